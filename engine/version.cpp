@@ -1,0 +1,7 @@
+#include "engine/version.h"
+
+namespace parlento {
+
+const char* EngineVersion() { return "0.1"; }
+
+}  // namespace parlento
