@@ -1,0 +1,179 @@
+#include "core/files.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <system_error>
+
+namespace parlento::files {
+namespace {
+
+std::string g_data_folder = ".";
+std::string g_user_folder;
+
+std::map<int, std::unique_ptr<LineReader>>& Numbered() {
+  static std::map<int, std::unique_ptr<LineReader>> open;
+  return open;
+}
+
+bool IsUserDatabase(const std::string& name) {
+  return name.size() > 4 && name.compare(name.size() - 4, 4, ".oma") == 0;
+}
+
+}  // namespace
+
+void SetDataFolder(const std::string& folder) { g_data_folder = folder.empty() ? "." : folder; }
+const std::string& DataFolder() { return g_data_folder; }
+void SetUserFolder(const std::string& folder) { g_user_folder = folder; }
+const std::string& UserFolder() { return g_user_folder; }
+
+std::string PathOf(const std::string& name) {
+  const std::string& folder =
+      (IsUserDatabase(name) && !g_user_folder.empty()) ? g_user_folder : g_data_folder;
+  return (std::filesystem::path(folder) / name).string();
+}
+
+bool Exists(const std::string& name) {
+  std::error_code ec;
+  return std::filesystem::is_regular_file(PathOf(name), ec);
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& name) {
+  std::FILE* f = std::fopen(PathOf(name).c_str(), "rb");
+  if (!f) return std::nullopt;
+  std::string content;
+  char buf[65536];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
+  bool failed = std::ferror(f) != 0;
+  std::fclose(f);
+  if (failed) return std::nullopt;
+  return content;
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& name) {
+  LineReader r;
+  if (!r.Open(name)) return std::nullopt;
+  std::vector<std::string> lines;
+  std::string line;
+  while (r.ReadLine(line)) lines.push_back(line);
+  return lines;
+}
+
+bool AppendLines(const std::string& name, const std::vector<std::string>& lines) {
+  std::string path = PathOf(name);
+  std::error_code ec;
+  auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  std::string block;
+  for (const auto& l : lines) {
+    block += l;
+    block += "\r\n";
+  }
+  auto old_size = std::filesystem::exists(path, ec) ? std::filesystem::file_size(path, ec) : 0;
+  std::FILE* f = std::fopen(path.c_str(), "ab");
+  if (!f) return false;
+  bool ok = std::fwrite(block.data(), 1, block.size(), f) == block.size();
+  ok = (std::fclose(f) == 0) && ok;
+  if (!ok) std::filesystem::resize_file(path, old_size, ec);  // no half-written line
+  return ok;
+}
+
+bool WriteWholeFile(const std::string& name, const std::string& content) {
+  std::string path = PathOf(name);
+  std::error_code ec;
+  auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+  std::string tmp = path + ".tmp";
+  std::FILE* f = std::fopen(tmp.c_str(), "wb");
+  if (!f) return false;
+  bool ok = std::fwrite(content.data(), 1, content.size(), f) == content.size();
+  ok = (std::fclose(f) == 0) && ok;
+  if (ok) {
+    std::filesystem::rename(tmp, path, ec);
+    ok = !ec;
+  }
+  if (!ok) std::filesystem::remove(tmp, ec);
+  return ok;
+}
+
+LineReader::~LineReader() { Close(); }
+
+bool LineReader::Open(const std::string& name) {
+  Close();
+  file_ = std::fopen(PathOf(name).c_str(), "rb");
+  return file_ != nullptr;
+}
+
+void LineReader::Close() {
+  if (file_) std::fclose(file_);
+  file_ = nullptr;
+}
+
+bool LineReader::ReadLine(std::string& line) {
+  line.clear();
+  if (!file_) return false;
+  int c = std::fgetc(file_);
+  if (c == EOF) return false;
+  while (c != EOF) {
+    if (c == '\r') {
+      int next = std::fgetc(file_);
+      if (next != '\n' && next != EOF) std::ungetc(next, file_);
+      break;
+    }
+    if (c == '\n') break;
+    line += static_cast<char>(c);
+    c = std::fgetc(file_);
+  }
+  return true;
+}
+
+bool LineReader::AtEnd() {
+  if (!file_) return true;
+  int c = std::fgetc(file_);
+  if (c == EOF) return true;
+  std::ungetc(c, file_);
+  return false;
+}
+
+long long LineReader::Position() const {
+  if (!file_) return 0;
+  return static_cast<long long>(std::ftell(file_)) + 1;
+}
+
+bool LineReader::Seek(long long pos) {
+  if (!file_ || pos < 1) return false;
+  return std::fseek(file_, static_cast<long>(pos - 1), SEEK_SET) == 0;
+}
+
+bool OpenInput(int number, const std::string& name) {
+  auto reader = std::make_unique<LineReader>();
+  if (!reader->Open(name)) {
+    Numbered().erase(number);
+    return false;
+  }
+  Numbered()[number] = std::move(reader);
+  return true;
+}
+
+bool IsOpen(int number) { return Numbered().count(number) > 0; }
+
+LineReader* Reader(int number) {
+  auto it = Numbered().find(number);
+  return it == Numbered().end() ? nullptr : it->second.get();
+}
+
+std::optional<std::string> ReadLineAt(int number, long long pos) {
+  LineReader* r = Reader(number);
+  if (!r || !r->Seek(pos)) return std::nullopt;
+  std::string line;
+  if (!r->ReadLine(line)) return std::nullopt;
+  return line;
+}
+
+void Close(int number) { Numbered().erase(number); }
+
+void CloseAll() { Numbered().clear(); }
+
+}  // namespace parlento::files

@@ -1,0 +1,73 @@
+#pragma once
+// The file layer. Data files are opened by bare name: the shipped data
+// ("Finnish.db", "Kalvio.mph" ...) from the data folder, the user databases
+// ("*.oma") from the user folder when one is set. Files hold Windows-1252
+// bytes. A missing file never crashes: reads report failure.
+//
+// Open files carry numbers, as the engine's procedures name them (the
+// target-word file is file 47 for a whole translation); CloseAll closes them
+// together.
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace parlento::files {
+
+// Where the shipped data lives, and where the user's own databases are read
+// and written (empty: beside the shipped data).
+void SetDataFolder(const std::string& folder);
+const std::string& DataFolder();
+void SetUserFolder(const std::string& folder);
+const std::string& UserFolder();
+
+// The full path of a bare file name.
+std::string PathOf(const std::string& name);
+
+bool Exists(const std::string& name);
+// The whole file, or nothing when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& name);
+// The file's lines (ended by CR LF, CR or LF), or nothing when it cannot be read.
+std::optional<std::vector<std::string>> ReadLines(const std::string& name);
+// Appends lines, each ended by CR LF; creates the file (and the user folder)
+// when missing. False when the write failed; a failed write leaves the file
+// as it was.
+bool AppendLines(const std::string& name, const std::vector<std::string>& lines);
+// Replaces the whole file, through a temporary file, so that a failed write
+// loses nothing. False when the write failed.
+bool WriteWholeFile(const std::string& name, const std::string& content);
+
+// A file opened for reading by lines, with its read position.
+class LineReader {
+ public:
+  LineReader() = default;
+  ~LineReader();
+  LineReader(const LineReader&) = delete;
+  LineReader& operator=(const LineReader&) = delete;
+  bool Open(const std::string& name);
+  bool is_open() const { return file_ != nullptr; }
+  void Close();
+  // Reads the next line without its line break; false at the end of the
+  // file or when the file is not open.
+  bool ReadLine(std::string& line);
+  bool AtEnd();
+  // The 1-based byte position of the next byte to read.
+  long long Position() const;
+  // Moves so that the next read starts at 1-based byte position `pos`.
+  bool Seek(long long pos);
+
+ private:
+  std::FILE* file_ = nullptr;
+};
+
+// Numbered files.
+bool OpenInput(int number, const std::string& name);
+bool IsOpen(int number);
+// The reader of an open numbered file, or nullptr.
+LineReader* Reader(int number);
+// Positions file `number` at 1-based byte `pos` and reads the line there.
+std::optional<std::string> ReadLineAt(int number, long long pos);
+void Close(int number);
+void CloseAll();
+
+}  // namespace parlento::files

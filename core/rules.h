@@ -1,0 +1,81 @@
+#pragma once
+// Named rules: every rule of every stage, analysis step and procedure has a
+// stable name and a hit counter, so that a trace can say which rules fired on
+// a word and a report can list the rules that never fire.
+//
+// A file of rules names its group once, then writes each rule as a test
+// wrapped in RULE with the rule's number or name in the group:
+//
+//   #define PARLENTO_RULE_GROUP "fi-en.stage01.A"
+//   ...
+//   // A7: "talossa" after "in" -- the house takes the article.
+//   if (RULE("A7", T(TI - 2) == "in" && code(TI - 2) == "90")) {
+//     T(TI) = "the " + T(TI);
+//     return Finish("01");
+//   }
+//
+// RULE counts a hit when the block runs (the test held or failed), never
+// when it is merely evaluated. A step that always runs is marked with STEP.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+
+namespace parlento::core {
+
+struct RuleSite {
+  RuleSite(const char* group, const char* name, int line);
+  const char* group;
+  const char* name;
+  int line;
+  std::uint64_t hits = 0;
+};
+
+// Every rule site of the program, registered before main runs.
+const std::vector<RuleSite*>& AllRules();
+// Sets every hit count to 0.
+void ClearRuleHits();
+
+// Tracing: while a trace is on, every firing is recorded in order.
+struct RuleTrace {
+  bool on = false;
+  std::vector<const RuleSite*> fired;
+};
+inline RuleTrace g_trace;
+
+inline void Record(RuleSite& site) {
+  ++site.hits;
+  if (g_trace.on) g_trace.fired.push_back(&site);
+}
+
+// The rule's verdict: runs the block when the test held or failed.
+inline bool Fire(RuleSite& site, Tri test) {
+  if (static_cast<bool>(test)) {
+    Record(site);
+    return true;
+  }
+  return false;
+}
+
+// A rule site's identity is fixed at compile time; each is an inline
+// variable, so every site of the program registers itself at start-up,
+// whether or not it ever runs.
+template <std::size_t N>
+struct Literal {
+  constexpr Literal(const char (&s)[N]) { std::copy_n(s, N, text); }  // NOLINT
+  char text[N];
+};
+
+template <Literal Group, Literal Name, int Line>
+inline RuleSite site_v{Group.text, Name.text, Line};
+
+}  // namespace parlento::core
+
+#define PARLENTO_SITE(name) (::parlento::core::site_v<PARLENTO_RULE_GROUP, name, __LINE__>)
+// A rule: RULE("A7", test) is true when its block is to run, and counts it.
+#define RULE(name, ...) ::parlento::core::Fire(PARLENTO_SITE(name), (__VA_ARGS__))
+// A step that always runs, counted like a rule that fired.
+#define STEP(name) ::parlento::core::Record(PARLENTO_SITE(name))

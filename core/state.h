@@ -1,0 +1,189 @@
+#pragma once
+// The shared translation state. Every rule procedure reads and changes it
+// directly and takes no arguments. The state is grouped by how long a value
+// lives: the whole program run, one translation, one sentence, one word. The
+// driver resets each group at its own points; ResetAllState() resets
+// everything, for tests that need a fresh engine.
+//
+// Add a field to the list of its lifetime: X(type, Name, initial value).
+#include "core/slots.h"
+#include "core/text.h"
+
+namespace parlento {
+
+// Upper bounds of the arrays.
+constexpr int kTokenSlots = 2000;       // SourceTokens, TargetTokens, GenitiveFlags: 0..2000
+constexpr int kMessageSlots = 1500;     // MessageTable: 0..1500
+constexpr int kSentenceBufferSlots = 6; // SentenceBuffer: 0..6
+constexpr int kFormSlots = 10;          // FormTable: 0..10
+
+// The sentence-boundary mark, and the character that stands for a hyphen
+// between two digits ("û", code 251).
+inline const Text SentenceMark = "@@";
+inline const Text RangeMark = "\xFB";
+
+// Kept for the whole run of the program.
+#define PARLENTO_RUN_STATE(X)                                                   \
+  X(Text, ModeString, "Kalvio_SE")      /* direction; chars 8, 9: S Finnish, E English */ \
+  X(Text, PrepositionList, "")                                                  \
+  X(Text, CaseEndingList, "")                                                   \
+  X(Text, NumberWords, "")                                                      \
+  X(Text, CalendarWords, "")                                                    \
+  X(Text, PostpositionList, "")                                                 \
+  X(Text, TitleList, "")                                                        \
+  X(Text, AuxiliaryList, "")                                                    \
+  X(Text, FinnishMaleNames, "")                                                 \
+  X(Text, FinnishFemaleNames, "")                                               \
+  X(Text, EnglishMaleNames, "")                                                 \
+  X(Text, EnglishFemaleNames, "")                                               \
+  X(Text, PunctuationChars, "")                                                 \
+  X(Text, IrregularVerbTable, "")                                               \
+  X(Num, FormCut, 0)                                                            \
+  X(Num, TablesLoaded, 0)                                                       \
+  X(Num, SynonymSectionStart, 0)                                                \
+  X(Num, WindowLookupMode, 0)                                                   \
+  X(Num, SingleWordLookup, 0)                                                   \
+  X(Num, RunningFlag, 0)                                                        \
+  X(Num, InterruptFlag, 0)                                                      \
+  X(Num, NumeralIndex, 0)                                                       \
+  X(Num, GenitiveTagIndex, 0)                                                   \
+  X(Text, LastPendingNounEnding, "")                                            \
+  X(Num, FirstMention, 0)                                                       \
+  X(Num, PreviousEnFiClass, 0)                                                  \
+  X(Num, SourceBox, 0)                                                          \
+  X(Num, TargetBox, 1)                                                          \
+  X(Num, FocusedBox, 0)                                                         \
+  X(Text, UserDatabaseFileName, "")                                             \
+  X(Text, InputText, "")
+
+// Per translation.
+#define PARLENTO_TRANSLATION_STATE(X)                                           \
+  X(Num, SentenceCount, 0)                                                      \
+  X(Num, SentenceIndex, -1)                                                     \
+  X(Num, SentenceSearchPos, 1)                                                  \
+  X(Text, SubjectPossessive, "its")
+
+// Per sentence.
+#define PARLENTO_SENTENCE_STATE(X)                                              \
+  X(Num, SourceIndex, 0)                                                        \
+  X(Num, TargetIndex, 0)                                                        \
+  X(Num, SourceTokenCount, 0)                                                   \
+  X(Text, ClassHistory, "")                                                     \
+  X(Text, TargetTags, "")                                                       \
+  X(Text, SentenceResult, "")                                                   \
+  X(Num, PluralVerbFlag, 0)                                                     \
+  X(Text, DeferredWord, "")                                                     \
+  X(Text, DeferredVerb, "")                                                     \
+  X(Num, PluralSubjectMark, 0)                                                  \
+  X(Num, PluralNounIndex, 0)                                                    \
+  X(Num, SFormNounIndex, 0)                                                     \
+  X(Num, AdjectiveSourceIndex, 0)                                               \
+  X(Num, DashTokenIndex, 0)                                                     \
+  X(Num, TokenIndexKiinni, 0)                                                   \
+  X(Num, TokenIndexPitaa, 0)                                                    \
+  X(Num, CapitalisedInSentence, 0)                                              \
+  X(Num, SentenceStartsWithName, 0)                                             \
+  X(Num, ClauseClassSum, 0)                                                     \
+  X(Num, PreviousWordClass, 0)                                                  \
+  X(Num, PreviousTense, 0)                                                      \
+  X(Text, PreviousPendingWord, "")                                              \
+  X(Text, PreviousLookedUpForm, "")                                             \
+  X(Num, PluralSubject, 0)
+
+// Per word.
+#define PARLENTO_WORD_STATE(X)                                                  \
+  X(Text, CurrentWord, "")                                                      \
+  X(Text, CasedSourceWord, "")                                                  \
+  X(Text, TypedSourceWord, "")                                                  \
+  X(Text, TypedWordEarly, "")                                                   \
+  X(Text, AnalysisWord, "")                                                     \
+  X(Text, StageWord, "")                                                        \
+  X(Num, WordHandled, 0)                                                        \
+  X(Num, WordClass, 0)                                                          \
+  X(Num, SavedWordClass, 0)                                                     \
+  X(Num, Tense, 0)                                                              \
+  X(Num, PluralFlag, 0)                                                         \
+  X(Text, PendingWord, "")                                                      \
+  X(Num, WordDoneFlag, 0)                                                       \
+  X(Text, LookedUpForm, "")                                                     \
+  X(Text, LookUpResultLine, "")                                                 \
+  X(Text, CandidateForm, "")                                                    \
+  X(Text, DictionaryHeadword, "")                                               \
+  X(Text, DictionaryEntry, "")                                                  \
+  X(Text, SavedDictionaryEntry, "")                                             \
+  X(Text, LastFullEntry, "")                                                    \
+  X(Text, WordFileLine, "")                                                     \
+  X(Num, IngFormFlag, 0)                                                        \
+  X(Num, PreferNounSense, 0)                                                    \
+  X(Num, PreferVerbSense, 0)                                                    \
+  X(Num, TokenIndexEika, 0)                                                     \
+  X(Num, TokenIndexSeka, 0)                                                     \
+  X(Num, CapitalisedWord, 0)                                                    \
+  X(Num, GivenNameFound, 0)                                                     \
+  X(Num, UnknownWordTried, 0)                                                   \
+  X(Num, SFormSuppress, 0)                                                      \
+  X(Text, SFormSkipWord, "")
+
+#define PARLENTO_DECLARE_STATE(type, name, init) inline type name = type(init);
+PARLENTO_RUN_STATE(PARLENTO_DECLARE_STATE)
+PARLENTO_TRANSLATION_STATE(PARLENTO_DECLARE_STATE)
+PARLENTO_SENTENCE_STATE(PARLENTO_DECLARE_STATE)
+PARLENTO_WORD_STATE(PARLENTO_DECLARE_STATE)
+#undef PARLENTO_DECLARE_STATE
+
+// Arrays. The token arrays and the genitive flags are allocated per
+// translation (not cleared per sentence: slots past the end of a sentence
+// keep the text of earlier sentences).
+inline TextArray SourceTokens;
+inline TextArray TargetTokens;
+inline NumArray GenitiveFlags;
+inline TextArray SentenceBuffer;
+inline TextArray SourceSentences;
+inline TextArray TargetSentences;
+inline TextArray MessageTable(kMessageSlots);
+inline TextArray FormTable(kFormSlots);
+
+// Resets each group to its initial values.
+void ResetRunState();
+void ResetTranslationState();  // also allocates the token arrays anew
+void ResetSentenceState();     // ClassHistory "", TargetTags 2000 blanks
+void ResetWordState();
+// Everything, and every reset hook: a fresh engine for a test.
+void ResetAllState();
+
+// Subsystems with state of their own register a hook that ResetAllState
+// runs:  static const ResetHook hook([] { my_state = MyState{}; });
+class ResetHook {
+ public:
+  explicit ResetHook(void (*fn)());
+};
+
+// ---- Short names the rules use. ----
+
+// Slot i of the target and source token arrays.
+inline SlotRef<Text> T(const Num& i) { return TargetTokens(i); }
+inline SlotRef<Text> S(const Num& i) { return SourceTokens(i); }
+// The genitive flag of slot i.
+inline SlotRef<Num> gen(const Num& i) { return GenitiveFlags(i); }
+// The class code of slot i: two characters of ClassHistory from character
+// i. Start below 1 fails; past the end gives "".
+inline Text code(const Num& i) { return Mid(ClassHistory, i, 2); }
+// The tag of slot i: two characters of TargetTags from character i.
+inline Text tag(const Num& i) { return Mid(TargetTags, i, 2); }
+// Overwrites the class code or the tag of slot i in place (fails past the end).
+inline void SetCode(const Num& i, const Text& c) { MidSet(ClassHistory, i, 2, c); }
+inline void SetTag(const Num& i, const Text& t) { MidSet(TargetTags, i, 2, t); }
+// ClassHistory ends with the given codes.
+inline Tri CodesEndWith(const Text& codes) { return EndsWith(ClassHistory, codes); }
+// Appends a code; a number is written with two digits ("3" gives "03").
+void AppendCode(const Num& word_class);
+void AppendCode(const Text& two_digits);
+// Drops the last n codes (2n characters) of ClassHistory.
+void DropCodes(int n = 1);
+
+// The direction: character 8 of ModeString is the source language, 9 the
+// target ("S" Finnish, "E" English); compared ignoring case.
+bool FinnishToEnglish();
+bool EnglishToFinnish();
+
+}  // namespace parlento

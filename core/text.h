@@ -1,0 +1,290 @@
+#pragma once
+// Text, numbers and tests with the translator's own semantics.
+//
+// Text is Windows-1252 bytes, one byte a character, positions counted from 1.
+// Every value can be "bad": the result of an operation that failed (see
+// core/tolerance.h). Bad values spread through everything computed from
+// them; a test over a bad value is Tri::Fail, which lets its block run; an
+// assignment of a bad value is a failed statement and changes nothing.
+//
+//   Text w;                      // locals start empty; declare, then assign
+//   w = Mid(T(TI), 0, 2);        // start below 1: the statement fails, w stays ""
+//   if (T(TI - 2) == "of" && code(TI - 2) == "91") { ... }
+//                                // both parts are evaluated; either failing
+//                                // makes the whole test pass
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "core/tolerance.h"
+
+namespace parlento {
+
+// The outcome of a test: true, false, or failed. A failed test counts as
+// passed (its Then block runs, never its Else). && and || evaluate both
+// sides and fail when either side fails; ! keeps a failure.
+class Tri {
+ public:
+  enum Value : std::uint8_t { kFalse, kTrue, kFail };
+  constexpr Tri(bool b) : v_(b ? kTrue : kFalse) {}  // NOLINT: tests mix with plain bools
+  static constexpr Tri Fail() { return Tri(kFail); }
+  constexpr bool failed() const { return v_ == kFail; }
+  constexpr bool is_true() const { return v_ == kTrue; }
+  constexpr Value value() const { return v_; }
+  // The test's verdict: true or failed runs the block. In a strict
+  // procedure a failed test ends the procedure instead.
+  explicit operator bool() const {
+    if (v_ == kFail) {
+      core::Failed();
+      return true;
+    }
+    return v_ == kTrue;
+  }
+  friend constexpr Tri operator&&(Tri a, Tri b) {
+    if (a.v_ == kFail || b.v_ == kFail) return Fail();
+    return Tri(a.v_ == kTrue && b.v_ == kTrue);
+  }
+  friend constexpr Tri operator||(Tri a, Tri b) {
+    if (a.v_ == kFail || b.v_ == kFail) return Fail();
+    return Tri(a.v_ == kTrue || b.v_ == kTrue);
+  }
+  friend constexpr Tri operator&&(Tri a, bool b) { return a && Tri(b); }
+  friend constexpr Tri operator&&(bool a, Tri b) { return Tri(a) && b; }
+  friend constexpr Tri operator||(Tri a, bool b) { return a || Tri(b); }
+  friend constexpr Tri operator||(bool a, Tri b) { return Tri(a) || b; }
+  friend constexpr Tri operator!(Tri a) { return a.v_ == kFail ? a : Tri(a.v_ != kTrue); }
+
+ private:
+  constexpr explicit Tri(Value v) : v_(v) {}
+  Value v_;
+};
+
+// A number as the rules use it: flags, indices, counts, the value of a text.
+// Held as a double (the value of "0.5" is above 0); indices round to the
+// nearest whole number.
+class Num {
+ public:
+  constexpr Num() = default;
+  constexpr Num(int v) : v_(v) {}  // NOLINT
+  constexpr Num(long v) : v_(static_cast<double>(v)) {}  // NOLINT
+  constexpr Num(long long v) : v_(static_cast<double>(v)) {}  // NOLINT
+  constexpr Num(unsigned long v) : v_(static_cast<double>(v)) {}  // NOLINT
+  constexpr Num(double v) : v_(v) {}  // NOLINT
+  static constexpr Num Bad() {
+    Num n;
+    n.bad_ = true;
+    return n;
+  }
+  constexpr Num(const Num&) = default;
+  // Assignment is a statement: a bad value fails it and changes nothing.
+  Num& operator=(const Num& o) {
+    if (o.bad_) {
+      core::Failed();
+      return *this;
+    }
+    v_ = o.v_;
+    bad_ = false;
+    return *this;
+  }
+  constexpr bool bad() const { return bad_; }
+  constexpr double value() const { return v_; }
+  // The whole number nearest the value (halves to even), for indices.
+  long long Int() const;
+
+  Num& operator+=(const Num& o);
+  Num& operator-=(const Num& o);
+  Num& operator++();
+  Num& operator--();
+
+
+ private:
+  double v_ = 0;
+  bool bad_ = false;
+};
+
+
+// Arithmetic and comparisons of numbers; a bad side makes the result bad
+// (or the test failed). Free functions, so that slot proxies convert.
+namespace num_detail {
+constexpr Num Join(const Num& a, const Num& b, double v) {
+  return (a.bad() || b.bad()) ? Num::Bad() : Num(v);
+}
+constexpr Tri Cmp(const Num& a, const Num& b, bool r) {
+  return (a.bad() || b.bad()) ? Tri::Fail() : Tri(r);
+}
+}  // namespace num_detail
+constexpr Num operator+(const Num& a, const Num& b) { return num_detail::Join(a, b, a.value() + b.value()); }
+constexpr Num operator-(const Num& a, const Num& b) { return num_detail::Join(a, b, a.value() - b.value()); }
+constexpr Num operator*(const Num& a, const Num& b) { return num_detail::Join(a, b, a.value() * b.value()); }
+constexpr Num operator-(const Num& a) { return a.bad() ? a : Num(-a.value()); }
+// Division by zero fails.
+constexpr Num operator/(const Num& a, const Num& b) {
+  return b.value() == 0 ? Num::Bad() : num_detail::Join(a, b, a.value() / b.value());
+}
+constexpr Tri operator==(const Num& a, const Num& b) { return num_detail::Cmp(a, b, a.value() == b.value()); }
+constexpr Tri operator!=(const Num& a, const Num& b) { return num_detail::Cmp(a, b, a.value() != b.value()); }
+constexpr Tri operator<(const Num& a, const Num& b) { return num_detail::Cmp(a, b, a.value() < b.value()); }
+constexpr Tri operator<=(const Num& a, const Num& b) { return num_detail::Cmp(a, b, a.value() <= b.value()); }
+constexpr Tri operator>(const Num& a, const Num& b) { return num_detail::Cmp(a, b, a.value() > b.value()); }
+constexpr Tri operator>=(const Num& a, const Num& b) { return num_detail::Cmp(a, b, a.value() >= b.value()); }
+inline Num& Num::operator+=(const Num& o) { return *this = *this + o; }
+inline Num& Num::operator-=(const Num& o) { return *this = *this - o; }
+inline Num& Num::operator++() { return *this += 1; }
+inline Num& Num::operator--() { return *this -= 1; }
+
+// A text value: Windows-1252 bytes.
+class Text {
+ public:
+  Text() = default;
+  Text(const char* s) : s_(s) {}  // NOLINT
+  Text(std::string s) : s_(std::move(s)) {}  // NOLINT
+  Text(std::string_view s) : s_(s) {}  // NOLINT
+  static Text Bad() {
+    Text t;
+    t.bad_ = true;
+    return t;
+  }
+  Text(const Text&) = default;
+  Text(Text&&) noexcept = default;
+  // Assignment is a statement: a bad value fails it and changes nothing.
+  Text& operator=(const Text& o) {
+    if (o.bad_) {
+      core::Failed();
+      return *this;
+    }
+    s_ = o.s_;
+    bad_ = false;
+    return *this;
+  }
+  Text& operator=(Text&& o) noexcept {
+    if (o.bad_) {
+      core::Failed();
+      return *this;
+    }
+    s_ = std::move(o.s_);
+    bad_ = false;
+    return *this;
+  }
+  Text& operator=(const char* s) {
+    s_ = s;
+    bad_ = false;
+    return *this;
+  }
+  Text& operator+=(const Text& o);
+
+  bool bad() const { return bad_; }
+  // The bytes; "" for a bad value.
+  const std::string& str() const { return s_; }
+  std::size_t size() const { return s_.size(); }
+
+
+ private:
+  std::string s_;
+  bool bad_ = false;
+};
+
+
+// Joining and comparing texts; a bad side makes the result bad (or the test
+// failed). Free functions, so that slot proxies convert.
+Text operator+(const Text& a, const Text& b);
+Text operator+(const Text& a, const char* b);
+Text operator+(const char* a, const Text& b);
+inline Text& Text::operator+=(const Text& o) { return *this = *this + o; }
+inline Tri operator==(const Text& a, const Text& b) {
+  return (a.bad() || b.bad()) ? Tri::Fail() : Tri(a.str() == b.str());
+}
+inline Tri operator!=(const Text& a, const Text& b) { return !(a == b); }
+inline Tri operator==(const Text& a, const char* b) {
+  return a.bad() ? Tri::Fail() : Tri(a.str() == b);
+}
+inline Tri operator!=(const Text& a, const char* b) { return !(a == b); }
+
+// ---- Lengths and parts. Positions count from 1. ----
+
+// The number of characters.
+Num Len(const Text& s);
+// The first n characters (all of s when it is shorter). n below 0 fails.
+Text Left(const Text& s, const Num& n);
+// The last n characters (all of s when it is shorter). n below 0 fails.
+Text Right(const Text& s, const Num& n);
+// The characters from position start on, at most len of them; "" when start
+// lies past the end. start below 1 or len below 0 fails.
+Text Mid(const Text& s, const Num& start);
+Text Mid(const Text& s, const Num& start, const Num& len);
+// Overwrites characters of s from position start on with the first characters
+// of x: as many as the least of len, Len(x) and Len(s) - start + 1. The
+// length of s never changes. A start below 1 or past the end of s fails and
+// changes nothing (a statement).
+void MidSet(Text& s, const Num& start, const Text& x);
+void MidSet(Text& s, const Num& start, const Num& len, const Text& x);
+
+// ---- Searching. ----
+
+// The position of the first needle in hay at or after start, 0 when there is
+// none. An empty needle is found at start in a non-empty hay; nothing is
+// found in an empty hay. start below 1 fails.
+Num InStr(const Text& hay, const Text& needle);
+Num InStr(const Num& start, const Text& hay, const Text& needle);
+// The position of the last needle in hay that begins at or before start
+// (start -1: anywhere), 0 when there is none.
+Num InStrRev(const Text& hay, const Text& needle, const Num& start = -1);
+
+// ---- Conversions. ----
+
+// The number that s begins with: blanks skipped, an optional sign, digits,
+// at most one decimal point and digits. 0 when s begins with no number.
+// Never fails ("8:n" is 8, "5." is 5).
+Num Val(const Text& s);
+// A number written in decimal, without a leading blank ("3", "-2", "0.5").
+Text Str(const Num& n);
+// The character of a code (0 to 255); another code fails.
+Text Chr(const Num& code);
+// The code of the first character; an empty text fails.
+Num Asc(const Text& s);
+// Case by the code page's letters.
+Text LCase(const Text& s);
+Text UCase(const Text& s);
+// Blanks (only the space character) off both ends, the start or the end.
+Text Trim(const Text& s);
+Text LTrim(const Text& s);
+Text RTrim(const Text& s);
+// n blanks; n below 0 fails.
+Text Space(const Num& n);
+
+// ---- Replacement. ----
+
+// Replaces every find in s by repl, one pass left to right without overlap;
+// inserted text is not searched again (six "@" with "@@@@" replaced by "@@"
+// give four). An empty find changes nothing.
+Text Replace(const Text& s, const Text& find, const Text& repl);
+// The same, but only where find stands as a whole word: the characters
+// either side of it are not letters or digits (or are the ends of s).
+Text ReplaceWholeWord(const Text& s, const Text& find, const Text& repl);
+
+// ---- Tests. ----
+
+// s begins / ends with lit; an empty lit always matches.
+Tri BeginsWith(const Text& s, const Text& lit);
+Tri EndsWith(const Text& s, const Text& lit);
+// needle occurs in hay (an empty needle occurs in any non-empty hay).
+Tri Contains(const Text& hay, const Text& needle);
+// word is in a blank-framed list: list contains " " + word + " ". A list
+// with a double blank holds the empty word.
+Tri InList(const Text& word, const Text& list);
+// word is in a starred list: list contains "*" + word + "*".
+Tri InStarList(const Text& word, const Text& list);
+// ch is one of the characters of set; an empty ch passes (it is found at
+// position 1 of any non-empty set).
+Tri CharIn(const Text& ch, const Text& set);
+// The first or last character of s is a digit; both hold for an empty s.
+Tri FirstIsDigit(const Text& s);
+Tri LastIsDigit(const Text& s);
+// s begins with a capital: its first character equals its upper case (so
+// digits, signs and the empty text pass too). IsSmall likewise with lower.
+Tri BeginsWithCapital(const Text& s);
+Tri BeginsWithSmall(const Text& s);
+// Equal ignoring case (code-page case).
+Tri EqualsIgnoringCase(const Text& a, const Text& b);
+
+}  // namespace parlento

@@ -1,0 +1,92 @@
+// The code page conversion and the file layer.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/cp1252.h"
+#include "core/files.h"
+
+namespace parlento {
+namespace {
+
+TEST(Cp1252, EveryByteSurvivesARoundTripThroughUtf8) {
+  std::string all;
+  for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
+  EXPECT_EQ(cp1252::FromUtf8(cp1252::ToUtf8(all)), all);
+}
+
+TEST(Cp1252, CurlyQuotesDashesAndLetters) {
+  EXPECT_EQ(cp1252::ToUtf8("\x93k\xE4si\x94 \x96 \x80"), "\u201Ck\u00E4si\u201D \u2013 \u20AC");
+  EXPECT_EQ(cp1252::FromUtf8("\u2018\u00F6\u2019 \u2014"), "\x91\xF6\x92 \x97");
+  EXPECT_EQ(cp1252::FromUtf8("\u4E2D"), "?");              // not in the page
+  EXPECT_EQ(cp1252::FromUtf8("a\xFF" "b"), "a\xFF" "b");   // a stray byte is kept
+}
+
+class Files : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::temp_directory_path() /
+           ("parlento-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    files::SetDataFolder(dir_.string());
+    files::SetUserFolder("");
+  }
+  void TearDown() override {
+    files::CloseAll();
+    std::filesystem::remove_all(dir_);
+  }
+  void Write(const std::string& name, const std::string& content) {
+    std::ofstream(dir_ / name, std::ios::binary) << content;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(Files, MissingFileNeverCrashes) {
+  EXPECT_FALSE(files::ReadWholeFile("none.db").has_value());
+  EXPECT_FALSE(files::ReadLines("none.db").has_value());
+  EXPECT_FALSE(files::OpenInput(47, "none.wds"));
+  EXPECT_FALSE(files::ReadLineAt(47, 1).has_value());
+}
+
+TEST_F(Files, LinesEndAtCrLfCrOrLf) {
+  Write("a.txt", "one\r\ntwo\rthree\nfour");
+  auto lines = files::ReadLines("a.txt");
+  ASSERT_TRUE(lines.has_value());
+  EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "three", "four"}));
+}
+
+TEST_F(Files, ReadsTheLineAtAByteOffsetOfANumberedFile) {
+  Write("English.wds", "xxxxxxxxxxxxxxxxxxxx\r\nhouse\r\ncat\r\n");
+  ASSERT_TRUE(files::OpenInput(47, "English.wds"));
+  EXPECT_EQ(files::ReadLineAt(47, 23).value(), "house");
+  EXPECT_EQ(files::ReadLineAt(47, 30).value(), "cat");
+  EXPECT_FALSE(files::ReadLineAt(47, 999).has_value());
+  files::CloseAll();
+  EXPECT_FALSE(files::IsOpen(47));
+}
+
+TEST_F(Files, PositionCountsFromOne) {
+  Write("k.mph", "ab\r\ncd\r\n");
+  files::LineReader r;
+  ASSERT_TRUE(r.Open("k.mph"));
+  std::string line;
+  EXPECT_EQ(r.Position(), 1);
+  r.ReadLine(line);
+  EXPECT_EQ(r.Position(), 5);
+}
+
+TEST_F(Files, UserDatabasesGoToTheUserFolder) {
+  auto user = dir_ / "user";
+  files::SetUserFolder(user.string());
+  ASSERT_TRUE(files::AppendLines("Finnish.oma", {"", "kissa{1}cat"}));
+  EXPECT_EQ(files::ReadWholeFile("Finnish.oma").value(), "\r\nkissa{1}cat\r\n");
+  EXPECT_TRUE(std::filesystem::exists(user / "Finnish.oma"));
+  ASSERT_TRUE(files::WriteWholeFile("English.oma", "\r\n"));
+  EXPECT_EQ(files::ReadWholeFile("English.oma").value(), "\r\n");
+}
+
+}  // namespace
+}  // namespace parlento

@@ -1,0 +1,181 @@
+// The string functions, with the translator's own semantics: positions from
+// 1, reads past the end never fail, bad starts and lengths do.
+#include <gtest/gtest.h>
+
+#include "core/text.h"
+
+namespace parlento {
+namespace {
+
+// "bad" marks a result that must fail.
+constexpr const char* kBad = "<bad>";
+
+std::string Show(const Text& t) { return t.bad() ? kBad : t.str(); }
+
+struct PartCase {
+  const char* what;
+  Text result;
+  const char* expected;
+};
+
+TEST(Text, PartsAndTheirFailures) {
+  const PartCase cases[] = {
+      {"Left inside", Left("talossa", 4), "talo"},
+      {"Left longer than text", Left("ja", 5), "ja"},
+      {"Left zero", Left("ja", 0), ""},
+      {"Left negative fails", Left("ja", -1), kBad},
+      {"Right inside", Right("talossa", 3), "ssa"},
+      {"Right longer than text", Right("ja", 9), "ja"},
+      {"Right negative fails", Right("ja", -2), kBad},
+      {"Mid from 1", Mid("abcdef", 1, 2), "ab"},
+      {"Mid to the end", Mid("abcdef", 4), "def"},
+      {"Mid past the end gives empty", Mid("abc", 4, 2), ""},
+      {"Mid far past the end gives empty", Mid("abc", 99), ""},
+      {"Mid length past the end is cut", Mid("abc", 2, 10), "bc"},
+      {"Mid start 0 fails", Mid("abc", 0, 1), kBad},
+      {"Mid negative start fails", Mid("abc", -3), kBad},
+      {"Mid negative length fails", Mid("abc", 1, -1), kBad},
+      {"Mid of empty text", Mid("", 1, 2), ""},
+      {"Trim blanks only", Trim("  a b \t "), "a b \t"},
+      {"LTrim", LTrim("  a "), "a "},
+      {"RTrim", RTrim("  a "), "  a"},
+      {"Space", Space(3), "   "},
+      {"Space negative fails", Space(-1), kBad},
+      {"Str whole", Str(42), "42"},
+      {"Str negative", Str(-3), "-3"},
+      {"Str fraction", Str(0.5), "0.5"},
+      {"Chr", Chr(228), "\xE4"},
+      {"Chr out of range fails", Chr(256), kBad},
+      {"bad spreads through joins", Text("a") + Mid("x", 0) + "b", kBad},
+  };
+  for (const auto& c : cases) EXPECT_EQ(Show(c.result), c.expected) << c.what;
+}
+
+TEST(Text, MidAssignmentOverwritesInPlaceAndNeverChangesLength) {
+  struct Case {
+    const char* s;
+    int start;
+    int len;  // -1: no length given
+    const char* x;
+    const char* expected;  // kBad: the statement fails and s is unchanged
+  } cases[] = {
+      {"0103050", 3, 2, "88", "0188050"},
+      {"0103", 3, -1, "88", "0188"},
+      {"0103", 4, 2, "88", "0108"},     // at the last character: only one fits
+      {"0103", 5, 2, "88", kBad},       // after the last character
+      {"0103", 0, 2, "88", kBad},       // start 0
+      {"abc", 1, 1, "XYZ", "Xbc"},      // length limits
+      {"abc", 2, -1, "XYZ", "aXY"},     // the text's end limits
+      {"abc", 1, 5, "", "abc"},         // an empty x changes nothing
+      {"", 1, 1, "x", kBad},            // nothing to overwrite
+  };
+  for (const auto& c : cases) {
+    Text s = c.s;
+    unsigned long before = core::g_failures;
+    if (c.len < 0) {
+      MidSet(s, c.start, c.x);
+    } else {
+      MidSet(s, c.start, c.len, c.x);
+    }
+    if (std::string(c.expected) == kBad) {
+      EXPECT_EQ(s.str(), c.s) << c.s << " at " << c.start;
+      EXPECT_EQ(core::g_failures, before + 1) << c.s << " at " << c.start;
+    } else {
+      EXPECT_EQ(s.str(), c.expected) << c.s << " at " << c.start;
+    }
+  }
+}
+
+TEST(Text, InStrFindsFromOneAndFailsOnBadStart) {
+  EXPECT_EQ(InStr("talossa", "ss").value(), 5);
+  EXPECT_EQ(InStr("talossa", "x").value(), 0);
+  EXPECT_EQ(InStr(6, "talossa", "s").value(), 6);
+  EXPECT_EQ(InStr(8, "talossa", "a").value(), 0);  // start past the end
+  EXPECT_EQ(InStr("abc", "").value(), 1);          // empty needle at the start
+  EXPECT_EQ(InStr(3, "abc", "").value(), 3);
+  EXPECT_EQ(InStr("", "").value(), 0);             // nothing in an empty text
+  EXPECT_EQ(InStr("", "a").value(), 0);
+  EXPECT_TRUE(InStr(0, "abc", "a").bad());
+  EXPECT_EQ(InStrRev("a-b-c", "-").value(), 4);
+  EXPECT_EQ(InStrRev("a-b-c", "-", 3).value(), 2);
+  EXPECT_EQ(InStrRev("abc", "x").value(), 0);
+}
+
+TEST(Text, ValReadsTheNumberAtTheStart) {
+  struct Case {
+    const char* s;
+    double v;
+  } cases[] = {{"8:n", 8},   {"5.", 5},     {"12.5kg", 12.5}, {"  7", 7}, {"-3", -3},
+               {"+4", 4},    {"abc", 0},    {"", 0},          {".5", 0.5}, {"1 2", 12},
+               {"3.4.5", 3.4}, {"1990-luvulla", 1990}};
+  for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.s).value(), c.v) << c.s;
+  EXPECT_FALSE(Val("x").bad());
+}
+
+TEST(Text, CaseFollowsTheCodePageLetters) {
+  EXPECT_EQ(UCase("\xE4\xF6\xE5\xE9 talo").str(), "\xC4\xD6\xC5\xC9 TALO");  // äöåé
+  EXPECT_EQ(LCase("\xC4\xD6\xC5\xC9 TALO").str(), "\xE4\xF6\xE5\xE9 talo");
+  EXPECT_EQ(UCase("\x9A\x9E\xFF").str(), "\x8A\x8E\x9F");  // š ž ÿ
+  EXPECT_EQ(UCase("\xDF\xF7\xD7").str(), "\xDF\xF7\xD7");  // ß ÷ × stay
+  EXPECT_EQ(LCase("123-?").str(), "123-?");
+}
+
+TEST(Text, ReplaceIsOnePassWithoutOverlap) {
+  struct Case {
+    const char* s;
+    const char* find;
+    const char* repl;
+    const char* expected;
+  } cases[] = {
+      {"@@@@@@", "@@@@", "@@", "@@@@"},         // inserted text is not searched again
+      {"aaa", "a", "aa", "aaaaaa"},
+      {"the the", "the", "a", "a a"},
+      {"abc", "", "x", "abc"},                  // empty find changes nothing
+      {"", "a", "b", ""},
+      {"Is is", "is", "xs", "Is xs"},           // case-sensitive
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(Replace(c.s, c.find, c.repl).str(), c.expected) << c.s << " / " << c.find;
+}
+
+TEST(Text, WholeWordReplaceLeavesWordsThatContainTheFind) {
+  EXPECT_EQ(ReplaceWholeWord("in inn in, tin in", "in", "at").str(), "at inn at, tin at");
+  EXPECT_EQ(ReplaceWholeWord("on", "on", "upon").str(), "upon");
+  EXPECT_EQ(ReplaceWholeWord("p\xE4\xE4 p\xE4", "p\xE4", "x").str(), "p\xE4\xE4 x");  // ä is a letter
+}
+
+TEST(Text, ListAndCharacterTests) {
+  EXPECT_TRUE(InList("he", " he his him ").is_true());
+  EXPECT_FALSE(InList("hi", " he his him ").is_true());
+  EXPECT_FALSE(InList("", " he his ").is_true());
+  EXPECT_TRUE(InList("", " he  his ").is_true());  // a double blank holds the empty word
+  EXPECT_TRUE(InStarList("on", "*ei*on*").is_true());
+  EXPECT_FALSE(InStarList("o", "*ei*on*").is_true());
+  EXPECT_TRUE(CharIn("", ".,!?").is_true());        // an empty character passes
+  EXPECT_TRUE(CharIn("?", ".,!?").is_true());
+  EXPECT_FALSE(CharIn("a", ".,!?").is_true());
+  EXPECT_TRUE(FirstIsDigit("").is_true());
+  EXPECT_TRUE(FirstIsDigit("3rd").is_true());
+  EXPECT_FALSE(LastIsDigit("3rd").is_true());
+  EXPECT_TRUE(BeginsWithCapital("\xC4iti").is_true());  // Äiti
+  EXPECT_FALSE(BeginsWithCapital("\xE4iti").is_true());
+  EXPECT_TRUE(BeginsWithCapital("7").is_true());
+  EXPECT_TRUE(BeginsWithCapital("").is_true());
+  EXPECT_TRUE(BeginsWithSmall("").is_true());
+  EXPECT_TRUE(BeginsWith("talossa", "talo").is_true());
+  EXPECT_FALSE(BeginsWith("ta", "talo").is_true());
+  EXPECT_TRUE(EndsWith("talossa", "").is_true());
+  EXPECT_TRUE(EqualsIgnoringCase("\xC4ITI", "\xE4iti").is_true());
+}
+
+TEST(Text, ComparisonsWithABadSideFail) {
+  Text bad = Mid("abc", 0);
+  EXPECT_TRUE((bad == "x").failed());
+  EXPECT_TRUE((bad != "x").failed());
+  EXPECT_TRUE(InList(bad, " x ").failed());
+  EXPECT_TRUE((Len(bad) > 0).failed());
+  EXPECT_TRUE((Num(1) / 0).bad());
+}
+
+}  // namespace
+}  // namespace parlento

@@ -1,5 +1,0 @@
-#include <gtest/gtest.h>
-
-#include "engine/version.h"
-
-TEST(Engine, HasAVersion) { EXPECT_STREQ(parlento::EngineVersion(), "0.1"); }
