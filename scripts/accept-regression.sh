@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Accepts the runner's present translations of the regression corpus as the
+# expected ones. Review `git diff tests/regression` before committing.
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${PARLENTO_BUILD_DIR:-$here/build}
+cli="$build/bin/parlento-cli"
+data="$build/bin/data"
+for pair in "fi-en:--fi-en" "en-fi:--en-fi"; do
+  name=${pair%%:*}
+  dir=${pair#*:}
+  "$cli" "$dir" --data "$data" < "$here/tests/regression/$name.txt" > "$here/tests/regression/$name.expected"
+  echo "accepted $name: $(wc -l < "$here/tests/regression/$name.expected") lines"
+done
