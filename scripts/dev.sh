@@ -10,7 +10,7 @@ build=${PARLENTO_BUILD_DIR:-$here/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # Debian packages the build, the tests and the window need.
-packages=(g++ cmake make libgtest-dev qt6-base-dev xvfb xauth)
+packages=(g++ cmake make libgtest-dev qt6-base-dev xvfb xauth clang-14 libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -32,6 +32,25 @@ build_all() {
   cmake --build "$build" -j "$jobs"
 }
 
+# The checking build: clang with AddressSanitizer and UndefinedBehaviorSanitizer
+# over the engine, its tests and the runner, plus the fuzz targets.
+check=${PARLENTO_CHECK_DIR:-$here/build-check}
+build_check() {
+  cmake -S "$here" -B "$check" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DPARLENTO_SANITIZE=ON -DPARLENTO_FUZZ=ON -DPARLENTO_BUILD_APP=OFF >/dev/null
+  cmake --build "$check" -j "$jobs"
+}
+
+run_checks() {
+  echo "== engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  (cd "$check" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+    ctest --output-on-failure -j "$jobs")
+  if [ -x "$here/fuzz/run.sh" ]; then
+    echo "== bounded fuzzing"
+    "$here/fuzz/run.sh" "$check"
+  fi
+}
+
 cmd=${1:-run}
 install_missing
 build_all
@@ -41,8 +60,9 @@ case "$cmd" in
     exec "$build/bin/parlento"
     ;;
   test)
-    cd "$build"
-    QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs"
+    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
+    build_check
+    run_checks
     ;;
   *)
     echo "usage: scripts/dev.sh run|test" >&2
