@@ -1,0 +1,91 @@
+// What the translator needs of the compiled dictionaries: everyday words
+// with their everyday first sense, the glosses and classes the rules test,
+// the phrases the sentence preparation builds, and the size.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dict_reader.h"
+
+namespace {
+
+using dicttest::Dictionary;
+
+const Dictionary& Finnish() {
+    static Dictionary d = [] {
+        Dictionary x;
+        x.Load(std::string(PARLENTO_DATA_DIR) + "/Finnish.db", std::string(PARLENTO_DATA_DIR) + "/English.wds");
+        return x;
+    }();
+    return d;
+}
+
+const Dictionary& English() {
+    static Dictionary d = [] {
+        Dictionary x;
+        x.Load(std::string(PARLENTO_DATA_DIR) + "/English.db", std::string(PARLENTO_DATA_DIR) + "/finnish.wds");
+        return x;
+    }();
+    return d;
+}
+
+struct Pair {
+    const char* word;  // Windows-1252
+    const char* firstTarget;
+    char firstClass;
+};
+
+TEST(DictionaryContent, FinnishWordsHaveTheirExpectedFirstSense) {
+    const Pair pairs[] = {
+        {"talo", "house", '1'},   {"kissa", "cat", '1'},      {"juosta", "run", '3'},
+        {"voi", "can", '3'},      {"lupaa", "permit", '1'},   {"kuusi", "six", '5'},
+        {"olla", "be", '3'},      {"ja", "and", '4'},         {"lapsi", "child", '1'},
+        {"aika", "time", '1'},    {"ei enää", "no longer", '4'},
+        {"ottaa huomioon", "take into account", '3'},
+        {"pyysi anteeksi", "apologised", '3'},
+        {"ei ole", "is not", '3'},
+        {"lasten", "child", '7'}, {"lapsen", "child", '6'},
+    };
+    for (const Pair& p : pairs) {
+        // Test words are written in UTF-8 here; the files hold Windows-1252.
+        std::string w;
+        for (const char* c = p.word; *c; ++c) {
+            unsigned char u = static_cast<unsigned char>(*c);
+            if (u == 0xC3 && c[1]) {
+                w += static_cast<char>(0x40 + static_cast<unsigned char>(*++c));
+            } else {
+                w += *c;
+            }
+        }
+        EXPECT_EQ(Finnish().FirstTarget(w), p.firstTarget) << p.word;
+        EXPECT_EQ(Finnish().FirstClass(w), p.firstClass) << p.word;
+    }
+}
+
+TEST(DictionaryContent, EnglishWordsHaveTheirExpectedFirstSense) {
+    const Pair pairs[] = {
+        {"house", "talo", '1'},    {"cat", "kissa", '1'},   {"run", "juosta", '3'},
+        {"go", "menn\xE4", '3'},   {"have", "saada", '3'},  {"might", "voima", '1'},
+        {"children", "lapset", '1'}, {"people", "ihminen", '1'},
+        {"take # look", "vilkaista", '3'}, {"as # result of", "seurauksena", '4'},
+        {"no longer", "ei en\xE4\xE4", '4'},
+    };
+    for (const Pair& p : pairs) {
+        EXPECT_EQ(English().FirstTarget(p.word), p.firstTarget) << p.word;
+        EXPECT_EQ(English().FirstClass(p.word), p.firstClass) << p.word;
+    }
+}
+
+TEST(DictionaryContent, SizesAndKeys) {
+    std::size_t fi = 0, en = 0;
+    for (char c : dicttest::ReadAll(std::string(PARLENTO_DATA_DIR) + "/Finnish.db")) fi += c == '\n';
+    for (char c : dicttest::ReadAll(std::string(PARLENTO_DATA_DIR) + "/English.db")) en += c == '\n';
+    std::cout << "Finnish.db: " << fi << " headwords, " << Finnish().KeyCount() << " keys; English.db: " << en
+              << " headwords, " << English().KeyCount() << " keys\n";
+    EXPECT_GE(fi, 30000u);
+    EXPECT_GE(en, 40000u);
+    EXPECT_LE(Finnish().KeyCount(), 50000u);
+    EXPECT_LE(English().KeyCount(), 50000u);
+}
+
+}  // namespace
