@@ -178,6 +178,25 @@ TEST(DictionaryRoundTrip, RefusesEntriesThatWouldDamageTheFiles) {
     }
 }
 
+// "headword<TAB>-" in an earlier source leaves the headword out.
+TEST(DictionaryRoundTrip, RemovalLineDropsAnImportedHeadword) {
+    Workdir w;
+    std::string curated = w.Write("curated.tsv", "said\t-\nsay\t3\tsanoa\n");
+    std::string imported = w.Write("import.tsv", "said\t5\tsamainen\nsaid\t1\tx\nsaw\t1\tsaha\n");
+    ToolRun r = w.Compile("en", {curated, imported});
+    ASSERT_EQ(r.exitCode, 0) << r.errors;
+    Dictionary d;
+    ASSERT_TRUE(d.Load(w.Path("out.db"), w.Path("out.wds")));
+    EXPECT_EQ(d.Entry("said"), "");
+    EXPECT_EQ(d.FirstTarget("say"), "sanoa");
+    EXPECT_EQ(d.FirstTarget("saw"), "saha");
+
+    std::string both = w.Write("both.tsv", "said\t-\nsaid\t5\tsamainen\n");
+    r = w.Compile("en", {both});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errors.find(both + ":2:"), std::string::npos) << r.errors;
+}
+
 TEST(DictionaryRoundTrip, MissingSourceIsAnError) {
     Workdir w;
     ToolRun r = w.Compile("fi", {w.Path("nowhere.tsv")});

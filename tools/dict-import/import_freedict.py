@@ -163,7 +163,9 @@ def usable_headword(hw):
         return False
     if "." in hw and not re.match(r"^[a-z]+\.$", hw):
         return False
-    return len(hw) <= 60 and not hw.isdigit()
+    if hw[0].isdigit():
+        return False  # "1-propanoli", "18-trisomia": of no use to a translator of text
+    return len(hw) <= 60
 
 
 def parse_dictionary(entries, english_headwords):

@@ -197,6 +197,8 @@ void ReadSource(const std::string& path, SourceLanguage lang, std::vector<Entry>
     if (!in) throw SourceError{path + ": cannot open the source file"};
     // Headwords this file has already given lines to: they may take more.
     std::set<std::string> mine;
+    // Headwords this file removes ("headword<TAB>-").
+    std::set<std::string> removed;
     std::string raw;
     std::size_t lineNo = 0;
     while (std::getline(in, raw)) {
@@ -209,11 +211,27 @@ void ReadSource(const std::string& path, SourceLanguage lang, std::vector<Entry>
         if (!Utf8ToCp1252(raw, line))
             Fail(origin, "the line is not UTF-8 text whose every character exists in Windows-1252");
         std::vector<std::string> f = SplitTabs(line);
-        if (f.size() < 3)
+        // "headword<TAB>-" removes the headword: this file owns it and gives
+        // it no line, so an imported entry that does more harm than good
+        // (an English past form read as an unrelated noun) is left out.
+        bool removal = f.size() == 2 && f[1] == "-";
+        if (f.size() < 3 && !removal)
             Fail(origin, "expected headword, class digit and at least one target, separated by tabs");
         std::string hw = f[0];
         CheckHeadword(hw, lang, origin);
         if (lang == SourceLanguage::English) hw = MarkArticles(hw);
+        bool hasLines = mine.count(hw) && !removed.count(hw);
+        if ((removal && hasLines) || (!removal && removed.count(hw)))
+            Fail(origin, "headword " + Show(hw) + " is both removed and given lines in this file");
+        if (removal) {
+            if (!owner.count(hw)) {
+                owner[hw] = entries.size();
+                entries.push_back(Entry{hw, {}});
+                mine.insert(hw);
+                removed.insert(hw);
+            }
+            continue;
+        }
         const std::string& cls = f[1];
         if (cls.size() != 1 || cls[0] < '1' || cls[0] > '9')
             Fail(origin, "class " + Show(cls) + " is not one digit from 1 to 9");
@@ -259,6 +277,7 @@ Compiled Compile(const std::vector<Entry>& entries) {
     std::unordered_map<std::string, std::size_t> offsetOf;
     std::string lastKey;
     for (const Entry* e : sorted) {
+        if (e->groups.empty()) continue;  // a removed headword
         std::string key = BucketKey(e->headword);
         if (key != lastKey) {
             ++out.keys;
