@@ -274,6 +274,8 @@ def main():
     root = os.path.normpath(os.path.join(here, "..", ".."))
     ap.add_argument("--eval", default=os.path.join(root, "..", "shared", "eval"))
     ap.add_argument("--out", default=os.path.join(root, "data", "dict"))
+    ap.add_argument("--kotus", default=os.path.join(root, "..", "shared", "data", "kotus-sanalista_v1.xml"),
+                    help="Finnish base-form list; reversed entries are kept only for its words")
     args = ap.parse_args()
 
     def dictd(name):
@@ -294,7 +296,13 @@ def main():
     # Finnish single words that only the English-Finnish dictionary knows,
     # as translations of English headwords: add them with those headwords
     # as their targets, so the Finnish side gets the words the other
-    # direction produces.
+    # direction produces. Only base forms of the Finnish word list are
+    # taken: an inflected form as a headword ("autossa" as "onboard") would
+    # be found before the case analysis could translate its ending.
+    if not os.path.exists(args.kotus):
+        sys.exit(f"missing the Finnish word list {args.kotus}")
+    with open(args.kotus, encoding="utf-8-sig") as f:
+        base_forms = set(re.findall(r"<s>([^<]+)</s>", f.read()))
     reverse = collections.defaultdict(lambda: collections.defaultdict(list))
     for en, groups in ranked_en.items():
         if en.endswith("."):
@@ -304,7 +312,7 @@ def main():
                 continue
             for pos, fi in enumerate(targets):
                 fl = fi.lower()
-                if fl != fi or " " in fl or fl in ranked_fi or not usable_headword(fl):
+                if fl != fi or " " in fl or fl in ranked_fi or fl not in base_forms or not usable_headword(fl):
                     continue
                 reverse[fl][cls].append((pos, en))
     for fi, by_class in reverse.items():
