@@ -76,6 +76,46 @@ TEST(DictionaryContent, EnglishWordsHaveTheirExpectedFirstSense) {
     }
 }
 
+// Glosses that rules test on the very word they look up: a rule whose
+// gloss the dictionary does not give first never fires.
+TEST(DictionaryContent, GlossesTheRulesTest) {
+    const Pair finnish[] = {
+        {"p\xE4\xE4ll\xE4", "is", '4'},  // made "on" by the rule
+        {"mukaan", "with", '4'},          // made "according to"
+        {"olivat", "be", '3'},            // made "were"
+        {"uskoo", "belief", '1'},         // made "believes"
+        {"alkaen", "starting", '4'},
+        {"oteta", "grip", '3'},           // made "take"
+        {"satu", "story", '1'},
+        {"kokko", "bonfire", '1'},
+        {"sahata", "saw", '3'},
+        {"\xE4\xE4ni", "sound", '1'},   // made "votes"
+    };
+    for (const Pair& p : finnish) {
+        EXPECT_EQ(Finnish().FirstTarget(p.word), p.firstTarget) << p.word;
+        EXPECT_EQ(Finnish().FirstClass(p.word), p.firstClass) << p.word;
+    }
+    const Pair english[] = {
+        {"these", "kuka", '5'},  {"those", "kuka", '5'},    {"would", "olisi", '3'},
+        {"will be", "tule", '3'}, {"men", "miehitt\xE4\xE4", '3'}, {"bill", "lasku", '1'},
+        {"about", "koskee", '4'}, {"further", "edist\xE4\xE4", '3'}, {"last", "viime", '5'},
+        {"like", "pit\xE4\xE4", '3'}, {"do", "tehd\xE4", '3'}, {"no", "ei", '4'},
+    };
+    for (const Pair& p : english) {
+        EXPECT_EQ(English().FirstTarget(p.word), p.firstTarget) << p.word;
+        EXPECT_EQ(English().FirstClass(p.word), p.firstClass) << p.word;
+    }
+}
+
+// Lines that let the lemma look-up reduce forms whose own bucket lacks the
+// base form, and forms that must stay out of the dictionary.
+TEST(DictionaryContent, FormsTheLemmaLookUpReaches) {
+    for (const char* stem : {"trie", "wolve", "goe", "flie"}) EXPECT_NE(English().FirstClass(stem), 0) << stem;
+    // Irregular verb forms go through the irregular-verb table; an imported
+    // adjective "said" would be found first.
+    for (const char* form : {"said", "went", "sat", "wolves"}) EXPECT_EQ(English().Entry(form), "") << form;
+}
+
 TEST(DictionaryContent, SizesAndKeys) {
     std::size_t fi = 0, en = 0;
     for (char c : dicttest::ReadAll(std::string(PARLENTO_DATA_DIR) + "/Finnish.db")) fi += c == '\n';
