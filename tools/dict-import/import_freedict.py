@@ -185,6 +185,10 @@ def parse_dictionary(entries, english_headwords):
         if not usable_headword(hw):
             continue
         for glosses, definition in senses:
+            if not english_headwords and cls == "3":
+                # English verb glosses without their infinitive marker:
+                # "to bring to a boil" is given as "bring to a boil".
+                glosses = [g[3:] if g.startswith("to ") and len(g) > 3 else g for g in glosses]
             if glosses:
                 table[hw][cls].append((glosses, definition))
     return table
