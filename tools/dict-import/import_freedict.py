@@ -306,7 +306,26 @@ def main():
     if not os.path.exists(args.kotus):
         sys.exit(f"missing the Finnish word list {args.kotus}")
     with open(args.kotus, encoding="utf-8-sig") as f:
-        base_forms = set(re.findall(r"<s>([^<]+)</s>", f.read()))
+        kotus = f.read()
+    base_forms = set(re.findall(r"<s>([^<]+)</s>", kotus))
+    # Words the list inflects only as verbs (types 52 to 78): their verb group
+    # goes first, since the suffix analysis accepts a rebuilt verb only when
+    # the look-up gives it class 3, and the look-up gives the first group's.
+    kinds = collections.defaultdict(set)
+    for word, types in re.findall(r"<st><s>([^<]+)</s>(.*?)</st>", kotus):
+        for tn in re.findall(r"<tn>(\d+)</tn>", types):
+            kinds[word].add("verb" if 52 <= int(tn) <= 78 else "other")
+    verbs_only = {w for w, k in kinds.items() if k == {"verb"}}
+    moved = 0
+    for hw, groups in ranked_fi.items():
+        if hw not in verbs_only or groups[0][0] == "3":
+            continue
+        if any(c == "3" for c, _ in groups):
+            groups.sort(key=lambda g: g[0] != "3")
+        elif groups[0][0] in "145":
+            # a verb the source files under another part of speech
+            groups[0] = ("3", groups[0][1])
+        moved += 1
     reverse = collections.defaultdict(lambda: collections.defaultdict(list))
     for en, groups in ranked_en.items():
         if en.endswith("."):
@@ -336,7 +355,8 @@ def main():
               "Finnish headwords with English targets", "dict-freedict-fin-eng (and eng-fin, reversed)")
     write_tsv(os.path.join(args.out, "import-en-fi.tsv"), ranked_en,
               "English headwords with Finnish targets", "dict-freedict-eng-fin")
-    print(f"import-fi-en.tsv: {len(ranked_fi)} headwords; import-en-fi.tsv: {len(ranked_en)} headwords")
+    print(f"import-fi-en.tsv: {len(ranked_fi)} headwords ({moved} verbs moved first); "
+          f"import-en-fi.tsv: {len(ranked_en)} headwords")
 
 
 if __name__ == "__main__":
