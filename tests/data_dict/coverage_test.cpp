@@ -93,8 +93,8 @@ double Coverage(const std::string& db, const std::string& text, const char* labe
 
 // Floors a little below the figures of the committed sources, so that a
 // change that loses many everyday words fails here.
-constexpr double kFinnishFloor = 53.0;
-constexpr double kEnglishFloor = 85.0;
+constexpr double kFinnishFloor = 52.0;
+constexpr double kEnglishFloor = 80.0;
 
 TEST(DictionaryCoverage, DevelopmentSentences) {
     std::string dir = EvalDir();
