@@ -103,11 +103,13 @@ TEST(DictionaryRoundTrip, EveryGroupAndTargetComesBack) {
     EXPECT_NE(d.KeyIndex().find("*a; *"), std::string::npos);
 }
 
-TEST(DictionaryRoundTrip, EnglishPhrasesWriteTheAsHash) {
+TEST(DictionaryRoundTrip, EnglishPhrasesWriteArticlesAsHash) {
     Workdir w;
     std::string src = w.Write("en.tsv",
                               "in the end\t4\tlopulta\n"
                               "take # look\t3\tvilkaista\n"
+                              "as a result of\t4\tseurauksena\n"
+                              "vitamin a\t1\tA-vitamiini\n"
                               "the end\t1\tloppu\n");
     ToolRun r = w.Compile("en", {src});
     ASSERT_EQ(r.exitCode, 0) << r.errors;
@@ -116,6 +118,9 @@ TEST(DictionaryRoundTrip, EnglishPhrasesWriteTheAsHash) {
     EXPECT_EQ(d.FirstTarget("in # end"), "lopulta");
     EXPECT_EQ(d.Entry("in the end"), "");
     EXPECT_EQ(d.FirstTarget("take # look"), "vilkaista");
+    EXPECT_EQ(d.FirstTarget("as # result of"), "seurauksena");
+    // "a" at the end of a phrase is no article.
+    EXPECT_EQ(d.FirstTarget("vitamin a"), "A-vitamiini");
     // A leading article is the word itself.
     EXPECT_EQ(d.FirstTarget("the end"), "loppu");
 }

@@ -80,20 +80,21 @@ bool HasControl(const std::string& s) {
     });
 }
 
-// Writes "the" as "#" in every word of an English phrase but its first:
-// "in the end" becomes "in # end"; "the end" keeps its leading article.
+// Writes the articles inside an English phrase as "#", the way the phrase
+// look-up builds its candidates: "in the end" becomes "in # end", "as a
+// result of" becomes "as # result of". A leading article stays ("the end"),
+// and so do "a" and "an" at the end of a phrase, where they are no article
+// ("vitamin a").
 std::string MarkArticles(const std::string& headword) {
+    std::vector<std::string> words;
+    std::istringstream in(headword);
+    for (std::string w; in >> w;) words.push_back(w);
     std::string out;
-    std::size_t start = 0;
-    bool first = true;
-    while (start <= headword.size()) {
-        std::size_t blank = headword.find(' ', start);
-        std::string word = headword.substr(start, blank == std::string::npos ? std::string::npos : blank - start);
-        if (!first) out += ' ';
-        out += (!first && word == "the") ? std::string("#") : word;
-        first = false;
-        if (blank == std::string::npos) break;
-        start = blank + 1;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        bool inside = i > 0 && i + 1 < words.size();
+        bool article = words[i] == "the" || (inside && (words[i] == "a" || words[i] == "an"));
+        if (i > 0) out += ' ';
+        out += (i > 0 && article) ? std::string("#") : words[i];
     }
     return out;
 }

@@ -19,8 +19,8 @@
 
 namespace dictc {
 
-// Which side the dictionary translates from. English headwords write the
-// word "the" inside a phrase as "#" ("in the end" is stored "in # end"), and
+// Which side the dictionary translates from. English headwords write an
+// article inside a phrase as "#" ("in the end" is stored "in # end"), and
 // English.db holds no class digits 6 or 7 (see README.md in data/dict).
 enum class SourceLanguage { Finnish, English };
 
