@@ -60,6 +60,10 @@ Text CutEnd(const Text& word, int n) { return Left(word, Len(word) - n); }
 
 bool EnglishSource() { return Mid(ModeString, 8, 1) == "E" ? true : false; }
 
+// The word is an English "'s" standing apart from its noun ("the cat 's"),
+// which rule 53 glues to the word before it.
+Tri DetachedGenitive() { return Tri(EnglishSource() && CntAbove(2)) && Cur() == "'s"; }
+
 }  // namespace
 
 PassFlow ApplyTokenRulesRun4() {
@@ -184,9 +188,10 @@ PassFlow ApplyTokenRulesRun4() {
   }
   if (CntAbove(1)) {
     // 31: "(kissa" after a blank: the separator " (" and the word "kissa".
+    // A detached English "'s" keeps its apostrophe for rule 53.
     Text mark;
     mark = Left(Cur(), 1);
-    if (RULE("31", CharIn(mark, ".,:;?!({['"))) {
+    if (RULE("31", CharIn(mark, ".,:;?!({['") && !DetachedGenitive())) {
       Back(1) = " " + mark;
       Cur() = Mid(Cur(), 2);
     }
