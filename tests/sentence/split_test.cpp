@@ -69,7 +69,9 @@ TEST(SentenceSplit, TextsIntoSentences) {
     EXPECT_EQ(SentenceCount.Int(), static_cast<long long>(c.pieces.size()) - 1);
     ASSERT_EQ(TargetSentences.items().size(), c.pieces.size());
     for (std::size_t i = 0; i < c.pieces.size(); ++i) EXPECT_EQ(TargetSentences.items()[i].str(), c.pieces[i]);
-    if (c.layout) EXPECT_EQ(SentenceBuffer(4).get().str(), c.layout);
+    if (c.layout) {
+      EXPECT_EQ(SentenceBuffer(4).get().str(), c.layout);
+    }
   }
 }
 
