@@ -1,0 +1,230 @@
+// Verb and particle idioms: a Finnish verb and the particle or fixed
+// complement that belongs to it, which may stand several words later.
+//
+//   "Poliisi otti hänet kiinni eilen"   "otti kiinni" in the verb's slot
+//                                        ("kiinni" leaves the sentence)
+//   "Poliisi otti hänet kiinni."         "kiinni" moves into the slot right
+//                                        after "otti" (the stop has already
+//                                        gone into the separator)
+//
+// One verb at most is pending at a time (IdiomVerbIndex).
+#include <set>
+#include <string>
+#include <utility>
+
+#include "core/text_sentence.h"
+#include "engine/sentence_state.h"
+#include "core/rules.h"
+
+#define PARLENTO_RULE_GROUP "sentence.idioms"
+
+namespace parlento::sentence {
+namespace {
+
+// The idiom table: each verb with its particles, in the table's order. "on"
+// is a verb of the table with no particle; repeated pairs are harmless.
+struct IdiomRow {
+  const char* verb;
+  const char* particles;  // blank-separated
+};
+const IdiomRow kIdioms[] = {
+    {"kiivetä"_cp, "yli"},
+    {"eivät"_cp, "enää olleet saa olisi ole osaa tunne toimi"_cp},
+    {"ei", "enää ikinä voida pysty olekaan olisi voisi lähde ole voi ollut osaa saa kuulu pitäisi kerrota usko aleta"_cp},
+    {"saada", "aikaan hallintaan kiinni"},
+    {"emme", "voi ole olisi"},
+    {"piti", "kiinni"},
+    {"antamaan", "anteeksi"},
+    {"lähteä"_cp, "käyntiin mukaan pois"_cp},
+    {"hyökkäsi"_cp, "kimppuun"},
+    {"poistuu", "käytöstä"_cp},
+    {"sytyttää"_cp, "palamaan"},
+    {"ottaa", "vastaan käyttöön haltuunsa kiinni kantaa mukaan huomioon"_cp},
+    {"tulisi", "toimeen"},
+    {"sulkemaan", "pois"},
+    {"ottamaan", "vastaan mukaan"},
+    {"päästä"_cp, "eroon mukaan"},
+    {"en", "voi olisi enää"_cp},
+    {"mikä"_cp, "tahansa"},
+    {"kertoa", "lisää"_cp},
+    {"tuli", "voimaan ilmi"},
+    {"otti", "haltuun haltuunsa käyttöön kantaa kiinni vastaan"_cp},
+    {"sai", "kiinni haltuunsa"},
+    {"olisi", "ollut"},
+    {"eikä"_cp, "ole enää näy"_cp},
+    {"heitellä"_cp, "kivillä"_cp},
+    {"ovat", "olleet"},
+    {"olen", "ollut"},
+    {"olet", "ollut"},
+    {"vuoden", "alusta lopussa"},
+    {"sytytti", "palamaan tuleen"},
+    {"koko", "ajan"},
+    {"käydään"_cp, "kimppuun läpi"_cp},
+    {"käydä"_cp, "kimppuun läpi"_cp},
+    {"käyneen"_cp, "kimppuun"},
+    {"kävi"_cp, "kimppuun"},
+    {"käy"_cp, "kimppuun"},
+    {"meni", "mönkään pieleen naimisiin"_cp},
+    {"pukea", "päälleen"_cp},
+    {"oliko", "ollut"},
+    {"kytkeä"_cp, "irti"},
+    {"jollei", "oli"},
+    {"ajoi", "päälle takaa"_cp},
+    {"pitää"_cp, "paikka paikkansa käytössä kiinni yllä huolta hengissä"_cp},
+    {"käyttänyt"_cp, "hyväkseen hyväksi"_cp},
+    {"käyttää"_cp, "hyväkseen"_cp},
+    {"ettei", "edes ole lähde"_cp},
+    {"otetaan", "vastaan"},
+    {"osaatko", "ulkoa"},
+    {"jättää"_cp, "kesken väliin"_cp},
+    {"kävisi"_cp, "kimppuun"},
+    {"asettua", "ehdolle"},
+    {"sekä"_cp, "että"_cp},
+    {"asettui", "ehdolle"},
+    {"lähtenyt"_cp, "käyntiin"_cp},
+    {"saa", "turpaan kenkää aikaan"_cp},
+    {"tulee", "vastaan voimaan"},
+    {"saattaa", "olla"},
+    {"voi", "olla"},
+    {"saatu", "enää"_cp},
+    {"eipä"_cp, "näy"_cp},
+    {"pois", "käyntiin"_cp},
+    {"lähtee"_cp, "mukaan"},
+    {"mennä"_cp, "yhdexxä pieleen"_cp},
+    {"teen", "itse"},
+    {"teet", "itse"},
+    {"teemme", "itse"},
+    {"kantaa", "vastuuta"},
+    {"olemme", "ollut"},
+    {"pyytää"_cp, "anteeksi"},
+    {"ajoivat", "takaa"},
+    {"tekeekö"_cp, "mieli"},
+    {"pyysi", "anteeksi"},
+    {"ottavat", "yhteen vastaan"},
+    {"jäi"_cp, "kiinni"},
+    {"ajaa", "päälle"_cp},
+    {"muita", "parempia huonempia"},
+    {"nouse", "esiin"},
+    {"lensi", "yli"},
+    {"käymme"_cp, "läpi käsiksi"_cp},
+    {"pitävät"_cp, "huolta"},
+    {"maksamaan", "takaisin"},
+    {"lähteneet"_cp, "mukaan"},
+    {"löivät"_cp, "ällikällä"_cp},
+    {"sulkeneet", "pois"},
+    {"käymään"_cp, "kimppuun"},
+    {"miten", "käy"_cp},
+    {"käytti"_cp, "hyväksi hyväkseen"_cp},
+    {"jätti"_cp, "väliin pois"_cp},
+    {"pyytänyt"_cp, "anteeksi"},
+    {"sataa", "lunta"},
+    {"kysyy", "neuvoa"},
+    {"ollaan", "oltu"},
+    {"marssi", "ulos"},
+    {"päästää"_cp, "vapaaksi"},
+    {"nostin", "ylös"_cp},
+    {"pidä"_cp, "päiväkirjaa"_cp},
+    {"tulla", "toimeen"},
+    {"istua", "linnassa"},
+    {"voidaan", "ottaa"},
+    {"ottaneet", "vastaan"},
+    {"pitämään"_cp, "kiinni"},
+    {"puukotti", "hengiltä"_cp},
+    {"eihän"_cp, "ole anneta"},
+    {"et", "olisi"},
+    {"täxllä"_cp, "on"},
+    {"taistella", "vastaan"},
+    {"anna", "anteeksi"},
+    {"pitivät"_cp, "enemmän"_cp},
+    {"puhua", "ääneen"_cp},
+    {"jäädä"_cp, "kiinni"},
+    {"pian", "jälkeen"_cp},
+    {"ajamaan", "takaa"},
+    {"tullut", "ilmi"},
+    {"eivätkä"_cp, "voi"},
+    {"emmekä"_cp, "voi"},
+    {"osoittivat", "mieltään"_cp},
+    {"pyytellä"_cp, "anteeksi"},
+    {"menivät"_cp, "naimisiin"},
+    {"käyvät"_cp, "sotaa"},
+    {"päästiin"_cp, "sopuun"},
+    {"aina", "asti"},
+    {"pitänyt"_cp, "kiinni"},
+    {"todistaa", "vastaan"},
+    {"juoksi", "karkuun"},
+    {"sytyttivät"_cp, "palamaan"},
+    {"sulkea", "pois"},
+    {"mennyt", "pieleen"},
+    {"ampua", "alas"},
+    {"ampui", "alas"},
+    {"on", ""},
+};
+
+struct IdiomIndex {
+  std::set<std::string> verbs;
+  std::set<std::string> particles;
+  std::set<std::pair<std::string, std::string>> pairs;
+};
+
+const IdiomIndex& Index() {
+  static const IdiomIndex index = [] {
+    IdiomIndex ix;
+    for (const IdiomRow& row : kIdioms) {
+      ix.verbs.insert(row.verb);
+      for (const Text& particle : Split(row.particles, " ")) {
+        if (particle.str().empty()) continue;
+        ix.particles.insert(particle.str());
+        ix.pairs.emplace(row.verb, particle.str());
+      }
+    }
+    return ix;
+  }();
+  return index;
+}
+
+}  // namespace
+
+bool IsIdiomVerb(const Text& lower_word) {
+  return !lower_word.bad() && Index().verbs.count(lower_word.str()) > 0;
+}
+
+bool IsIdiomParticle(const Text& word) { return !word.bad() && Index().particles.count(word.str()) > 0; }
+
+bool IdiomPairs(const Text& lower_verb, const Text& particle) {
+  if (lower_verb.bad() || particle.bad()) return false;
+  return Index().pairs.count({lower_verb.str(), particle.str()}) > 0;
+}
+
+void JoinIdiomParticle() {
+  // "otti ... kiinni": the verb's slot becomes "otti kiinni" (keeping the
+  // verb's capitals) and the bare particle leaves the sentence.
+  if ((IdiomVerbIndex > 0).is_true() && IsIdiomParticle(Cur())) {
+    if (RULE("join", Tri(IdiomPairs(LCase(S(IdiomVerbIndex)), Cur())))) {
+      S(IdiomVerbIndex) = S(IdiomVerbIndex) + " " + Cur();
+      TokenIndexEi = 0;
+      IdiomVerbIndex = 0;
+      Drop();
+    }
+  }
+}
+
+void RecordOrMoveIdiomVerb() {
+  // A verb of the table becomes the pending verb when none is pending.
+  if (RULE("record", IsIdiomVerb(CurLower()) && IdiomVerbIndex == 0)) Record(IdiomVerbIndex);
+
+  // "Poliisi otti hänet kiinni.": the particle moves into the slot after the
+  // verb; the words between move one word to the right, the separators stay.
+  if ((IdiomVerbIndex > 0).is_true() && IsIdiomParticle(Cur())) {
+    if (RULE("move", Tri(IdiomPairs(LCase(S(IdiomVerbIndex)), Cur())))) {
+      Text particle;
+      particle = Cur();
+      const long long verb = IdiomVerbIndex.Int();
+      for (long long k = SourceTokenCount.Int(); k >= verb + 2; k -= 2) S(k) = S(k - 2);
+      S(verb + 2) = particle;
+      if (S(verb) == "ei ole") TokenIndexEiOle = verb;
+      IdiomVerbIndex = 0;
+    }
+  }
+}
+
+}  // namespace parlento::sentence

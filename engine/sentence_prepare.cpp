@@ -1,0 +1,199 @@
+// Preparing one sentence for the word loop: its edges cleaned, the caret of
+// the source box moved to it, a working copy normalised (quotes, brackets,
+// contractions, glued digits, a final full stop), and the copy cut into
+// SourceTokens word by word, every word followed by its separator slot. On
+// every appended word all the token rules run in their order, each on the
+// current word as the rules before it left it.
+//
+//   "Poliisi otti hänet kiinni eilen"  gives the words "Poliisi",
+//   "otti kiinni", "hänet", "eilen" at slots 1, 3, 5, 7, blanks between,
+//   and the final separator "." trimmed from ". "
+#include "core/state.h"
+#include "core/text_sentence.h"
+#include "core/window.h"
+#include "engine/procedures.h"
+#include "engine/sentence_state.h"
+
+namespace parlento {
+namespace sentence {
+
+void ClearRecordedSlots() {
+#define PARLENTO_CLEAR_SLOT(name) name = 0;
+  PARLENTO_RECORDED_SLOTS(PARLENTO_CLEAR_SLOT)
+#undef PARLENTO_CLEAR_SLOT
+  IdiomVerbIndex = 0;
+}
+
+void ResetSentencePreparation() {
+  ClearRecordedSlots();
+  WorkSentence = "";
+  SentenceWords.clear();
+  FirstWordPos = 0;
+  WordPos = 0;
+  NextSeparator = " ";
+  ClosingMarks = "";
+  SeparatorWrittenAhead = 0;
+}
+
+namespace {
+
+const ResetHook kResetHook(ResetSentencePreparation);
+
+// The working copy's fixed replacements, in their order.
+struct Replacement {
+  Text find;
+  Text repl;
+};
+const Replacement kNormalisation[] = {
+    {"(siirryt", " (siirryt"},
+    {" \"", ", \""},
+    {"\x9A", "s"},   // s with caron
+    {"\x92", "'"},   // typographic apostrophe
+    {"*", " "},
+    {"( ", "("},
+    {" )", ")"},
+    {" do have ", " have "},
+    {" does have ", " has "},
+    {" did have ", " had "},
+    {"R-arevorssa", "r-arevorssa"},
+    {"can't", "cannot"},
+    {"i'm", "i am"},
+    {"I'm", "i am"},
+    {"[", "("},
+    {"]", ")"},
+    {"vihr.", "vihr"},
+    {"kesk.", "kesk"},
+    {"Toista video", " - Toista video"},
+    {" .", "."},
+    {" :", ":"},
+};
+
+const Text kGluingLetters = "abcdefghijklmnopqrstuvwxyzäö"_cp;
+const Text kQuote = "\"";
+// Room kept above the last word for the slots a word's pass may write ahead
+// (splits and a separator written ahead).
+constexpr int kHeadroom = 10;
+
+// Normalises the working copy of the sentence.
+void NormaliseWorkSentence() {
+  Text& w = WorkSentence;
+  for (const Replacement& r : kNormalisation) w = Replace(w, r.find, r.repl);
+
+  // "kohta3" is "kohta 3": only the first occurrence of each digit counts.
+  for (char d = '0'; d <= '9'; ++d) {
+    const Text digit(std::string(1, d));
+    Num at;
+    at = InStr(w, digit);
+    if ((at > 1).is_true()) {
+      if (CharIn(Mid(w, at - 1, 1), kGluingLetters)) w = Left(w, at - 1) + " " + Mid(w, at);
+    }
+  }
+  // "a+b" is "a + b".
+  Num plus;
+  plus = InStr(w, "+");
+  if ((plus > 1).is_true()) {
+    if (CharIn(Mid(w, plus - 1, 1), kGluingLetters)) w = Replace(w, "+", " + ");
+  }
+
+  w = Replace(w, "  ", " ");
+  w = Replace(w, "won't", "will not");
+  w = Replace(w, "n't", " not");
+  w = Replace(w, " ?", "?");
+  w = Replace(w, "\n", "");
+  w = Replace(w, "ei koskaan ole ollut", "ei ole ollut koskaan");
+  w = Replace(w, " has had ", " had ");
+  w = Replace(w, " have had ", " had ");
+  w = Replace(w, " had had ", " had ");
+  if (Contains(w, " asettaa ") && Contains(w, " syytteeseen")) {
+    w = Replace(w, "syytteeseen", "");
+    w = Replace(w, " asettaa ", " asettaa syytteeseen ");
+  }
+  if (!CharIn(Right(w, 1), ".!:;?")) w = w + ".";
+}
+
+}  // namespace
+}  // namespace sentence
+
+void PrepareSentenceTokens() {
+  using namespace sentence;
+  auto sentence = [] { return SourceSentences(SentenceIndex); };
+
+  // The sentence's edges.
+  sentence() = Trim(sentence());
+  sentence() = Replace(sentence(), "\":", "\"");
+  sentence() = Replace(sentence(), "\x96:", "-");
+
+  SourceTokenCount = 0;
+  SentenceResult = "";
+  ClassHistory = "";
+  TargetTags = Space(kTokenSlots);
+
+  // The caret goes to the sentence when it lies beyond where it stands; the
+  // first sentence is found at 1 and leaves it alone.
+  Num found;
+  found = InStr(SentenceBuffer(1), sentence());
+  if ((found > SentenceSearchPos).is_true()) {
+    Window().MoveCaret(static_cast<int>(SourceBox.Int()), static_cast<long>(found.Int()));
+    SentenceSearchPos = found;
+  }
+
+  sentence() = Trim(sentence());
+  if (EndsWith(sentence(), " :")) sentence() = Left(sentence(), Len(sentence()) - 2) + ":";
+  if (Trim(sentence()) == "") return;
+
+  Window().Yield();
+  if (BeginsWith(sentence(), "- ")) sentence() = Mid(sentence(), 3);
+  if (BeginsWith(sentence(), "'")) sentence() = Mid(sentence(), 2);
+
+  WorkSentence = sentence();
+  NormaliseWorkSentence();
+
+  SentenceWords = Split(WorkSentence, " ");
+  FirstWordPos = (!SentenceWords.empty() && SentenceWords[0].str() == ")") ? 1 : 0;
+  ClearRecordedSlots();
+  TokenIndexEika = 0;
+  TokenIndexSeka = 0;
+  TokenIndexPitaa = 0;
+  ClosingMarks = Text(".,;?!)}]'") + kQuote;
+
+  // The words, each appended as the current token and run through the token
+  // rules, then followed by its separator. A sentence too long for the token
+  // slots keeps the words that fit.
+  for (std::size_t pos = static_cast<std::size_t>(FirstWordPos.Int()); pos < SentenceWords.size(); ++pos) {
+    if ((SourceTokenCount + 1 > kTokenSlots - kHeadroom).is_true()) break;
+    WordPos = static_cast<long long>(pos);
+    NextSeparator = " ";
+    SeparatorWrittenAhead = 0;
+    SourceTokenCount = SourceTokenCount + 1;
+    Cur() = Trim(SentenceWords[pos]);
+
+    PassFlow flow = ApplyTokenRulesRun1();
+    if (flow == PassFlow::kEndWord) continue;
+    if (flow == PassFlow::kGoOn) flow = ApplyTokenRulesRun2();
+    if (flow == PassFlow::kGoOn) flow = ApplyTokenRulesRun3();
+    if (flow == PassFlow::kGoOn) flow = ApplyTokenRulesRun4();
+
+    // The separator: a closing quote's separator written ahead by this pass
+    // stays.
+    SourceTokenCount = SourceTokenCount + 1;
+    const bool kept = (SeparatorWrittenAhead == SourceTokenCount).is_true() && (Cur() == kQuote + " ").is_true();
+    if (!kept) Cur() = NextSeparator;
+    if (Trim(Cur()) == ",") {
+      TokenIndexEi = 0;
+      IdiomVerbIndex = 0;
+    }
+  }
+
+  // Closing touches: a leading typographic quote goes, the final separator
+  // is trimmed, and a lone final stop after an empty word becomes '".'.
+  if (Left(S(1), 1) == "\x93") S(1) = Mid(S(1), 2);
+  Cur() = Trim(Cur());
+  if (CntAbove(1)) {
+    if (Cur() == "." && Back(1) == "") {
+      SourceTokenCount = SourceTokenCount - 2;
+      Cur() = kQuote + ".";
+    }
+  }
+}
+
+}  // namespace parlento

@@ -1,0 +1,148 @@
+// Splitting the whole source text into sentences, once per translation.
+//
+// The driver leaves the text in SentenceBuffer(1), ending with the sentence
+// mark "@@". One fixed sequence of passes normalises dashes, abbreviation
+// dots, initials, colons and a few phrases, turns a hyphen between digits
+// into the range mark (so "10-20" stays one word), keeps a layout copy in
+// SentenceBuffer(4) for the output placement, marks every sentence end with
+// "@@" and cuts the text there into SourceSentences and TargetSentences:
+//
+//   "Why? Because.@@"  gives  "Why?", " Because." and ""   (SentenceCount 2)
+#include "core/state.h"
+#include "core/text_sentence.h"
+#include "core/window.h"
+#include "engine/procedures.h"
+
+namespace parlento {
+namespace {
+
+constexpr const char* kSmallLetters = "abcdefghijklmnopqrstuvwxyz";
+constexpr const char* kDigits = "0123456789";
+const Text kEnDash = "\x96";
+const Text kEmDash = "\x97";
+const Text kSoftHyphen = "\xAD";
+
+// The fixed replacements between the quote step and the number ranges, in
+// their order: a hyphen between blanks becomes a comma, an en dash between
+// blanks (once a hyphen) a sentence end, every colon before a blank a full
+// stop.
+struct Replacement {
+  Text find;
+  Text repl;
+};
+const Replacement kFixedReplacements[] = {
+    {" - ", ", "},
+    {": ", ". "},
+    {" mm.", " mm"},
+    {".)", ")"},
+    {". p", " p"},
+    {kEmDash + " ", ""},
+    {" " + kEmDash, ".."},
+    {" | ", ". "},
+    {kEnDash, "-"},
+    {" - ", ". "},
+    {"ym.", "ym"},
+    {kSoftHyphen, "-"},
+    {". päivä"_cp, " päivä"_cp},
+    {"|", ": "},
+    {"he's", "he is"},
+    {"He's", "He is"},
+    {"Toista video", ""},
+    {": ", ". "},
+};
+
+// The sentence marks, in their order; "*" stands for a protected full stop.
+const Replacement kSentenceMarks[] = {
+    {". )", ")"},
+    {"\r\n\r\n", "@@"},
+    {"\r\n", "@@"},
+    {"?", "?@@"},
+    {"!", "!@@"},
+    {".", ".@@"},
+    {"*", "."},
+    {"@@ @@", "@@"},
+    {"@@@@", "@@"},
+    {"^", "-"},
+};
+
+bool EnglishSource() { return Right(UCase(ModeString), 1) == "S" ? true : false; }
+
+}  // namespace
+
+void SplitSourceIntoSentences() {
+  Text text;
+  text = SentenceBuffer(1);
+
+  // A leading en dash gets a blank before it.
+  if (Left(text, 1) == kEnDash) text = " " + text;
+
+  // Initials: in English text " F." becomes " F," so it never ends a
+  // sentence; in Finnish text " F," becomes " F.".
+  for (char x = 'A'; x <= 'Z'; ++x) {
+    const Text letter(std::string(1, x));
+    if (Contains(text, " " + letter + ".")) {
+      if (EnglishSource()) {
+        text = Replace(text, " " + letter + ".", " " + letter + ",");
+      } else {
+        text = Replace(text, " " + letter + ",", " " + letter + ".");
+      }
+    }
+  }
+
+  // A full stop before a lower-case word is no sentence end: "Mr. smith"
+  // becomes "Mr  smith" (the text keeps its length).
+  Num p;
+  p = InStr(text, ". ");
+  while ((p > 0).is_true()) {
+    if (CharIn(Mid(text, p + 2, 1), kSmallLetters)) MidSet(text, p, 1, " ");
+    Window().Yield();
+    p = InStr(p + 2, text, ". ");
+  }
+
+  if (EnglishSource() && Contains(text, " all set ")) text = Replace(text, " all set ", " ready ");
+
+  if (Left(text, 2) == "- ") text = Mid(text, 3);
+
+  text = Replace(text, "\".", " \".");
+
+  for (const Replacement& r : kFixedReplacements) text = Replace(text, r.find, r.repl);
+
+  // Number ranges: "10-20" keeps its hyphen as the range mark.
+  p = InStr(text, "-");
+  while ((p > 0).is_true()) {
+    const Num at = p;
+    if ((at >= 2).is_true()) {  // a hyphen in the first place is passed over
+      if (CharIn(Mid(text, at - 1, 1), kDigits) && CharIn(Mid(text, at + 1, 1), kDigits)) {
+        MidSet(text, at, 1, RangeMark);
+      }
+    }
+    Window().Yield();
+    p = InStr(at + 1, text, "-");
+  }
+
+  SentenceBuffer(4) = text;
+
+  // Protected full stops: one followed by anything above a blank ("e.g",
+  // "3.5", the stop before the final "@@") is no sentence end.
+  p = InStr(text, ".");
+  while ((p > 0).is_true()) {
+    if ((Len(text) > p).is_true()) {
+      if (Asc(Mid(text, p + 1, 1)) > 32) MidSet(text, p, 1, "*");
+    }
+    p = InStr(p + 1, text, ".");
+  }
+
+  text = text + SentenceMark;
+  for (const Replacement& r : kSentenceMarks) text = Replace(text, r.find, r.repl);
+  SentenceBuffer(1) = text;
+
+  TargetSentences.Allocate(10000);
+  SourceSentences.Allocate(10000);
+  std::vector<Text> pieces = Split(text, SentenceMark);
+  if (pieces.empty()) return;
+  TargetSentences.items() = pieces;
+  SentenceCount = static_cast<int>(pieces.size()) - 1;
+  SourceSentences.items() = pieces;
+}
+
+}  // namespace parlento

@@ -1,0 +1,143 @@
+#pragma once
+// Working state of the sentence preparation: what one call of
+// PrepareSentenceTokens keeps while it cuts a sentence into SourceTokens and
+// runs the token rules on every appended word, and the small vocabulary the
+// token rules are written in.
+//
+// The current word is always the last slot filled, S(cnt) with cnt =
+// SourceTokenCount; the separator before it is S(cnt - 1) and the previous
+// word S(cnt - 2). The rules only ever look backwards.
+#include <vector>
+
+#include "core/state.h"
+
+namespace parlento::sentence {
+
+// Recorded token slots: each holds the SourceTokens index of the last
+// occurrence of its trigger word in the sentence (0 for none), named after
+// the word with "ä" and "ö" written "a" and "o". The shared ones
+// (TokenIndexKiinni, TokenIndexPitaa, TokenIndexEika, TokenIndexSeka) live
+// in core/state.h.
+#define PARLENTO_RECORDED_SLOTS(X)                                                      \
+  X(TokenIndexEi) X(TokenIndexEttei) X(TokenIndexOnExact) X(TokenIndexOn)               \
+  X(TokenIndexSytyttaa) X(TokenIndexPeria) X(TokenIndexKavivat) X(TokenIndexJattaa)     \
+  X(TokenIndexLaittaa) X(TokenIndexAstuu) X(TokenIndexVoi) X(TokenIndexKaivaa)          \
+  X(TokenIndexOttaa) X(TokenIndexPiti) X(TokenIndexPitaaWord) X(TokenIndexOta)          \
+  X(TokenIndexOlisi) X(TokenIndexPaasta) X(TokenIndexOli) X(TokenIndexOlisiVoinut)      \
+  X(TokenIndexVetaa) X(TokenIndexKaataa) X(TokenIndexMita) X(TokenIndexJattaaValiin)    \
+  X(TokenIndexPaastaEroon) X(TokenIndexTekee) X(TokenIndexEiOle) X(TokenIndexKutsu)     \
+  X(TokenIndexHyoka) X(TokenIndexPaastiin) X(TokenIndexIs) X(TokenIndexOlen)            \
+  X(TokenIndexKirjata) X(TokenIndexEiEn) X(TokenIndexAina) X(TokenIndexEiVoi)           \
+  X(TokenIndexEiko) X(TokenIndexSaada) X(TokenIndexEivat) X(TokenIndexCan)              \
+  X(TokenIndexOvat) X(TokenIndexEdes) X(TokenIndexEivatJoudu) X(TokenIndexPitaisi)      \
+  X(TokenIndexEivatVoi) X(TokenIndexPelastaa) X(TokenIndexJattaaValista)                \
+  X(TokenIndexNostaa) X(TokenIndexTeki) X(TokenIndexJa) X(TokenIndexOtti)               \
+  X(TokenIndexMihin) X(TokenIndexPyytamaan) X(TokenIndexLahella) X(TokenIndexPaasi)     \
+  X(TokenIndexMaksaa) X(TokenIndexVeti) X(TokenIndexOllut)
+
+#define PARLENTO_DECLARE_SLOT(name) inline Num name = 0;
+PARLENTO_RECORDED_SLOTS(PARLENTO_DECLARE_SLOT)
+#undef PARLENTO_DECLARE_SLOT
+
+// The slot of the pending idiom verb (0 for none).
+inline Num IdiomVerbIndex = 0;
+
+// The loop's own variables.
+inline Text WorkSentence;                 // the normalised copy of the sentence
+inline std::vector<Text> SentenceWords;   // WorkSentence cut at single blanks
+inline Num FirstWordPos = 0;              // 1 when the first word is ")"
+inline Num WordPos = 0;                   // the word in hand
+inline Text NextSeparator = " ";          // the separator to follow the word
+inline Text ClosingMarks;                 // . , ; ? ! ) } ] ' and the double quote
+// The slot that a rule filled ahead with the separator after the word (a
+// closing quote taken off the word), 0 for none: the loop keeps that
+// separator instead of writing its own.
+inline Num SeparatorWrittenAhead = 0;
+
+// Sets every recorded slot and the pending idiom verb to 0.
+void ClearRecordedSlots();
+// Everything above back to its start.
+void ResetSentencePreparation();
+
+// ---- The token runs, in their order. ----
+
+// How a word's pass goes on after a run.
+enum class PassFlow {
+  kGoOn,      // the next run follows
+  kSkipRest,  // the first word was dropped: no word is left to test, the
+              // remaining rules of the pass are skipped, the separator follows
+  kEndWord,   // the pass ends here and no separator is written
+};
+
+PassFlow ApplyTokenRulesRun1();
+PassFlow ApplyTokenRulesRun2();
+PassFlow ApplyTokenRulesRun3();
+PassFlow ApplyTokenRulesRun4();
+
+// The verb-particle idioms (the two rules that stand among the fourth run).
+void JoinIdiomParticle();
+void RecordOrMoveIdiomVerb();
+// The idiom table's three questions.
+bool IsIdiomVerb(const Text& lower_word);
+bool IsIdiomParticle(const Text& word);
+bool IdiomPairs(const Text& lower_verb, const Text& particle);
+
+// ---- The vocabulary of the token rules. ----
+
+// The current word S(cnt), the separator before it, the word k slots back.
+inline SlotRef<Text> Cur() { return S(SourceTokenCount); }
+inline SlotRef<Text> Back(int k) { return S(SourceTokenCount - k); }
+inline Text CurLower() { return LCase(Cur()); }
+// cnt is above n (the guard before a rule reads a slot n or fewer back).
+inline bool CntAbove(int n) { return (SourceTokenCount > n).is_true(); }
+// No word is left to test: a rule dropped the sentence's first word.
+inline bool PassEmptied() { return (SourceTokenCount < 1).is_true(); }
+
+// After a rule that can drop the current word: when it was the sentence's
+// first word, no word is left to test and the pass skips its other rules.
+#define LEAVE_IF_EMPTIED()                    \
+  if (::parlento::sentence::PassEmptied()) \
+  return ::parlento::sentence::PassFlow::kSkipRest
+
+// Record: the slot remembers the current word's place.
+inline void Record(Num& slot) { slot = SourceTokenCount; }
+// Drop: the current word and the separator before it leave the sentence;
+// the previous word becomes the current one.
+inline void Drop() { SourceTokenCount = SourceTokenCount - 2; }
+// Join: the recorded word's slot takes the phrase, the current word leaves.
+inline void Join(Num& slot, const Text& phrase) {
+  S(slot) = phrase;
+  slot = 0;
+  Drop();
+}
+// Join, appending the tail (which begins with a blank) to the recorded word.
+inline void JoinAppend(Num& slot, const Text& tail) {
+  S(slot) = S(slot) + tail;
+  slot = 0;
+  Drop();
+}
+// A negation that stood apart moves onto the current word: the current word
+// becomes the phrase, the negation's slot keeps `leave` (an empty word, "ja"
+// or "että").
+inline void NegationForward(Num& slot, const Text& phrase, const Text& leave = "") {
+  Cur() = phrase;
+  S(slot) = leave;
+  slot = 0;
+}
+// Merge back over k: the word k slots back becomes the phrase and everything
+// after it leaves the sentence.
+inline void MergeBack(int k, const Text& phrase) {
+  S(SourceTokenCount - k) = phrase;
+  SourceTokenCount = SourceTokenCount - k;
+}
+// Split: the current word becomes `first`, then the separator and `second`
+// follow as the new current word.
+inline void SplitWord(const Text& first, const Text& separator, const Text& second) {
+  Cur() = first;
+  SourceTokenCount = SourceTokenCount + 1;
+  Cur() = separator;
+  SourceTokenCount = SourceTokenCount + 1;
+  Cur() = second;
+}
+
+}  // namespace parlento::sentence

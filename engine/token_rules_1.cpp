@@ -1,0 +1,215 @@
+// Token rules, first run: joins a Finnish verb and its particle or its
+// negation ("kaivoi ... ulos", "ei ... saa", "ei ... enää"), a few fixed
+// phrases ("jolla on", "on ... pakko", "oli ... ollut"), English prepositions
+// after "attack", "discussion" and verbs of telling, and records where
+// trigger words stand for the later runs.
+//
+// Every rule runs on every appended word, in order, each on the current
+// word as the rules before it left it (none stops the others).
+#include "core/text_sentence.h"
+#include "engine/sentence_rule_tables.h"
+
+#define PARLENTO_RULE_GROUP "sentence.tokens1"
+
+namespace parlento::sentence {
+namespace {
+
+// Verbs after which "about" and "for" mean "from" ("hear from"). The second
+// list has no "hear" and "heard" and holds the empty word (double blank).
+const Text kAboutVerbs =
+    " hear heard know knew known apologise apologised tell tells told telling talk talked talks "
+    "talking speak speaks spoke spoken seaking inform informs informed informing ";
+const Text kForVerbs =
+    " know knew known apologise apologised  tell tells told telling talk talked talks talking "
+    "speak speaks spoke spoken seaking inform informs informed informing ";
+
+// Rules 12 to 21: where trigger words stand.
+RecordRow kRecords12[] = {
+    {ROW("12"), " sytyttäneet "_cp, kExact, &TokenIndexSytyttaa},
+    {ROW("13"), " peri perittiin periä "_cp, kLower, &TokenIndexPeria},
+    {ROW("14"), " kiinni ", kLower, &TokenIndexKiinni},
+    {ROW("15"), " kävivät "_cp, kLower, &TokenIndexKavivat},
+    {ROW("16"), " jättää "_cp, kLower, &TokenIndexJattaa},
+    {ROW("17"), " laittaa ", kLower, &TokenIndexLaittaa},
+    {ROW("18"), " laittoi ", kLower, &TokenIndexLaittaa},
+    {ROW("19"), " on ", kLower, &TokenIndexOn},
+    {ROW("20"), " astuu ", kLower, &TokenIndexAstuu},
+    {ROW("21"), " ei ", kLower, &TokenIndexEi},
+};
+
+RecordRow kRecords23[] = {
+    {ROW("23"), " voi ", kLower, &TokenIndexVoi},
+    {ROW("24"), " kaivata ", kLower, &TokenIndexKaivaa},
+    {ROW("25"), " kaivoi ", kLower, &TokenIndexKaivaa},
+};
+
+RecordRow kRecords27[] = {
+    {ROW("27"), " ottivat ", kLower, &TokenIndexOttaa},
+    {ROW("28"), " ottanut ", kLower, &TokenIndexOttaa},
+};
+
+JoinRow kJoins30[] = {
+    {ROW("30"), "välistä"_cp, kLower, &TokenIndexJattaa, " välistä"_cp, kAppend},
+    {ROW("31"), "hyvin", kLower, &TokenIndexVoi, " hyvin", kAppend},
+};
+
+RecordRow kRecords37[] = {
+    {ROW("37"), " piti ", kLower, &TokenIndexPiti},
+    {ROW("38"), " pitää "_cp, kLower, &TokenIndexPitaaWord},
+    {ROW("39"), " ota ", kLower, &TokenIndexOta},
+    {ROW("40"), " olisi ", kLower, &TokenIndexOlisi},
+    {ROW("41"), " ettei ", kLower, &TokenIndexEttei},
+    {ROW("42"), " sytyttivät "_cp, kLower, &TokenIndexSytyttaa},
+};
+
+JoinRow kJoins49[] = {
+    {ROW("49"), "ollut", kExact, &TokenIndexOli, "oli ollut", kPhrase},
+    {ROW("50"), "kiinni", kExact, &TokenIndexLaittaa, "laittaa kiinni", kPhrase},
+    {ROW("51"), "voimaan", kExact, &TokenIndexAstuu, "astuu voimaan", kPhrase},
+};
+
+}  // namespace
+
+PassFlow ApplyTokenRulesRun1() {
+  // 1: the abbreviation "YH" is a one-room flat, "yksiö".
+  if (RULE("1", Cur() == "YH")) Cur() = "yksiö"_cp;
+
+  // 2: "Hän ei enää tule": the "ei" slot becomes "ei enää"; the word's pass
+  // ends at once and writes no separator, so "tule" takes the slot of "enää".
+  if (RULE("2", Cur() == "enää"_cp && TokenIndexEi > 0)) {
+    S(TokenIndexEi) = "ei enää"_cp;
+    SourceTokenCount = SourceTokenCount - 1;
+    TokenIndexEi = 0;
+    return PassFlow::kEndWord;
+  }
+
+  if (CntAbove(2)) {
+    // 3, 4: "attack on" is an attack "to".
+    if (RULE("3", Cur() == "on" && Back(2) == "attack")) Cur() = "to";
+    if (RULE("4", Cur() == "on" && Back(2) == "attacks")) Cur() = "to";
+    // 5: "Se on kuitenkin hyvä" becomes "Se kuitenkin on hyvä".
+    if (RULE("5", Cur() == "kuitenkin" && Back(2) == "on")) {
+      Cur() = "on";
+      Back(2) = "kuitenkin";
+      TokenIndexOnExact = 0;
+    }
+  }
+
+  // 6: "pääse ... mukaan": the verb's slot becomes "päästä mukaan".
+  if (RULE("6", Cur() == "mukaan" && TokenIndexPaasta > 0)) Join(TokenIndexPaasta, "päästä mukaan"_cp);
+  LEAVE_IF_EMPTIED();
+
+  // 7: "ettei ... enää": "että", then "ei enää" in the place of "enää".
+  if (RULE("7", Cur() == "enää"_cp && TokenIndexEttei > 0)) {
+    S(TokenIndexEttei) = "että"_cp;
+    Cur() = "ei enää"_cp;
+    TokenIndexEttei = 0;
+  }
+
+  if (CntAbove(2)) {
+    // 8: "jolla on" is one phrase.
+    if (RULE("8", Cur() == "on" && Back(2) == "jolla")) MergeBack(2, "jolla on");
+  }
+  if (CntAbove(2)) {
+    // 9: the index "S&P 500" is one word.
+    if (RULE("9", Cur() == "500" && Back(2) == "S&P")) MergeBack(2, "S&P 500");
+  }
+
+  // 10, 11: the participles "olevasta" and "olleella" leave the sentence.
+  if (RULE("10", Cur() == "olevasta")) Drop();
+  LEAVE_IF_EMPTIED();
+  if (RULE("11", Cur() == "olleella")) Drop();
+  LEAVE_IF_EMPTIED();
+
+  RunRecords(kRecords12);
+
+  // 22: an "ei" or "on" right after a comma is not kept.
+  if (CntAbove(2)) {
+    if (RULE("22", Back(1) == ", ")) {
+      TokenIndexOn = 0;
+      TokenIndexEi = 0;
+      TokenIndexOnExact = 0;
+    }
+  }
+
+  RunRecords(kRecords23);
+
+  // 26: "Hän kaivoi aarteen ulos eilen": "kaivoi ulos", "aarteen", "eilen".
+  if (RULE("26", CurLower() == "ulos" && TokenIndexKaivaa > 0)) JoinAppend(TokenIndexKaivaa, " ulos");
+  LEAVE_IF_EMPTIED();
+
+  RunRecords(kRecords27);
+
+  // 29: "He ottivat hänet kiinni eilen": "kiinni" (with a leading blank)
+  // moves next to the verb two words back; "hänet" goes to the end.
+  if (RULE("29", CurLower() == "kiinni" && SourceTokenCount - 4 == TokenIndexOttaa)) {
+    Cur() = Back(2);
+    Back(2) = " kiinni";
+    TokenIndexOttaa = 0;
+  }
+
+  RunJoins(kJoins30);
+  LEAVE_IF_EMPTIED();
+
+  // 32: "Sinun ei saa mennä": "ei saa", "mennä".
+  if (RULE("32", CurLower() == "saa" && TokenIndexEi > 0)) {
+    S(TokenIndexEi) = "ei saa";
+    if ((SourceTokenCount > TokenIndexEi).is_true()) Drop();
+    TokenIndexEi = 0;
+  }
+  LEAVE_IF_EMPTIED();
+
+  if (CntAbove(2)) {
+    // 33: "discussion on" is a discussion "from".
+    if (RULE("33", CurLower() == "on" && LCase(Back(2)) == "discussion")) Cur() = "from";
+    // 34, 35: "hear about", "know for": "from".
+    if (RULE("34", Cur() == "about" && InList(Back(2), kAboutVerbs))) Cur() = "from";
+    if (RULE("35", Cur() == "for" && InList(Back(2), kForVerbs))) Cur() = "from";
+  }
+
+  // 36: "I reckon" is "I believe".
+  if (RULE("36", CurLower() == "reckon")) Cur() = "believe";
+
+  RunRecords(kRecords37);
+
+  // 43: "näytti häneltä": a word in -lta/-ltä two words after "näyt..."
+  // changes places with the word before it.
+  if (CntAbove(4)) {
+    if (RULE("43", InList(Right(Cur(), 3), " lta ltä "_cp) && BeginsWith(Back(4), "näyt"_cp))) {
+      Text word;
+      word = Cur();
+      Cur() = Back(2);
+      Back(2) = word;
+    }
+  }
+
+  // 44: where "on" stands, exactly.
+  if (RULE("44", Cur() == "on")) Record(TokenIndexOnExact);
+
+  // 45: "peri ... takaisin" joins into the verb.
+  if (RULE("45", Cur() == "takaisin" && TokenIndexPeria > 0)) JoinAppend(TokenIndexPeria, " takaisin");
+  LEAVE_IF_EMPTIED();
+
+  // 46, 47: after "sytyttäneet" or "sytyttivät" every "tuleen" leaves (the
+  // slot stays set).
+  if (RULE("46", Cur() == "tuleen" && TokenIndexSytyttaa > 0)) Drop();
+  if (RULE("47", Cur() == "tuleen," && TokenIndexSytyttaa > 0)) Drop();
+  LEAVE_IF_EMPTIED();
+
+  // 48: "on ... pakko": "pakko" becomes "on pakko", the "on" slot empty.
+  if (RULE("48", Cur() == "pakko" && TokenIndexOnExact > 0)) {
+    Cur() = "on pakko";
+    S(TokenIndexOnExact) = "";
+    TokenIndexOnExact = 0;
+  }
+
+  RunJoins(kJoins49);
+  LEAVE_IF_EMPTIED();
+
+  // 52: an "on" ends what "ei" began.
+  if (RULE("52", Cur() == "on" && TokenIndexEi > 0)) TokenIndexEi = 0;
+
+  return PassFlow::kGoOn;
+}
+
+}  // namespace parlento::sentence

@@ -1,0 +1,368 @@
+// Token rules, second run: Finnish idioms and negations joined into the
+// verb's slot ("kävivät ... kimppuun", "ei ... ollut", "eikä ... ole"),
+// English word pairs ("will be", "no longer") and prepositions ("lie
+// about" is "lie from"), digit groups ("10 000" is "10000"), quotes,
+// hyphens and brackets moved off the words into the separators, and the
+// places of words that later runs join. A comma separator ends a clause and
+// clears what was recorded in it.
+#include "core/text_sentence.h"
+#include "engine/sentence_rule_tables.h"
+
+#define PARLENTO_RULE_GROUP "sentence.tokens2"
+
+namespace parlento::sentence {
+namespace {
+
+const Text kQuote = "\"";
+
+JoinRow kJoins8[] = {
+    {ROW("8"), "kimppuun", kExact, &TokenIndexKavivat, "kävivät kimppuun"_cp, kPhrase},
+    {ROW("9"), "ollut", kExact, &TokenIndexEi, "ei ollut", kPhrase},
+    {ROW("10"), "ollut", kExact, &TokenIndexOnExact, "on ollut", kPhrase},
+};
+
+RewriteRow kRewrites15[] = {
+    {ROW("15"), "He's", kExact, "He is"},
+    {ROW("16"), "he's", kExact, "he is"},
+};
+
+JoinRow kJoins20[] = {
+    {ROW("20"), "liity", kExact, &TokenIndexEi, "ei liity", kPhrase},
+    {ROW("21"), "puheen", kExact, &TokenIndexPiti, "piti puheen", kPhrase},
+    {ROW("22"), "puheen", kExact, &TokenIndexPitaaWord, "pitää puheen"_cp, kPhrase},
+};
+
+RecordRow kRecords26[] = {
+    {ROW("26"), " vetää "_cp, kExact, &TokenIndexVetaa},
+    {ROW("27"), " pitää "_cp, kExact, &TokenIndexPitaa},
+    {ROW("28"), " kaataa ", kExact, &TokenIndexKaataa},
+};
+
+JoinRow kJoins29[] = {
+    {ROW("29"), "vettä"_cp, kExact, &TokenIndexKaataa, "kaataa vettä"_cp, kPhrase},
+    {ROW("30"), "mukaan", kExact, &TokenIndexVetaa, "vetää mukaan"_cp, kPhrase},
+    {ROW("31"), "olla", kExact, &TokenIndexPitaa, "pitää olla"_cp, kPhrase},
+};
+
+RecordRow kRecords41[] = {
+    {ROW("41"), " jättää "_cp, kExact, &TokenIndexJattaaValiin},
+    {ROW("42"), " päässeet "_cp, kExact, &TokenIndexPaastaEroon},
+    {ROW("43"), " tekee tehdä "_cp, kExact, &TokenIndexTekee},
+};
+
+JoinRow kJoins48[] = {
+    {ROW("48"), "pitäisi"_cp, kExact, &TokenIndexEi, " pitäisi"_cp, kAppend},
+    {ROW("49"), "välistä"_cp, kExact, &TokenIndexJattaaValiin, " välistä"_cp, kAppend},
+    {ROW("50"), "pakoon", kExact, &TokenIndexPaastaEroon, " pakoon", kAppend},
+};
+
+RecordRow kRecords67[] = {
+    {ROW("67"), " päästiin "_cp, kLower, &TokenIndexPaastiin},
+    {ROW("68"), " is ", kLower, &TokenIndexIs},
+    {ROW("69"), " olen olet olemme ", kLower, &TokenIndexOlen},
+};
+
+RewriteRow kRewrites71[] = {
+    {ROW("71"), "Ei", kExact, "ei"},
+    {ROW("72"), "En", kExact, "en"},
+    {ROW("73"), "Et", kExact, "et"},
+};
+
+// The slots a clause holds: a comma before the current word clears them.
+Num* const kClauseSlots[] = {
+    &IdiomVerbIndex,   &TokenIndexEi,   &TokenIndexEiEn,  &TokenIndexHyoka,       &TokenIndexEiOle,
+    &TokenIndexPaasta, &TokenIndexAina, &TokenIndexEiVoi, &TokenIndexEika,        &TokenIndexEiko,
+    &TokenIndexSeka,   &TokenIndexSaada, &TokenIndexEivat, &TokenIndexOn,         &TokenIndexOli,
+    &TokenIndexCan,    &TokenIndexOvat, &TokenIndexEdes,  &TokenIndexEivatJoudu, &TokenIndexPitaisi,
+    &TokenIndexEivatVoi,
+};
+
+// The word with its last n characters cut off.
+Text CutEnd(const Text& word, int n) { return Left(word, Len(word) - n); }
+
+}  // namespace
+
+PassFlow ApplyTokenRulesRun2() {
+  // 1: "ettei hän ole": "että hän ei ole" (not when "ole" follows at once).
+  if (RULE("1", Cur() == "ole" && TokenIndexEttei > 0 && SourceTokenCount != TokenIndexEttei + 2)) {
+    NegationForward(TokenIndexEttei, "ei ole", "että"_cp);
+  }
+
+  if (CntAbove(2)) {
+    // 2, 3: "will be" and "to be" are one word each.
+    if (RULE("2", Cur() == "be" && Back(2) == "will")) MergeBack(2, "will be");
+  }
+  if (CntAbove(2)) {
+    if (RULE("3", Cur() == "be" && Back(2) == "to")) MergeBack(2, "to be");
+  }
+  if (CntAbove(2)) {
+    // 4: "focus on" is a focus "to".
+    if (RULE("4", Cur() == "on" && Back(2) == "focus")) Cur() = "to";
+  }
+  if (CntAbove(2)) {
+    // 5: digits written apart join: "10" and "5" give "105"; an empty word
+    // after a number counts as a digit and vanishes.
+    if (RULE("5", LastIsDigit(Cur()) && LastIsDigit(Back(2)))) MergeBack(2, Back(2) + Cur());
+  }
+
+  // 6: "you'll" loses its "'ll".
+  if (RULE("6", EndsWith(Cur(), "'ll"))) Cur() = CutEnd(Cur(), 3);
+
+  if (CntAbove(2)) {
+    // 7: "no longer" is one word.
+    if (RULE("7", Cur() == "longer" && Back(2) == "no")) MergeBack(2, "no longer");
+  }
+
+  RunJoins(kJoins8);
+  LEAVE_IF_EMPTIED();
+
+  // 11: "olisi ... voinut": the verb's slot becomes "olisi voinut" and is
+  // remembered for a "päästä" to come.
+  if (RULE("11", Cur() == "voinut" && TokenIndexOlisi > 0)) {
+    Num phrase_slot;
+    phrase_slot = TokenIndexOlisi;
+    Join(TokenIndexOlisi, "olisi voinut");
+    TokenIndexOlisiVoinut = phrase_slot;
+  }
+  LEAVE_IF_EMPTIED();
+  // 12: "olisi voinut päästä" is one word.
+  if (RULE("12", Cur() == "päästä"_cp && TokenIndexOlisiVoinut > 0)) {
+    Join(TokenIndexOlisiVoinut, "olisi voinut päästä"_cp);
+  }
+  LEAVE_IF_EMPTIED();
+
+  // 13: "eikä hän ole": "ja hän ei ole".
+  if (RULE("13", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
+
+  if (CntAbove(2)) {
+    // 14: "10 000" is "10000".
+    if (RULE("14", EndsWith(Cur(), "00") && Val(Back(2)) > 0)) MergeBack(2, Back(2) + Cur());
+  }
+
+  RunRewrites(kRewrites15);
+
+  if (CntAbove(2)) {
+    // 17: an opening quote goes into the separator before the word.
+    if (RULE("17", BeginsWith(Cur(), kQuote))) {
+      Back(1) = " " + kQuote;
+      Cur() = Mid(Cur(), 2);
+    }
+  }
+
+  if (CntAbove(4)) {
+    // 18: "ei kannata sinun lähteä": "ei kannata lähteä", "sinun".
+    if (RULE("18", Cur() == "lähteä"_cp && Back(4) == "ei kannata")) {
+      Back(4) = Back(4) + " lähteä"_cp;
+      Drop();
+    }
+  }
+
+  if (CntAbove(2)) {
+    // 19: "lie about" is "lie from".
+    if (RULE("19", Cur() == "about" && InList(Back(2), " lie lied lying "))) Cur() = "from";
+  }
+
+  RunJoins(kJoins20);
+  LEAVE_IF_EMPTIED();
+
+  // 23: "ei hän nuku": an empty word where "ei" stood, then "ei nuku".
+  if (RULE("23", Cur() == "nuku" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei nuku");
+
+  if (CntAbove(2)) {
+    // 24: into English, "comments on" are comments "from".
+    if (RULE("24", Cur() == "on" && Right(ModeString, 1) == "E" && LCase(Back(2)) == "comments")) {
+      Cur() = "from";
+    }
+  }
+
+  if (CntAbove(3)) {
+    // 25: "von der Leyen" is one name beginning "Von der ".
+    if (RULE("25", BeginsWithCapital(Cur()) && Back(4) == "von" && Back(2) == "der")) {
+      MergeBack(4, "Von der " + Cur());
+    }
+  }
+
+  RunRecords(kRecords26);
+  RunJoins(kJoins29);
+  LEAVE_IF_EMPTIED();
+
+  // 32: where "mitä" stands.
+  if (RULE("32", CurLower() == "mitä"_cp)) Record(TokenIndexMita);
+  // 33: "won't", however written, is "will not".
+  if (RULE("33", CurLower() == "won't")) Cur() = "will not";
+  // 34: "mitä ... käy" is one phrase.
+  if (RULE("34", Cur() == "käy"_cp && TokenIndexMita > 0)) Join(TokenIndexMita, "mitä käy"_cp);
+  LEAVE_IF_EMPTIED();
+
+  if (CntAbove(4)) {
+    // 35: "pyytää häneltä selvityksen": "pyytää selvityksen häneltä".
+    if (RULE("35", Cur() == "selvityksen" && Back(4) == "pyytää"_cp)) {
+      Cur() = Back(2);
+      Back(2) = "selvityksen";
+    }
+  }
+
+  if (CntAbove(2)) {
+    // 36: "-sana-kirja" becomes "sanakirja" after the separator " -".
+    if (RULE("36", BeginsWith(Cur(), "-"))) {
+      Cur() = Replace(Cur(), "-", "");
+      Back(1) = " -";
+    }
+  }
+  if (CntAbove(2)) {
+    // 37: "support for" is support "to".
+    if (RULE("37", Cur() == "for" && Back(2) == "support")) Cur() = "to";
+  }
+  if (CntAbove(2)) {
+    // 38: "alku- ja loppupää": the hyphen goes into the separator "- ".
+    if (RULE("38", Cur() == "ja" && EndsWith(Back(2), "-"))) {
+      Back(1) = "- ";
+      Back(2) = CutEnd(Back(2), 1);
+    }
+    // 38a: "heinä- ja elokuussa": the cut month name is completed.
+    if (RULE("38a", Cur() == "ja" && Back(2) == "heinä"_cp && Back(1) == "- ")) Back(2) = "heinäkuu"_cp;
+  }
+
+  if (CntAbove(2)) {
+    // 39: a closing quote goes into the separator after the word, written
+    // ahead; the loop keeps it.
+    if (RULE("39", EndsWith(Cur(), kQuote))) {
+      S(SourceTokenCount + 1) = kQuote + " ";
+      SeparatorWrittenAhead = SourceTokenCount + 1;
+      Cur() = CutEnd(Cur(), 1);
+    }
+  }
+
+  // 40: the first word simply loses its quotes.
+  if (RULE("40", BeginsWith(Cur(), kQuote) && SourceTokenCount == 1)) Cur() = Replace(Cur(), kQuote, "");
+
+  RunRecords(kRecords41);
+
+  // 44: "eikä hän pysty": "ja hän ei pysty".
+  if (RULE("44", Cur() == "pysty" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei pysty", "ja");
+
+  if (CntAbove(2)) {
+    // 45: "10 000," joins into "10000,".
+    if (RULE("45", BeginsWith(Cur(), "000") && Val(Back(2)) > 0)) MergeBack(2, Back(2) + Cur());
+  }
+
+  // 46: "tekee ... töitä" joins into the verb.
+  if (RULE("46", Cur() == "töitä"_cp && TokenIndexTekee > 0)) JoinAppend(TokenIndexTekee, " töitä"_cp);
+  LEAVE_IF_EMPTIED();
+
+  // 47: where "päästä" stands.
+  if (RULE("47", Cur() == "päästä"_cp)) Record(TokenIndexPaastaEroon);
+
+  RunJoins(kJoins48);
+  LEAVE_IF_EMPTIED();
+
+  if (CntAbove(2)) {
+    // 51: "part of" is part "from".
+    if (RULE("51", Cur() == "of" && InList(Back(2), " part some any "))) Cur() = "from";
+  }
+
+  // 52: "jättää ... väliin" joins into the verb.
+  if (RULE("52", Cur() == "väliin"_cp && TokenIndexJattaaValiin > 0)) JoinAppend(TokenIndexJattaaValiin, " väliin"_cp);
+  LEAVE_IF_EMPTIED();
+
+  // 53: "Mikä tämä on?" goes on as "Mikä", "on", "tämä", "?".
+  if (RULE("53", InList(CurLower(), " mitä mikä missä miksi milloin kuinka "_cp) && SourceTokenCount == 1 &&
+                     Tri(!SentenceWords.empty() && SentenceWords.back().str() == "on?"))) {
+    SentenceWords.back() = "?";
+    SplitWord(Cur(), " ", "on");
+  }
+
+  if (CntAbove(2)) {
+    // 54: "sana (lisä)": the separator becomes " (" and the word "lisä)".
+    if (RULE("54", BeginsWith(Cur(), "("))) {
+      Back(1) = " (";
+      Cur() = Replace(Cur(), "(", "");
+    }
+  }
+  if (CntAbove(2)) {
+    // 55: a closing bracket ending the previous word goes into the separator.
+    if (RULE("55", EndsWith(Back(2), ")"))) {
+      Back(1) = ") ";
+      Back(2) = Replace(Back(2), ")", "");
+    }
+  }
+
+  // 56: "ellei" begins a new clause.
+  if (RULE("56", Cur() == "ellei")) {
+    TokenIndexEi = 0;
+    IdiomVerbIndex = 0;
+    TokenIndexEiEn = 0;
+  }
+
+  // 57: as 13, for an "ole" that 13 left.
+  if (RULE("57", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
+
+  // 58: "3?5" is "3,5".
+  if ((Val(Cur()) > 0).is_true()) {
+    Num mark;
+    mark = InStr(Cur(), "?");
+    if (RULE("58", mark > 0 && mark < Len(Cur()))) {
+      Text word;
+      word = Cur();
+      MidSet(word, mark, 1, ",");
+      Cur() = word;
+    }
+  }
+
+  if (CntAbove(2)) {
+    // 59: a comma before the word ends the clause.
+    if (RULE("59", Trim(Back(1)) == ",")) {
+      for (Num* slot : kClauseSlots) *slot = 0;
+    }
+  }
+
+  // 60: "1)5" gives "1", the separator ") " and "5".
+  {
+    Num bracket;
+    bracket = InStr(Cur(), ")");
+    if ((bracket > 0).is_true() && (bracket < Len(Cur())).is_true()) {
+      if (RULE("60", CharIn(Mid(Cur(), bracket + 1, 1), "0123456789"))) {
+        Text word;
+        word = Cur();
+        SplitWord(Left(word, bracket - 1), ") ", Mid(word, bracket + 1));
+      }
+    }
+  }
+
+  // 61: "US" is "United States"; "us" stays.
+  if (RULE("61", Cur() == "US")) Cur() = "United States";
+
+  // 62: where a word beginning "kutsu" stands.
+  if (RULE("62", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
+
+  if (CntAbove(1)) {
+    // 63: a word still beginning with a quote gives it to the separator.
+    if (RULE("63", BeginsWith(Cur(), kQuote))) {
+      Cur() = Replace(Cur(), kQuote, "");
+      Back(1) = " " + kQuote;
+    }
+  }
+
+  // 64: "ei ole ... enää" is one phrase.
+  if (RULE("64", Cur() == "enää"_cp && TokenIndexEiOle > 0)) {
+    Join(TokenIndexEiOle, "ei ole enää"_cp);
+    TokenIndexEi = 0;
+  }
+  LEAVE_IF_EMPTIED();
+
+  // 65, 66: where "kutsu..." and "hyökä..." stand.
+  if (RULE("65", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
+  if (RULE("66", BeginsWith(Cur(), "hyökä"_cp))) Record(TokenIndexHyoka);
+
+  RunRecords(kRecords67);
+
+  // 70: where a word beginning "kirjata" stands.
+  if (RULE("70", BeginsWith(Cur(), "kirjata"))) Record(TokenIndexKirjata);
+
+  // 71 to 73: the negation verbs in lower case for the later runs.
+  RunRewrites(kRewrites71);
+
+  return PassFlow::kGoOn;
+}
+
+}  // namespace parlento::sentence

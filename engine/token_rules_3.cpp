@@ -1,0 +1,309 @@
+// Token rules, third run: where verbs, negations and conjunctions stand, and
+// what happens when the word that completes them arrives: a particle or an
+// object joins its verb ("pelastaa ... hengen" is "pelastaa hengen"), a
+// negation moves onto its verb ("ei sitä ole" leaves an empty word where
+// "ei" stood and makes "ei ole"), conjunction pairs are rewritten ("sekä ...
+// että" is "molemmat ... ja"). English "you're" and "I'm"-like words split,
+// and "Is it not" becomes "it is not".
+#include "core/text_sentence.h"
+#include "engine/sentence_rule_tables.h"
+
+#define PARLENTO_RULE_GROUP "sentence.tokens3"
+
+namespace parlento::sentence {
+namespace {
+
+RecordRow kRecords1[] = {
+    {ROW("1"), " pelastaa ", kExact, &TokenIndexPelastaa},
+    {ROW("2"), " jättää "_cp, kExact, &TokenIndexJattaaValista},
+    {ROW("3"), " päästä "_cp, kExact, &TokenIndexPaastaEroon},
+    {ROW("4"), " nostaa ", kExact, &TokenIndexNostaa},
+    {ROW("5"), " teki ", kExact, &TokenIndexTeki},
+};
+
+// Rule 12 also records a word that rule 6 has just made "ottaa".
+RecordRow kRecords7[] = {
+    {ROW("7"), " tehdä "_cp, kExact, &TokenIndexTeki},
+    {ROW("8"), " eivät "_cp, kExact, &TokenIndexEivatVoi},
+    {ROW("9"), " ja ", kExact, &TokenIndexJa},
+    {ROW("10"), " on ", kLower, &TokenIndexOn},
+    {ROW("11"), " otti ", kExact, &TokenIndexOtti},
+    {ROW("12"), " ottaa ", kExact, &TokenIndexOttaa},
+    {ROW("13"), " pitäisi "_cp, kExact, &TokenIndexPitaisi},
+};
+
+RecordRow kRecords16[] = {
+    {ROW("16"), " eikä "_cp, kExact, &TokenIndexEika},
+    {ROW("17"), " mihin ", kExact, &TokenIndexMihin},
+    {ROW("18"), " pyytämään "_cp, kExact, &TokenIndexPyytamaan},
+    {ROW("19"), " lähellä "_cp, kExact, &TokenIndexLahella},
+    {ROW("20"), " eikö "_cp, kLower, &TokenIndexEiko},
+};
+
+RecordRow kRecords22[] = {
+    {ROW("22"), " ottamaan ", kExact, &TokenIndexOta},
+    {ROW("23"), " eivät "_cp, kExact, &TokenIndexEivat},
+    {ROW("24"), " pääsi "_cp, kExact, &TokenIndexPaasi},
+};
+
+RecordRow kRecords28[] = {
+    {ROW("28"), " sekä "_cp, kExact, &TokenIndexSeka},
+    {ROW("29"), " maksaa ", kExact, &TokenIndexMaksaa},
+};
+
+JoinRow kJoins32[] = {
+    {ROW("32"), "välistä"_cp, kExact, &TokenIndexJattaaValista, "jättää välistä"_cp, kPhrase},
+    {ROW("33"), "pois", kExact, &TokenIndexMaksaa, " pois", kAppend},
+    {ROW("34"), "syytteen", kExact, &TokenIndexNostaa, "nostaa syytteen", kPhrase},
+    {ROW("35"), "against", kExact, &TokenIndexOta, "ottaa vastaan", kPhrase},
+    {ROW("36"), "huomioon", kExact, &TokenIndexOta, " huomioon", kAppend},
+};
+
+JoinRow kJoins40[] = {
+    {ROW("40"), "ylös"_cp, kExact, &TokenIndexKirjata, " ylös"_cp, kAppend},
+    {ROW("41"), "hengen", kExact, &TokenIndexPelastaa, "pelastaa hengen", kPhrase},
+    {ROW("42"), "anteeksi", kExact, &TokenIndexPyytamaan, " anteeksi", kAppend},
+    {ROW("43"), "eroon", kExact, &TokenIndexPaastaEroon, "päästä eroon"_cp, kPhrase},
+    {ROW("44"), "ollut", kExact, &TokenIndexOlen, " ollut", kAppend},
+    {ROW("45"), "kokoon", kExact, &TokenIndexKutsu, " kokoon", kAppend},
+    {ROW("46"), "oltava", kExact, &TokenIndexOn, "on oltava", kPhrase},
+};
+
+JoinRow kJoins48[] = {
+    {ROW("48"), "olisi", kExact, &TokenIndexEi, "ei olisi", kPhrase},
+    {ROW("49"), "suosioon", kExact, &TokenIndexPaasi, " suosioon", kAppend},
+};
+
+JoinRow kJoins54[] = {
+    {ROW("54"), "mukaan", kExact, &TokenIndexOtti, "otti mukaan", kPhrase},
+    {ROW("55"), "mukaan", kExact, &TokenIndexOttaa, "ottaa mukaan", kPhrase},
+    {ROW("56"), "ollut", kExact, &TokenIndexEiOle, "ei ole ollut", kPhrase},
+};
+
+JoinRow kJoins58[] = {
+    {ROW("58"), "ole", kExact, &TokenIndexEiko, " ole", kAppend},
+    {ROW("59"), "olla", kExact, &TokenIndexPitaisi, " olla", kAppend},
+};
+
+JoinRow kJoins62[] = {
+    {ROW("62"), "ollut", kExact, &TokenIndexOn, "on ollut", kPhrase},
+    {ROW("63"), "voida", kExact, &TokenIndexEi, "ei voida", kPhrase},
+};
+
+// The separator before the current word holds more than blanks.
+Tri SeparatorNotBlank() { return Trim(Back(1)) != ""; }
+
+// The verb at `slot` moves forward onto the current word, leaving one blank:
+// "teki ... sopimuksen" gives " " ... "teki sopimuksen".
+void MoveVerbForward(Num& slot, const Text& tail) {
+  Cur() = S(slot) + tail;
+  S(slot) = " ";
+  slot = 0;
+}
+
+}  // namespace
+
+PassFlow ApplyTokenRulesRun3() {
+  RunRecords(kRecords1);
+
+  // 6: "ota ... huomioon": "ota" is stored as "ottaa" and remembered.
+  if (RULE("6", Cur() == "ota")) {
+    Record(TokenIndexOta);
+    Cur() = "ottaa";
+  }
+
+  RunRecords(kRecords7);
+
+  // 14: "eKr" is "BC".
+  if (RULE("14", Cur() == "eKr")) Cur() = "BC";
+  // 15: "etteivät" is "että", "ei".
+  if (RULE("15", Cur() == "etteivät"_cp)) SplitWord("että"_cp, " ", "ei");
+
+  RunRecords(kRecords16);
+
+  // 21: the participle "olevissa" leaves the sentence.
+  if (RULE("21", Cur() == "olevissa")) Drop();
+  LEAVE_IF_EMPTIED();
+
+  RunRecords(kRecords22);
+
+  if (CntAbove(2)) {
+    // 25: a marked separator ("kissa, ei") ends what "ei", "on" and the
+    // pending idiom verb began.
+    if (RULE("25", SeparatorNotBlank())) {
+      TokenIndexEi = 0;
+      TokenIndexOn = 0;
+      IdiomVerbIndex = 0;
+    }
+  }
+
+  // 26: "heinä-sirkat" is "heinäsirkat".
+  if (RULE("26", Cur() == "heinä-sirkat"_cp)) Cur() = "heinäsirkat"_cp;
+
+  if (CntAbove(2)) {
+    // 27: "ja ole", "tai ole" begin anew.
+    if (RULE("27", Cur() == "ole" && InList(Back(2), " ja tai "))) {
+      TokenIndexEivat = 0;
+      TokenIndexEi = 0;
+      TokenIndexOn = 0;
+      IdiomVerbIndex = 0;
+    }
+  }
+
+  RunRecords(kRecords28);
+
+  // 30: "ei voi ... enää" is one phrase.
+  if (RULE("30", Cur() == "enää"_cp && TokenIndexEiVoi > 0)) Join(TokenIndexEiVoi, "ei voi enää"_cp);
+  LEAVE_IF_EMPTIED();
+
+  // 31: "sekä kissat että koirat": "molemmat kissat ja koirat".
+  if (RULE("31", Cur() == "että"_cp && TokenIndexSeka > 0)) {
+    S(TokenIndexSeka) = "molemmat";
+    Cur() = "ja";
+    TokenIndexSeka = 0;
+  }
+
+  RunJoins(kJoins32);
+  LEAVE_IF_EMPTIED();
+
+  // 37, 38: "veti ... päälle" joins into the verb.
+  if (RULE("37", InList(Cur(), " veti vetää "_cp))) Record(TokenIndexVeti);
+  if (RULE("38", Cur() == "päälle"_cp && TokenIndexVeti > 0)) JoinAppend(TokenIndexVeti, " päälle"_cp);
+  LEAVE_IF_EMPTIED();
+
+  // 39: "Is he not": "he is not" (one word between, no more).
+  if (RULE("39", Cur() == "not" && TokenIndexIs > 0 && SourceTokenCount == TokenIndexIs + 4)) {
+    S(TokenIndexIs) = S(TokenIndexIs + 2);
+    S(TokenIndexIs + 2) = "is";
+    TokenIndexIs = 0;
+  }
+
+  RunJoins(kJoins40);
+  LEAVE_IF_EMPTIED();
+
+  // 47: "kutsu ... kylään" is "vierailla".
+  if (RULE("47", Cur() == "kylään"_cp && TokenIndexKutsu > 0)) {
+    Cur() = "vierailla";
+    TokenIndexKutsu = 0;
+  }
+
+  RunJoins(kJoins48);
+  LEAVE_IF_EMPTIED();
+
+  // 50: "mihin ... tahansa": the slot of "mihin" takes the phrase, an empty
+  // word stays in the place of "tahansa".
+  if (RULE("50", Cur() == "tahansa" && TokenIndexMihin > 0)) {
+    S(TokenIndexMihin) = "mihin tahansa";
+    Cur() = "";
+    TokenIndexMihin = 0;
+  }
+
+  // 51: "ja ... sekä" is "ja ... myös".
+  if (RULE("51", Cur() == "sekä"_cp && TokenIndexJa > 0)) {
+    Cur() = "myös"_cp;
+    TokenIndexJa = 0;
+  }
+
+  // 52, 53: "teki ... sopimuksen" and "lähellä ... sijaitsevan": the first
+  // word moves forward onto the second.
+  if (RULE("52", Cur() == "sopimuksen" && TokenIndexTeki > 0)) MoveVerbForward(TokenIndexTeki, " sopimuksen");
+  if (RULE("53", Cur() == "sijaitsevan" && TokenIndexLahella > 0)) {
+    MoveVerbForward(TokenIndexLahella, " sijaitsevan");
+  }
+
+  RunJoins(kJoins54);
+  LEAVE_IF_EMPTIED();
+
+  // 57: after a word beginning "hyökä", every "kimppuun" leaves.
+  if (RULE("57", Cur() == "kimppuun" && TokenIndexHyoka > 0)) Drop();
+  LEAVE_IF_EMPTIED();
+
+  RunJoins(kJoins58);
+  LEAVE_IF_EMPTIED();
+
+  // 60: "eivät he joudu": an empty word, then "eivät joudu", remembered.
+  if (RULE("60", Cur() == "joudu" && TokenIndexEivat > 0)) {
+    NegationForward(TokenIndexEivat, "eivät joudu"_cp);
+    Record(TokenIndexEivatJoudu);
+  }
+  // 61: "eivät joudu ... ollut": the "ollut" becomes "ei olisi ollut".
+  if (RULE("61", Cur() == "ollut" && TokenIndexEivatJoudu > 0)) {
+    NegationForward(TokenIndexEivatJoudu, "ei olisi ollut");
+  }
+
+  RunJoins(kJoins62);
+  LEAVE_IF_EMPTIED();
+
+  // 64: "eikä ... enää": "ja ... ei enää".
+  if (RULE("64", Cur() == "enää"_cp && TokenIndexEika > 0)) {
+    S(TokenIndexEika) = "ja";
+    Cur() = "ei enää"_cp;
+    TokenIndexEika = 0;
+  }
+
+  // 65, 66: "eivät ... ole" is "eivät ole" (not when "eivät" was the first word).
+  if (RULE("65", Cur() == "ole" && TokenIndexEivat == 1)) TokenIndexEivat = 0;
+  if (RULE("66", Cur() == "ole" && TokenIndexEivat > 2)) Join(TokenIndexEivat, "eivät ole"_cp);
+  LEAVE_IF_EMPTIED();
+
+  // 67: a lone em dash is a hyphen.
+  if (RULE("67", Cur() == "\x97")) Cur() = "-";
+
+  // 68: "ei ole": the "ei" slot takes both and is remembered.
+  if (RULE("68", Cur() == "ole" && TokenIndexEi == SourceTokenCount - 2)) {
+    Join(TokenIndexEi, "ei ole");
+    Record(TokenIndexEiOle);
+  }
+  LEAVE_IF_EMPTIED();
+
+  // 69: a marked separator ends what "sekä" began.
+  if (RULE("69", TokenIndexSeka > 0 && SeparatorNotBlank())) TokenIndexSeka = 0;
+
+  // 70, 71: "you're" is "you", "are"; a word in "'m" ends in "am".
+  if (Contains(Cur(), "'").is_true()) {
+    if (RULE("70", EndsWith(Cur(), "'re"))) SplitWord(Left(Cur(), Len(Cur()) - 3), " ", "are");
+    if (RULE("71", EndsWith(Cur(), "'m"))) SplitWord(Left(Cur(), Len(Cur()) - 2), " ", "am");
+  }
+
+  // 72, 73: where "ei" and "ollut" stand.
+  if (RULE("72", Cur() == "ei")) Record(TokenIndexEi);
+  if (RULE("73", Cur() == "ollut")) Record(TokenIndexOllut);
+
+  // 74: "ei ... Olisi" is "ei olisi".
+  if (RULE("74", CurLower() == "olisi" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei olisi");
+
+  // 75: "ollut ... on": "ollut" leaves its slot empty and follows "on".
+  if (RULE("75", Cur() == "on" && TokenIndexOllut > 0)) {
+    S(TokenIndexOllut) = "";
+    SplitWord(Cur(), " ", "ollut");
+    TokenIndexOllut = 0;
+  }
+
+  // 76: "ei sitä ole": an empty word, then "ei ole", remembered.
+  if (RULE("76", Cur() == "ole" && TokenIndexEi > 0)) {
+    NegationForward(TokenIndexEi, "ei ole");
+    Record(TokenIndexEiOle);
+  }
+  // 77: "ei sinun kannata": an empty word, then "ei kannata".
+  if (RULE("77", Cur() == "kannata" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei kannata");
+  // 78: "ei ole ... ollut" is one phrase.
+  if (RULE("78", Cur() == "ollut" && TokenIndexEiOle > 0)) Join(TokenIndexEiOle, "ei ole ollut");
+  LEAVE_IF_EMPTIED();
+
+  // 79, 80: "aina ... asti" is one phrase (the stop of "asti." goes with it).
+  if (RULE("79", Cur() == "aina")) Record(TokenIndexAina);
+  if (RULE("80", InList(Cur(), " asti asti. ") && TokenIndexAina > 0)) Join(TokenIndexAina, "aina asti");
+  LEAVE_IF_EMPTIED();
+
+  // 81: "ei hän voi": an empty word, then "ei voi", remembered.
+  if (RULE("81", Cur() == "voi" && TokenIndexEi > 0)) {
+    NegationForward(TokenIndexEi, "ei voi");
+    Record(TokenIndexEiVoi);
+  }
+  // 82: "eivät he voi": an empty word, then "ei voi".
+  if (RULE("82", Cur() == "voi" && TokenIndexEivatVoi > 0)) NegationForward(TokenIndexEivatVoi, "ei voi");
+
+  return PassFlow::kGoOn;
+}
+
+}  // namespace parlento::sentence

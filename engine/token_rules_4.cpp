@@ -1,0 +1,313 @@
+// Token rules, fourth run: the last joins and moves of Finnish word order
+// ("ei ... näe" is "ei näe", "ovat ... kesken" comes forward as "ovat
+// kesken", "ei ehkä" is "ehkä ei"), English contractions split ("it's" is
+// "it", "is"), closing marks taken off the end of a word into the separator
+// after it (and handed to the driver in front of SentenceBuffer(1)),
+// opening marks off its start into the separator before it, a word split at
+// a slash. The two idiom rules stand among them.
+#include "core/text_sentence.h"
+#include "core/window.h"
+#include "engine/sentence_rule_tables.h"
+
+#define PARLENTO_RULE_GROUP "sentence.tokens4"
+
+namespace parlento::sentence {
+namespace {
+
+const Text kQuote = "\"";
+
+// A contraction split in two: the current word (lower-cased) becomes
+// `first`, then `second` follows.
+struct SplitRow {
+  core::RuleSite site;
+  Text word;
+  Text first;
+  Text second;
+};
+
+SplitRow kSplits8[] = {
+    {ROW("8"), "miksei", "miksi", "ei"},
+    {ROW("9"), "it's", "it", "is"},
+    {ROW("10"), "here's", "here", "is"},
+    {ROW("11"), "there's", "there", "has"},
+};
+
+RecordRow kRecords41[] = {
+    {ROW("41"), " saada ", kLower, &TokenIndexSaada},
+    {ROW("42"), " sekä "_cp, kLower, &TokenIndexSeka},
+};
+
+JoinRow kJoins49[] = {
+    {ROW("49"), "eteenpäin"_cp, kExact, &TokenIndexPaastiin, "päästiin eteenpäin"_cp, kPhrase},
+    {ROW("50"), "kiinni", kExact, &TokenIndexSaada, "saada kiinni", kPhrase},
+};
+
+RewriteRow kRewrites56[] = {
+    {ROW("56"), "miun", kLower, "minun"},
+    {ROW("57"), "siun", kLower, "sinun"},
+    {ROW("58"), "meijän"_cp, kLower, "meidän"_cp},
+};
+
+// "eikä ... lainkaan": the slot of "eikä" becomes "ja" and the word the
+// negated phrase.
+void EikaForward(const Text& phrase) {
+  S(TokenIndexEika) = "ja";
+  Cur() = phrase;
+  TokenIndexEika = 0;
+}
+
+Text CutEnd(const Text& word, int n) { return Left(word, Len(word) - n); }
+
+bool EnglishSource() { return Mid(ModeString, 8, 1) == "E" ? true : false; }
+
+// The word is an English "'s" standing apart from its noun ("the cat 's"),
+// which rule 53 glues to the word before it.
+Tri DetachedGenitive() { return Tri(EnglishSource() && CntAbove(2)) && Cur() == "'s"; }
+
+}  // namespace
+
+PassFlow ApplyTokenRulesRun4() {
+  // 1: "ei se toimi" is "se ei toimi".
+  if (RULE("1", Cur() == "se" && TokenIndexEi == SourceTokenCount - 2)) {
+    S(TokenIndexEi) = "se";
+    Cur() = "ei";
+    TokenIndexEi = 0;
+  }
+  // 2: "Hän ei koskaan näe sitä": "ei näe", "koskaan", "sitä".
+  if (RULE("2", Cur() == "näe"_cp && TokenIndexEi > 0)) Join(TokenIndexEi, "ei näe"_cp);
+  LEAVE_IF_EMPTIED();
+  // 3, 4: "edes hän ei tiedä": "ei edes", "hän", "tiedä".
+  if (RULE("3", Cur() == "edes")) Record(TokenIndexEdes);
+  if (RULE("4", Cur() == "ei" && TokenIndexEdes > 0)) Join(TokenIndexEdes, "ei edes");
+  LEAVE_IF_EMPTIED();
+  // 5, 6: "pääse ... Mukaan" joins into the verb.
+  if (RULE("5", InList(CurLower(), " pääse päästä "_cp))) Record(TokenIndexPaasta);
+  if (RULE("6", CurLower() == "mukaan" && TokenIndexPaasta > 0)) JoinAppend(TokenIndexPaasta, " mukaan");
+  LEAVE_IF_EMPTIED();
+  // 7: "eikä ... lainkaan": "ja ... ei lainkaan".
+  if (RULE("7", CurLower() == "lainkaan" && TokenIndexEika > 0)) EikaForward("ei lainkaan");
+
+  // 8 to 11: "Miksei" is "miksi", "ei"; "It's" is "it", "is".
+  for (SplitRow& r : kSplits8) {
+    if (core::Fire(r.site, CurLower() == r.word)) SplitWord(r.first, " ", r.second);
+  }
+
+  // 12, 13: "työt ovat vielä kesken": an empty word, then "ovat kesken".
+  if (RULE("12", Cur() == "ovat")) Record(TokenIndexOvat);
+  if (RULE("13", CurLower() == "kesken" && TokenIndexOvat > 0)) NegationForward(TokenIndexOvat, "ovat kesken");
+  // 14: "eikä ... Ole": "ja ... ei ole".
+  if (RULE("14", CurLower() == "ole" && TokenIndexEika > 0)) EikaForward("ei ole");
+  // 15: where a modal stands.
+  if (RULE("15", InList(Cur(), " can should could must "))) Record(TokenIndexCan);
+  // 16: "on ... saatu": an empty word, then "on saatu".
+  if (RULE("16", CurLower() == "saatu" && TokenIndexOn > 0)) NegationForward(TokenIndexOn, "on saatu");
+
+  if (CntAbove(2)) {
+    // 17: "ei ehkä" is "ehkä ei", and the "ei" is remembered.
+    if (RULE("17", CurLower() == "ehkä"_cp && Back(2) == "ei")) {
+      Cur() = "ei";
+      Back(2) = "ehkä"_cp;
+      Record(TokenIndexEi);
+    }
+  }
+  if (CntAbove(2)) {
+    // 18: "tuli ei" is a fire, "tulipalo ei".
+    if (RULE("18", Cur() == "ei" && Back(2) == "tuli")) Back(2) = "tulipalo";
+  }
+  if (CntAbove(2)) {
+    // 19: "on hänet" is "hän on".
+    if (RULE("19", CurLower() == "hänet"_cp && Back(2) == "on")) {
+      Cur() = "on";
+      Back(2) = "hän"_cp;
+    }
+  }
+  // 20: "sekä ... Että": "molempi ... ja".
+  if (RULE("20", CurLower() == "että"_cp && TokenIndexSeka > 0)) {
+    S(TokenIndexSeka) = "molempi";
+    Cur() = "ja";
+    TokenIndexSeka = 0;
+  }
+
+  // 21: a bare particle joins its pending verb.
+  JoinIdiomParticle();
+  LEAVE_IF_EMPTIED();
+
+  // 22: where "oli" stands.
+  if (RULE("22", Cur() == "oli")) Record(TokenIndexOli);
+
+  if (CntAbove(2)) {
+    // 23: "ei esimerkiksi" is "esimerkiksi ei".
+    if (RULE("23", Cur() == "esimerkiksi" && Back(2) == "ei")) {
+      Record(TokenIndexEi);
+      Cur() = "ei";
+      Back(2) = "esimerkiksi";
+    }
+  }
+  if (CntAbove(6)) {
+    // 24: "I will not be there": "I not will be there".
+    if (RULE("24", Cur() == "be" && Back(4) == "will" && Back(2) == "not")) {
+      Back(4) = "not";
+      Back(2) = "will";
+    }
+  }
+  if (CntAbove(6)) {
+    // 25: "he is not being honest": "he not will be honest".
+    if (RULE("25", Cur() == "being" && InList(Back(4), " is are am ") && Back(2) == "not")) {
+      Back(4) = "not";
+      Back(2) = "will";
+      Cur() = "be";
+    }
+  }
+
+  // 26, 27: "I've" is "I", "have"; "he'd" is "he", "had".
+  if (RULE("26", EndsWith(Cur(), "'ve"))) SplitWord(CutEnd(Cur(), 3), " ", "have");
+  if (RULE("27", EndsWith(Cur(), "'d"))) SplitWord(CutEnd(Cur(), 2), " ", "had");
+
+  // 28: a question mark with a closing quote: the separator is "?".
+  if (RULE("28", EndsWith(Cur(), "?" + kQuote))) {
+    NextSeparator = "?";
+    Cur() = CutEnd(Cur(), 2);
+  }
+  // 29: "kissa," gives "kissa" and the separator ", "; the mark is put in
+  // front of SentenceBuffer(1) for the driver. An empty word only sets the
+  // separator to a blank.
+  {
+    Text mark;
+    mark = Right(Cur(), 1);
+    if (RULE("29", CharIn(mark, ClosingMarks))) {
+      NextSeparator = mark + " ";
+      SentenceBuffer(1) = mark + SentenceBuffer(1);
+      Cur() = CutEnd(Cur(), 1);
+    }
+  }
+  // 30: "can ... do" is "can do", in the place of "do".
+  if (RULE("30", Cur() == "do" && TokenIndexCan > 0)) {
+    Text phrase;
+    phrase = S(TokenIndexCan) + " " + Cur();
+    NegationForward(TokenIndexCan, phrase);
+  }
+  if (CntAbove(1)) {
+    // 31: "(kissa" after a blank: the separator " (" and the word "kissa".
+    // A detached English "'s" keeps its apostrophe for rule 53.
+    Text mark;
+    mark = Left(Cur(), 1);
+    if (RULE("31", CharIn(mark, ".,:;?!({['") && !DetachedGenitive())) {
+      Back(1) = " " + mark;
+      Cur() = Mid(Cur(), 2);
+    }
+  }
+
+  // 32, 33: the subject's possessive: "he" their, "se" its.
+  if (RULE("32", Cur() == "he")) SubjectPossessive = "their";
+  if (RULE("33", Cur() == "se")) SubjectPossessive = "its";
+
+  // 34, 35: where "on" and "ei" stand.
+  if (RULE("34", Cur() == "on")) Record(TokenIndexOn);
+  if (RULE("35", CurLower() == "ei")) Record(TokenIndexEi);
+  // 36: "se on ikävää kuulla": "on ikävää", "kuulla".
+  if (RULE("36", Cur() == "ikävää"_cp && TokenIndexOn > 0)) JoinAppend(TokenIndexOn, " ikävää"_cp);
+  LEAVE_IF_EMPTIED();
+  // 37: where a negation verb stands.
+  if (RULE("37", InList(Cur(), " ei en et emme "))) Record(TokenIndexEiEn);
+  // 38: "en ole" collects "ole" into the negation's slot (which stays
+  // remembered, so an "ollut" can follow).
+  if (RULE("38", InList(Cur(), " ole ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
+    if (!EndsWith(S(TokenIndexEiEn), " ole")) {
+      S(TokenIndexEiEn) = S(TokenIndexEiEn) + " ole";
+      Drop();
+    }
+  }
+  LEAVE_IF_EMPTIED();
+  // 39: "en ole ollut täällä": "en ole ollut", "täällä".
+  if (RULE("39", InList(Cur(), " ollut ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
+    JoinAppend(TokenIndexEiEn, " ollut");
+  }
+  LEAVE_IF_EMPTIED();
+
+  // 40: from English, "what's" is "what", "is".
+  if (RULE("40", InList(CurLower(), " how's who's what's when's why's that's there's where's ") &&
+                     Right(ModeString, 1) == "S")) {
+    SplitWord(CutEnd(Cur(), 2), " ", "is");
+  }
+
+  RunRecords(kRecords41);
+
+  if (CntAbove(2)) {
+    // 43: "siitä että" is "että", in the slot of "siitä".
+    if (RULE("43", CurLower() == "että"_cp && Back(2) == "siitä"_cp)) {
+      Drop();
+      Cur() = "että"_cp;
+    }
+  }
+  // 44: "eikä ... olisi": "ja ... ei olisi".
+  if (RULE("44", CurLower() == "olisi" && TokenIndexEika > 0)) EikaForward("ei olisi");
+  // 45: colloquial "uus" is "uusi".
+  if (RULE("45", Cur() == "uus")) Cur() = "uusi";
+  // 46: one more closing mark is taken off and discarded ("kissa.)").
+  if (Len(Cur()) > 0) {
+    if (RULE("46", CharIn(Right(Cur(), 1), ".,:;?!\""))) Cur() = CutEnd(Cur(), 1);
+  }
+
+  // 47: a verb of the idiom table becomes pending, or a particle with a
+  // closing mark moves next to its verb.
+  RecordOrMoveIdiomVerb();
+
+  // 48: where "hyökänneen" stands.
+  if (RULE("48", Cur() == "hyökänneen"_cp)) Record(TokenIndexHyoka);
+  RunJoins(kJoins49);
+  LEAVE_IF_EMPTIED();
+
+  // 51: the window handles its events once per word.
+  STEP("51");
+  Window().Yield();
+
+  // 52: from English, "50%" is "50", "per cent".
+  if (RULE("52", EndsWith(Cur(), "%") && EnglishSource())) SplitWord(CutEnd(Cur(), 1), " ", "per cent");
+  if (CntAbove(2)) {
+    // 53: from English, "the cat 's" is "the cat's".
+    if (RULE("53", Cur() == "'s" && EnglishSource())) {
+      Drop();
+      Cur() = Cur() + "'s";
+    }
+  }
+
+  // 54: "ja/tai" is "ja", the separator " / ", "tai".
+  {
+    Num slash;
+    slash = InStr(Cur(), "/");
+    if (RULE("54", slash > 1 && slash < Len(Cur()))) {
+      Text word;
+      word = Cur();
+      SplitWord(Left(word, slash - 1), " / ", Mid(word, slash + 1));
+    }
+  }
+
+  if (CntAbove(1)) {
+    // 55: "katso \ohje tästä": the word "\ohje" goes into the separator slot
+    // before it, padded with blanks; later words and separators swap slots.
+    if (RULE("55", BeginsWith(Cur(), "\\") && Back(1) == " ")) {
+      Text word;
+      word = Cur();
+      SourceTokenCount = SourceTokenCount - 1;
+      Cur() = " " + word + " ";
+      FormCut = 1;
+    }
+  }
+
+  // 56 to 58: colloquial pronouns: "miun" is "minun".
+  RunRewrites(kRewrites56);
+
+  if (CntAbove(1)) {
+    // 59: an opening mark of the direction's punctuation joins the separator.
+    Text mark;
+    mark = Left(Cur(), 1);
+    if (RULE("59", CharIn(mark, PunctuationChars))) {
+      Back(1) = Back(1) + mark;
+      Cur() = Mid(Cur(), 2);
+    }
+  }
+
+  return PassFlow::kGoOn;
+}
+
+}  // namespace parlento::sentence
