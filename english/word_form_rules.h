@@ -5,7 +5,7 @@
 // returns true when one of its rules ended the procedure ("exit"), false
 // when the list goes on with the next block.
 //
-// Texts are Windows-1252 bytes: "\xE4" is ä, "\xF6" is ö.
+// Texts are Windows-1252 bytes, written as escapes: "\xE4" is ä, "\xF6" is ö.
 #include "core/state.h"
 
 namespace parlento::forms {

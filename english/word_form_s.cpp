@@ -118,7 +118,7 @@ bool SFormGateAndNouns(SFormCall&) {
     T(TI) = T(TI) + "s";
     return true;
   }
-  // 2: verb gate: "tekee" (he does) goes on; "tekev\xE4t" and "sy\xF6" keep
+  // 2: verb gate: "tekee" (he does) goes on; "tekevät" and "syö" keep
   // the base form; in a "when" clause every verb goes on.
   if (RULE("2", PendingWord != "when" && WordClass == 3 &&
                     !InList(Right(TypedSourceWord, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))) {
@@ -168,7 +168,7 @@ bool SFormGateAndNouns(SFormCall&) {
   if (TI > 2) {
     if (RULE("13", FirstIsDigit(T(TI - 2)))) SetTag(TI - 2, "Nu");
   }
-  // 14: "p\xE4iv\xE4t" gives "days".
+  // 14: "päivät" gives "days".
   if (RULE("14", T(TI) == "day" && TypedSourceWord == "p\xE4iv\xE4t")) {
     T(TI) = "days";
     return true;
@@ -204,7 +204,7 @@ bool SFormGateAndNouns(SFormCall&) {
   // 18: once per source word for words other than verbs.
   if (RULE("18", WordClass != 3 && SFormNounIndex == SI)) return true;
   if (WordClass != 3) SFormNounIndex = SI;
-  // 19: "tekev\xE4t" (a Finnish plural verb) stays.
+  // 19: "tekevät" (a Finnish plural verb) stays.
   if (RULE("19", InList(Right(S(SI), 3), " vat v\xE4t ") && WordClass == 3)) return true;
   // 20: "cities" is already plural.
   if (RULE("20", EndsWith(T(TI), "ies"))) return true;
@@ -254,7 +254,7 @@ bool SFormMiddle(SFormCall& call) {
     if (RULE("8", T(TI - 2) == "to can")) return true;
   }
   // 9: second verb gate: a one-word verb whose Finnish form does not end in
-  // a doubled vowel ("tekev\xE4t") keeps its base form.
+  // a doubled vowel ("tekevät") keeps its base form.
   if (TI > 2) {
     if (RULE("9", gen(TI - 2) == 0 && WordClass == 3 && !Contains(T(TI), " ") &&
                       !InList(Right(TypedSourceWord, 2), " aa ee ii oo uu yy \xF6\xF6 ") &&
@@ -297,7 +297,7 @@ bool SFormMiddle(SFormCall& call) {
   if (TI > 2) {
     if (RULE("15", WordClass == 3 && EndsWith(T(TI - 2), "longer"))) return true;
   }
-  // 16: "ei tied\xE4": "not" + "know" gives "does not know" ("do not know"
+  // 16: "ei tiedä": "not" + "know" gives "does not know" ("do not know"
   // for a plural subject); the negation word is absorbed.
   if (RULE("16", S(SI) == LookedUpForm && InStr(ClassHistory, "78") > 0 && WordClass == 3)) {
     p = InStr(ClassHistory, "78");

@@ -347,6 +347,9 @@ bool SFormIrregulars() {
   return false;
 }
 
+#undef PARLENTO_RULE_GROUP
+#define PARLENTO_RULE_GROUP "forms.s.L"
+
 namespace {
 
 // Words in "man" that are no compounds of "man" and take a plain "s":
@@ -370,7 +373,7 @@ void SFormEnding() {
   Num p;
   Num cut;
 
-  // Exceptions 1, 2: "tekev\xE4t" and "tehd\xE4\xE4n" forms keep the verb.
+  // Exceptions 1, 2: "tekevät" and "tehdään" forms keep the verb.
   if (RULE("x1", WordClass == 3 && (EndsWith(S(SI), "vat") || EndsWith(S(SI), "v\xE4t")))) {
     return;
   }
@@ -419,7 +422,6 @@ void SFormEnding() {
   if (RULE("x17", PluralFlag == 0 && PluralVerbFlag > 0 && WordClass == 3)) return;
 
   // 1: "give up" takes the ending on "give"; "traffic light" on "light".
-  STEP("1");
   word = T(TI);
   p = InStr(word, " ");
   if (RULE("1", p > 0 && WordClass == 3)) {

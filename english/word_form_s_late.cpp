@@ -68,7 +68,7 @@ bool SFormLateExits() {
   Window().Yield();
   // 10: "United States" stays.
   if (RULE("10", LCase(Right(T(TI), 7)) == " states")) return true;
-  // 11: "ota", "koronakriisi\xE4" and "takaisin" keep their translation.
+  // 11: "ota", "koronakriisiä" and "takaisin" keep their translation.
   if (RULE("11", S(SI) == "ota" || S(SI) == "koronakriisi\xE4" || S(SI) == "takaisin")) {
     return true;
   }
