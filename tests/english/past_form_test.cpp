@@ -63,6 +63,19 @@ TEST(PastForm, RegularAndIrregularForms) {
   }
 }
 
+TEST(PastForm, FirstWordOfTheSentence) {
+  // No previous word to read or rewrite: the rules that need one stand aside.
+  const PastCase cases[] = {{"go", 1, "went"}, {"stop", 2, "stopped"}, {"be late", 1, "was late"}};
+  for (const PastCase& c : cases) {
+    FreshSentence();
+    PutWord(1, c.verb, "meni");
+    WordClass = 3;
+    Tense = c.tense;
+    MakePastForm();
+    EXPECT_EQ(Slot(1), c.expected) << c.verb;
+  }
+}
+
 TEST(PastForm, SecondCallForTheSameWordChangesNothing) {
   PrepareVerb("see", 1);
   MakePastForm();

@@ -248,6 +248,26 @@ TEST(SForm, VerbAfterAVerbOrAModalKeepsItsBaseForm) {
   EXPECT_EQ(Slot(3), "play");
 }
 
+TEST(SForm, FirstWordOfTheSentence) {
+  // No previous words to read: the noun takes its plural, the first phrase
+  // is lower-cased, and a verb keeps its form.
+  const SCase cases[] = {{"cat", "cats"}, {"Ice cream", "ice creams"}};
+  for (const SCase& c : cases) {
+    FreshSentence();
+    PutWord(1, c.word, "kissat");
+    WordClass = 1;
+    SavedWordClass = 1;
+    LookedUpForm = "kissa";
+    MakeSForm();
+    EXPECT_EQ(Slot(1), c.expected) << c.word;
+  }
+  FreshSentence();
+  PutWord(1, "play", "leikkii");
+  WordClass = 3;
+  MakeSForm();
+  EXPECT_EQ(Slot(1), "play");
+}
+
 TEST(SForm, SuppressedNameStaysUnchangedInLaterWords) {
   PrepareNoun("nokia");
   SFormSuppress = 1;
