@@ -414,9 +414,11 @@ void PastFormEnding() {
     head = head + Right(head, 1);
   }
   // 9: "admit" gives "admitted"; "edit" (first letter e) does not double.
-  if (RULE("9", !CharIn(Left(head, 1), "eiou") && Len(slot) < 6 && !IsVowel(l1) &&
-                    IsVowel(l2) && CharIn(l3, "ntpdgmb"))) {
-    T(TI) = head + Right(head, 1) + "ed" + rest;
+  // One word only: a phrase this short ("do up") has a head verb of two
+  // letters, and its rest is never doubled ("do upped").
+  if (RULE("9", rest == "" && !CharIn(Left(head, 1), "eiou") && Len(slot) < 6 &&
+                    !IsVowel(l1) && IsVowel(l2) && CharIn(l3, "ntpdgmb"))) {
+    T(TI) = slot + Right(slot, 1) + "ed";
     return;
   }
   // 10: "love" gives "loved".

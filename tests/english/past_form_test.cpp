@@ -76,6 +76,13 @@ TEST(PastForm, FirstWordOfTheSentence) {
   }
 }
 
+TEST(PastForm, ShortPhraseKeepsItsRestAsItIs) {
+  // A two-letter head verb the table lacks: the rest is not doubled.
+  PrepareVerb("ma up", 1);
+  MakePastForm();
+  EXPECT_EQ(Slot(3), "maed up");
+}
+
 TEST(PastForm, SecondCallForTheSameWordChangesNothing) {
   PrepareVerb("see", 1);
   MakePastForm();
