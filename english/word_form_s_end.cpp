@@ -302,7 +302,7 @@ bool SFormIrregulars() {
   }
   // 15: "mouse" gives "mice", "go" "goes", "do it" "does it", "go out"
   // "goes out", "gas" "gases", "foster child" "foster children", "thief"
-  // "thieves".
+  // "thieves" ("grief" takes the regular "griefs").
   for (const SRow& row : kIrregularLower) {
     if (RULE("15a", LCase(T(TI)) == row.word)) {
       T(TI) = row.form;
@@ -333,7 +333,7 @@ bool SFormIrregulars() {
     T(TI) = "grandchildren";
     return true;
   }
-  if (RULE("15h", EndsWith(T(TI), "ief"))) {
+  if (RULE("15h", EndsWith(T(TI), "ief") && T(TI) != "grief")) {
     T(TI) = Left(T(TI), Len(T(TI)) - 1) + "ves";
     return true;
   }
@@ -352,10 +352,12 @@ bool SFormIrregulars() {
 
 namespace {
 
-// Words in "man" that are no compounds of "man" and take a plain "s":
-// "human" gives "humans", not "humen".
+// Words in "man" and "foot" that are no compounds of "man" or "foot" and
+// take a plain "s": "human" gives "humans", not "humen"; "barefoot"
+// "barefoots", not "barefeet".
 const Text kManTakesS = " human shaman talisman caiman cayman ottoman roman german norman walkman "
                         "doberman dolman ";
+const Text kFootTakesS = " barefoot bigfoot ";
 
 }  // namespace
 
@@ -460,7 +462,7 @@ void SFormEnding() {
     repl = "ves";
     cut = 2;
   }
-  if (RULE("5d", EndsWith(word, "foot"))) {
+  if (RULE("5d", EndsWith(word, "foot") && !InList(LCase(last_word), kFootTakesS))) {
     repl = "eet";
     cut = 3;
   }

@@ -62,8 +62,9 @@ TEST(SForm, PluralsOfNouns) {
       {"computer mouse", "computer mice"},                {"thief", "thieves"},
       {"belief", "beliefs"},      {"chief", "chiefs"},    {"passer-by", "passers-by"},
       {"the cat", "cats"},
-      // Plain "s" where "man" is no compound of "man".
-      {"human", "humans"},
+      // Plain "s" where "man" or "foot" is no compound part, and for "grief".
+      {"human", "humans"},        {"barefoot", "barefoots"}, {"grief", "griefs"},
+      {"clubfoot", "clubfeet"},
   };
   for (const SCase& c : cases) {
     PrepareNoun(c.word);
