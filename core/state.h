@@ -88,7 +88,12 @@ inline const Text RangeMark = "\xFB";
   X(Num, PreviousTense, 0)                                                      \
   X(Text, PreviousPendingWord, "")                                              \
   X(Text, PreviousLookedUpForm, "")                                             \
-  X(Num, PluralSubject, 0)
+  X(Num, PluralSubject, 0)                                                      \
+  X(Num, IngFormDoneIndex, 0)    /* SourceIndex of the last word given -ing */   \
+  X(Num, PastFormDoneIndex, 0)   /* SourceIndex of the last word given a past */ \
+  X(Num, PastFormTense, 0)       /* Tense as that word's past form began */      \
+  X(Text, SFormDoneList, "*")    /* "*3*7*": source indexes given an -s form */  \
+  X(Num, SavedTargetIndex, 0)    /* the slot before the word's own; -s once a slot */
 
 // Per word.
 #define PARLENTO_WORD_STATE(X)                                                  \

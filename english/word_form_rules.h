@@ -1,0 +1,52 @@
+#pragma once
+// The blocks of the English word-form procedures MakeIngForm, MakePastForm
+// and MakeSForm (engine/procedures.h). Each procedure is one ordered list of
+// rules; the long lists are cut into blocks that run in order. A block
+// returns true when one of its rules ended the procedure ("exit"), false
+// when the list goes on with the next block.
+//
+// Texts are Windows-1252 bytes, written as escapes: "\xE4" is ä, "\xF6" is ö.
+#include "core/state.h"
+
+namespace parlento::forms {
+
+// Verbs stressed on their last syllable whose final consonant doubles before
+// -ing and -ed although the letter patterns of the regular rules miss them:
+// "begin" gives "beginning", "omit" gives "omitted".
+inline const Text kFinalStressVerbs =
+    " begin omit emit permit submit transmit commit regret prefer refer occur deter forbid "
+    "kidnap equip ";
+
+// The -s form's values of one call, fresh at every call.
+struct SFormCall {
+  // 1 after "both", "many", "few" or "several" two slots back.
+  Num quantifier_before = 0;
+  // 1 after a numeral two slots back (tagged "Nu" or a leading number).
+  Num numeral_before = 0;
+};
+
+// The past form, in running order.
+bool PastFormEntry();            // guard, entry, first "be " rules, tags
+bool PastFormContext();          // stops, be-forms by subject, previous word
+bool PastFormDidAndGate();       // "did", the verb gate, word forms
+bool PastFormWordExceptions();   // word exceptions, first auxiliary rules
+bool PastFormAgreement();        // negation, person agreement of earlier words
+bool PastFormAuxiliarySlots();   // auxiliary-led slots, last word exceptions
+void PastFormEnding();           // irregular table and the regular -ed
+
+// The -s form, in running order. A hyphenated source word jumps from the
+// entry straight to the hyphen landing.
+bool SFormEntry(SFormCall& call);         // guards, dictionary-form exits
+bool SFormGateAndNouns(SFormCall& call);  // verb gate, names, common nouns
+bool SFormMiddle(SFormCall& call);        // context rules of the middle list
+bool SFormLateExits();                    // late exits, the once-per-slot guard
+bool SFormHyphenLanding();                // modal list, numerals, possessives
+bool SFormFixedPlurals();                 // fixed plurals, progressive verbs
+bool SFormKeptNouns();                    // plural and uncountable nouns
+bool SFormCalendarAndQuantities();        // calendar words, quantities
+bool SFormVerbContexts();                 // verb contexts, articles
+bool SFormEarlyExceptions();              // exceptions, once-per-word guard
+bool SFormIrregulars();                   // irregular plurals, agreement
+void SFormEnding();                       // last exceptions, regular ending
+
+}  // namespace parlento::forms

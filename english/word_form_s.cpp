@@ -1,0 +1,349 @@
+// MakeSForm: the English word in the current target slot takes its -s
+// form in place: the plural of a noun or name ("box" gives "boxes", "city"
+// "cities", "wolf" "wolves") or the third person singular of a verb ("look
+// at" gives "looks at"). A long ordered list of word rules keeps what must
+// stay (names, Finnish dictionary forms and partitives, uncountables,
+// auxiliaries), writes irregular forms and adjusts auxiliaries for number;
+// the regular endings close the list. This file holds the procedure and the
+// first three blocks of its list.
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/window.h"
+#include "engine/procedures.h"
+#include "english/word_form_rules.h"
+
+#define PARLENTO_RULE_GROUP "forms.s.A"
+
+namespace parlento {
+
+void MakeSForm() {
+  forms::SFormCall call;
+  if (forms::SFormEntry(call)) return;
+  // 14: a hyphenated source word ("Pohjois-Suomi") skips the middle of the
+  // list and comes back at the modal list.
+  if (RULE("14", Contains(CasedSourceWord, "-"))) {
+    if (forms::SFormHyphenLanding()) return;
+  } else {
+    if (forms::SFormGateAndNouns(call)) return;
+    if (forms::SFormMiddle(call)) return;
+    if (forms::SFormLateExits()) return;
+    if (forms::SFormHyphenLanding()) return;
+  }
+  if (forms::SFormFixedPlurals()) return;
+  if (forms::SFormKeptNouns()) return;
+  if (forms::SFormCalendarAndQuantities()) return;
+  if (forms::SFormVerbContexts()) return;
+  if (forms::SFormEarlyExceptions()) return;
+  if (forms::SFormIrregulars()) return;
+  forms::SFormEnding();
+}
+
+namespace forms {
+namespace {
+
+Num& TI = TargetIndex;
+Num& SI = SourceIndex;
+
+}  // namespace
+
+// Entry guards, Finnish words in their dictionary form or a singular
+// partitive, "person", and the quantifier two slots back.
+bool SFormEntry(SFormCall& call) {
+  // 1: a name whose -s form stage 1 suppressed is remembered and kept.
+  if (RULE("1", SFormSuppress > 0)) {
+    SFormSkipWord = T(TI);
+    return true;
+  }
+  // 2: that name again, in any later word, stays as it is.
+  if (RULE("2", T(TI) == SFormSkipWord)) return true;
+  // 3: " cats " is worked on as "cats".
+  STEP("3");
+  T(TI) = Trim(T(TI));
+  // 4: "and" stays.
+  if (RULE("4", T(TI) == "and")) return true;
+  // 5: a verb that opens the sentence keeps its form.
+  if (RULE("5", WordClass == 3 && TI == 1)) return true;
+  // 6: the slot of the last noun or name.
+  if (RULE("6", WordClass < 3)) PluralNounIndex = TI;
+  // 7: "makaamaata" (the dictionary form plus "maata") stays.
+  if (RULE("7", CasedSourceWord == LookedUpForm + "maata")) return true;
+  // 8: "talo" as typed is the dictionary form of a noun: singular.
+  if (RULE("8", CasedSourceWord == LookedUpForm && WordClass < 3)) return true;
+  // 9: the dictionary gave a name.
+  if (RULE("9", SavedWordClass == 2)) return true;
+  // 10: "taloa", "metsää", "huonetta": a singular partitive (not after an
+  // adjective, which the middle list decides).
+  if (!CodesEndWith("05")) {
+    if (RULE("10", CasedSourceWord == LookedUpForm + "ta" ||
+                       CasedSourceWord == LookedUpForm + "t\xE4" ||
+                       CasedSourceWord == LookedUpForm + "tta" ||
+                       CasedSourceWord == LookedUpForm + "tt\xE4")) {
+      return true;
+    }
+  }
+  // 11: "salesperson" gives "salespersons".
+  if (RULE("11", EndsWith(T(TI), "person"))) {
+    T(TI) = Replace(T(TI), "person", "persons");
+    return true;
+  }
+  // 12: "many" two slots back.
+  STEP("12");
+  call.quantifier_before = 0;
+  if (TI > 2) {
+    if (InList(LCase(T(TI - 2)), " both many few several ")) call.quantifier_before = 1;
+  }
+  // 13: "Talon" ... "taloa", "kissaa": the dictionary form plus "a" or "ta"
+  // stays singular ("-via" and "-viä" words excepted).
+  if (!CodesEndWith("05") && !FirstIsDigit(T(TI)) &&
+      !InList(Right(CasedSourceWord, 3), " via vi\xE4 ")) {
+    if (RULE("13", LCase(CasedSourceWord) == LCase(LookedUpForm) + "a" ||
+                       LCase(CasedSourceWord) == LCase(LookedUpForm) + "\xE4" ||
+                       LCase(CasedSourceWord) == LCase(LookedUpForm) + "ta" ||
+                       LCase(CasedSourceWord) == LCase(LookedUpForm) + "t\xE4")) {
+      return true;
+    }
+  }
+  // 14 (the hyphen jump) is taken by MakeSForm itself.
+  return false;
+}
+
+#undef PARLENTO_RULE_GROUP
+#define PARLENTO_RULE_GROUP "forms.s.B"
+
+// The verb gate, the direction, names, articles and common nouns, "to"
+// between two verbs, and the once-per-word guard for words other than verbs.
+bool SFormGateAndNouns(SFormCall&) {
+  // 1: "spare time" gives "spare times".
+  if (RULE("1", EndsWith(T(TI), " time"))) {
+    T(TI) = T(TI) + "s";
+    return true;
+  }
+  // 2: verb gate: "tekee" (he does) goes on; "tekevät" and "syö" keep
+  // the base form; in a "when" clause every verb goes on.
+  if (RULE("2", PendingWord != "when" && WordClass == 3 &&
+                    !InList(Right(TypedSourceWord, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))) {
+    return true;
+  }
+  // 3: the subject is now known to be plural-capable.
+  STEP("3");
+  PluralSubjectMark = 1;
+  // 4: Finnish output has no English -s.
+  if (RULE("4", UCase(Right(ModeString, 1)) == "S")) return true;
+  // 5: a noun modifier stays.
+  if (RULE("5", SavedWordClass == 4)) return true;
+  // 6: "Virtanen" in mid-sentence is a name; after "3" it may be a noun.
+  if (BeginsWithCapital(CasedSourceWord) && TI > 2) {
+    if (RULE("6", !FirstIsDigit(S(SI - 2)))) return true;
+  }
+  // 7: "the cat" gives "cat".
+  if (RULE("7", BeginsWith(T(TI), "the "))) T(TI) = Replace(T(TI), "the ", "");
+  // 8: "which", "10-year-old", "cats and" and "tea or" stay.
+  if (RULE("8", EndsWith(T(TI), "which") || EndsWith(T(TI), "-old") ||
+                    EndsWith(T(TI), " and") || EndsWith(T(TI), " or"))) {
+    return true;
+  }
+  // 9: "ally" gives "allies", "close ally" "close allies", "rally" "rallies".
+  if (RULE("9a", T(TI) == "ally")) {
+    T(TI) = "allies";
+    return true;
+  }
+  if (RULE("9b", EndsWith(T(TI), "ally"))) {
+    T(TI) = Replace(T(TI), "ally", "allies");
+    return true;
+  }
+  // 10: "right" gives "rights".
+  if (RULE("10", T(TI) == "right")) {
+    T(TI) = "rights";
+    return true;
+  }
+  // 11: "lapsi" stays "child"; "lapset" gives "children".
+  if (RULE("11a", T(TI) == "child" && S(SI) == "lapsi")) return true;
+  if (RULE("11b", T(TI) == "child")) {
+    T(TI) = "children";
+    return true;
+  }
+  // 12: a verbal noun in -minen ("juokseminen") stays.
+  if (RULE("12", EndsWith(LookedUpForm, "minen") && WordClass < 3)) return true;
+  // 13: "3" two slots back is a numeral.
+  if (TI > 2) {
+    if (RULE("13", FirstIsDigit(T(TI - 2)))) SetTag(TI - 2, "Nu");
+  }
+  // 14: "päivät" gives "days".
+  if (RULE("14", T(TI) == "day" && TypedSourceWord == "p\xE4iv\xE4t")) {
+    T(TI) = "days";
+    return true;
+  }
+  // 15: "man" gives "men", "woman" "women", "troop" "troops"; a name stays,
+  // except "Vote" taken as a noun; "people" stays.
+  if (WordClass < 3) {
+    if (RULE("15a", T(TI) == "man")) {
+      T(TI) = "men";
+      return true;
+    }
+    if (RULE("15b", T(TI) == "woman")) {
+      T(TI) = "women";
+      return true;
+    }
+    if (RULE("15c", T(TI) == "troop")) {
+      T(TI) = "troops";
+      return true;
+    }
+    if (RULE("15d", T(TI) == "vote" && WordClass == 2)) WordClass = 1;
+    if (RULE("15e", WordClass == 2)) return true;
+    if (RULE("15f", EndsWith(T(TI), "people"))) return true;
+  }
+  // 16: "Ice cream" opening the sentence gives "ice cream".
+  if (RULE("16", Contains(T(TI), " ") && TI == 1)) T(TI) = LCase(T(TI));
+  // 17: a verb after a verb: "wants" + "go" gives "to go".
+  if (CodesEndWith("03") && WordClass == 3) {
+    if (RULE("17", T(TI - 1) == " ")) {
+      T(TI) = "to " + T(TI);
+      return true;
+    }
+  }
+  // 18: once per source word for words other than verbs.
+  if (RULE("18", WordClass != 3 && SFormNounIndex == SI)) return true;
+  if (WordClass != 3) SFormNounIndex = SI;
+  // 19: "tekevät" (a Finnish plural verb) stays.
+  if (RULE("19", InList(Right(S(SI), 3), " vat v\xE4t ") && WordClass == 3)) return true;
+  // 20: "cities" is already plural.
+  if (RULE("20", EndsWith(T(TI), "ies"))) return true;
+  return false;
+}
+
+#undef PARLENTO_RULE_GROUP
+#define PARLENTO_RULE_GROUP "forms.s.C"
+
+// Context rules of the middle list: modals, the second verb gate, adjective
+// plus singular partitive, "does not" before a negated verb, "to" after a
+// noun with a preposition.
+bool SFormMiddle(SFormCall& call) {
+  Num p;
+  Text aux;
+  Text slot;
+
+  // 1: "impact on" is worked on as "impact".
+  if (RULE("1", EndsWith(T(TI), " on"))) T(TI) = Replace(T(TI), " on", "");
+  // 2: let the window breathe.
+  STEP("2");
+  Window().Yield();
+  // 3: "home country" gives "home countries".
+  if (RULE("3", LCase(Right(T(TI), 7)) == "country")) {
+    T(TI) = Replace(LCase(T(TI)), "country", "countries");
+    return true;
+  }
+  // 4: "sales person" gives "sales persons".
+  if (RULE("4", EndsWith(T(TI), " person"))) {
+    T(TI) = T(TI) + "s";
+    return true;
+  }
+  // 5: "minigolf" gives "minigolfs".
+  if (RULE("5", EndsWith(T(TI), "golf"))) {
+    T(TI) = T(TI) + "s";
+    return true;
+  }
+  // 6: "find out" and "hair" stay.
+  if (RULE("6a", EndsWith(T(TI), " out"))) return true;
+  if (RULE("6b", T(TI) == "hair")) return true;
+  // 7: "can" + "go" keeps "go" ("Can", opening a question, does not).
+  if (TI > 2 && WordClass == 3) {
+    if (RULE("7", InList(T(TI - 2), " can could would should must "))) return true;
+  }
+  // 8: "to can" + verb keeps the verb.
+  if (TI > 2) {
+    if (RULE("8", T(TI - 2) == "to can")) return true;
+  }
+  // 9: second verb gate: a one-word verb whose Finnish form does not end in
+  // a doubled vowel ("tekevät") keeps its base form.
+  if (TI > 2) {
+    if (RULE("9", gen(TI - 2) == 0 && WordClass == 3 && !Contains(T(TI), " ") &&
+                      !InList(Right(TypedSourceWord, 2), " aa ee ii oo uu yy \xF6\xF6 ") &&
+                      !InList(Right(S(SI), 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 "))) {
+      return true;
+    }
+  }
+  // 10: "3" or a word tagged "Nu" two slots back.
+  if (TI > 2) {
+    STEP("10");
+    call.numeral_before = 0;
+    if (tag(TI - 2) == "Nu") call.numeral_before = 1;
+    if (Val(T(TI - 2)) > 0) call.numeral_before = 1;
+  }
+  // 11: "iso taloa" ("big" + "house" in the partitive) stays singular.
+  if (CodesEndWith("05") && call.quantifier_before == 0 && call.numeral_before == 0 &&
+      WordClass < 3) {
+    if (RULE("11a", tag(TI - 2) != "Nu" && S(SI) == LookedUpForm + "a")) {
+      PluralFlag = 0;
+      return true;
+    }
+    if (RULE("11b", tag(TI - 2) != "Nu" && S(SI) == LookedUpForm + "\xE4")) {
+      PluralFlag = 0;
+      return true;
+    }
+  }
+  // 12: "it expert" gives "it experts".
+  if (RULE("12", T(TI) == "it expert")) {
+    T(TI) = "it experts";
+    return true;
+  }
+  // 13: "child on" (now "child") gives "children".
+  if (RULE("13", T(TI) == "child")) {
+    T(TI) = "children";
+    return true;
+  }
+  // 14: "do not" stays.
+  if (RULE("14", EndsWith(T(TI), " not"))) return true;
+  // 15: "no longer" + verb keeps the verb.
+  if (TI > 2) {
+    if (RULE("15", WordClass == 3 && EndsWith(T(TI - 2), "longer"))) return true;
+  }
+  // 16: "ei tiedä": "not" + "know" gives "does not know" ("do not know"
+  // for a plural subject); the negation word is absorbed.
+  if (RULE("16", S(SI) == LookedUpForm && InStr(ClassHistory, "78") > 0 && WordClass == 3)) {
+    p = InStr(ClassHistory, "78");
+    aux = "does not ";
+    if (PluralSubject > 0) aux = "do not ";
+    T(p) = "";
+    SetCode(p, "88");
+    T(TI) = aux + T(TI);
+    return true;
+  }
+  // 17: "EU-maa" as "EU country" ... a capitalised hyphen word takes "s".
+  if (RULE("17", Contains(S(SI), "-") && BeginsWithCapital(T(TI)))) {
+    T(TI) = T(TI) + "s";
+    return true;
+  }
+  // 18: "oligarch" gives "oligarchs".
+  if (RULE("18", LCase(T(TI)) == "oligarch")) {
+    T(TI) = "oligarchs";
+    return true;
+  }
+  // 19: "5 year old" + noun keeps the noun.
+  if (TI > 2) {
+    if (RULE("19", LCase(Right(T(TI - 2), 8)) == "year old")) return true;
+  }
+  // 20: "Nato Country" gives "Nato country".
+  if (RULE("20", BeginsWith(T(TI), "Nato "))) {
+    slot = T(TI);
+    MidSet(slot, 6, 1, LCase(Mid(slot, 6, 1)));
+    T(TI) = slot;
+  }
+  // 21: let the window breathe.
+  STEP("21");
+  Window().Yield();
+  // 22: "plans for" (tagged "pr") + "build" gives "to build"; the noun's
+  // code becomes "08".
+  if (CodesEndWith("01") && S(SI) == LookedUpForm && WordClass == 3 && PluralSubject > 0) {
+    if (RULE("22", tag(TI - 2) == "pr" && T(TI - 1) == " ")) {
+      T(TI) = "to " + T(TI);
+      SetCode(TI - 2, "08");
+      return true;
+    }
+  }
+  return false;
+}
+
+#undef PARLENTO_RULE_GROUP
+
+}  // namespace forms
+}  // namespace parlento
