@@ -54,7 +54,8 @@ inline const Text RangeMark = "\xFB";
   X(Num, TargetBox, 1)                                                          \
   X(Num, FocusedBox, 0)                                                         \
   X(Text, UserDatabaseFileName, "")                                             \
-  X(Text, InputText, "")
+  X(Text, InputText, "")                                                        \
+  X(Text, SFormSkipWord, "")            /* a name the -s form leaves alone; kept across words */
 
 // Per translation.
 #define PARLENTO_TRANSLATION_STATE(X)                                           \
@@ -126,8 +127,7 @@ inline const Text RangeMark = "\xFB";
   X(Num, CapitalisedWord, 0)                                                    \
   X(Num, GivenNameFound, 0)                                                     \
   X(Num, UnknownWordTried, 0)                                                   \
-  X(Num, SFormSuppress, 0)                                                      \
-  X(Text, SFormSkipWord, "")
+  X(Num, SFormSuppress, 0)
 
 #define PARLENTO_DECLARE_STATE(type, name, init) inline type name = type(init);
 PARLENTO_RUN_STATE(PARLENTO_DECLARE_STATE)
