@@ -35,20 +35,40 @@ FILL = "-"
 LETTERS = re.compile(r"^[a-zåäöšž]+$")
 
 
-def read_words(path):
+def read_words(path, compounds=False):
+    """Nominals of the list with their class and gradation letter. With
+    `compounds`, also the list's compounds (which carry no class of their
+    own), each inflected like the longest nominal of the list that ends it:
+    "juomavesi" like "vesi". They weight the endings by how productive a word
+    is, so that common base words win their cells."""
     words = []
+    bare = []
     for st in ET.parse(path).getroot().iter("st"):
         s = st.findtext("s")
         t = st.find("t")
-        if s is None or t is None:
+        if s is None or not LETTERS.match(s):
+            continue
+        if t is None:
+            bare.append(s)
             continue
         tn = t.findtext("tn")
         av = t.findtext("av") or ""
         if not tn or not tn.isdigit():
             continue
         cls = int(tn)
-        if 1 <= cls <= 49 and LETTERS.match(s):
+        if 1 <= cls <= 49:
             words.append((s, cls, av.strip()[:1]))
+    if compounds:
+        known = {}
+        for w, cls, av in words:
+            known.setdefault(w, (cls, av))
+        for s in bare:
+            for start in range(2, len(s) - 2):
+                part = s[start:]
+                if part in known:
+                    cls, av = known[part]
+                    words.append((s, cls, av, part))
+                    break
     return words
 
 
@@ -136,23 +156,29 @@ def main():
     if len(sys.argv) < 3:
         print(__doc__)
         return 2
-    words = read_words(sys.argv[1])
+    words = read_words(sys.argv[1], compounds=True)
     out_dir = sys.argv[2]
     use_voikko = "--voikko" in sys.argv
 
     entries = []
     skipped = collections.Counter()
-    for w, cls, av in words:
-        forms = inflect(w, cls, av)
+    for w, cls, av, *part in words:
+        # a compound inflects (vowel harmony included) like its last part
+        base = part[0] if part else w
+        forms = inflect(base, cls, av)
         if forms is None:
             skipped[cls] += 1
             continue
+        prefix = w[: len(w) - len(base)]
+        forms = [[prefix + f for f in v] for v in forms]
         variants = [set(v) for v in forms]
         # slots the program derives: singular stem and nominative plural from
         # the genitive singular, plural stem from the illative plural
         variants[4] |= {g[:-1] for g in forms[0]}
         variants[2] |= {g[:-1] + "t" for g in forms[0]}
         entries.append((w, cls, av, [f[0] for f in forms], variants))
+    lemmas = {(w, cls, av) for w, cls, av, *_ in read_words(sys.argv[1])}
+    lemma_set = lemmas
 
     if use_voikko:
         check_with_voikko(entries)
@@ -242,12 +268,32 @@ def main():
         if ok - now > 0:
             cand5.append((ok - now, k5, row))
     cand5.sort(key=lambda t: (-t[0], t[1]))
+    chosen5 = cand5[:LONG_CELLS]
+    # A four-letter word is searched among the long cells with the whole word
+    # as its key, so it meets the first long cell that ends with it. Where
+    # that cell's row is wrong for the word, a cell of its own ("-" and the
+    # word) goes in front of the others.
+    own = []
+    for e in entries:
+        w = e[0]
+        if len(w) != 4 or (e[0], e[1], e[2]) not in lemma_set:
+            continue
+        first = next((row for gain, k5, row in chosen5 if k5.endswith(w)), None)
+        if first is None or usable(forms_right(w, first, 4, 0, e[4])):
+            continue
+        mine = row_for(w, e[3], 4)
+        if mine and usable(forms_right(w, mine, 4, 0, e[4])) and all(o[1] != FILL + w for o in own):
+            own.append((0, FILL + w, mine))
+    chosen5 = own + chosen5[: LONG_CELLS - len(own)]
     long_ = {}
-    for i, (gain, k5, row) in enumerate(cand5[:LONG_CELLS], start=1):
+    for i, (gain, k5, row) in enumerate(chosen5, start=1):
         long_[i] = (k5, row)
         rows[1950 + i] = row
 
     endings, longs = build_strings(short, long_)
+    print("== words of the list with their own inflection class ==")
+    report([e for e in entries if (e[0], e[1], e[2]) in lemmas], endings, longs, rows, skipped)
+    print("== together with the compounds of the list ==")
     report(entries, endings, longs, rows, skipped)
 
     with open(f"{out_dir}/noun_paradigms.tsv", "w", encoding="utf-8") as f:

@@ -65,6 +65,8 @@ def weaken(stem, av):
     if not av or av not in GRADATION:
         return stem
     strong, weak = GRADATION[av]
+    if av == "D" and (stem.endswith("aika") or stem.endswith("poika")):
+        return stem[:-3] + "j" + stem[-1]   # aika -> aja-, poika -> poja-
     if av == "D":
         # k disappears; "ruoka" -> "ruoa", "reikä" -> "reiä"
         out = _grade_before_last_vowel(stem, "k", "")
@@ -97,7 +99,37 @@ def _forms(gs, gp, np, pp, ss, ps, ps1, is1, ip):
     return [lst(gs), lst(gp), lst(np), lst(pp), lst(ss), lst(ps), lst(ps1), lst(is1), lst(ip)]
 
 
+def singular_of_plural(word, cls, av):
+    """The singular a plural-only noun of the list inflects from ("aivot" ->
+    "aivo", "farkut" -> "farkku", "avajaiset" -> "avajainen"), or None when
+    the word is not such a plural."""
+    w = word
+    if not w.endswith("t") or cls in (32, 34, 43, 44, 46, 47):
+        return None
+    if cls == 38 and w.endswith("set"):
+        return w[:-3] + "nen"
+    if cls == 39 and w.endswith("kset"):
+        return w[:-4] + "s"
+    if cls == 40 and w.endswith("det"):
+        return w[:-3] + "s"
+    if cls == 33 and w.endswith("met"):
+        return weaken(w[:-3], av) + "n"
+    if cls == 48 and w.endswith("eet"):
+        return weaken(w[:-2], av)
+    if cls == 41 and len(w) > 3 and w[-2] == w[-3]:
+        return weaken(w[:-2], av) + "s"
+    if cls <= 31 and w[-2] in VOWELS:
+        return strengthen(w[:-1], av) if av else w[:-1]
+    return None
+
+
 def inflect(word, cls, av):
+    """The nine forms; a plural-only noun gets the forms of its singular."""
+    single = singular_of_plural(word, cls, av)
+    return _inflect(single if single else word, cls, av)
+
+
+def _inflect(word, cls, av):
     w = word
     b = back_harmony(w)
     a = "a" if b else "ä"
@@ -158,11 +190,11 @@ def inflect(word, cls, av):
         # kala, koira, lupa
         stem = w[:-1]
         wstem = weak[:-1]
-        if cls == 9 and b:
-            gp = [stem + "ojen", stem + "ain"]
-            pp = stem + "oj" + a
-            ip = stem + "oihin"
-            ps = wstem + "oi"
+        if cls == 9:
+            gp = [stem + o + "jen", stem + a + "in"]
+            pp = stem + o + "j" + a
+            ip = stem + o + "ihin"
+            ps = wstem + o + "i"
         else:
             gp = [stem + "ien", stem + "ain" if b else stem + "äin"]
             pp = stem + "i" + a
@@ -280,9 +312,9 @@ def inflect(word, cls, av):
             base = c[:-1] + "h"
             return _forms(base + "den", [w + "en"], base + "det", w + a, base + "de", w,
                           base + "t" + a, base + "teen", w + "in")
-        short = c[:-1]  # laps -> las, veits -> veis
-        return _forms(w[:-1] + "en", [short + "ten", w + "en"], w[:-1] + "et", w + a, w[:-1] + "e", w,
-                      short + "t" + a, w[:-1] + "een", w + "in")
+        short = c[:-1]  # lap -> la, veit -> vei
+        return _forms(w[:-1] + "en", [short + "sten", w + "en"], w[:-1] + "et", w + a, w[:-1] + "e", w,
+                      short + "st" + a, w[:-1] + "een", w + "in")
 
     if cls == 32:
         # sisar, tytär: -e- stem, strong grade inside
