@@ -291,6 +291,8 @@ def main():
         rows[1950 + i] = row
 
     endings, longs = build_strings(short, long_)
+    refit_fallbacks(short, rows, endings, longs, by3, lemma_set)
+    endings, longs = build_strings(short, long_)
     print("== words of the list with their own inflection class ==")
     report([e for e in entries if (e[0], e[1], e[2]) in lemmas], endings, longs, rows, skipped)
     print("== together with the compounds of the list ==")
@@ -309,6 +311,38 @@ def main():
         for k in sorted(long_):
             f.write(f"{k}\t{long_[k][0]}\t{long_[k][1]}\n")
     return 0
+
+
+def refit_fallbacks(short, rows, endings, longs, by3, lemma_set):
+    """Second pass over the three-letter cells: each row is chosen again from
+    the words that really reach it (no long or four-letter cell of their
+    own), three-letter words of the list counting a hundred times, since short
+    words are common ones (ovi, työ, maa)."""
+    for k, (ending, row) in list(short.items()):
+        if not ending.startswith(FILL) or k in RESERVED:
+            continue
+        key3 = ending[1:]
+        reach = []
+        for e in by3.get(key3, []):
+            w = e[0]
+            if len(w) == 3 or (longs.find(w[-5:] + "/") < 0 and endings.find(w[-4:] + "/") < 0):
+                reach.append(e)
+        if not reach:
+            continue
+        counts = collections.Counter()
+        for e in reach:
+            r = row_for(e[0], e[3], 3)
+            if r is not None:
+                counts[r] += 100 if len(e[0]) == 3 and (e[0], e[1], e[2]) in lemma_set else 1
+        best, best_score = row, -1
+        for r, _ in counts.most_common(6):
+            stored = "#" + "#".join(FILL + f for f in row_fields(r)) + "#"
+            score = sum((100 if len(e[0]) == 3 and (e[0], e[1], e[2]) in lemma_set else 1)
+                        for e in reach if usable(forms_right(e[0], stored, 3, 1, e[4])))
+            if score > best_score:
+                best, best_score = stored, score
+        short[k] = (ending, best)
+        rows[k] = best
 
 
 SLOT_NAMES = ["gen sg", "gen pl", "nom pl", "part pl", "sg stem", "pl stem", "part sg", "ill sg", "ill pl"]
