@@ -24,8 +24,8 @@ from finnish_nominals import inflect
 NOUN_RANGES = {1: (2, 6), 2: (2, 9), 3: (2, 6), 4: (2, 7), 5: (1, 5), 6: (1, 6), 7: (1, 6), 8: (3, 8),
                9: (3, 9), 10: (2, 5)}
 VERB_RANGES = {1: (1, 4), 2: (1, 5), 3: (1, 9), 4: (1, 7), 5: (1, 7), 6: (1, 7)}
-PER_ROW = 500
-PER_TAIL = 3
+PER_ROW = 1500
+PER_TAIL = 12
 
 
 def rule(form, base, lo, hi):

@@ -52,12 +52,14 @@ def conjugate(w, cls, av):
             return [s, past, cond, s + "n" + u + "t", s + "neet", s + "tiin"]
         s = w[:-1]                          # puhu, muista, huuta, laske, salli
         ws = weaken(s, av)
+        # The past stem is that of the third person, in the strong grade
+        # ("otti", "luki"); the present stem that of the first ("ota-n").
         if cls == 52:
-            return [ws, ws + "i", s + "isi", s + "n" + u + "t", s + "neet", ws + "ttiin"]
+            return [ws, s + "i", s + "isi", s + "n" + u + "t", s + "neet", ws + "ttiin"]
         if cls in (53, 56, 57):
             stem = s[:-1]
             if cls == 53:
-                past = ws[:-1] + "i"
+                past = s[:-1] + "i"
             else:
                 past = stem + ("oi" if b else "i")
                 if not b:
@@ -65,6 +67,8 @@ def conjugate(w, cls, av):
             return [ws, past, s + "isi", s + "n" + u + "t", s + "neet", ws[:-1] + "ettiin"]
         if cls in (54, 55, 76):
             stem = s[:-2]                   # huu(ta)
+            if w.endswith("ietää"):         # tietää: tiennyt
+                return [ws, stem + "si", s + "isi", stem + "nn" + u + "t", stem + "nneet", ws[:-1] + "ettiin"]
             return [ws, stem + "si", s + "isi", s + "n" + u + "t", s + "neet", ws[:-1] + "ettiin"]
         if cls in (58, 59, 60):
             if cls == 59:
@@ -106,6 +110,27 @@ def conjugate(w, cls, av):
     if cls == 78:
         s = w[:-2]
         return [s + "kse", s + "ksi", s + "ksisi", s + "nn" + u + "t", s + "nneet", s + "ttiin"]
+    return None
+
+
+COMMON_VERBS = """olla tulla mennä tehdä nähdä saada antaa ottaa pitää sanoa puhua tietää haluta voida
+alkaa jäädä käydä löytää kuulla katsoa ajatella tuntea elää kertoa kysyä vastata lukea kirjoittaa
+syödä juoda nukkua ostaa myydä maksaa asua istua seistä juosta kävellä ajaa lähteä palata auttaa
+tarvita osata ymmärtää muistaa unohtaa oppia opettaa rakastaa odottaa etsiä tavata soittaa laulaa
+pelata leikkiä avata sulkea tuoda viedä jättää laittaa panna saattaa pystyä yrittää aikoa tarkoittaa
+näyttää kuulua kasvaa muuttaa kantaa ansaita hakea päättää valita tappaa kuolla syntyä nousta laskea
+pudota kaatua lentää uida pestä nauraa itkeä rakentaa kuunnella herätä levätä maata kohdata tapahtua
+uskoa toivoa pelätä vihata kiittää pyytää käyttää esittää sallia estää hallita johtaa seurata kulkea
+liikkua pysyä jatkaa lopettaa aloittaa tuntua näkyä tuottaa kehittää tutkia hoitaa valmistaa lisätä
+vaatia edustaa ehdottaa kieltää luvata mahtaa kestää tarjota ratkaista päästä vetää työntää heittää
+lyödä tarttua pitää sopia riittää todeta koskea kuvata""".split()
+
+
+def lookup_in(records, w):
+    for n in (6, 5, 4):
+        if (n == 6 and len(w) > 5) or (n == 5 and len(w) > 4) or n == 4:
+            if w[-n:] in records:
+                return n, records[w[-n:]]
     return None
 
 
@@ -156,6 +181,40 @@ def main():
             if as_long != best:
                 records[key] = best
 
+    # The commonest verbs get a record of their own where the ending's
+    # commonest forms would be wrong for them ("antaa" is not "kantaa").
+    first_class = {}
+    for w, cls, av in verbs:
+        first_class.setdefault(w, (cls, av))
+    for w in COMMON_VERBS:
+        if w not in first_class:
+            continue
+        forms = conjugate(w, *first_class[w])
+        if not forms:
+            continue
+        n = min(len(w), 6)
+        found = lookup_in(records, w)
+        if found and tuple(w[: len(w) - found[0]] + f for f in found[1]) == tuple(forms):
+            continue
+        mine = record_for(w, forms, n)
+        if not mine:
+            continue
+        # keep it only where it does more good than harm among the verbs of
+        # the list that share the ending, the common verb counting fifty
+        trial = dict(records)
+        trial[w[-n:]] = mine
+        score = 0
+        for v, vforms in data:
+            if not v.endswith(w[-n:]):
+                continue
+            weight = 50 if v == w else 1
+            for table, sign in ((trial, 1), (records, -1)):
+                f = lookup_in(table, v)
+                if f and tuple(v[: len(v) - f[0]] + x for x in f[1]) == tuple(vforms):
+                    score += sign * weight
+        if score > 0:
+            records[w[-n:]] = mine
+
     def lookup(w):
         for n in (6, 5, 4):
             if (n == 6 and len(w) > 5) or (n == 5 and len(w) > 4) or n == 4:
@@ -172,6 +231,10 @@ def main():
         else:
             wrong[cls] += 1
     print(f"verbs: {len(data)}, all six forms as generated: {right}; wrong by class: {dict(wrong.most_common(10))}")
+
+    # The program's own record serves "-ietää" (tietää) and comes first.
+    for key in [k for k in records if k.endswith("ietää")]:
+        del records[key]
 
     with open(f"{out_dir}/verb_paradigms.tsv", "w", encoding="utf-8") as f:
         f.write("# Finnish verb paradigms: ending (4 to 6 letters) and the six forms that replace it:\n"
