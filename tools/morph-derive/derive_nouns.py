@@ -20,7 +20,7 @@ import re
 import sys
 import xml.etree.ElementTree as ET
 
-from finnish_nominals import inflect
+from finnish_nominals import back_harmony, inflect
 
 SHORT_CELLS = 1710          # cells 1..1710 hold the file's endings
 RESERVED = {1277: ("ines", "#ineksen#ineiden#inekset#ineksia#inekse#ineksi#inesta#inekseen#ineksiin#"),
@@ -181,7 +181,7 @@ def main():
     lemma_set = lemmas
 
     if use_voikko:
-        check_with_voikko(entries)
+        check_with_voikko(entries, {(w, cls, av) for w, cls, av, *_ in read_words(sys.argv[1])})
 
     # Rows by last four, three and five letters.
     by4 = collections.defaultdict(list)
@@ -377,7 +377,7 @@ def report(entries, endings, longs, rows, skipped):
     print("  " + ", ".join(f"{c}{'g' if g else ''}: {k}/{total_by_class[(c, g)]}" for (c, g), k in worst))
 
 
-def check_with_voikko(entries):
+def check_with_voikko(entries, lemmas):
     import libvoikko
     v = libvoikko.Voikko("fi")
     cases = [("omanto", "singular"), ("omanto", "plural"), ("nimento", "plural"), ("osanto", "plural"),
@@ -386,14 +386,12 @@ def check_with_voikko(entries):
     known = agree = 0
     bad = collections.Counter()
     for w, cls, av, pref, var in entries:
-        if not v.analyze(w):
+        if (w, cls, av) not in lemmas or not v.analyze(w):
             continue
         known += 1
         good = True
         for k, (case, number) in enumerate(cases):
-            form = pref[k] + ("ssa" if k in (4, 5) else "")
-            if k in (4, 5) and not any(ch in "aou" for ch in w):
-                form = pref[k] + "ssä"
+            form = pref[k] + (("ssa" if back_harmony(w) else "ssä") if k in (4, 5) else "")
             if not any(a.get("BASEFORM") == w and a.get("SIJAMUOTO") == case and a.get("NUMBER") == number
                        for a in v.analyze(form)):
                 good = False
