@@ -1,5 +1,6 @@
 #include "tools/mphc/mph_writer.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
