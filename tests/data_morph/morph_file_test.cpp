@@ -135,6 +135,20 @@ TEST_F(MorphFile, StemRulesFollowTheProgramsOwnRulesInTheirRows) {
       ASSERT_NE((*rows)[row].find(rule), std::string::npos) << name << " row " << row << " " << rule;
     }
   }
+  // Every tail of the file lies within the lengths the rebuild tries for
+  // its row, or the rule could never be reached.
+  const int nounRange[11][2] = {{0, 0}, {2, 6}, {2, 9}, {2, 6}, {2, 7}, {1, 5}, {1, 6}, {1, 6}, {3, 8}, {3, 9}, {2, 5}};
+  const int verbRange[7][2] = {{0, 0}, {1, 4}, {1, 5}, {1, 9}, {1, 7}, {1, 7}, {1, 7}};
+  for (const auto& r : SourceRows("noun_stem_rules.tsv")) {
+    int row = std::stoi(r[0]);
+    EXPECT_GE(static_cast<int>(r[1].size()), nounRange[row][0]) << "noun row " << row << " " << r[1];
+    EXPECT_LE(static_cast<int>(r[1].size()), nounRange[row][1]) << "noun row " << row << " " << r[1];
+  }
+  for (const auto& r : SourceRows("verb_stem_rules.tsv")) {
+    int row = std::stoi(r[0]);
+    EXPECT_GE(static_cast<int>(r[1].size()), verbRange[row][0]) << "verb row " << row << " " << r[1];
+    EXPECT_LE(static_cast<int>(r[1].size()), verbRange[row][1]) << "verb row " << row << " " << r[1];
+  }
   // The last built-in rule of a row is closed by the file's first slash.
   EXPECT_NE(tables_.nounStemRules[1].find(W("/ärjin#ärki/")), std::string::npos);
   EXPECT_NE(tables_.verbStemRules[6].find("/dettiin#taa/"), std::string::npos);

@@ -6,7 +6,8 @@ take an inflected form (or stem) back to the dictionary form.
 
 Noun rows 1-9 follow the nine noun forms (genitive singular, genitive
 plural, nominative plural, partitive plural, singular stem, plural stem,
-partitive singular, illative singular, illative plural); verb rows 1-6 the
+partitive singular, illative singular, illative plural), row 10 repeats the
+singular stem rules within its own tail lengths; verb rows 1-6 the
 six verb forms (present stem, past, conditional stem, past participle
 singular and plural, passive past). Each rule's tail is as short as the
 row's shortest tried length allows while still holding the whole change;
@@ -77,6 +78,9 @@ def main():
         for k in range(9):
             for f in forms[k][:1]:
                 noun_pairs[k + 1].append((f, w))
+        # Row 10, which no form owns, holds the singular stem rules again
+        # within its own tail lengths, as a general fallback.
+        noun_pairs[10].append((forms[4][0], w))
     verb_pairs = collections.defaultdict(list)
     for w, cls, av in read_verbs(src):
         forms = conjugate(w, cls, av)
