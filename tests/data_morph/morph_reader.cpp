@@ -257,6 +257,33 @@ bool BuildNoun(const MorphTables& t, const std::string& word, std::array<std::st
     slots[slot] = field.size() >= skip ? field.substr(skip) : "";
     pos = hash + 1;
   }
+  // The builder's two vowel-harmony mendings: the partitives of -linen
+  // and -ginen words take the vowel of the three letters before that
+  // ending, those of other -nen words and -mpi comparatives the vowel of the
+  // four letters before theirs; with no a/o/u/ä/ö/y there, the row stands.
+  auto ends = [&word](const char* tail) {
+    std::string t(tail);
+    return word.size() >= t.size() && word.compare(word.size() - t.size(), t.size(), t) == 0;
+  };
+  std::string window;
+  bool mend = false;
+  if (ends("linen") || ends("ginen")) {
+    window = word.substr(word.size() >= 8 ? word.size() - 8 : 0, std::min<std::size_t>(3, word.size() - 5));
+    mend = true;
+  } else if (ends("nen") || ends("mpi")) {
+    window = word.substr(word.size() >= 7 ? word.size() - 7 : 0, std::min<std::size_t>(4, word.size() - 3));
+    mend = true;
+  }
+  if (mend && !slots[4].empty()) {
+    char vowel = 0;
+    if (window.find_first_of(W("äöy")) != std::string::npos) vowel = W("ä")[0];
+    else if (window.find_first_of("aou") != std::string::npos) vowel = 'a';
+    if (vowel) {
+      std::size_t at = slots[4].size() - 1;
+      slots[4][at] = vowel;
+      if (slots[7].size() > at) slots[7][at] = vowel;
+    }
+  }
   if (!slots[1].empty()) {
     slots[5] = slots[1].substr(0, slots[1].size() - 1);
     slots[3] = slots[5] + "t";

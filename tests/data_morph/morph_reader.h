@@ -42,7 +42,8 @@ MorphTables ReadTables(const std::string& bytes);
 TextBlocks ReadTextBlocks(const std::string& bytes);
 
 // The nominal path of the paradigm builder without its override rows:
-// ending search, row read, derived slots, final cut. Returns false when no
+// ending search, row read, the two vowel-harmony mendings, derived slots,
+// final cut. Returns false when no
 // cell matched. slots[1..9].
 bool BuildNoun(const MorphTables& t, const std::string& word, std::array<std::string, 10>& slots, int& cut);
 // The verb record search and read: slots[1..6] are the record's fields.

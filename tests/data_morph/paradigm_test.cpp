@@ -1,6 +1,7 @@
 // The Finnish tables checked against real forms, read the way the paradigm
 // builder and the stem rebuild read them (without the builder's hand-written
-// override rows, so these forms come from the tables alone).
+// override rows, so these forms come from the tables and the builder's
+// vowel-harmony mending alone).
 #include <gtest/gtest.h>
 
 #include "morph_reader.h"
@@ -68,6 +69,11 @@ const NounCase kNouns[] = {
     {"katu", "kadun", "katujen", "kadut", "katua", "katuja", "katuun", "katuihin", "kadu", ""},
     {"kaupunki", "kaupungin", "kaupunkien", "kaupungit", "kaupunkia", "kaupunkeja", "kaupunkiin", "kaupunkeihin", "kaupungi", ""},
     {"aika", "ajan", "aikojen", "ajat", "aikaa", "aikoja", "aikaan", "aikoihin", "aja", ""},
+    // vowel harmony the ending alone does not decide
+    {"ihminen", "ihmisen", "ihmisten", "ihmiset", "ihmistä", "ihmisiä", "ihmiseen", "ihmisiin", "ihmise", "ihmisi"},
+    {"punainen", "punaisen", "punaisten", "punaiset", "punaista", "punaisia", "punaiseen", "punaisiin", "punaise", "punaisi"},
+    {"sininen", "sinisen", "sinisten", "siniset", "sinistä", "sinisiä", "siniseen", "sinisiin", "sinise", "sinisi"},
+    {"saari", "saaren", "saarten", "saaret", "saarta", "saaria", "saareen", "saariin", "saare", "saari"},
 };
 
 TEST(NounParadigms, TablesGiveTheFormsOfEachInflectionType) {

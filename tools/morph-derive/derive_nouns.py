@@ -16,6 +16,7 @@ tables are.
 """
 
 import collections
+import os
 import re
 import sys
 import xml.etree.ElementTree as ET
@@ -32,6 +33,7 @@ BUILTIN_ROWS = {1712: "#unnan#untien#unnat#untoja#unna#unni#untaa#untaan#untiin#
                 1715: "#ullin#ullien#ullit#ulleja#ulli#ullei#ullia#ulliin#ulleihin#"}
 LONG_CELLS = 1049           # rows 1951..2999
 FILL = "-"
+COMPOUND_WEIGHT = int(os.environ.get("COMPOUND_WEIGHT", "2"))
 LETTERS = re.compile(r"^[a-zåäöšž]+$")
 
 
@@ -96,14 +98,46 @@ def row_fields(row):
     return row.strip("#").split("#")
 
 
-def forms_right(word, row, cut, skip, variants):
+# The paradigm builder mends the vowel of the partitives of -nen words and
+# of -mpi comparatives from a few letters before the ending; the rows are
+# chosen, and the words counted, with that mending applied (REPAIR), since
+# the program applies it too.
+REPAIR = True
+
+
+def harmony_repair(word, fields):
+    """fields: the nine endings as read (before the stem is put in front)."""
+    if word[-5:] in ("linen", "ginen"):
+        window = word[max(0, len(word) - 8): len(word) - 5]
+    elif word[-3:] in ("nen", "mpi"):
+        window = word[max(0, len(word) - 7): len(word) - 3]
+    else:
+        return fields
+    if any(ch in "äöy" for ch in window):
+        vowel = "ä"
+    elif any(ch in "aou" for ch in window):
+        vowel = "a"
+    else:
+        return fields
+    out = list(fields)
+    s4, s7 = out[3], out[6]
+    if s4:
+        out[3] = s4[:-1] + vowel
+        if len(s7) >= len(s4):
+            out[6] = s7[: len(s4) - 1] + vowel + s7[len(s4):]
+    return out
+
+
+def forms_right(word, row, cut, skip, variants, repair=None):
     """Which of the nine slots are right when `row` is read for `word`."""
     fields = row_fields(row)
     if len(fields) != 9 or cut > len(word):
         return [False] * 9
     stem = word[: len(word) - cut]
-    applied = [stem + f[skip:] for f in fields]
-    slots = derived_slots(applied)
+    endings = [f[skip:] for f in fields]
+    if REPAIR if repair is None else repair:
+        endings = harmony_repair(word, endings)
+    slots = derived_slots([stem + e for e in endings])
     return [slots[k] in variants[k] for k in range(9)]
 
 
@@ -180,6 +214,11 @@ def main():
     lemmas = {(w, cls, av) for w, cls, av, *_ in read_words(sys.argv[1])}
     lemma_set = lemmas
 
+    def weight(e):
+        # A compound counts twice: a word that forms compounds is a common
+        # native word, and its compounds share its forms.
+        return 1 if (e[0], e[1], e[2]) in lemma_set else COMPOUND_WEIGHT
+
     if use_voikko:
         check_with_voikko(entries, {(w, cls, av) for w, cls, av, *_ in read_words(sys.argv[1])})
 
@@ -201,11 +240,11 @@ def main():
         for w, cls, av, pref, var in group:
             r = row_for(w, pref, n)
             if r is not None:
-                counts[r] += 1
+                counts[r] += weight(e)
         best, best_ok = None, -1
         for r, _ in counts.most_common(6):
             stored = r if not skip else "#" + "#".join(FILL + f for f in row_fields(r)) + "#"
-            ok = sum(usable(forms_right(e[0], stored, n, skip, e[4])) for e in group)
+            ok = sum(weight(e) for e in group if usable(forms_right(e[0], stored, n, skip, e[4])))
             if ok > best_ok:
                 best, best_ok = stored, ok
         return best, max(best_ok, 0)
@@ -217,7 +256,7 @@ def main():
             fallback3[k3] = (row, ok)
 
     def ok_under(group, row, cut, skip):
-        return sum(usable(forms_right(e[0], row, cut, skip, e[4])) for e in group)
+        return sum(weight(e) for e in group if usable(forms_right(e[0], row, cut, skip, e[4])))
 
     cand4 = {}
     for k4, group in by4.items():
@@ -264,7 +303,7 @@ def main():
         for e in group:
             found = program_lookup(e[0], endings, "", rows)
             if found and usable(forms_right(e[0], found[0], found[1], found[2], e[4])):
-                now += 1
+                now += weight(e)
         if ok - now > 0:
             cand5.append((ok - now, k5, row))
     cand5.sort(key=lambda t: (-t[0], t[1]))
@@ -349,6 +388,15 @@ SLOT_NAMES = ["gen sg", "gen pl", "nom pl", "part pl", "sg stem", "pl stem", "pa
 
 
 def report(entries, endings, longs, rows, skipped):
+    global REPAIR
+    for repair, title in ((False, "tables alone"), (True, "tables and the builder's vowel-harmony mending")):
+        REPAIR = repair
+        print(f"-- {title} --")
+        report_one(entries, endings, longs, rows, skipped)
+    REPAIR = True
+
+
+def report_one(entries, endings, longs, rows, skipped):
     right = 0
     right_but_plural_stem = 0
     wrong_by_class = collections.Counter()
