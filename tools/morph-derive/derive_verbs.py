@@ -2,7 +2,7 @@
 """Derives the Finnish verb paradigm records of data/morph from a word list
 with inflection classes (52-78) and gradation letters.
 
-    derive_verbs.py WORDLIST.xml OUT_DIR
+    derive_verbs.py WORDLIST.xml OUT_DIR [--voikko]
 
 A record is selected by the last 6, 5 or 4 letters of the verb (tried in
 that order) and holds six forms that replace those letters: present stem,
@@ -245,5 +245,24 @@ def main():
             f.write(key + "\t" + "\t".join(records[key]) + "\n")
 
 
+def check_with_voikko(verbs):
+    """Counts the verbs libvoikko knows whose six generated forms it takes
+    back to the verb (the participles: that it accepts them)."""
+    import libvoikko
+    v = libvoikko.Voikko("fi")
+    known = agree = 0
+    for w, cls, av in verbs:
+        forms = conjugate(w, cls, av)
+        if not forms or not v.analyze(w):
+            continue
+        known += 1
+        shown = [forms[0] + "n", forms[1], forms[2] + "n", forms[3], forms[4], forms[5]]
+        agree += all(any(a.get("BASEFORM") == w for a in v.analyze(x)) or (k in (3, 4) and v.spell(x))
+                     for k, x in enumerate(shown))
+    print(f"voikko: {known} verbs known, all six forms confirmed for {agree}")
+
+
 if __name__ == "__main__":
     main()
+    if "--voikko" in sys.argv:
+        check_with_voikko(read_verbs(sys.argv[1]))
