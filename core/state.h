@@ -54,7 +54,8 @@ inline const Text RangeMark = "\xFB";
   X(Num, TargetBox, 1)                                                          \
   X(Num, FocusedBox, 0)                                                         \
   X(Text, UserDatabaseFileName, "")                                             \
-  X(Text, InputText, "")
+  X(Text, InputText, "")                                                        \
+  X(Num, PopeMentioned, 0)   /* "paavi" has occurred: "messun" is the mass; never reset while the program runs */
 
 // Per translation.
 #define PARLENTO_TRANSLATION_STATE(X)                                           \
@@ -122,7 +123,9 @@ inline const Text RangeMark = "\xFB";
   X(Num, GivenNameFound, 0)                                                     \
   X(Num, UnknownWordTried, 0)                                                   \
   X(Num, SFormSuppress, 0)                                                      \
-  X(Text, SFormSkipWord, "")
+  X(Text, SFormSkipWord, "")                                                    \
+  X(Text, TypedWordLate, "")        /* the token as typed, taken again after the "will" skip */ \
+  X(Num, SavedPluralSubject, 0)     /* PluralSubject kept by the per-word step's last rules */
 
 #define PARLENTO_DECLARE_STATE(type, name, init) inline type name = type(init);
 PARLENTO_RUN_STATE(PARLENTO_DECLARE_STATE)
