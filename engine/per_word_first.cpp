@@ -84,17 +84,20 @@ Then RunFirstAttempts() {
     if (Found()) return Then::kEnd;
   }
   // 9: "is tehtävä" -- after the copula a -va participle reads as "must":
-  //    the copula's slot becomes "must", the verb keeps its own slot.
-  if (RULE("9", CodesEndWith("95") && UCase(Right(ModeString, 1)) == "E" && WordHandled == 0 &&
-                    InList(Right(CurrentWord, 2), " va vä "_cp) && InList(T(TI - 1), " is are "))) {
-    Series({{2, "a"}, {2, ""}, {4, "da"}, {5, "a"}, {6, "aa"}, {6, "taa"}});
-    if (RULE("9.2", Found() && WordClass == 3)) {
-      T(TI - 2) = "must";
-      WordClass = 8;
-      SetCode(TI - 2, "08");
-      return Then::kEnd;
+  //    the copula's slot becomes "must", the verb keeps its own slot. The
+  //    code "95" says a word stands before this one.
+  if (CodesEndWith("95")) {
+    if (RULE("9", UCase(Right(ModeString, 1)) == "E" && WordHandled == 0 &&
+                      InList(Right(CurrentWord, 2), " va vä "_cp) && InList(T(TI - 1), " is are "))) {
+      Series({{2, "a"}, {2, ""}, {4, "da"}, {5, "a"}, {6, "aa"}, {6, "taa"}});
+      if (RULE("9.2", Found() && WordClass == 3)) {
+        T(TI - 2) = "must";
+        WordClass = 8;
+        SetCode(TI - 2, "08");
+        return Then::kEnd;
+      }
+      if (Found()) TakeBack();
     }
-    if (Found()) TakeBack();
   }
   // 10: "could go" -- after a modal the verb sense only.
   if (SI > 2) {
@@ -272,10 +275,13 @@ Then RunFirstAttempts() {
     Emit(CasedSourceWord, 8);
     return Then::kEnd;
   }
-  // 29: "korvaa" after a genitive noun -- "ear".
-  if (RULE("29", CodesEndWith("01") && CurrentWord == "korvaa" && tag(TI - 1) == "g1")) {
-    Emit("ear", 1);
-    return Then::kEnd;
+  // 29: "korvaa" after a genitive noun -- "ear". The code "01" says a
+  //     word stands before this one.
+  if (CodesEndWith("01")) {
+    if (RULE("29", CurrentWord == "korvaa" && tag(TI - 1) == "g1")) {
+      Emit("ear", 1);
+      return Then::kEnd;
+    }
   }
   // 30: "maksaa on" and an -aa word after a verb, without the last letter.
   if (RULE("30.1", InList(Right(CurrentWord, 2), " aa ää "_cp) && S(SI + 2) == "on")) {

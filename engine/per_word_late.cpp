@@ -54,11 +54,13 @@ Then RunLateFinnish() {
   if (then != Then::kGoOn) return then;
   // 3: "oleva" -- the participle is passed over.
   if (RULE("3", InList(S(SI), " olleesta oleva olevia "))) Reread();
-  // 4: "talon maksaa" after a genitive -- without the last letter.
-  if (RULE("4", CodesEndWith("01") && InList(Right(CurrentWord, 2), " aa ää "_cp) && CurrentWord != "kannattaa" &&
-                    tag(TI - 1) == "g1")) {
-    LookUp(1, "");
-    if (Found()) return Then::kEnd;
+  // 4: "talon maksaa" after a genitive -- without the last letter. The
+  //    code "01" says a word stands before this one.
+  if (CodesEndWith("01")) {
+    if (RULE("4", InList(Right(CurrentWord, 2), " aa ää "_cp) && CurrentWord != "kannattaa" && tag(TI - 1) == "g1")) {
+      LookUp(1, "");
+      if (Found()) return Then::kEnd;
+    }
   }
   // 5: after an adjective -- without the last letter.
   if (RULE("5", CodesEndWith("05") && InList(Right(CurrentWord, 2), " aa ää "_cp) && CurrentWord != "kannattaa")) {

@@ -53,10 +53,13 @@ Then RunNumbersAndTimes() {
     }
     return Then::kEnd;
   }
-  // 2: "talon uhkaa" -- "threat" after a genitive noun.
-  if (RULE("2", CodesEndWith("01") && CurrentWord == "uhkaa" && gen(TI - 1) > 0)) {
-    Emit("threat", 1);
-    return Then::kEnd;
+  // 2: "talon uhkaa" -- "threat" after a genitive noun. The code "01"
+  //    says a word stands before this one.
+  if (CodesEndWith("01")) {
+    if (RULE("2", CurrentWord == "uhkaa" && gen(TI - 1) > 0)) {
+      Emit("threat", 1);
+      return Then::kEnd;
+    }
   }
   // 3: an English word written by now goes through the tail.
   if (RULE("3", EnFi() && Found())) return Then::kTail;
@@ -177,9 +180,11 @@ Then RunNumbersAndTimes() {
     PluralFlag = 1;
   }
   // 14.3: "talon maksaa" after a genitive -- without the last letter.
-  if (RULE("14.3", CodesEndWith("01") && CharIn(Right(CurrentWord, 2), "aaää"_cp) && gen(TI - 1) > 0)) {
-    LookUp(1, "");
-    if (Found()) return Then::kTail;
+  if (CodesEndWith("01")) {
+    if (RULE("14.3", CharIn(Right(CurrentWord, 2), "aaää"_cp) && gen(TI - 1) > 0)) {
+      LookUp(1, "");
+      if (Found()) return Then::kTail;
+    }
   }
   // 14.4: "tuuli Virtanen" -- a given name, not the wind.
   if (RULE("14.4", CurrentWord == "tuuli" && BeginsWithCapital(S(SI + 2)))) {

@@ -164,7 +164,7 @@ class PerWordTest : public ::testing::Test {
   static void FinnishSource() { ModeString = "Kalvio_SE"; }
   static void EnglishSource() { ModeString = "Kalvio_ES"; }
 
-  static void Sentence(std::initializer_list<const char*> tokens) {
+  static void Sentence(const std::vector<const char*>& tokens) {
     int i = 1;
     for (const char* t : tokens) SourceTokens(i++) = Cp(t);
     SourceTokenCount = i - 1;
