@@ -162,6 +162,7 @@ void RunCommonTail() {
 }  // namespace perword
 
 void TranslateSourceWord() {
+  core::Tolerant tolerant;
   using namespace perword;
   KeptWord = "";
   static constexpr Then (*kStretches[])() = {

@@ -259,6 +259,25 @@ TEST_F(PerWordTest, AOneWordSentenceIsLookedUpAsAVerb) {
   EXPECT_EQ(PreferNounSense.value(), 0);
 }
 
+TEST_F(PerWordTest, AQuestionOpeningWithACopulaRecastsTheFirstCode) {
+  // "Is ... tehtävä ?": the first word's code becomes "08"; without the
+  // question mark nothing changes.
+  for (const char* last : {"?", "."}) {
+    SCOPED_TRACE(last);
+    ResetAllState();
+    g_world = FakeWorld{};
+    Sentence({"onko", " ", "se", " ", "tehtävä", last});
+    SourceTokenCount = 6;
+    TargetTokens(1) = "Is";
+    TargetTokens(3) = "it";
+    ClassHistory = "9529";
+    PreviousWordClass = 29;
+    Prepare(5, 4);
+    TranslateSourceWord();
+    EXPECT_EQ(U(Left(ClassHistory, 2)), std::string(last) == "?" ? "08" : "95");
+  }
+}
+
 TEST_F(PerWordTest, WillBeforeAVerbIsPassedOver) {
   EnglishSource();
   Sentence({"so", " ", "they", " ", "will", " ", "go", "."});

@@ -76,6 +76,7 @@ const WordCase kCases[] = {
     {"hirveä after an adjective", true, {"iso", " ", "hirveä"}, 3, 2, "05", "elk", 1},
     {"a name that spells a word", true, {"Lahti", " ", "on"}, 1, 0, "", "Lahti", 2},
     {"vaikuttavat", true, {"vaikuttavat", " ", "asiat"}, 1, 0, "", "affect", 3},
+    {"-junat", true, {"intercity-junat", "."}, 1, 0, "", "intercity-trains", 2},
     // Late Finnish words.
     {"had", false, {"had", "."}, 1, 0, "", "had", 95},
     {"Se", true, {"Se", " ", "on"}, 1, 0, "", "it", 29},
