@@ -120,7 +120,6 @@ enum RowFlag : unsigned {
   kEmitWord = 16,   // emits the lower-case word
   kNoClass = 32,    // the emit leaves WordClass as it is
   kEmitUpper = 64,  // emits the word in capitals
-  kSetClass = 128,  // no emit: only WordClass := word_class
 };
 
 // One rule of a table: when the word (or the token) is `word` and, if

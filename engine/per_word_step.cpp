@@ -55,8 +55,6 @@ Then WordTable::RunRow(std::size_t i) const {
     } else {
       Emit(text, row.word_class);
     }
-  } else if (f & kSetClass) {
-    WordClass = row.word_class;
   }
   if (f & kGenitive) Genitive();
   if (f & kPlural) Plural();
