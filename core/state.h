@@ -55,7 +55,8 @@ inline const Text RangeMark = "\xFB";
   X(Num, FocusedBox, 0)                                                         \
   X(Text, UserDatabaseFileName, "")                                             \
   X(Text, InputText, "")                                                        \
-  X(Text, SFormSkipWord, "")            /* a name the -s form leaves alone; kept across words */
+  X(Text, SFormSkipWord, "")            /* a name the -s form leaves alone; kept across words */ \
+  X(Num, PopeMentioned, 0)   /* "paavi" has occurred: "messun" is the mass; never reset while the program runs */
 
 // Per translation.
 #define PARLENTO_TRANSLATION_STATE(X)                                           \
@@ -127,7 +128,9 @@ inline const Text RangeMark = "\xFB";
   X(Num, CapitalisedWord, 0)                                                    \
   X(Num, GivenNameFound, 0)                                                     \
   X(Num, UnknownWordTried, 0)                                                   \
-  X(Num, SFormSuppress, 0)
+  X(Num, SFormSuppress, 0)                                                      \
+  X(Text, TypedWordLate, "")        /* the token as typed, taken again after the "will" skip */ \
+  X(Num, SavedPluralSubject, 0)     /* PluralSubject kept by the per-word step's last rules */
 
 #define PARLENTO_DECLARE_STATE(type, name, init) inline type name = type(init);
 PARLENTO_RUN_STATE(PARLENTO_DECLARE_STATE)

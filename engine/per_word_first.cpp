@@ -1,0 +1,337 @@
+// The per-word step: the first look-up and analysis attempts. The English
+// noun group, hyphenated words, the English-to-Finnish transfer, Finnish
+// verb forms found by cutting their ending, English verbs after a modal and
+// past forms in -d, names and closed word classes, nouns after quantifiers,
+// the plain look-up, numbers, the abessive, the Finnish analysis and
+// multi-word phrases.
+#include "engine/per_word_rules.h"
+
+#define PARLENTO_RULE_GROUP "perword.first"
+
+namespace parlento::perword {
+
+Then RunFirstAttempts() {
+  auto& call = PerWordCalls;
+  // 1: the word as typed, once more.
+  STEP("1");
+  TypedWordEarly = S(SI);
+  CurrentWord = LCase(S(SI));
+  CasedSourceWord = S(SI);
+  // 2: "the prime minister" -- a word group, when a blank follows the word.
+  if (RULE("2", S(SI + 1) == " ")) {
+    call.TranslateEnglishNounGroup(WordDoneFlag);
+    if (Found()) return Then::kEnd;
+  }
+  // 3: "e-mail" -- the hyphenated word as it stands.
+  if (RULE("3", Contains(CurrentWord, "-"))) {
+    LookUp(0, "");
+    if (Found()) return Then::kEnd;
+  }
+  // 4: "sosiaali- ja terveysala" -- a Finnish hyphenated word: without its
+  //    last letter, then part by part, then by its ending.
+  if (RULE("4", FiEn() && Contains(CurrentWord, "-"))) {
+    if (RULE("4.1", CharIn(Right(CurrentWord, 1), "aä"_cp))) {
+      LookUp(1, "");
+      if (Found()) return Then::kEnd;
+    }
+    call.TranslateFinnishHyphenCompound();
+    if (WordHandled == 0) call.AnalyseInflectedFinnishWord();
+    if (Found()) return Then::kEnd;
+    CurrentWord = LCase(S(SI));
+  }
+  // 5: "went" -- the English-to-Finnish transfer; a verb found under
+  //    another form ("go") tries its phrases ("go on").
+  if (RULE("5", EnFi() && WordHandled == 0)) {
+    call.TranslateEnglishWord(WordDoneFlag);
+    if (RULE("5.2", Found() && WordClass == 3 && LookedUpForm != CasedSourceWord)) {
+      Num kept_tense;
+      kept_tense = Tense;
+      Num kept_plural;
+      kept_plural = PluralFlag;
+      CurrentWord = LookedUpForm;
+      call.LookUpEnglishNounPhrase(WordDoneFlag);
+      Tense = kept_tense;
+      PluralFlag = kept_plural;
+    }
+    if (Found()) return Then::kEnd;
+  }
+  if (FiEn()) {
+    // 6.1: a finished copula ("is") before the word: the class of an
+    //      auxiliary.
+    if (RULE("6.1", WordDoneFlag > 0 && InList(T(TI), " is are was were be been "))) {
+      WordClass = 95;
+      return Then::kEnd;
+    }
+    // 6.2: "iso taloa" -- an -aa word after an adjective, without its last
+    //      letter.
+    if (RULE("6.2", CharIn(Right(CurrentWord, 2), "aaää"_cp) && PreviousWordClass == 5)) {
+      LookUp(1, "");
+      if (Found()) return Then::kEnd;
+    }
+  }
+  // 7: "ei" -- "no"; "ei ole" -- "is not".
+  if (RULE("7.1", CurrentWord == "ei")) {
+    Emit("no", 78);
+    return Then::kEnd;
+  }
+  if (RULE("7.2", CurrentWord == "ei ole")) {
+    Emit("is not", 78);
+    return Then::kEnd;
+  }
+  // 8: the bare elative ending "sta".
+  if (RULE("8", InList(CurrentWord, " sta stä "_cp) && WordHandled == 0)) {
+    LookUp(0, "a");
+    if (Found()) return Then::kEnd;
+  }
+  // 9: "is tehtävä" -- after the copula a -va participle reads as "must":
+  //    the copula's slot becomes "must", the verb keeps its own slot. The
+  //    code "95" says a word stands before this one.
+  if (CodesEndWith("95")) {
+    if (RULE("9", UCase(Right(ModeString, 1)) == "E" && WordHandled == 0 &&
+                      InList(Right(CurrentWord, 2), " va vä "_cp) && InList(T(TI - 1), " is are "))) {
+      Series({{2, "a"}, {2, ""}, {4, "da"}, {5, "a"}, {6, "aa"}, {6, "taa"}});
+      if (RULE("9.2", Found() && WordClass == 3)) {
+        T(TI - 2) = "must";
+        WordClass = 8;
+        SetCode(TI - 2, "08");
+        return Then::kEnd;
+      }
+      if (Found()) TakeBack();
+    }
+  }
+  // 10: "could go" -- after a modal the verb sense only.
+  if (SI > 2) {
+    if (RULE("10", InList(S(SI - 2), " will not could would should must "))) {
+      LookUpEnglish(":3");
+      if (RULE("10.2", Found() && WordClass == 3)) {
+        WordDoneFlag = 2;
+        return Then::kEnd;
+      }
+      if (Found()) TakeBack();
+    }
+  }
+  // 11: "he menevät" -- a third-person plural: as it stands, then through
+  //     its infinitive when the subject is plural, then without its "t".
+  if (RULE("11", FiEn() && InList(Right(CurrentWord, 3), " vat vät "_cp) && SI > 2)) {
+    LookUp(0, "");
+    if (Found()) return Then::kEnd;
+    Num plural_subject;
+    if (RULE("11.2", InList(S(SI - 2), " jotka ne he ") || PluralSubject > 0)) plural_subject = 1;
+    if (plural_subject > 0) {
+      // 11.3: "he olivat" -- the -la infinitive ("olla"), simple past.
+      if (RULE("11.3", InList(Right(CurrentWord, 5), " livat livät "_cp))) {
+        LookUp(4, "la");
+        if (Found()) {
+          Tense = 1;
+          return Then::kEnd;
+        }
+      }
+      // 11.4: "he menevät" -- "mennä" and the like; a verb found here
+      //       goes on to the phrase look-up below.
+      STEP("11.4");
+      Series({{3, "a"}, {4, "ta"}, {4, "taa"}, {4, "la"}});
+    }
+    if (WordHandled == 0) {
+      LookUp(1, "");
+      if (Found()) return Then::kEnd;
+    }
+  }
+  // 12: the word kept aside.
+  KeptWord = CurrentWord;
+  // 13: "used" -- a noun only as class 1 or 2, else the verb, perfect.
+  if (RULE("13", EnFi() && Right(CurrentWord, 1) == "d" && WordHandled == 0)) {
+    LookUpEnglish(":1");
+    if (Found() && WordClass > 2) TakeBack();
+    if (Found()) return Then::kEnd;
+    LookUpEnglish(":3");
+    if (Found() && WordClass != 3) TakeBack();
+    if (Found()) {
+      Tense = 2;
+      return Then::kEnd;
+    }
+  }
+  // 14: a verb found so far tries its phrases ("menevät ohi").
+  if (RULE("14", Found() && WordClass == 3)) {
+    if (LookedUpForm != CasedSourceWord) CurrentWord = LookedUpForm;
+    call.LookUpEnglishNounPhrase(WordDoneFlag);
+    return Then::kEnd;
+  }
+  if (Found()) return Then::kEnd;
+  // 15: the word anew.
+  STEP("15");
+  Reselect();
+  // 16: "john" -- an English given name, class 2.
+  if (RULE("16", EnFi() && (InList(CurrentWord, EnglishMaleNames) || InList(CurrentWord, EnglishFemaleNames)))) {
+    Emit(CurrentWord, 2);
+    WordDoneFlag = 2;
+    return Then::kEnd;
+  }
+  // 17: prepositions, possessives and subject pronouns as they are.
+  if (RULE("17.1", InList(CurrentWord, PrepositionList))) {
+    Emit(CurrentWord, 90);
+    WordDoneFlag = 2;
+    return Then::kEnd;
+  }
+  if (RULE("17.2", InList(CurrentWord, " my your our their his her its "))) {
+    Emit(CurrentWord, 98);
+    WordDoneFlag = 2;
+    return Then::kEnd;
+  }
+  if (RULE("17.3", InList(CurrentWord, " i you we they he she it "))) {
+    Emit(CurrentWord, 29);
+    WordDoneFlag = 2;
+    return Then::kEnd;
+  }
+  // 18: "some books" -- after an adjective or a quantifier the noun sense.
+  if (EnFi() && TI > 2) {
+    if (RULE("18", CodesEndWith("05") || InList(S(SI - 2), " more much some few "))) {
+      LookUpEnglish(":1");
+      if (RULE("18.1", Found() && WordClass < 3)) {
+        WordDoneFlag = 2;
+        return Then::kEnd;
+      }
+      if (Found()) TakeBack();
+      if (RULE("18.2", Right(CurrentWord, 1) == "s")) {
+        LookUp(1, "");
+        if (Found() && WordClass < 3) {
+          Plural();
+          WordDoneFlag = 2;
+          return Then::kEnd;
+        }
+      }
+      if (Found()) TakeBack();
+      call.StripAffixesOfUnknownWord();
+    }
+  }
+  // 19: "talo näyttää" -- a -pää verb after a noun, through "-vata".
+  if (RULE("19", CodesEndWith("01") && FiEn() && InList(Right(CurrentWord, 3), " paa pää "_cp))) {
+    LookUp(3, "vata");
+    if (RULE("19.2", Found() && WordClass == 3)) {
+      WordDoneFlag = 2;
+      return Then::kEnd;
+    }
+    if (Found()) TakeBack();
+  }
+  // 20: the plain look-up; a genitive class (6, 7) becomes a genitive noun.
+  if (RULE("20", WordHandled == 0)) LookUp(0, "");
+  if (Found() && WordClass == 6) {
+    WordClass = 1;
+    Genitive();
+  }
+  if (Found() && WordClass == 7) {
+    WordClass = 1;
+    Genitive();
+    Plural();
+  }
+  if (Found()) {
+    WordDoneFlag = 1;
+    return Then::kEnd;
+  }
+  // 21: "YLE:n" -- an abbreviation in the genitive.
+  if (RULE("21", Right(CurrentWord, 2) == ":n")) {
+    Emit(Left(CasedSourceWord, Len(CasedSourceWord) - 2), 2);
+    Genitive();
+    WordDoneFlag = 1;
+    return Then::kEnd;
+  }
+  // 22: Finnish names, months, Roman numerals as typed.
+  if (RULE("22", UCase(Right(ModeString, 1)) == "E")) {
+    call.TranslateFinnishSpecialWords();
+    if (Found()) return Then::kEnd;
+  }
+  // 23: the word anew.
+  STEP("23");
+  Reselect();
+  // 24: "1990," -- a number before a sign is copied.
+  if (RULE("24", CharIn(Right(CurrentWord, 1), "0123456789") && S(SI + 1) != " ")) {
+    Emit(CurrentWord, 5);
+    return Then::kEnd;
+  }
+  // 25: "Google strikes" -- "isku" after a name.
+  CasedSourceWord = S(SI);
+  if (TI > 1) {
+    if (RULE("25", CasedSourceWord == "strikes" && BeginsWithCapital(T(TI - 1)))) {
+      Emit("isku", 1);
+      return Then::kEnd;
+    }
+  }
+  // 26: "well-known" -- English hyphenated words, then the plain look-up.
+  if (RULE("26", EnFi())) {
+    if (Contains(CurrentWord, "-")) call.TranslateEnglishHyphenCompound();
+    if (Found()) return Then::kEnd;
+    LookUp(0, "");
+    if (Found()) return Then::kEnd;
+    call.StripAffixesOfUnknownWord();
+  }
+  // 27: "rahatta" -- the abessive: "without money".
+  if (RULE("27", InList(Right(CurrentWord, 3), " tta ttä "_cp))) {
+    call.TranslateFinnishAbessive(WordDoneFlag);
+    if (WordDoneFlag > 0) return Then::kEnd;
+    CurrentWord = KeptWord;
+    if (Found()) return Then::kEnd;
+  }
+  // 28: a single letter is copied as typed.
+  if (RULE("28", FiEn() && Len(CurrentWord) == 1)) {
+    Emit(CasedSourceWord, 8);
+    return Then::kEnd;
+  }
+  // 29: "korvaa" after a genitive noun -- "ear". The code "01" says a
+  //     word stands before this one.
+  if (CodesEndWith("01")) {
+    if (RULE("29", CurrentWord == "korvaa" && tag(TI - 1) == "g1")) {
+      Emit("ear", 1);
+      return Then::kEnd;
+    }
+  }
+  // 30: "maksaa on" and an -aa word after a verb, without the last letter.
+  if (RULE("30.1", InList(Right(CurrentWord, 2), " aa ää "_cp) && S(SI + 2) == "on")) {
+    LookUp(1, "");
+    if (Found()) return Then::kEnd;
+  }
+  if (RULE("30.2", InList(Right(CurrentWord, 2), " aa ää "_cp) && PreviousWordClass == 3)) {
+    LookUp(1, "");
+    if (Found()) return Then::kEnd;
+  }
+  // 31: "taloissa" -- the Finnish analysis by the ending; a verb found
+  //     tries its phrases.
+  if (RULE("31", FiEn() && WordHandled == 0)) {
+    call.AnalyseInflectedFinnishWord();
+    if (Found() && WordClass == 3) {
+      CurrentWord = LookedUpForm;
+      call.LookUpEnglishNounPhrase(WordDoneFlag);
+    }
+  }
+  if (RULE("31.2", EnFi() && WordHandled == 0)) call.StripAffixesOfUnknownWord();
+  if (Found()) return Then::kEnd;
+  // 32: a Finnish hyphenated word, second try.
+  if (RULE("32", FiEn() && Contains(CurrentWord, "-"))) {
+    call.TranslateFinnishHyphenCompound();
+    if (Found()) return Then::kEnd;
+    CurrentWord = KeptWord;
+  }
+  // 33: "on tehtävä" -- "must do"; the participle is taken in.
+  if (RULE("33", CurrentWord == "on" &&
+                     InList(Right(S(SI + 2), 7), " dettava dettävä tettava tettävä duttava dyttävä "_cp))) {
+    CurrentWord = LCase(S(SI + 2));
+    Series({{6, "aa"}, {6, "taa"}, {7, "tua"}});
+    if (Found()) {
+      SI = SI + 2;
+      T(TI) = "must " + T(TI);
+      return Then::kEnd;
+    }
+    CurrentWord = "on";
+  }
+  // 34: "in spite of" -- multi-word phrases from the word on.
+  STEP("34");
+  call.LookUpMultiWordPhrase(WordDoneFlag);
+  if (Found() && WordDoneFlag > 0) return Then::kEnd;
+  // 35: "Nokia'n" -- a name in the genitive with an apostrophe.
+  if (RULE("35", FiEn() && Right(CurrentWord, 2) == "'n")) {
+    Emit(Left(S(SI), Len(S(SI)) - 2), 2);
+    Genitive();
+    return Then::kEnd;
+  }
+  return Then::kGoOn;
+}
+
+}  // namespace parlento::perword

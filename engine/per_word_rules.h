@@ -1,0 +1,172 @@
+#pragma once
+// The vocabulary of the per-word step's rules (engine/per_word_*.cpp).
+//
+// The step is one ordered list of rules over the shared state, split into
+// stretches that run one after the other. A stretch returns how the list
+// goes on: with the next rule (kGoOn), by ending the step at once (kEnd), or
+// by jumping to the common tail (kTail), which ends the step after offering
+// a verb found under another form to the phrase look-up.
+//
+//   // 7: "impact on" -- "on" becomes "to", "impact" is "vaikutus".
+//   if (RULE("7", CurrentWord == "impact" && S(SI + 2) == "on")) {
+//     S(SI + 2) = "to";
+//     Emit("vaikutus", 1);
+//     return Then::kEnd;
+//   }
+#include <cstddef>
+#include <initializer_list>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/text_per_word.h"
+#include "engine/per_word_calls.h"
+
+namespace parlento::perword {
+
+enum class Then { kGoOn, kEnd, kTail };
+
+// Short names of the indices.
+inline Num& SI = SourceIndex;
+inline Num& TI = TargetIndex;
+
+// The lower-case word the step keeps aside whenever it selects its word;
+// rules that look other forms up put it back from here. Empty at the start
+// of every run of the step.
+inline Text KeptWord;
+
+// The direction, by the last character of ModeString ("E": the target is
+// English, so the source is Finnish).
+inline Tri FiEn() { return Right(ModeString, 1) == "E"; }
+inline Tri EnFi() { return Right(ModeString, 1) == "S"; }
+
+// The word was found: the last look-up or handler produced a target.
+inline Tri Found() { return WordHandled > 0; }
+
+// Emits text with class n: the word's own target slot.
+inline void Emit(const Text& text, const Num& word_class) {
+  WordHandled = 1;
+  TI = TI + 1;
+  T(TI) = text;
+  WordClass = word_class;
+}
+// Emits text and leaves WordClass as it is.
+inline void EmitNoClass(const Text& text) {
+  WordHandled = 1;
+  TI = TI + 1;
+  T(TI) = text;
+}
+// After an emit or a look-up: the word is a genitive / plural.
+inline void Genitive() { gen(TI) = 1; }
+inline void Plural() { PluralFlag = 1; }
+
+// A look-up found the word with a class the rule does not want.
+inline void TakeBack() {
+  WordHandled = 0;
+  TI = TI - 1;
+}
+
+// Selects the word anew from the source token.
+inline void Reselect() {
+  CurrentWord = LCase(S(SI));
+  KeptWord = CurrentWord;
+  CapitalisedWord = 0;
+  WordDoneFlag = 0;
+  CasedSourceWord = S(SI);
+}
+
+// The look-ups, through the call table.
+inline void LookUp(const Num& cut, const Text& ending) {
+  Num c;
+  c = cut;
+  Text e;
+  e = ending;
+  PerWordCalls.LookUpWord(c, e);
+}
+inline void LookUpEnglish(const char* marker) {
+  Text m = marker;
+  Num c = 0;
+  Text e;
+  PerWordCalls.LookUpEnglishWord(m, c, e);
+}
+// A candidate series: each (cut, ending) in turn while the word is not found.
+inline void Series(std::initializer_list<std::pair<int, const char*>> candidates) {
+  for (const auto& [cut, ending] : candidates) {
+    if (WordHandled == 0) LookUp(cut, Cp(ending));
+  }
+}
+// The verb and noun hints for the next look-ups.
+inline void VerbHint() {
+  PreferNounSense = 0;
+  PreferVerbSense = 1;
+}
+inline void NounHint() {
+  PreferNounSense = 1;
+  PreferVerbSense = 0;
+}
+
+// ---- Tables of rules ----
+
+// Where a row's word is compared.
+enum class Key { kWord, kCased, kToken };
+// What a row does besides its emit.
+enum RowFlag : unsigned {
+  kPlural = 1,      // PluralFlag := 1
+  kGenitive = 2,    // the genitive flag of the slot
+  kSwallow = 4,     // the next source word is taken in: SourceIndex + 2
+  kEmitToken = 8,   // emits the source token as typed
+  kEmitWord = 16,   // emits the lower-case word
+  kNoClass = 32,    // the emit leaves WordClass as it is
+  kEmitUpper = 64,  // emits the word in capitals
+};
+
+// One rule of a table: when the word (or the token) is `word` and, if
+// given, the next source word is `next`, it rewrites the next source word
+// (`new_next`), emits `emit` (or what the flags say) with `word_class`, and
+// goes on, ends the step or jumps to the common tail.
+struct WordRow {
+  const char* name;
+  Key key;
+  const char* word;  // UTF-8 in the source; compared as Windows-1252
+  const char* next = nullptr;
+  const char* emit = nullptr;
+  int word_class = 0;
+  unsigned flags = 0;
+  Then then = Then::kEnd;
+  const char* new_next = nullptr;
+};
+
+// A table of rows with one named rule site per row, registered at start-up.
+class WordTable {
+ public:
+  WordTable(const char* group, std::initializer_list<WordRow> rows);
+  // Runs the rows in order; returns at the first row that ends the step or
+  // jumps to the tail.
+  Then Run() const;
+  // Runs one row (by its position) and says how the list goes on.
+  Then RunRow(std::size_t i) const;
+  std::size_t size() const { return rows_.size(); }
+
+ private:
+  std::vector<WordRow> rows_;
+  std::vector<std::unique_ptr<core::RuleSite>> sites_;
+};
+
+// The stretches of the rule list, in running order.
+Then RunOpening();        // articles, olla forms and token rewrites
+Then RunSpecialWords();   // fixed words and pairs, abbreviations
+Then RunFirstAttempts();  // the first look-ups and analyses
+Then RunSecondAttempts(); // second attempts, late special words
+Then RunNamesAndHints();  // quotes, given names, hinted look-ups
+Then RunNameRuns();       // name runs, pairs, pronouns, numbers
+Then RunNecessity();      // Finnish necessity, plural verbs, negation
+Then RunLateFinnish();    // late Finnish rules, number joins, idioms
+Then RunSenseHints();     // hinted look-ups, first special words
+Then RunPluralVerbs();    // Finnish third-person plural verbs
+Then RunNumbersAndTimes();// numbers, clock times, postpositions
+Then RunLastAttempts();   // abbreviations and the last attempts
+void RunCommonTail();
+
+}  // namespace parlento::perword

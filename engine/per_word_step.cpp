@@ -1,0 +1,178 @@
+// The per-word step: the frame, the opening rules and the common tail.
+//
+// TranslateSourceWord runs once for every source word, in both directions.
+// Its rules stand in one ordered list, split into stretches (see
+// engine/per_word_rules.h); the first rule that ends the step or jumps to
+// the common tail wins, and a word no rule ended reaches the tail at the end
+// of the list. WordHandled > 0 tells the driver the word was recognised.
+#include "engine/per_word_rules.h"
+
+#define PARLENTO_RULE_GROUP "perword.open"
+
+namespace parlento {
+namespace perword {
+
+WordTable::WordTable(const char* group, std::initializer_list<WordRow> rows) : rows_(rows) {
+  for (const WordRow& row : rows_) sites_.push_back(std::make_unique<core::RuleSite>(group, row.name, 0));
+}
+
+namespace {
+
+Text KeyOf(const WordRow& row) {
+  switch (row.key) {
+    case Key::kWord:
+      return CurrentWord;
+    case Key::kCased:
+      return CasedSourceWord;
+    case Key::kToken:
+      break;
+  }
+  return S(SI).get();
+}
+
+}  // namespace
+
+Then WordTable::RunRow(std::size_t i) const {
+  const WordRow& row = rows_[i];
+  Tri test = KeyOf(row) == Cp(row.word);
+  if (row.next) test = test && (S(SI + 2) == Cp(row.next));
+  if (!core::Fire(*sites_[i], test)) return Then::kGoOn;
+  if (row.new_next) S(SI + 2) = Cp(row.new_next);
+  const unsigned f = row.flags;
+  if (row.emit || (f & (kEmitToken | kEmitWord | kEmitUpper))) {
+    Text text;
+    if (row.emit) {
+      text = Cp(row.emit);
+    } else if (f & kEmitToken) {
+      text = S(SI);
+    } else if (f & kEmitWord) {
+      text = CurrentWord;
+    } else {
+      text = UCase(CurrentWord);
+    }
+    if (f & kNoClass) {
+      EmitNoClass(text);
+    } else {
+      Emit(text, row.word_class);
+    }
+  }
+  if (f & kGenitive) Genitive();
+  if (f & kPlural) Plural();
+  if (f & kSwallow) SI = SI + 2;
+  return row.then;
+}
+
+Then WordTable::Run() const {
+  for (std::size_t i = 0; i < rows_.size(); ++i) {
+    Then then = RunRow(i);
+    if (then != Then::kGoOn) return then;
+  }
+  return Then::kGoOn;
+}
+
+// The first rules of the list: token rewrites, capitals copied at once, the
+// article and some olla forms dropped.
+Then RunOpening() {
+  // 1: "about the" -- "about" becomes "from" before anything reads it.
+  if (RULE("1", S(SI) == "about" && InList(S(SI + 2), " a an the "))) {
+    S(SI) = "from";
+  }
+  // 2: "lets" is read as "let's".
+  if (RULE("2", LCase(S(SI)) == "lets")) {
+    S(SI) = "let's";
+  }
+  // 3: the word to work on.
+  STEP("3");
+  CurrentWord = LCase(S(SI));
+  CasedSourceWord = S(SI);
+  // 4: "PM" -- "pääministeri".
+  if (RULE("4", S(SI) == "PM")) {
+    Emit("pääministeri"_cp, 2);
+    return Then::kEnd;
+  }
+  // 5: "EV" -- "sähköauto".
+  if (RULE("5", CasedSourceWord == "EV")) {
+    Emit("sähköauto"_cp, 1);
+    return Then::kEnd;
+  }
+  // 6: a token without small letters ("NATO", "2024", "A") is copied as a
+  //    name; the small "i" goes on.
+  if (RULE("6", CurrentWord != "i" && S(SI) == UCase(CurrentWord))) {
+    Emit(S(SI), 2);
+    return Then::kEnd;
+  }
+  // 7: "one of" -- "of" becomes "from ".
+  if (RULE("7", CurrentWord == "one" && S(SI + 2) == "of")) {
+    S(SI + 2) = "from ";
+  }
+  // 8: "three of" -- "of" becomes "from ".
+  if (RULE("8", InList(CurrentWord, NumberWords) && S(SI + 2) == "of")) {
+    S(SI + 2) = "from ";
+  }
+  // 9: "the house" -- the article is dropped, "house" is the word.
+  if (RULE("9", InList(LCase(S(SI)), " a an the "))) {
+    SI = SI + 2;
+    Reselect();
+  }
+  // 10: "olevassa talossa" -- the olla form is dropped, "talossa" is the word.
+  if (RULE("10", InList(LCase(S(SI)),
+                        " oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista olevaa "_cp))) {
+    SI = SI + 2;
+    Reselect();
+  }
+  // 11: "as of" -- "of" becomes "from".
+  if (RULE("11", CurrentWord == "as" && S(SI + 2) == "of")) {
+    S(SI + 2) = "from";
+  }
+  return Then::kGoOn;
+}
+
+// The end of every run that no rule ended at once: a verb found under
+// another form ("went" under "go") is offered to the phrase look-up with
+// the words after it ("go on"); otherwise the slot keeps its text.
+void RunCommonTail() {
+  // tail.1: the word as the driver's fall-backs want it.
+  if (RULE("tail.1", WordHandled == 0)) {
+    CurrentWord = LCase(S(SI));
+  } else {
+    CurrentWord = TypedSourceWord;
+  }
+  // tail.2: the slot's text, put back at the end.
+  STEP("tail.2");
+  Text kept;
+  kept = T(TI);
+  // tail.3: "went on" -- a verb found under "go" tries "go on".
+  if (RULE("tail.3", WordHandled > 0 && WordClass == 3 && LookedUpForm != CasedSourceWord)) {
+    PerWordCalls.LookUpEnglishNounPhrase(WordDoneFlag);
+    if (WordDoneFlag > 0) return;
+  }
+  // tail.4: "to have ..." -- the phrase look-up from the form found.
+  if (RULE("tail.4", Left(T(TI), 8) == "to have ")) {
+    CasedSourceWord = LookedUpForm;
+    PerWordCalls.LookUpEnglishNounPhrase(WordDoneFlag);
+    if (WordDoneFlag > 0) return;
+  }
+  // tail.5: the slot keeps its text.
+  STEP("tail.5");
+  T(TI) = kept;
+}
+
+}  // namespace perword
+
+void TranslateSourceWord() {
+  core::Tolerant tolerant;
+  using namespace perword;
+  KeptWord = "";
+  static constexpr Then (*kStretches[])() = {
+      RunOpening,     RunSpecialWords, RunFirstAttempts, RunSecondAttempts, RunNamesAndHints, RunNameRuns,
+      RunNecessity,   RunLateFinnish,  RunSenseHints,    RunPluralVerbs,    RunNumbersAndTimes, RunLastAttempts,
+  };
+  for (auto* stretch : kStretches) {
+    Then then = stretch();
+    if (then == Then::kEnd) return;
+    if (then == Then::kTail) break;
+  }
+  RunCommonTail();
+}
+
+}  // namespace parlento
