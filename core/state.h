@@ -54,14 +54,23 @@ inline const Text RangeMark = "\xFB";
   X(Num, TargetBox, 1)                                                          \
   X(Num, FocusedBox, 0)                                                         \
   X(Text, UserDatabaseFileName, "")                                             \
-  X(Text, InputText, "")
+  X(Text, InputText, "")                                                        \
+  X(Num, SourceMenuEnglishToFinnish, 0) /* the Source menu's first item (English to Finnish) is checked */\
+  X(Text, PreviousSentenceEnding, "")   /* last character of the last assembled sentence; never reset */\
+  X(Num, NumeralSourceIndex, 0)         /* cleared after every placement of a translation */
 
 // Per translation.
 #define PARLENTO_TRANSLATION_STATE(X)                                           \
   X(Num, SentenceCount, 0)                                                      \
   X(Num, SentenceIndex, -1)                                                     \
   X(Num, SentenceSearchPos, 1)                                                  \
-  X(Text, SubjectPossessive, "its")
+  X(Text, SubjectPossessive, "its")                                             \
+  X(Num, TextTopicFlag, 0)                                                      \
+  X(Text, TextTopicWords, "*text*sentence*paragraph*article*story*book*document*write*")\
+  X(Text, MentionedNouns, "*")                                                  \
+  X(Text, SeenWords, "")                                                        \
+  X(Text, UnknownWordsListed, "*")   /* "*" and each listed unknown word, lower case, with "*" */\
+  X(Text, IntroducedNouns, "*")
 
 // Per sentence.
 #define PARLENTO_SENTENCE_STATE(X)                                              \
@@ -88,7 +97,20 @@ inline const Text RangeMark = "\xFB";
   X(Num, PreviousTense, 0)                                                      \
   X(Text, PreviousPendingWord, "")                                              \
   X(Text, PreviousLookedUpForm, "")                                             \
-  X(Num, PluralSubject, 0)
+  X(Num, PluralSubject, 0)                                                      \
+  X(Num, GenitiveWordIndex, 0)                                                  \
+  X(Num, PunctuationTokenIndex, 0)                                              \
+  X(Num, UnknownWordSkip, 0)                                                    \
+  X(Num, SavedPluralSubject, 0)                                                 \
+  X(Num, NumeralTargetIndex, 0)                                                 \
+  X(Num, IngFormDoneIndex, 0)                                                   \
+  X(Num, KeepRequestedSense, 0)                                                 \
+  X(Num, PastFormTense, 0)                                                      \
+  X(Num, RemainderSlotIndex, 0)                                                 \
+  X(Text, SFormDoneList, "*")                                                   \
+  X(Num, PastFormDoneIndex, 0)                                                  \
+  X(Text, AnalysisDoneWord, "")                                                 \
+  X(Num, AnalysisDoneIndex, 0)
 
 // Per word.
 #define PARLENTO_WORD_STATE(X)                                                  \
@@ -122,7 +144,11 @@ inline const Text RangeMark = "\xFB";
   X(Num, GivenNameFound, 0)                                                     \
   X(Num, UnknownWordTried, 0)                                                   \
   X(Num, SFormSuppress, 0)                                                      \
-  X(Text, SFormSkipWord, "")
+  X(Text, SFormSkipWord, "")                                                    \
+  X(Num, SavedTargetIndex, 0)      /* TargetIndex at the word start, before its look-ups */\
+  X(Num, AnalysisFoundFlag, 0)                                                  \
+  X(Num, UnknownWordPrefixSplit, 0)                                             \
+  X(Num, UnknownWordCompoundSplit, 0)
 
 #define PARLENTO_DECLARE_STATE(type, name, init) inline type name = type(init);
 PARLENTO_RUN_STATE(PARLENTO_DECLARE_STATE)
