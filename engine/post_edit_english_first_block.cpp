@@ -12,7 +12,7 @@ constexpr CorrectionRow kRows[] = {
     {" On ", " on "},  // 3
     {" Over ", " over "},  // 4
     {" to.", "."},  // 5
-    {"Stone ", "Kivi "},  // 6 name
+    {"Cliff ", "T\366rm\344 "},  // 6 name
     {" of, from ", " of "},  // 7
     {" on show ", " on shxw "},  // 8
     {"\333", "-"},  // 9

@@ -9,7 +9,7 @@ namespace {
 constexpr CorrectionRow kRows[] = {
     {" an over ", " over "},  // 1
     {" his His ", " his "},  // 2
-    {" Stone's ", " Kivi's "},  // 3 name
+    {" Cliff's ", " T\366rm\344's "},  // 3 name
     {"Him has ", "He has "},  // 4
     {" Hill, ", " M\344ki, "},  // 5 name
     {" the Lake ", " J\344rvi "},  // 6 name
