@@ -151,9 +151,12 @@ void FirstFallBacks() {
   if (BeginsWithCapital(S(SI)) && p > 0 && TI > 2) {
     T(TI) = UCase(Left(T(TI), 1)) + Mid(T(TI), 2, p - 1) + UCase(Mid(T(TI), p + 1, 1)) + Mid(T(TI), p + 2);
   }
-  if (AllCapitals(S(SI)) && SI > 2 && WordHandled == 0 && AllCapitals(S(SI - 2)) && Val(S(SI - 2)) == 0) {
-    S(SI) = LCase(S(SI));
-    CurrentWord = LCase(CurrentWord);
+  // "EU JA NATO" -- in a run of capitals only the first word stays in capitals.
+  if (AllCapitals(S(SI)) && SI > 2 && WordHandled == 0) {
+    if (AllCapitals(S(SI - 2)) && Val(S(SI - 2)) == 0) {
+      S(SI) = LCase(S(SI));
+      CurrentWord = LCase(CurrentWord);
+    }
   }
   if (EnglishToFinnish() && EndsWith(CurrentWord, "ing") && WordHandled == 0 &&
       (S(SI + 2) == "of" || InList(S(SI + 2), PrepositionList))) {
