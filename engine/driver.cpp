@@ -46,9 +46,11 @@ void ResetRunValues() {
 // The per-sentence state: the sentence group, except the values that a
 // sentence carries over from the one before.
 void ResetSentenceValues() {
-  Num previous_tense, source_index, capitalised, clause_sum;
-  Text previous_form;
+  Num previous_tense, source_index, capitalised, clause_sum, dash_index;
+  Text previous_form, result;
   previous_tense = PreviousTense;
+  dash_index = DashTokenIndex;
+  result = SentenceResult;
   source_index = SourceIndex;
   capitalised = CapitalisedInSentence;
   clause_sum = ClauseClassSum;
@@ -59,6 +61,8 @@ void ResetSentenceValues() {
   CapitalisedInSentence = capitalised;
   ClauseClassSum = clause_sum;
   PreviousLookedUpForm = previous_form;
+  DashTokenIndex = dash_index;
+  SentenceResult = result;
   LookUpResultLine = "";
   PreferNounSense = 0;
   PreferVerbSense = 0;
