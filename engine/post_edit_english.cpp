@@ -26,7 +26,7 @@ void FinaliseOutputSentence() {
   Rewrite("^", " ");
   Rewrite("Fsb", "FSB");
   Rewrite("fsb", "FSB");
-  if (R == ".") R = "-";
+  if (R == ".") R = Text("-");
   if (EndsWith(R, " and.")) Rewrite(" and.", ".");
   if (EndsWith(R, " and")) R = Left(R, Len(R) - 4);
   // Only the first "Û"; the first block turns the others.
