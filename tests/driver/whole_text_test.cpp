@@ -169,5 +169,16 @@ TEST_F(WholeText, WindowLookUpEndsAtTheWord) {
   EXPECT_EQ(RunningFlag.value(), 0);
 }
 
+TEST_F(WholeText, DoubleClickRequestEndsAfterTheWord) {
+  SingleWordLookup = 9;
+  InputText = "koira";
+  TranslateText();
+  SingleWordLookup = 0;
+  EXPECT_EQ(T(1).get().str(), "dog");
+  EXPECT_EQ(TargetIndex.Int(), 1);
+  EXPECT_EQ(LookedUpForm.str(), "koira");
+  EXPECT_EQ(RunningFlag.value(), 0);
+}
+
 }  // namespace
 }  // namespace parlento
