@@ -77,6 +77,15 @@ TEST(EnglishPostEdit, ListsApplyInOrderWithGuardForms) {
       {"We met on monday.", ".", "We met on Monday."},
       {"Five..... dots", ",", "Five dots"},
       {"Mr Virtanen and i went.", ".", "Mr Virtanen and I went."},
+      {"He has been working to help us.", ".", "He has been working for help us."},
+      {"He took the a book.", ".", "He took a book."},
+      {"It is no longer here.", ".", "It is no longer here."},
+      {"He said xx twice.", ".", "He said no twice."},
+      {"Should does he go?", ",", "should he go?"},
+      {"He met Ann now.", ".", "He met Ann now."},
+      {"The Finn now.", ".", "The Fin now."},
+      {"He went (home ) today.", ".", "He went (home)  today."},  // every ")" gets a blank after it
+      {"The fbis came.", ".", "The FBIs came."},
   };
   for (const Case& c : cases) EXPECT_EQ(English(c.in, c.last), c.want) << c.in;
 }
