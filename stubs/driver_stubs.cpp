@@ -157,6 +157,8 @@ PARLENTO_STUB void PrepareSentenceTokens() {
   if (sentence == "") return;
   const std::string closing = ".,;?!)}]'\"";
   std::string s = sentence.get().str();
+  // A sentence without its own end mark gets a full stop.
+  if (std::string(".!:;?").find(s.back()) == std::string::npos) s += '.';
   std::size_t from = 0;
   for (;;) {
     std::size_t blank = s.find(' ', from);

@@ -112,6 +112,27 @@ TEST(EnglishPostEdit, LastSourceTokenOutsideTheArrayAppendsBoth) {
   EXPECT_EQ(SentenceResult.str(), "Hello.:");
 }
 
+// One pass from the left, no overlaps, inserted text never searched again
+// by the same row; each row sees the rows before it.
+TEST(CorrectionRows, ReplaceOncePerRowInOrder) {
+  const CorrectionRow rows[] = {{" in in ", " in "}, {"ab", "b"}, {"b", "bb"}, {"x", ""}};
+  struct Case {
+    const char* in;
+    const char* want;
+  };
+  const Case cases[] = {
+      {" in in in ", " in in "},
+      {"aab", "abb"},
+      {"xaxbx", "abb"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    Text s = c.in;
+    ApplyCorrectionRows(s, rows);
+    EXPECT_EQ(s.str(), c.want) << c.in;
+  }
+}
+
 TEST(FinnishPostEdit, Rows) {
   const Case cases[] = {
       {"", "", ""},
