@@ -1,7 +1,8 @@
 // Output placement: every translated sentence takes the place of its source
 // sentence in the text with its layout, so that line breaks and paragraphs
 // stay, and the result goes into the empty text box.
-#include "core/text_driver.h"
+#include <string>
+
 #include "core/window.h"
 #include "engine/procedures.h"
 
@@ -13,6 +14,24 @@ namespace {
 constexpr const char* kBlankGuard = "\377";
 constexpr const char* kSoftHyphen = "\255";
 constexpr const char* kEnDash = "\226";
+
+// Puts `target` in place of the first `source` in `text` that is followed by
+// the separator: a line break (CR) when some occurrence of `source` in the
+// text is followed by one, else a blank when some occurrence is, else
+// nothing. The separator stays after the target. One scan of the text.
+void PlaceSentence(std::string& text, const std::string& source, const std::string& target) {
+  std::size_t first = std::string::npos, first_blank = std::string::npos, first_cr = std::string::npos;
+  for (std::size_t at = text.find(source); at != std::string::npos; at = text.find(source, at + 1)) {
+    if (first == std::string::npos) first = at;
+    std::size_t next = at + source.size();
+    if (next < text.size()) {
+      if (text[next] == ' ' && first_blank == std::string::npos) first_blank = at;
+      if (text[next] == '\r' && first_cr == std::string::npos) first_cr = at;
+    }
+  }
+  std::size_t at = first_cr != std::string::npos ? first_cr : first_blank != std::string::npos ? first_blank : first;
+  if (at != std::string::npos) text.replace(at, source.size(), target);
+}
 
 }  // namespace
 
@@ -36,6 +55,7 @@ void WriteTranslation() {
   text = Replace(text, "\na@@", "\n@@");
   text = Replace(text, kSoftHyphen, "-");
   text = Replace(text, "  ", " ");
+  std::string placed = text.str();
   for (long long i = 0; i <= SentenceCount.Int(); ++i) {
     SlotRef<Text> source = SourceSentences(i);
     SlotRef<Text> target = TargetSentences(i);
@@ -48,12 +68,10 @@ void WriteTranslation() {
     // no place in the text: placing it would put its translation at the
     // first blank or line break.
     if (source == "") continue;
-    Text separator;
-    separator = "";
-    if (Contains(text, source + " ")) separator = " ";
-    if (Contains(text, source + "\r")) separator = "\r";
-    text = ReplaceFirst(text, source + separator, target + separator);
+    if (source.get().bad() || target.get().bad()) continue;
+    PlaceSentence(placed, source.get().str(), target.get().str());
   }
+  text = Text(placed);
   text = Replace(text, kBlankGuard, " ");
   text = Replace(text, "@@", "");
   text = Replace(text, "..", ".");
