@@ -102,6 +102,7 @@ void TranslateText() {
   ResetRunValues();
   PostpositionList = PostpositionList + "sis\344\344n " + "puolesta " + "rinnalle ";
   window.ClearUnknownWords();
+  window.ClearUserDatabaseWords();
   SentenceBuffer(1) = InputText;
   window.Yield();
   if (WindowLookupMode == 0) {
@@ -147,8 +148,8 @@ void TranslateText() {
     if (Trim(SentenceBuffer(1)) == "" || InterruptFlag > 0 || SentenceIndex + 1 >= SentenceCount) break;
   }
 
-  // The end of the run. (The window selects the first unrecognised word
-  // itself when it shows the list.)
+  // The end of the run.
+  if (!window.UnknownWords().empty()) window.SelectFirstUnknownWord();
   window.Yield();
   RunningFlag = 0;
 }

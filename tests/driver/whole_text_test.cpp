@@ -169,6 +169,34 @@ TEST_F(WholeText, WindowLookUpEndsAtTheWord) {
   EXPECT_EQ(RunningFlag.value(), 0);
 }
 
+class RecordingWindow : public HeadlessWindow {
+ public:
+  void SelectFirstUnknownWord() override { ++selections; }
+  void ClearUserDatabaseWords() override { ++clears; }
+  int selections = 0;
+  int clears = 0;
+};
+
+TEST_F(WholeText, RunClearsBothListsAndSelectsTheFirstUnknownWord) {
+  RecordingWindow window;
+  SetWindow(&window);
+  InputText = "Kissa xyzzyplugh on.";
+  TranslateText();
+  EXPECT_EQ(window.clears, 1);
+  EXPECT_EQ(window.selections, 1);
+  InputText = "Kissa on.";
+  TranslateText();
+  EXPECT_EQ(window.selections, 1);  // nothing listed, nothing selected
+  ModeString = "KALVIO_SE";
+  WindowLookupMode = 1;
+  InputText = "xyzzyplugh";
+  TranslateText();
+  WindowLookupMode = 0;
+  SetWindow(nullptr);
+  EXPECT_EQ(window.clears, 3);
+  EXPECT_EQ(window.selections, 1);  // a look-up never selects
+}
+
 TEST_F(WholeText, DoubleClickRequestEndsAfterTheWord) {
   SingleWordLookup = 9;
   InputText = "koira";
