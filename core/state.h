@@ -56,14 +56,23 @@ inline const Text RangeMark = "\xFB";
   X(Text, UserDatabaseFileName, "")                                             \
   X(Text, InputText, "")                                                        \
   X(Text, SFormSkipWord, "")            /* a name the -s form leaves alone; kept across words */ \
-  X(Num, PopeMentioned, 0)   /* "paavi" has occurred: "messun" is the mass; never reset while the program runs */
+  X(Num, PopeMentioned, 0)   /* "paavi" has occurred: "messun" is the mass; never reset while the program runs */ \
+  X(Num, SourceMenuEnglishToFinnish, 0) /* the Source menu's first item (English to Finnish) is checked */\
+  X(Text, PreviousSentenceEnding, "")   /* last character of the last assembled sentence; never reset */\
+  X(Num, NumeralSourceIndex, 0)         /* cleared after every placement of a translation */
 
 // Per translation.
 #define PARLENTO_TRANSLATION_STATE(X)                                           \
   X(Num, SentenceCount, 0)                                                      \
   X(Num, SentenceIndex, -1)                                                     \
   X(Num, SentenceSearchPos, 1)                                                  \
-  X(Text, SubjectPossessive, "its")
+  X(Text, SubjectPossessive, "its")                                             \
+  X(Num, TextTopicFlag, 0)                                                      \
+  X(Text, TextTopicWords, "*text*sentence*paragraph*article*story*book*document*write*")\
+  X(Text, MentionedNouns, "*")                                                  \
+  X(Text, SeenWords, "")                                                        \
+  X(Text, UnknownWordsListed, "*")   /* "*" and each listed unknown word, lower case, with "*" */\
+  X(Text, IntroducedNouns, "*")
 
 // Per sentence.
 #define PARLENTO_SENTENCE_STATE(X)                                              \
@@ -91,11 +100,19 @@ inline const Text RangeMark = "\xFB";
   X(Text, PreviousPendingWord, "")                                              \
   X(Text, PreviousLookedUpForm, "")                                             \
   X(Num, PluralSubject, 0)                                                      \
+  X(Num, GenitiveWordIndex, 0)                                                  \
+  X(Num, PunctuationTokenIndex, 0)                                              \
+  X(Num, UnknownWordSkip, 0)                                                    \
+  X(Num, SavedPluralSubject, 0)     /* PluralSubject kept by the per-word step's last rules */ \
+  X(Num, NumeralTargetIndex, 0)                                                 \
   X(Num, IngFormDoneIndex, 0)    /* SourceIndex of the last word given -ing */   \
-  X(Num, PastFormDoneIndex, 0)   /* SourceIndex of the last word given a past */ \
+  X(Num, KeepRequestedSense, 0)                                                 \
   X(Num, PastFormTense, 0)       /* Tense as that word's past form began */      \
+  X(Num, RemainderSlotIndex, 0)                                                 \
   X(Text, SFormDoneList, "*")    /* "*3*7*": source indexes given an -s form */  \
-  X(Num, SavedTargetIndex, 0)    /* the slot before the word's own; -s once a slot */
+  X(Num, PastFormDoneIndex, 0)   /* SourceIndex of the last word given a past */ \
+  X(Text, AnalysisDoneWord, "")                                                 \
+  X(Num, AnalysisDoneIndex, 0)
 
 // Per word.
 #define PARLENTO_WORD_STATE(X)                                                  \
@@ -130,7 +147,10 @@ inline const Text RangeMark = "\xFB";
   X(Num, UnknownWordTried, 0)                                                   \
   X(Num, SFormSuppress, 0)                                                      \
   X(Text, TypedWordLate, "")        /* the token as typed, taken again after the "will" skip */ \
-  X(Num, SavedPluralSubject, 0)     /* PluralSubject kept by the per-word step's last rules */
+  X(Num, SavedTargetIndex, 0)      /* TargetIndex at the word start, before its look-ups */\
+  X(Num, AnalysisFoundFlag, 0)                                                  \
+  X(Num, UnknownWordPrefixSplit, 0)                                             \
+  X(Num, UnknownWordCompoundSplit, 0)
 
 #define PARLENTO_DECLARE_STATE(type, name, init) inline type name = type(init);
 PARLENTO_RUN_STATE(PARLENTO_DECLARE_STATE)

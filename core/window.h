@@ -19,6 +19,10 @@ class WindowPort {
   virtual void ClearUnknownWords() {}
   virtual void AddUnknownWord(const std::string& word) {}
   virtual std::vector<std::string> UnknownWords() const { return {}; }
+  // Selects the first entry of that list (at the end of a translation).
+  virtual void SelectFirstUnknownWord() {}
+  // Empties the user-databases window's own word list (at the start of a run).
+  virtual void ClearUserDatabaseWords() {}
   // The loading banner shown while the dictionaries load.
   virtual void ShowBanner(const std::string& text) {}
   virtual void HideBanner() {}

@@ -1,17 +1,166 @@
-// parlento-cli: the headless runner. Reads text on standard input and writes
-// its translation on standard output.
+// parlento-cli: the headless runner. Reads UTF-8 text on standard input,
+// translates it in one run and writes the translation, placed as the window
+// would place it, on standard output.
+//
+//   parlento-cli [--fi-en | --en-fi] [--data DIR] [--unknown] [--trace]
+//                [--rule-report FILE]
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
 
+#include "core/cp1252.h"
+#include "core/rules.h"
+#include "core/state.h"
+#include "engine/translate_api.h"
 #include "engine/version.h"
 
-int main(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i) {
-    if (std::strcmp(argv[i], "--version") == 0) {
-      std::printf("parlento-cli %s\n", parlento::EngineVersion());
-      return 0;
+namespace {
+
+using parlento::Direction;
+
+void Usage() {
+  std::fprintf(stderr,
+               "usage: parlento-cli [--fi-en | --en-fi] [--data DIR] [--unknown] [--trace] [--rule-report FILE]\n"
+               "Translates standard input (UTF-8) to standard output.\n");
+}
+
+// CR LF and lone CR inside the engine; LF outside.
+std::string ToEngine(const std::string& utf8) {
+  std::string text = parlento::cp1252::FromUtf8(utf8);
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += "\r\n";
+    } else if (text[i] == '\n') {
+      out += "\r\n";
+    } else {
+      out += text[i];
     }
   }
-  std::fprintf(stderr, "parlento-cli: no translation data can be loaded yet\n");
-  return 1;
+  return out;
+}
+
+std::string FromEngine(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    out += text[i];
+  }
+  return parlento::cp1252::ToUtf8(out);
+}
+
+std::string Utf8(const parlento::Text& t) { return parlento::cp1252::ToUtf8(t.bad() ? "" : t.str()); }
+
+// The target slots of the sentence so far.
+std::string Slots() {
+  std::string s;
+  long long last = parlento::TargetIndex.Int();
+  for (long long i = 1; i <= last && i <= parlento::kTokenSlots; ++i) {
+    s += "[" + Utf8(parlento::T(i).get()) + "]";
+  }
+  return s;
+}
+
+void TraceWord(bool before) {
+  static std::size_t first_fired = 0;
+  if (before) {
+    first_fired = parlento::core::g_trace.fired.size();
+    std::fprintf(stderr, "word %lld \"%s\"\n  before: %s\n", parlento::SourceIndex.Int(),
+                 Utf8(parlento::S(parlento::SourceIndex).get()).c_str(), Slots().c_str());
+    return;
+  }
+  const auto& fired = parlento::core::g_trace.fired;
+  for (std::size_t i = first_fired; i < fired.size(); ++i) {
+    std::fprintf(stderr, "  rule %s %s\n", fired[i]->group, fired[i]->name);
+  }
+  std::fprintf(stderr, "  after:  %s\n", Slots().c_str());
+  parlento::core::g_trace.fired.clear();
+}
+
+bool WriteRuleReport(const std::string& path) {
+  std::ofstream out(path, std::ios::binary);
+  if (!out) return false;
+  out << "group\trule\tline\thits\n";
+  for (const parlento::core::RuleSite* site : parlento::core::AllRules()) {
+    out << site->group << '\t' << site->name << '\t' << site->line << '\t' << site->hits << '\n';
+  }
+  return static_cast<bool>(out);
+}
+
+std::string DefaultDataFolder(const char* argv0) {
+  std::error_code ec;
+  std::filesystem::path exe = std::filesystem::canonical("/proc/self/exe", ec);
+  if (ec) exe = std::filesystem::absolute(argv0, ec);
+  return (exe.parent_path() / "data").string();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Direction direction = Direction::kFinnishToEnglish;
+  std::string data_folder;
+  std::string rule_report;
+  bool list_unknown = false;
+  bool trace = false;
+  for (int i = 1; i < argc; ++i) {
+    const char* arg = argv[i];
+    if (std::strcmp(arg, "--version") == 0) {
+      std::printf("parlento-cli %s\n", parlento::EngineVersion());
+      return 0;
+    } else if (std::strcmp(arg, "--fi-en") == 0) {
+      direction = Direction::kFinnishToEnglish;
+    } else if (std::strcmp(arg, "--en-fi") == 0) {
+      direction = Direction::kEnglishToFinnish;
+    } else if (std::strcmp(arg, "--data") == 0 && i + 1 < argc) {
+      data_folder = argv[++i];
+    } else if (std::strcmp(arg, "--unknown") == 0) {
+      list_unknown = true;
+    } else if (std::strcmp(arg, "--trace") == 0) {
+      trace = true;
+    } else if (std::strcmp(arg, "--rule-report") == 0 && i + 1 < argc) {
+      rule_report = argv[++i];
+    } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+      Usage();
+      return 0;
+    } else {
+      std::fprintf(stderr, "parlento-cli: unknown option '%s'\n", arg);
+      Usage();
+      return 2;
+    }
+  }
+  if (data_folder.empty()) data_folder = DefaultDataFolder(argv[0]);
+
+  std::string missing = parlento::LoadTranslationData(data_folder);
+  if (!missing.empty()) {
+    std::fprintf(stderr, "parlento-cli: data file not found: %s\n", missing.c_str());
+    return 1;
+  }
+
+  std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  if (trace) {
+    parlento::core::g_trace.on = true;
+    parlento::SetWordObserver(TraceWord);
+  }
+  parlento::TranslationOutput result = parlento::TranslateDocument(ToEngine(input), direction);
+  parlento::SetWordObserver(nullptr);
+
+  std::string output = FromEngine(result.text);
+  std::fwrite(output.data(), 1, output.size(), stdout);
+  if (list_unknown) {
+    for (const std::string& word : result.unknown_words) {
+      std::fprintf(stderr, "%s\n", parlento::cp1252::ToUtf8(word).c_str());
+    }
+  }
+  if (!rule_report.empty() && !WriteRuleReport(rule_report)) {
+    std::fprintf(stderr, "parlento-cli: cannot write the rule report to %s\n", rule_report.c_str());
+    return 1;
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
 }

@@ -1,0 +1,81 @@
+// parlento-bench: how long the data takes to load, and how many words a
+// second one thread translates.
+//
+//   parlento-bench DATA_DIR FINNISH_TEXT ENGLISH_TEXT
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "core/cp1252.h"
+#include "engine/translate_api.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Clock::now() - from).count(); }
+
+bool ReadText(const char* path, std::string& text) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return true;
+}
+
+// Windows-1252 with CR LF line breaks, as the engine takes it.
+std::string ForEngine(const std::string& utf8) {
+  std::string text = parlento::cp1252::FromUtf8(utf8), out;
+  for (char c : text) {
+    if (c == '\r') continue;
+    if (c == '\n') out += '\r';
+    out += c;
+  }
+  return out;
+}
+
+long CountWords(const std::string& text) {
+  std::istringstream in(text);
+  long n = 0;
+  std::string w;
+  while (in >> w) ++n;
+  return n;
+}
+
+bool Measure(const char* label, const char* path, parlento::Direction direction) {
+  std::string text;
+  if (!ReadText(path, text)) {
+    std::fprintf(stderr, "parlento-bench: cannot read %s\n", path);
+    return false;
+  }
+  std::string input = ForEngine(text);
+  long words = CountWords(text);
+  auto start = Clock::now();
+  parlento::TranslationOutput out = parlento::TranslateDocument(input, direction);
+  double seconds = Seconds(start);
+  std::printf("%s: %ld words in %.3f s, %.0f words/s (%zu unknown)\n", label, words, seconds,
+              seconds > 0 ? words / seconds : 0.0, out.unknown_words.size());
+  return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::fprintf(stderr, "usage: parlento-bench DATA_DIR FINNISH_TEXT ENGLISH_TEXT\n");
+    return 2;
+  }
+  auto start = Clock::now();
+  std::string missing = parlento::LoadTranslationData(argv[1]);
+  double startup = Seconds(start);
+  if (!missing.empty()) {
+    std::fprintf(stderr, "parlento-bench: data file not found: %s\n", missing.c_str());
+    return 1;
+  }
+  std::printf("start-up: %.1f ms\n", startup * 1000);
+  bool ok = Measure("fi-en", argv[2], parlento::Direction::kFinnishToEnglish);
+  ok = Measure("en-fi", argv[3], parlento::Direction::kEnglishToFinnish) && ok;
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,200 @@
+// The special-token pre-pass: one fixed cascade of rules over the current
+// source token, before any look-up. Each rule sees what the rules before it
+// left; several can act in one call on successive tokens.
+#include "engine/driver.h"
+#include "core/rules.h"
+#include "engine/procedures.h"
+
+#define PARLENTO_RULE_GROUP "driver.prepass"
+
+namespace parlento {
+namespace {
+
+Num& SI = SourceIndex;
+Num& TI = TargetIndex;
+
+// Token k slots from the current one; a slot past the sentence's last token
+// reads as empty.
+Text Tok(int k) {
+  Num i;
+  i = SI + k;
+  if (i > SourceTokenCount) return Text("");
+  return S(i).get();
+}
+
+void Copy(const Text& x) {
+  TI = TI + 1;
+  T(TI) = x;
+}
+
+void Refresh() { CurrentWord = LCase(Tok(0)); }
+
+// Copies the current word and its separator as one complete word.
+void CopyWordAndSeparator() {
+  Copy(CurrentWord);
+  Copy(Tok(1));
+  SI = SI + 2;
+  Refresh();
+  AppendCode("09");
+}
+
+void Swap(int a, int b) {
+  Text x, y;
+  x = Tok(a);
+  y = Tok(b);
+  S(SI + a) = y;
+  S(SI + b) = x;
+}
+
+}  // namespace
+
+void PreprocessSpecialTokens() {
+  // 1: "oy Lahden Kone ab" -- a company name is one word.
+  if (RULE("1", CurrentWord == "oy" && LCase(Tok(4)) == "ab")) {
+    S(SI + 4) = Tok(0) + " " + Tok(2) + " " + Tok(4);
+    SI = SI + 4;
+    Refresh();
+  }
+  // 2: an opening quote goes onto the previous word's target.
+  if (RULE("2", Left(CurrentWord, 1) == "\"" && SI + 2 < SourceTokenCount && TI > 1)) {
+    T(TI - 1) = T(TI - 1) + " \"";
+    S(SI) = Mid(Tok(0), 2);
+    Refresh();
+  }
+  // 3: a closing quote goes in front of the separator.
+  if (RULE("3", EndsWith(CurrentWord, "\""))) {
+    S(SI + 1) = "\"" + Tok(1);
+    S(SI) = Left(Tok(0), Len(Tok(0)) - 1);
+    Refresh();
+  }
+  // 4: "koulu- ja" -- a trailing hyphen goes in front of the separator.
+  if (RULE("4", EndsWith(CurrentWord, "-") && Len(CurrentWord) > 2)) {
+    S(SI + 1) = "-" + Tok(1);
+    S(SI) = Left(Tok(0), Len(Tok(0)) - 1);
+    Refresh();
+  }
+  // 5: line breaks and backslash tokens are copied.
+  if (RULE("5", Contains(CurrentWord, "\r") || Left(CurrentWord, 1) == "\\")) {
+    Copy(CurrentWord);
+    SI = SI + 1;
+    Refresh();
+  }
+  // 6: a blank word is copied.
+  if (RULE("6", Trim(CurrentWord) == "")) {
+    Copy(CurrentWord);
+    SI = SI + 1;
+    Refresh();
+  }
+  // 7: "http://..." is copied with its separator.
+  if (RULE("7", Contains(CurrentWord, "http"))) CopyWordAndSeparator();
+  // 8: "[1]" -- bracketed words are copied.
+  while (RULE("8", Left(CurrentWord, 1) == "[")) {
+    CopyWordAndSeparator();
+    if (!(SI + 2 < SourceTokenCount)) break;
+  }
+  // 9: "www.x.fi".
+  if (RULE("9", Contains(CurrentWord, "www"))) CopyWordAndSeparator();
+  // 10: "nimi@posti.fi".
+  if (RULE("10", Contains(CurrentWord, "@"))) CopyWordAndSeparator();
+  // 11: a leading apostrophe goes onto the separator before the word.
+  if (RULE("11", Len(CurrentWord) > 2 && SI > 1 && Left(CurrentWord, 1) == "'")) {
+    T(TI) = T(TI) + "'";
+    S(SI) = Mid(Tok(0), 2);
+  }
+  // 12 to 17: separators and leftovers at the current position.
+  for (int rule = 12; rule <= 17; ++rule) {
+    Text tok;
+    tok = Tok(0);
+    if (rule == 12 || rule == 14 || rule == 17) {
+      if (RULE("12-14-17", Trim(tok) == "")) {
+        Copy(tok);
+        SI = SI + 1;
+        Refresh();
+      }
+    } else if (rule == 13 || rule == 15) {
+      if (RULE("13-15", Left(Trim(tok), 1) == "\\" && Left(Trim(tok), 2) != "\\'")) {
+        Copy(tok);
+        SI = SI + 1;
+        Refresh();
+      }
+    } else if (RULE("16", Trim(tok) != "" && CharIn(Left(tok, 1), PunctuationChars))) {
+      // 16: ", " gives the target slots "," and " ".
+      Copy(Left(tok, 1));
+      S(SI) = Mid(tok, 2);
+    }
+  }
+
+  if (Mid(ModeString, 8, 2) != "SE") return;
+
+  // 18: "Terve Matti" -- a greeting becomes "Dear".
+  if (RULE("18", Tok(0) == "Terve" && SI < 2 && BeginsWithCapital(Tok(2)))) {
+    Copy("Dear");
+    AppendCode("99");
+    SI = SI + 1;
+  }
+  // 19: "oy x ab".
+  if (RULE("19", Tok(0) == "oy")) {
+    if (BeginsWith(LCase(Tok(4)), "ab")) SI = SI + 2;
+    if (BeginsWith(LCase(Tok(6)), "ab")) SI = SI + 2;
+    if (BeginsWith(LCase(Tok(8)), "ab")) SI = SI + 2;
+  }
+  // 20: "minä olen" -- the pronoun goes, the verb carries the person.
+  if (RULE("20", InList(LCase(Tok(0)), " min\344 sin\344 me te ") &&
+                      InList(LCase(Tok(2)), " olen olin olet olit olemme olimme olette olitte "))) {
+    SI = SI + 2;
+  }
+  // 21: "siitä, että" becomes "siitä".
+  if (RULE("21", Tok(0) == "siit\344" && Trim(Tok(1)) == "," && Tok(2) == "ett\344")) {
+    SI = SI + 2;
+    S(SI) = "siit\344";
+  }
+  // 22: "Oy" in any case.
+  if (RULE("22", LCase(Tok(0)) == "oy")) {
+    if (LCase(Tok(4)) == "ab" || LCase(Tok(6)) == "ab") SI = SI + 2;
+    if (SI > 2 && Tok(-2) == LCase(Tok(-2))) SI = SI + 2;
+  }
+  Refresh();
+  // 23: "välisenä aikana" becomes "aikana".
+  if (RULE("23", Tok(0) == "v\344lisen\344" && Tok(2) == "aikana")) SI = SI + 2;
+  // 24: a leading hyphen goes onto the previous word's target.
+  if (RULE("24", Left(CurrentWord, 1) == "-" && Len(CurrentWord) > 2)) {
+    if (TI > 0) T(TI - 1) = T(TI - 1) + "-";
+    S(SI) = Mid(Tok(0), 2);
+    Refresh();
+  }
+  // 25: "syttyi talo tuleen" -- the verb stands before "tuleen".
+  if (RULE("25", InList(Tok(0), " sytty\344 syttyi ") && InStr("*tuleen*", "*" + Tok(4) + "*") > 0)) Swap(0, 2);
+  // 26: "minulla kissa on" -- the verb follows the adessive pronoun.
+  if (RULE("26", InList(Tok(0), " minulla sinulla meill\344 heill\344 h\344nell\344 "))) {
+    Text second;
+    second = Tok(2);
+    if (!InList(second, " ei eiv\344t ")) {
+      if (InList(Tok(4), " on oli ") && Tok(6) != "se") Swap(2, 4);
+      if (InList(Tok(6), " on oli ") && Tok(8) != "se" && Tok(2) != "oli") {
+        Text a, b, c;
+        a = Tok(2);
+        b = Tok(4);
+        c = Tok(6);
+        S(SI + 2) = c;
+        S(SI + 4) = a;
+        S(SI + 6) = b;
+      }
+    }
+  }
+  // 27: "ota se vastaan" -- the particle follows the verb.
+  if (RULE("27", Tok(0) == "ota" && Tok(4) == "vastaan")) {
+    S(SI + 4) = Tok(2);
+    S(SI + 2) = "vastaan";
+  }
+  // 28: a "ÿ" in the word stands for a full stop.
+  Num y;
+  y = InStr(Tok(0), "\377");
+  if (RULE("28", y > 0)) {
+    Text tok;
+    tok = Tok(0);
+    MidSet(tok, y, 1, ".");
+    S(SI) = tok;
+  }
+}
+
+}  // namespace parlento

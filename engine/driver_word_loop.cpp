@@ -1,0 +1,418 @@
+// The word loop of a sentence: per source word the token clean-up, the
+// special-token pre-pass, the per-word step and the driver's fall-backs,
+// the handler of unrecognised words, the rule chain of the direction and
+// the word end.
+#include "core/window.h"
+#include "engine/translate_api.h"
+#include "engine/driver.h"
+#include "engine/procedures.h"
+
+namespace parlento {
+namespace {
+
+Num& SI = SourceIndex;
+Num& TI = TargetIndex;
+
+std::function<void(bool)>& Observer() {
+  static std::function<void(bool)> observer;
+  return observer;
+}
+
+// The token is written all in capitals (digits and signs count).
+Tri AllCapitals(const Text& s) { return s == UCase(s); }
+
+// The per-word state: the word group, except the values that a word
+// carries over (the done flag belongs to the chains and the per-word step).
+void ResetWordValues() {
+  Text current, cased, typed, typed_early, analysis, stage, candidate, headword, entry, saved_entry, full_entry,
+      file_line, skip_word;
+  Num saved_class, done, capitalised, given_name, suppress, saved_ti;
+  current = CurrentWord;
+  cased = CasedSourceWord;
+  typed = TypedSourceWord;
+  typed_early = TypedWordEarly;
+  analysis = AnalysisWord;
+  stage = StageWord;
+  candidate = CandidateForm;
+  headword = DictionaryHeadword;
+  entry = DictionaryEntry;
+  saved_entry = SavedDictionaryEntry;
+  full_entry = LastFullEntry;
+  file_line = WordFileLine;
+  skip_word = SFormSkipWord;
+  saved_class = SavedWordClass;
+  done = WordDoneFlag;
+  capitalised = CapitalisedWord;
+  given_name = GivenNameFound;
+  suppress = SFormSuppress;
+  saved_ti = SavedTargetIndex;
+  ResetWordState();
+  CurrentWord = current;
+  CasedSourceWord = cased;
+  TypedSourceWord = typed;
+  TypedWordEarly = typed_early;
+  AnalysisWord = analysis;
+  StageWord = stage;
+  CandidateForm = candidate;
+  DictionaryHeadword = headword;
+  DictionaryEntry = entry;
+  SavedDictionaryEntry = saved_entry;
+  LastFullEntry = full_entry;
+  WordFileLine = file_line;
+  SFormSkipWord = skip_word;
+  SavedWordClass = saved_class;
+  WordDoneFlag = done;
+  CapitalisedWord = capitalised;
+  GivenNameFound = given_name;
+  SFormSuppress = suppress;
+  SavedTargetIndex = saved_ti;
+  gen(TI + 1) = 0;
+}
+
+void LookUpAsIs() {
+  Num cut;
+  Text ending;
+  cut = 0;
+  ending = "";
+  LookUpWord(cut, ending);
+}
+
+// Cleans the current token and moves marks off it onto the separator.
+void CleanCurrentToken() {
+  if (EndsWith(S(SI), "\205")) {  // "…"
+    S(SI) = Left(S(SI), Len(S(SI)) - 1);
+    S(SI + 1) = "\205 ";
+  }
+  if (EndsWith(S(SI), ">>") && Len(S(SI)) > 5) {
+    S(SI) = Left(S(SI), Len(S(SI)) - 2);
+    S(SI + 1) = " >> ";
+  }
+  if (Len(S(SI)) > 2) S(SI) = Trim(S(SI));
+  if (FinnishToEnglish() && EndsWith(S(SI), "'")) S(SI) = Left(S(SI), Len(S(SI)) - 1);
+  // "talo -kin": a hyphened part after a noun keeps its hyphen on the separator.
+  if (Right(ClassHistory, 2) == "01" && Left(S(SI), 1) == "-" && Len(S(SI)) > 3) {
+    T(TI) = " -";
+    S(SI) = Replace(S(SI), "-", "");
+  }
+  if (SI == 1) {
+    if (Trim(S(1)) == "" && Trim(S(2)) == "\"" && Trim(S(3)) == ".") {
+      S(3) = "\"";
+      SI = 3;
+    }
+    if (Trim(S(1)) == "" && Trim(S(2)) == "." && Trim(S(3)) == ".") {
+      S(3) = "";
+      SI = 3;
+    }
+  }
+  if (EndsWith(S(SI), "-")) {
+    S(SI) = Left(S(SI), Len(S(SI)) - 1);
+    S(SI + 1) = "-" + S(SI + 1);
+  }
+  if (EndsWith(S(SI), "\"")) {
+    S(SI) = Left(S(SI), Len(S(SI)) - 1);
+    S(SI + 1) = "\"" + S(SI + 1);
+  }
+}
+
+// English source: "a to Z" and the articles.
+void HandleEnglishArticles() {
+  if (CurrentWord == "a" && S(SI + 2) == "to" && S(SI + 4) == "Z") {
+    SI = SI + 4;
+    S(SI) = "A-Z";
+    CurrentWord = LCase(S(SI));
+  }
+  if (InList(CurrentWord, " a an the ")) {
+    // An article after a noun and a comma: a spacer slot keeps the codes in step.
+    if (Right(ClassHistory, 2) == "01" && Trim(S(SI - 1)) != "") {
+      TI = TI + 1;
+      T(TI) = " ";
+      TI = TI + 1;
+      T(TI) = "";
+      AppendCode("09");
+    }
+    CurrentWord = CurrentWord + " " + LCase(S(SI + 2));
+    LookUpAsIs();
+    if (WordHandled > 0) {
+      // The dictionary holds "the same": the article goes on to the per-word step.
+      WordHandled = 0;
+      TI = TI - 1;
+    } else {
+      SI = SI + 2;
+    }
+    CurrentWord = LCase(S(SI));
+  }
+}
+
+// The driver's fall-backs right after the per-word step.
+void FirstFallBacks() {
+  Num p;
+  p = InStr(T(TI), " ");
+  // "New york" -- capitals in a phrase follow the source word.
+  if (BeginsWithCapital(S(SI)) && p > 0 && TI > 2) {
+    T(TI) = UCase(Left(T(TI), 1)) + Mid(T(TI), 2, p - 1) + UCase(Mid(T(TI), p + 1, 1)) + Mid(T(TI), p + 2);
+  }
+  // "EU JA NATO" -- in a run of capitals only the first word stays in capitals.
+  if (AllCapitals(S(SI)) && SI > 2 && WordHandled == 0) {
+    if (AllCapitals(S(SI - 2)) && Val(S(SI - 2)) == 0) {
+      S(SI) = LCase(S(SI));
+      CurrentWord = LCase(CurrentWord);
+    }
+  }
+  if (EnglishToFinnish() && EndsWith(CurrentWord, "ing") && WordHandled == 0 &&
+      (S(SI + 2) == "of" || InList(S(SI + 2), PrepositionList))) {
+    PreferNounSense = 1;
+    LookUpAsIs();
+  }
+  if (AllCapitals(S(SI)) && WordHandled == 0) {
+    WordHandled = 1;
+    WordClass = EnglishToFinnish() ? 1 : 2;
+    TI = TI + 1;
+    T(TI) = S(SI);
+  }
+  if (EnglishToFinnish() && WordHandled == 0 && TI > 1 && BeginsWithCapital(S(SI))) {
+    S(SI) = S(SI) + ":";
+    WordHandled = 1;
+    WordClass = 1;
+    TI = TI + 1;
+    T(TI) = S(SI);
+  }
+}
+
+// The handler of unrecognised words, with the driver's repairs of its result.
+void HandleUnknownWord() {
+  CurrentWord = LCase(S(SI));
+  if (FinnishToEnglish()) {
+    Text saved;
+    saved = S(SI);
+    TranslateUnknownWord();
+    S(SI) = saved;
+    if (WordHandled > 0) LookedUpForm = T(TI);
+    if (BeginsWithCapital(S(SI)) && TI > 1 && WordHandled == 0) {
+      // "Virtasen" -- a name in the genitive.
+      if (EndsWith(CurrentWord, "in")) {
+        TI = TI + 1;
+        T(TI) = Left(S(SI), Len(S(SI)) - 2);
+        WordClass = 2;
+        gen(TI) = 1;
+        WordHandled = 1;
+      }
+      // "Virtasilla" -- a plural case ending gives the name its preposition.
+      if (WordHandled == 0 && Mid(CurrentWord, Len(CurrentWord) - 3, 1) == "i") {
+        Num p, q;
+        p = InStr(CaseEndingList, " " + Right(CurrentWord, 3) + " ");
+        if (p > 0) {
+          q = InStr(p + 1, PrepositionList, " ");
+          PendingWord = Trim(Mid(PrepositionList, p + 1, q - p));
+          WordHandled = 1;
+          TI = TI + 1;
+          T(TI) = Left(S(SI), Len(S(SI)) - 4);
+          WordClass = 2;
+        }
+      }
+    }
+    if (WordHandled > 0) {
+      if (EndsWith(T(TI), " I don't")) T(TI) = Left(T(TI), Len(T(TI)) - 8);
+      if (EndsWith(T(TI), " they")) T(TI) = Left(T(TI), Len(T(TI)) - 5);
+      // "Matti Virtasen" -- two names that went through join in one slot.
+      if (EqualsIgnoringCase(T(TI), S(SI)) && EndsWith(S(SI), "in") && BeginsWithCapital(S(SI))) {
+        T(TI) = Left(T(TI), Len(T(TI)) - 2);
+        gen(TI) = 1;
+        if (TI > 2) {
+          T(TI - 2) = Trim(T(TI - 2));
+          if (S(SI - 2) == T(TI - 2)) {
+            T(TI - 2) = T(TI - 2) + " " + T(TI);
+            gen(TI) = 0;
+            TI = TI - 2;
+            gen(TI) = 1;
+            DropCodes(1);
+          }
+        }
+      }
+    }
+    UnknownWordPrefixSplit = 0;
+  } else {
+    TranslateUnknownWord();
+    if (WordHandled > 0) LookedUpForm = T(TI);
+  }
+}
+
+void LastFallBacks() {
+  if (WordHandled == 0 && TI > 1 && BeginsWithCapital(S(SI))) {
+    WordHandled = 1;
+    TI = TI + 1;
+    T(TI) = S(SI);
+    WordClass = 2;
+  }
+  if (WordHandled == 0 && S(SI) == "in") {
+    TI = TI + 1;
+    T(TI) = "in";
+    WordClass = 90;
+    WordHandled = 1;
+  }
+  if (WordHandled == 0 && Val(S(SI)) == 0 && BeginsWithCapital(S(SI))) {
+    TI = TI + 1;
+    T(TI) = S(SI);
+    WordHandled = 1;
+    WordClass = 2;
+  }
+}
+
+// A word nothing recognised is listed once per translation and goes on as a name.
+void ListAndCopyUnknownWord() {
+  Text lower;
+  lower = LCase(S(SI));
+  if (Val(S(SI)) == 0 && !Contains(UnknownWordsListed, "*" + lower)) {
+    UnknownWordsListed = UnknownWordsListed + lower + "*";
+    if (Trim(lower) != "") Window().AddUnknownWord(lower.str());
+  }
+  TI = TI + 1;
+  T(TI) = S(SI);
+  WordHandled = 1;
+  WordClass = 2;
+}
+
+void RunRuleChain() {
+  WindowPort& window = Window();
+  Num saved_ti, saved_codes;
+  saved_ti = TI;
+  saved_codes = Len(ClassHistory);
+  if (FinnishToEnglish()) {
+    window.Yield();
+    ApplyFiEnRulesStage01();
+    if (WordClass < 3 && PluralFlag > 0) PluralNounIndex = TI;
+    PreviousLookedUpForm = LookedUpForm;
+    window.Yield();
+  }
+  window.Yield();
+  if (EnglishToFinnish()) {
+    ApplyEnFiRulesStage01();
+    PreviousLookedUpForm = LookedUpForm;
+    if (DeferredWord != "") {
+      T(TI) = T(TI) + " " + DeferredWord;
+      DeferredWord = "";
+    }
+    if (T(1) == "Our") T(1) = "Meid\344n";
+    // The chain left the word as it was: the driver appends its code and tags.
+    if (PendingWord == "" && TI == saved_ti && Len(ClassHistory) == saved_codes) {
+      AppendCode(WordClass);
+      if (PluralFlag > 0) SetTag(TI, "22");
+      if (Tense == 1) SetTag(TI, "31");
+      if (Tense == 2) SetTag(TI, "32");
+      if (Tense == 3) SetTag(TI, "03");
+      if (IngFormFlag > 0) SetTag(TI, "44");
+    }
+  }
+}
+
+// One pass of the loop, for the word at SI.
+WordLoopEnd TranslateWordAt() {
+  if (S(SI + 1) == "- ") DashTokenIndex = SI + 1;
+  ResetWordValues();
+  CleanCurrentToken();
+
+  // Empty tokens are passed over; "æå" produces nothing.
+  CurrentWord = LCase(S(SI));
+  if (CurrentWord == "") {
+    SI = SI + 1;
+    CurrentWord = LCase(S(SI));
+    if (Trim(CurrentWord) == "") {
+      SI = SI + 1;
+      CurrentWord = LCase(S(SI));
+    }
+  }
+  if (CurrentWord == "\346\345") {
+    SI = SI + 2;
+    CurrentWord = LCase(S(SI));
+  }
+  PreprocessSpecialTokens();
+  if (Left(S(SI), 1) == "\"" && Len(S(SI)) > 4) {
+    if (TI > 0) T(TI) = T(TI) + "\"";
+    S(SI) = Mid(S(SI), 2);
+  }
+  if (EnglishToFinnish()) HandleEnglishArticles();
+  // "and\or": a backslash inside a word splits it from the rest.
+  Num p;
+  p = InStr(CurrentWord, "\\");
+  if (S(SI + 1) == " " && p > 3 && !Contains(CurrentWord, "\\'")) {
+    Text rest;
+    rest = Mid(CurrentWord, p) + S(SI + 1);
+    S(SI) = Left(S(SI), p - 1);
+    S(SI + 1) = rest;
+    CurrentWord = LCase(S(SI));
+  }
+  if (SingleWordLookup == 9) {
+    SI = 1;
+    S(1) = InputText;
+    CurrentWord = LCase(InputText);
+  }
+
+  if (Trim(CurrentWord) == "" || Contains(CurrentWord, "\\")) {
+    // Pass-through: blanks, line breaks and backslash tokens go to the target as they are.
+    if (WindowLookupMode > 0) return WordLoopEnd::kEndOfRun;
+    TI = TI + 1;
+    T(TI) = S(SI);
+    Num y;
+    y = InStr(T(TI), "\377");
+    if (y > 0) {
+      Text slot;
+      slot = T(TI);
+      MidSet(slot, y, 1, ".");
+      T(TI) = slot;
+    }
+  } else {
+    TypedSourceWord = S(SI);
+    SavedTargetIndex = TI;
+    WordHandled = 0;
+    CurrentWord = LCase(S(SI));
+    if (EndsWith(CurrentWord, "'") && Len(CurrentWord) > 2) {
+      S(SI) = Left(S(SI), Len(S(SI)) - 1);
+      S(SI + 1) = "'" + S(SI + 1);
+      CurrentWord = LCase(S(SI));
+    }
+    if (Len(CurrentWord) > 2 && EndsWith(CurrentWord, ",")) {
+      S(SI) = Left(S(SI), Len(S(SI)) - 1);
+      S(SI + 1) = "," + S(SI + 1);
+      CurrentWord = LCase(S(SI));
+    }
+    TranslateSourceWord();
+    Window().Yield();
+    FirstFallBacks();
+    if (WordHandled == 0) HandleUnknownWord();
+    Window().Yield();
+    LastFallBacks();
+    if (WindowLookupMode > 0) return WordLoopEnd::kEndOfRun;
+    if (WordHandled == 0) ListAndCopyUnknownWord();
+    RunRuleChain();
+  }
+  if (SingleWordLookup > 0) return WordLoopEnd::kEndOfRun;
+
+  // The word end: the separator is copied, the word's state handed on.
+  SI = SI + 1;
+  TI = TI + 1;
+  T(TI) = S(SI);
+  PreviousPendingWord = PendingWord;
+  PreviousWordClass = WordClass;
+  PreviousTense = Tense;
+  PluralSubject = PluralFlag;
+  if (SI >= SourceTokenCount) return WordLoopEnd::kEndOfSentence;
+  return WordLoopEnd::kNextWord;
+}
+
+}  // namespace
+
+void SetWordObserver(std::function<void(bool)> observer) { Observer() = std::move(observer); }
+
+WordLoopEnd RunWordLoop() {
+  const double last = SourceTokenCount.value();
+  SI = 1;
+  while (SI.value() <= last) {
+    if (Observer()) Observer()(true);
+    WordLoopEnd end = TranslateWordAt();
+    if (Observer()) Observer()(false);
+    if (end != WordLoopEnd::kNextWord) return end;
+    SI = SI + 1;
+  }
+  return WordLoopEnd::kEndOfSentence;
+}
+
+}  // namespace parlento

@@ -1,0 +1,93 @@
+// Sentence assembly: the target tokens of a finished sentence become one
+// string, with the repairs that need the whole sentence.
+#include "engine/driver.h"
+#include "engine/procedures.h"
+
+namespace parlento {
+namespace {
+
+// Repairs of the joined text, in order.
+struct Repair {
+  const char* find;
+  const char* replacement;
+};
+constexpr Repair kJoinRepairs[] = {
+    {" the the ", " the "},     {" the a ", " the "},         {" a the ", " the "},
+    {"  ", " "},                {" has be ", " has to be "},  {" have be ", " have to be "},
+    {" had be ", " had to be "}, {" is be ", " is to be "},    {" on to ", " on "},
+    {" could will ", " could be "}, {" would will ", " would be "}, {" should will ", " should be "},
+    {" be will ", " be "},      {" , ,", ","},                {", ,", ","},
+};
+
+// "minä olla" -- the person form of "olla" after a pronoun.
+struct PersonForm {
+  const char* pronoun;
+  const char* form;
+};
+constexpr PersonForm kOllaForms[] = {
+    {"min\344", "olen"}, {"sin\344", "olet"}, {"me", "olemme"}, {"he", "ovat"}, {"h\344n", "on"}, {"se", "on"},
+};
+
+// English words and malformed verbs left in a Finnish slot.
+void RepairFinnishSlot(const Num& j) {
+  Text lower;
+  lower = LCase(T(j));
+  if (InList(lower, " has have is ")) T(j) = "on";
+  lower = LCase(T(j));
+  if (InList(lower, " the of to in at ")) T(j) = "";
+  if (LCase(T(j)) == "n\344m\344t") T(j) = "n\344it\344";
+  if (LCase(T(j)) == "n\344ee") T(j) = "n\344kee";
+  if (LCase(T(j)) == "teee") T(j) = "tekee";
+  if (Trim(LCase(T(j))) == "tei") T(j) = "teki";
+  if (Trim(LCase(T(j))) == "lukki") T(j) = "luki";
+  if (InList(LCase(T(j)), " min\344 sin\344 me he h\344n se ") && T(j + 2) == "olla") {
+    for (const PersonForm& row : kOllaForms) {
+      if (T(j) == row.pronoun) T(j + 2) = row.form;
+    }
+  }
+}
+
+}  // namespace
+
+void AssembleSentence() {
+  Text& R = SentenceResult;
+  Num& TI = TargetIndex;
+  R = "";
+  Num start;
+  start = TI + 1;
+  for (long long j = 1; j <= TI.Int(); ++j) {
+    if (Trim(T(j)) != "") {
+      start = j;
+      break;
+    }
+  }
+  if (Mid(ModeString, 9, 1) == "S") {
+    if (T(1) == "Are" && Trim(T(TI)) == "?") T(1) = "Onko";
+    if (T(1) == "Is" && Trim(T(TI)) == "?") T(1) = "Onko";
+  }
+  Num last;
+  last = TI;
+  if (Mid(ModeString, 8, 2) == "ES") {
+    for (long long j = start.Int(); j <= last.Int(); ++j) RepairFinnishSlot(j);
+  }
+  for (long long j = start.Int(); j <= last.Int(); ++j) {
+    if (T(j) == "tei") T(j) = "teki";
+    if (T(j) == "teiv\344t") T(j) = "teki";
+    R = R + T(j);
+  }
+  R = LTrim(R);
+  if (R == "") {
+    R = " ";
+    return;
+  }
+  for (const Repair& row : kJoinRepairs) R = Replace(R, row.find, row.replacement);
+  if (PreviousSentenceEnding != ",") {
+    R = UCase(Left(R, 1)) + Mid(R, 2);
+  } else {
+    R = LCase(Left(R, 1)) + Mid(R, 2);
+  }
+  PreviousSentenceEnding = Right(Trim(R), 1);
+  if (Left(R, 2) == ". ") R = "";
+}
+
+}  // namespace parlento

@@ -1,0 +1,37 @@
+#pragma once
+// Post-editing of a translated sentence: the correction lists of English and
+// Finnish output and the one interpreter that applies them.
+#include <span>
+
+#include "core/text.h"
+
+namespace parlento {
+
+// One row of a correction list: every occurrence of `find` becomes
+// `replacement`, exactly and case-sensitively, in one pass from the left;
+// the inserted text is not searched again by the same row.
+struct CorrectionRow {
+  const char* find;
+  const char* replacement;
+};
+
+// Applies the rows in order, each to the result of the rows before it.
+void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows);
+
+// The lists, in order.
+std::span<const CorrectionRow> EnglishCorrectionsFirstBlock();   // 757 rows
+std::span<const CorrectionRow> EnglishCorrectionsSecondBlock();  // 841 rows
+std::span<const CorrectionRow> EnglishFinalCorrections();        // 84 rows
+std::span<const CorrectionRow> FinnishCorrections();             // 216 rows
+
+// The second block yields to the window after this many rows.
+constexpr std::size_t kSecondBlockYieldAfter = 256;
+
+// The Finnish surname that stands for a capitalised "Stone" in English output.
+inline constexpr const char* kStoneSurname = "Kivi";
+
+// The last steps of English post-editing (each without failure tolerance).
+void CorrectEnglishOutput();
+void CorrectTranslateVerb();
+
+}  // namespace parlento

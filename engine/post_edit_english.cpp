@@ -1,0 +1,103 @@
+// Post-edit of one translated English sentence: clean-up, a few rewrites
+// that depend on the whole sentence, the two blocks of the correction list,
+// and the final corrections.
+#include "core/window.h"
+#include "engine/post_edit.h"
+#include "engine/procedures.h"
+
+namespace parlento {
+namespace {
+
+// Every a in the sentence becomes b.
+void Rewrite(const char* a, const char* b) { SentenceResult = Replace(SentenceResult, a, b); }
+
+}  // namespace
+
+void FinaliseOutputSentence() {
+  Text& R = SentenceResult;
+  // Clean-up of blanks and punctuation.
+  R = Trim(R);
+  Rewrite("  ", " ");
+  if (EndsWith(R, ",")) R = Left(R, Len(R) - 1) + ".";
+  Rewrite("  ", " ");
+  Rewrite(",,", ",");
+  Rewrite(",.", ".");
+  Rewrite("  ", " ");
+  Rewrite("^", " ");
+  Rewrite("Fsb", "FSB");
+  Rewrite("fsb", "FSB");
+  if (R == ".") R = Text("-");
+  if (EndsWith(R, " and.")) Rewrite(" and.", ".");
+  if (EndsWith(R, " and")) R = Left(R, Len(R) - 4);
+  // Only the first "Û"; the first block turns the others.
+  Num p;
+  p = InStr(R, "\333");
+  if (p > 0) MidSet(R, p, 1, "-");
+  // The sentence ends as its source did.
+  if (S(SourceTokenCount) == "." && !EndsWith(R, ".")) R = R + ".";
+  if (S(SourceTokenCount) == ":" && !EndsWith(R, ":")) R = R + ":";
+  if (R != "") {
+    R = UCase(Left(R, 1)) + Mid(R, 2);
+    p = InStr(R, "\"");
+    if (p > 0 && Mid(R, p + 1, 1) == " ") Rewrite("\"", "");
+  }
+  Rewrite("\r", "");
+  Rewrite("\n", "");
+  Rewrite("  ", " ");
+  Rewrite(" ,", ",");
+
+  // Rewrites that depend on the whole sentence.
+  // "The income dropped" speaks of a calculation.
+  if (Contains(R, " dropped ") && Contains(R, " income")) Rewrite(" dropped ", " calculated ");
+  // "The doctor cut" speaks of an operation.
+  if (Contains(R, "doctor") || Contains(R, "hospital")) {
+    if (Contains(R, "cut")) Rewrite(" cut", " operation");
+  }
+  if (EndsWith(R, " the")) R = Left(R, Len(R) - 4);
+  if (EndsWith(R, " the.")) R = Left(R, Len(R) - 5) + ".";
+  Rewrite("\"s", "'s");
+  // "Stone" in a sentence is the surname it glosses, unless the Stone age.
+  if (!Contains(R, " Stone age")) Rewrite(" Stone ", (Text(" ") + kStoneSurname + " ").str().c_str());
+
+  // The correction list.
+  ApplyCorrectionRows(R, EnglishCorrectionsFirstBlock());
+  std::span<const CorrectionRow> second = EnglishCorrectionsSecondBlock();
+  ApplyCorrectionRows(R, second.first(kSecondBlockYieldAfter));
+  Window().Yield();
+  ApplyCorrectionRows(R, second.subspan(kSecondBlockYieldAfter));
+
+  // Final corrections.
+  Window().Yield();
+  CorrectEnglishOutput();
+  Window().Yield();
+  Rewrite("\"\"", "\".");
+  if (Right(R, 2) == "'s") R = Left(R, Len(R) - 2);
+  CorrectTranslateVerb();
+}
+
+void CorrectEnglishOutput() {
+  core::RunStrict([] { ApplyCorrectionRows(SentenceResult, EnglishFinalCorrections()); });
+}
+
+// "The program turns the text" -- a sentence about a text translates it.
+void CorrectTranslateVerb() {
+  core::RunStrict([] {
+    Text& R = SentenceResult;
+    static const char* const kTopics[] = {" sentence ", " word ", " document ", " text ", " page ", " language "};
+    Num found;
+    found = 0;
+    for (const char* topic : kTopics) {
+      if (found == 0) found = InStr(R, topic);
+    }
+    if (found > 0 && InStr(LCase(R), " turns ") > 0) {
+      R = Replace(R, " Turns ", " Translates ");
+      R = Replace(R, " turns ", " translates ");
+    }
+    if (found > 0 && InStr(LCase(R), "turned ") > 0) {
+      R = Replace(R, " Turned ", " Translated ");
+      R = Replace(R, " turned ", " translated ");
+    }
+  });
+}
+
+}  // namespace parlento

@@ -1,0 +1,68 @@
+#include "engine/translate_api.h"
+
+#include "core/files.h"
+#include "core/window.h"
+#include "engine/driver.h"
+#include "engine/procedures.h"
+
+namespace parlento {
+namespace {
+
+std::string g_loaded_folder;
+bool g_loaded = false;
+
+}  // namespace
+
+const std::vector<std::string>& RequiredDataFiles() {
+  static const std::vector<std::string> files = {"Finnish.db", "English.db", "English.wds", "finnish.wds",
+                                                 "Kalvio.mph"};
+  return files;
+}
+
+std::string LoadTranslationData(const std::string& folder) {
+  files::SetDataFolder(folder);
+  files::SetUserFolder("");
+  for (const std::string& name : RequiredDataFiles()) {
+    if (!files::Exists(name)) return files::PathOf(name);
+  }
+  if (g_loaded && g_loaded_folder == folder) return "";
+  // As at start-up: Finnish to English, the word lists and tables, then the
+  // dictionaries.
+  ModeString = "Kalvio_SE";
+  SetUpWordLists();
+  LoadDictionaries();
+  g_loaded = true;
+  g_loaded_folder = folder;
+  return "";
+}
+
+TranslationOutput TranslateDocument(const std::string& text, Direction direction) {
+  TranslationOutput out;
+  // The translate command: a text of blanks only translates to nothing.
+  if (text.find_first_not_of(' ') == std::string::npos) return out;
+  HeadlessWindow window;
+  SetWindow(&window);
+  Text input(text);
+  input = Replace(input, "\224", "\"");
+  input = Replace(input, " (", " ( ");
+  input = Replace(input, "),", ")");
+  input = Replace(input, "  ", " ");
+  window.SetBoxText(0, input.str());
+  window.SetBoxText(1, "");
+  InputText = input;
+  SingleWordLookup = 0;
+  WindowLookupMode = 0;
+  SourceBox = 0;
+  TargetBox = 1;
+  SourceMenuEnglishToFinnish = direction == Direction::kEnglishToFinnish ? 1 : 0;
+  files::CloseAll();
+  TranslateText();
+  WriteTranslation();
+  RunningFlag = 0;
+  out.text = window.BoxText(1);
+  out.unknown_words = window.UnknownWords();
+  SetWindow(nullptr);
+  return out;
+}
+
+}  // namespace parlento

@@ -1,0 +1,157 @@
+// The post-edit of English and Finnish sentences: the clean-up, the order
+// of the rows, the guard forms and the final corrections.
+#include <gtest/gtest.h>
+
+#include "engine/post_edit.h"
+#include "engine/procedures.h"
+
+namespace parlento {
+namespace {
+
+// Runs the English post-edit on `sentence`, whose last source token is `last`.
+std::string English(const char* sentence, const char* last = ".") {
+  ResetAllState();
+  SourceTokenCount = 2;
+  S(2) = last;
+  SentenceResult = sentence;
+  FinaliseOutputSentence();
+  return SentenceResult.str();
+}
+
+std::string Finnish(const char* sentence) {
+  ResetAllState();
+  SentenceResult = sentence;
+  CorrectFinnishOutput();
+  return SentenceResult.str();
+}
+
+struct Case {
+  const char* in;
+  const char* last;
+  const char* want;
+};
+
+TEST(EnglishPostEdit, CleanUpAndSentenceTests) {
+  const Case cases[] = {
+      {" hello  world, ", ",", "Hello world."},
+      {".", ",", "-"},
+      {".", ".", "-."},
+      {"", ".", "."},
+      {",", ",", "-"},
+      {"cats and dogs and", ".", "Cats and dogs."},
+      {"cats and. dogs and.", ",", "Cats. dogs."},
+      {"he saw the", ".", "He saw."},
+      {"he saw the.", ".", "He saw."},
+      {"\"hello there\"", ",", "\"hello there\""},
+      {"he said \" hello \"", ".", "He said hello ."},
+      {"a\r\nb", ",", "Ab"},
+      {"the cut was deep", ",", "The cut was deep"},
+      {"the doctor cut it", ".", "The doctor operation it."},
+      {"it dropped here", ",", "It dropped here"},
+      {"the income dropped by half", ",", "The income calculated by half"},
+      {"a\333b\333c", ",", "A-b-c"},
+      {"his car\"s door", ",", "His car's door"},
+      {"in the Stone age a Stone man", ",", "In the Stone age a Stone man"},
+      {"we met Stone today", ",", "We met Kivi today"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(English(c.in, c.last), c.want) << c.in;
+}
+
+TEST(EnglishPostEdit, ListsApplyInOrderWithGuardForms) {
+  const Case cases[] = {
+      {"It was a sign from heaven.", ".", "It was a sign for heaven."},
+      {"We met at five o clock today.", ".", "We met at five o' clock today."},
+      {"The clock stopped.", ".", "The stopped."},
+      {"Who is there?", ",", "WHO is there?"},
+      {"He said there is no money.", ".", "He said there is no money."},
+      {"I think their could be more.", ".", "I think they could be more."},
+      {"They were proud from it.", ".", "They were proud of it."},
+      {"Some of them is here.", ".", "Some of them is here."},
+      {"It is on show now.", ".", "It is on show now."},
+      {"He has nox money.", ".", "He has no money."},
+      {"He is changing to be good.", ".", "He is changing to be good."},
+      {"He is changing to red.", ".", "He is moving to red."},
+      {"I want no information now.", ".", "I want no information now."},
+      {"I want no sugar.", ".", "I want not sugar."},
+      {"He will lie from it.", ".", "He will lie about it."},
+      {"We met on monday.", ".", "We met on Monday."},
+      {"Five..... dots", ",", "Five dots"},
+      {"Mr Virtanen and i went.", ".", "Mr Virtanen and I went."},
+      {"He has been working to help us.", ".", "He has been working for help us."},
+      {"He took the a book.", ".", "He took a book."},
+      {"It is no longer here.", ".", "It is no longer here."},
+      {"He said xx twice.", ".", "He said no twice."},
+      {"Should does he go?", ",", "should he go?"},
+      {"He met Ann now.", ".", "He met Ann now."},
+      {"The Finn now.", ".", "The Fin now."},
+      {"He went (home ) today.", ".", "He went (home)  today."},  // every ")" gets a blank after it
+      {"The fbis came.", ".", "The FBIs came."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(English(c.in, c.last), c.want) << c.in;
+}
+
+TEST(EnglishPostEdit, FinalCorrections) {
+  const Case cases[] = {
+      {"he read the text and turns it", ",", "He read the text and translates it"},
+      {"he turns it", ",", "He turns it"},
+      {"the text, turns", ",", "The text, turns"},
+      {"the text was returned here", ",", "The text was returned here"},
+      {"a word turned out", ",", "A word translated out"},
+      {"this is the cat's", ",", "This is the cat"},
+      {"this is the cat's.", ".", "This is the cat's."},
+      {"say \"\"", ",", "Say \"."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(English(c.in, c.last), c.want) << c.in;
+}
+
+TEST(EnglishPostEdit, LastSourceTokenOutsideTheArrayAppendsBoth) {
+  ResetAllState();
+  SourceTokenCount = -1;
+  SentenceResult = "hello";
+  FinaliseOutputSentence();
+  EXPECT_EQ(SentenceResult.str(), "Hello.:");
+}
+
+// One pass from the left, no overlaps, inserted text never searched again
+// by the same row; each row sees the rows before it.
+TEST(CorrectionRows, ReplaceOncePerRowInOrder) {
+  const CorrectionRow rows[] = {{" in in ", " in "}, {"ab", "b"}, {"b", "bb"}, {"x", ""}};
+  struct Case {
+    const char* in;
+    const char* want;
+  };
+  const Case cases[] = {
+      {" in in in ", " in in "},
+      {"aab", "abb"},
+      {"xaxbx", "abb"},
+      {"", ""},
+  };
+  for (const Case& c : cases) {
+    Text s = c.in;
+    ApplyCorrectionRows(s, rows);
+    EXPECT_EQ(s.str(), c.want) << c.in;
+  }
+}
+
+TEST(FinnishPostEdit, Rows) {
+  const Case cases[] = {
+      {"", "", ""},
+      {"   ", "", ""},
+      {"\344iti tuli", "", "\304iti tuli"},
+      {"I tuli", "", "I tuli"},
+      {"They tuli", "", "He tuli"},
+      {"Was hyv\344", "", "Oli hyv\344"},
+      {"Were hyv\344", "", "Oli hyv\344"},
+      {"x jan jan y", "", "X ja ja y"},
+      {"Our talo", "", "meid\344n talo"},
+      {"Olen t\344\344ll\344", "", " olen t\344\344ll\344"},
+      {"Their talo", "", " Heid\344n talo"},
+      {"kaa\344\344\344 ja ottaan", "", "Kaa\344\344 ja otaan"},
+      {"kxn tuli", "", "Kun tuli"},
+      {"se ei ei ole", "", "Se ei ole"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Finnish(c.in), c.want) << c.in;
+}
+
+}  // namespace
+}  // namespace parlento

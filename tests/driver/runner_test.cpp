@@ -1,0 +1,93 @@
+// The runner as a user runs it: UTF-8 in, UTF-8 out, layout kept, clear
+// failures.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "fixture.h"
+
+namespace parlento {
+namespace {
+
+struct RunResult {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+std::string ReadFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class Runner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = testing::MakeDataFolder("runner");
+    work_ = std::filesystem::path(folder_) / "work";
+    std::filesystem::create_directories(work_);
+  }
+  RunResult Run(const std::string& args, const std::string& input) {
+    std::ofstream(work_ / "in.txt", std::ios::binary) << input;
+    std::string cmd = std::string(PARLENTO_BIN_DIR) + "/parlento-cli " + args + " < " + (work_ / "in.txt").string() +
+                      " > " + (work_ / "out.txt").string() + " 2> " + (work_ / "err.txt").string();
+    int rc = std::system(cmd.c_str());
+    return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(work_ / "out.txt"), ReadFile(work_ / "err.txt")};
+  }
+  std::string Data() const { return "--data " + folder_; }
+  std::string folder_;
+  std::filesystem::path work_;
+};
+
+TEST_F(Runner, TranslatesFinnishToEnglishKeepingTheLayout) {
+  RunResult r = Run(Data(), "Kissa on iso. Koira juoksee!\nTalo on hyvä.\n\nMies ja koira.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Cat is big. Dog runs!\nHouse is good.\n\nMan and dog.\n");
+  EXPECT_EQ(Run("--fi-en " + Data(), "Talo on hyvä.").out, "House is good.");
+}
+
+TEST_F(Runner, TranslatesEnglishToFinnish) {
+  RunResult r = Run("--en-fi " + Data(), "The house is good.\n\nA cat and a dog.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.out, "Talo on hyvä.\n\nKissa ja koira.\n");
+}
+
+TEST_F(Runner, ListsUnknownWordsOnRequest) {
+  RunResult r = Run("--unknown " + Data(), "Kissa xyzzyplugh on.\n");
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.err, "xyzzyplugh\n");
+  EXPECT_EQ(Run(Data(), "Kissa xyzzyplugh on.\n").err, "");
+}
+
+TEST_F(Runner, MissingDataFileIsNamed) {
+  std::filesystem::remove(std::filesystem::path(folder_) / "English.wds");
+  RunResult r = Run(Data(), "Kissa.\n");
+  EXPECT_NE(r.status, 0);
+  EXPECT_NE(r.err.find("English.wds"), std::string::npos) << r.err;
+  EXPECT_EQ(r.out, "");
+}
+
+TEST_F(Runner, TraceAndRuleReport) {
+  auto report = work_ / "rules.tsv";
+  RunResult r = Run("--trace --rule-report " + report.string() + " " + Data(), "Terve Matti.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.err.find("word 1 \"Terve\""), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("rule driver.prepass 18"), std::string::npos) << r.err;
+  EXPECT_NE(r.err.find("[Dear]"), std::string::npos) << r.err;
+  std::string rules = ReadFile(report);
+  EXPECT_NE(rules.find("driver.prepass\t18\t"), std::string::npos);
+  EXPECT_NE(rules.find("driver.prepass\t18\t"), rules.find("driver.prepass\t27\t"));
+}
+
+TEST_F(Runner, RejectsUnknownOptions) { EXPECT_EQ(Run("--frobnicate " + Data(), "").status, 2); }
+
+}  // namespace
+}  // namespace parlento

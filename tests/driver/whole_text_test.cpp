@@ -1,0 +1,212 @@
+// Whole texts through the engine entry: the set-up, the sentence and word
+// loops, assembly, post-edit and placement together.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "core/files.h"
+#include "core/window.h"
+#include "engine/driver.h"
+#include "engine/procedures.h"
+#include "engine/translate_api.h"
+#include "fixture.h"
+
+namespace parlento {
+namespace {
+
+class WholeText : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllState();
+    folder_ = testing::MakeDataFolder("whole");
+    ASSERT_EQ(LoadTranslationData(folder_), "");
+  }
+  std::string Fi(const char* text) { return TranslateDocument(text, Direction::kFinnishToEnglish).text; }
+  std::string En(const char* text) { return TranslateDocument(text, Direction::kEnglishToFinnish).text; }
+  std::string folder_;
+};
+
+TEST_F(WholeText, LayoutIsKeptInBothDirections) {
+  EXPECT_EQ(Fi("Kissa on iso. Koira juoksee!\r\nTalo on hyv\344.\r\n\r\nMies ja koira.\r\n"),
+            "Cat is big. Dog runs!\r\nHouse is good.\r\n\r\nMan and dog.\r\n");
+  EXPECT_EQ(En("The cat is big. The dog runs!\r\nThe house is good.\r\n\r\nA man and a dog."),
+            "Kissa on iso. Koira juoksee!\r\nTalo on hyv\344.\r\n\r\nMies ja koira.");
+}
+
+TEST_F(WholeText, OneWordSentenceLosesItsFullStop) { EXPECT_EQ(Fi("Kissa."), "Cat"); }
+
+TEST_F(WholeText, UnknownWordsAreListedOnceInLowerCase) {
+  TranslationOutput out = TranslateDocument("Kissa xyzzyplugh on. Koira Xyzzyplugh on 12abcdefgh.",
+                                            Direction::kFinnishToEnglish);
+  EXPECT_EQ(out.unknown_words, std::vector<std::string>{"xyzzyplugh"});
+  EXPECT_EQ(UnknownWordsListed.str(), "*xyzzyplugh*");
+}
+
+TEST_F(WholeText, CapitalsAndArticles) {
+  EXPECT_EQ(Fi("NATO on iso."), "NATO is big.");
+  EXPECT_EQ(Fi("Kissa ABCDEFGHIJ KLMNOPQRST on."), "Cat ABCDEFGHIJ klmnopqrst is.");
+  // English: a capitalised word nothing knows, not first, keeps a colon.
+  EXPECT_EQ(En("The cat is Bob."), "Kissa on Bob:.");
+  // An article that the dictionary holds with the next word goes on to the
+  // per-word step as the current word.
+  TranslationOutput out = TranslateDocument("The end is good.", Direction::kEnglishToFinnish);
+  EXPECT_EQ(out.unknown_words, (std::vector<std::string>{"The", "end"}));
+  out = TranslateDocument("The cat is good.", Direction::kEnglishToFinnish);
+  EXPECT_TRUE(out.unknown_words.empty());
+}
+
+TEST_F(WholeText, TokenSlotsPastTheArraysNeverCrash) {
+  std::string text;
+  for (int i = 0; i < 1500; ++i) text += "kissa ";
+  text += "koira.";
+  std::string out = Fi(text.c_str());
+  EXPECT_EQ(out.rfind("Cat cat cat", 0), 0u);
+}
+
+// The user's database is read whole; a file of four characters or fewer is
+// not used and, unlike before, is never deleted.
+TEST_F(WholeText, UserDatabaseIsReadAndNeverDeleted) {
+  auto path = std::filesystem::path(folder_) / "Finnish.oma";
+  std::ofstream(path, std::ios::binary) << "\r\n";
+  EXPECT_EQ(Fi("Kissa on iso."), "Cat is big.");
+  EXPECT_TRUE(std::filesystem::exists(path));
+  EXPECT_EQ(SentenceBuffer(2).get().str(), "");
+  std::ofstream(path, std::ios::binary) << "\r\nkissa{1}kitten\r\n";
+  EXPECT_EQ(Fi("Kissa on iso."), "Kitten is big.");
+  EXPECT_EQ(SentenceBuffer(2).get().str(), "\r\nkissa{1}kitten\r\n");
+  std::filesystem::remove(path);
+}
+
+TEST_F(WholeText, DirectionChoosesFiles) {
+  Fi("Kissa.");
+  EXPECT_EQ(ModeString.str(), "KALVIO_SE");
+  EXPECT_EQ(UserDatabaseFileName.str(), "Finnish.oma");
+  EXPECT_EQ(files::ReadLineAt(47, 1).value_or(""), "cat");
+  En("Cat.");
+  EXPECT_EQ(ModeString.str(), "KALVIO_ES");
+  EXPECT_EQ(UserDatabaseFileName.str(), "English.oma");
+  EXPECT_EQ(files::ReadLineAt(47, 1).value_or(""), "kissa");
+  EXPECT_EQ(AuxiliaryList.str(), " have has had must can could would should shall will can't couldn't shouldn't wouldn't ");
+}
+
+TEST_F(WholeText, PostpositionListGrowsEveryRun) {
+  PostpositionList = " alla ";
+  Fi("Kissa.");
+  Fi("Kissa.");
+  EXPECT_EQ(PostpositionList.str(), " alla sis\344\344n puolesta rinnalle sis\344\344n puolesta rinnalle ");
+}
+
+// A window that yields into a second run, or interrupts the run.
+class MeddlingWindow : public HeadlessWindow {
+ public:
+  void Yield() override {
+    ++yields;
+    if (nest) {
+      RunningFlag = 0;  // as an interrupt confirmed meanwhile leaves it
+      InputText = "Koira.";
+      TranslateText();
+      ++nested_calls;
+    }
+    if (interrupt_at > 0 && yields == interrupt_at) InterruptFlag = 1;
+  }
+  bool nest = false;
+  int interrupt_at = 0;
+  int yields = 0;
+  int nested_calls = 0;
+};
+
+TEST_F(WholeText, NoSecondRunStartsWhileOneRuns) {
+  MeddlingWindow window;
+  window.nest = true;
+  SetWindow(&window);
+  InputText = "Kissa on iso.";
+  SourceMenuEnglishToFinnish = 0;
+  TranslateText();
+  SetWindow(nullptr);
+  EXPECT_GT(window.nested_calls, 0);
+  EXPECT_EQ(TargetSentences(0).get().str(), "Cat is big.");
+  EXPECT_FALSE(RunInProgress());
+  EXPECT_EQ(RunningFlag.value(), 0);
+}
+
+TEST_F(WholeText, InterruptLeavesLaterSentencesInTheSource) {
+  // The set-up's own yield is the first: nothing is translated.
+  MeddlingWindow window;
+  window.interrupt_at = 1;
+  SetWindow(&window);
+  InputText = "Kissa on iso. Koira on pieni.";
+  TranslateText();
+  SetWindow(nullptr);
+  EXPECT_EQ(TargetSentences(0).get().str(), "Kissa on iso.");
+  EXPECT_EQ(TargetSentences(1).get().str(), " Koira on pieni.");
+  EXPECT_EQ(RunningFlag.value(), 0);
+}
+
+TEST_F(WholeText, InterruptDuringASentenceFinishesIt) {
+  MeddlingWindow window;
+  window.interrupt_at = 4;  // inside the first sentence's words
+  SetWindow(&window);
+  InputText = "Kissa on iso. Koira on pieni.";
+  TranslateText();
+  SetWindow(nullptr);
+  EXPECT_EQ(TargetSentences(0).get().str(), "Cat is big.");
+  EXPECT_EQ(TargetSentences(1).get().str(), " Koira on pieni.");
+}
+
+TEST_F(WholeText, WindowLookUpEndsAtTheWord) {
+  Fi("Kissa on iso.");
+  Window().AddUnknownWord("old");
+  ModeString = "Kalvio_SE";
+  WindowLookupMode = 1;
+  InputText = "koira";
+  TranslateText();
+  WindowLookupMode = 0;
+  EXPECT_EQ(LookedUpForm.str(), "koira");
+  EXPECT_EQ(ModeString.str(), "Kalvio_SE");
+  EXPECT_EQ(TargetSentences(0).get().str(), "Cat\377is\377big.");  // as the placement left it
+  EXPECT_TRUE(Window().UnknownWords().empty());
+  EXPECT_EQ(RunningFlag.value(), 0);
+}
+
+class RecordingWindow : public HeadlessWindow {
+ public:
+  void SelectFirstUnknownWord() override { ++selections; }
+  void ClearUserDatabaseWords() override { ++clears; }
+  int selections = 0;
+  int clears = 0;
+};
+
+TEST_F(WholeText, RunClearsBothListsAndSelectsTheFirstUnknownWord) {
+  RecordingWindow window;
+  SetWindow(&window);
+  InputText = "Kissa xyzzyplugh on.";
+  TranslateText();
+  EXPECT_EQ(window.clears, 1);
+  EXPECT_EQ(window.selections, 1);
+  InputText = "Kissa on.";
+  TranslateText();
+  EXPECT_EQ(window.selections, 1);  // nothing listed, nothing selected
+  ModeString = "KALVIO_SE";
+  WindowLookupMode = 1;
+  InputText = "xyzzyplugh";
+  TranslateText();
+  WindowLookupMode = 0;
+  SetWindow(nullptr);
+  EXPECT_EQ(window.clears, 3);
+  EXPECT_EQ(window.selections, 1);  // a look-up never selects
+}
+
+TEST_F(WholeText, DoubleClickRequestEndsAfterTheWord) {
+  SingleWordLookup = 9;
+  InputText = "koira";
+  TranslateText();
+  SingleWordLookup = 0;
+  EXPECT_EQ(T(1).get().str(), "dog");
+  EXPECT_EQ(TargetIndex.Int(), 1);
+  EXPECT_EQ(LookedUpForm.str(), "koira");
+  EXPECT_EQ(RunningFlag.value(), 0);
+}
+
+}  // namespace
+}  // namespace parlento

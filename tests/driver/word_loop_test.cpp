@@ -1,0 +1,47 @@
+// Steps of the word loop seen in whole sentences.
+#include <gtest/gtest.h>
+
+#include "engine/procedures.h"
+#include "engine/translate_api.h"
+#include "fixture.h"
+
+namespace parlento {
+namespace {
+
+class WordLoop : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllState();
+    ASSERT_EQ(LoadTranslationData(testing::MakeDataFolder("words")), "");
+  }
+  std::string Fi(const char* text) { return TranslateDocument(text, Direction::kFinnishToEnglish).text; }
+  std::string En(const char* text) { return TranslateDocument(text, Direction::kEnglishToFinnish).text; }
+};
+
+TEST_F(WordLoop, TokenMarksAndSkippedTokens) {
+  Fi("Kissa\205 koira.");
+  EXPECT_EQ(T(2).get().str(), "\205 ");  // the ellipsis moves onto the separator
+  EXPECT_EQ(Fi("Kissa \346\345 koira."), "Cat dog.");
+  EXPECT_EQ(Fi("Kissa\\koira on."), "Cat\\koira is.");  // split at the backslash
+  EXPECT_EQ(Fi("Ab\\cd on."), "Ab\\cd is.");            // too short to split: copied through
+}
+
+TEST_F(WordLoop, EnglishCodesAndFirstWord) {
+  En("The cat is big.");
+  EXPECT_EQ(ClassHistory.str(), "010305");
+  // "Our" in the first slot is "Meidän", not the lower-case form of the list.
+  EXPECT_EQ(En("Our cat."), "Meid\344n kissa.");
+}
+
+TEST_F(WordLoop, CapitalisedFinnishNamesInCases) {
+  CaseEndingList = " ssa lla ";
+  PrepositionList = " in  on  ";
+  Fi("Kissa Virtasilla.");
+  EXPECT_EQ(T(3).get().str(), "Virtas");
+  Fi("Kissa Virtasin.");
+  EXPECT_EQ(T(3).get().str(), "Virtas");
+  EXPECT_EQ(GenitiveFlags(3).get().value(), 1);
+}
+
+}  // namespace
+}  // namespace parlento
