@@ -54,7 +54,12 @@ inline const Text RangeMark = "\xFB";
   X(Num, TargetBox, 1)                                                          \
   X(Num, FocusedBox, 0)                                                         \
   X(Text, UserDatabaseFileName, "")                                             \
-  X(Text, InputText, "")
+  X(Text, InputText, "")                                                       \
+  X(Text, ModifierWords, "")            /* pre-modifiers of the target language */ \
+  X(Text, ListsDirection, "")           /* "SE" or "ES": the direction the word lists were set for */ \
+  X(Text, PostpositionPhrases, "")      /* "*"-framed English prepositional phrases */ \
+  X(Text, PrepositionPhrases, "")       /* "*"-framed English multi-word prepositions */ \
+  X(Num, EnglishPluralFound, 0)         /* the English look-up reduced an -s form; cleared by its user */
 
 // Per translation.
 #define PARLENTO_TRANSLATION_STATE(X)                                           \
@@ -122,7 +127,9 @@ inline const Text RangeMark = "\xFB";
   X(Num, GivenNameFound, 0)                                                     \
   X(Num, UnknownWordTried, 0)                                                   \
   X(Num, SFormSuppress, 0)                                                      \
-  X(Text, SFormSkipWord, "")
+  X(Text, SFormSkipWord, "")                                                   \
+  X(Text, EnglishHeadword, "")          /* headword of the line the English look-up found */ \
+  X(Num, IrregularFormCode, 0)          /* 1 irregular simple past, 2 irregular participle */
 
 #define PARLENTO_DECLARE_STATE(type, name, init) inline type name = type(init);
 PARLENTO_RUN_STATE(PARLENTO_DECLARE_STATE)
