@@ -50,7 +50,8 @@ class LexiconTest : public ::testing::Test {
   // is a headword and its groups, "|" between groups, "," between
   // alternative target words, ":" and the class digit closing each group:
   // {"kuusi", "six:5|spruce,fir:1"}. Target words are written once each,
-  // one per line, and each group gets their byte positions in hex.
+  // one per line after a line of filler, and each group gets their byte
+  // positions in hex.
   void WriteDictionary(const std::string& db, const std::string& wds,
                        const std::vector<std::pair<std::string, std::string>>& entries,
                        const std::vector<std::string>& extra_target_lines = {}) {
@@ -64,6 +65,8 @@ class LexiconTest : public ::testing::Test {
       words += word + "\r\n";
       return pos;
     };
+    // A first line of filler, so that every offset has at least two digits.
+    words = "--------------------------------\r\n";
     for (const auto& line : extra_target_lines) offset_of(W(line));
     for (const auto& [head, spec] : entries) {
       std::string line = W(head) + ";";
