@@ -19,6 +19,13 @@
 
 namespace parlento::testing {
 
+// Timings are asserted only in optimised builds without sanitizers.
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+constexpr bool kTimedBuild = true;
+#else
+constexpr bool kTimedBuild = false;
+#endif
+
 // UTF-8 test text as the engine's Windows-1252 bytes.
 inline std::string W(const std::string& utf8) { return cp1252::FromUtf8(utf8); }
 
