@@ -22,6 +22,7 @@ class TableSectionReader {
  public:
   explicit TableSectionReader(std::optional<std::string> content) : content_(std::move(content)) {}
 
+  bool opened() const { return content_.has_value(); }
   bool AtEnd() const { return !content_ || at_ >= content_->size(); }
   // The 1-based position of the next byte to read.
   long long Position() const { return static_cast<long long>(at_) + 1; }
@@ -162,7 +163,6 @@ void LoadMorphologyTables() {
 
   files::CloseAll();
   TableSectionReader in(files::ReadWholeFile("Kalvio.mph"));
-  const bool readable = !in.AtEnd() || files::Exists("Kalvio.mph");
 
   in.Skip();  // two header lines
   in.Skip();
@@ -214,7 +214,8 @@ void LoadMorphologyTables() {
     if (stored.rfind(kTableSectionEndMark, 0) == 0) break;
     in.Unscramble(stored);
   }
-  if (readable) SynonymSectionStart = Num(in.Position());
+  // A file that could not be read leaves the synonym position as it was.
+  if (in.opened()) SynonymSectionStart = Num(in.Position());
   files::CloseAll();
 
   lexicon::BuildNameLists();

@@ -170,3 +170,45 @@ TEST_F(BucketTest, LoadingThirtyThousandLinesIsFast) {
 
 }  // namespace
 }  // namespace parlento::testing
+
+namespace parlento::testing {
+namespace {
+
+// The hashed key search gives the bucket the plain search of the key index
+// gives, for every short word over a small alphabet (blanks and ";" included).
+TEST_F(BucketTest, HashedKeySearchAgreesWithThePlainSearch) {
+  WriteFile("Finnish.db",
+            "a b;1:1\r\na;2:1\r\naa ;3:1\r\naa;4:1\r\naab;5:1\r\nab c;6:1\r\nab;7:1\r\nb a;8:1\r\nb;9:1\r\nba;10:1\r\n"
+            "bab;11:1\r\nbb;12:1\r\n");
+  LoadDictionaries();
+  const std::string alphabet = "ab ;";
+  std::vector<std::string> words = {""};
+  for (int len = 1; len <= 4; ++len) {
+    std::vector<std::string> longer;
+    for (const auto& w : words) {
+      if (static_cast<int>(w.size()) != len - 1) continue;
+      for (char c : alphabet) longer.push_back(w + c);
+    }
+    words.insert(words.end(), longer.begin(), longer.end());
+  }
+  int compared = 0;
+  for (const auto& w : words) {
+    if (w.empty()) continue;
+    std::string key = w.substr(0, 3);
+    if (key.size() == 2) key += ";";
+    if (key.size() == 1) key += "; ";
+    Text trimmed = Trim(Text(key));
+    if (trimmed.str().empty()) continue;
+    Num p = InStr(FinnishKeyIndex, "*" + trimmed);
+    std::string expected = p.value() > 0 ? "\n" + FinnishBuckets((p + 3) / 4).get().str() + "\r" : "xxx";
+    LastBucketKey = "";
+    Text word = Text(w);
+    SelectDictionaryBucket(word);
+    EXPECT_EQ(Holder(), expected) << "[" << w << "]";
+    ++compared;
+  }
+  EXPECT_GT(compared, 300);
+}
+
+}  // namespace
+}  // namespace parlento::testing
