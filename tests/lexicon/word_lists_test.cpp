@@ -87,6 +87,13 @@ TEST_F(WordListTest, NameListsAreLowerCaseAndWholeWords) {
   EXPECT_TRUE(InList(W("väinö"), FinnishMaleNames).is_true());
   EXPECT_TRUE(InList("margaret", EnglishFemaleNames).is_true());
   EXPECT_TRUE(InList("william", EnglishMaleNames).is_true());
+  // Everyday words are no names: "may" stays a verb, "toivo" (hope) a noun.
+  for (const char* word : {"may", "june", "hope", "grace", "mark", "bill", "will"}) {
+    EXPECT_FALSE(InList(word, EnglishFemaleNames).is_true() || InList(word, EnglishMaleNames).is_true()) << word;
+  }
+  for (const char* word : {"toivo", "onni", "veli", "satu", "tuuli", "kallio", "purra"}) {
+    EXPECT_FALSE(InList(word, FinnishFemaleNames).is_true() || InList(word, FinnishMaleNames).is_true()) << word;
+  }
 }
 
 TEST_F(WordListTest, PhraseListsMatchWholeEntries) {
