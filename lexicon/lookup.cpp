@@ -79,15 +79,21 @@ bool LookUpSpecialWord() {
     AppendSpecial(CurrentWord, 2);
     return true;
   }
-  // 2: "Purra" typed with a capital is the family name, not "to bite".
-  if (RULE("special.2", CurrentWord == "purra" && S(SourceIndex) == "Purra")) {
-    AppendSpecial("Purra", 2);
-    return true;
+  // 2: "Purra" typed with a capital is the family name, not "to bite". The
+  // word is tested first, so that an unreadable token slot never turns
+  // other words into the name.
+  if (CurrentWord == "purra") {
+    if (RULE("special.2", S(SourceIndex) == "Purra")) {
+      AppendSpecial("Purra", 2);
+      return true;
+    }
   }
   // 3: "Jr" after a name stays "Jr".
-  if (RULE("special.3", CurrentWord == "jr" && S(SourceIndex) == "Jr")) {
-    AppendSpecial("Jr", 2);
-    return true;
+  if (CurrentWord == "jr") {
+    if (RULE("special.3", S(SourceIndex) == "Jr")) {
+      AppendSpecial("Jr", 2);
+      return true;
+    }
   }
   // 4: English source: a preposition ("in", "with") goes over unchanged, class 90.
   if (RULE("special.4", (TargetIsFinnish() ? Tri(true) : Tri(false)) &&

@@ -290,6 +290,8 @@ TEST_F(LookUpTest, SlotsPastTheEndNeverCrash) {
   EXPECT_EQ(TargetIndex.value(), kTokenSlots + 1);
   Look("talo");
   EXPECT_EQ(TargetIndex.value(), kTokenSlots + 2);
+  EXPECT_EQ(WordClass.value(), 1);  // an unreadable token slot makes no special word
+  EXPECT_EQ(Result(), "talo{1}house");
 }
 
 }  // namespace
