@@ -91,6 +91,15 @@ TEST_F(BucketTest, MissingKeyHoldsXxxAndEmptyWordChangesNothing) {
   EXPECT_EQ(LastBucketKey.str(), "kuu");
 }
 
+TEST_F(BucketTest, KeyComingBackOpensABucketNeverSelected) {
+  WriteFile("Finnish.db", "talo;1:1\r\ntammi;2:1\r\ntalvi;3:1\r\n");
+  LoadDictionaries();
+  EXPECT_EQ(FinnishKeyIndex.str(), "*tal*tam*tal*");
+  Text word = "talvi";
+  SelectDictionaryBucket(word);
+  EXPECT_EQ(Holder(), "\n\r\ntalo;1:1\r");
+}
+
 TEST_F(BucketTest, MissingDictionariesLoadEmpty) {
   LoadDictionaries();
   EXPECT_EQ(FinnishKeyIndex.str(), "*");
