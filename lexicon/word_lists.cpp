@@ -12,9 +12,13 @@ namespace {
 
 // Pre-modifiers of the target language.
 const char* const kFinnishModifiers =
-    " liian entistä ensi lähes pian vähän enemmän lisää alle varsin yleis jo väärin nyky niin myös melkein koko joka yllä alla yli entinen noin aivan viime kovin hyvin oma eri minun sinun meidän heidän hänen sen ";
+    " liian entistä ensi lähes pian vähän enemmän lisää alle varsin yleis jo väärin nyky niin myös "
+    "melkein koko joka yllä alla yli entinen noin aivan viime kovin hyvin oma eri minun sinun meidän "
+    "heidän hänen sen ";
 const char* const kEnglishModifiers =
-    " extremely most next too even all under this these those quite so other almost whole every all above below over almost previous former next about quite last very own over above below under different my your our their his its ";
+    " extremely most next too even all under this these those quite so other almost whole every all "
+    "above below over almost previous former next about quite last very own over above below under "
+    "different my your our their his its ";
 
 // Case endings and the prepositions at the same character positions: " lla "
 // at 23 of the English-source endings pairs with "on" at 23.
@@ -26,7 +30,17 @@ const char* const kFinnishSourcePrepositions = " from from on  on  to  for from 
 // Titles and professions in both languages (a soft hyphen inside
 // "everstiluutnantti").
 const char* const kTitles =
-    " alääkäri ylilääkäri terveydenhoitaja herttua duke herttuatar duchess keisari miljonääri liittokansleri psykologi admiral senator doctor inventor solicitor lawyer ambassador kaupunginjohtaja journalist herra rouva päävalmentaja poliisiylijohtaja poliisipäällikkö varapresidentti johtaja leader professori professor sisäministeri meteorologi dosentti ministeri sanomalehti kansanedustaja senaattori marsalkka ylipormestari amiraali puoluesihteeri government-arbitrator pääministeri ministeri palopäällikkö kuvernööri rehtori presidentti tiedottaja kauppaneuvos prinssi rouva johtohahmo kansanedustaja rouva prinsessa johtaja liikemies chairlady ambassador professor chief inspector chairman judge princess prince king queen governor president minister prime minister managing director boss madam rahtilaiva freighter businessman manager lady mister mr mrs kauppaneuvos president prime-minister spokesperson puhemies philosopher filosofi edustaja representative kuningatar prinssi prinssesa chancellor "
+    " alääkäri ylilääkäri terveydenhoitaja herttua duke herttuatar duchess keisari miljonääri "
+    "liittokansleri psykologi admiral senator doctor inventor solicitor lawyer ambassador "
+    "kaupunginjohtaja journalist herra rouva päävalmentaja poliisiylijohtaja poliisipäällikkö "
+    "varapresidentti johtaja leader professori professor sisäministeri meteorologi dosentti ministeri "
+    "sanomalehti kansanedustaja senaattori marsalkka ylipormestari amiraali puoluesihteeri "
+    "government-arbitrator pääministeri ministeri palopäällikkö kuvernööri rehtori presidentti "
+    "tiedottaja kauppaneuvos prinssi rouva johtohahmo kansanedustaja rouva prinsessa johtaja liikemies "
+    "chairlady ambassador professor chief inspector chairman judge princess prince king queen governor "
+    "president minister prime minister managing director boss madam rahtilaiva freighter businessman "
+    "manager lady mister mr mrs kauppaneuvos president prime-minister spokesperson puhemies philosopher "
+    "filosofi edustaja representative kuningatar prinssi prinssesa chancellor "
     "superintendent oligarkki pormestari marsalkka prince princess prinssi kansanedustaja majuri eversti" "\u00AD" "luutnantti toimittaja valtakunnansyyttäjä admiraali kapiteeni ";
 
 const char* const kEnglishSourcePunctuation = "?.!:;,/()]»«{}”'-<>";
@@ -36,20 +50,24 @@ const char* const kFinnishSourcePunctuation = "?.!:;,/()]»«{}”";
 const char kQuoteAndSpaceChars[] = {'\x22', '\x94', '\xA0', '\x93', '\0'};
 
 const char* const kFinnishSourceNumberWords =
-    " two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen seventeen eighteen nineteen twenty "
+    " two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
+    "seventeen eighteen nineteen twenty "
     "thirty forty fourty fifty sixty seventy eighty ninety "
     "hundred thousand million billion hundreds thousands millions ";
 // "fourty" (not "forty") and the Finnish numerals; two blanks before "yksi".
 const char* const kEnglishSourceNumberWords =
-    " two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen seventeen eighteen nineteen twenty "
+    " two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
+    "seventeen eighteen nineteen twenty "
     "thirty fourty fifty sixty seventy eighty ninety "
     "hundred thousand million billion third fourth fifth sixth seventh eighth ninth tenth half "
     " yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen ";
 
 const char* const kFinnishSourceCalendarWords =
-    " january february march april may june july august september october november december monday tuesday wednesday thursday friday saturday sunday ";
+    " january february march april may june july august september october november december monday "
+    "tuesday wednesday thursday friday saturday sunday ";
 const char* const kEnglishSourceCalendarWords =
-    " january february march april may june july august september october november december monday tuesday wednesday thursday friday saturday sunday christmas easter ";
+    " january february march april may june july august september october november december monday "
+    "tuesday wednesday thursday friday saturday sunday christmas easter ";
 
 Text Cp(const char* utf8) { return Text(lexicon::Cp(utf8)); }
 
