@@ -161,6 +161,7 @@ void LoadDictionaries() {
   LoadDictionaryFile("Finnish.db", FinnishBuckets, finnish_index, true, FinnishKeyIndex);
   FinnishKeyIndex = Text(finnish_index);
   g_finnish_keys.Build(finnish_index);
+  Window().Yield();
 
   // English.db: its key index is stored only once the whole file is read.
   std::string english_index = "*";
