@@ -101,7 +101,9 @@ TEST_F(BucketTest, KeyComingBackOpensABucketNeverSelected) {
 }
 
 TEST_F(BucketTest, MissingDictionariesLoadEmpty) {
+  window_.ShowBanner("LOADING DATABASES");
   LoadDictionaries();
+  EXPECT_EQ(window_.banner(), "");  // the loading banner goes when the load ends
   EXPECT_EQ(FinnishKeyIndex.str(), "*");
   EXPECT_EQ(EnglishKeyIndex.str(), "*");
   Text word = "talo";
