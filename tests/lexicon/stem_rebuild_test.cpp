@@ -76,6 +76,14 @@ TEST_F(StemTest, WholeWordTailAndUnclosedRule) {
   EXPECT_EQ(Target(2), "lu-verb");
 }
 
+TEST_F(StemTest, ConditionalRowSevenFindsTheInfinitive) {
+  Dictionary({{"sanoa", "say:3"}});
+  Verb("sanoisivat", 7, 3);
+  EXPECT_EQ(Target(1), "say");
+  EXPECT_EQ(Tense.value(), 0);
+  EXPECT_EQ(PendingWord.str(), "");
+}
+
 TEST_F(StemTest, FixedVerbForms) {
   Dictionary({{"sanoa", "say:3"}});
   Verb("hoidi", 2);
