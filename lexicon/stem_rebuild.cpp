@@ -22,10 +22,10 @@ struct TailRange {
   int longest;  // 0: the row is never searched
 };
 
-// Tail lengths tried per row, shortest first (index = row). Verb row 7
-// holds one rule, "/oisi#oa" ("sanoisi" gives «sanoa»): its tails are tried
-// up to four letters.
-constexpr TailRange kVerbTails[] = {{0, 0}, {1, 4}, {1, 5}, {1, 9}, {1, 7}, {1, 7}, {1, 7}, {1, 4}};
+// Tail lengths tried per row, shortest first (index = row). Verb row 7 is
+// never searched: its one rule, "/oisi#oa", has no "/" after it and would
+// give the bare stem ("sanoisi" would give «san»).
+constexpr TailRange kVerbTails[] = {{0, 0}, {1, 4}, {1, 5}, {1, 9}, {1, 7}, {1, 7}, {1, 7}, {0, 0}};
 constexpr TailRange kNounTails[] = {{0, 0}, {2, 6}, {2, 9}, {2, 6}, {2, 7}, {1, 5},
                                     {1, 6}, {1, 6}, {3, 8}, {3, 9}, {2, 5}};
 

@@ -76,12 +76,13 @@ TEST_F(StemTest, WholeWordTailAndUnclosedRule) {
   EXPECT_EQ(Target(2), "lu-verb");
 }
 
-TEST_F(StemTest, ConditionalRowSevenFindsTheInfinitive) {
-  Dictionary({{"sanoa", "say:3"}});
-  Verb("sanoisivat", 7, 3);
-  EXPECT_EQ(Target(1), "say");
-  EXPECT_EQ(Tense.value(), 0);
-  EXPECT_EQ(PendingWord.str(), "");
+TEST_F(StemTest, RowSevenMakesOnlyTheCutAndTheDirectLookUp) {
+  Dictionary({{"kan", "kan-verb:3"}, {"sanoisi", "would say:3"}});
+  Verb("sanoisivat", 7, 3);  // «sanoisi» directly
+  EXPECT_EQ(Target(1), "would say");
+  Verb("kanoisivat", 7, 3);  // «kanoisi»: no rule is searched, «kan» is never tried
+  EXPECT_EQ(WordHandled.value(), 0);
+  EXPECT_EQ(TargetIndex.value(), 1);
 }
 
 TEST_F(StemTest, FixedVerbForms) {
