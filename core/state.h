@@ -59,7 +59,12 @@ inline const Text RangeMark = "\xFB";
   X(Num, PopeMentioned, 0)   /* "paavi" has occurred: "messun" is the mass; never reset while the program runs */ \
   X(Num, SourceMenuEnglishToFinnish, 0) /* the Source menu's first item (English to Finnish) is checked */\
   X(Text, PreviousSentenceEnding, "")   /* last character of the last assembled sentence; never reset */\
-  X(Num, NumeralSourceIndex, 0)         /* cleared after every placement of a translation */
+  X(Num, NumeralSourceIndex, 0)         /* cleared after every placement of a translation */ \
+  X(Text, ModifierWords, "")            /* pre-modifiers of the target language */ \
+  X(Text, ListsDirection, "")           /* "SE" or "ES": the direction the word lists were set for */ \
+  X(Text, PostpositionPhrases, "")      /* "*"-framed English prepositional phrases */ \
+  X(Text, PrepositionPhrases, "")       /* "*"-framed English multi-word prepositions */ \
+  X(Num, EnglishPluralFound, 0)         /* the English look-up reduced an -s form; cleared by its user */
 
 // Per translation.
 #define PARLENTO_TRANSLATION_STATE(X)                                           \
@@ -150,7 +155,9 @@ inline const Text RangeMark = "\xFB";
   X(Num, SavedTargetIndex, 0)      /* TargetIndex at the word start, before its look-ups */\
   X(Num, AnalysisFoundFlag, 0)                                                  \
   X(Num, UnknownWordPrefixSplit, 0)                                             \
-  X(Num, UnknownWordCompoundSplit, 0)
+  X(Num, UnknownWordCompoundSplit, 0)                                           \
+  X(Text, EnglishHeadword, "")          /* headword of the line the English look-up found */ \
+  X(Num, IrregularFormCode, 0)          /* 1 irregular simple past, 2 irregular participle */
 
 #define PARLENTO_DECLARE_STATE(type, name, init) inline type name = type(init);
 PARLENTO_RUN_STATE(PARLENTO_DECLARE_STATE)

@@ -1,0 +1,213 @@
+// The two dictionaries in memory: loading Finnish.db and English.db into
+// buckets of lines that share a three-character key, and selecting the bucket
+// of a word.
+//
+// A dictionary line is a headword, ";" and sense groups ("kuusi;3F0A:5B12C,B130:1").
+// Its key is the first three characters up to the ";" («kuu»); a two-letter
+// word gets «on;», a one-letter word «a; », a phrase whose first word has
+// two letters «on ». The key index lists the keys in file order
+// («*kuu*kuv*on;*»); the "*" of key k stands at 4k - 3.
+//
+// Selecting a bucket searches the key index for "*" and the word's key. That
+// search is answered from a hash of every key's one-, two- and three-letter
+// prefixes (first key in file order wins), which gives the same position as
+// the plain search as long as no key holds a "*"; otherwise, and while the
+// index is being built, the plain search runs.
+#include <string>
+#include <unordered_map>
+
+#include "core/files.h"
+#include "core/window.h"
+#include "lexicon/lexicon.h"
+
+namespace parlento {
+namespace {
+
+// Answers "where does '*' + key first occur in the key index" in one hash
+// look-up.
+struct KeyIndexAccelerator {
+  std::size_t index_size = 0;  // the index this was built for
+  bool usable = false;
+  std::unordered_map<std::string, long long> first_position;
+
+  void Build(const std::string& index) {
+    first_position.clear();
+    index_size = index.size();
+    usable = (index.size() - 1) % 4 == 0;
+    for (std::size_t at = 1; usable && at + 3 <= index.size(); at += 4) {
+      const std::string key = index.substr(at, 3);
+      if (key.find('*') != std::string::npos || index[at + 3] != '*') {
+        usable = false;
+        break;
+      }
+      const long long position = static_cast<long long>(at);  // 1-based position of the "*"
+      for (std::size_t len = 1; len <= 3; ++len) first_position.emplace(key.substr(0, len), position);
+    }
+    if (!usable) first_position.clear();
+  }
+
+  Num Find(const Text& index, const Text& key) const {
+    if (usable && !index.bad() && !key.bad() && index.size() == index_size && key.size() >= 1 &&
+        key.size() <= 3) {
+      auto it = first_position.find(key.str());
+      return it == first_position.end() ? Num(0) : Num(it->second);
+    }
+    return InStr(index, "*" + key);
+  }
+};
+
+KeyIndexAccelerator g_finnish_keys;
+KeyIndexAccelerator g_english_keys;
+
+// New keys of Finnish.db between two yields to the event loop while loading.
+constexpr int kKeysPerYield = 64;
+
+void ResetLexiconState() {
+  FinnishBuckets.Allocate(kMaxBuckets);
+  EnglishBuckets.Allocate(kMaxBuckets);
+  FinnishKeyIndex = "";
+  EnglishKeyIndex = "";
+  BucketHolder.Allocate(1);
+  LastBucketKey = "";
+  LastBucketSource = "";
+  FinnishNounParadigms.Allocate(kNounParadigmRows);
+  FinnishVerbParadigms.Allocate(2);
+  ParadigmEndings = "";
+  LongParadigmEndings = "";
+  NounStemRules.Allocate(10);
+  VerbStemRules.Allocate(10);
+  g_finnish_keys = KeyIndexAccelerator();
+  g_english_keys = KeyIndexAccelerator();
+}
+
+const ResetHook reset_lexicon(ResetLexiconState);
+
+// Reads one dictionary file into its buckets and key index. `publish` is
+// called with the key index built so far whenever the load yields.
+void LoadDictionaryFile(const char* name, TextArray& buckets, std::string& index, bool yield_per_key,
+                        Text& published_index) {
+  std::vector<std::string> bucket_text(static_cast<std::size_t>(kMaxBuckets) + 1);
+  std::optional<std::string> content = files::ReadWholeFile(name);
+  if (content) {
+    const std::string& all = *content;
+    std::string last_key;
+    long long bucket = 0;
+    int keys_since_yield = 0;
+    std::size_t at = 0;
+    while (at < all.size()) {
+      std::size_t end = all.find_first_of("\r\n", at);
+      if (end == std::string::npos) end = all.size();
+      const std::string line = all.substr(at, end - at);
+      at = end;
+      if (at < all.size()) at += (all[at] == '\r' && at + 1 < all.size() && all[at + 1] == '\n') ? 2 : 1;
+
+      const std::string key = lexicon::LineKey(line);
+      if (key.empty()) continue;  // an empty or keyless line belongs to no bucket
+      if (key != last_key) {
+        ++bucket;
+        last_key = key;
+        index += key;
+        index += '*';
+        if (yield_per_key && ++keys_since_yield >= kKeysPerYield) {
+          keys_since_yield = 0;
+          published_index = Text(index);
+          Window().Yield();
+        }
+      }
+      if (bucket <= kMaxBuckets) {
+        std::string& b = bucket_text[static_cast<std::size_t>(bucket)];
+        b += "\r\n";
+        b += line;
+      }
+    }
+  }
+  auto& items = buckets.items();
+  for (std::size_t k = 1; k < bucket_text.size(); ++k) {
+    if (!bucket_text[k].empty()) items[k] = Text(std::move(bucket_text[k]));
+  }
+}
+
+bool FinnishDictionarySelected() { return UCase(ModeString) == "KALVIO_SE" ? true : false; }
+
+}  // namespace
+
+namespace lexicon {
+
+std::string LineKey(const std::string& line) {
+  std::size_t semi = line.find(';');
+  std::string head = semi == std::string::npos ? line : line.substr(0, semi + 1);
+  std::string key = head.substr(0, 3);
+  std::size_t first = key.find_first_not_of(' ');
+  if (first == std::string::npos) return "";
+  key = key.substr(first, key.find_last_not_of(' ') - first + 1);
+  key.resize(3, ' ');
+  return key;
+}
+
+}  // namespace lexicon
+
+void LoadDictionaries() {
+  files::CloseAll();
+  Window().Yield();
+
+  FinnishKeyIndex = "*";
+  EnglishKeyIndex = "*";
+  FinnishBuckets.Allocate(kMaxBuckets);
+  EnglishBuckets.Allocate(kMaxBuckets);
+
+  // Finnish.db: the key index grows as the file is read, and the load yields
+  // to the window now and then.
+  std::string finnish_index = "*";
+  LoadDictionaryFile("Finnish.db", FinnishBuckets, finnish_index, true, FinnishKeyIndex);
+  FinnishKeyIndex = Text(finnish_index);
+  g_finnish_keys.Build(finnish_index);
+  Window().Yield();
+
+  // English.db: its key index is stored only once the whole file is read.
+  std::string english_index = "*";
+  Text unused;
+  LoadDictionaryFile("English.db", EnglishBuckets, english_index, false, unused);
+  EnglishKeyIndex = Text(english_index);
+  g_english_keys.Build(english_index);
+
+  files::CloseAll();
+  Window().Yield();
+  Window().HideBanner();
+}
+
+// "talossa" selects the bucket of «tal»; "on" the bucket of «on;»; "a" the
+// bucket of «a; »; the phrase "on the" the first key that begins with «on».
+void SelectDictionaryBucket(Text& word) {
+  Window().Yield();
+  Text first_three;
+  first_three = Left(word, 3);
+  Text key;
+  key = first_three;
+  if (Len(first_three) == 2) key = key + ";";
+  if (Len(first_three) == 1) key = key + "; ";
+  key = Trim(key);
+
+  if (WindowLookupMode > 0) LastBucketKey = "xxx";
+
+  const bool finnish = FinnishDictionarySelected();
+  const Text source = finnish ? "S" : "E";
+  // The bucket in hand already belongs to these three characters, in this
+  // direction.
+  if ((first_three == LastBucketKey && source == LastBucketSource) || key == "") return;
+
+  Num found;
+  found = finnish ? g_finnish_keys.Find(FinnishKeyIndex, key) : g_english_keys.Find(EnglishKeyIndex, key);
+  if (found > 0) {
+    Num bucket;
+    bucket = (found + 3) / 4;
+    // A key past the last bucket has no lines: the holder keeps what it has.
+    BucketHolder(1) = "\n" + (finnish ? FinnishBuckets(bucket) : EnglishBuckets(bucket)) + "\r";
+  } else {
+    BucketHolder(1) = "xxx";
+  }
+  Window().Yield();
+  LastBucketKey = first_three;
+  LastBucketSource = source;
+}
+
+}  // namespace parlento

@@ -1,0 +1,197 @@
+// English source words: the look-up of a word in a wanted class through its
+// lemma ("making" as a verb finds «make»), the irregular past forms ("smote"
+// is the past of "smite"), and phrases of two to five words that the
+// dictionary holds as one headword.
+#define PARLENTO_RULE_GROUP "lexicon.english"
+
+#include <string>
+
+#include "core/rules.h"
+#include "core/window.h"
+#include "lexicon/lexicon.h"
+
+namespace parlento {
+namespace {
+
+const Text LF = "\n";
+const Text CR = "\r";
+
+// The flag a reduction sets when its candidate is found.
+enum class Reduction { kIng, kS, kD };
+
+struct Candidate {
+  int cut;
+  const char* ending;
+};
+
+// Candidates of each reduction, in order: "walking" walk, "making" make,
+// "carrying" carry, "hitting" hit; "cats" cat, "boxes" box, "cities" city,
+// "knives" knife; "loved" love, "walked" walk, "carried" carry, "stopped" stop.
+constexpr Candidate kIngCandidates[] = {{3, ""}, {3, "e"}, {3, "y"}, {4, ""}};
+constexpr Candidate kSCandidates[] = {{1, ""}, {2, ""}, {3, "y"}, {3, "fe"}};
+constexpr Candidate kDCandidates[] = {{1, ""}, {2, ""}, {3, "y"}, {3, ""}};
+
+// Searches the held bucket for the candidates in order; the first found
+// ends the search.
+template <std::size_t N>
+bool TryCandidates(const Text& word, const Candidate (&candidates)[N], Text& found_form) {
+  for (const Candidate& c : candidates) {
+    if ((Len(word) < c.cut).is_true()) continue;  // a cut longer than the word finds nothing
+    Text form;
+    form = Left(word, Len(word) - c.cut) + c.ending;
+    WordHandled = InStr(BucketHolder(1), LF + form + ";");
+    if ((WordHandled > 0).is_true()) {
+      found_form = form;
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
+  Text word;
+  word = CurrentWord;
+  SelectDictionaryBucket(word);
+  Text holder;
+  holder = BucketHolder(1);
+
+  // The word as met: it stands when its line has a group of the wanted
+  // class, or when the class occurs nowhere further on in the bucket.
+  Text found_form;
+  found_form = word;
+  WordHandled = InStr(holder, LF + word + ";");
+  if ((WordHandled > 0).is_true()) {
+    Num line_end;
+    line_end = InStr(WordHandled, holder, CR);
+    Num wanted;
+    wanted = InStr(WordHandled, holder, marker);
+    if (RULE("direct.no-sense", line_end < wanted)) WordHandled = 0;
+  }
+
+  // The lemma of an inflected form.
+  if ((WordHandled == 0).is_true()) {
+    if (RULE("reduce.ing", marker == ":3" && EndsWith(word, "ing"))) {
+      if (TryCandidates(word, kIngCandidates, found_form)) IngFormFlag = 1;
+    } else if (RULE("reduce.s", EndsWith(word, "s"))) {
+      if (TryCandidates(word, kSCandidates, found_form)) {
+        PluralFlag = 1;
+        EnglishPluralFound = 1;
+      }
+    } else if (RULE("reduce.d", marker == ":3" && EndsWith(word, "d"))) {
+      if (TryCandidates(word, kDCandidates, found_form)) Tense = 1;
+    }
+  }
+  if (!(WordHandled > 0).is_true()) {
+    WordHandled = 0;
+    return;
+  }
+
+  LookedUpForm = found_form;
+  Num line_end;
+  line_end = InStr(WordHandled, holder, CR);
+  Text line;
+  line = Mid(holder, WordHandled + 1, line_end - WordHandled - 1);
+  EnglishHeadword = Left(line, InStr(line, ";") - 1);
+  Text groups;
+  groups = Mid(line, InStr(line, ";") + 1);
+
+  // Names read as nouns; the inflected digits as verbs with a tense.
+  groups = Replace(groups, ":2", ":1");
+  if (Contains(groups, ":6")) {
+    groups = Replace(groups, ":6", ":3");
+    Tense = 1;
+  }
+  if (Contains(groups, ":7")) {
+    groups = Replace(groups, ":7", ":3");
+    Tense = 2;
+  }
+
+  // The first group of the wanted class, or of class 8 or 9 met before it.
+  bool chosen = false;
+  while ((Contains(groups, ":")).is_true()) {
+    Window().Yield();
+    Num p;
+    p = InStr(groups, ":");
+    if ((Mid(groups, p, 2) == marker || Val(Mid(groups, p + 1, 1)) > 5).is_true()) {
+      chosen = true;
+      break;
+    }
+    groups = Mid(groups, p + 2);
+  }
+  if (!chosen) {
+    WordHandled = 0;
+    return;
+  }
+
+  Num colon;
+  colon = InStr(groups, ":");
+  WordClass = Val(Mid(groups, colon + 1, 1));
+  Num comma;
+  comma = InStr(groups, ",");
+  Text offset;
+  offset = (comma > 0 && comma < colon).is_true() ? Left(groups, comma - 1) : Left(groups, colon - 1);
+  std::string target;
+  if (offset.bad() || !lexicon::ReadTargetLine(offset.str(), target)) target.clear();
+  TargetIndex += 1;
+  T(TargetIndex) = Text(target);
+}
+
+void ReadIrregularVerbForms(Num& found) {
+  Num tense;
+  Num hit;
+  hit = InStr(IrregularVerbTable, "#" + CurrentWord + ",");
+  if ((hit > 0).is_true()) {
+    tense = 1;
+  } else {
+    hit = InStr(IrregularVerbTable, "," + CurrentWord + "%");
+    if ((hit > 0).is_true()) tense = 2;
+  }
+  if (!(hit > 0).is_true()) return;
+  Tense = tense;
+  IrregularFormCode = tense;
+
+  // Back from the hit to the record's "*": the base form stands between it
+  // and the nearest "#".
+  const std::string& table = IrregularVerbTable.str();
+  long long hash = 0;
+  long long i = hit.Int();  // 1-based
+  for (; i >= 1; --i) {
+    char c = table[static_cast<std::size_t>(i - 1)];
+    if (c == '#' && hash == 0) hash = i;
+    if (c == '*') break;
+  }
+  if (hash == 0) hash = hit.Int();
+  found = 1;
+  CurrentWord = Text(table.substr(static_cast<std::size_t>(i), static_cast<std::size_t>(hash - i - 1)));
+}
+
+void LookUpMultiWordPhrase(Num& done) {
+  done = 0;
+  Num s;
+  s = SourceIndex;
+  // Five words down to two: the separator before the last word must be a
+  // single blank ("a, b c" tries «a b c» but not «a b»).
+  for (int words = 5; words >= 2; --words) {
+    const int last = 2 * (words - 1);
+    if ((s + last > kTokenSlots).is_true()) continue;  // beyond the last slot: not tried
+    if (!(S(s + last - 1) == " ").is_true()) continue;
+    Text candidate;
+    candidate = CurrentWord;
+    for (int k = 2; k <= last; k += 2) candidate = candidate + " " + LCase(S(s + k));
+    CurrentWord = candidate;
+    Num cut = 0;
+    Text ending = "";
+    LookUpWord(cut, ending);
+    if ((WordHandled > 0).is_true()) {
+      SourceIndex = s + last;
+      done = 2;
+      return;
+    }
+    CurrentWord = LCase(S(s));
+    done = 0;
+  }
+}
+
+}  // namespace parlento

@@ -1,0 +1,39 @@
+#pragma once
+// The lexicon's procedures beyond those in engine/procedures.h, and the
+// helpers its tests use.
+#include <string>
+
+#include "engine/procedures.h"
+#include "lexicon/lexicon_state.h"
+
+namespace parlento {
+
+// The target-word file is file number 47 for a whole translation.
+constexpr int kTargetWordFile = 47;
+
+// Finishes a look-up whose entry is one sense group: fetches its first
+// target word (cut at the first ";") and appends it with the group's class.
+void LookUpWordSense(Text& marker, Text& entry);
+
+// The word lists of each source language (called by SetUpWordLists).
+void SetUpFinnishSourceLists();
+void SetUpEnglishSourceLists();
+
+// Recognises an English irregular simple past or past participle in
+// CurrentWord ("smote", "smitten"), puts the base form ("smite") there and
+// sets found := 1, Tense and IrregularFormCode (1 past, 2 participle).
+void ReadIrregularVerbForms(Num& found);
+
+namespace lexicon {
+
+// The bucket key of a dictionary line as the loader makes it: the first three
+// characters of the text up to and including the first ";", blanks trimmed,
+// padded with blanks to three characters; "" for a line that gives no key.
+std::string LineKey(const std::string& line);
+
+// Reads the target-word line at the 1-based byte position written in hex
+// digits; false when the digits are not hex or the read fails.
+bool ReadTargetLine(const std::string& hex_offset, std::string& line);
+
+}  // namespace lexicon
+}  // namespace parlento

@@ -1,0 +1,412 @@
+// The look-up of one form of the current word: CurrentWord cut by a number of
+// letters and given an ending, searched in the user database and then in the
+// dictionary bucket (for Finnish source also with the ending in its other
+// vowel-harmony form). On a hit one sense group is chosen by the context and
+// its target word is appended as the next target word with its class.
+//
+// Example (Finnish source): CurrentWord "talossa", cut 3, ending "" looks up
+// «talo»; the bucket line «talo;1F2:1» is one group, so the target word at
+// byte 0x1F2 of English.wds is appended with class 1.
+#define PARLENTO_RULE_GROUP "lexicon.lookup"
+
+#include <string>
+
+#include "core/files.h"
+#include "core/rules.h"
+#include "core/window.h"
+#include "lexicon/lexicon.h"
+
+namespace parlento {
+namespace {
+
+const Text LF = "\n";
+const Text CR = "\r";
+
+bool SourceIsFinnish() { return Mid(UCase(ModeString), 8, 1) == "S" ? true : false; }
+bool SourceIsEnglish() { return Mid(UCase(ModeString), 8, 1) == "E" ? true : false; }
+bool TargetIsFinnish() { return Mid(UCase(ModeString), 9, 1) == "S" ? true : false; }
+bool TargetIsEnglish() { return Mid(UCase(ModeString), 9, 1) == "E" ? true : false; }
+
+// The last class code of the history, and the last two.
+Text LastCode() { return Right(ClassHistory, 2); }
+Text LastTwoCodes() { return Right(ClassHistory, 4); }
+
+// The first WordOffset of the first group of `entry`: up to the first ","
+// when one stands before the first ":", else up to the first ":".
+Text FirstOffset(const Text& entry) {
+  Num comma;
+  comma = InStr(entry, ",");
+  Num colon;
+  colon = InStr(entry, ":");
+  if (comma > 0 && (colon == 0 || comma < colon)) return Left(entry, comma - 1);
+  return Left(entry, colon - 1);
+}
+
+// Fetches the target word of the group that begins `entry` into
+// WordFileLine. A failed read gives an empty target word, never the word of
+// an earlier read.
+void FetchTargetWord(const Text& entry) {
+  Text offset;
+  offset = FirstOffset(entry);
+  std::string line;
+  if (offset.bad() || !lexicon::ReadTargetLine(offset.str(), line)) line.clear();
+  WordFileLine = Text(line);
+}
+
+// The other vowel-harmony form of an ending: back vowels become front ones
+// («ssa» gives «ssä», «aä» gives «ää»); only an ending without back vowels
+// turns its front vowels back («ssä» gives «ssa»).
+Text OtherHarmony(const Text& ending) {
+  if (Contains(ending, "a") || Contains(ending, "o") || Contains(ending, "u")) {
+    return Replace(Replace(Replace(ending, "a", "\xE4"), "o", "\xF6"), "u", "y");
+  }
+  return Replace(Replace(Replace(ending, "\xE4", "a"), "\xF6", "o"), "y", "u");
+}
+
+// Appends a special word as the next target word.
+void AppendSpecial(const Text& word, const Num& word_class) {
+  WordHandled = 1;
+  TargetIndex += 1;
+  T(TargetIndex) = word;
+  WordClass = word_class;
+}
+
+// Special words the look-up knows without any data file. Returns true when
+// one of them finished the look-up.
+bool LookUpSpecialWord() {
+  // 1: an actor's surname is a name, whatever the dictionary says.
+  if (RULE("special.1", CurrentWord == "eastwood")) {
+    AppendSpecial(CurrentWord, 2);
+    return true;
+  }
+  // 2: "Purra" typed with a capital is the family name, not "to bite". The
+  // word is tested first, so that an unreadable token slot never turns
+  // other words into the name.
+  if (CurrentWord == "purra") {
+    if (RULE("special.2", S(SourceIndex) == "Purra")) {
+      AppendSpecial("Purra", 2);
+      return true;
+    }
+  }
+  // 3: "Jr" after a name stays "Jr".
+  if (CurrentWord == "jr") {
+    if (RULE("special.3", S(SourceIndex) == "Jr")) {
+      AppendSpecial("Jr", 2);
+      return true;
+    }
+  }
+  // 4: English source: a preposition ("in", "with") goes over unchanged, class 90.
+  if (RULE("special.4", (TargetIsFinnish() ? Tri(true) : Tri(false)) &&
+                            Contains(PrepositionList, " " + CurrentWord + " "))) {
+    TargetIndex += 1;
+    T(TargetIndex) = CurrentWord;
+    WordClass = 90;
+    WordHandled = 1;
+    return true;
+  }
+  return false;
+}
+
+// Looks the form up in the user database (SentenceBuffer(2)); true on a hit.
+// «kissa{1}cat, puss» gives "cat", class 1.
+bool LookUpInUserDatabase(const Text& second) {
+  WordHandled = InStr(SentenceBuffer(2), LF + CandidateForm + "{");
+  if (WordHandled == 0 && second != "") {
+    WordHandled = InStr(SentenceBuffer(2), LF + second + "{");
+    if (WordHandled > 0) CandidateForm = second;
+  }
+  Window().Yield();
+  if (!(WordHandled > 0).is_true()) return false;
+
+  Text buffer;
+  buffer = SentenceBuffer(2);
+  Text line;
+  line = Mid(buffer, WordHandled + 1);
+  Num end;
+  end = InStr(line, CR);
+  if (end > 0) line = Left(line, end - 1);
+  LookUpResultLine = line;
+  if (Contains(LookUpResultLine, ",")) LookUpResultLine = Left(LookUpResultLine, InStr(LookUpResultLine, ",") - 1);
+  Num brace;
+  brace = InStr(LookUpResultLine, "}");
+  LookedUpForm = Left(LookUpResultLine, brace - 3);
+  DictionaryHeadword = Left(LookUpResultLine, brace - 3);
+  TargetIndex += 1;
+  T(TargetIndex) = Mid(LookUpResultLine, brace + 1);
+  WordClass = Val(Mid(LookUpResultLine, brace - 1));
+  SavedWordClass = WordClass;
+  Window().Yield();
+  if (SingleWordLookup > 0) SingleWordLookup = 2;
+  return true;
+}
+
+// Chooses the sense group of an entry of several groups by the context; the
+// result is its marker (":1", ":5" ...) or "" for none.
+Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
+  Text s;
+  s = S(SourceIndex);
+  Text marker;
+  // 1: the first group by default.
+  marker = Mid(entry, InStr(entry, ":"), 2);
+  // 2: an adjective group first and a noun group present ("1A:52B:1").
+  if (RULE("sense.2", !Contains(s, "-") && marker == ":5" && Contains(entry, ":1"))) {
+    // 2.1: punctuation follows the word: no group is named.
+    if (RULE("sense.2.1", Trim(S(SourceIndex + 1)) != "")) marker = "";
+    // 2.2: no code yet, or after a noun or a name: the noun.
+    if (RULE("sense.2.2", Val(LastCode()) < 3)) marker = ":1";
+    // 2.3: the last word of the sentence: the noun.
+    if (RULE("sense.2.3", SourceIndex + 1 >= SourceTokenCount)) marker = ":1";
+  }
+  // 3: a single word (no blank, no hyphen).
+  if (RULE("sense.3", !Contains(s, " ") && !Contains(s, "-"))) {
+    // 3.1: a plural where a noun is preferred.
+    if (RULE("sense.3.1", marker == ":5" && PluralFlag > 0 && PreferNounSense > 0)) marker = ":1";
+    // 3.2: after a noun, a noun.
+    if (RULE("sense.3.2", marker == ":5" && LastCode() == "01" && Contains(entry, ":1"))) marker = ":1";
+  }
+  // 4: a marker the entry lacks gives way to the first group's.
+  if (RULE("sense.4", marker != "" && !Contains(entry, marker))) marker = Mid(entry, InStr(entry, ":"), 2);
+  // 5: English source, after a preposition: "for" asks for the noun, else the adjective.
+  if (RULE("sense.5", (TargetIsFinnish() ? Tri(true) : Tri(false)) && LastCode() == "90" && cut == 0 &&
+                          ending == "")) {
+    if (RULE("sense.5.1", S(SourceIndex - 2) == "for")) marker = ":1";
+    if (RULE("sense.5.2", !Contains(entry, marker))) marker = ":5";
+  }
+  return marker;
+}
+
+// Removes the first group (up to and including its class digit).
+Text DropFirstGroup(const Text& entry) { return Mid(entry, InStr(entry, ":") + 2); }
+
+}  // namespace
+
+namespace lexicon {
+
+bool ReadTargetLine(const std::string& hex_offset, std::string& line) {
+  if (hex_offset.empty() || hex_offset.size() > 12) return false;
+  long long position = 0;
+  for (char c : hex_offset) {
+    int digit;
+    if (c >= '0' && c <= '9') digit = c - '0';
+    else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
+    else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
+    else return false;
+    position = position * 16 + digit;
+  }
+  std::optional<std::string> read = files::ReadLineAt(kTargetWordFile, position);
+  if (!read) return false;
+  line = *read;
+  return true;
+}
+
+}  // namespace lexicon
+
+void LookUpWordSense(Text& marker, Text& entry) {
+  // The target word up to its first ";" («house;home» gives "house").
+  FetchTargetWord(entry);
+  Num semi;
+  semi = InStr(WordFileLine, ";");
+  if (semi > 0) WordFileLine = Left(WordFileLine, semi - 1);
+  Window().Yield();
+  LookUpResultLine = CandidateForm + "{" + Mid(marker, 2, 1) + "}" + WordFileLine;
+  WordClass = Val(Mid(marker, 2, 1));
+  SavedWordClass = WordClass;
+  TargetIndex += 1;
+  T(TargetIndex) = WordFileLine;
+  if (!Window().DictionaryWindowVisible()) return;
+
+  // In the dictionary window a capitalised word whose only sense is a verb,
+  // after a word copied through unchanged (a name), is not taken.
+  if (RULE("sense.window-verb", TargetIndex > 2 && WordClass == 3 && T(TargetIndex - 2) == S(SourceIndex - 2) &&
+                                    Val(T(TargetIndex - 2)) == 0 &&
+                                    Left(S(SourceIndex), 1) == UCase(Left(S(SourceIndex), 1)))) {
+    WordHandled = 0;
+    TargetIndex -= 1;
+  }
+  PreferNounSense = 0;
+  LastFullEntry = entry;
+  Window().Yield();
+}
+
+void LookUpWord(Num& cut, Text& ending) {
+  Window().Yield();
+  WordHandled = 0;
+  if (LookUpSpecialWord()) return;
+
+  // The cut never removes more than the whole word, nor the blank after the
+  // first word of a phrase ("ab cd" with cut 2 is «ab »; with cut 3 nothing).
+  if (Len(CurrentWord) - cut < InStr(CurrentWord, " ")) return;
+  if (ending == "0") ending = "";
+  WordHandled = 0;
+  LookUpResultLine = "";
+  Text stem;
+  stem = CurrentWord;
+  if (cut > 0) stem = Left(CurrentWord, Len(CurrentWord) - cut);
+  CandidateForm = stem;
+  Text second;
+
+  if (ending != "") {
+    CandidateForm = CandidateForm + ending;
+    if (SourceIsFinnish()) {
+      ending = OtherHarmony(ending);
+      second = stem + ending;
+    } else {
+      second = CandidateForm;
+    }
+  }
+
+  if (Trim(Left(CandidateForm, 3)) != Left(CurrentWord, 3)) SelectDictionaryBucket(CandidateForm);
+  if (Trim(CandidateForm) == "") return;
+
+  // Hints for the sense choice.
+  if (RULE("hint.1", (TargetIsFinnish() ? Tri(true) : Tri(false)) && LastTwoCodes() == "0390" &&
+                         T(TargetIndex - 1) == "to")) {
+    PreferNounSense = 0;
+  }
+  if (RULE("hint.2", Mid(ModeString, 8, 2) == "ES" && SourceIndex > 2)) {
+    if (RULE("hint.2.1", EndsWith(S(SourceIndex - 2), "'s"))) PreferNounSense = 1;
+    if (RULE("hint.2.2", EndsWith(S(SourceIndex - 2), "'"))) PreferNounSense = 1;
+  }
+
+  // Finnish forms of "muu" and "jako" that the dictionary does not hold.
+  if (SourceIsFinnish()) {
+    if (RULE("special.mui", CandidateForm == "mui")) {
+      AppendSpecial("other", 5);
+      PluralFlag = 1;
+      return;
+    }
+    if (RULE("special.jao", CandidateForm == "jao")) {
+      AppendSpecial("share", 1);
+      return;
+    }
+  }
+
+  // The user's own words come first.
+  if (LookUpInUserDatabase(second)) return;
+
+  // The dictionary bucket.
+  Window().Yield();
+  SelectDictionaryBucket(CandidateForm);
+  Text search;
+  search = CandidateForm;
+  while ((Len(CandidateForm) < 3).is_true()) CandidateForm = CandidateForm + " ";
+  WordHandled = InStr(BucketHolder(1), LF + search + ";");
+  // English «realise» finds the line of «realize».
+  if (WordHandled == 0 && SourceIsEnglish() && EndsWith(CandidateForm, "ise")) {
+    WordHandled = InStr(BucketHolder(1), LF + Left(CandidateForm, Len(CandidateForm) - 2) + "ze;");
+  }
+  if (WordHandled == 0 && second != "") {
+    SelectDictionaryBucket(second);
+    WordHandled = InStr(BucketHolder(1), LF + second + ";");
+    if (WordHandled > 0) CandidateForm = second;
+  }
+  Window().Yield();
+  if (!(WordHandled > 0).is_true()) {
+    WordHandled = 0;
+    return;
+  }
+
+  // The entry: the line from after its LF up to the next CR.
+  Text holder;
+  holder = BucketHolder(1);
+  Num line_end;
+  line_end = InStr(WordHandled + 1, holder, CR);
+  if (!(line_end > 0).is_true()) {
+    WordHandled = 0;
+    return;
+  }
+  DictionaryEntry = Mid(holder, WordHandled + 1, line_end - WordHandled - 1);
+  SavedDictionaryEntry = DictionaryEntry;
+
+  // Inflected forms: Finnish source turns 6 and 7 into nouns with a genitive
+  // mark (7 also plural); English source into verbs with a tense.
+  if (TargetIsEnglish()) {
+    if (Contains(DictionaryEntry, ":6")) {
+      DictionaryEntry = Replace(DictionaryEntry, ":6", ":1");
+      gen(TargetIndex + 1) = 1;
+    }
+    if (Contains(DictionaryEntry, ":7")) {
+      DictionaryEntry = Replace(DictionaryEntry, ":7", ":1");
+      gen(TargetIndex + 1) = 1;
+      PluralFlag = 1;
+    }
+  } else {
+    if (Contains(DictionaryEntry, ":6")) {
+      DictionaryEntry = Replace(DictionaryEntry, ":6", ":3");
+      Tense = 2;
+    }
+    if (Contains(DictionaryEntry, ":7")) {
+      DictionaryEntry = Replace(DictionaryEntry, ":7", ":3");
+      Tense = 1;
+    }
+  }
+
+  DictionaryHeadword = Left(DictionaryEntry, InStr(DictionaryEntry, ";") - 1);
+  if (!Contains(DictionaryEntry, ":").is_true()) {
+    WordHandled = 0;
+    return;
+  }
+  LookedUpForm = DictionaryHeadword;
+  DictionaryEntry = Mid(DictionaryEntry, InStr(DictionaryEntry, ";") + 1);
+
+  // English source, a noun wanted: an entry of a verb and an adjective
+  // («3C:34D:5») drops its leading verb group.
+  if (RULE("noun-sense", (TargetIsFinnish() ? Tri(true) : Tri(false)) && PreferNounSense == 1 &&
+                             (Window().DictionaryWindowVisible() ? Tri(false) : Tri(true)) &&
+                             Contains(DictionaryEntry, ":3") && Contains(DictionaryEntry, ":5") &&
+                             !Contains(DictionaryEntry, ":1") && !Contains(DictionaryEntry, ":2") &&
+                             Mid(DictionaryEntry, InStr(DictionaryEntry, ":") + 1, 1) == "3")) {
+    DictionaryEntry = DropFirstGroup(DictionaryEntry);
+  }
+
+  // One group: its target word finishes the look-up.
+  {
+    Num colon;
+    colon = InStr(DictionaryEntry, ":");
+    if ((colon > 2 && Len(DictionaryEntry) == colon + 1).is_true()) {
+      Text marker;
+      marker = Right(DictionaryEntry, 2);
+      LookUpWordSense(marker, DictionaryEntry);
+      return;
+    }
+  }
+
+  Text marker;
+  marker = ChooseSense(DictionaryEntry, cut, ending);
+
+  // The group of the marker; the first group when the entry has none.
+  Text copy;
+  copy = DictionaryEntry;
+  if (Trim(DictionaryEntry) == "") {
+    WordHandled = 0;
+    return;
+  }
+  Text entry;
+  entry = DictionaryEntry;
+  while (true) {
+    Num colon;
+    colon = InStr(entry, ":");
+    if (!(colon > 0).is_true()) {
+      entry = "";
+      break;
+    }
+    if ((Mid(entry, colon, 2) == marker).is_true()) break;
+    entry = Mid(entry, colon + 2);
+  }
+  if (entry == "") entry = copy;
+
+  FetchTargetWord(entry);
+  if ((Len(WordFileLine) > 0 && Asc(WordFileLine) < 33).is_true()) WordFileLine = Mid(WordFileLine, 2);
+  Window().Yield();
+  LookUpResultLine = CandidateForm + "{" + Mid(marker, 2, 1) + "}" + WordFileLine;
+  WordClass = Val(Mid(marker, 2, 1));
+  SavedWordClass = WordClass;
+  TargetIndex += 1;
+  T(TargetIndex) = WordFileLine;
+  LookedUpForm = CandidateForm;
+  DictionaryEntry = entry;
+  LastFullEntry = copy;
+  Window().Yield();
+}
+
+}  // namespace parlento

@@ -1,0 +1,344 @@
+// Rebuilding the base form of an inflected Finnish word by stem rules, and
+// looking it up. The analysis passes a row of the stem-rule table (which form
+// the word is in), a cut and an ending that bring the word into the shape the
+// row's rules are written for. A rule "/tail#replacement" turns a candidate
+// ending in the tail into one ending in the replacement: the past "luki" with
+// the rule "/ki#kea" of row 2 gives «lukea», found as the verb "read", and the
+// row makes it a simple past.
+#define PARLENTO_RULE_GROUP "lexicon.stem-rebuild"
+
+#include "core/rules.h"
+#include "core/window.h"
+#include "lexicon/builtin_lists.h"
+#include "lexicon/lexicon.h"
+
+namespace parlento {
+namespace {
+
+const Text LF = "\n";
+
+struct TailRange {
+  int shortest;
+  int longest;  // 0: the row is never searched
+};
+
+// Tail lengths tried per row, shortest first (index = row). Verb row 7 is
+// never searched: its one rule, "/oisi#oa", has no "/" after it and would
+// give the bare stem ("sanoisi" would give «san»).
+constexpr TailRange kVerbTails[] = {{0, 0}, {1, 4}, {1, 5}, {1, 9}, {1, 7}, {1, 7}, {1, 7}, {0, 0}};
+constexpr TailRange kNounTails[] = {{0, 0}, {2, 6}, {2, 9}, {2, 6}, {2, 7}, {1, 5},
+                                    {1, 6}, {1, 6}, {3, 8}, {3, 9}, {2, 5}};
+
+template <std::size_t N>
+TailRange RangeOf(const TailRange (&table)[N], const Num& row) {
+  if (row.bad()) return {0, 0};
+  long long r = row.Int();
+  if (r < 0 || r >= static_cast<long long>(N)) return {0, 0};
+  return table[r];
+}
+
+// Takes back the hit of the last look-up: the slot's text stays, the next
+// word goes to the same slot.
+void TakeBack() {
+  WordHandled = 0;
+  TargetIndex -= 1;
+}
+
+// Looks the word in CurrentWord up with `cut` letters cut and `ending` added.
+void LookUp(int cut, const char* ending) {
+  Num c = cut;
+  Text e = ending;
+  LookUpWord(c, e);
+}
+
+bool Hit() { return (WordHandled > 0).is_true(); }
+
+// Whether the candidate stands at the start of a line of the user database
+// or of its dictionary bucket.
+bool Present(Text& candidate) {
+  SelectDictionaryBucket(candidate);
+  if (InStr(SentenceBuffer(2), LF + candidate + "{") > 0) return true;
+  return (InStr(BucketHolder(1), LF + candidate + ";") > 0).is_true();
+}
+
+// The replacement of the rule whose "/" stands at p: from after the first "#"
+// after it up to the next "/"; nothing when no "/" follows.
+Text Replacement(const Text& rules, const Num& p) {
+  Num slash;
+  slash = InStr(p + 2, rules, "/");
+  if (!(slash > 0).is_true()) return "";
+  Num hash;
+  hash = InStr(p + 2, rules, "#");
+  return Mid(rules, hash + 1, slash - hash - 1);
+}
+
+// Cuts `cut` letters off CurrentWord and appends the ending; false (and no
+// change) when the cut letters hold a blank.
+bool CutAndExtend(const Num& cut, const Text& ending) {
+  if (cut > 0) {
+    if (Contains(Right(CurrentWord, cut), " ")) return false;
+    CurrentWord = Left(CurrentWord, Len(CurrentWord) - cut);
+  }
+  CurrentWord = CurrentWord + ending;
+  return true;
+}
+
+// What the verb's form means for the English sentence, after a stem-rule hit.
+void ApplyVerbRowEffect(long long row) {
+  switch (row) {
+    case 1:
+      // "ei" before a present stem became "no": "doesn't" / "don't".
+      if (RULE("verb.1", TargetIndex > 2 && T(TargetIndex - 2) == "no")) {
+        if (PluralVerbFlag == 0) T(TargetIndex - 2) = "doesn't";
+        else T(TargetIndex - 2) = "don't";
+      }
+      break;
+    case 2:
+      Tense = 1;
+      break;
+    case 3:
+      PendingWord = "would";
+      break;
+    case 4:
+      Tense = 2;
+      break;
+    case 5:
+      Tense = 2;
+      // "are" before a plural participle: "have".
+      if (RULE("verb.5", TargetIndex > 2 && T(TargetIndex - 2) == "are")) T(TargetIndex - 2) = "have";
+      break;
+    case 6:
+      Tense = 2;
+      // The passive past after a singular pronoun: "was".
+      if (RULE("verb.6", TargetIndex > 2 && InList(LCase(T(TargetIndex - 2)), " i he she it "))) PluralVerbFlag = 0;
+      if (PluralVerbFlag == 0) PendingWord = "was";
+      else PendingWord = "were";
+      break;
+    default:
+      break;
+  }
+}
+
+void ApplyNounRowEffect(long long row) {
+  if (RULE("noun.their", PreviousWordClass < 3 && PluralSubject > 0)) SubjectPossessive = "their";
+  switch (row) {
+    case 1:
+      gen(TargetIndex) = 1;
+      PendingWord = "";
+      break;
+    case 2:
+      gen(TargetIndex) = 1;
+      PluralFlag = 1;
+      PendingWord = "";
+      break;
+    case 3:
+    case 4:
+    case 6:
+      PluralFlag = 1;
+      break;
+    case 8:
+      PendingWord = "to";
+      break;
+    case 9:
+      PendingWord = "to";
+      PluralFlag = 1;
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
+  if (Len(CurrentWord) < 2) return;
+  Text start;
+  start = CurrentWord;
+  if (!CutAndExtend(cut, ending)) return;
+  Text candidate;
+  candidate = CurrentWord;
+
+  // A passive participle in -ttu: the infinitive in -a.
+  if (RULE("verb.ttu", EndsWith(candidate, "ttu"))) {
+    LookUp(3, "a");
+    if (Hit()) {
+      Tense = 3;
+      return;
+    }
+  }
+  if (RULE("verb.hoidi", candidate == "hoidi" && row == 2)) {
+    TargetIndex += 1;
+    T(TargetIndex) = "take care of";
+    WordClass = 3;
+    WordHandled = 1;
+    return;
+  }
+  if (RULE("verb.lykkaisi", candidate == lexicon::Cp("lykkäisi"))) {
+    TargetIndex += 1;
+    T(TargetIndex) = "postpone";
+    PendingWord = "would";
+    WordClass = 3;
+    WordHandled = 1;
+    return;
+  }
+
+  // The candidate itself, as a verb.
+  LookUp(0, "");
+  if (Hit()) {
+    if (WordClass == 3) return;
+    TakeBack();
+  }
+
+  Text rules;
+  rules = VerbStemRules(row);
+  const TailRange range = RangeOf(kVerbTails, row);
+  long long longest = range.longest;
+  if (Len(candidate).Int() < longest) longest = Len(candidate).Int();
+  for (long long n = range.shortest; range.longest > 0 && n <= longest; ++n) {
+    Text tail;
+    tail = Right(candidate, n);
+    Num p;
+    p = InStr(rules, "/" + tail + "#");
+    Window().Yield();
+    while ((p > 0).is_true()) {
+      CurrentWord = Left(candidate, Len(candidate) - n) + Replacement(rules, p);
+      Text probe;
+      probe = CurrentWord;
+      if (Present(probe)) {
+        LookUp(0, "");
+        if (Hit()) {
+          if (WordClass != 3) TakeBack();
+        }
+      }
+      CurrentWord = candidate;
+      if (Hit()) {
+        ApplyVerbRowEffect(row.Int());
+        CurrentWord = start;
+        return;
+      }
+      p = InStr(p + 2, rules, "/" + tail + "#");
+      Window().Yield();
+    }
+  }
+  CurrentWord = start;
+}
+
+void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
+  if (Len(CurrentWord) < 2) return;
+  Text start;
+  start = CurrentWord;
+
+  // Fixed forms of the word as met.
+  if (RULE("noun.asui", start == "asui")) {
+    TargetIndex += 1;
+    T(TargetIndex) = "clothing";
+    WordClass = 2;
+    WordHandled = 1;
+    PluralFlag = 1;
+    return;
+  }
+  // "kavioita"-like plurals in -voi: the singular in -pa.
+  if (RULE("noun.voi", EndsWith(start, "voi"))) {
+    LookUp(3, "pa");
+    if (Hit()) {
+      PluralFlag = 1;
+      return;
+    }
+  }
+  // An illative plural in -eihin: "to" and the plural.
+  if (RULE("noun.eihin", EndsWith(start, "eihin"))) {
+    LookUp(5, "i");
+    if (Hit()) {
+      PluralFlag = 1;
+      PendingWord = "to";
+      return;
+    }
+  }
+  if (RULE("noun.di", EndsWith(start, "di"))) {
+    LookUp(2, "ti");
+    if (Hit()) return;
+  }
+  // A nominative plural: the word without its "t".
+  if (RULE("noun.plural", row == 3)) {
+    LookUp(1, "");
+    if (Hit()) {
+      if ((WordClass != 3).is_true()) {
+        PluralFlag = 1;
+        return;
+      }
+      TakeBack();
+    }
+  }
+
+  if (!CutAndExtend(cut, ending)) return;
+  Text candidate;
+  candidate = CurrentWord;
+
+  // Fixed forms of the candidate.
+  if (RULE("noun.angyi", EndsWith(candidate, lexicon::Cp("ängyi")))) {
+    LookUp(3, "ky");
+    if (Hit()) {
+      PluralFlag = 1;
+      return;
+    }
+  }
+  if (RULE("noun.cand-di", EndsWith(candidate, "di"))) {
+    LookUp(2, "ti");
+    if (Hit()) {
+      PluralFlag = 1;
+      return;
+    }
+  }
+  if (RULE("noun.pun", EndsWith(candidate, "pun"))) {
+    LookUp(2, "pu");
+    if (Hit()) {
+      gen(TargetIndex) = 1;
+      return;
+    }
+  }
+
+  // The candidate itself, in any class.
+  LookUp(0, "");
+  if (Hit()) return;
+
+  Text rules;
+  rules = NounStemRules(row);
+  const TailRange range = RangeOf(kNounTails, row);
+  for (long long n = range.shortest; range.longest > 0 && n <= range.longest; ++n) {
+    if ((Mid(candidate, n, 1) == " ").is_true()) {
+      CurrentWord = start;
+      return;
+    }
+    Text tail;
+    tail = Right(candidate, n);
+    Num p;
+    p = InStr(rules, "/" + tail + "#");
+    while ((p > 0).is_true()) {
+      Text stem;
+      stem = candidate;
+      if ((Len(candidate) > n).is_true()) stem = Left(candidate, Len(candidate) - n);
+      CurrentWord = stem + Replacement(rules, p);
+      Text probe;
+      probe = CurrentWord;
+      if (Present(probe)) {
+        LookUp(0, "");
+        // A verb, or an adjective for a capitalised word, is not the noun wanted.
+        if (Hit()) {
+          if (WordClass == 3 || (TargetIndex > 2 && WordClass == 5 &&
+                                 Left(S(SourceIndex), 1) == UCase(Left(S(SourceIndex), 1)))) {
+            TakeBack();
+          }
+        }
+      }
+      if (Hit()) {
+        ApplyNounRowEffect(row.Int());
+        return;
+      }
+      CurrentWord = candidate;
+      p = InStr(p + 2, rules, "/" + tail + "#");
+    }
+  }
+  CurrentWord = start;
+}
+
+}  // namespace parlento

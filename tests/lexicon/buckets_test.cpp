@@ -1,0 +1,225 @@
+// Dictionary loading, bucket keys and bucket selection.
+#include <algorithm>
+#include <chrono>
+#include <string>
+
+#include "lexicon_fixture.h"
+
+namespace parlento::testing {
+namespace {
+
+std::string Holder() { return BucketHolder(1).get().str(); }
+
+class BucketTest : public LexiconTest {};
+
+TEST_F(BucketTest, LinesSharingThreeCharactersShareABucket) {
+  WriteFile("Finnish.db", "talo;1:1\r\ntalon;2:6\r\ntammi;3:1\r\n");
+  LoadDictionaries();
+  EXPECT_EQ(FinnishKeyIndex.str(), "*tal*tam*");
+  EXPECT_EQ(EnglishKeyIndex.str(), "*");  // English.db is missing: an empty dictionary
+  Text word = "talossa";
+  SelectDictionaryBucket(word);
+  EXPECT_EQ(Holder(), "\n\r\ntalo;1:1\r\ntalon;2:6\r");
+  EXPECT_EQ(LastBucketKey.str(), "tal");
+}
+
+TEST_F(BucketTest, ShortWordsAndPhrasesFindTheirKeys) {
+  // Sorted by character code: a blank sorts before ";" and before letters.
+  WriteFile("Finnish.db",
+            "a few;1:4\r\na;2:4\r\nab ;3:1\r\nab;4:4\r\nei;5:4\r\non the;6:4\r\non;7:3\r\nonni;8:1\r\n");
+  LoadDictionaries();
+  EXPECT_EQ(FinnishKeyIndex.str(), "*a f*a; *ab *ab;*ei;*on *on;*onn*");
+  struct Case {
+    const char* word;
+    const char* first_line;
+  } cases[] = {
+      {"a", "a;2:4"},          // one letter: «a;» begins the key «a; »
+      {"a few", "a few;1:4"},  // a phrase whose first word has one letter
+      {"on", "on;7:3"},        // two letters: «on;»
+      {"on the", "on the;6:4"},  // a two-letter first word: the first key beginning «on»
+      {"onnea", "onni;8:1"},
+      {"ab cd", "ab ;3:1"},
+  };
+  for (const auto& c : cases) {
+    ModeString = "KALVIO_SE";
+    LastBucketKey = "";
+    Text word = c.word;
+    SelectDictionaryBucket(word);
+    EXPECT_EQ(Holder().substr(0, 3 + std::string(c.first_line).size()), "\n\r\n" + std::string(c.first_line))
+        << c.word;
+  }
+}
+
+TEST_F(BucketTest, SameThreeCharactersSelectOnceUnlessDirectionOrWindowChanges) {
+  WriteFile("Finnish.db", "talo;1:1\r\n");
+  WriteFile("English.db", "talk;2:3\r\n");
+  LoadDictionaries();
+  Text word = "talo";
+  SelectDictionaryBucket(word);
+  BucketHolder(1) = "held";
+  Text again = "taloissa";
+  SelectDictionaryBucket(again);
+  EXPECT_EQ(Holder(), "held");  // the bucket in hand is kept
+
+  // After a change of direction the same characters select from the other
+  // dictionary.
+  ModeString = "KALVIO_ES";
+  SelectDictionaryBucket(again);
+  EXPECT_EQ(Holder(), "\n\r\ntalk;2:3\r");
+
+  // The dictionary window's look-up always selects anew.
+  BucketHolder(1) = "held";
+  WindowLookupMode = 1;
+  SelectDictionaryBucket(again);
+  EXPECT_EQ(Holder(), "\n\r\ntalk;2:3\r");
+}
+
+TEST_F(BucketTest, MissingKeyHoldsXxxAndEmptyWordChangesNothing) {
+  WriteFile("Finnish.db", "talo;1:1\r\n");
+  LoadDictionaries();
+  Text word = "kuusi";
+  SelectDictionaryBucket(word);
+  EXPECT_EQ(Holder(), "xxx");
+  Text same = "kuulla";
+  SelectDictionaryBucket(same);
+  EXPECT_EQ(Holder(), "xxx");
+  EXPECT_EQ(LastBucketKey.str(), "kuu");
+
+  Text empty = "";
+  SelectDictionaryBucket(empty);
+  EXPECT_EQ(Holder(), "xxx");
+  EXPECT_EQ(LastBucketKey.str(), "kuu");
+}
+
+TEST_F(BucketTest, KeyComingBackOpensABucketNeverSelected) {
+  WriteFile("Finnish.db", "talo;1:1\r\ntammi;2:1\r\ntalvi;3:1\r\n");
+  LoadDictionaries();
+  EXPECT_EQ(FinnishKeyIndex.str(), "*tal*tam*tal*");
+  Text word = "talvi";
+  SelectDictionaryBucket(word);
+  EXPECT_EQ(Holder(), "\n\r\ntalo;1:1\r");
+}
+
+TEST_F(BucketTest, MissingDictionariesLoadEmpty) {
+  window_.ShowBanner("LOADING DATABASES");
+  LoadDictionaries();
+  EXPECT_EQ(window_.banner(), "");  // the loading banner goes when the load ends
+  EXPECT_EQ(FinnishKeyIndex.str(), "*");
+  EXPECT_EQ(EnglishKeyIndex.str(), "*");
+  Text word = "talo";
+  SelectDictionaryBucket(word);
+  EXPECT_EQ(Holder(), "xxx");
+}
+
+TEST_F(BucketTest, LinesWithoutAKeyEnterNoIndex) {
+  // An empty line and a line of blanks give no key; a line beginning with a
+  // blank is padded to three characters, so every later key keeps its place.
+  WriteFile("Finnish.db", "\r\n   ;1:1\r\n x;2:1\r\ntalo;3:1\r\n");
+  LoadDictionaries();
+  EXPECT_EQ(FinnishKeyIndex.str(), "*x; *tal*");
+  Text word = "talo";
+  SelectDictionaryBucket(word);
+  EXPECT_EQ(Holder(), "\n\r\ntalo;3:1\r");
+}
+
+// Three-character keys numbered in order: 64,000 of them.
+std::string KeyNumber(int n) {
+  const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789+-=_";
+  std::string k;
+  k += letters[n / 1600];
+  k += letters[(n / 40) % 40];
+  k += letters[n % 40];
+  return k;
+}
+
+TEST_F(BucketTest, KeysPastTheLastBucketHaveNoLines) {
+  std::string db;
+  for (int n = 0; n < kMaxBuckets + 1; ++n) db += KeyNumber(n) + "x;1:1\r\n";
+  WriteFile("Finnish.db", db);
+  LoadDictionaries();
+  EXPECT_EQ(FinnishKeyIndex.size(), 1u + 4u * (kMaxBuckets + 1));
+
+  Text last = Text(KeyNumber(kMaxBuckets - 1) + "x");  // the 50,000th key
+  SelectDictionaryBucket(last);
+  EXPECT_EQ(Holder(), "\n\r\n" + KeyNumber(kMaxBuckets - 1) + "x;1:1\r");
+  Text beyond = Text(KeyNumber(kMaxBuckets) + "x");  // the 50,001st: in the index, no lines
+  SelectDictionaryBucket(beyond);
+  EXPECT_EQ(Holder(), "\n\r\n" + KeyNumber(kMaxBuckets - 1) + "x;1:1\r");
+  EXPECT_EQ(LastBucketKey.str(), KeyNumber(kMaxBuckets));
+}
+
+// Both dictionaries of 30,000 lines each and a morphology file load well
+// within the start-up budget.
+TEST_F(BucketTest, LoadingThirtyThousandLinesIsFast) {
+  std::string db, words;
+  for (int n = 0; n < 30000; ++n) {
+    db += KeyNumber(n / 3) + "sana" + std::to_string(n % 3) + ";1F2,20A:1" + std::to_string(n % 5) + "C:5\r\n";
+  }
+  WriteFile("Finnish.db", db);
+  WriteFile("English.db", db);
+  std::string mph;
+  for (int n = 0; n < 4000; ++n) mph += "line of the table section " + std::to_string(n) + "\r\n";
+  WriteFile("Kalvio.mph", mph);
+
+  // The best of three loads, so that a busy machine does not decide.
+  long long ms = 1 << 30;
+  for (int run = 0; run < 3; ++run) {
+    auto start = std::chrono::steady_clock::now();
+    LoadDictionaries();
+    LoadMorphologyTables();
+    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+    ms = std::min<long long>(ms, took);
+  }
+  RecordProperty("load_ms", static_cast<int>(ms));
+  std::printf("[ load of 2 x 30000 dictionary lines and the tables: %lld ms ]\n", ms);
+  if (kTimedBuild) EXPECT_LT(ms, 150);
+
+  Text word = Text(KeyNumber(9999) + "sana2");
+  SelectDictionaryBucket(word);
+  EXPECT_EQ(Holder().substr(0, 11), "\n\r\n" + KeyNumber(9999) + "sana0");
+}
+
+}  // namespace
+}  // namespace parlento::testing
+
+namespace parlento::testing {
+namespace {
+
+// The hashed key search gives the bucket the plain search of the key index
+// gives, for every short word over a small alphabet (blanks and ";" included).
+TEST_F(BucketTest, HashedKeySearchAgreesWithThePlainSearch) {
+  WriteFile("Finnish.db",
+            "a b;1:1\r\na;2:1\r\naa ;3:1\r\naa;4:1\r\naab;5:1\r\nab c;6:1\r\nab;7:1\r\nb a;8:1\r\nb;9:1\r\nba;10:1\r\n"
+            "bab;11:1\r\nbb;12:1\r\n");
+  LoadDictionaries();
+  const std::string alphabet = "ab ;";
+  std::vector<std::string> words = {""};
+  for (int len = 1; len <= 4; ++len) {
+    std::vector<std::string> longer;
+    for (const auto& w : words) {
+      if (static_cast<int>(w.size()) != len - 1) continue;
+      for (char c : alphabet) longer.push_back(w + c);
+    }
+    words.insert(words.end(), longer.begin(), longer.end());
+  }
+  int compared = 0;
+  for (const auto& w : words) {
+    if (w.empty()) continue;
+    std::string key = w.substr(0, 3);
+    if (key.size() == 2) key += ";";
+    if (key.size() == 1) key += "; ";
+    Text trimmed = Trim(Text(key));
+    if (trimmed.str().empty()) continue;
+    Num p = InStr(FinnishKeyIndex, "*" + trimmed);
+    std::string expected = p.value() > 0 ? "\n" + FinnishBuckets((p + 3) / 4).get().str() + "\r" : "xxx";
+    LastBucketKey = "";
+    Text word = Text(w);
+    SelectDictionaryBucket(word);
+    EXPECT_EQ(Holder(), expected) << "[" << w << "]";
+    ++compared;
+  }
+  EXPECT_GT(compared, 300);
+}
+
+}  // namespace
+}  // namespace parlento::testing
