@@ -15,6 +15,8 @@
 #include "core/cp1252.h"
 #include "core/rules.h"
 #include "core/state.h"
+#include "core/files.h"
+#include "engine/data_check.h"
 #include "engine/translate_api.h"
 #include "engine/version.h"
 
@@ -141,6 +143,11 @@ int main(int argc, char** argv) {
   if (!missing.empty()) {
     std::fprintf(stderr, "parlento-cli: data file not found: %s\n", missing.c_str());
     return 1;
+  }
+  // A damaged file is named, and the translation goes on with what could be read.
+  for (const parlento::DataProblem& problem : parlento::CheckDataFiles()) {
+    std::fprintf(stderr, "parlento-cli: warning: %s: %s\n",
+                 parlento::files::PathOf(problem.file).c_str(), problem.message.c_str());
   }
 
   std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());

@@ -20,7 +20,7 @@
 namespace parlento::testing {
 
 // Timings are asserted only in optimised builds without sanitizers.
-#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__)
+#if defined(NDEBUG) && !defined(__SANITIZE_ADDRESS__) && !defined(PARLENTO_SANITIZED)
 constexpr bool kTimedBuild = true;
 #else
 constexpr bool kTimedBuild = false;

@@ -1,0 +1,163 @@
+// Damaged data: every shipped data file missing, empty, cut off mid-line,
+// with a line far too long, with offsets past the end of its target-word
+// file, or with its scrambled table section cut short. The runner must
+// start, name the file that is wrong, never crash, and never change the
+// user's own databases.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string ReadFile(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+void WriteFile(const fs::path& p, const std::string& content) {
+  std::ofstream(p, std::ios::binary | std::ios::trunc) << content;
+}
+
+struct RunResult {
+  int status = -1;      // exit status, or -1 when the runner did not exit normally
+  std::string output;   // standard error followed by standard output
+};
+
+class DamagedData : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    folder_ = fs::temp_directory_path() /
+              ("parlento-damaged-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Kalvio.mph"}) {
+      fs::path from = fs::path(PARLENTO_DATA_DIR) / name;
+      if (!fs::exists(from)) GTEST_SKIP() << "data files not built";
+      fs::copy_file(from, folder_ / name);
+    }
+    // The user's own words, which no read may change.
+    WriteFile(folder_ / "Finnish.oma", "\r\nkissa{1}cat\r\n");
+    WriteFile(folder_ / "English.oma", "\r\ncat{1}kissa\r\n");
+  }
+  void TearDown() override { fs::remove_all(folder_); }
+
+  RunResult Run(const std::string& direction, const std::string& text) {
+    fs::path input = folder_ / "input.txt";
+    WriteFile(input, text);
+    std::string cmd = std::string("\"") + PARLENTO_BIN_DIR + "/parlento-cli\" " + direction + " --data \"" +
+                      folder_.string() + "\" < \"" + input.string() + "\" 2>&1";
+    RunResult r;
+    std::FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    char buf[4096];
+    std::size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    int raw = pclose(p);
+    if (WIFEXITED(raw)) r.status = WEXITSTATUS(raw);
+    return r;
+  }
+
+  // Damages one file, runs both directions, and checks the runner's answer.
+  void Check(const std::string& name, const std::function<std::string(const std::string&)>& damage,
+             bool expect_refusal) {
+    SCOPED_TRACE(name);
+    WriteFile(folder_ / name, damage(ReadFile(folder_ / name)));
+    const std::string fi_user = ReadFile(folder_ / "Finnish.oma");
+    const std::string en_user = ReadFile(folder_ / "English.oma");
+    for (const char* direction : {"--fi-en", "--en-fi"}) {
+      RunResult r = Run(direction, "Talo on suuri. The cat is big.\n");
+      ASSERT_NE(r.status, -1) << "the runner crashed:\n" << r.output;
+      EXPECT_LT(r.status, 128) << r.output;
+      EXPECT_NE(r.output.find(name), std::string::npos) << "the runner did not name " << name << ":\n"
+                                                          << r.output;
+      if (expect_refusal) {
+        EXPECT_EQ(r.status, 1) << r.output;
+      } else {
+        EXPECT_EQ(r.status, 0) << r.output;
+      }
+    }
+    EXPECT_EQ(ReadFile(folder_ / "Finnish.oma"), fi_user);
+    EXPECT_EQ(ReadFile(folder_ / "English.oma"), en_user);
+  }
+
+  fs::path folder_;
+};
+
+const char* const kFiles[] = {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Kalvio.mph"};
+
+TEST_F(DamagedData, MissingFileIsRefusedByName) {
+  for (const char* name : kFiles) {
+    std::string saved = ReadFile(folder_ / name);
+    fs::remove(folder_ / name);
+    RunResult r = Run("--fi-en", "Talo.");
+    EXPECT_EQ(r.status, 1) << name << ": " << r.output;
+    EXPECT_NE(r.output.find(name), std::string::npos) << r.output;
+    WriteFile(folder_ / name, saved);
+  }
+}
+
+TEST_F(DamagedData, EmptyFileIsNamed) {
+  for (const char* name : kFiles) {
+    std::string saved = ReadFile(folder_ / name);
+    Check(name, [](const std::string&) { return std::string(); }, false);
+    WriteFile(folder_ / name, saved);
+  }
+}
+
+TEST_F(DamagedData, FileCutOffMidLineIsNamed) {
+  for (const char* name : kFiles) {
+    std::string saved = ReadFile(folder_ / name);
+    // Cut a third of the way in, just before the end of a line.
+    Check(name, [](const std::string& s) { return s.substr(0, s.find("\r\n", s.size() / 3) - 1); }, false);
+    WriteFile(folder_ / name, saved);
+  }
+}
+
+TEST_F(DamagedData, DictionaryLineFarTooLongIsNamed) {
+  for (const char* name : {"Finnish.db", "English.db"}) {
+    std::string saved = ReadFile(folder_ / name);
+    Check(name,
+          [](const std::string& s) {
+            std::size_t mid = s.find("\r\n", s.size() / 2) + 2;
+            return s.substr(0, mid) + "talo;" + std::string(200000, '1') + ":1\r\n" + s.substr(mid);
+          },
+          false);
+    WriteFile(folder_ / name, saved);
+  }
+}
+
+TEST_F(DamagedData, OffsetsPastTheEndOfTheTargetWordFileAreNamed) {
+  // The target-word file loses its second half: half the dictionary's
+  // offsets now point past its end.
+  for (const char* name : {"English.wds", "finnish.wds"}) {
+    std::string saved = ReadFile(folder_ / name);
+    WriteFile(folder_ / name, saved.substr(0, saved.find("\r\n", saved.size() / 2) + 2));
+    const char* db = std::string(name) == "English.wds" ? "Finnish.db" : "English.db";
+    RunResult r = Run(std::string(name) == "English.wds" ? "--fi-en" : "--en-fi", "Talo on suuri. Zebra.");
+    ASSERT_NE(r.status, -1) << r.output;
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_NE(r.output.find(db), std::string::npos) << r.output;
+    WriteFile(folder_ / name, saved);
+  }
+}
+
+TEST_F(DamagedData, ScrambledSectionCutShortIsNamed) {
+  Check("Kalvio.mph",
+        [](const std::string& s) {
+          std::size_t end = s.find("\r\nxxxxx");
+          return s.substr(0, end / 2);
+        },
+        false);
+}
+
+}  // namespace
