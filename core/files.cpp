@@ -102,49 +102,47 @@ LineReader::~LineReader() { Close(); }
 
 bool LineReader::Open(const std::string& name) {
   Close();
-  file_ = std::fopen(PathOf(name).c_str(), "rb");
-  return file_ != nullptr;
+  std::optional<std::string> content = ReadWholeFile(name);
+  if (!content) return false;
+  data_ = std::move(*content);
+  pos_ = 0;
+  open_ = true;
+  return true;
 }
 
 void LineReader::Close() {
-  if (file_) std::fclose(file_);
-  file_ = nullptr;
+  data_.clear();
+  data_.shrink_to_fit();
+  pos_ = 0;
+  open_ = false;
 }
 
 bool LineReader::ReadLine(std::string& line) {
   line.clear();
-  if (!file_) return false;
-  int c = std::fgetc(file_);
-  if (c == EOF) return false;
-  while (c != EOF) {
-    if (c == '\r') {
-      int next = std::fgetc(file_);
-      if (next != '\n' && next != EOF) std::ungetc(next, file_);
-      break;
-    }
-    if (c == '\n') break;
-    line += static_cast<char>(c);
-    c = std::fgetc(file_);
+  if (!open_ || pos_ >= data_.size()) return false;
+  std::size_t end = data_.find_first_of("\r\n", pos_);
+  if (end == std::string::npos) {
+    line.assign(data_, pos_, std::string::npos);
+    pos_ = data_.size();
+    return true;
   }
+  line.assign(data_, pos_, end - pos_);
+  pos_ = end + 1;
+  if (data_[end] == '\r' && pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
   return true;
 }
 
-bool LineReader::AtEnd() {
-  if (!file_) return true;
-  int c = std::fgetc(file_);
-  if (c == EOF) return true;
-  std::ungetc(c, file_);
-  return false;
-}
+bool LineReader::AtEnd() { return !open_ || pos_ >= data_.size(); }
 
 long long LineReader::Position() const {
-  if (!file_) return 0;
-  return static_cast<long long>(std::ftell(file_)) + 1;
+  if (!open_) return 0;
+  return static_cast<long long>(pos_) + 1;
 }
 
 bool LineReader::Seek(long long pos) {
-  if (!file_ || pos < 1) return false;
-  return std::fseek(file_, static_cast<long>(pos - 1), SEEK_SET) == 0;
+  if (!open_ || pos < 1) return false;
+  pos_ = static_cast<std::size_t>(pos - 1);
+  return true;
 }
 
 bool OpenInput(int number, const std::string& name) {

@@ -37,7 +37,9 @@ bool AppendLines(const std::string& name, const std::vector<std::string>& lines)
 // loses nothing. False when the write failed.
 bool WriteWholeFile(const std::string& name, const std::string& content);
 
-// A file opened for reading by lines, with its read position.
+// A file opened for reading by lines, with its read position. The file is
+// read whole when it is opened (the data files are a few megabytes at most),
+// so that reads at byte positions cost no system calls.
 class LineReader {
  public:
   LineReader() = default;
@@ -45,7 +47,7 @@ class LineReader {
   LineReader(const LineReader&) = delete;
   LineReader& operator=(const LineReader&) = delete;
   bool Open(const std::string& name);
-  bool is_open() const { return file_ != nullptr; }
+  bool is_open() const { return open_; }
   void Close();
   // Reads the next line without its line break; false at the end of the
   // file or when the file is not open.
@@ -57,7 +59,9 @@ class LineReader {
   bool Seek(long long pos);
 
  private:
-  std::FILE* file_ = nullptr;
+  std::string data_;
+  std::size_t pos_ = 0;
+  bool open_ = false;
 };
 
 // Numbered files.

@@ -269,12 +269,20 @@ Tri Contains(const Text& hay, const Text& needle) { return InStr(hay, needle) > 
 
 Tri InList(const Text& word, const Text& list) {
   if (word.bad() || list.bad()) return Tri::Fail();
+  const std::string& l = list.str();
+  const std::string& w = word.str();
+  if (w.empty()) return Tri(l.find("  ") != std::string::npos);
+  // Search for the word and its closing blank, then check the blank before
+  // it: far fewer false starts than searching from the opening blank, which
+  // stands before every entry of the list.
   std::string key;
-  key.reserve(word.size() + 2);
+  key.reserve(w.size() + 1);
+  key += w;
   key += ' ';
-  key += word.str();
-  key += ' ';
-  return Tri(list.str().find(key) != std::string::npos);
+  for (std::size_t at = l.find(key, 1); at != std::string::npos; at = l.find(key, at + 1)) {
+    if (l[at - 1] == ' ') return Tri(true);
+  }
+  return Tri(false);
 }
 
 Tri InStarList(const Text& word, const Text& list) {
