@@ -220,7 +220,7 @@ DictionarySearchResult SearchDictionary(const std::string& search_text, Dictiona
 // ---- The window ----
 
 DictionaryWindow::DictionaryWindow(MainWindow& main)
-    : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), main_(main) {
+    : SecondaryWindow(nullptr), main_(main) {
   setObjectName(QStringLiteral("Form13"));
   setWindowTitle(QStringLiteral("Parlento dictionary"));
   setFixedSize(Px(12135), Px(5865));
@@ -320,20 +320,6 @@ void DictionaryWindow::SwitchDirection() {
   ModeString = to_english_source ? "KALVIO_ES" : "KALVIO_SE";
 }
 
-void DictionaryWindow::Open() {
-  const bool was_visible = isVisible();
-  show();
-  raise();
-  activateWindow();
-  // Without a window manager to activate it, the opening counts as one.
-  if (!was_visible && !isActiveWindow()) Activate();
-}
-
-bool DictionaryWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Activate();
-  return QWidget::event(e);
-}
-
 void DictionaryWindow::Activate() {
   QCoreApplication::processEvents();
   search_->selectAll();
@@ -373,7 +359,7 @@ bool DictionaryWindow::eventFilter(QObject* watched, QEvent* e) {
       return true;
     }
   }
-  return QWidget::eventFilter(watched, e);
+  return SecondaryWindow::eventFilter(watched, e);
 }
 
 }  // namespace parlento::gui

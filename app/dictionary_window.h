@@ -2,7 +2,7 @@
 // The dictionary window (Form13): the dictionary lines of a word's base form
 // and of the phrases that begin with it, with their word classes, and the
 // line of English synonyms and antonyms.
-#include <QWidget>
+#include "app/secondary_window.h"
 #include <array>
 #include <functional>
 #include <string>
@@ -46,16 +46,14 @@ DictionarySearchResult SearchDictionary(const std::string& search_text, Dictiona
 // The synonym line of `key` (lower case, trimmed) in Kalvio.mph, or empty.
 std::string FindSynonymLine(const std::string& key, const std::function<void()>& yield);
 
-class DictionaryWindow : public QWidget {
+class DictionaryWindow : public SecondaryWindow {
   Q_OBJECT
  public:
   explicit DictionaryWindow(MainWindow& main);
   ~DictionaryWindow() override;
 
-  // Shows the window in front; its activation searches again.
-  void Open();
   // The activation steps: clear both boxes, show the direction, search again.
-  void Activate();
+  void Activate() override;
   void Search();
   void ShowDirection(bool finnish_to_english);
   void SetSynonymTitle(const QString& title);
@@ -70,7 +68,6 @@ class DictionaryWindow : public QWidget {
   bool ShowsFinnishToEnglish() const;
 
  protected:
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

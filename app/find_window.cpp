@@ -18,7 +18,7 @@ constexpr int kMsgFindNext = 123;
 }  // namespace
 
 FindWindow::FindWindow(MainWindow& main)
-    : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), main_(main) {
+    : SecondaryWindow(nullptr), main_(main) {
   setObjectName(QStringLiteral("Form4"));
   setWindowTitle(QStringLiteral("Parlento"));
   setFixedSize(Px(4095), Px(1830));
@@ -43,19 +43,6 @@ FindWindow::FindWindow(MainWindow& main)
     connect(b, &QPushButton::clicked, this, [this, i] { Click(i); });
     buttons_[i] = b;
   }
-}
-
-void FindWindow::Open() {
-  const bool was_visible = isVisible();
-  show();
-  raise();
-  activateWindow();
-  if (!was_visible && !isActiveWindow()) Activate();
-}
-
-bool FindWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Activate();
-  return QWidget::event(e);
 }
 
 void FindWindow::Activate() {
@@ -137,7 +124,7 @@ bool FindWindow::eventFilter(QObject* watched, QEvent* e) {
       return true;
     }
   }
-  return QWidget::eventFilter(watched, e);
+  return SecondaryWindow::eventFilter(watched, e);
 }
 
 }  // namespace parlento::gui

@@ -1,7 +1,7 @@
 #pragma once
 // The find-and-replace window (Form4): finds, replaces and replaces all in
 // the main window's text box that last had the focus.
-#include <QWidget>
+#include "app/secondary_window.h"
 #include <array>
 
 class QLineEdit;
@@ -11,12 +11,11 @@ namespace parlento::gui {
 
 class MainWindow;
 
-class FindWindow : public QWidget {
+class FindWindow : public SecondaryWindow {
   Q_OBJECT
  public:
   explicit FindWindow(MainWindow& main);
-  void Open();
-  void Activate();
+  void Activate() override;
   void FindNext();
   void Replace();
   void ReplaceAll();
@@ -28,7 +27,6 @@ class FindWindow : public QWidget {
   int FindStart() const { return find_start_; }
 
  protected:
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

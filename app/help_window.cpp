@@ -14,7 +14,7 @@
 namespace parlento::gui {
 
 HelpWindow::HelpWindow(MainWindow& main)
-    : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), main_(main) {
+    : SecondaryWindow(nullptr), main_(main) {
   setObjectName(QStringLiteral("Form3"));
   setWindowTitle(QStringLiteral("Help"));
   setFixedSize(Px(9840), Px(8175));
@@ -49,19 +49,6 @@ HelpWindow::HelpWindow(MainWindow& main)
     QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
   }
-}
-
-void HelpWindow::Open() {
-  const bool was_visible = isVisible();
-  show();
-  raise();
-  activateWindow();
-  if (!was_visible && !isActiveWindow()) Activate();
-}
-
-bool HelpWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Activate();
-  return QWidget::event(e);
 }
 
 void HelpWindow::Activate() {

@@ -1,6 +1,6 @@
 #pragma once
 // The help window (Form3): the help text of the interface language.
-#include <QWidget>
+#include "app/secondary_window.h"
 
 class QPlainTextEdit;
 
@@ -8,17 +8,13 @@ namespace parlento::gui {
 
 class MainWindow;
 
-class HelpWindow : public QWidget {
+class HelpWindow : public SecondaryWindow {
   Q_OBJECT
  public:
   explicit HelpWindow(MainWindow& main);
-  void Open();
   // Every activation shows the help text of the current interface language.
-  void Activate();
+  void Activate() override;
   QPlainTextEdit* TextBox() const { return text_; }
-
- protected:
-  bool event(QEvent* event) override;
 
  private:
   MainWindow& main_;

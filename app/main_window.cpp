@@ -669,10 +669,17 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
 
 void MainWindow::StartTranslation() {
   if (RunActive()) return;  // never a second run inside a running one
+  {
+    RunScope run;
+    TranslateCommand();
+  }
+  if (ExitPending()) EndProgram();
+}
+
+void MainWindow::TranslateCommand() {
   InputText = "";
   SingleWordLookup = 0;
   Yield();
-  if (RunActive()) return;
   const bool has0 = !TrimBlanks(boxes_[0]->toPlainText()).isEmpty();
   const bool has1 = !TrimBlanks(boxes_[1]->toPlainText()).isEmpty();
   if (!has0 && !has1) return;
@@ -686,7 +693,6 @@ void MainWindow::StartTranslation() {
   SourceBox = has0 ? 0 : 1;
   TargetBox = has0 ? 1 : 0;
   Yield();
-  if (RunActive()) return;
   const int source = has0 ? 0 : 1;
   Text input(FromQt(boxes_[source]->toPlainText()));
   input = Replace(input, "\x94", "\"");
@@ -697,17 +703,13 @@ void MainWindow::StartTranslation() {
   boxes_[source]->setPlainText(ToQt(input.str()));
   // The Source menu decides the direction of a translation.
   ModeString = EnglishToFinnishChecked() ? "KALVIO_ES" : "KALVIO_SE";
-  {
-    RunScope run;
-    TranslateText();
-    Yield();
-    if (!ExitPending()) {
-      WriteTranslation();
-      Yield();
-    }
-  }
+  TranslateText();
+  if (ExitPending()) return;  // the program ends: nothing more to show
+  Yield();
+  if (ExitPending()) return;
+  WriteTranslation();
+  Yield();
   RunningFlag = 0;
-  if (ExitPending()) EndProgram();
 }
 
 // ---- Exit and interrupt ----

@@ -108,6 +108,7 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void Activate();
   void StartUp();
+  void TranslateCommand();
   void LayOut();
   void Yield();
   bool HandleBoxKey(int box, QKeyEvent* key);

@@ -60,6 +60,7 @@ RunScope::~RunScope() { --g_runs; }
 
 bool ExitPending() { return g_exit_pending; }
 void SetExitPending() { g_exit_pending = true; }
+void ClearExitPending() { g_exit_pending = false; }
 
 void QtWindowPort::Yield() {
   QCoreApplication::processEvents();

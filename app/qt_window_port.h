@@ -36,6 +36,8 @@ class RunScope {
 // stop at its next test, and the program ends when it has returned.
 bool ExitPending();
 void SetExitPending();
+// For the tests: forget a pending exit.
+void ClearExitPending();
 
 class QtWindowPort : public WindowPort {
  public:

@@ -123,7 +123,7 @@ SaveResult SaveWordPair(const WordPair& pair) {
 // ---- The window ----
 
 UserDbWindow::UserDbWindow(MainWindow& main)
-    : QWidget(nullptr, Qt::Tool | Qt::MSWindowsFixedSizeDialogHint), main_(main) {
+    : SecondaryWindow(nullptr), main_(main) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("User-databases"));
   setFixedSize(Px(4095), Px(3645));
@@ -224,19 +224,6 @@ UserDbWindow::UserDbWindow(MainWindow& main)
   }
 }
 
-void UserDbWindow::Open() {
-  const bool was_visible = isVisible();
-  show();
-  raise();
-  activateWindow();
-  if (!was_visible && !isActiveWindow()) Activate();
-}
-
-bool UserDbWindow::event(QEvent* e) {
-  if (e->type() == QEvent::WindowActivate) Activate();
-  return QWidget::event(e);
-}
-
 void UserDbWindow::Activate() {
   QCoreApplication::processEvents();
   words_->clear();
@@ -312,7 +299,7 @@ bool UserDbWindow::eventFilter(QObject* watched, QEvent* e) {
       return true;
     }
   }
-  return QWidget::eventFilter(watched, e);
+  return SecondaryWindow::eventFilter(watched, e);
 }
 
 }  // namespace parlento::gui

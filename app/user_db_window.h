@@ -1,7 +1,7 @@
 #pragma once
 // The user-databases window (Form2): the user adds word pairs of their own
 // to Finnish.oma and English.oma, which the next translation reads first.
-#include <QWidget>
+#include "app/secondary_window.h"
 #include <array>
 #include <string>
 
@@ -50,13 +50,12 @@ std::string UserDatabaseLine(const std::string& word, int digit, const std::stri
 // file fails, the first is put back.
 SaveResult SaveWordPair(const WordPair& pair);
 
-class UserDbWindow : public QWidget {
+class UserDbWindow : public SecondaryWindow {
   Q_OBJECT
  public:
   explicit UserDbWindow(MainWindow& main);
 
-  void Open();
-  void Activate();
+  void Activate() override;
   void Save();
 
   QComboBox* WordList() const { return words_; }
@@ -68,7 +67,6 @@ class UserDbWindow : public QWidget {
   QLabel* TargetFlag(int i) const { return target_flags_[i]; }
 
  protected:
-  bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -74,7 +74,7 @@ PARLENTO_STUB void TranslateText() {
   std::string db = files::ReadWholeFile(UserDatabaseFileName.str()).value_or("");
   if (db.size() <= 4) db.clear();
 
-  const std::string& in = InputText.str();
+  const std::string in = InputText.str();
   std::string out;
   std::string listed = "*";
   std::size_t i = 0;
