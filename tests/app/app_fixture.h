@@ -56,6 +56,7 @@ inline std::string MessageBlock(bool english) {
 inline std::string FixtureMorphologyFile() {
   return "TABLE\r\nxxxxx end of tables\r\n"
          "cat (feline; moggy) antonyms: dog\r\n"
+         "dog (hound; cur) antonyms: cat\r\n"
          "house (home, dwelling)\r\n"
          "zzzzz\r\n" +
          MessageBlock(true) + MessageBlock(false) +
