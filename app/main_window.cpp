@@ -47,8 +47,7 @@ constexpr int kButtonSlots[9] = {435, 436, 437, 440, 439, 441, 438, 442, 443};
 
 const char* const kCaptionText = "Parlento - suomi <> englanti - Finnish <> English";
 const char* const kFootNotice =
-    "Parlento k\xC3\xA4\xC3\xA4nt\xC3\xA4\xC3\xA4 s\xC3\xA4\xC3\xA4nn\xC3\xB6ill\xC3\xA4 - "
-    "Parlento translates by rule: read the translation through before you use it.";
+    "Parlento k\xC3\xA4\xC3\xA4nt\xC3\xA4\xC3\xA4 s\xC3\xA4\xC3\xA4nn\xC3\xB6in - Parlento translates by rule";
 const char* const kBannerNoticeFinnish =
     "Sanakirjoja ladataan. Ohjelma on k\xC3\xA4ytett\xC3\xA4viss\xC3\xA4 hetken kuluttua.";
 const char* const kBannerNoticeEnglish =
@@ -141,6 +140,7 @@ void MainWindow::BuildControls() {
 
   QFont box_font(QStringLiteral("Arial"));
   box_font.setPointSize(12);
+  box_font.setBold(false);
   for (int i = 0; i < 2; ++i) {
     auto* box = new QPlainTextEdit(canvas_);
     box->setObjectName(QStringLiteral("Text1_%1").arg(i));
@@ -178,6 +178,7 @@ void MainWindow::BuildControls() {
   unknown_words_->setObjectName(QStringLiteral("Combo1"));
   QFont list_font(QStringLiteral("Arial"));
   list_font.setPointSizeF(9.75);
+  list_font.setBold(false);
   unknown_words_->setFont(list_font);
   unknown_words_->installEventFilter(this);
 
@@ -196,6 +197,7 @@ void MainWindow::BuildControls() {
   product_[1] = new QLabel(QStringLiteral("Version release January 2025"), canvas_);
   QFont version(QStringLiteral("Arial"));
   version.setPointSizeF(8.25);
+  version.setBold(false);
   product_[1]->setFont(version);
   product_[1]->setStyleSheet(QStringLiteral("color: grey;"));
   for (QLabel* l : product_) {
@@ -205,6 +207,7 @@ void MainWindow::BuildControls() {
 
   QFont small(QStringLiteral("Arial"));
   small.setPointSizeF(9.75);
+  small.setBold(false);
   for (int i = 0; i < 2; ++i) {
     auto* l = new ClickLabel(canvas_);
     l->setObjectName(QStringLiteral("Label3_%1").arg(i));
@@ -222,6 +225,7 @@ void MainWindow::BuildControls() {
   notice_->setObjectName(QStringLiteral("Label7"));
   notice_->setAlignment(Qt::AlignCenter);
   notice_->setFont(small);
+  unknown_words_->raise();  // the notice line must not cover the list
 
   for (int i = 0; i < 2; ++i) {
     auto* s = new ClickLabel(canvas_);
@@ -338,7 +342,15 @@ void MainWindow::Activate() {
 }
 
 void MainWindow::StartUp() {
-  RunScope run;
+  {
+    // The start-up is a run of the engine too: nothing translates meanwhile.
+    RunScope run;
+    StartUpSteps();
+  }
+  if (ExitPending()) EndProgram();
+}
+
+void MainWindow::StartUpSteps() {
   starting_up_ = true;
   for (ClickLabel* b : buttons_) {
     QFont f = b->font();
@@ -381,7 +393,6 @@ void MainWindow::StartUp() {
   unsetCursor();
   files::CloseAll();
   starting_up_ = false;
-  if (ExitPending()) EndProgram();
 }
 
 void MainWindow::ShowBanner(const QString& text) {

@@ -108,6 +108,7 @@ class MainWindow : public QMainWindow {
   void BuildMenus();
   void Activate();
   void StartUp();
+  void StartUpSteps();
   void TranslateCommand();
   void LayOut();
   void Yield();

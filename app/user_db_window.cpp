@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
@@ -212,16 +213,29 @@ UserDbWindow::UserDbWindow(MainWindow& main)
     auto* c = new QCheckBox(this);
     c->setObjectName(QStringLiteral("Check1_%1").arg(i));
     c->setGeometry(Px(i == 0 ? 240 : 1920), Px(2640), Px(i == 0 ? 1695 : 1815), Px(255));
-    c->setFont(option_font);
+    QFont check_font = option_font;
+    check_font.setPointSizeF(7.5);
+    c->setFont(check_font);
     c->setStyleSheet(QStringLiteral("color: #404040; background: white;"));
-    c->setChecked(true);
     checks_[i] = c;
   }
+  Reload();
+}
 
+// What a fresh window has: centred, both check boxes ticked.
+void UserDbWindow::Reload() {
+  checks_[0]->setChecked(true);
+  checks_[1]->setChecked(true);
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
   }
+}
+
+void UserDbWindow::closeEvent(QCloseEvent* e) {
+  // Closing the window forgets its settings; hiding it (Esc) keeps them.
+  Reload();
+  SecondaryWindow::closeEvent(e);
 }
 
 void UserDbWindow::Activate() {

@@ -67,10 +67,12 @@ class UserDbWindow : public SecondaryWindow {
   QLabel* TargetFlag(int i) const { return target_flags_[i]; }
 
  protected:
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void SelectOption(int k);
+  void Reload();
 
   MainWindow& main_;
   QComboBox* words_ = nullptr;
