@@ -396,8 +396,11 @@ void MainWindow::StartUpSteps() {
 }
 
 void MainWindow::ShowBanner(const QString& text) {
-  banner_[0]->setText(text);
-  banner_[1]->setText(text);
+  // Shown again without a text of its own, the banner keeps the one it had.
+  if (!text.isEmpty()) {
+    banner_[0]->setText(text);
+    banner_[1]->setText(text);
+  }
   for (QLabel* b : banner_) {
     b->show();
     b->raise();
@@ -829,9 +832,11 @@ void MainWindow::ToggleHelp() {
 
 // ---- Edit menu ----
 
+// The cut and paste keystrokes go to the control that has the focus, or,
+// while no window of the program is active, to the box last used.
 void MainWindow::EditCut() {
   QWidget* w = QApplication::focusWidget();
-  if (!w) return;
+  if (!w) w = boxes_[FocusedBoxIndex()];
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::ShiftModifier);
   QApplication::sendEvent(w, &press);
 }
@@ -845,7 +850,7 @@ void MainWindow::EditCopy() {
 
 void MainWindow::EditPaste() {
   QWidget* w = QApplication::focusWidget();
-  if (!w) return;
+  if (!w) w = boxes_[FocusedBoxIndex()];
   QKeyEvent press(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
   QApplication::sendEvent(w, &press);
 }

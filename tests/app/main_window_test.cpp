@@ -76,6 +76,32 @@ TEST_F(StartUpTest, ShowsTheFinnishBannerWhileLoadingThenThePlaceholder) {
   EXPECT_TRUE(window_->EnglishInterface());
 }
 
+TEST_F(StartUpTest, ExitConfirmedDuringStartUpEndsTheProgramAfterLoading) {
+  prompts_.answer = true;
+  int quits_while_loading = -1;
+  // The banner shows only while the dictionaries load: close from there.
+  class CloseOnShow : public QObject {
+   public:
+    CloseOnShow(MainWindow& w, int& quits, int& seen) : w_(w), quits_(quits), seen_(seen) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Show) {
+        w_.close();
+        seen_ = quits_;
+      }
+      return false;
+    }
+    MainWindow& w_;
+    int& quits_;
+    int& seen_;
+  } closer(*window_, quits_, quits_while_loading);
+  window_->BannerBox(1)->installEventFilter(&closer);
+  window_->show();
+  window_->EnsureStarted();
+  EXPECT_EQ(quits_while_loading, 0);
+  EXPECT_EQ(quits_, 1);
+  EXPECT_EQ(prompts_.questions, QStringList{QStringLiteral("f70")});
+}
+
 TEST_F(AppTest, TextButtonsTakeTheirCaptionsAndPlacesFromTheWindowWidth) {
   EXPECT_EQ(window_->TextButton(4)->text(), QStringLiteral("F439"));
   EXPECT_EQ(window_->TextButton(3)->text(), QStringLiteral("SANAKIRJÄ"));
@@ -291,6 +317,14 @@ TEST_F(AppTest, EditMenuCopiesAndSelectsInTheFocusedBox) {
   window_->TextBox(1)->moveCursor(QTextCursor::End);
   window_->EditItem(2)->trigger();
   EXPECT_EQ(QApplication::clipboard()->text(), QString());
+
+  window_->TextBox(1)->setFocus();
+  window_->TextBox(1)->selectAll();
+  window_->EditItem(1)->trigger();  // cut
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("one\ntwo"));
+  EXPECT_TRUE(window_->TextBox(1)->toPlainText().isEmpty());
+  window_->EditItem(3)->trigger();  // paste
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("one\ntwo"));
 }
 
 TEST(TextBridge, ConvertsLineBreaksCodePageAndCaretPositions) {

@@ -16,6 +16,7 @@
 #include "app/user_db_window.h"
 #include "app_fixture.h"
 #include "core/state.h"
+#include "core/window.h"
 #include "lexicon/lexicon_state.h"
 
 namespace parlento::gui::testing {
@@ -117,6 +118,25 @@ TEST_F(AppTest, FailedSaveTellsTheUserAndLosesNothing) {
   EXPECT_TRUE(prompts_.messages[1].contains(QStringLiteral("English.oma")));
   EXPECT_EQ(UserFile("Finnish.oma"), "\r\n");
   EXPECT_EQ(db->WordBox(0)->text(), QStringLiteral("kissa"));
+}
+
+TEST_F(AppTest, UserDatabaseWindowFollowsTheSourceMenuAndTheEngineClearsItsList) {
+  window_->SwitchDirection();  // English to Finnish
+  window_->UnknownWordsList()->addItem(QStringLiteral("word"));
+  window_->ShowUserDatabases();
+  UserDbWindow* db = window_->UserDatabases();
+  EXPECT_EQ(db->Check(0)->text(), QStringLiteral("Englanti > Suomi"));
+  EXPECT_EQ(db->Check(1)->text(), QStringLiteral("Suomi > Englanti"));
+  EXPECT_FALSE(db->SourceFlag(0)->isHidden());
+  EXPECT_TRUE(db->SourceFlag(1)->isHidden());
+  EXPECT_FALSE(db->TargetFlag(1)->isHidden());
+  EXPECT_EQ(db->WordList()->count(), 1);
+  // A translation starts by emptying both lists of unrecognised words.
+  Window().ClearUnknownWords();
+  EXPECT_EQ(db->WordList()->count(), 0);
+  Window().AddUnknownWord("s\xE4\xE4");
+  EXPECT_EQ(window_->UnknownWordsList()->itemText(0), QStringLiteral("sää"));
+  EXPECT_EQ(Window().UnknownWords(), std::vector<std::string>{"s\xE4\xE4"});
 }
 
 TEST_F(AppTest, UserDatabaseWindowKeysAndOptions) {
