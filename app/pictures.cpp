@@ -53,7 +53,7 @@ QPixmap BannerPicture(int w, int h) {
   QPainter g(&p);
   g.setRenderHint(QPainter::Antialiasing);
   QLinearGradient sky(0, 0, 0, h);
-  sky.setColorAt(0, QColor(0, 96, 112));
+  sky.setColorAt(0, QColor(156, 205, 210));
   sky.setColorAt(1, QColor(222, 240, 242));
   g.fillRect(p.rect(), sky);
   // Two soft waves: one language flowing into the other.
