@@ -708,13 +708,15 @@ void MainWindow::TranslateCommand() {
   TargetBox = has0 ? 1 : 0;
   Yield();
   const int source = has0 ? 0 : 1;
-  Text input(FromQt(boxes_[source]->toPlainText()));
-  input = Replace(input, "\x94", "\"");
-  input = Replace(input, " (", " ( ");
-  input = Replace(input, "),", ")");
-  input = Replace(input, "  ", " ");
-  InputText = input;
-  boxes_[source]->setPlainText(ToQt(input.str()));
+  // The clean-up is made on the window's text, so that characters the
+  // engine's code page lacks stay in the box (the engine sees "?" for them).
+  QString cleaned = boxes_[source]->toPlainText();
+  cleaned.replace(QChar(0x201D), QChar('"'));
+  cleaned.replace(QStringLiteral(" ("), QStringLiteral(" ( "));
+  cleaned.replace(QStringLiteral("),"), QStringLiteral(")"));
+  cleaned.replace(QStringLiteral("  "), QStringLiteral(" "));
+  InputText = Text(FromQt(cleaned));
+  if (cleaned != boxes_[source]->toPlainText()) boxes_[source]->setPlainText(cleaned);
   // The Source menu decides the direction of a translation.
   ModeString = EnglishToFinnishChecked() ? "KALVIO_ES" : "KALVIO_SE";
   TranslateText();

@@ -49,6 +49,22 @@ bool EnsureFile(const std::string& name, std::string& content) {
   return files::WriteWholeFile(name, content);
 }
 
+// A word the user database can hold and give back as it was typed: its
+// characters in the files' code page, and no braces (they end the word).
+bool Storable(const QString& word) {
+  for (QChar c : word) {
+    if (c == QChar('{') || c == QChar('}') || cp1252::FromUnicode(c.unicode()) < 0) return false;
+  }
+  return true;
+}
+
+QString NotStorableText(bool english) {
+  return english ? QStringLiteral("The words cannot hold the characters { and } or characters "
+                                  "outside the Western European alphabet. Nothing was saved.")
+                 : QStringLiteral("Sanoissa ei voi olla merkkejä { ja } eikä länsieurooppalaisen "
+                                  "aakkoston ulkopuolisia merkkejä. Mitään ei tallennettu.");
+}
+
 QString FailureText(bool english, const SaveResult& r) {
   const QString file = QString::fromStdString(files::PathOf(r.file));
   if (r.outcome == SaveOutcome::kHalfWritten) {
@@ -274,6 +290,10 @@ void UserDbWindow::SelectOption(int k) {
 }
 
 void UserDbWindow::Save() {
+  if (!Storable(boxes_[0]->text()) || !Storable(boxes_[1]->text())) {
+    Prompts().Inform(this, NotStorableText(main_.EnglishInterface()));
+    return;
+  }
   WordPair pair;
   pair.source = FromQt(boxes_[0]->text());
   pair.target = FromQt(boxes_[1]->text());

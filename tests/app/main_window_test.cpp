@@ -147,6 +147,13 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Hi ( there)\""));
   EXPECT_EQ(source->toPlainText(), QStringLiteral("Hi ( there)\""));
   EXPECT_EQ(SourceBox.value(), 1);
+
+  // Characters outside the engine's code page stay in the source box.
+  window_->TextBox(1)->clear();
+  source->setPlainText(QStringLiteral("Hei \U0001F600  sinä \u4E2D"));
+  window_->StartTranslation();
+  EXPECT_EQ(source->toPlainText(), QStringLiteral("Hei \U0001F600 sinä \u4E2D"));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Hei ? sinä ?"));
 }
 
 TEST_F(AppTest, BothBoxesFullShowsTheOneBoxMessageAndChangesNothing) {

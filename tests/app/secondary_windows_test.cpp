@@ -120,6 +120,26 @@ TEST_F(AppTest, FailedSaveTellsTheUserAndLosesNothing) {
   EXPECT_EQ(db->WordBox(0)->text(), QStringLiteral("kissa"));
 }
 
+TEST_F(AppTest, WordsTheFilesCannotHoldAreRefusedAndKept) {
+  window_->ShowUserDatabases();
+  UserDbWindow* db = window_->UserDatabases();
+  const QString sources[] = {QStringLiteral("ko{ira"), QStringLiteral("koira}"), QStringLiteral("\u4E2D")};
+  for (const QString& word : sources) {
+    prompts_.messages.clear();
+    db->WordBox(0)->setText(word);
+    db->WordBox(1)->setText(QStringLiteral("dog"));
+    db->Save();
+    EXPECT_EQ(prompts_.messages.size(), 1) << word.toStdString();
+    EXPECT_EQ(db->WordBox(0)->text(), word);
+    EXPECT_EQ(UserFile("Finnish.oma"), "<missing>");
+  }
+  // Letters of the code page are welcome.
+  db->WordBox(0)->setText(QStringLiteral("sää"));
+  db->WordBox(1)->setText(QStringLiteral("weather, the"));
+  db->Save();
+  EXPECT_EQ(UserFile("Finnish.oma"), "\r\ns\xE4\xE4{1}weather, the\r\n");
+}
+
 TEST_F(AppTest, UserDatabaseWindowFollowsTheSourceMenuAndTheEngineClearsItsList) {
   window_->SwitchDirection();  // English to Finnish
   window_->UnknownWordsList()->addItem(QStringLiteral("word"));
