@@ -309,8 +309,6 @@ QPlainTextEdit* MainWindow::TextBox(int i) const {
   return (i == 0 || i == 1) ? boxes_[i] : nullptr;
 }
 
-QLabel* MainWindow::LanguageLabel(int i) const { return language_labels_[i]; }
-
 bool MainWindow::EnglishInterface() const { return !interface_flags_[1]->isHidden(); }
 
 bool MainWindow::EnglishToFinnishChecked() const { return source_items_[0]->isChecked(); }

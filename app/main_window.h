@@ -77,7 +77,7 @@ class MainWindow : public QMainWindow {
   QComboBox* UnknownWordsList() const { return unknown_words_; }
   QLabel* BannerBox(int i) const { return banner_[i]; }
   ClickLabel* TextButton(int k) const { return buttons_[k]; }
-  QLabel* LanguageLabel(int i) const;
+  ClickLabel* LanguageLabel(int i) const { return language_labels_[i]; }
   ClickLabel* DirectionFlag(int i) const { return direction_flags_[i]; }
   ClickLabel* InterfaceFlag(int i) const { return interface_flags_[i]; }
   ClickLabel* InterfaceSwitch(int i) const { return interface_switches_[i]; }

@@ -204,6 +204,29 @@ TEST_F(AppTest, CommandKeysWinOverTheTextBoxBindings) {
   EXPECT_TRUE(window_->TextBox(1)->toPlainText().isEmpty());
 }
 
+TEST_F(AppTest, FlagsLabelsAndMenuSwitchTheDirectionBackAndForth) {
+  const QPoint english = window_->DirectionFlag(0)->pos();
+  const QPoint finnish = window_->DirectionFlag(1)->pos();
+  window_->DirectionFlag(1)->clicked();
+  EXPECT_EQ(window_->DirectionFlag(0)->pos(), finnish);
+  EXPECT_EQ(window_->DirectionFlag(1)->pos(), english);
+  // The labels follow their flags.
+  EXPECT_EQ(window_->LanguageLabel(1)->pos(), finnish + QPoint(Px(400), 0));
+  EXPECT_EQ(window_->LanguageLabel(0)->pos(), english + QPoint(Px(400), 0));
+  EXPECT_TRUE(window_->SourceItem(1)->isChecked());
+
+  // The menu item that is already checked switches all the same.
+  window_->SourceItem(1)->trigger();
+  EXPECT_EQ(window_->DirectionFlag(0)->pos(), english);
+  EXPECT_TRUE(window_->SourceItem(2)->isChecked());
+  EXPECT_FALSE(window_->SourceItem(1)->isChecked());
+  EXPECT_EQ(ModeString.str(), "Kalvio_SE");
+  window_->LanguageLabel(0)->clicked();
+  window_->DirectionFlag(0)->clicked();
+  EXPECT_EQ(window_->DirectionFlag(0)->pos(), english);
+  EXPECT_EQ(window_->DirectionFlag(1)->pos(), finnish);
+}
+
 TEST_F(AppTest, EscAsksToExitAndNoKeepsTheProgramRunning) {
   prompts_.answer = false;
   QTest::keyClick(window_->TextBox(0), Qt::Key_Escape, Qt::ShiftModifier);
@@ -211,6 +234,10 @@ TEST_F(AppTest, EscAsksToExitAndNoKeepsTheProgramRunning) {
   EXPECT_EQ(quits_, 0);
   EXPECT_FALSE(window_->close());
   EXPECT_TRUE(window_->isVisible());
+
+  QTest::keyClick(window_->UnknownWordsList(), Qt::Key_Escape);
+  EXPECT_EQ(prompts_.questions.size(), 3);
+  EXPECT_EQ(quits_, 0);
 
   prompts_.answer = true;
   EXPECT_TRUE(window_->close());
