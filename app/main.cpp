@@ -31,12 +31,17 @@ int main(int argc, char** argv) {
 
   parlento::gui::MainWindow window;
   window.show();
-  QTimer::singleShot(0, &window, [&window, screenshot_folder] {
-    window.EnsureStarted();
-    if (!screenshot_folder.isEmpty()) {
-      int status = parlento::gui::TakeScreenshots(window, screenshot_folder) ? 0 : 1;
-      QCoreApplication::exit(status);
-    }
-  });
+  QTimer::singleShot(0, &window, [&window] { window.EnsureStarted(); });
+  if (!screenshot_folder.isEmpty()) {
+    // Once the start-up has run (an activation may be running it, and this
+    // must not wait inside it), picture every window and end.
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, screenshot_folder] {
+      if (!window.Started()) return;
+      poll->stop();
+      QCoreApplication::exit(parlento::gui::TakeScreenshots(window, screenshot_folder) ? 0 : 1);
+    });
+    poll->start(50);
+  }
   return app.exec();
 }

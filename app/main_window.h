@@ -42,7 +42,7 @@ class MainWindow : public QMainWindow {
 
   // Runs the start-up sequence unless an activation already ran it.
   void EnsureStarted();
-  bool Started() const { return activation_count_ > 0; }
+  bool Started() const { return activation_count_ > 0 && !starting_up_; }
 
   // Commands.
   void ClickButton(int k);
