@@ -1,10 +1,47 @@
 #include <QApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTimer>
 
 #include "app/main_window.h"
+#include "app/screenshots.h"
+#include "core/files.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Parlento"));
+  QApplication::setOrganizationName(QStringLiteral("Parlento"));
+
+  // The shipped data beside the program; the user's own word pairs in the
+  // user's data folder, created on the first save.
+  parlento::files::SetDataFolder(
+      QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("data")).toStdString());
+  parlento::files::SetUserFolder(
+      QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdString());
+
+  QString screenshot_folder;
+  const QStringList args = QCoreApplication::arguments();
+  for (int i = 1; i < args.size(); ++i) {
+    if (args[i] == QStringLiteral("--data") && i + 1 < args.size()) {
+      parlento::files::SetDataFolder(args[++i].toStdString());
+    } else if (args[i] == QStringLiteral("--screenshot") && i + 1 < args.size()) {
+      screenshot_folder = args[++i];
+    }
+  }
+
   parlento::gui::MainWindow window;
   window.show();
+  QTimer::singleShot(0, &window, [&window] { window.EnsureStarted(); });
+  if (!screenshot_folder.isEmpty()) {
+    // Once the start-up has run (an activation may be running it, and this
+    // must not wait inside it), picture every window and end.
+    auto* poll = new QTimer(&window);
+    QObject::connect(poll, &QTimer::timeout, &window, [&window, poll, screenshot_folder] {
+      if (!window.Started()) return;
+      poll->stop();
+      QCoreApplication::exit(parlento::gui::TakeScreenshots(window, screenshot_folder) ? 0 : 1);
+    });
+    poll->start(50);
+  }
   return app.exec();
 }

@@ -10,7 +10,7 @@ build=${PARLENTO_BUILD_DIR:-$here/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # Debian packages the build, the tests and the window need.
-packages=(g++ cmake make libgtest-dev qt6-base-dev xvfb xauth clang-14 libclang-rt-14-dev)
+packages=(g++ cmake make libgtest-dev qt6-base-dev xvfb xauth fonts-dejavu-core clang-14 libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
