@@ -61,7 +61,8 @@ inline const Text RangeMark = "\xFB";
   X(Num, SentenceCount, 0)                                                      \
   X(Num, SentenceIndex, -1)                                                     \
   X(Num, SentenceSearchPos, 1)                                                  \
-  X(Text, SubjectPossessive, "its")
+  X(Text, SubjectPossessive, "its")                                             \
+  X(Text, SeenWords, "")                /* base forms introduced with a/an, each + " " */
 
 // Per sentence.
 #define PARLENTO_SENTENCE_STATE(X)                                              \
@@ -88,7 +89,9 @@ inline const Text RangeMark = "\xFB";
   X(Num, PreviousTense, 0)                                                      \
   X(Text, PreviousPendingWord, "")                                              \
   X(Text, PreviousLookedUpForm, "")                                             \
-  X(Num, PluralSubject, 0)
+  X(Num, PluralSubject, 0)                                                      \
+  X(Text, AnalysisDoneWord, "")         /* word and target slot at which the */ \
+  X(Num, AnalysisDoneIndex, 0)          /* Finnish analysis last began */
 
 // Per word.
 #define PARLENTO_WORD_STATE(X)                                                  \
