@@ -20,7 +20,7 @@ bool RunBlockA() {
     return true;
   }
   // A2: "talon katto" where the word ends in a/ä after a genitive noun -- looked up without its last letter.
-  if (RULE("A2", Within(2, "aaää"_w) && CodesEndWith("01"))) {
+  if (RULE("A2", Within(2, "aaää"_w))) if (CodesEndWith("01")) {
     if (gen(TI - 1) > 0) {
       if (Try(1)) return true;
     }
@@ -420,7 +420,7 @@ bool RunBlockB() {
     }
   }
   // B19: "ei eroteta" -- the negation reads "is not"; not found: the word becomes "erotetaan".
-  if (RULE("B19", Last(4, " teta tetä deta detä neta netä "_w) && NegationSlot > 0)) {
+  if (RULE("B19", Last(4, " teta tetä deta detä neta netä "_w))) if (NegationSlot > 0) {
     if (Try(3, "aa")) {
       T(NegationSlot) = "is not";
       Tense = 2;

@@ -113,7 +113,7 @@ bool RunBlockC() {
     if (Try(1)) return true;
   }
   // C13: "ei sanota" -- after a negation the word becomes "sanotaan" for the rules after.
-  if (RULE("C13", Last(2, " ta tä "_w) && NegationSlot > 0)) {
+  if (RULE("C13", Last(2, " ta tä "_w))) if (NegationSlot > 0) {
     CurrentWord = CurrentWord + Right(CurrentWord, 1) + "n";
   }
   // C14: "-tomien" -- plural genitive of -ton.
@@ -237,7 +237,7 @@ bool RunBlockC() {
     }
   }
   // C30: "viisi taloa" -- the partitive after a numeral is plural.
-  if (RULE("C30", Last(2, " aa ää "_w) && CodesEndWith("05"))) {
+  if (RULE("C30", Last(2, " aa ää "_w))) if (CodesEndWith("05")) {
     if (tag(TI - 1) == "Nu") {
       if (Try(1)) {
         PluralFlag = 1;

@@ -11,7 +11,7 @@ namespace parlento::entry {
 bool RunBlockE() {
   Num& TI = TargetIndex;
   // E1: noun + "tehdessä" -- "is doing", "as".
-  if (RULE("E1", Last(4, " essa essä "_w) && CodesEndWith("01"))) {
+  if (RULE("E1", Last(4, " essa essä "_w))) if (CodesEndWith("01")) {
     if (Try(4, "a") || Try(4, "taa") || Try(5, "taa") || Try(5, "aa")) {
       if (KeepVerb()) {
         IngFormFlag = 1;
@@ -25,7 +25,7 @@ bool RunBlockE() {
     }
   }
   // E2: noun + "-essa"/"-ttua" -- "after" + participle.
-  if (RULE("E2", Last(4, " essa essä ttua ttyä "_w) && CodesEndWith("01"))) {
+  if (RULE("E2", Last(4, " essa essä ttua ttyä "_w))) if (CodesEndWith("01")) {
     if (Try(4, "a") || Try(5, "taa") || Try(5, "aa")) {
       if (KeepVerb()) {
         Tense = 2;
@@ -380,7 +380,7 @@ bool RunBlockF() {
     }
   }
   // F12: "he tulevat" -- a verb after "he" or "ne".
-  if (RULE("F12", Last(3, " vat vät "_w) && TI > 1)) {
+  if (RULE("F12", Last(3, " vat vät "_w))) if (TI > 1) {
     if (InList(LCase(S(SI - 2)), " he ne ")) {
       if (Try(3, "a")) {
         if (KeepVerb()) return true;
@@ -399,14 +399,14 @@ bool RunBlockF() {
     if (Try(1, "taa")) return true;
   }
   // F15: "-a" -- the word without it; plural after a numeral.
-  if (RULE("F15", Within(1, "aä"_w) && TI > 2 && !Contains(ClassHistory, "78"))) {
+  if (RULE("F15", Within(1, "aä"_w))) if (TI > 2) if (!Contains(ClassHistory, "78")) {
     if (Try(1, "")) {
       if (tag(TI - 2) == "Nu") PluralFlag = 1;
       return true;
     }
   }
   // F16: "-ia" -- as F15.
-  if (RULE("F16", Last(2, " ia iä "_w) && TI > 2)) {
+  if (RULE("F16", Last(2, " ia iä "_w))) if (TI > 2) {
     if (Try(1, "")) {
       if (tag(TI - 2) == "Nu") PluralFlag = 1;
       return true;
@@ -428,7 +428,7 @@ bool RunBlockF() {
     }
   }
   // F19: "Pekalla on" -- "Pekka has"; the verb is passed over.
-  if (RULE("F19", Last(3, " lla llä "_w) && S(SI + 2) == "on")) {
+  if (RULE("F19", Last(3, " lla llä "_w))) if (S(SI + 2) == "on") {
     if (Try(3, "")) {
       Suffix(" has");
       SI = SI + 2;

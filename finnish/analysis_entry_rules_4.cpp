@@ -20,7 +20,7 @@ bool RunBlockG() {
     }
   }
   // G2: "-vat" before a word in -t -- a plural noun, not a verb.
-  if (RULE("G2", Last(3, " vat vät "_w) && EndsWith(S(SI + 2), "t"))) {
+  if (RULE("G2", Last(3, " vat vät "_w))) if (EndsWith(S(SI + 2), "t")) {
     if (Try(1, "")) {
       if (WordClass != 3) {
         PluralFlag = 1;
@@ -73,7 +73,7 @@ bool RunBlockG() {
     }
   }
   // G8: "tekemässään" -- "in his" + participle.
-  if (RULE("G8", Last(7, " massaan mässään "_w) && TI > 1)) {
+  if (RULE("G8", Last(7, " massaan mässään "_w))) if (TI > 1) {
     if (Try(7, "a")) {
       if (KeepVerb()) {
         PendingWord = "in his";
@@ -364,7 +364,7 @@ bool RunBlockH() {
     }
   }
   // H15: noun + "-mista" -- "from" + participle.
-  if (RULE("H15", Within(5, " mista mistä milta miltä "_w) && CodesEndWith("01"))) {
+  if (RULE("H15", Within(5, " mista mistä milta miltä "_w))) if (CodesEndWith("01")) {
     if (Try(5, "a")) {
       if (KeepVerb()) {
         Tense = 3;

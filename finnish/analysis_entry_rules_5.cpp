@@ -120,7 +120,7 @@ bool RunBlockI() {
     }
   }
   // I14: "Helsingistä" -- "from" a capitalised name.
-  if (RULE("I14", Within(4, " ilta iltä  ista istä"_w) && BeginsWithCapital(S(SI)))) {
+  if (RULE("I14", Within(4, " ilta iltä  ista istä"_w))) if (BeginsWithCapital(S(SI))) {
     if (Try(3, "") || Try(4, "")) {
       PendingWord = "from";
       return true;
@@ -334,7 +334,7 @@ bool RunBlockJ() {
     }
   }
   // J8: noun + "-oista" -- "from", plural.
-  if (RULE("J8", Last(5, " oista öistä "_w) && CodesEndWith("01"))) {
+  if (RULE("J8", Last(5, " oista öistä "_w))) if (CodesEndWith("01")) {
     if (Try(4)) {
       PluralFlag = 1;
       PendingWord = "from";
@@ -364,8 +364,7 @@ bool RunBlockJ() {
     }
   }
   // J12: noun + "-ttava" -- "must".
-  if (RULE("J12", Last(7, " dettava dettävä tettava tettävä duttava dyttävä "_w) && CodesEndWith("01") &&
-                      !Contains(ClassHistory, "95"))) {
+  if (RULE("J12", Last(7, " dettava dettävä tettava tettävä duttava dyttävä "_w))) if (CodesEndWith("01")) if (!Contains(ClassHistory, "95")) {
     if (Try(6, "taa") || Try(6, "aa")) {
       if (KeepVerb()) {
         Prefix("must ");
@@ -375,7 +374,7 @@ bool RunBlockJ() {
     }
   }
   // J13: noun + "-vat" after a preposition -- an adjective.
-  if (RULE("J13", Last(3, " vat vät "_w) && CodesEndWith("01") && PreviousPendingWord != "")) {
+  if (RULE("J13", Last(3, " vat vät "_w))) if (CodesEndWith("01")) if (PreviousPendingWord != "") {
     if (Try(1)) {
       if (FoundClass(5)) return true;
       TakeBack();
@@ -389,7 +388,7 @@ bool RunBlockJ() {
     return true;
   }
   // J15: "ei eroteta" -- the negation slot is emptied, "is not" waits.
-  if (RULE("J15", Last(3, " eta etä "_w) && NegationSlot > 0)) {
+  if (RULE("J15", Last(3, " eta etä "_w))) if (NegationSlot > 0) {
     if (Try(2, "a")) {
       if (KeepVerb()) {
         SetCode(NegationSlot, "08");
@@ -401,7 +400,7 @@ bool RunBlockJ() {
     }
   }
   // J16..J18: "-sta": after an adjective the word itself, else "from", else a verb.
-  if (RULE("J16", Last(3, " sta stä "_w) && CodesEndWith("05"))) {
+  if (RULE("J16", Last(3, " sta stä "_w))) if (CodesEndWith("05")) {
     if (Try(2)) return true;
   }
   if (RULE("J17", Last(3, " sta stä "_w))) {
@@ -747,20 +746,17 @@ bool RunBlockK() {
     }
   }
   // K26..K28: noun + "-vat" after "and", "or", or its own partitive -- a verb.
-  if (RULE("K26", Last(3, " vat vät "_w) && CodesEndWith("01") && PreviousPendingWord == "" &&
-                      Contains(T(TI - 1), " and "))) {
+  if (RULE("K26", Last(3, " vat vät "_w))) if (CodesEndWith("01")) if (PreviousPendingWord == "") if (Contains(T(TI - 1), " and ")) {
     if (Try(3, "a")) {
       if (KeepVerb()) return true;
     }
   }
-  if (RULE("K27", Last(3, " vat vät "_w) && CodesEndWith("01") && PreviousPendingWord == "" &&
-                      Contains(T(TI - 1), " or "))) {
+  if (RULE("K27", Last(3, " vat vät "_w))) if (CodesEndWith("01")) if (PreviousPendingWord == "") if (Contains(T(TI - 1), " or ")) {
     if (Try(3, "a")) {
       if (KeepVerb()) return true;
     }
   }
-  if (RULE("K28", Last(3, " vat vät "_w) && CodesEndWith("01") && PreviousPendingWord == "" &&
-                      S(SI - 2) == PreviousLookedUpForm + "a")) {
+  if (RULE("K28", Last(3, " vat vät "_w))) if (CodesEndWith("01")) if (PreviousPendingWord == "") if (S(SI - 2) == PreviousLookedUpForm + "a") {
     if (Try(3, "a")) {
       if (KeepVerb()) return true;
     }
@@ -775,14 +771,14 @@ bool RunBlockK() {
     }
   }
   // K30: "-vat" after a plural word -- "their".
-  if (RULE("K30", Last(3, " vat vät "_w) && SI > 2 && EndsWith(S(SI - 2), "t"))) {
+  if (RULE("K30", Last(3, " vat vät "_w))) if (SI > 2) if (EndsWith(S(SI - 2), "t")) {
     if (Try(3, "a") || Try(4, "ta") || Try(4, "ea")) {
       SubjectPossessive = "their";
       return true;
     }
   }
   // K31: "they" + "-vat" -- "their".
-  if (RULE("K31", Last(3, " vat vät "_w) && CodesEndWith("29") && T(TI - 1) == "they")) {
+  if (RULE("K31", Last(3, " vat vät "_w))) if (CodesEndWith("29")) if (T(TI - 1) == "they") {
     if (Try(3, "a") || Try(4, "la") || Try(3)) {
       SubjectPossessive = "their";
       return true;
