@@ -6,7 +6,7 @@ namespace parlento {
 namespace {
 
 TEST(FinnishLiteral, ConvertsUtf8ToCodePageBytes) {
-  EXPECT_STREQ("ksestään"_w, "kseste\xE4\xE4n");
+  EXPECT_STREQ("ksestään"_w, "ksest\xE4\xE4n");
   EXPECT_STREQ("Šö€"_w, "\x8A\xF6\x80");
   EXPECT_STREQ("plain"_w, "plain");
 }
