@@ -35,20 +35,36 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     STEP("1");
     return true;
   }
-  // 2..7: adverbs and particles with a fixed form.
-  struct Fixed {
-    const char* word;
-    const char* ending;
-  };
-  static const Fixed kFixed[] = {{"yli", "i"},  {"että"_w, "ä"_w}, {"yhtään"_w, "n"},
-                                 {"kovin", "n"}, {"hyvin", "n"},    {"noin", "n"}};
-  for (const Fixed& f : kFixed) {
-    if (AnyCase(word, f.word)) {
-      STEP("2-7");
-      FormCut = 1;
-      FormTable(1) = f.ending;
-      return true;
-    }
+  // 2..7: adverbs and particles with a fixed form: "ylin" is no form of "yli".
+  if (RULE("2", AnyCase(word, "yli"))) {
+    FormCut = 1;
+    FormTable(1) = "i";
+    return true;
+  }
+  if (RULE("3", AnyCase(word, "että"_w))) {
+    FormCut = 1;
+    FormTable(1) = "ä"_w;
+    return true;
+  }
+  if (RULE("4", AnyCase(word, "yhtään"_w))) {
+    FormCut = 1;
+    FormTable(1) = "n";
+    return true;
+  }
+  if (RULE("5", AnyCase(word, "kovin"))) {
+    FormCut = 1;
+    FormTable(1) = "n";
+    return true;
+  }
+  if (RULE("6", AnyCase(word, "hyvin"))) {
+    FormCut = 1;
+    FormTable(1) = "n";
+    return true;
+  }
+  if (RULE("7", AnyCase(word, "noin"))) {
+    FormCut = 1;
+    FormTable(1) = "n";
+    return true;
   }
   // 8: "suurin" is inflected as "suurempi".
   if (RULE("8", AnyCase(word, "suurin"))) word = "suurempi";
