@@ -35,7 +35,7 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     STEP("1");
     return true;
   }
-  // 2..7: adverbs and particles with a fixed form: "ylin" is no form of "yli".
+  // 2..7: adverbs and particles that keep their form: the ending is their own last letter.
   if (RULE("2", AnyCase(word, "yli"))) {
     FormCut = 1;
     FormTable(1) = "i";

@@ -81,7 +81,8 @@ class AnalysisEntryTest : public ::testing::Test {
         {"kissa", {"cat", 1}},      {"talo", {"house", 1}},     {"puhua", {"speak", 3}},
         {"tehdä"_w, {"do", 3}},      {"sanoa", {"say", 3}},      {"rakentaa", {"build", 3}},
         {"kirja", {"book", 1}},     {"kaunis", {"beautiful", 5}}, {"tulla", {"come", 3}},
-        {"ajatella", {"think", 3}}, {"kuusi", {"six", 5}},      {"antaa", {"give", 3}},      {"muuttaa", {"change", 3}},
+        {"ajatella", {"think", 3}}, {"kuusi", {"six", 5}},      {"antaa", {"give", 3}},      {"kokous", {"meeting", 1}}, {"estää"_w, {"prevent", 3}},
+        {"oppia", {"learn", 3}},   {"suomalainen", {"Finnish", 5}},      {"muuttaa", {"change", 3}},
     };
     g_looked_up.clear();
     g_stage2_calls = 0;
@@ -121,6 +122,15 @@ TEST_F(AnalysisEntryTest, RecognisedWords) {
       {"ajattelivat", "think", "", 1, 3, 0, 0},
       {"kirjojen", "book", "", 0, 1, 1, 1},
       {"tulvii", "flood", "", 0, 3, 1, 0},
+      {"kokouksessa", "meeting", "in", 0, 1, 0, 0},
+      {"kokouksenkaan", "meeting", "", 0, 1, 0, 1},     // the clitic goes, then "-ksen"
+      {"estä"_w, "prevent", "", 0, 3, 0, 0},
+      {"oppiakseen", "in order to learn", "", 0, 8, 0, 0},
+      {"suomalaiset", "Finnish", "", 0, 5, 1, 0},
+      {"tekemään"_w, "do", "to", 0, 3, 0, 0},
+      {"talossaan", "house", "in its", 0, 1, 0, 0},
+      {"kirjoja", "book", "", 0, 1, 1, 0},
+      {"sanoisi", "say", "would", 0, 3, 0, 0},
   };
   for (const Case& c : cases) {
     ResetAllState();
@@ -249,6 +259,38 @@ TEST_F(AnalysisEntryTest, NegatedPassiveRewritesTheNegationSlot) {
   EXPECT_EQ(Text(T(3)).str(), "is not");
   EXPECT_EQ(code(3).str(), "88");
   EXPECT_EQ(PendingWord.str(), "is");
+}
+
+TEST_F(AnalysisEntryTest, TemporalEssaForm) {
+  // "antaessaan": the possessive "-aan" goes, "antaa" is a verb.
+  TargetIndex = 2;
+  CurrentWord = "antaessaan";
+  Num done = 0;
+  AnalyseTemporalEssaForm(done);
+  EXPECT_EQ(done.value(), 1);
+  EXPECT_EQ(Target(), "give");
+  EXPECT_EQ(PendingWord.str(), "when");
+  EXPECT_EQ(CurrentWord.str(), "antaessa");
+  // A noun found for the word is given up: nothing stays, the word comes back.
+  ResetAllState();
+  TargetIndex = 2;
+  PendingWord = "in";
+  CurrentWord = "kirjaessa";
+  done = 1;
+  AnalyseTemporalEssaForm(done);
+  EXPECT_EQ(done.value(), 0);
+  EXPECT_EQ(WordHandled.value(), 0);
+  EXPECT_EQ(TargetIndex.value(), 2);
+  EXPECT_EQ(CurrentWord.str(), "kirjaessa");
+  EXPECT_EQ(PendingWord.str(), "");
+}
+
+TEST_F(AnalysisEntryTest, Questions) {
+  // "puhuisiko": "would" with the verb held back.
+  Analyse("puhuisiko");
+  EXPECT_EQ(Target(), "would");
+  EXPECT_EQ(DeferredWord.str(), "speak");
+  EXPECT_EQ(WordClass.value(), 3);
 }
 
 TEST_F(AnalysisEntryTest, WholeWordsAndQuestions) {
