@@ -161,6 +161,48 @@ TEST_F(ParadigmTest, ComputedRowsAndRepairs) {
   EXPECT_EQ(Slot(7), "leria");
 }
 
+TEST_F(ParadigmTest, RowsThatSupplyTheirOwnCut) {
+  // "leveä": its row writes the slots and the cut, so no defaults follow.
+  FormCut = 9;
+  Forms(1, "leveä"_w);
+  EXPECT_EQ(FormCut.value(), 3);
+  EXPECT_EQ(Slot(1), "veän"_w);
+  EXPECT_EQ(Slot(3), "");  // not written by the row, nothing to derive from
+  // "rae" only while no cell matched; "Rae" takes the defaults.
+  Forms(1, "rae");
+  EXPECT_EQ(Slot(2), "rakeiden");
+  Forms(1, "Rae");
+  EXPECT_EQ(FormCut.value(), 2);
+  EXPECT_EQ(Slot(1), "aen");
+  // "tuhkapatsas"-like words: all nine slots from the row.
+  ParadigmEndings = "tsas/";
+  FinnishNounParadigms.items()[1] = "#tsaan#tsaiden#x#tsaita#x#x#tsasta#tsaaseen#tsaisiin#";
+  Forms(1, "patsas");
+  EXPECT_EQ(FormCut.value(), 4);
+  EXPECT_EQ(Slot(1), "saan");  // the row for "patsas" replaces the table's
+}
+
+TEST_F(ParadigmTest, VowelHarmonyOfNenWords) {
+  ParadigmEndings = "inen/";
+  FinnishNounParadigms.items()[1] = "#isen#isten#x#isia#x#x#ista#iseen#isiin#";
+  struct Case {
+    const char* word;
+    const char* partitive_plural;
+    const char* partitive;
+  } cases[] = {
+      {"laulaminen", "sia", "sta"},
+      {"tekeminen", "siä"_w, "stä"_w},     // no a, o or u in the word
+      {"ymmärtäminen"_w, "siä"_w, "stä"_w},
+      {"aulöllinen"_w, "siä"_w, "stä"_w},  // a front vowel just before "linen"
+      {"kaupallinen", "sia", "sta"},
+  };
+  for (const Case& c : cases) {
+    Forms(1, c.word);
+    EXPECT_EQ(Slot(4), c.partitive_plural) << c.word;
+    EXPECT_EQ(Slot(7), c.partitive) << c.word;
+  }
+}
+
 TEST_F(ParadigmTest, Verbs) {
   auto f = Forms(2, "puhua");
   EXPECT_EQ(FormCut.value(), 5);
@@ -176,6 +218,13 @@ TEST_F(ParadigmTest, Verbs) {
   EXPECT_EQ(FormCut.value(), 4);
   EXPECT_EQ(Slot(1), "ipaa");
   EXPECT_EQ(Slot(6), "ivattiin");
+  // Rows that set the cut themselves.
+  Forms(2, "haukkua");
+  EXPECT_EQ(FormCut.value(), 3);
+  EXPECT_EQ(Slot(2), "kui");
+  Forms(2, "hongaista");
+  EXPECT_EQ(FormCut.value(), 6);
+  EXPECT_EQ(Slot(6), "gaistiin");
   // "antaa" takes its plural stem only with a plural subject.
   Forms(2, "antaa");
   EXPECT_EQ(Slot(1), "");
