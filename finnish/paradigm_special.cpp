@@ -123,7 +123,12 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     return true;
   }
   // 21, 22: "Vantaa", "Tikkurila-Vantaa" -- the place name keeps its stem.
-  if (RULE("21", AnyCase(word, "vantaa") || EndsWith(word, "-vantaa"))) {
+  if (RULE("21", AnyCase(word, "vantaa"))) {
+    Fill(3, {"taan", "taan", "taa", "taa", "taa", "taa", "taa", "taa", "taa"});
+    restore();
+    return true;
+  }
+  if (RULE("22", EndsWith(word, "-vantaa"))) {
     Fill(3, {"taan", "taan", "taa", "taa", "taa", "taa", "taa", "taa", "taa"});
     restore();
     return true;
