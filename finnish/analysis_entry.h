@@ -1,0 +1,92 @@
+#pragma once
+// The entry stage of the Finnish word analysis: the vocabulary its ending
+// rules are written in. A rule tests the end of CurrentWord, tries candidate
+// base forms through the look-up (letters cut, an ending added), checks what
+// was found and records what the ending asks of the English word:
+//
+//   // A7: "talouksessa" -- "in" the house.
+//   if (RULE("A7", Last(6, " ksessa ksessä "_w))) {
+//     if (Try(6, "s")) { PendingWord = "in"; return true; }   // end
+//   }                                                          // next
+//
+// Each block of rules is a function that returns true when a rule ended the
+// analysis.
+#include "core/text_finnish.h"
+#include "engine/procedures.h"
+
+namespace parlento {
+
+// The procedures the analysis calls. A test puts fakes here (a fixture
+// dictionary in place of the look-up); the program never changes them.
+struct AnalysisCalls {
+  void (*look_up_word)(Num& cut, Text& ending) = &LookUpWord;
+  void (*rebuild_verb_base_form)(Num& row, Num& cut, Text& ending) = &RebuildVerbBaseForm;
+  void (*make_past_form)() = &MakePastForm;
+  void (*make_ing_form)() = &MakeIngForm;
+  void (*make_s_form)() = &MakeSForm;
+  void (*next_stage)() = &AnalyseFinnishSuffixesStage02;
+};
+inline AnalysisCalls g_analysis_calls;
+
+// The -essa form with a possessive suffix: "puhuessani" gives "speak" with
+// "when" pending. done is 1 when the word was recognised.
+void AnalyseTemporalEssaForm(Num& done);
+
+namespace entry {
+
+// Values of one call of the analysis: the word to restore, and the target
+// slot of the first negation word of the sentence (0 when there is none).
+inline Text SavedWord;
+inline Num NegationSlot;
+
+// Ending tests on CurrentWord.
+bool Last(int n, const char* list);    // last n letters in a blank-framed list
+bool Within(int n, const char* list);  // last n letters anywhere in the list
+bool Ends(const char* tail);
+bool Is(const char* word);
+bool Holds(const char* part);
+
+// One candidate: CurrentWord without its last `cut` letters, followed by
+// `ending`, looked up unless an earlier candidate was found. True when a word
+// has been found.
+bool Try(int cut, const char* ending = "");
+bool Found();
+bool FoundVerb();
+bool FoundClass(int word_class);
+// Undoes a find: the new target slot is given up.
+void TakeBack();
+// Writes an English word without a look-up.
+void NewWord(const Text& english);
+// CurrentWord := SavedWord.
+void Restore();
+// The found word is a genitive.
+void Genitive();
+// Text in front of / behind the found word.
+void Prefix(const Text& text);
+void Suffix(const Text& text);
+// The English word forms of the found word.
+void Past();
+void Ing();
+void SForm();
+// A verb found stays; any other find is given up. True for a verb.
+bool KeepVerb();
+// The found verb becomes its past participle used as an adjective: Tense 3,
+// MakePastForm, class 5, Tense 0.
+void ParticipleAdjective();
+
+// The rule blocks, in their running order; each returns true when a rule
+// ended the analysis.
+bool RunBlockA();  // participles, passives and local cases
+bool RunBlockB();  // single words, street names, plurals, the negated passive
+bool RunBlockC();  // river names, participles, plurals and case endings
+bool RunBlockD();  // endings from -sten to -eensa
+bool RunBlockE();  // endings from -essa to -nee
+bool RunBlockF();  // endings from -aisessa to -mien
+bool RunBlockG();  // past plurals, possessive locatives, agent participles
+bool RunBlockH();  // passive conditionals, past persons and case endings
+bool RunBlockI();  // participles, -isi conditionals and the last genitives
+bool RunBlockJ();  // past stems, participles, local cases, four whole words
+bool RunBlockK();  // questions, participles and plural verbs
+
+}  // namespace entry
+}  // namespace parlento

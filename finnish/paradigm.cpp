@@ -1,0 +1,175 @@
+// The Finnish paradigm builder: for a base word and a mode (1 nominal, 2
+// verb) it fills FormTable with endings and sets FormCut, the number of
+// trailing letters of the word that every ending replaces. A caller builds a
+// form as the word without its last FormCut letters + the slot's ending:
+// "auto" gives FormCut 2 and slot 1 "ton", so the genitive is "auton".
+//
+// Nominal slots: 1 genitive singular, 2 genitive plural, 3 nominative plural,
+// 4 partitive plural, 5 singular stem, 6 plural stem, 7 partitive singular,
+// 8 illative singular, 9 illative plural. Verb slots: 1 present stem, 2 past
+// stem, 3 passive past participle, 4 and 5 active past participles (singular,
+// plural), 6 passive past, 7 conditional stem.
+#include "finnish/paradigm.h"
+
+#include "core/rules.h"
+#include "core/window.h"
+#include "lexicon/lexicon_state.h"
+
+#define PARLENTO_RULE_GROUP "fi.paradigm"
+
+namespace parlento {
+
+namespace {
+
+using paradigm::Call;
+
+// The ending search: the last n letters of the word, lower-cased, + "/" in
+// the cell string (a shorter word is taken whole).
+Num FindCell(const Text& cells, const Text& word, int n) {
+  return InStr(cells, LCase(Right(word, n)) + "/");
+}
+
+void NominalPath(Text& word, Call& call) {
+  Num p;
+  Num row;
+  Num skip;
+  Num pos;
+  Num hash;
+  Text line;
+  Text field;
+  bool long_cells = false;
+  call.found = 0;
+  // The ending search: the longest cell that closes the word.
+  if (Len(word) == 3) {
+    p = FindCell(ParadigmEndings, word, 3);
+    if (p > 0) FormCut = 3;
+  }
+  if (p == 0) {
+    p = FindCell(LongParadigmEndings, word, 5);
+    if (p > 0) {
+      FormCut = 5;
+      long_cells = true;
+    }
+  }
+  if (p == 0) {
+    p = FindCell(ParadigmEndings, word, 4);
+    if (p > 0) FormCut = 4;
+  }
+  if (p == 0) {
+    p = FindCell(ParadigmEndings, word, 3);
+    if (p > 0) FormCut = 3;
+  }
+  call.found = p;
+  // The row of the matching cell; a three-letter match drops the first
+  // letter of every ending.
+  if (p > 0) {
+    STEP("row-read");
+    if (long_cells) {
+      row = static_cast<long long>((p.value() - 1) / 6) + 1951;
+    } else {
+      row = static_cast<long long>((p.value() - 1) / 5) + 1;
+    }
+    if (FormCut == 3) {
+      skip = 1;
+    } else {
+      skip = 0;
+    }
+    line = FinnishNounParadigms(row);
+    pos = 2;
+    for (int slot = 1; slot <= 9; ++slot) {
+      hash = InStr(pos, line, "#");
+      field = Mid(line, pos, hash - pos);
+      FormTable(slot) = Mid(field, skip + 1);
+      pos = hash + 1;
+    }
+  }
+  // Derived slots: the singular stem and nominative plural from the
+  // genitive, the plural stem from the illative plural ("taloihin" -> "taloi").
+  FormTable(5) = Left(FormTable(1), Len(FormTable(1)) - 1);
+  FormTable(3) = Left(FormTable(1), Len(FormTable(1)) - 1) + "t";
+  if (EndsWith(FormTable(9), "hin")) {
+    FormTable(6) = Left(FormTable(9), Len(FormTable(9)) - 3);
+  } else {
+    FormTable(6) = Left(FormTable(9), Len(FormTable(9)) - 2);
+  }
+  paradigm::RunNominalOverrides(word, call);
+  // Default endings for a word nothing matched: "pub" -> "pubin", "auto" -> "auton".
+  if (FormTable(1) == "" && call.found == 0) {
+    STEP("defaults");
+    Text l2;
+    Text last;
+    l2 = Right(word, 2);
+    last = Right(word, 1);
+    if (!CharIn(last, "aeiouäöy"_w)) {
+      const Text endings[9] = {l2 + "in", l2 + "in", l2, l2, l2 + "i", l2 + "i", l2, l2 + "iin", l2 + "eihin"};
+      for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = endings[slot - 1];
+    } else {
+      const Text endings[9] = {l2 + "n", l2 + "n", l2, l2, l2, l2, l2, l2 + last + "n", l2 + last + "n"};
+      for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = endings[slot - 1];
+    }
+    FormCut = 2;
+    T(TargetIndex) = call.saved_target;
+    return;
+  }
+  // Rows read through the five-letter cells replace four letters in the end.
+  if (FormCut == 5) FormCut = 4;
+  if (LCase(word) == "housut") FormCut = 5;
+  T(TargetIndex) = call.saved_target;
+}
+
+void VerbPath(Text& word) {
+  Num p;
+  Num pos;
+  Num hash;
+  Text records;
+  Text vowel;
+  FormCut = 4;
+  records = FinnishVerbParadigms(2);
+  if (Len(word) > 5) {
+    p = InStr(records, "/" + LCase(Right(word, 6)) + "#");
+    if (p > 0) FormCut = 6;
+  }
+  if (Len(word) > 4 && p == 0) {
+    p = InStr(records, "/" + LCase(Right(word, 5)) + "#");
+    if (p > 0) FormCut = 5;
+  }
+  if (p == 0) p = InStr(records, "/" + LCase(Right(word, 4)) + "#");
+  if (p > 0) {
+    STEP("record-read");
+    pos = p + FormCut + 2;
+    for (int slot = 1; slot <= 6; ++slot) {
+      hash = InStr(pos, records, "#");
+      FormTable(slot) = Mid(records, pos, hash - pos);
+      pos = hash + 1;
+    }
+    if (Right(word, 1) == "a") {
+      vowel = "u";
+    } else {
+      vowel = "y";
+    }
+    if (EndsWith(word, "estä"_w)) FormTable(6) = "estiin";
+    // The record's third field is the conditional stem; slot 3 becomes the
+    // passive participle: "ttiin" -> "ttu".
+    FormTable(7) = FormTable(3);
+    FormTable(3) = Left(FormTable(6), Len(FormTable(6)) - 3) + vowel;
+  }
+  paradigm::RunVerbOverrides(word);
+}
+
+}  // namespace
+
+void BuildFinnishParadigm(Num& mode, Text& word) {
+  core::Tolerant tolerant;
+  Window().Yield();
+  FormTable.Allocate(kFormSlots);
+  Call call;
+  call.saved_target = T(TargetIndex);
+  if (paradigm::RunSpecialWords(mode, word, call)) return;
+  if (mode == 1) {
+    NominalPath(word, call);
+  } else if (mode == 2) {
+    VerbPath(word);
+  }
+}
+
+}  // namespace parlento

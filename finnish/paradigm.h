@@ -1,0 +1,25 @@
+#pragma once
+// The Finnish paradigm builder's inner parts: the special words run before
+// the mode split, and the ordered override rows of the nominal and verb
+// paths. BuildFinnishParadigm (engine/procedures.h) is the entry.
+#include "core/text_finnish.h"
+#include "engine/procedures.h"
+
+namespace parlento::paradigm {
+
+// Values of one call of the builder.
+struct Call {
+  Text saved_target;  // TargetTokens(TargetIndex) when the call began
+  Num found;          // where the ending search matched; a few rows use it
+};
+
+// Special words before the mode split ("minä", "Boston", "EU", "tuo" ...).
+// True when a row ended the call. `word` may be rewritten ("vaatteet" is
+// inflected as "vaate").
+bool RunSpecialWords(Num& mode, Text& word, Call& call);
+// The nominal override rows and vowel-harmony repairs, in order.
+void RunNominalOverrides(const Text& word, Call& call);
+// The verb override rows, in order.
+void RunVerbOverrides(const Text& word);
+
+}  // namespace parlento::paradigm

@@ -1,0 +1,237 @@
+// The override rows of the paradigm builder: each row recognises base words
+// by their ending or the whole word and writes its endings into the slots
+// it names, in place of what the table row or an earlier row put there.
+// Every row whose test holds applies; later rows overwrite earlier ones.
+// Rows are kept as tables in their running order, with the few computed
+// rows written as code between them.
+#include <string>
+#include <vector>
+
+#include "core/rules.h"
+#include "finnish/paradigm.h"
+
+namespace parlento::paradigm {
+
+namespace {
+
+enum Match : unsigned char {
+  kEnds,        // the word ends in the literal (case-sensitive)
+  kEndsEither,  // the word ends in one of the "|"-separated literals
+  kExactly,     // the word is the literal
+  kAnyCase,     // the word in lower case is the literal
+  kSlot6Is,     // slot 6 (not the word) is the literal
+};
+enum Cond : unsigned char {
+  kNone,
+  kFoundZeroMark,  // only while the found position is 0; then sets it to 1
+  kMark,           // sets the found position to 1
+  kBackVowel,      // the word holds a lower-case a, o or u
+  kNoBackVowel,    // the word holds none of them
+  kPluralFlag,     // PluralFlag > 0
+};
+
+struct OverrideRow {
+  const char* name;
+  Match match;
+  const char* literal;
+  Cond cond;
+  int cut;  // FormCut set by the row; 0: unchanged
+  const char* slots[9];  // nullptr: the slot is left as it is
+};
+
+constexpr const char* _ = nullptr;
+
+// The rows, in their running order (generated once from the row lists and
+// kept by hand since).
+#include "finnish/paradigm_tables.inc"
+
+// Each row is a named rule site, registered at start-up.
+template <std::size_t N>
+std::vector<core::RuleSite*> Sites(const char* group, const OverrideRow (&rows)[N]) {
+  std::vector<core::RuleSite*> sites;
+  for (const OverrideRow& r : rows) sites.push_back(new core::RuleSite(group, r.name, 0));
+  return sites;
+}
+
+struct Table {
+  const OverrideRow* rows;
+  std::size_t size;
+  std::vector<core::RuleSite*> sites;
+};
+template <std::size_t N>
+Table MakeTable(const char* group, const OverrideRow (&rows)[N]) {
+  return Table{rows, N, Sites(group, rows)};
+}
+
+const Table kNominalA = MakeTable("fi.paradigm.nominal.a", kFirstRows);
+const Table kNominalA2 = MakeTable("fi.paradigm.nominal.a", kFirstRowsAfterKansleri);
+const Table kNominalB = MakeTable("fi.paradigm.nominal.b", kSecondRows);
+const Table kNominalC = MakeTable("fi.paradigm.nominal.c", kThirdRows);
+const Table kNominalD = MakeTable("fi.paradigm.nominal.d", kWholeWordRows);
+const Table kNominalD2 = MakeTable("fi.paradigm.nominal.d", kWholeWordRowsAfterMpi);
+const Table kNominalE = MakeTable("fi.paradigm.nominal.e", kLastRows);
+const Table kNominalE2 = MakeTable("fi.paradigm.nominal.e", kLastRowsAfterRata);
+const Table kNominalE3 = MakeTable("fi.paradigm.nominal.e", kLastRowsAfterRepairs);
+const Table kVerb = MakeTable("fi.paradigm.verb", kVerbRows);
+const Table kVerb2 = MakeTable("fi.paradigm.verb", kVerbRowsAfterDa);
+
+bool HoldsBackVowel(const Text& word) {
+  return (Contains(word, "a") || Contains(word, "o") || Contains(word, "u")).is_true();
+}
+
+bool Matches(const OverrideRow& r, const Text& word) {
+  switch (r.match) {
+    case kEnds:
+      return EndsWith(word, r.literal).is_true();
+    case kEndsEither: {
+      std::string all = r.literal;
+      std::size_t start = 0;
+      while (true) {
+        std::size_t bar = all.find('|', start);
+        std::string one = all.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
+        if (EndsWith(word, Text(one)).is_true()) return true;
+        if (bar == std::string::npos) return false;
+        start = bar + 1;
+      }
+    }
+    case kExactly:
+      return (word == r.literal).is_true();
+    case kAnyCase:
+      return (LCase(word) == r.literal).is_true();
+    case kSlot6Is:
+      return (FormTable(6) == r.literal).is_true();
+  }
+  return false;
+}
+
+void Apply(const Table& table, const Text& word, Call& call) {
+  for (std::size_t i = 0; i < table.size; ++i) {
+    const OverrideRow& r = table.rows[i];
+    if (!Matches(r, word)) continue;
+    switch (r.cond) {
+      case kNone:
+      case kMark:
+        break;
+      case kFoundZeroMark:
+        if (!(call.found == 0).is_true()) continue;
+        break;
+      case kBackVowel:
+        if (!HoldsBackVowel(word)) continue;
+        break;
+      case kNoBackVowel:
+        if (HoldsBackVowel(word)) continue;
+        break;
+      case kPluralFlag:
+        if (!(PluralFlag > 0).is_true()) continue;
+        break;
+    }
+    core::Record(*table.sites[i]);
+    for (int slot = 1; slot <= 9; ++slot) {
+      if (r.slots[slot - 1]) FormTable(slot) = r.slots[slot - 1];
+    }
+    if (r.cut > 0) FormCut = r.cut;
+    if (r.cond == kFoundZeroMark || r.cond == kMark) call.found = 1;
+  }
+}
+
+// The vowel-harmony repair: the last letter of slot 4 and the letter of
+// slot 7 at the same position take the vowel of the `window`.
+void RepairVowel(const Text& window) {
+  Text vowel;
+  Num at;
+  if (Contains(window, "ä"_w) || Contains(window, "ö"_w) || Contains(window, "y")) {
+    vowel = "ä"_w;
+  } else if (Contains(window, "a") || Contains(window, "o") || Contains(window, "u")) {
+    vowel = "a";
+  } else {
+    return;
+  }
+  if (FormTable(4) == "") return;
+  at = Len(FormTable(4));
+  Text s4;
+  s4 = FormTable(4);
+  MidSet(s4, at, 1, vowel);
+  FormTable(4) = s4;
+  if (Len(FormTable(7)) < at) return;
+  Text s7;
+  s7 = FormTable(7);
+  MidSet(s7, at, 1, vowel);
+  FormTable(7) = s7;
+}
+
+// The letters of `word` that stand just before its last `tail` letters, at
+// most `size` of them.
+Text WindowBefore(const Text& word, int tail, int size) {
+  Text head;
+  head = Left(word, Len(word) - tail);
+  return Right(head, size);
+}
+
+}  // namespace
+
+#define PARLENTO_RULE_GROUP "fi.paradigm.nominal"
+
+void RunNominalOverrides(const Text& word, Call& call) {
+  Apply(kNominalA, word, call);
+  // "kansleri": back-vowel endings -- the first "ä" of every slot becomes "a".
+  if (RULE("a24", EndsWith(word, "kansleri"))) {
+    for (int slot = 1; slot <= 9; ++slot) {
+      Text s;
+      s = FormTable(slot);
+      call.found = InStr(s, "ä"_w);
+      if (call.found > 0) {
+        MidSet(s, call.found, 1, "a");
+        FormTable(slot) = s;
+      }
+    }
+  }
+  Apply(kNominalA2, word, call);
+  Apply(kNominalB, word, call);
+  Apply(kNominalC, word, call);
+  Apply(kNominalD, word, call);
+  // Comparatives in -mpi: the stems from the genitive, "paremman" -> "paremma", "paremmi".
+  if (RULE("d31", EndsWith(word, "mpi"))) {
+    FormTable(5) = Left(FormTable(1), Len(FormTable(1)) - 2) + "a";  // a slot 1 shorter than
+    FormTable(6) = Left(FormTable(1), Len(FormTable(1)) - 2) + "i";  // two letters writes nothing
+  }
+  Apply(kNominalD2, word, call);
+  Apply(kNominalE, word, call);
+  // "rata" whose genitive is "radan": the singular stem takes the "d" too.
+  if (EndsWith(word, "rata")) {
+    if (RULE("e8", EndsWith(FormTable(1), "dan"))) {
+      Text s;
+      s = FormTable(5);
+      MidSet(s, Len(s) - 1, 1, "d");
+      FormTable(5) = s;
+    }
+  }
+  Apply(kNominalE2, word, call);
+  // Vowel harmony of the -linen/-ginen adjectives, then of -nen words and -mpi comparatives.
+  bool linen_repaired = false;
+  if (RULE("repair-a", EndsWith(word, "linen") || EndsWith(word, "ginen"))) {
+    RepairVowel(WindowBefore(word, 5, 3));
+    linen_repaired = true;
+  }
+  if (!linen_repaired) {
+    if (RULE("repair-b", EndsWith(word, "nen") || EndsWith(word, "mpi"))) RepairVowel(WindowBefore(word, 3, 4));
+  }
+  Apply(kNominalE3, word, call);
+}
+
+#undef PARLENTO_RULE_GROUP
+#define PARLENTO_RULE_GROUP "fi.paradigm.verb"
+
+void RunVerbOverrides(const Text& word) {
+  Call unused;
+  Apply(kVerb, word, unused);
+  // Verbs in -da/-dä: the passive participle from the passive past, "saatiin" -> "saatu".
+  if (RULE("40", EndsWith(word, "da"))) {
+    FormTable(3) = Left(FormTable(6), Len(FormTable(6)) - 3) + "u";
+  }
+  if (RULE("41", EndsWith(word, "dä"_w))) {
+    FormTable(3) = Left(FormTable(6), Len(FormTable(6)) - 3) + "y";
+  }
+  Apply(kVerb2, word, unused);
+}
+
+}  // namespace parlento::paradigm

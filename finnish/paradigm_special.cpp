@@ -1,0 +1,286 @@
+// Special words of the paradigm builder, tried before the mode split:
+// uninflected words, pronouns, numerals, place names, abbreviations, two-
+// letter words, numbers, language names, short verbs. Most fill the slots
+// themselves and end the call; a few rewrite the word and go on.
+#include "core/rules.h"
+#include "finnish/paradigm.h"
+
+#define PARLENTO_RULE_GROUP "fi.paradigm.special"
+
+namespace parlento::paradigm {
+
+namespace {
+
+// Sets FormCut and fills slots from 1 on, as many as are given.
+void Fill(const Num& cut, std::initializer_list<Text> endings) {
+  FormCut = cut;
+  int slot = 1;
+  for (const Text& e : endings) FormTable(slot++) = e;
+}
+// Every slot the same text: the word is not inflected.
+void FillAll(const Num& cut, const Text& ending, int slots = 9) {
+  FormCut = cut;
+  for (int slot = 1; slot <= slots; ++slot) FormTable(slot) = ending;
+}
+bool AnyCase(const Text& word, const char* lower) { return (LCase(word) == lower).is_true(); }
+
+}  // namespace
+
+bool RunSpecialWords(Num& mode, Text& word, Call& call) {
+  auto restore = [&call] { T(TargetIndex) = call.saved_target; };
+  Text w;
+
+  // 1: an adjective in -n (not -nen), singular: no endings at all.
+  if (EndsWith(word, "n") && !EndsWith(word, "nen") && mode == 1 && PluralFlag == 0 && WordClass == 5) {
+    STEP("1");
+    return true;
+  }
+  // 2..7: adverbs and particles that keep their form: the ending is their own last letter.
+  if (RULE("2", AnyCase(word, "yli"))) {
+    FormCut = 1;
+    FormTable(1) = "i";
+    return true;
+  }
+  if (RULE("3", AnyCase(word, "että"_w))) {
+    FormCut = 1;
+    FormTable(1) = "ä"_w;
+    return true;
+  }
+  if (RULE("4", AnyCase(word, "yhtään"_w))) {
+    FormCut = 1;
+    FormTable(1) = "n";
+    return true;
+  }
+  if (RULE("5", AnyCase(word, "kovin"))) {
+    FormCut = 1;
+    FormTable(1) = "n";
+    return true;
+  }
+  if (RULE("6", AnyCase(word, "hyvin"))) {
+    FormCut = 1;
+    FormTable(1) = "n";
+    return true;
+  }
+  if (RULE("7", AnyCase(word, "noin"))) {
+    FormCut = 1;
+    FormTable(1) = "n";
+    return true;
+  }
+  // 8: "suurin" is inflected as "suurempi".
+  if (RULE("8", AnyCase(word, "suurin"))) word = "suurempi";
+  // 9: "Boston" -- "Bostonin", "Bostoni"; the other forms are the word itself.
+  if (RULE("9", BeginsWithCapital(word) && EndsWith(word, "ton"))) {
+    w = Right(word, 2);
+    Fill(2, {"onin", w, w, w, "oni", "oni", w, w, w});
+    restore();
+    return true;
+  }
+  // 10: words that never inflect, and street names in " Drive".
+  if (RULE("10", InList(word, " kunnon paljon ainoa ja tai eri täytyy "_w) || EndsWith(word, " Drive"))) {
+    FillAll(2, Right(word, 2));
+    restore();
+    return true;
+  }
+  // 11: "täytyä" -- stems "täyty", "täytyi".
+  if (RULE("11", AnyCase(word, "täytyä"_w))) {
+    FormTable(1) = "yty";
+    FormTable(2) = "ytyi";
+  }
+  // 12, 13, 14: rewritten words.
+  if (RULE("12", AnyCase(word, "joka"))) word = "jokainen";
+  if (RULE("13", AnyCase(word, "vaatteet"))) word = "vaate";
+  if (RULE("14", EndsWith(word, " lisää"_w))) word = Left(word, Len(word) - 1);
+  // 15..19: personal pronouns -- their genitives.
+  if (RULE("15", AnyCase(word, "minä"_w))) {
+    Fill(3, {"inun"});
+    restore();
+    return true;
+  }
+  if (RULE("16", AnyCase(word, "sinä"_w))) {
+    Fill(3, {"inun"});
+    restore();
+    return true;
+  }
+  if (RULE("17", AnyCase(word, "me"))) {
+    Fill(2, {"meidän"_w});
+    restore();
+    return true;
+  }
+  if (RULE("18", AnyCase(word, "he"))) {
+    Fill(2, {"heidän"_w});
+    restore();
+    return true;
+  }
+  if (RULE("19", AnyCase(word, "hän"_w))) {
+    Fill(3, {"hänen"_w});
+    restore();
+    return true;
+  }
+  // 20: "nämä".
+  if (RULE("20", AnyCase(word, "nämä"_w))) {
+    Fill(3, {"ämä"_w, "äiden"_w, "ämä"_w, "äitä"_w, "äi"_w, "äi"_w, "ämä"_w, "ämä"_w, "äihin"_w});
+    restore();
+    return true;
+  }
+  // 21, 22: "Vantaa", "Tikkurila-Vantaa" -- the place name keeps its stem.
+  if (RULE("21", AnyCase(word, "vantaa"))) {
+    Fill(3, {"taan", "taan", "taa", "taa", "taa", "taa", "taa", "taa", "taa"});
+    restore();
+    return true;
+  }
+  if (RULE("22", EndsWith(word, "-vantaa"))) {
+    Fill(3, {"taan", "taan", "taa", "taa", "taa", "taa", "taa", "taa", "taa"});
+    restore();
+    return true;
+  }
+  // 23: "beirut".
+  if (RULE("23", word == "beirut")) {
+    FormCut = 3;
+    FormTable(1) = "rutin";
+    FormTable(5) = "ruti";
+    FormTable(6) = "ruti";
+    restore();
+    return true;
+  }
+  // 24..26: abbreviations and two-letter words: "USA:n", "EU:n", "yö" aside.
+  w = word;
+  if (RULE("24", AnyCase(word, "usa"))) {
+    Fill(3, {w + ":n", w + ":ien", w, w + ":oja", w + ":", w + ":", w + ":a", w + ":een", w + ":iin"});
+    restore();
+    return true;
+  }
+  if (RULE("25", Len(word) == 2 && word != "yö"_w && !CharIn(Right(word, 1), "aeiou"))) {
+    Fill(2, {w + ":n", w + ":ien", w, w + ":oja", w + ":", w + ":", w + ":a", w + ":een", w + ":iin"});
+    restore();
+    return true;
+  }
+  if (RULE("26", Len(word) == 2 && word != "yö"_w && CharIn(Right(word, 1), "aeiou"))) {
+    Fill(2, {w + "n", w + "ien", w, w + "oja", w, w, w + "a", w + "een", w + "iin"});
+    restore();
+    return true;
+  }
+  // 27: "vanha".
+  if (RULE("27", EndsWith(word, "vanha"))) {
+    Fill(4, {"anhan", "anhojen", "anhat", "anhoja", "anha", "anhoi", "anhaa", "anhaan", "anhoihin"});
+    restore();
+    return true;
+  }
+  // 28: "tuo" -- "tuon", "noiden" ...
+  if (RULE("28", AnyCase(word, "tuo"))) {
+    Fill(3, {"tuon", "noiden", "tuot", "noita", "tuo", "noi", "tuota", "tuohon", "noihin"});
+    restore();
+    return true;
+  }
+  // 29, 30: "yö", "puoltayö".
+  if (RULE("29", EndsWith(word, " yö"_w) || AnyCase(word, "yö"_w))) {
+    Fill(2, {"yön"_w, "öiden"_w, "yöt"_w, "öitä"_w, "yö"_w, "öi"_w, "yötä"_w, "yöhön"_w, "yöhin"_w});
+    restore();
+    return true;
+  }
+  if (RULE("30", AnyCase(word, "puoltayö"_w))) {
+    Fill(2, {"yön"_w, "öiden"_w, "yöt"_w, "öitä"_w, "yö"_w, "öi"_w, "yötä"_w, "yöhön"_w, "yöhin"_w});
+    restore();
+    return true;
+  }
+  // 31: "kerta".
+  if (RULE("31", AnyCase(word, "kerta"))) {
+    Fill(5, {"kerran", "kertojen", "kerta", "kertoja", "kerra", "kertoi", "kertaa", "kertaan", "kertoihin"});
+    restore();
+    return true;
+  }
+  // 32: "uusi" -- "uuden", plural partitive "uusia", singular partitive "uutta".
+  if (RULE("32", word == "uusi" && mode == 1)) {
+    Fill(4, {"uuden", "uusien", "uudet", "uusia", "uude", "uusi", "uutta", "uuteen", "uusiin"});
+    restore();
+    return true;
+  }
+  // 33: "tämä".
+  if (RULE("33", word == "tämä"_w && mode == 1)) {
+    Fill(4, {"tämän"_w, "tämän"_w, "tämä"_w, "tätä"_w, "tä"_w, "tä"_w, "tätä"_w, "tähän"_w, "tämä"_w});
+    restore();
+    return true;
+  }
+  // 34: adverbs in -vasti: not inflected.
+  if (RULE("34", InList(Right(word, 5), " vasti västi "_w) && mode == 1)) {
+    FillAll(4, Right(word, 4));
+    restore();
+    return true;
+  }
+  // 35: "tärkeä" -- plural stem "tärkei".
+  if (RULE("35", EndsWith(word, "ärkeä"_w) && mode == 1)) {
+    Fill(4, {"rkeän"_w, "rkeiden", "rkeät"_w, "rkeitä"_w, "rkeä"_w, "rkei", "rkeää"_w, "rkeään"_w, "rkeihin"});
+    restore();
+    return true;
+  }
+  // 36: numbers: not inflected.
+  if (RULE("36", CharIn(Left(word, 1), "0123456789") && CharIn(Right(word, 1), "0123456789"))) {
+    FillAll(3, Right(word, 3));
+    restore();
+    return true;
+  }
+  // 37: verbs in -oida: "omistaa"-like stems "omistoi" ...
+  if (RULE("37", EndsWith(word, "oida") && mode == 2)) {
+    Fill(4, {"oi", "oi", "oitu", "oinut", "oineet", "oitiin", "oisi"});
+    restore();
+    return true;
+  }
+  // 38: "taksi".
+  if (RULE("38", word == "taksi" && mode == 1)) {
+    Fill(3, {"ksin", "ksien", "ksit", "kseja", "ksi", "ksei", "ksia", "ksiin", "kseihin"});
+    restore();
+    return true;
+  }
+  // 39: "itä", "Itä-Suomi"-like "-itä".
+  if (RULE("39", AnyCase(word, "itä"_w) || EndsWith(word, "-itä"_w))) {
+    Fill(3, {"idän"_w, "itien", "idät"_w, "itiä"_w, "idä"_w, "iti", "itää"_w, "itään"_w, "itiin"});
+    restore();
+    return true;
+  }
+  // 40: nouns in -uma.
+  if (RULE("40", EndsWith(word, "uma") && mode == 1)) {
+    Fill(3, {"uman", "umien", "umat", "umia", "uma", "umi", "umaa", "umaan", "umiin"});
+    restore();
+    return true;
+  }
+  // 41: a closing double quote goes.
+  if (RULE("41", Right(word, 1) == "\"")) word = Left(word, Len(word) - 1);
+  // 42: "kerta" (it had a quote).
+  if (RULE("42", AnyCase(word, "kerta"))) {
+    FillAll(2, "taa");
+    restore();
+    return true;
+  }
+  // 43: "kertaa".
+  if (RULE("43", AnyCase(word, "kertaa"))) {
+    FillAll(3, "ta");
+    return true;
+  }
+  // 44: language names in the genitive: not inflected.
+  if (RULE("44", InList(LCase(word), " suomen englannin ranskan saksan ruotsin venäjän "_w))) {
+    FillAll(3, Right(word, 3));
+    restore();
+    return true;
+  }
+  // 45: a word with a colon: not inflected, without the colon.
+  if (RULE("45", EndsWith(word, ":") && mode == 1)) {
+    word = Left(word, Len(word) - 1);
+    FillAll(3, Right(word, 3));
+    restore();
+    return true;
+  }
+  // 46: short verbs: not inflected.
+  if (RULE("46", Len(word) <= 3 && mode == 2)) {
+    FillAll(3, Right(word, 3), 8);
+    return true;
+  }
+  // 47: "joka" -- every "joka" of the sentence so far becomes "jokainen".
+  if (RULE("47", AnyCase(word, "joka"))) {
+    for (int i = 1; i <= TargetIndex.Int(); ++i) {
+      if ((T(i) == "joka").is_true()) T(i) = "jokainen";
+    }
+    word = "jokainen";
+  }
+  return false;
+}
+
+}  // namespace parlento::paradigm

@@ -1,0 +1,38 @@
+#include "core/text_finnish.h"
+
+#include <gtest/gtest.h>
+
+namespace parlento {
+namespace {
+
+TEST(FinnishLiteral, ConvertsUtf8ToCodePageBytes) {
+  EXPECT_STREQ("ksestään"_w, "ksest\xE4\xE4n");
+  EXPECT_STREQ("Šö€"_w, "\x8A\xF6\x80");
+  EXPECT_STREQ("plain"_w, "plain");
+}
+
+TEST(FinnishEndings, LastLettersInAList) {
+  struct Case {
+    const char* word;
+    int n;
+    const char* list;
+    bool in;
+    bool within;
+  } cases[] = {
+      {"talossa", 3, " ssa ssä ", true, true},
+      {"talossa", 2, " ssa ssä ", false, true},  // "sa" occurs inside "ssa"
+      {"sa", 3, " ssa ", false, true},           // a short word is taken whole
+      {"ssa", 5, " ssa ", true, true},
+      {"taa", 2, "aaää", false, true},
+      {"a", 2, "aaää", false, true},
+      {"", 2, " nneet  ", true, true},  // a double blank holds the empty word
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(EndingIn(c.word, c.n, c.list), c.in) << c.word << " " << c.list;
+    EXPECT_EQ(EndingWithin(c.word, c.n, c.list), c.within) << c.word << " " << c.list;
+  }
+  EXPECT_FALSE(EndingIn(Text::Bad(), 2, " aa "));
+}
+
+}  // namespace
+}  // namespace parlento

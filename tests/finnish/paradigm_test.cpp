@@ -1,0 +1,246 @@
+// The paradigm builder on words of each kind, with fixture table rows.
+#include <gtest/gtest.h>
+
+#include "core/text_finnish.h"
+#include "engine/procedures.h"
+#include "lexicon/lexicon_state.h"
+
+namespace parlento {
+namespace {
+
+class ParadigmTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetAllState();
+    FinnishNounParadigms.Allocate(3000);
+    FinnishVerbParadigms.Allocate(2);
+    // Cell 1 "lupa", cell 2 "kapu"; long cell 1 (row 1951) "ousut".
+    ParadigmEndings = "lupa/kapu/";
+    FinnishNounParadigms.items()[1] = "#luvan#lupien#x#lupia#x#x#lupaa#lupaan#lupiin#";
+    FinnishNounParadigms.items()[2] = "#kavun#kapujen#x#kapuja#x#x#kapua#kapuun#kapuihin#";
+    LongParadigmEndings = "ousut/";
+    FinnishNounParadigms.items()[1951] = "#ousujen#ousujen#x#ousuja#x#x#ousuja#ousuihin#ousuihin#";
+    FinnishVerbParadigms.items()[2] =
+        "/puhua#puhu#puhui#puhuisi#puhunut#puhuneet#puhuttiin#"
+        "/kestää#kestä#kesti#kestäisi#kestänyt#kestäneet#kestettiin#"_w;
+    TargetTokens.items()[0] = "";
+  }
+  // Builds the paradigm of `word` and returns the forms of slots 1..9 as the
+  // callers build them (word without FormCut letters + ending).
+  std::vector<std::string> Forms(int mode, const std::string& word) {
+    Num m = mode;
+    Text w = word;
+    BuildFinnishParadigm(m, w);
+    std::vector<std::string> out;
+    for (int slot = 1; slot <= 9; ++slot) {
+      Text e = FormTable(slot);
+      Text stem = Left(w, Len(w) - FormCut);
+      out.push_back(stem.bad() ? "?" : stem.str() + e.str());
+    }
+    return out;
+  }
+  std::string Slot(int k) { return Text(FormTable(k)).str(); }
+};
+
+TEST_F(ParadigmTest, TableRowWithDerivedSlotsAndOverride) {
+  auto f = Forms(1, "lupa");
+  EXPECT_EQ(FormCut.value(), 4);
+  EXPECT_EQ(f[0], "luvan");    // genitive from the row
+  EXPECT_EQ(f[2], "luvat");    // nominative plural derived from the genitive
+  EXPECT_EQ(f[4], "luva");     // singular stem derived
+  EXPECT_EQ(f[5], "luvi");     // plural stem: the "lupa" row overrides "lupi"
+  EXPECT_EQ(f[8], "lupiin");
+}
+
+TEST_F(ParadigmTest, ThreeLetterWordDropsTheFirstLetterOfEveryEnding) {
+  auto f = Forms(1, "apu");  // closes the cell "kapu"
+  EXPECT_EQ(FormCut.value(), 3);
+  EXPECT_EQ(Slot(1), "avun");
+  EXPECT_EQ(f[3], "apuja");
+  EXPECT_EQ(Slot(6), "apui");  // "apuihin" less "hin"
+}
+
+TEST_F(ParadigmTest, LongCellsAndHousut) {
+  Forms(1, "housut");
+  EXPECT_EQ(FormCut.value(), 5);  // 5 -> 4 at the end, then "housut" itself 5
+  EXPECT_EQ(Slot(1), "ousujen");
+  Forms(1, "pousut");  // the same row for another word ends with a cut of 4
+  EXPECT_EQ(FormCut.value(), 4);
+}
+
+TEST_F(ParadigmTest, DefaultEndings) {
+  struct Case {
+    const char* word;
+    const char* genitive;
+    const char* illative;
+    const char* plural_illative;
+  } cases[] = {
+      {"pub", "pubin", "pubiin", "pubeihin"},
+      {"auto", "auton", "autoon", "autoon"},
+  };
+  for (const Case& c : cases) {
+    auto f = Forms(1, c.word);
+    EXPECT_EQ(FormCut.value(), 2) << c.word;
+    EXPECT_EQ(f[0], c.genitive);
+    EXPECT_EQ(f[7], c.illative);
+    EXPECT_EQ(f[8], c.plural_illative);
+  }
+}
+
+TEST_F(ParadigmTest, SpecialWords) {
+  struct Case {
+    int mode;
+    const char* word;
+    int cut;
+    const char* genitive;
+  } cases[] = {
+      {1, "Boston", 2, "Bostonin"}, {1, "EU", 2, "EU:n"},     {1, "USA", 3, "USA:n"},
+      {1, "Me", 2, "meidän"_w},     {1, "minä"_w, 3, "minun"},  {2, "tuo", 3, "tuon"},
+      {1, "Yö"_w, 2, "Yö:n"_w},     {1, "yö"_w, 2, "yön"_w},      {1, "kerta", 5, "kerran"},
+      {1, "kerta\"", 2, "kertaa"},  {1, "Suomen", 3, "Suomen"}, {1, "12", 2, "12:n"}, {1, "2024", 3, "2024"},
+  };
+  for (const Case& c : cases) {
+    auto f = Forms(c.mode, c.word);
+    EXPECT_EQ(FormCut.value(), c.cut) << c.word;
+    EXPECT_EQ(f[0], c.genitive) << c.word;
+  }
+  Forms(1, "Boston");
+  EXPECT_EQ(Slot(5), "oni");
+  // "uusi": plural partitive "uusia", singular partitive "uutta".
+  auto uusi = Forms(1, "uusi");
+  EXPECT_EQ(uusi[3], "uusia");
+  EXPECT_EQ(uusi[6], "uutta");
+}
+
+TEST_F(ParadigmTest, EmptyWordAndAdjectiveInN) {
+  Forms(1, "");
+  EXPECT_EQ(FormCut.value(), 3);
+  EXPECT_EQ(Slot(1), "");
+  FormCut = 7;
+  WordClass = 5;
+  Forms(1, "avoin");  // an adjective in -n, singular: nothing set at all
+  EXPECT_EQ(FormCut.value(), 7);
+  EXPECT_EQ(Slot(1), "");
+}
+
+TEST_F(ParadigmTest, RewrittenWordIsPutBackIntoTheTargetSlot) {
+  TargetIndex = 3;
+  TargetTokens.items()[3] = "vaatteet";
+  Num mode = 1;
+  BuildFinnishParadigm(mode, TargetTokens.items()[3]);
+  EXPECT_EQ(TargetTokens.items()[3].str(), "vaatteet");
+  EXPECT_EQ(Slot(1), "ten");  // the endings of "vaate" (defaults of a vowel word)
+  EXPECT_EQ(FormCut.value(), 2);
+}
+
+TEST_F(ParadigmTest, OverrideRowsWithoutAMatchKeepTheCut) {
+  FormCut = 7;
+  Forms(1, "nato");  // slot 1 "aton" from its row; no cell, no defaults
+  EXPECT_EQ(FormCut.value(), 7);
+  EXPECT_EQ(Slot(1), "aton");
+  EXPECT_EQ(Slot(8), "atoon");
+  // A later row overwrites an earlier one: "pakkaus".
+  Forms(1, "pakkaus");
+  EXPECT_EQ(Slot(1), "kauksen");
+  EXPECT_EQ(Slot(3), "kaukset");
+  EXPECT_EQ(Slot(7), "kausta");
+}
+
+TEST_F(ParadigmTest, ComputedRowsAndRepairs) {
+  FinnishNounParadigms.items()[1] = "#paremman#parempien#x#parempia#x#x#parempaa#parempaan#parempiin#";
+  ParadigmEndings = "empi/";
+  Forms(1, "parempi");
+  EXPECT_EQ(Slot(5), "paremma");  // comparative stems from the genitive
+  EXPECT_EQ(Slot(6), "paremmi");
+  EXPECT_EQ(Slot(9), "mpiin");
+  // "kansleri": the first "ä" of a slot becomes "a".
+  ParadigmEndings = "leri/";
+  FinnishNounParadigms.items()[1] = "#lerin#lerien#x#lerejä#x#x#leriä#leriin#lereihin#"_w;
+  Forms(1, "kansleri");
+  EXPECT_EQ(Slot(4), "lereja");
+  EXPECT_EQ(Slot(7), "leria");
+}
+
+TEST_F(ParadigmTest, RowsThatSupplyTheirOwnCut) {
+  // "leveä": its row writes the slots and the cut, so no defaults follow.
+  FormCut = 9;
+  Forms(1, "leveä"_w);
+  EXPECT_EQ(FormCut.value(), 3);
+  EXPECT_EQ(Slot(1), "veän"_w);
+  EXPECT_EQ(Slot(3), "");  // not written by the row, nothing to derive from
+  // "rae" only while no cell matched; "Rae" takes the defaults.
+  Forms(1, "rae");
+  EXPECT_EQ(Slot(2), "rakeiden");
+  Forms(1, "Rae");
+  EXPECT_EQ(FormCut.value(), 2);
+  EXPECT_EQ(Slot(1), "aen");
+  // "tuhkapatsas"-like words: all nine slots from the row.
+  ParadigmEndings = "tsas/";
+  FinnishNounParadigms.items()[1] = "#tsaan#tsaiden#x#tsaita#x#x#tsasta#tsaaseen#tsaisiin#";
+  Forms(1, "patsas");
+  EXPECT_EQ(FormCut.value(), 4);
+  EXPECT_EQ(Slot(1), "saan");  // the row for "patsas" replaces the table's
+}
+
+TEST_F(ParadigmTest, VowelHarmonyOfNenWords) {
+  ParadigmEndings = "inen/";
+  FinnishNounParadigms.items()[1] = "#isen#isten#x#isia#x#x#ista#iseen#isiin#";
+  struct Case {
+    const char* word;
+    const char* partitive_plural;
+    const char* partitive;
+  } cases[] = {
+      {"laulaminen", "sia", "sta"},
+      {"tekeminen", "siä"_w, "stä"_w},     // no a, o or u in the word
+      {"ymmärtäminen"_w, "siä"_w, "stä"_w},
+      {"aulöllinen"_w, "siä"_w, "stä"_w},  // a front vowel just before "linen"
+      {"kaupallinen", "sia", "sta"},
+  };
+  for (const Case& c : cases) {
+    Forms(1, c.word);
+    EXPECT_EQ(Slot(4), c.partitive_plural) << c.word;
+    EXPECT_EQ(Slot(7), c.partitive) << c.word;
+  }
+}
+
+TEST_F(ParadigmTest, Verbs) {
+  auto f = Forms(2, "puhua");
+  EXPECT_EQ(FormCut.value(), 5);
+  EXPECT_EQ(Slot(1), "puhu");
+  EXPECT_EQ(Slot(3), "puhuttu");  // from the passive past
+  EXPECT_EQ(Slot(7), "puhuisi");  // the record's conditional stem
+  Forms(2, "kestää"_w);
+  EXPECT_EQ(FormCut.value(), 6);
+  EXPECT_EQ(Slot(3), "kestetty");
+  EXPECT_EQ(Slot(6), "kestettiin");  // "ttää": row gives "tettiin" again
+  // No record: empty slots, cut 4; rows still apply.
+  Forms(2, "kaivata");
+  EXPECT_EQ(FormCut.value(), 4);
+  EXPECT_EQ(Slot(1), "ipaa");
+  EXPECT_EQ(Slot(6), "ivattiin");
+  // Rows that set the cut themselves.
+  Forms(2, "haukkua");
+  EXPECT_EQ(FormCut.value(), 3);
+  EXPECT_EQ(Slot(2), "kui");
+  Forms(2, "hongaista");
+  EXPECT_EQ(FormCut.value(), 6);
+  EXPECT_EQ(Slot(6), "gaistiin");
+  // "antaa" takes its plural stem only with a plural subject.
+  Forms(2, "antaa");
+  EXPECT_EQ(Slot(1), "");
+  PluralFlag = 1;
+  Forms(2, "antaa");
+  EXPECT_EQ(Slot(1), "ntaa");
+}
+
+TEST_F(ParadigmTest, OtherModesRunOnlyTheSpecialWords) {
+  FormCut = 9;
+  Forms(3, "talo");
+  EXPECT_EQ(FormCut.value(), 9);
+  EXPECT_EQ(Slot(1), "");
+  Forms(3, "tuo");
+  EXPECT_EQ(Slot(1), "tuon");
+}
+
+}  // namespace
+}  // namespace parlento

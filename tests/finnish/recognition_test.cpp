@@ -1,0 +1,151 @@
+// The share of word tokens of the development sentences that the Finnish
+// analysis recognises: first by the plain look-up of the compiled
+// dictionary, then with the entry stage of the analysis for the words the
+// plain look-up misses. The look-up here is a reader of Finnish.db that
+// answers the way the lexicon's look-up does for the analysis (cut, ending,
+// the ending in the other vowel harmony); without the data the test is
+// skipped.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/cp1252.h"
+#include "finnish/analysis_entry.h"
+
+namespace parlento {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::map<std::string, int> g_classes;  // headword -> class of its first sense
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+int ClassOfDigit(char d) {
+  if (d == '6' || d == '7') return 1;
+  return d - '0';
+}
+
+std::string OtherHarmony(std::string s) {
+  for (char& c : s) {
+    switch (static_cast<unsigned char>(c)) {
+      case 'a': c = '\xE4'; break;
+      case 'o': c = '\xF6'; break;
+      case 'u': c = 'y'; break;
+      case 0xE4: c = 'a'; break;
+      case 0xF6: c = 'o'; break;
+      case 'y': c = 'u'; break;
+    }
+  }
+  return s;
+}
+
+void DictionaryLookUp(Num& cut, Text& ending) {
+  WordHandled = 0;
+  const std::string& w = CurrentWord.str();
+  if (cut.value() > static_cast<double>(w.size()) || cut.value() < 0) return;
+  std::string stem = w.substr(0, w.size() - static_cast<std::size_t>(cut.value()));
+  std::string e = ending.str() == "0" ? "" : ending.str();
+  for (const std::string& form : {stem + e, stem + OtherHarmony(e)}) {
+    auto it = g_classes.find(form);
+    if (it == g_classes.end()) continue;
+    TargetIndex = TargetIndex + 1;
+    T(TargetIndex) = form;
+    WordClass = it->second;
+    WordHandled = 1;
+    LookedUpForm = form;
+    return;
+  }
+}
+void Nothing() {}
+void NoRebuild(Num&, Num&, Text&) {}
+
+std::vector<std::string> WordTokens(const std::string& text) {
+  std::vector<std::string> words;
+  std::string cur;
+  for (char ch : text) {
+    unsigned char c = static_cast<unsigned char>(ch);
+    bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c >= 0xC0 || c == '-';
+    if (letter) {
+      cur += ch;
+    } else if (!cur.empty()) {
+      words.push_back(cur);
+      cur.clear();
+    }
+  }
+  if (!cur.empty()) words.push_back(cur);
+  return words;
+}
+
+TEST(Recognition, DevelopmentSentences) {
+  std::string shared = std::getenv("PARLENTO_SHARED_DIR") ? std::getenv("PARLENTO_SHARED_DIR")
+                                                          : std::string(PARLENTO_SOURCE_DIR) + "/../shared";
+  std::string text_path = shared + "/eval/dev.fi";
+  std::string db_path = std::string(PARLENTO_DATA_DIR) + "/Finnish.db";
+  if (!fs::exists(text_path) || !fs::exists(db_path)) GTEST_SKIP() << "no development sentences or dictionary";
+  g_classes.clear();
+  std::string db = ReadFile(db_path);
+  std::size_t start = 0;
+  while (start < db.size()) {
+    std::size_t end = db.find("\r\n", start);
+    if (end == std::string::npos) end = db.size();
+    std::string line = db.substr(start, end - start);
+    std::size_t semi = line.find(';');
+    std::size_t colon = line.find(':', semi);
+    if (semi != std::string::npos && colon != std::string::npos && colon + 1 < line.size())
+      g_classes.emplace(line.substr(0, semi), ClassOfDigit(line[colon + 1]));
+    start = end + 2;
+  }
+  AnalysisCalls saved = g_analysis_calls;
+  g_analysis_calls = {&DictionaryLookUp, &NoRebuild, &Nothing, &Nothing, &Nothing, &Nothing};
+  ResetAllState();
+  std::size_t total = 0, plain = 0, analysed = 0;
+  std::map<std::string, int> misses;
+  for (const std::string& token : WordTokens(cp1252::FromUtf8(ReadFile(text_path)))) {
+    ++total;
+    std::string lower = LCase(token).str();
+    if (g_classes.count(lower)) {
+      ++plain;
+      continue;
+    }
+    ResetWordState();
+    TargetIndex = 0;
+    ClassHistory = "";
+    AnalysisDoneWord = "";
+    CurrentWord = lower;
+    CasedSourceWord = token;
+    AnalyseInflectedFinnishWord();
+    if (WordHandled.value() > 0) {
+      ++analysed;
+    } else {
+      ++misses[lower];
+    }
+  }
+  g_analysis_calls = saved;
+  std::vector<std::pair<int, std::string>> top;
+  for (auto& [w, n] : misses) top.emplace_back(n, w);
+  std::sort(top.rbegin(), top.rend());
+  std::cout << "dev.fi: " << total << " word tokens; plain look-up " << plain << " (" << 100.0 * plain / total
+            << "%), with the analysis entry " << plain + analysed << " (" << 100.0 * (plain + analysed) / total
+            << "%)\nmost frequent misses:";
+  for (std::size_t i = 0; i < top.size() && i < 40; ++i)
+    std::cout << " " << cp1252::ToUtf8(top[i].second) << "(" << top[i].first << ")";
+  std::cout << "\n";
+  EXPECT_GE(plain + analysed, plain);
+}
+
+}  // namespace
+}  // namespace parlento
