@@ -37,7 +37,9 @@ TEST_F(WordLoop, CapitalisedFinnishNamesInCases) {
   CaseEndingList = " ssa lla ";
   PrepositionList = " in  on  ";
   Fi("Kissa Virtasilla.");
-  EXPECT_EQ(T(3).get().str(), "Virtas");
+  // The case's preposition waits as the pending word; the chain end puts it
+  // in front.
+  EXPECT_EQ(T(3).get().str(), "on Virtas");
   Fi("Kissa Virtasin.");
   EXPECT_EQ(T(3).get().str(), "Virtas");
   EXPECT_EQ(GenitiveFlags(3).get().value(), 1);
