@@ -47,8 +47,12 @@ struct RuleTrace {
 inline RuleTrace g_trace;
 
 inline void Record(RuleSite& site) {
+#ifndef PARLENTO_NO_RULE_COUNTS  // only for measuring what the counting costs
   ++site.hits;
   if (g_trace.on) g_trace.fired.push_back(&site);
+#else
+  (void)site;
+#endif
 }
 
 // The rule's verdict: runs the block when the test held or failed.
