@@ -54,14 +54,23 @@ inline const Text RangeMark = "\xFB";
   X(Num, TargetBox, 1)                                                          \
   X(Num, FocusedBox, 0)                                                         \
   X(Text, UserDatabaseFileName, "")                                             \
-  X(Text, InputText, "")
+  X(Text, InputText, "")                                                        \
+  /* source slot after the last number word met by StripArticleAndToBe */      \
+  X(Num, NumeralNextSourceIndex, 0)                                             \
+  /* source slot whose compound split last began; cleared per word by the   */ \
+  /* first Finnish-to-English stage                                          */ \
+  X(Num, CompoundDoneIndex, 0)                                                  \
+  /* SavedWordClass as it stood before the first stage saved the word's own */ \
+  X(Num, PriorSavedWordClass, 0)
 
 // Per translation.
 #define PARLENTO_TRANSLATION_STATE(X)                                           \
   X(Num, SentenceCount, 0)                                                      \
   X(Num, SentenceIndex, -1)                                                     \
   X(Num, SentenceSearchPos, 1)                                                  \
-  X(Text, SubjectPossessive, "its")
+  X(Text, SubjectPossessive, "its")                                            \
+  /* nouns given "a"/"an" by ChooseArticleForWord: "*house*idea*" */          \
+  X(Text, IntroducedNouns, "*")
 
 // Per sentence.
 #define PARLENTO_SENTENCE_STATE(X)                                              \
@@ -88,7 +97,9 @@ inline const Text RangeMark = "\xFB";
   X(Num, PreviousTense, 0)                                                      \
   X(Text, PreviousPendingWord, "")                                              \
   X(Text, PreviousLookedUpForm, "")                                             \
-  X(Num, PluralSubject, 0)
+  X(Num, PluralSubject, 0)                                                      \
+  /* source slot of a separator other than a blank after a word */            \
+  X(Num, PunctuationTokenIndex, 0)
 
 // Per word.
 #define PARLENTO_WORD_STATE(X)                                                  \
