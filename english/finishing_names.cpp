@@ -117,8 +117,9 @@ void AssembleProperNamePhrase() {
         TI = TI - 1;
       }
     }
-    // 29: "Virtasen" unknown: "Virtase" ... cut of the genitive ending.
-    if (RULE("29", WordHandled == 0 && EndsWith(CurrentWord, "n"))) {
+    // 29: "Virtasen" unknown: the genitive ending is cut, "Virtase"; a name
+    // in "-nen" ("Virtanen") is a base form and is copied whole below.
+    if (RULE("29", WordHandled == 0 && EndsWith(CurrentWord, "n") && !EndsWith(CurrentWord, "nen"))) {
       if (RULE("29a", EndsWith(CurrentWord, "hin"))) {
         cut = 3;
       } else if (RULE("29b", EndsWith(CurrentWord, "in"))) {
@@ -152,7 +153,8 @@ void AssembleProperNamePhrase() {
     // 38: a name in the genitive ends the run; after a genitive noun the
     // whole phrase joins it.
     if (RULE("38", gen(TI) > 0)) {
-      if (RULE("38a", CodesEndWith("01") && tag(TI - 2) == "g1")) {
+      // Only after a noun: at the first slot there is no slot two back.
+      if (RULE("38a", CodesEndWith("01")) && RULE("38b", tag(TI - 2) == "g1")) {
         T(TI - 2) = T(TI - 2) + " " + T(TI);
         TI = TI - 2;
         DropCodes();
