@@ -28,8 +28,9 @@ void StripArticleAndToBe() {
     SetTag(TI - 2, "g1");
   }
   // 2: after an absorbed word: nothing to clean.
-  if (RULE("2", TI > 2 && !Contains(CasedSourceWord, "-") && !BeginsWith(T(TI - 2), "to be ") &&
-                    CodesEndWith("88"))) {
+  // (The slot two back is read only when there is one.)
+  if (RULE("2", TI > 2) && RULE("2a", !Contains(CasedSourceWord, "-") && !BeginsWith(T(TI - 2), "to be ") &&
+                                          CodesEndWith("88"))) {
     return;
   }
   // 3 to 5: "a house", "an apple", "the house" lose the article.
