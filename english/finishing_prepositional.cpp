@@ -282,7 +282,8 @@ void FinishPrepositionalNoun(Num& done) {
       return;
     }
     // 30: a genitive noun after a verb: "in the city centre".
-    if (RULE("30", CodesEndWith("0388") && gen(TI - 2) > 0 && PreviousWordClass < 3)) {
+    // (The slot two back is read only after a verb and an absorbed word.)
+    if (RULE("30", CodesEndWith("0388")) && RULE("30a", gen(TI - 2) > 0 && PreviousWordClass < 3)) {
       ApplySourceCapitalisation();
       T(TI - 2) = PendingWord + " the " + T(TI - 2) + T(TI - 1) + T(TI);
       TI = TI - 2;

@@ -107,8 +107,9 @@ void StripArticleAndToBe() {
   // 20: the preposition leaves the slot.
   T(TI) = AfterFirstBlank(T(TI));
   // 21: "from twenty" after "ten": "out of twenty".
-  if (RULE("21", CodesEndWith("05") && PendingWord == "from" && InList(T(TI), NumberWords) &&
-                     InList(T(TI - 2), NumberWords))) {
+  // (The slot two back is read only after a numeral.)
+  if (RULE("21", CodesEndWith("05")) && RULE("21a", PendingWord == "from" && InList(T(TI), NumberWords) &&
+                                                      InList(T(TI - 2), NumberWords))) {
     T(TI) = "out of " + T(TI);
     PendingWord = "";
     WordClass = 5;
@@ -139,7 +140,7 @@ void StripArticleAndToBe() {
     SetTag(TI - 2, "g1");
   }
   // 26: "about" before a number: "about five" in one slot.
-  if (RULE("26", CodesEndWith("05") && InList(LCase(T(TI - 2)), " under over about almost nearly "))) {
+  if (RULE("26", CodesEndWith("05")) && RULE("26a", InList(LCase(T(TI - 2)), " under over about almost nearly "))) {
     T(TI - 2) = T(TI - 2) + " " + T(TI);
     TI = TI - 2;
     SetTag(TI, "Nu");
