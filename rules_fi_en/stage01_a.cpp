@@ -62,7 +62,8 @@ bool RunBlockA() {
 
   // 1: "ostaa talo": "buy a house".
   for (ArticleRow& r : kArticleRows) {
-    if (core::Fire(r.site, (CodesEndWith(r.tail1) || CodesEndWith(r.tail2)) && !Contains(Tr(-2), " "))) {
+    // (The slot two back is read only when the codes show a word there.)
+    if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() && core::Fire(r.site, !Contains(Tr(-2), " "))) {
       InsertEnglishArticle();
     }
   }
