@@ -141,8 +141,8 @@ bool RunBlockA() {
     Tr(0) = "they";
     WordClass = 29;
   }
-  // 19: "Ehkä" typed with a capital is the name, not "probably".
-  if (RULE("19", Tr(0) == "probably" && CasedSourceWord == "Ehkä"_cp)) {
+  // 19: "Kai" typed with a capital is the given name, not "probably".
+  if (RULE("19", Tr(0) == "probably" && CasedSourceWord == "Kai")) {
     Tr(0) = CasedSourceWord;
     WordClass = 2;
   }
@@ -211,7 +211,7 @@ bool RunBlockA() {
   // 34: "lippu" after an adjective or a capital: "flag".
   if (RULE("34", Tr(0) == "ticket" && TI > 2)) {
     if (RULE("34a", CodesEndWith("05"))) Tr(0) = "flag";
-    if (RULE("34b", !BeginsWithSmall(Left(Sr(-2), 1)) || Sr(-2) == "")) Tr(0) = "flag";
+    if (RULE("34b", BeginsWithCapital(Sr(-2)))) Tr(0) = "flag";
   }
   // 35: a modifier after a prepositional noun: a genitive noun.
   if (RULE("35", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 4)) {
@@ -469,7 +469,7 @@ bool RunBlockA() {
   }
   // 81: "puolisonsa Liisa": "his spouse Liisa".
   if (RULE("81", Tr(0) == "his spouse" && Sr(1) == " ")) {
-    if (RULE("81a", !BeginsWithSmall(Left(Sr(2), 1)) || Sr(2) == "")) {
+    if (RULE("81a", BeginsWithCapital(Sr(2)))) {
       WordClass = 1;
       AssembleProperNamePhrase();
     }
