@@ -183,6 +183,7 @@ bool RunBlockA() {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
   }
+  // 29: "talo" with a verb held back: the verb follows "house".
   if (RULE("29", CodesEndWith("01") && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
@@ -239,6 +240,7 @@ bool RunBlockA() {
     SI = SI + 2;
     PendingWord = "since";
   }
+  // 40: "toukokuusta saakka": "since may".
   if (RULE("40", InList(Tr(0), CalendarWords) && PendingWord == "from" && Sr(2) == "saakka")) {
     SI = SI + 2;
     PendingWord = "since";
@@ -330,6 +332,7 @@ bool RunBlockA() {
     if (RULE("53c", EndsWith(Tr(-2), " person"))) Tr(-2) = Replace(Tr(-2), " person", "");
     if (RULE("53d", EndsWith(Tr(-2), " persons"))) Tr(-2) = Replace(Tr(-2), " persons", "");
   }
+  // 54: A ready phrase ends a plural subject.
   if (RULE("54", WordClass == 8 && PluralSubjectMark > 0)) PluralSubjectMark = 0;
   // 55: "talo" in its dictionary form is singular.
   if (RULE("55", LookedUpForm == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
@@ -337,6 +340,7 @@ bool RunBlockA() {
   if (RULE("56", PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
   // 57, 58: "lakkoilla" ... "in": "iskeä".
   if (RULE("57", Tr(0) == "lakkoilla" && Sr(4) == "in")) Tr(0) = "iskeä"_cp;
+  // 58: "lakkoili ... in": "iskeä", a past verb.
   if (RULE("58", Tr(0) == "lakkoili" && Sr(2) == "in")) {
     Tr(0) = "iskeä"_cp;
     WordClass = 3;
@@ -370,6 +374,7 @@ bool RunBlockA() {
   }
   // 64: "reilu 5": "over 5".
   if (RULE("64", Val(Sr(2)) > 0 && Tr(0) == "fair")) Tr(0) = "over";
+  // 65: "see" is always a verb.
   if (RULE("65", Tr(0) == "see")) WordClass = 3;
   // 66: "tehtyä" in -tta/-ttä: a participle adjective.
   if (RULE("66", InList(Right(CasedSourceWord, 3), " tta ttä "_cp) && WordClass == 3 && Tense == 2)) {
@@ -425,7 +430,9 @@ bool RunBlockA() {
     Tr(0) = "does";
     return AppendAndLeave("88");
   }
+  // 72: An adjective while a verb is held back: finished as "05".
   if (RULE("72", PendingWord == "" && DeferredVerb != "" && WordClass == 5)) return AppendAndLeave("05");
+  // 73: A verb held back goes after the slot before a pending word.
   if (RULE("73", PendingWord != "" && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
@@ -449,6 +456,7 @@ bool RunBlockA() {
     if (RULE("76a", Tr(-2) == "well")) Tr(-2) = "really";
     if (RULE("76b", Tr(-2) == "one" && Sr(-2) == "yhtä"_cp)) Tr(-2) = "just as";
   }
+  // 77: A genitive after a verb and a comma is absorbed.
   if (RULE("77", CodesEndWith("0301") && WordClass < 3 && G(0) > 0)) {
     if (RULE("77a", tagR(-2) == "  " && Sr(-1) == ", ")) SetCodeR(-2, "88");
   }
@@ -462,6 +470,7 @@ bool RunBlockA() {
       return kLeave;
     }
   }
+  // 79: "without" pending only before an adjective.
   if (RULE("79", PendingWord == "without" && WordClass != 5)) PendingWord = "";
   // 80: "talo and" before a verb: absorbed.
   if (RULE("80", TI > 2 && WordClass == 3)) {

@@ -48,9 +48,11 @@ bool RunBlockB() {
     SetCodeR(0, "88");
     return kLeave;
   }
+  // 7: A modifier after a verb and an untagged noun: the noun is absorbed.
   if (RULE("7", CodesEndWith("0301") && WordClass == 4)) {
     if (RULE("7a", tagR(-2) == "  ")) SetCodeR(-2, "88");
   }
+  // 8: A capitalised modifier after a noun of a plural subject: absorbed.
   if (RULE("8", CodesEndWith("01") && WordClass == 4 && BeginsWithCapital(CasedSourceWord) && PluralSubject > 0)) {
     SetCodeR(-2, "88");
   }
@@ -142,8 +144,11 @@ bool RunBlockB() {
   }
   // 21 to 24: "old man" makes the subject "his"; " her" follows it.
   if (RULE("21", EndsWith(Tr(0), " man"))) SubjectPossessive = "his";
+  // 22: "old woman" makes the subject "her".
   if (RULE("22", EndsWith(Tr(0), " woman"))) SubjectPossessive = "her";
+  // 23: "told her" after a male subject: "told him".
   if (RULE("23", EndsWith(Tr(0), " her") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " her", " him");
+  // 24: "told him" after a female subject: "told her".
   if (RULE("24", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 25: "ottaa ... vastaan": "accept".
   if (RULE("25", Tr(0) == "take" && Sr(4) == "vastaan")) {
@@ -162,10 +167,12 @@ bool RunBlockB() {
       return kLeave;
     }
   }
+  // 27: "as" pending after a noun and a verb: the verb is absorbed.
   if (RULE("27", CodesEndWith("0103") && PendingWord == "as")) {
     SetCodeR(-2, "88");
     SetTagR(-2, "  ");
   }
+  // 28: "on mennyt kotiin" glossed "to be ...": an adjective.
   if (RULE("28", CodesEndWith("03") && BeginsWith(Tr(0), "to be "))) {
     if (RULE("28a", EndsWith(Sr(-2), "iin"))) return AppendAndLeave("05");
   }
@@ -177,6 +184,7 @@ bool RunBlockB() {
       PluralFlag = 1;
     }
   }
+  // 30: A genitive after a prepositional noun: that noun is absorbed.
   if (RULE("30", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("30a", tagR(-2) == "pr")) SetCodeR(-2, "88");
   }
@@ -184,9 +192,11 @@ bool RunBlockB() {
   if (RULE("31", TI > 4 && WordClass == 3 && Tense == 2)) {
     if (RULE("31a", Tr(-1) == " " && Tr(-3) == " " && EndsWith(Tr(-4), " is"))) Tr(-4) = Replace(Tr(-4), " is", " has");
   }
+  // 32: "has not been done": "has not done".
   if (RULE("32", PendingWord == "" && G(0) == 0 && TI > 2 && WordClass == 3 && Tense == 2)) {
     Tr(-2) = Replace(Tr(-2), " not been", " not");
   }
+  // 33: "to be ..." then "to ...": a prepositional noun.
   if (RULE("33", BeginsWith(Tr(0), "to ") && TI > 2 && WordClass == 9)) {
     if (RULE("33a", BeginsWith(Tr(-2), "to be "))) {
       AppendCode("01");
@@ -198,12 +208,14 @@ bool RunBlockB() {
   if (RULE("34", PendingWord == "to" && EndsWith(CasedSourceWord, "lle") && TI > 2 && WordClass < 3)) {
     if (RULE("34a", BeginsWith(Tr(-2), "for ") && EndsWith(Sr(-2), "lle"))) PendingWord = "for";
   }
+  // 35: "to have seen" first in the sentence: "seen", an adjective.
   if (RULE("35", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
   }
   // 36: "viisi" in its dictionary form: tagged as a numeral.
   if (RULE("36", InList(Tr(0), NumberWords) && LookedUpForm == LCase(CasedSourceWord))) SetTagR(0, "Nu");
+  // 37: After a numeral tagged "Nu" the noun is plural: "two houses".
   if (RULE("37", CodesEndWith("05") && PendingWord == "" && G(0) == 0)) {
     if (RULE("37a", tagR(-2) == "Nu")) PluralFlag = 1;
   }
@@ -243,9 +255,11 @@ bool RunBlockB() {
     SetTagR(0, "pr");
     return kLeave;
   }
+  // 42: "it big" before an adjective: "the big".
   if (RULE("42", PendingWord == "" && TI > 2 && WordClass == 5 && G(0) == 0)) {
     if (RULE("42a", Tr(-2) == "it")) Tr(-2) = "the";
   }
+  // 43: "is" two slots back before a perfect: "has".
   if (RULE("43", TI > 4 && WordClass == 3 && Tense == 2)) {
     if (RULE("43a", Tr(-4) == "is")) Tr(-4) = "has";
   }
@@ -257,6 +271,7 @@ bool RunBlockB() {
       return AppendAndLeave("05");
     }
   }
+  // 45: "Nokia increase" in the past: "added".
   if (RULE("45", Tr(0) == "increase" && TI > 2 && Tense == 1)) {
     if (RULE("45a", BeginsWithCapital(Tr(-2)))) {
       Tr(0) = "added";
@@ -268,6 +283,7 @@ bool RunBlockB() {
     Tr(0) = Replace(Tr(0), "-like", "");
     Tr(0) = "pro-" + Tr(0);
   }
+  // 47: "yhtä kaunis" glossed "one beautiful": "just as beautiful".
   if (RULE("47", PendingWord == "" && TI > 2 && WordClass == 5 && G(0) == 0)) {
     if (RULE("47a", Sr(-2) == "yhtä"_cp && Tr(-2) == "one")) Tr(-2) = "just as";
   }
@@ -281,18 +297,23 @@ bool RunBlockB() {
     Tr(0) = "assemble";
     Sr(6) = "";
   }
+  // 50: "hyvin hyvä" glossed "well good": "really good".
   if (RULE("50", TI > 2 && WordClass == 5)) {
     if (RULE("50a", InList(LCase(Tr(-2)), " good well ") && LCase(Sr(-2)) == "hyvin")) Tr(-2) = "really";
   }
+  // 51: "from Helsinki for Turku": "from Helsinki to Turku".
   if (RULE("51", BeginsWith(Tr(0), "for ") && TI > 2)) {
     if (RULE("51a", BeginsWith(Tr(-2), "from "))) Tr(0) = Replace(Tr(0), "for ", "to ");
   }
+  // 52: "rise" after a genitive is a noun: "the price rise".
   if (RULE("52", Tr(0) == "rise" && CodesEndWith("01"))) {
     if (RULE("52a", tagR(-2) == "g1")) WordClass = 1;
   }
   // 53: "puhu" found as "puhua": a verb stem, finished.
   if (RULE("53", LookedUpForm == CasedSourceWord + "a" && WordClass == 3 && Tense == 0)) return AppendAndLeave("03");
+  // 53b: "mene" found as "mennä": a verb stem, finished.
   if (RULE("53b", LookedUpForm == CasedSourceWord + "ä"_cp && WordClass == 3 && Tense == 0)) return AppendAndLeave("03");
+  // 54: "function" after an adjective: "action".
   if (RULE("54", CodesEndWith("05") && WordClass == 3 && Tr(0) == "function")) {
     Tr(0) = "action";
     WordClass = 2;
@@ -348,12 +369,14 @@ bool RunBlockB() {
       DropCodes();
     }
   }
+  // 61: "otti talostansa" ...: "from the house".
   if (RULE("61", CodesEndWith("0301") && WordClass < 3 && PendingWord == "from")) {
     if (RULE("61a", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) {
       Tr(-2) = "from the " + Tr(-2);
       PendingWord = "";
     }
   }
+  // 62: A genitive after a prepositional noun: that noun is absorbed.
   if (RULE("62", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "")) SetCodeR(-2, "88");
   // 63: "on tehtyjen": "the done".
   if (RULE("63", CodesEndWith("03") && WordClass == 9 && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n"))) {
@@ -371,6 +394,7 @@ bool RunBlockB() {
   }
   // 65, 66: "talot oli": "were"; "talot is": "are".
   if (RULE("65", CodesEndWith("01") && Tr(0) == "was" && PluralSubject > 0)) Tr(0) = "were";
+  // 66: "talot is": "houses are".
   if (RULE("66", CodesEndWith("01") && Tr(0) == "is" && PluralSubject > 0)) Tr(0) = "are";
   // 67: "in the house already" ...: "already" joins the prepositional noun.
   if (RULE("67", CodesEndWith("0188") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
@@ -396,6 +420,7 @@ bool RunBlockB() {
       return kLeave;
     }
   }
+  // 69: "Suomen Pankin": a capitalised genitive joins the word before.
   if (RULE("69", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
     if (RULE("69a", Sr(-2) == PreviousLookedUpForm)) {
       ApplySourceCapitalisation();
@@ -405,12 +430,15 @@ bool RunBlockB() {
       return kLeave;
     }
   }
+  // 70: A noun after "to be ...": the tag of that slot is cleared.
   if (RULE("70", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("70a", BeginsWith(Tr(-2), "to be "))) SetTagR(-2, "  ");
   }
+  // 71: A verb phrase after a genitive: the genitive is absorbed.
   if (RULE("71", CodesEndWith("01") && WordClass == 3 && Tense > 1 && Contains(Tr(0), " "))) {
     if (RULE("71a", tagR(-2) == "g1")) SetCodeR(-2, "88");
   }
+  // 72: "talonsa ... katon": the genitive mark of the word before goes.
   if (RULE("72", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("72a", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) SetTagR(-2, "  ");
   }
@@ -433,6 +461,7 @@ bool RunBlockB() {
       return kLeave;
     }
   }
+  // 75: "washed himself" for a female subject: "herself".
   if (RULE("75", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "herself");
   // 76 to 80: single glosses put right.
   if (RULE("76", Tr(0) == "grip" && CasedSourceWord == "oteta")) {
@@ -440,12 +469,16 @@ bool RunBlockB() {
     WordClass = 3;
     Tense = 2;
   }
+  // 77: "one" is a numeral.
   if (RULE("77", Tr(0) == "one")) WordClass = 5;
+  // 78: "täyttää 50 vuotta": "becomes 50 years".
   if (RULE("78", Tr(0) == "fill" && Sr(4) == "vuotta")) {
     Tr(0) = "becomes";
     WordClass = 8;
   }
+  // 79: "tuli ilmi": "became apparent".
   if (RULE("79", Tr(0) == "ilmi")) Tr(0) = "apparent";
+  // 80: "ilma" left untranslated: "weather".
   if (RULE("80", Tr(0) == "ilma")) {
     Tr(0) = "weather";
     WordClass = 1;

@@ -67,9 +67,11 @@ bool RunBlockC() {
       return kLeave;
     }
   }
+  // 8: "talon yli" after a genitive: "over" is a prepositional phrase.
   if (RULE("8", CodesEndWith("01") && Tr(0) == "over")) {
     if (RULE("8a", tagR(-2) == "g1")) WordClass = 81;
   }
+  // 9: "talo," in its dictionary form after a genitive: the genitive absorbed.
   if (RULE("9", CodesEndWith("01") && WordClass < 3 && LookedUpForm == CasedSourceWord)) {
     if (RULE("9a", tagR(-2) == "g1" && Sr(1) == ", ")) {
       AppendCode("01");
@@ -81,6 +83,7 @@ bool RunBlockC() {
   if (RULE("10", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("10a", InList(Right(Sr(-2), 6), " laisen läisen "_cp))) SetCodeR(-2, "05");
   }
+  // 11: "tien reunalla": "on the edge of".
   if (RULE("11", CodesEndWith("01") && Tr(0) == "on the edge")) {
     if (RULE("11a", tagR(-2) == "g1")) {
       Tr(0) = "on the edge of";
@@ -117,13 +120,16 @@ bool RunBlockC() {
     Tr(-2) = Replace(Tr(-2), " do ", " have ");
     Tr(-2) = Replace(Tr(-2), " does ", " has ");
   }
+  // 16: "vastaan": "against", a prepositional phrase.
   if (RULE("16", Tr(0) == "against" && CasedSourceWord == "vastaan")) WordClass = 81;
+  // 17: "don't" before a noun: "not", a negation.
   if (RULE("17", TI > 2 && WordClass != 3)) {
     if (RULE("17a", Tr(-2) == "don't")) {
       Tr(-2) = "not";
       SetCodeR(-2, "78");
     }
   }
+  // 18: "tämän" as a modifier: a determiner in the genitive.
   if (RULE("18", Sr(0) == "tämän"_cp && WordClass == 4)) {
     WordClass = 5;
     G(0) = 1;
@@ -132,6 +138,7 @@ bool RunBlockC() {
   if (RULE("19", PendingWord != "" && PreviousPendingWord != "")) {
     if (RULE("19a", BeginsWith(PendingWord, PreviousPendingWord + " "))) PendingWord = PreviousPendingWord;
   }
+  // 20: A lower-case genitive before a capitalised word is absorbed.
   if (RULE("20", CodesEndWith("01") && BeginsWithCapital(Sr(0)))) {
     if (RULE("20a", !Contains(Tr(-2), " ") && BeginsWithSmall(Sr(-2)) && tagR(-2) == "g1")) SetCodeR(-2, "88");
   }
@@ -154,14 +161,19 @@ bool RunBlockC() {
   if (RULE("24", BeginsWithCapital(Sr(0)) && TI > 1)) {
     if (RULE("24a", BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
+  // 25: "näki hän" after a verb: "saw him".
   if (RULE("25", CodesEndWith("03") && Tr(0) == "he")) Tr(0) = "him";
   // 26 to 28: after a subject pronoun, "is" is the future "will be".
   if (RULE("26", CodesEndWith("29") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "will be ");
+  // 27: "he is" pending after "he": "he will be".
   if (RULE("27", CodesEndWith("29") && PendingWord == "is" && WordClass == 3)) PendingWord = "will be";
+  // 28: "is being" pending after a pronoun: "will be".
   if (RULE("28", CodesEndWith("29") && PendingWord == "is being" && WordClass == 3)) PendingWord = "will be";
+  // 29: "I am" two slots back before a perfect: "I have".
   if (RULE("29", TI > 4 && WordClass == 3 && Tense > 1)) {
     if (RULE("29a", EndsWith(Tr(-4), " am"))) Tr(-4) = Replace(Tr(-4), " am", " have");
   }
+  // 30: "to be ..." from a word in -ni before a noun: absorbed.
   if (RULE("30", PendingWord == "" && TI > 2 && WordClass < 3 && G(0) == 0)) {
     if (RULE("30a", BeginsWith(Tr(-2), "to be ") && EndsWith(Sr(-2), "ni"))) SetCodeR(-2, "88");
   }
@@ -169,6 +181,7 @@ bool RunBlockC() {
   if (RULE("31", PendingWord == "" && TI > 2 && WordClass == 3)) {
     if (RULE("31a", Tr(-2) == "held" && Sr(-2) == "piti")) Tr(-2) = "had to";
   }
+  // 32: "it is done" before a perfect: "it has done".
   if (RULE("32", PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 2)) {
     Tr(-2) = Replace(Tr(-2), " is ", " has ");
   }
@@ -179,9 +192,11 @@ bool RunBlockC() {
     ClassHistory = "88";
     return kLeave;
   }
+  // 34: "tehty talo": a participle that agrees with its noun is an adjective.
   if (RULE("34", CodesEndWith("03") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("34a", tagR(-2) == "pp" && Right(Sr(0), 1) == Right(Sr(-2), 1))) SetCodeR(-2, "05");
   }
+  // 35: "do not" before a perfect: "have not".
   if (RULE("35", TI > 2 && WordClass == 3 && Tense == 2)) Tr(-2) = Replace(Tr(-2), "do not", "have not");
   // 36: "20" then "million": "20 million".
   if (RULE("36", CodesEndWith("05") && InList(Tr(0), NumberWords))) {
@@ -239,9 +254,11 @@ bool RunBlockC() {
       return kLeave;
     }
   }
+  // 43: "he he" as a pending subject: the pending word goes.
   if (RULE("43", CodesEndWith("29") && WordClass == 3 && PendingWord != "")) {
     if (RULE("43a", LCase(Tr(-2)) == PendingWord)) PendingWord = "";
   }
+  // 44: "older" glossed before a verb: "parent".
   if (RULE("44", CodesEndWith("05") && WordClass == 3)) {
     if (RULE("44a", Tr(-2) == "older")) Tr(-2) = "parent";
   }
@@ -253,6 +270,7 @@ bool RunBlockC() {
       return kLeave;
     }
   }
+  // 46: A noun absorbed before a present verb gets its code back: "01".
   if (RULE("46", CodesEndWith("88") && WordClass == 3 && PluralFlag == 0 && Tense == 0 && PendingWord == "" &&
                      PreviousWordClass < 3 && PluralSubject == 0)) {
     SetCodeR(-2, "01");
@@ -275,11 +293,13 @@ bool RunBlockC() {
       return kLeave;
     }
   }
+  // 50: "with ..." after a verb: a prepositional noun.
   if (RULE("50", CodesEndWith("03") && WordClass == 9 && BeginsWith(Tr(0), "with "))) {
     AppendCode("01");
     SetTagR(0, "pr");
     return kLeave;
   }
+  // 51: A genitive before a plural adjective under a preposition: absorbed.
   if (RULE("51", CodesEndWith("01") && WordClass == 5 && PendingWord != "" && PluralFlag > 0)) {
     if (RULE("51a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
   }
@@ -289,12 +309,14 @@ bool RunBlockC() {
     SetTagR(0, "g1");
     return kLeave;
   }
+  // 53: "luvuissa" after a prepositional noun: "is promising".
   if (RULE("53", CodesEndWith("01") && Tr(0) == "in the figures")) {
     if (RULE("53a", tagR(-2) == "pr")) {
       Tr(0) = "is promising";
       WordClass = 8;
     }
   }
+  // 54: "talon rakentamisen ... -seksi": the two genitives join.
   if (RULE("54", CodesEndWith("01") && EndsWith(CasedSourceWord, "misen") && EndsWith(Sr(2), "seksi"))) {
     if (RULE("54a", tagR(-2) == "g1")) {
       Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -302,6 +324,7 @@ bool RunBlockC() {
       return kLeave;
     }
   }
+  // 55: "as ..." before a noun: its tag is cleared.
   if (RULE("55", CodesEndWith("01") && WordClass < 3 && PendingWord == "")) {
     if (RULE("55a", tagR(-2) == "pr" && BeginsWith(Tr(-2), "as "))) SetTagR(-2, "  ");
   }
@@ -314,18 +337,21 @@ bool RunBlockC() {
       return kLeave;
     }
   }
+  // 57: "rakentamiseksi": "for building", a prepositional phrase.
   if (RULE("57", CodesEndWith("01") && BeginsWith(Tr(0), "for ") && EndsWith(CasedSourceWord, "miseksi"))) WordClass = 81;
   // 58, 59: "Lasketaan" first: "let's calculate".
   if (RULE("58", BeginsWithCapital(CasedSourceWord) && TI == 1 && PendingWord == "is" && WordClass == 3)) {
     PendingWord = "let's";
     Tense = 0;
   }
+  // 59: "Lasketaan" first: "let's calculate".
   if (RULE("59", Tr(0) == "lower" && CasedSourceWord == "Lasketaan" && TI == 1)) {
     Tr(0) = "let's calculate";
     Tense = 0;
     WordClass = 8;
     PendingWord = "";
   }
+  // 60: "Kelan": a genitive.
   if (RULE("60", CasedSourceWord == "Kelan")) G(0) = 1;
   // 61: "talon keskellä": "in the middle of the house".
   if (RULE("61", CodesEndWith("01") && Tr(0) == "in the middle")) {
@@ -334,20 +360,27 @@ bool RunBlockC() {
     SetCodeR(0, "88");
     return kLeave;
   }
+  // 62: "able" is a verb.
   if (RULE("62", Tr(0) == "able")) WordClass = 3;
+  // 63: "verrattuna": "as compared to", a prepositional phrase.
   if (RULE("63", Tr(0) == "as compared to")) WordClass = 81;
+  // 64: "avulla": "with the help of", a prepositional phrase.
   if (RULE("64", Tr(0) == "with the help of")) WordClass = 81;
+  // 65: "kovin" before punctuation: "hardest".
   if (RULE("65", Tr(0) == "very" && CasedSourceWord == "kovin" && Sr(1) != " ")) {
     Tr(0) = "hardest";
     WordClass = 5;
   }
+  // 66: "Matti's" before a function word loses its "'s".
   if (RULE("66", TI > 2 && WordClass > 5)) Tr(-2) = Replace(Tr(-2), "'s", "");
   // 67: a postposition ("jälkeen") is a prepositional phrase.
   if (RULE("67", Trim(LookedUpForm) != "" && InList(LookedUpForm, PostpositionList))) WordClass = 81;
+  // 68: A prepositional phrase first in the sentence: "88".
   if (RULE("68", TI == 1 && WordClass == 81)) {
     ClassHistory = "88";
     return kLeave;
   }
+  // 69: "was coming" after a plural subject: "were coming".
   if (RULE("69", BeginsWith(Tr(0), "was ") && PluralSubject > 0 && PreviousWordClass < 3)) {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
@@ -359,6 +392,7 @@ bool RunBlockC() {
       if (WordDoneFlag > 0) return kLeave;
     }
   }
+  // 71: "in the house" after an absorbed word: a prepositional noun.
   if (RULE("71", p > 0 && WordClass == 9 && CodesEndWith("88"))) {
     if (RULE("71a", InStr(PrepositionList, " " + Left(Tr(0), p)) > 0)) {
       AppendCode("01");
@@ -366,6 +400,7 @@ bool RunBlockC() {
       return kLeave;
     }
   }
+  // 72: "pojalla" with "on" pending: "the boy has".
   if (RULE("72", PendingWord != "" && InList(Right(CasedSourceWord, 3), " lla llä "_cp) &&
                      InList(PendingWord, " on at with ") && WordClass < 3)) {
     RewriteAdessiveClauseAsHave(WordDoneFlag);
@@ -373,15 +408,20 @@ bool RunBlockC() {
   }
   // 73 to 75: pronouns 29, possessives 98, copulas 95.
   if (RULE("73", InList(Tr(0), kSubjectPronouns))) WordClass = 29;
+  // 74: "his", "my": possessives, code 98.
   if (RULE("74", InList(Tr(0), kPossessives))) WordClass = 98;
+  // 75: "is", "was": copulas, code 95.
   if (RULE("75", InList(Tr(0), " is are am was were "))) WordClass = 95;
+  // 76: "saw him" for a female subject: "saw her".
   if (RULE("76", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 77: "Virtasenin" copied as a name: the genitive mark.
   if (RULE("77", BeginsWithCapital(CasedSourceWord) && EndsWith(Tr(0), "nin") && WordClass == 2)) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 2);
     G(0) = 1;
   }
+  // 78: A name goes on as a noun.
   if (RULE("78", WordClass == 2)) WordClass = 1;
+  // 79: A noun modifier goes on as a noun in the genitive.
   if (RULE("79", WordClass == 4)) {
     WordClass = 1;
     G(0) = 1;
@@ -402,7 +442,9 @@ bool RunBlockC() {
       return AppendAndLeave("8878");
     }
   }
+  // 82: "jälkeen" found as a postposition: class 81.
   if (RULE("82", LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) WordClass = 81;
+  // 83: "lost" as an adjective: finished.
   if (RULE("83", Tr(0) == "lost" && WordClass == 5)) {
     AppendCode("05");
     SetTagR(0, "  ");
@@ -420,6 +462,7 @@ bool RunBlockC() {
   if (RULE("85", Tr(0) == "it is" && S(SourceTokenCount) == "?")) Tr(0) = "is it";
   // 86: "nopeasti": an adverb, finished.
   if (RULE("86", EndsWith(CasedSourceWord, "sti") && WordClass == 5)) return AppendAndLeave("05");
+  // 87: "joka tapauksessa": "in any case," with a comma after it.
   if (RULE("87", Tr(0) == "in any case")) Sr(1) = ", ";
   // 88: "jottei": "so that" then "no".
   if (RULE("88", Tr(0) == "so that" && CasedSourceWord == "jottei")) {
@@ -435,6 +478,7 @@ bool RunBlockC() {
     if (RULE("89b", Tr(-2) == "does not support" && PreviousPendingWord != "")) Tr(-2) = "is not worth";
     if (RULE("89c", Tr(-2) == "would support")) Tr(-2) = "would be worth";
   }
+  // 90: "must not" before a noun: "do not get".
   if (RULE("90", TI > 2 && WordClass < 3)) {
     if (RULE("90a", Tr(-2) == "must not")) Tr(-2) = "do not get";
   }

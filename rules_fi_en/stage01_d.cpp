@@ -75,18 +75,23 @@ bool RunBlockD() {
   if (RULE("6", CodesEndWith("01") && WordClass < 3)) {
     if (RULE("6a", tagR(-2) == "pr" && Tr(-1) != " ")) SetCodeR(-2, "88");
   }
+  // 7: A genitive after a comma: the word before is absorbed.
   if (RULE("7", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("7a", tagR(-2) != "g1" && Tr(-1) != " ")) SetCodeR(-2, "88");
   }
+  // 8: A noun after an adjective and a comma: the adjective is absorbed.
   if (RULE("8", CodesEndWith("05") && WordClass < 3)) {
     if (RULE("8a", Tr(-1) != " ")) SetCodeR(-2, "88");
   }
+  // 9: "Matin ja Liisan": the slot "Matti and" is a genitive.
   if (RULE("9", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("9a", EndsWith(Tr(-2), " and"))) SetTagR(-2, "g1");
   }
+  // 10: "koulu- ja kotitöissä": the first conjunct is a genitive.
   if (RULE("10", CodesEndWith("01") && SI > 4 && PendingWord != "" && WordClass < 3)) {
     if (RULE("10a", EndsWith(Tr(-2), " and") && Sr(-3) == "- " && tagR(-2) == "  ")) SetTagR(-2, "g1");
   }
+  // 11: "soittamalla" after a prepositional noun: "by calling", a verb.
   if (RULE("11", PreviousPendingWord != "" && Tr(0) == "by calling")) return AppendAndLeave("03");
   // 12: "maanantaina 5 päivänä": "on the 5 monday".
   if (RULE("12", InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "päivänä"_cp)) {
@@ -97,6 +102,7 @@ bool RunBlockD() {
   if (RULE("13", Sr(4) != "" && InList(Tr(0), kAttackWords))) {
     if (RULE("13a", Sr(4) == "kimppuun")) Sr(4) = "";
   }
+  // 14: "in his house" inside a gloss: "in the house".
   if (RULE("14", Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " the ");
   if (RULE("15", Sr(6) != "" && InList(Tr(0), kAttackWords))) {
     if (RULE("15a", Sr(6) == "kimppuun")) Sr(6) = "";
@@ -118,6 +124,7 @@ bool RunBlockD() {
     SetTagR(0, "g1");
     return kLeave;
   }
+  // 18: "tehtyä" with a pending preposition: an adjective.
   if (RULE("18", PendingWord != "" && WordClass == 3 && Tense == 3)) {
     MakePastForm();
     WordClass = 5;
@@ -148,12 +155,14 @@ bool RunBlockD() {
       return kLeave;
     }
   }
+  // 21: "it" before a noun in its dictionary form: "the".
   if (RULE("21", CodesEndWith("29") && CasedSourceWord == LookedUpForm && WordClass < 3)) {
     if (RULE("21a", LCase(Tr(-2)) == "it")) {
       Tr(-2) = "the";
       SetCodeR(-2, "88");
     }
   }
+  // 22: "viime vuonna": "viime" is a genitive modifier.
   if (RULE("22", CodesEndWith("05") && PendingWord != "" && WordClass < 3)) {
     if (RULE("22a", LCase(Sr(-2)) == "viime")) {
       G(-2) = 1;
@@ -179,9 +188,11 @@ bool RunBlockD() {
     Tr(0) = "follow";
     WordClass = 3;
   }
+  // 26: "maksoi" glossed "paid" before "to ...".
   if (RULE("26", TI > 2 && WordClass < 3 && PendingWord == "to")) {
     if (RULE("26a", Sr(-2) == "maksoi")) Tr(-2) = "paid";
   }
+  // 27: "is done" two slots back before a perfect: "has done".
   if (RULE("27", TI > 4 && WordClass == 3 && Tense > 1)) {
     if (RULE("27a", BeginsWith(Tr(-4), "is "))) Tr(-4) = Replace(Tr(-4), "is ", "has ");
   }
@@ -208,6 +219,7 @@ bool RunBlockD() {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
+  // 31: "toukokuu 5": "may 5".
   if (RULE("31", InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
@@ -250,6 +262,7 @@ bool RunBlockD() {
     SetTagR(0, "  ");
     return kLeave;
   }
+  // 35: "nopeasti" as an adjective: finished as "88".
   if (RULE("35", EndsWith(CasedSourceWord, "sti") && WordClass == 5)) return AppendAndLeave("88");
   // 36: "has been done": a verb.
   if (RULE("36", BeginsWith(Tr(0), "has been "))) {
@@ -257,19 +270,24 @@ bool RunBlockD() {
     SetTagR(0, "pp");
     return kLeave;
   }
+  // 36b: "have been done": a verb phrase.
   if (RULE("36b", BeginsWith(Tr(0), "have been "))) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
   }
+  // 37: "could ... talon": the genitive after a modal and a verb.
   if (RULE("37", CodesEndWith("880301"))) {
     if (RULE("37a", InList(Tr(-6), " could would should must ") && tagR(-2) == "g1")) SetCodeR(-4, "88");
   }
+  // 38: "alusta": "since the beginning of".
   if (RULE("38", Tr(0) == "since the beginning")) {
     Tr(0) = "since the beginning of";
     WordClass = 81;
   }
+  // 39: "ympäröimä": "surrounded by".
   if (RULE("39", Tr(0) == "surrounded by")) WordClass = 81;
+  // 40: "Matin tekemä": a participle after a genitive is an adjective.
   if (RULE("40", CodesEndWith("01") && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("40a", tagR(-2) == "g1")) {
       MakePastForm();
@@ -292,6 +310,7 @@ bool RunBlockD() {
     SetCode(p, "88");
     return AppendAndLeave("88");
   }
+  // 43: "ei ... would": "would not", the negation emptied.
   if (RULE("43", PendingWord == "would" && p > 0)) {
     PendingWord = "would not";
     T(p) = "";
@@ -306,10 +325,12 @@ bool RunBlockD() {
     SetTagR(0, "pp");
     return kLeave;
   }
+  // 45: "would not" pending: "would not go".
   if (RULE("45", PendingWord == "would not" && WordClass == 3)) {
     Tr(0) = "would not " + Tr(0);
     return AppendAndLeave("03");
   }
+  // 46: "ei seuraa" glossed "company": "follow".
   if (RULE("46", Tr(0) == "company" && CasedSourceWord == "seuraa" && p > 0)) {
     Tr(0) = "follow";
     WordClass = 3;
@@ -323,12 +344,14 @@ bool RunBlockD() {
       return kLeave;
     }
   }
+  // 48: "is not able" then "go": "to go".
   if (RULE("48", CodesEndWith("88") && CasedSourceWord == LookedUpForm && WordClass == 3)) {
     if (RULE("48a", Tr(-2) == "is not able")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
   }
+  // 49: "Matti's 2" then "in house": "in the Matti's 2 house".
   if (RULE("49", CodesEndWith("01") && PendingWord != "" && WordClass < 3)) {
     if (RULE("49a", Contains(Tr(-2), "'s ") && CharIn(Right(Tr(-2), 1), "0123456789"))) {
       PluralFlag = 1;
@@ -345,29 +368,35 @@ bool RunBlockD() {
     TI = TI - 2;
     DropCodes();
   }
+  // 51: An adjective after a noun and a comma: the noun is absorbed.
   if (RULE("51", CodesEndWith("01") && WordClass == 5)) {
     if (RULE("51a", Tr(-1) == ", ")) SetCodeR(-2, "88");
   }
+  // 52: "euron edessä": "for".
   if (RULE("52", CodesEndWith("01") && Tr(0) == "in front of")) {
     if (RULE("52a", Sr(-2) == "euron")) {
       Tr(0) = "for";
       WordClass = 81;
     }
   }
+  // 53: "talon päästä" after a genitive: "after".
   if (RULE("53", CodesEndWith("01") && Tr(0) == "get" && CasedSourceWord == "päästä"_cp)) {
     if (RULE("53a", tagR(-2) == "g1")) {
       Tr(0) = "after";
       WordClass = 81;
     }
   }
+  // 54: "Nokia ended": "decided".
   if (RULE("54", CodesEndWith("01") && Tr(0) == "ended")) {
     if (RULE("54a", BeginsWithCapital(Tr(-2)))) Tr(0) = "decided";
   }
+  // 55: "talo viisi": the number word after a noun.
   if (RULE("55", CodesEndWith("01") && WordClass == 5 && InList(Tr(0), NumberWords))) {
     AppendCode("05");
     SetTagR(0, "Nu");
     return kLeave;
   }
+  // 56: "talossa tehty" in -iin: the participle tag goes.
   if (RULE("56", CodesEndWith("0103") && WordClass < 3)) {
     if (RULE("56a", tagR(-4) == "pr" && tagR(-2) == "pp" && EndsWith(Sr(-2), "iin"))) SetTagR(-2, "  ");
   }
@@ -378,6 +407,7 @@ bool RunBlockD() {
       if (WordDoneFlag > 0) return kLeave;
     }
   }
+  // 58: A genitive before a verb: its tag is cleared.
   if (RULE("58", CodesEndWith("01") && WordClass == 3 && Tense != 3)) {
     if (RULE("58a", tagR(-2) == "g1")) SetTagR(-2, "  ");
   }
@@ -393,6 +423,7 @@ bool RunBlockD() {
       return kLeave;
     }
   }
+  // 60: "from big" then "house": "from big house" in one slot.
   if (RULE("60", CodesEndWith("05") && PendingWord == "from" && WordClass < 3)) {
     if (RULE("60a", BeginsWith(Tr(-2), "from "))) {
       ApplySourceCapitalisation();
@@ -409,11 +440,13 @@ bool RunBlockD() {
     TI = TI - 2;
     return kLeave;
   }
+  // 61b: "talo isompi.": "bigger than house".
   if (RULE("61b", CodesEndWith("01") && WordClass == 5 && EndsWith(LookedUpForm, "mpi") && Sr(1) != " ")) {
     Tr(-2) = Tr(0) + " than " + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }
+  // 62: "nopea juoksee," after punctuation: "is running".
   if (RULE("62", CodesEndWith("05") && WordClass == 3 && CasedSourceWord == LookedUpForm)) {
     if (RULE("62a", Tr(-1) != " ")) {
       IngFormFlag = 1;
@@ -422,16 +455,19 @@ bool RunBlockD() {
       return AppendAndLeave("03");
     }
   }
+  // 63: A verb asked to take its -ing form: "running".
   if (RULE("63", WordClass == 3 && IngFormFlag == 1)) {
     MakeIngForm();
     return AppendAndLeave("03");
   }
+  // 64: "enemmin parempi": "better than more".
   if (RULE("64", CodesEndWith("05") && WordClass == 5 && EndsWith(PreviousLookedUpForm, "min") &&
                      EndsWith(LookedUpForm, "mpi"))) {
     Tr(-2) = Tr(0) + " than " + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }
+  // 65: "talo, and auto": the word before "and" is absorbed.
   if (RULE("65", CodesEndWith("0188") && WordClass < 3)) {
     if (RULE("65a", Tr(-2) == "and" && Tr(-3) == ", ")) SetCodeR(-4, "88");
   }
@@ -443,23 +479,27 @@ bool RunBlockD() {
     if (RULE("66b", Tr(-2) == "are not")) Tr(-2) = "have not " + scratch;
     if (RULE("66c", Tr(-2) == "am not")) Tr(-2) = "have not " + scratch;
   }
+  // 67: "Olevan" first, glossed "to be ...": an adjective.
   if (RULE("67", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n"))) {
     StripArticleAndToBe();
     ClassHistory = "05";
     SetTagR(0, "g1");
     return kLeave;
   }
+  // 68: "in the house" then "go" in its dictionary form: "to go".
   if (RULE("68", CodesEndWith("88") && WordClass == 3 && CasedSourceWord == LookedUpForm)) {
     if (RULE("68a", tagR(-2) == "pr")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
   }
+  // 69: A number word of class 4: a genitive numeral.
   if (RULE("69", InList(Tr(0), NumberWords) && SavedWordClass == 4)) {
     AppendCode("05");
     SetTagR(0, "g1");
     return kLeave;
   }
+  // 70: A capitalised modifier after a prepositional noun: a genitive noun.
   if (RULE("70", CodesEndWith("01") && PreviousPendingWord != "" && BeginsWithCapital(CasedSourceWord) &&
                      SavedWordClass == 4)) {
     ApplySourceCapitalisation();
@@ -467,6 +507,7 @@ bool RunBlockD() {
     SetTagR(0, "g1");
     return kLeave;
   }
+  // 71: "jälkeen": "after", a prepositional phrase.
   if (RULE("71", Tr(0) == "after" && CasedSourceWord == "jälkeen"_cp)) WordClass = 81;
   // 72: "5-vuotias mies": "5-year-old man".
   for (AgeRow& r : kAgeRows) {
