@@ -146,9 +146,11 @@ void StripArticleAndToBe() {
     SetTag(TI, "Nu");
     return;
   }
-  if (RULE("27", CodesEndWith("0301") && InList(PendingWord, PrepositionList) &&
-                     !Contains(T(TI - 4), " ") && tag(TI - 2) == "g1" &&
-                     EndsWith(CasedSourceWord, "n"))) {
+  // 27: a genitive between a verb and this word is absorbed (the slots
+  // before are read only when the codes show them).
+  if (RULE("27", CodesEndWith("0301")) &&
+      RULE("27a", InList(PendingWord, PrepositionList) && !Contains(T(TI - 4), " ") &&
+                      tag(TI - 2) == "g1" && EndsWith(CasedSourceWord, "n"))) {
     SetCode(TI - 2, "88");
   }
   // 28: an empty slot before takes the word.

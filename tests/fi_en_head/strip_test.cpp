@@ -101,6 +101,23 @@ TEST(StripArticleAndToBe, NumberWordsJoinAndMarkTheNextWord) {
   EXPECT_EQ(NumeralNextSourceIndex.value(), 0);
 }
 
+TEST(StripArticleAndToBe, SecondWordLeavesTheFirstWordsCode) {
+  // "autolla, veneellä": the second "with" phrase is cleaned; the first
+  // word's code stays.
+  ResetForFinnishSource();
+  SetSource({"autolla", ", ", "veneellä"_cp});
+  SetTarget({"with the car", ", ", "with the boat"});
+  SourceIndex = 3;
+  TargetIndex = 3;
+  ClassHistory = "01";
+  CasedSourceWord = "veneellä"_cp;
+  WordClass = 9;
+  StripArticleAndToBe();
+  EXPECT_EQ(Slot(3), "boat");
+  EXPECT_EQ(PendingWord.str(), "with");
+  EXPECT_EQ(ClassHistory.str(), "01");
+}
+
 TEST(StripArticleAndToBe, RepeatedPrepositionFinishesTheWord) {
   ResetForFinnishSource();
   SetSource({"talossa", " ", "Helsingissä"_cp});
