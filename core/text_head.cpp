@@ -3,9 +3,8 @@
 namespace parlento {
 
 Text FirstWordOf(const Text& s) {
-  Num blank;
-  blank = InStr(s, " ");
-  if (blank.bad()) return Text::Bad();
+  if (s.bad()) return Text::Bad();
+  const Num blank = InStr(s, " ");
   if (blank.value() <= 0) return Text("");
   return Left(s, blank - 1);
 }
