@@ -64,7 +64,14 @@ inline const Text RangeMark = "\xFB";
   X(Text, ListsDirection, "")           /* "SE" or "ES": the direction the word lists were set for */ \
   X(Text, PostpositionPhrases, "")      /* "*"-framed English prepositional phrases */ \
   X(Text, PrepositionPhrases, "")       /* "*"-framed English multi-word prepositions */ \
-  X(Num, EnglishPluralFound, 0)         /* the English look-up reduced an -s form; cleared by its user */
+  X(Num, EnglishPluralFound, 0)         /* the English look-up reduced an -s form; cleared by its user */ \
+  /* source slot after the last number word met by StripArticleAndToBe */      \
+  X(Num, NumeralNextSourceIndex, 0)                                             \
+  /* source slot whose compound split last began; cleared per word by the   */ \
+  /* first Finnish-to-English stage                                          */ \
+  X(Num, CompoundDoneIndex, 0)                                                  \
+  /* SavedWordClass as it stood before the first stage saved the word's own */ \
+  X(Num, PriorSavedWordClass, 0)
 
 // Per translation.
 #define PARLENTO_TRANSLATION_STATE(X)                                           \
@@ -77,6 +84,7 @@ inline const Text RangeMark = "\xFB";
   X(Text, MentionedNouns, "*")                                                  \
   X(Text, SeenWords, "")                                                        \
   X(Text, UnknownWordsListed, "*")   /* "*" and each listed unknown word, lower case, with "*" */\
+  /* nouns given "a"/"an" by ChooseArticleForWord: "*house*idea*" */          \
   X(Text, IntroducedNouns, "*")
 
 // Per sentence.

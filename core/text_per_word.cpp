@@ -25,7 +25,7 @@ Text PadTime(const Text& t) {
   return t;
 }
 
-Text FirstWordOf(const Text& s) {
+Text FirstWordOrAll(const Text& s) {
   Num p = InStr(s, " ");
   if (p.bad()) return Text::Bad();
   if (p.value() == 0) return s;

@@ -19,6 +19,6 @@ Tri EndsWithCapital(const Text& s);
 // "14" gives "14:00"; any other text stays as it is ("12.30").
 Text PadTime(const Text& t);
 // The text before the first blank, or the whole text when it has none.
-Text FirstWordOf(const Text& s);
+Text FirstWordOrAll(const Text& s);
 
 }  // namespace parlento

@@ -122,7 +122,7 @@ Then RunPluralVerbs() {
   // 7: "to read the book" -- the verb sense after "to".
   if (RULE("7", EnFi() && WordHandled == 0)) {
     Text next_word;
-    next_word = FirstWordOf(S(SI + 2));
+    next_word = FirstWordOrAll(S(SI + 2));
     if (TI > 2) {
       if (RULE("7.2", S(SI + 1) == " " && InList(next_word, " a an the my your our their his her its ") &&
                           PreviousWordClass == 90 && T(TI - 1) == "to")) {

@@ -34,7 +34,12 @@ TEST_F(WholeText, LayoutIsKeptInBothDirections) {
             "Kissa on iso. Koira juoksee!\r\nTalo on hyv\344.\r\n\r\nMies ja koira.");
 }
 
-TEST_F(WholeText, OneWordSentenceLosesItsFullStop) { EXPECT_EQ(Fi("Kissa."), "Cat"); }
+TEST_F(WholeText, OneWordSentenceLosesItsFullStop) {
+  EXPECT_EQ(En("Cat."), "Kissa");
+  // Finnish to English, the chain's first stage ends a one-word sentence
+  // with a colon, as a heading or a label.
+  EXPECT_EQ(Fi("Kissa."), "Cat:");
+}
 
 TEST_F(WholeText, UnknownWordsAreListedOnceInLowerCase) {
   TranslationOutput out = TranslateDocument("Kissa xyzzyplugh on. Koira Xyzzyplugh on 12abcdefgh.",

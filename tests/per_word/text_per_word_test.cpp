@@ -45,9 +45,9 @@ TEST(TextPerWord, ClockTimesAndFirstWords) {
   EXPECT_EQ(Show(PadTime("12.30")), "12.30");
   EXPECT_EQ(Show(PadTime("")), "");
   EXPECT_EQ(Show(PadTime(Text::Bad())), "<bad>");
-  EXPECT_EQ(Show(FirstWordOf("the house")), "the");
-  EXPECT_EQ(Show(FirstWordOf("house")), "house");
-  EXPECT_EQ(Show(FirstWordOf("")), "");
+  EXPECT_EQ(Show(FirstWordOrAll("the house")), "the");
+  EXPECT_EQ(Show(FirstWordOrAll("house")), "house");
+  EXPECT_EQ(Show(FirstWordOrAll("")), "");
 }
 
 }  // namespace

@@ -1,0 +1,110 @@
+// Capitals of the current target word taken from the source word, and the
+// plural after a numeral, run just before a finishing rule appends the
+// word's code: "helsinki" for "Helsinki" becomes "Helsinki", "united
+// nations" for "YK:n" becomes "United Nations", "monday" becomes "Monday".
+#include "core/rules.h"
+#include "core/window.h"
+#include "english/finishing.h"
+
+#define PARLENTO_RULE_GROUP "en.capitalisation"
+
+namespace parlento {
+
+void ApplySourceCapitalisation() {
+  core::Tolerant tolerant;
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  Text first;
+  Num blank;
+  Num pos;
+  Num found;
+  Num last_flag;
+
+  // 1: "in the house" has the first word "in"; "in" alone has none.
+  Window().Yield();
+  blank = InStr(T(TI), " ");
+  first = Left(T(TI), blank - 1);
+  const Tri has_first = blank > 0;
+
+  // 2: "EU" typed in capitals: the target stays as it is, even a plural.
+  if (RULE("2", UCase(CasedSourceWord) == CasedSourceWord)) return;
+
+  // 3: "in the house" with "in" pending: the pending preposition goes.
+  if (RULE("3", has_first && InList(first, PrepositionList) && PendingWord == first)) {
+    PendingWord = "";
+    WordClass = 9;
+    return;
+  }
+  // 4: "in the house" becomes "In the house".
+  if (RULE("4", has_first && InList(first, PrepositionList))) {
+    CapitaliseSlotAt(TI, 1);
+    return;
+  }
+  // 5: "monday morning" becomes "Monday morning".
+  if (RULE("5", has_first && InList(first, CalendarWords))) {
+    CapitaliseSlotAt(TI, 1);
+    return;
+  }
+  // 6: "may" becomes "May".
+  if (RULE("6", InList(T(TI), CalendarWords))) {
+    CapitaliseSlotAt(TI, 1);
+    return;
+  }
+  // 7: "YK:n" glossed "united nations" becomes "United Nations".
+  if (RULE("7", BeginsWithCapital(Mid(S(SI), 2, 1)) && Contains(T(TI), " ") && Val(S(SI)) == 0)) {
+    CapitaliseSlotAt(TI, 1);
+    pos = 1;
+    for (int pass = 0; pass <= kTokenSlots; ++pass) {
+      found = InStr(pos, T(TI), " ");
+      if (found.bad() || found.value() <= 0) break;
+      CapitaliseSlotAt(TI, found + 1);
+      pos = found + 1;
+      Window().Yield();
+    }
+    return;
+  }
+  // 8: "Helsinki" already capitalised: only the plural is made.
+  if (RULE("8", BeginsWithCapital(T(TI)))) {
+    if (RULE("8a", PluralFlag > 0)) MakeSForm();
+    return;
+  }
+  // 9: a source token in capitals gives a target in capitals.
+  if (RULE("9", UCase(S(SI)) == S(SI))) {
+    T(TI) = UCase(T(TI));
+    return;
+  }
+  // 10: "house" after a numeral tagged "Nu" becomes plural.
+  // The tag is read only after a numeral's code: at the first word there is
+  // no slot two back, and a failed read must not make every first word plural.
+  if (CodesEndWith("05")) {
+    if (RULE("10", tag(TI - 2) == "Nu")) PluralFlag = 1;
+  }
+  // 11: the plural form: "house" becomes "houses".
+  if (RULE("11", PluralFlag > 0)) MakeSForm();
+  // 12: the source word ends in a capital, a digit or a sign.
+  last_flag = 0;
+  if (RULE("12", BeginsWithCapital(Right(S(SI), 1)))) last_flag = 1;
+  // 13: "ABC-talo" style source, multi-word noun target: each word capitalised.
+  if (RULE("13", BeginsWithCapital(Mid(S(SI), 2, 1)) && Contains(T(TI), " ") && WordClass < 3 &&
+                     last_flag == 1)) {
+    CapitaliseSlotAt(TI, 1);
+    if (RULE("13b", TI == 1)) return;
+    pos = 0;
+    for (int pass = 0; pass <= kTokenSlots; ++pass) {
+      found = InStr(pos + 1, T(TI), " ");
+      if (found.bad() || found.value() <= 0) break;
+      CapitaliseSlotAt(TI, found + 1);
+      pos = found + 1;
+    }
+    return;
+  }
+  // 14: "to be able" becomes "to be Able".
+  if (RULE("14", LCase(Left(T(TI), 6)) == "to be ")) {
+    CapitaliseSlotAt(TI, 7);
+    return;
+  }
+  // 15: "Helsinki" typed with a capital: "helsinki" becomes "Helsinki".
+  if (RULE("15", BeginsWithCapital(CasedSourceWord))) CapitaliseSlotAt(TI, 1);
+}
+
+}  // namespace parlento

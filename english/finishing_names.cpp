@@ -1,0 +1,169 @@
+// Proper names and titles: a run of capitalised Finnish source words is
+// gathered into the current target slot as one phrase. "Matti Virtanen"
+// becomes one slot "Matti Virtanen"; "professori Matti Virtanen" joins the
+// title's slot: "Professor Matti Virtanen"; "Helsinki ja Tampere" gives
+// "Helsinki and" and leaves "Tampere" to the next word.
+#include "core/rules.h"
+#include "core/text_sentence.h"
+#include "core/window.h"
+#include "english/finishing.h"
+
+#define PARLENTO_RULE_GROUP "en.names"
+
+namespace parlento {
+namespace {
+
+// Titles that a following name joins (entries between "*"; "director"
+// stands twice).
+const Text kTitleMerge =
+    "*lieutenant general*commander*politician*director*leader*professor*inspector*minister*"
+    "teacher*director*commodore*organisation*president*governor*judge*actor*";
+
+}  // namespace
+
+void AssembleProperNamePhrase() {
+  core::Tolerant tolerant;
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  Num cut;
+  Text ending;
+  Text title;
+
+  Window().Yield();
+  // 2: only nouns and names (class 0 to 2) are taken.
+  if (RULE("2", WordClass > 2)) return;
+  // 3: "destruction" never starts a name.
+  if (RULE("3", T(TI) == "destruction")) return;
+  // 4: "Etelä-Suomi" with a hyphen is left alone.
+  if (RULE("4", Contains(S(SI), "-"))) return;
+  // 5: "Helsinki ja Tampere": "Helsinki and", "ja" consumed.
+  if (RULE("5", S(SI + 2) == "ja" && S(SI + 3) == " " && BeginsWithCapital(S(SI + 4)))) {
+    T(TI) = T(TI) + " and";
+    SI = SI + 2;
+  }
+  // 6: "Helsinki tai Tampere": "Helsinki or".
+  if (RULE("6", S(SI + 2) == "tai" && S(SI + 3) == " " && BeginsWithCapital(S(SI + 4)))) {
+    T(TI) = T(TI) + " or";
+    SI = SI + 2;
+  }
+  // 7: "Helsinki, Tampere": a comma ends the name.
+  if (RULE("7", S(SI + 1) != " ")) return;
+  // 8: a word with a pending preposition is no name start.
+  if (RULE("8", PendingWord != "")) return;
+  // 9: a word copied through as itself is not a plural.
+  if (RULE("9", LCase(T(TI)) == LCase(CasedSourceWord))) PluralFlag = 0;
+  if (RULE("10", PluralFlag > 0)) return;
+  if (RULE("11", SavedWordClass == 9)) return;
+  // 12: a held-back verb ("seem like") follows the word instead.
+  if (RULE("12", DeferredVerb != "")) {
+    T(TI) = T(TI) + " " + DeferredVerb;
+    DeferredVerb = "";
+    DeferredWord = "";
+    return;
+  }
+  // 13: likewise a held-back word.
+  if (RULE("13", DeferredWord != "")) {
+    T(TI) = T(TI) + " " + DeferredWord;
+    DeferredVerb = "";
+    DeferredWord = "";
+    return;
+  }
+  // 14: the next word must begin with a capital letter.
+  if (RULE("14", !IsCapitalLetter(Left(S(SI + 2), 1)))) return;
+  // 15: "talo" found as "talo" passes; "talossa" found as "talo" does not.
+  if (RULE("15", !IsCapitalLetter(Left(S(SI), 1)) && LookedUpForm != CasedSourceWord)) return;
+  // 16: a genitive never starts a name run.
+  if (RULE("16", gen(TI) > 0)) return;
+  // 17: "EU:n" next stops here.
+  if (RULE("17", Right(S(SI + 2), 2) == ":n")) return;
+
+  // 18: "Matti" gives "Matti".
+  if (RULE("18", BeginsWithCapital(S(SI)))) CapitaliseSlotAt(TI, 1);
+  // 19: "Satu" is a given name, not a "story".
+  if (RULE("19", T(TI) == "story" && LCase(S(SI)) == "satu")) T(TI) = "Satu";
+  // 20: "prime minister" in the slot before takes the name: one slot.
+  if (RULE("20", TI > 2)) {
+    title = AfterFirstBlank(T(TI - 2));
+    if (RULE("20a", InStr(kTitleMerge, "*" + LCase(title) + "*") > 0)) {
+      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      TI = TI - 2;
+      DropCodes();
+    }
+  }
+  // 21: the phrase starts with a capital when the source word does.
+  if (RULE("21", BeginsWithCapital(CasedSourceWord))) CapitaliseSlotAt(TI, 1);
+
+  // The name loop: each pass takes S+2 into the phrase.
+  for (int pass = 0; pass <= kTokenSlots; ++pass) {
+    // 22, 23, 24: a separator, a word with ":" or a lower-case word ends it.
+    if (RULE("22", S(SI + 1) != " ")) return;
+    if (RULE("23", Contains(S(SI + 2), ":"))) return;
+    if (RULE("24", !IsCapitalLetter(Left(S(SI + 2), 1)))) return;
+    CurrentWord = LCase(S(SI + 2));
+    // 26: "Matti" makes the subject "his", "Liisa" "her".
+    if (RULE("26", InList(CurrentWord, FinnishMaleNames))) SubjectPossessive = "his";
+    if (RULE("26b", InList(CurrentWord, FinnishFemaleNames))) SubjectPossessive = "her";
+    // 27: the dictionary's word goes into the slot after the phrase.
+    cut = 0;
+    ending = "";
+    LookUpWord(cut, ending);
+    // 28: else the ending analysis, with the source index on that word.
+    if (RULE("28", WordHandled == 0)) {
+      SI = SI + 2;
+      AnalyseInflectedFinnishWord();
+      SI = SI - 2;
+      if (RULE("28b", WordHandled > 0 && IsOdd(TI))) {
+        T(TI - 1) = T(TI);
+        TI = TI - 1;
+      }
+    }
+    // 29: "Virtasen" unknown: the genitive ending is cut, "Virtase"; a name
+    // in "-nen" ("Virtanen") is a base form and is copied whole below.
+    if (RULE("29", WordHandled == 0 && EndsWith(CurrentWord, "n") && !EndsWith(CurrentWord, "nen"))) {
+      if (RULE("29a", EndsWith(CurrentWord, "hin"))) {
+        cut = 3;
+      } else if (RULE("29b", EndsWith(CurrentWord, "in"))) {
+        cut = 2;
+      } else {
+        cut = 1;
+      }
+      WordHandled = 1;
+      TI = TI + 1;
+      T(TI) = Left(CurrentWord, Len(CurrentWord) - cut);
+      gen(TI) = 1;
+    }
+    if (RULE("30", WordHandled > 0)) CapitaliseSlotAt(TI, 1);
+    // 31: an unknown name is copied as typed.
+    if (RULE("31", WordHandled == 0)) {
+      WordHandled = 1;
+      TI = TI + 1;
+      T(TI) = S(SI + 2);
+    }
+    if (RULE("32", SavedWordClass == 4)) {
+      WordClass = 1;
+      gen(TI) = 1;
+    }
+    gen(TI - 1) = gen(TI);
+    CapitaliseSlotAt(TI, 1);
+    // 35: "Matti" + "Virtanen" gives "Matti Virtanen" in the phrase's slot.
+    T(TI - 1) = T(TI - 1) + " " + T(TI);
+    TI = TI - 1;
+    SI = SI + 2;
+    Window().Yield();
+    // 38: a name in the genitive ends the run; after a genitive noun the
+    // whole phrase joins it.
+    if (RULE("38", gen(TI) > 0)) {
+      // Only after a noun: at the first slot there is no slot two back.
+      if (RULE("38a", CodesEndWith("01")) && RULE("38b", tag(TI - 2) == "g1")) {
+        T(TI - 2) = T(TI - 2) + " " + T(TI);
+        TI = TI - 2;
+        DropCodes();
+      }
+      return;
+    }
+    if (RULE("39", PendingWord != "")) return;
+    if (RULE("40", CurrentWord == "")) return;
+  }
+}
+
+}  // namespace parlento

@@ -1,0 +1,54 @@
+// The head of the Finnish-to-English rule chain, run once per source word:
+// the word's target is trimmed ("  house " becomes "house"), lower-cased
+// when the source word is ("Talo" keeps "House", "talo" gives "house"),
+// its class saved; then the rule blocks A to E run in order and the word
+// goes on to the second stage unless a rule finished it.
+#include "rules_fi_en/stage01.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage01.prep"
+
+namespace parlento {
+
+using namespace stage01;
+
+void ApplyFiEnRulesStage01() {
+  core::Tolerant tolerant;
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  WordDoneFlag = 0;
+  CompoundDoneIndex = 0;
+  SFormSuppress = 0;
+  // 3: a name is never given an -s form.
+  if (RULE("3", WordClass == 2)) SFormSuppress = 1;
+  // 4: tokens consumed past the sentence's end leave an empty word.
+  if (RULE("4", SI > SourceTokenCount)) {
+    T(TI) = "";
+    PendingWord = "";
+  }
+  // 5: a genitive plural ("lasten") is a plural noun in the genitive.
+  if (RULE("5", WordClass == 7)) {
+    WordClass = 1;
+    gen(TI) = 1;
+    PluralFlag = 1;
+  }
+  T(TI) = Trim(T(TI));
+  // 7: "talo" typed in lower case gives a lower-case target.
+  if (RULE("7", BeginsWithSmall(CasedSourceWord))) T(TI) = LCase(T(TI));
+  // 8: "carried out" as a modifier is an adjective in the genitive.
+  if (RULE("8", T(TI) == "carried out" && WordClass == 4)) {
+    WordClass = 5;
+    gen(TI) = 1;
+  }
+  PriorSavedWordClass = SavedWordClass;
+  SavedWordClass = WordClass;
+
+  if (RunBlockA()) return;
+  if (RunBlockB()) return;
+  if (RunBlockC()) return;
+  if (RunBlockD()) return;
+  if (RunBlockE()) return;
+  ApplyFiEnRulesStage02();
+}
+
+}  // namespace parlento
