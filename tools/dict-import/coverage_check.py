@@ -3,7 +3,10 @@
 dictionaries do not hold, with their frequencies, and prints three coverage
 figures for each language: exact headword, after lower-casing, and by a
 simple base-form reduction (Finnish case, possessive and verb endings with
-a reversed consonant gradation; English -s, -es, -ies, -ed, -ied, -ing).
+a reversed consonant gradation; English -s, -es, -ies, -ed, -ied, -ing,
+contractions, and the past forms of the irregular-verb table). English
+pronouns, possessive determiners, "a", "an" and the forms of "be" and
+"have" are left out of the dictionary on purpose and counted apart.
 
     tools/dict-import/coverage_check.py                 # figures only
     tools/dict-import/coverage_check.py --misses 100    # and the commonest misses
@@ -117,6 +120,46 @@ def fi_candidates(word):
 
 # --- English ---------------------------------------------------------------
 
+def irregular_forms():
+    """Past forms of the morphology file's irregular-verb table, to their base."""
+    out = {}
+    path = os.path.join(ROOT, "data", "morph", "irregular_verbs.tsv")
+    if os.path.exists(path):
+        with open(path, encoding="utf-8") as f:
+            for line in f:
+                cols = line.rstrip("\n").split("\t")
+                if len(cols) >= 3 and not line.startswith("#"):
+                    for form in cols[1:]:
+                        out.setdefault(form, cols[0])
+    return out
+
+
+IRREGULAR = irregular_forms()
+# Plurals the word transfer reduces by rule ("women" to "woman").
+EN_PLURALS = {"women": "woman", "men": "man"}
+# Words the dictionary leaves out on purpose (see data/dict/README.md): the
+# word transfer writes them through itself.
+EN_LEFT_OUT = set("""i you he she it we they my your his her its our their a an
+    be am is are was were been being have has had having""".split())
+CONTRACTIONS = {"n't": None, "'m": "am", "'re": "are", "'s": "is", "'ll": "will", "'ve": "have", "'d": "would"}
+
+
+def en_reduce(word):
+    """The words a token stands for: a contraction's parts, an irregular
+    form's base."""
+    w = word.replace("\u2019", "'")
+    parts = [w]
+    for c, second in CONTRACTIONS.items():
+        if w.endswith(c) and len(w) > len(c):
+            first = w[: -len(c)]
+            if c == "n't":
+                first = {"ca": "can", "wo": "will", "sha": "shall"}.get(first, first)
+                second = "not"
+            parts = [first, second]
+            break
+    return [IRREGULAR.get(p, EN_PLURALS.get(p, p)) for p in parts]
+
+
 def en_candidates(word):
     w = word.replace("\u2019", "'")
     out = set()
@@ -152,7 +195,7 @@ def main():
         text = os.path.join(args.eval, "dev." + lang)
         hws = headwords(db)
         cand = fi_candidates if lang == "fi" else en_candidates
-        total = exact = lower = base = 0
+        total = exact = lower = base = left_out = 0
         misses = collections.Counter()
         by_base = collections.Counter()
         with open(text, encoding="utf-8") as f:
@@ -171,11 +214,19 @@ def main():
                     elif any(c in hws for c in cand(lw)):
                         base += 1
                         by_base[lw] += 1
+                    elif lang == "en" and all(p in hws or p in EN_LEFT_OUT or any(c in hws for c in cand(p))
+                                              for p in en_reduce(lw)):
+                        if all(p in EN_LEFT_OUT for p in en_reduce(lw)):
+                            left_out += 1
+                        else:
+                            base += 1
+                            by_base[lw] += 1
                     else:
                         misses[lw] += 1
         pct = lambda n: 100.0 * n / max(total, 1)
         print(f"{os.path.basename(db)} on dev.{lang}: {total} tokens; exact {pct(exact):.1f}%, "
-              f"lower-cased {pct(lower):.1f}%, by base form {pct(base):.1f}%; "
+              f"lower-cased {pct(lower):.1f}%, by base form {pct(base):.1f}%"
+              + (f" (left to the word transfer on purpose {pct(left_out):.1f}%)" if lang == "en" else "") + "; "
               f"{len(misses)} types ({sum(misses.values())} tokens) not found")
         for w, n in misses.most_common(args.misses if args.misses else None if args.all else 0):
             print(f"{n}\t{w}")
