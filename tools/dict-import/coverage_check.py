@@ -75,7 +75,7 @@ def fi_stems(word):
     """Candidate stems after stripping clitics, a possessive and one ending."""
     forms = {word}
     for c in FI_CLITICS:
-        if word.endswith(c) and len(word) > len(c) + 2:
+        if word.endswith(c) and len(word) > len(c) + 1:
             forms.add(word[: -len(c)])
     for f in list(forms):
         for p in FI_POSSESSIVES:
@@ -106,6 +106,25 @@ def fi_candidates(word):
                 variants.add(s[:-3] + "in")
         if s.endswith("ksi") or s.endswith("kse"):
             variants.add(s[:-3] + "s")
+        # verb stems: "tule-" of "tulla", "halua-" of "haluta", "tarvitse-"
+        # of "tarvita", "teke-" of "tehdä", a third person's long vowel
+        # ("tapahtuu"), a past in -oi ("alkoi")
+        verbs = set()
+        if len(s) > 4 and s[-1] == s[-2] == "e":
+            s = s[:-1]
+        if len(s) > 3 and s[-1] == "e":
+            verbs.update(s[:-1] + e for e in ("la", "lä", "na", "nä", "ra", "rä", "ta", "tä"))
+            if s.endswith("itse"):
+                verbs.update((s[:-3] + "ta", s[:-3] + "tä"))
+            if s.endswith("ke"):
+                verbs.update((s[:-2] + "hdä", s[:-2] + "hda"))
+        if len(s) > 3 and s[-1] in "aäuyoö" and s[-2] in "aeiouyäö":
+            verbs.update((s[:-1] + "ta", s[:-1] + "tä"))
+        if len(s) > 3 and s[-1] == s[-2] and s[-1] in "aeiouyäö":
+            verbs.update((s[:-1] + "a", s[:-1] + "ä"))
+        if len(s) > 3 and s.endswith("oi"):
+            verbs.update((s[:-2] + "aa", s[:-2] + "ata"))
+        out.update(verbs)
         for v in list(variants):
             for weak, strong in FI_GRADATION + FI_GRADATION_BACK:
                 # gradation applies to the consonant before the last vowel
