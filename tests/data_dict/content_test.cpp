@@ -45,6 +45,7 @@ TEST(DictionaryContent, FinnishWordsHaveTheirExpectedFirstSense) {
         {"pyysi anteeksi", "apologised", '3'},
         {"ei ole", "is not", '3'},
         {"lasten", "child", '7'}, {"lapsen", "child", '6'},
+        {"purra", "bite", '3'},   {"kiltti", "kind", '5'},    {"naida", "marry", '3'},
     };
     for (const Pair& p : pairs) {
         // Test words are written in UTF-8 here; the files hold Windows-1252.
@@ -69,6 +70,8 @@ TEST(DictionaryContent, EnglishWordsHaveTheirExpectedFirstSense) {
         {"children", "lapset", '1'}, {"people", "ihminen", '1'},
         {"take # look", "vilkaista", '3'}, {"as # result of", "seurauksena", '4'},
         {"no longer", "ei en\xE4\xE4", '4'},
+        {"to be", "olla", '3'},    {"united states", "Yhdysvallat", '2'}, {"per cent", "prosentti", '1'},
+        {"walk", "k\xE4vell\xE4", '3'}, {"knife", "veitsi", '1'}, {"miss", "kaivata", '3'},
     };
     for (const Pair& p : pairs) {
         EXPECT_EQ(English().FirstTarget(p.word), p.firstTarget) << p.word;
@@ -90,6 +93,9 @@ TEST(DictionaryContent, GlossesTheRulesTest) {
         {"kokko", "bonfire", '1'},
         {"sahata", "saw", '3'},
         {"\xE4\xE4ni", "sound", '1'},   // made "votes"
+        {"ilman", "air", '6'},            // made "without"
+        {"kello", "at", '4'},             // emptied before a clock time
+        {"luo", "place", '4'},            // made "create"
     };
     for (const Pair& p : finnish) {
         EXPECT_EQ(Finnish().FirstTarget(p.word), p.firstTarget) << p.word;
@@ -110,10 +116,12 @@ TEST(DictionaryContent, GlossesTheRulesTest) {
 // Lines that let the lemma look-up reduce forms whose own bucket lacks the
 // base form, and forms that must stay out of the dictionary.
 TEST(DictionaryContent, FormsTheLemmaLookUpReaches) {
-    for (const char* stem : {"trie", "wolve", "goe", "flie"}) EXPECT_NE(English().FirstClass(stem), 0) << stem;
+    for (const char* stem : {"trie", "wolve", "goe", "flie", "knive"}) EXPECT_NE(English().FirstClass(stem), 0) << stem;
+    // "does" less "s" is "doe": the verb, not the deer.
+    EXPECT_EQ(English().FirstTarget("doe"), "tehd\xE4");
     // Irregular verb forms go through the irregular-verb table; an imported
     // adjective "said" would be found first.
-    for (const char* form : {"said", "went", "sat", "wolves"}) EXPECT_EQ(English().Entry(form), "") << form;
+    for (const char* form : {"said", "went", "sat", "wolves", "looks"}) EXPECT_EQ(English().Entry(form), "") << form;
 }
 
 TEST(DictionaryContent, SizesAndKeys) {

@@ -97,8 +97,8 @@ double Coverage(const std::string& db, const std::string& text, const char* labe
 // English the pronouns, possessive determiners, articles and forms of "be"
 // and "have" are left out of the dictionary on purpose (the word transfer
 // handles them itself), and they are about a sixth of the tokens.
-constexpr double kFinnishFloor = 52.0;
-constexpr double kEnglishFloor = 65.0;
+constexpr double kFinnishFloor = 56.0;
+constexpr double kEnglishFloor = 68.0;
 
 TEST(DictionaryCoverage, DevelopmentSentences) {
     std::string dir = EvalDir();
