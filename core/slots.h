@@ -15,9 +15,10 @@ class SlotRef {
  public:
   explicit SlotRef(V* p) : p_(p) {}
   bool ok() const { return p_ != nullptr; }
-  // The value, or a bad one for a slot outside the array.
-  V get() const { return p_ ? *p_ : V::Bad(); }
-  operator V() const { return get(); }  // NOLINT: slots read as values
+  // The value, or a bad one for a slot outside the array. A reference, so
+  // that reading a long slot (the whole input text) copies nothing.
+  const V& get() const { return p_ ? *p_ : BadValue(); }
+  operator const V&() const { return get(); }  // NOLINT: slots read as values
   // Writing is a statement: a bad place or a bad value fails it.
   SlotRef& operator=(const V& v) {
     if (!p_ || v.bad()) {
@@ -27,12 +28,21 @@ class SlotRef {
     *p_ = v;
     return *this;
   }
-  SlotRef& operator=(const SlotRef& o) { return *this = o.get(); }
+  SlotRef& operator=(const SlotRef& o) {
+    V copy = o.get();  // the source may be this very slot
+    return *this = copy;
+  }
   SlotRef& operator=(const char* s) requires std::is_same_v<V, Text> { return *this = Text(s); }
   SlotRef& operator=(int n) requires std::is_same_v<V, Num> { return *this = Num(n); }
   SlotRef& operator+=(const V& v) { return *this = get() + v; }
+  // The element itself, for in-place work; nullptr outside the array.
+  V* ptr() const { return p_; }
 
  private:
+  static const V& BadValue() {
+    static const V bad = V::Bad();
+    return bad;
+  }
   V* p_;
 };
 
@@ -61,6 +71,16 @@ class CheckedArray {
 
 using TextArray = CheckedArray<Text>;
 using NumArray = CheckedArray<Num>;
+
+// Trims a slot where it stands (see TrimInPlace); a slot outside the array
+// fails.
+inline void TrimInPlace(const SlotRef<Text>& slot) {
+  if (!slot.ptr()) {
+    core::Failed();
+    return;
+  }
+  TrimInPlace(*slot.ptr());
+}
 
 // Comparisons straight on slots, so that rules read naturally.
 inline Tri operator==(const SlotRef<Text>& a, const char* b) { return a.get() == b; }

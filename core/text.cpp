@@ -202,7 +202,32 @@ Text RTrim(const Text& s) {
   return e == std::string::npos ? Text() : Text(s.str().substr(0, e + 1));
 }
 
-Text Trim(const Text& s) { return LTrim(RTrim(s)); }
+Text Trim(const Text& s) {
+  if (s.bad()) return s;
+  const std::string& t = s.str();
+  std::size_t b = t.find_first_not_of(' ');
+  if (b == std::string::npos) return Text();
+  std::size_t e = t.find_last_not_of(' ');
+  return Text(t.substr(b, e - b + 1));
+}
+
+Tri IsBlank(const Text& s) {
+  if (s.bad()) return Tri::Fail();
+  return Tri(s.str().find_first_not_of(' ') == std::string::npos);
+}
+
+void TrimInPlace(Text& s) {
+  if (s.bad()) return;
+  const std::string& t = s.str();
+  std::size_t b = t.find_first_not_of(' ');
+  if (b == std::string::npos) {
+    if (!t.empty()) s = "";
+    return;
+  }
+  std::size_t e = t.find_last_not_of(' ');
+  if (b == 0 && e + 1 == t.size()) return;
+  s = Text(t.substr(b, e - b + 1));
+}
 
 Text Space(const Num& n) {
   long long k = Count(n);

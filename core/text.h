@@ -249,6 +249,11 @@ Text UCase(const Text& s);
 Text Trim(const Text& s);
 Text LTrim(const Text& s);
 Text RTrim(const Text& s);
+// Only blanks, or nothing (a bad s fails). Cheaper than Trim(s) == "" on a
+// long text.
+Tri IsBlank(const Text& s);
+// Trims s where it stands, copying nothing when there is nothing to trim.
+void TrimInPlace(Text& s);
 // n blanks; n below 0 fails.
 Text Space(const Num& n);
 

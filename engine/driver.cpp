@@ -145,7 +145,7 @@ void TranslateText() {
       return;
     }
     FinishSentence();
-    if (Trim(SentenceBuffer(1)) == "" || InterruptFlag > 0 || SentenceIndex + 1 >= SentenceCount) break;
+    if (IsBlank(SentenceBuffer(1)) || InterruptFlag > 0 || SentenceIndex + 1 >= SentenceCount) break;
   }
 
   // The end of the run.
@@ -220,7 +220,7 @@ void FinishSentence() {
     R = R + " ";
     rest = Mid(rest, 2);
   }
-  rest = Trim(rest);
+  TrimInPlace(rest);
   if (Left(rest, 2) == "\r\n") {
     R = RTrim(R) + "\r\n";
     rest = Trim(Mid(rest, 3));
