@@ -36,17 +36,16 @@ std::string RunRunner(const std::string& direction, const std::string& input) {
   return out;
 }
 
-void CheckCorpus(const std::string& name, const std::string& direction) {
+// Compares the runner's translation of <name>.txt with the accepted one;
+// returns the number of changed lines and describes them in `diff`.
+int CompareCorpus(const std::string& name, const std::string& direction, const std::string& expected_path,
+                  std::string& diff_text) {
   const std::string dir = std::string(PARLENTO_SOURCE_DIR) + "/tests/regression/";
-  const std::string expected_path = dir + name + ".expected";
-  std::ifstream probe(expected_path);
-  if (!probe) GTEST_SKIP() << "no accepted translations yet: run scripts/accept-regression.sh";
   std::vector<std::string> source = ReadLines(dir + name + ".txt");
   std::vector<std::string> expected = ReadLines(expected_path);
   std::istringstream out(RunRunner(direction, dir + name + ".txt"));
   std::vector<std::string> got;
   for (std::string line; std::getline(out, line);) got.push_back(line);
-
   std::ostringstream diff;
   int changed = 0;
   for (std::size_t i = 0; i < std::max(expected.size(), got.size()); ++i) {
@@ -58,10 +57,38 @@ void CheckCorpus(const std::string& name, const std::string& direction) {
          << "  accepted: " << e << "\n"
          << "  now:      " << g << "\n";
   }
-  EXPECT_EQ(changed, 0) << name << ": translations changed\n" << diff.str();
+  diff_text = diff.str();
+  return changed;
+}
+
+void CheckCorpus(const std::string& name, const std::string& direction) {
+  const std::string dir = std::string(PARLENTO_SOURCE_DIR) + "/tests/regression/";
+  const std::string expected_path = dir + name + ".expected";
+  std::ifstream probe(expected_path);
+  if (!probe) GTEST_SKIP() << "no accepted translations yet: run scripts/accept-regression.sh";
+  std::string diff;
+  int changed = CompareCorpus(name, direction, expected_path, diff);
+  EXPECT_EQ(changed, 0) << name << ": translations changed\n" << diff;
 }
 
 TEST(Regression, FinnishToEnglish) { CheckCorpus("fi-en", "--fi-en"); }
 TEST(Regression, EnglishToFinnish) { CheckCorpus("en-fi", "--en-fi"); }
+
+TEST(Regression, AChangedTranslationIsReported) {
+  const std::string dir = std::string(PARLENTO_SOURCE_DIR) + "/tests/regression/";
+  std::vector<std::string> accepted = ReadLines(dir + "fi-en.expected");
+  if (accepted.size() < 3) GTEST_SKIP() << "no accepted translations yet";
+  // An accepted file with one line altered stands for a change of the engine.
+  accepted[2] = "Something else entirely.";
+  const std::string altered = testing::TempDir() + "fi-en.altered";
+  {
+    std::ofstream out(altered, std::ios::binary);
+    for (const std::string& line : accepted) out << line << "\n";
+  }
+  std::string diff;
+  EXPECT_EQ(CompareCorpus("fi-en", "--fi-en", altered, diff), 1);
+  EXPECT_NE(diff.find("line 3: "), std::string::npos) << diff;
+  EXPECT_NE(diff.find("accepted: Something else entirely."), std::string::npos) << diff;
+}
 
 }  // namespace
