@@ -1,21 +1,10 @@
 // Stand-ins for what the per-word step calls in subsystems not built yet:
-// the dictionary look-ups, the Finnish fixed expressions and the English
+// the Finnish fixed expressions and the English
 // compounds, genitives and pronouns. Each does the least its callers rely
 // on: nothing is found, nothing is changed but the flags it reports with.
 #include "engine/per_word_calls.h"
 
 namespace parlento {
-
-// ---- Lexicon ----
-// Nothing is found.
-PARLENTO_STUB void LookUpWord(Num&, Text&) { WordHandled = 0; }
-PARLENTO_STUB void LookUpEnglishWord(Text&, Num&, Text&) { WordHandled = 0; }
-// No phrase is found: the word is selected anew.
-PARLENTO_STUB void LookUpMultiWordPhrase(Num& done) {
-  done = 0;
-  WordHandled = 0;
-  CurrentWord = LCase(SourceTokens(SourceIndex));
-}
 
 // ---- Finnish fixed expressions and postpositions ----
 PARLENTO_STUB void ExpandFinnishAbbreviation() {}
