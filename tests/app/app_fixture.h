@@ -10,12 +10,14 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/prompter.h"
 #include "app/qt_window_port.h"
 #include "core/files.h"
 #include "core/state.h"
+#include "lexicon/morphology_format.h"
 #include "lexicon/lexicon_state.h"
 
 namespace parlento::gui::testing {
@@ -53,8 +55,29 @@ inline std::string MessageBlock(bool english) {
   return block + "xxxxx\r\n";
 }
 
+// An empty table section as the loader reads it: two header lines, then
+// every section's end line and gap line, stored scrambled, and the plain end
+// line of the tables.
+inline std::string EmptyTableSection() {
+  std::vector<std::string> lines = {"TABLE", "TABLE", "**", "-"};
+  for (int section = 0; section < 8 + 10 + 6; ++section) {
+    lines.push_back("***");
+    lines.push_back("-");
+  }
+  std::string out;
+  int counter = 0;
+  for (const std::string& line : lines) {
+    for (char c : line) {
+      if (++counter > kScrambleCycle) counter = 1;
+      out += static_cast<char>(static_cast<unsigned char>(c) + counter);
+    }
+    out += "\r\n";
+  }
+  return out + "xxxxx end of tables\r\n";
+}
+
 inline std::string FixtureMorphologyFile() {
-  return "TABLE\r\nxxxxx end of tables\r\n"
+  return EmptyTableSection() +
          "cat (feline; moggy) antonyms: dog\r\n"
          "dog (hound; cur) antonyms: cat\r\n"
          "house (home, dwelling)\r\n"
