@@ -52,8 +52,9 @@ const Row kPerWordFiEn[] = {
     {"idiom ottaa huomioon", "Hän otti huomioon kaikki asiat.", "He took into account all things."},
     // «ei ... enää» joins into «ei enää», which collects the following "ole".
     {"idiom ei enää ole", "Talo ei enää ole kallis.", "House is no longer expensive."},
-    // "klo" is "at"; the time "14.00" keeps its colon form "14:00".
-    {"clock time after klo", "Kokous on klo 14.00.", "Meeting on at 14:00."},
+    // "klo" is "at", a ready phrase, so no article comes before it after a
+    // verb; the time "14.00" keeps its colon form "14:00".
+    {"clock time after klo", "Kokous alkaa klo 14.00.", "Meeting begins at 14:00."},
     // "vuonna" before a year is "in"; the year passes through as a number;
     // the analysis finds "syntyi" ("was born").
     {"year after vuonna", "Hän syntyi vuonna 1985.", "He was born in 1985."},
