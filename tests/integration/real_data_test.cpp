@@ -48,6 +48,8 @@ const Row kPerWordFiEn[] = {
     {"ovat ... -neet as a perfect", "Lapset ovat leikkineet.", "Children have played."},
     // The token «pyysi anteeksi» is one dictionary phrase.
     {"idiom pyysi anteeksi", "Hän pyysi anteeksi.", "He apologised."},
+    // A given name the import glosses as a plant stays a name.
+    {"given name before an idiom", "Maija pyysi anteeksi.", "Maija apologised."},
     // The idiom verb and its particle are joined into «otti huomioon».
     {"idiom ottaa huomioon", "Hän otti huomioon kaikki asiat.", "He took into account all things."},
     // «ei ... enää» joins into «ei enää», which collects the following "ole".
