@@ -94,7 +94,7 @@ TEST(DictionaryContent, GlossesTheRulesTest) {
         {"sahata", "saw", '3'},
         {"\xE4\xE4ni", "sound", '1'},   // made "votes"
         {"ilman", "air", '6'},            // made "without"
-        {"kello", "at", '4'},             // emptied before a clock time
+        {"kello", "at", '8'},             // emptied before a clock time
         {"luo", "place", '4'},            // made "create"
     };
     for (const Pair& p : finnish) {

@@ -1,0 +1,126 @@
+// Whole sentences through the engine's entry on the real data of the build:
+// the per-word step, the English word forms, the first Finnish-to-English
+// rule stage with its finishing procedures, the chain end and the entry
+// stage of the Finnish word analysis at work together. The later rule
+// stages are stand-ins that pass words through, so a Finnish "on" stays
+// "on" until its own stage exists; each row names the behaviour it shows.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cp1252.h"
+#include "engine/translate_api.h"
+
+namespace parlento {
+namespace {
+
+struct Row {
+  const char* shows;   // the behaviour, and the rule that produces it
+  const char* source;  // UTF-8
+  const char* target;  // UTF-8, the present output
+};
+
+std::string Translate(const char* utf8, Direction direction) {
+  std::string out = cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), direction).text);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+class RealData : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
+  }
+  void Check(const Row* rows, std::size_t n, Direction direction) {
+    for (std::size_t i = 0; i < n; ++i) {
+      EXPECT_EQ(Translate(rows[i].source, direction), rows[i].target) << rows[i].shows;
+    }
+  }
+};
+
+// The per-word step: special words, names, numbers, clock times and the
+// idioms the sentence preparation joins into one token.
+const Row kPerWordFiEn[] = {
+    // "ovat" gets "are" from the word-specific rows (class 95, no "are are"
+    // after a plural subject); "Matti ja" joins the names with "and".
+    {"ovat as 'are'; given names coordinated", "Matti ja Liisa ovat ystäviä.", "Matti and Liisa are friends."},
+    // "ovat" before a plural participle in -eet becomes "have".
+    {"ovat ... -neet as a perfect", "Lapset ovat leikkineet.", "Children have played."},
+    // The token «pyysi anteeksi» is one dictionary phrase.
+    {"idiom pyysi anteeksi", "Hän pyysi anteeksi.", "He apologised."},
+    // A given name the import glosses as a plant stays a name.
+    {"given name before an idiom", "Maija pyysi anteeksi.", "Maija apologised."},
+    // The idiom verb and its particle are joined into «otti huomioon».
+    {"idiom ottaa huomioon", "Hän otti huomioon kaikki asiat.", "He took into account all things."},
+    // «ei ... enää» joins into «ei enää», which collects the following "ole".
+    {"idiom ei enää ole", "Talo ei enää ole kallis.", "House is no longer expensive."},
+    // "klo" is "at", a ready phrase, so no article comes before it after a
+    // verb; the time "14.00" keeps its colon form "14:00".
+    {"clock time after klo", "Kokous alkaa klo 14.00.", "Meeting begins at 14:00."},
+    // "vuonna" before a year is "in"; the year passes through as a number;
+    // the analysis finds "syntyi" ("was born").
+    {"year after vuonna", "Hän syntyi vuonna 1985.", "He was born in 1985."},
+};
+
+const Row kPerWordEnFi[] = {
+    // "Mr" is looked up as typed; its full stop goes with the word.
+    {"abbreviation Mr.", "Mr. Virtanen is a doctor.", "Herra Virtanen on lääkäri."},
+    // An English given name of the name lists stays a name (class 2, lower
+    // case until the English-to-Finnish chain capitalises it).
+    {"English given name kept", "My name is John.", "Minun nimi on john."},
+    // A clock time written with a full stop is written with a colon.
+    {"clock time", "The meeting is at 7.30.", "Kokous on 7:30."},
+    // The verb and its particle: "is not", and "anymore" as "enää".
+    {"negation and enää", "She is not here anymore.", "Hän ei ole täällä enää."},
+};
+
+// The head of the Finnish-to-English chain and its finishing procedures.
+const Row kHead[] = {
+    // C: "sijaitsee" after a noun is "is located"; A6/C: "keskellä" before a
+    // noun is "in the middle of".
+    {"is located, in the middle of", "Kirkko sijaitsee keskellä kaupunkia.",
+     "Church is located in the middle of city."},
+    // A5: "lahti" glossed "Bay" after the first slot is the city "Lahti".
+    {"Bay as the city Lahti", "Tämä kaupunki on Lahti.", "This city on Lahti."},
+    // A1a: an object after a verb gets its article ("talon" as "the house").
+    {"article after a verb", "Mies osti talon.", "Man bought the house."},
+    // Capitalisation from the source word keeps the title and the name.
+    {"title and name capitalised", "Professori Virtanen on opettaja.", "Professor Virtanen on teacher."},
+    // A multi-word name keeps the capitals the dictionary gives it.
+    {"multi-word proper name", "Suomenlahti on kaunis.", "Gulf of Finland on beautiful."},
+    // E3: "todellakaan" glossed "indeed not" splits into "indeed" and the
+    // negation "not" (a later stage joins it with "ei").
+    {"indeed not split", "Ei todellakaan.", "No indeed not."},
+};
+
+// The entry stage of the Finnish word analysis on inflected words.
+const Row kAnalysis[] = {
+    // A8 ("-t"): "kissat" is "kissa" with the plural flag, made "cats";
+    // "kauniita" is the partitive plural of "kaunis".
+    {"plural in -t", "Kissat ovat kauniita.", "Cats are beautiful."},
+    // B11 ("-ja"): "isoja" is "iso" in the partitive plural.
+    {"partitive plural in -ja", "Talot ovat isoja.", "Houses are big."},
+    // B10 and B7: "-kadulla" and "-nkadulla" are "<name> road" with the
+    // pending "on" (capitalised as a name by the chain).
+    {"street name in the adessive", "Koira asuu Koivukadulla.", "Dog lives on Koivu Road."},
+    {"street name with a genitive n", "Hän asuu Koivunkadulla.", "He lives on Koivu Road."},
+    // D19 ("-ttu"): the past participle of "maalata", "painted", and of
+    // "avata", "opened".
+    {"past participle in -ttu", "Talo on maalattu.", "House on painted."},
+    {"past participle in -ttu, -ata verb", "Kauppa on avattu.", "Shop on opened."},
+    // A word no built stage recognises ("ostin", a verb form for a later
+    // analysis stage) is copied whole and listed, not cut to "ost".
+    {"unrecognised word copied whole", "Ostin auton.", "Ostin car."},
+};
+
+TEST_F(RealData, PerWordStepFinnishToEnglish) {
+  Check(kPerWordFiEn, std::size(kPerWordFiEn), Direction::kFinnishToEnglish);
+}
+TEST_F(RealData, PerWordStepEnglishToFinnish) {
+  Check(kPerWordEnFi, std::size(kPerWordEnFi), Direction::kEnglishToFinnish);
+}
+TEST_F(RealData, ChainHead) { Check(kHead, std::size(kHead), Direction::kFinnishToEnglish); }
+TEST_F(RealData, AnalysisEntryStage) { Check(kAnalysis, std::size(kAnalysis), Direction::kFinnishToEnglish); }
+
+}  // namespace
+}  // namespace parlento
