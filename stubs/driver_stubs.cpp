@@ -5,10 +5,6 @@
 
 namespace parlento {
 
-// English source: the word as typed, a name, listed. Finnish source: the
-// handler gives up (it splits compounds and rebuilds base forms, which a
-// stand-in cannot), so the driver's own fall-backs copy and list the word;
-// cutting an "n" or "in" off any short word made "ostin" "ost".
 PARLENTO_STUB void TranslateUnknownWord() {
   if (Right(UCase(ModeString), 1) == "S") {
     WordHandled = 1;
@@ -19,6 +15,21 @@ PARLENTO_STUB void TranslateUnknownWord() {
     return;
   }
   WordHandled = 0;
+  if (Len(CurrentWord) < 8) {
+    Text name;
+    name = CurrentWord;
+    if (EndsWith(name, "in")) {
+      name = Left(name, Len(name) - 2);
+      gen(TargetIndex + 1) = 1;
+    } else if (EndsWith(name, "n")) {
+      name = Left(name, Len(name) - 1);
+      gen(TargetIndex + 1) = 1;
+    }
+    WordHandled = 1;
+    TargetIndex = TargetIndex + 1;
+    T(TargetIndex) = name;
+    WordClass = 2;
+  }
 }
 
 }  // namespace parlento

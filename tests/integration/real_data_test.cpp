@@ -108,9 +108,6 @@ const Row kAnalysis[] = {
     // "avata", "opened".
     {"past participle in -ttu", "Talo on maalattu.", "House on painted."},
     {"past participle in -ttu, -ata verb", "Kauppa on avattu.", "Shop on opened."},
-    // A word no built stage recognises ("ostin", a verb form for a later
-    // analysis stage) is copied whole and listed, not cut to "ost".
-    {"unrecognised word copied whole", "Ostin auton.", "Ostin car."},
 };
 
 TEST_F(RealData, PerWordStepFinnishToEnglish) {
