@@ -17,6 +17,14 @@ Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
 // Source words whose last two letters join the verb to an adverb before it.
+// A vowel stands among the first `count` characters of word.
+Tri HasVowelBefore(const Text& word, const Num& count) {
+  for (int i = 1; i <= count.Int(); ++i) {
+    if (CharIn(Mid(word, i, 1), "aeiouy").is_true()) return Tri(true);
+  }
+  return Tri(false);
+}
+
 const Text kDoubleVowelEndings = " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ";
 // Adverbs joined to the verb with a hyphen ("all-consuming").
 const Text kJoinAdverbs =
@@ -164,12 +172,15 @@ void MakeIngForm() {
     T(TI) = word + Right(word, 1) + "ing" + tail;
     return;
   }
-  // 23: "stop" gives "stopp", "admit" "admitt" (short words, one vowel
-  // before the last consonant).
+  // 23: "stop" gives "stopp" (short words, one vowel before the last
+  // consonant). A word with an earlier vowel is stressed before its end and
+  // keeps one consonant: "edit" gives "editing", "visit" "visiting" (the
+  // verbs stressed at the end were doubled by rule 22).
   if (n >= 3) {
     if (RULE("23", n < 6 && CharIn(Right(word, 1), "bdglmpst") &&
                        CharIn(Mid(word, n - 1, 1), kVowels) &&
-                       !CharIn(Mid(word, n - 2, 1), kVowels))) {
+                       !CharIn(Mid(word, n - 2, 1), kVowels) &&
+                       !HasVowelBefore(word, n - 2))) {
       word = word + Right(word, 1);
       T(TI) = word;
     }
@@ -184,11 +195,12 @@ void MakeIngForm() {
       return;
     }
   }
-  // 25: "win" gives "winn" (four letters at most).
+  // 25: "win" gives "winn" (four letters at most; "edit" keeps one "t").
   if (n >= 3) {
     if (RULE("25", n <= 4 && CharIn(Right(word, 1), "bdfglmnpst") &&
                        CharIn(Mid(word, n - 1, 1), kVowels) &&
-                       !CharIn(Mid(word, n - 2, 1), kVowels))) {
+                       !CharIn(Mid(word, n - 2, 1), kVowels) &&
+                       !HasVowelBefore(word, n - 2))) {
       word = word + Right(word, 1);
     }
   }

@@ -15,7 +15,8 @@ namespace parlento::forms {
 // "begin" gives "beginning", "omit" gives "omitted".
 inline const Text kFinalStressVerbs =
     " begin omit emit permit submit transmit commit regret prefer refer occur deter forbid "
-    "kidnap equip ";
+    "kidnap equip admit forget upset control patrol compel expel propel rebel excel confer "
+    "infer transfer incur recur abhor unwrap ";
 
 // The -s form's values of one call, fresh at every call.
 struct SFormCall {

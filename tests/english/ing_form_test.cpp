@@ -42,6 +42,8 @@ TEST(IngForm, RegularAndWordSpecificForms) {
       // Forms the letter rules alone would misspell.
       {"begin", "beginning"},     {"die out", "dying out"}, {"lie", "lying"},
       {"tie up", "tying up"},     {"prefer", "preferring"}, {"omit", "omitting"},
+      {"edit", "editing"},        {"limit", "limiting"},    {"exit", "exiting"},
+      {"admit", "admitting"},
   };
   for (const IngCase& c : cases) {
     PrepareVerb(c.verb);
