@@ -358,6 +358,8 @@ namespace {
 const Text kManTakesS = " human shaman talisman caiman cayman ottoman roman german norman walkman "
                         "doberman dolman ";
 const Text kFootTakesS = " barefoot bigfoot ";
+// Words in -lf whose plural is a plain "s": "gulfs", not "gulves".
+const Text kLfTakesS = " gulf golf ";
 
 }  // namespace
 
@@ -454,7 +456,7 @@ void SFormEnding() {
     repl = "en";
     cut = 2;
   }
-  if (RULE("5b", EndsWith(word, "lf"))) {
+  if (RULE("5b", EndsWith(word, "lf") && !InList(LCase(last_word), kLfTakesS))) {
     repl = "ves";
     cut = 1;
   }

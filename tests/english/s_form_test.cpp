@@ -50,6 +50,7 @@ TEST(SForm, PluralsOfNouns) {
       {"church", "churches"},     {"dish", "dishes"},     {"class", "classes"},
       {"virus", "viruses"},       {"city", "cities"},     {"key", "keys"},
       {"wolf", "wolves"},         {"shelf", "shelves"},   {"half", "halves"},
+      {"gulf", "gulfs"},
       {"wife", "wives"},          {"knife", "knives"},    {"foot", "feet"},
       {"fireman", "firemen"},     {"ally", "allies"},     {"close ally", "close allies"},
       {"salesperson", "salespersons"},                    {"family life", "family lives"},
