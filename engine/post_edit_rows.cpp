@@ -1,15 +1,51 @@
 #include "engine/post_edit.h"
 
+#include <array>
+#include <cstdint>
 #include <string>
 
 namespace parlento {
 
+namespace {
+
+// Which pairs of neighbouring bytes occur in a text: a row whose find text
+// begins with a pair the sentence lacks cannot match, which rules out most
+// of the many rows without a search.
+class BytePairs {
+ public:
+  explicit BytePairs(const std::string& s) { Fill(s); }
+  void Fill(const std::string& s) {
+    bits_.fill(0);
+    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
+      unsigned pair = static_cast<unsigned char>(s[i]) << 8 | static_cast<unsigned char>(s[i + 1]);
+      bits_[pair >> 6] |= 1ULL << (pair & 63);
+    }
+  }
+  bool MayContain(const char* find) const {
+    if (find[0] == '\0' || find[1] == '\0') return true;  // too short to tell
+    unsigned pair = static_cast<unsigned char>(find[0]) << 8 | static_cast<unsigned char>(find[1]);
+    return (bits_[pair >> 6] >> (pair & 63)) & 1;
+  }
+
+ private:
+  std::array<std::uint64_t, 1024> bits_{};
+};
+
+}  // namespace
+
 void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows) {
+  if (sentence.bad()) {
+    sentence = Text::Bad();  // a failed statement, as any row on it would be
+    return;
+  }
+  BytePairs pairs(sentence.str());
   for (const CorrectionRow& row : rows) {
-    // Most rows find nothing: test first, so that a row that finds nothing
-    // costs no copy of the sentence.
-    if (!sentence.bad() && sentence.str().find(row.find) == std::string::npos) continue;
+    // Most rows find nothing: rule them out first, so that a row that finds
+    // nothing costs neither a search nor a copy of the sentence.
+    if (!pairs.MayContain(row.find)) continue;
+    if (sentence.str().find(row.find) == std::string::npos) continue;
     sentence = Replace(sentence, row.find, row.replacement);
+    pairs.Fill(sentence.str());
   }
 }
 
