@@ -288,12 +288,18 @@ void MainWindow::BuildMenus() {
     connect(a, &QAction::triggered, this, [this] {
       SwitchDirection();
       // The check marks follow the flags, also when a run refused the switch.
-      const bool e2f = direction_flags_[0]->y() < direction_flags_[1]->y();
-      source_items_[0]->setChecked(e2f);
-      source_items_[1]->setChecked(!e2f);
+      SetSourceMenu(direction_flags_[0]->y() < direction_flags_[1]->y());
     });
   }
-  source_items_[1]->setChecked(true);
+  SetSourceMenu(false);
+}
+
+// The Source menu's check marks, and the engine's copy of them, which decides
+// the direction of each translation.
+void MainWindow::SetSourceMenu(bool english_to_finnish) {
+  source_items_[0]->setChecked(english_to_finnish);
+  source_items_[1]->setChecked(!english_to_finnish);
+  SourceMenuEnglishToFinnish = english_to_finnish ? 1 : 0;
 }
 
 QMenu* MainWindow::MenuTitle(int i) const {
@@ -372,8 +378,7 @@ void MainWindow::StartUpSteps() {
   ModeString = "Kalvio_SE";
   LoadInterfaceTexts();
   Yield();
-  source_items_[0]->setChecked(false);
-  source_items_[1]->setChecked(true);
+  SetSourceMenu(false);
   Yield();
   SetUpWordLists();
   Yield();
@@ -509,14 +514,12 @@ void MainWindow::SwitchDirection() {
   if (p0.y() >= p1.y()) {
     finnish->move(p0);
     english->move(p1);
-    source_items_[0]->setChecked(true);
-    source_items_[1]->setChecked(false);
+    SetSourceMenu(true);
     SetDirectionChars("ES");
   } else {
     english->move(p1);
     finnish->move(p0);
-    source_items_[1]->setChecked(true);
-    source_items_[0]->setChecked(false);
+    SetSourceMenu(false);
     SetDirectionChars("SE");
   }
   language_labels_[1]->move(english->x() + Px(400), english->y());
@@ -715,7 +718,9 @@ void MainWindow::TranslateCommand() {
   cleaned.replace(QStringLiteral("  "), QStringLiteral(" "));
   InputText = Text(FromQt(cleaned));
   if (cleaned != boxes_[source]->toPlainText()) boxes_[source]->setPlainText(cleaned);
-  // The Source menu decides the direction of a translation.
+  // The Source menu decides the direction of a translation: the engine
+  // reads it from its own copy.
+  SourceMenuEnglishToFinnish = EnglishToFinnishChecked() ? 1 : 0;
   ModeString = EnglishToFinnishChecked() ? "KALVIO_ES" : "KALVIO_SE";
   TranslateText();
   if (ExitPending()) return;  // the program ends: nothing more to show

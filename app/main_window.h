@@ -114,6 +114,7 @@ class MainWindow : public QMainWindow {
   void Yield();
   bool HandleBoxKey(int box, QKeyEvent* key);
   void SetModeByBox(int box);
+  void SetSourceMenu(bool english_to_finnish);
   void EndProgram();
   int BoxOf(QObject* watched) const;
 

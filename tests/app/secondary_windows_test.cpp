@@ -25,7 +25,12 @@ namespace {
 // ---- User databases ----
 
 TEST_F(AppTest, SavedPairReachesBothFilesAndTheNextTranslation) {
-  window_->UnknownWordsList()->addItems({"kissa", "istuu"});
+  const QString text = QStringLiteral("Kissa istuu ja xyzzyplugh nukkuu.\nXyzzyplugh nukkuu ja qwrtzkvbnm istuu.");
+  window_->TextBox(0)->setPlainText(text);
+  window_->StartTranslation();
+  ASSERT_EQ(window_->UnknownWordsList()->count(), 2);
+  EXPECT_EQ(window_->UnknownWordsList()->itemText(0), QStringLiteral("xyzzyplugh"));
+
   QTest::keyClick(window_->TextBox(0), Qt::Key_O, Qt::ControlModifier);
   UserDbWindow* db = window_->UserDatabases();
   ASSERT_TRUE(db->isVisible());
@@ -39,20 +44,22 @@ TEST_F(AppTest, SavedPairReachesBothFilesAndTheNextTranslation) {
   EXPECT_EQ(db->Check(0)->text(), QStringLiteral("Suomi > Englanti"));
   EXPECT_FALSE(db->SourceFlag(1)->isHidden());  // the Finnish flag by the source box
 
-  db->WordBox(0)->setText(QStringLiteral("Kissa"));  // a capital: class 2
-  db->WordBox(1)->setText(QStringLiteral("  Cat "));
+  db->WordBox(0)->setText(QStringLiteral("Xyzzyplugh"));  // a capital: class 2
+  db->WordBox(1)->setText(QStringLiteral("  Wizard "));
   db->SaveButton()->clicked();
-  EXPECT_EQ(UserFile("Finnish.oma"), "\r\nkissa{2}cat\r\n");
-  EXPECT_EQ(UserFile("English.oma"), "\r\ncat{2}kissa\r\n");
+  EXPECT_EQ(UserFile("Finnish.oma"), "\r\nxyzzyplugh{2}wizard\r\n");
+  EXPECT_EQ(UserFile("English.oma"), "\r\nwizard{2}xyzzyplugh\r\n");
   EXPECT_TRUE(db->WordBox(0)->text().isEmpty());
   EXPECT_TRUE(prompts_.messages.isEmpty());
 
-  window_->TextBox(0)->setPlainText(QStringLiteral("Kissa istuu.\nKissa!"));
+  // The next translation reads the user's pairs.
+  window_->TextBox(0)->setPlainText(text);
   window_->TextBox(1)->clear();
   window_->StartTranslation();
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("cat istuu.\ncat!"));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(),
+            QStringLiteral("Cat sits and wizard sleeps.\nWizard sleeps and qwrtzkvbnm sits."));
   EXPECT_EQ(window_->UnknownWordsList()->count(), 1);
-  EXPECT_EQ(window_->UnknownWordsList()->itemText(0), QStringLiteral("istuu"));
+  EXPECT_EQ(window_->UnknownWordsList()->itemText(0), QStringLiteral("qwrtzkvbnm"));
 }
 
 TEST_F(AppTest, SaveWritesEachPairInTheFileFormat) {
