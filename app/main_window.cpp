@@ -23,6 +23,7 @@
 #include "app/user_db_window.h"
 #include "core/files.h"
 #include "core/state.h"
+#include "engine/data_check.h"
 #include "engine/interface_texts.h"
 #include "engine/procedures.h"
 #include "lexicon/lexicon_state.h"
@@ -90,6 +91,20 @@ QString EnglishToFinnishCaption(bool english) {
 }
 QString FinnishToEnglishCaption(bool english) {
   return english ? QStringLiteral("Finnish > English") : QStringLiteral("Suomi > Englanti");
+}
+QString DataProblemsText(bool english, const std::vector<DataProblem>& problems) {
+  // Fixed texts: a missing Kalvio.mph leaves the message table empty.
+  QString text = english ? QStringLiteral("Some data files of the program are missing or damaged. "
+                                          "The program goes on, but its translations may be poor "
+                                          "until the files are installed again:\n")
+                         : QStringLiteral("Ohjelman tiedostoja puuttuu tai ne ovat vioittuneet. "
+                                          "Ohjelma toimii, mutta käännökset voivat olla puutteellisia, "
+                                          "kunnes tiedostot asennetaan uudelleen:\n");
+  for (const DataProblem& p : problems) {
+    text += QStringLiteral("\n") + QString::fromStdString(files::PathOf(p.file)) + QStringLiteral(": ") +
+            QString::fromStdString(p.message);
+  }
+  return text;
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -395,6 +410,12 @@ void MainWindow::StartUpSteps() {
   Yield();
   unsetCursor();
   files::CloseAll();
+  // A missing or damaged data file is named; the program goes on with what
+  // it could read.
+  if (!ExitPending()) {
+    const std::vector<DataProblem> problems = CheckDataFiles();
+    if (!problems.empty()) Prompts().Inform(this, DataProblemsText(EnglishInterface(), problems));
+  }
   starting_up_ = false;
 }
 

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -110,6 +112,38 @@ TEST_F(StartUpTest, ExitConfirmedDuringStartUpEndsTheProgramAfterLoading) {
   EXPECT_EQ(quits_while_loading, 0);
   EXPECT_EQ(quits_, 1);
   EXPECT_EQ(prompts_.questions, QStringList{QStringLiteral("f70")});
+}
+
+TEST_F(StartUpTest, AMissingOrDamagedDataFileIsNamedAndTheProgramGoesOn) {
+  // finnish.wds is gone and Finnish.db ends in a line cut short.
+  ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("finnish.wds"))));
+  {
+    QFile db(dir_.filePath(QStringLiteral("Finnish.db")));
+    ASSERT_TRUE(db.open(QIODevice::Append));
+    db.write("xyzzyplugh;12");
+  }
+  window_->show();
+  window_->EnsureStarted();
+  ASSERT_EQ(prompts_.messages.size(), 1);
+  const QString message = prompts_.messages[0];
+  EXPECT_TRUE(message.contains(QDir(dir_.path()).filePath(QStringLiteral("finnish.wds")) + QStringLiteral(": is missing")))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("Finnish.db: is cut short"))) << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral("English.db"))) << message.toStdString();
+  EXPECT_TRUE(message.startsWith(QStringLiteral("Ohjelman tiedostoja")));
+
+  // The program runs on: Finnish to English still translates.
+  EXPECT_TRUE(window_->Started());
+  EXPECT_EQ(quits_, 0);
+  window_->TextBox(0)->setPlainText(QStringLiteral("Kissa istuu."));
+  window_->StartTranslation();
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits."));
+}
+
+TEST_F(StartUpTest, SoundDataFilesGiveNoMessage) {
+  window_->show();
+  window_->EnsureStarted();
+  EXPECT_TRUE(prompts_.messages.isEmpty());
 }
 
 TEST_F(AppTest, TextButtonsTakeTheirCaptionsAndPlacesFromTheWindowWidth) {
