@@ -207,7 +207,9 @@ UserDbWindow::UserDbWindow(MainWindow& main)
 
   auto* group = new QButtonGroup(this);
   const int lefts[3] = {240, 1680, 3000};
-  const int widths[3] = {1455, 1125, 645};
+  // The middle column reaches to the last one: its captions are the longest
+  // and a font wider than the design's would cut them.
+  const int widths[3] = {1455, 1320, 645};
   QFont option_font(QStringLiteral("Arial"));
   option_font.setPointSizeF(8.25);
   for (int k = 0; k < 6; ++k) {

@@ -343,6 +343,23 @@ TEST_F(AppTest, DictionaryWindowShowsTheSearchAndSwitchesItsDirection) {
   w->SetEngine(nullptr);
 }
 
+TEST_F(AppTest, DoubleClickedWordShowsItsRealEntriesAndTheSynonymsOfItsTranslation) {
+  window_->TextBox(0)->setPlainText(QStringLiteral("Kissa istuu."));
+  window_->PickWordUnderCaret(0, 2);
+  DictionaryWindow* w = window_->Dictionary();
+  ASSERT_TRUE(w->isVisible());
+  EXPECT_EQ(w->ResultBox()->toPlainText(), QStringLiteral(" kissa (n) cat, queen, chick\n"));
+  EXPECT_EQ(w->SynonymBox()->toPlainText(), QStringLiteral("cat (feline; moggy) antonyms: dog"));
+
+  // The other direction looks the English word up in the English dictionary.
+  w->Flag(1)->clicked();
+  w->SetSearchText(QStringLiteral("dog"));
+  w->Search();
+  EXPECT_TRUE(w->ResultBox()->toPlainText().startsWith(QStringLiteral(" dog (n) koira")))
+      << w->ResultBox()->toPlainText().toStdString();
+  EXPECT_EQ(w->SynonymBox()->toPlainText(), QStringLiteral("dog (hound; cur) antonyms: cat"));
+}
+
 TEST_F(AppTest, DictionaryLookupLeavesTheSharedBucketAsItWas) {
   BucketHolder(1) = "held bucket";
   LastBucketKey = "hel";
