@@ -207,10 +207,13 @@ UserDbWindow::UserDbWindow(MainWindow& main)
 
   auto* group = new QButtonGroup(this);
   const int lefts[3] = {240, 1680, 3000};
-  // The middle column reaches to the last one: its captions are the longest
-  // and a font wider than the design's would cut them.
+  // The middle column reaches to the last one: its captions are the longest.
   const int widths[3] = {1455, 1320, 645};
-  QFont option_font(QStringLiteral("Arial"));
+  // Where Arial is missing, a narrow face keeps the captions within their
+  // places.
+  QFont option_font;
+  option_font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                           QStringLiteral("DejaVu Sans Condensed")});
   option_font.setPointSizeF(8.25);
   for (int k = 0; k < 6; ++k) {
     auto* o = new QRadioButton(this);
