@@ -38,12 +38,12 @@ bool TakeScreenshots(MainWindow& window, const QString& folder) {
   // A Finnish text translated into English; "ikkunalla" is listed as not
   // recognised.
   window.TextBox(0)->setPlainText(QStringLiteral(
-      "Kissa istuu ja koira nukkuu.\n\nHän puhuu englantia.\nKissa istuu ikkunalla."));
+      "Kissa istuu ja koira nukkuu.\n\nH\u00E4n puhuu englantia.\nKissa istuu ikkunalla."));
   window.StartTranslation();
   ok &= Save(&window, folder, QStringLiteral("main.png"));
 
+  // The other windows in the English interface.
   window.SwitchInterfaceLanguage(0);
-  ok &= Save(&window, folder, QStringLiteral("main-english.png"));
 
   // The user-databases window takes the list of unrecognised words over.
   window.ShowUserDatabases();
@@ -68,6 +68,14 @@ bool TakeScreenshots(MainWindow& window, const QString& folder) {
   window.Find()->ReplacementText()->setText(QStringLiteral("sohvalla"));
   ok &= Save(window.Find(), folder, QStringLiteral("find.png"));
   window.Find()->hide();
+
+  // English translated into Finnish.
+  window.SwitchDirection();
+  window.TextBox(1)->clear();
+  window.TextBox(0)->setPlainText(
+      QStringLiteral("The house is big.\nThe weather is cold today.\n\nFinland is a beautiful country."));
+  window.StartTranslation();
+  ok &= Save(&window, folder, QStringLiteral("main-english.png"));
   return ok;
 }
 
