@@ -17,6 +17,7 @@
 #include "app/dictionary_window.h"
 #include "app/find_window.h"
 #include "app/help_window.h"
+#include "app/interface_text.h"
 #include "app/pictures.h"
 #include "app/prompter.h"
 #include "app/qt_window_port.h"
@@ -54,8 +55,8 @@ const char* const kBannerNoticeFinnish =
 const char* const kBannerNoticeEnglish =
     "The dictionaries are being loaded. The program is ready in a moment.";
 
-QString Slot(int k) { return ToQt(MessageTable(k).get().str()); }
-QString UpperSlot(int k) { return ToQt(UCase(MessageTable(k).get()).str()); }
+QString Slot(int k) { return InterfaceText(k); }
+QString UpperSlot(int k) { return UpperInterfaceText(k); }
 
 QString TrimBlanks(const QString& s) {
   int a = 0;
@@ -493,6 +494,7 @@ void MainWindow::LayOut() {
 
 void MainWindow::LoadInterfaceTexts() {
   const bool english = EnglishInterface();
+  NoteInterfaceLanguage(english);
   parlento::LoadInterfaceTexts(english);
   menus_[0]->setTitle(QStringLiteral("&") + Slot(kMsgFileMenu));
   menus_[1]->setTitle(QStringLiteral("&") + Slot(kMsgEditMenu));

@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include "app/click_label.h"
+#include "app/interface_text.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/prompter.h"
@@ -281,7 +282,7 @@ void UserDbWindow::Activate() {
   boxes_[1]->show();
   QCoreApplication::processEvents();
   main_list->clear();
-  for (int i = 0; i < 4; ++i) options_[i]->setText(ToQt(MessageTable(kMsgClassOption1 + i).get().str()));
+  for (int i = 0; i < 4; ++i) options_[i]->setText(InterfaceText(kMsgClassOption1 + i));
   options_[0]->setChecked(true);
   SelectOption(0);
 }

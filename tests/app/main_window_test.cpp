@@ -140,6 +140,20 @@ TEST_F(StartUpTest, AMissingOrDamagedDataFileIsNamedAndTheProgramGoesOn) {
   EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits."));
 }
 
+TEST_F(StartUpTest, WithoutTheInterfaceTextsMenusAndQuestionsHaveWordsOfTheirOwn) {
+  ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("Kalvio.mph"))));
+  window_->show();
+  window_->EnsureStarted();
+  ASSERT_EQ(prompts_.messages.size(), 1);
+  EXPECT_TRUE(prompts_.messages[0].contains(QStringLiteral("Kalvio.mph: is missing")));
+  EXPECT_EQ(window_->MenuTitle(1)->title(), QStringLiteral("&Tiedosto"));
+  EXPECT_EQ(window_->TextButton(4)->text(), QStringLiteral("KÄÄNNÄ"));
+  window_->SwitchInterfaceLanguage(0);
+  EXPECT_EQ(window_->MenuTitle(1)->title(), QStringLiteral("&File"));
+  QTest::keyClick(window_->TextBox(0), Qt::Key_Escape);
+  EXPECT_EQ(prompts_.questions, QStringList{QStringLiteral("Exit the program?")});
+}
+
 TEST_F(StartUpTest, SoundDataFilesGiveNoMessage) {
   window_->show();
   window_->EnsureStarted();
