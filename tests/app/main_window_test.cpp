@@ -212,8 +212,17 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   EXPECT_EQ(Items(window_->UnknownWordsList()), QStringList{"xyzzyplugh"});
   EXPECT_EQ(SourceBox.value(), 1);
 
-  // Characters outside the engine's code page stay in the source box.
+  // The clean-up before the run: a closing quote mark, a blank after an
+  // opening bracket, no comma after a closing one.
   window_->SwitchDirection();
+  window_->TextBox(1)->clear();
+  source->setPlainText(QStringLiteral("Kissa  (istuu),\u201D"));
+  window_->StartTranslation();
+  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa ( istuu)\""));
+  EXPECT_TRUE(window_->TextBox(1)->toPlainText().startsWith(QStringLiteral("Cat ")))
+      << window_->TextBox(1)->toPlainText().toStdString();
+
+  // Characters outside the engine's code page stay in the source box.
   window_->TextBox(1)->clear();
   source->setPlainText(QStringLiteral("Kissa \U0001F600  istuu \u4E2D"));
   window_->StartTranslation();
