@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/interface_text.h"
 #include "app/main_window.h"
 #include "app/qt_window_port.h"
 #include "core/state.h"
@@ -50,7 +51,7 @@ void FindWindow::Activate() {
   QPlainTextEdit* other = main_.TextBox(main_.FocusedBoxIndex() == 0 ? 1 : 0);
   move(other->mapToGlobal(QPoint(Px(700), Px(1000))));
   for (int i = 0; i < 3; ++i) {
-    buttons_[i]->setText(ToQt(MessageTable(kMsgFindNext + i).get().str()));
+    buttons_[i]->setText(InterfaceText(kMsgFindNext + i));
   }
   texts_[0]->setFocus();
   texts_[0]->selectAll();

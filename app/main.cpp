@@ -2,10 +2,29 @@
 #include <QDir>
 #include <QStandardPaths>
 #include <QTimer>
+#include <cstdio>
 
 #include "app/main_window.h"
+#include "app/prompter.h"
 #include "app/screenshots.h"
 #include "core/files.h"
+
+namespace {
+
+// In screenshot mode nobody answers a message box: messages go to the error
+// output and questions are answered No.
+class UnattendedPrompter : public parlento::gui::Prompter {
+ public:
+  void Inform(QWidget*, const QString& text) override {
+    std::fprintf(stderr, "parlento: %s\n", text.toUtf8().constData());
+  }
+  bool Ask(QWidget* parent, const QString& text) override {
+    Inform(parent, text);
+    return false;
+  }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -28,6 +47,9 @@ int main(int argc, char** argv) {
       screenshot_folder = args[++i];
     }
   }
+
+  UnattendedPrompter unattended;
+  if (!screenshot_folder.isEmpty()) parlento::gui::SetPrompter(&unattended);
 
   parlento::gui::MainWindow window;
   window.show();

@@ -17,12 +17,14 @@
 #include "app/dictionary_window.h"
 #include "app/find_window.h"
 #include "app/help_window.h"
+#include "app/interface_text.h"
 #include "app/pictures.h"
 #include "app/prompter.h"
 #include "app/qt_window_port.h"
 #include "app/user_db_window.h"
 #include "core/files.h"
 #include "core/state.h"
+#include "engine/data_check.h"
 #include "engine/interface_texts.h"
 #include "engine/procedures.h"
 #include "lexicon/lexicon_state.h"
@@ -53,8 +55,8 @@ const char* const kBannerNoticeFinnish =
 const char* const kBannerNoticeEnglish =
     "The dictionaries are being loaded. The program is ready in a moment.";
 
-QString Slot(int k) { return ToQt(MessageTable(k).get().str()); }
-QString UpperSlot(int k) { return ToQt(UCase(MessageTable(k).get()).str()); }
+QString Slot(int k) { return InterfaceText(k); }
+QString UpperSlot(int k) { return UpperInterfaceText(k); }
 
 QString TrimBlanks(const QString& s) {
   int a = 0;
@@ -90,6 +92,20 @@ QString EnglishToFinnishCaption(bool english) {
 }
 QString FinnishToEnglishCaption(bool english) {
   return english ? QStringLiteral("Finnish > English") : QStringLiteral("Suomi > Englanti");
+}
+QString DataProblemsText(bool english, const std::vector<DataProblem>& problems) {
+  // Fixed texts: a missing Kalvio.mph leaves the message table empty.
+  QString text = english ? QStringLiteral("Some data files of the program are missing or damaged. "
+                                          "The program goes on, but its translations may be poor "
+                                          "until the files are installed again:\n")
+                         : QStringLiteral("Ohjelman tiedostoja puuttuu tai ne ovat vioittuneet. "
+                                          "Ohjelma toimii, mutta käännökset voivat olla puutteellisia, "
+                                          "kunnes tiedostot asennetaan uudelleen:\n");
+  for (const DataProblem& p : problems) {
+    text += QStringLiteral("\n") + QString::fromStdString(files::PathOf(p.file)) + QStringLiteral(": ") +
+            QString::fromStdString(p.message);
+  }
+  return text;
 }
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -288,12 +304,18 @@ void MainWindow::BuildMenus() {
     connect(a, &QAction::triggered, this, [this] {
       SwitchDirection();
       // The check marks follow the flags, also when a run refused the switch.
-      const bool e2f = direction_flags_[0]->y() < direction_flags_[1]->y();
-      source_items_[0]->setChecked(e2f);
-      source_items_[1]->setChecked(!e2f);
+      SetSourceMenu(direction_flags_[0]->y() < direction_flags_[1]->y());
     });
   }
-  source_items_[1]->setChecked(true);
+  SetSourceMenu(false);
+}
+
+// The Source menu's check marks, and the engine's copy of them, which decides
+// the direction of each translation.
+void MainWindow::SetSourceMenu(bool english_to_finnish) {
+  source_items_[0]->setChecked(english_to_finnish);
+  source_items_[1]->setChecked(!english_to_finnish);
+  SourceMenuEnglishToFinnish = english_to_finnish ? 1 : 0;
 }
 
 QMenu* MainWindow::MenuTitle(int i) const {
@@ -372,8 +394,7 @@ void MainWindow::StartUpSteps() {
   ModeString = "Kalvio_SE";
   LoadInterfaceTexts();
   Yield();
-  source_items_[0]->setChecked(false);
-  source_items_[1]->setChecked(true);
+  SetSourceMenu(false);
   Yield();
   SetUpWordLists();
   Yield();
@@ -390,6 +411,12 @@ void MainWindow::StartUpSteps() {
   Yield();
   unsetCursor();
   files::CloseAll();
+  // A missing or damaged data file is named; the program goes on with what
+  // it could read.
+  if (!ExitPending()) {
+    const std::vector<DataProblem> problems = CheckDataFiles();
+    if (!problems.empty()) Prompts().Inform(this, DataProblemsText(EnglishInterface(), problems));
+  }
   starting_up_ = false;
 }
 
@@ -467,6 +494,7 @@ void MainWindow::LayOut() {
 
 void MainWindow::LoadInterfaceTexts() {
   const bool english = EnglishInterface();
+  NoteInterfaceLanguage(english);
   parlento::LoadInterfaceTexts(english);
   menus_[0]->setTitle(QStringLiteral("&") + Slot(kMsgFileMenu));
   menus_[1]->setTitle(QStringLiteral("&") + Slot(kMsgEditMenu));
@@ -509,14 +537,12 @@ void MainWindow::SwitchDirection() {
   if (p0.y() >= p1.y()) {
     finnish->move(p0);
     english->move(p1);
-    source_items_[0]->setChecked(true);
-    source_items_[1]->setChecked(false);
+    SetSourceMenu(true);
     SetDirectionChars("ES");
   } else {
     english->move(p1);
     finnish->move(p0);
-    source_items_[1]->setChecked(true);
-    source_items_[0]->setChecked(false);
+    SetSourceMenu(false);
     SetDirectionChars("SE");
   }
   language_labels_[1]->move(english->x() + Px(400), english->y());
@@ -715,7 +741,9 @@ void MainWindow::TranslateCommand() {
   cleaned.replace(QStringLiteral("  "), QStringLiteral(" "));
   InputText = Text(FromQt(cleaned));
   if (cleaned != boxes_[source]->toPlainText()) boxes_[source]->setPlainText(cleaned);
-  // The Source menu decides the direction of a translation.
+  // The Source menu decides the direction of a translation: the engine
+  // reads it from its own copy.
+  SourceMenuEnglishToFinnish = EnglishToFinnishChecked() ? 1 : 0;
   ModeString = EnglishToFinnishChecked() ? "KALVIO_ES" : "KALVIO_SE";
   TranslateText();
   if (ExitPending()) return;  // the program ends: nothing more to show

@@ -7,12 +7,17 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
 class QPlainTextEdit;
+
+namespace parlento {
+struct DataProblem;
+}
 
 namespace parlento::gui {
 
@@ -33,6 +38,8 @@ QString PlaceholderText(bool english);
 QString SynonymPaneTitle(bool english);
 QString EnglishToFinnishCaption(bool english);
 QString FinnishToEnglishCaption(bool english);
+// The start-up's message naming the data files that are missing or damaged.
+QString DataProblemsText(bool english, const std::vector<DataProblem>& problems);
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -114,6 +121,7 @@ class MainWindow : public QMainWindow {
   void Yield();
   bool HandleBoxKey(int box, QKeyEvent* key);
   void SetModeByBox(int box);
+  void SetSourceMenu(bool english_to_finnish);
   void EndProgram();
   int BoxOf(QObject* watched) const;
 

@@ -81,8 +81,17 @@ void QtWindowPort::ClearUnknownWords() {
   if (UserDbWindow* w = window_.UserDatabases()) w->WordList()->clear();
 }
 
+// The list shows each word once, however often the run reports it.
 void QtWindowPort::AddUnknownWord(const std::string& word) {
-  window_.UnknownWordsList()->addItem(ToQt(word));
+  QComboBox* list = window_.UnknownWordsList();
+  const QString text = ToQt(word);
+  if (list->findText(text, Qt::MatchFixedString) >= 0) return;
+  list->addItem(text);
+}
+
+void QtWindowPort::SelectFirstUnknownWord() {
+  QComboBox* list = window_.UnknownWordsList();
+  if (list->count() > 0) list->setCurrentIndex(0);
 }
 
 std::vector<std::string> QtWindowPort::UnknownWords() const {

@@ -47,6 +47,7 @@ class QtWindowPort : public WindowPort {
   void ClearUnknownWords() override;
   void AddUnknownWord(const std::string& word) override;
   std::vector<std::string> UnknownWords() const override;
+  void SelectFirstUnknownWord() override;
   void ShowBanner(const std::string& text) override;
   void HideBanner() override;
   bool DictionaryWindowVisible() const override;

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QThread>
 
 #include "app/dictionary_window.h"
@@ -34,17 +35,27 @@ bool TakeScreenshots(MainWindow& window, const QString& folder) {
   QDir().mkpath(folder);
   bool ok = true;
   window.resize(1000, 640);
+  // A Finnish text translated into English; "ikkunalla" is listed as not
+  // recognised.
   window.TextBox(0)->setPlainText(QStringLiteral(
-      "Kissa istuu ikkunalla ja katsoo lintuja.\n\nHuomenna sataa lunta. Me menemme kotiin."));
+      "Kissa istuu ja koira nukkuu.\n\nH\u00E4n puhuu englantia.\nKissa istuu ikkunalla."));
   window.StartTranslation();
   ok &= Save(&window, folder, QStringLiteral("main.png"));
 
+  // The other windows in the English interface.
   window.SwitchInterfaceLanguage(0);
-  ok &= Save(&window, folder, QStringLiteral("main-english.png"));
 
-  window.PickWordUnderCaret(1, 1);
-  window.Dictionary()->SetSearchText(QStringLiteral("house"));
-  window.Dictionary()->Search();
+  // The user-databases window takes the list of unrecognised words over.
+  window.ShowUserDatabases();
+  UserDbWindow* own = window.UserDatabases();
+  own->WordBox(0)->setText(QStringLiteral("ikkunalla"));
+  own->WordBox(1)->setText(QStringLiteral("at the window"));
+  own->Option(3)->click();
+  ok &= Save(own, folder, QStringLiteral("user-databases.png"));
+  own->hide();
+
+  // A double click on "Kissa": its entries and the synonyms of "cat".
+  window.PickWordUnderCaret(0, 2);
   ok &= Save(window.Dictionary(), folder, QStringLiteral("dictionary.png"));
   window.Dictionary()->hide();
 
@@ -53,16 +64,18 @@ bool TakeScreenshots(MainWindow& window, const QString& folder) {
   window.Help()->hide();
 
   window.ShowFindWindow();
-  window.Find()->FindText()->setText(QStringLiteral("lunta"));
-  window.Find()->ReplacementText()->setText(QStringLiteral("vettä"));
+  window.Find()->FindText()->setText(QStringLiteral("ikkunalla"));
+  window.Find()->ReplacementText()->setText(QStringLiteral("sohvalla"));
   ok &= Save(window.Find(), folder, QStringLiteral("find.png"));
   window.Find()->hide();
 
-  window.ShowUserDatabases();
-  window.UserDatabases()->WordBox(0)->setText(QStringLiteral("kissa"));
-  window.UserDatabases()->WordBox(1)->setText(QStringLiteral("cat"));
-  ok &= Save(window.UserDatabases(), folder, QStringLiteral("user-databases.png"));
-  window.UserDatabases()->hide();
+  // English translated into Finnish.
+  window.SwitchDirection();
+  window.TextBox(1)->clear();
+  window.TextBox(0)->setPlainText(
+      QStringLiteral("The house is big.\nThe weather is cold today.\n\nFinland is a beautiful country."));
+  window.StartTranslation();
+  ok &= Save(&window, folder, QStringLiteral("main-english.png"));
   return ok;
 }
 

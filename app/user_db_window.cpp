@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include "app/click_label.h"
+#include "app/interface_text.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/prompter.h"
@@ -207,8 +208,13 @@ UserDbWindow::UserDbWindow(MainWindow& main)
 
   auto* group = new QButtonGroup(this);
   const int lefts[3] = {240, 1680, 3000};
-  const int widths[3] = {1455, 1125, 645};
-  QFont option_font(QStringLiteral("Arial"));
+  // The middle column reaches to the last one: its captions are the longest.
+  const int widths[3] = {1455, 1320, 645};
+  // Where Arial is missing, a narrow face keeps the captions within their
+  // places.
+  QFont option_font;
+  option_font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"),
+                           QStringLiteral("DejaVu Sans Condensed")});
   option_font.setPointSizeF(8.25);
   for (int k = 0; k < 6; ++k) {
     auto* o = new QRadioButton(this);
@@ -276,7 +282,7 @@ void UserDbWindow::Activate() {
   boxes_[1]->show();
   QCoreApplication::processEvents();
   main_list->clear();
-  for (int i = 0; i < 4; ++i) options_[i]->setText(ToQt(MessageTable(kMsgClassOption1 + i).get().str()));
+  for (int i = 0; i < 4; ++i) options_[i]->setText(InterfaceText(kMsgClassOption1 + i));
   options_[0]->setChecked(true);
   SelectOption(0);
 }

@@ -4,6 +4,7 @@
 // Every row whose test holds applies; later rows overwrite earlier ones.
 // Rows are kept as tables in their running order, with the few computed
 // rows written as code between them.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,18 +46,19 @@ constexpr const char* _ = nullptr;
 // kept by hand since).
 #include "finnish/paradigm_tables.inc"
 
-// Each row is a named rule site, registered at start-up.
+// Each row is a named rule site, registered at start-up. The table owns its
+// sites, so that they are freed with it at the end of the program.
 template <std::size_t N>
-std::vector<core::RuleSite*> Sites(const char* group, const OverrideRow (&rows)[N]) {
-  std::vector<core::RuleSite*> sites;
-  for (const OverrideRow& r : rows) sites.push_back(new core::RuleSite(group, r.name, 0));
+std::vector<std::unique_ptr<core::RuleSite>> Sites(const char* group, const OverrideRow (&rows)[N]) {
+  std::vector<std::unique_ptr<core::RuleSite>> sites;
+  for (const OverrideRow& r : rows) sites.push_back(std::make_unique<core::RuleSite>(group, r.name, 0));
   return sites;
 }
 
 struct Table {
   const OverrideRow* rows;
   std::size_t size;
-  std::vector<core::RuleSite*> sites;
+  std::vector<std::unique_ptr<core::RuleSite>> sites;
 };
 template <std::size_t N>
 Table MakeTable(const char* group, const OverrideRow (&rows)[N]) {

@@ -216,8 +216,12 @@ void LookUpWordSense(Text& marker, Text& entry) {
   if (!Window().DictionaryWindowVisible()) return;
 
   // In the dictionary window a capitalised word whose only sense is a verb,
-  // after a word copied through unchanged (a name), is not taken.
-  if (RULE("sense.window-verb", TargetIndex > 2 && WordClass == 3 && T(TargetIndex - 2) == S(SourceIndex - 2) &&
+  // after a word copied through unchanged (a name), is not taken. A word with
+  // no word two slots before it is never such a word: without this guard the
+  // test would read a slot before the first, fail, and so fire, and the
+  // window's one-word look-up would miss every word of a single sense.
+  if ((TargetIndex > 2 && SourceIndex > 2).is_true() &&
+      RULE("sense.window-verb", TargetIndex > 2 && WordClass == 3 && T(TargetIndex - 2) == S(SourceIndex - 2) &&
                                     Val(T(TargetIndex - 2)) == 0 &&
                                     Left(S(SourceIndex), 1) == UCase(Left(S(SourceIndex), 1)))) {
     WordHandled = 0;

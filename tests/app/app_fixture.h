@@ -9,16 +9,19 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
-#include <vector>
 
 #include "app/main_window.h"
 #include "app/prompter.h"
 #include "app/qt_window_port.h"
 #include "core/files.h"
 #include "core/state.h"
-#include "lexicon/morphology_format.h"
 #include "lexicon/lexicon_state.h"
+
+// Failed expectations show window texts as text.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << '{' << l.join(QStringLiteral("|")).toStdString() << '}'; }
 
 namespace parlento::gui::testing {
 
@@ -55,29 +58,27 @@ inline std::string MessageBlock(bool english) {
   return block + "xxxxx\r\n";
 }
 
-// An empty table section as the loader reads it: two header lines, then
-// every section's end line and gap line, stored scrambled, and the plain end
-// line of the tables.
-inline std::string EmptyTableSection() {
-  std::vector<std::string> lines = {"TABLE", "TABLE", "**", "-"};
-  for (int section = 0; section < 8 + 10 + 6; ++section) {
-    lines.push_back("***");
-    lines.push_back("-");
-  }
-  std::string out;
-  int counter = 0;
-  for (const std::string& line : lines) {
-    for (char c : line) {
-      if (++counter > kScrambleCycle) counter = 1;
-      out += static_cast<char>(static_cast<unsigned char>(c) + counter);
+// The table section of the real morphology file, up to and including its
+// end line: the Finnish and English word forms the engine needs.
+inline const std::string& RealTableSection() {
+  static const std::string section = [] {
+    QFile real(QDir(QStringLiteral(PARLENTO_DATA_DIR)).filePath(QStringLiteral("Kalvio.mph")));
+    if (!real.open(QIODevice::ReadOnly)) return std::string();
+    const std::string all = real.readAll().toStdString();
+    for (std::size_t at = 0; at < all.size();) {
+      std::size_t end = all.find("\r\n", at);
+      end = end == std::string::npos ? all.size() : end + 2;
+      if (all.compare(at, 5, "xxxxx") == 0) return all.substr(0, end);
+      at = end;
     }
-    out += "\r\n";
-  }
-  return out + "xxxxx end of tables\r\n";
+    return std::string();
+  }();
+  return section;
 }
 
+// The real tables, then synonym lines and interface texts of the fixture's own.
 inline std::string FixtureMorphologyFile() {
-  return EmptyTableSection() +
+  return RealTableSection() +
          "cat (feline; moggy) antonyms: dog\r\n"
          "dog (hound; cur) antonyms: cat\r\n"
          "house (home, dwelling)\r\n"
@@ -87,11 +88,20 @@ inline std::string FixtureMorphologyFile() {
          "Suomenkielinen ohje.\r\n";
 }
 
+// The real dictionaries and target-word files, beside the fixture's own
+// interface texts.
+inline const char* const kRealDataFiles[] = {"Finnish.db", "English.db", "English.wds", "finnish.wds"};
+
 class AppTest : public ::testing::Test {
  protected:
   void SetUp() override {
     App();
     ASSERT_TRUE(dir_.isValid());
+    for (const char* name : kRealDataFiles) {
+      const QString from = QDir(QStringLiteral(PARLENTO_DATA_DIR)).filePath(QString::fromLatin1(name));
+      ASSERT_TRUE(QFile::copy(from, dir_.filePath(QString::fromLatin1(name)))) << from.toStdString();
+    }
+    ASSERT_FALSE(RealTableSection().empty()) << "no table section in " PARLENTO_DATA_DIR "/Kalvio.mph";
     QFile mph(dir_.filePath(QStringLiteral("Kalvio.mph")));
     ASSERT_TRUE(mph.open(QIODevice::WriteOnly));
     const std::string content = FixtureMorphologyFile();

@@ -1,4 +1,6 @@
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QClipboard>
 #include <QComboBox>
 #include <QLabel>
@@ -8,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 #include "app/click_label.h"
 #include "app/dictionary_window.h"
@@ -16,20 +19,28 @@
 #include "app/qt_window_port.h"
 #include "app_fixture.h"
 #include "core/state.h"
+#include "engine/translate_api.h"
 
 namespace parlento::gui::testing {
 namespace {
 
-// Runs `fn` once, in the middle of the next run: when the run lists its
-// first unrecognised word.
-void DuringRun(QComboBox* list, std::function<void()> fn) {
-  auto* connection = new QMetaObject::Connection;
-  *connection = QObject::connect(list->model(), &QAbstractItemModel::rowsInserted, list, [connection, fn] {
-    QObject::disconnect(*connection);
-    delete connection;
-    fn();
-  });
-}
+// Runs `fn` once during the next run, from the first yield of the engine
+// after its word loop has begun, as a key press or a close request would
+// arrive while the engine translates.
+class DuringWordLoop {
+ public:
+  explicit DuringWordLoop(std::function<void()> fn) {
+    auto fired = std::make_shared<bool>(false);
+    SetWordObserver([fired, fn](bool before) {
+      if (!before || *fired) return;
+      *fired = true;
+      QTimer::singleShot(0, fn);
+    });
+  }
+  ~DuringWordLoop() { SetWordObserver(nullptr); }
+  DuringWordLoop(const DuringWordLoop&) = delete;
+  DuringWordLoop& operator=(const DuringWordLoop&) = delete;
+};
 
 QStringList Items(QComboBox* list) {
   QStringList items;
@@ -66,7 +77,8 @@ TEST_F(StartUpTest, ShowsTheFinnishBannerWhileLoadingThenThePlaceholder) {
   EXPECT_FALSE(window_->EnglishInterface());
   EXPECT_EQ(window_->MenuTitle(1)->title(), QStringLiteral("&f1"));
   EXPECT_EQ(window_->SourceItem(1)->text(), QStringLiteral("Englanti > Suomi"));
-  EXPECT_EQ(FinnishKeyIndex.str(), "*");
+  // The real dictionaries are loaded: the key index names their buckets.
+  EXPECT_NE(FinnishKeyIndex.str().find("*kis*"), std::string::npos);
   // The Finnish flag stands above the English one.
   EXPECT_LT(window_->DirectionFlag(1)->y(), window_->DirectionFlag(0)->y());
 
@@ -102,6 +114,52 @@ TEST_F(StartUpTest, ExitConfirmedDuringStartUpEndsTheProgramAfterLoading) {
   EXPECT_EQ(prompts_.questions, QStringList{QStringLiteral("f70")});
 }
 
+TEST_F(StartUpTest, AMissingOrDamagedDataFileIsNamedAndTheProgramGoesOn) {
+  // finnish.wds is gone and Finnish.db ends in a line cut short.
+  ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("finnish.wds"))));
+  {
+    QFile db(dir_.filePath(QStringLiteral("Finnish.db")));
+    ASSERT_TRUE(db.open(QIODevice::Append));
+    db.write("xyzzyplugh;12");
+  }
+  window_->show();
+  window_->EnsureStarted();
+  ASSERT_EQ(prompts_.messages.size(), 1);
+  const QString message = prompts_.messages[0];
+  EXPECT_TRUE(message.contains(QDir(dir_.path()).filePath(QStringLiteral("finnish.wds")) + QStringLiteral(": is missing")))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("Finnish.db: is cut short"))) << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral("English.db"))) << message.toStdString();
+  EXPECT_TRUE(message.startsWith(QStringLiteral("Ohjelman tiedostoja")));
+
+  // The program runs on: Finnish to English still translates.
+  EXPECT_TRUE(window_->Started());
+  EXPECT_EQ(quits_, 0);
+  window_->TextBox(0)->setPlainText(QStringLiteral("Kissa istuu."));
+  window_->StartTranslation();
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits."));
+}
+
+TEST_F(StartUpTest, WithoutTheInterfaceTextsMenusAndQuestionsHaveWordsOfTheirOwn) {
+  ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("Kalvio.mph"))));
+  window_->show();
+  window_->EnsureStarted();
+  ASSERT_EQ(prompts_.messages.size(), 1);
+  EXPECT_TRUE(prompts_.messages[0].contains(QStringLiteral("Kalvio.mph: is missing")));
+  EXPECT_EQ(window_->MenuTitle(1)->title(), QStringLiteral("&Tiedosto"));
+  EXPECT_EQ(window_->TextButton(4)->text(), QStringLiteral("KÄÄNNÄ"));
+  window_->SwitchInterfaceLanguage(0);
+  EXPECT_EQ(window_->MenuTitle(1)->title(), QStringLiteral("&File"));
+  QTest::keyClick(window_->TextBox(0), Qt::Key_Escape);
+  EXPECT_EQ(prompts_.questions, QStringList{QStringLiteral("Exit the program?")});
+}
+
+TEST_F(StartUpTest, SoundDataFilesGiveNoMessage) {
+  window_->show();
+  window_->EnsureStarted();
+  EXPECT_TRUE(prompts_.messages.isEmpty());
+}
+
 TEST_F(AppTest, TextButtonsTakeTheirCaptionsAndPlacesFromTheWindowWidth) {
   EXPECT_EQ(window_->TextButton(4)->text(), QStringLiteral("F439"));
   EXPECT_EQ(window_->TextButton(3)->text(), QStringLiteral("SANAKIRJÄ"));
@@ -130,30 +188,75 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   QPlainTextEdit* source = window_->TextBox(0);
   QTest::keyClick(source, Qt::Key_A);  // a key press clears the placeholder
   EXPECT_EQ(source->toPlainText(), QStringLiteral("a"));
-  source->setPlainText(QStringLiteral("Kissa istuu.\n\n  Koira  juoksee, kissa nukkuu.\nÄiti!"));
+  source->setPlainText(
+      QStringLiteral("Kissa istuu.\n\n  Koira  nukkuu, xyzzyplugh nukkuu.\nÄiti ja xyzzyplugh ja qwrtzkvbnm!"));
   QTest::keyClick(source, Qt::Key_T, Qt::ControlModifier);
   // Double blanks become one before the run; the rest keeps its layout.
-  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa istuu.\n\n Koira juoksee, kissa nukkuu.\nÄiti!"));
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), source->toPlainText());
-  EXPECT_EQ(Items(window_->UnknownWordsList()),
-            (QStringList{"kissa", "istuu", "koira", "juoksee", "nukkuu", QStringLiteral("äiti")}));
+  EXPECT_EQ(source->toPlainText(),
+            QStringLiteral("Kissa istuu.\n\n Koira nukkuu, xyzzyplugh nukkuu.\nÄiti ja xyzzyplugh ja qwrtzkvbnm!"));
+  // The layout: the same lines, paragraph break and indent as the source.
+  const QStringList lines = window_->TextBox(1)->toPlainText().split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 4) << window_->TextBox(1)->toPlainText().toStdString();
+  EXPECT_EQ(lines[0], QStringLiteral("Cat sits."));
+  EXPECT_TRUE(lines[1].isEmpty());
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral(" Dog sleeps,"))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Mother and "))) << lines[3].toStdString();
+  EXPECT_TRUE(lines[3].endsWith(QStringLiteral("qwrtzkvbnm!"))) << lines[3].toStdString();
+  EXPECT_EQ(Items(window_->UnknownWordsList()), (QStringList{"xyzzyplugh", "qwrtzkvbnm"}));
   EXPECT_EQ(RunningFlag.value(), 0);
   EXPECT_EQ(SourceBox.value(), 0);
 
-  // The other way round: the translation box is emptied and typed into.
+  // The other way round, English to Finnish: the translation box is emptied
+  // and typed into. The run reports an unknown word at each place it stands;
+  // the list shows it once.
   source->clear();
-  window_->TextBox(1)->setPlainText(QStringLiteral("Hi  (there),\u201D"));
+  window_->SwitchDirection();
+  window_->TextBox(1)->setPlainText(QStringLiteral("My cat is big  and xyzzyplugh.\nMy dog is xyzzyplugh."));
   window_->StartTranslation();
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Hi ( there)\""));
-  EXPECT_EQ(source->toPlainText(), QStringLiteral("Hi ( there)\""));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("My cat is big and xyzzyplugh.\nMy dog is xyzzyplugh."));
+  EXPECT_EQ(source->toPlainText(), QStringLiteral("Minun kissa on iso ja xyzzyplugh.\nMinun koira on xyzzyplugh."));
+  EXPECT_EQ(Items(window_->UnknownWordsList()), QStringList{"xyzzyplugh"});
   EXPECT_EQ(SourceBox.value(), 1);
+
+  // The clean-up before the run: a closing quote mark, a blank after an
+  // opening bracket, no comma after a closing one.
+  window_->SwitchDirection();
+  window_->TextBox(1)->clear();
+  source->setPlainText(QStringLiteral("Kissa  (istuu),\u201D"));
+  window_->StartTranslation();
+  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa ( istuu)\""));
+  EXPECT_TRUE(window_->TextBox(1)->toPlainText().startsWith(QStringLiteral("Cat ")))
+      << window_->TextBox(1)->toPlainText().toStdString();
 
   // Characters outside the engine's code page stay in the source box.
   window_->TextBox(1)->clear();
-  source->setPlainText(QStringLiteral("Hei \U0001F600  sinä \u4E2D"));
+  source->setPlainText(QStringLiteral("Kissa \U0001F600  istuu \u4E2D"));
   window_->StartTranslation();
-  EXPECT_EQ(source->toPlainText(), QStringLiteral("Hei \U0001F600 sinä \u4E2D"));
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Hei ? sinä ?"));
+  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa \U0001F600 istuu \u4E2D"));
+  // The engine saw "?" for each of them.
+  const QString out = window_->TextBox(1)->toPlainText();
+  EXPECT_TRUE(out.startsWith(QStringLiteral("Cat"))) << out.toStdString();
+  EXPECT_FALSE(out.contains(QStringLiteral("\U0001F600")) || out.contains(QStringLiteral("\u4E2D")))
+      << out.toStdString();
+}
+
+TEST_F(AppTest, EnglishToFinnishFromTheSourceMenuTranslatesIntoFinnish) {
+  window_->SourceItem(1)->trigger();  // English > Finnish
+  ASSERT_TRUE(window_->EnglishToFinnishChecked());
+  window_->TextBox(0)->setPlainText(QStringLiteral("The cat is big."));
+  window_->StartTranslation();
+  EXPECT_TRUE(window_->TextBox(1)->toPlainText().contains(QStringLiteral("kissa"), Qt::CaseInsensitive))
+      << window_->TextBox(1)->toPlainText().toStdString();
+  EXPECT_EQ(ModeString.str(), "KALVIO_ES");
+
+  // Switched back, the same kind of text goes the other way.
+  window_->SwitchDirection();
+  window_->TextBox(0)->setPlainText(QStringLiteral("Kissa istuu."));
+  window_->TextBox(1)->clear();
+  window_->StartTranslation();
+  EXPECT_TRUE(window_->TextBox(1)->toPlainText().contains(QStringLiteral("cat"), Qt::CaseInsensitive))
+      << window_->TextBox(1)->toPlainText().toStdString();
+  EXPECT_EQ(ModeString.str(), "KALVIO_SE");
 }
 
 TEST_F(AppTest, BothBoxesFullShowsTheOneBoxMessageAndChangesNothing) {
@@ -245,10 +348,12 @@ TEST_F(AppTest, EscAsksToExitAndNoKeepsTheProgramRunning) {
 }
 
 TEST_F(AppTest, EscDuringARunAsksToInterruptAndTheRunStopsCleanly) {
-  window_->TextBox(0)->setPlainText(QStringLiteral("yksi kaksi kolme neljä viisi"));
+  window_->TextBox(0)->setPlainText(QStringLiteral("Kissa istuu. Koira nukkuu. Äiti nukkuu."));
   prompts_.answer = true;
   bool nested_changed_nothing = false;
-  DuringRun(window_->UnknownWordsList(), [&] {
+  bool was_running = false;
+  DuringWordLoop during([&] {
+    was_running = RunningFlag.value() == 1;
     // A second translate command during the run starts nothing.
     const std::string input = InputText.str();
     window_->StartTranslation();
@@ -256,27 +361,37 @@ TEST_F(AppTest, EscDuringARunAsksToInterruptAndTheRunStopsCleanly) {
     QTest::keyClick(window_->TextBox(0), Qt::Key_Escape);
   });
   window_->StartTranslation();
+  EXPECT_TRUE(was_running);
   EXPECT_TRUE(nested_changed_nothing);
   EXPECT_EQ(prompts_.questions, QStringList{QStringLiteral("f82")});
   EXPECT_EQ(InterruptFlag.value(), 1);
   EXPECT_EQ(RunningFlag.value(), 0);
-  // What was done is written out, the rest follows untranslated.
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("yksi kaksi kolme neljä viisi"));
+  // The sentence in hand is finished and written out, the rest follows
+  // untranslated.
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits. Koira nukkuu. Äiti nukkuu."));
   EXPECT_EQ(quits_, 0);
+
+  // The next run translates the whole text again.
+  window_->TextBox(1)->clear();
+  window_->StartTranslation();
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits. Dog sleeps. Mother sleeps."));
 }
 
 TEST_F(AppTest, ClosingDuringARunEndsTheProgramWhenTheRunHasStopped) {
-  window_->TextBox(0)->setPlainText(QStringLiteral("yksi kaksi kolme"));
+  window_->TextBox(0)->setPlainText(QStringLiteral("Kissa istuu. Koira nukkuu."));
   prompts_.answer = true;
   int quits_during_run = -1;
-  DuringRun(window_->UnknownWordsList(), [&] {
+  DuringWordLoop during([&] {
     window_->close();
     quits_during_run = quits_;
   });
   window_->StartTranslation();
+  EXPECT_EQ(prompts_.questions, QStringList{QStringLiteral("f70")});
   EXPECT_EQ(quits_during_run, 0);
   EXPECT_EQ(quits_, 1);
+  EXPECT_EQ(RunningFlag.value(), 0);
   EXPECT_TRUE(window_->TextBox(1)->toPlainText().isEmpty());
+  EXPECT_FALSE(window_->isVisible());
 }
 
 TEST_F(AppTest, InterfaceLanguageSwitchChangesCaptionsAndHelpOnly) {

@@ -25,7 +25,12 @@ namespace {
 // ---- User databases ----
 
 TEST_F(AppTest, SavedPairReachesBothFilesAndTheNextTranslation) {
-  window_->UnknownWordsList()->addItems({"kissa", "istuu"});
+  const QString text = QStringLiteral("Kissa istuu ja xyzzyplugh nukkuu.\nXyzzyplugh nukkuu ja qwrtzkvbnm istuu.");
+  window_->TextBox(0)->setPlainText(text);
+  window_->StartTranslation();
+  ASSERT_EQ(window_->UnknownWordsList()->count(), 2);
+  EXPECT_EQ(window_->UnknownWordsList()->itemText(0), QStringLiteral("xyzzyplugh"));
+
   QTest::keyClick(window_->TextBox(0), Qt::Key_O, Qt::ControlModifier);
   UserDbWindow* db = window_->UserDatabases();
   ASSERT_TRUE(db->isVisible());
@@ -39,20 +44,24 @@ TEST_F(AppTest, SavedPairReachesBothFilesAndTheNextTranslation) {
   EXPECT_EQ(db->Check(0)->text(), QStringLiteral("Suomi > Englanti"));
   EXPECT_FALSE(db->SourceFlag(1)->isHidden());  // the Finnish flag by the source box
 
-  db->WordBox(0)->setText(QStringLiteral("Kissa"));  // a capital: class 2
-  db->WordBox(1)->setText(QStringLiteral("  Cat "));
+  db->WordBox(0)->setText(QStringLiteral("Xyzzyplugh"));  // a capital: class 2
+  db->WordBox(1)->setText(QStringLiteral("  Wizard "));
   db->SaveButton()->clicked();
-  EXPECT_EQ(UserFile("Finnish.oma"), "\r\nkissa{2}cat\r\n");
-  EXPECT_EQ(UserFile("English.oma"), "\r\ncat{2}kissa\r\n");
+  EXPECT_EQ(UserFile("Finnish.oma"), "\r\nxyzzyplugh{2}wizard\r\n");
+  EXPECT_EQ(UserFile("English.oma"), "\r\nwizard{2}xyzzyplugh\r\n");
   EXPECT_TRUE(db->WordBox(0)->text().isEmpty());
   EXPECT_TRUE(prompts_.messages.isEmpty());
 
-  window_->TextBox(0)->setPlainText(QStringLiteral("Kissa istuu.\nKissa!"));
+  // The next translation reads the user's pairs.
+  window_->TextBox(0)->setPlainText(text);
   window_->TextBox(1)->clear();
   window_->StartTranslation();
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("cat istuu.\ncat!"));
+  const QString out = window_->TextBox(1)->toPlainText();
+  EXPECT_TRUE(out.contains(QStringLiteral("wizard sleeps"))) << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("\nWizard sleeps"))) << out.toStdString();
+  EXPECT_FALSE(out.contains(QStringLiteral("xyzzyplugh"))) << out.toStdString();
   EXPECT_EQ(window_->UnknownWordsList()->count(), 1);
-  EXPECT_EQ(window_->UnknownWordsList()->itemText(0), QStringLiteral("istuu"));
+  EXPECT_EQ(window_->UnknownWordsList()->itemText(0), QStringLiteral("qwrtzkvbnm"));
 }
 
 TEST_F(AppTest, SaveWritesEachPairInTheFileFormat) {
@@ -334,6 +343,23 @@ TEST_F(AppTest, DictionaryWindowShowsTheSearchAndSwitchesItsDirection) {
   window_->ClickButton(3);  // the button hides a shown window
   EXPECT_FALSE(w->isVisible());
   w->SetEngine(nullptr);
+}
+
+TEST_F(AppTest, DoubleClickedWordShowsItsRealEntriesAndTheSynonymsOfItsTranslation) {
+  window_->TextBox(0)->setPlainText(QStringLiteral("Kissa istuu."));
+  window_->PickWordUnderCaret(0, 2);
+  DictionaryWindow* w = window_->Dictionary();
+  ASSERT_TRUE(w->isVisible());
+  EXPECT_EQ(w->ResultBox()->toPlainText(), QStringLiteral(" kissa (n) cat, queen, chick\n"));
+  EXPECT_EQ(w->SynonymBox()->toPlainText(), QStringLiteral("cat (feline; moggy) antonyms: dog"));
+
+  // The other direction looks the English word up in the English dictionary.
+  w->Flag(1)->clicked();
+  w->SetSearchText(QStringLiteral("dog"));
+  w->Search();
+  EXPECT_TRUE(w->ResultBox()->toPlainText().startsWith(QStringLiteral(" dog (n) koira")))
+      << w->ResultBox()->toPlainText().toStdString();
+  EXPECT_EQ(w->SynonymBox()->toPlainText(), QStringLiteral("dog (hound; cur) antonyms: cat"));
 }
 
 TEST_F(AppTest, DictionaryLookupLeavesTheSharedBucketAsItWas) {

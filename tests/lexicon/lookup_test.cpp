@@ -281,6 +281,21 @@ TEST_F(LookUpTest, DictionaryWindowRefusesACapitalisedVerbAfterAName) {
   EXPECT_EQ(PreferNounSense.value(), 0);
 }
 
+TEST_F(LookUpTest, DictionaryWindowTakesAFirstWordOfOneSense) {
+  // The window's one-word look-up: the word is the first, nothing stands two
+  // slots before it.
+  FinnishDictionary({{"kissa", "cat:1"}, {"lupaa", "promise:3"}});
+  window_.set_dictionary_visible(true);
+  for (const std::string word : {"kissa", "Kissa", "Lupaa"}) {
+    Sentence({word}, 1);
+    TargetIndex = 0;
+    Look(word == "Lupaa" ? "lupaa" : "kissa");
+    EXPECT_GT(WordHandled.value(), 0) << word;
+    EXPECT_EQ(TargetIndex.value(), 1) << word;
+  }
+  EXPECT_EQ(Target(1), "promise");
+}
+
 TEST_F(LookUpTest, SlotsPastTheEndNeverCrash) {
   FinnishDictionary({{"talo", "house:1"}, {"talon", "house:6"}});
   TargetIndex = kTokenSlots;
