@@ -221,13 +221,7 @@ DictionarySearchResult SearchDictionary(const std::string& search_text, Dictiona
 
 DictionaryWindow::DictionaryWindow(MainWindow& main)
     : SecondaryWindow(nullptr), main_(main) {
-  setObjectName(QStringLiteral("Form13"));
-  setWindowTitle(QStringLiteral("Parlento dictionary"));
-  setFixedSize(Px(12135), Px(5865));
-  setAutoFillBackground(true);
-  QPalette grey = palette();
-  grey.setColor(QPalette::Window, QColor(224, 224, 224));
-  setPalette(grey);
+  SetUpFrame(QStringLiteral("Form13"), QStringLiteral("Parlento dictionary"), Px(12135), Px(5865), QColor(224, 224, 224));
   engine_ = &default_engine_;
 
   auto* bar = new QLabel(this);

@@ -15,13 +15,7 @@ namespace parlento::gui {
 
 HelpWindow::HelpWindow(MainWindow& main)
     : SecondaryWindow(nullptr), main_(main) {
-  setObjectName(QStringLiteral("Form3"));
-  setWindowTitle(QStringLiteral("Help"));
-  setFixedSize(Px(9840), Px(8175));
-  setAutoFillBackground(true);
-  QPalette white = palette();
-  white.setColor(QPalette::Window, Qt::white);
-  setPalette(white);
+  SetUpFrame(QStringLiteral("Form3"), QStringLiteral("Help"), Px(9840), Px(8175), Qt::white);
 
   auto* banner = new QLabel(this);
   banner->setObjectName(QStringLiteral("Image8"));

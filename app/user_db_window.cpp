@@ -142,13 +142,7 @@ SaveResult SaveWordPair(const WordPair& pair) {
 
 UserDbWindow::UserDbWindow(MainWindow& main)
     : SecondaryWindow(nullptr), main_(main) {
-  setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("User-databases"));
-  setFixedSize(Px(4095), Px(3645));
-  setAutoFillBackground(true);
-  QPalette teal = palette();
-  teal.setColor(QPalette::Window, QColor(0, 128, 128));
-  setPalette(teal);
+  SetUpFrame(QStringLiteral("Form2"), QStringLiteral("User-databases"), Px(4095), Px(3645), QColor(0, 128, 128));
 
   auto panel = [this](int l, int t, int w, int h) {
     auto* p = new QLabel(this);
