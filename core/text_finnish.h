@@ -7,6 +7,7 @@
 //   if (Last(8, " ksestaan ksestään "_w)) ...   // "ä" is the byte 0xE4
 //
 #include <cstddef>
+#include <string_view>
 
 #include "core/text.h"
 #include "core/text_sentence.h"
@@ -24,6 +25,10 @@ constexpr const char* operator""_w() {
 // blank-framed `list` (a word shorter than n is taken whole):
 // EndingIn("talossa", 3, " ssa ssä ") holds.
 bool EndingIn(const Text& word, int n, const Text& list);
+bool EndingIn(std::string_view word, int n, std::string_view list);
+inline bool EndingIn(const char* word, int n, const char* list) {
+  return EndingIn(std::string_view(word), n, std::string_view(list));
+}
 // The last n characters of `word`, without blanks, occur anywhere in `list`:
 // EndingWithin("taa", 2, "aaää") holds, and so does the one-letter "a".
 bool EndingWithin(const Text& word, int n, const Text& list);

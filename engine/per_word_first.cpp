@@ -160,11 +160,15 @@ Then RunFirstAttempts() {
   // 15: the word anew.
   STEP("15");
   Reselect();
-  // 16: "john" -- an English given name, class 2.
-  if (RULE("16", EnFi() && (InList(CurrentWord, EnglishMaleNames) || InList(CurrentWord, EnglishFemaleNames)))) {
-    Emit(CurrentWord, 2);
-    WordDoneFlag = 2;
-    return Then::kEnd;
+  // 16: "john" -- an English given name, class 2. (The name lists are only
+  // searched in English-to-Finnish: the word and the lists are never bad, so
+  // the search could not change the test's outcome in the other direction.)
+  if (EnFi()) {
+    if (RULE("16", InList(CurrentWord, EnglishMaleNames) || InList(CurrentWord, EnglishFemaleNames))) {
+      Emit(CurrentWord, 2);
+      WordDoneFlag = 2;
+      return Then::kEnd;
+    }
   }
   // 17: prepositions, possessives and subject pronouns as they are.
   if (RULE("17.1", InList(CurrentWord, PrepositionList))) {

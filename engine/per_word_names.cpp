@@ -31,12 +31,16 @@ Then RunNamesAndHints() {
     return Then::kEnd;
   }
   // 5: "John Smith" -- a given name takes the capitalised word after it.
-  if (RULE("5", EnFi() && (InList(CurrentWord, EnglishFemaleNames) || InList(CurrentWord, EnglishMaleNames)))) {
-    EmitNoClass(S(SI));
-    if (RULE("5.2", S(SI + 1) == " " && BeginsWithCapital(S(SI + 2)))) {
-      T(TI) = T(TI) + " " + S(SI + 2);
-      SI = SI + 2;
-      return Then::kEnd;
+  // (The lists are searched in English-to-Finnish only: see rule 16 of the
+  // first attempts.)
+  if (EnFi()) {
+    if (RULE("5", InList(CurrentWord, EnglishFemaleNames) || InList(CurrentWord, EnglishMaleNames))) {
+      EmitNoClass(S(SI));
+      if (RULE("5.2", S(SI + 1) == " " && BeginsWithCapital(S(SI + 2)))) {
+        T(TI) = T(TI) + " " + S(SI + 2);
+        SI = SI + 2;
+        return Then::kEnd;
+      }
     }
   }
   // 6a: "Baker" -- a surname, not the trade.

@@ -12,7 +12,9 @@ namespace parlento {
 
 namespace entry {
 
-bool Last(int n, const char* list) { return EndingIn(CurrentWord, n, list); }
+bool Last(int n, const char* list) {
+  return EndingIn(std::string_view(CurrentWord.str()), n, std::string_view(list));
+}
 bool Within(int n, const char* list) { return EndingWithin(CurrentWord, n, list); }
 bool Ends(const char* tail) { return EndsWith(CurrentWord, tail).is_true(); }
 bool Is(const char* word) { return (CurrentWord == word).is_true(); }
