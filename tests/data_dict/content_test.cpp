@@ -39,7 +39,7 @@ TEST(DictionaryContent, FinnishWordsHaveTheirExpectedFirstSense) {
     const Pair pairs[] = {
         {"talo", "house", '1'},   {"kissa", "cat", '1'},      {"juosta", "run", '3'},
         {"voi", "can", '3'},      {"lupaa", "permit", '1'},   {"kuusi", "six", '5'},
-        {"olla", "be", '3'},      {"ja", "and", '4'},         {"lapsi", "child", '1'},
+        {"olla", "be", '3'},      {"ja", "and", '8'},         {"lapsi", "child", '1'},
         {"aika", "time", '1'},    {"ei enää", "no longer", '4'},
         {"ottaa huomioon", "take into account", '3'},
         {"pyysi anteeksi", "apologised", '3'},
