@@ -47,30 +47,24 @@ void TranslateVerbalNounMinen(Num& done) {
       return;
     }
   }
-  // 3: "talon rakentamiseksi" with "for" pending -- "for building the house".
-  if (CodesEndWith("01") && EndsWith(T(TI), "ing") && EndsWith(TypedSourceWord, "miseksi") &&
-      PendingWord != "" && WordClass < 3) {
-    if (RULE("3", gen(TI - 2) > 0)) {
-      T(TI - 2) = PendingWord + " " + T(TI) + " the " + T(TI - 2);
-      PendingWord = "";
-      TI = TI - 2;
-      SetCode(TI, "88");
-      done = 1;
-      return;
+  // 3: "talon rakentamiseksi" with "for" pending -- "for building the house";
+  // 4: "talon rakentamiselle" -- the same.
+  auto join_genitive = [&](core::RuleSite& site, const char* ending) {
+    if (CodesEndWith("01") && EndsWith(T(TI), "ing") && EndsWith(TypedSourceWord, ending) &&
+        PendingWord != "" && WordClass < 3) {
+      if (core::Fire(site, gen(TI - 2) > 0)) {
+        T(TI - 2) = PendingWord + " " + T(TI) + " the " + T(TI - 2);
+        PendingWord = "";
+        TI = TI - 2;
+        SetCode(TI, "88");
+        done = 1;
+        return true;
+      }
     }
-  }
-  // 4: "talon rakentamiselle" -- as 3.
-  if (CodesEndWith("01") && EndsWith(T(TI), "ing") && EndsWith(TypedSourceWord, "miselle") &&
-      PendingWord != "" && WordClass < 3) {
-    if (RULE("4", gen(TI - 2) > 0)) {
-      T(TI - 2) = PendingWord + " " + T(TI) + " the " + T(TI - 2);
-      PendingWord = "";
-      TI = TI - 2;
-      SetCode(TI, "88");
-      done = 1;
-      return;
-    }
-  }
+    return false;
+  };
+  if (join_genitive(PARLENTO_SITE("3"), "miseksi")) return;
+  if (join_genitive(PARLENTO_SITE("4"), "miselle")) return;
   // 5: "talon rakentamiseen" -- "for building house"; without a genitive only "for" is set.
   if (RULE("5", EndsWith(TypedSourceWord, "miseen") && PendingWord == "to" && EndsWith(T(TI), "ing"))) {
     PendingWord = "for";
