@@ -59,8 +59,25 @@ void TranslateVerbalNounMinen(Num& done);
 void RewriteAdessiveClauseAsHave(Num& done);
 
 // ---- Finnish word analysis ----
+// The stages of the analysis: each calls the next as its last step when none
+// of its rules recognised the word; the last gives the word up.
 void AnalyseInflectedFinnishWord();
 void AnalyseFinnishSuffixesStage02();
+void AnalyseFinnishSuffixesStage03();
+void AnalyseFinnishSuffixesStage04();
+void AnalyseFinnishSuffixesStage05();
+void AnalyseFinnishSuffixesStage06();
+void AnalyseFinnishSuffixesStage07();
+void AnalyseFinnishSuffixesStage08();
+// A verb with the question clitic -ko/-kö: "puhutko" gives "do you speak".
+void TranslateFinnishQuestionVerb();
+
+// ---- Finnish case and suffix analysers ----
+// W as a case form: "talossa" gives "house" with "in" pending. cut 0: the
+// analyser finds the ending itself and writes the cut back.
+void AnalyseFinnishCaseForm(Num& cut, Text& ending);
+// Comparatives, superlatives and participles of W.
+void AnalyseFinnishComparison();
 
 // ---- Finnish inflection paradigms ----
 // mode 1: nominal paradigm, mode 2: verb paradigm; fills FormTable, FormCut.
