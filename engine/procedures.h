@@ -88,6 +88,25 @@ void BuildFinnishParadigm(Num& mode, Text& word);
 // ---- English-to-Finnish ----
 void TranslateEnglishWord(Num& done);
 void ApplyEnFiRulesStage01();
+void ApplyEnFiRulesStage02();
+// A number word before "years", "months", "weeks" or "days": the number
+// and the unit in the partitive in one slot ("kaksi vuotta").
+void TranslateTimeSpan();
+// "olen menossa" before "to" and a verb: the form of "aikoa" ("aion").
+void ConvertBeGoingTo();
+
+// ---- English-to-Finnish verb phrases ----
+// The verb of T(index) in form `form_number` of its paradigm, then the
+// person ending, then the words after its first blank.
+void ConjugateFinnishVerb(Num& index, Num& form_number, Text& person_ending);
+// A verb after "olisi" in its conditional.
+void BuildConditionalOlisi();
+// The verb in T(TI) in the finite form its subject asks for.
+void BuildFinnishVerbPhrase();
+
+// ---- English-to-Finnish noun phrases ----
+// The word in T(TI) in the case the words before it ask for.
+void InflectFinnishNounPhrase();
 
 // ---- Unrecognised words ----
 void TranslateUnknownWord();
