@@ -72,12 +72,25 @@ void AnalyseFinnishSuffixesStage08();
 // A verb with the question clitic -ko/-kö: "puhutko" gives "do you speak".
 void TranslateFinnishQuestionVerb();
 
+// A participle or passive stem ("tehty", "sanottu") found through its verb,
+// with the English perfect or passive built around it.
+void LookUpParticipleStemAndPerfect(Num& cut, Text& ending);
+
 // ---- Finnish case and suffix analysers ----
-// W as a case form: "talossa" gives "house" with "in" pending. cut 0: the
-// analyser finds the ending itself and writes the cut back.
+// A case form: the base word found, the case's preposition in PendingWord
+// ("talossa": "house", "in"). cut 0 finds the ending itself.
 void AnalyseFinnishCaseForm(Num& cut, Text& ending);
-// Comparatives, superlatives and participles of W.
+// An adessive word followed by a form of olla: "talolla oli ollut" gives
+// "house had been"; otherwise the adessive's preposition.
+void TranslateFinnishPossessionClause();
+// The preposition of an adessive word whose pending preposition is "on".
+void ChooseAdessivePreposition(Num& cut, Text& ending);
+// A possessive suffix: "taloni" gives "house" with "my" pending.
+void AnalyseFinnishPossessiveForm();
+// Comparatives, translatives in -vaksi and present participles in -va.
 void AnalyseFinnishComparison();
+// Present passives: "sanotaan" gives "said" with "is" pending.
+void AnalyseFinnishPassive();
 
 // ---- Finnish inflection paradigms ----
 // mode 1: nominal paradigm, mode 2: verb paradigm; fills FormTable, FormCut.
@@ -109,6 +122,9 @@ void InflectFinnishNounPhrase();
 // ---- Unrecognised words ----
 void TranslateUnknownWord();
 void StripAffixesOfUnknownWord();
+// A genitive or compound-initial form ("ihmisen", "kirjojen") looked up by
+// its base form.
+void LookUpGenitiveBaseForm();
 
 // ---- Participle clauses ----
 void BuildParticipleClause(Num& done);

@@ -9,6 +9,5 @@ PARLENTO_STUB void ApplyFiEnRulesStage02() { ApplyFiEnChainEnd(); }
 PARLENTO_STUB void ApplyEnFiRulesStage01() { ApplyEnFiRulesStage02(); }
 PARLENTO_STUB void BuildParticipleClause(Num&) {}
 PARLENTO_STUB void TranslateEnglishWord(Num&) {}
-PARLENTO_STUB void StripAffixesOfUnknownWord() {}
 
 }  // namespace parlento

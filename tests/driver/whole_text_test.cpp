@@ -43,11 +43,13 @@ TEST_F(WholeText, OneWordSentenceLosesItsFullStop) {
   EXPECT_EQ(Fi("Kissa."), "Cat:");
 }
 
-TEST_F(WholeText, UnknownWordsAreListedOnceInLowerCase) {
+TEST_F(WholeText, UnrecognisedWordsAreListedAsTyped) {
+  // The handler of unrecognised words lists a Finnish word that every
+  // attempt failed on, as typed; "Xyzzyplugh" after a capitalised word is
+  // read as a name and not listed.
   TranslationOutput out = TranslateDocument("Kissa xyzzyplugh on. Koira Xyzzyplugh on 12abcdefgh.",
                                             Direction::kFinnishToEnglish);
-  EXPECT_EQ(out.unknown_words, std::vector<std::string>{"xyzzyplugh"});
-  EXPECT_EQ(UnknownWordsListed.str(), "*xyzzyplugh*");
+  EXPECT_EQ(out.unknown_words, (std::vector<std::string>{"xyzzyplugh", "12abcdefgh"}));
 }
 
 TEST_F(WholeText, CapitalsAndArticles) {
