@@ -11,7 +11,6 @@ PARLENTO_STUB void ApplyEnFiRulesStage01() {}
 PARLENTO_STUB void BuildParticipleClause(Num&) {}
 // The analysis gives up after its first stage: the word stays unhandled.
 PARLENTO_STUB void AnalyseFinnishSuffixesStage02() {}
-PARLENTO_STUB void TranslateEnglishWord(Num&) {}
 PARLENTO_STUB void StripAffixesOfUnknownWord() {}
 
 }  // namespace parlento
