@@ -69,6 +69,30 @@ void BuildFinnishParadigm(Num& mode, Text& word);
 // ---- English-to-Finnish ----
 void TranslateEnglishWord(Num& done);
 void ApplyEnFiRulesStage01();
+void ApplyEnFiRulesStage02();
+
+// ---- English-to-Finnish verb phrases ----
+void BuildFinnishVerbPhrase();
+void BuildConditionalOlisi();
+// The first word of T(index) becomes its verb stem, FormTable(form) and
+// `ending`; the words after it stay behind.
+void ConjugateFinnishVerb(Num& index, Num& form, Text& ending);
+void AddPersonEnding();
+void ConvertHaveAfterBe(Num& done);
+void MakePartitiveObjectPronoun();
+void BuildPersonalPassive();
+
+// ---- English-to-Finnish noun phrases ----
+void InflectFinnishNounPhrase();
+void AttachPossessiveSuffix(Num& done);
+void ReclassifyNounOrVerb(Num& done);
+void InflectCoordinatedNouns(Num& done);
+void MakeGenitivePronoun(Num& index);
+void TranslateGenitiveAndPossessive(Num& done);
+void ApplyWordSpecificRulesEnFi();
+void ApplyCaseEnding(Num& mode, Num& index, Num& form);
+void MergeWithPreviousSlot();
+void InflectVerbalNounAfterPreposition();
 
 // ---- Unrecognised words ----
 void TranslateUnknownWord();

@@ -5,9 +5,6 @@ namespace parlento {
 
 // The chain's second stage passes the word on to the chain end.
 PARLENTO_STUB void ApplyFiEnRulesStage02() { ApplyFiEnChainEnd(); }
-// The English-to-Finnish chain leaves the word as it is; the driver appends
-// its code.
-PARLENTO_STUB void ApplyEnFiRulesStage01() {}
 PARLENTO_STUB void BuildParticipleClause(Num&) {}
 // The analysis gives up after its first stage: the word stays unhandled.
 PARLENTO_STUB void AnalyseFinnishSuffixesStage02() {}

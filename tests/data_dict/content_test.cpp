@@ -69,7 +69,7 @@ TEST(DictionaryContent, EnglishWordsHaveTheirExpectedFirstSense) {
         {"go", "menn\xE4", '3'},   {"have", "saada", '3'},  {"might", "voima", '1'},
         {"children", "lapset", '1'}, {"people", "ihminen", '1'},
         {"take # look", "vilkaista", '3'}, {"as # result of", "seurauksena", '4'},
-        {"no longer", "ei en\xE4\xE4", '4'},
+        {"no longer", "ei en\xE4\xE4", '8'},
         {"to be", "olla", '3'},    {"united states", "Yhdysvallat", '2'}, {"per cent", "prosentti", '1'},
         {"walk", "k\xE4vell\xE4", '3'}, {"knife", "veitsi", '1'}, {"miss", "kaivata", '3'},
     };

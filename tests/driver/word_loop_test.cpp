@@ -28,9 +28,10 @@ TEST_F(WordLoop, TokenMarksAndSkippedTokens) {
 
 TEST_F(WordLoop, EnglishCodesAndFirstWord) {
   En("The cat is big.");
-  EXPECT_EQ(ClassHistory.str(), "010305");
-  // "Our" in the first slot is "Meidän", not the lower-case form of the list.
-  EXPECT_EQ(En("Our cat."), "Meid\344n kissa.");
+  EXPECT_EQ(ClassHistory.str(), "018805");  // "on", a ready word, is absorbed
+  // "Our" in the first slot is "Meidän", not the lower-case form of the
+  // list; the noun takes the possessive suffix.
+  EXPECT_EQ(En("Our cat."), "Meid\344n kissamme.");
 }
 
 TEST_F(WordLoop, CapitalisedFinnishNamesInCases) {
