@@ -106,15 +106,7 @@ PARLENTO_STUB void BuildFinnishVerbPhrase() {
   }
 }
 
-PARLENTO_STUB void BuildConditionalOlisi() {}
-
-PARLENTO_STUB void ConjugateFinnishVerb(Num& index, Num& form, Text& ending) {
-  Text rest;
-  rest = SplitRestOf(index);
-  if (ending != "" && Right(T(index), 1) == "\xE4") ending = Replace(ending, "a", "\xE4");
-  ParadigmOfSlot(2, index);
-  T(index) = StemOf(index) + FormTable(form) + ending + rest;
-}
+// BuildConditionalOlisi and ConjugateFinnishVerb stand in en_fi_stubs.cpp.
 
 PARLENTO_STUB void AddPersonEnding() {
   Text rest, plural, ending, pronoun, subject;

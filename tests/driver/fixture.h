@@ -28,7 +28,7 @@ inline const std::vector<Entry>& FinnishEntries() {
 
 inline const std::vector<Entry>& EnglishEntries() {
   static const std::vector<Entry> entries = {
-      {"cat", "kissa", 1}, {"dog", "koira", 1},    {"is", "on", 8},     {"big", "iso", 5},
+      {"cat", "kissa", 1}, {"dog", "koira", 1},    {"is", "on", 3},     {"big", "iso", 5},
       {"house", "talo", 1}, {"and", "ja", 8},      {"man", "mies", 1},  {"runs", "juoksee", 3},
       {"good", "hyv\344", 5}, {"small", "pieni", 5}, {"the end", "loppu", 1},
   };

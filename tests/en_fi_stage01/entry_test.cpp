@@ -13,16 +13,19 @@ TEST_F(EnFiStage01, EntryReadsConjunctionCodesAsAbsorbedWholeCodesOnly) {
   struct Row {
     const char* before;
     const char* after;
-  } rows[] = {{"0108", "0188"}, {"9081", "9081"}, {"2088", "2088"}};
+  } rows[] = {{"0108", "0188"}, {"9081", "9081"}, {"2088", "2088"}, {"08av08", "88av88"}};
   for (const Row& r : rows) {
-    SetUp();
-    Source({"a", "b", "talo"}, 3);
-    Target({"x", "y", "talo"});
     ClassHistory = r.before;
-    WordClass = 61;  // a postposition goes on to the final stage
-    ApplyEnFiRulesStage01();
-    EXPECT_EQ(History().substr(0, 4), r.after) << r.before;
+    ReplaceCodes("08", "88");
+    EXPECT_EQ(History(), r.after) << r.before;
   }
+  // The stage itself: "0108" reads "0188" before its rules.
+  Source({"a", "b", "ja"}, 3);
+  Target({"x", "y", "ja"});
+  ClassHistory = "0108";
+  WordClass = 8;
+  ApplyEnFiRulesStage01();
+  EXPECT_EQ(History().substr(0, 4), "0188");
 }
 
 TEST_F(EnFiStage01, WordNoRuleFinishesIsHandedToTheFinalStageWhichAppendsItsCode) {
