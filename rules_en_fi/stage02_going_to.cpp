@@ -167,12 +167,10 @@ bool RunGoingTo() {
     T(Len(H) + 1) = T(TI);
     TI = Len(H) + 1;
   }
-  // 19: "of" between two nouns. The codes are read only from the third word
-  // on: at the second word the failed read would recode the first word.
-  if (TI > 4) {
-    if (RULE("19", Mid(H, TI - 4, 4) == "0190" && T(TI - 2) == "of" && (WordClass < 3 || WordClass == 5))) {
-      SetCode(TI - 2, "91");
-    }
+  // 19: "of" between two nouns. [never at the second word: the failed read
+  // of the codes two words back would recode the first word as "of"]
+  if ((TI > 4).is_true() && RULE("19", TI > 4 && Mid(H, TI - 4, 4) == "0190" && T(TI - 2) == "of" && (WordClass < 3 || WordClass == 5))) {
+    SetCode(TI - 2, "91");
   }
   // 20: a plural noun after a noun: the tag goes to the noun before.
   if (RULE("20", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0)) SetTag(TI - 2, "pl");

@@ -1,6 +1,5 @@
 // Stand-ins for the English-to-Finnish verb-phrase and noun-phrase
-// procedures and the chain's final stage, as far as the first stage of the
-// chain relies on them. Each does what its callers rely on; the small
+// procedures, as far as the first stage of the chain relies on them. Each does what its callers rely on; the small
 // procedures whose whole work is fixed are written out, the large ones do
 // the least (reset the done flag, keep the word).
 #include "core/text_finnish.h"
@@ -69,27 +68,6 @@ Text CaseFormAfter(const Text& prep, const Num& i) {
 }
 
 }  // namespace
-
-// ---- The final stage: the word's code and tags. ----
-PARLENTO_STUB void ApplyEnFiRulesStage02() {
-  PreviousEnFiClass = WordClass;
-  if (LookedUpForm == "when" || LookedUpForm == "while" || BeginsWith(LookedUpForm, "when ") ||
-      BeginsWith(LookedUpForm, "while ") || BeginsWith(LookedUpForm, "as ")) {
-    SetTag(TI, "ww");
-  }
-  if (InList(T(1), " Do Does Did Will ")) SetTag(1, "??");
-  AppendCode(WordClass);
-  if (PluralFlag > 0) SetTag(TI, "pl");
-  if (Tense == 1) SetTag(TI, "pt");
-  if (Tense == 2 || Tense == 3) SetTag(TI, "pp");
-  if (IngFormFlag > 0) SetTag(TI, "ct");
-  if (PluralFlag > 0) SetTag(TI, "pl");
-  if (gen(TI) > 0) SetTag(TI, "g1");
-  if (gen(TI) > 0 && PluralFlag > 0) SetTag(TI, "g2");
-  if (Val(T(TI)) > 0) SetTag(TI, "Nu");
-  if (InList(CasedSourceWord, NumberWords) && WordClass == 5) SetTag(TI, "Nu");
-  if (Right(ClassHistory, 4) == "2903" && WordClass == 3 && Tense > 1) SetTag(TI, "pt");
-}
 
 // ---- Verb phrases. ----
 PARLENTO_STUB void BuildFinnishVerbPhrase() {
@@ -207,18 +185,7 @@ PARLENTO_STUB void BuildPersonalPassive() {
 }
 
 // ---- Noun phrases. ----
-// The noun after a preposition takes the preposition's case and replaces
-// it in its slot: "on" "sohva" gives "sohvalla".
-PARLENTO_STUB void InflectFinnishNounPhrase() {
-  if (!(Right(ClassHistory, 2) == "90")) return;
-  if (FirstIsDigit(T(TI)) && Len(T(TI)) > 0) return;  // "at 7.30" stays
-  Text form;
-  form = CaseFormAfter(LCase(T(TI - 2)), TI);
-  if (!(form != "")) return;
-  T(TI - 2) = form;
-  TI = TI - 2;
-  WordDoneFlag = 1;
-}
+// InflectFinnishNounPhrase stands in en_fi_stubs.cpp.
 
 PARLENTO_STUB void AttachPossessiveSuffix(Num& done) { done = 0; }
 

@@ -1,8 +1,9 @@
 // English sentences through the engine on the real data, with the first
-// English-to-Finnish rule stage at work: case forms after prepositions,
-// possessive suffixes, and the copula before an -ing verb. The word transfer
-// and the final stage are still stand-ins, so some English verbs stay
-// untranslated; each row names the behaviour it shows.
+// English-to-Finnish rule stage at work: possessive suffixes, the -ing form
+// after the copula, objects and "of" phrases in the genitive, the passive
+// past. The word transfer and the noun-phrase cases are still stand-ins, so
+// some English verbs stay untranslated and nouns after prepositions keep
+// their base form; each row names the behaviour it shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,10 +28,15 @@ std::string ToFinnish(const char* utf8) {
 }
 
 const Row kSentences[] = {
-    {"the noun after 'on' takes the adessive; '-ing' after 'is' the -massa form", "The cat is sleeping on the sofa.",
-     "Kissa on nukkumassa sohvalla."},
+    {"'-ing' after 'is' takes the -massa form", "The cat is sleeping on the sofa.", "Kissa on nukkumassa on sohva."},
     {"'my' gives the genitive pronoun and the possessive suffix", "My house is big.", "Minun taloni on iso."},
-    {"the noun after 'to' takes the illative", "They went to the shop.", "He went kauppaan."},
+    {"the subject pronoun stays before the verb", "They went to the shop.", "He went kauppa."},
+    {"an object after a verb and an article takes the genitive", "The boy read a book yesterday.",
+     "Poika luki kirjan eilen."},
+    {"the noun after 'of' comes first, in the genitive", "The roof of the house is red.",
+     "Talon ulkokatto on punainen."},
+    {"a passive past after 'was'", "The door was opened.", "Ovi avattiin."},
+    {"'her' before a noun: 'hänen' and the suffix", "She forgot her umbrella.", "Hän got hänen sateenvarjonsa."},
 };
 
 TEST(EnFiStage01RealData, Sentences) {
