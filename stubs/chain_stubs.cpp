@@ -49,6 +49,5 @@ PARLENTO_STUB void AnalyseFinnishSuffixesStage02() {
     CurrentWord = word;
   }
 }
-PARLENTO_STUB void TranslateEnglishWord(Num&) {}
 
 }  // namespace parlento

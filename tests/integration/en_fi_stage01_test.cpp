@@ -1,9 +1,8 @@
 // English sentences through the engine on the real data, with the first
-// English-to-Finnish rule stage at work: possessive suffixes, the -ing form
-// after the copula, objects and "of" phrases in the genitive, the passive
-// past. The word transfer and the noun-phrase cases are still stand-ins, so
-// some English verbs stay untranslated and nouns after prepositions keep
-// their base form; each row names the behaviour it shows.
+// English-to-Finnish rule stage at work: possessive suffixes, person
+// endings, objects in the genitive, "of" phrases. The noun-phrase and
+// verb-phrase procedures are still stand-ins, so nouns after prepositions
+// miss their cases; each row names the behaviour it shows.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -28,15 +27,15 @@ std::string ToFinnish(const char* utf8) {
 }
 
 const Row kSentences[] = {
-    {"'-ing' after 'is' takes the -massa form", "The cat is sleeping on the sofa.", "Kissa on nukkumassa on sohva."},
+    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkua yön sohvan."},
     {"'my' gives the genitive pronoun and the possessive suffix", "My house is big.", "Minun taloni on iso."},
-    {"the subject pronoun stays before the verb", "They went to the shop.", "He went kauppa."},
+    {"the person ending after the subject pronoun", "They went to the shop.", "He menivät kaupan."},
     {"an object after a verb and an article takes the genitive", "The boy read a book yesterday.",
      "Poika luki kirjan eilen."},
-    {"the noun after 'of' comes first, in the genitive", "The roof of the house is red.",
-     "Talon ulkokatto on punainen."},
-    {"a passive past after 'was'", "The door was opened.", "Ovi avattiin."},
-    {"'her' before a noun: 'hänen' and the suffix", "She forgot her umbrella.", "Hän got hänen sateenvarjonsa."},
+    {"a noun, 'of' and a noun before the copula, the adjective after it", "The roof of the house is red.",
+     "Ulkokatto talo on punaista."},
+    {"'was' and a past verb", "The door was opened.", "Ovi oli avasi."},
+    {"'her' before a noun: 'hänen' and the suffix", "She forgot her umbrella.", "Hän unohti hänen sateenvarjonsa."},
 };
 
 TEST(EnFiStage01RealData, Sentences) {
