@@ -47,7 +47,7 @@ bool RunCoordination() {
     SetTagR(-2, "g1");
   }
   // 6: "5 toukokuuta" glossed "5 may": complete.
-  if (CodesEndWith("05").is_true() && Holds(InList(Tr(0), LCase(CalendarWords))) && RULE("6", tagR(-2) == "Nu")) {
+  if (CodesEndWith("05").is_true() && Holds(InList(Tr(0), LowerCalendarWords())) && RULE("6", tagR(-2) == "Nu")) {
     return Finish("88");
   }
   // 7: "jää" glossed "ice" before an adjective: "remains", a verb.

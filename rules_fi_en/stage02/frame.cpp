@@ -9,6 +9,20 @@
 
 namespace parlento {
 
+namespace stage02 {
+
+const Text& LowerCalendarWords() {
+  static Text from;
+  static Text lowered;
+  if (from.str() != CalendarWords.str()) {
+    from = CalendarWords;
+    lowered = LCase(CalendarWords);
+  }
+  return lowered;
+}
+
+}  // namespace stage02
+
 using namespace stage02;
 
 namespace {

@@ -146,7 +146,7 @@ bool RunRepairsAndDates() {
   // 65: "rakentamiseksi" as a ready phrase: complete.
   if (RULE("65", Right(CasedSourceWord, 7) == "miseksi" && WordClass == 8)) return Finish("88");
   // 66: "5 toukokuuta": "5 may" in one slot.
-  if (CodesEndWith("05").is_true() && Holds(InList(Tr(0), LCase(CalendarWords))) && RULE("66", Val(Sr(-2)) > 0)) {
+  if (CodesEndWith("05").is_true() && Holds(InList(Tr(0), LowerCalendarWords())) && RULE("66", Val(Sr(-2)) > 0)) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;

@@ -37,6 +37,9 @@ using namespace fi_en;
 inline Num NegationPosition;
 inline Num AuxiliaryPosition;
 
+// CalendarWords in lower case, lowered once for the list as it stands.
+const Text& LowerCalendarWords();
+
 // The position of the first occurrence of a two-digit code in the history.
 inline Num FirstCodePosition(const char* c) { return InStr(ClassHistory, c); }
 // The code occurs nowhere in the history (also across two codes).
