@@ -1,25 +1,14 @@
 // Stand-ins for the later rule stages and the procedures they call.
-<<<<<<< HEAD
-#include "core/text_sentence.h"
-=======
 #include "core/text_finnish.h"
->>>>>>> main
+#include "core/text_sentence.h"
 #include "engine/procedures.h"
 
 namespace parlento {
 
-<<<<<<< HEAD
 // The chain's third stage passes the word on to the chain end.
 PARLENTO_STUB void ApplyFiEnRulesStage03() { ApplyFiEnChainEnd(); }
-// The English-to-Finnish chain leaves the word as it is; the driver appends
-// its code.
-PARLENTO_STUB void ApplyEnFiRulesStage01() {}
-=======
-// The chain's second stage passes the word on to the chain end.
-PARLENTO_STUB void ApplyFiEnRulesStage02() { ApplyFiEnChainEnd(); }
 // The English-to-Finnish chain entry hands every word on to the final stage.
 PARLENTO_STUB void ApplyEnFiRulesStage01() { ApplyEnFiRulesStage02(); }
->>>>>>> main
 PARLENTO_STUB void BuildParticipleClause(Num&) {}
 // The analysis stages after the first are stood in for by the case and
 // suffix analysers they call: a case ending ("talossa"), a passive
