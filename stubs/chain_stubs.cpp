@@ -1,6 +1,9 @@
 // Stand-ins for the later rule stages and the procedures they call.
+<<<<<<< HEAD
 #include "core/text_finnish.h"
 #include "core/text_sentence.h"
+=======
+>>>>>>> main
 #include "engine/procedures.h"
 
 namespace parlento {
@@ -10,6 +13,9 @@ PARLENTO_STUB void ApplyFiEnRulesStage03() { ApplyFiEnChainEnd(); }
 // The English-to-Finnish chain entry hands every word on to the final stage.
 PARLENTO_STUB void ApplyEnFiRulesStage01() { ApplyEnFiRulesStage02(); }
 PARLENTO_STUB void BuildParticipleClause(Num&) {}
+<<<<<<< HEAD
+PARLENTO_STUB void TranslateEnglishWord(Num&) {}
+=======
 // The analysis stages after the first are stood in for by the case and
 // suffix analysers they call: a case ending ("talossa"), a passive
 // ("sanotaan"), a comparative or participle ("suuremman", "lukeva"), a
@@ -52,7 +58,7 @@ PARLENTO_STUB void AnalyseFinnishSuffixesStage02() {
     CurrentWord = word;
   }
 }
-PARLENTO_STUB void TranslateEnglishWord(Num&) {}
+>>>>>>> main
 
 // The verbs of appearance: "näyttää hyvältä" glossed "show" and "from
 // good" gives "look good"; "vaikuttaa olevan" glossed "impact on" gives
