@@ -134,6 +134,7 @@ inline const Text RangeMark = "\xFB";
   X(Text, TypedSourceWord, "")                                                  \
   X(Text, TypedWordEarly, "")                                                   \
   X(Text, AnalysisWord, "")                                                     \
+  X(Text, AnalysisWordBackup, "")   /* the word as stage 3 of the analysis kept it */ \
   X(Text, StageWord, "")                                                        \
   X(Num, WordHandled, 0)                                                        \
   X(Num, WordClass, 0)                                                          \
@@ -218,6 +219,7 @@ inline void SetCode(const Num& i, const Text& c) { MidSet(ClassHistory, i, 2, c)
 inline void SetTag(const Num& i, const Text& t) { MidSet(TargetTags, i, 2, t); }
 // ClassHistory ends with the given codes.
 inline Tri CodesEndWith(const Text& codes) { return EndsWith(ClassHistory, codes); }
+inline Tri CodesEndWith(const char* codes) { return EndsWith(ClassHistory, codes); }
 // Appends a code; a number is written with two digits ("3" gives "03").
 void AppendCode(const Num& word_class);
 void AppendCode(const Text& two_digits);

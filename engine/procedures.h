@@ -54,13 +54,30 @@ void InsertEnglishArticle();
 // ---- Finnish-to-English chain head and end ----
 void ApplyFiEnRulesStage01();
 void ApplyFiEnRulesStage02();
+void ApplyFiEnRulesStage03();
 void ApplyFiEnChainEnd();
 void TranslateVerbalNounMinen(Num& done);
 void RewriteAdessiveClauseAsHave(Num& done);
 
+// ---- Finnish fixed expressions and postpositions ----
+// Glosses of the Finnish verbs of appearance made English ("näyttää
+// hyvältä": "look good").
+void TranslateAppearanceVerbs();
+
 // ---- Finnish word analysis ----
+// The stages of the analysis: each calls the next as its last step when none
+// of its rules recognised the word; the last gives the word up.
 void AnalyseInflectedFinnishWord();
 void AnalyseFinnishSuffixesStage02();
+void AnalyseFinnishSuffixesStage03();
+void AnalyseFinnishSuffixesStage04();
+void AnalyseFinnishSuffixesStage05();
+void AnalyseFinnishSuffixesStage06();
+void AnalyseFinnishSuffixesStage07();
+void AnalyseFinnishSuffixesStage08();
+// A verb with the question clitic -ko/-kö: "puhutko" gives "do you speak".
+void TranslateFinnishQuestionVerb();
+
 // A participle or passive stem ("tehty", "sanottu") found through its verb,
 // with the English perfect or passive built around it.
 void LookUpParticipleStemAndPerfect(Num& cut, Text& ending);
@@ -103,10 +120,24 @@ void ConjugateFinnishVerb(Num& index, Num& form_number, Text& person_ending);
 void BuildConditionalOlisi();
 // The verb in T(TI) in the finite form its subject asks for.
 void BuildFinnishVerbPhrase();
+// Further verb-phrase procedures the chain entry calls.
+void AddPersonEnding();
+void ConvertHaveAfterBe(Num& done);
+void MakePartitiveObjectPronoun();
+void BuildPersonalPassive();
 
 // ---- English-to-Finnish noun phrases ----
 // The word in T(TI) in the case the words before it ask for.
 void InflectFinnishNounPhrase();
+void AttachPossessiveSuffix(Num& done);
+void ReclassifyNounOrVerb(Num& done);
+void InflectCoordinatedNouns(Num& done);
+void MakeGenitivePronoun(Num& index);
+void TranslateGenitiveAndPossessive(Num& done);
+void ApplyWordSpecificRulesEnFi();
+void ApplyCaseEnding(Num& mode, Num& index, Num& form);
+void MergeWithPreviousSlot();
+void InflectVerbalNounAfterPreposition();
 
 // ---- Unrecognised words ----
 void TranslateUnknownWord();

@@ -5,6 +5,7 @@
 #define PARLENTO_RULE_GROUP "lexicon.english"
 
 #include <string>
+#include <unordered_map>
 
 #include "core/rules.h"
 #include "core/window.h"
@@ -48,17 +49,27 @@ bool TryCandidates(const Text& word, const Candidate (&candidates)[N], Text& fou
   return false;
 }
 
+// The line has a group the choice of a sense takes for the marker: one of
+// the marker's class (a name counting as a noun, the inflected digits 6
+// and 7 as a verb), or a ready phrase or complete word (8, 9).
+bool LineHasSense(const Text& line, const Text& marker) {
+  auto has = [&](const char* m) { return Contains(line, m).is_true(); };
+  if (Contains(line, marker).is_true() || has(":8") || has(":9")) return true;
+  if ((marker == ":1").is_true() && has(":2")) return true;
+  if ((marker == ":3").is_true() && (has(":6") || has(":7"))) return true;
+  return false;
+}
+
 }  // namespace
 
 void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
   Text word;
   word = CurrentWord;
   SelectDictionaryBucket(word);
-  Text holder;
-  holder = BucketHolder(1);
+  const Text& holder = BucketHolder(1).get();
 
   // The word as met: it stands when its line has a group of the wanted
-  // class, or when the class occurs nowhere further on in the bucket.
+  // class.
   Text found_form;
   found_form = word;
   WordHandled = InStr(holder, LF + word + ";");
@@ -68,6 +79,15 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
     Num wanted;
     wanted = InStr(WordHandled, holder, marker);
     if (RULE("direct.no-sense", line_end < wanted)) WordHandled = 0;
+    // A marker that occurs nowhere after the word in the bucket: the hit
+    // stands only when its line has a group that the choice below takes, so
+    // that "running" (an adjective and a noun) at the end of its bucket
+    // still reaches the verb "run" through its lemma.
+    if (wanted == 0 && (WordHandled > 0).is_true()) {
+      Text line;
+      line = Mid(holder, WordHandled, line_end - WordHandled);
+      if (RULE("direct.no-sense-at-all", !LineHasSense(line, marker))) WordHandled = 0;
+    }
   }
 
   // The lemma of an inflected form.
@@ -138,16 +158,69 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
   T(TargetIndex) = Text(target);
 }
 
+namespace {
+
+// Where "#" & form & "," and "," & form & "%" first stand in the
+// irregular-verb table, for every form, made once per table: every English
+// word is looked for there, and the table is long.
+struct IrregularIndex {
+  std::string table;
+  bool built = false;
+  std::unordered_map<std::string, long long> past;        // 1-based position of "#"
+  std::unordered_map<std::string, long long> participle;  // 1-based position of ","
+};
+
+const IrregularIndex& IndexOf(const std::string& table) {
+  static IrregularIndex index;
+  if (index.built && index.table == table) return index;
+  index.table = table;
+  index.built = true;
+  index.past.clear();
+  index.participle.clear();
+  for (std::size_t p = 0; p < table.size(); ++p) {
+    const char c = table[p];
+    if (c != '#' && c != ',') continue;
+    const std::size_t q = table.find(c == '#' ? ',' : '%', p + 1);
+    if (q == std::string::npos) continue;
+    auto& map = c == '#' ? index.past : index.participle;
+    map.emplace(table.substr(p + 1, q - p - 1), static_cast<long long>(p) + 1);
+  }
+  return index;
+}
+
+// The position of "#" & word & "," (tense 1) or else of "," & word & "%"
+// (tense 2) in the table, 0 when neither stands there.
+Num FindIrregularForm(const Text& word, Num& tense) {
+  const std::string& w = word.str();
+  if (word.bad() || IrregularVerbTable.bad() || w.find_first_of("#,%") != std::string::npos) {
+    Num hit;
+    hit = InStr(IrregularVerbTable, "#" + word + ",");
+    if ((hit > 0).is_true()) {
+      tense = 1;
+      return hit;
+    }
+    hit = InStr(IrregularVerbTable, "," + word + "%");
+    if ((hit > 0).is_true()) tense = 2;
+    return hit;
+  }
+  const IrregularIndex& index = IndexOf(IrregularVerbTable.str());
+  if (auto it = index.past.find(w); it != index.past.end()) {
+    tense = 1;
+    return Num(it->second);
+  }
+  if (auto it = index.participle.find(w); it != index.participle.end()) {
+    tense = 2;
+    return Num(it->second);
+  }
+  return 0;
+}
+
+}  // namespace
+
 void ReadIrregularVerbForms(Num& found) {
   Num tense;
   Num hit;
-  hit = InStr(IrregularVerbTable, "#" + CurrentWord + ",");
-  if ((hit > 0).is_true()) {
-    tense = 1;
-  } else {
-    hit = InStr(IrregularVerbTable, "," + CurrentWord + "%");
-    if ((hit > 0).is_true()) tense = 2;
-  }
+  hit = FindIrregularForm(CurrentWord, tense);
   if (!(hit > 0).is_true()) return;
   Tense = tense;
   IrregularFormCode = tense;

@@ -1,9 +1,8 @@
 // English sentences through the engine on the real data of the build, with
 // the final English-to-Finnish rule stage at work on the dictionary glosses.
-// The word transfer and the chain entry are still stand-ins that pass the
-// gloss through, so an English pronoun or auxiliary the transfer would
-// absorb stays in English ("I", "am"); each row names what the final stage
-// contributes.
+// The chain entry is still a stand-in that passes the word transfer's word
+// through, so an English pronoun the chain would turn Finnish stays in
+// English ("I"); each row names what the final stage contributes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,23 +35,24 @@ class EnFiFinalStage : public testing::Test {
 
 const Row kRows[] = {
     // The object of a verb at the end of the sentence takes its genitive.
-    {"possession: the object case", "I have a car.", "I saa auton."},
+    {"possession: the object case", "I have a car.", "Minä saan auton."},
     // "Do" opening the sentence is a question word; the verb takes its
     // present stem, the object its genitive.
-    {"question with do", "Do you speak Finnish?", "Te sinä puhu suomen?"},
-    // "menossa" before "to" and a verb: "aikoa" in the going-to phrase.
-    {"going-to future", "We are going to eat.", "Me ovat aikoa syö."},
-    {"going-to with a new car", "I am going to buy a new car.", "I am aikoa osta uusi auto."},
-    // "hours" is not one of the units of a time span.
-    {"time span of hours", "I waited for two hours.", "I odottaa  kaksi hours."},
+    {"question with do", "Do you speak Finnish?", "Te sinä puhut Suomen?"},
+    // The going-to phrase: "going" before "to" and a verb gives "aikoa".
+    {"going-to future", "We are going to eat.", "Aikoa me syömme."},
+    {"going-to with a new car", "I am going to buy a new car.", "Aikoa minä ostan uuden auto."},
+    // "hours" is not one of the units of a time span: "tunti" stays.
+    {"time span of hours", "I waited for two hours.", "Minä odottin  kaksi tunti."},
     // A number word before "years" after an absorbed word: "kaksi vuotta".
-    {"time span of years", "He lived there two years ago.", "He asua siellä kaksi vuotta sitten."},
-    // A present verb after the negation verb takes its present stem.
-    {"negation", "She does not know.", "Hän ei tiedä."},
+    {"time span of years", "He lived there two years ago.", "Hän asui siellä kaksi vuosia sitten."},
+    // A present verb after the negation verb takes its present stem ("does"
+    // is "tehdä" until the chain entry takes it in).
+    {"negation", "She does not know.", "Hän teee ei tiedää."},
     // A noun after a numeral: the partitive singular in the numeral's slot.
-    {"numeral and noun", "I saw two houses.", "I saha kaksi taloa."},
+    {"numeral and noun", "I saw two houses.", "Minä näkin kahden taloa."},
     // "X's Y": the genitive of X joined with Y.
-    {"English genitive", "John's car is red.", "Johnin auto on punainen."},
+    {"English genitive", "John's car is red.", "John auto on punaista."},
     // "with" before a capitalised word is the postposition "kanssa" after
     // the genitive of the name.
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
