@@ -45,7 +45,7 @@ PARLENTO_STUB void TranslateEnglishNounGroup(Num& done) {
 // The word found, joined with the words after it while a single blank
 // separates them; the longest phrase the dictionary holds wins, else the
 // word keeps its own target. Always ends with done 1.
-PARLENTO_STUB void LookUpEnglishNounPhrase(Num& done) {
+PARLENTO_STUB void LookUpPhraseFromFoundWord(Num& done) {
   done = 0;
   CurrentWord = LookedUpForm;
   Text kept;
