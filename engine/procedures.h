@@ -61,6 +61,25 @@ void RewriteAdessiveClauseAsHave(Num& done);
 // ---- Finnish word analysis ----
 void AnalyseInflectedFinnishWord();
 void AnalyseFinnishSuffixesStage02();
+// A participle or passive stem ("tehty", "sanottu") found through its verb,
+// with the English perfect or passive built around it.
+void LookUpParticipleStemAndPerfect(Num& cut, Text& ending);
+
+// ---- Finnish case and suffix analysers ----
+// A case form: the base word found, the case's preposition in PendingWord
+// ("talossa": "house", "in"). cut 0 finds the ending itself.
+void AnalyseFinnishCaseForm(Num& cut, Text& ending);
+// An adessive word followed by a form of olla: "talolla oli ollut" gives
+// "house had been"; otherwise the adessive's preposition.
+void TranslateFinnishPossessionClause();
+// The preposition of an adessive word whose pending preposition is "on".
+void ChooseAdessivePreposition(Num& cut, Text& ending);
+// A possessive suffix: "taloni" gives "house" with "my" pending.
+void AnalyseFinnishPossessiveForm();
+// Comparatives, translatives in -vaksi and present participles in -va.
+void AnalyseFinnishComparison();
+// Present passives: "sanotaan" gives "said" with "is" pending.
+void AnalyseFinnishPassive();
 
 // ---- Finnish inflection paradigms ----
 // mode 1: nominal paradigm, mode 2: verb paradigm; fills FormTable, FormCut.
@@ -69,6 +88,25 @@ void BuildFinnishParadigm(Num& mode, Text& word);
 // ---- English-to-Finnish ----
 void TranslateEnglishWord(Num& done);
 void ApplyEnFiRulesStage01();
+void ApplyEnFiRulesStage02();
+// A number word before "years", "months", "weeks" or "days": the number
+// and the unit in the partitive in one slot ("kaksi vuotta").
+void TranslateTimeSpan();
+// "olen menossa" before "to" and a verb: the form of "aikoa" ("aion").
+void ConvertBeGoingTo();
+
+// ---- English-to-Finnish verb phrases ----
+// The verb of T(index) in form `form_number` of its paradigm, then the
+// person ending, then the words after its first blank.
+void ConjugateFinnishVerb(Num& index, Num& form_number, Text& person_ending);
+// A verb after "olisi" in its conditional.
+void BuildConditionalOlisi();
+// The verb in T(TI) in the finite form its subject asks for.
+void BuildFinnishVerbPhrase();
+
+// ---- English-to-Finnish noun phrases ----
+// The word in T(TI) in the case the words before it ask for.
+void InflectFinnishNounPhrase();
 
 // ---- English compounds, genitives and pronouns ----
 // (the per-word step calls these through engine/per_word_calls.h)
@@ -126,6 +164,9 @@ void InflectCoordinatedNouns(Num& done);
 // ---- Unrecognised words ----
 void TranslateUnknownWord();
 void StripAffixesOfUnknownWord();
+// A genitive or compound-initial form ("ihmisen", "kirjojen") looked up by
+// its base form.
+void LookUpGenitiveBaseForm();
 
 // ---- Participle clauses ----
 void BuildParticipleClause(Num& done);

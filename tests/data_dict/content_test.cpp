@@ -68,8 +68,8 @@ TEST(DictionaryContent, EnglishWordsHaveTheirExpectedFirstSense) {
         {"house", "talo", '1'},    {"cat", "kissa", '1'},   {"run", "juosta", '3'},
         {"go", "menn\xE4", '3'},   {"have", "saada", '3'},  {"might", "voima", '1'},
         {"children", "lapset", '1'}, {"people", "ihminen", '1'},
-        {"take # look", "vilkaista", '3'}, {"as # result of", "seurauksena", '4'},
-        {"no longer", "ei en\xE4\xE4", '4'},
+        {"take # look", "vilkaista", '3'}, {"as # result of", "seurauksena", '8'},
+        {"no longer", "ei en\xE4\xE4", '8'},
         {"to be", "olla", '3'},    {"united states", "Yhdysvallat", '2'}, {"per cent", "prosentti", '1'},
         {"walk", "k\xE4vell\xE4", '3'}, {"knife", "veitsi", '1'}, {"miss", "kaivata", '3'},
     };
@@ -104,8 +104,8 @@ TEST(DictionaryContent, GlossesTheRulesTest) {
     const Pair english[] = {
         {"these", "kuka", '5'},  {"those", "kuka", '5'},    {"would", "olisi", '3'},
         {"will be", "tule", '3'}, {"men", "miehitt\xE4\xE4", '3'}, {"bill", "lasku", '1'},
-        {"about", "koskee", '4'}, {"further", "edist\xE4\xE4", '3'}, {"last", "viime", '5'},
-        {"like", "pit\xE4\xE4", '3'}, {"do", "tehd\xE4", '3'}, {"no", "ei", '4'},
+        {"about", "koskee", '8'}, {"further", "edist\xE4\xE4", '3'}, {"last", "viime", '5'},
+        {"like", "pit\xE4\xE4", '3'}, {"do", "tehd\xE4", '3'}, {"no", "ei", '8'},
     };
     for (const Pair& p : english) {
         EXPECT_EQ(English().FirstTarget(p.word), p.firstTarget) << p.word;

@@ -1,0 +1,120 @@
+// The handler of unrecognised words: its entry, the shared vocabulary of its
+// sections, and the empty affix step that other subsystems call after a
+// failed look-up.
+#include "unrecognised/unknown_word.h"
+
+#include "core/rules.h"
+#include "core/window.h"
+#include "engine/per_word_calls.h"
+
+#define PARLENTO_RULE_GROUP "unknown"
+
+namespace parlento {
+
+namespace {
+void ListInWindow(const std::string& token) { Window().AddUnknownWord(token); }
+void YieldToWindow() { Window().Yield(); }
+}  // namespace
+
+UnknownWordCalls& UnknownCalls() {
+  static UnknownWordCalls calls = [] {
+    UnknownWordCalls c;
+    c.hyphen_compound = &TranslateFinnishHyphenCompound;
+    c.list_unknown_word = &ListInWindow;
+    c.yield = &YieldToWindow;
+    return c;
+  }();
+  return calls;
+}
+
+namespace unknown {
+
+Num AlignedPosition(const Text& entries, const Text& entry) {
+  return InStr(entries, " " + entry + " ");
+}
+
+Text AlignedGloss(const Text& glosses, const Num& position) {
+  Num q;
+  q = InStr(position + 1, glosses, " ");
+  return Trim(Mid(glosses, position + 1, q - position));
+}
+
+bool Found() { return WordHandled.value() > 0; }
+
+bool LookUp(int cut, const char* ending) { return LookUp(cut, Text(ending)); }
+
+bool LookUp(int cut, const Text& ending) {
+  Num c = cut;
+  Text e = ending;  // a fresh copy: the look-up may rewrite it
+  UnknownCalls().look_up_word(c, e);
+  return Found();
+}
+
+void Analyse() { UnknownCalls().analyse_inflected_word(); }
+void HyphenCompound() { UnknownCalls().hyphen_compound(); }
+
+bool FullTry() {
+  LookUp(0);
+  if (!Found() && Contains(CurrentWord, "-").is_true()) HyphenCompound();
+  if (!Found()) Analyse();
+  return Found();
+}
+
+void Yield() { UnknownCalls().yield(); }
+void ListUnknownWord() { UnknownCalls().list_unknown_word(S(SourceIndex).get().str()); }
+
+void NewSlot(const Text& english) {
+  TargetIndex = TargetIndex + 1;
+  T(TargetIndex) = english;
+}
+void Append(const Text& text) { T(TargetIndex) = T(TargetIndex) + text; }
+void GiveUp() {
+  WordHandled = 0;
+  TargetIndex = TargetIndex - 1;
+}
+void Join() {
+  T(TargetIndex - 1) = T(TargetIndex - 1) + " " + T(TargetIndex);
+  TargetIndex = TargetIndex - 1;
+}
+
+Text DropFirst(const Text& s, const Num& n) { return Right(s, Len(s) - n); }
+Text DropLast(const Text& s, const Num& n) { return Left(s, Len(s) - n); }
+bool CurrentEndsIn(int n, const char* list) { return EndingIn(CurrentWord, n, Text(list)); }
+bool CurrentEnds(const char* tail) { return EndsWith(CurrentWord, tail).is_true(); }
+
+Text WithoutLeadingArticles(Text english) {
+  if (BeginsWith(english, "a ").is_true()) english = Mid(english, 3);
+  if (BeginsWith(english, "an ").is_true()) english = Mid(english, 4);
+  if (BeginsWith(english, "the ").is_true()) english = Mid(english, 5);
+  return english;
+}
+
+Tri TypedInCapitals(const Text& token) { return token == UCase(token); }
+
+}  // namespace unknown
+
+using namespace unknown;
+
+void TranslateUnknownWord() {
+  core::Tolerant tolerant;
+  // 1: the window is served before the word.
+  STEP("1");
+  Yield();
+  // 2: English source -- "Zorblax" is copied as typed, a name, and listed.
+  if (RULE("2", UCase(Mid(ModeString, 9, 1)) == "S")) {
+    WordHandled = 1;
+    NewSlot(CasedSourceWord);
+    WordClass = 2;
+    ListUnknownWord();
+    return;
+  }
+  if (EntryAndDerivatives()) return;
+  if (CompoundHeads()) return;
+  if (PrefixSplit()) return;
+  SplitPasses();
+}
+
+// Other subsystems call it after a failed look-up; it has nothing to do.
+void StripAffixesOfUnknownWord() {}
+
+}  // namespace parlento
