@@ -95,19 +95,6 @@ void TranslateTimeSpan();
 // "olen menossa" before "to" and a verb: the form of "aikoa" ("aion").
 void ConvertBeGoingTo();
 
-// ---- English-to-Finnish verb phrases ----
-// The verb of T(index) in form `form_number` of its paradigm, then the
-// person ending, then the words after its first blank.
-void ConjugateFinnishVerb(Num& index, Num& form_number, Text& person_ending);
-// A verb after "olisi" in its conditional.
-void BuildConditionalOlisi();
-// The verb in T(TI) in the finite form its subject asks for.
-void BuildFinnishVerbPhrase();
-
-// ---- English-to-Finnish noun phrases ----
-// The word in T(TI) in the case the words before it ask for.
-void InflectFinnishNounPhrase();
-
 // ---- English compounds, genitives and pronouns ----
 // (the per-word step calls these through engine/per_word_calls.h)
 void LookUpPhraseFromFoundWord(Num& done);

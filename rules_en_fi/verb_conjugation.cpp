@@ -253,9 +253,8 @@ void BuildConditionalOlisi() {
     if (RULE("conditional.1.2", T(TI - 2) == "olisi" && S(SI - 2) == "be")) Tense = 0;
   }
   // 2: "olisi" after "... ja": the same.
-  if (RULE("conditional.2", TI > 4 && WordClass == 3 && Tense > 0 && T(TI - 2) == "olisi" &&
-                    Right(T(TI - 4), 3) == " ja")) {
-    Tense = 0;
+  if (TI > 4 && WordClass == 3 && Tense > 0) {
+    if (RULE("conditional.2", T(TI - 2) == "olisi" && Right(T(TI - 4), 3) == " ja")) Tense = 0;
   }
   // 3: only a present verb right after "olisi".
   if (!(TI > 2 && WordClass == 3 && Tense == 0 && T(TI - 2) == "olisi")) return;
