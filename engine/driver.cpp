@@ -68,12 +68,57 @@ void ResetSentenceValues() {
   PreferVerbSense = 0;
 }
 
+// A letter or digit of the code page: something a sentence can translate.
+bool IsWordCharacter(unsigned char c) {
+  if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
+  switch (c) {
+    case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F: case 0xAA: case 0xB5:
+    case 0xBA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// A sentence without a single letter or digit: nothing in it to translate.
+bool NothingToTranslate(const Text& sentence) {
+  if (sentence.bad()) return false;
+  for (unsigned char c : sentence.str()) {
+    if (IsWordCharacter(c)) return false;
+  }
+  return true;
+}
+
 // Replaces in the sentence every a by b.
 void RewriteResult(const char* a, const char* b) { SentenceResult = Replace(SentenceResult, a, b); }
 
 }  // namespace
 
 bool RunInProgress() { return g_run_in_progress; }
+
+void CompactClosingMarkStore() {
+  // The sentence end takes a leading double quote, blank or line break off
+  // the store and reads its first two characters; nothing behind the first
+  // other character is ever read, so the rest of the text can go once the
+  // store has grown. A short sentinel keeps its length above 3.
+  constexpr std::size_t kLongStore = 256;
+  SlotRef<Text> store = SentenceBuffer(1);
+  const std::string& s = store.get().str();
+  if (store.get().bad() || s.size() <= kLongStore) return;
+  std::size_t k = 0;
+  while (k < s.size()) {
+    if (s[k] == '"' || s[k] == ' ') {
+      ++k;
+    } else if (s.compare(k, 2, "\r\n") == 0) {
+      k += 2;
+    } else {
+      break;
+    }
+  }
+  if (k + 4 >= s.size()) return;
+  store = Text(s.substr(0, k + 2) + "@@");
+}
 
 Text NormaliseRunInput(const Text& input) {
   std::string s = input.str();
@@ -124,7 +169,10 @@ void TranslateText() {
   SourceTokens.Allocate(kTokenSlots);
   TargetTokens.Allocate(kTokenSlots);
   GenitiveFlags.Allocate(kTokenSlots);
-  if (WindowLookupMode == 0) SplitSourceIntoSentences();
+  if (WindowLookupMode == 0) {
+    SplitSourceIntoSentences();
+    CompactClosingMarkStore();
+  }
   SentenceSearchPos = 1;
   IntroducedNouns = "*";
   SubjectPossessive = "its";
@@ -133,6 +181,14 @@ void TranslateText() {
   for (;;) {
     ResetSentenceValues();
     SentenceIndex = SentenceIndex + 1;
+    if (WindowLookupMode == 0 && NothingToTranslate(SourceSentences(SentenceIndex).get())) {
+      // "?!" or "?????" alone: a sentence of marks only stays as it is (its
+      // target is its own text), and no word loop reads the slots earlier
+      // sentences left.
+      window.Yield();
+      if (InterruptFlag > 0 || SentenceIndex + 1 >= SentenceCount) break;
+      continue;
+    }
     if (WindowLookupMode == 0) {
       PrepareSentenceTokens();
     } else {

@@ -1,9 +1,37 @@
 #pragma once
 // The translation driver's own procedures, beside TranslateText and
 // WriteTranslation (engine/procedures.h).
+#include <cstddef>
+#include <vector>
+
 #include "core/state.h"
 
 namespace parlento {
+
+// Where each sentence of the split stands in the layout copy
+// (SentenceBuffer(4)), as byte offsets [begin, end). The split records them
+// so that the caret and the output placement find every sentence at once,
+// without searching the text again; a sentence it could not line up with
+// the layout copy is not `placed`.
+struct SentenceSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  bool placed = false;
+};
+struct SentenceLayout {
+  std::vector<SentenceSpan> spans;  // one per piece of the split
+  std::size_t layout_size = 0;      // the length of the layout copy they belong to
+};
+SentenceLayout& SplitLayout();
+
+// True when the recorded spans belong to the current sentence arrays and
+// layout copy.
+bool SplitLayoutIsCurrent();
+
+// Keeps the store of closing marks in front of SentenceBuffer(1) short: only
+// its head is ever read, so the part behind the first character the driver
+// can never take off is cut down. Cheap once the store is short.
+void CompactClosingMarkStore();
 
 // The set-up's normalisation of the input text into SentenceBuffer slot 1:
 // full stops before digits, "päivitetty", the sentence mark and dashes.

@@ -11,6 +11,7 @@
 #include "core/state.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
+#include "engine/driver.h"
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
 
@@ -67,6 +68,21 @@ const Replacement kNormalisation[] = {
     {" .", "."},
     {" :", ":"},
 };
+
+// The 1-based place of the current sentence's first character in the text
+// (the layout copy the split recorded it in), 0 when it has none.
+Num SentencePlaceInText() {
+  const long long i = SentenceIndex.Int();
+  if (!SplitLayoutIsCurrent()) return InStr(SentenceBuffer(1), SourceSentences(SentenceIndex));
+  if (i < 0 || static_cast<std::size_t>(i) >= SplitLayout().spans.size()) return 0;
+  const SentenceSpan& span = SplitLayout().spans[static_cast<std::size_t>(i)];
+  if (!span.placed) return 0;
+  const std::string& layout = SentenceBuffer(4).get().str();
+  std::size_t at = span.begin;
+  while (at < span.end && layout[at] == ' ') ++at;
+  if (at == span.end) return 0;  // nothing but blanks: no place to show
+  return static_cast<long long>(at) + 1;
+}
 
 const Text kGluingLetters = "abcdefghijklmnopqrstuvwxyzäö"_cp;
 const Text kQuote = "\"";
@@ -129,9 +145,10 @@ void PrepareSentenceTokens() {
   TargetTags = Space(kTokenSlots);
 
   // The caret goes to the sentence when it lies beyond where it stands; the
-  // first sentence is found at 1 and leaves it alone.
+  // first sentence is found at 1 and leaves it alone. The split recorded
+  // where the sentence stands in the text.
   Num found;
-  found = InStr(SentenceBuffer(1), sentence());
+  found = SentencePlaceInText();
   if ((found > SentenceSearchPos).is_true()) {
     Window().MoveCaret(static_cast<int>(SourceBox.Int()), static_cast<long>(found.Int()));
     SentenceSearchPos = found;

@@ -8,13 +8,82 @@
 // "@@" and cuts the text there into SourceSentences and TargetSentences:
 //
 //   "Why? Because.@@"  gives  "Why?", " Because." and ""   (SentenceCount 2)
+#include <string>
+#include <string_view>
+
 #include "core/state.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
+#include "engine/driver.h"
 #include "engine/procedures.h"
 
 namespace parlento {
 namespace {
+
+SentenceLayout g_layout;
+const ResetHook kLayoutReset([] { g_layout = SentenceLayout{}; });
+
+// Characters of the layout copy that the sentence marks take away between
+// two sentences: line breaks, and a blank between two marks.
+bool BetweenSentences(char c) { return c == '\r' || c == '\n' || c == ' ' || c == '@'; }
+
+// Whether `piece` is the layout text at `at`, as the sentence marks left it:
+// asterisks back as full stops, carets as hyphens, ". )" as ")". On a match
+// `end` is where the piece ends in the layout.
+bool PieceAt(const std::string& layout, std::size_t at, const std::string& piece, std::size_t& end) {
+  std::size_t k = at;
+  for (std::size_t j = 0; j < piece.size(); ++j) {
+    if (k >= layout.size()) return false;
+    const char want = piece[j];
+    const char have = layout[k];
+    if (want == have || (want == '.' && have == '*') || (want == '-' && have == '^')) {
+      ++k;
+    } else if (want == ')' && layout.compare(k, 3, ". )") == 0) {
+      k += 3;
+    } else {
+      return false;
+    }
+  }
+  end = k;
+  return true;
+}
+
+// Lines every piece up with the layout copy, in order, from where the piece
+// before it ended: a piece starts after the line breaks and blanks the
+// marks took away. A piece that does not line up there is looked for a
+// little further on; one not found at all stays unplaced (the placement
+// then leaves its source text where it stands).
+void RecordLayoutSpans(const std::string& layout, const std::vector<Text>& pieces) {
+  g_layout = SentenceLayout{};
+  g_layout.layout_size = layout.size();
+  g_layout.spans.resize(pieces.size());
+  std::size_t cursor = 0;
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const std::string& piece = pieces[i].str();
+    SentenceSpan& span = g_layout.spans[i];
+    if (piece.empty()) {
+      span = {cursor, cursor, true};
+      continue;
+    }
+    for (std::size_t at = cursor; at <= layout.size(); ++at) {
+      std::size_t end = 0;
+      if (PieceAt(layout, at, piece, end)) {
+        span = {at, end, true};
+        break;
+      }
+      if (at == layout.size() || !BetweenSentences(layout[at])) break;
+    }
+    if (!span.placed) {
+      // Within a short reach only, so that a text of many such pieces is
+      // not searched whole for each.
+      const std::size_t reach = piece.size() * 3 + 256;
+      const std::string_view near = std::string_view(layout).substr(cursor, reach);
+      const std::size_t found = near.find(piece);
+      if (found != std::string_view::npos) span = {cursor + found, cursor + found + piece.size(), true};
+    }
+    if (span.placed) cursor = span.end;
+  }
+}
 
 constexpr const char* kSmallLetters = "abcdefghijklmnopqrstuvwxyz";
 constexpr const char* kDigits = "0123456789";
@@ -143,6 +212,14 @@ void SplitSourceIntoSentences() {
   TargetSentences.items() = pieces;
   SentenceCount = static_cast<int>(pieces.size()) - 1;
   SourceSentences.items() = pieces;
+  RecordLayoutSpans(SentenceBuffer(4).get().str(), pieces);
+}
+
+SentenceLayout& SplitLayout() { return g_layout; }
+
+bool SplitLayoutIsCurrent() {
+  return SentenceCount.Int() >= 0 && g_layout.spans.size() == static_cast<std::size_t>(SentenceCount.Int()) + 1 &&
+         g_layout.layout_size == SentenceBuffer(4).get().str().size();
 }
 
 }  // namespace parlento

@@ -7,6 +7,7 @@
 // a slash. The two idiom rules stand among them.
 #include "core/text_sentence.h"
 #include "core/window.h"
+#include "engine/driver.h"
 #include "engine/sentence_rule_tables.h"
 
 #define PARLENTO_RULE_GROUP "sentence.tokens4"
@@ -176,6 +177,7 @@ PassFlow ApplyTokenRulesRun4() {
     mark = Right(Cur(), 1);
     if (RULE("29", CharIn(mark, ClosingMarks))) {
       NextSeparator = mark + " ";
+      CompactClosingMarkStore();
       SentenceBuffer(1) = mark + SentenceBuffer(1);
       Cur() = CutEnd(Cur(), 1);
     }

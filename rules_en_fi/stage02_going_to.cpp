@@ -167,8 +167,9 @@ bool RunGoingTo() {
     T(Len(H) + 1) = T(TI);
     TI = Len(H) + 1;
   }
-  // 19: "of" between two nouns.
-  if (RULE("19", TI > 4 && Mid(H, TI - 4, 4) == "0190" && T(TI - 2) == "of" && (WordClass < 3 || WordClass == 5))) {
+  // 19: "of" between two nouns. [never at the second word: the failed read
+  // of the codes two words back would recode the first word as "of"]
+  if ((TI > 4).is_true() && RULE("19", TI > 4 && Mid(H, TI - 4, 4) == "0190" && T(TI - 2) == "of" && (WordClass < 3 || WordClass == 5))) {
     SetCode(TI - 2, "91");
   }
   // 20: a plural noun after a noun: the tag goes to the noun before.

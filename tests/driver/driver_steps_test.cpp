@@ -172,7 +172,8 @@ TEST(Placement, PutsTranslationsIntoTheLayout) {
       // A sentence the run did not reach stays in the source.
       {"Yksi on. Kaksi on.@@", {"Yksi on.", "Kaksi on.", ""}, {"One is.", "Kaksi on.", ""}, "One is. Kaksi on."},
       {"Ok on.@@", {"Ok on.", ""}, {"Fine..:", ""}, "Fine:"},
-      {"A\377b on.@@", {"A\377b on.", ""}, {"A\377b is.", ""}, "A b is."},
+      // A "\377" of the text is the user's own and stays.
+      {"A\377b on.@@", {"A\377b on.", ""}, {"A\377b is.", ""}, "A\377b is."},
       {"Soft\255hyphen on.@@", {"Soft-hyphen on.", ""}, {"Soft-hyphen is.", ""}, "Soft-hyphen is."},
       // An empty piece has no place in the text.
       {"Hei on.\r\n@@", {"Hei on.", "", ""}, {"Hi is.", ".:", ""}, "Hi is.\r\n"},

@@ -179,7 +179,7 @@ TEST_F(WholeText, WindowLookUpEndsAtTheWord) {
   WindowLookupMode = 0;
   EXPECT_EQ(LookedUpForm.str(), "koira");
   EXPECT_EQ(ModeString.str(), "Kalvio_SE");
-  EXPECT_EQ(TargetSentences(0).get().str(), "Cat\377on\377big.");  // as the placement left it
+  EXPECT_EQ(TargetSentences(0).get().str(), "Cat on big.");  // as the translation left it
   EXPECT_TRUE(Window().UnknownWords().empty());
   EXPECT_EQ(RunningFlag.value(), 0);
 }

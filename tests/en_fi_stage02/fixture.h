@@ -5,15 +5,19 @@
 // (the rules inflect with them).
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/files.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "engine/procedures.h"
 #include "engine/translate_api.h"
+#include "lexicon/lexicon.h"
 
 namespace parlento::test {
 
@@ -56,6 +60,7 @@ class FinalStage : public testing::Test {
     if (data_missing_) GTEST_SKIP() << "the data folder is not built";
     ModeString = "KALVIO_ES";
     SetUpWordLists();
+    files::OpenInput(kTargetWordFile, "finnish.wds");
     ResetTranslationState();
     ResetSentenceState();
     ResetWordState();
@@ -81,7 +86,15 @@ class FinalStage : public testing::Test {
     Tense = c.tense;
     PluralFlag = c.plural;
     if (c.extra) c.extra();
+    core::g_trace.fired.clear();
+    core::g_trace.on = std::getenv("STAGE_TRACE") != nullptr;
     ApplyEnFiRulesStage02();
+    if (core::g_trace.on) {
+      std::printf("%s:", c.shows);
+      for (const core::RuleSite* site : core::g_trace.fired) std::printf(" %s/%s", site->group + 14, site->name);
+      std::printf("\n");
+      core::g_trace.on = false;
+    }
   }
 
   // Slots 1..TI joined with "|", in UTF-8.
@@ -97,6 +110,7 @@ class FinalStage : public testing::Test {
   void Check(const StageCase* cases, std::size_t n) {
     for (std::size_t i = 0; i < n; ++i) {
       Run(cases[i]);
+      if (std::getenv("STAGE_DUMP")) std::printf("%s => \"%s\", \"%s\"\n", cases[i].shows, Slots().c_str(), ClassHistory.str().c_str());
       EXPECT_EQ(Slots(), cases[i].want_target) << cases[i].shows;
       EXPECT_EQ(ClassHistory.str(), cases[i].want_codes) << cases[i].shows;
     }

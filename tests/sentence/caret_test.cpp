@@ -32,29 +32,32 @@ class CaretTest : public ::testing::Test {
 
 TEST_F(CaretTest, MovesToEachLaterSentenceAndNeverBack) {
   Split("Eka lause. Toka lause. Kolmas.");
-  Prepare(0);  // found at 1, where the caret already is
+  Prepare(0);  // at 1, where the caret already is
   EXPECT_EQ(window_.caret_box(), -1);
   EXPECT_EQ(SentenceSearchPos.Int(), 1);
 
-  // Positions are those of SentenceBuffer(1), in front of which every
-  // sentence has put its closing mark: ".Eka lause.@@ Toka lause.@@ ...".
+  // Positions are those of the sentence's first character in the text, as
+  // the split recorded them.
   Prepare(1);
   EXPECT_EQ(window_.caret_box(), 1);
-  EXPECT_EQ(window_.caret_position(), 15);
-  EXPECT_EQ(SentenceSearchPos.Int(), 15);
+  EXPECT_EQ(window_.caret_position(), 12);
+  EXPECT_EQ(SentenceSearchPos.Int(), 12);
 
-  Prepare(2);  // "..Eka lause.@@ Toka lause.@@ Kolmas.@@"
-  EXPECT_EQ(window_.caret_position(), 30);
+  Prepare(2);
+  EXPECT_EQ(window_.caret_position(), 24);
+
+  Prepare(1);  // never back
+  EXPECT_EQ(window_.caret_position(), 24);
 }
 
-TEST_F(CaretTest, ARepeatedSentenceIsFoundAtItsFirstPlaceAndLeavesTheCaret) {
+TEST_F(CaretTest, ARepeatedSentenceIsFoundAtItsOwnPlace) {
   Split("Joo. Ei. Joo.");
   Prepare(0);
-  Prepare(1);  // ".Joo.@@ Ei.@@ Joo.@@"
-  EXPECT_EQ(window_.caret_position(), 9);
-  Prepare(2);  // "Joo." occurs first at 2
-  EXPECT_EQ(window_.caret_position(), 9);
-  EXPECT_EQ(SentenceSearchPos.Int(), 9);
+  Prepare(1);
+  EXPECT_EQ(window_.caret_position(), 6);
+  Prepare(2);  // the second "Joo.", not the first
+  EXPECT_EQ(window_.caret_position(), 10);
+  EXPECT_EQ(SentenceSearchPos.Int(), 10);
 }
 
 TEST_F(CaretTest, AnEmptySentenceLeavesTheCaretAndGivesNoTokens) {

@@ -1,0 +1,68 @@
+// English sentences through the engine on the real data of the build, with
+// the final English-to-Finnish rule stage at work on the dictionary glosses.
+// The word transfer and the chain entry are still stand-ins that pass the
+// gloss through, so an English pronoun or auxiliary the transfer would
+// absorb stays in English ("I", "am"); each row names what the final stage
+// contributes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cp1252.h"
+#include "engine/translate_api.h"
+
+namespace parlento {
+namespace {
+
+struct Row {
+  const char* shows;
+  const char* source;  // UTF-8
+  const char* target;  // UTF-8, the present output
+};
+
+std::string TranslateToFinnish(const char* utf8) {
+  std::string out =
+      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kEnglishToFinnish).text);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+class EnFiFinalStage : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
+  }
+};
+
+const Row kRows[] = {
+    // The object of a verb at the end of the sentence takes its genitive.
+    {"possession: the object case", "I have a car.", "I saa auton."},
+    // "Do" opening the sentence is a question word; the verb takes its
+    // present stem, the object its genitive.
+    {"question with do", "Do you speak Finnish?", "Te sinä puhu suomen?"},
+    // "menossa" before "to" and a verb: "aikoa" in the going-to phrase.
+    {"going-to future", "We are going to eat.", "Me ovat aikoa syö."},
+    {"going-to with a new car", "I am going to buy a new car.", "I am aikoa osta uusi auto."},
+    // "hours" is not one of the units of a time span.
+    {"time span of hours", "I waited for two hours.", "I odottaa  kaksi hours."},
+    // A number word before "years" after an absorbed word: "kaksi vuotta".
+    {"time span of years", "He lived there two years ago.", "He asua siellä kaksi vuotta sitten."},
+    // A present verb after the negation verb takes its present stem.
+    {"negation", "She does not know.", "Hän ei tiedä."},
+    // A noun after a numeral: the partitive singular in the numeral's slot.
+    {"numeral and noun", "I saw two houses.", "I saha kaksi taloa."},
+    // "X's Y": the genitive of X joined with Y.
+    {"English genitive", "John's car is red.", "Johnin auto on punainen."},
+    // "with" before a capitalised word is the postposition "kanssa" after
+    // the genitive of the name.
+    {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
+    // "is" opening a sentence: "onko".
+    {"question with is", "Is it cold?", "Onko se kylmä?"},
+};
+
+TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
+  for (const Row& row : kRows) EXPECT_EQ(TranslateToFinnish(row.source), row.target) << row.shows;
+}
+
+}  // namespace
+}  // namespace parlento
