@@ -166,6 +166,17 @@ void InflectFinnishNounPhrase() {
   } else {
     ChoosePlaceCase(*word, n.ending, n.preposition_slot, result);
   }
+  // 16a: "to Oulu": the place name in the illative of its paradigm
+  //      ("Ouluun", "Lontooseen", "Bostoniin"); nothing more is added.
+  if (T(n.preposition_slot) == "to") {
+    if (RULE("16a", BeginsWithCapital(S(SI)) && FormTable(PluralFlag + 8) != "" &&
+                        Left(T(TI), Len(T(TI)) - n.saved_cut) + FormTable(PluralFlag + 8) != T(TI))) {
+      FormTable(n.StemSlot()) = FormTable(PluralFlag + 8);
+      FormCut = n.saved_cut;
+      n.ending = "";
+      n.illative_done = true;
+    }
+  }
   // 17: the ending's harmony by the last letter.
   if (RULE("17a", CharIn(Right(T(TI), 1), "bcdfghjklmnpqrstvwxz"))) n.ending = Replace(n.ending, "ä"_w, "a");
   if (RULE("17b", CharIn(Right(T(TI), 1), "äö"_w))) n.ending = Replace(n.ending, "a", "ä"_w);

@@ -151,12 +151,20 @@ void ConjugateFinnishVerb(Num& index, Num& form, Text& ending) {
   later = SplitOffLaterWords(index);
   // "vat" after "kestää" is "vät".
   if (ending != "" && Right(T(index), 1) == "ä"_w) ending = Replace(ending, "a", "ä"_w);
+  Text verb_form;
+  verb_form = T(index);
   Text* verb = T(index).ptr();
   if (verb == nullptr) {
     core::Failed();
   } else {
     Num mode = 2;
     BuildFinnishParadigm(mode, *verb);
+  }
+  // "he ottavat", "ottavan": the third person plural and the participle in
+  // "v" are built on the strong grade ("otta", not the "ota" of "otan").
+  if (form == 1 && Left(ending, 1) == "v") {
+    T(index) = StrongStem(verb_form, Left(T(index), Len(T(index)) - FormCut) + FormTable(1)) + ending + later;
+    return;
   }
   T(index) = Left(T(index), Len(T(index)) - FormCut) + FormTable(form) + ending + later;
 }

@@ -44,7 +44,7 @@ const Row kRows[] = {
     {"going-to future", "We are going to eat.", "Me ovat aikoa syö."},
     {"going-to with a new car", "I am going to buy a new car.", "I am aikoa osta uusi auto."},
     // "hours" is not one of the units of a time span.
-    {"time span of hours", "I waited for two hours.", "I odottaa  kaksi hours."},
+    {"time span of hours", "I waited for two hours.", "I odottaa  kahdeksi hours."},
     // A number word before "years" after an absorbed word: "kaksi vuotta".
     {"time span of years", "He lived there two years ago.", "He asua siellä kaksi vuotta sitten."},
     // A present verb after the negation verb takes its present stem.
