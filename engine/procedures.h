@@ -54,9 +54,15 @@ void InsertEnglishArticle();
 // ---- Finnish-to-English chain head and end ----
 void ApplyFiEnRulesStage01();
 void ApplyFiEnRulesStage02();
+void ApplyFiEnRulesStage03();
 void ApplyFiEnChainEnd();
 void TranslateVerbalNounMinen(Num& done);
 void RewriteAdessiveClauseAsHave(Num& done);
+
+// ---- Finnish fixed expressions and postpositions ----
+// Glosses of the Finnish verbs of appearance made English ("näyttää
+// hyvältä": "look good").
+void TranslateAppearanceVerbs();
 
 // ---- Finnish word analysis ----
 // The stages of the analysis: each calls the next as its last step when none
@@ -114,10 +120,24 @@ void ConjugateFinnishVerb(Num& index, Num& form_number, Text& person_ending);
 void BuildConditionalOlisi();
 // The verb in T(TI) in the finite form its subject asks for.
 void BuildFinnishVerbPhrase();
+// Further verb-phrase procedures the chain entry calls.
+void AddPersonEnding();
+void ConvertHaveAfterBe(Num& done);
+void MakePartitiveObjectPronoun();
+void BuildPersonalPassive();
 
 // ---- English-to-Finnish noun phrases ----
 // The word in T(TI) in the case the words before it ask for.
 void InflectFinnishNounPhrase();
+void AttachPossessiveSuffix(Num& done);
+void ReclassifyNounOrVerb(Num& done);
+void InflectCoordinatedNouns(Num& done);
+void MakeGenitivePronoun(Num& index);
+void TranslateGenitiveAndPossessive(Num& done);
+void ApplyWordSpecificRulesEnFi();
+void ApplyCaseEnding(Num& mode, Num& index, Num& form);
+void MergeWithPreviousSlot();
+void InflectVerbalNounAfterPreposition();
 
 // ---- Unrecognised words ----
 void TranslateUnknownWord();
