@@ -6,15 +6,7 @@
 
 namespace parlento {
 
-// Stage 3 keeps its copy of the word for stage 4 and hands it on.
-PARLENTO_STUB void AnalyseFinnishSuffixesStage03() {
-  CurrentWord = AnalysisWord;
-  AnalysisWordBackup = CurrentWord;
-  g_analysis_calls.stage[4]();
-}
 PARLENTO_STUB void AnalyseFinnishSuffixesStage05() { g_analysis_calls.stage[6](); }
-// Stage 4 until it is linked in.
-PARLENTO_STUB void AnalyseFinnishSuffixesStage04() { g_analysis_calls.stage[5](); }
 
 // Stage 6 is stood in for by the case and suffix analysers that stages 3
 // to 6 call: a case ending ("talossa"), a passive ("sanotaan"), a

@@ -181,6 +181,7 @@ bool EndIs(const char* tail) {
 void LookUp(int cut, const char* ending) { MakeAttempt(L(cut, ending)); }
 void RebuildVerb(int set, int cut, const char* ending) { MakeAttempt(V(set, cut, ending)); }
 void Make(const Attempt& attempt) { MakeAttempt(attempt); }
+void CaseFormOfW() { MakeAttempt(Case()); }
 
 void Apply(const Effect& e) {
   Num& TI = TargetIndex;
@@ -219,6 +220,10 @@ void Apply(const Effect& e) {
       IngFormFlag = 1;
       word_form(g_analysis_calls.make_ing_form);
       IngFormFlag = 0;
+      break;
+    case Set::kIngKeep:
+      IngFormFlag = 1;
+      word_form(g_analysis_calls.make_ing_form);
       break;
     case Set::kPluralS:
       PluralFlag = 1;
