@@ -3,6 +3,7 @@
 // failed look-up.
 #include "unrecognised/unknown_word.h"
 
+#include "core/cp1252.h"
 #include "core/rules.h"
 #include "core/window.h"
 #include "engine/per_word_calls.h"
@@ -12,7 +13,10 @@
 namespace parlento {
 
 namespace {
-void ListInWindow(const std::string& token) { Window().AddUnknownWord(token); }
+// A word of marks only (a held tab, "*") is not listed.
+void ListInWindow(const std::string& token) {
+  if (cp1252::HasWordCharacter(token)) Window().AddUnknownWord(token);
+}
 void YieldToWindow() { Window().Yield(); }
 }  // namespace
 
