@@ -134,6 +134,7 @@ inline const Text RangeMark = "\xFB";
   X(Text, TypedSourceWord, "")                                                  \
   X(Text, TypedWordEarly, "")                                                   \
   X(Text, AnalysisWord, "")                                                     \
+  X(Text, AnalysisWordBackup, "")   /* the word as stage 3 of the analysis kept it */ \
   X(Text, StageWord, "")                                                        \
   X(Num, WordHandled, 0)                                                        \
   X(Num, WordClass, 0)                                                          \

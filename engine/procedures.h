@@ -59,8 +59,19 @@ void TranslateVerbalNounMinen(Num& done);
 void RewriteAdessiveClauseAsHave(Num& done);
 
 // ---- Finnish word analysis ----
+// The stages of the analysis: each calls the next as its last step when none
+// of its rules recognised the word; the last gives the word up.
 void AnalyseInflectedFinnishWord();
 void AnalyseFinnishSuffixesStage02();
+void AnalyseFinnishSuffixesStage03();
+void AnalyseFinnishSuffixesStage04();
+void AnalyseFinnishSuffixesStage05();
+void AnalyseFinnishSuffixesStage06();
+void AnalyseFinnishSuffixesStage07();
+void AnalyseFinnishSuffixesStage08();
+// A verb with the question clitic -ko/-kö: "puhutko" gives "do you speak".
+void TranslateFinnishQuestionVerb();
+
 // A participle or passive stem ("tehty", "sanottu") found through its verb,
 // with the English perfect or passive built around it.
 void LookUpParticipleStemAndPerfect(Num& cut, Text& ending);

@@ -21,10 +21,25 @@ namespace parlento {
 struct AnalysisCalls {
   void (*look_up_word)(Num& cut, Text& ending) = &LookUpWord;
   void (*rebuild_verb_base_form)(Num& row, Num& cut, Text& ending) = &RebuildVerbBaseForm;
+  void (*rebuild_noun_base_form)(Num& row, Num& cut, Text& ending) = &RebuildNounBaseForm;
+  void (*analyse_case_form)(Num& cut, Text& ending) = &AnalyseFinnishCaseForm;
+  void (*analyse_comparison)() = &AnalyseFinnishComparison;
   void (*make_past_form)() = &MakePastForm;
   void (*make_ing_form)() = &MakeIngForm;
   void (*make_s_form)() = &MakeSForm;
   void (*next_stage)() = &AnalyseFinnishSuffixesStage02;
+  // The later stages hand a word on through these: stage[n] is stage n
+  // (2 to 8), so that a test can watch the hand-over.
+  void (*stage[9])() = {nullptr,
+                         nullptr,
+                         &AnalyseFinnishSuffixesStage02,
+                         &AnalyseFinnishSuffixesStage03,
+                         &AnalyseFinnishSuffixesStage04,
+                         &AnalyseFinnishSuffixesStage05,
+                         &AnalyseFinnishSuffixesStage06,
+                         &AnalyseFinnishSuffixesStage07,
+                         &AnalyseFinnishSuffixesStage08};
+  void (*question_verb)() = &TranslateFinnishQuestionVerb;
 };
 inline AnalysisCalls g_analysis_calls;
 

@@ -48,6 +48,17 @@ bool TryCandidates(const Text& word, const Candidate (&candidates)[N], Text& fou
   return false;
 }
 
+// The line has a group the choice of a sense takes for the marker: one of
+// the marker's class (a name counting as a noun, the inflected digits 6
+// and 7 as a verb), or a ready phrase or complete word (8, 9).
+bool LineHasSense(const Text& line, const Text& marker) {
+  auto has = [&](const char* m) { return Contains(line, m).is_true(); };
+  if (Contains(line, marker).is_true() || has(":8") || has(":9")) return true;
+  if ((marker == ":1").is_true() && has(":2")) return true;
+  if ((marker == ":3").is_true() && (has(":6") || has(":7"))) return true;
+  return false;
+}
+
 }  // namespace
 
 void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
@@ -58,7 +69,7 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
   holder = BucketHolder(1);
 
   // The word as met: it stands when its line has a group of the wanted
-  // class, or when the class occurs nowhere further on in the bucket.
+  // class.
   Text found_form;
   found_form = word;
   WordHandled = InStr(holder, LF + word + ";");
@@ -68,6 +79,15 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
     Num wanted;
     wanted = InStr(WordHandled, holder, marker);
     if (RULE("direct.no-sense", line_end < wanted)) WordHandled = 0;
+    // A marker that occurs nowhere after the word in the bucket: the hit
+    // stands only when its line has a group that the choice below takes, so
+    // that "running" (an adjective and a noun) at the end of its bucket
+    // still reaches the verb "run" through its lemma.
+    if (wanted == 0 && (WordHandled > 0).is_true()) {
+      Text line;
+      line = Mid(holder, WordHandled, line_end - WordHandled);
+      if (RULE("direct.no-sense-at-all", !LineHasSense(line, marker))) WordHandled = 0;
+    }
   }
 
   // The lemma of an inflected form.

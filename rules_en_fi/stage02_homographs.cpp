@@ -8,6 +8,21 @@
 
 namespace parlento::enfi02 {
 
+namespace {
+
+// The calendar words in lower case, made again only when the list changes.
+const Text& LowerCalendarWords() {
+  static Text source;
+  static Text lower;
+  if (!(source == CalendarWords).is_true()) {
+    source = CalendarWords;
+    lower = LCase(CalendarWords);
+  }
+  return lower;
+}
+
+}  // namespace
+
 bool RunHomographs() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -56,7 +71,7 @@ bool RunHomographs() {
   }
   if (RULE("10", CodesEndWith("05") && T(TI) == "lakko")) T(TI) = "isku";
   // 11: "by Monday": "ennen".
-  if (RULE("11", T(TI) == "by" && InList(LCase(S(SI + 2)), LCase(CalendarWords)))) {
+  if (RULE("11", T(TI) == "by" && InList(LCase(S(SI + 2)), LowerCalendarWords()))) {
     T(TI) = "ennen";
     WordClass = 8;
   }

@@ -1,5 +1,4 @@
 // Stand-ins for the later rule stages and the procedures they call.
-#include "core/text_finnish.h"
 #include "engine/procedures.h"
 
 namespace parlento {
@@ -9,48 +8,5 @@ PARLENTO_STUB void ApplyFiEnRulesStage02() { ApplyFiEnChainEnd(); }
 // The English-to-Finnish chain entry hands every word on to the final stage.
 PARLENTO_STUB void ApplyEnFiRulesStage01() { ApplyEnFiRulesStage02(); }
 PARLENTO_STUB void BuildParticipleClause(Num&) {}
-// The analysis stages after the first are stood in for by the case and
-// suffix analysers they call: a case ending ("talossa"), a passive
-// ("sanotaan"), a comparative or participle ("suuremman", "lukeva"), a
-// possessive suffix ("taloni"; -mme and -nne, mostly verbs' person endings,
-// and -laan, mostly genitives, are left to the stages themselves). A word
-// none of them finds stays unhandled,
-// with CurrentWord and the target slots as they were.
-PARLENTO_STUB void AnalyseFinnishSuffixesStage02() {
-  Text word;
-  word = CurrentWord;
-  // (Short words in -ksi and -ni are mostly verbs in the past: "juoksi", "meni".)
-  const bool short_word = (Len(CurrentWord) < 7).is_true();
-  if (WordHandled == 0 && !(short_word && EndsWith(CurrentWord, "ksi").is_true()) &&
-      (InStr(CaseEndingList, " " + Right(CurrentWord, 3) + " ") > 0 ||
-                           EndingIn(CurrentWord, 2, Text(" na n\xE4 "))).is_true()) {
-    Num cut = 0;
-    Text ending;
-    AnalyseFinnishCaseForm(cut, ending);
-    if (WordHandled > 0) return;
-    CurrentWord = word;
-  }
-  if (WordHandled == 0 && EndingIn(CurrentWord, 4, Text(" taan t\xE4\xE4n d\xE4\xE4n daan "))) {
-    AnalyseFinnishPassive();
-    if (WordHandled > 0) return;
-    CurrentWord = word;
-  }
-  if (WordHandled == 0 &&
-      (EndingIn(CurrentWord, 4, Text(" mman mm\xE4n mmat mm\xE4t mmin ")) ||
-       EndingIn(CurrentWord, 5, Text(" vaksi v\xE4ksi viksi ")) ||
-       EndingIn(CurrentWord, 3, Text(" iva iv\xE4 ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 ava \xE4v\xE4 ")))) {
-    AnalyseFinnishComparison();
-    if (WordHandled > 0) return;
-    CurrentWord = word;
-  }
-  if ((WordHandled == 0).is_true() && !short_word && !EndsWith(CurrentWord, "ksi").is_true() &&
-      (EndingIn(CurrentWord, 2, Text(" ni si ")) ||
-       EndingIn(CurrentWord, 3, Text(" nsa ns\xE4 ")))) {
-    AnalyseFinnishPossessiveForm();
-    if (WordHandled > 0) return;
-    CurrentWord = word;
-  }
-}
-PARLENTO_STUB void TranslateEnglishWord(Num&) {}
 
 }  // namespace parlento

@@ -3,6 +3,9 @@
 // failed look-up.
 #include "unrecognised/unknown_word.h"
 
+#include <string>
+#include <unordered_map>
+
 #include "core/cp1252.h"
 #include "core/rules.h"
 #include "core/window.h"
@@ -13,6 +16,27 @@
 namespace parlento {
 
 namespace {
+
+// The look-ups that found nothing during the present call of the handler.
+// The handler tries the same forms again and again (the first parts of a
+// compound in each of its sections); the dictionary and the user's own words
+// do not change while a word is translated, so a form that was not found is
+// not searched again: the miss is repeated as the look-up left it.
+struct MissedLookUps {
+  bool active = false;
+  std::unordered_map<std::string, Text> candidate_after;  // key: word, cut, ending
+};
+MissedLookUps g_missed;
+
+std::string MissKey(int cut, const Text& ending) {
+  std::string key = CurrentWord.str();
+  key += '\x01';
+  key += std::to_string(cut);
+  key += '\x01';
+  key += ending.str();
+  return key;
+}
+
 // A word of marks only (a held tab, "*") is not listed.
 void ListInWindow(const std::string& token) {
   if (cp1252::HasWordCharacter(token)) Window().AddUnknownWord(token);
@@ -48,9 +72,21 @@ bool Found() { return WordHandled.value() > 0; }
 bool LookUp(int cut, const char* ending) { return LookUp(cut, Text(ending)); }
 
 bool LookUp(int cut, const Text& ending) {
+  std::string key;
+  if (g_missed.active) {
+    key = MissKey(cut, ending);
+    auto it = g_missed.candidate_after.find(key);
+    if (it != g_missed.candidate_after.end()) {
+      WordHandled = 0;
+      LookUpResultLine = "";
+      CandidateForm = it->second;
+      return false;
+    }
+  }
   Num c = cut;
   Text e = ending;  // a fresh copy: the look-up may rewrite it
   UnknownCalls().look_up_word(c, e);
+  if (g_missed.active && !Found()) g_missed.candidate_after.emplace(std::move(key), CandidateForm);
   return Found();
 }
 
@@ -112,10 +148,11 @@ void TranslateUnknownWord() {
     ListUnknownWord();
     return;
   }
-  if (EntryAndDerivatives()) return;
-  if (CompoundHeads()) return;
-  if (PrefixSplit()) return;
-  SplitPasses();
+  g_missed.candidate_after.clear();
+  g_missed.active = true;
+  if (!EntryAndDerivatives() && !CompoundHeads() && !PrefixSplit()) SplitPasses();
+  g_missed.active = false;
+  g_missed.candidate_after.clear();
 }
 
 // Other subsystems call it after a failed look-up; it has nothing to do.

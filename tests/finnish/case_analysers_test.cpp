@@ -256,3 +256,126 @@ TEST_F(CaseAnalysersTest, PassivesTakeTheirAuxiliaryOrLets) {
 
 }  // namespace
 }  // namespace parlento
+
+namespace parlento {
+namespace {
+
+class CaseAnalyserEdges : public CaseAnalysersTest {};
+
+TEST_F(CaseAnalyserEdges, WholeWordAndStemRules) {
+  FakeLexicon::Add("ihminen", {"person", 1, ""});
+  FakeLexicon::Add("punertava", {"reddy", 5, ""});
+  FakeLexicon::Add("oulu", {"Oulu", 2, ""});
+  // A7: "ihmisellä on" -- "person has", the word loop moves past "on".
+  Sentence({"ihmisellä", "on", "koira"}, 1);
+  Num cut = 0;
+  Text ending;
+  AnalyseFinnishCaseForm(cut, ending);
+  EXPECT_EQ(Result(), "person has");
+  EXPECT_EQ(SourceIndex.value(), 3);
+  // 4: -tavissa ends the analyser with nothing set and no clause step.
+  SetUp();
+  Sentence({"saatavissa", "Ei"}, 1);
+  cut = 0;
+  AnalyseFinnishCaseForm(cut, ending);
+  EXPECT_EQ(Result(), "(not found)");
+  EXPECT_EQ(U(S(3)), "Ei");
+  // 5: a capitalised street in -tiellä.
+  SetUp();
+  Sentence({"Hämeentiellä", "on"}, 1);
+  cut = 0;
+  AnalyseFinnishCaseForm(cut, ending);
+  EXPECT_EQ(Result(), "hämeen road");
+  EXPECT_EQ(U(PendingWord), "on");
+  // C34: an adjective in -hko: "y" becomes "ish".
+  SetUp();
+  FakeLexicon::Add("punertava", {"reddy", 5, ""});
+  FakeLexicon::Add("punerta", {"reddy", 5, ""});
+  Sentence({"punertahkossa", "talo"}, 1);
+  cut = 0;
+  AnalyseFinnishCaseForm(cut, ending);
+  EXPECT_EQ(Result(), "reddish");
+  // C75: "oululaisissa" -- "Oulu resident", plural, "in".
+  SetUp();
+  FakeLexicon::Add("oulu", {"Oulu", 2, ""});
+  Sentence({"oululaisissa", "talo"}, 1);
+  cut = 0;
+  AnalyseFinnishCaseForm(cut, ending);
+  EXPECT_EQ(Result(), "Oulu resident");
+  EXPECT_EQ(PluralFlag.value(), 1);
+  EXPECT_EQ(U(PendingWord), "in");
+}
+
+TEST_F(CaseAnalyserEdges, PossessionClausePlurals) {
+  // A4 comes first: "on" and a word in -ava ("oltava") give "with", so the
+  // "must have" clause of "on oltava" is never reached.
+  Sentence({"talolla", "on", "oltava"}, 1);
+  Num cut = 0;
+  Text ending;
+  AnalyseFinnishCaseForm(cut, ending);
+  EXPECT_EQ(Result(), "house");
+  EXPECT_EQ(U(PendingWord), "with");
+  SetUp();
+  // B12: a plural stays plural after "oltava".
+  Sentence({"taloilla", "oltava", "jotain"}, 1);
+  cut = 0;
+  AnalyseFinnishCaseForm(cut, ending);
+  EXPECT_EQ(Result(), "house+s should have");
+  EXPECT_EQ(PluralFlag.value(), 1);
+}
+
+TEST_F(CaseAnalyserEdges, PossessiveFamilies) {
+  FakeLexicon::Add("syödä", {"eat", 3, ""});
+  FakeLexicon::Add("ostaa", {"buy", 3, ""});
+  FakeLexicon::Add("rakas", {"dear", 5, ""});
+  FakeLexicon::Add("kirjoittaa", {"write", 3, ""});
+  struct Case {
+    const char* word;
+    const char* english;
+    const char* pending;
+    int word_class;
+  } cases[] = {
+      {"syötyäni", "when i have eat+pp", "", 9},
+      {"ostaaksemme", "buy", "in order for us to", 3},
+      {"rakkaideni", "dear", "my", 5},
+      {"kirjoittamani", "write+past", "my", 79},
+      {"sanoimme", "say", "we", 3},
+  };
+  for (const Case& c : cases) {
+    Sentence({c.word, "talo"}, 1);
+    AnalyseFinnishPossessiveForm();
+    EXPECT_EQ(Result(), c.english) << c.word;
+    EXPECT_EQ(U(PendingWord), c.pending) << c.word;
+    EXPECT_EQ(WordClass.value(), c.word_class) << c.word;
+  }
+}
+
+TEST_F(CaseAnalyserEdges, NecessiveParticipleAndLonePassive) {
+  // 3a: "my, is, go" reads "i, must, go".
+  FakeLexicon::Rebuild('v', 6, "mentiin", {"go", 3, "mennä"});
+  Sentence({"minun", "on", "mentävä"}, 5);
+  T(1) = "my";
+  T(3) = "is";
+  TargetIndex = 4;
+  ClassHistory = "9895";
+  AnalyseFinnishComparison();
+  EXPECT_EQ(Result(), "go");
+  EXPECT_EQ(U(T(3)), "must");
+  EXPECT_EQ(U(T(1)), "i");
+  // A passive standing alone: "is" pending, the perfect; "tarvita" gives "we".
+  SetUp();
+  FakeLexicon::Rebuild('v', 6, "sanotiin", {"say", 3, "sanoa"});
+  Sentence({"Sanotaan"}, 1);
+  SourceTokenCount = 2;
+  AnalyseFinnishPassive();
+  EXPECT_EQ(U(PendingWord), "is");
+  EXPECT_EQ(Tense.value(), 2);
+  SetUp();
+  FakeLexicon::Rebuild('v', 6, "tarvittiin", {"need", 3, "tarvita"});
+  Sentence({"Tarvitaan", "apua", "nyt"}, 1);
+  AnalyseFinnishPassive();
+  EXPECT_EQ(Result(), "we need");
+}
+
+}  // namespace
+}  // namespace parlento

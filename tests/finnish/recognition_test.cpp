@@ -72,6 +72,7 @@ void DictionaryLookUp(Num& cut, Text& ending) {
 }
 void Nothing() {}
 void NoRebuild(Num&, Num&, Text&) {}
+void NoCaseForm(Num&, Text&) { WordHandled = 0; }
 
 std::vector<std::string> WordTokens(const std::string& text) {
   std::vector<std::string> words;
@@ -110,7 +111,16 @@ TEST(Recognition, DevelopmentSentences) {
     start = end + 2;
   }
   AnalysisCalls saved = g_analysis_calls;
-  g_analysis_calls = {&DictionaryLookUp, &NoRebuild, &Nothing, &Nothing, &Nothing, &Nothing};
+  g_analysis_calls.look_up_word = &DictionaryLookUp;
+  g_analysis_calls.rebuild_verb_base_form = &NoRebuild;
+  g_analysis_calls.rebuild_noun_base_form = &NoRebuild;
+  g_analysis_calls.analyse_case_form = &NoCaseForm;
+  g_analysis_calls.analyse_comparison = &Nothing;
+  g_analysis_calls.make_past_form = &Nothing;
+  g_analysis_calls.make_ing_form = &Nothing;
+  g_analysis_calls.make_s_form = &Nothing;
+  // PARLENTO_ENTRY_ONLY=1: the entry stage alone, as before the later stages.
+  if (std::getenv("PARLENTO_ENTRY_ONLY")) g_analysis_calls.next_stage = &Nothing;
   ResetAllState();
   std::size_t total = 0, plain = 0, analysed = 0;
   std::map<std::string, int> misses;
@@ -139,7 +149,7 @@ TEST(Recognition, DevelopmentSentences) {
   for (auto& [w, n] : misses) top.emplace_back(n, w);
   std::sort(top.rbegin(), top.rend());
   std::cout << "dev.fi: " << total << " word tokens; plain look-up " << plain << " (" << 100.0 * plain / total
-            << "%), with the analysis entry " << plain + analysed << " (" << 100.0 * (plain + analysed) / total
+            << "%), with the analysis " << plain + analysed << " (" << 100.0 * (plain + analysed) / total
             << "%)\nmost frequent misses:";
   for (std::size_t i = 0; i < top.size() && i < 40; ++i)
     std::cout << " " << cp1252::ToUtf8(top[i].second) << "(" << top[i].first << ")";

@@ -1,9 +1,8 @@
 // English sentences through the engine on the real data of the build, with
 // the final English-to-Finnish rule stage at work on the dictionary glosses.
-// The word transfer and the chain entry are still stand-ins that pass the
-// gloss through, so an English pronoun or auxiliary the transfer would
-// absorb stays in English ("I", "am"); each row names what the final stage
-// contributes.
+// The chain entry is still a stand-in that passes the word transfer's word
+// through, so an English pronoun the chain would turn Finnish stays in
+// English ("I"); each row names what the final stage contributes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -40,17 +39,20 @@ const Row kRows[] = {
     // "Do" opening the sentence is a question word; the verb takes its
     // present stem, the object its genitive.
     {"question with do", "Do you speak Finnish?", "Te sinä puhu suomen?"},
-    // "menossa" before "to" and a verb: "aikoa" in the going-to phrase.
-    {"going-to future", "We are going to eat.", "Me ovat aikoa syö."},
-    {"going-to with a new car", "I am going to buy a new car.", "I am aikoa osta uusi auto."},
-    // "hours" is not one of the units of a time span.
-    {"time span of hours", "I waited for two hours.", "I odottaa  kaksi hours."},
+    // "menossa" before "to" and a verb gives "aikoa" in the going-to phrase;
+    // the word transfer takes "are going" as the one verb "mennä", so the
+    // phrase waits for "are going" as a word group ("ovat menossa").
+    {"going-to future", "We are going to eat.", "Me mennä syö."},
+    {"going-to with a new car", "I am going to buy a new car.", "I mennä osta uusi auto."},
+    // "hours" is not one of the units of a time span: "tunti" stays.
+    {"time span of hours", "I waited for two hours.", "I odottaa  kaksi tunti."},
     // A number word before "years" after an absorbed word: "kaksi vuotta".
     {"time span of years", "He lived there two years ago.", "He asua siellä kaksi vuotta sitten."},
-    // A present verb after the negation verb takes its present stem.
-    {"negation", "She does not know.", "Hän ei tiedä."},
+    // A present verb after the negation verb takes its present stem ("does"
+    // is "tehdä" until the chain entry takes it in).
+    {"negation", "She does not know.", "Hän tehdä ei tiedä."},
     // A noun after a numeral: the partitive singular in the numeral's slot.
-    {"numeral and noun", "I saw two houses.", "I saha kaksi taloa."},
+    {"numeral and noun", "I saw two houses.", "I nähdä kaksi taloa."},
     // "X's Y": the genitive of X joined with Y.
     {"English genitive", "John's car is red.", "Johnin auto on punainen."},
     // "with" before a capitalised word is the postposition "kanssa" after

@@ -98,6 +98,18 @@ TEST_F(EnglishTest, DirectHitNeedsTheWantedClass) {
   EXPECT_EQ(Tense.value(), 1);
 }
 
+// A word whose own line has no sense of the wanted class is reduced to its
+// lemma even when that class occurs nowhere after it in the bucket.
+TEST_F(EnglishTest, LineWithoutTheWantedSenseGoesToItsLemma) {
+  EnglishDictionary({{"run", "juosta:3|juoksu:1"}, {"running", "jatkuva:5|juokseminen:1"}});
+  Find("running", ":3");
+  EXPECT_EQ(Target(1), "juosta");
+  EXPECT_EQ(WordClass.value(), 3);
+  EXPECT_EQ(IngFormFlag.value(), 1);
+  Find("running", ":5");  // its own sense, as before
+  EXPECT_EQ(Target(2), "jatkuva");
+}
+
 TEST_F(EnglishTest, GroupOfClassEightComesFirst) {
   EnglishDictionary({{"own", "oma:8|omistaa:3"}, {"owner", "omistaja:2"}});
   Find("own", ":3");

@@ -217,3 +217,40 @@ TEST_F(UnknownWordTest, GenitiveBaseFormLookUp) {
 
 }  // namespace
 }  // namespace parlento
+
+namespace parlento {
+namespace {
+
+class CompoundHeadsTest : public UnknownWordTest {};
+
+TEST_F(CompoundHeadsTest, FixedHeadsNamesAndLetters) {
+  struct Case {
+    const char* previous;  // the word before, as typed ("" for none)
+    const char* token;
+    const char* target;
+    const char* pending;
+    int genitive;
+  } cases[] = {
+      {"", "Tuomiokirkossa", "Tuomio church", "in", 0},  // capitalised: the typed first part
+      {"", "Imatrankosken", "imatrankoski", "", 1},      // a place name in -koski
+      {"Kissa", "Zorblaxinssa", "Zorblaxin", "in", 0},   // a name after a name, its case cut
+      {"kissa", "kirjaaamo", "book", "", 0},             // one of three equal letters taken out
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    FakeLexicon::Add("kirjaamo", {"book", 1, ""});
+    int at = 1;
+    if (*c.previous != '\0') {
+      S(1) = W(c.previous);
+      S(2) = " ";
+      at = 3;
+      TargetIndex = 2;
+    }
+    EXPECT_EQ(Run(c.token, at), c.target) << c.token;
+    EXPECT_EQ(U(PendingWord), c.pending) << c.token;
+    EXPECT_EQ(gen(TargetIndex).get().value(), c.genitive) << c.token;
+  }
+}
+
+}  // namespace
+}  // namespace parlento

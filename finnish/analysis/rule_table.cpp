@@ -1,0 +1,286 @@
+// The interpreter of the analysis rule tables: one loop over the rows of a
+// block, the ending tests made on W in place (no string is built per row).
+#include "finnish/analysis/rule_table.h"
+
+#include <string_view>
+
+#include "finnish/analysis_entry.h"
+
+namespace parlento::analysis {
+namespace {
+
+std::string_view Word() { return std::string_view(CurrentWord.str()); }
+
+// The last n letters of w, or w when it is shorter.
+std::string_view TailOf(std::string_view w, int n) {
+  return w.size() > static_cast<std::size_t>(n) ? w.substr(w.size() - static_cast<std::size_t>(n)) : w;
+}
+
+bool InFramed(std::string_view tail, std::string_view list) { return EndingIn(tail, static_cast<int>(tail.size()), list); }
+
+bool LeadIn(std::string_view tail, std::string_view list) {
+  for (std::size_t at = list.find(tail, 1); at != std::string_view::npos; at = list.find(tail, at + 1)) {
+    if (list[at - 1] == ' ') return true;
+  }
+  return false;
+}
+
+bool EndingHolds(const Ending& e, std::string_view w) {
+  std::string_view text = e.text ? std::string_view(e.text) : std::string_view();
+  switch (e.kind) {
+    case Tail::kAlways:
+    case Tail::kAfter:
+      return true;
+    case Tail::kIn:
+      return InFramed(TailOf(w, e.n), text);
+    case Tail::kWithin:
+      return text.find(TailOf(w, e.n)) != std::string_view::npos;
+    case Tail::kIs:
+      return TailOf(w, e.n) == text;
+    case Tail::kIsNot:
+      return TailOf(w, e.n) != text;
+    case Tail::kLead:
+      return LeadIn(TailOf(w, e.n), text);
+    case Tail::kWord:
+      return w == text;
+    case Tail::kWordNot:
+      return w != text;
+    case Tail::kWordWithin:
+      return text.find(w) != std::string_view::npos;
+  }
+  return false;
+}
+
+// Which last letters of W can pass the ending test: every letter for tests
+// that a word of any ending can pass.
+std::bitset<256> LastLetters(const Ending& e) {
+  std::bitset<256> any;
+  any.set();
+  if (!e.text) return any;
+  std::string_view text(e.text);
+  std::bitset<256> set;
+  switch (e.kind) {
+    case Tail::kIn: {
+      // The last letter of each entry.
+      for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != ' ' && (i + 1 == text.size() || text[i + 1] == ' ')) set.set(static_cast<unsigned char>(text[i]));
+      }
+      return set;
+    }
+    case Tail::kIs:
+    case Tail::kWord:
+      if (text.empty()) return any;
+      set.set(static_cast<unsigned char>(text.back()));
+      return set;
+    case Tail::kWithin:
+    case Tail::kLead:
+    case Tail::kWordWithin:
+      for (char c : text) set.set(static_cast<unsigned char>(c));
+      return set;
+    default:
+      return any;
+  }
+}
+
+bool Compare(double v, Cmp cmp, int value) {
+  switch (cmp) {
+    case Cmp::kAny: return true;
+    case Cmp::kEq: return v == value;
+    case Cmp::kNe: return v != value;
+    case Cmp::kLt: return v < value;
+    case Cmp::kLe: return v <= value;
+    case Cmp::kGt: return v > value;
+    case Cmp::kGe: return v >= value;
+  }
+  return false;
+}
+
+void MakeAttempt(const Attempt& a) {
+  Num cut = a.cut;
+  Num set = a.set;
+  Text ending = a.ending;
+  switch (a.op) {
+    case Op::kLook: g_analysis_calls.look_up_word(cut, ending); break;
+    case Op::kVerb: g_analysis_calls.rebuild_verb_base_form(set, cut, ending); break;
+    case Op::kNoun: g_analysis_calls.rebuild_noun_base_form(set, cut, ending); break;
+    case Op::kCase: g_analysis_calls.analyse_case_form(cut, ending); break;
+    case Op::kCompare: g_analysis_calls.analyse_comparison(); break;
+    default: break;
+  }
+}
+
+void RunAttempts(const Row& row) {
+  bool first = true;
+  for (const Attempt& a : row.tries) {
+    switch (a.op) {
+      case Op::kNone:
+        return;
+      case Op::kTakeBack:
+        if (Found() && !ClassPasses(a.cls)) TakeBack();
+        break;
+      case Op::kCut:
+        CurrentWord = Left(CurrentWord, Len(CurrentWord) - a.cut);
+        break;
+      case Op::kRestore:
+        CurrentWord = StageWord;
+        break;
+      case Op::kCall:
+        a.call();
+        break;
+      default: {
+        // The first candidate is always tried, a later one only while
+        // nothing is found.
+        bool made = first || !Found();
+        first = false;
+        if (!made) break;
+        if (a.when && !static_cast<bool>(a.when())) break;
+        MakeAttempt(a);
+        break;
+      }
+    }
+  }
+}
+
+bool Accepted(const Accept& accept) {
+  if (!accept.found) return true;
+  if (!Found() || !ClassPasses(accept.cls)) return false;
+  return !accept.also || static_cast<bool>(accept.also());
+}
+
+}  // namespace
+
+RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows) {
+  sites_.reserve(rows.size());
+  last_.reserve(rows.size());
+  for (const Row& r : rows) {
+    sites_.push_back(std::make_unique<core::RuleSite>(group, r.name, r.line));
+    last_.push_back(LastLetters(r.test));
+  }
+}
+
+bool Found() { return WordHandled.value() > 0; }
+
+void TakeBack() {
+  WordHandled = 0;
+  TargetIndex = TargetIndex - 1;
+}
+
+bool ClassPasses(ClassTest test) { return Compare(WordClass.value(), test.cmp, test.value); }
+
+bool EndIn(int n, const char* list) { return InFramed(TailOf(Word(), n), list); }
+bool EndWithin(int n, const char* text) { return std::string_view(text).find(TailOf(Word(), n)) != std::string_view::npos; }
+bool EndIs(const char* tail) {
+  std::string_view t(tail);
+  return TailOf(Word(), static_cast<int>(t.size())) == t;
+}
+
+void LookUp(int cut, const char* ending) { MakeAttempt(L(cut, ending)); }
+void RebuildVerb(int set, int cut, const char* ending) { MakeAttempt(V(set, cut, ending)); }
+
+void Apply(const Effect& e) {
+  Num& TI = TargetIndex;
+  switch (e.what) {
+    case Set::kNone: break;
+    case Set::kPending: PendingWord = e.text; break;
+    case Set::kPendingPossessive: PendingWord = SubjectPossessive; break;
+    case Set::kTense: Tense = e.n; break;
+    case Set::kPlural: PluralFlag = e.n; break;
+    case Set::kGenitive: gen(TI) = 1; break;
+    case Set::kClass: WordClass = e.n; break;
+    case Set::kPossessive: SubjectPossessive = e.text; break;
+    case Set::kIngFlag: IngFormFlag = e.n; break;
+    case Set::kPrefix: T(TI) = e.text + T(TI); break;
+    case Set::kSuffix: T(TI) = T(TI) + e.text; break;
+    case Set::kTarget: T(TI) = e.text; break;
+    case Set::kDeferTarget: DeferredWord = T(TI); break;
+    case Set::kDeferVerbTarget: DeferredVerb = T(TI); break;
+    case Set::kDeferred: DeferredWord = e.text; break;
+    case Set::kDeferredVerb: DeferredVerb = e.text; break;
+    case Set::kPast:
+      Tense = e.n;
+      g_analysis_calls.make_past_form();
+      Tense = 0;
+      break;
+    case Set::kPastKeep:
+      Tense = e.n;
+      g_analysis_calls.make_past_form();
+      break;
+    case Set::kIng:
+      IngFormFlag = 1;
+      g_analysis_calls.make_ing_form();
+      IngFormFlag = 0;
+      break;
+    case Set::kPluralS:
+      PluralFlag = 1;
+      g_analysis_calls.make_s_form();
+      PluralFlag = 0;
+      break;
+    case Set::kNewWord:
+      WordHandled = 1;
+      TI = TI + 1;
+      T(TI) = e.text;
+      break;
+    case Set::kCut: CurrentWord = Left(CurrentWord, Len(CurrentWord) - e.n); break;
+    case Set::kRestore: CurrentWord = StageWord; break;
+    case Set::kCall: e.call(); break;
+  }
+}
+
+Outcome RunRows(const RuleTable& table) {
+  std::span<const Row> rows = table.rows();
+  bool previous_held = false;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const Row& row = rows[i];
+    std::string_view w = Word();
+    // The joined test, evaluated whole: a part that fails (a slot outside
+    // the arrays) lets the rule run whatever the other parts give.
+    bool ending = row.test.kind == Tail::kAfter
+                      ? previous_held
+                      : ((w.empty() || table.last_letters(i).test(static_cast<unsigned char>(w.back()))) &&
+                         EndingHolds(row.test, w));
+    Tri test = ending;
+    if (row.codes && ending) test = test && CodesEndWith(row.codes);
+    if (row.also) {
+      test = test && row.also();
+    }
+    bool held = static_cast<bool>(test);
+    if (held && row.inner) held = static_cast<bool>(row.inner());
+    previous_held = held;
+    if (!held) {
+      i += row.group;  // the rows of a group whose test failed are skipped
+      continue;
+    }
+    core::Record(table.site(i));
+    if (row.group > 0) {  // a group's own row only sets state for its rows
+      for (const Effect& e : row.then) {
+        if (e.what == Set::kNone) break;
+        Apply(e);
+      }
+      continue;
+    }
+    if (row.body) {
+      if (row.body() == kEnd) return kEnd;
+      continue;
+    }
+    RunAttempts(row);
+    if (Accepted(row.accept)) {
+      for (const Effect& e : row.then) {
+        if (e.what == Set::kNone) break;
+        Apply(e);
+      }
+      if (row.ends) return kEnd;
+      continue;
+    }
+    switch (row.otherwise) {
+      case kNothing: break;
+      case kTakeBack:
+        if (Found()) TakeBack();
+        break;
+      case kRestoreW: CurrentWord = StageWord; break;
+      case kEndAnyway: return kEnd;
+    }
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::analysis

@@ -1,0 +1,283 @@
+#pragma once
+// The ending rules of the Finnish word analysis stages as rows of a table,
+// read by one interpreter. Most rules of a stage share one shape:
+//
+//   test the end of W (and the words around it), try candidate base forms
+//   through the look-up, check the class of the word found, then set what the
+//   ending asks of the English word, and end the analysis or go on.
+//
+// A row holds those parts; RunRows runs a block of rows in order. Each row is
+// a named rule site (counted, traced and listed like RULE). Example, "kissan"
+// read as the genitive of "kissa":
+//
+//   #define PARLENTO_RULE_GROUP "fi.analysis.stage02"
+//   constexpr Row kRows[] = {
+//       // R4: "kissan" -- "cat", a genitive; a verb found is given back.
+//       {RULE_ROW("R4"), .test = Is(1, "n"), .tries = {L(1)}, .accept = ClassBelow(3),
+//        .then = {Genitive()}, .otherwise = kTakeBack},
+//   };
+//   const RuleTable kBlock(PARLENTO_RULE_GROUP, kRows);
+//   ...
+//   if (RunRows(kBlock) == kEnd) return;
+//
+// See docs/finnish-analysis.md for every part of a row.
+#include <bitset>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "core/rules.h"
+#include "core/text_finnish.h"
+#include "engine/procedures.h"
+
+namespace parlento::analysis {
+
+// What a rule or a block of rules did: the analysis of the word is over
+// (kEnd), or the next rule is tried (kGoOn).
+enum Outcome : std::uint8_t { kGoOn, kEnd };
+
+// A test of the state written by hand (a neighbour, a code, a flag). Joined
+// tests inside it are evaluated whole, as Tri does; a failed test passes.
+using Test = Tri (*)();
+// A piece of a rule written by hand.
+using Action = void (*)();
+// A whole rule written by hand, run when the row's test holds.
+using Body = Outcome (*)();
+
+// ---- The ending test on W (CurrentWord) ----
+enum class Tail : std::uint8_t {
+  kAlways,      // no ending test
+  kIn,          // end n " a b ": the last n letters are an entry of the list
+  kWithin,      // end n within "...": the last n letters occur in the text
+  kIs,          // end n = "..."
+  kIsNot,       // end n <> "..."
+  kLead,        // a blank and the last n letters occur in the list
+  kWord,        // W = "..."
+  kWordNot,     // W <> "..."
+  kWordWithin,  // W occurs in the text
+  kAfter,       // the test of the row before held (and that row did not end)
+};
+struct Ending {
+  Tail kind = Tail::kAlways;
+  std::uint8_t n = 0;
+  const char* text = nullptr;
+};
+constexpr Ending Last(int n, const char* list) { return {Tail::kIn, static_cast<std::uint8_t>(n), list}; }
+constexpr Ending Within(int n, const char* text) { return {Tail::kWithin, static_cast<std::uint8_t>(n), text}; }
+constexpr Ending Is(int n, const char* tail) { return {Tail::kIs, static_cast<std::uint8_t>(n), tail}; }
+constexpr Ending IsNot(int n, const char* tail) { return {Tail::kIsNot, static_cast<std::uint8_t>(n), tail}; }
+constexpr Ending Lead(int n, const char* list) { return {Tail::kLead, static_cast<std::uint8_t>(n), list}; }
+constexpr Ending Word(const char* word) { return {Tail::kWord, 0, word}; }
+constexpr Ending WordNot(const char* word) { return {Tail::kWordNot, 0, word}; }
+constexpr Ending WordWithin(const char* text) { return {Tail::kWordWithin, 0, text}; }
+constexpr Ending After() { return {Tail::kAfter, 0, nullptr}; }
+constexpr Ending Always() { return {}; }
+
+// ---- A test of WordClass ----
+enum class Cmp : std::uint8_t { kAny, kEq, kNe, kLt, kLe, kGt, kGe };
+struct ClassTest {
+  Cmp cmp = Cmp::kAny;
+  std::int8_t value = 0;
+};
+
+// ---- Attempts: the candidates, in order ----
+enum class Op : std::uint8_t {
+  kNone,
+  kLook,       // LookUpWord(cut, ending)
+  kVerb,       // RebuildVerbBaseForm(set, cut, ending)
+  kNoun,       // RebuildNounBaseForm(set, cut, ending)
+  kCase,       // AnalyseFinnishCaseForm(cut, ending)
+  kCompare,    // AnalyseFinnishComparison
+  kTakeBack,   // a found word whose class fails `cls` is taken back here
+  kCut,        // W := W without its last `cut` letters
+  kRestore,    // W := StageWord
+  kCall,       // a step written by hand
+};
+struct Attempt {
+  Op op = Op::kNone;
+  std::int8_t cut = 0;
+  std::int8_t set = 0;  // rule set or case code of a rebuild
+  const char* ending = "";
+  Test when = nullptr;  // made only when this holds ("L(3) only when ...")
+  ClassTest cls{};      // kTakeBack: the class that stays
+  Action call = nullptr;
+  // The same attempt, made only when `test` holds.
+  constexpr Attempt When(Test test) const {
+    Attempt a = *this;
+    a.when = test;
+    return a;
+  }
+};
+// Attempts are made while nothing is found; the first one of a row always.
+constexpr Attempt L(int cut, const char* ending = "") { return {Op::kLook, static_cast<std::int8_t>(cut), 0, ending}; }
+constexpr Attempt V(int set, int cut, const char* ending = "") {
+  return {Op::kVerb, static_cast<std::int8_t>(cut), static_cast<std::int8_t>(set), ending};
+}
+constexpr Attempt N(int set, int cut, const char* ending = "") {
+  return {Op::kNoun, static_cast<std::int8_t>(cut), static_cast<std::int8_t>(set), ending};
+}
+constexpr Attempt Case(int cut = 0, const char* ending = "") { return {Op::kCase, static_cast<std::int8_t>(cut), 0, ending}; }
+constexpr Attempt Compare() { return {Op::kCompare}; }
+// "then a found word whose class is not 3 is taken back"
+constexpr Attempt TakeBackUnless(ClassTest keep) {
+  Attempt a{Op::kTakeBack};
+  a.cls = keep;
+  return a;
+}
+constexpr Attempt CutW(int n) { return {Op::kCut, static_cast<std::int8_t>(n)}; }
+constexpr Attempt RestoreW() { return {Op::kRestore}; }
+constexpr Attempt Call(Action fn) {
+  Attempt a{Op::kCall};
+  a.call = fn;
+  return a;
+}
+
+// ---- Accept: when the row fires after its attempts ----
+struct Accept {
+  bool found = true;   // false: always (a step, or a word written by hand)
+  ClassTest cls{};     // the class the found word must have
+  Test also = nullptr; // a further test (last S = "?", T ends "ing" ...)
+};
+constexpr Accept IfFound() { return {}; }
+constexpr Accept Anyway() { return {false}; }
+constexpr Accept ClassIs(int c) { return {true, {Cmp::kEq, static_cast<std::int8_t>(c)}}; }
+constexpr Accept ClassNot(int c) { return {true, {Cmp::kNe, static_cast<std::int8_t>(c)}}; }
+constexpr Accept ClassBelow(int c) { return {true, {Cmp::kLt, static_cast<std::int8_t>(c)}}; }
+constexpr Accept ClassAbove(int c) { return {true, {Cmp::kGt, static_cast<std::int8_t>(c)}}; }
+constexpr Accept ClassAtLeast(int c) { return {true, {Cmp::kGe, static_cast<std::int8_t>(c)}}; }
+constexpr Accept FoundAnd(Test also, ClassTest cls = {}) { return {true, cls, also}; }
+constexpr ClassTest Eq(int c) { return {Cmp::kEq, static_cast<std::int8_t>(c)}; }
+constexpr ClassTest Ne(int c) { return {Cmp::kNe, static_cast<std::int8_t>(c)}; }
+constexpr ClassTest Lt(int c) { return {Cmp::kLt, static_cast<std::int8_t>(c)}; }
+constexpr ClassTest Ge(int c) { return {Cmp::kGe, static_cast<std::int8_t>(c)}; }
+
+// ---- Effects, in order ----
+enum class Set : std::uint8_t {
+  kNone,
+  kPending,             // PendingWord := text
+  kPendingPossessive,   // PendingWord := SubjectPossessive
+  kTense,               // Tense := n
+  kPlural,              // PluralFlag := n
+  kGenitive,            // GenitiveFlags(TI) := 1
+  kClass,               // WordClass := n
+  kPossessive,          // SubjectPossessive := text
+  kIngFlag,             // IngFormFlag := n
+  kPrefix,              // T := text & T
+  kSuffix,              // T := T & text
+  kTarget,              // T := text
+  kDeferTarget,         // DeferredWord := T
+  kDeferVerbTarget,     // DeferredVerb := T
+  kDeferred,            // DeferredWord := text
+  kDeferredVerb,        // DeferredVerb := text
+  kPast,                // Tense := n, MakePastForm, Tense := 0
+  kPastKeep,            // Tense := n, MakePastForm (Tense stays)
+  kIng,                 // Ing := 1, MakeIngForm, Ing := 0
+  kPluralS,             // Plural := 1, MakeSForm, Plural := 0
+  kNewWord,             // WordHandled := 1, TI := TI + 1, T := text
+  kCut,                 // W := W without its last n letters
+  kRestore,             // W := StageWord
+  kCall,                // an effect written by hand
+};
+struct Effect {
+  Set what = Set::kNone;
+  std::int16_t n = 0;
+  const char* text = "";
+  Action call = nullptr;
+};
+constexpr Effect Pending(const char* text) { return {Set::kPending, 0, text}; }
+constexpr Effect PendingPossessive() { return {Set::kPendingPossessive}; }
+constexpr Effect SetTense(int n) { return {Set::kTense, static_cast<std::int16_t>(n)}; }
+constexpr Effect Plural(int n = 1) { return {Set::kPlural, static_cast<std::int16_t>(n)}; }
+constexpr Effect Genitive() { return {Set::kGenitive}; }
+constexpr Effect SetClass(int n) { return {Set::kClass, static_cast<std::int16_t>(n)}; }
+constexpr Effect Possessive(const char* text) { return {Set::kPossessive, 0, text}; }
+constexpr Effect IngFlag(int n = 1) { return {Set::kIngFlag, static_cast<std::int16_t>(n)}; }
+constexpr Effect Prefix(const char* text) { return {Set::kPrefix, 0, text}; }
+constexpr Effect Suffix(const char* text) { return {Set::kSuffix, 0, text}; }
+constexpr Effect Target(const char* text) { return {Set::kTarget, 0, text}; }
+constexpr Effect DeferTarget() { return {Set::kDeferTarget}; }
+constexpr Effect DeferVerbTarget() { return {Set::kDeferVerbTarget}; }
+constexpr Effect Deferred(const char* text) { return {Set::kDeferred, 0, text}; }
+constexpr Effect DeferredVerbIs(const char* text) { return {Set::kDeferredVerb, 0, text}; }
+constexpr Effect Past(int tense) { return {Set::kPast, static_cast<std::int16_t>(tense)}; }
+constexpr Effect PastKeep(int tense) { return {Set::kPastKeep, static_cast<std::int16_t>(tense)}; }
+constexpr Effect Ing() { return {Set::kIng}; }
+constexpr Effect PluralS() { return {Set::kPluralS}; }
+constexpr Effect NewWord(const char* text) { return {Set::kNewWord, 0, text}; }
+constexpr Effect CutWord(int n) { return {Set::kCut, static_cast<std::int16_t>(n)}; }
+constexpr Effect RestoreWord() { return {Set::kRestore}; }
+constexpr Effect Do(Action fn) { return {Set::kCall, 0, "", fn}; }
+
+// ---- What a row does when its test held and it did not fire ----
+enum Otherwise : std::uint8_t {
+  kNothing,     // the next row is tried
+  kTakeBack,    // a found word is given back (WordHandled 0, TI - 1)
+  kRestoreW,    // W := StageWord
+  kEndAnyway,   // the analysis ends without the word
+};
+
+constexpr int kMaxTries = 12;
+constexpr int kMaxEffects = 8;
+
+// One rule. Only `name` and `test` are needed; the rest has defaults.
+struct Row {
+  const char* name = "";
+  int line = 0;
+  Ending test{};
+  const char* codes = nullptr;  // ClassHistory ends with these codes
+  Test also = nullptr;          // joined with the ending test, evaluated whole
+  Test inner = nullptr;         // enclosed: tested only when the rest held
+  // A group: when the test holds, the effects run and the next `group` rows
+  // are tried; when it fails, they are skipped.
+  std::uint8_t group = 0;
+  Attempt tries[kMaxTries] = {};
+  Accept accept{};
+  Effect then[kMaxEffects] = {};  // the effects, in order
+  bool ends = true;             // the row ends the analysis when it fires
+  Otherwise otherwise = kNothing;
+  Body body = nullptr;          // a rule written by hand, in place of the rest
+};
+
+// A block of rows with their rule sites, made once at start-up.
+class RuleTable {
+ public:
+  template <std::size_t N>
+  RuleTable(const char* group, const Row (&rows)[N]) : RuleTable(group, std::span<const Row>(rows, N)) {}
+  RuleTable(const char* group, std::span<const Row> rows);
+  std::span<const Row> rows() const { return rows_; }
+  core::RuleSite& site(std::size_t i) const { return *sites_[i]; }
+  // The last letters the ending test of row i can match (a quick reject).
+  const std::bitset<256>& last_letters(std::size_t i) const { return last_[i]; }
+
+ private:
+  std::span<const Row> rows_;
+  std::vector<std::unique_ptr<core::RuleSite>> sites_;
+  std::vector<std::bitset<256>> last_;
+};
+
+// Runs the rows of a block in order until one ends the analysis.
+Outcome RunRows(const RuleTable& table);
+
+// ---- Helpers for rules written by hand ----
+// WordHandled > 0.
+bool Found();
+// The found word is given back: WordHandled := 0, TI := TI - 1.
+void TakeBack();
+// Whether WordClass passes the class test.
+bool ClassPasses(ClassTest test);
+// The ending tests on W, for hand-written rules.
+bool EndIn(int n, const char* list);
+bool EndWithin(int n, const char* text);
+bool EndIs(const char* tail);
+// One look-up: W without `cut` letters, `ending` added.
+void LookUp(int cut, const char* ending = "");
+// RebuildVerbBaseForm(set, cut, ending).
+void RebuildVerb(int set, int cut, const char* ending = "");
+// Runs one effect.
+void Apply(const Effect& effect);
+
+}  // namespace parlento::analysis
+
+// The name and line of a row: {RULE_ROW("R4"), .test = ...}.
+#define RULE_ROW(id) .name = id, .line = __LINE__

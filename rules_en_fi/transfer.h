@@ -1,0 +1,211 @@
+#pragma once
+// The English-to-Finnish word transfer: TranslateEnglishWord chooses, from
+// the words around it, whether an English source word is meant as a noun, a
+// verb or an adjective, finds its dictionary entry through its lemma
+// ("went" through "go", "cities" through "city", "walking" through "walk")
+// and writes its Finnish word with the word's class; what it does not take,
+// TranslateEnglishVerbPhrase tries last.
+//
+// The vocabulary of its rules. Slots are counted from TargetIndex and
+// SourceIndex as they stand when a rule reads them: before the word is
+// written, T(TI - 1) is the previous Finnish word and the last code is its
+// class; a look-up that finds the word adds 1 to TI first, so after it
+// T(TI) is the word and T(TI - 2) the previous one.
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/text_per_word.h"  // Cp()
+#include "core/text_sentence.h"  // "pitäisi"_cp
+#include "engine/procedures.h"
+#include "lexicon/lexicon.h"
+
+// The rule site of one row of a rule table, in the file's rule group.
+#define TRANSFER_ROW(name) \
+  { PARLENTO_RULE_GROUP, name, __LINE__ }
+
+namespace parlento {
+
+// The last attempt of the word transfer; TranslateEnglishWord calls it when
+// none of its own rules took the word.
+void TranslateEnglishVerbPhrase();
+
+namespace transfer {
+
+inline Num& TI = TargetIndex;
+inline Num& SI = SourceIndex;
+
+// A block's verdict: the word transfer ends here (whether or not a done
+// value was given), or the next rule runs.
+constexpr bool kEnd = true;
+constexpr bool kGoOn = false;
+
+// The locals of one call of TranslateEnglishWord.
+struct WordCall {
+  explicit WordCall(Num& d) : done(d) {}
+  Num& done;               // the caller's done flag; never read
+  Num irregular_found;     // set by ReadIrregularVerbForms, never cleared
+  Num next_is_preposition; // the next source word is a preposition
+  Num context;             // a context flag that a rule sets before testing it
+  Num auxiliary;           // an auxiliary of be stands before an -ing word
+  Text saved;              // the word as a rule took it, to put back
+};
+
+// "done n": the done flag := n, and the transfer ends.
+inline bool Done(WordCall& c, int n) {
+  c.done = n;
+  return kEnd;
+}
+
+// ---- The look-ups ----
+
+// LookUpEnglishWord with a class marker: ":1" noun, ":3" verb, ":5"
+// adjective. Reduces -s forms, and -ing and -d forms for ":3", itself.
+void LE(const char* marker);
+// LookUpWord with a cut and an ending: "women", 3, "man" looks up "woman".
+void LW(const Num& cut, const Text& ending = "");
+// The -ing look-ups, each only while nothing is found, a find of another
+// class than a verb taken back: "walking" walk, "making" make, "running" run.
+void LookUpIngVerb();
+// The plural look-ups, each only while nothing is found, a find of a class
+// above 2 taken back: "cars" car, "boxes" box, "cities" city.
+void LookUpPluralNoun();
+
+inline Tri Found() { return WordHandled > 0; }
+inline Tri FoundAs(int word_class) { return WordHandled > 0 && WordClass == word_class; }
+inline Tri FoundBelow3() { return WordHandled > 0 && WordClass < 3; }
+inline Tri FoundNotAs(int word_class) { return WordHandled > 0 && WordClass != word_class; }
+
+// Takes the looked-up word back: its slot stays written until overwritten.
+inline void Undo() {
+  WordHandled = 0;
+  TI = TI - 1;
+}
+// Undoes a find whose class is not `word_class` ("verb look-up with undo").
+inline void UndoUnless(int word_class) {
+  if (FoundNotAs(word_class).is_true()) Undo();
+}
+// Writes w in a new slot with class k: the word is handled.
+inline void Write(const Text& w, const Num& k) {
+  WordHandled = 1;
+  TI = TI + 1;
+  T(TI) = w;
+  WordClass = k;
+}
+
+// The sense hints for the next dictionary look-up.
+inline void NounHint() { PreferNounSense = 1; }
+inline void VerbHint() { PreferNounSense = 0; }
+
+// ---- Tests ----
+
+// The current (lower-case) word ends in e.
+inline Tri WordEnds(const char* e) { return EndsWith(CurrentWord, e); }
+// The class history ends in the codes given ("01", "9001").
+inline Tri Last(const char* codes) { return CodesEndWith(codes); }
+// "last code 01; then T(TI - 1) ...": the test after the code is read only
+// when the code holds, so that a word before the sentence's first is never
+// read for a rule about the word before (at the first word it would fail,
+// and a failed test runs its rule).
+inline Tri Then(Tri guard, Tri test) { return guard.is_true() ? test : Tri(false); }
+// The history holds the code as a whole code (never across two codes).
+Tri HasCode(const Text& two);
+// Every whole code `from` in the history becomes `to`.
+void ReplaceCode(const Text& from, const Text& to);
+// The code of slot i becomes c (four or six digits: the slots after it too).
+inline void CodeAt(const Num& i, const Text& c) { SetCode(i, c); }
+// The first character of s equals its upper case (digits, signs and the
+// empty text too) / its lower case.
+Tri Capitalised(const Text& s);
+Tri SmallFirst(const Text& s);
+
+// ---- Finnish forms ----
+
+// The Finnish verb in T(TI) made into its present stem followed by the
+// ending: "laulaa" with "minen" gives "laulaminen".
+void VerbStemWith(const Text& ending);
+// The ending "massa" or "mässä" by the last letter of the verb as found
+// ("laulaa" gives "massa"); "" when nothing is found.
+Text MassaEnding();
+
+// ---- The blocks of TranslateEnglishWord, in running order ----
+
+bool RunEntry(WordCall& c);               // "will", "so", names as nouns
+bool RunContextLookUps(WordCall& c);      // the first look-ups by context
+bool RunPlainLookUp(WordCall& c);         // one-sense words, function words
+bool RunClassByContextFirst(WordCall& c);
+bool RunClassByContextSecond(WordCall& c);
+bool RunIngAndGenitives(WordCall& c);
+bool RunIngAfterAuxiliaries(WordCall& c);
+bool RunContextAndFixedWords(WordCall& c);
+bool RunPossessivesAndForms(WordCall& c);
+bool RunModalsAndDeterminers(WordCall& c);
+bool RunCutLookUps(WordCall& c);
+bool RunProgressivesAndOpeners(WordCall& c);
+bool RunQuestionsAndPronouns(WordCall& c);
+bool RunNeighboursAndVerbalNouns(WordCall& c);
+bool RunClosingRules(WordCall& c);
+
+// ---- The blocks of TranslateEnglishVerbPhrase, in running order ----
+
+namespace phrase {
+// "done n" of the verb-phrase transfer: WordDoneFlag := n, and it ends.
+inline bool Done(int n) {
+  WordDoneFlag = n;
+  return kEnd;
+}
+bool RunAfterDeterminers(Text& saved);
+bool RunLemmaReadings(Text& saved);
+bool RunAfterPronouns(Text& saved);
+bool RunVerbForms(Text& saved);
+bool RunCutForms(Text& saved);
+bool RunLastRules(Text& saved);
+}  // namespace phrase
+
+}  // namespace transfer
+}  // namespace parlento
+
+namespace parlento::transfer {
+
+// ---- Tables of look-up attempts ----
+
+// What a row accepts of its look-up.
+enum class Accept : unsigned char { kFound, kAs1, kAs3, kAs5, kBelow3 };
+// What an accepted row does before the transfer ends.
+enum RowEffect : unsigned {
+  kReturn = 0,      // nothing more: the word stands as found
+  kPlural = 1,      // PluralFlag := 1
+  kTense1 = 2,      // Tense := 1 (a past)
+  kTense3 = 4,      // Tense := 3 (a participle without an auxiliary)
+  kDone2 = 8,       // the done flag := 2
+  kGenitive = 16,   // the genitive flag of the word's slot
+  kIngForm = 32,    // IngFormFlag := 1
+};
+
+// One look-up attempt: when the test holds (or cannot be made), the word is
+// looked up through its lemma with the marker; a find the row accepts ends
+// the transfer with the row's effects; otherwise the second marker, if any,
+// is tried the same way. A find not accepted stays in its slot.
+struct LookUpRow {
+  core::RuleSite site;
+  Tri (*when)();
+  const char* marker;
+  Accept accept;
+  unsigned effect = kReturn;
+  const char* marker2 = nullptr;
+  Accept accept2 = Accept::kFound;
+};
+
+// Runs the rows in order; kEnd when one of them took the word.
+template <std::size_t N>
+bool RunRows(WordCall& c, LookUpRow (&rows)[N]);
+bool RunRow(WordCall& c, LookUpRow& row);
+Tri Accepted(Accept a);
+
+template <std::size_t N>
+bool RunRows(WordCall& c, LookUpRow (&rows)[N]) {
+  for (LookUpRow& row : rows) {
+    if (RunRow(c, row)) return kEnd;
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::transfer

@@ -1,0 +1,67 @@
+// Stand-ins for the Finnish word analysis stages and analysers not built
+// yet. A stage that is not built hands the word on to the next stage, as
+// the real stage does when none of its rules recognises the word; the last
+// stage gives the word up (it stays unhandled, as the driver expects).
+#include "core/text_finnish.h"
+#include "finnish/analysis_entry.h"
+
+namespace parlento {
+
+// Stage 3 keeps its copy of the word for stage 4 and hands it on.
+PARLENTO_STUB void AnalyseFinnishSuffixesStage03() {
+  CurrentWord = AnalysisWord;
+  AnalysisWordBackup = CurrentWord;
+  g_analysis_calls.stage[4]();
+}
+PARLENTO_STUB void AnalyseFinnishSuffixesStage05() { g_analysis_calls.stage[6](); }
+PARLENTO_STUB void AnalyseFinnishSuffixesStage06() { g_analysis_calls.stage[7](); }
+PARLENTO_STUB void AnalyseFinnishSuffixesStage07() { g_analysis_calls.stage[8](); }
+// Stage 4 and the question verbs until they are linked in.
+PARLENTO_STUB void AnalyseFinnishSuffixesStage04() { g_analysis_calls.stage[5](); }
+PARLENTO_STUB void TranslateFinnishQuestionVerb() { WordHandled = 0; }
+
+// The last stage is stood in for by the case and suffix analysers that the
+// stages call: a case ending ("talossa"), a passive ("sanotaan"), a
+// comparative or participle ("suuremman", "lukeva"), a possessive suffix
+// ("taloni"; -mme and -nne, mostly verbs' person endings, and -laan, mostly
+// genitives, are left to the stages themselves). A word none of them finds
+// stays unhandled, with CurrentWord as it entered the analysis and the
+// target slots as they were.
+PARLENTO_STUB void AnalyseFinnishSuffixesStage08() {
+  CurrentWord = AnalysisWord;
+  Text word;
+  word = CurrentWord;
+  // (Short words in -ksi and -ni are mostly verbs in the past: "juoksi", "meni".)
+  const bool short_word = (Len(CurrentWord) < 7).is_true();
+  if (WordHandled == 0 && !(short_word && EndsWith(CurrentWord, "ksi").is_true()) &&
+      (InStr(CaseEndingList, " " + Right(CurrentWord, 3) + " ") > 0 ||
+                           EndingIn(CurrentWord, 2, Text(" na n\xE4 "))).is_true()) {
+    Num cut = 0;
+    Text ending;
+    AnalyseFinnishCaseForm(cut, ending);
+    if (WordHandled > 0) return;
+    CurrentWord = word;
+  }
+  if (WordHandled == 0 && EndingIn(CurrentWord, 4, Text(" taan t\xE4\xE4n d\xE4\xE4n daan "))) {
+    AnalyseFinnishPassive();
+    if (WordHandled > 0) return;
+    CurrentWord = word;
+  }
+  if (WordHandled == 0 &&
+      (EndingIn(CurrentWord, 4, Text(" mman mm\xE4n mmat mm\xE4t mmin ")) ||
+       EndingIn(CurrentWord, 5, Text(" vaksi v\xE4ksi viksi ")) ||
+       EndingIn(CurrentWord, 3, Text(" iva iv\xE4 ova \xF6v\xE4 eva ev\xE4 uva yv\xE4 ava \xE4v\xE4 ")))) {
+    AnalyseFinnishComparison();
+    if (WordHandled > 0) return;
+    CurrentWord = word;
+  }
+  if ((WordHandled == 0).is_true() && !short_word && !EndsWith(CurrentWord, "ksi").is_true() &&
+      (EndingIn(CurrentWord, 2, Text(" ni si ")) ||
+       EndingIn(CurrentWord, 3, Text(" nsa ns\xE4 ")))) {
+    AnalyseFinnishPossessiveForm();
+    if (WordHandled > 0) return;
+    CurrentWord = word;
+  }
+}
+
+}  // namespace parlento

@@ -1,0 +1,150 @@
+// The interpreter of the analysis rule tables: ending tests, joined and
+// enclosed tests under the failure tolerance, candidates, take-backs, groups.
+#include "finnish/analysis/rule_table.h"
+#include "tests/finnish/analysis_fixture.h"
+
+#define PARLENTO_RULE_GROUP "test.rule_table"
+
+namespace parlento::testing_analysis {
+namespace {
+
+using namespace analysis;
+
+// The ending forms on the words they must and must not pass.
+constexpr Row kEndings[] = {
+    {RULE_ROW("in"), .test = Last(3, " sta stä "_w), .ends = false},
+    {RULE_ROW("short"), .test = Last(6, " aisiin äisiin "_w), .ends = false},
+    {RULE_ROW("within"), .test = Within(2, "aaää"_w), .ends = false},
+    {RULE_ROW("is"), .test = Is(1, "n"), .ends = false},
+    {RULE_ROW("isnot"), .test = IsNot(3, "ksi"), .ends = false},
+    {RULE_ROW("lead"), .test = Lead(3, " eta etä "_w), .ends = false},
+    {RULE_ROW("word"), .test = Word("tuliko"), .ends = false},
+    {RULE_ROW("wordwithin"), .test = WordWithin(" lämpeneekö "_w), .ends = false},
+};
+const RuleTable kEndingTable(PARLENTO_RULE_GROUP, kEndings);
+
+class RuleTableTest : public AnalysisFixture {
+ protected:
+  std::string Passes(const std::string& word) {
+    Prepare(word);
+    Trace();
+    RunRows(kEndingTable);
+    return Fired();
+  }
+};
+
+TEST_F(RuleTableTest, EndingTests) {
+  EXPECT_EQ(Passes("talosta"), "in isnot ");
+  EXPECT_EQ(Passes("sta"), "in isnot ");
+  EXPECT_EQ(Passes("ta"), "isnot ");  // shorter than 3: taken whole, not an entry
+  EXPECT_EQ(Passes("aisiin"), "short is isnot ");
+  EXPECT_EQ(Passes("tulisiin"), "is isnot ");
+  EXPECT_EQ(Passes("saa"), "within isnot ");
+  EXPECT_EQ(Passes("a"), "within isnot ");  // a piece of "aaää"
+  EXPECT_EQ(Passes("aä"_w), "within isnot ");
+  EXPECT_EQ(Passes("kuuksi"), "");
+  EXPECT_EQ(Passes("tuliko"), "isnot word ");
+  EXPECT_EQ(Passes("neekö"_w), "isnot wordwithin ");
+  EXPECT_EQ(Passes("teet"), "isnot ");
+  EXPECT_EQ(Passes("kieta"), "isnot lead ");
+  EXPECT_EQ(Passes("et"), "isnot lead ");  // a blank and "et" begin an entry
+}
+
+Tri TiAbove1() { return TargetIndex > 1; }
+Tri PreviousEndsT() { return EndsWith(T(TargetIndex - 1), "t"); }
+int g_calls = 0;
+void Count() { ++g_calls; }
+
+constexpr Row kRules[] = {
+    // A joined test that fails at the first word passes whatever the ending says.
+    {RULE_ROW("joined"), .test = Last(3, " xyz "), .also = PreviousEndsT, .tries = {L(1)}},
+    // An enclosed read is guarded: never made at the first word.
+    {RULE_ROW("guarded"), .test = Last(3, " kkk "), .also = TiAbove1, .inner = PreviousEndsT, .tries = {L(1)}},
+    // A verb only: a noun found is given back, and the next row writes into the same slot.
+    {RULE_ROW("verb"), .test = Last(1, " n "), .tries = {L(1)}, .accept = ClassIs(3), .otherwise = kTakeBack},
+    // The same test: a second set of candidates.
+    {RULE_ROW("after"), .test = After(), .tries = {L(1, "a")}, .then = {Pending("of"), SetTense(1)}},
+    // A group: its rows run only when its test holds; its effects first.
+    {RULE_ROW("group"), .test = Last(2, " ko "), .group = 2, .then = {Do(Count)}},
+    {RULE_ROW("g1"), .tries = {L(2), TakeBackUnless(Eq(3)), L(2, "a")}, .then = {Pending("do")}},
+    {RULE_ROW("g2"), .test = Always(), .accept = Anyway(), .then = {Do(Count)}, .ends = false},
+    {RULE_ROW("step"), .test = Last(3, " kin "), .accept = Anyway(), .then = {CutWord(3), Plural()}, .ends = false},
+    {RULE_ROW("short"), .test = Last(3, " sta "), .tries = {L(3).When(TiAbove1), L(2)},
+     .then = {Pending("from")}},
+    {RULE_ROW("end"), .test = Word("loppu"), .accept = Anyway(), .otherwise = kEndAnyway},
+};
+const RuleTable kRuleTable(PARLENTO_RULE_GROUP, kRules);
+
+TEST_F(RuleTableTest, JoinedTestsFailOpen) {
+  g_lexicon = {{"kiss", {"cat", 1}}};
+  Prepare("kissa");  // TI 0: T(-1) cannot be read
+  Trace();
+  EXPECT_EQ(RunRows(kRuleTable), kEnd);
+  EXPECT_EQ(Fired(), "joined ");
+  EXPECT_EQ(Target(), "cat");
+  // Later in the sentence the joined test is false.
+  Prepare("kissa", 2);
+  TargetTokens.items()[1] = "dog";
+  Trace();
+  EXPECT_EQ(RunRows(kRuleTable), kGoOn);
+  EXPECT_EQ(Fired(), "");
+  // The enclosed test waits for its guard.
+  g_lexicon = {{"kk", {"kk", 1}}};
+  Prepare("kkk", 1);
+  TargetTokens.items()[0] = "it";
+  Trace();
+  EXPECT_EQ(RunRows(kRuleTable), kGoOn);
+  EXPECT_EQ(Fired(), "");
+}
+
+TEST_F(RuleTableTest, TakeBackAndAfter) {
+  g_lexicon = {{"kissa", {"cat", 1}}, {"kissaa", {"cat-verb", 3}}};
+  Prepare("kissan", 2);
+  Trace();
+  EXPECT_EQ(RunRows(kRuleTable), kEnd);
+  EXPECT_EQ(Fired(), "verb after ");
+  EXPECT_EQ(TargetIndex.value(), 3);  // the noun was given back first
+  EXPECT_EQ(Target(), "cat-verb");
+  EXPECT_EQ(PendingWord.str(), "of");
+  EXPECT_EQ(Tense.value(), 1);
+}
+
+TEST_F(RuleTableTest, GroupsStepsAndConditionalCandidates) {
+  g_calls = 0;
+  g_lexicon = {{"tule", {"come", 1}}, {"tulea", {"come", 3}}};
+  Prepare("tuleko");
+  EXPECT_EQ(RunRows(kRuleTable), kEnd);
+  EXPECT_EQ(g_calls, 1);
+  EXPECT_EQ(PendingWord.str(), "do");
+  EXPECT_EQ(TargetIndex.value(), 1);
+  // Nothing found in the group: its step row runs, then the rows after it.
+  g_calls = 0;
+  Prepare("mennäko"_w);
+  EXPECT_EQ(RunRows(kRuleTable), kGoOn);
+  EXPECT_EQ(g_calls, 2);
+  // A word not in the group skips its rows; the step cuts W for the rows after it.
+  g_calls = 0;
+  g_lexicon = {{"talos", {"house", 1}}};
+  Prepare("talostakin");
+  g_looked_up.clear();
+  EXPECT_EQ(RunRows(kRuleTable), kEnd);
+  EXPECT_EQ(g_calls, 0);
+  EXPECT_EQ(PluralFlag.value(), 1);
+  EXPECT_EQ(PendingWord.str(), "from");
+  EXPECT_EQ(g_looked_up.back(), "talos");  // (3) only when TI > 1: not made at TI 0
+  // An ending row that ends the analysis without a word.
+  Prepare("loppu");
+  EXPECT_EQ(RunRows(kRuleTable), kEnd);
+  EXPECT_EQ(WordHandled.value(), 0);
+}
+
+TEST_F(RuleTableTest, RowsAreNamedSites) {
+  int sites = 0;
+  for (const core::RuleSite* s : core::AllRules()) {
+    if (std::string(s->group) == PARLENTO_RULE_GROUP) ++sites;
+  }
+  EXPECT_EQ(sites, static_cast<int>(std::size(kEndings) + std::size(kRules)));
+}
+
+}  // namespace
+}  // namespace parlento::testing_analysis

@@ -1,0 +1,65 @@
+// Unrecognised words and the Finnish case analysers on the real data of the
+// build: compounds split into known parts, case forms with their
+// prepositions, adessive possession, possessive suffixes, and the words
+// that every attempt failed on, listed as unrecognised. The analysis stages
+// after the first are stand-ins that call the case analysers directly.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/cp1252.h"
+#include "engine/translate_api.h"
+
+namespace parlento {
+namespace {
+
+struct Row {
+  const char* shows;
+  const char* source;  // UTF-8
+  const char* target;  // UTF-8, the present output
+};
+
+std::string Translate(const char* utf8) {
+  std::string out =
+      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+class UnknownAndCase : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
+  }
+};
+
+const Row kRows[] = {
+    {"inessive: 'in' before the base word", "Hän istuu talossa.", "He sits in the house."},
+    {"adessive: 'on'", "Kissa nukkuu sohvalla.", "Cat sleeps on the sofa."},
+    {"plural inessive", "Lapset leikkivät puistoissa.", "Children played in the parks."},
+    {"possessive suffix with a case: 'in your'", "Hän asuu talossasi.", "He lives in your house."},
+    {"adessive possession with 'oli ollut'", "Talolla oli ollut omistaja.", "House had been owner."},
+    {"a three-part compound, part by part", "Rautatieasemalla on kylmä.", "Railway station has cold."},
+    {"a compound whose rest is found with its case", "Ostimme kirjan kirjakaupasta.",
+     "Ostimme book from the bookshop."},
+    {"the -lais- plane derivative", "Suomalaiskone laskeutui.", "Finnish plane descended."},
+    {"residents in the plural genitive", "Helsinkiläisten mielestä se on hyvä.",
+     "Helsinki residents from the mind it on good."},
+    {"an unrecognised word: its stem with the case's preposition", "Hän matkusti Zorblaxissa.",
+     "He travelled in Zorblax."},
+};
+
+TEST_F(UnknownAndCase, Sentences) {
+  for (const Row& r : kRows) EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+}
+
+TEST_F(UnknownAndCase, OnlyWordsEveryAttemptFailedOnAreListed) {
+  TranslationOutput out = TranslateDocument(
+      cp1252::FromUtf8("Zorblaxian on outo sana. Hän matkusti Zorblaxissa kirjakaupasta."),
+      Direction::kFinnishToEnglish);
+  EXPECT_EQ(out.unknown_words, std::vector<std::string>{"Zorblaxian"});
+}
+
+}  // namespace
+}  // namespace parlento
