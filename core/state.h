@@ -219,6 +219,7 @@ inline void SetCode(const Num& i, const Text& c) { MidSet(ClassHistory, i, 2, c)
 inline void SetTag(const Num& i, const Text& t) { MidSet(TargetTags, i, 2, t); }
 // ClassHistory ends with the given codes.
 inline Tri CodesEndWith(const Text& codes) { return EndsWith(ClassHistory, codes); }
+inline Tri CodesEndWith(const char* codes) { return EndsWith(ClassHistory, codes); }
 // Appends a code; a number is written with two digits ("3" gives "03").
 void AppendCode(const Num& word_class);
 void AppendCode(const Text& two_digits);

@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include <string_view>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -290,13 +292,23 @@ Tri EndsWith(const Text& s, const Text& lit) {
              s.str().compare(s.size() - lit.size(), lit.size(), lit.str()) == 0);
 }
 
+Tri BeginsWith(const Text& s, const char* lit) {
+  if (s.bad()) return Tri::Fail();
+  return Tri(std::string_view(s.str()).starts_with(lit));
+}
+
+Tri EndsWith(const Text& s, const char* lit) {
+  if (s.bad()) return Tri::Fail();
+  return Tri(std::string_view(s.str()).ends_with(lit));
+}
+
 Tri Contains(const Text& hay, const Text& needle) { return InStr(hay, needle) > 0; }
 
-Tri InList(const Text& word, const Text& list) {
-  if (word.bad() || list.bad()) return Tri::Fail();
-  const std::string& l = list.str();
-  const std::string& w = word.str();
-  if (w.empty()) return Tri(l.find("  ") != std::string::npos);
+namespace {
+
+// The blank-framed list search, without copying the list.
+Tri InListOf(const std::string& w, std::string_view l) {
+  if (w.empty()) return Tri(l.find("  ") != std::string_view::npos);
   // Search for the word and its closing blank, then check the blank before
   // it: far fewer false starts than searching from the opening blank, which
   // stands before every entry of the list.
@@ -304,10 +316,22 @@ Tri InList(const Text& word, const Text& list) {
   key.reserve(w.size() + 1);
   key += w;
   key += ' ';
-  for (std::size_t at = l.find(key, 1); at != std::string::npos; at = l.find(key, at + 1)) {
+  for (std::size_t at = l.find(key, 1); at != std::string_view::npos; at = l.find(key, at + 1)) {
     if (l[at - 1] == ' ') return Tri(true);
   }
   return Tri(false);
+}
+
+}  // namespace
+
+Tri InList(const Text& word, const Text& list) {
+  if (word.bad() || list.bad()) return Tri::Fail();
+  return InListOf(word.str(), list.str());
+}
+
+Tri InList(const Text& word, const char* list) {
+  if (word.bad()) return Tri::Fail();
+  return InListOf(word.str(), list);
 }
 
 Tri InStarList(const Text& word, const Text& list) {

@@ -272,11 +272,16 @@ Text ReplaceWholeWord(const Text& s, const Text& find, const Text& repl);
 // s begins / ends with lit; an empty lit always matches.
 Tri BeginsWith(const Text& s, const Text& lit);
 Tri EndsWith(const Text& s, const Text& lit);
+// The same with a literal, copying nothing.
+Tri BeginsWith(const Text& s, const char* lit);
+Tri EndsWith(const Text& s, const char* lit);
 // needle occurs in hay (an empty needle occurs in any non-empty hay).
 Tri Contains(const Text& hay, const Text& needle);
 // word is in a blank-framed list: list contains " " + word + " ". A list
 // with a double blank holds the empty word.
 Tri InList(const Text& word, const Text& list);
+// The same with a literal list, copying nothing.
+Tri InList(const Text& word, const char* list);
 // word is in a starred list: list contains "*" + word + "*".
 Tri InStarList(const Text& word, const Text& list);
 // ch is one of the characters of set; an empty ch passes (it is found at

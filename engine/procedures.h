@@ -54,9 +54,15 @@ void InsertEnglishArticle();
 // ---- Finnish-to-English chain head and end ----
 void ApplyFiEnRulesStage01();
 void ApplyFiEnRulesStage02();
+void ApplyFiEnRulesStage03();
 void ApplyFiEnChainEnd();
 void TranslateVerbalNounMinen(Num& done);
 void RewriteAdessiveClauseAsHave(Num& done);
+
+// ---- Finnish fixed expressions and postpositions ----
+// Glosses of the Finnish verbs of appearance made English ("näyttää
+// hyvältä": "look good").
+void TranslateAppearanceVerbs();
 
 // ---- Finnish word analysis ----
 // The stages of the analysis: each calls the next as its last step when none

@@ -5,6 +5,7 @@
 #define PARLENTO_RULE_GROUP "lexicon.english"
 
 #include <string>
+#include <unordered_map>
 
 #include "core/rules.h"
 #include "core/window.h"
@@ -65,8 +66,7 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
   Text word;
   word = CurrentWord;
   SelectDictionaryBucket(word);
-  Text holder;
-  holder = BucketHolder(1);
+  const Text& holder = BucketHolder(1).get();
 
   // The word as met: it stands when its line has a group of the wanted
   // class.
@@ -158,16 +158,69 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
   T(TargetIndex) = Text(target);
 }
 
+namespace {
+
+// Where "#" & form & "," and "," & form & "%" first stand in the
+// irregular-verb table, for every form, made once per table: every English
+// word is looked for there, and the table is long.
+struct IrregularIndex {
+  std::string table;
+  bool built = false;
+  std::unordered_map<std::string, long long> past;        // 1-based position of "#"
+  std::unordered_map<std::string, long long> participle;  // 1-based position of ","
+};
+
+const IrregularIndex& IndexOf(const std::string& table) {
+  static IrregularIndex index;
+  if (index.built && index.table == table) return index;
+  index.table = table;
+  index.built = true;
+  index.past.clear();
+  index.participle.clear();
+  for (std::size_t p = 0; p < table.size(); ++p) {
+    const char c = table[p];
+    if (c != '#' && c != ',') continue;
+    const std::size_t q = table.find(c == '#' ? ',' : '%', p + 1);
+    if (q == std::string::npos) continue;
+    auto& map = c == '#' ? index.past : index.participle;
+    map.emplace(table.substr(p + 1, q - p - 1), static_cast<long long>(p) + 1);
+  }
+  return index;
+}
+
+// The position of "#" & word & "," (tense 1) or else of "," & word & "%"
+// (tense 2) in the table, 0 when neither stands there.
+Num FindIrregularForm(const Text& word, Num& tense) {
+  const std::string& w = word.str();
+  if (word.bad() || IrregularVerbTable.bad() || w.find_first_of("#,%") != std::string::npos) {
+    Num hit;
+    hit = InStr(IrregularVerbTable, "#" + word + ",");
+    if ((hit > 0).is_true()) {
+      tense = 1;
+      return hit;
+    }
+    hit = InStr(IrregularVerbTable, "," + word + "%");
+    if ((hit > 0).is_true()) tense = 2;
+    return hit;
+  }
+  const IrregularIndex& index = IndexOf(IrregularVerbTable.str());
+  if (auto it = index.past.find(w); it != index.past.end()) {
+    tense = 1;
+    return Num(it->second);
+  }
+  if (auto it = index.participle.find(w); it != index.participle.end()) {
+    tense = 2;
+    return Num(it->second);
+  }
+  return 0;
+}
+
+}  // namespace
+
 void ReadIrregularVerbForms(Num& found) {
   Num tense;
   Num hit;
-  hit = InStr(IrregularVerbTable, "#" + CurrentWord + ",");
-  if ((hit > 0).is_true()) {
-    tense = 1;
-  } else {
-    hit = InStr(IrregularVerbTable, "," + CurrentWord + "%");
-    if ((hit > 0).is_true()) tense = 2;
-  }
+  hit = FindIrregularForm(CurrentWord, tense);
   if (!(hit > 0).is_true()) return;
   Tense = tense;
   IrregularFormCode = tense;

@@ -20,7 +20,7 @@ struct Entry {
 inline const std::vector<Entry>& FinnishEntries() {
   static const std::vector<Entry> entries = {
       {"kissa", "cat", 1}, {"koira", "dog", 1},   {"on", "is", 9},       {"iso", "big", 5},
-      {"talo", "house", 1}, {"ja", "and", 8},     {"mies", "man", 1},    {"juoksee", "runs", 3},
+      {"talo", "house", 1}, {"ja", "and", 8},     {"mies", "man", 1},    {"juoksee", "run", 3},
       {"hyv\344", "good", 5}, {"pieni", "small", 5}, {"punainen", "red", 5},
   };
   return entries;

@@ -29,7 +29,7 @@ class WholeText : public ::testing::Test {
 
 TEST_F(WholeText, LayoutIsKeptInBothDirections) {
   EXPECT_EQ(Fi("Kissa on iso. Koira juoksee!\r\nTalo on hyv\344.\r\n\r\nMies ja koira.\r\n"),
-            "Cat on big. Dog runs!\r\nHouse on good.\r\n\r\nMan and dog.\r\n");
+            "Cat on big. Dog is running!\r\nHouse on good.\r\n\r\nMan and dog.\r\n");
   // The final English-to-Finnish stage gives a present verb of a plain
   // clause the present stem of its paradigm: "juoksee" read as a base form.
   EXPECT_EQ(En("The cat is big. The dog runs!\r\nThe house is good.\r\n\r\nA man and a dog."),

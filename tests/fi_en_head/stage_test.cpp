@@ -103,7 +103,8 @@ TEST(StageOneBlockA, CapitalisedCityGlossedBay) {
   SetTarget({"I live"});
   ClassHistory = "03";
   ApplyFiEnRulesStage01();
-  EXPECT_EQ(Slot(3), "Lahti");
+  // (The second stage's empty article after a verb leaves a blank before it.)
+  EXPECT_EQ(Trim(T(3)).str(), "Lahti");
 
   // Typed in lower case, the gloss is lower-cased first: no city.
   Word({"asun", " ", "lahdessa", "."}, 2, "Bay", 1);

@@ -10,10 +10,13 @@ class Stage02Test : public AnalysisFixture {
   void SetUp() override {
     AnalysisFixture::SetUp();
     g_lexicon = {
-        {"kissa", {"cat", 1}},         {"puhuttaa", {"speak", 3}}, {"maksaa", {"pay", 3}},
+        {"kissa", {"cat", 1}},         {"puhuttaa", {"speak", 3}}, {"puhua", {"speak", 3}}, {"maksaa", {"pay", 3}},
         {"parempi", {"better", 5}},    {"leikki\xE4", {"play", 3}}, {"tulet", {"come", 3}},
         {"menn\xE4", {"go", 3}},        {"teke\xE4", {"make", 3}},   {"sanoa", {"say", 3}},
-        {"tulos", {"result", 1}},      {"rakentaa", {"build", 3}},
+        {"tulos", {"result", 1}},      {"rakentaa", {"build", 3}},  {"helsinki", {"Helsinki", 2}},
+        {"nainen", {"woman", 1}},      {"suuri", {"big", 5}},        {"suurempi", {"more big", 5}},
+        {"sanoa", {"say", 3}},         {"lapsi", {"child", 1}},      {"lapsia", {"child", 1}},
+        {"talo", {"house", 1}},        {"koira", {"dog", 1}},
     };
   }
   void Analyse(const std::string& word, int target_index = 0) {
@@ -32,9 +35,18 @@ TEST_F(Stage02Test, RecognisedWords) {
       {"mennyt", "go", "", 2, 3, 0, 0},
       {"tekem\xE4ksi", "to be make+pp by", "", 0, 81, 0, 0},
       {"rakennetun", "build", "", 3, 3, 0, 1},
+      {"helsinkil\xE4isiin", "Helsinki resident", "to", 0, 1, 1, 0},    // B8
+      {"naisten", "woman", "", 0, 1, 1, 1},                            // B17
+      {"suuremmaksi", "big", "to be more", 0, 9, 0, 0},               // D20
+      {"sanomatta", "without say+ing", "", 0, 8, 0, 0},               // D19
+      {"koirineen", "dog", "its", 0, 1, 1, 0},                        // D2
+      {"maannut", "lay", "", 2, 3, 0, 0},                             // D15
+      {"saivatko", "did", "", 0, 8, 0, 0},                            // D14
+      {"puhuessaan", "when speak+ing", "", 0, 8, 0, 0},               // B5
   };
   for (const Expected& c : cases) {
     ResetAllState();
+    g_stages_reached.clear();
     Analyse(c.word);
     SCOPED_TRACE(std::string(c.word) + ": " + Fired());
     EXPECT_GT(WordHandled.value(), 0);

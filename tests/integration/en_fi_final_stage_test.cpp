@@ -39,11 +39,9 @@ const Row kRows[] = {
     // "Do" opening the sentence is a question word; the verb takes its
     // present stem, the object its genitive.
     {"question with do", "Do you speak Finnish?", "Te sinä puhu suomen?"},
-    // "menossa" before "to" and a verb gives "aikoa" in the going-to phrase;
-    // the word transfer takes "are going" as the one verb "mennä", so the
-    // phrase waits for "are going" as a word group ("ovat menossa").
-    {"going-to future", "We are going to eat.", "Me mennä syö."},
-    {"going-to with a new car", "I am going to buy a new car.", "I mennä osta uusi auto."},
+    // The going-to phrase: "going" before "to" and a verb gives "aikoa".
+    {"going-to future", "We are going to eat.", "Me aikoa syö."},
+    {"going-to with a new car", "I am going to buy a new car.", "I aikoa osta uusi auto."},
     // "hours" is not one of the units of a time span: "tunti" stays.
     {"time span of hours", "I waited for two hours.", "I odottaa  kaksi tunti."},
     // A number word before "years" after an absorbed word: "kaksi vuotta".

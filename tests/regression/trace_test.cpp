@@ -44,13 +44,13 @@ TEST(Trace, NamesTheRulesThatFiredOnEachWord) {
   ExpectInOrder(trace, {
                            "word 1 \"Kissat\"",
                            "rule fi.analysis.entry A8",
-                           "rule fi-en.chain-end F1",
+                           "rule fi-en.stage02.names 13",
                            "rule forms.s.",
-                           "after:  [cats][ ]",
+                           "after:  [Cats][ ]",
                            "word 3 \"nukkuvat\"",
                            "rule fi-en.stage01.A 68",
                            "rule forms.ing 1",
-                           "after:  [cats][ ][are sleeping][.]",
+                           "after:  [Cats][ ][are sleeping][.]",
                            "Cats are sleeping.",
                        });
 }

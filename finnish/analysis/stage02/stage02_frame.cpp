@@ -18,6 +18,9 @@ void AnalyseFinnishSuffixesStage02() {
   StageWord = AnalysisWord;
   CurrentWord = StageWord;
   if (RunRows(stage02::kBlockA) == kEnd) return;
+  if (RunRows(stage02::kBlockB) == kEnd) return;
+  if (RunRows(stage02::kBlockC) == kEnd) return;
+  if (RunRows(stage02::kBlockD) == kEnd) return;
   // D23: no rule recognised the word: stage 3 takes it as it entered.
   STEP("D23");
   CurrentWord = StageWord;

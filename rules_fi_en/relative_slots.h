@@ -1,0 +1,38 @@
+#pragma once
+// Slots relative to the current word, shared by the Finnish-to-English
+// rule stages.
+//
+// Tr(0) is the current target slot, Tr(-2) the word before it (Tr(-1) the
+// separator between them), Sr(2) the next source word; codeR(-2), tagR(-2)
+// and G(-2) are the class code, the tag and the genitive flag of the word
+// before. All are counted from TargetIndex and SourceIndex as they stand
+// when the rule reads or writes them, so after a rule moves an index, the
+// next one sees the moved slots.
+#include "core/rules.h"
+#include "core/state.h"
+
+// The rule site of one row of a rule table, in the file's rule group.
+#define RULE_ROW(name) \
+  { PARLENTO_RULE_GROUP, name, __LINE__ }
+
+namespace parlento::fi_en {
+
+inline SlotRef<Text> Tr(int k) { return T(TargetIndex + k); }
+inline SlotRef<Text> Sr(int k) { return S(SourceIndex + k); }
+inline Text codeR(int k) { return code(TargetIndex + k); }
+inline Text tagR(int k) { return tag(TargetIndex + k); }
+inline SlotRef<Num> G(int k) { return gen(TargetIndex + k); }
+inline void SetCodeR(int k, const Text& c) { SetCode(TargetIndex + k, c); }
+inline void SetTagR(int k, const Text& t) { SetTag(TargetIndex + k, t); }
+
+// A block's verdict: leave the stage, or go on to the next rule.
+constexpr bool kLeave = true;
+constexpr bool kGoOn = false;
+
+// "append NN and leave the stage".
+inline bool AppendAndLeave(const Text& codes) {
+  AppendCode(codes);
+  return kLeave;
+}
+
+}  // namespace parlento::fi_en

@@ -1,0 +1,157 @@
+// Second stage: words joined by "and" (a held-back coordinated verb, a
+// Finnish "ja" after the word, an "and" slot between two nouns), the
+// negated perfect with "have not", numerals and calendar words in the
+// genitive, "when" clauses, modifiers that share or take a pending
+// preposition, genitive chains and capitalised names in the genitive.
+#include "rules_fi_en/stage02/stage02.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage02.coordination"
+
+namespace parlento::stage02 {
+
+bool RunCoordination() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // 1: "... and" with a verb held back: the word joins the "and" slot.
+  if (Holds(CodesEndWith("01") && DeferredVerb != "") && RULE("1", Right(Tr(-2), 4) == " and")) {
+    MergeIntoPrevious();
+    DropCodes();
+  }
+  // 2: "talo ja auto": "house and" then the word in the slot of "and".
+  if (Holds(CodesEndWith("0188") && WordClass != 3) && RULE("2", Tr(-2) == "and")) {
+    Tr(-4) = Tr(-4) + " and";
+    TI = TI - 2;
+    DropCodes();
+    Tr(0) = Tr(2);
+  }
+  // 3: "eivät ole tehneet": "have not done".
+  if (Is(WordClass, 3) && RULE("3", PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 2 && G(0) == 0)) {
+    if (Tr(-2) == "not" && Sr(-2) == "eivät"_cp) {
+      Tr(-2) = "have not";
+      SetCodeR(-2, "88");
+    }
+    Tr(-2) = Replace(Tr(-2), " don't", " have not");
+    Tr(-2) = Replace(Tr(-2), " doesn't", " has not");
+    Tr(-2) = Replace(Tr(-2), " do not", " have not");
+    Tr(-2) = Replace(Tr(-2), " does not", " has not");
+  }
+  // 4: "ottaa ... huomioon kantaa" glossed "take": "take into consideration".
+  if (RULE("4", Tr(0) == "take" && Sr(6) == "kantaa")) {
+    Tr(0) = "take into consideration";
+    Sr(6) = "";
+  }
+  // 5: "5:n talossa": the numeral in the genitive, tagged "g1".
+  if (Holds(CodesEndWith("05") && WordClass < 3 && PendingWord != "") &&
+      RULE("5", tagR(-2) == "Nu" && Right(Sr(-2), 1) == "n")) {
+    SetTagR(-2, "g1");
+  }
+  // 6: "5 toukokuuta" glossed "5 may": complete.
+  if (CodesEndWith("05").is_true() && Holds(InList(Tr(0), LowerCalendarWords())) && RULE("6", tagR(-2) == "Nu")) {
+    return Finish("88");
+  }
+  // 7: "jää" glossed "ice" before an adjective: "remains", a verb.
+  if (Holds(CodesEndWith("01") && WordClass == 5) && RULE("7", Tr(-2) == "ice")) {
+    Tr(-2) = "remains";
+    SetCodeR(-2, "03");
+  }
+  // 8: "maksaa" after an untagged noun: "cost".
+  if (Holds(CodesEndWith("01") && Tr(0) == "pay") && RULE("8", tagR(-2) == "  ")) Tr(0) = "cost";
+  // 9: "talon valmistuttua": "when the house" and the past.
+  if (Holds(CodesEndWith("01") && PendingWord == "when" && WordClass == 3 && Tense > 0) && RULE("9", tagR(-2) == "g1")) {
+    Tr(-2) = "when " + Tr(-2);
+    MakePastForm();
+    return Finish("88");
+  }
+  // 10: "talossa ja": "in the house and", the "ja" taken along.
+  if (Holds(CodesEndWith("01") && PendingWord == "" && Sr(1) == " " && Sr(2) == "ja" && WordClass < 3 && G(0) == 0) &&
+      RULE("10", tagR(-2) == "pr")) {
+    ApplySourceCapitalisation();
+    Tr(0) = Tr(0) + " and";
+    SI = SI + 2;
+    return Finish("01");
+  }
+  // 11: "kotona ollessa": "when being at home".
+  if (RULE("11", PendingWord == "when" && WordClass == 3 && IngFormFlag > 0)) {
+    if (CodesEndWith("01") && tagR(-2) == "pr") {
+      MakeIngForm();
+      Tr(-2) = "when " + Tr(0) + " " + Tr(-2);
+      TI = TI - 2;
+      SetCodeR(0, "88");
+      return kLeave;
+    } else if (!CodesEndWith("01") && codeR(-2) == "03") {
+      MakeIngForm();
+      Tr(0) = "when " + Tr(0);
+      return Finish("88");
+    }
+  }
+  // 12: "isossa ja kauniissa": modifiers sharing one preposition.
+  if (RULE("12", CodesEndWith("05") && WordClass == 5 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+    Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 13: a modifier with a preposition of its own: "in the big".
+  if (Holds(CodesEndWith("05") && WordClass == 5 && PendingWord != "" && PendingWord != PreviousPendingWord) &&
+      RULE("13", tagR(-2) == "  ")) {
+    Tr(0) = PendingWord + " the " + Tr(0);
+    SetTagR(0, "pr");
+    return Finish("05");
+  }
+  // 14: "EU -maiden": the hyphenated genitive joins the word before.
+  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("14", Tr(-1) == " -")) {
+    ApplySourceCapitalisation();
+    MergeIntoPrevious();
+    SetTagR(0, "g1");
+    return kLeave;
+  }
+  // 15: a genitive after a comma: the noun before it is absorbed.
+  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("15", Tr(-1) != " " && G(-2) == 0)) {
+    SetCodeR(-2, "88");
+    SetTagR(-2, "  ");
+  }
+  // 16: "Matin uuden": "Matti's", a modifier.
+  if (Holds(CodesEndWith("01") && TI > 4 && WordClass == 5 && G(0) > 0) &&
+      RULE("16", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
+    Tr(-2) = Tr(-2) + "'s";
+    SetCodeR(-2, "05");
+  }
+  // 17: "Matti Virtasen": one name in the genitive.
+  if (Holds(CodesEndWith("01") && G(0) > 0 && BeginsWithCapital(CasedSourceWord) && TI > 4 && WordClass < 3) &&
+      RULE("17", BeginsWithCapital(Tr(-2)))) {
+    ApplySourceCapitalisation();
+    Tr(-2) = Tr(-2) + " " + Tr(0);
+    SetTagR(-2, "g1");
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 18: "pöydällä ja": "on the table and".
+  if (RULE("18", PendingWord != "" && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
+                     WordClass < 3)) {
+    ApplySourceCapitalisation();
+    Tr(0) = PendingWord + " " + Tr(0) + " and";
+    SI = SI + 2;
+    SetTagR(0, "pr");
+    return Finish("01");
+  }
+  // 19: "kotimaassa ja" glossed as a complete phrase: "... and".
+  if (RULE("19", Contains(Tr(0), " ") && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
+                     WordClass == 9)) {
+    Tr(0) = Tr(0) + " and";
+    SI = SI + 2;
+    SetTagR(0, "pr");
+    return Finish("01");
+  }
+  // 20: a genitive flag on a word not ending in -n is cleared.
+  if (RULE("20", G(0) > 0 && Right(CasedSourceWord, 1) != "n" && WordClass < 3)) G(0) = 0;
+  // 21: "yli 5": "past 5".
+  if (Holds(Tr(0) == "past" && Sr(1) == " " && WordClass < 3 && G(0) > 0) && RULE("21", EndsInDigit(Sr(2)))) {
+    Tr(0) = Tr(0) + " " + Sr(2);
+    SI = SI + 2;
+    SetTagR(0, "g1");
+    return Finish("05");
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::stage02

@@ -1,0 +1,95 @@
+// Second stage: a plural genitive noun after a numeral, a bare noun after
+// a verb, prepositional phrases that absorb earlier words, "about" after
+// verbs of talking and worrying, verbs of appearance with an ablative, a
+// noun after a capitalised name, "him" as a subject, "'s" genitives before
+// an adjective, "to" infinitives after "right", "possibility" and nouns in
+// -bility, and "to be" phrases after a genitive.
+#include "rules_fi_en/stage02/stage02.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage02.genitives"
+
+namespace parlento::stage02 {
+
+bool RunGenitivePhrases() {
+  Num& TI = TargetIndex;
+
+  // 1: "viiden talon": "five houses" in one slot, a genitive noun.
+  if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) && RULE("1", tagR(-2) == "Nu")) {
+    ApplySourceCapitalisation();
+    Tr(-2) = Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    SetCodeR(0, "01");
+    SetTagR(0, "g1");
+    return kLeave;
+  }
+  // 2: a bare noun after a verb: a noun, a comma after it.
+  if (RULE("2", CodesEndWith("03") && WordClass < 3 && G(0) == 0 && PluralFlag == 0 &&
+                    Right(CasedSourceWord, 1) != "n" && PendingWord == "")) {
+    AppendCode("01");
+    Sr(1) = ", ";
+    return kLeave;
+  }
+  // 3: a prepositional phrase after two nouns: the prepositional noun absorbed.
+  if (Holds(CodesEndWith("0101") && WordClass == 81) && RULE("3", tagR(-4) == "pr")) SetCodeR(-4, "88");
+  // 4: "talonsa takana": the possessed word a noun.
+  if (Holds(CodesEndWith("09") && WordClass == 81) && RULE("4", EndsInOneOf(Sr(-2), " nsa nsä "_cp, 3))) {
+    SetCodeR(-2, "01");
+  }
+  // 5: "when going" after a verb: complete.
+  if (RULE("5", CodesEndWith("03") && WordClass == 8 && BeginsWith(Tr(0), "when ") && Right(Tr(0), 3) == "ing")) {
+    return Finish("88");
+  }
+  // 6: "puhua asiasta": "talk about".
+  if (Holds(PendingWord == "from" && !EndsInOneOf(CasedSourceWord, " lta ltä "_cp, 3) && TI > 2) &&
+      RULE("6", InList(Tr(-2), " concern concerned worry worried talk speak "))) {
+    PendingWord = "about";
+  }
+  // 7: "näyttää hyvältä": the verbs of appearance.
+  if (RULE("7", CodesEndWith("03") && PendingWord == "from" && EndsInOneOf(CasedSourceWord, " lta ltä "_cp, 3))) {
+    TranslateAppearanceVerbs();
+  }
+  // 8: "Helsingin keskustaan": "to the Helsinki centre".
+  if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) &&
+      RULE("8", BeginsWithCapital(Tr(-2)) && TI > 3)) {
+    ApplySourceCapitalisation();
+    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    SetTagR(0, "pr");
+    return kLeave;
+  }
+  // 9: "him" as a subject after a verb: "he".
+  if (Holds(CodesEndWith("0329")) && RULE("9", Tr(-2) == "him")) Tr(-2) = "he";
+  // 10: a verb after an object pronoun: the pronoun absorbed.
+  if (RULE("10", CodesEndWith("0398") && WordClass == 3)) SetCodeR(-2, "88");
+  // 11: a lower-case genitive before a capitalised one: absorbed.
+  if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(CasedSourceWord)) &&
+      RULE("11", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
+    SetCodeR(-2, "88");
+  }
+  // 12: "talon uudessa": "in the house's new".
+  if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass == 5) && RULE("12", tagR(-2) == "g1")) {
+    Tr(-2) = PendingWord + " " + Tr(-2) + "'s " + Tr(0);
+    TI = TI - 2;
+    SetCodeR(0, "05");
+    SetTagR(0, "pr");
+    return kLeave;
+  }
+  // 13: "oikeus tehdä": "right to do"; also after "possibility", "-bility".
+  if (RULE("13", HistoryLacks("78") && TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+    if (Tr(-1) == " " && InList(Tr(-2), " right possibility opportunity ")) {
+      Tr(0) = "to " + Tr(0);
+      return Finish("03");
+    }
+    if (Tr(-1) == " " && Right(Tr(-2), 6) == "bility") {
+      Tr(0) = "to " + Tr(0);
+      return Finish("03");
+    }
+  }
+  // 14: a "to be" phrase after a verb and a genitive: complete.
+  if (Holds(CodesEndWith("0301") && WordClass == 8 && BeginsWith(Tr(0), "to be ")) && RULE("14", tagR(-2) == "g1")) {
+    return Finish("88");
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::stage02

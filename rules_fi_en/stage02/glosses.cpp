@@ -1,0 +1,122 @@
+// Second stage, first block: single glosses put right as the look-up wrote
+// them. Postposition glosses become prepositional phrases (class 81) or
+// take their closing "of", a few glosses change with their source word or
+// the words after it, and a few words are finished at once.
+#include "rules_fi_en/stage02/stage02.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage02.glosses"
+
+namespace parlento::stage02 {
+namespace {
+
+// 3 to 11: postposition glosses are prepositional phrases ("talon
+// edestä" gives "from the front of the house").
+struct PostpositionRow {
+  core::RuleSite site;
+  const char* gloss;
+  const char* source;   // the source word it must be, or nullptr
+  const char* becomes;  // the new gloss, or nullptr to keep it
+};
+PostpositionRow kPostpositionRows[] = {
+    {RULE_ROW("3"), "at the edge", "äärellä"_cp, "at the edge of"},
+    {RULE_ROW("4"), "through", "läpi"_cp, nullptr},
+    {RULE_ROW("5"), "from alongside", nullptr, nullptr},
+    {RULE_ROW("6"), "from the front", nullptr, "from the front of"},
+    {RULE_ROW("7"), "in favour of", nullptr, nullptr},
+    {RULE_ROW("8"), "in connection with", nullptr, nullptr},
+    {RULE_ROW("9"), "by way of", nullptr, nullptr},
+    {RULE_ROW("10"), "on behalf of", nullptr, nullptr},
+    {RULE_ROW("11"), "with", "kanssa", nullptr},
+};
+
+}  // namespace
+
+bool RunGlosses() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // 1: "vasemmalla" glossed "on the left" is complete.
+  if (RULE("1", Tr(0) == "on the left")) return Finish("88");
+  // 2: "asuin- ja" glossed "i lived": "residence", a modifier.
+  if (RULE("2", Tr(0) == "i lived" && Sr(1) == "- ")) {
+    Tr(0) = "residence";
+    G(0) = 1;
+  }
+  // 3 to 11: "talon edestä": "from the front of".
+  for (PostpositionRow& r : kPostpositionRows) {
+    Tri test = Tr(0) == r.gloss;
+    if (r.source) test = test && Sr(0) == r.source;
+    if (core::Fire(r.site, test)) {
+      WordClass = 81;
+      if (r.becomes) Tr(0) = r.becomes;
+    }
+  }
+  // 12: "lisäksi": "in addition to".
+  if (RULE("12", Tr(0) == "in addition")) Tr(0) = "in addition to";
+  // 13: a pending "in its" loses "its": "in".
+  if (RULE("13", Right(PendingWord, 4) == " its")) PendingWord = Replace(PendingWord, " its", "");
+  // 14: "ensi 5": "next 5", the number taken along.
+  if (RULE("14", Tr(0) == "next" && G(0) > 0 && Val(Sr(2)) > 0)) {
+    Tr(0) = "next " + Sr(2);
+    SI = SI + 2;
+    WordClass = 5;
+  }
+  // 15: "kello 5 asti": "until 5".
+  if (RULE("15", Tr(0) == "clock" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
+    Tr(0) = "until " + Sr(2);
+    SI = SI + 4;
+    WordClass = 8;
+  }
+  // 16: "kolme maata": "three country" (the plural comes later).
+  if (RULE("16", Tr(0) == "countries" && Sr(0) == "maata")) Tr(0) = "country";
+  // 17: "lähtivät ... kaduille": "took to the streets".
+  if (RULE("17", Tr(0) == "left" && Sr(4) == "kaduille")) {
+    Tr(0) = "took to the streets";
+    Sr(4) = "";
+  }
+  // 18: "kaupunkimainen" glossed "town maine": "town-like".
+  if (RULE("18", Right(Tr(0), 6) == " maine")) {
+    Tr(0) = Replace(Tr(0), " maine", "-like");
+    WordClass = 5;
+  }
+  // 19: "hallitus lisää": "increase", a plural verb.
+  if (RULE("19", Tr(0) == "more" && CasedSourceWord == "lisää"_cp && TI > 2 && PreviousWordClass < 3)) {
+    Tr(0) = "increase";
+    WordClass = 3;
+    PluralFlag = 1;
+  }
+  // 20: "väestönkannat" glossed "... views": "... population".
+  if (RULE("20", Right(Tr(0), 6) == " views" && Right(CasedSourceWord, 6) == "kannat")) {
+    Tr(0) = Replace(Tr(0), " views", " population");
+    WordClass = 2;
+  }
+  // 21: "kuin iso," with "as" pending: "as big".
+  if (RULE("21", PendingWord == "as" && Sr(1) != " " && WordClass == 5)) {
+    Tr(0) = "as " + Tr(0);
+    return Finish("05");
+  }
+  // 22: "kesken" after a pending word: "in the middle of".
+  if (RULE("22", Tr(0) == "between" && CasedSourceWord == "kesken" && PreviousPendingWord != "")) {
+    Tr(0) = "in the middle of";
+    WordClass = 8;
+  }
+  // 23: "uskoo": "believes", a verb.
+  if (RULE("23", Tr(0) == "believes")) return Finish("03");
+  // 24: "yhtiöt": "companies", a plural subject.
+  if (RULE("24", Tr(0) == "companies")) {
+    PluralFlag = 1;
+    AppendCode("01");
+    PluralSubjectMark = TI;
+    return kLeave;
+  }
+  // 25: "uhkaa": "threatens", a verb.
+  if (RULE("25", Tr(0) == "threatens")) {
+    PluralFlag = 1;
+    return Finish("03");
+  }
+  // 26: "jäisi": "would be left", complete.
+  if (RULE("26", Tr(0) == "would be left")) return Finish("88");
+  return kGoOn;
+}
+
+}  // namespace parlento::stage02

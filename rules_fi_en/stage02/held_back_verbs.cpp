@@ -1,0 +1,278 @@
+// Second stage, the main rule list, rules 49 to 85: participle
+// constructions marked by their tags ("pr", "pp", "va"), a prepositional
+// ready phrase opening the sentence, the verb and word held back by a
+// question or clause, glosses taken for the wrong word class, dates and
+// brackets, purpose clauses in -miseksi, negated "have", perfect and
+// passive forms, quantities, percentages and do-support in questions.
+#include "rules_fi_en/stage02/stage02.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage02.clauses"
+
+namespace parlento::stage02 {
+namespace {
+
+// 52, 53: "talo kasvava puu" with its participle between two nouns:
+// "tree growing house" in the first noun's slot.
+void TurnParticiplePhrase() {
+  ApplySourceCapitalisation();
+  Tr(-4) = Tr(0) + " " + Tr(-2) + " " + Tr(-4);
+}
+
+// 71, 72: "talon palaessa": "when the house", complete.
+bool WhenPhrase(core::RuleSite& site, const char* letters) {
+  if (Holds(CodesEndWith("01") && WordClass == 7 && Contains(CasedSourceWord, letters)) &&
+      core::Fire(site, tagR(-2) == "g1")) {
+    Tr(-2) = "when " + Tr(-2);
+    return Finish("88");
+  }
+  return kGoOn;
+}
+
+// 84, 85: "onko hänellä" in a question: "does he have".
+struct QuestionRow {
+  core::RuleSite site;
+  const char* pairs;
+  const char* auxiliary;
+};
+QuestionRow kQuestionRows[] = {
+    {RULE_ROW("84"), "*i have*you have*we have*they have*", "do "},
+    {RULE_ROW("85"), "*he has*she has*it has*", "does "},
+};
+
+bool RunParticiplesAndHeldBack() {
+  Num& TI = TargetIndex;
+  Num b;
+
+  // 49: "to have " after a prepositional noun: "which ", a participle.
+  if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
+      RULE("49", BeginsWith(Tr(-2), "to have ") && tagR(-4) == "pr")) {
+    Tr(-2) = Replace(Tr(-2), "to have ", "which ");
+    SetCodeR(-2, "03");
+    SetTagR(-2, "pp");
+    G(0) = 0;
+  }
+  // 50: a noun after a prepositional noun and a participle, then a blank.
+  if (Holds(CodesEndWith("0103")) &&
+      RULE("50", TagsFrom(-4, "prpp") && PendingWord == "" && WordClass < 3 && G(0) == 0 && Sr(1) == " ")) {
+    return CapitaliseAndFinish("01");
+  }
+  // 51: a longer participle construction: a participle clause.
+  if (Holds(CodesEndWith("010301")) &&
+      RULE("51", TagsFrom(-6, "prpp  ") && PendingWord == "" && G(0) == 0 && WordClass > 2)) {
+    BuildParticipleClause(WordDoneFlag);
+    if (WordDoneFlag > 0) return kLeave;
+  }
+  // 52: "talo kasvava puu": "tree growing house".
+  if (Holds(CodesEndWith("0105") && PendingWord == "" && G(0) == 0 && WordClass < 3) &&
+      RULE("52", InList(Right(PreviousLookedUpForm, 2), " va vä "_cp) && Right(Tr(-2), 3) == "ing")) {
+    TurnParticiplePhrase();
+    TI = TI - 4;
+    ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
+    MidSet(TargetTags, TI, 4, "    ");
+    return kLeave;
+  }
+  // 53: the same after a prepositional noun: the whole history "88".
+  if (Holds(CodesEndWith("0105") && PendingWord == "" && G(0) == 0 && WordClass < 3) &&
+      RULE("53", TagsFrom(-4, "prva"))) {
+    TurnParticiplePhrase();
+    ClassHistory = "88";
+    MidSet(TargetTags, 1, 4, "    ");
+    TI = TI - 4;
+    Sr(1) = ", ";
+    return kLeave;
+  }
+  // 54: "Kaiken kaikkiaan" glossed "in all ...": a prepositional opener.
+  b = InStr(Tr(0), " ");
+  if (Holds(TI == 1 && b > 0 && WordClass == 9 && Sr(2) != "on") &&
+      RULE("54", Contains(PrepositionList, " " + LCase(Left(Tr(0), b))))) {
+    return FinishTagged("01", "pr");
+  }
+  // 55: "ja" while a verb is held back joins the noun before.
+  if (RULE("55", CodesEndWith("01") && DeferredVerb != "" && InList(CasedSourceWord, " ja tai "))) {
+    Tr(-2) = Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 56: the held-back verb follows the noun before.
+  if (RULE("56", CodesEndWith("01") && DeferredVerb != "" && !InList(Sr(2), " ja tai ") &&
+                     !InList(CasedSourceWord, " ja tai "))) {
+    Tr(-2) = Tr(-2) + " " + DeferredVerb;
+    DeferredVerb = "";
+    DeferredWord = "";
+    if (PendingWord == "from") PendingWord = "";
+  }
+  // 57: "does" with "be ..." held back: "will".
+  if (RULE("57", InList(Tr(0), " do does ") && Sr(1) == " " && BeginsWith(DeferredVerb, "be "))) {
+    Tr(0) = "will";
+    return Finish("88");
+  }
+  // 58: "does" while a word is held back: absorbed.
+  if (RULE("58", InList(Tr(0), " do does ") && DeferredWord != "")) return Finish("88");
+  // 59: the held-back word after a genitive noun follows the noun before.
+  if (Holds(CodesEndWith("01") && DeferredWord != "" && WordClass < 3 && G(0) > 0) && RULE("59", tagR(-2) == "  ")) {
+    Tr(-2) = Tr(-2) + " " + DeferredWord;
+    DeferredVerb = "";
+    DeferredWord = "";
+  }
+  // 60: "Vaikuttaako ...?": "seem like" held back.
+  if (RULE("60", InList(Tr(0), " do does did ") && DeferredVerb == "impact on")) DeferredVerb = "seem like";
+  return kGoOn;
+}
+
+bool RunRepairsAndDates() {
+  Num& TI = TargetIndex;
+
+  // 61: a genitive "to be" phrase: a ready phrase.
+  if (RULE("61", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n")) WordClass = 8;
+  // 62: "luo" after a verbal noun: "create".
+  if (Holds(Sr(0) == "luo" && Tr(0) == "place" && TI > 2) && RULE("62", Right(Sr(-2), 5) == "minen")) {
+    Tr(0) = "create";
+    WordClass = 3;
+    PluralFlag = 1;
+  }
+  // 63: "osti talon.": "bought the house".
+  if (RULE("63", CodesEndWith("03") && Sr(1) != " " && PendingWord == "" && WordClass < 3)) {
+    if (G(0) > 0) SetTagR(0, "g1");
+    ApplySourceCapitalisation();
+    Tr(0) = "the " + Tr(0);
+    return Finish("01");
+  }
+  // 64: "seuraa" after punctuation: "follow".
+  if (Holds(Tr(0) == "company" && CasedSourceWord == "seuraa" && TI > 2) && RULE("64", Tr(-1) != " ")) {
+    Tr(0) = "follow";
+    WordClass = 3;
+    PluralFlag = 1;
+  }
+  // 65: "rakentamiseksi" as a ready phrase: complete.
+  if (RULE("65", Right(CasedSourceWord, 7) == "miseksi" && WordClass == 8)) return Finish("88");
+  // 66: "5 toukokuuta": "5 may" in one slot.
+  if (CodesEndWith("05").is_true() && Holds(InList(Tr(0), LowerCalendarWords())) && RULE("66", Val(Sr(-2)) > 0)) {
+    ApplySourceCapitalisation();
+    Tr(-2) = Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    DropCodes();
+  }
+  // 67: "is getting" before a base-form verb: "can".
+  if (Holds(CasedSourceWord == LookedUpForm && TI > 2 && WordClass == 3) && RULE("67", Tr(-2) == "is getting")) {
+    Tr(-2) = "can";
+  }
+  // 68: a comparative in -mpi after a noun: the noun is absorbed.
+  if (RULE("68", CodesEndWith("01") && WordClass == 5 && InList(Right(CasedSourceWord, 3), " mpi "))) {
+    SetCodeR(-2, "88");
+  }
+  // 69: "talo (koti)": "house (home)".
+  if (Holds(CodesEndWith("01") && PendingWord == "" && G(0) == 0 && Trim(Sr(1)) == ")" && WordClass < 3) &&
+      RULE("69", Trim(Sr(-1)) == "(")) {
+    Tr(-2) = Tr(-2) + " (" + Tr(0) + ")";
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 70: "talon rakentamiseksi": "for building the house".
+  if (Holds(CodesEndWith("01") && PendingWord == "for" && Right(CasedSourceWord, 7) == "miseksi" && WordClass < 3) &&
+      RULE("70", tagR(-2) == "g1")) {
+    Tr(-2) = "for " + Tr(0) + " the " + Tr(-2);
+    TI = TI - 2;
+    SetCodeR(0, "88");
+    return kLeave;
+  }
+  // 71, 72: "talon palaessa": "when the house".
+  if (WhenPhrase(PARLENTO_SITE("71"), "aes")) return kLeave;
+  if (WhenPhrase(PARLENTO_SITE("72"), "äes"_cp)) return kLeave;
+  return kGoOn;
+}
+
+bool RunPerfectsAndQuestions() {
+  Num& TI = TargetIndex;
+  Text phrase;
+
+  NegationPosition = FirstCodePosition("78");
+  // 73: "ei ... have": "not have", the negation's slot emptied.
+  if (RULE("73", NegationPosition > 0 && Right(Tr(0), 5) == " have")) {
+    Tr(0) = Replace(Tr(0), " have", " not have");
+    SetCode(NegationPosition, "88");
+    T(NegationPosition) = "";
+  }
+  // 74: "I have" then a base-form verb: "I have done".
+  if (Holds(CasedSourceWord == LookedUpForm && TI > 2 && WordClass == 3) && RULE("74", Right(Tr(-2), 5) == " have")) {
+    Tense = 2;
+    MakePastForm();
+    return Finish("03");
+  }
+  // 75: "ei hoideta": "will not be handled".
+  if (Is(WordClass, 3) && RULE("75", NegationPosition > 0 && WordClass == 3 && Tense == 2 &&
+                                         InList(Right(CasedSourceWord, 4), " teta tetä deta detä "_cp))) {
+    T(NegationPosition) = "will not be";
+    SetCode(NegationPosition, "88");
+    MakePastForm();
+    return Finish("03");
+  }
+  // 76: "on rakennettu": "has been built"; "ei ole" gives "not been".
+  if (Is(WordClass, 3) && RULE("76", CodesEndWith("95") && InList(Right(CasedSourceWord, 3), " ttu tty ") &&
+                                         !BeginsWith(Tr(0), "be ") && NegationPosition == 0 && WordClass == 3 &&
+                                         Tense == 3)) {
+    if (Tr(-2) == "is" || Tr(-2) == "has") {
+      phrase = "has been";
+    } else {
+      phrase = "have been";
+    }
+    if (PreviousLookedUpForm == "ei ole") phrase = Replace(phrase, " been", " not been");
+    MakePastForm();
+    Tr(-2) = phrase;
+    return FinishTagged("03", "pp");
+  }
+  // 77: "kilo omenoita": "kilo of apples".
+  if (RULE("77", PendingWord == "" && TI > 2 && WordClass < 3)) AddQuantityOf();
+  // 78: "talon rakennettua": "when the house" and the participle.
+  if (RULE("78", PendingWord == "when" && WordClass == 3 && Tense == 3)) {
+    MakePastForm();
+    WordClass = 5;
+    Tense = 0;
+    if (CodesEndWith("01")) {
+      Tr(-2) = "when the " + Tr(-2);
+      return Finish("88");
+    }
+  }
+  // 79: "have ..." with a perfect: the participle, tagged "pp".
+  if (RULE("79", PendingWord == "" && BeginsWith(Tr(0), "have ") && WordClass == 3 && Tense > 1)) {
+    MakePastForm();
+    return FinishTagged("03", "pp");
+  }
+  // 80: "asuin- ja työpaikoilla": the first part a genitive.
+  if (Holds(CodesEndWith("01") && SourceIndex > 4 && WordClass == 9 && Contains(Tr(0), " ")) &&
+      RULE("80", Right(Tr(-2), 4) == " and" && Sr(-3) == "- " && tagR(-2) == "  ")) {
+    SetTagR(-2, "g1");
+  }
+  // 81: "... and" before a genitive: absorbed.
+  if (Holds(CodesEndWith("01") && SourceIndex > 4 && WordClass < 3 && G(0) > 0) &&
+      RULE("81", Right(Tr(-2), 4) == " and" && tagR(-2) != "g1")) {
+    SetCodeR(-2, "88");
+  }
+  // 82: "is closed" before a noun: "is down to".
+  if (Holds(G(0) == 0 && PendingWord == "" && TI > 2 && WordClass < 3) && RULE("82", Tr(-2) == "is closed")) {
+    Tr(-2) = "is down to";
+  }
+  // 83: "5 per cent" then "väestöstä": "5 per cent of the population".
+  if (Holds(PendingWord == "from" && TI > 2 && WordClass < 3) && RULE("83", Right(Tr(-2), 8) == "per cent")) {
+    ApplySourceCapitalisation();
+    Tr(-2) = Tr(-2) + " of the " + Tr(0);
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 84, 85: "Onko heillä ...?" glossed "they have": "do they have".
+  for (QuestionRow& r : kQuestionRows) {
+    if (core::Fire(r.site, InStarList(Tr(0), r.pairs) && S(SourceTokenCount) == "?")) {
+      Tr(0) = r.auxiliary + Tr(0);
+    }
+  }
+  return kGoOn;
+}
+
+}  // namespace
+
+bool RunHeldBackVerbs() {
+  if (RunParticiplesAndHeldBack()) return kLeave;
+  if (RunRepairsAndDates()) return kLeave;
+  return RunPerfectsAndQuestions();
+}
+
+}  // namespace parlento::stage02

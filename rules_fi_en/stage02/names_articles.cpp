@@ -1,0 +1,138 @@
+// Second stage: capitalised names of several words, the first word of a
+// sentence, a few glosses and pending words put right, the article of a
+// noun after a verb, numbers merged with their noun, and the genitive
+// merges that join a noun with the genitive before it ("Matti's house",
+// "the roof of the house").
+#include "rules_fi_en/stage02/stage02.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage02.names"
+
+namespace parlento::stage02 {
+
+bool RunNamesAndArticles() {
+  Num& TI = TargetIndex;
+  Text article;
+
+  // 1: a genitive after an untagged word before a noun: both tags cleared.
+  if (Holds(CodesEndWith("0501") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
+      RULE("1", TagsFrom(-4, "  g1"))) {
+    MidSet(TargetTags, TI - 4, 4, "    ");
+  }
+  // 2: "Pekka Virtanen" kept as typed: one name phrase.
+  if (Holds(LCase(Tr(0)) == LCase(CasedSourceWord) && BeginsWithCapital(CasedSourceWord) && Sr(1) == " ") &&
+      RULE("2", BeginsWithCapital(Sr(2)))) {
+    ApplySourceCapitalisation();
+    AssembleProperNamePhrase();
+    if (TI == 1) SentenceStartsWithName = 1;
+  }
+  // 3: "reilusti yli" as a modifier: a numeral in the genitive.
+  if (RULE("3", Tr(0) == "well over" && SavedWordClass == 4)) {
+    WordClass = 5;
+    G(0) = 1;
+  }
+  // 4: "... his" for a female subject: "... her".
+  if (RULE("4", Right(Tr(0), 4) == " his" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his", " her");
+  // 5: "talon ulkopuolella": "on the outside of".
+  if (RULE("5", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolella")) {
+    Tr(0) = "on the outside of";
+    WordClass = 81;
+  }
+  // 6: "talon ulkopuolelle": "to the outside of".
+  if (RULE("6", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolelle")) {
+    Tr(0) = "to the outside of";
+    WordClass = 81;
+  }
+  // 7: "teki" glossed "made": the verb "make" in the past.
+  if (RULE("7", Tr(0) == "made")) {
+    Tr(0) = "make";
+    WordClass = 3;
+    Tense = 1;
+  }
+  // 8: a pending "you" before a noun is dropped.
+  if (RULE("8", PendingWord == "you" && WordClass < 3)) PendingWord = "";
+  // 9: a pending "in his" loses "his".
+  if (RULE("9", Right(PendingWord, 4) == " his")) PendingWord = Replace(PendingWord, " his", "");
+  // 10: "when" pending on a verb after a verb is dropped.
+  if (RULE("10", CodesEndWith("03") && PendingWord == "when" && WordClass == 3)) PendingWord = "";
+  // 11: "5" as a modifier before a noun: "5 houses" in one slot.
+  if (Holds(CodesEndWith("05") && SavedWordClass == 4) && RULE("11", Val(Tr(-2)) > 0)) {
+    MergeIntoPrevious();
+    SetCodeR(0, "01");
+    SetTagR(0, "g1");
+    return kLeave;
+  }
+  // 12: "to have done" opening the sentence: "done", a modifier.
+  if (RULE("12", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+    Tr(0) = Replace(Tr(0), "to have ", "");
+    WordClass = 5;
+    G(0) = 1;
+  }
+  // 13: "Talo on iso": the noun opening the sentence.
+  if (RULE("13", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0)) return CapitaliseAndFinish("01");
+  // 14: "ostaa talo": "buy a house".
+  if (RULE("14", !CodesEndWith("0103") && CodesEndWith("03") && PreviousTense != 2 && PluralFlag == 0 &&
+                     WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+    ChooseArticleForSlot(TargetIndex, article);
+    ApplySourceCapitalisation();
+    Tr(0) = article + " " + Tr(0);
+    return Finish("01");
+  }
+  // 15: "talon rakennettu": "the house built" in one slot, a modifier.
+  if (Holds(CodesEndWith("8801") && WordClass == 3 && Tense == 3 && G(0) > 0) && RULE("15", tagR(-2) == "g1")) {
+    MakePastForm();
+    Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
+    TI = TI - 2;
+    SetCodeR(0, "05");
+    return kLeave;
+  }
+  // 16: a plural noun after a plural subject joins the untagged noun before.
+  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && PluralFlag > 0 &&
+            PluralSubject > 0) &&
+      RULE("16", tagR(-2) == "  ")) {
+    ApplySourceCapitalisation();
+    Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 17: a genitive after a prepositional noun: a noun tagged "g1".
+  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("17", tagR(-2) == "pr")) {
+    ApplySourceCapitalisation();
+    SetTagR(0, "g1");
+    return Finish("01");
+  }
+  // 18: a genitive after an absorbed word and a genitive: one slot.
+  if (Holds(CodesEndWith("8801") && WordClass < 3 && G(0) > 0) && RULE("18", tagR(-2) == "g1")) {
+    ApplySourceCapitalisation();
+    Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 19: two genitives after a verb: the first is absorbed.
+  if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0) && RULE("19", tagR(-2) == "g1")) SetCodeR(-2, "88");
+  // 20: "on saanut": "has got", "have got" for a plural subject.
+  if (RULE("20", HistoryLacks("78") && Tr(0) == "has got")) {
+    if (PluralSubject > 0) Tr(0) = "have got";
+    SetTagR(0, "pp");
+    return Finish("03");
+  }
+  // 21: "Matin talo" opening the sentence: "Matti's house".
+  if (Holds(ClassHistory == "01" && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("21", tagR(-2) == "g1")) {
+    ApplySourceCapitalisation();
+    Tr(-2) = Tr(-2) + "'s " + Tr(0);
+    TI = TI - 2;
+    SetTagR(0, "  ");
+    return kLeave;
+  }
+  // 22: "näki talon katon": "the roof of the house".
+  if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("22", tagR(-2) == "g1")) {
+    ApplySourceCapitalisation();
+    Tr(-2) = "the " + Tr(0) + " of " + Tr(-2);
+    SetCodeR(-2, "88");
+    TI = TI - 2;
+    SetTagR(0, "  ");
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::stage02

@@ -1,0 +1,100 @@
+// Second stage: a verb in a sentence that holds a negation word earlier
+// ("does not", "do not", "has not been"), the simple past of a verb
+// without negation, "can no longer", pronouns that agree with a female
+// subject, word-class repairs, the capital of a name inside a sentence,
+// "until the year", and auxiliaries absorbed by a prepositional phrase.
+#include "rules_fi_en/stage02/stage02.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage02.negation"
+
+namespace parlento::stage02 {
+
+bool RunNegation() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  Text auxiliary;
+
+  NegationPosition = FirstCodePosition("78");
+  // 1: "ei enää voi" glossed "can no longer": complete.
+  if (RULE("1", NegationPosition == 0 && Tr(0) == "can no longer")) return Finish("88");
+  // 2: a present verb after an absorbed word and a prepositional noun.
+  if (Holds(CodesEndWith("88") && NegationPosition == 0 && WordClass == 3 && Tense == 0 && PendingWord == "") &&
+      RULE("2", tagR(-2) == "pr" && PreviousWordClass < 3)) {
+    SetCodeR(-2, "01");
+    SetTagR(-2, "  ");
+  }
+  // 3: "hän ei asu": "does not  live", the negation's slot emptied.
+  if (RULE("3", NegationPosition > 0 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+    if (PluralSubject > 0) {
+      auxiliary = "do not ";
+    } else {
+      auxiliary = "does not ";
+    }
+    Tr(0) = auxiliary + " " + Tr(0);
+    T(NegationPosition) = "";
+    SetCode(NegationPosition, "88");
+    return Finish("03");
+  }
+  NegationPosition = FirstCodePosition("78");
+  // 4: "asui": "lived", a simple past tagged "pt".
+  if (RULE("4", NegationPosition == 0 && WordClass == 3 && Tense == 1 && PendingWord == "")) {
+    MakePastForm();
+    return FinishTagged("03", "pt");
+  }
+  // 5: "ei ole ollut" glossed "been": "has not been".
+  if (RULE("5", NegationPosition > 0 && Tr(0) == "been")) {
+    Tr(0) = "has not been";
+    T(NegationPosition) = "";
+    SetCode(NegationPosition, "88");
+  }
+  // 6: " his " inside a phrase: " the ".
+  STEP("6");
+  Tr(0) = Replace(Tr(0), " his ", " the ");
+  // 7: "lukiessa" with "as" pending: "while reading".
+  if (RULE("7", PendingWord == "as" && Right(Tr(0), 3) == "ing" && EndsInOneOf(CasedSourceWord, " na nä "_cp, 2))) {
+    PendingWord = "while";
+    WordClass = 3;
+  }
+  // 8: "EU" typed in capitals: no pending "you".
+  if (RULE("8", CasedSourceWord == UCase(CasedSourceWord) && PendingWord == "you")) PendingWord = "";
+  // 9: a complete word ending in a digit: a numeral.
+  if (RULE("9", PendingWord == "" && EndsInDigitStrictly(Tr(0)) && WordClass == 9)) WordClass = 5;
+  // 10: a genitive plural: a plural noun in the genitive.
+  if (RULE("10", WordClass == 7)) {
+    WordClass = 1;
+    G(0) = 1;
+    PluralFlag = 1;
+  }
+  // 11: the class as it now stands is the word's saved class.
+  STEP("11");
+  SavedWordClass = WordClass;
+  // 12: "... him" for a female subject: "... her".
+  if (RULE("12", Right(Tr(0), 4) == " him" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
+  // 13: "Nokia" inside a sentence keeps its capital.
+  if (RULE("13", BeginsWithCapital(CasedSourceWord) && TI > 2)) CapitaliseSlotAt(TI, 1);
+  // 14: "vuosiin 1990 asti": "until the year 1990".
+  if (RULE("14", Tr(0) == "for years" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
+    Tr(0) = "until the year " + Sr(2);
+    SI = SI + 4;
+    return Finish("88");
+  }
+  // 15: an untagged noun before a prepositional noun: absorbed.
+  if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) && RULE("15", tagR(-2) == "  ")) {
+    SetCodeR(-2, "88");
+  }
+  // 16: a base-form verb after a comma: a verb.
+  if (Holds(LookedUpForm == CasedSourceWord && WordClass == 3 && TI > 2) && RULE("16", Tr(-1) == ", ")) {
+    return Finish("03");
+  }
+  // 17: "Osaan" glossed "to part" opening the sentence: "to some of".
+  if (RULE("17", Tr(0) == "to part" && TI == 1)) {
+    Tr(0) = "to some of";
+    WordClass = 5;
+  }
+  // 18: a prepositional phrase absorbs the first auxiliary.
+  AuxiliaryPosition = FirstCodePosition("95");
+  if (RULE("18", WordClass == 81 && AuxiliaryPosition > 0)) SetCode(AuxiliaryPosition, "88");
+  return kGoOn;
+}
+
+}  // namespace parlento::stage02

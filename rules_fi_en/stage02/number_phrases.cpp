@@ -1,0 +1,127 @@
+// Second stage: a preposition, a number and a noun joined, a Finnish
+// participle phrase put in English order, nouns after "to be" given "the",
+// a plural verb moved out of an even slot, a possessive that repeats the
+// subject made "the", percentages, genitive nouns finished, and a genitive
+// object with a verbal noun in -minen made a gerund phrase.
+#include "rules_fi_en/stage02/stage02.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage02.numbers"
+
+namespace parlento::stage02 {
+
+bool RunNumberPhrases() {
+  Num& TI = TargetIndex;
+  Text article;
+
+  // 1: "5 talossa": "in 5 houses" in one slot.
+  if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass < 3) &&
+      RULE("1", tagR(-2) == "Nu" && Tr(-1) == " ")) {
+    ApplySourceCapitalisation();
+    Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    SetCodeR(0, "88");
+    SetTagR(0, "  ");
+    return kLeave;
+  }
+  // 2: "talo kasvava iso puu": "big tree growing house".
+  if (Holds(CodesEndWith("010505") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
+      RULE("2", TagsFrom(-4, "va  "))) {
+    ApplySourceCapitalisation();
+    Tr(-6) = Tr(-2) + " " + Tr(0) + " " + Tr(-4) + " " + Tr(-6);
+    TI = TI - 6;
+    ClassHistory = Left(ClassHistory, Len(ClassHistory) - 6) + "88";
+    return kLeave;
+  }
+  // 3: an adjective after a participle in -va: a modifier.
+  if (Holds(CodesEndWith("0105") && PendingWord == "" && WordClass == 5 && G(0) == 0) &&
+      RULE("3", tagR(-2) == "va")) {
+    return Finish("05");
+  }
+  // 4: a prepositional phrase after a genitive: the genitive is a noun.
+  if (Holds(CodesEndWith("88") && WordClass == 81) && RULE("4", tagR(-2) == "g1")) SetCodeR(-2, "01");
+  // 5: "on isompi": "is bigger", "is" absorbed.
+  if (Holds(CodesEndWith("95") && Right(CasedSourceWord, 3) == "mpi" && WordClass == 5) &&
+      RULE("5", Tr(-2) == "is")) {
+    SetCodeR(-2, "88");
+    return Finish("05");
+  }
+  // 6: a genitive "to be" phrase after a genitive: complete.
+  if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n") &&
+      RULE("6", tagR(-2) == "g1")) {
+    return Finish("88");
+  }
+  // 7: "olla Matin talo": "the house" after the genitive "to be" phrase.
+  if (Holds(TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
+      RULE("7", BeginsWith(Tr(-2), "to be ") && Right(Sr(-2), 1) == "n")) {
+    ApplySourceCapitalisation();
+    AppendCode("01");
+    Tr(0) = "the " + Tr(0);
+    return kLeave;
+  }
+  // 8: a noun after "to be ...": a noun.
+  if (Holds(CodesEndWith("01") && G(0) == 0 && PendingWord == "" && WordClass < 3) &&
+      RULE("8", BeginsWith(Tr(-2), "to be "))) {
+    return CapitaliseAndFinish("01");
+  }
+  // 9: "menevät" written at an even slot moves to the odd slot after it.
+  if (RULE("9", InList(Right(CasedSourceWord, 3), " vat vät "_cp) && !IsOdd(TI))) {
+    TI = TI + 1;
+    Tr(0) = Tr(-1);
+    Tr(-1) = " ";
+  }
+  // 10: "Matti erosi": "resigned", not "separated".
+  if (Holds(TI > 2 && Tr(0) == "separated") && RULE("10", BeginsWithCapital(Sr(-2)))) Tr(0) = "resigned";
+  // 11: "hän myi talonsa": "the house", not "his house".
+  if (RULE("11", !CodesEndWith("98") && PendingWord == SubjectPossessive && WordClass < 3)) {
+    ApplySourceCapitalisation();
+    AppendCode("01");
+    Tr(0) = "the " + Tr(0);
+    return kLeave;
+  }
+  // 12: "5 prosentista": "from 5 percent".
+  if (Holds(CodesEndWith("05") && Tr(0) == "per cent" && PendingWord == "from") && RULE("12", tagR(-2) == "Nu")) {
+    Tr(-2) = "from " + Tr(-2) + " percent";
+    TI = TI - 2;
+    SetCodeR(0, "88");
+    return kLeave;
+  }
+  // 13: a plural noun after a modifier: " a " inside it becomes " the ".
+  if (RULE("13", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0)) Tr(-2) = Replace(Tr(-2), " a ", " the ");
+  // 14: a complete word after a verb: the verb is absorbed.
+  if (RULE("14", CodesEndWith("03") && WordClass == 9)) SetCodeR(-2, "88");
+  // 15: "näki talon": a genitive noun, tagged "g1".
+  if (Holds(!CodesEndWith("05") && TI > 2 && WordClass < 3 && G(0) > 0) && RULE("15", tagR(-2) != "g1")) {
+    ApplySourceCapitalisation();
+    AppendCode("01");
+    SetTagR(0, "g1");
+    return kLeave;
+  }
+  // 16: "talon rakentaminen": "building a house".
+  if (Holds(!InList(CasedSourceWord, " ihminen ihmisen ") && CodesEndWith("01") && PendingWord == "" &&
+            InList(Right(Sr(0), 5), " minen mista mistä "_cp) && WordClass < 3) &&
+      RULE("16", tagR(-2) == "g1")) {
+    if (CharIn(Left(Tr(-2), 1), "aeiou")) {
+      article = " an ";
+    } else {
+      article = " a ";
+    }
+    Tr(-2) = Tr(0) + article + Tr(-2);
+    TI = TI - 2;
+    if (!InList(Sr(2), PostpositionList)) {
+      SetTagR(0, "  ");
+      SetCodeR(0, "88");
+    }
+    return kLeave;
+  }
+  // 17: "isossa talossa": the same preposition twice, one phrase.
+  if (RULE("17", CodesEndWith("05") && PreviousPendingWord != "" && PendingWord == PreviousPendingWord &&
+                     WordClass < 3)) {
+    ApplySourceCapitalisation();
+    MergeIntoPrevious();
+    SetCodeR(0, "01");
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::stage02

@@ -1,0 +1,55 @@
+// English sentences through the engine on the real data of the build: the
+// word transfer finds every inflected English word through its lemma, so no
+// "bought", "playing" or "went" is left in the Finnish output. The later
+// rule stages shape the Finnish words, so each row checks the stem of the
+// Finnish word that the transfer chose, not the whole sentence.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cp1252.h"
+#include "engine/translate_api.h"
+
+namespace parlento {
+namespace {
+
+struct Row {
+  const char* shows;
+  const char* source;     // UTF-8
+  const char* english;    // the English form that must not be left
+  const char* finnish;    // the stem of the Finnish word chosen (UTF-8)
+};
+
+std::string TranslateToFinnish(const char* utf8) {
+  return cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kEnglishToFinnish).text);
+}
+
+class WordTransfer : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
+  }
+};
+
+const Row kRows[] = {
+    {"an irregular past through its base form", "I bought a new phone.", "bought", "ost"},
+    {"an irregular past after a pronoun", "He went home.", "went", "men"},
+    {"an -ing verb after were", "The children were playing in the garden.", "playing", "pela"},
+    {"a third person -s after a noun", "The teacher speaks slowly.", "speaks", "puhu"},
+    {"a regular past in -ed", "I wrote a letter and walked home.", "walked", "käve"},
+    {"a plural noun", "She bought three apples.", "apples", "omen"},
+    {"saw as the past of see", "I saw two houses.", "saw", "näh"},
+    {"a comparative", "My brother is older than me.", "older", "vanhempi"},
+};
+
+TEST_F(WordTransfer, InflectedEnglishWordsAreTranslatedThroughTheirLemmas) {
+  for (const Row& row : kRows) {
+    std::string out = TranslateToFinnish(row.source);
+    std::string padded = " " + out + " ";
+    EXPECT_EQ(padded.find(std::string(" ") + row.english + " "), std::string::npos) << row.shows << ": " << out;
+    EXPECT_NE(out.find(row.finnish), std::string::npos) << row.shows << ": " << out;
+  }
+}
+
+}  // namespace
+}  // namespace parlento
