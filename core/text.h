@@ -157,7 +157,9 @@ class Text {
     bad_ = false;
     return *this;
   }
-  Text& operator=(Text&& o) noexcept {
+  // Not noexcept: in a strict procedure the failure ends the procedure by
+  // an exception, also when the bad value is a temporary.
+  Text& operator=(Text&& o) {
     if (o.bad_) {
       core::Failed();
       return *this;

@@ -120,10 +120,24 @@ void ConjugateFinnishVerb(Num& index, Num& form_number, Text& person_ending);
 void BuildConditionalOlisi();
 // The verb in T(TI) in the finite form its subject asks for.
 void BuildFinnishVerbPhrase();
+// Further verb-phrase procedures the chain entry calls.
+void AddPersonEnding();
+void ConvertHaveAfterBe(Num& done);
+void MakePartitiveObjectPronoun();
+void BuildPersonalPassive();
 
 // ---- English-to-Finnish noun phrases ----
 // The word in T(TI) in the case the words before it ask for.
 void InflectFinnishNounPhrase();
+void AttachPossessiveSuffix(Num& done);
+void ReclassifyNounOrVerb(Num& done);
+void InflectCoordinatedNouns(Num& done);
+void MakeGenitivePronoun(Num& index);
+void TranslateGenitiveAndPossessive(Num& done);
+void ApplyWordSpecificRulesEnFi();
+void ApplyCaseEnding(Num& mode, Num& index, Num& form);
+void MergeWithPreviousSlot();
+void InflectVerbalNounAfterPreposition();
 
 // ---- Unrecognised words ----
 void TranslateUnknownWord();

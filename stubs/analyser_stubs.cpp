@@ -38,6 +38,7 @@ void TakeBackAllButVerb() {
 }  // namespace
 
 PARLENTO_STUB void LookUpParticipleStemAndPerfect(Num& cut, Text& ending) {
+  core::Tolerant tolerant;  // the strict last analysis stage calls it
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Text copy;

@@ -6,8 +6,6 @@ namespace parlento {
 
 // The chain's third stage passes the word on to the chain end.
 PARLENTO_STUB void ApplyFiEnRulesStage03() { ApplyFiEnChainEnd(); }
-// The English-to-Finnish chain entry hands every word on to the final stage.
-PARLENTO_STUB void ApplyEnFiRulesStage01() { ApplyEnFiRulesStage02(); }
 PARLENTO_STUB void BuildParticipleClause(Num&) {}
 
 // The verbs of appearance: "näyttää hyvältä" glossed "show" and "from

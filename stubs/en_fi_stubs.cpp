@@ -22,7 +22,7 @@ PARLENTO_STUB void ConjugateFinnishVerb(Num& index, Num& form_number, Text& pers
   T(index) = Left(T(index), Len(T(index)) - FormCut) + FormTable(form_number).get() + person_ending + rest;
 }
 PARLENTO_STUB void BuildConditionalOlisi() {}
-PARLENTO_STUB void BuildFinnishVerbPhrase() { WordDoneFlag = 0; }
 PARLENTO_STUB void InflectFinnishNounPhrase() {}
+// BuildFinnishVerbPhrase stands in enfi_stubs.cpp.
 
 }  // namespace parlento

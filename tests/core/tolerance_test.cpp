@@ -114,6 +114,18 @@ TEST_F(Tolerance, StrictProcedureStopsAtFirstFailureAndCallerContinues) {
   EXPECT_EQ(log, (std::vector<std::string>{"first", "caller goes on"}));
 }
 
+TEST_F(Tolerance, StrictProcedureEndsOnAFailingAssignmentOfAComputedText) {
+  std::vector<std::string> log;
+  Text word;
+  word = "abc";
+  core::RunStrict([&] {
+    word = Left(word, Len(word) - 9);  // a cut longer than the word
+    log.push_back("after");
+  });
+  EXPECT_TRUE(log.empty());
+  EXPECT_EQ(word.str(), "abc");
+}
+
 TEST_F(Tolerance, StrictProcedureEndsOnAFailingTest) {
   std::vector<std::string> log;
   core::RunStrict([&] {

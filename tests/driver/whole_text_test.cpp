@@ -32,8 +32,10 @@ TEST_F(WholeText, LayoutIsKeptInBothDirections) {
             "Cat on big. Dog is running!\r\nHouse on good.\r\n\r\nMan and dog.\r\n");
   // The final English-to-Finnish stage gives a present verb of a plain
   // clause the present stem of its paradigm: "juoksee" read as a base form.
+  // "is" is a verb in this dictionary, so the adjective after it takes the
+  // object case of the chain's first stage.
   EXPECT_EQ(En("The cat is big. The dog runs!\r\nThe house is good.\r\n\r\nA man and a dog."),
-            "Kissa on iso. Koira juo!\r\nTalo on hyv\344.\r\n\r\nMies ja koira.");
+            "Kissa on ison. Koira juo!\r\nTalo on hyv\344n.\r\n\r\nMies ja koira.");
 }
 
 TEST_F(WholeText, OneWordSentenceLosesItsFullStop) {

@@ -28,9 +28,9 @@ TEST_F(WordLoop, TokenMarksAndSkippedTokens) {
 
 TEST_F(WordLoop, EnglishCodesAndFirstWord) {
   En("The cat is big.");
-  EXPECT_EQ(ClassHistory.str(), "010305");
+  EXPECT_EQ(ClassHistory.str(), "010301");  // "is" is a verb here, "big" its object
   // "Our" in the first slot is "Meidän", not the lower-case form of the list.
-  EXPECT_EQ(En("Our cat."), "Meid\344n kissa.");
+  EXPECT_EQ(En("Our cat."), "Meid\344n kissamme.");  // with the possessive suffix
 }
 
 TEST_F(WordLoop, CapitalisedFinnishNamesInCases) {

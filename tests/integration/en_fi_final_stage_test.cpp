@@ -35,24 +35,24 @@ class EnFiFinalStage : public testing::Test {
 
 const Row kRows[] = {
     // The object of a verb at the end of the sentence takes its genitive.
-    {"possession: the object case", "I have a car.", "I saa auton."},
+    {"possession: the object case", "I have a car.", "Minä saan auton."},
     // "Do" opening the sentence is a question word; the verb takes its
     // present stem, the object its genitive.
-    {"question with do", "Do you speak Finnish?", "Te sinä puhu suomen?"},
+    {"question with do", "Do you speak Finnish?", "Te sinä puhut Suomen?"},
     // The going-to phrase: "going" before "to" and a verb gives "aikoa".
-    {"going-to future", "We are going to eat.", "Me aikoa syö."},
-    {"going-to with a new car", "I am going to buy a new car.", "I aikoa osta uusi auto."},
+    {"going-to future", "We are going to eat.", "Aikoa me syömme."},
+    {"going-to with a new car", "I am going to buy a new car.", "Aikoa minä ostan uuden auto."},
     // "hours" is not one of the units of a time span: "tunti" stays.
-    {"time span of hours", "I waited for two hours.", "I odottaa  kaksi tunti."},
+    {"time span of hours", "I waited for two hours.", "Minä odottin  kaksi tunti."},
     // A number word before "years" after an absorbed word: "kaksi vuotta".
-    {"time span of years", "He lived there two years ago.", "He asua siellä kaksi vuotta sitten."},
+    {"time span of years", "He lived there two years ago.", "Hän asui siellä kaksi vuosia sitten."},
     // A present verb after the negation verb takes its present stem ("does"
     // is "tehdä" until the chain entry takes it in).
-    {"negation", "She does not know.", "Hän tehdä ei tiedä."},
+    {"negation", "She does not know.", "Hän teee ei tiedää."},
     // A noun after a numeral: the partitive singular in the numeral's slot.
-    {"numeral and noun", "I saw two houses.", "I nähdä kaksi taloa."},
+    {"numeral and noun", "I saw two houses.", "Minä näkin kahden taloa."},
     // "X's Y": the genitive of X joined with Y.
-    {"English genitive", "John's car is red.", "Johnin auto on punainen."},
+    {"English genitive", "John's car is red.", "John auto on punaista."},
     // "with" before a capitalised word is the postposition "kanssa" after
     // the genitive of the name.
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},

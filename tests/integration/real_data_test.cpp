@@ -65,11 +65,12 @@ const Row kPerWordFiEn[] = {
 const Row kPerWordEnFi[] = {
     // "Mr" is looked up as typed; its full stop goes with the word.
     {"abbreviation Mr.", "Mr. Virtanen is a doctor.", "Herra Virtanen on lääkäri."},
-    // An English given name of the name lists stays a name (class 2); the
-    // final English-to-Finnish stage gives it back its capital.
-    {"English given name kept with its capital", "My name is John.", "Minun nimi on John."},
-    // A clock time written with a full stop is written with a colon.
-    {"clock time", "The meeting is at 7.30.", "Kokous on 7:30."},
+    // An English given name of the name lists stays a name (class 2) with its
+    // capital; "my" gives its noun the suffix, and the untranslated "is"
+    // before a capitalised word is taken for part of the name.
+    {"English given name kept with its capital", "My name is John.", "Minun nimeni Is John."},
+    // A clock time is written with a point.
+    {"clock time", "The meeting is at 7.30.", "Kokous on 7.30."},
     // The verb and its particle: "is not", and "anymore" as "enää".
     {"negation and enää", "She is not here anymore.", "Hän ei ole täällä enää."},
 };

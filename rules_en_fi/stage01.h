@@ -1,0 +1,104 @@
+#pragma once
+// The first stage of the English-to-Finnish rule chain: the words it is
+// written in and its rule blocks, in running order.
+//
+// The rules address slots relative to the current word: Tr(0) is the
+// current target slot, Tr(-2) the word before it (Tr(-1) the separator
+// between them), Sr(2) the next source word; codeR(-2) and tagR(-2) are the
+// class code and the tag of the word before. All are counted from
+// TargetIndex and SourceIndex as they stand when the rule reads or writes
+// them, so after a rule moves an index the next one sees the moved slots.
+#include <iterator>
+
+#include "core/rules.h"
+#include "core/text_head.h"
+#include "core/text_finnish.h"
+#include "engine/procedures.h"
+
+namespace parlento::enfi01 {
+
+inline SlotRef<Text> Tr(int k) { return T(TargetIndex + k); }
+inline SlotRef<Text> Sr(int k) { return S(SourceIndex + k); }
+inline Text codeR(int k) { return code(TargetIndex + k); }
+inline Text tagR(int k) { return tag(TargetIndex + k); }
+inline SlotRef<Num> G(int k) { return gen(TargetIndex + k); }
+// Overwrites the codes from slot TI+k on: "8888" sets two slots' codes.
+inline void SetCodesR(int k, const Text& c) { MidSet(ClassHistory, TargetIndex + k, Len(c), c); }
+inline void SetTagR(int k, const Text& t) { SetTag(TargetIndex + k, t); }
+
+// The codes end with `codes` ("tail 4 = 9001"); an empty history ends with
+// no code.
+inline Tri Tail(const Text& codes) { return CodesEndWith(codes); }
+
+// The next source word of this sentence begins with a capital. The slots
+// past the sentence's end hold words of earlier sentences (or nothing, which
+// would pass the capital test), so a word there is no next word.
+inline Tri NextWordCapitalised() {
+  return BeginsWithCapital(Sr(2)) && SourceIndex + 2 <= SourceTokenCount;
+}
+
+// A block's verdict: leave the stage, or go on to the next rule.
+constexpr bool kLeave = true;
+constexpr bool kGoOn = false;
+
+inline bool AppendAndLeave(const Text& codes) {
+  AppendCode(codes);
+  return kLeave;
+}
+
+// Values taken once per call, before the clause rules.
+struct CallValues {
+  Num first_preposition;  // position of the first whole code "90", 0 if none
+  Num first_auxiliary;    // position of the first whole code "95", 0 if none
+};
+inline CallValues g_call;
+
+// Position of the first whole code (or code sequence) c in ClassHistory,
+// starting at a code position,
+// 0 when there is none.
+int FirstCode(const Text& c);
+// Every whole code sequence `from` (starting at a code position) becomes `to`.
+void ReplaceCodes(const Text& from, const Text& to);
+// Sum of the positions of the first codes "61", "90", "91" and "95".
+int ClauseSum();
+
+// Builds the paradigm of target slot i (mode 1 nominal, 2 verb); the
+// builder may rewrite the slot's word.
+void Paradigm(int mode, const Num& i);
+// T(i) without its last FormCut letters, after Paradigm.
+Text Stem(const Num& i);
+// T(i) := its stem and FormTable(form), the paradigm built for T(i) first.
+void Inflect(const Num& i, int mode, const Num& form);
+// Splits T(TI) at its first blank: T(TI) keeps the first word, the rest
+// (with its leading blank) is returned; "" when there is no blank.
+Text SplitRest();
+// ConjugateFinnishVerb on the current slot with an empty person ending.
+void Conjugate(const Num& form);
+// T(TI-2) := T(TI-2) & " " & T(TI); TI -= 2.
+void MergeBlank();
+// T(TI-2) := T(TI-2) & T(TI-1) & T(TI); TI -= 2.
+void MergeSeparator();
+// The first character of target slot i upper-cased.
+void CapitaliseR(int k);
+// "a" after a back vowel a e i o u, "ä" otherwise.
+Text PartitiveVowel(const Text& w);
+// The last character of s.
+inline Text LastChar(const Text& s) { return Right(s, 1); }
+
+// The rule blocks, in running order; each returns kLeave when a rule
+// finished the word.
+bool RunEntryRepairs();
+bool RunSubjectRules();
+bool RunPossessiveRules();
+bool RunPrepositionRules();
+bool RunObjectRules();
+bool RunRelativeRules();
+bool RunNameRules();
+bool RunPassiveRules();
+bool RunSuffixRules();
+bool RunSettlingRules();
+bool RunOfPhraseRules();
+bool RunPerfectRules();
+bool RunPluralRules();
+
+}  // namespace parlento::enfi01

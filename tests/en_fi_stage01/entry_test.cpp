@@ -1,0 +1,290 @@
+// The stage's frame and its entry repairs; names, subjects and verb forms;
+// possessives, relatives and merges.
+#include "tests/en_fi_stage01/fixture.h"
+
+namespace parlento::test {
+namespace {
+
+using namespace enfi01;
+
+// ---- Frame and hand-over ----
+
+TEST_F(EnFiStage01, EntryReadsConjunctionCodesAsAbsorbedWholeCodesOnly) {
+  struct Row {
+    const char* before;
+    const char* after;
+  } rows[] = {{"0108", "0188"}, {"9081", "9081"}, {"2088", "2088"}, {"08av08", "88av88"}};
+  for (const Row& r : rows) {
+    ClassHistory = r.before;
+    ReplaceCodes("08", "88");
+    EXPECT_EQ(History(), r.after) << r.before;
+  }
+  // The stage itself: "0108" reads "0188" before its rules.
+  Source({"a", "b", "ja"}, 3);
+  Target({"x", "y", "ja"});
+  ClassHistory = "0108";
+  WordClass = 8;
+  ApplyEnFiRulesStage01();
+  EXPECT_EQ(History().substr(0, 4), "0188");
+}
+
+TEST_F(EnFiStage01, WordNoRuleFinishesIsHandedToTheFinalStageWhichAppendsItsCode) {
+  Source({"in", "town"}, 1);
+  Target({"in"});
+  WordClass = 90;
+  Codes("95");  // a clause word before: the preposition is not finished at once
+  ClassHistory = "";
+  ApplyEnFiRulesStage01();
+  EXPECT_EQ(History(), "90");  // one code, from the final stage
+  EXPECT_EQ(Current(), "in");
+}
+
+TEST_F(EnFiStage01, ExitRuleEndsTheStageWithOneCode) {
+  // A conjunction before any clause word: "88", and the final stage is not run.
+  Source({"talo", "ja"}, 2);
+  Target({"talo", "ja"});
+  ClassHistory = "01";
+  WordClass = 8;
+  ApplyEnFiRulesStage01();
+  EXPECT_EQ(History(), "0188");
+}
+
+// ---- Entry repairs ----
+
+TEST_F(EnFiStage01, EntryRepairsRewriteSingleWords) {
+  struct Row {
+    const char* shows;
+    const char* word;
+    const char* codes;
+    int word_class;
+    const char* becomes;
+    int new_class;
+  } rows[] = {
+      {"doubled subject", "hän on se", "", 95, "hän on", 95},
+      {"it after a verb", "it", "0103", 29, "sen", 29},
+      {"of after a verb", "of", "0103", 91, "from", 90},
+      {"voisi", "voisi", "01", 3, "voi", 95},
+      {"name counts as noun", "Matti", "", 2, "Matti", 1},
+      {"modifier counts as noun", "kivi", "", 4, "kivi", 1},
+      {"might after a noun", "voima", "01", 1, "ehkä", 8},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    Source({"x", "might"}, 2);
+    Target({"x", r.word});
+    Codes(r.codes);
+    WordClass = r.word_class;
+    RunEntryRepairs();
+    EXPECT_EQ(Current(), r.becomes) << r.shows;
+    EXPECT_EQ(WordClass.value(), r.new_class) << r.shows;
+  }
+}
+
+TEST_F(EnFiStage01, JaAfterOfPhraseJoinsTheNounWithoutACode) {
+  Source({"roof", "of", "house", "and"}, 4);
+  Target({"katto", "of", "talo", "ja"});
+  Codes("019101");
+  WordClass = 8;
+  EXPECT_TRUE(RunEntryRepairs());
+  EXPECT_EQ(Ti(), 5);
+  EXPECT_EQ(Slot(5), "talo ja");
+  EXPECT_EQ(History(), "019101");
+}
+
+TEST_F(EnFiStage01, WillBeforeAVerbGoesAndAVerbAfterVoiIsFinished) {
+  Source({"he", "will", "go"}, 3);
+  Target({"hän", "tulla", "mennä"});
+  Codes("2995");
+  WordClass = 3;
+  EXPECT_FALSE(RunEntryRepairs());
+  EXPECT_EQ(Slot(3), "");
+  EXPECT_EQ(History(), "2988");
+
+  SetUp();
+  Source({"he", "can", "go"}, 3);
+  Target({"hän", "voi", "mennä"});
+  Codes("2995");
+  WordClass = 3;
+  EXPECT_TRUE(RunEntryRepairs());
+  EXPECT_EQ(History(), "299503");
+}
+
+TEST_F(EnFiStage01, ConjunctionBeforeAnyClauseWordIsAbsorbed) {
+  Source({"talo", "ja"}, 2);
+  Target({"talo", "ja"});
+  Codes("01");
+  WordClass = 8;
+  EXPECT_TRUE(RunEntryRepairs());
+  EXPECT_EQ(History(), "0188");
+}
+
+TEST_F(EnFiStage01, FirstWordIsNotMarkedByTheRuleForWordsAfterIsta) {
+  Source({"glass"}, 1);
+  Target({"lasis"});
+  Codes("");
+  WordClass = 1;
+  RunEntryRepairs();
+  EXPECT_EQ(Current(), "lasis");
+}
+
+// ---- Names, subjects and verb forms ----
+
+TEST_F(EnFiStage01, ArticleObjectAfterVerbTakesTheGenitive) {
+  Source({"I", "saw", "the", "cat"}, 4);
+  Target({"minä", "näki", "the", "kissa"});
+  Codes("2903");
+  ClassHistory = "2903";
+  TargetIndex = 5;
+  T(5) = "kissa";
+  WordClass = 1;
+  EXPECT_TRUE(RunSubjectRules());
+  EXPECT_EQ(Slot(5), "kissan");
+  EXPECT_EQ(History(), "290301");
+}
+
+TEST_F(EnFiStage01, CapitalisedNameKeepsUpToThreeWordsInOneSlot) {
+  Source({"I", "love", "New", "York", "City", "now"}, 3);
+  Target({"minä", "rakastaa", "uusi"});
+  Codes("2903");
+  ClauseClassSum = 0;
+  WordClass = 1;
+  RunSubjectRules();
+  EXPECT_EQ(Current(), "Uusi York City");
+  EXPECT_EQ(SourceIndex.value(), 9);
+}
+
+TEST_F(EnFiStage01, PronounAndQuantifierChangePlaces) {
+  Source({"they", "all"}, 2);
+  Target({"they", "kaikki"});
+  Codes("29");
+  WordClass = 5;
+  EXPECT_TRUE(RunSubjectRules());
+  EXPECT_EQ(Ti(), 1);
+  EXPECT_EQ(Slot(1), "kaikki");
+  EXPECT_EQ(History(), "05");
+  EXPECT_EQ(SourceIndex.value(), 1);
+  EXPECT_EQ(S(3).get().str(), "they");  // translated again after "kaikki"
+}
+
+TEST_F(EnFiStage01, WordMovesToTheSlotAfterTheLastCode) {
+  Source({"a", "b", "c"}, 3);
+  Target({"x", "y", "z", "w"});  // TI 7, one slot too far
+  Codes("0101");
+  WordClass = 61;
+  RunSubjectRules();
+  EXPECT_EQ(Ti(), 5);
+  EXPECT_EQ(Current(), "w");
+}
+
+TEST_F(EnFiStage01, QuestionWordsInStatementsOnly) {
+  Source({"I", "know", "when"}, 3);
+  Target({"minä", "tietää", "milloin"});
+  Codes("2903");
+  WordClass = 8;
+  RunSubjectRules();
+  EXPECT_EQ(Current(), "kun");
+
+  SetUp();
+  Source({"I", "know", "when"}, 3);
+  S(6) = "?";
+  Target({"minä", "tietää", "milloin"});
+  Codes("2903");
+  WordClass = 8;
+  RunSubjectRules();
+  EXPECT_EQ(Current(), "milloin");
+}
+
+TEST_F(EnFiStage01, OlisiMovesNextToTheVerb) {
+  Source({"he", "would", "also", "go"}, 4);
+  Target({"hän", "olisi", "myös", "mennä"});
+  Codes("299588");
+  WordClass = 3;
+  RunSubjectRules();
+  EXPECT_EQ(Slot(3), "myös");
+  EXPECT_EQ(Slot(5), "olisi");
+  EXPECT_EQ(History(), "298888");
+}
+
+TEST_F(EnFiStage01, NounOfPossessiveInApostropheSTakesTheGenitive) {
+  Source({"my", "father's"}, 2);
+  Target({"my", "isä"});
+  Codes("98");
+  WordClass = 1;
+  EXPECT_TRUE(RunSubjectRules());
+  EXPECT_EQ(Current(), "isän");
+  EXPECT_EQ(tag(3).str(), "g1");
+  EXPECT_EQ(History(), "9801");
+}
+
+// ---- Possessives, relatives and merges ----
+
+TEST_F(EnFiStage01, EttaAfterANounIsARelativeBySubjectNumber) {
+  for (int plural : {0, 1}) {
+    SetUp();
+    Source({"house", "that"}, 2);
+    Target({"talo", "että"});
+    Codes("01");
+    PluralSubject = plural;
+    WordClass = 8;
+    RunPossessiveRules();
+    EXPECT_EQ(Current(), plural ? "jotka" : "joka");
+  }
+}
+
+TEST_F(EnFiStage01, PluralNounAfterDigitsJoinsTheNumberInThePartitive) {
+  Source({"5", "houses"}, 2);
+  Target({"5", "talo"});
+  Codes("05");
+  WordClass = 1;
+  PluralFlag = 1;
+  EXPECT_TRUE(RunPossessiveRules());
+  EXPECT_EQ(Ti(), 1);
+  EXPECT_EQ(Slot(1), "5 taloa");
+  EXPECT_EQ(History(), "05");
+}
+
+TEST_F(EnFiStage01, PluralNounAfterANumberWordGetsThePartitiveVowel) {
+  struct Row {
+    const char* noun;
+    const char* becomes;
+    bool leaves;
+  } rows[] = {{"kissa", "kissaa", true}, {"puu", "puu", false}};
+  for (const Row& r : rows) {
+    SetUp();
+    Source({"I", "saw", "two", "cats"}, 4);
+    Target({"minä", "näki", "kaksi", r.noun});
+    Codes("290305");
+    ClauseClassSum = 0;
+    WordClass = 1;
+    PluralFlag = 1;
+    // Rule 16 needs digits; the number word reaches rule 24.
+    EXPECT_EQ(RunPossessiveRules(), r.leaves) << r.noun;
+    EXPECT_EQ(Slot(7).substr(0, std::string(r.becomes).size()), r.becomes) << r.noun;
+  }
+}
+
+TEST_F(EnFiStage01, TitleAndNameShareOneSlot) {
+  Source({"Mr", "Smith"}, 2);
+  Target({"Mr", "smith"});
+  Codes("01");
+  ClauseClassSum = 0;
+  WordClass = 1;
+  EXPECT_TRUE(RunPossessiveRules());
+  EXPECT_EQ(Slot(1), "Mr Smith");
+  EXPECT_EQ(History(), "01");
+}
+
+TEST_F(EnFiStage01, CoordinatedNounsShareOneSlot) {
+  Source({"cat", "and", "dog"}, 3);
+  Target({"kissa", "ja", "koira"});
+  Codes("0188");
+  ClauseClassSum = 0;
+  WordClass = 1;
+  EXPECT_TRUE(RunPossessiveRules());
+  EXPECT_EQ(Ti(), 1);
+  EXPECT_EQ(Slot(1), "kissa ja koira");
+  EXPECT_EQ(History(), "01");
+}
+
+}  // namespace
+}  // namespace parlento::test
