@@ -44,7 +44,7 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Are you ok?!\nThe house is big. ?????", {"?????"}},
       {"\xC3\xBF Talo on iso.", {"\xC3\xBF"}},
       {"Talo \xC3\xBF on iso.", {"\xC3\xBF"}},
-      {"Talo a@@b on.", {"a@@b"}},
+      {"Talo on a@@b.", {"a@@b"}},
       {"Talo @@ on iso.", {"@@"}},
       {"In 1999, 2000 and 2001.", {"1999,", "2000", "2001"}},
       {"Numbers 4, 5 and 6.", {"4,", "5", "6"}},
