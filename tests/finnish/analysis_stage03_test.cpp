@@ -309,5 +309,110 @@ TEST_F(Stage03Test, HyphenDroppedForTheLaterRules) {
   EXPECT_EQ(AnalysisWordBackup.str(), "vuotiaan");
 }
 
+TEST_F(Stage03Test, CandidatesAndWhatTheyLeave) {
+  // A7: after "cats and dogs", a noun found for "-oivat" stays, "their".
+  g_lexicon = {{"toida", {"bringing", 1}}};
+  T(1) = "cats and dogs";
+  Analyse("toivat", 2);
+  EXPECT_EQ(LastFired(), "A7");
+  EXPECT_EQ(SubjectPossessive.str(), "their");
+  EXPECT_EQ(Tense.value(), 0);
+
+  // A8: the four-letter cut found -- "also" waits; only the five-letter cut
+  // found -- "also " joined in front. Both are genitives.
+  for (const bool four : {true, false}) {
+    ResetAllState();
+    g_lexicon = {{four ? "talo" : "tal", {"house", 1}}};
+    Analyse("talonkin");
+    EXPECT_EQ(Target(), four ? "house" : "also house");
+    EXPECT_EQ(PendingWord.str(), four ? "also" : "");
+    EXPECT_EQ(Num(GenitiveFlags(1)).value(), 1);
+  }
+
+  // C15: a verb "be ..." loses every "be " and is no past participle.
+  ResetAllState();
+  g_lexicon = {{"saada", {"be given be ", 3}}};
+  Analyse("saaneiden");
+  EXPECT_EQ(LastFired(), "C15");
+  EXPECT_EQ(Target(), "given ");
+  EXPECT_EQ(WordClass.value(), 5);
+
+  // E1: "-tkin" of a noun -- "also", plural, the second candidate untried.
+  ResetAllState();
+  g_lexicon = {{"talo", {"house", 1}}, {"taloa", {"a house", 1}}};
+  Analyse("talotkin");
+  EXPECT_EQ(LastFired(), "E1");
+  EXPECT_EQ(Target(), "a house");
+  EXPECT_EQ(PendingWord.str(), "also");
+  EXPECT_EQ(PluralFlag.value(), 1);
+}
+
+TEST_F(Stage03Test, IllativeOrPassiveInSteps) {
+  // H2: a verb found by the first step is given back and the passive step
+  // reads "is" + the participle; a word in "-tetaan" is left alone.
+  g_lexicon = {{"sanota", {"say not", 3}}, {"sanoa", {"say", 3}}};
+  Analyse("sanotaan");
+  EXPECT_EQ(LastFired(), "H2");
+  EXPECT_EQ(Target(), "say");
+  EXPECT_EQ(PendingWord.str(), "is");
+  EXPECT_EQ(TargetIndex.value(), 1);
+  ResetAllState();
+  g_lexicon = {{"ostetaan", {"x", 1}}, {"oste", {"bought", 1}}};
+  Analyse("ostetaan");
+  EXPECT_FALSE(FiredRule("H2"));
+}
+
+TEST_F(Stage03Test, AgentPhraseAfterAGenitiveNoun) {
+  // H7: after a noun tagged as a genitive -- "on" + the participle.
+  g_lexicon = {{"rakentaa", {"build", 3}}};
+  ClassHistory = "01";
+  TargetTags = "g1";
+  Analyse("rakentamalla", 2);
+  EXPECT_EQ(LastFired(), "H7");
+  EXPECT_EQ(Target(), "build+pp");
+  EXPECT_EQ(PendingWord.str(), "on");
+  EXPECT_EQ(WordClass.value(), 5);
+}
+
+TEST_F(Stage03Test, SentenceStartAndNumbers) {
+  // D26: "2 litraa" -- plural after a number; after "kaksi" not.
+  for (const char* number : {"2", "kaksi"}) {
+    ResetAllState();
+    g_lexicon = {{"litra", {"litre", 1}}};
+    SourceIndex = 3;
+    SourceTokens.items()[1] = number;
+    SourceTokens.items()[3] = "litraa";
+    Analyse("litraa", 2);
+    EXPECT_EQ(LastFired() == "D26", std::string(number) == "2") << number << ": " << Fired();
+  }
+  // L11: "-massa" only as the first word.
+  for (const int si : {1, 5}) {
+    ResetAllState();
+    g_lexicon = {{"kotimas", {"home", 1}}, {"kotima", {"homeland", 1}}};
+    SourceIndex = si;
+    SourceTokens.items()[si] = "kotimassa";
+    Analyse("kotimassa", si - 1);
+    EXPECT_EQ(LastFired(), si == 1 ? "L11" : "L13") << Fired();
+  }
+}
+
+TEST_F(Stage03Test, TheyMakesThePluralSubjectEvenWithoutAHit) {
+  // M6: "they" before "-levat" sets the plural subject whatever is found.
+  ClassHistory = "29";
+  T(1) = "they";
+  Analyse("xyzlevat", 2);
+  EXPECT_EQ(PluralSubject.value(), 1);
+  EXPECT_EQ(WordHandled.value(), 0);
+}
+
+TEST_F(Stage03Test, ReportedPerfectPutsTheWordBack) {
+  // N2: "-eeni" is tried as "-een"; when nothing is found the word is put
+  // back for the later rules and for stage 4.
+  Analyse("xyzeeni");
+  EXPECT_EQ(WordHandled.value(), 0);
+  ASSERT_EQ(g_stages_reached, std::vector<int>{4});
+  EXPECT_EQ(CurrentWord.str(), "xyzeeni");
+}
+
 }  // namespace
 }  // namespace parlento::testing_analysis
