@@ -1,5 +1,6 @@
 // Inflected Finnish words that the second and fourth analysis stages and the
 // question verbs recognise, on the real data of the build: -ko/-kö
+// questions, past plurals and conditionals.
 #include <gtest/gtest.h>
 
 #include <string>
