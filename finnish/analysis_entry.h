@@ -40,6 +40,8 @@ struct AnalysisCalls {
                          &AnalyseFinnishSuffixesStage07,
                          &AnalyseFinnishSuffixesStage08};
   void (*question_verb)() = &TranslateFinnishQuestionVerb;
+  void (*analyse_passive)() = &AnalyseFinnishPassive;
+  void (*participle_stem)(Num& cut, Text& ending) = &LookUpParticipleStemAndPerfect;
 };
 inline AnalysisCalls g_analysis_calls;
 

@@ -105,13 +105,15 @@ void MakeAttempt(const Attempt& a) {
     case Op::kNoun: g_analysis_calls.rebuild_noun_base_form(set, cut, ending); break;
     case Op::kCase: g_analysis_calls.analyse_case_form(cut, ending); break;
     case Op::kCompare: g_analysis_calls.analyse_comparison(); break;
+    case Op::kPassive: g_analysis_calls.analyse_passive(); break;
+    case Op::kParticiple: g_analysis_calls.participle_stem(cut, ending); break;
     default: break;
   }
 }
 
-void RunAttempts(const Row& row) {
+void RunAttempts(std::span<const Attempt> tries) {
   bool first = true;
-  for (const Attempt& a : row.tries) {
+  for (const Attempt& a : tries) {
     switch (a.op) {
       case Op::kNone:
         return;
@@ -176,6 +178,16 @@ bool EndIs(const char* tail) {
 
 void LookUp(int cut, const char* ending) { MakeAttempt(L(cut, ending)); }
 void RebuildVerb(int set, int cut, const char* ending) { MakeAttempt(V(set, cut, ending)); }
+
+bool Try(std::initializer_list<Attempt> tries) {
+  RunAttempts(std::span<const Attempt>(tries.begin(), tries.size()));
+  return Found();
+}
+
+bool Keep(ClassTest keep) {
+  if (Found() && !ClassPasses(keep)) TakeBack();
+  return Found();
+}
 
 void Apply(const Effect& e) {
   Num& TI = TargetIndex;
@@ -262,7 +274,7 @@ Outcome RunRows(const RuleTable& table) {
       if (row.body() == kEnd) return kEnd;
       continue;
     }
-    RunAttempts(row);
+    RunAttempts(row.tries);
     if (Accepted(row.accept)) {
       for (const Effect& e : row.then) {
         if (e.what == Set::kNone) break;

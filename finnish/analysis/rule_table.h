@@ -23,6 +23,7 @@
 // See docs/finnish-analysis.md for every part of a row.
 #include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -89,6 +90,8 @@ enum class Op : std::uint8_t {
   kNoun,       // RebuildNounBaseForm(set, cut, ending)
   kCase,       // AnalyseFinnishCaseForm(cut, ending)
   kCompare,    // AnalyseFinnishComparison
+  kPassive,    // AnalyseFinnishPassive
+  kParticiple, // LookUpParticipleStemAndPerfect(cut, ending)
   kTakeBack,   // a found word whose class fails `cls` is taken back here
   kCut,        // W := W without its last `cut` letters
   kRestore,    // W := StageWord
@@ -119,6 +122,10 @@ constexpr Attempt N(int set, int cut, const char* ending = "") {
 }
 constexpr Attempt Case(int cut = 0, const char* ending = "") { return {Op::kCase, static_cast<std::int8_t>(cut), 0, ending}; }
 constexpr Attempt Compare() { return {Op::kCompare}; }
+constexpr Attempt Passive() { return {Op::kPassive}; }
+constexpr Attempt Participle(int cut, const char* ending = "") {
+  return {Op::kParticiple, static_cast<std::int8_t>(cut), 0, ending};
+}
 // "then a found word whose class is not 3 is taken back"
 constexpr Attempt TakeBackUnless(ClassTest keep) {
   Attempt a{Op::kTakeBack};
@@ -276,6 +283,13 @@ void LookUp(int cut, const char* ending = "");
 void RebuildVerb(int set, int cut, const char* ending = "");
 // Runs one effect.
 void Apply(const Effect& effect);
+// Candidates written by hand: the attempts are made as a row makes them (the
+// first always, each later one only while nothing is found). True when a
+// word is found.
+bool Try(std::initializer_list<Attempt> tries);
+// A found word whose class fails the test is given back. True when a word
+// stays found.
+bool Keep(ClassTest keep);
 
 }  // namespace parlento::analysis
 
