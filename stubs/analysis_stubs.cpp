@@ -15,8 +15,6 @@ PARLENTO_STUB void AnalyseFinnishSuffixesStage03() {
 }
 PARLENTO_STUB void AnalyseFinnishSuffixesStage06() { g_analysis_calls.stage[7](); }
 PARLENTO_STUB void AnalyseFinnishSuffixesStage07() { g_analysis_calls.stage[8](); }
-// Stage 4 until it is linked in.
-PARLENTO_STUB void AnalyseFinnishSuffixesStage04() { g_analysis_calls.stage[5](); }
 
 // The last stage is stood in for by the case and suffix analysers that the
 // stages call: a case ending ("talossa"), a passive ("sanotaan"), a
