@@ -13,7 +13,6 @@ PARLENTO_STUB void AnalyseFinnishSuffixesStage03() {
   AnalysisWordBackup = CurrentWord;
   g_analysis_calls.stage[4]();
 }
-PARLENTO_STUB void AnalyseFinnishSuffixesStage06() { g_analysis_calls.stage[7](); }
 PARLENTO_STUB void AnalyseFinnishSuffixesStage07() { g_analysis_calls.stage[8](); }
 
 // The last stage is stood in for by the case and suffix analysers that the

@@ -118,6 +118,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("E16"), .test = Last(3, " sta stä "_w),
      .also = []() -> Tri { return InList(Right(S(SI + 2), 5), " aista äistä "_w); }, .body = StrangeOrAdjective},
     // E17: "kolmesta" after a number -- plural.
+    // (The word before is read only when there is one.)
     {RULE_ROW("E17"), .test = Last(3, " sta stä "_w), .also = []() -> Tri { return TI > 1; },
      .inner = AfterNumber, .tries = {L(2)}, .then = {Plural()}},
     // E18: "-iesta": the stem.

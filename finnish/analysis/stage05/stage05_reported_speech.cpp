@@ -175,7 +175,8 @@ constexpr Row kRows[] = {
     // F33: "pöydältä" -- "from".
     {RULE_ROW("F33"), .test = Last(3, " lta ltä "_w), .tries = {L(3)}, .then = {Pending("from")}},
     // F34: "-aa" after a noun that is no genitive.
-    {RULE_ROW("F34"), .test = Last(2, " aa ää "_w), .codes = "01", .also = []() -> Tri { return gen(TI - 1) == 0; },
+    // (The word before is read only when there is one.)
+    {RULE_ROW("F34"), .test = Last(2, " aa ää "_w), .codes = "01", .inner = []() -> Tri { return gen(TI - 1) == 0; },
      .tries = {L(1, "ta")}},
     // F35: "-misten": plural genitive.
     {RULE_ROW("F35"), .test = Last(6, " misten "), .tries = {L(4, "nen")}, .then = {Genitive(), Plural()}},
@@ -193,7 +194,9 @@ constexpr Row kRows[] = {
     {RULE_ROW("F41"), .test = Last(2, " aa ää "_w),
      .also = []() -> Tri { return TI < 2 && Contains(Text("a\xE4"), Right(S(SI + 2), 1)); }, .tries = {L(1)}},
     // F42: "ei tapaa"... after "ei": the verb in -ata.
-    {RULE_ROW("F42"), .test = Last(2, " aa ää "_w), .also = []() -> Tri { return TI > 1 && InList(S(SI - 2), " ei eivät "_w); },
+    // (The word before is read only when there is one.)
+    {RULE_ROW("F42"), .test = Last(2, " aa ää "_w), .also = []() -> Tri { return TI > 1; },
+     .inner = []() -> Tri { return InList(S(SI - 2), " ei eivät "_w); },
      .tries = {L(3, "ata")}},
     // F43: "-ttua": plural.
     {RULE_ROW("F43"), .test = Last(4, " ttua ttyä "_w), .tries = {L(1)}, .then = {Plural()}},

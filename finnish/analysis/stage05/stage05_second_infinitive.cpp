@@ -128,8 +128,11 @@ Outcome ParticipleCase() {
 
 // H28: "isän tekemää" -- the word after a genitive; else plural.
 Outcome PartitiveMaa() {
-  if (TI > 1 && gen(TI - 1) > 0) {
-    if (Try({L(1)})) return kEnd;
+  // (At the first word there is no word before to read.)
+  if (TI > 1) {
+    if (gen(TI - 1) > 0) {
+      if (Try({L(1)})) return kEnd;
+    }
   }
   if (Try({L(1, "ta")})) {
     PluralFlag = 1;
@@ -146,8 +149,9 @@ constexpr Row kRows[] = {
     // H2: "suuresta"... "-taista" after an adjective: the adjective in -nen.
     {RULE_ROW("H2"), .test = Last(6, " taista täistä "_w), .codes = "05", .tries = {L(3, "nen")}},
     // H3: "-tusta" after an adjective and a partitive.
+    // (The word before is read only when there is one.)
     {RULE_ROW("H3"), .test = Last(5, " tusta tystä "_w), .codes = "05",
-     .also = []() -> Tri { return InList(Right(S(SI - 2), 2), " ia iä ta tä "_w); }, .tries = {L(2)}},
+     .inner = []() -> Tri { return InList(Right(S(SI - 2), 2), " ia iä ta tä "_w); }, .tries = {L(2)}},
     // H4: "tehdystä työstä" -- "from" the participle.
     {RULE_ROW("H4"), .test = Last(5, " tusta tystä "_w), .body = ParticipleElative},
     // H5: "suomalaisesta." -- the adjective before punctuation.
@@ -203,6 +207,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("H26"), .test = Last(5, " vansa vänsä "_w), .tries = {L(3)}, .accept = ClassIs(5),
      .then = {Pending("to be")}, .otherwise = kTakeBack},
     // H27: "-mien" after a genitive: plural genitive.
+    // (The word before is read only when there is one.)
     {RULE_ROW("H27"), .test = Last(4, " mien "), .also = []() -> Tri { return TI > 1; }, .inner = []() -> Tri { return gen(TI - 1) > 0; },
      .tries = {L(2, "nen")}, .then = {Genitive(), Plural()}},
     // H28: "isän tekemää" -- the word; else plural.

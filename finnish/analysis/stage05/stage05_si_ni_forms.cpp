@@ -139,7 +139,8 @@ Outcome PartitiveIa() {
   return kGoOn;
 }
 
-// B25: "marjaana" -- the given name "Marjaana".
+// B25: "liisa" -- the given name "Liisa" (the later rules would read it as
+// the verb "liisata", to lease).
 void GivenName() {
   WordHandled = 1;
   TI = TI + 1;
@@ -220,8 +221,8 @@ constexpr Row kRows[] = {
     {RULE_ROW("B23"), .test = Last(3, " osi ösi "_w), .tries = {L(2, "a")}, .then = {SetTense(1)}},
     // B24: "nukuttu" kind "-kuttu": the participle of "nukkua".
     {RULE_ROW("B24"), .test = Last(5, " kuttu kytty "), .tries = {L(4, "kua")}, .then = {SetTense(3)}},
-    // B25: "marjaana" -- the given name "Marjaana".
-    {RULE_ROW("B25"), .test = Word("marjaana"), .accept = Anyway(), .then = {Do(GivenName)}},
+    // B25: "liisa" -- the given name "Liisa".
+    {RULE_ROW("B25"), .test = Word("liisa"), .accept = Anyway(), .then = {Do(GivenName)}},
     // B26: "kokouksensa" -- the subject's possessive.
     {RULE_ROW("B26"), .test = Last(6, " ksensa ksensa "), .tries = {L(6, "s")}, .then = {PendingPossessive()}},
     // B27: "tiensa"... "-ensa": the subject's possessive.

@@ -88,8 +88,9 @@ Outcome ElativeBeforeJa() {
 
 constexpr Row kRows[] = {
     // I1: "lapset leikkivät" -- a plural verb.
+    // (The word before is read only when there is one.)
     {RULE_ROW("I1"), .test = Last(3, " vat vät "_w), .codes = "01",
-     .also = []() -> Tri { return (Right(S(SI - 2), 1) == "t" && PluralSubject > 0) || Contains(T(TI - 1), " and "); },
+     .inner = []() -> Tri { return (Right(S(SI - 2), 1) == "t" && PluralSubject > 0) || Contains(T(TI - 1), " and "); },
      .tries = {L(3, "a"), L(3, "da")}, .accept = ClassIs(3), .otherwise = kTakeBack},
     // I2: "rahattomalla" -- "in".
     {RULE_ROW("I2"), .test = Last(8, " ttomalla ttömällä "_w), .tries = {L(7, "on")}, .accept = ClassIs(5),
