@@ -7,12 +7,6 @@
 
 namespace parlento {
 
-// Stage 3 keeps its copy of the word for stage 4 and hands it on.
-PARLENTO_STUB void AnalyseFinnishSuffixesStage03() {
-  CurrentWord = AnalysisWord;
-  AnalysisWordBackup = CurrentWord;
-  g_analysis_calls.stage[4]();
-}
 PARLENTO_STUB void AnalyseFinnishSuffixesStage07() { g_analysis_calls.stage[8](); }
 
 // The last stage is stood in for by the case and suffix analysers that the
