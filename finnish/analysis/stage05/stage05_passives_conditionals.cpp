@@ -58,7 +58,7 @@ Outcome PresentPassive() {
     }
     TakeBack();
   }
-  Try({N(1, 0), Passive()});
+  Try({N(1, 0), PassiveForm()});
   if (Found()) {
     if (WordClass == 3) {
       if (T(TI) == "wait") T(TI) = "expect";

@@ -125,9 +125,9 @@ constexpr Row kRows[] = {
     // D0: the rows after this one start from the saved word.
     {RULE_ROW("D0"), .accept = Anyway(), .then = {Do(ClearPendingAndRestore)}, .ends = false},
     // D1: "sanottua" -- the participle through the verb stems.
-    {RULE_ROW("D1"), .test = Last(3, " tua tyä tuu tyy tui tyi "_w), .tries = {Participle(1)}},
+    {RULE_ROW("D1"), .test = Last(3, " tua tyä tuu tyy tui tyi "_w), .tries = {Stem(1)}},
     // D2: "sanotuin" -- the participle, a genitive.
-    {RULE_ROW("D2"), .test = Last(4, " tuin tyin "), .tries = {Participle(2)}, .then = {Genitive()}},
+    {RULE_ROW("D2"), .test = Last(4, " tuin tyin "), .tries = {Stem(2)}, .then = {Genitive()}},
     // D3: "suuremman" -- "more" big.
     {RULE_ROW("D3"), .test = Last(4, " mman mmän mmat mmät mmin "_w), .tries = {Compare()}, .then = {Pending("")}},
     // D4: "suurempia" -- the comparative.
