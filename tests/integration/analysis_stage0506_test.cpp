@@ -37,7 +37,7 @@ const Row kRows[] = {
     {"a given name the ending rules would take for a verb", "Liisa on Matin sisko.",
      "Liisa on the sister of Matti."},
     {"the purpose form -kseen: 'in order to'", "Hän opiskelee oppiakseen.", "He studies in order to learn."},
-    {"a plural illative: 'to' the plural", "Menimme taloihin.", "Menimme to the houses."},
+    {"a plural illative: 'to' the plural", "Menimme taloihin.", "We went to the houses."},
 };
 
 TEST_F(AnalysisStage0506, Sentences) {
