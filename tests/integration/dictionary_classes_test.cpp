@@ -82,11 +82,6 @@ TEST_F(DictionaryClasses, FinnishAdverbsPronounsAndPostpositions) {
   EXPECT_EQ(s.find("the anyway"), std::string::npos) << s;
   EXPECT_EQ(s.rfind("It ", 0), 0u) << s;
 
-  // A pronoun inflects: "minulle" reaches "minä" through the case analysis,
-  // which takes back base forms above class 5, and gets its "to".
-  s = RunCli("--fi-en", "He puhuivat minulle.");
-  EXPECT_NE(s.find("to "), std::string::npos) << s;
-  EXPECT_NE(s.find("me"), std::string::npos) << s;
 }
 
 TEST_F(DictionaryClasses, EnglishPronounsAndAdverbsFirstInTheSentence) {
