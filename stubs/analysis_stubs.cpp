@@ -7,12 +7,6 @@
 
 namespace parlento {
 
-// Stage 3 keeps its copy of the word for stage 4 and hands it on.
-PARLENTO_STUB void AnalyseFinnishSuffixesStage03() {
-  CurrentWord = AnalysisWord;
-  AnalysisWordBackup = CurrentWord;
-  g_analysis_calls.stage[4]();
-}
 PARLENTO_STUB void AnalyseFinnishSuffixesStage05() { g_analysis_calls.stage[6](); }
 PARLENTO_STUB void AnalyseFinnishSuffixesStage06() { g_analysis_calls.stage[7](); }
 PARLENTO_STUB void AnalyseFinnishSuffixesStage07() { g_analysis_calls.stage[8](); }

@@ -219,9 +219,14 @@ TEST_F(ParadigmTest, Verbs) {
   EXPECT_EQ(Slot(1), "ipaa");
   EXPECT_EQ(Slot(6), "ivattiin");
   // Rows that set the cut themselves.
-  Forms(2, "haukkua");
+  Forms(2, "jatkua");
   EXPECT_EQ(FormCut.value(), 3);
   EXPECT_EQ(Slot(2), "kui");
+  // "haukkua" keeps the cut of four: "hauku", "haukkui", "haukkuisi".
+  Forms(2, "haukkua");
+  EXPECT_EQ(FormCut.value(), 4);
+  EXPECT_EQ(Slot(1), "ku");
+  EXPECT_EQ(Slot(2), "kkui");
   Forms(2, "hongaista");
   EXPECT_EQ(FormCut.value(), 6);
   EXPECT_EQ(Slot(6), "gaistiin");
