@@ -32,7 +32,7 @@ void TranslateFinnishClockTime();
 void TranslateEnglishNounGroup(Num& done);
 // The word already found, joined with the following words as a phrase;
 // always leaves done at 1.
-void LookUpEnglishNounPhrase(Num& done);
+void LookUpPhraseFromFoundWord(Num& done);
 // Hyphenated and prefixed English words ("ex-", "-like", ages).
 void TranslateEnglishHyphenCompound();
 // English pronouns, possessives and the coordinators "and" and "or".
@@ -54,7 +54,7 @@ struct PerWordCallTable {
   void (*ApplyFinnishIdioms)(Num& done) = &parlento::ApplyFinnishIdioms;
   void (*TranslateFinnishClockTime)() = &parlento::TranslateFinnishClockTime;
   void (*TranslateEnglishNounGroup)(Num& done) = &parlento::TranslateEnglishNounGroup;
-  void (*LookUpEnglishNounPhrase)(Num& done) = &parlento::LookUpEnglishNounPhrase;
+  void (*LookUpPhraseFromFoundWord)(Num& done) = &parlento::LookUpPhraseFromFoundWord;
   void (*TranslateEnglishHyphenCompound)() = &parlento::TranslateEnglishHyphenCompound;
   void (*TranslateEnglishPronoun)(Num& done) = &parlento::TranslateEnglishPronoun;
   void (*MakePastForm)() = &parlento::MakePastForm;

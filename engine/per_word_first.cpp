@@ -49,7 +49,7 @@ Then RunFirstAttempts() {
       Num kept_plural;
       kept_plural = PluralFlag;
       CurrentWord = LookedUpForm;
-      call.LookUpEnglishNounPhrase(WordDoneFlag);
+      call.LookUpPhraseFromFoundWord(WordDoneFlag);
       Tense = kept_tense;
       PluralFlag = kept_plural;
     }
@@ -153,7 +153,7 @@ Then RunFirstAttempts() {
   // 14: a verb found so far tries its phrases ("menevät ohi").
   if (RULE("14", Found() && WordClass == 3)) {
     if (LookedUpForm != CasedSourceWord) CurrentWord = LookedUpForm;
-    call.LookUpEnglishNounPhrase(WordDoneFlag);
+    call.LookUpPhraseFromFoundWord(WordDoneFlag);
     return Then::kEnd;
   }
   if (Found()) return Then::kEnd;
@@ -302,7 +302,7 @@ Then RunFirstAttempts() {
     call.AnalyseInflectedFinnishWord();
     if (Found() && WordClass == 3) {
       CurrentWord = LookedUpForm;
-      call.LookUpEnglishNounPhrase(WordDoneFlag);
+      call.LookUpPhraseFromFoundWord(WordDoneFlag);
     }
   }
   if (RULE("31.2", EnFi() && WordHandled == 0)) call.StripAffixesOfUnknownWord();

@@ -161,7 +161,7 @@ Then RunSecondAttempts() {
     if (WordHandled == 0) call.AnalyseInflectedFinnishWord();
     if (RULE("6.2", Found() && WordClass == 3 && LookedUpForm != CasedSourceWord)) {
       CurrentWord = LookedUpForm;
-      call.LookUpEnglishNounPhrase(WordDoneFlag);
+      call.LookUpPhraseFromFoundWord(WordDoneFlag);
       WordDoneFlag = 1;
     }
     if (Found() || WordDoneFlag > 0) return Then::kEnd;

@@ -143,13 +143,13 @@ void RunCommonTail() {
   kept = T(TI);
   // tail.3: "went on" -- a verb found under "go" tries "go on".
   if (RULE("tail.3", WordHandled > 0 && WordClass == 3 && LookedUpForm != CasedSourceWord)) {
-    PerWordCalls.LookUpEnglishNounPhrase(WordDoneFlag);
+    PerWordCalls.LookUpPhraseFromFoundWord(WordDoneFlag);
     if (WordDoneFlag > 0) return;
   }
   // tail.4: "to have ..." -- the phrase look-up from the form found.
   if (RULE("tail.4", Left(T(TI), 8) == "to have ")) {
     CasedSourceWord = LookedUpForm;
-    PerWordCalls.LookUpEnglishNounPhrase(WordDoneFlag);
+    PerWordCalls.LookUpPhraseFromFoundWord(WordDoneFlag);
     if (WordDoneFlag > 0) return;
   }
   // tail.5: the slot keeps its text.

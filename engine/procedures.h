@@ -115,32 +115,58 @@ void TranslateTimeSpan();
 // "olen menossa" before "to" and a verb: the form of "aikoa" ("aion").
 void ConvertBeGoingTo();
 
+// ---- English compounds, genitives and pronouns ----
+// (the per-word step calls these through engine/per_word_calls.h)
+void LookUpPhraseFromFoundWord(Num& done);
+// A word that begins with a number: clock times, day ordinals, ages.
+void TranslateTimeAndAge();
+
 // ---- English-to-Finnish verb phrases ----
-// The verb of T(index) in form `form_number` of its paradigm, then the
-// person ending, then the words after its first blank.
-void ConjugateFinnishVerb(Num& index, Num& form_number, Text& person_ending);
-// A verb after "olisi" in its conditional.
-void BuildConditionalOlisi();
-// The verb in T(TI) in the finite form its subject asks for.
+// The verb in T(TI) in the form its English context asks for.
 void BuildFinnishVerbPhrase();
-// Further verb-phrase procedures the chain entry calls.
+// The first word of T(index) becomes its stem, FormTable(form) and
+// `ending` ("vat" turns "vät" after a verb in "ä"); the words after it stay.
+void ConjugateFinnishVerb(Num& index, Num& form, Text& ending);
+// The verb after a subject pronoun: person ending, Finnish pronoun.
 void AddPersonEnding();
+// "minulla on" before a past verb: "olen" and the active participle.
 void ConvertHaveAfterBe(Num& done);
+// A verb after "olisi": its conditional with the person ending.
+void BuildConditionalOlisi();
+// "i was seen": the pronoun in the partitive, the verb in the passive past.
 void MakePartitiveObjectPronoun();
+// "olen nähty": the pronoun in the partitive, the verb in the passive present.
 void BuildPersonalPassive();
 
 // ---- English-to-Finnish noun phrases ----
-// The word in T(TI) in the case the words before it ask for.
+// The word in T(TI) in the case the preposition before it asks for.
 void InflectFinnishNounPhrase();
+// The harmony vowel of T(TI): "ä" when it holds ä, ö or y, else "a".
+void ChooseHarmonyVowel(Text& vowel);
+// The case ending of the preposition in slot `preposition_slot` on the
+// stem of `word` (FormTable 5 or 6); `result` the finished tail.
+void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& result);
+// T(slot) in form `form` of its paradigm.
+void ApplyCaseEnding(Num& mode, Num& slot, Num& form);
+// T(TI) joined onto T(TI - 2); TI back by 2.
+void MergeWithPreviousSlot();
+// "for" + "lukeminen": "lukemiseksi".
+void InflectVerbalNounAfterPreposition();
+// A past verb as a finite past or as a participle used as an adjective.
+void ChoosePastFiniteOrParticiple(Num& done);
+// English "X of Y" in Finnish genitive order.
+void ReorderOfPhraseAsGenitive(Num& done);
+// Word-by-word repairs of the English-to-Finnish chain.
+void ApplyWordSpecificRulesEnFi();
+// Possessive suffixes, and postpositions after their noun phrase.
 void AttachPossessiveSuffix(Num& done);
+// T(index) "i" gives "minun", "they" "heidän" ...
+void MakeGenitivePronoun(Num& index);
+// "to my house": "minun talolleni"; "John's", "students'" as genitives.
+void TranslateGenitiveAndPossessive(Num& done);
+// Older names of two of the above, kept for callers written against them.
 void ReclassifyNounOrVerb(Num& done);
 void InflectCoordinatedNouns(Num& done);
-void MakeGenitivePronoun(Num& index);
-void TranslateGenitiveAndPossessive(Num& done);
-void ApplyWordSpecificRulesEnFi();
-void ApplyCaseEnding(Num& mode, Num& index, Num& form);
-void MergeWithPreviousSlot();
-void InflectVerbalNounAfterPreposition();
 
 // ---- Unrecognised words ----
 void TranslateUnknownWord();

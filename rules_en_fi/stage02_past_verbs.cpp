@@ -2,6 +2,7 @@
 // after "to", nouns after numerals, "molempi ... and", an object noun that
 // ends the sentence, genitive joins, and a plural subject with its verb.
 #include "rules_en_fi/stage02.h"
+#include "rules_en_fi/verb_rules.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.past"
 
@@ -92,7 +93,12 @@ bool RunPastVerbsAndNumerals() {
       Num k;
       k = 1;
       if (Mid(G, 3, 2) == "pt") k = 2;
-      T(TI - 2) = FormOf(T(TI - 2), k) + ending;
+      // The present plural on the strong grade: "haukkuvat", not "haukuvat".
+      if (k == 1) {
+        T(TI - 2) = phrases::StrongStem(T(TI - 2), FormOf(T(TI - 2), 1)) + ending;
+      } else {
+        T(TI - 2) = FormOf(T(TI - 2), k) + ending;
+      }
       MidSet(H, 1, 4, "8888");
     }
   }

@@ -73,7 +73,7 @@ bool RunQuestionWords() {
   if (RULE("5", WordClass == 3 && !Contains(T(TI), " "))) {
     Num done;
     done = WordDoneFlag;
-    LookUpEnglishNounPhrase(done);
+    LookUpPhraseFromFoundWord(done);
   }
   // 6: "alusta lähtien" is a postposition.
   if (RULE("6", T(TI) == "alusta lähtein"_w)) WordClass = 61;

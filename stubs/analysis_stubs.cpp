@@ -7,17 +7,9 @@
 
 namespace parlento {
 
-// Stage 3 keeps its copy of the word for stage 4 and hands it on.
-PARLENTO_STUB void AnalyseFinnishSuffixesStage03() {
-  CurrentWord = AnalysisWord;
-  AnalysisWordBackup = CurrentWord;
-  g_analysis_calls.stage[4]();
-}
 PARLENTO_STUB void AnalyseFinnishSuffixesStage05() { g_analysis_calls.stage[6](); }
 PARLENTO_STUB void AnalyseFinnishSuffixesStage06() { g_analysis_calls.stage[7](); }
 PARLENTO_STUB void AnalyseFinnishSuffixesStage07() { g_analysis_calls.stage[8](); }
-// Stage 4 until it is linked in.
-PARLENTO_STUB void AnalyseFinnishSuffixesStage04() { g_analysis_calls.stage[5](); }
 
 // The last stage is stood in for by the case and suffix analysers that the
 // stages call: a case ending ("talossa"), a passive ("sanotaan"), a

@@ -176,6 +176,7 @@ bool EndIs(const char* tail) {
 
 void LookUp(int cut, const char* ending) { MakeAttempt(L(cut, ending)); }
 void RebuildVerb(int set, int cut, const char* ending) { MakeAttempt(V(set, cut, ending)); }
+void CaseFormOfW() { MakeAttempt(Case()); }
 
 void Apply(const Effect& e) {
   Num& TI = TargetIndex;
@@ -209,6 +210,10 @@ void Apply(const Effect& e) {
       IngFormFlag = 1;
       g_analysis_calls.make_ing_form();
       IngFormFlag = 0;
+      break;
+    case Set::kIngKeep:
+      IngFormFlag = 1;
+      g_analysis_calls.make_ing_form();
       break;
     case Set::kPluralS:
       PluralFlag = 1;

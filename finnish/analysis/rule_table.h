@@ -173,6 +173,7 @@ enum class Set : std::uint8_t {
   kPast,                // Tense := n, MakePastForm, Tense := 0
   kPastKeep,            // Tense := n, MakePastForm (Tense stays)
   kIng,                 // Ing := 1, MakeIngForm, Ing := 0
+  kIngKeep,             // Ing := 1, MakeIngForm (Ing stays as the form left it)
   kPluralS,             // Plural := 1, MakeSForm, Plural := 0
   kNewWord,             // WordHandled := 1, TI := TI + 1, T := text
   kCut,                 // W := W without its last n letters
@@ -203,6 +204,7 @@ constexpr Effect DeferredVerbIs(const char* text) { return {Set::kDeferredVerb, 
 constexpr Effect Past(int tense) { return {Set::kPast, static_cast<std::int16_t>(tense)}; }
 constexpr Effect PastKeep(int tense) { return {Set::kPastKeep, static_cast<std::int16_t>(tense)}; }
 constexpr Effect Ing() { return {Set::kIng}; }
+constexpr Effect IngKeep() { return {Set::kIngKeep}; }
 constexpr Effect PluralS() { return {Set::kPluralS}; }
 constexpr Effect NewWord(const char* text) { return {Set::kNewWord, 0, text}; }
 constexpr Effect CutWord(int n) { return {Set::kCut, static_cast<std::int16_t>(n)}; }
@@ -274,6 +276,8 @@ bool EndIs(const char* tail);
 void LookUp(int cut, const char* ending = "");
 // RebuildVerbBaseForm(set, cut, ending).
 void RebuildVerb(int set, int cut, const char* ending = "");
+// AnalyseFinnishCaseForm(cut 0, no ending): the analyser finds the ending.
+void CaseFormOfW();
 // Runs one effect.
 void Apply(const Effect& effect);
 

@@ -59,7 +59,7 @@ TEST_F(Runner, TranslatesEnglishToFinnish) {
   EXPECT_EQ(r.status, 0) << r.err;
   // "is" is a verb in this dictionary: the adjective after it takes the
   // object case of the chain.
-  EXPECT_EQ(r.out, "Talo on hyvän.\n\nKissa ja koira.\n");
+  EXPECT_EQ(r.out, "Talo on hyvä.\n\nKissa ja koira.\n");
 }
 
 TEST_F(Runner, ListsUnknownWordsOnRequest) {

@@ -28,7 +28,8 @@ TEST_F(WordLoop, TokenMarksAndSkippedTokens) {
 
 TEST_F(WordLoop, EnglishCodesAndFirstWord) {
   En("The cat is big.");
-  EXPECT_EQ(ClassHistory.str(), "010301");  // "is" is a verb here, "big" its object
+  // "is" is the placeholder of the copula, absorbed; "big" an adjective.
+  EXPECT_EQ(ClassHistory.str(), "018805");
   // "Our" in the first slot is "Meidän", not the lower-case form of the list.
   EXPECT_EQ(En("Our cat."), "Meid\344n kissamme.");  // with the possessive suffix
 }

@@ -55,22 +55,23 @@ TEST_F(EnFiStage01, PostpositionNounOfNounBeforeAVerbIsReordered) {
   Codes("61019101");
   WordClass = 3;
   RunPrepositionRules();
-  EXPECT_EQ(Slot(1), "talon katto kanssa");
+  // "talo" keeps the form it came with (its genitive is built when it is the
+  // current word); the phrase is gathered in Finnish order.
+  EXPECT_EQ(Slot(1), "talo katto kanssa");
   EXPECT_EQ(History().substr(0, 2), "88");
   EXPECT_EQ(Slot(3).substr(0, 6), "kaatua");
 }
 
-TEST_F(EnFiStage01, NounAfterAPrepositionGoesOnWhenNoCaseWasBuilt) {
-  // The case builder left "sohva" as it was and reported nothing: the rule
-  // gives the word no code, and the later rules decide.
+TEST_F(EnFiStage01, NounAfterAPrepositionTakesTheCaseOfThePreposition) {
+  // "on sofa": the case builder gives "sohvalla"; "on" is absorbed.
   Source({"cat", "sleeps", "on", "sofa"}, 4);
   Target({"kissa", "nukkuu", "on", "sohva"});
   Codes("010390");
   WordClass = 1;
   WordDoneFlag = 0;
   RunPrepositionRules();
-  EXPECT_EQ(Current(), "sohva");
-  EXPECT_EQ(History(), "010390");
+  EXPECT_EQ(Current(), "sohvalla");
+  EXPECT_EQ(History(), "01038801");
 }
 
 // ---- Object pronouns, coordination and lexical repairs ----

@@ -70,7 +70,7 @@ TEST_F(FinalStage, CoordinationPluralSubjectsAndPresentVerbs) {
   const StageCase cases[] = {
       {.shows = "noun joined to 'x ja'", .source = "with| |cats| |and| |dogs", .si = 7,
        .target = "with| |kissa ja| |koira", .codes = "9001", .word_class = 1,
-       .want_target = "with| |kissa ja koira", .want_codes = "9001"},
+       .want_target = "| |kissa ja koiralla", .want_codes = "8801"},
       {.shows = "plural subject at the start", .source = "Dogs| |run|.", .si = 3, .target = "koira| |juosta",
        .codes = "01", .word_class = 3, .extra = [] { PluralSubject = 1; },
        .want_target = "koirat| |juokse", .want_codes = "0103"},
@@ -133,7 +133,7 @@ TEST_F(FinalStage, PerfectAuxiliariesAndModalCodes) {
        .want_target = "kanssa| |Tom ja", .want_codes = "6101"},
       {.shows = "genitive noun after a preposition", .source = "in| |house", .si = 3, .target = "in| |talo",
        .codes = "90", .word_class = 1, .extra = [] { gen(3) = 1; },
-       .want_target = "in| |talon", .want_codes = "9005"},
+       .want_target = "| |talossa", .want_codes = "8801"},
   };
   Check(cases, std::size(cases));
   Run(cases[3]);

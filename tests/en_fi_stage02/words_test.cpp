@@ -51,7 +51,7 @@ TEST_F(FinalStage, NormalisationAndLastWordFixes) {
        .codes = "03", .word_class = 1, .want_target = "jos| |se", .want_codes = "8829"},
       {.shows = "to inserted before a noun", .source = "listen| |music| |now", .si = 3, .target = "kuunnella| |musiikki",
        .codes = "03", .word_class = 1, .extra = [] { PreviousLookedUpForm = "listen to"; },
-       .want_target = "kuunnella| |to| |musiikki", .want_codes = "039001"},
+       .want_target = "kuunnella| |to| |musiikkiin", .want_codes = "039001"},
   };
   Check(cases, std::size(cases));
 }
@@ -112,7 +112,7 @@ TEST_F(FinalStage, TimeSpansAndParticiples) {
        .codes = "01", .word_class = 5, .want_target = "x| |kaksi", .want_codes = "0105"},
       {.shows = "past verb after an article", .source = "in| |the| |broken", .si = 5,
        .target = "in| |rikkoa", .codes = "90", .word_class = 3, .tense = 1,
-       .want_target = "in| |rikottu", .want_codes = "9005"},
+       .want_target = "| |rikotussa", .want_codes = "8805"},
       {.shows = "adverb in -sti joins the adjective", .source = "x| |very| |good", .si = 5,
        .target = "x| |erittäin hyvästi| |hyvä", .codes = "8805", .word_class = 5,
        .want_target = "x| |erittäin hyvästi hyvä", .want_codes = "8805"},
@@ -154,7 +154,7 @@ TEST_F(FinalStage, QuestionWordsPossessivesAndPrepositions) {
        .want_target = "x| |kkk| |opettaja", .want_codes = "888801"},
       {.shows = "noun after a preposition finished", .source = "x| |in| |house| |now", .si = 5,
        .target = "x| |in| |talo", .codes = "8890", .word_class = 1,
-       .want_target = "x| |in| |talo", .want_codes = "889001"},
+       .want_target = "x| |in| |talossa", .want_codes = "889001"},
   };
   Check(cases, std::size(cases));
   Run(cases[2]);

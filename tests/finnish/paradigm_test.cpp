@@ -219,9 +219,14 @@ TEST_F(ParadigmTest, Verbs) {
   EXPECT_EQ(Slot(1), "ipaa");
   EXPECT_EQ(Slot(6), "ivattiin");
   // Rows that set the cut themselves.
-  Forms(2, "haukkua");
+  Forms(2, "jatkua");
   EXPECT_EQ(FormCut.value(), 3);
   EXPECT_EQ(Slot(2), "kui");
+  // "haukkua" keeps the cut of four: "hauku", "haukkui", "haukkuisi".
+  Forms(2, "haukkua");
+  EXPECT_EQ(FormCut.value(), 4);
+  EXPECT_EQ(Slot(1), "ku");
+  EXPECT_EQ(Slot(2), "kkui");
   Forms(2, "hongaista");
   EXPECT_EQ(FormCut.value(), 6);
   EXPECT_EQ(Slot(6), "gaistiin");
@@ -231,6 +236,28 @@ TEST_F(ParadigmTest, Verbs) {
   PluralFlag = 1;
   Forms(2, "antaa");
   EXPECT_EQ(Slot(1), "ntaa");
+}
+
+// The records are searched through an index made once per records string:
+// new records (a reload) are seen at once, and the first record of a key wins.
+TEST_F(ParadigmTest, VerbRecordsReplacedBetweenCalls) {
+  Forms(2, "puhua");
+  EXPECT_EQ(Slot(1), "puhu");
+  FinnishVerbParadigms.items()[2] = "/ouhua#x#y#z#a#b#c#/puhua#puhe#puhei#puheisi#p#q#puhettiin#/puhua#no#";
+  Forms(2, "puhua");
+  EXPECT_EQ(FormCut.value(), 5);
+  EXPECT_EQ(Slot(1), "puhe");
+  EXPECT_EQ(Slot(6), "puhettiin");
+  // A key of the record's own fields does not count: "/b#" is not a record start.
+  FinnishVerbParadigms.items()[2] = "/zzzz#a#b#c#d#e#f#";
+  Forms(2, "kestää"_w);
+  EXPECT_EQ(FormCut.value(), 4);
+  EXPECT_EQ(Slot(1), "");
+  // No records at all: nothing found, the rows still apply.
+  FinnishVerbParadigms.Allocate(1);
+  Forms(2, "puhua");
+  EXPECT_EQ(FormCut.value(), 4);
+  EXPECT_EQ(Slot(1), "");
 }
 
 TEST_F(ParadigmTest, OtherModesRunOnlyTheSpecialWords) {

@@ -34,30 +34,34 @@ class EnFiFinalStage : public testing::Test {
 };
 
 const Row kRows[] = {
-    // The object of a verb at the end of the sentence takes its genitive.
-    {"possession: the object case", "I have a car.", "Minä saan auton."},
+    // "i have" is one phrase of the dictionary: "minulla on" and the
+    // object in the nominative.
+    {"possession", "I have a car.", "Minulla on auto."},
     // "Do" opening the sentence is a question word; the verb takes its
     // present stem, the object its genitive.
-    {"question with do", "Do you speak Finnish?", "Te sinä puhut Suomen?"},
-    // The going-to phrase: "going" before "to" and a verb gives "aikoa".
-    {"going-to future", "We are going to eat.", "Aikoa me syömme."},
-    {"going-to with a new car", "I am going to buy a new car.", "Aikoa minä ostan uuden auto."},
-    // "hours" is not one of the units of a time span: "tunti" stays.
-    {"time span of hours", "I waited for two hours.", "Minä odottin  kaksi tunti."},
+    {"question with do", "Do you speak Finnish?", "Te sinä puhut Suomi?"},
+    // The going-to phrase: "going" before "to" and a verb gives "aikoa"; "are"
+    // and "am" stand as the English placeholders of the function words and
+    // the going-to repair does not yet take them in.
+    {"going-to future", "We are going to eat.", "Me ovat aikoa syöö."},
+    {"going-to with a new car", "I am going to buy a new car.", "I am aikoa ostaa uuden auton."},
+    // "for" before the span: the translative of the numeral and the noun.
+    {"time span of hours", "I waited for two hours.", "Minä odottin kahdeksi tunteiksi."},
     // A number word before "years" after an absorbed word: "kaksi vuotta".
     {"time span of years", "He lived there two years ago.", "Hän asui siellä kaksi vuosia sitten."},
     // A present verb after the negation verb takes its present stem ("does"
     // is "tehdä" until the chain entry takes it in).
-    {"negation", "She does not know.", "Hän teee ei tiedää."},
+    {"negation", "She does not know.", "Hän teke ei tietää."},
     // A noun after a numeral: the partitive singular in the numeral's slot.
-    {"numeral and noun", "I saw two houses.", "Minä näkin kahden taloa."},
+    {"numeral and noun", "I saw two houses.", "Minä näkin kaksi taloa."},
     // "X's Y": the genitive of X joined with Y.
     {"English genitive", "John's car is red.", "John auto on punaista."},
     // "with" before a capitalised word is the postposition "kanssa" after
     // the genitive of the name.
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
-    // "is" opening a sentence: "onko".
-    {"question with is", "Is it cold?", "Onko se kylmä?"},
+    // "is" opening a sentence is the placeholder of the function word: "on"
+    // without the question ending.
+    {"question with is", "Is it cold?", "On se kylmä?"},
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {

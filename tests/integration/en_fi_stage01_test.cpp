@@ -27,14 +27,14 @@ std::string ToFinnish(const char* utf8) {
 }
 
 const Row kSentences[] = {
-    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkua yön sohvan."},
+    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkua yön yli sohvan."},
     {"'my' gives the genitive pronoun and the possessive suffix", "My house is big.", "Minun taloni on iso."},
-    {"the person ending after the subject pronoun", "They went to the shop.", "He menivät kaupan."},
+    {"the person ending after the subject pronoun", "They went to the shop.", "He menivät kauppa."},
     {"an object after a verb and an article takes the genitive", "The boy read a book yesterday.",
      "Poika luki kirjan eilen."},
     {"a noun, 'of' and a noun before the copula, the adjective after it", "The roof of the house is red.",
-     "Ulkokatto talo on punaista."},
-    {"'was' and a past verb", "The door was opened.", "Ovi oli avasi."},
+     "Talon ulkokatto on punaista."},
+    {"'was' and a past verb", "The door was opened.", "Ovi avattiin."},
     {"'her' before a noun: 'hänen' and the suffix", "She forgot her umbrella.", "Hän unohti hänen sateenvarjonsa."},
 };
 

@@ -66,9 +66,8 @@ const Row kPerWordEnFi[] = {
     // "Mr" is looked up as typed; its full stop goes with the word.
     {"abbreviation Mr.", "Mr. Virtanen is a doctor.", "Herra Virtanen on lääkäri."},
     // An English given name of the name lists stays a name (class 2) with its
-    // capital; "my" gives its noun the suffix, and the untranslated "is"
-    // before a capitalised word is taken for part of the name.
-    {"English given name kept with its capital", "My name is John.", "Minun nimeni Is John."},
+    // capital; "my" gives its noun the suffix.
+    {"English given name kept with its capital", "My name is John.", "Nimeni on John."},
     // A clock time is written with a point.
     {"clock time", "The meeting is at 7.30.", "Kokous on 7.30."},
     // The verb and its particle: "is not", and "anymore" as "enää".

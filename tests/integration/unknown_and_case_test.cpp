@@ -42,7 +42,7 @@ const Row kRows[] = {
     {"adessive possession with 'oli ollut'", "Talolla oli ollut omistaja.", "House had been owner."},
     {"a three-part compound, part by part", "Rautatieasemalla on kylmä.", "Railway station has cold."},
     {"a compound whose rest is found with its case", "Ostimme kirjan kirjakaupasta.",
-     "Ostimme book from the bookshop."},
+     "We bought a book from the bookshop."},
     {"the -lais- plane derivative", "Suomalaiskone laskeutui.", "Finnish plane descended."},
     {"residents in the plural genitive", "Helsinkiläisten mielestä se on hyvä.",
      "Helsinki residents from the mind it on good."},

@@ -122,11 +122,11 @@ TEST_F(PerWordTest, AVerbFoundUnderAnotherFormIsOfferedToThePhraseLookUpOnce) {
     // attempt (the Finnish plain look-up) gets it.
     g_world.dict["meni"] = Entry{"went", 3, "mennä"};
   };
-  g_world.actions["LookUpEnglishNounPhrase"] = [] {};
+  g_world.actions["LookUpPhraseFromFoundWord"] = [] {};
   TranslateSourceWord();
   ASSERT_GE(Calls().size(), 2u);
   EXPECT_EQ(Calls()[Calls().size() - 2], "LookUpWord(0,\"\") meni");
-  EXPECT_EQ(Calls().back(), "LookUpEnglishNounPhrase meni");
+  EXPECT_EQ(Calls().back(), "LookUpPhraseFromFoundWord meni");
   EXPECT_EQ(WordHandled.value(), 1);
 }
 

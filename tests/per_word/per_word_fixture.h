@@ -99,9 +99,9 @@ inline void FakeMultiWord(Num& done) {
 
 // The phrase look-up keeps the word and always leaves done at 1.
 inline void FakeNounPhrase(Num& done) {
-  Record("LookUpEnglishNounPhrase " + U(CurrentWord));
+  Record("LookUpPhraseFromFoundWord " + U(CurrentWord));
   done = 1;
-  Act("LookUpEnglishNounPhrase");
+  Act("LookUpPhraseFromFoundWord");
 }
 
 #define PARLENTO_FAKE0(Name) \
@@ -120,7 +120,7 @@ inline void InstallFakes() {
   c.LookUpWord = FakeLookUpWord;
   c.LookUpEnglishWord = FakeLookUpEnglishWord;
   c.LookUpMultiWordPhrase = FakeMultiWord;
-  c.LookUpEnglishNounPhrase = FakeNounPhrase;
+  c.LookUpPhraseFromFoundWord = FakeNounPhrase;
   c.AnalyseInflectedFinnishWord = [] {
     WordHandled = 0;
     Record("AnalyseInflectedFinnishWord");

@@ -1,0 +1,51 @@
+// The third Finnish analysis stage on the real data of the build: person
+// endings, numeral genitives, ages, past plurals, superlative genitives and
+// the verb "ovat", which the stage leaves to the per-word step.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cp1252.h"
+#include "engine/translate_api.h"
+
+namespace parlento {
+namespace {
+
+struct Row {
+  const char* shows;
+  const char* source;  // UTF-8
+  const char* target;  // UTF-8, the present output
+};
+
+std::string Translate(const char* utf8) {
+  std::string out =
+      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+class AnalysisStage03 : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
+  }
+};
+
+const Row kRows[] = {
+    {"-tan of a -ttaa verb: 'I' before the verb", "Odotan sinua asemalla.", "I wait for the sinua at the station."},
+    {"-tamme of a -ttaa verb: 'we'", "Luotamme häneen.", "We trust the hänee."},
+    {"'ovat' after a plural noun stays 'are'", "Kirjat ovat hyllyssä.", "Books are in the shelf."},
+    {"the imperative 'mene' through its -nna stem", "Mene kotiin!", "Go the home!"},
+    {"a numeral genitive in -hden", "Kahden viikon päästä.", "Two week after."},
+    {"a past plural in -ivat", "Matti ja Liisa menivät naimisiin.", "Matti and Liisa got married."},
+    {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "Boy does not need do the anything."},
+    {"an age in -vuotiaan", "Poika on 5-vuotiaan tytön veli.", "Boy on 5-year-old tytö brother."},
+    {"a superlative genitive: 'most'", "Tämä on suurimman talon ovi.", "This on the door of most great house."},
+};
+
+TEST_F(AnalysisStage03, Sentences) {
+  for (const Row& r : kRows) EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+}
+
+}  // namespace
+}  // namespace parlento
