@@ -40,11 +40,11 @@ const Row kRows[] = {
     // "Do" opening the sentence is a question word; the verb takes its
     // present stem, the object its genitive.
     {"question with do", "Do you speak Finnish?", "Te sinä puhut Suomi?"},
-    // The going-to phrase: "going" before "to" and a verb gives "aikoa"; "are"
-    // and "am" stand as the English placeholders of the function words and
-    // the going-to repair does not yet take them in.
-    {"going-to future", "We are going to eat.", "Me ovat aikoa syöö."},
-    {"going-to with a new car", "I am going to buy a new car.", "I am aikoa ostaa uuden auton."},
+    // The going-to phrase: "going" before "to" and a verb gives "aikoa"; "we
+    // are" and "i am" are ready phrases of the dictionary, which the going-to
+    // repair does not yet take in.
+    {"going-to future", "We are going to eat.", "Me olemme aikoa syöö."},
+    {"going-to with a new car", "I am going to buy a new car.", "Minä olen aikoa ostaa uuden auto."},
     // "for" before the span: the translative of the numeral and the noun.
     {"time span of hours", "I waited for two hours.", "Minä odottin kahdeksi tunteiksi."},
     // A number word before "years" after an absorbed word: "kaksi vuotta".

@@ -1,0 +1,67 @@
+// English sentences through the engine on the real data of the build, with
+// the word groups, function words, phrases, hyphenated words and
+// possessive determiners of the per-word step and the Finnish verb and noun
+// phrase procedures at work. Each row names what these contribute; the rest
+// of a row is the present output of the whole chain.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cp1252.h"
+#include "engine/translate_api.h"
+
+namespace parlento {
+namespace {
+
+struct Row {
+  const char* shows;
+  const char* source;  // UTF-8
+  const char* target;  // UTF-8
+};
+
+std::string ToFinnish(const char* utf8) {
+  std::string out =
+      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kEnglishToFinnish).text);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+class WordShapesRunner : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
+  }
+};
+
+const Row kRows[] = {
+    // "in" is a function word; the place noun takes the inessive, the verb
+    // the person ending of "we".
+    {"local case of a place noun", "We live in Helsinki.", "Me asumme Helsingissä."},
+    // "have" and the past: the perfect with "olla" in the first person
+    // plural. ("for three years" is not yet a time span.)
+    {"perfect", "We have lived here for three years.", "Olemme asuneet täällä kolmeksi vuosiksi."},
+    // "i have" is one dictionary phrase: "minulla on".
+    {"possession", "I have a car.", "Minulla on auto."},
+    // "he is" is a ready phrase.
+    {"pronoun and copula", "He is my brother.", "Hän on minun veljeni."},
+    // "Hong Kong's" is one group, marked genitive.
+    {"name of two words in the genitive", "Hong Kong's port is big.", "Hongkongin satama on iso."},
+    // "their" is the genitive pronoun, the noun takes the suffix.
+    {"possessive determiner", "Their house is big.", "Heidän talonsa on iso."},
+    // "gave up on" is one phrase of the dictionary.
+    {"phrase from a found verb", "I gave up on it.", "Minä luopuin sitä."},
+    // "five-year-old": the number word and the age joined.
+    {"hyphenated age", "He has a five-year-old son.", "Hänellä on viisi-vuotias poika."},
+    // The clock time keeps its digits.
+    {"clock time", "The meeting is at 10:30.", "Kokous on 10.30."},
+    // "dog's" is read by the word transfer as a plural, and "is" before a
+    // name is taken for part of the name: both still wrong.
+    {"genitive of a noun", "The dog's name is Musti.", "Koirat nimi Is Musti."},
+};
+
+TEST_F(WordShapesRunner, Sentences) {
+  for (const Row& row : kRows) EXPECT_EQ(ToFinnish(row.source), row.target) << row.shows;
+}
+
+}  // namespace
+}  // namespace parlento
