@@ -51,24 +51,24 @@ constexpr Row kRows[] = {
     // C2: "-lleen" with "a" added -- "to have" + the participle.
     {RULE_ROW("C2"), .test = Last(5, " lleen "), .tries = {L(3, "a")},
      .then = {PastKeep(2), Prefix("to have "), SetClass(8), SetTense(0)}},
-    // C3: "hyppeeseen"-like "-peeseen" -- "to".
+    // C3: "-peeseen" read through "-ve" -- "to".
     {RULE_ROW("C3"), .test = Last(7, " peeseen "), .tries = {L(7, "ve")}, .then = {Pending("to")}},
-    // C4: "kaivattua"-like "-utta": a participle used as an adjective.
+    // C4: "-utta" of a verb: its participle as an adjective.
     {RULE_ROW("C4"), .test = Last(4, " utta yttä "_w), .tries = {L(4, "a"), L(5, "a"), L(6, "ttaa")},
      .accept = ClassIs(3), .then = {PastKeep(3), SetClass(5), SetTense(0)}, .otherwise = kTakeBack},
-    // C5: "-ta" of a "-taa" verb: "osata" kind.
+    // C5: "-ta" read through "-taa".
     {RULE_ROW("C5"), .test = Last(2, " ta tä "_w), .tries = {L(1, "taa")}},
     // C6: "suuremmat" read as "suurempi" -- the comparative.
     {RULE_ROW("C6"), .test = Last(4, " mmat mmät "_w), .tries = {L(4, "n")}},
-    // C7: "-pama": "ottama" kind -- the participle.
+    // C7: "-pama" read through "-ata" -- the participle.
     {RULE_ROW("C7"), .test = Last(4, " pama pämä "_w), .tries = {L(4, "ata")}, .then = {SetTense(3)}},
-    // C8: "kauniita"-like "-aita": "puita" -- plural.
+    // C8: "-aita" read through "-a" -- plural.
     {RULE_ROW("C8"), .test = Last(4, " aita äitä "_w), .tries = {L(3, "a")}, .then = {Plural()}},
     // C9: "-mia": "nimiä" -- plural.
     {RULE_ROW("C9"), .test = Last(3, " mia miä "_w), .tries = {L(3)}, .then = {Plural()}},
     // C10: "taloaansa" -- the subject's possessive ("his") + "house".
     {RULE_ROW("C10"), .test = Last(5, " aansa äänsä "_w), .tries = {L(4)}, .then = {PendingPossessive()}},
-    // C11: after an adjective with no pending word, "-sta": "kauniista" kind.
+    // C11: after an adjective with no pending word, "-sta" without its "ta".
     {RULE_ROW("C11"), .test = Last(3, " sta stä "_w),
      .also = [] { return PreviousPendingWord == "" && PreviousWordClass == 5; }, .tries = {L(2)}},
     // C12: "talosta," -- "from" + "house" before a comma.
@@ -83,7 +83,7 @@ constexpr Row kRows[] = {
     // C15: "kadonneiden" -- "disappeared", a genitive.
     {RULE_ROW("C15"), .test = Last(6, " neiden "), .tries = {L(6, "da"), L(6, "a")}, .accept = ClassIs(3),
      .then = {Do(ParticipleOfGenitive), SetClass(5), Genitive()}, .otherwise = kTakeBack},
-    // C16: "-vioi": "suvioi" kind -- a verb, plural.
+    // C16: "-vioi" with "da" added -- a verb, plural.
     {RULE_ROW("C16"), .test = Last(4, " vioi viöi "_w), .tries = {L(0, "da")}, .accept = ClassIs(3),
      .then = {Plural()}, .otherwise = kTakeBack},
     // C17: "lapset saavat" after a plural noun -- "get".
@@ -97,7 +97,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("C19"), .test = Within(3, " den "), .tries = {L(3, "si")}, .then = {Genitive()}},
     // C20: "kodittomiin" -- "to" + "homeless".
     {RULE_ROW("C20"), .test = Within(6, " tomiin tömiin "_w), .tries = {L(6, "on")}, .then = {Pending("to")}},
-    // C21: "vanhojen"-like "-hien"/"-lien": plural genitives.
+    // C21: "-hien", "-lien" read through "-a" -- plural genitives.
     {RULE_ROW("C21"), .test = Within(4, " hien lien "), .tries = {L(3, "a")}, .then = {Plural(), Genitive()}},
     // C22: "-detut": participles of "-uttaa" verbs.
     {RULE_ROW("C22"), .test = Within(5, " detut detyt "), .tries = {L(4, "uttaa")}, .then = {SetTense(3)}},

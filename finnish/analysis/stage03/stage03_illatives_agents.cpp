@@ -85,7 +85,7 @@ constexpr Row kRows[] = {
                       " lataan lätään kataan kätään hataan hätään vataan vätään rataan rätään detaan detään tetaan tetään "_w);
      },
      .body = IllativeOrPassive},
-    // H3: "tulleet"-like "-nneet": the perfect.
+    // H3: "-nneet" of a verb -- the perfect.
     {RULE_ROW("H3"), .test = Last(5, " nneet "), .tries = {L(5, "da"), L(5, "ta"), L(5, "a")},
      .then = {SetTense(2)}},
     // H4: "kirjojensa" -- "his" + "books".

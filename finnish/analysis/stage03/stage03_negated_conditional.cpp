@@ -48,11 +48,11 @@ constexpr Row kRows[] = {
     // D8: "rakastamat" -- "loved by".
     {RULE_ROW("D8"), .test = Last(5, " aamat äämät "_w), .tries = {L(4, "ta")},
      .then = {SetTense(2), Suffix(" by")}},
-    // D9: "-min" instructive: "hyvin" kind -- "with".
+    // D9: "-min" read through "-n" -- "with".
     {RULE_ROW("D9"), .test = Last(3, " min "), .tries = {L(3, "n")}, .then = {Pending("with")}},
     // D10: "isän taloa" -- a partitive after a genitive noun.
     {RULE_ROW("D10"), .test = Within(2, "aaää"_w), .codes = "01", .inner = PreviousGenitive, .tries = {L(1)}},
-    // D11: "tekoimista"-like "-oimista" -- "from", plural.
+    // D11: "-oimista" -- "from", plural.
     {RULE_ROW("D11"), .test = Within(7, " oimista öimistä "_w), .tries = {L(4, "a")},
      .then = {Pending("from"), Plural()}},
     // D12: "suljettuun" -- "to" + "closed".
@@ -60,17 +60,17 @@ constexpr Row kRows[] = {
      .then = {PastKeep(2), SetClass(5), SetTense(0), Pending("to")}, .otherwise = kTakeBack},
     // D13: "nimiä" -- "names".
     {RULE_ROW("D13"), .test = Last(3, " mia miä "_w), .tries = {L(1), L(2, "a"), L(3, "n")}, .then = {Plural()}},
-    // D14: "maiden"-like "-ien": "lasien" -- a plural genitive.
+    // D14: "-ien" -- a plural genitive.
     {RULE_ROW("D14"), .test = Last(3, " ien "), .tries = {L(2), L(3, "a")}, .then = {Genitive(), Plural()}},
     // D14a: a passive in "-tetaankin" loses its "kin" for D15 to D18.
     {RULE_ROW("D14a"), .test = Last(9, " tetaankin tetäänkin detaankin detäänkin netaankin netäänkin "_w),
      .accept = Anyway(), .then = {CutWord(3)}, .ends = false},
-    // D15: "tekemästä"-like "-ttamasta": "from" + "-ing".
+    // D15: "-ttamasta" -- "from" + the -ing form.
     {RULE_ROW("D15"), .test = Last(8, " ttamasta ttämästä "_w), .tries = {L(5, "a")},
      .then = {Pending("from"), IngFlag(1)}},
     // D16: "-eista" read through "-nen".
     {RULE_ROW("D16"), .test = Last(5, " eista eistä "_w), .tries = {L(3, "nen")}},
-    // D17: "-pit": "kaupit" kind -- plural.
+    // D17: "-pit" read through "-pi" -- plural.
     {RULE_ROW("D17"), .test = Last(3, " pit "), .tries = {L(2, "pi")}, .then = {Plural()}},
     // D18: a partitive after a noun with a pending word -- plural.
     {RULE_ROW("D18"), .test = Within(2, "aaää"_w), .codes = "01", .also = [] { return PreviousPendingWord != ""; },
@@ -80,10 +80,10 @@ constexpr Row kRows[] = {
     // D19: "-vat" after a noun with a pending word or a genitive -- plural.
     {RULE_ROW("D19"), .test = Last(3, " vat vät "_w), .codes = "01",
      .inner = [] { return PreviousPendingWord != "" || gen(TI - 1) > 0; }, .tries = {L(1)}, .then = {Plural()}},
-    // D20: "tehden"-like "-oen": "laskien" -- "by" + "counting".
+    // D20: "sanoen" -- "by saying".
     {RULE_ROW("D20"), .test = Within(3, " oen öen "_w), .tries = {L(2, "a")}, .accept = ClassIs(3),
      .then = {Ing(), Prefix("by ")}, .otherwise = kTakeBack},
-    // D21: "-lun": "oltun" kind -- a participle, a genitive.
+    // D21: "-lun" read through "-la" -- a participle, a genitive.
     {RULE_ROW("D21"), .test = Within(3, " lun lyn "), .tries = {L(2, "a")}, .then = {SetTense(3), Genitive()}},
     // D22: "-via" -- plural.
     {RULE_ROW("D22"), .test = Within(3, " via viä "_w), .tries = {L(1)}, .then = {Plural()}},
@@ -97,7 +97,7 @@ constexpr Row kRows[] = {
     // D26: "2 kiloa" -- a partitive after a number, plural.
     {RULE_ROW("D26"), .test = Within(2, "aaää"_w), .also = [] { return SI > 2; },
      .inner = [] { return Val(S(SI - 2)) > 0; }, .tries = {L(1)}, .then = {Plural()}},
-    // D27: "sanoi"-like "-si": "tunsi" kind -- the past.
+    // D27: "-si" of a verb -- the past.
     {RULE_ROW("D27"), .test = Last(2, " si "), .tries = {L(2, "a")}, .accept = ClassIs(3), .then = {SetTense(1)},
      .otherwise = kTakeBack},
     // D28: "haluaisi" -- "would" + "want".

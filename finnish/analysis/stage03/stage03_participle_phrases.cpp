@@ -33,7 +33,7 @@ void ParticipleComparison() {
   }
 }
 
-// G5: "neljäs kerta"-like: after "fourth", the partitive "kertaa" -- "time".
+// G5: after "fourth", the partitive "kertaa" -- "time".
 Outcome AfterOrdinal() {
   Num position;
   position = InStr(NumberWords, " " + Left(T(TI - 1), Len(T(TI - 1)) - 2) + " ");
@@ -70,7 +70,7 @@ constexpr Row kRows[] = {
     // G9: "rakentamansa" -- "his" + "built".
     {RULE_ROW("G9"), .test = Last(5, " mansa mänsä "_w), .tries = {L(5, "a"), L(8, "ata")},
      .then = {PendingPossessive(), SetTense(2)}},
-    // G10: "parhaimmillaan" kind "-mmillaan" -- "with".
+    // G10: "-mmillaan" read through "-mpi" -- "with".
     {RULE_ROW("G10"), .test = Last(8, " mmillaan mmmillään "_w), .tries = {L(7, "pi")}, .then = {Pending("with")}},
     // G11: "-tuisa" read through "-nen".
     {RULE_ROW("G11"), .test = Last(5, " tuisa tyisä "_w), .tries = {L(2, "nen")}},

@@ -49,7 +49,7 @@ constexpr Row kRows[] = {
     // B0: a trailing "kin" is cut for the rules up to B6: "tullutkin" is
     // read as "tullut".
     {RULE_ROW("B0"), .test = Is(3, "kin"), .accept = Anyway(), .then = {CutWord(3)}, .ends = false},
-    // B1: "mennyt"-like "-nnut": "mennyt" -- "gone", the perfect.
+    // B1: "mennyt" -- "gone", the perfect.
     {RULE_ROW("B1"), .test = Last(4, " nnut nnyt "), .tries = {L(2, "a"), L(4, "da"), L(4, "ta")},
      .accept = ClassIs(3), .then = {SetTense(2)}, .otherwise = kTakeBack},
     // B2: "syönyt" -- "eaten"; "tulleet" -- the perfect.
@@ -67,13 +67,13 @@ constexpr Row kRows[] = {
     {RULE_ROW("B6a"), .accept = Anyway(), .then = {RestoreWord()}, .ends = false},
     // B7: "kaaduttua" -- "after has fallen".
     {RULE_ROW("B7"), .test = Last(6, " duttua dyttyä "_w), .tries = {L(6, "taa")}, .then = {Do(AfterPerfect)}},
-    // B8: "haluamme"-like "-tamme": "we" + the verb.
+    // B8: "luotamme" -- "we" + "trust".
     {RULE_ROW("B8"), .test = Last(5, " tamme tämme "_w), .tries = {L(4, "taa")}, .then = {Pending("we")}},
     // B9: "kadonneita" -- "disappeared", a participle.
     {RULE_ROW("B9"), .test = Last(6, " nneita nneitä "_w), .tries = {L(6, "ta")}, .then = {SetTense(3)}},
     // B10: "-teita" read through a base in "-ne" -- plural.
     {RULE_ROW("B10"), .test = Last(5, " teita teitä "_w), .tries = {L(5, "ne")}, .then = {Plural()}},
-    // B11: "lepeni"-like "-peni": the past.
+    // B11: "-peni" of a "-ventaa" verb: the past.
     {RULE_ROW("B11"), .test = Last(4, " peni "), .tries = {L(4, "ventaa")}, .then = {SetTense(1)}},
     // B12: "kokouksesta" -- "from" + "meeting".
     {RULE_ROW("B12"), .test = Last(6, " ksesta ksestä "_w), .tries = {L(6, "s")}, .then = {Pending("from")}},
@@ -86,7 +86,7 @@ constexpr Row kRows[] = {
     // B16: "he tulevat" -- "come".
     {RULE_ROW("B16"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 2; },
      .inner = [] { return LCase(S(SI - 2)) == "he"; }, .tries = {L(3, "a"), L(3), L(4, "la"), L(7, "della")}},
-    // B17: "he eivät tule, vaan menevät"-like: "he" two words back.
+    // B17: "-vat" with "he" two words back -- the verb.
     {RULE_ROW("B17"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 4; },
      .inner = [] { return LCase(S(SI - 4)) == "he"; }, .tries = {L(3, "a"), L(3), L(4, "la"), L(7, "della")}},
     // B18: "-vat" of a hyphenated word -- plural.
@@ -107,7 +107,7 @@ constexpr Row kRows[] = {
     // B23: "lapset leikkivät" after a plural noun -- "play".
     {RULE_ROW("B23"), .test = Last(3, " vat vät "_w), .codes = "01", .also = [] { return PluralSubject > 0; },
      .tries = {L(3, "a")}},
-    // B24: ", jotka tulevat kotiin," kind: after a comma, before a word in -t.
+    // B24: "-vat" after a comma, before a word in -t.
     {RULE_ROW("B24"), .test = Last(3, " vat vät "_w), .also = [] { return EndsWith(S(SI + 2), "t") && SI > 1; },
      .inner = [] { return S(SI - 1) == ", "; }, .tries = {L(3, "a")}},
     // B25: "sanovansa" -- "he is" + "saying".

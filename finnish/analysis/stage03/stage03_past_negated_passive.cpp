@@ -104,7 +104,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("M5"), .test = Within(3, " mat mät "_w), .body = PluralOfMat},
     // M6: "they ajattelevat" -- "think".
     {RULE_ROW("M6"), .test = Last(5, " levat levät "_w), .codes = "29", .body = PluralAfterPronoun},
-    // M7: "kissa kalaa"-like: a partitive after a noun in its base form.
+    // M7: a partitive after a noun in its base form, read through "-ta" -- plural.
     {RULE_ROW("M7"), .test = Within(2, "aaää"_w), .also = [] { return TI > 1; },
      .inner = [] { return S(SI - 2) == PreviousLookedUpForm && PreviousWordClass < 3; }, .tries = {L(1, "ta")},
      .then = {Plural()}},

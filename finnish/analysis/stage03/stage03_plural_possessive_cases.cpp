@@ -11,8 +11,8 @@ namespace {
 
 Num& TI = TargetIndex;
 
-// A7: "kissat ja koirat leikkivät"-like "-oivat" after a joined pair: a verb
-// is past ("toivat" -- "brought"); any other word found stays, "their".
+// A7: "-oivat" after a joined pair ("... and ..."): a verb is past; any
+// other word found stays, and the subject's possessive is "their".
 void PastOrTheir() {
   if (WordClass == 3) {
     Tense = 1;
@@ -39,7 +39,7 @@ Outcome AlsoGenitive() {
   return kGoOn;
 }
 
-// A32: "kadut" -- "street", plural; "tehdyt"-like "-dut" of a verb -- the
+// A32: "kadut" -- "street", plural; else "-dut" of a "-da" verb -- the
 // perfect.
 Outcome PluralOrPerfect() {
   LookUp(3, "tu");
@@ -59,14 +59,14 @@ Outcome PluralOrPerfect() {
 }
 
 constexpr Row kRows[] = {
-    // A1: "kirjastoja"-like "-ia": "historia" stems -- plural of a noun.
+    // A1: "-ia" of a noun or a name -- plural.
     {RULE_ROW("A1"), .test = Last(2, " ia iä "_w), .tries = {L(1), L(3, "nen"), L(2, "a")}, .accept = ClassBelow(3),
      .then = {Plural()}, .otherwise = kTakeBack},
-    // A2: "taloihin" kind "-joihin": "kirjoihin" -- "to" + "books".
+    // A2: "kirjoihin" -- "to" + "book", plural.
     {RULE_ROW("A2"), .test = Last(6, " joihin jöihin "_w), .tries = {L(5, "a")}, .then = {Plural(), Pending("to")}},
     // A3: "kahden" -- "two", a genitive.
     {RULE_ROW("A3"), .test = Last(4, " hden "), .tries = {L(4, "ksi")}, .then = {Genitive()}},
-    // A4: "kauniita"-like "-hia": "vanhoja" -- plural of a noun.
+    // A4: "-hia" read through "-s" -- plural of a noun.
     {RULE_ROW("A4"), .test = Last(3, " hia hiä "_w), .tries = {L(3, "s")}, .accept = ClassBelow(3),
      .then = {Plural()}, .otherwise = kTakeBack},
     // A5: "teetä" -- "tea".
@@ -78,10 +78,10 @@ constexpr Row kRows[] = {
      .inner = [] { return InStr(T(TI - 1), " and ") > 0; }, .tries = {L(3, "da")}, .then = {Do(PastOrTheir)}},
     // A8: "talonkin" -- "also house".
     {RULE_ROW("A8"), .test = Last(4, " nkin "), .body = AlsoGenitive},
-    // A9: "kävellessään" kind "-äessään": "when" + "walking".
+    // A9: "-äessään" of a verb -- "when" + the -ing form.
     {RULE_ROW("A9"), .test = Last(7, " äessään aessaan "_w), .tries = {L(6, "a"), L(6, "ta")}, .accept = ClassIs(3),
      .then = {Pending("when"), IngFlag(1)}, .otherwise = kTakeBack},
-    // A10: "iloksemme"-like "-kseni": "ilokseni" -- "for my" joy.
+    // A10: "ilokseni" -- "for my" + "joy".
     {RULE_ROW("A10"), .test = Last(5, " kseni "), .tries = {L(5), L(5, "a")}, .accept = ClassBelow(3),
      .then = {Pending("for my")}, .otherwise = kTakeBack},
     // A11: "iloksesi" -- "for your" joy.
@@ -90,28 +90,28 @@ constexpr Row kRows[] = {
     // A12: "iloksemme" -- "for our" joy.
     {RULE_ROW("A12"), .test = Last(6, " ksemme "), .tries = {L(6), L(6, "a")}, .accept = ClassBelow(3),
      .then = {Pending("for our")}, .otherwise = kTakeBack},
-    // A13: "huviekseen"-like "-ekseen" -- "for".
+    // A13: "-ekseen" of a noun -- "for".
     {RULE_ROW("A13"), .test = Last(6, " ekseen "), .tries = {L(6)}, .accept = ClassBelow(3), .then = {Pending("for")},
      .otherwise = kTakeBack},
-    // A14: "kotiinsa"-like "-lleen": "isälleen" -- "to".
+    // A14: "isälleen" -- "to" + "father".
     {RULE_ROW("A14"), .test = Last(5, " lleen "), .tries = {L(5)}, .then = {Pending("to")}},
     // A15: after a verb and a noun with a pending word, "-tan" -- a genitive.
     {RULE_ROW("A15"), .test = Last(3, " tan tän "_w), .codes = "0301", .also = [] { return PreviousPendingWord != ""; },
      .tries = {L(2, "ta")}, .then = {Genitive()}},
     // A16: "kokoa" -- "size".
     {RULE_ROW("A16"), .test = Last(3, " koa köä "_w), .tries = {L(1)}},
-    // A17: "saa"-like "-saa": "kissaa" -- "cat".
+    // A17: "-saa" read through "-san".
     {RULE_ROW("A17"), .test = Last(3, " saa sää "_w), .tries = {L(1, "n")}},
     // A18: "tuleekohan" -- "does one come".
     {RULE_ROW("A18"), .test = Last(5, " kohan "), .tries = {L(5)}, .accept = ClassIs(3),
      .then = {Prefix("does one "), SetClass(8)}, .otherwise = kTakeBack},
-    // A19: "pankat"-like "-kat": "hakat" -- plural.
+    // A19: "-kat" read through "-kka" -- plural.
     {RULE_ROW("A19"), .test = Last(3, " kat kät "_w), .tries = {L(2, "ka")}, .then = {Plural()}},
-    // A20: "taloja" kind "-koja": "lakkoja" -- plural.
+    // A20: "-koja" read through "-ko" or "-kka" -- plural.
     {RULE_ROW("A20"), .test = Last(4, " koja "), .tries = {L(2), L(3, "ka")}, .then = {Plural()}},
     // A21: "suuremmassa" -- "in" + "bigger".
     {RULE_ROW("A21"), .test = Last(6, " mmassa mmässä "_w), .tries = {L(6, "n")}, .then = {Pending("in")}},
-    // A22: "tehdessään" kind "-iessaan": "when" + "-ing".
+    // A22: "oppiessaan" -- "when" + "learning".
     {RULE_ROW("A22"), .test = Last(7, " iessaan iessään "_w), .tries = {L(7, "ea"), L(6, "a")},
      .accept = ClassIs(3), .then = {Pending("when"), IngFlag(1)}, .otherwise = kTakeBack},
     // A23: "suuremmasta" -- "from".
@@ -121,19 +121,19 @@ constexpr Row kRows[] = {
      .then = {Pending("with")}},
     // A25: after a verb, "-aa": "ostaa taloa" -- "house".
     {RULE_ROW("A25"), .test = Last(2, " aa ää "_w), .also = [] { return PreviousWordClass == 3; }, .tries = {L(1)}},
-    // A26: "menivät"-like "-ivat": "tanssivat" -- the past.
+    // A26: "menivät" -- "went".
     {RULE_ROW("A26"), .test = Last(4, " ivat ivät "_w), .tries = {L(4, "na")}, .accept = ClassIs(3),
      .then = {SetTense(1)}, .otherwise = kTakeBack},
     // A27: a verb in "-lat" whose stem with "a" is found -- "you" + the verb.
     {RULE_ROW("A27"), .test = Last(3, " lat lät "_w), .tries = {L(1, "a")}, .accept = ClassIs(3),
      .then = {Pending("you")}, .otherwise = kTakeBack},
-    // A28: "huoneeseeni"-like "-eeni": "huoneeni" -- "to my" room.
+    // A28: "-eeni" read through "-i" -- "to my".
     {RULE_ROW("A28"), .test = Last(4, " eeni "), .tries = {L(4, "i")}, .accept = ClassBelow(3),
      .then = {Pending("to my")}, .otherwise = kTakeBack},
     // A29: "-eesi" -- "to your".
     {RULE_ROW("A29"), .test = Last(4, " eesi "), .tries = {L(4, "i")}, .accept = ClassBelow(3),
      .then = {Pending("to your")}, .otherwise = kTakeBack},
-    // A30: "opettajakseen"-like "-teekseen" -- "for".
+    // A30: "-teekseen" read through "-de" -- "for".
     {RULE_ROW("A30"), .test = Last(8, " teekseen "), .tries = {L(8, "de")}, .then = {Pending("for")}},
     // A31: "suomalaisiin" -- "to " + "Finnish".
     {RULE_ROW("A31"), .test = Last(6, " aisiin äisiin "_w), .tries = {L(4, "nen")}, .then = {Pending("to ")}},
@@ -141,7 +141,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("A32"), .test = Last(3, " dut dyt "), .body = PluralOrPerfect},
     // A33: "talossaan" -- "in".
     {RULE_ROW("A33"), .test = Last(5, " ssaan ssään "_w), .tries = {L(5)}, .then = {Pending("in")}},
-    // A34: "tullutkaan"-like "-nutkaan": "lähtenytkään" -- the perfect.
+    // A34: "-nutkaan" of a "-da" verb -- the perfect.
     {RULE_ROW("A34"), .test = Last(7, " nutkaan nytkään "_w), .tries = {L(7, "da")}, .then = {SetTense(2)}},
 };
 

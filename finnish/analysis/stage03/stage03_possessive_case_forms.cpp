@@ -19,8 +19,8 @@ Num& SI = SourceIndex;
 constexpr const char* kLocalEndings = " ssaan ssään staan stään llaan llään lleen "_w;
 constexpr const char* kLocalPrepositions = " in    in    from  from  with  with  to    ";
 
-// J1: "talossaan" -- "in his" + "house"; "tehtävässään" kind of a verb seen
-// as "is being" + the verb.
+// J1: "talossaan" -- "in his" + "house"; a verb found without the suffix
+// -- "is being" + the verb.
 Outcome LocalCaseWithPossessive() {
   Num position;
   Text endings;

@@ -43,10 +43,10 @@ constexpr Row kRows[] = {
     {RULE_ROW("K4"), .test = Last(4, " vaan vään "_w), .tries = {L(2)}, .then = {Pending("to")}},
     // K5: "ajateltu" -- a participle.
     {RULE_ROW("K5"), .test = Last(4, " eltu elty "), .tries = {L(2, "la")}, .then = {SetTense(3)}},
-    // K6: "talosta toiseen"-like: before a second elative -- "from".
+    // K6: "-sta" before a second elative -- "from".
     {RULE_ROW("K6"), .test = Last(3, " sta stä "_w), .inner = [] { return InList(Right(S(SI + 2), 3), " sta stä "_w); },
      .tries = {L(3)}, .then = {Pending("from")}},
-    // K7: "kaksi kilometriä kaupungista" kind: after a number -- "from".
+    // K7: "-sta" after a number -- "from".
     {RULE_ROW("K7"), .test = Last(3, " sta stä "_w), .also = [] { return TI > 2; },
      .inner = [] {
        return Val(T(TI - 1)) > 0 || PreviousPendingWord == "from" || InList(T(TI - 1), NumberWords);
@@ -56,7 +56,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("K8"), .test = Last(4, " ista istä "_w), .also = [] { return TI > 2; },
      .inner = [] { return Val(T(TI - 1)) > 0 || PreviousPendingWord == "from"; }, .tries = {L(4)},
      .then = {Plural(), Pending("from")}},
-    // K9: "ihmisistä osaa" kind: a partitive after an elative in "-nen".
+    // K9: a partitive after an elative of a "-nen" word.
     {RULE_ROW("K9"), .test = Within(2, "aaää"_w), .also = [] { return TI > 2; },
      .inner = [] {
        return InStr(" sta stä "_w, Right(S(SI - 2), 3) + " ") > 0 && Right(PreviousLookedUpForm, 3) == "nen";

@@ -44,7 +44,7 @@ Outcome PresentParticiple() {
 constexpr Row kRows[] = {
     // E1: "talotkin" -- "also houses".
     {RULE_ROW("E1"), .test = Last(4, " tkin "), .tries = {L(4, "a"), L(4)}, .then = {Do(YouOrAlso)}},
-    // E2: "menivät"-like "-nivat" read through "-na".
+    // E2: "-nivat" read through "-nna".
     {RULE_ROW("E2"), .test = Last(5, " nivat nivät "_w), .tries = {L(4, "na")}},
     // E3: "laulavaa" -- "singing".
     {RULE_ROW("E3"), .test = Last(4, " avaa ävää "_w), .body = PresentParticiple},
@@ -66,11 +66,11 @@ constexpr Row kRows[] = {
     {RULE_ROW("E9"), .test = Within(5, "ttuun ttyyn "), .tries = {L(3, "aa")}, .then = {SetTense(3), Pending("to")}},
     // E10: "-nnit": plural.
     {RULE_ROW("E10"), .test = Last(4, " nnit "), .tries = {L(3, "ti")}, .then = {Plural()}},
-    // E11: "-tse": "maitse" kind.
+    // E11: "-tse" read through "-ta".
     {RULE_ROW("E11"), .test = Last(3, " tse "), .tries = {L(2, "a")}},
-    // E12: "-se": "tarvitse" kind.
+    // E12: "pese" -- "wash" (read through "-sta").
     {RULE_ROW("E12"), .test = Last(2, " se "), .tries = {L(1, "ta")}},
-    // E13: "tehtu"-like "-htu": the perfect.
+    // E13: "-htu" read through "-hda": the perfect.
     {RULE_ROW("E13"), .test = Last(3, " htu hty "), .tries = {L(2, "da")}, .then = {SetTense(2)}},
     // E14: "-du": a participle of a "-ttaa" verb.
     {RULE_ROW("E14"), .test = Last(2, " du dy "), .tries = {L(2, "ttaa")}, .then = {SetTense(3)}},
@@ -82,7 +82,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("E16"), .test = Last(4, " iiku iiky "), .tries = {L(1, "kua"), L(1, "kyä"_w)}},
     // E17: "kadonneisiin" -- "to" + a participle.
     {RULE_ROW("E17"), .test = Last(7, " neisiin "), .tries = {L(7, "a")}, .then = {SetTense(3), Pending("to")}},
-    // E18: "juokseeko"-like "-uko": "does" + the verb after the subject.
+    // E18: "puhuuko" -- "does" ... "speak".
     {RULE_ROW("E18"), .test = Last(3, " uko ykö "_w), .tries = {L(3, "a")},
      .then = {DeferTarget(), Target("does"), SetClass(3)}},
     // E19: "-iko": "did" + the verb after the subject.
@@ -108,7 +108,7 @@ constexpr Row kRows[] = {
      .then = {Pending("as"), Plural()}},
     // E28: "kodittoman" -- "homeless", a genitive.
     {RULE_ROW("E28"), .test = Last(5, " toman tömän "_w), .tries = {L(3, "n"), L(5, "on")}, .then = {Genitive()}},
-    // E29: "-vet": "suvet" kind -- plural.
+    // E29: "-vet" read through "-vi" -- plural.
     {RULE_ROW("E29"), .test = Last(3, " vet "), .tries = {L(2, "i")}, .then = {Plural()}},
 };
 

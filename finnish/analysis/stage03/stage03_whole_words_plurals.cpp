@@ -119,7 +119,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("F21"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 2; },
      .inner = [] { return LCase(S(SI - 2)) == "jotka" || PluralSubject > 0; },
      .tries = {L(3, "a"), L(4, "ta"), L(4, "da")}, .accept = ClassIs(3), .otherwise = kTakeBack},
-    // F22: "ja he tulevat"-like "ja" two words back -- the verb.
+    // F22: "-vat" with "ja" two words back -- the verb.
     {RULE_ROW("F22"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 4; },
      .inner = [] { return S(SI - 4) == "ja"; }, .tries = {L(3, "a"), L(4, "ta")}, .accept = ClassIs(3),
      .otherwise = kTakeBack},
