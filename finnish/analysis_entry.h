@@ -40,6 +40,10 @@ struct AnalysisCalls {
                          &AnalyseFinnishSuffixesStage07,
                          &AnalyseFinnishSuffixesStage08};
   void (*question_verb)() = &TranslateFinnishQuestionVerb;
+  void (*analyse_possessive_form)() = &AnalyseFinnishPossessiveForm;
+  void (*analyse_passive)() = &AnalyseFinnishPassive;
+  void (*participle_stem)(Num& cut, Text& ending) = &LookUpParticipleStemAndPerfect;
+  void (*translate_unknown_word)() = &TranslateUnknownWord;
 };
 inline AnalysisCalls g_analysis_calls;
 

@@ -1,24 +1,22 @@
 // Stand-ins for the Finnish word analysis stages and analysers not built
 // yet. A stage that is not built hands the word on to the next stage, as
-// the real stage does when none of its rules recognises the word; the last
-// stage gives the word up (it stays unhandled, as the driver expects).
+// the real stage does when none of its rules recognises the word.
 #include "core/text_finnish.h"
 #include "finnish/analysis_entry.h"
 
 namespace parlento {
 
 PARLENTO_STUB void AnalyseFinnishSuffixesStage05() { g_analysis_calls.stage[6](); }
-PARLENTO_STUB void AnalyseFinnishSuffixesStage06() { g_analysis_calls.stage[7](); }
-PARLENTO_STUB void AnalyseFinnishSuffixesStage07() { g_analysis_calls.stage[8](); }
 
-// The last stage is stood in for by the case and suffix analysers that the
-// stages call: a case ending ("talossa"), a passive ("sanotaan"), a
+// Stage 6 is stood in for by the case and suffix analysers that stages 3
+// to 6 call: a case ending ("talossa"), a passive ("sanotaan"), a
 // comparative or participle ("suuremman", "lukeva"), a possessive suffix
 // ("taloni"; -mme and -nne, mostly verbs' person endings, and -laan, mostly
 // genitives, are left to the stages themselves). A word none of them finds
-// stays unhandled, with CurrentWord as it entered the analysis and the
-// target slots as they were.
-PARLENTO_STUB void AnalyseFinnishSuffixesStage08() {
+// goes on to stage 7 as it entered the analysis, the target slots as they
+// were.
+namespace {
+void StandInAnalysers() {
   CurrentWord = AnalysisWord;
   Text word;
   word = CurrentWord;
@@ -53,6 +51,14 @@ PARLENTO_STUB void AnalyseFinnishSuffixesStage08() {
     if (WordHandled > 0) return;
     CurrentWord = word;
   }
+}
+}  // namespace
+
+PARLENTO_STUB void AnalyseFinnishSuffixesStage06() {
+  StandInAnalysers();
+  if (WordHandled > 0) return;
+  CurrentWord = AnalysisWord;
+  g_analysis_calls.stage[7]();
 }
 
 }  // namespace parlento

@@ -96,6 +96,7 @@ bool Compare(double v, Cmp cmp, int value) {
 }
 
 void MakeAttempt(const Attempt& a) {
+  core::Tolerant tolerant;  // the procedures tolerate failure, also under the strict last stage
   Num cut = a.cut;
   Num set = a.set;
   Text ending = a.ending;
@@ -105,6 +106,9 @@ void MakeAttempt(const Attempt& a) {
     case Op::kNoun: g_analysis_calls.rebuild_noun_base_form(set, cut, ending); break;
     case Op::kCase: g_analysis_calls.analyse_case_form(cut, ending); break;
     case Op::kCompare: g_analysis_calls.analyse_comparison(); break;
+    case Op::kStem: g_analysis_calls.participle_stem(cut, ending); break;
+    case Op::kPossessive: g_analysis_calls.analyse_possessive_form(); break;
+    case Op::kPassive: g_analysis_calls.analyse_passive(); break;
     default: break;
   }
 }
@@ -176,10 +180,16 @@ bool EndIs(const char* tail) {
 
 void LookUp(int cut, const char* ending) { MakeAttempt(L(cut, ending)); }
 void RebuildVerb(int set, int cut, const char* ending) { MakeAttempt(V(set, cut, ending)); }
+void Make(const Attempt& attempt) { MakeAttempt(attempt); }
 void CaseFormOfW() { MakeAttempt(Case()); }
 
 void Apply(const Effect& e) {
   Num& TI = TargetIndex;
+  // The English word forms tolerate failure, also under the strict last stage.
+  auto word_form = [](void (*form)()) {
+    core::Tolerant tolerant;
+    form();
+  };
   switch (e.what) {
     case Set::kNone: break;
     case Set::kPending: PendingWord = e.text; break;
@@ -199,25 +209,25 @@ void Apply(const Effect& e) {
     case Set::kDeferredVerb: DeferredVerb = e.text; break;
     case Set::kPast:
       Tense = e.n;
-      g_analysis_calls.make_past_form();
+      word_form(g_analysis_calls.make_past_form);
       Tense = 0;
       break;
     case Set::kPastKeep:
       Tense = e.n;
-      g_analysis_calls.make_past_form();
+      word_form(g_analysis_calls.make_past_form);
       break;
     case Set::kIng:
       IngFormFlag = 1;
-      g_analysis_calls.make_ing_form();
+      word_form(g_analysis_calls.make_ing_form);
       IngFormFlag = 0;
       break;
     case Set::kIngKeep:
       IngFormFlag = 1;
-      g_analysis_calls.make_ing_form();
+      word_form(g_analysis_calls.make_ing_form);
       break;
     case Set::kPluralS:
       PluralFlag = 1;
-      g_analysis_calls.make_s_form();
+      word_form(g_analysis_calls.make_s_form);
       PluralFlag = 0;
       break;
     case Set::kNewWord:

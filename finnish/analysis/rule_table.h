@@ -93,6 +93,9 @@ enum class Op : std::uint8_t {
   kCut,        // W := W without its last `cut` letters
   kRestore,    // W := StageWord
   kCall,       // a step written by hand
+  kStem,       // LookUpParticipleStemAndPerfect(cut, ending)
+  kPossessive, // AnalyseFinnishPossessiveForm
+  kPassive,    // AnalyseFinnishPassive
 };
 struct Attempt {
   Op op = Op::kNone;
@@ -119,6 +122,9 @@ constexpr Attempt N(int set, int cut, const char* ending = "") {
 }
 constexpr Attempt Case(int cut = 0, const char* ending = "") { return {Op::kCase, static_cast<std::int8_t>(cut), 0, ending}; }
 constexpr Attempt Compare() { return {Op::kCompare}; }
+constexpr Attempt Stem(int cut = 0, const char* ending = "") { return {Op::kStem, static_cast<std::int8_t>(cut), 0, ending}; }
+constexpr Attempt PossessiveForm() { return {Op::kPossessive}; }
+constexpr Attempt PassiveForm() { return {Op::kPassive}; }
 // "then a found word whose class is not 3 is taken back"
 constexpr Attempt TakeBackUnless(ClassTest keep) {
   Attempt a{Op::kTakeBack};
@@ -276,6 +282,8 @@ bool EndIs(const char* tail);
 void LookUp(int cut, const char* ending = "");
 // RebuildVerbBaseForm(set, cut, ending).
 void RebuildVerb(int set, int cut, const char* ending = "");
+// One candidate, made whatever was found before: Make(N(4, 0)).
+void Make(const Attempt& attempt);
 // AnalyseFinnishCaseForm(cut 0, no ending): the analyser finds the ending.
 void CaseFormOfW();
 // Runs one effect.

@@ -41,8 +41,10 @@ TEST_F(WordLoop, CapitalisedFinnishNamesInCases) {
   // The case's preposition waits as the pending word; the chain end puts it
   // in front. The handler's name reading cuts the ending's three letters.
   EXPECT_EQ(T(3).get().str(), "on Virtasi");
-  Fi("Kissa Virtasin.");
-  EXPECT_EQ(T(3).get().str(), "Virtas");
+  // A capitalised word in -in after the sentence's first two words is read
+  // as a genitive name by the analysis's last stage.
+  EXPECT_EQ(Fi("Iso kissa Virtasin."), "Big cat Virtas.");
+  EXPECT_EQ(T(3).get().str(), "cat Virtas");  // joined to the noun before it
   EXPECT_EQ(GenitiveFlags(3).get().value(), 1);
 }
 

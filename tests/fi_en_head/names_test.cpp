@@ -100,6 +100,9 @@ TEST(ProperNames, UnknownGenitiveSurnameLosesItsEndingAndEndsTheRun) {
   };
   for (const auto& c : cases) {
     StartAt({"Matti", " ", c.surname, " ", "Kalle", "."}, "Matti", "Matti", 2);
+    // While the handler of unrecognised words takes a word apart, the
+    // analysis gives an unrecognised surname up instead of handing it over.
+    UnknownWordTried = 1;
     AssembleProperNamePhrase();
     EXPECT_EQ(Slot(1), c.expected) << c.surname;
     EXPECT_EQ(gen(1).get().value(), 1) << c.surname;

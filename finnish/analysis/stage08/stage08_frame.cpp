@@ -1,0 +1,71 @@
+// Stage 8 of the Finnish word analysis, the last: stage 7 hands it the
+// words none of the earlier stages recognised. Its blocks run in order; a
+// capitalised word in -n or -in that no rule recognised becomes a name, and
+// any other word still unrecognised goes to the handler of unrecognised
+// words. The stage is strict: its first failing statement ends it.
+#include "core/rules.h"
+#include "core/window.h"
+#include "finnish/analysis/stage08/stage08.h"
+
+#define PARLENTO_RULE_GROUP "fi.analysis.stage08"
+
+namespace parlento {
+
+using namespace analysis;
+
+namespace {
+
+Outcome RunBlocks() {
+  for (Outcome (*block)() : {&stage08::RunBlockA, &stage08::RunBlockB, &stage08::RunBlockC, &stage08::RunBlockD,
+                             &stage08::RunBlockE, &stage08::RunBlockF, &stage08::RunBlockG, &stage08::RunBlockH}) {
+    if (block() == kEnd) return kEnd;
+  }
+  return kGoOn;
+}
+
+}  // namespace
+
+void AnalyseFinnishSuffixesStage08() {
+  core::RunStrict([] {
+    Num& TI = TargetIndex;
+    Num& SI = SourceIndex;
+    // A0: the word as it entered the analysis.
+    STEP("A0");
+    StageWord = AnalysisWord;
+    CurrentWord = StageWord;
+    stage08::CliticWord = "";
+    stage08::NameCut = 0;
+    stage08::HeadWord = "";
+    if (RunBlocks() == kEnd) return;
+    // H5: "Virtasen" in mid-sentence -- the name "Virtas", genitive.
+    STEP("H5");
+    CurrentWord = AnalysisWord;
+    stage08::NameCut = 0;
+    if (TI > 2 && BeginsWithCapital(S(SI))) {
+      if (EndsWith(CurrentWord, "n")) stage08::NameCut = 1;
+      if (EndsWith(CurrentWord, "in")) stage08::NameCut = 2;
+    }
+    if (Contains(CurrentWord, "-")) stage08::NameCut = 0;
+    if (stage08::NameCut > 0 && WordHandled == 0) {
+      WordHandled = 1;
+      TI = TI + 1;
+      T(TI) = Left(S(SI), Len(S(SI)) - stage08::NameCut);
+      WordClass = 2;
+      gen(TI) = 1;
+      return;
+    }
+    // H6: the handler of unrecognised words takes the word, unless it is
+    // the one taking the word apart. The source word stays as typed (the
+    // handler lower-cases it while it works), as when the driver calls it.
+    STEP("H6");
+    if (WordHandled == 0 && UnknownWordTried == 0) {
+      Text typed;
+      typed = S(SI);
+      g_analysis_calls.translate_unknown_word();
+      S(SI) = typed;
+    }
+    Window().Yield();
+  });
+}
+
+}  // namespace parlento
