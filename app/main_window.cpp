@@ -733,7 +733,8 @@ void MainWindow::TranslateCommand() {
   Yield();
   const int source = has0 ? 0 : 1;
   // The clean-up is made on the window's text, so that characters the
-  // engine's code page lacks stay in the box (the engine sees "?" for them).
+  // engine's code page lacks stay in the box (the engine carries them
+  // through held, and they come back in the translation).
   QString cleaned = boxes_[source]->toPlainText();
   cleaned.replace(QChar(0x201D), QChar('"'));
   cleaned.replace(QStringLiteral(" ("), QStringLiteral(" ( "));

@@ -4,6 +4,7 @@
 //   parlento-bench DATA_DIR FINNISH_TEXT ENGLISH_TEXT
 #include <chrono>
 #include <cstdio>
+#include <exception>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -21,8 +22,12 @@ double Seconds(Clock::time_point from) { return std::chrono::duration<double>(Cl
 bool ReadText(const char* path, std::string& text) {
   std::ifstream in(path, std::ios::binary);
   if (!in) return false;
-  text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return true;
+  try {
+    text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  } catch (const std::exception&) {
+    return false;  // a folder or an unreadable file
+  }
+  return !in.bad();
 }
 
 // Windows-1252 with CR LF line breaks, as the engine takes it.

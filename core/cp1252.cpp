@@ -28,7 +28,65 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
+// The bytes of a held character's digits.
+constexpr unsigned char kFirstDigit = 0x10;
+constexpr unsigned char kLastDigit = 0x1F;
+
+// A byte that could be read as part of a held character.
+bool HeldByte(unsigned char c) {
+  return (c >= kFirstDigit && c <= kLastDigit) || c == static_cast<unsigned char>(kHeldOpen) ||
+         c == static_cast<unsigned char>(kHeldClose);
+}
+
 }  // namespace
+
+bool IsHeldByte(unsigned char c) { return HeldByte(c); }
+
+std::string Held(char32_t cp) {
+  std::string out(1, kHeldOpen);
+  char digits[8];
+  int n = 0;
+  do {
+    digits[n++] = static_cast<char>(kFirstDigit + (cp & 0xF));
+    cp >>= 4;
+  } while (cp != 0 && n < 8);
+  while (n > 0) out += digits[--n];
+  out += kHeldClose;
+  return out;
+}
+
+std::size_t HeldAt(std::string_view text, std::size_t at, char32_t& cp) {
+  if (at >= text.size() || text[at] != kHeldOpen) return 0;
+  char32_t value = 0;
+  std::size_t k = at + 1;
+  for (; k < text.size() && k - at <= 7; ++k) {
+    const unsigned char c = static_cast<unsigned char>(text[k]);
+    if (c < kFirstDigit || c > kLastDigit) break;
+    value = (value << 4) | (c - kFirstDigit);
+  }
+  if (k == at + 1 || k >= text.size() || text[k] != kHeldClose || value > 0x10FFFF) return 0;
+  cp = value;
+  return k - at + 1;
+}
+
+std::string ReleaseHeld(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const std::size_t len = HeldAt(text, i, cp);
+    const int byte = len > 0 ? FromUnicode(cp) : -1;
+    if (byte >= 0 && !HeldByte(static_cast<unsigned char>(byte))) {
+      out += static_cast<char>(byte);
+      i += len;
+    } else {
+      const std::size_t keep = len > 0 ? len : 1;
+      out.append(text.substr(i, keep));
+      i += keep;
+    }
+  }
+  return out;
+}
 
 char32_t ToUnicode(unsigned char byte) {
   if (byte >= 0x80 && byte <= 0x9F) return kHigh[byte - 0x80];
@@ -46,7 +104,16 @@ int FromUnicode(char32_t cp) {
 std::string ToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);
-  for (unsigned char c : text) AppendUtf8(out, ToUnicode(c));
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    if (const std::size_t len = HeldAt(text, i, cp)) {
+      AppendUtf8(out, cp);
+      i += len;
+    } else {
+      AppendUtf8(out, ToUnicode(static_cast<unsigned char>(text[i])));
+      ++i;
+    }
+  }
   return out;
 }
 
@@ -87,11 +154,41 @@ std::string FromUtf8(std::string_view text) {
       ++i;
       continue;
     }
-    int b = FromUnicode(cp);
-    out += b < 0 ? '?' : static_cast<char>(b);
+    const int b = FromUnicode(cp);
+    if (b < 0) {
+      out += Held(cp);
+    } else {
+      out += static_cast<char>(b);
+    }
     i += len;
   }
   return out;
+}
+
+bool IsWordByte(unsigned char c) {
+  if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
+  if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
+  switch (c) {
+    case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F: case 0xAA: case 0xB5:
+    case 0xBA:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool HasWordCharacter(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    if (const std::size_t len = HeldAt(text, i, cp)) {
+      if (cp >= 0x100 && FromUnicode(cp) < 0) return true;
+      i += len;
+      continue;
+    }
+    if (IsWordByte(static_cast<unsigned char>(text[i]))) return true;
+    ++i;
+  }
+  return false;
 }
 
 unsigned char Lower(unsigned char c) {

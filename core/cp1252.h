@@ -1,6 +1,7 @@
 #pragma once
 // Windows-1252: the engine's one-byte-a-character text. Conversion to and
 // from UTF-8 happens only at the window and the runner.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -14,13 +15,46 @@ char32_t ToUnicode(unsigned char byte);
 // The Windows-1252 byte of a code point, or -1 when the page has none.
 int FromUnicode(char32_t code_point);
 
-// Converts Windows-1252 text to UTF-8.
+// A character the page lacks (Cyrillic, CJK, an emoji), or one the engine
+// keeps for a mark of its own, travels through the engine as a held
+// character: kHeldOpen, its code point in hexadecimal with the bytes 0x10
+// to 0x1F as the digits, kHeldClose. The engine takes it for part of a word
+// with no letters, looks nothing up for it and passes it over; ToUtf8 and
+// ReleaseHeld put the character back.
+constexpr char kHeldOpen = '\x8F';
+constexpr char kHeldClose = '\x9D';
+
+// A byte that could be read as part of a held character (the digits and
+// the two ends), which the text itself must therefore not hold bare.
+bool IsHeldByte(unsigned char c);
+
+// The held form of one code point.
+std::string Held(char32_t code_point);
+
+// The length of a well-formed held character at text[at] (0 when there is
+// none there); `code_point` receives its character.
+std::size_t HeldAt(std::string_view text, std::size_t at, char32_t& code_point);
+
+// Windows-1252 text with every held character whose code point the page has
+// put back as its byte; the others (and the bytes a held character is
+// written with) stay held.
+std::string ReleaseHeld(std::string_view text);
+
+// Converts Windows-1252 text to UTF-8; held characters come back as
+// themselves.
 std::string ToUtf8(std::string_view text);
 
-// Converts UTF-8 text to Windows-1252. A character the page lacks becomes
-// "?"; a byte that is not valid UTF-8 is taken as a Windows-1252 byte of its
-// own, so that text in the wrong encoding is not lost.
+// Converts UTF-8 text to Windows-1252. A character the page lacks becomes a
+// held character; a byte that is not valid UTF-8 is taken as a
+// Windows-1252 byte of its own, so that text in the wrong encoding is not
+// lost.
 std::string FromUtf8(std::string_view text);
+
+// A letter or digit of the page (a-z, à-þ except ÷, š ž œ ÿ ...), or a held
+// character outside the page's first 256 code points: something a sentence
+// can hold a word of.
+bool IsWordByte(unsigned char c);
+bool HasWordCharacter(std::string_view text);
 
 // Upper and lower case of one byte by the code page's own letters (a-z,
 // à-þ except ÷, š ž œ ÿ), never by the C++ locale.

@@ -1,6 +1,7 @@
 #include "engine/data_check.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/files.h"
@@ -125,6 +126,26 @@ void CheckMorphology(std::vector<DataProblem>& out) {
   }
 }
 
+// A user database (your own word pairs): after its empty first line, every
+// line is a word, "{", the class digit, "}" and the translation.
+void CheckUserDatabase(const std::string& name, std::vector<DataProblem>& out) {
+  std::optional<std::string> content = files::ReadWholeFile(name);
+  if (!content || content->size() <= 4) return;  // none yet, or empty
+  std::vector<std::string_view> lines;
+  SplitLines(*content, lines);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string_view line = lines[n];
+    if (line.empty()) continue;
+    const std::size_t open = line.find('{');
+    const bool well_formed = line.size() <= kLongestLine && open != std::string_view::npos && open > 0 &&
+                             open + 2 < line.size() && line[open + 2] == '}';
+    if (!well_formed) {
+      out.push_back({name, "is damaged: line " + std::to_string(n + 1) + " is not a word pair"});
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<DataProblem> CheckDataFiles() {
@@ -132,6 +153,8 @@ std::vector<DataProblem> CheckDataFiles() {
   CheckDictionary("Finnish.db", "English.wds", problems);
   CheckDictionary("English.db", "finnish.wds", problems);
   CheckMorphology(problems);
+  CheckUserDatabase("Finnish.oma", problems);
+  CheckUserDatabase("English.oma", problems);
   return problems;
 }
 

@@ -3,6 +3,9 @@
 // leaves the translations in TargetSentences for WriteTranslation.
 #include "engine/driver.h"
 
+#include <string_view>
+
+#include "core/cp1252.h"
 #include "core/files.h"
 #include "core/window.h"
 #include "engine/post_edit.h"
@@ -68,26 +71,10 @@ void ResetSentenceValues() {
   PreferVerbSense = 0;
 }
 
-// A letter or digit of the code page: something a sentence can translate.
-bool IsWordCharacter(unsigned char c) {
-  if ((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) return true;
-  if (c >= 0xC0) return c != 0xD7 && c != 0xF7;
-  switch (c) {
-    case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F: case 0xAA: case 0xB5:
-    case 0xBA:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// A sentence without a single letter or digit: nothing in it to translate.
+// A sentence without a single letter or digit: nothing in it to translate
+// (a run of held characters of other scripts counts as words).
 bool NothingToTranslate(const Text& sentence) {
-  if (sentence.bad()) return false;
-  for (unsigned char c : sentence.str()) {
-    if (IsWordCharacter(c)) return false;
-  }
-  return true;
+  return !sentence.bad() && !cp1252::HasWordCharacter(sentence.str());
 }
 
 // Replaces in the sentence every a by b.
@@ -96,6 +83,131 @@ void RewriteResult(const char* a, const char* b) { SentenceResult = Replace(Sent
 }  // namespace
 
 bool RunInProgress() { return g_run_in_progress; }
+
+namespace {
+
+bool Digit(const std::string& s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+
+// A last word whose inner full stops are part of it: one between two
+// digits ("2.0", "1.5.2020"), or one with two letters or digits on either
+// side ("example.com", "page.html"); not those of "t.v." or "e.g".
+}  // namespace
+
+bool KeepsInnerStops(const Text& word) {
+  if (word.bad()) return false;
+  const std::string& s = word.str();
+  for (std::size_t i = 1; i + 1 < s.size(); ++i) {
+    if (s[i] != '.') continue;
+    if (Digit(s, i - 1) && Digit(s, i + 1)) return true;
+    const auto letter = [&](std::size_t k) { return k < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[k])); };
+    if (i >= 2 && letter(i - 1) && letter(i - 2) && letter(i + 1) && letter(i + 2)) return true;
+  }
+  return false;
+}
+
+bool IsClockTimeStop(const std::string& s, std::size_t i) {
+  // The minutes: two digits, then no digit and no further ".5" or ":5".
+  if (!Digit(s, i + 1) || !Digit(s, i + 2) || Digit(s, i + 3)) return false;
+  if (i + 4 < s.size() && (s[i + 3] == '.' || s[i + 3] == ':' || s[i + 3] == ',') && Digit(s, i + 4)) return false;
+  // The hour: one or two digits, not part of a longer number, a date or a
+  // version ("1.12.30", "v2.10.15").
+  if (i == 0 || !Digit(s, i - 1)) return false;
+  std::size_t start = i - 1;
+  if (start > 0 && Digit(s, start - 1)) --start;
+  if (start > 0) {
+    const char before = s[start - 1];
+    if (Digit(s, start - 1) || before == '.' || before == ':' || before == ',') return false;
+  }
+  const int hour = std::stoi(s.substr(start, i - start));
+  const int minutes = (s[i + 1] - '0') * 10 + (s[i + 2] - '0');
+  return hour <= 24 && minutes <= 59;
+}
+
+namespace {
+
+bool AsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// A word that is an address or a name of a file, passed over whole: one
+// with "://", one beginning "www.", an e-mail address, and "example.com",
+// "page.html", "file2.txt" (a dot between two letters-or-digits each side,
+// a letter among them, the end in small letters or digits).
+bool IsCode(std::string_view w) {
+  if (w.find("://") != std::string_view::npos || w.substr(0, 4) == std::string_view("www.") || w.substr(0, 4) == std::string_view("WWW.")) return true;
+  for (std::size_t i = 2; i + 2 < w.size() + 1 && i < w.size(); ++i) {
+    if (w[i] != '.' || !AsciiAlnum(w[i - 1]) || !AsciiAlnum(w[i - 2])) continue;
+    std::size_t end = i + 1;
+    bool letter = AsciiLetter(w[i - 1]) || AsciiLetter(w[i - 2]);
+    while (end < w.size() && ((w[end] >= 'a' && w[end] <= 'z') || (w[end] >= '0' && w[end] <= '9'))) {
+      letter = letter || AsciiLetter(w[end]);
+      ++end;
+    }
+    const bool ends = end == w.size() || w[end] == '/' || w[end] == '?' || w[end] == '#' || w[end] == ':' ||
+                      w[end] == '.' || w[end] == '@';
+    if (end - i - 1 >= 2 && letter && ends) return true;
+  }
+  const std::size_t at = w.find('@');
+  return at != std::string_view::npos && at > 0 && w.find('.', at) != std::string_view::npos &&
+         AsciiAlnum(w[at - 1]) && at + 1 < w.size() && AsciiAlnum(w[at + 1]);
+}
+
+// Where the code inside a blank-delimited word lies: marks around it
+// (brackets, quotes, a full stop or comma after it) stay outside.
+void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
+  first = 0;
+  last = w.size();
+  while (first < last && std::string_view("(\"'[<").find(w[first]) != std::string_view::npos) ++first;
+  while (last > first && std::string_view(".,;:!?)\"']>").find(w[last - 1]) != std::string_view::npos) --last;
+}
+
+bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+
+}  // namespace
+
+std::string HoldEngineMarks(const std::string& text) {
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  for (std::size_t i = 0; i < text.size();) {
+    // An address or a file name is held whole.
+    if (i == 0 || WordEnd(text[i - 1])) {
+      std::size_t end = i;
+      while (end < text.size() && !WordEnd(text[end])) ++end;
+      const std::string_view word(text.data() + i, end - i);
+      std::size_t first = 0, last = 0;
+      CodeBounds(word, first, last);
+      if (last > first && IsCode(word.substr(first, last - first))) {
+        out.append(word.substr(0, first));
+        for (std::size_t k = first; k < last; ++k) out += cp1252::Held(cp1252::ToUnicode(static_cast<unsigned char>(word[k])));
+        i += last;
+        continue;
+      }
+    }
+    char32_t cp = 0;
+    if (const std::size_t len = cp1252::HeldAt(text, i, cp)) {
+      out.append(text, i, len);
+      i += len;
+      continue;
+    }
+    const unsigned char c = static_cast<unsigned char>(text[i++]);
+    if (c == '\t') {
+      out += " " + cp1252::Held(c) + " ";
+    } else if (c == '@' || c == '*' || c == '^' || c == 0xFB || c == 0xFF || cp1252::IsHeldByte(c)) {
+      out += cp1252::Held(cp1252::ToUnicode(c));
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
+std::string ReleaseEngineMarks(const std::string& text) {
+  const std::string tab = cp1252::Held('\t');
+  Text t(text);
+  t = Replace(t, " " + tab + " ", tab);
+  t = Replace(t, " " + tab, tab);
+  t = Replace(t, tab + " ", tab);
+  return cp1252::ReleaseHeld(t.str());
+}
 
 void CompactClosingMarkStore() {
   // The sentence end takes a leading double quote, blank or line break off
@@ -122,9 +234,10 @@ void CompactClosingMarkStore() {
 
 Text NormaliseRunInput(const Text& input) {
   std::string s = input.str();
-  // "12.30" is a time and "1.5.2020" a date: those full stops become colons.
+  // "12.30" is a clock time: its full stop becomes a colon. Other numbers
+  // ("2.0", "3.14159", the date "1.5.2020") keep theirs.
   for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-    if (s[i] == '.' && s[i + 1] >= '0' && s[i + 1] <= '9') s[i] = ':';
+    if (s[i] == '.' && IsClockTimeStop(s, i)) s[i] = ':';
   }
   Text t(s);
   t = Replace(t, "p\344ivitetty", " p\344ivitetty");
@@ -153,6 +266,7 @@ void TranslateText() {
   window.ClearUnknownWords();
   window.ClearUserDatabaseWords();
   SentenceBuffer(1) = InputText;
+  if (WindowLookupMode == 0 && !InputText.bad()) SentenceBuffer(1) = Text(HoldEngineMarks(InputText.str()));
   window.Yield();
   if (WindowLookupMode == 0) {
     ModeString = SourceMenuEnglishToFinnish > 0 ? "KALVIO_ES" : "KALVIO_SE";
@@ -222,7 +336,9 @@ bool CleanUpSentenceTokens() {
       S(i - 1) = S(i - 1) + "'";
     }
   }
-  S(N - 1) = Replace(S(N - 1), ".", "");
+  // "t.v." is "tv"; a number or a name with a dot inside ("3.14159",
+  // "page.html") keeps its dots.
+  if (!KeepsInnerStops(S(N - 1).get())) S(N - 1) = Replace(S(N - 1), ".", "");
   if (Len(S(N)) > 3) {
     N = N + 1;
     S(N) = ".";

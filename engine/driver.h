@@ -2,6 +2,7 @@
 // The translation driver's own procedures, beside TranslateText and
 // WriteTranslation (engine/procedures.h).
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "core/state.h"
@@ -32,6 +33,26 @@ bool SplitLayoutIsCurrent();
 // its head is ever read, so the part behind the first character the driver
 // can never take off is cut down. Cheap once the store is short.
 void CompactClosingMarkStore();
+
+// The user's characters that the engine uses as marks of its own ("@" of
+// the sentence mark, "*" and "^" of the split, the range mark, the
+// placement's blank guard, bytes of held characters) are held in the text
+// of a run, so that they never meet the marks; a tab is held between two
+// blanks so that it separates the words on either side.
+std::string HoldEngineMarks(const std::string& text);
+// Puts back what HoldEngineMarks held, and every held character of the
+// code page.
+std::string ReleaseEngineMarks(const std::string& text);
+
+// Whether the full stop at s[i] (0-based) is that of a clock time, "10.30"
+// or "9.05": an hour of one or two digits up to 24 and two digits of
+// minutes up to 59, neither part of a longer number, date or version.
+bool IsClockTimeStop(const std::string& s, std::size_t i);
+
+// A word whose inner full stops are part of it: one between two digits
+// ("2.0", "1.5.2020"), or one with two letters or digits on either side
+// ("example.com"); not those of "t.v." or "e.g".
+bool KeepsInnerStops(const Text& word);
 
 // The set-up's normalisation of the input text into SentenceBuffer slot 1:
 // full stops before digits, "päivitetty", the sentence mark and dashes.

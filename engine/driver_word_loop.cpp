@@ -2,6 +2,7 @@
 // special-token pre-pass, the per-word step and the driver's fall-backs,
 // the handler of unrecognised words, the rule chain of the direction and
 // the word end.
+#include "core/cp1252.h"
 #include "core/window.h"
 #include "engine/translate_api.h"
 #include "engine/driver.h"
@@ -263,7 +264,8 @@ void ListAndCopyUnknownWord() {
   lower = LCase(S(SI));
   if (Val(S(SI)) == 0 && !Contains(UnknownWordsListed, "*" + lower)) {
     UnknownWordsListed = UnknownWordsListed + lower + "*";
-    if (Trim(lower) != "") Window().AddUnknownWord(lower.str());
+    // A word of marks only (a held tab, "*") is copied but not listed.
+    if (Trim(lower) != "" && cp1252::HasWordCharacter(lower.str())) Window().AddUnknownWord(lower.str());
   }
   TI = TI + 1;
   T(TI) = S(SI);

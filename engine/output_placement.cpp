@@ -96,8 +96,15 @@ void WriteTranslation() {
   for (long long i = 0; i <= SentenceCount.Int(); ++i) {
     SlotRef<Text> source = SourceSentences(i);
     SlotRef<Text> target = TargetSentences(i);
-    // A one-word translation loses its full stop.
-    if (!Contains(target, " ") && EndsWith(target, ".")) target = Replace(target, ".", "");
+    // A one-word translation loses its full stop ("3.14159." keeps the
+    // stop inside the number).
+    if (!Contains(target, " ") && EndsWith(target, ".")) {
+      if (KeepsInnerStops(target.get())) {
+        target = Left(target, Len(target) - 1);
+      } else {
+        target = Replace(target, ".", "");
+      }
+    }
     source = Replace(source, "  ", " ");
     source = Replace(source, kSoftHyphen, "-");
     // An empty source sentence (the piece after the last sentence mark) has
@@ -128,7 +135,7 @@ void WriteTranslation() {
   if (p > 1 && InStr("abcdefghijklmnopqrstuvwxyz", LCase(Mid(text, p - 1, 1))) > 0) {
     text = Replace(text, "From the new", "a");
   }
-  window.SetBoxText(static_cast<int>(TargetBox.Int()), text.str());
+  window.SetBoxText(static_cast<int>(TargetBox.Int()), ReleaseEngineMarks(text.str()));
   window.Yield();
   window.MoveCaret(0, 0);
   window.MoveCaret(1, 0);

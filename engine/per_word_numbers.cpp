@@ -73,9 +73,10 @@ Then RunNumbersAndTimes() {
     return Then::kEnd;
   }
   // 5: "1 000 000" -- a third group joins the number before it; the next
-  //    word is the word from here on.
+  //    word is the word from here on. Only across a blank: "1999, 2000"
+  //    keeps its comma.
   if (TI > 2) {
-    if (RULE("5", LastDigit(CurrentWord) && LastDigit(T(TI - 1)))) {
+    if (RULE("5", LastDigit(CurrentWord) && LastDigit(T(TI - 1)) && S(SI - 1) == " ")) {
       T(TI - 1) = T(TI - 1) + " " + CurrentWord;
       SI = SI + 2;
       CurrentWord = LCase(S(SI));

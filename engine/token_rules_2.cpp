@@ -13,6 +13,31 @@
 namespace parlento::sentence {
 namespace {
 
+// Only the digits 0 to 9 (the empty text too).
+bool OnlyDigits(const std::string& s) {
+  for (char c : s) {
+    if (c < '0' || c > '9') return false;
+  }
+  return true;
+}
+
+// "0001": a digit right after the first three.
+bool DigitAfterGroup(const Text& word) {
+  const std::string& s = word.str();
+  return s.size() > 3 && s[3] >= '0' && s[3] <= '9';
+}
+
+// The word k slots back is a group of digits, a blank alone stands between
+// it and the current word, and `group` (the current word or its start) is
+// digits only: "10 000", not "1999, 2000" or "B10 B11".
+bool DigitGroupsApart(int k, const Text& group) {
+  const Text& before = Back(k).get();
+  const Text& between = Back(1).get();
+  if (before.bad() || between.bad() || group.bad()) return false;
+  return between.str() == " " && !before.str().empty() && OnlyDigits(before.str()) && OnlyDigits(group.str());
+}
+
+
 const Text kQuote = "\"";
 
 JoinRow kJoins8[] = {
@@ -101,8 +126,12 @@ PassFlow ApplyTokenRulesRun2() {
   }
   if (CntAbove(2)) {
     // 5: digits written apart join: "10" and "5" give "105"; an empty word
-    // after a number counts as a digit and vanishes.
-    if (RULE("5", LastIsDigit(Cur()) && LastIsDigit(Back(2)))) MergeBack(2, Back(2) + Cur());
+    // after a number counts as a digit and vanishes. Only plain digit
+    // groups apart by a blank: "1999, 2000", "4, 5" and the codes "B10 B11"
+    // stay apart.
+    if (RULE("5", LastIsDigit(Cur()) && LastIsDigit(Back(2)) && DigitGroupsApart(2, Cur()))) {
+      MergeBack(2, Back(2) + Cur());
+    }
   }
 
   // 6: "you'll" loses its "'ll".
@@ -135,8 +164,11 @@ PassFlow ApplyTokenRulesRun2() {
   if (RULE("13", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
 
   if (CntAbove(2)) {
-    // 14: "10 000" is "10000".
-    if (RULE("14", EndsWith(Cur(), "00") && Val(Back(2)) > 0)) MergeBack(2, Back(2) + Cur());
+    // 14: "10 000" is "10000" (a group of three digits after a number and a
+    // blank; "1999, 2000" and "1999 2000" stay apart).
+    if (RULE("14", EndsWith(Cur(), "00") && Val(Back(2)) > 0 && Len(Cur()) == 3 && DigitGroupsApart(2, Cur()))) {
+      MergeBack(2, Back(2) + Cur());
+    }
   }
 
   RunRewrites(kRewrites15);
@@ -243,7 +275,10 @@ PassFlow ApplyTokenRulesRun2() {
 
   if (CntAbove(2)) {
     // 45: "10 000," joins into "10000,".
-    if (RULE("45", BeginsWith(Cur(), "000") && Val(Back(2)) > 0)) MergeBack(2, Back(2) + Cur());
+    if (RULE("45", BeginsWith(Cur(), "000") && Val(Back(2)) > 0 && DigitGroupsApart(2, Left(Cur(), 3)) &&
+                       !DigitAfterGroup(Cur()))) {
+      MergeBack(2, Back(2) + Cur());
+    }
   }
 
   // 46: "tekee ... töitä" joins into the verb.

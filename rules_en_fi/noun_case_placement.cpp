@@ -29,7 +29,9 @@ void phrases::PlaceInflectedWord(NounCase& n) {
   // 1: "vuonna 5" after a noun: "5:ssa" joined to the noun.
   if (RULE("1", Val(T(TI)) > 0 && CodesEndWith("01"))) {
     T(TI) = Trim(T(TI)) + ":" + n.ending;
-    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    // The separator between them stays as written ("1999, 2000:ssa" keeps
+    // its comma); a blank stays a blank.
+    T(TI - 2) = T(TI - 2) + (Trim(T(TI - 1)).size() == 0 ? Text(" ") : T(TI - 1)) + T(TI);
     TI = TI - 2;
     WordDoneFlag = 1;
     return;

@@ -31,8 +31,11 @@ bool RunPastVerbsAndNumerals() {
       DropLastCode();
     }
   }
-  // 4: "kaksi" + "talo": "kaksi taloa" in the numeral's slot.
-  if (RULE("4", CodesEndWith("05") && WordClass < 3)) {
+  // 4: "kaksi" + "talo": "kaksi taloa" in the numeral's slot. A number
+  // written in digits is no noun to count: "4, 5" keeps both.
+  const std::string& word = T(TI).get().str();
+  const bool written_in_digits = !word.empty() && word[0] >= '0' && word[0] <= '9';
+  if (RULE("4", CodesEndWith("05") && WordClass < 3 && !written_in_digits)) {
     if (RULE("4a", tag(TI - 2) == "Nu")) {
       Paradigm(1, T(TI));
       T(TI) = FormOf(T(TI), 7);

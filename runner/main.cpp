@@ -24,8 +24,8 @@ namespace {
 
 using parlento::Direction;
 
-void Usage() {
-  std::fprintf(stderr,
+void Usage(std::FILE* to) {
+  std::fprintf(to,
                "usage: parlento-cli [--fi-en | --en-fi] [--data DIR] [--unknown] [--trace] [--rule-report FILE]\n"
                "Translates standard input (UTF-8) to standard output.\n");
 }
@@ -120,7 +120,11 @@ int main(int argc, char** argv) {
       direction = Direction::kFinnishToEnglish;
     } else if (std::strcmp(arg, "--en-fi") == 0) {
       direction = Direction::kEnglishToFinnish;
-    } else if (std::strcmp(arg, "--data") == 0 && i + 1 < argc) {
+    } else if (std::strcmp(arg, "--data") == 0) {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0') {
+        std::fprintf(stderr, "parlento-cli: --data needs the name of a data folder\n");
+        return 2;
+      }
       data_folder = argv[++i];
     } else if (std::strcmp(arg, "--unknown") == 0) {
       list_unknown = true;
@@ -129,11 +133,11 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(arg, "--rule-report") == 0 && i + 1 < argc) {
       rule_report = argv[++i];
     } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
-      Usage();
+      Usage(stdout);
       return 0;
     } else {
       std::fprintf(stderr, "parlento-cli: unknown option '%s'\n", arg);
-      Usage();
+      Usage(stderr);
       return 2;
     }
   }
@@ -151,6 +155,10 @@ int main(int argc, char** argv) {
   }
 
   std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
+  if (std::cin.bad()) {
+    std::fprintf(stderr, "parlento-cli: cannot read the text from standard input\n");
+    return 1;
+  }
   if (trace) {
     parlento::core::g_trace.on = true;
     parlento::SetWordObserver(TraceWord);
@@ -159,7 +167,10 @@ int main(int argc, char** argv) {
   parlento::SetWordObserver(nullptr);
 
   std::string output = FromEngine(result.text);
-  std::fwrite(output.data(), 1, output.size(), stdout);
+  if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "parlento-cli: cannot write the translation to standard output\n");
+    return 1;
+  }
   if (list_unknown) {
     for (const std::string& word : result.unknown_words) {
       std::fprintf(stderr, "%s\n", parlento::cp1252::ToUtf8(word).c_str());
@@ -169,5 +180,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "parlento-cli: cannot write the rule report to %s\n", rule_report.c_str());
     return 1;
   }
-  return std::fflush(stdout) == 0 ? 0 : 1;
+  if (std::fflush(stdout) != 0) {
+    std::fprintf(stderr, "parlento-cli: cannot write the translation to standard output\n");
+    return 1;
+  }
+  return 0;
 }

@@ -6,6 +6,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "core/cp1252.h"
 #include "core/rules.h"
 #include "core/window.h"
 #include "engine/per_word_calls.h"
@@ -36,7 +37,10 @@ std::string MissKey(int cut, const Text& ending) {
   return key;
 }
 
-void ListInWindow(const std::string& token) { Window().AddUnknownWord(token); }
+// A word of marks only (a held tab, "*") is not listed.
+void ListInWindow(const std::string& token) {
+  if (cp1252::HasWordCharacter(token)) Window().AddUnknownWord(token);
+}
 void YieldToWindow() { Window().Yield(); }
 }  // namespace
 

@@ -17,6 +17,7 @@
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/qt_window_port.h"
+#include "core/cp1252.h"
 #include "app_fixture.h"
 #include "core/state.h"
 #include "engine/translate_api.h"
@@ -233,10 +234,10 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   source->setPlainText(QStringLiteral("Kissa \U0001F600  istuu \u4E2D"));
   window_->StartTranslation();
   EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa \U0001F600 istuu \u4E2D"));
-  // The engine saw "?" for each of them.
+  // The engine carried them through untranslated, and they come back.
   const QString out = window_->TextBox(1)->toPlainText();
   EXPECT_TRUE(out.startsWith(QStringLiteral("Cat"))) << out.toStdString();
-  EXPECT_FALSE(out.contains(QStringLiteral("\U0001F600")) || out.contains(QStringLiteral("\u4E2D")))
+  EXPECT_TRUE(out.contains(QStringLiteral("\U0001F600")) && out.contains(QStringLiteral("\u4E2D")))
       << out.toStdString();
 }
 
@@ -479,7 +480,8 @@ TEST_F(AppTest, EditMenuCopiesAndSelectsInTheFocusedBox) {
 TEST(TextBridge, ConvertsLineBreaksCodePageAndCaretPositions) {
   EXPECT_EQ(ToQt("a\r\nb\r\n\r\n\xE4"), QStringLiteral("a\nb\n\nä"));
   EXPECT_EQ(FromQt(QStringLiteral("a\nb\n\nä")), "a\r\nb\r\n\r\n\xE4");
-  EXPECT_EQ(FromQt(QStringLiteral("\u4E2D")), "?");
+  EXPECT_EQ(FromQt(QStringLiteral("\u4E2D")), cp1252::Held(0x4E2D));
+  EXPECT_EQ(ToQt(cp1252::Held(0x4E2D)), QStringLiteral("\u4E2D"));
   // Engine positions count CR LF as two characters.
   const QString text = QStringLiteral("ab\ncd\n\nef");
   const struct {

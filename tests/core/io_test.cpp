@@ -19,7 +19,10 @@ TEST(Cp1252, EveryByteSurvivesARoundTripThroughUtf8) {
 TEST(Cp1252, CurlyQuotesDashesAndLetters) {
   EXPECT_EQ(cp1252::ToUtf8("\x93k\xE4si\x94 \x96 \x80"), "\u201Ck\u00E4si\u201D \u2013 \u20AC");
   EXPECT_EQ(cp1252::FromUtf8("\u2018\u00F6\u2019 \u2014"), "\x91\xF6\x92 \x97");
-  EXPECT_EQ(cp1252::FromUtf8("\u4E2D"), "?");              // not in the page
+  // Not in the page: held, and back as itself.
+  EXPECT_EQ(cp1252::FromUtf8("\u4E2D"), cp1252::Held(0x4E2D));
+  EXPECT_EQ(cp1252::ToUtf8(cp1252::FromUtf8("a \u041A\u043E\U0001F600.")), "a \u041A\u043E\U0001F600.");
+  EXPECT_EQ(cp1252::ReleaseHeld(cp1252::Held(0xE4) + cp1252::Held(0x4E2D)), "\xE4" + cp1252::Held(0x4E2D));
   EXPECT_EQ(cp1252::FromUtf8("a\xFF" "b"), "a\xFF" "b");   // a stray byte is kept
 }
 

@@ -31,7 +31,9 @@ TEST(RunSetUp, NormalisesTheInput) {
     const char* want;
   };
   const Case cases[] = {
-      {"Kello on 12.30 ja 1.5 kg.", "Kello on 12:30 ja 1:5 kg.@@"},
+      // A clock time takes a colon; other numbers keep their full stops.
+      {"Kello on 12.30 ja 1.5 kg.", "Kello on 12:30 ja 1.5 kg.@@"},
+      {"Klo 9.05, 24.00, 25.00, 1.5.2020, 3.14159, v2.10.15, 10.300", "Klo 9:05, 24:00, 25.00, 1.5.2020, 3.14159, v2.10.15, 10.300@@"},
       {".", ".@@"},
       {"Tieto p\344ivitetty.", "Tieto  p\344ivitetty.@@"},
       {"P\344ivitetty tieto.", "P\344ivitetty tieto.@@"},

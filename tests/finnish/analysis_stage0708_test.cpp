@@ -119,6 +119,22 @@ TEST_F(Stage0708Test, WordsStageEightRecognises) {
   EXPECT_EQ(IngFormFlag.value(), 1);
 }
 
+TEST_F(Stage0708Test, PluralVerbAfterThey) {
+  // L5: "he veisivät" -- "would take"; the level of the plural subject is
+  // clear after "they".
+  g_lexicon["vied\xE4"] = {"take", 3};
+  SourceTokens.items()[1] = "he";
+  T(1) = "they";
+  Analyse("veisiv\xE4t", 2);
+  EXPECT_EQ(Target(), "take");
+  EXPECT_EQ(PendingWord.str(), "would");
+  // The same word opening a sentence is no plural verb: it goes on.
+  ResetAllState();
+  g_unknown_handed.clear();
+  Analyse("veisiv\xE4t", 0);
+  EXPECT_EQ(Fired().find("L5"), std::string::npos);
+}
+
 TEST_F(Stage0708Test, PlaceNamesAndStreets) {
   // G1: "Koivukadulla" in mid-sentence -- "on" and the typed first part with
   // the English head word.

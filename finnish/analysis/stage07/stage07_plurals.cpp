@@ -180,9 +180,9 @@ Outcome RunBlockL() {
     Tense = 1;
     return kEnd;
   }
-  // L5: "veisivät" -- "would".
+  // L5: "veisivät" -- "would take" (viedä: the cut takes the "ei" too).
   if (RULE("L5", CurrentWord == "veisiv\xE4t")) {
-    Look(6, "ied\xE4");
+    Look(7, "ied\xE4");
     PendingWord = "would";
     return kEnd;
   }

@@ -1,0 +1,95 @@
+// Odd but ordinary input through the engine's entry on the real data, in
+// both directions: the output keeps every number, code, address, symbol and
+// character of another script that the input holds, as often as the input
+// holds it (nothing lost, nothing injected twice), whatever the rules do to
+// the words around them. And the cost grows with the text, not faster.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "core/cp1252.h"
+#include "engine/translate_api.h"
+
+namespace parlento {
+namespace {
+
+struct Case {
+  const char* text;                // UTF-8
+  std::vector<const char*> keeps;  // UTF-8 pieces the output holds as often as the text
+};
+
+std::string Translate(const std::string& utf8, Direction direction) {
+  return cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), direction).text);
+}
+
+std::size_t Count(const std::string& text, const std::string& piece) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+  return n;
+}
+
+class RobustText : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
+  }
+};
+
+TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
+  const Case cases[] = {
+      {"Are you ok?!", {"!"}},
+      {"Talo on iso. ?", {"?"}},
+      {"Are you ok?!\nThe house is big. ?????", {"?????"}},
+      {"\xC3\xBF Talo on iso.", {"\xC3\xBF"}},
+      {"Talo \xC3\xBF on iso.", {"\xC3\xBF"}},
+      {"Talo on a@@b.", {"a@@b"}},
+      {"Talo @@ on iso.", {"@@"}},
+      {"In 1999, 2000 and 2001.", {"1999,", "2000", "2001"}},
+      {"Numbers 4, 5 and 6.", {"4,", "5", "6"}},
+      {"B10 B11 B12", {"B10", "B11", "B12"}},
+      {"Version 2.0 of 3.14159.", {"2.0", "3.14159"}},
+      {"Kello on 10.30.", {"10", "30"}},
+      {"Go to https://www.example.com/path/page.html?a=1 now.", {"https://www.example.com/path/page.html?a=1"}},
+      {"See example.com and anna@example.com today.", {"example.com", "anna@example.com"}},
+      {"Open report.pdf now.", {"report.pdf"}},
+      {"talo\tkissa", {"\t"}},
+      {"[", {"["}},
+      {"5 * 3 and 2^3.", {"*", "^", "5", "3"}},
+      {"Kissa on pieni. \xD0\x9A\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0.", {"\xD0\x9A\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0"}},
+      {"Talo \xE4\xB8\xAD \xF0\x9F\x98\x80 on iso.", {"\xE4\xB8\xAD", "\xF0\x9F\x98\x80"}},
+      {"rago\xC3\xBBt", {"\xC3\xBB"}},
+  };
+  for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+    for (const Case& c : cases) {
+      const std::string out = Translate(c.text, direction);
+      for (const char* piece : c.keeps) {
+        EXPECT_EQ(Count(out, piece), Count(c.text, piece))
+            << "\"" << piece << "\" in \"" << c.text << "\" gives \"" << out << "\" ("
+            << (direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi") << ")";
+      }
+    }
+  }
+}
+
+TEST_F(RobustText, EightTimesTheTextCostsAtMostTenTimesTheTime) {
+  const std::string sentences = "Talo on iso. Kissa istuu. The house is big.\n";
+  std::string small;
+  for (int i = 0; i < 300; ++i) small += sentences;
+  std::string large;
+  for (int i = 0; i < 8; ++i) large += small;
+  const auto time = [](const std::string& text) {
+    const auto start = std::chrono::steady_clock::now();
+    Translate(text, Direction::kFinnishToEnglish);
+    Translate(text, Direction::kEnglishToFinnish);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  time(small);  // warm
+  const double once = time(small);
+  const double eight = time(large);
+  EXPECT_LE(eight, 10 * once) << once << " s against " << eight << " s";
+}
+
+}  // namespace
+}  // namespace parlento
