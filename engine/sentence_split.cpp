@@ -85,6 +85,36 @@ void RecordLayoutSpans(const std::string& layout, const std::vector<Text>& piece
   }
 }
 
+// A sentence of more words than the token slots hold is translated in
+// pieces of whole words, each a sentence of its own, so that no word of it
+// is lost.
+constexpr std::size_t kWordsPerPiece = 900;
+
+std::vector<Text> SplitOverlongSentences(std::vector<Text> pieces) {
+  std::vector<Text> out;
+  out.reserve(pieces.size());
+  for (Text& piece : pieces) {
+    const std::string& s = piece.str();
+    std::size_t blanks = 0;
+    for (char c : s) blanks += (c == ' ');
+    if (blanks < kWordsPerPiece) {
+      out.push_back(std::move(piece));
+      continue;
+    }
+    std::size_t start = 0;
+    std::size_t words = 0;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      if (s[i] != ' ') continue;
+      if (++words < kWordsPerPiece) continue;
+      out.emplace_back(s.substr(start, i - start));
+      start = i + 1;
+      words = 0;
+    }
+    out.emplace_back(s.substr(start));
+  }
+  return out;
+}
+
 constexpr const char* kSmallLetters = "abcdefghijklmnopqrstuvwxyz";
 constexpr const char* kDigits = "0123456789";
 const Text kEnDash = "\x96";
@@ -207,7 +237,7 @@ void SplitSourceIntoSentences() {
 
   TargetSentences.Allocate(10000);
   SourceSentences.Allocate(10000);
-  std::vector<Text> pieces = Split(text, SentenceMark);
+  std::vector<Text> pieces = SplitOverlongSentences(Split(text, SentenceMark));
   if (pieces.empty()) return;
   TargetSentences.items() = pieces;
   SentenceCount = static_cast<int>(pieces.size()) - 1;

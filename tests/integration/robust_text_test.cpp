@@ -73,6 +73,20 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
   }
 }
 
+TEST_F(RobustText, AnOverlongSentenceIsTranslatedWhole) {
+  std::string finnish;
+  for (int i = 0; i < 1500; ++i) finnish += "talo ";
+  finnish += "kissa.";
+  std::string english;
+  for (int i = 0; i < 300; ++i) english += "the house and the dog ";
+  english += "end.";
+  const std::string to_english = Translate(finnish, Direction::kFinnishToEnglish);
+  EXPECT_EQ(Count(to_english, "house") + Count(to_english, "House"), 1500u);
+  EXPECT_EQ(Count(to_english, "cat"), 1u);
+  const std::string to_finnish = Translate(english, Direction::kEnglishToFinnish);
+  EXPECT_EQ(Count(to_finnish, "koira") + Count(to_finnish, "Koira"), 300u) << to_finnish.substr(to_finnish.size() - 80);
+}
+
 TEST_F(RobustText, EightTimesTheTextCostsAtMostTenTimesTheTime) {
   const std::string sentences = "Talo on iso. Kissa istuu. The house is big.\n";
   std::string small;
