@@ -113,9 +113,9 @@ void MakeAttempt(const Attempt& a) {
   }
 }
 
-void RunAttempts(const Row& row) {
+void RunAttempts(std::span<const Attempt> tries) {
   bool first = true;
-  for (const Attempt& a : row.tries) {
+  for (const Attempt& a : tries) {
     switch (a.op) {
       case Op::kNone:
         return;
@@ -182,6 +182,16 @@ void LookUp(int cut, const char* ending) { MakeAttempt(L(cut, ending)); }
 void RebuildVerb(int set, int cut, const char* ending) { MakeAttempt(V(set, cut, ending)); }
 void Make(const Attempt& attempt) { MakeAttempt(attempt); }
 void CaseFormOfW() { MakeAttempt(Case()); }
+
+bool Try(std::initializer_list<Attempt> tries) {
+  RunAttempts(std::span<const Attempt>(tries.begin(), tries.size()));
+  return Found();
+}
+
+bool Keep(ClassTest keep) {
+  if (Found() && !ClassPasses(keep)) TakeBack();
+  return Found();
+}
 
 void Apply(const Effect& e) {
   Num& TI = TargetIndex;
@@ -277,7 +287,7 @@ Outcome RunRows(const RuleTable& table) {
       if (row.body() == kEnd) return kEnd;
       continue;
     }
-    RunAttempts(row);
+    RunAttempts(row.tries);
     if (Accepted(row.accept)) {
       for (const Effect& e : row.then) {
         if (e.what == Set::kNone) break;

@@ -23,6 +23,7 @@
 // See docs/finnish-analysis.md for every part of a row.
 #include <bitset>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <span>
 #include <vector>
@@ -288,6 +289,13 @@ void Make(const Attempt& attempt);
 void CaseFormOfW();
 // Runs one effect.
 void Apply(const Effect& effect);
+// Candidates written by hand: the attempts are made as a row makes them (the
+// first always, each later one only while nothing is found). True when a
+// word is found.
+bool Try(std::initializer_list<Attempt> tries);
+// A found word whose class fails the test is given back. True when a word
+// stays found.
+bool Keep(ClassTest keep);
 
 }  // namespace parlento::analysis
 

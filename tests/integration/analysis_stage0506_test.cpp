@@ -1,0 +1,48 @@
+// The fifth and sixth Finnish analysis stages on the real data of the build:
+// inflected words that only these stages recognise, through the runner.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cp1252.h"
+#include "engine/translate_api.h"
+
+namespace parlento {
+namespace {
+
+struct Row {
+  const char* shows;
+  const char* source;  // UTF-8
+  const char* target;  // UTF-8
+};
+
+std::string Translate(const char* utf8) {
+  std::string out =
+      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+class AnalysisStage0506 : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
+  }
+};
+
+const Row kRows[] = {
+    {"the past in -ni: 'meni' is 'went'", "Hän meni ulos.", "He went out."},
+    {"a first-person verb in -n at the start: 'i'", "Puhun vähän englantia.", "I speak a little English."},
+    {"a genitive whose base ends in a doubled consonant", "Hän leipoi kakun.", "He baked the cake."},
+    {"a given name the ending rules would take for a verb", "Liisa on Matin sisko.",
+     "Liisa on the sister of Matti."},
+    {"the purpose form -kseen: 'in order to'", "Hän opiskelee oppiakseen.", "He studies in order to learn."},
+    {"a plural illative: 'to' the plural", "Menimme taloihin.", "We went to the houses."},
+};
+
+TEST_F(AnalysisStage0506, Sentences) {
+  for (const Row& r : kRows) EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+}
+
+}  // namespace
+}  // namespace parlento
