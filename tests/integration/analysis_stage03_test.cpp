@@ -39,7 +39,7 @@ const Row kRows[] = {
     {"a numeral genitive in -hden", "Kahden viikon päästä.", "Two week after."},
     {"a past plural in -ivat", "Matti ja Liisa menivät naimisiin.", "Matti and Liisa got married."},
     {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "Boy does not need do the anything."},
-    {"an age in -vuotiaan", "Poika on 5-vuotiaan tytön veli.", "Boy on 5-5-vuotiaa girl brother."},
+    {"an age in -vuotiaan", "Poika on 5-vuotiaan tytön veli.", "Boy on 5-year-old girl brother."},
     {"a superlative genitive: 'most'", "Tämä on suurimman talon ovi.", "This on the door of most great house."},
 };
 

@@ -39,7 +39,7 @@ const Row kRows[] = {
     {"an abbreviation's genitive, expanded", "YK:n joukot saapuivat.", "UN's groups arrived."},
     {"an abbreviation with the allative", "Presidentti puhui BBC:lle.", "President spoke to BBC."},
     {"an age", "Poika on 5-vuotias.", "Boy on 5-year-old."},
-    {"an age in the genitive", "Hän on 30-vuotiaan miehen isä.", "He on 30-30-vuotiaa man father."},
+    {"an age in the genitive", "Hän on 30-vuotiaan miehen isä.", "He on 30-year-old man father."},
     {"an abbreviation before a known word", "EU-maat päättivät asiasta.", "Eu-countries decided on the thing."},
     {"a plural verb through its shortened stem", "Lapset leikkivät puistoissa.", "Children play in the parks."},
 };
