@@ -57,8 +57,47 @@ bool IsWordByte(unsigned char c);
 bool HasWordCharacter(std::string_view text);
 
 // Upper and lower case of one byte by the code page's own letters (a-z,
-// à-þ except ÷, š ž œ ÿ), never by the C++ locale.
-unsigned char Lower(unsigned char c);
-unsigned char Upper(unsigned char c);
+// à-þ except ÷, š ž œ ÿ), never by the C++ locale. Table look-ups: case is
+// taken of every character of many texts.
+namespace case_detail {
+constexpr unsigned char LowerOf(unsigned char c) {
+  if (c >= 'A' && c <= 'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  switch (c) {
+    case 0x8A: return 0x9A;  // Š
+    case 0x8C: return 0x9C;  // Œ
+    case 0x8E: return 0x9E;  // Ž
+    case 0x9F: return 0xFF;  // Ÿ
+    default: return c;
+  }
+}
+constexpr unsigned char UpperOf(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return c - 32;
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
+  switch (c) {
+    case 0x9A: return 0x8A;  // š
+    case 0x9C: return 0x8C;  // œ
+    case 0x9E: return 0x8E;  // ž
+    case 0xFF: return 0x9F;  // ÿ
+    default: return c;
+  }
+}
+struct CaseTable {
+  unsigned char lower[256];
+  unsigned char upper[256];
+};
+constexpr CaseTable MakeCaseTable() {
+  CaseTable t{};
+  for (int c = 0; c < 256; ++c) {
+    t.lower[c] = LowerOf(static_cast<unsigned char>(c));
+    t.upper[c] = UpperOf(static_cast<unsigned char>(c));
+  }
+  return t;
+}
+inline constexpr CaseTable kCase = MakeCaseTable();
+}  // namespace case_detail
+
+inline unsigned char Lower(unsigned char c) { return case_detail::kCase.lower[c]; }
+inline unsigned char Upper(unsigned char c) { return case_detail::kCase.upper[c]; }
 
 }  // namespace parlento::cp1252

@@ -40,9 +40,20 @@ bool Exists(const std::string& name) {
 }
 
 std::optional<std::string> ReadWholeFile(const std::string& name) {
-  std::FILE* f = std::fopen(PathOf(name).c_str(), "rb");
+  const std::string path = PathOf(name);
+  std::FILE* f = std::fopen(path.c_str(), "rb");
   if (!f) return std::nullopt;
   std::string content;
+  // Read straight into a string of the file's size; a file that grows while
+  // it is read is read on to its end.
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(path, ec)) {
+    const std::uintmax_t size = std::filesystem::file_size(path, ec);
+    if (!ec && size > 0 && size < (std::uintmax_t{1} << 32)) {
+      content.resize(static_cast<std::size_t>(size));
+      content.resize(std::fread(content.data(), 1, content.size(), f));
+    }
+  }
   char buf[65536];
   std::size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);

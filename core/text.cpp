@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "core/cp1252.h"
+#include "core/text_index.h"
 
 namespace parlento {
 namespace {
@@ -40,7 +41,7 @@ Text operator+(const char* a, const Text& b) {
   return Text(a + b.str());
 }
 
-long long Num::Int() const { return static_cast<long long>(std::nearbyint(v_)); }
+long long Num::Rounded() const { return static_cast<long long>(std::nearbyint(v_)); }
 
 Num Len(const Text& s) {
   if (s.bad()) return Num::Bad();
@@ -326,6 +327,9 @@ Tri InListOf(const std::string& w, std::string_view l) {
 
 Tri InList(const Text& word, const Text& list) {
   if (word.bad() || list.bad()) return Tri::Fail();
+  // The long lists (names, calendar words, prepositions) are tested for
+  // word after word: through an index of their words.
+  if (list.size() >= core::kLongList) return core::InLongList(word, list);
   return InListOf(word.str(), list.str());
 }
 

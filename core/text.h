@@ -90,7 +90,14 @@ class Num {
   constexpr bool bad() const { return bad_; }
   constexpr double value() const { return v_; }
   // The whole number nearest the value (halves to even), for indices.
-  long long Int() const;
+  long long Int() const {
+    // A whole number, by far the usual index, needs no rounding.
+    if (v_ >= -9.0e15 && v_ <= 9.0e15) {
+      const long long k = static_cast<long long>(v_);
+      if (static_cast<double>(k) == v_) return k;
+    }
+    return Rounded();
+  }
 
   Num& operator+=(const Num& o);
   Num& operator-=(const Num& o);
@@ -99,6 +106,8 @@ class Num {
 
 
  private:
+  long long Rounded() const;
+
   double v_ = 0;
   bool bad_ = false;
 };

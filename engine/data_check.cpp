@@ -34,7 +34,7 @@ bool SplitLines(const std::string& content, std::vector<std::string_view>& lines
 
 // A dictionary line: headword ";" then groups of hex offsets separated by ","
 // each closed by ":" and a class digit. Returns what is wrong, or "".
-std::string CheckDictionaryLine(std::string_view line, std::size_t target_size) {
+const char* CheckDictionaryLine(std::string_view line, std::size_t target_size) {
   std::size_t semi = line.find(';');
   if (semi == std::string_view::npos || semi == 0) return "has no headword";
   std::size_t i = semi + 1;
@@ -84,14 +84,14 @@ void CheckDictionary(const std::string& db, const std::string& wds, std::vector<
   if (!SplitLines(*content, lines)) out.push_back({db, "is cut short in the middle of a line"});
   const std::size_t target_size = target ? target->size() : 0;
   for (std::size_t n = 0; n < lines.size(); ++n) {
-    const std::string where = "line " + std::to_string(n + 1) + " ";
+    auto where = [n] { return "line " + std::to_string(n + 1) + " "; };
     if (lines[n].size() > kLongestLine) {
-      out.push_back({db, where + "is too long"});
+      out.push_back({db, where() + "is too long"});
       return;
     }
-    std::string wrong = CheckDictionaryLine(lines[n], target_size);
-    if (!wrong.empty()) {
-      out.push_back({db, where + wrong});
+    const char* wrong = CheckDictionaryLine(lines[n], target_size);
+    if (*wrong != '\0') {
+      out.push_back({db, where() + wrong});
       return;  // one message a file is enough
     }
   }

@@ -150,7 +150,16 @@ class WordTable {
   std::size_t size() const { return rows_.size(); }
 
  private:
+  // A row's words as Windows-1252 bytes, converted once.
+  struct Bytes {
+    Text word;
+    Text next;
+    Text emit;
+    Text new_next;
+  };
+
   std::vector<WordRow> rows_;
+  std::vector<Bytes> bytes_;
   std::vector<std::unique_ptr<core::RuleSite>> sites_;
 };
 

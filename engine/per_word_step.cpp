@@ -13,12 +13,16 @@ namespace parlento {
 namespace perword {
 
 WordTable::WordTable(const char* group, std::initializer_list<WordRow> rows) : rows_(rows) {
-  for (const WordRow& row : rows_) sites_.push_back(std::make_unique<core::RuleSite>(group, row.name, 0));
+  auto bytes = [](const char* utf8) { return utf8 ? Cp(utf8) : Text(); };
+  for (const WordRow& row : rows_) {
+    sites_.push_back(std::make_unique<core::RuleSite>(group, row.name, 0));
+    bytes_.push_back({bytes(row.word), bytes(row.next), bytes(row.emit), bytes(row.new_next)});
+  }
 }
 
 namespace {
 
-Text KeyOf(const WordRow& row) {
+const Text& KeyOf(const WordRow& row) {
   switch (row.key) {
     case Key::kWord:
       return CurrentWord;
@@ -34,15 +38,16 @@ Text KeyOf(const WordRow& row) {
 
 Then WordTable::RunRow(std::size_t i) const {
   const WordRow& row = rows_[i];
-  Tri test = KeyOf(row) == Cp(row.word);
-  if (row.next) test = test && (S(SI + 2) == Cp(row.next));
+  const Bytes& b = bytes_[i];
+  Tri test = KeyOf(row) == b.word;
+  if (row.next) test = test && (S(SI + 2) == b.next);
   if (!core::Fire(*sites_[i], test)) return Then::kGoOn;
-  if (row.new_next) S(SI + 2) = Cp(row.new_next);
+  if (row.new_next) S(SI + 2) = b.new_next;
   const unsigned f = row.flags;
   if (row.emit || (f & (kEmitToken | kEmitWord | kEmitUpper))) {
     Text text;
     if (row.emit) {
-      text = Cp(row.emit);
+      text = b.emit;
     } else if (f & kEmitToken) {
       text = S(SI);
     } else if (f & kEmitWord) {

@@ -21,10 +21,15 @@ class BytePairs {
       bits_[pair >> 6] |= 1ULL << (pair & 63);
     }
   }
+  // Every pair of neighbouring bytes of `find` occurs in the text (a find
+  // of one byte or none may always occur).
   bool MayContain(const char* find) const {
-    if (find[0] == '\0' || find[1] == '\0') return true;  // too short to tell
-    unsigned pair = static_cast<unsigned char>(find[0]) << 8 | static_cast<unsigned char>(find[1]);
-    return (bits_[pair >> 6] >> (pair & 63)) & 1;
+    if (find[0] == '\0') return true;
+    for (const char* p = find; p[1] != '\0'; ++p) {
+      unsigned pair = static_cast<unsigned char>(p[0]) << 8 | static_cast<unsigned char>(p[1]);
+      if (!((bits_[pair >> 6] >> (pair & 63)) & 1)) return false;
+    }
+    return true;
   }
 
  private:
@@ -40,8 +45,9 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows) {
   }
   BytePairs pairs(sentence.str());
   for (const CorrectionRow& row : rows) {
-    // Most rows find nothing: rule them out first, so that a row that finds
-    // nothing costs neither a search nor a copy of the sentence.
+    // Most rows find nothing: rule them out first by the byte pairs of
+    // their find text, so that a row that finds nothing costs neither a
+    // search nor a copy of the sentence.
     if (!pairs.MayContain(row.find)) continue;
     if (sentence.str().find(row.find) == std::string::npos) continue;
     sentence = Replace(sentence, row.find, row.replacement);

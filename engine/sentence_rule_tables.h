@@ -7,6 +7,7 @@
 //       {ROW("14"), " kiinni ", kLower, &TokenIndexKiinni},   // rule 14
 //   };
 //   RunRecords(rows);
+#include <optional>
 #include <span>
 
 #include "core/rules.h"
@@ -48,30 +49,55 @@ struct RewriteRow {
   Text becomes;
 };
 
-inline Text CurAs(bool lower) { return lower ? CurLower() : Cur().get(); }
+// The current word as the rows compare it: read, and lower-cased, once for
+// a block of rows, and again only after a row has changed the sentence.
+class CurrentWordOfRows {
+ public:
+  const Text& As(bool lower) {
+    if (!exact_) exact_.emplace(Cur().get());
+    if (!lower) return *exact_;
+    if (!lower_) lower_.emplace(LCase(*exact_));
+    return *lower_;
+  }
+  void Changed() {
+    exact_.reset();
+    lower_.reset();
+  }
+
+ private:
+  std::optional<Text> exact_;
+  std::optional<Text> lower_;
+};
 
 inline void RunRecords(std::span<RecordRow> rows) {
+  CurrentWordOfRows word;  // recording changes no word
   for (RecordRow& r : rows) {
-    if (core::Fire(r.site, InList(CurAs(r.lower), r.list))) Record(*r.slot);
+    if (core::Fire(r.site, InList(word.As(r.lower), r.list))) Record(*r.slot);
   }
 }
 
 inline void RunJoins(std::span<JoinRow> rows) {
+  CurrentWordOfRows word;
   for (JoinRow& r : rows) {
     if (PassEmptied()) return;  // the first word left: nothing to test
-    if (core::Fire(r.site, CurAs(r.lower) == r.word && *r.slot > 0)) {
+    if (core::Fire(r.site, word.As(r.lower) == r.word && *r.slot > 0)) {
       if (r.append) {
         JoinAppend(*r.slot, r.phrase);
       } else {
         Join(*r.slot, r.phrase);
       }
+      word.Changed();
     }
   }
 }
 
 inline void RunRewrites(std::span<RewriteRow> rows) {
+  CurrentWordOfRows word;
   for (RewriteRow& r : rows) {
-    if (core::Fire(r.site, CurAs(r.lower) == r.word)) Cur() = r.becomes;
+    if (core::Fire(r.site, word.As(r.lower) == r.word)) {
+      Cur() = r.becomes;
+      word.Changed();
+    }
   }
 }
 

@@ -11,11 +11,8 @@
 // plural), 6 passive past, 7 conditional stem.
 #include "finnish/paradigm.h"
 
-#include <string>
-#include <string_view>
-#include <unordered_map>
-
 #include "core/rules.h"
+#include "core/text_index.h"
 #include "core/window.h"
 #include "lexicon/lexicon_state.h"
 
@@ -122,46 +119,12 @@ void NominalPath(Text& word, Call& call) {
 }
 
 // Where "/key#" first stands in the verb records, as InStr gives it. The
-// records are long and every verb searches them up to three times, so the
-// first position of each key is indexed once per records string; the index
-// is made anew whenever the records change (a reload, a test's own table).
-class VerbRecordIndex {
- public:
-  Num Find(const Text& records, const Text& needle) {
-    const std::string& n = needle.str();
-    if (records.bad() || needle.bad() || records.size() == 0 || n.size() < 2 || n.front() != '/' ||
-        n.back() != '#' || n.find_first_of("/#", 1) != n.size() - 1) {
-      return InStr(records, needle);
-    }
-    if (records.str() != indexed_) Rebuild(records.str());
-    auto it = first_.find(std::string_view(n).substr(1, n.size() - 2));
-    return it == first_.end() ? Num(0) : Num(it->second);
-  }
-
- private:
-  void Rebuild(const std::string& records) {
-    indexed_ = records;
-    first_.clear();
-    const std::string_view all(indexed_);
-    for (std::size_t slash = all.find('/'); slash != std::string_view::npos;) {
-      const std::size_t end = all.find_first_of("/#", slash + 1);
-      if (end == std::string_view::npos) break;
-      if (all[end] == '#') {
-        first_.emplace(all.substr(slash + 1, end - slash - 1), static_cast<long long>(slash + 1));
-        slash = all.find('/', end + 1);
-      } else {
-        slash = end;
-      }
-    }
-  }
-
-  std::string indexed_;
-  std::unordered_map<std::string_view, long long> first_;
-};
-
-Num FindVerbRecord(const Text& records, const Text& needle) {
-  static VerbRecordIndex index;
-  return index.Find(records, needle);
+// records are long and every verb searches them up to three times: through
+// an index of the record keys, made anew whenever the records change (a
+// reload, a test's own table).
+Num FindVerbRecord(const Text& records, const Text& key) {
+  static KeyIndex index('/', '#');
+  return index.Find(records, key);
 }
 
 void VerbPath(Text& word) {
@@ -176,14 +139,14 @@ void VerbPath(Text& word) {
   if (stored.bad()) core::Failed();
   const Text& records = stored.bad() ? kNoRecords : stored;
   if (Len(word) > 5) {
-    p = FindVerbRecord(records, "/" + LCase(Right(word, 6)) + "#");
+    p = FindVerbRecord(records, LCase(Right(word, 6)));
     if (p > 0) FormCut = 6;
   }
   if (Len(word) > 4 && p == 0) {
-    p = FindVerbRecord(records, "/" + LCase(Right(word, 5)) + "#");
+    p = FindVerbRecord(records, LCase(Right(word, 5)));
     if (p > 0) FormCut = 5;
   }
-  if (p == 0) p = FindVerbRecord(records, "/" + LCase(Right(word, 4)) + "#");
+  if (p == 0) p = FindVerbRecord(records, LCase(Right(word, 4)));
   if (p > 0) {
     STEP("record-read");
     pos = p + FormCut + 2;

@@ -13,10 +13,15 @@
 // prefixes (first key in file order wins), which gives the same position as
 // the plain search as long as no key holds a "*"; otherwise, and while the
 // index is being built, the plain search runs.
+#include <cstring>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "core/files.h"
+#include "core/text_index.h"
 #include "core/window.h"
 #include "lexicon/lexicon.h"
 
@@ -59,6 +64,11 @@ struct KeyIndexAccelerator {
 KeyIndexAccelerator g_finnish_keys;
 KeyIndexAccelerator g_english_keys;
 
+// The headwords of the buckets that come into the holder: a word's look-up
+// searches its bucket for several forms, and the same buckets come back word
+// after word.
+KeyIndexes g_held_buckets('\n', ';');
+
 // New keys of Finnish.db between two yields to the event loop while loading.
 constexpr int kKeysPerYield = 64;
 
@@ -78,6 +88,7 @@ void ResetLexiconState() {
   VerbStemRules.Allocate(10);
   g_finnish_keys = KeyIndexAccelerator();
   g_english_keys = KeyIndexAccelerator();
+  g_held_buckets.Clear();
 }
 
 const ResetHook reset_lexicon(ResetLexiconState);
@@ -89,24 +100,29 @@ void LoadDictionaryFile(const char* name, TextArray& buckets, std::string& index
   std::vector<std::string> bucket_text(static_cast<std::size_t>(kMaxBuckets) + 1);
   std::optional<std::string> content = files::ReadWholeFile(name);
   if (content) {
-    const std::string& all = *content;
-    std::string last_key;
+    const std::string_view all(*content);
+    char last_key[3] = {0, 0, 0};
+    char key[3];
     long long bucket = 0;
     int keys_since_yield = 0;
     std::size_t at = 0;
     while (at < all.size()) {
-      std::size_t end = all.find_first_of("\r\n", at);
-      if (end == std::string::npos) end = all.size();
-      const std::string line = all.substr(at, end - at);
-      at = end;
+      // The line: up to the first CR or LF.
+      const char* from = all.data() + at;
+      const std::size_t rest = all.size() - at;
+      const void* lf = std::memchr(from, '\n', rest);
+      const std::size_t upto_lf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - from) : rest;
+      const void* cr = std::memchr(from, '\r', upto_lf);
+      const std::size_t length = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - from) : upto_lf;
+      const std::string_view line = all.substr(at, length);
+      at += length;
       if (at < all.size()) at += (all[at] == '\r' && at + 1 < all.size() && all[at + 1] == '\n') ? 2 : 1;
 
-      const std::string key = lexicon::LineKey(line);
-      if (key.empty()) continue;  // an empty or keyless line belongs to no bucket
-      if (key != last_key) {
+      if (!lexicon::LineKeyOf(line, key)) continue;  // an empty or keyless line belongs to no bucket
+      if (bucket == 0 || std::memcmp(key, last_key, 3) != 0) {
         ++bucket;
-        last_key = key;
-        index += key;
+        std::memcpy(last_key, key, 3);
+        index.append(key, 3);
         index += '*';
         if (yield_per_key && ++keys_since_yield >= kKeysPerYield) {
           keys_since_yield = 0;
@@ -133,15 +149,22 @@ bool FinnishDictionarySelected() { return UCase(ModeString) == "KALVIO_SE" ? tru
 
 namespace lexicon {
 
+bool LineKeyOf(std::string_view line, char key[3]) {
+  // The first three characters, cut after a ";" among them.
+  std::string_view head = line.substr(0, 3);
+  const std::size_t semi = head.find(';');
+  if (semi != std::string_view::npos) head = head.substr(0, semi + 1);
+  const std::size_t first = head.find_first_not_of(' ');
+  if (first == std::string_view::npos) return false;
+  head = head.substr(first, head.find_last_not_of(' ') - first + 1);
+  key[0] = key[1] = key[2] = ' ';
+  std::memcpy(key, head.data(), head.size());
+  return true;
+}
+
 std::string LineKey(const std::string& line) {
-  std::size_t semi = line.find(';');
-  std::string head = semi == std::string::npos ? line : line.substr(0, semi + 1);
-  std::string key = head.substr(0, 3);
-  std::size_t first = key.find_first_not_of(' ');
-  if (first == std::string::npos) return "";
-  key = key.substr(first, key.find_last_not_of(' ') - first + 1);
-  key.resize(3, ' ');
-  return key;
+  char key[3];
+  return LineKeyOf(line, key) ? std::string(key, 3) : std::string();
 }
 
 }  // namespace lexicon
@@ -174,6 +197,8 @@ void LoadDictionaries() {
   Window().Yield();
   Window().HideBanner();
 }
+
+Num FindHeadwordInHeldBucket(const Text& form) { return g_held_buckets.Find(BucketHolder(1).get(), form); }
 
 // "talossa" selects the bucket of «tal»; "on" the bucket of «on;»; "a" the
 // bucket of «a; »; the phrase "on the" the first key that begins with «on».

@@ -40,7 +40,7 @@ bool TryCandidates(const Text& word, const Candidate (&candidates)[N], Text& fou
     if ((Len(word) < c.cut).is_true()) continue;  // a cut longer than the word finds nothing
     Text form;
     form = Left(word, Len(word) - c.cut) + c.ending;
-    WordHandled = InStr(BucketHolder(1), LF + form + ";");
+    WordHandled = FindHeadwordInHeldBucket(form);
     if ((WordHandled > 0).is_true()) {
       found_form = form;
       return true;
@@ -72,7 +72,7 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
   // class.
   Text found_form;
   found_form = word;
-  WordHandled = InStr(holder, LF + word + ";");
+  WordHandled = FindHeadwordInHeldBucket(word);
   if ((WordHandled > 0).is_true()) {
     Num line_end;
     line_end = InStr(WordHandled, holder, CR);

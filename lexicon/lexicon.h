@@ -2,6 +2,7 @@
 // The lexicon's procedures beyond those in engine/procedures.h, and the
 // helpers its tests use.
 #include <string>
+#include <string_view>
 
 #include "engine/procedures.h"
 #include "lexicon/lexicon_state.h"
@@ -24,12 +25,19 @@ void SetUpEnglishSourceLists();
 // sets found := 1, Tense and IrregularFormCode (1 past, 2 participle).
 void ReadIrregularVerbForms(Num& found);
 
+// Where the line of the headword `form` stands in the held bucket:
+// InStr(BucketHolder(1), LF + form + ";"), answered from an index of the
+// bucket's headwords.
+Num FindHeadwordInHeldBucket(const Text& form);
+
 namespace lexicon {
 
 // The bucket key of a dictionary line as the loader makes it: the first three
 // characters of the text up to and including the first ";", blanks trimmed,
 // padded with blanks to three characters; "" for a line that gives no key.
 std::string LineKey(const std::string& line);
+// The same into three characters, copying nothing; false for no key.
+bool LineKeyOf(std::string_view line, char key[3]);
 
 // Reads the target-word line at the 1-based byte position written in hex
 // digits; false when the digits are not hex or the read fails.

@@ -97,7 +97,7 @@ bool LookUpSpecialWord() {
   }
   // 4: English source: a preposition ("in", "with") goes over unchanged, class 90.
   if (RULE("special.4", (TargetIsFinnish() ? Tri(true) : Tri(false)) &&
-                            Contains(PrepositionList, " " + CurrentWord + " "))) {
+                            InList(CurrentWord, PrepositionList))) {
     TargetIndex += 1;
     T(TargetIndex) = CurrentWord;
     WordClass = 90;
@@ -294,14 +294,14 @@ void LookUpWord(Num& cut, Text& ending) {
   Text search;
   search = CandidateForm;
   while ((Len(CandidateForm) < 3).is_true()) CandidateForm = CandidateForm + " ";
-  WordHandled = InStr(BucketHolder(1), LF + search + ";");
+  WordHandled = FindHeadwordInHeldBucket(search);
   // English «realise» finds the line of «realize».
   if (WordHandled == 0 && SourceIsEnglish() && EndsWith(CandidateForm, "ise")) {
-    WordHandled = InStr(BucketHolder(1), LF + Left(CandidateForm, Len(CandidateForm) - 2) + "ze;");
+    WordHandled = FindHeadwordInHeldBucket(Left(CandidateForm, Len(CandidateForm) - 2) + "ze");
   }
   if (WordHandled == 0 && second != "") {
     SelectDictionaryBucket(second);
-    WordHandled = InStr(BucketHolder(1), LF + second + ";");
+    WordHandled = FindHeadwordInHeldBucket(second);
     if (WordHandled > 0) CandidateForm = second;
   }
   Window().Yield();
@@ -311,8 +311,8 @@ void LookUpWord(Num& cut, Text& ending) {
   }
 
   // The entry: the line from after its LF up to the next CR.
-  Text holder;
-  holder = BucketHolder(1);
+  // Read in place: a bucket is long.
+  const Text& holder = BucketHolder(1).get();
   Num line_end;
   line_end = InStr(WordHandled + 1, holder, CR);
   if (!(line_end > 0).is_true()) {

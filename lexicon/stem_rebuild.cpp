@@ -58,7 +58,7 @@ bool Hit() { return (WordHandled > 0).is_true(); }
 bool Present(Text& candidate) {
   SelectDictionaryBucket(candidate);
   if (InStr(SentenceBuffer(2), LF + candidate + "{") > 0) return true;
-  return (InStr(BucketHolder(1), LF + candidate + ";") > 0).is_true();
+  return (FindHeadwordInHeldBucket(candidate) > 0).is_true();
 }
 
 // The replacement of the rule whose "/" stands at p: from after the first "#"

@@ -1,0 +1,97 @@
+#pragma once
+// Indexes behind the searches that run over the same long text again and
+// again: a dictionary bucket searched for one headword after another, the
+// verb records searched for every verb, a list of hundreds of names tested
+// for every word. An index gives the answer the plain search gives, in one
+// hash look-up instead of a pass over the text.
+//
+//   KeyIndex headwords('\n', ';');
+//   headwords.Find(bucket, "talo")   // InStr(bucket, "\n" + "talo" + ";")
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/text.h"
+
+namespace parlento {
+
+// Where open + key + close first stands in a text. The keys of a text are
+// the stretches that run from an `open` character up to the first `open` or
+// `close` character after it, when that character is `close`: with "\n" and
+// ";" the headwords of dictionary lines, with "/" and "#" the keys of the
+// verb records, with " " and " " the words of a blank-framed list. A key
+// that holds neither character can only stand there, so its first position
+// is the plain search's answer.
+//
+// The index is made for the text it was last asked about and made anew when
+// a text of other content comes (a reload, another bucket, a test's own
+// table); a key holding `open` or `close`, or a bad value, gets the plain
+// search.
+class KeyIndex {
+ public:
+  KeyIndex(char open, char close) : open_(open), close_(close) {}
+  KeyIndex(const KeyIndex&) = delete;
+  KeyIndex& operator=(const KeyIndex&) = delete;
+
+  // InStr(text, open + key + close).
+  Num Find(const Text& text, const Text& key);
+  // Whether the index answers for this text without being made anew.
+  bool Holds(const std::string& text) const { return built_ && text == text_; }
+  // Whether the index can answer for this key (it holds neither character).
+  bool Answers(const std::string& key) const;
+  // Makes the index for `text`.
+  void Build(const std::string& text);
+  // The 1-based position of open + key + close in the indexed text, 0 for
+  // none; for a key the index answers.
+  long long Position(std::string_view key) const;
+
+ private:
+  // One key: where it begins in text_ and how long it is; at 0 is a free
+  // slot of the table.
+  struct Slot {
+    std::uint32_t at = 0;  // the 1-based position of its opening character
+    std::uint32_t length = 0;
+    std::uint32_t hash = 0;
+  };
+  static std::uint32_t HashOf(std::string_view key);
+
+  char open_;
+  char close_;
+  bool built_ = false;
+  std::string text_;
+  std::vector<Slot> slots_;  // open addressing, a power of two long
+  std::vector<Slot> found_;  // the keys in text order, while building
+};
+
+// Indexes of many texts, one for each content: the dictionary buckets as
+// they come into the holder, the long word lists. A text gets its index the
+// second time it is searched, so that a text made anew for every search
+// costs no index; Find gives InStr(text, open + key + close) always.
+class KeyIndexes {
+ public:
+  KeyIndexes(char open, char close) : open_(open), close_(close) {}
+  Num Find(const Text& text, const Text& key);
+  void Clear();
+
+ private:
+  static constexpr std::size_t kMaxTexts = 4096;
+  char open_;
+  char close_;
+  std::unordered_map<std::uint64_t, std::unique_ptr<KeyIndex>> indexes_;
+  std::unordered_map<std::uint64_t, int> seen_;
+};
+
+namespace core {
+
+// InList over a long list, through a kept index of its words.
+Tri InLongList(const Text& word, const Text& list);
+
+// Lists at least this long are worth an index.
+constexpr std::size_t kLongList = 160;
+
+}  // namespace core
+
+}  // namespace parlento

@@ -1,0 +1,81 @@
+// The indexes behind searches on long texts give exactly the plain search's
+// answers: the first position, no key where its closing character is
+// missing, the text replaced between searches, keys the index cannot hold.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/text.h"
+#include "core/text_index.h"
+
+namespace parlento {
+namespace {
+
+long long Plain(const std::string& text, char open, const std::string& key, char close) {
+  Num n = InStr(Text(text), Text(std::string(1, open) + key + std::string(1, close)));
+  return n.bad() ? -1 : n.Int();
+}
+
+TEST(KeyIndexTest, AnswersAsThePlainSearch) {
+  const std::vector<std::string> texts = {
+      "\n\r\ntalo;1F2:1\r\ntalo;2A:5\r\ntalot;3B:1\r\ntal\r\nta;9:1\r\n;7:1\r",  // repeated key: the first
+      "\ntalo",                    // no closing character
+      "talo;x\nkissa;1",            // a key before the first opening character is no key
+      "\n\n\nab;\nab;cd;\n",        // empty stretches, two closings
+      "",
+      "xxx",
+  };
+  const std::vector<std::string> keys = {"talo", "talot", "tal", "ta", "", "kissa", "ab", "ab;cd", "a\nb", "cd"};
+  KeyIndex index('\n', ';');
+  for (int round = 0; round < 2; ++round) {  // the second round finds every text indexed anew
+    for (const std::string& text : texts) {
+      for (const std::string& key : keys) {
+        Num found = index.Find(Text(text), Text(key));
+        ASSERT_FALSE(found.bad());
+        EXPECT_EQ(found.Int(), Plain(text, '\n', key, ';')) << "text " << text << " key " << key;
+      }
+    }
+  }
+  EXPECT_TRUE(index.Find(Text::Bad(), "talo").bad());
+  EXPECT_TRUE(index.Find("\ntalo;", Text::Bad()).bad());
+}
+
+TEST(KeyIndexTest, VerbRecordKeys) {
+  KeyIndex index('/', '#');
+  const Text records = "/ottaa#a/b/antaa#x/ottaa#y/";
+  EXPECT_EQ(index.Find(records, "ottaa").Int(), 1);
+  EXPECT_EQ(index.Find(records, "antaa").Int(), 11);
+  EXPECT_EQ(index.Find(records, "b").Int(), 0);  // "/b/" has no "#"
+  // The records replaced by a table of other content are indexed anew.
+  EXPECT_EQ(index.Find(Text("/antaa#z/"), "antaa").Int(), 1);
+  EXPECT_EQ(index.Find(Text("/antaa#z/"), "ottaa").Int(), 0);
+}
+
+TEST(LongListTest, AnswersAsThePlainSearch) {
+  std::string list = "first";  // no blank before: not a word of the list
+  for (int i = 0; i < 60; ++i) list += " name" + std::to_string(i);
+  list += " ann  anna last";  // a double blank holds the empty word; no blank after "last"
+  ASSERT_GE(list.size(), core::kLongList);
+  const std::vector<std::string> words = {"name7", "name70", "ann", "anna", "", "first", "last",
+                                          "name1 name2", "e1 n", "nam", "x"};
+  // Three times: first plain, then indexed, then indexed again.
+  for (int round = 0; round < 3; ++round) {
+    for (const std::string& w : words) {
+      const bool plain = list.find(" " + w + " ") != std::string::npos;
+      EXPECT_EQ(InList(Text(w), Text(list)).is_true(), plain) << "'" << w << "' round " << round;
+    }
+  }
+  // The list changed: the index of the old one does not answer for it.
+  std::string other = list;
+  other.replace(other.find(" name7 "), 7, " nameX ");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_FALSE(InList("name7", Text(other)).is_true());
+    EXPECT_TRUE(InList("nameX", Text(other)).is_true());
+    EXPECT_TRUE(InList("name7", Text(list)).is_true());
+  }
+  EXPECT_TRUE(InList(Text::Bad(), Text(list)).failed());
+}
+
+}  // namespace
+}  // namespace parlento
