@@ -6,6 +6,5 @@ namespace parlento {
 
 // The chain's third stage passes the word on to the chain end.
 PARLENTO_STUB void ApplyFiEnRulesStage03() { ApplyFiEnChainEnd(); }
-PARLENTO_STUB void BuildParticipleClause(Num&) {}
 
 }  // namespace parlento
