@@ -258,7 +258,11 @@ void TranslateText() {
   files::CloseAll();
   SentenceBuffer.Allocate(kSentenceBufferSlots);
   ResetRunValues();
-  PostpositionList = PostpositionList + "sis\344\344n " + "puolesta " + "rinnalle ";
+  // Three postpositions the morphology file lacks, added once: the list is
+  // the same at every translation, however many runs went before.
+  for (const char* word : {"sis\344\344n", "puolesta", "rinnalle"}) {
+    if (!InList(word, " " + PostpositionList).is_true()) PostpositionList = PostpositionList + word + " ";
+  }
   window.ClearUnknownWords();
   window.ClearUserDatabaseWords();
   SentenceBuffer(1) = InputText;

@@ -63,6 +63,9 @@ void RewriteAdessiveClauseAsHave(Num& done);
 // Glosses of the Finnish verbs of appearance made English ("näyttää
 // hyvältä": "look good").
 void TranslateAppearanceVerbs();
+// The gloss of a Finnish postposition after a noun as an English
+// prepositional phrase of class 81 ("talon edessä": "in front of").
+void TranslatePostpositionPhrases();
 
 // ---- Finnish word analysis ----
 // The stages of the analysis: each calls the next as its last step when none

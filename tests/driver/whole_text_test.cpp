@@ -106,11 +106,16 @@ TEST_F(WholeText, DirectionChoosesFiles) {
   EXPECT_EQ(AuxiliaryList.str(), " have has had must can could would should shall will can't couldn't shouldn't wouldn't ");
 }
 
-TEST_F(WholeText, PostpositionListGrowsEveryRun) {
+// The three postpositions the driver adds are added once, not at every run.
+TEST_F(WholeText, PostpositionListKeepsItsLengthAcrossRuns) {
   PostpositionList = " alla ";
   Fi("Kissa.");
   Fi("Kissa.");
-  EXPECT_EQ(PostpositionList.str(), " alla sis\344\344n puolesta rinnalle sis\344\344n puolesta rinnalle ");
+  Fi("Kissa.");
+  EXPECT_EQ(PostpositionList.str(), " alla sis\344\344n puolesta rinnalle ");
+  PostpositionList = " alla rinnalle ";
+  Fi("Kissa.");
+  EXPECT_EQ(PostpositionList.str(), " alla rinnalle sis\344\344n puolesta ");
 }
 
 // A window that yields into a second run, or interrupts the run.

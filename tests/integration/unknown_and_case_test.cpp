@@ -39,7 +39,7 @@ const Row kRows[] = {
     // the present "istuu", "asuu" after it progressive.
     {"inessive: 'in' before the base word", "Hän istuu talossa.", "He is sitting in the house."},
     {"adessive: 'on'", "Kissa nukkuu sohvalla.", "Cat sleeps on the sofa."},
-    {"plural inessive", "Lapset leikkivät puistoissa.", "Children played in the parks."},
+    {"plural inessive", "Lapset leikkivät puistoissa.", "Children play in the parks."},
     {"possessive suffix with a case: 'in your'", "Hän asuu talossasi.", "He is living in your house."},
     {"adessive possession with 'oli ollut'", "Talolla oli ollut omistaja.", "House had been owner."},
     {"a three-part compound, part by part", "Rautatieasemalla on kylmä.", "Railway station has cold."},

@@ -1,0 +1,80 @@
+// The Finnish abessive: "rahatta" gives "money" with "without" pending.
+// The stem is found by a fixed series of candidates (the plain stem,
+// plural stems in "i", strong grades, stems in "kse"), else by the
+// analysis.
+#include "rules_fi_en/fixed/fixed.h"
+
+#define PARLENTO_RULE_GROUP "fi.fixed.abessive"
+
+namespace parlento {
+
+void TranslateFinnishAbessive(Num& done) {
+  Text w;
+  Text stem;
+  Text x;
+  w = CurrentWord;
+  stem = Left(w, Len(w) - 3);
+  // 1: "hyvittä", "ilmaisutta" -- left to the later attempts.
+  if (RULE("1", InList(Right(w, 4), " utta yttä "_cp))) return;
+  // 2: the word as it stands ("ilman" forms the dictionary holds).
+  fixed::LookUp(0, "");
+  if (RULE("2", WordHandled > 0)) {
+    done = 1;
+    return;
+  }
+  done = 0;
+  CurrentWord = stem;
+  // 4: "rahatta" -- "raha".
+  fixed::LookUp(0, "");
+  if (RULE("4", WordHandled > 0)) {
+    // The plain stem found: "without" waits in front of it like any other
+    // stem found.
+    PendingWord = "without";
+    done = 1;
+    return;
+  }
+  x = Left(stem, Len(stem) - 1);
+  // 5: "lapsitta" -- plural "laps-".
+  if (RULE("5", Right(stem, 1) == "i")) {
+    fixed::LookUp(1, "");
+    if (WordHandled > 0) PluralFlag = 1;
+  }
+  // 6: the stem with its consonant doubled, singular ("x" & last & "i").
+  if (RULE("6", Right(stem, 1) == "i" && WordHandled == 0)) {
+    CurrentWord = x + Right(x, 1) + "i";
+    fixed::LookUp(0, "");
+    CurrentWord = stem;
+  }
+  // 7: "kaupoitta" -- the doubled consonant and "a", plural.
+  if (RULE("7", Right(stem, 1) == "i" && WordHandled == 0)) {
+    CurrentWord = x + Right(x, 1) + "a";
+    fixed::LookUp(0, "");
+    CurrentWord = stem;
+    if (WordHandled > 0) PluralFlag = 1;
+  }
+  // 8: "kirjoitta" -- "kirja"'s plural: the "i" becomes "a".
+  if (RULE("8", Right(stem, 1) == "i" && WordHandled == 0)) {
+    fixed::LookUp(1, "a");
+    CurrentWord = stem;
+    if (WordHandled > 0) PluralFlag = 1;
+  }
+  // 9: "kysymyksettä" -- "kysymys".
+  if (RULE("9", Right(stem, 3) == "kse" && WordHandled == 0)) {
+    fixed::LookUp(3, "s");
+    CurrentWord = stem;
+  }
+  // 10: the analysis of the stem.
+  if (RULE("10", WordHandled == 0)) {
+    fixed::Analyse();
+    CurrentWord = stem;
+  }
+  // 11: found -- "without" in front.
+  if (RULE("11", WordHandled > 0)) {
+    PendingWord = "without";
+    done = 1;
+    return;
+  }
+  CurrentWord = LCase(CasedSourceWord);
+}
+
+}  // namespace parlento

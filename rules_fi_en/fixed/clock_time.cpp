@@ -1,0 +1,118 @@
+// Finnish clock times: "kello" or "klo" and the time after it as one
+// English phrase. "klo 10.30" gives "at 10.30", "kello 12 asti" gives "up
+// to 12", "kello 9 alkaen" gives "starting at 9", "kello viideltä" gives
+// "at five o clock". The words used are consumed.
+#include "rules_fi_en/fixed/fixed.h"
+
+#define PARLENTO_RULE_GROUP "fi.fixed.clock-time"
+
+namespace parlento {
+
+void TranslateFinnishClockTime() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  Text w;
+  Text t;
+  Text u;
+  w = CurrentWord;
+  t = S(SI + 2);
+  u = S(SI + 4);
+  const Tri clock = InList(w, " kello klo ");
+  // 1: "klo 10.30" -- "at 10.30"; "kello 12 asti" -- "up to 12".
+  if (RULE("1", clock && fixed::FirstIsDigitStrict(t) &&
+                    (Contains(t, ":") || Contains(t, ".") || Len(t) <= 2))) {
+    if (RULE("1.1", InList(u, " asti saakka "))) {
+      fixed::Emit("up to " + t, 8);
+      SI = SI + 4;
+      return;
+    }
+    Text p;
+    p = "at " + t;
+    SI = SI + 2;
+    if (RULE("1.2", S(SI + 2) == "alkaen")) {
+      p = "starting at " + t;
+      SI = SI + 2;
+    }
+    fixed::Emit(p, 8);
+    return;
+  }
+  // 2: "kello 830" -- "830:00"; "kello 1230 aikoihin" -- "about 1230".
+  if (RULE("2", clock && Val(t) > 0)) {
+    Text c;
+    SI = SI + 2;
+    c = LCase(S(SI));
+    CurrentWord = c;
+    if (RULE("2.2", Right(c, 2) == ":n")) {
+      c = Left(c, Len(c) - 2);
+      gen(TI + 1) = 1;
+    }
+    if (Len(c) == 1) c = "0" + c;
+    if (Len(c) < 4) c = c + ":00";
+    if (RULE("2.4", S(SI + 2) == "aikoihin")) {
+      c = "about " + c;
+      SI = SI + 2;
+    }
+    if (RULE("2.5", S(SI + 2) == "aikaan")) {
+      c = "about " + c;
+      SI = SI + 2;
+    }
+    fixed::Emit(c, 9);
+    if (Right(c, 4) == ":een") T(TI) = "to " + Left(c, Len(c) - 4) + ":00";
+    return;
+  }
+  // 3: "kello x:een" -- "to 0x:00".
+  if (RULE("3", w == "kello" && Right(t, 4) == ":een")) {
+    Text h;
+    h = Left(t, Len(t) - 4);
+    if (Len(h) < 2) h = "0" + h;
+    if (Len(h) == 2) h = h + ":00";
+    SI = SI + 2;
+    fixed::Emit("to " + h, 8);
+    if (S(SI + 2) == "saakka") SI = SI + 2;
+    return;
+  }
+  // 4: "kello x.30" typed in lower case -- "at x.30".
+  if (RULE("4", S(SI) == "kello" && fixed::CharAtIn(t, 3, ".:"))) {
+    fixed::Emit("at " + t, 8);
+    SI = SI + 2;
+    if (S(SI + 2) == "alkaen") {
+      T(TI) = "starting " + T(TI);
+      SI = SI + 2;
+    }
+    return;
+  }
+  // 5: "kello viideltä" -- "at five o clock".
+  if (RULE("5", w == "kello" && InList(Right(t, 3), " lta ltä "_cp))) {
+    CurrentWord = LCase(t);
+    if (Contains(CurrentWord, "-")) FixedCalls().hyphen_compound();
+    if (WordHandled == 0) fixed::Analyse();
+    if (WordHandled > 0) {
+      T(TI) = "at " + T(TI) + " o clock";
+      SI = SI + 2;
+      WordHandled = 1;
+      PendingWord = "";
+      WordClass = 8;
+      return;
+    }
+    CurrentWord = LCase(S(SI));
+  }
+  // 6: "kello 14:ta" -- " 2pm".
+  if (RULE("6", w == "kello" && InList(Right(t, 3), " :ta :tä "_cp))) {
+    WordHandled = 1;
+    Num h;
+    Text suffix;
+    h = Val(Left(t, Len(t) - 3));
+    suffix = "am";
+    if (h > 12) {
+      h = h - 12;
+      suffix = "pm";
+    }
+    SI = SI + 2;
+    TI = TI + 1;
+    T(TI) = Str(h) + suffix;
+    if (h >= 0) T(TI) = " " + T(TI);
+    WordClass = 8;
+  }
+}
+
+}  // namespace parlento

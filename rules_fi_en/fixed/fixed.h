@@ -1,0 +1,95 @@
+#pragma once
+// The Finnish fixed expressions: words with a fixed English target that
+// the look-up and the suffix analysis would get wrong (abbreviations with
+// a colon ending, names, clock times, hyphenated and numeric compounds,
+// idioms, the abessive and the necessive), called by the per-word step;
+// and the postposition phrases and verbs of appearance, called by the
+// rule chain.
+//
+// The procedures reach their neighbours through FixedCalls(), so that
+// tests can put a fixture dictionary and analysis in place.
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/text_sentence.h"
+#include "engine/per_word_calls.h"
+#include "engine/procedures.h"
+#include "english/finishing.h"
+
+// The rule site of one row of a rule table, in the file's rule group.
+#ifndef RULE_ROW
+#define RULE_ROW(name) \
+  { PARLENTO_RULE_GROUP, name, __LINE__ }
+#endif
+
+namespace parlento {
+
+// A Finnish postposition's gloss after a noun as an English prepositional
+// phrase, class 81 ("talon takana" glossed "back" gives "behind").
+void TranslatePostpositionPhrases();
+// The Finnish necessive: "on tehtävä" gives "must do"; done 1 when the
+// word was produced.
+void TranslateFinnishNecessive(Num& done);
+
+struct FixedExpressionCalls {
+  void (*look_up_word)(Num& cut, Text& ending) = &LookUpWord;
+  void (*analyse)() = &AnalyseInflectedFinnishWord;
+  void (*strip_article_and_to_be)() = &StripArticleAndToBe;
+  void (*finish_prepositional_noun)(Num& done) = &FinishPrepositionalNoun;
+  void (*hyphen_compound)() = nullptr;  // TranslateFinnishHyphenCompound
+  void (*yield)() = nullptr;            // the window's event loop
+};
+FixedExpressionCalls& FixedCalls();
+
+namespace fixed {
+
+// The compound translator's own memory: the word it last began to work on
+// (its source slot is CompoundDoneIndex, shared with the handler of
+// unrecognised words).
+inline Text CompoundEntryWord;
+
+// Look-ups through the call table; cut and ending as LookUpWord takes them.
+inline void LookUp(Num cut, Text ending) { FixedCalls().look_up_word(cut, ending); }
+inline void Analyse() { FixedCalls().analyse(); }
+inline Tri Found() { return WordHandled > 0; }
+
+// A new target slot: TI one on, the word in it with its class, and the word
+// counted as handled.
+inline void Emit(const Text& word, const Num& word_class) {
+  TargetIndex = TargetIndex + 1;
+  TargetTokens(TargetIndex) = word;
+  WordClass = word_class;
+  WordHandled = 1;
+}
+
+// Emit w, class c, then return from the procedure.
+inline bool EmitWord(const Text& w, const Num& c) {
+  Emit(w, c);
+  return true;
+}
+// The word is skipped: the next source word becomes the current one.
+inline void SkipWord() {
+  SourceIndex = SourceIndex + 2;
+  CurrentWord = LCase(S(SourceIndex));
+}
+
+// The character at `pos` of s is one of `set`; false where s has no
+// character there.
+inline Tri CharAtIn(const Text& s, const Num& pos, const char* set) {
+  Text ch;
+  ch = Mid(s, pos, 1);
+  return ch != "" && CharIn(ch, set);
+}
+inline Tri LastIsDigitStrict(const Text& s) { return CharAtIn(s, Len(s), "0123456789"); }
+inline Tri FirstIsDigitStrict(const Text& s) { return CharAtIn(s, 1, "0123456789"); }
+// The first character is unchanged by upper-casing (an empty text too).
+inline Tri CapitalFirst(const Text& s) { return UCase(Left(s, 1)) == Left(s, 1); }
+
+// The names, abbreviations and month words of the fixed expressions (read
+// from data/fixed/*.inc).
+struct NameRow {
+  const char* typed;   // the word as typed (UTF-8 in the sources)
+  const char* output;  // the English target
+};
+
+}  // namespace fixed
+}  // namespace parlento

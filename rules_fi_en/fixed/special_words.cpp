@@ -1,0 +1,302 @@
+// Finnish special words and names, first rules: family names that are also
+// common words, abbreviations, fighter planes, clock words, fixed words.
+// Rules that only prepare the word (skip a function word, expand a month
+// prefix) change it and the rules go on.
+#include "rules_fi_en/fixed/special_words.h"
+
+#define PARLENTO_RULE_GROUP "fi.fixed.special-words"
+
+namespace parlento {
+namespace fixed {
+namespace {
+
+Num& TI = TargetIndex;
+Num& SI = SourceIndex;
+
+struct WordRow {
+  core::RuleSite site;
+  const char* word;
+  const char* english;
+  int word_class;
+};
+
+// 1: words as typed with a fixed target.
+WordRow kTypedFixed[] = {
+    {RULE_ROW("1.2"), "koske", "touch", 3},
+    {RULE_ROW("1.3"), "IT", "IT", 2},
+    {RULE_ROW("1.4"), "PM", "PM", 2},
+    {RULE_ROW("1.5"), "öiden"_cp, "nights", 4},
+};
+
+// 5: "f-16-hävittäjä" and its forms: "F16 fight plane".
+WordRow kFighters[] = {
+    {RULE_ROW("5.1"), "f-16-hävittäjään"_cp, "to", 0},
+    {RULE_ROW("5.2"), "f-16-hävittäjän"_cp, nullptr, 1},
+    {RULE_ROW("5.3"), "f-16-hävittäjä"_cp, nullptr, 0},
+};
+
+// 35: the colon endings of numbers, in the order they are tried.
+struct NumberEnding {
+  core::RuleSite site;
+  const char* list;
+  int n;
+  bool digit;  // the word must begin with a digit
+  int word_class;
+  const char* pending;
+};
+NumberEnding kNumberEndings[] = {
+    {RULE_ROW("35.1"), " :aa :ää "_cp, 3, true, 5, nullptr},
+    {RULE_ROW("35.2"), " :lla :llä "_cp, 4, true, 5, "by"},
+    {RULE_ROW("35.3"), " :lta :ltä "_cp, 4, true, 5, "from"},
+    {RULE_ROW("35.4"), " :tta :ttä "_cp, 4, true, 5, nullptr},
+    {RULE_ROW("35.5"), " :ssa :ssä "_cp, 4, false, 2, "in"},
+    {RULE_ROW("35.6"), " :een ", 4, true, 5, "to"},
+    {RULE_ROW("35.7"), " :ään "_cp, 4, true, 5, "to"},
+};
+
+Tri CallsAbbreviation() { return UCase(Mid(CasedSourceWord, 2, 1)) == Mid(CasedSourceWord, 2, 1); }
+
+}  // namespace
+
+bool SpecialWordsFirst() {
+  // 1: "Kivi" -- the family name; "öiden" -- "nights".
+  if (const Text* name = NameFor("1", CasedSourceWord)) {
+    STEP("1.1");
+    return EmitWord(*name, 2);
+  }
+  for (WordRow& r : kTypedFixed) {
+    if (core::Fire(r.site, CasedSourceWord == r.word)) return EmitWord(r.english, r.word_class);
+  }
+  // 2: "US" -- "United States", for the rules that follow.
+  if (RULE("2", CasedSourceWord == "US")) {
+    CasedSourceWord = "United States";
+    S(SI) = "United States";
+    CurrentWord = LCase(CasedSourceWord);
+  }
+  // 3: "EU:ssa" typed in capitals -- through the abbreviations.
+  if (RULE("3", CallsAbbreviation())) {
+    ExpandFinnishAbbreviation();
+    if (WordHandled > 0) return true;
+  }
+  // 4: "tammi- ja helmikuussa" -- "tammi" is January.
+  if (RULE("4", CurrentWord == "tammi" && S(SI + 1) == "- ")) {
+    CurrentWord = "tammikuu";
+    S(SI) = "tammikuu";
+  }
+  // 5: "f-16-hävittäjän" -- "F16 fight plane", a genitive.
+  for (WordRow& r : kFighters) {
+    if (core::Fire(r.site, CurrentWord == r.word)) {
+      Emit("F16 fight plane", 1);
+      if (r.english) PendingWord = r.english;
+      if (r.word_class == 1) gen(TI) = 1;
+      return true;
+    }
+  }
+  // 6: "eu:ssa" in lower case -- through the abbreviations.
+  if (RULE("6", Contains(S(SI), ":"))) {
+    ExpandFinnishAbbreviation();
+    if (WordHandled > 0) return true;
+  }
+  // 7: "MUIKKU", "Harakka", "Miina" -- the names, capitalised.
+  for (const char* list : {"7.fish", "7.bird", "7.mine"}) {
+    if (const Text* name = NameFor(list, CasedSourceWord)) {
+      STEP("7");
+      return EmitWord(*name, 2);
+    }
+  }
+  // 8: "Maan" after the first word -- "Earth", a genitive.
+  if (RULE("8", InList(CasedSourceWord, " Maan ") && TI > 1)) {
+    Emit("Earth", 2);
+    gen(TI) = 1;
+    return true;
+  }
+  // 9: "Purra" after the first word -- the family name, not "bite".
+  if (RULE("9", NameListHolds("9", S(SI)) && SI > 2)) return EmitWord(S(SI), 2);
+  // 10: "Lataa" opening the sentence -- "load".
+  if (RULE("10", S(SI) == "Lataa" && SI == 1)) return EmitWord("load", 3);
+  // 11: "mm:n" -- "mm", a genitive; "seyn" -- "SEY".
+  if (RULE("11.1", CurrentWord == "mm:n")) {
+    Emit("mm", 2);
+    gen(TI) = 1;
+    return true;
+  }
+  if (RULE("11.2", CurrentWord == "seyn")) {
+    Emit("SEY", 2);
+    gen(TI) = 1;
+    return true;
+  }
+  if (const Text* name = NameFor("11", CurrentWord)) {
+    STEP("11.3");
+    return EmitWord(*name, 2);
+  }
+  // 12: "olevien" is skipped; the next word goes on.
+  if (RULE("12", CurrentWord == "olevien")) SkipWord();
+  // 13: "Tuuli" after the first word -- a name.
+  if (RULE("13", SI > 2 && NameListHolds("13", CasedSourceWord))) return EmitWord(CasedSourceWord, 2);
+  // 14: "kello 9 alkaen" -- "starting", the "alkaen" blanked.
+  if (RULE("14", CasedSourceWord == "kello" && S(SI + 4) == "alkaen" && Val(S(SI + 2)) > 0)) {
+    Emit("starting", 8);
+    S(SI + 4) = "";
+    return true;
+  }
+  // 15: "kello puoli" -- the clock word is dropped.
+  if (RULE("15", CasedSourceWord == "kello" && S(SI + 2) == "puoli")) SkipWord();
+  // 16: "5:een" -- "5" with "to" pending.
+  if (RULE("16", Right(CurrentWord, 4) == ":een")) {
+    CurrentWord = Replace(CurrentWord, ":een", "");
+    Emit(CurrentWord, 5);
+    PendingWord = "to";
+    return true;
+  }
+  // 17: "Tekevää" opening the sentence -- the participle's base form.
+  if (RULE("17", InList(Right(CurrentWord, 3), " vaa vää "_cp) && TI == 0)) {
+    LookUp(1, "");
+    if (WordHandled > 0) return true;
+  }
+  // 18: "tuo" before more words -- "bring".
+  if (RULE("18", CurrentWord == "tuo" && S(SI + 1) != "")) {
+    Emit("bring", 3);
+    PluralFlag = 1;
+    return true;
+  }
+  // 19: "olevasta" is skipped, with no pending word.
+  if (RULE("19", CurrentWord == "olevasta" && S(SI + 1) == " ")) {
+    SkipWord();
+    PendingWord = "";
+  }
+  // 20: single words with a fixed target ("uhkaa" -- "threaten").
+  if (RULE("20.1", CurrentWord == "cnn")) return EmitWord("CNN", 2);
+  if (RULE("20.2", CurrentWord == "usa:ssa")) {
+    Emit("usa", 2);
+    PendingWord = "in";
+    return true;
+  }
+  if (RULE("20.3", CurrentWord == "uhkaa")) {
+    Emit("threaten", 3);
+    PluralFlag = 1;
+    return true;
+  }
+  if (RULE("20.4", CurrentWord == "aa-liike")) return EmitWord("alcoholics anonymous association", 2);
+  if (RULE("20.5", CurrentWord == "tullut")) {
+    Emit("come", 3);
+    Tense = 2;
+    return true;
+  }
+  if (RULE("20.6", CurrentWord == "sd")) return EmitWord("SD", 2);
+  // 21: "Eli" typed with a capital -- the given name; "Sakon" -- "Sako".
+  if (RULE("21.1", NameListHolds("21", S(SI)))) return EmitWord(S(SI), 2);
+  if (RULE("21.2", S(SI) == "Sakon")) {
+    Emit("Sako", 2);
+    gen(TI) = 1;
+    return true;
+  }
+  // 22: "ry" -- "ry".
+  if (RULE("22", CurrentWord == "ry")) return EmitWord("ry", 2);
+  // 23: "stt:lle" -- "STT" with "to" pending.
+  if (RULE("23", CurrentWord == "stt:lle")) {
+    Emit("STT", 1);
+    PendingWord = "to";
+    return true;
+  }
+  return false;
+}
+
+bool SpecialWordsNumbers() {
+  // 24: "Suomen liput" -- "flag", plural.
+  if (RULE("24", CurrentWord == "liput" && SI > 2)) {
+    if (RULE("24.1", Val(S(SI - 2)) == 0 && Left(S(SI - 2), 1) == UCase(Left(S(SI - 2), 1)))) {
+      Emit("flag", 1);
+      PluralFlag = 1;
+      return true;
+    }
+  }
+  // 25: "- 5 astetta" -- "-5", the hyphen taken from the separator.
+  if (RULE("25", Val(CurrentWord) > 0 && SI > 1 && Left(S(SI + 2), 3) == "ast")) {
+    if (RULE("25.1", S(SI - 1) == " -")) {
+      T(TI) = " ";
+      return EmitWord("-" + CurrentWord, 5);
+    }
+  }
+  // 26: "5 %" -- the number joins its sign: "5%".
+  if (RULE("26", Val(CurrentWord) > 0 && S(SI + 2) == "%")) {
+    S(SI + 2) = S(SI) + "%";
+    SkipWord();
+  }
+  // 27: "tammi-helmikuussa" -- "tammikuu-helmikuussa".
+  if (RULE("27", Left(S(SI), 6) == "tammi-")) S(SI) = Replace(S(SI), "tammi-", "tammikuu-");
+  STEP("28");
+  CurrentWord = LCase(S(SI));
+  // 29: "CNN", "PAM" as typed -- names.
+  if (RULE("29", InList(S(SI), " TAK RAU ALT YTN OP CAA CNN PAM EIT TTP IPCR ") || InList(S(SI), " vkk "))) {
+    return EmitWord(S(SI), 2);
+  }
+  // 30: typed words with a fixed target ("olivat" -- "were").
+  if (RULE("30.1", S(SI) == "Kolarissa" && SI > 2)) return EmitWord("Kolari", 2);
+  if (RULE("30.2", S(SI) == "hyökännyt kimppuun"_cp)) {
+    Emit("attack", 3);
+    Tense = 2;
+    return true;
+  }
+  if (RULE("30.3", S(SI) == "olivat")) return EmitWord("were", 8);
+  if (RULE("30.4", S(SI) == "Istuin")) return EmitWord("I sat", 8);
+  if (const Text* name = NameFor("30", S(SI))) {
+    STEP("30.5");
+    return EmitWord(*name, 2);
+  }
+  // 31: "de", "la" -- name particles.
+  if (RULE("31", CurrentWord == "de" || CurrentWord == "la")) return EmitWord(CurrentWord, 2);
+  // 32: "Varmaan" -- "Varma", a genitive.
+  if (RULE("32", S(SI) == "Varmaan")) {
+    Emit("Varma", 2);
+    gen(TI) = 1;
+    return true;
+  }
+  // 33: "vanhempaa," -- "parent", plural.
+  if (RULE("33", S(SI) == "vanhempaa" && S(SI + 1) != " ")) {
+    Emit("parent", 1);
+    PluralFlag = 1;
+    return true;
+  }
+  // 34: "3 vuoroa" -- "shift", plural.
+  if (RULE("34", CurrentWord == "vuoroa" && SI > 2)) {
+    if (RULE("34.1", Val(S(SI - 2)) > 0)) {
+      Emit("shift", 1);
+      PluralFlag = 1;
+      return true;
+    }
+  }
+  // 35: numbers with a colon ending: "5:llä" -- "5" with "by" pending.
+  for (NumberEnding& e : kNumberEndings) {
+    Tri test = InList(Right(CurrentWord, e.n), e.list);
+    if (e.digit) test = test && FirstIsDigitStrict(CurrentWord);
+    if (!core::Fire(e.site, test)) continue;
+    Emit(Left(CurrentWord, Len(CurrentWord) - e.n), e.word_class);
+    if (e.pending) PendingWord = e.pending;
+    return true;
+  }
+  // 36: "IATA", "KKV" as typed -- names.
+  if (RULE("36", InList(S(SI), " IATA KKV ") || NameListHolds("36", S(SI)))) return EmitWord(S(SI), 2);
+  // 37: "ap" -- "associated press".
+  if (RULE("37", CurrentWord == "ap")) return EmitWord("associated press", 2);
+  // 38: "elo- ja syyskuussa" -- "August".
+  if (RULE("38.1", CurrentWord == "elo" && Left(S(SI + 1), 1) == "-")) return EmitWord("August", 2);
+  if (RULE("38.2", CurrentWord == "touko" && Left(S(SI + 1), 1) == "-")) return EmitWord("May", 2);
+  // 39: "vihr." -- "Green".
+  if (RULE("39", InList(CurrentWord, " vihr vihr. "))) return EmitWord("Green", 8);
+  // 40: "esim." -- the full stop dropped for the look-ups that follow.
+  if (RULE("40", Right(CurrentWord, 1) == ".")) {
+    CurrentWord = Replace(CurrentWord, ".", "");
+    S(SI) = CurrentWord;
+  }
+  return false;
+}
+
+}  // namespace fixed
+
+void TranslateFinnishSpecialWords() {
+  if (fixed::SpecialWordsFirst()) return;
+  if (fixed::SpecialWordsNumbers()) return;
+  fixed::SpecialWordsLate();
+}
+
+}  // namespace parlento

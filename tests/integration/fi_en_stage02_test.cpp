@@ -1,0 +1,79 @@
+// Finnish sentences through the engine on the real data, with the second
+// Finnish-to-English rule stage at work: questions with "do", perfects that
+// turn "was" into "had" and "are not" into "have not", "has been", negated
+// copulas, possession with the adessive and number phrases. Each row names
+// the rule of the stage that must have fired for it (none where the first
+// stage already builds the phrase and the second must only leave it alone).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "core/cp1252.h"
+#include "core/rules.h"
+#include "engine/translate_api.h"
+
+namespace parlento {
+namespace {
+
+struct Row {
+  const char* shows;
+  const char* source;  // UTF-8
+  const char* target;  // UTF-8
+  const char* group;   // rule that must fire, or nullptr
+  const char* rule;
+};
+
+std::string Translate(const char* utf8) {
+  std::string out =
+      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+std::uint64_t Hits(const char* group, const char* rule) {
+  for (const core::RuleSite* site : core::AllRules())
+    if (std::strcmp(site->group, group) == 0 && std::strcmp(site->name, rule) == 0) return site->hits;
+  ADD_FAILURE() << "no rule " << group << " " << rule;
+  return 0;
+}
+
+class FiEnStage02RealData : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
+  }
+};
+
+const Row kRows[] = {
+    {"possession with the adessive: 'minulla on' is 'I have'", "Minulla on auto.", "I have a car.", nullptr, nullptr},
+    {"a name in the adessive owns a number phrase", "Matilla on kaksi autoa.", "Matti has two cars.", nullptr,
+     nullptr},
+    {"a question with 'sinulla on' takes 'do'", "Sinulla on auto?", "Do you have a car?", "fi-en.stage02.clauses",
+     "84"},
+    {"'oli' and a past participle: 'had read'", "Hän oli lukenut kirjan.", "He had read the book.",
+     "fi-en.stage02.participles", "1"},
+    {"'ovat' before a past participle becomes 'have'", "He ovat syöneet.", "They have eaten.",
+     "fi-en.stage02.participles", "8"},
+    {"a negated perfect: 'have not read'", "He eivät ole lukeneet kirjaa.", "They have not read the book.",
+     "fi-en.stage02.participles", "1"},
+    {"'on ollut': 'has been'", "Matti on ollut sairas.", "Matti has been ill.", "fi-en.stage02.last", "22"},
+    {"'ei ole': 'is not', an auxiliary", "Koira ei ole kotona.", "Dog is not home.", "fi-en.stage02.clauses", "46"},
+    {"a number, 'per cent' and an elative: 'of the population'", "Viisi prosenttia väestöstä.",
+     "Five per cent of the population.", "fi-en.stage02.clauses", "83"},
+    {"'kertovat' is finished as a verb", "Lähteet kertovat.", "Sources tell.", "fi-en.stage02.dates", "13"},
+};
+
+TEST_F(FiEnStage02RealData, Sentences) {
+  for (const Row& r : kRows) {
+    core::ClearRuleHits();
+    EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+#ifndef PARLENTO_NO_RULE_COUNTS
+    if (r.group != nullptr) EXPECT_GT(Hits(r.group, r.rule), 0u) << r.shows;
+#endif
+  }
+}
+
+}  // namespace
+}  // namespace parlento

@@ -1,0 +1,52 @@
+// The Finnish fixed expressions on the real data of the build: abbreviations
+// with their case endings, ages and hyphenated compounds, plural verbs found
+// through a shortened stem. The later rule stages are still stand-ins, so
+// "on" stays "on" and a few words stay untranslated.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cp1252.h"
+#include "engine/translate_api.h"
+
+namespace parlento {
+namespace {
+
+struct Row {
+  const char* shows;
+  const char* source;  // UTF-8
+  const char* target;  // UTF-8, the present output
+};
+
+std::string Translate(const char* utf8) {
+  std::string out =
+      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
+  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
+  return out;
+}
+
+class FixedExpressions : public testing::Test {
+ protected:
+  void SetUp() override {
+    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
+  }
+};
+
+const Row kRows[] = {
+    {"an abbreviation with the inessive: 'in' pending", "Suomi on EU:ssa.", "Finnish on in EU."},
+    {"an abbreviation with the elative, expanded", "He tulivat USA:sta.",
+     "They came from United States Of America."},
+    {"an abbreviation's genitive, expanded", "YK:n joukot saapuivat.", "UN's groups arrived."},
+    {"an abbreviation with the allative", "Presidentti puhui BBC:lle.", "President spoke to BBC."},
+    {"an age", "Poika on 5-vuotias.", "Boy on 5-year-old."},
+    {"an age in the genitive", "Hän on 30-vuotiaan miehen isä.", "He on 30-year-old man father."},
+    {"an abbreviation before a known word", "EU-maat päättivät asiasta.", "Eu-countries decided on the thing."},
+    {"a plural verb through its shortened stem", "Lapset leikkivät puistoissa.", "Children play in the parks."},
+};
+
+TEST_F(FixedExpressions, Sentences) {
+  for (const Row& r : kRows) EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+}
+
+}  // namespace
+}  // namespace parlento
