@@ -40,7 +40,7 @@ TEST(DictionaryContent, FinnishWordsHaveTheirExpectedFirstSense) {
         {"talo", "house", '1'},   {"kissa", "cat", '1'},      {"juosta", "run", '3'},
         {"voi", "can", '3'},      {"lupaa", "permit", '1'},   {"kuusi", "six", '5'},
         {"olla", "be", '3'},      {"ja", "and", '8'},         {"lapsi", "child", '1'},
-        {"aika", "time", '1'},    {"ei enää", "no longer", '4'},
+        {"aika", "time", '1'},    {"ei enää", "no longer", '8'},
         {"ottaa huomioon", "take into account", '3'},
         {"pyysi anteeksi", "apologised", '3'},
         {"ei ole", "is not", '3'},
@@ -83,11 +83,11 @@ TEST(DictionaryContent, EnglishWordsHaveTheirExpectedFirstSense) {
 // gloss the dictionary does not give first never fires.
 TEST(DictionaryContent, GlossesTheRulesTest) {
     const Pair finnish[] = {
-        {"p\xE4\xE4ll\xE4", "is", '4'},  // made "on" by the rule
-        {"mukaan", "with", '4'},          // made "according to"
+        {"p\xE4\xE4ll\xE4", "is", '9'},  // made "on" by the rule
+        {"mukaan", "with", '9'},          // made "according to"
         {"olivat", "be", '3'},            // made "were"
         {"uskoo", "belief", '1'},         // made "believes"
-        {"alkaen", "starting", '4'},
+        {"alkaen", "starting", '9'},
         {"oteta", "grip", '3'},           // made "take"
         {"satu", "story", '1'},
         {"kokko", "bonfire", '1'},
@@ -95,7 +95,7 @@ TEST(DictionaryContent, GlossesTheRulesTest) {
         {"\xE4\xE4ni", "sound", '1'},   // made "votes"
         {"ilman", "air", '6'},            // made "without"
         {"kello", "at", '8'},             // emptied before a clock time
-        {"luo", "place", '4'},            // made "create"
+        {"luo", "place", '9'},            // made "create"
     };
     for (const Pair& p : finnish) {
         EXPECT_EQ(Finnish().FirstTarget(p.word), p.firstTarget) << p.word;
