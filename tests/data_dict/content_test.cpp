@@ -103,7 +103,7 @@ TEST(DictionaryContent, GlossesTheRulesTest) {
     }
     const Pair english[] = {
         {"these", "kuka", '5'},  {"those", "kuka", '5'},    {"would", "olisi", '3'},
-        {"will be", "tule", '3'}, {"men", "miehitt\xE4\xE4", '3'}, {"bill", "lasku", '1'},
+        {"will be", "tule", '3'}, {"bill", "lasku", '1'},
         {"about", "koskee", '8'}, {"further", "edist\xE4\xE4", '3'}, {"last", "viime", '5'},
         {"like", "pit\xE4\xE4", '3'}, {"do", "tehd\xE4", '3'}, {"no", "ei", '8'},
     };
@@ -120,8 +120,9 @@ TEST(DictionaryContent, FormsTheLemmaLookUpReaches) {
     // "does" less "s" is "doe": the verb, not the deer.
     EXPECT_EQ(English().FirstTarget("doe"), "tehd\xE4");
     // Irregular verb forms go through the irregular-verb table; an imported
-    // adjective "said" would be found first.
-    for (const char* form : {"said", "went", "sat", "wolves", "looks"}) EXPECT_EQ(English().Entry(form), "") << form;
+    // adjective "said" would be found first; "men" and "women" are reached
+    // through "man" and "woman" as plurals, which a verb entry would stop.
+    for (const char* form : {"said", "went", "sat", "wolves", "looks", "men", "women"}) EXPECT_EQ(English().Entry(form), "") << form;
 }
 
 TEST(DictionaryContent, SizesAndKeys) {
