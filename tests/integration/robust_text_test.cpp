@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@ namespace {
 struct Case {
   const char* text;                // UTF-8
   std::vector<const char*> keeps;  // UTF-8 pieces the output holds as often as the text
+  std::optional<Direction> only;   // the one direction the case holds in, if not both
 };
 
 std::string Translate(const std::string& utf8, Direction direction) {
@@ -39,7 +41,13 @@ class RobustText : public testing::Test {
 
 TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
   const Case cases[] = {
-      {"Are you ok?!", {"!"}},
+      {"Are you ok?!", {"?", "!"}},
+      {"Wait...", {"..."}},
+      {"Hmm... talo on iso.", {"..."}},
+      {"...!?;:", {"...", "!", "?", ";", ":"}},
+      // A one-word Finnish sentence takes a colon for its stop ("Talo."
+      // gives "House:").
+      {"Yes.", {"."}, Direction::kEnglishToFinnish},
       {"Talo on iso. ?", {"?"}},
       {"Are you ok?!\nThe house is big. ?????", {"?????"}},
       {"\xC3\xBF Talo on iso.", {"\xC3\xBF"}},
@@ -63,6 +71,7 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
+      if (c.only && *c.only != direction) continue;
       const std::string out = Translate(c.text, direction);
       for (const char* piece : c.keeps) {
         EXPECT_EQ(Count(out, piece), Count(c.text, piece))
