@@ -5,13 +5,13 @@
 // the words around them. And the cost grows with the text, not faster.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/cp1252.h"
 #include "engine/translate_api.h"
+#include "tests/support/cpu_time.h"
 
 namespace parlento {
 namespace {
@@ -32,7 +32,7 @@ std::size_t Count(const std::string& text, const std::string& piece) {
   return n;
 }
 
-class RobustText : public testing::Test {
+class RobustText : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
@@ -102,15 +102,17 @@ TEST_F(RobustText, EightTimesTheTextCostsAtMostTenTimesTheTime) {
   for (int i = 0; i < 300; ++i) small += sentences;
   std::string large;
   for (int i = 0; i < 8; ++i) large += small;
-  const auto time = [](const std::string& text) {
-    const auto start = std::chrono::steady_clock::now();
-    Translate(text, Direction::kFinnishToEnglish);
-    Translate(text, Direction::kEnglishToFinnish);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const auto both = [](const std::string& text) {
+    return [&text] {
+      Translate(text, Direction::kFinnishToEnglish);
+      Translate(text, Direction::kEnglishToFinnish);
+    };
   };
-  time(small);  // warm
-  const double once = time(small);
-  const double eight = time(large);
+  Translate(small, Direction::kFinnishToEnglish);  // warm
+  // Processor time, the best of a few runs: a busy machine slows the two
+  // texts alike and does not decide.
+  const double once = parlento::testing::BestCpuSeconds(3, both(small));
+  const double eight = parlento::testing::BestCpuSeconds(2, both(large));
   EXPECT_LE(eight, 10 * once) << once << " s against " << eight << " s";
 }
 
