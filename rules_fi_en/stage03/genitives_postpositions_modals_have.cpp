@@ -218,7 +218,7 @@ bool RulesTwelveToTwentyFive() {
     }
   }
   // 23: "yli sata": "over hundred" in one slot.
-  if (Holds(TI > 2 && InList(Tr(0), NumberWords) && PendingWord == "") &&
+  if ((PendingWord == "").is_true() && Above(TI, 2) && Holds(TI > 2 && InList(Tr(0), NumberWords) && PendingWord == "") &&
       RULE("23", InList(Tr(-2), " over under almost nearly "))) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;
@@ -269,7 +269,9 @@ bool RulesTwentySixOn() {
     if (Holds(EndsWith(Tr(-2), "holding"))) Tr(-2) = "should";
   }
   // 28: a word written into a separator slot moves back to the word slot.
-  if (RULE("28", !IsOdd(TI) && TI > 1)) {
+  // Only into an empty one: a finished word there ("Dear" of a greeting, a
+  // quotation mark) is never overwritten.
+  if (RULE("28", !IsOdd(TI) && TI > 1 && Trim(Tr(-1)) == "")) {
     Tr(-1) = Tr(0);
     Tr(0) = "";
     TI = TI - 1;

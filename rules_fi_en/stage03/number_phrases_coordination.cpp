@@ -76,7 +76,7 @@ bool RulesOneToSixteen() {
   // 4: "... person" read as an adjective is a noun.
   if (RULE("4", EndsWith(Tr(0), "person") && WordClass == 5)) WordClass = 1;
   // 5: "reilut 20": "well over 20".
-  if (Holds(LCase(Tr(0)) == "fair" && BeginsWith(LCase(CasedSourceWord), "reilu") && Val(Sr(2)) > 0) &&
+  if (Tr(0).get().str().size() == 4 && Holds(LCase(Tr(0)) == "fair" && BeginsWith(LCase(CasedSourceWord), "reilu") && Val(Sr(2)) > 0) &&
       RULE("5", EndsInDigit(Sr(2)))) {
     Tr(0) = "well over " + Sr(2);
     SI = SI + 2;

@@ -124,8 +124,10 @@ TEST(StageThreeGenitives, SingleWords) {
        .history = "05", .looked_up = "puu", .slot = "trees", .class_after = 2},
       {.name = "wood after a number word", .source = {"sata", " ", "puuta"}, .target = {"hundred", " ", "wood"},
        .history = "05", .looked_up = "puu", .slot = "wood"},
-      {.name = "word in a separator slot", .source = {"a", " ", "b"}, .target = {"house", " ", "x", "door"}, .si = 3,
-       .history = "0101", .looked_up = "x", .slot = "door", .ti = 3, .at = 4, .at_text = ""},
+      {.name = "word in a separator slot", .source = {"a", " ", "b"}, .target = {"house", " ", "", "door"}, .si = 3,
+       .history = "01", .looked_up = "x", .slot = "door", .ti = 3, .at = 4, .at_text = ""},
+      {.name = "a finished word before the separator slot stays", .source = {"Terve", "."}, .target = {"Dear", "."},
+       .si = 2, .history = "99", .word_class = 8, .looked_up = "x", .slot = ".", .ti = 2, .at = 1, .at_text = "Dear"},
       {.name = "was left", .source = {"jäi"_cp}, .target = {"was left"}, .word_class = 3, .leaves = true,
        .codes = "88"},
   }, GenitivesPostpositionsModalsHave);
