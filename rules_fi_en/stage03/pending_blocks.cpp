@@ -3,10 +3,6 @@
 
 namespace parlento::stage03 {
 
-bool NegatedPerfectsNumeralsClock() { return kGoOn; }
-bool GenitivesPostpositionsModalsHave() { return kGoOn; }
-bool InfinitivesNamesMerges() { return kGoOn; }
-bool NumberPhrasesCoordination() { return kGoOn; }
 bool ModalsAgreementArticles() { return kGoOn; }
 bool NegatedVerbsPossessiveJoins() { return kGoOn; }
 bool ProgressivePerfectGenitives() { return kGoOn; }

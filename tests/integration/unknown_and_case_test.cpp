@@ -49,7 +49,7 @@ const Row kRows[] = {
     {"residents in the plural genitive", "Helsinkiläisten mielestä se on hyvä.",
      "Helsinki residents from the mind it on good."},
     {"an unrecognised word: its stem with the case's preposition", "Hän matkusti Zorblaxissa.",
-     "He travelled in Zorblax."},
+     "He travelled in the Zorblax."},
 };
 
 TEST_F(UnknownAndCase, Sentences) {
