@@ -33,12 +33,12 @@ class AnalysisStage03 : public testing::Test {
 
 const Row kRows[] = {
     {"-tan of a -ttaa verb: 'I' before the verb", "Odotan sinua asemalla.", "I wait you at the station."},
-    {"-tamme of a -ttaa verb: 'we'", "Luotamme häneen.", "We trust the him."},
+    {"-tamme of a -ttaa verb: 'we'", "Luotamme häneen.", "We trust him."},
     {"'ovat' after a plural noun stays 'are'", "Kirjat ovat hyllyssä.", "Books are in the shelf."},
-    {"the imperative 'mene' through its -nna stem", "Mene kotiin!", "Go the home!"},
+    {"the imperative 'mene' through its -nna stem", "Mene kotiin!", "Go home!"},
     {"a numeral genitive in -hden", "Kahden viikon päästä.", "Two week after."},
     {"a past plural in -ivat", "Matti ja Liisa menivät naimisiin.", "Matti and Liisa got married."},
-    {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "Boy does not need do the anything."},
+    {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "Boy does not need do anything."},
     {"an age in -vuotiaan", "Poika on 5-vuotiaan tytön veli.", "Boy on 5-year-old girl brother."},
     {"a superlative genitive: 'most'", "Tämä on suurimman talon ovi.", "This on the door of most great house."},
 };

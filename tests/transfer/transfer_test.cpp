@@ -215,6 +215,17 @@ TEST_F(TransferTest, WordsNoRuleTakesGoToTheVerbPhraseTransfer) {
   EXPECT_EQ(o.target_index, 4);
 }
 
+// A regular form that no rule reaches in its context is still taken
+// through its lemma at the end: "sings" after a verb, where the context
+// rules ask only for a noun, is the verb "laulaa" in the third person.
+TEST_F(TransferTest, ARegularFormNoContextRuleTakesIsFoundThroughItsLemma) {
+  Outcome o = Run({"We", "like", "sings"}, ".", 3, {{"me", "29"}, {"pitää", "03"}});
+  EXPECT_EQ(o.target, "laulaa");
+  EXPECT_EQ(o.word_class, 3);
+  EXPECT_EQ(o.plural, 1);
+  EXPECT_EQ(o.handled, 1);
+}
+
 // The per-word step hands the transfer's word to the rule chain: the
 // Finnish word in its slot, its class and the tense of the form met.
 TEST_F(TransferTest, ThePerWordStepHandsTheWordToTheChain) {

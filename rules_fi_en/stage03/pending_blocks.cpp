@@ -1,0 +1,16 @@
+// Blocks of the third stage not written yet: each lets the word go on.
+#include "rules_fi_en/stage03/stage03.h"
+
+namespace parlento::stage03 {
+
+bool NegatedPerfectsNumeralsClock() { return kGoOn; }
+bool GenitivesPostpositionsModalsHave() { return kGoOn; }
+bool InfinitivesNamesMerges() { return kGoOn; }
+bool NumberPhrasesCoordination() { return kGoOn; }
+bool ModalsAgreementArticles() { return kGoOn; }
+bool NegatedVerbsPossessiveJoins() { return kGoOn; }
+bool ProgressivePerfectGenitives() { return kGoOn; }
+bool GenitiveMergesParticiples() { return kGoOn; }
+void AppendConjunctionToNoun() {}
+
+}  // namespace parlento::stage03
