@@ -3,7 +3,7 @@
 // noun after it joins the slot before, and two prepositional phrases with
 // the same preposition on both sides merge into one ("talossa ja
 // autossa": "in the house and car").
-#include "rules_fi_en/stage03/late_blocks.h"
+#include "rules_fi_en/stage03/stage03.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage03.coordination"
 

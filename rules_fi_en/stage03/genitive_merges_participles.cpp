@@ -3,7 +3,7 @@
 // nouns, participle clauses handed to their builder, single glosses and
 // pronouns put right, and verbs finished: the simple past, and "has not"
 // or "does not" after the Finnish negative verb.
-#include "rules_fi_en/stage03/late_blocks.h"
+#include "rules_fi_en/stage03/stage03.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage03.genitives"
 
@@ -49,7 +49,7 @@ bool GenitivesAndAuxiliaries() {
   // 4: "EU-maat": a hyphenated plural.
   if (RULE("4", Contains(CasedSourceWord, "-") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PluralFlag > 0)) {
     MakeSForm();
-    return Finish("01");
+    return AppendAndLeave("01");
   }
   // 5: "talo kaupungin": the genitive gets its code and tag here.
   if (RULE("5", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
@@ -112,7 +112,7 @@ bool GenitivesAndAuxiliaries() {
     if (RULE("14a", tagR(-2) == "g1")) {
       Tr(-2) = "when a " + Tr(-2);
       MakeSForm();
-      return Finish("88");
+      return AppendAndLeave("88");
     }
   }
   // 15: "is running and" + "jumping".
@@ -120,7 +120,7 @@ bool GenitivesAndAuxiliaries() {
     if (RULE("15a", BeginsWith(Tr(-4), "is ") && Tr(-2) == "and")) {
       IngFormFlag = 1;
       MakeIngForm();
-      return Finish("03");
+      return AppendAndLeave("03");
     }
   }
   // 16: a genitive before an absorbed word takes a preposition's tag.
@@ -138,7 +138,7 @@ bool GenitivesAndAuxiliaries() {
   }
   // 18: "5 kappaletta": complete after a numeral.
   if (RULE("18", CodesEndWith("05") && WordClass == 8)) {
-    if (RULE("18a", tagR(-2) == "Nu")) return Finish("88");
+    if (RULE("18a", tagR(-2) == "Nu")) return AppendAndLeave("88");
   }
   // 19: "palaa" glossed "is returning" before a comma: "is burning".
   if (RULE("19", Tr(0) == "is returning" && Sr(1) != " ")) Tr(0) = "is burning";
@@ -260,7 +260,7 @@ bool Verbs() {
     if (RULE("41a", BeginsWith(Tr(-2), "by "))) {
       ApplySourceCapitalisation();
       Tr(0) = "the " + Tr(0);
-      return Finish("01");
+      return AppendAndLeave("01");
     }
   }
   if (Is(WordClass, 3)) {
@@ -269,7 +269,7 @@ bool Verbs() {
       if (RULE("42a", InStarList(Tr(-4), "*has not*have not*"))) {
         MakePastForm();
         if (!BeginsWith(Tr(0), "been ")) Tr(0) = "been " + Tr(0);
-        return Finish("03");
+        return AppendAndLeave("03");
       }
     }
   }

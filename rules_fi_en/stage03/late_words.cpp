@@ -1,5 +1,5 @@
 // Small text functions of the later rule blocks of the third stage.
-#include "rules_fi_en/stage03/late_blocks.h"
+#include "rules_fi_en/stage03/stage03.h"
 
 namespace parlento::stage03 {
 

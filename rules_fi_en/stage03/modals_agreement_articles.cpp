@@ -5,7 +5,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "rules_fi_en/stage03/late_blocks.h"
+#include "rules_fi_en/stage03/stage03.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage03.agreement"
 
@@ -92,21 +92,21 @@ bool ModalsAgreementArticles() {
     if (RULE("4", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
       if (RULE("4a", Sr(-2) == "pakko" && !Contains(Tr(-2), " "))) {
         Tr(-2) = "must";
-        return Finish("03");
+        return AppendAndLeave("03");
       }
       if (RULE("4b", Tr(-2) == "necessity")) {
         Tr(-2) = "must";
-        return Finish("03");
+        return AppendAndLeave("03");
       }
     }
     // 5: "saattaa tulla" glossed "accompany": "could come".
     if (RULE("5", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
       if (RULE("5a", InStarList(Tr(-2), "*accompany*accompanies*to accompany*is accompanying*"))) {
         Tr(-2) = "could";
-        return Finish("03");
+        return AppendAndLeave("03");
       }
       if (RULE("5b", Tr(-2) == "which")) PluralFlag = 1;
-      if (RULE("5c", EndsWith(Tr(-2), " can"))) return Finish("03");
+      if (RULE("5c", EndsWith(Tr(-2), " can"))) return AppendAndLeave("03");
     }
   }
   // 6 and 7: "kirjaa", "säätä": a partitive singular.
@@ -174,7 +174,7 @@ bool ModalsAgreementArticles() {
     if (RULE("17a", EndsWith(Tr(-2), "are not"))) {
       Tr(-2) = Replace(Tr(-2), "are not", "have not");
       Tr(0) = Replace(Tr(0), "be ", "been ");
-      return Finish("03");
+      return AppendAndLeave("03");
     }
   }
   // 18 and 19: "ottaa ... kiinni": "arrest", the particle used up.
@@ -200,11 +200,11 @@ bool ModalsAgreementArticles() {
   }
   // 21: "talo tulee": "house comes".
   if (Is(WordClass, 3) && Is(Tense, 0) &&
-      RULE("21", NoNegationSoFar() && CodesEndWith("01") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+      RULE("21", HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
     if (RULE("21a", PreviousLookedUpForm == LCase(Sr(-2)) && tagR(-2) == "  " && PluralSubject == 0)) {
       PluralFlag = 1;
       MakeSForm();
-      return Finish("03");
+      return AppendAndLeave("03");
     }
   }
   // 22: "kirjastossa ja koulussa" after "in library": one phrase.
@@ -220,14 +220,14 @@ bool ModalsAgreementArticles() {
     if (RULE("23", CodesEndWith("01") && TokenUninflected() && WordClass == 3)) {
       if (RULE("23a", G(-2) > 0)) {
         Tr(0) = "to " + Tr(0);
-        return Finish("03");
+        return AppendAndLeave("03");
       }
     }
     // 24: "valmis lähtemään": "ready to leave".
     if (RULE("24", CodesEndWith("05") && TokenUninflected() && WordClass == 3)) {
-      if (RULE("24a", NoNegationSoFar())) {
+      if (RULE("24a", HistoryLacks("78"))) {
         Tr(0) = "to " + Tr(0);
-        return Finish("03");
+        return AppendAndLeave("03");
       }
     }
   }
@@ -239,14 +239,14 @@ bool ModalsAgreementArticles() {
     // 26: "he haluavat mennä": "want to go".
     if (RULE("26", CodesEndWith("03") && PluralSubject > 0 && TokenUninflected() && WordClass == 3)) {
       Tr(0) = "to " + Tr(0);
-      return Finish("03");
+      return AppendAndLeave("03");
     }
     // 27: a verb that opens the sentence is finished as it is.
-    if (RULE("27", TI == 1 && WordClass == 3 && Tense == 0 && PendingWord == "")) return Finish("03");
+    if (RULE("27", TI == 1 && WordClass == 3 && Tense == 0 && PendingWord == "")) return AppendAndLeave("03");
     // 28: "halusi mennä": "wanted to go".
     if (RULE("28", CodesEndWith("03") && PreviousTense > 0 && TokenUninflected() && WordClass == 3)) {
       Tr(0) = "to " + Tr(0);
-      return Finish("03");
+      return AppendAndLeave("03");
     }
   }
   // 29 and 30: "ei tehtä": "will not be done".
@@ -254,13 +254,13 @@ bool ModalsAgreementArticles() {
     if (RULE("29", CodesEndWith("78") && Tense == 2 && InList(Right(CasedSourceWord, 2), " ta t\xE4 "))) {
       Tr(-2) = "will not be";
       MakePastForm();
-      return Finish("88");
+      return AppendAndLeave("88");
     }
     if (RULE("30", TI > 2 && Tense == 2 && InList(Right(CasedSourceWord, 2), " ta t\xE4 "))) {
       if (RULE("30a", BeginsWith(Tr(-2), "not "))) {
         Tr(-2) = "will not be";
         MakePastForm();
-        return Finish("88");
+        return AppendAndLeave("88");
       }
     }
   }
@@ -292,7 +292,7 @@ bool ModalsAgreementArticles() {
     Text article;
     ChooseArticleForSlot(TI, article);
     Tr(0) = article + " " + Tr(0);
-    return Finish("01");
+    return AppendAndLeave("01");
   }
   // 33: "talot" after a noun: "the" rather than "a".
   if (RULE("33", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PendingWord == "" && BeginsWithSmall(Sr(0)))) {
@@ -312,7 +312,7 @@ bool ModalsAgreementArticles() {
   if (Is(WordClass, 1) && RULE("35", TI > 2 && WordClass == 1 && WordUninflected() && PendingWord == "" && G(0) == 0)) {
     if (RULE("35a", InList(LCase(Tr(-2)), " which what where when why how that before after that but also "))) {
       Tr(0) = "the " + Tr(0);
-      return Finish("01");
+      return AppendAndLeave("01");
     }
   }
   // 36: "päällä" glossed "is": "on".
@@ -342,7 +342,7 @@ bool ModalsAgreementArticles() {
   // 44: verbs are written small.
   if (RULE("44", WordClass == 3)) Tr(0) = LCase(Tr(0));
   // 45: "is supposed to" is complete.
-  if (RULE("45", Contains(Tr(0), "supposed") && WordClass == 8)) return Finish("88");
+  if (RULE("45", Contains(Tr(0), "supposed") && WordClass == 8)) return AppendAndLeave("88");
   // 46 to 48: "ampua ... alas": "shoot down".
   for (ParticleRow& r : kParticleRows) {
     const Tri gloss = r.gloss_ends ? EndsWith(Tr(0), r.gloss) : Tr(0) == r.gloss;
@@ -352,7 +352,7 @@ bool ModalsAgreementArticles() {
     Sr(r.ahead) = "";
   }
   // 49: "no" is a negation.
-  if (RULE("49", Tr(0) == "no")) return Finish("78");
+  if (RULE("49", Tr(0) == "no")) return AppendAndLeave("78");
   return kGoOn;
 }
 

@@ -2,7 +2,7 @@
 // "has not" or "does not", possessive phrases and genitives join into one
 // slot with "'s", nouns coordinated with "and" and "or" are handed on, and
 // glosses chosen for the wrong reading are put right.
-#include "rules_fi_en/stage03/late_blocks.h"
+#include "rules_fi_en/stage03/stage03.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage03.negation"
 
@@ -18,7 +18,7 @@ bool FixGlosses() {
   // 13: "kuuluu 5": "is including".
   if (RULE("13", Tr(0) == "is belonging" && Val(Sr(2)) > 0)) {
     Tr(0) = "is including";
-    return Finish("88");
+    return AppendAndLeave("88");
   }
   // 14: "tämän": a modifier in the genitive.
   if (RULE("14", Tr(0) == "this" && G(0) > 0)) {
@@ -53,11 +53,11 @@ bool FixGlosses() {
     Tense = 1;
   }
   // 21: "minkä jälkeen": "after which" is complete.
-  if (RULE("21", Tr(0) == "after which")) return Finish("88");
+  if (RULE("21", Tr(0) == "after which")) return AppendAndLeave("88");
   // 22: "ulko- ja": "foreign".
   if (RULE("22", Tr(0) == "outside" && Sr(1) == "- ")) Tr(0) = "foreign";
   // 23: "yli": "over", a modifier.
-  if (RULE("23", Tr(0) == "over" && Sr(0) == "yli")) return Finish("05");
+  if (RULE("23", Tr(0) == "over" && Sr(0) == "yli")) return AppendAndLeave("05");
   // 24: "have made" is a finished perfect.
   if (RULE("24", Tr(0) == "have made")) return FinishTagged("03", "pp");
   // 25: "vuodesta 1990 lähtien": "as from the year 1990".
@@ -67,7 +67,7 @@ bool FixGlosses() {
     WordClass = 8;
   }
   // 26: "more" before a comma is a modifier.
-  if (RULE("26", Tr(0) == "more" && Sr(1) != " ")) return Finish("05");
+  if (RULE("26", Tr(0) == "more" && Sr(1) != " ")) return AppendAndLeave("05");
   // 27: "ottaa ... kunnian": "take the credit".
   if (RULE("27", Tr(0) == "take" && Sr(4) == "kunnian")) {
     Tr(0) = "take the credit";
@@ -109,7 +109,7 @@ bool NegatedVerbsPossessiveJoins() {
       }
       MakePastForm();
       SetCode(NP, "88");
-      return Finish("03");
+      return AppendAndLeave("03");
     }
     // 3: "ei tee": "does not  do", the negative verb's slot emptied.
     if (RULE("3", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0 && Tense != 2)) {
@@ -122,7 +122,7 @@ bool NegatedVerbsPossessiveJoins() {
       Tr(0) = words + " " + Tr(0);
       T(NP) = "";
       SetCode(NP, "88");
-      return Finish("03");
+      return AppendAndLeave("03");
     }
   }
   if (Is(WordClass, 3)) {
@@ -135,7 +135,7 @@ bool NegatedVerbsPossessiveJoins() {
       if (RULE("5a", EndsWith(Tr(-2), " be"))) {
         Tense = 2;
         MakePastForm();
-        return Finish("03");
+        return AppendAndLeave("03");
       }
     }
     // 6: "accompanying" two words back: "could".
@@ -166,7 +166,7 @@ bool NegatedVerbsPossessiveJoins() {
     if (WordDoneFlag > 0) return kLeave;
   }
   // 11: a modifier after an absorbed word.
-  if (RULE("11", CodesEndWith("88") && WordClass == 5 && PendingWord == "" && G(0) == 0)) return Finish("05");
+  if (RULE("11", CodesEndWith("88") && WordClass == 5 && PendingWord == "" && G(0) == 0)) return AppendAndLeave("05");
   // 12: "ettei" glossed "that not": "that" and "not" in two slots.
   if (RULE("12", Tr(0) == "that not")) {
     Tr(0) = "that";
@@ -183,7 +183,7 @@ bool NegatedVerbsPossessiveJoins() {
   if (Is(WordClass, 3)) {
     // 28: "ja tehdä" after an absorbed word: the verb as it is.
     if (RULE("28", TI > 2 && WordClass == 3 && CodesEndWith("88") && WordUninflected())) {
-      if (RULE("28a", InList(Sr(-2), " ja tai "))) return Finish("03");
+      if (RULE("28a", InList(Sr(-2), " ja tai "))) return AppendAndLeave("03");
     }
     // 29: "minua auttamaan": "to help me".
     if (RULE("29", TI > 2 && WordClass == 3 && PendingWord == "to" && !CodesEndWith("0388"))) {
@@ -200,7 +200,7 @@ bool NegatedVerbsPossessiveJoins() {
   // 31: a pending "would": "would go".
   if (RULE("31", NegationPosition == 0 && PendingWord == "would")) {
     Tr(0) = "would " + Tr(0);
-    return Finish("03");
+    return AppendAndLeave("03");
   }
   if (Below(WordClass, 3) && CodesEndWith("01").is_true()) {
     // 32: a plural genitive after a singular genitive: the tag goes.
@@ -249,7 +249,7 @@ bool NegatedVerbsPossessiveJoins() {
   // 36: "haluaa mennä": "to go".
   if (Is(WordClass, 3) && RULE("36", CodesEndWith("03") && WordClass == 3 && WordUninflected())) {
     Tr(0) = "to " + Tr(0);
-    return Finish("03");
+    return AppendAndLeave("03");
   }
   if (CodesEndWith("01").is_true()) {
     // 37: "EU -maiden": the genitive joins the word before.

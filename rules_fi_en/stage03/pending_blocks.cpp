@@ -7,10 +7,5 @@ bool NegatedPerfectsNumeralsClock() { return kGoOn; }
 bool GenitivesPostpositionsModalsHave() { return kGoOn; }
 bool InfinitivesNamesMerges() { return kGoOn; }
 bool NumberPhrasesCoordination() { return kGoOn; }
-bool ModalsAgreementArticles() { return kGoOn; }
-bool NegatedVerbsPossessiveJoins() { return kGoOn; }
-bool ProgressivePerfectGenitives() { return kGoOn; }
-bool GenitiveMergesParticiples() { return kGoOn; }
-void AppendConjunctionToNoun() {}
 
 }  // namespace parlento::stage03

@@ -2,7 +2,7 @@
 // "is coming"), perfect auxiliaries, genitive noun phrases joined into one
 // slot, nouns finished after verbs and absorbed words, and glosses put
 // right where the dictionary chose another reading.
-#include "rules_fi_en/stage03/late_blocks.h"
+#include "rules_fi_en/stage03/stage03.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage03.progressive"
 
@@ -105,7 +105,7 @@ bool ProgressivePerfectGenitives() {
     if (RULE("3", PendingWord == "" && !CodesEndWith("88") && TI > 2 && WordClass == 3 && Tense == 0)) {
       if (RULE("3a", PreviousPendingWord == "to")) {
         Tr(0) = "to " + Tr(0);
-        return Finish("03");
+        return AppendAndLeave("03");
       }
       Text auxiliary;
       if (Tr(-1) == " " && PluralSubject > 0) {
@@ -137,7 +137,7 @@ bool ProgressivePerfectGenitives() {
     StripArticleAndToBe();
     Tr(0) = Tr(0) + " has nox";
     SI = SI + 2;
-    return Finish("88");
+    return AppendAndLeave("88");
   }
   if (CodesEndWith("01").is_true()) {
     // 8: "talon Helsingin": the genitive joins the noun before.
@@ -206,7 +206,7 @@ bool ProgressivePerfectGenitives() {
   // 25: "talot 5": a plural before a number.
   if (RULE("25", PendingWord == "" && Val(Sr(2)) > 0 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
     MakeSForm();
-    return Finish("01");
+    return AppendAndLeave("01");
   }
   // 26: "Kai" before a capitalised word opening a sentence is the name.
   if (RULE("26", Tr(0) == "probably" && BeginsWithCapital(Sr(2)) && TI == 1)) Tr(0) = "kai   ";
@@ -230,7 +230,7 @@ bool ProgressivePerfectGenitives() {
   if (RULE("30", CodesEndWith("03") && WordClass < 3 && G(0) > 0)) {
     ApplySourceCapitalisation();
     SetTagR(0, "g1");
-    return Finish("01");
+    return AppendAndLeave("01");
   }
   // 31: "Matin talossa": "in Matti's house".
   if (RULE("31", Contains(Tr(0), "'s ") && PendingWord != "")) {
@@ -241,7 +241,7 @@ bool ProgressivePerfectGenitives() {
   if (RULE("32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
     if (RULE("32a", DeferredVerb == "" && DeferredWord == "")) {
       Tr(0) = "to " + Tr(0);
-      return Finish("03");
+      return AppendAndLeave("03");
     }
   }
   // 33: "tutkija Matti Virtanen": the title takes in the name.

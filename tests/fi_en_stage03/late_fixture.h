@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "../fi_en_head/fixture.h"
-#include "rules_fi_en/stage03/late_blocks.h"
+#include "rules_fi_en/stage03/stage03.h"
 
 namespace parlento::test::late {
 
