@@ -5,7 +5,7 @@
 // or "does not" after the Finnish negative verb.
 #include "rules_fi_en/stage03/stage03.h"
 
-#define PARLENTO_RULE_GROUP "fi-en.stage03.genitives"
+#define PARLENTO_RULE_GROUP "fi-en.stage03.participles"
 
 namespace parlento::stage03 {
 namespace {

@@ -36,9 +36,9 @@ const Row kRows[] = {
     {"-tamme of a -ttaa verb: 'we'", "Luotamme häneen.", "We trust him."},
     {"'ovat' after a plural noun stays 'are'", "Kirjat ovat hyllyssä.", "Books are in the shelf."},
     {"the imperative 'mene' through its -nna stem", "Mene kotiin!", "Go home!"},
-    {"a numeral genitive in -hden", "Kahden viikon päästä.", "Two week after."},
+    {"a numeral genitive in -hden", "Kahden viikon päästä.", "After the two week."},
     {"a past plural in -ivat", "Matti ja Liisa menivät naimisiin.", "Matti and Liisa got married."},
-    {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "Boy does not need do anything."},
+    {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "Boy does not need to do anything."},
     {"an age in -vuotiaan", "Poika on 5-vuotiaan tytön veli.", "Boy on 5-year-old girl brother."},
     {"a superlative genitive: 'most'", "Tämä on suurimman talon ovi.", "This on the door of most great house."},
 };

@@ -39,7 +39,7 @@ const Row kRows[] = {
     {"an allative with -mme: 'to our'", "Hän tuo luokallemme kunniaa.", "He that to our class honor."},
     {"a partitive plural after 'ovat'", "Ne ovat melko harmittomia.", "They are quite harmless."},
     {"a partitive plural", "Olimme onnekkaita.", "Were lucky."},
-    {"a compound place name in the adessive", "Kävelimme Kuusijärvellä.", "We walked on Kuusi Lake."},
+    {"a compound place name in the adessive", "Kävelimme Kuusijärvellä.", "We walked on the Kuusi Lake."},
 };
 
 TEST_F(AnalysisStage0708, Sentences) {
