@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dict_reader.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using dicttest::Dictionary;
@@ -23,11 +24,7 @@ struct ToolRun {
 class Workdir {
 public:
     Workdir() {
-        dir_ = fs::temp_directory_path() /
-               ("dictc-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = parlento::testing::MakeTempFolder("dictc-test-" + parlento::testing::CurrentTestName());
     }
     ~Workdir() { fs::remove_all(dir_); }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
