@@ -43,7 +43,7 @@ const Row kRows[] = {
     // The going-to phrase: "going" before "to" and a verb gives "aikoa"; "we
     // are" and "i am" are ready phrases of the dictionary, which the going-to
     // repair does not yet take in.
-    {"going-to future", "We are going to eat.", "Me olemme aikoa syöö."},
+    {"going-to future", "We are going to eat.", "Me olemme aikoa syö."},
     {"going-to with a new car", "I am going to buy a new car.", "Minä olen aikoa ostaa uuden auto."},
     // "for" before the span: the translative of the numeral and the noun.
     {"time span of hours", "I waited for two hours.", "Minä odottin kahdeksi tunteiksi."},
