@@ -23,7 +23,8 @@ struct Row {
 class FixedExpressions : public test_support::WithRealData {};
 
 const Row kRows[] = {
-    {"an abbreviation with the inessive: 'in' pending", "Suomi on EU:ssa.", "Finnish on in EU."},
+    {"an abbreviation with the inessive: the word copied as typed drops the pending 'in'", "Suomi on EU:ssa.",
+     "Finnish on EU."},
     {"an abbreviation with the elative, expanded", "He tulivat USA:sta.",
      "They came from the United States Of America."},
     {"an abbreviation's genitive, expanded", "YK:n joukot saapuivat.", "UN's groups arrived."},

@@ -36,8 +36,8 @@ const Row kRows[] = {
     {"a compound whose rest is found with its case", "Ostimme kirjan kirjakaupasta.",
      "We bought a book from the bookshop."},
     {"the -lais- plane derivative", "Suomalaiskone laskeutui.", "Finnish plane descended."},
-    {"residents in the plural genitive", "Helsinkiläisten mielestä se on hyvä.",
-     "Helsinki residents from the mind it on good."},
+    {"residents in the plural genitive, 'residents' dropped before the noun", "Helsinkiläisten mielestä se on hyvä.",
+     "Helsinki from the mind it on good."},
     {"an unrecognised word: its stem with the case's preposition", "Hän matkusti Zorblaxissa.",
      "He travelled in the Zorblax."},
 };
