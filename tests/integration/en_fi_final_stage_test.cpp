@@ -7,11 +7,13 @@
 
 #include <string>
 
-#include "core/cp1252.h"
 #include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
+
+using namespace test_support;
 
 struct Row {
   const char* shows;
@@ -19,19 +21,7 @@ struct Row {
   const char* target;  // UTF-8, the present output
 };
 
-std::string TranslateToFinnish(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kEnglishToFinnish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-class EnFiFinalStage : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+class EnFiFinalStage : public test_support::WithRealData {};
 
 const Row kRows[] = {
     // "i have" is one phrase of the dictionary: "minulla on" and the
@@ -65,7 +55,7 @@ const Row kRows[] = {
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
-  for (const Row& row : kRows) EXPECT_EQ(TranslateToFinnish(row.source), row.target) << row.shows;
+  for (const Row& row : kRows) EXPECT_EQ(ToFinnish(row.source), row.target) << row.shows;
 }
 
 }  // namespace
