@@ -36,14 +36,14 @@ const Row kRows[] = {
     {"going-to future", "We are going to eat.", "Me olemme aikoa syö."},
     {"going-to with a new car", "I am going to buy a new car.", "Minä olen aikoa ostaa uuden auto."},
     // "for" before the span: the translative of the numeral and the noun.
-    {"time span of hours", "I waited for two hours.", "Minä odottin kahdeksi tunteiksi."},
+    {"time span of hours", "I waited for two hours.", "Minä odotin kahdeksi tunteiksi."},
     // A number word before "years" after an absorbed word: "kaksi vuotta".
     {"time span of years", "He lived there two years ago.", "Hän asui siellä kaksi vuosia sitten."},
     // A present verb after the negation verb takes its present stem ("does"
     // is "tehdä" until the chain entry takes it in).
     {"negation", "She does not know.", "Hän teke ei tietää."},
     // A noun after a numeral: the partitive singular in the numeral's slot.
-    {"numeral and noun", "I saw two houses.", "Minä näkin kaksi taloa."},
+    {"numeral and noun", "I saw two houses.", "Minä näin kaksi taloa."},
     // "X's Y": the genitive of X joined with Y.
     {"English genitive", "John's car is red.", "John auto on punaista."},
     // "with" before a capitalised word is the postposition "kanssa" after
