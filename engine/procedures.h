@@ -56,6 +56,7 @@ void ApplyFiEnRulesStage01();
 void ApplyFiEnRulesStage02();
 void ApplyFiEnRulesStage03();
 void ApplyFiEnRulesStage04();
+void ApplyFiEnRulesStage05();
 void ApplyFiEnChainEnd();
 void TranslateVerbalNounMinen(Num& done);
 void RewriteAdessiveClauseAsHave(Num& done);

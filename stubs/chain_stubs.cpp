@@ -5,11 +5,8 @@
 
 namespace parlento {
 
-// The chain's fourth stage lets the window breathe and passes the word on
-// to the chain end, which appends its code.
-PARLENTO_STUB void ApplyFiEnRulesStage04() {
-  Window().Yield();
-  ApplyFiEnChainEnd();
-}
+// The chain's fifth stage takes the word as the fourth left it, resets
+// nothing and passes it on to the chain end, which appends its code.
+PARLENTO_STUB void ApplyFiEnRulesStage05() { ApplyFiEnChainEnd(); }
 
 }  // namespace parlento
