@@ -238,10 +238,12 @@ void SplitSourceIntoSentences() {
   for (const Replacement& r : kSentenceMarks) text = Replace(text, r.find, r.repl);
   SentenceBuffer(1) = text;
 
-  TargetSentences.Allocate(10000);
-  SourceSentences.Allocate(10000);
   std::vector<Text> pieces = SplitOverlongSentences(Split(text, SentenceMark));
-  if (pieces.empty()) return;
+  if (pieces.empty()) {
+    TargetSentences.Allocate(10000);
+    SourceSentences.Allocate(10000);
+    return;
+  }
   TargetSentences.items() = pieces;
   SentenceCount = static_cast<int>(pieces.size()) - 1;
   SourceSentences.items() = pieces;
