@@ -83,4 +83,26 @@ inline Tri TagsFrom(int k, const char* window) {
   return Mid(TargetTags, TargetIndex + k, static_cast<int>(std::char_traits<char>::length(window))) == window;
 }
 
+// ---- Words of the later blocks ----
+
+// The word is uninflected: typed as the form it was found under.
+inline Tri WordUninflected() { return CasedSourceWord == LookedUpForm; }
+// The source token is uninflected.
+inline Tri TokenUninflected() { return Sr(0) == LookedUpForm; }
+// word equals base followed by ending ("maata" is "maa" & "ta"), compared
+// without building the joined text.
+inline Tri IsFormOf(const Text& word, const Text& base, const char* ending) {
+  if (word.bad() || base.bad()) return Tri::Fail();
+  const std::string& w = word.str();
+  const std::string& b = base.str();
+  const std::size_t n = std::char_traits<char>::length(ending);
+  return w.size() == b.size() + n && w.compare(0, b.size(), b) == 0 && w.compare(b.size(), n, ending) == 0;
+}
+// The source word ends in a doubled vowel ("tulee", "menää"); capitals do
+// not count.
+inline Tri EndsInDoubleVowel() { return InList(Right(CasedSourceWord, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy "); }
+// Every "he " that opens s or follows a blank becomes "she " ("he saw
+// the dog" gives "she saw the dog"; the "he " of "the " stays).
+Text SheForHe(const Text& s);
+
 }  // namespace parlento::stage03

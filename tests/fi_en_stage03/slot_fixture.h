@@ -95,17 +95,39 @@ inline void Check(const Case& c, bool (*block)()) {
   LayOut(c);
   bool left = block();
   EXPECT_EQ(left, c.leaves);
-  if (c.slot) EXPECT_EQ(Slot(TargetIndex.Int()), c.slot);
-  if (c.ti) EXPECT_EQ(TargetIndex.Int(), c.ti);
-  if (c.codes) EXPECT_EQ(ClassHistory.str(), c.codes);
-  if (c.pending_after) EXPECT_EQ(PendingWord.str(), c.pending_after);
-  if (c.class_after >= 0) EXPECT_EQ(WordClass.value(), c.class_after);
-  if (c.at_text) EXPECT_EQ(Slot(c.at), c.at_text);
-  if (c.tag_text) EXPECT_EQ(tag(c.tag_at).str(), c.tag_text);
-  if (c.si_after) EXPECT_EQ(SourceIndex.Int(), c.si_after);
-  if (c.tense_after >= 0) EXPECT_EQ(Tense.value(), c.tense_after);
-  if (c.plural_after >= 0) EXPECT_EQ(PluralFlag.value(), c.plural_after);
-  if (c.source_text) EXPECT_EQ(S(c.source_at).get().str(), c.source_text);
+  if (c.slot) {
+    EXPECT_EQ(Slot(TargetIndex.Int()), c.slot);
+  }
+  if (c.ti) {
+    EXPECT_EQ(TargetIndex.Int(), c.ti);
+  }
+  if (c.codes) {
+    EXPECT_EQ(ClassHistory.str(), c.codes);
+  }
+  if (c.pending_after) {
+    EXPECT_EQ(PendingWord.str(), c.pending_after);
+  }
+  if (c.class_after >= 0) {
+    EXPECT_EQ(WordClass.value(), c.class_after);
+  }
+  if (c.at_text) {
+    EXPECT_EQ(Slot(c.at), c.at_text);
+  }
+  if (c.tag_text) {
+    EXPECT_EQ(tag(c.tag_at).str(), c.tag_text);
+  }
+  if (c.si_after) {
+    EXPECT_EQ(SourceIndex.Int(), c.si_after);
+  }
+  if (c.tense_after >= 0) {
+    EXPECT_EQ(Tense.value(), c.tense_after);
+  }
+  if (c.plural_after >= 0) {
+    EXPECT_EQ(PluralFlag.value(), c.plural_after);
+  }
+  if (c.source_text) {
+    EXPECT_EQ(S(c.source_at).get().str(), c.source_text);
+  }
 }
 
 // Runs every case of a table through the block.

@@ -6,11 +6,13 @@
 
 #include <string>
 
-#include "core/cp1252.h"
 #include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
+
+using namespace test_support;
 
 struct Row {
   const char* shows;
@@ -18,19 +20,7 @@ struct Row {
   const char* target;  // UTF-8
 };
 
-std::string Translate(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-class AnalysisStage0708 : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+class AnalysisStage0708 : public test_support::WithRealData {};
 
 const Row kRows[] = {
     {"a passive participle through its stem: 'eaten'", "Kakku on syöty.", "Cake on eaten."},
@@ -43,7 +33,7 @@ const Row kRows[] = {
 };
 
 TEST_F(AnalysisStage0708, Sentences) {
-  for (const Row& r : kRows) EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+  for (const Row& r : kRows) EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
 }
 
 TEST_F(AnalysisStage0708, RecognisedWordsAreNotListed) {

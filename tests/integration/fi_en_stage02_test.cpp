@@ -10,12 +10,14 @@
 #include <cstring>
 #include <string>
 
-#include "core/cp1252.h"
 #include "core/rules.h"
 #include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
+
+using namespace test_support;
 
 struct Row {
   const char* shows;
@@ -25,13 +27,6 @@ struct Row {
   const char* rule;
 };
 
-std::string Translate(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
 std::uint64_t Hits(const char* group, const char* rule) {
   for (const core::RuleSite* site : core::AllRules())
     if (std::strcmp(site->group, group) == 0 && std::strcmp(site->name, rule) == 0) return site->hits;
@@ -39,12 +34,7 @@ std::uint64_t Hits(const char* group, const char* rule) {
   return 0;
 }
 
-class FiEnStage02RealData : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+class FiEnStage02RealData : public test_support::WithRealData {};
 
 const Row kRows[] = {
     {"possession with the adessive: 'minulla on' is 'I have'", "Minulla on auto.", "I have a car.", nullptr, nullptr},
@@ -68,7 +58,7 @@ const Row kRows[] = {
 TEST_F(FiEnStage02RealData, Sentences) {
   for (const Row& r : kRows) {
     core::ClearRuleHits();
-    EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+    EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
 #ifndef PARLENTO_NO_RULE_COUNTS
     if (r.group != nullptr) EXPECT_GT(Hits(r.group, r.rule), 0u) << r.shows;
 #endif

@@ -2,7 +2,8 @@
 // Finnish-to-English rule stage at work: infinitives with "to", a
 // postposition after a genitive put in front of its noun, with a comma
 // after the phrase but the question mark kept at the sentence's end. Each
-// row names the rule of the stage that must have fired for it.
+// row names the rule of the stage that must have fired for it. The later
+// blocks: gloss repairs, nouns coordinated with "ja" and "tai", partitives.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -63,6 +64,27 @@ const Row kFirstBlocks[] = {
 
 TEST_F(FiEnStage03RealData, FirstBlocks) {
   for (const Row& r : kFirstBlocks) {
+    core::ClearRuleHits();
+    EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+#ifndef PARLENTO_NO_RULE_COUNTS
+    EXPECT_GT(Hits(r.group, r.rule), 0u) << r.shows;
+#endif
+  }
+}
+
+const Row kLaterBlocks[] = {
+    {"'palaa' glossed 'bit' after a noun burns", "Vihreä valo palaa.", "Green light burns.",
+     "fi-en.stage03.progressive", "11"},
+    {"a noun after 'tai' joins the noun before", "Minulla on kissa tai koira.", "I have a cat or dog.",
+     "fi-en.stage03.negation", "9a"},
+    {"the coordination procedure puts the two nouns in one slot", "Minulla on kissa tai koira.",
+     "I have a cat or dog.", "fi-en.stage03.coordination", "4"},
+    {"a singular partitive stays singular", "Hyvää yötä, Dan.", "Good night, Dan.", "fi-en.stage03.agreement",
+     "7"},
+};
+
+TEST_F(FiEnStage03RealData, LaterBlocks) {
+  for (const Row& r : kLaterBlocks) {
     core::ClearRuleHits();
     EXPECT_EQ(Translate(r.source), r.target) << r.shows;
 #ifndef PARLENTO_NO_RULE_COUNTS

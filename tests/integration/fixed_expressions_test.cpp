@@ -6,11 +6,13 @@
 
 #include <string>
 
-#include "core/cp1252.h"
 #include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
+
+using namespace test_support;
 
 struct Row {
   const char* shows;
@@ -18,22 +20,11 @@ struct Row {
   const char* target;  // UTF-8, the present output
 };
 
-std::string Translate(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-class FixedExpressions : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+class FixedExpressions : public test_support::WithRealData {};
 
 const Row kRows[] = {
-    {"an abbreviation with the inessive: 'in' pending", "Suomi on EU:ssa.", "Finnish on in EU."},
+    {"an abbreviation with the inessive: the word copied as typed drops the pending 'in'", "Suomi on EU:ssa.",
+     "Finnish on EU."},
     {"an abbreviation with the elative, expanded", "He tulivat USA:sta.",
      "They came from the United States Of America."},
     {"an abbreviation's genitive, expanded", "YK:n joukot saapuivat.", "UN's groups arrived."},
@@ -45,7 +36,7 @@ const Row kRows[] = {
 };
 
 TEST_F(FixedExpressions, Sentences) {
-  for (const Row& r : kRows) EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+  for (const Row& r : kRows) EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
 }
 
 }  // namespace
