@@ -6,6 +6,7 @@
 // text is walked once from start to end: the layout between two sentences
 // is copied as it is, and within each sentence's stretch the source
 // sentence is replaced by its translation.
+#include <cstring>
 #include <string>
 
 #include "core/window.h"
@@ -71,6 +72,55 @@ std::size_t PlaceBySearch(std::string& text, std::size_t from, const std::string
   return at + target.size();
 }
 
+// Titles written short before a name ("Mr. Virtanen"): the split cuts each
+// off as a sentence of its own, and its stop is no sentence's end.
+constexpr const char* kShortTitles = " mr mrs ms dr prof st jr sr mt rev hra rva nti tri ";
+
+// Whether a one-word translation keeps its full stop: when its source ended
+// with a stop of its own ("Yes." gives "Kyllä."), unless that source is a
+// short title ("Mr." gives "Herra"). The stop the preparation gave a source
+// without one goes ("talo" gives "house").
+bool KeepsOwnStop(const Text& source) {
+  const Text word = Trim(source);
+  if (!EndsWith(word, ".").is_true()) return false;
+  return !InList(LCase(Left(word, Len(word) - 1)), kShortTitles).is_true();
+}
+
+// The marks a sentence ends with, blanks after them left out: a run of
+// characters of `marks`. `start` and `end` receive where the run lies.
+std::string ClosingMarks(const std::string& s, const char* marks, std::size_t& start, std::size_t& end) {
+  end = s.size();
+  while (end > 0 && s[end - 1] == ' ') --end;
+  start = end;
+  while (start > 0 && std::strchr(marks, s[start - 1]) != nullptr) --start;
+  return s.substr(start, end - start);
+}
+
+// The marks the run leaves in a translated sentence: a doubled full stop
+// ("etc.." from an abbreviation and the sentence's stop) and a stop before
+// a colon.
+std::string CleanTranslation(const std::string& target) {
+  Text text(target);
+  text = Replace(text, "..", ".");
+  text = Replace(text, "..", ".");
+  text = Replace(text, ".:", ":");
+  return text.str();
+}
+
+// A translation ends with the closing marks of its source when these are
+// more than one mark ("Wait..." keeps its ellipsis in "Odota..."), or when
+// the translation doubled them ("are you ok?" has the gloss "kävikö
+// mitenkään?", and the sentence's own "?" follows it). A single mark is the
+// rules' own choice and stays ("Talo." gives "House:").
+std::string KeepClosingMarks(const std::string& source, const std::string& target) {
+  std::size_t start = 0, end = 0;
+  const std::string from = ClosingMarks(source, ".!?", start, end);
+  if (from.empty()) return target;
+  const std::string own = ClosingMarks(target, ".!?:", start, end);
+  if (own == from || start == 0 || (from.size() < 2 && own.size() < 2)) return target;
+  return target.substr(0, start) + from + target.substr(end);
+}
+
 }  // namespace
 
 void WriteTranslation() {
@@ -96,9 +146,9 @@ void WriteTranslation() {
   for (long long i = 0; i <= SentenceCount.Int(); ++i) {
     SlotRef<Text> source = SourceSentences(i);
     SlotRef<Text> target = TargetSentences(i);
-    // A one-word translation loses its full stop ("3.14159." keeps the
-    // stop inside the number).
-    if (!Contains(target, " ") && EndsWith(target, ".")) {
+    // A one-word translation loses its full stop ("3.14159" keeps the stop
+    // inside the number), unless the source had a stop of its own.
+    if (!KeepsOwnStop(source.get()) && !Contains(target, " ") && EndsWith(target, ".")) {
       if (KeepsInnerStops(target.get())) {
         target = Left(target, Len(target) - 1);
       } else {
@@ -111,24 +161,27 @@ void WriteTranslation() {
     // no place in the text.
     if (source == "") continue;
     if (source.get().bad() || target.get().bad()) continue;
+    // A sentence the run left as it was (marks only, or not reached) keeps
+    // the user's text unchanged ("...!?;:").
+    std::string translation = target.get().str();
+    if (translation != source.get().str()) {
+      translation = KeepClosingMarks(source.get().str(), CleanTranslation(translation));
+    }
     if (!recorded) {
-      cursor = PlaceBySearch(placed, cursor, source.get().str(), target.get().str());
+      cursor = PlaceBySearch(placed, cursor, source.get().str(), translation);
       continue;
     }
     const SentenceSpan& span = SplitLayout().spans[static_cast<std::size_t>(i)];
     if (!span.placed || span.begin < cursor) continue;
     placed += CleanLayout(layout.substr(cursor, span.begin - cursor));
     placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin)), source.get().str(),
-                             target.get().str());
+                             translation);
     cursor = span.end;
   }
   if (recorded) placed += CleanLayout(layout.substr(cursor));
 
   Text text(placed);
   text = Replace(text, "@@", "");
-  text = Replace(text, "..", ".");
-  text = Replace(text, "..", ".");
-  text = Replace(text, ".:", ":");
   // "From the new" inside a sentence is a leftover of an article.
   Num p;
   p = InStr(text, "From the new");

@@ -55,6 +55,7 @@ void InsertEnglishArticle();
 void ApplyFiEnRulesStage01();
 void ApplyFiEnRulesStage02();
 void ApplyFiEnRulesStage03();
+void ApplyFiEnRulesStage04();
 void ApplyFiEnChainEnd();
 void TranslateVerbalNounMinen(Num& done);
 void RewriteAdessiveClauseAsHave(Num& done);

@@ -189,11 +189,13 @@ void SplitSourceIntoSentences() {
   }
 
   // A full stop before a lower-case word is no sentence end: "Mr. smith"
-  // becomes "Mr  smith" (the text keeps its length).
+  // becomes "Mr  smith" (the text keeps its length). The last stop of an
+  // ellipsis stays ("Hmm... then" keeps its three dots).
   Num p;
   p = InStr(text, ". ");
   while ((p > 0).is_true()) {
-    if (CharIn(Mid(text, p + 2, 1), kSmallLetters)) MidSet(text, p, 1, " ");
+    const bool ellipsis = (p > 1).is_true() && (Mid(text, p - 1, 1) == ".").is_true();
+    if (!ellipsis && CharIn(Mid(text, p + 2, 1), kSmallLetters)) MidSet(text, p, 1, " ");
     Window().Yield();
     p = InStr(p + 2, text, ". ");
   }

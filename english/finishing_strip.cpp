@@ -51,7 +51,9 @@ void StripArticleAndToBe() {
   // 7: "big house": only one word or a prepositional phrase goes on.
   if (RULE("7", Contains(T(TI), " ") && !InList(FirstWordOf(T(TI)), PrepositionList))) return;
   // 8: "apple" after a numeral: "apples".
-  if (RULE("8", CodesEndWith("05") && tag(TI - 2) == "Nu")) {
+  // (The tag two back is read only after a numeral's code, so the first
+  // word of a sentence is not made plural here.)
+  if (CodesEndWith("05").is_true() && RULE("8", CodesEndWith("05") && tag(TI - 2) == "Nu")) {
     PluralFlag = 1;
     MakeSForm();
     PluralFlag = 0;
@@ -87,7 +89,10 @@ void StripArticleAndToBe() {
   // 17: "in the garden": "in" pending.
   if (RULE("17", Contains(T(TI), " "))) PendingWord = LCase(FirstWordOf(T(TI)));
   // 18: the same preposition as the word before: finished as it stands.
-  if (RULE("18", CodesEndWith("01") && PendingWord != "" && PreviousPendingWord == PendingWord &&
+  // (The source word two back is read only after a noun, so the first word
+  // of a sentence is not finished here.)
+  if (CodesEndWith("01").is_true() &&
+      RULE("18", CodesEndWith("01") && PendingWord != "" && PreviousPendingWord == PendingWord &&
                      BeginsWithSmall(S(SI - 2)) && BeginsWithCapital(S(SI)))) {
     SetTag(TI, "pr");
     AppendCode("01");
@@ -154,14 +159,19 @@ void StripArticleAndToBe() {
     SetCode(TI - 2, "88");
   }
   // 28: an empty slot before takes the word.
-  if (RULE("28", PendingWord != "" && TI > 2 && Trim(T(TI - 2)) == "" &&
-                     !Contains(CasedSourceWord, "-"))) {
+  // (The slot two back is read only when there is one, so the first word
+  // of a sentence keeps its slot.)
+  if (TI.value() > 2 && RULE("28", PendingWord != "" && TI > 2 && Trim(T(TI - 2)) == "" &&
+                                       !Contains(CasedSourceWord, "-"))) {
     T(TI - 2) = T(TI);
     TI = TI - 2;
     return;
   }
   // 29: a noun after a genitive joins it under one preposition.
-  if (RULE("29", CodesEndWith("0301") && PendingWord != "" && InList(PendingWord, PrepositionList) &&
+  // (Read only when the codes show the slots before, so the first word of a
+  // sentence keeps its slot.)
+  if (CodesEndWith("0301").is_true() &&
+      RULE("29", CodesEndWith("0301") && PendingWord != "" && InList(PendingWord, PrepositionList) &&
                      !InList(Right(S(SI), 3), CaseEndingList) && tag(TI - 2) == "g1")) {
     T(TI - 2) = T(TI - 2) + " " + T(TI);
     TI = TI - 2;

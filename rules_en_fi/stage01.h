@@ -82,6 +82,12 @@ void MergeSeparator();
 void CapitaliseR(int k);
 // "a" after a back vowel a e i o u, "ä" otherwise.
 Text PartitiveVowel(const Text& w);
+// The third person present of `verb` (its dictionary form) whose present
+// stem, as the paradigm gives it, is `stem`: on the strong grade, "ottaa"
+// (not "otaa"), "juo" (not "juoo"); a verb whose strong stem ends in "e"
+// keeps the stem with its "e" doubled ("suljee", "tulee"), which the
+// sentence's post-edit cuts back to "sulje", "tule".
+Text ThirdPersonOfStem(const Text& verb, const Text& stem);
 // The last character of s.
 inline Text LastChar(const Text& s) { return Right(s, 1); }
 

@@ -4,6 +4,7 @@
 // the chain's final stage. Also the small slot and paradigm helpers its
 // rules share.
 #include "rules_en_fi/stage01.h"
+#include "rules_en_fi/verb_rules.h"
 
 #include "core/text_head.h"
 #include "core/window.h"
@@ -77,6 +78,11 @@ void Conjugate(const Num& form) {
   index = TargetIndex;
   n = form;
   ConjugateFinnishVerb(index, n, ending);
+}
+
+Text ThirdPersonOfStem(const Text& verb, const Text& stem) {
+  if (Right(phrases::StrongStem(verb, stem), 1) == "e") return stem + LastChar(stem);
+  return phrases::ThirdPersonPresent(verb, stem);
 }
 
 void MergeBlank() {

@@ -5,6 +5,7 @@
 // an auxiliary, and verbs conjugated after an absorbed word, a preposition
 // or "jotka".
 #include "rules_en_fi/stage01.h"
+#include "rules_en_fi/verb_rules.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.of-phrases"
 
@@ -122,12 +123,22 @@ bool RunOfPhraseRules() {
     }
   }
   // 12: a verb after an absorbed word: "nukkuu", "jotka nukkuvat".
+  //     The form goes on the verb, the words after it stay behind it; the
+  //     present forms are built on the strong grade ("ottaa", "ottavat",
+  //     "juo"): the present stem of the paradigm is that of the first
+  //     person ("ota-n"), and its last letter doubled gave "otaa".
   if (RULE("12", Tail("88") && WordClass == 3)) {
-    Text ending;
+    Text verb, rest, stem;
+    rest = SplitRest();
+    verb = Tr(0);
     Conjugate(Tense + 1);
-    if (RULE("12a", Tense == 0)) ending = LastChar(Tr(0));
-    if (RULE("12b", Tr(-2) == "jotka")) ending = "v" + LastChar(Tr(0)) + "t";
-    Tr(0) = Tr(0) + ending;
+    stem = Tr(0);
+    if (RULE("12a", Tense == 0)) Tr(0) = ThirdPersonOfStem(verb, stem);
+    if (RULE("12b", Tr(-2) == "jotka")) {
+      if (Tense == 0) stem = phrases::StrongStem(verb, stem);
+      Tr(0) = stem + "v" + (Right(verb, 1) == "\xE4" ? Text("\xE4") : Text("a")) + "t";
+    }
+    Tr(0) = Tr(0) + rest;
     AppendCode("03");
     SetTagR(0, "pt");
     return kLeave;

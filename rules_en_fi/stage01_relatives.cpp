@@ -3,6 +3,7 @@
 // progressive and the reduced relative clause, the agent with "by",
 // coordinated participles, "of" genitives and a few class settings.
 #include "rules_en_fi/stage01.h"
+#include "rules_en_fi/verb_rules.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.relatives"
 
@@ -141,12 +142,14 @@ bool RunRelativeRules() {
   RunProgressive();
   // 12: "written by": "kirjoittamalla", and "by" is passed over.
   if (RULE("12", !Tail("95") && WordClass == 3 && Tense > 0 && Sr(2) == "by")) {
-    Text rest, ending;
+    Text rest, ending, verb;
     rest = SplitRest();
+    verb = Tr(0);
     Paradigm(2, TI);
     ending = "m\xE4ll\xE4";
     if (RULE("12a", Right(FormTable(4), 3) == "nut")) ending = "malla";
-    Tr(0) = Stem(TI) + FormTable(1) + ending + rest;
+    // On the strong grade: "kirjoittamalla", not "kirjoitamalla".
+    Tr(0) = phrases::StrongStem(verb, Stem(TI) + FormTable(1)) + ending + rest;
     SI = SI + 2;
     WordClass = 61;
   }

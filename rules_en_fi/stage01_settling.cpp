@@ -5,6 +5,7 @@
 // past, postposition phrases with a pronoun reordered, the person ending
 // after a subject pronoun, and capitalised words kept together as names.
 #include "rules_en_fi/stage01.h"
+#include "rules_en_fi/verb_rules.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.settling"
 
@@ -32,9 +33,16 @@ bool RunSettlingRules() {
   Num& SI = SourceIndex;
 
   // 1: "the cats sleep": the third person, "nukkuu".
+  //    On the strong grade: "ottaa", "juo", not "otaa", "juoo".
   if (RULE("1", Tail("01") && WordClass == 3 && PluralFlag > 0)) {
+    Text verb;
+    verb = Tr(0);
     Paradigm(2, TI);
-    Tr(0) = Stem(TI) + FormTable(1) + LastChar(FormTable(1));
+    if (Contains(verb, " ").is_true()) {
+      Tr(0) = Stem(TI) + FormTable(1) + LastChar(FormTable(1));
+    } else {
+      Tr(0) = ThirdPersonOfStem(verb, Stem(TI) + FormTable(1));
+    }
     return AppendAndLeave("03");
   }
   // 2: "John's broken": the participle as a genitive attribute.

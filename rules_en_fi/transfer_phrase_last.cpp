@@ -4,7 +4,8 @@
 // of "olisi"; the plain look-up, which finishes every word the dictionary
 // holds as met; then cut forms after articles, subjects and commas
 // ("the cars": "auto", plural; "he walks": "kävellä"), plural nouns and
-// -ing verbs, and the word left unrecognised.
+// -ing verbs, a regular form through its lemma, and the word left
+// unrecognised.
 #include "rules_en_fi/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.phrase2"
@@ -294,6 +295,21 @@ bool RunLastRules(Text& saved) {
       return Done(2);
     }
     UndoFound();
+  }
+  // 10a: a regular -s, -d or -ing form that no rule has reached in its
+  //      context ("the art of governing consists in" after a verb) is
+  //      taken through its lemma, as a verb, else as a noun, else as an
+  //      adjective, so that a word the dictionary holds in its base form is
+  //      not left in English. A word typed with a capital inside the
+  //      sentence is left to the name rules.
+  if ((WordHandled == 0).is_true() && (CapitalisedInSentence == 0).is_true() &&
+      RULE("10a", EndsWith(saved, "s") || EndsWith(saved, "d") || EndsWith(saved, "ing"))) {
+    CurrentWord = saved;
+    VerbHint();
+    LE(":3");
+    if (WordHandled == 0) LE(":1");
+    if (WordHandled == 0) LE(":5");
+    if (Found().is_true()) return Done(1);
   }
   return kGoOn;
 }

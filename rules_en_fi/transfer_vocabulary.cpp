@@ -3,6 +3,7 @@
 // and the Finnish verb forms it builds ("laulaa" gives "laulaminen" and
 // "laulamassa").
 #include "rules_en_fi/transfer.h"
+#include "rules_en_fi/verb_rules.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.vocabulary"
 
@@ -86,9 +87,13 @@ void VerbStemWith(const Text& ending) {
     core::Failed();
     return;
   }
+  Text base;
+  base = *verb;
   Num mode = 2;
   BuildFinnishParadigm(mode, *verb);
-  T(TI) = Left(T(TI), Len(T(TI)) - FormCut) + FormTable(1) + ending;
+  // On the strong grade: "ottaminen", "ottamassa" (the paradigm's present
+  // stem is the "ota" of "otan").
+  T(TI) = phrases::StrongStem(base, Left(T(TI), Len(T(TI)) - FormCut) + FormTable(1)) + ending;
 }
 
 Text MassaEnding() {

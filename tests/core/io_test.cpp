@@ -6,6 +6,7 @@
 
 #include "core/cp1252.h"
 #include "core/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace parlento {
 namespace {
@@ -29,11 +30,7 @@ TEST(Cp1252, CurlyQuotesDashesAndLetters) {
 class Files : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("parlento-files-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-            "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
+    dir_ = parlento::testing::MakeTempFolder("parlento-files-" + parlento::testing::CurrentTestName());
     files::SetDataFolder(dir_.string());
     files::SetUserFolder("");
   }

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -36,10 +38,7 @@ struct RunResult {
 class DamagedData : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() /
-              ("parlento-damaged-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
+    folder_ = parlento::testing::MakeTempFolder("parlento-damaged-" + parlento::testing::CurrentTestName());
     for (const char* name : {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Kalvio.mph"}) {
       fs::path from = fs::path(PARLENTO_DATA_DIR) / name;
       if (!fs::exists(from)) GTEST_SKIP() << "data files not built";
@@ -49,7 +48,9 @@ class DamagedData : public ::testing::Test {
     WriteFile(folder_ / "Finnish.oma", "\r\nkissa{1}cat\r\n");
     WriteFile(folder_ / "English.oma", "\r\ncat{1}kissa\r\n");
   }
-  void TearDown() override { fs::remove_all(folder_); }
+  void TearDown() override {
+    if (!folder_.empty()) fs::remove_all(folder_);
+  }
 
   RunResult Run(const std::string& direction, const std::string& text) {
     fs::path input = folder_ / "input.txt";

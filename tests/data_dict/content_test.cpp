@@ -40,7 +40,7 @@ TEST(DictionaryContent, FinnishWordsHaveTheirExpectedFirstSense) {
         {"talo", "house", '1'},   {"kissa", "cat", '1'},      {"juosta", "run", '3'},
         {"voi", "can", '3'},      {"lupaa", "permit", '1'},   {"kuusi", "six", '5'},
         {"olla", "be", '3'},      {"ja", "and", '8'},         {"lapsi", "child", '1'},
-        {"aika", "time", '1'},    {"ei enää", "no longer", '4'},
+        {"aika", "time", '1'},    {"ei enää", "no longer", '8'},
         {"ottaa huomioon", "take into account", '3'},
         {"pyysi anteeksi", "apologised", '3'},
         {"ei ole", "is not", '3'},
@@ -83,11 +83,11 @@ TEST(DictionaryContent, EnglishWordsHaveTheirExpectedFirstSense) {
 // gloss the dictionary does not give first never fires.
 TEST(DictionaryContent, GlossesTheRulesTest) {
     const Pair finnish[] = {
-        {"p\xE4\xE4ll\xE4", "is", '4'},  // made "on" by the rule
-        {"mukaan", "with", '4'},          // made "according to"
+        {"p\xE4\xE4ll\xE4", "is", '9'},  // made "on" by the rule
+        {"mukaan", "with", '9'},          // made "according to"
         {"olivat", "be", '3'},            // made "were"
         {"uskoo", "belief", '1'},         // made "believes"
-        {"alkaen", "starting", '4'},
+        {"alkaen", "starting", '9'},
         {"oteta", "grip", '3'},           // made "take"
         {"satu", "story", '1'},
         {"kokko", "bonfire", '1'},
@@ -95,7 +95,7 @@ TEST(DictionaryContent, GlossesTheRulesTest) {
         {"\xE4\xE4ni", "sound", '1'},   // made "votes"
         {"ilman", "air", '6'},            // made "without"
         {"kello", "at", '8'},             // emptied before a clock time
-        {"luo", "place", '4'},            // made "create"
+        {"luo", "place", '9'},            // made "create"
     };
     for (const Pair& p : finnish) {
         EXPECT_EQ(Finnish().FirstTarget(p.word), p.firstTarget) << p.word;
@@ -103,7 +103,7 @@ TEST(DictionaryContent, GlossesTheRulesTest) {
     }
     const Pair english[] = {
         {"these", "kuka", '5'},  {"those", "kuka", '5'},    {"would", "olisi", '3'},
-        {"will be", "tule", '3'}, {"men", "miehitt\xE4\xE4", '3'}, {"bill", "lasku", '1'},
+        {"will be", "tule", '3'}, {"bill", "lasku", '1'},
         {"about", "koskee", '8'}, {"further", "edist\xE4\xE4", '3'}, {"last", "viime", '5'},
         {"like", "pit\xE4\xE4", '3'}, {"do", "tehd\xE4", '3'}, {"no", "ei", '8'},
     };
@@ -120,8 +120,9 @@ TEST(DictionaryContent, FormsTheLemmaLookUpReaches) {
     // "does" less "s" is "doe": the verb, not the deer.
     EXPECT_EQ(English().FirstTarget("doe"), "tehd\xE4");
     // Irregular verb forms go through the irregular-verb table; an imported
-    // adjective "said" would be found first.
-    for (const char* form : {"said", "went", "sat", "wolves", "looks"}) EXPECT_EQ(English().Entry(form), "") << form;
+    // adjective "said" would be found first; "men" and "women" are reached
+    // through "man" and "woman" as plurals, which a verb entry would stop.
+    for (const char* form : {"said", "went", "sat", "wolves", "looks", "men", "women"}) EXPECT_EQ(English().Entry(form), "") << form;
 }
 
 TEST(DictionaryContent, SizesAndKeys) {

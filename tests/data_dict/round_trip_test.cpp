@@ -7,6 +7,7 @@
 #include <string>
 
 #include "dict_reader.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using dicttest::Dictionary;
@@ -23,11 +24,7 @@ struct ToolRun {
 class Workdir {
 public:
     Workdir() {
-        dir_ = fs::temp_directory_path() /
-               ("dictc-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = parlento::testing::MakeTempFolder("dictc-test-" + parlento::testing::CurrentTestName());
     }
     ~Workdir() { fs::remove_all(dir_); }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
@@ -200,6 +197,70 @@ TEST(DictionaryRoundTrip, RemovalLineDropsAnImportedHeadword) {
     r = w.Compile("en", {both});
     EXPECT_NE(r.exitCode, 0);
     EXPECT_NE(r.errors.find(both + ":2:"), std::string::npos) << r.errors;
+}
+
+// The class digit follows the part of speech the source records: no adverb,
+// pronoun, preposition, postposition or particle is a noun modifier (4).
+TEST(DictionaryRoundTrip, ClassFollowsThePartOfSpeech) {
+    struct Case {
+        const char* line;
+        const char* why;  // empty: accepted
+    } cases[] = {
+        {"aina\t8/adv\talways\n", ""},
+        {"alla\t9/postposition\tunder\n", ""},
+        {"se\t5/pronoun\tit\n", ""},
+        {"kuitenkin\t8/adv,conjunction\tanyway\n", ""},
+        {"lapsen\t6/n\tchild\n", ""},
+        {"aina\t4/adv\talways\n", "contradicts the part of speech \"adv\""},
+        {"kohden\t4/postposition\ttowards\n", "\"postposition\""},
+        {"se\t4/pronoun\tit\n", "\"pronoun\""},
+        {"kai\t4/particle\tprobably\n", "\"particle\""},
+        {"talo\t3/n\thouse\n", "\"n\""},
+        {"kuitenkin\t8/adv,n\tanyway\n", "\"n\""},
+        {"talo\t1/noun\thouse\n", "part of speech \"noun\""},
+        {"talo\t1/\thouse\n", "part of speech \"\""},
+    };
+    for (const Case& c : cases) {
+        Workdir w;
+        std::string src = w.Write("src.tsv", std::string("ok\t1/n\tfine\n") + c.line);
+        ToolRun r = w.Compile("fi", {src});
+        if (std::string(c.why).empty()) {
+            EXPECT_EQ(r.exitCode, 0) << c.line << r.errors;
+            continue;
+        }
+        EXPECT_NE(r.exitCode, 0) << c.line;
+        EXPECT_NE(r.errors.find(src + ":2:"), std::string::npos) << c.line << " -> " << r.errors;
+        EXPECT_NE(r.errors.find(c.why), std::string::npos) << c.line << " -> " << r.errors;
+        EXPECT_FALSE(fs::exists(w.Path("out.db"))) << c.line;
+    }
+}
+
+// A curated line without parts of speech replaces imported ones; the
+// import's record still tells what the word is, so a curated adverb or
+// pronoun of class 4 is refused, and one of its own class is compiled.
+TEST(DictionaryRoundTrip, CuratedClassFollowsTheImportsPartOfSpeech) {
+    Workdir w;
+    std::string imported = w.Write("import.tsv", "aina\t8/adv\talways\nse\t5/pronoun\tit\n"
+                                                 "tämän\t1/n\tthis\n");
+    std::string bad = w.Write("bad.tsv", "talo\t1\thouse\naina\t4\talways\n");
+    ToolRun r = w.Compile("fi", {bad, imported});
+    EXPECT_NE(r.exitCode, 0);
+    EXPECT_NE(r.errors.find(bad + ":2:"), std::string::npos) << r.errors;
+    EXPECT_NE(r.errors.find("\"adv\""), std::string::npos) << r.errors;
+
+    std::string pronoun = w.Write("pronoun.tsv", "se\t4\tit\n");
+    r = w.Compile("fi", {pronoun, imported});
+    EXPECT_NE(r.errors.find(pronoun + ":1:"), std::string::npos) << r.errors;
+
+    // A genitive the rules read as a noun modifier keeps 4; the digit of a
+    // curated homograph of another part of speech is the curator's choice.
+    std::string good = w.Write("good.tsv", "aina\t8\talways\nse\t5\tit\nt\xC3\xA4m\xC3\xA4n\t4\tthis\n");
+    r = w.Compile("fi", {good, imported});
+    EXPECT_EQ(r.exitCode, 0) << r.errors;
+    Dictionary d;
+    ASSERT_TRUE(d.Load(w.Path("out.db"), w.Path("out.wds")));
+    EXPECT_EQ(d.FirstClass("aina"), '8');
+    EXPECT_EQ(d.FirstClass("se"), '5');
 }
 
 TEST(DictionaryRoundTrip, MissingSourceIsAnError) {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "morph_reader.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,10 +18,7 @@ namespace {
 class Compiler : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() /
-           ("parlento-mphc-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    fs::remove_all(dir_);
+    dir_ = parlento::testing::MakeTempFolder("parlento-mphc-" + parlento::testing::CurrentTestName());
     fs::create_directories(dir_ / "src");
     for (const auto& entry : fs::directory_iterator(fs::path(PARLENTO_SOURCE_DIR) / "data" / "morph")) {
       auto name = entry.path().filename().string();

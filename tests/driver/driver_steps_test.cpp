@@ -164,7 +164,16 @@ TEST(Placement, PutsTranslationsIntoTheLayout) {
   };
   const std::vector<Case> cases = {
       {"Hei maailma.@@", {"Hei maailma.", ""}, {"Hello world.", ""}, "Hello world."},
-      {"Yksi. Kaksi.@@", {"Yksi.", "Kaksi.", ""}, {"One.", "Two.", ""}, "One Two"},
+      // A one-word translation keeps a stop its source had, except after a
+      // short title; the stop the preparation gave a source without one goes.
+      {"Yksi. Kaksi.@@", {"Yksi.", "Kaksi.", ""}, {"One.", "Two.", ""}, "One. Two."},
+      {"Yksi\r\nKaksi@@", {"Yksi", "Kaksi", ""}, {"One.", "Two.", ""}, "One\r\nTwo"},
+      {"Mr. Virtanen on.@@", {"Mr.", "Virtanen on.", ""}, {"Herra.", "Virtanen is.", ""}, "Herra Virtanen is."},
+      // The closing marks follow the source's when they are more than one,
+      // or when the translation doubled them; a sentence of marks only stays.
+      {"Odota...@@", {"Odota...", ""}, {"Wait.", ""}, "Wait..."},
+      {"Kuka on?!@@", {"Kuka on?", "!", ""}, {"Who is??", "!", ""}, "Who is?!"},
+      {"...!?;:@@", {"...!", "?", ";:", ""}, {"...!", "?", ";:", ""}, "...!?;:"},
       {"Eka rivi\r\nToka rivi.\r\n\r\nKappale on.@@",
        {"Eka rivi", "Toka rivi.", "Kappale on.", ""},
        {"First line", "Second line.", "A paragraph is.", ""},
@@ -204,11 +213,11 @@ TEST(Placement, EmptyBoxZeroReceivesTheTranslation) {
   ResetAllState();
   HeadlessWindow window;
   SetWindow(&window);
-  window.SetBoxText(1, "Kissa.");
-  SentenceBuffer(4) = "Kissa.@@";
+  window.SetBoxText(1, "Kissa");
+  SentenceBuffer(4) = "Kissa@@";
   SourceSentences.Allocate(1);
   TargetSentences.Allocate(1);
-  SourceSentences(0) = "Kissa.";
+  SourceSentences(0) = "Kissa";
   TargetSentences(0) = "Cat.";
   SentenceCount = 1;
   NumeralSourceIndex = 5;

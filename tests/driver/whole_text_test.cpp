@@ -38,8 +38,9 @@ TEST_F(WholeText, LayoutIsKeptInBothDirections) {
             "Kissa on iso. Koira juo!\r\nTalo on hyv\344.\r\n\r\nMies ja koira.");
 }
 
-TEST_F(WholeText, OneWordSentenceLosesItsFullStop) {
-  EXPECT_EQ(En("Cat."), "Kissa");
+TEST_F(WholeText, OneWordSentenceLosesOnlyTheStopItWasGiven) {
+  EXPECT_EQ(En("Cat"), "Kissa");
+  EXPECT_EQ(En("Cat."), "Kissa.");
   // Finnish to English, the chain's first stage ends a one-word sentence
   // with a colon, as a heading or a label.
   EXPECT_EQ(Fi("Kissa."), "Cat:");

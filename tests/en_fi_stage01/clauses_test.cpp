@@ -77,15 +77,25 @@ TEST_F(EnFiStage01, PluralFirstWordBeforeOfIsPartitive) {
 
 // ---- Possessives, coordination and class settling ----
 
+// The third person on the strong grade: the paradigm's present stem is
+// that of the first person ("ota-n", "nuku-n"), which doubled its last
+// letter into "otaa", "nukuu"; a long vowel is not doubled ("juo").
 TEST_F(EnFiStage01, VerbAfterAPluralNounWithAPluralFlagIsThirdPerson) {
-  Source({"cats", "sleep"}, 2);
-  Target({"kissat", "nukkua"});
-  Codes("01");
-  WordClass = 3;
-  PluralFlag = 1;
-  EXPECT_TRUE(RunSettlingRules());
-  EXPECT_EQ(Current(), "nukkuu");
-  EXPECT_EQ(History(), "0103");
+  struct Row {
+    const char* verb;
+    const char* becomes;
+  } rows[] = {{"nukkua", "nukkuu"}, {"ottaa", "ottaa"}, {"auttaa", "auttaa"}, {"juoda", "juo"}};
+  for (const Row& r : rows) {
+    SetUp();
+    Source({"cats", "x"}, 2);
+    Target({"kissat", r.verb});
+    Codes("01");
+    WordClass = 3;
+    PluralFlag = 1;
+    EXPECT_TRUE(RunSettlingRules());
+    EXPECT_EQ(Current(), r.becomes) << r.verb;
+    EXPECT_EQ(History(), "0103");
+  }
 }
 
 TEST_F(EnFiStage01, ConjunctionAfterANounJoinsIt) {
@@ -152,19 +162,26 @@ TEST_F(EnFiStage01, AdjectiveJoinsTheSlotBeforeAfterANumeralInThePartitive) {
   EXPECT_EQ(Slot(5), "hyvin lyhyt");
 }
 
+// The present forms on the strong grade ("ottaa", "ottavat", not "otaa",
+// "otavat"); an e-stem keeps its doubled "e" for the post-edit ("suljee"
+// becomes "sulje"); the words after the verb stay behind its form.
 TEST_F(EnFiStage01, VerbAfterAnAbsorbedWordIsConjugated) {
   struct Row {
     const char* before;
+    const char* verb;
     const char* becomes;
-  } rows[] = {{"se", "ajaa"}, {"jotka", "ajavat"}};
+  } rows[] = {{"se", "ajaa", "ajaa"},         {"jotka", "ajaa", "ajavat"},       {"se", "ottaa", "ottaa"},
+              {"jotka", "ottaa", "ottavat"},  {"jotka", "pitää", "pitävät"},     {"se", "tietää", "tietää"},
+              {"se", "ymmärtää", "ymmärtää"}, {"se", "juoda", "juo"},            {"se", "sulkea", "suljee"},
+              {"se", "antaa anteeksi", "antaa anteeksi"}};
   for (const Row& r : rows) {
     SetUp();
     Source({"x", "drive"}, 2);
-    Target({r.before, "ajaa"});
+    Target({r.before, r.verb});
     Codes("88");
     WordClass = 3;
     EXPECT_TRUE(RunOfPhraseRules());
-    EXPECT_EQ(Current(), r.becomes) << r.before;
+    EXPECT_EQ(Current(), r.becomes) << r.before << " " << r.verb;
     EXPECT_EQ(History(), "8803");
   }
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace parlento {
 namespace {
@@ -15,10 +16,7 @@ class InterfaceTextsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetAllState();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("parlento_texts_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-    std::filesystem::create_directories(dir_);
+    dir_ = parlento::testing::MakeTempFolder("parlento_texts_" + parlento::testing::CurrentTestName());
     files::SetDataFolder(dir_.string());
   }
   void TearDown() override {

@@ -40,6 +40,22 @@ TEST(StripArticleAndToBe, LeadingArticleOrToBe) {
   }
 }
 
+TEST(StripArticleAndToBe, FirstWordOfASentenceIsNotFinished) {
+  // "Autolla ei ..." opening a sentence: nothing before it to repeat.
+  ResetForFinnishSource();
+  SetSource({"autolla"});
+  SetTarget({"with the car"});
+  SourceIndex = 1;
+  TargetIndex = 1;
+  CasedSourceWord = "autolla";
+  WordClass = 9;
+  StripArticleAndToBe();
+  EXPECT_EQ(TargetIndex.value(), 1);
+  EXPECT_EQ(Slot(1), "car");
+  EXPECT_EQ(ClassHistory.str(), "");
+  EXPECT_EQ(WordDoneFlag.value(), 0);
+}
+
 TEST(StripArticleAndToBe, TwoWordsNotBeginningWithAPrepositionStay) {
   AfterVerb("big house");
   StripArticleAndToBe();

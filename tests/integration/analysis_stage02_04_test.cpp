@@ -5,11 +5,13 @@
 
 #include <string>
 
-#include "core/cp1252.h"
 #include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
+
+using namespace test_support;
 
 struct Row {
   const char* shows;
@@ -17,19 +19,7 @@ struct Row {
   const char* target;  // UTF-8
 };
 
-std::string Translate(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-class AnalysisStages0204 : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+class AnalysisStages0204 : public test_support::WithRealData {};
 
 const Row kRows[] = {
     {"a -ko question: 'do you' before the verb", "Puhutko englantia?", "Do you speak English?"},
@@ -38,7 +28,7 @@ const Row kRows[] = {
 };
 
 TEST_F(AnalysisStages0204, Sentences) {
-  for (const Row& r : kRows) EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+  for (const Row& r : kRows) EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
 }
 
 }  // namespace

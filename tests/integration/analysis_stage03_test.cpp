@@ -5,11 +5,13 @@
 
 #include <string>
 
-#include "core/cp1252.h"
 #include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
+
+using namespace test_support;
 
 struct Row {
   const char* shows;
@@ -17,34 +19,22 @@ struct Row {
   const char* target;  // UTF-8, the present output
 };
 
-std::string Translate(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-class AnalysisStage03 : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+class AnalysisStage03 : public test_support::WithRealData {};
 
 const Row kRows[] = {
     {"-tan of a -ttaa verb: 'I' before the verb", "Odotan sinua asemalla.", "I wait you at the station."},
-    {"-tamme of a -ttaa verb: 'we'", "Luotamme häneen.", "We trust the him."},
+    {"-tamme of a -ttaa verb: 'we'", "Luotamme häneen.", "We trust him."},
     {"'ovat' after a plural noun stays 'are'", "Kirjat ovat hyllyssä.", "Books are in the shelf."},
-    {"the imperative 'mene' through its -nna stem", "Mene kotiin!", "Go the home!"},
-    {"a numeral genitive in -hden", "Kahden viikon päästä.", "Two week after."},
+    {"the imperative 'mene' through its -nna stem", "Mene kotiin!", "Go home!"},
+    {"a numeral genitive in -hden", "Kahden viikon päästä.", "After the two week."},
     {"a past plural in -ivat", "Matti ja Liisa menivät naimisiin.", "Matti and Liisa got married."},
-    {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "Boy does not need do the anything."},
+    {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "Boy does not need to do anything."},
     {"an age in -vuotiaan", "Poika on 5-vuotiaan tytön veli.", "Boy on 5-year-old girl brother."},
     {"a superlative genitive: 'most'", "Tämä on suurimman talon ovi.", "This on the door of most great house."},
 };
 
 TEST_F(AnalysisStage03, Sentences) {
-  for (const Row& r : kRows) EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+  for (const Row& r : kRows) EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
 }
 
 }  // namespace

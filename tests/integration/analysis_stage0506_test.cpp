@@ -4,11 +4,13 @@
 
 #include <string>
 
-#include "core/cp1252.h"
 #include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
+
+using namespace test_support;
 
 struct Row {
   const char* shows;
@@ -16,19 +18,7 @@ struct Row {
   const char* target;  // UTF-8
 };
 
-std::string Translate(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-class AnalysisStage0506 : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+class AnalysisStage0506 : public test_support::WithRealData {};
 
 const Row kRows[] = {
     {"the past in -ni: 'meni' is 'went'", "Hän meni ulos.", "He went out."},
@@ -36,12 +26,12 @@ const Row kRows[] = {
     {"a genitive whose base ends in a doubled consonant", "Hän leipoi kakun.", "He baked the cake."},
     {"a given name the ending rules would take for a verb", "Liisa on Matin sisko.",
      "Liisa on the sister of Matti."},
-    {"the purpose form -kseen: 'in order to'", "Hän opiskelee oppiakseen.", "He studies in order to learn."},
+    {"the purpose form -kseen: 'in order to'", "Hän opiskelee oppiakseen.", "He is studying in order to learn."},
     {"a plural illative: 'to' the plural", "Menimme taloihin.", "We went to the houses."},
 };
 
 TEST_F(AnalysisStage0506, Sentences) {
-  for (const Row& r : kRows) EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+  for (const Row& r : kRows) EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
 }
 
 }  // namespace

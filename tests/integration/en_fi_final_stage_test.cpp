@@ -7,11 +7,13 @@
 
 #include <string>
 
-#include "core/cp1252.h"
 #include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
+
+using namespace test_support;
 
 struct Row {
   const char* shows;
@@ -19,19 +21,7 @@ struct Row {
   const char* target;  // UTF-8, the present output
 };
 
-std::string TranslateToFinnish(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kEnglishToFinnish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-class EnFiFinalStage : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+class EnFiFinalStage : public test_support::WithRealData {};
 
 const Row kRows[] = {
     // "i have" is one phrase of the dictionary: "minulla on" and the
@@ -43,7 +33,7 @@ const Row kRows[] = {
     // The going-to phrase: "going" before "to" and a verb gives "aikoa"; "we
     // are" and "i am" are ready phrases of the dictionary, which the going-to
     // repair does not yet take in.
-    {"going-to future", "We are going to eat.", "Me olemme aikoa syöö."},
+    {"going-to future", "We are going to eat.", "Me olemme aikoa syö."},
     {"going-to with a new car", "I am going to buy a new car.", "Minä olen aikoa ostaa uuden auto."},
     // "for" before the span: the translative of the numeral and the noun.
     {"time span of hours", "I waited for two hours.", "Minä odottin kahdeksi tunteiksi."},
@@ -65,7 +55,7 @@ const Row kRows[] = {
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
-  for (const Row& row : kRows) EXPECT_EQ(TranslateToFinnish(row.source), row.target) << row.shows;
+  for (const Row& row : kRows) EXPECT_EQ(ToFinnish(row.source), row.target) << row.shows;
 }
 
 }  // namespace

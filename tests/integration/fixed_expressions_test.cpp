@@ -6,11 +6,13 @@
 
 #include <string>
 
-#include "core/cp1252.h"
 #include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
+
+using namespace test_support;
 
 struct Row {
   const char* shows;
@@ -18,26 +20,15 @@ struct Row {
   const char* target;  // UTF-8, the present output
 };
 
-std::string Translate(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-class FixedExpressions : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+class FixedExpressions : public test_support::WithRealData {};
 
 const Row kRows[] = {
-    {"an abbreviation with the inessive: 'in' pending", "Suomi on EU:ssa.", "Finnish on in EU."},
+    {"an abbreviation with the inessive: the word copied as typed drops the pending 'in'", "Suomi on EU:ssa.",
+     "Finnish on EU."},
     {"an abbreviation with the elative, expanded", "He tulivat USA:sta.",
-     "They came from United States Of America."},
+     "They came from the United States Of America."},
     {"an abbreviation's genitive, expanded", "YK:n joukot saapuivat.", "UN's groups arrived."},
-    {"an abbreviation with the allative", "Presidentti puhui BBC:lle.", "President spoke to BBC."},
+    {"an abbreviation with the allative", "Presidentti puhui BBC:lle.", "President spoke to the BBC."},
     {"an age", "Poika on 5-vuotias.", "Boy on 5-year-old."},
     {"an age in the genitive", "Hän on 30-vuotiaan miehen isä.", "He on 30-year-old man father."},
     {"an abbreviation before a known word", "EU-maat päättivät asiasta.", "Eu-countries decided on the thing."},
@@ -45,7 +36,7 @@ const Row kRows[] = {
 };
 
 TEST_F(FixedExpressions, Sentences) {
-  for (const Row& r : kRows) EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+  for (const Row& r : kRows) EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
 }
 
 }  // namespace

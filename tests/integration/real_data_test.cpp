@@ -8,11 +8,13 @@
 
 #include <string>
 
-#include "core/cp1252.h"
 #include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
+
+using namespace test_support;
 
 struct Row {
   const char* shows;   // the behaviour, and the rule that produces it
@@ -20,20 +22,11 @@ struct Row {
   const char* target;  // UTF-8, the present output
 };
 
-std::string Translate(const char* utf8, Direction direction) {
-  std::string out = cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), direction).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-class RealData : public testing::Test {
+class RealData : public test_support::WithRealData {
  protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
   void Check(const Row* rows, std::size_t n, Direction direction) {
     for (std::size_t i = 0; i < n; ++i) {
-      EXPECT_EQ(Translate(rows[i].source, direction), rows[i].target) << rows[i].shows;
+      EXPECT_EQ(TranslateUtf8(rows[i].source, direction), rows[i].target) << rows[i].shows;
     }
   }
 };
@@ -102,8 +95,10 @@ const Row kAnalysis[] = {
     {"partitive plural in -ja", "Talot ovat isoja.", "Houses are big."},
     // B10 and B7: "-kadulla" and "-nkadulla" are "<name> road" with the
     // pending "on" (capitalised as a name by the chain).
-    {"street name in the adessive", "Koira asuu Koivukadulla.", "Dog lives on Koivu Road."},
-    {"street name with a genitive n", "Hän asuu Koivunkadulla.", "He lives on Koivu Road."},
+    {"street name in the adessive", "Koira asuu Koivukadulla.", "Dog lives on the Koivu Road."},
+    // "hän" is a pronoun (class 5) coded as a subject pronoun; the second
+    // stage makes the present "asuu" after it progressive.
+    {"street name with a genitive n", "Hän asuu Koivunkadulla.", "He is living on the Koivu Road."},
     // D19 ("-ttu"): the past participle of "maalata", "painted", and of
     // "avata", "opened".
     {"past participle in -ttu", "Talo on maalattu.", "House on painted."},

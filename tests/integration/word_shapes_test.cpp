@@ -7,11 +7,13 @@
 
 #include <string>
 
-#include "core/cp1252.h"
 #include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
+
+using namespace test_support;
 
 struct Row {
   const char* shows;
@@ -19,19 +21,7 @@ struct Row {
   const char* target;  // UTF-8
 };
 
-std::string ToFinnish(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kEnglishToFinnish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-class WordShapesRunner : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+class WordShapesRunner : public test_support::WithRealData {};
 
 const Row kRows[] = {
     // "in" is a function word; the place noun takes the inessive, the verb

@@ -40,6 +40,13 @@ const Row kRows[] = {
     {"a plural noun", "She bought three apples.", "apples", "omen"},
     {"saw as the past of see (\"nähdä\" in its past)", "I saw two houses.", "saw", "näk"},
     {"a comparative", "My brother is older than me.", "older", "vanhempi"},
+    {"a verb sense beside the adjective \"oma\"", "My father owns a house.", "owns", "omista"},
+    {"its regular past", "She owned a car.", "owned", "omisti"},
+    {"a noun sense beside the verb \"vastata\"", "There are a multiplicity of answers.", "answers", "vastau"},
+    {"men through man, plural", "All men are fallible.", "men", "miehet"},
+    {"a third person no context rule reaches", "The art of governing consists in taking money.", "consists",
+     "koostuu"},
+    {"a regular past of a verb met in a phrase", "We pigged out on pizza.", "pigged", "ahm"},
 };
 
 TEST_F(WordTransfer, InflectedEnglishWordsAreTranslatedThroughTheirLemmas) {

@@ -1,9 +1,9 @@
 // Dictionary loading, bucket keys and bucket selection.
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "lexicon_fixture.h"
+#include "tests/support/cpu_time.h"
 
 namespace parlento::testing {
 namespace {
@@ -161,15 +161,11 @@ TEST_F(BucketTest, LoadingThirtyThousandLinesIsFast) {
   for (int n = 0; n < 4000; ++n) mph += "line of the table section " + std::to_string(n) + "\r\n";
   WriteFile("Kalvio.mph", mph);
 
-  // The best of three loads, so that a busy machine does not decide.
-  long long ms = 1 << 30;
-  for (int run = 0; run < 3; ++run) {
-    auto start = std::chrono::steady_clock::now();
+  // Processor time, the best of five loads: a busy machine does not decide.
+  const long long ms = static_cast<long long>(1000 * BestCpuSeconds(5, [] {
     LoadDictionaries();
     LoadMorphologyTables();
-    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    ms = std::min<long long>(ms, took);
-  }
+  }));
   RecordProperty("load_ms", static_cast<int>(ms));
   std::printf("[ load of 2 x 30000 dictionary lines and the tables: %lld ms ]\n", ms);
   if (kTimedBuild) EXPECT_LT(ms, 150);

@@ -1,10 +1,10 @@
 // The shipped data files, where the build has made them: they load within
 // the start-up budget and give well-formed key indexes and tables.
 #include <algorithm>
-#include <chrono>
 #include <string>
 
 #include "lexicon_fixture.h"
+#include "tests/support/cpu_time.h"
 
 namespace parlento::testing {
 namespace {
@@ -25,14 +25,11 @@ TEST_F(RealDataTest, ShippedFilesLoadFastAndWellFormed) {
   if (!files::Exists("Finnish.db") && !files::Exists("English.db") && !files::Exists("Kalvio.mph")) {
     GTEST_SKIP() << "no data files built in " << PARLENTO_DATA_DIR;
   }
-  long long ms = 1 << 30;
-  for (int run = 0; run < 3; ++run) {
-    auto start = std::chrono::steady_clock::now();
+  // Processor time, the best of five loads: a busy machine does not decide.
+  const long long ms = static_cast<long long>(1000 * BestCpuSeconds(5, [] {
     LoadDictionaries();
     LoadMorphologyTables();
-    auto took = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-    ms = std::min<long long>(ms, took);
-  }
+  }));
   std::printf("[ load of the shipped dictionaries and tables: %lld ms ]\n", ms);
   if (kTimedBuild) EXPECT_LT(ms, 150);
 

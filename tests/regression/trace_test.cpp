@@ -11,10 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/temp_folder.h"
+
 namespace {
 
 std::string RunWithTrace(const std::string& text) {
-  auto input = std::filesystem::temp_directory_path() / "parlento-trace-input.txt";
+  const std::filesystem::path folder = parlento::testing::MakeTempFolder("parlento-trace");
+  const std::filesystem::path input = folder / "input.txt";
   std::ofstream(input, std::ios::binary) << text;
   std::string cmd = std::string("\"") + PARLENTO_BIN_DIR + "/parlento-cli\" --fi-en --trace --data \"" +
                     PARLENTO_DATA_DIR + "\" < \"" + input.string() + "\" 2>&1";
@@ -25,6 +28,7 @@ std::string RunWithTrace(const std::string& text) {
     while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
     pclose(p);
   }
+  std::filesystem::remove_all(folder);
   return out;
 }
 

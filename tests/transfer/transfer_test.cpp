@@ -43,7 +43,8 @@ class TransferTest : public LexiconTest {
     FinnishVerbParadigms.items()[2] = Text(W(
         "/laulaa#laula#lauloi#laulaisi#laulanut#laulaneet#laulettiin#"
         "/uida#ui#ui#uisi#uinut#uineet#uitiin#"
-        "/juosta#juokse#juoksi#juoksisi#juossut#juosseet#juostiin#"));
+        "/juosta#juokse#juoksi#juoksisi#juossut#juosseet#juostiin#"
+        "/ottaa#ota#otti#ottaisi#ottanut#ottaneet#otettiin#"));
     EnglishDictionary({{"big", "iso:5"},
                        {"book", "kirja:1|varata:3"},
                        {"can", "voida:3|tölkki:1"},
@@ -59,6 +60,7 @@ class TransferTest : public LexiconTest {
                        {"see", "nähdä:3"},
                        {"sing", "laulaa:3"},
                        {"swim", "uida:3"},
+                       {"take", "ottaa:3"},
                        {"walk", "kävellä:3|kävely:1"},
                        {"woman", "nainen:1"}});
   }
@@ -177,6 +179,12 @@ TEST_F(TransferTest, IngFormsBecomeFinnishVerbForms) {
   o = Run({"She", "rests", "after", "swimming"}, ".", 4, {{"hän", "29"}, {"lepää", "03"}, {"after", "90"}});
   EXPECT_EQ(o.target, "uiminen");
   EXPECT_EQ(o.word_class, 1);
+
+  // On the strong grade of the verb, not on the "ota" of "otan".
+  o = Run({"Taking", "photos"}, ".", 1, {});
+  EXPECT_EQ(o.target, "ottamassa");
+  o = Run({"She", "rests", "after", "taking"}, ".", 4, {{"hän", "29"}, {"lepää", "03"}, {"after", "90"}});
+  EXPECT_EQ(o.target, "ottaminen");
 }
 
 // Function words stay English with the class the chain reads; "so" is
@@ -213,6 +221,17 @@ TEST_F(TransferTest, WordsNoRuleTakesGoToTheVerbPhraseTransfer) {
   o = Run({"We", "like", "blorfs"}, ".", 3, {{"me", "29"}, {"pitää", "03"}});
   EXPECT_EQ(o.handled, 0);
   EXPECT_EQ(o.target_index, 4);
+}
+
+// A regular form that no rule reaches in its context is still taken
+// through its lemma at the end: "sings" after a verb, where the context
+// rules ask only for a noun, is the verb "laulaa" in the third person.
+TEST_F(TransferTest, ARegularFormNoContextRuleTakesIsFoundThroughItsLemma) {
+  Outcome o = Run({"We", "like", "sings"}, ".", 3, {{"me", "29"}, {"pitää", "03"}});
+  EXPECT_EQ(o.target, "laulaa");
+  EXPECT_EQ(o.word_class, 3);
+  EXPECT_EQ(o.plural, 1);
+  EXPECT_EQ(o.handled, 1);
 }
 
 // The per-word step hands the transfer's word to the rule chain: the

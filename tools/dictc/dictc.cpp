@@ -233,7 +233,24 @@ void ReadSource(const std::string& path, SourceLanguage lang, std::vector<Entry>
             }
             continue;
         }
-        const std::string& cls = f[1];
+        // "8/adv,conjunction": the class digit and the parts of speech the
+        // source records for the group.
+        std::string cls = f[1];
+        std::vector<std::string> partsOfSpeech;
+        if (std::size_t slash = cls.find('/'); slash != std::string::npos) {
+            std::string list = cls.substr(slash + 1);
+            cls.erase(slash);
+            std::size_t start = 0;
+            while (true) {
+                std::size_t comma = list.find(',', start);
+                std::string pos = list.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+                if (!ClassesOfPartOfSpeech(pos))
+                    Fail(origin, "part of speech " + Show(pos) + " is not one the sources use");
+                partsOfSpeech.push_back(pos);
+                if (comma == std::string::npos) break;
+                start = comma + 1;
+            }
+        }
         if (cls.size() != 1 || cls[0] < '1' || cls[0] > '9')
             Fail(origin, "class " + Show(cls) + " is not one digit from 1 to 9");
         if (lang == SourceLanguage::English && (cls[0] == '6' || cls[0] == '7'))
@@ -242,6 +259,7 @@ void ReadSource(const std::string& path, SourceLanguage lang, std::vector<Entry>
         SenseGroup group;
         group.classDigit = cls[0];
         group.origin = origin;
+        group.partsOfSpeech = partsOfSpeech;
         for (std::size_t i = 2; i < f.size(); ++i) {
             CheckTarget(f[i], origin);
             if (std::find(group.targets.begin(), group.targets.end(), f[i]) == group.targets.end())
@@ -258,8 +276,52 @@ void ReadSource(const std::string& path, SourceLanguage lang, std::vector<Entry>
             entries.back().groups.push_back(std::move(group));
         } else if (mine.count(hw)) {
             entries[it->second].groups.push_back(std::move(group));
+        } else {
+            // An earlier source owns the headword: this line is dropped, its
+            // parts of speech kept for the class check.
+            std::vector<std::string>& later = entries[it->second].laterPartsOfSpeech;
+            for (const std::string& pos : group.partsOfSpeech)
+                if (std::find(later.begin(), later.end(), pos) == later.end()) later.push_back(pos);
         }
-        // Otherwise an earlier source owns the headword: this line is dropped.
+    }
+}
+
+const char* ClassesOfPartOfSpeech(const std::string& pos) {
+    // Nouns also take 6 and 7 (Finnish genitives whose base form the stem
+    // rules cannot rebuild); pronouns are determiners (5) that inflect, or
+    // ready words (8) in English; adverbs, particles and interjections are
+    // ready words (8) or complete ones (9); prepositions and postpositions
+    // complete words (9), or ready words (8) in English.
+    static const std::map<std::string, const char*> kClasses = {
+        {"n", "167"},          {"pn", "2"},           {"v", "3"},
+        {"adj", "5"},          {"numeral", "5"},      {"determiner", "5"},
+        {"article", "5"},      {"pronoun", "58"},     {"adv", "89"},
+        {"particle", "89"},    {"interjection", "89"}, {"conjunction", "8"},
+        {"abbreviation", "8"}, {"preposition", "89"}, {"postposition", "89"},
+        {"phraseologicalUnit", "389"}, {"idiom", "389"},
+    };
+    auto it = kClasses.find(pos);
+    return it == kClasses.end() ? nullptr : it->second;
+}
+
+void CheckWordClasses(const std::vector<Entry>& entries) {
+    static const std::set<std::string> kNoModifiers = {"adv",         "pronoun",      "preposition", "postposition",
+                                                       "particle",    "conjunction",  "interjection"};
+    for (const Entry& e : entries) {
+        for (const SenseGroup& g : e.groups) {
+            for (const std::string& pos : g.partsOfSpeech) {
+                std::string allowed = ClassesOfPartOfSpeech(pos);
+                if (allowed.find(g.classDigit) == std::string::npos)
+                    Fail(g.origin, "class " + std::string(1, g.classDigit) + " contradicts the part of speech " +
+                                       Show(pos) + ", which takes " + allowed);
+            }
+            if (!g.partsOfSpeech.empty() || g.classDigit != '4') continue;
+            for (const std::string& pos : e.laterPartsOfSpeech) {
+                if (kNoModifiers.count(pos))
+                    Fail(g.origin, "class 4 (noun modifier) for " + Show(e.headword) + ", which a later source "
+                                   "records as " + Show(pos) + " (see the word classes in README.md)");
+            }
+        }
     }
 }
 

@@ -28,12 +28,32 @@ struct SenseGroup {
     char classDigit = '1';
     std::vector<std::string> targets;  // Windows-1252, first one is used
     std::string origin;                // "file:line" for messages
+    // The parts of speech the source records for the group ("8/adv,conjunction"
+    // gives "adv" and "conjunction"); empty when the line gives none.
+    std::vector<std::string> partsOfSpeech;
 };
 
 struct Entry {
     std::string headword;  // Windows-1252, as the dictionary stores it
     std::vector<SenseGroup> groups;
+    // The parts of speech that the lines of later sources record for this
+    // headword, which its owner's lines replace (the import's record of a
+    // curated word).
+    std::vector<std::string> laterPartsOfSpeech;
 };
+
+// The class digits a part of speech may take, as the translation rules read
+// the digits ("adv" gives "89"); nullptr for a name that is no part of speech
+// the sources use. No part of speech takes 4, the noun modifier.
+const char* ClassesOfPartOfSpeech(const std::string& pos);
+
+// Refuses a group whose class digit its part of speech does not allow: the
+// group's own parts of speech when its line records them, else, for digit 4,
+// the parts of speech later sources record for the headword (a curated
+// adverb, pronoun, preposition, postposition, particle, conjunction or
+// interjection given the noun-modifier digit). Throws SourceError naming the
+// line.
+void CheckWordClasses(const std::vector<Entry>& entries);
 
 // A source entry that would damage the compiled files. The message names the
 // source file and line.

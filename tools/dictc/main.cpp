@@ -56,6 +56,7 @@ int CompileCommand(const std::vector<std::string>& args) {
         std::vector<dictc::Entry> entries;
         std::map<std::string, std::size_t> owner;
         for (const std::string& s : sources) dictc::ReadSource(s, language, entries, owner);
+        dictc::CheckWordClasses(entries);
         dictc::Compiled c = dictc::Compile(entries);
         if (!WriteFile(wdsPath, c.wds) || !WriteFile(dbPath, c.db)) {
             std::cerr << "parlento-dictc: cannot write " << dbPath << " or " << wdsPath << "\n";

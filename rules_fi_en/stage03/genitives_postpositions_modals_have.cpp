@@ -1,0 +1,393 @@
+// Third stage, second block: genitive phrases joined with "'s", a
+// postposition after a genitive made a prepositional phrase in front of
+// its noun ("talon edessä": "in front of the house"), modals before a verb
+// in its base form, the have-clause of an adessive word before "on" or
+// "oli" ("talolla on": "the house has"), multi-word names, and single
+// glosses chosen for the wrong reading.
+#include "rules_fi_en/stage03/stage03.h"
+
+#include "engine/procedures.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage03.genitives"
+
+namespace parlento::stage03 {
+namespace {
+
+// 32, 33: "accompany" two or four slots before a verb: "could".
+struct AccompanyRow {
+  const char* word;
+  bool four_back;  // also tested four slots back
+};
+constexpr AccompanyRow kAccompany[] = {
+    {"will accompany", true}, {"is accompanying", true}, {"accompanies", true},
+    {"accompany", false},     {"to accompany", true},
+};
+
+// "the source token is uninflected".
+Tri SourceUninflected() { return Sr(0) == LookedUpForm; }
+// The last two letters of the typed word are those of a past participle.
+Tri PastParticipleEnding() { return InList(Right(CasedSourceWord, 2), " ut yt "); }
+// The adessive word before "on" or "oli".
+Tri AdessiveBefore(const char* verb) { return Sr(2) == verb && InList(Right(Sr(0), 3), " lla llä "_cp); }
+
+bool RulesOneToEleven() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  Num digit;
+  Num noted;
+
+  // 1: "Seuraa ..." at the start: "follow", not "company".
+  if (RULE("1", TI == 1 && Tr(0) == "company" && Sr(0) == "Seuraa")) {
+    Tr(0) = "follow";
+    WordClass = 3;
+  }
+  // 2: "voisi hyvin tehdä": "could well do", the verb in its base form.
+  if (Is(WordClass, 3) &&
+      Holds(HistoryLacks("78") && TI > 4 && WordClass == 3 && PendingWord == "" && Tense == 0) &&
+      RULE("2", InList(Tr(-4), " can could would should "))) {
+    return AppendAndLeave("03");
+  }
+  // 3: "nopeasti olla valmis": "to be quickly ready" in one slot.
+  if (Holds(TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to be ")) && RULE("3", EndsWith(Sr(-2), "sti"))) {
+    StripArticleAndToBe();
+    Tr(-2) = "to be " + Tr(-2) + Tr(-1) + Tr(0);
+    TI = TI - 2;
+    SetCodeR(0, "88");
+    PendingWord = "";
+    return kLeave;
+  }
+  // 4: "antoi Matin talolle": "to the Matti's house" in one slot.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("0301") && WordClass < 3 && PendingWord == "to") &&
+      RULE("4", tagR(-2) == "g1" && EndsWith(CasedSourceWord, "n"))) {
+    if (Holds(PluralSubject > 0)) {
+      Tr(-2) = Tr(-2) + "'";
+    } else {
+      Tr(-2) = Tr(-2) + "'s";
+    }
+    if (Holds(PluralFlag > 0)) MakeSForm();
+    Tr(-2) = "to the " + Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    SetTagR(0, "pr");
+    return kLeave;
+  }
+  // 5: an untranslated word after a genitive: the genitive is absorbed.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && LCase(Tr(0)) == LCase(CasedSourceWord)) &&
+      RULE("5", tagR(-2) == "g1")) {
+    SetCodeR(-2, "88");
+  }
+  if (Is(WordClass, 3)) {
+    // 6: "hintojen nousua": a noun, "rise".
+    if (Holds(CodesEndWith("01") && WordClass == 3 && CasedSourceWord == "nousua") && RULE("6", tagR(-2) == "g1")) {
+      WordClass = 1;
+    }
+  }
+  if (Is(WordClass, 3)) {
+    // 7: "Matin lukiessa": "while Matti reading".
+    if (Holds(CodesEndWith("01") && WordClass == 3 && InList(PendingWord, " while when ") &&
+              EndsWith(Tr(0), "ing")) &&
+        RULE("7", tagR(-2) == "g1")) {
+      Tr(-2) = PendingWord + " " + Tr(-2);
+      return AppendAndLeave("03");
+    }
+    // 8: "lukiessa": "while reading".
+    if (RULE("8", !CodesEndWith("01") && WordClass == 3 && InList(PendingWord, " while when ") &&
+                      EndsWith(Tr(0), "ing"))) {
+      Tr(0) = PendingWord + " " + Tr(0);
+      return AppendAndLeave("03");
+    }
+    // 9: the -ing form wanted after "while" or "when".
+    if (RULE("9", WordClass == 3 && IngFormFlag == 1 && PendingWord != "" && InList(PendingWord, " while when "))) {
+      MakeIngForm();
+      Tr(0) = PendingWord + " " + Tr(0);
+      return AppendAndLeave("03");
+    }
+    // 10: "joka tulee": "which will come".
+    if (Holds(CodesEndWith("88") && WordClass == 3 && PendingWord == "" && DeferredVerb == "" &&
+              DeferredWord == "" && Tense == 0 && IngFormFlag == 0) &&
+        RULE("10", LCase(Tr(-2)) == "which")) {
+      Tr(0) = "will " + Tr(0);
+      return AppendAndLeave("03");
+    }
+  }
+  // 11: "Matti Meikäläinen asuu": the capitalised words after the word make one name.
+  digit = 0;
+  if (Holds(SI > 2)) digit = InStr(1, "0123456789", Left(Sr(-2), 1));
+  if (Below(WordClass, 3) && RULE("11", digit == 0 && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
+                                            BeginsWithCapital(Sr(2)))) {
+    noted = SI;
+    AssembleProperNamePhrase();
+    if (Holds(SI > noted && Sr(1) != " ")) return AppendAndLeave("01");
+  }
+  return kGoOn;
+}
+
+bool RulesTwelveToTwentyFive() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  Num p;
+  Num flag;
+  Text verb;
+  Text noun;
+
+  if (Below(WordClass, 3)) {
+    // 12: "talossa, puutarhassa": "in the house, garden" in one slot.
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
+        RULE("12", PendingWord == PreviousPendingWord && Tr(-1) == ", ")) {
+      ApplySourceCapitalisation();
+      JoinBack();
+      return kLeave;
+    }
+    // 13: "isossa talossa": "in the big house" in one slot.
+    if (Holds(CodesEndWith("05") && WordClass < 3 && PendingWord != "") &&
+        RULE("13", PendingWord == PreviousPendingWord)) {
+      ApplySourceCapitalisation();
+      JoinBack();
+      SetCodeR(0, "01");
+      return kLeave;
+    }
+  }
+  // 14: "talolla on" glossed "at the house": "the house has".
+  p = InStr(Tr(0), " ");
+  if (Holds(p > 0)) {
+    flag = 0;
+    if (Holds(Contains(" in on with at ", " " + Left(Tr(0), p)) && AdessiveBefore("on"))) flag = 1;
+    if (RULE("14", flag > 0)) {
+      StripArticleAndToBe();
+      PendingWord = "";
+      Tr(0) = Tr(0) + " has";
+      SI = SI + 2;
+      return AppendAndLeave("88");
+    }
+  }
+  if (Below(WordClass, 3)) {
+    // 15: "talolla on": "house has"; "taloilla on": "houses have".
+    if (RULE("15", WordClass < 3 && InList(PendingWord, " in on with ") && AdessiveBefore("on"))) {
+      if (Holds(PluralFlag == 0)) {
+        verb = " has";
+      } else {
+        verb = " have";
+      }
+      ApplySourceCapitalisation();
+      Tr(0) = Tr(0) + verb;
+      SI = SI + 2;
+      return AppendAndLeave("88");
+    }
+    // 16: "talolla oli": "house had".
+    if (RULE("16", WordClass < 3 && InList(PendingWord, " in on with ") && AdessiveBefore("oli"))) {
+      Tr(0) = Tr(0) + " had";
+      SI = SI + 2;
+      return AppendAndLeave("88");
+    }
+    // 17: "suuren talon": the genitive noun joins its genitive adjective.
+    if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("17", tagR(-2) == "g1")) {
+      ApplySourceCapitalisation();
+      JoinBack();
+      SetCodeR(0, "01");
+      return kLeave;
+    }
+    // 18: "talon Matin": the lower-case genitive before a capitalised one is absorbed.
+    if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(CasedSourceWord)) &&
+        RULE("18", tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
+      SetCodeR(-2, "88");
+    }
+    // 19: the same before a capitalised word with a pending preposition.
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(CasedSourceWord)) &&
+        RULE("19", tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
+      SetCodeR(-2, "88");
+    }
+  }
+  // 20: "maiden välisessä sodassa": "in the war between" the countries.
+  if (RULE("20", CodesEndWith("01") && Tr(0) == "in the war between")) {
+    Tr(-2) = Tr(0) + " " + Tr(-2);
+    TI = TI - 2;
+    SetCodeR(0, "88");
+    return kLeave;
+  }
+  if (Is(WordClass, 3)) {
+    // 21: "Matin kirjoittama": "written by" after a genitive.
+    if (Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by")) &&
+        RULE("21", tagR(-2) == "g1")) {
+      MakePastForm();
+      SetTagR(0, "pp");
+      return AppendAndLeave("03");
+    }
+    // 22: a plural verb right after a comma: its plural form.
+    if (Holds(TI > 2 && WordClass == 3 && PluralFlag > 0 && PendingWord == "") && RULE("22", Tr(-1) == ", ")) {
+      MakeSForm();
+      return AppendAndLeave("03");
+    }
+  }
+  // 23: "yli sata": "over hundred" in one slot.
+  if ((PendingWord == "").is_true() && Above(TI, 2) && Holds(TI > 2 && InList(Tr(0), NumberWords) && PendingWord == "") &&
+      RULE("23", InList(Tr(-2), " over under almost nearly "))) {
+    Tr(-2) = Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    DropCodes();
+    AppendCode("05");
+    if (Holds(G(2) != 0)) SetTagR(0, "g1");
+    return kLeave;
+  }
+  // 24: "kun talo on rakennettu": "when the house".
+  if (Is(WordClass, 3) && RULE("24", CodesEndWith("01") && PendingWord == "when" && WordClass == 3 && Tense == 2)) {
+    Tr(-2) = "when " + Tr(-2);
+    PendingWord = "";
+    MakePastForm();
+    WordClass = 8;
+  }
+  // 25: "talon edessä": "in front of the house", a comma after it.
+  if (!Is(WordClass, 3) && CodesEndWith("01").is_true()) {
+    if (Holds(!Contains(LookedUpForm, " "))) TranslatePostpositionPhrases();
+    if (Holds(WordClass == 81 && Tr(-2) == Sr(-2) && BeginsWithCapital(Tr(-2)) && EndsWith(Tr(-2), "n"))) {
+      SetTagR(-2, "g1");
+    }
+    if (Is(WordClass, 81) && RULE("25", WordClass == 81 && tagR(-2) == "g1")) {
+      noun = Tr(-2);
+      if (Holds(SentenceStartsWithName == 0 && TI == 3)) noun = LCase(T(1));
+      Tr(-2) = Tr(0) + " the " + noun;
+      TI = TI - 2;
+      SetCodeR(0, "88");
+      SetTagR(0, "  ");
+      // The comma goes between the phrase and the next word; the mark that
+      // closes the sentence stays.
+      if (Holds(SI + 1 < SourceTokenCount)) Sr(1) = ", ";
+      SetTagR(-2, "  ");
+      return kLeave;
+    }
+  }
+  return kGoOn;
+}
+
+bool RulesTwentySixOn() {
+  Num& TI = TargetIndex;
+
+  // 26: "jäi jäljelle": "was left", complete.
+  if (RULE("26", Contains(Tr(0), "was left"))) return AppendAndLeave("88");
+  // 27: "pitää tehdä": "should do", not "hold do".
+  if (Is(WordClass, 3) && RULE("27", CodesEndWith("03") && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
+                                         Tense == 0)) {
+    if (Holds(Contains("*hold*holds*to hold*", "*" + Tr(-2) + "*"))) Tr(-2) = "should";
+    if (Holds(EndsWith(Tr(-2), "holding"))) Tr(-2) = "should";
+  }
+  // 28: a word written into a separator slot moves back to the word slot.
+  // Only into an empty one: a finished word there ("Dear" of a greeting, a
+  // quotation mark) is never overwritten.
+  if (RULE("28", !IsOdd(TI) && TI > 1 && Trim(Tr(-1)) == "")) {
+    Tr(-1) = Tr(0);
+    Tr(0) = "";
+    TI = TI - 1;
+  }
+  // 29: "kello 5": the gloss "clock" before a number is dropped.
+  if (RULE("29", Tr(0) == "clock" && Val(Sr(2)) > 0)) {
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 30: "olevat" glossed "being" is dropped.
+  if (RULE("30", Tr(0) == "being" && Sr(0) == "olevat")) {
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 31: "maata": "country", not "earth".
+  if (RULE("31", Tr(0) == "earth" && Sr(0) == "maata")) Tr(0) = "country";
+  if (Is(WordClass, 3)) {
+    // 32: "saattaa tulla": "could come", not "accompany come".
+    if (RULE("32", TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+      for (const AccompanyRow& row : kAccompany) {
+        if (Holds(Tr(-2) == row.word)) Tr(-2) = "could";
+      }
+    }
+    // 33: the same four slots back.
+    if (RULE("33", TI > 4 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+      for (const AccompanyRow& row : kAccompany) {
+        if (row.four_back && Holds(Tr(-4) == row.word)) Tr(-4) = "could";
+      }
+    }
+    // 34: "voisi tulla": "could come", the verb as it is.
+    if (Holds(TI > 2 && WordClass == 3 && SourceUninflected()) &&
+        RULE("34", InList(LCase(Tr(-2)), " could would should "))) {
+      return AppendAndLeave("03");
+    }
+    // 35: the same with a word between.
+    if (Holds(TI > 4 && WordClass == 3 && SourceUninflected()) &&
+        RULE("35", InList(LCase(Tr(-4)), " could would should "))) {
+      return AppendAndLeave("03");
+    }
+    // 36: "oli lukenut": "had read", not "was read".
+    if (Holds(CodesEndWith("95") && WordClass == 3 && Tense == 2 && PendingWord == "" && PastParticipleEnding()) &&
+        RULE("36", Tr(-2) == "was")) {
+      Tr(-2) = "had";
+    }
+    // 37: "ei ole luettu": "has not been read".
+    if (RULE("37", CodesEndWith("78") && WordClass == 3 && PendingWord == "" && Tense == 3)) {
+      Tr(-2) = "has not been";
+      MakePastForm();
+      SetCodeR(-2, "88");
+      return AppendAndLeave("03");
+    }
+    // 38: "ei ole lukenut": "has not read".
+    if (RULE("38", CodesEndWith("78") && WordClass == 3 && PendingWord == "" && Tense == 2)) {
+      Tr(-2) = "has not";
+      MakePastForm();
+      SetCodeR(-2, "88");
+      return AppendAndLeave("03");
+    }
+  }
+  // 39: "100 puuta": "trees", not "wood".
+  if (Holds(TI > 2 && Tr(0) == "wood") && RULE("39", Val(Tr(-2)) > 0)) {
+    Tr(0) = "trees";
+    WordClass = 2;
+  }
+  // 40: a genitive before a noun with a preposition, not after a blank: absorbed.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
+      RULE("40", tagR(-2) == "g1" && Tr(-1) != " ")) {
+    SetCodeR(-2, "88");
+  }
+  // 41: a noun before a verb, not after a blank: absorbed.
+  if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3) && RULE("41", Tr(-1) != " ")) {
+    SetCodeR(-2, "88");
+  }
+  // 42: "entinen suuri": "even bigger" -- "even " and the adjective in one slot.
+  if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && RULE("42", Tr(-2) == "former")) {
+    Tr(-2) = "even " + Tr(0);
+    TI = TI - 2;
+    DropCodes();
+    G(0) = G(2);
+  }
+  // 43: "Matin ja Liisan": two genitives and the conjunction in one slot.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
+      RULE("43", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
+    ApplySourceCapitalisation();
+    Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+    TI = TI - 4;
+    DropCodes();
+    return kLeave;
+  }
+  if (Is(WordClass, 3)) {
+    // 44: "kun Matin ... oli lähtenyt": "when the Matti's ... left".
+    if (Holds(CodesEndWith("05") && WordClass == 3 && PendingWord == "when" && Tense == 2) &&
+        RULE("44", tagR(-2) == "g1")) {
+      MakePastForm();
+      Tr(-2) = "when the " + Tr(-2) + " " + Tr(0);
+      TI = TI - 2;
+      SetCodeR(0, "88");
+      return kLeave;
+    }
+    // 45: "Matti's" before a verb loses its genitive tag.
+    if (Holds(CodesEndWith("01") && WordClass == 3) && RULE("45", Contains(Tr(-2), "'s"))) SetTagR(-2, "  ");
+    // 46: "sinut on nähty": the object pronoun stands as a noun.
+    if (Holds(CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 2) &&
+        RULE("46", InList(Tr(-2), " me you us them him "))) {
+      SetCodeR(-2, "01");
+    }
+  }
+  return kGoOn;
+}
+
+}  // namespace
+
+bool GenitivesPostpositionsModalsHave() {
+  if (RulesOneToEleven()) return kLeave;
+  if (RulesTwelveToTwentyFive()) return kLeave;
+  return RulesTwentySixOn();
+}
+
+}  // namespace parlento::stage03

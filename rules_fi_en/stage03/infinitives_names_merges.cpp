@@ -1,0 +1,374 @@
+// Third stage, third block: the simple past and infinitives with "to",
+// capitalised names and titles taken in as one name, glosses chosen by the
+// words around, the current word merged into the slot before it ("over
+// sata": "over hundred"), "i am" split into pronoun and verb, and earlier
+// codes marked absorbed where the current word takes them over.
+#include "rules_fi_en/stage03/stage03.h"
+
+#include "engine/procedures.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage03.infinitives"
+
+namespace parlento::stage03 {
+namespace {
+
+// 6: a verb's gloss after a genitive, read as a noun.
+struct NounGlossRow {
+  core::RuleSite site;
+  const char* gloss;
+  const char* typed;
+  const char* becomes;
+};
+NounGlossRow kNounGlosses[] = {
+    {RULE_ROW("6"), "carry", "kantaa", "view"},
+    {RULE_ROW("6"), "function", "toimia", "action"},
+};
+
+// 35: a lower-case genitive or prepositional noun before a capitalised name.
+enum class Before35 { kGenitive, kPending, kNoGenitive };
+struct AbsorbedBeforeNameRow {
+  core::RuleSite site;
+  Before35 condition;
+  const char* tag;
+};
+AbsorbedBeforeNameRow kAbsorbedBeforeName[] = {
+    {RULE_ROW("35"), Before35::kGenitive, "g1"},
+    {RULE_ROW("35"), Before35::kPending, "pr"},
+    {RULE_ROW("35"), Before35::kNoGenitive, "g1"},
+};
+
+// "a preposition opens x": the first word of x, with its blank, stands in
+// the prepositions after a blank.
+Tri PrepositionOpens(const Text& x, const Num& blank) { return Contains(PrepositionList, " " + Left(x, blank)); }
+
+bool RulesOneToSixteen() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  Num saved;
+  Num position;
+
+  // 1: "mitä enemmän": "the more".
+  if (Holds(EndsWith(CasedSourceWord, "mmin") && S(SourceTokenCount) != "?" && TI > 2)) {
+    // At the first word there is no "mitä" or "sitä" before it: nothing changes.
+    const Text& before = Sr(-2).get();
+    if (!before.bad()) {
+      if (RULE("1", LCase(before) == "mitä"_cp)) Tr(-2) = "the";
+      if (RULE("1", LCase(before) == "sitä"_cp)) Tr(-2) = "the";
+    }
+  }
+  // 2: "on rakentamassa taloa": the noun before the progressive phrase.
+  if (Below(WordClass, 3) &&
+      Holds(TI > 3 && WordClass < 3 && Sr(1) != "" && PreviousWordClass == 3 && G(0) == 0 && PendingWord == "") &&
+      RULE("2", BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ing") && Trim(Tr(-3)) != "")) {
+    ApplySourceCapitalisation();
+    Tr(-2) = Tr(0) + " " + Tr(-2);
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 3: "luki": "read", the simple past, finished.
+  if (Is(WordClass, 3) && RULE("3", WordClass == 3 && HistoryLacks("78") && Tense == 1 && PendingWord == "")) {
+    MakePastForm();
+    AppendCode("03");
+    SetTagR(0, "pt");
+    return kLeave;
+  }
+  // 4: "Nokia Oyj": a name copied through takes the capitalised words after it.
+  if (RULE("4", TI > 0 && BeginsWithCapital(CasedSourceWord) && LCase(CasedSourceWord) == LCase(Tr(0)))) {
+    if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
+    if (Holds(SavedWordClass == 4)) {
+      WordClass = 1;
+      G(0) = 1;
+    }
+  }
+  // 5: "presidentti Tarja Halonen": the title and the name in one slot.
+  if (Below(WordClass, 3) && RULE("5", WordClass < 3 && InList(Tr(0), TitleList) && BeginsWithCapital(Sr(2)))) {
+    saved = SI;
+    AssembleProperNamePhrase();
+    if (Holds(SavedWordClass == 4)) {
+      WordClass = 1;
+      G(0) = 1;
+    }
+    if (Holds(SI > saved && PendingWord == "")) {
+      AppendCode("01");
+      if (Holds(G(0) > 0)) SetTagR(0, "g1");
+      return kLeave;
+    }
+  }
+  // 6: "hallituksen kantaa": "the government's view".
+  if (Is(WordClass, 3) && CodesEndWith("01").is_true()) {
+    for (auto& row : kNounGlosses) {
+      if (Holds(WordClass == 3 && Tr(0) == row.gloss && CasedSourceWord == row.typed) &&
+          core::Fire(row.site, tagR(-2) == "g1")) {
+        Tr(0) = row.becomes;
+        WordClass = 1;
+        PluralFlag = 1;
+      }
+    }
+  }
+  // 7: "ei ole tarkoitus tehdä": "is not to do".
+  if (Is(WordClass, 3) && Holds(CodesEndWith("95") && WordClass == 3 && Tense == 0) &&
+      RULE("7", Tr(-2) == "is not")) {
+    Tr(0) = "to " + Tr(0);
+    return AppendAndLeave("03");
+  }
+  if (Is(WordClass, 5)) {
+    // 8: "suuren kauniin": two genitive modifiers in one slot.
+    if (Holds(CodesEndWith("05") && WordClass == 5 && G(0) > 0) && RULE("8", tagR(-2) == "g1")) {
+      Tr(-2) = Tr(-2) + " " + Tr(0);
+      TI = TI - 2;
+      return kLeave;
+    }
+    // 9: "suuren": a genitive modifier, finished.
+    if (RULE("9", WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
+  }
+  // 10: "ei voi tehdä" glossed "cannot": the verb as it is.
+  if (Is(WordClass, 3) &&
+      Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" && DeferredWord == "") &&
+      RULE("10", EndsWith(Tr(-2), "cannot"))) {
+    return AppendAndLeave("03");
+  }
+  // 11: "osoittaa mieltään": "demonstrate", the second word dropped.
+  if (RULE("11", Tr(0) == "indicate" && Sr(4) == "mieltä"_cp)) {
+    Tr(0) = "demonstrate";
+    Sr(4) = "";
+  }
+  // 12: "yli kymmenessä": "over" and the word in one slot.
+  if (Holds(TI > 4 && PendingWord != "" && InList(PendingWord, PrepositionList)) &&
+      RULE("12", InList(Tr(-2), " over under almost "))) {
+    Tr(-2) = Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    DropCodes();
+  }
+  // 13: two "to be " phrases in one slot.
+  if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) && RULE("13", BeginsWith(Tr(-2), "to be "))) {
+    StripArticleAndToBe();
+    Tr(-2) = Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 14: "Helsinki -Tampereen": a genitive noun after a hyphen joins the word before.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
+      RULE("14", Sr(-1) == " -")) {
+    ApplySourceCapitalisation();
+    Tr(-2) = Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    SetTagR(0, "g1");
+    return kLeave;
+  }
+  // 15: a prepositional phrase after a hyphen: "in the" and both words.
+  position = InStr(1, Tr(0), " ");
+  if (Is(WordClass, 9) && Holds(CodesEndWith("01") && WordClass == 9 && position > 0) &&
+      RULE("15", PrepositionOpens(Tr(0), position) && Tr(-1) == " -")) {
+    FinishPrepositionalNoun(WordDoneFlag);
+    if (Holds(WordDoneFlag > 0)) return kLeave;
+    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 16: "viisi miljoonaa": "five million" in one slot.
+  if (Holds(CodesEndWith("05") && PendingWord == "" && G(0) == 0) && RULE("16", Tr(0) == "million")) {
+    Tr(-2) = Tr(-2) + " million";
+    TI = TI - 2;
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+bool RulesSeventeenToThirty() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  Num position;
+  Text remainder;
+
+  // 17: a noun after a modifier and a comma: the modifier is absorbed.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3) && RULE("17", Tr(-1) == ", ")) {
+    SetCodeR(-2, "88");
+  }
+  // 18: "Matin kirjoittaman": a participle in the genitive is a modifier.
+  if (Is(WordClass, 3) && RULE("18", WordClass == 3 && Tense == 3 && G(0) > 0)) {
+    MakePastForm();
+    WordClass = 5;
+    Tense = 0;
+  }
+  // 19: "yli 20": "over", a modifier.
+  if (RULE("19", Tr(0) == "over" && Val(Left(Sr(2), 1)) > 0)) return AppendAndLeave("05");
+  // 20: after a comma the negation before it is absorbed.
+  position = InStr(ClassHistory, "78");
+  if (RULE("20", position > 2 && Sr(-1) == ", ")) SetCode(position, "88");
+  // 21: "i am" in one slot: "i", then "am" as the current word two slots on.
+  position = InStr(Tr(0), " ");
+  if (RULE("21", InStarList(Tr(0), "*i am*you are*we are*they are*"))) {
+    remainder = Right(Tr(0), Len(Tr(0)) - position);
+    Tr(0) = Left(Tr(0), position - 1);
+    AppendCode("29");
+    TI = TI + 1;
+    Tr(0) = " ";
+    TI = TI + 1;
+    Tr(0) = remainder;
+    WordClass = 95;
+  }
+  // 22: fixed prepositional phrases.
+  if (RULE("22", Tr(0) == "to the fight against")) WordClass = 81;
+  if (RULE("22", Tr(0) == "in connection with")) WordClass = 81;
+  // 23: "haluaa tehdä": "wants to do".
+  if (Is(WordClass, 3) &&
+      RULE("23", CodesEndWith("03") && WordClass == 3 && Tense == 0 && IngFormFlag == 0 && PendingWord == "")) {
+    Tr(0) = "to " + Tr(0);
+    return AppendAndLeave("03");
+  }
+  // 24: "Suomen lippu": "Finland flag", one word.
+  if (RULE("24", WordClass < 3 && BeginsWithCapital(Sr(0)) && Sr(2) == "lippu")) {
+    Tr(0) = Tr(0) + " flag";
+    SI = SI + 2;
+  }
+  // 25: single words that settle their class.
+  if (RULE("25", Tr(0) == "support" && CasedSourceWord == "tue")) WordClass = 3;
+  if (RULE("25", WordClass == 81 && Tr(0) == "was supposed")) WordClass = 8;
+  if (RULE("25", Tr(0) == "hundred" && WordClass < 3 && PendingWord == "" && G(0) == 0)) WordClass = 5;
+  if (RULE("25", InList(Tr(0), " boy "))) SubjectPossessive = "his";
+  if (RULE("25", InList(Tr(0), " could would should "))) WordClass = 95;
+  // 26: "johon": "to which", complete.
+  if (RULE("26", Tr(0) == "to which" && CasedSourceWord == "johon")) return AppendAndLeave("88");
+  // 27: "past" after an absorbed word: "is past".
+  if (RULE("27", CodesEndWith("88") && Tr(0) == "past")) {
+    Tr(0) = "is past";
+    return AppendAndLeave("88");
+  }
+  // 28: a "to be " phrase after a word.
+  if (RULE("28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
+    if (Holds(tagR(-2) != "g1" && !BeginsWith(Tr(-2), "to be "))) return AppendAndLeave("01");
+    if (Holds(tagR(-2) == "g1")) {
+      StripArticleAndToBe();
+      Tr(-2) = "to be " + Tr(-2) + Tr(-1) + Tr(0);
+      TI = TI - 2;
+      SetTagR(0, "  ");
+      SetCodeR(0, "88");
+      return kLeave;
+    }
+  }
+  // 29: "five": a numeral.
+  if (RULE("29", InList(Tr(0), NumberWords))) WordClass = 5;
+  // 30: a word after a closing bracket: the word before the bracket is absorbed.
+  if (Holds(TI > 2) && RULE("30", Trim(Tr(-1)) == ")")) SetCodeR(-2, "88");
+  return kGoOn;
+}
+
+bool RulesThirtyOneOn() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  Num position;
+
+  // 31: "talot": a nominative plural.
+  if (RULE("31", WordClass == 1 && LookedUpForm + "t" == CasedSourceWord)) PluralFlag = 1;
+  // 32: "talonsa ikkunassa": the word with a possessive suffix is a genitive.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
+      RULE("32", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) {
+    SetTagR(-2, "g1");
+  }
+  // 33: "todennäköisesti tulevat": "will probably come".
+  if (Is(WordClass, 3) && Holds(CodesEndWith("05") && WordClass == 3 && PluralFlag > 0) &&
+      RULE("33", EndsWith(Sr(-2), "sti") && EndsWith(Tr(-2), "bly") && Tr(-1) == " ")) {
+    Tr(-2) = "will " + Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    SetCodeR(0, "88");
+    return kLeave;
+  }
+  // 34: a complete word after "'s": the genitive is absorbed.
+  if (Is(WordClass, 9) && Holds(CodesEndWith("01") && WordClass == 9) && RULE("34", Contains(Tr(-2), "'s"))) {
+    SetCodeR(-2, "88");
+  }
+  // 35: "talon Matti": a lower-case genitive before a capitalised name is absorbed.
+  if (Below(WordClass, 3) && CodesEndWith("01").is_true()) {
+    for (auto& row : kAbsorbedBeforeName) {
+      Tri condition = row.condition == Before35::kGenitive  ? G(0) > 0
+                      : row.condition == Before35::kPending ? PendingWord != ""
+                                                            : G(0) == 0;
+      if (Holds(WordClass < 3 && condition && BeginsWithCapital(CasedSourceWord)) &&
+          core::Fire(row.site, tagR(-2) == row.tag && BeginsWithSmall(Tr(-2)))) {
+        SetCodeR(-2, "88");
+      }
+    }
+  }
+  // 36: "to be ..." before a noun with "to": absorbed.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "to") &&
+      RULE("36", BeginsWith(Tr(-2), "to be "))) {
+    SetCodeR(-2, "88");
+  }
+  // 37: "aika on ohi": "time is past".
+  if (Holds(CodesEndWith("01") && Tr(0) == "past") && RULE("37", tagR(-2) != "g1")) {
+    Tr(0) = "is past";
+    return AppendAndLeave("88");
+  }
+  // 38: after a comma the copula before it is absorbed.
+  position = 0;
+  if (Holds(SI > 1)) position = InStr(ClassHistory, "95");
+  if (RULE("38", position > 0 && Sr(-1) == ", ")) SetCode(position, "88");
+  // 39: "eri suuri": "different" and the adjective in one slot.
+  if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && RULE("39", Tr(-2) == "different")) {
+    JoinBack();
+    DropCodes();
+  }
+  // 40: a prepositional phrase after a verb: a prepositional noun.
+  position = InStr(1, Tr(0), " ");
+  if (Is(WordClass, 9) && Holds(CodesEndWith("03") && WordClass == 9 && PendingWord == "" && position > 0) &&
+      RULE("40", tagR(-2) == "  " && PrepositionOpens(Tr(0), position))) {
+    return FinishTagged("01", "pr");
+  }
+  // 41: "Talossa asukas ...": the noun moved in front of the opening phrase.
+  if (Below(WordClass, 3) && Holds(ClassHistory == "01" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
+      RULE("41", tag(1) == "pr")) {
+    ApplySourceCapitalisation();
+    T(1) = Tr(0) + " " + T(1);
+    TI = 1;
+    ClassHistory = "88";
+    return kLeave;
+  }
+  // 42: a perfect after an opening prepositional noun: that noun counts as a noun.
+  if (Is(WordClass, 3) && Holds(ClassHistory == "8895" && WordClass == 3 && Tense > 1) &&
+      RULE("42", tag(1) == "pr")) {
+    SetCode(1, "01");
+  }
+  // 43: "eri talo": "different" and the noun in one slot.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3) && RULE("43", Tr(-2) == "different")) {
+    JoinBack();
+    DropCodes();
+  }
+  // 44: a verb after an absorbed word: "to" and the verb.
+  if (Is(WordClass, 3) &&
+      RULE("44", HistoryLacks("78") && CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+    Tr(0) = "to " + Tr(0);
+    return AppendAndLeave("03");
+  }
+  // 45: "as " after "as ": the second "as" goes.
+  if (Holds(TI > 2 && BeginsWith(Tr(0), "as ")) && RULE("45", BeginsWith(Tr(-2), "as "))) StripArticleAndToBe();
+  // 46: "with the house and the garden": "and" and the noun in one slot.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord == "on") &&
+      RULE("46", Tr(-2) == "and" && LCase(Left(Tr(-4), 5)) == "with ")) {
+    PendingWord = "with";
+    Tr(-2) = "and " + Tr(0);
+    TI = TI - 2;
+    DropCodes();
+  }
+  // 47: "määrä": "amount of".
+  if (RULE("47", CodesEndWith("01") && Tr(0) == "amount")) {
+    Tr(0) = "amount of";
+    WordClass = 81;
+  }
+  // 48: "Helsingistä Tampereelle": the genitive between "to" and "from" is absorbed.
+  if (Below(WordClass, 3) &&
+      Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "from" && PreviousPendingWord == "to") &&
+      RULE("48", EndsWith(Sr(-2), "n"))) {
+    SetCodeR(-2, "88");
+  }
+  return kGoOn;
+}
+
+}  // namespace
+
+bool InfinitivesNamesMerges() {
+  if (RulesOneToSixteen()) return kLeave;
+  if (RulesSeventeenToThirty()) return kLeave;
+  return RulesThirtyOneOn();
+}
+
+}  // namespace parlento::stage03

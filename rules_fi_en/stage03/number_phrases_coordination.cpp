@@ -1,0 +1,375 @@
+// Third stage, fourth block: numbers taken in after "year", "over" and
+// "reilu" ("reilut 20": "well over 20"), decimal commas, number words
+// tagged, nouns joined around "and" and "or", pending prepositions put in
+// front of their noun, verb forms after "have" and modals, homographs,
+// and the codes of a sentence's first words.
+#include "rules_fi_en/stage03/stage03.h"
+
+#include "engine/procedures.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage03.numbers"
+
+namespace parlento::stage03 {
+namespace {
+
+// 48, 49: "two hundred", "million", "thousand" after a numeral.
+struct HundredsRow {
+  core::RuleSite site;
+  int letters;
+  const char* list;
+};
+HundredsRow kHundreds[] = {
+    {RULE_ROW("48"), 8, " hundred million "},
+    {RULE_ROW("49"), 9, " thousand "},
+};
+
+// 38: the code of a sentence's first word.
+struct FirstWordRow {
+  core::RuleSite site;
+  int word_class;  // 1: any class below 3
+  const char* code;
+};
+FirstWordRow kFirstWord[] = {
+    {RULE_ROW("38"), 1, "01"},
+    {RULE_ROW("38"), 5, "05"},
+    {RULE_ROW("38"), 3, "03"},
+};
+
+// "the word is uninflected".
+Tri Uninflected() { return CasedSourceWord == LookedUpForm; }
+
+// 17, 18: "Matin ja Liisan" as one genitive slot; `capital` chooses
+// between a capitalised word (17) and a lower-case one (18).
+bool TwoGenitivesWithAnd(core::RuleSite& site, bool capital) {
+  auto cased = [capital](const Text& x) { return capital ? BeginsWithCapital(x) : BeginsWithSmall(x); };
+  if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0 && cased(CasedSourceWord)) &&
+      core::Fire(site, Tr(-2) == "and" && cased(Tr(-4)) && tagR(-4) == "g1")) {
+    ApplySourceCapitalisation();
+    Tr(-4) = Tr(-4) + " and " + Tr(0);
+    TargetIndex = TargetIndex - 4;
+    DropCodes();
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+bool RulesOneToSixteen() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // 1: "vuonna 2005": "year 2005" in one slot.
+  if (RULE("1", Tr(0) == "year" && EndsInDigit(Sr(2)))) {
+    Tr(0) = "year " + Sr(2);
+    SI = SI + 2;
+  }
+  // 2: "yli 20": "over 20", a numeral.
+  if (RULE("2", Tr(0) == "over" && EndsInDigit(Sr(2)))) {
+    Tr(0) = "over " + Sr(2);
+    SI = SI + 2;
+    return FinishTagged("05", "Nu");
+  }
+  // 3: "ottaa kiinni": "detain", "kiinni" dropped.
+  if (RULE("3", Tr(0) == "take" && TokenIndexKiinni > 0)) {
+    Tr(0) = "detain";
+    S(TokenIndexKiinni) = "";
+  }
+  // 4: "... person" read as an adjective is a noun.
+  if (RULE("4", EndsWith(Tr(0), "person") && WordClass == 5)) WordClass = 1;
+  // 5: "reilut 20": "well over 20".
+  if (Tr(0).get().str().size() == 4 && Holds(LCase(Tr(0)) == "fair" && BeginsWith(LCase(CasedSourceWord), "reilu") && Val(Sr(2)) > 0) &&
+      RULE("5", EndsInDigit(Sr(2)))) {
+    Tr(0) = "well over " + Sr(2);
+    SI = SI + 2;
+    return FinishTagged("05", "Nu");
+  }
+  // 6: "cats and" then "dogs": "cats and dogs" in one slot.
+  if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && G(0) == 0) && RULE("6", EndsWith(Tr(-2), " and"))) {
+    ApplySourceCapitalisation();
+    PluralFlag = 0;
+    Tr(-2) = Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    DropCodes();
+  }
+  // 7: "... have" then a verb: "have done".
+  if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") &&
+      RULE("7", EndsWith(Tr(-2), " have"))) {
+    Tense = 2;
+    MakePastForm();
+    return FinishTagged("03", "pp");
+  }
+  // 8: a phrase found whole and read as a prepositional phrase: a ready phrase.
+  if (Is(WordClass, 81) && RULE("8", WordClass == 81 && Contains(LookedUpForm, " "))) WordClass = 8;
+  // 9: "jotain uutta": "some new", not "something new".
+  if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
+      RULE("9", InList(LCase(Tr(-2)), " anything something nothing "))) {
+    Tr(-2) = Replace(Tr(-2), "thing", "");
+  }
+  if (Is(WordClass, 3)) {
+    // 10: "talossa asua": "to live" after a prepositional noun.
+    if (Holds(HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && Uninflected()) &&
+        RULE("10", Tr(-1) == " " && tagR(-2) == "pr")) {
+      Tr(0) = "to " + Tr(0);
+      return AppendAndLeave("03");
+    }
+  }
+  if (Below(WordClass, 3)) {
+    // 11: "Matin talon": a genitive joins the genitive before it.
+    if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("11", tagR(-2) == "g1")) {
+      ApplySourceCapitalisation();
+      JoinBack();
+      return kLeave;
+    }
+  }
+  // 12: a modifier after a verb and a capitalised noun: that noun's tag goes.
+  if (Is(WordClass, 5) && Holds(CodesEndWith("0301") && WordClass == 5 && PendingWord != "") &&
+      RULE("12", BeginsWithCapital(Tr(-2)))) {
+    SetTagR(-2, "  ");
+  }
+  // 13: "over" after a verb and a noun: a modifier.
+  if (RULE("13", CodesEndWith("0301") && Tr(0) == "over")) return AppendAndLeave("05");
+  if (Below(WordClass, 3)) {
+    // 14: an absorbed genitive before a prepositional noun counts as a noun again.
+    if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord != "") && RULE("14", TagsFrom(-4, "  g1"))) {
+      SetCodeR(-2, "01");
+    }
+    // 15: a noun after an absorbed word: its preposition in front.
+    if (RULE("15", CodesEndWith("88") && WordClass < 3 && PendingWord != "")) {
+      ApplySourceCapitalisation();
+      Tr(0) = PendingWord + " " + Tr(0);
+      return FinishTagged("01", "pr");
+    }
+    // 16: a lower-case genitive before a capitalised word with a preposition: absorbed.
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(CasedSourceWord)) &&
+        RULE("16", BeginsWithSmall(Tr(-2)) && tagR(-2) == "g1")) {
+      SetCodeR(-2, "88");
+    }
+  }
+  return kGoOn;
+}
+
+bool RulesSeventeenToThirtyTwo() {
+  Num& TI = TargetIndex;
+  Num p;
+
+  if (Below(WordClass, 3)) {
+    // 17: "Matin ja Liisan": the second genitive capitalised.
+    if (TwoGenitivesWithAnd(PARLENTO_SITE("17"), true)) return kLeave;
+    // 18: "isän ja äidin": the second genitive in lower case.
+    if (TwoGenitivesWithAnd(PARLENTO_SITE("18"), false)) return kLeave;
+  }
+  // 19: "is not" before a verb: "does not".
+  if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 0 && PluralFlag == 0 && PendingWord == "") &&
+      RULE("19", EndsWith(Tr(-2), "is not"))) {
+    Tr(-2) = Replace(Tr(-2), "is not", "does not");
+  }
+  // 20: "Matin talon": a lower-case genitive after a capitalised one.
+  if (Below(WordClass, 3) &&
+      Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(CasedSourceWord)) &&
+      RULE("20", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
+    ApplySourceCapitalisation();
+    SetTagR(0, "g1");
+    return AppendAndLeave("01");
+  }
+  // 21: "talossa tehdä" with "to" waiting: "to do".
+  if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && PendingWord == "to" && DeferredWord == "") &&
+      RULE("21", tagR(-2) == "pr")) {
+    Tr(0) = "to " + Tr(0);
+    return AppendAndLeave("03");
+  }
+  // 22: a genitive before a genitive modifier: absorbed.
+  if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0) && RULE("22", tagR(-2) == "g1")) {
+    SetCodeR(-2, "88");
+  }
+  // 23: "3,5": "3.5".
+  if (RULE("23", Val(Tr(0)) > 0)) Tr(0) = Replace(Tr(0), ",", ".");
+  // 24: "haittaavat": "hamper", the verb.
+  if (RULE("24", Tr(0) == "detrimental" && CasedSourceWord == "haittaavat")) {
+    Tr(0) = "hamper";
+    WordClass = 3;
+  }
+  // 25: "eikä": "and", then "not" in a slot of its own.
+  if (RULE("25", Tr(0) == "and not")) {
+    Tr(0) = "and";
+    TI = TI + 1;
+    Tr(0) = " ";
+    TI = TI + 1;
+    Tr(0) = "not";
+    return AppendAndLeave("8878");
+  }
+  // 26: "in the house" then "in the garden": one phrase.
+  p = InStr(Tr(0), " ");
+  if (Holds(TI > 2 && p > 0 && WordClass != 8 && !CodesEndWith("88")) && RULE("26", Left(Tr(-2), p) == Left(Tr(0), p))) {
+    StripArticleAndToBe();
+    Tr(-2) = Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    return kLeave;
+  }
+  if (Below(WordClass, 3)) {
+    // 27: a genitive after an untagged noun: a genitive of its own.
+    if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("27", tagR(-2) == "  ")) {
+      ApplySourceCapitalisation();
+      AppendCode("01");
+      SetTagR(0, "g1");
+      return kLeave;
+    }
+  }
+  // 28: "suuren ja kauniin": two modifiers and the conjunction in one slot.
+  if (Is(WordClass, 5) && Holds(CodesEndWith("0588") && WordClass == 5 && G(0) > 0) &&
+      RULE("28", tagR(-4) == "g1" && InList(Tr(-2), " and or "))) {
+    Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
+    TI = TI - 4;
+    DropCodes();
+    return kLeave;
+  }
+  // 29: "erittäin" then "to be big": "to be extremely big".
+  if (Holds(CodesEndWith("05") && BeginsWith(Tr(0), "to be ")) && RULE("29", InList(Tr(-2), " extremely almost "))) {
+    Tr(0) = Replace(Tr(0), "to be ", "");
+    Tr(-2) = "to be " + Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 30: a numeral before "was": "were".
+  if (Holds(CodesEndWith("05") && PendingWord == "was") && RULE("30", tagR(-2) == "Nu")) PendingWord = "were";
+  // 31: "tapahtumaan": "to the event", not "take place".
+  if (Holds(TI > 2 && Tr(0) == "take place" && !Uninflected() && Tense == 0)) {
+    if (RULE("31", CodesEndWith("01") && G(-2) > 0)) {
+      Tr(0) = "to the event";
+      WordClass = 9;
+      PendingWord = "";
+    }
+    if (RULE("31", BeginsWith(Tr(-2), "to "))) {
+      Tr(0) = "to the event";
+      WordClass = 9;
+      PendingWord = "";
+    }
+    if (RULE("31", CodesEndWith("03"))) {
+      Tr(0) = "to the event";
+      WordClass = 9;
+      PendingWord = "";
+    }
+  }
+  // 32: "in the house" then a noun with "in": one phrase.
+  if (Holds(TI > 2 && !CodesEndWith("03") && PendingWord != "" && InList(PendingWord, PrepositionList) &&
+            PreviousWordClass != 3) &&
+      RULE("32", !BeginsWith(Tr(-2), "to be ") && BeginsWith(Tr(-2), PendingWord + " "))) {
+    ApplySourceCapitalisation();
+    JoinBack();
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+bool RulesThirtyThreeOn() {
+  Num& TI = TargetIndex;
+  Text c;
+
+  if (Below(WordClass, 3)) {
+    // 33: a noun before a hyphen, after a noun and a verb: finished.
+    if (RULE("33", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == "- ")) {
+      return CapitaliseAndFinish("01");
+    }
+    // 34: "meni kauppaan": "to the shop" after the verb.
+    if (RULE("34", CodesEndWith("03") && WordClass < 3 && PendingWord != "")) {
+      ApplySourceCapitalisation();
+      Tr(0) = PendingWord + " the " + Tr(0);
+      return FinishTagged("01", "pr");
+    }
+  }
+  // 35: "voisi tulla": the verb after a modal as it is.
+  if (Is(WordClass, 3) && Holds(CodesEndWith("03") && WordClass == 3 && Tense == 0) &&
+      RULE("35", InList(Tr(-2), " can could would should "))) {
+    return AppendAndLeave("03");
+  }
+  // 36: "viisi talon": a numeral before a genitive noun is absorbed.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("0305") && WordClass < 3 && PendingWord == "" && G(0) > 0) &&
+      RULE("36", tagR(-2) == "Nu" && !EndsWith(Sr(-2), "n"))) {
+    SetCodeR(-2, "88");
+  }
+  // 37: a participle between a prepositional noun and a genitive: absorbed.
+  if (Holds(CodesEndWith("010301")) && RULE("37", TagsFrom(-6, "prppg1"))) SetCodeR(-4, "88");
+  // 38: the first word of a sentence takes its code here.
+  c = "";
+  if (Is(TI, 1)) {
+    for (auto& row : kFirstWord) {
+      Tri of_class = row.word_class == 1 ? WordClass < 3 : WordClass == row.word_class;
+      Tri rest = row.word_class == 3 ? Tense == 0 : G(0) == 0;
+      if (core::Fire(row.site, TI == 1 && of_class && PendingWord == "" && rest)) c = row.code;
+    }
+  }
+  if (Holds(c != "" && PluralFlag == 0)) {
+    ApplySourceCapitalisation();
+    ClassHistory = c;
+    return kLeave;
+  }
+  // 39: "hänen ja Matin": the possessive, "and" and the genitive in one slot.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("9888") && WordClass < 3 && G(0) > 0) && RULE("39", Tr(-2) == "and")) {
+    ApplySourceCapitalisation();
+    Tr(-4) = Tr(-4) + " and " + Tr(0);
+    TI = TI - 4;
+    ClassHistory = Replace(ClassHistory, "9888", "01");
+    SetTagR(0, "g1");
+    return kLeave;
+  }
+  // 40: "mitään taloa": "any house".
+  if (Below(WordClass, 3) && RULE("40", TI > 2 && WordClass < 3 && PendingWord == "")) {
+    if (Holds(LCase(Tr(-2)) == "anything")) Tr(-2) = "any";
+    if (Holds(Tr(-2) == "the anything")) Tr(-2) = "any";
+  }
+  // 41: "Matti erosi": "has resigned", not "has separated".
+  if (Holds(CodesEndWith("01") && Tr(0) == "has separated") && RULE("41", BeginsWithCapital(Tr(-2)))) {
+    Tr(0) = "has resigned";
+  }
+  // 42: "viisi": tagged a numeral.
+  if (Is(WordClass, 5) && RULE("42", WordClass == 5 && PendingWord == "" && G(0) == 0 && InList(Tr(0), NumberWords))) {
+    SetTagR(0, "Nu");
+  }
+  // 43: a genitive after a word that had a pending word: that word is absorbed.
+  if (RULE("43", CodesEndWith("01") && G(0) > 0 && PreviousPendingWord != "")) SetCodeR(-2, "88");
+  // 44: "Matin ero": "resignation", not "difference".
+  if (Holds(CodesEndWith("01") && Tr(0) == "difference") && RULE("44", BeginsWithCapital(Tr(-2)))) {
+    Tr(0) = "resignation";
+  }
+  // 45: "antoi": the simple past.
+  if (Is(WordClass, 3) && RULE("45", WordClass == 3 && InStarList(Right(CasedSourceWord, 2), "*oi*öi*"_cp))) Tense = 1;
+  // 46: "Talo suuri": a modifier after the first noun, finished.
+  if (Is(WordClass, 5) && RULE("46", ClassHistory == "01" && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+    return AppendAndLeave("05");
+  }
+  // 47: "Talossa suuri koira,": "big dog in the house".
+  if (Below(WordClass, 3) &&
+      Holds(ClassHistory == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ") &&
+      RULE("47", TagsFrom(-4, "pr  "))) {
+    ApplySourceCapitalisation();
+    T(1) = T(3) + " " + T(5) + " " + T(1);
+    TI = 1;
+    ClassHistory = "88";
+    return kLeave;
+  }
+  // 48, 49: "kaksi sataa": "two hundred" after a numeral.
+  if (CodesEndWith("05").is_true()) {
+    for (auto& row : kHundreds) {
+      if (Holds(Contains(row.list, Right(Tr(0), row.letters) + " ")) && core::Fire(row.site, tagR(0) == "Nu")) {
+        FinishPrepositionalNoun(WordDoneFlag);
+        if (Holds(WordDoneFlag > 0)) return kLeave;
+      }
+    }
+  }
+  // 50: a genitive before a name after a verb: absorbed.
+  if (Below(WordClass, 3) &&
+      Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(CasedSourceWord)) &&
+      RULE("50", tagR(-2) == "g1" && BeginsWithSmall(Sr(0)))) {
+    SetCodeR(-2, "88");
+    G(-2) = 0;
+  }
+  return kGoOn;
+}
+
+}  // namespace
+
+bool NumberPhrasesCoordination() {
+  if (RulesOneToSixteen()) return kLeave;
+  if (RulesSeventeenToThirtyTwo()) return kLeave;
+  return RulesThirtyThreeOn();
+}
+
+}  // namespace parlento::stage03

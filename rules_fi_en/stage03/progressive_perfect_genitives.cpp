@@ -1,0 +1,306 @@
+// Third stage, seventh block: present verbs as progressives ("tulee":
+// "is coming"), perfect auxiliaries, genitive noun phrases joined into one
+// slot, nouns finished after verbs and absorbed words, and glosses put
+// right where the dictionary chose another reading.
+#include "rules_fi_en/stage03/stage03.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage03.progressive"
+
+namespace parlento::stage03 {
+namespace {
+
+// "finish as a progressive": the -ing form, the code, then the auxiliary
+// in front of the slot MakeIngForm left current.
+bool FinishProgressive(const Text& auxiliary) {
+  IngFormFlag = 1;
+  MakeIngForm();
+  AppendCode("03");
+  Tr(0) = auxiliary + Tr(0);
+  return kLeave;
+}
+
+// 16, 17, 23 and 24: a gloss that takes a word further on in the sentence
+// ("ottaa vastuun": "take responsibilty"); the source word is used up.
+struct LaterWordRow {
+  core::RuleSite site;
+  const char* gloss;
+  int ahead;  // the later word's source slot, from SI
+  const char* word;
+  const char* appended;  // added to the gloss, or null
+  const char* becomes;   // the new gloss when nothing is added
+};
+LaterWordRow kLaterWordRows[] = {
+    {RULE_ROW("16"), "take", 4, "vastuun", " responsibilty", nullptr},
+    {RULE_ROW("17"), "take", 4, "kantaa", " responsibilty", nullptr},
+};
+LaterWordRow kCaughtRows[] = {
+    {RULE_ROW("23"), "has got", 4, "kiinni", nullptr, "has caught"},
+    {RULE_ROW("24"), "has got", 6, "kiinni", nullptr, "has caught"},
+};
+
+void RunLaterWordRows(LaterWordRow (&rows)[2]) {
+  for (LaterWordRow& r : rows) {
+    if (!core::Fire(r.site, Tr(0) == r.gloss && Sr(r.ahead) == r.word)) continue;
+    if (r.appended) {
+      Tr(0) = Tr(0) + r.appended;
+    } else {
+      Tr(0) = r.becomes;
+    }
+    Sr(r.ahead) = "";
+  }
+}
+
+// 40: a possessive two words back before a present verb is its subject.
+struct SubjectRow {
+  core::RuleSite site;
+  const char* possessive;
+  const char* subject;
+};
+SubjectRow kSubjectRows[] = {
+    {RULE_ROW("40b"), "my", "i"},     {RULE_ROW("40c"), "your", "you"}, {RULE_ROW("40d"), "our", "we"},
+    {RULE_ROW("40e"), "their", "they"}, {RULE_ROW("40f"), "his", "he"},
+};
+
+// 11 to 13: single glosses put right.
+void FixGlosses() {
+  // 11: "palaa" glossed "bit" after a noun: "burn".
+  if (RULE("11", CodesEndWith("01") && Tr(0) == "bit" && Sr(0) == "palaa")) {
+    WordClass = 3;
+    PluralFlag = 1;
+    Tr(0) = "burn";
+  }
+  // 12: "seuraa" glossed "company": "follow".
+  if (RULE("12", Tr(0) == "company" && Sr(0) == "seuraa" && PreviousWordClass < 3 && PluralSubject == 0)) {
+    Tr(0) = "follow";
+    WordClass = 3;
+    PluralFlag = 1;
+  }
+  // 13: "Hamas" glossed "smash" is the name.
+  if (RULE("13", Tr(0) == "smash" && CasedSourceWord == "Hamas")) Tr(0) = "Hamas";
+}
+
+}  // namespace
+
+bool ProgressivePerfectGenitives() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // 1: "talon": a genitive by its ending.
+  if (PendingWord.str().empty() && Below(WordClass, 3) && RULE("1", PendingWord == "" && WordClass < 3)) {
+    if (RULE("1a", IsFormOf(CasedSourceWord, LookedUpForm, "n"))) G(0) = 1;
+    if (RULE("1b", IsFormOf(CasedSourceWord, LookedUpForm, "in"))) G(0) = 1;
+  }
+  if (Is(WordClass, 3)) {
+    // 2: "tulee": "is coming", "are coming" after a plural subject.
+    if (RULE("2", !Contains(Tr(0), " ") && EndsInDoubleVowel() && WordClass == 3)) {
+      Text auxiliary;
+      if (PluralSubject > 0) {
+        auxiliary = "are ";
+      } else {
+        auxiliary = "is ";
+      }
+      return FinishProgressive(auxiliary);
+    }
+    // 3: a present verb: "to go" after a pending "to", else a progressive.
+    if (RULE("3", PendingWord == "" && !CodesEndWith("88") && TI > 2 && WordClass == 3 && Tense == 0)) {
+      if (RULE("3a", PreviousPendingWord == "to")) {
+        Tr(0) = "to " + Tr(0);
+        return AppendAndLeave("03");
+      }
+      Text auxiliary;
+      if (Tr(-1) == " " && PluralSubject > 0) {
+        auxiliary = "are ";
+      } else {
+        auxiliary = "is ";
+      }
+      if (RULE("3c", Val(Tr(-2)) == 0 && BeginsWithCapital(Tr(-2)))) auxiliary = "is ";
+      if (RULE("3d", EndsInDoubleVowel())) return FinishProgressive(auxiliary);
+    }
+    // 4: a verb after a comma, as typed: "is ...ing".
+    if (Holds(TI > 2) && RULE("4", WordUninflected() && Sr(-1) != " " && WordClass == 3)) return FinishProgressive("is ");
+  }
+  // 5: a pending "in" after a pending "at": the word before is absorbed.
+  if (RULE("5", PreviousPendingWord == "at" && PendingWord == "in" && TI > 2)) SetCodeR(-2, "88");
+  // 6: "Matti on tehnyt": "Matti has done".
+  if (RULE("6", ClassHistory == "0195" && PendingWord == "" && WordClass == 3 && Tense == 2 && G(0) == 0)) {
+    if (Tr(-2) == "is") Tr(-2) = "has";
+    if (Tr(-2) == "are") Tr(-2) = "have";
+    MakePastForm();
+    AppendCode("03");
+    SetTagR(0, "pp");
+    SetCodeR(-2, "88");
+    return kLeave;
+  }
+  // 7: "autolla ei ..." glossed "with the car": "the car has nox", the
+  // negative verb passed over.
+  if (RULE("7", BeginsWith(Tr(0), "with ") && Sr(2) == "ei" && Sr(4) != "ole" && WordClass == 9)) {
+    StripArticleAndToBe();
+    Tr(0) = Tr(0) + " has nox";
+    SI = SI + 2;
+    return AppendAndLeave("88");
+  }
+  if (CodesEndWith("01").is_true()) {
+    // 8: "talon Helsingin": the genitive joins the noun before.
+    if (RULE("8", CodesEndWith("01") && BeginsWithSmall(Sr(0)) && WordClass < 3 && G(0) > 0)) {
+      if (RULE("8a", BeginsWithCapital(Sr(2)) && EndsWith(Sr(2), "n"))) {
+        ApplySourceCapitalisation();
+        JoinBack();
+        SetCodeR(0, "88");
+        return kLeave;
+      }
+    }
+  }
+  // 9: "to be" after "to": the genitive is a modifier.
+  if (RULE("9", BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n") && TI > 2)) {
+    if (RULE("9a", BeginsWith(Tr(-2), "to "))) {
+      Tr(0) = Replace(Tr(0), "to be ", "");
+      return FinishTagged("05", "g1");
+    }
+  }
+  // 10: "talon omistajaksi": "to be the house's owner".
+  if (RULE("10", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "ksi"))) {
+    if (RULE("10a", tagR(-2) == "g1")) {
+      FinishPrepositionalNoun(WordDoneFlag);
+      Tr(-2) = "to be " + Tr(-2);
+      AppendCode("88");
+    }
+    if (WordDoneFlag > 0) return kLeave;
+  }
+  // 11 to 13.
+  FixGlosses();
+  if (Is(WordClass, 3) && Above(Tense, 1)) {
+    // 14: "X is" two words back before a perfect: "X has".
+    if (RULE("14", TI > 4 && WordClass == 3 && Tense > 1)) {
+      if (RULE("14a", EndsWith(Tr(-4), " is"))) Tr(-4) = Replace(Tr(-4), " is", " has");
+    }
+  }
+  // 15: "to have" before a noun is absorbed.
+  if (PendingWord.str().empty() && Below(WordClass, 3) &&
+      RULE("15", PendingWord == "" && TI > 2 && WordClass < 3 && G(0) == 0)) {
+    if (RULE("15a", BeginsWith(Tr(-2), "to have "))) {
+      SetCodeR(-2, "88");
+      SetTagR(-2, "  ");
+    }
+  }
+  // 16 and 17: "ottaa vastuun": "take responsibilty".
+  if (Holds(Tr(0) == "take")) RunLaterWordRows(kLaterWordRows);
+  // 18: "Meri" opening a sentence is the name, left in Finnish.
+  if (RULE("18", Tr(0) == "sea" && TI == 1)) Tr(0) = "meri";
+  // 19: a capitalised noun after a noun keeps its capital.
+  if (RULE("19", CodesEndWith("01") && BeginsWithCapital(CasedSourceWord) && WordClass < 3)) CapitaliseSlotAt(TI, 1);
+  // 20: "kello 5": "at 5".
+  if (RULE("20", Tr(0) == "clock" && CharIn(Left(Sr(2), 1), "0123456789"))) Tr(0) = "at";
+  if (Is(WordClass, 3) && Above(Tense, 1)) {
+    // 21: "X are" two words back before a perfect: "X have".
+    if (RULE("21", TI > 4 && WordClass == 3 && Tense > 1)) {
+      if (RULE("21a", EndsWith(Tr(-4), " are"))) Tr(-4) = Replace(Tr(-4), " are", " have");
+    }
+  }
+  // 22: "hinta 5 euroa": "the price 5 euros".
+  if (Is(TI, 1) && RULE("22", PendingWord == "" && BeginsWithSmall(Sr(2)) && TI == 1 && WordClass < 3 && G(0) == 0 &&
+                                  PluralFlag == 0)) {
+    if (RULE("22a", Val(Sr(2)) != 0 && LCase(Left(Tr(0), 1)) != LCase(Left(Sr(0), 1)))) Tr(0) = "the " + Tr(0);
+  }
+  // 23 and 24: "on saanut ... kiinni": "has caught".
+  if (Holds(Tr(0) == "has got")) RunLaterWordRows(kCaughtRows);
+  // 25: "talot 5": a plural before a number.
+  if (RULE("25", PendingWord == "" && Val(Sr(2)) > 0 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
+    MakeSForm();
+    return AppendAndLeave("01");
+  }
+  // 26: "Kai" before a capitalised word opening a sentence is the name.
+  if (RULE("26", Tr(0) == "probably" && BeginsWithCapital(Sr(2)) && TI == 1)) Tr(0) = "kai   ";
+  // 27: "kirjastossa koulussa": one phrase with one preposition.
+  if (RULE("27", PendingWord != "" && PendingWord == PreviousPendingWord && WordClass < 3)) {
+    ApplySourceCapitalisation();
+    JoinBack();
+    return kLeave;
+  }
+  // 28: a noun in -ing after a prepositional noun and a verb: the verb
+  // is a past form.
+  if (RULE("28", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    if (RULE("28a", tagR(-4) == "pr" && EndsWith(Tr(0), "ing"))) SetTagR(-2, "pp");
+  }
+  // 29: "a big" before a plural noun: "big".
+  if (RULE("29", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0)) {
+    if (RULE("29a", BeginsWith(Tr(-2), "a ") || Contains(Tr(-2), " a "))) Tr(-2) = Replace(Tr(-2), "a ", "");
+    if (RULE("29b", BeginsWith(Tr(-2), "an ") || Contains(Tr(-2), " an "))) Tr(-2) = Replace(Tr(-2), "an ", "");
+  }
+  // 30: "näki talon": a genitive after a verb.
+  if (RULE("30", CodesEndWith("03") && WordClass < 3 && G(0) > 0)) {
+    ApplySourceCapitalisation();
+    SetTagR(0, "g1");
+    return AppendAndLeave("01");
+  }
+  // 31: "Matin talossa": "in Matti's house".
+  if (RULE("31", Contains(Tr(0), "'s ") && PendingWord != "")) {
+    Tr(0) = PendingWord + " " + Tr(0);
+    return FinishTagged("01", "pr");
+  }
+  // 32: a verb as typed after an absorbed word: "to go".
+  if (RULE("32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
+    if (RULE("32a", DeferredVerb == "" && DeferredWord == "")) {
+      Tr(0) = "to " + Tr(0);
+      return AppendAndLeave("03");
+    }
+  }
+  // 33: "tutkija Matti Virtanen": the title takes in the name.
+  if (RULE("33", Tr(0) == "researcher" && PendingWord == "" && BeginsWithCapital(Sr(2)) && G(0) == 0)) {
+    AssembleProperNamePhrase();
+  }
+  // 34: a prepositional phrase that opens the sentence is complete.
+  if (RULE("34", TI == 1 && WordClass == 81)) {
+    ClassHistory = "88";
+    return kLeave;
+  }
+  // 35: a noun after an absorbed word.
+  if (RULE("35", CodesEndWith("88") && PendingWord == "" && WordClass < 3 && G(0) == 0)) return CapitaliseAndFinish("01");
+  if (CodesEndWith("01").is_true()) {
+    // 36: "talon katon": one genitive phrase.
+    if (RULE("36", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+      if (RULE("36a", tagR(-2) == "g1")) {
+        ApplySourceCapitalisation();
+        JoinBack();
+        return kLeave;
+      }
+    }
+    // 37: "tukea" glossed "support" after a genitive: a noun.
+    if (RULE("37", CodesEndWith("01") && Tr(0) == "support" && Sr(0) == "tukea" && WordClass == 3)) {
+      if (RULE("37a", tagR(-2) == "g1")) WordClass = 1;
+    }
+    // 38: "Matin talo": "Matti's house", "Virtasten talo": "Virtanens' house".
+    if (RULE("38", CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0 && PluralFlag == 0)) {
+      if (RULE("38a", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)) && !Contains(Tr(-2), "'s"))) {
+        if (PluralSubject == 0) {
+          Tr(-2) = Tr(-2) + "'s";
+        } else {
+          Tr(-2) = Tr(-2) + "'";
+        }
+        ApplySourceCapitalisation();
+        JoinBack();
+        SetTagR(0, "  ");
+        SetCodeR(0, "88");
+        G(0) = 0;
+        return kLeave;
+      }
+    }
+  }
+  // 39: "lisää" glossed "more" before a genitive: "increases".
+  if (RULE("39", TI > 2 && G(0) > 0)) {
+    if (RULE("39a", Tr(-2) == "more" && Sr(-2) == "lis\xE4\xE4")) Tr(-2) = "increases";
+  }
+  // 40: "minun täytyy tulla" ... "my" before a present verb: "i".
+  if (PendingWord.str().empty() && Is(WordClass, 3) && Is(Tense, 0) &&
+      RULE("40", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 0)) {
+    if (RULE("40a", EndsWith(Tr(-2), " coming"))) Tr(-2) = "should";
+    for (SubjectRow& r : kSubjectRows) {
+      if (core::Fire(r.site, Tr(-4) == r.possessive)) {
+        Tr(-4) = r.subject;
+        break;
+      }
+    }
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::stage03
