@@ -47,9 +47,26 @@ int QtPosition(const QString& text, long engine_position) {
   int i = 0;
   while (i < text.size()) {
     if (engine >= engine_position) return i;
-    QChar c = text.at(i);
-    engine += (c == QChar('\n') || c == QChar(0x2029)) ? 2 : 1;
-    i += (c.isHighSurrogate() && i + 1 < text.size()) ? 2 : 1;
+    // Each character counts as many as FromQt makes of it: a line break
+    // (LF, CR, CR LF, a paragraph separator) two, a character the code page
+    // lacks its held form, any other one.
+    const QChar c = text.at(i);
+    int width = 1;
+    char32_t cp = c.unicode();
+    if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate()) {
+      cp = QChar::surrogateToUcs4(c, text.at(i + 1));
+      width = 2;
+    }
+    if (c == QChar('\r')) {
+      engine += (i + 1 < text.size() && text.at(i + 1) == QChar('\n')) ? 0 : 2;
+    } else if (c == QChar('\n') || c == QChar(0x2029)) {
+      engine += 2;
+    } else if (cp1252::FromUnicode(cp) >= 0) {
+      engine += 1;
+    } else {
+      engine += static_cast<long>(cp1252::Held(cp).size());
+    }
+    i += width;
   }
   return static_cast<int>(text.size());
 }

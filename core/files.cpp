@@ -17,6 +17,18 @@ std::map<int, std::unique_ptr<LineReader>>& Numbered() {
   return open;
 }
 
+// The content of the files read by line, kept while the file stays as it
+// was (same size, same time of change).
+struct KeptContent {
+  std::uintmax_t size = 0;
+  std::filesystem::file_time_type changed;
+  std::shared_ptr<const std::string> content;
+};
+std::map<std::string, KeptContent>& Kept() {
+  static std::map<std::string, KeptContent> kept;
+  return kept;
+}
+
 bool IsUserDatabase(const std::string& name) {
   return name.size() > 4 && name.compare(name.size() - 4, 4, ".oma") == 0;
 }
@@ -113,37 +125,49 @@ LineReader::~LineReader() { Close(); }
 
 bool LineReader::Open(const std::string& name) {
   Close();
-  std::optional<std::string> content = ReadWholeFile(name);
-  if (!content) return false;
-  data_ = std::move(*content);
+  const std::string path = PathOf(name);
+  std::error_code size_error, time_error;
+  const std::uintmax_t size = std::filesystem::file_size(path, size_error);
+  const std::filesystem::file_time_type changed = std::filesystem::last_write_time(path, time_error);
+  const bool known = !size_error && !time_error;
+  if (known) {
+    auto it = Kept().find(path);
+    if (it != Kept().end() && it->second.size == size && it->second.changed == changed) data_ = it->second.content;
+  }
+  if (!data_) {
+    std::optional<std::string> content = ReadWholeFile(name);
+    if (!content) return false;
+    data_ = std::make_shared<const std::string>(std::move(*content));
+    if (known && data_->size() == size) Kept()[path] = KeptContent{size, changed, data_};
+  }
   pos_ = 0;
   open_ = true;
   return true;
 }
 
 void LineReader::Close() {
-  data_.clear();
-  data_.shrink_to_fit();
+  data_.reset();
   pos_ = 0;
   open_ = false;
 }
 
 bool LineReader::ReadLine(std::string& line) {
   line.clear();
-  if (!open_ || pos_ >= data_.size()) return false;
-  std::size_t end = data_.find_first_of("\r\n", pos_);
+  if (!open_ || pos_ >= data_->size()) return false;
+  const std::string& data = *data_;
+  std::size_t end = data.find_first_of("\r\n", pos_);
   if (end == std::string::npos) {
-    line.assign(data_, pos_, std::string::npos);
-    pos_ = data_.size();
+    line.assign(data, pos_, std::string::npos);
+    pos_ = data.size();
     return true;
   }
-  line.assign(data_, pos_, end - pos_);
+  line.assign(data, pos_, end - pos_);
   pos_ = end + 1;
-  if (data_[end] == '\r' && pos_ < data_.size() && data_[pos_] == '\n') ++pos_;
+  if (data[end] == '\r' && pos_ < data.size() && data[pos_] == '\n') ++pos_;
   return true;
 }
 
-bool LineReader::AtEnd() { return !open_ || pos_ >= data_.size(); }
+bool LineReader::AtEnd() { return !open_ || pos_ >= data_->size(); }
 
 long long LineReader::Position() const {
   if (!open_) return 0;

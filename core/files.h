@@ -8,6 +8,7 @@
 // target-word file is file 47 for a whole translation); CloseAll closes them
 // together.
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -59,7 +60,9 @@ class LineReader {
   bool Seek(long long pos);
 
  private:
-  std::string data_;
+  // The file's content, shared with later readers of the same unchanged
+  // file (a target-word file is opened at every translation).
+  std::shared_ptr<const std::string> data_;
   std::size_t pos_ = 0;
   bool open_ = false;
 };

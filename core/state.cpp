@@ -27,6 +27,10 @@ void ResetRunState() {
 
 void ResetTranslationState() {
   PARLENTO_TRANSLATION_STATE(PARLENTO_RESET_STATE)
+  // The first-mention flag goes with the memory of mentioned nouns: a
+  // translation never reads the flag its predecessor's last word left, so
+  // one text translated twice comes out the same.
+  FirstMention = 0;
   SourceTokens.Allocate(kTokenSlots);
   TargetTokens.Allocate(kTokenSlots);
   GenitiveFlags.Allocate(kTokenSlots);

@@ -19,11 +19,27 @@ struct SentenceSpan {
   std::size_t end = 0;
   bool placed = false;
 };
+// How far the caret's walk through the layout copy and the run's input text
+// has come (the sentences are shown in order, so the walk only goes on).
+struct CaretWalk {
+  std::size_t layout_at = 0;
+  std::size_t layout_units = 0;
+  std::size_t input_at = 0;
+  std::size_t input_units = 0;
+};
 struct SentenceLayout {
   std::vector<SentenceSpan> spans;  // one per piece of the split
   std::size_t layout_size = 0;      // the length of the layout copy they belong to
+  CaretWalk caret;
 };
 SentenceLayout& SplitLayout();
+
+// The 1-based place in the run's input text (InputText, the text of the
+// source box) of the character at `layout_at` in the layout copy. The split
+// and the engine's marks change the text's length here and there, but keep
+// its letters, digits and characters of other scripts: the place is found
+// by counting those.
+long long InputPlaceOfLayout(std::size_t layout_at);
 
 // True when the recorded spans belong to the current sentence arrays and
 // layout copy.

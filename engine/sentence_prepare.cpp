@@ -70,7 +70,8 @@ const Replacement kNormalisation[] = {
 };
 
 // The 1-based place of the current sentence's first character in the text
-// (the layout copy the split recorded it in), 0 when it has none.
+// of the source box (found through the layout copy the split recorded it
+// in), 0 when it has none.
 Num SentencePlaceInText() {
   const long long i = SentenceIndex.Int();
   if (!SplitLayoutIsCurrent()) return InStr(SentenceBuffer(1), SourceSentences(SentenceIndex));
@@ -81,7 +82,7 @@ Num SentencePlaceInText() {
   std::size_t at = span.begin;
   while (at < span.end && layout[at] == ' ') ++at;
   if (at == span.end) return 0;  // nothing but blanks: no place to show
-  return static_cast<long long>(at) + 1;
+  return InputPlaceOfLayout(at);
 }
 
 const Text kGluingLetters = "abcdefghijklmnopqrstuvwxyzäö"_cp;

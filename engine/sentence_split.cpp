@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cp1252.h"
 #include "core/state.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
@@ -237,10 +238,12 @@ void SplitSourceIntoSentences() {
   for (const Replacement& r : kSentenceMarks) text = Replace(text, r.find, r.repl);
   SentenceBuffer(1) = text;
 
-  TargetSentences.Allocate(10000);
-  SourceSentences.Allocate(10000);
   std::vector<Text> pieces = SplitOverlongSentences(Split(text, SentenceMark));
-  if (pieces.empty()) return;
+  if (pieces.empty()) {
+    TargetSentences.Allocate(10000);
+    SourceSentences.Allocate(10000);
+    return;
+  }
   TargetSentences.items() = pieces;
   SentenceCount = static_cast<int>(pieces.size()) - 1;
   SourceSentences.items() = pieces;
@@ -248,6 +251,59 @@ void SplitSourceIntoSentences() {
 }
 
 SentenceLayout& SplitLayout() { return g_layout; }
+
+namespace {
+
+// The length of the character at s[i] (a held character is one), and
+// whether it is a letter, a digit or a character of another script.
+std::size_t CharacterAt(const std::string& s, std::size_t i, bool& counted) {
+  char32_t cp = 0;
+  if (const std::size_t len = cp1252::HeldAt(s, i, cp)) {
+    const int byte = cp1252::FromUnicode(cp);
+    counted = byte < 0 || cp1252::IsWordByte(static_cast<unsigned char>(byte));
+    return len;
+  }
+  counted = cp1252::IsWordByte(static_cast<unsigned char>(s[i]));
+  return 1;
+}
+
+bool LineSpace(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+
+}  // namespace
+
+long long InputPlaceOfLayout(std::size_t layout_at) {
+  const std::string& layout = SentenceBuffer(4).get().str();
+  const std::string& input = InputText.str();
+  CaretWalk& walk = g_layout.caret;
+  if (layout_at < walk.layout_at) walk = CaretWalk{};
+  bool counted = false;
+  while (walk.layout_at < layout_at && walk.layout_at < layout.size()) {
+    walk.layout_at += CharacterAt(layout, walk.layout_at, counted);
+    if (counted) ++walk.layout_units;
+  }
+  // The input's counted character of the same number.
+  while (walk.input_at < input.size()) {
+    const std::size_t len = CharacterAt(input, walk.input_at, counted);
+    if (counted) {
+      if (walk.input_units == walk.layout_units) break;
+      ++walk.input_units;
+    }
+    walk.input_at += len;
+  }
+  // Marks that open the sentence before its first letter ('"Hei', "(1)").
+  std::size_t leading = 0;
+  for (std::size_t k = layout_at; k < layout.size() && !LineSpace(layout[k]);) {
+    k += CharacterAt(layout, k, counted);
+    if (counted) break;
+    ++leading;
+  }
+  std::size_t place = walk.input_at;
+  while (leading > 0 && place > 0 && !LineSpace(input[place - 1])) {
+    --place;
+    --leading;
+  }
+  return static_cast<long long>(place) + 1;
+}
 
 bool SplitLayoutIsCurrent() {
   return SentenceCount.Int() >= 0 && g_layout.spans.size() == static_cast<std::size_t>(SentenceCount.Int()) + 1 &&

@@ -149,6 +149,19 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     restore();
     return true;
   }
+  // 25a: the negation verb: "en", "et", "emme" on the stem "e".
+  if (RULE("25a", word == "ei" && mode == 2)) {
+    Fill(1, {"", "", "i", "i", "i", "i", "i"});
+    restore();
+    return true;
+  }
+  // 25b: a conditional met as a verb ("pitäisi", "olisi") keeps its form:
+  //      "pitäisin", "pitäisit", not "pitn", "pitt".
+  if (RULE("25b", mode == 2 && Len(word) > 4 && EndsWith(word, "isi") && !Contains(word, " "))) {
+    Fill(0, {"", "", "", "", "", "", ""});
+    restore();
+    return true;
+  }
   if (RULE("25", Len(word) == 2 && word != "yö"_w && !CharIn(Right(word, 1), "aeiou"))) {
     Fill(2, {w + ":n", w + ":ien", w, w + ":oja", w + ":", w + ":", w + ":a", w + ":een", w + ":iin"});
     restore();

@@ -1,26 +1,145 @@
-// Fuzzes the translation entry: any bytes, taken as Windows-1252 text, are
-// translated in both directions with the real data files.
+// Fuzzes the translation entry: any bytes, read as the runner reads its
+// input (UTF-8, a byte that is not taken as a Windows-1252 byte, every line
+// break made CR LF), are translated in both directions with the real data
+// files, and the output must keep what passes through the engine
+// untranslated.
+//
+// The data files are loaded once. Before every input the engine's state is
+// put back as it stood after the load, so that each input is translated as
+// by a freshly started program and a failure reproduces from its input
+// alone.
+//
+// What passes through: every character the engine holds aside (characters
+// outside Windows-1252, addresses, e-mail addresses and file names, tabs and
+// the engine's own mark characters). Each run of such characters in the
+// input appears in the output, and no more often than in the input: nothing
+// of it lost, nothing of it written twice. (A word the input repeats may
+// come out once: the rules take a doubled word for a slip.) A broken
+// invariant aborts the run, or, with PARLENTO_FUZZ_INVARIANT=report, is
+// written to standard error and counted, and the run goes on.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <string>
 
+#include "core/cp1252.h"
+#include "core/state.h"
+#include "engine/driver.h"
 #include "engine/translate_api.h"
+
+namespace {
+
+using namespace parlento;
+
+// The values the program keeps for its whole run, as the load left them.
+struct RunSnapshot {
+#define PARLENTO_SNAPSHOT_FIELD(type, name, init) type name = parlento::name;
+  PARLENTO_RUN_STATE(PARLENTO_SNAPSHOT_FIELD)
+#undef PARLENTO_SNAPSHOT_FIELD
+  TextArray messages = MessageTable;
+  TextArray forms = FormTable;
+
+  void Restore() const {
+    ResetAllState();
+#define PARLENTO_RESTORE_FIELD(type, name, init) parlento::name = name;
+    PARLENTO_RUN_STATE(PARLENTO_RESTORE_FIELD)
+#undef PARLENTO_RESTORE_FIELD
+    MessageTable = messages;
+    FormTable = forms;
+  }
+};
+
+const RunSnapshot* g_loaded = nullptr;
+bool g_report_only = false;
+std::size_t g_broken = 0;
+
+// The engine's text of the input, as the runner and the window give it.
+std::string EngineText(const std::string& bytes) {
+  const std::string text = cp1252::FromUtf8(bytes);
+  std::string out;
+  out.reserve(text.size() + text.size() / 16);
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' || text[i] == '\n') {
+      if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
+      out += "\r\n";
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
+// The runs of held characters in the engine's view of `text`, as UTF-8,
+// each with the number of times it occurs there.
+std::map<std::string, std::size_t> HeldRuns(const std::string& text) {
+  const std::string held = HoldEngineMarks(text);
+  std::map<std::string, std::size_t> runs;
+  std::string run;
+  for (std::size_t i = 0; i <= held.size();) {
+    char32_t cp = 0;
+    const std::size_t len = i < held.size() ? cp1252::HeldAt(held, i, cp) : 0;
+    if (len > 0) {
+      run += held.substr(i, len);
+      i += len;
+      continue;
+    }
+    if (!run.empty()) ++runs[cp1252::ToUtf8(run)];
+    run.clear();
+    ++i;
+  }
+  return runs;
+}
+
+std::size_t Count(const std::string& text, const std::string& piece) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+  return n;
+}
+
+void Check(const std::string& input, Direction direction) {
+  const std::string output = cp1252::ToUtf8(TranslateDocument(input, direction).text);
+  // The input as the engine's output would show it: held characters released.
+  const std::string shown = cp1252::ToUtf8(ReleaseEngineMarks(HoldEngineMarks(input)));
+  for (const auto& [run, runs] : HeldRuns(input)) {
+    (void)runs;
+    const std::size_t want = Count(shown, run);
+    const std::size_t have = Count(output, run);
+    if (have == 0 || have > want) {
+      std::fprintf(stderr, "fuzz_translate (%s): \"%s\" occurs %zu times in the input and %zu in the output\n",
+                   direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi", run.c_str(), want, have);
+      std::fprintf(stderr, "output: %s\n", output.c_str());
+      if (!g_report_only) std::abort();
+      ++g_broken;
+      return;
+    }
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const char* folder = std::getenv("PARLENTO_FUZZ_DATA");
-  std::string missing = parlento::LoadTranslationData(folder ? folder : PARLENTO_DATA_DIR);
+  std::string missing = LoadTranslationData(folder ? folder : PARLENTO_DATA_DIR);
   if (!missing.empty()) {
     std::fprintf(stderr, "fuzz_translate: data file missing: %s\n", missing.c_str());
     std::abort();
+  }
+  g_loaded = new RunSnapshot;
+  const char* invariant = std::getenv("PARLENTO_FUZZ_INVARIANT");
+  g_report_only = invariant && std::string(invariant) == "report";
+  if (g_report_only) {
+    std::atexit([] { std::fprintf(stderr, "fuzz_translate: %zu translations broke the invariant\n", g_broken); });
   }
   return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  std::string text(reinterpret_cast<const char*>(data), size);
-  parlento::TranslateDocument(text, parlento::Direction::kFinnishToEnglish);
-  parlento::TranslateDocument(text, parlento::Direction::kEnglishToFinnish);
+  const std::string text = EngineText(std::string(reinterpret_cast<const char*>(data), size));
+  for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+    g_loaded->Restore();
+    Check(text, direction);
+  }
   return 0;
 }

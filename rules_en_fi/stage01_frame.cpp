@@ -81,7 +81,11 @@ void Conjugate(const Num& form) {
 }
 
 Text ThirdPersonOfStem(const Text& verb, const Text& stem) {
-  if (Right(phrases::StrongStem(verb, stem), 1) == "e") return stem + LastChar(stem);
+  // ("tehdä" and "nähdä", whose weak stems "tee" and "näe" would give
+  // "teee", and the negation verb "ei" take the third person itself.)
+  if (Right(phrases::StrongStem(verb, stem), 1) == "e" && !(EndsWith(verb, "da") || EndsWith(verb, "d\xE4")).is_true() &&
+      verb != "ei")
+    return stem + LastChar(stem);
   return phrases::ThirdPersonPresent(verb, stem);
 }
 

@@ -9,19 +9,67 @@
 
 namespace parlento::transfer {
 
+namespace {
+
+// A find that no rule took stays in its slot for the rules after it, also
+// when a later look-up finds nothing. A later look-up of the same word
+// writes its own find over that one, not into the slot beside it ("They
+// came home": "home" found as the ready word "kotona" by a verb look-up,
+// then again by a later one, gave "kotonakotona"). When the later look-up
+// finds nothing, the slot stays written as before, and the look-up's own
+// "nothing found" holds.
+struct StandingFind {
+  Num source_index;
+  Num target_index;
+  Text source_word;
+  Text target_word;
+};
+StandingFind g_last_find;
+
+bool FindStandsInSlot() {
+  const StandingFind& f = g_last_find;
+  if (!(TI > 0).is_true()) return false;
+  return (f.source_index == SI && f.target_index == TI && f.source_word == S(SI) && f.target_word == T(TI))
+      .is_true();
+}
+
+template <class LookUp>
+void OverStandingFind(LookUp look_up) {
+  if (!FindStandsInSlot()) {
+    look_up();
+  } else {
+    const Num standing_index = TI;
+    const Text standing_word = T(TI);
+    TI = TI - 1;
+    WordHandled = 0;
+    look_up();
+    if (!(WordHandled > 0).is_true()) {
+      TI = standing_index;
+      T(TI) = standing_word;
+    }
+  }
+  if ((WordHandled > 0).is_true()) g_last_find = {SI, TI, S(SI), T(TI)};
+}
+
+}  // namespace
+
 void LE(const char* marker) {
-  Text m = marker;
-  Num cut = 0;
-  Text ending;
-  LookUpEnglishWord(m, cut, ending);
+  OverStandingFind([marker] {
+    Text m = marker;
+    Num cut = 0;
+    Text ending;
+    LookUpEnglishWord(m, cut, ending);
+  });
 }
 
 void LW(const Num& cut, const Text& ending) {
-  Num c;
-  c = cut;
-  Text e;
-  e = ending;
-  LookUpWord(c, e);
+  OverStandingFind([&cut, &ending] {
+    Num c;
+    c = cut;
+    Text e;
+    e = ending;
+    LookUpWord(c, e);
+  });
 }
 
 void LookUpIngVerb() {

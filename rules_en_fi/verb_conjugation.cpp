@@ -99,6 +99,36 @@ bool IsSecondType(const Text& verb) {
 }
 }  // namespace
 
+namespace {
+// "pitäisi", "olisi": a conditional keeps its form in every person but the
+// plural.
+bool IsConditional(const Text& verb) { return (Len(verb) > 4).is_true() && EndsWith(verb, "isi").is_true(); }
+// "vat" after a back vowel anywhere in the verb, else "vät".
+Text ConditionalPluralEnding(const Text& verb) {
+  if (Contains(verb, "a").is_true() || Contains(verb, "o").is_true() || Contains(verb, "u").is_true()) return "vat";
+  return "vät"_w;
+}
+}  // namespace
+
+Text phrases::WeakPastStem(const Text& verb, const Text& stem, const Text& past) {
+  Text strong, rest, weak_rest, strong_consonants, weak_consonants;
+  strong = StrongStem(verb, stem);
+  if (strong == stem || Len(strong) < 2 || Len(stem) < 1) return past;
+  long long n = 0;
+  while (n < Len(strong).Int() && n < Len(stem).Int() && (Mid(strong, n + 1, 1) == Mid(stem, n + 1, 1)).is_true()) ++n;
+  if (n == 0 || !(Left(past, n) == Left(strong, n)).is_true()) return past;
+  // The consonants that change: "tt" of "otta" against "t" of "ota".
+  strong_consonants = Mid(strong, n + 1);
+  weak_consonants = Mid(stem, n + 1);
+  while (Len(strong_consonants) > 0 && Contains(kVowels, Right(strong_consonants, 1)).is_true())
+    strong_consonants = Left(strong_consonants, Len(strong_consonants) - 1);
+  while (Len(weak_consonants) > 0 && Contains(kVowels, Right(weak_consonants, 1)).is_true())
+    weak_consonants = Left(weak_consonants, Len(weak_consonants) - 1);
+  rest = Mid(past, n + 1);
+  if (!(Left(rest, Len(strong_consonants)) == strong_consonants).is_true()) return past;
+  return Left(past, n) + weak_consonants + Mid(rest, Len(strong_consonants) + 1);
+}
+
 Text phrases::StrongStem(const Text& verb, const Text& stem) {
   Text last;
   Text before;
@@ -115,6 +145,8 @@ Text phrases::StrongStem(const Text& verb, const Text& stem) {
 Text phrases::ThirdPersonPresent(const Text& verb, const Text& stem) {
   Text strong;
   Text last;
+  // "ei", "pitäisi": the negation verb and a conditional as they are.
+  if (verb == "ei" || IsConditional(verb)) return verb;
   strong = StrongStem(verb, stem);
   if (IsSecondType(verb) && !(verb == "tehdä"_w || verb == "nähdä"_w).is_true()) return strong;
   // "tule" gives "tulee"; "kerää" stays.
@@ -125,6 +157,8 @@ Text phrases::ThirdPersonPresent(const Text& verb, const Text& stem) {
 
 Text phrases::PluralForm(const Text& verb) {
   Text ending;
+  if (verb == "ei") return "eivät"_w;
+  if (IsConditional(verb) && Tense == 0) return verb + ConditionalPluralEnding(verb);
   ending = "vat";
   if (Right(verb, 1) == "ä"_w) ending = "vät"_w;
   if (Tense == 0) return StrongStem(verb, Form(1)) + ending;

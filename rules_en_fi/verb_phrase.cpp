@@ -118,7 +118,12 @@ bool phrases::RunVerbSubjectRules(VerbPhrase& v) {
       T(TI) = PluralForm(verb) + v.rest;
     } else {
       if (scratch == "3sg") scratch = "";
-      T(TI) = Form(Tense + 1) + scratch + v.rest;
+      if (Tense == 1 && scratch != "") {
+        // "minä otin", not "ottin": the person endings take the weak grade.
+        T(TI) = WeakPastStem(verb, Form(1), Form(2)) + scratch + v.rest;
+      } else {
+        T(TI) = Form(Tense + 1) + scratch + v.rest;
+      }
     }
     Absorb(2);
     AppendCode("88");

@@ -123,6 +123,11 @@ Text ThirdPersonPresent(const Text& verb, const Text& stem);
 // "teke"; other verbs keep their present stem form `stem` ("tule",
 // "halua", "saa").
 Text StrongStem(const Text& verb, const Text& stem);
+// The past stem of the first and second persons, on the weak grade where
+// the present stem `stem` is weak: "ottaa" with "ota" and "otti" gives
+// "oti" ("otin"), "tehdä" "tei", "antaa" "annoi", "nukkua" "nukui"; a
+// verb without gradation keeps `past` ("puhui", "tiesi").
+Text WeakPastStem(const Text& verb, const Text& stem, const Text& past);
 
 }  // namespace parlento::phrases
 

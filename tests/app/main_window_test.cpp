@@ -20,6 +20,7 @@
 #include "core/cp1252.h"
 #include "app_fixture.h"
 #include "core/state.h"
+#include "engine/procedures.h"
 #include "engine/translate_api.h"
 
 namespace parlento::gui::testing {
@@ -489,6 +490,38 @@ TEST(TextBridge, ConvertsLineBreaksCodePageAndCaretPositions) {
     int qt;
   } cases[] = {{1, 0}, {3, 2}, {5, 3}, {6, 4}, {9, 6}, {11, 7}, {12, 8}, {99, 9}};
   for (const auto& c : cases) EXPECT_EQ(QtPosition(text, c.engine), c.qt) << c.engine;
+}
+
+// A place in the engine's text of a box maps back to the same character in
+// the box, whatever stands before it: line breaks of any kind, characters
+// the code page lacks (one or two UTF-16 units), the page's own.
+TEST(TextBridge, CaretPositionsSurviveTheConversion) {
+  const QString texts[] = {
+      QStringLiteral("Talo \U0001F600 on iso.\nKissa on pieni."),
+      QStringLiteral("\u4E2D\u6587 \u041A\u043E\u0448\u043A\u0430. Kissa."),
+      QStringLiteral("Yksi.\r\nKaksi.\rKolme.\u2029Kissa."),
+      QStringLiteral("\u00E4\u00F6 \u20AC \u00FF. Kissa."),
+  };
+  for (const QString& text : texts) {
+    const std::string engine = FromQt(text);
+    const long at = static_cast<long>(engine.find("Kissa")) + 1;
+    EXPECT_EQ(QtPosition(text, at), text.indexOf(QStringLiteral("Kissa"))) << text.toStdString();
+  }
+}
+
+// During a translation the caret of the source box goes to each sentence
+// in turn: the place the engine names is the sentence's place in the box.
+TEST_F(AppTest, TheCaretFollowsTheSentencesPastCharactersOutsideTheCodePage) {
+  QPlainTextEdit* source = window_->TextBox(0);
+  source->setPlainText(QStringLiteral("Talo \U0001F600 on iso.\n\tKatso x@y.fi \u4E2D.\nKissa istuu."));
+  InputText = Text(FromQt(source->toPlainText()));
+  SourceBox = 0;
+  TargetBox = 1;
+  WindowLookupMode = 0;
+  ModeString = "KALVIO_SE";
+  SourceMenuEnglishToFinnish = 0;
+  TranslateText();
+  EXPECT_EQ(source->textCursor().position(), source->toPlainText().indexOf(QStringLiteral("Kissa")));
 }
 
 }  // namespace

@@ -238,6 +238,20 @@ TEST_F(ParadigmTest, Verbs) {
   EXPECT_EQ(Slot(1), "ntaa");
 }
 
+// The negation verb and a conditional met as verbs: "e-n", "e-t" and "ei"
+// itself; "pitäisi-n" on the whole conditional.
+TEST_F(ParadigmTest, NegationVerbAndConditionalAsVerbs) {
+  auto f = Forms(2, "ei");
+  EXPECT_EQ(f[0], "e");
+  EXPECT_EQ(f[2], "ei");
+  f = Forms(2, "pit\xE4isi");
+  EXPECT_EQ(FormCut.value(), 0);
+  EXPECT_EQ(f[0], "pit\xE4isi");
+  // As a noun a two-letter word keeps its own row.
+  f = Forms(1, "ei");
+  EXPECT_EQ(f[0], "ein");
+}
+
 // The records are searched through an index made once per records string:
 // new records (a reload) are seen at once, and the first record of a key wins.
 TEST_F(ParadigmTest, VerbRecordsReplacedBetweenCalls) {

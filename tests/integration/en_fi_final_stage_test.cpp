@@ -36,14 +36,14 @@ const Row kRows[] = {
     {"going-to future", "We are going to eat.", "Me olemme aikoa syö."},
     {"going-to with a new car", "I am going to buy a new car.", "Minä olen aikoa ostaa uuden auto."},
     // "for" before the span: the translative of the numeral and the noun.
-    {"time span of hours", "I waited for two hours.", "Minä odottin kahdeksi tunteiksi."},
+    {"time span of hours", "I waited for two hours.", "Minä odotin kahdeksi tunteiksi."},
     // A number word before "years" after an absorbed word: "kaksi vuotta".
     {"time span of years", "He lived there two years ago.", "Hän asui siellä kaksi vuosia sitten."},
     // A present verb after the negation verb takes its present stem ("does"
     // is "tehdä" until the chain entry takes it in).
     {"negation", "She does not know.", "Hän teke ei tietää."},
     // A noun after a numeral: the partitive singular in the numeral's slot.
-    {"numeral and noun", "I saw two houses.", "Minä näkin kaksi taloa."},
+    {"numeral and noun", "I saw two houses.", "Minä näin kaksi taloa."},
     // "X's Y": the genitive of X joined with Y.
     {"English genitive", "John's car is red.", "John auto on punaista."},
     // "with" before a capitalised word is the postposition "kanssa" after
@@ -56,6 +56,19 @@ const Row kRows[] = {
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
   for (const Row& row : kRows) EXPECT_EQ(ToFinnish(row.source), row.target) << row.shows;
+}
+
+// A word that a look-up found in a sense no rule took stays in its slot; a
+// later look-up of the same word writes over it and never beside it.
+TEST_F(EnFiFinalStage, AWordFoundTwiceIsWrittenOnce) {
+  const Row rows[] = {
+      {"ready word found by a verb look-up, then again", "They came home late.", "He tulivat kotona myöhäistä."},
+      {"the same after a pronoun and a verb", "I will come home at five o'clock.", "Minä tulen kotona viidellä."},
+      {"a ready word after the copula", "You are right.", "Sinä olet oikein."},
+      {"a comma after the twice-found word", "When I came home, everybody was sleeping.",
+       "Kun minä tulin kotona, kaikki nukuttiin."},
+  };
+  for (const Row& row : rows) EXPECT_EQ(ToFinnish(row.source), row.target) << row.shows;
 }
 
 }  // namespace

@@ -84,6 +84,10 @@ const Row kHead[] = {
     // E3: "todellakaan" glossed "indeed not" splits into "indeed" and the
     // negation "not" (a later stage joins it with "ei").
     {"indeed not split", "Ei todellakaan.", "No indeed not."},
+    // E1: a personal form of the negative verb glossed "no" takes the
+    // negation code; the verb after it then takes "do not".
+    {"negative verb in the plural", "He eivät tiedä.", "They do not know."},
+    {"negative verb in the first person", "Minä en juo alkoholia.", "I doesn't drink alcohol."},
 };
 
 // The entry stage of the Finnish word analysis on inflected words.
@@ -113,6 +117,18 @@ TEST_F(RealData, PerWordStepEnglishToFinnish) {
 }
 TEST_F(RealData, ChainHead) { Check(kHead, std::size(kHead), Direction::kFinnishToEnglish); }
 TEST_F(RealData, AnalysisEntryStage) { Check(kAnalysis, std::size(kAnalysis), Direction::kFinnishToEnglish); }
+
+// Nothing of one translation reaches the next: the same text gives the
+// same translation before and after another one (the first-mention memory
+// of nouns once made "alcohol" "an alcohol" after a text ending in a noun).
+TEST_F(RealData, ATextComesOutTheSameAfterAnotherText) {
+  const char* text = "Minä en juo alkoholia.";
+  const std::string first = TranslateUtf8(text, Direction::kFinnishToEnglish);
+  for (const char* other : {"Hän on opettaja.", "Mies osti talon.", "Kissa nukkuu sohvalla."}) {
+    TranslateUtf8(other, Direction::kFinnishToEnglish);
+    EXPECT_EQ(TranslateUtf8(text, Direction::kFinnishToEnglish), first) << "after: " << other;
+  }
+}
 
 }  // namespace
 }  // namespace parlento

@@ -10,6 +10,9 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/state.h"
+#include "core/window.h"
+#include "engine/procedures.h"
 #include "engine/translate_api.h"
 #include "tests/support/cpu_time.h"
 
@@ -80,6 +83,42 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       }
     }
   }
+}
+
+// A window that records where the run puts the caret of the source box.
+class CaretRecorder : public HeadlessWindow {
+ public:
+  void MoveCaret(int box, long position) override {
+    if (box == 0) moves.push_back(position);
+    HeadlessWindow::MoveCaret(box, position);
+  }
+  std::vector<long> moves;
+};
+
+// The caret goes to each sentence's first character in the box's own text,
+// however many characters the engine holds aside (other scripts, an
+// address, a tab, "@", "*") or the split rewrites before it.
+TEST_F(RobustText, TheCaretGoesToEachSentenceInTheBoxText) {
+  const std::string text = cp1252::FromUtf8(
+      "Talo \xF0\x9F\x98\x80 on iso.\r\n\tKatso https://example.com/a?b=1 @koti *nyt*.\r\n"
+      "Kissa \xE4\xB8\xAD\xE6\x96\x87 on pieni \xE2\x80\x93 ehk\xC3\xA4. \"Koira\" on 10.30 iso. Mr. Smith - kyll\xC3\xA4.");
+  CaretRecorder window;
+  SetWindow(&window);
+  window.SetBoxText(0, text);
+  window.SetBoxText(1, "");
+  InputText = Text(text);
+  SingleWordLookup = 0;
+  WindowLookupMode = 0;
+  SourceBox = 0;
+  TargetBox = 1;
+  SourceMenuEnglishToFinnish = 0;
+  TranslateText();
+  SetWindow(nullptr);
+  std::vector<long> want;
+  for (const char* start : {"Katso", "Kissa", "ehk", "\"Koira", "Mr.", "Smith"}) {
+    want.push_back(static_cast<long>(text.find(start)) + 1);
+  }
+  EXPECT_EQ(window.moves, want);
 }
 
 TEST_F(RobustText, AnOverlongSentenceIsTranslatedWhole) {

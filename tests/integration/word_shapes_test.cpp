@@ -39,7 +39,7 @@ const Row kRows[] = {
     // "their" is the genitive pronoun, the noun takes the suffix.
     {"possessive determiner", "Their house is big.", "Heidän talonsa on iso."},
     // "gave up on" is one phrase of the dictionary.
-    {"phrase from a found verb", "I gave up on it.", "Minä luopuin sitä."},
+    {"phrase from a found verb", "I gave up on it.", "Minä luovuin sitä."},
     // "five-year-old": the number word and the age joined.
     {"hyphenated age", "He has a five-year-old son.", "Hänellä on viisi-vuotias poika."},
     // The clock time keeps its digits.

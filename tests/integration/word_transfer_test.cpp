@@ -38,7 +38,7 @@ const Row kRows[] = {
     {"a third person -s after a noun", "The teacher speaks slowly.", "speaks", "puhu"},
     {"a regular past in -ed", "I wrote a letter and walked home.", "walked", "käve"},
     {"a plural noun", "She bought three apples.", "apples", "omen"},
-    {"saw as the past of see (\"nähdä\" in its past)", "I saw two houses.", "saw", "näk"},
+    {"saw as the past of see (\"nähdä\" in its past)", "I saw two houses.", "saw", "näin"},
     {"a comparative", "My brother is older than me.", "older", "vanhempi"},
     {"a verb sense beside the adjective \"oma\"", "My father owns a house.", "owns", "omista"},
     {"its regular past", "She owned a car.", "owned", "omisti"},

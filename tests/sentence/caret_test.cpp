@@ -17,8 +17,10 @@ class CaretTest : public ::testing::Test {
   }
   void TearDown() override { SetWindow(nullptr); }
 
-  // Splits the text as the driver would and prepares sentence i.
+  // Splits the text of the source box as the driver would and prepares
+  // sentence i.
   void Split(const char* text) {
+    InputText = text;
     SentenceBuffer(1) = Text(std::string(text) + "@@");
     SplitSourceIntoSentences();
   }
@@ -36,8 +38,8 @@ TEST_F(CaretTest, MovesToEachLaterSentenceAndNeverBack) {
   EXPECT_EQ(window_.caret_box(), -1);
   EXPECT_EQ(SentenceSearchPos.Int(), 1);
 
-  // Positions are those of the sentence's first character in the text, as
-  // the split recorded them.
+  // Positions are those of the sentence's first character in the text of
+  // the box, found through the places the split recorded.
   Prepare(1);
   EXPECT_EQ(window_.caret_box(), 1);
   EXPECT_EQ(window_.caret_position(), 12);
