@@ -12,6 +12,26 @@ namespace parlento::enfi01 {
 
 namespace {
 
+// The stem a possessive suffix goes on: the singular or plural stem of the
+// paradigm ("talo-", "kyl\xE4-", "lapse-"), except that a singular noun
+// ending in a vowel whose paradigm stem differs from it only by the weak
+// grade keeps the strong grade of the word itself, as the open syllable
+// of the suffix asks: "lompakkoni", "\xE4itini", "poikansa", not
+// "lompakoni", "\xE4idini", "pojansa".
+Text PossessiveStem(const Text& noun, const Text& stem) {
+  // A stem the paradigm could not build stays failed, so that the
+  // statement writing it is skipped as before.
+  if (stem.bad() || noun.bad()) return stem;
+  if (PluralFlag == 0 && !Contains(noun, " ").is_true() && Len(stem) > 0 && Len(stem) <= Len(noun) &&
+      CharIn(Right(noun, 1), "aeiouy\xE4\xF6") && Right(stem, 1) == Right(noun, 1))
+    return noun;
+  return stem;
+}
+
+}  // namespace
+
+namespace {
+
 // "suomalainen" gives "suomalaista"... the -inen adjective in the elative.
 void InenReplacements() {
   Tr(0) = Replace(Tr(0), "uinen", "uista");
@@ -60,7 +80,7 @@ bool PossessiveSuffix() {
   if (Tail("9098")) d = 0;
   if (d == 0) return kGoOn;
   core::Record(PARLENTO_SITE("13"));
-  Text suffix, pronoun;
+  Text suffix, pronoun, noun;
   suffix = "nsa";
   pronoun = "h\xE4nen";
   for (SuffixRow& row : kSuffixes) {
@@ -69,9 +89,10 @@ bool PossessiveSuffix() {
       pronoun = row.pronoun;
     }
   }
+  noun = Tr(0);
   Paradigm(1, TI);
   if (RULE("13a", suffix == "nsa" && EndsWith(FormTable(4), "\xE4"))) suffix = "ns\xE4";
-  Tr(0) = Stem(TI) + FormTable(PluralFlag + 5) + suffix;
+  Tr(0) = PossessiveStem(noun, Stem(TI) + FormTable(PluralFlag + 5)) + suffix;
   if (RULE("13b", Tail("01919801"))) {
     Tr(-8) = Tr(-2) + " " + Tr(0) + " " + Tr(-8);
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 8) + "88";

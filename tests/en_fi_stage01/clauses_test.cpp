@@ -21,6 +21,13 @@ TEST_F(EnFiStage01, PossessiveDeterminerGivesGenitivePronounAndSuffix) {
       {"our", "talo", "meidän", "talomme"},
       {"his", "talo", "hänen", "talonsa"},
       {"her", "kylä", "hänen", "kylänsä"},
+      // The strong grade before the suffix; a stem of another vowel or a
+      // longer one stays.
+      {"my", "lompakko", "minun", "lompakkoni"},
+      {"his", "poika", "hänen", "poikansa"},
+      {"my", "äiti", "minun", "äitini"},
+      {"my", "lapsi", "minun", "lapseni"},
+      {"my", "huone", "minun", "huoneeni"},
   };
   for (const Row& r : rows) {
     SetUp();
