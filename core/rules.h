@@ -46,7 +46,7 @@ struct RuleTrace {
 };
 inline RuleTrace g_trace;
 
-inline void Record(RuleSite& site) {
+[[gnu::always_inline]] inline void Record(RuleSite& site) {
 #ifndef PARLENTO_NO_RULE_COUNTS  // only for measuring what the counting costs
   ++site.hits;
   if (g_trace.on) g_trace.fired.push_back(&site);
@@ -56,7 +56,9 @@ inline void Record(RuleSite& site) {
 }
 
 // The rule's verdict: runs the block when the test held or failed.
-inline bool Fire(RuleSite& site, Tri test) {
+// Inline wherever a rule stands: a call per rule check costs more than the
+// check itself.
+[[gnu::always_inline]] inline bool Fire(RuleSite& site, Tri test) {
   if (static_cast<bool>(test)) {
     Record(site);
     return true;

@@ -83,8 +83,8 @@ inline void TrimInPlace(const SlotRef<Text>& slot) {
 }
 
 // Comparisons straight on slots, so that rules read naturally.
-inline Tri operator==(const SlotRef<Text>& a, const char* b) { return a.get() == b; }
-inline Tri operator!=(const SlotRef<Text>& a, const char* b) { return a.get() != b; }
+[[gnu::always_inline]] inline Tri operator==(const SlotRef<Text>& a, const char* b) { return a.get() == b; }
+[[gnu::always_inline]] inline Tri operator!=(const SlotRef<Text>& a, const char* b) { return a.get() != b; }
 inline Tri operator==(const SlotRef<Text>& a, const Text& b) { return a.get() == b; }
 inline Tri operator!=(const SlotRef<Text>& a, const Text& b) { return a.get() != b; }
 inline Tri operator==(const Text& a, const SlotRef<Text>& b) { return a == b.get(); }

@@ -1,6 +1,9 @@
 #include "core/state.h"
 
+#include <string_view>
 #include <vector>
+
+#include "core/cp1252.h"
 
 namespace parlento {
 namespace {
@@ -69,7 +72,32 @@ void DropCodes(int n) {
   ClassHistory = Left(ClassHistory, Len(ClassHistory) - 2 * n);  // fails when too short
 }
 
-bool FinnishToEnglish() { return Mid(UCase(ModeString), 8, 1) == "S" ? true : false; }
-bool EnglishToFinnish() { return Mid(UCase(ModeString), 8, 1) == "E" ? true : false; }
+bool ModeLetterIs(int position, char letter) {
+  if (ModeString.bad()) {  // the failed test runs the block
+    core::Failed();
+    return true;
+  }
+  const std::string& mode = ModeString.str();
+  if (position < 1 || static_cast<std::size_t>(position) > mode.size()) return false;
+  return cp1252::Upper(static_cast<unsigned char>(mode[static_cast<std::size_t>(position - 1)])) ==
+         static_cast<unsigned char>(letter);
+}
+
+bool ModeIs(const char* upper) {
+  if (ModeString.bad()) {
+    core::Failed();
+    return true;
+  }
+  const std::string& mode = ModeString.str();
+  const std::string_view want(upper);
+  if (mode.size() != want.size()) return false;
+  for (std::size_t i = 0; i < mode.size(); ++i) {
+    if (cp1252::Upper(static_cast<unsigned char>(mode[i])) != static_cast<unsigned char>(want[i])) return false;
+  }
+  return true;
+}
+
+bool FinnishToEnglish() { return ModeLetterIs(8, 'S'); }
+bool EnglishToFinnish() { return ModeLetterIs(8, 'E'); }
 
 }  // namespace parlento

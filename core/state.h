@@ -219,12 +219,19 @@ inline void SetCode(const Num& i, const Text& c) { MidSet(ClassHistory, i, 2, c)
 inline void SetTag(const Num& i, const Text& t) { MidSet(TargetTags, i, 2, t); }
 // ClassHistory ends with the given codes.
 inline Tri CodesEndWith(const Text& codes) { return EndsWith(ClassHistory, codes); }
-inline Tri CodesEndWith(const char* codes) { return EndsWith(ClassHistory, codes); }
+[[gnu::always_inline]] inline Tri CodesEndWith(const char* codes) { return EndsWith(ClassHistory, codes); }
 // Appends a code; a number is written with two digits ("3" gives "03").
 void AppendCode(const Num& word_class);
 void AppendCode(const Text& two_digits);
 // Drops the last n codes (2n characters) of ClassHistory.
 void DropCodes(int n = 1);
+
+// The character at `position` (from 1) of ModeString, in upper case, is
+// `letter` (false past its end): Mid(UCase(ModeString), position, 1) = letter,
+// without building a text.
+bool ModeLetterIs(int position, char letter);
+// UCase(ModeString) = `upper`, without building a text.
+bool ModeIs(const char* upper);
 
 // The direction: character 8 of ModeString is the source language, 9 the
 // target ("S" Finnish, "E" English); compared ignoring case.

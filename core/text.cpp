@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "core/cp1252.h"
 #include "core/text_index.h"
@@ -21,6 +22,53 @@ bool IsAlnum(unsigned char c) {
 long long Count(const Num& n) { return n.bad() ? -1 : n.Int(); }
 
 }  // namespace
+
+namespace core {
+
+// Texts at least this long are searched by memmem.
+constexpr std::size_t kLongSearch = 256;
+
+std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t from) {
+  if (from > hay.size()) return std::string_view::npos;
+  // A short text is searched from one first character of the needle to the
+  // next; a long one by memmem, which skips ahead instead of stopping at
+  // every "/" of a rule text or every blank of a word list.
+  if (needle.size() < 2 || hay.size() - from < kLongSearch) return hay.find(needle, from);
+  const void* at = ::memmem(hay.data() + from, hay.size() - from, needle.data(), needle.size());
+  return at ? static_cast<std::size_t>(static_cast<const char*>(at) - hay.data()) : std::string_view::npos;
+}
+
+bool FramedIn(std::string_view text, char open, std::string_view word, char close) {
+  const std::size_t n = word.size();
+  if (n == 0 || text.size() >= kLongSearch) {
+    char small[64];
+    std::string large;
+    char* key = small;
+    if (n + 2 > sizeof small) {
+      large.resize(n + 2);
+      key = large.data();
+    }
+    key[0] = open;
+    if (n > 0) std::memcpy(key + 1, word.data(), n);
+    key[n + 1] = close;
+    return FindIn(text, std::string_view(key, n + 2)) != std::string_view::npos;
+  }
+  // From one first letter of the word to the next, then the characters
+  // either side: far fewer false starts than stopping at every opening
+  // character, which stands before every entry of a list.
+  if (text.size() < n + 2) return false;
+  const char* p = text.data() + 1;
+  const char* const last = text.data() + text.size() - n - 1;  // the last place the word can begin
+  while (p <= last) {
+    p = static_cast<const char*>(std::memchr(p, word[0], static_cast<std::size_t>(last - p) + 1));
+    if (!p) return false;
+    if (p[-1] == open && p[n] == close && std::memcmp(p + 1, word.data() + 1, n - 1) == 0) return true;
+    ++p;
+  }
+  return false;
+}
+
+}  // namespace core
 
 Text operator+(const Text& a, const Text& b) {
   if (a.bad() || b.bad()) return Text::Bad();
@@ -101,7 +149,7 @@ Num InStr(const Num& start, const Text& hay, const Text& needle) {
   if (hay.size() == 0) return 0;
   if (static_cast<std::size_t>(p) > hay.size()) return 0;
   if (needle.size() == 0) return Num(p);
-  std::size_t at = hay.str().find(needle.str(), static_cast<std::size_t>(p - 1));
+  std::size_t at = core::FindIn(hay.str(), needle.str(), static_cast<std::size_t>(p - 1));
   return at == std::string::npos ? Num(0) : Num(static_cast<long long>(at + 1));
 }
 
@@ -245,7 +293,7 @@ Text Replace(const Text& s, const Text& find, const Text& repl) {
   std::string r;
   std::size_t pos = 0;
   for (;;) {
-    std::size_t at = t.find(find.str(), pos);
+    std::size_t at = core::FindIn(t, find.str(), pos);
     if (at == std::string::npos) break;
     r.append(t, pos, at - pos);
     r += repl.str();
@@ -264,7 +312,7 @@ Text ReplaceWholeWord(const Text& s, const Text& find, const Text& repl) {
   std::size_t pos = 0;
   std::size_t from = 0;
   for (;;) {
-    std::size_t at = t.find(find.str(), from);
+    std::size_t at = core::FindIn(t, find.str(), from);
     if (at == std::string::npos) break;
     std::size_t end = at + find.size();
     bool before_ok = at == 0 || !IsAlnum(static_cast<unsigned char>(t[at - 1]));
@@ -293,35 +341,17 @@ Tri EndsWith(const Text& s, const Text& lit) {
              s.str().compare(s.size() - lit.size(), lit.size(), lit.str()) == 0);
 }
 
-Tri BeginsWith(const Text& s, const char* lit) {
-  if (s.bad()) return Tri::Fail();
-  return Tri(std::string_view(s.str()).starts_with(lit));
+Tri Contains(const Text& hay, const Text& needle) {
+  // InStr(hay, needle) > 0, without the number.
+  if (hay.bad() || needle.bad()) return Tri::Fail();
+  if (hay.size() == 0) return Tri(false);
+  return Tri(core::FindIn(hay.str(), needle.str()) != std::string_view::npos);
 }
-
-Tri EndsWith(const Text& s, const char* lit) {
-  if (s.bad()) return Tri::Fail();
-  return Tri(std::string_view(s.str()).ends_with(lit));
-}
-
-Tri Contains(const Text& hay, const Text& needle) { return InStr(hay, needle) > 0; }
 
 namespace {
 
 // The blank-framed list search, without copying the list.
-Tri InListOf(const std::string& w, std::string_view l) {
-  if (w.empty()) return Tri(l.find("  ") != std::string_view::npos);
-  // Search for the word and its closing blank, then check the blank before
-  // it: far fewer false starts than searching from the opening blank, which
-  // stands before every entry of the list.
-  std::string key;
-  key.reserve(w.size() + 1);
-  key += w;
-  key += ' ';
-  for (std::size_t at = l.find(key, 1); at != std::string_view::npos; at = l.find(key, at + 1)) {
-    if (l[at - 1] == ' ') return Tri(true);
-  }
-  return Tri(false);
-}
+Tri InListOf(const std::string& w, std::string_view l) { return Tri(core::FramedIn(l, ' ', w, ' ')); }
 
 }  // namespace
 
@@ -340,11 +370,10 @@ Tri InList(const Text& word, const char* list) {
 
 Tri InStarList(const Text& word, const Text& list) {
   if (word.bad() || list.bad()) return Tri::Fail();
-  std::string key = "*" + word.str() + "*";
-  return Tri(list.str().find(key) != std::string::npos);
+  return Tri(core::FramedIn(list.str(), '*', word.str(), '*'));
 }
 
-Tri CharIn(const Text& ch, const Text& set) { return InStr(set, ch) > 0; }
+Tri CharIn(const Text& ch, const Text& set) { return Contains(set, ch); }
 
 Tri FirstIsDigit(const Text& s) { return CharIn(Left(s, 1), "0123456789"); }
 Tri LastIsDigit(const Text& s) { return CharIn(Right(s, 1), "0123456789"); }

@@ -155,7 +155,7 @@ class Text {
     return t;
   }
   Text(const Text&) = default;
-  Text(Text&&) noexcept = default;
+  Text(Text&& o) noexcept : s_(std::move(o.s_)), bad_(o.bad_), tag_(o.tag_) { o.tag_ = 0; }
   // Assignment is a statement: a bad value fails it and changes nothing.
   Text& operator=(const Text& o) {
     if (o.bad_) {
@@ -164,6 +164,7 @@ class Text {
     }
     s_ = o.s_;
     bad_ = false;
+    tag_ = o.tag_;
     return *this;
   }
   // Not noexcept: in a strict procedure the failure ends the procedure by
@@ -175,11 +176,14 @@ class Text {
     }
     s_ = std::move(o.s_);
     bad_ = false;
+    tag_ = o.tag_;
+    o.tag_ = 0;
     return *this;
   }
   Text& operator=(const char* s) {
     s_ = s;
     bad_ = false;
+    tag_ = 0;
     return *this;
   }
   Text& operator+=(const Text& o);
@@ -189,10 +193,16 @@ class Text {
   const std::string& str() const { return s_; }
   std::size_t size() const { return s_.size(); }
 
+  // A mark of the content, for the indexes of long texts (core/text_index.h):
+  // texts with the same non-zero tag hold the same bytes. A copy keeps the
+  // tag, every change of the bytes clears it.
+  std::uint32_t tag() const { return tag_; }
+  void set_tag(std::uint32_t tag) const { tag_ = tag; }
 
  private:
   std::string s_;
   bool bad_ = false;
+  mutable std::uint32_t tag_ = 0;
 };
 
 
@@ -206,10 +216,11 @@ inline Tri operator==(const Text& a, const Text& b) {
   return (a.bad() || b.bad()) ? Tri::Fail() : Tri(a.str() == b.str());
 }
 inline Tri operator!=(const Text& a, const Text& b) { return !(a == b); }
-inline Tri operator==(const Text& a, const char* b) {
-  return a.bad() ? Tri::Fail() : Tri(a.str() == b);
+// Inline, so that a literal's length is known where the rule is compiled.
+[[gnu::always_inline]] inline Tri operator==(const Text& a, const char* b) {
+  return a.bad() ? Tri::Fail() : Tri(std::string_view(a.str()) == std::string_view(b));
 }
-inline Tri operator!=(const Text& a, const char* b) { return !(a == b); }
+[[gnu::always_inline]] inline Tri operator!=(const Text& a, const char* b) { return !(a == b); }
 
 // ---- Lengths and parts. Positions count from 1. ----
 
@@ -284,8 +295,14 @@ Text ReplaceWholeWord(const Text& s, const Text& find, const Text& repl);
 Tri BeginsWith(const Text& s, const Text& lit);
 Tri EndsWith(const Text& s, const Text& lit);
 // The same with a literal, copying nothing.
-Tri BeginsWith(const Text& s, const char* lit);
-Tri EndsWith(const Text& s, const char* lit);
+[[gnu::always_inline]] inline Tri BeginsWith(const Text& s, const char* lit) {
+  if (s.bad()) return Tri::Fail();
+  return Tri(std::string_view(s.str()).starts_with(std::string_view(lit)));
+}
+[[gnu::always_inline]] inline Tri EndsWith(const Text& s, const char* lit) {
+  if (s.bad()) return Tri::Fail();
+  return Tri(std::string_view(s.str()).ends_with(std::string_view(lit)));
+}
 // needle occurs in hay (an empty needle occurs in any non-empty hay).
 Tri Contains(const Text& hay, const Text& needle);
 // word is in a blank-framed list: list contains " " + word + " ". A list
@@ -307,5 +324,15 @@ Tri BeginsWithCapital(const Text& s);
 Tri BeginsWithSmall(const Text& s);
 // Equal ignoring case (code-page case).
 Tri EqualsIgnoringCase(const Text& a, const Text& b);
+
+namespace core {
+
+// Where needle first stands in hay at or after `from`, or npos: the answer
+// of std::string_view::find, found quicker in a long text.
+std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t from = 0);
+// open + word + close stands somewhere in text.
+bool FramedIn(std::string_view text, char open, std::string_view word, char close);
+
+}  // namespace core
 
 }  // namespace parlento

@@ -18,6 +18,7 @@ bool KeyIndex::Answers(const std::string& key) const {
 void KeyIndex::Build(const std::string& text) {
   text_ = text;
   built_ = true;
+  ++builds_;
   slots_.clear();
   found_.clear();
   const char* d = text_.data();
@@ -103,6 +104,13 @@ Num KeyIndexes::Find(const Text& text, const Text& key) {
   if (text.bad() || key.bad() || text.size() >= 0xFFFFFFF0u) {
     return InStr(text, Text(std::string(1, open_)) + key + Text(std::string(1, close_)));
   }
+  if (text.tag() != 0) {
+    auto tagged = tagged_.find(text.tag());
+    if (tagged != tagged_.end() && tagged->second.index->builds() == tagged->second.builds &&
+        tagged->second.index->Answers(key.str())) {
+      return Num(tagged->second.index->Position(key.str()));
+    }
+  }
   const std::uint64_t print = Fingerprint(text.str());
   auto it = indexes_.find(print);
   if (it == indexes_.end()) {
@@ -110,15 +118,31 @@ Num KeyIndexes::Find(const Text& text, const Text& key) {
     if (++seen_[print] < 2) {
       return InStr(text, Text(std::string(1, open_)) + key + Text(std::string(1, close_)));
     }
-    if (indexes_.size() >= kMaxTexts) indexes_.clear();
+    if (indexes_.size() >= kMaxTexts) {
+      indexes_.clear();
+      tagged_.clear();
+    }
     it = indexes_.emplace(print, std::make_unique<KeyIndex>(open_, close_)).first;
   }
-  return it->second->Find(text, key);
+  KeyIndex& index = *it->second;
+  if (!index.Holds(text.str())) index.Build(text.str());
+  // The text holds the index's content now: tag it.
+  static std::uint32_t last_tag = 0;
+  if (text.tag() == 0 && last_tag < UINT32_MAX) text.set_tag(++last_tag);
+  if (text.tag() != 0) {
+    if (tagged_.size() >= 16 * kMaxTexts) tagged_.clear();
+    tagged_[text.tag()] = Tagged{&index, index.builds()};
+  }
+  if (!index.Answers(key.str())) {
+    return InStr(text, Text(std::string(1, open_)) + key + Text(std::string(1, close_)));
+  }
+  return Num(index.Position(key.str()));
 }
 
 void KeyIndexes::Clear() {
   indexes_.clear();
   seen_.clear();
+  tagged_.clear();
 }
 
 namespace core {

@@ -47,6 +47,9 @@ class KeyIndex {
   // The 1-based position of open + key + close in the indexed text, 0 for
   // none; for a key the index answers.
   long long Position(std::string_view key) const;
+  // How many times the index has been made: an index made anew no longer
+  // answers for the texts it was made for before.
+  std::uint64_t builds() const { return builds_; }
 
  private:
   // One key: where it begins in text_ and how long it is; at 0 is a free
@@ -61,6 +64,7 @@ class KeyIndex {
   char open_;
   char close_;
   bool built_ = false;
+  std::uint64_t builds_ = 0;
   std::string text_;
   std::vector<Slot> slots_;  // open addressing, a power of two long
   std::vector<Slot> found_;  // the keys in text order, while building
@@ -70,6 +74,10 @@ class KeyIndex {
 // they come into the holder, the long word lists. A text gets its index the
 // second time it is searched, so that a text made anew for every search
 // costs no index; Find gives InStr(text, open + key + close) always.
+//
+// A text found to hold the content of an index gets a tag (Text::tag), and
+// so do its copies: the next search of it goes straight to its index,
+// without telling the content apart again.
 class KeyIndexes {
  public:
   KeyIndexes(char open, char close) : open_(open), close_(close) {}
@@ -78,10 +86,15 @@ class KeyIndexes {
 
  private:
   static constexpr std::size_t kMaxTexts = 4096;
+  struct Tagged {
+    KeyIndex* index;
+    std::uint64_t builds;  // the index as it was when the tag was given
+  };
   char open_;
   char close_;
   std::unordered_map<std::uint64_t, std::unique_ptr<KeyIndex>> indexes_;
   std::unordered_map<std::uint64_t, int> seen_;
+  std::unordered_map<std::uint32_t, Tagged> tagged_;
 };
 
 namespace core {

@@ -29,9 +29,10 @@ inline unsigned long g_failures = 0;
 
 // Called when a statement or test fails. In a strict procedure it ends the
 // procedure; in a tolerant one the failure is only counted.
+[[noreturn, gnu::noinline, gnu::cold]] inline void StopStrict() { throw StrictStop{}; }
 inline void Failed() {
   ++g_failures;
-  if (g_strict) throw StrictStop{};
+  if (g_strict) StopStrict();
 }
 
 // Runs the body of a strict procedure: the first failure ends it. Failure

@@ -143,7 +143,7 @@ void LoadDictionaryFile(const char* name, TextArray& buckets, std::string& index
   }
 }
 
-bool FinnishDictionarySelected() { return UCase(ModeString) == "KALVIO_SE" ? true : false; }
+bool FinnishDictionarySelected() { return ModeIs("KALVIO_SE"); }
 
 }  // namespace
 

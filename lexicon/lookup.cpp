@@ -22,10 +22,10 @@ namespace {
 const Text LF = "\n";
 const Text CR = "\r";
 
-bool SourceIsFinnish() { return Mid(UCase(ModeString), 8, 1) == "S" ? true : false; }
-bool SourceIsEnglish() { return Mid(UCase(ModeString), 8, 1) == "E" ? true : false; }
-bool TargetIsFinnish() { return Mid(UCase(ModeString), 9, 1) == "S" ? true : false; }
-bool TargetIsEnglish() { return Mid(UCase(ModeString), 9, 1) == "E" ? true : false; }
+bool SourceIsFinnish() { return ModeLetterIs(8, 'S'); }
+bool SourceIsEnglish() { return ModeLetterIs(8, 'E'); }
+bool TargetIsFinnish() { return ModeLetterIs(9, 'S'); }
+bool TargetIsEnglish() { return ModeLetterIs(9, 'E'); }
 
 // The last class code of the history, and the last two.
 Text LastCode() { return Right(ClassHistory, 2); }
@@ -96,8 +96,12 @@ bool LookUpSpecialWord() {
     }
   }
   // 4: English source: a preposition ("in", "with") goes over unchanged, class 90.
-  if (RULE("special.4", (TargetIsFinnish() ? Tri(true) : Tri(false)) &&
-                            InList(CurrentWord, PrepositionList))) {
+  // (The list is searched only for English source: for Finnish source only
+  // a failed search could decide the test.)
+  const bool english_source = TargetIsFinnish();
+  const bool unreadable = CurrentWord.bad() || PrepositionList.bad();
+  if (RULE("special.4", english_source ? InList(CurrentWord, PrepositionList)
+                                       : (unreadable ? Tri::Fail() : Tri(false)))) {
     TargetIndex += 1;
     T(TargetIndex) = CurrentWord;
     WordClass = 90;

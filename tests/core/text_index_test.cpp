@@ -77,5 +77,40 @@ TEST(LongListTest, AnswersAsThePlainSearch) {
   EXPECT_TRUE(InList(Text::Bad(), Text(list)).failed());
 }
 
+TEST(LongListTest, ACopyThatChangesIsNotAnsweredByTheOldIndex) {
+  std::string words;
+  for (int i = 0; i < 60; ++i) words += " name" + std::to_string(i);
+  words += " ";
+  const Text list(words);
+  for (int round = 0; round < 3; ++round) EXPECT_TRUE(InList("name7", list).is_true());
+  // A copy shares the list's index until it changes, whichever way it changes.
+  Text copy = list;
+  EXPECT_TRUE(InList("name7", copy).is_true());
+  MidSet(copy, static_cast<long long>(words.find("name7 ") + 1), "nameX");  // same length, same place
+  EXPECT_FALSE(InList("name7", copy).is_true());
+  EXPECT_TRUE(InList("nameX", copy).is_true());
+  Text moved = list;
+  Text taken = std::move(moved);
+  moved = "";
+  moved += Text(" name7 ");
+  EXPECT_TRUE(InList("name7", taken).is_true());
+  EXPECT_FALSE(InList("name8", moved).is_true());
+  copy = list;
+  copy += Text("extra ");
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_TRUE(InList("extra", copy).is_true());
+    EXPECT_FALSE(InList("extra", list).is_true());
+  }
+  // A bucket in the holder, searched form after form.
+  KeyIndexes buckets('\n', ';');
+  Text bucket = "\n\r\ntalo;1:1\r\ntalot;2:1\r";
+  for (int round = 0; round < 3; ++round) EXPECT_EQ(buckets.Find(bucket, "talot").Int(), 13);
+  Text held = bucket;
+  MidSet(held, 4, "kyla");
+  EXPECT_EQ(buckets.Find(held, "talo").Int(), 0);
+  EXPECT_EQ(buckets.Find(held, "kyla").Int(), 3);
+  EXPECT_EQ(buckets.Find(bucket, "talo").Int(), 3);
+}
+
 }  // namespace
 }  // namespace parlento

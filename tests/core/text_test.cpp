@@ -86,6 +86,36 @@ TEST(Text, MidAssignmentOverwritesInPlaceAndNeverChangesLength) {
   }
 }
 
+TEST(Text, SearchesInLongTextsAnswerAsThePlainSearch) {
+  // Long texts are searched another way than short ones: both must give
+  // the plain search's answer, at every start, for needles anywhere.
+  std::string rules;
+  for (int i = 0; i < 40; ++i) rules += "/k" + std::to_string(i) + "#kea";
+  rules += "/ki#kea/ki#x/i";
+  std::string list;
+  for (int i = 0; i < 50; ++i) list += " sana" + std::to_string(i);
+  list += " sana  loppu";
+  for (const std::string& hay : {rules, list, rules.substr(0, 40), list.substr(0, 30)}) {
+    for (const std::string& needle : {"/ki#", "/k39#kea", "#kea/", "/i", "i", "kea", "sana4", " sana49 ",
+                                      "  ", " loppu", "loppux", "/k0#", ""}) {
+      for (std::size_t start : {std::size_t{1}, std::size_t{2}, hay.size() / 2, hay.size() - 3, hay.size()}) {
+        std::size_t at = hay.find(needle, start - 1);
+        long long want = hay.empty() ? 0 : (at == std::string::npos ? 0 : static_cast<long long>(at) + 1);
+        EXPECT_EQ(InStr(static_cast<long long>(start), hay, needle).Int(), want)
+            << "'" << needle << "' from " << start << " in " << hay.size() << " characters";
+      }
+      EXPECT_EQ(Contains(hay, needle).is_true(), !hay.empty() && hay.find(needle) != std::string::npos);
+      EXPECT_EQ(InList(needle, hay).is_true(), hay.find(" " + needle + " ") != std::string::npos) << needle;
+      EXPECT_EQ(InStarList(needle, "*" + hay + "*").is_true(),
+                ("*" + hay + "*").find("*" + needle + "*") != std::string::npos);
+    }
+  }
+  // Words longer than the search keeps at hand.
+  const std::string word(100, 'a');
+  EXPECT_TRUE(InList(Text(word), Text(" b " + word + " c ")).is_true());
+  EXPECT_FALSE(InList(Text(word), Text(" b " + word + "a c ")).is_true());
+}
+
 TEST(Text, InStrFindsFromOneAndFailsOnBadStart) {
   EXPECT_EQ(InStr("talossa", "ss").value(), 5);
   EXPECT_EQ(InStr("talossa", "x").value(), 0);
