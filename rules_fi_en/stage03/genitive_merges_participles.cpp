@@ -10,6 +10,24 @@
 namespace parlento::stage03 {
 namespace {
 
+// The verb takes the negated auxiliary of its subject ("has not done",
+// "do not go") and the negative verb's slot at `np` is emptied and absorbed.
+bool NegateWithAuxiliary(const Num& np, const char* plural, const char* singular) {
+  Text auxiliary;
+  if (PluralSubject > 0) {
+    auxiliary = plural;
+  } else {
+    auxiliary = singular;
+  }
+  MakePastForm();
+  Tr(0) = auxiliary + " " + Tr(0);
+  SetCode(np, "88");
+  AppendCode("03");
+  SetTagR(0, "pp");
+  T(np) = "";
+  return kLeave;
+}
+
 // Degree and time words that keep a following phrase their own.
 constexpr const char* kDegreeWords = " almost different whole all last next still yet much many ";
 constexpr const char* kOverDegreeWords = " over under almost different whole all last next still yet much many ";
@@ -324,35 +342,11 @@ bool Verbs() {
   if (negated_here || !Above(NP, 0) || !Is(WordClass, 3) || !PendingWord.str().empty()) return kGoOn;
   // 51: "ei ole tehnyt": "has not done".
   if (RULE("51", NP > 0 && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
-    Text auxiliary;
-    if (PluralSubject > 0) {
-      auxiliary = "have not";
-    } else {
-      auxiliary = "has not";
-    }
-    MakePastForm();
-    Tr(0) = auxiliary + " " + Tr(0);
-    SetCode(NP, "88");
-    AppendCode("03");
-    SetTagR(0, "pp");
-    T(NP) = "";
-    return kLeave;
+    return NegateWithAuxiliary(NP, "have not", "has not");
   }
   // 52: "ei tee": "does not do".
   if (RULE("52", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0)) {
-    Text auxiliary;
-    if (PluralSubject > 0) {
-      auxiliary = "do not";
-    } else {
-      auxiliary = "does not";
-    }
-    MakePastForm();
-    Tr(0) = auxiliary + " " + Tr(0);
-    SetCode(NP, "88");
-    AppendCode("03");
-    SetTagR(0, "pp");
-    T(NP) = "";
-    return kLeave;
+    return NegateWithAuxiliary(NP, "do not", "does not");
   }
   return kGoOn;
 }
