@@ -2,9 +2,9 @@
 // Finnish ending of the preposition and puts it on the noun's stem in the
 // form table; InflectFinnishNounPhrase prepares ending and stem for the
 // Finnish special cases ("taksiin", "suomalaisen", "kylältä") and hands on
-// to the placement rules (noun_case_placement.cpp); ChooseHarmonyVowel.
+// to the placement rules (case_placement.cpp); ChooseHarmonyVowel.
 #include "core/window.h"
-#include "rules_en_fi/noun_rules.h"
+#include "rules_en_fi/noun/noun.h"
 
 namespace parlento {
 

@@ -5,7 +5,7 @@
 // emptied, kept with the word tagged "pr", or the word merged into the
 // slot before it.
 #include "core/window.h"
-#include "rules_en_fi/noun_rules.h"
+#include "rules_en_fi/noun/noun.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.noun.placement"
 

@@ -4,7 +4,7 @@
 // (InflectVerbalNounAfterPreposition), and a past verb read as a finite
 // past or as a participle used as an adjective
 // (ChoosePastFiniteOrParticiple).
-#include "rules_en_fi/noun_rules.h"
+#include "rules_en_fi/noun/noun.h"
 
 namespace parlento {
 

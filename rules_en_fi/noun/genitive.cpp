@@ -2,7 +2,7 @@
 // (MakeGenitivePronoun), and after a preposition an English genitive in
 // "'s" or "s'" or a possessive determiner with its noun
 // (TranslateGenitiveAndPossessive: "to my house" gives "minun talolleni").
-#include "rules_en_fi/noun_rules.h"
+#include "rules_en_fi/noun/noun.h"
 
 namespace parlento {
 

@@ -1,8 +1,8 @@
 #pragma once
 // The vocabulary of the English-to-Finnish noun-phrase rules
-// (rules_en_fi/noun_*.cpp): the verb-phrase vocabulary, and what one call
+// (rules_en_fi/noun/): the verb-phrase vocabulary, and what one call
 // of InflectFinnishNounPhrase shares between its two halves.
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/verb/verb.h"
 
 namespace parlento::phrases {
 

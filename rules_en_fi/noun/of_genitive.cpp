@@ -2,7 +2,7 @@
 // genitive before X and no word for "of" ("the end of the war": "sodan
 // loppu"); after a postposition the whole phrase gathers in the
 // postposition's slot.
-#include "rules_en_fi/noun_rules.h"
+#include "rules_en_fi/noun/noun.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.noun.of"
 

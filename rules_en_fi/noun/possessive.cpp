@@ -2,7 +2,7 @@
 // noun ("my car": "minun autoni"), the genitive of a noun after a
 // postposition, and the postposition moved behind its noun phrase ("with
 // the car": "auton kanssa").
-#include "rules_en_fi/noun_rules.h"
+#include "rules_en_fi/noun/noun.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.noun.possessive"
 

@@ -4,7 +4,7 @@
 // rules ("at" as "on", "of" after a comma as "from"), Finnish words get the
 // class the dictionary left out (postpositions 61, "oli" 95), and the
 // source word's marks ("'s", a capital, a number word) reach the slot.
-#include "rules_en_fi/noun_rules.h"
+#include "rules_en_fi/noun/noun.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.noun.words"
 

@@ -3,7 +3,7 @@
 // port", "bus stops", "end of the war"), with the English function words
 // kept as placeholders when no group is found; and the phrase from a word
 // just found (LookUpPhraseFromFoundWord: "gave up on" as "give up on").
-#include "rules_en_fi/shapes_rules.h"
+#include "rules_en_fi/shapes/shapes.h"
 
 #include "lexicon/lexicon_state.h"
 

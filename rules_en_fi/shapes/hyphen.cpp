@@ -2,8 +2,8 @@
 // hyphen as a whole, its affixes with a fixed Finnish counterpart
 // ("-based": "-pohjainen", "co-": "yhteis-", "post-": "jälki"), phrases with
 // the next word, past and plural forms, ages after a number, and the split
-// into a first part and a noun. The rest follows in shapes_hyphen_parts.cpp.
-#include "rules_en_fi/shapes_hyphen.h"
+// into a first part and a noun. The rest follows in hyphen_parts.cpp.
+#include "rules_en_fi/shapes/hyphen.h"
 
 #define PARLENTO_RULE_GROUP "word-shapes.hyphen.A"
 

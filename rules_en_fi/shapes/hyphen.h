@@ -1,7 +1,7 @@
 #pragma once
-// TranslateEnglishHyphenCompound in two portions (shapes_hyphen.cpp,
-// shapes_hyphen_parts.cpp) and the words they share.
-#include "rules_en_fi/shapes_rules.h"
+// TranslateEnglishHyphenCompound in two portions (hyphen.cpp,
+// hyphen_parts.cpp) and the words they share.
+#include "rules_en_fi/shapes/shapes.h"
 
 namespace parlento::shapes {
 

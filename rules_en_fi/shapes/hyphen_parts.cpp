@@ -3,7 +3,7 @@
 // floors ("5th-floor": "5 kerros"), a word whose parts are all known
 // ("red-brick": "punainen-tiili"), numbers in front ("32-bit"), clock
 // times and ages, and at the end every part looked up and joined.
-#include "rules_en_fi/shapes_hyphen.h"
+#include "rules_en_fi/shapes/hyphen.h"
 
 #define PARLENTO_RULE_GROUP "word-shapes.hyphen.B"
 

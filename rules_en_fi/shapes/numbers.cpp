@@ -3,7 +3,7 @@
 // finished here as the driver finishes a word (the word, its separator and
 // its code), and the following source word becomes the current word; ages
 // ("5-year-old": "5 vuotias") are ordinary targets.
-#include "rules_en_fi/shapes_rules.h"
+#include "rules_en_fi/shapes/shapes.h"
 
 #define PARLENTO_RULE_GROUP "word-shapes.numbers"
 

@@ -4,7 +4,7 @@
 // chooses the sense and the class of the look-up: a noun after a noun or a
 // possessive, a verb after "to", the base of an irregular past ("went":
 // "go").
-#include "rules_en_fi/shapes_rules.h"
+#include "rules_en_fi/shapes/shapes.h"
 
 #define PARLENTO_RULE_GROUP "word-shapes.pronouns"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The vocabulary of the per-word attempts at words of particular shapes
-// (rules_en_fi/shapes_*.cpp): word groups and phrases looked up as one
+// (rules_en_fi/shapes/): word groups and phrases looked up as one
 // dictionary entry, English function words kept as placeholders,
 // hyphenated words, clock times and ages, possessive determiners.
 //

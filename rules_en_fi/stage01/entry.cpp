@@ -2,7 +2,7 @@
 // the transfer cannot tell apart, names and modifiers read as nouns, a
 // conjunction finished while the clause has no preposition or auxiliary
 // yet, and the values the later rules of the call share.
-#include "rules_en_fi/stage01.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.entry"
 

@@ -3,8 +3,8 @@
 // the rule blocks run in order, and a word that no rule finished goes on to
 // the chain's final stage. Also the small slot and paradigm helpers its
 // rules share.
-#include "rules_en_fi/stage01.h"
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/verb/verb.h"
 
 #include "core/text_head.h"
 #include "core/window.h"

@@ -3,7 +3,7 @@
 // next source word rewritten or passed over, codes around postpositions,
 // genitives of "'s", nouns after numerals in the partitive, and a noun
 // joined to the noun before it.
-#include "rules_en_fi/stage01.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.names"
 

@@ -3,7 +3,7 @@
 // nouns after a preposition and a noun (an "and"/"or" after them consumed),
 // untranslated names joined, clock times with a point, and single words the
 // later rules need in another form.
-#include "rules_en_fi/stage01.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.objects"
 

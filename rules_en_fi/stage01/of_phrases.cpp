@@ -4,8 +4,8 @@
 // (after numerals in the partitive), plural nouns after an absorbed word or
 // an auxiliary, and verbs conjugated after an absorbed word, a preposition
 // or "jotka".
-#include "rules_en_fi/stage01.h"
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.of-phrases"
 

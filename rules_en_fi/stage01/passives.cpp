@@ -4,7 +4,7 @@
 // relatives, participles as adjectives, noun phrases ending in a
 // postposition, the perfect infinitive, genitives after a verb, the essive
 // participle, "has" in relative clauses and a few lexical repairs.
-#include "rules_en_fi/stage01.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.passives"
 

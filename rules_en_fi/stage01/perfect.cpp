@@ -4,7 +4,7 @@
 // "of", "minulla on" before a participle as the perfect auxiliary ("I have
 // seen" gives "olen nähnyt"), past forms, and verbal nouns after a
 // preposition.
-#include "rules_en_fi/stage01.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.perfect"
 

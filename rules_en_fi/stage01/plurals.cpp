@@ -4,7 +4,7 @@
 // translative with their object before them, "kun" phrases in the essive,
 // adjective and noun pairs, noun "of" noun groups before a verb, swaps
 // before a verb, "to ever", and an English progressive made a simple tense.
-#include "rules_en_fi/stage01.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.plurals"
 

@@ -6,7 +6,7 @@
 // Reads of the words before the current one that would fail at the
 // sentence's first words are nested under the rule's other tests, so that
 // a failed read there does not merge or inflect the first word.
-#include "rules_en_fi/stage01.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.possessives"
 

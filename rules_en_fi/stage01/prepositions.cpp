@@ -3,7 +3,7 @@
 // genitives of "'s" and "of", nominative plurals of subject nouns, the
 // perfect participle after "has"/"have", and prepositions finished as
 // words of their own.
-#include "rules_en_fi/stage01.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.prepositions"
 

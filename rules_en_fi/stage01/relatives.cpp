@@ -2,8 +2,8 @@
 // verbs after it, English auxiliaries still before a verb, the -ing
 // progressive and the reduced relative clause, the agent with "by",
 // coordinated participles, "of" genitives and a few class settings.
-#include "rules_en_fi/stage01.h"
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.relatives"
 

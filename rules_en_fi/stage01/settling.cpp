@@ -4,8 +4,8 @@
 // of words before any clause word, verbs in the simple past and the passive
 // past, postposition phrases with a pronoun reordered, the person ending
 // after a subject pronoun, and capitalised words kept together as names.
-#include "rules_en_fi/stage01.h"
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.settling"
 

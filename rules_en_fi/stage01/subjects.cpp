@@ -3,7 +3,7 @@
 // pronoun handed to the verb phrase, pronoun classes and order, the target
 // index realigned with the codes, question words in statements, and the
 // first noun forms after a preposition, adjective or possessive.
-#include "rules_en_fi/stage01.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.subjects"
 

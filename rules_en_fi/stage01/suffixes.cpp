@@ -4,7 +4,7 @@
 // auxiliary, possessive determiners turned into genitive pronouns and
 // suffixes ("my house" gives "minun taloni"), genitives with "'s",
 // adjectives after a preposition, and the plural first word of a sentence.
-#include "rules_en_fi/stage01.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.suffixes"
 

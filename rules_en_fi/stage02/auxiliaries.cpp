@@ -2,7 +2,7 @@
 // with "olisi", "to be" phrases, perfects after an auxiliary), -maton
 // adjectives at the end of a clause, hyphenated names, and small function
 // words ("for", "he", "may", "with", verbal nouns, numerals, "kun").
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.auxiliaries"
 

@@ -2,7 +2,7 @@
 // English word that the chain entry did not finish: its rule blocks in
 // order, then the closing block, which appends the word's class code and
 // writes its tag ("talot" for "houses" gets "01" and "pl").
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.close"
 

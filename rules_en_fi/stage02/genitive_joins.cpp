@@ -2,7 +2,7 @@
 // adjective, the future auxiliary "tulla", the object of an -ing noun,
 // plural verbs through the verb-phrase builder, names, "X of Y Z" at the
 // end of a clause, two adjectives after a verb, and nouns in "'s".
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.genitives"
 

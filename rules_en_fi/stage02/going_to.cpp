@@ -3,7 +3,7 @@
 // ostaa"), titles with names, "of" between nouns, the target index
 // repaired, classes of pronouns and forms of "olla", and an English
 // preposition inserted after "menossa", after "leave" and after "puhua".
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.goingto"
 

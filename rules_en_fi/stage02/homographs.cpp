@@ -2,7 +2,7 @@
 // perfect auxiliary "on", English do-support, "on ollut" in the plural, and
 // a preposition whose gloss was a finished phrase put into a slot of its
 // own before that phrase.
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.homographs"
 

@@ -3,7 +3,7 @@
 // verbs coded "av", tense after a negated "be", verb-preposition pairs, "do"
 // before a main verb, and nouns after prepositions and postpositions
 // finished (genitive, illative, "ja"/"tai", participles as adjectives).
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.modals"
 

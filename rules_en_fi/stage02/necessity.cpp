@@ -2,7 +2,7 @@
 // joined, the simple past after "did", a comma where an article stood
 // between two nouns, adessive pronouns after a verb as genitives, and
 // word-specific repairs ("kuka", "around", "juosta", "hyökätä", "-ble for").
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.necessity"
 

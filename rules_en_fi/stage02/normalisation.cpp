@@ -4,7 +4,7 @@
 // "should" as "jos", names kept in English, "sanantapa", an inserted "to").
 #include <string>
 
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.normalise"
 

@@ -2,7 +2,7 @@
 // gives "talon"), numbers joined with their words, genitive nouns joined,
 // classes of single Finnish words repaired, "of" with an -ing form, and the
 // tags of when-clause and question openers and numerals.
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.objects"
 

@@ -1,8 +1,8 @@
 // Final stage: simple past verbs after a noun, two verbs in a row, a verb
 // after "to", nouns after numerals, "molempi ... and", an object noun that
 // ends the sentence, genitive joins, and a plural subject with its verb.
-#include "rules_en_fi/stage02.h"
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/stage02/stage02.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.past"
 

@@ -1,7 +1,7 @@
 // Final stage: a verb after "olen" as a perfect, a negated going-to, "että"
 // after a verb, "of" with an -ing verb as the elative verbal noun, a few
 // word repairs, and "with" as the postposition "kanssa".
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.perfect"
 

@@ -1,7 +1,7 @@
 // Final stage, first rules: a noun joined to a coordination, a plural
 // subject at the start of a sentence, present verbs of a plain clause, and
 // a possession phrase before a verb split into pronoun and auxiliary.
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.possession"
 

@@ -2,7 +2,7 @@
 // order "taloni katon"), "minulla on" before a verb as the perfect
 // auxiliary, "puolue" as a festive party, the first word after an opening
 // postposition, and "milloin" at the start of a statement as "kun".
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.possessors"
 

@@ -3,7 +3,7 @@
 // dog." gives "koiran kanssa"), an adjective there takes the genitive, a
 // possessive in -nsa joins the phrase, and an "of" after the noun keeps a
 // slot of its own.
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.postpositions"
 

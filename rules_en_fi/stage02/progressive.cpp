@@ -2,7 +2,7 @@
 // "aika"), past verbs after a noun or a preposition, names joined to the
 // word before, -ing forms after a comma in -massa/-mässä, and the target
 // index realigned with the class history.
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.progressive"
 

@@ -2,7 +2,7 @@
 // "olla" before a verb becomes a partitive pronoun, a pronoun after a verb
 // a genitive, a possessive joins the postposition phrase before it, and a
 // word in "'s" becomes a Finnish genitive.
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.pronouns"
 

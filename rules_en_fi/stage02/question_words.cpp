@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "engine/per_word_calls.h"
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.questions"
 

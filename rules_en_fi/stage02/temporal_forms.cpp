@@ -3,7 +3,7 @@
 // "nämä" before it, compass words before a name, and three non-finite verb
 // forms: "is reading" as "lukemassa", "-van" and "when reading" as
 // "lukiessa".
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.temporal"
 

@@ -3,7 +3,7 @@
 // untranslated capitalised words, participles after an article as
 // adjectives, adverbs in -sti, forms of "be" as auxiliaries, and the first
 // preposition of the sentence dropped once a verb follows.
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.timespans"
 

@@ -1,7 +1,7 @@
 // Final stage: glosses repaired by their context (classes of single words,
 // homographs whose other reading is meant), next source words rewritten
 // so that they translate differently, and "eri" joined to the word before.
-#include "rules_en_fi/stage02.h"
+#include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.fixes"
 

@@ -3,7 +3,7 @@
 // noun, a verb or an adjective by what stands around it ("two cats": a
 // plural noun; "it will": a noun before "will"; "see them": a verb before
 // an object pronoun) and taken only in that class.
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.class1"
 

@@ -4,7 +4,7 @@
 // verb ("is running" gives "juosta"), and regular pasts in -d ("walked"
 // gives "kävellä" in the past).
 #include "core/window.h"
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.class2"
 

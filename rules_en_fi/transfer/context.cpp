@@ -3,7 +3,7 @@
 // words as "laulamassa" or "laulaminen", a Finnish auxiliary before an -ing
 // verb absorbed into it, irregular pasts through their base form, and
 // genitives in "'s".
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.context"
 

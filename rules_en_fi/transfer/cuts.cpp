@@ -3,7 +3,7 @@
 // "walk"; "cars" after a postposition: "car", plural; "children's":
 // "lapsen"), and pasts in -d found through their lemma after a preposition,
 // "of" or a noun.
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.cut"
 

@@ -5,7 +5,7 @@
 // "back to" gives "takaisin", "UN" gives "YK"), source words rewritten
 // before their look-up ("around 5" reads "about 5"), and the plain look-up
 // of a word that needs no choice of sense.
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.fixed"
 

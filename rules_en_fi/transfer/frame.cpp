@@ -3,7 +3,7 @@
 // gives "niin"), then the rule blocks in order, each of which may take the
 // word and end the transfer; a word none of them takes goes to the
 // verb-phrase transfer.
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.entry"
 

@@ -3,7 +3,7 @@
 // in the Finnish auxiliary before it ("oli", "olivat", "on ollut"), an
 // elative verbal noun before an article ("swimming the" gives "uimista"),
 // a noun; then genitive nouns and superlatives in "iest".
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.ing"
 

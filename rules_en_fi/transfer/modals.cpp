@@ -3,7 +3,7 @@
 // participles in "ed" ("the painted door": "maalata", a participle), and
 // the first plain look-ups with the noun sense preferred after an article
 // or a genitive ("the apples": "omena", plural).
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.modal"
 

@@ -3,7 +3,7 @@
 // (the copula "is", then the word after "being"), and an -ing verb after a
 // preposition as a verbal noun in the preposition's case ("for swimming"
 // gives "uimiseksi" in the slot of "for").
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.neighbour"
 

@@ -6,7 +6,7 @@
 // ("the cars": "auto", plural; "he walks": "kävellä"), plural nouns and
 // -ing verbs, a regular form through its lemma, and the word left
 // unrecognised.
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.phrase2"
 

@@ -5,7 +5,7 @@
 // verbs after Finnish subjects ("hän walked": "kävellä", a participle),
 // fixed words ("who" gives "kuka") and progressives merged into the slot
 // of "is" ("is going" gives "mennä").
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.phrase1"
 

@@ -5,7 +5,7 @@
 // their own ("in" 90, "they" 29, "their" 98); a few fixed words; an
 // article is skipped and a genitive ending cut off, so that the rules after
 // these look up the bare noun.
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.plain"
 

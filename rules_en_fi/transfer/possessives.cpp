@@ -3,7 +3,7 @@
 // kiinnostavansa"), a Finnish auxiliary "on", "oli" or "ovat" cut off in
 // front of an -ing verb, and verb, noun or adjective for words in "ing"
 // and "s" by the words around them.
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.possessive"
 

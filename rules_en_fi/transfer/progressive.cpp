@@ -3,7 +3,7 @@
 // after an auxiliary; nouns after an article, before "of" or after an
 // adjective; verbs after "as", "when", "while" and "olevan"; and "when the
 // man was sleeping" becomes "miehen nukkuessa".
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.progressive"
 

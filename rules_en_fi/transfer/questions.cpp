@@ -3,7 +3,7 @@
 // and "were" stay English as auxiliaries, pronouns and possessives stay
 // English with their classes, a few abbreviations ("MPs" gives
 // "kansanedustaja"), and "when singing" gives "laulaen".
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.question"
 

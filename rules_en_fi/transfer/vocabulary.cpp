@@ -2,8 +2,8 @@
 // interpreter of its look-up tables, whole-code tests on the class history
 // and the Finnish verb forms it builds ("laulaa" gives "laulaminen" and
 // "laulamassa").
-#include "rules_en_fi/transfer.h"
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/transfer/transfer.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.vocabulary"
 

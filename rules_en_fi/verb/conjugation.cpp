@@ -4,7 +4,7 @@
 // (ConvertHaveAfterBe), the conditional after "olisi"
 // (BuildConditionalOlisi) and the passive with the subject as a partitive
 // pronoun (MakePartitiveObjectPronoun, BuildPersonalPassive).
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.forms"
 

@@ -8,7 +8,7 @@
 //   conditionals, the perfect by the subject's number, copulas.
 // A rule that returns ends the procedure; WordDoneFlag says whether it
 // finished the word. When none returns, the slot is put back as it was.
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.A"
 

@@ -3,7 +3,7 @@
 // "voisi", "joka" and "jotka", the perfect after "has", "have" and "had",
 // and the passive participle after an adverb in -sti, an absorbed word, a
 // postposition, "of", another participle or at the start of the sentence.
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.C"
 

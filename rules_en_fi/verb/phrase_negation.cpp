@@ -4,7 +4,7 @@
 // the adjective before it; the tense and code of an auxiliary; "has",
 // "have", "had" before the verb; passives after "will be", "is being",
 // "is", "am", "are", "was", "were" moved into the auxiliary's slot.
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.D"
 

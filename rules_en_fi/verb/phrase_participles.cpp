@@ -3,7 +3,7 @@
 // noun subject; an untranslated be-form before an -ing verb; the third
 // person past; the personal passive with its subject as a partitive object;
 // the perfect made from a possession phrase; a coordinated noun subject.
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.B"
 

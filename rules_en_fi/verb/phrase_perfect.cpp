@@ -4,7 +4,7 @@
 // auxiliary by the subject's number; " ole" with a participle; the
 // progressive with a subject pronoun before the auxiliary; a copula
 // before the verb; a previous word found as a form ending in " been".
-#include "rules_en_fi/verb_rules.h"
+#include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.E"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The vocabulary of the English-to-Finnish verb-phrase rules
-// (rules_en_fi/verb_*.cpp) and of the noun-phrase rules that share it.
+// (rules_en_fi/verb/) and of the noun-phrase rules that share it.
 //
 // T(TI) holds the Finnish verb in its dictionary form ("puhua"); the rules
 // build its paradigm (mode 2) and write one form: the word less its last
