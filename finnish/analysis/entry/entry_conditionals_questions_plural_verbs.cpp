@@ -2,7 +2,7 @@
 // conditionals, past stems, local cases, four whole words, questions and
 // plural verbs. Rules run in this order; `return true` ends the analysis.
 #include "core/rules.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 

@@ -2,7 +2,7 @@
 // CurrentWord found nothing. It guards against analysing the same word twice
 // at one target slot, keeps the word for the later stages, runs the ordered
 // ending rules and hands a word that none of them accepts to stage 2.
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 #include "core/rules.h"
 

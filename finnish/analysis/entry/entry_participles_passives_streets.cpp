@@ -1,9 +1,9 @@
-// Ending rules of the analysis entry, blocks A to D: participles, passives,
-// local cases, street names, river names, plural and case endings, endings
-// from -sten to -eensa. Rules run in this order; `return true` ends the
-// analysis, falling through goes on to the next rule.
+// Ending rules of the analysis entry, blocks A and B: participles, passives,
+// local cases, single words, street names, plurals and the negated passive.
+// Rules run in this order; `return true` ends the analysis, falling through
+// goes on to the next rule.
 #include "core/rules.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 

@@ -3,7 +3,7 @@
 // persons and case endings. Rules run in this order; `return true` ends the
 // analysis.
 #include "core/rules.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 

@@ -2,7 +2,7 @@
 // participles, plural and case endings, endings from -sten to -eensa.
 // Rules run in this order; `return true` ends the analysis.
 #include "core/rules.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 
