@@ -126,7 +126,7 @@ bool RulesTenToTwentyOne() {
     // 16: "kaupungin talon": the genitives in one slot.
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("16", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
-      JoinBackWithSeparator();
+      JoinBack();
       return kLeave;
     }
     // 17: "presidentti": the name after it joins the title.

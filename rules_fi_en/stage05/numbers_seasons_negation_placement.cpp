@@ -35,7 +35,6 @@ Text ReplaceAtWordStarts(const Text& s, const Text& find, const Text& repl) {
 namespace {
 
 bool RulesOneToTen() {
-  Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 1: the word without blanks at its ends.

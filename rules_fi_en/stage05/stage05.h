@@ -12,10 +12,8 @@
 // the parts of one numbered test are evaluated whole, and a failed test
 // lets its block run. A plain C++ test in front of a rule (a "gate") only
 // ever skips a rule whose other parts cannot fail.
-#include "core/text_head.h"
-#include "core/text_sentence.h"
-#include "english/finishing.h"
-#include "rules_fi_en/relative_slots.h"
+#include "engine/procedures.h"
+#include "rules_fi_en/chain_helpers.h"
 
 namespace parlento::stage05 {
 
@@ -58,22 +56,8 @@ bool TitlesVerbFormsLastRules();          // titles before names, verb forms, pa
 
 // ---- Words the rules are written in ----
 
-// The outer test of a rule whose inner test is nested under it: true when
-// it held or failed (a failed test lets its block run).
-inline bool Holds(Tri t) { return static_cast<bool>(t); }
-// Plain checks of the word's own numbers, for gates.
-inline bool Is(const Num& n, int v) { return n.value() == v; }
-inline bool Below(const Num& n, int v) { return n.value() < v; }
-inline bool Above(const Num& n, int v) { return n.value() > v; }
-
 // "Finish NN": the code appended, the stage left.
 inline bool Finish(const char* code) { return AppendAndLeave(code); }
-// "capitalise; ...; Finish NN" with the tag of the current slot.
-inline bool FinishTagged(const char* code, const char* t) {
-  AppendCode(code);
-  SetTagR(0, t);
-  return kLeave;
-}
 // "capitalise; tag(TI) becomes t; Finish NN".
 inline bool CapitaliseFinishTagged(const char* code, const char* t) {
   ApplySourceCapitalisation();
@@ -87,16 +71,9 @@ inline constexpr const char* kQuantityWords = " under over about almost nearly "
 inline Tri IsQuantityWord(const Text& x) { return InList(LCase(x), kQuantityWords); }
 // The position of the first blank of x, 0 when there is none.
 inline Num FirstBlank(const Text& x) { return InStr(x, " "); }
-// The position of the first "78" (the negation code) in the history.
-inline Num FirstNegationCode() { return InStr(ClassHistory, "78"); }
-// The code occurs nowhere in the history (also across two codes).
-inline Tri HistoryLacks(const char* c) { return !Contains(ClassHistory, c); }
-// The tags of the slots from TI + k on, as one window ("prpp").
-inline Tri TagsFrom(int k, const char* window) {
-  return Mid(TargetTags, TargetIndex + k, static_cast<int>(std::char_traits<char>::length(window))) == window;
-}
-// The last n characters of x stand in the list.
-inline Tri EndsInOneOf(const Text& x, const char* list, int n) { return InList(Right(x, n), list); }
+// The position of the first "78" (the negation code) in the history: the
+// slot of the sentence's negation word.
+inline Num FirstNegationCode() { return FirstCodePosition("78"); }
 // The typed word ends in a doubled vowel ("tulee", "menää").
 inline Tri TypedEndsInDoubleVowel() {
   return EndsInOneOf(TypedSourceWord, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ", 2);
@@ -106,16 +83,6 @@ inline Tri TypedEndsInDoubleVowel() {
 // "this " stays).
 Text ReplaceAtWordStarts(const Text& s, const Text& find, const Text& repl);
 
-// "T[TI-2] becomes T[TI-2] + " " + T[TI]; TI goes back by 2" (two statements).
-inline void MergeIntoPrevious() {
-  Tr(-2) = Tr(-2) + " " + Tr(0);
-  TargetIndex = TargetIndex - 2;
-}
-// The same with the separator kept between the two.
-inline void JoinBackWithSeparator() {
-  Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
-  TargetIndex = TargetIndex - 2;
-}
 // A quantity word and an age or number after it in one slot, which stays
 // the current word: the quantity word's code dropped, the joined slot
 // taking the genitive flag of the word joined into it.
@@ -133,7 +100,9 @@ inline void AbsorbNegationWord() {
 }  // namespace parlento::stage05
 
 namespace parlento {
-// The three procedures of the stage that single rules call.
+// Two of the stage's three helper procedures, which single rules call (the
+// third, ConvertPossessiveToSubjectWithBe, the last stage calls too: it is
+// declared with the shared procedures).
 // "minua sattuu": an English object pronoun before the verb moves behind
 // it ("me hurts" gives "hurts me"); in the simple past it becomes the
 // subject with "be" ("me" gives "i am").
@@ -142,12 +111,4 @@ void JoinObjectPronounWithBe();
 // the pending perfect auxiliary. Sets done to 1 and appends "03" when it
 // built the negation; the negation word's slot is absorbed.
 void BuildNegationWithDo(Num& done);
-// "minun ... on kylmä": a possessive before "is" or "are" as the subject
-// with the agreeing verb ("my" ... "is cold" gives "i" ... "am cold").
-void ConvertPossessiveToSubjectWithBe();
-// Declared with the shared procedures as well; repeated here so that the
-// stage's own files need no other header for them.
-void ApplyFiEnRulesStage06();
-void PlaceAspectAdverbs(Num& done);
-void BuildParticipleClause(Num& done);
 }  // namespace parlento

@@ -214,7 +214,7 @@ bool RulesTwentyThreeToTwentyNine() {
     if (RULE("25", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord != "" &&
                        PendingWord == PreviousPendingWord)) {
       ApplySourceCapitalisation();
-      JoinBackWithSeparator();
+      JoinBack();
       return kLeave;
     }
     // 26: "huolellisesti" before a noun: absorbed.

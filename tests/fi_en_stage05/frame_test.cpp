@@ -8,9 +8,6 @@
 #include "tests/support/slot_fixture.h"
 
 namespace parlento::test {
-
-void EnterStage() { stage05::ClearLocals(); }
-
 namespace {
 
 // How often the chain end's last step ran: once for every word that went
