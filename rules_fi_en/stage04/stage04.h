@@ -58,6 +58,7 @@ inline bool Holds(Tri t) { return static_cast<bool>(t); }
 inline bool Is(const Num& n, int v) { return n.value() == v; }
 inline bool Below(const Num& n, int v) { return n.value() < v; }
 inline bool Above(const Num& n, int v) { return n.value() > v; }
+inline bool Empty(const Text& t) { return t.str().empty(); }
 
 // "finish NN, tag tt": appends the code, tags the current slot and leaves.
 inline bool FinishTagged(const Text& codes, const Text& t) {
@@ -65,5 +66,49 @@ inline bool FinishTagged(const Text& codes, const Text& t) {
   SetTagR(0, t);
   return kLeave;
 }
+// The source word's capitals, then "finish NN, tag tt".
+inline bool CapitaliseAndFinishTagged(const Text& codes, const Text& t) {
+  ApplySourceCapitalisation();
+  return FinishTagged(codes, t);
+}
+// "join back": the previous slot takes the separator and the current word,
+// and becomes the current slot (two statements).
+inline void JoinBack() {
+  Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
+  TargetIndex = TargetIndex - 2;
+}
+// The current word joins the slot before with a blank (two statements).
+inline void MergeIntoPrevious() {
+  Tr(-2) = Tr(-2) + " " + Tr(0);
+  TargetIndex = TargetIndex - 2;
+}
+// The previous slot becomes `text` and the current slot (two statements).
+inline void StepBackWith(const Text& text) {
+  Tr(-2) = text;
+  TargetIndex = TargetIndex - 2;
+}
+
+// "replace the leading a with b in x", where the rule has seen x begin
+// with a: the first characters go, the rest stays as it was.
+inline Text WithLeading(const Text& x, const char* a, const Text& b) {
+  return b + Mid(x, static_cast<int>(std::char_traits<char>::length(a)) + 1);
+}
+// "remove the trailing a from x", where the rule has seen x end with a.
+inline Text WithoutTrailing(const Text& x, const char* a) {
+  return Left(x, Len(x) - static_cast<int>(std::char_traits<char>::length(a)));
+}
+// The n characters of the tags from slot TI + k on ("prpp").
+inline Text TagsR(int k, int n) { return Mid(TargetTags, TargetIndex + k, n); }
+// Writes the n characters of the tags from slot TI + k on.
+inline void SetTagsR(int k, int n, const Text& t) { MidSet(TargetTags, TargetIndex + k, n, t); }
+// The last n characters of x, framed by blanks, stand in the list.
+inline Tri EndsInOneOf(const Text& x, const char* list, int n) { return InList(Right(x, n), list); }
+// The last character of x is a digit. An empty x has none: a number the
+// rule would take over must be there (the digit tests of this stage, read
+// as written, let an empty next word through and move past the sentence).
+inline Tri EndsInDigitStrictly(const Text& x) { return Right(x, 1) != "" && CharIn(Right(x, 1), "0123456789"); }
+// The word was looked up as it was typed (uninflected, no capitals).
+inline Tri TypedAsLookedUp() { return LookedUpForm == TypedSourceWord; }
+inline Tri CasedAsLookedUp() { return LookedUpForm == CasedSourceWord; }
 
 }  // namespace parlento::stage04
