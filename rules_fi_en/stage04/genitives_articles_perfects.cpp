@@ -103,7 +103,7 @@ bool GenitivesAndPerfects() {
       if (RULE("13b", Tr(-2) == "are still not")) Tr(-2) = "have still not been";
     }
     // 14: a held-back word before a verb: "want to go".
-    if (RULE("14", TI > 2 && DeferredWord != "" && WordClass == 3 && CasedAsLookedUp())) {
+    if (RULE("14", TI > 2 && DeferredWord != "" && WordClass == 3 && WordUninflected())) {
       Tr(0) = DeferredWord + " to " + Tr(0);
       DeferredWord = "";
       DeferredVerb = "";
@@ -111,7 +111,7 @@ bool GenitivesAndPerfects() {
     }
   }
   // 15: "Matin kirjoittanut kirja": "book written of the Matti".
-  if (Below(WordClass, 3) && RULE("15", CodesEndWith("0103") && WordClass < 3 && CasedAsLookedUp())) {
+  if (Below(WordClass, 3) && RULE("15", CodesEndWith("0103") && WordClass < 3 && WordUninflected())) {
     if (RULE("15a", TagsR(-4, 4) == "g1pp" && EndsInOneOf(Sr(-2), " ut yt ", 2))) {
       Tr(-4) = Tr(-2) + Tr(-1) + Tr(0) + " of the " + Tr(-4);
       TI = TI - 4;
@@ -155,7 +155,7 @@ bool ArticlesAndCodes() {
   if (RULE("20", Tr(0) == "in this")) return FinishTagged("05", "pr");
   if (CodesEndWith("01").is_true()) {
     // 21: a noun in -sm before a verb is absorbed.
-    if (Is(WordClass, 3) && RULE("21", CodesEndWith("01") && WordClass == 3 && CasedAsLookedUp())) {
+    if (Is(WordClass, 3) && RULE("21", CodesEndWith("01") && WordClass == 3 && WordUninflected())) {
       if (RULE("21a", EndsWith(Tr(-2), "sm"))) SetCodeR(-2, "88");
     }
     // 22: a "to be" phrase before a genitive is absorbed.
@@ -163,7 +163,7 @@ bool ArticlesAndCodes() {
       if (RULE("22a", BeginsWith(Tr(-2), "to be "))) SetCodeR(-2, "88");
     }
     // 23: "possibility" before a verb is absorbed.
-    if (Is(WordClass, 3) && RULE("23", CodesEndWith("01") && WordClass == 3 && CasedAsLookedUp())) {
+    if (Is(WordClass, 3) && RULE("23", CodesEndWith("01") && WordClass == 3 && WordUninflected())) {
       if (RULE("23a", EndsWith(Tr(-2), "possibility"))) SetCodeR(-2, "88");
     }
   }
@@ -175,7 +175,7 @@ bool ArticlesAndCodes() {
   // 25: "näki talon": "saw a house".
   STEP("25a");
   ScratchFlag = 0;
-  if (RULE("25b", CodesEndWith("03") && CasedAsLookedUp() && PluralFlag == 0 && Sr(1) == " " &&
+  if (RULE("25b", CodesEndWith("03") && WordUninflected() && PluralFlag == 0 && Sr(1) == " " &&
                       !EndsWith(Tr(0), "ly"))) {
     ScratchFlag = 1;
   }
@@ -216,7 +216,7 @@ bool ArticlesAndCodes() {
   }
   // 28: "on ostanut talon": "has bought the house".
   if (Below(WordClass, 3) && RULE("28", CodesEndWith("03") && PreviousTense == 2 && PreviousPendingWord != "" &&
-                                            WordClass < 3 && CasedAsLookedUp())) {
+                                            WordClass < 3 && WordUninflected())) {
     ArticleWord = "the";
     if (RULE("28a", FirstMention == 1)) ChooseArticleForSlot(TI, ArticleWord);
     Tr(0) = ArticleWord + " " + Tr(0);

@@ -122,7 +122,7 @@ bool AgentsCopiesClockTimes() {
     }
   }
   // 16: "held" before a verb typed as found: "had".
-  if (Is(WordClass, 3) && RULE("16", TI > 2 && WordClass == 3 && CasedAsLookedUp())) {
+  if (Is(WordClass, 3) && RULE("16", TI > 2 && WordClass == 3 && WordUninflected())) {
     if (RULE("16a", Tr(-2) == "held")) Tr(-2) = "had";
   }
   // 17: "At 12:sta" gives "from 12", "At 12:lle" gives "to 12".

@@ -9,10 +9,6 @@
 
 #define PARLENTO_RULE_GROUP "fi-en.stage04.postpositions"
 
-namespace parlento {
-void AttachPendingPreposition(Num& done);
-}  // namespace parlento
-
 namespace parlento::stage04 {
 namespace {
 
