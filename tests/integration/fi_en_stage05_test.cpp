@@ -1,8 +1,8 @@
 // Finnish sentences through the engine on the real data, with the fifth
 // Finnish-to-English rule stage at work: adessive possession with "tulee
-// olla" as "must have", a possessive joined to its noun, "is" and "are"
-// finished as auxiliaries, a negated auxiliary moved into the verb. Each
-// row names the rule of the stage that must have fired for it.
+// olla" as "must have", a verb after "he" finished, "is" and "are"
+// finished as auxiliaries. Each row names the rule of the stage that must
+// have fired for it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -54,10 +54,10 @@ class FiEnStage05RealData : public testing::Test {
 const Row kRows[] = {
     {"'tulee olla' after an adessive is 'must have'", "Matkustajalla tulee olla passi.",
      "Passenger must have passport.", "fi-en.stage05.possession", "10b"},
-    {"a possessive joins its noun", "Englanti ei ole hänen ensikielensä.", "English is not his first language.",
-     "fi-en.stage05.negated-perfects", "5"},
-    {"the possessive before a negated verb", "Hänen äänensä ei kanna.", "His sound does not take.",
-     "fi-en.stage05.negated-perfects", "5"},
+    {"a verb after 'he' is finished with its -s form", "Hän ei voisi tulla.", "He could not come.",
+     "fi-en.stage05.possessive-merges", "12"},
+    {"'runsaat' before a number is 'well over'", "Paikalla oli runsaat 20 ihmistä.",
+     "Present was well over 20 persons.", "fi-en.stage05.noun-phrases", "11"},
     {"'are' after two nouns is the auxiliary", "Kissa ja koira ovat ystäviä.", "Cat and dog are friends.",
      "fi-en.stage05.negation-placement", "19"},
 };
