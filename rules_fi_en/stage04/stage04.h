@@ -2,17 +2,9 @@
 // The fourth stage of the Finnish-to-English rule chain: its frame, its
 // eight rule blocks in running order and the words they are written in.
 //
-// Each block is a function that returns kLeave when one of its rules
-// finished the word (with or without appending a code) and kGoOn when the
-// next block is to run. The rules address slots relative to the current
-// word (Tr(-2), Sr(2), codeR(-2) ...; rules_fi_en/relative_slots.h). Their
-// tests are evaluated whole, as the rule tables read; a plain C++ test in
-// front of a rule (a "gate") only ever skips a rule whose other parts
-// cannot fail, so it changes nothing but the time taken.
-#include "core/text_head.h"
-#include "core/text_sentence.h"
-#include "english/finishing.h"
-#include "rules_fi_en/relative_slots.h"
+// The words all stages share (slots, finishing, gates, rule rows) are in
+// rules_fi_en/chain_helpers.h; this header holds only the stage's own.
+#include "rules_fi_en/chain_helpers.h"
 
 namespace parlento::stage04 {
 
@@ -49,21 +41,35 @@ bool MergesCoordinationArticlesAgreement();   // merges, coordination, articles,
 // to 1 when it joined them.
 void MovePossessiveBeforeModifier(Num& done);
 
-// ---- Words the rules are written in ----
+// ---- The stage's own words ----
 
-// The outer test of a rule whose inner test is nested under it: true when
-// it held or failed (a failed test lets its block run).
-inline bool Holds(Tri t) { return static_cast<bool>(t); }
-// Plain checks of the word's own numbers, for gates.
-inline bool Is(const Num& n, int v) { return n.value() == v; }
-inline bool Below(const Num& n, int v) { return n.value() < v; }
-inline bool Above(const Num& n, int v) { return n.value() > v; }
+inline bool Empty(const Text& t) { return t.str().empty(); }
 
-// "finish NN, tag tt": appends the code, tags the current slot and leaves.
-inline bool FinishTagged(const Text& codes, const Text& t) {
-  AppendCode(codes);
-  SetTagR(0, t);
-  return kLeave;
+// The source word's capitals, then "finish NN, tag tt".
+inline bool CapitaliseAndFinishTagged(const Text& codes, const Text& t) {
+  ApplySourceCapitalisation();
+  return FinishTagged(codes, t);
 }
+// The previous slot becomes `text` and the current slot (two statements).
+inline void StepBackWith(const Text& text) {
+  Tr(-2) = text;
+  TargetIndex = TargetIndex - 2;
+}
+
+// "replace the leading a with b in x", where the rule has seen x begin
+// with a: the first characters go, the rest stays as it was.
+inline Text WithLeading(const Text& x, const char* a, const Text& b) {
+  return b + Mid(x, static_cast<int>(std::char_traits<char>::length(a)) + 1);
+}
+// "remove the trailing a from x", where the rule has seen x end with a.
+inline Text WithoutTrailing(const Text& x, const char* a) {
+  return Left(x, Len(x) - static_cast<int>(std::char_traits<char>::length(a)));
+}
+// The n characters of the tags from slot TI + k on ("prpp").
+inline Text TagsR(int k, int n) { return Mid(TargetTags, TargetIndex + k, n); }
+// Writes the n characters of the tags from slot TI + k on.
+inline void SetTagsR(int k, int n, const Text& t) { MidSet(TargetTags, TargetIndex + k, n, t); }
+// The word was looked up exactly as the source token was typed.
+inline Tri TypedAsLookedUp() { return LookedUpForm == TypedSourceWord; }
 
 }  // namespace parlento::stage04
