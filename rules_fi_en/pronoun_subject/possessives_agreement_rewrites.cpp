@@ -283,7 +283,7 @@ bool RulesFortyFourToSixtyThree() {
   }
   if (Is(WordClass, 3)) {
     // 49: "ei kannata" glossed "does not support" before a verb: "not worth".
-    if (Holds(TI > 2 && WordClass == 3 && TokenUninflectedHere()) && RULE("49", Tr(-2) == "does not support")) {
+    if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("49", Tr(-2) == "does not support")) {
       Tr(-2) = "not worth";
     }
     // 50: "will be" before a perfect: "will have".

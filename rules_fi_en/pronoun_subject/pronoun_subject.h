@@ -17,14 +17,7 @@
 // tables read; a nested test ("if A, then if B") is written Holds(A) &&
 // RULE(name, B). A plain C++ check in front of a rule (a "gate") only ever
 // skips a rule whose other parts cannot fail.
-#include "core/text_head.h"
-#include "core/text_sentence.h"
-#include "english/finishing.h"
-#include "rules_fi_en/relative_slots.h"
-
-namespace parlento {
-void ApplyFiEnPronounSubjectRules();  // TEMP until procedures.h declares it
-}  // namespace parlento
+#include "rules_fi_en/chain_helpers.h"
 
 namespace parlento::pronoun_subject {
 
@@ -52,12 +45,6 @@ bool WordRewritesPronounGender();     // word-specific rewrites, pronoun gender,
 
 // ---- Words the rules are written in ----
 
-inline bool Holds(Tri t) { return static_cast<bool>(t); }
-inline bool Is(const Num& n, int v) { return n.value() == v; }
-inline bool Below(const Num& n, int v) { return n.value() < v; }
-inline bool Above(const Num& n, int v) { return n.value() > v; }
-
-inline Tri HistoryLacks(const char* c) { return !Contains(ClassHistory, c); }
 
 // "close NN": the word takes the class NN and the side block ends; its
 // code comes when the word is finished.
@@ -89,13 +76,6 @@ inline void StripArticleAndToBeHere() {
   WordDoneFlag = before;
 }
 
-// The tags of the slots from TI + k on, as one window ("prpp").
-inline Tri TagsFrom(int k, const char* window) {
-  return Mid(TargetTags, TargetIndex + k, static_cast<int>(std::char_traits<char>::length(window))) == window;
-}
-inline Tri EndsInOneOf(const Text& x, const Text& list, int n) { return InList(Right(x, n), list); }
-// The source token is uninflected: typed as the form it was found under.
-inline Tri TokenUninflectedHere() { return Sr(0) == LookedUpForm; }
 inline Tri IsPossessive(const Text& x) { return InList(x, " my your our their his her its "); }
 // The first character of s is unchanged by upper-casing (a digit, a mark
 // and the empty text pass too).

@@ -398,7 +398,7 @@ bool RulesFortySevenToSixtySix() {
     }
     // 66: "voi tulla" -- a verb in its base form after "can ...": it keeps
     // its base form; the word takes the verb's class and the side block ends.
-    if (Holds(TokenUninflectedHere() && DeferredWord == "" && TI > 2 && WordClass == 3) &&
+    if (Holds(TokenUninflected() && DeferredWord == "" && TI > 2 && WordClass == 3) &&
         RULE("66", BeginsWith(Tr(-2), "can "))) {
       return CloseWithClass(3);
     }

@@ -35,12 +35,12 @@ bool RulesOneToSixteen() {
     if (Holds(WordClass == 3 && Tense == 0 && PendingWord == "" && TypedUninflected()) && TI.value() > 2 &&
         RULE("2", G(-2) > 0)) {
       Tr(0) = "to " + Tr(0);
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   if (Below(WordClass, 3)) {
     // 3: a genitive after an absorbed word: finished, tagged "g1".
-    if (RULE("3", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) return FinishTagged("01", "g1");
+    if (RULE("3", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
   }
   // 4: the subject's own possessive pending after a possessive: a ready phrase.
   if (RULE("4", CodesEndWith("98") && PendingWord == SubjectPossessive)) WordClass = 8;
@@ -61,7 +61,7 @@ bool RulesOneToSixteen() {
   }
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     // 7: a noun after a slot ending in " of": finished.
-    if (RULE("7", EndsWith(Tr(-2), " of"))) return Finish("01");
+    if (RULE("7", EndsWith(Tr(-2), " of"))) return CapitaliseAndFinish("01");
     // 8: "näki Matin talon" -- genitive and head noun: "saw the house of the
     // Matti".
     if (RULE("8", tagR(-2) == "g1" && Right(Tr(-2), 3) != " of")) {
@@ -89,7 +89,7 @@ bool RulesOneToSixteen() {
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 10: a genitive after a noun and a verb: finished, tagged "g1".
-    if (RULE("10", CodesEndWith("0103") && WordClass < 3 && G(0) > 0)) return FinishTagged("01", "g1");
+    if (RULE("10", CodesEndWith("0103") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
   }
   // 11: a possessive pending after a possessive is dropped.
   if (Holds(CodesEndWith("98") && PendingWord != "") && RULE("11", IsPossessive(PendingWord))) PendingWord = "";
@@ -98,7 +98,12 @@ bool RulesOneToSixteen() {
   // 13: "pohjois- ja" -- "north" before "- " is a noun.
   if (RULE("13", InList(Tr(0), " north south east west ") && Sr(1) == "- ")) WordClass = 1;
   // 14: "towards" after a noun, without "to" before: finished, absorbed.
-  if (RULE("14", CodesEndWith("01") && Tr(0) == "towards" && PreviousPendingWord != "to")) return Close("88");
+  // Not for "kohden": "tunti kohden" is "per hour", which the chain end
+  // builds (finished here it stayed "hour towards").
+  if (RULE("14", CodesEndWith("01") && Tr(0) == "towards" && PreviousPendingWord != "to" &&
+                     TypedSourceWord != "kohden")) {
+    return AppendAndLeave("88");
+  }
   if (Is(WordClass, 3)) {
     // 15, 16: "valvontaa" read as a verb after a genitive or an adjective:
     // "supervision".
@@ -120,7 +125,7 @@ bool RulesSeventeenToThirtyFive() {
 
   // 17: a word ending in a digit: a numeral, tagged "Nu".
   if (RULE("17", DeferredVerb == "" && EndsInDigit(Tr(0)) && PendingWord == "" && G(0) == 0)) {
-    return CloseTagged("05", "Nu");
+    return FinishTagged("05", "Nu");
   }
   if (Below(WordClass, 3)) {
     // 18: a partitive singular not after a numeral is singular again.
@@ -151,7 +156,7 @@ bool RulesSeventeenToThirtyFive() {
   if (Below(WordClass, 3) &&
       Holds(TI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0 && Left(Tr(0), 1) == LCase(Left(Tr(0), 1))) &&
       RULE("21", G(-2) > 0 && Left(Tr(-2), 1) == UCase(Left(Tr(-2), 1)))) {
-    return FinishTagged("01", "g1");
+    return CapitaliseFinishTagged("01", "g1");
   }
   // 22: "has " after a plural subject: "have ".
   if (RULE("22", CodesEndWith("01") && PluralSubject > 0 && BeginsWith(Tr(0), "has "))) {
@@ -163,7 +168,7 @@ bool RulesSeventeenToThirtyFive() {
             BeginsWith(Tr(0), "be ")) &&
       RULE("23", EndsWith(Tr(-2), "people"))) {
     Tr(0) = Replace(Tr(0), "be ", "were ");
-    return CloseTagged("03", "pt");
+    return FinishTagged("03", "pt");
   }
   // 24: an untagged adjective joins the noun after it; the merged slot goes
   // on as the current word.
@@ -191,7 +196,7 @@ bool RulesSeventeenToThirtyFive() {
     // 27: a noun after a genitive before "ja": finished.
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && Sr(2) == "ja" && PendingWord == "") &&
         RULE("27", tagR(-2) == "g1")) {
-      return Finish("01");
+      return CapitaliseAndFinish("01");
     }
   }
   // 28: "nimesi" after an untagged noun: the verb "name", past.
@@ -202,7 +207,7 @@ bool RulesSeventeenToThirtyFive() {
   }
   // 29: "difference" after a lower-case word: finished as a noun.
   if (Holds(CodesEndWith("01") && Tr(0) == "difference") && RULE("29", Left(Sr(-2), 1) == LCase(Left(Sr(-2), 1)))) {
-    return Close("01");
+    return AppendAndLeave("01");
   }
   // 30: a genitive after a genitive slot ending in " and" joins it.
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
@@ -266,7 +271,7 @@ bool RulesThirtySixToFortyThree() {
         RULE("38", BeginsWith(Tr(-2), "to be ") || BeginsWith(Tr(-2), "to have "))) {
       ApplySourceCapitalisation();
       Tr(0) = PendingWord + " the " + Tr(0);
-      return CloseTagged("01", "pr");
+      return FinishTagged("01", "pr");
     }
   }
   if (CodesEndWith("05").is_true()) {
@@ -286,7 +291,7 @@ bool RulesThirtySixToFortyThree() {
   // 42: "olla" after an absorbed word: "to be", finished.
   if (RULE("42", CodesEndWith("88") && Tr(0) == "be" && Sr(0) == "olla")) {
     Tr(0) = "to be";
-    return Close("88");
+    return AppendAndLeave("88");
   }
   // 43: "talolla on" -- "house has", "on" passed over.
   if (Below(WordClass, 3) &&
@@ -300,7 +305,7 @@ bool RulesThirtySixToFortyThree() {
     ApplySourceCapitalisation();
     Tr(0) = Tr(0) + " " + ChosenWord;
     SI = SI + 2;
-    return Close("88");
+    return AppendAndLeave("88");
   }
   return kGoOn;
 }
@@ -324,12 +329,12 @@ bool RulesFortyFourToFiftyOne() {
     }
     Tr(0) = ChosenWord + " " + Tr(0);
     ClearNegationAt(Pos);
-    return Close("88");
+    return AppendAndLeave("88");
   }
   // 46: a base-form verb after a modal: finished as it stands.
   if (Is(WordClass, 3) && Holds(TargetIndex > 2 && WordClass == 3 && LookedUpForm == Sr(0) && DeferredWord == "") &&
       RULE("46", IsModal(Tr(-2)))) {
-    return Close("03");
+    return AppendAndLeave("03");
   }
   // 47: "ei ollut" with "was" pending: "was not". The negation's slot is
   // emptied and, since the "not" now stands in the pending word, coded
@@ -345,14 +350,14 @@ bool RulesFortyFourToFiftyOne() {
       Pos = InStr(Tr(-2), " ");
       if (Holds(Pos > 0)) {
         ChosenWord = Right(Tr(-2), Len(Tr(-2)) - Pos);
-        if (RULE("48", InList(ChosenWord, " can could would should must "))) return Close("03");
+        if (RULE("48", InList(ChosenWord, " can could would should must "))) return AppendAndLeave("03");
       }
     }
     // 49: a participle with a genitive mark, no negation: an adjective.
     if (RULE("49", HistoryLacks("78") && WordClass == 3 && Tense == 3 && G(0) == 1)) {
       MakePastForm();
       WordClass = 5;
-      return CloseTagged("05", "g1");
+      return FinishTagged("05", "g1");
     }
   }
   // 50: "ei" + "can go": "cannot go".
@@ -365,7 +370,7 @@ bool RulesFortyFourToFiftyOne() {
   if (Is(WordClass, 3) && RULE("51", CodesEndWith("05") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
                                          PendingWord == "" && HistoryLacks("78"))) {
     MakePastForm();
-    return Close("03");
+    return AppendAndLeave("03");
   }
   return kGoOn;
 }
@@ -377,7 +382,7 @@ bool RulesFiftyTwoToFiftyEight() {
     // 52: a noun before a postposition: finished.
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(2) != "") &&
         RULE("52", tagR(-2) == "  " && InList(Sr(2), PostpositionList))) {
-      return Finish("01");
+      return CapitaliseAndFinish("01");
     }
     // 53: "Matin ja Liisan uusi talo": the coordinated genitives and the
     // phrase in one slot, which keeps its code "01".
@@ -407,7 +412,7 @@ bool RulesFiftyTwoToFiftyEight() {
     if (Holds(EndsWith(Sr(-2), "sti"))) {
       Tr(-2) = "become " + Tr(-2);
       Tr(0) = Replace(Tr(0), "become ", "");
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   // 55: "on nopeasti juokseva" -- the adverb in -sti goes into the "is ...ing"
@@ -424,7 +429,7 @@ bool RulesFiftyTwoToFiftyEight() {
     }
   }
   // 56: a genitive adjective after a noun: finished, tagged "g1".
-  if (Is(WordClass, 5) && RULE("56", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) return CloseTagged("05", "g1");
+  if (Is(WordClass, 5) && RULE("56", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
   // 57: an adjective after a complete word's noun, both with pending words:
   // the noun counts as an adjective.
   if (RULE("57", CodesEndWith("01") && PriorSavedWordClass == 9 && PreviousPendingWord != "" && WordClass == 5 &&

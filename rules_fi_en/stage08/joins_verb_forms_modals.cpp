@@ -52,7 +52,7 @@ bool RulesOneToFourteen() {
         PluralFlag = 1;
         MakeSForm();
       }
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   // 3: "lääkäriksi opettajaksi": two "to be" translatives in one slot.
@@ -79,7 +79,7 @@ bool RulesOneToFourteen() {
       IngFormFlag = 1;
       MakeIngForm();
       Tr(0) = "is " + Tr(0);
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   // 6: "hinta laski" -- "calculated" after an untagged noun: "fell".
@@ -150,7 +150,7 @@ bool RulesOneToFourteen() {
     if (Holds(EndsWith(Tr(-2), " have"))) Tense = 2;
     if (RULE("14", Tense == 2)) {
       MakePastForm();
-      return CloseTagged("03", "pp");
+      return FinishTagged("03", "pp");
     }
   }
   return kGoOn;
@@ -257,7 +257,7 @@ bool RulesThirtyToFortyTwo() {
     return kLeave;
   }
   // 31: "is supposed": finished, absorbed.
-  if (RULE("31", Tr(0) == "is supposed")) return Close("88");
+  if (RULE("31", Tr(0) == "is supposed")) return AppendAndLeave("88");
   if (Is(WordClass, 3)) {
     // 32: a plural participle without an auxiliary is an adjective.
     if (RULE("32", WordClass == 3 && Tense == 3 && PluralFlag > 0)) {
@@ -282,7 +282,7 @@ bool RulesThirtyToFortyTwo() {
     if (RULE("37", WordClass == 3 && DeferredWord == "" && DeferredVerb == "" && HistoryLacks("78") && Tense == 1 &&
                        PendingWord == "")) {
       MakePastForm();
-      return CloseTagged("03", "pt");
+      return FinishTagged("03", "pt");
     }
   }
   // 38: "minä tunne" -- "feeling" after a noun: the verb "know".
@@ -294,7 +294,7 @@ bool RulesThirtyToFortyTwo() {
   if (RULE("39", EndsWith(Tr(0), " do not"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 7);
     SplitOff("do not");
-    return Close("8878");
+    return AppendAndLeave("8878");
   }
   if (Below(WordClass, 3)) {
     // 40: "Matin olevan talon" -- genitive, "to be ..." of a -van form and a
@@ -379,22 +379,22 @@ bool RulesFortyThreeToFiftyNine() {
     }
     T(Pos) = "";
     MidSet(ClassHistory, Pos, 2, "88");
-    return Close("95");
+    return AppendAndLeave("95");
   }
   // 44: "ei voi" -- a negated modal takes the "not": "can not".
   if (RULE("44", IsModal(Tr(0)) && Pos > 0)) {
     T(Pos) = "";
     Tr(0) = Tr(0) + " not";
-    return Close("95");
+    return AppendAndLeave("95");
   }
   // 45: a modal in a sentence without a negation.
-  if (RULE("45", HistoryLacks("78") && IsModal(Tr(0)))) return Close("95");
+  if (RULE("45", HistoryLacks("78") && IsModal(Tr(0)))) return AppendAndLeave("95");
   if (Is(WordClass, 3)) {
     // 46, 47: "voi tulla" -- a base-form verb after a modal stays as it is.
     for (AfterModalRow& row : kAfterModal) {
       if (Holds(TI > row.back && WordClass == 3 && TokenUninflected() && DeferredWord == "") &&
           core::Fire(row.site, IsModal(Tr(-row.back)))) {
-        return Close("03");
+        return AppendAndLeave("03");
       }
     }
   }
@@ -402,7 +402,7 @@ bool RulesFortyThreeToFiftyNine() {
     // 48: "talo kaatuva" -- a present participle after a noun is finished
     // with the tag "va"; another adjective absorbs the noun before it.
     if (RULE("48", PendingWord == "" && G(0) == 0 && EndsInOneOf(LookedUpForm, " va v\xE4 ", 2))) {
-      return CloseTagged("05", "va");
+      return FinishTagged("05", "va");
     } else if (RULE("48", PreviousPendingWord == "" && G(-2) == 0)) {
       SetCodeR(-2, "88");
       Tr(-1) = ", ";
@@ -412,13 +412,13 @@ bool RulesFortyThreeToFiftyNine() {
     // 49: an inflected verb after an absorbed word is finished as it stands.
     if (RULE("49", WordClass == 3 && TypedSourceWord != LookedUpForm && HistoryLacks("78") && DeferredWord == "" &&
                        PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
-      return Close("03");
+      return AppendAndLeave("03");
     }
     // 50: a base-form verb after an absorbed word: "to go".
     if (RULE("50", WordClass == 3 && TypedUninflected() && HistoryLacks("78") && DeferredWord == "" &&
                        PendingWord == "" && Tense == 0)) {
       Tr(0) = "to " + Tr(0);
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   // 51: "heidän talonsa" -- "them" before a noun becomes the mark "thier"
@@ -450,7 +450,7 @@ bool RulesFortyThreeToFiftyNine() {
                        TypedUninflected() && Sr(1) != " ")) {
       PluralFlag = 1;
       MakeSForm();
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   // 57: "5 talossa" -- a number before a prepositional phrase is a noun.
@@ -466,7 +466,7 @@ bool RulesFortyThreeToFiftyNine() {
   // 59: "Matin talo ja" -- genitive and noun before "ja"/"tai": finished.
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("59", G(-2) > 0 && InList(Sr(2), " ja tai "))) {
-    return Finish("01");
+    return CapitaliseAndFinish("01");
   }
   return kGoOn;
 }

@@ -28,7 +28,7 @@ bool RulesOneToFourteen() {
   if (RULE("2", Tr(0) == "and not")) {
     Tr(0) = "and";
     SplitOff("not");
-    return Close("8878");
+    return AppendAndLeave("8878");
   }
   // 3: "oikeudet" glossed "rights": a plural noun "right".
   if (RULE("3", Tr(0) == "rights")) {
@@ -37,7 +37,7 @@ bool RulesOneToFourteen() {
     PluralFlag = 1;
   }
   // 4: "-5": a negative number, finished as a modifier.
-  if (RULE("4", Left(Tr(0), 1) == "-" && EndsInDigit(Tr(0)))) return Close("05");
+  if (RULE("4", Left(Tr(0), 1) == "-" && EndsInDigit(Tr(0)))) return AppendAndLeave("05");
   // 5: a phrase opening the sentence begins in lower case (the finishing
   // capitalises the sentence).
   if (RULE("5", TI == 1 && Contains(Tr(0), " "))) LowerFirst(0);
@@ -51,7 +51,7 @@ bool RulesOneToFourteen() {
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") &&
       RULE("7", EndsWith(Tr(-2), " do not get"))) {
     Tr(-2) = Replace(Tr(-2), " do not get", " must not");
-    return Close("03");
+    return AppendAndLeave("03");
   }
   if (Below(WordClass, 3)) {
     // 8: an uninflected word before a capitalised one: the name is assembled.
@@ -89,7 +89,7 @@ bool RulesOneToFourteen() {
                                       "part some majority piece group handful cupful tankful full "))) {
     Tr(0) = Tr(0) + " of";
     WordClass = 5;
-    return Close("05");
+    return AppendAndLeave("05");
   }
   // 13: "function" before punctuation: the noun "action".
   if (RULE("13", WordClass != 3 && Tr(0) == "function" && Sr(1) != " ")) {
@@ -113,7 +113,7 @@ bool RulesFifteenToTwentySeven() {
                        InList(PendingWord, " was were "))) {
       MakePastForm();
       Tr(0) = PendingWord + " " + Tr(0);
-      return CloseTagged("03", "pp");
+      return FinishTagged("03", "pp");
     }
     // 16: "which"/"what" before a plain verb: plural.
     if (Holds(HistoryLacks("78") && TI > 2 && WordClass == 3 && TypedUninflected() && PendingWord == "" &&
@@ -142,10 +142,10 @@ bool RulesFifteenToTwentySeven() {
   // 20: a capitalised genitive after a lower-case genitive: finished, "g1".
   if (Holds(CodesEndWith("01") && G(0) > 0 && BeginsWithCapital(TypedSourceWord)) &&
       RULE("20", BeginsWithSmall(Sr(-2)) && G(-2) > 0)) {
-    return FinishTagged("01", "g1");
+    return CapitaliseFinishTagged("01", "g1");
   }
   // 21: a ready phrase with nothing waiting: finished, absorbed.
-  if (Is(WordClass, 8) && RULE("21", WordClass == 8 && DeferredWord == "" && DeferredVerb == "")) return Close("88");
+  if (Is(WordClass, 8) && RULE("21", WordClass == 8 && DeferredWord == "" && DeferredVerb == "")) return AppendAndLeave("88");
   if (Below(WordClass, 3)) {
     // 22: "Matin talo" before a lower-case word: "house of the Matti".
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && BeginsWithSmall(Sr(2))) &&
@@ -170,7 +170,7 @@ bool RulesFifteenToTwentySeven() {
       Holds(WordClass == 3 && PluralSubject > 0 && PluralFlag == 0 && Tense == 0 && PendingWord == "") &&
       RULE("24", tagR(-2) == "  ")) {
     Tr(0) = "to " + Tr(0);
-    return Close("03");
+    return AppendAndLeave("03");
   }
   if (Below(WordClass, 3)) {
     // 25: "Matin lukemisesta" -- an elative verbal noun after a genitive is a
@@ -185,13 +185,13 @@ bool RulesFifteenToTwentySeven() {
     // slots back: finished, absorbed.
     if (Holds(CodesEndWith("0501") && WordClass < 3 && PendingWord != "") &&
         RULE("26", TagsFrom(-4, "prg1") && Left(Tr(-4), Len(PendingWord)) == PendingWord)) {
-      return Finish("88");
+      return CapitaliseAndFinish("88");
     }
     // 27: a genitive after "and"/"or" (the one before not a genitive):
     // finished, tagged "g1".
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
         RULE("27", G(-4) == 0 && InList(Tr(-2), " and or "))) {
-      return FinishTagged("01", "g1");
+      return CapitaliseFinishTagged("01", "g1");
     }
   }
   return kGoOn;
@@ -218,7 +218,7 @@ bool RulesTwentyEightToForty() {
     }
   }
   // 29: a ready phrase "to have ...": finished, absorbed.
-  if (RULE("29", WordClass == 8 && BeginsWith(Tr(0), "to have "))) return Close("88");
+  if (RULE("29", WordClass == 8 && BeginsWith(Tr(0), "to have "))) return AppendAndLeave("88");
   // 30: "about" + a number word: "about five" in one slot, tagged "Nu"; it
   // goes on as the current word, without a code yet.
   if (Holds(InList(Tr(0), NumberWords) && TI > 2) && RULE("30", LCase(Tr(-2)) == "about")) {
@@ -233,8 +233,9 @@ bool RulesTwentyEightToForty() {
     BuildParticipleClause(WordDoneFlag);
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
-  // 32: "talo" + "kohti" glossed "towards": "towards the house".
-  if (RULE("32", CodesEndWith("01") && Tr(0) == "towards")) {
+  // 32: "talo" + "kohti" glossed "towards": "towards the house". Not for
+  // "kohden": "tunti kohden" is "per hour", which the chain end builds.
+  if (RULE("32", CodesEndWith("01") && Tr(0) == "towards" && TypedSourceWord != "kohden")) {
     Tr(-2) = "towards the " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -262,22 +263,22 @@ bool RulesTwentyEightToForty() {
   }
   // 36: "to have ..." after "is ...": finished, absorbed.
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to have "))) {
-    if (RULE("36", BeginsWith(Tr(-2), "is "))) return Close("88");
-    if (RULE("36", BeginsWith(Tr(-2), "are "))) return Close("88");
+    if (RULE("36", BeginsWith(Tr(-2), "is "))) return AppendAndLeave("88");
+    if (RULE("36", BeginsWith(Tr(-2), "are "))) return AppendAndLeave("88");
   }
   // 37: a form of "be": finished as an auxiliary.
-  if (RULE("37", InList(Tr(0), " am is are was were "))) return Close("95");
+  if (RULE("37", InList(Tr(0), " am is are was were "))) return AppendAndLeave("95");
   if (Is(WordClass, 3)) {
     // 38: a base-form verb after an absorbed word: "to go".
     if (RULE("38", CodesEndWith("88") && WordClass == 3 && TypedUninflected() && Tense == 0 && PendingWord == "" &&
                        PluralFlag == 0)) {
       Tr(0) = "to " + Tr(0);
-      return Close("03");
+      return AppendAndLeave("03");
     }
     // 39: a verb that is to take the -ing form: finished.
     if (RULE("39", WordClass == 3 && IngFormFlag > 0 && PendingWord == "")) {
       MakeIngForm();
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   // 40: "5 taloa" -- a digit numeral and a partitive singular: "5 houses"

@@ -12,15 +12,7 @@
 // is written Holds(A) && RULE(name, B): B is only looked at when A passed.
 // A plain C++ check in front of a rule (a "gate") only ever skips a rule
 // whose other parts cannot fail, so it changes nothing but the time taken.
-#include "core/text_head.h"
-#include "core/text_sentence.h"
-#include "english/finishing.h"
-#include "rules_fi_en/relative_slots.h"
-
-namespace parlento {
-void ApplyFiEnRulesStage08();  // TEMP until procedures.h declares it
-void ApplyFiEnRulesStage09();  // TEMP
-}  // namespace parlento
+#include "rules_fi_en/chain_helpers.h"
 
 namespace parlento::stage08 {
 
@@ -59,41 +51,15 @@ void FrontSubjectBeforeCopula(Num& done);
 
 // ---- Words the rules are written in ----
 
-// The outer test of a nested rule: true when it held or failed.
-inline bool Holds(Tri t) { return static_cast<bool>(t); }
-// Plain checks of the word's own numbers, for gates.
-inline bool Is(const Num& n, int v) { return n.value() == v; }
-inline bool Below(const Num& n, int v) { return n.value() < v; }
-inline bool Above(const Num& n, int v) { return n.value() > v; }
 
-// The code occurs nowhere in the history (also across two codes).
-inline Tri HistoryLacks(const char* c) { return !Contains(ClassHistory, c); }
+// The code occurs somewhere in the history (also across two codes).
 inline Tri HistoryHas(const char* c) { return Contains(ClassHistory, c); }
 
-// "finish NN": the source word's capitals, then the code, and the chain
-// ends for the word.
-inline bool Finish(const Text& codes) {
+// "finish NN, tag tt": the source word's capitals, the code and the tag,
+// and the chain ends for the word.
+inline bool CapitaliseFinishTagged(const Text& codes, const Text& t) {
   ApplySourceCapitalisation();
-  return AppendAndLeave(codes);
-}
-// "close NN": the code without the capitals.
-inline bool Close(const Text& codes) { return AppendAndLeave(codes); }
-// Appends the code, tags the current slot and ends the chain.
-inline bool CloseTagged(const Text& codes, const Text& t) {
-  AppendCode(codes);
-  SetTagR(0, t);
-  return kLeave;
-}
-// The capitals, the code and the tag.
-inline bool FinishTagged(const Text& codes, const Text& t) {
-  ApplySourceCapitalisation();
-  return CloseTagged(codes, t);
-}
-// The previous slot takes the separator and the current word, and becomes
-// the current slot (two statements).
-inline void JoinBack() {
-  Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
-  TargetIndex = TargetIndex - 2;
+  return FinishTagged(codes, t);
 }
 // The slot k away lower-cases its first character ("In the house" gives
 // "in the house").
@@ -128,28 +94,11 @@ inline bool StripFinishesWord() {
   return false;
 }
 
-// The last n characters of x, framed by blanks, stand in the list.
-inline Tri EndsInOneOf(const Text& x, const Text& list, int n) { return InList(Right(x, n), list); }
-// The last character of x is a digit; an empty x counts as one.
-inline Tri EndsInDigit(const Text& x) { return CharIn(Right(x, 1), "0123456789"); }
-// The tags of the slots from TI + k on, as one window ("prpp").
-inline Tri TagsFrom(int k, const char* window) {
-  return Mid(TargetTags, TargetIndex + k, static_cast<int>(std::char_traits<char>::length(window))) == window;
-}
 // x is a whole word of the modal list.
 inline Tri IsModal(const Text& x) { return InList(x, " can could would should must cannot "); }
 // x is a possessive determiner.
 inline Tri IsPossessive(const Text& x) { return InList(x, " my your our their his her its "); }
-// The source token is uninflected: typed as the form it was found under.
-inline Tri TokenUninflected() { return Sr(0) == LookedUpForm; }
+// The typed word is the form it was found under.
 inline Tri TypedUninflected() { return TypedSourceWord == LookedUpForm; }
-// word equals base followed by ending, compared without joining them.
-inline Tri IsFormOf(const Text& word, const Text& base, const char* ending) {
-  if (word.bad() || base.bad()) return Tri::Fail();
-  const std::string& w = word.str();
-  const std::string& b = base.str();
-  const std::size_t n = std::char_traits<char>::length(ending);
-  return w.size() == b.size() + n && w.compare(0, b.size(), b) == 0 && w.compare(b.size(), n, ending) == 0;
-}
 
 }  // namespace parlento::stage08

@@ -81,7 +81,7 @@ bool RulesOneToFifteen() {
     // 1: a verb in its dictionary form after a noun that had a waiting word
     // keeps its base form.
     if (RULE("1", CodesEndWith("01") && WordClass == 3 && TypedUninflected() && PreviousPendingWord != "")) {
-      return Close("03");
+      return AppendAndLeave("03");
     }
     // 2: a base-form verb before a comma: the -s form after a singular noun,
     // else "to" in front.
@@ -89,10 +89,10 @@ bool RulesOneToFifteen() {
       if (Holds(PreviousWordClass < 3 && PluralSubject == 0)) {
         PluralFlag = 1;
         MakeSForm();
-        return Close("03");
+        return AppendAndLeave("03");
       }
       Tr(0) = "to " + Tr(0);
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   if (Below(WordClass, 3)) {
@@ -123,7 +123,7 @@ bool RulesOneToFifteen() {
   if (Is(WordClass, 1) &&
       RULE("7", CodesEndWith("88") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
     MakeSForm();
-    return Close("01");
+    return AppendAndLeave("01");
   }
   // 8: a plural verb after "and": its -s form as the rule writes it.
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag > 0)) {
@@ -135,11 +135,11 @@ bool RulesOneToFifteen() {
     }
     if (after_and && RULE("8", true)) {
       MakeSForm();
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   // 9: a prepositional phrase after punctuation: finished, absorbed.
-  if (Is(WordClass, 81) && Holds(TI > 2 && WordClass == 81) && RULE("9", Sr(-1) != " ")) return Close("88");
+  if (Is(WordClass, 81) && Holds(TI > 2 && WordClass == 81) && RULE("9", Sr(-1) != " ")) return AppendAndLeave("88");
   // 10: "Matin ja Liisan talo": the two genitives and the noun in the first
   // genitive's slot, which keeps its code.
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
@@ -171,7 +171,7 @@ bool RulesOneToFifteen() {
     MidSet(ClassHistory, Pos, 2, "88");
   }
   // 14: a possessive pronoun: finished with its code.
-  if (RULE("14", PendingWord == "" && G(0) == 0 && IsPossessive(Tr(0)))) return Close("98");
+  if (RULE("14", PendingWord == "" && G(0) == 0 && IsPossessive(Tr(0)))) return AppendAndLeave("98");
   // 15: "5 lippua" glossed "flag": "5 tickets" in the number's slot.
   if (Holds(CodesEndWith("05") && Tr(0) == "flag") && RULE("15", Val(Sr(-2)) > 0)) {
     Tr(-2) = Tr(-2) + " tickets";
@@ -189,15 +189,15 @@ bool RulesSixteenToThirtyOne() {
   // 16: a simple past: its past form, finished, tagged "pt".
   if (Is(WordClass, 3) && RULE("16", WordClass == 3 && Tense == 1 && PendingWord == "" && HistoryLacks("78"))) {
     MakePastForm();
-    return CloseTagged("03", "pt");
+    return FinishTagged("03", "pt");
   }
   // 17: "to be ..." after a verb and a noun: finished, absorbed.
   if (Is(WordClass, 9) && RULE("17", CodesEndWith("0301") && WordClass == 9 && BeginsWith(Tr(0), "to be "))) {
-    return Close("88");
+    return AppendAndLeave("88");
   }
   // 18: a genitive after an absorbed word: finished, tagged "g1".
   if (Below(WordClass, 3) && RULE("18", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) {
-    return FinishTagged("01", "g1");
+    return CapitaliseFinishTagged("01", "g1");
   }
   // 19: "iso vanha": a second adjective joins an untagged first one.
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "") &&
@@ -209,7 +209,7 @@ bool RulesSixteenToThirtyOne() {
     // 20: a base-form verb after a plural subject stays without -s.
     if (RULE("20", CodesEndWith("01") && Tense == 0 && HistoryLacks("78") && WordClass == 3 && TokenUninflected() &&
                        PluralSubject > 0)) {
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   if (Below(WordClass, 3)) {
@@ -226,7 +226,7 @@ bool RulesSixteenToThirtyOne() {
     // finished, absorbed, tagged "g1".
     if (Holds(CodesEndWith("03") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(2))) &&
         RULE("22", BeginsWithSmall(Sr(0)))) {
-      return FinishTagged("88", "g1");
+      return CapitaliseFinishTagged("88", "g1");
     }
   }
   if (Is(WordClass, 3)) {
@@ -255,7 +255,7 @@ bool RulesSixteenToThirtyOne() {
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected() && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("28", Tr(-1) == " " && InList(Sr(-2), " mahdollisuus mahdollisuutta "))) {
       Tr(0) = "to " + Tr(0);
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   // 29, 30: "former" + "to be" X: "to be even more X" in its slot.
@@ -295,7 +295,7 @@ bool RulesThirtyTwoToFortyNine() {
   // 33: "to go" + an absorbed word + a base-form verb: finished.
   if (Is(WordClass, 3) && Holds(CodesEndWith("0388") && WordClass == 3 && TokenUninflected()) &&
       RULE("33", BeginsWith(Tr(-4), "to "))) {
-    return Close("03");
+    return AppendAndLeave("03");
   }
   if (Below(WordClass, 3)) {
     // 34: "has ..." between two nouns is absorbed.
@@ -336,12 +336,12 @@ bool RulesThirtyTwoToFortyNine() {
     if (Holds(TI > 2 && WordClass == 3 && TypedUninflected()) && RULE("38", Tr(-2) == "could be")) {
       Tense = 2;
       MakePastForm();
-      return CloseTagged("03", "pp");
+      return FinishTagged("03", "pp");
     }
     // 39: a verb that is to take the -ing form: finished.
     if (RULE("39", WordClass == 3 && IngFormFlag > 0 && PendingWord == "" && HistoryLacks("78"))) {
       MakeIngForm();
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   // 40: "they" after a verb: "them".
@@ -371,7 +371,7 @@ bool RulesThirtyTwoToFortyNine() {
     // 46: a second verb after a verb: "to go".
     if (RULE("46", CodesEndWith("03") && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
       Tr(0) = "to " + Tr(0);
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   // 47: "to go" + "kouluun": "to go" "to school".
@@ -379,7 +379,7 @@ bool RulesThirtyTwoToFortyNine() {
       RULE("47", BeginsWith(Tr(-2), "to "))) {
     ApplySourceCapitalisation();
     Tr(0) = "to " + Tr(0);
-    return CloseTagged("01", "pr");
+    return FinishTagged("01", "pr");
   }
   // 48: "2000 vuoden": "2000 year" in the number's slot.
   if (Holds(Tr(0) == "year" && SI > 2 && G(0) > 0) && RULE("48", Val(Sr(-2)) > 0)) {
@@ -442,7 +442,7 @@ bool RulesFiftyToSixtyFive() {
   // possessive "her", " him" or " them" at the end of the slot: " her".
   if (Is(WordClass, 3) && RULE("59", WordClass == 3 && PendingWord == "would" && HistoryLacks("78"))) {
     Tr(0) = "would " + Tr(0);
-    return Close("03");
+    return AppendAndLeave("03");
   } else if (RULE("59", SubjectPossessive == "her")) {
     if (Holds(EndsWith(Tr(0), " him"))) Tr(0) = Replace(Tr(0), " him", " her");
     if (Holds(EndsWith(Tr(0), " them"))) Tr(0) = Replace(Tr(0), " them", " her");
@@ -450,13 +450,13 @@ bool RulesFiftyToSixtyFive() {
   // 60: "was" after a plural subject: "were".
   if (RULE("60", CodesEndWith("01") && PluralSubject > 0 && Tr(0) == "was")) Tr(0) = "were";
   // 61: "until" after punctuation: finished as a prepositional phrase.
-  if (Holds(TI > 2 && Tr(0) == "until") && RULE("61", Tr(-1) != " ")) return Close("81");
+  if (Holds(TI > 2 && Tr(0) == "until") && RULE("61", Tr(-1) != " ")) return AppendAndLeave("81");
   if (Below(WordClass, 3)) {
     // 62: "to" pending after "to have ...": "to the house".
     if (Holds(PendingWord == "to" && WordClass < 3 && TI > 2) && RULE("62", BeginsWith(Tr(-2), "to have "))) {
       ApplySourceCapitalisation();
       Tr(0) = "to the " + Tr(0);
-      return CloseTagged("01", "pr");
+      return FinishTagged("01", "pr");
     }
   }
   // 63: a trailing " of" before a plain verb goes ("a lot of" + "tulee":

@@ -138,12 +138,12 @@ bool RulesFourteenToTwentySix() {
     // 16: "tekevät" -- a present plural in -vat/-vät: finished as it stands.
     if (RULE("16", HistoryLacks("78") && Tense == 0 && WordClass == 3 &&
                        EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3))) {
-      return Close("03");
+      return AppendAndLeave("03");
     }
     // 17: a simple past: its past form, finished, tagged "pt".
     if (RULE("17", Tense == 1 && PendingWord == "" && WordClass == 3)) {
       MakePastForm();
-      return CloseTagged("03", "pt");
+      return FinishTagged("03", "pt");
     }
   }
   // 18: "do" while a word waits: "does", absorbed (whatever the subject).
@@ -153,7 +153,7 @@ bool RulesFourteenToTwentySix() {
     return kLeave;
   }
   // 19: "does" while a word waits: finished, absorbed.
-  if (RULE("19", Tr(0) == "does" && DeferredWord != "")) return Close("88");
+  if (RULE("19", Tr(0) == "does" && DeferredWord != "")) return AppendAndLeave("88");
   // 20: a complete word takes the waiting word after it.
   if (Is(WordClass, 9) && RULE("20", WordClass == 9 && DeferredWord != "")) {
     Tr(0) = Tr(0) + " " + DeferredWord;
@@ -183,11 +183,11 @@ bool RulesFourteenToTwentySix() {
       if (Holds(Tr(-2) == "can be")) Tense = 2;
       if (Holds(EndsWith(Tr(-2), "possible"))) {
         Tr(0) = "to " + Tr(0);
-        return Close("03");
+        return AppendAndLeave("03");
       }
       if (Holds(EndsWith(Tr(-2), "intention"))) {
         Tr(0) = "to " + Tr(0);
-        return Close("03");
+        return AppendAndLeave("03");
       }
     }
     // 26: a base-form verb after an absorbed phrase: "to go".
@@ -195,7 +195,7 @@ bool RulesFourteenToTwentySix() {
               PendingWord == "") &&
         RULE("26", Contains(Tr(-2), " "))) {
       Tr(0) = "to " + Tr(0);
-      return Close("03");
+      return AppendAndLeave("03");
     }
   }
   return kGoOn;
@@ -217,9 +217,9 @@ bool RulesTwentySevenToForty() {
   // 31: the town's name glossed as its common noun: the name.
   if (RULE("31", Tr(0) == "eagle" && Left(Sr(0), 1) == Left(Text(kEagleTown), 1))) Tr(0) = kEagleTown;
   // 32: an auxiliary or modal: finished.
-  if (RULE("32", InList(Tr(0), AuxiliaryList))) return Close("95");
+  if (RULE("32", InList(Tr(0), AuxiliaryList))) return AppendAndLeave("95");
   // 33: a subject pronoun: finished.
-  if (RULE("33", InList(Tr(0), " i you we they he she it "))) return Close("29");
+  if (RULE("33", InList(Tr(0), " i you we they he she it "))) return AppendAndLeave("29");
   // 34: "themselves" after a male subject: "himself".
   if (RULE("34", Contains(Tr(0), "themselves") && SubjectPossessive == "his")) {
     Tr(0) = Replace(Tr(0), "themselves", "himself");

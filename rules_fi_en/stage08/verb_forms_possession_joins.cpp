@@ -61,7 +61,7 @@ bool RulesOneToSixteen() {
   if (RULE("2", EndsWith(Tr(0), " does not"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 9);
     SplitOff("does not");
-    return Close("8878");
+    return AppendAndLeave("8878");
   }
   // 3: a word after a quotation mark: the word before it is absorbed.
   if (Holds(TI > 2) && RULE("3", Trim(Tr(-1)) == Chr(34))) SetCodeR(-2, "88");
@@ -154,7 +154,7 @@ bool RulesSeventeenToThirtyTwo() {
   if (Is(WordClass, 3) && RULE("17", WordClass == 3 && Tense == 0 && PendingWord == "" && TokenUninflected() &&
                                          SI + 2 >= SourceTokenCount)) {
     Tr(0) = "to " + Tr(0);
-    return Close("03");
+    return AppendAndLeave("03");
   }
   if (Below(WordClass, 3)) {
     // 18: a noun with a waiting verb after an absorbed word: "the house
@@ -164,7 +164,7 @@ bool RulesSeventeenToThirtyTwo() {
       Tr(0) = "the " + Tr(0) + " " + DeferredVerb;
       DeferredVerb = "";
       DeferredWord = "";
-      return Close("88");
+      return AppendAndLeave("88");
     }
   }
   // 19: "is " after a plural subject: "are ".
@@ -225,7 +225,7 @@ bool RulesSeventeenToThirtyTwo() {
         ApplySourceCapitalisation();
         Tr(0) = Tr(0) + row.appended;
         SI = SI + 2;
-        return Close("88");
+        return AppendAndLeave("88");
       }
     }
   }
@@ -262,7 +262,7 @@ bool RulesSeventeenToThirtyTwo() {
       }
       ApplySourceCapitalisation();
       Tr(0) = PendingWord + ChosenWord + Tr(0);
-      return CloseTagged("01", "pr");
+      return FinishTagged("01", "pr");
     }
   }
   // 30: a lower-case genitive before a capitalised noun with a pending word
@@ -375,7 +375,7 @@ bool RulesFortyFiveToSixty() {
     }
     // 47: a genitive noun after a prepositional phrase: finished, tagged "g1".
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("47", tagR(-2) == "pr")) {
-      return FinishTagged("01", "g1");
+      return CapitaliseFinishTagged("01", "g1");
     }
     // 48: "(YK)" + "talossa": the pending word in front, one slot.
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
@@ -402,7 +402,7 @@ bool RulesFortyFiveToSixty() {
     // 52: a capitalised genitive after a numeral: finished, tagged "g1".
     if (Holds(CodesEndWith("05") && WordClass < 3 && BeginsWithCapital(Sr(0)) && G(0) > 0) &&
         RULE("52", tagR(-2) == "Nu" && Right(Sr(-2), 1) != "n")) {
-      return FinishTagged("01", "g1");
+      return CapitaliseFinishTagged("01", "g1");
     }
     // 53: "from" after a numeral and a genitive: "of".
     if (Holds(CodesEndWith("0501") && WordClass < 3 && PendingWord != "") &&
@@ -427,7 +427,7 @@ bool RulesFortyFiveToSixty() {
     if (RULE("56", TI > 2 && WordClass == 3 && LookedUpForm == Sr(0))) {
       if (Holds(InList(Tr(-2), " consider hold holds "))) Tr(-2) = "should";
       if (Holds(Tr(-2) == "to hold")) Tr(-2) = "should";
-      if (Holds(InList(LCase(Tr(-2)), " could would should can must will cannot "))) return Close("03");
+      if (Holds(InList(LCase(Tr(-2)), " could would should can must will cannot "))) return AppendAndLeave("03");
     }
   }
   if (Is(WordClass, 5) && CodesEndWith("05").is_true()) {
@@ -445,7 +445,7 @@ bool RulesFortyFiveToSixty() {
     }
   }
   // 59: "do" with a waiting verb: finished, absorbed.
-  if (RULE("59", InList(Tr(0), " do does did ") && DeferredVerb != "")) return Close("88");
+  if (RULE("59", InList(Tr(0), " do does did ") && DeferredVerb != "")) return AppendAndLeave("88");
   // 60: a waiting verb goes after the noun before a verb or adjective.
   if (Above(WordClass, 2) && RULE("60", CodesEndWith("01") && DeferredVerb != "" && WordClass > 2)) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
