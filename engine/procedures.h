@@ -56,10 +56,44 @@ void ApplyFiEnRulesStage01();
 void ApplyFiEnRulesStage02();
 void ApplyFiEnRulesStage03();
 void ApplyFiEnRulesStage04();
+// Stages 5 to 14: each runs its rules on the word and, when none of them
+// finished it, hands it on to the next as its last step; stage 14 hands it
+// to the chain end.
 void ApplyFiEnRulesStage05();
+void ApplyFiEnRulesStage06();
+void ApplyFiEnRulesStage07();
+void ApplyFiEnRulesStage08();
+void ApplyFiEnRulesStage09();
+void ApplyFiEnRulesStage10();
+void ApplyFiEnRulesStage11();
+void ApplyFiEnRulesStage12();
+void ApplyFiEnRulesStage13();
+void ApplyFiEnRulesStage14();
 void ApplyFiEnChainEnd();
 void TranslateVerbalNounMinen(Num& done);
 void RewriteAdessiveClauseAsHave(Num& done);
+
+// ---- Procedures the Finnish-to-English stages share ----
+// A word whose target stands complete with the preposition its case asked
+// for: the preposition placed, or the word joined with the slot before
+// ("taloksi": "to be a house"). Sets done to 1 when it finished the word.
+void AttachPendingPreposition(Num& done);
+// The aspect adverbs "jo", "yhä", "myös", "taas", "nyt", "jälleen" moved
+// to their English place in the verb phrase. Sets done to 1 when it
+// finished the word.
+void PlaceAspectAdverbs(Num& done);
+// A possessive before "is"/"are" as the subject with the agreeing verb
+// ("my ... is cold" gives "i ... am cold"). Never finishes the word.
+void ConvertPossessiveToSubjectWithBe();
+// Stage 10's sub-stage: present participles, comparatives with "than",
+// object pronouns, name sequences, aspect adverbs. Sets done to 1 when it
+// finished the word, never back to 0.
+void ApplyFiEnParticipleAndComparativeRules(Num& done);
+// Stage 7's side block: object-case pronouns as English subjects,
+// possessives, agreement and word-specific rewrites. Finishes no word.
+void ApplyFiEnPronounSubjectRules();
+// Stage 7's word-specific fixes. Sets done to 1 when it finished the word.
+void ApplyWordSpecificRulesFiEn(Num& done);
 
 // ---- Finnish fixed expressions and postpositions ----
 // Glosses of the Finnish verbs of appearance made English ("näyttää

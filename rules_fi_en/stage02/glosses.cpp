@@ -11,13 +11,8 @@ namespace {
 
 // 3 to 11: postposition glosses are prepositional phrases ("talon
 // edestä" gives "from the front of the house").
-struct PostpositionRow {
-  core::RuleSite site;
-  const char* gloss;
-  const char* source;   // the source word it must be, or nullptr
-  const char* becomes;  // the new gloss, or nullptr to keep it
-};
-PostpositionRow kPostpositionRows[] = {
+// The source word is the token; the gloss is kept when `becomes` is null.
+GlossRow kPostpositionRows[] = {
     {RULE_ROW("3"), "at the edge", "äärellä"_cp, "at the edge of"},
     {RULE_ROW("4"), "through", "läpi"_cp, nullptr},
     {RULE_ROW("5"), "from alongside", nullptr, nullptr},
@@ -43,7 +38,7 @@ bool RunGlosses() {
     G(0) = 1;
   }
   // 3 to 11: "talon edestä": "from the front of".
-  for (PostpositionRow& r : kPostpositionRows) {
+  for (GlossRow& r : kPostpositionRows) {
     Tri test = Tr(0) == r.gloss;
     if (r.source) test = test && Sr(0) == r.source;
     if (core::Fire(r.site, test)) {

@@ -2,17 +2,9 @@
 // The second stage of the Finnish-to-English rule chain: its frame, its
 // rule blocks in running order and the words they are written in.
 //
-// Each block is a function that returns kLeave when one of its rules
-// finished the word (with or without appending a code) and kGoOn when the
-// next block is to run. The rules address slots relative to the current
-// word (Tr(-2), Sr(2), codeR(-2) ...; rules_fi_en/relative_slots.h). Their
-// tests are evaluated whole, as the rule tables read; a plain C++ test in
-// front of a rule (a "gate") only ever skips a rule whose other parts
-// cannot fail, so it changes nothing but the time taken.
-#include "core/text_head.h"
-#include "core/text_sentence.h"
-#include "english/finishing.h"
-#include "rules_fi_en/relative_slots.h"
+// The words all stages share (slots, finishing, gates, rule rows) are in
+// rules_fi_en/chain_helpers.h; this header holds only the stage's own.
+#include "rules_fi_en/chain_helpers.h"
 
 namespace parlento {
 
@@ -40,49 +32,8 @@ inline Num AuxiliaryPosition;
 // CalendarWords in lower case, lowered once for the list as it stands.
 const Text& LowerCalendarWords();
 
-// The position of the first occurrence of a two-digit code in the history.
-inline Num FirstCodePosition(const char* c) { return InStr(ClassHistory, c); }
-// The code occurs nowhere in the history (also across two codes).
-inline Tri HistoryLacks(const char* c) { return !Contains(ClassHistory, c); }
-
 // "finish with NN" of this stage: the code alone, no capitals.
 inline bool Finish(const Text& codes) { return AppendAndLeave(codes); }
-// The source word's capitals first, then the code.
-inline bool CapitaliseAndFinish(const Text& codes) {
-  ApplySourceCapitalisation();
-  return AppendAndLeave(codes);
-}
-// Appends the code, tags the current slot and leaves.
-inline bool FinishTagged(const Text& codes, const Text& t) {
-  AppendCode(codes);
-  SetTagR(0, t);
-  return kLeave;
-}
-
-// "merge into the previous word": the current word joins the slot before
-// with a blank and that slot becomes the current one (two statements).
-inline void MergeIntoPrevious() {
-  Tr(-2) = Tr(-2) + " " + Tr(0);
-  TargetIndex = TargetIndex - 2;
-}
-
-// The last n characters of x, framed by blanks, stand in the list.
-inline Tri EndsInOneOf(const Text& x, const Text& list, int n) { return InList(Right(x, n), list); }
-// The last character of x is a digit; an empty x counts as one.
-inline Tri EndsInDigit(const Text& x) { return CharIn(Right(x, 1), "0123456789"); }
-// The last character of x is a digit; an empty x has none.
-inline Tri EndsInDigitStrictly(const Text& x) { return Len(x) > 0 && CharIn(Right(x, 1), "0123456789"); }
-// The tags of the slots from TI + k on, as one window ("prpp").
-inline Tri TagsFrom(int k, const char* window) {
-  return Mid(TargetTags, TargetIndex + k, static_cast<int>(std::char_traits<char>::length(window))) == window;
-}
-// The outer test of a rule whose inner test is nested under it: true when
-// it held or failed (a failed test lets its block run).
-inline bool Holds(Tri t) { return static_cast<bool>(t); }
-// Plain checks of the word's own numbers, for gates.
-inline bool Is(const Num& n, int v) { return n.value() == v; }
-inline bool Below(const Num& n, int v) { return n.value() < v; }
-inline bool Above(const Num& n, int v) { return n.value() > v; }
 
 // The blocks, in running order.
 bool RunGlosses();            // fixed glosses and postposition phrases

@@ -11,12 +11,8 @@ namespace parlento::stage03 {
 namespace {
 
 // 2 and 3: the noun before "ja" or "tai".
-struct ConjunctionRow {
-  core::RuleSite site;
-  const char* finnish;
-  const char* english;  // appended to the noun
-};
-ConjunctionRow kConjunctionRows[] = {
+// The Finnish conjunction after the noun, and what is appended to the noun.
+WordPairRow kConjunctionRows[] = {
     {RULE_ROW("2"), "ja", " and"},
     {RULE_ROW("3"), "tai", " or"},
 };
@@ -40,12 +36,12 @@ void AppendConjunctionToNoun() {
   }
   // 2 and 3: "talo ja": "house and", the "ja" passed over.
   if (Below(WordClass, 3)) {
-    for (ConjunctionRow& r : kConjunctionRows) {
-      if (!core::Fire(r.site, Sr(2) == r.finnish && WordClass < 3)) continue;
+    for (WordPairRow& r : kConjunctionRows) {
+      if (!core::Fire(r.site, Sr(2) == r.word && WordClass < 3)) continue;
       if (PluralFlag > 0) MakeSForm();
       if (PendingWord != "") Tr(0) = PendingWord + " " + Tr(0);
       if (G(0) > 0) SetTagR(0, "g1");
-      Tr(0) = Tr(0) + r.english;
+      Tr(0) = Tr(0) + r.becomes;
       SI = SI + 2;
       AppendCode("01");
       done = 1;

@@ -23,8 +23,6 @@ constexpr AccompanyRow kAccompany[] = {
     {"accompany", false},     {"to accompany", true},
 };
 
-// "the source token is uninflected".
-Tri SourceUninflected() { return Sr(0) == LookedUpForm; }
 // The last two letters of the typed word are those of a past participle.
 Tri PastParticipleEnding() { return InList(Right(CasedSourceWord, 2), " ut yt "); }
 // The adessive word before "on" or "oli".
@@ -302,12 +300,12 @@ bool RulesTwentySixOn() {
       }
     }
     // 34: "voisi tulla": "could come", the verb as it is.
-    if (Holds(TI > 2 && WordClass == 3 && SourceUninflected()) &&
+    if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) &&
         RULE("34", InList(LCase(Tr(-2)), " could would should "))) {
       return AppendAndLeave("03");
     }
     // 35: the same with a word between.
-    if (Holds(TI > 4 && WordClass == 3 && SourceUninflected()) &&
+    if (Holds(TI > 4 && WordClass == 3 && TokenUninflected()) &&
         RULE("35", InList(LCase(Tr(-4)), " could would should "))) {
       return AppendAndLeave("03");
     }

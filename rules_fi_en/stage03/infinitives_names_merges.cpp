@@ -13,13 +13,8 @@ namespace parlento::stage03 {
 namespace {
 
 // 6: a verb's gloss after a genitive, read as a noun.
-struct NounGlossRow {
-  core::RuleSite site;
-  const char* gloss;
-  const char* typed;
-  const char* becomes;
-};
-NounGlossRow kNounGlosses[] = {
+// The source word is the word as typed.
+GlossRow kNounGlosses[] = {
     {RULE_ROW("6"), "carry", "kantaa", "view"},
     {RULE_ROW("6"), "function", "toimia", "action"},
 };
@@ -97,7 +92,7 @@ bool RulesOneToSixteen() {
   // 6: "hallituksen kantaa": "the government's view".
   if (Is(WordClass, 3) && CodesEndWith("01").is_true()) {
     for (auto& row : kNounGlosses) {
-      if (Holds(WordClass == 3 && Tr(0) == row.gloss && CasedSourceWord == row.typed) &&
+      if (Holds(WordClass == 3 && Tr(0) == row.gloss && CasedSourceWord == row.source) &&
           core::Fire(row.site, tagR(-2) == "g1")) {
         Tr(0) = row.becomes;
         WordClass = 1;

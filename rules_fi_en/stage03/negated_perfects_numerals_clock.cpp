@@ -25,9 +25,6 @@ NegatedPerfectRow kNegatedPerfects[] = {
     {RULE_ROW("8"), false, "am i not", "have i not"},
 };
 
-// "the word is uninflected": typed as the dictionary holds it.
-Tri Uninflected() { return CasedSourceWord == LookedUpForm; }
-
 }  // namespace
 
 bool NegatedPerfectsNumeralsClock() {
@@ -36,12 +33,12 @@ bool NegatedPerfectsNumeralsClock() {
   Num flag;
 
   // 1: "hänen talonsa ovi": the possessive's noun is absorbed.
-  if (RULE("1", CodesEndWith("01") && Uninflected() && PreviousPendingWord != "" && WordClass < 3 &&
+  if (RULE("1", CodesEndWith("01") && WordUninflected() && PreviousPendingWord != "" && WordClass < 3 &&
                     InList(PreviousPendingWord, " my your our their his her its "))) {
     SetCodeR(-2, "88");
   }
   // 2: "..., Matin tekevät": a verb after a comma and a genitive is plural.
-  if (Is(WordClass, 3) && Holds(CodesEndWith("01") && Uninflected() && WordClass == 3) &&
+  if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordUninflected() && WordClass == 3) &&
       RULE("2", Tr(-1) == ", " && tagR(-2) == "g1")) {
     PluralFlag = 1;
   }
@@ -104,7 +101,7 @@ bool NegatedPerfectsNumeralsClock() {
   }
   // 12: "hänen talo": an uninflected noun after a possessive.
   if (Below(WordClass, 3) &&
-      RULE("12", CodesEndWith("98") && Uninflected() && WordClass < 3 && G(0) == 0)) {
+      RULE("12", CodesEndWith("98") && WordUninflected() && WordClass < 3 && G(0) == 0)) {
     return AppendAndLeave("01");
   }
   // 13: an absorbed word after "is": "is" is the auxiliary again.

@@ -35,9 +35,6 @@ FirstWordRow kFirstWord[] = {
     {RULE_ROW("38"), 3, "03"},
 };
 
-// "the word is uninflected".
-Tri Uninflected() { return CasedSourceWord == LookedUpForm; }
-
 // 17, 18: "Matin ja Liisan" as one genitive slot; `capital` chooses
 // between a capitalised word (17) and a lower-case one (18).
 bool TwoGenitivesWithAnd(core::RuleSite& site, bool capital) {
@@ -106,7 +103,7 @@ bool RulesOneToSixteen() {
   }
   if (Is(WordClass, 3)) {
     // 10: "talossa asua": "to live" after a prepositional noun.
-    if (Holds(HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && Uninflected()) &&
+    if (Holds(HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && WordUninflected()) &&
         RULE("10", Tr(-1) == " " && tagR(-2) == "pr")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
@@ -231,7 +228,7 @@ bool RulesSeventeenToThirtyTwo() {
   // 30: a numeral before "was": "were".
   if (Holds(CodesEndWith("05") && PendingWord == "was") && RULE("30", tagR(-2) == "Nu")) PendingWord = "were";
   // 31: "tapahtumaan": "to the event", not "take place".
-  if (Holds(TI > 2 && Tr(0) == "take place" && !Uninflected() && Tense == 0)) {
+  if (Holds(TI > 2 && Tr(0) == "take place" && !WordUninflected() && Tense == 0)) {
     if (RULE("31", CodesEndWith("01") && G(-2) > 0)) {
       Tr(0) = "to the event";
       WordClass = 9;

@@ -51,12 +51,7 @@ void RunLaterWordRows(LaterWordRow (&rows)[2]) {
 }
 
 // 40: a possessive two words back before a present verb is its subject.
-struct SubjectRow {
-  core::RuleSite site;
-  const char* possessive;
-  const char* subject;
-};
-SubjectRow kSubjectRows[] = {
+WordPairRow kSubjectRows[] = {
     {RULE_ROW("40b"), "my", "i"},     {RULE_ROW("40c"), "your", "you"}, {RULE_ROW("40d"), "our", "we"},
     {RULE_ROW("40e"), "their", "they"}, {RULE_ROW("40f"), "his", "he"},
 };
@@ -293,9 +288,9 @@ bool ProgressivePerfectGenitives() {
   if (PendingWord.str().empty() && Is(WordClass, 3) && Is(Tense, 0) &&
       RULE("40", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 0)) {
     if (RULE("40a", EndsWith(Tr(-2), " coming"))) Tr(-2) = "should";
-    for (SubjectRow& r : kSubjectRows) {
-      if (core::Fire(r.site, Tr(-4) == r.possessive)) {
-        Tr(-4) = r.subject;
+    for (WordPairRow& r : kSubjectRows) {
+      if (core::Fire(r.site, Tr(-4) == r.word)) {
+        Tr(-4) = r.becomes;
         break;
       }
     }

@@ -2,17 +2,9 @@
 // The fourth stage of the Finnish-to-English rule chain: its frame, its
 // eight rule blocks in running order and the words they are written in.
 //
-// Each block is a function that returns kLeave when one of its rules
-// finished the word (with or without appending a code) and kGoOn when the
-// next block is to run. The rules address slots relative to the current
-// word (Tr(-2), Sr(2), codeR(-2) ...; rules_fi_en/relative_slots.h). Their
-// tests are evaluated whole, as the rule tables read; a plain C++ test in
-// front of a rule (a "gate") only ever skips a rule whose other parts
-// cannot fail, so it changes nothing but the time taken.
-#include "core/text_head.h"
-#include "core/text_sentence.h"
-#include "english/finishing.h"
-#include "rules_fi_en/relative_slots.h"
+// The words all stages share (slots, finishing, gates, rule rows) are in
+// rules_fi_en/chain_helpers.h; this header holds only the stage's own.
+#include "rules_fi_en/chain_helpers.h"
 
 namespace parlento::stage04 {
 
@@ -48,22 +40,5 @@ bool MergesCoordinationArticlesAgreement();   // merges, coordination, articles,
 // join ("with new" + "with his car" give "with his new car"). Sets done
 // to 1 when it joined them.
 void MovePossessiveBeforeModifier(Num& done);
-
-// ---- Words the rules are written in ----
-
-// The outer test of a rule whose inner test is nested under it: true when
-// it held or failed (a failed test lets its block run).
-inline bool Holds(Tri t) { return static_cast<bool>(t); }
-// Plain checks of the word's own numbers, for gates.
-inline bool Is(const Num& n, int v) { return n.value() == v; }
-inline bool Below(const Num& n, int v) { return n.value() < v; }
-inline bool Above(const Num& n, int v) { return n.value() > v; }
-
-// "finish NN, tag tt": appends the code, tags the current slot and leaves.
-inline bool FinishTagged(const Text& codes, const Text& t) {
-  AppendCode(codes);
-  SetTagR(0, t);
-  return kLeave;
-}
 
 }  // namespace parlento::stage04

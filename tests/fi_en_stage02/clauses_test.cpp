@@ -1,7 +1,8 @@
 // The main rule list: clauses, do-support, possession with the adessive,
 // coordinated nouns, negated passives, perfects, phrases and pronouns,
 // held-back verbs, dates and questions; and the stage's two procedures.
-#include "fixture.h"
+#include "rules_fi_en/stage02/stage02.h"
+#include "tests/support/slot_fixture.h"
 
 namespace parlento::test {
 namespace {

@@ -1,5 +1,6 @@
 // Fixed glosses, pending words, articles and genitive merges.
-#include "fixture.h"
+#include "rules_fi_en/stage02/stage02.h"
+#include "tests/support/slot_fixture.h"
 
 namespace parlento::test {
 namespace {

@@ -1,6 +1,7 @@
 // Copula agreement, negation, genitive phrases, dates and the last rules
 // of the stage.
-#include "fixture.h"
+#include "rules_fi_en/stage02/stage02.h"
+#include "tests/support/slot_fixture.h"
 
 namespace parlento::test {
 namespace {

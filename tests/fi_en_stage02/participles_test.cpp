@@ -1,6 +1,7 @@
 // Participles, numbers, verbal nouns, coordination, names and complete
 // phrases.
-#include "fixture.h"
+#include "rules_fi_en/stage02/stage02.h"
+#include "tests/support/slot_fixture.h"
 
 namespace parlento::test {
 namespace {

@@ -1,8 +1,9 @@
 // Nouns coordinated with "ja" and "tai", and the block of modals,
 // agreement, infinitives and first-mention articles.
-#include "late_fixture.h"
+#include "rules_fi_en/stage03/stage03.h"
+#include "tests/support/slot_fixture.h"
 
-namespace parlento::test::late {
+namespace parlento::test {
 namespace {
 
 using namespace stage03;
@@ -59,9 +60,9 @@ TEST(CoordinatedNouns, PluralAfterCapitalisedWord) {
 }
 
 }  // namespace
-}  // namespace parlento::test::late
+}  // namespace parlento::test
 
-namespace parlento::test::late {
+namespace parlento::test {
 namespace {
 
 using namespace stage03;
@@ -234,4 +235,4 @@ TEST(AgreementBlock, ClassesAndCapitals) {
 }
 
 }  // namespace
-}  // namespace parlento::test::late
+}  // namespace parlento::test

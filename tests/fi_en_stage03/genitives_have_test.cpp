@@ -1,7 +1,8 @@
 // Genitive phrases, postpositions, modals and have-clauses.
-#include "slot_fixture.h"
+#include "rules_fi_en/stage03/stage03.h"
+#include "tests/support/slot_fixture.h"
 
-namespace parlento::test::stage03_slots {
+namespace parlento::test {
 namespace {
 
 using stage03::GenitivesPostpositionsModalsHave;
@@ -134,4 +135,4 @@ TEST(StageThreeGenitives, SingleWords) {
 }
 
 }  // namespace
-}  // namespace parlento::test::stage03_slots
+}  // namespace parlento::test

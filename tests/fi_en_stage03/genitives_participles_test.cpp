@@ -1,8 +1,9 @@
 // The last block of the third stage: genitive merges, prepositional
 // nouns, repairs, participle clauses and negated verbs.
-#include "late_fixture.h"
+#include "rules_fi_en/stage03/stage03.h"
+#include "tests/support/slot_fixture.h"
 
-namespace parlento::test::late {
+namespace parlento::test {
 namespace {
 
 using namespace stage03;
@@ -76,4 +77,4 @@ TEST(GenitiveMergeBlock, PhrasesRepairsAndVerbs) {
 }
 
 }  // namespace
-}  // namespace parlento::test::late
+}  // namespace parlento::test

@@ -1,7 +1,8 @@
 // Infinitives, names, phrase merges and absorbed codes.
-#include "slot_fixture.h"
+#include "rules_fi_en/stage03/stage03.h"
+#include "tests/support/slot_fixture.h"
 
-namespace parlento::test::stage03_slots {
+namespace parlento::test {
 namespace {
 
 using stage03::InfinitivesNamesMerges;
@@ -110,4 +111,4 @@ TEST(StageThreeInfinitives, TitleAndName) {
 }
 
 }  // namespace
-}  // namespace parlento::test::stage03_slots
+}  // namespace parlento::test

@@ -1,7 +1,8 @@
 // Negated perfects, numerals joined, clock times and auxiliary fixes.
-#include "slot_fixture.h"
+#include "rules_fi_en/stage03/stage03.h"
+#include "tests/support/slot_fixture.h"
 
-namespace parlento::test::stage03_slots {
+namespace parlento::test {
 namespace {
 
 using stage03::NegatedPerfectsNumeralsClock;
@@ -116,4 +117,4 @@ TEST(StageThreeNumerals, PluralVerbAfterCommaAndGenitive) {
 }
 
 }  // namespace
-}  // namespace parlento::test::stage03_slots
+}  // namespace parlento::test

@@ -1,8 +1,9 @@
 // The blocks of negated verbs and possessive joins, and of progressives,
 // perfect auxiliaries and genitive joins.
-#include "late_fixture.h"
+#include "rules_fi_en/stage03/stage03.h"
+#include "tests/support/slot_fixture.h"
 
-namespace parlento::test::late {
+namespace parlento::test {
 namespace {
 
 using namespace stage03;
@@ -162,4 +163,4 @@ TEST(ProgressiveBlock, GenitiveJoins) {
 }
 
 }  // namespace
-}  // namespace parlento::test::late
+}  // namespace parlento::test

@@ -1,7 +1,8 @@
 // Number phrases, noun coordination and prepositional nouns.
-#include "slot_fixture.h"
+#include "rules_fi_en/stage03/stage03.h"
+#include "tests/support/slot_fixture.h"
 
-namespace parlento::test::stage03_slots {
+namespace parlento::test {
 namespace {
 
 using stage03::NumberPhrasesCoordination;
@@ -105,4 +106,4 @@ TEST(StageThreeNumberPhrases, SentenceOpenings) {
 }
 
 }  // namespace
-}  // namespace parlento::test::stage03_slots
+}  // namespace parlento::test

@@ -1,36 +1,58 @@
 #pragma once
-// One word of a sentence laid out for the later blocks of the third
-// stage: the source tokens, the target slots up to the current word, the
-// codes and tags of the words before it and the word's own values; then a
-// block runs, and the case says what it must leave.
+// One word of a sentence laid out for a Finnish-to-English rule stage: the
+// source tokens, the target slots up to the current word, the codes and
+// tags of the words before it and the word's own values; then one rule
+// block runs, and the case says what it must leave. A stage's table test
+// writes its cases with designated initializers, naming only the fields it
+// needs, in the order they are declared here:
+//
+//   CheckAll({
+//       {.name = "from the front takes of", .source = {"talon", " ", "edestä"},
+//        .target = {"house", " ", "from the front"}, .history = "01",
+//        .slot = "from the front of", .class_after = 81},
+//   }, RunGlosses);
+//
+// Each test program that uses the fixture defines EnterStage() once: the
+// stage's own entry step (its scratch values cleared), run after the
+// layout and before the case's `extra`.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "../fi_en_head/fixture.h"
-#include "rules_fi_en/stage03/stage03.h"
+#include "tests/fi_en_head/fixture.h"
 
-namespace parlento::test::late {
+namespace parlento::test {
+
+// The entry step of the stage under test; defined by the test program.
+void EnterStage();
 
 struct Case {
-  const char* name;
-  std::vector<const char*> source;  // source tokens from slot 1
-  std::vector<const char*> target;  // target slots from 1; the last is the current word
+  const char* name = "";
+  // ---- The sentence and the word ----
+  std::vector<const char*> source{};  // source tokens from slot 1
+  std::vector<const char*> target{};  // target slots from 1; the last is the current word
   int si = 0;                       // the current source slot (0: the same as the target's)
   const char* history = "";         // ClassHistory
   const char* tags = "";            // TargetTags from position 1
   int word_class = 1;
+  int saved_class = -1;             // SavedWordClass (-1: the word class)
   int tense = 0;
   int plural = 0;
   int genitive = 0;                 // the current slot's genitive flag
+  int genitive_before = 0;          // the previous word's genitive flag
   const char* pending = "";
   const char* previous_pending = "";
   const char* looked_up = nullptr;  // LookedUpForm; the typed word when null
+  const char* previous_looked_up = "";
   int previous_class = 0;
   int plural_subject = 0;
-  // What the block must leave.
+  int plural_subject_mark = 0;
+  const char* deferred_verb = "";
+  int ing = 0;                      // IngFormFlag
+  int kiinni = 0;                   // TokenIndexKiinni
+  // ---- What the block must leave ----
   bool leaves = false;
   const char* slot = nullptr;       // T(TI) afterwards
   int ti = 0;                       // TI afterwards (0: not checked)
@@ -42,13 +64,18 @@ struct Case {
   int tag_at = 0;                   // a tag to check, and its two characters
   const char* tag_text = nullptr;
   int si_after = 0;                 // SI afterwards (0: not checked)
+  int tense_after = -1;
   int plural_after = -1;
-  std::function<void()> extra;      // anything else the case needs, set before the block runs
-  std::function<void()> check;      // anything else to check
+  int source_at = 0;                // a source token to check, and its text
+  const char* source_text = nullptr;
+  // ---- Anything else ----
+  std::function<void()> extra{};    // set after the layout, before the block runs
+  std::function<void()> check{};    // checked after the block
 };
 
 inline void LayOut(const Case& c) {
   ResetForFinnishSource();
+  TitleList = " president doctor ";
   int i = 1;
   for (const char* t : c.source) S(i++) = Text(t);
   SourceTokenCount = i - 1;
@@ -66,16 +93,22 @@ inline void LayOut(const Case& c) {
   CurrentWord = LCase(CasedSourceWord);
   LookedUpForm = c.looked_up ? Text(c.looked_up) : CasedSourceWord;
   WordClass = c.word_class;
-  SavedWordClass = c.word_class;
+  SavedWordClass = c.saved_class >= 0 ? c.saved_class : c.word_class;
   Tense = c.tense;
   PluralFlag = c.plural;
   gen(TargetIndex) = c.genitive;
+  if (TargetIndex.Int() > 2) gen(TargetIndex - 2) = c.genitive_before;
   PendingWord = c.pending;
   PreviousPendingWord = c.previous_pending;
+  PreviousLookedUpForm = c.previous_looked_up;
   PreviousWordClass = c.previous_class;
   PluralSubject = c.plural_subject;
+  PluralSubjectMark = c.plural_subject_mark;
+  DeferredVerb = c.deferred_verb;
+  IngFormFlag = c.ing;
+  TokenIndexKiinni = c.kiinni;
   WordHandled = 1;
-  stage03::NegationPosition = 0;
+  EnterStage();
   if (c.extra) c.extra();
 }
 
@@ -93,12 +126,15 @@ inline void Check(const Case& c, bool (*block)()) {
   if (c.at_text) EXPECT_EQ(Slot(c.at), c.at_text);
   if (c.tag_text) EXPECT_EQ(tag(c.tag_at).str(), c.tag_text);
   if (c.si_after) EXPECT_EQ(SourceIndex.Int(), c.si_after);
+  if (c.tense_after >= 0) EXPECT_EQ(Tense.value(), c.tense_after);
   if (c.plural_after >= 0) EXPECT_EQ(PluralFlag.value(), c.plural_after);
+  if (c.source_text) EXPECT_EQ(S(c.source_at).get().str(), c.source_text);
   if (c.check) c.check();
 }
 
+// Runs every case of a table through the block.
 inline void CheckAll(const std::vector<Case>& cases, bool (*block)()) {
   for (const Case& c : cases) Check(c, block);
 }
 
-}  // namespace parlento::test::late
+}  // namespace parlento::test

@@ -1,0 +1,125 @@
+#pragma once
+// The words every Finnish-to-English rule stage is written in: the slots
+// relative to the current word (relative_slots.h), the block verdicts, the
+// finishing and leaving helpers, the tests of history, lists and endings,
+// the gates, and the rule-row shapes that several stages' tables share.
+// A stage's own header includes this one and adds only its own words.
+//
+// Each block of a stage is a function that returns kLeave when one of its
+// rules finished the word (with or without appending a code) and kGoOn when
+// the next block is to run. The rules' tests are evaluated whole, as the
+// rule tables read; a plain C++ test in front of a rule (a "gate": Is,
+// Below, Above) only ever skips a rule whose other parts cannot fail, so it
+// changes nothing but the time taken.
+#include <string>
+
+#include "core/rules.h"
+#include "core/text_head.h"
+#include "core/text_sentence.h"
+#include "english/finishing.h"
+#include "rules_fi_en/relative_slots.h"
+
+namespace parlento::fi_en {
+
+// ---- Gates and nested tests ----
+
+// The outer test of a rule whose inner test is nested under it: true when
+// it held or failed (a failed test lets its block run).
+inline bool Holds(Tri t) { return static_cast<bool>(t); }
+// Plain checks of the word's own numbers, for gates.
+inline bool Is(const Num& n, int v) { return n.value() == v; }
+inline bool Below(const Num& n, int v) { return n.value() < v; }
+inline bool Above(const Num& n, int v) { return n.value() > v; }
+
+// ---- Finishing and leaving ----
+
+// "finish with NN": the source word's capitals first, then the code.
+inline bool CapitaliseAndFinish(const Text& codes) {
+  ApplySourceCapitalisation();
+  return AppendAndLeave(codes);
+}
+// "finish NN, tag tt": appends the code, tags the current slot and leaves.
+inline bool FinishTagged(const Text& codes, const Text& t) {
+  AppendCode(codes);
+  SetTagR(0, t);
+  return kLeave;
+}
+
+// ---- Joining slots ----
+
+// "join back": the previous slot takes the separator and the current word,
+// and becomes the current slot (two statements).
+inline void JoinBack() {
+  Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
+  TargetIndex = TargetIndex - 2;
+}
+// "merge into the previous word": the current word joins the slot before
+// with a blank and that slot becomes the current one (two statements).
+inline void MergeIntoPrevious() {
+  Tr(-2) = Tr(-2) + " " + Tr(0);
+  TargetIndex = TargetIndex - 2;
+}
+
+// ---- History, lists and endings ----
+
+// The position of the first occurrence of a two-digit code in the history.
+// Because the code of slot i stands at character i, it is also the slot of
+// the earliest word that bears the code (a plain text search, so it may
+// straddle two codes).
+inline Num FirstCodePosition(const char* c) { return InStr(ClassHistory, c); }
+// The code occurs nowhere in the history (also across two codes).
+inline Tri HistoryLacks(const char* c) { return !Contains(ClassHistory, c); }
+
+// The last n characters of x, framed by blanks, stand in the list.
+inline Tri EndsInOneOf(const Text& x, const Text& list, int n) { return InList(Right(x, n), list); }
+// The last character of x is a digit; an empty x counts as one.
+inline Tri EndsInDigit(const Text& x) { return CharIn(Right(x, 1), "0123456789"); }
+// The last character of x is a digit; an empty x has none.
+inline Tri EndsInDigitStrictly(const Text& x) { return Len(x) > 0 && CharIn(Right(x, 1), "0123456789"); }
+// The tags of the slots from TI + k on, as one window ("prpp").
+inline Tri TagsFrom(int k, const char* window) {
+  return Mid(TargetTags, TargetIndex + k, static_cast<int>(std::char_traits<char>::length(window))) == window;
+}
+
+// ---- The source word ----
+
+// The word is uninflected: typed as the form it was found under.
+inline Tri WordUninflected() { return CasedSourceWord == LookedUpForm; }
+// The source token is uninflected.
+inline Tri TokenUninflected() { return Sr(0) == LookedUpForm; }
+// word equals base followed by ending ("maata" is "maa" & "ta"), compared
+// without building the joined text.
+inline Tri IsFormOf(const Text& word, const Text& base, const char* ending) {
+  if (word.bad() || base.bad()) return Tri::Fail();
+  const std::string& w = word.str();
+  const std::string& b = base.str();
+  const std::size_t n = std::char_traits<char>::length(ending);
+  return w.size() == b.size() + n && w.compare(0, b.size(), b) == 0 && w.compare(b.size(), n, ending) == 0;
+}
+// The source word ends in a doubled vowel ("tulee", "menää"); capitals do
+// not count.
+inline Tri EndsInDoubleVowel() { return InList(Right(CasedSourceWord, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy "); }
+
+// ---- Rule rows shared by the stages' tables ----
+// Each row carries its rule site (RULE_ROW("12")), so the rule report
+// counts it under its own number.
+
+// A gloss put right: the target `gloss` of the source word `source` (the
+// word or the token, as the rule says; null: any) becomes `becomes` (null:
+// the gloss stays and only the rest of the rule acts).
+struct GlossRow {
+  core::RuleSite site;
+  const char* gloss;
+  const char* source;
+  const char* becomes;
+};
+
+// One word for another: `word` (a source or target word, as the rule
+// says) gives `becomes` ("ja": " and"; "my": "i").
+struct WordPairRow {
+  core::RuleSite site;
+  const char* word;
+  const char* becomes;
+};
+
+}  // namespace parlento::fi_en
