@@ -171,11 +171,11 @@ bool RulesThirteenToTwentyFive() {
   if (RULE("23", Last("05") && PluralFlag == 0 && Tag(TI - 2) == "Nu")) PluralFlag = 1;
   if (Below(WordClass, 3)) {
     // 24: "kolmessa päivässä" after "in": "three days in".
-    if (RULE("24", Last("0105") && WordClass < 3 && PendingWord == "" && G(TI) == 0 && Tags4(TI - 4) == "prNu")) {
+    if (RULE("24", Last("0105") && WordClass < 3 && PendingWord == "" && G(TI) == 0 && Tags(TI - 4, 4) == "prNu")) {
       return NumberBeforePreposition();
     }
     // 25: the same after an untagged number.
-    if (RULE("25", Last("0105") && WordClass < 3 && PendingWord == "" && G(TI) == 0 && Tags4(TI - 4) == "pr  ")) {
+    if (RULE("25", Last("0105") && WordClass < 3 && PendingWord == "" && G(TI) == 0 && Tags(TI - 4, 4) == "pr  ")) {
       return NumberBeforePreposition();
     }
   }

@@ -131,7 +131,7 @@ bool RulesThirteenToTwentyOne() {
   }
   // 16: "talon 5 metrin": a genitive, a number and a genitive noun in one slot.
   if (Below(WordClass, 3) &&
-      RULE("16", Last("0505") && WordClass < 3 && G(TI) > 0 && Tags4(TI - 4) == "g1Nu")) {
+      RULE("16", Last("0505") && WordClass < 3 && G(TI) > 0 && Tags(TI - 4, 4) == "g1Nu")) {
     T(TI - 4) = T(TI - 4) + " " + T(TI - 2) + T(TI - 1) + T(TI);
     PluralFlag = 1;
     TI = TI - 4;

@@ -212,7 +212,7 @@ bool RulesSeventeenToThirtyFour() {
   if (RULE("33", Last("05") && InList(T(TI), NumberWords) && T(TI - 2) == "fair")) T(TI - 2) = "in excess of";
   // 34: "omenat, suuret ja päärynät" coordination: one slot, and goes on.
   if (Below(WordClass, 3) && RULE("34", Last("018805") && WordClass < 3 && G(TI) == 0 && PendingWord == "" &&
-                                            T(TI - 4) == "and" && Mid(TargetTags, TI - 6, 6) == "      ")) {
+                                            T(TI - 4) == "and" && Tags(TI - 6, 6) == "      ")) {
     T(TI - 6) = T(TI - 6) + " and " + T(TI - 2) + T(TI - 1) + T(TI);
     TI = TI - 6;
     DropCodes(3);

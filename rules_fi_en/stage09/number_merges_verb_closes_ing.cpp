@@ -123,7 +123,7 @@ bool RulesFifteenToTwentySix() {
     // 20: a genitive after a noun and a verb: the noun is absorbed.
     if (RULE("20", Last("0103") && WordClass < 3 && G(TI) > 0)) SetCode(TI - 2, "88");
     // 21: a participle clause of a genitive and a "by" participle.
-    if (RULE("21", Last("0103") && WordClass < 3 && G(TI) == 0 && PendingWord == "" && Tags4(TI - 4) == "g1pp" &&
+    if (RULE("21", Last("0103") && WordClass < 3 && G(TI) == 0 && PendingWord == "" && Tags(TI - 4, 4) == "g1pp" &&
                        EndsWith(T(TI - 2), " by"))) {
       BuildParticipleClause(WordDoneFlag);
       if (Holds(WordDoneFlag > 0)) return kLeave;

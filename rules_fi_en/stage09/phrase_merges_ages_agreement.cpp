@@ -53,7 +53,7 @@ bool RulesOneToThirteen() {
   }
   // 3: "talossa 5 huonetta ja": the noun joins its numeral.
   if (Below(WordClass, 3) && RULE("3", Last("0105") && WordClass < 3 && PendingWord == "" && S(SI + 2) == "ja" &&
-                                          G(TI) == 0 && Tags4(TI - 4) == "prNu")) {
+                                          G(TI) == 0 && Tags(TI - 4, 4) == "prNu")) {
     ApplySourceCapitalisation();
     Merge();
     SetTag(TI, "  ");

@@ -85,8 +85,9 @@ inline constexpr GenitiveSlots G{};
 // before the first slot.
 inline Text Code(const Num& i) { return detail::BeforeFirst(i) ? Text() : parlento::code(i); }
 inline Text Tag(const Num& i) { return detail::BeforeFirst(i) ? Text() : parlento::tag(i); }
-// The tags of slots i and i + 2 as one window ("g1Nu").
-inline Text Tags4(const Num& i) { return detail::BeforeFirst(i) ? Text() : Mid(TargetTags, i, 4); }
+// The tags of n / 2 slots from slot i on as one window ("g1Nu" for slots
+// i and i + 2); "" when it begins before the first slot.
+inline Text Tags(const Num& i, int n) { return detail::BeforeFirst(i) ? Text() : Mid(TargetTags, i, n); }
 
 // ---- Tests the rules are written in ----
 

@@ -73,7 +73,8 @@ TEST_F(FiEnStage03RealData, FirstBlocks) {
 }
 
 const Row kLaterBlocks[] = {
-    {"'palaa' glossed 'bit' after a noun burns", "Vihreä valo palaa.", "Green light burns.",
+    // The ninth stage then makes the present verb progressive.
+    {"'palaa' glossed 'bit' after a noun burns", "Vihreä valo palaa.", "Green light is burning.",
      "fi-en.stage03.progressive", "11"},
     {"a noun after 'tai' joins the noun before", "Minulla on kissa tai koira.", "I have a cat or dog.",
      "fi-en.stage03.negation", "9a"},
