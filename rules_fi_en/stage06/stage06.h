@@ -1,0 +1,49 @@
+#pragma once
+// The sixth stage of the Finnish-to-English rule chain: its rule blocks in
+// running order and the words of its own that its rules are written in.
+//
+// The stage's semantics, written once here and in chain_helpers.h:
+// - every part of a test is evaluated; a part that cannot be (a slot below
+//   the arrays, a position below 1) makes the whole test pass. "When A, and
+//   further B" is a nest: Holds(A) && RULE(name, B);
+// - a rule's own code-tail or index test (Given) guards its reads of the
+//   slots before the word, as a nest: at a sentence's first word a read
+//   below the arrays never fires a rule whose code tail does not hold;
+// - where a rule chooses between two values, a failed test picks the first;
+// - "every X becomes Y" replaces every occurrence, inside words too;
+// - a rule that appends a code leaves at once; a join leaves the joined slot
+//   with the code its first word already has.
+// The stage yields nowhere and resets nothing on entry.
+#include "engine/procedures.h"
+#include "rules_fi_en/chain_helpers.h"
+
+namespace parlento::stage06 {
+
+using namespace fi_en;
+
+// ---- Words of the stage's own ----
+
+// A guard of a rule's own test that cannot fail (a code tail, an index
+// test), checked first: the rule's reads of earlier slots are nested under
+// it, so a read before the sentence's first slot never fires the rule.
+inline bool Given(Tri t) { return t.is_true(); }
+
+// "a when the test holds, else b": a failed test picks a.
+inline Text Choose(Tri t, const Text& a, const Text& b) { return static_cast<bool>(t) ? a : b; }
+
+// The code of the previous finished word: the last two characters of the
+// history ("" at a sentence's first word).
+inline Text LastCode() { return Right(ClassHistory, 2); }
+// The last code is one of the codes of a blank-framed list (" 01 05 ").
+inline Tri LastCodeIn(const char* list) { return InList(LastCode(), list); }
+// The last code becomes `c` (the history keeps its length).
+inline void ReplaceLastCode(const Text& c) { ClassHistory = Left(ClassHistory, Len(ClassHistory) - 2) + c; }
+
+// x ends in "lla" or "llä" (the adessive).
+inline Tri Adessive(const Text& x) { return EndsInOneOf(x, " lla ll\xE4 ", 3); }
+// Writes the window of tags from TI + k on ("    " clears two slots).
+inline void SetTagsFrom(int k, const Text& window) { MidSet(TargetTags, TargetIndex + k, Len(window), window); }
+// "capitalise": the source word's capitals on the current slot.
+inline void Capitalise() { ApplySourceCapitalisation(); }
+
+}  // namespace parlento::stage06
