@@ -21,9 +21,7 @@ struct Row {
 class AnalysisStage0506 : public test_support::WithRealData {};
 
 const Row kRows[] = {
-    // "meni" is a headword, so the ninth stage takes "went" for a verb in
-    // its dictionary form and makes it progressive (its verbs rules 23, 25).
-    {"the past in -ni: 'meni' is 'went'", "Hän meni ulos.", "He are wenting out."},
+    {"the past in -ni: 'meni' is 'went'", "Hän meni ulos.", "He went out."},
     {"a first-person verb in -n at the start: 'i'", "Puhun vähän englantia.", "I speak a little English."},
     {"a genitive whose base ends in a doubled consonant", "Hän leipoi kakun.", "He baked the cake."},
     {"a given name the ending rules would take for a verb", "Liisa on Matin sisko.",

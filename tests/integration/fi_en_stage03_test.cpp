@@ -75,8 +75,7 @@ TEST_F(FiEnStage03RealData, FirstBlocks) {
 // (The fourth stage gives a noun after a verb at the end of the sentence
 // "the": its last block, rule 10.)
 const Row kLaterBlocks[] = {
-    // The ninth stage then makes the present verb progressive.
-    {"'palaa' glossed 'bit' after a noun burns", "Vihreä valo palaa.", "Green light is burning.",
+    {"'palaa' glossed 'bit' after a noun burns", "Vihreä valo palaa.", "Green light burns.",
      "fi-en.stage03.progressive", "11"},
     {"a noun after 'tai' joins the noun before", "Minulla on kissa tai koira.", "I have the cat or dog.",
      "fi-en.stage03.negation", "9a"},
