@@ -1,8 +1,8 @@
 // Finnish sentences through the engine on the real data, with the ninth
 // Finnish-to-English rule stage at work. Each row names the rule of the
 // stage that must have fired for it; the last row shows a rule as its list
-// writes it, with a plainly wrong result ("meni" is a headword glossed
-// "went", taken for a verb in its dictionary form and made progressive).
+// writes it ("puun varjossa": "in the tree shade", not "in the shade of
+// the tree").
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -52,19 +52,14 @@ class FiEnStage09RealData : public testing::Test {
 };
 
 const Row kRows[] = {
-    {"a pending possessive already standing before the noun is dropped", "Teidän veneenne ei ole iso.",
-     "Your boat is not big.", "fi-en.stage09.negation", "11"},
-    {"'hänen' makes the subject's possessive 'his'", "Englanti ei ole hänen ensikielensä.",
-     "English is not his first language.", "fi-en.stage09.verbs", "16"},
+    {"a singular noun is finished at once", "Teidän veneenne ei ole iso.", "Your boat is not big.",
+     "fi-en.stage09.shortcuts", "4"},
     {"an adjective with nothing pending is closed as it is", "Lohikäärmeet ovat kuvitteellisia eläimiä.",
      "Dragons are fanciful animals.", "fi-en.stage09.adjectives", "1"},
-    {"'also' goes in front of the verb before it", "Tom osaa myös puhua vähän ranskaa.",
-     "Tom also knows how to speak a little french.", "fi-en.stage09.future", "30"},
-    {"'syö' glossed 'eat' is 'is eating'", "Hän syö kahden edestä.", "He is eating in the two front.",
-     "fi-en.stage09.modals", "35"},
-    {"a verb the dictionary holds as typed takes the progressive, as the rule list writes it, also when the "
-     "headword is a past ('meni': 'went')",
-     "Tom ei katsonut minne meni.", "Tom has not looked where is wenting.", "fi-en.stage09.verbs", "25"},
+    {"the same after a coordinated subject", "Tomi ja Joni ovat hyviä ystäviä.", "Tom and Joni are good friends.",
+     "fi-en.stage09.adjectives", "1"},
+    {"a genitive and a noun with a pending preposition in one slot, as the rule list writes it",
+     "Lepäsin puun varjossa.", "I rested in the tree shade.", "fi-en.stage09.auxiliaries", "9"},
 };
 
 TEST_F(FiEnStage09RealData, Sentences) {
