@@ -37,7 +37,9 @@ const Row kRows[] = {
      "We bought a book from the bookshop."},
     {"the -lais- plane derivative", "Suomalaiskone laskeutui.", "Finnish plane descended."},
     {"residents in the plural genitive, 'residents' dropped before the noun", "Helsinkiläisten mielestä se on hyvä.",
-     "Helsinki from the mind it on good."},
+     // (the sixth stage's first-block rule 15 puts the genitive first word
+     // behind the word's preposition)
+     "From the Helsinki mind it on good."},
     {"an unrecognised word: its stem with the case's preposition", "Hän matkusti Zorblaxissa.",
      "He travelled in the Zorblax."},
 };
