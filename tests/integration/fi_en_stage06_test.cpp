@@ -1,8 +1,7 @@
 // Finnish sentences through the engine on the real data, with the sixth
-// Finnish-to-English rule stage at work: a preposition on a sentence's
-// first word, a possessive, "tuo" as
-// "bring" and a noun put before a prepositional noun. Each row names the
-// rule of the stage that must have fired for it.
+// Finnish-to-English rule stage at work: a modifier joined to its noun, a
+// possessive, "tuo" as "bring" and a noun put before a prepositional noun.
+// Each row names the rule of the stage that must have fired for it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -51,10 +50,10 @@ class FiEnStage06RealData : public testing::Test {
 };
 
 const Row kRows[] = {
-    {"a case preposition and 'the' on the first word, its capital left to the sentence", "Luolassa asuu lohikäärme.",
-     "In the den lives the dragon.", "fi-en.stage06.last_fixes", "7"},
-    {"a possessive on the first word takes no 'the'", "Ystäväni on hiljaittain eronnut sulhasestaan.",
-     "My friend on recently divorced from the bridegroom.", "fi-en.stage06.last_fixes", "7"},
+    {"a modifier and its noun in one slot", "Globaali kriisi on käsillä.", "Global crisis on at hand.",
+     "fi-en.stage06.noun_phrases", "3"},
+    {"a noun after a modifier at the clause end joins it", "Kukkulan takana on kaunis laakso.",
+     "Behind the hill, on beautiful valley.", "fi-en.stage06.prepositions", "9"},
     {"a possessive pronoun is finished as one", "Englanti ei ole hänen ensikielensä.",
      "English is not his first language.", "fi-en.stage06.noun_merges", "24"},
     {"'tuo' after a noun is the verb 'bring'", "Tomin kaltainen hyvä oppilas tuo luokallemme kunniaa.",
