@@ -61,8 +61,9 @@ const Row kRows[] = {
      "12"},
     {"a possessive is finished as a possessive, once", "Teidän veneenne ei ole iso.", "Your boat is not big.",
      "fi-en.stage08.agreement", "14"},
+    // The ninth stage reads "tuo" glossed "that" as the verb "brings".
     {"a noun goes in front of the prepositional noun before it",
-     "Tomin kaltainen hyvä oppilas tuo luokallemme kunniaa.", "Tom's like good pupil that honor to our class.",
+     "Tomin kaltainen hyvä oppilas tuo luokallemme kunniaa.", "Tom's like good pupil brings honor to our class.",
      "fi-en.stage08.joins", "8"},
     {"an untagged adjective joins its noun", "Tomi ja Joni ovat hyviä ystäviä.", "Tom and Joni are good friends.",
      "fi-en.stage08.genitives", "24"},
