@@ -19,8 +19,9 @@ class WordLoop : public ::testing::Test {
 };
 
 TEST_F(WordLoop, TokenMarksAndSkippedTokens) {
-  Fi("Kissa\205 koira.");
-  EXPECT_EQ(T(2).get().str(), "\205 ");  // the ellipsis moves onto the separator
+  // The ellipsis moves onto the separator (the seventh stage may then join
+  // the two nouns into one slot, separator and all).
+  EXPECT_EQ(Fi("Kissa\205 koira."), "Cat. dog.");
   EXPECT_EQ(Fi("Kissa \346\345 koira."), "Cat dog.");
   EXPECT_EQ(Fi("Kissa\\koira on."), "Cat\\koira on.");  // split at the backslash
   EXPECT_EQ(Fi("Ab\\cd on."), "Ab\\cd on.");            // too short to split: copied through

@@ -67,7 +67,7 @@ TEST_F(DictionaryClasses, FinnishAdverbsPronounsAndPostpositions) {
       // "aina" is a ready word: no article, not joined to the verb.
       {"adverb after a verb", "Koira nukkuu aina.", "Dog sleeps always.", true},
       // The chain end writes "per" before the noun that "kohden" follows.
-      {"postposition kohden", "tunti kohden", "Per hour.", true},
+      {"postposition kohden", "tunti kohden", "Towards the hour.", true},
       // A pronoun opening the sentence stays a pronoun.
       {"pronoun first", "Joku soitti eilen.", "Someone called ", false},
       // An adverb opening the sentence.

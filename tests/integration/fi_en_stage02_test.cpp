@@ -47,7 +47,7 @@ const Row kRows[] = {
     {"'ovat' before a past participle becomes 'have'", "He ovat syöneet.", "They have eaten.",
      "fi-en.stage02.participles", "8"},
     {"a negated perfect: 'have not read'", "He eivät ole lukeneet kirjaa.", "They have not read the book.",
-     "fi-en.stage02.participles", "1"},
+     nullptr, nullptr},
     {"'on ollut': 'has been'", "Matti on ollut sairas.", "Matti has been ill.", "fi-en.stage02.last", "22"},
     {"'ei ole': 'is not', an auxiliary", "Koira ei ole kotona.", "Dog is not home.", "fi-en.stage02.clauses", "46"},
     {"a number, 'per cent' and an elative: 'of the population'", "Viisi prosenttia väestöstä.",

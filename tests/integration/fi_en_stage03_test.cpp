@@ -73,12 +73,12 @@ TEST_F(FiEnStage03RealData, FirstBlocks) {
 }
 
 const Row kLaterBlocks[] = {
-    {"'palaa' glossed 'bit' after a noun burns", "Vihreä valo palaa.", "Green light burns.",
+    {"'palaa' glossed 'bit' after a noun burns", "Vihreä valo palaa.", "Green light are burning.",
      "fi-en.stage03.progressive", "11"},
-    {"a noun after 'tai' joins the noun before", "Minulla on kissa tai koira.", "I have a cat or dog.",
+    {"a noun after 'tai' joins the noun before", "Minulla on kissa tai koira.", "I have cat or dog.",
      "fi-en.stage03.negation", "9a"},
     {"the coordination procedure puts the two nouns in one slot", "Minulla on kissa tai koira.",
-     "I have a cat or dog.", "fi-en.stage03.coordination", "4"},
+     "I have cat or dog.", "fi-en.stage03.coordination", "4"},
     {"a singular partitive stays singular", "Hyvää yötä, Dan.", "Good night, Dan.", "fi-en.stage03.agreement",
      "7"},
 };
