@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 namespace parlento::analysis {
 namespace {

@@ -41,4 +41,35 @@ bool MergesCoordinationArticlesAgreement();   // merges, coordination, articles,
 // to 1 when it joined them.
 void MovePossessiveBeforeModifier(Num& done);
 
+// ---- The stage's own words ----
+
+inline bool Empty(const Text& t) { return t.str().empty(); }
+
+// The source word's capitals, then "finish NN, tag tt".
+inline bool CapitaliseAndFinishTagged(const Text& codes, const Text& t) {
+  ApplySourceCapitalisation();
+  return FinishTagged(codes, t);
+}
+// The previous slot becomes `text` and the current slot (two statements).
+inline void StepBackWith(const Text& text) {
+  Tr(-2) = text;
+  TargetIndex = TargetIndex - 2;
+}
+
+// "replace the leading a with b in x", where the rule has seen x begin
+// with a: the first characters go, the rest stays as it was.
+inline Text WithLeading(const Text& x, const char* a, const Text& b) {
+  return b + Mid(x, static_cast<int>(std::char_traits<char>::length(a)) + 1);
+}
+// "remove the trailing a from x", where the rule has seen x end with a.
+inline Text WithoutTrailing(const Text& x, const char* a) {
+  return Left(x, Len(x) - static_cast<int>(std::char_traits<char>::length(a)));
+}
+// The n characters of the tags from slot TI + k on ("prpp").
+inline Text TagsR(int k, int n) { return Mid(TargetTags, TargetIndex + k, n); }
+// Writes the n characters of the tags from slot TI + k on.
+inline void SetTagsR(int k, int n, const Text& t) { MidSet(TargetTags, TargetIndex + k, n, t); }
+// The word was looked up exactly as the source token was typed.
+inline Tri TypedAsLookedUp() { return LookedUpForm == TypedSourceWord; }
+
 }  // namespace parlento::stage04

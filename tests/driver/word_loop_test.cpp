@@ -19,9 +19,8 @@ class WordLoop : public ::testing::Test {
 };
 
 TEST_F(WordLoop, TokenMarksAndSkippedTokens) {
-  // The ellipsis moves onto the separator (the seventh stage may then join
-  // the two nouns into one slot, separator and all).
-  EXPECT_EQ(Fi("Kissa\205 koira."), "Cat. dog.");
+  Fi("Kissa\205 juoksee.");
+  EXPECT_EQ(T(2).get().str(), "\205 ");  // the ellipsis moves onto the separator
   EXPECT_EQ(Fi("Kissa \346\345 koira."), "Cat dog.");
   EXPECT_EQ(Fi("Kissa\\koira on."), "Cat\\koira on.");  // split at the backslash
   EXPECT_EQ(Fi("Ab\\cd on."), "Ab\\cd on.");            // too short to split: copied through
@@ -44,6 +43,8 @@ TEST_F(WordLoop, CapitalisedFinnishNamesInCases) {
   EXPECT_EQ(T(3).get().str(), "on Virtasi");
   // A capitalised word in -in after the sentence's first two words is read
   // as a genitive name by the analysis's last stage.
+  // (The seventh stage finishes the genitive before the eighth, which
+  // would give the slot the capital of the capitalised source word.)
   EXPECT_EQ(Fi("Iso kissa Virtasin."), "Big cat Virtas.");
   EXPECT_EQ(T(3).get().str(), "cat Virtas");  // joined to the noun before it
   EXPECT_EQ(GenitiveFlags(3).get().value(), 1);

@@ -12,7 +12,7 @@
 #include "core/state.h"
 #include "engine/procedures.h"
 #include "engine/translate_api.h"
-#include "rules_en_fi/stage01.h"
+#include "rules_en_fi/stage01/stage01.h"
 
 namespace parlento::test {
 

@@ -119,8 +119,7 @@ TEST(StageOneBlockB, AreNotSplitIntoASlotOfItsOwn) {
   ApplyFiEnRulesStage01();
   EXPECT_EQ(Slot(1), "they");
   EXPECT_EQ(Slot(2), " ");
-  // The seventh stage then splits the trailing " not" off into a slot of
-  // its own, as its rule of a trailing " not" says.
+  // The fourth stage then splits "are not" into "are" and "not".
   EXPECT_EQ(Slot(3), "are");
   EXPECT_EQ(Slot(5), "not");
   EXPECT_EQ(TargetIndex.value(), 5);

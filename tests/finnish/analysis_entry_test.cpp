@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/rules.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 namespace parlento {
 namespace {

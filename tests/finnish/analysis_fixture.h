@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "core/rules.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 namespace parlento::testing_analysis {
 

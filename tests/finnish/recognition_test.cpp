@@ -18,7 +18,7 @@
 #include <vector>
 
 #include "core/cp1252.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 namespace parlento {
 namespace {

@@ -46,6 +46,8 @@ const Row kRows[] = {
      "fi-en.stage02.participles", "1"},
     {"'ovat' before a past participle becomes 'have'", "He ovat syöneet.", "They have eaten.",
      "fi-en.stage02.participles", "8"},
+    // (The fourth stage splits "are not" into two slots before the
+    // participle comes, so this stage's participle rule no longer sees it.)
     {"a negated perfect: 'have not read'", "He eivät ole lukeneet kirjaa.", "They have not read the book.",
      nullptr, nullptr},
     {"'on ollut': 'has been'", "Matti on ollut sairas.", "Matti has been ill.", "fi-en.stage02.last", "22"},

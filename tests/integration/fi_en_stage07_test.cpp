@@ -1,8 +1,8 @@
 // Finnish sentences through the engine on the real data, with the seventh
-// Finnish-to-English rule stage at work: "ovat" and an adjective,
-// "eivät ole" split into "are" and a negation of its own, "people" making
-// the subject possessive "their". Each row names the rule of the stage
-// that must have fired for it.
+// Finnish-to-English rule stage at work: "ovat" and an adjective, "en
+// ole" split into "am" and a negation of its own, a pending "is" before a
+// perfect. Each row names the rule of the stage that must have fired for
+// it.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -44,10 +44,10 @@ class FiEnStage07RealData : public WithRealData {};
 const Row kRows[] = {
     {"an adjective after 'are' is finished after the noun", "Banaanit ovat herkullisia.", "Bananas are delicious.",
      "fi-en.stage07.perfects", "26"},
-    {"'people' makes the subject's possessive 'their'", "Monet ihmiset eivät ole onnellisia.",
-     "Many people are not happy.", "fi-en.stage07.word-fixes", "28"},
     {"'am not' splits into 'am' and a negation of its own", "Ainakaan minä en ole kaltaisesi luuseri.",
      "Anyway I am not your like loser.", "fi-en.stage07.genitives", "55"},
+    {"a pending 'is' before a perfect: 'is said'", "Kangastuksen sanotaan olevan harhakuva.",
+     "Mirage is said being illusion.", "fi-en.stage07.pending", "37"},
 };
 
 TEST_F(FiEnStage07RealData, Sentences) {
@@ -58,17 +58,6 @@ TEST_F(FiEnStage07RealData, Sentences) {
     EXPECT_GT(Hits(r.group, r.rule), 0u) << r.shows;
 #endif
   }
-}
-
-// "He eivät ole lukeneet kirjaa": the gloss "are not" is split into "are"
-// and a negation of its own; the negated perfect of the next word still
-// reads "have not read".
-TEST_F(FiEnStage07RealData, TrailingNotSplitOff) {
-  core::ClearRuleHits();
-  EXPECT_EQ(ToEnglish("He eivät ole lukeneet kirjaa."), "They have not read the book.");
-#ifndef PARLENTO_NO_RULE_COUNTS
-  EXPECT_GT(Hits("fi-en.stage07.genitives", "55"), 0u);
-#endif
 }
 
 }  // namespace

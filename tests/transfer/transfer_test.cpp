@@ -8,7 +8,7 @@
 #include "core/text_sentence.h"
 #include "engine/per_word_calls.h"
 #include "lexicon/lexicon_state.h"
-#include "rules_en_fi/transfer.h"
+#include "rules_en_fi/transfer/transfer.h"
 #include "tests/lexicon/lexicon_fixture.h"
 
 namespace parlento::testing {

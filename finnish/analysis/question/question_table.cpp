@@ -5,7 +5,7 @@
 // they entered.
 #include "core/rules.h"
 #include "finnish/analysis/question/question.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 #define PARLENTO_RULE_GROUP "fi.question"
 

@@ -3,7 +3,7 @@
 // rules recognises is handed to stage 3 as it entered the analysis.
 #include "core/rules.h"
 #include "finnish/analysis/stage02/stage02.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.stage02"
 

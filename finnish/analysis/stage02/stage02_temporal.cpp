@@ -2,7 +2,7 @@
 // residents, abessives, the question verbs, plural genitives, past
 // questions in -pasin and nouns in -taan. Rows run in this order.
 #include "finnish/analysis/stage02/stage02.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.stage02"
 

@@ -2,7 +2,7 @@
 // Stage 3 of the Finnish word analysis: its blocks of ending rules, in their
 // running order. A word none of them recognises goes on to stage 4.
 #include "finnish/analysis/rule_table.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 namespace parlento::analysis::stage03 {
 

@@ -5,7 +5,7 @@
 #include "core/rules.h"
 #include "core/window.h"
 #include "finnish/analysis/stage03/stage03.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.stage03"
 

@@ -3,7 +3,7 @@
 // analysis, and a word that none of their rules recognises goes to stage 5.
 #include "core/rules.h"
 #include "finnish/analysis/stage04/stage04.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.stage04"
 

@@ -4,7 +4,7 @@
 // passives, conditionals and questions. Its blocks of ending rules, in their
 // running order; a word none of them recognises goes on to stage 7.
 #include "finnish/analysis/rule_table.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 namespace parlento::analysis::stage06 {
 

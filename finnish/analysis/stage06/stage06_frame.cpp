@@ -4,7 +4,7 @@
 // as it entered.
 #include "core/rules.h"
 #include "finnish/analysis/stage06/stage06.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.stage06"
 

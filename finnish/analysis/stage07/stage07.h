@@ -4,7 +4,7 @@
 // candidate steps its hand-written rules (and those of stage 8) are made of.
 // A word none of the blocks recognises goes on to stage 8.
 #include "finnish/analysis/rule_table.h"
-#include "finnish/analysis_entry.h"
+#include "finnish/analysis/entry/entry.h"
 
 namespace parlento::analysis {
 

@@ -1,0 +1,153 @@
+// Entry of the Finnish word analysis: called when the plain look-up of
+// CurrentWord found nothing. It guards against analysing the same word twice
+// at one target slot, keeps the word for the later stages, runs the ordered
+// ending rules and hands a word that none of them accepts to stage 2.
+#include "finnish/analysis/entry/entry.h"
+
+#include "core/rules.h"
+
+#define PARLENTO_RULE_GROUP "fi.analysis.entry"
+
+namespace parlento {
+
+namespace entry {
+
+bool Last(int n, const char* list) {
+  return EndingIn(std::string_view(CurrentWord.str()), n, std::string_view(list));
+}
+bool Within(int n, const char* list) { return EndingWithin(CurrentWord, n, list); }
+bool Ends(const char* tail) { return EndsWith(CurrentWord, tail).is_true(); }
+bool Is(const char* word) { return (CurrentWord == word).is_true(); }
+bool Holds(const char* part) { return Contains(CurrentWord, part).is_true(); }
+
+bool Found() { return WordHandled.value() > 0; }
+bool FoundClass(int word_class) { return Found() && WordClass.value() == word_class; }
+bool FoundVerb() { return FoundClass(3); }
+
+bool Try(int cut, const char* ending) {
+  if (Found()) return true;
+  Num c = cut;
+  Text e = ending;
+  g_analysis_calls.look_up_word(c, e);
+  return Found();
+}
+
+void TakeBack() {
+  WordHandled = 0;
+  TargetIndex = TargetIndex - 1;
+}
+
+void NewWord(const Text& english) {
+  WordHandled = 1;
+  TargetIndex = TargetIndex + 1;
+  T(TargetIndex) = english;  // a word cut shorter than nothing is not written
+}
+
+void Restore() { CurrentWord = SavedWord; }
+void Genitive() { gen(TargetIndex) = 1; }
+void Prefix(const Text& text) { T(TargetIndex) = text + T(TargetIndex); }
+void Suffix(const Text& text) { T(TargetIndex) = T(TargetIndex) + text; }
+void Past() { g_analysis_calls.make_past_form(); }
+void Ing() { g_analysis_calls.make_ing_form(); }
+void SForm() { g_analysis_calls.make_s_form(); }
+
+bool KeepVerb() {
+  if (FoundVerb()) return true;
+  if (Found()) TakeBack();
+  return false;
+}
+
+void ParticipleAdjective() {
+  Tense = 3;
+  Past();
+  WordClass = 5;
+  Tense = 0;
+}
+
+}  // namespace entry
+
+using namespace entry;
+
+void AnalyseInflectedFinnishWord() {
+  core::Tolerant tolerant;
+  WordHandled = 0;
+  PluralSubject = PluralSubjectMark;
+  // The same word at the same slot: its analysis already ran there (unless
+  // the handler of unrecognised words is retrying it).
+  if (RULE("guard", CurrentWord == AnalysisDoneWord && UnknownWordTried == 0 &&
+                        TargetIndex == AnalysisDoneIndex)) {
+    return;
+  }
+  AnalysisDoneWord = CurrentWord;
+  AnalysisDoneIndex = TargetIndex;
+  AnalysisWord = CurrentWord;
+  SavedWord = CurrentWord;
+  NegationSlot = InStr(ClassHistory, "78");
+  // "ei sanota" -- after a negation the passive connegative is read as "sanotaan".
+  if (NegationSlot > 0) {
+    if (RULE("connegative", Last(2, " ta tä da dä "_w))) {
+      CurrentWord = CurrentWord + Right(CurrentWord, 1) + "n";
+    }
+  }
+  if (RunBlockA() || RunBlockB() || RunBlockC() || RunBlockD() || RunBlockE() || RunBlockF() ||
+      RunBlockG() || RunBlockH() || RunBlockI() || RunBlockJ() || RunBlockK()) {
+    return;
+  }
+  STEP("stage2");
+  g_analysis_calls.next_stage();
+}
+
+void AnalyseTemporalEssaForm(Num& done) {
+  core::Tolerant tolerant;
+  Text copy;
+  Num suffix;
+  copy = CurrentWord;
+  done = 0;
+  suffix = 0;
+  // The possessive suffix: "puhuessani" -> "puhuessa", "tullessaan" -> "tullessa".
+  if (Ends("ni") || Ends("si")) {
+    suffix = 2;
+  } else if (Ends("mme") || Ends("nsa") || Ends("nsä"_w)) {
+    suffix = 3;
+  } else if (Ends("aan") || Ends("ään"_w)) {
+    suffix = 2;
+  }
+  if (suffix > 0) CurrentWord = Left(CurrentWord, Len(CurrentWord) - suffix);
+  // Only verbs count: any other find is given up before the next candidate.
+  auto verb_only = [] {
+    if (Found() && !FoundVerb()) TakeBack();
+  };
+  if (Last(9, " tettaessa tettäessä "_w)) {
+    Try(8, "aa");
+    verb_only();
+  }
+  if (Last(5, " aessa äessä "_w) && !Found()) {
+    Try(4);
+    verb_only();
+    Try(4, "a");
+    verb_only();
+    Try(6, "a");
+    verb_only();
+  }
+  if (Last(4, " essa essä "_w) && !Found()) {
+    Try(4, "a");
+    verb_only();
+  }
+  if (!Found()) {
+    CurrentWord = copy;
+    PendingWord = "";
+    return;
+  }
+  Tense = 1;
+  IngFormFlag = 0;
+  WordClass = 3;
+  PendingWord = "when";
+  if (TargetIndex == 1) {
+    Prefix("when ");
+    WordClass = 8;
+    PendingWord = "";
+  }
+  done = 1;
+}
+
+}  // namespace parlento

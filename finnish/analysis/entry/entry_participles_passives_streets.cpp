@@ -1,0 +1,440 @@
+// Ending rules of the analysis entry, blocks A and B: participles, passives,
+// local cases, single words, street names, plurals and the negated passive.
+// Rules run in this order; `return true` ends the analysis, falling through
+// goes on to the next rule.
+#include "core/rules.h"
+#include "finnish/analysis/entry/entry.h"
+
+#define PARLENTO_RULE_GROUP "fi.analysis.entry"
+
+namespace parlento::entry {
+
+bool RunBlockA() {
+  Num& TI = TargetIndex;
+  // A1: "alettua" -- "when ... started".
+  if (RULE("A1", Is("alettua"))) {
+    NewWord("start");
+    Tense = 1;
+    PendingWord = "when";
+    WordClass = 3;
+    return true;
+  }
+  // A2: "talon katto" where the word ends in a/ä after a genitive noun -- looked up without its last letter.
+  if (RULE("A2", Within(2, "aaää"_w))) if (CodesEndWith("01")) {
+    if (gen(TI - 1) > 0) {
+      if (Try(1)) return true;
+    }
+  }
+  // A3: "taloksestaan" -- "from his".
+  if (RULE("A3", Last(8, " ksestaan ksestään ksistaan ksistään "_w))) {
+    if (Try(8, "s")) {
+      PluralFlag = 1;
+      PendingWord = "from his";
+      return true;
+    }
+  }
+  // A4: "tultuansa" form in -tensa -- the subject's possessive.
+  if (RULE("A4", Last(5, " tensa tensä "_w))) {
+    if (Try(5, "e")) {
+      PendingWord = SubjectPossessive;
+      return true;
+    }
+  }
+  // A5: "tulleessa" -- "in" + past participle.
+  if (RULE("A5", Last(6, " neessa neessä "_w))) {
+    if (Try(6, "a") || Try(7, "aa") || Try(7, "taa")) {
+      if (KeepVerb()) {
+        Tense = 3;
+        Past();
+        WordClass = 5;
+        PendingWord = "in";
+        Tense = 0;
+        return true;
+      }
+    }
+  }
+  // A6: "-eessa" -- a participle with "in", or the plain stem with "in".
+  if (RULE("A6", Last(5, " eessa eessä "_w))) {
+    if (Try(6, "a") || Try(7, "aa") || Try(7, "taa")) {
+      if (KeepVerb()) {
+        Tense = 3;
+        Past();
+        WordClass = 5;
+        PendingWord = "in";
+        Tense = 0;
+        return true;
+      }
+    } else if (Try(4)) {
+      PendingWord = "in";
+      return true;
+    }
+  }
+  // A7: "kokouksessa" -- "in" the meeting.
+  if (RULE("A7", Last(6, " ksessa ksessä "_w))) {
+    if (Try(6, "s")) {
+      PendingWord = "in";
+      return true;
+    }
+  }
+  // A8: "talot" -- plural; "menet" -- "you go".
+  if (RULE("A8", Ends("t"))) {
+    if (Try(1)) {
+      if (WordClass < 3 || WordClass == 5) {
+        PluralFlag = 1;
+        return true;
+      }
+      if (WordClass == 3) {
+        PendingWord = "you";
+        return true;
+      }
+      TakeBack();
+    }
+  }
+  // A9: "rakennettiin" -- "was built".
+  if (RULE("A9", Last(7, " tettiin "))) {
+    if (Try(6, "taa")) {
+      PendingWord = "was";
+      Tense = 2;
+      return true;
+    }
+  }
+  // A10: "tultuaan" -- "when come"; not found: tried again as "tultua".
+  if (RULE("A10", Last(6, " ttuaan ttyään "_w))) {
+    if (Try(6, "a")) {
+      Tense = 2;
+      Past();
+      WordClass = 81;
+      Prefix("when ");
+      Tense = 0;
+      return true;
+    }
+    CurrentWord = Left(CurrentWord, Len(CurrentWord) - 2);
+  }
+  // A11: "sanottua" -- "when said".
+  if (RULE("A11", Last(4, " ttua ttyä "_w) && !Last(6, " tettua tettyä "_w))) {
+    bool participle = Try(4, "a");
+    if (!participle && Try(1)) return true;
+    participle = Try(3, "aa") || Try(6, "ppaa") || Try(3, "a");
+    if (participle && FoundVerb()) {
+      Tense = 3;
+      Past();
+      WordClass = 5;
+      Tense = 0;
+      PendingWord = "when";
+      return true;
+    }
+    if (Try(5, "tua") || Try(2, "taa") || Try(6, "toa") || Try(5, "aa") || Try(5, "taa") ||
+        Try(3, "da") || Try(4, "a") || Try(6, "tua") || Try(6, "taa")) {
+      PendingWord = "when";
+      Tense = 1;
+      return true;
+    }
+  }
+  Restore();
+  // A12: "tehtyjä" kind "-mia": plural of the -ma word, or the participle.
+  if (RULE("A12", Last(3, " mia miä "_w))) {
+    if (Try(2, "a")) {
+      PluralFlag = 1;
+      return true;
+    }
+    if (Try(3, "a")) {
+      Tense = 3;
+      return true;
+    }
+  }
+  // A13: "Helsingissä"-like "-dessa" -- "in".
+  if (RULE("A13", Last(5, " dessa dessä "_w))) {
+    if (Try(5, "s")) {
+      PendingWord = "in";
+      return true;
+    }
+  }
+  // A14: "-dessaan" -- "in".
+  if (RULE("A14", Last(7, " dessaan dessään "_w))) {
+    if (Try(7, "s")) {
+      PendingWord = "in";
+      return true;
+    }
+  }
+  // A15: "-via" -- plural partitive, or a verb form.
+  if (RULE("A15", Last(3, " via viä "_w))) {
+    if (Try(2, "a")) {
+      PluralFlag = 1;
+      return true;
+    }
+    if (Try(1, "ta")) return true;
+    if (Try(1)) {
+      PluralFlag = 1;
+      return true;
+    }
+  }
+  // A16: "ajattelivat" -- simple past.
+  if (RULE("A16", Last(5, " livat livät "_w))) {
+    if (Try(4, "la") || Try(7, "ella")) {
+      if (KeepVerb()) {
+        Tense = 1;
+        return true;
+      }
+    }
+  }
+  // A17: "tulleena" -- "as" + participle.
+  if (RULE("A17", Last(5, " neena neenä "_w))) {
+    if (Try(5, "a") || Try(6, "ttaa")) {
+      PendingWord = "as";
+      Tense = 2;
+      if (BeginsWith(T(TI), "be ")) {
+        T(TI) = Replace(T(TI), "be ", "");
+        Tense = 0;
+      }
+      return true;
+    }
+  }
+  // A18: "tehdään" kind "-tetaan" -- "let's ..." first in a sentence, else "is being".
+  if (RULE("A18", Last(6, " tetaan tetään detaan detään netaan netään "_w))) {
+    if (Try(5, "taa") || Try(6, "tea") || Try(5, "aa") || Try(6, "taa")) {
+      if (KeepVerb()) {
+        if (TI == 1) {
+          Prefix("let's ");
+          WordClass = 8;
+          return true;
+        }
+        Tense = 2;
+        if (DeferredWord == "not") {
+          PendingWord = "is not";
+          DeferredWord = "";
+        }
+        if (EndsWith(SavedWord, "n")) PendingWord = "is being";
+        if (PluralSubject > 0) PendingWord = "are being";
+        return true;
+      }
+    }
+  }
+  // A19: "tehtävä" kind "-aama" -- participle adjective.
+  if (RULE("A19", Last(4, " aama äämä "_w))) {
+    if (Try(3, "ta")) {
+      Tense = 3;
+      Past();
+      Tense = 0;
+      WordClass = 5;
+      return true;
+    }
+  }
+  // A20: "-aamat" -- the same, plural.
+  if (RULE("A20", Last(5, " aamat äämät "_w))) {
+    if (Try(4, "ta")) {
+      Tense = 3;
+      Past();
+      Tense = 0;
+      WordClass = 5;
+      return true;
+    }
+  }
+  // A21: "menneet" -- perfect.
+  if (RULE("A21", Last(5, " nneet  "))) {
+    if (Try(3, "ä"_w) || Try(5, "ta") || Try(5, "da") || Try(3, "a")) {
+      Tense = 2;
+      return true;
+    }
+  }
+  // A22: "tehdessä" -- "in" + participle, "as the" after a genitive, or "with the ...ing of".
+  if (RULE("A22", Last(4, " essa essä "_w) && !Last(5, " eessa eessä "_w))) {
+    bool first = Try(7, "aa") || Try(7, "taa");
+    if (first && KeepVerb()) {
+      Tense = 3;
+      Past();
+      WordClass = 5;
+      PendingWord = "in";
+      Tense = 0;
+      return true;
+    }
+    if (Try(4, "ta") || Try(4, "taa") || Try(4, "a")) {
+      if (KeepVerb()) {
+        if (CodesEndWith("01")) {
+          if (PluralSubject == 0) {
+            PluralFlag = 1;
+            SForm();
+          }
+          if (gen(TI - 2) > 0) T(TI - 2) = "as the " + T(TI - 2);
+          WordClass = 8;
+          return true;
+        }
+        IngFormFlag = 1;
+        Ing();
+        T(TI) = "with the " + T(TI) + " of";
+        WordClass = 81;
+        return true;
+      }
+    }
+    Restore();
+  }
+  // A23: "sanotaan" -- "is said"; after "ei" the negation becomes "is not".
+  if (RULE("A23", Last(4, " taan tään dään daan laan lään "_w) && !Is("otetaan"))) {
+    bool plain = Try(2);
+    if (plain && !FoundVerb()) {
+      PendingWord = "to";
+      return true;
+    }
+    if (plain) {
+      TakeBack();
+      if (Try(2)) {
+        PendingWord = "is";
+        Tense = 2;
+        return true;
+      }
+    }
+    if (Try(4, "a") || Try(5, "a") || Try(5, "aa")) {
+      if (KeepVerb()) {
+        if (NegationSlot > 0) {
+          T(NegationSlot) = "is not";
+          SetCode(NegationSlot, "88");
+        }
+        if (PluralSubject > 0) {
+          PendingWord = "are";
+        } else {
+          PendingWord = "is";
+        }
+        Tense = 2;
+        return true;
+      }
+    }
+    Restore();
+  }
+  return false;
+}
+
+namespace {
+// A street name: the typed word without its ending (and the genitive "n"
+// before it) + " road". "Koivunkadulla" -- "Koivu road", "on".
+void StreetName(int cut) {
+  NewWord(Left(CasedSourceWord, Len(CasedSourceWord) - cut) + " road");
+  WordClass = 1;
+}
+}  // namespace
+
+bool RunBlockB() {
+  Num& SI = SourceIndex;
+  // B1: "-sana" -- the hyphen goes, also from the source token.
+  if (RULE("B1", BeginsWith(CurrentWord, "-").is_true())) {
+    CurrentWord = Replace(CurrentWord, "-", "");
+    S(SI) = CurrentWord;
+  }
+  // B2: "pelkäämään" -- "to fear".
+  if (RULE("B2", Is("pelkäämään"_w))) {
+    NewWord("fear");
+    PendingWord = "to";
+    WordClass = 3;
+    return true;
+  }
+  Restore();
+  // B3: a foreign politician's surname passes untranslated.
+  if (RULE("B3", Is("putin"))) return true;
+  // B4..B10: street names, longest ending first: "Koivunkatun" -- "Koivu road", genitive.
+  if (RULE("B4", Ends("nkatu"))) {
+    StreetName(5);
+    return true;
+  }
+  if (RULE("B5", Ends("nkatun"))) {
+    StreetName(6);
+    Genitive();
+    return true;
+  }
+  if (RULE("B6", Ends("nkadun"))) {
+    StreetName(6);
+    Genitive();
+    return true;
+  }
+  if (RULE("B7", Ends("nkadulla"))) {
+    StreetName(8);
+    PendingWord = "on";
+    return true;
+  }
+  if (RULE("B8", Ends("katu"))) {
+    StreetName(4);
+    return true;
+  }
+  if (RULE("B9", Ends("kadun"))) {
+    StreetName(5);
+    Genitive();
+    return true;
+  }
+  if (RULE("B10", Ends("kadulla"))) {
+    StreetName(7);
+    PendingWord = "on";
+    return true;
+  }
+  // B11: "taloja"-like "-ja" -- plural.
+  if (RULE("B11", Last(2, " ja jä "_w))) {
+    if (Try(2)) {
+      PluralFlag = 1;
+      return true;
+    }
+  }
+  // B12: "-ut" -- plural.
+  if (RULE("B12", Last(2, " ut yt "))) {
+    if (Try(1)) {
+      PluralFlag = 1;
+      return true;
+    }
+  }
+  // B13: "-tta" -- a noun or name without its partitive.
+  if (RULE("B13", Last(3, " tta ttä "_w))) {
+    if (Try(3)) {
+      if (WordClass < 3) return true;
+      TakeBack();
+    }
+  }
+  // B14: "-vaan" -- "to".
+  if (RULE("B14", Last(4, " vaan vään "_w))) {
+    if (Try(2)) {
+      PendingWord = "to";
+      return true;
+    }
+  }
+  // B15: "-joita" -- plural partitive, or a verb in -taa.
+  if (RULE("B15", Last(5, " joita jöitä "_w))) {
+    if (Try(4, "a")) {
+      PluralFlag = 1;
+      return true;
+    }
+    if (Try(1, "taa")) return true;
+  }
+  // B16: "-vana" -- "as".
+  if (RULE("B16", Last(4, " vana vänä "_w))) {
+    if (Try(2)) {
+      PendingWord = "as";
+      return true;
+    }
+  }
+  // B17: "-oja" -- plural partitive.
+  if (RULE("B17", Last(3, " oja öjä "_w))) {
+    if (Try(3, "a")) {
+      PluralFlag = 1;
+      return true;
+    }
+  }
+  // B18: "-eet" -- plural.
+  if (RULE("B18", Last(3, " eet "))) {
+    if (Try(2)) {
+      PluralFlag = 1;
+      return true;
+    }
+  }
+  // B19: "ei eroteta" -- the negation reads "is not"; not found: the word becomes "erotetaan".
+  if (RULE("B19", Last(4, " teta tetä deta detä neta netä "_w))) if (NegationSlot > 0) {
+    if (Try(3, "aa")) {
+      T(NegationSlot) = "is not";
+      Tense = 2;
+      return true;
+    }
+    CurrentWord = CurrentWord + Right(CurrentWord, 1) + "n";
+    SavedWord = CurrentWord;
+  }
+  // B20: "puhuessani" -- "when I speak".
+  if (RULE("B20", Holds("aes") || Holds("äes"_w))) {
+    AnalyseTemporalEssaForm(WordDoneFlag);
+    if (WordDoneFlag > 0) return true;
+  }
+  return false;
+}
+
+}  // namespace parlento::entry

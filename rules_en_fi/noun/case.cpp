@@ -1,0 +1,248 @@
+// The case of a noun after an English preposition: ChoosePlaceCase picks the
+// Finnish ending of the preposition and puts it on the noun's stem in the
+// form table; InflectFinnishNounPhrase prepares ending and stem for the
+// Finnish special cases ("taksiin", "suomalaisen", "kylältä") and hands on
+// to the placement rules (case_placement.cpp); ChooseHarmonyVowel.
+#include "core/window.h"
+#include "rules_en_fi/noun/noun.h"
+
+namespace parlento {
+
+using namespace phrases;
+
+void phrases::UpperFirst(const Num& i) { T(i) = UCase(Left(T(i), 1)) + Mid(T(i), 2); }
+void phrases::LowerFirst(const Num& i) { T(i) = LCase(Left(T(i), 1)) + Mid(T(i), 2); }
+bool phrases::FrontVowelWord() { return (Right(FormTable(4), 1) == "ä"_w).is_true(); }
+
+#define PARLENTO_RULE_GROUP "en-fi.noun.place"
+
+// "in" + "talo": "ssa" and the stem tail "lossa" in FormTable(5).
+void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& result) {
+  core::Tolerant tolerant;
+  Num c;
+  Num s;
+  // 1: the ending in the column of the preposition ("ssa" for a word the
+  //    list lacks).
+  STEP("1");
+  c = InStr(PrepositionList, " " + LCase(T(preposition_slot)) + " ") + 1;
+  ending = Trim(Mid(CaseEndingList, c, InStr(c + 1, CaseEndingList, " ") - c));
+  // 2: "to Helsinki": a name after "to" takes the illative of its last
+  //    letter ("in").
+  if (RULE("2", T(preposition_slot) == "to" && BeginsWithCapital(S(SourceIndex)))) {
+    result = Right(T(TI), 1) + "n";
+    FormCut = 0;
+    return;
+  }
+  // 3: the paradigm.
+  Num mode = 1;
+  BuildFinnishParadigm(mode, word);
+  // 4: "tieltä", "-kolta".
+  if (RULE("4a", EndsWith(word, "tie") && ending == "sta")) ending = "ltä"_w;
+  if (RULE("4b", EndsWith(word, "ko") && ending == "sta")) ending = "ltä"_w;
+  // 5: the stem slot, singular or plural.
+  s = 5;
+  if (PluralFlag != 0) s = 6;
+  // 5a: "to the houses": a plural stem in -oi takes the illative "hin"
+  //     ("taloihin") in place of the allative.
+  if (ending == "lle" && TI > 4) {
+    if (RULE("5a", code(TI - 4) != "03" && (EndsWith(FormTable(s), "oi") || EndsWith(FormTable(s), "öi"_w)))) {
+      ending = "hin";
+    }
+  }
+  // 6: fixed stems.
+  if (RULE("6a", FormTable(s) == "kyloi" || FormTable(s) == "kylöi"_w)) FormTable(s) = "kyli";
+  if (RULE("6b", FormTable(s) == "saude")) FormTable(s) = "saukse";
+  // 7: the ending on the stem.
+  FormTable(s) = FormTable(s) + ending;
+  // 8: "from the edge of the town": "sta" after "lta" becomes "lta".
+  if (CodesEndWith("9001")) {
+    if (RULE("8", InList(Right(T(TI - 2), 3), " lta ltä "_w) && InList(Right(ending, 3), " sta stä "_w))) {
+      ending = "l" + Mid(ending, 2);
+    }
+  }
+  // 9: the finished tail.
+  result = FormTable(s);
+}
+
+#undef PARLENTO_RULE_GROUP
+#define PARLENTO_RULE_GROUP "en-fi.noun.case"
+
+namespace {
+
+const Text kUninflected = " vähän joskus jotain eri paljon monta lähes melkein kohtaa pian liian joskus aina "_w;
+
+}  // namespace
+
+void ChooseHarmonyVowel(Text& vowel) {
+  core::Tolerant tolerant;
+  vowel = "a";
+  if (Contains(T(TI), "ä"_w) || Contains(T(TI), "ö"_w) || Contains(T(TI), "y")) vowel = "ä"_w;
+}
+
+void InflectFinnishNounPhrase() {
+  core::Tolerant tolerant;
+  NounCase n;
+  Text result;
+  // 1: yield.
+  Window().Yield();
+  // 2-3: the same word again after a noun or an adjective: done before.
+  if (RULE("2", !CodesEndWith("90") && T(TI) == DictionaryHeadword)) return;
+  DictionaryHeadword = T(TI);
+  // 4: "kissat, koirat" in one slot after a comma.
+  if (RULE("4", Contains(T(TI), " ") && S(SI - 1) == ", ")) T(TI) = Replace(T(TI), " ", ", ");
+  // 5: an auxiliary and a preposition before: the genitive ("talon").
+  if (RULE("5", Right(ClassHistory, 4) == "9590")) {
+    NounForms();
+    T(TI) = Form(1);
+    SetTag(TI, "g1");
+    return;
+  }
+  // 6: a capitalised source word.
+  if (RULE("6", !Contains(T(TI), " ") && BeginsWithCapital(S(SI)))) UpperFirst(TI);
+  // 7-8: words that take no case here.
+  if (RULE("7", WordClass == 27)) {
+    WordClass = 1;
+    return;
+  }
+  if (RULE("8", WordClass > 2 && Right(ClassHistory, 4) == "9001" && Val(T(TI)) == 0)) return;
+  // 9: the preposition's slot.
+  STEP("9");
+  n.preposition_slot = InStr(ClassHistory, "90");
+  if (CodesEndWith("90")) n.preposition_slot = TI - 2;
+  if (Right(ClassHistory, 4) == "9001") n.preposition_slot = TI - 4;
+  if (Right(ClassHistory, 4) == "9005") n.preposition_slot = TI - 4;
+  // 10: "ihmisiä": "ihminen" in the plural.
+  if (RULE("10a", T(TI) == "ihmisiä"_w)) {
+    T(TI) = "ihminen";
+    PluralFlag = 1;
+  }
+  if (RULE("10b", EndsWith(T(TI), " ihmisiä"_w))) {
+    T(TI) = Replace(T(TI), " ihmisiä"_w, " ihminen");
+    PluralFlag = 1;
+  }
+  if (RULE("10c", EndsWith(T(TI), " ihmistä"_w))) {
+    T(TI) = Replace(T(TI), " ihmistä"_w, " ihminen");
+    PluralFlag = 1;
+  }
+  // 11: "vähän", "aina": unchanged.
+  if (RULE("11", InList(T(TI), kUninflected))) {
+    WordClass = 1;
+    return;
+  }
+  // 12: adjectives in -inen: "suomalaisen".
+  if (WordClass == 5) {
+    if (RULE("12a", EndsWith(T(TI), "ainen"))) {
+      T(TI) = Replace(T(TI), "ainen", "aisen");
+      return;
+    }
+    if (RULE("12b", EndsWith(T(TI), "äinen"_w))) {
+      T(TI) = Replace(T(TI), "äinen"_w, "äisen"_w);
+      return;
+    }
+    if (RULE("12c", EndsWith(T(TI), "linen"))) {
+      T(TI) = Replace(T(TI), "linen", "lisen");
+      return;
+    }
+  }
+  // 13: the paradigm.
+  STEP("13");
+  NounForms();
+  n.saved_cut = FormCut;
+  // 14: "to" + a word in -ne: "perheeseen"-like: the stem, its last letter
+  //     and "n".
+  if (RULE("14", T(TI - 2) == "to" && EndsWith(T(TI), "ne"))) {
+    T(TI) = Form(n.StemSlot());
+    T(TI) = T(TI) + Right(T(TI), 1) + "n";
+    SetTag(TI, "pr");
+    return;
+  }
+  // 15: a source word with a capital counts as singular.
+  if (RULE("15", BeginsWithCapital(CasedSourceWord))) PluralFlag = 0;
+  // 16: ending and stem.
+  STEP("16");
+  Text* word = T(TI).ptr();
+  if (word == nullptr) {
+    core::Failed();
+  } else {
+    ChoosePlaceCase(*word, n.ending, n.preposition_slot, result);
+  }
+  // 16a: "to Oulu": the place name in the illative of its paradigm
+  //      ("Ouluun", "Lontooseen", "Bostoniin"); nothing more is added.
+  if (T(n.preposition_slot) == "to") {
+    if (RULE("16a", BeginsWithCapital(S(SI)) && FormTable(PluralFlag + 8) != "" &&
+                        Left(T(TI), Len(T(TI)) - n.saved_cut) + FormTable(PluralFlag + 8) != T(TI))) {
+      FormTable(n.StemSlot()) = FormTable(PluralFlag + 8);
+      FormCut = n.saved_cut;
+      n.ending = "";
+      n.illative_done = true;
+    }
+  }
+  // 17: the ending's harmony by the last letter.
+  if (RULE("17a", CharIn(Right(T(TI), 1), "bcdfghjklmnpqrstvwxz"))) n.ending = Replace(n.ending, "ä"_w, "a");
+  if (RULE("17b", CharIn(Right(T(TI), 1), "äö"_w))) n.ending = Replace(n.ending, "a", "ä"_w);
+  // 18: an adverb in -sti stays as it is.
+  bool adverb = false;
+  if (RULE("18", WordClass == 5 && EndsWith(T(TI), "sti"))) {
+    n.ending = "";
+    FormTable(n.StemSlot()) = "";
+    FormCut = 0;
+    adverb = true;
+  }
+  // 19: "sta" after a doubled letter, singular: "lta" ("puulta").
+  if (RULE("19", Mid(T(TI), Len(T(TI)) - 1, 1) == Right(T(TI), 1) && InList(n.ending, " sta stä "_w) &&
+                     PluralFlag == 0)) {
+    n.ending = Replace(n.ending, "st", "lt");
+  }
+  // 20: the cut of the paradigm again.
+  if (!adverb) FormCut = n.saved_cut;
+  // 21: the allative: "in", "an", "än", an illative after an "n" word, the
+  //     illative of a word in -i ("taksiin"), -hin, -ma/-mä, -kse/-ksi.
+  {
+    bool after_allative = false;
+    if (TI > 2) after_allative = EndsWith(T(TI - 2), "lle").is_true();
+    const Num stem = n.StemSlot();
+    if (RULE("21a", n.ending == "lle" && Contains(T(TI), "in "))) {
+      n.ending = "in";
+      FormCut = 0;
+    }
+    if (RULE("21b", n.ending == "lle" && EndsWith(T(TI), "va"))) n.ending = "an";
+    if (RULE("21c", n.ending == "lle" && EndsWith(T(TI), "vä"_w))) n.ending = "än"_w;
+    if (RULE("21d", n.ending == "lle" && EndsWith(T(TI - 2), "n"))) n.ending = Right(T(TI), 1) + "n";
+    if (RULE("21e", !after_allative && n.ending == "lle" && EndsWith(T(TI), "i") && !EndsWith(T(TI), "mpi"))) {
+      n.ending = "";
+      FormCut = 0;
+      T(TI) = T(TI) + "in";
+      FormTable(stem) = "";
+      n.illative_done = true;
+    }
+    if (RULE("21f", n.ending == "lle" && Contains("oiöi"_w, Right(FormTable(stem), 2)))) {
+      n.ending = "hin";
+      FormCut = 0;
+    }
+    if (RULE("21g", n.ending == "lle" && Contains("mamä"_w, Right(T(TI), 2)))) {
+      n.ending = Right(T(TI), 1) + "n";
+      FormCut = 0;
+      FormTable(stem) = "";
+    }
+    if (RULE("21h", n.ending == "lle" && EndsWith(FormTable(stem), "kse"))) {
+      FormTable(stem) = FormTable(stem) + Right(FormTable(stem), 1) + "n";
+      n.ending = "";
+    }
+    if (RULE("21i", n.ending == "lle" && EndsWith(FormTable(stem), "ksi"))) {
+      FormTable(stem) = FormTable(stem) + Right(FormTable(stem), 1) + "n";
+      n.ending = "";
+    }
+  }
+  // 22: the stem's harmony: a word ending in ä, ö or y, or one whose
+  //     paradigm marks it front-vowelled ("kylässä", "Helsingissä",
+  //     "tiellä"), takes "ä".
+  if (RULE("22", CharIn(Right(T(TI), 1), "äöy"_w) || FrontVowelWord())) {
+    FormTable(n.StemSlot()) = Replace(FormTable(n.StemSlot()), "a", "ä"_w);
+    if (FrontVowelWord() && !CharIn(Right(T(TI), 1), "bcdfghjklmnpqrstvwxz").is_true()) {
+      n.ending = Replace(n.ending, "a", "ä"_w);
+    }
+  }
+  PlaceInflectedWord(n);
+}
+
+}  // namespace parlento

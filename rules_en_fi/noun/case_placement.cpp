@@ -1,0 +1,168 @@
+// InflectFinnishNounPhrase, second half: how the inflected word is written
+// (a number with a colon, a name with a linking "i", a word in capitals
+// with the ending straight on, the illative slot, or the stem slot that
+// carries the ending) and what becomes of the English preposition's slot:
+// emptied, kept with the word tagged "pr", or the word merged into the
+// slot before it.
+#include "core/window.h"
+#include "rules_en_fi/noun/noun.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.noun.placement"
+
+namespace parlento {
+
+using namespace phrases;
+
+namespace {
+
+const Text kIllativeEndings = " aan een iin oon uun ään öön yyn  "_w;
+const Text kKeepForm = " noin eri yli yllä alla eri poikki "_w;
+const char* const kVowels = "aeiouyäö"_w;
+
+// The last letter of T(TI) is no vowel (an empty slot counts as a vowel).
+Tri EndsInConsonant() { return !CharIn(Right(T(TI), 1), kVowels); }
+
+}  // namespace
+
+void phrases::PlaceInflectedWord(NounCase& n) {
+  const Num& PS = n.preposition_slot;
+  // 1: "vuonna 5" after a noun: "5:ssa" joined to the noun.
+  if (RULE("1", Val(T(TI)) > 0 && CodesEndWith("01"))) {
+    T(TI) = Trim(T(TI)) + ":" + n.ending;
+    // The separator between them stays as written ("1999, 2000:ssa" keeps
+    // its comma); a blank stays a blank.
+    T(TI - 2) = T(TI - 2) + (Trim(T(TI - 1)).size() == 0 ? Text(" ") : T(TI - 1)) + T(TI);
+    TI = TI - 2;
+    WordDoneFlag = 1;
+    return;
+  }
+  // 2: "in Boston": "Bostonissa"; at the sentence's end "in" goes. A word
+  //    already in its illative ("Helsinkiin") takes nothing more.
+  if (!n.illative_done && CodesEndWith("90") && WordClass < 3 && EndsInConsonant()) {
+    if (RULE("2", BeginsWithCapital(S(SI)))) {
+      if (SI + 2 >= SourceTokenCount) T(PS) = "";
+      T(TI) = T(TI) + "i" + n.ending;
+      return;
+    }
+  }
+  // 3: the same after a preposition and a noun, joined to the noun.
+  if (!n.illative_done && Right(ClassHistory, 4) == "9001" && WordClass < 3 && EndsInConsonant()) {
+    if (RULE("3", BeginsWithCapital(S(SI)))) {
+      if (SI + 2 >= SourceTokenCount) T(PS) = "";
+      T(TI - 2) = T(TI - 2) + " " + T(TI) + "i" + n.ending;
+      TI = TI - 2;
+      WordDoneFlag = 1;
+      return;
+    }
+  }
+  // 4: an illative before: the illative again ("taloon isoon").
+  if (Right(ClassHistory, 4) == "9001" && WordClass < 3) {
+    if (RULE("4", InList(Right(T(TI - 2), 3), kIllativeEndings))) {
+      T(TI) = T(TI) + Right(T(TI), 1) + "n";
+      return;
+    }
+  }
+  // 5: a source word in capitals or digits: the ending straight on
+  //    ("EU:ssa" is left to the rules of numbers; "USA" "ssa").
+  if (RULE("5", CasedSourceWord == UCase(CasedSourceWord))) {
+    T(TI) = T(TI) + n.ending;
+    if (RULE("5.2", S(SI + 1) != " ")) {
+      AppendCode("01");
+      T(PS) = "";
+      return;
+    }
+    if (RULE("5.3", CodesEndWith("90"))) {
+      AppendCode("01");
+      return;
+    }
+    if (RULE("5.4", Right(ClassHistory, 4) == "9001")) {
+      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      TI = TI - 2;
+      return;
+    }
+  }
+  // 6: "in front of": the noun from the stem slot, the preposition gone,
+  //    "of" taken in.
+  if (RULE("6", CodesEndWith("90") && S(SI + 2) == "of")) {
+    n.Compose();
+    SetCode(TI - 2, "88");
+    T(TI - 2) = "";
+    WordClass = 1;
+    AppendCode("0191");
+    SI = SI + 2;
+    WordDoneFlag = 1;
+    return;
+  }
+  // 7: "to" + a noun + another preposition: the illative of the paradigm.
+  if (T(TI - 2) == "to" && S(SI + 1) == " " && CodesEndWith("90")) {
+    if (RULE("7", InList(S(SI + 2), PrepositionList))) {
+      if (FormCut == 0 && n.saved_cut > 0) FormCut = n.saved_cut;
+      T(TI) = Form(PluralFlag + 8);
+      SetCode(PS, "88");
+      T(PS) = "";
+      WordClass = 8;
+      PluralFlag = 0;
+      SetTag(TI - 2, "  ");
+      return;
+    }
+  }
+  // 8: an illative in -nVn before: this noun too ("...n" agreement).
+  if (Right(ClassHistory, 4) == "9001" && EndsWith(T(TI - 2), "n")) {
+    if (RULE("8", Mid(T(TI - 2), Len(T(TI - 2)) - 2, 1) == "n")) {
+      FormTable(5) = Right(T(TI), 1) + "n";
+      FormCut = 0;
+    }
+  }
+  // 9: an ordinary word: from the stem slot; before a sign the preposition
+  //    goes and the word is done.
+  if (RULE("9", Right(ClassHistory, 4) != "9001" && !InList(T(TI), kKeepForm) && Val(T(TI)) == 0)) {
+    if (T(TI) == UCase(T(TI))) {
+      T(TI) = T(TI) + n.ending;
+    } else {
+      n.Compose();
+      SetTag(TI, "  ");
+      if (RULE("9.2", S(SI + 1) != " ")) {
+        SetCode(PS, "88");
+        T(PS) = "";
+        WordDoneFlag = 1;
+        return;
+      }
+    }
+  }
+  // 10: a capital after the preposition.
+  if (RULE("10", CodesEndWith("90") && BeginsWithCapital(CasedSourceWord))) UpperFirst(TI);
+  // 11: before a sign the preposition goes.
+  if (RULE("11", S(SI + 1) != " ")) T(PS) = "";
+  // 12: a capitalised source word.
+  if (RULE("12", BeginsWithCapital(S(SI)))) UpperFirst(TI);
+  // 13: before other punctuation: from the stem slot.
+  if (RULE("13", S(SI + 1) != ", " && S(SI + 1) != " ")) {
+    if (!n.composed) n.Compose();
+    SetCode(PS, "88");
+    return;
+  }
+  // 14: after a noun or an adjective: from the stem slot, merged into the
+  //     slot before with its separator.
+  if (RULE("14", CodesEndWith("01") || CodesEndWith("05"))) {
+    if (BeginsWithSmall(CasedSourceWord)) LowerFirst(TI);
+    if (!n.composed) n.Compose();
+    T(TI - 2) = T(TI - 2) + T(TI - 1) + T(TI);
+    TI = TI - 2;
+    WordDoneFlag = 1;
+    return;
+  }
+  // 15-18: the word stays with its preposition, tagged "pr".
+  STEP("15");
+  WordClass = 1;
+  Window().Yield();
+  if (S(SI + 1) == ", " && BeginsWithCapital(S(SI + 2))) {
+    if (RULE("16", BeginsWithSmall(S(SI)))) SetCode(TI - 2, "88");
+  }
+  if (RULE("17", Val(S(SI + 2)) > 0)) {
+    T(TI) = T(TI) + " " + S(SI + 2);
+    SI = SI + 2;
+  }
+  if (RULE("18", CodesEndWith("90"))) SetTag(TI, "pr");
+}
+
+}  // namespace parlento

@@ -1,0 +1,134 @@
+// Genitives: a subject pronoun as a Finnish genitive pronoun
+// (MakeGenitivePronoun), and after a preposition an English genitive in
+// "'s" or "s'" or a possessive determiner with its noun
+// (TranslateGenitiveAndPossessive: "to my house" gives "minun talolleni").
+#include "rules_en_fi/noun/noun.h"
+
+namespace parlento {
+
+using namespace phrases;
+
+#define PARLENTO_RULE_GROUP "en-fi.noun.genitive-pronoun"
+
+namespace {
+
+struct PronounRow {
+  core::RuleSite site;
+  const char* english;
+  const char* genitive;
+};
+
+PronounRow kGenitivePronouns[] = {
+    {{PARLENTO_RULE_GROUP, "i", __LINE__}, "i", "minun"},
+    {{PARLENTO_RULE_GROUP, "you", __LINE__}, "you", "sinun"},
+    {{PARLENTO_RULE_GROUP, "we", __LINE__}, "we", "meidän"_w},
+    {{PARLENTO_RULE_GROUP, "they", __LINE__}, "they", "heidän"_w},
+    {{PARLENTO_RULE_GROUP, "he", __LINE__}, "he", "hänen"_w},
+    {{PARLENTO_RULE_GROUP, "she", __LINE__}, "she", "hänen"_w},
+    {{PARLENTO_RULE_GROUP, "it", __LINE__}, "it", "sen"},
+};
+
+}  // namespace
+
+// "i" gives "minun"; a capitalised or Finnish pronoun stays.
+void MakeGenitivePronoun(Num& index) {
+  core::Tolerant tolerant;
+  for (PronounRow& row : kGenitivePronouns) {
+    if (core::Fire(row.site, T(index) == row.english)) T(index) = row.genitive;
+  }
+}
+
+#undef PARLENTO_RULE_GROUP
+#define PARLENTO_RULE_GROUP "en-fi.noun.genitive"
+
+namespace {
+
+struct PossessorRow {
+  core::RuleSite site;
+  const char* list;
+  const char* suffix;  // "3": the last letter of the case ending and "n"
+  const char* pronoun;
+};
+
+PossessorRow kPossessors[] = {
+    {{PARLENTO_RULE_GROUP, "5.my", __LINE__}, " my minun ", "ni", "minun"},
+    {{PARLENTO_RULE_GROUP, "5.your", __LINE__}, " your sinun ", "si", "sinun"},
+    {{PARLENTO_RULE_GROUP, "5.our", __LINE__}, " our meidän "_w, "mme", "meidän"_w},
+    {{PARLENTO_RULE_GROUP, "5.their", __LINE__}, " their heidän "_w, "3", "heidän"_w},
+    {{PARLENTO_RULE_GROUP, "5.his", __LINE__}, " his her hänen "_w, "3", "hänen"_w},
+    {{PARLENTO_RULE_GROUP, "5.its", __LINE__}, " its sen ", "3", "sen"},
+};
+
+}  // namespace
+
+void TranslateGenitiveAndPossessive(Num& done) {
+  core::Tolerant tolerant;
+  Text ending;
+  Text result;
+  Text suffix;
+  Text pronoun;
+  Num stem_slot;
+  // 1: an adjective keeps its form.
+  if (RULE("1", WordClass == 5)) {
+    AppendCode("05");
+    return;
+  }
+  // 2: "John's": the genitive singular.
+  if (RULE("2", WordClass < 3 && Right(CasedSourceWord, 2) == "'s")) {
+    NounForms();
+    T(TI) = Form(1);
+    AppendCode("01");
+    SetTag(TI, "g1");
+    return;
+  }
+  // 3: "students'": the genitive plural.
+  if (RULE("3", WordClass < 3 && Right(CasedSourceWord, 2) == "s'")) {
+    NounForms();
+    T(TI) = Form(2);
+    AppendCode("01");
+    SetTag(TI, "g1");
+    return;
+  }
+  // 4: "my old house": the modifier and the noun in one slot.
+  if (RULE("4", Right(ClassHistory, 6) == "909805" || Right(ClassHistory, 6) == "909801")) {
+    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    TI = TI - 2;
+    DropCodes(1);
+  }
+  // 5: "to my house": "minun talolleni".
+  if (!(Right(ClassHistory, 4) == "9098" && WordClass < 3)) return;
+  STEP("5");
+  if (T(TI - 4) == "for") T(TI - 4) = "to";
+  {
+    Num preposition = TI - 4;
+    Text* word = T(TI).ptr();
+    if (word == nullptr) {
+      core::Failed();
+    } else {
+      ChoosePlaceCase(*word, ending, preposition, result);
+    }
+  }
+  if (Contains(T(TI), "ä"_w)) ending = Replace(ending, "a", "ä"_w);
+  if (Contains(T(TI), "ö"_w)) ending = Replace(ending, "a", "ä"_w);
+  if (Contains(T(TI), "y")) ending = Replace(ending, "a", "ä"_w);
+  // "tiellä", "Helsingissä": the paradigm's mark of a front-vowel word.
+  if (FrontVowelWord()) ending = Replace(ending, "a", "ä"_w);
+  for (PossessorRow& row : kPossessors) {
+    if (core::Fire(row.site, InList(T(TI - 2), row.list))) {
+      suffix = row.suffix;
+      if (suffix == "3") suffix = Right(ending, 1) + "n";
+      pronoun = row.pronoun;
+    }
+  }
+  NounForms();
+  stem_slot = 5;
+  if (PluralFlag > 0 || tag(TI) == "pl") stem_slot = 6;
+  // "ssa" and "ni" on the stem: "talossani".
+  T(TI) = Form(stem_slot) + ending + suffix;
+  MidSet(ClassHistory, TI - 4, 4, "8888");
+  T(TI - 4) = pronoun;
+  T(TI - 2) = T(TI);
+  TI = TI - 2;
+}
+
+}  // namespace parlento

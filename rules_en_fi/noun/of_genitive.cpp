@@ -1,0 +1,113 @@
+// ReorderOfPhraseAsGenitive: English "X of Y" in Finnish order, Y in the
+// genitive before X and no word for "of" ("the end of the war": "sodan
+// loppu"); after a postposition the whole phrase gathers in the
+// postposition's slot.
+#include "rules_en_fi/noun/noun.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.noun.of"
+
+namespace parlento {
+
+using namespace phrases;
+
+namespace {
+
+// The current noun in its genitive, singular or plural.
+void GenitiveOfCurrent() {
+  NounForms();
+  T(TI) = Form(PluralFlag + 1);
+}
+// A capitalised source word gives the genitive a capital.
+void CapitalOfCurrent() {
+  if (BeginsWithCapital(Left(CasedSourceWord, 1))) UpperFirst(TI);
+}
+// The phrase ends: the separator after the word is not a single blank.
+Tri PhraseEnds() { return S(SI + 1) != " "; }
+void Swap(const Num& a, const Num& b) {
+  Text held;
+  held = T(a);
+  T(a) = T(b);
+  T(b) = held;
+}
+
+}  // namespace
+
+void ReorderOfPhraseAsGenitive(Num& done) {
+  core::Tolerant tolerant;
+  done = 0;
+  SavedWordClass = WordClass;
+  const bool after_postposition = (Right(ClassHistory, 8) == "61019101").is_true();
+  // 1: "behind the house of the man." at the end of the phrase: all in the
+  //    postposition's slot, "miehen talon takana".
+  if (after_postposition && (WordClass < 3).is_true()) {
+    if (RULE("1", PhraseEnds())) {
+      GenitiveOfCurrent();
+      CapitalOfCurrent();
+      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      T(TI - 8) = T(TI - 2) + " " + T(TI - 6) + " " + T(TI - 8);
+      TI = TI - 8;
+      ClassHistory = Left(ClassHistory, Len(ClassHistory) - 8) + "88";
+      done = 1;
+      return;
+    }
+    // 2: the phrase goes on: the genitive joined to the noun before.
+    STEP("2");
+    GenitiveOfCurrent();
+    CapitalOfCurrent();
+    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    TI = TI - 2;
+    done = 1;
+    return;
+  }
+  // 3: another word after such a phrase: the phrase gathered, the word
+  //    after it.
+  if (RULE("3", after_postposition && WordClass > 2)) {
+    Text word;
+    word = T(TI);
+    T(TI - 8) = T(TI - 2) + " " + T(TI - 6) + " " + T(TI - 8);
+    TI = TI - 6;
+    T(TI) = word;
+    ClassHistory = Left(ClassHistory, Len(ClassHistory) - 8) + "88";
+    return;
+  }
+  // 4: "the end of the war" and then a verb: "sodan loppu".
+  if (RULE("4", Right(ClassHistory, 6) == "019101" && WordClass > 2)) {
+    if (TI == 7) T(TI - 6) = LCase(T(TI - 6));
+    Swap(TI - 2, TI - 6);
+    T(TI - 4) = "";
+    MidSet(ClassHistory, TI - 6, 6, "888888");
+    if (RULE("4a", WordClass == 3 && Tense == 0)) {
+      AppendCode("03");
+      done = 1;
+    }
+    return;
+  }
+  // 5: "the end of the war.": the genitive before its head.
+  if (RULE("5", Right(ClassHistory, 4) == "0191" && WordClass < 3)) {
+    GenitiveOfCurrent();
+    CapitalOfCurrent();
+    AppendCode("01");
+    if (RULE("5a", PhraseEnds())) {
+      Swap(TI, TI - 4);
+      T(TI - 2) = "";
+      MidSet(ClassHistory, TI - 4, 4, "8888");
+    }
+    done = 1;
+    return;
+  }
+  // 6: "X of Y Z": Z in the genitive joined to Y; at the end before X.
+  if (RULE("6", Right(ClassHistory, 6) == "019101" && WordClass < 3)) {
+    GenitiveOfCurrent();
+    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    TI = TI - 2;
+    if (!PhraseEnds()) return;
+    Swap(TI, TI - 4);
+    T(TI - 2) = "";
+    MidSet(ClassHistory, TI - 4, 4, "8888");
+    done = 1;
+  }
+}
+
+void InflectCoordinatedNouns(Num& done) { ReorderOfPhraseAsGenitive(done); }
+
+}  // namespace parlento

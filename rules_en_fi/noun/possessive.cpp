@@ -1,0 +1,145 @@
+// AttachPossessiveSuffix: the suffix a possessive determiner asks for on its
+// noun ("my car": "minun autoni"), the genitive of a noun after a
+// postposition, and the postposition moved behind its noun phrase ("with
+// the car": "auton kanssa").
+#include "rules_en_fi/noun/noun.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.noun.possessive"
+
+namespace parlento {
+
+using namespace phrases;
+
+namespace {
+
+struct SuffixRow {
+  core::RuleSite site;
+  const char* list;
+  const char* suffix;
+};
+
+SuffixRow kSuffixes[] = {
+    {{PARLENTO_RULE_GROUP, "table.my", __LINE__}, " my minun ", "ni"},
+    {{PARLENTO_RULE_GROUP, "table.your", __LINE__}, " your sinun ", "si"},
+    {{PARLENTO_RULE_GROUP, "table.our", __LINE__}, " our meidän "_w, "mme"},
+    {{PARLENTO_RULE_GROUP, "table.their", __LINE__}, " their heidän "_w, "nsa"},
+    {{PARLENTO_RULE_GROUP, "table.his", __LINE__}, " his her hänen "_w, "nsa"},
+    {{PARLENTO_RULE_GROUP, "table.its", __LINE__}, " its sen ", "nsa"},
+};
+
+// The suffix of the determiner in `slot`; "nsä" for a front-vowel noun.
+Text SuffixFor(const Num& slot) {
+  Text suffix;
+  for (SuffixRow& row : kSuffixes) {
+    if (core::Fire(row.site, InList(T(slot), row.list))) suffix = row.suffix;
+  }
+  if (suffix == "nsa" && Right(FormTable(4), 1) == "ä"_w) suffix = "nsä"_w;
+  return suffix;
+}
+
+// The genitive and the suffix base of the word in T(TI) as it stands.
+Text Genitive() { return Form(PluralFlag + 1); }
+Text SuffixBase() { return Form(PluralFlag + 5); }
+
+}  // namespace
+
+void AttachPossessiveSuffix(Num& done) {
+  core::Tolerant tolerant;
+  Num distance;
+  Num postposition_slot;
+  Text suffix;
+  Text word;
+  // Prologue: the capital, the paradigm, where the determiner stands.
+  done = 0;
+  if (RULE("p2", BeginsWithCapital(CasedSourceWord))) UpperFirst(TI);
+  word = T(TI);
+  NounForms();
+  T(TI) = word;
+  distance = 0;
+  postposition_slot = 0;
+  if (CodesEndWith("98")) distance = 2;
+  if (Right(ClassHistory, 4) == "9805" || Right(ClassHistory, 4) == "9801") distance = 4;
+  if (Right(ClassHistory, 6) == "619805" || Right(ClassHistory, 6) == "619801") postposition_slot = TI - 6;
+  // 1: "with my car": "minun autoni kanssa" in the postposition's slot.
+  if (RULE("1", Right(ClassHistory, 4) == "6198" && WordClass < 3)) {
+    suffix = SuffixFor(TI - 2);
+    if (suffix != "") T(TI) = SuffixBase() + suffix;
+    T(TI - 4) = T(TI - 2) + " " + T(TI) + " " + T(TI - 4);
+    TI = TI - 4;
+    ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
+    done = 1;
+    return;
+  }
+  // 2: "my car": "autoni"; the determiner's code (and the modifier's) "88";
+  //    a postposition six slots back follows the noun.
+  if (RULE("2", distance > 0)) {
+    suffix = SuffixFor(TI - distance);
+    if (suffix != "") T(TI) = SuffixBase() + suffix;
+    MidSet(ClassHistory, TI - distance, distance, Left("8888", distance));
+    if (RULE("2.4", postposition_slot > 0)) {
+      T(TI) = T(TI) + " " + T(postposition_slot);
+      T(postposition_slot) = "";
+      SetCode(postposition_slot, "88");
+    }
+    done = 1;
+    return;
+  }
+  // 3: an adjective after a genitive noun after a postposition.
+  if (Right(ClassHistory, 4) == "6101" && WordClass == 5) {
+    if (RULE("3", Mid(TargetTags, TI - 2, 1) == "g")) {
+      NounForms();
+      T(TI) = Genitive();
+      T(TI - 2) = T(TI - 2) + " " + T(TI);
+      TI = TI - 2;
+      done = 1;
+      return;
+    }
+  }
+  // 4: "in front of the house.": "talon edessä".
+  if (RULE("4", CodesEndWith("61") && WordClass < 3 && S(SI + 1) != " ")) {
+    Text postposition;
+    postposition = T(TI - 2);
+    T(TI - 2) = Genitive();
+    T(TI) = postposition;
+    SetCode(TI - 2, "88");
+    AppendCode("88");
+    done = 1;
+    return;
+  }
+  // 5: the noun goes on: its genitive, the postposition still in front.
+  if (RULE("5", CodesEndWith("61") && WordClass < 3 && S(SI + 1) == " ")) {
+    T(TI) = Genitive();
+    AppendCode("01");
+    SetTag(TI, "g1");
+    done = 1;
+    return;
+  }
+  // 6: the second noun closes the phrase: both nouns, then the
+  //    postposition.
+  if (RULE("6", Right(ClassHistory, 4) == "6101" && WordClass < 3 && S(SI + 1) != " ")) {
+    T(TI) = Genitive();
+    T(TI - 4) = T(TI - 2) + " " + T(TI) + " " + T(TI - 4);
+    TI = TI - 4;
+    ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
+    done = 1;
+    return;
+  }
+  // 7: the second noun, more to come: joined to the first.
+  if (RULE("7", Right(ClassHistory, 4) == "6101" && WordClass < 3 && S(SI + 1) == " ")) {
+    T(TI - 2) = T(TI - 2) + " " + Genitive();
+    TI = TI - 2;
+    done = 2;
+    return;
+  }
+  // 8: a word of another class after the phrase: the noun before the
+  //    postposition.
+  if (RULE("8", Right(ClassHistory, 4) == "6101" && WordClass > 2)) {
+    Text held;
+    held = T(TI - 4);
+    T(TI - 4) = T(TI - 2);
+    T(TI - 2) = held;
+    MidSet(ClassHistory, TI - 4, 4, "8888");
+  }
+}
+
+}  // namespace parlento

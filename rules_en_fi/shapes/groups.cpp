@@ -1,0 +1,217 @@
+// Word groups looked up as one dictionary entry, in either direction: the
+// group from the current word on (TranslateEnglishNounGroup: "hong kong's
+// port", "bus stops", "end of the war"), with the English function words
+// kept as placeholders when no group is found; and the phrase from a word
+// just found (LookUpPhraseFromFoundWord: "gave up on" as "give up on").
+#include "rules_en_fi/shapes/shapes.h"
+
+#include "lexicon/lexicon_state.h"
+
+#define PARLENTO_RULE_GROUP "word-shapes.groups"
+
+namespace parlento {
+
+using namespace shapes;
+
+namespace {
+
+struct FunctionWordRow {
+  core::RuleSite site;
+  const char* list;  // "" : PrepositionList
+  int word_class;
+};
+
+// 7: function words that keep their English form for the chain's rules.
+FunctionWordRow kFunctionWords[] = {
+    {{PARLENTO_RULE_GROUP, "7.of", __LINE__}, " of ", 91},
+    {{PARLENTO_RULE_GROUP, "7.preposition", __LINE__}, "", 90},
+    {{PARLENTO_RULE_GROUP, "7.be-have", __LINE__}, " is am are was were has have had ", 95},
+    {{PARLENTO_RULE_GROUP, "7.possessive", __LINE__}, " my your our their his her its ", 29},
+};
+
+// The best group found so far.
+struct Longest {
+  Num last_index;  // the source slot of its last word (0: none)
+  Text target;
+  Num handled;
+};
+
+// 5: one step of the group loop: the group one word longer, normalised and
+// looked up. False when no headword can continue the group.
+bool GroupStep(Text& group, Num& j, Longest& best) {
+  Text next;
+  Text tried;
+  Window().Yield();
+  j = j + 2;
+  // 5.2: "parents'": the apostrophe off the token.
+  if (RULE("5.2", EndsWith(S(j), "'"))) {
+    S(j) = Left(S(j), Len(S(j)) - 1);
+    S(j + 1) = " ";
+  }
+  // 5.3-5.4: articles as "#".
+  next = S(j);
+  if (InList(S(j), " a an the ")) next = "#";
+  CurrentWord = group + " " + LCase(next);
+  group = CurrentWord;
+  // 5.5-5.7: "''", "'s", "men".
+  if (RULE("5.5", EndsWith(CurrentWord, "'"))) {
+    CurrentWord = Replace(CurrentWord, "'", "");
+    S(j + 1) = ", ";
+  }
+  if (RULE("5.6", EndsWith(CurrentWord, "'s"))) CurrentWord = Replace(CurrentWord, "'s", "");
+  if (RULE("5.7", EndsWith(CurrentWord, " men"))) {
+    CurrentWord = Replace(CurrentWord, " men", " man");
+    PluralFlag = 1;
+  }
+  // 5.8-5.9: the group, then its plural forms.
+  Look(0);
+  if (!Found() && EndsWith(CurrentWord, "s").is_true() && (Len(CurrentWord) > 4).is_true()) {
+    STEP("5.9");
+    Look(1);
+    if (!Found()) Look(2);
+    if (!Found()) Look(3, "y");
+    if (Found()) PluralFlag = 1;
+  }
+  // 5.10: "end of # war" also as "end of war".
+  if (!Found() && Contains(CurrentWord, " # ").is_true()) {
+    STEP("5.10");
+    tried = CurrentWord;
+    CurrentWord = Replace(CurrentWord, " # ", " ");
+    Look(0);
+    if (!Found()) CurrentWord = tried;
+  }
+  Window().Yield();
+  // 5.12: English source: one letter less.
+  if (!Found() && EnglishToFinnish() && EndsWith(CurrentWord, "s").is_true()) {
+    STEP("5.12");
+    Look(1);
+    if (Found()) PluralFlag = 1;
+  }
+  // 5.13: no headword of the bucket continues the group.
+  if (!Found() && !Contains(BucketHolder(1), CurrentWord + " ").is_true()) return false;
+  // 5.14-5.15: a hit is remembered; the next one lands in the same slot.
+  if (Found()) {
+    STEP("5.15");
+    if (EndsWith(S(j), "'s").is_true()) gen(TI) = 1;
+    best.last_index = j;
+    best.target = T(TI);
+    best.handled = WordHandled;
+    TI = TI - 1;
+  }
+  return true;
+}
+
+}  // namespace
+
+void TranslateEnglishNounGroup(Num& done) {
+  core::Tolerant tolerant;
+  Num j;
+  Text group;
+  Longest best;
+  WordHandled = 0;
+  done = 0;
+  j = SI;
+  CurrentWord = LCase(S(SI));
+  // 1: "EVs": "sähköauto".
+  if (RULE("1", Left(S(SI), 2) == "EV")) {
+    Emit("sähköauto"_w, 1);
+    if (EndsWith(CurrentWord, "s")) PluralFlag = 1;
+    CasedSourceWord = CurrentWord;
+    return;
+  }
+  // 2: "in the house": the preposition two words back absorbed.
+  if (CodesEndWith("9001")) {
+    if (RULE("2", InList(S(SI - 2), " a an the "))) {
+      MidSet(ClassHistory, TI - 3, 2, "88");
+      T(TI - 3) = "";
+    }
+  }
+  // 3: after a genitive noun, the noun sense.
+  if (CodesEndWith("01")) {
+    if (RULE("3", Mid(TargetTags, TI - 1, 2) == "g1")) {
+      LookEnglish(":1");
+      if (Found()) return;
+    }
+  }
+  // 4: a group needs a single blank after the word.
+  if (S(SI + 1) != " ") return;
+  // 5: the longest group that the dictionary holds.
+  group = CurrentWord;
+  while ((S(j + 1) == " ").is_true()) {
+    if (!GroupStep(group, j, best)) break;
+  }
+  // 6: a group found: the driver goes on after its last word.
+  if (RULE("6", best.last_index > 0)) {
+    WordHandled = best.handled;
+    SI = best.last_index;
+    TI = TI + 1;
+    T(TI) = best.target;
+    done = 2;
+    return;
+  }
+  // 7: English function words keep their form: "of" 91, prepositions 90,
+  //    be and have 95, possessive determiners 29. (A Finnish "on" is left
+  //    to the Finnish look-up.)
+  CurrentWord = LCase(CasedSourceWord);
+  if (!EnglishToFinnish()) return;
+  for (FunctionWordRow& row : kFunctionWords) {
+    const Text list = row.list[0] == '\0' ? PrepositionList : Text(row.list);
+    if (core::Fire(row.site, InList(CurrentWord, list))) {
+      Emit(CurrentWord, row.word_class);
+      done = 1;
+      return;
+    }
+  }
+}
+
+#undef PARLENTO_RULE_GROUP
+#define PARLENTO_RULE_GROUP "word-shapes.phrase"
+
+// "gave up on it": "give up on" found; SI at "on".
+void LookUpPhraseFromFoundWord(Num& done) {
+  core::Tolerant tolerant;
+  Num j;
+  Text kept;
+  Longest best;
+  done = 0;
+  j = SI;
+  CurrentWord = LookedUpForm;
+  kept = T(TI);
+  WordHandled = 0;
+  TI = TI - 1;
+  // 2: every longer string up to the next sign or the sentence's end.
+  while ((S(j + 1) == " " && S(j + 2) != "").is_true()) {
+    Window().Yield();
+    j = j + 2;
+    if (InList(S(j), " a an the ")) {
+      CurrentWord = CurrentWord + " #";
+    } else {
+      CurrentWord = CurrentWord + " " + LCase(S(j));
+    }
+    Look(0);
+    if (Found()) {
+      STEP("2.5");
+      best.last_index = j;
+      best.target = T(TI);
+      best.handled = WordHandled;
+      TI = TI - 1;
+    }
+  }
+  // 3: the longest phrase in the word's slot.
+  if (RULE("3", best.last_index > 0)) {
+    WordHandled = best.handled;
+    SI = best.last_index;
+    TI = TI + 1;
+    T(TI) = best.target;
+    done = 1;
+    return;
+  }
+  // 4: none: the word's own target back.
+  STEP("4");
+  WordHandled = 1;
+  TI = TI + 1;
+  T(TI) = kept;
+  done = 1;
+}
+
+}  // namespace parlento

@@ -1,0 +1,135 @@
+// The head of the English-to-Finnish rule chain, run once per source word
+// after its look-up: the codes of absorbed conjunctions read as absorbed,
+// the rule blocks run in order, and a word that no rule finished goes on to
+// the chain's final stage. Also the small slot and paradigm helpers its
+// rules share.
+#include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/verb/verb.h"
+
+#include "core/text_head.h"
+#include "core/window.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.stage01.frame"
+
+namespace parlento {
+
+namespace enfi01 {
+
+int FirstCode(const Text& c) {
+  const std::string& h = ClassHistory.str();
+  for (std::size_t p = 0; p + 1 < h.size(); p += 2) {
+    if (h.compare(p, c.size(), c.str()) == 0) return static_cast<int>(p) + 1;
+  }
+  return 0;
+}
+
+void ReplaceCodes(const Text& from, const Text& to) {
+  std::string h = ClassHistory.str();
+  const std::string& f = from.str();
+  if (f.empty()) return;
+  std::string out;
+  std::size_t p = 0;
+  while (p < h.size()) {
+    if (h.compare(p, f.size(), f) == 0) {
+      out += to.str();
+      p += f.size();
+    } else {
+      out.append(h, p, 2);
+      p += 2;
+    }
+  }
+  ClassHistory = Text(out);
+}
+
+int ClauseSum() { return FirstCode("61") + FirstCode("90") + FirstCode("91") + FirstCode("95"); }
+
+void Paradigm(int mode, const Num& i) {
+  SlotRef<Text> slot = T(i);
+  if (!slot.ok()) {
+    core::Failed();
+    return;
+  }
+  Num m;
+  m = mode;
+  BuildFinnishParadigm(m, *slot.ptr());
+}
+
+Text Stem(const Num& i) { return Left(T(i), Len(T(i)) - FormCut); }
+
+void Inflect(const Num& i, int mode, const Num& form) {
+  Paradigm(mode, i);
+  T(i) = Stem(i) + FormTable(form);
+}
+
+Text SplitRest() {
+  Text rest;
+  Num p;
+  p = InStr(T(TargetIndex), " ");
+  if (p > 0) {
+    rest = Mid(T(TargetIndex), p);
+    T(TargetIndex) = Left(T(TargetIndex), p - 1);
+  }
+  return rest;
+}
+
+void Conjugate(const Num& form) {
+  Num index, n;
+  Text ending;
+  index = TargetIndex;
+  n = form;
+  ConjugateFinnishVerb(index, n, ending);
+}
+
+Text ThirdPersonOfStem(const Text& verb, const Text& stem) {
+  // ("tehdä" and "nähdä", whose weak stems "tee" and "näe" would give
+  // "teee", and the negation verb "ei" take the third person itself.)
+  if (Right(phrases::StrongStem(verb, stem), 1) == "e" && !(EndsWith(verb, "da") || EndsWith(verb, "d\xE4")).is_true() &&
+      verb != "ei")
+    return stem + LastChar(stem);
+  return phrases::ThirdPersonPresent(verb, stem);
+}
+
+void MergeBlank() {
+  Tr(-2) = Tr(-2) + " " + Tr(0);
+  TargetIndex = TargetIndex - 2;
+}
+
+void MergeSeparator() {
+  Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
+  TargetIndex = TargetIndex - 2;
+}
+
+void CapitaliseR(int k) { CapitaliseSlotAt(TargetIndex + k, 1); }
+
+Text PartitiveVowel(const Text& w) {
+  if (CharIn(Right(w, 1), "aeiou") && Len(w) > 0) return Text("a");
+  return Text("\xE4");
+}
+
+}  // namespace enfi01
+
+using namespace enfi01;
+
+void ApplyEnFiRulesStage01() {
+  core::Tolerant tolerant;
+  Window().Yield();
+  // A conjunction the driver finished for the previous word counts as
+  // absorbed: "0108" reads "0188".
+  ReplaceCodes("08", "88");
+  if (RunEntryRepairs()) return;
+  if (RunSubjectRules()) return;
+  if (RunPossessiveRules()) return;
+  if (RunPrepositionRules()) return;
+  if (RunObjectRules()) return;
+  if (RunRelativeRules()) return;
+  if (RunNameRules()) return;
+  if (RunPassiveRules()) return;
+  if (RunSuffixRules()) return;
+  if (RunSettlingRules()) return;
+  if (RunOfPhraseRules()) return;
+  if (RunPerfectRules()) return;
+  if (RunPluralRules()) return;
+  ApplyEnFiRulesStage02();
+}
+
+}  // namespace parlento

@@ -1,0 +1,236 @@
+// First stage, names, word classes, numerals and noun compounds: classes
+// settled by the target word, capitalised words joined into names, the
+// next source word rewritten or passed over, codes around postpositions,
+// genitives of "'s", nouns after numerals in the partitive, and a noun
+// joined to the noun before it.
+#include "rules_en_fi/stage01/stage01.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.stage01.names"
+
+namespace parlento::enfi01 {
+
+namespace {
+
+struct ClassRow {
+  core::RuleSite& site;
+  int kind;  // 0: T(TI) equals `text`, 1: ends with it, 2: is in PostpositionList
+  const char* text;
+  int word_class;
+};
+
+// Table A: classes by the target word; rows 1-3 run at rule 9, 4-8 at 23.
+ClassRow kClassesFirst[] = {
+    {PARLENTO_SITE("9.1"), 0, "ehtojen mukaisesti", 61},
+    {PARLENTO_SITE("9.2"), 0, "ei ole", 8},
+    {PARLENTO_SITE("9.3"), 1, " ollut", 95},
+};
+ClassRow kClassesLater[] = {
+    {PARLENTO_SITE("23.4"), 2, "", 61},    {PARLENTO_SITE("23.5"), 0, "sattuessa", 61},
+    {PARLENTO_SITE("23.6"), 0, "I", 29},   {PARLENTO_SITE("23.7"), 0, "one", 5},
+    {PARLENTO_SITE("23.8"), 0, "of", 91},
+};
+
+void RunClassRows(ClassRow* rows, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    ClassRow& row = rows[i];
+    Tri match = row.kind == 0   ? (Tr(0) == row.text)
+                : row.kind == 1 ? (Right(Tr(0), 6) == row.text)
+                                : InList(Tr(0), PostpositionList);
+    if (core::Fire(row.site, match)) WordClass = row.word_class;
+  }
+}
+
+struct PartitiveRow {
+  core::RuleSite& site;
+  const char* ending;
+  const char* form;
+  int cut;
+};
+
+// Table B: the partitive after a numeral by the noun's ending; a later
+// matching row wins. "kaksi taloa", "kolme puuta".
+PartitiveRow kNumeralPartitives[] = {
+    {PARLENTO_SITE("27.1"), "a", "a", 0},       {PARLENTO_SITE("27.2"), "\xE4", "\xE4", 0},
+    {PARLENTO_SITE("27.3"), "o", "a", 0},       {PARLENTO_SITE("27.4"), "\xF6", "\xE4", 0},
+    {PARLENTO_SITE("27.5"), "uu", "ta", 1},     {PARLENTO_SITE("27.6"), "yy", "t\xE4", 1},
+    {PARLENTO_SITE("27.7"), "uus", "ta", 1},    {PARLENTO_SITE("27.8"), "yys", "t\xE4", 1},
+};
+
+// Rule 19: up to four words of the slot begin with a capital.
+void CapitaliseWords() {
+  CapitaliseR(0);
+  Num p;
+  p = 0;
+  for (int n = 0; n < 3; ++n) {
+    p = InStr(p + 1, Tr(0), " ");
+    if (!(p > 0)) return;
+    CapitaliseSlotAt(TargetIndex, p + 1);
+  }
+}
+
+// "to" and a noun before a verb change places: "to talo" gives "talo to".
+void SwapTo() {
+  Tr(-4) = Tr(-2);
+  Tr(-2) = "to";
+  SetCodesR(-4, "0590");
+}
+
+}  // namespace
+
+bool RunNameRules() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // 1: "in talo ja": "ja" joins the noun with its separator.
+  if (RULE("1", Tail("9001") && Tr(0) == "ja")) {
+    Tr(-2) = Tr(-2) + Tr(-1) + "ja";
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 2: "easy to talo do": "talo to do".
+  if (RULE("2", Tail("9001") && WordClass == 3 && PreviousWordClass == 5)) {
+    if (RULE("2a", Tr(-4) == "to")) SwapTo();
+  }
+  // 3: "to helposti do": the same before an adverb in "sesti".
+  if (RULE("3", Tail("9001") && WordClass == 3)) {
+    if (RULE("3a", EndsWith(Tr(-2), "sesti") && Tr(-4) == "to")) SwapTo();
+  }
+  // 4: "talo Helsinki": a capitalised noun joins the noun before.
+  if (RULE("4", Tail("01") && ClauseClassSum == 0 && WordClass < 3)) {
+    if (RULE("4a", BeginsWithCapital(CasedSourceWord))) {
+      CapitaliseR(0);
+      MergeBlank();
+      return kLeave;
+    }
+  }
+  // 5: "question over": "from".
+  if (RULE("5", InList(Tr(0), " kysymys ") && Sr(2) == "over")) Sr(2) = "from";
+  // 6: "houses" looked up as "house": plural.
+  if (RULE("6", LCase(CasedSourceWord) == LookedUpForm + "s" && WordClass < 3)) PluralFlag = 1;
+  // 7: "sisältämässä" at the clause start: "mukaan".
+  if (RULE("7", Tr(0) == "sis\xE4lt\xE4m\xE4ss\xE4" && ClauseClassSum == 0)) {
+    Tr(0) = "mukaan";
+    WordClass = 8;
+    return AppendAndLeave("88");
+  }
+  // 8: "worry about": "from".
+  if (RULE("8", Tr(0) == "huoli" && Sr(2) == "about")) Sr(2) = "from";
+  // 9: classes by the target word.
+  RunClassRows(kClassesFirst, std::size(kClassesFirst));
+  // 10: "will" next gets no word of its own.
+  if (RULE("10", Sr(2) == "will")) SI = SI + 2;
+  // 11: "missä" in a statement is "jossa".
+  if (RULE("11", Tr(0) == "miss\xE4" && S(SourceTokenCount) != "?" && TI > 2)) Tr(0) = "jossa";
+  // 12: "said that": "that" is passed over.
+  if (RULE("12", Sr(2) == "that" && WordClass == 3)) SI = SI + 2;
+  // 13: a subject pronoun is finished.
+  if (RULE("13", WordClass == 29)) return AppendAndLeave("29");
+  // 14: a postposition before punctuation is absorbed.
+  if (RULE("14", Tail("61"))) {
+    if (RULE("14a", Sr(-1) != " ")) SetCodesR(-2, "88");
+  }
+  // 15: a sentence that began with a postposition: lower case.
+  if (RULE("15", ClassHistory == "61")) Tr(-2) = LCase(Tr(-2));
+  // 16: "pieni" before a past verb: "vähän".
+  if (RULE("16", Tail("05") && WordClass == 3 && Tense > 0)) {
+    if (RULE("16a", Tr(-2) == "pieni")) Tr(-2) = "v\xE4h\xE4n";
+  }
+  // 17, 18: "in John's big": the word joins the genitive before it.
+  if (RULE("17", Tail("9001") && WordClass == 5)) {
+    if (RULE("17a", EndsWith(Sr(-2), "'s"))) {
+      MergeBlank();
+      DropCodes();
+      WordClass = 1;
+    }
+  }
+  if (RULE("18", Tail("01") && WordClass < 3)) {
+    if (RULE("18a", EndsWith(Sr(-2), "'s"))) {
+      MergeBlank();
+      DropCodes();
+      WordClass = 1;
+    }
+  }
+  // 19: "New York City": every word of the slot begins with a capital.
+  if (RULE("19", BeginsWithCapital(CasedSourceWord) && TI > 2 && WordClass < 3)) CapitaliseWords();
+  // 20: "in house." at the sentence end: the case.
+  if (RULE("20", Tail("9001") && WordClass < 3 && SI + 1 >= SourceTokenCount)) {
+    InflectFinnishNounPhrase();
+    PluralFlag = 0;
+  }
+  // 21: a capitalised source word keeps its capital.
+  if (RULE("21", BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
+  // 22: after an absorbed word the previous code stays absorbed.
+  if (RULE("22", Tail("88"))) SetCodesR(-2, "88");
+  // 23: classes by the target word.
+  RunClassRows(kClassesLater, std::size(kClassesLater));
+  // 24: "get to the": "to".
+  if (RULE("24", Tr(0) == "p\xE4\xE4st\xE4" && Sr(2) == "the")) Sr(2) = "to";
+  // 25: where the adjective stood.
+  if (RULE("25", WordClass == 5)) AdjectiveSourceIndex = SI;
+  // 26: "cats like": "kuin".
+  if (RULE("26", Tail("01") && Tr(0) == "pit\xE4\xE4" && Sr(0) == "like")) {
+    if (RULE("26a", tagR(-2) == "pl")) {
+      Tr(0) = "kuin";
+      WordClass = 8;
+    }
+  }
+  // 27: "kaksi talo": "kaksi taloa".
+  if (RULE("27", Tail("05") && ClauseClassSum == 0 && PluralFlag > 0)) {
+    if (RULE("27a", tagR(-2) == "Nu")) {
+      Paradigm(1, TI);
+      for (PartitiveRow& row : kNumeralPartitives) {
+        if (core::Fire(row.site, EndsWith(Tr(0), row.ending))) {
+          FormTable(4) = row.form;
+          FormCut = row.cut;
+        }
+      }
+      Tr(0) = Stem(TI) + FormTable(4);
+      AppendCode("01");
+      SetTagR(0, "  ");
+      return kLeave;
+    }
+  }
+  // 28, 29: "kanssa my big friend": the possessive suffix.
+  if (RULE("28", Tail("619805"))) {
+    AttachPossessiveSuffix(WordDoneFlag);
+    if (WordDoneFlag > 0) return kLeave;
+  }
+  if (RULE("29", Tail("619801"))) {
+    AttachPossessiveSuffix(WordDoneFlag);
+    if (WordDoneFlag > 0) return kLeave;
+  }
+  // 30: "my big": the adjective in the genitive.
+  if (RULE("30", Tail("98") && WordClass == 5)) {
+    Inflect(TI, 1, PluralFlag + 1);
+    return AppendAndLeave("01");
+  }
+  // 31: "Johnin talo": the noun after a genitive joins it.
+  if (RULE("31", Tail("01") && WordClass < 3)) {
+    if (RULE("31a", Tr(-1) == " " && tagR(-2) == "g1")) {
+      Paradigm(1, TI);
+      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1);
+      TI = TI - 2;
+      SetTagR(0, "  ");
+      return kLeave;
+    }
+  }
+  // 32: "he was taken": "häntä vietiin".
+  if (RULE("32", Tail("2995") && WordClass == 3 && Tense > 0)) {
+    if (RULE("32a", InList(Tr(-2), " was were oli olivat "))) {
+      MakePartitiveObjectPronoun();
+      return kLeave;
+    }
+  }
+  // 33: "kissa ruoka": a noun joins the noun before, "kissanruoka".
+  if (RULE("33", Tail("01") && ClauseClassSum == 0 && WordClass < 3)) {
+    if (RULE("33a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
+    if (RULE("33b", tagR(-2) == "  " && !EndsWith(Tr(-2), "n"))) Inflect(TI - 2, 1, 1);
+    if (RULE("33c", PluralFlag > 0)) Inflect(TI, 1, 4);
+    MergeSeparator();
+    WordDoneFlag = 1;
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::enfi01

@@ -1,0 +1,204 @@
+// First stage, word-specific choices, "of" phrases and conjugation: the
+// word-specific corrections, clean-ups of the codes, "of" phrases
+// reordered into genitive and head, adjectives merged into the slot before
+// (after numerals in the partitive), plural nouns after an absorbed word or
+// an auxiliary, and verbs conjugated after an absorbed word, a preposition
+// or "jotka".
+#include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/verb/verb.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.stage01.of-phrases"
+
+namespace parlento::enfi01 {
+
+namespace {
+
+// Rule 9: "kaksi iso": the adjective joins the slot before, after a numeral
+// in the partitive ("kaksi isoa"); an "and" after it joins as "ja".
+bool MergeAdjective() {
+  Num& SI = SourceIndex;
+  if (RULE("9a", Val(Tr(-2)) > 0 || InList(LCase(Sr(-2)), NumberWords))) {
+    Paradigm(1, TargetIndex);
+    if (RULE("9b", EndsWith(Tr(0), "i"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 1);
+    if (RULE("9c", !CharIn(LastChar(Tr(0)), "aeiou\xE4\xF6"))) Tr(0) = Tr(0) + "t" + LastChar(FormTable(4));
+  }
+  MergeBlank();
+  if (RULE("9d", Sr(2) != "and")) return kLeave;
+  Tr(0) = Tr(0) + Tr(-1) + "ja";
+  SI = SI + 2;
+  return kLeave;
+}
+
+// Rule 14: "talo of kirja," -- "kirjan talo"; after a postposition the
+// postposition follows. True when the stage ends.
+bool OfPhraseAtClauseEnd() {
+  Num& TI = TargetIndex;
+  Paradigm(1, TI);
+  Tr(-4) = Stem(TI) + FormTable(PluralFlag + 1) + " " + Tr(-4);
+  TI = TI - 4;
+  DropCodes(2);
+  WordClass = 8;
+  if (RULE("14a", Sr(2) == "by")) Sr(2) = "from";
+  if (RULE("14b", Tail("61"))) {
+    Tr(-2) = Tr(0) + " " + Tr(-2);
+    TI = TI - 2;
+    SetCodesR(0, "88");
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+}  // namespace
+
+bool RunOfPhraseRules() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // 1: the word-specific corrections.
+  STEP("1");
+  ApplyWordSpecificRulesEnFi();
+  // 2: code clean-ups: "of" and an adjective count as "of" and a noun.
+  STEP("2");
+  {
+    ReplaceCodes("9105", "9101");
+    ReplaceCodes("05019101", "01019101");
+    ReplaceCodes("Nu", "05");
+  }
+  // 3: an untranslated word is singular.
+  if (RULE("3", LCase(Tr(0)) == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
+  // 4: after an absorbed word the sentence's first "of" goes.
+  if (RULE("4", Tail("88") && FirstCode("91") > 0)) {
+    Num q;
+    q = FirstCode("91");
+    T(q) = "";
+    SetCode(q, "88");
+  }
+  // 5: "Cats of": the first word before "of" is finished.
+  if (RULE("5", TI == 1 && Sr(2) == "of")) {
+    AppendCode("01");
+    if (RULE("5a", PluralFlag > 0)) SetTagR(0, "pl");
+    return kLeave;
+  }
+  // 6: "my wooden": a genitive adjective is finished, others are nouns.
+  if (RULE("6", Tail("98") && WordClass == 5)) {
+    if (RULE("6a", EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen"))) return AppendAndLeave("05");
+    WordClass = 1;
+  }
+  // 7: "katto of talo kirja": the current noun in the genitive joins.
+  if (RULE("7", Tail("019101") && WordClass < 3)) {
+    Tr(0) = [] {
+      Paradigm(1, TargetIndex);
+      return Stem(TargetIndex) + FormTable(PluralFlag + 1);
+    }();
+    MergeSeparator();
+    if (RULE("7a", Sr(1) == " ")) return kLeave;
+    Tr(-4) = Tr(0) + " " + Tr(-4);
+    Tr(-2) = "";
+    Tr(0) = "";
+    SetCodesR(-4, "888888");
+    return kLeave;
+  }
+  // 8: "katto of talo" before a verb: "talo katto" in one slot.
+  if (RULE("8", Tail("019101") && WordClass > 2)) {
+    Tr(-6) = Tr(-2) + " " + Tr(-6);
+    Tr(-4) = "";
+    Tr(-2) = "";
+    SetCodesR(-6, "888888");
+  }
+  // 9: an adjective joins the slot before.
+  if (RULE("9", TI > 2 && WordClass == 5)) return MergeAdjective();
+  // 10: plural nouns after an absorbed word: the nominative plural.
+  if (RULE("10", Tail("88") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag > 0)) {
+    Inflect(TI, 1, 3);
+    SetTagR(0, "pl");
+    return AppendAndLeave("01");
+  }
+  // 11: "of broken": the passive participle.
+  if (RULE("11", TI > 2 && WordClass == 3 && Tense > 1)) {
+    if (RULE("11a", Sr(-2) == "of" || InList(Sr(-2), PrepositionList))) {
+      Conjugate(3);
+      AppendCode("01");
+      SetTagR(0, "pp");
+      return kLeave;
+    }
+  }
+  // 12: a verb after an absorbed word: "nukkuu", "jotka nukkuvat".
+  //     The form goes on the verb, the words after it stay behind it; the
+  //     present forms are built on the strong grade ("ottaa", "ottavat",
+  //     "juo"): the present stem of the paradigm is that of the first
+  //     person ("ota-n"), and its last letter doubled gave "otaa".
+  if (RULE("12", Tail("88") && WordClass == 3)) {
+    Text verb, rest, stem;
+    rest = SplitRest();
+    verb = Tr(0);
+    Conjugate(Tense + 1);
+    stem = Tr(0);
+    if (RULE("12a", Tense == 0)) Tr(0) = ThirdPersonOfStem(verb, stem);
+    if (RULE("12b", Tr(-2) == "jotka")) {
+      if (Tense == 0) stem = phrases::StrongStem(verb, stem);
+      Tr(0) = stem + "v" + (Right(verb, 1) == "\xE4" ? Text("\xE4") : Text("a")) + "t";
+    }
+    Tr(0) = Tr(0) + rest;
+    AppendCode("03");
+    SetTagR(0, "pt");
+    return kLeave;
+  }
+  // 13: "are cats": the partitive plural.
+  if (RULE("13", Tail("95") && WordClass < 3 && PluralFlag > 0)) {
+    Inflect(TI, 1, 4);
+    AppendCode("01");
+    SetTagR(0, "pl");
+    return kLeave;
+  }
+  // 14: "talo of kirja," -- the "of" noun first in the genitive.
+  if (RULE("14", Tail("0191") && WordClass < 3 && Sr(1) != " ")) {
+    if (OfPhraseAtClauseEnd()) return kLeave;
+  }
+  // 15: "uiva kissat": "uivia kissoja".
+  if (RULE("15", Tail("01") && WordClass < 3 && PluralFlag > 0)) {
+    if (RULE("15a", InList(Right(Tr(-2), 3), " ava \xE4v\xE4 "))) {
+      Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 1) + "i" + LastChar(Tr(-2));
+      Paradigm(1, TI);
+      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(4);
+      TI = TI - 2;
+      return kLeave;
+    }
+  }
+  // 16: "John's talo": "Johnin talo" in one slot.
+  if (RULE("16", Tail("01") && WordClass < 3)) {
+    if (RULE("16a", EndsWith(Sr(-2), "'s") && tagR(-2) != "g1")) {
+      Paradigm(1, TI - 2);
+      Tr(-2) = Stem(TI - 2) + FormTable(1) + " " + Tr(0);
+      DropCodes();
+      TI = TI - 2;
+    }
+  }
+  // 17: "John's broken": the participle joins the genitive.
+  if (RULE("17", Tail("01") && WordClass == 3 && Tense > 0)) {
+    if (RULE("17a", EndsWith(Sr(-2), "'s"))) {
+      Inflect(TI - 2, 1, 1);
+      Conjugate(3);
+      MergeBlank();
+      SetCodesR(0, "05");
+      return kLeave;
+    }
+  }
+  // 18: "went": the past stem, "meni".
+  if (RULE("18", !EndsWith(CasedSourceWord, "d") && WordClass == 3 && Tense == 1)) {
+    Conjugate(2);
+    AppendCode("03");
+    SetTagR(0, "pt");
+    return kLeave;
+  }
+  // 19: a participle after a code "07": an adjective, "rikkonut".
+  if (RULE("19", Tail("07") && WordClass == 3 && Tense == 3)) {
+    Conjugate(4);
+    WordClass = 5;
+    Tense = 0;
+    PluralFlag = 0;
+  }
+  (void)SI;
+  return kGoOn;
+}
+
+}  // namespace parlento::enfi01

@@ -1,0 +1,210 @@
+// First stage, object pronouns, passives and postposition phrases: a noun
+// after an article, passives from an English be or have before a past verb
+// (the subject turned into a partitive object), plural antecedents of
+// relatives, participles as adjectives, noun phrases ending in a
+// postposition, the perfect infinitive, genitives after a verb, the essive
+// participle, "has" in relative clauses and a few lexical repairs.
+#include "rules_en_fi/stage01/stage01.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.stage01.passives"
+
+namespace parlento::enfi01 {
+
+namespace {
+
+struct ObjectRow {
+  core::RuleSite& site;
+  const char* subject;
+  const char* object;
+};
+
+// Rule 3, table A: "olen" before a passive is the object "minua".
+ObjectRow kPassiveObjects[] = {
+    {PARLENTO_SITE("3.1"), "olen", "minua"},       {PARLENTO_SITE("3.2"), "olet", "sinua"},
+    {PARLENTO_SITE("3.3"), "olemme", "meit\xE4"},  {PARLENTO_SITE("3.4"), "he ovat", "heit\xE4"},
+    {PARLENTO_SITE("3.5"), "h\xE4n on", "h\xE4nt\xE4"}, {PARLENTO_SITE("3.6"), "se on", "sit\xE4"},
+};
+
+// Rules 10-12: the genitive after a verb, "näki talon".
+bool GenitiveAfterVerb() {
+  Inflect(TargetIndex, 1, PluralFlag + 1);
+  return AppendAndLeave("01");
+}
+
+// Rule 3: "olen seen" gives "minua nähdään"; "has seen" gives "on nähnyt".
+bool PassiveOrPerfect() {
+  for (ObjectRow& row : kPassiveObjects) {
+    if (core::Fire(row.site, Tr(-2) == row.subject)) Tr(-2) = row.object;
+  }
+  Text rest, ending;
+  Num chosen;
+  rest = SplitRest();
+  Paradigm(2, TargetIndex);
+  ending = "\xE4\xE4n";
+  if (RULE("3a", EndsWith(Tr(0), "a"))) ending = "aan";
+  FormTable(6) = Replace(FormTable(6), "iin", ending);
+  chosen = 6;
+  if (RULE("3b", Tr(-2) == "has" || Tr(-2) == "had")) {
+    chosen = 4;
+    Tr(-2) = "on";
+  }
+  if (RULE("3c", Tr(-2) == "have")) {
+    chosen = 5;
+    Tr(-2) = "on";
+  }
+  if (RULE("3d", InList(Tr(-2), " is are on ovat "))) Tr(-2) = "";
+  Tr(0) = Stem(TargetIndex) + FormTable(chosen) + rest;
+  SetCodesR(-2, "88");
+  return AppendAndLeave("03");
+}
+
+}  // namespace
+
+bool RunPassiveRules() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // 1: "the house": a noun after an article is finished.
+  if (RULE("1", ClauseClassSum == 0 && WordClass < 3 && SI > 2 && PluralFlag == 0)) {
+    if (RULE("1a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
+    if (RULE("1b", InList(LCase(Sr(-2)), " a an the "))) return AppendAndLeave("01");
+  }
+  // 2: "has" before a past verb is an auxiliary; "was" is marked.
+  bool be_past = false;
+  if (RULE("2", TI > 2 && WordClass == 3 && Tense > 0)) {
+    if (RULE("2a", InStarList(Tr(-2), "*olen*olet*olemme*he ovat*h\xE4n on*se on*has*have*had*"))) {
+      MidSet(ClassHistory, Len(ClassHistory) - 1, 2, "95");
+    }
+    if (RULE("2b", InList(Tr(-2), " was were "))) be_past = true;
+  }
+  // 3: the passive or the perfect after "olen", "has" ...
+  if (RULE("3", Tail("95") && !be_past && WordClass == 3 && Tense > 0)) return PassiveOrPerfect();
+  // 4: "talot kuka": "jotka", the antecedent in the nominative plural.
+  if (RULE("4", Tail("01") && InList(Tr(0), " kuka joka "))) {
+    if (RULE("4a", tagR(-2) == "pl")) {
+      Inflect(TI - 2, 1, 3);
+      Tr(0) = "jotka";
+    }
+  }
+  // 5: "new built house": the participle is an adjective, "rakennettu".
+  if (RULE("5", Tail("01") && PreviousWordClass == 5 && WordClass == 3 && Tense > 0)) {
+    Inflect(TI, 2, 3);
+    WordClass = 5;
+    Tense = 0;
+  }
+  // 6: "kanssa talo" before a verb: "talo kanssa".
+  if (RULE("6", Tail("6101") && WordClass > 2)) {
+    Tr(-4) = Tr(-2) + " " + Tr(-4);
+    Tr(-2) = "";
+    SetCodesR(-4, "8888");
+  }
+  // 7: "kanssa talo of kirja katto": one slot, the last noun a genitive.
+  if (RULE("7", Tail("61019101") && WordClass < 3)) {
+    Inflect(TI, 1, PluralFlag + 1);
+    Tr(-8) = Tr(-2) + " " + Tr(0) + " " + Tr(-6) + " " + Tr(-8);
+    TI = TI - 8;
+    ClassHistory = Left(ClassHistory, Len(ClassHistory) - 8) + "88";
+  }
+  // 8: "to have done": "tehneen".
+  if (RULE("8", Tail("88") && WordClass == 3)) {
+    if (RULE("8a", Tr(-2) == "to have")) {
+      Paradigm(2, TI);
+      FormTable(5) = Replace(FormTable(5), "eet", "een");
+      Tr(0) = Stem(TI) + FormTable(5);
+      AppendCode("03");
+      Tr(-2) = "";
+      return kLeave;
+    }
+  }
+  // 9: "kanssa talo of kirja": the genitive; at a clause end one slot.
+  if (RULE("9", Tail("610191") && WordClass < 3)) {
+    Inflect(TI, 1, PluralFlag + 1);
+    if (RULE("9a", Sr(1) == " ")) {
+      AppendCode("01");
+      SetTagR(0, "g1");
+      return kLeave;
+    }
+    Tr(-6) = Tr(0) + " " + Tr(-4) + " " + Tr(-6);
+    Tr(-4) = "";
+    Tr(-2) = "";
+    TI = TI - 6;
+    ClassHistory = Left(ClassHistory, Len(ClassHistory) - 6) + "88";
+  }
+  // 10-12: "saw big", "saw talo", "saw talo kirja": the genitive.
+  if (RULE("10", Tail("03") && WordClass == 5 && !EndsWith(Tr(0), "n"))) return GenitiveAfterVerb();
+  if (RULE("11", Tail("03") && WordClass < 3)) return GenitiveAfterVerb();
+  if (RULE("12", Tail("0301") && WordClass < 3)) return GenitiveAfterVerb();
+  // 13: a participle after an absorbed word: the essive, "tehtyn\xE4".
+  if (RULE("13", Tail("88") && ClauseClassSum == 0 && WordClass == 3 && Tense > 0)) {
+    Num index, form;
+    Text ending;
+    index = TI;
+    form = 3;
+    ending = "na";
+    ConjugateFinnishVerb(index, form, ending);
+    return AppendAndLeave("88");
+  }
+  // 14: "fall is": "päällää".
+  if (RULE("14", Tr(0) == "is" && TI > 2)) {
+    if (RULE("14a", PreviousLookedUpForm == "fall")) {
+      Tr(0) = "p\xE4\xE4ll\xE4\xE4";
+      WordClass = 61;
+    }
+  }
+  // 15: "jolla on" before a past verb: "joka has".
+  if (RULE("15", TI > 2 && WordClass == 3 && Tense > 0)) {
+    if (RULE("15a", Tr(-2) == "jolla on")) {
+      Tr(1) = " ";
+      Tr(2) = Tr(0);
+      TI = TI + 2;
+      Tr(-2) = "has";
+      Tr(-4) = "joka";
+      AppendCode("95");
+    }
+  }
+  // 16: "voi" before a verb: the verb is finished.
+  if (RULE("16", TI > 2 && WordClass == 3)) {
+    if (RULE("16a", InList(Tr(-2), " voi voivat "))) return AppendAndLeave("03");
+  }
+  // 17: "those kuka": "jotka".
+  if (RULE("17", Tr(0) == "kuka" && TI > 2)) {
+    if (RULE("17a", InList(Sr(-2), " these those "))) {
+      Tr(0) = "jotka";
+      return AppendAndLeave("88");
+    }
+  }
+  // 18: "are sleeping": plural.
+  if (RULE("18", EndsWith(Sr(0), "ing") && SI > 2 && WordClass == 3)) {
+    if (RULE("18a", InList(Sr(-2), " am is are "))) PluralFlag = 1;
+  }
+  // 19: "seems to be": "olevan" after the verb.
+  if (RULE("19", Sr(2) == "to be" && WordClass == 3)) {
+    Sr(2) = "";
+    Tr(0) = Tr(0) + " olevan";
+  }
+  // 20: "in talo and red": a noun.
+  if (RULE("20", Tail("9001") && WordClass == 5)) {
+    if (RULE("20a", Sr(-2) == "and")) WordClass = 1;
+  }
+  // 21: "Aalli" opening a sentence: "anna".
+  if (RULE("21", ClassHistory == "03" && WordClass < 3)) {
+    if (RULE("21a", LCase(Tr(-2)) == "aalli")) Tr(-2) = "anna";
+  }
+  // 22: "salli" opening a sentence before a verb: "is".
+  if (RULE("22", ClassHistory == "03" && WordClass == 3)) {
+    if (RULE("22a", LCase(Tr(-2)) == "salli")) {
+      Tr(-2) = "is";
+      ClassHistory = "95";
+    }
+  }
+  // 23: "jälkeen talo of": "kun".
+  if (RULE("23", Tail("610191"))) {
+    if (RULE("23a", LCase(Tr(-6)) == "j\xE4lkeen")) {
+      Tr(-6) = "kun";
+      SetCodesR(-6, "88");
+    }
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::enfi01

@@ -1,0 +1,252 @@
+// First stage, adjectives, possessive suffixes and genitives: participles
+// and adjectives in -inen, codes appended for adjectives, possessives and
+// "of", number and tense from the English headword, "have" after an
+// auxiliary, possessive determiners turned into genitive pronouns and
+// suffixes ("my house" gives "minun taloni"), genitives with "'s",
+// adjectives after a preposition, and the plural first word of a sentence.
+#include "rules_en_fi/stage01/stage01.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.stage01.suffixes"
+
+namespace parlento::enfi01 {
+
+namespace {
+
+// The stem a possessive suffix goes on: the singular or plural stem of the
+// paradigm ("talo-", "kyl\xE4-", "lapse-"), except that a singular noun
+// ending in a vowel whose paradigm stem differs from it only by the weak
+// grade keeps the strong grade of the word itself, as the open syllable
+// of the suffix asks: "lompakkoni", "\xE4itini", "poikansa", not
+// "lompakoni", "\xE4idini", "pojansa".
+Text PossessiveStem(const Text& noun, const Text& stem) {
+  // A stem the paradigm could not build stays failed, so that the
+  // statement writing it is skipped as before.
+  if (stem.bad() || noun.bad()) return stem;
+  if (PluralFlag == 0 && !Contains(noun, " ").is_true() && Len(stem) > 0 && Len(stem) <= Len(noun) &&
+      CharIn(Right(noun, 1), "aeiouy\xE4\xF6") && Right(stem, 1) == Right(noun, 1))
+    return noun;
+  return stem;
+}
+
+}  // namespace
+
+namespace {
+
+// "suomalainen" gives "suomalaista"... the -inen adjective in the elative.
+void InenReplacements() {
+  Tr(0) = Replace(Tr(0), "uinen", "uista");
+  Tr(0) = Replace(Tr(0), "ainen", "aista");
+  Tr(0) = Replace(Tr(0), "\xE4inen", "\xE4ist\xE4");
+  Tr(0) = Replace(Tr(0), "linen", "lista");
+}
+
+struct CodeRow {
+  core::RuleSite& site;
+  const char* last;
+  int word_class;
+  const char* code;
+};
+
+// Rule 5, table A: codes appended at once.
+CodeRow kCodesAtOnce[] = {
+    {PARLENTO_SITE("5.1"), "03", 5, "05"},
+    {PARLENTO_SITE("5.2"), "90", 98, "98"},
+    {PARLENTO_SITE("5.3"), "01", 91, "91"},
+};
+
+struct SuffixRow {
+  core::RuleSite& site;
+  const char* list;
+  const char* suffix;
+  const char* pronoun;
+};
+
+// Rule 13, table C: the determiner gives the suffix and the genitive pronoun.
+SuffixRow kSuffixes[] = {
+    {PARLENTO_SITE("13.1"), " my minun ", "ni", "minun"},
+    {PARLENTO_SITE("13.2"), " your sinun ", "si", "sinun"},
+    {PARLENTO_SITE("13.3"), " our meid\xE4n ", "mme", "meid\xE4n"},
+    {PARLENTO_SITE("13.4"), " their heid\xE4n ", "nsa", "heid\xE4n"},
+    {PARLENTO_SITE("13.5"), " its sen ", "nsa", "sen"},
+};
+
+// Rule 13: "my house" -- "minun taloni". False when no determiner stands
+// before the noun.
+bool PossessiveSuffix() {
+  Num& TI = TargetIndex;
+  int d = 0;
+  if (Tail("98") && WordClass < 3) d = 2;
+  if (Tail("9801") && WordClass < 3) d = 4;
+  if (Tail("9098")) d = 0;
+  if (d == 0) return kGoOn;
+  core::Record(PARLENTO_SITE("13"));
+  Text suffix, pronoun, noun;
+  suffix = "nsa";
+  pronoun = "h\xE4nen";
+  for (SuffixRow& row : kSuffixes) {
+    if (core::Fire(row.site, InList(T(TI - d), row.list))) {
+      suffix = row.suffix;
+      pronoun = row.pronoun;
+    }
+  }
+  noun = Tr(0);
+  Paradigm(1, TI);
+  if (RULE("13a", suffix == "nsa" && EndsWith(FormTable(4), "\xE4"))) suffix = "ns\xE4";
+  Tr(0) = PossessiveStem(noun, Stem(TI) + FormTable(PluralFlag + 5)) + suffix;
+  if (RULE("13b", Tail("01919801"))) {
+    Tr(-8) = Tr(-2) + " " + Tr(0) + " " + Tr(-8);
+    ClassHistory = Left(ClassHistory, Len(ClassHistory) - 8) + "88";
+    TI = TI - 8;
+    return kLeave;
+  }
+  ClassHistory = Left(ClassHistory, Len(ClassHistory) - 2) + "89";
+  T(TI - d) = pronoun;
+  return AppendAndLeave("88");
+}
+
+}  // namespace
+
+bool RunSuffixRules() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // 1: "big broken": the participle is an adjective, "rikottu".
+  if (RULE("1", Tail("05") && WordClass == 3 && Tense > 0 && IrregularFormCode == 0)) {
+    Conjugate(3);
+    WordClass = 5;
+    Tense = 0;
+  }
+  // 2: an adjective before any clause word is finished, -inen in the elative.
+  if (RULE("2", ClauseClassSum == 0 && WordClass == 5)) {
+    InenReplacements();
+    return AppendAndLeave("05");
+  }
+  // 3: "is big": the adjective after the copula, which is absorbed.
+  if (RULE("3", Tail("95") && WordClass == 5)) {
+    InenReplacements();
+    if (RULE("3a", Sr(2) == "about")) Sr(2) = "from";
+    SetCodesR(-2, "88");
+    return AppendAndLeave("05");
+  }
+  // 4: "work?" in a question: "toimia".
+  if (RULE("4", Tr(0) == "ty\xF6skennell\xE4" && S(SourceTokenCount) == "?")) Tr(0) = "toimia";
+  // 5: codes appended at once.
+  for (CodeRow& row : kCodesAtOnce) {
+    if (core::Fire(row.site, Tail(row.last) && WordClass == row.word_class)) return AppendAndLeave(row.code);
+  }
+  // 6: number and tense from the English headword: "houses" is plural.
+  STEP("6");
+  {
+    Text typed;
+    typed = LCase(Sr(0));
+    if (RULE("6.1", typed == EnglishHeadword && PluralFlag > 0)) PluralFlag = 0;
+    if (RULE("6.2", typed == EnglishHeadword + "s" && PluralFlag == 0)) PluralFlag = 1;
+    if (RULE("6.3", typed == EnglishHeadword + "d" && Tense == 0)) Tense = 1;
+  }
+  // 7: "is having had": "have" after the first auxiliary of the sentence.
+  if (RULE("7", TI > 4 && WordClass == 3 && Tense > 0)) {
+    if (RULE("7a", TI - 4 == g_call.first_auxiliary)) {
+      ConvertHaveAfterBe(WordDoneFlag);
+      if (WordDoneFlag > 0) return kLeave;
+    }
+  }
+  // 8: "kun" before a past verb: a participle.
+  if (RULE("8", TI > 2 && WordClass == 3 && Tense > 0)) {
+    if (RULE("8a", LCase(Tr(-2)) == "kun")) Tense = 3;
+  }
+  // 9: "voisi" before a present verb: "voi".
+  if (RULE("9", TI > 2 && WordClass == 3 && Tense == 0)) {
+    if (RULE("9a", Tr(-2) == "voisi")) {
+      Tr(-2) = "voi";
+      return AppendAndLeave("03");
+    }
+  }
+  // 10: "my" is finished.
+  if (RULE("10", WordClass == 98)) {
+    AppendCode("98");
+    WordDoneFlag = 1;
+    return kLeave;
+  }
+  // 11: "kanssa my": the possessive suffix.
+  if (RULE("11", Tail("6198"))) {
+    AttachPossessiveSuffix(WordDoneFlag);
+    if (WordDoneFlag > 0) return kLeave;
+  }
+  // 12: "in my house": "minun talossani".
+  if (RULE("12", Tail("909801") || Tail("909805") || (Tail("9098") && WordClass == 5) ||
+                     (Tail("9098") && WordClass < 3))) {
+    TranslateGenitiveAndPossessive(WordDoneFlag);
+    return kLeave;
+  }
+  // 13: "my house": "minun taloni".
+  if (PossessiveSuffix()) return kLeave;
+  // 14: "helsinkiläinen" after a noun is a noun.
+  if (RULE("14", Tail("01") && WordClass == 5 && InList(Right(Tr(0), 6), " lainen l\xE4inen "))) WordClass = 1;
+  // 15: "in talo 12": the number joins the noun.
+  if (RULE("15", Val(Tr(0)) > 0 && Tail("9001"))) {
+    MergeBlank();
+    return kLeave;
+  }
+  // 16: "he was taken": "hänen".
+  if (RULE("16", Tail("2995") && WordClass == 3 && Tense > 0)) {
+    Num index;
+    index = TI - 4;
+    MakeGenitivePronoun(index);
+  }
+  // 17: "big red": two adjectives share a slot.
+  if (RULE("17", Tail("05") && ClauseClassSum == 0 && WordClass == 5)) {
+    MergeBlank();
+    return kLeave;
+  }
+  // 18: "John's book of": "from".
+  if (RULE("18", Tail("01") && WordClass < 3)) {
+    if (RULE("18a", EndsWith(Sr(-2), "'s") && Sr(2) == "of")) Sr(2) = "from";
+  }
+  // 19: "John's," before punctuation: a genitive.
+  if (RULE("19", EndsWith(Sr(0), "'s") && ClauseClassSum == 0 && TI > 2 && WordClass < 3)) {
+    if (RULE("19a", Tr(-1) != " " && PluralFlag == 0)) {
+      AppendCode("01");
+      SetTagR(0, "g1");
+      return kLeave;
+    }
+  }
+  // 20: "in big": the adjective takes the case.
+  if (RULE("20", Tail("90") && WordClass == 5)) {
+    InflectFinnishNounPhrase();
+    return AppendAndLeave("05");
+  }
+  // 21: "in big red": the second adjective too, in one slot.
+  if (RULE("21", Tail("9005") && WordClass == 5)) {
+    InflectFinnishNounPhrase();
+    MergeSeparator();
+    SetCodesR(0, "01");
+    return kLeave;
+  }
+  // 22: "Cats of": the plural first word, "kissoja"; else "kissat".
+  if (RULE("22", TI == 1 && WordClass < 3 && PluralFlag > 0)) {
+    Num form;
+    Text t;
+    Paradigm(1, TI);
+    form = 3;
+    t = "pl";
+    if (RULE("22a", Sr(2) == "of")) {
+      form = 4;
+      t = "  ";
+    }
+    Tr(0) = Stem(TI) + FormTable(form);
+    ClassHistory = "01";
+    SetTagR(0, t);
+    return kLeave;
+  }
+  // 23: "a broken": the participle is an adjective.
+  if (RULE("23", SI > 2 && WordClass == 3 && Tense > 0)) {
+    if (RULE("23a", InList(Sr(-2), " a an the ") && !Contains(Tr(0), " "))) {
+      Inflect(TI, 2, 3);
+      WordClass = 5;
+      Tense = 0;
+    }
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::enfi01

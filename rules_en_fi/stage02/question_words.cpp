@@ -1,0 +1,123 @@
+// Final stage: the class kept for the next word's transfer, perfect modals
+// ("could have"), past forms of the copula, "tulla", verb phrases looked up
+// as one dictionary entry, the essive "as a teacher", possessive
+// determiners, questions opened by "is" or a modal ("onko", "voiko"), and
+// words after a preposition finished.
+#include <iterator>
+
+#include "engine/per_word_calls.h"
+#include "rules_en_fi/stage02/stage02.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.stage02.questions"
+
+namespace parlento::enfi02 {
+
+namespace {
+
+struct Rewrite {
+  const char* from;
+  const char* to;
+};
+constexpr Rewrite kPossessives[] = {
+    {"my", "minun"},  {"your", "sinun"}, {"our", "meidän"_w}, {"their", "heidän"_w},
+    {"his", "hänen"_w}, {"her", "hänen"_w}, {"its", "sen"},
+};
+constexpr Rewrite kQuestionOpeners[] = {
+    {"is", "onko"},           {"am", "onko"},   {"are", "ovatko"},      {"pitäisi"_w, "pitääkö"_w},
+    {"voi", "voiko"},         {"voisi", "voisiko"}, {"olisi", "olisiko"},
+};
+
+// Each row a comparison of its own with T(TI) as it stands.
+void RewriteCurrent(const Rewrite* rows, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (T(TargetIndex) == rows[i].from) T(TargetIndex) = rows[i].to;
+  }
+}
+
+}  // namespace
+
+bool RunQuestionWords() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // 1: the class the next word's transfer reads.
+  STEP("1");
+  PreviousEnFiClass = WordClass;
+  // 2: "could have" + a verb: the modal phrase is absorbed.
+  if (RULE("2", TI > 2 && WordClass == 3)) {
+    Num perfect_modal;
+    perfect_modal = 0;
+    if (RULE("2a", Right(PreviousLookedUpForm, 10) == "could have")) {
+      Tense = 0;
+      perfect_modal = 1;
+    }
+    if (RULE("2b", Right(PreviousLookedUpForm, 10) == "would have")) {
+      Tense = 2;
+      perfect_modal = 1;
+    }
+    if (RULE("2c", Right(PreviousLookedUpForm, 11) == "should have")) {
+      Tense = 0;
+      perfect_modal = 1;
+    }
+    if (RULE("2d", perfect_modal > 0)) SetCode(TI - 2, "88");
+  }
+  // 3: "olivat" or "were" before a participle: "was"; after "had" a perfect.
+  if (RULE("3", TI > 2 && WordClass == 3 && Tense > 0)) {
+    if (RULE("3a", T(TI - 2) == "olivat")) T(TI - 2) = "was";
+    if (RULE("3b", T(TI - 2) == "were")) T(TI - 2) = "was";
+    if (RULE("3c", S(SI - 2) == "had")) Tense = 2;
+  }
+  // 4: "tulla" before a verb is blanked.
+  if (RULE("4", TI > 2 && WordClass == 3 && T(TI - 2) == "tulla")) T(TI - 2) = " ";
+  // 5: "give up": the verb and the words after it as one dictionary phrase.
+  if (RULE("5", WordClass == 3 && !Contains(T(TI), " "))) {
+    Num done;
+    done = WordDoneFlag;
+    LookUpPhraseFromFoundWord(done);
+  }
+  // 6: "alusta lähtien" is a postposition.
+  if (RULE("6", T(TI) == "alusta lähtein"_w)) WordClass = 61;
+  // 7: "of ... of": the second "of" is translated as "from".
+  if (RULE("7", T(TI) == "of" && S(SI + 4) == "of")) S(SI + 4) = "from";
+  // 8: "as a teacher": "kkk" (later "kun") and "opettaja".
+  if (RULE("8", WordClass != 61 && Left(LookedUpForm, 3) == "as " && InList(Right(T(TI), 2), " na nä "_w))) {
+    TI = TI + 1;
+    T(TI) = " ";
+    TI = TI + 1;
+    T(TI) = Left(T(TI - 2), Len(T(TI - 2)) - 2);
+    T(TI - 2) = "kkk";
+    AppendCode("88");
+  }
+  // 9: "my": "minun".
+  if (RULE("9", WordClass == 98)) RewriteCurrent(kPossessives, std::size(kPossessives));
+  // 10: "is" opening the sentence: "onko".
+  if (RULE("10", TI == 1)) RewriteCurrent(kQuestionOpeners, std::size(kQuestionOpeners));
+  // 11: is a single blank next?
+  STEP("11");
+  Num followed_by_blank;
+  followed_by_blank = 0;
+  if (S(SI + 1) == " ") followed_by_blank = 1;
+  // 12: a word after a preposition takes the case it asks for.
+  if (RULE("12", CodesEndWith("90"))) {
+    if (RULE("12a", WordClass < 3 || WordClass == 5)) InflectFinnishNounPhrase();
+    if (RULE("12b", WordClass == 8)) {
+      AppendCode("88");
+      return kLeave;
+    }
+    if (RULE("12c", followed_by_blank == 1)) {
+      AppendCode("01");
+      return kLeave;
+    }
+  }
+  // 13: a word after a preposition and an adjective.
+  if (RULE("13", CodesEndWith("9005"))) {
+    if (RULE("13a", WordClass == 5 || WordClass < 3)) InflectFinnishNounPhrase();
+    if (RULE("13b", followed_by_blank == 1)) {
+      AppendCode("01");
+      return kLeave;
+    }
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::enfi02

@@ -1,0 +1,165 @@
+// Word transfer, word class by context, first series: with the article
+// skipped and the genitive ending cut off, the bare word is looked up as a
+// noun, a verb or an adjective by what stands around it ("two cats": a
+// plural noun; "it will": a noun before "will"; "see them": a verb before
+// an object pronoun) and taken only in that class.
+#include "rules_en_fi/transfer/transfer.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.transfer.class1"
+
+namespace parlento::transfer {
+namespace {
+
+const char* const kPossessives = " my your our their his her its ";
+
+LookUpRow kFirstRows[] = {
+    // 1: "ate apples": after a verb, a noun.
+    {TRANSFER_ROW("1"), [] { return Last("03"); }, ":1", Accept::kBelow3},
+    // 2: "the man's cars": a plural noun after a genitive noun.
+    {TRANSFER_ROW("2"), [] { return Then(Last("01"), WordEnds("s") && EndsWith(S(SI - 2), "'s")); }, ":1",
+     Accept::kBelow3, kPlural},
+    // 3: "of the cars" after "of" and a noun: a plural noun.
+    {TRANSFER_ROW("3"), [] { return Last("9101") && WordEnds("s"); }, ":1", Accept::kBelow3, kPlural},
+    // 4: after an absorbed word, a plural noun.
+    {TRANSFER_ROW("4"), [] { return Last("88") && WordEnds("s"); }, ":1", Accept::kBelow3, kPlural},
+    // 5: "two cats": a plural noun after a number.
+    {TRANSFER_ROW("5"), [] { return WordEnds("s") && TI > 1 && Val(S(SI - 2)) > 0; }, ":1", Accept::kBelow3,
+     kPlural},
+    // 6: "the weather will": a noun before "will".
+    {TRANSFER_ROW("6"), [] { return S(SI + 2) == "will"; }, ":1", Accept::kBelow3},
+    // 7: "Smith" inside a sentence: a noun.
+    {TRANSFER_ROW("7"), [] { return SI > 2 && Capitalised(CasedSourceWord); }, ":1", Accept::kBelow3},
+    // 8: "my work": a noun after a possessive.
+    {TRANSFER_ROW("8"), [] { return SI > 2 && InList(S(SI - 2), kPossessives); }, ":1", Accept::kBelow3},
+    // 9: "see them": a verb before an object pronoun.
+    {TRANSFER_ROW("9"), [] { return InList(S(SI + 2), " me you us them him her it "); }, ":3", Accept::kAs3},
+    // 10: "the work is": a noun before a verb of its own.
+    {TRANSFER_ROW("10"),
+     [] { return InList(S(SI + 2), " is are am was were must could would should has have had ") && !WordEnds("d"); },
+     ":1", Accept::kBelow3},
+    // 11: "must work": a verb two words after a modal. (Read only when the
+    //     word stands that far in: else "My mother" gave the verb "mother".)
+    {TRANSFER_ROW("11"), [] { return SI > 4 ? InList(S(SI - 4), " must can could would should ") : Tri(false); },
+     ":3", Accept::kAs3},
+};
+
+LookUpRow kSecondRows[] = {
+    // 13: "want to go": after "to", a verb.
+    {TRANSFER_ROW("13"), [] { return Then(Last("0390"), S(SI - 2) == "to"); }, ":3", Accept::kFound},
+    // 14: "a big house": after an adjective, a noun.
+    {TRANSFER_ROW("14"), [] { return Last("05"); }, ":1", Accept::kBelow3},
+    // 15: "is happy": after an auxiliary, an adjective.
+    {TRANSFER_ROW("15"), [] { return Last("95") || Last("9588"); }, ":5", Accept::kAs5},
+    // 16: "cities": a plural noun.
+    {TRANSFER_ROW("16"), [] { return WordEnds("ies"); }, ":1", Accept::kBelow3, kPlural},
+    // 17: "in London live": after a name under a preposition, a verb.
+    {TRANSFER_ROW("17"),
+     [] { return Then(Last("9001"), SmallFirst(CasedSourceWord) && Capitalised(S(SI - 2))); }, ":3", Accept::kAs3},
+    // 18: after a postposition and a noun, an -ing verb.
+    {TRANSFER_ROW("18"), [] { return Last("6101") && WordEnds("ing"); }, ":3", Accept::kAs3, kIngForm},
+    // 19: "happy to help": after an adjective and "to", a verb.
+    {TRANSFER_ROW("19"), [] { return Then(Last("0590"), T(TI - 1) == "to"); }, ":3", Accept::kAs3},
+    // 20: "that ... saw the": a verb before an article.
+    {TRANSFER_ROW("20"), [] { return Then(Last("88"), InList(S(SI + 2), " a an the ") && S(SI - 2) == "that"); }, ":3",
+     Accept::kAs3},
+    // 21: "after swimming": a noun in -ing after a preposition.
+    {TRANSFER_ROW("21"), [] { return Last("90") && WordEnds("ing"); }, ":1", Accept::kBelow3},
+    // 22: after a genitive noun, a noun.
+    {TRANSFER_ROW("22"), [] { return Then(Last("01"), tag(TI - 1) == "g1"); }, ":1", Accept::kBelow3},
+    // 23: "cats and dogs": a noun after "and".
+    {TRANSFER_ROW("23"), [] { return Then(Last("01"), !WordEnds("d") && S(SI - 2) == "and"); }, ":1",
+     Accept::kBelow3},
+    // 24: "walked": a past.
+    {TRANSFER_ROW("24"), [] { return WordEnds("d"); }, ":3", Accept::kAs3, kTense1},
+    // 25: "apple tree": a noun after a noun in its dictionary form.
+    {TRANSFER_ROW("25"),
+     [] {
+       return Then(Last("01"),
+                   !WordEnds("s") && !WordEnds("d") && PluralSubject == 0 && S(SI - 2) == PreviousLookedUpForm);
+     },
+     ":1", Accept::kBelow3},
+    // 26: after an absorbed adjective, a plural noun.
+    {TRANSFER_ROW("26"), [] { return Last("88") && WordEnds("s") && PreviousWordClass == 5; }, ":1",
+     Accept::kBelow3, kPlural},
+    // 27: "to ... quickly run": a verb after an adverb.
+    {TRANSFER_ROW("27"), [] { return Then(Last("9001"), T(TI - 3) == "to" && EndsWith(S(SI - 2), "ly")); }, ":3",
+     Accept::kAs3},
+    // 28: "will quickly run": a verb after "will" and an adverb (read only
+    //     when the word stands that far in).
+    {TRANSFER_ROW("28"), [] { return SI > 4 ? S(SI - 4) == "will" && EndsWith(S(SI - 2), "ly") : Tri(false); },
+     ":3", Accept::kAs3},
+    // 29: after a plural subject noun, a verb.
+    {TRANSFER_ROW("29"), [] { return Last("01") && PluralSubject > 0; }, ":3", Accept::kAs3},
+};
+
+LookUpRow kThirdRows[] = {
+    // 31: after a genitive noun, a plural noun.
+    {TRANSFER_ROW("31"), [] { return Then(Last("01"), WordEnds("s") && tag(TI - 1) == "g1"); }, ":1",
+     Accept::kBelow3, kPlural},
+    // 32: after a noun following an adjective, a noun in "s".
+    {TRANSFER_ROW("32"), [] { return Last("01") && WordEnds("s") && PreviousWordClass == 5; }, ":1",
+     Accept::kBelow3},
+    // 33: after an auxiliary, a plural noun.
+    {TRANSFER_ROW("33"), [] { return Last("95") && WordEnds("s"); }, ":1", Accept::kBelow3, kPlural},
+    // 34: the first word: an adjective, else a noun.
+    {TRANSFER_ROW("34"), [] { return TI == 0; }, ":5", Accept::kAs5, kReturn, ":1", Accept::kBelow3},
+    // 35: "singing, laulamassa ...": after a -mAssA form, an adjective, else a noun.
+    {TRANSFER_ROW("35"),
+     [] { return Then(Last("08"), EndsWith(S(SI - 2), "ing") && EndsWith(T(TI - 1), "massa")); }, ":5",
+     Accept::kAs5, kReturn, ":1", Accept::kBelow3},
+    // 36: "the building of": an -ing noun before "of".
+    {TRANSFER_ROW("36"), [] { return S(SI + 2) == "of" && WordEnds("ing"); }, ":1", Accept::kBelow3},
+    // 37: "opening the door": an -ing verb before a determiner.
+    {TRANSFER_ROW("37"),
+     [] { return WordEnds("ing") && InList(S(SI + 2), " a an the my your our their his her its "); }, ":3",
+     Accept::kAs3, kIngForm},
+    // 38: after a genitive noun, an adjective, else a noun.
+    {TRANSFER_ROW("38"), [] { return Then(Last("01"), EndsWith(S(SI - 2), "'s")); }, ":5", Accept::kAs5, kReturn,
+     ":1", Accept::kBelow3},
+};
+
+}  // namespace
+
+bool RunClassByContextFirst(WordCall& c) {
+  if (RunRows(c, kFirstRows)) return kEnd;
+  // 12: after a verb: a participle in "d", then an adjective, then a noun.
+  if (RULE("12", Last("03"))) {
+    if (RULE("12a", WordEnds("d"))) {
+      LE(":3");
+      if (FoundAs(3).is_true()) {
+        Tense = 3;
+        return kEnd;
+      }
+    }
+    LE(":5");
+    if (FoundAs(5).is_true()) return kEnd;
+    LE(":1");
+    if (FoundBelow3().is_true()) return kEnd;
+  }
+  if (RunRows(c, kSecondRows)) return kEnd;
+  // 30: "to runs" after a preposition and a sign: a verb, plural.
+  if (RULE("30", Last("90") && WordEnds("s"))) {
+    if (RULE("30a", S(SI - 1) != " ")) LE(":3");
+    if (FoundAs(3).is_true()) {
+      PluralFlag = 1;
+      return kEnd;
+    }
+  }
+  if (RunRows(c, kThirdRows)) return kEnd;
+  // 39: "to buy a car": after "to" and before an article, a verb.
+  if (RULE("39", Last("90") && InList(S(SI + 2), " a an the "))) {
+    if (RULE("39a", T(TI - 1) == "to")) LE(":3");
+    if (FoundAs(3).is_true()) return kEnd;
+  }
+  // 40: "John runs" while the sentence is one noun: a verb, plural.
+  if (RULE("40", ClassHistory == "01" && WordEnds("s") && PluralSubject == 0)) {
+    LE(":3");
+    if (FoundAs(3).is_true()) {
+      PluralFlag = 1;
+      return kEnd;
+    }
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::transfer

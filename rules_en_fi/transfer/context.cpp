@@ -1,0 +1,237 @@
+// Word transfer, first look-ups by context: the verb after "will", a
+// pronoun or a Finnish modal, the noun after an article or a verb, -ing
+// words as "laulamassa" or "laulaminen", a Finnish auxiliary before an -ing
+// verb absorbed into it, irregular pasts through their base form, and
+// genitives in "'s".
+#include "rules_en_fi/transfer/transfer.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.transfer.context"
+
+namespace parlento::transfer {
+namespace {
+
+// The one place name and the one city name that are also ordinary words:
+// "in Reading" stays "Reading", "Bath" stays "Bath".
+const Text kPlaceName = "Reading";
+const Text kCityName = "Bath";
+
+// Rules for a word that is not the first of its sentence.
+LookUpRow kAfterFirstRows[] = {
+    // 3: "will go" read after "will": "mennä".
+    {TRANSFER_ROW("3"), [] { return InList(LCase(S(SI - 2)), " will "); }, ":3", Accept::kFound},
+    // 4: "the house": "talo".
+    {TRANSFER_ROW("4"), [] { return InList(LCase(S(SI - 2)), " a an the "); }, ":1", Accept::kFound},
+    // 5: "they run": the verb "juosta".
+    {TRANSFER_ROW("5"), [] { return InList(LCase(S(SI - 2)), " i you we they he she it "); }, ":3",
+     Accept::kFound},
+    // 6: "Smith" inside a sentence: a noun.
+    {TRANSFER_ROW("6"), [] { return Capitalised(CasedSourceWord); }, ":1", Accept::kFound},
+};
+
+// Rules for every word, before the -ing words.
+LookUpRow kEveryWordRows[] = {
+    // 7: "koira ja kissa juoksevat": after a noun pair, the verb.
+    {TRANSFER_ROW("7"),
+     [] { return Then(Last("01"), (Contains(T(TI - 1), " ja ") || Contains(T(TI - 1), " tai "))); }, ":3",
+     Accept::kAs3, kDone2},
+    // 8: "ate apples": after a verb, a noun.
+    {TRANSFER_ROW("8"), [] { return Last("03"); }, ":1", Accept::kBelow3, kDone2},
+    // 9: after a postposition, a noun.
+    {TRANSFER_ROW("9"), [] { return Last("61"); }, ":1", Accept::kBelow3, kDone2},
+    // 10: "voi juosta": after a Finnish modal, the verb. (The slot before is
+    //     read only when there is one: else every first word was a verb.)
+    {TRANSFER_ROW("10"), [] { return TI > 1 ? InList(T(TI - 1), " voi voisi pitäisi "_cp) : Tri(false); }, ":3",
+     Accept::kFound},
+};
+
+// Rules for every word, after the -ing words.
+LookUpRow kLaterRows[] = {
+    // 25: after "... on", a noun.
+    {TRANSFER_ROW("25"), [] { return TI > 1 && EndsWith(T(TI - 1), " on"); }, ":1", Accept::kFound},
+};
+
+LookUpRow kAfterIrregularRows[] = {
+    // 28: "the dog barked" -- after a noun, a word without "s" as a noun.
+    {TRANSFER_ROW("28"), [] { return Last("01") && !WordEnds("s"); }, ":1", Accept::kBelow3},
+    // 29: after a noun, an -ing word as a verb.
+    {TRANSFER_ROW("29"), [] { return Last("01") && WordEnds("ing"); }, ":3", Accept::kAs3},
+    // 30: after a conjunction, an -ing word as a verb.
+    {TRANSFER_ROW("30"), [] { return Last("08") && WordEnds("ing"); }, ":3", Accept::kAs3},
+};
+
+LookUpRow kLastRows[] = {
+    // 33: "vielä parempi": after "vielä", an adjective.
+    {TRANSFER_ROW("33"), [] { return TI > 1 && InList(T(TI - 1), " vielä "_cp); }, ":5", Accept::kAs5},
+    // 34: "the dog will bark": after a noun and "will", the verb.
+    {TRANSFER_ROW("34"), [] { return Then(Last("01"), InList(S(SI - 2), " will ")); }, ":3", Accept::kAs3},
+    // 35: "joka juoksee": after a relative pronoun, the verb.
+    {TRANSFER_ROW("35"), [] { return Then(Last("0188"), InList(T(TI - 1), " joka jotka ")); }, ":3", Accept::kAs3},
+    // 36: "in the cars": a word in "s" after a preposition and a noun.
+    {TRANSFER_ROW("36"), [] { return Then(Last("9001"), S(SI - 1) == " " && WordEnds("s")); }, ":1",
+     Accept::kFound},
+    // 37: "the cat's": a noun in the genitive.
+    {TRANSFER_ROW("37"), [] { return WordEnds("'s"); }, ":1", Accept::kFound, kGenitive},
+    // 38: "the cats'": a plural noun in the genitive.
+    {TRANSFER_ROW("38"), [] { return WordEnds("s'"); }, ":1", Accept::kFound, kGenitive | kPlural},
+};
+
+// An -ing verb found as a verb made "laulamassa" (class 8).
+void MakeMassaForm() {
+  Text ending;
+  ending = MassaEnding();
+  VerbStemWith(ending);
+  WordClass = 8;
+}
+
+// An -ing verb found as a verb made the verbal noun "laulaminen" (class 1).
+void MakeVerbalNoun() {
+  VerbStemWith("minen");
+  WordClass = 1;
+}
+
+// The -ing rules of a word after the second word of its sentence.
+bool RunIngRules(WordCall& c) {
+  // 16: "is singing" after an auxiliary: the verb.
+  if (RULE("16", Last("95"))) {
+    LE(":3");
+    if (FoundAs(3).is_true()) return kEnd;
+  }
+  // 17: "before singing": the verbal noun "laulaminen".
+  if (RULE("17", Last("90"))) {
+    LE(":3");
+    if (FoundAs(3).is_true()) {
+      MakeVerbalNoun();
+      return kEnd;
+    }
+  }
+  // 18: an -ing word after an adjective: the verbal noun.
+  if (RULE("18", PreviousWordClass == 5)) {
+    LE(":3");
+    if (FoundAs(3).is_true()) {
+      MakeVerbalNoun();
+      return kEnd;
+    }
+  }
+  // 19: "oli ollut" before an -ing verb: the verb alone, in the past.
+  if (RULE("19", EndsWith(T(TI - 1), "oli ollut"))) LE(":3");
+  if (RULE("19a", FoundAs(3))) {
+    Tense = 1;
+    T(TI - 2) = Replace(T(TI - 2), "oli ollut", "");
+    CodeAt(TI - 2, "88");
+    return kEnd;
+  }
+  if (Found().is_true()) Undo();
+  // 20: "eivät ole" before an -ing verb: "eivät" and the verb.
+  if (RULE("20", EndsWith(T(TI - 1), "eivät ole"_cp))) {
+    LE(":3");
+    if (FoundAs(3).is_true()) {
+      T(TI - 2) = "eivät"_cp;
+      Tense = 2;
+      CodeAt(TI - 2, "95");
+      return kEnd;
+    }
+  }
+  // 21: "se on" before an -ing verb: the subject "it" and the verb.
+  if (RULE("21", T(TI - 1) == "se on")) LE(":3");
+  if (RULE("21a", FoundAs(3))) {
+    T(TI - 2) = "it";
+    CodeAt(TI - 2, "29");
+    return kEnd;
+  }
+  // 22: "was singing": after a form of be, the verb.
+  if (RULE("22", InList(S(SI - 2), " is are am was were be been "))) {
+    LE(":3");
+    if (Found().is_true()) return kEnd;
+  }
+  // 23: after an -inen adjective, the verb.
+  if (RULE("23", EndsWith(T(TI - 1), "inen") && SavedWordClass == 5)) {
+    LE(":3");
+    if (FoundAs(3).is_true()) return kEnd;
+  }
+  (void)c;
+  return kGoOn;
+}
+
+}  // namespace
+
+bool RunContextLookUps(WordCall& c) {
+  if (SI > 2) {
+    // 1: after "people" the subject is plural.
+    if (RULE("1", S(SI - 2) == "people")) PluralSubject = 1;
+    // 2: "Reading" inside a sentence is the town.
+    if (RULE("2", S(SI) == kPlaceName)) {
+      Write(S(SI), 1);
+      return kEnd;
+    }
+    if (RunRows(c, kAfterFirstRows)) return kEnd;
+  }
+  if (RunRows(c, kEveryWordRows)) return kEnd;
+  // 11: "Singing, she ..." first in the sentence: "laulamassa".
+  if (RULE("11", WordEnds("ing") && TI == 0)) {
+    LE(":3");
+    if (FoundAs(3).is_true()) {
+      MakeMassaForm();
+      return kEnd;
+    }
+  }
+  // 12: "knives", "lives": an adjective, else a noun.
+  if (RULE("12", WordEnds("ves"))) {
+    LE(":5");
+    if (WordHandled == 0) LE(":1");
+    if (Found().is_true()) return kEnd;
+  }
+  // 13: "the running water": an adjective, else a noun.
+  if (RULE("13", WordEnds("ing") && SI > 2 && InList(S(SI - 2), " a an the "))) {
+    LE(":5");
+    if (WordHandled == 0) LE(":1");
+    if (Found().is_true()) return kEnd;
+  }
+  // 14: "likes swimming": after a verb, an -ing noun.
+  if (RULE("14", Last("03") && WordEnds("ing"))) {
+    LE(":1");
+    if (Found().is_true()) return kEnd;
+  }
+  // 15: "people singing": with a plural subject, "laulamassa".
+  if (RULE("15", WordEnds("ing") && PluralSubject > 0)) {
+    LE(":3");
+    if (FoundAs(3).is_true()) {
+      MakeMassaForm();
+      return kEnd;
+    }
+  }
+  if (EndsWith(CurrentWord, "ing").is_true() && (TI > 2).is_true()) {
+    if (RunIngRules(c)) return kEnd;
+  }
+  // 24: "Bath" typed with its capital is the city.
+  if (RULE("24", CasedSourceWord == kCityName)) {
+    Write(CasedSourceWord, 1);
+    return kEnd;
+  }
+  if (RunRows(c, kLaterRows)) return kEnd;
+  // 26: "went": through "go", as a verb.
+  ReadIrregularVerbForms(c.irregular_found);
+  if (RULE("26", c.irregular_found > 0)) {
+    LE(":3");
+    if (FoundAs(3).is_true()) return kEnd;
+  }
+  STEP("27");
+  CurrentWord = LCase(S(SI));
+  if (RunRows(c, kAfterIrregularRows)) return kEnd;
+  // 31: "quickly finished" after "of" and a noun: a participle.
+  if (RULE("31", Last("9101") && WordEnds("d"))) {
+    if (RULE("31a", EndsWith(S(SI - 2), "ly") && EndsWith(T(TI - 1), "sti"))) LE(":3");
+    if (FoundAs(3).is_true()) {
+      Tense = 3;
+      return kEnd;
+    }
+  }
+  // 32: "really good" after an adverb: an adjective; a word an earlier
+  //     rule left found is taken as it stands.
+  if (RULE("32", TI > 1)) {
+    if (RULE("32a", EndsWith(S(SI - 2), "ly") && EndsWith(T(TI - 1), "sti"))) LE(":5");
+    if (Found().is_true()) return kEnd;
+  }
+  return RunRows(c, kLastRows);
+}
+
+}  // namespace parlento::transfer

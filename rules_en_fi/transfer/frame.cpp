@@ -1,0 +1,58 @@
+// The English-to-Finnish word transfer, run by the per-word step for every
+// English source word: the entry ("will go" gives the verb alone, "so"
+// gives "niin"), then the rule blocks in order, each of which may take the
+// word and end the transfer; a word none of them takes goes to the
+// verb-phrase transfer.
+#include "rules_en_fi/transfer/transfer.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.transfer.entry"
+
+namespace parlento {
+
+using namespace transfer;
+
+void TranslateEnglishWord(Num& done) {
+  core::Tolerant tolerant;
+  WordCall c(done);
+  if (RunEntry(c)) return;
+  if (RunContextLookUps(c)) return;
+  if (RunPlainLookUp(c)) return;
+  if (RunClassByContextFirst(c)) return;
+  if (RunClassByContextSecond(c)) return;
+  if (RunIngAndGenitives(c)) return;
+  if (RunIngAfterAuxiliaries(c)) return;
+  if (RunContextAndFixedWords(c)) return;
+  if (RunPossessivesAndForms(c)) return;
+  if (RunModalsAndDeterminers(c)) return;
+  if (RunCutLookUps(c)) return;
+  if (RunProgressivesAndOpeners(c)) return;
+  if (RunQuestionsAndPronouns(c)) return;
+  if (RunNeighboursAndVerbalNouns(c)) return;
+  if (RunClosingRules(c)) return;
+  TranslateEnglishVerbPhrase();
+}
+
+namespace transfer {
+
+bool RunEntry(WordCall& c) {
+  // 1: "will go" -- "will" gets no word of its own; "go" takes its place.
+  if (RULE("1", CurrentWord == "will")) {
+    SI = SI + 2;
+    CurrentWord = LCase(S(SI));
+  }
+  STEP("2");
+  CasedSourceWord = S(SI);
+  CurrentWord = LCase(S(SI));
+  IrregularFormCode = 0;
+  // 4: a name met earlier in the sentence counts as a noun from here on.
+  ReplaceCode("02", "01");
+  // 5: "so" gives "niin".
+  if (RULE("5", CurrentWord == "so")) {
+    Write("niin", 8);
+    return kEnd;
+  }
+  return kGoOn;
+}
+
+}  // namespace transfer
+}  // namespace parlento

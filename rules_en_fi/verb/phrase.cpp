@@ -1,0 +1,150 @@
+// BuildFinnishVerbPhrase: the Finnish verb in T(TI) in the form its English
+// context asks for. The frame (entry steps, the first rules, the closing
+// step) is here; the portions after the subject rule run in order from
+// verb_phrase_*.cpp:
+//   participles, agreement, personal passive, the possession perfect;
+//   third infinitives, relative pronouns, participles after auxiliaries;
+//   negation, participle repairs, passives merged into the auxiliary;
+//   conditionals, the perfect by the subject's number, copulas.
+// A rule that returns ends the procedure; WordDoneFlag says whether it
+// finished the word. When none returns, the slot is put back as it was.
+#include "rules_en_fi/verb/verb.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.verb.phrase.A"
+
+namespace parlento {
+
+using namespace phrases;
+
+namespace {
+
+struct SwapRow {
+  core::RuleSite site;
+  const char* from;
+  const char* to;
+};
+
+// A2: a be-form before a progressive back into its subject pronoun.
+SwapRow kProgressiveBeForms[] = {
+    {{PARLENTO_RULE_GROUP, "2.olen", __LINE__}, "olen", "i"},
+    {{PARLENTO_RULE_GROUP, "2.olet", __LINE__}, "olet", "you"},
+    {{PARLENTO_RULE_GROUP, "2.olemme", __LINE__}, "olemme", "we"},
+    {{PARLENTO_RULE_GROUP, "2.han on", __LINE__}, "hän on"_w, "he"},
+    {{PARLENTO_RULE_GROUP, "2.he ovat", __LINE__}, "he ovat", "they"},
+    {{PARLENTO_RULE_GROUP, "2.se on", __LINE__}, "se on", "it"},
+};
+
+struct SubjectRow {
+  core::RuleSite site;
+  const char* list;
+  const char* pronoun;
+  // "pl": "v", the verb's last letter, "t"; "3sg": the third person
+  // singular in the present ("hän puhuu"), nothing in the past.
+  const char* ending;
+};
+
+// A3: the subject pronoun, its Finnish form and the person ending.
+SubjectRow kSubjects[] = {
+    {{PARLENTO_RULE_GROUP, "3.i", __LINE__}, " i minä "_w, "minä"_w, "n"},
+    {{PARLENTO_RULE_GROUP, "3.you", __LINE__}, " you sinä "_w, "sinä"_w, "t"},
+    {{PARLENTO_RULE_GROUP, "3.we", __LINE__}, " we me ", "me", "mme"},
+    {{PARLENTO_RULE_GROUP, "3.he", __LINE__}, " he she hän "_w, "hän"_w, "3sg"},
+    {{PARLENTO_RULE_GROUP, "3.they", __LINE__}, " they ", "he", "pl"},
+    {{PARLENTO_RULE_GROUP, "3.it", __LINE__}, " it se ", "se", "3sg"},
+};
+
+// The entry steps: the verb alone in T(TI), the clause sum, "kuka" as
+// "joka" after a noun.
+void Enter(VerbPhrase& v) {
+  Num p;
+  WordDoneFlag = 0;
+  v.original = T(TI);
+  p = InStr(T(TI), " ");
+  v.rest = "";
+  if (p > 0) {
+    v.rest = " " + Mid(T(TI), p + 1);
+    T(TI) = Left(T(TI), p - 1);
+  }
+  ClauseClassSum = InStr(ClassHistory, "61") + InStr(ClassHistory, "90") + InStr(ClassHistory, "91") +
+                   InStr(ClassHistory, "95");
+  T(TI) = LCase(Left(T(TI), 1)) + Mid(T(TI), 2);
+  // entry.6: "talo, kuka asuu": the question word after a noun is "joka".
+  if (CodesEndWith("0188")) {
+    if (RULE("entry.6", T(TI - 2) == "kuka")) T(TI - 2) = "joka";
+  }
+}
+
+}  // namespace
+
+bool phrases::RunVerbSubjectRules(VerbPhrase& v) {
+  // 1: class 7: the active past participle ("puhunut").
+  if (RULE("1", WordClass == 7)) {
+    VerbForms();
+    return v.Finish(4, "03");
+  }
+  // 2: "olen" before "running" with no tense: the pronoun "i" again, so
+  //    that the subject rule gives "minä juoksen".
+  if (CodesEndWith("95") && Tense == 0 && EndsWith(CasedSourceWord, "ing")) {
+    for (SwapRow& row : kProgressiveBeForms) {
+      if (core::Fire(row.site, T(TI - 2) == row.from)) {
+        T(TI - 2) = row.to;
+        SetCode(TI - 2, "29");
+      }
+    }
+  }
+  // 3: "we" + "puhua": "me puhumme"; both codes "88".
+  if (RULE("3", CodesEndWith("29"))) {
+    Text scratch;
+    Text verb;
+    verb = T(TI);
+    VerbForms();
+    for (SubjectRow& row : kSubjects) {
+      if (core::Fire(row.site, InList(LCase(T(TI - 2)), row.list))) {
+        T(TI - 2) = row.pronoun;
+        const Text ending = row.ending;
+        if (ending == "pl") {
+          scratch = "pl";
+        } else if (ending == "3sg") {
+          scratch = "3sg";
+        } else {
+          scratch = ending;
+        }
+      }
+    }
+    if (scratch == "3sg" && Tense == 0) {
+      T(TI) = ThirdPersonPresent(verb, Form(1)) + v.rest;
+    } else if (scratch == "pl") {
+      // "he puhuvat", "he ottavat" (the strong grade), "he puhuivat".
+      T(TI) = PluralForm(verb) + v.rest;
+    } else {
+      if (scratch == "3sg") scratch = "";
+      if (Tense == 1 && scratch != "") {
+        // "minä otin", not "ottin": the person endings take the weak grade.
+        T(TI) = WeakPastStem(verb, Form(1), Form(2)) + scratch + v.rest;
+      } else {
+        T(TI) = Form(Tense + 1) + scratch + v.rest;
+      }
+    }
+    Absorb(2);
+    AppendCode("88");
+    WordDoneFlag = 1;
+    return true;
+  }
+  return false;
+}
+
+void BuildFinnishVerbPhrase() {
+  core::Tolerant tolerant;
+  VerbPhrase v;
+  Enter(v);
+  if (RunVerbSubjectRules(v)) return;
+  if (RunVerbParticipleRules(v)) return;
+  if (RunVerbInfinitiveRules(v)) return;
+  if (RunVerbNegationRules(v)) return;
+  if (RunVerbPerfectRules(v)) return;
+  // close: no rule returned; the slot as it was at entry.
+  STEP("close");
+  T(TI) = v.original;
+}
+
+}  // namespace parlento

@@ -1,0 +1,151 @@
+// BuildFinnishVerbPhrase, third portion: the third infinitive in -massa and
+// -maan, the present passive after "is", "are" or "am", the verb after
+// "voisi", "joka" and "jotka", the perfect after "has", "have" and "had",
+// and the passive participle after an adverb in -sti, an absorbed word, a
+// postposition, "of", another participle or at the start of the sentence.
+#include "rules_en_fi/verb/verb.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.verb.phrase.C"
+
+namespace parlento {
+
+using namespace phrases;
+
+bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
+  Text verb;
+  verb = T(TI);
+  // 1: "by reading" after an absorbed word: "lukemassa".
+  if (RULE("1", CodesEndWith("88") && IngFormFlag == 1)) {
+    VerbForms();
+    T(TI) = StrongStem(verb, Form(1)) + Harmony(verb, "massa", "mässä"_w) + v.rest;
+    AppendCode("88");
+    WordDoneFlag = 1;
+    return true;
+  }
+  if (TI > 2 && Tense > 0) {
+    // 2.1: "tule" for "will be" before a participle: "is".
+    if (RULE("2.1", T(TI - 2) == "tule" && S(SI - 2) == "will be")) T(TI - 2) = "is";
+    // 2.2: "is built": "rakennetaan" from "rakennettiin"; "is" emptied.
+    if (RULE("2.2", InList(T(TI - 2), " is are am "))) {
+      VerbForms();
+      T(TI) = PresentPassive(Form(6), !(Right(verb, 1) == "a").is_true());
+      T(TI - 2) = "";
+      Absorb(2);
+      return v.Done("03");
+    }
+  }
+  // 3: "voisi" + a verb: "voi" and the dictionary form.
+  if (WordClass == 3 && TI > 2) {
+    if (RULE("3", T(TI - 2) == "voisi")) {
+      T(TI - 2) = "voi";
+      return v.Done("03");
+    }
+  }
+  // 4: "hyvin tehty": a past verb after an adverb in -sti, a participle.
+  if (WordClass == 3 && TI > 2 && Tense > 0) {
+    if (RULE("4", EndsWith(T(TI - 2), "sti"))) {
+      VerbForms();
+      T(TI) = Form(3);
+      SetTag(TI, "pp");
+      return v.Done("05");
+    }
+  }
+  // 5: "to read" coded as a preposition: "lukemaan"; "to" emptied. The
+  //    harmony follows the passive participle (u: "maan", y: "mään").
+  if (CodesEndWith("90") && WordClass == 3 && Tense == 0 && PluralFlag == 0) {
+    if (RULE("5", T(TI - 2) == "to")) {
+      VerbForms();
+      if (Right(FormTable(3), 1) == "u") {
+        T(TI) = StrongStem(verb, Form(1)) + "maan";
+      } else {
+        T(TI) = StrongStem(verb, Form(1)) + "mään"_w;
+      }
+      T(TI - 2) = "";
+      Absorb(2);
+      return v.Done("03");
+    }
+  }
+  // 6: "joka puhuu", "jotka puhuvat": the present stem, whatever the tense.
+  if (WordClass == 3 && TI > 2) {
+    if (RULE("6", InList(T(TI - 2), " jotka joka "))) {
+      if (Tense > 0) Tense = 1;
+      VerbForms();
+      T(TI) = Form(1);
+      if (RULE("6a", T(TI - 2) == "joka")) T(TI) = ThirdPersonPresent(verb, T(TI));
+      if (RULE("6b", T(TI - 2) == "jotka")) T(TI) = StrongStem(verb, T(TI)) + Harmony(verb, "vat", "vät"_w);
+      return v.Done("03");
+    }
+  }
+  // 7: "has seen": "on nähnyt"; "have seen": "ovat nähneet".
+  if (CodesEndWith("95") && WordClass == 3 && Tense > 0) {
+    Num number;
+    number = 0;
+    if (T(TI - 2) == "has") T(TI - 2) = "on";
+    if (T(TI - 2) == "have") {
+      T(TI - 2) = "ovat";
+      number = 1;
+    }
+    if (T(TI - 2) == "had") T(TI - 2) = "oli";
+    if (RULE("7", InList(T(TI - 2), " on oli ovat "))) {
+      VerbForms();
+      T(TI) = Form(number + 4);
+      Absorb(2);
+      return v.Done("03");
+    }
+  }
+  // 8: an adjective-coded adverb in -sti: the active participle.
+  if (CodesEndWith("05") && WordClass == 3 && Tense > 0) {
+    if (RULE("8", EndsWith(T(TI - 2), "sti"))) {
+      VerbForms();
+      return v.Finish(4, "03");
+    }
+  }
+  // 9: "the man spoke": the past stem.
+  if (RULE("9", CodesEndWith("01") && WordClass == 3 && Tense > 0 && PluralSubject == 0)) {
+    VerbForms();
+    return v.Finish(2, "03");
+  }
+  // 10: a past verb after an absorbed word: the passive participle.
+  if (RULE("10", CodesEndWith("88") && WordClass == 3 && Tense > 0)) {
+    VerbForms();
+    return v.Finish(3, "05");
+  }
+  // 11: "Broken windows": a past verb first in the sentence.
+  if (RULE("11", TI == 1 && WordClass == 3 && Tense > 0)) {
+    VerbForms();
+    return v.Finish(3, "05");
+  }
+  // 12: "ole" or "oli" before a past verb: the passive participle.
+  if (WordClass == 3 && TI > 2 && Tense > 0) {
+    if (RULE("12", EndsWith(T(TI - 2), "ole") || EndsWith(T(TI - 2), "oli"))) {
+      VerbForms();
+      T(TI) = Form(3);
+      Absorb(2);
+      return v.Done("03");
+    }
+  }
+  // 13: a participle after a postposition: its genitive ("rakennetun").
+  if (RULE("13", CodesEndWith("61") && WordClass == 3 && Tense > 0)) {
+    VerbForms();
+    T(TI) = Form(3);
+    NounForms();
+    T(TI) = Form(1);
+    return v.Done("05");
+  }
+  // 14: "of" + a past verb: an adjective with no tense; the slot is put
+  //     back by the closing step when no later rule returns.
+  if (RULE("14", CodesEndWith("91") && WordClass == 3 && Tense > 0)) {
+    VerbForms();
+    T(TI) = Form(3);
+    WordClass = 5;
+    Tense = 0;
+  }
+  // 15: a participle after a participle: the passive participle.
+  if (RULE("15", CodesEndWith("03") && WordClass == 3 && Tense == 3)) {
+    VerbForms();
+    return v.Finish(3, "05");
+  }
+  return false;
+}
+
+}  // namespace parlento

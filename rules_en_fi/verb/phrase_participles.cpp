@@ -1,0 +1,191 @@
+// BuildFinnishVerbPhrase, after the subject rule: participles after
+// "ollut", after a participle and after an article; agreement with a plural
+// noun subject; an untranslated be-form before an -ing verb; the third
+// person past; the personal passive with its subject as a partitive object;
+// the perfect made from a possession phrase; a coordinated noun subject.
+#include "rules_en_fi/verb/verb.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.verb.phrase.B"
+
+namespace parlento {
+
+using namespace phrases;
+
+namespace {
+
+struct ObjectRow {
+  const char* list;
+  const char* partitive;
+};
+
+// B6, B7: the subject pronoun as a partitive object; each list is tested
+// against the slot as the lists before it left it, so "he" gives "heitä".
+constexpr ObjectRow kObjectForms[] = {
+    {" i minä "_w, "minua"},       {" you sinä "_w, "sinua"},  {" we me ", "meitä"_w},
+    {" they he ", "heitä"_w},      {" he hän "_w, "häntä"_w},  {" she hän "_w, "häntä"_w},
+    {" it se ", "sitä"_w},
+};
+
+void MakeObjectForm(const Num& slot) {
+  for (const ObjectRow& row : kObjectForms) {
+    if (InList(LCase(T(slot)), row.list)) T(slot) = row.partitive;
+  }
+}
+
+struct PossessionRow {
+  core::RuleSite site;
+  const char* phrase;
+  const char* be_form;
+  int form;
+};
+
+// B8: possession phrases, the be-form that replaces them, the participle.
+PossessionRow kPossession[] = {
+    {{PARLENTO_RULE_GROUP, "8.minulla on", __LINE__}, "minulla on", "olen", 4},
+    {{PARLENTO_RULE_GROUP, "8.sinulla on", __LINE__}, "sinulla on", "olet", 4},
+    {{PARLENTO_RULE_GROUP, "8.meilla on", __LINE__}, "meillä on"_w, "olemme", 5},
+    {{PARLENTO_RULE_GROUP, "8.heilla on", __LINE__}, "heillä on"_w, "he ovat", 5},
+    {{PARLENTO_RULE_GROUP, "8.hanella on", __LINE__}, "hänellä on"_w, "hän on"_w, 4},
+    {{PARLENTO_RULE_GROUP, "8.silla on", __LINE__}, "sillä on"_w, "se on", 4},
+    {{PARLENTO_RULE_GROUP, "8.minulla oli", __LINE__}, "minulla oli", "olin", 4},
+    {{PARLENTO_RULE_GROUP, "8.sinulla oli", __LINE__}, "sinulla oli", "olit", 4},
+    {{PARLENTO_RULE_GROUP, "8.meilla oli", __LINE__}, "meillä oli"_w, "olimme", 5},
+    {{PARLENTO_RULE_GROUP, "8.heilla oli", __LINE__}, "heillä oli"_w, "he olivat", 5},
+    {{PARLENTO_RULE_GROUP, "8.hanella oli", __LINE__}, "hänellä oli"_w, "hän oli"_w, 4},
+    {{PARLENTO_RULE_GROUP, "8.silla oli", __LINE__}, "sillä oli"_w, "se oli", 4},
+};
+
+}  // namespace
+
+bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
+  // 1: participles after a participle or an article.
+  if (TI > 2 && Tense > 0) {
+    // 1.1: "on ollut" + "nähdä": "nähty".
+    if (RULE("1.1", Right(T(TI - 2), 6) == " ollut" || T(TI - 2) == "ollut")) {
+      VerbForms();
+      return v.Finish(3, "03");
+    }
+    // 1.2: a verb after a participle: the participle.
+    if (RULE("1.2", CodesEndWith("03") && PreviousTense == 3)) {
+      VerbForms();
+      return v.Finish(3, "03");
+    }
+    // 1.3: "the broken and ...": "rikottu ja", the "and" taken in.
+    if (RULE("1.3", InList(S(SI - 2), " a an the "))) {
+      VerbForms();
+      T(TI) = Form(3) + v.rest;
+      if (RULE("1.3a", S(SI + 2) == "and")) {
+        T(TI) = T(TI) + " ja";
+        SI = SI + 2;
+      }
+      if (RULE("1.3b", S(SI + 2) == "or")) {
+        T(TI) = T(TI) + " tai";
+        SI = SI + 2;
+      }
+      AppendCode("03");
+      WordDoneFlag = 1;
+      Tense = 3;
+      return true;
+    }
+  }
+  // 2: "the dogs barked": a plural noun subject, "haukkuivat".
+  if (CodesEndWith("01") && WordClass == 3) {
+    if (RULE("2", tag(TI - 2) == "pl" || PluralSubject > 0)) {
+      Text verb;
+      verb = T(TI);
+      if (Tense > 0) Tense = 1;
+      VerbForms();
+      T(TI) = PluralForm(verb);
+      return v.Done("03");
+    }
+  }
+  // 3: "is" left before "running": dropped; the verb keeps its form.
+  if (CodesEndWith("95") && Tense == 0 && EndsWith(CasedSourceWord, "ing")) {
+    if (RULE("3", InList(T(TI - 2), " is are am "))) {
+      T(TI - 2) = "";
+      Absorb(2);
+      return v.Done("03");
+    }
+  }
+  // 4: a past verb after an absorbed word: the past stem ("puhui").
+  if (CodesEndWith("88") && ClauseClassSum == 0 && Tense == 1 && PluralSubject == 0) {
+    if (RULE("4", !Contains(T(TI - 2), " "))) {
+      VerbForms();
+      return v.Finish(2, "03");
+    }
+  }
+  // 5: "the man spoke": the past stem.
+  if (RULE("5", CodesEndWith("01") && ClauseClassSum == 0 && Tense > 0 && PluralSubject == 0)) {
+    VerbForms();
+    return v.Finish(2, "03");
+  }
+  // 6: "i was ... seen": "minua nähtiin"; the auxiliary emptied.
+  if (Right(ClassHistory, 6) == "299588" && Tense > 0) {
+    if (RULE("6", InList(T(TI - 4), " was were oli olivat "))) {
+      Conjugate(TI, 6, "");
+      T(TI) = T(TI) + v.rest;
+      MakeObjectForm(TI - 6);
+      T(TI - 4) = "";
+      MidSet(ClassHistory, TI - 6, 6, "888888");
+      AppendCode("03");
+      WordDoneFlag = 1;
+      return true;
+    }
+  }
+  // 7: "they were seen": "heitä nähtiin", the verb in the slot of "were".
+  if (Right(ClassHistory, 4) == "2995" && Tense > 0) {
+    if (RULE("7", InList(T(TI - 2), " was were oli olivat "))) {
+      Conjugate(TI, 6, "");
+      T(TI - 2) = T(TI) + v.rest;
+      MakeObjectForm(TI - 4);
+      TI = TI - 2;
+      SetCode(TI, "03");
+      WordDoneFlag = 1;
+      return true;
+    }
+  }
+  // 8: "minulla on" + a past verb: "olen nähnyt"; a phrase four slots back
+  //    wins over one two back.
+  {
+    Text be_form;
+    Num form;
+    Num k;
+    PossessionRow* found = nullptr;
+    for (int kk = 2; kk <= 4; kk += 2) {
+      if ((TI - kk >= 1).is_true()) {
+        for (PossessionRow& row : kPossession) {
+          if (T(TI - kk) == row.phrase) {
+            be_form = row.be_form;
+            form = row.form;
+            k = kk;
+            found = &row;
+          }
+        }
+      }
+    }
+    if (found != nullptr && WordClass == 3 && TI > 2 && Tense > 0) {
+      core::Record(found->site);
+      T(TI - k) = be_form;
+      VerbForms();
+      T(TI) = Form(form) + v.rest;
+      AppendCode("03");
+      SetTag(TI, "pp");
+      WordDoneFlag = 1;
+      return true;
+    }
+  }
+  // 9: "have" + "saada" four back: "on", an auxiliary.
+  if (WordClass == 3 && TI > 6 && Tense > 0) {
+    if (RULE("9", T(TI - 4) == "saada" && S(SI - 4) == "have")) {
+      T(TI - 4) = "on";
+      SetCode(TI - 4, "95");
+    }
+  }
+  // 10: "koira ja kissa" + a present verb: the dictionary form stays.
+  if (CodesEndWith("01") && IngFormFlag == 0 && PluralFlag == 0 && Tense == 0) {
+    if (RULE("10", Contains(T(TI - 2), " ja ") || Contains(T(TI - 2), " tai "))) return v.Done("03");
+  }
+  return false;
+}
+
+}  // namespace parlento

@@ -1,0 +1,320 @@
+// Fourth stage, fourth block: a genitive joined to its noun with "'s",
+// the split coordination "X- ja Y", perfects on a pending auxiliary,
+// "to be" complements moved in front of a genitive, participle clauses,
+// "by ...ing" phrases, repairs of codes and tags, and single glosses.
+#include "rules_fi_en/stage04/stage04.h"
+
+#include "core/rule_rows.h"
+#include "engine/procedures.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage04.genitive-merges"
+
+namespace parlento::stage04 {
+namespace {
+
+// Glosses that a source word a few slots ahead sets right.
+struct AheadGloss {
+  const char* name;
+  const char* gloss;   // T[0] as it stands
+  int ahead;           // the source slot S[ahead] that is tested
+  const char* source;  // ... and the word it must hold
+  const char* becomes;
+  bool consumes;       // the source word ahead is emptied
+};
+constexpr AheadGloss kAheadGlosses[] = {
+    {"11", "shoot", 4, "alas", "shoot down", true},        // "ampui koneen alas": "shoot down the plane"
+    {"12", "shoot", 6, "alas", "shoot down", true},        // "ampui sen koneen alas"
+    {"13", "break", 4, "ilmatilaa", "infringe", false},    // "rikkoi Suomen ilmatilaa"
+};
+const core::RowSites kAheadGlossSites(PARLENTO_RULE_GROUP, kAheadGlosses);
+
+// 1 to 16: "'s" merges, perfects, codes, single glosses.
+bool MergesPerfectsGlosses() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  if (Below(WordClass, 3) && PendingWord.str().empty()) {
+    // 1: "Matin auto": "Matti's car".
+    if (RULE("1", CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+      if (RULE("1a", tagR(-2) == "g1" && !Contains(Tr(-2), "'s"))) {
+        ApplySourceCapitalisation();
+        StepBackWith(Tr(-2) + "'s " + Tr(0));
+        SetTagR(0, "  ");
+        return kLeave;
+      }
+    }
+    // 2: the past-participle tag of a verb after a noun is cleared.
+    if (RULE("2", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+      if (RULE("2a", TagsR(-4, 4) == "  pp")) SetTagsR(-4, 4, "    ");
+    }
+  }
+  // 3: a one-word phrase opening the sentence is finished.
+  if (RULE("3", TI == 1 && WordClass == 9 && !Contains(Tr(0), " "))) return AppendAndLeave("88");
+  // 4: "would" pending before a perfect: "would have done".
+  if (Is(WordClass, 3) && !Empty(PendingWord) &&
+      RULE("4", PendingWord != "" && !InList(PendingWord, " is are was were ") && WordClass == 3 && Tense == 2)) {
+    MakePastForm();
+    Tr(0) = PendingWord + " " + Tr(0);
+    return AppendAndLeave("03");
+  }
+  // 5: "would like" before a verb is absorbed.
+  if (Is(WordClass, 3) && RULE("5", CodesEndWith("95") && PendingWord == "" && WordClass == 3 && G(0) == 0)) {
+    if (RULE("5a", Tr(-2) == "would like")) SetCodeR(-2, "88");
+  }
+  // 6: "Nokia Oyj:n": "Nokia OYJ".
+  if (RULE("6", BeginsWithCapital(Sr(0)) && LCase(Sr(2)) == "oyj:n")) {
+    Tr(0) = Tr(0) + " OYJ";
+    SI = SI + 2;
+    G(0) = 1;
+  }
+  // 7: "To" inside a sentence: "to".
+  if (RULE("7", BeginsWith(Tr(0), "To "))) Tr(0) = "t" + Mid(Tr(0), 2);
+  // 8: a held-back "hear": "belong".
+  if (RULE("8", DeferredVerb == "hear")) DeferredVerb = "belong";
+  // 9: "to have" opening the sentence goes.
+  if (RULE("9", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+    Tr(0) = Mid(Tr(0), 9);
+    G(0) = 1;
+  }
+  // 10: "Kanta" is a name.
+  if (RULE("10", Tr(0) == "point-of-view" && Sr(0) == "Kanta")) {
+    Tr(0) = "Kanta";
+    WordClass = 2;
+  }
+  // 11 to 13: glosses set right by a source word ahead.
+  for (std::size_t i = 0; i < std::size(kAheadGlosses); ++i) {
+    const AheadGloss& r = kAheadGlosses[i];
+    if (kAheadGlossSites.Fire(i, Tr(0) == r.gloss && Sr(r.ahead) == r.source)) {
+      Tr(0) = r.becomes;
+      if (r.consumes) Sr(r.ahead) = "";
+    }
+  }
+  // 14: "kolme" opening the sentence before a noun: a numeral.
+  if (RULE("14", ClassHistory == "05")) {
+    if (RULE("14a", InList(LCase(Tr(-2)), NumberWords))) MidSet(TargetTags, 1, 2, "Nu");
+  }
+  // 15: "do not" and "does not" as phrases are finished.
+  if (Is(WordClass, 8) && RULE("15", WordClass == 8)) {
+    if (RULE("15a", BeginsWith(Tr(0), "do not "))) return AppendAndLeave("88");
+    if (RULE("15b", BeginsWith(Tr(0), "does not "))) return AppendAndLeave("88");
+  }
+  // 16: "young person people": the inner " person " goes.
+  STEP("16");
+  Tr(0) = Replace(Tr(0), " person ", " ");
+  return kGoOn;
+}
+
+// 17 to 25: "to be" complements, split coordination, "their", "still".
+bool ComplementsCoordination() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // 17: "Matin opettajaksi": "to be a teacher of Matti".
+  if (Is(WordClass, 9) && RULE("17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
+    if (RULE("17a", tagR(-2) == "g1")) {
+      if (RULE("17a1", BeginsWith(Tr(0), "to be a "))) {
+        Tr(0) = Mid(Tr(0), 9);
+        StepBackWith("to be a " + Tr(-2) + Tr(-1) + Tr(0));
+        SetCodeR(0, "88");
+        return kLeave;
+      } else if (RULE("17b", BeginsWith(Tr(0), "to be an "))) {
+        Tr(0) = Mid(Tr(0), 10);
+        StepBackWith("to be the " + Tr(-2) + Tr(-1) + Tr(0));
+        SetCodeR(0, "88");
+        return kLeave;
+      } else if (RULE("17c", BeginsWith(Tr(0), "to be the "))) {
+        Tr(0) = Mid(Tr(0), 11);
+        StepBackWith("to be the " + Tr(-2) + Tr(-1) + Tr(0));
+        SetCodeR(0, "88");
+        return kLeave;
+      }
+    }
+  }
+  // 18: "puu- ja metalliteollisuus": the first half takes "and".
+  if (Below(WordClass, 3) && RULE("18", Sr(1) == "- " && Sr(2) == "ja" && WordClass < 3)) {
+    ApplySourceCapitalisation();
+    Tr(0) = Tr(0) + " and";
+    AppendCode("01");
+    SI = SI + 2;
+    return kLeave;
+  }
+  if (Below(WordClass, 3)) {
+    // 19: "them" before a noun: "their".
+    if (RULE("19", TI > 2 && WordClass < 3)) {
+      if (RULE("19a", Tr(-2) == "them")) {
+        Tr(-2) = "their";
+        SetCodeR(-2, "98");
+      }
+    }
+    // 20: the second half of "X- ja Y" joins the first.
+    if (RULE("20", CodesEndWith("01") && WordClass < 3)) {
+      if (RULE("20a", G(0) > 0 && EndsWith(Tr(-2), " and"))) {
+        ApplySourceCapitalisation();
+        JoinBack();
+        SetTagR(0, "g1");
+        return kLeave;
+      } else if (RULE("20b", PendingWord != "" && EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
+        ApplySourceCapitalisation();
+        StepBackWith(PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0));
+        SetTagR(0, "pr");
+        return kLeave;
+      } else if (RULE("20c", G(-2) > 0 && EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
+        ApplySourceCapitalisation();
+        StepBackWith(PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0));
+        SetTagR(0, "g1");
+        return kLeave;
+      } else if (RULE("20d", EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
+        ApplySourceCapitalisation();
+        JoinBack();
+        SetTagR(0, "  ");
+        return kLeave;
+      }
+    }
+  }
+  // 21: " his " inside a verb phrase: " the ".
+  if (Is(WordClass, 3) && RULE("21", WordClass == 3 && Contains(Tr(0), " his "))) {
+    Tr(0) = Replace(Tr(0), " his ", " the ");
+  }
+  // 22: "yhä suurempi": "still bigger".
+  if (Is(WordClass, 5) && RULE("22", TI > 2 && WordClass == 5)) {
+    if (RULE("22a", Tr(-2) == "still" && Sr(-2) == "yh\xE4")) {
+      Tr(-2) = "still " + Tr(0);
+      DropCodes();
+      TI = TI - 2;
+    }
+  }
+  // 23: "eri maat", "ensi viikko": one slot.
+  if (Below(WordClass, 3) && RULE("23", WordClass < 3 && SI > 2 && TI > 2)) {
+    if (RULE("23a", Tr(-2) == "different" && Sr(-2) == "eri")) {
+      JoinBack();
+      DropCodes();
+    }
+    if (RULE("23b", Tr(-2) == "next" && Sr(-2) == "ensi")) {
+      JoinBack();
+      DropCodes();
+    }
+  }
+  // 24: "yhtiön toimivana": "as the company's".
+  if (RULE("24", CodesEndWith("01") && PendingWord == "as" && EndsWith(Tr(0), "ing") && BeginsWith(Tr(0), "is "))) {
+    if (RULE("24a", tagR(-2) == "g1")) {
+      Tr(-2) = "as the " + Tr(-2);
+      PendingWord = "";
+    }
+  }
+  // 25: two modifiers with the same preposition share one slot.
+  if (Is(WordClass, 5) && !Empty(PendingWord) &&
+      RULE("25", CodesEndWith("05") && PendingWord != "" && PendingWord == PreviousPendingWord && WordClass == 5)) {
+    JoinBack();
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+// 26 to 38: numerals before verbs, participle clauses, genitives joined
+// with "and", "have been" after a plural, doubled "to be".
+bool ParticiplesAndGenitivePairs() {
+  Num& TI = TargetIndex;
+
+  // 26: a numeral before a verb is absorbed.
+  if (Is(WordClass, 3) && RULE("26", CodesEndWith("05") && WordClass == 3)) {
+    if (RULE("26a", tagR(-2) == "Nu")) {
+      SetCodeR(-2, "88");
+      SetTagR(-2, "  ");
+    }
+  }
+  if (Below(WordClass, 3) && PendingWord.str().empty()) {
+    // 27: "Kaupungissa asuttu talo": a participle clause at the start.
+    if (RULE("27", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+      if (RULE("27a", TagsR(-4, 4) == "prpt")) {
+        BuildParticipleClause(WordDoneFlag);
+        if (WordDoneFlag > 0) return kLeave;
+      }
+    }
+  }
+  // 28: a genitive after a verb before a plural genitive is absorbed.
+  if (Below(WordClass, 3) && RULE("28", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
+    if (RULE("28a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
+  }
+  // 29: "talo, rakennettu by": a participle clause.
+  if (Below(WordClass, 3) && RULE("29", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    if (RULE("29a", TagsR(-4, 4) == "  pp" && EndsWith(Tr(-2), " by"))) {
+      BuildParticipleClause(WordDoneFlag);
+      if (WordDoneFlag > 0) return kLeave;
+    }
+  }
+  // 30: a modifier after the first prepositional noun: the noun is tagged.
+  if (Is(WordClass, 5) && RULE("30", ClassHistory == "01" && PendingWord == "" && PreviousPendingWord != "" &&
+                                         WordClass == 5 && G(0) == 0)) {
+    if (RULE("30a", InList(PreviousPendingWord, PrepositionList))) SetTagR(-2, "pr");
+  }
+  // 31: "X and" before a prepositional noun is absorbed.
+  if (RULE("31", CodesEndWith("01") && PreviousPendingWord == "" && PendingWord != "")) {
+    if (RULE("31a", EndsWith(Tr(-2), " and"))) SetCodeR(-2, "88");
+  }
+  // 32: "talo rakentamalla": "by building house".
+  if (RULE("32", CodesEndWith("01") && BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing"))) {
+    StepBackWith(Tr(0) + Tr(-1) + Tr(-2));
+    SetCodeR(-2, "88");
+    return kLeave;
+  }
+  // 33: "Matin mennä": "to go" after a genitive.
+  if (Is(WordClass, 3) && RULE("33", CodesEndWith("01") && TypedAsLookedUp() && !Contains(ClassHistory, "78") &&
+                                         WordClass == 3)) {
+    if (RULE("33a", tagR(-2) == "g1")) {
+      Tr(0) = "to " + Tr(0);
+      return AppendAndLeave("03");
+    }
+  }
+  // 34, 35: "Matin ja Liisan": two genitives share one slot.
+  if ((Below(WordClass, 3) || Is(WordClass, 5)) && CodesEndWith("0188").is_true()) {
+    if (RULE("34", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
+      if (RULE("34a", Tr(-2) == "and" && tagR(-4) == "g1")) {
+        ApplySourceCapitalisation();
+        Tr(-4) = Tr(-4) + " and " + Tr(0);
+        DropCodes();
+        TI = TI - 4;
+        return kLeave;
+      }
+    }
+    if (RULE("35", CodesEndWith("0188") && WordClass == 5 && G(0) > 0)) {
+      if (RULE("35a", Tr(-2) == "and" && tagR(-4) == "g1")) {
+        ApplySourceCapitalisation();
+        Tr(-4) = Tr(-4) + " and " + Tr(0);
+        DropCodes();
+        TI = TI - 4;
+        return kLeave;
+      }
+    }
+  }
+  // 36: "talon omistavan": "owning" after a genitive.
+  if (RULE("36", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
+                     EndsInOneOf(TypedSourceWord, " van v\xE4n ", 3))) {
+    if (RULE("36a", tagR(-2) == "g1")) {
+      Tr(0) = Mid(Tr(0), 7);
+      return AppendAndLeave("05");
+    }
+  }
+  // 37: "has been" after a plural noun: "have been".
+  if (RULE("37", CodesEndWith("01") && BeginsWith(Tr(0), "has been ") && PluralSubject > 0)) {
+    Tr(0) = WithLeading(Tr(0), "has been ", "have been ");
+    return kLeave;
+  }
+  // 38: "to be" twice: the second joins the first as "to".
+  if (RULE("38", BeginsWith(Tr(0), "to be ") && PreviousPendingWord == "to be" && TI > 2)) {
+    Tr(0) = WithLeading(Tr(0), "to be ", "to ");
+    StripArticleAndToBe();
+    JoinBack();
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+}  // namespace
+
+bool GenitiveMergesCoordinationVerbPhrases() {
+  if (MergesPerfectsGlosses()) return kLeave;
+  if (ComplementsCoordination()) return kLeave;
+  return ParticiplesAndGenitivePairs();
+}
+
+}  // namespace parlento::stage04

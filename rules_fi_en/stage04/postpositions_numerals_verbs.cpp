@@ -1,0 +1,332 @@
+// Fourth stage, sixth block: a genitive and its postposition as one
+// prepositional phrase ("talon yli": "over the house"), genitives and
+// number words joined with "and", numerals with " of the ", verb forms
+// ("to", "will", the perfect after "have", "were" after a plural, a past
+// after a pronoun), pending words set right, and single glosses.
+#include "rules_fi_en/stage04/stage04.h"
+
+#include "engine/procedures.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage04.postpositions"
+
+namespace parlento::stage04 {
+namespace {
+
+constexpr const char* kSubjectPronouns = " i you we they he she it ";
+
+// 1 to 17: postpositions after a genitive, glosses, verbs after a
+// prepositional noun, genitive and "to be" joins.
+bool PostpositionsAndJoins() {
+  Num& TI = TargetIndex;
+
+  if (CodesEndWith("01").is_true()) {
+    // 1: "syötti" after a noun: "fed".
+    if (RULE("1", CodesEndWith("01") && Tr(0) == "bait" && TypedSourceWord == "sy\xF6tti")) {
+      Tr(0) = "feed";
+      WordClass = 3;
+      Tense = 1;
+    }
+  }
+  // 2: "impact on" + modifier in -lta: "seem".
+  if (Is(WordClass, 5) && RULE("2", CodesEndWith("0388") && PendingWord == "from" &&
+                                        (EndsWith(TypedSourceWord, "lta") || EndsWith(TypedSourceWord, "lt\xE4")) &&
+                                        WordClass == 5)) {
+    if (RULE("2a", Tr(-4) == "impact on")) {
+      Tr(-4) = "seem";
+      PendingWord = "";
+    }
+  }
+  // 3: "Kela" spelt with a capital: the Finnish social insurance office.
+  if (RULE("3", LCase(Tr(0)) == "coil" && BeginsWith(CasedSourceWord, "K"))) Tr(0) = "Department of Work and Pensions";
+  if (CodesEndWith("01").is_true()) {
+    // 4: "hyökkäyksen kohteita": "bases".
+    if (RULE("4", CodesEndWith("01") && Tr(0) == "points" && TypedSourceWord == "kohteita")) {
+      if (RULE("4a", tagR(-2) == "g1")) {
+        Tr(0) = "base";
+        WordClass = 1;
+        PluralFlag = 1;
+      }
+    }
+    // 5: "poliisin toimesta": "by police".
+    if (RULE("5", CodesEndWith("01") && EndsWith(Tr(0), " by"))) {
+      if (RULE("5a", tagR(-2) == "g1")) {
+        StepBackWith(Tr(0) + Tr(-1) + Tr(-2));
+        SetCodeR(0, "88");
+        return kLeave;
+      }
+    }
+    // 6: "hintojen nousua": "rises".
+    if (RULE("6", CodesEndWith("01") && Tr(0) == "rise" && TypedSourceWord == "nousua")) {
+      if (RULE("6a", tagR(-2) == "g1")) {
+        WordClass = 1;
+        PluralFlag = 1;
+      }
+    }
+  }
+  // 7: an adverb in -sti after "noun, verb" is a phrase.
+  if (Is(WordClass, 5) && RULE("7", CodesEndWith("0103") && EndsWith(TypedSourceWord, "sti") && WordClass == 5)) {
+    WordClass = 8;
+  }
+  // 8: "Lintu lensi talon yli.": "over the house".
+  if (RULE("8", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli")) {
+    if (RULE("8a", tagR(-2) == "g1")) {
+      StepBackWith("over the " + Tr(-2));
+      SetCodeR(0, "88");
+      return kLeave;
+    }
+  }
+  // 9: a verb after an adverb in -sesti is finished.
+  if (Is(WordClass, 3) && RULE("9", CodesEndWith("05") && PendingWord == "" && WordClass == 3 && Tense == 0)) {
+    if (RULE("9a", EndsWith(Sr(-2), "sesti"))) return AppendAndLeave("03");
+  }
+  if (Below(WordClass, 3) && G(0).get().value() > 0) {
+    // 10: a small genitive before a capitalised one is absorbed.
+    if (RULE("10", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
+      if (RULE("10a", !EndsWith(Sr(-2), "sen") && tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
+        SetCodeR(-2, "88");
+      }
+    }
+    // 11: "X and" without a tag before a genitive is absorbed.
+    if (RULE("11", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+      if (RULE("11a", EndsWith(Tr(-2), " and") && tagR(-2) == "  ")) SetCodeR(-2, "88");
+    }
+  }
+  if (Is(WordClass, 3) && Is(Tense, 0) && PendingWord.str().empty() && DeferredVerb.str().empty() &&
+      DeferredWord.str().empty()) {
+    // 12: "can" two words back: the verb is finished.
+    if (RULE("12", CodesEndWith("01") && PendingWord == "" && DeferredVerb == "" && DeferredWord == "" &&
+                       PreviousPendingWord != "" && TI > 4 && WordClass == 3 && Tense == 0)) {
+      if (RULE("12a", InList(Tr(-4), " can cannot should "))) return AppendAndLeave("03");
+    }
+    // 13: a verb as typed after a prepositional noun: "to go".
+    if (RULE("13", CodesEndWith("01") && TypedAsLookedUp() && PendingWord == "" && DeferredVerb == "" &&
+                       DeferredWord == "" && PreviousPendingWord != "" && SourceIndex > 4 && WordClass == 3 &&
+                       Tense == 0)) {
+      Tr(0) = "to " + Tr(0);
+      return AppendAndLeave("03");
+    }
+  }
+  // 14: "to be" + translative modifier: one phrase.
+  if (Is(WordClass, 5) && RULE("14", CodesEndWith("05") && PendingWord == "to be" &&
+                                         EndsWith(TypedSourceWord, "ksi") && WordClass == 5)) {
+    if (RULE("14a", BeginsWith(Tr(-2), "to be "))) {
+      MergeIntoPrevious();
+      return kLeave;
+    }
+  }
+  // 15: "Matin ja Liisan": two genitives share one slot.
+  if (Below(WordClass, 3) && RULE("15", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
+    if (RULE("15a", tagR(-4) == "g1" && Tr(-2) == "and")) {
+      ApplySourceCapitalisation();
+      Tr(-4) = Tr(-4) + " and " + Tr(0);
+      TI = TI - 4;
+      DropCodes();
+      return kLeave;
+    }
+  }
+  // 16: a modifier in -llista before a noun: one slot.
+  if (Below(WordClass, 3) && !Empty(PendingWord) &&
+      RULE("16", CodesEndWith("05") && PendingWord != "" && WordClass < 3)) {
+    if (RULE("16a", EndsWith(Sr(-2), "llista") || EndsWith(Sr(-2), "llist\xE4"))) {
+      JoinBack();
+      DropCodes();
+    }
+  }
+  // 17: "Matin opettajaksi": the pending preposition of a translative.
+  if (Is(WordClass, 9) && RULE("17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
+                                         EndsWith(TypedSourceWord, "ksi") && WordClass == 9)) {
+    AttachPendingPreposition(WordDoneFlag);
+    if (WordDoneFlag > 0) return kLeave;
+  }
+  return kGoOn;
+}
+
+// 18 to 31: perfects, codes of "to be" phrases, held-back verbs,
+// possessive suffixes, "january", past forms after a pronoun.
+bool VerbsAndPendingWords() {
+  Num& SI = SourceIndex;
+
+  // 18: a verb after "have" is a perfect.
+  if (Is(WordClass, 3) && RULE("18", TargetIndex > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+    if (RULE("18a", EndsWith(Tr(-2), " have"))) Tense = 2;
+  }
+  if (CodesEndWith("05").is_true()) {
+    // 19: a "to be" phrase for a translative is a noun.
+    if (RULE("19", CodesEndWith("05"))) {
+      if (RULE("19a", BeginsWith(Tr(-2), "to be ") && EndsWith(Sr(-2), "ksi"))) SetCodeR(-2, "01");
+      // 20: "older" before a verb: "parent".
+      if (RULE("20", Tr(-2) == "older" && WordClass == 3)) {
+        Tr(-2) = "parent";
+        SetCodeR(-2, "01");
+      }
+    }
+  }
+  // 21: a held-back verb follows the noun before a verb.
+  if (Above(WordClass, 2) && RULE("21", CodesEndWith("01") && DeferredVerb != "" && WordClass > 2)) {
+    Tr(-2) = Tr(-2) + " " + DeferredVerb;
+    DeferredWord = "";
+    DeferredVerb = "";
+  }
+  // 22: "The part" opening a sentence: "some".
+  if (RULE("22", Tr(0) == "The part")) Tr(0) = "some";
+  // 23: "talonsa" after an absorbed word is a genitive noun.
+  if (Below(WordClass, 3) && RULE("23", CodesEndWith("88") && EndsInOneOf(TypedSourceWord, " nsa ns\xE4 ", 3) &&
+                                            PendingWord == "" && WordClass < 3)) {
+    return CapitaliseAndFinishTagged("01", "g1");
+  }
+  // 24: "muisti" after an untagged noun: "remembered".
+  if (RULE("24", CodesEndWith("01") && Tr(0) == "memory" && TypedSourceWord == "muisti")) {
+    if (RULE("24a", tagR(-2) == "  ")) {
+      Tr(0) = "remember";
+      WordClass = 3;
+      Tense = 1;
+    }
+  }
+  // 25: "kuulostaa hyvältä": no "from".
+  if (RULE("25", CodesEndWith("03") && PendingWord == "from" &&
+                     (EndsWith(TypedSourceWord, "lta") || EndsWith(TypedSourceWord, "lt\xE4")))) {
+    if (RULE("25a", BeginsWith(Sr(-2), "kuulo"))) PendingWord = "";
+  }
+  // 26: "have" after a singular subject: "has".
+  if (RULE("26", BeginsWith(Tr(0), "have ") && PluralSubject == 0)) Tr(0) = WithLeading(Tr(0), "have ", "has ");
+  // 27: a word in -nsa before "as" is absorbed.
+  if (RULE("27", CodesEndWith("01") && PendingWord == "as")) {
+    if (RULE("27a", EndsWith(Sr(-2), "nsa") || EndsWith(Sr(-2), "ns\xE4"))) SetCodeR(-2, "88");
+  }
+  // 28: "tammi- ja helmikuu": "january and".
+  if (RULE("28", LCase(Tr(0)) == "oak" && Sr(1) == "- ")) {
+    Tr(0) = "january";
+    if (RULE("28a", Sr(2) == "ja")) {
+      Tr(0) = Tr(0) + " and";
+      SI = SI + 2;
+      G(0) = 1;
+    }
+  }
+  // 29: "tammi-helmikuu": "january".
+  if (RULE("29", BeginsWith(LCase(Tr(0)), "oak ") && Contains(TypedSourceWord, "-"))) {
+    if (Holds(BeginsWith(Tr(0), "oak"))) Tr(0) = WithLeading(Tr(0), "oak", "january");
+  }
+  // 30: "from 2000" + "for years": "to the year".
+  if (RULE("30", TargetIndex > 2 && Tr(0) == "for years")) {
+    if (RULE("30a", BeginsWith(Tr(-2), "from "))) Tr(0) = "to the year";
+  }
+  // 31: "he" pending before a past verb: "he went".
+  if (Is(WordClass, 3) && !Empty(PendingWord) &&
+      RULE("31", PendingWord != "" && InList(PendingWord, kSubjectPronouns) && WordClass == 3 && Tense > 0)) {
+    MakePastForm();
+    Tr(0) = PendingWord + " " + Tr(0);
+    return FinishTagged("03", "pt");
+  }
+  return kGoOn;
+}
+
+// 32 to 43: "dropped", infinitives after "of the", numerals with " of the"
+// and "and", "the" before a noun after a verb, "were", "should".
+bool NumeralsAndAgreement() {
+  Num& TI = TargetIndex;
+
+  // 32: "pudotti" after a comma: "calculated".
+  if (RULE("32", TI > 2 && Tr(0) == "dropped")) {
+    if (RULE("32a", Sr(-1) != " ")) {
+      Tr(0) = "calculate";
+      WordClass = 3;
+      Tense = 1;
+    }
+  }
+  if (Is(WordClass, 3)) {
+    // 33: a verb after "... of the" and an absorbed word: "to go".
+    if (RULE("33", CodesEndWith("0388") && TypedAsLookedUp() && WordClass == 3)) {
+      if (RULE("33a", Contains(Tr(-2), "of the"))) {
+        Tr(0) = "to " + Tr(0);
+        return AppendAndLeave("03");
+      }
+    }
+    // 34: a verb after "... of the" for -minen: "will go".
+    if (RULE("34", TI > 2 && TypedAsLookedUp() && WordClass == 3)) {
+      if (RULE("34a", Contains(Tr(-2), "of the") && EndsWith(Sr(-2), "minen"))) {
+        Tr(0) = "will " + Tr(0);
+        return AppendAndLeave("03");
+      }
+    }
+    // 35: a numeral before a verb: "three of the went".
+    if (RULE("35", TI > 2 && TypedAsLookedUp() && WordClass == 3)) {
+      if (RULE("35a", tagR(-2) == "Nu")) {
+        ApplySourceCapitalisation();
+        StepBackWith(Tr(-2) + " of the " + Tr(0));
+        SetCodeR(0, "88");
+        return kLeave;
+      }
+    }
+  }
+  // 36: "to have" after a verb, for a word in -n: a genitive modifier.
+  if (RULE("36", CodesEndWith("03") && BeginsWith(Tr(0), "to have ") && EndsWith(TypedSourceWord, "n"))) {
+    Tr(0) = Mid(Tr(0), 9);
+    WordClass = 5;
+    G(0) = 1;
+  }
+  // 37: "kolme taloista": "three of the houses".
+  if (Below(WordClass, 3) &&
+      RULE("37", CodesEndWith("05") && PendingWord == "from" && WordClass < 3 && PluralFlag > 0)) {
+    if (RULE("37a", tagR(-2) == "Nu")) {
+      ApplySourceCapitalisation();
+      StepBackWith(Tr(-2) + " of the " + Tr(0));
+      SetCodeR(0, "88");
+      return kLeave;
+    }
+  }
+  // 38: "does not support" before a verb: "is not worth".
+  if (Is(WordClass, 3) && RULE("38", CodesEndWith("88") && WordClass == 3)) {
+    if (RULE("38a", Tr(-2) == "does not support")) Tr(-2) = "is not worth";
+  }
+  // 39: "kaksi ja kolme": "two and three".
+  if (Is(WordClass, 5) && RULE("39", CodesEndWith("0588") && InList(Tr(0), NumberWords) && PendingWord == "" &&
+                                         WordClass == 5 && G(0) == 0)) {
+    if (RULE("39a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
+      Tr(-4) = Tr(-4) + " and " + Tr(0);
+      TI = TI - 4;
+      DropCodes();
+      return kLeave;
+    }
+  }
+  // 40: "näki koiran": "the dog" after a verb before another word.
+  if (RULE("40", CodesEndWith("0301") && !CodesEndWith("010301"))) {
+    if (RULE("40a", WordClass > 3 && WordClass != 81 && PreviousPendingWord == "" && !Contains(Tr(-2), " "))) {
+      Tr(-2) = "the " + Tr(-2);
+    }
+    if (RULE("40b", BeginsWith(Tr(-2), "the "))) SetCodeR(-2, "88");
+  }
+  // 41: "was" after a plural or "X and Y": "were".
+  if (RULE("41", TI > 2)) {
+    if (RULE("41a", BeginsWith(Tr(0), "was ") && PreviousWordClass < 3 && PluralSubject > 0)) {
+      Tr(0) = WithLeading(Tr(0), "was ", "were ");
+    }
+    if (RULE("41b", Contains(Tr(-2), " and ") && BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
+  }
+  // 42: "tulee tehdä": "should do".
+  if (Is(WordClass, 3) && RULE("42", TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+    if (RULE("42a", Tr(-2) == "would come")) {
+      Tr(-2) = "should";
+      return AppendAndLeave("03");
+    }
+    if (RULE("42b", Sr(-2) == "tulee" && !Contains(Tr(-2), " "))) {
+      Tr(-2) = "should";
+      return AppendAndLeave("03");
+    }
+  }
+  // 43: a perfect in " by": "done by".
+  if (Is(WordClass, 3) && RULE("43", EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 2)) {
+    MakePastForm();
+    return FinishTagged("03", "pp");
+  }
+  return kGoOn;
+}
+
+}  // namespace
+
+bool PostpositionsNumeralsVerbForms() {
+  if (PostpositionsAndJoins()) return kLeave;
+  if (VerbsAndPendingWords()) return kLeave;
+  return NumeralsAndAgreement();
+}
+
+}  // namespace parlento::stage04

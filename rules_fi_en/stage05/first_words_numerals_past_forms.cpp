@@ -1,0 +1,222 @@
+// Fifth stage, sixth block: the first noun of a sentence finished, the
+// previous slot trimmed, "kiinni" after "left", "do not" and "does not"
+// before punctuation, the noun after a number word made plural, genitive
+// chains settled ("by" phrases, possessives, "as"), perfect passives after
+// "is" and "are", simple pasts, "its" before a verb as "it" after it, and
+// a prepositional phrase after a genitive.
+#include "rules_fi_en/stage05/stage05.h"
+
+#include "engine/procedures.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage05.first-words"
+
+namespace parlento::stage05 {
+namespace {
+
+// 6, 7: "do not ..." and "does not ..." before punctuation: complete.
+struct ReadyNegationRow {
+  core::RuleSite site;
+  const char* lead;
+};
+ReadyNegationRow kReadyNegations[] = {
+    {RULE_ROW("6"), "do not "},
+    {RULE_ROW("7"), "does not "},
+};
+
+// 20a, 20b: "is" and "are" before a participle: the perfect passive.
+struct PerfectPassiveRow {
+  core::RuleSite site;
+  const char* auxiliary;
+  const char* perfect;
+};
+PerfectPassiveRow kPerfectPassives[] = {
+    {RULE_ROW("20a"), " is", " has been"},
+    {RULE_ROW("20b"), " are", " have been"},
+};
+
+bool FirstWordOfSentence() {
+  if (!Below(WordClass, 3)) return kGoOn;
+  // 1a: "Talossa": "in the house".
+  if (RULE("1a", WordClass < 3 && PendingWord != "")) {
+    if (PluralFlag > 0) MakeSForm();
+    JoinText = InList(PendingWord, PrepositionList) ? Text(" the ") : Text(" ");
+    Tr(0) = PendingWord + JoinText + Tr(0);
+    ClassHistory = "01";
+    SetTagR(0, "pr");
+    return kLeave;
+  }
+  // 1b: "Talo": a noun.
+  if (RULE("1b", WordClass < 3 && G(0) == 0)) {
+    ApplySourceCapitalisation();
+    ClassHistory = "01";
+    return kLeave;
+  }
+  // 1c: "Talon": a genitive.
+  if (RULE("1c", WordClass < 3 && G(0) > 0)) {
+    ApplySourceCapitalisation();
+    ClassHistory = "01";
+    SetTagR(0, "g1");
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+bool RulesOneToThirteen() {
+  Num& TI = TargetIndex;
+
+  // 1: the first word of the sentence.
+  if (Holds(TI == 1) && FirstWordOfSentence()) return kLeave;
+  // 2: the previous slot without blanks at its ends.
+  if (RULE("2", TI > 2)) TrimInPlace(Tr(-2));
+  // 3: a held-back verb is dropped before a noun with a pending word.
+  if (RULE("3", DeferredVerb != "" && WordClass < 3 && PendingWord != "")) DeferredVerb = "";
+  // 4: "jäi ... kiinni": "is caught".
+  if (RULE("4", EndsWith(Tr(0), " left") && S(SourceTokenCount - 1) == "kiinni")) {
+    Tr(0) = "is caught";
+    S(SourceTokenCount - 1) = "";
+  }
+  // 5: "Opettajaksi ...": "for teacher".
+  if (RULE("5", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(TypedSourceWord, "ksi"))) {
+    Tr(0) = Replace(Tr(0), "to be ", "for ");
+    WordClass = 9;
+  }
+  // 6, 7: "do not go." and "does not go.": complete.
+  for (ReadyNegationRow& row : kReadyNegations) {
+    if (core::Fire(row.site, BeginsWith(Tr(0), row.lead) && Sr(1) != " ")) return Finish("88");
+  }
+  // 8: a noun right after a number word: plural.
+  if (Below(WordClass, 3) && RULE("8", WordClass < 3 && NumeralIndex == TI - 2)) PluralFlag = 1;
+  // 9: the slot of the latest number word.
+  STEP("9");
+  NumeralIndex = InList(Tr(0), NumberWords) ? TI : Num(0);
+  // 10: "last" then a noun: one slot.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && PendingWord != "") &&
+      RULE("10", InList(Tr(-2), " last different "))) {
+    MergeIntoPrevious();
+    DropCodes();
+  }
+  // 11: a genitive after an untagged noun.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("11", tagR(-2) == "  ")) {
+    return CapitaliseFinishTagged("01", "g1");
+  }
+  // 12: the first blank of the word.
+  STEP("12");
+  BlankPosition = FirstBlank(Tr(0));
+  // 13: "in the centre" after a genitive: to the article stripper.
+  if (Is(WordClass, 9) &&
+      Holds(WordClass == 9 && CodesEndWith("01") && BlankPosition > 0 && PendingWord == "" && G(0) == 0) &&
+      RULE("13", tagR(-2) == "g1" && Contains(PrepositionList, " " + Left(Tr(0), BlankPosition)))) {
+    StripArticleAndToBe();
+  }
+  return kGoOn;
+}
+
+bool RulesFourteenToTwentyOne() {
+  Num& TI = TargetIndex;
+
+  // 14: "kaupungin" then "rakentama by": "built by the city".
+  if (Holds(CodesEndWith("01") && EndsWith(Tr(0), " by")) && RULE("14", tagR(-2) == "g1")) {
+    Tr(-2) = Tr(0) + " " + Tr(-2);
+    TI = TI - 2;
+    SetCodeR(0, "88");
+    return kLeave;
+  }
+  if (Below(WordClass, 3)) {
+    // 15: a possessive pending after a genitive: dropped.
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" &&
+              InList(PendingWord, " their his her its ")) &&
+        RULE("15", tagR(-2) == "g1")) {
+      PendingWord = "";
+      G(0) = 1;
+    }
+    // 16: "kaupungin ... as": "as" in front of the genitive.
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "as") && RULE("16", tagR(-2) == "g1")) {
+      Tr(-2) = "as " + Tr(-2);
+      ApplySourceCapitalisation();
+      return Finish("88");
+    }
+    // 17: "three houses": the number word a modifier.
+    if (Holds(CodesEndWith("01") && WordClass < 3) && RULE("17", InList(Tr(-2), NumberWords))) SetCodeR(-2, "05");
+  }
+  // 18: "had" and a past verb: the verb absorbed.
+  if (Holds(CodesEndWith("9503") && PreviousTense > 0) && RULE("18", Tr(-4) == "had")) SetCodeR(-2, "88");
+  if (Is(WordClass, 3)) {
+    // 19: "talo maksoi": "cost".
+    if (Holds(CodesEndWith("01") && WordClass == 3 && PendingWord == "" && Tense == 1 && Tr(0) == "pay") &&
+        RULE("19", BeginsWithSmall(Sr(-2)))) {
+      Tr(0) = "cost";
+    }
+    // 20: "it is" then a participle: "it has been built".
+    if (Holds(TI > 2 && WordClass == 3 && Tense == 3 && PendingWord == "" && G(0) == 0)) {
+      for (PerfectPassiveRow& row : kPerfectPassives) {
+        if (core::Fire(row.site, EndsWith(Tr(-2), row.auxiliary))) Tr(-2) = Replace(Tr(-2), row.auxiliary, row.perfect);
+      }
+      // 20c: the participle after "he has been", and after any perfect
+      // passive that 20a or 20b made ("it has been" built, not "build").
+      if (RULE("20c", BeginsWith(Tr(-2), "h") || EndsWith(Tr(-2), " been"))) {
+        MakePastForm();
+        SetTagR(0, "pp");
+        if (Tr(0) == "break") Tr(0) = "broken";
+        return Finish("03");
+      }
+    }
+    // 21: a simple past: its past form.
+    if (RULE("21", WordClass == 3 && Tense == 1 && PendingWord == "" && DeferredVerb == "" && DeferredWord == "")) {
+      MakePastForm();
+      return FinishTagged("03", "pt");
+    }
+    // 22: "sen näkee": "sees it".
+    if (Holds(CodesEndWith("98") && WordClass == 3 && Tense == 0 && PendingWord == "") && RULE("22", Tr(-2) == "its")) {
+      Tr(-2) = "";
+      Tr(0) = Tr(0) + " it";
+    }
+  }
+  return kGoOn;
+}
+
+bool RulesTwentyTwoToTwentySix() {
+  Num& TI = TargetIndex;
+
+  // 23: "wanted" then "to have seen": one slot.
+  if (RULE("23", CodesEndWith("03") && BeginsWith(Tr(0), "to have "))) {
+    MergeIntoPrevious();
+    return kLeave;
+  }
+  // 24: a singular genitive before a plural genitive: absorbed.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
+      RULE("24", tagR(-2) == "g1" && PluralSubject == 0)) {
+    SetCodeR(-2, "88");
+  }
+  // 25: "talon tilaa": "condition".
+  if (Holds(CodesEndWith("01") && Tr(0) == "space" && TypedSourceWord == "tilaa") && RULE("25", tagR(-2) == "g1")) {
+    Tr(0) = "condition";
+  }
+  // 26: "Matin" then "luona": "at the Matti, ...".
+  if (Is(WordClass, 81) && Holds(CodesEndWith("01") && WordClass == 81) && RULE("26", tagR(-2) == "g1")) {
+    // 26a: a name keeps its capital.
+    if (RULE("26a", EqualsIgnoringCase(Tr(-2), PreviousLookedUpForm))) {
+      Tr(-2) = UCase(Left(Tr(-2), 1)) + Mid(Tr(-2), 2);
+    }
+    STEP("26b");
+    Tr(-2) = Tr(0) + " the " + Tr(-2);
+    TI = TI - 2;
+    SetCodeR(0, "88");
+    SetTagR(0, "  ");
+    // The comma after the phrase goes only where the user put a blank: a
+    // full stop or a question mark there stays.
+    if (Sr(1) == " ") Sr(1) = ", ";
+    G(0) = 0;
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+}  // namespace
+
+bool FirstWordsNumeralsPastForms() {
+  if (RulesOneToThirteen()) return kLeave;
+  if (RulesFourteenToTwentyOne()) return kLeave;
+  return RulesTwentyTwoToTwentySix();
+}
+
+}  // namespace parlento::stage05

@@ -1,0 +1,161 @@
+// Fifth stage, first block: a pending "from" after "... part", "saa"
+// before a verb as "can", quantity words joined with their number, nouns
+// joined around "and", day numbers after a month, verbal nouns in
+// -miseksi, -misesta and -miseen as "for" phrases, and genitive chains.
+#include "rules_fi_en/stage05/stage05.h"
+
+#include "engine/procedures.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage05.quantities"
+
+namespace parlento::stage05 {
+namespace {
+
+// 12, 13: "kaupungin kehittämisestä": "for developing the city".
+struct VerbalNounRow {
+  core::RuleSite site;
+  const char* pending;
+  const char* endings;
+  int letters;
+};
+VerbalNounRow kVerbalNouns[] = {
+    {RULE_ROW("12"), "from", " sesta sest\xE4 ", 5},
+    {RULE_ROW("13"), "for", " miseen misiin ", 6},
+};
+
+bool RulesOneToNine() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  if (PendingWord == "from") {
+    // 1: "osa" then "kaupungista": "part of the city".
+    if (Holds(PendingWord == "from" && TI > 2) && RULE("1", EndsWith(Tr(-2), " part"))) {
+      ApplySourceCapitalisation();
+      Tr(0) = "of the " + Tr(0);
+      return Finish("01");
+    }
+    // 2: "of the city" then another "from": "of".
+    if (Holds(PendingWord == "from" && TI > 2) &&
+        RULE("2", BeginsWith(Tr(-2), "of ") && PreviousPendingWord == "from")) {
+      PendingWord = "of";
+    }
+  }
+  // 3: "saa tulla": "can come".
+  if (Is(WordClass, 3) && RULE("3", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
+                                        PreviousLookedUpForm == "saa")) {
+    Tr(-2) = "can";
+    return Finish("03");
+  }
+  // 4: "noin" then "20": "about 20" in one numeral slot.
+  if (Holds(CodesEndWith("05") && LastIsDigit(Sr(0))) && RULE("4", IsQuantityWord(Tr(-2)))) {
+    MergeIntoPrevious();
+    SetTagR(0, "Nu");
+    return kLeave;
+  }
+  // 5: "iso, vanha": the first adjective absorbed.
+  if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && RULE("5", Tr(-1) == ", ")) {
+    SetCodeR(-2, "88");
+  }
+  // 6: "noin" before "20": a numeral modifier.
+  if (Holds(FirstIsDigit(Sr(2))) && RULE("6", IsQuantityWord(Tr(0)))) return Finish("05");
+  // 7: "maanantaina" before a perfect: the weekday phrase counts as a noun.
+  if (Is(WordClass, 3) && Holds(CodesEndWith("88") && WordClass == 3 && Tense > 1 && PendingWord == "" && G(0) == 0) &&
+      RULE("7", InStarList(Tr(-2), "*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*"))) {
+    SetCodeR(-2, "01");
+  }
+  // 8: "kissa ja koira": one slot "cat and dog".
+  if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
+      RULE("8", Tr(-2) == "and" && tagR(-4) == "  ")) {
+    ApplySourceCapitalisation();
+    Tr(-4) = Tr(-4) + " and " + Tr(0);
+    TI = TI - 4;
+    DropCodes(2);
+    PluralFlag = 0;
+  }
+  // 9: "toukokuun 5": "may 5".
+  if (RULE("9", InList(Tr(0), CalendarWords) && LastIsDigit(Sr(2)))) {
+    Tr(0) = Tr(0) + " " + Sr(2);
+    SI = SI + 2;
+  }
+  return kGoOn;
+}
+
+bool RulesTenToTwentyOne() {
+  Num& TI = TargetIndex;
+
+  // 10: a genitive after a perfect verb: "on nähnyt Matin".
+  if (Below(WordClass, 3) && RULE("10", CodesEndWith("03") && PreviousTense == 2 && WordClass < 3 && G(0) > 0)) {
+    return CapitaliseFinishTagged("01", "g1");
+  }
+  // 11: "hänen parantamisekseen": "for improving his".
+  if (Holds(CodesEndWith("01") && PendingWord == "for" && EndsWith(TypedSourceWord, "miseksi") &&
+            PreviousPendingWord != "") &&
+      RULE("11", InList(PreviousPendingWord, " my your our their his her its "))) {
+    Tr(-2) = "for " + Tr(0) + " " + Tr(-2);
+    TI = TI - 2;
+    SetCodeR(0, "88");
+    return kLeave;
+  }
+  if (Below(WordClass, 3)) {
+    // 12, 13: a verbal noun after a genitive.
+    for (VerbalNounRow& row : kVerbalNouns) {
+      if (Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(LookedUpForm, "minen") &&
+                PendingWord == row.pending && EndsInOneOf(TypedSourceWord, row.endings, row.letters)) &&
+          core::Fire(row.site, tagR(-2) == "g1")) {
+        Tr(-2) = "for " + Tr(0) + " the " + Tr(-2);
+        TI = TI - 2;
+        SetCodeR(0, "88");
+        return kLeave;
+      }
+    }
+    // 14: "viiden suomalaisen": the numeral before a genitive in -nen.
+    if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) &&
+        RULE("14", tagR(-2) == "Nu" && EndsWith(Sr(-2), "nen"))) {
+      SetTagR(-2, "g1");
+      PluralFlag = 1;
+    }
+  }
+  // 15: "kaupungin toimia": "activities".
+  if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && TypedSourceWord == "toimia") &&
+      RULE("15", tagR(-2) == "g1")) {
+    Tr(0) = "activity";
+    WordClass = 1;
+    PluralFlag = 1;
+  }
+  if (Below(WordClass, 3)) {
+    // 16: "kaupungin talon": the genitives in one slot.
+    if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("16", tagR(-2) == "g1")) {
+      ApplySourceCapitalisation();
+      JoinBack();
+      return kLeave;
+    }
+    // 17: "presidentti": the name after it joins the title.
+    if (RULE("17", WordClass < 3 && InList(LCase(Tr(0)), TitleList))) AssembleProperNamePhrase();
+    // 18: "muut talot": "other houses".
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0) && RULE("18", Tr(-2) == "others")) {
+      Tr(-2) = "other";
+    }
+    // 19: "on Matin": a genitive after "is".
+    if (RULE("19", CodesEndWith("95") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
+    // 20: a plural genitive after a singular genitive: the first absorbed.
+    if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
+        RULE("20", tagR(-2) == "g1" && PluralSubject == 0)) {
+      SetCodeR(-2, "88");
+    }
+    // 21: a genitive before a comma and a noun: absorbed.
+    if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
+        RULE("21", tagR(-2) == "g1" && Sr(-1) != " ")) {
+      SetCodeR(-2, "88");
+    }
+  }
+  return kGoOn;
+}
+
+}  // namespace
+
+bool FromPhrasesQuantitiesGenitives() {
+  if (RulesOneToNine()) return kLeave;
+  return RulesTenToTwentyOne();
+}
+
+}  // namespace parlento::stage05

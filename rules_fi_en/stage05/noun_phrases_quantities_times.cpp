@@ -1,0 +1,187 @@
+// Fifth stage, ninth block: genitives joined by "and" or a hyphen, a
+// pending preposition joined to its noun, an article before a participle
+// phrase, pending "his" and "her" dropped, quantity words with "of",
+// "runsaan" as "well over", approximate times ("about three o clock",
+// "only about a week"), a few word fixes, a possessive before "is" made
+// the subject, and the agent "by" of a genitive.
+#include "rules_fi_en/stage05/stage05.h"
+
+#include "engine/procedures.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage05.noun-phrases"
+
+namespace parlento::stage05 {
+namespace {
+
+// 8, 9: a pending possessive that trails another pending word.
+struct TrailingPossessiveRow {
+  core::RuleSite site;
+  const char* possessive;
+};
+TrailingPossessiveRow kTrailingPossessives[] = {
+    {RULE_ROW("8"), " his"},
+    {RULE_ROW("9"), " her"},
+};
+
+// 1, 4: "suuren ja" then a genitive: the first genitive a noun again.
+bool GenitiveAfterAnd(core::RuleSite& site, Tri first) {
+  if (Holds(first) && core::Fire(site, tagR(-4) == "g1" && Tr(-2) == "and")) SetCodeR(-4, "01");
+  return kGoOn;
+}
+
+bool RulesOneToEleven() {
+  Num& SI = SourceIndex;
+
+  // 1: a genitive after a genitive modifier and "and".
+  GenitiveAfterAnd(PARLENTO_SITE("1"), CodesEndWith("0588") && G(0) > 0);
+  if (Below(WordClass, 3)) {
+    // 2: "kaupungin on rakentama" then a noun: its article in front.
+    if (Holds(CodesEndWith("019503") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
+        RULE("2", TagsFrom(-6, "g1  pp"))) {
+      ArticleText = "";
+      if (LookedUpForm == Sr(0)) ChooseArticleForSlot(TargetIndex, ArticleText);
+      ApplySourceCapitalisation();
+      AppendCode("01");
+      Tr(-2) = ArticleText + " " + Tr(-2);
+      return kLeave;
+    }
+    // 3: a noun, "is", a verb and a modifier: a participle clause.
+    if (RULE("3", CodesEndWith("01950305") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+      BuildParticipleClause(WordDoneFlag);
+      if (Holds(WordDoneFlag > 0)) return kLeave;
+    }
+    // 4: the same for a noun.
+    GenitiveAfterAnd(PARLENTO_SITE("4"), CodesEndWith("0588") && WordClass < 3 && G(0) > 0);
+    // 5: "talossa" after a noun: "in the house".
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {
+      JoinText = BeginsWithCapital(CasedSourceWord) ? Text(" ") : Text(" the ");
+      if (RULE("5", tagR(-2) == "  ")) {
+        ApplySourceCapitalisation();
+        Tr(0) = PendingWord + JoinText + Tr(0);
+        return FinishTagged("01", "pr");
+      }
+    }
+    // 6: an age before a noun is no numeral.
+    if (Holds(TargetIndex > 2 && WordClass < 3) && RULE("6", tagR(-2) == "Nu" && Contains(Tr(-2), "year-old"))) {
+      SetTagR(-2, "  ");
+    }
+  }
+  // 7: "to have been ...": ready.
+  if (RULE("7", Left(Tr(0), 13) == "to have been ")) return Finish("88");
+  // 8, 9: "with his": the possessive dropped.
+  for (TrailingPossessiveRow& row : kTrailingPossessives) {
+    if (core::Fire(row.site, EndsWith(PendingWord, row.possessive))) {
+      PendingWord = Replace(PendingWord, row.possessive, "");
+    }
+  }
+  // 10: a genitive after an absorbed word.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0) &&
+      RULE("10", !CodesEndWith("0188"))) {
+    return CapitaliseFinishTagged("01", "g1");
+  }
+  // 11: "runsaat 20": "well over 20".
+  if (RULE("11", Tr(0) == "ample" && LastIsDigit(Sr(2)))) {
+    Tr(0) = "well over " + Sr(2);
+    SI = SI + 2;
+    return FinishTagged("05", "Nu");
+  }
+  return kGoOn;
+}
+
+bool RulesTwelveToSeventeen() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // 12: "a couple" then a noun: "a couple of".
+  if (Holds(TI > 2 && WordClass != 3 && WordClass < 6 && PendingWord == "")) {
+    SearchPosition = FirstBlank(Tr(-2));
+    JoinText = LCase(Tr(-2));
+    if (SearchPosition > 0) JoinText = Trim(Mid(Tr(-2), SearchPosition + 1));
+    if (RULE("12", Tr(0) != "clock" &&
+                       InList(JoinText, " bit dozens series couple millions hundreds thousands amount rest remainder "
+                                        "part some majority piece group handful cupful tankful full "))) {
+      Tr(-2) = Tr(-2) + " of";
+    }
+  }
+  // 13: "runsaat kolme": "well over three".
+  if (Holds(InList(Tr(0), NumberWords) && TI > 2)) {
+    if (RULE("13", LCase(Tr(-2)) == "ample")) Tr(-2) = "well over";
+    if (RULE("13", LCase(Sr(-2)) == "runsaan")) SetTagR(-2, "g1");
+  }
+  // 14: a plural genitive adjective after a noun.
+  if (Is(WordClass, 5) && RULE("14", CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag > 0)) {
+    return FinishTagged("05", "g1");
+  }
+  // 15: "talo -" then a genitive: one slot.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0 && PreviousWordClass < 3) &&
+      RULE("15", Tr(-1) == " -")) {
+    MergeIntoPrevious();
+    G(0) = 1;
+    DropCodes();
+  }
+  // 16: "Matin and" then "Liisan": one slot.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
+      RULE("16", EndsWith(Tr(-2), " and") && G(-2) > 0)) {
+    ApplySourceCapitalisation();
+    MergeIntoPrevious();
+    return kLeave;
+  }
+  // 17: "kolmen aikoihin": "about three o clock"; "after" with "jälkeen".
+  if (RULE("17", InList(Tr(0), NumberWords) && Sr(2) == "aikoihin")) {
+    Tr(0) = "about " + Tr(0) + " o clock";
+    SI = SI + 2;
+    AppendCode("88");
+    if (Holds(Sr(2) == "j\xE4lkeen")) {
+      Tr(0) = "after " + Tr(0);
+      SI = SI + 2;
+    }
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+bool RulesEighteenToTwentyThree() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  // 18: "vain viikon verran": "only about a week".
+  if (Holds(TI > 2 && InList(Tr(0), " day week month year ") && PendingWord == "") &&
+      RULE("18", Tr(-2) == "only" && Sr(2) == "verran")) {
+    Tr(-2) = "only about a " + Tr(0);
+    SI = SI + 2;
+    TI = TI - 2;
+    SetCodeR(0, "88");
+    return kLeave;
+  }
+  // 19: "was left": a simple past.
+  if (RULE("19", Tr(0) == "was left")) return FinishTagged("03", "pt");
+  // 20: "edustaa": "represent".
+  if (RULE("20", Tr(0) == "front" && TypedSourceWord == "edustaa")) {
+    Tr(0) = "represent";
+    WordClass = 3;
+  }
+  // 21: "minun ... on": "i ... am".
+  if (RULE("21", CodesEndWith("98"))) ConvertPossessiveToSubjectWithBe();
+  // 22: "entistä" before an adjective: "even".
+  if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && RULE("22", Tr(-2) == "former")) {
+    Tr(-2) = "even";
+  }
+  // 23: "kaupungin rakentama by" before a verb: the "by" dropped.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) &&
+      RULE("23", TagsFrom(-4, "g1  ") && EndsWith(Tr(-2), " by"))) {
+    SetCodeR(-2, "05");
+    SetTagR(-2, "g1");
+    Tr(-2) = Replace(Tr(-2), " by", "");
+  }
+  return kGoOn;
+}
+
+}  // namespace
+
+bool NounPhrasesQuantitiesTimes() {
+  if (RulesOneToEleven()) return kLeave;
+  if (RulesTwelveToSeventeen()) return kLeave;
+  return RulesEighteenToTwentyThree();
+}
+
+}  // namespace parlento::stage05
