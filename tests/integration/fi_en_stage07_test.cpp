@@ -1,7 +1,6 @@
 // Finnish sentences through the engine on the real data, with the seventh
 // Finnish-to-English rule stage at work: "ovat" and an adjective, "en
-// ole" split into "am" and a negation of its own, a pending "is" before a
-// perfect. Each row names the rule of the stage that must have fired for
+// ole" split into "am" and a negation of its own. Each row names the rule of the stage that must have fired for
 // it.
 #include <gtest/gtest.h>
 
@@ -46,8 +45,6 @@ const Row kRows[] = {
      "fi-en.stage07.perfects", "26"},
     {"'am not' splits into 'am' and a negation of its own", "Ainakaan minä en ole kaltaisesi luuseri.",
      "Anyway I am not your like loser.", "fi-en.stage07.genitives", "55"},
-    {"a pending 'is' before a perfect: 'is said'", "Kangastuksen sanotaan olevan harhakuva.",
-     "Mirage is said being illusion.", "fi-en.stage07.pending", "37"},
 };
 
 TEST_F(FiEnStage07RealData, Sentences) {

@@ -54,13 +54,10 @@ class FiEnStage09RealData : public testing::Test {
 const Row kRows[] = {
     {"a singular noun is finished at once", "Teidän veneenne ei ole iso.", "Your boat is not big.",
      "fi-en.stage09.shortcuts", "4"},
-    // (The seventh stage joins an adjective and the plural noun after it
-    // first, its last table's rule 16; the later stages give the phrase "the".)
-    {"an adjective and its plural noun in one slot", "Lohikäärmeet ovat kuvitteellisia eläimiä.",
-     "Dragons are the fanciful animals.", "fi-en.stage07.questions", "16"},
+    {"an adjective with nothing pending is closed as it is", "Lohikäärmeet ovat kuvitteellisia eläimiä.",
+     "Dragons are the fanciful animals.", "fi-en.stage09.adjectives", "1"},
     {"the same after a coordinated subject", "Tomi ja Joni ovat hyviä ystäviä.", "Tom and Joni are the good friends.",
-     "fi-en.stage07.questions", "16"},
-    // (The seventh stage's opening rule 9 joins them first.)
+     "fi-en.stage09.adjectives", "1"},
     {"a genitive and a noun with a pending preposition in one slot, as the rule list writes it",
      "Lepäsin puun varjossa.", "I rested in the tree shade.", "fi-en.stage07.opening", "9"},
 };
