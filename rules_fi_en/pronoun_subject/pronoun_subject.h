@@ -76,6 +76,11 @@ inline void StripArticleAndToBeHere() {
   WordDoneFlag = before;
 }
 
+// w, in lower case, is a Finnish given name of the name lists.
+inline Tri GivenName(const Text& w) {
+  const Text lower = LCase(w);
+  return InList(lower, FinnishMaleNames) || InList(lower, FinnishFemaleNames);
+}
 inline Tri IsPossessive(const Text& x) { return InList(x, " my your our their his her its "); }
 // The first character of s is unchanged by upper-casing (a digit, a mark
 // and the empty text pass too).

@@ -338,19 +338,17 @@ bool RulesFortySevenToSixtySix() {
   if (RULE("55", EndsWith(Sr(0), "ministeri") && Sr(1) == " " && Capitalised(Sr(2)))) AssembleProperNamePhrase();
   // 56: "wait for" before punctuation: "wait".
   if (RULE("56", Sr(1) != " " && EndsWith(Tr(0), " for"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
-  // 57, 58: "Virtasen talo" opening the sentence, the name passed through:
-  // "Virtanen" loses its genitive ending ("Virtasen": "Virtase" as the
-  // rules strip it). Only before a word that can follow a genitive: a
-  // first word before "on", "oli", "ja" ... is no genitive, and "London
-  // on iso" keeps "London".
-  if (Holds(Sr(0) == Tr(0) && TI == 1 && WordClass != 2) &&
-      Holds(Sr(1) == " " && !InList(LCase(Sr(2)), " on oli ovat olivat ei ja tai sek\xE4 eli kuin "))) {
-    if (RULE("57", EndsWith(Tr(0), "in"))) {
+  // 57, 58: "Liisan talo" opening the sentence, the name passed through:
+  // the genitive ending goes ("Liisa"). Only where what is left is a given
+  // name of the name lists: as first written any passed-through first word
+  // ending in "n" lost it ("London" gave "Londo", "On" gave "O").
+  if (Holds(Sr(0) == Tr(0) && TI == 1 && WordClass != 2)) {
+    if (RULE("57", EndsWith(Tr(0), "in") && GivenName(Left(Tr(0), Len(Tr(0)) - 2)))) {
       Tr(0) = Left(Tr(0), Len(Tr(0)) - 2);
       G(0) = 1;
       WordClass = 2;
     }
-    if (RULE("58", EndsWith(Tr(0), "n"))) {
+    if (RULE("58", EndsWith(Tr(0), "n") && GivenName(Left(Tr(0), Len(Tr(0)) - 1)))) {
       Tr(0) = Left(Tr(0), Len(Tr(0)) - 1);
       G(0) = 1;
       WordClass = 2;

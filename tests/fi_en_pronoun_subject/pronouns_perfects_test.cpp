@@ -123,13 +123,16 @@ TEST(SideBlockPronouns, OrdinalsBeforeFromTakeOf) {
 }
 
 TEST(SideBlockPronouns, GenitiveNameOpeningTheSentence) {
-  // 57, 58: a passed-through first word loses its genitive ending before a
-  // word it can stand in front of; "London on" keeps its letters.
+  // 57, 58: a passed-through first word loses its genitive ending when what
+  // is left is a given name; "London" and "On" keep their letters.
+  const auto names = [] { FinnishFemaleNames = " liisa "; };
   CheckAll({
-      {.name = "Virtasen talo", .source = {"Virtasen", " ", "talo"}, .target = {"Virtasen"}, .word_class = 1,
-       .slot = "Virtase", .class_after = 2, .check = [] { EXPECT_EQ(gen(1).get().value(), 1); }},
-      {.name = "London on", .source = {"London", " ", "on"}, .target = {"London"}, .word_class = 1,
-       .slot = "London", .class_after = 1},
+      {.name = "Liisan talo", .source = {"Liisan", " ", "talo"}, .target = {"Liisan"}, .slot = "Liisa",
+       .class_after = 2, .extra = names, .check = [] { EXPECT_EQ(gen(1).get().value(), 1); }},
+      {.name = "London", .source = {"London", " ", "on"}, .target = {"London"}, .slot = "London", .class_after = 1,
+       .extra = names},
+      {.name = "On", .source = {"On", " ", "hyvä"_cp}, .target = {"On"}, .word_class = 8, .slot = "On",
+       .class_after = 8, .extra = names},
   }, PronounsArticlesPerfects);
 }
 

@@ -30,8 +30,9 @@ int RunStageTraced(const Case& c) {
 }
 
 TEST(StageFiveFrame, AWordNoRuleEndsGoesOnOnce) {
-  Case plain{.name = "a noun after a verb", .source = {"talo", " ", "n\xE4kee", " ", "kissan"},
-             .target = {"house", " ", "sees", " ", "cat"}, .history = "0103"};
+  // A plural noun: the ninth stage's shortcut finishes a singular one.
+  Case plain{.name = "a noun after a verb", .source = {"talo", " ", "n\xE4kee", " ", "kissat"},
+             .target = {"house", " ", "sees", " ", "cats"}, .history = "0103", .plural = 1};
   EXPECT_EQ(RunStageTraced(plain), 1);
 }
 
