@@ -45,6 +45,8 @@ const Row kRows[] = {
      "fi-en.stage04.pending-words", "10a"},
     {"'are not' is split into an auxiliary and a negation", "He eivät ole täällä.", "They are not here.",
      "fi-en.stage04.negation-split", "1"},
+    {"a plural before 'kuin' takes 'as'", "Ota niin monta persikkaa kuin haluat.",
+     "Take so many peaches as you want.", "fi-en.stage04.merges-agreement", "7a"},
     {"'its' after a verb is 'it'", "Olen kuullut sen.", "Have heard it.",
      "fi-en.stage04.pending-words", "21"},
     {"'a lot' keeps its 'a' when the leading article goes", "Haluan paljon enemmän.", "I want a lot more.",
