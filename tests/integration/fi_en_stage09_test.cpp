@@ -59,7 +59,7 @@ const Row kRows[] = {
     {"the same after a coordinated subject", "Tomi ja Joni ovat hyviä ystäviä.", "Tom and Joni are the good friends.",
      "fi-en.stage09.adjectives", "1"},
     {"a genitive and a noun with a pending preposition in one slot, as the rule list writes it",
-     "Lepäsin puun varjossa.", "I rested in the tree shade.", "fi-en.stage09.auxiliaries", "9"},
+     "Lepäsin puun varjossa.", "I rested in the tree shade.", "fi-en.stage07.opening", "9"},
 };
 
 TEST_F(FiEnStage09RealData, Sentences) {
