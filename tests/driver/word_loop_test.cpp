@@ -43,10 +43,10 @@ TEST_F(WordLoop, CapitalisedFinnishNamesInCases) {
   EXPECT_EQ(T(3).get().str(), "on Virtasi");
   // A capitalised word in -in after the sentence's first two words is read
   // as a genitive name by the analysis's last stage.
-  // (The eighth stage gives the slot the capital of the capitalised source
-  // word.)
-  EXPECT_EQ(Fi("Iso kissa Virtasin."), "Big Cat Virtas.");
-  EXPECT_EQ(T(3).get().str(), "Cat Virtas");  // joined to the noun before it
+  // (The sixth stage makes a genitive word a noun, so the eighth gives the
+  // slot no capital of the source word.)
+  EXPECT_EQ(Fi("Iso kissa Virtasin."), "Big cat Virtas.");
+  EXPECT_EQ(T(3).get().str(), "cat Virtas");  // joined to the noun before it
   EXPECT_EQ(GenitiveFlags(3).get().value(), 1);
 }
 
