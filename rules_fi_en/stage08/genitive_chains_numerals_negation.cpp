@@ -73,13 +73,7 @@ bool RulesOneToSixteen() {
       if (Holds(TI > 4 && ChosenWord == "") && Holds(InList(Tr(-4), " am is are was were be been "))) {
         ChosenWord = "the ";
       }
-      ApplySourceCapitalisation();
-      Tr(-2) = ChosenWord + Tr(0) + " of the " + Tr(-2);
-      TI = TI - 2;
-      G(0) = 0;
-      SetCodeR(0, "88");
-      SetTagR(0, "  ");
-      return kLeave;
+      return FrontHeadBeforeGenitive(ChosenWord);
     }
   }
   if (Below(WordClass, 3)) {

@@ -150,13 +150,7 @@ bool RulesFifteenToTwentySeven() {
     // 22: "Matin talo" before a lower-case word: "house of the Matti".
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && BeginsWithSmall(Sr(2))) &&
         RULE("22", tagR(-2) == "g1")) {
-      ApplySourceCapitalisation();
-      Tr(-2) = Tr(0) + " of the " + Tr(-2);
-      TI = TI - 2;
-      SetCodeR(0, "88");
-      SetTagR(0, "  ");
-      G(0) = 0;
-      return kLeave;
+      return FrontHeadBeforeGenitive("");
     }
     // 23: "kivi talo": two untagged nouns in one slot, which keeps "01".
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("23", tagR(-2) == "  ")) {

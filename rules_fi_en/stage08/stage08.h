@@ -64,6 +64,18 @@ inline bool CapitaliseFinishTagged(const Text& codes, const Text& t) {
 // The slot k away lower-cases its first character ("In the house" gives
 // "in the house").
 inline void LowerFirst(int k) { Tr(k) = LCase(Left(Tr(k), 1)) + Mid(Tr(k), 2); }
+// "Matin talo": the head noun in front of the genitive before it, in the
+// genitive's slot ("house of the Matti"), which becomes the current slot,
+// absorbed, untagged and no longer a genitive; `lead` opens it ("the ").
+inline bool FrontHeadBeforeGenitive(const Text& lead) {
+  ApplySourceCapitalisation();
+  Tr(-2) = lead + Tr(0) + " of the " + Tr(-2);
+  TargetIndex = TargetIndex - 2;
+  G(0) = 0;
+  SetCodeR(0, "88");
+  SetTagR(0, "  ");
+  return kLeave;
+}
 // The first character of the slot k away is overwritten (Mid(T(k), 1, 1)
 // := c); an empty slot stays as it is.
 inline void SetFirstCharacter(int k, const Text& c) {
