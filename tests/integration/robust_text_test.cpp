@@ -49,8 +49,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Wait...", {"..."}},
       {"Hmm... talo on iso.", {"..."}},
       {"...!?;:", {"...", "!", "?", ";", ":"}},
-      // A one-word Finnish sentence takes a colon for its stop ("Talo."
-      // gives "House:").
+      // A one-word Finnish sentence keeps its own stop ("Hei!" gives "Hi!").
+      {"Hei! Mit\xC3\xA4? Kyll\xC3\xA4. Ei.", {"!", "?", "."}, Direction::kFinnishToEnglish},
       {"Yes.", {"."}, Direction::kEnglishToFinnish},
       {"Talo on iso. ?", {"?"}},
       {"Are you ok?!\nThe house is big. ?????", {"?????"}},
