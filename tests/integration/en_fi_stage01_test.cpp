@@ -7,8 +7,7 @@
 
 #include <string>
 
-#include "core/cp1252.h"
-#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
@@ -19,12 +18,7 @@ struct Row {
   const char* target;  // UTF-8, the present output
 };
 
-std::string ToFinnish(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kEnglishToFinnish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
+using test_support::ToFinnish;
 
 const Row kSentences[] = {
     {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkua yön yli sohvan."},
@@ -38,8 +32,9 @@ const Row kSentences[] = {
     {"'her' before a noun: 'hänen' and the suffix", "She forgot her umbrella.", "Hän unohti hänen sateenvarjonsa."},
 };
 
-TEST(EnFiStage01RealData, Sentences) {
-  if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
+using EnFiStage01RealData = test_support::WithRealData;
+
+TEST_F(EnFiStage01RealData, Sentences) {
   for (const Row& r : kSentences) EXPECT_EQ(ToFinnish(r.source), r.target) << r.shows;
 }
 

@@ -21,7 +21,7 @@ inline std::string ToEnglish(const std::string& utf8) { return TranslateUtf8(utf
 inline std::string ToFinnish(const std::string& utf8) { return TranslateUtf8(utf8, Direction::kEnglishToFinnish); }
 
 // Loads the built data; without it the test is skipped, not failed.
-class WithRealData : public testing::Test {
+class WithRealData : public ::testing::Test {
  protected:
   void SetUp() override {
     if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
