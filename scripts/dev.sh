@@ -10,7 +10,7 @@ build=${PARLENTO_BUILD_DIR:-$here/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # Debian packages the build, the tests and the window need.
-packages=(g++ cmake make libgtest-dev qt6-base-dev xvfb xauth fonts-dejavu-core clang-14 libclang-rt-14-dev)
+packages=(g++ cmake make ninja-build lld libgtest-dev qt6-base-dev xvfb xauth fonts-dejavu-core clang-14 libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -27,26 +27,43 @@ install_missing() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
+# Each step says how long the run has taken so far, so that a slow step
+# shows in the log.
+started=$(date +%s)
+step() { echo "== $* ($(( $(date +%s) - started )) s)"; }
+
+# Ninja for a new build tree; a tree made earlier keeps its generator.
+generator() {
+  if [ ! -f "$1/CMakeCache.txt" ] && command -v ninja >/dev/null; then
+    echo "-GNinja"
+  fi
+}
+
 build_all() {
-  cmake -S "$here" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  step "build"
+  cmake -S "$here" -B "$build" $(generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
   cmake --build "$build" -j "$jobs"
 }
 
 # The checking build: clang with AddressSanitizer and UndefinedBehaviorSanitizer
 # over the engine, its tests and the runner, plus the fuzz targets.
 check=${PARLENTO_CHECK_DIR:-$here/build-check}
+# Optimised lightly (-O1, as the sanitizers advise) with line tables only:
+# quicker to build, and a report still names file and line.
 build_check() {
-  cmake -S "$here" -B "$check" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+  step "checking build"
+  cmake -S "$here" -B "$check" $(generator "$check") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
+    -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
     -DPARLENTO_SANITIZE=ON -DPARLENTO_FUZZ=ON -DPARLENTO_BUILD_APP=OFF >/dev/null
   cmake --build "$check" -j "$jobs"
 }
 
 run_checks() {
-  echo "== engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  step "engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
   (cd "$check" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j "$jobs")
   if [ -x "$here/fuzz/run.sh" ]; then
-    echo "== bounded fuzzing"
+    step "bounded fuzzing"
     "$here/fuzz/run.sh" "$check"
   fi
 }
@@ -60,9 +77,11 @@ case "$cmd" in
     exec "$build/bin/parlento"
     ;;
   test)
+    step "tests"
     (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
     build_check
     run_checks
+    step "done"
     ;;
   *)
     echo "usage: scripts/dev.sh run|test" >&2

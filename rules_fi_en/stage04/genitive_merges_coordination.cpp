@@ -270,18 +270,14 @@ bool ParticiplesAndGenitivePairs() {
     if (RULE("34", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
       if (RULE("34a", Tr(-2) == "and" && tagR(-4) == "g1")) {
         ApplySourceCapitalisation();
-        Tr(-4) = Tr(-4) + " and " + Tr(0);
-        DropCodes();
-        TI = TI - 4;
+        JoinAcrossAnd();
         return kLeave;
       }
     }
     if (RULE("35", CodesEndWith("0188") && WordClass == 5 && G(0) > 0)) {
       if (RULE("35a", Tr(-2) == "and" && tagR(-4) == "g1")) {
         ApplySourceCapitalisation();
-        Tr(-4) = Tr(-4) + " and " + Tr(0);
-        DropCodes();
-        TI = TI - 4;
+        JoinAcrossAnd();
         return kLeave;
       }
     }

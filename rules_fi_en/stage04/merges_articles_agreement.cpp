@@ -217,9 +217,7 @@ bool NumeralsFlagsArticleStrip() {
   // 25: "2 ja 3": "2 and 3".
   if (RULE("25", Val(Tr(0)) > 0 && CodesEndWith("0588") && G(0) == 0 && PendingWord == "")) {
     if (RULE("25a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
-      Tr(-4) = Tr(-4) + " and " + Tr(0);
-      TI = TI - 4;
-      DropCodes();
+      JoinAcrossAnd();
       return kLeave;
     }
   }

@@ -118,9 +118,7 @@ bool PostpositionsAndJoins() {
   if (Below(WordClass, 3) && RULE("15", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
     if (RULE("15a", tagR(-4) == "g1" && Tr(-2) == "and")) {
       ApplySourceCapitalisation();
-      Tr(-4) = Tr(-4) + " and " + Tr(0);
-      TI = TI - 4;
-      DropCodes();
+      JoinAcrossAnd();
       return kLeave;
     }
   }
@@ -250,12 +248,7 @@ bool NumeralsAndAgreement() {
     }
     // 35: a numeral before a verb: "three of the went".
     if (RULE("35", TI > 2 && TypedAsLookedUp() && WordClass == 3)) {
-      if (RULE("35a", tagR(-2) == "Nu")) {
-        ApplySourceCapitalisation();
-        StepBackWith(Tr(-2) + " of the " + Tr(0));
-        SetCodeR(0, "88");
-        return kLeave;
-      }
+      if (RULE("35a", tagR(-2) == "Nu")) return JoinOfTheAndLeave();
     }
   }
   // 36: "to have" after a verb, for a word in -n: a genitive modifier.
@@ -267,12 +260,7 @@ bool NumeralsAndAgreement() {
   // 37: "kolme taloista": "three of the houses".
   if (Below(WordClass, 3) &&
       RULE("37", CodesEndWith("05") && PendingWord == "from" && WordClass < 3 && PluralFlag > 0)) {
-    if (RULE("37a", tagR(-2) == "Nu")) {
-      ApplySourceCapitalisation();
-      StepBackWith(Tr(-2) + " of the " + Tr(0));
-      SetCodeR(0, "88");
-      return kLeave;
-    }
+    if (RULE("37a", tagR(-2) == "Nu")) return JoinOfTheAndLeave();
   }
   // 38: "does not support" before a verb: "is not worth".
   if (Is(WordClass, 3) && RULE("38", CodesEndWith("88") && WordClass == 3)) {
@@ -282,9 +270,7 @@ bool NumeralsAndAgreement() {
   if (Is(WordClass, 5) && RULE("39", CodesEndWith("0588") && InList(Tr(0), NumberWords) && PendingWord == "" &&
                                          WordClass == 5 && G(0) == 0)) {
     if (RULE("39a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
-      Tr(-4) = Tr(-4) + " and " + Tr(0);
-      TI = TI - 4;
-      DropCodes();
+      JoinAcrossAnd();
       return kLeave;
     }
   }

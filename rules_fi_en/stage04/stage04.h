@@ -69,6 +69,21 @@ inline Text WithoutTrailing(const Text& x, const char* a) {
 inline Text TagsR(int k, int n) { return Mid(TargetTags, TargetIndex + k, n); }
 // Writes the n characters of the tags from slot TI + k on.
 inline void SetTagsR(int k, int n, const Text& t) { MidSet(TargetTags, TargetIndex + k, n, t); }
+// "Matin ja Liisan": the current word joins the slot two words back
+// with " and "; the "and" between them goes with its code.
+inline void JoinAcrossAnd() {
+  Tr(-4) = Tr(-4) + " and " + Tr(0);
+  TargetIndex = TargetIndex - 4;
+  DropCodes();
+}
+// "kolme taloista": the numeral before and the current word as one
+// absorbed phrase, "three of the houses"; the stage ends.
+inline bool JoinOfTheAndLeave() {
+  ApplySourceCapitalisation();
+  StepBackWith(Tr(-2) + " of the " + Tr(0));
+  SetCodeR(0, "88");
+  return kLeave;
+}
 // The word was looked up exactly as the source token was typed.
 inline Tri TypedAsLookedUp() { return LookedUpForm == TypedSourceWord; }
 

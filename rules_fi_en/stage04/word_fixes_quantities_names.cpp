@@ -5,6 +5,7 @@
 // the hand-over of a given name to the proper-name phrase.
 #include "rules_fi_en/stage04/stage04.h"
 
+#include "core/rule_rows.h"
 #include "engine/procedures.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage04.word-fixes"
@@ -15,6 +16,14 @@ namespace {
 constexpr const char* kQuantityNouns =
     " list bit dozens series couple millions hundreds thousands amount rest remainder part some majority piece group "
     "handful cupful tankful full ";
+
+// "entistä" and "aikaisempaa" before "to be": "to be even more".
+struct EarlierWord {
+  const char* name;
+  const char* word;
+};
+constexpr EarlierWord kEarlierWords[] = {{"33a", "former"}, {"33b", "earlier"}};
+const core::RowSites kEarlierWordSites(PARLENTO_RULE_GROUP, kEarlierWords);
 
 // 1 to 14: glosses, pending prepositions, genitive and number phrases,
 // adessive possession.
@@ -92,10 +101,7 @@ bool GlossesAndPendingPrepositions() {
   if (RULE("13", CodesEndWith("05") && PendingWord == "from" && G(0) == 0)) {
     if (RULE("13a", InList(LCase(Tr(-2)), NumberWords))) {
       PluralFlag = 1;
-      ApplySourceCapitalisation();
-      StepBackWith(Tr(-2) + " of the " + Tr(0));
-      SetCodeR(0, "88");
-      return kLeave;
+      return JoinOfTheAndLeave();
     }
   }
   // 14: "Matilla on auto": "Matti has a car".
@@ -224,23 +230,17 @@ bool YearsNamesFormer() {
     }
     // 33: "entistä suurempi": "to be even bigger".
     if (RULE("33", CodesEndWith("05") && PendingWord == "to be")) {
-      if (Holds(Tr(-2) == "former" && BeginsWith(Tr(0), "more "))) {
-        ScratchWord = "even";
-      } else {
-        ScratchWord = "even more";
-      }
-      if (RULE("33a", Tr(-2) == "former")) {
-        StepBackWith("to be " + ScratchWord + " " + Tr(0));
-        return kLeave;
-      }
-      if (Holds(Tr(-2) == "earlier" && BeginsWith(Tr(0), "more "))) {
-        ScratchWord = "even";
-      } else {
-        ScratchWord = "even more";
-      }
-      if (RULE("33b", Tr(-2) == "earlier")) {
-        StepBackWith("to be " + ScratchWord + " " + Tr(0));
-        return kLeave;
+      for (std::size_t i = 0; i < std::size(kEarlierWords); ++i) {
+        const char* before = kEarlierWords[i].word;
+        if (Holds(Tr(-2) == before && BeginsWith(Tr(0), "more "))) {
+          ScratchWord = "even";
+        } else {
+          ScratchWord = "even more";
+        }
+        if (kEarlierWordSites.Fire(i, Tr(-2) == before)) {
+          StepBackWith("to be " + ScratchWord + " " + Tr(0));
+          return kLeave;
+        }
       }
     }
     // 34: "entinen ministeri": "former minister".

@@ -51,7 +51,7 @@ void ApplyFiEnRulesStage05() {
   core::Tolerant tolerant;
   ClearLocals();
   if (RunBlocks()) return;
-  ApplyFiEnRulesStage06();
+  NextStage();
 }
 
 }  // namespace parlento

@@ -37,6 +37,10 @@ inline Num SavedClass;          // WordClass kept across the name builder
 // Empties the locals (the stage's entry).
 void ClearLocals();
 
+// The stage the word goes on to when no rule ended it: the sixth (a test
+// puts a counter here to see the hand-over).
+inline void (*NextStage)() = ApplyFiEnRulesStage06;
+
 // The blocks, in running order.
 bool FromPhrasesQuantitiesGenitives();    // from-phrases, quantity words, verbal nouns, genitive chains
 bool IngVerbsNamesClockTimes();           // joined -ing verbs, prepositional targets, names, clock times

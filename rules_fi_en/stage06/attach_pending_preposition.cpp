@@ -70,9 +70,10 @@ void AttachPendingPreposition(Num& done) {
   if (Above(SI, 4) && Holds(LastCode() == "01") && RULE("6", EndsWith(Tr(-2), " and"))) SetTagR(-2, "g1");
   if (Holds(LastCode() == "01") && BeginsWith(Tr(0), "with ").is_true()) {
     // 7: "autolla" + "junalla": "with the car" + "with the train".
-    if (RULE("7", BeginsWith(Tr(-2), "in ") && Adessive(Sr(-2)))) Tr(-2) = Replace(Tr(-2), "in ", "with ");
+    if (Given(SourceIndex > 2) && RULE("7", BeginsWith(Tr(-2), "in ") && Adessive(Sr(-2))))
+      Tr(-2) = Replace(Tr(-2), "in ", "with ");
     // 8: "kahdella" + "autolla": "with two cars".
-    if (RULE("8", BeginsWith(Tr(-2), "in ") && Val(Sr(-2)) > 0)) {
+    if (Given(SourceIndex > 2) && RULE("8", BeginsWith(Tr(-2), "in ") && Val(Sr(-2)) > 0)) {
       Tr(-2) = Replace(Tr(-2), "in ", "with ");
       PluralFlag = 1;
     }
@@ -152,7 +153,7 @@ void AttachPendingPreposition(Num& done) {
   }
   if (Above(TI, 2) && Holds(LastCode() == "05")) {
     // 21: "5" + "talossa": "in 5 house(s)" in one slot.
-    if (RULE("21", CharIn(Right(Sr(-2), 1), "0123456789"))) {
+    if (Given(SourceIndex > 2) && RULE("21", CharIn(Right(Sr(-2), 1), "0123456789"))) {
       Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
       TI = TI - 2;
       SetTagR(0, "pr");

@@ -8,7 +8,10 @@
 //   further B" is a nest: Holds(A) && RULE(name, B);
 // - a rule's own code-tail or index test (Given) guards its reads of the
 //   slots before the word, as a nest: at a sentence's first word a read
-//   below the arrays never fires a rule whose code tail does not hold;
+//   below the arrays never fires a rule whose code tail does not hold; a
+//   rule that reads the source words before the word is likewise tested
+//   only from the second source word on (the first word may stand in two
+//   target slots, and its reads below the source array would fire it);
 // - where a rule chooses between two values, a failed test picks the first;
 // - "every X becomes Y" replaces every occurrence, inside words too;
 // - a rule that appends a code leaves at once; a join leaves the joined slot
@@ -20,6 +23,24 @@
 namespace parlento::stage06 {
 
 using namespace fi_en;
+
+// The blocks, in running order.
+bool PrepositionsBeForms();                  // calendar names, prepositions, be-forms, first joins
+bool ParticiplePhrasesNames();               // participle phrases, names with on/oli, genitive joins
+bool NounPhraseJoinsAgreement();             // noun-phrase joins, participle clauses, agreement
+bool PendingPrepositionsCase();              // pending prepositions, agreement in case
+bool GenitivesNumeralsCodes();               // genitives, numerals, code repairs
+bool WordRewritesPassives();                 // word rewrites, passives, parentheses
+bool BeHaveVerbForms();                      // phrase fixes, verb forms after be and have
+bool NegatedVerbs();                         // negated verbs, adjective merges
+bool NamesFixedAuxiliaryPhrases();           // names, fixed phrases, auxiliary phrases
+bool VerbFormsGenitiveJoins();               // verb forms, genitive joins, word repairs
+bool ParticipleClausesHyphenCoordination();  // participle clauses, hyphen coordination, phrase joins
+bool HeldVerbsArticlesPronouns();            // held verbs, articles, negation, pronoun agreement
+bool PrepositionalNounsParticiples();        // prepositional nouns, participles, verb forms
+bool WordFixesPossessivesYears();            // word-specific fixes, possessives, year numbers
+bool NounMerges();                           // noun merges after genitives, participles, possessives
+bool PrepositionPhrasesLastFixes();          // preposition phrases, infinitive clean-up, last fixes
 
 // ---- Words of the stage's own ----
 

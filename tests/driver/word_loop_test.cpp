@@ -19,7 +19,7 @@ class WordLoop : public ::testing::Test {
 };
 
 TEST_F(WordLoop, TokenMarksAndSkippedTokens) {
-  Fi("Kissa\205 koira.");
+  Fi("Kissa\205 juoksee.");
   EXPECT_EQ(T(2).get().str(), "\205 ");  // the ellipsis moves onto the separator
   EXPECT_EQ(Fi("Kissa \346\345 koira."), "Cat dog.");
   EXPECT_EQ(Fi("Kissa\\koira on."), "Cat\\koira on.");  // split at the backslash
@@ -43,6 +43,8 @@ TEST_F(WordLoop, CapitalisedFinnishNamesInCases) {
   EXPECT_EQ(T(3).get().str(), "on Virtasi");
   // A capitalised word in -in after the sentence's first two words is read
   // as a genitive name by the analysis's last stage.
+  // (The sixth stage makes a genitive word a noun, so the eighth gives the
+  // slot no capital of the source word.)
   EXPECT_EQ(Fi("Iso kissa Virtasin."), "Big cat Virtas.");
   EXPECT_EQ(T(3).get().str(), "cat Virtas");  // joined to the noun before it
   EXPECT_EQ(GenitiveFlags(3).get().value(), 1);

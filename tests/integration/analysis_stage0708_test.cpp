@@ -26,7 +26,8 @@ const Row kRows[] = {
     {"a passive participle through its stem: 'eaten'", "Kakku on syöty.", "Cake on eaten."},
     {"a plural participle after 'were': 'had'", "Melkein kaikki olivat kuolleita.", "Almost all had died."},
     {"a possessive in -mme: 'our'", "Tom on joukkueemme paras pelaaja.", "Tom on our team best player."},
-    {"an allative with -mme: 'to our'", "Hän tuo luokallemme kunniaa.", "He that to our class honor."},
+    // The ninth stage reads "tuo" glossed "that" as the verb "brings".
+    {"an allative with -mme: 'to our'", "Hän tuo luokallemme kunniaa.", "He that honor to our class."},  // the sixth stage takes "kunniaa" first
     {"a partitive plural after 'ovat'", "Ne ovat melko harmittomia.", "They are quite harmless."},
     {"a partitive plural", "Olimme onnekkaita.", "Were lucky."},
     {"a compound place name in the adessive", "Kävelimme Kuusijärvellä.", "We walked on the Kuusi Lake."},

@@ -66,10 +66,11 @@ TEST_F(DictionaryClasses, FinnishAdverbsPronounsAndPostpositions) {
   const Row rows[] = {
       // "aina" is a ready word: no article, not joined to the verb.
       {"adverb after a verb", "Koira nukkuu aina.", "Dog sleeps always.", true},
-      // The chain end writes "per" before the noun that "kohden" follows
-      // ("tunti kohden maksu"); at the end of the sentence the fourth
-      // stage's "towards" rule (first block, 32) takes it first.
-      {"postposition kohden", "tunti kohden maksu", "Per hour ", false},
+      // The seventh stage puts a postposition phrase after a noun in front
+      // of it with "the" and a comma after it (its numeral table, rule 8);
+      // at the end of the sentence the fourth stage's "towards" rule (first
+      // block, 32) takes it first.
+      {"postposition kohden", "tunti kohden maksu", "Towards the hour, ", false},
       {"postposition kohden at the end", "tunti kohden", "Towards the hour.", true},
       // A pronoun opening the sentence stays a pronoun.
       {"pronoun first", "Joku soitti eilen.", "Someone called ", false},

@@ -33,11 +33,13 @@ const Row kRows[] = {
     {"possessive suffix with a case: 'in your'", "Hän asuu talossasi.", "He is living in your house."},
     {"adessive possession with 'oli ollut'", "Talolla oli ollut omistaja.", "House had been owner."},
     {"a three-part compound, part by part", "Rautatieasemalla on kylmä.", "Railway station has cold."},
+    // The ninth stage joins a genitive and the noun after it that has a
+    // pending preposition: "from the" and both nouns, in one slot.
     {"a compound whose rest is found with its case", "Ostimme kirjan kirjakaupasta.",
-     "We bought a book from the bookshop."},
+     "We bought from the book bookshop."},
     {"the -lais- plane derivative", "Suomalaiskone laskeutui.", "Finnish plane descended."},
     {"residents in the plural genitive, 'residents' dropped before the noun", "Helsinkiläisten mielestä se on hyvä.",
-     "Helsinki from the mind it on good."},
+     "From the Helsinki mind it on good."},
     {"an unrecognised word: its stem with the case's preposition", "Hän matkusti Zorblaxissa.",
      "He travelled in the Zorblax."},
 };

@@ -1,0 +1,413 @@
+// Side block, first rules: an object-case pronoun before an impersonal verb
+// as the subject with "am"/"is"/"are" ("minua väsytti": "i am" ...), verbs
+// at the start of a sentence in the simple past, articles before nouns, the
+// subject's possessive from the noun ("man": "his"), " of" after "osa",
+// hyphenated coordinations and participles joined with their nouns, a
+// participle attribute rebuilt as a "which" clause, the perfect's
+// auxiliaries ("is" and "do" before a perfect become "has"), a missing
+// "has"/"have", "has not been" after a negation, and the base form after
+// "can".
+#include "rules_fi_en/pronoun_subject/pronoun_subject.h"
+
+#include "engine/procedures.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage07.side.pronouns"
+
+namespace parlento::pronoun_subject {
+namespace {
+
+// 1 to 6: the Finnish object-case pronoun and the English subject with its
+// form of "to be".
+struct ObjectPronounRow {
+  core::RuleSite site;
+  const char* pronoun;
+  const char* subject;
+};
+ObjectPronounRow kObjectPronouns[] = {
+    {RULE_ROW("1"), "minua", "i am"},     {RULE_ROW("2"), "sinua", "you are"},
+    {RULE_ROW("3"), "meit\xE4", "we are"}, {RULE_ROW("4"), "heit\xE4", "they are"},
+    {RULE_ROW("5"), "h\xE4nt\xE4", "he is"}, {RULE_ROW("6"), "sit\xE4", "it is"},
+};
+
+// 14 to 22: the subject's possessive from the current slot.
+enum class Match { kWhole, kEnd, kMaleNames, kFemaleNames };
+struct GenderRow {
+  core::RuleSite site;
+  Match match;
+  const char* word;
+  const char* possessive;
+};
+GenderRow kGender[] = {
+    {RULE_ROW("14"), Match::kMaleNames, "", "his"}, {RULE_ROW("15"), Match::kFemaleNames, "", "her"},
+    {RULE_ROW("18"), Match::kEnd, " man", "his"},   {RULE_ROW("19"), Match::kEnd, " woman", "her"},
+    {RULE_ROW("20"), Match::kWhole, "women", "her"}, {RULE_ROW("21"), Match::kWhole, "man", "his"},
+    {RULE_ROW("22"), Match::kWhole, "woman", "her"},
+};
+
+// 26, 27: "would" pending before "do"/"does".
+struct WouldRow {
+  core::RuleSite site;
+  const char* opening;
+};
+WouldRow kWould[] = {
+    {RULE_ROW("26"), "do "},
+    {RULE_ROW("27"), "does "},
+};
+
+// 34 to 39: "is"/"are" in the slot two or four back become "has"/"have"
+// before a perfect.
+enum class Where { kEnd, kInside };
+struct PerfectCopulaRow {
+  core::RuleSite site;
+  int back;
+  Where where;
+  const char* copula;
+  const char* perfect;
+};
+PerfectCopulaRow kPerfectCopulas[] = {
+    {RULE_ROW("34"), 2, Where::kEnd, " is", " has"},      {RULE_ROW("35"), 2, Where::kEnd, " are", " have"},
+    {RULE_ROW("36"), 2, Where::kInside, " is ", " has "}, {RULE_ROW("37"), 2, Where::kInside, " are ", " have "},
+    {RULE_ROW("38"), 4, Where::kInside, " is ", " has "}, {RULE_ROW("39"), 4, Where::kInside, " are ", " have "},
+};
+
+// 41 to 44: a progressive slot after which the word is absorbed is a verb.
+struct ProgressiveRow {
+  core::RuleSite site;
+  const char* opening;
+};
+ProgressiveRow kProgressives[] = {
+    {RULE_ROW("41"), "is "},
+    {RULE_ROW("42"), "are "},
+    {RULE_ROW("43"), "was "},
+    {RULE_ROW("44"), "were "},
+};
+
+// 64, 65: "do"/"does" before a perfect become "have"/"has".
+WouldRow kDoPerfects[] = {
+    {RULE_ROW("64"), "do "},
+    {RULE_ROW("65"), "does "},
+};
+constexpr const char* kDoPerfectBecomes[] = {"have ", "has "};
+
+bool RulesOneToThirteen() {
+  Num& TI = TargetIndex;
+
+  if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense > 0)) {
+    // 1 to 6: "minua väsytti": "i am" in the pronoun's slot.
+    for (ObjectPronounRow& row : kObjectPronouns) {
+      if (core::Fire(row.site, LCase(Sr(-2)) == row.pronoun)) Tr(-2) = row.subject;
+    }
+    // 7: "nuoria" before a pending "is ...": "are ...".
+    if (RULE("7", BeginsWith(PendingWord, "is ") && Sr(-2) == "nuoria")) {
+      PendingWord = Replace(PendingWord, "is ", "are ");
+    }
+  }
+  // 8: a complete word after a verb and a noun: "the" before the noun.
+  if (Is(WordClass, 9) && Holds(CodesEndWith("0301") && WordClass == 9) && RULE("8", !Contains(Tr(-2), " "))) {
+    Tr(-2) = "the " + Tr(-2);
+  }
+  if (Is(WordClass, 3)) {
+    // 9: "Talo paloi" -- the second word of a sentence after a noun in its
+    // base form: the simple past.
+    if (Holds(ClassHistory == "01" && WordClass == 3 && Tense == 1 && PendingWord == "") &&
+        RULE("9", LCase(Sr(-2)) == PreviousLookedUpForm)) {
+      MakePastForm();
+      Tense = 0;
+      WordClass = 8;
+      return kLeave;
+    }
+    // 10: "He tulivat" -- the second word in -vat/-vät after a noun.
+    if (RULE("10", ClassHistory == "01" && WordClass == 3 && EndsInOneOf(Sr(0), " vat v\xE4t ", 3))) {
+      if (Holds(Tense > 0)) {
+        MakePastForm();
+        Tense = 0;
+      }
+      WordClass = 8;
+      return kLeave;
+    }
+  }
+  // 11: an adverb in -ingly after a verb is absorbed.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("0305") && WordClass < 3) && RULE("11", EndsWith(Tr(-2), "ingly"))) {
+    SetCodeR(-2, "88");
+  }
+  // 12: a verb in the simple past after a genitive noun.
+  if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && Tense == 1 && PendingWord == "") &&
+      RULE("12", tagR(-2) == "g1")) {
+    MakePastForm();
+    WordClass = 8;
+    return kLeave;
+  }
+  // 13: noun, absorbed word, noun: the noun before takes its article.
+  if (Below(WordClass, 3) && Holds(ClassHistory == "018801" && PendingWord != "" && WordClass < 3) &&
+      RULE("13", TagsFrom(-6, "  ptg1"))) {
+    Text word;
+    word = Tr(-2);
+    ChooseArticleForWord(word, Article);
+    Tr(-2) = Article + " " + Tr(-2);
+    SetCodeR(-2, "88");
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+bool RulesFourteenToThirty() {
+  Num& TI = TargetIndex;
+
+  // 14 to 22: the subject's possessive from the current slot.
+  for (GenderRow& row : kGender) {
+    Tri test = false;
+    switch (row.match) {
+      case Match::kWhole: test = Tr(0) == row.word; break;
+      case Match::kEnd: test = EndsWith(Tr(0), row.word); break;
+      case Match::kMaleNames: test = InList(LCase(Tr(0)), FinnishMaleNames); break;
+      case Match::kFemaleNames: test = InList(LCase(Tr(0)), FinnishFemaleNames); break;
+    }
+    if (core::Fire(row.site, test)) SubjectPossessive = row.possessive;
+  }
+  // 16: a number word with nothing pending is a numeral.
+  if (RULE("16", InList(LCase(Tr(0)), NumberWords) && PendingWord == "")) WordClass = 5;
+  // 17: "third" with a genitive mark is a numeral.
+  if (RULE("17", Tr(0) == "third" && G(0) > 0)) {
+    WordClass = 5;
+    G(0) = 1;
+  }
+  // 23: "parane" left untranslated: "improve".
+  if (RULE("23", Tr(0) == "parane")) {
+    Tr(0) = "improve";
+    WordClass = 3;
+  }
+  // 24: "jättiläinen" glossed "... i left": "giant".
+  if (RULE("24", EndsWith(Tr(0), " i left"))) Tr(0) = Replace(Tr(0), " i left", " giant");
+  // 25: the sentence's first word given back its capital.
+  if (RULE("25", LCase(Left(Sr(0), 4)) == Left(Tr(0), 4) && TI == 1)) CapitaliseSlotAt(TI, 1);
+  // 26, 27: "would" pending before "do"/"does": "would".
+  if (Is(WordClass, 3) && Holds(EndsWith(PendingWord, "would") && TI > 2 && WordClass == 3)) {
+    for (WouldRow& row : kWould) {
+      if (core::Fire(row.site, BeginsWith(Tr(-2), row.opening))) {
+        Tr(-2) = Replace(Tr(-2), row.opening, "would ");
+        PendingWord = "";
+      }
+    }
+  }
+  // 28, 29: "osa Matin talosta" -- "part of" and the genitive's "'s".
+  if (Holds(CodesEndWith("0101") && PendingWord == "" && G(0) == 0)) {
+    if (Holds(WordClass < 3) && RULE("28", Sr(-4) == "osa" && G(-2) > 0)) {
+      Tr(-4) = Tr(-4) + " of";
+      Tr(-2) = Tr(-2) + "'s";
+    }
+    if (Holds(WordClass == 5) && RULE("29", Sr(-4) == "osa" && G(-2) > 0)) {
+      Tr(-4) = Tr(-4) + " of";
+      Tr(-2) = Tr(-2) + "'s";
+    }
+  }
+  // 30: "koti- ja ulkomaat" -- the hyphenated first word, "and" and the
+  // current word in one slot.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("0588") && PendingWord != "" && WordClass < 3) &&
+      RULE("30", Sr(-3) == "- " && InList(Tr(-2), " and or "))) {
+    Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
+    TI = TI - 4;
+    DropCodes(2);
+  }
+  return kGoOn;
+}
+
+bool RulesThirtyOneToFortySix() {
+  Num& TI = TargetIndex;
+
+  if (Below(WordClass, 3)) {
+    // 31: "Helsingissä syntynyt mies": "man which was born in Helsinki", a
+    // comma after it. The sentence's own closing mark is kept.
+    if (Holds(CodesEndWith("019503") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+      ApplySourceCapitalisation();
+      if (RULE("31", TagsFrom(-6, "pr  pp"))) {
+        Tr(-6) = Tr(0) + " which " + Tr(-4) + " " + Tr(-2) + " " + Tr(-6);
+        TI = TI - 6;
+        DropCodes(3);
+        WordClass = 8;
+        if (Holds(IsBlank(Sr(1)))) Sr(1) = ", ";
+      }
+    }
+    // 32: a present participle joined with its noun.
+    if (Holds(CodesEndWith("010505") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
+        RULE("32", TagsFrom(-6, "prva  "))) {
+      JoinWithPrevious();
+    }
+    // 33: "to have ..." two back: the word before is absorbed.
+    if (Holds(CodesEndWith("0301") && PendingWord != "" && WordClass < 3) && RULE("33", BeginsWith(Tr(-4), "to have "))) {
+      SetCodeR(-2, "88");
+    }
+  }
+  if (Is(WordClass, 3) && Tense.value() == 2) {
+    // 34 to 39: "he is" + a perfect: "he has".
+    for (PerfectCopulaRow& row : kPerfectCopulas) {
+      if (!Holds(TI > row.back && WordClass == 3 && Tense == 2)) continue;
+      const Tri test = row.where == Where::kEnd ? EndsWith(Tr(-row.back), row.copula)
+                                                : Contains(Tr(-row.back), row.copula);
+      if (core::Fire(row.site, test)) Tr(-row.back) = Replace(Tr(-row.back), row.copula, row.perfect);
+    }
+    // 40: "is" opening the sentence before a perfect: "has".
+    if (RULE("40", Left(ClassHistory, 2) == "95" && WordClass == 3 && Tense == 2 && LCase(T(1)) == "is")) {
+      T(1) = "has";
+    }
+  }
+  // 41 to 44: "is running" before an absorbed word is a verb.
+  if (CodesEndWith("88").is_true()) {
+    for (ProgressiveRow& row : kProgressives) {
+      if (core::Fire(row.site, CodesEndWith("88") && BeginsWith(Tr(-2), row.opening) && EndsWith(Tr(-2), "ing"))) {
+        SetCodeR(-2, "03");
+      }
+    }
+  }
+  if (CodesEndWith("0305").is_true()) {
+    // 45, 46: "talon" after a verb and an adjective: "the" before a bare
+    // adjective slot, by the partitive of the word.
+    if (Holds(CodesEndWith("0305") && EndsInOneOf(Sr(0), " tta tt\xE4 ", 3) && WordClass < 3) &&
+        RULE("45", !Contains(Tr(-2), " "))) {
+      Tr(-2) = "the " + Tr(-2);
+    }
+    if (Holds(CodesEndWith("0305") && EndsInOneOf(Sr(0), " ta t\xE4 ", 2) && WordClass < 2) &&
+        RULE("46", !Contains(Tr(-2), " "))) {
+      Tr(-2) = "the " + Tr(-2);
+    }
+  }
+  return kGoOn;
+}
+
+bool RulesFortySevenToSixtySix() {
+  Num& TI = TargetIndex;
+
+  // 47: "talo palanut" -- a perfect after a noun with no auxiliary yet:
+  // "has" (or "have") put in before the verb.
+  if (Is(WordClass, 3) && RULE("47", CodesEndWith("01") && HistoryLacks("95") &&
+                                         EndsInOneOf(Sr(0), " ut yt et ", 2) && WordClass == 3 && Tense == 2)) {
+    if (Holds(PluralSubject == 0)) {
+      ChosenWord = "has";
+    } else {
+      ChosenWord = "have";
+    }
+    TI = TI + 1;
+    Tr(0) = " ";
+    TI = TI + 1;
+    Tr(0) = Tr(-2);
+    Tr(-2) = ChosenWord;
+    AppendCode("95");
+  }
+  // 48: "been" after a negation: "has not been", the negation's slot emptied.
+  Pos = InStr(ClassHistory, "78");
+  if (RULE("48", Tr(0) == "been" && Pos > 0)) {
+    Tr(0) = "has not been";
+    T(Pos) = "";
+    MidSet(ClassHistory, Pos, 2, "88");
+  }
+  // 49: "in the house" as a complete word: the preposition and article go
+  // to their places.
+  if (Is(WordClass, 9) && Holds(WordClass == 9 && Contains(Tr(0), " ") && TI > 2)) {
+    Pos = InStr(Tr(0), " ");
+    if (RULE("49", Contains(PrepositionList, " " + Left(Tr(0), Pos)) || BeginsWith(Tr(0), "with "))) {
+      StripArticleAndToBeHere();
+    }
+  }
+  // 50: "neljäsosa" + "from": "quarter of". Whole words of the list only;
+  // as first written the list read "eigth" and matched any beginning of a
+  // word ("fi", an empty slot), so "eighth" never matched and other words
+  // did.
+  if (Holds(PendingWord == "from" && TI > 2) &&
+      RULE("50", InList(LCase(Tr(-2)), " quarter half first second third fourth fifth sixth seventh eighth ninth "
+                                       "tenth "))) {
+    PendingWord = "of";
+  }
+  // 51: "lisää" glossed "increases" after a plural subject: "more".
+  if (Holds(TI > 2 && PluralSubject > 0) && RULE("51", Tr(-2) == "increases" && Sr(-2) == "lis\xE4\xE4")) {
+    Tr(-2) = "more";
+  }
+  // 52: a noun after " -": joined with the word before.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3) && RULE("52", Sr(-1) == " -")) {
+    JoinWithPrevious();
+  }
+  // 53: a noun in quotation marks before a prepositional phrase: the marks
+  // stand close around it.
+  if (Is(WordClass, 81) && Holds(CodesEndWith("01") && TI > 3 && WordClass == 81) &&
+      RULE("53", Trim(Tr(-1)) == Chr(34) && Trim(Tr(-3)) == Chr(34))) {
+    Tr(-2) = Chr(34) + Tr(-2) + Chr(34);
+    Tr(-1) = " ";
+    Tr(-3) = " ";
+  }
+  // 54: "aio" glossed "intend" is a verb.
+  if (RULE("54", Tr(0) == "intend" && Sr(0) == "aio")) WordClass = 3;
+  // 55: "pääministeri Virtanen": the title and the name make one name.
+  if (RULE("55", EndsWith(Sr(0), "ministeri") && Sr(1) == " " && Capitalised(Sr(2)))) AssembleProperNamePhrase();
+  // 56: "wait for" before punctuation: "wait".
+  if (RULE("56", Sr(1) != " " && EndsWith(Tr(0), " for"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
+  // 57, 58: "Liisan talo" opening the sentence, the name passed through:
+  // the genitive ending goes ("Liisa"). Only where what is left is a given
+  // name of the name lists: as first written any passed-through first word
+  // ending in "n" lost it ("London" gave "Londo", "On" gave "O").
+  if (Holds(Sr(0) == Tr(0) && TI == 1 && WordClass != 2)) {
+    if (RULE("57", EndsWith(Tr(0), "in") && GivenName(Left(Tr(0), Len(Tr(0)) - 2)))) {
+      Tr(0) = Left(Tr(0), Len(Tr(0)) - 2);
+      G(0) = 1;
+      WordClass = 2;
+    }
+    if (RULE("58", EndsWith(Tr(0), "n") && GivenName(Left(Tr(0), Len(Tr(0)) - 1)))) {
+      Tr(0) = Left(Tr(0), Len(Tr(0)) - 1);
+      G(0) = 1;
+      WordClass = 2;
+    }
+  }
+  // 59: "tekemässänsä" ... -- a possessive suffix on an -ing form: the
+  // subject and "is"/"are" in front.
+  if (Is(WordClass, 5) && RULE("59", PendingWord != "" && EndsInOneOf(Sr(0), " nsa ns\xE4 ", 3) &&
+                                         EndsWith(Tr(0), "ing") && WordClass == 5)) {
+    if (Holds(SubjectPossessive == "their")) PendingWord = "they are";
+    if (Holds(SubjectPossessive == "his")) PendingWord = "he is";
+    if (Holds(SubjectPossessive == "her")) PendingWord = "she is";
+    if (Holds(SubjectPossessive == "its")) PendingWord = "it is";
+    Tr(0) = PendingWord + " " + Tr(0);
+    WordClass = 8;
+    return kLeave;
+  }
+  if (Below(WordClass, 3)) {
+    // 60: "loput" glossed "ends" before a plural noun: "rest of the".
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && G(0) == 0 && PendingWord == "") &&
+        RULE("60", Tr(-2) == "ends" && Sr(-2) == "loput")) {
+      Tr(-2) = "rest of the";
+    }
+    // 61: "former" joins the noun after it.
+    if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("61", Tr(-2) == "former")) JoinWithPrevious();
+    // 62: a participle in -va/-vä after a verb joins the noun after it.
+    if (RULE("62", CodesEndWith("0305") && PendingWord != "" && EndsInOneOf(PreviousLookedUpForm, " ava \xE4v\xE4 ", 3) &&
+                       WordClass < 3)) {
+      JoinWithPrevious();
+    }
+  }
+  // 63: "purkua" after a genitive: "easing", a name.
+  if (Holds(CodesEndWith("01") && Sr(0) == "purkua") && RULE("63", G(-2) > 0)) {
+    Tr(0) = "easing";
+    WordClass = 2;
+  }
+  if (Is(WordClass, 3)) {
+    // 64, 65: "do"/"does" before a perfect: "have"/"has".
+    if (Holds(TI > 2 && WordClass == 3 && Tense == 2)) {
+      for (int i = 0; i < 2; ++i) {
+        if (core::Fire(kDoPerfects[i].site, BeginsWith(Tr(-2), kDoPerfects[i].opening))) {
+          Tr(-2) = Replace(Tr(-2), kDoPerfects[i].opening, kDoPerfectBecomes[i]);
+        }
+      }
+    }
+    // 66: "voi tulla" -- a verb in its base form after "can ...": it keeps
+    // its base form; the word takes the verb's class and the side block ends.
+    if (Holds(TokenUninflected() && DeferredWord == "" && TI > 2 && WordClass == 3) &&
+        RULE("66", BeginsWith(Tr(-2), "can "))) {
+      return CloseWithClass(3);
+    }
+  }
+  return kGoOn;
+}
+
+}  // namespace
+
+bool PronounsArticlesPerfects() {
+  return RulesOneToThirteen() || RulesFourteenToThirty() || RulesThirtyOneToFortySix() || RulesFortySevenToSixtySix();
+}
+
+}  // namespace parlento::pronoun_subject

@@ -1,0 +1,132 @@
+// Sixth stage, first block: calendar names capitalised, a pending
+// preposition put before a noun after a genitive or a verb, progressive and
+// to-infinitive forms after a noun, numbers and modifiers joined to the
+// word before, "be" made "is" or "are", and a few single words.
+#include "rules_fi_en/stage06/stage06.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage06.prepositions"
+
+namespace parlento::stage06 {
+
+bool PrepositionsBeForms() {
+  Num& TI = TargetIndex;
+  Text aux;
+  Num number;
+
+  // 1: "maanantaina": "monday" becomes "Monday".
+  if (RULE("1", InList(Tr(0), CalendarWords))) CapitaliseSlotAt(TI, 1);
+  if (Below(WordClass, 3) && PendingWord.size() > 0) {
+    // 2: "talon, ikkunassa": the genitive apart, "in" before "window".
+    if (Holds(TI > 2 && WordClass < 3 && PendingWord != "") && RULE("2", tagR(-2) == "g1" && Tr(-1) != " ")) {
+      Tr(0) = PendingWord + " " + Tr(0);
+      return FinishTagged("01", "pr");
+    }
+    // 3: "meni kauppaan": "went" + "to shop".
+    if (Given(LastCode() == "03") && RULE("3", LastCode() == "03" && WordClass < 3 && PendingWord != "")) {
+      Capitalise();
+      Tr(0) = PendingWord + " " + Tr(0);
+      return FinishTagged("01", "pr");
+    }
+  }
+  if (Is(WordClass, 3)) {
+    // 4: "talossa asuu" after a prepositional noun: "is living".
+    if (Given(CodesEndWith("01")) && RULE("4", CodesEndWith("01") && WordClass == 3 && Tense == 0 &&
+                                                   TokenUninflected() && PreviousPendingWord != "")) {
+      aux = Choose(PluralSubject > 0, "are ", "is ");
+      IngFormFlag = 1;
+      MakeIngForm();
+      Tr(0) = aux + Tr(0);
+      return AppendAndLeave("03");
+    }
+    // 5: "vapaus valita": "freedom" + "to choose".
+    if (Holds(CodesEndWith("01") && WordClass == 3 && TokenUninflected() && PluralFlag == 0) &&
+        Given(SourceIndex > 2) && RULE("5", EndsInOneOf(Sr(-2), " uus yys ", 3))) {
+      Tr(0) = "to " + Tr(0);
+      return AppendAndLeave("03");
+    }
+  }
+  // 6: "kissat ja" + "koirat": "cats and dogs" in one slot.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
+      RULE("6", Right(Tr(-2), 4) == " and")) {
+    Capitalise();
+    MergeIntoPrevious();
+    return kLeave;
+  }
+  // 7: "noin" + "5": "about 5" in one slot.
+  if (Given(CodesEndWith("05")) &&
+      RULE("7", CodesEndWith("05") && CharIn(Right(Tr(0), 1), "0123456789") && G(0) == 0 && PendingWord == "")) {
+    MergeIntoPrevious();
+    return kLeave;
+  }
+  // 8: "Suomen väestö" read as "point-of-view": "population".
+  if (Holds(CodesEndWith("01") && Tr(0) == "point-of-view") && Given(SourceIndex > 2) &&
+      RULE("8", BeginsWithCapital(Sr(-2)))) {
+    Tr(0) = "population";
+  }
+  // 9: "iso talo." at a clause end: "big house" in one slot, a noun.
+  if (Below(WordClass, 3) &&
+      Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ") &&
+      RULE("9", tagR(-2) != "va")) {
+    Capitalise();
+    MergeIntoPrevious();
+    SetCodeR(0, "01");
+    return kLeave;
+  }
+  // 10: "kone toimi": "the machine" + "acted".
+  if (Given(CodesEndWith("01")) && RULE("10", CodesEndWith("01") && Tr(0) == "function" && Sr(0) == "toimi" &&
+                                                  PluralSubject == 0 && PreviousPendingWord == "")) {
+    Tr(0) = "acted";
+    WordClass = 8;
+  }
+  // 11: "talo on." : "there is house", the "is" given up.
+  if (Given(CodesEndWith("01")) && RULE("11", CodesEndWith("01") && Tr(0) == "is" && Sr(1) != " ")) {
+    Tr(-2) = "there is " + Tr(-2);
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 12: two plain words before a postposition: the first is absorbed.
+  if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
+      RULE("12", TagsFrom(-4, "    ") && InList(Sr(2), PostpositionList))) {
+    SetCodeR(-4, "88");
+  }
+  // 13: "varmasti tehty": "will be done".
+  if (Is(WordClass, 3) && Holds(CodesEndWith("05") && WordClass == 3 && Tense == 2 && PendingWord == "is") &&
+      Given(SourceIndex > 2) && RULE("13", Right(Sr(-2), 3) == "sti")) {
+    SetCodeR(-2, "88");
+    PendingWord = "will be";
+  }
+  // 14: "talo" + "be big": "is big" ("are big" after a plural).
+  if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
+      RULE("14", CodesEndWith("01") && !Contains(ClassHistory, "78") && WordClass == 3 && Tense == 0 &&
+                     PendingWord == "" && Left(Tr(0), 3) == "be ")) {
+    aux = Choose(PluralSubject > 0, "are ", "is ");
+    Tr(0) = Replace(Tr(0), "be ", aux);
+    return AppendAndLeave("03");
+  }
+  // 15: "Talon" + "edessä" as the first words: "in front of the house".
+  if (Holds(ClassHistory == "01" && WordClass < 3 && PendingWord != "") && RULE("15", tag(1) == "g1")) {
+    Capitalise();
+    Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
+    TI = TI - 2;
+    SetTag(1, "pr");
+    return kLeave;
+  }
+  // 16: "autolla" + "kadulla": "with the car" + "with the street", not "in".
+  if (Holds(TI > 2 && PreviousPendingWord == "with" && Adessive(TypedSourceWord)) && Given(SourceIndex > 2) &&
+      RULE("16", Left(Tr(0), 3) == "in " && Adessive(Sr(-2)))) {
+    Tr(0) = Replace(Tr(0), "in ", "with ");
+  }
+  // 17: "yli" + "100": "over 100" in one slot, a numeral.
+  number = 0;
+  if (Holds(Val(Tr(0)) > 0 || InList(Tr(0), NumberWords))) number = 1;
+  if (number.value() > 0 && Holds(TI > 2 && G(0) == 0 && PendingWord == "") &&
+      RULE("17", tagR(-2) == "Nu" || InList(LCase(Tr(-2)), " almost over under almost nearly "))) {
+    JoinBack();
+    SetCodeR(0, "05");
+    SetTagR(0, "Nu");
+    return kLeave;
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::stage06

@@ -1,0 +1,79 @@
+// Finnish sentences through the engine on the real data, with the fourth
+// Finnish-to-English rule stage at work. Each row names the rule of the
+// stage that must have fired for it. Some rows show a rule as it is
+// written giving a plainly wrong English sentence; they say so, so that a
+// later stage that puts the sentence right shows up here.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+#include "core/rules.h"
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+struct Row {
+  const char* shows;
+  const char* source;  // UTF-8
+  const char* target;  // UTF-8
+  const char* group;   // rule that must fire (null: none named)
+  const char* rule;
+};
+
+std::uint64_t Hits(const char* group, const char* rule) {
+  std::uint64_t hits = 0;
+  bool found = false;
+  for (const core::RuleSite* site : core::AllRules()) {
+    if (std::strcmp(site->group, group) == 0 && std::strcmp(site->name, rule) == 0) {
+      hits += site->hits;
+      found = true;
+    }
+  }
+  if (!found) ADD_FAILURE() << "no rule " << group << " " << rule;
+  return hits;
+}
+
+class FiEnStage04RealData : public test_support::WithRealData {};
+
+const Row kRows[] = {
+    {"the subject pronoun waiting for 'can' stays in front", "Voin tulla huomenna.", "I can come tomorrow.",
+     "fi-en.stage04.pending-words", "2a"},
+    {"a noun after 'many' is plural", "Kuinka monta kieltä osaat?", "How many languages you know how?",
+     "fi-en.stage04.pending-words", "10a"},
+    {"'are not' is split into an auxiliary and a negation", "He eivät ole täällä.", "They are not here.",
+     "fi-en.stage04.negation-split", "1"},
+    {"'its' after a verb is 'it'", "Olen kuullut sen.", "Have heard it.",
+     "fi-en.stage04.pending-words", "21"},
+    // (The seventh stage's opening steps then strip the leading "a " of
+    // "a lot" as they strip every leading article.)
+    {"'a lot' keeps its 'a' when the leading article goes", "Haluan paljon enemmän.", "I want lot more.",
+     nullptr, nullptr},
+    {"the ablative of a pronoun is a prepositional phrase", "Tom salailee jotain minulta.",
+     "Tom keeps secret a something from me.", nullptr, nullptr},
+    // As written, plainly wrong: "kohden" glossed "towards" before the
+    // full stop is joined as "towards the" (the chain end would have made
+    // it "Per hour.").
+    {"as written: 'towards' before the full stop", "Tuntia kohden.", "Towards the Hour.",
+     "fi-en.stage04.pending-words", "32"},
+    // As written, plainly wrong: a numeral after a verb takes the article
+    // of a noun and is finished as one, so the noun after it stays
+    // singular ("I have two dogs.").
+    {"as written: an article for a numeral after a verb", "Minulla on kaksi koiraa.", "I have the two dog.",
+     "fi-en.stage04.genitives-articles", "25g"},
+};
+
+TEST_F(FiEnStage04RealData, Sentences) {
+  for (const Row& r : kRows) {
+    core::ClearRuleHits();
+    EXPECT_EQ(test_support::ToEnglish(r.source), r.target) << r.shows;
+#ifndef PARLENTO_NO_RULE_COUNTS
+    if (r.group != nullptr) EXPECT_GT(Hits(r.group, r.rule), 0u) << r.shows;
+#endif
+  }
+}
+
+}  // namespace
+}  // namespace parlento
