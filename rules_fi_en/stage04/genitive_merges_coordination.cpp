@@ -111,8 +111,8 @@ bool ComplementsCoordination() {
 
   // 17: "Matin opettajaksi": "to be a teacher of Matti".
   if (Is(WordClass, 9) && RULE("17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
-    if (RULE("17a", tagR(-2) == "g1")) {
-      if (RULE("17a1", BeginsWith(Tr(0), "to be a "))) {
+    if (Holds(tagR(-2) == "g1")) {
+      if (RULE("17a", BeginsWith(Tr(0), "to be a "))) {
         Tr(0) = Mid(Tr(0), 9);
         StepBackWith("to be a " + Tr(-2) + Tr(-1) + Tr(0));
         SetCodeR(0, "88");

@@ -212,9 +212,15 @@ bool YearsNamesFormer() {
     WordClass = 8;
   }
   // 31: "Matti Virtanen": a given name and the capitalised words after it.
-  STEP("31a");
-  FoundPosition = InStr(FinnishFemaleNames, " " + LCase(Tr(0)) + " ");
-  if (RULE("31a1", FoundPosition == 0)) FoundPosition = InStr(FinnishMaleNames, " " + LCase(Tr(0)) + " ");
+  // The name lists are searched only where a name would be handed over: a
+  // word of one word before a blank and a capitalised word (no later rule
+  // reads the position the search leaves).
+  FoundPosition = 0;
+  if (!Contains(Tr(0), " ").is_true() && Holds(Sr(1) == " " && BeginsWithCapital(Sr(2)))) {
+    STEP("31a");
+    FoundPosition = InStr(FinnishFemaleNames, " " + LCase(Tr(0)) + " ");
+    if (RULE("31a1", FoundPosition == 0)) FoundPosition = InStr(FinnishMaleNames, " " + LCase(Tr(0)) + " ");
+  }
   if (RULE("31b", Contains(Tr(0), " ") && FoundPosition > 0)) FoundPosition = 0;
   if (RULE("31c", FoundPosition > 0 && BeginsWithCapital(Sr(2)))) {
     if (RULE("31c2", Sr(1) == " ")) {

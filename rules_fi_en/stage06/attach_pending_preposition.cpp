@@ -30,14 +30,18 @@ void AttachPendingPreposition(Num& done) {
   Num& SI = SourceIndex;
   Num p;
   Text tag;
+  // "finish": the word keeps its slot as a prepositional noun.
+  auto finish = [&done] {
+    AppendCode("01");
+    SetTagR(0, "pr");
+    done = 1;
+  };
 
   // 1: a word after one that took "to" keeps its own preposition:
   // "kotiin" + "kouluun" both stand as their own phrases.
   if (Holds(PreviousPendingWord == "to") && Above(SI, 2) &&
       RULE("1", !EndsInOneOf(TypedSourceWord, " nsa ns\xE4 ", 3) && Right(Sr(-2), 1) != Right(Sr(0), 1))) {
-    AppendCode("01");
-    SetTagR(0, "pr");
-    done = 1;
+    finish();
     return;
   }
   // 2: "from Helsinki" + "to Turku": "from Helsinki to Turku".
@@ -81,43 +85,33 @@ void AttachPendingPreposition(Num& done) {
   // 9: after a function word or phrase (code 06 and up, not 98): the word
   // keeps its preposition.
   if (RULE("9", Val(LastCode()) > 5 && LastCode() != "98")) {
-    AppendCode("01");
-    SetTagR(0, "pr");
-    done = 1;
+    finish();
     return;
   }
   if (Holds(LastCode() == "03")) {
     // 10: "meni kauppaan": "went" + "to the shop"; "to" passes to the next word.
     if (RULE("10", PreviousPendingWord == "")) {
-      AppendCode("01");
-      SetTagR(0, "pr");
+      finish();
       PendingWord = Left(Tr(0), p - 1);
-      done = 1;
       return;
     }
   }
   // 11: "talossa" + "pöydällä": "in the house" + "on the table".
   if (Above(SI, 2) && RULE("11", EndsInOneOf(Sr(-2), " ssa ss\xE4 ", 3) && Adessive(Sr(0)))) {
-    AppendCode("01");
-    SetTagR(0, "pr");
-    done = 1;
+    finish();
     return;
   }
   // 12: "kissa talossa": "cat" + "in the house"; "in" passes on.
   if (Holds(LastCode() == "01") && RULE("12", BeginsWithSmall(Sr(0)) && tagR(-2) == "  " && Sr(-1) != " -")) {
-    AppendCode("01");
-    SetTagR(0, "pr");
+    finish();
     PendingWord = Left(Tr(0), p - 1);
-    done = 1;
     return;
   }
   // 13: after a verb with a preposition waiting: "to" + "in the house".
   if (RULE("13", LastCode() == "03")) {
-    AppendCode("01");
-    SetTagR(0, "pr");
+    finish();
     WordClass = 1;
     Tr(0) = PendingWord + " " + Tr(0);
-    done = 1;
     return;
   }
   // 14: "in The house": "in house".
@@ -129,11 +123,9 @@ void AttachPendingPreposition(Num& done) {
   if (RULE("16", InList(Tr(0), NumberWords))) WordClass = 5;
   // 17: a modifier after a noun: "in" + "red".
   if (RULE("17", PreviousWordClass < 3 && LastCode() == "05")) {
-    AppendCode("01");
-    SetTagR(0, "pr");
+    finish();
     WordClass = 1;
     Tr(0) = PendingWord + " " + Tr(0);
-    done = 1;
     return;
   }
   // 18: the article or "to be" at the head of the target goes.
@@ -240,15 +232,13 @@ void AttachPendingPreposition(Num& done) {
   // 34: after a negation: the preposition in front.
   if (RULE("34", LastCode() == "78")) {
     Tr(0) = PendingWord + " " + Tr(0);
-    FinishTagged("01", "pr");
-    done = 1;
+    finish();
     return;
   }
   // 35: after an absorbed word: the preposition in front.
   if (RULE("35", LastCode() == "88")) {
     Tr(0) = PendingWord + " " + Tr(0);
-    FinishTagged("01", "pr");
-    done = 1;
+    finish();
   }
 }
 

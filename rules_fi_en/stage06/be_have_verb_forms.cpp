@@ -133,8 +133,7 @@ bool BeHaveVerbForms() {
   // 21: genitive, participle, noun: the participle clause builder.
   if (Below(WordClass, 3) && Holds(CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("21", TagsFrom(-4, "g1pp"))) {
-    BuildParticipleClause(WordDoneFlag);
-    if (Holds(WordDoneFlag > 0)) return kLeave;
+    if (ClauseBuilt()) return kLeave;
   }
   return kGoOn;
 }

@@ -10,11 +10,6 @@
 namespace parlento::stage06 {
 namespace {
 
-bool ClauseBuilt() {
-  BuildParticipleClause(WordDoneFlag);
-  return WordDoneFlag.value() > 0;
-}
-
 // 1: "was" / "were" two words back before a genitive modifier.
 constexpr const char* kCopulas[] = {"was ", "were "};
 

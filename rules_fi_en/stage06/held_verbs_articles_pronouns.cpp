@@ -113,8 +113,7 @@ bool HeldVerbsArticlesPronouns() {
   }
   // 12: noun, verb, noun, then a verb: the participle clause builder.
   if (Above(WordClass, 2) && Given(CodesEndWith("010301")) && RULE("12", CodesEndWith("010301") && WordClass > 2)) {
-    BuildParticipleClause(WordDoneFlag);
-    if (Holds(WordDoneFlag > 0)) return kLeave;
+    if (ClauseBuilt()) return kLeave;
   }
   // 13: "to be ..." first in the sentence for a word in -n: a genitive modifier.
   if (RULE("13", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {

@@ -8,15 +8,6 @@
 #define PARLENTO_RULE_GROUP "fi-en.stage06.noun_phrases"
 
 namespace parlento::stage06 {
-namespace {
-
-// Calls the participle clause builder; kLeave when it finished the word.
-bool ClauseBuilt() {
-  BuildParticipleClause(WordDoneFlag);
-  return WordDoneFlag.value() > 0;
-}
-
-}  // namespace
 
 bool NounPhraseJoinsAgreement() {
   Num& TI = TargetIndex;

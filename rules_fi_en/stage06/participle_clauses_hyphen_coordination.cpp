@@ -46,14 +46,12 @@ bool ParticipleClausesHyphenCoordination() {
   if (Below(WordClass, 3) && Holds(CodesEndWith("019503") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 1: noun, be-form, verb, noun: the participle clause builder.
     if (RULE("1", run != 2)) {
-      BuildParticipleClause(WordDoneFlag);
-      if (Holds(WordDoneFlag > 0)) return kLeave;
+      if (ClauseBuilt()) return kLeave;
     }
     // 2: the same before a name: the name first.
     if (RULE("2", run == 2)) {
       AssembleProperNamePhrase();
-      BuildParticipleClause(WordDoneFlag);
-      if (Holds(WordDoneFlag > 0)) return kLeave;
+      if (ClauseBuilt()) return kLeave;
     }
   }
   if (Is(WordClass, 3)) {

@@ -62,8 +62,7 @@ bool PrepositionalNounsParticiples() {
   if (Below(WordClass, 3) && Given(CodesEndWith("01950305")) &&
       RULE("7", CodesEndWith("01950305") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(tagR(-4) == "pp")) {
-      BuildParticipleClause(WordDoneFlag);
-      if (Holds(WordDoneFlag > 0)) return kLeave;
+      if (ClauseBuilt()) return kLeave;
     }
     if (Holds(InList(Tr(-2), " was were "))) Tr(-2) = "had been";
   }
@@ -132,8 +131,7 @@ bool PrepositionalNounsParticiples() {
   // 18: prepositional noun, past verb, noun: the clause builder.
   if (Below(WordClass, 3) && Holds(CodesEndWith("0103") && WordClass < 3 && LookedUpForm == TypedSourceWord) &&
       RULE("18", TagsFrom(-4, "prpt"))) {
-    BuildParticipleClause(WordDoneFlag);
-    if (Holds(WordDoneFlag > 0)) return kLeave;
+    if (ClauseBuilt()) return kLeave;
   }
   return kGoOn;
 }

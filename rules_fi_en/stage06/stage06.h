@@ -64,6 +64,12 @@ inline void ReplaceLastCode(const Text& c) { ClassHistory = Left(ClassHistory, L
 inline Tri Adessive(const Text& x) { return EndsInOneOf(x, " lla ll\xE4 ", 3); }
 // Writes the window of tags from TI + k on ("    " clears two slots).
 inline void SetTagsFrom(int k, const Text& window) { MidSet(TargetTags, TargetIndex + k, Len(window), window); }
+// Hands the word to the participle clause builder; true when it finished
+// the word (the rule then leaves).
+inline bool ClauseBuilt() {
+  BuildParticipleClause(WordDoneFlag);
+  return Holds(WordDoneFlag > 0);
+}
 // "capitalise": the source word's capitals on the current slot.
 inline void Capitalise() { ApplySourceCapitalisation(); }
 

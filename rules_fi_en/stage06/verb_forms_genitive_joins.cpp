@@ -87,8 +87,7 @@ bool VerbFormsGenitiveJoins() {
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("12", TagsFrom(-4, "prpp"))) {
     SetCodeR(-2, "03");
-    BuildParticipleClause(WordDoneFlag);
-    if (Holds(WordDoneFlag > 0)) return kLeave;
+    if (ClauseBuilt()) return kLeave;
   }
   // 13: "on tekemässä": "doing".
   if (Is(WordClass, 3) && RULE("13", !Contains(ClassHistory, "78") && WordClass == 3 && IngFormFlag == 1 &&

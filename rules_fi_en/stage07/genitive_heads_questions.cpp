@@ -267,7 +267,8 @@ bool CodesDeferredProgressive() {
       SetCodeR(-2, "88");
     }
     // 30: a plain noun before a small genitive is absorbed.
-    if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(Sr(0))) && RULE("30", tagR(-2) == "  ")) {
+    if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(Sr(0))) &&
+        RULE("30", tagR(-2) == "  ")) {
       SetCodeR(-2, "88");
     }
   }
@@ -276,7 +277,8 @@ bool CodesDeferredProgressive() {
     Tr(0) = "is burning";
   }
   // 32: "2000 luvun": the number and the genitive in one slot.
-  if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("32", EndsInDigit(Tr(-2)))) {
+  if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) &&
+      RULE("32", EndsInDigit(Tr(-2)))) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -325,8 +327,9 @@ bool CodesDeferredProgressive() {
     SetCodeR(-2, "88");
   }
   // 40: "poika syö": "the boy is eating".
-  if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && LookedUpForm == Sr(0) && Sr(1) == " " &&
-                                DeferredWord == "" && NoNegation()) &&
+  if (Is(WordClass, 3) &&
+      Holds(CodesEndWith("01") && WordClass == 3 && LookedUpForm == Sr(0) && Sr(1) == " " && DeferredWord == "" &&
+            NoNegation()) &&
       RULE("40", PreviousLookedUpForm == Sr(-2))) {
     Text aux;
     if (PluralSubject > 0) {

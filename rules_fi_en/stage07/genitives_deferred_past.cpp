@@ -74,8 +74,7 @@ bool HeldAsDeferredGenitives() {
     }
   }
   // 9: "talon (vanha)": the genitive, the bracket and the noun in one slot.
-  if (Below(WordClass, 3) &&
-      Holds(CodesEndWith("01") && WordClass < 3 && Trim(Sr(1)) == ")" && PendingWord == "") &&
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && Trim(Sr(1)) == ")" && PendingWord == "") &&
       RULE("9", tagR(-2) == "g1")) {
     JoinBack();
     return kLeave;
@@ -230,7 +229,8 @@ bool PastFormsClauses() {
     return kLeave;
   }
   // 37: "is ..." before an absorbed word after a present verb: a verb.
-  if (Holds(CodesEndWith("88") && PreviousWordClass == 3 && PreviousTense == 0) && RULE("37", BeginsWith(Tr(-2), "is "))) {
+  if (Holds(CodesEndWith("88") && PreviousWordClass == 3 && PreviousTense == 0) &&
+      RULE("37", BeginsWith(Tr(-2), "is "))) {
     SetCodeR(-2, "03");
   }
   // 38: a noun after a verb after a participle: a participle clause.
@@ -249,8 +249,9 @@ bool PastFormsClauses() {
     WordClass = 2;
   }
   // 41: "talon rakennettuun": "to the house built", a prepositional phrase.
-  if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord != "" &&
-                                InList(PendingWord, PrepositionList)) &&
+  if (Is(WordClass, 3) &&
+      Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord != "" &&
+            InList(PendingWord, PrepositionList)) &&
       RULE("41", tagR(-2) == "g1")) {
     MakePastForm();
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);

@@ -132,8 +132,8 @@ bool NegationBePerfects() {
     return FinishWith("03");
   }
   // 6: "on ollut iloinen" glossed "be happy": "has been happy".
-  if (Is(WordClass, 3) && RULE("6", NoNegation() && CodesEndWith("95") && BeginsWith(Tr(0), "be ") &&
-                                        WordClass == 3 && Tense == 2)) {
+  if (Is(WordClass, 3) &&
+      RULE("6", NoNegation() && CodesEndWith("95") && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2)) {
     if (Tr(-2) == "is") Tr(-2) = "has";
     if (Tr(-2) == "are") Tr(-2) = "have";
     if (Tr(-2) == "am") Tr(-2) = "have";

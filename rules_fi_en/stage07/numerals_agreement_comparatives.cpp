@@ -283,7 +283,8 @@ bool NamesClausesPhrases() {
     }
     // 48: a noun after the sentence's first phrase "in the house": "man in
     // the house".
-    if (Holds(ClassHistory == "01" && PendingWord == "" && WordClass < 3 && G(0) == 0) && RULE("48", tagR(-2) == "pr")) {
+    if (Holds(ClassHistory == "01" && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
+        RULE("48", tagR(-2) == "pr")) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(0) + " " + Tr(-2);
       TI = TI - 2;

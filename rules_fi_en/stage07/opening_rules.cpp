@@ -114,15 +114,14 @@ bool NounsGenitivesEssive() {
   }
   // 7: after a verb, a noun whose pending word is the subject's
   // possessive: "his car".
-  if (Below(WordClass, 3) &&
-      RULE("7", CodesEndWith("03") && WordClass < 3 && PendingWord == SubjectPossessive)) {
+  if (Below(WordClass, 3) && RULE("7", CodesEndWith("03") && WordClass < 3 && PendingWord == SubjectPossessive)) {
     ApplySourceCapitalisation();
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishWith("88");
   }
   // 8: "uusi talo ja": the adjective and the noun before "ja" in one slot.
-  if (Below(WordClass, 3) && RULE("8", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
-                                           InList(Sr(2), " ja tai "))) {
+  if (Below(WordClass, 3) &&
+      RULE("8", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && InList(Sr(2), " ja tai "))) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -191,9 +190,9 @@ bool NounsGenitivesEssive() {
     SetCodeR(-2, "88");
   }
   // 17: "aikoo mennä" after a noun with a pending word: "to go".
-  if (Is(WordClass, 3) && RULE("17", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 &&
-                                         Sr(0) == LookedUpForm &&
-                                         !InList(Right(TypedSourceWord, 2), " ee ii oo uu "))) {
+  if (Is(WordClass, 3) &&
+      RULE("17", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 && Sr(0) == LookedUpForm &&
+                     !InList(Right(TypedSourceWord, 2), " ee ii oo uu "))) {
     Tr(0) = "to " + Tr(0);
     return FinishWith("03");
   }
@@ -224,9 +223,9 @@ bool NounsGenitivesEssive() {
 bool VerbFormsAndJoins() {
   Num& TI = TargetIndex;
   // 21: "juoksemassa" glossed "running": "is running".
-  if (Is(WordClass, 8) && RULE("21", CodesEndWith("01") && WordClass == 8 &&
-                                         InList(Right(TypedSourceWord, 5), " massa m\xE4ss\xE4 ") &&
-                                         EndsWith(Tr(0), "ing") && !Contains(Tr(0), " "))) {
+  if (Is(WordClass, 8) &&
+      RULE("21", CodesEndWith("01") && WordClass == 8 && InList(Right(TypedSourceWord, 5), " massa m\xE4ss\xE4 ") &&
+                     EndsWith(Tr(0), "ing") && !Contains(Tr(0), " "))) {
     return FinishProgressive();
   }
   // 22: "juoksevat": "are running".
@@ -235,8 +234,8 @@ bool VerbFormsAndJoins() {
     return FinishProgressive();
   }
   // 23: a pending "is" before a perfect after a plural subject: "are".
-  if (Is(WordClass, 3) && RULE("23", CodesEndWith("01") && WordClass == 3 && PendingWord == "is" && Tense == 2 &&
-                                         PluralSubject > 0)) {
+  if (Is(WordClass, 3) &&
+      RULE("23", CodesEndWith("01") && WordClass == 3 && PendingWord == "is" && Tense == 2 && PluralSubject > 0)) {
     PendingWord = "are";
   }
   if (Is(WordClass, 3) && CodesEndWith("01").is_true()) {

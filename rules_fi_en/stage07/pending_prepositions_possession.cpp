@@ -189,8 +189,8 @@ bool DegreeWordsDatesGenitives() {
   Num& SI = SourceIndex;
   // 25: "jo" + "to be going": "to be already going".
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ") && EndsWith(Tr(0), "ing")) &&
-      RULE("25", InList(LCase(Tr(-2)),
-                        " extremely all almost over next already still also again after yet under above "))) {
+      RULE("25",
+           InList(LCase(Tr(-2)), " extremely all almost over next already still also again after yet under above "))) {
     Tr(-2) = "to be " + Tr(-2);
     Tr(0) = Mid(Tr(0), 7);
     return FinishWith("88");
@@ -199,7 +199,8 @@ bool DegreeWordsDatesGenitives() {
     // 26: "ensi viikolla": "next" before a noun with a preposition is a
     // genitive noun.
     if (Holds(TI > 2 && WordClass < 3 && PendingWord != "") &&
-        RULE("26", InList(LCase(Tr(-2)), " after before extremely all almost over next already still also again after "))) {
+        RULE("26",
+             InList(LCase(Tr(-2)), " after before extremely all almost over next already still also again after "))) {
       SetTagR(-2, "g1");
       SetCodeR(-2, "01");
       G(-2) = 1;
@@ -213,8 +214,7 @@ bool DegreeWordsDatesGenitives() {
     }
     // 28: "liian iso talo", "viime viikko": the word joins the one before.
     if (Holds(WordClass < 3 && SI > 2 && TI > 2 && PendingWord == "") &&
-        RULE("28", InList(LCase(Sr(-2)),
-                          " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma "))) {
+        RULE("28", InList(LCase(Sr(-2)), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma "))) {
       JoinBack();
       DropCodes();
       G(0) = G(2);
@@ -249,8 +249,7 @@ bool DegreeWordsDatesGenitives() {
     PendingWord = "for";
   }
   // 33: "pojan uudessa": "in boy's new".
-  if (Is(WordClass, 5) &&
-      Holds(CodesEndWith("01") && !CodesEndWith("0301") && PendingWord != "" && WordClass == 5) &&
+  if (Is(WordClass, 5) && Holds(CodesEndWith("01") && !CodesEndWith("0301") && PendingWord != "" && WordClass == 5) &&
       RULE("33", G(-2) > 0)) {
     Text a;
     if (PluralSubject == 0) {
@@ -292,9 +291,9 @@ bool DegreeWordsDatesGenitives() {
     }
   }
   // 37: a pending "is" before a perfect: "is painted".
-  if (Is(WordClass, 3) && RULE("37", WordClass == 3 && Tense == 2 && PendingWord != "" &&
-                                         InList(PendingWord, " is are ") && !Contains(ClassHistory, "95") &&
-                                         NoNegation())) {
+  if (Is(WordClass, 3) &&
+      RULE("37", WordClass == 3 && Tense == 2 && PendingWord != "" && InList(PendingWord, " is are ") &&
+                     !Contains(ClassHistory, "95") && NoNegation())) {
     MakePastForm();
     Tr(0) = PendingWord + " " + Tr(0);
     SetTagR(0, "pp");

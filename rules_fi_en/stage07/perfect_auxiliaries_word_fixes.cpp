@@ -36,8 +36,8 @@ bool FirstWordPossessivesWords() {
   }
   if (Is(WordClass, 3)) {
     // 2: "on ollut" glossed "be ...": the auxiliary and the word absorbed.
-    if (RULE("2", CodesEndWith("95") && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2 &&
-                      PendingWord == "")) {
+    if (RULE("2",
+             CodesEndWith("95") && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2 && PendingWord == "")) {
       Tr(0) = Mid(Tr(0), 4);
       SetCodeR(-2, "88");
       return FinishWith("88");
@@ -175,8 +175,7 @@ bool NamesPerfectAuxiliaries() {
   }
   // 23: "näki pojan Helsingin": the small genitive after a verb is absorbed
   // and takes the article its slot wants.
-  if (Below(WordClass, 3) &&
-      Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0))) &&
+  if (Below(WordClass, 3) && Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0))) &&
       RULE("23", BeginsWithSmall(Tr(-2)) && tagR(-2) == "g1")) {
     if (BeginsWith(Tr(-2), "the ")) {
       Tr(-2) = Mid(Tr(-2), 5);

@@ -15,9 +15,8 @@
 // - A negation is a whole code "78" standing at a slot's own character of
 //   the history, never "78" read across two codes ("97" followed by "81"):
 //   NegationSlot() and NoNegation() look at whole codes only.
-#include "rules_fi_en/chain_helpers.h"
-
 #include "engine/procedures.h"
+#include "rules_fi_en/chain_helpers.h"
 
 namespace parlento::stage07 {
 

@@ -16,11 +16,11 @@ using namespace stage07;
 namespace {
 
 // The words that fill the rules' roles of names that are also common words.
-constexpr const char* kLarkSurname = "Kiuru";         // "kiuru": lark
-constexpr const char* kLastedSurname = "Kesti";       // "kesti": lasted
-constexpr const char* kWhitherGivenName = "Minne";    // "minne": whither
-constexpr const char* kStonySurname = "Kivinen";      // "kivinen": stony
-constexpr const char* kFlameName = "Liekki";          // "liekki": flame
+constexpr const char* kLarkSurname = "Kiuru";       // "kiuru": lark
+constexpr const char* kLastedSurname = "Kesti";     // "kesti": lasted
+constexpr const char* kWhitherGivenName = "Minne";  // "minne": whither
+constexpr const char* kStonySurname = "Kivinen";    // "kivinen": stony
+constexpr const char* kFlameName = "Liekki";        // "liekki": flame
 constexpr const char* kMalePublicFigure = " urho kekkonen ";
 
 // The word ends the stage: the done flag set, the sub-stage left.
@@ -162,8 +162,8 @@ bool AgreementNumeralsHyphens(Num& done) {
       PluralFlag = 1;
     }
     // 21: "pien- ja keskisuuret": "small and" in the slot before.
-    if (RULE("21", CodesEndWith("05") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- " &&
-                       Sr(2) == "ja")) {
+    if (RULE("21",
+             CodesEndWith("05") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- " && Sr(2) == "ja")) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(-2) + " " + Tr(0) + " and";
       TI = TI - 2;
@@ -325,9 +325,8 @@ bool DeferredVerbsLastFixes(Num& done) {
   // 48: "sekä" after a noun is read as "ja".
   if (Below(WordClass, 3) && RULE("48", Sr(2) == "sek\xE4" && WordClass < 3)) Sr(2) = "ja";
   // 49: an inflected verb in a doubled vowel ("tulee"): plural.
-  if (Is(WordClass, 3) &&
-      RULE("49", InList(Right(TypedSourceWord, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") &&
-                     TypedSourceWord != LookedUpForm && WordClass == 3)) {
+  if (Is(WordClass, 3) && RULE("49", InList(Right(TypedSourceWord, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") &&
+                                         TypedSourceWord != LookedUpForm && WordClass == 3)) {
     PluralFlag = 1;
   }
   // 50: "... his ..." when the subject is a woman: "... her ...".
@@ -376,8 +375,8 @@ bool DeferredVerbsLastFixes(Num& done) {
 void ApplyWordSpecificRulesFiEn(Num& done) {
   core::Tolerant tolerant;
   static constexpr bool (*kBlocks[])(Num&) = {
-      ModalsParticiplesNames, AgreementNumeralsHyphens, AttributesPossessives, SingleWordsFirstWord,
-      DeferredVerbsLastFixes,
+      ModalsParticiplesNames, AgreementNumeralsHyphens, AttributesPossessives,
+      SingleWordsFirstWord,   DeferredVerbsLastFixes,
   };
   for (auto block : kBlocks) {
     if (block(done)) return;

@@ -16,7 +16,7 @@ constexpr const char* kAspectAdverbs = " now also often still really sometimes h
 
 bool RulesOneToSixteen() {
   // 1: "valitaan" before "jäseneksi": "will be chosen".
-  if (RULE("1", (BeginsWith(T(TI), "is ") || BeginsWith(T(TI), "are ")) && EndsInOneOf(S(SI), 3, " aan \xE4\xE4n ") &&
+  if (RULE("1", (BeginsWith(T(TI), "is ") || BeginsWith(T(TI), "are ")) && EndsInOneOf(S(SI), " aan \xE4\xE4n ", 3) &&
                     EndsWith(S(SI + 2), "ksi"))) {
     T(TI) = Replace(T(TI), "is ", "will be ");
     T(TI) = Replace(T(TI), "are ", "will be ");
@@ -173,12 +173,12 @@ bool RulesSeventeenToThirtyFour() {
   // 25: "suomalaisia ihmisiä": " people" goes.
   if (Below(WordClass, 3) && RULE("25", Last("01") && WordClass < 3 && G(TI) == 0 && PendingWord == "" &&
                                             EndsWith(T(TI - 2), " people") &&
-                                            EndsInOneOf(S(SI - 2), 6, " laisia l\xE4isi\xE4 "))) {
+                                            EndsInOneOf(S(SI - 2), " laisia l\xE4isi\xE4 ", 6))) {
     T(TI - 2) = Replace(T(TI - 2), " people", "");
   }
   // 26: "entistä suuremman": a comparative joins the adjective.
   if (Is(WordClass, 5) && RULE("26", Last("05") && WordClass == 5 && G(TI) == 0 && PendingWord == "" &&
-                                         EndsInOneOf(S(SI - 2), 4, " mmin mman mm\xE4n "))) {
+                                         EndsInOneOf(S(SI - 2), " mmin mman mm\xE4n ", 4))) {
     Merge();
     return kLeave;
   }

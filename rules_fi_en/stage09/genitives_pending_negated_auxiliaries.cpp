@@ -188,7 +188,7 @@ bool RulesFifteenToTwentySeven() {
     SetCode(FirstAux, "88");
   }
   // 27: "tekemättä": "is not done".
-  if (RULE("27", AuxiliaryFound() && WordClass == 3 && EndsInOneOf(TypedSourceWord, 2, " ta t\xE4 ") && Tense == 2)) {
+  if (RULE("27", AuxiliaryFound() && WordClass == 3 && EndsInOneOf(TypedSourceWord, " ta t\xE4 ", 2) && Tense == 2)) {
     T(FirstAux) = "is not";
     SetCode(FirstAux, "88");
     MakePastForm();

@@ -32,7 +32,7 @@ bool RulesOneToTwelve() {
   // 2: "talossaan": a pending possessive makes the noun before absorbed.
   if (Below(WordClass, 3) && RULE("2", Last("01") && WordClass < 3 && PendingWord != "")) {
     if (Holds(InList(PreviousPendingWord, " his her their its "))) SetCode(TI - 2, "88");
-    if (Holds(EndsInOneOf(S(SI - 2), 3, kPossessiveSuffixes))) SetCode(TI - 2, "88");
+    if (Holds(EndsInOneOf(S(SI - 2), kPossessiveSuffixes, 3))) SetCode(TI - 2, "88");
   }
   // 3: "lapset haluavat lähteä": "to leave" after a plural noun.
   if (Is(WordClass, 3) &&
@@ -53,7 +53,7 @@ bool RulesOneToTwelve() {
   }
   // 5: "talon ovestaan": the genitive mark moves to the suffixed noun.
   if (Below(WordClass, 3) && RULE("5", Last("01") && WordClass < 3 && PendingWord != "" &&
-                                           EndsInOneOf(S(SI), 3, kPossessiveSuffixes) && G(TI - 2) > 0)) {
+                                           EndsInOneOf(S(SI), kPossessiveSuffixes, 3) && G(TI - 2) > 0)) {
     SetTag(TI - 2, "  ");
     G(TI - 2) = 0;
     G(TI) = 1;
@@ -65,7 +65,7 @@ bool RulesOneToTwelve() {
   }
   // 6: "autonsa kanssa": the pending word goes in front of the suffixed noun.
   if (Below(WordClass, 3) &&
-      RULE("6", Last("01") && WordClass < 3 && PendingWord != "" && EndsInOneOf(S(SI - 2), 3, kPossessiveSuffixes))) {
+      RULE("6", Last("01") && WordClass < 3 && PendingWord != "" && EndsInOneOf(S(SI - 2), kPossessiveSuffixes, 3))) {
     ApplySourceCapitalisation();
     T(TI - 2) = PendingWord + " " + T(TI - 2);
     return Close("88");

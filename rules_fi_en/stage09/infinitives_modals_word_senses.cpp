@@ -77,7 +77,7 @@ bool RulesOneToSixteen() {
   if (RULE("11", TI > 2 && BeginsWith(T(TI), "to be ") && T(TI - 2) == "is waited")) T(TI - 2) = "is expected";
   // 12: "korotettu": a participle in -tta as an adjective.
   if (Is(WordClass, 3) &&
-      RULE("12", WordClass == 3 && Tense == 2 && EndsInOneOf(TypedSourceWord, 3, " tta tt\xE4 "))) {
+      RULE("12", WordClass == 3 && Tense == 2 && EndsInOneOf(TypedSourceWord, " tta tt\xE4 ", 3))) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;
@@ -103,7 +103,7 @@ bool RulesOneToSixteen() {
   // 15: "pöydällä laatikossa": the noun before is absorbed.
   if (Below(WordClass, 3) &&
       RULE("15", Last("01") && WordClass < 3 && PreviousPendingWord != "" && PendingWord != "" &&
-                     EndsInOneOf(S(SI), 3, " ssa ss\xE4 ") && EndsInOneOf(S(SI - 2), 3, " lla ll\xE4 "))) {
+                     EndsInOneOf(S(SI), " ssa ss\xE4 ", 3) && EndsInOneOf(S(SI - 2), " lla ll\xE4 ", 3))) {
     SetCode(TI - 2, "88");
   }
   // 16: "myydä loppuun": "sell out".

@@ -67,12 +67,12 @@ bool RulesOneToFourteen() {
   // 8: "ei saa" before a noun: "does not get".
   if (RULE("8", WordClass != 3 && T(TI - 2) == "must not")) T(TI - 2) = "does not get";
   // 9: "menevät": a plural verb, as it is.
-  if (Is(WordClass, 3) && RULE("9", NoNegation() && WordClass == 3 && EndsInOneOf(TypedSourceWord, 3, " vat v\xE4t ") &&
+  if (Is(WordClass, 3) && RULE("9", NoNegation() && WordClass == 3 && EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3) &&
                                         Tense == 0 && PendingWord == "")) {
     return Close("03");
   }
   // 10: "talolla on ollut": no "in" before the house.
-  if (RULE("10", PendingWord == "in" && EndsInOneOf(S(SI), 3, " lla ll\xE4 ") && S(SI + 2) == "has been" &&
+  if (RULE("10", PendingWord == "in" && EndsInOneOf(S(SI), " lla ll\xE4 ", 3) && S(SI + 2) == "has been" &&
                      WordClass < 3)) {
     PendingWord = "";
   }
@@ -105,7 +105,7 @@ bool RulesFifteenToTwentySix() {
   // 16: "hänen": the subject's possessive is "his".
   if (RULE("16", LCase(TypedSourceWord) == "h\xE4nen")) SubjectPossessive = "his";
   // 17: "-as"/"-äs" words take no "from".
-  if (RULE("17", PendingWord == "from" && EndsInOneOf(LookedUpForm, 2, " as \xE4s "))) PendingWord = "";
+  if (RULE("17", PendingWord == "from" && EndsInOneOf(LookedUpForm, " as \xE4s ", 2))) PendingWord = "";
   // 18: "saa" after a noun: "is getting".
   if (RULE("18", Last("01") && T(TI) == "get" && NoNegation())) {
     aux = Progressive();

@@ -92,7 +92,7 @@ bool RulesThirteenToNineteen() {
   }
   // 18: "juoksee": a present verb of the third person.
   if (Is(WordClass, 3) && RULE("18", WordClass == 3 && Tense == 0 &&
-                                         EndsInOneOf(TypedSourceWord, 2, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 "))) {
+                                         EndsInOneOf(TypedSourceWord, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", 2))) {
     PluralFlag = 1;
   }
   // 19: "talon kunnon": "condition".

@@ -196,7 +196,7 @@ bool RulesSeventeenToThirtyTwo() {
   // 28: "poika syönyt": "the boy has eaten".
   if (Is(WordClass, 3) && RULE("28", TI > 2 && PreviousWordClass == 1 && Lacks("95") && NoNegation() &&
                                          WordClass == 3 && Tense == 2 &&
-                                         EndsInOneOf(TypedSourceWord, 3, " nut nyt "))) {
+                                         EndsInOneOf(TypedSourceWord, " nut nyt ", 3))) {
     x = Holds(PluralSubject == 0) ? Text("has") : Text("have");
     MakePastForm();
     AppendCode("03");

@@ -73,7 +73,7 @@ bool RulesOneToThirteen() {
     AssembleProperNamePhrase();
   }
   // 6: two nouns with different pending words: the one before is absorbed.
-  if (RULE("6", Last("01") && PreviousPendingWord != "" && !EndsInOneOf(S(SI), 3, " lla ll\xE4 ") &&
+  if (RULE("6", Last("01") && PreviousPendingWord != "" && !EndsInOneOf(S(SI), " lla ll\xE4 ", 3) &&
                     PendingWord != "" && WordClass < 3 && PendingWord != PreviousPendingWord)) {
     SetCode(TI - 2, "88");
   }
@@ -112,7 +112,7 @@ bool RulesOneToThirteen() {
   }
   // 11: "talon rakentamisesta": " for building the house".
   if (RULE("11", PendingWord == "from" && Last("01") && EndsWith(T(TI), "ing") &&
-                     EndsInOneOf(S(SI), 7, " misesta misest\xE4 ") && G(TI - 2) > 0)) {
+                     EndsInOneOf(S(SI), " misesta misest\xE4 ", 7) && G(TI - 2) > 0)) {
     T(TI - 2) = " for " + T(TI) + " the " + T(TI - 2);
     TI = TI - 2;
     SetTag(TI, "pr");

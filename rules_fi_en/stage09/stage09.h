@@ -22,17 +22,13 @@
 // the stage (with or without appending a code) and kGoOn when the next run
 // is to go on. A plain C++ test in front of a rule (a gate) only skips a
 // rule whose test cannot hold; it changes nothing but the time taken.
-#include "core/rules.h"
 #include "core/state.h"
-#include "core/text_head.h"
-#include "core/text_sentence.h"
 #include "engine/procedures.h"
-#include "rules_fi_en/relative_slots.h"
+#include "rules_fi_en/chain_helpers.h"
 
 namespace parlento::stage09 {
 
-using fi_en::kGoOn;
-using fi_en::kLeave;
+using namespace fi_en;
 
 // ---- The stage's notation ----
 
@@ -91,13 +87,6 @@ inline Text Tags(const Num& i, int n) { return detail::BeforeFirst(i) ? Text() :
 
 // ---- Tests the rules are written in ----
 
-// The outer test of a rule: true when it held or failed.
-inline bool Holds(Tri t) { return static_cast<bool>(t); }
-// Plain checks of the word's own numbers, for gates.
-inline bool Is(const Num& n, int v) { return n.value() == v; }
-inline bool Below(const Num& n, int v) { return n.value() < v; }
-inline bool Above(const Num& n, int v) { return n.value() > v; }
-
 // "Right(H, n) is c".
 inline Tri Last(const char* codes) { return CodesEndWith(codes); }
 // "H does not hold c" (a plain search: it may straddle two codes).
@@ -112,10 +101,6 @@ inline Tri HasNegation() { return NegationAt() > 0; }
 // The position of the first "95" in H, 0 when there is none (a plain
 // search, so it may be an even position between two codes).
 inline Num FirstAuxiliary() { return InStr(H, "95"); }
-// The last n characters of x stand in the blank-framed list.
-inline Tri EndsInOneOf(const Text& x, int n, const char* list) { return InList(Right(x, n), list); }
-// "0123456789" holds the last character of x (an empty x passes).
-inline Tri EndsInDigit(const Text& x) { return CharIn(Right(x, 1), "0123456789"); }
 // The capital test: x begins with a capital, a digit or a sign, or is
 // empty; and its twin for lower case.
 inline Tri Capital(const Text& x) { return BeginsWithCapital(x); }

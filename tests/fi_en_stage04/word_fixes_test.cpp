@@ -79,6 +79,8 @@ TEST(StageFourWordFixes, YearsFormerNumbers) {
   CheckAll({
       {.name = "for years, a year and saakka", .source = {"vuosia", " ", "2010", " ", "saakka"},
        .target = {"for years"}, .word_class = 1, .slot = "until the year 2010", .class_after = 8, .si_after = 5},
+      {.name = "for years and saakka without a year", .source = {"vuosia", " ", "", " ", "saakka"},
+       .target = {"for years"}, .word_class = 1, .slot = "for years", .class_after = 1, .si_after = 1},
       {.name = "to be after former: to be even more", .target = {"former", " ", "to be more beautiful"},
        .history = "05", .word_class = 9, .leaves = true, .slot = "to be even more beautiful", .ti = 1},
       {.name = "to be after earlier without more", .target = {"earlier", " ", "to be big"}, .history = "05",

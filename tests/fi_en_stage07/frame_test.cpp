@@ -13,7 +13,10 @@ void CountNextStage() { ++g_next_stage_calls; }
 
 class Stage07Frame : public testing::Test {
  protected:
-  void SetUp() override { stage07::NextStage = CountNextStage; g_next_stage_calls = 0; }
+  void SetUp() override {
+    stage07::NextStage = CountNextStage;
+    g_next_stage_calls = 0;
+  }
   void TearDown() override { stage07::NextStage = ApplyFiEnRulesStage08; }
 };
 
@@ -22,8 +25,12 @@ TEST_F(Stage07Frame, OpeningStepsTrimTheGlossAndItsLeadingArticle) {
     const char* gloss;
     const char* after;
   } rows[] = {
-      {" an apple ", "apple"},          {"a banana split", "banana split"}, {"a the house", "house"},
-      {"the house of a man", "house of a man"}, {"a", "a"},                  {"an", "an"},
+      {" an apple ", "apple"},
+      {"a banana split", "banana split"},
+      {"a the house", "house"},
+      {"the house of a man", "house of a man"},
+      {"a", "a"},
+      {"an", "an"},
   };
   for (const Row& r : rows) {
     ResetForFinnishSource();
@@ -36,7 +43,9 @@ TEST_F(Stage07Frame, OpeningStepsTrimTheGlossAndItsLeadingArticle) {
 
 TEST_F(Stage07Frame, AWordNoRuleFinishesReachesTheNextStageOnce) {
   // "täällä" glossed "here" after a verb: no rule of the stage takes it.
-  LayOut({.source = {"asuu", " ", "t\xE4\xE4ll\xE4"}, .target = {"lives", " ", "here"}, .history = "03",
+  LayOut({.source = {"asuu", " ", "t\xE4\xE4ll\xE4"},
+          .target = {"lives", " ", "here"},
+          .history = "03",
           .word_class = 61});
   ApplyFiEnRulesStage07();
   EXPECT_EQ(g_next_stage_calls, 1);

@@ -9,9 +9,8 @@
 #include <cstring>
 #include <string>
 
-#include "core/cp1252.h"
 #include "core/rules.h"
-#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
@@ -23,13 +22,6 @@ struct Row {
   const char* group;   // rule that must fire
   const char* rule;
 };
-
-std::string Translate(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
 
 std::uint64_t Hits(const char* group, const char* rule) {
   std::uint64_t hits = 0;
@@ -44,12 +36,7 @@ std::uint64_t Hits(const char* group, const char* rule) {
   return hits;
 }
 
-class FiEnStage05RealData : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+class FiEnStage05RealData : public test_support::WithRealData {};
 
 const Row kRows[] = {
     {"'tulee olla' after an adessive is 'must have'", "Matkustajalla tulee olla passi.",
@@ -65,7 +52,7 @@ const Row kRows[] = {
 TEST_F(FiEnStage05RealData, Sentences) {
   for (const Row& r : kRows) {
     core::ClearRuleHits();
-    EXPECT_EQ(Translate(r.source), r.target) << r.shows;
+    EXPECT_EQ(test_support::ToEnglish(r.source), r.target) << r.shows;
 #ifndef PARLENTO_NO_RULE_COUNTS
     EXPECT_GT(Hits(r.group, r.rule), 0u) << r.shows;
 #endif
