@@ -1,5 +1,6 @@
-// parlento-bench: how long the data takes to load, and how many words a
-// second one thread translates.
+// parlento-bench: how long the start-up takes (the data loaded and checked,
+// as the programs start), and how many words a second one thread
+// translates.
 //
 //   parlento-bench DATA_DIR FINNISH_TEXT ENGLISH_TEXT
 #include <chrono>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "core/cp1252.h"
+#include "engine/data_check.h"
 #include "engine/translate_api.h"
 
 namespace {
@@ -74,12 +76,15 @@ int main(int argc, char** argv) {
   }
   auto start = Clock::now();
   std::string missing = parlento::LoadTranslationData(argv[1]);
-  double startup = Seconds(start);
   if (!missing.empty()) {
     std::fprintf(stderr, "parlento-bench: data file not found: %s\n", missing.c_str());
     return 1;
   }
-  std::printf("start-up: %.1f ms\n", startup * 1000);
+  const double load = Seconds(start);
+  const std::size_t problems = parlento::CheckDataFiles().size();
+  const double startup = Seconds(start);
+  std::printf("start-up: %.1f ms (load %.1f ms, data check %.1f ms, %zu problems)\n", startup * 1000, load * 1000,
+              (startup - load) * 1000, problems);
   bool ok = Measure("fi-en", argv[2], parlento::Direction::kFinnishToEnglish);
   ok = Measure("en-fi", argv[3], parlento::Direction::kEnglishToFinnish) && ok;
   return ok ? 0 : 1;
