@@ -736,6 +736,7 @@ void MainWindow::TranslateCommand() {
   // engine's code page lacks stay in the box (the engine carries them
   // through held, and they come back in the translation).
   QString cleaned = boxes_[source]->toPlainText();
+  if (cleaned.startsWith(QChar(0xFEFF))) cleaned.remove(0, 1);  // a byte-order mark is not text
   cleaned.replace(QChar(0x201D), QChar('"'));
   cleaned.replace(QStringLiteral(" ("), QStringLiteral(" ( "));
   cleaned.replace(QStringLiteral("),"), QStringLiteral(")"));

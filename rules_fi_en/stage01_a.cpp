@@ -165,9 +165,10 @@ bool RunBlockA() {
     WordClass = 3;
     PluralFlag = 1;
   }
-  // 24: a one-word sentence gets ":" after its word.
+  // 24: a one-word sentence gets ":" after its word, unless the user ended it
+  // with a mark of their own: "Hei!" stays "Hi!", "Mitä?" "What?".
   if (RULE("24", SourceTokenCount == 2)) {
-    S(SourceTokenCount) = ":";
+    if (Trim(S(SourceTokenCount)) == "") S(SourceTokenCount) = ":";
     SourceTokenCount = 3;
   }
   // 25: "1990" as a complete word: a numeral.

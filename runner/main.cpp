@@ -4,6 +4,7 @@
 //
 //   parlento-cli [--fi-en | --en-fi] [--data DIR] [--unknown] [--trace]
 //                [--rule-report FILE]
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -154,11 +155,17 @@ int main(int argc, char** argv) {
                  parlento::files::PathOf(problem.file).c_str(), problem.message.c_str());
   }
 
-  std::string input((std::istreambuf_iterator<char>(std::cin)), std::istreambuf_iterator<char>());
-  if (std::cin.bad()) {
-    std::fprintf(stderr, "parlento-cli: cannot read the text from standard input\n");
+  // A folder or a closed standard input is an error, not an empty text.
+  std::string input;
+  char buffer[65536];
+  std::size_t got;
+  while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) input.append(buffer, got);
+  if (std::ferror(stdin)) {
+    std::fprintf(stderr, "parlento-cli: cannot read the text from standard input: %s\n", std::strerror(errno));
     return 1;
   }
+  // A UTF-8 byte-order mark before the text is not part of it.
+  if (input.compare(0, 3, "\xEF\xBB\xBF") == 0) input.erase(0, 3);
   if (trace) {
     parlento::core::g_trace.on = true;
     parlento::SetWordObserver(TraceWord);

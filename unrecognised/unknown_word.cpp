@@ -135,6 +135,9 @@ Tri TypedInCapitals(const Text& token) { return token == UCase(token); }
 
 using namespace unknown;
 
+// Far beyond the longest Finnish compound (some sixty letters).
+constexpr int kLongestWord = 200;
+
 void TranslateUnknownWord() {
   core::Tolerant tolerant;
   // 1: the window is served before the word.
@@ -142,6 +145,17 @@ void TranslateUnknownWord() {
   Yield();
   // 2: English source -- "Zorblax" is copied as typed, a name, and listed.
   if (RULE("2", UCase(Mid(ModeString, 9, 1)) == "S")) {
+    WordHandled = 1;
+    NewSlot(CasedSourceWord);
+    WordClass = 2;
+    ListUnknownWord();
+    return;
+  }
+  // 2.1: a word longer than any compound of the language ("talotalo..." of
+  // thousands of letters) is copied as typed and listed too: read part by
+  // part, its cost would grow with the square of its length (30,000 letters
+  // took half a minute and over a gigabyte).
+  if (RULE("2.1", Len(CasedSourceWord) > kLongestWord)) {
     WordHandled = 1;
     NewSlot(CasedSourceWord);
     WordClass = 2;

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "fixture.h"
 
@@ -87,6 +89,46 @@ TEST_F(Runner, TraceAndRuleReport) {
   std::string rules = ReadFile(report);
   EXPECT_NE(rules.find("driver.prepass\t18\t"), std::string::npos);
   EXPECT_NE(rules.find("driver.prepass\t18\t"), rules.find("driver.prepass\t27\t"));
+}
+
+std::size_t Count(const std::string& text, const std::string& piece) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
+  return n;
+}
+
+// What the user typed comes through once: a one-word sentence keeps its own
+// mark, and a byte-order mark before the text is dropped, not translated.
+TEST_F(Runner, WhatTheUserTypedComesThroughOnce) {
+  struct Case {
+    const char* text;
+    std::vector<std::pair<const char*, std::size_t>> counts;  // piece, times in the output
+  };
+  const Case cases[] = {
+      {"Hei! Mit\xC3\xA4? Kyll\xC3\xA4. Ei.\n", {{"!", 1}, {"?", 1}, {".", 2}, {":", 0}}},
+      {"Talo!\n", {{"!", 1}, {":", 0}}},
+      {"\xEF\xBB\xBFKissa on iso.\n", {{"\xEF\xBB\xBF", 0}, {"Cat", 1}, {".", 1}}},
+  };
+  for (const Case& c : cases) {
+    RunResult r = Run(Data(), c.text);
+    EXPECT_EQ(r.status, 0) << c.text;
+    for (const auto& [piece, times] : c.counts) {
+      EXPECT_EQ(Count(r.out, piece), times) << "\"" << piece << "\" in \"" << c.text << "\" gives \"" << r.out << "\"";
+    }
+  }
+  EXPECT_EQ(Run(Data(), "\xEF\xBB\xBFKissa on iso.\n").out, Run(Data(), "Kissa on iso.\n").out);
+}
+
+// A folder or a closed standard input is named as an error, not taken for an
+// empty text.
+TEST_F(Runner, UnreadableInputFailsLoudly) {
+  for (const std::string& from : {"< " + folder_, std::string("<&-")}) {
+    const std::string cmd = std::string(PARLENTO_BIN_DIR) + "/parlento-cli " + Data() + " " + from + " > " +
+                            (work_ / "out.txt").string() + " 2> " + (work_ / "err.txt").string();
+    const int rc = std::system(cmd.c_str());
+    EXPECT_TRUE(WIFEXITED(rc) && WEXITSTATUS(rc) == 1) << from;
+    EXPECT_NE(ReadFile(work_ / "err.txt").find("cannot read the text from standard input"), std::string::npos) << from;
+  }
 }
 
 TEST_F(Runner, RejectsUnknownOptions) { EXPECT_EQ(Run("--frobnicate " + Data(), "").status, 2); }

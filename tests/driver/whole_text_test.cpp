@@ -41,9 +41,10 @@ TEST_F(WholeText, LayoutIsKeptInBothDirections) {
 TEST_F(WholeText, OneWordSentenceLosesOnlyTheStopItWasGiven) {
   EXPECT_EQ(En("Cat"), "Kissa");
   EXPECT_EQ(En("Cat."), "Kissa.");
-  // Finnish to English, the chain's first stage ends a one-word sentence
-  // with a colon, as a heading or a label.
-  EXPECT_EQ(Fi("Kissa."), "Cat:");
+  // Finnish to English, the chain's first stage gives a one-word sentence a
+  // colon only where the user gave it no mark: the user's own stands.
+  EXPECT_EQ(Fi("Kissa."), "Cat.");
+  EXPECT_EQ(Fi("Kissa!"), "Cat!");
 }
 
 TEST_F(WholeText, UnrecognisedWordsAreListedAsTyped) {

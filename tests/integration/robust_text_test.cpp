@@ -4,6 +4,7 @@
 // holds it (nothing lost, nothing injected twice), whatever the rules do to
 // the words around them. And the cost grows with the text, not faster.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <optional>
 #include <string>
@@ -41,8 +42,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Wait...", {"..."}},
       {"Hmm... talo on iso.", {"..."}},
       {"...!?;:", {"...", "!", "?", ";", ":"}},
-      // A one-word Finnish sentence takes a colon for its stop ("Talo."
-      // gives "House:").
+      // A one-word Finnish sentence keeps its own stop ("Hei!" gives "Hi!").
+      {"Hei! Mit\xC3\xA4? Kyll\xC3\xA4. Ei.", {"!", "?", "."}, Direction::kFinnishToEnglish},
       {"Yes.", {"."}, Direction::kEnglishToFinnish},
       {"Talo on iso. ?", {"?"}},
       {"Are you ok?!\nThe house is big. ?????", {"?????"}},
@@ -146,6 +147,27 @@ TEST_F(RobustText, EightTimesTheTextCostsAtMostTenTimesTheTime) {
   const double once = parlento::testing::BestCpuSeconds(3, both(small));
   const double eight = parlento::testing::BestCpuSeconds(2, both(large));
   EXPECT_LE(eight, 10 * once) << once << " s against " << eight << " s";
+}
+
+long PeakKilobytes() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// One "word" of 200,000 letters, a compound of a known part repeated: read
+// part by part it took minutes and tens of gigabytes. It comes through once,
+// in bounded time and memory.
+TEST_F(RobustText, AWordOfTwoHundredThousandLettersCostsLittle) {
+  std::string word;
+  for (int i = 0; i < 50000; ++i) word += "talo";
+  const long peak_before = PeakKilobytes();
+  std::string out;
+  const double seconds =
+      parlento::testing::BestCpuSeconds(3, [&] { out = Translate(word + ".", Direction::kFinnishToEnglish); });
+  EXPECT_LT(seconds, 2.0);
+  EXPECT_LT(PeakKilobytes() - peak_before, 200 * 1024L);
+  EXPECT_EQ(Count(out, word.substr(1)), 1u);  // its first letter is the sentence's capital
 }
 
 }  // namespace
