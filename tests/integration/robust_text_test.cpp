@@ -164,7 +164,7 @@ TEST_F(RobustText, AWordOfTwoHundredThousandLettersCostsLittle) {
   const long peak_before = PeakKilobytes();
   std::string out;
   const double seconds =
-      parlento::testing::BestCpuSeconds(3, [&] { out = Translate(word + ".", Direction::kFinnishToEnglish); });
+      parlento::testing::BestCpuSeconds(3, [&] { out = TranslateUtf8(word + ".", Direction::kFinnishToEnglish); });
   EXPECT_LT(seconds, 2.0);
   EXPECT_LT(PeakKilobytes() - peak_before, 200 * 1024L);
   EXPECT_EQ(Count(out, word.substr(1)), 1u);  // its first letter is the sentence's capital
