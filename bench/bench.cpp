@@ -1,17 +1,22 @@
-// parlento-bench: how long the start-up takes (the data loaded and checked,
-// as the programs start), and how many words a second one thread
-// translates.
+// parlento-bench: how long the data takes to load, and how many words a
+// second one thread translates: the best of several runs (a busy machine
+// slows some runs, never speeds one up), and the rule checks per word of
+// every stage, a figure no other program on the machine changes.
 //
-//   parlento-bench DATA_DIR FINNISH_TEXT ENGLISH_TEXT
+//   parlento-bench DATA_DIR FINNISH_TEXT ENGLISH_TEXT [RUNS]
 #include <chrono>
 #include <cstdio>
 #include <exception>
 #include <fstream>
+#include <cstdint>
+#include <cstdlib>
 #include <iterator>
+#include <map>
 #include <sstream>
 #include <string>
 
 #include "core/cp1252.h"
+#include "core/rules.h"
 #include "engine/data_check.h"
 #include "engine/translate_api.h"
 
@@ -51,7 +56,36 @@ long CountWords(const std::string& text) {
   return n;
 }
 
-bool Measure(const char* label, const char* path, parlento::Direction direction) {
+// The stage of a rule group: "fi-en.stage01.A" is "fi-en.stage01",
+// "analysis.stage03.rows" is "analysis.stage03".
+std::string StageOf(const char* group) {
+  std::string g = group;
+  const std::size_t first = g.find('.');
+  if (first == std::string::npos) return g;
+  const std::size_t second = g.find('.', first + 1);
+  return second == std::string::npos ? g : g.substr(0, second);
+}
+
+// Rule checks (tests evaluated) and hits per word, stage by stage, of one run.
+void PrintRuleChecks(long words) {
+  std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> stages;
+  std::uint64_t all = 0;
+  for (const parlento::core::RuleSite* site : parlento::core::AllRules()) {
+    if (site->checks == 0 && site->hits == 0) continue;
+    auto& [checks, hits] = stages[StageOf(site->group)];
+    checks += site->checks;
+    hits += site->hits;
+    all += site->checks;
+  }
+  const double w = words > 0 ? static_cast<double>(words) : 1.0;
+  std::printf("  rule checks per word: %.1f\n", all / w);
+  for (const auto& [stage, counts] : stages) {
+    if (counts.first / w < 0.5) continue;
+    std::printf("    %-28s %8.1f checks %6.2f hits\n", stage.c_str(), counts.first / w, counts.second / w);
+  }
+}
+
+bool Measure(const char* label, const char* path, parlento::Direction direction, int runs) {
   std::string text;
   if (!ReadText(path, text)) {
     std::fprintf(stderr, "parlento-bench: cannot read %s\n", path);
@@ -59,19 +93,33 @@ bool Measure(const char* label, const char* path, parlento::Direction direction)
   }
   std::string input = ForEngine(text);
   long words = CountWords(text);
-  auto start = Clock::now();
-  parlento::TranslationOutput out = parlento::TranslateDocument(input, direction);
-  double seconds = Seconds(start);
-  std::printf("%s: %ld words in %.3f s, %.0f words/s (%zu unknown)\n", label, words, seconds,
-              seconds > 0 ? words / seconds : 0.0, out.unknown_words.size());
+  double best = 0, worst = 0;
+  std::size_t unknown = 0;
+  for (int run = 0; run < runs; ++run) {
+    parlento::core::ClearRuleHits();
+    auto start = Clock::now();
+    parlento::TranslationOutput out = parlento::TranslateDocument(input, direction);
+    const double seconds = Seconds(start);
+    if (run == 0 || seconds < best) best = seconds;
+    if (run == 0 || seconds > worst) worst = seconds;
+    unknown = out.unknown_words.size();
+  }
+  std::printf("%s: %ld words, best of %d runs %.3f s: %.0f words/s (slowest %.0f; %zu unknown)\n", label, words, runs,
+              best, best > 0 ? words / best : 0.0, worst > 0 ? words / worst : 0.0, unknown);
+  PrintRuleChecks(words);
   return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::fprintf(stderr, "usage: parlento-bench DATA_DIR FINNISH_TEXT ENGLISH_TEXT\n");
+  if (argc != 4 && argc != 5) {
+    std::fprintf(stderr, "usage: parlento-bench DATA_DIR FINNISH_TEXT ENGLISH_TEXT [RUNS]\n");
+    return 2;
+  }
+  const int runs = argc == 5 ? std::atoi(argv[4]) : 3;
+  if (runs < 1 || runs > 1000) {
+    std::fprintf(stderr, "parlento-bench: RUNS must be a number from 1 to 1000\n");
     return 2;
   }
   auto start = Clock::now();
@@ -80,12 +128,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "parlento-bench: data file not found: %s\n", missing.c_str());
     return 1;
   }
+  // The start-up as the programs make it: the data loaded, then checked.
   const double load = Seconds(start);
   const std::size_t problems = parlento::CheckDataFiles().size();
   const double startup = Seconds(start);
   std::printf("start-up: %.1f ms (load %.1f ms, data check %.1f ms, %zu problems)\n", startup * 1000, load * 1000,
               (startup - load) * 1000, problems);
-  bool ok = Measure("fi-en", argv[2], parlento::Direction::kFinnishToEnglish);
-  ok = Measure("en-fi", argv[3], parlento::Direction::kEnglishToFinnish) && ok;
+  bool ok = Measure("fi-en", argv[2], parlento::Direction::kFinnishToEnglish, runs);
+  ok = Measure("en-fi", argv[3], parlento::Direction::kEnglishToFinnish, runs) && ok;
   return ok ? 0 : 1;
 }

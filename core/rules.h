@@ -32,11 +32,14 @@ struct RuleSite {
   const char* name;
   int line;
   std::uint64_t hits = 0;
+  // How often the rule's test was evaluated (a rule behind a shut gate is
+  // not): the work a stage does per word.
+  std::uint64_t checks = 0;
 };
 
 // Every rule site of the program, registered before main runs.
 const std::vector<RuleSite*>& AllRules();
-// Sets every hit count to 0.
+// Sets every hit count (and check count) to 0.
 void ClearRuleHits();
 
 // Tracing: while a trace is on, every firing is recorded in order.
@@ -55,10 +58,28 @@ inline RuleTrace g_trace;
 #endif
 }
 
+// Checking the gates of core/dispatch.h: whether gates are checked (set
+// only between translations), how many shut gates the rule now running
+// stands behind, and the rules whose block ran behind a shut gate.
+inline bool g_check_gates = false;
+inline int g_shut_gates = 0;
+inline std::vector<const RuleSite*> g_gate_faults;
+
+[[gnu::cold, gnu::noinline]] inline void RecordGateFault(const RuleSite& site, Tri test) {
+  if (test.value() == Tri::kFalse) return;
+  for (const RuleSite* s : g_gate_faults)
+    if (s == &site) return;
+  g_gate_faults.push_back(&site);
+}
+
 // The rule's verdict: runs the block when the test held or failed.
 // Inline wherever a rule stands: a call per rule check costs more than the
 // check itself.
 [[gnu::always_inline]] inline bool Fire(RuleSite& site, Tri test) {
+#ifndef PARLENTO_NO_RULE_COUNTS
+  ++site.checks;
+#endif
+  if (g_shut_gates != 0) [[unlikely]] RecordGateFault(site, test);
   if (static_cast<bool>(test)) {
     Record(site);
     return true;

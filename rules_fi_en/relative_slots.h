@@ -8,6 +8,7 @@
 // before. All are counted from TargetIndex and SourceIndex as they stand
 // when the rule reads or writes them, so after a rule moves an index, the
 // next one sees the moved slots.
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/state.h"
 
@@ -16,6 +17,23 @@
   { PARLENTO_RULE_GROUP, name, __LINE__ }
 
 namespace parlento::fi_en {
+
+// The gate words of the rule dispatch (core/dispatch.h).
+using core::ClassAbove;
+using core::ClassBelow;
+using core::ClassIn;
+using core::ClassIs;
+using core::CodesEnd;
+using core::Misses;
+using core::NumIs;
+using core::PendingIs;
+using core::SourceIs;
+using core::SourceMisses;
+using core::WordBegins;
+using core::WordEnds;
+using core::WordHolds;
+using core::WordIn;
+using core::WordIs;
 
 inline SlotRef<Text> Tr(int k) { return T(TargetIndex + k); }
 inline SlotRef<Text> Sr(int k) { return S(SourceIndex + k); }

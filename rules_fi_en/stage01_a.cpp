@@ -68,7 +68,7 @@ bool RunBlockA() {
     }
   }
   // 2: "New York" typed with capitals: "New York".
-  if (RULE("2", BeginsWithCapital(Sr(0)) && TI > 1 && WordClass < 3)) {
+  if (GATED(SourceMisses(0) || ClassBelow(3), "2", BeginsWithCapital(Sr(0)) && TI > 1 && WordClass < 3)) {
     CapitaliseSlotAt(TI, 1);
     p = 1;
     for (int n = 0; n < 3; ++n) {
@@ -79,25 +79,25 @@ bool RunBlockA() {
     }
   }
   // 3: "ei" then a present verb: "does not".
-  if (RULE("3", CodesEndWith("78") && WordClass == 3 && Tense == 0)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && CodesEnd("78"), "3", CodesEndWith("78") && WordClass == 3 && Tense == 0)) {
     Tr(-2) = "does not";
     SetCodeR(-2, "88");
   }
   // 4: "lukemassa": "reading".
-  if (RULE("4", InList(Right(CasedSourceWord, 5), " massa mässä "_cp) && WordClass == 3)) {
+  if (GATED(ClassIs(3), "4", InList(Right(CasedSourceWord, 5), " massa mässä "_cp) && WordClass == 3)) {
     IngFormFlag = 1;
     MakeIngForm();
     return AppendAndLeave("03");
   }
   // 5: "Lahdessa" glossed "Bay": the city "Lahti".
-  if (RULE("5", Tr(0) == "Bay" && TI > 2)) Tr(0) = "Lahti";
+  if (GATED(WordIs("Bay"), "5", Tr(0) == "Bay" && TI > 2)) Tr(0) = "Lahti";
   // 6: "keskellä": "in the middle of".
-  if (RULE("6", Tr(0) == "in the middle" && TI > 2)) {
+  if (GATED(WordIs("in the middle"), "6", Tr(0) == "in the middle" && TI > 2)) {
     Tr(0) = "in the middle of";
     WordClass = 81;
   }
   // 7: "yksi" as a modifier: a numeral in the genitive.
-  if (RULE("7", Tr(0) == "one" && WordClass == 4)) {
+  if (GATED(Misses(0) || (ClassIs(4) && WordIs("one")), "7", Tr(0) == "one" && WordClass == 4)) {
     G(0) = 1;
     WordClass = 5;
   }
@@ -109,58 +109,58 @@ bool RunBlockA() {
     }
   }
   // 9: "in accordance with" is a prepositional phrase.
-  if (RULE("9", Tr(0) == "in accordance with")) WordClass = 81;
+  if (GATED(WordIs("in accordance with"), "9", Tr(0) == "in accordance with")) WordClass = 81;
   // 10: "hänet": "him".
-  if (RULE("10", Tr(0) == "he" && CasedSourceWord == "hänet"_cp)) {
+  if (GATED(Misses(0) || (WordIs("he") && SourceIs("hänet"_cp)), "10", Tr(0) == "he" && CasedSourceWord == "hänet"_cp)) {
     Tr(0) = "him";
     WordClass = 98;
   }
   // 11: "him" for a female subject: "her".
-  if (RULE("11", Tr(0) == "him" && SubjectPossessive == "her")) {
+  if (GATED(WordIs("him"), "11", Tr(0) == "him" && SubjectPossessive == "her")) {
     Tr(0) = "her";
     WordClass = 98;
   }
   // 12: "would wants": "would want".
-  if (RULE("12", Tr(0) == "wants" && PendingWord == "would")) Tr(0) = "want";
+  if (GATED(Misses(0) || (PendingIs("would") && WordIs("wants")), "12", Tr(0) == "wants" && PendingWord == "would")) Tr(0) = "want";
   // 13: "laskee" before punctuation: "lowers".
-  if (RULE("13", Tr(0) == "calculates" && Sr(1) != " ")) Tr(0) = "lowers";
+  if (GATED(SourceMisses(1) || WordIs("calculates"), "13", Tr(0) == "calculates" && Sr(1) != " ")) Tr(0) = "lowers";
   // 14: names and adjectives never take an -s form.
   if (RULE("14", WordClass == 2 || WordClass == 5)) {
     SFormSuppress = 1;
     SFormSkipWord = Tr(0);
   }
   // 15: "is being" pending: "will be".
-  if (RULE("15", PendingWord == "is being")) PendingWord = "will be";
+  if (GATED(PendingIs("is being"), "15", PendingWord == "is being")) PendingWord = "will be";
   // 16: "Matti" makes the subject "his", "Liisa" "her".
   if (RULE("16", InList(CurrentWord, FinnishMaleNames))) SubjectPossessive = "his";
   if (RULE("16b", InList(CurrentWord, FinnishFemaleNames))) SubjectPossessive = "her";
   // 17: "EU" ends in a capital: "EU".
   if (RULE("17", BeginsWithCapital(Right(CasedSourceWord, 1)))) Tr(0) = UCase(Tr(0));
   // 18: "he" (they) glossed "he": "they".
-  if (RULE("18", Tr(0) == "he" && LCase(CasedSourceWord) == "he")) {
+  if (GATED(WordIs("he"), "18", Tr(0) == "he" && LCase(CasedSourceWord) == "he")) {
     Tr(0) = "they";
     WordClass = 29;
   }
   // 19: "Kai" typed with a capital is the given name, not "probably".
-  if (RULE("19", Tr(0) == "probably" && CasedSourceWord == "Kai")) {
+  if (GATED(Misses(0) || (WordIs("probably") && SourceIs("Kai")), "19", Tr(0) == "probably" && CasedSourceWord == "Kai")) {
     Tr(0) = CasedSourceWord;
     WordClass = 2;
   }
   // 20: a postposition is a prepositional phrase.
-  if (RULE("20", WordClass == 61)) WordClass = 81;
+  if (GATED(ClassIs(61), "20", WordClass == 61)) WordClass = 81;
   // 21: a genitive adjective: "05" tagged "g1".
-  if (RULE("21", WordClass == 6)) {
+  if (GATED(ClassIs(6), "21", WordClass == 6)) {
     AppendCode("05");
     SetTagR(0, "g1");
     return kLeave;
   }
   // 22: "reunalla": "at the edge of".
-  if (RULE("22", Tr(0) == "at the edge")) {
+  if (GATED(WordIs("at the edge"), "22", Tr(0) == "at the edge")) {
     Tr(0) = "at the edge of";
     WordClass = 81;
   }
   // 23: "sanovat": "say", plural.
-  if (RULE("23", Tr(0) == "says")) {
+  if (GATED(WordIs("says"), "23", Tr(0) == "says")) {
     Tr(0) = "say";
     WordClass = 3;
     PluralFlag = 1;
@@ -172,87 +172,87 @@ bool RunBlockA() {
     SourceTokenCount = 3;
   }
   // 25: "1990" as a complete word: a numeral.
-  if (RULE("25", CharIn(Right(Tr(0), 1), "0123456789") && !Contains(Tr(0), " ") && WordClass == 9)) {
+  if (GATED(Misses(0) || ClassIs(9), "25", CharIn(Right(Tr(0), 1), "0123456789") && !Contains(Tr(0), " ") && WordClass == 9)) {
     WordClass = 5;
   }
   // 26: a one-word complete word: a ready phrase.
-  if (RULE("26", !Contains(Tr(0), " ") && WordClass == 9)) WordClass = 8;
+  if (GATED(Misses(0) || ClassIs(9), "26", !Contains(Tr(0), " ") && WordClass == 9)) WordClass = 8;
   // 27: a singular noun: no plural subject pending.
-  if (RULE("27", WordClass < 3 && PluralFlag == 0)) PluralSubjectMark = 0;
+  if (GATED(ClassBelow(3) && NumIs(PluralFlag, 0), "27", WordClass < 3 && PluralFlag == 0)) PluralSubjectMark = 0;
   // 28, 29: a waiting verb goes after the slot before.
-  if (RULE("28", PendingWord != "" && DeferredVerb != "")) {
+  if (GATED(!PendingIs(""), "28", PendingWord != "" && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
   }
   // 29: "talo" with a verb held back: the verb follows "house".
-  if (RULE("29", CodesEndWith("01") && DeferredVerb != "")) {
+  if (GATED(CodesEnd("01"), "29", CodesEndWith("01") && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
   }
   // 30: "lisää" before a plural noun after a verb: "more".
-  if (RULE("30", CodesEndWith("03") && WordClass < 3 && PluralFlag > 0)) {
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "30", CodesEndWith("03") && WordClass < 3 && PluralFlag > 0)) {
     if (RULE("30a", LCase(Sr(-2)) == "lisää"_cp)) {
       Tr(-2) = "more";
       SetCodeR(-2, "05");
     }
   }
   // 31: "is" before a bare participle after a noun: "has been".
-  if (RULE("31", CodesEndWith("0195") && WordClass == 3 && Tense == 3)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 3) && CodesEnd("0195"), "31", CodesEndWith("0195") && WordClass == 3 && Tense == 3)) {
     if (RULE("31a", Tr(-2) == "is")) Tr(-2) = "has been";
   }
   // 32: a preposition and a noun before a verb are absorbed.
-  if (RULE("32", CodesEndWith("9001") && WordClass > 2 && WordClass != 5)) {
+  if (GATED(ClassAbove(2) && CodesEnd("9001"), "32", CodesEndWith("9001") && WordClass > 2 && WordClass != 5)) {
     MidSet(ClassHistory, TI - 4, 4, "8888");
   }
   // 33: "he is been" in a perfect: "he has".
-  if (RULE("33", TI > 4 && WordClass == 3 && Tense == 2)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 2), "33", TI > 4 && WordClass == 3 && Tense == 2)) {
     Tr(-4) = Replace(Tr(-4), " am ", " have ");
     Tr(-4) = Replace(Tr(-4), " are ", " have ");
     Tr(-4) = Replace(Tr(-4), " is ", " has ");
   }
   // 34: "lippu" after an adjective or a capital: "flag".
-  if (RULE("34", Tr(0) == "ticket" && TI > 2)) {
-    if (RULE("34a", CodesEndWith("05"))) Tr(0) = "flag";
+  if (GATED(WordIs("ticket"), "34", Tr(0) == "ticket" && TI > 2)) {
+    if (GATED(CodesEnd("05"), "34a", CodesEndWith("05"))) Tr(0) = "flag";
     if (RULE("34b", BeginsWithCapital(Sr(-2)))) Tr(0) = "flag";
   }
   // 35: a modifier after a prepositional noun: a genitive noun.
-  if (RULE("35", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 4)) {
+  if (GATED(ClassIs(4) && CodesEnd("01"), "35", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 4)) {
     AppendCode("01");
     SetTagR(0, "g1");
     return kLeave;
   }
   // 36: a verb in its dictionary form after an adjective.
-  if (RULE("36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3)) return AppendAndLeave("03");
+  if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3)) return AppendAndLeave("03");
   // 37: "opettajanaan" after a noun: "as the teacher's".
-  if (RULE("37", CodesEndWith("01") && PendingWord == "as" && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && PendingIs("as") && CodesEnd("01"), "37", CodesEndWith("01") && PendingWord == "as" && WordClass < 3)) {
     if (RULE("37a", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) {
       Tr(-2) = "as " + Tr(-2) + "'s";
       PendingWord = "";
     }
   }
   // 38: "still" after a verb goes before it.
-  if (RULE("38", CodesEndWith("03") && Tr(0) == "still")) {
+  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("still")), "38", CodesEndWith("03") && Tr(0) == "still")) {
     Tr(-2) = "still " + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }
   // 39, 40: "keväästä saakka": "since spring".
-  if (RULE("39", InList(Tr(0), " spring summer autumn winter ") && PendingWord == "from" && Sr(2) == "saakka")) {
+  if (GATED(Misses(0) || SourceMisses(2) || PendingIs("from"), "39", InList(Tr(0), " spring summer autumn winter ") && PendingWord == "from" && Sr(2) == "saakka")) {
     SI = SI + 2;
     PendingWord = "since";
   }
   // 40: "toukokuusta saakka": "since may".
-  if (RULE("40", InList(Tr(0), CalendarWords) && PendingWord == "from" && Sr(2) == "saakka")) {
+  if (GATED(Misses(0) || SourceMisses(2) || PendingIs("from"), "40", InList(Tr(0), CalendarWords) && PendingWord == "from" && Sr(2) == "saakka")) {
     SI = SI + 2;
     PendingWord = "since";
   }
   // 41: "Are" before a perfect: "have".
-  if (RULE("41", TI > 2 && WordClass == 3 && Tense > 1)) {
+  if (GATED(ClassIs(3), "41", TI > 2 && WordClass == 3 && Tense > 1)) {
     Tr(-2) = Replace(Tr(-2), "Are ", "have ");
     Tr(-2) = Replace(Tr(-2), "Am ", "have ");
   }
   // 42: "hän ... juoksee": "runs".
-  if (RULE("42", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 0)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "42", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 0)) {
     if (RULE("42a", InList(LCase(Tr(-4)), " he she it "))) {
       PluralFlag = 1;
       MakeSForm();
@@ -261,19 +261,19 @@ bool RunBlockA() {
   }
   // 43: "What ... ?" with a plural verb: "What is ... -ing".
   if (RULE("43", InList(LCase(T(1)), " what where when why how ") && S(SourceTokenCount) == "?")) {
-    if (RULE("43a", WordClass == 3 && PluralFlag > 0)) {
+    if (GATED(ClassIs(3), "43a", WordClass == 3 && PluralFlag > 0)) {
       T(1) = T(1) + " is";
       PluralFlag = 0;
       IngFormFlag = 1;
     }
   }
   // 44: a noun after an absorbed word.
-  if (RULE("44", CodesEndWith("88") && PendingWord == "" && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("88"), "44", CodesEndWith("88") && PendingWord == "" && WordClass < 3)) {
     if (RULE("44a", G(0) > 0)) SetTagR(0, "g1");
     return FinishWith("01");
   }
   // 45: "hänen uusi talonsa": "his new house" in one slot.
-  if (RULE("45", CodesEndWith("9805") && PendingWord != "" && InList(PendingWord, kPossessives) && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("9805"), "45", CodesEndWith("9805") && PendingWord != "" && InList(PendingWord, kPossessives) && WordClass < 3)) {
     if (RULE("45a", tagR(-2) == "g1")) {
       if (RULE("45b", PluralFlag > 0)) MakeSForm();
       Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
@@ -283,32 +283,32 @@ bool RunBlockA() {
     }
   }
   // 46: "they" before an -ing form: "they are".
-  if (RULE("46", CodesEndWith("29") && Right(Tr(0), 3) == "ing")) {
+  if (GATED(Misses(0) || CodesEnd("29"), "46", CodesEndWith("29") && Right(Tr(0), 3) == "ing")) {
     if (RULE("46a", LCase(Tr(-2)) == "they")) Tr(-2) = Tr(-2) + " are";
   }
   // 47: a pending "i" before a verb not in -n goes.
-  if (RULE("47", PendingWord == "i" && Right(CasedSourceWord, 1) != "n" && WordClass == 3)) PendingWord = "";
+  if (GATED(ClassIs(3) && PendingIs("i"), "47", PendingWord == "i" && Right(CasedSourceWord, 1) != "n" && WordClass == 3)) PendingWord = "";
   // 48, 49: connegatives: "vaikuta" "affect", "muuta" "change".
-  if (RULE("48", CasedSourceWord == "vaikuta" && Contains(ClassHistory, "78"))) {
+  if (GATED(SourceIs("vaikuta"), "48", CasedSourceWord == "vaikuta" && Contains(ClassHistory, "78"))) {
     Tr(0) = "affect";
     WordClass = 3;
   }
-  if (RULE("49", CasedSourceWord == "muuta" && Contains(ClassHistory, "78"))) {
+  if (GATED(SourceIs("muuta"), "49", CasedSourceWord == "muuta" && Contains(ClassHistory, "78"))) {
     Tr(0) = "change";
     WordClass = 3;
   }
   // 50: "ei kovin ... pidä": "does not".
   p = InStr(ClassHistory, "7805");
-  if (RULE("50", p > 0 && WordClass == 3 && Tense == 0)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0), "50", p > 0 && WordClass == 3 && Tense == 0)) {
     T(p) = "do not ";
-    if (RULE("50a", PluralSubject == 0)) T(p) = "does not";
+    if (GATED(NumIs(PluralSubject, 0), "50a", PluralSubject == 0)) T(p) = "does not";
     SetCode(p, "88");
     return AppendAndLeave("03");
   }
   // 51: "hän ei ... asu": "does not live".
   p = InStr(ClassHistory, "78");
-  if (RULE("51", p > 0 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
-    if (RULE("51a", PluralSubject == 0)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "51", p > 0 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+    if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0)) {
       Tr(0) = "does not " + Tr(0);
     } else {
       Tr(0) = "do not " + Tr(0);
@@ -327,22 +327,22 @@ bool RunBlockA() {
     }
   }
   // 53: "Espoo resident" before a noun: "Espoo".
-  if (RULE("53", CodesEndWith("01") && PendingWord == "" && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("01"), "53", CodesEndWith("01") && PendingWord == "" && WordClass < 3)) {
     if (RULE("53a", EndsWith(Tr(-2), " resident"))) Tr(-2) = Replace(Tr(-2), " resident", "");
     if (RULE("53b", EndsWith(Tr(-2), " residents"))) Tr(-2) = Replace(Tr(-2), " residents", "");
     if (RULE("53c", EndsWith(Tr(-2), " person"))) Tr(-2) = Replace(Tr(-2), " person", "");
     if (RULE("53d", EndsWith(Tr(-2), " persons"))) Tr(-2) = Replace(Tr(-2), " persons", "");
   }
   // 54: A ready phrase ends a plural subject.
-  if (RULE("54", WordClass == 8 && PluralSubjectMark > 0)) PluralSubjectMark = 0;
+  if (GATED(ClassIs(8), "54", WordClass == 8 && PluralSubjectMark > 0)) PluralSubjectMark = 0;
   // 55: "talo" in its dictionary form is singular.
-  if (RULE("55", LookedUpForm == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
+  if (GATED(ClassBelow(3), "55", LookedUpForm == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 56: an adjective with a pending preposition is a noun.
-  if (RULE("56", PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
+  if (GATED(ClassIs(5) && !PendingIs(""), "56", PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
   // 57, 58: "lakkoilla" ... "in": "iskeä".
-  if (RULE("57", Tr(0) == "lakkoilla" && Sr(4) == "in")) Tr(0) = "iskeä"_cp;
+  if (GATED(SourceMisses(4) || WordIs("lakkoilla"), "57", Tr(0) == "lakkoilla" && Sr(4) == "in")) Tr(0) = "iskeä"_cp;
   // 58: "lakkoili ... in": "iskeä", a past verb.
-  if (RULE("58", Tr(0) == "lakkoili" && Sr(2) == "in")) {
+  if (GATED(SourceMisses(2) || WordIs("lakkoili"), "58", Tr(0) == "lakkoili" && Sr(2) == "in")) {
     Tr(0) = "iskeä"_cp;
     WordClass = 3;
     Tense = 1;
@@ -356,36 +356,36 @@ bool RunBlockA() {
     }
   }
   // 60: "Kokko" typed with a capital is the family name.
-  if (RULE("60", Tr(0) == "bonfire" && Sr(0) == "Kokko")) Tr(0) = Sr(0);
+  if (GATED(SourceMisses(0) || WordIs("bonfire"), "60", Tr(0) == "bonfire" && Sr(0) == "Kokko")) Tr(0) = Sr(0);
   // 61: "rikki": "break", a participle.
-  if (RULE("61", Tr(0) == "broken")) {
+  if (GATED(WordIs("broken"), "61", Tr(0) == "broken")) {
     Tr(0) = "break";
     WordClass = 3;
     Tense = 3;
   }
   // 62: "siten" before punctuation is dropped.
-  if (RULE("62", Tr(0) == "since" && CasedSourceWord == "siten" && Sr(1) != " ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || (WordIs("since") && SourceIs("siten")), "62", Tr(0) == "since" && CasedSourceWord == "siten" && Sr(1) != " ")) {
     TI = TI - 2;
     return kLeave;
   }
   // 63: "yli miljoona": a numeral.
-  if (RULE("63", Tr(0) == "over a million")) {
+  if (GATED(WordIs("over a million"), "63", Tr(0) == "over a million")) {
     WordClass = 5;
     SetTagR(0, "Nu");
   }
   // 64: "reilu 5": "over 5".
-  if (RULE("64", Val(Sr(2)) > 0 && Tr(0) == "fair")) Tr(0) = "over";
+  if (GATED(SourceMisses(2) || WordIs("fair"), "64", Val(Sr(2)) > 0 && Tr(0) == "fair")) Tr(0) = "over";
   // 65: "see" is always a verb.
-  if (RULE("65", Tr(0) == "see")) WordClass = 3;
+  if (GATED(WordIs("see"), "65", Tr(0) == "see")) WordClass = 3;
   // 66: "tehtyä" in -tta/-ttä: a participle adjective.
-  if (RULE("66", InList(Right(CasedSourceWord, 3), " tta ttä "_cp) && WordClass == 3 && Tense == 2)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 2), "66", InList(Right(CasedSourceWord, 3), " tta ttä "_cp) && WordClass == 3 && Tense == 2)) {
     Tense = 3;
     MakePastForm();
     Tense = 0;
     WordClass = 5;
   }
   // 67: "viimeiset 5 vuoden": "last 5 years".
-  if (RULE("67", Val(Sr(2)) > 0 && Tr(0) == "last" && Sr(4) == "vuoden")) {
+  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("last"), "67", Val(Sr(2)) > 0 && Tr(0) == "last" && Sr(4) == "vuoden")) {
     Tr(0) = Tr(0) + " " + Sr(2) + " years";
     SI = SI + 4;
     AppendCode("01");
@@ -393,7 +393,7 @@ bool RunBlockA() {
     return kLeave;
   }
   // 68: "Ihmiset juoksevat": "People are running"; "Kissa juoksee": "runs".
-  if (RULE("68", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
+  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "68", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
                      DeferredWord == "" && Tense == 0)) {
     if (RULE("68a", SubjectPossessive != "her")) SubjectPossessive = "his";
     if (RULE("68b", LCase(Tr(-2)) == "people")) PluralSubject = 1;
@@ -413,7 +413,7 @@ bool RunBlockA() {
   // 69: "ostaa omenaa": "buy an apple".
   dn = 0;
   if (RULE("69q", LookedUpForm + "ta" == CasedSourceWord || LookedUpForm + "tä"_cp == CasedSourceWord)) dn = 1;
-  if (RULE("69", dn > 0 && CodesEndWith("03") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "69", dn > 0 && CodesEndWith("03") && WordClass < 3)) {
     if (RULE("69a", CharIn(Left(Tr(0), 1), "aeiou"))) {
       Tr(0) = "an " + Tr(0);
     } else {
@@ -422,25 +422,25 @@ bool RunBlockA() {
     return AppendAndLeave("01");
   }
   // 70: "vetää ... pois": "pull out of".
-  if (RULE("70", Tr(0) == "pull" && Sr(4) == "pois")) {
+  if (GATED(SourceMisses(4) || WordIs("pull"), "70", Tr(0) == "pull" && Sr(4) == "pois")) {
     Tr(0) = Tr(0) + " out of";
     Sr(4) = "";
   }
   // 71: "do" with a held-back verb: "does".
-  if (RULE("71", Tr(0) == "do" && DeferredVerb != "")) {
+  if (GATED(WordIs("do"), "71", Tr(0) == "do" && DeferredVerb != "")) {
     Tr(0) = "does";
     return AppendAndLeave("88");
   }
   // 72: An adjective while a verb is held back: finished as "05".
-  if (RULE("72", PendingWord == "" && DeferredVerb != "" && WordClass == 5)) return AppendAndLeave("05");
+  if (GATED(ClassIs(5) && PendingIs(""), "72", PendingWord == "" && DeferredVerb != "" && WordClass == 5)) return AppendAndLeave("05");
   // 73: A verb held back goes after the slot before a pending word.
-  if (RULE("73", PendingWord != "" && DeferredVerb != "")) {
+  if (GATED(!PendingIs(""), "73", PendingWord != "" && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
   }
   // 74: "in the house" as a complete word: a prepositional noun.
   b = InStr(Tr(0), " ");
-  if (RULE("74", b > 0 && WordClass == 9)) {
+  if (GATED(ClassIs(9), "74", b > 0 && WordClass == 9)) {
     if (RULE("74a", InStr(PrepositionList, " " + Left(Tr(0), b)) > 0 || BeginsWith(Tr(0), "as ") ||
                         BeginsWith(Tr(0), "with "))) {
       FinishPrepositionalNoun(WordDoneFlag);
@@ -448,21 +448,21 @@ bool RunBlockA() {
     }
   }
   // 75: "oli tehty": "had been done".
-  if (RULE("75", CodesEndWith("95") && InList(Right(CasedSourceWord, 2), " tu ty ") && WordClass == 3 && Tense == 3)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 3) && CodesEnd("95"), "75", CodesEndWith("95") && InList(Right(CasedSourceWord, 2), " tu ty ") && WordClass == 3 && Tense == 3)) {
     if (RULE("75a", InList(Tr(-2), " was were "))) Tr(-2) = "had been";
     SetCodeR(-2, "88");
   }
   // 76: "hyvin kaunis": "really beautiful"; "yhtä kaunis": "just as".
-  if (RULE("76", CodesEndWith("05") && G(0) == 0 && PendingWord == "" && WordClass == 5)) {
+  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "76", CodesEndWith("05") && G(0) == 0 && PendingWord == "" && WordClass == 5)) {
     if (RULE("76a", Tr(-2) == "well")) Tr(-2) = "really";
     if (RULE("76b", Tr(-2) == "one" && Sr(-2) == "yhtä"_cp)) Tr(-2) = "just as";
   }
   // 77: A genitive after a verb and a comma is absorbed.
-  if (RULE("77", CodesEndWith("0301") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0301")), "77", CodesEndWith("0301") && WordClass < 3 && G(0) > 0)) {
     if (RULE("77a", tagR(-2) == "  " && Sr(-1) == ", ")) SetCodeR(-2, "88");
   }
   // 78: "valtion tuki": "support of the state".
-  if (RULE("78", CodesEndWith("01") && Tr(0) == "support" && WordClass == 3)) {
+  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("support")), "78", CodesEndWith("01") && Tr(0) == "support" && WordClass == 3)) {
     if (RULE("78a", tagR(-2) == "g1")) {
       WordClass = 1;
       Tr(-2) = Tr(0) + " of the " + Tr(-2);
@@ -472,13 +472,13 @@ bool RunBlockA() {
     }
   }
   // 79: "without" pending only before an adjective.
-  if (RULE("79", PendingWord == "without" && WordClass != 5)) PendingWord = "";
+  if (GATED(PendingIs("without"), "79", PendingWord == "without" && WordClass != 5)) PendingWord = "";
   // 80: "talo and" before a verb: absorbed.
-  if (RULE("80", TI > 2 && WordClass == 3)) {
+  if (GATED(ClassIs(3), "80", TI > 2 && WordClass == 3)) {
     if (RULE("80a", Right(Tr(-2), 4) == " and")) SetCodeR(-2, "88");
   }
   // 81: "puolisonsa Liisa": "his spouse Liisa".
-  if (RULE("81", Tr(0) == "his spouse" && Sr(1) == " ")) {
+  if (GATED(SourceMisses(1) || WordIs("his spouse"), "81", Tr(0) == "his spouse" && Sr(1) == " ")) {
     if (RULE("81a", BeginsWithCapital(Sr(2)))) {
       WordClass = 1;
       AssembleProperNamePhrase();

@@ -20,14 +20,14 @@ void ApplyFiEnRulesStage01() {
   CompoundDoneIndex = 0;
   SFormSuppress = 0;
   // 3: a name is never given an -s form.
-  if (RULE("3", WordClass == 2)) SFormSuppress = 1;
+  if (GATED(ClassIs(2), "3", WordClass == 2)) SFormSuppress = 1;
   // 4: tokens consumed past the sentence's end leave an empty word.
   if (RULE("4", SI > SourceTokenCount)) {
     T(TI) = "";
     PendingWord = "";
   }
   // 5: a genitive plural ("lasten") is a plural noun in the genitive.
-  if (RULE("5", WordClass == 7)) {
+  if (GATED(ClassIs(7), "5", WordClass == 7)) {
     WordClass = 1;
     gen(TI) = 1;
     PluralFlag = 1;

@@ -3,7 +3,7 @@
 // would place it, on standard output.
 //
 //   parlento-cli [--fi-en | --en-fi] [--data DIR] [--unknown] [--trace]
-//                [--rule-report FILE]
+//                [--rule-report FILE] [--check-gates]
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,6 +28,7 @@ using parlento::Direction;
 void Usage(std::FILE* to) {
   std::fprintf(to,
                "usage: parlento-cli [--fi-en | --en-fi] [--data DIR] [--unknown] [--trace] [--rule-report FILE]\n"
+               "       [--check-gates]\n"
                "Translates standard input (UTF-8) to standard output.\n");
 }
 
@@ -90,9 +91,9 @@ void TraceWord(bool before) {
 bool WriteRuleReport(const std::string& path) {
   std::ofstream out(path, std::ios::binary);
   if (!out) return false;
-  out << "group\trule\tline\thits\n";
+  out << "group\trule\tline\thits\tchecks\n";
   for (const parlento::core::RuleSite* site : parlento::core::AllRules()) {
-    out << site->group << '\t' << site->name << '\t' << site->line << '\t' << site->hits << '\n';
+    out << site->group << '\t' << site->name << '\t' << site->line << '\t' << site->hits << '\t' << site->checks << '\n';
   }
   return static_cast<bool>(out);
 }
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
   std::string rule_report;
   bool list_unknown = false;
   bool trace = false;
+  bool check_gates = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--version") == 0) {
@@ -131,6 +133,8 @@ int main(int argc, char** argv) {
       list_unknown = true;
     } else if (std::strcmp(arg, "--trace") == 0) {
       trace = true;
+    } else if (std::strcmp(arg, "--check-gates") == 0) {
+      check_gates = true;
     } else if (std::strcmp(arg, "--rule-report") == 0 && i + 1 < argc) {
       rule_report = argv[++i];
     } else if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
@@ -170,8 +174,16 @@ int main(int argc, char** argv) {
     parlento::core::g_trace.on = true;
     parlento::SetWordObserver(TraceWord);
   }
+  // Every gate opens and every rule runs as if ungated; a rule whose block
+  // ran behind a gate that would have been shut is named.
+  parlento::core::g_check_gates = check_gates;
   parlento::TranslationOutput result = parlento::TranslateDocument(ToEngine(input), direction);
   parlento::SetWordObserver(nullptr);
+  parlento::core::g_check_gates = false;
+  for (const parlento::core::RuleSite* site : parlento::core::g_gate_faults) {
+    std::fprintf(stderr, "parlento-cli: gate shut in front of a rule that fired: %s %s (line %d)\n", site->group,
+                 site->name, site->line);
+  }
 
   std::string output = FromEngine(result.text);
   if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {

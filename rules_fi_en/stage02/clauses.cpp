@@ -70,22 +70,22 @@ bool RunClauses() {
   Num n;
 
   // 1: "when reading" after a noun: "after reading".
-  if (RULE("1", CodesEndWith("01") && BeginsWith(Tr(0), "when ") && Right(Tr(0), 3) == "ing")) {
+  if (GATED(Misses(0) || CodesEnd("01"), "1", CodesEndWith("01") && BeginsWith(Tr(0), "when ") && Right(Tr(0), 3) == "ing")) {
     Tr(0) = Replace(Tr(0), "when ", "after ");
     WordClass = 81;
   }
   // 2: a noun and a verb, then a noun before punctuation: a clause.
-  if (RULE("2", ClassHistory == "0103" && PendingWord == "" && G(0) == 0 && Sr(1) != " " && WordClass < 3)) {
+  if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "2", ClassHistory == "0103" && PendingWord == "" && G(0) == 0 && Sr(1) != " " && WordClass < 3)) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 3: a noun, a verb and a noun, then a noun: a clause.
-  if (RULE("3", ClassHistory == "010301" && PendingWord == "" && G(0) == 0 && WordClass < 3)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "3", ClassHistory == "010301" && PendingWord == "" && G(0) == 0 && WordClass < 3)) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 4: "does" while its main verb is held back: a verb.
-  if (RULE("4", InList(Tr(0), " do does did ") && DeferredVerb != "" && WordClass == 3)) return Finish("03");
+  if (GATED(Misses(0) || ClassIs(3), "4", InList(Tr(0), " do does did ") && DeferredVerb != "" && WordClass == 3)) return Finish("03");
   // 5: "Tekeekö Matti työtä?": "does" agrees with the subject.
   STEP("5");
   AgreeDoAuxiliary(WordDoneFlag);
@@ -111,7 +111,7 @@ bool RunClauses() {
     Tr(0) = Tr(1);
   }
   // 10: "he is going" before a perfect participle: "he has going".
-  if (Is(WordClass, 3) && RULE("10", Sr(1) == " " && TI > 2 && WordClass == 3 && Tense > 1)) {
+  if (Is(WordClass, 3) && GATED(SourceMisses(1) || ClassIs(3), "10", Sr(1) == " " && TI > 2 && WordClass == 3 && Tense > 1)) {
     Tr(-2) = Replace(Tr(-2), " am ", " have ");
     Tr(-2) = Replace(Tr(-2), " are ", " have ");
     Tr(-2) = Replace(Tr(-2), " is ", " has ");
@@ -123,7 +123,7 @@ bool RunClauses() {
   // 12: "Matilla myös on": "Matti has", the word between skipped.
   if (AdessivePossession(PARLENTO_SITE("12"), 4)) return kLeave;
   // 13: "ja" after a noun: "and", absorbed.
-  if (RULE("13", CodesEndWith("01") && InList(Tr(0), " and or "))) return Finish("88");
+  if (GATED(Misses(0) || CodesEnd("01"), "13", CodesEndWith("01") && InList(Tr(0), " and or "))) return Finish("88");
   // 14: "talo ja auto": "house and car" in one slot.
   if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("14", InList(Tr(-2), " and or "))) {
@@ -149,11 +149,11 @@ bool RunClauses() {
     return Finish("03");
   }
   // 19: "vei": "took", a simple past.
-  if (RULE("19", CasedSourceWord == "vei" && Tr(0) == "took")) return FinishTagged("03", "pt");
+  if (GATED(Misses(0) || (SourceIs("vei") && WordIs("took")), "19", CasedSourceWord == "vei" && Tr(0) == "took")) return FinishTagged("03", "pt");
   // 20: "paloi": "burnt", a simple past.
-  if (RULE("20", CasedSourceWord == "paloi" && Tr(0) == "burnt")) return FinishTagged("03", "pt");
+  if (GATED(Misses(0) || (SourceIs("paloi") && WordIs("burnt")), "20", CasedSourceWord == "paloi" && Tr(0) == "burnt")) return FinishTagged("03", "pt");
   // 21: "vaikkei": "even though", then "no" in a slot of its own.
-  if (RULE("21", Tr(0) == "even though does not")) {
+  if (GATED(WordIs("even though does not"), "21", Tr(0) == "even though does not")) {
     Tr(0) = "even though";
     TI = TI + 1;
     Tr(0) = " ";
@@ -163,7 +163,7 @@ bool RunClauses() {
   }
   NegationPosition = FirstCodePosition("78");
   // 22: "ei kirjoiteta": "is not written".
-  if (Is(WordClass, 3) && RULE("22", NegationPosition > 0 && WordClass == 3 && Tense == 2 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2), "22", NegationPosition > 0 && WordClass == 3 && Tense == 2 &&
                                          InList(Right(CasedSourceWord, 2), " ta tä "_cp) &&
                                          CasedSourceWord != LookedUpForm)) {
     MakePastForm();
@@ -173,7 +173,7 @@ bool RunClauses() {
     return Finish("03");
   }
   // 23: "eivät ole" glossed "be ...": "are not ...".
-  if (Is(WordClass, 3) && RULE("23", NegationPosition > 0 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "23", NegationPosition > 0 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
                                          BeginsWith(Tr(0), "be "))) {
     Tr(0) = Replace(Tr(0), "be ", "are not ");
     T(NegationPosition) = "";
@@ -182,7 +182,7 @@ bool RunClauses() {
   }
   AuxiliaryPosition = FirstCodePosition("95");
   // 24: "hän tullut": "he has come", no auxiliary in the sentence.
-  if (Is(WordClass, 3) && RULE("24", AuxiliaryPosition == 0 && NegationPosition == 0 && WordClass == 3 &&
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "24", AuxiliaryPosition == 0 && NegationPosition == 0 && WordClass == 3 &&
                                          Tense == 2 && PendingWord == "" && G(0) == 0 &&
                                          InList(Right(CasedSourceWord, 2), " ut yt et "))) {
     if (TI > 2 && BeginsWith(Tr(-2), "is ")) Tr(-2) = Replace(Tr(-2), "is ", "has ");
@@ -191,7 +191,7 @@ bool RunClauses() {
     return FinishTagged("03", "pp");
   }
   // 25: "on tullut": "has come"; "ovat tulleet" gives "have".
-  if (Is(WordClass, 3) && RULE("25", AuxiliaryPosition != 0 && NegationPosition == 0 && WordClass == 3 &&
+  if (Is(WordClass, 3) && GATED(Misses(0) || SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "25", AuxiliaryPosition != 0 && NegationPosition == 0 && WordClass == 3 &&
                                          Tense == 2 && PendingWord == "" && G(0) == 0 &&
                                          InList(Right(Sr(0), 2), " ut yt et "))) {
     if (T(AuxiliaryPosition) == "is" && Right(CasedSourceWord, 2) == "et") T(AuxiliaryPosition) = "have";

@@ -15,11 +15,11 @@ bool RunCompletePhrases() {
   Text first;
 
   // 1: "Helsinki Oy" after a verb: one name phrase.
-  if (RULE("1", !CodesEndWith("01") && CasedSourceWord == LookedUpForm && BeginsWithCapital(Sr(2)) && WordClass < 3)) {
+  if (GATED(SourceMisses(2) || ClassBelow(3), "1", !CodesEndWith("01") && CasedSourceWord == LookedUpForm && BeginsWithCapital(Sr(2)) && WordClass < 3)) {
     AssembleProperNamePhrase();
   }
   // 2: "noin 5": the number joins the modifier, tagged "Nu".
-  if (RULE("2", CodesEndWith("05") && EndsInDigit(CasedSourceWord))) {
+  if (GATED(CodesEnd("05"), "2", CodesEndWith("05") && EndsInDigit(CasedSourceWord))) {
     MergeIntoPrevious();
     SetTagR(0, "Nu");
     return kLeave;
@@ -49,7 +49,7 @@ bool RunCompletePhrases() {
     return kLeave;
   }
   // 7: "is" pending after a plural noun: "are".
-  if (RULE("7", CodesEndWith("01") && PendingWord == "is" && WordClass == 3 && PluralNounIndex == TI - 2)) {
+  if (GATED(ClassIs(3) && PendingIs("is") && CodesEnd("01"), "7", CodesEndWith("01") && PendingWord == "is" && WordClass == 3 && PluralNounIndex == TI - 2)) {
     PendingWord = "are";
   }
   // 8: a noun after a modifier and a comma: the modifier is absorbed.
@@ -60,12 +60,12 @@ bool RunCompletePhrases() {
     Tr(-2) = Replace(Tr(-2), "with ", "at ");
   }
   // 10: "kasvava" before a blank: a participle, tagged "va".
-  if (RULE("10", Sr(1) == " " && EndsInOneOf(LookedUpForm, " ava ävä "_cp, 3) && PendingWord == "" &&
+  if (GATED(Misses(0) || SourceMisses(1) || (ClassIs(5) && PendingIs("")), "10", Sr(1) == " " && EndsInOneOf(LookedUpForm, " ava ävä "_cp, 3) && PendingWord == "" &&
                      WordClass == 5 && G(0) == 0)) {
     SetTagR(0, "va");
   }
   // 11: "Iso talo": the modifier opening the sentence.
-  if (RULE("11", TI == 1 && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "11", TI == 1 && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     ClassHistory = "05";
     return kLeave;
   }
@@ -83,9 +83,9 @@ bool RunCompletePhrases() {
     WordClass = 81;
   }
   // 14: an adjective after a verb and a noun: the noun is absorbed.
-  if (RULE("14", CodesEndWith("0301") && WordClass == 5)) SetCodeR(-2, "88");
+  if (GATED(ClassIs(5) && CodesEnd("0301"), "14", CodesEndWith("0301") && WordClass == 5)) SetCodeR(-2, "88");
   // 15: "is being" after a plural subject: "are being".
-  if (RULE("15", CodesEndWith("01") && PendingWord == "is being" && PluralSubject > 0)) {
+  if (GATED(PendingIs("is being") && CodesEnd("01"), "15", CodesEndWith("01") && PendingWord == "is being" && PluralSubject > 0)) {
     PendingWord = Replace(PendingWord, "is ", "are ");
   }
   // 16: "to ..." after "to be ...": a prepositional noun.
@@ -94,12 +94,12 @@ bool RunCompletePhrases() {
     return Finish("01");
   }
   // 17: "tuli": "came", a simple past.
-  if (RULE("17", Tr(0) == "came" && PendingWord == "")) {
+  if (GATED(Misses(0) || (PendingIs("") && WordIs("came")), "17", Tr(0) == "came" && PendingWord == "")) {
     SetTagR(0, "pt");
     return Finish("03");
   }
   // 18: "lippu" after a modifier or a capitalised word: "flag".
-  if (RULE("18", Tr(0) == "ticket" && TI > 2)) {
+  if (GATED(WordIs("ticket"), "18", Tr(0) == "ticket" && TI > 2)) {
     if (PreviousWordClass == 5) Tr(0) = "flag";
     if (BeginsWithCapital(Sr(-2))) Tr(0) = "flag";
   }
@@ -111,7 +111,7 @@ bool RunCompletePhrases() {
   }
   // 20: a complete phrase beginning with a preposition.
   b = InStr(Tr(0), " ");
-  if (RULE("20", b > 0 && WordClass == 9 && TI > 2)) {
+  if (GATED(ClassIs(9), "20", b > 0 && WordClass == 9 && TI > 2)) {
     first = FirstWordOf(Tr(0));
     if (InList(first, PrepositionList) && CodesEndWith("01") && BeginsWithCapital(CasedSourceWord)) {
       if (BeginsWithCapital(Sr(-2)) && tagR(-2) == "g1") SetCodeR(-2, "88");

@@ -26,7 +26,7 @@ bool RunCoordination() {
     Tr(0) = Tr(2);
   }
   // 3: "eivät ole tehneet": "have not done".
-  if (Is(WordClass, 3) && RULE("3", PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 2 && G(0) == 0)) {
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "3", PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 2 && G(0) == 0)) {
     if (Tr(-2) == "not" && Sr(-2) == "eivät"_cp) {
       Tr(-2) = "have not";
       SetCodeR(-2, "88");
@@ -37,7 +37,7 @@ bool RunCoordination() {
     Tr(-2) = Replace(Tr(-2), " does not", " has not");
   }
   // 4: "ottaa ... huomioon kantaa" glossed "take": "take into consideration".
-  if (RULE("4", Tr(0) == "take" && Sr(6) == "kantaa")) {
+  if (GATED(SourceMisses(6) || WordIs("take"), "4", Tr(0) == "take" && Sr(6) == "kantaa")) {
     Tr(0) = "take into consideration";
     Sr(6) = "";
   }
@@ -72,7 +72,7 @@ bool RunCoordination() {
     return Finish("01");
   }
   // 11: "kotona ollessa": "when being at home".
-  if (RULE("11", PendingWord == "when" && WordClass == 3 && IngFormFlag > 0)) {
+  if (GATED(ClassIs(3) && PendingIs("when"), "11", PendingWord == "when" && WordClass == 3 && IngFormFlag > 0)) {
     if (CodesEndWith("01") && tagR(-2) == "pr") {
       MakeIngForm();
       Tr(-2) = "when " + Tr(0) + " " + Tr(-2);
@@ -86,7 +86,7 @@ bool RunCoordination() {
     }
   }
   // 12: "isossa ja kauniissa": modifiers sharing one preposition.
-  if (RULE("12", CodesEndWith("05") && WordClass == 5 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+  if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("05"), "12", CodesEndWith("05") && WordClass == 5 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
     TI = TI - 2;
     return kLeave;
@@ -126,7 +126,7 @@ bool RunCoordination() {
     return kLeave;
   }
   // 18: "pöydällä ja": "on the table and".
-  if (RULE("18", PendingWord != "" && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && !PendingIs("")), "18", PendingWord != "" && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
                      WordClass < 3)) {
     ApplySourceCapitalisation();
     Tr(0) = PendingWord + " " + Tr(0) + " and";
@@ -135,7 +135,7 @@ bool RunCoordination() {
     return Finish("01");
   }
   // 19: "kotimaassa ja" glossed as a complete phrase: "... and".
-  if (RULE("19", Contains(Tr(0), " ") && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
+  if (GATED(Misses(0) || SourceMisses(2) || ClassIs(9), "19", Contains(Tr(0), " ") && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
                      WordClass == 9)) {
     Tr(0) = Tr(0) + " and";
     SI = SI + 2;
@@ -143,7 +143,7 @@ bool RunCoordination() {
     return Finish("01");
   }
   // 20: a genitive flag on a word not ending in -n is cleared.
-  if (RULE("20", G(0) > 0 && Right(CasedSourceWord, 1) != "n" && WordClass < 3)) G(0) = 0;
+  if (GATED(Misses(0) || ClassBelow(3), "20", G(0) > 0 && Right(CasedSourceWord, 1) != "n" && WordClass < 3)) G(0) = 0;
   // 21: "yli 5": "past 5".
   if (Holds(Tr(0) == "past" && Sr(1) == " " && WordClass < 3 && G(0) > 0) && RULE("21", EndsInDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);

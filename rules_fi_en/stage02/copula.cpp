@@ -19,14 +19,14 @@ bool RunCopula() {
   // 1: a word found as a postposition: a prepositional phrase.
   if (RULE("1", LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) WordClass = 81;
   // 2: "prinsessa": the subject is "her".
-  if (RULE("2", Tr(0) == "princess")) SubjectPossessive = "her";
+  if (GATED(WordIs("princess"), "2", Tr(0) == "princess")) SubjectPossessive = "her";
   // 3: "lisää" ending the sentence: "adds".
-  if (RULE("3", Tr(0) == "increase" && CasedSourceWord == "lisää"_cp && SI + 2 > SourceTokenCount)) {
+  if (GATED(Misses(0) || (WordIs("increase") && SourceIs("lisää"_cp)), "3", Tr(0) == "increase" && CasedSourceWord == "lisää"_cp && SI + 2 > SourceTokenCount)) {
     Tr(0) = "adds";
     WordClass = 8;
   }
   // 4: "lisää," before punctuation: "adds".
-  if (RULE("4", Tr(0) == "increase" && Sr(1) != " " && CasedSourceWord == "lisää"_cp)) {
+  if (GATED(Misses(0) || SourceMisses(1) || (WordIs("increase") && SourceIs("lisää"_cp)), "4", Tr(0) == "increase" && Sr(1) != " " && CasedSourceWord == "lisää"_cp)) {
     Tr(0) = "adds";
     WordClass = 8;
   }
@@ -35,7 +35,7 @@ bool RunCopula() {
     PendingWord = Replace(PendingWord, " his", " her");
   }
   // 6: "niin kutsuttu": "so-called", the participle taken along.
-  if (RULE("6", PendingWord == "for" && Sr(2) == "kutsuttu" && WordClass < 3)) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("for")), "6", PendingWord == "for" && Sr(2) == "kutsuttu" && WordClass < 3)) {
     Tr(0) = "so-called " + Tr(0);
     SI = SI + 2;
   }
@@ -45,7 +45,7 @@ bool RunCopula() {
     SI = SI + 2;
   }
   // 8: "vaikuttaa hyvältä": "seem" good.
-  if (RULE("8", PendingWord == "from" && EndsInOneOf(CasedSourceWord, " lta ltä "_cp, 3) && WordClass == 5 && TI > 4)) {
+  if (GATED(ClassIs(5) && PendingIs("from"), "8", PendingWord == "from" && EndsInOneOf(CasedSourceWord, " lta ltä "_cp, 3) && WordClass == 5 && TI > 4)) {
     rewritten = 0;
     if (Tr(-4) == "impact on") {
       Tr(-4) = "seem";
@@ -58,7 +58,7 @@ bool RunCopula() {
     if (rewritten > 0) return Finish("05");
   }
   // 9: "talon palaessa" with "when" pending: "when the house is returning".
-  if (RULE("9", CodesEndWith("01") && PendingWord != "" && InList(PendingWord, " while when ") && WordClass == 3)) {
+  if (GATED(ClassIs(3) && !PendingIs("") && CodesEnd("01"), "9", CodesEndWith("01") && PendingWord != "" && InList(PendingWord, " while when ") && WordClass == 3)) {
     if (PluralSubject > 0) {
       auxiliary = " are";
     } else {
@@ -101,13 +101,13 @@ bool RunCopula() {
     }
   }
   // 13: "alkaen" glossed "starting" after "from": "as".
-  if (RULE("13", Tr(0) == "starting" && PreviousPendingWord == "from" && WordClass == 81)) Tr(0) = "as";
+  if (GATED(Misses(0) || (ClassIs(81) && WordIs("starting")), "13", Tr(0) == "starting" && PreviousPendingWord == "from" && WordClass == 81)) Tr(0) = "as";
   // 14: "klo 12:00 asti": the clock time is a noun.
   if (Holds(CodesEndWith("05") && Tr(0) == "up to") && RULE("14", Val(Tr(-2)) > 0 && Contains(Tr(-2), ":"))) {
     SetCodeR(-2, "01");
   }
   // 15: "talo on iso" glossed "be big": "is big".
-  if (RULE("15", CodesEndWith("01") && BeginsWith(Tr(0), "be ") && WordClass == 3 && PluralFlag == 0 && Tense == 0)) {
+  if (GATED(Misses(0) || (ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && CodesEnd("01")), "15", CodesEndWith("01") && BeginsWith(Tr(0), "be ") && WordClass == 3 && PluralFlag == 0 && Tense == 0)) {
     if (PluralSubject == 0) {
       Tr(0) = Replace(Tr(0), "be ", "is ");
     } else {

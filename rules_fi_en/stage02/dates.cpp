@@ -15,13 +15,13 @@ bool RunDates() {
   Num& SI = SourceIndex;
 
   // 1: "alusta" after a modifier: "vessel", not "from the beginning".
-  if (RULE("1", CodesEndWith("05") && Tr(0) == "from the beginning" && CasedSourceWord == "alusta")) {
+  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("from the beginning") && SourceIs("alusta")), "1", CodesEndWith("05") && Tr(0) == "from the beginning" && CasedSourceWord == "alusta")) {
     Tr(0) = "vessel";
     WordClass = 1;
     PluralFlag = 1;
   }
   // 2: "lukemassa": "reading".
-  if (RULE("2", WordClass == 3 && IngFormFlag > 0 && PendingWord == "" && G(0) == 0 &&
+  if (GATED(Misses(0) || (ClassIs(3) && PendingIs("")), "2", WordClass == 3 && IngFormFlag > 0 && PendingWord == "" && G(0) == 0 &&
                     EndsInOneOf(CasedSourceWord, " massa mässä "_cp, 5))) {
     MakeIngForm();
     return Finish("03");
@@ -85,20 +85,20 @@ bool RunDates() {
     return kLeave;
   }
   // 11: a plural partitive object in -tta/-ttä after a verb: "the ...".
-  if (RULE("11", CodesEndWith("03") && WordClass < 3 && PluralFlag > 0 && G(0) == 0 &&
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("03")), "11", CodesEndWith("03") && WordClass < 3 && PluralFlag > 0 && G(0) == 0 &&
                      EndsInOneOf(CasedSourceWord, " tta ttä "_cp, 3))) {
     Tr(0) = "the " + Tr(0);
     return Finish("01");
   }
   // 12: "söi omenia": "ate the apples".
-  if (RULE("12", Right(LookedUpForm, 1) != "s" && PendingWord == "" && CodesEndWith("03") && WordClass < 3 &&
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "12", Right(LookedUpForm, 1) != "s" && PendingWord == "" && CodesEndWith("03") && WordClass < 3 &&
                      PluralFlag > 0 && G(0) == 0 && EndsInOneOf(CasedSourceWord, " ta tä "_cp, 2))) {
     ApplySourceCapitalisation();
     Tr(0) = "the " + Tr(0);
     return Finish("01");
   }
   // 13: "kertovat" as a ready phrase: a verb.
-  if (RULE("13", CasedSourceWord == "kertovat" && WordClass == 8)) return Finish("03");
+  if (GATED(ClassIs(8) && SourceIs("kertovat"), "13", CasedSourceWord == "kertovat" && WordClass == 8)) return Finish("03");
   // 14: "5 taloa" opening the sentence: the number a modifier.
   if (RULE("14", Val(Tr(0)) > 0 && TI == 1)) {
     ClassHistory = "05";
@@ -111,14 +111,14 @@ bool RunDates() {
     G(0) = 1;
   }
   // 16: "Talon katto": the genitive opening the sentence, tagged "g1".
-  if (RULE("16", TI == 1 && WordClass < 3 && G(0) > 0)) {
+  if (GATED(Misses(0) || ClassBelow(3), "16", TI == 1 && WordClass < 3 && G(0) > 0)) {
     ApplySourceCapitalisation();
     SetTagR(0, "g1");
     ClassHistory = "01";
     return kLeave;
   }
   // 17: "pöydän päällä": "on the table".
-  if (RULE("17", !CodesEndWith("01") && WordClass < 3 && G(0) > 0 && Sr(2) == "päällä"_cp)) {
+  if (GATED(Misses(0) || SourceMisses(2) || ClassBelow(3), "17", !CodesEndWith("01") && WordClass < 3 && G(0) > 0 && Sr(2) == "päällä"_cp)) {
     ApplySourceCapitalisation();
     Tr(0) = "on the " + Tr(0);
     AppendCode("88");
@@ -126,9 +126,9 @@ bool RunDates() {
     return kLeave;
   }
   // 18: "hyökätä ... kimppuun": "attack".
-  if (RULE("18", Tr(0) == "attack" && WordClass == 3 && Sr(4) == "kimppuun")) Sr(4) = "";
+  if (GATED(Misses(0) || SourceMisses(4) || (ClassIs(3) && WordIs("attack")), "18", Tr(0) == "attack" && WordClass == 3 && Sr(4) == "kimppuun")) Sr(4) = "";
   // 19: "hyökkäämästä ... kimppuun": "from attacking".
-  if (RULE("19", Tr(0) == "from attacking" && Sr(4) == "kimppuun")) Sr(4) = "";
+  if (GATED(SourceMisses(4) || WordIs("from attacking"), "19", Tr(0) == "from attacking" && Sr(4) == "kimppuun")) Sr(4) = "";
   // 20: "jotta" glossed "in order to ...": complete.
   if (RULE("20", BeginsWith(Tr(0), "in order to "))) return Finish("88");
   return kGoOn;

@@ -45,7 +45,7 @@ void AgreeDoAuxiliary(Num& done) {
     return;
   }
   // 2: a verb while a verb is held back: the held-back one goes first.
-  if (RULE("2", DeferredVerb != "" && TI > 2 && WordClass > 2)) {
+  if (GATED(ClassAbove(2), "2", DeferredVerb != "" && TI > 2 && WordClass > 2)) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
     DeferredWord = "";
@@ -61,7 +61,7 @@ void AgreeDoAuxiliary(Num& done) {
     return;
   }
   // 4: a noun after a noun and a comma: the verb follows the first.
-  if (RULE("4", CodesEndWith("01") && DeferredVerb != "" && WordClass < 3 && Tr(-1) != " ")) {
+  if (GATED(Misses(-1) || (ClassBelow(3) && CodesEnd("01")), "4", CodesEndWith("01") && DeferredVerb != "" && WordClass < 3 && Tr(-1) != " ")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
     DeferredWord = "";

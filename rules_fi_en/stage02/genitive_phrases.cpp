@@ -23,7 +23,7 @@ bool RunGenitivePhrases() {
     return kLeave;
   }
   // 2: a bare noun after a verb: a noun, a comma after it.
-  if (RULE("2", CodesEndWith("03") && WordClass < 3 && G(0) == 0 && PluralFlag == 0 &&
+  if (GATED(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03")), "2", CodesEndWith("03") && WordClass < 3 && G(0) == 0 && PluralFlag == 0 &&
                     Right(CasedSourceWord, 1) != "n" && PendingWord == "")) {
     AppendCode("01");
     Sr(1) = ", ";
@@ -36,7 +36,7 @@ bool RunGenitivePhrases() {
     SetCodeR(-2, "01");
   }
   // 5: "when going" after a verb: complete.
-  if (RULE("5", CodesEndWith("03") && WordClass == 8 && BeginsWith(Tr(0), "when ") && Right(Tr(0), 3) == "ing")) {
+  if (GATED(Misses(0) || (ClassIs(8) && CodesEnd("03")), "5", CodesEndWith("03") && WordClass == 8 && BeginsWith(Tr(0), "when ") && Right(Tr(0), 3) == "ing")) {
     return Finish("88");
   }
   // 6: "puhua asiasta": "talk about".
@@ -45,7 +45,7 @@ bool RunGenitivePhrases() {
     PendingWord = "about";
   }
   // 7: "näyttää hyvältä": the verbs of appearance.
-  if (RULE("7", CodesEndWith("03") && PendingWord == "from" && EndsInOneOf(CasedSourceWord, " lta ltä "_cp, 3))) {
+  if (GATED(PendingIs("from") && CodesEnd("03"), "7", CodesEndWith("03") && PendingWord == "from" && EndsInOneOf(CasedSourceWord, " lta ltä "_cp, 3))) {
     TranslateAppearanceVerbs();
   }
   // 8: "Helsingin keskustaan": "to the Helsinki centre".
@@ -60,7 +60,7 @@ bool RunGenitivePhrases() {
   // 9: "him" as a subject after a verb: "he".
   if (Holds(CodesEndWith("0329")) && RULE("9", Tr(-2) == "him")) Tr(-2) = "he";
   // 10: a verb after an object pronoun: the pronoun absorbed.
-  if (RULE("10", CodesEndWith("0398") && WordClass == 3)) SetCodeR(-2, "88");
+  if (GATED(ClassIs(3) && CodesEnd("0398"), "10", CodesEndWith("0398") && WordClass == 3)) SetCodeR(-2, "88");
   // 11: a lower-case genitive before a capitalised one: absorbed.
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(CasedSourceWord)) &&
       RULE("11", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
@@ -75,7 +75,7 @@ bool RunGenitivePhrases() {
     return kLeave;
   }
   // 13: "oikeus tehdä": "right to do"; also after "possibility", "-bility".
-  if (RULE("13", HistoryLacks("78") && TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "13", HistoryLacks("78") && TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
     if (Tr(-1) == " " && InList(Tr(-2), " right possibility opportunity ")) {
       Tr(0) = "to " + Tr(0);
       return Finish("03");

@@ -31,9 +31,9 @@ bool RunGlosses() {
   Num& SI = SourceIndex;
 
   // 1: "vasemmalla" glossed "on the left" is complete.
-  if (RULE("1", Tr(0) == "on the left")) return Finish("88");
+  if (GATED(WordIs("on the left"), "1", Tr(0) == "on the left")) return Finish("88");
   // 2: "asuin- ja" glossed "i lived": "residence", a modifier.
-  if (RULE("2", Tr(0) == "i lived" && Sr(1) == "- ")) {
+  if (GATED(SourceMisses(1) || WordIs("i lived"), "2", Tr(0) == "i lived" && Sr(1) == "- ")) {
     Tr(0) = "residence";
     G(0) = 1;
   }
@@ -47,25 +47,25 @@ bool RunGlosses() {
     }
   }
   // 12: "lisäksi": "in addition to".
-  if (RULE("12", Tr(0) == "in addition")) Tr(0) = "in addition to";
+  if (GATED(WordIs("in addition"), "12", Tr(0) == "in addition")) Tr(0) = "in addition to";
   // 13: a pending "in its" loses "its": "in".
   if (RULE("13", Right(PendingWord, 4) == " its")) PendingWord = Replace(PendingWord, " its", "");
   // 14: "ensi 5": "next 5", the number taken along.
-  if (RULE("14", Tr(0) == "next" && G(0) > 0 && Val(Sr(2)) > 0)) {
+  if (GATED(SourceMisses(2) || WordIs("next"), "14", Tr(0) == "next" && G(0) > 0 && Val(Sr(2)) > 0)) {
     Tr(0) = "next " + Sr(2);
     SI = SI + 2;
     WordClass = 5;
   }
   // 15: "kello 5 asti": "until 5".
-  if (RULE("15", Tr(0) == "clock" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
+  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("clock"), "15", Tr(0) == "clock" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
     Tr(0) = "until " + Sr(2);
     SI = SI + 4;
     WordClass = 8;
   }
   // 16: "kolme maata": "three country" (the plural comes later).
-  if (RULE("16", Tr(0) == "countries" && Sr(0) == "maata")) Tr(0) = "country";
+  if (GATED(SourceMisses(0) || WordIs("countries"), "16", Tr(0) == "countries" && Sr(0) == "maata")) Tr(0) = "country";
   // 17: "lähtivät ... kaduille": "took to the streets".
-  if (RULE("17", Tr(0) == "left" && Sr(4) == "kaduille")) {
+  if (GATED(SourceMisses(4) || WordIs("left"), "17", Tr(0) == "left" && Sr(4) == "kaduille")) {
     Tr(0) = "took to the streets";
     Sr(4) = "";
   }
@@ -75,7 +75,7 @@ bool RunGlosses() {
     WordClass = 5;
   }
   // 19: "hallitus lisää": "increase", a plural verb.
-  if (RULE("19", Tr(0) == "more" && CasedSourceWord == "lisää"_cp && TI > 2 && PreviousWordClass < 3)) {
+  if (GATED(Misses(0) || (WordIs("more") && SourceIs("lisää"_cp)), "19", Tr(0) == "more" && CasedSourceWord == "lisää"_cp && TI > 2 && PreviousWordClass < 3)) {
     Tr(0) = "increase";
     WordClass = 3;
     PluralFlag = 1;
@@ -86,31 +86,31 @@ bool RunGlosses() {
     WordClass = 2;
   }
   // 21: "kuin iso," with "as" pending: "as big".
-  if (RULE("21", PendingWord == "as" && Sr(1) != " " && WordClass == 5)) {
+  if (GATED(SourceMisses(1) || (ClassIs(5) && PendingIs("as")), "21", PendingWord == "as" && Sr(1) != " " && WordClass == 5)) {
     Tr(0) = "as " + Tr(0);
     return Finish("05");
   }
   // 22: "kesken" after a pending word: "in the middle of".
-  if (RULE("22", Tr(0) == "between" && CasedSourceWord == "kesken" && PreviousPendingWord != "")) {
+  if (GATED(Misses(0) || (WordIs("between") && SourceIs("kesken")), "22", Tr(0) == "between" && CasedSourceWord == "kesken" && PreviousPendingWord != "")) {
     Tr(0) = "in the middle of";
     WordClass = 8;
   }
   // 23: "uskoo": "believes", a verb.
-  if (RULE("23", Tr(0) == "believes")) return Finish("03");
+  if (GATED(WordIs("believes"), "23", Tr(0) == "believes")) return Finish("03");
   // 24: "yhtiöt": "companies", a plural subject.
-  if (RULE("24", Tr(0) == "companies")) {
+  if (GATED(WordIs("companies"), "24", Tr(0) == "companies")) {
     PluralFlag = 1;
     AppendCode("01");
     PluralSubjectMark = TI;
     return kLeave;
   }
   // 25: "uhkaa": "threatens", a verb.
-  if (RULE("25", Tr(0) == "threatens")) {
+  if (GATED(WordIs("threatens"), "25", Tr(0) == "threatens")) {
     PluralFlag = 1;
     return Finish("03");
   }
   // 26: "jäisi": "would be left", complete.
-  if (RULE("26", Tr(0) == "would be left")) return Finish("88");
+  if (GATED(WordIs("would be left"), "26", Tr(0) == "would be left")) return Finish("88");
   return kGoOn;
 }
 

@@ -53,12 +53,12 @@ bool RunParticiplesAndHeldBack() {
   }
   // 50: a noun after a prepositional noun and a participle, then a blank.
   if (Holds(CodesEndWith("0103")) &&
-      RULE("50", TagsFrom(-4, "prpp") && PendingWord == "" && WordClass < 3 && G(0) == 0 && Sr(1) == " ")) {
+      GATED(Misses(-4) || Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "50", TagsFrom(-4, "prpp") && PendingWord == "" && WordClass < 3 && G(0) == 0 && Sr(1) == " ")) {
     return CapitaliseAndFinish("01");
   }
   // 51: a longer participle construction: a participle clause.
   if (Holds(CodesEndWith("010301")) &&
-      RULE("51", TagsFrom(-6, "prpp  ") && PendingWord == "" && G(0) == 0 && WordClass > 2)) {
+      GATED(Misses(-6) || Misses(0) || (ClassAbove(2) && PendingIs("")), "51", TagsFrom(-6, "prpp  ") && PendingWord == "" && G(0) == 0 && WordClass > 2)) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
@@ -88,13 +88,13 @@ bool RunParticiplesAndHeldBack() {
     return FinishTagged("01", "pr");
   }
   // 55: "ja" while a verb is held back joins the noun before.
-  if (RULE("55", CodesEndWith("01") && DeferredVerb != "" && InList(CasedSourceWord, " ja tai "))) {
+  if (GATED(CodesEnd("01"), "55", CodesEndWith("01") && DeferredVerb != "" && InList(CasedSourceWord, " ja tai "))) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;
     return kLeave;
   }
   // 56: the held-back verb follows the noun before.
-  if (RULE("56", CodesEndWith("01") && DeferredVerb != "" && !InList(Sr(2), " ja tai ") &&
+  if (GATED(SourceMisses(2) || CodesEnd("01"), "56", CodesEndWith("01") && DeferredVerb != "" && !InList(Sr(2), " ja tai ") &&
                      !InList(CasedSourceWord, " ja tai "))) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
@@ -131,7 +131,7 @@ bool RunRepairsAndDates() {
     PluralFlag = 1;
   }
   // 63: "osti talon.": "bought the house".
-  if (RULE("63", CodesEndWith("03") && Sr(1) != " " && PendingWord == "" && WordClass < 3)) {
+  if (GATED(SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "63", CodesEndWith("03") && Sr(1) != " " && PendingWord == "" && WordClass < 3)) {
     if (G(0) > 0) SetTagR(0, "g1");
     ApplySourceCapitalisation();
     Tr(0) = "the " + Tr(0);
@@ -144,7 +144,7 @@ bool RunRepairsAndDates() {
     PluralFlag = 1;
   }
   // 65: "rakentamiseksi" as a ready phrase: complete.
-  if (RULE("65", Right(CasedSourceWord, 7) == "miseksi" && WordClass == 8)) return Finish("88");
+  if (GATED(ClassIs(8), "65", Right(CasedSourceWord, 7) == "miseksi" && WordClass == 8)) return Finish("88");
   // 66: "5 toukokuuta": "5 may" in one slot.
   if (CodesEndWith("05").is_true() && Holds(InList(Tr(0), LowerCalendarWords())) && RULE("66", Val(Sr(-2)) > 0)) {
     ApplySourceCapitalisation();
@@ -157,7 +157,7 @@ bool RunRepairsAndDates() {
     Tr(-2) = "can";
   }
   // 68: a comparative in -mpi after a noun: the noun is absorbed.
-  if (RULE("68", CodesEndWith("01") && WordClass == 5 && InList(Right(CasedSourceWord, 3), " mpi "))) {
+  if (GATED(ClassIs(5) && CodesEnd("01"), "68", CodesEndWith("01") && WordClass == 5 && InList(Right(CasedSourceWord, 3), " mpi "))) {
     SetCodeR(-2, "88");
   }
   // 69: "talo (koti)": "house (home)".
@@ -199,7 +199,7 @@ bool RunPerfectsAndQuestions() {
     return Finish("03");
   }
   // 75: "ei hoideta": "will not be handled".
-  if (Is(WordClass, 3) && RULE("75", NegationPosition > 0 && WordClass == 3 && Tense == 2 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2), "75", NegationPosition > 0 && WordClass == 3 && Tense == 2 &&
                                          InList(Right(CasedSourceWord, 4), " teta tetä deta detä "_cp))) {
     T(NegationPosition) = "will not be";
     SetCode(NegationPosition, "88");
@@ -207,7 +207,7 @@ bool RunPerfectsAndQuestions() {
     return Finish("03");
   }
   // 76: "on rakennettu": "has been built"; "ei ole" gives "not been".
-  if (Is(WordClass, 3) && RULE("76", CodesEndWith("95") && InList(Right(CasedSourceWord, 3), " ttu tty ") &&
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && CodesEnd("95")), "76", CodesEndWith("95") && InList(Right(CasedSourceWord, 3), " ttu tty ") &&
                                          !BeginsWith(Tr(0), "be ") && NegationPosition == 0 && WordClass == 3 &&
                                          Tense == 3)) {
     if (Tr(-2) == "is" || Tr(-2) == "has") {
@@ -221,9 +221,9 @@ bool RunPerfectsAndQuestions() {
     return FinishTagged("03", "pp");
   }
   // 77: "kilo omenoita": "kilo of apples".
-  if (RULE("77", PendingWord == "" && TI > 2 && WordClass < 3)) AddQuantityOf();
+  if (GATED(ClassBelow(3) && PendingIs(""), "77", PendingWord == "" && TI > 2 && WordClass < 3)) AddQuantityOf();
   // 78: "talon rakennettua": "when the house" and the participle.
-  if (RULE("78", PendingWord == "when" && WordClass == 3 && Tense == 3)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 3) && PendingIs("when"), "78", PendingWord == "when" && WordClass == 3 && Tense == 3)) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;
@@ -233,7 +233,7 @@ bool RunPerfectsAndQuestions() {
     }
   }
   // 79: "have ..." with a perfect: the participle, tagged "pp".
-  if (RULE("79", PendingWord == "" && BeginsWith(Tr(0), "have ") && WordClass == 3 && Tense > 1)) {
+  if (GATED(Misses(0) || (ClassIs(3) && PendingIs("")), "79", PendingWord == "" && BeginsWith(Tr(0), "have ") && WordClass == 3 && Tense > 1)) {
     MakePastForm();
     return FinishTagged("03", "pp");
   }

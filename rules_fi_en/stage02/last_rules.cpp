@@ -36,14 +36,14 @@ bool RunModalsAndAspect() {
     return Finish("03");
   }
   // 3: "kaksi Ranskan ...": the adjective "ranskalainen" follows.
-  if (RULE("3", InList(Tr(0), NumberWords) && WordClass == 5 && Sr(2) == "Ranskan")) Sr(2) = "ranskalainen";
+  if (GATED(Misses(0) || SourceMisses(2) || ClassIs(5), "3", InList(Tr(0), NumberWords) && WordClass == 5 && Sr(2) == "Ranskan")) Sr(2) = "ranskalainen";
   // 4: "palaa" before a noun: "is burning".
   if (Holds(TI > 2 && WordClass < 3 && G(0) == 0) && RULE("4", Tr(-2) == "is returning")) {
     Tr(-2) = "is burning";
     SetCodeR(-2, "03");
   }
   // 5: "... by" as a ready phrase after a noun: a participle.
-  if (RULE("5", CodesEndWith("01") && WordClass == 8 && Right(Tr(0), 3) == " by")) return FinishTagged("03", "pp");
+  if (GATED(Misses(0) || (ClassIs(8) && CodesEnd("01")), "5", CodesEndWith("01") && WordClass == 8 && Right(Tr(0), 3) == " by")) return FinishTagged("03", "pp");
   // 6: a prepositional phrase after a participle construction: a clause.
   if (Holds(CodesEndWith("010301") && WordClass == 81) && RULE("6", TagsFrom(-6, "prppg1"))) {
     BuildParticipleClause(WordDoneFlag);
@@ -63,7 +63,7 @@ bool RunModalsAndAspect() {
     return Finish("03");
   }
   // 9: "asuvat": a plural verb.
-  if (RULE("9", DeferredWord == "" && HistoryLacks("78") && WordClass == 3 &&
+  if (GATED(ClassIs(3), "9", DeferredWord == "" && HistoryLacks("78") && WordClass == 3 &&
                     EndsInOneOf(TypedWordEarly, " vat vät "_cp, 3))) {
     return Finish("03");
   }
@@ -93,7 +93,7 @@ bool RunModalsAndAspect() {
     SetTagR(-2, "  ");
   }
   // 13: a genitive "to be" phrase after "to": "to be" stripped.
-  if (RULE("13", CodesEndWith("01") && WordClass == 9 && PreviousPendingWord == "to" && BeginsWith(Tr(0), "to be ") &&
+  if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("01")), "13", CodesEndWith("01") && WordClass == 9 && PreviousPendingWord == "to" && BeginsWith(Tr(0), "to be ") &&
                      Right(CasedSourceWord, 1) == "n")) {
     StripArticleAndToBe();
     WordClass = 9;
@@ -139,19 +139,19 @@ bool RunSubjectsAndVerbs() {
     return FinishTagged("05", "pr");
   }
   // 20: a base-form verb after an absorbed word: "to go".
-  if (RULE("20", CodesEndWith("88") && WordClass == 3 && LookedUpForm == CasedSourceWord)) {
+  if (GATED(ClassIs(3) && CodesEnd("88"), "20", CodesEndWith("88") && WordClass == 3 && LookedUpForm == CasedSourceWord)) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
   }
   // 21: a plural verb after a prepositional phrase: its -s form.
-  if (RULE("21", CodesEndWith("88") && WordClass == 3 && PluralFlag > 0 && PreviousWordClass == 81)) {
+  if (GATED(ClassIs(3) && NumIs(PreviousWordClass, 81) && CodesEnd("88"), "21", CodesEndWith("88") && WordClass == 3 && PluralFlag > 0 && PreviousWordClass == 81)) {
     MakeSForm();
     return Finish("03");
   }
   // 22: a base-form verb after a noun: plural.
-  if (RULE("22", CodesEndWith("01") && WordClass == 3 && LookedUpForm == CasedSourceWord)) PluralFlag = 1;
+  if (GATED(ClassIs(3) && CodesEnd("01"), "22", CodesEndWith("01") && WordClass == 3 && LookedUpForm == CasedSourceWord)) PluralFlag = 1;
   // 23: "talo kaatuu": "is falling"; "nopeasti" before it moves in.
-  if (Is(WordClass, 3) && RULE("23", PendingWord == "" &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(PluralFlag, 1) && NumIs(Tense, 0) && PendingIs(""), "23", PendingWord == "" &&
                                          EndsInOneOf(CasedSourceWord, " aa ee ii oo uu yy ää öö "_cp, 2) && TI > 2 &&
                                          WordClass == 3 && PluralFlag == 1 && Tense == 0)) {
     if (PluralSubject > 0) {
@@ -170,7 +170,7 @@ bool RunSubjectsAndVerbs() {
     return Finish("03");
   }
   // 24: a plural verb after an absorbed noun: its -s form.
-  if (RULE("24", CodesEndWith("88") && WordClass == 3 && PluralFlag > 0 && PreviousWordClass < 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("88"), "24", CodesEndWith("88") && WordClass == 3 && PluralFlag > 0 && PreviousWordClass < 3)) {
     MakeSForm();
     return Finish("03");
   }

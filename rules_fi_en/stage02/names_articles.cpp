@@ -26,34 +26,34 @@ bool RunNamesAndArticles() {
     if (TI == 1) SentenceStartsWithName = 1;
   }
   // 3: "reilusti yli" as a modifier: a numeral in the genitive.
-  if (RULE("3", Tr(0) == "well over" && SavedWordClass == 4)) {
+  if (GATED(Misses(0) || (NumIs(SavedWordClass, 4) && WordIs("well over")), "3", Tr(0) == "well over" && SavedWordClass == 4)) {
     WordClass = 5;
     G(0) = 1;
   }
   // 4: "... his" for a female subject: "... her".
   if (RULE("4", Right(Tr(0), 4) == " his" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his", " her");
   // 5: "talon ulkopuolella": "on the outside of".
-  if (RULE("5", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolella")) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("outside") && SourceIs("ulkopuolella")), "5", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolella")) {
     Tr(0) = "on the outside of";
     WordClass = 81;
   }
   // 6: "talon ulkopuolelle": "to the outside of".
-  if (RULE("6", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolelle")) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("outside") && SourceIs("ulkopuolelle")), "6", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolelle")) {
     Tr(0) = "to the outside of";
     WordClass = 81;
   }
   // 7: "teki" glossed "made": the verb "make" in the past.
-  if (RULE("7", Tr(0) == "made")) {
+  if (GATED(WordIs("made"), "7", Tr(0) == "made")) {
     Tr(0) = "make";
     WordClass = 3;
     Tense = 1;
   }
   // 8: a pending "you" before a noun is dropped.
-  if (RULE("8", PendingWord == "you" && WordClass < 3)) PendingWord = "";
+  if (GATED(ClassBelow(3) && PendingIs("you"), "8", PendingWord == "you" && WordClass < 3)) PendingWord = "";
   // 9: a pending "in his" loses "his".
   if (RULE("9", Right(PendingWord, 4) == " his")) PendingWord = Replace(PendingWord, " his", "");
   // 10: "when" pending on a verb after a verb is dropped.
-  if (RULE("10", CodesEndWith("03") && PendingWord == "when" && WordClass == 3)) PendingWord = "";
+  if (GATED(ClassIs(3) && PendingIs("when") && CodesEnd("03"), "10", CodesEndWith("03") && PendingWord == "when" && WordClass == 3)) PendingWord = "";
   // 11: "5" as a modifier before a noun: "5 houses" in one slot.
   if (Holds(CodesEndWith("05") && SavedWordClass == 4) && RULE("11", Val(Tr(-2)) > 0)) {
     MergeIntoPrevious();
@@ -68,9 +68,9 @@ bool RunNamesAndArticles() {
     G(0) = 1;
   }
   // 13: "Talo on iso": the noun opening the sentence.
-  if (RULE("13", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0)) return CapitaliseAndFinish("01");
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "13", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0)) return CapitaliseAndFinish("01");
   // 14: "ostaa talo": "buy a house".
-  if (RULE("14", !CodesEndWith("0103") && CodesEndWith("03") && PreviousTense != 2 && PluralFlag == 0 &&
+  if (GATED(Misses(0) || (NumIs(PluralFlag, 0) && ClassBelow(3) && PendingIs("") && CodesEnd("03")), "14", !CodesEndWith("0103") && CodesEndWith("03") && PreviousTense != 2 && PluralFlag == 0 &&
                      WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     ChooseArticleForSlot(TargetIndex, article);
     ApplySourceCapitalisation();
@@ -110,7 +110,7 @@ bool RunNamesAndArticles() {
   // 19: two genitives after a verb: the first is absorbed.
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0) && RULE("19", tagR(-2) == "g1")) SetCodeR(-2, "88");
   // 20: "on saanut": "has got", "have got" for a plural subject.
-  if (RULE("20", HistoryLacks("78") && Tr(0) == "has got")) {
+  if (GATED(WordIs("has got"), "20", HistoryLacks("78") && Tr(0) == "has got")) {
     if (PluralSubject > 0) Tr(0) = "have got";
     SetTagR(0, "pp");
     return Finish("03");

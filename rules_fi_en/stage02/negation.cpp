@@ -16,7 +16,7 @@ bool RunNegation() {
 
   NegationPosition = FirstCodePosition("78");
   // 1: "ei enää voi" glossed "can no longer": complete.
-  if (RULE("1", NegationPosition == 0 && Tr(0) == "can no longer")) return Finish("88");
+  if (GATED(WordIs("can no longer"), "1", NegationPosition == 0 && Tr(0) == "can no longer")) return Finish("88");
   // 2: a present verb after an absorbed word and a prepositional noun.
   if (Holds(CodesEndWith("88") && NegationPosition == 0 && WordClass == 3 && Tense == 0 && PendingWord == "") &&
       RULE("2", tagR(-2) == "pr" && PreviousWordClass < 3)) {
@@ -24,7 +24,7 @@ bool RunNegation() {
     SetTagR(-2, "  ");
   }
   // 3: "hän ei asu": "does not  live", the negation's slot emptied.
-  if (RULE("3", NegationPosition > 0 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "3", NegationPosition > 0 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     if (PluralSubject > 0) {
       auxiliary = "do not ";
     } else {
@@ -37,12 +37,12 @@ bool RunNegation() {
   }
   NegationPosition = FirstCodePosition("78");
   // 4: "asui": "lived", a simple past tagged "pt".
-  if (RULE("4", NegationPosition == 0 && WordClass == 3 && Tense == 1 && PendingWord == "")) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "4", NegationPosition == 0 && WordClass == 3 && Tense == 1 && PendingWord == "")) {
     MakePastForm();
     return FinishTagged("03", "pt");
   }
   // 5: "ei ole ollut" glossed "been": "has not been".
-  if (RULE("5", NegationPosition > 0 && Tr(0) == "been")) {
+  if (GATED(WordIs("been"), "5", NegationPosition > 0 && Tr(0) == "been")) {
     Tr(0) = "has not been";
     T(NegationPosition) = "";
     SetCode(NegationPosition, "88");
@@ -51,16 +51,16 @@ bool RunNegation() {
   STEP("6");
   Tr(0) = Replace(Tr(0), " his ", " the ");
   // 7: "lukiessa" with "as" pending: "while reading".
-  if (RULE("7", PendingWord == "as" && Right(Tr(0), 3) == "ing" && EndsInOneOf(CasedSourceWord, " na nä "_cp, 2))) {
+  if (GATED(Misses(0) || PendingIs("as"), "7", PendingWord == "as" && Right(Tr(0), 3) == "ing" && EndsInOneOf(CasedSourceWord, " na nä "_cp, 2))) {
     PendingWord = "while";
     WordClass = 3;
   }
   // 8: "EU" typed in capitals: no pending "you".
-  if (RULE("8", CasedSourceWord == UCase(CasedSourceWord) && PendingWord == "you")) PendingWord = "";
+  if (GATED(PendingIs("you"), "8", CasedSourceWord == UCase(CasedSourceWord) && PendingWord == "you")) PendingWord = "";
   // 9: a complete word ending in a digit: a numeral.
-  if (RULE("9", PendingWord == "" && EndsInDigitStrictly(Tr(0)) && WordClass == 9)) WordClass = 5;
+  if (GATED(Misses(0) || (ClassIs(9) && PendingIs("")), "9", PendingWord == "" && EndsInDigitStrictly(Tr(0)) && WordClass == 9)) WordClass = 5;
   // 10: a genitive plural: a plural noun in the genitive.
-  if (RULE("10", WordClass == 7)) {
+  if (GATED(ClassIs(7), "10", WordClass == 7)) {
     WordClass = 1;
     G(0) = 1;
     PluralFlag = 1;
@@ -73,7 +73,7 @@ bool RunNegation() {
   // 13: "Nokia" inside a sentence keeps its capital.
   if (RULE("13", BeginsWithCapital(CasedSourceWord) && TI > 2)) CapitaliseSlotAt(TI, 1);
   // 14: "vuosiin 1990 asti": "until the year 1990".
-  if (RULE("14", Tr(0) == "for years" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
+  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("for years"), "14", Tr(0) == "for years" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
     Tr(0) = "until the year " + Sr(2);
     SI = SI + 4;
     return Finish("88");
@@ -87,13 +87,13 @@ bool RunNegation() {
     return Finish("03");
   }
   // 17: "Osaan" glossed "to part" opening the sentence: "to some of".
-  if (RULE("17", Tr(0) == "to part" && TI == 1)) {
+  if (GATED(WordIs("to part"), "17", Tr(0) == "to part" && TI == 1)) {
     Tr(0) = "to some of";
     WordClass = 5;
   }
   // 18: a prepositional phrase absorbs the first auxiliary.
   AuxiliaryPosition = FirstCodePosition("95");
-  if (RULE("18", WordClass == 81 && AuxiliaryPosition > 0)) SetCode(AuxiliaryPosition, "88");
+  if (GATED(ClassIs(81), "18", WordClass == 81 && AuxiliaryPosition > 0)) SetCode(AuxiliaryPosition, "88");
   return kGoOn;
 }
 

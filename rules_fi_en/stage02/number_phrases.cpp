@@ -72,7 +72,7 @@ bool RunNumberPhrases() {
   // 10: "Matti erosi": "resigned", not "separated".
   if (Holds(TI > 2 && Tr(0) == "separated") && RULE("10", BeginsWithCapital(Sr(-2)))) Tr(0) = "resigned";
   // 11: "hän myi talonsa": "the house", not "his house".
-  if (RULE("11", !CodesEndWith("98") && PendingWord == SubjectPossessive && WordClass < 3)) {
+  if (GATED(ClassBelow(3), "11", !CodesEndWith("98") && PendingWord == SubjectPossessive && WordClass < 3)) {
     ApplySourceCapitalisation();
     AppendCode("01");
     Tr(0) = "the " + Tr(0);
@@ -86,9 +86,9 @@ bool RunNumberPhrases() {
     return kLeave;
   }
   // 13: a plural noun after a modifier: " a " inside it becomes " the ".
-  if (RULE("13", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0)) Tr(-2) = Replace(Tr(-2), " a ", " the ");
+  if (GATED(ClassBelow(3) && CodesEnd("05"), "13", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0)) Tr(-2) = Replace(Tr(-2), " a ", " the ");
   // 14: a complete word after a verb: the verb is absorbed.
-  if (RULE("14", CodesEndWith("03") && WordClass == 9)) SetCodeR(-2, "88");
+  if (GATED(ClassIs(9) && CodesEnd("03"), "14", CodesEndWith("03") && WordClass == 9)) SetCodeR(-2, "88");
   // 15: "näki talon": a genitive noun, tagged "g1".
   if (Holds(!CodesEndWith("05") && TI > 2 && WordClass < 3 && G(0) > 0) && RULE("15", tagR(-2) != "g1")) {
     ApplySourceCapitalisation();
@@ -114,7 +114,7 @@ bool RunNumberPhrases() {
     return kLeave;
   }
   // 17: "isossa talossa": the same preposition twice, one phrase.
-  if (RULE("17", CodesEndWith("05") && PreviousPendingWord != "" && PendingWord == PreviousPendingWord &&
+  if (GATED(ClassBelow(3) && CodesEnd("05"), "17", CodesEndWith("05") && PreviousPendingWord != "" && PendingWord == PreviousPendingWord &&
                      WordClass < 3)) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();

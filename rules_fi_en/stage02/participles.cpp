@@ -13,7 +13,7 @@ bool RunParticiples() {
   Num& TI = TargetIndex;
 
   // 1: "tehty" with no auxiliary in the sentence: "done", tagged "pp".
-  if (Is(WordClass, 3) && RULE("1", HistoryLacks("78") && HistoryLacks("95") && WordClass == 3 && Tense > 1 &&
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && PendingIs("")), "1", HistoryLacks("78") && HistoryLacks("95") && WordClass == 3 && Tense > 1 &&
                                         PendingWord == "" && G(0) == 0)) {
     MakePastForm();
     AppendCode("03");
@@ -21,14 +21,14 @@ bool RunParticiples() {
     return kLeave;
   }
   // 2: "1990": a numeral, tagged "Nu".
-  if (RULE("2", PendingWord == "" && G(0) == 0 && EndsInDigit(Tr(0)))) {
+  if (GATED(Misses(0) || PendingIs(""), "2", PendingWord == "" && G(0) == 0 && EndsInDigit(Tr(0)))) {
     WordClass = 5;
     AppendCode("05");
     SetTagR(0, "Nu");
     return kLeave;
   }
   // 3: "käyttää ... hyväkseen": "take advantage of".
-  if (RULE("3", Tr(0) == "use" && Sr(6) == "hyväkseen"_cp && WordClass == 3)) {
+  if (GATED(Misses(0) || SourceMisses(6) || (ClassIs(3) && WordIs("use")), "3", Tr(0) == "use" && Sr(6) == "hyväkseen"_cp && WordClass == 3)) {
     Tr(0) = "take advantage of";
     Sr(6) = "";
   }
@@ -43,7 +43,7 @@ bool RunParticiples() {
     return kLeave;
   }
   // 5: "suljettu" typed "suljetta": the participle as an adjective.
-  if (RULE("5", InList(Right(CasedSourceWord, 3), " tta ttä "_cp) && WordClass == 3 && Tense == 2)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 2), "5", InList(Right(CasedSourceWord, 3), " tta ttä "_cp) && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;
@@ -65,14 +65,14 @@ bool RunParticiples() {
     return kLeave;
   }
   // 8: "they are" before a perfect participle: "they have"; "is": "has".
-  if (Is(WordClass, 3) && RULE("8", TI > 2 && WordClass == 3 && Tense > 1)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "8", TI > 2 && WordClass == 3 && Tense > 1)) {
     if (InList(LCase(Tr(-2)), " am are be ")) Tr(-2) = "have";
     if (Right(Tr(-2), 3) == " am" || Right(Tr(-2), 3) == " be") Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 2) + "have";
     if (Right(Tr(-2), 4) == " are") Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 3) + "have";
     if (LCase(Tr(-2)) == "is") Tr(-2) = "has";
   }
   // 9: the same two words back: "is" gives "have", "it is" "it has".
-  if (Is(WordClass, 3) && RULE("9", TI > 4 && WordClass == 3 && Tense > 1)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "9", TI > 4 && WordClass == 3 && Tense > 1)) {
     if (InList(Tr(-4), " am is are be ")) Tr(-4) = "have";
     if (Right(Tr(-4), 3) == " am") Tr(-4) = Replace(Tr(-4), " am", " have");
     if (Right(Tr(-4), 3) == " is") Tr(-4) = Replace(Tr(-4), " is", " has");
@@ -80,14 +80,14 @@ bool RunParticiples() {
     if (Right(Tr(-4), 4) == " are") Tr(-4) = Replace(Tr(-4), " are", " have");
   }
   // 10: "hamper" after a modifier: the noun "harm".
-  if (RULE("10", CodesEndWith("05") && Tr(0) == "hamper" && WordClass == 3)) {
+  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("hamper")), "10", CodesEndWith("05") && Tr(0) == "hamper" && WordClass == 3)) {
     Tr(0) = "harm";
     WordClass = 2;
   }
   // 11: "without" pending after a modifier is dropped.
-  if (RULE("11", CodesEndWith("05") && PendingWord == "without" && WordClass < 3)) PendingWord = "";
+  if (GATED(ClassBelow(3) && PendingIs("without") && CodesEnd("05"), "11", CodesEndWith("05") && PendingWord == "without" && WordClass < 3)) PendingWord = "";
   // 12: "hänen uusi talonsa": "the new house".
-  if (RULE("12", CodesEndWith("05") && PendingWord != "" && InList(PendingWord, " his her its ") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("05"), "12", CodesEndWith("05") && PendingWord != "" && InList(PendingWord, " his her its ") && WordClass < 3)) {
     ApplySourceCapitalisation();
     Tr(-2) = "the " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;

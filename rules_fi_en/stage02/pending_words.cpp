@@ -28,7 +28,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 3: a word of class 62 inside the sentence is complete.
-  if (RULE("3", TI > 2 && WordClass == 62)) return Finish("08");
+  if (GATED(ClassIs(62), "3", TI > 2 && WordClass == 62)) return Finish("08");
   // 4: "tuntuu pahalta": "from" after "feel" is absorbed.
   p = FirstCodePosition("03");
   if (Holds(PendingWord == "from" && p > 0 && WordClass == 5) &&
@@ -61,7 +61,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 9: "to" pending before a verb: "to go".
-  if (RULE("9", PendingWord == "to" && HistoryLacks("78") && DeferredVerb == "" && DeferredWord == "" &&
+  if (GATED(ClassIs(3) && PendingIs("to"), "9", PendingWord == "to" && HistoryLacks("78") && DeferredVerb == "" && DeferredWord == "" &&
                     WordClass == 3)) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
@@ -84,9 +84,9 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 12: "support" after a modifier is a noun.
-  if (RULE("12", CodesEndWith("05") && Tr(0) == "support" && WordClass == 3)) WordClass = 2;
+  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("support")), "12", CodesEndWith("05") && Tr(0) == "support" && WordClass == 3)) WordClass = 2;
   // 13: "sitten": "then", complete.
-  if (RULE("13", Tr(0) == "then")) return Finish("88");
+  if (GATED(WordIs("then"), "13", Tr(0) == "then")) return Finish("88");
   // 14: "isosta talosta": "from the big house".
   if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass < 3) &&
       RULE("14", InList(Right(Sr(-2), 3), " sta stä "_cp))) {

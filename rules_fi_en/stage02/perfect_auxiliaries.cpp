@@ -23,7 +23,7 @@ bool RunPerfectAuxiliaries() {
     TI = TI - 2;
   }
   // 2: "it was" before a perfect participle: "it had".
-  if (Is(WordClass, 3) && RULE("2", TI > 2 && WordClass == 3 && Tense == 2)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2), "2", TI > 2 && WordClass == 3 && Tense == 2)) {
     if (Right(Tr(-2), 4) == " was") Tr(-2) = Replace(Tr(-2), " was", " had");
     if (Right(Tr(-2), 5) == " were") Tr(-2) = Replace(Tr(-2), " were", " had");
   }
@@ -71,7 +71,7 @@ bool RunPerfectAuxiliaries() {
     return kLeave;
   }
   // 9: a base-form verb ending the sentence joins the noun before it.
-  if (RULE("9", CodesEndWith("01") && CasedSourceWord == LookedUpForm && PreviousPendingWord != "" &&
+  if (GATED(ClassIs(3) && CodesEnd("01"), "9", CodesEndWith("01") && CasedSourceWord == LookedUpForm && PreviousPendingWord != "" &&
                     WordClass == 3 && SI + 2 > SourceTokenCount)) {
     MergeIntoPrevious();
     return kLeave;
@@ -104,7 +104,7 @@ bool RunPerfectAuxiliaries() {
   }
   // 14: "ei ole tehnyt": "is not" becomes "has not".
   p = FirstCodePosition("95");
-  if (RULE("14", p > 0 && WordClass == 3 && Tense > 1)) {
+  if (GATED(ClassIs(3), "14", p > 0 && WordClass == 3 && Tense > 1)) {
     if (T(p) == "is not") {
       T(p) = "has not";
       SetCode(p, "88");

@@ -42,7 +42,7 @@ bool RunPhrasesAndPronouns() {
   // 26: "she ..." for a male subject: "he ...".
   if (RULE("26", SubjectPossessive == "his" && BeginsWith(Tr(0), "she "))) Tr(0) = Replace(Tr(0), "she ", "he ");
   // 27: "when" before a non-verb, not after a noun: "as".
-  if (RULE("27", Right(ClassHistory, 2) != "01" && PendingWord == "when" && WordClass != 3)) PendingWord = "as";
+  if (GATED(PendingIs("when"), "27", Right(ClassHistory, 2) != "01" && PendingWord == "when" && WordClass != 3)) PendingWord = "as";
   // 28: "me us them him her": object pronouns.
   if (RULE("28", InList(Tr(0), " me us them him her "))) WordClass = 98;
   // 29: "in confrontations between": a prepositional phrase.
@@ -52,14 +52,14 @@ bool RunPhrasesAndPronouns() {
   // 31: "keskellä": "in the middle of".
   PrepositionalPhrase(PARLENTO_SITE("31"), "in the middle", nullptr, "in the middle of");
   // 32: "Saako Matti ...?": "can", "get" held back for the verb's place.
-  if (RULE("32", Tr(0) == "can" && LookedUpForm == "saako")) {
+  if (GATED(WordIs("can"), "32", Tr(0) == "can" && LookedUpForm == "saako")) {
     DeferredVerb = "get";
     return Finish("88");
   }
   // 33: "vuoden alkuun mennessä": "by the beginning of".
   BeginningPhrase(PARLENTO_SITE("33"), "by the beginning of", nullptr);
   // 34: "lähteä ... perään": "go after".
-  if (RULE("34", Tr(0) == "leave" && Sr(4) == "perään"_cp)) {
+  if (GATED(SourceMisses(4) || WordIs("leave"), "34", Tr(0) == "leave" && Sr(4) == "perään"_cp)) {
     Tr(0) = "go after";
     Sr(4) = "";
   }
@@ -80,13 +80,13 @@ bool RunPhrasesAndPronouns() {
   // 38: "yö ... välillä": "night between", a prepositional phrase.
   PrepositionalPhrase(PARLENTO_SITE("38"), "night between", nullptr, nullptr);
   // 39: "tekemä" glossed "made by": "carry out", a participle.
-  if (RULE("39", Tr(0) == "made by")) {
+  if (GATED(WordIs("made by"), "39", Tr(0) == "made by")) {
     Tr(0) = "carry out";
     WordClass = 3;
     Tense = 2;
   }
   // 40: a word kept untranslated is not made plural.
-  if (RULE("40", LCase(Tr(0)) == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
+  if (GATED(Misses(0) || ClassBelow(3), "40", LCase(Tr(0)) == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 41: "vuonna 1990": "year 1990" in one slot.
   if (Holds(CodesEndWith("01") && EndsInDigit(CasedSourceWord)) && RULE("41", LCase(Tr(-2)) == "year")) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -94,7 +94,7 @@ bool RunPhrasesAndPronouns() {
     return kLeave;
   }
   // 42: "to have ..." after a verb joins the verb's slot.
-  if (RULE("42", CodesEndWith("03") && BeginsWith(Tr(0), "to have "))) {
+  if (GATED(Misses(0) || CodesEnd("03"), "42", CodesEndWith("03") && BeginsWith(Tr(0), "to have "))) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;
     return kLeave;
@@ -114,14 +114,14 @@ bool RunPhrasesAndPronouns() {
     PluralFlag = 1;
   }
   // 46: "ei ole": "is not", an auxiliary.
-  if (RULE("46", Tr(0) == "is not")) {
+  if (GATED(WordIs("is not"), "46", Tr(0) == "is not")) {
     WordClass = 95;
     return Finish("95");
   }
   // 47: "Nokiain" kept as "Nokia": a genitive.
-  if (RULE("47", LCase(CasedSourceWord) == LCase(Tr(0)) + "in" && WordClass < 3)) G(0) = 1;
+  if (GATED(Misses(0) || ClassBelow(3), "47", LCase(CasedSourceWord) == LCase(Tr(0)) + "in" && WordClass < 3)) G(0) = 1;
   // 48: a modifier of the dictionary: a genitive noun; "toisen" a numeral.
-  if (RULE("48", SavedWordClass == 4)) {
+  if (GATED(NumIs(SavedWordClass, 4), "48", SavedWordClass == 4)) {
     WordClass = 1;
     G(0) = 1;
     if (InList(CasedSourceWord, " toisen niiden ") || InList(Tr(0), NumberWords)) WordClass = 5;

@@ -57,7 +57,7 @@ bool RunVerbalNouns() {
     return JoinVerbalNoun(Tr(0) + Tr(-1) + Tr(-2), false);
   }
   // 5: "ei ole ollut": "has not been".
-  if (RULE("5", CodesEndWith("78") && PendingWord == "" && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2)) {
+  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("78")), "5", CodesEndWith("78") && PendingWord == "" && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2)) {
     Tr(-2) = "has not";
     Tr(0) = Replace(Tr(0), "be ", "been ");
     SetCodeR(-2, "88");
@@ -79,12 +79,12 @@ bool RunVerbalNouns() {
     WordClass = 81;
   }
   // 9: "saivat" glossed "rain": "got".
-  if (RULE("9", Tr(0) == "rain" && CasedSourceWord == "saivat")) {
+  if (GATED(Misses(0) || (WordIs("rain") && SourceIs("saivat")), "9", Tr(0) == "rain" && CasedSourceWord == "saivat")) {
     Tr(0) = "got";
     WordClass = 8;
   }
   // 10: "joet": "river", plural.
-  if (RULE("10", Tr(0) == "rivers")) {
+  if (GATED(WordIs("rivers"), "10", Tr(0) == "rivers")) {
     Tr(0) = "river";
     WordClass = 1;
     PluralFlag = 1;
@@ -97,26 +97,26 @@ bool RunVerbalNouns() {
   // 12: a noun after a numeral: plural.
   if (Holds(CodesEndWith("05") && WordClass < 3 && PluralFlag == 0) && RULE("12", tagR(-2) == "Nu")) PluralFlag = 1;
   // 13: "to have been done" after a verb: the participle as an adjective.
-  if (RULE("13", CodesEndWith("03") && BeginsWith(Tr(0), "to have been "))) {
+  if (GATED(Misses(0) || CodesEnd("03"), "13", CodesEndWith("03") && BeginsWith(Tr(0), "to have been "))) {
     Tr(0) = Replace(Tr(0), "to have been ", "");
     WordClass = 5;
     G(0) = 1;
   }
   // 14: a pending "its" is dropped.
-  if (RULE("14", PendingWord == "its")) PendingWord = "";
+  if (GATED(PendingIs("its"), "14", PendingWord == "its")) PendingWord = "";
   // 15: a present verb after a modifier: "to go".
-  if (Is(WordClass, 3) && RULE("15", HistoryLacks("78") && CodesEndWith("05") && PendingWord == "" &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(IngFormFlag, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("05"), "15", HistoryLacks("78") && CodesEndWith("05") && PendingWord == "" &&
                                          WordClass == 3 && Tense == 0 && IngFormFlag == 0 && PluralFlag == 0)) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
   }
   // 16: "menisi": "would go".
-  if (RULE("16", BeginsWith(PendingWord, "would") && HistoryLacks("78") && WordClass == 3 && Tense == 0)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0), "16", BeginsWith(PendingWord, "would") && HistoryLacks("78") && WordClass == 3 && Tense == 0)) {
     Tr(0) = PendingWord + " " + Tr(0);
     return Finish("03");
   }
   // 17: "vuoden loppuun mennessä": "by the end of the year".
-  if (RULE("17", CodesEndWith("05") && Tr(0) == "by the end of")) {
+  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("by the end of")), "17", CodesEndWith("05") && Tr(0) == "by the end of")) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
     return kLeave;

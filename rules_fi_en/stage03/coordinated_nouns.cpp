@@ -49,7 +49,7 @@ void AppendConjunctionToNoun() {
     }
   }
   // 4: "house and" + "car": one slot "house and car", no code yet.
-  if (RULE("4", CodesEndWith("01") && PendingWord == "" && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("01"), "4", CodesEndWith("01") && PendingWord == "" && WordClass < 3)) {
     conjunction = "";
     if (EndsWith(Tr(-2), " or")) conjunction = "or";
     if (EndsWith(Tr(-2), " and")) conjunction = "and";
@@ -63,7 +63,7 @@ void AppendConjunctionToNoun() {
   }
   // 5: "in the house" "and" "in the car": "in the house and in the car"
   // as one finished phrase.
-  if (!RULE("5", CodesEndWith("0188") && WordClass == 9)) return;
+  if (!GATED(ClassIs(9) && CodesEnd("0188"), "5", CodesEndWith("0188") && WordClass == 9)) return;
   blank = InStr(Tr(0), " ");
   if (!(InList(Tr(-2), " and or ") && blank > 0 && InList(Left(Tr(0), blank), PrepositionList))) return;
   Tr(-4) = Tr(-4) + " " + Tr(-2);

@@ -41,7 +41,7 @@ bool GenitivesAndAuxiliaries() {
 
   if (CodesEndWith("01").is_true() && Below(WordClass, 3)) {
     // 1: "poikien talo": "house of the boys".
-    if (RULE("1", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PluralFlag == 0 && PendingWord == "" &&
+    if (GATED(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("01")), "1", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PluralFlag == 0 && PendingWord == "" &&
                       PluralSubject > 0)) {
       if (RULE("1a", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
         ApplySourceCapitalisation();
@@ -54,23 +54,23 @@ bool GenitivesAndAuxiliaries() {
       }
     }
     // 2: a genitive before a comma is absorbed.
-    if (RULE("2", CodesEndWith("01") && WordClass < 3 && G(0) == 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "2", CodesEndWith("01") && WordClass < 3 && G(0) == 0)) {
       if (RULE("2a", Tr(-1) == ", " && tagR(-2) == "g1")) SetCodeR(-2, "88");
     }
   }
   // 3: "haluaa" + "mennä": "want to go" in one slot.
-  if (Is(WordClass, 3) && RULE("3", CodesEndWith("03") && WordClass == 3 && WordUninflected())) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("03"), "3", CodesEndWith("03") && WordClass == 3 && WordUninflected())) {
     Tr(-2) = Tr(-2) + " to " + Tr(0);
     TI = TI - 2;
     return kLeave;
   }
   // 4: "EU-maat": a hyphenated plural.
-  if (RULE("4", Contains(CasedSourceWord, "-") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PluralFlag > 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "4", Contains(CasedSourceWord, "-") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PluralFlag > 0)) {
     MakeSForm();
     return AppendAndLeave("01");
   }
   // 5: "talo kaupungin": the genitive gets its code and tag here.
-  if (RULE("5", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "5", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     AppendCode("01");
     SetTagR(0, "g1");
     if (PluralFlag > 0) {
@@ -79,7 +79,7 @@ bool GenitivesAndAuxiliaries() {
     }
   }
   // 6: "nopeasti juosta": "is running".
-  if (Is(WordClass, 3) && RULE("6", CodesEndWith("05") && WordClass == 3 && WordUninflected())) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("05"), "6", CodesEndWith("05") && WordClass == 3 && WordUninflected())) {
     if (RULE("6a", EndsWith(Sr(-2), "sti"))) {
       IngFormFlag = 1;
       MakeIngForm();
@@ -90,19 +90,19 @@ bool GenitivesAndAuxiliaries() {
   }
   // 7: "is not" before a perfect: "has not".
   p = InStr(ClassHistory, "95");
-  if (Above(p, 0) && RULE("7", p > 0 && WordClass == 3 && Tense > 1)) {
+  if (Above(p, 0) && GATED(ClassIs(3), "7", p > 0 && WordClass == 3 && Tense > 1)) {
     if (RULE("7a", T(p) == "is not")) T(p) = "has not";
     if (RULE("7b", T(p) == "are not")) T(p) = "have not";
   }
   // 8: a given name sets the possessive: "his" or "her".
-  if (Below(WordClass, 3) && RULE("8", WordClass < 3)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3), "8", WordClass < 3)) {
     Text name;
     name = LCase(Tr(0));
     if (RULE("8a", InList(name, FinnishMaleNames))) SubjectPossessive = "his";
     if (RULE("8b", InList(name, FinnishFemaleNames))) SubjectPossessive = "her";
   }
   // 9: "viisi oli": "five were".
-  if (RULE("9", CodesEndWith("05") && BeginsWith(Tr(0), "was "))) {
+  if (GATED(Misses(0) || CodesEnd("05"), "9", CodesEndWith("05") && BeginsWith(Tr(0), "was "))) {
     if (RULE("9a", InList(LCase(Tr(-2)), NumberWords))) Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 10: verbs of appearance ("näyttää hyvältä": "look good").
@@ -110,7 +110,7 @@ bool GenitivesAndAuxiliaries() {
   TranslateAppearanceVerbs();
   // 11: "have" before a noun: "are".
   if (PendingWord.str().empty() && Below(WordClass, 3) &&
-      RULE("11", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+      GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "11", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("11a", BeginsWith(Tr(-2), "have "))) Tr(-2) = Replace(Tr(-2), "have ", "are ");
   }
   // 12: the second word of the sentence.
@@ -119,14 +119,14 @@ bool GenitivesAndAuxiliaries() {
     if (RULE("12b", BeginsWith(T(1), "As "))) SetCode(1, "88");
   }
   // 13: "seuraavat" glossed "next" before a plural noun: "follow".
-  if (RULE("13", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0 && PluralFlag > 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "13", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0 && PluralFlag > 0)) {
     if (RULE("13a", Tr(-2) == "next" && Sr(-2) == "seuraavat")) {
       Tr(-2) = "follow";
       SetCodeR(-2, "03");
     }
   }
   // 14: "kun talot": "when a house".
-  if (RULE("14", CodesEndWith("01") && PendingWord == "when" && WordClass == 3 && PluralFlag == 1)) {
+  if (GATED(ClassIs(3) && NumIs(PluralFlag, 1) && PendingIs("when") && CodesEnd("01"), "14", CodesEndWith("01") && PendingWord == "when" && WordClass == 3 && PluralFlag == 1)) {
     if (RULE("14a", tagR(-2) == "g1")) {
       Tr(-2) = "when a " + Tr(-2);
       MakeSForm();
@@ -134,7 +134,7 @@ bool GenitivesAndAuxiliaries() {
     }
   }
   // 15: "is running and" + "jumping".
-  if (Is(WordClass, 3) && RULE("15", CodesEndWith("0388") && WordClass == 3 && WordUninflected())) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("0388"), "15", CodesEndWith("0388") && WordClass == 3 && WordUninflected())) {
     if (RULE("15a", BeginsWith(Tr(-4), "is ") && Tr(-2) == "and")) {
       IngFormFlag = 1;
       MakeIngForm();
@@ -142,11 +142,11 @@ bool GenitivesAndAuxiliaries() {
     }
   }
   // 16: a genitive before an absorbed word takes a preposition's tag.
-  if (RULE("16", CodesEndWith("88") && PreviousPendingWord != "")) {
+  if (GATED(CodesEnd("88"), "16", CodesEndWith("88") && PreviousPendingWord != "")) {
     if (RULE("16a", tagR(-2) == "g1")) SetTagR(-2, "pr");
   }
   // 17: "Suomen Pankin": one capitalised genitive.
-  if (RULE("17", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
+  if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "17", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
     if (RULE("17a", BeginsWithCapital(Sr(-2)))) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -155,18 +155,18 @@ bool GenitivesAndAuxiliaries() {
     }
   }
   // 18: "5 kappaletta": complete after a numeral.
-  if (RULE("18", CodesEndWith("05") && WordClass == 8)) {
+  if (GATED(ClassIs(8) && CodesEnd("05"), "18", CodesEndWith("05") && WordClass == 8)) {
     if (RULE("18a", tagR(-2) == "Nu")) return AppendAndLeave("88");
   }
   // 19: "palaa" glossed "is returning" before a comma: "is burning".
-  if (RULE("19", Tr(0) == "is returning" && Sr(1) != " ")) Tr(0) = "is burning";
+  if (GATED(SourceMisses(1) || WordIs("is returning"), "19", Tr(0) == "is returning" && Sr(1) != " ")) Tr(0) = "is burning";
   // 20: "anna" after a negation: "give".
-  if (RULE("20", Tr(0) == "anna" && Contains(ClassHistory, "78"))) {
+  if (GATED(WordIs("anna"), "20", Tr(0) == "anna" && Contains(ClassHistory, "78"))) {
     Tr(0) = "give";
     WordClass = 3;
   }
   // 21: "järjestö (YK)": the abbreviation in capitals after its noun.
-  if (RULE("21", CodesEndWith("01") && Trim(Sr(1)) == ")")) {
+  if (GATED(SourceMisses(1) || CodesEnd("01"), "21", CodesEndWith("01") && Trim(Sr(1)) == ")")) {
     if (RULE("21a", Trim(Sr(-1)) == "(")) {
       Tr(-2) = Tr(-2) + " (" + UCase(Tr(0)) + ")";
       Sr(1) = " ";
@@ -185,24 +185,24 @@ bool PrepositionalPhrases() {
 
   // 22: "in the house" after an absorbed word is a prepositional noun.
   p = InStr(Tr(0), " ");
-  if (Is(WordClass, 9) && RULE("22", CodesEndWith("88") && WordClass == 9 && p > 0)) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && CodesEnd("88"), "22", CodesEndWith("88") && WordClass == 9 && p > 0)) {
     if (RULE("22a", InList(Left(Tr(0), p - 1), PrepositionList) && !InList(LCase(Tr(-2)), kDegreeWords))) {
       return FinishTagged("01", "pr");
     }
   }
   // 23: "osa" + noun: "part of".
-  if (RULE("23", CodesEndWith("01") && WordClass < 3 && PendingWord == "")) {
+  if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("01"), "23", CodesEndWith("01") && WordClass < 3 && PendingWord == "")) {
     if (RULE("23a", EndsWith(Tr(-2), " part"))) Tr(-2) = Tr(-2) + " of";
   }
   // 24: "is done" before a perfect: "has done".
-  if (Is(WordClass, 3) && Above(Tense, 1) && RULE("24", TI > 2 && WordClass == 3 && Tense > 1)) {
+  if (Is(WordClass, 3) && Above(Tense, 1) && GATED(ClassIs(3), "24", TI > 2 && WordClass == 3 && Tense > 1)) {
     if (RULE("24a", Tr(-1) == " " && BeginsWith(Tr(-2), "is ") && PendingWord != "was")) {
       Tr(-2) = Replace(Tr(-2), "is ", "has ");
     }
   }
   // 25: "talossa" glossed "in the house": a prepositional noun.
   p = InStr(Tr(0), " ");
-  if (Is(WordClass, 9) && RULE("25", WordClass == 9 && p > 0)) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9), "25", WordClass == 9 && p > 0)) {
     if (RULE("25a", InList(LCase(Left(Tr(0), p - 1)), PrepositionList))) {
       if (Holds(CodesEndWith("01") && BeginsWithCapital(CasedSourceWord)) &&
           RULE("25b", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
@@ -240,22 +240,22 @@ void Repairs() {
   // 32: an empty separator becomes a blank.
   if (RULE("32", TI > 2 && Tr(-1) == "")) Tr(-1) = " ";
   // 33: "in his" after "in": "in".
-  if (RULE("33", PreviousPendingWord == "in" && PendingWord == "in his")) PendingWord = "in";
+  if (GATED(PendingIs("in his"), "33", PreviousPendingWord == "in" && PendingWord == "in his")) PendingWord = "in";
   // 34: "muita": a plural.
-  if (RULE("34", Tr(0) == "other" && CasedSourceWord == "muita")) PluralFlag = 1;
+  if (GATED(Misses(0) || (WordIs("other") && SourceIs("muita")), "34", Tr(0) == "other" && CasedSourceWord == "muita")) PluralFlag = 1;
   // 35: "lupaa" glossed "permit" after a noun: "promise".
-  if (RULE("35", Tr(0) == "permit" && CasedSourceWord == "lupaa" && PreviousWordClass < 3 && PluralSubject == 0)) {
+  if (GATED(Misses(0) || (NumIs(PluralSubject, 0) && WordIs("permit") && SourceIs("lupaa")), "35", Tr(0) == "permit" && CasedSourceWord == "lupaa" && PreviousWordClass < 3 && PluralSubject == 0)) {
     Tr(0) = "promise";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 36: "eli" left as it is: "in order to".
-  if (RULE("36", Tr(0) == "eli")) {
+  if (GATED(WordIs("eli"), "36", Tr(0) == "eli")) {
     Tr(0) = "in order to";
     WordClass = 8;
   }
   // 37: "impact on" before a comma: "impact".
-  if (RULE("37", Tr(0) == "impact on" && Sr(1) != " ")) Tr(0) = "impact";
+  if (GATED(SourceMisses(1) || WordIs("impact on"), "37", Tr(0) == "impact on" && Sr(1) != " ")) Tr(0) = "impact";
   // 38: "himself" for a woman: "herself".
   if (RULE("38", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "herself");
 }
@@ -268,13 +268,13 @@ bool Verbs() {
   Num q;
 
   // 39: "is believed to be" is a finished passive.
-  if (RULE("39", Tr(0) == "is believed to be")) return FinishTagged("03", "pp");
+  if (GATED(WordIs("is believed to be"), "39", Tr(0) == "is believed to be")) return FinishTagged("03", "pp");
   // 40: "eroaa" glossed "separate" after a name: "resign".
-  if (RULE("40", TI > 3 && Tr(0) == "separate" && WordClass == 3)) {
+  if (GATED(Misses(0) || (ClassIs(3) && WordIs("separate")), "40", TI > 3 && Tr(0) == "separate" && WordClass == 3)) {
     if (RULE("40a", BeginsWithCapital(Tr(-2)))) Tr(0) = "resign";
   }
   // 41: a noun after "by": "by the house".
-  if (Below(WordClass, 3) && RULE("41", TI > 2 && WordClass < 3 && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || ClassBelow(3), "41", TI > 2 && WordClass < 3 && G(0) == 0)) {
     if (RULE("41a", BeginsWith(Tr(-2), "by "))) {
       ApplySourceCapitalisation();
       Tr(0) = "the " + Tr(0);
@@ -283,7 +283,7 @@ bool Verbs() {
   }
   if (Is(WordClass, 3)) {
     // 42: "has not" + "done" as a participle: "been done".
-    if (RULE("42", CodesEndWith("9588") && WordClass == 3 && Tense == 3 && PendingWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("9588"), "42", CodesEndWith("9588") && WordClass == 3 && Tense == 3 && PendingWord == "")) {
       if (RULE("42a", InStarList(Tr(-4), "*has not*have not*"))) {
         MakePastForm();
         if (!BeginsWith(Tr(0), "been ")) Tr(0) = "been " + Tr(0);
@@ -292,30 +292,30 @@ bool Verbs() {
     }
   }
   // 43: a participle construction before the noun becomes a clause.
-  if (RULE("43", CodesEndWith("0103") && WordClass < 3 && PendingWord == "")) {
+  if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("0103"), "43", CodesEndWith("0103") && WordClass < 3 && PendingWord == "")) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 44: the simple past.
   if (Is(WordClass, 3) && Is(Tense, 1) &&
-      RULE("44", !Contains(ClassHistory, "78") && WordClass == 3 && Tense == 1 && PendingWord == "")) {
+      GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "44", !Contains(ClassHistory, "78") && WordClass == 3 && Tense == 1 && PendingWord == "")) {
     MakePastForm();
     return FinishTagged("03", "pt");
   }
   // 45: a noun gloss that opens with a preposition is complete.
   p = InStr(Tr(0), " ");
-  if (Below(WordClass, 3) && RULE("45", p > 0 && WordClass < 3)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3), "45", p > 0 && WordClass < 3)) {
     if (RULE("45a", InList(Left(Tr(0), p - 1), PrepositionList))) WordClass = 9;
   }
   // 46: "kirjaa": a partitive singular.
-  if (RULE("46", !CodesEndWith("05") && WordClass < 2 && PluralFlag > 0)) {
+  if (GATED(ClassBelow(2), "46", !CodesEndWith("05") && WordClass < 2 && PluralFlag > 0)) {
     if (RULE("46a", IsFormOf(CasedSourceWord, LookedUpForm, "ta"))) PluralFlag = 0;
     if (RULE("46b", IsFormOf(CasedSourceWord, LookedUpForm, "t\xE4"))) PluralFlag = 0;
   }
   // 47: "ordered" without a negation is the simple past.
   NP = InStr(ClassHistory, "78");
   q = InStr(Tr(0), " ");
-  if (RULE("47", NP == 0 && Tr(0) == "ordered" && PendingWord == "")) return FinishTagged("03", "pt");
+  if (GATED(Misses(0) || (PendingIs("") && WordIs("ordered")), "47", NP == 0 && Tr(0) == "ordered" && PendingWord == "")) return FinishTagged("03", "pt");
   // 48: "ei voi olla" glossed "can be": "can not be", the negative verb's
   // slot emptied. The phrase now holds its own "not", so rules 51 and 52
   // do not negate it again.
@@ -327,7 +327,7 @@ bool Verbs() {
     negated_here = true;
   }
   // 49: "talossa" + "in the garden" after the same preposition: one phrase.
-  if (Is(WordClass, 9) && RULE("49", q > 0 && CodesEndWith("05") && WordClass == 9 && PreviousPendingWord != "")) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && CodesEnd("05"), "49", q > 0 && CodesEndWith("05") && WordClass == 9 && PreviousPendingWord != "")) {
     if (RULE("49a", Left(Tr(0), q) == PreviousPendingWord + " ")) {
       StripArticleAndToBe();
       JoinBack();
@@ -336,16 +336,16 @@ bool Verbs() {
     }
   }
   // 50: "to" phrase after "to be".
-  if (Is(WordClass, 9) && RULE("50", TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to "))) {
+  if (Is(WordClass, 9) && GATED(Misses(0) || ClassIs(9), "50", TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to "))) {
     if (RULE("50a", BeginsWith(Tr(-2), "to be "))) return FinishTagged("01", "pr");
   }
   if (negated_here || !Above(NP, 0) || !Is(WordClass, 3) || !PendingWord.str().empty()) return kGoOn;
   // 51: "ei ole tehnyt": "has not done".
-  if (RULE("51", NP > 0 && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "51", NP > 0 && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
     return NegateWithAuxiliary(NP, "have not", "has not");
   }
   // 52: "ei tee": "does not do".
-  if (RULE("52", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(Misses(0) || (ClassIs(3) && PendingIs("")), "52", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0)) {
     return NegateWithAuxiliary(NP, "do not", "does not");
   }
   return kGoOn;

@@ -35,7 +35,7 @@ bool RulesOneToEleven() {
   Num noted;
 
   // 1: "Seuraa ..." at the start: "follow", not "company".
-  if (RULE("1", TI == 1 && Tr(0) == "company" && Sr(0) == "Seuraa")) {
+  if (GATED(SourceMisses(0) || WordIs("company"), "1", TI == 1 && Tr(0) == "company" && Sr(0) == "Seuraa")) {
     Tr(0) = "follow";
     WordClass = 3;
   }
@@ -88,13 +88,13 @@ bool RulesOneToEleven() {
       return AppendAndLeave("03");
     }
     // 8: "lukiessa": "while reading".
-    if (RULE("8", !CodesEndWith("01") && WordClass == 3 && InList(PendingWord, " while when ") &&
+    if (GATED(Misses(0) || ClassIs(3), "8", !CodesEndWith("01") && WordClass == 3 && InList(PendingWord, " while when ") &&
                       EndsWith(Tr(0), "ing"))) {
       Tr(0) = PendingWord + " " + Tr(0);
       return AppendAndLeave("03");
     }
     // 9: the -ing form wanted after "while" or "when".
-    if (RULE("9", WordClass == 3 && IngFormFlag == 1 && PendingWord != "" && InList(PendingWord, " while when "))) {
+    if (GATED(ClassIs(3) && NumIs(IngFormFlag, 1) && !PendingIs(""), "9", WordClass == 3 && IngFormFlag == 1 && PendingWord != "" && InList(PendingWord, " while when "))) {
       MakeIngForm();
       Tr(0) = PendingWord + " " + Tr(0);
       return AppendAndLeave("03");
@@ -110,7 +110,7 @@ bool RulesOneToEleven() {
   // 11: "Matti Meikäläinen asuu": the capitalised words after the word make one name.
   digit = 0;
   if (Holds(SI > 2)) digit = InStr(1, "0123456789", Left(Sr(-2), 1));
-  if (Below(WordClass, 3) && RULE("11", digit == 0 && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
+  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "11", digit == 0 && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                                             BeginsWithCapital(Sr(2)))) {
     noted = SI;
     AssembleProperNamePhrase();
@@ -195,7 +195,7 @@ bool RulesTwelveToTwentyFive() {
     }
   }
   // 20: "maiden välisessä sodassa": "in the war between" the countries.
-  if (RULE("20", CodesEndWith("01") && Tr(0) == "in the war between")) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("in the war between")), "20", CodesEndWith("01") && Tr(0) == "in the war between")) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -226,7 +226,7 @@ bool RulesTwelveToTwentyFive() {
     return kLeave;
   }
   // 24: "kun talo on rakennettu": "when the house".
-  if (Is(WordClass, 3) && RULE("24", CodesEndWith("01") && PendingWord == "when" && WordClass == 3 && Tense == 2)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("when") && CodesEnd("01"), "24", CodesEndWith("01") && PendingWord == "when" && WordClass == 3 && Tense == 2)) {
     Tr(-2) = "when " + Tr(-2);
     PendingWord = "";
     MakePastForm();
@@ -238,7 +238,7 @@ bool RulesTwelveToTwentyFive() {
     if (Holds(WordClass == 81 && Tr(-2) == Sr(-2) && BeginsWithCapital(Tr(-2)) && EndsWith(Tr(-2), "n"))) {
       SetTagR(-2, "g1");
     }
-    if (Is(WordClass, 81) && RULE("25", WordClass == 81 && tagR(-2) == "g1")) {
+    if (Is(WordClass, 81) && GATED(Misses(-2) || ClassIs(81), "25", WordClass == 81 && tagR(-2) == "g1")) {
       noun = Tr(-2);
       if (Holds(SentenceStartsWithName == 0 && TI == 3)) noun = LCase(T(1));
       Tr(-2) = Tr(0) + " the " + noun;
@@ -261,7 +261,7 @@ bool RulesTwentySixOn() {
   // 26: "jäi jäljelle": "was left", complete.
   if (RULE("26", Contains(Tr(0), "was left"))) return AppendAndLeave("88");
   // 27: "pitää tehdä": "should do", not "hold do".
-  if (Is(WordClass, 3) && RULE("27", CodesEndWith("03") && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03")), "27", CodesEndWith("03") && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
                                          Tense == 0)) {
     if (Holds(Contains("*hold*holds*to hold*", "*" + Tr(-2) + "*"))) Tr(-2) = "should";
     if (Holds(EndsWith(Tr(-2), "holding"))) Tr(-2) = "should";
@@ -275,26 +275,26 @@ bool RulesTwentySixOn() {
     TI = TI - 1;
   }
   // 29: "kello 5": the gloss "clock" before a number is dropped.
-  if (RULE("29", Tr(0) == "clock" && Val(Sr(2)) > 0)) {
+  if (GATED(SourceMisses(2) || WordIs("clock"), "29", Tr(0) == "clock" && Val(Sr(2)) > 0)) {
     TI = TI - 2;
     return kLeave;
   }
   // 30: "olevat" glossed "being" is dropped.
-  if (RULE("30", Tr(0) == "being" && Sr(0) == "olevat")) {
+  if (GATED(SourceMisses(0) || WordIs("being"), "30", Tr(0) == "being" && Sr(0) == "olevat")) {
     TI = TI - 2;
     return kLeave;
   }
   // 31: "maata": "country", not "earth".
-  if (RULE("31", Tr(0) == "earth" && Sr(0) == "maata")) Tr(0) = "country";
+  if (GATED(SourceMisses(0) || WordIs("earth"), "31", Tr(0) == "earth" && Sr(0) == "maata")) Tr(0) = "country";
   if (Is(WordClass, 3)) {
     // 32: "saattaa tulla": "could come", not "accompany come".
-    if (RULE("32", TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "32", TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
       for (const AccompanyRow& row : kAccompany) {
         if (Holds(Tr(-2) == row.word)) Tr(-2) = "could";
       }
     }
     // 33: the same four slots back.
-    if (RULE("33", TI > 4 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "33", TI > 4 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
       for (const AccompanyRow& row : kAccompany) {
         if (row.four_back && Holds(Tr(-4) == row.word)) Tr(-4) = "could";
       }
@@ -315,14 +315,14 @@ bool RulesTwentySixOn() {
       Tr(-2) = "had";
     }
     // 37: "ei ole luettu": "has not been read".
-    if (RULE("37", CodesEndWith("78") && WordClass == 3 && PendingWord == "" && Tense == 3)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("78"), "37", CodesEndWith("78") && WordClass == 3 && PendingWord == "" && Tense == 3)) {
       Tr(-2) = "has not been";
       MakePastForm();
       SetCodeR(-2, "88");
       return AppendAndLeave("03");
     }
     // 38: "ei ole lukenut": "has not read".
-    if (RULE("38", CodesEndWith("78") && WordClass == 3 && PendingWord == "" && Tense == 2)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("78"), "38", CodesEndWith("78") && WordClass == 3 && PendingWord == "" && Tense == 2)) {
       Tr(-2) = "has not";
       MakePastForm();
       SetCodeR(-2, "88");

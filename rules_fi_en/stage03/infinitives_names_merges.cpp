@@ -61,7 +61,7 @@ bool RulesOneToSixteen() {
     return kLeave;
   }
   // 3: "luki": "read", the simple past, finished.
-  if (Is(WordClass, 3) && RULE("3", WordClass == 3 && HistoryLacks("78") && Tense == 1 && PendingWord == "")) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "3", WordClass == 3 && HistoryLacks("78") && Tense == 1 && PendingWord == "")) {
     MakePastForm();
     AppendCode("03");
     SetTagR(0, "pt");
@@ -76,7 +76,7 @@ bool RulesOneToSixteen() {
     }
   }
   // 5: "presidentti Tarja Halonen": the title and the name in one slot.
-  if (Below(WordClass, 3) && RULE("5", WordClass < 3 && InList(Tr(0), TitleList) && BeginsWithCapital(Sr(2)))) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || ClassBelow(3), "5", WordClass < 3 && InList(Tr(0), TitleList) && BeginsWithCapital(Sr(2)))) {
     saved = SI;
     AssembleProperNamePhrase();
     if (Holds(SavedWordClass == 4)) {
@@ -114,7 +114,7 @@ bool RulesOneToSixteen() {
       return kLeave;
     }
     // 9: "suuren": a genitive modifier, finished.
-    if (RULE("9", WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
+    if (GATED(Misses(0) || ClassIs(5), "9", WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
   }
   // 10: "ei voi tehdä" glossed "cannot": the verb as it is.
   if (Is(WordClass, 3) &&
@@ -123,7 +123,7 @@ bool RulesOneToSixteen() {
     return AppendAndLeave("03");
   }
   // 11: "osoittaa mieltään": "demonstrate", the second word dropped.
-  if (RULE("11", Tr(0) == "indicate" && Sr(4) == "mieltä"_cp)) {
+  if (GATED(SourceMisses(4) || WordIs("indicate"), "11", Tr(0) == "indicate" && Sr(4) == "mieltä"_cp)) {
     Tr(0) = "demonstrate";
     Sr(4) = "";
   }
@@ -161,7 +161,7 @@ bool RulesOneToSixteen() {
     return kLeave;
   }
   // 16: "viisi miljoonaa": "five million" in one slot.
-  if (Holds(CodesEndWith("05") && PendingWord == "" && G(0) == 0) && RULE("16", Tr(0) == "million")) {
+  if (Holds(CodesEndWith("05") && PendingWord == "" && G(0) == 0) && GATED(WordIs("million"), "16", Tr(0) == "million")) {
     Tr(-2) = Tr(-2) + " million";
     TI = TI - 2;
     return kLeave;
@@ -180,13 +180,13 @@ bool RulesSeventeenToThirty() {
     SetCodeR(-2, "88");
   }
   // 18: "Matin kirjoittaman": a participle in the genitive is a modifier.
-  if (Is(WordClass, 3) && RULE("18", WordClass == 3 && Tense == 3 && G(0) > 0)) {
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "18", WordClass == 3 && Tense == 3 && G(0) > 0)) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;
   }
   // 19: "yli 20": "over", a modifier.
-  if (RULE("19", Tr(0) == "over" && Val(Left(Sr(2), 1)) > 0)) return AppendAndLeave("05");
+  if (GATED(SourceMisses(2) || WordIs("over"), "19", Tr(0) == "over" && Val(Left(Sr(2), 1)) > 0)) return AppendAndLeave("05");
   // 20: after a comma the negation before it is absorbed.
   position = InStr(ClassHistory, "78");
   if (RULE("20", position > 2 && Sr(-1) == ", ")) SetCode(position, "88");
@@ -203,29 +203,29 @@ bool RulesSeventeenToThirty() {
     WordClass = 95;
   }
   // 22: fixed prepositional phrases.
-  if (RULE("22", Tr(0) == "to the fight against")) WordClass = 81;
-  if (RULE("22", Tr(0) == "in connection with")) WordClass = 81;
+  if (GATED(WordIs("to the fight against"), "22", Tr(0) == "to the fight against")) WordClass = 81;
+  if (GATED(WordIs("in connection with"), "22", Tr(0) == "in connection with")) WordClass = 81;
   // 23: "haluaa tehdä": "wants to do".
   if (Is(WordClass, 3) &&
-      RULE("23", CodesEndWith("03") && WordClass == 3 && Tense == 0 && IngFormFlag == 0 && PendingWord == "")) {
+      GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(IngFormFlag, 0) && PendingIs("") && CodesEnd("03"), "23", CodesEndWith("03") && WordClass == 3 && Tense == 0 && IngFormFlag == 0 && PendingWord == "")) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
   }
   // 24: "Suomen lippu": "Finland flag", one word.
-  if (RULE("24", WordClass < 3 && BeginsWithCapital(Sr(0)) && Sr(2) == "lippu")) {
+  if (GATED(SourceMisses(0) || SourceMisses(2) || ClassBelow(3), "24", WordClass < 3 && BeginsWithCapital(Sr(0)) && Sr(2) == "lippu")) {
     Tr(0) = Tr(0) + " flag";
     SI = SI + 2;
   }
   // 25: single words that settle their class.
-  if (RULE("25", Tr(0) == "support" && CasedSourceWord == "tue")) WordClass = 3;
-  if (RULE("25", WordClass == 81 && Tr(0) == "was supposed")) WordClass = 8;
-  if (RULE("25", Tr(0) == "hundred" && WordClass < 3 && PendingWord == "" && G(0) == 0)) WordClass = 5;
+  if (GATED(Misses(0) || (WordIs("support") && SourceIs("tue")), "25", Tr(0) == "support" && CasedSourceWord == "tue")) WordClass = 3;
+  if (GATED(Misses(0) || (ClassIs(81) && WordIs("was supposed")), "25", WordClass == 81 && Tr(0) == "was supposed")) WordClass = 8;
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && WordIs("hundred")), "25", Tr(0) == "hundred" && WordClass < 3 && PendingWord == "" && G(0) == 0)) WordClass = 5;
   if (RULE("25", InList(Tr(0), " boy "))) SubjectPossessive = "his";
   if (RULE("25", InList(Tr(0), " could would should "))) WordClass = 95;
   // 26: "johon": "to which", complete.
-  if (RULE("26", Tr(0) == "to which" && CasedSourceWord == "johon")) return AppendAndLeave("88");
+  if (GATED(Misses(0) || (WordIs("to which") && SourceIs("johon")), "26", Tr(0) == "to which" && CasedSourceWord == "johon")) return AppendAndLeave("88");
   // 27: "past" after an absorbed word: "is past".
-  if (RULE("27", CodesEndWith("88") && Tr(0) == "past")) {
+  if (GATED(Misses(0) || (CodesEnd("88") && WordIs("past")), "27", CodesEndWith("88") && Tr(0) == "past")) {
     Tr(0) = "is past";
     return AppendAndLeave("88");
   }
@@ -254,7 +254,7 @@ bool RulesThirtyOneOn() {
   Num position;
 
   // 31: "talot": a nominative plural.
-  if (RULE("31", WordClass == 1 && LookedUpForm + "t" == CasedSourceWord)) PluralFlag = 1;
+  if (GATED(ClassIs(1), "31", WordClass == 1 && LookedUpForm + "t" == CasedSourceWord)) PluralFlag = 1;
   // 32: "talonsa ikkunassa": the word with a possessive suffix is a genitive.
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
       RULE("32", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) {
@@ -330,7 +330,7 @@ bool RulesThirtyOneOn() {
   }
   // 44: a verb after an absorbed word: "to" and the verb.
   if (Is(WordClass, 3) &&
-      RULE("44", HistoryLacks("78") && CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+      GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88"), "44", HistoryLacks("78") && CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
   }
@@ -345,7 +345,7 @@ bool RulesThirtyOneOn() {
     DropCodes();
   }
   // 47: "määrä": "amount of".
-  if (RULE("47", CodesEndWith("01") && Tr(0) == "amount")) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("amount")), "47", CodesEndWith("01") && Tr(0) == "amount")) {
     Tr(0) = "amount of";
     WordClass = 81;
   }

@@ -86,10 +86,10 @@ bool ModalsAgreementArticles() {
   // 2: "in its place": "in the place".
   if (RULE("2", Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " the ");
   // 3: a plural subject opens the sentence: "their" from now on.
-  if (RULE("3", TI == 1 && WordClass < 2 && PluralFlag > 0)) SubjectPossessive = "their";
+  if (GATED(ClassBelow(2), "3", TI == 1 && WordClass < 2 && PluralFlag > 0)) SubjectPossessive = "their";
   if (Is(WordClass, 3) && Is(Tense, 0) && PendingWord.str().empty() && Above(TI, 2)) {
     // 4: "on pakko mennä": "must go".
-    if (RULE("4", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "4", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
       if (RULE("4a", Sr(-2) == "pakko" && !Contains(Tr(-2), " "))) {
         Tr(-2) = "must";
         return AppendAndLeave("03");
@@ -100,7 +100,7 @@ bool ModalsAgreementArticles() {
       }
     }
     // 5: "saattaa tulla" glossed "accompany": "could come".
-    if (RULE("5", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "5", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
       if (RULE("5a", InStarList(Tr(-2), "*accompany*accompanies*to accompany*is accompanying*"))) {
         Tr(-2) = "could";
         return AppendAndLeave("03");
@@ -111,21 +111,21 @@ bool ModalsAgreementArticles() {
   }
   // 6 and 7: "kirjaa", "säätä": a partitive singular.
   if (Below(WordClass, 3)) {
-    if (RULE("6", WordClass < 3 && IsFormOf(CasedSourceWord, LookedUpForm, "ta"))) PluralFlag = 0;
-    if (RULE("7", WordClass < 3 && IsFormOf(CasedSourceWord, LookedUpForm, "t\xE4"))) PluralFlag = 0;
+    if (GATED(ClassBelow(3), "6", WordClass < 3 && IsFormOf(CasedSourceWord, LookedUpForm, "ta"))) PluralFlag = 0;
+    if (GATED(ClassBelow(3), "7", WordClass < 3 && IsFormOf(CasedSourceWord, LookedUpForm, "t\xE4"))) PluralFlag = 0;
   }
   // 8: "lähes 50": "almost 50", the number taken along.
-  if (Holds(Tr(0) == "almost") && RULE("8", Tr(0) == "almost" && EndsInDigit(Sr(2)))) {
+  if (Holds(Tr(0) == "almost") && GATED(SourceMisses(2) || WordIs("almost"), "8", Tr(0) == "almost" && EndsInDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 9: "thought as": "thought", a past participle.
-  if (RULE("9", Tr(0) == "thought as")) {
+  if (GATED(WordIs("thought as"), "9", Tr(0) == "thought as")) {
     Tr(0) = "thought";
     return FinishTagged("03", "pp");
   }
   // 10: "hänen uudessa": "in his new", one slot.
-  if (RULE("10", CodesEndWith("98") && WordClass == 5 && PendingWord != "")) {
+  if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("98"), "10", CodesEndWith("98") && WordClass == 5 && PendingWord != "")) {
     Tr(-2) = PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "05");
@@ -139,11 +139,11 @@ bool ModalsAgreementArticles() {
   }
   if (CodesEndWith("01").is_true()) {
     // 12: "talo kaupungin": the noun before a genitive is absorbed.
-    if (Holds(G(0) > 0) && RULE("12", CodesEndWith("01") && G(0) > 0)) {
+    if (Holds(G(0) > 0) && GATED(Misses(0) || CodesEnd("01"), "12", CodesEndWith("01") && G(0) > 0)) {
       if (RULE("12a", tagR(-2) == "  " && G(-2) == 0)) SetCodeR(-2, "88");
     }
     // 13: "talon yli": "over the house".
-    if (RULE("13", CodesEndWith("01") && InList(Tr(0), " over under "))) {
+    if (GATED(Misses(0) || CodesEnd("01"), "13", CodesEndWith("01") && InList(Tr(0), " over under "))) {
       if (RULE("13a", tagR(-2) == "g1")) {
         Tr(-2) = Tr(0) + " the " + Tr(-2);
         TI = TI - 2;
@@ -152,11 +152,11 @@ bool ModalsAgreementArticles() {
       }
     }
     // 14: "is ready" after a plural subject: "are ready".
-    if (RULE("14", CodesEndWith("01") && PluralSubject > 0)) {
+    if (GATED(CodesEnd("01"), "14", CodesEndWith("01") && PluralSubject > 0)) {
       if (RULE("14a", Tr(-1) == " " && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "are ");
     }
     // 15: "(YK) kokouksessa": the phrase goes before the noun.
-    if (RULE("15", CodesEndWith("01") && WordClass == 81)) {
+    if (GATED(ClassIs(81) && CodesEnd("01"), "15", CodesEndWith("01") && WordClass == 81)) {
       if (RULE("15a", Tr(-1) == ") ")) {
         Tr(-2) = Tr(0) + " " + Tr(-2);
         TI = TI - 2;
@@ -165,12 +165,12 @@ bool ModalsAgreementArticles() {
       }
     }
     // 16: "were ready" after a singular subject: "was ready".
-    if (RULE("16", CodesEndWith("01") && PluralSubject == 0 && BeginsWith(Tr(0), "were "))) {
+    if (GATED(Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01")), "16", CodesEndWith("01") && PluralSubject == 0 && BeginsWith(Tr(0), "were "))) {
       Tr(0) = Replace(Tr(0), "were ", "was ");
     }
   }
   // 17: "are not" + "be done": "have not" + "been done".
-  if (Is(WordClass, 3) && Is(Tense, 2) && RULE("17", TI > 2 && WordClass == 3 && Tense == 2 && BeginsWith(Tr(0), "be "))) {
+  if (Is(WordClass, 3) && Is(Tense, 2) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2)), "17", TI > 2 && WordClass == 3 && Tense == 2 && BeginsWith(Tr(0), "be "))) {
     if (RULE("17a", EndsWith(Tr(-2), "are not"))) {
       Tr(-2) = Replace(Tr(-2), "are not", "have not");
       Tr(0) = Replace(Tr(0), "be ", "been ");
@@ -179,17 +179,17 @@ bool ModalsAgreementArticles() {
   }
   // 18 and 19: "ottaa ... kiinni": "arrest", the particle used up.
   if (Tr(0) == "take") {
-    if (RULE("18", Tr(0) == "take" && Sr(4) == "kiinni")) {
+    if (GATED(SourceMisses(4) || WordIs("take"), "18", Tr(0) == "take" && Sr(4) == "kiinni")) {
       Sr(4) = "";
       Tr(0) = "arrest";
     }
-    if (RULE("19", Tr(0) == "take" && Sr(6) == "kiinni")) {
+    if (GATED(SourceMisses(6) || WordIs("take"), "19", Tr(0) == "take" && Sr(6) == "kiinni")) {
       Sr(6) = "";
       Tr(0) = "arrest";
     }
   }
   // 20: "Helsingin toimistossa": "in the Helsinki office".
-  if (RULE("20", TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithSmall(CasedSourceWord))) {
+  if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "20", TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithSmall(CasedSourceWord))) {
     if (RULE("20a", BeginsWithCapital(Tr(-2)) && tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       Tr(-2) = PendingWord + " the " + Tr(-2) + Tr(-1) + Tr(0);
@@ -200,15 +200,15 @@ bool ModalsAgreementArticles() {
   }
   // 21: "talo tulee": "house comes".
   if (Is(WordClass, 3) && Is(Tense, 0) &&
-      RULE("21", HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
-    if (RULE("21a", PreviousLookedUpForm == LCase(Sr(-2)) && tagR(-2) == "  " && PluralSubject == 0)) {
+      GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"), "21", HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+    if (GATED(Misses(-2) || SourceMisses(-2) || NumIs(PluralSubject, 0), "21a", PreviousLookedUpForm == LCase(Sr(-2)) && tagR(-2) == "  " && PluralSubject == 0)) {
       PluralFlag = 1;
       MakeSForm();
       return AppendAndLeave("03");
     }
   }
   // 22: "kirjastossa ja koulussa" after "in library": one phrase.
-  if (RULE("22", CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {
+  if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "22", CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {
     if (RULE("22a", tagR(-2) == "pr" && BeginsWith(Tr(-2), PendingWord + " "))) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -217,14 +217,14 @@ bool ModalsAgreementArticles() {
   }
   if (Is(WordClass, 3)) {
     // 23: "Matin mennä" glossed as a verb: "to go".
-    if (RULE("23", CodesEndWith("01") && TokenUninflected() && WordClass == 3)) {
+    if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")), "23", CodesEndWith("01") && TokenUninflected() && WordClass == 3)) {
       if (RULE("23a", G(-2) > 0)) {
         Tr(0) = "to " + Tr(0);
         return AppendAndLeave("03");
       }
     }
     // 24: "valmis lähtemään": "ready to leave".
-    if (RULE("24", CodesEndWith("05") && TokenUninflected() && WordClass == 3)) {
+    if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "24", CodesEndWith("05") && TokenUninflected() && WordClass == 3)) {
       if (RULE("24a", HistoryLacks("78"))) {
         Tr(0) = "to " + Tr(0);
         return AppendAndLeave("03");
@@ -232,31 +232,31 @@ bool ModalsAgreementArticles() {
     }
   }
   // 25: "talon ikkunoissa": the genitive before a plural is absorbed.
-  if (RULE("25", CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && PluralFlag > 0)) {
-    if (RULE("25a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
+  if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("0301"), "25", CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && PluralFlag > 0)) {
+    if (GATED(Misses(-2) || NumIs(PluralSubject, 0), "25a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
   }
   if (Is(WordClass, 3)) {
     // 26: "he haluavat mennä": "want to go".
-    if (RULE("26", CodesEndWith("03") && PluralSubject > 0 && TokenUninflected() && WordClass == 3)) {
+    if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("03")), "26", CodesEndWith("03") && PluralSubject > 0 && TokenUninflected() && WordClass == 3)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
     // 27: a verb that opens the sentence is finished as it is.
-    if (RULE("27", TI == 1 && WordClass == 3 && Tense == 0 && PendingWord == "")) return AppendAndLeave("03");
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "27", TI == 1 && WordClass == 3 && Tense == 0 && PendingWord == "")) return AppendAndLeave("03");
     // 28: "halusi mennä": "wanted to go".
-    if (RULE("28", CodesEndWith("03") && PreviousTense > 0 && TokenUninflected() && WordClass == 3)) {
+    if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("03")), "28", CodesEndWith("03") && PreviousTense > 0 && TokenUninflected() && WordClass == 3)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
   }
   // 29 and 30: "ei tehtä": "will not be done".
   if (Is(Tense, 2)) {
-    if (RULE("29", CodesEndWith("78") && Tense == 2 && InList(Right(CasedSourceWord, 2), " ta t\xE4 "))) {
+    if (GATED(NumIs(Tense, 2) && CodesEnd("78"), "29", CodesEndWith("78") && Tense == 2 && InList(Right(CasedSourceWord, 2), " ta t\xE4 "))) {
       Tr(-2) = "will not be";
       MakePastForm();
       return AppendAndLeave("88");
     }
-    if (RULE("30", TI > 2 && Tense == 2 && InList(Right(CasedSourceWord, 2), " ta t\xE4 "))) {
+    if (GATED(NumIs(Tense, 2), "30", TI > 2 && Tense == 2 && InList(Right(CasedSourceWord, 2), " ta t\xE4 "))) {
       if (RULE("30a", BeginsWith(Tr(-2), "not "))) {
         Tr(-2) = "will not be";
         MakePastForm();
@@ -276,7 +276,7 @@ bool ModalsAgreementArticles() {
     if (WordClass == 5 && Right(CasedSourceWord, 3) != "sti" && !InList(Tr(0), NumberWords) && !EndsWith(Tr(0), "ly")) {
       noun = 1;
     }
-    if (Is(noun, 1) && Is(PluralFlag, 0) && RULE("31e", noun == 1 && PluralFlag == 0 && Val(Tr(0)) == 0)) {
+    if (Is(noun, 1) && Is(PluralFlag, 0) && GATED(Misses(0) || NumIs(PluralFlag, 0), "31e", noun == 1 && PluralFlag == 0 && Val(Tr(0)) == 0)) {
       Text word;
       word = LCase(Tr(0));
       if (!g_mentions.Holds(word)) {
@@ -287,7 +287,7 @@ bool ModalsAgreementArticles() {
   }
   // 32: "on opettaja": "is a teacher".
   if (Is(FirstMention, 1) &&
-      RULE("32", FirstMention == 1 && CodesEndWith("95") && G(0) == 0 && WordClass < 3 && PluralFlag == 0 &&
+      GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("95")), "32", FirstMention == 1 && CodesEndWith("95") && G(0) == 0 && WordClass < 3 && PluralFlag == 0 &&
                      PendingWord == "" && BeginsWithSmall(Sr(0)))) {
     Text article;
     ChooseArticleForSlot(TI, article);
@@ -295,7 +295,7 @@ bool ModalsAgreementArticles() {
     return AppendAndLeave("01");
   }
   // 33: "talot" after a noun: "the" rather than "a".
-  if (RULE("33", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PendingWord == "" && BeginsWithSmall(Sr(0)))) {
+  if (GATED(SourceMisses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "33", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PendingWord == "" && BeginsWithSmall(Sr(0)))) {
     Tr(0) = Replace(Tr(0), " a ", " the ");
     Tr(0) = Replace(Tr(0), " an ", " the ");
   }
@@ -309,19 +309,19 @@ bool ModalsAgreementArticles() {
     }
   }
   // 35: "missä talo": "where the house".
-  if (Is(WordClass, 1) && RULE("35", TI > 2 && WordClass == 1 && WordUninflected() && PendingWord == "" && G(0) == 0)) {
+  if (Is(WordClass, 1) && GATED(Misses(0) || (ClassIs(1) && PendingIs("")), "35", TI > 2 && WordClass == 1 && WordUninflected() && PendingWord == "" && G(0) == 0)) {
     if (RULE("35a", InList(LCase(Tr(-2)), " which what where when why how that before after that but also "))) {
       Tr(0) = "the " + Tr(0);
       return AppendAndLeave("01");
     }
   }
   // 36: "päällä" glossed "is": "on".
-  if (RULE("36", Tr(0) == "is" && CasedSourceWord == "p\xE4\xE4ll\xE4")) {
+  if (GATED(Misses(0) || (WordIs("is") && SourceIs("p\xE4\xE4ll\xE4")), "36", Tr(0) == "is" && CasedSourceWord == "p\xE4\xE4ll\xE4")) {
     Tr(0) = "on";
     WordClass = 90;
   }
   // 37: "heinä-" glossed "straw": "july".
-  if (RULE("37", Tr(0) == "straw" && Sr(1) == "- ")) Tr(0) = "july";
+  if (GATED(SourceMisses(1) || WordIs("straw"), "37", Tr(0) == "straw" && Sr(1) == "- ")) Tr(0) = "july";
   // 38: forms of "be" are auxiliaries.
   if (RULE("38", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 39: the source token gets back its capital.
@@ -334,15 +334,15 @@ bool ModalsAgreementArticles() {
   // 40: a word copied as it stands takes no pending word.
   if (RULE("40", EqualsIgnoringCase(Sr(0), Tr(0)))) PendingWord = "";
   // 41: a genitive after a genitive-tagged noun absorbs it.
-  if (RULE("41", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && GenitiveTagIndex == TI - 2)) SetCodeR(-2, "88");
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "41", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && GenitiveTagIndex == TI - 2)) SetCodeR(-2, "88");
   // 42: names count as nouns from here on.
-  if (RULE("42", WordClass == 2)) WordClass = 1;
+  if (GATED(ClassIs(2), "42", WordClass == 2)) WordClass = 1;
   // 43: a noun that opens the sentence is written small.
-  if (RULE("43", WordClass == 1 && TI == 1)) Tr(0) = LCase(Tr(0));
+  if (GATED(ClassIs(1), "43", WordClass == 1 && TI == 1)) Tr(0) = LCase(Tr(0));
   // 44: verbs are written small.
-  if (RULE("44", WordClass == 3)) Tr(0) = LCase(Tr(0));
+  if (GATED(ClassIs(3), "44", WordClass == 3)) Tr(0) = LCase(Tr(0));
   // 45: "is supposed to" is complete.
-  if (RULE("45", Contains(Tr(0), "supposed") && WordClass == 8)) return AppendAndLeave("88");
+  if (GATED(Misses(0) || ClassIs(8), "45", Contains(Tr(0), "supposed") && WordClass == 8)) return AppendAndLeave("88");
   // 46 to 48: "ampua ... alas": "shoot down".
   for (ParticleRow& r : kParticleRows) {
     const Tri gloss = r.gloss_ends ? EndsWith(Tr(0), r.gloss) : Tr(0) == r.gloss;
@@ -352,7 +352,7 @@ bool ModalsAgreementArticles() {
     Sr(r.ahead) = "";
   }
   // 49: "no" is a negation.
-  if (RULE("49", Tr(0) == "no")) return AppendAndLeave("78");
+  if (GATED(WordIs("no"), "49", Tr(0) == "no")) return AppendAndLeave("78");
   return kGoOn;
 }
 

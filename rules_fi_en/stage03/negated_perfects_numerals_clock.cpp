@@ -47,13 +47,13 @@ bool NegatedPerfectsNumeralsClock() {
     return AppendAndLeave("88");
   }
   // 4: "with" stays the pending preposition where "on" follows it.
-  if (RULE("4", PendingWord == "on" && PreviousPendingWord == "with" && TI > 2)) PendingWord = "with";
+  if (GATED(PendingIs("on"), "4", PendingWord == "on" && PreviousPendingWord == "with" && TI > 2)) PendingWord = "with";
   // 5: "oli tehnyt talon ...": a tagged genitive after an auxiliary and a verb.
   if (Holds(CodesEndWith("950301") && PendingWord != "" && WordClass < 3) && RULE("5", tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
   }
   // 6: "suuri kaunis": "big beautiful" in one slot; "kaksi sataa": "two hundred".
-  if (Is(WordClass, 5) && RULE("6", CodesEndWith("05") && WordClass == 5)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && CodesEnd("05"), "6", CodesEndWith("05") && WordClass == 5)) {
     if (Holds(InList(Tr(0), NumberWords))) SetTagR(-2, "Nu");
     JoinBack();
     if (Holds(G(2) > 0)) SetTagR(0, "g1");
@@ -110,9 +110,9 @@ bool NegatedPerfectsNumeralsClock() {
     Tr(-2) = LCase(Tr(-2));
   }
   // 14: "maat uhkaavat": "threaten".
-  if (RULE("14", Tr(0) == "threatens" && PluralSubjectMark == 1)) Tr(0) = "threaten";
+  if (GATED(Misses(0) || (NumIs(PluralSubjectMark, 1) && WordIs("threatens")), "14", Tr(0) == "threatens" && PluralSubjectMark == 1)) Tr(0) = "threaten";
   // 15: "jokin talo": "some house", not "something house".
-  if (Below(WordClass, 3) && RULE("15", TI > 2 && WordClass < 3 && PendingWord == "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "15", TI > 2 && WordClass < 3 && PendingWord == "")) {
     if (Holds(InList(LCase(Tr(-2)), " anything something nothing "))) Tr(-2) = Replace(Tr(-2), "thing", "");
     if (Holds(InList(LCase(Tr(-2)), " anyone someone "))) Tr(-2) = Replace(Tr(-2), "one", "");
   }
@@ -121,7 +121,7 @@ bool NegatedPerfectsNumeralsClock() {
     Tr(-2) = "should";
   }
   // 17: "on lukenut": "has read", not "is read".
-  if (Is(WordClass, 3) && RULE("17", CodesEndWith("95") && InList(Right(CasedSourceWord, 2), " ut yt ") &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("95"), "17", CodesEndWith("95") && InList(Right(CasedSourceWord, 2), " ut yt ") &&
                                          WordClass == 3 && Tense == 2)) {
     flag = 0;
     if (Holds(Tr(-2) == "is")) {

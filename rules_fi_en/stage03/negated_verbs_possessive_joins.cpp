@@ -16,60 +16,60 @@ bool FixGlosses() {
   const std::string& gloss = Tr(0).get().str();
   if (gloss.empty()) return kGoOn;
   // 13: "kuuluu 5": "is including".
-  if (RULE("13", Tr(0) == "is belonging" && Val(Sr(2)) > 0)) {
+  if (GATED(SourceMisses(2) || WordIs("is belonging"), "13", Tr(0) == "is belonging" && Val(Sr(2)) > 0)) {
     Tr(0) = "is including";
     return AppendAndLeave("88");
   }
   // 14: "tämän": a modifier in the genitive.
-  if (RULE("14", Tr(0) == "this" && G(0) > 0)) {
+  if (GATED(WordIs("this"), "14", Tr(0) == "this" && G(0) > 0)) {
     WordClass = 5;
     G(0) = 1;
   }
   // 15 and 16: "se" and "me" left as they are: "it", "we".
-  if (RULE("15", Tr(0) == "se" && Sr(0) == "se")) {
+  if (GATED(SourceMisses(0) || WordIs("se"), "15", Tr(0) == "se" && Sr(0) == "se")) {
     Tr(0) = "it";
     WordClass = 29;
   }
-  if (RULE("16", Tr(0) == "me" && Sr(0) == "me")) {
+  if (GATED(SourceMisses(0) || WordIs("me"), "16", Tr(0) == "me" && Sr(0) == "me")) {
     Tr(0) = "we";
     WordClass = 29;
   }
   // 17: "saa" glossed "gets": "get".
-  if (RULE("17", Tr(0) == "gets" && Sr(0) == "saa")) {
+  if (GATED(SourceMisses(0) || WordIs("gets"), "17", Tr(0) == "gets" && Sr(0) == "saa")) {
     WordClass = 3;
     Tr(0) = "get";
   }
   // 18: "teillä" glossed "you": "on roads".
-  if (RULE("18", Tr(0) == "you" && Sr(0) == "teill\xE4")) {
+  if (GATED(SourceMisses(0) || WordIs("you"), "18", Tr(0) == "you" && Sr(0) == "teill\xE4")) {
     Tr(0) = "on roads";
     WordClass = 9;
   }
   // 19: "do" for one: "does".
-  if (RULE("19", Tr(0) == "do" && PluralFlag == 0)) Tr(0) = "does";
+  if (GATED(Misses(0) || (NumIs(PluralFlag, 0) && WordIs("do")), "19", Tr(0) == "do" && PluralFlag == 0)) Tr(0) = "does";
   // 20: "tuli" glossed "came": "come" in the past.
-  if (RULE("20", Tr(0) == "came")) {
+  if (GATED(WordIs("came"), "20", Tr(0) == "came")) {
     Tr(0) = "come";
     WordClass = 3;
     Tense = 1;
   }
   // 21: "minkä jälkeen": "after which" is complete.
-  if (RULE("21", Tr(0) == "after which")) return AppendAndLeave("88");
+  if (GATED(WordIs("after which"), "21", Tr(0) == "after which")) return AppendAndLeave("88");
   // 22: "ulko- ja": "foreign".
-  if (RULE("22", Tr(0) == "outside" && Sr(1) == "- ")) Tr(0) = "foreign";
+  if (GATED(SourceMisses(1) || WordIs("outside"), "22", Tr(0) == "outside" && Sr(1) == "- ")) Tr(0) = "foreign";
   // 23: "yli": "over", a modifier.
-  if (RULE("23", Tr(0) == "over" && Sr(0) == "yli")) return AppendAndLeave("05");
+  if (GATED(SourceMisses(0) || WordIs("over"), "23", Tr(0) == "over" && Sr(0) == "yli")) return AppendAndLeave("05");
   // 24: "have made" is a finished perfect.
-  if (RULE("24", Tr(0) == "have made")) return FinishTagged("03", "pp");
+  if (GATED(WordIs("have made"), "24", Tr(0) == "have made")) return FinishTagged("03", "pp");
   // 25: "vuodesta 1990 lähtien": "as from the year 1990".
-  if (RULE("25", Tr(0) == "from year" && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
+  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("from year"), "25", Tr(0) == "from year" && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
     Tr(0) = "as from the year " + Sr(2);
     SI = SI + 4;
     WordClass = 8;
   }
   // 26: "more" before a comma is a modifier.
-  if (RULE("26", Tr(0) == "more" && Sr(1) != " ")) return AppendAndLeave("05");
+  if (GATED(SourceMisses(1) || WordIs("more"), "26", Tr(0) == "more" && Sr(1) != " ")) return AppendAndLeave("05");
   // 27: "ottaa ... kunnian": "take the credit".
-  if (RULE("27", Tr(0) == "take" && Sr(4) == "kunnian")) {
+  if (GATED(SourceMisses(4) || WordIs("take"), "27", Tr(0) == "take" && Sr(4) == "kunnian")) {
     Tr(0) = "take the credit";
     Sr(4) = "";
   }
@@ -101,7 +101,7 @@ bool NegatedVerbsPossessiveJoins() {
   if (Above(NegationPosition, 0) && Is(WordClass, 3) && PendingWord.str().empty()) {
     const Num& NP = NegationPosition;
     // 2: "ei ole tehnyt": "has not done".
-    if (RULE("2", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0 && Tense == 2)) {
+    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "2", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0 && Tense == 2)) {
       if (PluralSubject > 0) {
         T(NP) = "have not ";
       } else {
@@ -112,7 +112,7 @@ bool NegatedVerbsPossessiveJoins() {
       return AppendAndLeave("03");
     }
     // 3: "ei tee": "does not  do", the negative verb's slot emptied.
-    if (RULE("3", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0 && Tense != 2)) {
+    if (GATED(Misses(0) || (ClassIs(3) && PendingIs("")), "3", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0 && Tense != 2)) {
       Text words;
       if (PluralSubject > 0) {
         words = "do not ";
@@ -127,11 +127,11 @@ bool NegatedVerbsPossessiveJoins() {
   }
   if (Is(WordClass, 3)) {
     // 4: "Matin talo" before a verb is a noun.
-    if (RULE("4", CodesEndWith("88") && PreviousWordClass < 3 && WordClass == 3 && WordUninflected())) {
+    if (GATED(ClassIs(3) && CodesEnd("88"), "4", CodesEndWith("88") && PreviousWordClass < 3 && WordClass == 3 && WordUninflected())) {
       if (RULE("4a", Contains(Tr(-2), "'s "))) SetCodeR(-2, "01");
     }
     // 5: "olla tehty" glossed "be" + "do": "be done".
-    if (RULE("5", TI > 2 && WordClass == 3 && WordUninflected())) {
+    if (GATED(ClassIs(3), "5", TI > 2 && WordClass == 3 && WordUninflected())) {
       if (RULE("5a", EndsWith(Tr(-2), " be"))) {
         Tense = 2;
         MakePastForm();
@@ -139,18 +139,18 @@ bool NegatedVerbsPossessiveJoins() {
       }
     }
     // 6: "accompanying" two words back: "could".
-    if (RULE("6", TI > 4 && WordClass == 3 && WordUninflected())) {
+    if (GATED(ClassIs(3), "6", TI > 4 && WordClass == 3 && WordUninflected())) {
       if (RULE("6a", EndsWith(Tr(-4), "accompanying"))) Tr(-4) = "could";
     }
   }
   // 7: "Matti Virtanen": the name takes in the capitalised words after it.
-  if (Below(WordClass, 3) && RULE("7", TI > 2 && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3), "7", TI > 2 && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) {
     if (RULE("7a", Val(Sr(0)) == 0 && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 8: "may", "march": month and weekday names take a capital.
   if (RULE("8", InList(Tr(0), CalendarWords))) CapitaliseSlotAt(TI, 1);
   // 9: "talo tai" + "auto": the coordination procedure.
-  if (Below(WordClass, 3) && RULE("9", TI > 2 && WordClass < 3)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3), "9", TI > 2 && WordClass < 3)) {
     if (RULE("9a", EndsWith(Tr(-2), " or"))) {
       AppendConjunctionToNoun();
       if (WordDoneFlag > 0) return kLeave;
@@ -161,14 +161,14 @@ bool NegatedVerbsPossessiveJoins() {
     }
   }
   // 10: a finished phrase after a noun and "and".
-  if (RULE("10", CodesEndWith("0188") && WordClass == 9)) {
+  if (GATED(ClassIs(9) && CodesEnd("0188"), "10", CodesEndWith("0188") && WordClass == 9)) {
     AppendConjunctionToNoun();
     if (WordDoneFlag > 0) return kLeave;
   }
   // 11: a modifier after an absorbed word.
-  if (RULE("11", CodesEndWith("88") && WordClass == 5 && PendingWord == "" && G(0) == 0)) return AppendAndLeave("05");
+  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("88")), "11", CodesEndWith("88") && WordClass == 5 && PendingWord == "" && G(0) == 0)) return AppendAndLeave("05");
   // 12: "ettei" glossed "that not": "that" and "not" in two slots.
-  if (RULE("12", Tr(0) == "that not")) {
+  if (GATED(WordIs("that not"), "12", Tr(0) == "that not")) {
     Tr(0) = "that";
     TI = TI + 1;
     Tr(0) = " ";
@@ -182,11 +182,11 @@ bool NegatedVerbsPossessiveJoins() {
   if (FixGlosses()) return kLeave;
   if (Is(WordClass, 3)) {
     // 28: "ja tehdä" after an absorbed word: the verb as it is.
-    if (RULE("28", TI > 2 && WordClass == 3 && CodesEndWith("88") && WordUninflected())) {
+    if (GATED(ClassIs(3) && CodesEnd("88"), "28", TI > 2 && WordClass == 3 && CodesEndWith("88") && WordUninflected())) {
       if (RULE("28a", InList(Sr(-2), " ja tai "))) return AppendAndLeave("03");
     }
     // 29: "minua auttamaan": "to help me".
-    if (RULE("29", TI > 2 && WordClass == 3 && PendingWord == "to" && !CodesEndWith("0388"))) {
+    if (GATED(ClassIs(3) && PendingIs("to"), "29", TI > 2 && WordClass == 3 && PendingWord == "to" && !CodesEndWith("0388"))) {
       if (RULE("29a", InList(LCase(Sr(-2)), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "))) {
         Tr(-2) = "to " + Tr(0) + " " + LCase(Tr(-2));
         TI = TI - 2;
@@ -198,17 +198,17 @@ bool NegatedVerbsPossessiveJoins() {
   // 30: the negative verb again.
   NegationPosition = InStr(ClassHistory, "78");
   // 31: a pending "would": "would go".
-  if (RULE("31", NegationPosition == 0 && PendingWord == "would")) {
+  if (GATED(PendingIs("would"), "31", NegationPosition == 0 && PendingWord == "would")) {
     Tr(0) = "would " + Tr(0);
     return AppendAndLeave("03");
   }
   if (Below(WordClass, 3) && CodesEndWith("01").is_true()) {
     // 32: a plural genitive after a singular genitive: the tag goes.
-    if (RULE("32", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
-      if (RULE("32a", tagR(-2) == "g1" && PluralSubject == 0)) SetTagR(-2, "  ");
+    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "32", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
+      if (GATED(Misses(-2) || NumIs(PluralSubject, 0), "32a", tagR(-2) == "g1" && PluralSubject == 0)) SetTagR(-2, "  ");
     }
     // 33: "Suomen Pankin": one capitalised genitive.
-    if (RULE("33", TI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(Sr(0)))) {
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "33", TI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(Sr(0)))) {
       if (RULE("33a", G(-2) > 0 && !Contains(Tr(-2), "'s") && BeginsWithCapital(Tr(-2)))) {
         JoinBack();
         DropCodes();
@@ -217,7 +217,7 @@ bool NegatedVerbsPossessiveJoins() {
   }
   if (Below(WordClass, 3) && CodesEndWith("01").is_true()) {
     // 34: "pojan lelu": "boy's toy", "poikien lelut": "boys' toys".
-    if (RULE("34", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && BeginsWithSmall(CasedSourceWord) &&
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "34", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && BeginsWithSmall(CasedSourceWord) &&
                        PendingWord == "" && WordUninflected())) {
       Text apostrophe;
       if (PluralSubject > 0) {
@@ -235,7 +235,7 @@ bool NegatedVerbsPossessiveJoins() {
       }
     }
     // 35: "Matin talossa": "Matti's house".
-    if (RULE("35", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && BeginsWithSmall(CasedSourceWord) &&
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "35", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && BeginsWithSmall(CasedSourceWord) &&
                        PendingWord == "")) {
       if (RULE("35a", tagR(-2) == "g1" && !Contains(Tr(-2), "'s") && BeginsWithCapital(Tr(-2)))) {
         ApplySourceCapitalisation();
@@ -247,13 +247,13 @@ bool NegatedVerbsPossessiveJoins() {
     }
   }
   // 36: "haluaa mennä": "to go".
-  if (Is(WordClass, 3) && RULE("36", CodesEndWith("03") && WordClass == 3 && WordUninflected())) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("03"), "36", CodesEndWith("03") && WordClass == 3 && WordUninflected())) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
   }
   if (CodesEndWith("01").is_true()) {
     // 37: "EU -maiden": the genitive joins the word before.
-    if (RULE("37", CodesEndWith("01") && G(0) > 0)) {
+    if (GATED(Misses(0) || CodesEnd("01"), "37", CodesEndWith("01") && G(0) > 0)) {
       if (RULE("37a", Sr(-1) == " -")) {
         Tr(-2) = Tr(-2) + " " + Tr(0);
         TI = TI - 2;
@@ -261,7 +261,7 @@ bool NegatedVerbsPossessiveJoins() {
       }
     }
     // 38: "Suomen kaupunkien": the first two nouns of the sentence joined.
-    if (RULE("38", ClassHistory == "01" && WordClass < 3 && G(0) > 0 && PluralFlag > 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "38", ClassHistory == "01" && WordClass < 3 && G(0) > 0 && PluralFlag > 0 && PendingWord == "")) {
       if (RULE("38a", gen(1) > 0 && PluralSubject == 0)) {
         Tr(-2) = Tr(-2) + "'s " + Tr(0);
         TI = TI - 2;
@@ -270,7 +270,7 @@ bool NegatedVerbsPossessiveJoins() {
     }
   }
   // 39: "talon" + "päällä" glossed "on top of": "on top of the house".
-  if (RULE("39", CodesEndWith("010301") && WordClass == 81)) {
+  if (GATED(ClassIs(81) && CodesEnd("010301"), "39", CodesEndWith("010301") && WordClass == 81)) {
     if (RULE("39a", tagR(-2) == "g1")) {
       Tr(-2) = Tr(0) + " the " + Tr(-2);
       TI = TI - 2;
@@ -279,7 +279,7 @@ bool NegatedVerbsPossessiveJoins() {
     }
   }
   // 40: "Matin uusi" with a pending word: "Matti's", a noun.
-  if (RULE("40", CodesEndWith("01") && WordClass == 5 && PendingWord != "")) {
+  if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("01"), "40", CodesEndWith("01") && WordClass == 5 && PendingWord != "")) {
     if (RULE("40a", tagR(-2) == "g1")) {
       Tr(-2) = Tr(-2) + "'s";
       WordClass = 1;
@@ -294,7 +294,7 @@ bool NegatedVerbsPossessiveJoins() {
     }
   }
   // 43: "them" before a noun: "their".
-  if (Below(WordClass, 3) && RULE("43", TI > 2 && WordClass < 3 && TokenUninflected())) {
+  if (Below(WordClass, 3) && GATED(SourceMisses(0) || ClassBelow(3), "43", TI > 2 && WordClass < 3 && TokenUninflected())) {
     if (RULE("43a", Tr(-2) == "them")) Tr(-2) = "their";
   }
   // 44: "to be" before a genitive goes.
@@ -302,7 +302,7 @@ bool NegatedVerbsPossessiveJoins() {
     if (RULE("44a", Tr(-2) == "to be")) Tr(-2) = "";
   }
   // 45: "tapaa" glossed "way" after a comma: "meet".
-  if (RULE("45", TI > 2 && Tr(0) == "way" && Sr(0) == "tapaa")) {
+  if (GATED(SourceMisses(0) || WordIs("way"), "45", TI > 2 && Tr(0) == "way" && Sr(0) == "tapaa")) {
     if (RULE("45a", Tr(-1) != " ")) {
       Tr(0) = "meet";
       WordClass = 3;
@@ -310,7 +310,7 @@ bool NegatedVerbsPossessiveJoins() {
     }
   }
   // 46: "helsinkiläinen talo": "Helsinki house", the first word a modifier.
-  if (Below(WordClass, 3) && RULE("46", TI > 2 && WordClass < 3)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3), "46", TI > 2 && WordClass < 3)) {
     Num prefix;
     const Tri begins = InList(Left(Sr(-2), 3), " ihm hen asu ");
     if (!begins.failed()) prefix = begins.is_true() ? 1 : 0;
@@ -320,9 +320,9 @@ bool NegatedVerbsPossessiveJoins() {
     if (RULE("46e", EndsWith(Sr(-2), "lainen"))) SetCodeR(-2, "05");
   }
   // 47: "is expected" is a finished passive.
-  if (RULE("47", Tr(0) == "is expected")) return FinishTagged("03", "pp");
+  if (GATED(WordIs("is expected"), "47", Tr(0) == "is expected")) return FinishTagged("03", "pp");
   // 48: "vuodesta 1990": "from year 1990".
-  if (RULE("48", Tr(0) == "from year" && Val(Sr(2)) > 0)) {
+  if (GATED(SourceMisses(2) || WordIs("from year"), "48", Tr(0) == "from year" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -330,12 +330,12 @@ bool NegatedVerbsPossessiveJoins() {
   if (RULE("49", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
   if (Holds(G(0) > 0)) {
     // 50: "satojen": "hundreds of", a modifier.
-    if (RULE("50", G(0) > 0 && Tr(0) == "hundreds of")) {
+    if (GATED(WordIs("hundreds of"), "50", G(0) > 0 && Tr(0) == "hundreds of")) {
       WordClass = 5;
       G(0) = 1;
     }
     // 51: a modifier in the genitive.
-    if (RULE("51", TI > 2 && WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
+    if (GATED(Misses(0) || ClassIs(5), "51", TI > 2 && WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
     // 52: "almost" and "way" before a genitive.
     if (RULE("52", TI > 2 && G(0) > 0)) {
       if (RULE("52a", Tr(-2) == "almost")) SetTagR(-2, "g1");

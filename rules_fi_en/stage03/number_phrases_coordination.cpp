@@ -55,23 +55,23 @@ bool RulesOneToSixteen() {
   Num& SI = SourceIndex;
 
   // 1: "vuonna 2005": "year 2005" in one slot.
-  if (RULE("1", Tr(0) == "year" && EndsInDigit(Sr(2)))) {
+  if (GATED(SourceMisses(2) || WordIs("year"), "1", Tr(0) == "year" && EndsInDigit(Sr(2)))) {
     Tr(0) = "year " + Sr(2);
     SI = SI + 2;
   }
   // 2: "yli 20": "over 20", a numeral.
-  if (RULE("2", Tr(0) == "over" && EndsInDigit(Sr(2)))) {
+  if (GATED(SourceMisses(2) || WordIs("over"), "2", Tr(0) == "over" && EndsInDigit(Sr(2)))) {
     Tr(0) = "over " + Sr(2);
     SI = SI + 2;
     return FinishTagged("05", "Nu");
   }
   // 3: "ottaa kiinni": "detain", "kiinni" dropped.
-  if (RULE("3", Tr(0) == "take" && TokenIndexKiinni > 0)) {
+  if (GATED(WordIs("take"), "3", Tr(0) == "take" && TokenIndexKiinni > 0)) {
     Tr(0) = "detain";
     S(TokenIndexKiinni) = "";
   }
   // 4: "... person" read as an adjective is a noun.
-  if (RULE("4", EndsWith(Tr(0), "person") && WordClass == 5)) WordClass = 1;
+  if (GATED(Misses(0) || ClassIs(5), "4", EndsWith(Tr(0), "person") && WordClass == 5)) WordClass = 1;
   // 5: "reilut 20": "well over 20".
   if (Tr(0).get().str().size() == 4 && Holds(LCase(Tr(0)) == "fair" && BeginsWith(LCase(CasedSourceWord), "reilu") && Val(Sr(2)) > 0) &&
       RULE("5", EndsInDigit(Sr(2)))) {
@@ -95,7 +95,7 @@ bool RulesOneToSixteen() {
     return FinishTagged("03", "pp");
   }
   // 8: a phrase found whole and read as a prepositional phrase: a ready phrase.
-  if (Is(WordClass, 81) && RULE("8", WordClass == 81 && Contains(LookedUpForm, " "))) WordClass = 8;
+  if (Is(WordClass, 81) && GATED(ClassIs(81), "8", WordClass == 81 && Contains(LookedUpForm, " "))) WordClass = 8;
   // 9: "jotain uutta": "some new", not "something new".
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("9", InList(LCase(Tr(-2)), " anything something nothing "))) {
@@ -123,14 +123,14 @@ bool RulesOneToSixteen() {
     SetTagR(-2, "  ");
   }
   // 13: "over" after a verb and a noun: a modifier.
-  if (RULE("13", CodesEndWith("0301") && Tr(0) == "over")) return AppendAndLeave("05");
+  if (GATED(Misses(0) || (CodesEnd("0301") && WordIs("over")), "13", CodesEndWith("0301") && Tr(0) == "over")) return AppendAndLeave("05");
   if (Below(WordClass, 3)) {
     // 14: an absorbed genitive before a prepositional noun counts as a noun again.
     if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord != "") && RULE("14", TagsFrom(-4, "  g1"))) {
       SetCodeR(-2, "01");
     }
     // 15: a noun after an absorbed word: its preposition in front.
-    if (RULE("15", CodesEndWith("88") && WordClass < 3 && PendingWord != "")) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("88"), "15", CodesEndWith("88") && WordClass < 3 && PendingWord != "")) {
       ApplySourceCapitalisation();
       Tr(0) = PendingWord + " " + Tr(0);
       return FinishTagged("01", "pr");
@@ -180,12 +180,12 @@ bool RulesSeventeenToThirtyTwo() {
   // 23: "3,5": "3.5".
   if (RULE("23", Val(Tr(0)) > 0)) Tr(0) = Replace(Tr(0), ",", ".");
   // 24: "haittaavat": "hamper", the verb.
-  if (RULE("24", Tr(0) == "detrimental" && CasedSourceWord == "haittaavat")) {
+  if (GATED(Misses(0) || (WordIs("detrimental") && SourceIs("haittaavat")), "24", Tr(0) == "detrimental" && CasedSourceWord == "haittaavat")) {
     Tr(0) = "hamper";
     WordClass = 3;
   }
   // 25: "eikä": "and", then "not" in a slot of its own.
-  if (RULE("25", Tr(0) == "and not")) {
+  if (GATED(WordIs("and not"), "25", Tr(0) == "and not")) {
     Tr(0) = "and";
     TI = TI + 1;
     Tr(0) = " ";
@@ -229,7 +229,7 @@ bool RulesSeventeenToThirtyTwo() {
   if (Holds(CodesEndWith("05") && PendingWord == "was") && RULE("30", tagR(-2) == "Nu")) PendingWord = "were";
   // 31: "tapahtumaan": "to the event", not "take place".
   if (Holds(TI > 2 && Tr(0) == "take place" && !WordUninflected() && Tense == 0)) {
-    if (RULE("31", CodesEndWith("01") && G(-2) > 0)) {
+    if (GATED(Misses(-2) || CodesEnd("01"), "31", CodesEndWith("01") && G(-2) > 0)) {
       Tr(0) = "to the event";
       WordClass = 9;
       PendingWord = "";
@@ -239,7 +239,7 @@ bool RulesSeventeenToThirtyTwo() {
       WordClass = 9;
       PendingWord = "";
     }
-    if (RULE("31", CodesEndWith("03"))) {
+    if (GATED(CodesEnd("03"), "31", CodesEndWith("03"))) {
       Tr(0) = "to the event";
       WordClass = 9;
       PendingWord = "";
@@ -262,11 +262,11 @@ bool RulesThirtyThreeOn() {
 
   if (Below(WordClass, 3)) {
     // 33: a noun before a hyphen, after a noun and a verb: finished.
-    if (RULE("33", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == "- ")) {
+    if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "33", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == "- ")) {
       return CapitaliseAndFinish("01");
     }
     // 34: "meni kauppaan": "to the shop" after the verb.
-    if (RULE("34", CodesEndWith("03") && WordClass < 3 && PendingWord != "")) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("03"), "34", CodesEndWith("03") && WordClass < 3 && PendingWord != "")) {
       ApplySourceCapitalisation();
       Tr(0) = PendingWord + " the " + Tr(0);
       return FinishTagged("01", "pr");
@@ -308,7 +308,7 @@ bool RulesThirtyThreeOn() {
     return kLeave;
   }
   // 40: "mitään taloa": "any house".
-  if (Below(WordClass, 3) && RULE("40", TI > 2 && WordClass < 3 && PendingWord == "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "40", TI > 2 && WordClass < 3 && PendingWord == "")) {
     if (Holds(LCase(Tr(-2)) == "anything")) Tr(-2) = "any";
     if (Holds(Tr(-2) == "the anything")) Tr(-2) = "any";
   }
@@ -317,19 +317,19 @@ bool RulesThirtyThreeOn() {
     Tr(0) = "has resigned";
   }
   // 42: "viisi": tagged a numeral.
-  if (Is(WordClass, 5) && RULE("42", WordClass == 5 && PendingWord == "" && G(0) == 0 && InList(Tr(0), NumberWords))) {
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "42", WordClass == 5 && PendingWord == "" && G(0) == 0 && InList(Tr(0), NumberWords))) {
     SetTagR(0, "Nu");
   }
   // 43: a genitive after a word that had a pending word: that word is absorbed.
-  if (RULE("43", CodesEndWith("01") && G(0) > 0 && PreviousPendingWord != "")) SetCodeR(-2, "88");
+  if (GATED(Misses(0) || CodesEnd("01"), "43", CodesEndWith("01") && G(0) > 0 && PreviousPendingWord != "")) SetCodeR(-2, "88");
   // 44: "Matin ero": "resignation", not "difference".
   if (Holds(CodesEndWith("01") && Tr(0) == "difference") && RULE("44", BeginsWithCapital(Tr(-2)))) {
     Tr(0) = "resignation";
   }
   // 45: "antoi": the simple past.
-  if (Is(WordClass, 3) && RULE("45", WordClass == 3 && InStarList(Right(CasedSourceWord, 2), "*oi*öi*"_cp))) Tense = 1;
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "45", WordClass == 3 && InStarList(Right(CasedSourceWord, 2), "*oi*öi*"_cp))) Tense = 1;
   // 46: "Talo suuri": a modifier after the first noun, finished.
-  if (Is(WordClass, 5) && RULE("46", ClassHistory == "01" && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "46", ClassHistory == "01" && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     return AppendAndLeave("05");
   }
   // 47: "Talossa suuri koira,": "big dog in the house".

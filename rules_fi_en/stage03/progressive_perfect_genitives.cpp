@@ -59,19 +59,19 @@ WordPairRow kSubjectRows[] = {
 // 11 to 13: single glosses put right.
 void FixGlosses() {
   // 11: "palaa" glossed "bit" after a noun: "burn".
-  if (RULE("11", CodesEndWith("01") && Tr(0) == "bit" && Sr(0) == "palaa")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("bit")), "11", CodesEndWith("01") && Tr(0) == "bit" && Sr(0) == "palaa")) {
     WordClass = 3;
     PluralFlag = 1;
     Tr(0) = "burn";
   }
   // 12: "seuraa" glossed "company": "follow".
-  if (RULE("12", Tr(0) == "company" && Sr(0) == "seuraa" && PreviousWordClass < 3 && PluralSubject == 0)) {
+  if (GATED(Misses(0) || SourceMisses(0) || (NumIs(PluralSubject, 0) && WordIs("company")), "12", Tr(0) == "company" && Sr(0) == "seuraa" && PreviousWordClass < 3 && PluralSubject == 0)) {
     Tr(0) = "follow";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 13: "Hamas" glossed "smash" is the name.
-  if (RULE("13", Tr(0) == "smash" && CasedSourceWord == "Hamas")) Tr(0) = "Hamas";
+  if (GATED(Misses(0) || (WordIs("smash") && SourceIs("Hamas")), "13", Tr(0) == "smash" && CasedSourceWord == "Hamas")) Tr(0) = "Hamas";
 }
 
 }  // namespace
@@ -81,13 +81,13 @@ bool ProgressivePerfectGenitives() {
   Num& SI = SourceIndex;
 
   // 1: "talon": a genitive by its ending.
-  if (PendingWord.str().empty() && Below(WordClass, 3) && RULE("1", PendingWord == "" && WordClass < 3)) {
+  if (PendingWord.str().empty() && Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "1", PendingWord == "" && WordClass < 3)) {
     if (RULE("1a", IsFormOf(CasedSourceWord, LookedUpForm, "n"))) G(0) = 1;
     if (RULE("1b", IsFormOf(CasedSourceWord, LookedUpForm, "in"))) G(0) = 1;
   }
   if (Is(WordClass, 3)) {
     // 2: "tulee": "is coming", "are coming" after a plural subject.
-    if (RULE("2", !Contains(Tr(0), " ") && EndsInDoubleVowel() && WordClass == 3)) {
+    if (GATED(Misses(0) || ClassIs(3), "2", !Contains(Tr(0), " ") && EndsInDoubleVowel() && WordClass == 3)) {
       Text auxiliary;
       if (PluralSubject > 0) {
         auxiliary = "are ";
@@ -97,7 +97,7 @@ bool ProgressivePerfectGenitives() {
       return FinishProgressive(auxiliary);
     }
     // 3: a present verb: "to go" after a pending "to", else a progressive.
-    if (RULE("3", PendingWord == "" && !CodesEndWith("88") && TI > 2 && WordClass == 3 && Tense == 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "3", PendingWord == "" && !CodesEndWith("88") && TI > 2 && WordClass == 3 && Tense == 0)) {
       if (RULE("3a", PreviousPendingWord == "to")) {
         Tr(0) = "to " + Tr(0);
         return AppendAndLeave("03");
@@ -112,12 +112,12 @@ bool ProgressivePerfectGenitives() {
       if (RULE("3d", EndsInDoubleVowel())) return FinishProgressive(auxiliary);
     }
     // 4: a verb after a comma, as typed: "is ...ing".
-    if (Holds(TI > 2) && RULE("4", WordUninflected() && Sr(-1) != " " && WordClass == 3)) return FinishProgressive("is ");
+    if (Holds(TI > 2) && GATED(SourceMisses(-1) || ClassIs(3), "4", WordUninflected() && Sr(-1) != " " && WordClass == 3)) return FinishProgressive("is ");
   }
   // 5: a pending "in" after a pending "at": the word before is absorbed.
-  if (RULE("5", PreviousPendingWord == "at" && PendingWord == "in" && TI > 2)) SetCodeR(-2, "88");
+  if (GATED(PendingIs("in"), "5", PreviousPendingWord == "at" && PendingWord == "in" && TI > 2)) SetCodeR(-2, "88");
   // 6: "Matti on tehnyt": "Matti has done".
-  if (RULE("6", ClassHistory == "0195" && PendingWord == "" && WordClass == 3 && Tense == 2 && G(0) == 0)) {
+  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "6", ClassHistory == "0195" && PendingWord == "" && WordClass == 3 && Tense == 2 && G(0) == 0)) {
     if (Tr(-2) == "is") Tr(-2) = "has";
     if (Tr(-2) == "are") Tr(-2) = "have";
     MakePastForm();
@@ -128,7 +128,7 @@ bool ProgressivePerfectGenitives() {
   }
   // 7: "autolla ei ..." glossed "with the car": "the car has nox", the
   // negative verb passed over.
-  if (RULE("7", BeginsWith(Tr(0), "with ") && Sr(2) == "ei" && Sr(4) != "ole" && WordClass == 9)) {
+  if (GATED(Misses(0) || SourceMisses(2) || SourceMisses(4) || ClassIs(9), "7", BeginsWith(Tr(0), "with ") && Sr(2) == "ei" && Sr(4) != "ole" && WordClass == 9)) {
     StripArticleAndToBe();
     Tr(0) = Tr(0) + " has nox";
     SI = SI + 2;
@@ -136,7 +136,7 @@ bool ProgressivePerfectGenitives() {
   }
   if (CodesEndWith("01").is_true()) {
     // 8: "talon Helsingin": the genitive joins the noun before.
-    if (RULE("8", CodesEndWith("01") && BeginsWithSmall(Sr(0)) && WordClass < 3 && G(0) > 0)) {
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "8", CodesEndWith("01") && BeginsWithSmall(Sr(0)) && WordClass < 3 && G(0) > 0)) {
       if (RULE("8a", BeginsWithCapital(Sr(2)) && EndsWith(Sr(2), "n"))) {
         ApplySourceCapitalisation();
         JoinBack();
@@ -153,7 +153,7 @@ bool ProgressivePerfectGenitives() {
     }
   }
   // 10: "talon omistajaksi": "to be the house's owner".
-  if (RULE("10", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "ksi"))) {
+  if (GATED(Misses(0) || CodesEnd("01"), "10", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "ksi"))) {
     if (RULE("10a", tagR(-2) == "g1")) {
       FinishPrepositionalNoun(WordDoneFlag);
       Tr(-2) = "to be " + Tr(-2);
@@ -165,13 +165,13 @@ bool ProgressivePerfectGenitives() {
   FixGlosses();
   if (Is(WordClass, 3) && Above(Tense, 1)) {
     // 14: "X is" two words back before a perfect: "X has".
-    if (RULE("14", TI > 4 && WordClass == 3 && Tense > 1)) {
+    if (GATED(ClassIs(3), "14", TI > 4 && WordClass == 3 && Tense > 1)) {
       if (RULE("14a", EndsWith(Tr(-4), " is"))) Tr(-4) = Replace(Tr(-4), " is", " has");
     }
   }
   // 15: "to have" before a noun is absorbed.
   if (PendingWord.str().empty() && Below(WordClass, 3) &&
-      RULE("15", PendingWord == "" && TI > 2 && WordClass < 3 && G(0) == 0)) {
+      GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "15", PendingWord == "" && TI > 2 && WordClass < 3 && G(0) == 0)) {
     if (RULE("15a", BeginsWith(Tr(-2), "to have "))) {
       SetCodeR(-2, "88");
       SetTagR(-2, "  ");
@@ -180,79 +180,79 @@ bool ProgressivePerfectGenitives() {
   // 16 and 17: "ottaa vastuun": "take responsibilty".
   if (Holds(Tr(0) == "take")) RunLaterWordRows(kLaterWordRows);
   // 18: "Meri" opening a sentence is the name, left in Finnish.
-  if (RULE("18", Tr(0) == "sea" && TI == 1)) Tr(0) = "meri";
+  if (GATED(WordIs("sea"), "18", Tr(0) == "sea" && TI == 1)) Tr(0) = "meri";
   // 19: a capitalised noun after a noun keeps its capital.
-  if (RULE("19", CodesEndWith("01") && BeginsWithCapital(CasedSourceWord) && WordClass < 3)) CapitaliseSlotAt(TI, 1);
+  if (GATED(ClassBelow(3) && CodesEnd("01"), "19", CodesEndWith("01") && BeginsWithCapital(CasedSourceWord) && WordClass < 3)) CapitaliseSlotAt(TI, 1);
   // 20: "kello 5": "at 5".
-  if (RULE("20", Tr(0) == "clock" && CharIn(Left(Sr(2), 1), "0123456789"))) Tr(0) = "at";
+  if (GATED(SourceMisses(2) || WordIs("clock"), "20", Tr(0) == "clock" && CharIn(Left(Sr(2), 1), "0123456789"))) Tr(0) = "at";
   if (Is(WordClass, 3) && Above(Tense, 1)) {
     // 21: "X are" two words back before a perfect: "X have".
-    if (RULE("21", TI > 4 && WordClass == 3 && Tense > 1)) {
+    if (GATED(ClassIs(3), "21", TI > 4 && WordClass == 3 && Tense > 1)) {
       if (RULE("21a", EndsWith(Tr(-4), " are"))) Tr(-4) = Replace(Tr(-4), " are", " have");
     }
   }
   // 22: "hinta 5 euroa": "the price 5 euros".
-  if (Is(TI, 1) && RULE("22", PendingWord == "" && BeginsWithSmall(Sr(2)) && TI == 1 && WordClass < 3 && G(0) == 0 &&
+  if (Is(TI, 1) && GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("")), "22", PendingWord == "" && BeginsWithSmall(Sr(2)) && TI == 1 && WordClass < 3 && G(0) == 0 &&
                                   PluralFlag == 0)) {
     if (RULE("22a", Val(Sr(2)) != 0 && LCase(Left(Tr(0), 1)) != LCase(Left(Sr(0), 1)))) Tr(0) = "the " + Tr(0);
   }
   // 23 and 24: "on saanut ... kiinni": "has caught".
   if (Holds(Tr(0) == "has got")) RunLaterWordRows(kCaughtRows);
   // 25: "talot 5": a plural before a number.
-  if (RULE("25", PendingWord == "" && Val(Sr(2)) > 0 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
+  if (GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "25", PendingWord == "" && Val(Sr(2)) > 0 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
     MakeSForm();
     return AppendAndLeave("01");
   }
   // 26: "Kai" before a capitalised word opening a sentence is the name.
-  if (RULE("26", Tr(0) == "probably" && BeginsWithCapital(Sr(2)) && TI == 1)) Tr(0) = "kai   ";
+  if (GATED(SourceMisses(2) || WordIs("probably"), "26", Tr(0) == "probably" && BeginsWithCapital(Sr(2)) && TI == 1)) Tr(0) = "kai   ";
   // 27: "kirjastossa koulussa": one phrase with one preposition.
-  if (RULE("27", PendingWord != "" && PendingWord == PreviousPendingWord && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && !PendingIs(""), "27", PendingWord != "" && PendingWord == PreviousPendingWord && WordClass < 3)) {
     ApplySourceCapitalisation();
     JoinBack();
     return kLeave;
   }
   // 28: a noun in -ing after a prepositional noun and a verb: the verb
   // is a past form.
-  if (RULE("28", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "28", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
     if (RULE("28a", tagR(-4) == "pr" && EndsWith(Tr(0), "ing"))) SetTagR(-2, "pp");
   }
   // 29: "a big" before a plural noun: "big".
-  if (RULE("29", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0)) {
+  if (GATED(ClassBelow(3) && CodesEnd("05"), "29", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0)) {
     if (RULE("29a", BeginsWith(Tr(-2), "a ") || Contains(Tr(-2), " a "))) Tr(-2) = Replace(Tr(-2), "a ", "");
     if (RULE("29b", BeginsWith(Tr(-2), "an ") || Contains(Tr(-2), " an "))) Tr(-2) = Replace(Tr(-2), "an ", "");
   }
   // 30: "näki talon": a genitive after a verb.
-  if (RULE("30", CodesEndWith("03") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("03")), "30", CodesEndWith("03") && WordClass < 3 && G(0) > 0)) {
     ApplySourceCapitalisation();
     SetTagR(0, "g1");
     return AppendAndLeave("01");
   }
   // 31: "Matin talossa": "in Matti's house".
-  if (RULE("31", Contains(Tr(0), "'s ") && PendingWord != "")) {
+  if (GATED(Misses(0) || !PendingIs(""), "31", Contains(Tr(0), "'s ") && PendingWord != "")) {
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishTagged("01", "pr");
   }
   // 32: a verb as typed after an absorbed word: "to go".
-  if (RULE("32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
+  if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("88")), "32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
     if (RULE("32a", DeferredVerb == "" && DeferredWord == "")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
   }
   // 33: "tutkija Matti Virtanen": the title takes in the name.
-  if (RULE("33", Tr(0) == "researcher" && PendingWord == "" && BeginsWithCapital(Sr(2)) && G(0) == 0)) {
+  if (GATED(Misses(0) || SourceMisses(2) || (PendingIs("") && WordIs("researcher")), "33", Tr(0) == "researcher" && PendingWord == "" && BeginsWithCapital(Sr(2)) && G(0) == 0)) {
     AssembleProperNamePhrase();
   }
   // 34: a prepositional phrase that opens the sentence is complete.
-  if (RULE("34", TI == 1 && WordClass == 81)) {
+  if (GATED(ClassIs(81), "34", TI == 1 && WordClass == 81)) {
     ClassHistory = "88";
     return kLeave;
   }
   // 35: a noun after an absorbed word.
-  if (RULE("35", CodesEndWith("88") && PendingWord == "" && WordClass < 3 && G(0) == 0)) return CapitaliseAndFinish("01");
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("88")), "35", CodesEndWith("88") && PendingWord == "" && WordClass < 3 && G(0) == 0)) return CapitaliseAndFinish("01");
   if (CodesEndWith("01").is_true()) {
     // 36: "talon katon": one genitive phrase.
-    if (RULE("36", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "36", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
       if (RULE("36a", tagR(-2) == "g1")) {
         ApplySourceCapitalisation();
         JoinBack();
@@ -260,11 +260,11 @@ bool ProgressivePerfectGenitives() {
       }
     }
     // 37: "tukea" glossed "support" after a genitive: a noun.
-    if (RULE("37", CodesEndWith("01") && Tr(0) == "support" && Sr(0) == "tukea" && WordClass == 3)) {
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("support")), "37", CodesEndWith("01") && Tr(0) == "support" && Sr(0) == "tukea" && WordClass == 3)) {
       if (RULE("37a", tagR(-2) == "g1")) WordClass = 1;
     }
     // 38: "Matin talo": "Matti's house", "Virtasten talo": "Virtanens' house".
-    if (RULE("38", CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0 && PluralFlag == 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("01")), "38", CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0 && PluralFlag == 0)) {
       if (RULE("38a", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)) && !Contains(Tr(-2), "'s"))) {
         if (PluralSubject == 0) {
           Tr(-2) = Tr(-2) + "'s";
@@ -286,7 +286,7 @@ bool ProgressivePerfectGenitives() {
   }
   // 40: "minun täytyy tulla" ... "my" before a present verb: "i".
   if (PendingWord.str().empty() && Is(WordClass, 3) && Is(Tense, 0) &&
-      RULE("40", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 0)) {
+      GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "40", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 0)) {
     if (RULE("40a", EndsWith(Tr(-2), " coming"))) Tr(-2) = "should";
     for (WordPairRow& r : kSubjectRows) {
       if (core::Fire(r.site, Tr(-4) == r.word)) {

@@ -91,4 +91,41 @@ TEST(Regression, AChangedTranslationIsReported) {
   EXPECT_NE(diff.find("accepted: Something else entirely."), std::string::npos) << diff;
 }
 
+// The rule gates skip only rules that would not have fired: with the gates
+// checked, every rule runs as if ungated, no gate is named as having stood
+// in front of a rule that fired, and the translations are the accepted ones.
+void CheckGates(const std::string& name, const std::string& direction) {
+  const std::string dir = std::string(PARLENTO_SOURCE_DIR) + "/tests/regression/";
+  std::ifstream probe(dir + name + ".expected");
+  if (!probe) GTEST_SKIP() << "no accepted translations yet";
+  const std::string errors = testing::TempDir() + name + ".gates";
+  std::string cmd = std::string("\"") + PARLENTO_BIN_DIR + "/parlento-cli\" " + direction + " --check-gates --data \"" +
+                    PARLENTO_DATA_DIR + "\" < \"" + dir + name + ".txt\" 2>\"" + errors + "\"";
+  std::FILE* p = popen(cmd.c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  std::string out;
+  char buf[4096];
+  std::size_t n;
+  while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+  pclose(p);
+  std::ifstream err(errors);
+  std::string line, faults;
+  while (std::getline(err, line))
+    if (line.find("gate shut") != std::string::npos) faults += line + "\n";
+  EXPECT_EQ(faults, "") << name;
+  std::vector<std::string> expected = ReadLines(dir + name + ".expected");
+  std::istringstream got(out);
+  std::size_t i = 0;
+  for (std::string g; std::getline(got, g); ++i) {
+    ASSERT_LT(i, expected.size()) << name;
+    EXPECT_EQ(g, expected[i]) << name << " line " << i + 1;
+  }
+  EXPECT_EQ(i, expected.size()) << name;
+}
+
+TEST(Regression, GatesSkipOnlyRulesThatWouldNotFire) {
+  CheckGates("fi-en", "--fi-en");
+  CheckGates("en-fi", "--en-fi");
+}
+
 }  // namespace

@@ -1,0 +1,200 @@
+// Rule dispatch: a gated rule fires exactly where its ungated form fires
+// (also where its test fails, at the first word), the gate check names a
+// gate that would skip a firing, and bucketed rows run as the whole table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/dispatch.h"
+#include "core/rules.h"
+#include "core/state.h"
+
+#define PARLENTO_RULE_GROUP "test.dispatch"
+
+namespace parlento {
+namespace {
+
+using namespace core;
+
+SlotRef<Text> Tr(int k) { return T(TargetIndex + k); }
+
+// The same five rules, ungated and gated; each returns which blocks ran.
+std::string Ungated() {
+  std::string ran;
+  // 1: "would wants": "would want".
+  if (RULE("u1", Tr(0) == "wants" && PendingWord == "would")) ran += "1";
+  // 2: "ticket" after "the": a read two back, failing at the first word.
+  if (RULE("u2", Tr(0) == "ticket" && Tr(-2) == "the")) ran += "2";
+  // 3: a verb after "ei".
+  if (RULE("u3", CodesEndWith("78") && WordClass == 3)) ran += "3";
+  // 4 and 5: two noun rules.
+  if (RULE("u4", WordClass < 3 && CasedSourceWord == "talo")) ran += "4";
+  if (RULE("u5", WordClass < 3 && PendingWord == "")) ran += "5";
+  return ran;
+}
+
+std::string Gated() {
+  std::string ran;
+  if (GATED(Misses(0) || (PendingIs("would") && WordIs("wants")), "g1", Tr(0) == "wants" && PendingWord == "would")) ran += "1";
+  if (GATED(Misses(-2) || WordIs("ticket"), "g2", Tr(0) == "ticket" && Tr(-2) == "the")) ran += "2";
+  if (GATED(ClassIs(3) && CodesEnd("78"), "g3", CodesEndWith("78") && WordClass == 3)) ran += "3";
+  GATE(ClassBelow(3)) {
+    if (RULE("g4", WordClass < 3 && CasedSourceWord == "talo")) ran += "4";
+    if (RULE("g5", WordClass < 3 && PendingWord == "")) ran += "5";
+  }
+  return ran;
+}
+
+struct Case {
+  const char* name;
+  int target_index;
+  const char* word;
+  const char* before;  // the target word two slots back
+  int word_class;
+  const char* codes;
+  const char* pending;
+  const char* source;
+  const char* ran;  // the blocks that run, gated or not
+};
+
+const Case kCases[] = {
+    {"would_wants", 5, "wants", "he", 3, "0198", "would", "haluaa", "1"},
+    {"wants_without_would", 5, "wants", "he", 3, "0198", "", "haluaa", ""},
+    {"ticket_after_the", 5, "ticket", "the", 1, "0190", "x", "talo", "24"},
+    {"ticket_after_a", 5, "ticket", "a", 1, "0190", "x", "talo", "4"},
+    // At the first word "the" two back lies before the first slot: the
+    // test fails and its block runs, for any word.
+    {"first_word_read_before_the_slots", 1, "house", "", 1, "", "", "talo", "245"},
+    {"verb_after_ei", 5, "go", "not", 3, "0178", "", "mene", "3"},
+    {"noun_talo", 5, "house", "a", 1, "0105", "", "talo", "45"},
+    {"adjective_meets_none", 5, "big", "a", 5, "0105", "", "iso", ""},
+    // TargetIndex outside the slots: the word cannot be read, its gate
+    // opens and the failed test runs the block.
+    {"target_index_outside_the_slots", 2500, "", "", 5, "", "", "x", "12"},
+};
+
+void Prepare(const Case& c) {
+  ResetAllState();
+  TargetIndex = c.target_index;
+  if (c.target_index < 2000) {
+    T(c.target_index) = c.word;
+    if (c.target_index >= 2) T(c.target_index - 2) = c.before;
+  }
+  WordClass = c.word_class;
+  ClassHistory = c.codes;
+  PendingWord = c.pending;
+  CasedSourceWord = c.source;
+}
+
+TEST(Dispatch, AGatedRuleFiresExactlyWhereItsUngatedFormFires) {
+  for (const Case& c : kCases) {
+    Prepare(c);
+    const std::string plain = Ungated();
+    Prepare(c);
+    const std::string gated = Gated();
+    EXPECT_EQ(plain, c.ran) << c.name;
+    EXPECT_EQ(gated, plain) << c.name;
+  }
+}
+
+TEST(Dispatch, TheCheckFindsAGateThatSkipsAFiring) {
+  // A gate that forgets the read before the first slot: at the first word
+  // the test fails, so the block must run, but the gate is shut.
+  auto careless = [] {
+    return GATED(WordIs("ticket"), "careless", Tr(0) == "ticket" && Tr(-2) == "the");
+  };
+  const Case first = kCases[4];
+  Prepare(first);
+  EXPECT_FALSE(careless());  // unchecked: the gate skips the failed test
+  g_gate_faults.clear();
+  g_check_gates = true;
+  Prepare(first);
+  EXPECT_TRUE(careless());  // checked: the rule runs as if ungated ...
+  Prepare(first);
+  const std::string all = Gated();
+  g_check_gates = false;
+  ASSERT_EQ(g_gate_faults.size(), 1u);  // ... and is named; the sound gates are not
+  EXPECT_STREQ(g_gate_faults[0]->name, "careless");
+  EXPECT_EQ(all, first.ran);
+  g_gate_faults.clear();
+}
+
+TEST(Dispatch, ARunOfRulesBehindAShutGateIsCheckedToo) {
+  g_gate_faults.clear();
+  g_check_gates = true;
+  Prepare(kCases[7]);  // an adjective
+  GATE(ClassIs(1)) {
+    if (RULE("wrong-class", WordClass == 5)) PendingWord = "x";
+  }
+  g_check_gates = false;
+  ASSERT_EQ(g_gate_faults.size(), 1u);
+  EXPECT_STREQ(g_gate_faults[0]->name, "wrong-class");
+  EXPECT_EQ(PendingWord.str(), "x");
+  EXPECT_EQ(g_shut_gates, 0);
+  g_gate_faults.clear();
+}
+
+TEST(Dispatch, HitsAndChecksOfGatedRules) {
+  const Case c = kCases[2];  // "ticket" after "the"
+  ClearRuleHits();
+  Prepare(c);
+  Gated();
+  for (const RuleSite* s : AllRules()) {
+    if (std::string(s->group) != "test.dispatch") continue;
+    const std::string n = s->name;
+    if (n == "g2" || n == "g4") EXPECT_EQ(s->hits, 1u) << n;
+    // Behind a shut gate a rule is not even checked.
+    if (n == "g1" || n == "g3") EXPECT_EQ(s->checks, 0u) << n;
+  }
+}
+
+// Rows of a table bucketed by their word, a row changing the word.
+struct Row {
+  RuleSite site;
+  const char* word;  // null: any word
+  const char* becomes;
+};
+Row kRows[] = {
+    {{"test.dispatch", "r1", 0}, "colour", "color"},
+    {{"test.dispatch", "r2", 0}, "flat", "apartment"},
+    {{"test.dispatch", "r3", 0}, "color", "hue"},  // follows r1's change
+    {{"test.dispatch", "r4", 0}, nullptr, nullptr},  // any word: counts
+    {{"test.dispatch", "r5", 0}, "colour", "tint"},  // r1 changed the word: never
+};
+const WordBuckets kBuckets(kRows, [](const Row& r) { return r.word; });
+
+std::string RunWhole(std::string word, int& any) {
+  for (Row& r : kRows) {
+    if (Fire(r.site, r.word ? Tri(word == r.word) : Tri(true))) {
+      if (r.becomes) word = r.becomes;
+      else ++any;
+    }
+  }
+  return word;
+}
+
+std::string RunBuckets(std::string word, int& any) {
+  RunBucketed([&] { return kBuckets.For(word); },
+              [&](std::size_t i) {
+                Row& r = kRows[i];
+                if (!Fire(r.site, r.word ? Tri(word == r.word) : Tri(true))) return RowVerdict::kNoHit;
+                if (r.becomes) word = r.becomes;
+                else ++any;
+                return RowVerdict::kHit;
+              });
+  return word;
+}
+
+TEST(Dispatch, BucketedRowsRunAsTheWholeTable) {
+  for (const char* word : {"colour", "flat", "color", "house", ""}) {
+    int any_whole = 0, any_buckets = 0;
+    EXPECT_EQ(RunBuckets(word, any_buckets), RunWhole(word, any_whole)) << word;
+    EXPECT_EQ(any_buckets, any_whole) << word;
+  }
+  int any = 0;
+  EXPECT_EQ(RunBuckets("colour", any), "hue");
+}
+
+}  // namespace
+}  // namespace parlento
