@@ -166,7 +166,13 @@ TEST_F(RobustText, AWordOfTwoHundredThousandLettersCostsLittle) {
   const double seconds =
       parlento::testing::BestCpuSeconds(3, [&] { out = TranslateUtf8(word + ".", Direction::kFinnishToEnglish); });
   EXPECT_LT(seconds, 2.0);
+#if !defined(PARLENTO_SANITIZED)
+  // Under the sanitizers freed memory is held back on purpose, so the peak
+  // says nothing about the engine there.
   EXPECT_LT(PeakKilobytes() - peak_before, 200 * 1024L);
+#else
+  (void)peak_before;
+#endif
   EXPECT_EQ(Count(out, word.substr(1)), 1u);  // its first letter is the sentence's capital
 }
 
