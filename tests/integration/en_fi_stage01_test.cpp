@@ -12,15 +12,9 @@
 namespace parlento {
 namespace {
 
-struct Row {
-  const char* shows;
-  const char* source;
-  const char* target;  // UTF-8, the present output
-};
+using namespace test_support;
 
-using test_support::ToFinnish;
-
-const Row kSentences[] = {
+const SentenceRow kSentences[] = {
     {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkua yön yli sohvan."},
     {"'my' gives the genitive pronoun and the possessive suffix", "My house is big.", "Minun taloni on iso."},
     {"the person ending after the subject pronoun", "They went to the shop.", "He menivät kauppa."},
@@ -32,10 +26,10 @@ const Row kSentences[] = {
     {"'her' before a noun: 'hänen' and the suffix", "She forgot her umbrella.", "Hän unohti hänen sateenvarjonsa."},
 };
 
-using EnFiStage01RealData = test_support::WithRealData;
+using EnFiStage01RealData = WithRealData;
 
 TEST_F(EnFiStage01RealData, Sentences) {
-  for (const Row& r : kSentences) EXPECT_EQ(ToFinnish(r.source), r.target) << r.shows;
+  ExpectSentences(kSentences, Direction::kEnglishToFinnish);
 }
 
 }  // namespace
