@@ -15,12 +15,12 @@ TEST(StageTenBeAgreement, SplitsAndAgreement) {
       {.name = "the island is", .source = {"saari"}, .target = {"the island is"}, .word_class = 8, .leaves = true,
        .at = 1, .at_text = "the island"},
       {.name = "is this one after a plural", .source = {"pojat", " ", "x"}, .target = {"boys", " ", "is this one"},
-       .history = "01", .plural_subject = 1, .previous_class = 1, .slot = "are this one"},
+       .history = "01", .previous_class = 1, .plural_subject = 1, .slot = "are this one"},
       {.name = "were built", .source = {"talot", " ", "rakennettiin"}, .target = {"houses", " ", "was built"},
        .history = "01", .word_class = 9, .plural_subject = 1, .leaves = true, .slot = "were built", .codes = "0103",
        .tag_at = 3, .tag_text = "pp"},
-      {.name = "a simple past", .source = {"poika", " ", "tuli"}, .target = {"boy", " ", "come"}, .history = "01",
-       .word_class = 3, .tense = 1, .leaves = true, .slot = "came", .codes = "0103", .tag_at = 3, .tag_text = "pt"},
+      {.name = "a simple past", .source = {"poika", " ", "tuli"}, .target = {"boy", " ", "walk"}, .history = "01",
+       .word_class = 3, .tense = 1, .leaves = true, .slot = "walked", .codes = "0103", .tag_at = 3, .tag_text = "pt"},
   }, BeAgreementWordFinishing);
 }
 

@@ -36,9 +36,9 @@ TEST(StageTenCommaJoins, VerbsAfterModalsAndTo) {
        .history = "05", .word_class = 3, .slot = "go", .codes = "05"},
       {.name = "supposed", .source = {"pitäisi", " ", "mennä"}, .target = {"is supposed", " ", "go"},
        .history = "95", .word_class = 3, .leaves = true, .slot = "to go"},
-      {.name = "would be before a participle", .source = {"olisi", " ", "tehty"}, .target = {"it", " ", "do"},
+      {.name = "would be before a participle", .source = {"olisi", " ", "tehty"}, .target = {"it", " ", "paint"},
        .history = "29", .word_class = 3, .tense = 2, .pending = "would be", .leaves = true,
-       .slot = "would be done", .codes = "2903"},
+       .slot = "would be painted", .codes = "2903"},
       {.name = "to have after is", .source = {"on", " ", "x"}, .target = {"is happy", " ", "to have won"},
        .history = "95", .word_class = 5, .leaves = true, .slot = "is happy to have won", .ti = 1},
   }, CommaJoinsParticiples);

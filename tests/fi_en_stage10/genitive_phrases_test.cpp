@@ -13,7 +13,7 @@ TEST(StageTenGenitivePhrases, GenitiveJoins) {
        .history = "01", .genitive_before = 1, .leaves = true, .slot = "in the hands of house", .ti = 1,
        .codes = "01", .tag_at = 1, .tag_text = "  "},
       {.name = "not after a plain noun", .source = {"talo", " ", "käsissä"_cp}, .target = {"house", " ", "in the hands"},
-       .history = "01", .word_class = 9, .slot = "in the hands", .ti = 3},
+       .history = "01", .slot = "in the hands", .ti = 3},
       {.name = "in place of", .source = {"isän", " ", "tilalle"}, .target = {"father", " ", "place"}, .history = "01",
        .genitive_before = 1, .leaves = true, .slot = "in place of father", .ti = 1, .codes = "88"},
       {.name = "a number in two parts", .source = {"5", " ", "500"}, .target = {"5", " ", "500"}, .history = "05",

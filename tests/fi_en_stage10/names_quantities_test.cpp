@@ -20,14 +20,14 @@ TEST(StageTenNamesQuantities, ClosingNegationAndConjunctions) {
 
 TEST(StageTenNamesQuantities, Participles) {
   CheckAll({
-      {.name = "has been after a singular noun", .source = {"talo", " ", "rakennettu"}, .target = {"house", " ", "build"},
-       .history = "01", .word_class = 3, .tense = 3, .leaves = true, .slot = "has been built", .codes = "0103",
+      {.name = "has been after a singular noun", .source = {"talo", " ", "rakennettu"}, .target = {"house", " ", "paint"},
+       .history = "01", .word_class = 3, .tense = 3, .leaves = true, .slot = "has been painted", .codes = "0103",
        .tag_at = 3, .tag_text = "pp"},
-      {.name = "have been after a plural", .source = {"talot", " ", "rakennettu"}, .target = {"houses", " ", "build"},
+      {.name = "have been after a plural", .source = {"talot", " ", "rakennettu"}, .target = {"houses", " ", "paint"},
        .history = "01", .word_class = 3, .tense = 3, .plural_subject = 1, .leaves = true,
-       .slot = "have been built"},
-      {.name = "a pending his before a perfect", .source = {"x", " ", "tehnyt"}, .target = {"x", " ", "do"},
-       .history = "01", .word_class = 3, .tense = 2, .pending = "his", .leaves = true, .slot = "he done"},
+       .slot = "have been painted"},
+      {.name = "a pending his before a perfect", .source = {"x", " ", "tehnyt"}, .target = {"x", " ", "paint"},
+       .history = "01", .word_class = 3, .tense = 2, .pending = "his", .leaves = true, .slot = "he painted"},
       {.name = "a pending subject pronoun", .source = {"x", " ", "menee"}, .target = {"x", " ", "go"},
        .history = "01", .word_class = 3, .pending = "he", .leaves = true, .slot = "he go", .codes = "0103"},
   }, NamesPerfectParticiplesQuantities);

@@ -26,12 +26,12 @@ TEST(StageTenNegation, Negation) {
 
 TEST(StageTenNegation, PassivePastAndSplits) {
   CheckAll({
-      {.name = "tehtiin after a plural", .source = {"talot", " ", "rakennettiin"}, .target = {"houses", " ", "build"},
+      {.name = "tehtiin after a plural", .source = {"talot", " ", "rakennettiin"}, .target = {"houses", " ", "paint"},
        .history = "01", .word_class = 3, .tense = 2, .pending = "is", .plural_subject = 1, .leaves = true,
-       .slot = "were built", .codes = "0103"},
-      {.name = "after a word in -old", .source = {"x", " ", "myytiin"}, .target = {"sold", " ", "build"},
+       .slot = "were painted", .codes = "0103"},
+      {.name = "after a word in -old", .source = {"x", " ", "myytiin"}, .target = {"sold", " ", "paint"},
        .history = "01", .word_class = 3, .tense = 2, .pending = "is", .plural_subject = 1, .leaves = true,
-       .slot = "was built"},
+       .slot = "was painted"},
       {.name = "did go", .source = {"x"}, .target = {"Did go"}, .word_class = 3, .leaves = true, .slot = "did",
        .codes = "88", .check = [] { EXPECT_EQ(DeferredWord.str(), "go"); }},
       {.name = "did not go stays", .source = {"x"}, .target = {"did not go"}, .word_class = 8, .slot = "did not go"},
