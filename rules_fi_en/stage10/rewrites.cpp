@@ -76,10 +76,11 @@ void RewriteAuxiliariesToPerfect() {
   }
 }
 
-// "ei tule": "does not" in the negation slot, "come" stays the verb's.
+// "ei tule": "does not" in the negation slot, "come" stays the verb's. The
+// negation slot is where the first whole code "78" stands.
 void BuildNegatedAuxiliary(Num& done) {
   Num n;
-  n = FirstCode("78");
+  n = NegationSlot();
   if (RULE("negated-a", PendingWord != "" && Tense == 0)) {
     // the pending auxiliary stays ("can" gives "can not")
   } else if (RULE("negated-b", PendingWord == "" && Tense == 0)) {
