@@ -302,10 +302,7 @@ bool NamesPostpositionPhrases() {
       word = " the ";
     else
       word = " ";
-    Tr(-2) = Tr(0) + word + Tr(-2);
-    TI = TI - 2;
-    SetCodeR(0, "88");
-    SetTagR(0, "  ");
+    PutBeforeNoun(word);
     if (Holds(Sr(1) == " ")) Sr(1) = ", ";
     return kLeave;
   }

@@ -108,10 +108,7 @@ bool NounPhraseMergesFirstWords() {
         link = " ";
       else
         link = " the ";
-      Tr(-2) = Tr(0) + link + Tr(-2);
-      TI = TI - 2;
-      SetCodeR(0, "88");
-      SetTagR(0, "  ");
+      PutBeforeNoun(link);
       return kLeave;
     }
   }

@@ -61,6 +61,23 @@ inline Num FirstWholeCode(const char* c) {
   return 0;
 }
 
+// "talon alla": the postposition's English goes in front of the noun before
+// it, joined by `link` (" the " or a blank); the slot is complete ("88").
+inline void PutBeforeNoun(const Text& link) {
+  Tr(-2) = Tr(0) + link + Tr(-2);
+  TargetIndex = TargetIndex - 2;
+  SetCodeR(0, "88");
+  SetTagR(0, "  ");
+}
+
+// "Matin isän talo": the noun joins its owner with the mark ("'s" or "'")
+// and a blank, in the capitals of its source word.
+inline void JoinToOwner(const Text& mark) {
+  ApplySourceCapitalisation();
+  Tr(-2) = Tr(-2) + mark + " " + Tr(0);
+  TargetIndex = TargetIndex - 2;
+}
+
 // A rule that puts a comma after the current word: the separator becomes
 // ", " only where it is blanks, so the sentence's own closing mark stays.
 inline void CommaAfterWord() {

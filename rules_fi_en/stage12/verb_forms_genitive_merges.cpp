@@ -233,10 +233,7 @@ bool VerbFormsGenitiveMerges() {
     else
       c = " the ";
     if (Holds(BeginsWithCapital(Tr(-2)))) c = " ";
-    Tr(-2) = Tr(0) + c + Tr(-2);
-    TI = TI - 2;
-    SetCodeR(0, "88");
-    SetTagR(0, "  ");
+    PutBeforeNoun(c);
     G(0) = 0;
     return kLeave;
   }
@@ -273,9 +270,7 @@ bool VerbFormsGenitiveMerges() {
         b = "'s";
       else
         b = "'";
-      ApplySourceCapitalisation();
-      Tr(-2) = Tr(-2) + b + " " + Tr(0);
-      TI = TI - 2;
+      JoinToOwner(b);
       // The genitive's tag is cleared whole (the rule list blanks only its
       // first character, which leaves a tag " 1" no rule knows).
       SetTagR(0, "  ");
@@ -354,9 +349,7 @@ bool VerbFormsGenitiveMerges() {
         b = "'";
       else
         b = "'s";
-      ApplySourceCapitalisation();
-      Tr(-2) = Tr(-2) + b + " " + Tr(0);
-      TI = TI - 2;
+      JoinToOwner(b);
       G(0) = 0;
       SetTagR(0, "  ");
       return MarkAndLeave("05");

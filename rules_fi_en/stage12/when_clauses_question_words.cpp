@@ -65,8 +65,10 @@ bool WhenClausesQuestionWords() {
   // 4: a complete word with a waiting word is a name.
   if (GATED(ClassIs(9) && !PendingIs(""), "4", PendingWord != "" && WordClass == 9)) WordClass = 2;
   // 5: "In the garden" inside a sentence: the preposition in small letters.
+  // The first word is read only where there is a blank: a one-word target
+  // ("Helsinki") has no first word to fail on, and keeps its capital.
   p = InStr(Tr(0), " ");
-  if (RULE("5", p > 0 && InList(LCase(Left(Tr(0), p - 1)), PrepositionList))) {
+  if (RULE("5", p > 0 && (p > 0 ? InList(LCase(Left(Tr(0), p - 1)), PrepositionList) : Tri(false)))) {
     Tr(0) = LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
   }
   // 6: a plural verb after a capitalised word: the possessive is "his".

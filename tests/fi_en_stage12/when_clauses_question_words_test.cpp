@@ -16,6 +16,8 @@ TEST(StageTwelveWhenClauses, QuestionsDatesNumerals) {
        .leaves = true, .slot = " the dog", .at = 1, .at_text = "What"},
       {.name = "a preposition inside the sentence", .source = {"x", " ", "puutarhassa"},
        .target = {"x", " ", "In the garden"}, .word_class = 9, .slot = "in the garden"},
+      {.name = "a one-word target keeps its capital", .source = {"x", " ", "Helsingiss\xE4"},
+       .target = {"x", " ", "Helsinki"}, .word_class = 9, .slot = "Helsinki"},
       {.name = "a date", .source = {"toukokuun", " ", "5.", " ", "p\xE4iv\xE4n\xE4", " ", "x"},
        .target = {"May"}, .si = 1, .slot = "on the 5. of May", .class_after = 8, .si_after = 5},
       {.name = "viisi taloa", .source = {"viisi", " ", "taloa"}, .target = {"five", " ", "house"}, .history = "05",
