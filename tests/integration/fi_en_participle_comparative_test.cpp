@@ -34,10 +34,12 @@ class FiEnParticipleComparativeRealData : public test_support::WithRealData {};
 
 // Parts of the translation that the named rule makes.
 const SentenceRow kRows[] = {
-    // 13 as written: an opening "Ei," ("No,") is taken for the sentence's
-    // negation, emptied, and "does not" goes before the next present verb.
-    {"a present verb after the sentence's negation word takes does not", "Ei, vaikka hoitaisit sit\xC3\xA4.",
-     "does not take care of it", "fi-en.stage10.sub.negation", "13"},
+    // 28: the verb after a slot that opens with a modal-like word is finished.
+    {"a verb after a two-word slot is finished", "Aiomme menn\xC3\xA4 naimisiin t\xC3\xA4n\xC3\xA4 kes\xC3\xA4n\xC3\xA4.",
+     "to get married", "fi-en.stage10.sub.relative-clauses", "28"},
+    // 17: "ollaan" read as a perfect after a pronoun: the auxiliary and the participle.
+    {"a perfect after a pronoun is finished with its participle", "Me ollaan valmiita taistelemaa.", "I am been",
+     "fi-en.stage10.sub.perfect-auxiliaries", "17"},
 };
 
 TEST_F(FiEnParticipleComparativeRealData, Sentences) {
