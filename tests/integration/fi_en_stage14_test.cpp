@@ -20,6 +20,9 @@ const SentenceRow kSentences[] = {
     // the believed" (the rule as written).
     {"an adjective takes its pending word and the", "Uskottiin, että koira nukkui.",
      "Was the believed, that dog slept.", "fi-en.stage14.participles", "13"},
+    // The dictionary gives "anna" as "give", so the stage's own repair of an
+    // untranslated "anna" is not needed.
+    {"anna is the imperative, not the name", "Anna kirja!", "Give the book!"},
 };
 
 TEST_F(FiEnStage14RealData, Sentences) { ExpectSentences(kSentences); }
