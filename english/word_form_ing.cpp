@@ -49,6 +49,7 @@ constexpr IngRow kIngForms[] = {
 }  // namespace
 
 void MakeIngForm() {
+  core::Tolerant tolerant;
   Text word;
   Text tail;
   Num p;

@@ -1,0 +1,28 @@
+// Finnish sentences through the engine on the real data, with the last
+// Finnish-to-English rule stage at work. With the stages before it as they
+// stand, few words reach it; each row names the rule of the stage that
+// must have fired for it.
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+using test_support::ExpectSentences;
+using test_support::SentenceRow;
+
+class FiEnStage14RealData : public test_support::WithRealData {};
+
+const SentenceRow kSentences[] = {
+    {"an auxiliary that reaches the stage finishes with its own code", "Onko Tomilla avain?", "Does is a key?",
+     "fi-en.stage14.comparatives", "8"},
+    // The last block gives an adjective its pending word and " the " as if
+    // it were a preposition, whatever the pending word is: "was" gives "was
+    // the believed" (the rule as written).
+    {"an adjective takes its pending word and the", "Uskottiin, että koira nukkui.",
+     "Was the believed, that dog slept.", "fi-en.stage14.participles", "13"},
+};
+
+TEST_F(FiEnStage14RealData, Sentences) { ExpectSentences(kSentences); }
+
+}  // namespace
+}  // namespace parlento
