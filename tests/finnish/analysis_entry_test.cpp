@@ -7,53 +7,19 @@
 
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
+#include "tests/finnish/analysis_fixture.h"
+#include "tests/support/fake_lexicon.h"
 
 namespace parlento {
 namespace {
 
-struct Entry {
-  std::string english;
-  int word_class;
-};
-std::map<std::string, Entry> g_lexicon;
-std::vector<std::string> g_looked_up;
+// The look-up: the shared fixture lexicon.
+using testing_support::FakeLexicon;
+std::map<std::string, testing_support::Word>& g_lexicon = FakeLexicon::Words();
+std::vector<std::string>& g_looked_up = FakeLexicon::LookedUp();
 int g_stage2_calls = 0;
 std::string g_stage2_word;
 
-std::string SwapHarmony(std::string s) {
-  for (char& c : s) {
-    switch (static_cast<unsigned char>(c)) {
-      case 'a': c = '\xE4'; break;
-      case 'o': c = '\xF6'; break;
-      case 'u': c = 'y'; break;
-      case 0xE4: c = 'a'; break;
-      case 0xF6: c = 'o'; break;
-      case 'y': c = 'u'; break;
-    }
-  }
-  return s;
-}
-
-// The look-up as the analysis relies on it: the word without `cut` letters +
-// the ending (or the ending in the other vowel harmony).
-void FakeLookUp(Num& cut, Text& ending) {
-  WordHandled = 0;
-  const std::string& w = CurrentWord.str();
-  if (cut.value() > static_cast<double>(w.size())) return;
-  std::string stem = w.substr(0, w.size() - static_cast<std::size_t>(cut.value()));
-  std::string e = ending.str() == "0" ? "" : ending.str();
-  for (const std::string& form : {stem + e, stem + SwapHarmony(e)}) {
-    g_looked_up.push_back(form);
-    auto it = g_lexicon.find(form);
-    if (it == g_lexicon.end()) continue;
-    TargetIndex = TargetIndex + 1;
-    T(TargetIndex) = it->second.english;
-    WordClass = it->second.word_class;
-    WordHandled = 1;
-    LookedUpForm = form;
-    return;
-  }
-}
 void FakeRebuild(Num&, Num&, Text&) {}
 void FakePast() { T(TargetIndex) = T(TargetIndex) + (Tense == 1 ? "+past" : "+pp"); }
 void FakeIng() {
@@ -71,7 +37,7 @@ class AnalysisEntryTest : public ::testing::Test {
   void SetUp() override {
     ResetAllState();
     saved_ = g_analysis_calls;
-    g_analysis_calls.look_up_word = &FakeLookUp;
+    g_analysis_calls.look_up_word = &FakeLexicon::LookUp;
     g_analysis_calls.rebuild_verb_base_form = &FakeRebuild;
     g_analysis_calls.make_past_form = &FakePast;
     g_analysis_calls.make_ing_form = &FakeIng;
@@ -102,15 +68,7 @@ class AnalysisEntryTest : public ::testing::Test {
 };
 
 TEST_F(AnalysisEntryTest, RecognisedWords) {
-  struct Case {
-    const char* word;
-    const char* target;
-    const char* pending;
-    int tense;
-    int word_class;
-    int plural;
-    int genitive;
-  } cases[] = {
+  const testing_analysis::Expected cases[] = {
       {"kissat", "cat", "", 0, 1, 1, 0},                 // plural
       {"kissan", "cat", "", 0, 1, 0, 1},                 // genitive
       {"Koivunkatun", "Koivu road", "", 0, 1, 0, 1},     // a street name in the genitive
@@ -132,7 +90,7 @@ TEST_F(AnalysisEntryTest, RecognisedWords) {
       {"kirjoja", "book", "", 0, 1, 1, 0},
       {"sanoisi", "say", "would", 0, 3, 0, 0},
   };
-  for (const Case& c : cases) {
+  for (const testing_analysis::Expected& c : cases) {
     ResetAllState();
     g_stage2_calls = 0;
     core::g_trace.fired.clear();
@@ -142,14 +100,7 @@ TEST_F(AnalysisEntryTest, RecognisedWords) {
     std::string fired;
     for (const core::RuleSite* s : core::g_trace.fired) fired += std::string(s->name) + " ";
     SCOPED_TRACE(std::string(c.word) + ": " + fired);
-    EXPECT_GT(WordHandled.value(), 0);
-    EXPECT_EQ(TargetIndex.value(), 1);
-    EXPECT_EQ(Target(), c.target);
-    EXPECT_EQ(PendingWord.str(), c.pending);
-    EXPECT_EQ(Tense.value(), c.tense);
-    EXPECT_EQ(WordClass.value(), c.word_class);
-    EXPECT_EQ(PluralFlag.value(), c.plural);
-    EXPECT_EQ(Num(GenitiveFlags(1)).value(), c.genitive);
+    testing_analysis::ExpectRecognised(c, 1);
     EXPECT_EQ(g_stage2_calls, 0);
   }
 }
