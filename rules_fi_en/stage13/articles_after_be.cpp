@@ -17,8 +17,8 @@ constexpr const char* kBeHave = " am are is was were be been has have had being 
 bool ArticlesHeldBack() {
   // 1: "oli hyvä ...": "was a good ...".
   if (GATED(SourceMisses(1) || (ClassIs(5) && PendingIs("") && TI.value() > 2), "1",
-            !InList(Tr(0), NumberWords) && WordClass == 5 && TI > 2 && PendingWord == "" &&
-                BeginsWithSmall(Sr(0)) && Sr(1) == " " && SI + 2 < SourceTokenCount && !EndsWith(Sr(0), "sti"))) {
+            !InList(Tr(0), NumberWords) && WordClass == 5 && TI > 2 && PendingWord == "" && BeginsWithSmall(Sr(0)) &&
+                Sr(1) == " " && SI + 2 < SourceTokenCount && !EndsWith(Sr(0), "sti"))) {
     Text word;
     Text article;
     word = Tr(0);
@@ -31,14 +31,14 @@ bool ArticlesHeldBack() {
     if (Holds(LCase(Tr(-2)) == PendingWord)) PendingWord = "";
   }
   // 3: "did" for a held-back "be ...": "was".
-  if (GATED(WordIs("did") && DeferredWord.str().starts_with("be "), "3",
+  if (GATED(Misses(0) || (WordIs("did") && DeferredWord.str().starts_with("be ")), "3",
             InList(Tr(0), " did ") && BeginsWith(DeferredWord, "be "))) {
     Tr(0) = "was";
     DeferredWord = Replace(DeferredWord, "be ", "");
     return Finish("88");
   }
   // 4: "saapuvasta": "from the arriving" in front of the noun.
-  if (GATED(WordIs("to the arriving") && TI.value() > 2, "4", Tr(0) == "to the arriving" && TI > 2)) {
+  if (GATED(Misses(0) || (WordIs("to the arriving") && TI.value() > 2), "4", Tr(0) == "to the arriving" && TI > 2)) {
     if (Holds(PreviousPendingWord == "from")) {
       Tr(-2) = Tr(0) + " " + Tr(-2);
       TI = TI - 2;
@@ -51,7 +51,7 @@ bool ArticlesHeldBack() {
     SetCodeR(-2, "05");
   }
   // 6: "ei pidä": "should not".
-  if (GATED(WordIs("hold") && CodesEnd("7801"), "6",
+  if (GATED(Misses(0) || (WordIs("hold") && CodesEnd("7801")), "6",
             CodesEndWith("7801") && Tr(0) == "hold" && Sr(0) == "pid\xE4")) {
     Tr(0) = "should not";
     Tr(-4) = "";
@@ -59,12 +59,12 @@ bool ArticlesHeldBack() {
     WordClass = 9;
   }
   // 7: a phrase word ending in "by": a participle.
-  if (GATED(ClassIs(8) && WordEnds(" by"), "7", EndsWith(Tr(0), " by") && WordClass == 8)) {
+  if (GATED(Misses(0) || (ClassIs(8) && WordEnds(" by")), "7", EndsWith(Tr(0), " by") && WordClass == 8)) {
     SetTagR(0, "pp");
     return Finish("03");
   }
   // 8: two "to be" phrases in one slot.
-  if (GATED(WordBegins("to be ") && TI.value() > 2, "8", BeginsWith(Tr(0), "to be ") && TI > 2)) {
+  if (GATED(Misses(0) || (WordBegins("to be ") && TI.value() > 2), "8", BeginsWith(Tr(0), "to be ") && TI > 2)) {
     if (Holds(BeginsWith(Tr(-2), "to be "))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       JoinBack();
@@ -76,7 +76,7 @@ bool ArticlesHeldBack() {
     if (Holds(LCase(Tr(-2)) == "young")) SetCodeR(-2, "01");
   }
   // 10: "Matin olevan ...": "to be Matti's ...".
-  if (GATED(WordBegins("to be ") && TI.value() > 2, "10", BeginsWith(Tr(0), "to be ") && TI > 2)) {
+  if (GATED(Misses(0) || (WordBegins("to be ") && TI.value() > 2), "10", BeginsWith(Tr(0), "to be ") && TI > 2)) {
     if (Holds(G(-2) > 0)) {
       G(-2) = 0;
       SetTagR(-2, "  ");
@@ -87,14 +87,14 @@ bool ArticlesHeldBack() {
     }
   }
   // 11: "do" for a held-back "be ...": "is".
-  if (GATED(WordIn({"do", "does"}) && DeferredWord.str().starts_with("be "), "11",
+  if (GATED(Misses(0) || (WordIn({"do", "does"}) && DeferredWord.str().starts_with("be ")), "11",
             InList(Tr(0), " do does ") && BeginsWith(DeferredWord, "be "))) {
     Tr(0) = "is";
     DeferredWord = Replace(DeferredWord, "be ", "");
     return Finish("88");
   }
   // 12: "do", "does", "did" with a held-back word: complete.
-  if (GATED(WordIn({"do", "does", "did"}) && !DeferredWord.str().empty(), "12",
+  if (GATED(Misses(0) || (WordIn({"do", "does", "did"}) && !DeferredWord.str().empty()), "12",
             InList(Tr(0), " do does did ") && DeferredWord != "")) {
     return Finish("88");
   }
@@ -129,7 +129,7 @@ bool NumeralsAgents() {
     SetTagR(0, "Nu");
   }
   // 18: an untranslated word with "to" keeps no allative ending.
-  if (GATED(ClassBelow(3) && PendingIs("to") && WordEnds("lle"), "18",
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("to") && WordEnds("lle")), "18",
             PendingWord == "to" && EndsWith(Tr(0), "lle") && WordClass < 3)) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 3);
   }
@@ -145,7 +145,7 @@ bool NumeralsAgents() {
     return kLeave;
   }
   // 21: "... by" after a noun and before a comma: in front of the noun.
-  if (GATED(SourceMisses(1) || (CodesEnd("01") && WordEnds(" by")), "21",
+  if (GATED(Misses(0) || (SourceMisses(1) || (CodesEnd("01") && WordEnds(" by"))), "21",
             CodesEndWith("01") && EndsWith(Tr(0), " by") && Sr(1) != " ")) {
     if (Holds(Tense > 0)) MakePastForm();
     Tr(-2) = Tr(0) + Tr(-1) + Tr(-2);
@@ -161,7 +161,7 @@ bool NumeralsAgents() {
     }
   }
   // 23: a perfect ending in "by": "made by".
-  if (GATED(ClassIs(3) && NumIs(Tense, 2) && WordEnds(" by"), "23",
+  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && WordEnds(" by")), "23",
             EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     SetTagR(0, "pp");

@@ -6,7 +6,7 @@
 // noun after "being". Sets done to 1 when it finished the word.
 #include "rules_fi_en/stage13/stage13.h"
 
-#define PARLENTO_RULE_GROUP "fi-en.stage13.being"
+#define PARLENTO_RULE_GROUP "fi-en.stage13.beingmerge"
 
 namespace parlento::stage13 {
 

@@ -90,7 +90,8 @@ bool BeingPhrasesJoins() {
   // 11: a hyphened word before "- ": the separator is a blank.
   if (GATED(SourceMisses(1) || WordHolds("-"), "11", Contains(Tr(0), "-") && Sr(1) == "- ")) Sr(1) = " ";
   // 12: "viidessä prosentissa": "in five per cent".
-  if (GATED(WordIs("per cent") && !PendingIs(""), "12", Tr(0) == "per cent" && SI > 2 && PendingWord != "")) {
+  if (GATED(Misses(0) || (WordIs("per cent") && !PendingIs("")), "12",
+            Tr(0) == "per cent" && SI > 2 && PendingWord != "")) {
     if (Holds(Val(Tr(-2)) > 0)) {
       Tr(-2) = PendingWord + " " + Tr(-2) + " per cent";
       TI = TI - 2;
@@ -115,7 +116,7 @@ bool OpeningsGenitives() {
     if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 15: a participle with "by" after a genitive noun: finished.
-  if (GATED(ClassIs(3) && CodesEnd("01") && WordEnds(" by"), "15",
+  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordEnds(" by")), "15",
             CodesEndWith("01") && WordClass == 3 && EndsWith(Tr(0), " by"))) {
     if (Holds(tagR(-2) == "g1")) {
       SetTagR(0, "pp");
@@ -123,7 +124,7 @@ bool OpeningsGenitives() {
     }
   }
   // 16: "varten ...ksi" untranslated: the word without -ksi.
-  if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("01") && WordEnds("ksi"), "16",
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01") && WordEnds("ksi")), "16",
             CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord == "for" &&
                 EndsWith(Tr(0), "ksi"))) {
     if (Holds(Tr(0) == Sr(0))) {
@@ -175,7 +176,7 @@ bool OpeningsGenitives() {
     }
   }
   // 21: "soittaa" after a name: "play", not "ring".
-  if (GATED(SourceMisses(0) || (ClassIs(3) && WordIs("ring")), "21",
+  if (GATED(Misses(0) || (SourceMisses(0) || (ClassIs(3) && WordIs("ring"))), "21",
             TI > 2 && Tr(0) == "ring" && WordClass == 3 && !BeginsWith(Sr(0), "ren"))) {
     if (Holds(BeginsWithCapital(Sr(-2)))) Tr(0) = "play";
   }

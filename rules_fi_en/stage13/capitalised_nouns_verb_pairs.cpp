@@ -57,12 +57,12 @@ bool FinishedAndFixed() {
     }
   }
   // 8: "to be" before a translative after a genitive: stripped.
-  if (GATED(SourceMisses(0) || (CodesEnd("8801") && WordBegins("to be ")), "8",
+  if (GATED(Misses(0) || (SourceMisses(0) || (CodesEnd("8801") && WordBegins("to be "))), "8",
             CodesEndWith("8801") && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "ksi"))) {
     if (Holds(G(-2) > 0)) StripArticleAndToBe();
   }
   // 9: "olevan ... -n" at the start: "to be" dropped from the -ing word.
-  if (GATED(SourceMisses(2) || (NumIs(TI, 1) && WordBegins("to be ")), "9",
+  if (GATED(Misses(0) || (SourceMisses(2) || (NumIs(TI, 1) && WordBegins("to be "))), "9",
             TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(Tr(0), "ing") && EndsWith(Sr(2), "n"))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     WordClass = 5;
@@ -96,7 +96,8 @@ bool FinishedAndFixed() {
     }
   }
   // 13: "lähellä" after a noun with a preposition: complete.
-  if (GATED(ClassIs(81) && WordIs("near"), "13", CodesEndWith("01") && Tr(0) == "near" && WordClass == 81)) {
+  if (GATED(Misses(0) || (ClassIs(81) && WordIs("near")), "13",
+            CodesEndWith("01") && Tr(0) == "near" && WordClass == 81)) {
     if (Holds(tagR(-2) == "pr")) return Finish("88");
   }
   return kGoOn;
@@ -143,14 +144,14 @@ bool VerbPairsMerges() {
     return kLeave;
   }
   // 17: "would" with a held-back word: complete.
-  if (GATED(PendingIs("") && WordIs("would") && !DeferredWord.str().empty(), "17",
+  if (GATED(Misses(0) || (PendingIs("") && WordIs("would") && !DeferredWord.str().empty()), "17",
             Tr(0) == "would" && PendingWord == "" && DeferredWord != "")) {
     return Finish("03");
   }
   // 18: "Suomen pääkaupunki": the noun behind its capitalised genitive.
-  if (GATED(SourceMisses(0) || Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01") && TI.value() > 3), "18",
-            TI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
-                BeginsWithSmall(Sr(0)))) {
+  if (GATED(
+          SourceMisses(0) || Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01") && TI.value() > 3), "18",
+          TI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && BeginsWithSmall(Sr(0)))) {
     if (Holds(tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -180,11 +181,12 @@ bool VerbPairsMerges() {
     }
   }
   // 21: "to be" after a genitive noun: complete.
-  if (GATED(CodesEnd("01") && WordBegins("to be "), "21", CodesEndWith("01") && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("to be ")), "21",
+            CodesEndWith("01") && BeginsWith(Tr(0), "to be "))) {
     if (Holds(tagR(-2) == "g1")) return Finish("88");
   }
   // 22: "Pöydällä on.": "there is" on the table, at the sentence's end.
-  if (GATED(WordIs("is") && CodesEnd("01") && !PreviousPendingWord.str().empty(), "22",
+  if (GATED(Misses(0) || (WordIs("is") && CodesEnd("01") && !PreviousPendingWord.str().empty()), "22",
             CodesEndWith("01") && Tr(0) == "is" && SI + 2 >= SourceTokenCount && PreviousPendingWord != "")) {
     Tr(-2) = "there is " + Tr(-2);
     TI = TI - 2;

@@ -32,12 +32,14 @@ bool ConjunctsModalsNouns() {
     JoinNextConjunct();
   }
   // 2: "voi", "pitäisi": a modal.
-  if (GATED(WordIn({"can", "will", "could", "would", "should", "must"}) && PendingIs("") && DeferredWord.str().empty(),
+  if (GATED(Misses(0) || (WordIn({"can", "will", "could", "would", "should", "must"}) && PendingIs("") &&
+                          DeferredWord.str().empty()),
             "2", InList(Tr(0), kModalList) && DeferredWord == "" && PendingWord == "")) {
     return Finish("03");
   }
   // 3: "Hän ei voi tulla": the verb after the modal.
-  if (GATED(SourceMisses(0) || (ClassIs(3) && TI.value() > 4), "3", Sr(0) == LookedUpForm && TI > 4 && WordClass == 3)) {
+  if (GATED(SourceMisses(0) || (ClassIs(3) && TI.value() > 4), "3",
+            Sr(0) == LookedUpForm && TI > 4 && WordClass == 3)) {
     if (Holds(InList(Tr(-4), kModalList))) return Finish("03");
   }
   // 4: "menee uimaan": "to swim".
@@ -95,7 +97,7 @@ bool NumbersDegreePrepositions() {
     }
   }
   // 16: "liian olemaan ...": "to be too ..." in one slot.
-  if (GATED(WordBegins("to be ") && TI.value() > 2, "16", BeginsWith(Tr(0), "to be ") && TI > 2)) {
+  if (GATED(Misses(0) || (WordBegins("to be ") && TI.value() > 2), "16", BeginsWith(Tr(0), "to be ") && TI > 2)) {
     if (Holds(InList(LCase(Tr(-2)), kDegreeWords))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       Tr(-2) = "to be " + Tr(-2) + Tr(-1) + Tr(0);
@@ -122,9 +124,8 @@ bool NumbersDegreePrepositions() {
     }
   }
   // 19: "noin 50": "about 50".
-  if (RULE("19",
-            Sr(1) == " " && InList(LCase(Tr(0)), " only almost over under above nearly about different ") &&
-                EndsInDigit(Sr(2)) && !Contains(Sr(2), "-"))) {
+  if (RULE("19", Sr(1) == " " && InList(LCase(Tr(0)), " only almost over under above nearly about different ") &&
+                     EndsInDigit(Sr(2)) && !Contains(Sr(2), "-"))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
     SetTagR(0, "Nu");
@@ -136,8 +137,7 @@ bool NumbersDegreePrepositions() {
     if (Holds(tagR(-2) == "Nu")) PluralFlag = 1;
   }
   // 21: a noun after a noun with a preposition and a comma: absorbed.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01") && !PreviousPendingWord.str().empty()),
-            "21",
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01") && !PreviousPendingWord.str().empty()), "21",
             CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" && WordClass < 3 && G(0) == 0)) {
     if (Holds(Trim(Sr(-1)) != "")) SetCodeR(-2, "88");
   }

@@ -36,11 +36,12 @@ bool CopulaPhrasesYears() {
     }
   }
   // 3: "to be" after a genitive and a plural subject: complete.
-  if (GATED(CodesEnd("01") && WordBegins("to be "), "3", CodesEndWith("01") && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("to be ")), "3",
+            CodesEndWith("01") && BeginsWith(Tr(0), "to be "))) {
     if (Holds(G(-2) > 0 && PluralSubject > 0)) return Finish("88");
   }
   // 4: "have" after a singular noun: "has".
-  if (GATED(NumIs(PluralSubject, 0) && CodesEnd("01") && WordBegins("have "), "4",
+  if (GATED(Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01") && WordBegins("have ")), "4",
             CodesEndWith("01") && PluralSubject == 0 && BeginsWith(Tr(0), "have "))) {
     Tr(0) = Replace(Tr(0), "have ", "has ");
   }
@@ -54,8 +55,7 @@ bool CopulaPhrasesYears() {
     return kLeave;
   }
   // 6: "vuodesta 1990 saakka": "since the year 1990".
-  if (GATED(SourceMisses(4) || WordIs("from year"), "6",
-            Tr(0) == "from year" && Val(Sr(2)) > 0 && Sr(4) == "saakka")) {
+  if (GATED(SourceMisses(4) || WordIs("from year"), "6", Tr(0) == "from year" && Val(Sr(2)) > 0 && Sr(4) == "saakka")) {
     Tr(0) = "since the year";
     Sr(4) = "";
   }
@@ -84,7 +84,8 @@ bool NumeralsJoins() {
     if (Holds(tagR(-2) == "Nu")) PluralFlag = 1;
   }
   // 11: "to be" after a verb and a genitive: the genitive is absorbed.
-  if (GATED(CodesEnd("0301") && WordBegins("to be "), "11", CodesEndWith("0301") && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(Misses(0) || (CodesEnd("0301") && WordBegins("to be ")), "11",
+            CodesEndWith("0301") && BeginsWith(Tr(0), "to be "))) {
     if (Holds(G(-2) > 0)) {
       SetCodeR(-2, "88");
       SetTagR(-2, "  ");
@@ -92,7 +93,7 @@ bool NumeralsJoins() {
     }
   }
   // 12: "to have ...n" after a verb: an attribute.
-  if (GATED(SourceMisses(0) || (CodesEnd("03") && WordBegins("to have ")), "12",
+  if (GATED(Misses(0) || (SourceMisses(0) || (CodesEnd("03") && WordBegins("to have "))), "12",
             CodesEndWith("03") && BeginsWith(Tr(0), "to have ") && EndsWith(Sr(0), "n"))) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
@@ -111,12 +112,13 @@ bool NumeralsJoins() {
     }
   }
   // 15: "talo ja": the coordinator joins the noun.
-  if (GATED(CodesEnd("01") && WordIn({"and", "or"}), "15", CodesEndWith("01") && InList(Tr(0), " and or "))) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIn({"and", "or"})), "15",
+            CodesEndWith("01") && InList(Tr(0), " and or "))) {
     JoinBack();
     return kLeave;
   }
   // 16: "when ...ing" after a noun: before it.
-  if (GATED(CodesEnd("01") && WordBegins("when ") && WordEnds("ing"), "16",
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("when ") && WordEnds("ing")), "16",
             CodesEndWith("01") && BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing"))) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
@@ -128,7 +130,7 @@ bool NumeralsJoins() {
     if (Holds(Val(Tr(-2)) > 0 && tagR(-2) == "  ")) SetTagR(-2, "Nu");
   }
   // 18: "talon rakentamisen": "building the house".
-  if (GATED(SourceMisses(0) || (CodesEnd("01") && WordEnds("ing")), "18",
+  if (GATED(Misses(0) || (SourceMisses(0) || (CodesEnd("01") && WordEnds("ing"))), "18",
             CodesEndWith("01") && EndsWith(Tr(0), "ing") && EndsWith(Sr(0), "misen"))) {
     if (Holds(tagR(-2) == "g1")) {
       Tr(-2) = Tr(0) + " the " + Tr(-2);

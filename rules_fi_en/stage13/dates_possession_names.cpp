@@ -17,10 +17,15 @@ WordPairRow kHerPossessives[] = {
     {RULE_ROW("7"), "his ", "her "},
 };
 
-// 10: "pitää" at the fifth slot: "considering".
-WordPairRow kConsidering[] = {
-    {RULE_ROW("10"), "is holding", "is considering"},
-    {RULE_ROW("10"), "are holding", "are considering"},
+// 10: "pitää" at the fifth slot: "considering"; the second row sees the
+// first.
+struct Rewrite {
+  const char* word;
+  const char* becomes;
+};
+constexpr Rewrite kConsidering[] = {
+    {"is holding", "is considering"},
+    {"are holding", "are considering"},
 };
 
 // 1 to 9: dates, fixed words, articles, possession sentences.
@@ -47,9 +52,9 @@ bool DatesFixedPossession() {
     Tr(0) = Replace(Tr(0), " person ", " ");
   }
   // 4: "Helsingissä," as "in helsinki": the capital after the preposition.
-  if (GATED(SourceMisses(1) || (ClassIs(9) && PreviousWordClass.value() > 2 && !NumIs(PreviousWordClass, 5)), "4",
-            WordClass == 9 && PreviousWordClass > 2 && PreviousWordClass != 5 && Contains(Tr(0), " ") &&
-                Sr(1) != " ")) {
+  if (GATED(
+          SourceMisses(1) || (ClassIs(9) && PreviousWordClass.value() > 2 && !NumIs(PreviousWordClass, 5)), "4",
+          WordClass == 9 && PreviousWordClass > 2 && PreviousWordClass != 5 && Contains(Tr(0), " ") && Sr(1) != " ")) {
     Num p;
     p = InStr(Tr(0), " ");
     if (Holds(InList(LCase(Left(Tr(0), p - 1)), PrepositionList))) {
@@ -62,7 +67,7 @@ bool DatesFixedPossession() {
     if (Holds(LCase(T(1)) == "does")) T(1) = "do";
   }
   // 6: "ministeriksi": "to be minister".
-  if (GATED(SourceMisses(0) || (PendingIs("for") && WordEnds(" minister")), "6",
+  if (GATED(Misses(0) || (SourceMisses(0) || (PendingIs("for") && WordEnds(" minister"))), "6",
             PendingWord == "for" && EndsWith(Sr(0), "ksi") && EndsWith(Tr(0), " minister"))) {
     PendingWord = "to be";
   }
@@ -114,9 +119,9 @@ bool DatesFixedPossession() {
 // 10 to 20: codes, tags and merges of nouns, names and genitives.
 bool NamesGenitives() {
   // 10: "pitää" at the fifth slot: "is considering".
-  GATE(NumIs(TI, 5)) {
-    for (WordPairRow& r : kConsidering) {
-      if (core::Fire(r.site, TI == 5 && Tr(-2) == r.word)) Tr(-2) = r.becomes;
+  if (GATED(NumIs(TI, 5), "10", TI == 5)) {
+    for (const Rewrite& r : kConsidering) {
+      if (Holds(Tr(-2) == r.word)) Tr(-2) = r.becomes;
     }
   }
   // 11: a noun after a noun with a preposition and a comma: absorbed.
@@ -133,7 +138,8 @@ bool NamesGenitives() {
     if (Holds(Mid(TargetTags, TI - 4, 4) == "ppg1")) SetCodeR(-4, "88");
   }
   // 13: "was ..." after the first noun: the noun is absorbed.
-  if (GATED(ClassHistory.str() == "01" && WordBegins("was "), "13", H == "01" && BeginsWith(Tr(0), "was "))) {
+  if (GATED(Misses(0) || (ClassHistory.str() == "01" && WordBegins("was ")), "13",
+            H == "01" && BeginsWith(Tr(0), "was "))) {
     ClassHistory = "88";
   }
   // 14: "can be" before a verb: a perfect.
@@ -185,7 +191,8 @@ bool NamesGenitives() {
     }
   }
   // 20: "to be" after a participle: complete.
-  if (GATED(CodesEnd("03") && WordBegins("to be "), "20", CodesEndWith("03") && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(Misses(0) || (CodesEnd("03") && WordBegins("to be ")), "20",
+            CodesEndWith("03") && BeginsWith(Tr(0), "to be "))) {
     if (Holds(tagR(-2) == "pp")) return Finish("88");
   }
   return kGoOn;

@@ -83,7 +83,7 @@ bool GenitivesParticiples() {
     }
   }
   // 7: "kaksi suomalaista": "finnish person".
-  if (GATED(WordIs("finnish") && CodesEnd("05"), "7",
+  if (GATED(Misses(0) || (WordIs("finnish") && CodesEnd("05")), "7",
             CodesEndWith("05") && Tr(0) == "finnish" && Sr(0) == "suomalaista")) {
     if (Holds(tagR(-2) == "Nu")) {
       Tr(0) = "finnish person";
@@ -110,7 +110,7 @@ bool GenitivesParticiples() {
     }
   }
   // 10: "himself" for a plural subject: "themselves".
-  if (GATED(WordBegins("himself") && SubjectPossessive.str() == "their", "10",
+  if (GATED(Misses(0) || (WordBegins("himself") && SubjectPossessive.str() == "their"), "10",
             BeginsWith(Tr(0), "himself") && SubjectPossessive == "their")) {
     Tr(0) = Replace(Tr(0), "himself", "themselves");
   }
@@ -129,8 +129,8 @@ bool GenitivesParticiples() {
   if (GATED(ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01") &&
                 DeferredWord.str().empty(),
             "13",
-            DeferredWord == "" && CodesEndWith("01") && WordClass == 3 && Sr(0) == TypedSourceWord &&
-                PluralFlag == 0 && Tense == 0 && PendingWord == "")) {
+            DeferredWord == "" && CodesEndWith("01") && WordClass == 3 && Sr(0) == TypedSourceWord && PluralFlag == 0 &&
+                Tense == 0 && PendingWord == "")) {
     if (Holds(tagR(-2) == "  ")) {
       PluralFlag = 1;
       MakeSForm();
@@ -200,8 +200,8 @@ bool PossessiveJoinsClauses() {
     }
   }
   // 21: a plural genitive after a verb and a noun: the noun absorbed.
-  if (GATED(Misses(0) || (ClassBelow(3) && PluralFlag.value() > 0 && NumIs(PluralSubject, 0) && CodesEnd("0301")),
-            "21", CodesEndWith("0301") && G(0) > 0 && PluralFlag > 0 && WordClass < 3 && PluralSubject == 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && PluralFlag.value() > 0 && NumIs(PluralSubject, 0) && CodesEnd("0301")), "21",
+            CodesEndWith("0301") && G(0) > 0 && PluralFlag > 0 && WordClass < 3 && PluralSubject == 0)) {
     SetCodeR(-2, "88");
   }
   // 22: "pojan uusi": "boy's new".
@@ -290,7 +290,7 @@ bool QuestionsPerfects() {
     }
   }
   // 30: "do" with its verb still waiting.
-  if (GATED(WordIn({"do", "does", "did"}) && !DeferredWord.str().empty(), "30",
+  if (GATED(Misses(0) || (WordIn({"do", "does", "did"}) && !DeferredWord.str().empty()), "30",
             InList(Tr(0), " do does did ") && DeferredWord != "")) {
     SetTagR(0, "??");
     return Finish("03");

@@ -12,11 +12,10 @@ namespace {
 bool RunBlocks() {
   // The blocks in running order.
   static constexpr bool (*kBlocks[])() = {
-      GenitiveMergesAgreement,   CapitalisedNounsVerbPairs, PastFormsReflexives,
-      BeingPhrasesPerfects,      PossessiveJoinsNegatedModals, CopulaCoordinationNumerals,
-      NounPhrasesArticles,       ArticlesAfterBe,           DatesPossessionNames,
-      QuestionsAgreement,        PerfectNegativeForms,      WordRewrites,
-      CoordinationModals,        DoQuestionsPerfects,
+      GenitiveMergesAgreement,      CapitalisedNounsVerbPairs,  PastFormsReflexives,  BeingPhrasesPerfects,
+      PossessiveJoinsNegatedModals, CopulaCoordinationNumerals, NounPhrasesArticles,  ArticlesAfterBe,
+      DatesPossessionNames,         QuestionsAgreement,         PerfectNegativeForms, WordRewrites,
+      CoordinationModals,           DoQuestionsPerfects,
   };
   for (auto block : kBlocks) {
     if (block()) return kLeave;

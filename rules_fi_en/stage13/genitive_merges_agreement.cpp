@@ -23,8 +23,7 @@ WordPairRow kPerfectNegatives[] = {
 // 1 to 11: separators, absorbed phrases, genitive merges, titles, names.
 bool SeparatorsGenitivesNames() {
   // 1: "..., joka" after a noun: the comma of the source is kept.
-  if (GATED(ClassIs(3) && CodesEnd("01"), "1",
-            CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("01"), "1", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3)) {
     if (Holds(Sr(-1) == ", ")) Tr(-1) = ", ";
   }
   // 2: "... eikä ole": the closing "ole" is dropped.
@@ -56,8 +55,7 @@ bool SeparatorsGenitivesNames() {
     AssembleProperNamePhrase();
   }
   // 8: "on olevan Matin ...": "to be" dropped before a genitive.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0301")), "8",
-            CodesEndWith("0301") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0301")), "8", CodesEndWith("0301") && WordClass < 3 && G(0) > 0)) {
     if (Holds(BeginsWith(Tr(-2), "to be ") && EndsWith(Sr(-2), "n"))) {
       Tr(-2) = Replace(Tr(-2), "to be ", "");
       G(-2) = 1;
@@ -71,8 +69,7 @@ bool SeparatorsGenitivesNames() {
     }
   }
   // 10: "Matti Virtanen": a name as typed and the capitalised words after it.
-  if (GATED(Misses(0) || SourceMisses(0) || ClassBelow(3), "10",
-            Tr(0) == Sr(0) && Sr(1) == " " && WordClass < 3)) {
+  if (GATED(Misses(0) || SourceMisses(0) || ClassBelow(3), "10", Tr(0) == Sr(0) && Sr(1) == " " && WordClass < 3)) {
     if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 11: "talon päällä": "on the house".
@@ -221,7 +218,8 @@ bool PerfectsWordsPhrases() {
     WordClass = 1;
   }
   // 32: a held-back word goes before a held-back verb, which is dropped.
-  if (GATED(!DeferredWord.str().empty() && !DeferredVerb.str().empty(), "32", DeferredWord != "" && DeferredVerb != "")) {
+  if (GATED(!DeferredWord.str().empty() && !DeferredVerb.str().empty(), "32",
+            DeferredWord != "" && DeferredVerb != "")) {
     DeferredVerb = "";
   }
   // 33: "tulee": the verb "come", to agree later.
@@ -268,7 +266,7 @@ bool PerfectsWordsPhrases() {
     if (Holds(EndsWith(Sr(-2), "n"))) SetCodeR(-2, "88");
   }
   // 40: "with ..." before an adessive: "with" again.
-  if (GATED(ClassBelow(3) && (PendingIs("in") || PendingIs("on") || PendingIs("with")), "40",
+  if (GATED(SourceMisses(0) || (ClassBelow(3) && (PendingIs("in") || PendingIs("on") || PendingIs("with"))), "40",
             PendingWord != "" && InList(PendingWord, " in on with ") && SourceEndsIn(3, " lla ll\xE4 ") && TI > 2 &&
                 WordClass < 3)) {
     if (Holds(LCase(Left(Tr(-2), 5)) == "with ")) PendingWord = "with";
@@ -324,7 +322,7 @@ bool PerfectsWordsPhrases() {
     G(0) = 1;
   }
   // 46: "loukata" a patent: "infringe".
-  if (GATED(ClassIs(3) && WordIs("hurt"), "46", Tr(0) == "hurt" && TI > 2 && WordClass == 3)) {
+  if (GATED(Misses(0) || (ClassIs(3) && WordIs("hurt")), "46", Tr(0) == "hurt" && TI > 2 && WordClass == 3)) {
     if (Holds(Contains(Tr(-2), "plane"))) Tr(0) = "infringe";
   }
   return kGoOn;

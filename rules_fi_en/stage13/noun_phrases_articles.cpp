@@ -78,7 +78,7 @@ bool PronounsWordChoices() {
     if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 10: "Matin tekemä": "made by" in front of the genitive.
-  if (GATED(CodesEnd("01") && TI.value() > 3 && WordEnds(" by"), "10",
+  if (GATED(Misses(0) || (CodesEnd("01") && TI.value() > 3 && WordEnds(" by")), "10",
             TI > 3 && CodesEndWith("01") && EndsWith(Tr(0), " by"))) {
     if (Holds(G(-2) > 0 || tagR(-2) == "g1")) {
       Tr(-2) = Tr(0) + " " + Tr(-2);

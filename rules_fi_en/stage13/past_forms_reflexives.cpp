@@ -103,7 +103,7 @@ bool PastFormsWords() {
     WordClass = 29;
   }
   // 14: "asuu edelleen": "still lives".
-  if (GATED(WordIs("still") && CodesEnd("03"), "14",
+  if (GATED(Misses(0) || (WordIs("still") && CodesEnd("03")), "14",
             CodesEndWith("03") && Sr(0) == "edelleen" && Tr(0) == "still")) {
     if (Holds(Sr(-2) == PreviousLookedUpForm)) {
       Tr(-2) = "still " + Tr(-2);
@@ -170,13 +170,13 @@ bool GenitiveJoins() {
     }
   }
   // 23: "by ...ing" after a noun with a preposition: complete.
-  if (GATED(CodesEnd("01") && WordBegins("by ") && WordEnds("ing"), "23",
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("by ") && WordEnds("ing")), "23",
             CodesEndWith("01") && BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing") && PreviousPendingWord != "")) {
     return Finish("88");
   }
   // 24: "talossa Matin, ...": the genitive before the previous noun.
-  if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && CodesEnd("01") && !PreviousPendingWord.str().empty()), "24",
-            CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "" && Sr(1) != " ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && CodesEnd("01") && !PreviousPendingWord.str().empty()),
+            "24", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "" && Sr(1) != " ")) {
     Text j;
     if (Holds(!InList(PreviousPendingWord, PrepositionList))) {
       j = " of ";

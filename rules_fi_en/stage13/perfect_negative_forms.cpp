@@ -103,7 +103,8 @@ bool GenitiveMergesYears() {
     }
   }
   // 11: "talon rakentamisessa": "in building the house".
-  if (GATED(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01") && WordEnds("ing")), "11",
+  if (GATED(Misses(0) || (SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01") && WordEnds("ing"))),
+            "11",
             CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && PendingWord != "" &&
                 InList(Right(Sr(0), 7), " misessa misess\xE4 "))) {
     if (Holds(tagR(-2) == "g1")) {
@@ -115,7 +116,8 @@ bool GenitiveMergesYears() {
     }
   }
   // 12: "to have ..." after a genitive: an attribute in its slot.
-  if (GATED(CodesEnd("01") && WordBegins("to have "), "12", CodesEndWith("01") && BeginsWith(Tr(0), "to have "))) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("to have ")), "12",
+            CodesEndWith("01") && BeginsWith(Tr(0), "to have "))) {
     if (Holds(tagR(-2) == "g1")) {
       Tr(0) = Replace(Tr(0), "to have ", "");
       JoinBack();

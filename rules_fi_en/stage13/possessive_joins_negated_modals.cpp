@@ -29,11 +29,10 @@ bool JoinsPossessivesNumerals() {
     return kLeave;
   }
   // 2: a bare verb after an absorbed word: "to go".
-  if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("88") && DeferredWord.str().empty() &&
-                                DeferredVerb.str().empty()),
-            "2",
-            CodesEndWith("88") && WordClass == 3 && Sr(0) == LookedUpForm && DeferredWord == "" &&
-                DeferredVerb == "")) {
+  if (GATED(
+          SourceMisses(0) || (ClassIs(3) && CodesEnd("88") && DeferredWord.str().empty() && DeferredVerb.str().empty()),
+          "2",
+          CodesEndWith("88") && WordClass == 3 && Sr(0) == LookedUpForm && DeferredWord == "" && DeferredVerb == "")) {
     if (Holds(Tr(-1) == " " && Tense == 0 && PendingWord == "")) {
       Tr(0) = "to " + Tr(0);
       return Finish("03");
@@ -87,7 +86,7 @@ bool JoinsPossessivesNumerals() {
     return Finish("05");
   }
   // 8: "Matin tekemä ... by": the participle after the first genitive.
-  if (GATED(NumIs(Tense, 0) && ClassHistory.str() == "01" && WordEnds(" by"), "8",
+  if (GATED(Misses(0) || (NumIs(Tense, 0) && ClassHistory.str() == "01" && WordEnds(" by")), "8",
             H == "01" && EndsWith(Tr(0), " by") && Tense == 0)) {
     if (Holds(tagR(-2) == "g1")) {
       SetTagR(0, "pp");
@@ -152,8 +151,8 @@ bool NegationBe() {
     return Finish("05");
   }
   // 17: "be ..." after a noun: "is ..." for one, "will be ..." for many.
-  if (GATED(ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && CodesEnd("01") &&
-                WordBegins("be "),
+  if (GATED(Misses(0) || (ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && CodesEnd("01") &&
+                          WordBegins("be ")),
             "17",
             CodesEndWith("01") && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag == 0 &&
                 BeginsWith(Tr(0), "be "))) {

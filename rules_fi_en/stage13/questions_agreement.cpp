@@ -26,7 +26,8 @@ bool QuestionsPronouns() {
     }
   }
   // 2: "vuoden 1990": "year 1990".
-  if (GATED(Misses(0) || (PendingIs("") && CodesEnd("01")), "2", Val(Tr(0)) > 0 && CodesEndWith("01") && PendingWord == "")) {
+  if (GATED(Misses(0) || (PendingIs("") && CodesEnd("01")), "2",
+            Val(Tr(0)) > 0 && CodesEndWith("01") && PendingWord == "")) {
     if (Holds(Tr(-2) == "year" && G(-2) > 0)) {
       JoinBack();
       return kLeave;
@@ -63,7 +64,7 @@ bool QuestionsPronouns() {
   // 6: a subject pronoun.
   if (GATED(ClassIs(29), "6", WordClass == 29)) return Finish("29");
   // 7: "olivat" after a numeral: "were".
-  if (GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && WordBegins("be "), "7",
+  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && WordBegins("be ")), "7",
             TI > 2 && WordClass == 3 && Tense == 1 && PendingWord == "" && BeginsWith(Tr(0), "be "))) {
     if (Holds(tagR(-2) == "Nu")) {
       Tr(0) = Replace(Tr(0), "be ", "were ");
@@ -85,7 +86,7 @@ bool QuestionsPronouns() {
     WordClass = 3;
   }
   // 10: "vastaa" for a singular subject: "answer".
-  if (GATED(WordIs("be responsible for") && NumIs(PluralSubject, 0), "10",
+  if (GATED(Misses(0) || (WordIs("be responsible for") && NumIs(PluralSubject, 0)), "10",
             CodesEndWith("01") && Tr(0) == "be responsible for" && PluralSubject == 0)) {
     Tr(0) = "answer";
     WordClass = 3;
@@ -110,16 +111,16 @@ bool GenderNumbers() {
   // 14 and 15: "he " for a female or a plural subject. Only a "he " that
   // opens the slot or follows a blank: the list would also turn "the "
   // into "tshe ".
-  if (GATED(WordBegins("he ") && SubjectPossessive.str() == "her", "14",
+  if (GATED(Misses(0) || (WordBegins("he ") && SubjectPossessive.str() == "her"), "14",
             BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) {
     Tr(0) = PronounForHe(Tr(0), "she");
   }
-  if (GATED(WordBegins("he ") && SubjectPossessive.str() == "their", "15",
+  if (GATED(Misses(0) || (WordBegins("he ") && SubjectPossessive.str() == "their"), "15",
             BeginsWith(Tr(0), "he ") && SubjectPossessive == "their")) {
     Tr(0) = PronounForHe(Tr(0), "they");
   }
   // 16: "välillä" after a verb: "sometimes".
-  if (GATED(NumIs(PreviousWordClass, 3) && WordIs("between"), "16",
+  if (GATED(Misses(0) || (NumIs(PreviousWordClass, 3) && WordIs("between")), "16",
             PreviousWordClass == 3 && Tr(0) == "between" && Sr(0) == "v\xE4lill\xE4")) {
     Tr(0) = "sometimes";
     WordClass = 8;
@@ -136,7 +137,8 @@ bool GenderNumbers() {
     PluralFlag = 1;
   }
   // 21: "to be" after an auxiliary: complete.
-  if (GATED(CodesEnd("95") && WordBegins("to be "), "21", CodesEndWith("95") && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(Misses(0) || (CodesEnd("95") && WordBegins("to be ")), "21",
+            CodesEndWith("95") && BeginsWith(Tr(0), "to be "))) {
     return Finish("88");
   }
   // 22: a genitive with a pending preposition is no genitive.

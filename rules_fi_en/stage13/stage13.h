@@ -82,19 +82,19 @@ void JoinNextConjunct();
 
 // ---- The blocks, in running order ----
 
-bool GenitiveMergesAgreement();      // genitive merges, names, agreement, perfect negatives
-bool CapitalisedNounsVerbPairs();    // capitalised nouns, "ja" verb pairs, slot merges
-bool PastFormsReflexives();          // past forms, reflexives, held-back verbs, genitive joins
-bool BeingPhrasesPerfects();         // "being" phrases, perfects, translatives, genitive nouns
-bool PossessiveJoinsNegatedModals(); // possessive and held-back joins, numerals, negated modals
-bool CopulaCoordinationNumerals();   // copula phrases, coordination, years, numerals
-bool NounPhrasesArticles();          // noun phrases, articles, the perfect after "have"
-bool ArticlesAfterBe();              // articles after be, held-back verbs, to-be merges, agents
-bool DatesPossessionNames();         // dates, fixed words, possession sentences, names
-bool QuestionsAgreement();           // genitive merges, questions, agreement, number words
-bool PerfectNegativeForms();         // perfect and negative forms, genitive merges, first noun
-bool WordRewrites();                 // word rewrites, adverb and genitive merges, perfects
-bool CoordinationModals();           // coordination, modals, numerals, pending prepositions
-bool DoQuestionsPerfects();          // possessive joins, do-questions, perfect auxiliaries
+bool GenitiveMergesAgreement();       // genitive merges, names, agreement, perfect negatives
+bool CapitalisedNounsVerbPairs();     // capitalised nouns, "ja" verb pairs, slot merges
+bool PastFormsReflexives();           // past forms, reflexives, held-back verbs, genitive joins
+bool BeingPhrasesPerfects();          // "being" phrases, perfects, translatives, genitive nouns
+bool PossessiveJoinsNegatedModals();  // possessive and held-back joins, numerals, negated modals
+bool CopulaCoordinationNumerals();    // copula phrases, coordination, years, numerals
+bool NounPhrasesArticles();           // noun phrases, articles, the perfect after "have"
+bool ArticlesAfterBe();               // articles after be, held-back verbs, to-be merges, agents
+bool DatesPossessionNames();          // dates, fixed words, possession sentences, names
+bool QuestionsAgreement();            // genitive merges, questions, agreement, number words
+bool PerfectNegativeForms();          // perfect and negative forms, genitive merges, first noun
+bool WordRewrites();                  // word rewrites, adverb and genitive merges, perfects
+bool CoordinationModals();            // coordination, modals, numerals, pending prepositions
+bool DoQuestionsPerfects();           // possessive joins, do-questions, perfect auxiliaries
 
 }  // namespace parlento::stage13

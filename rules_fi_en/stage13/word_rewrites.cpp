@@ -24,7 +24,7 @@ Text BeforeLast(const Text& w) { return Mid(w, Len(w) - 2, 2); }
 // 1 to 11: adjectives, participles, degree adverbs, dictionary forms.
 bool RewritesDegreeWords() {
   // 1: "täysin erilainen": the adverb in -sti is absorbed.
-  if (GATED(WordIs("different") && CodesEnd("05"), "1", CodesEndWith("05") && Tr(0) == "different")) {
+  if (GATED(Misses(0) || (WordIs("different") && CodesEnd("05")), "1", CodesEndWith("05") && Tr(0) == "different")) {
     if (Holds(EndsWith(Sr(-2), "sti"))) SetCodeR(-2, "88");
   }
   // 2: "on tuleva": "is coming".
@@ -36,7 +36,8 @@ bool RewritesDegreeWords() {
     return Finish("05");
   }
   // 3: "tapaa" after an adjective: "method".
-  if (GATED(WordIs("meet") && CodesEnd("05"), "3", CodesEndWith("05") && Tr(0) == "meet" && Sr(0) == "tapaa")) {
+  if (GATED(Misses(0) || (WordIs("meet") && CodesEnd("05")), "3",
+            CodesEndWith("05") && Tr(0) == "meet" && Sr(0) == "tapaa")) {
     Tr(0) = "method";
     WordClass = 1;
   }
@@ -66,7 +67,7 @@ bool RewritesDegreeWords() {
     if (Holds(Left(Tr(-2), Len(PendingWord) + 1) == PendingWord + " ")) PendingWord = "";
   }
   // 8: "kaksi vanhempaa": "parents".
-  if (GATED(SourceMisses(0) || (WordIs("older") && TI.value() > 2), "8",
+  if (GATED(Misses(0) || (SourceMisses(0) || (WordIs("older") && TI.value() > 2)), "8",
             Tr(0) == "older" && EndsWith(Sr(0), "paa") && TI > 2)) {
     if (Holds(tagR(-2) == "Nu")) {
       Tr(0) = "parents";
@@ -75,7 +76,8 @@ bool RewritesDegreeWords() {
     }
   }
   // 9: "would" with a held-back word: complete.
-  if (GATED(WordIs("would") && !DeferredWord.str().empty(), "9", Tr(0) == "would" && DeferredWord != "")) {
+  if (GATED(Misses(0) || (WordIs("would") && !DeferredWord.str().empty()), "9",
+            Tr(0) == "would" && DeferredWord != "")) {
     return Finish("88");
   }
   // 10: a plural genitive after an absorbed word.
