@@ -28,10 +28,8 @@ const SentenceRow kPerWordFiEn[] = {
     // "ovat" before a plural participle in -eet becomes "have".
     {"ovat ... -neet as a perfect", "Lapset ovat leikkineet.", "Children have played."},
     // The token «pyysi anteeksi» is one dictionary phrase.
-    // (The seventh stage marks a present verb after a subject pronoun
-    // plural, its perfect table's rule 33; a later stage then makes the
-    // idiom's past gloss a progressive.)
-    {"idiom pyysi anteeksi", "Hän pyysi anteeksi.", "He are apologiseding."},
+    // (A later stage makes the idiom's past gloss a progressive.)
+    {"idiom pyysi anteeksi", "Hän pyysi anteeksi.", "He is apologiseding."},
     // A given name the import glosses as a plant stays a name.
     {"given name before an idiom", "Maija pyysi anteeksi.", "Maija apologised."},
     // The idiom verb and its particle are joined into «otti huomioon».
