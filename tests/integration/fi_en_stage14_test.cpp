@@ -22,6 +22,9 @@ const SentenceRow kSentences[] = {
     // rule is not reached here.
     {"an adjective takes its pending word", "Uskottiin, että koira nukkui.", "Was believed, that dog slept.",
      "fi-en.stage12.verb-forms", "40"},
+    // The dictionary gives "anna" as "give", so the stage's own repair of an
+    // untranslated "anna" is not needed.
+    {"anna is the imperative, not the name", "Anna kirja!", "Give the book!"},
 };
 
 TEST_F(FiEnStage14RealData, Sentences) { ExpectSentences(kSentences); }
