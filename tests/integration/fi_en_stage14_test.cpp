@@ -22,6 +22,14 @@ const SentenceRow kSentences[] = {
     // rule is not reached here.
     {"an adjective takes its pending word", "Uskottiin, että koira nukkui.", "Was believed, that dog slept.",
      "fi-en.stage12.verb-forms", "40"},
+    // Rules as written that give a wrong result here: "children" becomes
+    // "child" with the plural flag set for an -s form that no later step
+    // makes; "is" before a plural noun becomes "are" also when the subject
+    // is singular ("yksi", one).
+    {"children is made child", "Isäni kasvatti kolme lasta.", "The three raised my father, child.",
+     "fi-en.stage14.numbers", "2"},
+    {"is before a plural noun is are", "Yksi on kotiemme puolustus.", "One are our capsules defence.",
+     "fi-en.stage14.be-agreement", "2a"},
     // The dictionary gives "anna" as "give", so the stage's own repair of an
     // untranslated "anna" is not needed.
     {"anna is the imperative, not the name", "Anna kirja!", "Give the book!"},
