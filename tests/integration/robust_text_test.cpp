@@ -65,6 +65,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Kissa on pieni. \xD0\x9A\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0.", {"\xD0\x9A\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0"}},
       {"Talo \xE4\xB8\xAD \xF0\x9F\x98\x80 on iso.", {"\xE4\xB8\xAD", "\xF0\x9F\x98\x80"}},
       {"rago\xC3\xBBt", {"\xC3\xBB"}},
+      // A numeral inside an "of" phrase before the verb ("12 euron hinta").
+      {"The price of 12 euros is fine.", {"12"}},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
