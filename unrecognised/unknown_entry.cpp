@@ -241,6 +241,14 @@ bool EntryAndDerivatives() {
   // 4: "Ostin" and other short words pass through as names; a final "n" or
   // "in" is read as a genitive ending.
   if (RULE("4", Len(CurrentWord) < 8)) {
+    // The word stays as it was typed and nothing recognised it: it is
+    // listed, once a translation, as the driver lists the words it copies
+    // ("xyzzy", "plorf").
+    const Text lower = LCase(S(SI));
+    if (CurrentWord == lower && !Contains(UnknownWordsListed, "*" + lower)) {
+      UnknownWordsListed = UnknownWordsListed + lower + "*";
+      ListUnknownWord();
+    }
     WordHandled = 1;
     NewSlot(CurrentWord);
     WordClass = 2;

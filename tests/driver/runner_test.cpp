@@ -69,6 +69,8 @@ TEST_F(Runner, ListsUnknownWordsOnRequest) {
   EXPECT_EQ(r.status, 0);
   EXPECT_EQ(r.err, "xyzzyplugh\n");
   EXPECT_EQ(Run(Data(), "Kissa xyzzyplugh on.\n").err, "");
+  // A short word passed through as a name is listed too, once.
+  EXPECT_EQ(Run("--unknown " + Data(), "Kissa xyzzy on. Xyzzy.\n").err, "xyzzy\n");
 }
 
 TEST_F(Runner, MissingDataFileIsNamed) {

@@ -79,7 +79,7 @@ TEST_F(UnknownWordTest, EnglishWordIsCopiedAsTypedAndListedEveryTime) {
   EXPECT_EQ(g_listed, (std::vector<std::string>{"Zorblax", "Zorblax"}));
 }
 
-TEST_F(UnknownWordTest, ShortFinnishWordPassesAsANameWithoutItsGenitiveEnding) {
+TEST_F(UnknownWordTest, ShortFinnishWordPassesAsANameWithoutItsGenitiveEndingAndIsListed) {
   struct Case {
     const char* token;
     const char* target;
@@ -91,8 +91,11 @@ TEST_F(UnknownWordTest, ShortFinnishWordPassesAsANameWithoutItsGenitiveEnding) {
     EXPECT_EQ(Run(c.token), c.target) << c.token;
     EXPECT_EQ(WordClass.value(), 2) << c.token;
     EXPECT_EQ(gen(TargetIndex).get().value(), c.genitive) << c.token;
+    // Left as typed and not recognised: listed, once a translation.
+    EXPECT_EQ(g_listed, (std::vector<std::string>{c.token})) << c.token;
+    EXPECT_EQ(Run(c.token), c.target) << c.token;
+    EXPECT_EQ(g_listed.size(), 1u) << c.token;
   }
-  EXPECT_TRUE(g_listed.empty());
 }
 
 TEST_F(UnknownWordTest, LongWordWithAColonAndASecondCallAreLeftUnhandled) {
