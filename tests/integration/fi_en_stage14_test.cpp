@@ -28,8 +28,11 @@ const SentenceRow kSentences[] = {
     // is singular ("yksi", one).
     {"children is made child", "Isäni kasvatti kolme lasta.", "The three raised my father, child.",
      "fi-en.stage14.numbers", "2"},
-    {"is before a plural noun is are", "Yksi on kotiemme puolustus.", "One are our capsules defence.",
-     "fi-en.stage14.be-agreement", "2a"},
+    // The thirteenth stage makes "is" an auxiliary first (its genitives
+    // block, rule 34), so this stage's "is" before a plural noun no longer
+    // turns it into "are" here.
+    {"is as an auxiliary stays is", "Yksi on kotiemme puolustus.", "One is our capsules defence.",
+     "fi-en.stage13.genitives", "34"},
     // The dictionary gives "anna" as "give", so the stage's own repair of an
     // untranslated "anna" is not needed.
     {"anna is the imperative, not the name", "Anna kirja!", "Give the book!"},
