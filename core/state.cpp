@@ -31,6 +31,10 @@ void ResetTranslationState() {
   // translation never reads the flag its predecessor's last word left, so
   // one text translated twice comes out the same.
   FirstMention = 0;
+  // The same for the words the eleventh stage remembers from word to word:
+  // a translation never starts from the last words of the one before it.
+  LastCheckedTargetWord = "";
+  LastPendingNounEnding = "";
   SourceTokens.Allocate(kTokenSlots);
   TargetTokens.Allocate(kTokenSlots);
   GenitiveFlags.Allocate(kTokenSlots);
