@@ -17,6 +17,7 @@
 
 #include "core/cp1252.h"
 #include "core/rules.h"
+#include "engine/data_check.h"
 #include "engine/translate_api.h"
 
 namespace {
@@ -123,12 +124,16 @@ int main(int argc, char** argv) {
   }
   auto start = Clock::now();
   std::string missing = parlento::LoadTranslationData(argv[1]);
-  double startup = Seconds(start);
   if (!missing.empty()) {
     std::fprintf(stderr, "parlento-bench: data file not found: %s\n", missing.c_str());
     return 1;
   }
-  std::printf("start-up: %.1f ms\n", startup * 1000);
+  // The start-up as the programs make it: the data loaded, then checked.
+  const double load = Seconds(start);
+  const std::size_t problems = parlento::CheckDataFiles().size();
+  const double startup = Seconds(start);
+  std::printf("start-up: %.1f ms (load %.1f ms, data check %.1f ms, %zu problems)\n", startup * 1000, load * 1000,
+              (startup - load) * 1000, problems);
   bool ok = Measure("fi-en", argv[2], parlento::Direction::kFinnishToEnglish, runs);
   ok = Measure("en-fi", argv[3], parlento::Direction::kEnglishToFinnish, runs) && ok;
   return ok ? 0 : 1;

@@ -75,6 +75,26 @@ std::optional<std::string> ReadWholeFile(const std::string& name) {
   return content;
 }
 
+std::optional<FileEnd> ReadFileEnd(const std::string& name, std::size_t n) {
+  const std::string path = PathOf(name);
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (!f) return std::nullopt;
+  FileEnd end;
+  bool failed = std::fseek(f, 0, SEEK_END) != 0;
+  const long size = failed ? -1 : std::ftell(f);
+  failed = failed || size < 0;
+  if (!failed) {
+    end.size = static_cast<std::uintmax_t>(size);
+    const long from = size > static_cast<long>(n) ? size - static_cast<long>(n) : 0;
+    end.last.resize(static_cast<std::size_t>(size - from));
+    failed = std::fseek(f, from, SEEK_SET) != 0 ||
+             std::fread(end.last.data(), 1, end.last.size(), f) != end.last.size();
+  }
+  std::fclose(f);
+  if (failed) return std::nullopt;
+  return end;
+}
+
 std::optional<std::vector<std::string>> ReadLines(const std::string& name) {
   LineReader r;
   if (!r.Open(name)) return std::nullopt;

@@ -7,6 +7,7 @@
 // Open files carry numbers, as the engine's procedures name them (the
 // target-word file is file 47 for a whole translation); CloseAll closes them
 // together.
+#include <cstdint>
 #include <cstdio>
 #include <memory>
 #include <optional>
@@ -28,6 +29,13 @@ std::string PathOf(const std::string& name);
 bool Exists(const std::string& name);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& name);
+// A file's size and its last bytes, read without the rest of it.
+struct FileEnd {
+  std::uintmax_t size = 0;
+  std::string last;  // the last min(n, size) bytes
+};
+// The size and last n bytes of the file, or nothing when it cannot be read.
+std::optional<FileEnd> ReadFileEnd(const std::string& name, std::size_t n);
 // The file's lines (ended by CR LF, CR or LF), or nothing when it cannot be read.
 std::optional<std::vector<std::string>> ReadLines(const std::string& name);
 // Appends lines, each ended by CR LF; creates the file (and the user folder)

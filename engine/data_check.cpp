@@ -5,16 +5,13 @@
 #include <string_view>
 
 #include "core/files.h"
+#include "lexicon/dictionary_check.h"
 
 namespace parlento {
 namespace {
 
-// No line of a dictionary or target-word file is anywhere near this long.
-constexpr std::size_t kLongestLine = 16384;
-
-bool IsHex(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
+// No line of a target-word file or user database is anywhere near this long.
+constexpr std::size_t kLongestLine = lexicon::kLongestDictionaryLine;
 
 // Splits a file's content into lines; false when the last line has no line
 // break (the file was cut off in the middle of a line).
@@ -32,69 +29,34 @@ bool SplitLines(const std::string& content, std::vector<std::string_view>& lines
   return true;
 }
 
-// A dictionary line: headword ";" then groups of hex offsets separated by ","
-// each closed by ":" and a class digit. Returns what is wrong, or "".
-const char* CheckDictionaryLine(std::string_view line, std::size_t target_size) {
-  std::size_t semi = line.find(';');
-  if (semi == std::string_view::npos || semi == 0) return "has no headword";
-  std::size_t i = semi + 1;
-  if (i >= line.size()) return "has no target";
-  while (i < line.size()) {
-    std::size_t digits = 0;
-    unsigned long long offset = 0;
-    while (i < line.size() && IsHex(line[i])) {
-      char c = line[i];
-      int v = (c <= '9') ? c - '0' : (c | 0x20) - 'a' + 10;
-      if (offset < (1ULL << 40)) offset = offset * 16 + static_cast<unsigned>(v);
-      ++digits;
-      ++i;
-    }
-    if (digits == 0) return "has a target offset that is not a hexadecimal number";
-    if (target_size > 0 && offset > target_size) return "points past the end of its target-word file";
-    if (i < line.size() && line[i] == ',') {
-      ++i;
-      continue;
-    }
-    if (i + 1 >= line.size() + 0 || line[i] != ':' || line[i + 1] < '0' || line[i + 1] > '9')
-      return "has a target group without its class digit";
-    i += 2;
-  }
-  return "";
-}
-
+// A dictionary and its target-word file. The dictionary's lines were
+// checked as the loader read them (lexicon/dictionary_check.h); only a
+// dictionary no load has read is read here. Of the target-word file only
+// the size and the last two bytes are read.
 void CheckDictionary(const std::string& db, const std::string& wds, std::vector<DataProblem>& out) {
-  std::optional<std::string> target = files::ReadWholeFile(wds);
+  const std::optional<files::FileEnd> target = files::ReadFileEnd(wds, 2);
   if (!target) {
     out.push_back({wds, "is missing", true});
-  } else if (target->empty()) {
+  } else if (target->size == 0) {
     out.push_back({wds, "is empty"});
-  } else if (target->size() < 2 || target->compare(target->size() - 2, 2, "\r\n") != 0) {
+  } else if (target->last.compare("\r\n") != 0) {
     out.push_back({wds, "is cut short in the middle of a line"});
   }
-  std::optional<std::string> content = files::ReadWholeFile(db);
-  if (!content) {
+  lexicon::DictionaryCheck check = lexicon::LastDictionaryCheck(db);
+  if (!check.loaded) {
+    std::optional<std::string> content = files::ReadWholeFile(db);
+    if (content) check = lexicon::CheckDictionaryContent(*content, target ? static_cast<std::size_t>(target->size) : 0);
+  }
+  if (!check.readable) {
     out.push_back({db, "is missing", true});
     return;
   }
-  if (content->empty()) {
+  if (check.empty) {
     out.push_back({db, "is empty"});
     return;
   }
-  std::vector<std::string_view> lines;
-  if (!SplitLines(*content, lines)) out.push_back({db, "is cut short in the middle of a line"});
-  const std::size_t target_size = target ? target->size() : 0;
-  for (std::size_t n = 0; n < lines.size(); ++n) {
-    auto where = [n] { return "line " + std::to_string(n + 1) + " "; };
-    if (lines[n].size() > kLongestLine) {
-      out.push_back({db, where() + "is too long"});
-      return;
-    }
-    const char* wrong = CheckDictionaryLine(lines[n], target_size);
-    if (*wrong != '\0') {
-      out.push_back({db, where() + wrong});
-      return;  // one message a file is enough
-    }
-  }
+  if (check.cut_short) out.push_back({db, "is cut short in the middle of a line"});
+  if (check.bad_line != 0) out.push_back({db, "line " + std::to_string(check.bad_line) + " " + check.wrong});
 }
 
 void CheckMorphology(std::vector<DataProblem>& out) {

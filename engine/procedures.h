@@ -8,22 +8,10 @@
 // defined weak, so that the real definition replaces it as soon as it is
 // linked in. Declaring a procedure again in another header is harmless.
 #include "core/state.h"
+// ---- Lexicon and data files: loaders, word lists, look-ups ----
+#include "lexicon/services.h"
 
 namespace parlento {
-
-// ---- Lexicon and data files ----
-void SetUpWordLists();
-void LoadDictionaries();
-void LoadMorphologyTables();
-// Looks CurrentWord up, `cut` trailing letters cut off and `ending` added
-// ("0": none), in the user database and then the dictionary bucket.
-void LookUpWord(Num& cut, Text& ending);
-void SelectDictionaryBucket(Text& word);
-void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending);
-void RebuildNounBaseForm(Num& row, Num& cut, Text& ending);
-// marker: ":1" noun, ":3" verb, ":5" adjective.
-void LookUpEnglishWord(Text& marker, Num& cut, Text& ending);
-void LookUpMultiWordPhrase(Num& done);
 
 // ---- Sentence splitting and preparation ----
 void SplitSourceIntoSentences();

@@ -23,6 +23,7 @@
 #include "core/files.h"
 #include "core/text_index.h"
 #include "core/window.h"
+#include "lexicon/dictionary_check.h"
 #include "lexicon/lexicon.h"
 
 namespace parlento {
@@ -64,6 +65,10 @@ struct KeyIndexAccelerator {
 KeyIndexAccelerator g_finnish_keys;
 KeyIndexAccelerator g_english_keys;
 
+// What the last load found wrong with each dictionary.
+lexicon::DictionaryCheck g_finnish_check;
+lexicon::DictionaryCheck g_english_check;
+
 // The headwords of the buckets that come into the holder: a word's look-up
 // searches its bucket for several forms, and the same buckets come back word
 // after word.
@@ -93,13 +98,23 @@ void ResetLexiconState() {
 
 const ResetHook reset_lexicon(ResetLexiconState);
 
-// Reads one dictionary file into its buckets and key index. `publish` is
-// called with the key index built so far whenever the load yields.
-void LoadDictionaryFile(const char* name, TextArray& buckets, std::string& index, bool yield_per_key,
-                        Text& published_index) {
+// Reads one dictionary file into its buckets and key index, and checks
+// each line on the way against the size of its target-word file `wds`.
+// `published_index` takes the key index built so far whenever the load
+// yields.
+void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, std::string& index,
+                        bool yield_per_key, Text& published_index, lexicon::DictionaryCheck& check) {
   std::vector<std::string> bucket_text(static_cast<std::size_t>(kMaxBuckets) + 1);
   std::optional<std::string> content = files::ReadWholeFile(name);
+  check = lexicon::DictionaryCheck();
+  check.loaded = true;
   if (content) {
+    check.readable = true;
+    check.empty = content->empty();
+    check.cut_short = lexicon::CutShort(*content);
+    const std::optional<files::FileEnd> target = files::ReadFileEnd(wds, 0);
+    const std::size_t target_size = target ? static_cast<std::size_t>(target->size) : 0;
+    std::size_t line_number = 0;
     const std::string_view all(*content);
     char last_key[3] = {0, 0, 0};
     char key[3];
@@ -107,16 +122,8 @@ void LoadDictionaryFile(const char* name, TextArray& buckets, std::string& index
     int keys_since_yield = 0;
     std::size_t at = 0;
     while (at < all.size()) {
-      // The line: up to the first CR or LF.
-      const char* from = all.data() + at;
-      const std::size_t rest = all.size() - at;
-      const void* lf = std::memchr(from, '\n', rest);
-      const std::size_t upto_lf = lf ? static_cast<std::size_t>(static_cast<const char*>(lf) - from) : rest;
-      const void* cr = std::memchr(from, '\r', upto_lf);
-      const std::size_t length = cr ? static_cast<std::size_t>(static_cast<const char*>(cr) - from) : upto_lf;
-      const std::string_view line = all.substr(at, length);
-      at += length;
-      if (at < all.size()) at += (all[at] == '\r' && at + 1 < all.size() && all[at + 1] == '\n') ? 2 : 1;
+      const std::string_view line = lexicon::NextLine(all, at);
+      check.CheckLine(++line_number, line, target_size);
 
       if (!lexicon::LineKeyOf(line, key)) continue;  // an empty or keyless line belongs to no bucket
       if (bucket == 0 || std::memcmp(key, last_key, 3) != 0) {
@@ -181,7 +188,8 @@ void LoadDictionaries() {
   // Finnish.db: the key index grows as the file is read, and the load yields
   // to the window now and then.
   std::string finnish_index = "*";
-  LoadDictionaryFile("Finnish.db", FinnishBuckets, finnish_index, true, FinnishKeyIndex);
+  LoadDictionaryFile("Finnish.db", "English.wds", FinnishBuckets, finnish_index, true, FinnishKeyIndex,
+                     g_finnish_check);
   FinnishKeyIndex = Text(finnish_index);
   g_finnish_keys.Build(finnish_index);
   Window().Yield();
@@ -189,13 +197,17 @@ void LoadDictionaries() {
   // English.db: its key index is stored only once the whole file is read.
   std::string english_index = "*";
   Text unused;
-  LoadDictionaryFile("English.db", EnglishBuckets, english_index, false, unused);
+  LoadDictionaryFile("English.db", "finnish.wds", EnglishBuckets, english_index, false, unused, g_english_check);
   EnglishKeyIndex = Text(english_index);
   g_english_keys.Build(english_index);
 
   files::CloseAll();
   Window().Yield();
   Window().HideBanner();
+}
+
+const lexicon::DictionaryCheck& lexicon::LastDictionaryCheck(const std::string& name) {
+  return name == "English.db" ? g_english_check : g_finnish_check;
 }
 
 Num FindHeadwordInHeldBucket(const Text& form) { return g_held_buckets.Find(BucketHolder(1).get(), form); }

@@ -1,11 +1,11 @@
 #pragma once
-// The lexicon's procedures beyond those in engine/procedures.h, and the
-// helpers its tests use.
+// The lexicon's procedures beyond those it offers the other subsystems
+// (lexicon/services.h), and the helpers its tests use.
 #include <string>
 #include <string_view>
 
-#include "engine/procedures.h"
 #include "lexicon/lexicon_state.h"
+#include "lexicon/services.h"
 
 namespace parlento {
 

@@ -308,34 +308,39 @@ bool PastParticipleDui() {
   return true;
 }
 
+// The length of the ending CurrentWord ends in: `short_length` when its
+// last letters stand in `short_list`, else `long_length` when they stand in
+// `long_list`, else 0.
+int EndingLength(int short_length, const char* short_list, int long_length, const char* long_list) {
+  if (Last(short_length, short_list)) return short_length;
+  if (Last(long_length, long_list)) return long_length;
+  return 0;
+}
+
+// The found verb as a past participle after the possessive its ending
+// asks for ("tekemäni": "my" "done").
+bool PossessivePastParticiple() {
+  PossessiveWord = PossessiveOfEnding(CurrentWord);
+  Tense = 2;
+  Past();
+  Tense = 0;
+  WordClass = 9;
+  T(TargetIndex) = PossessiveWord + " " + T(TargetIndex);
+  return true;
+}
+
 // 8 and 9: agent participles "tekemääni", "tekemäni".
 bool AgentParticiples() {
   Num& TI = TargetIndex;
-  int length = 0;
-  if (Last(5, " maani maasi määni määsi "_w)) {
-    length = 5;
-  } else if (Last(6, " maamme maansa määmme määnsa "_w)) {
-    length = 6;
-  }
+  int length = EndingLength(5, " maani maasi määni määsi "_w, 6, " maamme maansa määmme määnsa "_w);
   if (length > 0 && RULE("8", Try(length) || Try(length, "a") || Try(length, "da"))) {
     if ((CodesEndWith("01") && PreviousPendingWord != "").is_true()) {
       Tense = 2;
       return true;
     }
-    PossessiveWord = PossessiveOfEnding(CurrentWord);
-    Tense = 2;
-    Past();
-    Tense = 0;
-    WordClass = 9;
-    T(TI) = PossessiveWord + " " + T(TI);
-    return true;
+    return PossessivePastParticiple();
   }
-  length = 0;
-  if (Last(4, " mani masi mäni mäsi "_w)) {
-    length = 4;
-  } else if (Last(5, " mamme mansa mämme mänsa "_w)) {
-    length = 5;
-  }
+  length = EndingLength(4, " mani masi mäni mäsi "_w, 5, " mamme mansa mämme mänsa "_w);
   if (length == 0 || !RULE("9", Try(length) || Try(length, "a"))) return false;
   static const Text kPossessives = " my  your our  their his  her its ";
   static const Text kSubjects = " i   you  we   they  he   she it  ";
@@ -357,24 +362,13 @@ bool AgentParticiples() {
       return true;
     }
   }
-  PossessiveWord = PossessiveOfEnding(CurrentWord);
-  Tense = 2;
-  Past();
-  Tense = 0;
-  WordClass = 9;
-  T(TI) = PossessiveWord + " " + T(TI);
-  return true;
+  return PossessivePastParticiple();
 }
 
 // 10: "opettajanani" -- "as my" teacher.
 bool EssiveWithPossessive() {
   Num& TI = TargetIndex;
-  int length = 0;
-  if (Last(4, " nani nasi näni näsi "_w)) {
-    length = 4;
-  } else if (Last(5, " namme nämme "_w)) {
-    length = 5;
-  }
+  int length = EndingLength(4, " nani nasi näni näsi "_w, 5, " namme nämme "_w);
   if (!RULE("10", length > 0)) return false;
   if (Ends("ni")) PossessiveWord = "as my";
   if (Ends("si")) PossessiveWord = "as your";

@@ -23,62 +23,62 @@ void ReplacePrevious() {
   DropCodes();
 }
 
+// A Finnish auxiliary in the slot before that names its subject ("olin":
+// "i", "... olivat": "he"): the slot becomes the subject pronoun, a past.
+struct SubjectRow {
+  core::RuleSite site;
+  const char* auxiliary;  // the whole slot, or its last word after a blank
+  const char* pronoun;
+};
+// 6.1-6.4: the slot is the auxiliary alone, in any capitals.
+SubjectRow kWholeAuxiliaries[] = {
+    {TRANSFER_ROW("6.1"), "olin", "i"},
+    {TRANSFER_ROW("6.2"), "olit", "you"},
+    {TRANSFER_ROW("6.3"), "olimme", "we"},
+    {TRANSFER_ROW("6.4"), "olivat", "he"},
+};
+// 6.8, 6.9: the slot ends with the auxiliary.
+SubjectRow kEndingAuxiliaries[] = {
+    {TRANSFER_ROW("6.8"), " olimme", "we"},
+    {TRANSFER_ROW("6.9"), " olivat", "he"},
+};
+// 6.6, 6.7: "... was", "... oli" cut off the slot, a past.
+struct CutRow {
+  core::RuleSite site;
+  const char* word;
+};
+CutRow kPastCuts[] = {
+    {TRANSFER_ROW("6.6"), " was"},
+    {TRANSFER_ROW("6.7"), " oli"},
+};
+
+bool SubjectFromAuxiliary(const SubjectRow& row) {
+  T(TI - 2) = row.pronoun;
+  CodeAt(TI - 2, "29");
+  Tense = 1;
+  return kEnd;
+}
+
 // "was running", "has been running", "are they running": the -ing verb
 // found after a form of be takes in the auxiliary before it.
 bool AbsorbAuxiliary() {
-  // 6.1-6.4: "olin", "olit", "olimme", "olivat" become the subject pronoun.
-  if (RULE("6.1", LCase(T(TI - 2)) == "olin")) {
-    T(TI - 2) = "i";
-    CodeAt(TI - 2, "29");
-    Tense = 1;
-    return kEnd;
-  }
-  if (RULE("6.2", LCase(T(TI - 2)) == "olit")) {
-    T(TI - 2) = "you";
-    CodeAt(TI - 2, "29");
-    Tense = 1;
-    return kEnd;
-  }
-  if (RULE("6.3", LCase(T(TI - 2)) == "olimme")) {
-    T(TI - 2) = "we";
-    CodeAt(TI - 2, "29");
-    Tense = 1;
-    return kEnd;
-  }
-  if (RULE("6.4", LCase(T(TI - 2)) == "olivat")) {
-    T(TI - 2) = "he";
-    CodeAt(TI - 2, "29");
-    Tense = 1;
-    return kEnd;
+  for (SubjectRow& row : kWholeAuxiliaries) {
+    if (core::Fire(row.site, LCase(T(TI - 2)) == row.auxiliary)) return SubjectFromAuxiliary(row);
   }
   // 6.5: "be running": the verb alone.
   if (RULE("6.5", InList(S(SI - 2), " be "))) {
     ReplacePrevious();
     return kEnd;
   }
-  // 6.6, 6.7: "... was", "... oli" cut off, a past.
-  if (RULE("6.6", EndsWith(T(TI - 2), " was"))) {
-    T(TI - 2) = Replace(T(TI - 2), " was", "");
-    Tense = 1;
-    return kEnd;
+  for (CutRow& row : kPastCuts) {
+    if (core::Fire(row.site, EndsWith(T(TI - 2), row.word))) {
+      T(TI - 2) = Replace(T(TI - 2), row.word, "");
+      Tense = 1;
+      return kEnd;
+    }
   }
-  if (RULE("6.7", EndsWith(T(TI - 2), " oli"))) {
-    T(TI - 2) = Replace(T(TI - 2), " oli", "");
-    Tense = 1;
-    return kEnd;
-  }
-  // 6.8, 6.9: "... olimme", "... olivat" become the subject pronoun.
-  if (RULE("6.8", EndsWith(T(TI - 2), " olimme"))) {
-    T(TI - 2) = "we";
-    CodeAt(TI - 2, "29");
-    Tense = 1;
-    return kEnd;
-  }
-  if (RULE("6.9", EndsWith(T(TI - 2), " olivat"))) {
-    T(TI - 2) = "he";
-    CodeAt(TI - 2, "29");
-    Tense = 1;
-    return kEnd;
+  for (SubjectRow& row : kEndingAuxiliaries) {
+    if (core::Fire(row.site, EndsWith(T(TI - 2), row.auxiliary))) return SubjectFromAuxiliary(row);
   }
   // 6.10: "tulee olemaan" gives way to the verb.
   if (RULE("6.10", T(TI - 2) == "tulee olemaan")) {

@@ -7,53 +7,18 @@
 
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
+#include "tests/support/fake_lexicon.h"
 
 namespace parlento {
 namespace {
 
-struct Entry {
-  std::string english;
-  int word_class;
-};
-std::map<std::string, Entry> g_lexicon;
-std::vector<std::string> g_looked_up;
+// The look-up: the shared fixture lexicon.
+using testing_support::FakeLexicon;
+std::map<std::string, testing_support::Word>& g_lexicon = FakeLexicon::Words();
+std::vector<std::string>& g_looked_up = FakeLexicon::LookedUp();
 int g_stage2_calls = 0;
 std::string g_stage2_word;
 
-std::string SwapHarmony(std::string s) {
-  for (char& c : s) {
-    switch (static_cast<unsigned char>(c)) {
-      case 'a': c = '\xE4'; break;
-      case 'o': c = '\xF6'; break;
-      case 'u': c = 'y'; break;
-      case 0xE4: c = 'a'; break;
-      case 0xF6: c = 'o'; break;
-      case 'y': c = 'u'; break;
-    }
-  }
-  return s;
-}
-
-// The look-up as the analysis relies on it: the word without `cut` letters +
-// the ending (or the ending in the other vowel harmony).
-void FakeLookUp(Num& cut, Text& ending) {
-  WordHandled = 0;
-  const std::string& w = CurrentWord.str();
-  if (cut.value() > static_cast<double>(w.size())) return;
-  std::string stem = w.substr(0, w.size() - static_cast<std::size_t>(cut.value()));
-  std::string e = ending.str() == "0" ? "" : ending.str();
-  for (const std::string& form : {stem + e, stem + SwapHarmony(e)}) {
-    g_looked_up.push_back(form);
-    auto it = g_lexicon.find(form);
-    if (it == g_lexicon.end()) continue;
-    TargetIndex = TargetIndex + 1;
-    T(TargetIndex) = it->second.english;
-    WordClass = it->second.word_class;
-    WordHandled = 1;
-    LookedUpForm = form;
-    return;
-  }
-}
 void FakeRebuild(Num&, Num&, Text&) {}
 void FakePast() { T(TargetIndex) = T(TargetIndex) + (Tense == 1 ? "+past" : "+pp"); }
 void FakeIng() {
@@ -71,7 +36,7 @@ class AnalysisEntryTest : public ::testing::Test {
   void SetUp() override {
     ResetAllState();
     saved_ = g_analysis_calls;
-    g_analysis_calls.look_up_word = &FakeLookUp;
+    g_analysis_calls.look_up_word = &FakeLexicon::LookUp;
     g_analysis_calls.rebuild_verb_base_form = &FakeRebuild;
     g_analysis_calls.make_past_form = &FakePast;
     g_analysis_calls.make_ing_form = &FakeIng;

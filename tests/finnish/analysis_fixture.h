@@ -1,7 +1,8 @@
 #pragma once
 // A fixture for the analysis stages: a small dictionary in place of the
-// look-up, English word forms that mark what they did ("+pp", "+ing", "+s"),
-// and recorders in place of the stages after the one under test.
+// look-up (the shared tests/support/fake_lexicon.h), English word forms
+// that mark what they did ("+pp", "+ing", "+s"), and recorders in place of
+// the stages after the one under test.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -10,53 +11,20 @@
 
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
+#include "tests/support/fake_lexicon.h"
 
 namespace parlento::testing_analysis {
 
-struct Entry {
-  std::string english;
-  int word_class;
-};
-
-inline std::map<std::string, Entry> g_lexicon;
-inline std::vector<std::string> g_looked_up;
+// The look-up: the shared fixture lexicon. Its table and the forms it tried,
+// under the names the analysis tests use.
+using testing_support::FakeLexicon;
+using Entry = testing_support::Word;
+inline std::map<std::string, Entry>& g_lexicon = FakeLexicon::Words();
+inline std::vector<std::string>& g_looked_up = FakeLexicon::LookedUp();
 inline std::vector<int> g_stages_reached;  // the stages handed the word
 inline std::string g_handed_word;           // CurrentWord at the last hand-over
 
-inline std::string SwapHarmony(std::string s) {
-  for (char& c : s) {
-    switch (static_cast<unsigned char>(c)) {
-      case 'a': c = '\xE4'; break;
-      case 'o': c = '\xF6'; break;
-      case 'u': c = 'y'; break;
-      case 0xE4: c = 'a'; break;
-      case 0xF6: c = 'o'; break;
-      case 'y': c = 'u'; break;
-    }
-  }
-  return s;
-}
-
-// The look-up as the analysis relies on it: W without `cut` letters and the
-// ending, or the ending in the other vowel harmony.
-inline void FakeLookUp(Num& cut, Text& ending) {
-  WordHandled = 0;
-  const std::string& w = CurrentWord.str();
-  if (cut.value() > static_cast<double>(w.size()) || cut.value() < 0) return;
-  std::string stem = w.substr(0, w.size() - static_cast<std::size_t>(cut.value()));
-  std::string e = ending.str() == "0" ? "" : ending.str();
-  for (const std::string& form : {stem + e, stem + SwapHarmony(e)}) {
-    g_looked_up.push_back(form);
-    auto it = g_lexicon.find(form);
-    if (it == g_lexicon.end()) continue;
-    TargetIndex = TargetIndex + 1;
-    T(TargetIndex) = it->second.english;
-    WordClass = it->second.word_class;
-    WordHandled = 1;
-    LookedUpForm = form;
-    return;
-  }
-}
+inline void FakeLookUp(Num& cut, Text& ending) { FakeLexicon::LookUp(cut, ending); }
 // The verb rebuild: the form (cut, ending) looked up as a verb only.
 inline void FakeRebuildVerb(Num&, Num& cut, Text& ending) {
   Text saved = CurrentWord;
@@ -119,6 +87,7 @@ class AnalysisFixture : public ::testing::Test {
   }
   std::string Target() { return Text(T(TargetIndex)).str(); }
   // The names of the rules that fired since the trace began.
+ public:
   static std::string Fired() {
     std::string fired;
     for (const core::RuleSite* s : core::g_trace.fired) fired += std::string(s->name) + " ";
@@ -142,5 +111,27 @@ struct Expected {
   int plural;
   int genitive;
 };
+
+// Each case analysed from a fresh state by `analyse`: the word recognised
+// in target slot `slot` with what the case names, and no later stage
+// handed it.
+template <std::size_t N, class Analyse>
+void CheckRecognised(const Expected (&cases)[N], Analyse analyse, int slot) {
+  for (const Expected& c : cases) {
+    ResetAllState();
+    g_stages_reached.clear();
+    analyse(c.word);
+    SCOPED_TRACE(std::string(c.word) + ": " + AnalysisFixture::Fired());
+    EXPECT_GT(WordHandled.value(), 0);
+    EXPECT_EQ(TargetIndex.value(), slot);
+    EXPECT_EQ(Text(T(TargetIndex)).str(), c.target);
+    EXPECT_EQ(PendingWord.str(), c.pending);
+    EXPECT_EQ(Tense.value(), c.tense);
+    EXPECT_EQ(WordClass.value(), c.word_class);
+    EXPECT_EQ(PluralFlag.value(), c.plural);
+    EXPECT_EQ(Num(GenitiveFlags(slot)).value(), c.genitive);
+    EXPECT_TRUE(g_stages_reached.empty());
+  }
+}
 
 }  // namespace parlento::testing_analysis

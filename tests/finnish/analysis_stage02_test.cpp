@@ -44,21 +44,7 @@ TEST_F(Stage02Test, RecognisedWords) {
       {"saivatko", "did", "", 0, 8, 0, 0},                            // D14
       {"puhuessaan", "when speak+ing", "", 0, 8, 0, 0},               // B5
   };
-  for (const Expected& c : cases) {
-    ResetAllState();
-    g_stages_reached.clear();
-    Analyse(c.word);
-    SCOPED_TRACE(std::string(c.word) + ": " + Fired());
-    EXPECT_GT(WordHandled.value(), 0);
-    EXPECT_EQ(TargetIndex.value(), 1);
-    EXPECT_EQ(Target(), c.target);
-    EXPECT_EQ(PendingWord.str(), c.pending);
-    EXPECT_EQ(Tense.value(), c.tense);
-    EXPECT_EQ(WordClass.value(), c.word_class);
-    EXPECT_EQ(PluralFlag.value(), c.plural);
-    EXPECT_EQ(Num(GenitiveFlags(1)).value(), c.genitive);
-    EXPECT_TRUE(g_stages_reached.empty());
-  }
+  CheckRecognised(cases, [this](const char* word) { Analyse(word); }, 1);
 }
 
 TEST_F(Stage02Test, RulesThatReadTheSentence) {

@@ -40,21 +40,7 @@ TEST_F(Stage04Test, RecognisedWords) {
       {"tekeek\xF6", "does", "", 0, 3, 0, 0},                    // A30
       {"sanomatta", "say", "without", 0, 3, 0, 0},               // A28 (through the stem rules)
   };
-  for (const Expected& c : cases) {
-    ResetAllState();
-    g_stages_reached.clear();
-    Analyse(c.word);
-    SCOPED_TRACE(std::string(c.word) + ": " + Fired());
-    EXPECT_GT(WordHandled.value(), 0);
-    EXPECT_EQ(TargetIndex.value(), 3);
-    EXPECT_EQ(Target(), c.target);
-    EXPECT_EQ(PendingWord.str(), c.pending);
-    EXPECT_EQ(Tense.value(), c.tense);
-    EXPECT_EQ(WordClass.value(), c.word_class);
-    EXPECT_EQ(PluralFlag.value(), c.plural);
-    EXPECT_EQ(Num(GenitiveFlags(3)).value(), c.genitive);
-    EXPECT_TRUE(g_stages_reached.empty());
-  }
+  CheckRecognised(cases, [this](const char* word) { Analyse(word); }, 3);
 }
 
 TEST_F(Stage04Test, AfterTtuaanAndNegatedPassive) {

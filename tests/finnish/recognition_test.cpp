@@ -1,8 +1,8 @@
 // The share of word tokens of the development sentences that the Finnish
 // analysis recognises: first by the plain look-up of the compiled
 // dictionary, then with the entry stage of the analysis for the words the
-// plain look-up misses. The look-up here is a reader of Finnish.db that
-// answers the way the lexicon's look-up does for the analysis (cut, ending,
+// plain look-up misses. The look-up here is the fixture lexicon filled with
+// the headwords of Finnish.db (cut, ending,
 // the ending in the other vowel harmony); without the data the test is
 // skipped.
 #include <gtest/gtest.h>
@@ -19,13 +19,13 @@
 
 #include "core/cp1252.h"
 #include "finnish/analysis/entry/entry.h"
+#include "tests/support/fake_lexicon.h"
 
 namespace parlento {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::map<std::string, int> g_classes;  // headword -> class of its first sense
+using testing_support::FakeLexicon;
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -39,37 +39,6 @@ int ClassOfDigit(char d) {
   return d - '0';
 }
 
-std::string OtherHarmony(std::string s) {
-  for (char& c : s) {
-    switch (static_cast<unsigned char>(c)) {
-      case 'a': c = '\xE4'; break;
-      case 'o': c = '\xF6'; break;
-      case 'u': c = 'y'; break;
-      case 0xE4: c = 'a'; break;
-      case 0xF6: c = 'o'; break;
-      case 'y': c = 'u'; break;
-    }
-  }
-  return s;
-}
-
-void DictionaryLookUp(Num& cut, Text& ending) {
-  WordHandled = 0;
-  const std::string& w = CurrentWord.str();
-  if (cut.value() > static_cast<double>(w.size()) || cut.value() < 0) return;
-  std::string stem = w.substr(0, w.size() - static_cast<std::size_t>(cut.value()));
-  std::string e = ending.str() == "0" ? "" : ending.str();
-  for (const std::string& form : {stem + e, stem + OtherHarmony(e)}) {
-    auto it = g_classes.find(form);
-    if (it == g_classes.end()) continue;
-    TargetIndex = TargetIndex + 1;
-    T(TargetIndex) = form;
-    WordClass = it->second;
-    WordHandled = 1;
-    LookedUpForm = form;
-    return;
-  }
-}
 void Nothing() {}
 void NoRebuild(Num&, Num&, Text&) {}
 void NoCaseForm(Num&, Text&) { WordHandled = 0; }
@@ -97,7 +66,9 @@ TEST(Recognition, DevelopmentSentences) {
   std::string text_path = shared + "/eval/dev.fi";
   std::string db_path = std::string(PARLENTO_DATA_DIR) + "/Finnish.db";
   if (!fs::exists(text_path) || !fs::exists(db_path)) GTEST_SKIP() << "no development sentences or dictionary";
-  g_classes.clear();
+  // The fixture lexicon holds every headword of the dictionary, its target
+  // the form itself, with the class of its first sense.
+  FakeLexicon::Reset({});
   std::string db = ReadFile(db_path);
   std::size_t start = 0;
   while (start < db.size()) {
@@ -107,11 +78,12 @@ TEST(Recognition, DevelopmentSentences) {
     std::size_t semi = line.find(';');
     std::size_t colon = line.find(':', semi);
     if (semi != std::string::npos && colon != std::string::npos && colon + 1 < line.size())
-      g_classes.emplace(line.substr(0, semi), ClassOfDigit(line[colon + 1]));
+      FakeLexicon::Words().emplace(line.substr(0, semi),
+                                   testing_support::Word{line.substr(0, semi), ClassOfDigit(line[colon + 1])});
     start = end + 2;
   }
   AnalysisCalls saved = g_analysis_calls;
-  g_analysis_calls.look_up_word = &DictionaryLookUp;
+  g_analysis_calls.look_up_word = &FakeLexicon::LookUp;
   g_analysis_calls.rebuild_verb_base_form = &NoRebuild;
   g_analysis_calls.rebuild_noun_base_form = &NoRebuild;
   g_analysis_calls.analyse_case_form = &NoCaseForm;
@@ -127,7 +99,7 @@ TEST(Recognition, DevelopmentSentences) {
   for (const std::string& token : WordTokens(cp1252::FromUtf8(ReadFile(text_path)))) {
     ++total;
     std::string lower = LCase(token).str();
-    if (g_classes.count(lower)) {
+    if (FakeLexicon::Words().count(lower)) {
       ++plain;
       continue;
     }
@@ -138,6 +110,7 @@ TEST(Recognition, DevelopmentSentences) {
     CurrentWord = lower;
     CasedSourceWord = token;
     AnalyseInflectedFinnishWord();
+    FakeLexicon::LookedUp().clear();
     if (WordHandled.value() > 0) {
       ++analysed;
     } else {

@@ -13,22 +13,16 @@ namespace {
 
 using namespace test_support;
 
-struct Row {
-  const char* shows;
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8
-};
-
 class AnalysisStages0204 : public test_support::WithRealData {};
 
-const Row kRows[] = {
+const SentenceRow kRows[] = {
     {"a -ko question: 'do you' before the verb", "Puhutko englantia?", "Do you speak English?"},
     {"a past first person plural with an illative", "Menimme kauppaan.", "We went to the shop."},
     {"a conditional first person: 'I would'", "Ostaisin auton.", "I would buy the car."},
 };
 
 TEST_F(AnalysisStages0204, Sentences) {
-  for (const Row& r : kRows) EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
+  ExpectSentences(kRows);
 }
 
 }  // namespace

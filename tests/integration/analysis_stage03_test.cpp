@@ -13,15 +13,9 @@ namespace {
 
 using namespace test_support;
 
-struct Row {
-  const char* shows;
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8, the present output
-};
-
 class AnalysisStage03 : public test_support::WithRealData {};
 
-const Row kRows[] = {
+const SentenceRow kRows[] = {
     {"-tan of a -ttaa verb: 'I' before the verb", "Odotan sinua asemalla.", "I wait you at the station."},
     {"-tamme of a -ttaa verb: 'we'", "Luotamme häneen.", "We trust him."},
     {"'ovat' after a plural noun stays 'are'", "Kirjat ovat hyllyssä.", "Books are in the shelf."},
@@ -34,7 +28,7 @@ const Row kRows[] = {
 };
 
 TEST_F(AnalysisStage03, Sentences) {
-  for (const Row& r : kRows) EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
+  ExpectSentences(kRows);
 }
 
 }  // namespace

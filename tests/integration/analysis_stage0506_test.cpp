@@ -12,15 +12,9 @@ namespace {
 
 using namespace test_support;
 
-struct Row {
-  const char* shows;
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8
-};
-
 class AnalysisStage0506 : public test_support::WithRealData {};
 
-const Row kRows[] = {
+const SentenceRow kRows[] = {
     {"the past in -ni: 'meni' is 'went'", "Hän meni ulos.", "He went out."},
     {"a first-person verb in -n at the start: 'i'", "Puhun vähän englantia.", "I speak little English."},
     {"a genitive whose base ends in a doubled consonant", "Hän leipoi kakun.", "He baked the cake."},
@@ -31,7 +25,7 @@ const Row kRows[] = {
 };
 
 TEST_F(AnalysisStage0506, Sentences) {
-  for (const Row& r : kRows) EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
+  ExpectSentences(kRows);
 }
 
 }  // namespace

@@ -14,15 +14,9 @@ namespace {
 
 using namespace test_support;
 
-struct Row {
-  const char* shows;
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8
-};
-
 class AnalysisStage0708 : public test_support::WithRealData {};
 
-const Row kRows[] = {
+const SentenceRow kRows[] = {
     {"a passive participle through its stem: 'eaten'", "Kakku on syöty.", "Cake on eaten."},
     {"a plural participle after 'were': 'had'", "Melkein kaikki olivat kuolleita.", "Almost all had died."},
     {"a possessive in -mme: 'our'", "Tom on joukkueemme paras pelaaja.", "Tom on our team best player."},
@@ -34,7 +28,7 @@ const Row kRows[] = {
 };
 
 TEST_F(AnalysisStage0708, Sentences) {
-  for (const Row& r : kRows) EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
+  ExpectSentences(kRows);
 }
 
 TEST_F(AnalysisStage0708, RecognisedWordsAreNotListed) {

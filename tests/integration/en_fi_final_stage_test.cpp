@@ -15,15 +15,9 @@ namespace {
 
 using namespace test_support;
 
-struct Row {
-  const char* shows;
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8, the present output
-};
-
 class EnFiFinalStage : public test_support::WithRealData {};
 
-const Row kRows[] = {
+const SentenceRow kRows[] = {
     // "i have" is one phrase of the dictionary: "minulla on" and the
     // object in the nominative.
     {"possession", "I have a car.", "Minulla on auto."},
@@ -55,20 +49,20 @@ const Row kRows[] = {
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
-  for (const Row& row : kRows) EXPECT_EQ(ToFinnish(row.source), row.target) << row.shows;
+  ExpectSentences(kRows, Direction::kEnglishToFinnish);
 }
 
 // A word that a look-up found in a sense no rule took stays in its slot; a
 // later look-up of the same word writes over it and never beside it.
 TEST_F(EnFiFinalStage, AWordFoundTwiceIsWrittenOnce) {
-  const Row rows[] = {
+  const SentenceRow rows[] = {
       {"ready word found by a verb look-up, then again", "They came home late.", "He tulivat kotona myöhäistä."},
       {"the same after a pronoun and a verb", "I will come home at five o'clock.", "Minä tulen kotona viidellä."},
       {"a ready word after the copula", "You are right.", "Sinä olet oikein."},
       {"a comma after the twice-found word", "When I came home, everybody was sleeping.",
        "Kun minä tulin kotona, kaikki nukuttiin."},
   };
-  for (const Row& row : rows) EXPECT_EQ(ToFinnish(row.source), row.target) << row.shows;
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
 }  // namespace

@@ -7,26 +7,14 @@
 
 #include <string>
 
-#include "core/cp1252.h"
-#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
 
-struct Row {
-  const char* shows;
-  const char* source;
-  const char* target;  // UTF-8, the present output
-};
+using namespace test_support;
 
-std::string ToFinnish(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kEnglishToFinnish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
-
-const Row kSentences[] = {
+const SentenceRow kSentences[] = {
     {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkua yön yli sohvan."},
     {"'my' gives the genitive pronoun and the possessive suffix", "My house is big.", "Minun taloni on iso."},
     {"the person ending after the subject pronoun", "They went to the shop.", "He menivät kauppa."},
@@ -38,9 +26,10 @@ const Row kSentences[] = {
     {"'her' before a noun: 'hänen' and the suffix", "She forgot her umbrella.", "Hän unohti hänen sateenvarjonsa."},
 };
 
-TEST(EnFiStage01RealData, Sentences) {
-  if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  for (const Row& r : kSentences) EXPECT_EQ(ToFinnish(r.source), r.target) << r.shows;
+using EnFiStage01RealData = WithRealData;
+
+TEST_F(EnFiStage01RealData, Sentences) {
+  ExpectSentences(kSentences, Direction::kEnglishToFinnish);
 }
 
 }  // namespace

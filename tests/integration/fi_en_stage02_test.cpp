@@ -6,12 +6,6 @@
 // stage already builds the phrase and the second must only leave it alone).
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
-#include <string>
-
-#include "core/rules.h"
-#include "engine/translate_api.h"
 #include "tests/support/real_data.h"
 
 namespace parlento {
@@ -19,24 +13,9 @@ namespace {
 
 using namespace test_support;
 
-struct Row {
-  const char* shows;
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8
-  const char* group;   // rule that must fire, or nullptr
-  const char* rule;
-};
+class FiEnStage02RealData : public WithRealData {};
 
-std::uint64_t Hits(const char* group, const char* rule) {
-  for (const core::RuleSite* site : core::AllRules())
-    if (std::strcmp(site->group, group) == 0 && std::strcmp(site->name, rule) == 0) return site->hits;
-  ADD_FAILURE() << "no rule " << group << " " << rule;
-  return 0;
-}
-
-class FiEnStage02RealData : public test_support::WithRealData {};
-
-const Row kRows[] = {
+const SentenceRow kRows[] = {
     {"possession with the adessive: 'minulla on' is 'I have'", "Minulla on auto.", "I have a car.", nullptr, nullptr},
     {"a name in the adessive owns a number phrase", "Matilla on kaksi autoa.", "Matti has two cars.", nullptr,
      nullptr},
@@ -57,15 +36,7 @@ const Row kRows[] = {
     {"'kertovat' is finished as a verb", "Lähteet kertovat.", "Sources tell.", "fi-en.stage02.dates", "13"},
 };
 
-TEST_F(FiEnStage02RealData, Sentences) {
-  for (const Row& r : kRows) {
-    core::ClearRuleHits();
-    EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
-#ifndef PARLENTO_NO_RULE_COUNTS
-    if (r.group != nullptr) EXPECT_GT(Hits(r.group, r.rule), 0u) << r.shows;
-#endif
-  }
-}
+TEST_F(FiEnStage02RealData, Sentences) { ExpectSentences(kRows); }
 
 }  // namespace
 }  // namespace parlento

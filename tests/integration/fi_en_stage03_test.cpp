@@ -6,53 +6,16 @@
 // blocks: gloss repairs, nouns coordinated with "ja" and "tai", partitives.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
-#include <string>
-
-#include "core/cp1252.h"
-#include "core/rules.h"
-#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
 
-struct Row {
-  const char* shows;
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8
-  const char* group;   // rule that must fire
-  const char* rule;
-};
+using namespace test_support;
 
-std::string Translate(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
+class FiEnStage03RealData : public WithRealData {};
 
-std::uint64_t Hits(const char* group, const char* rule) {
-  std::uint64_t hits = 0;
-  bool found = false;
-  for (const core::RuleSite* site : core::AllRules()) {
-    if (std::strcmp(site->group, group) == 0 && std::strcmp(site->name, rule) == 0) {
-      hits += site->hits;
-      found = true;
-    }
-  }
-  if (!found) ADD_FAILURE() << "no rule " << group << " " << rule;
-  return hits;
-}
-
-class FiEnStage03RealData : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
-
-const Row kFirstBlocks[] = {
+const SentenceRow kFirstBlocks[] = {
     {"a verb after a verb takes 'to'", "Haluan syödä.", "I want to eat.", "fi-en.stage03.infinitives", "23"},
     {"'to' before each verb of a chain", "Älä unohda käydä ottamassa rokotetta.",
      "Don't forget to go taking a vaccine.", "fi-en.stage03.infinitives", "23"},
@@ -62,19 +25,11 @@ const Row kFirstBlocks[] = {
      "Would I can get behind the picture?", "fi-en.stage03.genitives", "25"},
 };
 
-TEST_F(FiEnStage03RealData, FirstBlocks) {
-  for (const Row& r : kFirstBlocks) {
-    core::ClearRuleHits();
-    EXPECT_EQ(Translate(r.source), r.target) << r.shows;
-#ifndef PARLENTO_NO_RULE_COUNTS
-    EXPECT_GT(Hits(r.group, r.rule), 0u) << r.shows;
-#endif
-  }
-}
+TEST_F(FiEnStage03RealData, FirstBlocks) { ExpectSentences(kFirstBlocks); }
 
 // (The fourth stage gives a noun after a verb at the end of the sentence
 // "the": its last block, rule 10.)
-const Row kLaterBlocks[] = {
+const SentenceRow kLaterBlocks[] = {
     // (The seventh stage's side block now takes "palaa" with the noun
     // before it, before the third stage's rule 11 sees it.)
     {"'palaa' after a noun is burning", "Vihreä valo palaa.", "Green light is burning.",
@@ -87,15 +42,7 @@ const Row kLaterBlocks[] = {
      "7"},
 };
 
-TEST_F(FiEnStage03RealData, LaterBlocks) {
-  for (const Row& r : kLaterBlocks) {
-    core::ClearRuleHits();
-    EXPECT_EQ(Translate(r.source), r.target) << r.shows;
-#ifndef PARLENTO_NO_RULE_COUNTS
-    EXPECT_GT(Hits(r.group, r.rule), 0u) << r.shows;
-#endif
-  }
-}
+TEST_F(FiEnStage03RealData, LaterBlocks) { ExpectSentences(kLaterBlocks); }
 
 }  // namespace
 }  // namespace parlento

@@ -5,40 +5,16 @@
 // later stage that puts the sentence right shows up here.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
-#include <string>
-
-#include "core/rules.h"
 #include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
 
-struct Row {
-  const char* shows;
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8
-  const char* group;   // rule that must fire (null: none named)
-  const char* rule;
-};
+using namespace test_support;
 
-std::uint64_t Hits(const char* group, const char* rule) {
-  std::uint64_t hits = 0;
-  bool found = false;
-  for (const core::RuleSite* site : core::AllRules()) {
-    if (std::strcmp(site->group, group) == 0 && std::strcmp(site->name, rule) == 0) {
-      hits += site->hits;
-      found = true;
-    }
-  }
-  if (!found) ADD_FAILURE() << "no rule " << group << " " << rule;
-  return hits;
-}
+class FiEnStage04RealData : public WithRealData {};
 
-class FiEnStage04RealData : public test_support::WithRealData {};
-
-const Row kRows[] = {
+const SentenceRow kRows[] = {
     {"the subject pronoun waiting for 'can' stays in front", "Voin tulla huomenna.", "I can come tomorrow.",
      "fi-en.stage04.pending-words", "2a"},
     {"a noun after 'many' is plural", "Kuinka monta kieltä osaat?", "How many languages you know how?",
@@ -67,15 +43,7 @@ const Row kRows[] = {
      "fi-en.stage04.genitives-articles", "25g"},
 };
 
-TEST_F(FiEnStage04RealData, Sentences) {
-  for (const Row& r : kRows) {
-    core::ClearRuleHits();
-    EXPECT_EQ(test_support::ToEnglish(r.source), r.target) << r.shows;
-#ifndef PARLENTO_NO_RULE_COUNTS
-    if (r.group != nullptr) EXPECT_GT(Hits(r.group, r.rule), 0u) << r.shows;
-#endif
-  }
-}
+TEST_F(FiEnStage04RealData, Sentences) { ExpectSentences(kRows); }
 
 }  // namespace
 }  // namespace parlento

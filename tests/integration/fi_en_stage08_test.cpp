@@ -6,53 +6,16 @@
 // the stage that must have fired for it.
 #include <gtest/gtest.h>
 
-#include <cstdint>
-#include <cstring>
-#include <string>
-
-#include "core/cp1252.h"
-#include "core/rules.h"
-#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
 
-struct Row {
-  const char* shows;
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8
-  const char* group;   // rule that must fire
-  const char* rule;
-};
+using namespace test_support;
 
-std::string Translate(const char* utf8) {
-  std::string out =
-      cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kFinnishToEnglish).text);
-  while (!out.empty() && (out.back() == '\n' || out.back() == '\r')) out.pop_back();
-  return out;
-}
+class FiEnStage08RealData : public WithRealData {};
 
-std::uint64_t Hits(const char* group, const char* rule) {
-  std::uint64_t hits = 0;
-  bool found = false;
-  for (const core::RuleSite* site : core::AllRules()) {
-    if (std::strcmp(site->group, group) == 0 && std::strcmp(site->name, rule) == 0) {
-      hits += site->hits;
-      found = true;
-    }
-  }
-  if (!found) ADD_FAILURE() << "no rule " << group << " " << rule;
-  return hits;
-}
-
-class FiEnStage08RealData : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
-
-const Row kRows[] = {
+const SentenceRow kRows[] = {
     {"(the seventh stage splits 'not' off 'will be not' first)", "Hän ei ole lääkäri.", "He will be not doctor.", "fi-en.stage07.genitives", "55"},
     {"a singular partitive stays singular", "Äiti keittää kahvia keittiössä.", "Mother cooks the coffee in kitchen.",
      "fi-en.stage08.genitives", "18"},
@@ -69,15 +32,7 @@ const Row kRows[] = {
      "fi-en.stage06.prepositions", "9"},
 };
 
-TEST_F(FiEnStage08RealData, Sentences) {
-  for (const Row& r : kRows) {
-    core::ClearRuleHits();
-    EXPECT_EQ(Translate(r.source), r.target) << r.shows;
-#ifndef PARLENTO_NO_RULE_COUNTS
-    EXPECT_GT(Hits(r.group, r.rule), 0u) << r.shows;
-#endif
-  }
-}
+TEST_F(FiEnStage08RealData, Sentences) { ExpectSentences(kRows); }
 
 }  // namespace
 }  // namespace parlento

@@ -14,15 +14,9 @@ namespace {
 
 using namespace test_support;
 
-struct Row {
-  const char* shows;
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8, the present output
-};
-
 class FixedExpressions : public test_support::WithRealData {};
 
-const Row kRows[] = {
+const SentenceRow kRows[] = {
     {"an abbreviation with the inessive: the word copied as typed drops the pending 'in'", "Suomi on EU:ssa.",
      "Finnish on EU."},
     {"an abbreviation with the elative, expanded", "He tulivat USA:sta.",
@@ -36,7 +30,7 @@ const Row kRows[] = {
 };
 
 TEST_F(FixedExpressions, Sentences) {
-  for (const Row& r : kRows) EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
+  ExpectSentences(kRows);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // stage of the Finnish word analysis at work together. The later rule
 // stages are stand-ins that pass words through, so a Finnish "on" stays
 // "on" until its own stage exists; each row names the behaviour it shows.
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <string>
@@ -16,24 +17,11 @@ namespace {
 
 using namespace test_support;
 
-struct Row {
-  const char* shows;   // the behaviour, and the rule that produces it
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8, the present output
-};
-
-class RealData : public test_support::WithRealData {
- protected:
-  void Check(const Row* rows, std::size_t n, Direction direction) {
-    for (std::size_t i = 0; i < n; ++i) {
-      EXPECT_EQ(TranslateUtf8(rows[i].source, direction), rows[i].target) << rows[i].shows;
-    }
-  }
-};
+class RealData : public WithRealData {};
 
 // The per-word step: special words, names, numbers, clock times and the
 // idioms the sentence preparation joins into one token.
-const Row kPerWordFiEn[] = {
+const SentenceRow kPerWordFiEn[] = {
     // "ovat" gets "are" from the word-specific rows (class 95, no "are are"
     // after a plural subject); "Matti ja" joins the names with "and".
     {"ovat as 'are'; given names coordinated", "Matti ja Liisa ovat ystäviä.", "Matti and Liisa are friends."},
@@ -58,7 +46,7 @@ const Row kPerWordFiEn[] = {
     {"year after vuonna", "Hän syntyi vuonna 1985.", "He was born in 1985."},
 };
 
-const Row kPerWordEnFi[] = {
+const SentenceRow kPerWordEnFi[] = {
     // "Mr" is looked up as typed; its full stop goes with the word.
     {"abbreviation Mr.", "Mr. Virtanen is a doctor.", "Herra Virtanen on lääkäri."},
     // An English given name of the name lists stays a name (class 2) with its
@@ -71,7 +59,7 @@ const Row kPerWordEnFi[] = {
 };
 
 // The head of the Finnish-to-English chain and its finishing procedures.
-const Row kHead[] = {
+const SentenceRow kHead[] = {
     // C: "sijaitsee" after a noun is "is located"; A6/C: "keskellä" before a
     // noun is "in the middle of".
     {"is located, in the middle of", "Kirkko sijaitsee keskellä kaupunkia.",
@@ -94,7 +82,7 @@ const Row kHead[] = {
 };
 
 // The entry stage of the Finnish word analysis on inflected words.
-const Row kAnalysis[] = {
+const SentenceRow kAnalysis[] = {
     // A8 ("-t"): "kissat" is "kissa" with the plural flag, made "cats";
     // "kauniita" is the partitive plural of "kaunis".
     {"plural in -t", "Kissat ovat kauniita.", "Cats are beautiful."},
@@ -113,13 +101,13 @@ const Row kAnalysis[] = {
 };
 
 TEST_F(RealData, PerWordStepFinnishToEnglish) {
-  Check(kPerWordFiEn, std::size(kPerWordFiEn), Direction::kFinnishToEnglish);
+  ExpectSentences(kPerWordFiEn);
 }
 TEST_F(RealData, PerWordStepEnglishToFinnish) {
-  Check(kPerWordEnFi, std::size(kPerWordEnFi), Direction::kEnglishToFinnish);
+  ExpectSentences(kPerWordEnFi, Direction::kEnglishToFinnish);
 }
-TEST_F(RealData, ChainHead) { Check(kHead, std::size(kHead), Direction::kFinnishToEnglish); }
-TEST_F(RealData, AnalysisEntryStage) { Check(kAnalysis, std::size(kAnalysis), Direction::kFinnishToEnglish); }
+TEST_F(RealData, ChainHead) { ExpectSentences(kHead); }
+TEST_F(RealData, AnalysisEntryStage) { ExpectSentences(kAnalysis); }
 
 // Nothing of one translation reaches the next: the same text gives the
 // same translation before and after another one (the first-mention memory
@@ -131,6 +119,27 @@ TEST_F(RealData, ATextComesOutTheSameAfterAnotherText) {
     TranslateUtf8(other, Direction::kFinnishToEnglish);
     EXPECT_EQ(TranslateUtf8(text, Direction::kFinnishToEnglish), first) << "after: " << other;
   }
+}
+
+// The sentence runner every stage's table uses passes a row only when the
+// translation and the rule hold: a wrong translation, a missing part, a rule
+// that did not fire and a rule name no site has each fail the row.
+const SentenceRow kRight[] = {{"right", "Haluan syödä.", "I want to eat.", "fi-en.stage03.infinitives", "23"}};
+const SentenceRow kRightPart[] = {{"right part", "Haluan syödä.", "want to eat", "fi-en.stage03.infinitives", "23"}};
+const SentenceRow kWrongWhole[] = {{"a part is not the whole", "Haluan syödä.", "I want to eat"}};
+const SentenceRow kWrongPart[] = {{"wrong part", "Haluan syödä.", "to drink"}};
+const SentenceRow kRuleNotFired[] = {
+    {"rule not fired", "Haluan syödä.", "I want to eat.", "fi-en.stage03.genitives", "25"}};
+
+TEST_F(RealData, TheSentenceRunnerFailsWhatDoesNotHold) {
+  ExpectSentences(kRight);
+  ExpectSentences(kRightPart, Direction::kFinnishToEnglish, Expect::kPart);
+  EXPECT_NONFATAL_FAILURE(ExpectSentences(kWrongWhole), "a part is not the whole");
+  EXPECT_NONFATAL_FAILURE(ExpectSentences(kWrongPart, Direction::kFinnishToEnglish, Expect::kPart), "lacks");
+#ifndef PARLENTO_NO_RULE_COUNTS
+  EXPECT_NONFATAL_FAILURE(ExpectSentences(kRuleNotFired), "rule not fired");
+  EXPECT_NONFATAL_FAILURE(RuleHits("fi-en.stage03.infinitives", "no"), "no rule fi-en.stage03.infinitives no");
+#endif
 }
 
 }  // namespace

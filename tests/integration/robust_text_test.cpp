@@ -16,6 +16,7 @@
 #include "engine/procedures.h"
 #include "engine/translate_api.h"
 #include "tests/support/cpu_time.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
@@ -26,22 +27,14 @@ struct Case {
   std::optional<Direction> only;   // the one direction the case holds in, if not both
 };
 
-std::string Translate(const std::string& utf8, Direction direction) {
-  return cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), direction).text);
-}
-
 std::size_t Count(const std::string& text, const std::string& piece) {
   std::size_t n = 0;
   for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
   return n;
 }
 
-class RobustText : public ::testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+using RobustText = test_support::WithRealData;
+using test_support::TranslateUtf8;
 
 TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
   const Case cases[] = {
@@ -76,7 +69,7 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
       if (c.only && *c.only != direction) continue;
-      const std::string out = Translate(c.text, direction);
+      const std::string out = TranslateUtf8(c.text, direction);
       for (const char* piece : c.keeps) {
         EXPECT_EQ(Count(out, piece), Count(c.text, piece))
             << "\"" << piece << "\" in \"" << c.text << "\" gives \"" << out << "\" ("
@@ -129,10 +122,10 @@ TEST_F(RobustText, AnOverlongSentenceIsTranslatedWhole) {
   std::string english;
   for (int i = 0; i < 300; ++i) english += "the house and the dog ";
   english += "end.";
-  const std::string to_english = Translate(finnish, Direction::kFinnishToEnglish);
+  const std::string to_english = TranslateUtf8(finnish, Direction::kFinnishToEnglish);
   EXPECT_EQ(Count(to_english, "house") + Count(to_english, "House"), 1500u);
   EXPECT_EQ(Count(to_english, "cat"), 1u);
-  const std::string to_finnish = Translate(english, Direction::kEnglishToFinnish);
+  const std::string to_finnish = TranslateUtf8(english, Direction::kEnglishToFinnish);
   EXPECT_EQ(Count(to_finnish, "koira") + Count(to_finnish, "Koira"), 300u) << to_finnish.substr(to_finnish.size() - 80);
 }
 
@@ -144,11 +137,11 @@ TEST_F(RobustText, EightTimesTheTextCostsAtMostTenTimesTheTime) {
   for (int i = 0; i < 8; ++i) large += small;
   const auto both = [](const std::string& text) {
     return [&text] {
-      Translate(text, Direction::kFinnishToEnglish);
-      Translate(text, Direction::kEnglishToFinnish);
+      TranslateUtf8(text, Direction::kFinnishToEnglish);
+      TranslateUtf8(text, Direction::kEnglishToFinnish);
     };
   };
-  Translate(small, Direction::kFinnishToEnglish);  // warm
+  TranslateUtf8(small, Direction::kFinnishToEnglish);  // warm
   // Processor time, the best of a few runs: a busy machine slows the two
   // texts alike and does not decide.
   const double once = parlento::testing::BestCpuSeconds(3, both(small));
@@ -171,7 +164,7 @@ TEST_F(RobustText, AWordOfTwoHundredThousandLettersCostsLittle) {
   const long peak_before = PeakKilobytes();
   std::string out;
   const double seconds =
-      parlento::testing::BestCpuSeconds(3, [&] { out = Translate(word + ".", Direction::kFinnishToEnglish); });
+      parlento::testing::BestCpuSeconds(3, [&] { out = TranslateUtf8(word + ".", Direction::kFinnishToEnglish); });
   EXPECT_LT(seconds, 2.0);
 #if !defined(PARLENTO_SANITIZED)
   // Under the sanitizers freed memory is held back on purpose, so the peak

@@ -16,15 +16,9 @@ namespace {
 
 using namespace test_support;
 
-struct Row {
-  const char* shows;
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8, the present output
-};
-
 class UnknownAndCase : public test_support::WithRealData {};
 
-const Row kRows[] = {
+const SentenceRow kRows[] = {
     // "hän" is a pronoun coded as a subject pronoun: the second stage makes
     // the present "istuu", "asuu" after it progressive.
     {"inessive: 'in' before the base word", "Hän istuu talossa.", "He is sitting in the house."},
@@ -45,7 +39,7 @@ const Row kRows[] = {
 };
 
 TEST_F(UnknownAndCase, Sentences) {
-  for (const Row& r : kRows) EXPECT_EQ(ToEnglish(r.source), r.target) << r.shows;
+  ExpectSentences(kRows);
 }
 
 TEST_F(UnknownAndCase, OnlyWordsEveryAttemptFailedOnAreListed) {

@@ -15,15 +15,9 @@ namespace {
 
 using namespace test_support;
 
-struct Row {
-  const char* shows;
-  const char* source;  // UTF-8
-  const char* target;  // UTF-8
-};
-
 class WordShapesRunner : public test_support::WithRealData {};
 
-const Row kRows[] = {
+const SentenceRow kRows[] = {
     // "in" is a function word; the place noun takes the inessive, the verb
     // the person ending of "we".
     {"local case of a place noun", "We live in Helsinki.", "Me asumme Helsingissä."},
@@ -50,7 +44,7 @@ const Row kRows[] = {
 };
 
 TEST_F(WordShapesRunner, Sentences) {
-  for (const Row& row : kRows) EXPECT_EQ(ToFinnish(row.source), row.target) << row.shows;
+  ExpectSentences(kRows, Direction::kEnglishToFinnish);
 }
 
 }  // namespace

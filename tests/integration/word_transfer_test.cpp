@@ -7,8 +7,7 @@
 
 #include <string>
 
-#include "core/cp1252.h"
-#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
 
 namespace parlento {
 namespace {
@@ -20,16 +19,7 @@ struct Row {
   const char* finnish;    // the stem of the Finnish word chosen (UTF-8)
 };
 
-std::string TranslateToFinnish(const char* utf8) {
-  return cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(utf8), Direction::kEnglishToFinnish).text);
-}
-
-class WordTransfer : public testing::Test {
- protected:
-  void SetUp() override {
-    if (!LoadTranslationData(PARLENTO_DATA_DIR).empty()) GTEST_SKIP() << "the data folder is not built";
-  }
-};
+using WordTransfer = test_support::WithRealData;
 
 const Row kRows[] = {
     {"an irregular past through its base form", "I bought a new phone.", "bought", "ost"},
@@ -51,7 +41,7 @@ const Row kRows[] = {
 
 TEST_F(WordTransfer, InflectedEnglishWordsAreTranslatedThroughTheirLemmas) {
   for (const Row& row : kRows) {
-    std::string out = TranslateToFinnish(row.source);
+    std::string out = test_support::ToFinnish(row.source);
     std::string padded = " " + out + " ";
     EXPECT_EQ(padded.find(std::string(" ") + row.english + " "), std::string::npos) << row.shows << ": " << out;
     EXPECT_NE(out.find(row.finnish), std::string::npos) << row.shows << ": " << out;

@@ -1,9 +1,13 @@
 #pragma once
-// A fixture lexicon for rule tests: the look-up and the stem rebuilds as
-// the rules rely on them, over a small table of Finnish forms.
+// The one fixture lexicon of the rule and analysis tests: the look-up and
+// the stem rebuilds as the rules rely on them, over a small table of
+// Finnish forms. A look-up tries the word less its cut with the ending,
+// then with the ending in the other vowel harmony, and records each form
+// it tried.
 //
 //   FakeLexicon::Reset({{"talo", {"house", 1}}, {"kauppa", {"shop", 1}}});
-//   FakeLexicon::Stem(5, "kirjoja", {"book", 1, "kirja"});   // noun row 5
+//   FakeLexicon::Rebuild('n', 5, "kirjoja", {"book", 1, "kirja"});   // noun row 5
+//   FakeLexicon::Words()["tehd\xE4"] = {"make", 3};   // a Windows-1252 form
 #include <map>
 #include <string>
 #include <tuple>
@@ -17,7 +21,7 @@ namespace parlento::testing_support {
 struct Word {
   std::string english;
   int word_class;
-  std::string base;  // rebuilds: the base form found ("" = the form itself)
+  std::string base = "";  // the base form found ("": the form itself)
 };
 
 class FakeLexicon {
@@ -35,7 +39,10 @@ class FakeLexicon {
   static void Rebuild(char kind, int row, const char* form, Word word) {
     rebuilds_[{kind, row, cp1252::FromUtf8(form)}] = Convert(word);
   }
-  static const std::vector<std::string>& LookedUp() { return looked_up_; }
+  // The table itself, keyed by Windows-1252 forms.
+  static std::map<std::string, Word>& Words() { return words_; }
+  // Every form the look-up tried, in order.
+  static std::vector<std::string>& LookedUp() { return looked_up_; }
 
   static std::string SwapHarmony(std::string s) {
     for (char& c : s) {
@@ -53,7 +60,7 @@ class FakeLexicon {
 
   static std::string Form(const Num& cut, const Text& ending, bool* ok) {
     const std::string& w = CurrentWord.str();
-    *ok = cut.value() <= static_cast<double>(w.size());
+    *ok = cut.value() >= 0 && cut.value() <= static_cast<double>(w.size());
     if (!*ok) return {};
     return w.substr(0, w.size() - static_cast<std::size_t>(cut.value())) +
            (ending.str() == "0" ? std::string() : ending.str());
@@ -74,8 +81,10 @@ class FakeLexicon {
     bool ok = false;
     std::string form = Form(cut, ending, &ok);
     if (!ok || form.empty()) return;
-    const std::string stem = form.substr(0, form.size() - ending.str().size());
-    for (const std::string& f : {form, stem + SwapHarmony(ending.str())}) {
+    // The ending "0" stands for none.
+    const std::string e = ending.str() == "0" ? std::string() : ending.str();
+    const std::string stem = form.substr(0, form.size() - e.size());
+    for (const std::string& f : {form, stem + SwapHarmony(e)}) {
       looked_up_.push_back(f);
       auto it = words_.find(f);
       if (it == words_.end()) continue;
