@@ -13,6 +13,13 @@ namespace parlento::stage11 {
 
 void ReorderFinalVerbPhrase() {
   Num& TI = TargetIndex;
+  // The joins of 7 and 8 go by the code before the verb as it stood on
+  // entry: the past form of 3 absorbs a negation it finds before the verb
+  // ("has not" gets the code "88"), and the negation and the verb must
+  // still be joined ("Taloa ei nähty.": "has not seen the house", not
+  // "house seen the has not").
+  const Tri after_pronoun = CodesEndWith("29");
+  const Tri after_negation = CodesEndWith("78");
   // 1, 2: a negation before the verb takes its auxiliary: "does not" in
   // the present, "has not" after "ei" and "have not" after the other
   // negative verbs in the past.
@@ -35,8 +42,8 @@ void ReorderFinalVerbPhrase() {
     PendingWord = "";
   }
   // 7, 8: "he" and "sees", "does not" and "see", in one slot.
-  if (RULE("7", CodesEndWith("29"))) JoinBack();
-  if (RULE("8", CodesEndWith("78"))) JoinBack();
+  if (RULE("7", after_pronoun)) JoinBack();
+  if (RULE("8", after_negation)) JoinBack();
   // 9: "sees the house" in the noun's slot.
   STEP("9");
   Tr(-2) = Tr(0) + " the " + Tr(-2);
