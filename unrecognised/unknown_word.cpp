@@ -135,6 +135,14 @@ Tri TypedInCapitals(const Text& token) { return token == UCase(token); }
 
 using namespace unknown;
 
+// The word as typed in a slot of its own, a name, listed as unrecognised.
+static void CopyAsTypedAndList() {
+  WordHandled = 1;
+  NewSlot(CasedSourceWord);
+  WordClass = 2;
+  ListUnknownWord();
+}
+
 // Far beyond the longest Finnish compound (some sixty letters).
 constexpr int kLongestWord = 200;
 
@@ -145,10 +153,7 @@ void TranslateUnknownWord() {
   Yield();
   // 2: English source -- "Zorblax" is copied as typed, a name, and listed.
   if (RULE("2", UCase(Mid(ModeString, 9, 1)) == "S")) {
-    WordHandled = 1;
-    NewSlot(CasedSourceWord);
-    WordClass = 2;
-    ListUnknownWord();
+    CopyAsTypedAndList();
     return;
   }
   // 2.1: a word longer than any compound of the language ("talotalo..." of
@@ -156,10 +161,7 @@ void TranslateUnknownWord() {
   // part, its cost would grow with the square of its length (30,000 letters
   // took half a minute and over a gigabyte).
   if (RULE("2.1", Len(CasedSourceWord) > kLongestWord)) {
-    WordHandled = 1;
-    NewSlot(CasedSourceWord);
-    WordClass = 2;
-    ListUnknownWord();
+    CopyAsTypedAndList();
     return;
   }
   g_missed.candidate_after.clear();

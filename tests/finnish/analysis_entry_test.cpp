@@ -7,6 +7,7 @@
 
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
+#include "tests/finnish/analysis_fixture.h"
 #include "tests/support/fake_lexicon.h"
 
 namespace parlento {
@@ -67,15 +68,7 @@ class AnalysisEntryTest : public ::testing::Test {
 };
 
 TEST_F(AnalysisEntryTest, RecognisedWords) {
-  struct Case {
-    const char* word;
-    const char* target;
-    const char* pending;
-    int tense;
-    int word_class;
-    int plural;
-    int genitive;
-  } cases[] = {
+  const testing_analysis::Expected cases[] = {
       {"kissat", "cat", "", 0, 1, 1, 0},                 // plural
       {"kissan", "cat", "", 0, 1, 0, 1},                 // genitive
       {"Koivunkatun", "Koivu road", "", 0, 1, 0, 1},     // a street name in the genitive
@@ -97,7 +90,7 @@ TEST_F(AnalysisEntryTest, RecognisedWords) {
       {"kirjoja", "book", "", 0, 1, 1, 0},
       {"sanoisi", "say", "would", 0, 3, 0, 0},
   };
-  for (const Case& c : cases) {
+  for (const testing_analysis::Expected& c : cases) {
     ResetAllState();
     g_stage2_calls = 0;
     core::g_trace.fired.clear();
@@ -107,14 +100,7 @@ TEST_F(AnalysisEntryTest, RecognisedWords) {
     std::string fired;
     for (const core::RuleSite* s : core::g_trace.fired) fired += std::string(s->name) + " ";
     SCOPED_TRACE(std::string(c.word) + ": " + fired);
-    EXPECT_GT(WordHandled.value(), 0);
-    EXPECT_EQ(TargetIndex.value(), 1);
-    EXPECT_EQ(Target(), c.target);
-    EXPECT_EQ(PendingWord.str(), c.pending);
-    EXPECT_EQ(Tense.value(), c.tense);
-    EXPECT_EQ(WordClass.value(), c.word_class);
-    EXPECT_EQ(PluralFlag.value(), c.plural);
-    EXPECT_EQ(Num(GenitiveFlags(1)).value(), c.genitive);
+    testing_analysis::ExpectRecognised(c, 1);
     EXPECT_EQ(g_stage2_calls, 0);
   }
 }

@@ -112,6 +112,19 @@ struct Expected {
   int genitive;
 };
 
+// The word just analysed was recognised in target slot `slot` and left
+// what `e` names.
+inline void ExpectRecognised(const Expected& e, int slot) {
+  EXPECT_GT(WordHandled.value(), 0);
+  EXPECT_EQ(TargetIndex.value(), slot);
+  EXPECT_EQ(Text(T(TargetIndex)).str(), e.target);
+  EXPECT_EQ(PendingWord.str(), e.pending);
+  EXPECT_EQ(Tense.value(), e.tense);
+  EXPECT_EQ(WordClass.value(), e.word_class);
+  EXPECT_EQ(PluralFlag.value(), e.plural);
+  EXPECT_EQ(Num(GenitiveFlags(slot)).value(), e.genitive);
+}
+
 // Each case analysed from a fresh state by `analyse`: the word recognised
 // in target slot `slot` with what the case names, and no later stage
 // handed it.
@@ -122,14 +135,7 @@ void CheckRecognised(const Expected (&cases)[N], Analyse analyse, int slot) {
     g_stages_reached.clear();
     analyse(c.word);
     SCOPED_TRACE(std::string(c.word) + ": " + AnalysisFixture::Fired());
-    EXPECT_GT(WordHandled.value(), 0);
-    EXPECT_EQ(TargetIndex.value(), slot);
-    EXPECT_EQ(Text(T(TargetIndex)).str(), c.target);
-    EXPECT_EQ(PendingWord.str(), c.pending);
-    EXPECT_EQ(Tense.value(), c.tense);
-    EXPECT_EQ(WordClass.value(), c.word_class);
-    EXPECT_EQ(PluralFlag.value(), c.plural);
-    EXPECT_EQ(Num(GenitiveFlags(slot)).value(), c.genitive);
+    ExpectRecognised(c, slot);
     EXPECT_TRUE(g_stages_reached.empty());
   }
 }

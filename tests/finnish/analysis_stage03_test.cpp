@@ -106,14 +106,7 @@ TEST_F(Stage03Test, InflectedWordsOfEachBlock) {
     Analyse(c.word);
     SCOPED_TRACE(std::string(c.rule) + " " + c.word + ": " + Fired());
     EXPECT_EQ(LastFired(), c.rule);
-    EXPECT_GT(WordHandled.value(), 0);
-    EXPECT_EQ(TargetIndex.value(), 1);
-    EXPECT_EQ(Target(), c.target);
-    EXPECT_EQ(PendingWord.str(), c.pending);
-    EXPECT_EQ(Tense.value(), c.tense);
-    EXPECT_EQ(WordClass.value(), c.word_class);
-    EXPECT_EQ(PluralFlag.value(), c.plural);
-    EXPECT_EQ(Num(GenitiveFlags(1)).value(), c.genitive);
+    ExpectRecognised({c.word, c.target, c.pending, c.tense, c.word_class, c.plural, c.genitive}, 1);
     EXPECT_TRUE(g_stages_reached.empty());
   }
 }

@@ -71,13 +71,7 @@ class Stage0708Test : public AnalysisFixture {
   }
   void Check(const Expected& c) {
     SCOPED_TRACE(std::string(c.word) + ": " + Fired());
-    EXPECT_GT(WordHandled.value(), 0);
-    EXPECT_EQ(Target(), c.target);
-    EXPECT_EQ(PendingWord.str(), c.pending);
-    EXPECT_EQ(Tense.value(), c.tense);
-    EXPECT_EQ(WordClass.value(), c.word_class);
-    EXPECT_EQ(PluralFlag.value(), c.plural);
-    EXPECT_EQ(Num(GenitiveFlags(TargetIndex)).value(), c.genitive);
+    ExpectRecognised(c, TargetIndex.value());  // in whichever slot the stage left it
     EXPECT_TRUE(g_unknown_handed.empty());
   }
 };

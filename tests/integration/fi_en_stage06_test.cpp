@@ -24,6 +24,9 @@ const SentenceRow kRows[] = {
      "Tom's like good pupil is bringing honor to our class.", "fi-en.stage06.prepositional_nouns", "3"},
     {"a noun goes before the prepositional noun it follows", "Tomin kaltainen hyvä oppilas tuo luokallemme kunniaa.",
      "Tom's like good pupil is bringing honor to our class.", "fi-en.stage06.last_fixes", "16"},
+    // (Without its own headword "saavat" was read as a form of "sata",
+    // "hundred".)
+    {"'saavat' is the verb 'get'", "He saavat kirjeen.", "They get the letter."},
 };
 
 TEST_F(FiEnStage06RealData, Sentences) { ExpectSentences(kRows); }
