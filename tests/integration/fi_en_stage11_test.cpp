@@ -1,10 +1,12 @@
 // Finnish sentences through the engine on the real data, with the eleventh
 // Finnish-to-English rule stage at work. Each row names the rule of the
-// stage that must have fired for it; one row shows a rule as its list
-// writes it (the participle clause builder given a noun, a verb and a
-// numeral phrase: "The ten raised my grandmother, child.").
+// stage that must have fired for it; two rows show rules as their list
+// writes them ("the thirty stitch": a last noun finished before its plural;
+// "Are do I localize": "do" put before a pending pronoun whatever verb
+// opened the question).
 #include <gtest/gtest.h>
 
+#include "core/state.h"
 #include "tests/support/real_data.h"
 
 namespace parlento {
@@ -17,11 +19,14 @@ class FiEnStage11RealData : public WithRealData {};
 const SentenceRow kRows[] = {
     {"nouns coordinated with ja", "Kissa ja koira leikkivät.", "Cat and dog played."},
     {"a plural subject pronoun", "He tulivat kotiin.", "They came home."},
-    {"a wh-question leaves its pronoun with the verb", "Mistä löytäisin puhelinkopin?",
-     "From where I would find the telephone booth?", "fi-en.stage11.names", "19"},
-    {"a noun, a verb and a numeral phrase handed to the participle clause builder, as the list writes it",
-     "Isoäitini kasvatti kymmenen lasta.", "The ten raised my grandmother, child.", "fi-en.stage11.prepositional",
-     "21"},
+    {"a noun ending the sentence counts as before a postposition (the list holds the empty word) and is finished "
+     "without its plural, as the list writes it",
+     "Tomi tarvitsi kolmekymmentä tikkiä.", "Tom needed the thirty stitch.", "fi-en.stage11.numbers", "6"},
+    {"a noun before a capitalised word takes its pending preposition", "Olen huolissani Tomin terveydestä.",
+     "Am in my worry about the Tom health.", "fi-en.stage11.prepositional", "9"},
+    {"a question's pending pronoun takes do, also after a verb opening the sentence, as the list writes it",
+     "Olet kotoisin Hokkaidolta, eikö niin?", "Are do I localize from the Hokkaido, do we not so?",
+     "fi-en.stage11.names", "19"},
 };
 
 TEST_F(FiEnStage11RealData, Sentences) { ExpectSentences(kRows); }
