@@ -20,6 +20,13 @@ TEST(StageTenGenitivePhrases, GenitiveJoins) {
        .word_class = 5, .leaves = true, .slot = "5 500", .ti = 1, .tag_at = 1, .tag_text = "Nu"},
       {.name = "000 reads as no number", .source = {"5", " ", "000"}, .target = {"5", " ", "000"}, .history = "05",
        .word_class = 5, .slot = "000", .ti = 3},
+      {.name = "a participle phrase after a noun with a preposition", .source = {"kirjastossa", " ", "x", " ", "kirja", " ", "on"},
+       .target = {"in the library", " ", "the using", " ", "book"}, .history = "0105", .tags = "prva", .leaves = true,
+       .slot = "book being used in the library", .ti = 1, .codes = "88", .source_at = 6, .source_text = ", "},
+      // The sentence's own closing mark stays: only a blank becomes a comma.
+      {.name = "... and its full stop", .source = {"kirjastossa", " ", "x", " ", "kirja", "."},
+       .target = {"in the library", " ", "the using", " ", "book"}, .history = "0105", .tags = "prva", .leaves = true,
+       .source_at = 6, .source_text = "."},
   }, GenitivePhrasesPerfectsAdverbs);
 }
 

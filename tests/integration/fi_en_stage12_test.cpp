@@ -1,0 +1,36 @@
+// Finnish sentences through the engine on the real data, with the twelfth
+// Finnish-to-English rule stage at work. Each row names the rule of the
+// stage that must have fired for it.
+#include <gtest/gtest.h>
+
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+using namespace test_support;
+
+class FiEnStage12RealData : public WithRealData {};
+
+const SentenceRow kRows[] = {
+    {"a copula 'on' left as it stands is 'is'", "Talo on suuri.", "House is great.", "fi-en.stage12.noun-phrases", "2"},
+    {"the copula after a noun phrase", "Talon vanha ovi on auki.", "door is open.", "fi-en.stage12.noun-phrases", "2"},
+    {"the copula before a participle makes a perfect", "Vartija on tapettu.", "Guard has been killed.",
+     "fi-en.stage12.noun-phrases", "2"},
+    {"'on' the copula and 'päällä' the preposition", "Televisio on päällä.", "Television is on.",
+     "fi-en.stage12.noun-phrases", "2"},
+    // The noun opening the sentence is no plural subject of the -ing form.
+    {"a -massa form after the copula", "Kissa on nukkumassa.", "Cat is sleeping.", "fi-en.stage12.noun-phrases",
+     "2"},
+    // Earlier stages finish the words of these: only the copula reaches the
+    // twelfth stage, or no word at all.
+    {"'5 000' is one number", "Hinta on 5 000 euroa.", "Price is 5000", "fi-en.stage12.noun-phrases", "2"},
+    {"a number before 'prosenttiin'", "Korko nousi 5 prosenttiin.", "rise to 5 per cent.", nullptr, nullptr},
+    {"a postposition goes before its noun", "Kissa istuu pöydän alla.", "Cat sits under the", nullptr, nullptr},
+    {"'ei voi': 'cannot'", "En voi tulla.", "Cannot come.", nullptr, nullptr},
+};
+
+TEST_F(FiEnStage12RealData, Sentences) { ExpectSentences(kRows, Direction::kFinnishToEnglish, Expect::kPart); }
+
+}  // namespace
+}  // namespace parlento
