@@ -22,6 +22,10 @@ const SentenceRow kRows[] = {
     // The noun opening the sentence is no plural subject of the -ing form.
     {"a -massa form after the copula", "Kissa on nukkumassa.", "Cat is sleeping.", "fi-en.stage12.noun-phrases",
      "2"},
+    // As written, plainly wrong: a colloquial "mul" is already "I have",
+    // and the "on" after it is still taken for the copula.
+    {"as written: 'on' after a possession already placed", "Mul on auto.", "I have is car.",
+     "fi-en.stage12.noun-phrases", "2"},
     // Earlier stages finish the words of these: only the copula reaches the
     // twelfth stage, or no word at all.
     {"'5 000' is one number", "Hinta on 5 000 euroa.", "Price is 5000", "fi-en.stage12.noun-phrases", "2"},
