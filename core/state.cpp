@@ -1,4 +1,5 @@
 #include "core/state.h"
+#include "core/stage_memories.h"
 
 #include <string_view>
 #include <vector>
@@ -18,6 +19,9 @@ std::vector<void (*)()>& Hooks() {
 ResetHook::ResetHook(void (*fn)()) { Hooks().push_back(fn); }
 
 #define PARLENTO_RESET_STATE(type, name, init) name = type(init);
+
+// The eleventh stage's memory of the last target word it checked.
+Text LastCheckedTargetWord;
 
 void ResetRunState() {
   PARLENTO_RUN_STATE(PARLENTO_RESET_STATE)

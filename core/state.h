@@ -48,7 +48,6 @@ inline const Text RangeMark = "\xFB";
   X(Num, NumeralIndex, 0)                                                       \
   X(Num, GenitiveTagIndex, 0)                                                   \
   X(Text, LastPendingNounEnding, "")                                            \
-  X(Text, LastCheckedTargetWord, "")    /* stage 11: the last target word its rules checked */ \
   X(Num, FirstMention, 0)                                                       \
   X(Num, PreviousEnFiClass, 0)                                                  \
   X(Num, SourceBox, 0)                                                          \

@@ -15,6 +15,7 @@
 // Each block returns kLeave when one of its rules finished the word (the
 // stage returns and the twelfth stage is not called) and kGoOn when the
 // next rule is to be tried.
+#include "core/stage_memories.h"
 #include "rules_fi_en/chain_helpers.h"
 
 namespace parlento::stage11 {

@@ -6,6 +6,7 @@
 // opened the question).
 #include <gtest/gtest.h>
 
+#include "core/stage_memories.h"
 #include "core/state.h"
 #include "tests/support/real_data.h"
 
