@@ -29,7 +29,8 @@ bool PendingWordsAndPerfects() {
   // 2: "voin" glossed "can" is complete: "I can". The subject pronoun that
   // waits for it goes in front first (as written the rule finishes the
   // word without it, and the pronoun is lost).
-  if (GATED(WordIn({"can", "could", "would", "should"}), "2", InList(Tr(0), " can could would should "))) {
+  if (GATED(WordHolds(" ") || WordIn({"can", "could", "would", "should"}), "2",
+            InList(Tr(0), " can could would should "))) {
     if (RULE("2a", InList(PendingWord, " i you we they he she it "))) Tr(0) = PendingWord + " " + Tr(0);
     return AppendAndLeave("03");
   }
@@ -166,7 +167,8 @@ bool AgentsCopiesClockTimes() {
     }
   }
   // 20: "to be" for a participle in -van is complete.
-  if (GATED(WordBegins("to be "), "20", BeginsWith(Tr(0), "to be ") && EndsInOneOf(CasedSourceWord, " van v\xE4n ", 3))) {
+  if (GATED(WordBegins("to be "), "20",
+            BeginsWith(Tr(0), "to be ") && EndsInOneOf(CasedSourceWord, " van v\xE4n ", 3))) {
     return AppendAndLeave("09");
   }
   // 21: "its" after a verb: "it".
