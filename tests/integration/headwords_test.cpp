@@ -63,6 +63,7 @@ const HeadwordRow kRows[] = {
     // A form the dictionary or a rule holds whole is its own headword.
     {"Talo on iso.", "on", "on"},
     {"Olen väsynyt.", "Olen", "olen"},
+    {"Anna se minulle.", "minulle", "minulle"},
     // A word nothing recognised has none.
     {"Kissa xyzzyplugh nukkuu.", "xyzzyplugh", ""},
 };
@@ -86,6 +87,7 @@ const SentenceRow kReadings[] = {
     {"näimme: we + past of nähdä", "Näimme elokuvan.", "We saw the movie"},
     {"söin: I + past of syödä", "Söin omenan.", "I ate the apple"},
     {"söit: past of syödä", "Mitä sinä söit?", "ate"},
+    {"an allative pronoun held whole", "Anna se minulle.", "to me."},
 };
 
 TEST_F(Headwords, ThePastStemReadingReachesTheTranslation) {
