@@ -48,6 +48,17 @@ const HeadwordRow kRows[] = {
     {"Sain kirjeen.", "Sain", "saada"},
     {"Kävimme kaupassa.", "Kävimme", "käydä"},
     {"Veitte koiran ulos.", "Veitte", "viedä"},
+    // A present stem unlike its base form, with a person ending.
+    {"Tulen huomenna.", "Tulen", "tulla"},
+    {"Menen kotiin.", "Menen", "mennä"},
+    {"Missä sinä asut?", "asut", "asua"},
+    {"Luulen niin.", "Luulen", "luulla"},
+    {"Tykkään siitä.", "Tykkään", "tykätä"},
+    {"Haluan kahvia.", "Haluan", "haluta"},
+    {"Tiedät sen.", "Tiedät", "tietää"},
+    {"Teemme työtä.", "Teemme", "tehdä"},
+    // ... but "tulevat" before a noun is as often the participle: no rule.
+    {"Tulevat vuodet.", "Tulevat", "tuleva"},
     // "näin" is the adverb far more often than "I saw".
     {"Tee se näin.", "näin", "näin"},
     // Case forms of nouns.
@@ -64,6 +75,7 @@ const HeadwordRow kRows[] = {
     {"Talo on iso.", "on", "on"},
     {"Olen väsynyt.", "Olen", "olen"},
     {"Anna se minulle.", "minulle", "minulle"},
+    {"Luin tätä kirjaa.", "tätä", "tätä"},
     // A word nothing recognised has none.
     {"Kissa xyzzyplugh nukkuu.", "xyzzyplugh", ""},
 };
@@ -87,6 +99,8 @@ const SentenceRow kReadings[] = {
     {"näimme: we + past of nähdä", "Näimme elokuvan.", "We saw the movie"},
     {"söin: I + past of syödä", "Söin omenan.", "I ate the apple"},
     {"söit: past of syödä", "Mitä sinä söit?", "ate"},
+    {"tulen: I + tulla", "Tulen huomenna.", "I come tomorrow."},
+    {"luulen: I + luulla", "Luulen niin.", "I think so."},
     {"an allative pronoun held whole", "Anna se minulle.", "to me."},
 };
 
