@@ -95,18 +95,21 @@ bool PerfectsDeferredWords() {
       return kLeave;
     }
     // 8: "with" before a noun with "on" after a mark: "in".
-    if (Holds(PendingWord == "on" && PreviousPendingWord == "with") && RULE("8", Tr(-1) != " ")) {
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "on" && PreviousPendingWord == "with") &&
+        RULE("8", Tr(-1) != " ")) {
       PreviousPendingWord = "in";
     }
     // 9: a genitive before a capitalised noun with a preposition: absorbed.
-    if (Holds(BeginsWithCapital(Sr(0))) && RULE("9", tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0))) &&
+        RULE("9", tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
       SetTagR(-2, "  ");
       G(-2) = 0;
     }
     // 10: a genitive before a plural noun with a preposition: absorbed,
     // with "the".
-    if (Holds(PluralFlag > 0) && RULE("10", G(-2) > 0 && PluralSubject == 0)) {
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PluralFlag > 0) &&
+        RULE("10", G(-2) > 0 && PluralSubject == 0)) {
       SetCodeR(-2, "88");
       SetTagR(-2, "  ");
       G(-2) = 0;
