@@ -199,6 +199,7 @@ bool FirstRules(Num& done) {
 }  // namespace participle
 
 void BuildParticipleClause(Num& done) {
+  core::Tolerant tolerant;
   if (participle::FirstRules(done)) return;
   if (participle::RelativeRules(done)) return;
   if (participle::SecondRules(done)) return;

@@ -49,6 +49,7 @@ constexpr IngRow kIngForms[] = {
 }  // namespace
 
 void MakeIngForm() {
+  core::Tolerant tolerant;
   Text word;
   Text tail;
   Num p;
@@ -98,8 +99,9 @@ void MakeIngForm() {
   // 8: "Already-go", joined to a capitalised adverb, stays so.
   if (RULE("8", BeginsWithCapital(T(TI)))) return;
   // 9: "the cat and the dog ... running": a coordinated noun is a plural
-  // subject.
-  if (RULE("9", CodesEndWith("8801") && T(TI - 4) == "and")) PluralSubject = 1;
+  // subject. Before the third word there is no slot four back: a noun
+  // opening the sentence is no plural ("Kissa on nukkumassa": "is sleeping").
+  if (TI.value() > 4 && RULE("9", CodesEndWith("8801") && T(TI - 4) == "and")) PluralSubject = 1;
   // 10: "to be" gives "being".
   if (RULE("10", T(TI) == "to be")) {
     T(TI) = "being";

@@ -22,6 +22,7 @@ const Text kVerbLikeFamilyName = "Laski";
 }  // namespace
 
 void MakePastForm() {
+  core::Tolerant tolerant;
   if (forms::PastFormEntry()) return;
   if (forms::PastFormContext()) return;
   if (forms::PastFormDidAndGate()) return;

@@ -17,6 +17,7 @@
 namespace parlento {
 
 void MakeSForm() {
+  core::Tolerant tolerant;
   forms::SFormCall call;
   if (forms::SFormEntry(call)) return;
   // 14: a hyphenated source word ("Pohjois-Suomi") skips the middle of the

@@ -17,21 +17,41 @@ max_len_fuzz_data_files=32768
 # apostrophe still loses its first words (and so what they hold), so for now
 # broken cases are counted in the log instead of failing the run.
 export PARLENTO_FUZZ_INVARIANT=${PARLENTO_FUZZ_INVARIANT:-report}
-for target in fuzz_translate fuzz_data_files; do
-  max_len_var=max_len_$target
-  exe="$build/bin/$target"
-  [ -x "$exe" ] || { echo "missing $exe" >&2; exit 1; }
+# One target a core: both run at once where there are two.
+fuzz_one() {
+  local target=$1
+  local max_len_var=max_len_$target
+  local exe="$build/bin/$target"
+  [ -x "$exe" ] || { echo "missing $exe" >&2; return 1; }
+  local work
   work=$(mktemp -d)
   cp "$here/corpus/${target#fuzz_}"/* "$work/"
-  echo "fuzzing $target for ${seconds}s"
   if ! ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
       "$exe" "$work" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 -max_len="${!max_len_var}" \
       -artifact_prefix="$artifacts/" -print_final_stats=1 > "$artifacts/$target.log" 2>&1; then
     tail -n 60 "$artifacts/$target.log"
     echo "$target failed; the input is in $artifacts" >&2
     rm -rf "$work"
-    exit 1
+    return 1
   fi
-  grep -E "^stat::number_of_executed_units|^Done|broke the invariant" "$artifacts/$target.log" | tr '\n' ' '; echo
+  echo "$target: $(grep -E "^stat::number_of_executed_units|^Done|broke the invariant" "$artifacts/$target.log" | tr '\n' ' ')"
   rm -rf "$work"
-done
+}
+
+targets=(fuzz_translate fuzz_data_files)
+echo "fuzzing ${targets[*]} for ${seconds}s each"
+status=0
+if [ "$(nproc 2>/dev/null || echo 1)" -ge 2 ]; then
+  pids=()
+  for target in "${targets[@]}"; do
+    fuzz_one "$target" & pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+  done
+else
+  for target in "${targets[@]}"; do
+    fuzz_one "$target" || status=1
+  done
+fi
+exit "$status"

@@ -237,6 +237,7 @@ void LookUpWordSense(Text& marker, Text& entry) {
 }
 
 void LookUpWord(Num& cut, Text& ending) {
+  core::Tolerant tolerant;
   Window().Yield();
   WordHandled = 0;
   if (LookUpSpecialWord()) return;

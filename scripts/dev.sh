@@ -45,22 +45,30 @@ build_all() {
   cmake --build "$build" -j "$jobs"
 }
 
-# The checking build: clang with AddressSanitizer and UndefinedBehaviorSanitizer
-# over the engine, its tests and the runner, plus the fuzz targets.
+# The test build: clang with AddressSanitizer and UndefinedBehaviorSanitizer
+# over everything (engine, window, runner, tests) plus the fuzz targets. The
+# tests run once, in this build: one compiler pass over the engine, so that a
+# clean clone is tested in reasonable time on two cores. The program that
+# `run` starts is the plain optimised build above.
 check=${PARLENTO_CHECK_DIR:-$here/build-check}
 # Optimised lightly (-O1, as the sanitizers advise) with line tables only:
 # quicker to build, and a report still names file and line.
 build_check() {
-  step "checking build"
+  step "build (sanitizers)"
   cmake -S "$here" -B "$check" $(generator "$check") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++-14 \
     -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -gline-tables-only -DNDEBUG" \
-    -DPARLENTO_SANITIZE=ON -DPARLENTO_FUZZ=ON -DPARLENTO_BUILD_APP=OFF >/dev/null
+    -DPARLENTO_RULE_OPTIONS=-O0 -DPARLENTO_SANITIZE=ON -DPARLENTO_FUZZ=ON >/dev/null
   cmake --build "$check" -j "$jobs"
 }
 
 run_checks() {
-  step "engine tests under AddressSanitizer and UndefinedBehaviorSanitizer"
-  (cd "$check" && ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  step "tests under AddressSanitizer and UndefinedBehaviorSanitizer"
+  # Qt and the font libraries keep some allocations to the end of the
+  # process on purpose: those are not the program's leaks.
+  (cd "$check" && QT_QPA_PLATFORM=offscreen \
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
+    LSAN_OPTIONS=suppressions="$here/scripts/leak-suppressions.txt":print_suppressions=0 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --output-on-failure -j "$jobs")
   if [ -x "$here/fuzz/run.sh" ]; then
     step "bounded fuzzing"
@@ -70,15 +78,13 @@ run_checks() {
 
 cmd=${1:-run}
 install_missing
-build_all
 
 case "$cmd" in
   run)
+    build_all
     exec "$build/bin/parlento"
     ;;
   test)
-    step "tests"
-    (cd "$build" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$jobs")
     build_check
     run_checks
     step "done"

@@ -23,8 +23,8 @@ const SentenceRow kRows[] = {
     {"a numeral genitive in -hden", "Kahden viikon päästä.", "After the two week."},
     {"a past plural in -ivat", "Matti ja Liisa menivät naimisiin.", "Matti and Liisa got married."},
     {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "Boy does not need to do anything."},
-    {"an age in -vuotiaan", "Poika on 5-vuotiaan tytön veli.", "Boy on 5-year-old girl brother."},
-    {"a superlative genitive: 'most'", "Tämä on suurimman talon ovi.", "This on the door of most great house."},
+    {"an age in -vuotiaan", "Poika on 5-vuotiaan tytön veli.", "Boy is 5-year-old girl brother."},
+    {"a superlative genitive: 'most'", "Tämä on suurimman talon ovi.", "This is the door of most great house."},
 };
 
 TEST_F(AnalysisStage03, Sentences) {

@@ -14,10 +14,10 @@ using namespace test_support;
 class FiEnStage06RealData : public WithRealData {};
 
 const SentenceRow kRows[] = {
-    {"a modifier and its noun in one slot", "Globaali kriisi on käsillä.", "Global crisis on at hand.",
+    {"a modifier and its noun in one slot", "Globaali kriisi on käsillä.", "Global crisis is at hand.",
      "fi-en.stage06.noun_phrases", "3"},
     {"a noun after a modifier at the clause end joins it", "Kukkulan takana on kaunis laakso.",
-     "Behind the hill, on beautiful valley.", "fi-en.stage06.prepositions", "9"},
+     "Behind the hill, is a beautiful valley.", "fi-en.stage06.prepositions", "9"},
     {"a possessive pronoun is finished as one", "Englanti ei ole hänen ensikielensä.",
      "English is not his first language.", "fi-en.stage06.noun_merges", "24"},
     {"'tuo' after a noun is the verb 'bring'", "Tomin kaltainen hyvä oppilas tuo luokallemme kunniaa.",

@@ -19,7 +19,7 @@ const SentenceRow kRows[] = {
     {"(the seventh stage splits 'not' off 'will be not' first)", "Hän ei ole lääkäri.", "He will be not doctor.", "fi-en.stage07.genitives", "55"},
     {"a singular partitive stays singular", "Äiti keittää kahvia keittiössä.", "Mother cooks the coffee in kitchen.",
      "fi-en.stage08.genitives", "18"},
-    {"a quantity noun takes 'of'", "Huone on täynnä kukkia.", "Room on full of bloom.", "fi-en.stage08.numerals",
+    {"a quantity noun takes 'of'", "Huone on täynnä kukkia.", "Room is full of bloom.", "fi-en.stage08.numerals",
      "12"},
     // (The next three are now taken by the sixth stage's rules of the same
     // kind before this stage sees the word.)

@@ -28,10 +28,8 @@ const SentenceRow kPerWordFiEn[] = {
     // "ovat" before a plural participle in -eet becomes "have".
     {"ovat ... -neet as a perfect", "Lapset ovat leikkineet.", "Children have played."},
     // The token «pyysi anteeksi» is one dictionary phrase.
-    // (The seventh stage marks a present verb after a subject pronoun
-    // plural, its perfect table's rule 33; a later stage then makes the
-    // idiom's past gloss a progressive.)
-    {"idiom pyysi anteeksi", "Hän pyysi anteeksi.", "He are apologiseding."},
+    // (A later stage makes the idiom's past gloss a progressive.)
+    {"idiom pyysi anteeksi", "Hän pyysi anteeksi.", "He is apologiseding."},
     // A given name the import glosses as a plant stays a name.
     {"given name before an idiom", "Maija pyysi anteeksi.", "Maija apologised."},
     // The idiom verb and its particle are joined into «otti huomioon».
@@ -65,13 +63,13 @@ const SentenceRow kHead[] = {
     {"is located, in the middle of", "Kirkko sijaitsee keskellä kaupunkia.",
      "Church is located in the middle of city."},
     // A5: "lahti" glossed "Bay" after the first slot is the city "Lahti".
-    {"Bay as the city Lahti", "Tämä kaupunki on Lahti.", "This city on Lahti."},
+    {"Bay as the city Lahti", "Tämä kaupunki on Lahti.", "This city is Lahti."},
     // A1a: an object after a verb gets its article ("talon" as "the house").
     {"article after a verb", "Mies osti talon.", "Man bought the house."},
     // Capitalisation from the source word keeps the title and the name.
-    {"title and name capitalised", "Professori Virtanen on opettaja.", "Professor Virtanen on teacher."},
+    {"title and name capitalised", "Professori Virtanen on opettaja.", "Professor Virtanen is teacher."},
     // A multi-word name keeps the capitals the dictionary gives it.
-    {"multi-word proper name", "Suomenlahti on kaunis.", "Gulf of Finland on beautiful."},
+    {"multi-word proper name", "Suomenlahti on kaunis.", "Gulf of Finland is beautiful."},
     // E3: "todellakaan" glossed "indeed not" splits into "indeed" and the
     // negation "not" (a later stage joins it with "ei").
     {"indeed not split", "Ei todellakaan.", "No indeed not."},
@@ -96,8 +94,8 @@ const SentenceRow kAnalysis[] = {
     {"street name with a genitive n", "Hän asuu Koivunkadulla.", "He is living on the Koivu Road."},
     // D19 ("-ttu"): the past participle of "maalata", "painted", and of
     // "avata", "opened".
-    {"past participle in -ttu", "Talo on maalattu.", "House on painted."},
-    {"past participle in -ttu, -ata verb", "Kauppa on avattu.", "Shop on opened."},
+    {"past participle in -ttu", "Talo on maalattu.", "House has been painted."},
+    {"past participle in -ttu, -ata verb", "Kauppa on avattu.", "Shop has been opened."},
 };
 
 TEST_F(RealData, PerWordStepFinnishToEnglish) {

@@ -131,8 +131,15 @@ TEST_F(RobustText, AnOverlongSentenceIsTranslatedWhole) {
 
 TEST_F(RobustText, EightTimesTheTextCostsAtMostTenTimesTheTime) {
   const std::string sentences = "Talo on iso. Kissa istuu. The house is big.\n";
+  // Under the sanitizers every step costs several times more: a shorter
+  // text shows the same growth.
+#if defined(PARLENTO_SANITIZED)
+  constexpr int kRepeats = 40;
+#else
+  constexpr int kRepeats = 300;
+#endif
   std::string small;
-  for (int i = 0; i < 300; ++i) small += sentences;
+  for (int i = 0; i < kRepeats; ++i) small += sentences;
   std::string large;
   for (int i = 0; i < 8; ++i) large += small;
   const auto both = [](const std::string& text) {

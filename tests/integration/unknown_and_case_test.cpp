@@ -33,7 +33,7 @@ const SentenceRow kRows[] = {
      "We bought from the book bookshop."},
     {"the -lais- plane derivative", "Suomalaiskone laskeutui.", "Finnish plane descended."},
     {"residents in the plural genitive, 'residents' dropped before the noun", "Helsinkiläisten mielestä se on hyvä.",
-     "From the Helsinki mind it on good."},
+     "From the Helsinki mind it is good."},
     {"an unrecognised word: its stem with the case's preposition", "Hän matkusti Zorblaxissa.",
      "He travelled in the Zorblax."},
 };

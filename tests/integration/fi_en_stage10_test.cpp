@@ -1,0 +1,37 @@
+// Finnish sentences through the engine on the real data, with the tenth
+// Finnish-to-English rule stage at work. Most words of a sentence are
+// finished by the ninth stage; these reach the tenth. Two rows show rules
+// that, as written, give a plainly wrong sentence: they are kept as they
+// are, and named here.
+#include <gtest/gtest.h>
+
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+using namespace test_support;
+
+class FiEnStage10RealData : public WithRealData {};
+
+const SentenceRow kSentences[] = {
+    {"a verb in its own form after a noun with a pending word takes 'to'", "Aiomme mennä naimisiin tänä kesänä.",
+     "to get married", "fi-en.stage10.names-quantities", "15"},
+    {"a pending conditional before a verb", "Kohtele muita niin kuin toivoisit itseäsi kohdeltavan.",
+     "you would hope", "fi-en.stage10.negation", "13"},
+    // The noun, the verb and the numeral before the last noun are taken
+    // for a participle clause: "Grandmother raised ten children" comes out
+    // reordered.
+    {"a noun, a verb and a noun opening the sentence: a participle clause",
+     "Isoäitini kasvatti kymmenen lasta.", "The ten raised my grandmother, child.",
+     "fi-en.stage10.genitive-merges", "28"},
+    // "Ei," is a negation coded as one: the verb after it puts its pending
+    // "you would" and "not" into that slot.
+    {"a verb after a negation slot: its auxiliary and 'not' go there", "Ei, vaikka hoivaisit sitä.",
+     "You would not, although nurse it.", "fi-en.stage10.negation", "4"},
+};
+
+TEST_F(FiEnStage10RealData, Sentences) { ExpectSentences(kSentences, Direction::kFinnishToEnglish, Expect::kPart); }
+
+}  // namespace
+}  // namespace parlento

@@ -1,0 +1,30 @@
+// Finnish sentences through the engine on the real data, with the last
+// Finnish-to-English rule stage at work. With the stages before it as they
+// stand, few words reach it; each row names the rule of the stage that
+// must have fired for it.
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+using test_support::ExpectSentences;
+using test_support::SentenceRow;
+
+class FiEnStage14RealData : public test_support::WithRealData {};
+
+const SentenceRow kSentences[] = {
+    {"an auxiliary that reaches the stage finishes with its own code", "Onko Tomilla avain?", "Does is a key?",
+     "fi-en.stage14.comparatives", "8"},
+    // The last block gives an adjective its pending word and " the " as if
+    // it were a preposition, whatever the pending word is ("was the
+    // believed", the rule as written); the twelfth stage now gives this
+    // adjective its pending word first and finishes it, so the last block's
+    // rule is not reached here.
+    {"an adjective takes its pending word", "Uskottiin, että koira nukkui.", "Was believed, that dog slept.",
+     "fi-en.stage12.verb-forms", "40"},
+};
+
+TEST_F(FiEnStage14RealData, Sentences) { ExpectSentences(kSentences); }
+
+}  // namespace
+}  // namespace parlento
