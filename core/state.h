@@ -59,7 +59,6 @@ inline const Text RangeMark = "\xFB";
   X(Num, PopeMentioned, 0)   /* "paavi" has occurred: "messun" is the mass; never reset while the program runs */ \
   X(Num, SourceMenuEnglishToFinnish, 0) /* the Source menu's first item (English to Finnish) is checked */\
   X(Text, PreviousSentenceEnding, "")   /* last character of the last assembled sentence; never reset */\
-  X(Num, NumeralSourceIndex, 0)         /* cleared after every placement of a translation */ \
   X(Text, ModifierWords, "")            /* pre-modifiers of the target language */ \
   X(Text, ListsDirection, "")           /* "SE" or "ES": the direction the word lists were set for */ \
   X(Text, PostpositionPhrases, "")      /* "*"-framed English prepositional phrases */ \
@@ -85,7 +84,9 @@ inline const Text RangeMark = "\xFB";
   X(Text, SeenWords, "")                                                        \
   X(Text, UnknownWordsListed, "*")   /* "*" and each listed unknown word, lower case, with "*" */\
   /* nouns given "a"/"an" by ChooseArticleForWord: "*house*idea*" */          \
-  X(Text, IntroducedNouns, "*")
+  X(Text, IntroducedNouns, "*")                                                \
+  /* the genitive flag of the word one stage-13 rule reads, for the next */  \
+  X(Num, CurrentGenitiveFlag, 0)
 
 // Per sentence.
 #define PARLENTO_SENTENCE_STATE(X)                                              \
@@ -125,7 +126,10 @@ inline const Text RangeMark = "\xFB";
   X(Text, SFormDoneList, "*")    /* "*3*7*": source indexes given an -s form */  \
   X(Num, PastFormDoneIndex, 0)   /* SourceIndex of the last word given a past */ \
   X(Text, AnalysisDoneWord, "")                                                 \
-  X(Num, AnalysisDoneIndex, 0)
+  X(Num, AnalysisDoneIndex, 0)                                                  \
+  /* source slot of the last number word met by stage 13; also cleared   */  \
+  /* after every placement of a translation                               */  \
+  X(Num, NumeralSourceIndex, 0)
 
 // Per word.
 #define PARLENTO_WORD_STATE(X)                                                  \

@@ -12,7 +12,11 @@ std::uint32_t KeyIndex::HashOf(std::string_view key) {
 }
 
 bool KeyIndex::Answers(const std::string& key) const {
-  return key.find(open_) == std::string::npos && key.find(close_) == std::string::npos;
+  // One pass over the key (a headword, a word of a list: a few letters).
+  for (char c : key) {
+    if (c == open_ || c == close_) return false;
+  }
+  return true;
 }
 
 void KeyIndex::Build(const std::string& text) {
@@ -111,13 +115,24 @@ Num KeyIndexes::Find(const Text& text, const Text& key) {
       return Num(tagged->second.index->Position(key.str()));
     }
   }
+  KeyIndex* found = IndexOf(text, false);
+  if (!found || !found->Answers(key.str())) {
+    return InStr(text, Text(std::string(1, open_)) + key + Text(std::string(1, close_)));
+  }
+  return Num(found->Position(key.str()));
+}
+
+void KeyIndexes::Adopt(const Text& text) {
+  if (text.bad() || text.size() >= 0xFFFFFFF0u) return;
+  IndexOf(text, true);
+}
+
+KeyIndex* KeyIndexes::IndexOf(const Text& text, bool now) {
   const std::uint64_t print = Fingerprint(text.str());
   auto it = indexes_.find(print);
   if (it == indexes_.end()) {
     if (seen_.size() >= 4 * kMaxTexts) seen_.clear();
-    if (++seen_[print] < 2) {
-      return InStr(text, Text(std::string(1, open_)) + key + Text(std::string(1, close_)));
-    }
+    if (++seen_[print] < 2 && !now) return nullptr;
     if (indexes_.size() >= kMaxTexts) {
       indexes_.clear();
       tagged_.clear();
@@ -133,10 +148,7 @@ Num KeyIndexes::Find(const Text& text, const Text& key) {
     if (tagged_.size() >= 16 * kMaxTexts) tagged_.clear();
     tagged_[text.tag()] = Tagged{&index, index.builds()};
   }
-  if (!index.Answers(key.str())) {
-    return InStr(text, Text(std::string(1, open_)) + key + Text(std::string(1, close_)));
-  }
-  return Num(index.Position(key.str()));
+  return &index;
 }
 
 void KeyIndexes::Clear() {

@@ -82,9 +82,15 @@ class KeyIndexes {
  public:
   KeyIndexes(char open, char close) : open_(open), close_(close) {}
   Num Find(const Text& text, const Text& key);
+  // Makes the index of `text` now (not only at its second search) and tags
+  // the text, so that its copies go straight to the index.
+  void Adopt(const Text& text);
   void Clear();
 
  private:
+  // The index of `text`, made at the text's second search, or at once when
+  // `now`; null while it has none. Tags the text.
+  KeyIndex* IndexOf(const Text& text, bool now);
   static constexpr std::size_t kMaxTexts = 4096;
   struct Tagged {
     KeyIndex* index;

@@ -7,6 +7,7 @@
 #include "engine/translate_api.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
+#include "finnish/analysis/entry/entry.h"
 
 namespace parlento {
 namespace {
@@ -17,6 +18,51 @@ Num& TI = TargetIndex;
 std::function<void(bool)>& Observer() {
   static std::function<void(bool)> observer;
   return observer;
+}
+
+WordAnalysis& Analysis() {
+  static WordAnalysis analysis;
+  return analysis;
+}
+
+std::string Plain(const Text& t) { return t.bad() ? std::string() : t.str(); }
+
+// The handler of unrecognised words was called for the word (by the last
+// analysis stage): what it makes of the word is not a headword.
+bool g_handler_called = false;
+void (*g_handler)() = nullptr;
+void NotedUnknownWordHandler() {
+  g_handler_called = true;
+  g_handler();
+}
+
+// Notes what the analysis found for the word, before the handler of
+// unrecognised words or the fall-backs can copy it through: «luimme» found as
+// «lukea» gives the headword "lukea"; a word only the handler made something
+// of has none. A word a rule knew without a look-up («on») is its own
+// headword.
+void NoteHeadword() {
+  WordAnalysis& a = Analysis();
+  a.word = true;
+  a.token = Plain(TypedSourceWord);
+  a.headword.clear();
+  if (WordHandled > 0 && !g_handler_called) a.headword = Plain(LookedUpForm != "" ? Trim(LookedUpForm) : LCase(TypedSourceWord));
+}
+
+// The class and the form codes the word ended with: the class codes it added
+// to the history, then "pl" (plural), "gen" (genitive), "tN" (tense N),
+// "ing" and "+word" for a pending English word.
+void NoteForm(std::size_t codes_before) {
+  WordAnalysis& a = Analysis();
+  a.word_class = static_cast<int>(WordClass.Int());
+  const std::string history = Plain(ClassHistory);
+  a.codes = codes_before < history.size() ? history.substr(codes_before) : std::string();
+  auto add = [&a](const std::string& code) { a.codes += (a.codes.empty() ? "" : " ") + code; };
+  if (PluralFlag > 0) add("pl");
+  if (gen(TI) > 0) add("gen");
+  if (Tense > 0) add("t" + std::to_string(Tense.Int()));
+  if (IngFormFlag > 0) add("ing");
+  if (PendingWord != "") add("+" + Plain(PendingWord));
 }
 
 // The token is written all in capitals (digits and signs count).
@@ -309,6 +355,8 @@ void RunRuleChain() {
 // One pass of the loop, for the word at SI.
 WordLoopEnd TranslateWordAt() {
   if (S(SI + 1) == "- ") DashTokenIndex = SI + 1;
+  const bool noting = static_cast<bool>(Observer());
+  if (noting) Analysis() = WordAnalysis{};
   ResetWordValues();
   CleanCurrentToken();
 
@@ -376,15 +424,24 @@ WordLoopEnd TranslateWordAt() {
       S(SI + 1) = "," + S(SI + 1);
       CurrentWord = LCase(S(SI));
     }
+    const std::size_t codes_before = noting ? Plain(ClassHistory).size() : 0;
+    g_handler_called = false;
+    if (noting && g_analysis_calls.translate_unknown_word != &NotedUnknownWordHandler) {
+      g_handler = g_analysis_calls.translate_unknown_word;
+      g_analysis_calls.translate_unknown_word = &NotedUnknownWordHandler;
+    }
     TranslateSourceWord();
+    if (noting) g_analysis_calls.translate_unknown_word = g_handler;
     Window().Yield();
     FirstFallBacks();
+    if (noting) NoteHeadword();
     if (WordHandled == 0) HandleUnknownWord();
     Window().Yield();
     LastFallBacks();
     if (WindowLookupMode > 0) return WordLoopEnd::kEndOfRun;
     if (WordHandled == 0) ListAndCopyUnknownWord();
     RunRuleChain();
+    if (noting) NoteForm(codes_before);
   }
   if (SingleWordLookup > 0) return WordLoopEnd::kEndOfRun;
 
@@ -403,6 +460,8 @@ WordLoopEnd TranslateWordAt() {
 }  // namespace
 
 void SetWordObserver(std::function<void(bool)> observer) { Observer() = std::move(observer); }
+
+const WordAnalysis& LastWordAnalysis() { return Analysis(); }
 
 WordLoopEnd RunWordLoop() {
   const double last = SourceTokenCount.value();

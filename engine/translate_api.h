@@ -31,4 +31,15 @@ TranslationOutput TranslateDocument(const std::string& text, Direction direction
 // for none.
 void SetWordObserver(std::function<void(bool before)> observer);
 
+// What the analysis decided for the source word just done, kept only while
+// a word observer is set (for `parlento-cli --lemmas`). Windows-1252.
+struct WordAnalysis {
+  bool word = false;       // false: a blank, a mark or a line break passed through
+  std::string token;       // the word as typed
+  std::string headword;    // the dictionary form it was found as; "" when none
+  int word_class = 0;      // the class the word ended with
+  std::string codes;       // the class codes the word added, then its flags
+};
+const WordAnalysis& LastWordAnalysis();
+
 }  // namespace parlento

@@ -74,6 +74,24 @@ lexicon::DictionaryCheck g_english_check;
 // after word.
 KeyIndexes g_held_buckets('\n', ';');
 
+// The holder texts ("\n" + bucket + "\r") of the buckets that came into
+// the holder before, each with its index made and tagged once: a bucket that
+// comes back costs one copy, and the searches of it go straight to its index.
+// A kept text serves only while its bucket holds the same lines.
+std::unordered_map<long long, Text> g_finnish_holders;
+std::unordered_map<long long, Text> g_english_holders;
+
+const Text& KeptHolderOf(bool finnish, long long bucket, const Text& lines) {
+  Text& kept = (finnish ? g_finnish_holders : g_english_holders)[bucket];
+  const std::string& have = kept.str();
+  const std::string& want = lines.str();
+  if (have.size() != want.size() + 2 || std::memcmp(have.data() + 1, want.data(), want.size()) != 0) {
+    kept = "\n" + lines + "\r";
+    g_held_buckets.Adopt(kept);
+  }
+  return kept;
+}
+
 // New keys of Finnish.db between two yields to the event loop while loading.
 constexpr int kKeysPerYield = 64;
 
@@ -94,6 +112,8 @@ void ResetLexiconState() {
   g_finnish_keys = KeyIndexAccelerator();
   g_english_keys = KeyIndexAccelerator();
   g_held_buckets.Clear();
+  g_finnish_holders.clear();
+  g_english_holders.clear();
 }
 
 const ResetHook reset_lexicon(ResetLexiconState);
@@ -216,6 +236,14 @@ Num FindHeadwordInHeldBucket(const Text& form) { return g_held_buckets.Find(Buck
 // bucket of «a; »; the phrase "on the" the first key that begins with «on».
 void SelectDictionaryBucket(Text& word) {
   Window().Yield();
+  // The usual case, decided without a text made: the bucket in hand already
+  // belongs to the word's first three characters, in this direction (the
+  // forms of one word are looked up one after another).
+  if (!word.bad() && !WindowLookupMode.bad() && WindowLookupMode.value() <= 0 && !LastBucketKey.bad() &&
+      !LastBucketSource.bad() && std::string_view(word.str()).substr(0, 3) == LastBucketKey.str() &&
+      LastBucketSource.str() == (FinnishDictionarySelected() ? "S" : "E")) {
+    return;
+  }
   Text first_three;
   first_three = Left(word, 3);
   Text key;
@@ -238,7 +266,12 @@ void SelectDictionaryBucket(Text& word) {
     Num bucket;
     bucket = (found + 3) / 4;
     // A key past the last bucket has no lines: the holder keeps what it has.
-    BucketHolder(1) = "\n" + (finnish ? FinnishBuckets(bucket) : EnglishBuckets(bucket)) + "\r";
+    const SlotRef<Text> lines = finnish ? FinnishBuckets(bucket) : EnglishBuckets(bucket);
+    if (lines.ok() && !lines.get().bad()) {
+      BucketHolder(1) = KeptHolderOf(finnish, bucket.Int(), lines.get());
+    } else {
+      BucketHolder(1) = "\n" + lines + "\r";
+    }
   } else {
     BucketHolder(1) = "xxx";
   }

@@ -9,7 +9,9 @@
 // byte 0x1F2 of English.wds is appended with class 1.
 #define PARLENTO_RULE_GROUP "lexicon.lookup"
 
+#include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/files.h"
 #include "core/rules.h"
@@ -57,6 +59,20 @@ void FetchTargetWord(const Text& entry) {
 // («ssa» gives «ssä», «aä» gives «ää»); only an ending without back vowels
 // turns its front vowels back («ssä» gives «ssa»).
 Text OtherHarmony(const Text& ending) {
+  if (!ending.bad()) {
+    // Letter by letter: each replacement gives a letter the later ones do
+    // not look for.
+    std::string other = ending.str();
+    const bool back = other.find_first_of("aou") != std::string::npos;
+    for (char& c : other) {
+      if (back) {
+        c = c == 'a' ? '\xE4' : c == 'o' ? '\xF6' : c == 'u' ? 'y' : c;
+      } else {
+        c = c == '\xE4' ? 'a' : c == '\xF6' ? 'o' : c == 'y' ? 'u' : c;
+      }
+    }
+    return Text(std::move(other));
+  }
   if (Contains(ending, "a") || Contains(ending, "o") || Contains(ending, "u")) {
     return Replace(Replace(Replace(ending, "a", "\xE4"), "o", "\xF6"), "u", "y");
   }
@@ -113,10 +129,22 @@ bool LookUpSpecialWord() {
 
 // Looks the form up in the user database (SentenceBuffer(2)); true on a hit.
 // «kissa{1}cat, puss» gives "cat", class 1.
+// InStr(buffer, LF + form + "{"), without the search text made.
+Num UserLinePosition(const Text& buffer, const Text& form) {
+  char key[64];
+  const std::size_t n = form.size();
+  if (buffer.bad() || form.bad() || n + 2 > sizeof key) return InStr(buffer, LF + form + "{");
+  key[0] = '\n';
+  std::memcpy(key + 1, form.str().data(), n);
+  key[n + 1] = '{';
+  const std::size_t at = core::FindIn(buffer.str(), std::string_view(key, n + 2));
+  return at == std::string_view::npos ? Num(0) : Num(static_cast<long long>(at) + 1);
+}
+
 bool LookUpInUserDatabase(const Text& second) {
-  WordHandled = InStr(SentenceBuffer(2), LF + CandidateForm + "{");
+  WordHandled = UserLinePosition(SentenceBuffer(2), CandidateForm);
   if (WordHandled == 0 && second != "") {
-    WordHandled = InStr(SentenceBuffer(2), LF + second + "{");
+    WordHandled = UserLinePosition(SentenceBuffer(2), second);
     if (WordHandled > 0) CandidateForm = second;
   }
   Window().Yield();

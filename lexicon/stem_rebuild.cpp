@@ -7,6 +7,13 @@
 // row makes it a simple past.
 #define PARLENTO_RULE_GROUP "lexicon.stem-rebuild"
 
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
 #include "core/rules.h"
 #include "core/window.h"
 #include "lexicon/builtin_lists.h"
@@ -28,6 +35,56 @@ struct TailRange {
 constexpr TailRange kVerbTails[] = {{0, 0}, {1, 4}, {1, 5}, {1, 9}, {1, 7}, {1, 7}, {1, 7}, {0, 0}};
 constexpr TailRange kNounTails[] = {{0, 0}, {2, 6}, {2, 9}, {2, 6}, {2, 7}, {1, 5},
                                     {1, 6}, {1, 6}, {3, 8}, {3, 9}, {2, 5}};
+
+// The rules of one row by their tails: where "/" + tail + "#" stands in the
+// row's rule text, for every tail, so that the search for a tail of the word
+// is one look-up instead of a pass over the text. A tail without "/" and "#"
+// can stand only where a "/" opens it and the first "#" or "/" after that is
+// a "#": those are the places kept. Made anew when the row's text changes.
+class RuleTails {
+ public:
+  // Makes the positions for `rules` unless they are made for it already.
+  void Hold(const Text& rules) {
+    if (rules.bad() || (built_ && rules.str() == text_)) return;
+    text_ = rules.str();
+    built_ = true;
+    at_.clear();
+    const std::string_view t(text_);
+    for (std::size_t open = t.find('/'); open != std::string_view::npos;) {
+      const std::size_t end = t.find_first_of("/#", open + 1);
+      if (end == std::string_view::npos) break;
+      if (t[end] == '#') at_[t.substr(open + 1, end - open - 1)].push_back(static_cast<std::uint32_t>(open + 1));
+      open = t[end] == '/' ? end : t.find('/', end + 1);
+    }
+  }
+  // InStr(start, rules, "/" + tail + "#"), for the rules last held.
+  Num Find(const Num& start, const Text& rules, const Text& tail) const {
+    if (!built_ || rules.bad() || tail.bad() || start.bad() || rules.str().size() != text_.size() ||
+        tail.str().find_first_of("/#") != std::string::npos || text_.size() >= 0xFFFFFFF0u) {
+      return InStr(start, rules, "/" + tail + "#");
+    }
+    const long long from = start.Int();
+    if (from < 1) return InStr(start, rules, "/" + tail + "#");  // fails as the search does
+    auto it = at_.find(std::string_view(tail.str()));
+    if (it == at_.end()) return 0;
+    auto next = std::lower_bound(it->second.begin(), it->second.end(), static_cast<std::uint64_t>(from),
+                                 [](std::uint32_t at, std::uint64_t want) { return at < want; });
+    return next == it->second.end() ? Num(0) : Num(static_cast<long long>(*next));
+  }
+
+ private:
+  bool built_ = false;
+  std::string text_;
+  std::unordered_map<std::string_view, std::vector<std::uint32_t>> at_;  // 1-based places of the "/"
+};
+
+// The rule texts of the rows, by kind (verb, noun) and row.
+RuleTails& TailsOf(bool verb, const Num& row, const Text& rules) {
+  static std::unordered_map<long long, RuleTails> verbs, nouns;
+  RuleTails& tails = (verb ? verbs : nouns)[row.bad() ? -1 : row.Int()];
+  tails.Hold(rules);
+  return tails;
+}
 
 template <std::size_t N>
 TailRange RangeOf(const TailRange (&table)[N], const Num& row) {
@@ -191,6 +248,7 @@ void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
 
   Text rules;
   rules = VerbStemRules(row);
+  const RuleTails& tails = TailsOf(true, row, rules);
   const TailRange range = RangeOf(kVerbTails, row);
   long long longest = range.longest;
   if (Len(candidate).Int() < longest) longest = Len(candidate).Int();
@@ -198,7 +256,7 @@ void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
     Text tail;
     tail = Right(candidate, n);
     Num p;
-    p = InStr(rules, "/" + tail + "#");
+    p = tails.Find(1, rules, tail);
     Window().Yield();
     while ((p > 0).is_true()) {
       CurrentWord = Left(candidate, Len(candidate) - n) + Replacement(rules, p);
@@ -216,7 +274,7 @@ void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
         CurrentWord = start;
         return;
       }
-      p = InStr(p + 2, rules, "/" + tail + "#");
+      p = tails.Find(p + 2, rules, tail);
       Window().Yield();
     }
   }
@@ -303,6 +361,7 @@ void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
 
   Text rules;
   rules = NounStemRules(row);
+  const RuleTails& tails = TailsOf(false, row, rules);
   const TailRange range = RangeOf(kNounTails, row);
   for (long long n = range.shortest; range.longest > 0 && n <= range.longest; ++n) {
     if ((Mid(candidate, n, 1) == " ").is_true()) {
@@ -312,7 +371,7 @@ void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
     Text tail;
     tail = Right(candidate, n);
     Num p;
-    p = InStr(rules, "/" + tail + "#");
+    p = tails.Find(1, rules, tail);
     while ((p > 0).is_true()) {
       Text stem;
       stem = candidate;
@@ -335,7 +394,7 @@ void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
         return;
       }
       CurrentWord = candidate;
-      p = InStr(p + 2, rules, "/" + tail + "#");
+      p = tails.Find(p + 2, rules, tail);
     }
   }
   CurrentWord = start;

@@ -3,7 +3,7 @@
 // would place it, on standard output.
 //
 //   parlento-cli [--fi-en | --en-fi] [--data DIR] [--unknown] [--trace]
-//                [--rule-report FILE] [--check-gates]
+//                [--rule-report FILE] [--check-gates] [--lemmas]
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -28,8 +28,10 @@ using parlento::Direction;
 void Usage(std::FILE* to) {
   std::fprintf(to,
                "usage: parlento-cli [--fi-en | --en-fi] [--data DIR] [--unknown] [--trace] [--rule-report FILE]\n"
-               "       [--check-gates]\n"
-               "Translates standard input (UTF-8) to standard output.\n");
+               "       [--check-gates] [--lemmas]\n"
+               "Translates standard input (UTF-8) to standard output.\n"
+               "--lemmas writes, in place of the translation, a line for each source word:\n"
+               "word, headword (empty when none was found), class and form codes, tab-separated.\n");
 }
 
 // CR LF and lone CR inside the engine; LF outside.
@@ -88,6 +90,13 @@ void TraceWord(bool before) {
   parlento::core::g_trace.fired.clear();
 }
 
+// One line a source word: "luimme<TAB>lukea<TAB>3<TAB>03 t3".
+void NoteLemma(std::string& lines) {
+  const parlento::WordAnalysis& a = parlento::LastWordAnalysis();
+  if (!a.word) return;
+  lines += a.token + '\t' + a.headword + '\t' + std::to_string(a.word_class) + '\t' + a.codes + "\r\n";
+}
+
 bool WriteRuleReport(const std::string& path) {
   std::ofstream out(path, std::ios::binary);
   if (!out) return false;
@@ -114,6 +123,7 @@ int main(int argc, char** argv) {
   bool list_unknown = false;
   bool trace = false;
   bool check_gates = false;
+  bool lemmas = false;
   for (int i = 1; i < argc; ++i) {
     const char* arg = argv[i];
     if (std::strcmp(arg, "--version") == 0) {
@@ -133,6 +143,8 @@ int main(int argc, char** argv) {
       list_unknown = true;
     } else if (std::strcmp(arg, "--trace") == 0) {
       trace = true;
+    } else if (std::strcmp(arg, "--lemmas") == 0) {
+      lemmas = true;
     } else if (std::strcmp(arg, "--check-gates") == 0) {
       check_gates = true;
     } else if (std::strcmp(arg, "--rule-report") == 0 && i + 1 < argc) {
@@ -170,9 +182,13 @@ int main(int argc, char** argv) {
   }
   // A UTF-8 byte-order mark before the text is not part of it.
   if (input.compare(0, 3, "\xEF\xBB\xBF") == 0) input.erase(0, 3);
-  if (trace) {
-    parlento::core::g_trace.on = true;
-    parlento::SetWordObserver(TraceWord);
+  std::string lemma_lines;
+  if (trace) parlento::core::g_trace.on = true;
+  if (trace || lemmas) {
+    parlento::SetWordObserver([trace, lemmas, &lemma_lines](bool before) {
+      if (trace) TraceWord(before);
+      if (lemmas && !before) NoteLemma(lemma_lines);
+    });
   }
   // Every gate opens and every rule runs as if ungated; a rule whose block
   // ran behind a gate that would have been shut is named.
@@ -185,7 +201,7 @@ int main(int argc, char** argv) {
                  site->name, site->line);
   }
 
-  std::string output = FromEngine(result.text);
+  std::string output = FromEngine(lemmas ? lemma_lines : result.text);
   if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "parlento-cli: cannot write the translation to standard output\n");
     return 1;

@@ -97,6 +97,27 @@ std::size_t Count(const std::string& text, const std::string& piece) {
   return n;
 }
 
+// --lemmas: one line a word, in text order, in place of the translation; a
+// word nothing recognised has an empty headword, a word with a trace still
+// gets its lines.
+TEST_F(Runner, LemmasListEveryWordWithItsHeadword) {
+  RunResult r = Run("--lemmas " + Data(), "Kissan talo on iso, xyzzyplugh.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  // Word and headword of each line; the class and codes of the genitive
+  // (what later stages make of the other words' classes is theirs).
+  std::vector<std::string> heads;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    ASSERT_EQ(Count(line, "\t"), 3u) << line;
+    heads.push_back(line.substr(0, line.find('\t', line.find('\t') + 1)));
+  }
+  EXPECT_EQ(heads, (std::vector<std::string>{"Kissan\tkissa", "talo\ttalo", "on\ton", "iso\tiso", "xyzzyplugh\t"}));
+  EXPECT_EQ(r.out.rfind("Kissan\tkissa\t1\t01 gen\n", 0), 0u) << r.out;
+  RunResult traced = Run("--lemmas --trace " + Data(), "Kissan talo on iso, xyzzyplugh.\n");
+  EXPECT_EQ(traced.out, r.out);
+  EXPECT_NE(traced.err.find("word 1 \"Kissan\""), std::string::npos) << traced.err;
+}
+
 // What the user typed comes through once: a one-word sentence keeps its own
 // mark, and a byte-order mark before the text is dropped, not translated.
 TEST_F(Runner, WhatTheUserTypedComesThroughOnce) {

@@ -20,6 +20,13 @@ TEST(StageFourteenAuxiliaries, Rules) {
   }, AuxiliariesMergesPossessives);
 }
 
+TEST(StageFourteenAuxiliaries, WordAfterADash) {
+  // "linja -auto": the word after the dash is looked up and joins the slot.
+  CheckAll({
+      {.name = "line car", .source = {"linja", " -", "auto"}, .target = {"line"}, .looked_up = "linja", .slot = "line car", .ti = 1, .si_after = 3, .extra = [] { SentenceBuffer(2) = "\r\nauto{1}car"; }},
+  }, AuxiliariesMergesPossessives);
+}
+
 TEST(StageFourteenAuxiliaries, MergesAndPronouns) {
   CheckAll({
       {.name = "genitive, adjective, noun: of the", .source = {"talon", " ", "iso", " ", "ovi", " ", "x"}, .target = {"house", " ", "big", " ", "door"}, .history = "0105", .tags = "g1", .looked_up = "y", .leaves = true, .slot = "big door of the house", .ti = 1, .codes = "88", .source_at = 6, .source_text = ", "},

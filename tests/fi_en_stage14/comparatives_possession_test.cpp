@@ -17,6 +17,16 @@ TEST(StageFourteenComparatives, ComparativesAndQuestions) {
   }, ComparativesPossessionCoordination);
 }
 
+TEST(StageFourteenComparatives, MuchTakesTheComparative) {
+  // "paljon sitä kalliimpi": the comparative two words on, found as an
+  // adjective (here in the user's own words), joins "much" with " than"
+  // (the rule as first written gave " thax"); the word between is next.
+  CheckAll({
+      {.name = "much dearer than", .source = {"paljon", " ", "sit\xE4", " ", "kalliimpi"}, .target = {"much"}, .word_class = 8, .looked_up = "x", .slot = "much dearer than", .ti = 1, .si_after = 3, .source_at = 5, .source_text = "sit\xE4", .extra = [] { SentenceBuffer(2) = "\r\nkalliimpi{5}dearer"; }},
+      {.name = "a word of another class is given up", .source = {"paljon", " ", "sit\xE4", " ", "kalliimpi"}, .target = {"much"}, .word_class = 8, .looked_up = "x", .slot = "much", .ti = 1, .si_after = 1, .extra = [] { SentenceBuffer(2) = "\r\nkalliimpi{1}dearness"; }, .check = [] { EXPECT_EQ(Slot(2), "dearness"); }},
+  }, ComparativesPossessionCoordination);
+}
+
 TEST(StageFourteenComparatives, Possession) {
   CheckAll({
       {.name = "isällä on: has", .source = {"is\xE4ll\xE4", " ", "on", " ", "auto"}, .target = {"father"}, .pending = "on", .looked_up = "x", .slot = "father has", .pending_after = "", .si_after = 3},

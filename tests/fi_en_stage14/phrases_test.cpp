@@ -20,5 +20,14 @@ TEST(StageFourteenPhrases, Rules) {
   }, MergesPrepositionalPhrases);
 }
 
+TEST(StageFourteenPhrases, TwoAdjectivesWithJa) {
+  // "iso ja kaunis": the second adjective is looked up (here in the user's
+  // own words) and joins the first; the driver goes on after it.
+  CheckAll({
+      {.name = "big and beautiful", .source = {"iso", " ", "ja", " ", "kaunis", " ", "x"}, .target = {"big"}, .word_class = 5, .looked_up = "y", .leaves = true, .slot = "big and beautiful", .ti = 1, .codes = "05", .si_after = 5, .extra = [] { SentenceBuffer(2) = "\r\nkaunis{5}beautiful"; }},
+      {.name = "a second word that is no adjective", .source = {"iso", " ", "tai", " ", "kauneus", " ", "x"}, .target = {"big"}, .word_class = 5, .looked_up = "y", .slot = "big", .ti = 1, .class_after = 1, .si_after = 1, .extra = [] { SentenceBuffer(2) = "\r\nkauneus{1}beauty"; }, .check = [] { EXPECT_EQ(Slot(2), "beauty"); }},
+  }, MergesPrepositionalPhrases);
+}
+
 }  // namespace
 }  // namespace parlento::test

@@ -22,6 +22,20 @@ const SentenceRow kSentences[] = {
     // rule is not reached here.
     {"an adjective takes its pending word", "Uskottiin, että koira nukkui.", "Was believed, that dog slept.",
      "fi-en.stage12.verb-forms", "40"},
+    // Rules as written that give a wrong result here: "children" becomes
+    // "child" with the plural flag set for an -s form that no later step
+    // makes; "is" before a plural noun becomes "are" also when the subject
+    // is singular ("yksi", one).
+    {"children is made child", "Isäni kasvatti kolme lasta.", "The three raised my father, child.",
+     "fi-en.stage14.numbers", "2"},
+    // The thirteenth stage makes "is" an auxiliary first (its genitives
+    // block, rule 34), so this stage's "is" before a plural noun no longer
+    // turns it into "are" here.
+    {"is as an auxiliary stays is", "Yksi on kotiemme puolustus.", "One is our capsules defence.",
+     "fi-en.stage13.genitives", "34"},
+    // The dictionary gives "anna" as "give", so the stage's own repair of an
+    // untranslated "anna" is not needed.
+    {"anna is the imperative, not the name", "Anna kirja!", "Give the book!"},
 };
 
 TEST_F(FiEnStage14RealData, Sentences) { ExpectSentences(kSentences); }

@@ -4,6 +4,10 @@
 // ending rules and hands a word that none of them accepts to stage 2.
 #include "finnish/analysis/entry/entry.h"
 
+#include <bitset>
+#include <cstdint>
+#include <string_view>
+
 #include "core/rules.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
@@ -12,8 +16,39 @@ namespace parlento {
 
 namespace entry {
 
+namespace {
+
+// The characters that stand before a blank in a list: " tail " can stand in
+// the list only when the tail's last character is one of them. Kept by the
+// list's address (the lists are literals), so that most endings are ruled
+// out by one bit, without a search of the list.
+struct ListEnds {
+  const char* list = nullptr;
+  std::bitset<256> before_blank;
+};
+
+const std::bitset<256>& BeforeBlank(const char* list) {
+  static ListEnds kept[4096];
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(list);
+  ListEnds& ends = kept[(address * 0x9E3779B97F4A7C15ULL) >> 52];
+  if (ends.list != list) {
+    ends.list = list;
+    ends.before_blank.reset();
+    for (const char* p = list; p[0] != '\0' && p[1] != '\0'; ++p) {
+      if (p[1] == ' ') ends.before_blank.set(static_cast<unsigned char>(p[0]));
+    }
+  }
+  return ends.before_blank;
+}
+
+}  // namespace
+
 bool Last(int n, const char* list) {
-  return EndingIn(std::string_view(CurrentWord.str()), n, std::string_view(list));
+  const std::string_view w(CurrentWord.str());
+  // The tail EndingIn tests: the last n letters, or the whole word.
+  const std::string_view tail = w.size() > static_cast<std::size_t>(n) ? w.substr(w.size() - n) : w;
+  if (!tail.empty() && !BeforeBlank(list).test(static_cast<unsigned char>(tail.back()))) return false;
+  return EndingIn(w, n, std::string_view(list));
 }
 bool Within(int n, const char* list) { return EndingWithin(CurrentWord, n, list); }
 bool Ends(const char* tail) { return EndsWith(CurrentWord, tail).is_true(); }
