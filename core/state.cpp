@@ -8,14 +8,19 @@
 namespace parlento {
 namespace {
 
-std::vector<void (*)()>& Hooks() {
-  static std::vector<void (*)()> hooks;
+struct Hook {
+  void (*fn)();
+  ResetKind kind;
+};
+
+std::vector<Hook>& Hooks() {
+  static std::vector<Hook> hooks;
   return hooks;
 }
 
 }  // namespace
 
-ResetHook::ResetHook(void (*fn)()) { Hooks().push_back(fn); }
+ResetHook::ResetHook(void (*fn)(), ResetKind kind) { Hooks().push_back({fn, kind}); }
 
 #define PARLENTO_RESET_STATE(type, name, init) name = type(init);
 
@@ -53,7 +58,17 @@ void ResetAllState() {
   ResetTranslationState();
   ResetSentenceState();
   ResetWordState();
-  for (auto* fn : Hooks()) fn();
+  for (const Hook& hook : Hooks()) hook.fn();
+}
+
+void ResetAllStateKeepingData() {
+  ResetRunState();
+  ResetTranslationState();
+  ResetSentenceState();
+  ResetWordState();
+  for (const Hook& hook : Hooks()) {
+    if (hook.kind != ResetKind::kLoadedData) hook.fn();
+  }
 }
 
 void AppendCode(const Num& word_class) {

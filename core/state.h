@@ -198,12 +198,17 @@ void ResetSentenceState();     // ClassHistory "", TargetTags 2000 blanks
 void ResetWordState();
 // Everything, and every reset hook: a fresh engine for a test.
 void ResetAllState();
+// Every group and every hook but those of the loaded data files: a loaded
+// engine as though no text had been translated with it yet.
+void ResetAllStateKeepingData();
 
 // Subsystems with state of their own register a hook that ResetAllState
 // runs:  static const ResetHook hook([] { my_state = MyState{}; });
+// What the data files load (the dictionaries) registers as loaded data.
+enum class ResetKind { kState, kLoadedData };
 class ResetHook {
  public:
-  explicit ResetHook(void (*fn)());
+  explicit ResetHook(void (*fn)(), ResetKind kind = ResetKind::kState);
 };
 
 // ---- Short names the rules use. ----

@@ -378,14 +378,20 @@ Tri CharIn(const Text& ch, const Text& set) { return Contains(set, ch); }
 Tri FirstIsDigit(const Text& s) { return CharIn(Left(s, 1), "0123456789"); }
 Tri LastIsDigit(const Text& s) { return CharIn(Right(s, 1), "0123456789"); }
 
+// Left(s, 1) = UCase(Left(s, 1)), on the first byte itself: an empty text
+// begins with a capital and with a small letter alike.
 Tri BeginsWithCapital(const Text& s) {
-  Text first = Left(s, 1);
-  return first == UCase(first);
+  if (s.bad()) return Tri::Fail();
+  if (s.size() == 0) return Tri(true);
+  const unsigned char first = static_cast<unsigned char>(s.str()[0]);
+  return Tri(cp1252::Upper(first) == first);
 }
 
 Tri BeginsWithSmall(const Text& s) {
-  Text first = Left(s, 1);
-  return first == LCase(first);
+  if (s.bad()) return Tri::Fail();
+  if (s.size() == 0) return Tri(true);
+  const unsigned char first = static_cast<unsigned char>(s.str()[0]);
+  return Tri(cp1252::Lower(first) == first);
 }
 
 Tri EqualsIgnoringCase(const Text& a, const Text& b) { return LCase(a) == LCase(b); }

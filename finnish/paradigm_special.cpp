@@ -3,6 +3,7 @@
 // letter words, numbers, language names, short verbs. Most fill the slots
 // themselves and end the call; a few rewrite the word and go on.
 #include "core/rules.h"
+#include "core/word_marks.h"
 #include "finnish/paradigm.h"
 
 #define PARLENTO_RULE_GROUP "fi.paradigm.special"
@@ -33,6 +34,13 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
   // 1: an adjective in -n (not -nen), singular: no endings at all.
   if (EndsWith(word, "n") && !EndsWith(word, "nen") && mode == 1 && PluralFlag == 0 && WordClass == 5) {
     STEP("1");
+    return true;
+  }
+  // 1a: "www.example.com", "100%", a word of another script: the word as
+  //     it is in every form ("Mene www.example.com tänään", never "...comin").
+  if (RULE("1a", HoldsNonWordMark(word))) {
+    FillAll(0, "");
+    restore();
     return true;
   }
   // 2..7: adverbs and particles that keep their form: the ending is their own last letter.

@@ -42,7 +42,7 @@ struct RunSnapshot {
   TextArray forms = FormTable;
 
   void Restore() const {
-    ResetAllState();
+    ResetAllStateKeepingData();
 #define PARLENTO_RESTORE_FIELD(type, name, init) parlento::name = name;
     PARLENTO_RUN_STATE(PARLENTO_RESTORE_FIELD)
 #undef PARLENTO_RESTORE_FIELD
@@ -127,6 +127,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     std::abort();
   }
   g_loaded = new RunSnapshot;
+  // Each input starts from the loaded engine: a known sentence must come out
+  // translated, or the fuzzing would run on an empty dictionary.
+  g_loaded->Restore();
+  if (TranslateDocument(cp1252::FromUtf8("Talo on iso."), Direction::kFinnishToEnglish).text.find("ouse") ==
+      std::string::npos) {
+    std::fprintf(stderr, "fuzz_translate: the loaded data is not in use after the state is put back\n");
+    std::abort();
+  }
   const char* invariant = std::getenv("PARLENTO_FUZZ_INVARIANT");
   g_report_only = invariant && std::string(invariant) == "report";
   if (g_report_only) {

@@ -17,6 +17,10 @@ max_len_fuzz_data_files=32768
 # apostrophe still loses its first words (and so what they hold), so for now
 # broken cases are counted in the log instead of failing the run.
 export PARLENTO_FUZZ_INVARIANT=${PARLENTO_FUZZ_INVARIANT:-report}
+# The entropic schedule's bookkeeping took four fifths of the time on the
+# translation target (its inputs reach tens of thousands of features), and
+# leak detection ran every new input twice: both are off, so that many more
+# inputs are tried.
 # One target a core: both run at once where there are two.
 fuzz_one() {
   local target=$1
@@ -27,7 +31,7 @@ fuzz_one() {
   work=$(mktemp -d)
   cp "$here/corpus/${target#fuzz_}"/* "$work/"
   if ! ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      "$exe" "$work" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2560 -max_len="${!max_len_var}" \
+      "$exe" "$work" -max_total_time="$seconds" -entropic=0 -detect_leaks=0 -timeout=20 -rss_limit_mb=2560 -max_len="${!max_len_var}" \
       -artifact_prefix="$artifacts/" -print_final_stats=1 > "$artifacts/$target.log" 2>&1; then
     tail -n 60 "$artifacts/$target.log"
     echo "$target failed; the input is in $artifacts" >&2

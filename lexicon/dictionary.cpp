@@ -116,7 +116,7 @@ void ResetLexiconState() {
   g_english_holders.clear();
 }
 
-const ResetHook reset_lexicon(ResetLexiconState);
+const ResetHook reset_lexicon(ResetLexiconState, ResetKind::kLoadedData);
 
 // Reads one dictionary file into its buckets and key index, and checks
 // each line on the way against the size of its target-word file `wds`.

@@ -4,6 +4,7 @@
 // Finnish special cases ("taksiin", "suomalaisen", "kylältä") and hands on
 // to the placement rules (case_placement.cpp); ChooseHarmonyVowel.
 #include "core/window.h"
+#include "core/word_marks.h"
 #include "rules_en_fi/noun/noun.h"
 
 namespace parlento {
@@ -126,6 +127,12 @@ void InflectFinnishNounPhrase() {
   }
   // 11: "vähän", "aina": unchanged.
   if (RULE("11", InList(T(TI), kUninflected))) {
+    WordClass = 1;
+    return;
+  }
+  // 11a: "to www.example.com", "to 100%", a word of another script: no
+  //      ending on what is no Finnish word ("...comihin").
+  if (RULE("11a", HoldsNonWordMark(T(TI)))) {
     WordClass = 1;
     return;
   }

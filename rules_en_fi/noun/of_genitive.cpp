@@ -96,10 +96,15 @@ void ReorderOfPhraseAsGenitive(Num& done) {
     return;
   }
   // 6: "X of Y Z": Z in the genitive joined to Y; at the end before X.
+  //    While the phrase goes on ("the price of old cars is") the word is
+  //    done, as in rule 2: rule 4 puts Y Z before X at the next word. Left
+  //    unfinished, the case rules folded Y Z into the slot of "of" and the
+  //    words were lost with it ("Hinta  on hieno.").
   if (RULE("6", Right(ClassHistory, 6) == "019101" && WordClass < 3)) {
     GenitiveOfCurrent();
     T(TI - 2) = T(TI - 2) + " " + T(TI);
     TI = TI - 2;
+    done = 1;
     if (!PhraseEnds()) return;
     Swap(TI, TI - 4);
     T(TI - 2) = "";

@@ -37,7 +37,13 @@ const std::unordered_map<std::string, Text>& Table() {
 const Text* NameFor(const char* rule, const Text& word) {
   if (word.bad()) return nullptr;
   const auto& t = Table();
-  auto it = t.find(Key(rule, word.str()));
+  // The key is made in one kept buffer: a word is looked up for rule after
+  // rule, and a key made anew each time would be a new allocation.
+  static std::string key;
+  key.assign(rule);
+  key += '\x01';
+  key += word.str();
+  auto it = t.find(key);
   return it == t.end() ? nullptr : &it->second;
 }
 

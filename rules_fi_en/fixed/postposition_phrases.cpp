@@ -10,6 +10,10 @@
 // end the procedure.
 #include "rules_fi_en/fixed/fixed.h"
 
+#include <string_view>
+
+#include "core/dispatch.h"
+
 #define PARLENTO_RULE_GROUP "fi.fixed.postposition-phrases"
 
 namespace parlento {
@@ -310,11 +314,49 @@ Row kRows[] = {
     {RULE_ROW("145"), kGlossIs, "on him", kTypedIs, "päällään"_cp, k01, nullptr, nullptr, "wearing", nullptr, nullptr},
 };
 
+// The gate of a row: shut only where the row's test is false, never
+// failed. The gloss and the source word are compared first; the parts that
+// read a slot (the gloss itself, the source word, the separator, the tag or
+// genitive flag two slots back) and the further tests may fail, so where
+// one of them can, the gate opens and the row decides as written.
+bool MayFail(const Row& r) {
+  if (r.extra || core::Misses(0)) return true;
+  if (r.source_test == kSourceIs && core::SourceMisses(0)) return true;
+  if ((r.flags & kSep) && core::SourceMisses(1)) return true;
+  return (r.flags & (kG1 | kGen)) && core::Misses(-2);
+}
+
+bool GlossMayHold(const Row& r) {
+  switch (r.gloss_test) {
+    case kAnyGloss: return true;
+    case kGlossIs: return core::WordIs(r.gloss);
+    case kGlossEmpty: return core::WordIs("");
+    case kGlossEnds: return core::WordEnds(r.gloss);
+  }
+  return true;
+}
+
+bool SourceMayHold(const Row& r) {
+  const auto ends = [&r](const Text& word) { return std::string_view(word.str()).ends_with(r.source); };
+  switch (r.source_test) {
+    case kNoSource: return true;
+    case kSourceIs: return core::SourceMisses(0) || S(SI).get().str() == r.source;
+    case kCasedIs: return core::SourceIs(r.source);
+    case kTypedIs: return TypedSourceWord.str() == r.source;
+    case kFormIs: return LookedUpForm.str() == r.source;
+    case kCasedEnds: return ends(CasedSourceWord);
+    case kTypedEnds: return ends(TypedSourceWord);
+  }
+  return true;
+}
+
+bool Open(const Row& r) { return MayFail(r) || (GlossMayHold(r) && SourceMayHold(r)); }
+
 }  // namespace
 
 void TranslatePostpositionPhrases() {
   for (Row& r : kRows) {
-    if (!core::Fire(r.site, RowTest(r))) continue;
+    if (!core::FireGated(r.site, Open(r), [&r] { return RowTest(r); })) continue;
     if (r.becomes) {
       if (r.flags & kPrefix) {
         T(TI) = r.becomes + T(TI);

@@ -65,6 +65,14 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Kissa on pieni. \xD0\x9A\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0.", {"\xD0\x9A\xD0\xBE\xD1\x88\xD0\xBA\xD0\xB0"}},
       {"Talo \xE4\xB8\xAD \xF0\x9F\x98\x80 on iso.", {"\xE4\xB8\xAD", "\xF0\x9F\x98\x80"}},
       {"rago\xC3\xBBt", {"\xC3\xBB"}},
+      // A numeral inside an "of" phrase before the verb ("12 euron hinta").
+      {"The price of 12 euros is fine.", {"12"}},
+      // What is no word takes no Finnish ending ("www.example.comin").
+      {"Go to www.example.com today.", {"www.example.com "}},
+      {"Send a message to john.smith@example.com today.", {"john.smith@example.com "}},
+      {"Go to 100% now.", {"100"}},
+      {"I went to \xF0\x9F\x98\x80 today.", {"\xF0\x9F\x98\x80 "}},
+      {"I live in \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.", {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82."}},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {

@@ -7,8 +7,10 @@ developer tool only: the program never uses it). Counted are the words for
 which one of the analyser's base forms is a headword of Finnish.db; of them,
 a word is right when our headword is one of the analyser's base forms (a form
 with two real readings is right with either). A form the dictionary or a rule
-holds whole ("olen", "on") is its own headword: such words are counted
-apart, and the figure is given both with them as right and without.
+holds whole ("olen", "on", "minut") is its own headword: it is right when the
+analyser reads it as a form of one of the word's own base forms ("onko" found
+as "on", a form of "olla"); such words are counted apart, and the figure is
+given both with them as right and without.
 
     tools/lemma-accuracy/lemma_accuracy.py build/bin/parlento-cli build/bin/data TEXT [TOP]
 
@@ -67,15 +69,18 @@ def main(argv):
     top = int(argv[4]) if len(argv) > 4 else 50
     known = headwords(data_folder)
     cache = {}
+
+    def base_forms(word):
+        if word not in cache:
+            cache[word] = {a.get("BASEFORM", "").lower() for a in voikko.analyze(word)} - {""}
+        return cache[word]
     words = counted = right = whole = ambiguous = 0
     wrong = collections.Counter()
     kinds = collections.Counter()
     for token, our, word_class in ours(cli, data_folder, text_path):
         words += 1
         lower = token.lower()
-        if lower not in cache:
-            cache[lower] = {a.get("BASEFORM", "").lower() for a in voikko.analyze(token)} - {""}
-        lemmas = cache[lower]
+        lemmas = base_forms(lower)
         if not lemmas & known:
             continue
         counted += 1
@@ -85,7 +90,9 @@ def main(argv):
         if our in lemmas:
             right += 1
             continue
-        if our == lower or our.split(" ")[0] == lower:  # «on», or «minulla on» a phrase
+        # «on», «minulla on» (a phrase held whole), «minut» for «minua».
+        first = our.split(" ")[0]
+        if first == lower or (first and base_forms(first) & lemmas):
             whole += 1
             continue
         wrong[(lower, our, "/".join(sorted(lemmas)), word_class)] += 1

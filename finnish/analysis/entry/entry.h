@@ -95,6 +95,7 @@ void ParticipleAdjective();
 
 // The rule blocks, in their running order; each returns true when a rule
 // ended the analysis.
+bool RunBlockP();  // short past stems with a person ending ("söin")
 bool RunBlockA();  // participles, passives and local cases
 bool RunBlockB();  // single words, street names, plurals, the negated passive
 bool RunBlockC();  // river names, participles, plurals and case endings

@@ -124,7 +124,7 @@ void AnalyseInflectedFinnishWord() {
       CurrentWord = CurrentWord + Right(CurrentWord, 1) + "n";
     }
   }
-  if (RunBlockA() || RunBlockB() || RunBlockC() || RunBlockD() || RunBlockE() || RunBlockF() ||
+  if (RunBlockP() || RunBlockA() || RunBlockB() || RunBlockC() || RunBlockD() || RunBlockE() || RunBlockF() ||
       RunBlockG() || RunBlockH() || RunBlockI() || RunBlockJ() || RunBlockK()) {
     return;
   }

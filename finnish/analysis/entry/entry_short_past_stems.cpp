@@ -1,0 +1,101 @@
+// Ending rules of the analysis entry, block P, run before all others: a
+// verb whose stem before a person ending is unlike its base form, in the
+// past ("söin" -- "I ate", "joimme" -- "we drank", "luimme" -- "we read") or
+// the present ("tulen" -- "I come", "menen" -- "I go", "asut" -- "you
+// live"). Without it the endings read these words as other words' forms:
+// "luimme" as "our bones", "söin" as a form of "sata", "tulen" as "fire's".
+#include "core/rules.h"
+#include "finnish/analysis/entry/entry.h"
+
+#define PARLENTO_RULE_GROUP "fi.analysis.entry"
+
+namespace parlento::entry {
+namespace {
+
+// The past stem before a person ending, and the verb's base form
+// (Windows-1252).
+struct ShortPast {
+  const char* stem;
+  const char* verb;
+};
+constexpr ShortPast kShortPasts[] = {
+    {"s\xF6i", "sy\xF6\x64\xE4"}, {"joi", "juoda"},        {"l\xF6i", "ly\xF6\x64\xE4"},
+    {"toi", "tuoda"},             {"vei", "vied\xE4"},     {"sai", "saada"},
+    {"j\xE4i", "j\xE4\xE4\x64\xE4"}, {"k\xE4vi", "k\xE4yd\xE4"}, {"n\xE4i", "n\xE4hd\xE4"},
+    {"tei", "tehd\xE4"},          {"lui", "lukea"},
+};
+
+// The present stem before a person ending, the third person plural ("" where
+// the participle of the same shape is as common: "tulevat vuodet", the coming
+// years), and the verb's base form (Windows-1252).
+struct Present {
+  const char* stem;
+  const char* plural;
+  const char* verb;
+};
+constexpr Present kPresents[] = {
+    {"tule", "", "tulla"},
+    {"mene", "menev\xE4t", "menn\xE4"},
+    {"tee", "tekev\xE4t", "tehd\xE4"},
+    {"n\xE4\x65", "n\xE4kev\xE4t", "n\xE4hd\xE4"},
+    {"luule", "luulevat", "luulla"},
+    {"tied\xE4", "tiet\xE4v\xE4t", "tiet\xE4\xE4"},
+    {"tykk\xE4\xE4", "tykk\xE4\xE4v\xE4t", "tyk\xE4t\xE4"},
+    {"halua", "haluavat", "haluta"},
+    {"asu", "asuvat", "asua"},
+    {"juokse", "juoksevat", "juosta"},
+    {"lue", "lukevat", "lukea"},
+    {"ymm\xE4rr\xE4", "ymm\xE4rt\xE4v\xE4t", "ymm\xE4rt\xE4\xE4"},
+};
+
+// The person endings and the subject each leaves pending.
+struct PersonEnding {
+  const char* ending;
+  const char* subject;
+};
+constexpr PersonEnding kPersons[] = {{"n", "i"}, {"t", "you"}, {"mme", "we"}, {"tte", "you"}};
+
+}  // namespace
+
+bool RunBlockP() {
+  // P1: a short past stem and a person ending: the verb, the past, the
+  // person's subject pending. "näin" is the adverb "like this" far more
+  // often than "I saw": it is left to its own entry.
+  const std::string& word = CurrentWord.bad() ? std::string() : CurrentWord.str();
+  if (word.size() < 4 || word.size() > 12) return false;
+  for (const ShortPast& past : kShortPasts) {
+    if (word == "n\xE4in") break;
+    if (word.compare(0, std::string_view(past.stem).size(), past.stem) != 0) continue;
+    for (const PersonEnding& person : kPersons) {
+      if (word != std::string(past.stem) + person.ending) continue;
+      if (!RULE("P1", Tri(true))) return false;
+      if (!Try(static_cast<int>(word.size()), past.verb)) return false;
+      if (!KeepVerb()) return false;
+      PendingWord = person.subject;
+      Tense = 1;
+      return true;
+    }
+  }
+  // P2: a present stem and a person ending: the verb, the person's subject
+  // pending; the third person plural is the verb alone (its subject is a
+  // word of the sentence: "koirat juoksevat").
+  for (const Present& present : kPresents) {
+    const char* subject = nullptr;
+    if (*present.plural != '\0' && word == present.plural) {
+      subject = "";
+    } else if (word.compare(0, std::string_view(present.stem).size(), present.stem) == 0) {
+      for (const PersonEnding& person : kPersons) {
+        if (word == std::string(present.stem) + person.ending) subject = person.subject;
+      }
+    }
+    if (subject == nullptr) continue;
+    if (!RULE("P2", Tri(true))) return false;
+    if (!Try(static_cast<int>(word.size()), present.verb)) return false;
+    if (!KeepVerb()) return false;
+    if (*subject != '\0') PendingWord = subject;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace parlento::entry
