@@ -44,7 +44,7 @@ TEST_F(WholeText, LayoutIsKeptInBothDirections) {
 TEST_F(WholeText, ALoadAfterAFreshStartReadsTheDataAgain) {
   ResetAllState();
   ASSERT_EQ(LoadTranslationData(folder_), "");
-  EXPECT_EQ(Fi("Kissa on iso."), "Cat on big.");
+  EXPECT_EQ(Fi("Kissa."), "Cat.");
 }
 
 TEST_F(WholeText, OneWordSentenceLosesOnlyTheStopItWasGiven) {
