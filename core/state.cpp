@@ -1,4 +1,5 @@
 #include "core/state.h"
+#include "core/stage_memories.h"
 
 #include <string_view>
 #include <vector>
@@ -24,6 +25,9 @@ ResetHook::ResetHook(void (*fn)(), ResetKind kind) { Hooks().push_back({fn, kind
 
 #define PARLENTO_RESET_STATE(type, name, init) name = type(init);
 
+// The eleventh stage's memory of the last target word it checked.
+Text LastCheckedTargetWord;
+
 void ResetRunState() {
   PARLENTO_RUN_STATE(PARLENTO_RESET_STATE)
   MessageTable.Allocate(kMessageSlots);
@@ -36,6 +40,10 @@ void ResetTranslationState() {
   // translation never reads the flag its predecessor's last word left, so
   // one text translated twice comes out the same.
   FirstMention = 0;
+  // The same for the words the eleventh stage remembers from word to word:
+  // a translation never starts from the last words of the one before it.
+  LastCheckedTargetWord = "";
+  LastPendingNounEnding = "";
   SourceTokens.Allocate(kTokenSlots);
   TargetTokens.Allocate(kTokenSlots);
   GenitiveFlags.Allocate(kTokenSlots);

@@ -10,6 +10,7 @@
 #include "core/window.h"
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
+#include "engine/sentence_state.h"
 
 namespace parlento {
 namespace {
@@ -49,6 +50,7 @@ void ResetRunValues() {
 // The per-sentence state: the sentence group, except the values that a
 // sentence carries over from the one before.
 void ResetSentenceValues() {
+  sentence::OpeningMarks = "";
   Num previous_tense, source_index, capitalised, clause_sum, dash_index;
   Text previous_form, result;
   previous_tense = PreviousTense;

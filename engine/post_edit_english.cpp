@@ -4,6 +4,7 @@
 #include "core/window.h"
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
+#include "engine/sentence_state.h"
 
 namespace parlento {
 namespace {
@@ -38,8 +39,10 @@ void FinaliseOutputSentence() {
   if (S(SourceTokenCount) == ":" && !EndsWith(R, ":")) R = R + ":";
   if (R != "") {
     R = UCase(Left(R, 1)) + Mid(R, 2);
+    // A closing quote whose opening one is gone takes every quote with it;
+    // an opening quote kept in front of the sentence has its closing one.
     p = InStr(R, "\"");
-    if (p > 0 && Mid(R, p + 1, 1) == " ") Rewrite("\"", "");
+    if (p > 0 && Mid(R, p + 1, 1) == " " && !Contains(sentence::OpeningMarks, "\"")) Rewrite("\"", "");
   }
   Rewrite("\r", "");
   Rewrite("\n", "");

@@ -51,7 +51,9 @@ constexpr CorrectionRow kRows[] = {
     {" luee ", " lue "},  // 44
     {"llinen ja ", "llisen ja "},  // 45
     {"inenin ", "isen "},  // 46
-    {"Olen ", " olen "},  // 47
+    // Only a mid-sentence "Olen" is lowered: at the start the row left a
+    // blank for the first word (" olen ollut t\344\344ll\344").
+    {" Olen ", " olen "},  // 47
     {" joka joka ", " "},  // 48
     {"nnamaan ", "ntamaan "},  // 49
     {"nn\344m\344\344n ", "nt\344m\344\344n "},  // 50
@@ -219,7 +221,9 @@ constexpr CorrectionRow kRows[] = {
     {" Iii ", " III "},  // 212
     {"damaan", "tamaan"},  // 213
     {"sestin ", "sesti "},  // 214
-    {"ee ", "e "},  // 215
+    // Shortens a run of three e ("eleee " gives "elee ", which row 216 meets);
+    // "ee " alone is the ending of correct forms ("tekee", "lukee", "menee").
+    {"eee ", "ee "},  // 215
     {" elee ", " ele "},  // 216
 };
 

@@ -85,6 +85,34 @@ Num SentencePlaceInText() {
   return InputPlaceOfLayout(at);
 }
 
+// Drops the run of quotes and loose apostrophes that opens the sentence
+// from the text its words are made of ("\" ' x.com is big." gives the words
+// of "x.com is big."); the placement of the translation keeps them in front
+// of it, where the rules for the first word (a question, the stripped
+// apostrophe) would have overwritten or dropped them. An apostrophe glued
+// to its word ("'Hello' is a word.") stays with it; a sentence of nothing
+// but marks keeps them.
+void HoldOpeningMarksAside(SlotRef<Text> sentence) {
+  OpeningMarks = "";
+  if (WindowLookupMode > 0) return;
+  const Text& text = sentence.get();
+  const Text quotes = "\"\x93\x94\xAB\xBB";
+  const Text apostrophes = "'\x91\x92";
+  Num at;
+  at = 1;
+  while ((at <= Len(text)).is_true()) {
+    const Text ch = Mid(text, at, 1);
+    const Text next = Mid(text, at + 1, 1);
+    const bool loose_apostrophe =
+        CharIn(ch, apostrophes).is_true() && (next == " " || CharIn(next, quotes + apostrophes)).is_true();
+    if (!(ch == " ").is_true() && !CharIn(ch, quotes).is_true() && !loose_apostrophe) break;
+    at = at + 1;
+  }
+  if ((at == 1).is_true() || (at > Len(text)).is_true()) return;
+  OpeningMarks = Left(text, at - 1);
+  sentence = Mid(text, at);
+}
+
 const Text kGluingLetters = "abcdefghijklmnopqrstuvwxyzäö"_cp;
 const Text kQuote = "\"";
 // Room kept above the last word for the slots a word's pass may write ahead
@@ -156,6 +184,7 @@ void PrepareSentenceTokens() {
   }
 
   sentence() = Trim(sentence());
+  HoldOpeningMarksAside(sentence());
   if (EndsWith(sentence(), " :")) sentence() = Left(sentence(), Len(sentence()) - 2) + ":";
   if (Trim(sentence()) == "") return;
 

@@ -35,6 +35,10 @@ namespace parlento::sentence {
   X(TokenIndexMihin) X(TokenIndexPyytamaan) X(TokenIndexLahella) X(TokenIndexPaasi)     \
   X(TokenIndexMaksaa) X(TokenIndexVeti) X(TokenIndexOllut)
 
+// The quotes and loose apostrophes that open the current sentence, left
+// out of its words and kept in front of its translation by the placement.
+inline Text OpeningMarks;
+
 #define PARLENTO_DECLARE_SLOT(name) inline Num name = 0;
 PARLENTO_RECORDED_SLOTS(PARLENTO_DECLARE_SLOT)
 #undef PARLENTO_DECLARE_SLOT

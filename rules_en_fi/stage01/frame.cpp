@@ -83,9 +83,12 @@ void Conjugate(const Num& form) {
 Text ThirdPersonOfStem(const Text& verb, const Text& stem) {
   // ("tehdä" and "nähdä", whose weak stems "tee" and "näe" would give
   // "teee", and the negation verb "ei" take the third person itself.)
-  if (Right(phrases::StrongStem(verb, stem), 1) == "e" && !(EndsWith(verb, "da") || EndsWith(verb, "d\xE4")).is_true() &&
-      verb != "ei")
-    return stem + LastChar(stem);
+  // The e-stems double their last letter on the strong grade: "sulkea"
+  // gives "sulkee", never "suljee".
+  Text strong;
+  strong = phrases::StrongStem(verb, stem);
+  if (Right(strong, 1) == "e" && !(EndsWith(verb, "da") || EndsWith(verb, "d\xE4")).is_true() && verb != "ei")
+    return strong + LastChar(strong);
   return phrases::ThirdPersonPresent(verb, stem);
 }
 

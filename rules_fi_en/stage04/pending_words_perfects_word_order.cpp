@@ -29,7 +29,8 @@ bool PendingWordsAndPerfects() {
   // 2: "voin" glossed "can" is complete: "I can". The subject pronoun that
   // waits for it goes in front first (as written the rule finishes the
   // word without it, and the pronoun is lost).
-  if (RULE("2", InList(Tr(0), " can could would should "))) {
+  if (GATED(WordHolds(" ") || WordIn({"can", "could", "would", "should"}), "2",
+            InList(Tr(0), " can could would should "))) {
     if (RULE("2a", InList(PendingWord, " i you we they he she it "))) Tr(0) = PendingWord + " " + Tr(0);
     return AppendAndLeave("03");
   }
@@ -59,7 +60,9 @@ bool PendingWordsAndPerfects() {
     }
   }
   // 7: "is not" as a phrase of its own is complete.
-  if (RULE("7", BeginsWith(Tr(0), "is not ") && WordClass == 8)) return AppendAndLeave("88");
+  if (GATED(Misses(0) || (ClassIs(8) && WordBegins("is not ")), "7", BeginsWith(Tr(0), "is not ") && WordClass == 8)) {
+    return AppendAndLeave("88");
+  }
   // 8: "suomalaiset" is a noun.
   if (Is(WordClass, 5) && RULE("8", WordClass == 5 && EndsWith(CasedSourceWord, "laiset"))) {
     WordClass = 1;
@@ -78,7 +81,8 @@ bool PendingWordsAndPerfects() {
     if (RULE("10b", PendingWord == "is" && InList(LCase(Tr(-2)), kSeveral))) PendingWord = "are";
   }
   // 11: "Kaupunkiin on tulossa kauppa": "a shop is coming to the city".
-  if (RULE("11", ClassHistory == "0188" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")), "11",
+            ClassHistory == "0188" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     STEP("11a");
     ScratchFlag = 0;
     if (RULE("11b", Tr(-2) == "is coming")) {
@@ -95,7 +99,9 @@ bool PendingWordsAndPerfects() {
     }
   }
   // 12: a phrase of its own as the first word.
-  if (RULE("12", TI == 1 && !BeginsWith(Tr(0), "to ") && WordClass == 8)) return AppendAndLeave("88");
+  if (GATED(Misses(0) || (ClassIs(8) && NumIs(TI, 1)), "12", TI == 1 && !BeginsWith(Tr(0), "to ") && WordClass == 8)) {
+    return AppendAndLeave("88");
+  }
   return kGoOn;
 }
 
@@ -104,13 +110,13 @@ bool AgentsCopiesClockTimes() {
   Num& TI = TargetIndex;
 
   // 13: "Poliisin ampuma": the agent phrase after the first noun is a participle.
-  if (RULE("13", ClassHistory == "01" && EndsWith(Tr(0), " by"))) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordEnds(" by")), "13", ClassHistory == "01" && EndsWith(Tr(0), " by"))) {
     ClassHistory = "0103";
     SetTagR(0, "pp");
     return kLeave;
   }
   // 14: "Ministeri erosi": a capitalised subject "resigns".
-  if (RULE("14", TI > 2 && Tr(0) == "separate")) {
+  if (GATED(WordIs("separate"), "14", TI > 2 && Tr(0) == "separate")) {
     if (RULE("14a", BeginsWithCapital(Sr(-2)))) Tr(0) = "resign";
   }
   // 15: two words copied through join: "Abc Def".
@@ -127,7 +133,7 @@ bool AgentsCopiesClockTimes() {
   }
   // 17: "At 12:sta" gives "from 12", "At 12:lle" gives "to 12".
   FoundPosition = InStr(Tr(0), ":");
-  if (RULE("17", BeginsWith(Tr(0), "At ") && FoundPosition > 0)) {
+  if (GATED(WordBegins("At "), "17", BeginsWith(Tr(0), "At ") && FoundPosition > 0)) {
     if (RULE("17a", EndsWith(Tr(0), "sta"))) {
       Tr(0) = Left(Tr(0), FoundPosition - 1);
       Tr(0) = WithLeading(Tr(0), "At ", "from ");
@@ -161,22 +167,23 @@ bool AgentsCopiesClockTimes() {
     }
   }
   // 20: "to be" for a participle in -van is complete.
-  if (RULE("20", BeginsWith(Tr(0), "to be ") && EndsInOneOf(CasedSourceWord, " van v\xE4n ", 3))) {
+  if (GATED(WordBegins("to be "), "20",
+            BeginsWith(Tr(0), "to be ") && EndsInOneOf(CasedSourceWord, " van v\xE4n ", 3))) {
     return AppendAndLeave("09");
   }
   // 21: "its" after a verb: "it".
-  if (RULE("21", CodesEndWith("03") && Tr(0) == "its")) Tr(0) = "it";
+  if (GATED(WordIs("its"), "21", CodesEndWith("03") && Tr(0) == "its")) Tr(0) = "it";
   // 22: "luo" after a noun: "is creating".
-  if (RULE("22", CodesEndWith("01") && CasedSourceWord == "luo")) {
+  if (GATED(SourceIs("luo"), "22", CodesEndWith("01") && CasedSourceWord == "luo")) {
     if (RULE("22a", G(-2) == 0)) {
       Tr(0) = "is creating";
       return AppendAndLeave("88");
     }
   }
   // 23: "to be" after a verb is complete.
-  if (RULE("23", CodesEndWith("03") && BeginsWith(Tr(0), "to be "))) return AppendAndLeave("88");
+  if (GATED(WordBegins("to be "), "23", CodesEndWith("03") && BeginsWith(Tr(0), "to be "))) return AppendAndLeave("88");
   // 24: "camp out" after a genitive: "camp".
-  if (RULE("24", CodesEndWith("01") && Tr(0) == "camp out")) {
+  if (GATED(WordIs("camp out"), "24", CodesEndWith("01") && Tr(0) == "camp out")) {
     if (RULE("24a", G(-2) > 0)) {
       Tr(0) = "camp";
       WordClass = 1;
@@ -226,7 +233,7 @@ bool GenitiveChainsAndWords() {
     }
   }
   // 29: "poliisin ampuma.": "killed by police".
-  if (RULE("29", CodesEndWith("01") && EndsWith(Tr(0), " by") && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || WordEnds(" by"), "29", CodesEndWith("01") && EndsWith(Tr(0), " by") && Sr(1) != " ")) {
     StepBackWith(Tr(0) + Tr(-1) + Tr(-2));
     SetCodeR(0, "88");
     return kLeave;
@@ -236,13 +243,14 @@ bool GenitiveChainsAndWords() {
     if (RULE("30a", TagsR(-4, 4) == "  va")) SetTagR(-4, "88");
   }
   // 31: "seuraavan 5": "next 5".
-  if (RULE("31", Tr(0) == "next" && CasedSourceWord == "seuraavan" && Right(Sr(2), 1) != "" &&
+  if (GATED(Misses(0) || SourceMisses(2) || SourceIs("seuraavan"), "31",
+            Tr(0) == "next" && CasedSourceWord == "seuraavan" && Right(Sr(2), 1) != "" &&
                      CharIn(Right(Sr(2), 1), "123456789"))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 32: "kaupunkia kohti,": "towards the city".
-  if (RULE("32", CodesEndWith("01") && Tr(0) == "towards" && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || WordIs("towards"), "32", CodesEndWith("01") && Tr(0) == "towards" && Sr(1) != " ")) {
     StepBackWith(Tr(0) + " the " + Tr(-2));
     return kLeave;
   }
@@ -252,14 +260,14 @@ bool GenitiveChainsAndWords() {
     Tense = 1;
   }
   // 34: "he" after a verb: "him".
-  if (RULE("34", CodesEndWith("03") && Tr(0) == "he")) Tr(0) = "him";
+  if (GATED(WordIs("he"), "34", CodesEndWith("03") && Tr(0) == "he")) Tr(0) = "him";
   // 35: a held-back verb follows a phrase after a verb.
   if (Is(WordClass, 8) && RULE("35", CodesEndWith("03") && WordClass == 8 && DeferredVerb != "")) {
     Tr(0) = Tr(0) + " " + DeferredVerb;
     DeferredVerb = "";
   }
   // 36: "vuosi 2010": "year 2010".
-  if (RULE("36", Tr(0) == "year" && EndsInDigitStrictly(Sr(2)))) {
+  if (GATED(SourceMisses(2) || WordIs("year"), "36", Tr(0) == "year" && EndsInDigitStrictly(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }

@@ -32,16 +32,16 @@ bool GlossesAndPendingPrepositions() {
   Num& SI = SourceIndex;
 
   // 1: "toi": "brought" is a finished simple past.
-  if (RULE("1", Tr(0) == "brought")) return FinishTagged("03", "pt");
+  if (GATED(WordIs("brought"), "1", Tr(0) == "brought")) return FinishTagged("03", "pt");
   // 2: "kuusi" read as a name: the number six.
-  if (RULE("2", Tr(0) == "six" && WordClass == 2)) WordClass = 5;
+  if (GATED(WordIs("six"), "2", Tr(0) == "six" && WordClass == 2)) WordClass = 5;
   // 3: "itselleen" after "his": "to himself".
-  if (RULE("3", Tr(0) == "to itself" && SubjectPossessive == "his")) Tr(0) = "to himself";
+  if (GATED(WordIs("to itself"), "3", Tr(0) == "to itself" && SubjectPossessive == "his")) Tr(0) = "to himself";
   // 4: "teille": "you".
-  if (RULE("4", Tr(0) == "for you" && Sr(0) == "teille")) Tr(0) = "you";
+  if (GATED(SourceMisses(0) || WordIs("for you"), "4", Tr(0) == "for you" && Sr(0) == "teille")) Tr(0) = "you";
   // 5: "olivat" glossed "be": the plural past "were" (read as written, the
   // rule gives the singular "was" to a plural verb).
-  if (RULE("5", Tr(0) == "be" && CasedSourceWord == "olivat")) {
+  if (GATED(Misses(0) || SourceIs("olivat"), "5", Tr(0) == "be" && CasedSourceWord == "olivat")) {
     Tr(0) = "were";
     WordClass = 95;
   }
@@ -82,7 +82,7 @@ bool GlossesAndPendingPrepositions() {
     }
   }
   // 11: a noun for "for" joins a "to be" phrase.
-  if (RULE("11", PendingWord == "for" && TI > 2 && WordClass < 3)) {
+  if (GATED(PendingIs("for"), "11", PendingWord == "for" && TI > 2 && WordClass < 3)) {
     if (RULE("11a", BeginsWith(Tr(-2), "to be "))) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -90,7 +90,7 @@ bool GlossesAndPendingPrepositions() {
     }
   }
   // 12: "yksi taloista": "one of the houses".
-  if (RULE("12", PendingWord == "from" && TI > 4)) {
+  if (GATED(PendingIs("from"), "12", PendingWord == "from" && TI > 4)) {
     if (RULE("12a", Tr(-4) == "an one")) Tr(-4) = "one";
     if (RULE("12b", Tr(-4) == "one" || InList(Tr(-4), NumberWords))) {
       Tr(-2) = "of " + Tr(-2);
@@ -98,7 +98,7 @@ bool GlossesAndPendingPrepositions() {
     }
   }
   // 13: "kolme taloista": "three of the houses".
-  if (RULE("13", CodesEndWith("05") && PendingWord == "from" && G(0) == 0)) {
+  if (GATED(Misses(0) || PendingIs("from"), "13", CodesEndWith("05") && PendingWord == "from" && G(0) == 0)) {
     if (RULE("13a", InList(LCase(Tr(-2)), NumberWords))) {
       PluralFlag = 1;
       return JoinOfTheAndLeave();
@@ -150,17 +150,26 @@ bool QuantitiesAndPronouns() {
     return FinishTagged("01", "g1");
   }
   // 18, 19: "on his table" inside a phrase: "on the table".
-  if (RULE("18", Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " the ");
-  if (RULE("19", Contains(Tr(0), " her "))) Tr(0) = Replace(Tr(0), " her ", " the ");
+  if (GATED(WordHolds(" his "), "18", Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " the ");
+  if (GATED(WordHolds(" her "), "19", Contains(Tr(0), " her "))) Tr(0) = Replace(Tr(0), " her ", " the ");
   // 20: a pending "in the": "in".
-  if (RULE("20", PendingWord == "in the")) PendingWord = "in";
+  if (GATED(PendingIs("in the"), "20", PendingWord == "in the")) PendingWord = "in";
   // 21: "is" after a plural noun: "are".
-  if (RULE("21", PendingWord == "is" && PreviousWordClass == 1 && PluralSubject == 1)) PendingWord = "are";
+  if (GATED(PendingIs("is"), "21", PendingWord == "is" && PreviousWordClass == 1 && PluralSubject == 1)) {
+    PendingWord = "are";
+  }
   // 22, 23: subject and possessive pronouns.
-  if (RULE("22", InList(Tr(0), " i you we they he she it "))) WordClass = 29;
-  if (RULE("23", InList(Tr(0), " my your our their his her its "))) WordClass = 98;
+  // (A word with a blank may still stand in a list: "we they" does.)
+  if (GATED(WordHolds(" ") || WordIn({"i", "you", "we", "they", "he", "she", "it"}), "22",
+            InList(Tr(0), " i you we they he she it "))) {
+    WordClass = 29;
+  }
+  if (GATED(WordHolds(" ") || WordIn({"my", "your", "our", "their", "his", "her", "its"}), "23",
+            InList(Tr(0), " my your our their his her its "))) {
+    WordClass = 98;
+  }
   // 24: "ei keksi": "not invent".
-  if (RULE("24", Tr(0) == "biscuit" && CasedSourceWord == "keksi" && TI > 2)) {
+  if (GATED(WordIs("biscuit"), "24", Tr(0) == "biscuit" && CasedSourceWord == "keksi" && TI > 2)) {
     if (RULE("24a", EndsWith(Tr(-2), " not"))) {
       Tr(0) = "invent";
       WordClass = 8;
@@ -171,7 +180,7 @@ bool QuantitiesAndPronouns() {
     if (RULE("25a", Tr(-2) == "are next")) Tr(-2) = "the next";
   }
   // 26: a noun for "to" after a "to be" phrase: "to the house".
-  if (RULE("26", PendingWord == "to" && TI > 2 && WordClass < 3)) {
+  if (GATED(PendingIs("to"), "26", PendingWord == "to" && TI > 2 && WordClass < 3)) {
     if (RULE("26a", BeginsWith(Tr(-2), "to be "))) {
       ApplySourceCapitalisation();
       Tr(0) = "to the " + Tr(0);
@@ -187,11 +196,12 @@ bool QuantitiesAndPronouns() {
     }
   }
   // 28: "to have" after a prepositional noun is a finished participle.
-  if (RULE("28", CodesEndWith("01") && PreviousPendingWord != "" && BeginsWith(Tr(0), "to have "))) {
+  if (GATED(WordBegins("to have "), "28",
+            CodesEndWith("01") && PreviousPendingWord != "" && BeginsWith(Tr(0), "to have "))) {
     return FinishTagged("03", "pp");
   }
   // 29: "Matin ja Liisan välillä": "between Matti and Liisa".
-  if (RULE("29", Tr(0) == "between" && TI > 2)) {
+  if (GATED(WordIs("between"), "29", Tr(0) == "between" && TI > 2)) {
     if (RULE("29a", Contains(Tr(-2), " and "))) {
       StepBackWith("between " + Tr(-2));
       return kLeave;
@@ -206,7 +216,8 @@ bool YearsNamesFormer() {
   Num& SI = SourceIndex;
 
   // 30: "vuosia 2010 saakka": "until the year 2010".
-  if (RULE("30", Tr(0) == "for years" && EndsInDigitStrictly(Sr(2)) && Sr(4) == "saakka")) {
+  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("for years"), "30",
+            Tr(0) == "for years" && EndsInDigitStrictly(Sr(2)) && Sr(4) == "saakka")) {
     Tr(0) = "until the year " + Sr(2);
     SI = SI + 4;
     WordClass = 8;
@@ -265,7 +276,7 @@ bool YearsNamesFormer() {
     WordClass = 1;
   }
   // 36: "keksi" after an untagged noun: "invented".
-  if (RULE("36", CodesEndWith("01") && Tr(0) == "biscuit" && Sr(0) == "keksi")) {
+  if (GATED(SourceMisses(0) || WordIs("biscuit"), "36", CodesEndWith("01") && Tr(0) == "biscuit" && Sr(0) == "keksi")) {
     if (RULE("36a", tagR(-2) == "  ")) {
       Tr(0) = "invent";
       WordClass = 3;
@@ -273,7 +284,7 @@ bool YearsNamesFormer() {
     }
   }
   // 37: "kello 12 jälkeen": "after 12:00".
-  if (RULE("37", Tr(0) == "after" && TI > 2)) {
+  if (GATED(WordIs("after"), "37", Tr(0) == "after" && TI > 2)) {
     if (RULE("37a", EndsWith(Tr(-2), ":00") && BeginsWith(Tr(-2), "at "))) {
       Tr(-2) = WithLeading(Tr(-2), "at ", "after ");
       TI = TI - 2;
@@ -281,13 +292,15 @@ bool YearsNamesFormer() {
     }
   }
   // 38: "viimeisen 5": "last 5".
-  if (RULE("38", Tr(0) == "last" && G(0) > 0 && EndsInDigitStrictly(Sr(2)))) {
+  if (GATED(SourceMisses(2) || WordIs("last"), "38", Tr(0) == "last" && G(0) > 0 && EndsInDigitStrictly(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
     return FinishTagged("05", "g1");
   }
   // 39: "it" before a possessive in -nsa goes.
-  if (RULE("39", BeginsWith(Tr(0), "it ") && EndsInOneOf(CasedSourceWord, " nsa ns\xE4 ", 3))) Tr(0) = Mid(Tr(0), 4);
+  if (GATED(WordBegins("it "), "39", BeginsWith(Tr(0), "it ") && EndsInOneOf(CasedSourceWord, " nsa ns\xE4 ", 3))) {
+    Tr(0) = Mid(Tr(0), 4);
+  }
   return kGoOn;
 }
 

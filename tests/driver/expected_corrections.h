@@ -1060,7 +1060,7 @@ inline constexpr Row kFinnishRows[] = {
     {" luee ", " lue "},
     {"llinen ja ", "llisen ja "},
     {"inenin ", "isen "},
-    {"Olen ", " olen "},
+    {" Olen ", " olen "},
     {" joka joka ", " "},
     {"nnamaan ", "ntamaan "},
     {"nn\344m\344\344n ", "nt\344m\344\344n "},
@@ -1228,7 +1228,7 @@ inline constexpr Row kFinnishRows[] = {
     {" Iii ", " III "},
     {"damaan", "tamaan"},
     {"sestin ", "sesti "},
-    {"ee ", "e "},
+    {"eee ", "ee "},
     {" elee ", " ele "},
 };
 

@@ -170,8 +170,8 @@ TEST_F(EnFiStage01, AdjectiveJoinsTheSlotBeforeAfterANumeralInThePartitive) {
 }
 
 // The present forms on the strong grade ("ottaa", "ottavat", not "otaa",
-// "otavat"); an e-stem keeps its doubled "e" for the post-edit ("suljee"
-// becomes "sulje"); the words after the verb stay behind its form.
+// "otavat"), an e-stem too ("sulkee", not "suljee"); the words after the
+// verb stay behind its form.
 TEST_F(EnFiStage01, VerbAfterAnAbsorbedWordIsConjugated) {
   struct Row {
     const char* before;
@@ -179,7 +179,7 @@ TEST_F(EnFiStage01, VerbAfterAnAbsorbedWordIsConjugated) {
     const char* becomes;
   } rows[] = {{"se", "ajaa", "ajaa"},         {"jotka", "ajaa", "ajavat"},       {"se", "ottaa", "ottaa"},
               {"jotka", "ottaa", "ottavat"},  {"jotka", "pitää", "pitävät"},     {"se", "tietää", "tietää"},
-              {"se", "ymmärtää", "ymmärtää"}, {"se", "juoda", "juo"},            {"se", "sulkea", "suljee"},
+              {"se", "ymmärtää", "ymmärtää"}, {"se", "juoda", "juo"},            {"se", "sulkea", "sulkee"},
               {"se", "antaa anteeksi", "antaa anteeksi"}};
   for (const Row& r : rows) {
     SetUp();

@@ -21,9 +21,11 @@ const SentenceRow kRows[] = {
     // "i have" is one phrase of the dictionary: "minulla on" and the
     // object in the nominative.
     {"possession", "I have a car.", "Minulla on auto."},
-    // "Do" opening the sentence is a question word; the verb takes its
-    // present stem, the object its genitive.
-    {"question with do", "Do you speak Finnish?", "Te sinä puhut Suomi?"},
+    // A reader expects "Puhutko suomea?". As the rules are written, "Do"
+    // opening the sentence is the verb "tehdä", and the final stage's
+    // possession rule 3 (a present verb of a plain clause takes its present
+    // stem) makes it "Tee"; no rule builds the -ko question.
+    {"question with do, rules as written", "Do you speak Finnish?", "Tee sinä puhut Suomi?"},
     // The going-to phrase: "going" before "to" and a verb gives "aikoa"; "we
     // are" and "i am" are ready phrases of the dictionary, which the going-to
     // repair does not yet take in.
@@ -33,9 +35,12 @@ const SentenceRow kRows[] = {
     {"time span of hours", "I waited for two hours.", "Minä odotin kahdeksi tunteiksi."},
     // A number word before "years" after an absorbed word: "kaksi vuotta".
     {"time span of years", "He lived there two years ago.", "Hän asui siellä kaksi vuosia sitten."},
-    // A present verb after the negation verb takes its present stem ("does"
-    // is "tehdä" until the chain entry takes it in).
-    {"negation", "She does not know.", "Hän teke ei tietää."},
+    // A reader expects "Hän ei tiedä.". As the rules are written, the final
+    // stage empties "do", "does", "did" or "tehdä" only right before the verb
+    // (homograph rule 7), so with "not" between them "tekee" stays, and the
+    // verb after "not" takes its present stem only in the past (verb-phrase
+    // rule 1 after "not").
+    {"negation, rules as written", "She does not know.", "Hän tekee ei tietää."},
     // A noun after a numeral: the partitive singular in the numeral's slot.
     {"numeral and noun", "I saw two houses.", "Minä näin kaksi taloa."},
     // "X's Y": the genitive of X joined with Y.
@@ -43,9 +48,10 @@ const SentenceRow kRows[] = {
     // "with" before a capitalised word is the postposition "kanssa" after
     // the genitive of the name.
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
-    // "is" opening a sentence is the placeholder of the function word: "on"
+    // A reader expects "Onko se kylmä?". As the rules are written, "is"
+    // opening a sentence is the placeholder of the function word: "on"
     // without the question ending.
-    {"question with is", "Is it cold?", "On se kylmä?"},
+    {"question with is, rules as written", "Is it cold?", "On se kylmä?"},
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {

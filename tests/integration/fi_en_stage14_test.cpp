@@ -13,7 +13,7 @@ using test_support::SentenceRow;
 class FiEnStage14RealData : public test_support::WithRealData {};
 
 const SentenceRow kSentences[] = {
-    {"an auxiliary that reaches the stage finishes with its own code", "Onko Tomilla avain?", "Does is a key?",
+    {"an auxiliary that reaches the stage finishes with its own code", "Talo on iso.", "House is big.",
      "fi-en.stage14.comparatives", "8"},
     // The last block gives an adjective its pending word and " the " as if
     // it were a preposition, whatever the pending word is ("was the

@@ -72,6 +72,14 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Send a message to john.smith@example.com today.", {"john.smith@example.com "}},
       {"Go to 100% now.", {"100"}},
       {"I went to \xF0\x9F\x98\x80 today.", {"\xF0\x9F\x98\x80 "}},
+      // Quotes and loose apostrophes opening a sentence stay in front of it,
+      // and the words after them come through.
+      {"\" ' x.com is big.", {"\"", "'", ".com"}},  // "X.com": the first letter a capital
+      {"\"The house is big.", {"\""}},
+      {"I see. \"Talo on iso.", {"\""}},
+      {"\"Hei\" sanoi h\xC3\xA4n.", {"\""}, Direction::kFinnishToEnglish},
+      {"\"Hello\" he said.", {"\""}, Direction::kEnglishToFinnish},
+      {"' \xF0\x9F\x98\x80 is big.", {"'", "\xF0\x9F\x98\x80"}},
       {"I live in \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.", {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82."}},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

@@ -170,7 +170,8 @@ TEST(SentenceTokens, PunctuationMovesIntoSeparators) {
       {"quotes around a word", kFi, "Hän sanoi \"joo\" ja lähti", "Hän| |sanoi| \"|joo|\" |ja| |lähti|."},
       // An exclamation mark before a closing quote stays a mark; the word is kept whole.
       {"an exclamation inside quotes", kFi, "Hän sanoi \"Hei!\" ja lähti", "Hän| |sanoi| \"|Hei|\" |ja| |lähti|."},
-      {"a first word loses its quotes", kFi, "\"Hei\" sanoi hän", "Hei| |sanoi| |hän|."},
+      // The opening quote stays in front of the sentence, out of its words.
+      {"a first word keeps its closing quote", kFi, "\"Hei\" sanoi hän", "Hei|\" |sanoi| |hän|."},
       {"brackets", kFi, "sana (lisä) tässä", "sana| (|lisä|) |tässä|."},
       {"a leading hyphen", kFi, "Sana -sana-kirja tässä", "Sana| -|sanakirja| |tässä|."},
       {"a hyphen before ja", kFi, "Tämä on alku- ja loppupää", "Tämä| |on| |alku|- |ja| |loppupää|."},
