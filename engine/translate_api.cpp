@@ -10,6 +10,12 @@ namespace {
 
 std::string g_loaded_folder;
 bool g_loaded = false;
+// A fresh engine has lost the word lists and dictionaries: the next load
+// reads them again, from the same folder too.
+const ResetHook g_forget_loaded([] {
+  g_loaded = false;
+  g_loaded_folder.clear();
+});
 
 }  // namespace
 

@@ -31,7 +31,6 @@ Text PossessiveOfEnding(const Text& word) {
 namespace {
 
 Text Stem() { return Left(EntryWord, Len(EntryWord) - SuffixLength); }
-bool StemEndsIn(int n, const char* list) { return LastOf(Stem(), n, list); }
 int Suffix() { return static_cast<int>(SuffixLength.value()); }
 
 // 1: the suffix, its possessive and its subject.

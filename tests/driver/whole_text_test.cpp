@@ -38,6 +38,15 @@ TEST_F(WholeText, LayoutIsKeptInBothDirections) {
             "Kissa on iso. Koira juo!\r\nTalo on hyv\344.\r\n\r\nMies ja koira.");
 }
 
+// A fresh engine loads the same folder again (each test of a program starts
+// from one; the second load once took the folder for loaded and read
+// nothing, so every test after the first translated without data).
+TEST_F(WholeText, ALoadAfterAFreshStartReadsTheDataAgain) {
+  ResetAllState();
+  ASSERT_EQ(LoadTranslationData(folder_), "");
+  EXPECT_EQ(Fi("Kissa."), "Cat.");
+}
+
 TEST_F(WholeText, OneWordSentenceLosesOnlyTheStopItWasGiven) {
   EXPECT_EQ(En("Cat"), "Kissa");
   EXPECT_EQ(En("Cat."), "Kissa.");

@@ -18,6 +18,22 @@ void StartAt(std::initializer_list<const char*> source, const char* target, cons
   SavedWordClass = word_class;
 }
 
+// The name "Matti" at source and target slot 3 after the title glossed
+// `title` in slot 1, names gathered from it.
+void AfterTitle(std::initializer_list<const char*> source, const char* title) {
+  ResetForFinnishSource();
+  SetSource(source);
+  SourceIndex = 3;
+  TargetIndex = 3;
+  T(1) = title;
+  T(3) = "Matti";
+  ClassHistory = "01";
+  CasedSourceWord = "Matti";
+  LookedUpForm = "Matti";
+  WordClass = 2;
+  AssembleProperNamePhrase();
+}
+
 TEST(ProperNames, AVerbIsNeverGathered) {
   StartAt({"asuu", " ", "Matti"}, "lives", "asuu", 3);
   AssembleProperNamePhrase();
@@ -57,34 +73,14 @@ TEST(ProperNames, TitleAndUnknownNamesInOneSlot) {
 }
 
 TEST(ProperNames, NameJoinsTheTitleInTheSlotBefore) {
-  ResetForFinnishSource();
-  SetSource({"pääministeri"_cp, " ", "Matti", " ", "Virtanen", "."});
-  SourceIndex = 3;
-  TargetIndex = 3;
-  T(1) = "prime minister";
-  T(3) = "Matti";
-  ClassHistory = "01";
-  CasedSourceWord = "Matti";
-  LookedUpForm = "Matti";
-  WordClass = 2;
-  AssembleProperNamePhrase();
+  AfterTitle({"pääministeri"_cp, " ", "Matti", " ", "Virtanen", "."}, "prime minister");
   EXPECT_EQ(Slot(1), "Prime minister Matti Virtanen");
   EXPECT_EQ(TargetIndex.value(), 1);
   EXPECT_EQ(ClassHistory.str(), "");
 }
 
 TEST(ProperNames, LieutenantGeneralIsNoTitleToJoin) {
-  ResetForFinnishSource();
-  SetSource({"kenraaliluutnantti", " ", "Matti", "."});
-  SourceIndex = 3;
-  TargetIndex = 3;
-  T(1) = "lieutenant general";
-  T(3) = "Matti";
-  ClassHistory = "01";
-  CasedSourceWord = "Matti";
-  LookedUpForm = "Matti";
-  WordClass = 2;
-  AssembleProperNamePhrase();
+  AfterTitle({"kenraaliluutnantti", " ", "Matti", "."}, "lieutenant general");
   EXPECT_EQ(Slot(1), "lieutenant general");
   EXPECT_EQ(TargetIndex.value(), 3);
 }
