@@ -77,7 +77,7 @@ TEST(StageElevenFinalVerb, AVerbEndingTheSentenceGoesBeforeItsNoun) {
       {.name = "after a noun and a pronoun", .source = {"Talon", " ", "h\xE4n", " ", "n\xE4kee", "."},
        .target = {"house", " ", "he", " ", "sees"}, .history = "0129", .word_class = 3, .leaves = true,
        .slot = "he sees the house", .ti = 1},
-      {.name = "after a noun and a negation, present", .source = {"Taloa", " ", "ei", " ", "n\xE4e", "."},
+      {.name = "after a noun and a negation, present", .source = {"Taloa", " ", "ei", " ", "n\xE4" "e", "."},
        .target = {"house", " ", "not", " ", "see"}, .history = "0178", .word_class = 3, .leaves = true,
        .slot = "does not see the house", .ti = 1},
       {.name = "after ei in the past", .source = {"Taloa", " ", "ei", " ", "n\xE4hty", "."},
