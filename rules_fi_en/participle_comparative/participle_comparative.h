@@ -39,14 +39,7 @@ inline Num NegationSlot;
 // The first position at which the two-digit code stands as a whole code
 // (at an odd character, where a slot's code begins); 0 when it stands
 // nowhere: "0978" holds no "97" and "8788" no "78".
-inline Num WholeCodeAt(const char* c) {
-  if (ClassHistory.bad()) return Num::Bad();
-  const std::string& h = ClassHistory.str();
-  for (std::size_t i = 0; i + 1 < h.size(); i += 2) {
-    if (h[i] == c[0] && h[i + 1] == c[1]) return Num(static_cast<long long>(i + 1));
-  }
-  return 0;
-}
+inline Num WholeCodeAt(const char* c) { return WholeCodePosition(c); }
 
 // ---- Gates (core/dispatch.h) ----
 

@@ -67,14 +67,6 @@ inline bool FinishWith(const Text& codes) { return AppendAndLeave(codes); }
 // The first position at which the two-digit code stands as a whole code
 // (at an odd character of the history, where a slot's code begins); 0 when
 // it stands nowhere. "0978" holds no "97" and "9781" no "78".
-inline Num WholeCodePosition(const char* c) {
-  if (ClassHistory.bad()) return Num::Bad();
-  const std::string& h = ClassHistory.str();
-  for (std::size_t i = 0; i + 1 < h.size(); i += 2) {
-    if (h[i] == c[0] && h[i + 1] == c[1]) return Num(static_cast<long long>(i + 1));
-  }
-  return 0;
-}
 // The slot of the first negation ("78") of the sentence; 0 when none.
 inline Num NegationSlot() { return WholeCodePosition("78"); }
 // No word of the sentence so far is a negation.

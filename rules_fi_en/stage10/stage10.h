@@ -102,14 +102,7 @@ inline Num FirstCode(const char* c) { return InStr(ClassHistory, c); }
 // The slot of the first negation: where the first whole code "78" stands
 // in the history (a code ending in 7 before one beginning with 8 is no
 // negation); 0 when there is none.
-inline Num NegationSlot() {
-  if (ClassHistory.bad()) return Num::Bad();
-  const std::string& h = ClassHistory.str();
-  for (std::size_t i = 0; i + 1 < h.size(); i += 2) {
-    if (h[i] == '7' && h[i + 1] == '8') return static_cast<long long>(i + 1);
-  }
-  return 0;
-}
+inline Num NegationSlot() { return WholeCodePosition("78"); }
 // "every x in X becomes y" where the rule tested x at the start (or the
 // end) of X: only that occurrence changes, so a word that holds x inside it
 // ("this", "island") or a second x further on stays as it is.

@@ -73,12 +73,9 @@ inline void ReplaceWhereHeld(SlotRef<Text> slot, const char* find, const char* r
 // position), not straddling two codes ("0978" holds "78", "0978" searched
 // as text also finds "97" + "8..." elsewhere).
 inline Tri HistoryHasCode(const char* c) {
-  if (ClassHistory.bad()) return Tri::Fail();
-  const std::string& h = ClassHistory.str();
-  for (std::size_t i = 0; i + 1 < h.size(); i += 2) {
-    if (h[i] == c[0] && h[i + 1] == c[1]) return true;
-  }
-  return false;
+  const Num at = WholeCodePosition(c);
+  if (at.bad()) return Tri::Fail();
+  return at.value() > 0;
 }
 // "merge into the previous slot" and "drop the last code": the slot takes
 // the separator and the current word, becomes the current slot, and the

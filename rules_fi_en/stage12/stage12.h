@@ -52,14 +52,7 @@ inline bool MarkAndLeave(const Text& c) {
 // The first position at which a two-digit code stands as a whole code (at
 // an odd character of the history, where a slot's code begins); 0 when it
 // stands nowhere: "0978" holds no "97" and "9781" no "78".
-inline Num FirstWholeCode(const char* c) {
-  if (ClassHistory.bad()) return Num::Bad();
-  const std::string& h = ClassHistory.str();
-  for (std::size_t i = 0; i + 1 < h.size(); i += 2) {
-    if (h[i] == c[0] && h[i + 1] == c[1]) return Num(static_cast<long long>(i + 1));
-  }
-  return 0;
-}
+inline Num FirstWholeCode(const char* c) { return WholeCodePosition(c); }
 
 // "talon alla": the postposition's English goes in front of the noun before
 // it, joined by `link` (" the " or a blank); the slot is complete ("88").
