@@ -67,6 +67,7 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"rago\xC3\xBBt", {"\xC3\xBB"}},
       // A numeral inside an "of" phrase before the verb ("12 euron hinta").
       {"The price of 12 euros is fine.", {"12"}},
+      {"I bought 3 bags of 2.5 kg.", {"3 ", "2.5", "kg"}},
       // What is no word takes no Finnish ending ("www.example.comin").
       {"Go to www.example.com today.", {"www.example.com "}},
       {"Send a message to john.smith@example.com today.", {"john.smith@example.com "}},
