@@ -71,6 +71,11 @@ const HeadwordRow kRows[] = {
     {"He lukevat kirjoja.", "lukevat", "lukea"},
     {"Talo on iso.", "Talo", "talo"},
     {"Asumme talossa.", "talossa", "talo"},
+    // A case form of a noun whose stem weakens, which no rule of the
+    // stages takes: the case analyser restores the stem.
+    {"Hän on kirkossa.", "kirkossa", "kirkko"},
+    {"Olimme kaupassa.", "kaupassa", "kauppa"},
+    {"Kirja on pöydällä.", "pöydällä", "pöytä"},
     // A form the dictionary or a rule holds whole is its own headword.
     {"Talo on iso.", "on", "on"},
     {"Olen väsynyt.", "Olen", "olen"},
@@ -101,6 +106,7 @@ const SentenceRow kReadings[] = {
     {"söit: past of syödä", "Mitä sinä söit?", "ate"},
     {"tulen: I + tulla", "Tulen huomenna.", "I come tomorrow."},
     {"luulen: I + luulla", "Luulen niin.", "I think so."},
+    {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is in church."},
     {"an allative pronoun held whole", "Anna se minulle.", "to me."},
 };
 
