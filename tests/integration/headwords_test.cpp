@@ -131,6 +131,10 @@ const SentenceRow kReadings[] = {
     {"after että", "Luulen, että olet oikeassa.", "that you are right."},
     {"kotoisin: originally", "Olen kotoisin Kuopiosta.", "I am originally from Kuopio."},
     {"tomilla: the name, not 'on'", "Tomilla ei ole omaa toimistoa.", "Tom hasn't"},
+    // Pronoun forms and a phrase the dictionary holds whole.
+    {"näyttää siltä: it seems", "Näyttää siltä, että olet väsynyt.", "It seems, that you are tired."},
+    {"ketään: anyone", "Juhliin ei tullut ketään.", "anyone."},
+    {"jotkut: some", "Jotkut perinteet ovat tyhmiä.", "Some"},
     {"an allative pronoun held whole", "Anna se minulle.", "to me."},
 };
 
