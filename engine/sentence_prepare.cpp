@@ -245,9 +245,9 @@ void PrepareSentenceTokens() {
     if (flow == PassFlow::kGoOn) flow = ApplyTokenRulesRun4();
 
     // The separator: a closing quote's separator written ahead by this pass
-    // stays.
+    // stays, with the mark that stood before the quote ("\", ", ".\" ").
     SourceTokenCount = SourceTokenCount + 1;
-    const bool kept = (SeparatorWrittenAhead == SourceTokenCount).is_true() && (Cur() == kQuote + " ").is_true();
+    const bool kept = (SeparatorWrittenAhead == SourceTokenCount).is_true() && (Right(Cur(), 2) == kQuote + " ").is_true();
     if (!kept) Cur() = NextSeparator;
     if (Trim(Cur()) == ",") {
       TokenIndexEi = 0;

@@ -177,7 +177,13 @@ PassFlow ApplyTokenRulesRun4() {
     Text mark;
     mark = Right(Cur(), 1);
     if (RULE("29", CharIn(mark, ClosingMarks))) {
-      NextSeparator = mark + " ";
+      // 29a: before a closing quote rule 39 wrote ahead, the mark stays in
+      // front of it ("iso,\"" gives ",\" ").
+      if (RULE("29a", SeparatorWrittenAhead == SourceTokenCount + 1 && mark != kQuote)) {
+        S(SourceTokenCount + 1) = mark + S(SourceTokenCount + 1);
+      } else {
+        NextSeparator = mark + " ";
+      }
       CompactClosingMarkStore();
       SentenceBuffer(1) = mark + SentenceBuffer(1);
       Cur() = CutEnd(Cur(), 1);
@@ -246,9 +252,14 @@ PassFlow ApplyTokenRulesRun4() {
   if (GATED(CurLowerIs("olisi"), "44", CurLower() == "olisi" && TokenIndexEika > 0)) EikaForward("ei olisi");
   // 45: colloquial "uus" is "uusi".
   if (GATED(CurIs("uus"), "45", Cur() == "uus")) Cur() = "uusi";
-  // 46: one more closing mark is taken off and discarded ("kissa.)").
+  // 46: one more closing mark is taken off and discarded ("kissa.)"); a
+  // closing quote goes into the separator in front of the mark rule 29 put
+  // there ("iso\"," gives "iso" and "\", "): it is the user's own.
   if (Len(Cur()) > 0) {
-    if (RULE("46", CharIn(Right(Cur(), 1), ".,:;?!\""))) Cur() = CutEnd(Cur(), 1);
+    if (RULE("46", CharIn(Right(Cur(), 1), ".,:;?!\""))) {
+      if (Right(Cur(), 1) == kQuote && NextSeparator != " ") NextSeparator = kQuote + NextSeparator;
+      Cur() = CutEnd(Cur(), 1);
+    }
   }
 
   // 47: a verb of the idiom table becomes pending, or a particle with a

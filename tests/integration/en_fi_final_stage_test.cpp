@@ -35,12 +35,10 @@ const SentenceRow kRows[] = {
     {"time span of hours", "I waited for two hours.", "Minä odotin kahdeksi tunteiksi."},
     // A number word before "years" after an absorbed word: "kaksi vuotta".
     {"time span of years", "He lived there two years ago.", "Hän asui siellä kaksi vuosia sitten."},
-    // A reader expects "Hän ei tiedä.". As the rules are written, the final
-    // stage empties "do", "does", "did" or "tehdä" only right before the verb
-    // (homograph rule 7), so with "not" between them "tekee" stays, and the
-    // verb after "not" takes its present stem only in the past (verb-phrase
-    // rule 1 after "not").
-    {"negation, rules as written", "She does not know.", "Hän tekee ei tietää."},
+    // "does not": the negation verb of the subject's person in the slot of
+    // "does", the verb in its connegative form (the first stage's
+    // do-support rules).
+    {"negation with do", "She does not know.", "Hän ei tiedä."},
     // A noun after a numeral: the partitive singular in the numeral's slot.
     {"numeral and noun", "I saw two houses.", "Minä näin kaksi taloa."},
     // "X's Y": the genitive of X joined with Y.

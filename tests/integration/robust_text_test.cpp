@@ -67,6 +67,7 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"rago\xC3\xBBt", {"\xC3\xBB"}},
       // A numeral inside an "of" phrase before the verb ("12 euron hinta").
       {"The price of 12 euros is fine.", {"12"}},
+      {"I bought 3 bags of 2.5 kg.", {"3 ", "2.5", "kg"}},
       // What is no word takes no Finnish ending ("www.example.comin").
       {"Go to www.example.com today.", {"www.example.com "}},
       {"Send a message to john.smith@example.com today.", {"john.smith@example.com "}},
@@ -80,6 +81,11 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\"Hei\" sanoi h\xC3\xA4n.", {"\""}, Direction::kFinnishToEnglish},
       {"\"Hello\" he said.", {"\""}, Direction::kEnglishToFinnish},
       {"' \xF0\x9F\x98\x80 is big.", {"'", "\xF0\x9F\x98\x80"}},
+      // A mark before or after a closing quote stays with it.
+      {"\"Talo on iso\", h\xC3\xA4n sanoi.", {"\"", ","}},
+      {"\"Talo on iso.\" H\xC3\xA4n sanoi.", {"\"", "."}, Direction::kFinnishToEnglish},
+      {"\"The house is big.\" He said.", {"\"", "."}, Direction::kEnglishToFinnish},
+      {"\"The house is big,\" he said.", {"\"", ","}},
       {"I live in \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.", {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82."}},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

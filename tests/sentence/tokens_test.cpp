@@ -172,8 +172,10 @@ TEST(SentenceTokens, PunctuationMovesIntoSeparators) {
   const TokenCase cases[] = {
       {"a comma", kFi, "Hän tuli, ja meni", "Hän| |tuli|, |ja| |meni|."},
       {"quotes around a word", kFi, "Hän sanoi \"joo\" ja lähti", "Hän| |sanoi| \"|joo|\" |ja| |lähti|."},
-      // An exclamation mark before a closing quote stays a mark; the word is kept whole.
-      {"an exclamation inside quotes", kFi, "Hän sanoi \"Hei!\" ja lähti", "Hän| |sanoi| \"|Hei|\" |ja| |lähti|."},
+      // A mark before a closing quote stays in front of it; the word is kept whole.
+      {"an exclamation inside quotes", kFi, "Hän sanoi \"Hei!\" ja lähti", "Hän| |sanoi| \"|Hei|!\" |ja| |lähti|."},
+      {"a comma inside quotes", kFi, "\"Talo on iso,\" hän sanoi", "Talo| |on| |iso|,\" |hän| |sanoi|."},
+      {"a comma after quotes", kFi, "\"Talo on iso\", hän sanoi", "Talo| |on| |iso|\", |hän| |sanoi|."},
       // The opening quote stays in front of the sentence, out of its words.
       {"a first word keeps its closing quote", kFi, "\"Hei\" sanoi hän", "Hei|\" |sanoi| |hän|."},
       {"brackets", kFi, "sana (lisä) tässä", "sana| (|lisä|) |tässä|."},

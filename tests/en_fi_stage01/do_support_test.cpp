@@ -1,0 +1,74 @@
+// "do", "does", "did" with "not" before a verb: the negation verb in the
+// slot of "tehdä" with the subject's person, "not" emptied, the verb in its
+// connegative form.
+#include "tests/en_fi_stage01/fixture.h"
+
+namespace parlento::test {
+namespace {
+
+using namespace enfi01;
+
+TEST_F(EnFiStage01, DoNotBecomesTheNegationVerbOfTheSubject) {
+  struct Row {
+    const char* subject;
+    const char* auxiliary;
+    const char* tehda;  // the person form of "tehdä" the transfer wrote
+    const char* verb;
+    const char* negation;
+    const char* connegative;
+  } rows[] = {
+      {"he", "does", "tekee", "ymmärtää", "ei", "ymmärrä"},
+      {"i", "do", "teen", "pitää", "en", "pidä"},
+      {"they", "do", "tekevät", "asua", "eivät", "asu"},
+      {"we", "do", "teemme", "syödä", "emme", "syö"},
+      // after "did" the active past participle, plural after a plural subject
+      {"he", "did", "teki", "tulla", "ei", "tullut"},
+      {"they", "did", "tekivät", "tulla", "eivät", "tulleet"},
+      {"you", "did", "teit", "nähdä", "et", "nähnyt"},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    Source({r.subject, r.auxiliary, "not", "x"}, 4);
+    Target({"hän", r.tehda, "ei", r.verb});
+    Codes("290388");
+    WordClass = 3;
+    EXPECT_TRUE(RunDoSupportRules()) << r.tehda;
+    EXPECT_EQ(Slot(3), r.negation) << r.tehda;
+    EXPECT_EQ(Slot(5), "") << r.tehda;
+    EXPECT_EQ(Current(), r.connegative) << r.tehda;
+    EXPECT_EQ(History(), "29038803") << r.tehda;
+  }
+}
+
+TEST_F(EnFiStage01, DoNotOpeningASentenceIsTheImperative) {
+  Source({"Do", "not", "go"}, 3);
+  Target({"tee", "ei", "mennä"});
+  Codes("0388");
+  WordClass = 3;
+  EXPECT_TRUE(RunDoSupportRules());
+  EXPECT_EQ(Slot(1), "Älä");
+  EXPECT_EQ(Current(), "mene");
+}
+
+TEST_F(EnFiStage01, DoSupportLeavesOtherWordsAlone) {
+  // "I don't have time" is possession; "will not" has no "do"; a noun after
+  // "do not" is no verb.
+  struct Row {
+    const char* auxiliary;
+    const char* word;
+    int word_class;
+  } rows[] = {{"do", "have", 3}, {"will", "come", 3}, {"do", "time", 1}};
+  for (const Row& r : rows) {
+    SetUp();
+    Source({"i", r.auxiliary, "not", r.word}, 4);
+    Target({"minä", "teen", "ei", "sana"});
+    Codes("290388");
+    WordClass = r.word_class;
+    EXPECT_FALSE(RunDoSupportRules()) << r.word;
+    EXPECT_EQ(Slot(3), "teen") << r.word;
+    EXPECT_EQ(Current(), "sana") << r.word;
+  }
+}
+
+}  // namespace
+}  // namespace parlento::test
