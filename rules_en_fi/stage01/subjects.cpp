@@ -55,11 +55,12 @@ bool RunSubjectRules() {
     }
   }
   // 2c: "näin ison" + "dog": the noun after an object adjective in the
-  //     genitive takes it too and joins it, "ison koiran".
+  //     genitive takes it too and joins it, "ison koiran"; "hänellä on
+  //     punainen" + "car" is no object.
   if (Tail("01") && TI > 4 && PluralFlag == 0 && WordClass < 3) {
     if (RULE("2c", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " && EndsWith(Tr(-2), "n") &&
-                       InList(LCase(Sr(-4)), " a an the ") && !InList(Tr(-4), kOllaForms) &&
-                       !Contains(Tr(-2), " "))) {
+                       !EndsWith(Tr(-2), "nen") && InList(LCase(Sr(-4)), " a an the ") &&
+                       !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") && !Contains(Tr(-2), " "))) {
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(1);
       TI = TI - 2;

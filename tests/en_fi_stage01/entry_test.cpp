@@ -176,6 +176,15 @@ TEST_F(EnFiStage01, NounAfterAnObjectAdjectiveInTheGenitiveJoinsIt) {
   EXPECT_TRUE(RunSubjectRules());
   EXPECT_EQ(Ti(), 5);
   EXPECT_EQ(Slot(5), "ison koiran");
+  // "She has a red car": the adjective in -nen is a nominative.
+  SetUp();
+  Source({"she", "has", "a", "red", "car"}, 5);
+  Target({"hänellä on", "punainen", "auto"});
+  Codes("8801");
+  WordClass = 1;
+  RunSubjectRules();
+  EXPECT_EQ(Slot(3), "punainen");
+  EXPECT_EQ(Slot(5), "auto");
 }
 
 TEST_F(EnFiStage01, CapitalisedNameKeepsUpToThreeWordsInOneSlot) {
