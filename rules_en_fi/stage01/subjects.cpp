@@ -35,6 +35,9 @@ bool RunSubjectRules() {
   // 2: "saw the cat": the object takes the genitive, "kissan".
   // The article is read only after a verb: the first word has no word before.
   if (RULE("2", Tail("03") && WordClass < 3)) {
+    // 2i: the verb opens the sentence, an imperative: its total object
+    //     is the nominative, "Sulje ikkuna", "Ota kirja".
+    if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");
     if (RULE("2a", InList(Sr(-2), " a an the "))) {
       Inflect(TI, 1, PluralFlag + 1);
       return AppendAndLeave("01");
