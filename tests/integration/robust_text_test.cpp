@@ -81,6 +81,9 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\"Hei\" sanoi h\xC3\xA4n.", {"\""}, Direction::kFinnishToEnglish},
       {"\"Hello\" he said.", {"\""}, Direction::kEnglishToFinnish},
       {"' \xF0\x9F\x98\x80 is big.", {"'", "\xF0\x9F\x98\x80"}},
+      // Abbreviations keep their stops.
+      {"Esim. talo, auto jne. ovat isoja.", {"Esim. ", "jne. "}, Direction::kFinnishToEnglish},
+      {"I like pears etc. and apples, e.g. the red ones.", {"etc. ", "e.g. "}, Direction::kEnglishToFinnish},
       // A mark before or after a closing quote stays with it.
       {"\"Talo on iso\", h\xC3\xA4n sanoi.", {"\"", ","}},
       {"\"Talo on iso.\" H\xC3\xA4n sanoi.", {"\"", "."}, Direction::kFinnishToEnglish},
@@ -131,7 +134,7 @@ TEST_F(RobustText, TheCaretGoesToEachSentenceInTheBoxText) {
   TranslateText();
   SetWindow(nullptr);
   std::vector<long> want;
-  for (const char* start : {"Katso", "Kissa", "ehk", "\"Koira", "Mr.", "Smith"}) {
+  for (const char* start : {"Katso", "Kissa", "ehk", "\"Koira", "Mr."}) {  // "Mr. Smith" is one sentence
     want.push_back(static_cast<long>(text.find(start)) + 1);
   }
   EXPECT_EQ(window.moves, want);
