@@ -2,7 +2,7 @@
 // Finnish-to-English rule stage at work. Each row names the rule of the
 // stage that must have fired for it; two rows show rules as their list
 // writes them ("the thirty stitch": a last noun finished before its plural;
-// "Are do I localize": "do" put before a pending pronoun whatever verb
+// "You do I localize": "do" put before a pending pronoun whatever verb
 // opened the question).
 #include <gtest/gtest.h>
 
@@ -23,10 +23,10 @@ const SentenceRow kRows[] = {
     {"a noun ending the sentence counts as before a postposition (the list holds the empty word) and is finished "
      "without its plural, as the list writes it",
      "Tomi tarvitsi kolmekymmentä tikkiä.", "Tom needed the thirty stitch.", "fi-en.stage11.numbers", "6"},
-    {"a noun before a capitalised word takes its pending preposition", "Olen huolissani Tomin terveydestä.",
-     "Am in my worry about the Tom health.", "fi-en.stage11.prepositional", "9"},
+    {"a noun before a capitalised word takes its pending preposition", "Olin huolissani Tomin terveydestä.",
+     "Was in my worry about the Tom health.", "fi-en.stage11.prepositional", "9"},
     {"a question's pending pronoun takes do, also after a verb opening the sentence, as the list writes it",
-     "Olet kotoisin Hokkaidolta, eikö niin?", "Are do I localize from the Hokkaido, do we not so?",
+     "Olet kotoisin Hokkaidolta, eikö niin?", "You do I localize from the Hokkaido, do we not so?",
      "fi-en.stage11.names", "19"},
 };
 

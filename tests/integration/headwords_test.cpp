@@ -57,6 +57,13 @@ const HeadwordRow kRows[] = {
     {"Haluan kahvia.", "Haluan", "haluta"},
     {"Tiedät sen.", "Tiedät", "tietää"},
     {"Teemme työtä.", "Teemme", "tehdä"},
+    // A sentence's first word nothing else took is the imperative.
+    {"Kerro minulle.", "Kerro", "kertoa"},
+    {"Sulje ovi.", "Sulje", "sulkea"},
+    // "-uaa" is the verb in -uta, not one in -ata ("halata").
+    {"Hän haluaa kahvia.", "haluaa", "haluta"},
+    // A name's partitive does not reach the spoken "ton".
+    {"Kysyin Tomia.", "Tomia", "tomi"},
     // ... but "tulevat" before a noun is as often the participle: no rule.
     {"Tulevat vuodet.", "Tulevat", "tuleva"},
     // "näin" is the adverb far more often than "I saw".
@@ -107,6 +114,15 @@ const SentenceRow kReadings[] = {
     {"tulen: I + tulla", "Tulen huomenna.", "I come tomorrow."},
     {"luulen: I + luulla", "Luulen niin.", "I think so."},
     {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is in church."},
+    {"kerro: the imperative", "Kerro minulle.", "Tell to me."},
+    {"haluaa: wants", "Tom haluaa lähteä.", "Tom wants to go."},
+    // The persons of olla held whole carry their subject, also where the
+    // sentence preparation dropped the pronoun.
+    {"olen: I am", "Olen väsynyt.", "I am tired."},
+    {"minä olen: I am", "Minä olen väsynyt.", "I am tired."},
+    {"olet: you are", "Sinä olet oikeassa.", "You are right."},
+    {"olemme: we are", "Olemme kotona.", "We are home."},
+    {"after että", "Luulen, että olet oikeassa.", "that you are right."},
     {"an allative pronoun held whole", "Anna se minulle.", "to me."},
 };
 

@@ -67,6 +67,16 @@ void AnalyseFinnishSuffixesStage08() {
       CurrentWord = AnalysisWord;
       PendingWord = pending;
     }
+    // H5b: "Kerro minulle." -- a sentence's first word that nothing took is
+    // tried as the imperative, the present stem ("kerro" of "kertoa").
+    if (RULE("H5b", WordHandled == 0 && TI == 0 && !Contains(CurrentWord, "-"))) {
+      Num row = 1;
+      Num cut = 0;
+      Text ending;
+      g_analysis_calls.rebuild_verb_base_form(row, cut, ending);
+      if (WordHandled > 0) return;
+      CurrentWord = AnalysisWord;
+    }
     // H6: the handler of unrecognised words takes the word, unless it is
     // the one taking the word apart. The source word stays as typed (the
     // handler lower-cases it while it works), as when the driver calls it.
