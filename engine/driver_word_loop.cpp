@@ -375,6 +375,10 @@ WordLoopEnd TranslateWordAt() {
     CurrentWord = LCase(S(SI));
   }
   PreprocessSpecialTokens();
+  // The prepass copied the sentence's last tokens (an emptied word and its
+  // "?": "Mitä kello on?"); the slots past them still hold the words of an
+  // earlier sentence, which must not come out after the "?".
+  if ((SI > SourceTokenCount).is_true()) return WordLoopEnd::kEndOfSentence;
   if (Left(S(SI), 1) == "\"" && Len(S(SI)) > 4) {
     if (TI > 0) T(TI) = T(TI) + "\"";
     S(SI) = Mid(S(SI), 2);

@@ -104,6 +104,17 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
   }
 }
 
+// A question whose last word moved forward ("Mitä kello on?") ends at its
+// "?": the slots after it still hold the words of the sentence before.
+TEST_F(RobustText, NoWordOfAnEarlierSentenceFollowsAQuestion) {
+  const std::string out = TranslateUtf8(
+      "Meid\xC3\xA4n t\xC3\xA4ytyy ottaa huomioon kaikki vaihtoehdot. Mit\xC3\xA4 kello on?",
+      Direction::kFinnishToEnglish);
+  EXPECT_EQ(Count(out, "alternatives"), 1u) << out;
+  EXPECT_EQ(Count(out, "vaihtoehdot"), 0u) << out;
+  EXPECT_EQ(out.substr(out.find_last_not_of(" \r\n")), "?") << out;
+}
+
 // A window that records where the run puts the caret of the source box.
 class CaretRecorder : public HeadlessWindow {
  public:
