@@ -243,12 +243,15 @@ TEST_F(EnFiStage01, PluralNounAfterDigitsJoinsTheNumberInThePartitive) {
   EXPECT_EQ(History(), "05");
 }
 
-TEST_F(EnFiStage01, PluralNounAfterANumberWordGetsThePartitiveVowel) {
+// The partitive singular of the paradigm: the vowel alone would give the
+// plural-looking "vuosia", "käsia", and leave "sisar" and "puu" bare.
+TEST_F(EnFiStage01, PluralNounAfterANumberWordTakesThePartitiveSingular) {
   struct Row {
     const char* noun;
     const char* becomes;
     bool leaves;
-  } rows[] = {{"kissa", "kissaa", true}, {"puu", "puu", false}};
+  } rows[] = {{"kissa", "kissaa", true}, {"puu", "puuta", true},   {"vuosi", "vuotta", true},
+              {"sisar", "sisarta", true}, {"käsi", "kättä", true}};
   for (const Row& r : rows) {
     SetUp();
     Source({"I", "saw", "two", "cats"}, 4);

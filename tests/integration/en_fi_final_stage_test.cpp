@@ -31,10 +31,10 @@ const SentenceRow kRows[] = {
     // repair does not yet take in.
     {"going-to future", "We are going to eat.", "Me olemme aikoa syö."},
     {"going-to with a new car", "I am going to buy a new car.", "Minä olen aikoa ostaa uuden auto."},
-    // "for" before the span: the translative of the numeral and the noun.
-    {"time span of hours", "I waited for two hours.", "Minä odotin kahdeksi tunteiksi."},
-    // A number word before "years" after an absorbed word: "kaksi vuotta".
-    {"time span of years", "He lived there two years ago.", "Hän asui siellä kaksi vuosia sitten."},
+    // "for" before a length of time goes; the noun takes the partitive.
+    {"time span of hours", "I waited for two hours.", "Minä odotin kaksi tuntia."},
+    // A number word before "years": "kaksi vuotta".
+    {"time span of years", "He lived there two years ago.", "Hän asui siellä kaksi vuotta sitten."},
     // "does not": the negation verb of the subject's person in the slot of
     // "does", the verb in its connegative form (the first stage's
     // do-support rules).
