@@ -113,6 +113,7 @@ TEST_F(RobustText, NoWordOfAnEarlierSentenceFollowsAQuestion) {
   EXPECT_EQ(Count(out, "alternatives"), 1u) << out;
   EXPECT_EQ(Count(out, "vaihtoehdot"), 0u) << out;
   EXPECT_EQ(out.substr(out.find_last_not_of(" \r\n")), "?") << out;
+  EXPECT_EQ(Count(out, " ?"), 0u) << out;
 }
 
 // A window that records where the run puts the caret of the source box.
