@@ -64,6 +64,10 @@ const HeadwordRow kRows[] = {
     {"Hän haluaa kahvia.", "haluaa", "haluta"},
     // A name's partitive does not reach the spoken "ton".
     {"Kysyin Tomia.", "Tomia", "tomi"},
+    // Rare headwords do not take common forms: "luutia", "mi", "suure".
+    {"Luulin niin.", "Luulin", "luulla"},
+    {"Meillä ei ole aikaa.", "Meillä", "me"},
+    {"Hän jätti suuren perinnön.", "suuren", "suuri"},
     // ... but "tulevat" before a noun is as often the participle: no rule.
     {"Tulevat vuodet.", "Tulevat", "tuleva"},
     // "näin" is the adverb far more often than "I saw".
@@ -123,6 +127,7 @@ const SentenceRow kReadings[] = {
     {"olet: you are", "Sinä olet oikeassa.", "You are right."},
     {"olemme: we are", "Olemme kotona.", "We are home."},
     {"after että", "Luulen, että olet oikeassa.", "that you are right."},
+    {"kotoisin: originally", "Olen kotoisin Kuopiosta.", "I am originally from Kuopio."},
     {"an allative pronoun held whole", "Anna se minulle.", "to me."},
 };
 
