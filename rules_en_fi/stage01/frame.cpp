@@ -119,7 +119,7 @@ void ApplyEnFiRulesStage01() {
   // A conjunction the driver finished for the previous word counts as
   // absorbed: "0108" reads "0188".
   ReplaceCodes("08", "88");
-  if (RunDoSupportRules()) return;
+  if (RunAuxiliaryRules()) return;
   if (RunEntryRepairs()) return;
   if (RunSubjectRules()) return;
   if (RunPossessiveRules()) return;

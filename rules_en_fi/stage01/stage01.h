@@ -93,7 +93,7 @@ inline Text LastChar(const Text& s) { return Right(s, 1); }
 
 // The rule blocks, in running order; each returns kLeave when a rule
 // finished the word.
-bool RunDoSupportRules();
+bool RunAuxiliaryRules();
 bool RunEntryRepairs();
 bool RunSubjectRules();
 bool RunPossessiveRules();

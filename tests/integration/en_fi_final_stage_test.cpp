@@ -46,10 +46,15 @@ const SentenceRow kRows[] = {
     // "with" before a capitalised word is the postposition "kanssa" after
     // the genitive of the name.
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
-    // A reader expects "Onko se kylmä?". As the rules are written, "is"
-    // opening a sentence is the placeholder of the function word: "on"
-    // without the question ending.
-    {"question with is, rules as written", "Is it cold?", "On se kylmä?"},
+    // "Is" opening a sentence is "Onko", its capital kept; "are" is "ovatko"
+    // whatever the subject (the final stage's question-word rule 10 as
+    // written: a reader expects "Oletko (sinä) väsynyt?").
+    {"question with is", "Is it cold?", "Onko se kylmä?"},
+    {"question with are, rule as written", "Are they here?", "Ovatko he täällä?"},
+    // After a modal the verb keeps its infinitive; "must" takes the
+    // subject in the genitive.
+    {"modal", "We can go tomorrow.", "Me voimme mennä huomenna."},
+    {"necessity", "We must leave now.", "Meidän täytyy lähteä nyt."},
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {

@@ -1,6 +1,7 @@
 // "do", "does", "did" with "not" before a verb: the negation verb in the
 // slot of "tehdä" with the subject's person, "not" emptied, the verb in its
-// connegative form.
+// connegative form. A verb after a modal: the first infinitive, and the
+// genitive subject of "must" and "should".
 #include "tests/en_fi_stage01/fixture.h"
 
 namespace parlento::test {
@@ -32,7 +33,7 @@ TEST_F(EnFiStage01, DoNotBecomesTheNegationVerbOfTheSubject) {
     Target({"hän", r.tehda, "ei", r.verb});
     Codes("290388");
     WordClass = 3;
-    EXPECT_TRUE(RunDoSupportRules()) << r.tehda;
+    EXPECT_TRUE(RunAuxiliaryRules()) << r.tehda;
     EXPECT_EQ(Slot(3), r.negation) << r.tehda;
     EXPECT_EQ(Slot(5), "") << r.tehda;
     EXPECT_EQ(Current(), r.connegative) << r.tehda;
@@ -45,7 +46,7 @@ TEST_F(EnFiStage01, DoNotOpeningASentenceIsTheImperative) {
   Target({"tee", "ei", "mennä"});
   Codes("0388");
   WordClass = 3;
-  EXPECT_TRUE(RunDoSupportRules());
+  EXPECT_TRUE(RunAuxiliaryRules());
   EXPECT_EQ(Slot(1), "Älä");
   EXPECT_EQ(Current(), "mene");
 }
@@ -64,9 +65,57 @@ TEST_F(EnFiStage01, DoSupportLeavesOtherWordsAlone) {
     Target({"minä", "teen", "ei", "sana"});
     Codes("290388");
     WordClass = r.word_class;
-    EXPECT_FALSE(RunDoSupportRules()) << r.word;
+    EXPECT_FALSE(RunAuxiliaryRules()) << r.word;
     EXPECT_EQ(Slot(3), "teen") << r.word;
     EXPECT_EQ(Current(), "sana") << r.word;
+  }
+}
+
+TEST_F(EnFiStage01, VerbAfterAModalKeepsItsInfinitive) {
+  struct Row {
+    const char* subject;
+    const char* finnish_subject;
+    const char* modal;
+    const char* finnish_modal;  // as the transfer and the person rules wrote it
+    const char* verb;
+    const char* subject_becomes;
+    const char* modal_becomes;
+    const char* verb_becomes;
+  } rows[] = {
+      {"we", "me", "can", "voimme", "mennä", "me", "voimme", "mennä"},
+      {"he", "hän", "cannot", "ei voi", "tulla", "hän", "ei voi", "tulla"},
+      {"he", "hän", "should", "pitäisi", "tehdä töitä", "hänen", "pitäisi", "tehdä töitä"},
+      // the necessive: the subject in the genitive, the modal in the third person
+      {"we", "me", "must", "täytymme", "lähteä", "meidän", "täytyy", "lähteä"},
+      {"you", "sinä", "should", "pitäisit", "levätä", "sinun", "pitäisi", "levätä"},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    Source({r.subject, r.modal, "x"}, 3);
+    Target({r.finnish_subject, r.finnish_modal, r.verb});
+    Codes("8803");
+    WordClass = 3;
+    EXPECT_TRUE(RunAuxiliaryRules()) << r.modal;
+    EXPECT_EQ(Slot(1), r.subject_becomes) << r.modal;
+    EXPECT_EQ(Slot(3), r.modal_becomes) << r.modal;
+    EXPECT_EQ(Current(), r.verb_becomes) << r.modal;
+    EXPECT_EQ(History(), "880303") << r.modal;
+  }
+}
+
+TEST_F(EnFiStage01, ModalRulesLeaveOtherVerbsAlone) {
+  // "could have" is the perfect modal of the final stage; "will" is no modal
+  // here.
+  const char* const modals[] = {"could", "will"};
+  const char* const verbs[] = {"have", "tulla"};
+  for (int i = 0; i < 2; ++i) {
+    SetUp();
+    Source({"we", modals[i], i == 0 ? "have" : "come"}, 3);
+    Target({"me", "voimme", verbs[i]});
+    Codes("8803");
+    WordClass = 3;
+    EXPECT_FALSE(RunAuxiliaryRules()) << modals[i];
+    EXPECT_EQ(Current(), verbs[i]) << modals[i];
   }
 }
 
