@@ -84,6 +84,13 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // Abbreviations keep their stops.
       {"Esim. talo, auto jne. ovat isoja.", {"Esim. ", "jne. "}, Direction::kFinnishToEnglish},
       {"I like pears etc. and apples, e.g. the red ones.", {"etc. ", "e.g. "}, Direction::kEnglishToFinnish},
+      // Brackets: an opening one at the start, a closing one before a mark,
+      // a comma after one, a list mark.
+      {"(Talo on iso.)", {"(", ")"}, Direction::kFinnishToEnglish},
+      {"(The house is big.)", {"(", ")"}, Direction::kEnglishToFinnish},
+      {"Kissa (iso), koira.", {"(", "),"}, Direction::kFinnishToEnglish},
+      {"The cat (big), the dog.", {"(", "),"}, Direction::kEnglishToFinnish},
+      {"Katso kohta a) ja b).", {"a)"}, Direction::kFinnishToEnglish},
       // A mark before or after a closing quote stays with it.
       {"\"Talo on iso\", h\xC3\xA4n sanoi.", {"\"", ","}},
       {"\"Talo on iso.\" H\xC3\xA4n sanoi.", {"\"", "."}, Direction::kFinnishToEnglish},
