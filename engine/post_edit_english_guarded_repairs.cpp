@@ -621,11 +621,6 @@ constexpr CorrectionRow kRows[] = {
     {"does them ", "do them "},  // 612
     {" Grain's ", " Vilja's "},  // 613 name
     {")", ") "},  // 614
-    // 614a-c: row 614 doubled the blank after a bracket that had one and
-    // put one before the mark after it ("(big)  is", "(big) .").
-    {")  ", ") "},  // 614a
-    {") .", ")."},  // 614b
-    {") ,", "),"},  // 614c
     {"EU:hun", "EU"},  // 615
     {" testing from ", " testing for "},  // 616
     {" Seedling, ", " Taimi, "},  // 617 name
