@@ -69,11 +69,13 @@ TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
 // later look-up of the same word writes over it and never beside it.
 TEST_F(EnFiFinalStage, AWordFoundTwiceIsWrittenOnce) {
   const SentenceRow rows[] = {
-      {"ready word found by a verb look-up, then again", "They came home late.", "He tulivat kotona myöhäistä."},
-      {"the same after a pronoun and a verb", "I will come home at five o'clock.", "Minä tulen kotona viidellä."},
+      // ("come home" is a phrase of its own, "tulla kotiin": "run" and "walk"
+      // still meet the ready word "kotona" twice.)
+      {"ready word found by a verb look-up, then again", "They ran home late.", "He juoksivat kotona myöhäistä."},
+      {"the same after a pronoun and a verb", "I will walk home at five.", "Minä kävelen kotona viideltä."},
       {"a ready word after the copula", "You are right.", "Sinä olet oikein."},
-      {"a comma after the twice-found word", "When I came home, everybody was sleeping.",
-       "Kun minä tulin kotona, kaikki nukuttiin."},
+      {"a comma after the twice-found word", "When I walked home, everybody was sleeping.",
+       "Kun minä kävelin kotona, kaikki nukuttiin."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
