@@ -26,11 +26,12 @@ const SentenceRow kRows[] = {
     {"question with do", "Do you speak Finnish?", "Puhutko sinä Suomi?"},
     {"question with did", "Did he come?", "Tuliko hän?"},
     {"possession question", "Do they have children?", "Onko heillä lapset?"},
-    // The going-to phrase: "going" before "to" and a verb gives "aikoa"; "we
-    // are" and "i am" are ready phrases of the dictionary, which the going-to
-    // repair does not yet take in.
-    {"going-to future", "We are going to eat.", "Me olemme aikoa syö."},
-    {"going-to with a new car", "I am going to buy a new car.", "Minä olen aikoa ostaa uuden auton."},
+    // The going-to future: "we are" and "i am" are ready phrases of the
+    // dictionary, "going" before "to" gives "aikoa"; the pronoun stays,
+    // "aikoa" takes its person and the verb its first infinitive.
+    {"going-to future", "We are going to eat.", "Me aiomme syödä."},
+    {"going-to with a new car", "I am going to buy a new car.", "Minä aion ostaa uuden auton."},
+    {"going-to in the past", "They were going to leave.", "He aikoivat lähteä."},
     // "for" before a length of time goes; the noun takes the partitive.
     {"time span of hours", "I waited for two hours.", "Minä odotin kaksi tuntia."},
     // A number word before "years": "kaksi vuotta".
