@@ -68,6 +68,8 @@ const HeadwordRow kRows[] = {
     {"Luulin niin.", "Luulin", "luulla"},
     {"Meillä ei ole aikaa.", "Meillä", "me"},
     {"Hän jätti suuren perinnön.", "suuren", "suuri"},
+    // A word that is an ending alone has no stem to look up ("-tomilla").
+    {"Tomilla ei ole omaa toimistoa.", "Tomilla", "tomi"},
     // ... but "tulevat" before a noun is as often the participle: no rule.
     {"Tulevat vuodet.", "Tulevat", "tuleva"},
     // "näin" is the adverb far more often than "I saw".
@@ -128,6 +130,11 @@ const SentenceRow kReadings[] = {
     {"olemme: we are", "Olemme kotona.", "We are home."},
     {"after että", "Luulen, että olet oikeassa.", "that you are right."},
     {"kotoisin: originally", "Olen kotoisin Kuopiosta.", "I am originally from Kuopio."},
+    {"tomilla: the name, not 'on'", "Tomilla ei ole omaa toimistoa.", "Tom hasn't"},
+    // Pronoun forms and a phrase the dictionary holds whole.
+    {"näyttää siltä: it seems", "Näyttää siltä, että olet väsynyt.", "It seems, that you are tired."},
+    {"ketään: anyone", "Juhliin ei tullut ketään.", "anyone."},
+    {"jotkut: some", "Jotkut perinteet ovat tyhmiä.", "Some"},
     {"an allative pronoun held whole", "Anna se minulle.", "to me."},
 };
 
