@@ -43,7 +43,7 @@ const SentenceRow kRows[] = {
     // A noun after a numeral: the partitive singular in the numeral's slot.
     {"numeral and noun", "I saw two houses.", "Minä näin kaksi taloa."},
     // "X's Y": the genitive of X joined with Y.
-    {"English genitive", "John's car is red.", "John auto on punaista."},
+    {"English genitive", "John's car is red.", "Johnin auto on punaista."},
     // "with" before a capitalised word is the postposition "kanssa" after
     // the genitive of the name.
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
@@ -60,6 +60,9 @@ const SentenceRow kRows[] = {
     // which takes the subject's person.
     {"progressive", "They are writing letters.", "He kirjoittavat kirjeitä."},
     {"past progressive", "She was sleeping.", "Hän nukkui."},
+    // Weather verbs stand without a subject.
+    {"weather, progressive", "It is snowing.", "Sataa lunta."},
+    {"weather, past", "It rained yesterday.", "Satoi eilen."},
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
