@@ -13,6 +13,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "app/click_label.h"
 #include "app/interface_text.h"
@@ -42,12 +45,26 @@ std::string LowerBytes(std::string s) {
   return s;
 }
 
-// The file's text, with the empty first line a new file starts with.
+// The file's text, with the empty first line a new file starts with. A
+// file that is there but cannot be read is left alone (false): writing it
+// anew would lose the user's pairs.
 bool EnsureFile(const std::string& name, std::string& content) {
-  content = files::ReadWholeFile(name).value_or("");
-  if (!content.empty()) return true;
-  content = kNewFile;
-  return files::WriteWholeFile(name, content);
+  std::optional<std::string> read = files::ReadWholeFile(name);
+  std::error_code ec;
+  if (!read && std::filesystem::exists(files::PathOf(name), ec)) return false;
+  content = read.value_or("");
+  if (content.empty()) {
+    content = kNewFile;
+    return files::WriteWholeFile(name, content);
+  }
+  return true;
+}
+
+// The file's text with a new pair after it: a file cut off in the middle of
+// a line gets that line ended first, so the pair stands on a line of its own.
+std::string WithPair(const std::string& content, const std::string& line) {
+  const bool ended = content.size() >= 2 && content.compare(content.size() - 2, 2, "\r\n") == 0;
+  return content + (ended ? "" : "\r\n") + line + "\r\n";
 }
 
 // A word the user database can hold and give back as it was typed: its
@@ -119,13 +136,13 @@ SaveResult SaveWordPair(const WordPair& pair) {
   const std::string target = TrimBlanks(LowerBytes(pair.target));
 
   if (pair.write_source) {
-    if (!files::WriteWholeFile(source_file, source_text + UserDatabaseLine(source, digit, target) + "\r\n")) {
+    if (!files::WriteWholeFile(source_file, WithPair(source_text, UserDatabaseLine(source, digit, target)))) {
       result.file = source_file;
       return result;
     }
   }
   if (pair.write_other) {
-    if (!files::WriteWholeFile(other_file, other_text + UserDatabaseLine(target, digit, source) + "\r\n")) {
+    if (!files::WriteWholeFile(other_file, WithPair(other_text, UserDatabaseLine(target, digit, source)))) {
       result.file = other_file;
       if (pair.write_source && !files::WriteWholeFile(source_file, source_text)) {
         result.outcome = SaveOutcome::kHalfWritten;

@@ -1,6 +1,8 @@
 #include "engine/data_check.h"
 
+#include <filesystem>
 #include <optional>
+#include <system_error>
 #include <string>
 #include <string_view>
 
@@ -89,12 +91,21 @@ void CheckMorphology(std::vector<DataProblem>& out) {
 }
 
 // A user database (your own word pairs): after its empty first line, every
-// line is a word, "{", the class digit, "}" and the translation.
+// line is a word, "{", the class digit, "}" and the translation, ended by
+// CR LF. A missing or empty file holds no pairs yet; one that is there but
+// cannot be read, or holds anything else, is named (and never rewritten).
 void CheckUserDatabase(const std::string& name, std::vector<DataProblem>& out) {
   std::optional<std::string> content = files::ReadWholeFile(name);
-  if (!content || content->size() <= 4) return;  // none yet, or empty
+  if (!content) {
+    std::error_code ec;
+    if (std::filesystem::exists(files::PathOf(name), ec)) out.push_back({name, "cannot be read"});
+    return;
+  }
   std::vector<std::string_view> lines;
-  SplitLines(*content, lines);
+  if (!SplitLines(*content, lines)) {
+    out.push_back({name, "is cut short in the middle of a line"});
+    return;
+  }
   for (std::size_t n = 0; n < lines.size(); ++n) {
     const std::string_view line = lines[n];
     if (line.empty()) continue;

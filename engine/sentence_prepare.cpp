@@ -25,6 +25,30 @@ void ClearRecordedSlots() {
   IdiomVerbIndex = 0;
 }
 
+namespace {
+// The word CurLower last lowered, and its lower case.
+struct LoweredWord {
+  std::string from;
+  Text lower;
+  bool made = false;
+};
+LoweredWord g_lowered;
+}  // namespace
+
+const Text& CurLower() {
+  const Text& word = Cur().get();
+  if (word.bad()) {
+    static const Text bad = Text::Bad();
+    return bad;
+  }
+  if (!g_lowered.made || g_lowered.from != word.str()) {
+    g_lowered.from = word.str();
+    g_lowered.lower = LCase(word);
+    g_lowered.made = true;
+  }
+  return g_lowered.lower;
+}
+
 void ResetSentencePreparation() {
   ClearRecordedSlots();
   WorkSentence = "";
@@ -85,18 +109,20 @@ Num SentencePlaceInText() {
   return InputPlaceOfLayout(at);
 }
 
-// Drops the run of quotes and loose apostrophes that opens the sentence
-// from the text its words are made of ("\" ' x.com is big." gives the words
-// of "x.com is big."); the placement of the translation keeps them in front
-// of it, where the rules for the first word (a question, the stripped
-// apostrophe) would have overwritten or dropped them. An apostrophe glued
-// to its word ("'Hello' is a word.") stays with it; a sentence of nothing
-// but marks keeps them.
+// Drops the run of quotes, opening brackets and loose apostrophes that
+// opens the sentence from the text its words are made of ("\" ' x.com is
+// big." gives the words of "x.com is big.", "(Talo on iso)" those of "Talo
+// on iso)"); the placement of the translation keeps them in front of it,
+// where the rules for the first word (a question, the stripped apostrophe,
+// a dropped article, the prepass copying a bracket into a slot of its own)
+// would have overwritten or dropped them. An apostrophe glued to its word
+// ("'Hello' is a word.") stays with it; a sentence of nothing but marks
+// keeps them.
 void HoldOpeningMarksAside(SlotRef<Text> sentence) {
   OpeningMarks = "";
   if (WindowLookupMode > 0) return;
   const Text& text = sentence.get();
-  const Text quotes = "\"\x93\x94\xAB\xBB";
+  const Text quotes = "\"\x93\x94\xAB\xBB([";
   const Text apostrophes = "'\x91\x92";
   Num at;
   at = 1;
@@ -221,9 +247,9 @@ void PrepareSentenceTokens() {
     if (flow == PassFlow::kGoOn) flow = ApplyTokenRulesRun4();
 
     // The separator: a closing quote's separator written ahead by this pass
-    // stays.
+    // stays, with the mark that stood before the quote ("\", ", ".\" ").
     SourceTokenCount = SourceTokenCount + 1;
-    const bool kept = (SeparatorWrittenAhead == SourceTokenCount).is_true() && (Cur() == kQuote + " ").is_true();
+    const bool kept = (SeparatorWrittenAhead == SourceTokenCount).is_true() && (Right(Cur(), 2) == kQuote + " ").is_true();
     if (!kept) Cur() = NextSeparator;
     if (Trim(Cur()) == ",") {
       TokenIndexEi = 0;

@@ -7,9 +7,12 @@
 //       {ROW("14"), " kiinni ", kLower, &TokenIndexKiinni},   // rule 14
 //   };
 //   RunRecords(rows);
-#include <optional>
+#include <cstdint>
 #include <span>
+#include <string>
 
+#include "core/cp1252.h"
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "engine/sentence_state.h"
 
@@ -19,6 +22,44 @@ namespace parlento::sentence {
 constexpr bool kExact = false;
 constexpr bool kLower = true;
 
+// What a blank-framed list can hold, for the gate of a row that searches
+// it: the lengths of its words and their first characters. A word without a blank is in the list only when a word of the list
+// has its length and its first character; a word with a blank (a joined
+// phrase) may stand across two words of the list and always opens.
+struct ListShape {
+  std::uint64_t lengths = 0;  // bit n: a word of n characters (63: longer)
+  std::uint64_t firsts[4] = {0, 0, 0, 0};  // the first characters
+  bool made = false;
+
+  void Make(const std::string& l) {
+    std::size_t open = l.find(' ');
+    while (open != std::string::npos) {
+      const std::size_t close = l.find(' ', open + 1);
+      if (close == std::string::npos) break;
+      const std::size_t n = close - open - 1;
+      lengths |= std::uint64_t{1} << (n < 63 ? n : 63);
+      if (n > 0) {
+        const auto c = static_cast<unsigned char>(l[open + 1]);
+        firsts[c >> 6] |= std::uint64_t{1} << (c & 63);
+      }
+      open = close;
+    }
+    made = true;
+  }
+  // Whether `word` (read as it stands; `lower`: the row compares its lower
+  // case, which has the same length and blanks) may be in the list.
+  bool Admits(const Text& word, bool lower) const {
+    if (word.bad()) return true;
+    const std::string& w = word.str();
+    if (w.size() >= 63 || w.find(' ') != std::string::npos) return true;
+    if (!((lengths >> w.size()) & 1)) return false;
+    if (w.empty()) return true;
+    auto c = static_cast<unsigned char>(w[0]);
+    if (lower) c = cp1252::Lower(c);
+    return (firsts[c >> 6] >> (c & 63)) & 1;
+  }
+};
+
 // Record: when the current word (lower-cased for kLower) is in the
 // blank-framed list, the slot := cnt.
 struct RecordRow {
@@ -26,6 +67,7 @@ struct RecordRow {
   Text list;
   bool lower;
   Num* slot;
+  ListShape shape = {};  // made at the row's first run
 };
 
 // Join: when the current word is `word` and the slot is set, the slot takes
@@ -49,55 +91,36 @@ struct RewriteRow {
   Text becomes;
 };
 
-// The current word as the rows compare it: read, and lower-cased, once for
-// a block of rows, and again only after a row has changed the sentence.
-class CurrentWordOfRows {
- public:
-  const Text& As(bool lower) {
-    if (!exact_) exact_.emplace(Cur().get());
-    if (!lower) return *exact_;
-    if (!lower_) lower_.emplace(LCase(*exact_));
-    return *lower_;
-  }
-  void Changed() {
-    exact_.reset();
-    lower_.reset();
-  }
-
- private:
-  std::optional<Text> exact_;
-  std::optional<Text> lower_;
-};
-
 inline void RunRecords(std::span<RecordRow> rows) {
-  CurrentWordOfRows word;  // recording changes no word
+  // Recording changes no word: the word is read once.
+  const Text& exact = Cur().get();
   for (RecordRow& r : rows) {
-    if (core::Fire(r.site, InList(word.As(r.lower), r.list))) Record(*r.slot);
+    if (!r.shape.made) r.shape.Make(r.list.str());
+    if (core::FireGated(r.site, r.shape.Admits(exact, r.lower),
+                        [&] { return InList(r.lower ? CurLower() : exact, r.list); }))
+      Record(*r.slot);
   }
 }
 
 inline void RunJoins(std::span<JoinRow> rows) {
-  CurrentWordOfRows word;
   for (JoinRow& r : rows) {
     if (PassEmptied()) return;  // the first word left: nothing to test
-    if (core::Fire(r.site, word.As(r.lower) == r.word && *r.slot > 0)) {
+    const bool open = r.lower ? CurLowerIs(r.word.str()) : CurIs(r.word.str());
+    if (core::FireGated(r.site, open, [&] { return (r.lower ? CurLower() : Cur().get()) == r.word && *r.slot > 0; })) {
       if (r.append) {
         JoinAppend(*r.slot, r.phrase);
       } else {
         Join(*r.slot, r.phrase);
       }
-      word.Changed();
     }
   }
 }
 
 inline void RunRewrites(std::span<RewriteRow> rows) {
-  CurrentWordOfRows word;
   for (RewriteRow& r : rows) {
-    if (core::Fire(r.site, word.As(r.lower) == r.word)) {
+    const bool open = r.lower ? CurLowerIs(r.word.str()) : CurIs(r.word.str());
+    if (core::FireGated(r.site, open, [&] { return (r.lower ? CurLower() : Cur().get()) == r.word; }))
       Cur() = r.becomes;
-      word.Changed();
-    }
   }
 }
 

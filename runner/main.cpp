@@ -12,6 +12,7 @@
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "core/cp1252.h"
 #include "core/rules.h"
@@ -165,10 +166,17 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "parlento-cli: data file not found: %s\n", missing.c_str());
     return 1;
   }
-  // A damaged file is named, and the translation goes on with what could be read.
-  for (const parlento::DataProblem& problem : parlento::CheckDataFiles()) {
-    std::fprintf(stderr, "parlento-cli: warning: %s: %s\n",
-                 parlento::files::PathOf(problem.file).c_str(), problem.message.c_str());
+  // A damaged file is named and nothing is translated: a translation made
+  // with what could be read would look like a real one. (The window names
+  // the file and goes on.)
+  const std::vector<parlento::DataProblem> problems = parlento::CheckDataFiles();
+  for (const parlento::DataProblem& problem : problems) {
+    std::fprintf(stderr, "parlento-cli: %s: %s\n", parlento::files::PathOf(problem.file).c_str(),
+                 problem.message.c_str());
+  }
+  if (!problems.empty()) {
+    std::fprintf(stderr, "parlento-cli: nothing translated: a data file is damaged\n");
+    return 1;
   }
 
   // A folder or a closed standard input is an error, not an empty text.

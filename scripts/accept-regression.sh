@@ -6,6 +6,11 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${PARLENTO_BUILD_DIR:-$here/build}
 cli="$build/bin/parlento-cli"
 data="$build/bin/data"
+# Translate with what the sources say now, never with a runner or data files
+# left over from an older build.
+if [[ -f "$build/CMakeCache.txt" ]]; then
+  cmake --build "$build" --target parlento-cli parlento_dictionaries parlento_morphology_file parlento_user_databases >/dev/null
+fi
 for pair in "fi-en:--fi-en" "en-fi:--en-fi"; do
   name=${pair%%:*}
   dir=${pair#*:}

@@ -91,8 +91,13 @@ void InflectFinnishNounPhrase() {
   DictionaryHeadword = T(TI);
   // 4: "kissat, koirat" in one slot after a comma.
   if (RULE("4", Contains(T(TI), " ") && S(SI - 1) == ", ")) T(TI) = Replace(T(TI), " ", ", ");
-  // 5: an auxiliary and a preposition before: the genitive ("talon").
-  if (RULE("5", Right(ClassHistory, 4) == "9590")) {
+  // 5: an auxiliary and a postposition before: the genitive ("on talon
+  //    takana", "is in the middle of": "on kylän keskikohdan"). A
+  //    preposition with a case ending of its own, with no "of" after the
+  //    noun, is left to the case rules below: "is on the table" gives "on
+  //    pöydällä", not "pöydän".
+  if (RULE("5", Right(ClassHistory, 4) == "9590" &&
+                    (!InList(LCase(T(TI - 2)), PrepositionList) || S(SI + 2) == "of"))) {
     NounForms();
     T(TI) = Form(1);
     SetTag(TI, "g1");

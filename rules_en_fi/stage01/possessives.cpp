@@ -133,7 +133,8 @@ bool RunPossessiveRules() {
     }
   }
   // 18: "iso talo": the singular noun joins its adjective, a noun slot.
-  if (RULE("18", Tail("05") && ClauseClassSum == 0 && WordClass == 1 && PluralFlag == 0)) {
+  //     Only across a blank: a mark between them stays ("(big), the dog").
+  if (RULE("18", Tail("05") && ClauseClassSum == 0 && WordClass == 1 && PluralFlag == 0 && Tr(-1) == " ")) {
     MergeBlank();
     SetCodesR(0, "01");
     return kLeave;
@@ -159,15 +160,26 @@ bool RunPossessiveRules() {
   }
   // 23: "charge with": "syyttÃ¤Ã¤".
   if (RULE("23", Tr(0) == "veloittaa" && InList(Sr(2), " with "))) Tr(0) = "syytt\xE4\xE4";
-  // 24: "two cats": "kaksi kissaa" -- the noun takes the partitive vowel.
+  // 24: "two cats": "kaksi kissaa" -- the noun takes the partitive singular.
   if (RULE("24", ClauseClassSum == 0 && TI > 2 && WordClass < 3 && PluralFlag > 0)) {
+    // 24b: the partitive of the noun's paradigm where it has one: "kaksi
+    //      sisarta", "kolme vuotta", "kaksi kättä" (the vowel alone gave
+    //      "vuosia", "käsia"). Before 24a, which would take "vuosi".
+    if (RULE("24b", InList(Sr(-2), NumberWords) && LCase(Sr(-2)) != "one")) {
+      Paradigm(1, TI);
+      if (RULE("24c", FormTable(7) != "")) {
+        Tr(0) = Stem(TI) + FormTable(7);
+        return AppendAndLeave("01");
+      }
+    }
     if (RULE("24a", InList(Sr(-2), NumberWords) && !CharIn(SecondToLast(Tr(0)), "aeiou\xE4\xF6"))) {
       Tr(0) = Tr(0) + PartitiveVowel(Tr(0));
       return AppendAndLeave("01");
     }
   }
-  // 25: "big houses": adjective and noun in one slot.
-  if (RULE("25", Tail("05") && ClauseClassSum == 0 && WordClass < 3)) {
+  // 25: "big houses": adjective and noun in one slot, across a blank only
+  //     (as rule 18).
+  if (RULE("25", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && Tr(-1) == " ")) {
     if (RULE("25a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
     MergeBlank();
     DropCodes();

@@ -9,6 +9,18 @@
 
 namespace parlento::enfi01 {
 
+namespace {
+
+// Subject pronouns the verb phrase leaves before their verb.
+const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
+// Words before a noun that make it no bare mass word.
+const Text kDeterminers =
+    " a an the this that these those my your his her its our their some any every no each one two three ";
+// Forms of "olla": what follows them is no object.
+const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
+
+}  // namespace
+
 bool RunSubjectRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -23,12 +35,58 @@ bool RunSubjectRules() {
       }
     }
   }
+  // 2p: "juo" + "coffee", "juon" + "water": a singular noun right after
+  //     its verb, with no article or determiner, is a mass word, and the
+  //     object of a mass word is partitive: "kahvia", "vettä". After a
+  //     noun's verb ("03") or a subject pronoun's ("8888"); a name or
+  //     "home" is none, nor a word before an article ("lives outside the
+  //     city").
+  bool before_article = false;
+  if (SI + 2 <= SourceTokenCount) before_article = InList(LCase(Sr(2)), " a an the ").is_true();
+  if (WordClass < 3 && PluralFlag == 0 && SI > 2 && TI > 2 && !before_article && (Tail("03") || Tail("8888"))) {
+    if (RULE("2p", !InList(LCase(Sr(-2)), kDeterminers) && !BeginsWithCapital(CasedSourceWord) &&
+                       Tr(0) != "koti" && !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
+                       (Tail("03") || InList(LCase(Sr(-4)), " i you he she it we they ")))) {
+      Inflect(TI, 1, 7);
+      return AppendAndLeave("01");
+    }
+  }
   // 2: "saw the cat": the object takes the genitive, "kissan".
   // The article is read only after a verb: the first word has no word before.
   if (RULE("2", Tail("03") && WordClass < 3)) {
+    // 2i: the verb opens the sentence, an imperative: its total object
+    //     is the nominative, "Sulje ikkuna", "Ota kirja".
+    if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");
     if (RULE("2a", InList(Sr(-2), " a an the "))) {
       Inflect(TI, 1, PluralFlag + 1);
       return AppendAndLeave("01");
+    }
+  }
+  // 2b: "hän avasi" + "the door": the object after a subject pronoun and
+  //     its verb, which the verb phrase absorbed ("8888"), takes the
+  //     genitive too, "oven"; its adjective first, "ison". Not after a form
+  //     of "olla" ("hän on opettaja"), a preposition ("menemme to the
+  //     mökki") or in the plural.
+  if (Tail("8888") && TI > 4 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
+    if (RULE("2b", InList(LCase(Sr(-2)), " a an the ") && !InList(LCase(Sr(-4)), PrepositionList) &&
+                       InList(Tr(-4), kObjectSubjects) &&
+                       !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
+                       !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
+      Inflect(TI, 1, 1);
+      return AppendAndLeave("01");
+    }
+  }
+  // 2c: "näin ison" + "dog": the noun after an object adjective in the
+  //     genitive takes it too and joins it, "ison koiran"; "hänellä on
+  //     punainen" + "car" is no object.
+  if (Tail("01") && TI > 4 && PluralFlag == 0 && WordClass < 3) {
+    if (RULE("2c", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " && EndsWith(Tr(-2), "n") &&
+                       !EndsWith(Tr(-2), "nen") && InList(LCase(Sr(-4)), " a an the ") &&
+                       !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") && !Contains(Tr(-2), " "))) {
+      Paradigm(1, TI);
+      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(1);
+      TI = TI - 2;
+      return kLeave;
     }
   }
   // 3: "they went": the verb phrase takes the verb after its pronoun.

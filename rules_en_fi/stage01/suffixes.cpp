@@ -12,6 +12,13 @@ namespace parlento::enfi01 {
 
 namespace {
 
+// Units of time whose number after "for" is a length of time.
+const Text kTimeUnitsAfterFor = " seconds minutes hours days weeks months years ";
+
+}  // namespace
+
+namespace {
+
 // The stem a possessive suffix goes on: the singular or plural stem of the
 // paradigm ("talo-", "kyl\xE4-", "lapse-"), except that a singular noun
 // ending in a vowel whose paradigm stem differs from it only by the weak
@@ -208,6 +215,19 @@ bool RunSuffixRules() {
       AppendCode("01");
       SetTagR(0, "g1");
       return kLeave;
+    }
+  }
+  // 20a: "for three years": a length of time is no translative ("kolmeksi
+  //      vuosiksi"): "for" goes and the number stays as it is, so that its
+  //      noun takes the partitive, "kolme vuotta".
+  //      (Nested: a read before the first word or past the last must not
+  //      let the block run.)
+  if (Tail("90") && WordClass == 5 && TI > 2 && SI + 2 <= SourceTokenCount) {
+    if (RULE("20a", LCase(Tr(-2)) == "for" && InList(Sr(0), NumberWords) &&
+                        InList(LCase(Sr(2)), kTimeUnitsAfterFor))) {
+      Tr(-2) = "";
+      SetCodesR(-2, "88");
+      return AppendAndLeave("05");
     }
   }
   // 20: "in big": the adjective takes the case.

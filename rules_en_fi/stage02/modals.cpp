@@ -73,8 +73,9 @@ bool RunModals() {
   if (RULE("6", TI > 2 && WordClass == 3 && Tense > 1)) {
     for (const Rewrite& row : kPossessionInsideSlot) T(TI - 2) = Replace(T(TI - 2), row.from, row.to);
   }
-  // 7: an adjective + "of": "from".
-  if (RULE("7", CodesEndWith("0591"))) {
+  // 7: an adjective + "of": "from". Only over a bare "of": a slot that has
+  //    taken in the words after it ("3 bags of 2.5 kg": "of 2.5") keeps them.
+  if (RULE("7", CodesEndWith("0591") && T(TI - 2) == "of")) {
     T(TI - 2) = "from";
     MidSet(H, TI - 4, 4, "8890");
   }

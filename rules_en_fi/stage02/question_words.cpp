@@ -34,6 +34,22 @@ void RewriteCurrent(const Rewrite* rows, std::size_t n) {
   }
 }
 
+// Rule 10's rows: the first word of a sentence carries the capital of the
+// English word ("Is" by the word-specific rules' capital), which the rows
+// do not; they are compared without it and the capital is kept ("Onko").
+void RewriteOpener() {
+  Text word;
+  word = LCase(T(TargetIndex));
+  const bool capital = (Left(T(TargetIndex), 1) != Left(word, 1)).is_true();
+  for (const Rewrite& row : kQuestionOpeners) {
+    if (word == row.from) {
+      T(TargetIndex) = row.to;
+      if (capital) CapitaliseFirst(T(TargetIndex));
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 bool RunQuestionWords() {
@@ -90,8 +106,8 @@ bool RunQuestionWords() {
   }
   // 9: "my": "minun".
   if (RULE("9", WordClass == 98)) RewriteCurrent(kPossessives, std::size(kPossessives));
-  // 10: "is" opening the sentence: "onko".
-  if (RULE("10", TI == 1)) RewriteCurrent(kQuestionOpeners, std::size(kQuestionOpeners));
+  // 10: "Is" opening the sentence: "Onko".
+  if (RULE("10", TI == 1)) RewriteOpener();
   // 11: is a single blank next?
   STEP("11");
   Num followed_by_blank;

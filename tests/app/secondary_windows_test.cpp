@@ -102,6 +102,15 @@ TEST_F(AppTest, SaveWritesEachPairInTheFileFormat) {
   EXPECT_EQ(UserFile("Finnish.oma"), "\r\ntalo{1}house\r\ntalo{1}home\r\n");
   EXPECT_EQ(UserFile("English.oma"), "\r\nhouse{1}talo\r\nhome{1}talo\r\n");
   EXPECT_EQ(UserDatabaseFileName.str(), "Finnish.oma");
+
+  // A file cut off in the middle of its last line keeps that line as it is,
+  // and the new pair stands on a line of its own (not glued to the cut one).
+  QFile cut(QDir(UserFolder()).filePath("Finnish.oma"));
+  ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+  cut.write("\r\ntalo{1}hou");
+  cut.close();
+  SaveWordPair({"koira", "dog", 0, true, false});
+  EXPECT_EQ(UserFile("Finnish.oma"), "\r\ntalo{1}hou\r\nkoira{1}dog\r\n");
 }
 
 TEST_F(AppTest, FailedSaveTellsTheUserAndLosesNothing) {

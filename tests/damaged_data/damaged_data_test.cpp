@@ -1,11 +1,13 @@
-// Damaged data: every shipped data file missing, empty, cut off mid-line,
-// with a line far too long, with offsets past the end of its target-word
-// file, or with its scrambled table section cut short. The runner must
-// start, name the file that is wrong, never crash, and never change the
-// user's own databases.
+// Damaged data: every data file (the user's own databases too) missing,
+// empty, cut off mid-line, random bytes, with a line far too long, with
+// offsets past the end of its target-word file, or with its scrambled table
+// section cut short. The runner must name the file that is wrong, exit 1
+// without writing a translation, never crash, and never change the user's
+// own databases.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -33,6 +35,7 @@ void WriteFile(const fs::path& p, const std::string& content) {
 struct RunResult {
   int status = -1;      // exit status, or -1 when the runner did not exit normally
   std::string output;   // standard error followed by standard output
+  std::string translation;  // standard output alone
 };
 
 class DamagedData : public ::testing::Test {
@@ -54,23 +57,27 @@ class DamagedData : public ::testing::Test {
 
   RunResult Run(const std::string& direction, const std::string& text) {
     fs::path input = folder_ / "input.txt";
+    fs::path errors = folder_ / "errors.txt";
     WriteFile(input, text);
     std::string cmd = std::string("\"") + PARLENTO_BIN_DIR + "/parlento-cli\" " + direction + " --data \"" +
-                      folder_.string() + "\" < \"" + input.string() + "\" 2>&1";
+                      folder_.string() + "\" < \"" + input.string() + "\" 2>\"" + errors.string() + "\"";
     RunResult r;
     std::FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[4096];
     std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.output.append(buf, n);
+    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.translation.append(buf, n);
     int raw = pclose(p);
     if (WIFEXITED(raw)) r.status = WEXITSTATUS(raw);
+    r.output = ReadFile(errors) + r.translation;
     return r;
   }
 
-  // Damages one file, runs both directions, and checks the runner's answer.
+  // Damages one file, runs both directions, and checks the runner's answer:
+  // refused by name with nothing translated, or (for a file that is not
+  // damaged) translated as usual.
   void Check(const std::string& name, const std::function<std::string(const std::string&)>& damage,
-             bool expect_refusal) {
+             bool expect_refusal = true) {
     SCOPED_TRACE(name);
     WriteFile(folder_ / name, damage(ReadFile(folder_ / name)));
     const std::string fi_user = ReadFile(folder_ / "Finnish.oma");
@@ -78,13 +85,14 @@ class DamagedData : public ::testing::Test {
     for (const char* direction : {"--fi-en", "--en-fi"}) {
       RunResult r = Run(direction, "Talo on suuri. The cat is big.\n");
       ASSERT_NE(r.status, -1) << "the runner crashed:\n" << r.output;
-      EXPECT_LT(r.status, 128) << r.output;
-      EXPECT_NE(r.output.find(name), std::string::npos) << "the runner did not name " << name << ":\n"
-                                                          << r.output;
       if (expect_refusal) {
         EXPECT_EQ(r.status, 1) << r.output;
+        EXPECT_NE(r.output.find(name), std::string::npos) << "the runner did not name " << name << ":\n"
+                                                            << r.output;
+        EXPECT_EQ(r.translation, "") << "a translation made with a damaged " << name;
       } else {
         EXPECT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.translation, "") << r.output;
       }
     }
     EXPECT_EQ(ReadFile(folder_ / "Finnish.oma"), fi_user);
@@ -95,6 +103,8 @@ class DamagedData : public ::testing::Test {
 };
 
 const char* const kFiles[] = {"Finnish.db", "English.db", "English.wds", "finnish.wds", "Kalvio.mph"};
+const char* const kAllFiles[] = {"Finnish.db", "English.db",  "English.wds", "finnish.wds",
+                                 "Kalvio.mph", "Finnish.oma", "English.oma"};
 
 TEST_F(DamagedData, MissingFileIsRefusedByName) {
   for (const char* name : kFiles) {
@@ -107,20 +117,32 @@ TEST_F(DamagedData, MissingFileIsRefusedByName) {
   }
 }
 
-TEST_F(DamagedData, EmptyFileIsNamed) {
-  for (const char* name : kFiles) {
-    std::string saved = ReadFile(folder_ / name);
-    Check(name, [](const std::string&) { return std::string(); }, false);
-    WriteFile(folder_ / name, saved);
+// Every data file empty, cut off just before the end of a line a third of
+// the way in, or replaced by random bytes. A user database of 0 bytes holds
+// no pairs yet: it is not damaged.
+TEST_F(DamagedData, EmptyCutOrRandomFileIsRefusedByName) {
+  std::string noise;
+  std::uint32_t seed = 12345;
+  for (int i = 0; i < 3000; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    noise += static_cast<char>(seed >> 24);
   }
-}
-
-TEST_F(DamagedData, FileCutOffMidLineIsNamed) {
-  for (const char* name : kFiles) {
-    std::string saved = ReadFile(folder_ / name);
-    // Cut a third of the way in, just before the end of a line.
-    Check(name, [](const std::string& s) { return s.substr(0, s.find("\r\n", s.size() / 3) - 1); }, false);
-    WriteFile(folder_ / name, saved);
+  const struct {
+    const char* kind;
+    std::function<std::string(const std::string&)> damage;
+  } kDamages[] = {
+      {"empty", [](const std::string&) { return std::string(); }},
+      {"cut", [](const std::string& s) { return s.substr(0, s.find("\r\n", s.size() / 3) - 1); }},
+      {"random", [&noise](const std::string&) { return noise; }},
+  };
+  for (const char* name : kAllFiles) {
+    for (const auto& d : kDamages) {
+      SCOPED_TRACE(d.kind);
+      const std::string saved = ReadFile(folder_ / name);
+      const bool user_database = std::string(name).find(".oma") != std::string::npos;
+      Check(name, d.damage, !(user_database && std::string(d.kind) == "empty"));
+      WriteFile(folder_ / name, saved);
+    }
   }
 }
 
@@ -131,8 +153,7 @@ TEST_F(DamagedData, DictionaryLineFarTooLongIsNamed) {
           [](const std::string& s) {
             std::size_t mid = s.find("\r\n", s.size() / 2) + 2;
             return s.substr(0, mid) + "talo;" + std::string(200000, '1') + ":1\r\n" + s.substr(mid);
-          },
-          false);
+          });
     WriteFile(folder_ / name, saved);
   }
 }
@@ -146,8 +167,9 @@ TEST_F(DamagedData, OffsetsPastTheEndOfTheTargetWordFileAreNamed) {
     const char* db = std::string(name) == "English.wds" ? "Finnish.db" : "English.db";
     RunResult r = Run(std::string(name) == "English.wds" ? "--fi-en" : "--en-fi", "Talo on suuri. Zebra.");
     ASSERT_NE(r.status, -1) << r.output;
-    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_EQ(r.status, 1) << r.output;
     EXPECT_NE(r.output.find(db), std::string::npos) << r.output;
+    EXPECT_EQ(r.translation, "");
     WriteFile(folder_ / name, saved);
   }
 }
@@ -157,8 +179,7 @@ TEST_F(DamagedData, ScrambledSectionCutShortIsNamed) {
         [](const std::string& s) {
           std::size_t end = s.find("\r\nxxxxx");
           return s.substr(0, end / 2);
-        },
-        false);
+        });
 }
 
 }  // namespace

@@ -61,6 +61,29 @@ TEST_F(EnFiStage01, AdjectiveAfterTheCopulaAbsorbsIt) {
   EXPECT_EQ(History(), "018805");
 }
 
+// "for three years" is a length of time: "for" goes and the number is
+// left for its noun; "for two euros" keeps the translative.
+TEST_F(EnFiStage01, NumberAfterForBeforeAUnitOfTimeDropsTheFor) {
+  struct Row {
+    const char* unit;
+    const char* becomes;
+    const char* preposition;
+    const char* codes;
+  } rows[] = {{"years", "kolme", "", "0388"}, {"hours", "kolme", "", "0388"},
+              {"euros", "kolmeksi", "for", "0390"}};
+  for (const Row& r : rows) {
+    SetUp();
+    Source({"lived", "for", "three", r.unit}, 3);
+    Target({"asuin", "for", "kolme"});
+    Codes("0390");
+    WordClass = 5;
+    EXPECT_TRUE(RunSuffixRules()) << r.unit;
+    EXPECT_EQ(Current(), r.becomes) << r.unit;
+    EXPECT_EQ(Slot(3), r.preposition) << r.unit;
+    EXPECT_EQ(History().substr(0, 4), r.codes) << r.unit;
+  }
+}
+
 TEST_F(EnFiStage01, PluralFirstWordBeforeOfIsPartitive) {
   struct Row {
     const char* next;

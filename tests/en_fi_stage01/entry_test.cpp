@@ -142,6 +142,99 @@ TEST_F(EnFiStage01, ArticleObjectAfterVerbTakesTheGenitive) {
   EXPECT_EQ(History(), "290301");
 }
 
+// A bare singular noun right after its verb is a mass word: partitive.
+// With an article, a capital, or an article after it, it is not.
+TEST_F(EnFiStage01, BareMassNounObjectTakesThePartitive) {
+  struct Row {
+    std::initializer_list<const char*> source;
+    int current;
+    std::initializer_list<const char*> target;
+    const char* codes;
+    const char* becomes;
+  } rows[] = {
+      {{"brother", "drinks", "coffee"}, 3, {"veljeni", "juo", "kahvi"}, "0103", "kahvia"},
+      {{"I", "drink", "water"}, 3, {"minä", "juon", "vesi"}, "8888", "vettä"},
+      {{"brother", "drinks", "the", "coffee"}, 4, {"veljeni", "juo", "kahvi"}, "0103", "kahvin"},
+      {{"I", "speak", "English"}, 3, {"minä", "puhun", "Englanti"}, "8888", "Englanti"},
+      {{"he", "lives", "outside", "the", "city"}, 3, {"hän", "asuu", "ulkopuoli"}, "8888", "ulkopuoli"},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    Source(r.source, r.current);
+    Target(r.target);
+    Codes(r.codes);
+    WordClass = 1;
+    RunSubjectRules();
+    EXPECT_EQ(Current(), r.becomes) << r.becomes;
+  }
+}
+
+// An imperative opens the sentence: its total object, and the object's
+// adjective, stay in the nominative ("Sulje ikkuna", "Osta uusi auto").
+TEST_F(EnFiStage01, ImperativeObjectStaysInTheNominative) {
+  Source({"Close", "the", "window"}, 3);
+  Target({"Sulje", "ikkuna"});
+  Codes("03");
+  WordClass = 1;
+  EXPECT_TRUE(RunSubjectRules());
+  EXPECT_EQ(Current(), "ikkuna");
+  EXPECT_EQ(History(), "0301");
+
+  SetUp();
+  Source({"Buy", "a", "new", "car"}, 3);
+  Target({"Osta", "uusi"});
+  Codes("03");
+  WordClass = 5;
+  EXPECT_TRUE(RunPassiveRules());
+  EXPECT_EQ(Current(), "uusi");
+  EXPECT_EQ(History(), "0305");
+}
+
+// The verb phrase absorbs a subject pronoun and its verb ("8888"): the
+// object after them takes the genitive all the same; a form of "olla" or a
+// preposition before the article leaves the noun as it is.
+TEST_F(EnFiStage01, ArticleObjectAfterPronounAndVerbTakesTheGenitive) {
+  struct Row {
+    const char* verb_source;
+    const char* verb;
+    const char* noun;
+    int word_class;
+    const char* becomes;
+  } rows[] = {{"opened", "avasi", "ovi", 1, "oven"},
+              {"bought", "osti", "uusi", 5, "uuden"},
+              {"is", "on", "opettaja", 1, "opettaja"},
+              {"to", "menemme", "mökki", 1, "mökki"}};
+  for (const Row& r : rows) {
+    SetUp();
+    Source({"he", r.verb_source, "the", "x"}, 4);
+    Target({"hän", r.verb, r.noun});
+    Codes("8888");
+    WordClass = r.word_class;
+    RunSubjectRules();
+    EXPECT_EQ(Slot(5), r.becomes) << r.verb;
+  }
+}
+
+// "näin ison" + "dog": the noun joins its adjective in the genitive.
+TEST_F(EnFiStage01, NounAfterAnObjectAdjectiveInTheGenitiveJoinsIt) {
+  Source({"I", "saw", "a", "big", "dog"}, 5);
+  Target({"minä", "näin", "ison", "koira"});
+  Codes("888801");
+  WordClass = 1;
+  EXPECT_TRUE(RunSubjectRules());
+  EXPECT_EQ(Ti(), 5);
+  EXPECT_EQ(Slot(5), "ison koiran");
+  // "She has a red car": the adjective in -nen is a nominative.
+  SetUp();
+  Source({"she", "has", "a", "red", "car"}, 5);
+  Target({"hänellä on", "punainen", "auto"});
+  Codes("8801");
+  WordClass = 1;
+  RunSubjectRules();
+  EXPECT_EQ(Slot(3), "punainen");
+  EXPECT_EQ(Slot(5), "auto");
+}
+
 TEST_F(EnFiStage01, CapitalisedNameKeepsUpToThreeWordsInOneSlot) {
   Source({"I", "love", "New", "York", "City", "now"}, 3);
   Target({"minä", "rakastaa", "uusi"});
@@ -243,12 +336,15 @@ TEST_F(EnFiStage01, PluralNounAfterDigitsJoinsTheNumberInThePartitive) {
   EXPECT_EQ(History(), "05");
 }
 
-TEST_F(EnFiStage01, PluralNounAfterANumberWordGetsThePartitiveVowel) {
+// The partitive singular of the paradigm: the vowel alone would give the
+// plural-looking "vuosia", "käsia", and leave "sisar" and "puu" bare.
+TEST_F(EnFiStage01, PluralNounAfterANumberWordTakesThePartitiveSingular) {
   struct Row {
     const char* noun;
     const char* becomes;
     bool leaves;
-  } rows[] = {{"kissa", "kissaa", true}, {"puu", "puu", false}};
+  } rows[] = {{"kissa", "kissaa", true}, {"puu", "puuta", true},   {"vuosi", "vuotta", true},
+              {"sisar", "sisarta", true}, {"käsi", "kättä", true}};
   for (const Row& r : rows) {
     SetUp();
     Source({"I", "saw", "two", "cats"}, 4);

@@ -147,6 +147,11 @@ TEST_F(FinalStage, QuestionWordsPossessivesAndPrepositions) {
        .word_class = 95, .want_target = "onko", .want_codes = "95"},
       {.shows = "voi opening a sentence", .source = "Can| |you|?", .si = 1, .target = "voi", .codes = "",
        .word_class = 95, .want_target = "voiko", .want_codes = "95"},
+      // The chain carries the English capital over to the first word.
+      {.shows = "Is with its capital", .source = "Is| |it|?", .si = 1, .target = "Is", .codes = "",
+       .word_class = 95, .want_target = "Onko", .want_codes = "95"},
+      {.shows = "Are with its capital", .source = "Are| |they|?", .si = 1, .target = "Are", .codes = "",
+       .word_class = 95, .want_target = "Ovatko", .want_codes = "95"},
       {.shows = "possessive determiner", .source = "x| |her", .si = 3, .target = "x| |her", .codes = "88",
        .word_class = 98, .want_target = "x| |hänen", .want_codes = "8898"},
       {.shows = "essive as a teacher", .source = "x| |as| |teacher", .si = 3, .target = "x| |opettajana",
@@ -157,7 +162,7 @@ TEST_F(FinalStage, QuestionWordsPossessivesAndPrepositions) {
        .want_target = "x| |in| |talossa", .want_codes = "889001"},
   };
   Check(cases, std::size(cases));
-  Run(cases[2]);
+  Run(cases[4]);  // the possessive determiner
   EXPECT_EQ(PreviousEnFiClass.Int(), 98) << "the class kept for the next word";
 }
 

@@ -1,8 +1,8 @@
 // The share of word tokens of the development sentences that the Finnish
 // analysis recognises: first by the plain look-up of the compiled
-// dictionary, then with the entry stage of the analysis for the words the
-// plain look-up misses. The look-up here is the fixture lexicon filled with
-// the headwords of Finnish.db (cut, ending,
+// dictionary, then with the analysis chain for the words the plain look-up
+// misses, and holds that share above a floor. The look-up here is the
+// fixture lexicon filled with the headwords of Finnish.db (cut, ending,
 // the ending in the other vowel harmony); without the data the test is
 // skipped.
 #include <gtest/gtest.h>
@@ -127,7 +127,15 @@ TEST(Recognition, DevelopmentSentences) {
   for (std::size_t i = 0; i < top.size() && i < 40; ++i)
     std::cout << " " << cp1252::ToUtf8(top[i].second) << "(" << top[i].first << ")";
   std::cout << "\n";
-  EXPECT_GE(plain + analysed, plain);
+  // A floor under the share: the chain recognises 94.2% of the tokens (the
+  // entry stage alone 76.8%); a stage that stops handing words on, or a
+  // rule that stops finding, takes it below.
+  const double share = 100.0 * (plain + analysed) / total;
+  if (std::getenv("PARLENTO_ENTRY_ONLY")) {
+    EXPECT_GE(share, 75.0);
+  } else {
+    EXPECT_GE(share, 93.0);
+  }
 }
 
 }  // namespace

@@ -21,26 +21,24 @@ const SentenceRow kRows[] = {
     // "i have" is one phrase of the dictionary: "minulla on" and the
     // object in the nominative.
     {"possession", "I have a car.", "Minulla on auto."},
-    // A reader expects "Puhutko suomea?". As the rules are written, "Do"
-    // opening the sentence is the verb "tehdä", and the final stage's
-    // possession rule 3 (a present verb of a plain clause takes its present
-    // stem) makes it "Tee"; no rule builds the -ko question.
-    {"question with do, rules as written", "Do you speak Finnish?", "Tee sinä puhut Suomi?"},
+    // A question with "do": the verb with -ko first, "do" gone. (The
+    // language keeps the nominative and the capital of the English name.)
+    {"question with do", "Do you speak Finnish?", "Puhutko sinä Suomi?"},
+    {"question with did", "Did he come?", "Tuliko hän?"},
+    {"possession question", "Do they have children?", "Onko heillä lapset?"},
     // The going-to phrase: "going" before "to" and a verb gives "aikoa"; "we
     // are" and "i am" are ready phrases of the dictionary, which the going-to
     // repair does not yet take in.
     {"going-to future", "We are going to eat.", "Me olemme aikoa syö."},
-    {"going-to with a new car", "I am going to buy a new car.", "Minä olen aikoa ostaa uuden auto."},
-    // "for" before the span: the translative of the numeral and the noun.
-    {"time span of hours", "I waited for two hours.", "Minä odotin kahdeksi tunteiksi."},
-    // A number word before "years" after an absorbed word: "kaksi vuotta".
-    {"time span of years", "He lived there two years ago.", "Hän asui siellä kaksi vuosia sitten."},
-    // A reader expects "Hän ei tiedä.". As the rules are written, the final
-    // stage empties "do", "does", "did" or "tehdä" only right before the verb
-    // (homograph rule 7), so with "not" between them "tekee" stays, and the
-    // verb after "not" takes its present stem only in the past (verb-phrase
-    // rule 1 after "not").
-    {"negation, rules as written", "She does not know.", "Hän tekee ei tietää."},
+    {"going-to with a new car", "I am going to buy a new car.", "Minä olen aikoa ostaa uuden auton."},
+    // "for" before a length of time goes; the noun takes the partitive.
+    {"time span of hours", "I waited for two hours.", "Minä odotin kaksi tuntia."},
+    // A number word before "years": "kaksi vuotta".
+    {"time span of years", "He lived there two years ago.", "Hän asui siellä kaksi vuotta sitten."},
+    // "does not": the negation verb of the subject's person in the slot of
+    // "does", the verb in its connegative form (the first stage's
+    // do-support rules).
+    {"negation with do", "She does not know.", "Hän ei tiedä."},
     // A noun after a numeral: the partitive singular in the numeral's slot.
     {"numeral and noun", "I saw two houses.", "Minä näin kaksi taloa."},
     // "X's Y": the genitive of X joined with Y.
@@ -48,10 +46,19 @@ const SentenceRow kRows[] = {
     // "with" before a capitalised word is the postposition "kanssa" after
     // the genitive of the name.
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
-    // A reader expects "Onko se kylmä?". As the rules are written, "is"
-    // opening a sentence is the placeholder of the function word: "on"
-    // without the question ending.
-    {"question with is, rules as written", "Is it cold?", "On se kylmä?"},
+    // "Is" opening a sentence is "Onko", its capital kept; "are" is "ovatko"
+    // whatever the subject (the final stage's question-word rule 10 as
+    // written: a reader expects "Oletko (sinä) väsynyt?").
+    {"question with is", "Is it cold?", "Onko se kylmä?"},
+    {"question with are, rule as written", "Are they here?", "Ovatko he täällä?"},
+    // After a modal the verb keeps its infinitive; "must" takes the
+    // subject in the genitive.
+    {"modal", "We can go tomorrow.", "Me voimme mennä huomenna."},
+    {"necessity", "We must leave now.", "Meidän täytyy lähteä nyt."},
+    // A subject and its copula found as one phrase give way to an -ing verb,
+    // which takes the subject's person.
+    {"progressive", "They are writing letters.", "He kirjoittavat kirjeitä."},
+    {"past progressive", "She was sleeping.", "Hän nukkui."},
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {

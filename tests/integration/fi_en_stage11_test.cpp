@@ -1,9 +1,7 @@
 // Finnish sentences through the engine on the real data, with the eleventh
 // Finnish-to-English rule stage at work. Each row names the rule of the
-// stage that must have fired for it; two rows show rules as their list
-// writes them ("the thirty stitch": a last noun finished before its plural;
-// "Are do I localize": "do" put before a pending pronoun whatever verb
-// opened the question).
+// stage that must have fired for it; one row shows a rule as its list
+// writes it ("the thirty stitch": a last noun finished before its plural).
 #include <gtest/gtest.h>
 
 #include "core/stage_memories.h"
@@ -23,11 +21,14 @@ const SentenceRow kRows[] = {
     {"a noun ending the sentence counts as before a postposition (the list holds the empty word) and is finished "
      "without its plural, as the list writes it",
      "Tomi tarvitsi kolmekymmentä tikkiä.", "Tom needed the thirty stitch.", "fi-en.stage11.numbers", "6"},
-    {"a noun before a capitalised word takes its pending preposition", "Olen huolissani Tomin terveydestä.",
-     "Am in my worry about the Tom health.", "fi-en.stage11.prepositional", "9"},
-    {"a question's pending pronoun takes do, also after a verb opening the sentence, as the list writes it",
-     "Olet kotoisin Hokkaidolta, eikö niin?", "Are do I localize from the Hokkaido, do we not so?",
-     "fi-en.stage11.names", "19"},
+    {"a noun before a capitalised word takes its pending preposition", "Olin huolissani Tomin terveydestä.",
+     "Was in my worry about the Tom health.", "fi-en.stage11.prepositional", "9"},
+    // (The rule that put "do" before a question's pending pronoun, whatever
+    // verb opened the sentence, showed here on "kotoisin" read as the rare
+    // "kotoistaa"; "kotoisin" is now a word of its own, and the rule is
+    // tested on its slots.)
+    {"a tag question after an opening olla that carries its person", "Olet kotoisin Hokkaidolta, eikö niin?",
+     "You are originally from Hokkaido, do we not so?"},
 };
 
 TEST_F(FiEnStage11RealData, Sentences) { ExpectSentences(kRows); }

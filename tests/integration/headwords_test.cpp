@@ -57,6 +57,19 @@ const HeadwordRow kRows[] = {
     {"Haluan kahvia.", "Haluan", "haluta"},
     {"Tiedät sen.", "Tiedät", "tietää"},
     {"Teemme työtä.", "Teemme", "tehdä"},
+    // A sentence's first word nothing else took is the imperative.
+    {"Kerro minulle.", "Kerro", "kertoa"},
+    {"Sulje ovi.", "Sulje", "sulkea"},
+    // "-uaa" is the verb in -uta, not one in -ata ("halata").
+    {"Hän haluaa kahvia.", "haluaa", "haluta"},
+    // A name's partitive does not reach the spoken "ton".
+    {"Kysyin Tomia.", "Tomia", "tomi"},
+    // Rare headwords do not take common forms: "luutia", "mi", "suure".
+    {"Luulin niin.", "Luulin", "luulla"},
+    {"Meillä ei ole aikaa.", "Meillä", "me"},
+    {"Hän jätti suuren perinnön.", "suuren", "suuri"},
+    // A word that is an ending alone has no stem to look up ("-tomilla").
+    {"Tomilla ei ole omaa toimistoa.", "Tomilla", "tomi"},
     // ... but "tulevat" before a noun is as often the participle: no rule.
     {"Tulevat vuodet.", "Tulevat", "tuleva"},
     // "näin" is the adverb far more often than "I saw".
@@ -71,6 +84,11 @@ const HeadwordRow kRows[] = {
     {"He lukevat kirjoja.", "lukevat", "lukea"},
     {"Talo on iso.", "Talo", "talo"},
     {"Asumme talossa.", "talossa", "talo"},
+    // A case form of a noun whose stem weakens, which no rule of the
+    // stages takes: the case analyser restores the stem.
+    {"Hän on kirkossa.", "kirkossa", "kirkko"},
+    {"Olimme kaupassa.", "kaupassa", "kauppa"},
+    {"Kirja on pöydällä.", "pöydällä", "pöytä"},
     // A form the dictionary or a rule holds whole is its own headword.
     {"Talo on iso.", "on", "on"},
     {"Olen väsynyt.", "Olen", "olen"},
@@ -101,6 +119,22 @@ const SentenceRow kReadings[] = {
     {"söit: past of syödä", "Mitä sinä söit?", "ate"},
     {"tulen: I + tulla", "Tulen huomenna.", "I come tomorrow."},
     {"luulen: I + luulla", "Luulen niin.", "I think so."},
+    {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is in church."},
+    {"kerro: the imperative", "Kerro minulle.", "Tell to me."},
+    {"haluaa: wants", "Tom haluaa lähteä.", "Tom wants to go."},
+    // The persons of olla held whole carry their subject, also where the
+    // sentence preparation dropped the pronoun.
+    {"olen: I am", "Olen väsynyt.", "I am tired."},
+    {"minä olen: I am", "Minä olen väsynyt.", "I am tired."},
+    {"olet: you are", "Sinä olet oikeassa.", "You are right."},
+    {"olemme: we are", "Olemme kotona.", "We are home."},
+    {"after että", "Luulen, että olet oikeassa.", "that you are right."},
+    {"kotoisin: originally", "Olen kotoisin Kuopiosta.", "I am originally from Kuopio."},
+    {"tomilla: the name, not 'on'", "Tomilla ei ole omaa toimistoa.", "Tom hasn't"},
+    // Pronoun forms and a phrase the dictionary holds whole.
+    {"näyttää siltä: it seems", "Näyttää siltä, että olet väsynyt.", "It seems, that you are tired."},
+    {"ketään: anyone", "Juhliin ei tullut ketään.", "anyone."},
+    {"jotkut: some", "Jotkut perinteet ovat tyhmiä.", "Some"},
     {"an allative pronoun held whole", "Anna se minulle.", "to me."},
 };
 

@@ -23,7 +23,7 @@ const SentenceRow kRows[] = {
     {"local case of a place noun", "We live in Helsinki.", "Me asumme Helsingissä."},
     // "have" and the past: the perfect with "olla" in the first person
     // plural. ("for three years" is not yet a time span.)
-    {"perfect", "We have lived here for three years.", "Olemme asuneet täällä kolmeksi vuosiksi."},
+    {"perfect", "We have lived here for three years.", "Olemme asuneet täällä kolme vuotta."},
     // "i have" is one dictionary phrase: "minulla on".
     {"possession", "I have a car.", "Minulla on auto."},
     // "he is" is a ready phrase.

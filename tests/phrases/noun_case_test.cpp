@@ -54,6 +54,10 @@ TEST_F(NounCase, AfterAPreposition) {
        "asumme|in|vähän", "0390"},
       {"adjective in -inen", {"puhuin", "with", "suomalainen"}, "0390", {"spoke", "with", "finnish"}, " ", 5,
        "puhuin|with|suomalaisen", "0390"},
+      {"on after the copula: the case, not a genitive", {"ovat", "on", "pöytä"}, "9590",
+       {"are", "on", "table"}, ".", 1, "ovat||pöydällä", "9588"},
+      {"a postposition after the copula: the genitive", {"on", "under", "pöytä"}, "9590",
+       {"is", "under", "table"}, ".", 1, "on|under|pöydän", "9590"},
   };
   for (const Row& r : rows) {
     SetUp();
@@ -66,6 +70,17 @@ TEST_F(NounCase, AfterAPreposition) {
     EXPECT_EQ(Joined(), r.expected) << r.shows;
     EXPECT_EQ(Codes(), r.codes_after) << r.shows;
   }
+}
+
+// "is in the middle of the village": "of" follows, so the noun takes the
+// genitive for the genitive order, though "in" has a case of its own.
+TEST_F(NounCase, PrepositionAfterTheCopulaBeforeOfGivesTheGenitive) {
+  Target({"on", "in", "keskikohta"}, "9590");
+  Source({"is", "in", "middle", "of", "village"}, 3);
+  CasedSourceWord = "middle";
+  WordClass = 1;
+  InflectFinnishNounPhrase();
+  EXPECT_EQ(Joined(), "on|in|keskikohdan");
 }
 
 TEST_F(NounCase, PlaceCaseEndingsOfPrepositions) {

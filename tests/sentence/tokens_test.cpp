@@ -59,6 +59,10 @@ TEST(SentenceTokens, FinnishIdiomsJoinIntoTheVerb) {
   const TokenCase cases[] = {
       {"ei ... enää ends the pass of enää", kFi, "Hän ei enää tule", "Hän| |ei enää| |tule|."},
       {"kaivoi ... ulos", kFi, "Hän kaivoi aarteen ulos eilen", "Hän| |kaivoi ulos| |aarteen| |eilen|."},
+      {"kaivoi ... ulos in capitals: each word is lower-cased anew", kFi, "Hän KAIVOI aarteen ULOS eilen",
+       "Hän| |KAIVOI ulos| |aarteen| |eilen|."},
+      {"EI with its brackets taken off is recorded as ei", kFi, "Hän (EI) saa mennä",
+       "Hän| (|ei saa| |mennä|."},
       {"kaivoivat is not recorded", kFi, "He kaivoivat sen ulos eilen", "He| |kaivoivat| |sen| |ulos| |eilen|."},
       {"laittoi ... kiinni gives the infinitive", kFi, "Hän laittoi oven kiinni eilen",
        "Hän| |laittaa kiinni| |oven| |eilen|."},
@@ -168,11 +172,15 @@ TEST(SentenceTokens, PunctuationMovesIntoSeparators) {
   const TokenCase cases[] = {
       {"a comma", kFi, "Hän tuli, ja meni", "Hän| |tuli|, |ja| |meni|."},
       {"quotes around a word", kFi, "Hän sanoi \"joo\" ja lähti", "Hän| |sanoi| \"|joo|\" |ja| |lähti|."},
-      // An exclamation mark before a closing quote stays a mark; the word is kept whole.
-      {"an exclamation inside quotes", kFi, "Hän sanoi \"Hei!\" ja lähti", "Hän| |sanoi| \"|Hei|\" |ja| |lähti|."},
+      // A mark before a closing quote stays in front of it; the word is kept whole.
+      {"an exclamation inside quotes", kFi, "Hän sanoi \"Hei!\" ja lähti", "Hän| |sanoi| \"|Hei|!\" |ja| |lähti|."},
+      {"a comma inside quotes", kFi, "\"Talo on iso,\" hän sanoi", "Talo| |on| |iso|,\" |hän| |sanoi|."},
+      {"a comma after quotes", kFi, "\"Talo on iso\", hän sanoi", "Talo| |on| |iso|\", |hän| |sanoi|."},
       // The opening quote stays in front of the sentence, out of its words.
       {"a first word keeps its closing quote", kFi, "\"Hei\" sanoi hän", "Hei|\" |sanoi| |hän|."},
       {"brackets", kFi, "sana (lisä) tässä", "sana| (|lisä|) |tässä|."},
+      {"a colon ends the sentence", kFi, "Hän sanoi:", "Hän| |sanoi|:"},
+      {"a bracket before a comma", kFi, "sana (lisä), tässä", "sana| (|lisä|), |tässä|."},
       {"a leading hyphen", kFi, "Sana -sana-kirja tässä", "Sana| -|sanakirja| |tässä|."},
       {"a hyphen before ja", kFi, "Tämä on alku- ja loppupää", "Tämä| |on| |alku|- |ja| |loppupää|."},
       {"a cut month name is completed", kFi, "heinä- ja elokuussa", "heinäkuu|- |ja| |elokuussa|."},
@@ -209,7 +217,7 @@ TEST(SentenceTokens, NormalisationOfTheWorkingCopy) {
       {"Hei ;", "Hei ;"},
       {"Hän asettaa hänet syytteeseen murhasta.", "Hän asettaa syytteeseen hänet  murhasta."},
       {"a+b c+d", "a + b c + d."},
-      {"[x] ( y )", "(x) (y)."},
+      {"a [x] ( y )", "a (x) (y)."},
       {"i'm and I'm", "i am and i am."},
       {"Hei .", "Hei."},
       {"Hän ei koskaan ole ollut täällä", "Hän ei ole ollut koskaan täällä."},
@@ -235,7 +243,7 @@ TEST(SentenceTokens, SentenceEdgesAreCleanedInThePlace) {
   const Case cases[] = {
       {"- Hei", "Hei", "Hei|."},
       {"'Moi kaikki", "Moi kaikki", "Moi| |kaikki|."},
-      {"  Katso :", "Katso:", "Katso|"},
+      {"  Katso :", "Katso:", "Katso|:"},
       {") Hei", ") Hei", "Hei|."},
       {"   ", "", ""},
   };

@@ -74,7 +74,7 @@ def main(argv):
         if word not in cache:
             cache[word] = {a.get("BASEFORM", "").lower() for a in voikko.analyze(word)} - {""}
         return cache[word]
-    words = counted = right = whole = ambiguous = 0
+    words = counted = right = whole = ambiguous = ambiguous_right = 0
     wrong = collections.Counter()
     kinds = collections.Counter()
     for token, our, word_class in ours(cli, data_folder, text_path):
@@ -85,10 +85,13 @@ def main(argv):
             continue
         counted += 1
         our = our.lower()
-        if len(lemmas & known) > 1:
+        two_readings = len(lemmas & known) > 1
+        if two_readings:
             ambiguous += 1
         if our in lemmas:
             right += 1
+            if two_readings:
+                ambiguous_right += 1
             continue
         # «on», «minulla on» (a phrase held whole), «minut» for «minua».
         first = our.split(" ")[0]
@@ -101,7 +104,7 @@ def main(argv):
     def share(n):
         return f"{100.0 * n / counted if counted else 0.0:.1f}%"
     print(f"words {words}; with an analyser base form in Finnish.db {counted}; "
-          f"with two or more such base forms {ambiguous}")
+          f"with two or more such base forms {ambiguous} (of them our headword is one {ambiguous_right})")
     print(f"accuracy {share(right + whole)} ({right + whole}): our headword is the analyser's {right}, "
           f"a form held whole {whole}; without the forms held whole {share(right)}")
     print("disagreements by shape: " + ", ".join(f"{k} {n}" for k, n in kinds.most_common()))

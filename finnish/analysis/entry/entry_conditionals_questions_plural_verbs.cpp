@@ -47,8 +47,9 @@ bool RunBlockI() {
   if (RULE("I6", Last(3, " sta stä "_w))) {
     if (Try(2, "")) return true;
   }
-  // I7: "-tomilla" -- "with".
-  if (RULE("I7", Last(7, " tomilla tömällä "_w))) {
+  // I7: "-tomilla" -- "with". The name "Tomilla" is the ending alone: its
+  // empty stem and "on" would be the verb "on".
+  if (RULE("I7", Last(7, " tomilla tömällä "_w) && Len(CurrentWord) > 7)) {
     if (Try(7, "on")) {
       PendingWord = "with";
       return true;

@@ -165,6 +165,10 @@ constexpr Row kRows[] = {
      .then = {Pending("with"), Plural()}},
     // E30: "-yden": a genitive.
     {RULE_ROW("E30"), .test = Last(4, " yden "), .tries = {L(3, "ys")}, .then = {Genitive()}},
+    // E30a: "haluaa" -- the verb in -uta ("haluta"), before E31 reads it as
+    // "halata" through "-ata".
+    {RULE_ROW("E30a"), .test = Last(3, " uaa yää "_w), .tries = {L(2, "ta")}, .accept = ClassIs(3),
+     .then = {Plural()}, .otherwise = kTakeBack},
     // E31: "saa" -- a verb, plural.
     {RULE_ROW("E31"), .test = Last(2, " aa ee ii oo uu yy ää öö "_w), .body = LongVowel},
     // E32: "kättään" -- the subject's possessive.

@@ -54,6 +54,29 @@ void AnalyseFinnishSuffixesStage08() {
       gen(TI) = 1;
       return;
     }
+    // H5a: "kirkossa" -- a case ending no rule of the stages took: the case
+    // analyser restores the stem ("kirko" to "kirkko") and leaves "in"
+    // pending. Nothing found: the word and the pending word as they were.
+    if (RULE("H5a", WordHandled == 0 && InStr(CaseEndingList, " " + Right(CurrentWord, 3) + " ") > 0)) {
+      Text pending;
+      pending = PendingWord;
+      Num cut = 0;
+      Text ending;
+      g_analysis_calls.analyse_case_form(cut, ending);
+      if (WordHandled > 0) return;
+      CurrentWord = AnalysisWord;
+      PendingWord = pending;
+    }
+    // H5b: "Kerro minulle." -- a sentence's first word that nothing took is
+    // tried as the imperative, the present stem ("kerro" of "kertoa").
+    if (RULE("H5b", WordHandled == 0 && TI == 0 && !Contains(CurrentWord, "-"))) {
+      Num row = 1;
+      Num cut = 0;
+      Text ending;
+      g_analysis_calls.rebuild_verb_base_form(row, cut, ending);
+      if (WordHandled > 0) return;
+      CurrentWord = AnalysisWord;
+    }
     // H6: the handler of unrecognised words takes the word, unless it is
     // the one taking the word apart. The source word stays as typed (the
     // handler lower-cases it while it works), as when the driver calls it.

@@ -1,0 +1,204 @@
+// First stage, auxiliaries: the English "do", "does", "did" with "not"
+// before a verb, and the modals before a verb.
+//
+// Finnish negates with the negation verb, which takes the person of the
+// subject, and the main verb stands in its connegative form: "he does not
+// understand" gives "hän ei ymmärrä", "they did not come" "he eivät
+// tulleet", "don't go" "älä mene". The transfer has by then written the
+// person form of "tehdä" for "do" and "ei" for "not"; the rules turn the
+// first into the negation verb, empty the second and write the verb.
+//
+// After a modal the verb keeps its first infinitive ("me voimme mennä"),
+// and "must" and "should" take the subject in the genitive ("meidän täytyy
+// lähteä").
+#include "rules_en_fi/stage01/stage01.h"
+
+#define PARLENTO_RULE_GROUP "en-fi.stage01.auxiliaries"
+
+namespace parlento::enfi01 {
+
+namespace {
+
+struct NegationRow {
+  const char* tehda_ending;  // the person ending of "tehdä" the subject gave
+  const char* negation;      // the negation verb of that person
+  bool plural;
+};
+
+// "teen" gives "en", "tekivät" "eivät"; the third person singular ("tekee",
+// "teki") has no ending of its own and is the last row.
+constexpr NegationRow kNegationVerbs[] = {
+    {"v\xE4t", "eiv\xE4t", true}, {"mme", "emme", true}, {"tte", "ette", true},
+    {"n", "en", false},           {"t", "et", false},     {"", "ei", false},
+};
+
+const NegationRow& NegationOf(const Text& tehda) {
+  for (const NegationRow& row : kNegationVerbs) {
+    if (EndsWith(tehda, row.tehda_ending).is_true()) return row;
+  }
+  return kNegationVerbs[std::size(kNegationVerbs) - 1];
+}
+
+// The connegative of the verb in T(TI): the present stem ("ymmärrä",
+// "tule"), or after "did" the active past participle ("tullut", plural
+// "tulleet").
+void WriteConnegative(bool past, bool plural) {
+  Text rest;
+  rest = SplitRest();
+  Paradigm(2, TargetIndex);
+  if (!past) Tr(0) = Stem(TargetIndex) + FormTable(1) + rest;
+  if (past && !plural) Tr(0) = Stem(TargetIndex) + FormTable(4) + rest;
+  if (past && plural) Tr(0) = Stem(TargetIndex) + FormTable(5) + rest;
+}
+
+// The subject pronouns of the necessive ("meidän täytyy lähteä") in the
+// genitive.
+struct GenitiveRow {
+  const char* pronoun;
+  const char* genitive;
+};
+constexpr GenitiveRow kGenitivePronouns[] = {
+    {"min\xE4", "minun"}, {"sin\xE4", "sinun"},        {"h\xE4n", "h\xE4nen"},
+    {"me", "meid\xE4n"},  {"te", "teid\xE4n"},         {"he", "heid\xE4n"}, {"se", "sen"},
+};
+
+// "must" and "should" take the subject in the genitive and stand in the
+// third person: "täytyy", "pitäisi".
+struct NecessityRow {
+  const char* modal;
+  const char* finnish_begins;  // the person form the transfer wrote
+  const char* third_person;
+};
+constexpr NecessityRow kNecessityModals[] = {
+    {"must", "t\xE4yty", "t\xE4ytyy"},
+    {"should", "pit\xE4is", "pit\xE4isi"},
+};
+
+const char* const kModals = " can could may might must should cannot ";
+
+// m: a verb after a modal keeps its first infinitive: "we can go" gives
+//    "me voimme mennä", "he cannot come" "hän ei voi tulla". The necessity
+//    modals put a pronoun subject into the genitive: "we must leave" gives
+//    "meidän täytyy lähteä".
+bool VerbAfterModal() {
+  if (!RULE("m", InList(LCase(Sr(-2)), kModals) && Sr(0) != "have" &&
+                     InList(Right(Tr(0), 1), " a \xE4 "))) {
+    return kGoOn;
+  }
+  for (const NecessityRow& row : kNecessityModals) {
+    if (!(LCase(Sr(-2)) == row.modal && BeginsWith(Tr(-2), row.finnish_begins)).is_true()) continue;
+    if (TargetIndex <= 4) break;
+    for (const GenitiveRow& subject : kGenitivePronouns) {
+      if (RULE("n", Tr(-4) == subject.pronoun)) {
+        Tr(-4) = subject.genitive;
+        Tr(-2) = row.third_person;
+      }
+    }
+  }
+  return AppendAndLeave("03");
+}
+
+// The question's subject: a personal pronoun right after "do", "does" or
+// "did" (SI - 2 is the subject, SI - 4 the auxiliary), in a sentence that
+// ends with a question mark.
+Tri DoQuestionBeforeVerb() {
+  return S(SourceTokenCount) == "?" && InList(LCase(Sr(-4)), " do does did ") &&
+         InList(LCase(Sr(-2)), " i you we they he she ");
+}
+
+const char* const kQuestionWords = " where when what why how who which ";
+
+}  // namespace
+
+void PrepareDoQuestion() {
+  // q: "did you go?": the verb in the past, as "did" asks.
+  if (!(WordClass == 3 && SourceIndex > 4).is_true()) return;
+  if (RULE("q", DoQuestionBeforeVerb() && LCase(Sr(-4)) == "did")) Tense = 1;
+}
+
+void FinishDoQuestion(const Num& slot, const Num& word_class) {
+  // r: "does she speak?": the verb with -ko/-kö in the slot of "does", the
+  //    subject after it: "puhuuko hän"; the words the verb brought stay
+  //    behind ("teetkö sinä töitä"). "where do you work?": the slot of "do"
+  //    emptied: "missä sinä teet töitä".
+  Num& SI = SourceIndex;
+  Num& TI = TargetIndex;
+  // (slot and word_class: the word as it came to the stage.)
+  if (!(SI > 4 && TI == slot && TI > 2).is_true()) return;
+  if (!DoQuestionBeforeVerb().is_true() || !(Len(Tr(0)) > 0).is_true()) return;
+  // p: "do they have children?": the possession phrase "heillä on" found
+  //    in one slot; "on" goes to the front with -ko: "onko heillä lapset";
+  //    after "did" "oliko".
+  if (SI == 5 && Sr(0) == "have") {
+    if (RULE("p", EndsWith(Tr(0), " on") || EndsWith(Tr(0), " oli"))) {
+      Text copula;
+      copula = Mid(Tr(0), InStr(Tr(0), " ") + 1);
+      if (LCase(Sr(-4)) == "did") copula = "oli";
+      Tr(0) = Left(Tr(0), InStr(Tr(0), " ") - 1);
+      Tr(-2) = copula + "ko";
+      CapitaliseR(-2);
+    }
+    return;
+  }
+  if (!(TI > 4 && word_class == 3).is_true()) return;
+  if (RULE("r", SI == 5)) {
+    Text verb, rest, subject;
+    rest = SplitRest();
+    verb = Tr(0);
+    subject = Tr(-2);
+    Text clitic;
+    clitic = "k\xF6";
+    if (CharIn(Left(verb, 1), "aouAOU").is_true() || InStr(verb, "a") > 0 || InStr(verb, "o") > 0 ||
+        InStr(verb, "u") > 0) {
+      clitic = "ko";
+    }
+    Tr(-4) = verb + clitic;
+    CapitaliseR(-4);
+    Tr(-2) = "";
+    Tr(0) = subject + rest;
+    SetCodesR(-4, "0388");
+    return;
+  }
+  if (SI == 7) {
+    if (RULE("s", InList(LCase(Sr(-6)), kQuestionWords))) {
+      Tr(-4) = "";
+      SetCodesR(-4, "88");
+    }
+  }
+}
+
+bool RunAuxiliaryRules() {
+  Num& SI = SourceIndex;
+  if ((WordClass == 3 && SI > 2).is_true() && !(Sr(-2) == "not").is_true()) {
+    if (VerbAfterModal()) return kLeave;
+  }
+  if (!(WordClass == 3 && SI > 4).is_true()) return kGoOn;
+  if (!(Sr(-2) == "not" && InList(LCase(Sr(-4)), " do does did ") && Tr(-2) == "ei").is_true()) return kGoOn;
+  // "have" after "do not" is possession ("I don't have time"): not here.
+  if (RULE("a0", Sr(0) == "have")) return kGoOn;
+  // b: "Don't go." -- a "do" that opens a sentence without a question mark
+  //    is the imperative: "Älä mene."
+  if (SI == 5) {
+    if (RULE("b", S(SourceTokenCount) != "?" && LCase(Sr(-4)) == "do")) {
+      WriteConnegative(false, false);
+      Tr(-4) = "\xC4l\xE4";
+      Tr(-2) = "";
+      SetCodesR(-2, "88");
+      return AppendAndLeave("03");
+    }
+    return kGoOn;
+  }
+  // a: "he does not understand" -- "tekee ei ymmärtää" gives "ei ymmärrä";
+  //    "we did not go" gives "emme menneet".
+  if (RULE("a", SI > 6)) {
+    const NegationRow& row = NegationOf(Tr(-4));
+    WriteConnegative((Sr(-4) == "did").is_true(), row.plural);
+    Tr(-4) = row.negation;
+    Tr(-2) = "";
+    SetCodesR(-2, "88");
+    return AppendAndLeave("03");
+  }
+  return kGoOn;
+}
+
+}  // namespace parlento::enfi01
