@@ -96,7 +96,7 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
       if (TryCandidates(word, kIngCandidates, found_form)) IngFormFlag = 1;
     } else if (RULE("reduce.s", EndsWith(word, "s"))) {
       // "dog's" found as "dog" is a genitive, no plural ("Koiran peti",
-      // not "Koirat s‰nky").
+      // not "Koirat s√§nky").
       if (TryCandidates(word, kSCandidates, found_form) && !EndsWith(word, "'s").is_true()) {
         PluralFlag = 1;
         EnglishPluralFound = 1;

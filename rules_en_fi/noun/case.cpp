@@ -17,6 +17,13 @@ bool phrases::FrontVowelWord() { return (Right(FormTable(4), 1) == "ä"_w).is_tr
 
 #define PARLENTO_RULE_GROUP "en-fi.noun.place"
 
+namespace {
+
+// Nouns whose "from" is the ablative of a surface.
+const Text kSurfaceNouns = " pöytä hylly lattia katto seinä tuoli penkki sohva "_w;
+
+}  // namespace
+
 // "in" + "talo": "ssa" and the stem tail "lossa" in FormTable(5).
 void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& result) {
   core::Tolerant tolerant;
@@ -40,6 +47,9 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   // 4: "tieltä", "-kolta".
   if (RULE("4a", EndsWith(word, "tie") && ending == "sta")) ending = "ltä"_w;
   if (RULE("4b", EndsWith(word, "ko") && ending == "sta")) ending = "ltä"_w;
+  // 4c: "from the table": what lies on a surface comes off it, "pöydältä",
+  //     "hyllyltä" (as "on the table" gives "pöydällä").
+  if (RULE("4c", ending == "sta" && InList(word, kSurfaceNouns))) ending = "lta";
   // 5: the stem slot, singular or plural.
   s = 5;
   if (PluralFlag != 0) s = 6;
@@ -92,10 +102,10 @@ void InflectFinnishNounPhrase() {
   // 4: "kissat, koirat" in one slot after a comma.
   if (RULE("4", Contains(T(TI), " ") && S(SI - 1) == ", ")) T(TI) = Replace(T(TI), " ", ", ");
   // 5: an auxiliary and a postposition before: the genitive ("on talon
-  //    takana", "is in the middle of": "on kyl�n keskikohdan"). A
+  //    takana", "is in the middle of": "on kylän keskikohdan"). A
   //    preposition with a case ending of its own, with no "of" after the
   //    noun, is left to the case rules below: "is on the table" gives "on
-  //    p�yd�ll�", not "p�yd�n".
+  //    pöydällä", not "pöydän".
   if (RULE("5", Right(ClassHistory, 4) == "9590" &&
                     (!InList(LCase(T(TI - 2)), PrepositionList) || S(SI + 2) == "of"))) {
     NounForms();

@@ -163,8 +163,8 @@ bool RunPossessiveRules() {
   // 24: "two cats": "kaksi kissaa" -- the noun takes the partitive singular.
   if (RULE("24", ClauseClassSum == 0 && TI > 2 && WordClass < 3 && PluralFlag > 0)) {
     // 24b: the partitive of the noun's paradigm where it has one: "kaksi
-    //      sisarta", "kolme vuotta", "kaksi k‰tt‰" (the vowel alone gave
-    //      "vuosia", "k‰sia"). Before 24a, which would take "vuosi".
+    //      sisarta", "kolme vuotta", "kaksi k√§tt√§" (the vowel alone gave
+    //      "vuosia", "k√§sia"). Before 24a, which would take "vuosi".
     if (RULE("24b", InList(Sr(-2), NumberWords) && LCase(Sr(-2)) != "one")) {
       Paradigm(1, TI);
       if (RULE("24c", FormTable(7) != "")) {

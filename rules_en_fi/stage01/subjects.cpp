@@ -13,7 +13,7 @@ namespace {
 
 // Subject pronouns the verb phrase leaves before their verb.
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
-// Verbs whose object takes the elative ("pit‰‰ jostakin") or the illative
+// Verbs whose object takes the elative ("pit√§√§ jostakin") or the illative
 // ("vastata johonkin"), by the English verb's forms.
 struct GovernedVerb {
   core::RuleSite& site;
@@ -50,7 +50,7 @@ bool RunSubjectRules() {
     }
   }
   // 2n: the object of a negated verb is partitive: "et tarvitse" + "a
-  //     car" gives "autoa", "en n‰hnyt" + "the film" "filmi‰".
+  //     car" gives "autoa", "en n√§hnyt" + "the film" "filmi√§".
   if (WordClass < 3 && SI > 2 && TI > 4 && (Tail("03") || Tail("8888"))) {
     bool negated = false;
     for (int k = 2; k <= 6; k += 2) {
@@ -64,8 +64,8 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
-  // 2g: verbs whose object takes a case of its own: "pid‰n" + "tea" gives
-  //     the elative "teest‰", "vastasi" + "the question" the illative
+  // 2g: verbs whose object takes a case of its own: "pid√§n" + "tea" gives
+  //     the elative "teest√§", "vastasi" + "the question" the illative
   //     "kysymykseen". The verb's source word stands before the noun, or
   //     before its article.
   if (WordClass < 3 && PluralFlag == 0 && SI > 4 && TI > 2 && (Tail("03") || Tail("8888"))) {
@@ -86,7 +86,7 @@ bool RunSubjectRules() {
   }
   // 2p: "juo" + "coffee", "juon" + "water": a singular noun right after
   //     its verb, with no article or determiner, is a mass word, and the
-  //     object of a mass word is partitive: "kahvia", "vett‰". After a
+  //     object of a mass word is partitive: "kahvia", "vett√§". After a
   //     noun's verb ("03") or a subject pronoun's ("8888"); a name or
   //     "home" is none, nor a word before an article ("lives outside the
   //     city").
@@ -111,11 +111,11 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
-  // 2b: "h‰n avasi" + "the door": the object after a subject pronoun and
+  // 2b: "h√§n avasi" + "the door": the object after a subject pronoun and
   //     its verb, which the verb phrase absorbed ("8888"), takes the
   //     genitive too, "oven"; its adjective first, "ison". Not after a form
-  //     of "olla" ("h‰n on opettaja"), a preposition ("menemme to the
-  //     mˆkki") or in the plural.
+  //     of "olla" ("h√§n on opettaja"), a preposition ("menemme to the
+  //     m√∂kki") or in the plural.
   if (Tail("8888") && TI > 4 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
     if (RULE("2b", InList(LCase(Sr(-2)), " a an the ") && !InList(LCase(Sr(-4)), PrepositionList) &&
                        InList(Tr(-4), kObjectSubjects) &&
@@ -125,8 +125,8 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
-  // 2c: "n‰in ison" + "dog": the noun after an object adjective in the
-  //     genitive takes it too and joins it, "ison koiran"; "h‰nell‰ on
+  // 2c: "n√§in ison" + "dog": the noun after an object adjective in the
+  //     genitive takes it too and joins it, "ison koiran"; "h√§nell√§ on
   //     punainen" + "car" is no object.
   if (Tail("01") && TI > 4 && PluralFlag == 0 && WordClass < 3) {
     if (RULE("2c", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " && EndsWith(Tr(-2), "n") &&

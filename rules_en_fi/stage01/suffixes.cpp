@@ -109,7 +109,7 @@ bool PossessiveSuffix() {
   ClassHistory = Left(ClassHistory, Len(ClassHistory) - 2) + "89";
   T(TI - d) = pronoun;
   // 13c: the suffix of the first and second persons says whose: "veljeni",
-  //      not "minun veljeni"; "h‰nen", "heid‰n", "sen" stay.
+  //      not "minun veljeni"; "h√§nen", "heid√§n", "sen" stay.
   if (RULE("13c", InList(pronoun, " minun sinun meid\xE4n "))) T(TI - d) = "";
   return AppendAndLeave("88");
 }

@@ -40,6 +40,8 @@ TEST_F(NounCase, AfterAPreposition) {
        {"live", "in", "Boston"}, ".", 2, "asumme||Bostonissa", "0390"},
       {"front-vowel noun, from", {"tulin", "from", "kylä"}, "0390", {"came", "from", "village"}, ".", 1,
        "tulin||kylästä", "0388"},
+      {"from a surface: the ablative", {"otin", "from", "pöytä"}, "0390", {"took", "from", "table"}, ".", 1,
+       "otin||pöydältä", "0388"},
       {"on: the adessive", {"istui", "on", "tuoli"}, "0390", {"sat", "on", "chair"}, ".", 1,
        "istui||tuolilla", "0388"},
       {"to a word in -i: the illative", {"menin", "to", "taksi"}, "0390", {"went", "to", "taxi"}, ".", 1,
@@ -87,7 +89,7 @@ TEST_F(NounCase, PlaceCaseEndingsOfPrepositions) {
   const char* cases[][3] = {
       {"in", "talo", "talossa"}, {"into", "talo", "talolle"}, {"of", "talo", "talolta"},
       {"with", "talo", "talolla"}, {"under", "talo", "talossa"}, {"for", "talo", "taloksi"},
-      {"from", "tie", "tieltä"},
+      {"from", "tie", "tieltä"},   {"from", "lattia", "lattialta"}, {"from", "koulu", "koulusta"},
   };
   for (const auto& c : cases) {
     SetUp();
