@@ -10,10 +10,12 @@
 // One verb at most is pending at a time (IdiomVerbIndex).
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "core/text_sentence.h"
 #include "engine/sentence_state.h"
+#include "core/dispatch.h"
 #include "core/rules.h"
 
 #define PARLENTO_RULE_GROUP "sentence.idioms"
@@ -161,8 +163,8 @@ const IdiomRow kIdioms[] = {
 };
 
 struct IdiomIndex {
-  std::set<std::string> verbs;
-  std::set<std::string> particles;
+  std::unordered_set<std::string> verbs;  // asked on every word: hashed
+  std::unordered_set<std::string> particles;
   std::set<std::pair<std::string, std::string>> pairs;
 };
 
@@ -210,7 +212,8 @@ void JoinIdiomParticle() {
 
 void RecordOrMoveIdiomVerb() {
   // A verb of the table becomes the pending verb when none is pending.
-  if (RULE("record", IsIdiomVerb(CurLower()) && IdiomVerbIndex == 0)) Record(IdiomVerbIndex);
+  if (GATED(core::NumIs(IdiomVerbIndex, 0), "record", IsIdiomVerb(CurLower()) && IdiomVerbIndex == 0))
+    Record(IdiomVerbIndex);
 
   // "Poliisi otti hänet kiinni.": the particle moves into the slot after the
   // verb; the words between move one word to the right, the separators stay.

@@ -25,6 +25,30 @@ void ClearRecordedSlots() {
   IdiomVerbIndex = 0;
 }
 
+namespace {
+// The word CurLower last lowered, and its lower case.
+struct LoweredWord {
+  std::string from;
+  Text lower;
+  bool made = false;
+};
+LoweredWord g_lowered;
+}  // namespace
+
+const Text& CurLower() {
+  const Text& word = Cur().get();
+  if (word.bad()) {
+    static const Text bad = Text::Bad();
+    return bad;
+  }
+  if (!g_lowered.made || g_lowered.from != word.str()) {
+    g_lowered.from = word.str();
+    g_lowered.lower = LCase(word);
+    g_lowered.made = true;
+  }
+  return g_lowered.lower;
+}
+
 void ResetSentencePreparation() {
   ClearRecordedSlots();
   WorkSentence = "";

@@ -7,9 +7,11 @@
 //       {ROW("14"), " kiinni ", kLower, &TokenIndexKiinni},   // rule 14
 //   };
 //   RunRecords(rows);
-#include <optional>
+#include <cstdint>
 #include <span>
+#include <string>
 
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "engine/sentence_state.h"
 
@@ -26,7 +28,31 @@ struct RecordRow {
   Text list;
   bool lower;
   Num* slot;
+  // The lengths of the list's words (bit n: a word of n characters), made
+  // at the row's first run; 0 until then.
+  std::uint64_t lengths = 0;
 };
+
+// The gate of a record row: a word without a blank is in a blank-framed
+// list only when the list holds a word of its length. A word with a blank
+// (a joined phrase) or longer than 62 characters always opens it.
+inline bool MayBeInList(RecordRow& r, const Text& word) {
+  if (r.lengths == 0) {
+    const std::string& l = r.list.str();
+    std::size_t open = l.find(' ');
+    while (open != std::string::npos) {
+      const std::size_t close = l.find(' ', open + 1);
+      if (close == std::string::npos) break;
+      const std::size_t n = close - open - 1;
+      r.lengths |= n < 63 ? std::uint64_t{1} << n : std::uint64_t{1} << 63;
+      open = close;
+    }
+    r.lengths |= std::uint64_t{1} << 63;  // made
+  }
+  const std::string& w = word.str();
+  if (w.size() >= 63 || w.find(' ') != std::string::npos) return true;
+  return (r.lengths >> w.size()) & 1;
+}
 
 // Join: when the current word is `word` and the slot is set, the slot takes
 // `phrase` (appended to its word when `append`) and the current word leaves.
@@ -49,55 +75,36 @@ struct RewriteRow {
   Text becomes;
 };
 
-// The current word as the rows compare it: read, and lower-cased, once for
-// a block of rows, and again only after a row has changed the sentence.
-class CurrentWordOfRows {
- public:
-  const Text& As(bool lower) {
-    if (!exact_) exact_.emplace(Cur().get());
-    if (!lower) return *exact_;
-    if (!lower_) lower_.emplace(LCase(*exact_));
-    return *lower_;
-  }
-  void Changed() {
-    exact_.reset();
-    lower_.reset();
-  }
-
- private:
-  std::optional<Text> exact_;
-  std::optional<Text> lower_;
-};
-
 inline void RunRecords(std::span<RecordRow> rows) {
-  CurrentWordOfRows word;  // recording changes no word
+  // Recording changes no word: the word is read once. Its lower case has
+  // the same length and blanks, so the gate reads the word as it stands.
+  const Text& exact = Cur().get();
   for (RecordRow& r : rows) {
-    if (core::Fire(r.site, InList(word.As(r.lower), r.list))) Record(*r.slot);
+    if (core::FireGated(r.site, exact.bad() || MayBeInList(r, exact),
+                        [&] { return InList(r.lower ? CurLower() : exact, r.list); }))
+      Record(*r.slot);
   }
 }
 
 inline void RunJoins(std::span<JoinRow> rows) {
-  CurrentWordOfRows word;
   for (JoinRow& r : rows) {
     if (PassEmptied()) return;  // the first word left: nothing to test
-    if (core::Fire(r.site, word.As(r.lower) == r.word && *r.slot > 0)) {
+    const bool open = r.lower ? CurLowerIs(r.word.str()) : CurIs(r.word.str());
+    if (core::FireGated(r.site, open, [&] { return (r.lower ? CurLower() : Cur().get()) == r.word && *r.slot > 0; })) {
       if (r.append) {
         JoinAppend(*r.slot, r.phrase);
       } else {
         Join(*r.slot, r.phrase);
       }
-      word.Changed();
     }
   }
 }
 
 inline void RunRewrites(std::span<RewriteRow> rows) {
-  CurrentWordOfRows word;
   for (RewriteRow& r : rows) {
-    if (core::Fire(r.site, word.As(r.lower) == r.word)) {
+    const bool open = r.lower ? CurLowerIs(r.word.str()) : CurIs(r.word.str());
+    if (core::FireGated(r.site, open, [&] { return (r.lower ? CurLower() : Cur().get()) == r.word; }))
       Cur() = r.becomes;
-      word.Changed();
-    }
   }
 }
 

@@ -7,8 +7,10 @@
 // The current word is always the last slot filled, S(cnt) with cnt =
 // SourceTokenCount; the separator before it is S(cnt - 1) and the previous
 // word S(cnt - 2). The rules only ever look backwards.
+#include <string_view>
 #include <vector>
 
+#include "core/cp1252.h"
 #include "core/state.h"
 
 namespace parlento::sentence {
@@ -89,9 +91,35 @@ bool IdiomPairs(const Text& lower_verb, const Text& particle);
 // ---- The vocabulary of the token rules. ----
 
 // The current word S(cnt), the separator before it, the word k slots back.
-inline SlotRef<Text> Cur() { return S(SourceTokenCount); }
+// (Cur is S(SourceTokenCount) read straight from the array: the rules ask
+// for it hundreds of times a word.)
+[[gnu::always_inline]] inline SlotRef<Text> Cur() {
+  if (SourceTokenCount.bad()) return SlotRef<Text>(nullptr);
+  const long long k = SourceTokenCount.Int();
+  auto& items = SourceTokens.items();
+  if (k < 0 || k >= static_cast<long long>(items.size())) return SlotRef<Text>(nullptr);
+  return SlotRef<Text>(&items[static_cast<std::size_t>(k)]);
+}
 inline SlotRef<Text> Back(int k) { return S(SourceTokenCount - k); }
-inline Text CurLower() { return LCase(Cur()); }
+// The current word lower-cased: made once, and made again only when the
+// word in the slot is no longer the one it was made from.
+const Text& CurLower();
+// Gate words (core/dispatch.h) of the token rules: the current word is
+// `word`, or lower-cased is `word`. Both open where the current slot cannot
+// be read, so that a rule whose read fails there decides as written.
+[[gnu::always_inline]] inline bool CurIs(std::string_view word) {
+  const Text& w = Cur().get();
+  return w.bad() || std::string_view(w.str()) == word;
+}
+inline bool CurLowerIs(std::string_view word) {
+  const Text& w = Cur().get();
+  if (w.bad()) return true;
+  const std::string& s = w.str();
+  if (s.size() != word.size()) return false;
+  for (std::size_t i = 0; i < s.size(); ++i)
+    if (static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[i]))) != word[i]) return false;
+  return true;
+}
 // cnt is above n (the guard before a rule reads a slot n or fewer back).
 inline bool CntAbove(int n) { return (SourceTokenCount > n).is_true(); }
 // No word is left to test: a rule dropped the sentence's first word.

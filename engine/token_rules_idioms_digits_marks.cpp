@@ -5,6 +5,7 @@
 // hyphens and brackets moved off the words into the separators, and the
 // places of words that later runs join. A comma separator ends a clause and
 // clears what was recorded in it.
+#include "core/dispatch.h"
 #include "core/text_sentence.h"
 #include "engine/sentence_rule_tables.h"
 
@@ -109,20 +110,20 @@ Text CutEnd(const Text& word, int n) { return Left(word, Len(word) - n); }
 
 PassFlow ApplyTokenRulesRun2() {
   // 1: "ettei hän ole": "että hän ei ole" (not when "ole" follows at once).
-  if (RULE("1", Cur() == "ole" && TokenIndexEttei > 0 && SourceTokenCount != TokenIndexEttei + 2)) {
+  if (GATED(CurIs("ole"), "1", Cur() == "ole" && TokenIndexEttei > 0 && SourceTokenCount != TokenIndexEttei + 2)) {
     NegationForward(TokenIndexEttei, "ei ole", "että"_cp);
   }
 
   if (CntAbove(2)) {
     // 2, 3: "will be" and "to be" are one word each.
-    if (RULE("2", Cur() == "be" && Back(2) == "will")) MergeBack(2, "will be");
+    if (GATED(CurIs("be"), "2", Cur() == "be" && Back(2) == "will")) MergeBack(2, "will be");
   }
   if (CntAbove(2)) {
-    if (RULE("3", Cur() == "be" && Back(2) == "to")) MergeBack(2, "to be");
+    if (GATED(CurIs("be"), "3", Cur() == "be" && Back(2) == "to")) MergeBack(2, "to be");
   }
   if (CntAbove(2)) {
     // 4: "focus on" is a focus "to".
-    if (RULE("4", Cur() == "on" && Back(2) == "focus")) Cur() = "to";
+    if (GATED(CurIs("on"), "4", Cur() == "on" && Back(2) == "focus")) Cur() = "to";
   }
   if (CntAbove(2)) {
     // 5: digits written apart join: "10" and "5" give "105"; an empty word
@@ -139,7 +140,7 @@ PassFlow ApplyTokenRulesRun2() {
 
   if (CntAbove(2)) {
     // 7: "no longer" is one word.
-    if (RULE("7", Cur() == "longer" && Back(2) == "no")) MergeBack(2, "no longer");
+    if (GATED(CurIs("longer"), "7", Cur() == "longer" && Back(2) == "no")) MergeBack(2, "no longer");
   }
 
   RunJoins(kJoins8);
@@ -147,7 +148,7 @@ PassFlow ApplyTokenRulesRun2() {
 
   // 11: "olisi ... voinut": the verb's slot becomes "olisi voinut" and is
   // remembered for a "päästä" to come.
-  if (RULE("11", Cur() == "voinut" && TokenIndexOlisi > 0)) {
+  if (GATED(CurIs("voinut"), "11", Cur() == "voinut" && TokenIndexOlisi > 0)) {
     Num phrase_slot;
     phrase_slot = TokenIndexOlisi;
     Join(TokenIndexOlisi, "olisi voinut");
@@ -155,13 +156,13 @@ PassFlow ApplyTokenRulesRun2() {
   }
   LEAVE_IF_EMPTIED();
   // 12: "olisi voinut päästä" is one word.
-  if (RULE("12", Cur() == "päästä"_cp && TokenIndexOlisiVoinut > 0)) {
+  if (GATED(CurIs("päästä"_cp), "12", Cur() == "päästä"_cp && TokenIndexOlisiVoinut > 0)) {
     Join(TokenIndexOlisiVoinut, "olisi voinut päästä"_cp);
   }
   LEAVE_IF_EMPTIED();
 
   // 13: "eikä hän ole": "ja hän ei ole".
-  if (RULE("13", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
+  if (GATED(CurIs("ole"), "13", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
 
   if (CntAbove(2)) {
     // 14: "10 000" is "10000" (a group of three digits after a number and a
@@ -183,7 +184,7 @@ PassFlow ApplyTokenRulesRun2() {
 
   if (CntAbove(4)) {
     // 18: "ei kannata sinun lähteä": "ei kannata lähteä", "sinun".
-    if (RULE("18", Cur() == "lähteä"_cp && Back(4) == "ei kannata")) {
+    if (GATED(CurIs("lähteä"_cp), "18", Cur() == "lähteä"_cp && Back(4) == "ei kannata")) {
       Back(4) = Back(4) + " lähteä"_cp;
       Drop();
     }
@@ -191,18 +192,18 @@ PassFlow ApplyTokenRulesRun2() {
 
   if (CntAbove(2)) {
     // 19: "lie about" is "lie from".
-    if (RULE("19", Cur() == "about" && InList(Back(2), " lie lied lying "))) Cur() = "from";
+    if (GATED(CurIs("about"), "19", Cur() == "about" && InList(Back(2), " lie lied lying "))) Cur() = "from";
   }
 
   RunJoins(kJoins20);
   LEAVE_IF_EMPTIED();
 
   // 23: "ei hän nuku": an empty word where "ei" stood, then "ei nuku".
-  if (RULE("23", Cur() == "nuku" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei nuku");
+  if (GATED(CurIs("nuku"), "23", Cur() == "nuku" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei nuku");
 
   if (CntAbove(2)) {
     // 24: into English, "comments on" are comments "from".
-    if (RULE("24", Cur() == "on" && Right(ModeString, 1) == "E" && LCase(Back(2)) == "comments")) {
+    if (GATED(CurIs("on"), "24", Cur() == "on" && Right(ModeString, 1) == "E" && LCase(Back(2)) == "comments")) {
       Cur() = "from";
     }
   }
@@ -219,16 +220,16 @@ PassFlow ApplyTokenRulesRun2() {
   LEAVE_IF_EMPTIED();
 
   // 32: where "mitä" stands.
-  if (RULE("32", CurLower() == "mitä"_cp)) Record(TokenIndexMita);
+  if (GATED(CurLowerIs("mitä"_cp), "32", CurLower() == "mitä"_cp)) Record(TokenIndexMita);
   // 33: "won't", however written, is "will not".
-  if (RULE("33", CurLower() == "won't")) Cur() = "will not";
+  if (GATED(CurLowerIs("won't"), "33", CurLower() == "won't")) Cur() = "will not";
   // 34: "mitä ... käy" is one phrase.
-  if (RULE("34", Cur() == "käy"_cp && TokenIndexMita > 0)) Join(TokenIndexMita, "mitä käy"_cp);
+  if (GATED(CurIs("käy"_cp), "34", Cur() == "käy"_cp && TokenIndexMita > 0)) Join(TokenIndexMita, "mitä käy"_cp);
   LEAVE_IF_EMPTIED();
 
   if (CntAbove(4)) {
     // 35: "pyytää häneltä selvityksen": "pyytää selvityksen häneltä".
-    if (RULE("35", Cur() == "selvityksen" && Back(4) == "pyytää"_cp)) {
+    if (GATED(CurIs("selvityksen"), "35", Cur() == "selvityksen" && Back(4) == "pyytää"_cp)) {
       Cur() = Back(2);
       Back(2) = "selvityksen";
     }
@@ -243,16 +244,16 @@ PassFlow ApplyTokenRulesRun2() {
   }
   if (CntAbove(2)) {
     // 37: "support for" is support "to".
-    if (RULE("37", Cur() == "for" && Back(2) == "support")) Cur() = "to";
+    if (GATED(CurIs("for"), "37", Cur() == "for" && Back(2) == "support")) Cur() = "to";
   }
   if (CntAbove(2)) {
     // 38: "alku- ja loppupää": the hyphen goes into the separator "- ".
-    if (RULE("38", Cur() == "ja" && EndsWith(Back(2), "-"))) {
+    if (GATED(CurIs("ja"), "38", Cur() == "ja" && EndsWith(Back(2), "-"))) {
       Back(1) = "- ";
       Back(2) = CutEnd(Back(2), 1);
     }
     // 38a: "heinä- ja elokuussa": the cut month name is completed.
-    if (RULE("38a", Cur() == "ja" && Back(2) == "heinä"_cp && Back(1) == "- ")) Back(2) = "heinäkuu"_cp;
+    if (GATED(CurIs("ja"), "38a", Cur() == "ja" && Back(2) == "heinä"_cp && Back(1) == "- ")) Back(2) = "heinäkuu"_cp;
   }
 
   if (CntAbove(2)) {
@@ -271,7 +272,7 @@ PassFlow ApplyTokenRulesRun2() {
   RunRecords(kRecords41);
 
   // 44: "eikä hän pysty": "ja hän ei pysty".
-  if (RULE("44", Cur() == "pysty" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei pysty", "ja");
+  if (GATED(CurIs("pysty"), "44", Cur() == "pysty" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei pysty", "ja");
 
   if (CntAbove(2)) {
     // 45: "10 000," joins into "10000,".
@@ -282,22 +283,22 @@ PassFlow ApplyTokenRulesRun2() {
   }
 
   // 46: "tekee ... töitä" joins into the verb.
-  if (RULE("46", Cur() == "töitä"_cp && TokenIndexTekee > 0)) JoinAppend(TokenIndexTekee, " töitä"_cp);
+  if (GATED(CurIs("töitä"_cp), "46", Cur() == "töitä"_cp && TokenIndexTekee > 0)) JoinAppend(TokenIndexTekee, " töitä"_cp);
   LEAVE_IF_EMPTIED();
 
   // 47: where "päästä" stands.
-  if (RULE("47", Cur() == "päästä"_cp)) Record(TokenIndexPaastaEroon);
+  if (GATED(CurIs("päästä"_cp), "47", Cur() == "päästä"_cp)) Record(TokenIndexPaastaEroon);
 
   RunJoins(kJoins48);
   LEAVE_IF_EMPTIED();
 
   if (CntAbove(2)) {
     // 51: "part of" is part "from".
-    if (RULE("51", Cur() == "of" && InList(Back(2), " part some any "))) Cur() = "from";
+    if (GATED(CurIs("of"), "51", Cur() == "of" && InList(Back(2), " part some any "))) Cur() = "from";
   }
 
   // 52: "jättää ... väliin" joins into the verb.
-  if (RULE("52", Cur() == "väliin"_cp && TokenIndexJattaaValiin > 0)) JoinAppend(TokenIndexJattaaValiin, " väliin"_cp);
+  if (GATED(CurIs("väliin"_cp), "52", Cur() == "väliin"_cp && TokenIndexJattaaValiin > 0)) JoinAppend(TokenIndexJattaaValiin, " väliin"_cp);
   LEAVE_IF_EMPTIED();
 
   // 53: "Mikä tämä on?" goes on as "Mikä", "on", "tämä", "?".
@@ -323,14 +324,14 @@ PassFlow ApplyTokenRulesRun2() {
   }
 
   // 56: "ellei" begins a new clause.
-  if (RULE("56", Cur() == "ellei")) {
+  if (GATED(CurIs("ellei"), "56", Cur() == "ellei")) {
     TokenIndexEi = 0;
     IdiomVerbIndex = 0;
     TokenIndexEiEn = 0;
   }
 
   // 57: as 13, for an "ole" that 13 left.
-  if (RULE("57", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
+  if (GATED(CurIs("ole"), "57", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
 
   // 58: "3?5" is "3,5".
   if ((Val(Cur()) > 0).is_true()) {
@@ -365,7 +366,7 @@ PassFlow ApplyTokenRulesRun2() {
   }
 
   // 61: "US" is "United States"; "us" stays.
-  if (RULE("61", Cur() == "US")) Cur() = "United States";
+  if (GATED(CurIs("US"), "61", Cur() == "US")) Cur() = "United States";
 
   // 62: where a word beginning "kutsu" stands.
   if (RULE("62", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
@@ -379,7 +380,7 @@ PassFlow ApplyTokenRulesRun2() {
   }
 
   // 64: "ei ole ... enää" is one phrase.
-  if (RULE("64", Cur() == "enää"_cp && TokenIndexEiOle > 0)) {
+  if (GATED(CurIs("enää"_cp), "64", Cur() == "enää"_cp && TokenIndexEiOle > 0)) {
     Join(TokenIndexEiOle, "ei ole enää"_cp);
     TokenIndexEi = 0;
   }

@@ -6,6 +6,7 @@
 //
 // Every rule runs on every appended word, in order, each on the current
 // word as the rules before it left it (none stops the others).
+#include "core/dispatch.h"
 #include "core/text_sentence.h"
 #include "engine/sentence_rule_tables.h"
 
@@ -72,11 +73,11 @@ JoinRow kJoins49[] = {
 
 PassFlow ApplyTokenRulesRun1() {
   // 1: the abbreviation "YH" is a one-room flat, "yksiö".
-  if (RULE("1", Cur() == "YH")) Cur() = "yksiö"_cp;
+  if (GATED(CurIs("YH"), "1", Cur() == "YH")) Cur() = "yksiö"_cp;
 
   // 2: "Hän ei enää tule": the "ei" slot becomes "ei enää"; the word's pass
   // ends at once and writes no separator, so "tule" takes the slot of "enää".
-  if (RULE("2", Cur() == "enää"_cp && TokenIndexEi > 0)) {
+  if (GATED(CurIs("enää"_cp), "2", Cur() == "enää"_cp && TokenIndexEi > 0)) {
     S(TokenIndexEi) = "ei enää"_cp;
     SourceTokenCount = SourceTokenCount - 1;
     TokenIndexEi = 0;
@@ -85,10 +86,10 @@ PassFlow ApplyTokenRulesRun1() {
 
   if (CntAbove(2)) {
     // 3, 4: "attack on" is an attack "to".
-    if (RULE("3", Cur() == "on" && Back(2) == "attack")) Cur() = "to";
-    if (RULE("4", Cur() == "on" && Back(2) == "attacks")) Cur() = "to";
+    if (GATED(CurIs("on"), "3", Cur() == "on" && Back(2) == "attack")) Cur() = "to";
+    if (GATED(CurIs("on"), "4", Cur() == "on" && Back(2) == "attacks")) Cur() = "to";
     // 5: "Se on kuitenkin hyvä" becomes "Se kuitenkin on hyvä".
-    if (RULE("5", Cur() == "kuitenkin" && Back(2) == "on")) {
+    if (GATED(CurIs("kuitenkin"), "5", Cur() == "kuitenkin" && Back(2) == "on")) {
       Cur() = "on";
       Back(2) = "kuitenkin";
       TokenIndexOnExact = 0;
@@ -96,11 +97,11 @@ PassFlow ApplyTokenRulesRun1() {
   }
 
   // 6: "pääse ... mukaan": the verb's slot becomes "päästä mukaan".
-  if (RULE("6", Cur() == "mukaan" && TokenIndexPaasta > 0)) Join(TokenIndexPaasta, "päästä mukaan"_cp);
+  if (GATED(CurIs("mukaan"), "6", Cur() == "mukaan" && TokenIndexPaasta > 0)) Join(TokenIndexPaasta, "päästä mukaan"_cp);
   LEAVE_IF_EMPTIED();
 
   // 7: "ettei ... enää": "että", then "ei enää" in the place of "enää".
-  if (RULE("7", Cur() == "enää"_cp && TokenIndexEttei > 0)) {
+  if (GATED(CurIs("enää"_cp), "7", Cur() == "enää"_cp && TokenIndexEttei > 0)) {
     S(TokenIndexEttei) = "että"_cp;
     Cur() = "ei enää"_cp;
     TokenIndexEttei = 0;
@@ -108,17 +109,17 @@ PassFlow ApplyTokenRulesRun1() {
 
   if (CntAbove(2)) {
     // 8: "jolla on" is one phrase.
-    if (RULE("8", Cur() == "on" && Back(2) == "jolla")) MergeBack(2, "jolla on");
+    if (GATED(CurIs("on"), "8", Cur() == "on" && Back(2) == "jolla")) MergeBack(2, "jolla on");
   }
   if (CntAbove(2)) {
     // 9: the index "S&P 500" is one word.
-    if (RULE("9", Cur() == "500" && Back(2) == "S&P")) MergeBack(2, "S&P 500");
+    if (GATED(CurIs("500"), "9", Cur() == "500" && Back(2) == "S&P")) MergeBack(2, "S&P 500");
   }
 
   // 10, 11: the participles "olevasta" and "olleella" leave the sentence.
-  if (RULE("10", Cur() == "olevasta")) Drop();
+  if (GATED(CurIs("olevasta"), "10", Cur() == "olevasta")) Drop();
   LEAVE_IF_EMPTIED();
-  if (RULE("11", Cur() == "olleella")) Drop();
+  if (GATED(CurIs("olleella"), "11", Cur() == "olleella")) Drop();
   LEAVE_IF_EMPTIED();
 
   RunRecords(kRecords12);
@@ -135,14 +136,14 @@ PassFlow ApplyTokenRulesRun1() {
   RunRecords(kRecords23);
 
   // 26: "Hän kaivoi aarteen ulos eilen": "kaivoi ulos", "aarteen", "eilen".
-  if (RULE("26", CurLower() == "ulos" && TokenIndexKaivaa > 0)) JoinAppend(TokenIndexKaivaa, " ulos");
+  if (GATED(CurLowerIs("ulos"), "26", CurLower() == "ulos" && TokenIndexKaivaa > 0)) JoinAppend(TokenIndexKaivaa, " ulos");
   LEAVE_IF_EMPTIED();
 
   RunRecords(kRecords27);
 
   // 29: "He ottivat hänet kiinni eilen": "kiinni" (with a leading blank)
   // moves next to the verb two words back; "hänet" goes to the end.
-  if (RULE("29", CurLower() == "kiinni" && SourceTokenCount - 4 == TokenIndexOttaa)) {
+  if (GATED(CurLowerIs("kiinni"), "29", CurLower() == "kiinni" && SourceTokenCount - 4 == TokenIndexOttaa)) {
     Cur() = Back(2);
     Back(2) = " kiinni";
     TokenIndexOttaa = 0;
@@ -152,7 +153,7 @@ PassFlow ApplyTokenRulesRun1() {
   LEAVE_IF_EMPTIED();
 
   // 32: "Sinun ei saa mennä": "ei saa", "mennä".
-  if (RULE("32", CurLower() == "saa" && TokenIndexEi > 0)) {
+  if (GATED(CurLowerIs("saa"), "32", CurLower() == "saa" && TokenIndexEi > 0)) {
     S(TokenIndexEi) = "ei saa";
     if ((SourceTokenCount > TokenIndexEi).is_true()) Drop();
     TokenIndexEi = 0;
@@ -161,14 +162,14 @@ PassFlow ApplyTokenRulesRun1() {
 
   if (CntAbove(2)) {
     // 33: "discussion on" is a discussion "from".
-    if (RULE("33", CurLower() == "on" && LCase(Back(2)) == "discussion")) Cur() = "from";
+    if (GATED(CurLowerIs("on"), "33", CurLower() == "on" && LCase(Back(2)) == "discussion")) Cur() = "from";
     // 34, 35: "hear about", "know for": "from".
-    if (RULE("34", Cur() == "about" && InList(Back(2), kAboutVerbs))) Cur() = "from";
-    if (RULE("35", Cur() == "for" && InList(Back(2), kForVerbs))) Cur() = "from";
+    if (GATED(CurIs("about"), "34", Cur() == "about" && InList(Back(2), kAboutVerbs))) Cur() = "from";
+    if (GATED(CurIs("for"), "35", Cur() == "for" && InList(Back(2), kForVerbs))) Cur() = "from";
   }
 
   // 36: "I reckon" is "I believe".
-  if (RULE("36", CurLower() == "reckon")) Cur() = "believe";
+  if (GATED(CurLowerIs("reckon"), "36", CurLower() == "reckon")) Cur() = "believe";
 
   RunRecords(kRecords37);
 
@@ -184,20 +185,20 @@ PassFlow ApplyTokenRulesRun1() {
   }
 
   // 44: where "on" stands, exactly.
-  if (RULE("44", Cur() == "on")) Record(TokenIndexOnExact);
+  if (GATED(CurIs("on"), "44", Cur() == "on")) Record(TokenIndexOnExact);
 
   // 45: "peri ... takaisin" joins into the verb.
-  if (RULE("45", Cur() == "takaisin" && TokenIndexPeria > 0)) JoinAppend(TokenIndexPeria, " takaisin");
+  if (GATED(CurIs("takaisin"), "45", Cur() == "takaisin" && TokenIndexPeria > 0)) JoinAppend(TokenIndexPeria, " takaisin");
   LEAVE_IF_EMPTIED();
 
   // 46, 47: after "sytyttäneet" or "sytyttivät" every "tuleen" leaves (the
   // slot stays set).
-  if (RULE("46", Cur() == "tuleen" && TokenIndexSytyttaa > 0)) Drop();
-  if (RULE("47", Cur() == "tuleen," && TokenIndexSytyttaa > 0)) Drop();
+  if (GATED(CurIs("tuleen"), "46", Cur() == "tuleen" && TokenIndexSytyttaa > 0)) Drop();
+  if (GATED(CurIs("tuleen,"), "47", Cur() == "tuleen," && TokenIndexSytyttaa > 0)) Drop();
   LEAVE_IF_EMPTIED();
 
   // 48: "on ... pakko": "pakko" becomes "on pakko", the "on" slot empty.
-  if (RULE("48", Cur() == "pakko" && TokenIndexOnExact > 0)) {
+  if (GATED(CurIs("pakko"), "48", Cur() == "pakko" && TokenIndexOnExact > 0)) {
     Cur() = "on pakko";
     S(TokenIndexOnExact) = "";
     TokenIndexOnExact = 0;
@@ -207,7 +208,7 @@ PassFlow ApplyTokenRulesRun1() {
   LEAVE_IF_EMPTIED();
 
   // 52: an "on" ends what "ei" began.
-  if (RULE("52", Cur() == "on" && TokenIndexEi > 0)) TokenIndexEi = 0;
+  if (GATED(CurIs("on"), "52", Cur() == "on" && TokenIndexEi > 0)) TokenIndexEi = 0;
 
   return PassFlow::kGoOn;
 }

@@ -5,6 +5,7 @@
 // "ei" stood and makes "ei ole"), conjunction pairs are rewritten ("sekä ...
 // että" is "molemmat ... ja"). English "you're" and "I'm"-like words split,
 // and "Is it not" becomes "it is not".
+#include "core/dispatch.h"
 #include "core/text_sentence.h"
 #include "engine/sentence_rule_tables.h"
 
@@ -107,7 +108,7 @@ PassFlow ApplyTokenRulesRun3() {
   RunRecords(kRecords1);
 
   // 6: "ota ... huomioon": "ota" is stored as "ottaa" and remembered.
-  if (RULE("6", Cur() == "ota")) {
+  if (GATED(CurIs("ota"), "6", Cur() == "ota")) {
     Record(TokenIndexOta);
     Cur() = "ottaa";
   }
@@ -115,14 +116,14 @@ PassFlow ApplyTokenRulesRun3() {
   RunRecords(kRecords7);
 
   // 14: "eKr" is "BC".
-  if (RULE("14", Cur() == "eKr")) Cur() = "BC";
+  if (GATED(CurIs("eKr"), "14", Cur() == "eKr")) Cur() = "BC";
   // 15: "etteivät" is "että", "ei".
-  if (RULE("15", Cur() == "etteivät"_cp)) SplitWord("että"_cp, " ", "ei");
+  if (GATED(CurIs("etteivät"_cp), "15", Cur() == "etteivät"_cp)) SplitWord("että"_cp, " ", "ei");
 
   RunRecords(kRecords16);
 
   // 21: the participle "olevissa" leaves the sentence.
-  if (RULE("21", Cur() == "olevissa")) Drop();
+  if (GATED(CurIs("olevissa"), "21", Cur() == "olevissa")) Drop();
   LEAVE_IF_EMPTIED();
 
   RunRecords(kRecords22);
@@ -138,11 +139,11 @@ PassFlow ApplyTokenRulesRun3() {
   }
 
   // 26: "heinä-sirkat" is "heinäsirkat".
-  if (RULE("26", Cur() == "heinä-sirkat"_cp)) Cur() = "heinäsirkat"_cp;
+  if (GATED(CurIs("heinä-sirkat"_cp), "26", Cur() == "heinä-sirkat"_cp)) Cur() = "heinäsirkat"_cp;
 
   if (CntAbove(2)) {
     // 27: "ja ole", "tai ole" begin anew.
-    if (RULE("27", Cur() == "ole" && InList(Back(2), " ja tai "))) {
+    if (GATED(CurIs("ole"), "27", Cur() == "ole" && InList(Back(2), " ja tai "))) {
       TokenIndexEivat = 0;
       TokenIndexEi = 0;
       TokenIndexOn = 0;
@@ -153,11 +154,11 @@ PassFlow ApplyTokenRulesRun3() {
   RunRecords(kRecords28);
 
   // 30: "ei voi ... enää" is one phrase.
-  if (RULE("30", Cur() == "enää"_cp && TokenIndexEiVoi > 0)) Join(TokenIndexEiVoi, "ei voi enää"_cp);
+  if (GATED(CurIs("enää"_cp), "30", Cur() == "enää"_cp && TokenIndexEiVoi > 0)) Join(TokenIndexEiVoi, "ei voi enää"_cp);
   LEAVE_IF_EMPTIED();
 
   // 31: "sekä kissat että koirat": "molemmat kissat ja koirat".
-  if (RULE("31", Cur() == "että"_cp && TokenIndexSeka > 0)) {
+  if (GATED(CurIs("että"_cp), "31", Cur() == "että"_cp && TokenIndexSeka > 0)) {
     S(TokenIndexSeka) = "molemmat";
     Cur() = "ja";
     TokenIndexSeka = 0;
@@ -168,11 +169,11 @@ PassFlow ApplyTokenRulesRun3() {
 
   // 37, 38: "veti ... päälle" joins into the verb.
   if (RULE("37", InList(Cur(), " veti vetää "_cp))) Record(TokenIndexVeti);
-  if (RULE("38", Cur() == "päälle"_cp && TokenIndexVeti > 0)) JoinAppend(TokenIndexVeti, " päälle"_cp);
+  if (GATED(CurIs("päälle"_cp), "38", Cur() == "päälle"_cp && TokenIndexVeti > 0)) JoinAppend(TokenIndexVeti, " päälle"_cp);
   LEAVE_IF_EMPTIED();
 
   // 39: "Is he not": "he is not" (one word between, no more).
-  if (RULE("39", Cur() == "not" && TokenIndexIs > 0 && SourceTokenCount == TokenIndexIs + 4)) {
+  if (GATED(CurIs("not"), "39", Cur() == "not" && TokenIndexIs > 0 && SourceTokenCount == TokenIndexIs + 4)) {
     S(TokenIndexIs) = S(TokenIndexIs + 2);
     S(TokenIndexIs + 2) = "is";
     TokenIndexIs = 0;
@@ -182,7 +183,7 @@ PassFlow ApplyTokenRulesRun3() {
   LEAVE_IF_EMPTIED();
 
   // 47: "kutsu ... kylään" is "vierailla".
-  if (RULE("47", Cur() == "kylään"_cp && TokenIndexKutsu > 0)) {
+  if (GATED(CurIs("kylään"_cp), "47", Cur() == "kylään"_cp && TokenIndexKutsu > 0)) {
     Cur() = "vierailla";
     TokenIndexKutsu = 0;
   }
@@ -192,22 +193,22 @@ PassFlow ApplyTokenRulesRun3() {
 
   // 50: "mihin ... tahansa": the slot of "mihin" takes the phrase, an empty
   // word stays in the place of "tahansa".
-  if (RULE("50", Cur() == "tahansa" && TokenIndexMihin > 0)) {
+  if (GATED(CurIs("tahansa"), "50", Cur() == "tahansa" && TokenIndexMihin > 0)) {
     S(TokenIndexMihin) = "mihin tahansa";
     Cur() = "";
     TokenIndexMihin = 0;
   }
 
   // 51: "ja ... sekä" is "ja ... myös".
-  if (RULE("51", Cur() == "sekä"_cp && TokenIndexJa > 0)) {
+  if (GATED(CurIs("sekä"_cp), "51", Cur() == "sekä"_cp && TokenIndexJa > 0)) {
     Cur() = "myös"_cp;
     TokenIndexJa = 0;
   }
 
   // 52, 53: "teki ... sopimuksen" and "lähellä ... sijaitsevan": the first
   // word moves forward onto the second.
-  if (RULE("52", Cur() == "sopimuksen" && TokenIndexTeki > 0)) MoveVerbForward(TokenIndexTeki, " sopimuksen");
-  if (RULE("53", Cur() == "sijaitsevan" && TokenIndexLahella > 0)) {
+  if (GATED(CurIs("sopimuksen"), "52", Cur() == "sopimuksen" && TokenIndexTeki > 0)) MoveVerbForward(TokenIndexTeki, " sopimuksen");
+  if (GATED(CurIs("sijaitsevan"), "53", Cur() == "sijaitsevan" && TokenIndexLahella > 0)) {
     MoveVerbForward(TokenIndexLahella, " sijaitsevan");
   }
 
@@ -215,19 +216,19 @@ PassFlow ApplyTokenRulesRun3() {
   LEAVE_IF_EMPTIED();
 
   // 57: after a word beginning "hyökä", every "kimppuun" leaves.
-  if (RULE("57", Cur() == "kimppuun" && TokenIndexHyoka > 0)) Drop();
+  if (GATED(CurIs("kimppuun"), "57", Cur() == "kimppuun" && TokenIndexHyoka > 0)) Drop();
   LEAVE_IF_EMPTIED();
 
   RunJoins(kJoins58);
   LEAVE_IF_EMPTIED();
 
   // 60: "eivät he joudu": an empty word, then "eivät joudu", remembered.
-  if (RULE("60", Cur() == "joudu" && TokenIndexEivat > 0)) {
+  if (GATED(CurIs("joudu"), "60", Cur() == "joudu" && TokenIndexEivat > 0)) {
     NegationForward(TokenIndexEivat, "eivät joudu"_cp);
     Record(TokenIndexEivatJoudu);
   }
   // 61: "eivät joudu ... ollut": the "ollut" becomes "ei olisi ollut".
-  if (RULE("61", Cur() == "ollut" && TokenIndexEivatJoudu > 0)) {
+  if (GATED(CurIs("ollut"), "61", Cur() == "ollut" && TokenIndexEivatJoudu > 0)) {
     NegationForward(TokenIndexEivatJoudu, "ei olisi ollut");
   }
 
@@ -235,22 +236,22 @@ PassFlow ApplyTokenRulesRun3() {
   LEAVE_IF_EMPTIED();
 
   // 64: "eikä ... enää": "ja ... ei enää".
-  if (RULE("64", Cur() == "enää"_cp && TokenIndexEika > 0)) {
+  if (GATED(CurIs("enää"_cp), "64", Cur() == "enää"_cp && TokenIndexEika > 0)) {
     S(TokenIndexEika) = "ja";
     Cur() = "ei enää"_cp;
     TokenIndexEika = 0;
   }
 
   // 65, 66: "eivät ... ole" is "eivät ole" (not when "eivät" was the first word).
-  if (RULE("65", Cur() == "ole" && TokenIndexEivat == 1)) TokenIndexEivat = 0;
-  if (RULE("66", Cur() == "ole" && TokenIndexEivat > 2)) Join(TokenIndexEivat, "eivät ole"_cp);
+  if (GATED(CurIs("ole"), "65", Cur() == "ole" && TokenIndexEivat == 1)) TokenIndexEivat = 0;
+  if (GATED(CurIs("ole"), "66", Cur() == "ole" && TokenIndexEivat > 2)) Join(TokenIndexEivat, "eivät ole"_cp);
   LEAVE_IF_EMPTIED();
 
   // 67: a lone em dash is a hyphen.
-  if (RULE("67", Cur() == "\x97")) Cur() = "-";
+  if (GATED(CurIs("\x97"), "67", Cur() == "\x97")) Cur() = "-";
 
   // 68: "ei ole": the "ei" slot takes both and is remembered.
-  if (RULE("68", Cur() == "ole" && TokenIndexEi == SourceTokenCount - 2)) {
+  if (GATED(CurIs("ole"), "68", Cur() == "ole" && TokenIndexEi == SourceTokenCount - 2)) {
     Join(TokenIndexEi, "ei ole");
     Record(TokenIndexEiOle);
   }
@@ -266,42 +267,42 @@ PassFlow ApplyTokenRulesRun3() {
   }
 
   // 72, 73: where "ei" and "ollut" stand.
-  if (RULE("72", Cur() == "ei")) Record(TokenIndexEi);
-  if (RULE("73", Cur() == "ollut")) Record(TokenIndexOllut);
+  if (GATED(CurIs("ei"), "72", Cur() == "ei")) Record(TokenIndexEi);
+  if (GATED(CurIs("ollut"), "73", Cur() == "ollut")) Record(TokenIndexOllut);
 
   // 74: "ei ... Olisi" is "ei olisi".
-  if (RULE("74", CurLower() == "olisi" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei olisi");
+  if (GATED(CurLowerIs("olisi"), "74", CurLower() == "olisi" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei olisi");
 
   // 75: "ollut ... on": "ollut" leaves its slot empty and follows "on".
-  if (RULE("75", Cur() == "on" && TokenIndexOllut > 0)) {
+  if (GATED(CurIs("on"), "75", Cur() == "on" && TokenIndexOllut > 0)) {
     S(TokenIndexOllut) = "";
     SplitWord(Cur(), " ", "ollut");
     TokenIndexOllut = 0;
   }
 
   // 76: "ei sitä ole": an empty word, then "ei ole", remembered.
-  if (RULE("76", Cur() == "ole" && TokenIndexEi > 0)) {
+  if (GATED(CurIs("ole"), "76", Cur() == "ole" && TokenIndexEi > 0)) {
     NegationForward(TokenIndexEi, "ei ole");
     Record(TokenIndexEiOle);
   }
   // 77: "ei sinun kannata": an empty word, then "ei kannata".
-  if (RULE("77", Cur() == "kannata" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei kannata");
+  if (GATED(CurIs("kannata"), "77", Cur() == "kannata" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei kannata");
   // 78: "ei ole ... ollut" is one phrase.
-  if (RULE("78", Cur() == "ollut" && TokenIndexEiOle > 0)) Join(TokenIndexEiOle, "ei ole ollut");
+  if (GATED(CurIs("ollut"), "78", Cur() == "ollut" && TokenIndexEiOle > 0)) Join(TokenIndexEiOle, "ei ole ollut");
   LEAVE_IF_EMPTIED();
 
   // 79, 80: "aina ... asti" is one phrase (the stop of "asti." goes with it).
-  if (RULE("79", Cur() == "aina")) Record(TokenIndexAina);
+  if (GATED(CurIs("aina"), "79", Cur() == "aina")) Record(TokenIndexAina);
   if (RULE("80", InList(Cur(), " asti asti. ") && TokenIndexAina > 0)) Join(TokenIndexAina, "aina asti");
   LEAVE_IF_EMPTIED();
 
   // 81: "ei hän voi": an empty word, then "ei voi", remembered.
-  if (RULE("81", Cur() == "voi" && TokenIndexEi > 0)) {
+  if (GATED(CurIs("voi"), "81", Cur() == "voi" && TokenIndexEi > 0)) {
     NegationForward(TokenIndexEi, "ei voi");
     Record(TokenIndexEiVoi);
   }
   // 82: "eivät he voi": an empty word, then "ei voi".
-  if (RULE("82", Cur() == "voi" && TokenIndexEivatVoi > 0)) NegationForward(TokenIndexEivatVoi, "ei voi");
+  if (GATED(CurIs("voi"), "82", Cur() == "voi" && TokenIndexEivatVoi > 0)) NegationForward(TokenIndexEivatVoi, "ei voi");
 
   return PassFlow::kGoOn;
 }

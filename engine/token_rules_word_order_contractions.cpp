@@ -5,6 +5,7 @@
 // after it (and handed to the driver in front of SentenceBuffer(1)),
 // opening marks off its start into the separator before it, a word split at
 // a slash. The two idiom rules stand among them.
+#include "core/dispatch.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
 #include "engine/driver.h"
@@ -69,24 +70,24 @@ Tri DetachedGenitive() { return Tri(EnglishSource() && CntAbove(2)) && Cur() == 
 
 PassFlow ApplyTokenRulesRun4() {
   // 1: "ei se toimi" is "se ei toimi".
-  if (RULE("1", Cur() == "se" && TokenIndexEi == SourceTokenCount - 2)) {
+  if (GATED(CurIs("se"), "1", Cur() == "se" && TokenIndexEi == SourceTokenCount - 2)) {
     S(TokenIndexEi) = "se";
     Cur() = "ei";
     TokenIndexEi = 0;
   }
   // 2: "Hän ei koskaan näe sitä": "ei näe", "koskaan", "sitä".
-  if (RULE("2", Cur() == "näe"_cp && TokenIndexEi > 0)) Join(TokenIndexEi, "ei näe"_cp);
+  if (GATED(CurIs("näe"_cp), "2", Cur() == "näe"_cp && TokenIndexEi > 0)) Join(TokenIndexEi, "ei näe"_cp);
   LEAVE_IF_EMPTIED();
   // 3, 4: "edes hän ei tiedä": "ei edes", "hän", "tiedä".
-  if (RULE("3", Cur() == "edes")) Record(TokenIndexEdes);
-  if (RULE("4", Cur() == "ei" && TokenIndexEdes > 0)) Join(TokenIndexEdes, "ei edes");
+  if (GATED(CurIs("edes"), "3", Cur() == "edes")) Record(TokenIndexEdes);
+  if (GATED(CurIs("ei"), "4", Cur() == "ei" && TokenIndexEdes > 0)) Join(TokenIndexEdes, "ei edes");
   LEAVE_IF_EMPTIED();
   // 5, 6: "pääse ... Mukaan" joins into the verb.
   if (RULE("5", InList(CurLower(), " pääse päästä "_cp))) Record(TokenIndexPaasta);
-  if (RULE("6", CurLower() == "mukaan" && TokenIndexPaasta > 0)) JoinAppend(TokenIndexPaasta, " mukaan");
+  if (GATED(CurLowerIs("mukaan"), "6", CurLower() == "mukaan" && TokenIndexPaasta > 0)) JoinAppend(TokenIndexPaasta, " mukaan");
   LEAVE_IF_EMPTIED();
   // 7: "eikä ... lainkaan": "ja ... ei lainkaan".
-  if (RULE("7", CurLower() == "lainkaan" && TokenIndexEika > 0)) EikaForward("ei lainkaan");
+  if (GATED(CurLowerIs("lainkaan"), "7", CurLower() == "lainkaan" && TokenIndexEika > 0)) EikaForward("ei lainkaan");
 
   // 8 to 11: "Miksei" is "miksi", "ei"; "It's" is "it", "is".
   for (SplitRow& r : kSplits8) {
@@ -94,18 +95,18 @@ PassFlow ApplyTokenRulesRun4() {
   }
 
   // 12, 13: "työt ovat vielä kesken": an empty word, then "ovat kesken".
-  if (RULE("12", Cur() == "ovat")) Record(TokenIndexOvat);
-  if (RULE("13", CurLower() == "kesken" && TokenIndexOvat > 0)) NegationForward(TokenIndexOvat, "ovat kesken");
+  if (GATED(CurIs("ovat"), "12", Cur() == "ovat")) Record(TokenIndexOvat);
+  if (GATED(CurLowerIs("kesken"), "13", CurLower() == "kesken" && TokenIndexOvat > 0)) NegationForward(TokenIndexOvat, "ovat kesken");
   // 14: "eikä ... Ole": "ja ... ei ole".
-  if (RULE("14", CurLower() == "ole" && TokenIndexEika > 0)) EikaForward("ei ole");
+  if (GATED(CurLowerIs("ole"), "14", CurLower() == "ole" && TokenIndexEika > 0)) EikaForward("ei ole");
   // 15: where a modal stands.
   if (RULE("15", InList(Cur(), " can should could must "))) Record(TokenIndexCan);
   // 16: "on ... saatu": an empty word, then "on saatu".
-  if (RULE("16", CurLower() == "saatu" && TokenIndexOn > 0)) NegationForward(TokenIndexOn, "on saatu");
+  if (GATED(CurLowerIs("saatu"), "16", CurLower() == "saatu" && TokenIndexOn > 0)) NegationForward(TokenIndexOn, "on saatu");
 
   if (CntAbove(2)) {
     // 17: "ei ehkä" is "ehkä ei", and the "ei" is remembered.
-    if (RULE("17", CurLower() == "ehkä"_cp && Back(2) == "ei")) {
+    if (GATED(CurLowerIs("ehkä"_cp), "17", CurLower() == "ehkä"_cp && Back(2) == "ei")) {
       Cur() = "ei";
       Back(2) = "ehkä"_cp;
       Record(TokenIndexEi);
@@ -113,17 +114,17 @@ PassFlow ApplyTokenRulesRun4() {
   }
   if (CntAbove(2)) {
     // 18: "tuli ei" is a fire, "tulipalo ei".
-    if (RULE("18", Cur() == "ei" && Back(2) == "tuli")) Back(2) = "tulipalo";
+    if (GATED(CurIs("ei"), "18", Cur() == "ei" && Back(2) == "tuli")) Back(2) = "tulipalo";
   }
   if (CntAbove(2)) {
     // 19: "on hänet" is "hän on".
-    if (RULE("19", CurLower() == "hänet"_cp && Back(2) == "on")) {
+    if (GATED(CurLowerIs("hänet"_cp), "19", CurLower() == "hänet"_cp && Back(2) == "on")) {
       Cur() = "on";
       Back(2) = "hän"_cp;
     }
   }
   // 20: "sekä ... Että": "molempi ... ja".
-  if (RULE("20", CurLower() == "että"_cp && TokenIndexSeka > 0)) {
+  if (GATED(CurLowerIs("että"_cp), "20", CurLower() == "että"_cp && TokenIndexSeka > 0)) {
     S(TokenIndexSeka) = "molempi";
     Cur() = "ja";
     TokenIndexSeka = 0;
@@ -134,11 +135,11 @@ PassFlow ApplyTokenRulesRun4() {
   LEAVE_IF_EMPTIED();
 
   // 22: where "oli" stands.
-  if (RULE("22", Cur() == "oli")) Record(TokenIndexOli);
+  if (GATED(CurIs("oli"), "22", Cur() == "oli")) Record(TokenIndexOli);
 
   if (CntAbove(2)) {
     // 23: "ei esimerkiksi" is "esimerkiksi ei".
-    if (RULE("23", Cur() == "esimerkiksi" && Back(2) == "ei")) {
+    if (GATED(CurIs("esimerkiksi"), "23", Cur() == "esimerkiksi" && Back(2) == "ei")) {
       Record(TokenIndexEi);
       Cur() = "ei";
       Back(2) = "esimerkiksi";
@@ -146,14 +147,14 @@ PassFlow ApplyTokenRulesRun4() {
   }
   if (CntAbove(6)) {
     // 24: "I will not be there": "I not will be there".
-    if (RULE("24", Cur() == "be" && Back(4) == "will" && Back(2) == "not")) {
+    if (GATED(CurIs("be"), "24", Cur() == "be" && Back(4) == "will" && Back(2) == "not")) {
       Back(4) = "not";
       Back(2) = "will";
     }
   }
   if (CntAbove(6)) {
     // 25: "he is not being honest": "he not will be honest".
-    if (RULE("25", Cur() == "being" && InList(Back(4), " is are am ") && Back(2) == "not")) {
+    if (GATED(CurIs("being"), "25", Cur() == "being" && InList(Back(4), " is are am ") && Back(2) == "not")) {
       Back(4) = "not";
       Back(2) = "will";
       Cur() = "be";
@@ -165,7 +166,7 @@ PassFlow ApplyTokenRulesRun4() {
   if (RULE("27", EndsWith(Cur(), "'d"))) SplitWord(CutEnd(Cur(), 2), " ", "had");
 
   // 28: a question mark with a closing quote: the separator is "?".
-  if (RULE("28", EndsWith(Cur(), "?" + kQuote))) {
+  if (RULE("28", EndsWith(Cur(), "?\""))) {
     NextSeparator = "?";
     Cur() = CutEnd(Cur(), 2);
   }
@@ -189,7 +190,7 @@ PassFlow ApplyTokenRulesRun4() {
     }
   }
   // 30: "can ... do" is "can do", in the place of "do".
-  if (RULE("30", Cur() == "do" && TokenIndexCan > 0)) {
+  if (GATED(CurIs("do"), "30", Cur() == "do" && TokenIndexCan > 0)) {
     Text phrase;
     phrase = S(TokenIndexCan) + " " + Cur();
     NegationForward(TokenIndexCan, phrase);
@@ -206,14 +207,14 @@ PassFlow ApplyTokenRulesRun4() {
   }
 
   // 32, 33: the subject's possessive: "he" their, "se" its.
-  if (RULE("32", Cur() == "he")) SubjectPossessive = "their";
-  if (RULE("33", Cur() == "se")) SubjectPossessive = "its";
+  if (GATED(CurIs("he"), "32", Cur() == "he")) SubjectPossessive = "their";
+  if (GATED(CurIs("se"), "33", Cur() == "se")) SubjectPossessive = "its";
 
   // 34, 35: where "on" and "ei" stand.
-  if (RULE("34", Cur() == "on")) Record(TokenIndexOn);
-  if (RULE("35", CurLower() == "ei")) Record(TokenIndexEi);
+  if (GATED(CurIs("on"), "34", Cur() == "on")) Record(TokenIndexOn);
+  if (GATED(CurLowerIs("ei"), "35", CurLower() == "ei")) Record(TokenIndexEi);
   // 36: "se on ikävää kuulla": "on ikävää", "kuulla".
-  if (RULE("36", Cur() == "ikävää"_cp && TokenIndexOn > 0)) JoinAppend(TokenIndexOn, " ikävää"_cp);
+  if (GATED(CurIs("ikävää"_cp), "36", Cur() == "ikävää"_cp && TokenIndexOn > 0)) JoinAppend(TokenIndexOn, " ikävää"_cp);
   LEAVE_IF_EMPTIED();
   // 37: where a negation verb stands.
   if (RULE("37", InList(Cur(), " ei en et emme "))) Record(TokenIndexEiEn);
@@ -242,15 +243,15 @@ PassFlow ApplyTokenRulesRun4() {
 
   if (CntAbove(2)) {
     // 43: "siitä että" is "että", in the slot of "siitä".
-    if (RULE("43", CurLower() == "että"_cp && Back(2) == "siitä"_cp)) {
+    if (GATED(CurLowerIs("että"_cp), "43", CurLower() == "että"_cp && Back(2) == "siitä"_cp)) {
       Drop();
       Cur() = "että"_cp;
     }
   }
   // 44: "eikä ... olisi": "ja ... ei olisi".
-  if (RULE("44", CurLower() == "olisi" && TokenIndexEika > 0)) EikaForward("ei olisi");
+  if (GATED(CurLowerIs("olisi"), "44", CurLower() == "olisi" && TokenIndexEika > 0)) EikaForward("ei olisi");
   // 45: colloquial "uus" is "uusi".
-  if (RULE("45", Cur() == "uus")) Cur() = "uusi";
+  if (GATED(CurIs("uus"), "45", Cur() == "uus")) Cur() = "uusi";
   // 46: one more closing mark is taken off and discarded ("kissa.)"); a
   // closing quote goes into the separator in front of the mark rule 29 put
   // there ("iso\"," gives "iso" and "\", "): it is the user's own.
@@ -266,7 +267,7 @@ PassFlow ApplyTokenRulesRun4() {
   RecordOrMoveIdiomVerb();
 
   // 48: where "hyökänneen" stands.
-  if (RULE("48", Cur() == "hyökänneen"_cp)) Record(TokenIndexHyoka);
+  if (GATED(CurIs("hyökänneen"_cp), "48", Cur() == "hyökänneen"_cp)) Record(TokenIndexHyoka);
   RunJoins(kJoins49);
   LEAVE_IF_EMPTIED();
 
@@ -278,7 +279,7 @@ PassFlow ApplyTokenRulesRun4() {
   if (RULE("52", EndsWith(Cur(), "%") && EnglishSource())) SplitWord(CutEnd(Cur(), 1), " ", "per cent");
   if (CntAbove(2)) {
     // 53: from English, "the cat 's" is "the cat's".
-    if (RULE("53", Cur() == "'s" && EnglishSource())) {
+    if (GATED(CurIs("'s"), "53", Cur() == "'s" && EnglishSource())) {
       Drop();
       Cur() = Cur() + "'s";
     }

@@ -9,6 +9,15 @@
 
 namespace parlento::enfi01 {
 
+namespace {
+
+// Subject pronouns the verb phrase leaves before their verb.
+const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
+// Forms of "olla": what follows them is no object.
+const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
+
+}  // namespace
+
 bool RunSubjectRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -29,6 +38,32 @@ bool RunSubjectRules() {
     if (RULE("2a", InList(Sr(-2), " a an the "))) {
       Inflect(TI, 1, PluralFlag + 1);
       return AppendAndLeave("01");
+    }
+  }
+  // 2b: "hän avasi" + "the door": the object after a subject pronoun and
+  //     its verb, which the verb phrase absorbed ("8888"), takes the
+  //     genitive too, "oven"; its adjective first, "ison". Not after a form
+  //     of "olla" ("hän on opettaja"), a preposition ("menemme to the
+  //     mökki") or in the plural.
+  if (Tail("8888") && TI > 4 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
+    if (RULE("2b", InList(LCase(Sr(-2)), " a an the ") && !InList(LCase(Sr(-4)), PrepositionList) &&
+                       InList(Tr(-4), kObjectSubjects) &&
+                       !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
+                       !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
+      Inflect(TI, 1, 1);
+      return AppendAndLeave("01");
+    }
+  }
+  // 2c: "näin ison" + "dog": the noun after an object adjective in the
+  //     genitive takes it too and joins it, "ison koiran".
+  if (Tail("01") && TI > 4 && PluralFlag == 0 && WordClass < 3) {
+    if (RULE("2c", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " && EndsWith(Tr(-2), "n") &&
+                       InList(LCase(Sr(-4)), " a an the ") && !InList(Tr(-4), kOllaForms) &&
+                       !Contains(Tr(-2), " "))) {
+      Paradigm(1, TI);
+      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(1);
+      TI = TI - 2;
+      return kLeave;
     }
   }
   // 3: "they went": the verb phrase takes the verb after its pronoun.

@@ -142,6 +142,42 @@ TEST_F(EnFiStage01, ArticleObjectAfterVerbTakesTheGenitive) {
   EXPECT_EQ(History(), "290301");
 }
 
+// The verb phrase absorbs a subject pronoun and its verb ("8888"): the
+// object after them takes the genitive all the same; a form of "olla" or a
+// preposition before the article leaves the noun as it is.
+TEST_F(EnFiStage01, ArticleObjectAfterPronounAndVerbTakesTheGenitive) {
+  struct Row {
+    const char* verb_source;
+    const char* verb;
+    const char* noun;
+    int word_class;
+    const char* becomes;
+  } rows[] = {{"opened", "avasi", "ovi", 1, "oven"},
+              {"bought", "osti", "uusi", 5, "uuden"},
+              {"is", "on", "opettaja", 1, "opettaja"},
+              {"to", "menemme", "mökki", 1, "mökki"}};
+  for (const Row& r : rows) {
+    SetUp();
+    Source({"he", r.verb_source, "the", "x"}, 4);
+    Target({"hän", r.verb, r.noun});
+    Codes("8888");
+    WordClass = r.word_class;
+    RunSubjectRules();
+    EXPECT_EQ(Slot(5), r.becomes) << r.verb;
+  }
+}
+
+// "näin ison" + "dog": the noun joins its adjective in the genitive.
+TEST_F(EnFiStage01, NounAfterAnObjectAdjectiveInTheGenitiveJoinsIt) {
+  Source({"I", "saw", "a", "big", "dog"}, 5);
+  Target({"minä", "näin", "ison", "koira"});
+  Codes("888801");
+  WordClass = 1;
+  EXPECT_TRUE(RunSubjectRules());
+  EXPECT_EQ(Ti(), 5);
+  EXPECT_EQ(Slot(5), "ison koiran");
+}
+
 TEST_F(EnFiStage01, CapitalisedNameKeepsUpToThreeWordsInOneSlot) {
   Source({"I", "love", "New", "York", "City", "now"}, 3);
   Target({"minä", "rakastaa", "uusi"});

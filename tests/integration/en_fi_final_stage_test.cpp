@@ -30,7 +30,7 @@ const SentenceRow kRows[] = {
     // are" and "i am" are ready phrases of the dictionary, which the going-to
     // repair does not yet take in.
     {"going-to future", "We are going to eat.", "Me olemme aikoa syö."},
-    {"going-to with a new car", "I am going to buy a new car.", "Minä olen aikoa ostaa uuden auto."},
+    {"going-to with a new car", "I am going to buy a new car.", "Minä olen aikoa ostaa uuden auton."},
     // "for" before a length of time goes; the noun takes the partitive.
     {"time span of hours", "I waited for two hours.", "Minä odotin kaksi tuntia."},
     // A number word before "years": "kaksi vuotta".

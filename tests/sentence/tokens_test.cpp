@@ -59,6 +59,10 @@ TEST(SentenceTokens, FinnishIdiomsJoinIntoTheVerb) {
   const TokenCase cases[] = {
       {"ei ... enää ends the pass of enää", kFi, "Hän ei enää tule", "Hän| |ei enää| |tule|."},
       {"kaivoi ... ulos", kFi, "Hän kaivoi aarteen ulos eilen", "Hän| |kaivoi ulos| |aarteen| |eilen|."},
+      {"kaivoi ... ulos in capitals: each word is lower-cased anew", kFi, "Hän KAIVOI aarteen ULOS eilen",
+       "Hän| |KAIVOI ulos| |aarteen| |eilen|."},
+      {"EI with its brackets taken off is recorded as ei", kFi, "Hän (EI) saa mennä",
+       "Hän| (|ei saa| |mennä|."},
       {"kaivoivat is not recorded", kFi, "He kaivoivat sen ulos eilen", "He| |kaivoivat| |sen| |ulos| |eilen|."},
       {"laittoi ... kiinni gives the infinitive", kFi, "Hän laittoi oven kiinni eilen",
        "Hän| |laittaa kiinni| |oven| |eilen|."},
