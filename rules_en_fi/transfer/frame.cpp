@@ -15,6 +15,7 @@ void TranslateEnglishWord(Num& done) {
   core::Tolerant tolerant;
   WordCall c(done);
   if (RunEntry(c)) return;
+  if (RunProgressiveAfterCopulaPhrase(c)) return;
   if (RunContextLookUps(c)) return;
   if (RunPlainLookUp(c)) return;
   if (RunClassByContextFirst(c)) return;

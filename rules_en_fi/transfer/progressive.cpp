@@ -41,6 +41,29 @@ bool RunGenitiveSubjectClause(WordCall& c) {
 
 }  // namespace
 
+// P1: "she is sleeping": the subject and its copula found as one phrase
+//     ("hän on") give way to the verb, which takes the subject's person:
+//     the slot holds the English pronoun with the subject code for the
+//     chain's person rules, and "she is sleeping" gives "hän nukkuu", "they
+//     were writing" "he kirjoittivat". ("it is raining" is weather: no
+//     subject in Finnish, left to the weather words.)
+bool RunProgressiveAfterCopulaPhrase(WordCall& c) {
+  // ("is being" is the passive.)
+  if (!(WordEnds("ing") && SI > 4 && CurrentWord != "being").is_true()) return kGoOn;
+  if (!RULE("P1", InList(S(SI - 2), " am is are was were ") &&
+                      InList(LCase(S(SI - 4)), " i you we they he she ") && InStr(T(TI - 1), " ") > 0)) {
+    return kGoOn;
+  }
+  VerbHint();
+  LookUpIngVerb();
+  if (WordHandled == 0) return kGoOn;
+  T(TI - 2) = LCase(S(SI - 4));
+  CodeAt(TI - 2, "29");
+  Tense = 0;
+  if (InList(S(SI - 2), " was were ").is_true()) Tense = 1;
+  return Done(c, 1);
+}
+
 bool RunProgressivesAndOpeners(WordCall& c) {
   // 1: "is sleeping": the verb; the slot of "is" is emptied.
   if (RULE("1", Then(Last("95"), WordEnds("ing") && InList(S(SI - 2), " am is are was were ")))) {

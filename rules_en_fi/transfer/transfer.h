@@ -140,6 +140,8 @@ bool RunPossessivesAndForms(WordCall& c);
 bool RunModalsAndDeterminers(WordCall& c);
 bool RunCutLookUps(WordCall& c);
 bool RunProgressivesAndOpeners(WordCall& c);
+// "she is sleeping" with "she is" found as one phrase: "hän nukkuu".
+bool RunProgressiveAfterCopulaPhrase(WordCall& c);
 bool RunQuestionsAndPronouns(WordCall& c);
 bool RunNeighboursAndVerbalNouns(WordCall& c);
 bool RunClosingRules(WordCall& c);

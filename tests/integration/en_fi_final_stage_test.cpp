@@ -55,6 +55,10 @@ const SentenceRow kRows[] = {
     // subject in the genitive.
     {"modal", "We can go tomorrow.", "Me voimme mennä huomenna."},
     {"necessity", "We must leave now.", "Meidän täytyy lähteä nyt."},
+    // A subject and its copula found as one phrase give way to an -ing verb,
+    // which takes the subject's person.
+    {"progressive", "They are writing letters.", "He kirjoittavat kirjeitä."},
+    {"past progressive", "She was sleeping.", "Hän nukkui."},
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
