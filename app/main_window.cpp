@@ -739,7 +739,7 @@ void MainWindow::TranslateCommand() {
   if (cleaned.startsWith(QChar(0xFEFF))) cleaned.remove(0, 1);  // a byte-order mark is not text
   cleaned.replace(QChar(0x201D), QChar('"'));
   cleaned.replace(QStringLiteral(" ("), QStringLiteral(" ( "));
-  cleaned.replace(QStringLiteral("),"), QStringLiteral(")"));
+  // (The comma after a closing bracket stays: it is the user's own text.)
   cleaned.replace(QStringLiteral("  "), QStringLiteral(" "));
   InputText = Text(FromQt(cleaned));
   if (cleaned != boxes_[source]->toPlainText()) boxes_[source]->setPlainText(cleaned);

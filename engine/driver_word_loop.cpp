@@ -374,7 +374,16 @@ WordLoopEnd TranslateWordAt() {
     SI = SI + 2;
     CurrentWord = LCase(S(SI));
   }
+  const Num separator_before = TI;
   PreprocessSpecialTokens();
+  // The prepass copied the sentence's last tokens (an emptied word and its
+  // "?": "Mitä kello on?"); the slots past them still hold the words of an
+  // earlier sentence, which must not come out after the "?". The blank
+  // before the copied mark goes ("What is at?").
+  if ((SI > SourceTokenCount).is_true()) {
+    if ((TI > separator_before).is_true() && (T(separator_before) == " ").is_true()) T(separator_before) = "";
+    return WordLoopEnd::kEndOfSentence;
+  }
   if (Left(S(SI), 1) == "\"" && Len(S(SI)) > 4) {
     if (TI > 0) T(TI) = T(TI) + "\"";
     S(SI) = Mid(S(SI), 2);

@@ -114,8 +114,9 @@ Then RunOpening() {
   if (RULE("8", InList(CurrentWord, NumberWords) && S(SI + 2) == "of")) {
     S(SI + 2) = "from ";
   }
-  // 9: "the house" -- the article is dropped, "house" is the word.
-  if (RULE("9", InList(LCase(S(SI)), " a an the "))) {
+  // 9: "the house" -- the article is dropped, "house" is the word. Only
+  //    before a blank: "a)" in "kohta a) ja b)" is a list mark and stays.
+  if (RULE("9", InList(LCase(S(SI)), " a an the ") && S(SI + 1) == " ")) {
     SI = SI + 2;
     Reselect();
   }

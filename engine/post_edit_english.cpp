@@ -68,6 +68,12 @@ void FinaliseOutputSentence() {
   ApplyCorrectionRows(R, second.first(kSecondBlockYieldAfter));
   Window().Yield();
   ApplyCorrectionRows(R, second.subspan(kSecondBlockYieldAfter));
+  // Row 614 of the second block gives every ")" a blank after it: where a
+  // blank or a mark followed already, the blank it added goes ("(big)  is",
+  // "(big) .").
+  Rewrite(")  ", ") ");
+  Rewrite(") .", ").");
+  Rewrite(") ,", "),");
 
   // Final corrections.
   Window().Yield();

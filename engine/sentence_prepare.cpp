@@ -109,18 +109,20 @@ Num SentencePlaceInText() {
   return InputPlaceOfLayout(at);
 }
 
-// Drops the run of quotes and loose apostrophes that opens the sentence
-// from the text its words are made of ("\" ' x.com is big." gives the words
-// of "x.com is big."); the placement of the translation keeps them in front
-// of it, where the rules for the first word (a question, the stripped
-// apostrophe) would have overwritten or dropped them. An apostrophe glued
-// to its word ("'Hello' is a word.") stays with it; a sentence of nothing
-// but marks keeps them.
+// Drops the run of quotes, opening brackets and loose apostrophes that
+// opens the sentence from the text its words are made of ("\" ' x.com is
+// big." gives the words of "x.com is big.", "(Talo on iso)" those of "Talo
+// on iso)"); the placement of the translation keeps them in front of it,
+// where the rules for the first word (a question, the stripped apostrophe,
+// a dropped article, the prepass copying a bracket into a slot of its own)
+// would have overwritten or dropped them. An apostrophe glued to its word
+// ("'Hello' is a word.") stays with it; a sentence of nothing but marks
+// keeps them.
 void HoldOpeningMarksAside(SlotRef<Text> sentence) {
   OpeningMarks = "";
   if (WindowLookupMode > 0) return;
   const Text& text = sentence.get();
-  const Text quotes = "\"\x93\x94\xAB\xBB";
+  const Text quotes = "\"\x93\x94\xAB\xBB([";
   const Text apostrophes = "'\x91\x92";
   Num at;
   at = 1;

@@ -8,6 +8,7 @@
 // "@@" and cuts the text there into SourceSentences and TargetSentences:
 //
 //   "Why? Because.@@"  gives  "Why?", " Because." and ""   (SentenceCount 2)
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -167,6 +168,52 @@ const Replacement kSentenceMarks[] = {
 
 bool EnglishSource() { return Right(UCase(ModeString), 1) == "S" ? true : false; }
 
+// When the stop of `word` (lower case, without its last stop: "p.m") is no
+// sentence end: 'T' never (a title before a name), '0' before a small
+// letter or a digit; 0 when the word is no abbreviation of
+// data/fixed/stop_abbreviations.inc.
+char StopAbbreviationKind(std::string_view word) {
+  struct Row {
+    const char* word;
+    char when;
+  };
+  static constexpr Row kRows[] = {
+#include "data/fixed/stop_abbreviations.inc"
+  };
+  if (word.empty() || word.size() > 6) return 0;
+  for (const Row& row : kRows) {
+    if (word == std::string_view(row.word)) return row.when;
+  }
+  return 0;
+}
+
+bool SmallLetterOrDigit(unsigned char c) {
+  if (c >= '0' && c <= '9') return true;
+  const Text ch(std::string(1, static_cast<char>(c)));
+  return (LCase(ch) == ch).is_true() && (UCase(ch) != ch).is_true();
+}
+
+// The stop of a known abbreviation before a blank becomes the protected
+// stop "*", which ends no sentence and comes back as "." at the split:
+// "Esim. talo" and "Dr. Jones" stay one sentence with their stops, where
+// the steps after would have dropped the first stop and cut at the second.
+// Returns whether any stop was protected.
+bool ProtectAbbreviationStops(std::string& text) {
+  bool any = false;
+  for (std::size_t p = text.find(". "); p != std::string::npos; p = text.find(". ", p + 2)) {
+    std::size_t start = p;
+    while (start > 0 && text[start - 1] != ' ' && text[start - 1] != '\n' && text[start - 1] != '\r') --start;
+    while (start < p && std::strchr("(\"'[", text[start]) != nullptr) ++start;
+    if (start == p || p - start > 6) continue;  // no row is longer
+    const char kind = StopAbbreviationKind(LCase(Text(text.substr(start, p - start))).str());
+    if (kind == 'T' || (kind == '0' && p + 2 < text.size() && SmallLetterOrDigit(static_cast<unsigned char>(text[p + 2])))) {
+      text[p] = '*';
+      any = true;
+    }
+  }
+  return any;
+}
+
 }  // namespace
 
 void SplitSourceIntoSentences() {
@@ -188,6 +235,11 @@ void SplitSourceIntoSentences() {
       }
     }
   }
+
+  // Abbreviations keep their stops: "esim. talo", "Dr. Jones", "Jan. 3".
+  std::string marked = text.str();
+  const bool protected_stops = ProtectAbbreviationStops(marked);
+  if (protected_stops) text = Text(std::move(marked));
 
   // A full stop before a lower-case word is no sentence end: "Mr. smith"
   // becomes "Mr  smith" (the text keeps its length). The last stop of an
@@ -222,7 +274,8 @@ void SplitSourceIntoSentences() {
     p = InStr(at + 1, text, "-");
   }
 
-  SentenceBuffer(4) = text;
+  // The layout copy shows the abbreviations' stops as typed.
+  SentenceBuffer(4) = protected_stops ? Replace(text, "*", ".") : text;
 
   // Protected full stops: one followed by anything above a blank ("e.g",
   // "3.5", the stop before the final "@@") is no sentence end.

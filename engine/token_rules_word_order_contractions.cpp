@@ -261,6 +261,15 @@ PassFlow ApplyTokenRulesRun4() {
       Cur() = CutEnd(Cur(), 1);
     }
   }
+  // 46a: a closing bracket before the mark rule 29 took goes into the
+  // separator in front of it ("iso)." gives "iso" and ")."), as rule 29
+  // does with a bracket alone.
+  if (Len(Cur()) > 1 && NextSeparator != " ") {
+    if (RULE("46a", CharIn(Right(Cur(), 1), ")]}"))) {
+      NextSeparator = Right(Cur(), 1) + NextSeparator;
+      Cur() = CutEnd(Cur(), 1);
+    }
+  }
 
   // 47: a verb of the idiom table becomes pending, or a particle with a
   // closing mark moves next to its verb.

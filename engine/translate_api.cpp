@@ -51,7 +51,8 @@ TranslationOutput TranslateDocument(const std::string& text, Direction direction
   Text input(text);
   input = Replace(input, "\224", "\"");
   input = Replace(input, " (", " ( ");
-  input = Replace(input, "),", ")");
+  // (The comma after a closing bracket stays: "Kissa (iso), koira." is
+  // the user's own text.)
   input = Replace(input, "  ", " ");
   window.SetBoxText(0, input.str());
   window.SetBoxText(1, "");

@@ -131,6 +131,11 @@ bool RunPassiveRules() {
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 6) + "88";
   }
   // 10-12: "saw big", "saw talo", "saw talo kirja": the genitive.
+  //     An imperative opening the sentence leaves its object's adjective
+  //     in the nominative (10i): "Osta uusi auto".
+  if (Tail("03") && TI == 3 && WordClass == 5) {
+    if (RULE("10i", Tr(-1) == " " && InList(LCase(Sr(-2)), " a an the "))) return AppendAndLeave("05");
+  }
   if (RULE("10", Tail("03") && WordClass == 5 && !EndsWith(Tr(0), "n"))) return GenitiveAfterVerb();
   if (RULE("11", Tail("03") && WordClass < 3)) return GenitiveAfterVerb();
   if (RULE("12", Tail("0301") && WordClass < 3)) return GenitiveAfterVerb();

@@ -133,7 +133,8 @@ bool RunPossessiveRules() {
     }
   }
   // 18: "iso talo": the singular noun joins its adjective, a noun slot.
-  if (RULE("18", Tail("05") && ClauseClassSum == 0 && WordClass == 1 && PluralFlag == 0)) {
+  //     Only across a blank: a mark between them stays ("(big), the dog").
+  if (RULE("18", Tail("05") && ClauseClassSum == 0 && WordClass == 1 && PluralFlag == 0 && Tr(-1) == " ")) {
     MergeBlank();
     SetCodesR(0, "01");
     return kLeave;
@@ -176,8 +177,9 @@ bool RunPossessiveRules() {
       return AppendAndLeave("01");
     }
   }
-  // 25: "big houses": adjective and noun in one slot.
-  if (RULE("25", Tail("05") && ClauseClassSum == 0 && WordClass < 3)) {
+  // 25: "big houses": adjective and noun in one slot, across a blank only
+  //     (as rule 18).
+  if (RULE("25", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && Tr(-1) == " ")) {
     if (RULE("25a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
     MergeBlank();
     DropCodes();

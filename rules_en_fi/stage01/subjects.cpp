@@ -35,6 +35,9 @@ bool RunSubjectRules() {
   // 2: "saw the cat": the object takes the genitive, "kissan".
   // The article is read only after a verb: the first word has no word before.
   if (RULE("2", Tail("03") && WordClass < 3)) {
+    // 2i: the verb opens the sentence, an imperative: its total object
+    //     is the nominative, "Sulje ikkuna", "Ota kirja".
+    if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");
     if (RULE("2a", InList(Sr(-2), " a an the "))) {
       Inflect(TI, 1, PluralFlag + 1);
       return AppendAndLeave("01");
@@ -55,11 +58,12 @@ bool RunSubjectRules() {
     }
   }
   // 2c: "näin ison" + "dog": the noun after an object adjective in the
-  //     genitive takes it too and joins it, "ison koiran".
+  //     genitive takes it too and joins it, "ison koiran"; "hänellä on
+  //     punainen" + "car" is no object.
   if (Tail("01") && TI > 4 && PluralFlag == 0 && WordClass < 3) {
     if (RULE("2c", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " && EndsWith(Tr(-2), "n") &&
-                       InList(LCase(Sr(-4)), " a an the ") && !InList(Tr(-4), kOllaForms) &&
-                       !Contains(Tr(-2), " "))) {
+                       !EndsWith(Tr(-2), "nen") && InList(LCase(Sr(-4)), " a an the ") &&
+                       !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") && !Contains(Tr(-2), " "))) {
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(1);
       TI = TI - 2;

@@ -221,12 +221,12 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   EXPECT_EQ(SourceBox.value(), 1);
 
   // The clean-up before the run: a closing quote mark, a blank after an
-  // opening bracket, no comma after a closing one.
+  // opening bracket; the comma after a closing one is the user's and stays.
   window_->SwitchDirection();
   window_->TextBox(1)->clear();
   source->setPlainText(QStringLiteral("Kissa  (istuu),\u201D"));
   window_->StartTranslation();
-  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa ( istuu)\""));
+  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa ( istuu),\""));
   EXPECT_TRUE(window_->TextBox(1)->toPlainText().startsWith(QStringLiteral("Cat ")))
       << window_->TextBox(1)->toPlainText().toStdString();
 

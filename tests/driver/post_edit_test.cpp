@@ -84,7 +84,8 @@ TEST(EnglishPostEdit, ListsApplyInOrderWithGuardForms) {
       {"Should does he go?", ",", "should he go?"},
       {"He met Ann now.", ".", "He met Ann now."},
       {"The Finn now.", ".", "The Fin now."},
-      {"He went (home ) today.", ".", "He went (home)  today."},  // every ")" gets a blank after it
+      {"He went (home ) today.", ".", "He went (home) today."},  // every ")" gets one blank after it
+      {"He went (home ).", ".", "He went (home)."},
       {"The fbis came.", ".", "The FBIs came."},
   };
   for (const Case& c : cases) EXPECT_EQ(English(c.in, c.last), c.want) << c.in;

@@ -142,6 +142,27 @@ TEST_F(EnFiStage01, ArticleObjectAfterVerbTakesTheGenitive) {
   EXPECT_EQ(History(), "290301");
 }
 
+// An imperative opens the sentence: its total object, and the object's
+// adjective, stay in the nominative ("Sulje ikkuna", "Osta uusi auto").
+TEST_F(EnFiStage01, ImperativeObjectStaysInTheNominative) {
+  Source({"Close", "the", "window"}, 3);
+  Target({"Sulje", "ikkuna"});
+  Codes("03");
+  WordClass = 1;
+  EXPECT_TRUE(RunSubjectRules());
+  EXPECT_EQ(Current(), "ikkuna");
+  EXPECT_EQ(History(), "0301");
+
+  SetUp();
+  Source({"Buy", "a", "new", "car"}, 3);
+  Target({"Osta", "uusi"});
+  Codes("03");
+  WordClass = 5;
+  EXPECT_TRUE(RunPassiveRules());
+  EXPECT_EQ(Current(), "uusi");
+  EXPECT_EQ(History(), "0305");
+}
+
 // The verb phrase absorbs a subject pronoun and its verb ("8888"): the
 // object after them takes the genitive all the same; a form of "olla" or a
 // preposition before the article leaves the noun as it is.
@@ -176,6 +197,15 @@ TEST_F(EnFiStage01, NounAfterAnObjectAdjectiveInTheGenitiveJoinsIt) {
   EXPECT_TRUE(RunSubjectRules());
   EXPECT_EQ(Ti(), 5);
   EXPECT_EQ(Slot(5), "ison koiran");
+  // "She has a red car": the adjective in -nen is a nominative.
+  SetUp();
+  Source({"she", "has", "a", "red", "car"}, 5);
+  Target({"hänellä on", "punainen", "auto"});
+  Codes("8801");
+  WordClass = 1;
+  RunSubjectRules();
+  EXPECT_EQ(Slot(3), "punainen");
+  EXPECT_EQ(Slot(5), "auto");
 }
 
 TEST_F(EnFiStage01, CapitalisedNameKeepsUpToThreeWordsInOneSlot) {

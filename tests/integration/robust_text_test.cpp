@@ -81,6 +81,16 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\"Hei\" sanoi h\xC3\xA4n.", {"\""}, Direction::kFinnishToEnglish},
       {"\"Hello\" he said.", {"\""}, Direction::kEnglishToFinnish},
       {"' \xF0\x9F\x98\x80 is big.", {"'", "\xF0\x9F\x98\x80"}},
+      // Abbreviations keep their stops.
+      {"Esim. talo, auto jne. ovat isoja.", {"Esim. ", "jne. "}, Direction::kFinnishToEnglish},
+      {"I like pears etc. and apples, e.g. the red ones.", {"etc. ", "e.g. "}, Direction::kEnglishToFinnish},
+      // Brackets: an opening one at the start, a closing one before a mark,
+      // a comma after one, a list mark.
+      {"(Talo on iso.)", {"(", ")"}, Direction::kFinnishToEnglish},
+      {"(The house is big.)", {"(", ")"}, Direction::kEnglishToFinnish},
+      {"Kissa (iso), koira.", {"(", "),"}, Direction::kFinnishToEnglish},
+      {"The cat (big), the dog.", {"(", "),"}, Direction::kEnglishToFinnish},
+      {"Katso kohta a) ja b).", {"a)"}, Direction::kFinnishToEnglish},
       // A mark before or after a closing quote stays with it.
       {"\"Talo on iso\", h\xC3\xA4n sanoi.", {"\"", ","}},
       {"\"Talo on iso.\" H\xC3\xA4n sanoi.", {"\"", "."}, Direction::kFinnishToEnglish},
@@ -99,6 +109,18 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       }
     }
   }
+}
+
+// A question whose last word moved forward ("Mitä kello on?") ends at its
+// "?": the slots after it still hold the words of the sentence before.
+TEST_F(RobustText, NoWordOfAnEarlierSentenceFollowsAQuestion) {
+  const std::string out = TranslateUtf8(
+      "Meid\xC3\xA4n t\xC3\xA4ytyy ottaa huomioon kaikki vaihtoehdot. Mit\xC3\xA4 kello on?",
+      Direction::kFinnishToEnglish);
+  EXPECT_EQ(Count(out, "alternatives"), 1u) << out;
+  EXPECT_EQ(Count(out, "vaihtoehdot"), 0u) << out;
+  EXPECT_EQ(out.substr(out.find_last_not_of(" \r\n")), "?") << out;
+  EXPECT_EQ(Count(out, " ?"), 0u) << out;
 }
 
 // A window that records where the run puts the caret of the source box.
@@ -131,7 +153,7 @@ TEST_F(RobustText, TheCaretGoesToEachSentenceInTheBoxText) {
   TranslateText();
   SetWindow(nullptr);
   std::vector<long> want;
-  for (const char* start : {"Katso", "Kissa", "ehk", "\"Koira", "Mr.", "Smith"}) {
+  for (const char* start : {"Katso", "Kissa", "ehk", "\"Koira", "Mr."}) {  // "Mr. Smith" is one sentence
     want.push_back(static_cast<long>(text.find(start)) + 1);
   }
   EXPECT_EQ(window.moves, want);

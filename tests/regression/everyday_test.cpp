@@ -16,7 +16,7 @@ namespace parlento {
 namespace {
 
 // Rows right on the last accepted build.
-constexpr int kFloor = 71;
+constexpr int kFloor = 74;
 
 struct EverydayRow {
   std::string english;

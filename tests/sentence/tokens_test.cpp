@@ -179,6 +179,7 @@ TEST(SentenceTokens, PunctuationMovesIntoSeparators) {
       // The opening quote stays in front of the sentence, out of its words.
       {"a first word keeps its closing quote", kFi, "\"Hei\" sanoi hän", "Hei|\" |sanoi| |hän|."},
       {"brackets", kFi, "sana (lisä) tässä", "sana| (|lisä|) |tässä|."},
+      {"a bracket before a comma", kFi, "sana (lisä), tässä", "sana| (|lisä|), |tässä|."},
       {"a leading hyphen", kFi, "Sana -sana-kirja tässä", "Sana| -|sanakirja| |tässä|."},
       {"a hyphen before ja", kFi, "Tämä on alku- ja loppupää", "Tämä| |on| |alku|- |ja| |loppupää|."},
       {"a cut month name is completed", kFi, "heinä- ja elokuussa", "heinäkuu|- |ja| |elokuussa|."},
@@ -215,7 +216,7 @@ TEST(SentenceTokens, NormalisationOfTheWorkingCopy) {
       {"Hei ;", "Hei ;"},
       {"Hän asettaa hänet syytteeseen murhasta.", "Hän asettaa syytteeseen hänet  murhasta."},
       {"a+b c+d", "a + b c + d."},
-      {"[x] ( y )", "(x) (y)."},
+      {"a [x] ( y )", "a (x) (y)."},
       {"i'm and I'm", "i am and i am."},
       {"Hei .", "Hei."},
       {"Hän ei koskaan ole ollut täällä", "Hän ei ole ollut koskaan täällä."},
