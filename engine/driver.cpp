@@ -244,7 +244,9 @@ Text NormaliseRunInput(const Text& input) {
   Text t(s);
   t = Replace(t, "p\344ivitetty", " p\344ivitetty");
   t = t + SentenceMark;
-  t = Replace(t, " \226 ", ": ");
+  // An en dash between blanks ends a sentence with a full stop, as a bar
+  // between blanks does (as a colon it would now end it with the colon).
+  t = Replace(t, " \226 ", " | ");
   t = Replace(t, "\226 ", "");
   t = Replace(t, "@@@@", "@@");
   return t;

@@ -125,15 +125,16 @@ const Text kSoftHyphen = "\xAD";
 
 // The fixed replacements between the quote step and the number ranges, in
 // their order: a hyphen between blanks becomes a comma, an en dash between
-// blanks (once a hyphen) a sentence end, every colon before a blank a full
-// stop.
+// blanks (once a hyphen) a sentence end. A colon before a blank ends its
+// sentence too, but as a colon: the user's mark stays ("Hän sanoi:" gives
+// "He said:"); the rows that made it a full stop (2 and 18) are gone, and
+// the colon is a sentence mark below.
 struct Replacement {
   Text find;
   Text repl;
 };
 const Replacement kFixedReplacements[] = {
     {" - ", ", "},
-    {": ", ". "},
     {" mm.", " mm"},
     {".)", ")"},
     {". p", " p"},
@@ -149,7 +150,6 @@ const Replacement kFixedReplacements[] = {
     {"he's", "he is"},
     {"He's", "He is"},
     {"Toista video", ""},
-    {": ", ". "},
 };
 
 // The sentence marks, in their order; "*" stands for a protected full stop.
@@ -160,6 +160,7 @@ const Replacement kSentenceMarks[] = {
     {"?", "?@@"},
     {"!", "!@@"},
     {".", ".@@"},
+    {": ", ":@@ "},
     {"*", "."},
     {"@@ @@", "@@"},
     {"@@@@", "@@"},

@@ -254,10 +254,14 @@ PassFlow ApplyTokenRulesRun4() {
   if (GATED(CurIs("uus"), "45", Cur() == "uus")) Cur() = "uusi";
   // 46: one more closing mark is taken off and discarded ("kissa.)"); a
   // closing quote goes into the separator in front of the mark rule 29 put
-  // there ("iso\"," gives "iso" and "\", "): it is the user's own.
+  // there ("iso\"," gives "iso" and "\", "), a colon into an empty one:
+  // they are the user's own.
   if (Len(Cur()) > 0) {
     if (RULE("46", CharIn(Right(Cur(), 1), ".,:;?!\""))) {
       if (Right(Cur(), 1) == kQuote && NextSeparator != " ") NextSeparator = kQuote + NextSeparator;
+      // A colon, which rule 29 leaves, is the separator ("sanoi:" at the
+      // end of "Hän sanoi:").
+      if (Right(Cur(), 1) == ":" && NextSeparator == " ") NextSeparator = ": ";
       Cur() = CutEnd(Cur(), 1);
     }
   }

@@ -37,7 +37,9 @@ TEST(RunSetUp, NormalisesTheInput) {
       {".", ".@@"},
       {"Tieto p\344ivitetty.", "Tieto  p\344ivitetty.@@"},
       {"P\344ivitetty tieto.", "P\344ivitetty tieto.@@"},
-      {"H\344n tuli \226 ja meni", "H\344n tuli: ja meni@@"},
+      // An en dash between blanks ends a sentence as a bar does ("."), so
+      // that the colon a user typed can end one as a colon.
+      {"H\344n tuli \226 ja meni", "H\344n tuli | ja meni@@"},
       {"\226ja\226 ei", "\226jaei@@"},
       {"Loppu.@@", "Loppu.@@"},
   };

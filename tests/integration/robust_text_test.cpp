@@ -91,6 +91,9 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Kissa (iso), koira.", {"(", "),"}, Direction::kFinnishToEnglish},
       {"The cat (big), the dog.", {"(", "),"}, Direction::kEnglishToFinnish},
       {"Katso kohta a) ja b).", {"a)"}, Direction::kFinnishToEnglish},
+      // A colon ends its sentence as a colon.
+      {"H\xC3\xA4n sanoi: \"Tule t\xC3\xA4nne!\"", {":", "\"", "!"}, Direction::kFinnishToEnglish},
+      {"He said: \"Come here!\"", {":", "\"", "!"}, Direction::kEnglishToFinnish},
       // A mark before or after a closing quote stays with it.
       {"\"Talo on iso\", h\xC3\xA4n sanoi.", {"\"", ","}},
       {"\"Talo on iso.\" H\xC3\xA4n sanoi.", {"\"", "."}, Direction::kFinnishToEnglish},

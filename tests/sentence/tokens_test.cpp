@@ -179,6 +179,7 @@ TEST(SentenceTokens, PunctuationMovesIntoSeparators) {
       // The opening quote stays in front of the sentence, out of its words.
       {"a first word keeps its closing quote", kFi, "\"Hei\" sanoi hän", "Hei|\" |sanoi| |hän|."},
       {"brackets", kFi, "sana (lisä) tässä", "sana| (|lisä|) |tässä|."},
+      {"a colon ends the sentence", kFi, "Hän sanoi:", "Hän| |sanoi|:"},
       {"a bracket before a comma", kFi, "sana (lisä), tässä", "sana| (|lisä|), |tässä|."},
       {"a leading hyphen", kFi, "Sana -sana-kirja tässä", "Sana| -|sanakirja| |tässä|."},
       {"a hyphen before ja", kFi, "Tämä on alku- ja loppupää", "Tämä| |on| |alku|- |ja| |loppupää|."},
@@ -242,7 +243,7 @@ TEST(SentenceTokens, SentenceEdgesAreCleanedInThePlace) {
   const Case cases[] = {
       {"- Hei", "Hei", "Hei|."},
       {"'Moi kaikki", "Moi kaikki", "Moi| |kaikki|."},
-      {"  Katso :", "Katso:", "Katso|"},
+      {"  Katso :", "Katso:", "Katso|:"},
       {") Hei", ") Hei", "Hei|."},
       {"   ", "", ""},
   };
