@@ -98,7 +98,74 @@ bool VerbAfterModal() {
   return AppendAndLeave("03");
 }
 
+// The question's subject: a personal pronoun right after "do", "does" or
+// "did" (SI - 2 is the subject, SI - 4 the auxiliary), in a sentence that
+// ends with a question mark.
+Tri DoQuestionBeforeVerb() {
+  return S(SourceTokenCount) == "?" && InList(LCase(Sr(-4)), " do does did ") &&
+         InList(LCase(Sr(-2)), " i you we they he she ");
+}
+
+const char* const kQuestionWords = " where when what why how who which ";
+
 }  // namespace
+
+void PrepareDoQuestion() {
+  // q: "did you go?": the verb in the past, as "did" asks.
+  if (!(WordClass == 3 && SourceIndex > 4).is_true()) return;
+  if (RULE("q", DoQuestionBeforeVerb() && LCase(Sr(-4)) == "did")) Tense = 1;
+}
+
+void FinishDoQuestion(const Num& slot, const Num& word_class) {
+  // r: "does she speak?": the verb with -ko/-kö in the slot of "does", the
+  //    subject after it: "puhuuko hän"; the words the verb brought stay
+  //    behind ("teetkö sinä töitä"). "where do you work?": the slot of "do"
+  //    emptied: "missä sinä teet töitä".
+  Num& SI = SourceIndex;
+  Num& TI = TargetIndex;
+  // (slot and word_class: the word as it came to the stage.)
+  if (!(SI > 4 && TI == slot && TI > 2).is_true()) return;
+  if (!DoQuestionBeforeVerb().is_true() || !(Len(Tr(0)) > 0).is_true()) return;
+  // p: "do they have children?": the possession phrase "heillä on" found
+  //    in one slot; "on" goes to the front with -ko: "onko heillä lapset";
+  //    after "did" "oliko".
+  if (SI == 5 && Sr(0) == "have") {
+    if (RULE("p", EndsWith(Tr(0), " on") || EndsWith(Tr(0), " oli"))) {
+      Text copula;
+      copula = Mid(Tr(0), InStr(Tr(0), " ") + 1);
+      if (LCase(Sr(-4)) == "did") copula = "oli";
+      Tr(0) = Left(Tr(0), InStr(Tr(0), " ") - 1);
+      Tr(-2) = copula + "ko";
+      CapitaliseR(-2);
+    }
+    return;
+  }
+  if (!(TI > 4 && word_class == 3).is_true()) return;
+  if (RULE("r", SI == 5)) {
+    Text verb, rest, subject;
+    rest = SplitRest();
+    verb = Tr(0);
+    subject = Tr(-2);
+    Text clitic;
+    clitic = "k\xF6";
+    if (CharIn(Left(verb, 1), "aouAOU").is_true() || InStr(verb, "a") > 0 || InStr(verb, "o") > 0 ||
+        InStr(verb, "u") > 0) {
+      clitic = "ko";
+    }
+    Tr(-4) = verb + clitic;
+    CapitaliseR(-4);
+    Tr(-2) = "";
+    Tr(0) = subject + rest;
+    SetCodesR(-4, "0388");
+    return;
+  }
+  if (SI == 7) {
+    if (RULE("s", InList(LCase(Sr(-6)), kQuestionWords))) {
+      Tr(-4) = "";
+      SetCodesR(-4, "88");
+    }
+  }
+}
 
 bool RunAuxiliaryRules() {
   Num& SI = SourceIndex;

@@ -113,12 +113,10 @@ Text PartitiveVowel(const Text& w) {
 
 using namespace enfi01;
 
-void ApplyEnFiRulesStage01() {
-  core::Tolerant tolerant;
-  Window().Yield();
-  // A conjunction the driver finished for the previous word counts as
-  // absorbed: "0108" reads "0188".
-  ReplaceCodes("08", "88");
+namespace {
+
+// The rule blocks in order; the final stage for a word none finished.
+void RunBlocks() {
   if (RunAuxiliaryRules()) return;
   if (RunEntryRepairs()) return;
   if (RunSubjectRules()) return;
@@ -134,6 +132,24 @@ void ApplyEnFiRulesStage01() {
   if (RunPerfectRules()) return;
   if (RunPluralRules()) return;
   ApplyEnFiRulesStage02();
+}
+
+}  // namespace
+
+void ApplyEnFiRulesStage01() {
+  core::Tolerant tolerant;
+  Window().Yield();
+  // A conjunction the driver finished for the previous word counts as
+  // absorbed: "0108" reads "0188".
+  ReplaceCodes("08", "88");
+  // (The word's slot and class as it came, for the question rules after
+  // the blocks.)
+  Num slot, word_class;
+  slot = TargetIndex;
+  word_class = WordClass;
+  PrepareDoQuestion();
+  RunBlocks();
+  FinishDoQuestion(slot, word_class);
 }
 
 }  // namespace parlento

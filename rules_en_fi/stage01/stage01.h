@@ -94,6 +94,10 @@ inline Text LastChar(const Text& s) { return Right(s, 1); }
 // The rule blocks, in running order; each returns kLeave when a rule
 // finished the word.
 bool RunAuxiliaryRules();
+// "does she speak?": the verb's tense after "did" on entry, and after the
+// chain the verb with -ko/-kö in the slot of "does" ("puhuuko hän").
+void PrepareDoQuestion();
+void FinishDoQuestion(const Num& slot, const Num& word_class);
 bool RunEntryRepairs();
 bool RunSubjectRules();
 bool RunPossessiveRules();

@@ -13,6 +13,9 @@ namespace {
 
 // Subject pronouns the verb phrase leaves before their verb.
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
+// Words before a noun that make it no bare mass word.
+const Text kDeterminers =
+    " a an the this that these those my your his her its our their some any every no each one two three ";
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
@@ -30,6 +33,22 @@ bool RunSubjectRules() {
         Tr(0) = Tr(0) + " " + Sr(2);
         SI = SI + 2;
       }
+    }
+  }
+  // 2p: "juo" + "coffee", "juon" + "water": a singular noun right after
+  //     its verb, with no article or determiner, is a mass word, and the
+  //     object of a mass word is partitive: "kahvia", "vettä". After a
+  //     noun's verb ("03") or a subject pronoun's ("8888"); a name or
+  //     "home" is none, nor a word before an article ("lives outside the
+  //     city").
+  bool before_article = false;
+  if (SI + 2 <= SourceTokenCount) before_article = InList(LCase(Sr(2)), " a an the ").is_true();
+  if (WordClass < 3 && PluralFlag == 0 && SI > 2 && TI > 2 && !before_article && (Tail("03") || Tail("8888"))) {
+    if (RULE("2p", !InList(LCase(Sr(-2)), kDeterminers) && !BeginsWithCapital(CasedSourceWord) &&
+                       Tr(0) != "koti" && !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
+                       (Tail("03") || InList(LCase(Sr(-4)), " i you he she it we they ")))) {
+      Inflect(TI, 1, 7);
+      return AppendAndLeave("01");
     }
   }
   // 2: "saw the cat": the object takes the genitive, "kissan".

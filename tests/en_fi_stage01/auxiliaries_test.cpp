@@ -119,5 +119,79 @@ TEST_F(EnFiStage01, ModalRulesLeaveOtherVerbsAlone) {
   }
 }
 
+// Questions with "do": the person form the chain built for the verb moves
+// to the slot of "do" with -ko/-kö.
+TEST_F(EnFiStage01, DoQuestionPutsTheVerbFirstWithKo) {
+  struct Row {
+    const char* subject;
+    const char* finnish_subject;
+    const char* verb;
+    const char* first;
+    const char* last;
+  } rows[] = {
+      {"she", "hän", "puhuu", "Puhuuko", "hän"},
+      {"he", "hän", "tietää", "Tietääkö", "hän"},
+      // the words the verb brought stay behind the subject
+      {"you", "sinä", "teet töitä", "Teetkö", "sinä töitä"},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    Source({"does", r.subject, "x"}, 3);
+    S(SourceTokenCount) = "?";
+    Target({"tekee", r.finnish_subject, r.verb});
+    Codes("0329");
+    FinishDoQuestion(TargetIndex, 3);
+    EXPECT_EQ(Slot(1), r.first) << r.verb;
+    EXPECT_EQ(Slot(3), "") << r.verb;
+    EXPECT_EQ(Slot(5), r.last) << r.verb;
+  }
+}
+
+TEST_F(EnFiStage01, DoQuestionsOfOtherShapes) {
+  // "where do you work?": "do" goes, the verb stays.
+  Source({"where", "do", "you", "work"}, 4);
+  S(SourceTokenCount) = "?";
+  Target({"missä", "tekee", "sinä", "teet töitä"});
+  Codes("880329");
+  FinishDoQuestion(TargetIndex, 3);
+  EXPECT_EQ(Slot(3), "");
+  EXPECT_EQ(Current(), "teet töitä");
+
+  // "did they have children?": the possession phrase in one slot.
+  SetUp();
+  Source({"did", "they", "have"}, 3);
+  S(SourceTokenCount) = "?";
+  Target({"teki", "heillä on"});
+  Codes("03");
+  FinishDoQuestion(TargetIndex, 8);
+  EXPECT_EQ(Slot(1), "Oliko");
+  EXPECT_EQ(Current(), "heillä");
+
+  // "did you go?": the verb's tense is the past before the chain builds it.
+  SetUp();
+  Source({"did", "you", "go"}, 3);
+  S(SourceTokenCount) = "?";
+  WordClass = 3;
+  Tense = 0;
+  PrepareDoQuestion();
+  EXPECT_EQ(Tense.Int(), 1);
+}
+
+TEST_F(EnFiStage01, DoQuestionRulesLeaveStatementsAndOtherWordsAlone) {
+  // no question mark; an adverb that came in as no verb
+  const char* const marks[] = {".", "?"};
+  const int classes[] = {3, 5};
+  for (int i = 0; i < 2; ++i) {
+    SetUp();
+    Source({"does", "she", "x"}, 3);
+    S(SourceTokenCount) = marks[i];
+    Target({"tekee", "hän", "todella"});
+    Codes("0329");
+    FinishDoQuestion(TargetIndex, classes[i]);
+    EXPECT_EQ(Slot(1), "tekee") << marks[i];
+    EXPECT_EQ(Current(), "todella") << marks[i];
+  }
+}
+
 }  // namespace
 }  // namespace parlento::test

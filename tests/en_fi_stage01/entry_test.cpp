@@ -142,6 +142,33 @@ TEST_F(EnFiStage01, ArticleObjectAfterVerbTakesTheGenitive) {
   EXPECT_EQ(History(), "290301");
 }
 
+// A bare singular noun right after its verb is a mass word: partitive.
+// With an article, a capital, or an article after it, it is not.
+TEST_F(EnFiStage01, BareMassNounObjectTakesThePartitive) {
+  struct Row {
+    std::initializer_list<const char*> source;
+    int current;
+    std::initializer_list<const char*> target;
+    const char* codes;
+    const char* becomes;
+  } rows[] = {
+      {{"brother", "drinks", "coffee"}, 3, {"veljeni", "juo", "kahvi"}, "0103", "kahvia"},
+      {{"I", "drink", "water"}, 3, {"minä", "juon", "vesi"}, "8888", "vettä"},
+      {{"brother", "drinks", "the", "coffee"}, 4, {"veljeni", "juo", "kahvi"}, "0103", "kahvin"},
+      {{"I", "speak", "English"}, 3, {"minä", "puhun", "Englanti"}, "8888", "Englanti"},
+      {{"he", "lives", "outside", "the", "city"}, 3, {"hän", "asuu", "ulkopuoli"}, "8888", "ulkopuoli"},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    Source(r.source, r.current);
+    Target(r.target);
+    Codes(r.codes);
+    WordClass = 1;
+    RunSubjectRules();
+    EXPECT_EQ(Current(), r.becomes) << r.becomes;
+  }
+}
+
 // An imperative opens the sentence: its total object, and the object's
 // adjective, stay in the nominative ("Sulje ikkuna", "Osta uusi auto").
 TEST_F(EnFiStage01, ImperativeObjectStaysInTheNominative) {

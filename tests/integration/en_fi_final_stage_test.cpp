@@ -21,11 +21,11 @@ const SentenceRow kRows[] = {
     // "i have" is one phrase of the dictionary: "minulla on" and the
     // object in the nominative.
     {"possession", "I have a car.", "Minulla on auto."},
-    // A reader expects "Puhutko suomea?". As the rules are written, "Do"
-    // opening the sentence is the verb "tehdä", and the final stage's
-    // possession rule 3 (a present verb of a plain clause takes its present
-    // stem) makes it "Tee"; no rule builds the -ko question.
-    {"question with do, rules as written", "Do you speak Finnish?", "Tee sinä puhut Suomi?"},
+    // A question with "do": the verb with -ko first, "do" gone. (The
+    // language keeps the nominative and the capital of the English name.)
+    {"question with do", "Do you speak Finnish?", "Puhutko sinä Suomi?"},
+    {"question with did", "Did he come?", "Tuliko hän?"},
+    {"possession question", "Do they have children?", "Onko heillä lapset?"},
     // The going-to phrase: "going" before "to" and a verb gives "aikoa"; "we
     // are" and "i am" are ready phrases of the dictionary, which the going-to
     // repair does not yet take in.

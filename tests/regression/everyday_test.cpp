@@ -16,7 +16,7 @@ namespace parlento {
 namespace {
 
 // Rows right on the last accepted build.
-constexpr int kFloor = 83;
+constexpr int kFloor = 88;
 
 struct EverydayRow {
   std::string english;
