@@ -11,6 +11,7 @@
 #include <span>
 #include <string>
 
+#include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/rules.h"
 #include "engine/sentence_state.h"
@@ -21,6 +22,44 @@ namespace parlento::sentence {
 constexpr bool kExact = false;
 constexpr bool kLower = true;
 
+// What a blank-framed list can hold, for the gate of a row that searches
+// it: the lengths of its words and their first characters. A word without a blank is in the list only when a word of the list
+// has its length and its first character; a word with a blank (a joined
+// phrase) may stand across two words of the list and always opens.
+struct ListShape {
+  std::uint64_t lengths = 0;  // bit n: a word of n characters (63: longer)
+  std::uint64_t firsts[4] = {0, 0, 0, 0};  // the first characters
+  bool made = false;
+
+  void Make(const std::string& l) {
+    std::size_t open = l.find(' ');
+    while (open != std::string::npos) {
+      const std::size_t close = l.find(' ', open + 1);
+      if (close == std::string::npos) break;
+      const std::size_t n = close - open - 1;
+      lengths |= std::uint64_t{1} << (n < 63 ? n : 63);
+      if (n > 0) {
+        const auto c = static_cast<unsigned char>(l[open + 1]);
+        firsts[c >> 6] |= std::uint64_t{1} << (c & 63);
+      }
+      open = close;
+    }
+    made = true;
+  }
+  // Whether `word` (read as it stands; `lower`: the row compares its lower
+  // case, which has the same length and blanks) may be in the list.
+  bool Admits(const Text& word, bool lower) const {
+    if (word.bad()) return true;
+    const std::string& w = word.str();
+    if (w.size() >= 63 || w.find(' ') != std::string::npos) return true;
+    if (!((lengths >> w.size()) & 1)) return false;
+    if (w.empty()) return true;
+    auto c = static_cast<unsigned char>(w[0]);
+    if (lower) c = cp1252::Lower(c);
+    return (firsts[c >> 6] >> (c & 63)) & 1;
+  }
+};
+
 // Record: when the current word (lower-cased for kLower) is in the
 // blank-framed list, the slot := cnt.
 struct RecordRow {
@@ -28,31 +67,8 @@ struct RecordRow {
   Text list;
   bool lower;
   Num* slot;
-  // The lengths of the list's words (bit n: a word of n characters), made
-  // at the row's first run; 0 until then.
-  std::uint64_t lengths = 0;
+  ListShape shape = {};  // made at the row's first run
 };
-
-// The gate of a record row: a word without a blank is in a blank-framed
-// list only when the list holds a word of its length. A word with a blank
-// (a joined phrase) or longer than 62 characters always opens it.
-inline bool MayBeInList(RecordRow& r, const Text& word) {
-  if (r.lengths == 0) {
-    const std::string& l = r.list.str();
-    std::size_t open = l.find(' ');
-    while (open != std::string::npos) {
-      const std::size_t close = l.find(' ', open + 1);
-      if (close == std::string::npos) break;
-      const std::size_t n = close - open - 1;
-      r.lengths |= n < 63 ? std::uint64_t{1} << n : std::uint64_t{1} << 63;
-      open = close;
-    }
-    r.lengths |= std::uint64_t{1} << 63;  // made
-  }
-  const std::string& w = word.str();
-  if (w.size() >= 63 || w.find(' ') != std::string::npos) return true;
-  return (r.lengths >> w.size()) & 1;
-}
 
 // Join: when the current word is `word` and the slot is set, the slot takes
 // `phrase` (appended to its word when `append`) and the current word leaves.
@@ -76,11 +92,11 @@ struct RewriteRow {
 };
 
 inline void RunRecords(std::span<RecordRow> rows) {
-  // Recording changes no word: the word is read once. Its lower case has
-  // the same length and blanks, so the gate reads the word as it stands.
+  // Recording changes no word: the word is read once.
   const Text& exact = Cur().get();
   for (RecordRow& r : rows) {
-    if (core::FireGated(r.site, exact.bad() || MayBeInList(r, exact),
+    if (!r.shape.made) r.shape.Make(r.list.str());
+    if (core::FireGated(r.site, r.shape.Admits(exact, r.lower),
                         [&] { return InList(r.lower ? CurLower() : exact, r.list); }))
       Record(*r.slot);
   }

@@ -120,6 +120,42 @@ inline bool CurLowerIs(std::string_view word) {
     if (static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[i]))) != word[i]) return false;
   return true;
 }
+// The current slot cannot be read.
+inline bool CurMisses() { return Cur().get().bad(); }
+// The current word begins / ends with `part`.
+[[gnu::always_inline]] inline bool CurBegins(std::string_view part) {
+  const Text& w = Cur().get();
+  return w.bad() || std::string_view(w.str()).starts_with(part);
+}
+[[gnu::always_inline]] inline bool CurEnds(std::string_view part) {
+  const Text& w = Cur().get();
+  return w.bad() || std::string_view(w.str()).ends_with(part);
+}
+// The current word is empty or its first (last) character is one of `set`:
+// where CharIn(Left(Cur(), 1), set) (CharIn(Right(Cur(), 1), set)) can hold.
+inline bool CurFirstIn(std::string_view set) {
+  const Text& w = Cur().get();
+  return w.bad() || w.str().empty() || set.find(w.str().front()) != std::string_view::npos;
+}
+inline bool CurLastIn(std::string_view set) {
+  const Text& w = Cur().get();
+  return w.bad() || w.str().empty() || set.find(w.str().back()) != std::string_view::npos;
+}
+// The word k slots back is `word` / holds `part` (or cannot be read).
+inline bool BackIs(int k, std::string_view word) {
+  const Text& w = S(SourceTokenCount - k).get();
+  return w.bad() || std::string_view(w.str()) == word;
+}
+inline bool BackHolds(int k, std::string_view part) {
+  const Text& w = S(SourceTokenCount - k).get();
+  return w.bad() || std::string_view(w.str()).find(part) != std::string_view::npos;
+}
+// The word k slots back holds a character other than a blank (or cannot be
+// read): where Trim(Back(k)) != "" can hold.
+inline bool BackFilled(int k) {
+  const Text& w = S(SourceTokenCount - k).get();
+  return w.bad() || w.str().find_first_not_of(' ') != std::string::npos;
+}
 // cnt is above n (the guard before a rule reads a slot n or fewer back).
 inline bool CntAbove(int n) { return (SourceTokenCount > n).is_true(); }
 // No word is left to test: a rule dropped the sentence's first word.

@@ -130,7 +130,7 @@ PassFlow ApplyTokenRulesRun2() {
     // after a number counts as a digit and vanishes. Only plain digit
     // groups apart by a blank: "1999, 2000", "4, 5" and the codes "B10 B11"
     // stay apart.
-    if (RULE("5", LastIsDigit(Cur()) && LastIsDigit(Back(2)) && DigitGroupsApart(2, Cur()))) {
+    if (GATED(CurLastIn("0123456789"), "5", LastIsDigit(Cur()) && LastIsDigit(Back(2)) && DigitGroupsApart(2, Cur()))) {
       MergeBack(2, Back(2) + Cur());
     }
   }
@@ -167,7 +167,7 @@ PassFlow ApplyTokenRulesRun2() {
   if (CntAbove(2)) {
     // 14: "10 000" is "10000" (a group of three digits after a number and a
     // blank; "1999, 2000" and "1999 2000" stay apart).
-    if (RULE("14", EndsWith(Cur(), "00") && Val(Back(2)) > 0 && Len(Cur()) == 3 && DigitGroupsApart(2, Cur()))) {
+    if (GATED(CurEnds("00"), "14", EndsWith(Cur(), "00") && Val(Back(2)) > 0 && Len(Cur()) == 3 && DigitGroupsApart(2, Cur()))) {
       MergeBack(2, Back(2) + Cur());
     }
   }
@@ -210,7 +210,7 @@ PassFlow ApplyTokenRulesRun2() {
 
   if (CntAbove(3)) {
     // 25: "von der Leyen" is one name beginning "Von der ".
-    if (RULE("25", BeginsWithCapital(Cur()) && Back(4) == "von" && Back(2) == "der")) {
+    if (GATED(BackIs(2, "der"), "25", BeginsWithCapital(Cur()) && Back(4) == "von" && Back(2) == "der")) {
       MergeBack(4, "Von der " + Cur());
     }
   }
@@ -276,7 +276,7 @@ PassFlow ApplyTokenRulesRun2() {
 
   if (CntAbove(2)) {
     // 45: "10 000," joins into "10000,".
-    if (RULE("45", BeginsWith(Cur(), "000") && Val(Back(2)) > 0 && DigitGroupsApart(2, Left(Cur(), 3)) &&
+    if (GATED(CurBegins("000"), "45", BeginsWith(Cur(), "000") && Val(Back(2)) > 0 && DigitGroupsApart(2, Left(Cur(), 3)) &&
                        !DigitAfterGroup(Cur()))) {
       MergeBack(2, Back(2) + Cur());
     }
@@ -302,7 +302,7 @@ PassFlow ApplyTokenRulesRun2() {
   LEAVE_IF_EMPTIED();
 
   // 53: "Mikä tämä on?" goes on as "Mikä", "on", "tämä", "?".
-  if (RULE("53", InList(CurLower(), " mitä mikä missä miksi milloin kuinka "_cp) && SourceTokenCount == 1 &&
+  if (GATED(CurMisses() || core::NumIs(SourceTokenCount, 1), "53", InList(CurLower(), " mitä mikä missä miksi milloin kuinka "_cp) && SourceTokenCount == 1 &&
                      Tri(!SentenceWords.empty() && SentenceWords.back().str() == "on?"))) {
     SentenceWords.back() = "?";
     SplitWord(Cur(), " ", "on");
@@ -347,7 +347,7 @@ PassFlow ApplyTokenRulesRun2() {
 
   if (CntAbove(2)) {
     // 59: a comma before the word ends the clause.
-    if (RULE("59", Trim(Back(1)) == ",")) {
+    if (GATED(BackHolds(1, ","), "59", Trim(Back(1)) == ",")) {
       for (Num* slot : kClauseSlots) *slot = 0;
     }
   }

@@ -131,7 +131,7 @@ PassFlow ApplyTokenRulesRun3() {
   if (CntAbove(2)) {
     // 25: a marked separator ("kissa, ei") ends what "ei", "on" and the
     // pending idiom verb began.
-    if (RULE("25", SeparatorNotBlank())) {
+    if (GATED(BackFilled(1), "25", SeparatorNotBlank())) {
       TokenIndexEi = 0;
       TokenIndexOn = 0;
       IdiomVerbIndex = 0;
@@ -258,7 +258,7 @@ PassFlow ApplyTokenRulesRun3() {
   LEAVE_IF_EMPTIED();
 
   // 69: a marked separator ends what "sekä" began.
-  if (RULE("69", TokenIndexSeka > 0 && SeparatorNotBlank())) TokenIndexSeka = 0;
+  if (GATED(BackFilled(1), "69", TokenIndexSeka > 0 && SeparatorNotBlank())) TokenIndexSeka = 0;
 
   // 70, 71: "you're" is "you", "are"; a word in "'m" ends in "am".
   if (Contains(Cur(), "'").is_true()) {

@@ -176,7 +176,7 @@ PassFlow ApplyTokenRulesRun4() {
   {
     Text mark;
     mark = Right(Cur(), 1);
-    if (RULE("29", CharIn(mark, ClosingMarks))) {
+    if (GATED(ClosingMarks.bad() || CurLastIn(ClosingMarks.str()), "29", CharIn(mark, ClosingMarks))) {
       // 29a: before a closing quote rule 39 wrote ahead, the mark stays in
       // front of it ("iso,\"" gives ",\" ").
       if (RULE("29a", SeparatorWrittenAhead == SourceTokenCount + 1 && mark != kQuote)) {
@@ -200,7 +200,7 @@ PassFlow ApplyTokenRulesRun4() {
     // A detached English "'s" keeps its apostrophe for rule 53.
     Text mark;
     mark = Left(Cur(), 1);
-    if (RULE("31", CharIn(mark, ".,:;?!({['") && !DetachedGenitive())) {
+    if (GATED(CurFirstIn(".,:;?!({['"), "31", CharIn(mark, ".,:;?!({['") && !DetachedGenitive())) {
       Back(1) = " " + mark;
       Cur() = Mid(Cur(), 2);
     }
@@ -234,7 +234,7 @@ PassFlow ApplyTokenRulesRun4() {
   LEAVE_IF_EMPTIED();
 
   // 40: from English, "what's" is "what", "is".
-  if (RULE("40", InList(CurLower(), " how's who's what's when's why's that's there's where's ") &&
+  if (GATED(CurMisses() || ModeString.bad() || ModeString.str().ends_with('S'), "40", InList(CurLower(), " how's who's what's when's why's that's there's where's ") &&
                      Right(ModeString, 1) == "S")) {
     SplitWord(CutEnd(Cur(), 2), " ", "is");
   }
@@ -257,7 +257,7 @@ PassFlow ApplyTokenRulesRun4() {
   // there ("iso\"," gives "iso" and "\", "), a colon into an empty one:
   // they are the user's own.
   if (Len(Cur()) > 0) {
-    if (RULE("46", CharIn(Right(Cur(), 1), ".,:;?!\""))) {
+    if (GATED(CurLastIn(".,:;?!\""), "46", CharIn(Right(Cur(), 1), ".,:;?!\""))) {
       if (Right(Cur(), 1) == kQuote && NextSeparator != " ") NextSeparator = kQuote + NextSeparator;
       // A colon, which rule 29 leaves, is the separator ("sanoi:" at the
       // end of "Hän sanoi:").
@@ -289,7 +289,7 @@ PassFlow ApplyTokenRulesRun4() {
   Window().Yield();
 
   // 52: from English, "50%" is "50", "per cent".
-  if (RULE("52", EndsWith(Cur(), "%") && EnglishSource())) SplitWord(CutEnd(Cur(), 1), " ", "per cent");
+  if (GATED(CurEnds("%"), "52", EndsWith(Cur(), "%") && EnglishSource())) SplitWord(CutEnd(Cur(), 1), " ", "per cent");
   if (CntAbove(2)) {
     // 53: from English, "the cat 's" is "the cat's".
     if (GATED(CurIs("'s"), "53", Cur() == "'s" && EnglishSource())) {
@@ -328,7 +328,7 @@ PassFlow ApplyTokenRulesRun4() {
     // 59: an opening mark of the direction's punctuation joins the separator.
     Text mark;
     mark = Left(Cur(), 1);
-    if (RULE("59", CharIn(mark, PunctuationChars))) {
+    if (GATED(PunctuationChars.bad() || CurFirstIn(PunctuationChars.str()), "59", CharIn(mark, PunctuationChars))) {
       Back(1) = Back(1) + mark;
       Cur() = Mid(Cur(), 2);
     }
