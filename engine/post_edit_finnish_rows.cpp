@@ -127,7 +127,7 @@ constexpr CorrectionRow kRows[] = {
     {" ei ei ", " ei "},  // 118
     {"Beiruen ", "Beirutin "},  // 119
     {" not ", " "},  // 120
-    {"Our ", "meid\344n "},  // 121
+    {"Our ", "Meid\344n "},  // 121: kept the capital of the sentence's first word
     {" our ", " meid\344n "},  // 122
     {"Your ", "Sinun "},  // 123
     {" your ", " sinun "},  // 124
@@ -138,7 +138,7 @@ constexpr CorrectionRow kRows[] = {
     {"h\344n ovat", "he ovat"},  // 129
     {"My ", "Minun "},  // 130
     {" my ", " minun "},  // 131
-    {"Their ", " Heid\344n "},  // 132
+    {"Their ", "Heid\344n "},  // 132: no blank of its own before the word
     {" their ", " heid\344n "},  // 133
     {"His ", "H\344nen "},  // 134
     {" his ", " h\344nen "},  // 135

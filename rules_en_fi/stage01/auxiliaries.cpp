@@ -108,6 +108,42 @@ Tri DoQuestionBeforeVerb() {
 
 const char* const kQuestionWords = " where when what why how who which ";
 
+// "be going to" with a pronoun subject: "aikoa" in the subject's person.
+struct GoingToRow {
+  const char* pronoun;
+  const char* finnish;
+  const char* present;
+  const char* past;
+};
+constexpr GoingToRow kGoingTo[] = {
+    {"i", "min\xE4", "aion", "aioin"},        {"you", "sin\xE4", "aiot", "aioit"},
+    {"he", "h\xE4n", "aikoo", "aikoi"},       {"she", "h\xE4n", "aikoo", "aikoi"},
+    {"we", "me", "aiomme", "aioimme"},         {"they", "he", "aikovat", "aikoivat"},
+};
+
+// g: "we are going to eat": the subject and its copula found as one phrase
+//    ("me olemme"), "going" read as "aikoa", "to" absorbed; the pronoun
+//    alone, "aikoa" in its person, the verb in its first infinitive: "me
+//    aiomme syödä", "she was going to call" "hän aikoi soittaa".
+bool GoingToFuture() {
+  if (!(SourceIndex > 8 && TargetIndex > 4).is_true()) return kGoOn;
+  if (!(Sr(-2) == "to" && Sr(-4) == "going" && InList(LCase(Sr(-6)), " am is are was were ") &&
+        InStr(Tr(-4), " ") > 0 && BeginsWith(Tr(-2), "aiko"))
+           .is_true()) {
+    return kGoOn;
+  }
+  for (const GoingToRow& row : kGoingTo) {
+    if (RULE("g", LCase(Sr(-8)) == row.pronoun)) {
+      Tr(-4) = row.finnish;
+      Tr(-2) = row.present;
+      if (InList(LCase(Sr(-6)), " was were ").is_true()) Tr(-2) = row.past;
+      SetCodesR(-4, "2903");
+      return AppendAndLeave("03");
+    }
+  }
+  return kGoOn;
+}
+
 }  // namespace
 
 void PrepareDoQuestion() {
@@ -169,6 +205,7 @@ void FinishDoQuestion(const Num& slot, const Num& word_class) {
 
 bool RunAuxiliaryRules() {
   Num& SI = SourceIndex;
+  if ((WordClass == 3).is_true() && GoingToFuture()) return kLeave;
   if ((WordClass == 3 && SI > 2).is_true() && !(Sr(-2) == "not").is_true()) {
     if (VerbAfterModal()) return kLeave;
   }

@@ -26,11 +26,12 @@ const SentenceRow kRows[] = {
     {"question with do", "Do you speak Finnish?", "Puhutko sinä Suomi?"},
     {"question with did", "Did he come?", "Tuliko hän?"},
     {"possession question", "Do they have children?", "Onko heillä lapset?"},
-    // The going-to phrase: "going" before "to" and a verb gives "aikoa"; "we
-    // are" and "i am" are ready phrases of the dictionary, which the going-to
-    // repair does not yet take in.
-    {"going-to future", "We are going to eat.", "Me olemme aikoa syö."},
-    {"going-to with a new car", "I am going to buy a new car.", "Minä olen aikoa ostaa uuden auton."},
+    // The going-to future: "we are" and "i am" are ready phrases of the
+    // dictionary, "going" before "to" gives "aikoa"; the pronoun stays,
+    // "aikoa" takes its person and the verb its first infinitive.
+    {"going-to future", "We are going to eat.", "Me aiomme syödä."},
+    {"going-to with a new car", "I am going to buy a new car.", "Minä aion ostaa uuden auton."},
+    {"going-to in the past", "They were going to leave.", "He aikoivat lähteä."},
     // "for" before a length of time goes; the noun takes the partitive.
     {"time span of hours", "I waited for two hours.", "Minä odotin kaksi tuntia."},
     // A number word before "years": "kaksi vuotta".
@@ -69,11 +70,13 @@ TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
 // later look-up of the same word writes over it and never beside it.
 TEST_F(EnFiFinalStage, AWordFoundTwiceIsWrittenOnce) {
   const SentenceRow rows[] = {
-      {"ready word found by a verb look-up, then again", "They came home late.", "He tulivat kotona myöhäistä."},
-      {"the same after a pronoun and a verb", "I will come home at five o'clock.", "Minä tulen kotona viidellä."},
+      // ("come home" is a phrase of its own, "tulla kotiin": "run" and "walk"
+      // still meet the ready word "kotona" twice.)
+      {"ready word found by a verb look-up, then again", "They ran home late.", "He juoksivat kotona myöhäistä."},
+      {"the same after a pronoun and a verb", "I will walk home at five.", "Minä kävelen kotona viideltä."},
       {"a ready word after the copula", "You are right.", "Sinä olet oikein."},
-      {"a comma after the twice-found word", "When I came home, everybody was sleeping.",
-       "Kun minä tulin kotona, kaikki nukuttiin."},
+      {"a comma after the twice-found word", "When I walked home, everybody was sleeping.",
+       "Kun minä kävelin kotona, kaikki nukuttiin."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
