@@ -120,6 +120,13 @@ bool IsClockTimeStop(const std::string& s, std::size_t i) {
     const char before = s[start - 1];
     if (Digit(s, start - 1) || before == '.' || before == ':' || before == ',') return false;
   }
+  // A sum of money is no clock time: "$12.50", or 12.50 with the euro, pound
+  // or yen sign before or after it.
+  const std::string_view currency = "$\200\243\245";
+  if (start > 0 && currency.find(s[start - 1]) != std::string_view::npos) return false;
+  std::size_t after = i + 3;
+  if (after < s.size() && s[after] == ' ') ++after;
+  if (after < s.size() && currency.find(s[after]) != std::string_view::npos) return false;
   const int hour = std::stoi(s.substr(start, i - start));
   const int minutes = (s[i + 1] - '0') * 10 + (s[i + 2] - '0');
   return hour <= 24 && minutes <= 59;

@@ -95,8 +95,10 @@ Then RunLateFinnish() {
     S(SI + 2) = CurrentWord + S(SI + 2);
     Reread();
   }
-  // 11: "10 000" -- the digit groups joined into one token.
-  if (RULE("11", Val(CurrentWord) > 0 && !Contains(CurrentWord, ":") && Val(S(SI + 2)) > 0 && S(SI + 1) == " ")) {
+  // 11: "10 000" -- the digit groups joined into one token; only a group
+  //     of three digits joins ("+44 20 7946 0958" keeps its groups).
+  if (RULE("11", Val(CurrentWord) > 0 && !Contains(CurrentWord, ":") && Val(S(SI + 2)) > 0 && S(SI + 1) == " " &&
+                     ThousandsGroup(S(SI + 2)))) {
     CurrentWord = CurrentWord + S(SI + 2);
     SI = SI + 2;
     S(SI) = CurrentWord;
@@ -172,8 +174,8 @@ Then RunLateFinnish() {
   }
   // 23: the word again.
   CurrentWord = KeptWord;
-  // 24: "12 500" -- one number.
-  if (RULE("24", LastIsDigit(CurrentWord) && S(SI + 1) == " " && LastIsDigit(S(SI + 2)))) {
+  // 24: "12 500" -- one number (as rule 11, a group of three digits only).
+  if (RULE("24", LastIsDigit(CurrentWord) && S(SI + 1) == " " && LastIsDigit(S(SI + 2)) && ThousandsGroup(S(SI + 2)))) {
     CurrentWord = CurrentWord + S(SI + 2);
     SI = SI + 2;
     Emit(CurrentWord, 5);

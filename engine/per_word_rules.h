@@ -45,6 +45,13 @@ inline Tri EnFi() { return Right(ModeString, 1) == "S"; }
 // The word was found: the last look-up or handler produced a target.
 inline Tri Found() { return WordHandled > 0; }
 
+// A group of three digits, the only group that joins the number before it
+// into one ("10 000"); "+44 20 7946" keeps its groups apart.
+inline Tri ThousandsGroup(const Text& s) {
+  return Len(s) == 3 && CharIn(Left(s, 1), "0123456789") && CharIn(Mid(s, 2, 1), "0123456789") &&
+         CharIn(Right(s, 1), "0123456789");
+}
+
 // Emits text with class n: the word's own target slot.
 inline void Emit(const Text& text, const Num& word_class) {
   WordHandled = 1;

@@ -108,7 +108,7 @@ Then RunNameRuns() {
   // 9: "12 500 mm" -- a number, digit groups and "mm" joined: "12500mm".
   if (RULE("9", LastIsDigit(CurrentWord))) {
     Emit(S(SI), 5);
-    if (RULE("9.2", S(SI + 1) == " " && LastIsDigit(S(SI + 2)))) {
+    if (RULE("9.2", S(SI + 1) == " " && LastIsDigit(S(SI + 2)) && ThousandsGroup(S(SI + 2)))) {
       T(TI) = T(TI) + S(SI + 2);
       SI = SI + 2;
     }

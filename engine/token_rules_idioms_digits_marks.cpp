@@ -126,11 +126,13 @@ PassFlow ApplyTokenRulesRun2() {
     if (GATED(CurIs("on"), "4", Cur() == "on" && Back(2) == "focus")) Cur() = "to";
   }
   if (CntAbove(2)) {
-    // 5: digits written apart join: "10" and "5" give "105"; an empty word
-    // after a number counts as a digit and vanishes. Only plain digit
-    // groups apart by a blank: "1999, 2000", "4, 5" and the codes "B10 B11"
-    // stay apart.
-    if (GATED(CurLastIn("0123456789"), "5", LastIsDigit(Cur()) && LastIsDigit(Back(2)) && DigitGroupsApart(2, Cur()))) {
+    // 5: digits written apart join: "10" and "500" give "10500"; an empty
+    // word after a number counts as a digit and vanishes. Only plain digit
+    // groups apart by a blank, and only a group of three digits after
+    // them: "1999, 2000", "4, 5", the codes "B10 B11" and the telephone
+    // number "+44 20 7946 0958" stay apart.
+    if (GATED(CurLastIn("0123456789"), "5", LastIsDigit(Cur()) && LastIsDigit(Back(2)) && DigitGroupsApart(2, Cur()) &&
+                                                (Len(Cur()) == 3 || Cur() == ""))) {
       MergeBack(2, Back(2) + Cur());
     }
   }

@@ -18,6 +18,19 @@ namespace {
 
 const Text kQuote = "\"";
 
+// Whether every part of a word cut at its slashes is a number ("12/24/2023",
+// "1/2") or every part a unit ("km/h", "m/s").
+bool NumbersOrUnitsAroundSlash(const Text& word) {
+  static const char* const kUnits = " km m cm mm s h min kg g l kwh mph ";
+  bool numbers = true;
+  bool units = true;
+  for (const Text& part : Split(word, "/")) {
+    numbers = numbers && (Len(part) > 0 && LastIsDigit(part) && FirstIsDigit(part)).is_true();
+    units = units && InList(LCase(part), kUnits).is_true();
+  }
+  return numbers || units;
+}
+
 // A contraction split in two: the current word (lower-cased) becomes
 // `first`, then `second` follows.
 struct SplitRow {
@@ -298,11 +311,12 @@ PassFlow ApplyTokenRulesRun4() {
     }
   }
 
-  // 54: "ja/tai" is "ja", the separator " / ", "tai".
+  // 54: "ja/tai" is "ja", the separator " / ", "tai". A date or a fraction
+  // ("12/24/2023", "1/2") and a unit ("km/h") stay one word.
   {
     Num slash;
     slash = InStr(Cur(), "/");
-    if (RULE("54", slash > 1 && slash < Len(Cur()))) {
+    if (RULE("54", slash > 1 && slash < Len(Cur()) && !NumbersOrUnitsAroundSlash(Cur()))) {
       Text word;
       word = Cur();
       SplitWord(Left(word, slash - 1), " / ", Mid(word, slash + 1));

@@ -121,6 +121,37 @@ constexpr GoingToRow kGoingTo[] = {
     {"we", "me", "aiomme", "aioimme"},         {"they", "he", "aikovat", "aikoivat"},
 };
 
+// The copula of a subject phrase ("minä olen") negated: the negation verb
+// of its person and the connegative "ole", in the past the participle.
+struct NegatedCopulaRow {
+  const char* copula;
+  const char* negated;
+};
+constexpr NegatedCopulaRow kNegatedCopulas[] = {
+    {"olen", "en ole"},         {"olet", "et ole"},         {"on", "ei ole"},
+    {"olemme", "emme ole"},     {"olette", "ette ole"},     {"ovat", "eiv\xE4t ole"},
+    {"olin", "en ollut"},       {"olit", "et ollut"},       {"oli", "ei ollut"},
+    {"olimme", "emme olleet"},  {"olitte", "ette olleet"},  {"olivat", "eiv\xE4t olleet"},
+};
+
+// c: "i am not tired": the subject and its copula found as one phrase
+//    ("minä olen") take the negation: "minä en ole väsynyt", "we were not"
+//    "me emme olleet"; the slot of "not" is emptied.
+bool NegatedCopulaPhrase() {
+  if (!(SourceIndex > 4 && TargetIndex > 2 && Sr(0) == "not").is_true()) return kGoOn;
+  if (!(InList(LCase(Sr(-2)), " am is are was were ") && InStr(Tr(-2), " ") > 0).is_true()) return kGoOn;
+  Num blank;
+  blank = InStrRev(Tr(-2), " ");
+  for (const NegatedCopulaRow& row : kNegatedCopulas) {
+    if (RULE("c", Mid(Tr(-2), blank + 1) == row.copula)) {
+      Tr(-2) = Left(Tr(-2), blank) + row.negated;
+      Tr(0) = "";
+      return AppendAndLeave("88");
+    }
+  }
+  return kGoOn;
+}
+
 // g: "we are going to eat": the subject and its copula found as one phrase
 //    ("me olemme"), "going" read as "aikoa", "to" absorbed; the pronoun
 //    alone, "aikoa" in its person, the verb in its first infinitive: "me
@@ -206,6 +237,7 @@ void FinishDoQuestion(const Num& slot, const Num& word_class) {
 bool RunAuxiliaryRules() {
   Num& SI = SourceIndex;
   if ((WordClass == 3).is_true() && GoingToFuture()) return kLeave;
+  if (NegatedCopulaPhrase()) return kLeave;
   if ((WordClass == 3 && SI > 2).is_true() && !(Sr(-2) == "not").is_true()) {
     if (VerbAfterModal()) return kLeave;
   }

@@ -119,6 +119,38 @@ TEST_F(EnFiStage01, ModalRulesLeaveOtherVerbsAlone) {
   }
 }
 
+TEST_F(EnFiStage01, NotAfterASubjectAndCopulaPhraseNegatesTheCopula) {
+  struct Row {
+    const char* subject;
+    const char* be;
+    const char* phrase;  // the dictionary's phrase for the two words
+    const char* becomes;
+  } rows[] = {
+      {"i", "am", "minä olen", "minä en ole"},
+      {"they", "are", "he ovat", "he eivät ole"},
+      {"we", "were", "me olimme", "me emme olleet"},
+      {"he", "was", "hän oli", "hän ei ollut"},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    Source({r.subject, r.be, "not"}, 3);
+    Target({r.phrase, "ei"});
+    Codes("88");
+    WordClass = 8;
+    EXPECT_TRUE(RunAuxiliaryRules()) << r.phrase;
+    EXPECT_EQ(Slot(1), r.becomes) << r.phrase;
+    EXPECT_EQ(Current(), "") << r.phrase;
+    EXPECT_EQ(History(), "8888") << r.phrase;
+  }
+  // "is" read on its own (no phrase) is left to the copula rules.
+  SetUp();
+  Source({"it", "is", "not"}, 3);
+  Target({"se", "on", "ei"});
+  Codes("2995");
+  EXPECT_FALSE(RunAuxiliaryRules());
+  EXPECT_EQ(Current(), "ei");
+}
+
 // Questions with "do": the person form the chain built for the verb moves
 // to the slot of "do" with -ko/-kö.
 TEST_F(EnFiStage01, DoQuestionPutsTheVerbFirstWithKo) {

@@ -81,6 +81,11 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\"Hei\" sanoi h\xC3\xA4n.", {"\""}, Direction::kFinnishToEnglish},
       {"\"Hello\" he said.", {"\""}, Direction::kEnglishToFinnish},
       {"' \xF0\x9F\x98\x80 is big.", {"'", "\xF0\x9F\x98\x80"}},
+      // Sums of money, telephone numbers, dates and units as typed.
+      {"It costs $12.50 (about \xE2\x82\xAC" "15).", {"$12.50", "\xE2\x82\xAC" "15"}},
+      {"Se maksaa 12.50 \xE2\x82\xAC.", {"12.50 \xE2\x82\xAC"}},
+      {"+44 20 7946 0958", {"+44 20 7946 0958"}},
+      {"The date 12/24/2023 and 100 km/h.", {"12/24/2023", "100 km/h"}},
       // Abbreviations keep their stops.
       {"Esim. talo, auto jne. ovat isoja.", {"Esim. ", "jne. "}, Direction::kFinnishToEnglish},
       {"I like pears etc. and apples, e.g. the red ones.", {"etc. ", "e.g. "}, Direction::kEnglishToFinnish},
