@@ -51,6 +51,7 @@ void ResetRunValues() {
 // sentence carries over from the one before.
 void ResetSentenceValues() {
   sentence::OpeningMarks = "";
+  sentence::ShoutedSentence = 0;
   Num previous_tense, source_index, capitalised, clause_sum, dash_index;
   Text previous_form, result;
   previous_tense = PreviousTense;
@@ -414,6 +415,16 @@ void FinishSentence() {
   }
   RewriteResult("nenn ", "nen ");
   if (Len(R) > 1) R = UCase(Left(R, 1)) + Mid(R, 2);
+  // A sentence typed in capitals is written in capitals ("DON'T TOUCH"),
+  // the engine's own marks (the range mark, "\377") left as they are.
+  if (sentence::ShoutedSentence > 0 && !R.bad()) {
+    std::string shouted = R.str();
+    for (char& ch : shouted) {
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (c != 0xFB && c != 0xFF) ch = static_cast<char>(cp1252::Upper(c));
+    }
+    R = Text(std::move(shouted));
+  }
   TargetSentences(SentenceIndex) = R;
 }
 

@@ -8,6 +8,7 @@
 //   "Poliisi otti hänet kiinni eilen"  gives the words "Poliisi",
 //   "otti kiinni", "hänet", "eilen" at slots 1, 3, 5, 7, blanks between,
 //   and the final separator "." trimmed from ". "
+#include "core/cp1252.h"
 #include "core/state.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
@@ -139,6 +140,28 @@ void HoldOpeningMarksAside(SlotRef<Text> sentence) {
   sentence = Mid(text, at);
 }
 
+// A sentence typed all in capitals: no small letter, at least two words
+// of two letters or more and six capitals in all ("ÄLÄ KOSKE", "DO NOT
+// TOUCH"); a name in capitals alone ("NATO", "EU") is no such sentence.
+bool AllInCapitals(const Text& text) {
+  if (text.bad()) return false;
+  int capitals = 0;
+  int words = 0;
+  int run = 0;
+  for (const char ch : text.str() + " ") {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (cp1252::Lower(c) != c) {
+      ++capitals;
+      ++run;
+      continue;
+    }
+    if (cp1252::Upper(c) != c) return false;  // a small letter
+    if (run >= 2) ++words;
+    run = 0;
+  }
+  return capitals >= 6 && words >= 2;
+}
+
 const Text kGluingLetters = "abcdefghijklmnopqrstuvwxyzäö"_cp;
 const Text kQuote = "\"";
 // Room kept above the last word for the slots a word's pass may write ahead
@@ -211,6 +234,11 @@ void PrepareSentenceTokens() {
 
   sentence() = Trim(sentence());
   HoldOpeningMarksAside(sentence());
+  ShoutedSentence = 0;
+  if (WindowLookupMode == 0 && AllInCapitals(sentence().get())) {
+    ShoutedSentence = 1;
+    sentence() = LCase(sentence());
+  }
   if (EndsWith(sentence(), " :")) sentence() = Left(sentence(), Len(sentence()) - 2) + ":";
   if (Trim(sentence()) == "") return;
 

@@ -40,6 +40,9 @@ namespace parlento::sentence {
 // The quotes and loose apostrophes that open the current sentence, left
 // out of its words and kept in front of its translation by the placement.
 inline Text OpeningMarks;
+// 1 when the current sentence was typed all in capitals ("ÄLÄ KOSKE"): it
+// is translated in small letters and its translation written in capitals.
+inline Num ShoutedSentence = 0;
 
 #define PARLENTO_DECLARE_SLOT(name) inline Num name = 0;
 PARLENTO_RECORDED_SLOTS(PARLENTO_DECLARE_SLOT)

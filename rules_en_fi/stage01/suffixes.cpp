@@ -108,6 +108,9 @@ bool PossessiveSuffix() {
   }
   ClassHistory = Left(ClassHistory, Len(ClassHistory) - 2) + "89";
   T(TI - d) = pronoun;
+  // 13c: the suffix of the first and second persons says whose: "veljeni",
+  //      not "minun veljeni"; "hänen", "heidän", "sen" stay.
+  if (RULE("13c", InList(pronoun, " minun sinun meid\xE4n "))) T(TI - d) = "";
   return AppendAndLeave("88");
 }
 

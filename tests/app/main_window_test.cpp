@@ -216,7 +216,7 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   window_->TextBox(1)->setPlainText(QStringLiteral("My cat is big  and xyzzyplugh.\nMy dog is xyzzyplugh."));
   window_->StartTranslation();
   EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("My cat is big and xyzzyplugh.\nMy dog is xyzzyplugh."));
-  EXPECT_EQ(source->toPlainText(), QStringLiteral("Minun kissani on iso ja xyzzyplugh.\nMinun koirani on xyzzyplugh."));
+  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissani on iso ja xyzzyplugh.\nKoirani on xyzzyplugh."));
   EXPECT_EQ(Items(window_->UnknownWordsList()), QStringList{"xyzzyplugh"});
   EXPECT_EQ(SourceBox.value(), 1);
 

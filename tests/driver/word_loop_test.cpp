@@ -31,7 +31,7 @@ TEST_F(WordLoop, EnglishCodesAndFirstWord) {
   // "is" is the placeholder of the copula, absorbed; "big" an adjective.
   EXPECT_EQ(ClassHistory.str(), "018805");
   // "Our" in the first slot is "Meidän", not the lower-case form of the list.
-  EXPECT_EQ(En("Our cat."), "Meid\344n kissamme.");  // with the possessive suffix
+  EXPECT_EQ(En("Our cat."), "Kissamme.");  // the possessive suffix says whose
 }
 
 TEST_F(WordLoop, CapitalisedFinnishNamesInCases) {

@@ -17,17 +17,20 @@ TEST_F(EnFiStage01, PossessiveDeterminerGivesGenitivePronounAndSuffix) {
     const char* pronoun;
     const char* becomes;
   } rows[] = {
-      {"my", "talo", "minun", "taloni"},
-      {"our", "talo", "meidän", "talomme"},
+      // The first and second persons leave the pronoun out: the suffix says
+      // whose ("taloni", not "minun taloni").
+      {"my", "talo", "", "taloni"},
+      {"our", "talo", "", "talomme"},
+      {"your", "talo", "", "talosi"},
       {"his", "talo", "hänen", "talonsa"},
       {"her", "kylä", "hänen", "kylänsä"},
       // The strong grade before the suffix; a stem of another vowel or a
       // longer one stays.
-      {"my", "lompakko", "minun", "lompakkoni"},
+      {"my", "lompakko", "", "lompakkoni"},
       {"his", "poika", "hänen", "poikansa"},
-      {"my", "äiti", "minun", "äitini"},
-      {"my", "lapsi", "minun", "lapseni"},
-      {"my", "huone", "minun", "huoneeni"},
+      {"my", "äiti", "", "äitini"},
+      {"my", "lapsi", "", "lapseni"},
+      {"my", "huone", "", "huoneeni"},
   };
   for (const Row& r : rows) {
     SetUp();

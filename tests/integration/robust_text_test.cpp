@@ -131,6 +131,26 @@ TEST_F(RobustText, NoWordOfAnEarlierSentenceFollowsAQuestion) {
   EXPECT_EQ(Count(out, " ?"), 0u) << out;
 }
 
+// Text typed all in capitals is translated as in small letters and comes
+// out in capitals; a name in capitals in an ordinary sentence stays one.
+TEST_F(RobustText, AllCapitalTextIsTranslatedAndStaysInCapitals) {
+  struct Row {
+    const char* text;
+    Direction direction;
+    const char* want;
+  };
+  const Row rows[] = {
+      {"\xC3\x84L\xC3\x84 KOSKE", Direction::kFinnishToEnglish, "TOUCH"},
+      {"DO NOT TOUCH", Direction::kEnglishToFinnish, "KOSKE"},
+      {"TALO ON ISO. Kissa on pieni.", Direction::kFinnishToEnglish, "HOUSE IS BIG. Cat"},
+      {"NATO on iso.", Direction::kFinnishToEnglish, "NATO is"},
+  };
+  for (const Row& row : rows) {
+    EXPECT_NE(TranslateUtf8(row.text, row.direction).find(row.want), std::string::npos)
+        << row.text << " gives " << TranslateUtf8(row.text, row.direction);
+  }
+}
+
 // A window that records where the run puts the caret of the source box.
 class CaretRecorder : public HeadlessWindow {
  public:

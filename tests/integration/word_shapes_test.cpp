@@ -27,7 +27,7 @@ const SentenceRow kRows[] = {
     // "i have" is one dictionary phrase: "minulla on".
     {"possession", "I have a car.", "Minulla on auto."},
     // "he is" is a ready phrase.
-    {"pronoun and copula", "He is my brother.", "Hän on minun veljeni."},
+    {"pronoun and copula", "He is my brother.", "Hän on veljeni."},
     // "Hong Kong's" is one group, marked genitive.
     {"name of two words in the genitive", "Hong Kong's port is big.", "Hongkongin satama on iso."},
     // "their" is the genitive pronoun, the noun takes the suffix.
