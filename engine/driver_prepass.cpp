@@ -2,6 +2,12 @@
 // source token, before any look-up. Each rule sees what the rules before it
 // left; several can act in one call on successive tokens.
 #include "engine/driver.h"
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/cp1252.h"
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "engine/procedures.h"
 
@@ -38,6 +44,48 @@ void CopyWordAndSeparator() {
   AppendCode("09");
 }
 
+// Gates (core/dispatch.h) of the pass's rules, over the bytes as they
+// stand. The tokens at and after the current one read as empty past the
+// sentence and fail only when SourceIndex lies before the first slot:
+// there every gate on a token opens, so that the rule decides as written.
+bool TokensReadable() { return !SI.bad() && SI.value() >= 0; }
+const std::string* TokBytes(int k) {
+  if (!TokensReadable()) return nullptr;
+  static const std::string empty;
+  if ((SI + k > SourceTokenCount).is_true()) return &empty;
+  const Text& t = S(SI + k).get();
+  return t.bad() ? nullptr : &t.str();
+}
+// The token k slots on is `word`, or lower-cased is one of `words` (a token
+// with a blank may stand across two words of a list: it opens).
+bool TokIs(int k, std::string_view word) {
+  const std::string* t = TokBytes(k);
+  return !t || *t == word;
+}
+bool TokLowerIn(int k, std::initializer_list<std::string_view> words) {
+  const std::string* t = TokBytes(k);
+  if (!t || t->find(' ') != std::string::npos) return true;
+  for (std::string_view w : words) {
+    if (w.size() != t->size()) continue;
+    bool same = true;
+    for (std::size_t i = 0; i < w.size() && same; ++i)
+      same = static_cast<char>(cp1252::Lower(static_cast<unsigned char>((*t)[i]))) == w[i];
+    if (same) return true;
+  }
+  return false;
+}
+// The current word (CurrentWord) begins with / holds `part`, or is blank.
+bool WordBegins(char c) { return CurrentWord.bad() || CurrentWord.str().starts_with(c); }
+bool WordHolds(std::string_view part) {
+  return CurrentWord.bad() || CurrentWord.str().find(part) != std::string::npos;
+}
+// The first character that is not a blank ('\0' for none).
+char FirstFilled(const Text& t) {
+  const std::size_t at = t.str().find_first_not_of(' ');
+  return at == std::string::npos ? '\0' : t.str()[at];
+}
+bool Blank(const Text& t) { return t.bad() || t.str().find_first_not_of(' ') == std::string::npos; }
+
 void Swap(int a, int b) {
   Text x, y;
   x = Tok(a);
@@ -50,13 +98,13 @@ void Swap(int a, int b) {
 
 void PreprocessSpecialTokens() {
   // 1: "oy Lahden Kone ab" -- a company name is one word.
-  if (RULE("1", CurrentWord == "oy" && LCase(Tok(4)) == "ab")) {
+  if (GATED(!TokensReadable() || CurrentWord.bad() || CurrentWord.str() == "oy", "1", CurrentWord == "oy" && LCase(Tok(4)) == "ab")) {
     S(SI + 4) = Tok(0) + " " + Tok(2) + " " + Tok(4);
     SI = SI + 4;
     Refresh();
   }
   // 2: an opening quote goes onto the previous word's target.
-  if (RULE("2", Left(CurrentWord, 1) == "\"" && SI + 2 < SourceTokenCount && TI > 1)) {
+  if (GATED(WordBegins('"'), "2", Left(CurrentWord, 1) == "\"" && SI + 2 < SourceTokenCount && TI > 1)) {
     T(TI - 1) = T(TI - 1) + " \"";
     S(SI) = Mid(Tok(0), 2);
     Refresh();
@@ -74,30 +122,30 @@ void PreprocessSpecialTokens() {
     Refresh();
   }
   // 5: line breaks and backslash tokens are copied.
-  if (RULE("5", Contains(CurrentWord, "\r") || Left(CurrentWord, 1) == "\\")) {
+  if (GATED(WordHolds("\r") || WordBegins('\\'), "5", Contains(CurrentWord, "\r") || Left(CurrentWord, 1) == "\\")) {
     Copy(CurrentWord);
     SI = SI + 1;
     Refresh();
   }
   // 6: a blank word is copied.
-  if (RULE("6", Trim(CurrentWord) == "")) {
+  if (GATED(Blank(CurrentWord), "6", Trim(CurrentWord) == "")) {
     Copy(CurrentWord);
     SI = SI + 1;
     Refresh();
   }
   // 7: "http://..." is copied with its separator.
-  if (RULE("7", Contains(CurrentWord, "http"))) CopyWordAndSeparator();
+  if (GATED(WordHolds("http"), "7", Contains(CurrentWord, "http"))) CopyWordAndSeparator();
   // 8: "[1]" -- bracketed words are copied.
-  while (RULE("8", Left(CurrentWord, 1) == "[")) {
+  while (GATED(WordBegins('['), "8", Left(CurrentWord, 1) == "[")) {
     CopyWordAndSeparator();
     if (!(SI + 2 < SourceTokenCount)) break;
   }
   // 9: "www.x.fi".
-  if (RULE("9", Contains(CurrentWord, "www"))) CopyWordAndSeparator();
+  if (GATED(WordHolds("www"), "9", Contains(CurrentWord, "www"))) CopyWordAndSeparator();
   // 10: "nimi@posti.fi".
-  if (RULE("10", Contains(CurrentWord, "@"))) CopyWordAndSeparator();
+  if (GATED(WordHolds("@"), "10", Contains(CurrentWord, "@"))) CopyWordAndSeparator();
   // 11: a leading apostrophe goes onto the separator before the word.
-  if (RULE("11", Len(CurrentWord) > 2 && SI > 1 && Left(CurrentWord, 1) == "'")) {
+  if (GATED(WordBegins('\''), "11", Len(CurrentWord) > 2 && SI > 1 && Left(CurrentWord, 1) == "'")) {
     T(TI) = T(TI) + "'";
     S(SI) = Mid(Tok(0), 2);
   }
@@ -106,18 +154,18 @@ void PreprocessSpecialTokens() {
     Text tok;
     tok = Tok(0);
     if (rule == 12 || rule == 14 || rule == 17) {
-      if (RULE("12-14-17", Trim(tok) == "")) {
+      if (GATED(Blank(tok), "12-14-17", Trim(tok) == "")) {
         Copy(tok);
         SI = SI + 1;
         Refresh();
       }
     } else if (rule == 13 || rule == 15) {
-      if (RULE("13-15", Left(Trim(tok), 1) == "\\" && Left(Trim(tok), 2) != "\\'")) {
+      if (GATED(tok.bad() || FirstFilled(tok) == '\\', "13-15", Left(Trim(tok), 1) == "\\" && Left(Trim(tok), 2) != "\\'")) {
         Copy(tok);
         SI = SI + 1;
         Refresh();
       }
-    } else if (RULE("16", Trim(tok) != "" && CharIn(Left(tok, 1), PunctuationChars))) {
+    } else if (GATED(tok.bad() || PunctuationChars.bad() || (!Blank(tok) && PunctuationChars.str().find(tok.str()[0]) != std::string::npos), "16", Trim(tok) != "" && CharIn(Left(tok, 1), PunctuationChars))) {
       // 16: ", " gives the target slots "," and " ".
       Copy(Left(tok, 1));
       S(SI) = Mid(tok, 2);
@@ -127,45 +175,46 @@ void PreprocessSpecialTokens() {
   if (Mid(ModeString, 8, 2) != "SE") return;
 
   // 18: "Terve Matti" -- a greeting becomes "Dear".
-  if (RULE("18", Tok(0) == "Terve" && SI < 2 && BeginsWithCapital(Tok(2)))) {
+  if (GATED(TokIs(0, "Terve"), "18", Tok(0) == "Terve" && SI < 2 && BeginsWithCapital(Tok(2)))) {
     Copy("Dear");
     AppendCode("99");
     SI = SI + 1;
   }
   // 19: "oy x ab".
-  if (RULE("19", Tok(0) == "oy")) {
+  if (GATED(TokIs(0, "oy"), "19", Tok(0) == "oy")) {
     if (BeginsWith(LCase(Tok(4)), "ab")) SI = SI + 2;
     if (BeginsWith(LCase(Tok(6)), "ab")) SI = SI + 2;
     if (BeginsWith(LCase(Tok(8)), "ab")) SI = SI + 2;
   }
   // 20: "minä olen" -- the pronoun goes, the verb carries the person.
-  if (RULE("20", InList(LCase(Tok(0)), " min\344 sin\344 me te ") &&
+  if (GATED(TokLowerIn(0, {"min\344", "sin\344", "me", "te"}), "20", InList(LCase(Tok(0)), " min\344 sin\344 me te ") &&
                       InList(LCase(Tok(2)), " olen olin olet olit olemme olimme olette olitte "))) {
     SI = SI + 2;
   }
   // 21: "siitä, että" becomes "siitä".
-  if (RULE("21", Tok(0) == "siit\344" && Trim(Tok(1)) == "," && Tok(2) == "ett\344")) {
+  if (GATED(TokIs(0, "siit\344"), "21", Tok(0) == "siit\344" && Trim(Tok(1)) == "," && Tok(2) == "ett\344")) {
     SI = SI + 2;
     S(SI) = "siit\344";
   }
   // 22: "Oy" in any case.
-  if (RULE("22", LCase(Tok(0)) == "oy")) {
+  if (GATED(TokLowerIn(0, {"oy"}), "22", LCase(Tok(0)) == "oy")) {
     if (LCase(Tok(4)) == "ab" || LCase(Tok(6)) == "ab") SI = SI + 2;
     if (SI > 2 && Tok(-2) == LCase(Tok(-2))) SI = SI + 2;
   }
   Refresh();
   // 23: "välisenä aikana" becomes "aikana".
-  if (RULE("23", Tok(0) == "v\344lisen\344" && Tok(2) == "aikana")) SI = SI + 2;
+  if (GATED(TokIs(0, "v\344lisen\344"), "23", Tok(0) == "v\344lisen\344" && Tok(2) == "aikana")) SI = SI + 2;
   // 24: a leading hyphen goes onto the previous word's target.
-  if (RULE("24", Left(CurrentWord, 1) == "-" && Len(CurrentWord) > 2)) {
+  if (GATED(WordBegins('-'), "24", Left(CurrentWord, 1) == "-" && Len(CurrentWord) > 2)) {
     if (TI > 0) T(TI - 1) = T(TI - 1) + "-";
     S(SI) = Mid(Tok(0), 2);
     Refresh();
   }
   // 25: "syttyi talo tuleen" -- the verb stands before "tuleen".
-  if (RULE("25", InList(Tok(0), " sytty\344 syttyi ") && InStr("*tuleen*", "*" + Tok(4) + "*") > 0)) Swap(0, 2);
+  if (GATED(TokLowerIn(0, {"sytty\344", "syttyi"}), "25", InList(Tok(0), " sytty\344 syttyi ") && InStr("*tuleen*", "*" + Tok(4) + "*") > 0)) Swap(0, 2);
   // 26: "minulla kissa on" -- the verb follows the adessive pronoun.
-  if (RULE("26", InList(Tok(0), " minulla sinulla meill\344 heill\344 h\344nell\344 "))) {
+  if (GATED(TokLowerIn(0, {"minulla", "sinulla", "meill\344", "heill\344", "h\344nell\344"}),
+            "26", InList(Tok(0), " minulla sinulla meill\344 heill\344 h\344nell\344 "))) {
     Text second;
     second = Tok(2);
     if (!InList(second, " ei eiv\344t ")) {
@@ -182,7 +231,7 @@ void PreprocessSpecialTokens() {
     }
   }
   // 27: "ota se vastaan" -- the particle follows the verb.
-  if (RULE("27", Tok(0) == "ota" && Tok(4) == "vastaan")) {
+  if (GATED(TokIs(0, "ota"), "27", Tok(0) == "ota" && Tok(4) == "vastaan")) {
     S(SI + 4) = Tok(2);
     S(SI + 2) = "vastaan";
   }

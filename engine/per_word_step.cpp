@@ -5,6 +5,7 @@
 // engine/per_word_rules.h); the first rule that ends the step or jumps to
 // the common tail wins, and a word no rule ended reaches the tail at the end
 // of the list. WordHandled > 0 tells the driver the word was recognised.
+#include "core/dispatch.h"
 #include "engine/per_word_rules.h"
 
 #define PARLENTO_RULE_GROUP "perword.open"
@@ -39,9 +40,16 @@ const Text& KeyOf(const WordRow& row) {
 Then WordTable::RunRow(std::size_t i) const {
   const WordRow& row = rows_[i];
   const Bytes& b = bytes_[i];
-  Tri test = KeyOf(row) == b.word;
-  if (row.next) test = test && (S(SI + 2) == b.next);
-  if (!core::Fire(*sites_[i], test)) return Then::kGoOn;
+  // The row is reached only when the word is its word, or when a read of
+  // its test could fail (the key, or the word two slots on).
+  const Text& key = KeyOf(row);
+  const bool open = key.bad() || key.str() == b.word.str() || (row.next && core::SourceMisses(2));
+  const auto test = [&] {
+    Tri t = key == b.word;
+    if (row.next) t = t && (S(SI + 2) == b.next);
+    return t;
+  };
+  if (!core::FireGated(*sites_[i], open, test)) return Then::kGoOn;
   if (row.new_next) S(SI + 2) = b.new_next;
   const unsigned f = row.flags;
   if (row.emit || (f & (kEmitToken | kEmitWord | kEmitUpper))) {

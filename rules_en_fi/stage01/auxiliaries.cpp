@@ -152,6 +152,37 @@ bool NegatedCopulaPhrase() {
   return kGoOn;
 }
 
+// Weather verbs have no subject in Finnish: "it rained" gives "satoi".
+struct WeatherRow {
+  const char* english;
+  const char* present;
+  const char* past;
+};
+constexpr WeatherRow kWeatherVerbs[] = {
+    {"raining", "sataa", "satoi"},      {"rains", "sataa", "sataa"},
+    {"rained", "satoi", "satoi"},       {"snowing", "sataa lunta", "satoi lunta"},
+    {"snows", "sataa lunta", "sataa lunta"}, {"snowed", "satoi lunta", "satoi lunta"},
+};
+
+// w: "it is snowing" (the transfer has emptied "se on"), "it rained": the
+//    verb alone, "it" emptied: "sataa lunta", "satoi".
+bool WeatherVerb() {
+  if (!(SourceIndex > 2 && TargetIndex > 2).is_true()) return kGoOn;
+  const bool progressive = (InList(Sr(-2), " is was ") && LCase(Sr(-4)) == "it" && Tr(-2) == "").is_true();
+  const bool plain = (LCase(Sr(-2)) == "it" && InList(LCase(Tr(-2)), " it se ")).is_true();
+  if (!progressive && !plain) return kGoOn;
+  for (const WeatherRow& row : kWeatherVerbs) {
+    if (RULE("w", LCase(CasedSourceWord) == row.english)) {
+      Tr(0) = row.present;
+      if (progressive && (Sr(-2) == "was").is_true()) Tr(0) = row.past;
+      Tr(-2) = "";
+      SetCodesR(-2, "88");
+      return AppendAndLeave("03");
+    }
+  }
+  return kGoOn;
+}
+
 // g: "we are going to eat": the subject and its copula found as one phrase
 //    ("me olemme"), "going" read as "aikoa", "to" absorbed; the pronoun
 //    alone, "aikoa" in its person, the verb in its first infinitive: "me
@@ -238,6 +269,7 @@ bool RunAuxiliaryRules() {
   Num& SI = SourceIndex;
   if ((WordClass == 3).is_true() && GoingToFuture()) return kLeave;
   if (NegatedCopulaPhrase()) return kLeave;
+  if (WeatherVerb()) return kLeave;
   if ((WordClass == 3 && SI > 2).is_true() && !(Sr(-2) == "not").is_true()) {
     if (VerbAfterModal()) return kLeave;
   }

@@ -50,6 +50,15 @@ bool RunGenitiveSubjectClause(WordCall& c) {
 bool RunProgressiveAfterCopulaPhrase(WordCall& c) {
   // ("is being" is the passive.)
   if (!(WordEnds("ing") && SI > 4 && CurrentWord != "being").is_true()) return kGoOn;
+  // P2: "it is raining": the weather verb as it stands ("raining"), for the
+  //     chain's weather rule; the phrase "se on" goes.
+  if (RULE("P2", InList(CurrentWord, " raining snowing ") && InList(S(SI - 2), " is was ") &&
+                     LCase(S(SI - 4)) == "it" && InStr(T(TI - 1), " ") > 0)) {
+    Write(CurrentWord, 3);
+    T(TI - 2) = "";
+    CodeAt(TI - 2, "88");
+    return Done(c, 1);
+  }
   if (!RULE("P1", InList(S(SI - 2), " am is are was were ") &&
                       InList(LCase(S(SI - 4)), " i you we they he she ") && InStr(T(TI - 1), " ") > 0)) {
     return kGoOn;

@@ -112,5 +112,34 @@ TEST(LongListTest, ACopyThatChangesIsNotAnsweredByTheOldIndex) {
   EXPECT_EQ(buckets.Find(bucket, "talo").Int(), 3);
 }
 
+// Kept buckets are indexed when they come in (Adopt) and their copies go
+// straight to the index by their tag. Two buckets of one length with the
+// same beginning and end share a fingerprint, so one index serves them in
+// turn: a copy of the first must not be answered by the index made anew
+// for the second, nor a changed copy by either.
+TEST(KeyIndexesTest, KeptBucketsSharingAFingerprintAnswerAsThePlainSearch) {
+  const std::string head = "\n\r\n" + std::string(70, 'a') + ";1:1\r";
+  const std::string tail = "\r\n" + std::string(70, 'z') + ";9:1\r";
+  const Text first(head + "\ntalo;2:1\r\nkissa;3:1" + tail);
+  const Text second(head + "\nkissa;2:1\r\ntalo;3:1" + tail);
+  ASSERT_EQ(first.size(), second.size());
+  KeyIndexes buckets('\n', ';');
+  buckets.Adopt(first);
+  buckets.Adopt(second);  // the shared index is made anew for the second
+  const Text held_first = first, held_second = second;  // copies keep the tags
+  for (int round = 0; round < 2; ++round) {
+    for (const char* key : {"talo", "kissa", "koira", ""}) {
+      SCOPED_TRACE(key);
+      EXPECT_EQ(buckets.Find(held_first, key).Int(), Plain(first.str(), '\n', key, ';'));
+      EXPECT_EQ(buckets.Find(held_second, key).Int(), Plain(second.str(), '\n', key, ';'));
+    }
+  }
+  Text changed = held_first;
+  MidSet(changed, static_cast<long long>(first.str().find("talo;") + 1), "tila");
+  EXPECT_EQ(buckets.Find(changed, "talo").Int(), 0);
+  EXPECT_EQ(buckets.Find(changed, "tila").Int(), Plain(changed.str(), '\n', "tila", ';'));
+  EXPECT_EQ(buckets.Find(held_first, "talo").Int(), Plain(first.str(), '\n', "talo", ';'));
+}
+
 }  // namespace
 }  // namespace parlento

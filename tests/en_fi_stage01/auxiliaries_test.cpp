@@ -151,6 +151,37 @@ TEST_F(EnFiStage01, NotAfterASubjectAndCopulaPhraseNegatesTheCopula) {
   EXPECT_EQ(Current(), "ei");
 }
 
+TEST_F(EnFiStage01, WeatherVerbsStandWithoutASubject) {
+  struct Row {
+    std::initializer_list<const char*> source;
+    std::initializer_list<const char*> target;  // as the transfer left it
+    const char* verb;
+  } rows[] = {
+      {{"it", "is", "snowing"}, {"", "snowing"}, "sataa lunta"},
+      {{"it", "was", "raining"}, {"", "raining"}, "satoi"},
+      {{"it", "rained"}, {"it", "sataa"}, "satoi"},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    Source(r.source, static_cast<int>(r.source.size()));
+    Target(r.target);
+    Codes("88");
+    WordClass = 3;
+    CasedSourceWord = S(SourceIndex);
+    EXPECT_TRUE(RunAuxiliaryRules()) << r.verb;
+    EXPECT_EQ(Slot(TargetIndex - 2), "") << r.verb;
+    EXPECT_EQ(Current(), r.verb) << r.verb;
+  }
+  // "it" before another verb stays.
+  SetUp();
+  Source({"it", "works"}, 2);
+  Target({"it", "toimia"});
+  Codes("29");
+  WordClass = 3;
+  EXPECT_FALSE(RunAuxiliaryRules());
+  EXPECT_EQ(Slot(1), "it");
+}
+
 // Questions with "do": the person form the chain built for the verb moves
 // to the slot of "do" with -ko/-kö.
 TEST_F(EnFiStage01, DoQuestionPutsTheVerbFirstWithKo) {

@@ -60,6 +60,9 @@ const SentenceRow kRows[] = {
     // which takes the subject's person.
     {"progressive", "They are writing letters.", "He kirjoittavat kirjeitä."},
     {"past progressive", "She was sleeping.", "Hän nukkui."},
+    // Weather verbs stand without a subject.
+    {"weather, progressive", "It is snowing.", "Sataa lunta."},
+    {"weather, past", "It rained yesterday.", "Satoi eilen."},
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
