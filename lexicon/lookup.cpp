@@ -13,6 +13,9 @@
 #include <string>
 #include <string_view>
 
+#include <algorithm>
+
+#include "core/dispatch.h"
 #include "core/files.h"
 #include "core/rules.h"
 #include "core/window.h"
@@ -77,6 +80,16 @@ Text OtherHarmony(const Text& ending) {
     return Replace(Replace(Replace(ending, "a", "\xE4"), "o", "\xF6"), "u", "y");
   }
   return Replace(Replace(Replace(ending, "\xE4", "a"), "\xF6", "o"), "y", "u");
+}
+
+// Trim(Left(form, 3)) != Left(word, 3), without the texts made: whether
+// the form's first three characters (blanks off) differ from the word's.
+Tri FirstThreeDiffer(const Text& form, const Text& word) {
+  if (form.bad() || word.bad()) return Tri::Fail();
+  std::string_view a = std::string_view(form.str()).substr(0, 3);
+  const std::size_t b = a.find_first_not_of(' ');
+  a = b == std::string_view::npos ? std::string_view() : a.substr(b, a.find_last_not_of(' ') - b + 1);
+  return Tri(a != std::string_view(word.str()).substr(0, 3));
 }
 
 // Appends a special word as the next target word.
@@ -292,15 +305,16 @@ void LookUpWord(Num& cut, Text& ending) {
     }
   }
 
-  if (Trim(Left(CandidateForm, 3)) != Left(CurrentWord, 3)) SelectDictionaryBucket(CandidateForm);
-  if (Trim(CandidateForm) == "") return;
+  if (FirstThreeDiffer(CandidateForm, CurrentWord)) SelectDictionaryBucket(CandidateForm);
+  if (IsBlank(CandidateForm)) return;
 
   // Hints for the sense choice.
-  if (RULE("hint.1", (TargetIsFinnish() ? Tri(true) : Tri(false)) && LastTwoCodes() == "0390" &&
+  if (GATED(ModeString.bad() || core::Misses(-1) || core::CodesEnd("0390"), "hint.1", (TargetIsFinnish() ? Tri(true) : Tri(false)) && LastTwoCodes() == "0390" &&
                          T(TargetIndex - 1) == "to")) {
     PreferNounSense = 0;
   }
-  if (RULE("hint.2", Mid(ModeString, 8, 2) == "ES" && SourceIndex > 2)) {
+  if (GATED(ModeString.bad() || std::string_view(ModeString.str()).substr(std::min<std::size_t>(7, ModeString.size())).starts_with("ES"),
+            "hint.2", Mid(ModeString, 8, 2) == "ES" && SourceIndex > 2)) {
     if (RULE("hint.2.1", EndsWith(S(SourceIndex - 2), "'s"))) PreferNounSense = 1;
     if (RULE("hint.2.2", EndsWith(S(SourceIndex - 2), "'"))) PreferNounSense = 1;
   }
