@@ -95,7 +95,9 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
     if (RULE("reduce.ing", marker == ":3" && EndsWith(word, "ing"))) {
       if (TryCandidates(word, kIngCandidates, found_form)) IngFormFlag = 1;
     } else if (RULE("reduce.s", EndsWith(word, "s"))) {
-      if (TryCandidates(word, kSCandidates, found_form)) {
+      // "dog's" found as "dog" is a genitive, no plural ("Koiran peti",
+      // not "Koirat sänky").
+      if (TryCandidates(word, kSCandidates, found_form) && !EndsWith(word, "'s").is_true()) {
         PluralFlag = 1;
         EnglishPluralFound = 1;
       }

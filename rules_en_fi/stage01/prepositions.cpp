@@ -95,6 +95,11 @@ bool RunPrepositionRules() {
   }
   // 23: an English preposition before a noun is a preposition.
   if (RULE("23", Tail("01") && InList(LCase(Tr(-2)), PrepositionList))) SetCodesR(-2, "90");
+  // 24g: "The dog's" found with its article: the "'s" marks a genitive
+  //      too, so that rule 24 gives "Koiran".
+  if (ClauseClassSum == 0 && WordClass < 3 && TI == 1) {
+    if (RULE("24g", G(0) == 0 && Right(Sr(0), 2) == "'s")) G(0) = 1;
+  }
   // 24: "John's" at the clause start: "Johnin".
   if (RULE("24", ClauseClassSum == 0 && WordClass < 3 && G(0) > 0 && Right(Sr(0), 2) == "'s")) {
     Inflect(TI, 1, 1);

@@ -142,6 +142,17 @@ TEST_F(EnFiStage01, ArticleObjectAfterVerbTakesTheGenitive) {
   EXPECT_EQ(History(), "290301");
 }
 
+// "The dog's" found with its article: the first word is a genitive.
+TEST_F(EnFiStage01, ArticleAndGenitiveAtTheStartGiveTheGenitive) {
+  Source({"dog's", "bed"}, 1);
+  Target({"koira"});
+  Codes("");
+  WordClass = 1;
+  EXPECT_TRUE(RunPrepositionRules());
+  EXPECT_EQ(Slot(1), "koiran");
+  EXPECT_EQ(tag(1).str(), "g1");
+}
+
 // A bare singular noun right after its verb is a mass word: partitive.
 // With an article, a capital, or an article after it, it is not.
 TEST_F(EnFiStage01, BareMassNounObjectTakesThePartitive) {

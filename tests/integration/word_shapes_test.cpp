@@ -38,9 +38,8 @@ const SentenceRow kRows[] = {
     {"hyphenated age", "He has a five-year-old son.", "Hänellä on viisi-vuotias poika."},
     // The clock time keeps its digits.
     {"clock time", "The meeting is at 10:30.", "Kokous on 10.30."},
-    // "dog's" is read by the word transfer as a plural, and "is" before a
-    // name is taken for part of the name: both still wrong.
-    {"genitive of a noun", "The dog's name is Musti.", "Koirat nimi Is Musti."},
+    // "is" before a name is taken for part of the name: still wrong.
+    {"genitive of a noun", "The dog's name is Musti.", "Koiran nimi Is Musti."},
 };
 
 TEST_F(WordShapesRunner, Sentences) {

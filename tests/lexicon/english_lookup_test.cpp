@@ -43,6 +43,7 @@ TEST_F(EnglishTest, InflectedFormsReduceToTheirLemmas) {
       {"hitting", ":3", "hit", "lyödä", 1, 0, 0},
       {"walking", ":1", "", "", 0, 0, 0},  // -ing only for verbs
       {"cats", ":1", "cat", "kissa", 0, 1, 0},
+      {"cat's", ":1", "cat", "kissa", 0, 0, 0},  // a genitive, no plural
       {"boxes", ":1", "box", "laatikko", 0, 1, 0},
       {"cities", ":1", "city", "kaupunki", 0, 1, 0},
       {"knives", ":1", "knife", "veitsi", 0, 1, 0},
