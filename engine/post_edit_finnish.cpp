@@ -9,6 +9,8 @@ void CorrectFinnishOutput() {
   R = Trim(R);
   R = UCase(Left(R, 1)) + Mid(R, 2);
   ApplyCorrectionRows(R, FinnishCorrections());
+  // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
+  R = Replace(R, "  ", " ");
 }
 
 }  // namespace parlento

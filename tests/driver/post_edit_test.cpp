@@ -154,6 +154,8 @@ TEST(FinnishPostEdit, Rows) {
       {"kaa\344\344\344 ja ottaan", "", "Kaa\344\344 ja otaan"},
       {"kxn tuli", "", "Kun tuli"},
       {"se ei ei ole", "", "Se ei ole"},
+      // " of " goes with no second blank left behind
+      {"3 laukkua of 2.5 kg", "", "3 laukkua 2.5 kg"},
   };
   for (const Case& c : cases) EXPECT_EQ(Finnish(c.in), c.want) << c.in;
 }
