@@ -230,6 +230,10 @@ TEST_F(ParadigmTest, Verbs) {
   Forms(2, "hongaista");
   EXPECT_EQ(FormCut.value(), 6);
   EXPECT_EQ(Slot(6), "gaistiin");
+  // "auttaa" has its own past "auttoi" (the record of its ending gives the
+  // causatives' "-autti").
+  Forms(2, "auttaa");
+  EXPECT_EQ(Slot(2), "ttoi");
   // "antaa" takes its plural stem only with a plural subject.
   Forms(2, "antaa");
   EXPECT_EQ(Slot(1), "");

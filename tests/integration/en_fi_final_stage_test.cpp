@@ -63,6 +63,8 @@ const SentenceRow kRows[] = {
     // Weather verbs stand without a subject.
     {"weather, progressive", "It is snowing.", "Sataa lunta."},
     {"weather, past", "It rained yesterday.", "Satoi eilen."},
+    // "auttaa" in the past: "auttoi", "autoin".
+    {"past of auttaa", "I helped him.", "Minä autoin hänet."},
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
