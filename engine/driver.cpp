@@ -172,6 +172,14 @@ void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
 
 bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
+// A control character other than a line break or a tab (NUL, a bell, DEL,
+// the page's undefined bytes): nothing to translate, so it is held like a
+// character of another script; bare, the rules split words at it ("Talo\0on
+// iso." came out "Talo\0o's big.").
+bool IsControl(unsigned char c) {
+  return (c < 0x20 && c != '\r' && c != '\n' && c != '\t') || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x90;
+}
+
 }  // namespace
 
 std::string HoldEngineMarks(const std::string& text) {
@@ -187,7 +195,16 @@ std::string HoldEngineMarks(const std::string& text) {
       CodeBounds(word, first, last);
       if (last > first && IsCode(word.substr(first, last - first))) {
         out.append(word.substr(0, first));
-        for (std::size_t k = first; k < last; ++k) out += cp1252::Held(cp1252::ToUnicode(static_cast<unsigned char>(word[k])));
+        // A character already held (another script) stays one held character.
+        for (std::size_t k = first; k < last;) {
+          char32_t cp = 0;
+          if (const std::size_t len = cp1252::HeldAt(word, k, cp)) {
+            out.append(word.substr(k, len));
+            k += len;
+          } else {
+            out += cp1252::Held(cp1252::ToUnicode(static_cast<unsigned char>(word[k++])));
+          }
+        }
         i += last;
         continue;
       }
@@ -201,7 +218,8 @@ std::string HoldEngineMarks(const std::string& text) {
     const unsigned char c = static_cast<unsigned char>(text[i++]);
     if (c == '\t') {
       out += " " + cp1252::Held(c) + " ";
-    } else if (c == '@' || c == '*' || c == '^' || c == 0xFB || c == 0xFF || cp1252::IsHeldByte(c)) {
+    } else if (c == '@' || c == '*' || c == '^' || c == 0xFB || c == 0xFF || cp1252::IsHeldByte(c) ||
+               IsControl(c)) {
       out += cp1252::Held(cp1252::ToUnicode(c));
     } else {
       out += static_cast<char>(c);

@@ -53,8 +53,9 @@ void CompactClosingMarkStore();
 // The user's characters that the engine uses as marks of its own ("@" of
 // the sentence mark, "*" and "^" of the split, the range mark, the
 // placement's blank guard, bytes of held characters) are held in the text
-// of a run, so that they never meet the marks; a tab is held between two
-// blanks so that it separates the words on either side.
+// of a run, so that they never meet the marks, and so are control
+// characters (NUL, DEL ...); a tab is held between two blanks so that it
+// separates the words on either side.
 std::string HoldEngineMarks(const std::string& text);
 // Puts back what HoldEngineMarks held, and every held character of the
 // code page.

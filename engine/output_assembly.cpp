@@ -1,5 +1,6 @@
 // Sentence assembly: the target tokens of a finished sentence become one
 // string, with the repairs that need the whole sentence.
+#include "core/cp1252.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
 
@@ -87,7 +88,10 @@ void AssembleSentence() {
     R = LCase(Left(R, 1)) + Mid(R, 2);
   }
   PreviousSentenceEnding = Right(Trim(R), 1);
-  if (Left(R, 2) == ". ") R = "";
+  // A sentence that is only a leftover full stop (". ") comes out empty; one
+  // that holds words after it keeps them (". ää / x" was lost whole when a
+  // text opened with a full stop).
+  if (Left(R, 2) == ". " && !cp1252::HasWordCharacter(Mid(R, 3).str())) R = "";
 }
 
 }  // namespace parlento

@@ -71,8 +71,16 @@ std::string EngineText(const std::string& bytes) {
   return out;
 }
 
-// The runs of held characters in the engine's view of `text`, as UTF-8,
-// each with the number of times it occurs there.
+// Text in lower case, as UTF-8: a held "ÿ" is also the small letter of "Ÿ",
+// which the rules may write in small letters ("ŽŸÿa" gives "Žÿÿa").
+std::string Folded(const std::string& text) {
+  std::string lower = text;
+  for (char& c : lower) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return cp1252::ToUtf8(lower);
+}
+
+// The runs of held characters in the engine's view of `text`, as the
+// output would show them (Folded), each with the number of times it occurs.
 std::map<std::string, std::size_t> HeldRuns(const std::string& text) {
   const std::string held = HoldEngineMarks(text);
   std::map<std::string, std::size_t> runs;
@@ -85,7 +93,7 @@ std::map<std::string, std::size_t> HeldRuns(const std::string& text) {
       i += len;
       continue;
     }
-    if (!run.empty()) ++runs[cp1252::ToUtf8(run)];
+    if (!run.empty()) ++runs[Folded(ReleaseEngineMarks(run))];
     run.clear();
     ++i;
   }
@@ -99,9 +107,10 @@ std::size_t Count(const std::string& text, const std::string& piece) {
 }
 
 void Check(const std::string& input, Direction direction) {
-  const std::string output = cp1252::ToUtf8(TranslateDocument(input, direction).text);
+  const std::string translated = TranslateDocument(input, direction).text;
+  const std::string output = Folded(translated);
   // The input as the engine's output would show it: held characters released.
-  const std::string shown = cp1252::ToUtf8(ReleaseEngineMarks(HoldEngineMarks(input)));
+  const std::string shown = Folded(ReleaseEngineMarks(HoldEngineMarks(input)));
   for (const auto& [run, runs] : HeldRuns(input)) {
     (void)runs;
     const std::size_t want = Count(shown, run);
@@ -109,7 +118,7 @@ void Check(const std::string& input, Direction direction) {
     if (have == 0 || have > want) {
       std::fprintf(stderr, "fuzz_translate (%s): \"%s\" occurs %zu times in the input and %zu in the output\n",
                    direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi", run.c_str(), want, have);
-      std::fprintf(stderr, "output: %s\n", output.c_str());
+      std::fprintf(stderr, "output: %s\n", cp1252::ToUtf8(translated).c_str());
       if (!g_report_only) std::abort();
       ++g_broken;
       return;
