@@ -279,9 +279,10 @@ bool RunBlockC() {
   if (RULE("47", BeginsWith(Tr(0), "with ") && TI > 2)) {
     if (RULE("47a", BeginsWith(Tr(-2), "with "))) Tr(0) = Replace(Tr(0), "with ", "");
   }
-  // 48: "talo ja": "house and".
+  // 48: "talo ja": "house and". A mark between them stays ("ja/tai":
+  //     "and / or", "talo, ja": "house, and").
   if (GATED(Misses(0) || CodesEnd("01"), "48", CodesEndWith("01") && InList(Tr(0), " and or "))) {
-    Tr(-2) = Tr(-2) + " " + Tr(0);
+    Tr(-2) = Tr(-2) + (Trim(Tr(-1)) == "" ? Text(" ") : Tr(-1).get()) + Tr(0);
     TI = TI - 2;
     return kLeave;
   }
