@@ -90,6 +90,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // Abbreviations keep their stops.
       {"Esim. talo, auto jne. ovat isoja.", {"Esim. ", "jne. "}, Direction::kFinnishToEnglish},
       {"I like pears etc. and apples, e.g. the red ones.", {"etc. ", "e.g. "}, Direction::kEnglishToFinnish},
+      {"Dr. Jones met Mrs. Brown.", {"Dr. Jones", "Brown"}, Direction::kEnglishToFinnish},
+      {"Tom, Mary and John played tag.", {"Tom, Mary"}, Direction::kEnglishToFinnish},
       // Brackets: an opening one at the start, a closing one before a mark,
       // a comma after one, a list mark.
       {"(Talo on iso.)", {"(", ")"}, Direction::kFinnishToEnglish},
