@@ -41,6 +41,26 @@ TEST_F(EnFiStage01, DoNotBecomesTheNegationVerbOfTheSubject) {
   }
 }
 
+// "will" has no slot: the subject pronoun gives the negation verb.
+TEST_F(EnFiStage01, WillNotTakesTheNegationVerbOfTheSubject) {
+  struct Row {
+    const char* subject;
+    const char* finnish_subject;
+    const char* negation;
+  } rows[] = {{"they", "he", "eivät"}, {"i", "minä", "en"}, {"she", "hän", "ei"}};
+  for (const Row& r : rows) {
+    SetUp();
+    Source({r.subject, "will", "not", "x"}, 4);
+    Target({r.subject, "ei", "tulla"});
+    Codes("2988");
+    WordClass = 3;
+    EXPECT_TRUE(RunAuxiliaryRules()) << r.subject;
+    EXPECT_EQ(Slot(1), r.finnish_subject) << r.subject;
+    EXPECT_EQ(Slot(3), r.negation) << r.subject;
+    EXPECT_EQ(Current(), "tule") << r.subject;
+  }
+}
+
 TEST_F(EnFiStage01, DoNotOpeningASentenceIsTheImperative) {
   Source({"Do", "not", "go"}, 3);
   Target({"tee", "ei", "mennä"});
