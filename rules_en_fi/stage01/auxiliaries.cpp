@@ -239,6 +239,22 @@ bool WillNot() {
 
 }  // namespace
 
+void FinishNeverPerfect() {
+  // n2: "i have never been": the possession phrase became the perfect
+  //     auxiliary ("olen") before "ei koskaan"; the auxiliary takes the
+  //     negation: "en ole koskaan ollut".
+  if (!(TargetIndex > 4 && Tr(-2) == "ei koskaan").is_true()) return;
+  for (const NegatedCopulaRow& row : kNegatedCopulas) {
+    if (Tr(-4) == row.copula && InStr(row.negated, "ole") > 0 && InStr(row.negated, "olle") == 0) {
+      if (RULE("n2", Right(row.negated, 4) == " ole")) {
+        Tr(-4) = Left(row.negated, Len(row.negated) - 4);
+        Tr(-2) = "ole koskaan";
+      }
+      return;
+    }
+  }
+}
+
 void PrepareDoQuestion() {
   // q: "did you go?": the verb in the past, as "did" asks.
   if (!(WordClass == 3 && SourceIndex > 4).is_true()) return;

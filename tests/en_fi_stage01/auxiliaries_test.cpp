@@ -202,6 +202,19 @@ TEST_F(EnFiStage01, WeatherVerbsStandWithoutASubject) {
   EXPECT_EQ(Slot(1), "it");
 }
 
+TEST_F(EnFiStage01, NeverInThePerfectNegatesTheAuxiliary) {
+  Target({"olen", "ei koskaan", "ollut"});
+  FinishNeverPerfect();
+  EXPECT_EQ(Slot(1), "en");
+  EXPECT_EQ(Slot(3), "ole koskaan");
+  // a past auxiliary is left alone
+  SetUp();
+  Target({"olin", "ei koskaan", "ollut"});
+  FinishNeverPerfect();
+  EXPECT_EQ(Slot(1), "olin");
+  EXPECT_EQ(Slot(3), "ei koskaan");
+}
+
 // Questions with "do": the person form the chain built for the verb moves
 // to the slot of "do" with -ko/-kö.
 TEST_F(EnFiStage01, DoQuestionPutsTheVerbFirstWithKo) {
