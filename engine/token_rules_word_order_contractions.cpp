@@ -316,7 +316,8 @@ PassFlow ApplyTokenRulesRun4() {
   {
     Num slash;
     slash = InStr(Cur(), "/");
-    if (RULE("54", slash > 1 && slash < Len(Cur()) && !NumbersOrUnitsAroundSlash(Cur()))) {
+    if (GATED(CurMisses() || (slash > 1).is_true(), "54",
+              slash > 1 && slash < Len(Cur()) && !NumbersOrUnitsAroundSlash(Cur()))) {
       Text word;
       word = Cur();
       SplitWord(Left(word, slash - 1), " / ", Mid(word, slash + 1));

@@ -45,6 +45,19 @@ inline bool FinishTagged(const Text& codes, const Text& t) {
   return kLeave;
 }
 
+// ---- Commas ----
+
+// What a comma after the word may stand over: a single blank (most rules),
+// or any run of blanks.
+enum class CommaOver { kBlank, kBlanks };
+// "a comma after the word": the separator after the current word becomes
+// ", " only where it is a blank, so that the sentence's own mark (its full
+// stop, a question mark, a colon) stays. "Matti, joka" keeps its comma;
+// "talo ." keeps its full stop.
+inline void CommaAfterWord(CommaOver over = CommaOver::kBlank) {
+  if (Holds(over == CommaOver::kBlank ? Sr(1) == " " : IsBlank(Sr(1)))) Sr(1) = ", ";
+}
+
 // ---- Joining slots ----
 
 // "join back": the previous slot takes the separator and the current word,

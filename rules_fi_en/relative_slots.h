@@ -43,6 +43,13 @@ inline SlotRef<Num> G(int k) { return gen(TargetIndex + k); }
 inline void SetCodeR(int k, const Text& c) { SetCode(TargetIndex + k, c); }
 inline void SetTagR(int k, const Text& t) { SetTag(TargetIndex + k, t); }
 
+// "Tr(0) = Replace(Tr(0), find, repl)": a step that changes the word only
+// where it holds `find`, so a word without it is not copied and written
+// back ("in his house" gives "in the house" for " his ", " the ").
+inline void ReplaceInWord(const char* find, const char* repl) {
+  if (core::WordHolds(find)) Tr(0) = Replace(Tr(0), find, repl);
+}
+
 // A block's verdict: leave the stage, or go on to the next rule.
 constexpr bool kLeave = true;
 constexpr bool kGoOn = false;

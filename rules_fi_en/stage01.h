@@ -4,6 +4,7 @@
 //
 // The rules address slots relative to the current word through the helpers
 // of rules_fi_en/relative_slots.h (Tr(-2), Sr(2), codeR(-2) ...).
+#include "core/list_gate.h"
 #include "core/rules.h"
 #include "rules_fi_en/relative_slots.h"
 #include "core/text_head.h"
@@ -23,6 +24,12 @@ inline bool FinishWith(const Text& codes) {
 
 // Possessive determiners and the subject pronouns, as blank-framed lists.
 inline const Text kPossessives = " my your our their his her its ";
+
+// Gates of the rules that test a word against a list of the shared state,
+// one for each list (core/list_gate.h).
+inline core::ListGate number_words_gate;
+inline core::ListGate calendar_words_gate;
+inline core::ListGate postpositions_gate;
 
 // The five blocks, in running order; each returns kLeave when a rule
 // finished the word.

@@ -43,6 +43,27 @@ struct YearRow {
   Text postposition;
   const char* becomes;
 };
+// The gates of rule 16's name lists.
+core::ListGate male_names_gate;
+core::ListGate female_names_gate;
+
+// Rule 43's gate: the sentence closes with "?", or a slot its test reads
+// cannot be read.
+bool ClosesWithQuestionMark() {
+  const SlotRef<Text> last = S(SourceTokenCount);
+  return !last.ok() || !T(1).ok() || last.get().str() == "?";
+}
+
+// Rule 69q's gate: the source word is the looked-up form and "ta" or "tä"
+// (or one of them is bad, and the test fails).
+bool FormAndTa() {
+  if (CasedSourceWord.bad() || LookedUpForm.bad()) return true;
+  const std::string_view source(CasedSourceWord.str());
+  const std::string_view form(LookedUpForm.str());
+  return source.size() == form.size() + 2 && source.starts_with(form) &&
+         (source.ends_with("ta") || source.ends_with("t\xE4"));
+}
+
 YearRow kYearRows[] = {
     {RULE_ROW("59a"), "for years", "verrattuna", "compared to the year "},
     {RULE_ROW("59b"), "from year", "alkaen", "starting from the year "},
@@ -103,7 +124,7 @@ bool RunBlockA() {
   }
   // 8: "olivat" glossed "be": "were"; "päällä": "on"; "mukaan": "according to".
   for (PairRow& r : kPairRows) {
-    if (core::Fire(r.site, Tr(0) == r.gloss && CasedSourceWord == r.source)) {
+    if (core::FireGated(r.site, WordIs(r.gloss), [&] { return Tr(0) == r.gloss && CasedSourceWord == r.source; })) {
       Tr(0) = r.becomes;
       WordClass = r.word_class;
     }
@@ -132,8 +153,13 @@ bool RunBlockA() {
   // 15: "is being" pending: "will be".
   if (GATED(PendingIs("is being"), "15", PendingWord == "is being")) PendingWord = "will be";
   // 16: "Matti" makes the subject "his", "Liisa" "her".
-  if (RULE("16", InList(CurrentWord, FinnishMaleNames))) SubjectPossessive = "his";
-  if (RULE("16b", InList(CurrentWord, FinnishFemaleNames))) SubjectPossessive = "her";
+  if (GATED(male_names_gate.MayHold(CurrentWord, FinnishMaleNames), "16", InList(CurrentWord, FinnishMaleNames))) {
+    SubjectPossessive = "his";
+  }
+  if (GATED(female_names_gate.MayHold(CurrentWord, FinnishFemaleNames), "16b",
+            InList(CurrentWord, FinnishFemaleNames))) {
+    SubjectPossessive = "her";
+  }
   // 17: "EU" ends in a capital: "EU".
   if (RULE("17", BeginsWithCapital(Right(CasedSourceWord, 1)))) Tr(0) = UCase(Tr(0));
   // 18: "he" (they) glossed "he": "they".
@@ -260,7 +286,7 @@ bool RunBlockA() {
     }
   }
   // 43: "What ... ?" with a plural verb: "What is ... -ing".
-  if (RULE("43", InList(LCase(T(1)), " what where when why how ") && S(SourceTokenCount) == "?")) {
+  if (GATED(ClosesWithQuestionMark(), "43", InList(LCase(T(1)), " what where when why how ") && S(SourceTokenCount) == "?")) {
     if (GATED(ClassIs(3), "43a", WordClass == 3 && PluralFlag > 0)) {
       T(1) = T(1) + " is";
       PluralFlag = 0;
@@ -349,7 +375,7 @@ bool RunBlockA() {
   }
   // 59: "vuodesta 1990 alkaen": "starting from the year 1990".
   for (YearRow& r : kYearRows) {
-    if (core::Fire(r.site, Tr(0) == r.gloss && Sr(4) == r.postposition)) {
+    if (core::FireGated(r.site, SourceMisses(4) || WordIs(r.gloss), [&] { return Tr(0) == r.gloss && Sr(4) == r.postposition; })) {
       Tr(0) = r.becomes + Sr(2);
       SI = SI + 4;
       WordClass = 8;
@@ -412,7 +438,7 @@ bool RunBlockA() {
   }
   // 69: "ostaa omenaa": "buy an apple".
   dn = 0;
-  if (RULE("69q", LookedUpForm + "ta" == CasedSourceWord || LookedUpForm + "tä"_cp == CasedSourceWord)) dn = 1;
+  if (GATED(FormAndTa(), "69q", LookedUpForm + "ta" == CasedSourceWord || LookedUpForm + "tä"_cp == CasedSourceWord)) dn = 1;
   if (GATED(ClassBelow(3) && CodesEnd("03"), "69", dn > 0 && CodesEndWith("03") && WordClass < 3)) {
     if (RULE("69a", CharIn(Left(Tr(0), 1), "aeiou"))) {
       Tr(0) = "an " + Tr(0);
@@ -439,8 +465,8 @@ bool RunBlockA() {
     DeferredVerb = "";
   }
   // 74: "in the house" as a complete word: a prepositional noun.
-  b = InStr(Tr(0), " ");
-  if (GATED(ClassIs(9), "74", b > 0 && WordClass == 9)) {
+  // (The blank is looked for only where the rule can fire; b serves no other.)
+  if (GATED(ClassIs(9), "74", (b = InStr(Tr(0), " "), b > 0) && WordClass == 9)) {
     if (RULE("74a", InStr(PrepositionList, " " + Left(Tr(0), b)) > 0 || BeginsWith(Tr(0), "as ") ||
                         BeginsWith(Tr(0), "with "))) {
       FinishPrepositionalNoun(WordDoneFlag);

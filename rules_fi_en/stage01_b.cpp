@@ -12,14 +12,14 @@ bool RunBlockB() {
   Num& SI = SourceIndex;
 
   // 1: "are to have": "have".
-  if (RULE("1", BeginsWith(Tr(0), "to have ") && TI > 2)) {
+  if (GATED(WordBegins("to have "), "1", BeginsWith(Tr(0), "to have ") && TI > 2)) {
     if (RULE("1a", Tr(-2) == "are")) {
       Tr(0) = Replace(Tr(0), "to have ", "");
       Tr(-2) = "have";
     }
   }
   // 2: "by ..." after a prepositional noun: the noun is absorbed.
-  if (RULE("2", BeginsWith(Tr(0), "by ") && PreviousPendingWord != "" && TI > 2)) SetCodeR(-2, "88");
+  if (GATED(WordBegins("by "), "2", BeginsWith(Tr(0), "by ") && PreviousPendingWord != "" && TI > 2)) SetCodeR(-2, "88");
   // 3: "iso talo kasvaa": "grows".
   if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "3", (CodesEndWith("88") || CodesEndWith("05")) && PendingWord == "" && Sr(0) != LookedUpForm &&
                     WordClass == 3 && Tense == 0)) {
@@ -85,7 +85,7 @@ bool RunBlockB() {
     if (RULE("12a", Left(TargetTags, 2) == "  ")) MidSet(ClassHistory, 1, 2, "88");
   }
   // 13: "talossa ei ole": "the house does not have".
-  if (RULE("13", BeginsWith(Tr(0), "in ") && Sr(2) == "ei ole")) {
+  if (GATED(SourceMisses(2) || WordBegins("in "), "13", BeginsWith(Tr(0), "in ") && Sr(2) == "ei ole")) {
     Tr(0) = Replace(Tr(0), "in ", "");
     Tr(0) = Tr(0) + " does not have";
     SI = SI + 2;
@@ -209,12 +209,14 @@ bool RunBlockB() {
     if (RULE("34a", BeginsWith(Tr(-2), "for ") && EndsWith(Sr(-2), "lle"))) PendingWord = "for";
   }
   // 35: "to have seen" first in the sentence: "seen", an adjective.
-  if (RULE("35", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+  if (GATED(WordBegins("to have "), "35", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
   }
   // 36: "viisi" in its dictionary form: tagged as a numeral.
-  if (RULE("36", InList(Tr(0), NumberWords) && LookedUpForm == LCase(CasedSourceWord))) SetTagR(0, "Nu");
+  if (GATED(number_words_gate.MayHoldWord(NumberWords), "36", InList(Tr(0), NumberWords) && LookedUpForm == LCase(CasedSourceWord))) {
+    SetTagR(0, "Nu");
+  }
   // 37: After a numeral tagged "Nu" the noun is plural: "two houses".
   if (GATED(Misses(0) || (PendingIs("") && CodesEnd("05")), "37", CodesEndWith("05") && PendingWord == "" && G(0) == 0)) {
     if (RULE("37a", tagR(-2) == "Nu")) PluralFlag = 1;
@@ -289,9 +291,9 @@ bool RunBlockB() {
   }
   // 48: "in his house" inside a gloss: "in the house".
   STEP("48");
-  Tr(0) = Replace(Tr(0), " its ", " the ");
-  Tr(0) = Replace(Tr(0), " his ", " the ");
-  Tr(0) = Replace(Tr(0), " her ", " the ");
+  ReplaceInWord(" its ", " the ");
+  ReplaceInWord(" his ", " the ");
+  ReplaceInWord(" her ", " the ");
   // 49: "panna ... kokoon": "assemble".
   if (GATED(SourceMisses(6) || WordIs("put"), "49", Tr(0) == "put" && Sr(6) == "kokoon")) {
     Tr(0) = "assemble";
@@ -462,7 +464,9 @@ bool RunBlockB() {
     }
   }
   // 75: "washed himself" for a female subject: "herself".
-  if (RULE("75", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "herself");
+  if (GATED(WordHolds("himself"), "75", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) {
+    Tr(0) = Replace(Tr(0), "himself", "herself");
+  }
   // 76 to 80: single glosses put right.
   if (GATED(Misses(0) || (WordIs("grip") && SourceIs("oteta")), "76", Tr(0) == "grip" && CasedSourceWord == "oteta")) {
     Tr(0) = "take";

@@ -21,6 +21,10 @@ SplitRow kNegationSplits[] = {
 };
 
 const Text kSubjectPronouns = " i you we they he she it ";
+const char* const kCopulas = " is are am was were ";
+core::ListGate subject_pronouns_gate;
+core::ListGate possessives_gate;
+core::ListGate copulas_gate;
 
 }  // namespace
 
@@ -53,7 +57,7 @@ bool RunBlockC() {
     return kLeave;
   }
   // 5: "vuonna 1999": "year 1999" in one slot.
-  if (RULE("5", EndsWith(Tr(0), "year") && CharIn(Right(Sr(2), 1), "0123456789"))) {
+  if (GATED(SourceMisses(2) || WordEnds("year"), "5", EndsWith(Tr(0), "year") && CharIn(Right(Sr(2), 1), "0123456789"))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -279,9 +283,10 @@ bool RunBlockC() {
   if (RULE("47", BeginsWith(Tr(0), "with ") && TI > 2)) {
     if (RULE("47a", BeginsWith(Tr(-2), "with "))) Tr(0) = Replace(Tr(0), "with ", "");
   }
-  // 48: "talo ja": "house and".
+  // 48: "talo ja": "house and". A mark between them stays ("ja/tai":
+  //     "and / or", "talo, ja": "house, and").
   if (GATED(Misses(0) || CodesEnd("01"), "48", CodesEndWith("01") && InList(Tr(0), " and or "))) {
-    Tr(-2) = Tr(-2) + " " + Tr(0);
+    Tr(-2) = Tr(-2) + (Trim(Tr(-1)) == "" ? Text(" ") : Tr(-1).get()) + Tr(0);
     TI = TI - 2;
     return kLeave;
   }
@@ -374,14 +379,17 @@ bool RunBlockC() {
   // 66: "Matti's" before a function word loses its "'s".
   if (GATED(ClassAbove(5), "66", TI > 2 && WordClass > 5)) Tr(-2) = Replace(Tr(-2), "'s", "");
   // 67: a postposition ("jälkeen") is a prepositional phrase.
-  if (RULE("67", Trim(LookedUpForm) != "" && InList(LookedUpForm, PostpositionList))) WordClass = 81;
+  if (GATED(postpositions_gate.MayHold(LookedUpForm, PostpositionList), "67",
+            Trim(LookedUpForm) != "" && InList(LookedUpForm, PostpositionList))) {
+    WordClass = 81;
+  }
   // 68: A prepositional phrase first in the sentence: "88".
   if (GATED(ClassIs(81), "68", TI == 1 && WordClass == 81)) {
     ClassHistory = "88";
     return kLeave;
   }
   // 69: "was coming" after a plural subject: "were coming".
-  if (RULE("69", BeginsWith(Tr(0), "was ") && PluralSubject > 0 && PreviousWordClass < 3)) {
+  if (GATED(WordBegins("was "), "69", BeginsWith(Tr(0), "was ") && PluralSubject > 0 && PreviousWordClass < 3)) {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 70: "pojalla on": "the boy has".
@@ -407,13 +415,13 @@ bool RunBlockC() {
     if (WordDoneFlag > 0) return kLeave;
   }
   // 73 to 75: pronouns 29, possessives 98, copulas 95.
-  if (RULE("73", InList(Tr(0), kSubjectPronouns))) WordClass = 29;
+  if (GATED(subject_pronouns_gate.MayHoldWord(kSubjectPronouns), "73", InList(Tr(0), kSubjectPronouns))) WordClass = 29;
   // 74: "his", "my": possessives, code 98.
-  if (RULE("74", InList(Tr(0), kPossessives))) WordClass = 98;
+  if (GATED(possessives_gate.MayHoldWord(kPossessives), "74", InList(Tr(0), kPossessives))) WordClass = 98;
   // 75: "is", "was": copulas, code 95.
-  if (RULE("75", InList(Tr(0), " is are am was were "))) WordClass = 95;
+  if (GATED(copulas_gate.MayHoldWord(kCopulas), "75", InList(Tr(0), kCopulas))) WordClass = 95;
   // 76: "saw him" for a female subject: "saw her".
-  if (RULE("76", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
+  if (GATED(WordEnds(" him"), "76", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 77: "Virtasenin" copied as a name: the genitive mark.
   if (GATED(Misses(0) || ClassIs(2), "77", BeginsWithCapital(CasedSourceWord) && EndsWith(Tr(0), "nin") && WordClass == 2)) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 2);
@@ -433,7 +441,7 @@ bool RunBlockC() {
   }
   // 81: "eikä": "and" then "not".
   for (SplitRow& r : kNegationSplits) {
-    if (core::Fire(r.site, Tr(0) == r.gloss)) {
+    if (core::FireGated(r.site, WordIs(r.gloss), [&] { return Tr(0) == r.gloss; })) {
       Tr(0) = r.keeps;
       TI = TI + 1;
       Tr(0) = " ";
@@ -443,7 +451,10 @@ bool RunBlockC() {
     }
   }
   // 82: "jälkeen" found as a postposition: class 81.
-  if (RULE("82", LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) WordClass = 81;
+  if (GATED(postpositions_gate.MayHold(LookedUpForm, PostpositionList), "82",
+            LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) {
+    WordClass = 81;
+  }
   // 83: "lost" as an adjective: finished.
   if (GATED(Misses(0) || (ClassIs(5) && WordIs("lost")), "83", Tr(0) == "lost" && WordClass == 5)) {
     AppendCode("05");

@@ -21,6 +21,7 @@ AgeRow kAgeRows[] = {
 };
 
 const Text kAttackWords = " attack attacked attacking attacks ";
+core::ListGate attack_words_gate;
 
 }  // namespace
 
@@ -94,17 +95,18 @@ bool RunBlockD() {
   // 11: "soittamalla" after a prepositional noun: "by calling", a verb.
   if (GATED(WordIs("by calling"), "11", PreviousPendingWord != "" && Tr(0) == "by calling")) return AppendAndLeave("03");
   // 12: "maanantaina 5 päivänä": "on the 5 monday".
-  if (RULE("12", InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "päivänä"_cp)) {
+  if (GATED(SourceMisses(2) || SourceMisses(4) || calendar_words_gate.MayHoldWord(CalendarWords), "12",
+            InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "päivänä"_cp)) {
     Tr(0) = "on the " + Sr(2) + " " + Tr(0);
     SI = SI + 4;
   }
   // 13 and 15: "hyökkäsi ... kimppuun": "kimppuun" gets no word.
-  if (RULE("13", Sr(4) != "" && InList(Tr(0), kAttackWords))) {
+  if (GATED(SourceMisses(4) || attack_words_gate.MayHoldWord(kAttackWords), "13", Sr(4) != "" && InList(Tr(0), kAttackWords))) {
     if (RULE("13a", Sr(4) == "kimppuun")) Sr(4) = "";
   }
   // 14: "in his house" inside a gloss: "in the house".
-  if (RULE("14", Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " the ");
-  if (RULE("15", Sr(6) != "" && InList(Tr(0), kAttackWords))) {
+  if (GATED(WordHolds(" his "), "14", Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " the ");
+  if (GATED(SourceMisses(6) || attack_words_gate.MayHoldWord(kAttackWords), "15", Sr(6) != "" && InList(Tr(0), kAttackWords))) {
     if (RULE("15a", Sr(6) == "kimppuun")) Sr(6) = "";
   }
   // 16: "have" before a noun: "have a house", "have an idea".
@@ -220,12 +222,12 @@ bool RunBlockD() {
     SI = SI + 2;
   }
   // 31: "toukokuu 5": "may 5".
-  if (RULE("31", InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
+  if (GATED(SourceMisses(2) || calendar_words_gate.MayHoldWord(CalendarWords), "31", InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   STEP("32");
-  Tr(0) = Replace(Tr(0), ":lle", "");
+  ReplaceInWord(":lle", "");
   // 33: "do" before a singular noun: "does"; "almost five": one slot.
   if (RULE("33", TI > 2)) {
     if (GATED(Misses(-2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "33a", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
@@ -511,7 +513,7 @@ bool RunBlockD() {
   if (GATED(Misses(0) || (WordIs("after") && SourceIs("jälkeen"_cp)), "71", Tr(0) == "after" && CasedSourceWord == "jälkeen"_cp)) WordClass = 81;
   // 72: "5-vuotias mies": "5-year-old man".
   for (AgeRow& r : kAgeRows) {
-    if (core::Fire(r.site, EndsWith(Tr(0), "-year-old") && Sr(2) == r.next)) {
+    if (core::FireGated(r.site, SourceMisses(2) || WordEnds("-year-old"), [&] { return EndsWith(Tr(0), "-year-old") && Sr(2) == r.next; })) {
       Tr(0) = Tr(0) + r.addition;
       SI = SI + 2;
     }

@@ -96,7 +96,7 @@ bool RunBlockE() {
     }
   }
   // 11: "was", "were": copulas, finished.
-  if (RULE("11", InList(Tr(0), " was were "))) return AppendAndLeave("95");
+  if (GATED(WordIn({"was", "were"}) || WordHolds(" ") || WordIs(""), "11", InList(Tr(0), " was were "))) return AppendAndLeave("95");
   // 12: "stuck": "stick", a perfect.
   if (GATED(WordIs("stuck"), "12", Tr(0) == "stuck")) {
     Tr(0) = "stick";
@@ -170,7 +170,7 @@ bool RunBlockE() {
     return kLeave;
   }
   // 22: "about" before a number word: a numeral.
-  if (RULE("22", TI > 2 && InList(Tr(0), NumberWords))) {
+  if (GATED(number_words_gate.MayHoldWord(NumberWords), "22", TI > 2 && InList(Tr(0), NumberWords))) {
     if (RULE("22a", Tr(-2) == "about")) SetCodeR(-2, "05");
   }
   // 23: "Tehty" first in the sentence: an adjective.
@@ -304,7 +304,7 @@ bool RunBlockE() {
     return kLeave;
   }
   // 45: "in its house": "in the house".
-  if (RULE("45", Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " the ");
+  if (GATED(WordHolds(" its "), "45", Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " the ");
   // 46: a numeral then a modifier noun: one slot.
   if (GATED(NumIs(SavedWordClass, 4) && CodesEnd("05"), "46", CodesEndWith("05") && SavedWordClass == 4)) {
     if (RULE("46a", tagR(-2) == "Nu")) {
@@ -391,7 +391,7 @@ bool RunBlockE() {
     Sr(4) = "";
   }
   STEP("59");
-  Tr(0) = Replace(Tr(0), " His ", " the ");
+  ReplaceInWord(" His ", " the ");
   // 60: "can be" then "do": "can be done".
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "60", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 0)) {
     if (RULE("60a", Tr(-4) == "can be")) {
@@ -443,7 +443,7 @@ bool RunBlockE() {
     }
   }
   // 69: "tammi-" glossed "oak": "January".
-  if (RULE("69", BeginsWith(Tr(0), "oak ") && Contains(CasedSourceWord, "-"))) Tr(0) = Replace(Tr(0), "oak ", "January ");
+  if (GATED(WordBegins("oak "), "69", BeginsWith(Tr(0), "oak ") && Contains(CasedSourceWord, "-"))) Tr(0) = Replace(Tr(0), "oak ", "January ");
   // 70: a verb in its dictionary form after "not", "able", "is coming".
   if (GATED(ClassIs(3), "70", CasedSourceWord == LookedUpForm && TI > 2 && WordClass == 3)) {
     if (RULE("70a", EndsWith(Tr(-2), " not"))) return AppendAndLeave("03");

@@ -104,11 +104,16 @@ bool RunObjectRules() {
   if (RULE("5", Tail("9001") && WordClass < 3)) {
     if (RunRule5()) return kLeave;
   }
-  // 6: "John Smith", both untranslated: one capitalised slot.
+  // 6: "John Smith", both untranslated: one capitalised slot; a mark
+  //    between them stays ("Dr. Jones").
   if (RULE("6", Tail("01") && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
     if (RULE("6a", LCase(Tr(-2)) == LCase(Sr(-2)))) {
       CapitaliseR(0);
-      MergeBlank();
+      if (Trim(Tr(-1)) == "") {
+        MergeBlank();
+      } else {
+        MergeSeparator();
+      }
       DropCodes();
     }
   }

@@ -218,7 +218,7 @@ bool GenitiveCommasPrepositionalMerges() {
       ApplySourceCapitalisation();
       Tr(-2) = PendingWord + " " + Tr(-2);
       AppendCode("88");
-      if (Holds(Sr(1) == " ")) Sr(1) = ", ";
+      CommaAfterWord();
       return Finish();
     }
   }

@@ -55,7 +55,7 @@ bool NegationPlacementMerges() {
       SetCodeR(0, "88");
       G(0) = 0;
       SetTagR(0, "  ");
-      if (Holds(SingleBlank(Sr(1)))) Sr(1) = ", ";
+      CommaAfterWord();
       return Finish();
     }
   }
@@ -68,7 +68,7 @@ bool NegationPlacementMerges() {
     if (Holds(n > 0)) {
       Tr(0) = Tr(0) + " against";
       S(SI + n) = "";
-      if (Holds(SingleBlank(Sr(1)))) Sr(1) = ", ";
+      CommaAfterWord();
     }
   }
   // 5: "talo Virtasen": a name in the genitive passed through joins the word before, "house Virtanen".
@@ -93,7 +93,7 @@ bool NegationPlacementMerges() {
         RULE("7", tagR(-2) == "g1")) {
       WordClass = 1;
       PendingWord = "";
-      if (Holds(Sr(1) == " ")) Sr(1) = ", ";
+      CommaAfterWord();
     }
   }
   // 8: "is" after a plural subject: "are".
@@ -117,7 +117,7 @@ bool NegationPlacementMerges() {
     if (Holds(BeginsWithSmall(Sr(-2)))) Tr(-2) = LCase(Tr(-2));
     art = " ";
     if (Holds(!BeginsWithCapital(Tr(-2)))) art = " the ";
-    if (Holds(Sr(1) == " ")) Sr(1) = ", ";
+    CommaAfterWord();
     T(1) = T(3) + art + T(1);
     TI = TI - 2;
     ClassHistory = "88";

@@ -58,7 +58,7 @@ bool RelativeClausesPrepositionalClasses() {
       TI = 1;
       ClassHistory = "88";
       MidSet(TargetTags, 1, 4, "    ");
-      if (Holds(SingleBlank(Sr(1)))) Sr(1) = ", ";
+      CommaAfterWord();
       return Finish();
     }
   }

@@ -224,7 +224,7 @@ bool RulesThirtyOneToFortySix() {
         TI = TI - 6;
         DropCodes(3);
         WordClass = 8;
-        if (Holds(IsBlank(Sr(1)))) Sr(1) = ", ";
+        CommaAfterWord(CommaOver::kBlanks);
       }
     }
     // 32: a present participle joined with its noun.

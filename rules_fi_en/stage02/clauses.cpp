@@ -33,8 +33,12 @@ const PossessionRow kPossessionRows[] = {
 
 bool AdessivePossession(core::RuleSite& site, int k) {
   Num& SI = SourceIndex;
-  if (!core::Fire(site, PendingWord != "" && InList(PendingWord, " on with ") &&
-                            InList(Right(CasedSourceWord, 3), " lla llä "_cp) && WordHandled > 0)) {
+  // (Only "on", "with" or a pending phrase can be in the list.)
+  const bool may_hold = PendingIs("on") || PendingIs("with") || PendingWord.str().find(' ') != std::string::npos;
+  if (!core::FireGated(site, may_hold, [&] {
+        return PendingWord != "" && InList(PendingWord, " on with ") &&
+               InList(Right(CasedSourceWord, 3), " lla llä "_cp) && WordHandled > 0;
+      })) {
     return kGoOn;
   }
   for (const PossessionRow& r : kPossessionRows) {

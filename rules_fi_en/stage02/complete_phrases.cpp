@@ -41,7 +41,8 @@ bool RunCompletePhrases() {
     if (Tr(-2) == "about") SetCodeR(-2, "05");
   }
   // 6: "talon isossa" with "in" pending: "in the house big".
-  if (Holds(CodesEndWith("01") && WordClass == 5 && PendingWord != "" && InList(PendingWord, PrepositionList)) &&
+  if (CodesEnd("01") && ClassIs(5) && !PendingIs("") &&
+      Holds(CodesEndWith("01") && WordClass == 5 && PendingWord != "" && InList(PendingWord, PrepositionList)) &&
       RULE("6", Tr(-1) == " " && tagR(-2) == "g1")) {
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;
@@ -104,7 +105,7 @@ bool RunCompletePhrases() {
     if (BeginsWithCapital(Sr(-2))) Tr(0) = "flag";
   }
   // 19: "is going" as the second word after a prepositional noun.
-  if (Holds(BeginsWith(Tr(0), "is ") && Right(Tr(0), 3) == "ing" && TI == 3 && WordClass == 8) &&
+  if (WordBegins("is ") && Holds(BeginsWith(Tr(0), "is ") && Right(Tr(0), 3) == "ing" && TI == 3 && WordClass == 8) &&
       RULE("19", tag(1) == "pr")) {
     SetTag(3, "pp");
     return Finish("03");

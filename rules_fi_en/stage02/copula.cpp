@@ -40,7 +40,7 @@ bool RunCopula() {
     SI = SI + 2;
   }
   // 7: "toukokuu 5": "may 5", the number taken along.
-  if (RULE("7", InList(LCase(Tr(0)), LowerCalendarWords()) && EndsInDigitStrictly(Sr(2)))) {
+  if (GATED(Misses(0) || MayEndInDigit(Sr(2)), "7", InList(LCase(Tr(0)), LowerCalendarWords()) && EndsInDigitStrictly(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }

@@ -52,7 +52,9 @@ bool RunDates() {
     return kLeave;
   }
   // 6: "toukokuun 5 päivänä": "on 5 may".
-  if (RULE("6", InList(Tr(0), LowerCalendarWords()) && Val(Sr(2)) > 0 && Sr(4) == "päivänä"_cp)) {
+  static core::ListGate calendar_words;
+  if (GATED(SourceMisses(2) || SourceMisses(4) || calendar_words.MayHoldWord(LowerCalendarWords()), "6",
+            InList(Tr(0), LowerCalendarWords()) && Val(Sr(2)) > 0 && Sr(4) == "päivänä"_cp)) {
     ApplySourceCapitalisation();
     Tr(0) = "on " + Sr(2) + " " + Tr(0);
     AppendCode("88");

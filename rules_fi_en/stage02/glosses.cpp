@@ -81,7 +81,7 @@ bool RunGlosses() {
     PluralFlag = 1;
   }
   // 20: "väestönkannat" glossed "... views": "... population".
-  if (RULE("20", Right(Tr(0), 6) == " views" && Right(CasedSourceWord, 6) == "kannat")) {
+  if (GATED(WordEnds(" views"), "20", Right(Tr(0), 6) == " views" && Right(CasedSourceWord, 6) == "kannat")) {
     Tr(0) = Replace(Tr(0), " views", " population");
     WordClass = 2;
   }

@@ -20,7 +20,7 @@ void TurnParticiplePhrase() {
 
 // 71, 72: "talon palaessa": "when the house", complete.
 bool WhenPhrase(core::RuleSite& site, const char* letters) {
-  if (Holds(CodesEndWith("01") && WordClass == 7 && Contains(CasedSourceWord, letters)) &&
+  if (CodesEnd("01") && ClassIs(7) && Holds(CodesEndWith("01") && WordClass == 7 && Contains(CasedSourceWord, letters)) &&
       core::Fire(site, tagR(-2) == "g1")) {
     Tr(-2) = "when " + Tr(-2);
     return Finish("88");
@@ -102,7 +102,8 @@ bool RunParticiplesAndHeldBack() {
     if (PendingWord == "from") PendingWord = "";
   }
   // 57: "does" with "be ..." held back: "will".
-  if (RULE("57", InList(Tr(0), " do does ") && Sr(1) == " " && BeginsWith(DeferredVerb, "be "))) {
+  if (GATED(SourceMisses(1) || WordIn({"do", "does"}) || WordHolds(" "), "57",
+            InList(Tr(0), " do does ") && Sr(1) == " " && BeginsWith(DeferredVerb, "be "))) {
     Tr(0) = "will";
     return Finish("88");
   }
@@ -260,7 +261,8 @@ bool RunPerfectsAndQuestions() {
   }
   // 84, 85: "Onko heillä ...?" glossed "they have": "do they have".
   for (QuestionRow& r : kQuestionRows) {
-    if (core::Fire(r.site, InStarList(Tr(0), r.pairs) && S(SourceTokenCount) == "?")) {
+    if (core::FireGated(r.site, Misses(0) || MayCloseWithQuestionMark(),
+                        [&] { return InStarList(Tr(0), r.pairs) && S(SourceTokenCount) == "?"; })) {
       Tr(0) = r.auxiliary + Tr(0);
     }
   }

@@ -81,7 +81,8 @@ bool RunModalsAndAspect() {
     }
   }
   // 11: "5 ja 10": "5 and 10", tagged "Nu".
-  if (RULE("11", EndsInDigitStrictly(CasedSourceWord) && Sr(2) == "ja" && EndsInDigitStrictly(Sr(4)))) {
+  if (GATED(SourceMisses(2) || SourceMisses(4) || MayEndInDigit(CasedSourceWord), "11",
+            EndsInDigitStrictly(CasedSourceWord) && Sr(2) == "ja" && EndsInDigitStrictly(Sr(4)))) {
     Tr(0) = Tr(0) + " and " + Sr(4);
     SI = SI + 4;
     WordClass = 5;
@@ -175,7 +176,8 @@ bool RunSubjectsAndVerbs() {
     return Finish("03");
   }
   // 25: "hänen uusi talonsa": "his new house" in one slot.
-  if (Holds(CodesEndWith("05") && WordClass < 3 && InList(PendingWord, " my your our their his her its ")) &&
+  if (CodesEnd("05") && ClassBelow(3) &&
+      Holds(CodesEndWith("05") && WordClass < 3 && InList(PendingWord, " my your our their his her its ")) &&
       RULE("25", Sr(-2) == PreviousLookedUpForm)) {
     ApplySourceCapitalisation();
     Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);

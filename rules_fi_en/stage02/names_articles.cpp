@@ -19,7 +19,8 @@ bool RunNamesAndArticles() {
     MidSet(TargetTags, TI - 4, 4, "    ");
   }
   // 2: "Pekka Virtanen" kept as typed: one name phrase.
-  if (Holds(LCase(Tr(0)) == LCase(CasedSourceWord) && BeginsWithCapital(CasedSourceWord) && Sr(1) == " ") &&
+  if ((Misses(0) || SourceMisses(1) || BeginsWithCapital(CasedSourceWord).is_true()) &&
+      Holds(LCase(Tr(0)) == LCase(CasedSourceWord) && BeginsWithCapital(CasedSourceWord) && Sr(1) == " ") &&
       RULE("2", BeginsWithCapital(Sr(2)))) {
     ApplySourceCapitalisation();
     AssembleProperNamePhrase();

@@ -49,7 +49,7 @@ bool RunNegation() {
   }
   // 6: " his " inside a phrase: " the ".
   STEP("6");
-  Tr(0) = Replace(Tr(0), " his ", " the ");
+  ReplaceInWord(" his ", " the ");
   // 7: "lukiessa" with "as" pending: "while reading".
   if (GATED(Misses(0) || PendingIs("as"), "7", PendingWord == "as" && Right(Tr(0), 3) == "ing" && EndsInOneOf(CasedSourceWord, " na nä "_cp, 2))) {
     PendingWord = "while";

@@ -64,7 +64,7 @@ bool RunNumberPhrases() {
     return CapitaliseAndFinish("01");
   }
   // 9: "menevät" written at an even slot moves to the odd slot after it.
-  if (RULE("9", InList(Right(CasedSourceWord, 3), " vat vät "_cp) && !IsOdd(TI))) {
+  if (GATED(SourceEnds("vat") || SourceEnds("v\xE4t"), "9", InList(Right(CasedSourceWord, 3), " vat vät "_cp) && !IsOdd(TI))) {
     TI = TI + 1;
     Tr(0) = Tr(-1);
     Tr(-1) = " ";

@@ -44,7 +44,8 @@ bool RunPhrasesAndPronouns() {
   // 27: "when" before a non-verb, not after a noun: "as".
   if (GATED(PendingIs("when"), "27", Right(ClassHistory, 2) != "01" && PendingWord == "when" && WordClass != 3)) PendingWord = "as";
   // 28: "me us them him her": object pronouns.
-  if (RULE("28", InList(Tr(0), " me us them him her "))) WordClass = 98;
+  static core::ListGate object_pronouns;
+  if (GATED(object_pronouns.MayHoldWord(" me us them him her "), "28", InList(Tr(0), " me us them him her "))) WordClass = 98;
   // 29: "in confrontations between": a prepositional phrase.
   PrepositionalPhrase(PARLENTO_SITE("29"), "in confrontations between", nullptr, nullptr);
   // 30: "lähtein": "as from".

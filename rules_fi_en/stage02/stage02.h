@@ -4,6 +4,7 @@
 //
 // The words all stages share (slots, finishing, gates, rule rows) are in
 // rules_fi_en/chain_helpers.h; this header holds only the stage's own.
+#include "core/list_gate.h"
 #include "rules_fi_en/chain_helpers.h"
 
 namespace parlento {
@@ -53,5 +54,19 @@ bool RunNegation();           // negation, tense and pronoun repairs
 bool RunGenitivePhrases();    // numeral and genitive phrases, infinitives
 bool RunDates();              // dates, genitive merges, sentence-initial words
 bool RunLastRules();          // modal perfects, aspect, the last rules
+
+// ---- Gates of the stage's own tests ----
+
+// EndsInDigitStrictly(x) can hold: x ends in a digit, or cannot be read.
+inline bool MayEndInDigit(const Text& x) {
+  return x.bad() || (!x.str().empty() && x.str().back() >= '0' && x.str().back() <= '9');
+}
+// The sentence closes with "?", or its last source slot cannot be read.
+inline bool MayCloseWithQuestionMark() {
+  const SlotRef<Text> last = S(SourceTokenCount);
+  return !last.ok() || last.get().str() == "?";
+}
+// The source word ends in `tail` (a gate for Right(CasedSourceWord, n) tests).
+inline bool SourceEnds(std::string_view tail) { return std::string_view(CasedSourceWord.str()).ends_with(tail); }
 
 }  // namespace parlento::stage02

@@ -100,7 +100,7 @@ bool MergesPerfectsGlosses() {
   }
   // 16: "young person people": the inner " person " goes.
   STEP("16");
-  Tr(0) = Replace(Tr(0), " person ", " ");
+  ReplaceInWord(" person ", " ");
   return kGoOn;
 }
 

@@ -43,8 +43,7 @@ bool RulesOneToNine() {
       RULE("2", InList(Sr(-2), " klo kello ") && Tr(-2) == "at")) {
     Tr(0) = Tr(0) + " o clock";
     AppendCode("88");
-    // The comma goes only where the user put a blank.
-    if (Sr(1) == " ") Sr(1) = ", ";
+    CommaAfterWord();
     if (Holds(Sr(2) == "j\xE4lkeen")) {
       Tr(0) = "after " + Tr(0);
       SI = SI + 2;

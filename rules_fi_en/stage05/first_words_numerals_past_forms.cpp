@@ -202,9 +202,7 @@ bool RulesTwentyTwoToTwentySix() {
     TI = TI - 2;
     SetCodeR(0, "88");
     SetTagR(0, "  ");
-    // The comma after the phrase goes only where the user put a blank: a
-    // full stop or a question mark there stays.
-    if (Sr(1) == " ") Sr(1) = ", ";
+    CommaAfterWord();
     G(0) = 0;
     return kLeave;
   }

@@ -116,7 +116,7 @@ void AttachPendingPreposition(Num& done) {
   }
   // 14: "in The house": "in house".
   STEP("14");
-  Tr(0) = Replace(Tr(0), " The ", " ");
+  ReplaceInWord(" The ", " ");
   // 15: "first second": an ordinal is a modifier.
   if (RULE("15", InList(Tr(0), kOrdinals))) WordClass = 5;
   // 16: a number word is a modifier.

@@ -331,7 +331,7 @@ bool ParticiplesJoins() {
       Tr(-4) = Tr(0) + " " + a + " " + Tr(-2) + " " + Tr(-4);
       TI = TI - 4;
       ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
-      CommaAfterWord();
+      CommaAfterWord(CommaOver::kBlanks);
       return kLeave;
     }
   }

@@ -88,7 +88,7 @@ bool NumeralsGenitivesWords() {
     SetCodeR(0, "88");
     SetTagR(0, "  ");
     G(0) = 0;
-    CommaAfterWord();
+    CommaAfterWord(CommaOver::kBlanks);
     return kLeave;
   }
   // 9: "entistä parempi": "even better".
@@ -213,7 +213,7 @@ bool CodesAndTags() {
   if (RULE("35", BeginsWith(Tr(0), "will be "))) return FinishWith("88");
   // 36: a prepositional phrase first in a sentence, a comma after it.
   if (RULE("36", TargetIndex == 1 && WordClass == 81)) {
-    CommaAfterWord();
+    CommaAfterWord(CommaOver::kBlanks);
     return FinishWith("81");
   }
   // 37: a name that is not plural is a noun for the rules after this one.

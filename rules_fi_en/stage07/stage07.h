@@ -100,11 +100,4 @@ inline void LowerCharAt(const Num& n) {
   Tr(0) = gloss;
 }
 
-// A rule that puts a comma after the current word: the separator after
-// it becomes ", " only where it is blanks, so the sentence's own marks
-// (its closing full stop, a colon) stay.
-inline void CommaAfterWord() {
-  if (Trim(Sr(1)) == "") Sr(1) = ", ";
-}
-
 }  // namespace parlento::stage07

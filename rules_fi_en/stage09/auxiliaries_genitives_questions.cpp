@@ -277,7 +277,7 @@ bool RulesTwentySevenToFortyOne() {
   // 41: "siitä huolimatta": "is in spite of that," before the next word.
   if (RULE("41", T(TI) == "is in spite of that")) {
     AppendCode("88");
-    CommaAfter();
+    CommaAfterWord();
     return kLeave;
   }
   return kGoOn;

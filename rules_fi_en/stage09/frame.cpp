@@ -27,11 +27,6 @@ Text ReplaceFirst(const Text& x, const Text& find, const Text& repl) {
   return Left(x, at - 1) + repl + Mid(x, at + Len(find));
 }
 
-void CommaAfter() {
-  // Only a plain blank gives way: a full stop or a question mark stays.
-  if (Holds(S(SI + 1) == " ")) S(SI + 1) = ", ";
-}
-
 void PerfectAuxiliaries(SlotRef<Text> x) {
   if (Holds(Contains(x, " is "))) x = Replace(x, " is ", " has ");
   if (Holds(Contains(x, " are "))) x = Replace(x, " are ", " have ");

@@ -100,7 +100,7 @@ bool RulesOneToThirteen() {
     TI = TI - 2;
     SetCode(TI, "88");
     SetTag(TI, "  ");
-    CommaAfter();
+    CommaAfterWord();
     return kLeave;
   }
   if (Below(WordClass, 3)) {

@@ -131,9 +131,6 @@ inline void Merge() {
   T(TI - 2) = T(TI - 2) + T(TI - 1) + T(TI);
   TI = TI - 2;
 }
-// A comma after the current word, in place of the single blank that
-// stood there; the sentence's own punctuation is kept.
-void CommaAfter();
 // Every " is " / " are " / " am " of x becomes " has " / " have " /
 // " have ", in this order, each only where held.
 void PerfectAuxiliaries(SlotRef<Text> x);

@@ -206,8 +206,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
     T(TI - 4) = T(TI) + " " + T(TI - 2) + " " + T(TI - 4);
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
     TI = TI - 4;
-    // The comma goes only over a plain blank: the sentence keeps its own mark.
-    if (Holds(S(SI + 1) == " ")) S(SI + 1) = ", ";
+    CommaAfterWord();
     MidSet(TargetTags, TI, 4, "    ");
     return kLeave;
   }

@@ -24,12 +24,6 @@ PerfectRow kPerfects[] = {
     {RULE_ROW("perfect-5"), " are ", " have ", false},
 };
 
-// The separator after the current word becomes ", " unless it is the
-// sentence's own mark: only a plain blank gives way.
-void CommaAfterWord() {
-  if (Holds(S(SI + 1) == " ")) S(SI + 1) = ", ";
-}
-
 // Slot 1 becomes the current noun, " of the " (" of " for a plural), the
 // genitive and the noun that took the preposition; the history is one
 // absorbed code.

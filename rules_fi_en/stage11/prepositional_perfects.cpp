@@ -140,7 +140,7 @@ bool PrepositionalPerfects() {
     // words (the list kept it, one code ahead of the slots).
     DropCodes();
     SetCodeR(0, "88");
-    if (Holds(Sr(1) == " ")) Sr(1) = ", ";
+    CommaAfterWord();
     return kLeave;
   }
   // 15: "Matin talossa": "in Matti's house".

@@ -196,7 +196,7 @@ bool ToHaveProgressives() {
       link = " ";
     }
     Tr(-2) = Tr(0) + link + Tr(-2);
-    if (Holds(Sr(1) == " ")) Sr(1) = ", ";
+    CommaAfterWord();
     TI = TI - 2;
     SetCodeR(0, "88");
     SetTagR(0, "  ");

@@ -303,7 +303,7 @@ bool NamesPostpositionPhrases() {
     else
       word = " ";
     PutBeforeNoun(word);
-    if (Holds(Sr(1) == " ")) Sr(1) = ", ";
+    CommaAfterWord();
     return kLeave;
   }
   return kGoOn;

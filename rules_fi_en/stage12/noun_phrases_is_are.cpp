@@ -56,7 +56,7 @@ bool NounPhrasesIsAre() {
         ApplySourceCapitalisation();
         Tr(-2) = "the " + Tr(0) + " of " + Tr(-2);
         TI = TI - 2;
-        CommaAfterWord();
+        CommaAfterWord(CommaOver::kBlanks);
         return kLeave;
       }
     }
@@ -66,7 +66,7 @@ bool NounPhrasesIsAre() {
         ApplySourceCapitalisation();
         Tr(-2) = Tr(0) + " " + Tr(-2);
         TI = TI - 2;
-        CommaAfterWord();
+        CommaAfterWord(CommaOver::kBlanks);
         return kLeave;
       }
     }
@@ -81,7 +81,7 @@ bool NounPhrasesIsAre() {
         ApplySourceCapitalisation();
         Tr(-2) = Tr(0) + join + Tr(-2);
         TI = TI - 2;
-        CommaAfterWord();
+        CommaAfterWord(CommaOver::kBlanks);
         G(0) = 0;
         SetTagR(0, "  ");
         return kLeave;

@@ -71,10 +71,5 @@ inline void JoinToOwner(const Text& mark) {
   TargetIndex = TargetIndex - 2;
 }
 
-// A rule that puts a comma after the current word: the separator becomes
-// ", " only where it is blanks, so the sentence's own closing mark stays.
-inline void CommaAfterWord() {
-  if (Holds(Trim(Sr(1)) == "")) Sr(1) = ", ";
-}
 
 }  // namespace parlento::stage12

@@ -51,7 +51,7 @@ bool CopulaPhrasesYears() {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
-    CommaAfter();
+    CommaAfterWord();
     return kLeave;
   }
   // 6: "vuodesta 1990 saakka": "since the year 1990".

@@ -255,7 +255,7 @@ bool PerfectsWordsPhrases() {
                 !InList(PreviousPendingWord, PrepositionList))) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
-    CommaAfter();
+    CommaAfterWord();
     SetCodeR(0, "88");
     return kLeave;
   }
@@ -313,7 +313,7 @@ bool PerfectsWordsPhrases() {
     SetCodeR(0, "88");
     G(0) = 0;
     SetTagR(0, "  ");
-    CommaAfter();
+    CommaAfterWord();
     return kLeave;
   }
   // 45: a genitive after a verb is tagged "gg".

@@ -49,8 +49,5 @@ Text PronounForHe(const Text& s, const char* pronoun) {
   return Text(out);
 }
 
-void CommaAfter() {
-  if (Holds(Sr(1) == " ")) Sr(1) = ", ";
-}
 
 }  // namespace parlento::stage13

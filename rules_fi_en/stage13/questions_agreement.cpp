@@ -19,7 +19,7 @@ bool QuestionsPronouns() {
       Tr(-2) = Tr(0) + " " + Tr(-2);
       TI = TI - 2;
       SetCodeR(0, "88");
-      CommaAfter();
+      CommaAfterWord();
       G(0) = 0;
       SetTagR(0, "  ");
       return kLeave;

@@ -57,10 +57,6 @@ Text PronounForHe(const Text& s, const char* pronoun);
 
 // ---- Joins ----
 
-// ", " after the current word, in place of the single blank that stood
-// there; the sentence's own closing mark stays.
-void CommaAfter();
-
 // The possessive mark between a genitive and its noun: "'" after a plural
 // subject, else "'s".
 inline Text PossessiveMark() { return Holds(PluralSubject > 0) ? Text("'") : Text("'s"); }

@@ -157,7 +157,7 @@ bool PerfectsNounsArticles() {
     ChooseArticleForWord(word, a);
     Tr(0) = a + " " + Tr(0);
     ClassHistory = ClassHistory + "01";
-    CommaAfter();
+    CommaAfterWord();
     return kLeave;
   }
   return kGoOn;

@@ -86,9 +86,12 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Se maksaa 12.50 \xE2\x82\xAC.", {"12.50 \xE2\x82\xAC"}},
       {"+44 20 7946 0958", {"+44 20 7946 0958"}},
       {"The date 12/24/2023 and 100 km/h.", {"12/24/2023", "100 km/h"}},
+      {"Talo ja/tai kissa.", {"/"}},
       // Abbreviations keep their stops.
       {"Esim. talo, auto jne. ovat isoja.", {"Esim. ", "jne. "}, Direction::kFinnishToEnglish},
       {"I like pears etc. and apples, e.g. the red ones.", {"etc. ", "e.g. "}, Direction::kEnglishToFinnish},
+      {"Dr. Jones met Mrs. Brown.", {"Dr. Jones", "Brown"}, Direction::kEnglishToFinnish},
+      {"Tom, Mary and John played tag.", {"Tom, Mary"}, Direction::kEnglishToFinnish},
       // Brackets: an opening one at the start, a closing one before a mark,
       // a comma after one, a list mark.
       {"(Talo on iso.)", {"(", ")"}, Direction::kFinnishToEnglish},

@@ -13,6 +13,7 @@
 // analysis.
 #include "core/text_finnish.h"
 #include "engine/procedures.h"
+#include "finnish/analysis/rule_table.h"
 
 namespace parlento {
 
@@ -72,6 +73,15 @@ bool Try(int cut, const char* ending = "");
 bool Found();
 bool FoundVerb();
 bool FoundClass(int word_class);
+// No word has been found yet (a test of a table row's candidate).
+Tri NothingFound();
+// A candidate of a rule written as a row of an analysis rule table
+// (finnish/analysis/rule_table.h), made as Try makes it: only while nothing
+// is found, the first candidate of the rule too. "if (Try(3, "i"))" is the
+// row's `.tries = {Find(3, "i")}`.
+constexpr analysis::Attempt Find(int cut, const char* ending = "") {
+  return analysis::L(cut, ending).When(&NothingFound);
+}
 // Undoes a find: the new target slot is given up.
 void TakeBack();
 // Writes an English word without a look-up.

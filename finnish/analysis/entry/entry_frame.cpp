@@ -56,6 +56,7 @@ bool Is(const char* word) { return (CurrentWord == word).is_true(); }
 bool Holds(const char* part) { return Contains(CurrentWord, part).is_true(); }
 
 bool Found() { return WordHandled.value() > 0; }
+Tri NothingFound() { return Tri(!Found()); }
 bool FoundClass(int word_class) { return Found() && WordClass.value() == word_class; }
 bool FoundVerb() { return FoundClass(3); }
 

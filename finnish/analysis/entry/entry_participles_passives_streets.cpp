@@ -309,6 +309,25 @@ void StreetName(int cut) {
   NewWord(Left(CasedSourceWord, Len(CasedSourceWord) - cut) + " road");
   WordClass = 1;
 }
+
+// B4 to B10: a street name's ending, the letters it cuts, and what it asks
+// of the English word.
+struct StreetRow {
+  core::RuleSite site;
+  const char* ending;
+  int cut;
+  bool genitive;
+  const char* pending;
+};
+StreetRow kStreetRows[] = {
+    {{PARLENTO_RULE_GROUP, "B4", __LINE__}, "nkatu", 5, false, nullptr},
+    {{PARLENTO_RULE_GROUP, "B5", __LINE__}, "nkatun", 6, true, nullptr},
+    {{PARLENTO_RULE_GROUP, "B6", __LINE__}, "nkadun", 6, true, nullptr},
+    {{PARLENTO_RULE_GROUP, "B7", __LINE__}, "nkadulla", 8, false, "on"},
+    {{PARLENTO_RULE_GROUP, "B8", __LINE__}, "katu", 4, false, nullptr},
+    {{PARLENTO_RULE_GROUP, "B9", __LINE__}, "kadun", 5, true, nullptr},
+    {{PARLENTO_RULE_GROUP, "B10", __LINE__}, "kadulla", 7, false, "on"},
+};
 }  // namespace
 
 bool RunBlockB() {
@@ -329,38 +348,13 @@ bool RunBlockB() {
   // B3: a foreign politician's surname passes untranslated.
   if (RULE("B3", Is("putin"))) return true;
   // B4..B10: street names, longest ending first: "Koivunkatun" -- "Koivu road", genitive.
-  if (RULE("B4", Ends("nkatu"))) {
-    StreetName(5);
-    return true;
-  }
-  if (RULE("B5", Ends("nkatun"))) {
-    StreetName(6);
-    Genitive();
-    return true;
-  }
-  if (RULE("B6", Ends("nkadun"))) {
-    StreetName(6);
-    Genitive();
-    return true;
-  }
-  if (RULE("B7", Ends("nkadulla"))) {
-    StreetName(8);
-    PendingWord = "on";
-    return true;
-  }
-  if (RULE("B8", Ends("katu"))) {
-    StreetName(4);
-    return true;
-  }
-  if (RULE("B9", Ends("kadun"))) {
-    StreetName(5);
-    Genitive();
-    return true;
-  }
-  if (RULE("B10", Ends("kadulla"))) {
-    StreetName(7);
-    PendingWord = "on";
-    return true;
+  for (StreetRow& r : kStreetRows) {
+    if (core::Fire(r.site, Ends(r.ending))) {
+      StreetName(r.cut);
+      if (r.genitive) Genitive();
+      if (r.pending) PendingWord = r.pending;
+      return true;
+    }
   }
   // B11: "taloja"-like "-ja" -- plural.
   if (RULE("B11", Last(2, " ja jä "_w))) {

@@ -4,10 +4,137 @@
 // analysis.
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
+#include "finnish/analysis/rule_table.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 
 namespace parlento::entry {
+namespace {
+
+namespace a = analysis;
+
+// G6, G7: plural partitives and "in its".
+constexpr a::Row kPartitiveLocativeData[] = {
+    // G6: "-ia" -- plural partitive.
+    {RULE_ROW("G6"), .test = a::Last(2, " ia iä "_w), .tries = {Find(2, "a")}, .then = {a::Plural()}},
+    // G7: "talossaan" -- "in its".
+    {RULE_ROW("G7"), .test = a::Last(5, " ssaan ssään "_w), .tries = {Find(5)}, .then = {a::Pending("in its")}},
+};
+const a::RuleTable kPartitiveLocativeRows(PARLENTO_RULE_GROUP, kPartitiveLocativeData);
+
+// G10 to G14: -matta, plurals, "would", -ista, perfects.
+constexpr a::Row kCaseConditionalData[] = {
+    // G10: "-matta" of a -maton word.
+    {RULE_ROW("G10"), .test = a::Last(5, " matta mättä "_w), .tries = {Find(2, "on")}},
+    // G11: "-mia" -- plural.
+    {RULE_ROW("G11"), .test = a::Last(3, " mia miä "_w), .tries = {Find(3, "n")}, .then = {a::Plural()}},
+    // G12: "-isivat" -- "would".
+    {RULE_ROW("G12"), .test = a::Last(6, " isivat  isivät "_w), .tries = {Find(6, "a")}, .then = {a::Pending("would")}},
+    // G13: "-ista" of a -nen word.
+    {RULE_ROW("G13"), .test = a::Last(4, " ista  istä "_w), .tries = {Find(3, "nen")}},
+    // G14: "-nnut" -- perfect.
+    {RULE_ROW("G14"), .test = a::Last(4, " nnut nnyt "), .tries = {Find(4, "a")}, .accept = a::ClassIs(3), .then = {a::SetTense(2)}, .otherwise = a::kTakeBack},
+};
+const a::RuleTable kCaseConditionalRows(PARLENTO_RULE_GROUP, kCaseConditionalData);
+
+// G17 to G21: plural comparatives, the subject's possessive, the -kaan clitic, -ksen.
+constexpr a::Row kComparativeCliticData[] = {
+    // G17: "-mmat" -- plural comparative.
+    {RULE_ROW("G17"), .test = a::Last(4, " mmat mmät "_w), .tries = {Find(3, "pi")}, .accept = a::ClassIs(5), .then = {a::Plural()}, .otherwise = a::kTakeBack},
+    // G18: "-miaan" -- perfect with the subject's possessive.
+    {RULE_ROW("G18"), .test = a::Last(5, " miaan miään "_w), .tries = {Find(5, "da"), Find(5, "a"), Find(5)}, .accept = a::ClassIs(3), .then = {a::SetTense(2), a::PendingPossessive()}, .otherwise = a::kTakeBack},
+    // G19: "-kaan" -- the subject's possessive.
+    {RULE_ROW("G19"), .test = a::Last(4, " kaan kään "_w), .tries = {Find(4, "as")}, .then = {a::PendingPossessive()}},
+    // G20: "kokouksenkaan" -- the clitic goes for the rules after.
+    {RULE_ROW("G20"), .test = a::Last(4, " kaan kään "_w), .accept = a::Anyway(), .then = {a::CutWord(4)}, .ends = false},
+    // G21: "-ksen" -- genitive.
+    {RULE_ROW("G21"), .test = a::Last(4, " ksen "), .tries = {Find(4, "s")}, .then = {a::Genitive()}},
+};
+const a::RuleTable kComparativeCliticRows(PARLENTO_RULE_GROUP, kComparativeCliticData);
+
+// H1 to H5: passive conditionals, -ing forms, adjectives and participles with "in".
+constexpr a::Row kConditionalParticipleData[] = {
+    // H1: "-ttäisiin" -- "would be".
+    {RULE_ROW("H1"), .test = a::Last(8, " ttäisiin ttaisiin "_w), .tries = {Find(7, "a"), Find(7, "taa"), Find(9, "taa")}, .then = {a::Pending("would be"), a::SetTense(2)}},
+    // H2: "-ttelemassa" -- "-ing".
+    {RULE_ROW("H2"), .test = a::Last(10, " ttelemassa ttelemässä "_w), .tries = {Find(9, "ella")}, .accept = a::ClassIs(3), .then = {a::IngFlag(1)}, .otherwise = a::kTakeBack},
+    // H3: "-lista" -- an adjective.
+    {RULE_ROW("H3"), .test = a::Last(5, " lista listä "_w), .tries = {Find(2), Find(3, "nen")}, .accept = a::ClassIs(5), .otherwise = a::kTakeBack},
+    // H4: "-tetuissa" -- "in" + participle adjective.
+    {RULE_ROW("H4"), .test = a::Last(8, " tetuissa tetyissä "_w), .tries = {Find(7, "taa")}, .accept = a::ClassIs(3), .then = {a::Past(2), a::SetClass(5), a::Pending("in")}, .otherwise = a::kTakeBack},
+    // H5: "-tetussa" -- the same, singular.
+    {RULE_ROW("H5"), .test = a::Last(7, " tetussa tetyssä "_w), .tries = {Find(6, "taa")}, .accept = a::ClassIs(3), .then = {a::Past(2), a::SetClass(5), a::Pending("in")}, .otherwise = a::kTakeBack},
+};
+const a::RuleTable kConditionalParticipleRows(PARLENTO_RULE_GROUP, kConditionalParticipleData);
+
+// H7 to H14: "to", perfects and simple pasts with their persons.
+constexpr a::Row kPastPersonData[] = {
+    // H7: "-uuteen" -- "to".
+    {RULE_ROW("H7"), .test = a::Last(6, " uuteen yyteen "), .tries = {Find(4, "s")}, .then = {a::Pending("to")}},
+    // H8: "-nutta" -- perfect.
+    {RULE_ROW("H8"), .test = a::Last(5, " nutta nyttä "_w), .tries = {Find(5, "da"), Find(5, "a")}, .accept = a::ClassIs(3), .then = {a::SetTense(2)}, .otherwise = a::kTakeBack},
+    // H9: "-oi" -- simple past.
+    {RULE_ROW("H9"), .test = a::Last(2, " oi öi  "_w), .tries = {Find(1, "a")}, .accept = a::ClassIs(3), .then = {a::SetTense(1)}, .otherwise = a::kTakeBack},
+    // H10..H12: "-oin", "-oit", "-oimme" -- "i", "you", "we" + simple past.
+    {RULE_ROW("H10"), .test = a::Last(3, " oin öin  "_w), .tries = {Find(3, "ata")}, .then = {a::Pending("i"), a::SetTense(1)}},
+    {RULE_ROW("H11"), .test = a::Last(3, " oit öit  "_w), .tries = {Find(3, "ata")}, .then = {a::Pending("you"), a::SetTense(1)}},
+    {RULE_ROW("H12"), .test = a::Last(5, " oimme öimme  "_w), .tries = {Find(5, "ata")}, .then = {a::Pending("we"), a::SetTense(1)}},
+    // H13: "-sivat" -- simple past.
+    {RULE_ROW("H13"), .test = a::Last(5, " sivat sivät "_w), .tries = {Find(5, "ta")}, .then = {a::SetTense(1)}},
+    // H14: "-lisi" -- simple past.
+    {RULE_ROW("H14"), .test = a::Last(4, " lisi lisi "), .tries = {Find(1, "ta")}, .then = {a::SetTense(1)}},
+};
+const a::RuleTable kPastPersonRows(PARLENTO_RULE_GROUP, kPastPersonData);
+
+// H16 to H29: -nen words, participles, genitives, plurals, "from".
+constexpr a::Row kCaseEndingData[] = {
+    // H16: "-oista" of a -nen word.
+    {RULE_ROW("H16"), .test = a::Last(5, " oista öistä "_w), .tries = {Find(3, "nen")}},
+    // H17: "-teta" -- "is" + participle.
+    {RULE_ROW("H17"), .test = a::Last(4, " tita titä teta tetä deta detä neta netä "_w), .tries = {Find(3, "taa"), Find(3, "a"), Find(3, "aa")}, .accept = a::ClassIs(3), .then = {a::SetTense(2), a::Pending("is")}, .otherwise = a::kTakeBack},
+    // H18: "-en" -- genitive of a non-verb.
+    {RULE_ROW("H18"), .test = a::Last(2, " en "), .tries = {Find(2), Find(1), Find(2, "i")}, .accept = a::ClassNot(3), .then = {a::Genitive()}, .otherwise = a::kTakeBack},
+    // H19: "-tsi" -- simple past.
+    {RULE_ROW("H19"), .test = a::Last(3, " tsi "), .tries = {Find(2, "a")}, .accept = a::ClassIs(3), .then = {a::SetTense(1)}, .otherwise = a::kTakeBack},
+    // H20: "-eidän" -- plural genitive.
+    {RULE_ROW("H20"), .test = a::Last(5, " eidan eidän "_w), .tries = {Find(5, "i")}, .then = {a::Plural(), a::Genitive()}},
+    // H21: "-kon" -- genitive.
+    {RULE_ROW("H21"), .test = a::Last(3, " kon kön "_w), .tries = {Find(2, "ko")}, .then = {a::Genitive()}},
+    // H22: "-eja" -- plural.
+    {RULE_ROW("H22"), .test = a::Last(3, " eja ejä "_w), .tries = {Find(3, "i")}, .then = {a::Plural()}},
+    // H23: "-ta" -- the word without it.
+    {RULE_ROW("H23"), .test = a::Last(2, " ta tä "_w), .tries = {Find(2)}},
+    // H24: "-aa" -- plural.
+    {RULE_ROW("H24"), .test = a::Last(2, " aa ää "_w), .tries = {Find(1)}, .then = {a::Plural()}},
+    // H25: "-hty" -- past participle.
+    {RULE_ROW("H25"), .test = a::Last(3, " hty "), .tries = {Find(2, "da")}, .then = {a::SetTense(3)}},
+    // H26: "-men" -- genitive.
+    {RULE_ROW("H26"), .test = a::Last(3, " men "), .tries = {Find(2, "i")}, .then = {a::Genitive()}},
+    // H27: "-staan" -- "from".
+    {RULE_ROW("H27"), .test = a::Last(5, " staan stään "_w), .tries = {Find(5, "nen")}, .then = {a::Pending("from")}},
+    // H28: "-tonta".
+    {RULE_ROW("H28"), .test = a::Last(5, " tonta töntä "_w), .tries = {Find(2)}},
+    // H29: "-laisten" -- plural genitive.
+    {RULE_ROW("H29"), .test = a::Last(7, " laisten läisten "_w), .tries = {Find(4, "nen")}, .then = {a::Plural(), a::Genitive()}},
+};
+const a::RuleTable kCaseEndingRows(PARLENTO_RULE_GROUP, kCaseEndingData);
+
+// H31 to H35: the last endings of block H.
+constexpr a::Row kLastData[] = {
+    // H31: "-ju" -- the word with "a".
+    {RULE_ROW("H31"), .test = a::Last(2, " ju jy "), .tries = {Find(0, "a")}},
+    // H32: "-tele".
+    {RULE_ROW("H32"), .test = a::Last(4, " tele "), .tries = {Find(4, "della")}},
+    // H33: "-uutta".
+    {RULE_ROW("H33"), .test = a::Last(5, " uutta yyttä "_w), .tries = {Find(3, "s")}},
+    // H34: "-tit" -- plural.
+    {RULE_ROW("H34"), .test = a::Last(3, " tit "), .tries = {Find(2, "ti")}, .then = {a::Plural()}},
+    // H35: "-si" -- simple past.
+    {RULE_ROW("H35"), .test = a::Last(2, " si "), .tries = {Find(2, "taa")}, .accept = a::ClassIs(3), .then = {a::SetTense(1)}, .otherwise = a::kTakeBack},
+};
+const a::RuleTable kLastRows(PARLENTO_RULE_GROUP, kLastData);
+
+}  // namespace
 
 bool RunBlockG() {
   Num& TI = TargetIndex;
@@ -58,20 +185,7 @@ bool RunBlockG() {
     }
     if (Try(3, "nen")) return true;
   }
-  // G6: "-ia" -- plural partitive.
-  if (RULE("G6", Last(2, " ia iä "_w))) {
-    if (Try(2, "a")) {
-      PluralFlag = 1;
-      return true;
-    }
-  }
-  // G7: "talossaan" -- "in its".
-  if (RULE("G7", Last(5, " ssaan ssään "_w))) {
-    if (Try(5, "")) {
-      PendingWord = "in its";
-      return true;
-    }
-  }
+  if (a::RunRows(kPartitiveLocativeRows) == a::kEnd) return true;
   // G8: "tekemässään" -- "in his" + participle.
   if (RULE("G8", Last(7, " massaan mässään "_w))) if (TI > 1) {
     if (Try(7, "a")) {
@@ -101,37 +215,7 @@ bool RunBlockG() {
       return true;
     }
   }
-  // G10: "-matta" of a -maton word.
-  if (RULE("G10", Last(5, " matta mättä "_w))) {
-    if (Try(2, "on")) return true;
-  }
-  // G11: "-mia" -- plural.
-  if (RULE("G11", Last(3, " mia miä "_w))) {
-    if (Try(3, "n")) {
-      PluralFlag = 1;
-      return true;
-    }
-  }
-  // G12: "-isivat" -- "would".
-  if (RULE("G12", Last(6, " isivat  isivät "_w))) {
-    if (Try(6, "a")) {
-      PendingWord = "would";
-      return true;
-    }
-  }
-  // G13: "-ista" of a -nen word.
-  if (RULE("G13", Last(4, " ista  istä "_w))) {
-    if (Try(3, "nen")) return true;
-  }
-  // G14: "-nnut" -- perfect.
-  if (RULE("G14", Last(4, " nnut nnyt "))) {
-    if (Try(4, "a")) {
-      if (KeepVerb()) {
-        Tense = 2;
-        return true;
-      }
-    }
-  }
+  if (a::RunRows(kCaseConditionalRows) == a::kEnd) return true;
   // G15: "-iinkin" -- "to also".
   if (RULE("G15", Ends("iinkin"))) {
     if (Try(5, "")) {
@@ -153,44 +237,7 @@ bool RunBlockG() {
       return true;
     }
   }
-  // G17: "-mmat" -- plural comparative.
-  if (RULE("G17", Last(4, " mmat mmät "_w))) {
-    if (Try(3, "pi")) {
-      if (FoundClass(5)) {
-        PluralFlag = 1;
-        return true;
-      }
-      TakeBack();
-    }
-  }
-  // G18: "-miaan" -- perfect with the subject's possessive.
-  if (RULE("G18", Last(5, " miaan miään "_w))) {
-    if (Try(5, "da") || Try(5, "a") || Try(5, "")) {
-      if (KeepVerb()) {
-        Tense = 2;
-        PendingWord = SubjectPossessive;
-        return true;
-      }
-    }
-  }
-  // G19: "-kaan" -- the subject's possessive.
-  if (RULE("G19", Last(4, " kaan kään "_w))) {
-    if (Try(4, "as")) {
-      PendingWord = SubjectPossessive;
-      return true;
-    }
-  }
-  // G20: "kokouksenkaan" -- the clitic goes for the rules after.
-  if (RULE("G20", Last(4, " kaan kään "_w))) {
-    CurrentWord = Left(CurrentWord, Len(CurrentWord) - 4);
-  }
-  // G21: "-ksen" -- genitive.
-  if (RULE("G21", Last(4, " ksen "))) {
-    if (Try(4, "s")) {
-      Genitive();
-      return true;
-    }
-  }
+  if (a::RunRows(kComparativeCliticRows) == a::kEnd) return true;
   // G22: "tekemä" -- participle adjective; else tried as "tekemän".
   if (RULE("G22", Last(2, " ma mä "_w))) {
     if (Try(2, "a")) {
@@ -234,56 +281,7 @@ bool RunBlockG() {
 
 bool RunBlockH() {
   Num& SI = SourceIndex;
-  // H1: "-ttäisiin" -- "would be".
-  if (RULE("H1", Last(8, " ttäisiin ttaisiin "_w))) {
-    if (Try(7, "a") || Try(7, "taa") || Try(9, "taa")) {
-      PendingWord = "would be";
-      Tense = 2;
-      return true;
-    }
-  }
-  // H2: "-ttelemassa" -- "-ing".
-  if (RULE("H2", Last(10, " ttelemassa ttelemässä "_w))) {
-    if (Try(9, "ella")) {
-      if (KeepVerb()) {
-        IngFormFlag = 1;
-        return true;
-      }
-    }
-  }
-  // H3: "-lista" -- an adjective.
-  if (RULE("H3", Last(5, " lista listä "_w))) {
-    if (Try(2, "") || Try(3, "nen")) {
-      if (FoundClass(5)) return true;
-      TakeBack();
-    }
-  }
-  // H4: "-tetuissa" -- "in" + participle adjective.
-  if (RULE("H4", Last(8, " tetuissa tetyissä "_w))) {
-    if (Try(7, "taa")) {
-      if (KeepVerb()) {
-        Tense = 2;
-        Past();
-        WordClass = 5;
-        Tense = 0;
-        PendingWord = "in";
-        return true;
-      }
-    }
-  }
-  // H5: "-tetussa" -- the same, singular.
-  if (RULE("H5", Last(7, " tetussa tetyssä "_w))) {
-    if (Try(6, "taa")) {
-      if (KeepVerb()) {
-        Tense = 2;
-        Past();
-        WordClass = 5;
-        Tense = 0;
-        PendingWord = "in";
-        return true;
-      }
-    }
-  }
+  if (a::RunRows(kConditionalParticipleRows) == a::kEnd) return true;
   // H6: "-vat" -- present plural; the neighbours mark the subject plural.
   if (RULE("H6", Last(3, " vat vät "_w))) {
     if (SI > 2) {
@@ -302,67 +300,7 @@ bool RunBlockH() {
       return true;
     }
   }
-  // H7: "-uuteen" -- "to".
-  if (RULE("H7", Last(6, " uuteen yyteen "))) {
-    if (Try(4, "s")) {
-      PendingWord = "to";
-      return true;
-    }
-  }
-  // H8: "-nutta" -- perfect.
-  if (RULE("H8", Last(5, " nutta nyttä "_w))) {
-    if (Try(5, "da") || Try(5, "a")) {
-      if (KeepVerb()) {
-        Tense = 2;
-        return true;
-      }
-    }
-  }
-  // H9: "-oi" -- simple past.
-  if (RULE("H9", Last(2, " oi öi  "_w))) {
-    if (Try(1, "a")) {
-      if (KeepVerb()) {
-        Tense = 1;
-        return true;
-      }
-    }
-  }
-  // H10..H12: "-oin", "-oit", "-oimme" -- "i", "you", "we" + simple past.
-  if (RULE("H10", Last(3, " oin öin  "_w))) {
-    if (Try(3, "ata")) {
-      PendingWord = "i";
-      Tense = 1;
-      return true;
-    }
-  }
-  if (RULE("H11", Last(3, " oit öit  "_w))) {
-    if (Try(3, "ata")) {
-      PendingWord = "you";
-      Tense = 1;
-      return true;
-    }
-  }
-  if (RULE("H12", Last(5, " oimme öimme  "_w))) {
-    if (Try(5, "ata")) {
-      PendingWord = "we";
-      Tense = 1;
-      return true;
-    }
-  }
-  // H13: "-sivat" -- simple past.
-  if (RULE("H13", Last(5, " sivat sivät "_w))) {
-    if (Try(5, "ta")) {
-      Tense = 1;
-      return true;
-    }
-  }
-  // H14: "-lisi" -- simple past.
-  if (RULE("H14", Last(4, " lisi lisi "))) {
-    if (Try(1, "ta")) {
-      Tense = 1;
-      return true;
-    }
-  }
+  if (a::RunRows(kPastPersonRows) == a::kEnd) return true;
   // H15: noun + "-mista" -- "from" + participle.
   if (RULE("H15", Within(5, " mista mistä milta miltä "_w))) if (CodesEndWith("01")) {
     if (Try(5, "a")) {
@@ -373,105 +311,7 @@ bool RunBlockH() {
       }
     }
   }
-  // H16: "-oista" of a -nen word.
-  if (RULE("H16", Last(5, " oista öistä "_w))) {
-    if (Try(3, "nen")) return true;
-  }
-  // H17: "-teta" -- "is" + participle.
-  if (RULE("H17", Last(4, " tita titä teta tetä deta detä neta netä "_w))) {
-    if (Try(3, "taa") || Try(3, "a") || Try(3, "aa")) {
-      if (KeepVerb()) {
-        Tense = 2;
-        PendingWord = "is";
-        return true;
-      }
-    }
-  }
-  // H18: "-en" -- genitive of a non-verb.
-  if (RULE("H18", Last(2, " en "))) {
-    if (Try(2, "") || Try(1, "") || Try(2, "i")) {
-      if (WordClass != 3) {
-        Genitive();
-        return true;
-      }
-      TakeBack();
-    }
-  }
-  // H19: "-tsi" -- simple past.
-  if (RULE("H19", Last(3, " tsi "))) {
-    if (Try(2, "a")) {
-      if (KeepVerb()) {
-        Tense = 1;
-        return true;
-      }
-    }
-  }
-  // H20: "-eidän" -- plural genitive.
-  if (RULE("H20", Last(5, " eidan eidän "_w))) {
-    if (Try(5, "i")) {
-      PluralFlag = 1;
-      Genitive();
-      return true;
-    }
-  }
-  // H21: "-kon" -- genitive.
-  if (RULE("H21", Last(3, " kon kön "_w))) {
-    if (Try(2, "ko")) {
-      Genitive();
-      return true;
-    }
-  }
-  // H22: "-eja" -- plural.
-  if (RULE("H22", Last(3, " eja ejä "_w))) {
-    if (Try(3, "i")) {
-      PluralFlag = 1;
-      return true;
-    }
-  }
-  // H23: "-ta" -- the word without it.
-  if (RULE("H23", Last(2, " ta tä "_w))) {
-    if (Try(2, "")) return true;
-  }
-  // H24: "-aa" -- plural.
-  if (RULE("H24", Last(2, " aa ää "_w))) {
-    if (Try(1, "")) {
-      PluralFlag = 1;
-      return true;
-    }
-  }
-  // H25: "-hty" -- past participle.
-  if (RULE("H25", Last(3, " hty "))) {
-    if (Try(2, "da")) {
-      Tense = 3;
-      return true;
-    }
-  }
-  // H26: "-men" -- genitive.
-  if (RULE("H26", Last(3, " men "))) {
-    if (Try(2, "i")) {
-      Genitive();
-      return true;
-    }
-  }
-  // H27: "-staan" -- "from".
-  if (RULE("H27", Last(5, " staan stään "_w))) {
-    if (Try(5, "nen")) {
-      PendingWord = "from";
-      return true;
-    }
-  }
-  // H28: "-tonta".
-  if (RULE("H28", Last(5, " tonta töntä "_w))) {
-    if (Try(2, "")) return true;
-  }
-  // H29: "-laisten" -- plural genitive.
-  if (RULE("H29", Last(7, " laisten läisten "_w))) {
-    if (Try(4, "nen")) {
-      PluralFlag = 1;
-      Genitive();
-      return true;
-    }
-  }
+  if (a::RunRows(kCaseEndingRows) == a::kEnd) return true;
   // H30: "-ttuja" -- plural noun, or plural participle adjective.
   if (RULE("H30", Last(5, " ttuja ttyjä iduja idyjä "_w))) {
     if (Try(2, "")) {
@@ -489,34 +329,7 @@ bool RunBlockH() {
       }
     }
   }
-  // H31: "-ju" -- the word with "a".
-  if (RULE("H31", Last(2, " ju jy "))) {
-    if (Try(0, "a")) return true;
-  }
-  // H32: "-tele".
-  if (RULE("H32", Last(4, " tele "))) {
-    if (Try(4, "della")) return true;
-  }
-  // H33: "-uutta".
-  if (RULE("H33", Last(5, " uutta yyttä "_w))) {
-    if (Try(3, "s")) return true;
-  }
-  // H34: "-tit" -- plural.
-  if (RULE("H34", Last(3, " tit "))) {
-    if (Try(2, "ti")) {
-      PluralFlag = 1;
-      return true;
-    }
-  }
-  // H35: "-si" -- simple past.
-  if (RULE("H35", Last(2, " si "))) {
-    if (Try(2, "taa")) {
-      if (KeepVerb()) {
-        Tense = 1;
-        return true;
-      }
-    }
-  }
+  if (a::RunRows(kLastRows) == a::kEnd) return true;
   return false;
 }
 

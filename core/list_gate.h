@@ -1,0 +1,77 @@
+#pragma once
+// A gate of the rule dispatch (core/dispatch.h) for list tests: a rule that
+// asks whether a word is in one of the word lists of the shared state is
+// reached only when the word can be in it.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+
+#include "core/dispatch.h"
+
+namespace parlento::core {
+
+// A gate for `InList(word, list)` over a word list of the shared state (the
+// names, the number and calendar words, the postpositions): shut only when
+// the test is sure to be false, that is when the word can be read, is not
+// empty, holds no blank (so it cannot span two words of the list) and is
+// none of the list's words. The list's words are kept from the last list
+// seen; a list with the same index tag (core/text_index.h: texts with one
+// tag hold the same bytes) is known at once, any other is compared byte
+// for byte, and its words are taken anew when it changed.
+//
+//   static core::ListGate male_names;
+//   if (GATED(male_names.MayHold(CurrentWord, FinnishMaleNames), "16",
+//             InList(CurrentWord, FinnishMaleNames))) ...
+class ListGate {
+ public:
+  bool MayHold(const Text& word, const Text& list) {
+    if (word.bad() || list.bad()) return true;
+    const std::string& w = word.str();
+    if (w.empty() || w.find(' ') != std::string::npos) return true;
+    if (list.tag() == 0 || list.tag() != tag_) {
+      if (literal_ || list.str() != text_) Build(list);
+      literal_ = nullptr;
+      tag_ = list.tag();
+    }
+    return words_.contains(std::string_view(w));
+  }
+  // The same for the current target word Tr(0).
+  bool MayHoldWord(const Text& list) {
+    const std::string* t = CurrentTarget();
+    if (!t) return true;
+    return MayHold(TargetTokens.items()[static_cast<std::size_t>(TargetIndex.Int())], list);
+  }
+  // The same for a literal list, written in the rule: `InList(Tr(0), " is
+  // are was ")`.
+  bool MayHoldWord(const char* list) {
+    const std::string* t = CurrentTarget();
+    if (!t || t->empty() || t->find(' ') != std::string::npos) return true;
+    if (list != literal_) {
+      Build(Text(list));
+      literal_ = list;
+      tag_ = 0;
+    }
+    return words_.contains(std::string_view(*t));
+  }
+
+ private:
+  void Build(const Text& list) {
+    text_ = list.str();
+    words_.clear();
+    std::size_t at = 0;
+    while (at < text_.size()) {
+      const std::size_t end = text_.find(' ', at);
+      const std::size_t stop = end == std::string::npos ? text_.size() : end;
+      if (stop > at) words_.insert(std::string_view(text_).substr(at, stop - at));
+      at = stop + 1;
+    }
+  }
+  std::uint32_t tag_ = 0;
+  const char* literal_ = nullptr;
+  std::string text_;
+  std::unordered_set<std::string_view> words_;
+};
+
+}  // namespace parlento::core
