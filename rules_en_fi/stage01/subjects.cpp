@@ -13,6 +13,20 @@ namespace {
 
 // Subject pronouns the verb phrase leaves before their verb.
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
+// Verbs whose object takes the elative ("pit‰‰ jostakin") or the illative
+// ("vastata johonkin"), by the English verb's forms.
+struct GovernedVerb {
+  core::RuleSite& site;
+  const char* forms;
+  bool illative;
+};
+GovernedVerb kGovernedVerbs[] = {
+    {PARLENTO_SITE("2g.like"), " like likes liked ", false},
+    {PARLENTO_SITE("2g.answer"), " answer answers answered ", true},
+};
+
+// The negation verb in its persons.
+const Text kNegations = " en et ei emme ette eiv\xE4t ";
 // Words before a noun that make it no bare mass word.
 const Text kDeterminers =
     " a an the this that these those my your his her its our their some any every no each one two three ";
@@ -32,6 +46,41 @@ bool RunSubjectRules() {
       if (RULE("1a", NextWordCapitalised())) {
         Tr(0) = Tr(0) + " " + Sr(2);
         SI = SI + 2;
+      }
+    }
+  }
+  // 2n: the object of a negated verb is partitive: "et tarvitse" + "a
+  //     car" gives "autoa", "en n‰hnyt" + "the film" "filmi‰".
+  if (WordClass < 3 && SI > 2 && TI > 4 && (Tail("03") || Tail("8888"))) {
+    bool negated = false;
+    for (int k = 2; k <= 6; k += 2) {
+      if (TI > k) {
+        negated = negated || InList(Tr(-k), kNegations).is_true() ||
+                  InList(FirstWordOf(Tr(-k)), kNegations).is_true();
+      }
+    }
+    if (RULE("2n", negated && InList(LCase(Sr(-2)), " a an the "))) {
+      Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
+      return AppendAndLeave("01");
+    }
+  }
+  // 2g: verbs whose object takes a case of its own: "pid‰n" + "tea" gives
+  //     the elative "teest‰", "vastasi" + "the question" the illative
+  //     "kysymykseen". The verb's source word stands before the noun, or
+  //     before its article.
+  if (WordClass < 3 && PluralFlag == 0 && SI > 4 && TI > 2 && (Tail("03") || Tail("8888"))) {
+    Text verb;
+    verb = LCase(Sr(-2));
+    if (InList(verb, " a an the ").is_true()) verb = LCase(Sr(-4));
+    for (const GovernedVerb& row : kGovernedVerbs) {
+      if (core::Fire(row.site, InList(verb, row.forms) && !BeginsWithCapital(CasedSourceWord))) {
+        Paradigm(1, TI);
+        if (row.illative) {
+          Tr(0) = Stem(TI) + FormTable(8);
+        } else {
+          Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
+        }
+        return AppendAndLeave("01");
       }
     }
   }

@@ -153,6 +153,53 @@ TEST_F(EnFiStage01, ArticleAndGenitiveAtTheStartGiveTheGenitive) {
   EXPECT_EQ(tag(1).str(), "g1");
 }
 
+// A negated verb's total object is partitive, the negation in a slot of
+// its own or first in the verb's slot.
+TEST_F(EnFiStage01, ObjectOfANegatedVerbTakesThePartitive) {
+  struct Row {
+    std::initializer_list<const char*> target;
+    const char* codes;
+    const char* becomes;
+  } rows[] = {
+      {{"sinä", "et", "", "tarvitse", "auto"}, "29787803", "autoa"},
+      {{"minä", "en nähnyt", "auto"}, "8888", "autoa"},
+      {{"minä", "näin", "auto"}, "8888", "auton"},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    Source({"you", "not", "need", "a", "car"}, 5);
+    Target(r.target);
+    Codes(r.codes);
+    WordClass = 1;
+    EXPECT_TRUE(RunSubjectRules()) << r.becomes;
+    EXPECT_EQ(Current(), r.becomes);
+  }
+}
+
+// "like" takes the elative of its object, "answer" the illative, with or
+// without an article; the front-vowel word takes "stä".
+TEST_F(EnFiStage01, GovernedObjectTakesItsVerbsCase) {
+  struct Row {
+    std::initializer_list<const char*> source;
+    std::initializer_list<const char*> target;
+    const char* becomes;
+  } rows[] = {
+      {{"I", "like", "tea"}, {"minä", "pidän", "tee"}, "teestä"},
+      {{"I", "like", "the", "dog"}, {"minä", "pidän", "koira"}, "koirasta"},
+      {{"I", "like", "the", "song"}, {"minä", "pidän", "kylä"}, "kylästä"},
+      {{"he", "answered", "the", "question"}, {"hän", "vastasi", "kysymys"}, "kysymykseen"},
+  };
+  for (const Row& r : rows) {
+    SetUp();
+    Source(r.source, static_cast<int>(r.source.size()));
+    Target(r.target);
+    Codes("8888");
+    WordClass = 1;
+    EXPECT_TRUE(RunSubjectRules()) << r.becomes;
+    EXPECT_EQ(Current(), r.becomes);
+  }
+}
+
 // A bare singular noun right after its verb is a mass word: partitive.
 // With an article, a capital, or an article after it, it is not.
 TEST_F(EnFiStage01, BareMassNounObjectTakesThePartitive) {

@@ -16,7 +16,7 @@ namespace parlento {
 namespace {
 
 // Rows right on the last accepted build.
-constexpr int kFloor = 100;
+constexpr int kFloor = 105;
 
 struct EverydayRow {
   std::string english;
