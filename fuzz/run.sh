@@ -8,9 +8,11 @@ build=${1:?usage: fuzz/run.sh BUILD_DIR}
 seconds=${PARLENTO_FUZZ_SECONDS:-60}
 artifacts="$build/fuzz-artifacts"
 mkdir -p "$artifacts"
-# A translation input is kept short, so that thousands are tried a minute; a
-# data file may be long, so that realistic files are tried.
-max_len_fuzz_translate=512
+# A translation input is kept short: its cost grows with its words (under
+# the sanitizers 64 bytes try about three times as many inputs a second as
+# 512), and the broken cases found so far come down to a few words; a data
+# file may be long, so that realistic files are tried.
+max_len_fuzz_translate=64
 max_len_fuzz_data_files=32768
 # The translation target checks that what passes through the engine
 # untranslated comes out once; broken cases are counted in the log for now

@@ -62,7 +62,10 @@ bool RunBlockC() {
     SI = SI + 2;
   }
   // 6: a copula before punctuation is absorbed.
-  if (RULE("6", Contains(ClassHistory, "95") && Tr(-1) != " ")) SetCode(InStr(ClassHistory, "95"), "88");
+  if (GATED(Misses(-1) || std::string_view(ClassHistory.str()).find("95") != std::string_view::npos, "6",
+            Contains(ClassHistory, "95") && Tr(-1) != " ")) {
+    SetCode(InStr(ClassHistory, "95"), "88");
+  }
   // 7: "2 luokka": "class 2".
   if (GATED(Misses(0) || (CodesEnd("05") && WordIs("class")), "7", CodesEndWith("05") && Tr(0) == "class")) {
     if (RULE("7a", tagR(-2) == "Nu")) {

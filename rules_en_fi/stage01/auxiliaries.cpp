@@ -206,7 +206,54 @@ bool GoingToFuture() {
   return kGoOn;
 }
 
+// The subject pronouns with their Finnish form and negation verb.
+struct SubjectNegationRow {
+  const char* english;
+  const char* finnish;
+  const char* negation;
+};
+constexpr SubjectNegationRow kSubjectNegations[] = {
+    {"i", "min\xE4", "en"},   {"you", "sin\xE4", "et"}, {"he", "h\xE4n", "ei"},
+    {"she", "h\xE4n", "ei"},  {"it", "se", "ei"},          {"we", "me", "emme"},
+    {"they", "he", "eiv\xE4t"},
+};
+
+// The subject slot before "will not": the pronoun in English or Finnish.
+const char* const kSubjectSlots = " i you we they he she it min\xE4 sin\xE4 me h\xE4n se ";
+
+// v: "they will not come": "will" has no slot of its own; the negation verb
+//    takes the subject's person, the verb its connegative: "he eivät tule".
+bool WillNot() {
+  if (!(SourceIndex > 6 && TargetIndex > 4).is_true()) return kGoOn;
+  if (!(Sr(-2) == "not" && LCase(Sr(-4)) == "will" && Tr(-2) == "ei").is_true()) return kGoOn;
+  for (const SubjectNegationRow& row : kSubjectNegations) {
+    if (RULE("v", LCase(Sr(-6)) == row.english && InList(LCase(Tr(-4)), kSubjectSlots))) {
+      WriteConnegative(false, false);
+      Tr(-4) = row.finnish;
+      Tr(-2) = row.negation;
+      return AppendAndLeave("03");
+    }
+  }
+  return kGoOn;
+}
+
 }  // namespace
+
+void FinishNeverPerfect() {
+  // n2: "i have never been": the possession phrase became the perfect
+  //     auxiliary ("olen") before "ei koskaan"; the auxiliary takes the
+  //     negation: "en ole koskaan ollut".
+  if (!(TargetIndex > 4 && Tr(-2) == "ei koskaan").is_true()) return;
+  for (const NegatedCopulaRow& row : kNegatedCopulas) {
+    if (Tr(-4) == row.copula && InStr(row.negated, "ole") > 0 && InStr(row.negated, "olle") == 0) {
+      if (RULE("n2", Right(row.negated, 4) == " ole")) {
+        Tr(-4) = Left(row.negated, Len(row.negated) - 4);
+        Tr(-2) = "ole koskaan";
+      }
+      return;
+    }
+  }
+}
 
 void PrepareDoQuestion() {
   // q: "did you go?": the verb in the past, as "did" asks.
@@ -274,6 +321,7 @@ bool RunAuxiliaryRules() {
     if (VerbAfterModal()) return kLeave;
   }
   if (!(WordClass == 3 && SI > 4).is_true()) return kGoOn;
+  if (WillNot()) return kLeave;
   if (!(Sr(-2) == "not" && InList(LCase(Sr(-4)), " do does did ") && Tr(-2) == "ei").is_true()) return kGoOn;
   // "have" after "do not" is possession ("I don't have time"): not here.
   if (RULE("a0", Sr(0) == "have")) return kGoOn;

@@ -150,6 +150,7 @@ void ApplyEnFiRulesStage01() {
   PrepareDoQuestion();
   RunBlocks();
   FinishDoQuestion(slot, word_class);
+  FinishNeverPerfect();
 }
 
 }  // namespace parlento

@@ -98,6 +98,8 @@ bool RunAuxiliaryRules();
 // chain the verb with -ko/-kö in the slot of "does" ("puhuuko hän").
 void PrepareDoQuestion();
 void FinishDoQuestion(const Num& slot, const Num& word_class);
+// "olen ei koskaan ollut" after the chain: "en ole koskaan ollut".
+void FinishNeverPerfect();
 bool RunEntryRepairs();
 bool RunSubjectRules();
 bool RunPossessiveRules();

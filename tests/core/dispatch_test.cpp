@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/dispatch.h"
+#include "core/list_gate.h"
 #include "core/rules.h"
 #include "core/state.h"
 
@@ -194,6 +195,52 @@ TEST(Dispatch, BucketedRowsRunAsTheWholeTable) {
   }
   int any = 0;
   EXPECT_EQ(RunBuckets("colour", any), "hue");
+}
+
+// A list gate shuts only where the list test is false, and follows a list
+// of the shared state that changes (in place, or after it was indexed).
+TEST(Dispatch, AListGateShutsOnlyWhereTheWordCannotBeInTheList) {
+  struct ListCase {
+    const char* name;
+    const char* list;
+    const char* word;
+    bool in_list;
+  };
+  const ListCase cases[] = {
+      {"a word of the list", " two three ", "two", true},
+      {"a word not in the list", " two three ", "four", false},
+      {"a part of a word of the list", " two three ", "thr", false},
+      {"two words of the list", " two three ", "two three", true},
+      {"the empty word and a double blank", " two  three ", "", true},
+      {"the list changed, same length", " tow three ", "two", false},
+      {"the list changed back", " two three ", "two", true},
+  };
+  ResetAllState();
+  ListGate gate;
+  for (const ListCase& c : cases) {
+    NumberWords = c.list;
+    EXPECT_EQ(static_cast<bool>(InList(Text(c.word), NumberWords)), c.in_list) << c.name;
+    EXPECT_EQ(gate.MayHold(Text(c.word), NumberWords), c.in_list) << c.name;
+  }
+  // A long list is indexed (and tagged) by the list test itself.
+  std::string names = " matti";
+  for (int i = 0; i < 40; ++i) names += " name" + std::to_string(i);
+  FinnishMaleNames = Text(names + " ");
+  for (int i = 0; i < 3; ++i) EXPECT_TRUE(InList(Text("matti"), FinnishMaleNames).is_true());
+  EXPECT_TRUE(gate.MayHold(Text("matti"), FinnishMaleNames));
+  FinnishMaleNames = Replace(FinnishMaleNames, "matti", "mikko");
+  EXPECT_FALSE(gate.MayHold(Text("matti"), FinnishMaleNames));
+  EXPECT_TRUE(gate.MayHold(Text("mikko"), FinnishMaleNames));
+  // The current word: a literal list, and a word that cannot be read.
+  ListGate copulas;
+  TargetIndex = 3;
+  T(3) = "was";
+  EXPECT_TRUE(copulas.MayHoldWord(" is was "));
+  T(3) = "be";
+  EXPECT_FALSE(copulas.MayHoldWord(" is was "));
+  TargetIndex = 2500;
+  EXPECT_TRUE(copulas.MayHoldWord(" is was "));
+  EXPECT_TRUE(gate.MayHoldWord(NumberWords));
 }
 
 }  // namespace

@@ -41,6 +41,26 @@ TEST_F(EnFiStage01, DoNotBecomesTheNegationVerbOfTheSubject) {
   }
 }
 
+// "will" has no slot: the subject pronoun gives the negation verb.
+TEST_F(EnFiStage01, WillNotTakesTheNegationVerbOfTheSubject) {
+  struct Row {
+    const char* subject;
+    const char* finnish_subject;
+    const char* negation;
+  } rows[] = {{"they", "he", "eivät"}, {"i", "minä", "en"}, {"she", "hän", "ei"}};
+  for (const Row& r : rows) {
+    SetUp();
+    Source({r.subject, "will", "not", "x"}, 4);
+    Target({r.subject, "ei", "tulla"});
+    Codes("2988");
+    WordClass = 3;
+    EXPECT_TRUE(RunAuxiliaryRules()) << r.subject;
+    EXPECT_EQ(Slot(1), r.finnish_subject) << r.subject;
+    EXPECT_EQ(Slot(3), r.negation) << r.subject;
+    EXPECT_EQ(Current(), "tule") << r.subject;
+  }
+}
+
 TEST_F(EnFiStage01, DoNotOpeningASentenceIsTheImperative) {
   Source({"Do", "not", "go"}, 3);
   Target({"tee", "ei", "mennä"});
@@ -180,6 +200,19 @@ TEST_F(EnFiStage01, WeatherVerbsStandWithoutASubject) {
   WordClass = 3;
   EXPECT_FALSE(RunAuxiliaryRules());
   EXPECT_EQ(Slot(1), "it");
+}
+
+TEST_F(EnFiStage01, NeverInThePerfectNegatesTheAuxiliary) {
+  Target({"olen", "ei koskaan", "ollut"});
+  FinishNeverPerfect();
+  EXPECT_EQ(Slot(1), "en");
+  EXPECT_EQ(Slot(3), "ole koskaan");
+  // a past auxiliary is left alone
+  SetUp();
+  Target({"olin", "ei koskaan", "ollut"});
+  FinishNeverPerfect();
+  EXPECT_EQ(Slot(1), "olin");
+  EXPECT_EQ(Slot(3), "ei koskaan");
 }
 
 // Questions with "do": the person form the chain built for the verb moves

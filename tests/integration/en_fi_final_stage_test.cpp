@@ -65,6 +65,8 @@ const SentenceRow kRows[] = {
     {"weather, past", "It rained yesterday.", "Satoi eilen."},
     // "auttaa" in the past: "auttoi", "autoin".
     {"past of auttaa", "I helped him.", "Minä autoin hänet."},
+    // "never" in the perfect: the auxiliary takes the negation.
+    {"never in the perfect", "We have never eaten here.", "Emme ole koskaan syöneet täällä."},
 };
 
 TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {

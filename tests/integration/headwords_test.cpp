@@ -135,6 +135,7 @@ const SentenceRow kReadings[] = {
     {"näyttää siltä: it seems", "Näyttää siltä, että olet väsynyt.", "It seems, that you are tired."},
     {"ketään: anyone", "Juhliin ei tullut ketään.", "anyone."},
     {"jotkut: some", "Jotkut perinteet ovat tyhmiä.", "Some"},
+    {"heistä: of them", "Hän on yksi heistä.", "He is one of them."},
     {"an allative pronoun held whole", "Anna se minulle.", "to me."},
 };
 

@@ -4,10 +4,28 @@
 // goes on to the next rule.
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
+#include "finnish/analysis/rule_table.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 
 namespace parlento::entry {
+
+namespace {
+
+namespace a = analysis;
+
+// A3 to A5: "from his", the subject's possessive, "in" + participle.
+constexpr a::Row kFromHisParticipleData[] = {
+    // A3: "taloksestaan" -- "from his".
+    {RULE_ROW("A3"), .test = a::Last(8, " ksestaan ksestään ksistaan ksistään "_w), .tries = {Find(8, "s")}, .then = {a::Plural(), a::Pending("from his")}},
+    // A4: "tultuansa" form in -tensa -- the subject's possessive.
+    {RULE_ROW("A4"), .test = a::Last(5, " tensa tensä "_w), .tries = {Find(5, "e")}, .then = {a::PendingPossessive()}},
+    // A5: "tulleessa" -- "in" + past participle.
+    {RULE_ROW("A5"), .test = a::Last(6, " neessa neessä "_w), .tries = {Find(6, "a"), Find(7, "aa"), Find(7, "taa")}, .accept = a::ClassIs(3), .then = {a::Past(3), a::SetClass(5), a::Pending("in")}, .otherwise = a::kTakeBack},
+};
+const a::RuleTable kFromHisParticipleRows(PARLENTO_RULE_GROUP, kFromHisParticipleData);
+
+}  // namespace
 
 bool RunBlockA() {
   Num& TI = TargetIndex;
@@ -25,34 +43,7 @@ bool RunBlockA() {
       if (Try(1)) return true;
     }
   }
-  // A3: "taloksestaan" -- "from his".
-  if (RULE("A3", Last(8, " ksestaan ksestään ksistaan ksistään "_w))) {
-    if (Try(8, "s")) {
-      PluralFlag = 1;
-      PendingWord = "from his";
-      return true;
-    }
-  }
-  // A4: "tultuansa" form in -tensa -- the subject's possessive.
-  if (RULE("A4", Last(5, " tensa tensä "_w))) {
-    if (Try(5, "e")) {
-      PendingWord = SubjectPossessive;
-      return true;
-    }
-  }
-  // A5: "tulleessa" -- "in" + past participle.
-  if (RULE("A5", Last(6, " neessa neessä "_w))) {
-    if (Try(6, "a") || Try(7, "aa") || Try(7, "taa")) {
-      if (KeepVerb()) {
-        Tense = 3;
-        Past();
-        WordClass = 5;
-        PendingWord = "in";
-        Tense = 0;
-        return true;
-      }
-    }
-  }
+  if (analysis::RunRows(kFromHisParticipleRows) == analysis::kEnd) return true;
   // A6: "-eessa" -- a participle with "in", or the plain stem with "in".
   if (RULE("A6", Last(5, " eessa eessä "_w))) {
     if (Try(6, "a") || Try(7, "aa") || Try(7, "taa")) {
