@@ -126,7 +126,7 @@ const Text kSoftHyphen = "\xAD";
 // The fixed replacements between the quote step and the number ranges, in
 // their order: a hyphen between blanks becomes a comma, an en dash between
 // blanks (once a hyphen) a sentence end. A colon before a blank ends its
-// sentence too, but as a colon: the user's mark stays ("Hän sanoi:" gives
+// sentence too, but as a colon: the user's mark stays ("HÃ¤n sanoi:" gives
 // "He said:"); the rows that made it a full stop (2 and 18) are gone, and
 // the colon is a sentence mark below.
 struct Replacement {

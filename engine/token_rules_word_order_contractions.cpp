@@ -273,7 +273,7 @@ PassFlow ApplyTokenRulesRun4() {
     if (GATED(CurLastIn(".,:;?!\""), "46", CharIn(Right(Cur(), 1), ".,:;?!\""))) {
       if (Right(Cur(), 1) == kQuote && NextSeparator != " ") NextSeparator = kQuote + NextSeparator;
       // A colon, which rule 29 leaves, is the separator ("sanoi:" at the
-      // end of "Hän sanoi:").
+      // end of "HÃ¤n sanoi:").
       if (Right(Cur(), 1) == ":" && NextSeparator == " ") NextSeparator = ": ";
       Cur() = CutEnd(Cur(), 1);
     }

@@ -85,6 +85,17 @@ case "$cmd" in
     exec "$build/bin/parlento"
     ;;
   test)
+    # Sources are UTF-8 (the engine's Windows-1252 text is made from them by
+    # the _cp literal): a byte of another code page, even in a comment,
+    # breaks tools that read the file.
+    if git -C "$here" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+      step "source files are UTF-8"
+      bad=0
+      while IFS= read -r f; do
+        iconv -f UTF-8 -t UTF-8 "$here/$f" >/dev/null 2>&1 || { echo "not UTF-8: $f" >&2; bad=1; }
+      done < <(git -C "$here" ls-files '*.cpp' '*.h' '*.inc' '*.md')
+      [ "$bad" -eq 0 ] || exit 1
+    fi
     build_check
     run_checks
     step "done"

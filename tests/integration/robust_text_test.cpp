@@ -204,7 +204,10 @@ TEST_F(RobustText, AnOverlongSentenceIsTranslatedWhole) {
   EXPECT_EQ(Count(to_finnish, "koira") + Count(to_finnish, "Koira"), 300u) << to_finnish.substr(to_finnish.size() - 80);
 }
 
-TEST_F(RobustText, EightTimesTheTextCostsAtMostTenTimesTheTime) {
+// A step that grows with the square of the text makes eight times the text
+// cost sixty-four times as much; linear growth stays near eight. Sixteen
+// leaves room for a loaded machine's caches without letting a square through.
+TEST_F(RobustText, EightTimesTheTextCostsAtMostSixteenTimesTheTime) {
   const std::string sentences = "Talo on iso. Kissa istuu. The house is big.\n";
   // Under the sanitizers every step costs several times more: a shorter
   // text shows the same growth.
@@ -228,7 +231,7 @@ TEST_F(RobustText, EightTimesTheTextCostsAtMostTenTimesTheTime) {
   // texts alike and does not decide.
   const double once = parlento::testing::BestCpuSeconds(3, both(small));
   const double eight = parlento::testing::BestCpuSeconds(2, both(large));
-  EXPECT_LE(eight, 10 * once) << once << " s against " << eight << " s";
+  EXPECT_LE(eight, 16 * once) << once << " s against " << eight << " s";
 }
 
 long PeakKilobytes() {
