@@ -168,7 +168,8 @@ void HandleEnglishArticles() {
     S(SI) = "A-Z";
     CurrentWord = LCase(S(SI));
   }
-  if (InList(CurrentWord, " a an the ")) {
+  // A letter with a mark after it is no article: "See a) and b)." keeps "a)".
+  if (InList(CurrentWord, " a an the ") && Trim(S(SI + 1)) == "") {
     // An article after a noun and a comma: a spacer slot keeps the codes in step.
     if (Right(ClassHistory, 2) == "01" && Trim(S(SI - 1)) != "") {
       TI = TI + 1;
