@@ -107,6 +107,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // number of one digit after a postposition's preposition.
       {"I met him at 5 p.m. today.", {"5", "p.m. "}, Direction::kEnglishToFinnish},
       {"I came with 3.", {"3"}, Direction::kEnglishToFinnish},
+      // A backslash token opening a sentence keeps its slot.
+      {"\\lo xyz. The cat. \\lo the dog.", {"\\lo ", "xyz"}},
       // A colon ends its sentence as a colon.
       {"H\xC3\xA4n sanoi: \"Tule t\xC3\xA4nne!\"", {":", "\"", "!"}, Direction::kFinnishToEnglish},
       {"He said: \"Come here!\"", {":", "\"", "!"}, Direction::kEnglishToFinnish},
