@@ -88,5 +88,16 @@ TEST_F(EnFiFinalStage, AWordFoundTwiceIsWrittenOnce) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// The plural that the English look-up finds through "-s" belongs to the word
+// looked up: a verb in -s leaves the next noun singular, also in the next
+// sentence.
+TEST_F(EnFiFinalStage, AVerbInSLeavesTheNextNounSingular) {
+  const SentenceRow rows[] = {
+      {"next sentence", "He sleeps. The dog is black.", "Hän nukkuu. Koira on musta."},
+      {"a noun in -s stays plural", "The dogs sleep.", "Koirat nukkuvat."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 }  // namespace
 }  // namespace parlento
