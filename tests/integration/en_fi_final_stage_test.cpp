@@ -23,7 +23,7 @@ const SentenceRow kRows[] = {
     {"possession", "I have a car.", "Minulla on auto."},
     // A question with "do": the verb with -ko first, "do" gone. (The
     // language keeps the nominative and the capital of the English name.)
-    {"question with do", "Do you speak Finnish?", "Puhutko sinä Suomi?"},
+    {"question with do", "Do you speak Finnish?", "Puhutko sinä suomea?"},
     {"question with did", "Did he come?", "Tuliko hän?"},
     {"possession question", "Do they have children?", "Onko heillä lapset?"},
     // The going-to future: "we are" and "i am" are ready phrases of the
