@@ -43,7 +43,7 @@ const SentenceRow kRows[] = {
     // A noun after a numeral: the partitive singular in the numeral's slot.
     {"numeral and noun", "I saw two houses.", "Minä näin kaksi taloa."},
     // "X's Y": the genitive of X joined with Y.
-    {"English genitive", "John's car is red.", "Johnin auto on punaista."},
+    {"English genitive", "John's car is red.", "Johnin auto on punainen."},
     // "with" before a capitalised word is the postposition "kanssa" after
     // the genitive of the name.
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
