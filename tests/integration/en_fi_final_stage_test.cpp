@@ -25,7 +25,7 @@ const SentenceRow kRows[] = {
     // language keeps the nominative and the capital of the English name.)
     {"question with do", "Do you speak Finnish?", "Puhutko sinä suomea?"},
     {"question with did", "Did he come?", "Tuliko hän?"},
-    {"possession question", "Do they have children?", "Onko heillä lapset?"},
+    {"possession question", "Do they have children?", "Onko heillä lapsia?"},
     // The going-to future: "we are" and "i am" are ready phrases of the
     // dictionary, "going" before "to" gives "aikoa"; the pronoun stays,
     // "aikoa" takes its person and the verb its first infinitive.

@@ -44,5 +44,18 @@ TEST_F(EnFiStage01RealData, Sentences) {
   ExpectSentences(kSentences, Direction::kEnglishToFinnish);
 }
 
+// A plural after a numeral is partitive singular: also an irregular
+// plural, which the look-up finds through its singular, and after a
+// numeral that opens the sentence with a capital.
+TEST_F(EnFiStage01RealData, NounAfterANumeral) {
+  const SentenceRow rows[] = {
+      {"an irregular plural", "They have three children.", "Heillä on kolme lasta."},
+      {"an irregular plural alone stays plural", "Do they have children?", "lapsia"},
+      {"a numeral first in the sentence", "Two dogs came.", "Kaksi koiraa "},
+      {"both", "Two men came.", "Kaksi miestä "},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento
