@@ -38,6 +38,14 @@ const SentenceRow kObjectPronouns[] = {
     {"'you' before a verb stays a subject", "I know you are here.", "Tiedän sinä olet täällä."},
 };
 
+const SentenceRow kProgressives[] = {
+    // The object of a verb in progress is partitive, with or without its
+    // article; the simple past keeps the whole object.
+    {"progressive with an article", "I am reading a book.", "Minä luen kirjaa."},
+    {"progressive with a mass word", "He is drinking coffee.", "Hän juo kahvia."},
+    {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
+};
+
 using EnFiVerbs = WithRealData;
 
 TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Direction::kEnglishToFinnish); }
@@ -45,6 +53,8 @@ TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Di
 TEST_F(EnFiVerbs, ObjectPronounsTakeTheCaseOfTheirVerb) {
   ExpectSentences(kObjectPronouns, Direction::kEnglishToFinnish);
 }
+
+TEST_F(EnFiVerbs, ProgressivesTakeAPartitiveObject) { ExpectSentences(kProgressives, Direction::kEnglishToFinnish); }
 
 }  // namespace
 }  // namespace parlento
