@@ -46,6 +46,17 @@ const SentenceRow kProgressives[] = {
     {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
 };
 
+const SentenceRow kWhereTo[] = {
+    // After a verb of going "here" and "there" are where one goes; after a
+    // verb of putting "on" is where the thing goes. Elsewhere they stay
+    // where a thing is.
+    {"come here", "Come here.", "Tule tänne."},
+    {"go there", "Go there.", "Mene sinne."},
+    {"here after another verb", "I live here.", "Minä asun täällä."},
+    {"put on: the allative", "Put the cup on the table.", "Pane kuppi pöydälle."},
+    {"on without a verb of putting", "The book is on the table.", "Kirja on pöydällä."},
+};
+
 using EnFiVerbs = WithRealData;
 
 TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Direction::kEnglishToFinnish); }
@@ -55,6 +66,10 @@ TEST_F(EnFiVerbs, ObjectPronounsTakeTheCaseOfTheirVerb) {
 }
 
 TEST_F(EnFiVerbs, ProgressivesTakeAPartitiveObject) { ExpectSentences(kProgressives, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, VerbsOfGoingAndPuttingGiveTheDirection) {
+  ExpectSentences(kWhereTo, Direction::kEnglishToFinnish);
+}
 
 }  // namespace
 }  // namespace parlento
