@@ -57,6 +57,15 @@ const SentenceRow kWhereTo[] = {
     {"on without a verb of putting", "The book is on the table.", "Kirja on pöydällä."},
 };
 
+const SentenceRow kModals[] = {
+    // "can" before a skill is "osata", elsewhere "voida"; "may" after
+    // "you" gives leave ("saada"), after another subject it is a guess.
+    {"can before a skill, negated", "I cannot swim.", "Minä en osaa uida."},
+    {"can before another verb", "We can go tomorrow.", "Me voimme mennä huomenna."},
+    {"may after you: leave", "You may go.", "Sinä saat mennä."},
+    {"may after another subject: a guess", "She may come.", "Hän saattaa tulla."},
+};
+
 using EnFiVerbs = WithRealData;
 
 TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Direction::kEnglishToFinnish); }
@@ -70,6 +79,8 @@ TEST_F(EnFiVerbs, ProgressivesTakeAPartitiveObject) { ExpectSentences(kProgressi
 TEST_F(EnFiVerbs, VerbsOfGoingAndPuttingGiveTheDirection) {
   ExpectSentences(kWhereTo, Direction::kEnglishToFinnish);
 }
+
+TEST_F(EnFiVerbs, ModalsBySense) { ExpectSentences(kModals, Direction::kEnglishToFinnish); }
 
 }  // namespace
 }  // namespace parlento
