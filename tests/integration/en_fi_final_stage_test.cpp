@@ -63,8 +63,8 @@ const SentenceRow kRows[] = {
     // Weather verbs stand without a subject.
     {"weather, progressive", "It is snowing.", "Sataa lunta."},
     {"weather, past", "It rained yesterday.", "Satoi eilen."},
-    // "auttaa" in the past: "auttoi", "autoin".
-    {"past of auttaa", "I helped him.", "Minä autoin hänet."},
+    // "auttaa" in the past: "auttoi", "autoin"; its object is partitive.
+    {"past of auttaa", "I helped him.", "Minä autoin häntä."},
     // "never" in the perfect: the auxiliary takes the negation.
     {"never in the perfect", "We have never eaten here.", "Emme ole koskaan syöneet täällä."},
 };
