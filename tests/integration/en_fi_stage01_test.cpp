@@ -33,7 +33,7 @@ const SentenceRow kSentences[] = {
     {"a numeral takes no agreement", "They are three.", "He ovat kolme."},
     {"'late' after the copula", "The train was late.", "Juna oli myöhässä."},
     {"a language after a verb of speaking is partitive, in lower case", "We speak Finnish.", "Me puhumme suomea."},
-    {"the same after a modal", "She can speak French.", "Hän voi puhua ranskaa."},
+    {"the same after a modal (\"can\" before a skill is \"osata\")", "She can speak French.", "Hän osaa puhua ranskaa."},
     {"a language before a noun is no object of the verb", "They study French grammar.",
      "He opiskelevat Ranskan kielioppi."},
 };
