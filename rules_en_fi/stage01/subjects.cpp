@@ -42,6 +42,16 @@ const Text kDeterminers =
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
+// 9a: the subject pronouns of a copula question.
+struct QuestionSubject {
+  const char* english;
+  const char* finnish;
+};
+constexpr QuestionSubject kQuestionSubjects[] = {
+    {"i", "min\xE4"}, {"you", "sin\xE4"}, {"we", "me"}, {"they", "he"},
+    {"he", "h\xE4n"}, {"she", "h\xE4n"}, {"it", "se"},
+};
+
 }  // namespace
 
 bool RunSubjectRules() {
@@ -195,6 +205,18 @@ bool RunSubjectRules() {
     Tr(-2) = Tr(-4);
     Tr(-4) = before;
     SetCodesR(-4, "0529");
+  }
+  // 9a: "Are you tired?": in a question opened by the copula, the pronoun
+  //     stays before its adjective, "Oletko sinä väsynyt?" (rule 10 would
+  //     put the adjective first and leave "you" in English).
+  if ((SI == 5).is_true() && (Tail("29") && WordClass == 5).is_true() &&
+      InList(LCase(S(1)), " are am is was were ").is_true()) {
+    for (const QuestionSubject& row : kQuestionSubjects) {
+      if (RULE("9a", LCase(Sr(-2)) == row.english)) {
+        Tr(-2) = row.finnish;
+        return AppendAndLeave("05");
+      }
+    }
   }
   // 10: "they all": "kaikki" takes the pronoun's slot, the pronoun comes next.
   if (RULE("10", Tail("29"))) {

@@ -27,6 +27,11 @@ LookUpRow kAfterFirstRows[] = {
     {TRANSFER_ROW("3"), [] { return InList(LCase(S(SI - 2)), " will "); }, ":3", Accept::kFound},
     // 4: "the house": "talo".
     {TRANSFER_ROW("4"), [] { return InList(LCase(S(SI - 2)), " a an the "); }, ":1", Accept::kFound},
+    // 5a: "Are you tired?": after a copula that opens a question and its
+    //     pronoun, an adjective, "väsynyt" (rule 5 took "tire").
+    {TRANSFER_ROW("5a"), [] { return SI == 5 && !WordEnds("ing") && InList(LCase(S(1)), " are am is was were ") &&
+                                     InList(LCase(S(SI - 2)), " i you we they he she it "); },
+     ":5", Accept::kAs5},
     // 5: "they run": the verb "juosta".
     {TRANSFER_ROW("5"), [] { return InList(LCase(S(SI - 2)), " i you we they he she it "); }, ":3",
      Accept::kFound},
