@@ -46,10 +46,11 @@ const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olim
 struct QuestionSubject {
   const char* english;
   const char* finnish;
+  const char* olla;  // the present of "olla" in its person
 };
 constexpr QuestionSubject kQuestionSubjects[] = {
-    {"i", "min\xE4"}, {"you", "sin\xE4"}, {"we", "me"}, {"they", "he"},
-    {"he", "h\xE4n"}, {"she", "h\xE4n"}, {"it", "se"},
+    {"i", "min\xE4", "olen"}, {"you", "sin\xE4", "olet"}, {"we", "me", "olemme"}, {"they", "he", "ovat"},
+    {"he", "h\xE4n", "on"},   {"she", "h\xE4n", "on"},    {"it", "se", "on"},
 };
 
 }  // namespace
@@ -208,13 +209,23 @@ bool RunSubjectRules() {
   }
   // 9a: "Are you tired?": in a question opened by the copula, the pronoun
   //     stays before its adjective, "Oletko sinä väsynyt?" (rule 10 would
-  //     put the adjective first and leave "you" in English).
-  if ((SI == 5).is_true() && (Tail("29") && WordClass == 5).is_true() &&
-      InList(LCase(S(1)), " are am is was were ").is_true()) {
-    for (const QuestionSubject& row : kQuestionSubjects) {
-      if (RULE("9a", LCase(Sr(-2)) == row.english)) {
-        Tr(-2) = row.finnish;
-        return AppendAndLeave("05");
+  //     put the adjective first and leave "you" in English); after a
+  //     question word the copula takes the pronoun's person, "Miksi sinä
+  //     olet surullinen?".
+  if ((Tail("29") && WordClass == 5).is_true() && ((SI == 5).is_true() || (SI == 7).is_true())) {
+    const bool opened = (SI == 5).is_true();
+    if ((opened && InList(LCase(S(1)), " are am is was were ").is_true()) ||
+        (!opened && InList(LCase(S(3)), " are am is ").is_true() &&
+         InList(LCase(S(1)), " why where when how ").is_true())) {
+      for (const QuestionSubject& row : kQuestionSubjects) {
+        if (RULE("9a", LCase(Sr(-2)) == row.english)) {
+          Tr(-2) = row.finnish;
+          if (!opened) {
+            Tr(-4) = row.finnish;
+            Tr(-2) = row.olla;
+          }
+          return AppendAndLeave("05");
+        }
       }
     }
   }

@@ -87,6 +87,8 @@ const SentenceRow kQuestions[] = {
     {"is she and an adjective", "Is she happy?", "Onko hän onnellinen?"},
     {"are you and a noun", "Are you a teacher?", "Oletko sinä opettaja?"},
     {"are they keeps the plural", "Are they here?", "Ovatko he täällä?"},
+    // After a question word the copula takes the pronoun's person.
+    {"why are you and an adjective", "Why are you sad?", "Miksi sinä olet surullinen?"},
 };
 
 using EnFiVerbs = WithRealData;
