@@ -167,6 +167,18 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2d: "Did you see" + "the dog": the object of a question with "do",
+  //     "does" or "did" takes the genitive, "Näitkö sinä koiran?"; what
+  //     one has stays as it is, "Onko sinulla kynä?".
+  if ((SI == 9).is_true() && (WordClass < 3 && PluralFlag == 0).is_true() &&
+      InList(LCase(S(1)), " do does did ").is_true()) {
+    if (RULE("2d", InList(LCase(S(3)), " i you we they he she ") && !InList(LCase(S(5)), " have has ") &&
+                       InList(LCase(Sr(-2)), " a an the ") &&
+                       Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, 1);
+      return AppendAndLeave("01");
+    }
+  }
   // 2c: "näin ison" + "dog": the noun after an object adjective in the
   //     genitive takes it too and joins it, "ison koiran"; "hänellä on
   //     punainen" + "car" is no object.

@@ -89,6 +89,11 @@ const SentenceRow kQuestions[] = {
     {"are they keeps the plural", "Are they here?", "Ovatko he täällä?"},
     // After a question word the copula takes the pronoun's person.
     {"why are you and an adjective", "Why are you sad?", "Miksi sinä olet surullinen?"},
+    // A question with "did": the pronoun is its subject, never the group
+    // "you see" ("katsos"), and the object is whole; "you have" stays the
+    // possession, what one has in the nominative.
+    {"did you and an object", "Did you see the dog?", "Näitkö sinä koiran?"},
+    {"do you have", "Do you have a pen?", "Onko sinulla kynä?"},
 };
 
 using EnFiVerbs = WithRealData;
