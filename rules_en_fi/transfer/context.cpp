@@ -21,6 +21,9 @@ const Text kCityName = "Bath";
 const char* const kAfterImperative = " me him her us them the a an my your his our their here there ";
 const char* const kNeverImperative = " is are am was were be do does did have has had can could will would shall should may might must let like ";
 
+// Verbs whose past is their base form.
+const char* const kSameInThePast = " read put cut set hit let shut hurt cost quit spread ";
+
 // The word stands after "Are you" opening a question, or after "Why are
 // you" (a question word, the copula and the pronoun).
 Tri AfterCopulaQuestionSubject() {
@@ -41,6 +44,10 @@ LookUpRow kAfterFirstRows[] = {
     //     question (or follows its question word) and its pronoun, an
     //     adjective, "väsynyt" (rule 5 took "tire").
     {TRANSFER_ROW("5a"), [] { return !WordEnds("ing") && AfterCopulaQuestionSubject(); }, ":5", Accept::kAs5},
+    // 5b: "she read": a verb whose past is its base form, after "he", "she"
+    //     or "it" without the -s of the present, is the past, "luki".
+    {TRANSFER_ROW("5b"), [] { return InList(CurrentWord, kSameInThePast) && InList(LCase(S(SI - 2)), " he she it "); },
+     ":3", Accept::kAs3, kTense1},
     // 5: "they run": the verb "juosta".
     {TRANSFER_ROW("5"), [] { return InList(LCase(S(SI - 2)), " i you we they he she it "); }, ":3",
      Accept::kFound},

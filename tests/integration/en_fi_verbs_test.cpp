@@ -46,6 +46,14 @@ const SentenceRow kProgressives[] = {
     {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
 };
 
+const SentenceRow kPasts[] = {
+    // A verb whose past is its base form is the past after "he", "she"
+    // or "it" (the present would carry its -s).
+    {"read after she", "She read the book yesterday.", "Hän luki kirjan eilen."},
+    {"put after he", "He put the cup on the table.", "Hän pani kupin pöydälle."},
+    {"reads stays present", "She reads a book.", "Hän lukee kirjan."},
+};
+
 const SentenceRow kWhereTo[] = {
     // After a verb of going "here" and "there" are where one goes; after a
     // verb of putting "on" is where the thing goes. Elsewhere they stay
@@ -119,6 +127,8 @@ TEST_F(EnFiVerbs, RelativeClausesBetweenCommas) {
 TEST_F(EnFiVerbs, CopulaQuestionsTakeTheirSubjectsPerson) {
   ExpectSentences(kQuestions, Direction::kEnglishToFinnish);
 }
+
+TEST_F(EnFiVerbs, PastsLikeTheirBaseForm) { ExpectSentences(kPasts, Direction::kEnglishToFinnish); }
 
 }  // namespace
 }  // namespace parlento
