@@ -51,7 +51,7 @@ const SentenceRow kPasts[] = {
     // or "it" (the present would carry its -s).
     {"read after she", "She read the book yesterday.", "Hän luki kirjan eilen."},
     {"put after he", "He put the cup on the table.", "Hän pani kupin pöydälle."},
-    {"reads stays present", "She reads a book.", "Hän lukee kirjan."},
+    {"reads stays present", "She reads every day.", "Hän lukee joka päivä."},
 };
 
 const SentenceRow kWhereTo[] = {
