@@ -52,6 +52,12 @@ const SentenceRow kPasts[] = {
     {"read after she", "She read the book yesterday.", "Hän luki kirjan eilen."},
     {"put after he", "He put the cup on the table.", "Hän pani kupin pöydälle."},
     {"reads stays present", "She reads every day.", "Hän lukee joka päivä."},
+    // After "has" (and an adverb) an irregular past is the participle:
+    // not the noun "vasen" nor the past "lähti"; "have a left hand" is a
+    // possession.
+    {"has left", "He has left.", "Hän on lähtenyt."},
+    {"has already left", "He has already left.", "Hän on jo lähtenyt."},
+    {"have a left hand", "I have a left hand.", "Minulla on vasen käsi."},
 };
 
 const SentenceRow kWhereTo[] = {
