@@ -44,6 +44,11 @@ const SentenceRow kProgressives[] = {
     {"progressive with an article", "I am reading a book.", "Minä luen kirjaa."},
     {"progressive with a mass word", "He is drinking coffee.", "Hän juo kahvia."},
     {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
+    // After a noun subject the verb in progress takes its person: the
+    // third person for "is", the plural for "are".
+    {"noun subject and is", "The dog is sleeping.", "Koira nukkuu."},
+    {"noun subject and are", "The boys are playing.", "Pojat pelaavat."},
+    {"noun subject, is and a place", "The old man is sitting on a bench.", "Vanha mies istuu penkillä."},
 };
 
 const SentenceRow kPasts[] = {
