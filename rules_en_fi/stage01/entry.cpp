@@ -31,6 +31,53 @@ const char* const kSpeechWords =
     "ponder*complain*complaint*shock*remind*conversation*publicity*negotiation*negotiate*talk*speak*shout*"
     "whisper*";
 
+// 1a: an object pronoun after a verb, in the case the verb asks for.
+struct ObjectPronoun {
+  core::RuleSite& site;
+  const char* english;
+  const char* partitive;
+  const char* allative;
+  const char* accusative;
+};
+ObjectPronoun kObjectPronouns[] = {
+    {PARLENTO_SITE("1a.me"), "me", "minua", "minulle", "minut"},
+    {PARLENTO_SITE("1a.you"), "you", "sinua", "sinulle", "sinut"},
+    {PARLENTO_SITE("1a.us"), "us", "meit\xE4", "meille", "meid\xE4t"},
+    {PARLENTO_SITE("1a.them"), "them", "heit\xE4", "heille", "heid\xE4t"},
+    {PARLENTO_SITE("1a.him"), "him", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net"},
+    {PARLENTO_SITE("1a.her"), "her", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net"},
+};
+// The verbs (every English form) whose object stands in the partitive
+// ("auta minua") and those that take the person in the allative ("kerro
+// minulle"); after any other verb the object is whole ("näin hänet"), or
+// partitive under a negation ("en nähnyt häntä").
+const char* const kPartitiveVerbs =
+    " help helps helped helping love loves loved loving thank thanks thanked hate hates hated kiss kisses kissed"
+    " hug hugs hugged miss misses missed bother bothers bothered disturb disturbs disturbed ";
+const char* const kAllativeVerbs =
+    " tell tells told give gives gave given call calls called send sends sent show shows showed shown"
+    " bring brings brought sell sells sold explain explains explained lend lends lent ";
+// After these a pronoun is not an object of theirs ("Can you", "let me").
+const char* const kNotObjectVerbs =
+    " is are am was were be been have has had do does did can could will would shall should may might must let"
+    " can't don't doesn't didn't won't isn't aren't wasn't weren't haven't hasn't shouldn't wouldn't couldn't n't ";
+// "you" and "her" are objects only before these or at the clause's end:
+// "I think you are right", "her book".
+const char* const kAfterObject =
+    " a an the my your his her our their this that some to for with in on at about from when if here there now"
+    " today tomorrow again very so too back out up down first ";
+
+const char* const kNegations = " not never don't doesn't didn't won't can't cannot isn't aren't wasn't weren't ";
+
+// A negation stands among the source words before this one ("did not see
+// him"): the code history no longer shows it once the verb absorbed it.
+bool NegatedSoFar() {
+  for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
+    if (InList(LCase(S(i)), kNegations).is_true()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool RunEntryRepairs() {
@@ -39,6 +86,30 @@ bool RunEntryRepairs() {
 
   // 1: "saw it" -- "it" after a verb is the object "sen".
   if (GATED(Misses(0) || (CodesEnd("03") && WordIs("it")), "1", Tail("03") && Tr(0) == "it")) Tr(0) = "sen";
+  // 1a: "Help me." -- "Auta minua."; "call you" -- "soittaa sinulle"; "will
+  //     help you" -- "auttaa sinua", never "you" left in English.
+  // (Nested: at the first word the verb two slots back is read below the
+  // sentence and PreviousWordClass is the last sentence's.)
+  if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3 && Sr(-1) == " ").is_true() &&
+      (!InList(LCase(Sr(-2)), kNotObjectVerbs)).is_true()) {
+    const Text verb = LCase(Sr(-2));
+    const bool ambiguous = (Sr(0) == "you" || Sr(0) == "her").is_true();
+    if (!ambiguous || (Sr(1) != " " || InList(Sr(2), kAfterObject)).is_true()) {
+      for (ObjectPronoun& row : kObjectPronouns) {
+        if (!(LCase(Sr(0)) == row.english && !Contains(Tr(0), " ")).is_true()) continue;
+        if (!core::Fire(row.site, true)) continue;
+        if (InList(verb, kAllativeVerbs).is_true()) {
+          Tr(0) = row.allative;
+        } else if (InList(verb, kPartitiveVerbs).is_true() || NegatedSoFar()) {
+          Tr(0) = row.partitive;
+        } else {
+          Tr(0) = row.accusative;
+        }
+        WordClass = 8;
+        return AppendAndLeave("88");
+      }
+    }
+  }
   // 2: "heard of" -- "of" after a verb is "from", a preposition.
   if (GATED(Misses(0) || (CodesEnd("03") && WordIs("of")), "2", Tail("03") && Tr(0) == "of")) {
     Tr(0) = "from";

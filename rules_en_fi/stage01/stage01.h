@@ -134,6 +134,10 @@ void ReplaceCodes(const Text& from, const Text& to);
 // Sum of the positions of the first codes "61", "90", "91" and "95".
 int ClauseSum();
 
+// The source word is a language and the slot holds its noun ("Finnish",
+// "suomi"): Finnish writes language names in lower case.
+bool LanguageNoun();
+
 // Builds the paradigm of target slot i (mode 1 nominal, 2 verb); the
 // builder may rewrite the slot's word.
 void Paradigm(int mode, const Num& i);

@@ -138,11 +138,14 @@ TEST_F(ParadigmTest, EmptyWordAndAdjectiveInN) {
   Forms(1, "");
   EXPECT_EQ(FormCut.value(), 3);
   EXPECT_EQ(Slot(1), "");
+  // An adjective in -n, singular, keeps its form whatever cut the call
+  // before left ("kahdeksan" after a cut of 4 gave "kahdella").
   FormCut = 7;
   WordClass = 5;
-  Forms(1, "avoin");  // an adjective in -n, singular: nothing set at all
-  EXPECT_EQ(FormCut.value(), 7);
-  EXPECT_EQ(Slot(1), "");
+  auto f = Forms(1, "avoin");
+  EXPECT_EQ(FormCut.value(), 0);
+  EXPECT_EQ(f[0], "avoin");
+  EXPECT_EQ(f[4], "avoin");
 }
 
 TEST_F(ParadigmTest, RewrittenWordIsPutBackIntoTheTargetSlot) {
