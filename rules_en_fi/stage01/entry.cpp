@@ -67,6 +67,11 @@ const char* const kAfterObject =
     " a an the my your his her our their this that some to for with in on at about from when if here there now"
     " today tomorrow again very so too back out up down first ";
 
+// 1b: verbs of going somewhere, every form.
+const char* const kGoingVerbs =
+    " come comes came coming go goes went going move moves moved moving run runs ran running walk walks walked"
+    " walking bring brings brought bringing ";
+
 const char* const kNegations = " not never don't doesn't didn't won't can't cannot isn't aren't wasn't weren't ";
 
 // A negation stands among the source words before this one ("did not see
@@ -108,6 +113,13 @@ bool RunEntryRepairs() {
         WordClass = 8;
         return AppendAndLeave("88");
       }
+    }
+  }
+  // 1b: "Come here." -- "Tule tänne."; "go there" -- "mene sinne": after a
+  //     verb of going, the place is where one goes.
+  if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true()) {
+    if (RULE("1b", InList(LCase(Sr(-2)), kGoingVerbs) && InList(LCase(Sr(0)), " here there "))) {
+      Tr(0) = (LCase(Sr(0)) == "here").is_true() ? "t\xE4nne" : "sinne";
     }
   }
   // 2: "heard of" -- "of" after a verb is "from", a preposition.

@@ -105,6 +105,17 @@ bool RunSubjectRules() {
       }
     }
   }
+  // 2q: "am reading" + "a book": the object of a verb in progress is
+  //     partitive, "luen kirjaa", "hän juo kahvia" (a singular noun, with or
+  //     without its article).
+  if (WordClass < 3 && PluralFlag == 0 && (SI > 6).is_true() && (Tail("03") || Tail("8888")).is_true()) {
+    const int verb = InList(LCase(Sr(-2)), " a an the ").is_true() ? -4 : -2;
+    if (RULE("2q", EndsWith(LCase(Sr(verb)), "ing") && InList(LCase(Sr(verb - 2)), " am is are was were ") &&
+                       Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, 7);
+      return AppendAndLeave("01");
+    }
+  }
   // 2p: "juo" + "coffee", "juon" + "water": a singular noun right after
   //     its verb, with no article or determiner, is a mass word, and the
   //     object of a mass word is partitive: "kahvia", "vettä". After a

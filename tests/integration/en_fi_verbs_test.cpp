@@ -38,6 +38,34 @@ const SentenceRow kObjectPronouns[] = {
     {"'you' before a verb stays a subject", "I know you are here.", "Tiedän sinä olet täällä."},
 };
 
+const SentenceRow kProgressives[] = {
+    // The object of a verb in progress is partitive, with or without its
+    // article; the simple past keeps the whole object.
+    {"progressive with an article", "I am reading a book.", "Minä luen kirjaa."},
+    {"progressive with a mass word", "He is drinking coffee.", "Hän juo kahvia."},
+    {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
+};
+
+const SentenceRow kWhereTo[] = {
+    // After a verb of going "here" and "there" are where one goes; after a
+    // verb of putting "on" is where the thing goes. Elsewhere they stay
+    // where a thing is.
+    {"come here", "Come here.", "Tule tänne."},
+    {"go there", "Go there.", "Mene sinne."},
+    {"here after another verb", "I live here.", "Minä asun täällä."},
+    {"put on: the allative", "Put the cup on the table.", "Pane kuppi pöydälle."},
+    {"on without a verb of putting", "The book is on the table.", "Kirja on pöydällä."},
+};
+
+const SentenceRow kModals[] = {
+    // "can" before a skill is "osata", elsewhere "voida"; "may" after
+    // "you" gives leave ("saada"), after another subject it is a guess.
+    {"can before a skill, negated", "I cannot swim.", "Minä en osaa uida."},
+    {"can before another verb", "We can go tomorrow.", "Me voimme mennä huomenna."},
+    {"may after you: leave", "You may go.", "Sinä saat mennä."},
+    {"may after another subject: a guess", "She may come.", "Hän saattaa tulla."},
+};
+
 using EnFiVerbs = WithRealData;
 
 TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Direction::kEnglishToFinnish); }
@@ -45,6 +73,14 @@ TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Di
 TEST_F(EnFiVerbs, ObjectPronounsTakeTheCaseOfTheirVerb) {
   ExpectSentences(kObjectPronouns, Direction::kEnglishToFinnish);
 }
+
+TEST_F(EnFiVerbs, ProgressivesTakeAPartitiveObject) { ExpectSentences(kProgressives, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, VerbsOfGoingAndPuttingGiveTheDirection) {
+  ExpectSentences(kWhereTo, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, ModalsBySense) { ExpectSentences(kModals, Direction::kEnglishToFinnish); }
 
 }  // namespace
 }  // namespace parlento
