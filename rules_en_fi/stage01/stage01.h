@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "core/dispatch.h"
+#include "core/list_gate.h"
 #include "core/rules.h"
 #include "core/text_head.h"
 #include "core/text_finnish.h"
