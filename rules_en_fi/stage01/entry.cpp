@@ -72,6 +72,27 @@ const char* const kGoingVerbs =
     " come comes came coming go goes went going move moves moved moving run runs ran running walk walks walked"
     " walking bring brings brought bringing ";
 
+// 1d: the subjects of a relative clause whose relative word is its object.
+const char* const kRelativeSubjects = " i you we they he she ";
+// ... and the nouns (and names, "told Tom that") after which "that" opens
+// what is said or known: "the feeling that", "tunne, että".
+const char* const kThatClauseNouns =
+    " feeling news reason fact idea hope belief chance sign proof thought impression opinion truth rumor rumour"
+    " way time day point sense claim doubt fear suggestion promise ";
+
+// 1e: a relative clause opened by rule 1d ("kirja, joka" / ", jonka") runs
+// to this word: after its relative word at least a verb and a word more,
+// with no comma and no copula between.
+bool RelativeClauseOpen() {
+  for (Num k = 2; (k + 1 < TargetIndex).is_true(); k = k + 2) {
+    const int w = -static_cast<int>(k.Int());
+    if (InList(LCase(Tr(w)), " on ovat oli olivat is are was were ").is_true()) return false;
+    if ((Tr(w - 1) == ", ").is_true()) return (InList(Tr(w), " kuka joka jonka ") && k > 4).is_true();
+    if (!(Tr(w - 1) == " ").is_true()) return false;
+  }
+  return false;
+}
+
 const char* const kNegations = " not never don't doesn't didn't won't can't cannot isn't aren't wasn't weren't ";
 
 // A negation stands among the source words before this one ("did not see
@@ -121,6 +142,27 @@ bool RunEntryRepairs() {
     if (RULE("1b", InList(LCase(Sr(-2)), kGoingVerbs) && InList(LCase(Sr(0)), " here there "))) {
       Tr(0) = (LCase(Sr(0)) == "here").is_true() ? "t\xE4nne" : "sinne";
     }
+  }
+  // 1d: "the book that I bought" -- "kirja, jonka minä ostin": a relative
+  //     word after a noun opens a clause after a comma; before a subject
+  //     pronoun it is the clause's object, "jonka" ("who lives" gives "joka"
+  //     in the verb phrase).
+  if ((SourceIndex > 2).is_true() && (Tail("01") && Sr(-1) == " " && Tr(-1) == " ").is_true() &&
+      InList(LCase(Sr(0)), " that which who ").is_true()) {
+    if (RULE("1d", InList(LCase(Sr(2)), kRelativeSubjects) && Sr(1) == " " &&
+                       !InList(LCase(Sr(-2)), kThatClauseNouns) && !BeginsWithCapital(Sr(-2)))) {
+      Tr(-1) = ", ";
+      Tr(0) = "jonka";
+      WordClass = 8;
+      return AppendAndLeave("88");
+    }
+    if (RULE("1d.who", LCase(Sr(0)) != "that")) Tr(-1) = ", ";
+  }
+  // 1e: "Mies, joka asuu täällä, on ystäväni.": the copula of the main
+  //     clause after a relative clause is set off by a comma.
+  if ((SourceIndex > 6).is_true() && (Tr(-1) == " ").is_true() &&
+      InList(LCase(Sr(0)), " is are was were ").is_true()) {
+    if (RULE("1e", RelativeClauseOpen())) Tr(-1) = ", ";
   }
   // 2: "heard of" -- "of" after a verb is "from", a preposition.
   if (GATED(Misses(0) || (CodesEnd("03") && WordIs("of")), "2", Tail("03") && Tr(0) == "of")) {

@@ -66,6 +66,20 @@ const SentenceRow kModals[] = {
     {"may after another subject: a guess", "She may come.", "Hän saattaa tulla."},
 };
 
+const SentenceRow kRelativeClauses[] = {
+    // A relative clause after a noun stands between commas; "that" before
+    // a subject is the clause's object, "jonka", and the verb's ending
+    // names a first or second person alone.
+    {"subject relative inside the sentence", "The man who lives here is my friend.",
+     "Mies, joka asuu täällä, on ystäväni."},
+    {"object relative at the end", "This is the book that I bought.", "Tämä on kirja, jonka ostin."},
+    {"object relative with a third person kept", "The book that he wrote is good.",
+     "Kirja, jonka hän kirjoitti, on hyvä."},
+    // After a noun of saying or knowing "that" stays "että".
+    {"that after a noun of knowing (its comma still missing)", "I have the feeling that he is here.",
+     "Minulla on tunne että hän on täällä."},
+};
+
 using EnFiVerbs = WithRealData;
 
 TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Direction::kEnglishToFinnish); }
@@ -81,6 +95,10 @@ TEST_F(EnFiVerbs, VerbsOfGoingAndPuttingGiveTheDirection) {
 }
 
 TEST_F(EnFiVerbs, ModalsBySense) { ExpectSentences(kModals, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, RelativeClausesBetweenCommas) {
+  ExpectSentences(kRelativeClauses, Direction::kEnglishToFinnish);
+}
 
 }  // namespace
 }  // namespace parlento
