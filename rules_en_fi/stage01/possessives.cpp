@@ -170,14 +170,16 @@ bool RunPossessiveRules() {
     // 24b: the partitive of the noun's paradigm where it has one: "kaksi
     //      sisarta", "kolme vuotta", "kaksi kättä" (the vowel alone gave
     //      "vuosia", "käsia"). Before 24a, which would take "vuosi".
-    if (RULE("24b", InList(Sr(-2), NumberWords) && LCase(Sr(-2)) != "one")) {
+    //      The numeral is read in lower case: "Two dogs came." gives "Kaksi
+    //      koiraa", never "Kaksi koirat".
+    if (RULE("24b", InList(LCase(Sr(-2)), NumberWords) && LCase(Sr(-2)) != "one")) {
       Paradigm(1, TI);
       if (RULE("24c", FormTable(7) != "")) {
         Tr(0) = Stem(TI) + FormTable(7);
         return AppendAndLeave("01");
       }
     }
-    if (RULE("24a", InList(Sr(-2), NumberWords) && !CharIn(SecondToLast(Tr(0)), "aeiou\xE4\xF6"))) {
+    if (RULE("24a", InList(LCase(Sr(-2)), NumberWords) && !CharIn(SecondToLast(Tr(0)), "aeiou\xE4\xF6"))) {
       Tr(0) = Tr(0) + PartitiveVowel(Tr(0));
       return AppendAndLeave("01");
     }

@@ -47,6 +47,70 @@ void InenReplacements() {
   Tr(0) = Replace(Tr(0), "linen", "lista");
 }
 
+// The last word of a slot ("olemme" of "me olemme").
+Text LastWordIn(const Text& slot) { return Mid(slot, InStrRev(slot, " ") + 1); }
+
+// The copula in its persons and tenses, in English and in Finnish.
+const Text kCopulas =
+    " is are was were am on olen olet olemme olette ovat oli olin olit olimme olitte olivat ";
+// Copulas whose subject is plural, in English and in Finnish.
+const Text kPluralCopulas = " are were ovat olemme olette olivat olimme olitte ";
+// Subjects that make the adjective after the copula a partitive of a
+// situation ("Se on vaarallista"), as the -inen replacements give it.
+const Text kSituationSubjects = " se t\xE4m\xE4 tuo kaikki siell\xE4 it this that everything there ";
+// Numerals and quantities, which take no agreement ("ovat kolme tyyppi\xE4").
+const Text kNumberWords =
+    " yksi kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen sata tuhat"
+    " monta moni paljon v\xE4h\xE4n useita muutama ";
+// Mass words: the adjective after them is partitive, "Vesi on kylm\xE4\xE4".
+const Text kMassWords =
+    " vesi kahvi tee maito olut viini mehu keitto ruoka lihakeitto liha juusto leip\xE4 lumi j\xE4\xE4 hiekka ";
+// Adjectives that the copula asks in another form: "The train was late"
+// gives "Juna oli my\xF6h\xE4ss\xE4".
+struct PredicateRow {
+  const char* adjective;
+  const char* predicate;
+};
+const PredicateRow kPredicateForms[] = {
+    {"my\xF6h\xE4inen", "my\xF6h\xE4ss\xE4"},
+};
+
+// Rule 3b: the adjective after the copula agrees with its subject. After a
+// plural copula it is partitive plural ("Me olemme onnellisia", "Talot ovat
+// punaisia"), after a mass word partitive ("Vesi on kylm\xE4\xE4"), after
+// any other subject nominative ("Johnin auto on punainen"); after "se",
+// "t\xE4m\xE4", "tuo", or with no subject, the -inen replacements stay
+// ("Se on vaarallista").
+void PredicateAdjective() {
+  Num& TI = TargetIndex;
+  Text copula;
+  Text subject;
+  copula = LCase(LastWordIn(Tr(-2)));
+  subject = "";
+  if (Contains(Tr(-2), " ").is_true()) {
+    subject = LastWordIn(Left(Tr(-2), InStrRev(Tr(-2), " ") - 1));
+  } else if ((TI > 4).is_true()) {
+    subject = LastWordIn(Tr(-4));
+  }
+  subject = LCase(subject);
+  if (!RULE("3b", subject != "" && !InList(subject, kSituationSubjects) && !InList(Tr(0), kNumberWords) &&
+                     !FirstIsDigit(Tr(0)))) {
+    InenReplacements();
+    return;
+  }
+  for (const PredicateRow& row : kPredicateForms) {
+    if (Tr(0) == row.adjective) {
+      Tr(0) = row.predicate;
+      return;
+    }
+  }
+  if (RULE("3b.plural", InList(copula, kPluralCopulas) && !InList(subject, " sin\xE4 you "))) {
+    Inflect(TI, 1, 4);
+  } else if (RULE("3b.mass", InList(subject, kMassWords))) {
+    Inflect(TI, 1, 7);
+  }
+}
+
 struct CodeRow {
   core::RuleSite& site;
   const char* last;
@@ -128,12 +192,18 @@ bool RunSuffixRules() {
   }
   // 2: an adjective before any clause word is finished, -inen in the elative.
   if (GATED(ClassIs(5) && NumIs(ClauseClassSum, 0), "2", ClauseClassSum == 0 && WordClass == 5)) {
-    InenReplacements();
+    // 2b: after a subject and its copula in one slot ("me olemme") the
+    //     adjective agrees as after the copula (rule 3b): "onnellisia".
+    if (RULE("2b", TI > 2 && InList(LCase(LastWordIn(Tr(-2))), kCopulas))) {
+      PredicateAdjective();
+    } else {
+      InenReplacements();
+    }
     return AppendAndLeave("05");
   }
   // 3: "is big": the adjective after the copula, which is absorbed.
   if (GATED(ClassIs(5) && CodesEnd("95"), "3", Tail("95") && WordClass == 5)) {
-    InenReplacements();
+    PredicateAdjective();
     if (RULE("3a", Sr(2) == "about")) Sr(2) = "from";
     SetCodesR(-2, "88");
     return AppendAndLeave("05");

@@ -25,7 +25,7 @@ const SentenceRow kRows[] = {
     // language keeps the nominative and the capital of the English name.)
     {"question with do", "Do you speak Finnish?", "Puhutko sinä suomea?"},
     {"question with did", "Did he come?", "Tuliko hän?"},
-    {"possession question", "Do they have children?", "Onko heillä lapset?"},
+    {"possession question", "Do they have children?", "Onko heillä lapsia?"},
     // The going-to future: "we are" and "i am" are ready phrases of the
     // dictionary, "going" before "to" gives "aikoa"; the pronoun stays,
     // "aikoa" takes its person and the verb its first infinitive.
@@ -43,7 +43,7 @@ const SentenceRow kRows[] = {
     // A noun after a numeral: the partitive singular in the numeral's slot.
     {"numeral and noun", "I saw two houses.", "Minä näin kaksi taloa."},
     // "X's Y": the genitive of X joined with Y.
-    {"English genitive", "John's car is red.", "Johnin auto on punaista."},
+    {"English genitive", "John's car is red.", "Johnin auto on punainen."},
     // "with" before a capitalised word is the postposition "kanssa" after
     // the genitive of the name.
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
