@@ -285,7 +285,15 @@ void LookUpWord(Num& cut, Text& ending) {
 
   // The cut never removes more than the whole word, nor the blank after the
   // first word of a phrase ("ab cd" with cut 2 is «ab »; with cut 3 nothing).
-  if (Len(CurrentWord) - cut < InStr(CurrentWord, " ")) return;
+  if (CurrentWord.bad() || cut.bad()) {
+    if (Len(CurrentWord) - cut < InStr(CurrentWord, " ")) return;
+  } else {
+    // The same test on the word in place: InStr is the 1-based place of the blank, 0 for none.
+    const std::string_view word(CurrentWord.str());
+    const std::size_t blank = word.find(' ');
+    const long long first_blank = blank == std::string_view::npos ? 0 : static_cast<long long>(blank) + 1;
+    if ((Num(static_cast<long long>(word.size())) - cut < Num(first_blank)).is_true()) return;
+  }
   if (ending == "0") ending = "";
   WordHandled = 0;
   LookUpResultLine = "";

@@ -42,6 +42,17 @@ const Text kDeterminers =
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
+// 9a: the subject pronouns of a copula question.
+struct QuestionSubject {
+  const char* english;
+  const char* finnish;
+  const char* olla;  // the present of "olla" in its person
+};
+constexpr QuestionSubject kQuestionSubjects[] = {
+    {"i", "min\xE4", "olen"}, {"you", "sin\xE4", "olet"}, {"we", "me", "olemme"}, {"they", "he", "ovat"},
+    {"he", "h\xE4n", "on"},   {"she", "h\xE4n", "on"},    {"it", "se", "on"},
+};
+
 }  // namespace
 
 bool RunSubjectRules() {
@@ -156,6 +167,18 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2d: "Did you see" + "the dog": the object of a question with "do",
+  //     "does" or "did" takes the genitive, "Näitkö sinä koiran?"; what
+  //     one has stays as it is, "Onko sinulla kynä?".
+  if ((SI == 9).is_true() && (WordClass < 3 && PluralFlag == 0).is_true() &&
+      InList(LCase(S(1)), " do does did ").is_true()) {
+    if (RULE("2d", InList(LCase(S(3)), " i you we they he she ") && !InList(LCase(S(5)), " have has ") &&
+                       InList(LCase(Sr(-2)), " a an the ") &&
+                       Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, 1);
+      return AppendAndLeave("01");
+    }
+  }
   // 2c: "näin ison" + "dog": the noun after an object adjective in the
   //     genitive takes it too and joins it, "ison koiran"; "hänellä on
   //     punainen" + "car" is no object.
@@ -195,6 +218,28 @@ bool RunSubjectRules() {
     Tr(-2) = Tr(-4);
     Tr(-4) = before;
     SetCodesR(-4, "0529");
+  }
+  // 9a: "Are you tired?": in a question opened by the copula, the pronoun
+  //     stays before its adjective, "Oletko sinä väsynyt?" (rule 10 would
+  //     put the adjective first and leave "you" in English); after a
+  //     question word the copula takes the pronoun's person, "Miksi sinä
+  //     olet surullinen?".
+  if ((Tail("29") && WordClass == 5).is_true() && ((SI == 5).is_true() || (SI == 7).is_true())) {
+    const bool opened = (SI == 5).is_true();
+    if ((opened && InList(LCase(S(1)), " are am is was were ").is_true()) ||
+        (!opened && InList(LCase(S(3)), " are am is ").is_true() &&
+         InList(LCase(S(1)), " why where when how ").is_true())) {
+      for (const QuestionSubject& row : kQuestionSubjects) {
+        if (RULE("9a", LCase(Sr(-2)) == row.english)) {
+          Tr(-2) = row.finnish;
+          if (!opened) {
+            Tr(-4) = row.finnish;
+            Tr(-2) = row.olla;
+          }
+          return AppendAndLeave("05");
+        }
+      }
+    }
   }
   // 10: "they all": "kaikki" takes the pronoun's slot, the pronoun comes next.
   if (RULE("10", Tail("29"))) {

@@ -21,12 +21,26 @@ const Text kCityName = "Bath";
 const char* const kAfterImperative = " me him her us them the a an my your his our their here there ";
 const char* const kNeverImperative = " is are am was were be do does did have has had can could will would shall should may might must let like ";
 
+// The word stands after "Are you" opening a question, or after "Why are
+// you" (a question word, the copula and the pronoun).
+Tri AfterCopulaQuestionSubject() {
+  const char* const copulas = " are am is was were ";
+  if (!InList(LCase(S(SI - 2)), " i you we they he she it ").is_true()) return false;
+  if ((SI == 5).is_true()) return InList(LCase(S(1)), copulas);
+  if ((SI == 7).is_true()) return InList(LCase(S(3)), copulas) && InList(LCase(S(1)), " why where when how ");
+  return false;
+}
+
 // Rules for a word that is not the first of its sentence.
 LookUpRow kAfterFirstRows[] = {
     // 3: "will go" read after "will": "mennä".
     {TRANSFER_ROW("3"), [] { return InList(LCase(S(SI - 2)), " will "); }, ":3", Accept::kFound},
     // 4: "the house": "talo".
     {TRANSFER_ROW("4"), [] { return InList(LCase(S(SI - 2)), " a an the "); }, ":1", Accept::kFound},
+    // 5a: "Are you tired?", "Why are you sad?": after a copula that opens a
+    //     question (or follows its question word) and its pronoun, an
+    //     adjective, "väsynyt" (rule 5 took "tire").
+    {TRANSFER_ROW("5a"), [] { return !WordEnds("ing") && AfterCopulaQuestionSubject(); }, ":5", Accept::kAs5},
     // 5: "they run": the verb "juosta".
     {TRANSFER_ROW("5"), [] { return InList(LCase(S(SI - 2)), " i you we they he she it "); }, ":3",
      Accept::kFound},

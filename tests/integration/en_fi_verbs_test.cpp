@@ -80,6 +80,22 @@ const SentenceRow kRelativeClauses[] = {
      "Minulla on tunne että hän on täällä."},
 };
 
+const SentenceRow kQuestions[] = {
+    // The copula opening a question takes the person of its pronoun, and
+    // the word after the pronoun is the adjective, not a verb ("väsytit").
+    {"are you and an adjective", "Are you tired?", "Oletko sinä väsynyt?"},
+    {"is she and an adjective", "Is she happy?", "Onko hän onnellinen?"},
+    {"are you and a noun", "Are you a teacher?", "Oletko sinä opettaja?"},
+    {"are they keeps the plural", "Are they here?", "Ovatko he täällä?"},
+    // After a question word the copula takes the pronoun's person.
+    {"why are you and an adjective", "Why are you sad?", "Miksi sinä olet surullinen?"},
+    // A question with "did": the pronoun is its subject, never the group
+    // "you see" ("katsos"), and the object is whole; "you have" stays the
+    // possession, what one has in the nominative.
+    {"did you and an object", "Did you see the dog?", "Näitkö sinä koiran?"},
+    {"do you have", "Do you have a pen?", "Onko sinulla kynä?"},
+};
+
 using EnFiVerbs = WithRealData;
 
 TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Direction::kEnglishToFinnish); }
@@ -98,6 +114,10 @@ TEST_F(EnFiVerbs, ModalsBySense) { ExpectSentences(kModals, Direction::kEnglishT
 
 TEST_F(EnFiVerbs, RelativeClausesBetweenCommas) {
   ExpectSentences(kRelativeClauses, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, CopulaQuestionsTakeTheirSubjectsPerson) {
+  ExpectSentences(kQuestions, Direction::kEnglishToFinnish);
 }
 
 }  // namespace
