@@ -6,6 +6,7 @@
 // rows written as code between them.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/rules.h"
@@ -81,25 +82,35 @@ bool HoldsBackVowel(const Text& word) {
   return (Contains(word, "a") || Contains(word, "o") || Contains(word, "u")).is_true();
 }
 
-bool Matches(const OverrideRow& r, const Text& word) {
+// The word as the rows read it, taken once for a table: its bytes and its
+// lower case. A bad word matches no row of its own (the tests on it fail).
+struct Subject {
+  explicit Subject(const Text& word) : bad(word.bad()), bytes(word.str()) {
+    if (!bad) lower = LCase(word).str();
+  }
+  bool bad;
+  std::string_view bytes;
+  std::string lower;
+};
+
+bool Matches(const OverrideRow& r, const Subject& word) {
   switch (r.match) {
     case kEnds:
-      return EndsWith(word, r.literal).is_true();
+      return !word.bad && word.bytes.ends_with(r.literal);
     case kEndsEither: {
-      std::string all = r.literal;
-      std::size_t start = 0;
+      if (word.bad) return false;
+      std::string_view all = r.literal;
       while (true) {
-        std::size_t bar = all.find('|', start);
-        std::string one = all.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        if (EndsWith(word, Text(one)).is_true()) return true;
-        if (bar == std::string::npos) return false;
-        start = bar + 1;
+        const std::size_t bar = all.find('|');
+        if (word.bytes.ends_with(all.substr(0, bar))) return true;
+        if (bar == std::string_view::npos) return false;
+        all.remove_prefix(bar + 1);
       }
     }
     case kExactly:
-      return (word == r.literal).is_true();
+      return !word.bad && word.bytes == std::string_view(r.literal);
     case kAnyCase:
-      return (LCase(word) == r.literal).is_true();
+      return !word.bad && std::string_view(word.lower) == std::string_view(r.literal);
     case kSlot6Is:
       return (FormTable(6) == r.literal).is_true();
   }
@@ -107,9 +118,10 @@ bool Matches(const OverrideRow& r, const Text& word) {
 }
 
 void Apply(const Table& table, const Text& word, Call& call) {
+  const Subject subject(word);
   for (std::size_t i = 0; i < table.size; ++i) {
     const OverrideRow& r = table.rows[i];
-    if (!Matches(r, word)) continue;
+    if (!Matches(r, subject)) continue;
     switch (r.cond) {
       case kNone:
       case kMark:

@@ -135,6 +135,14 @@ void TranslateEnglishNounGroup(Num& done) {
   }
   // 4: a group needs a single blank after the word.
   if (S(SI + 1) != " ") return;
+  // 4a: "Did you see the dog?": the pronoun after "do", "does" or "did"
+  //     opening a sentence is the question's subject, never the first
+  //     word of a group ("you see", "katsos"); "you have" stays the group
+  //     "sinulla on" ("Onko sinulla ...?").
+  if ((SI == 3).is_true() && InList(CurrentWord, " i you we they he she it ").is_true() &&
+      !InList(LCase(S(SI + 2)), " have has ").is_true()) {
+    if (RULE("4a", InList(LCase(S(1)), " do does did "))) return;
+  }
   // 5: the longest group that the dictionary holds.
   group = CurrentWord;
   while ((S(j + 1) == " ").is_true()) {

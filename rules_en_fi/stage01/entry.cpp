@@ -214,7 +214,7 @@ bool RunEntryRepairs() {
   // 20: the previous word is lower-cased unless it is a noun.
   if (GATED(!CodesEnd("01"), "20", !Tail("01"))) Tr(-2) = LCase(Tr(-2));
   // 21: "kirja of ja" -- "ja" joins the noun of an "of" phrase.
-  if (GATED(CodesEnd("9101") && WordInList({"ja", "tai"}), "21", Tail("9101") && InList(Tr(0), " ja tai "))) {
+  if (GATED(Misses(0) || (CodesEnd("9101") && WordInList({"ja", "tai"})), "21", Tail("9101") && InList(Tr(0), " ja tai "))) {
     MergeBlank();
     return kLeave;
   }

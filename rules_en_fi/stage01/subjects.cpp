@@ -42,6 +42,17 @@ const Text kDeterminers =
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
+// 9a: the subject pronouns of a copula question.
+struct QuestionSubject {
+  const char* english;
+  const char* finnish;
+  const char* olla;  // the present of "olla" in its person
+};
+constexpr QuestionSubject kQuestionSubjects[] = {
+    {"i", "min\xE4", "olen"}, {"you", "sin\xE4", "olet"}, {"we", "me", "olemme"}, {"they", "he", "ovat"},
+    {"he", "h\xE4n", "on"},   {"she", "h\xE4n", "on"},    {"it", "se", "on"},
+};
+
 }  // namespace
 
 bool RunSubjectRules() {
@@ -60,7 +71,8 @@ bool RunSubjectRules() {
   }
 
   // 1: "New York Times" keeps its three words in one slot.
-  if (RULE("1", ClauseClassSum == 0 && TI > 2 && WordClass < 3 && BeginsWithCapital(Sr(0)))) {
+  if (GATED(SourceMisses(0) || (ClassBelow(3) && NumIs(ClauseClassSum, 0) && SourceCapital(0)), "1",
+            ClauseClassSum == 0 && TI > 2 && WordClass < 3 && BeginsWithCapital(Sr(0)))) {
     CapitaliseR(0);
     for (int n = 0; n < 2; ++n) {
       if (RULE("1a", NextWordCapitalised())) {
@@ -133,7 +145,7 @@ bool RunSubjectRules() {
   }
   // 2: "saw the cat": the object takes the genitive, "kissan".
   // The article is read only after a verb: the first word has no word before.
-  if (RULE("2", Tail("03") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "2", Tail("03") && WordClass < 3)) {
     // 2i: the verb opens the sentence, an imperative: its total object
     //     is the nominative, "Sulje ikkuna", "Ota kirja".
     if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");
@@ -156,6 +168,18 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2d: "Did you see" + "the dog": the object of a question with "do",
+  //     "does" or "did" takes the genitive, "Näitkö sinä koiran?"; what
+  //     one has stays as it is, "Onko sinulla kynä?".
+  if ((SI == 9).is_true() && (WordClass < 3 && PluralFlag == 0).is_true() &&
+      InList(LCase(S(1)), " do does did ").is_true()) {
+    if (RULE("2d", InList(LCase(S(3)), " i you we they he she ") && !InList(LCase(S(5)), " have has ") &&
+                       InList(LCase(Sr(-2)), " a an the ") &&
+                       Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, 1);
+      return AppendAndLeave("01");
+    }
+  }
   // 2c: "näin ison" + "dog": the noun after an object adjective in the
   //     genitive takes it too and joins it, "ison koiran"; "hänellä on
   //     punainen" + "car" is no object.
@@ -170,34 +194,63 @@ bool RunSubjectRules() {
     }
   }
   // 3: "they went": the verb phrase takes the verb after its pronoun.
-  if (RULE("3", Tail("29") && WordClass == 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("29"), "3", Tail("29") && WordClass == 3)) {
     if (Tense > 0) Tense = 1;
     BuildFinnishVerbPhrase();
     if (WordDoneFlag > 0) return kLeave;
   }
   // 4, 5: "tarina about" / "huhu of": the next word reads "from".
-  if (RULE("4", InList(Tr(0), " tarina kertomus stories puhe puhua valitus valittaa tarina kirjoitus kahina huhu ") &&
-                    Sr(2) == "about")) {
+  if (GATED(Misses(0) || SourceMisses(2) ||
+                (SourceSlotIs(2, "about") && WordInList({"tarina", "kertomus", "stories", "puhe", "puhua", "valitus",
+                                                         "valittaa", "kirjoitus", "kahina", "huhu"})),
+            "4",
+            InList(Tr(0), " tarina kertomus stories puhe puhua valitus valittaa tarina kirjoitus kahina huhu ") &&
+                Sr(2) == "about")) {
     Sr(2) = "from";
   }
-  if (RULE("5", InList(Tr(0), " puhe puhua valitus valittaa tarina kirjoitus kahina huhu ") && Sr(2) == "of")) {
+  if (GATED(Misses(0) || SourceMisses(2) ||
+                (SourceSlotIs(2, "of") &&
+                 WordInList({"puhe", "puhua", "valitus", "valittaa", "tarina", "kirjoitus", "kahina", "huhu"})),
+            "5", InList(Tr(0), " puhe puhua valitus valittaa tarina kirjoitus kahina huhu ") && Sr(2) == "of")) {
     Sr(2) = "from";
   }
   // 6, 7: "hän", "we" are subject pronouns.
-  if (RULE("6", InList(Tr(0), " min\xE4 sin\xE4 me he h\xE4n se "))) WordClass = 29;
-  if (RULE("7", InList(Tr(0), " i you we they he she it "))) WordClass = 29;
+  if (GATED(WordInList({"min\xE4", "sin\xE4", "me", "he", "h\xE4n", "se"}), "6", InList(Tr(0), " min\xE4 sin\xE4 me he h\xE4n se "))) WordClass = 29;
+  if (GATED(WordInList({"i", "you", "we", "they", "he", "she", "it"}), "7", InList(Tr(0), " i you we they he she it "))) WordClass = 29;
   // 8: "they" stays English for the verb phrase ("he" is also English).
-  if (RULE("8", Sr(0) == "they")) Tr(0) = "they";
+  if (GATED(SourceSlotIs(0, "they"), "8", Sr(0) == "they")) Tr(0) = "they";
   // 9: "he iso ovat" -- pronoun, adjective, verb becomes adjective, pronoun, verb.
-  if (RULE("9", Tail("2905") && WordClass == 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("2905"), "9", Tail("2905") && WordClass == 3)) {
     Text before;
     before = Tr(-2);
     Tr(-2) = Tr(-4);
     Tr(-4) = before;
     SetCodesR(-4, "0529");
   }
+  // 9a: "Are you tired?": in a question opened by the copula, the pronoun
+  //     stays before its adjective, "Oletko sinä väsynyt?" (rule 10 would
+  //     put the adjective first and leave "you" in English); after a
+  //     question word the copula takes the pronoun's person, "Miksi sinä
+  //     olet surullinen?".
+  if ((Tail("29") && WordClass == 5).is_true() && ((SI == 5).is_true() || (SI == 7).is_true())) {
+    const bool opened = (SI == 5).is_true();
+    if ((opened && InList(LCase(S(1)), " are am is was were ").is_true()) ||
+        (!opened && InList(LCase(S(3)), " are am is ").is_true() &&
+         InList(LCase(S(1)), " why where when how ").is_true())) {
+      for (const QuestionSubject& row : kQuestionSubjects) {
+        if (RULE("9a", LCase(Sr(-2)) == row.english)) {
+          Tr(-2) = row.finnish;
+          if (!opened) {
+            Tr(-4) = row.finnish;
+            Tr(-2) = row.olla;
+          }
+          return AppendAndLeave("05");
+        }
+      }
+    }
+  }
   // 10: "they all": "kaikki" takes the pronoun's slot, the pronoun comes next.
-  if (RULE("10", Tail("29"))) {
+  if (GATED(CodesEnd("29"), "10", Tail("29"))) {
     Tr(-2) = LCase(Tr(-2));
     if (RULE("10a", WordClass == 5)) {
       TI = TI - 2;
@@ -209,7 +262,7 @@ bool RunSubjectRules() {
     }
   }
   // 11: "12" is a numeral.
-  if (RULE("11", Val(Tr(0)) > 0)) WordClass = 5;
+  if (GATED(WordHoldsDigit(), "11", Val(Tr(0)) > 0)) WordClass = 5;
   // 12: the word stands in the slot after the last code.
   STEP("12");
   {
@@ -219,15 +272,15 @@ bool RunSubjectRules() {
     Tr(0) = w;
   }
   // 13: "No 5": "Nu".
-  if (RULE("13", Tr(0) == "ei" && CasedSourceWord == "No" && Val(Sr(2)) > 0)) Tr(0) = "Nu";
+  if (GATED(SourceMisses(2) || WordIs("ei"), "13", Tr(0) == "ei" && CasedSourceWord == "No" && Val(Sr(2)) > 0)) Tr(0) = "Nu";
   // 14: "of".
-  if (RULE("14", Tr(0) == "of")) WordClass = 91;
+  if (GATED(WordIs("of"), "14", Tr(0) == "of")) WordClass = 91;
   // 15: "ajoissa" (in time) stands after its noun.
-  if (RULE("15", Tr(0) == "ajoissa")) WordClass = 61;
+  if (GATED(WordIs("ajoissa"), "15", Tr(0) == "ajoissa")) WordClass = 61;
   // 16: "onko" in a statement is "on".
-  if (RULE("16", S(SourceTokenCount) != "?" && TI > 2 && Tr(-2) == "onko")) Tr(-2) = "on";
+  if (GATED(LastSourceMisses() || SlotIs(-2, "onko"), "16", S(SourceTokenCount) != "?" && TI > 2 && Tr(-2) == "onko")) Tr(-2) = "on";
   // 17: "olisi X verb" becomes "X olisi verb". Only with two words before.
-  if (RULE("17", TI > 4 && WordClass == 3)) {
+  if (GATED(ClassIs(3) && TI.value() > 4, "17", TI > 4 && WordClass == 3)) {
     if (RULE("17a", Tr(-4) == "olisi")) {
       Tr(-4) = Tr(-2);
       Tr(-2) = "olisi";
@@ -235,19 +288,19 @@ bool RunSubjectRules() {
     }
   }
   // 18: "yli" after a verb stands after its noun.
-  if (RULE("18", Tail("03") && Tr(0) == "yli")) WordClass = 61;
+  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("yli")), "18", Tail("03") && Tr(0) == "yli")) WordClass = 61;
   // 19: "as" after a noun is "kun".
-  if (RULE("19", Tail("01") && Tr(0) == "as")) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("as")), "19", Tail("01") && Tr(0) == "as")) {
     Tr(0) = "kun";
     WordClass = 8;
   }
   // 20: "in house went": the preposition before the noun goes.
-  if (RULE("20", Tail("9001") && WordClass > 2 && Val(Tr(0)) == 0)) {
+  if (GATED(Misses(0) || (ClassAbove(2) && CodesEnd("9001")), "20", Tail("9001") && WordClass > 2 && Val(Tr(0)) == 0)) {
     Tr(-4) = "";
     SetCodesR(-4, "88");
   }
   // 21: "iso talo kaatui," -- a past verb at a clause end takes the past stem.
-  if (RULE("21", Tail("05") && WordClass == 3 && Tense > 0 && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || (ClassIs(3) && CodesEnd("05")), "21", Tail("05") && WordClass == 3 && Tense > 0 && Sr(1) != " ")) {
     Text rest;
     rest = SplitRest();
     Inflect(TI, 2, 2);
@@ -255,31 +308,32 @@ bool RunSubjectRules() {
     return AppendAndLeave("03");
   }
   // 22: "in house 12": the numeral goes to the noun phrase.
-  if (RULE("22", Tail("9001") && WordClass == 5 && Val(Tr(0)) > 0)) {
+  if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("9001")), "22", Tail("9001") && WordClass == 5 && Val(Tr(0)) > 0)) {
     InflectFinnishNounPhrase();
     if (WordDoneFlag > 0) return kLeave;
   }
   // 23: "stopped the smoking good" -- "misen" back to "minen", after its noun.
   // The words before are read only after a verb and a noun.
-  if (RULE("23", Tail("0301") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("0301"), "23", Tail("0301") && WordClass == 5)) {
     if (RULE("23a", InList(Sr(-2), " a an the ") && Right(Tr(-2), 5) == "misen" && Right(Sr(-4), 3) == "ing")) {
       Tr(-2) = Replace(Tr(-2), "misen", "minen");
       SetCodesR(-2, "61");
     }
   }
   // 24: "Paris": a capitalised word of one word keeps its capital.
-  if (RULE("24", !Contains(Tr(0), " ") && BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
+  if (GATED(Misses(0) || SourceCapital(0), "24", !Contains(Tr(0), " ") && BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
   // 25: "milloin" in a statement is "kun".
-  if (RULE("25", S(SourceTokenCount) != "?" && Tr(0) == "milloin" && TI > 2)) Tr(0) = "kun";
+  if (GATED(LastSourceMisses() || WordIs("milloin"), "25", S(SourceTokenCount) != "?" && Tr(0) == "milloin" && TI > 2)) Tr(0) = "kun";
   // 26: a conjunction after an absorbed word is absorbed.
-  if (RULE("26", Tail("88") && WordClass == 8)) return AppendAndLeave("88");
+  if (GATED(ClassIs(8) && CodesEnd("88"), "26", Tail("88") && WordClass == 8)) return AppendAndLeave("88");
   // 27: "... of talo": "of" after an absorbed word is "from".
-  if (RULE("27", Tail("8891") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("8891"), "27", Tail("8891") && WordClass < 3)) {
     SetCodesR(-2, "90");
     Tr(-2) = "from";
   }
   // 28: "in swimming": the verbal noun takes the case and the slot of "in".
-  if (RULE("28", Tail("90") && Right(Tr(0), 5) == "minen" && Right(CasedSourceWord, 3) == "ing")) {
+  if (GATED(Misses(0) || (CodesEnd("90") && WordEnds("minen")), "28",
+            Tail("90") && Right(Tr(0), 5) == "minen" && Right(CasedSourceWord, 3) == "ing")) {
     InflectFinnishNounPhrase();
     Tr(-2) = Tr(0);
     TI = TI - 2;
@@ -287,18 +341,19 @@ bool RunSubjectRules() {
     return kLeave;
   }
   // 29: "in big red": the adjective in the genitive joins the one before.
-  if (RULE("29", Tail("9005") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("9005"), "29", Tail("9005") && WordClass == 5)) {
     Inflect(TI, 1, PluralFlag + 1);
     MergeBlank();
     WordDoneFlag = 1;
     return kLeave;
   }
   // 30: "uiminen talo": the verbal noun stands after its noun.
-  if (RULE("30", Tail("01") && ClauseClassSum == 0 && WordClass < 3 && Right(Tr(-2), 5) == "minen")) {
+  if (GATED(Misses(-2) || (ClassBelow(3) && CodesEnd("01") && NumIs(ClauseClassSum, 0)), "30",
+            Tail("01") && ClauseClassSum == 0 && WordClass < 3 && Right(Tr(-2), 5) == "minen")) {
     SetCodesR(-2, "61");
   }
   // 31: "my father's house": the noun of "'s" takes the genitive, "isän".
-  if (RULE("31", Tail("98") && WordClass < 3 && Right(CasedSourceWord, 2) == "'s")) {
+  if (GATED(ClassBelow(3) && CodesEnd("98"), "31", Tail("98") && WordClass < 3 && Right(CasedSourceWord, 2) == "'s")) {
     Inflect(TI, 1, 1);
     SetTagR(0, "g1");
     return AppendAndLeave("01");

@@ -47,11 +47,10 @@ const SentenceRow kRows[] = {
     // "with" before a capitalised word is the postposition "kanssa" after
     // the genitive of the name.
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
-    // "Is" opening a sentence is "Onko", its capital kept; "are" is "ovatko"
-    // whatever the subject (the final stage's question-word rule 10 as
-    // written: a reader expects "Oletko (sinä) väsynyt?").
+    // "Is" opening a sentence is "Onko", its capital kept; "are" takes the
+    // person of the pronoun after it ("Oletko sinä väsynyt?").
     {"question with is", "Is it cold?", "Onko se kylmä?"},
-    {"question with are, rule as written", "Are they here?", "Ovatko he täällä?"},
+    {"question with are", "Are they here?", "Ovatko he täällä?"},
     // After a modal the verb keeps its infinitive; "must" takes the
     // subject in the genitive.
     {"modal", "We can go tomorrow.", "Me voimme mennä huomenna."},

@@ -44,6 +44,25 @@ const SentenceRow kProgressives[] = {
     {"progressive with an article", "I am reading a book.", "Minä luen kirjaa."},
     {"progressive with a mass word", "He is drinking coffee.", "Hän juo kahvia."},
     {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
+    // After a noun subject the verb in progress takes its person: the
+    // third person for "is", the plural for "are".
+    {"noun subject and is", "The dog is sleeping.", "Koira nukkuu."},
+    {"noun subject and are", "The boys are playing.", "Pojat pelaavat."},
+    {"noun subject, is and a place", "The old man is sitting on a bench.", "Vanha mies istuu penkillä."},
+};
+
+const SentenceRow kPasts[] = {
+    // A verb whose past is its base form is the past after "he", "she"
+    // or "it" (the present would carry its -s).
+    {"read after she", "She read the book yesterday.", "Hän luki kirjan eilen."},
+    {"put after he", "He put the cup on the table.", "Hän pani kupin pöydälle."},
+    {"reads stays present", "She reads every day.", "Hän lukee joka päivä."},
+    // After "has" (and an adverb) an irregular past is the participle:
+    // not the noun "vasen" nor the past "lähti"; "have a left hand" is a
+    // possession.
+    {"has left", "He has left.", "Hän on lähtenyt."},
+    {"has already left", "He has already left.", "Hän on jo lähtenyt."},
+    {"have a left hand", "I have a left hand.", "Minulla on vasen käsi."},
 };
 
 const SentenceRow kWhereTo[] = {
@@ -80,6 +99,22 @@ const SentenceRow kRelativeClauses[] = {
      "Minulla on tunne että hän on täällä."},
 };
 
+const SentenceRow kQuestions[] = {
+    // The copula opening a question takes the person of its pronoun, and
+    // the word after the pronoun is the adjective, not a verb ("väsytit").
+    {"are you and an adjective", "Are you tired?", "Oletko sinä väsynyt?"},
+    {"is she and an adjective", "Is she happy?", "Onko hän onnellinen?"},
+    {"are you and a noun", "Are you a teacher?", "Oletko sinä opettaja?"},
+    {"are they keeps the plural", "Are they here?", "Ovatko he täällä?"},
+    // After a question word the copula takes the pronoun's person.
+    {"why are you and an adjective", "Why are you sad?", "Miksi sinä olet surullinen?"},
+    // A question with "did": the pronoun is its subject, never the group
+    // "you see" ("katsos"), and the object is whole; "you have" stays the
+    // possession, what one has in the nominative.
+    {"did you and an object", "Did you see the dog?", "Näitkö sinä koiran?"},
+    {"do you have", "Do you have a pen?", "Onko sinulla kynä?"},
+};
+
 using EnFiVerbs = WithRealData;
 
 TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Direction::kEnglishToFinnish); }
@@ -99,6 +134,12 @@ TEST_F(EnFiVerbs, ModalsBySense) { ExpectSentences(kModals, Direction::kEnglishT
 TEST_F(EnFiVerbs, RelativeClausesBetweenCommas) {
   ExpectSentences(kRelativeClauses, Direction::kEnglishToFinnish);
 }
+
+TEST_F(EnFiVerbs, CopulaQuestionsTakeTheirSubjectsPerson) {
+  ExpectSentences(kQuestions, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, PastsLikeTheirBaseForm) { ExpectSentences(kPasts, Direction::kEnglishToFinnish); }
 
 }  // namespace
 }  // namespace parlento
