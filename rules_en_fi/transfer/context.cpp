@@ -21,6 +21,18 @@ const Text kCityName = "Bath";
 const char* const kAfterImperative = " me him her us them the a an my your his our their here there ";
 const char* const kNeverImperative = " is are am was were be do does did have has had can could will would shall should may might must let like ";
 
+// The word follows "has", "have" or "had", directly or after an adverb
+// ("has already").
+bool AfterHave() {
+  const char* const have = " has have had ";
+  if (InList(LCase(S(SI - 2)), have).is_true()) return true;
+  return (InList(LCase(S(SI - 2)), " already just never ever also still recently ") &&
+          InList(LCase(S(SI - 4)), have)).is_true();
+}
+
+// Verbs whose past is their base form.
+const char* const kSameInThePast = " read put cut set hit let shut hurt cost quit spread ";
+
 // The word stands after "Are you" opening a question, or after "Why are
 // you" (a question word, the copula and the pronoun).
 Tri AfterCopulaQuestionSubject() {
@@ -41,6 +53,10 @@ LookUpRow kAfterFirstRows[] = {
     //     question (or follows its question word) and its pronoun, an
     //     adjective, "väsynyt" (rule 5 took "tire").
     {TRANSFER_ROW("5a"), [] { return !WordEnds("ing") && AfterCopulaQuestionSubject(); }, ":5", Accept::kAs5},
+    // 5b: "she read": a verb whose past is its base form, after "he", "she"
+    //     or "it" without the -s of the present, is the past, "luki".
+    {TRANSFER_ROW("5b"), [] { return InList(CurrentWord, kSameInThePast) && InList(LCase(S(SI - 2)), " he she it "); },
+     ":3", Accept::kAs3, kTense1},
     // 5: "they run": the verb "juosta".
     {TRANSFER_ROW("5"), [] { return InList(LCase(S(SI - 2)), " i you we they he she it "); }, ":3",
      Accept::kFound},
@@ -238,6 +254,20 @@ bool RunContextLookUps(WordCall& c) {
   if (RULE("24", CasedSourceWord == kCityName)) {
     Write(CasedSourceWord, 1);
     return kEnd;
+  }
+  // 24a: "has left", "has already left": after a form of "have" (and an
+  //      adverb), an irregular past is the participle, "lähtenyt"; rule 25
+  //      took the noun "vasen", rule 26 the past "lähti".
+  if ((SI > 4).is_true() && CurrentWord != "got" && AfterHave()) {
+    ReadIrregularVerbForms(c.irregular_found);
+    if (RULE("24a", c.irregular_found > 0)) {
+      LE(":3");
+      if (FoundAs(3).is_true()) {
+        Tense = 2;
+        IrregularFormCode = 2;
+        return kEnd;
+      }
+    }
   }
   if (RunRows(c, kLaterRows)) return kEnd;
   // 26: "went": through "go", as a verb.

@@ -15,7 +15,7 @@ namespace {
 using namespace test_support;
 
 const SentenceRow kSentences[] = {
-    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkua yön yli sohvan."},
+    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkuu yön yli sohvan."},
     {"'my' gives the possessive suffix", "My house is big.", "Taloni on iso."},
     {"the person ending after the subject pronoun", "They went to the shop.", "He menivät kauppaan."},
     {"an object after a verb and an article takes the genitive", "The boy read a book yesterday.",

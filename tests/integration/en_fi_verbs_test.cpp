@@ -44,6 +44,25 @@ const SentenceRow kProgressives[] = {
     {"progressive with an article", "I am reading a book.", "Minä luen kirjaa."},
     {"progressive with a mass word", "He is drinking coffee.", "Hän juo kahvia."},
     {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
+    // After a noun subject the verb in progress takes its person: the
+    // third person for "is", the plural for "are".
+    {"noun subject and is", "The dog is sleeping.", "Koira nukkuu."},
+    {"noun subject and are", "The boys are playing.", "Pojat pelaavat."},
+    {"noun subject, is and a place", "The old man is sitting on a bench.", "Vanha mies istuu penkillä."},
+};
+
+const SentenceRow kPasts[] = {
+    // A verb whose past is its base form is the past after "he", "she"
+    // or "it" (the present would carry its -s).
+    {"read after she", "She read the book yesterday.", "Hän luki kirjan eilen."},
+    {"put after he", "He put the cup on the table.", "Hän pani kupin pöydälle."},
+    {"reads stays present", "She reads every day.", "Hän lukee joka päivä."},
+    // After "has" (and an adverb) an irregular past is the participle:
+    // not the noun "vasen" nor the past "lähti"; "have a left hand" is a
+    // possession.
+    {"has left", "He has left.", "Hän on lähtenyt."},
+    {"has already left", "He has already left.", "Hän on jo lähtenyt."},
+    {"have a left hand", "I have a left hand.", "Minulla on vasen käsi."},
 };
 
 const SentenceRow kWhereTo[] = {
@@ -119,6 +138,8 @@ TEST_F(EnFiVerbs, RelativeClausesBetweenCommas) {
 TEST_F(EnFiVerbs, CopulaQuestionsTakeTheirSubjectsPerson) {
   ExpectSentences(kQuestions, Direction::kEnglishToFinnish);
 }
+
+TEST_F(EnFiVerbs, PastsLikeTheirBaseForm) { ExpectSentences(kPasts, Direction::kEnglishToFinnish); }
 
 }  // namespace
 }  // namespace parlento
