@@ -74,6 +74,10 @@ const SentenceRow kWhereTo[] = {
     {"here after another verb", "I live here.", "Minä asun täällä."},
     {"put on: the allative", "Put the cup on the table.", "Pane kuppi pöydälle."},
     {"on without a verb of putting", "The book is on the table.", "Kirja on pöydällä."},
+    // What one waits for is a partitive object; "for" elsewhere keeps its
+    // translative.
+    {"wait for: the partitive", "We are waiting for the bus.", "Me odotamme bussia."},
+    {"for without waiting", "This is for the bus.", "Tämä on bussiksi."},
 };
 
 const SentenceRow kModals[] = {
