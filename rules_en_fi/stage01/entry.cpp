@@ -93,6 +93,16 @@ bool RelativeClauseOpen() {
   return false;
 }
 
+// 1f: a subject pronoun and its adessive, the possessor.
+struct Possessor {
+  const char* subject;
+  const char* adessive;
+};
+constexpr Possessor kPossessors[] = {
+    {"min\xE4", "minulla"}, {"sin\xE4", "sinulla"}, {"h\xE4n", "h\xE4nell\xE4"}, {"me", "meill\xE4"},
+    {"te", "teill\xE4"},    {"he", "heill\xE4"},     {"se", "sill\xE4"},
+};
+
 const char* const kNegations = " not never don't doesn't didn't won't can't cannot isn't aren't wasn't weren't ";
 
 // A negation stands among the source words before this one ("did not see
@@ -163,6 +173,21 @@ bool RunEntryRepairs() {
   if ((SourceIndex > 6).is_true() && (Tr(-1) == " ").is_true() &&
       InList(LCase(Sr(0)), " is are was were ").is_true()) {
     if (RULE("1e", RelativeClauseOpen())) Tr(-1) = ", ";
+  }
+  // 1f: "I don't have time." -- "Minulla ei ole aikaa.": a negated "have"
+  //     after a subject pronoun is the possession, the subject in the
+  //     adessive, "do" gone; its object is partitive (rule 2n).
+  if ((SourceIndex > 6).is_true() && (LCase(Sr(0)) == "have" && LCase(Sr(-2)) == "not").is_true() &&
+      InList(LCase(Sr(-4)), " do does did ").is_true()) {
+    for (const Possessor& row : kPossessors) {
+      if (RULE("1f", Tr(-6) == row.subject && Tr(-2) == "ei")) {
+        Tr(-6) = row.adessive;
+        Tr(-4) = "";
+        Tr(0) = (LCase(Sr(-4)) == "did").is_true() ? "ollut" : "ole";
+        WordClass = 8;
+        return AppendAndLeave("88");
+      }
+    }
   }
   // 2: "heard of" -- "of" after a verb is "from", a preposition.
   if (GATED(Misses(0) || (CodesEnd("03") && WordIs("of")), "2", Tail("03") && Tr(0) == "of")) {

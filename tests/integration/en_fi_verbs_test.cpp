@@ -89,6 +89,14 @@ const SentenceRow kModals[] = {
     {"may after another subject: a guess", "She may come.", "Hän saattaa tulla."},
 };
 
+const SentenceRow kNegatedHave[] = {
+    // A negated "have" after a subject pronoun is the possession with the
+    // subject in the adessive, "do" gone, the object partitive.
+    {"don't have and a mass word", "I don't have time.", "Minulla ei ole aikaa."},
+    {"doesn't have and an article", "She doesn't have a car.", "Hänellä ei ole autoa."},
+    {"didn't have: the past", "I didn't have time.", "Minulla ei ollut aikaa."},
+};
+
 const SentenceRow kRelativeClauses[] = {
     // A relative clause after a noun stands between commas; "that" before
     // a subject is the clause's object, "jonka", and the verb's ending
@@ -144,6 +152,8 @@ TEST_F(EnFiVerbs, CopulaQuestionsTakeTheirSubjectsPerson) {
 }
 
 TEST_F(EnFiVerbs, PastsLikeTheirBaseForm) { ExpectSentences(kPasts, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, NegatedHaveIsAPossession) { ExpectSentences(kNegatedHave, Direction::kEnglishToFinnish); }
 
 }  // namespace
 }  // namespace parlento
