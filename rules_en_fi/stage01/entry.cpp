@@ -93,6 +93,17 @@ bool RelativeClauseOpen() {
   return false;
 }
 
+// 1g: "with" and a personal pronoun.
+struct WithPronoun {
+  const char* english;
+  const char* genitive;
+  const char* kanssa;
+};
+constexpr WithPronoun kWithPronouns[] = {
+    {"me", "minun", "kanssani"},    {"you", "sinun", "kanssasi"},   {"him", "h\xE4nen", "kanssaan"},
+    {"her", "h\xE4nen", "kanssaan"}, {"us", "meid\xE4n", "kanssamme"}, {"them", "heid\xE4n", "kanssaan"},
+};
+
 // 1f: a subject pronoun and its adessive, the possessor.
 struct Possessor {
   const char* subject;
@@ -122,6 +133,20 @@ bool RunEntryRepairs() {
 
   // 1: "saw it" -- "it" after a verb is the object "sen".
   if (GATED(Misses(0) || (CodesEnd("03") && WordIs("it")), "1", Tail("03") && Tr(0) == "it")) Tr(0) = "sen";
+  // 1g: "with me" -- "minun kanssani": a personal pronoun after "with"
+  //     stands in the genitive before "kanssa", which takes its suffix
+  //     ("with her parents" is a possessive).
+  if ((SourceIndex > 2).is_true() && (LCase(Sr(-2)) == "with" && Tr(-2) == "kanssa" && Tr(-1) == " ").is_true()) {
+    for (const WithPronoun& row : kWithPronouns) {
+      if (RULE("1g", LCase(Sr(0)) == row.english &&
+                         (LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject)))) {
+        Tr(-2) = row.genitive;
+        Tr(0) = row.kanssa;
+        WordClass = 8;
+        return AppendAndLeave("88");
+      }
+    }
+  }
   // 1a: "Help me." -- "Auta minua."; "call you" -- "soittaa sinulle"; "will
   //     help you" -- "auttaa sinua", never "you" left in English.
   // (Nested: at the first word the verb two slots back is read below the

@@ -78,6 +78,10 @@ const SentenceRow kWhereTo[] = {
     // translative.
     {"wait for: the partitive", "We are waiting for the bus.", "Me odotamme bussia."},
     {"for without waiting", "This is for the bus.", "Tämä on bussiksi."},
+    // "with" and a personal pronoun: the genitive, "kanssa" and its suffix;
+    // "with her parents" is a possessive.
+    {"with me after an imperative", "Come with me.", "Tule minun kanssani."},
+    {"with them", "I talked with them.", "Minä puhuin heidän kanssaan."},
 };
 
 const SentenceRow kModals[] = {
@@ -125,6 +129,10 @@ const SentenceRow kQuestions[] = {
     // possession, what one has in the nominative.
     {"did you and an object", "Did you see the dog?", "Näitkö sinä koiran?"},
     {"do you have", "Do you have a pen?", "Onko sinulla kynä?"},
+    // "Will" opening a question with a pronoun asks as "do" does, the
+    // present for the future; elsewhere it is left out.
+    {"will you", "Will you stay at home?", "Jäätkö sinä kotona?"},
+    {"will in a statement", "He will come.", "Hän tulee."},
 };
 
 using EnFiVerbs = WithRealData;
