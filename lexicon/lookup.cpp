@@ -142,17 +142,7 @@ bool LookUpSpecialWord() {
 
 // Looks the form up in the user database (SentenceBuffer(2)); true on a hit.
 // «kissa{1}cat, puss» gives "cat", class 1.
-// InStr(buffer, LF + form + "{"), without the search text made.
-Num UserLinePosition(const Text& buffer, const Text& form) {
-  char key[64];
-  const std::size_t n = form.size();
-  if (buffer.bad() || form.bad() || n + 2 > sizeof key) return InStr(buffer, LF + form + "{");
-  key[0] = '\n';
-  std::memcpy(key + 1, form.str().data(), n);
-  key[n + 1] = '{';
-  const std::size_t at = core::FindIn(buffer.str(), std::string_view(key, n + 2));
-  return at == std::string_view::npos ? Num(0) : Num(static_cast<long long>(at) + 1);
-}
+using lexicon::UserLinePosition;
 
 bool LookUpInUserDatabase(const Text& second) {
   WordHandled = UserLinePosition(SentenceBuffer(2), CandidateForm);
@@ -226,6 +216,17 @@ Text DropFirstGroup(const Text& entry) { return Mid(entry, InStr(entry, ":") + 2
 }  // namespace
 
 namespace lexicon {
+
+Num UserLinePosition(const Text& buffer, const Text& form) {
+  char key[64];
+  const std::size_t n = form.size();
+  if (buffer.bad() || form.bad() || n + 2 > sizeof key) return InStr(buffer, LF + form + "{");
+  key[0] = '\n';
+  std::memcpy(key + 1, form.str().data(), n);
+  key[n + 1] = '{';
+  const std::size_t at = core::FindIn(buffer.str(), std::string_view(key, n + 2));
+  return at == std::string_view::npos ? Num(0) : Num(static_cast<long long>(at) + 1);
+}
 
 bool ReadTargetLine(const std::string& hex_offset, std::string& line) {
   if (hex_offset.empty() || hex_offset.size() > 12) return false;

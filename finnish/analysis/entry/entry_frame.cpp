@@ -31,41 +31,52 @@ struct ListEnds {
 
 unsigned PairBit(unsigned char before, unsigned char last) { return (before * 31U + last) & 127U; }
 
-const ListEnds& EndsOf(const char* list) {
-  static ListEnds kept[4096];
-  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(list);
-  ListEnds& ends = kept[(address * 0x9E3779B97F4A7C15ULL) >> 52];
-  if (ends.list != list) {
-    ends.list = list;
-    ends.before_blank.reset();
-    ends.pairs[0] = ends.pairs[1] = 0;
-    for (const char* p = list; p[0] != '\0' && p[1] != '\0'; ++p) {
-      if (p[1] == ' ') ends.before_blank.set(static_cast<unsigned char>(p[0]));
-      if (p[0] != ' ' && p[1] != ' ' && (p[2] == ' ' || p[2] == '\0')) {
-        const unsigned bit = PairBit(static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]));
-        ends.pairs[bit >> 6] |= std::uint64_t{1} << (bit & 63);
-      }
+[[gnu::noinline]] void Learn(ListEnds& ends, const char* list) {
+  ends.list = list;
+  ends.before_blank.reset();
+  ends.pairs[0] = ends.pairs[1] = 0;
+  for (const char* p = list; p[0] != '\0' && p[1] != '\0'; ++p) {
+    if (p[1] == ' ') ends.before_blank.set(static_cast<unsigned char>(p[0]));
+    if (p[0] != ' ' && p[1] != ' ' && (p[2] == ' ' || p[2] == '\0')) {
+      const unsigned bit = PairBit(static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]));
+      ends.pairs[bit >> 6] |= std::uint64_t{1} << (bit & 63);
     }
   }
+}
+
+ListEnds g_kept_ends[4096];
+
+inline const ListEnds& EndsOf(const char* list) {
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(list);
+  ListEnds& ends = g_kept_ends[(address * 0x9E3779B97F4A7C15ULL) >> 52];
+  if (ends.list != list) [[unlikely]] Learn(ends, list);
   return ends;
+}
+
+[[gnu::noinline]] bool SearchList(std::string_view w, int n, const char* list) {
+  return EndingIn(w, n, std::string_view(list));
 }
 
 }  // namespace
 
 bool Last(int n, const char* list) {
-  const std::string_view w(CurrentWord.str());
+  const std::string& word = CurrentWord.str();
+  const std::string_view w(word);
   // The tail EndingIn tests: the last n letters, or the whole word.
-  const std::string_view tail = w.size() > static_cast<std::size_t>(n) ? w.substr(w.size() - n) : w;
-  if (!tail.empty()) {
+  const std::size_t size = w.size() > static_cast<std::size_t>(n) ? static_cast<std::size_t>(n) : w.size();
+  if (size > 0) {
     const ListEnds& ends = EndsOf(list);
-    const unsigned char last = static_cast<unsigned char>(tail.back());
-    if (!ends.before_blank.test(last)) return false;
-    if (tail.size() >= 2 && last != ' ' && tail[tail.size() - 2] != ' ') {
-      const unsigned bit = PairBit(static_cast<unsigned char>(tail[tail.size() - 2]), last);
-      if (!((ends.pairs[bit >> 6] >> (bit & 63)) & 1U)) return false;
+    const unsigned char last = static_cast<unsigned char>(w.back());
+    if (!ends.before_blank[last]) return false;
+    if (size >= 2) {
+      const unsigned char before = static_cast<unsigned char>(w[w.size() - 2]);
+      if (last != ' ' && before != ' ') {
+        const unsigned bit = PairBit(before, last);
+        if (!((ends.pairs[bit >> 6] >> (bit & 63)) & 1U)) return false;
+      }
     }
   }
-  return EndingIn(w, n, std::string_view(list));
+  return SearchList(w, n, list);
 }
 bool Within(int n, const char* list) {
   // EndingWithin, without the tail copied.
