@@ -78,11 +78,12 @@ LookUpRow kEveryWordRows[] = {
     {TRANSFER_ROW("8"), [] { return Last("03"); }, ":1", Accept::kBelow3, kDone2},
     // 8a: "I need help.": after a subject pronoun and its verb, which the
     //     verb phrase absorbed ("8888"), a word that ends the clause is a
-    //     noun, "apua" (not the verb "auttaa").
+    //     noun, "apua" (not the verb "auttaa"); "home" is where one goes.
     {TRANSFER_ROW("8a"),
      [] {
        return Then(SI > 4 && Last("8888"), InList(LCase(S(SI - 4)), " i you we they he she ") &&
-                                               !InList(LCase(S(SI - 2)), kAuxiliaries) && S(SI + 1) != " ");
+                                               !InList(LCase(S(SI - 2)), kAuxiliaries) && S(SI + 1) != " " &&
+                                               CurrentWord != "home");
      },
      ":1", Accept::kBelow3, kDone2},
     // 9: after a postposition, a noun.
