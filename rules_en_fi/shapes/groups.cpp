@@ -175,6 +175,13 @@ void TranslateEnglishNounGroup(Num& done) {
 #undef PARLENTO_RULE_GROUP
 #define PARLENTO_RULE_GROUP "word-shapes.phrase"
 
+// Words of time after "in", "on" or "at": the phrase of the verb before
+// them ends before the particle.
+const Text kTimeWords =
+    " morning evening afternoon night weekend summer winter spring autumn monday tuesday wednesday thursday"
+    " friday saturday sunday january february march april may june july august september october november"
+    " december noon midnight ";
+
 // "gave up on it": "give up on" found; SI at "on".
 void LookUpPhraseFromFoundWord(Num& done) {
   core::Tolerant tolerant;
@@ -203,6 +210,17 @@ void LookUpPhraseFromFoundWord(Num& done) {
       best.target = T(TI);
       best.handled = WordHandled;
       TI = TI - 1;
+    }
+  }
+  // 3a: a phrase that ends in its particle before a time word is not
+  //     taken: "came in May" is "tuli toukokuussa", "comes in the morning"
+  //     "tulee aamulla", never "tuli sis\xE4\xE4n".
+  if (best.last_index > 0 && InList(LCase(S(best.last_index)), " in on at ").is_true()) {
+    Text next;
+    next = LCase(S(best.last_index + 2));
+    if (InList(next, " a an the this ").is_true()) next = LCase(S(best.last_index + 4));
+    if (RULE("3a", S(best.last_index + 1) == " " && (InList(next, kTimeWords) || FirstIsDigit(next)))) {
+      best.last_index = 0;
     }
   }
   // 3: the longest phrase in the word's slot.

@@ -35,6 +35,11 @@ const Text kLanguages =
     " french german japanese chinese spanish italian swedish russian english finnish korean portuguese dutch"
     " norwegian danish greek arabic polish turkish hebrew latin esperanto ";
 
+// Weekdays and months, which Finnish writes in lower case.
+const Text kDaysAndMonths =
+    " monday tuesday wednesday thursday friday saturday sunday january february march april may june july"
+    " august september october november december ";
+
 void RunClassRows(ClassRow* rows, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     ClassRow& row = rows[i];
@@ -177,9 +182,11 @@ bool RunNameRules() {
   }
   // 21: a capitalised source word keeps its capital.
   if (GATED(SourceCapital(0), "21", BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
-  // 21a: a language does not: "We speak Finnish." gives "suomea", never
-  //      "Suomi" (the country).
-  if (GATED(ClassBelow(3), "21a", TI > 2 && LanguageNoun())) Tr(0) = LCase(Tr(0));
+  // 21a: a language, a weekday or a month does not: "We speak Finnish."
+  //      gives "suomea", never "Suomi" (the country), "on Monday"
+  //      "maanantaina".
+  if (RULE("21a", TI > 2 && (LanguageNoun() || InList(LCase(Sr(0)), kDaysAndMonths).is_true())))
+    Tr(0) = LCase(Tr(0));
   // 22: after an absorbed word the previous code stays absorbed.
   if (GATED(CodesEnd("88"), "22", Tail("88"))) SetCodesR(-2, "88");
   // 23: classes by the target word.

@@ -203,8 +203,11 @@ bool RunObjectRules() {
     TI = TI - 4;
     Tr(0) = w;
   }
-  // 29: an untranslated word before a capitalised one: a name.
-  if (GATED(Misses(0) || SourceCapital(2), "29", LCase(Tr(0)) == LCase(CasedSourceWord) && NextWordCapitalised())) {
+  // 29: an untranslated word before a capitalised one: a name. The copula
+  //     and "have", which the final stage translates, are none ("Today is
+  //     Tuesday." gave "T\xE4n\xE4\xE4n Is Tiistai.").
+  if (GATED(Misses(0) || SourceCapital(2), "29",
+            LCase(Tr(0)) == LCase(CasedSourceWord) && NextWordCapitalised() && WordClass != 95)) {
     CapitaliseR(0);
     return AppendAndLeave("01");
   }

@@ -87,6 +87,33 @@ TEST_F(EnFiFinalStage, AWordFoundTwiceIsWrittenOnce) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A noun subject that has something takes the adessive, a place the
+// inessive; a possessive suffix stays after the case; a perfect is left.
+TEST_F(EnFiFinalStage, ANounThatHasSomething) {
+  const SentenceRow rows[] = {
+      {"a person, with a suffix", "My father has a new car.", "Isälläni on uusi auto."},
+      {"a stem of its own before the suffix", "My brother has a dog.", "Veljelläni on koira."},
+      {"a place", "The room has two windows.", "Huoneessa on kaksi ikkunaa."},
+      {"a name, in the past", "John had a car.", "Johnilla oli auto."},
+      {"a perfect is no possession", "The dog has eaten.", "Koira on syönyt."},
+      {"hunger is had", "I am hungry.", "Minulla on nälkä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Weekdays and months in lower case; a verb's particle before a time word
+// belongs to the time ("came in May"), elsewhere to the verb ("came in").
+TEST_F(EnFiFinalStage, DatesAndTimes) {
+  const SentenceRow rows[] = {
+      {"a month after a verb with 'in'", "He came in May.", "Hän tuli toukokuussa."},
+      {"the morning after a verb with 'in'", "She comes in the morning.", "Hän tulee aamulla."},
+      {"the particle without a time word", "He came in.", "Hän tuli sisään."},
+      {"a weekday after the copula", "The meeting is on Monday.", "Kokous on maanantaina."},
+      {"the copula before a capitalised word", "Today is Tuesday.", "Tänään on tiistai."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // The plural that the English look-up finds through "-s" belongs to the word
 // looked up: a verb in -s leaves the next noun singular, also in the next
 // sentence.
