@@ -32,6 +32,12 @@ const SentenceRow kSentences[] = {
     {"'it': the partitive of a situation stays", "It is dangerous.", "Se on vaarallista."},
     {"a numeral takes no agreement", "They are three.", "He ovat kolme."},
     {"'late' after the copula", "The train was late.", "Juna oli myöhässä."},
+    // Verbs whose object takes a case of their own.
+    {"an act without an end: the partitive", "He reads a book.", "Hän lukee kirjaa."},
+    {"the past of 'read' is total", "She read the book yesterday.", "Hän luki kirjan eilen."},
+    {"'wait for' is one verb with a partitive object", "We are waiting for the bus.", "Me odotamme bussia."},
+    {"a demonstrative takes its verb's case", "I like this song.", "Minä pidän tästä laulusta."},
+    {"'that' before the object is a demonstrative", "I love that song.", "Minä rakastan tuota laulua."},
     {"a language after a verb of speaking is partitive, in lower case", "We speak Finnish.", "Me puhumme suomea."},
     {"the same after a modal (\"can\" before a skill is \"osata\")", "She can speak French.", "Hän osaa puhua ranskaa."},
     {"a language before a noun is no object of the verb", "They study French grammar.",
