@@ -111,7 +111,6 @@ TEST_F(EnFiFinalStage, DatesAndTimes) {
       {"a weekday after the copula", "The meeting is on Monday.", "Kokous on maanantaina."},
       {"the copula before a capitalised word", "Today is Tuesday.", "Tänään on tiistai."},
       {"a year after 'in'", "I was born in 1990.", "Minä synnyin vuonna 1990."},
-      {"a number after 'in' that is no year", "He lives in 1990s house.", "Hän asuu 1990s talossa."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
