@@ -32,6 +32,8 @@ const SentenceRow kSentences[] = {
     {"'it': the partitive of a situation stays", "It is dangerous.", "Se on vaarallista."},
     {"a numeral takes no agreement", "They are three.", "He ovat kolme."},
     {"'late' after the copula", "The train was late.", "Juna oli myöhässä."},
+    {"an adjective takes its plural noun's partitive", "We saw big houses.", "Me näimme isoja taloja."},
+    {"another adjective", "We bought new books.", "Me ostimme uusia kirjoja."},
     // Verbs whose object takes a case of their own.
     {"an act without an end: the partitive", "He reads a book.", "Hän lukee kirjaa."},
     {"the past of 'read' is total", "She read the book yesterday.", "Hän luki kirjan eilen."},
