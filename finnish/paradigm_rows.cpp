@@ -60,10 +60,13 @@ struct Table {
   const OverrideRow* rows;
   std::size_t size;
   std::vector<std::unique_ptr<core::RuleSite>> sites;
+  std::vector<std::string_view> literals;  // the rows' literals, measured once
 };
 template <std::size_t N>
 Table MakeTable(const char* group, const OverrideRow (&rows)[N]) {
-  return Table{rows, N, Sites(group, rows)};
+  std::vector<std::string_view> literals;
+  for (const OverrideRow& r : rows) literals.emplace_back(r.literal);
+  return Table{rows, N, Sites(group, rows), std::move(literals)};
 }
 
 const Table kNominalA = MakeTable("fi.paradigm.nominal.a", kFirstRows);
@@ -93,24 +96,32 @@ struct Subject {
   std::string lower;
 };
 
-bool Matches(const OverrideRow& r, const Subject& word) {
+// The word ends with the literal: the last letters first, the rest only
+// where they agree.
+bool EndsWithLiteral(std::string_view word, std::string_view literal) {
+  if (literal.empty()) return true;
+  if (word.size() < literal.size() || word.back() != literal.back()) return false;
+  return word.ends_with(literal);
+}
+
+bool Matches(const OverrideRow& r, std::string_view literal, const Subject& word) {
   switch (r.match) {
     case kEnds:
-      return !word.bad && word.bytes.ends_with(r.literal);
+      return !word.bad && EndsWithLiteral(word.bytes, literal);
     case kEndsEither: {
       if (word.bad) return false;
-      std::string_view all = r.literal;
+      std::string_view all = literal;
       while (true) {
         const std::size_t bar = all.find('|');
-        if (word.bytes.ends_with(all.substr(0, bar))) return true;
+        if (EndsWithLiteral(word.bytes, all.substr(0, bar))) return true;
         if (bar == std::string_view::npos) return false;
         all.remove_prefix(bar + 1);
       }
     }
     case kExactly:
-      return !word.bad && word.bytes == std::string_view(r.literal);
+      return !word.bad && word.bytes == literal;
     case kAnyCase:
-      return !word.bad && std::string_view(word.lower) == std::string_view(r.literal);
+      return !word.bad && std::string_view(word.lower) == literal;
     case kSlot6Is:
       return (FormTable(6) == r.literal).is_true();
   }
@@ -121,7 +132,7 @@ void Apply(const Table& table, const Text& word, Call& call) {
   const Subject subject(word);
   for (std::size_t i = 0; i < table.size; ++i) {
     const OverrideRow& r = table.rows[i];
-    if (!Matches(r, subject)) continue;
+    if (!Matches(r, table.literals[i], subject)) continue;
     switch (r.cond) {
       case kNone:
       case kMark:

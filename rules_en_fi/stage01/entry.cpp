@@ -93,6 +93,27 @@ bool RelativeClauseOpen() {
   return false;
 }
 
+// 1g: "with" and a personal pronoun.
+struct WithPronoun {
+  const char* english;
+  const char* genitive;
+  const char* kanssa;
+};
+constexpr WithPronoun kWithPronouns[] = {
+    {"me", "minun", "kanssani"},    {"you", "sinun", "kanssasi"},   {"him", "h\xE4nen", "kanssaan"},
+    {"her", "h\xE4nen", "kanssaan"}, {"us", "meid\xE4n", "kanssamme"}, {"them", "heid\xE4n", "kanssaan"},
+};
+
+// 1f: a subject pronoun and its adessive, the possessor.
+struct Possessor {
+  const char* subject;
+  const char* adessive;
+};
+constexpr Possessor kPossessors[] = {
+    {"min\xE4", "minulla"}, {"sin\xE4", "sinulla"}, {"h\xE4n", "h\xE4nell\xE4"}, {"me", "meill\xE4"},
+    {"te", "teill\xE4"},    {"he", "heill\xE4"},     {"se", "sill\xE4"},
+};
+
 const char* const kNegations = " not never don't doesn't didn't won't can't cannot isn't aren't wasn't weren't ";
 
 // A negation stands among the source words before this one ("did not see
@@ -112,6 +133,20 @@ bool RunEntryRepairs() {
 
   // 1: "saw it" -- "it" after a verb is the object "sen".
   if (GATED(Misses(0) || (CodesEnd("03") && WordIs("it")), "1", Tail("03") && Tr(0) == "it")) Tr(0) = "sen";
+  // 1g: "with me" -- "minun kanssani": a personal pronoun after "with"
+  //     stands in the genitive before "kanssa", which takes its suffix
+  //     ("with her parents" is a possessive).
+  if ((SourceIndex > 2).is_true() && (LCase(Sr(-2)) == "with" && Tr(-2) == "kanssa" && Tr(-1) == " ").is_true()) {
+    for (const WithPronoun& row : kWithPronouns) {
+      if (RULE("1g", LCase(Sr(0)) == row.english &&
+                         (LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject)))) {
+        Tr(-2) = row.genitive;
+        Tr(0) = row.kanssa;
+        WordClass = 8;
+        return AppendAndLeave("88");
+      }
+    }
+  }
   // 1a: "Help me." -- "Auta minua."; "call you" -- "soittaa sinulle"; "will
   //     help you" -- "auttaa sinua", never "you" left in English.
   // (Nested: at the first word the verb two slots back is read below the
@@ -163,6 +198,21 @@ bool RunEntryRepairs() {
   if ((SourceIndex > 6).is_true() && (Tr(-1) == " ").is_true() &&
       InList(LCase(Sr(0)), " is are was were ").is_true()) {
     if (RULE("1e", RelativeClauseOpen())) Tr(-1) = ", ";
+  }
+  // 1f: "I don't have time." -- "Minulla ei ole aikaa.": a negated "have"
+  //     after a subject pronoun is the possession, the subject in the
+  //     adessive, "do" gone; its object is partitive (rule 2n).
+  if ((SourceIndex > 6).is_true() && (LCase(Sr(0)) == "have" && LCase(Sr(-2)) == "not").is_true() &&
+      InList(LCase(Sr(-4)), " do does did ").is_true()) {
+    for (const Possessor& row : kPossessors) {
+      if (RULE("1f", Tr(-6) == row.subject && Tr(-2) == "ei")) {
+        Tr(-6) = row.adessive;
+        Tr(-4) = "";
+        Tr(0) = (LCase(Sr(-4)) == "did").is_true() ? "ollut" : "ole";
+        WordClass = 8;
+        return AppendAndLeave("88");
+      }
+    }
   }
   // 2: "heard of" -- "of" after a verb is "from", a preposition.
   if (GATED(Misses(0) || (CodesEnd("03") && WordIs("of")), "2", Tail("03") && Tr(0) == "of")) {

@@ -167,6 +167,20 @@ bool RunSubjectRules() {
       }
     }
   }
+  // 2n: "minulla ei ole" + "time": what one has not is partitive, "aikaa"
+  //     (the slot of "do" between them is empty); a word before its noun
+  //     ("an English keyboard") is left to the noun.
+  if (WordClass < 3 && PluralFlag == 0 && (TI > 8).is_true() && (Tr(-1) == " ").is_true()) {
+    Text possessor;
+    possessor = Trim(Tr(-6));
+    if ((possessor == "").is_true()) possessor = Trim(Tr(-8));
+    if (RULE("2n", InList(Tr(-2), " ole ollut ") && Tr(-4) == "ei" && !Contains(Tr(0), " ") &&
+                       (EndsWith(possessor, "lla") || EndsWith(possessor, "ll\xE4")) &&
+                       (Sr(1) != " " || InList(LCase(Sr(2)), " to for in at on with ")))) {
+      Inflect(TI, 1, 7);
+      return AppendAndLeave("01");
+    }
+  }
   // 2q: "am reading" + "a book": the object of a verb in progress is
   //     partitive, "luen kirjaa", "hän juo kahvia" (a singular noun, with or
   //     without its article).

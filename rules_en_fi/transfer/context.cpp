@@ -18,7 +18,7 @@ const Text kCityName = "Bath";
 // 12a: the words after which a sentence's first word is an imperative verb
 // ("Help me.", "Open the door.", "Come here."), and the first words that
 // open a question or a wish instead ("Do you ...", "Let me ...").
-const char* const kAfterImperative = " me him her us them the a an my your his our their here there ";
+const char* const kAfterImperative = " me him her us them the a an my your his our their here there with ";
 const char* const kNeverImperative = " is are am was were be do does did have has had can could will would shall should may might must let like ";
 
 // The word follows "has", "have" or "had", directly or after an adverb

@@ -74,6 +74,14 @@ const SentenceRow kWhereTo[] = {
     {"here after another verb", "I live here.", "Minä asun täällä."},
     {"put on: the allative", "Put the cup on the table.", "Pane kuppi pöydälle."},
     {"on without a verb of putting", "The book is on the table.", "Kirja on pöydällä."},
+    // What one waits for is a partitive object; "for" elsewhere keeps its
+    // translative.
+    {"wait for: the partitive", "We are waiting for the bus.", "Me odotamme bussia."},
+    {"for without waiting", "This is for the bus.", "Tämä on bussiksi."},
+    // "with" and a personal pronoun: the genitive, "kanssa" and its suffix;
+    // "with her parents" is a possessive.
+    {"with me after an imperative", "Come with me.", "Tule minun kanssani."},
+    {"with them", "I talked with them.", "Minä puhuin heidän kanssaan."},
 };
 
 const SentenceRow kModals[] = {
@@ -83,6 +91,14 @@ const SentenceRow kModals[] = {
     {"can before another verb", "We can go tomorrow.", "Me voimme mennä huomenna."},
     {"may after you: leave", "You may go.", "Sinä saat mennä."},
     {"may after another subject: a guess", "She may come.", "Hän saattaa tulla."},
+};
+
+const SentenceRow kNegatedHave[] = {
+    // A negated "have" after a subject pronoun is the possession with the
+    // subject in the adessive, "do" gone, the object partitive.
+    {"don't have and a mass word", "I don't have time.", "Minulla ei ole aikaa."},
+    {"doesn't have and an article", "She doesn't have a car.", "Hänellä ei ole autoa."},
+    {"didn't have: the past", "I didn't have time.", "Minulla ei ollut aikaa."},
 };
 
 const SentenceRow kRelativeClauses[] = {
@@ -113,6 +129,10 @@ const SentenceRow kQuestions[] = {
     // possession, what one has in the nominative.
     {"did you and an object", "Did you see the dog?", "Näitkö sinä koiran?"},
     {"do you have", "Do you have a pen?", "Onko sinulla kynä?"},
+    // "Will" opening a question with a pronoun asks as "do" does, the
+    // present for the future; elsewhere it is left out.
+    {"will you", "Will you stay at home?", "Jäätkö sinä kotona?"},
+    {"will in a statement", "He will come.", "Hän tulee."},
 };
 
 using EnFiVerbs = WithRealData;
@@ -140,6 +160,8 @@ TEST_F(EnFiVerbs, CopulaQuestionsTakeTheirSubjectsPerson) {
 }
 
 TEST_F(EnFiVerbs, PastsLikeTheirBaseForm) { ExpectSentences(kPasts, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, NegatedHaveIsAPossession) { ExpectSentences(kNegatedHave, Direction::kEnglishToFinnish); }
 
 }  // namespace
 }  // namespace parlento
