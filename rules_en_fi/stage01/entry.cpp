@@ -104,6 +104,19 @@ constexpr WithPronoun kWithPronouns[] = {
     {"her", "h\xE4nen", "kanssaan"}, {"us", "meid\xE4n", "kanssamme"}, {"them", "heid\xE4n", "kanssaan"},
 };
 
+// 1h: the perfect question's pronoun, its Finnish, the opener and the
+// number of the participle.
+struct PerfectQuestion {
+  const char* english;
+  const char* finnish;
+  const char* opener;
+  bool plural;
+};
+constexpr PerfectQuestion kPerfectQuestions[] = {
+    {"i", "min\xE4", "Olenko", false}, {"you", "sin\xE4", "Oletko", false}, {"he", "h\xE4n", "Onko", false},
+    {"she", "h\xE4n", "Onko", false},  {"we", "me", "Olemmeko", true},       {"they", "he", "Ovatko", true},
+};
+
 // 1f: a subject pronoun and its adessive, the possessor.
 struct Possessor {
   const char* subject;
@@ -211,6 +224,20 @@ bool RunEntryRepairs() {
         Tr(0) = (LCase(Sr(-4)) == "did").is_true() ? "ollut" : "ole";
         WordClass = 8;
         return AppendAndLeave("88");
+      }
+    }
+  }
+  // 1h: "Have you seen ...?" -- "Oletko sinä nähnyt ...?": a perfect
+  //     question, "olla" with -ko in its subject's person, the pronoun, the
+  //     past participle.
+  if ((SourceIndex == 5 && WordClass == 3 && S(SourceTokenCount) == "?").is_true() &&
+      InList(LCase(S(1)), " have has ").is_true()) {
+    for (const PerfectQuestion& row : kPerfectQuestions) {
+      if (RULE("1h", LCase(S(3)) == row.english && Tr(-1) == " " && Tr(-3) == " ")) {
+        Inflect(TargetIndex, 2, row.plural ? 5 : 4);
+        Tr(-4) = row.opener;
+        Tr(-2) = row.finnish;
+        return AppendAndLeave("03");
       }
     }
   }

@@ -137,6 +137,10 @@ const SentenceRow kQuestions[] = {
     // present for the future; elsewhere it is left out.
     {"will you", "Will you stay at home?", "Jäätkö sinä kotona?"},
     {"will in a statement", "He will come.", "Hän tulee."},
+    // "Have you ...?": "olla" with -ko in the subject's person, the
+    // pronoun, the participle, plural after a plural subject.
+    {"have you and a participle", "Have you seen the film?", "Oletko sinä nähnyt elokuvan?"},
+    {"have they: the plural participle", "Have they arrived?", "Ovatko he saapuneet?"},
 };
 
 using EnFiVerbs = WithRealData;
