@@ -117,6 +117,17 @@ constexpr PerfectQuestion kPerfectQuestions[] = {
     {"she", "h\xE4n", "Onko", false},  {"we", "me", "Olemmeko", true},       {"they", "he", "Ovatko", true},
 };
 
+// 1i: "May" and its pronoun asking leave: the opener and the subject kept
+// (the first persons are in the ending alone).
+struct LeaveQuestion {
+  const char* english;
+  const char* opener;
+  const char* subject;
+};
+constexpr LeaveQuestion kLeaveQuestions[] = {
+    {"i", "Saanko", ""}, {"we", "Saammeko", ""}, {"he", "Saako", "h\xE4n"}, {"she", "Saako", "h\xE4n"},
+};
+
 // 1f: a subject pronoun and its adessive, the possessor.
 struct Possessor {
   const char* subject;
@@ -237,6 +248,19 @@ bool RunEntryRepairs() {
         Inflect(TargetIndex, 2, row.plural ? 5 : 4);
         Tr(-4) = row.opener;
         Tr(-2) = row.finnish;
+        return AppendAndLeave("03");
+      }
+    }
+  }
+  // 1i: "May I come in?" -- "Saanko tulla sisään?": asking leave, "saada"
+  //     with -ko in the subject's person and the verb's infinitive.
+  // (The verb stands in the third slot; "come in" is one word of its own.)
+  if ((TargetIndex == 5 && WordClass == 3 && S(SourceTokenCount) == "?").is_true() &&
+      (LCase(S(1)) == "may").is_true()) {
+    for (const LeaveQuestion& row : kLeaveQuestions) {
+      if (RULE("1i", LCase(S(3)) == row.english && Tr(-1) == " " && Tr(-3) == " ")) {
+        Tr(-4) = row.opener;
+        Tr(-2) = row.subject;
         return AppendAndLeave("03");
       }
     }
