@@ -17,6 +17,9 @@ const SentenceRow kImperatives[] = {
     {"noun-verb homograph before a pronoun", "Help me.", "Auta minua."},
     {"adjective-verb homograph before an article", "Open the door.", "Avaa ovi."},
     {"irregular verb before an article", "Read the book.", "Lue kirja."},
+    // "answer" takes the illative, with the possessive suffix after it.
+    {"illative verb before a possessive", "Answer my question.", "Vastaa kysymykseeni."},
+    {"another verb before a possessive", "I read my book.", "Minä luen kirjani."},
     // A noun subject before a verb keeps its noun reading.
     {"a noun before a verb stays a noun", "The door is open.", "Ovi on auki."},
     // A question's auxiliary is never taken for an imperative.
