@@ -98,6 +98,9 @@ const SentenceRow kModals[] = {
     {"can before another verb", "We can go tomorrow.", "Me voimme mennä huomenna."},
     {"may after you: leave", "You may go.", "Sinä saat mennä."},
     {"may after another subject: a guess", "She may come.", "Hän saattaa tulla."},
+    // "must not" forbids: the negation verb of the person and "saa".
+    {"you must not", "You must not smoke here.", "Sinä et saa polttaa täällä."},
+    {"he must not", "He must not go.", "Hän ei saa mennä."},
     // "May I ...?" asks leave: "saada" with -ko, the verb's infinitive.
     {"may I and a verb with its particle", "May I come in?", "Saanko tulla sisään?"},
     {"may we", "May we go?", "Saammeko mennä?"},
