@@ -137,6 +137,9 @@ const SentenceRow kQuestions[] = {
     {"are they keeps the plural", "Are they here?", "Ovatko he täällä?"},
     // After a question word the copula takes the pronoun's person.
     {"why are you and an adjective", "Why are you sad?", "Miksi sinä olet surullinen?"},
+    // "When" opening a question asks the time; in a statement it is "kun".
+    {"when opening a question", "When does she come?", "Milloin hän tulee?"},
+    {"when opening a statement", "When I came, he left.", "Kun minä tulin, hän lähti."},
     // A question with "did": the pronoun is its subject, never the group
     // "you see" ("katsos"), and the object is whole; "you have" stays the
     // possession, what one has in the nominative.
