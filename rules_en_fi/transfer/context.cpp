@@ -30,6 +30,10 @@ bool AfterHave() {
           InList(LCase(S(SI - 4)), have)).is_true();
 }
 
+// Auxiliaries and modals: the verb after them is no object of theirs.
+const char* const kAuxiliaries =
+    " is are am was were be been have has had do does did can could will would shall should may might must ";
+
 // Verbs whose past is their base form.
 const char* const kSameInThePast = " read put cut set hit let shut hurt cost quit spread ";
 
@@ -72,6 +76,16 @@ LookUpRow kEveryWordRows[] = {
      Accept::kAs3, kDone2},
     // 8: "ate apples": after a verb, a noun.
     {TRANSFER_ROW("8"), [] { return Last("03"); }, ":1", Accept::kBelow3, kDone2},
+    // 8a: "I need help.": after a subject pronoun and its verb, which the
+    //     verb phrase absorbed ("8888"), a word that ends the clause is a
+    //     noun, "apua" (not the verb "auttaa"); "home" is where one goes.
+    {TRANSFER_ROW("8a"),
+     [] {
+       return Then(SI > 4 && Last("8888"), InList(LCase(S(SI - 4)), " i you we they he she ") &&
+                                               !InList(LCase(S(SI - 2)), kAuxiliaries) && S(SI + 1) != " " &&
+                                               CurrentWord != "home");
+     },
+     ":1", Accept::kBelow3, kDone2},
     // 9: after a postposition, a noun.
     {TRANSFER_ROW("9"), [] { return Last("61"); }, ":1", Accept::kBelow3, kDone2},
     // 10: "voi juosta": after a Finnish modal, the verb. (The slot before is

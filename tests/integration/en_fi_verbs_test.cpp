@@ -43,6 +43,10 @@ const SentenceRow kProgressives[] = {
     // article; the simple past keeps the whole object.
     {"progressive with an article", "I am reading a book.", "Minä luen kirjaa."},
     {"progressive with a mass word", "He is drinking coffee.", "Hän juo kahvia."},
+    // A word that ends the clause after a subject pronoun and its verb is
+    // a noun, a mass word partitive; after a modal it stays the verb.
+    {"noun-verb homograph as the object", "I need help.", "Minä tarvitsen apua."},
+    {"the same after a modal", "I can help.", "Minä voin auttaa."},
     {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
     // After a noun subject the verb in progress takes its person: the
     // third person for "is", the plural for "are".
