@@ -26,6 +26,31 @@ Text GenitiveOfCurrent() {
   return Stem(TargetIndex) + FormTable(PluralFlag + 1);
 }
 
+// Words before a plural noun that are no adjective of its: they keep
+// their form ("monta", "n\xE4m\xE4").
+const Text kNoAgreement =
+    " a an the this that these those my your his her its our their some any many much few several all both no"
+    " every each other own one two three four five six seven eight nine ten ";
+
+// 15a: the adjective joined to a plural noun in its slot takes the noun's
+// partitive plural too: "iso taloja" becomes "isoja taloja".
+void AdjectiveToPartitivePlural() {
+  Num& TI = TargetIndex;
+  Num blank;
+  blank = InStr(Tr(0), " ");
+  if (!(blank > 1 && InStr(blank + 1, Tr(0), " ") == 0).is_true()) return;
+  if (!RULE("15a", !InList(LCase(Sr(-2)), kNoAgreement) && BeginsWithSmall(Sr(-2)))) return;
+  Text adjective;
+  adjective = Left(Tr(0), blank - 1);
+  // Already in a case of its own: "imaginaarisia", "paskana".
+  if (InList(Right(adjective, 2), " ia i\xE4 ja j\xE4 ta t\xE4 na n\xE4 ").is_true()) return;
+  Num mode;
+  mode = 1;
+  BuildFinnishParadigm(mode, adjective);
+  Text form;
+  form = Left(adjective, Len(adjective) - FormCut) + FormTable(4);
+  if (!form.bad() && (Len(form) > Len(adjective) - 2).is_true()) Tr(0) = form + Mid(Tr(0), blank);
+}
 }  // namespace
 
 bool RunSettlingRules() {
@@ -140,6 +165,7 @@ bool RunSettlingRules() {
   if (GATED(ClassBelow(2) && PluralFlag.value() > 0, "15", ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0)) {
     Tr(-2) = MatonPartitive(Tr(-2));
     Inflect(TI, 1, 4);
+    AdjectiveToPartitivePlural();
     return AppendAndLeave("01");
   }
   // 16: "kanssa he big": a noun.

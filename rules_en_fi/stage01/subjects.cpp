@@ -13,16 +13,42 @@ namespace {
 
 // Subject pronouns the verb phrase leaves before their verb.
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
-// Verbs whose object takes the elative ("pitää jostakin") or the illative
-// ("vastata johonkin"), by the English verb's forms.
+// Verbs whose object takes a case of its own, by the English verb's forms:
+// the elative ("pit\xE4\xE4 jostakin"), the illative ("vastata johonkin"),
+// or the partitive of an act that reaches no end ("rakastaa jotakin",
+// "odottaa jotakin", "lukee kirjaa").
+enum class Governed { kElative, kIllative, kPartitive };
 struct GovernedVerb {
   core::RuleSite& site;
   const char* forms;
-  bool illative;
+  Governed governs;
 };
 GovernedVerb kGovernedVerbs[] = {
-    {PARLENTO_SITE("2g.like"), " like likes liked ", false},
-    {PARLENTO_SITE("2g.answer"), " answer answers answered ", true},
+    {PARLENTO_SITE("2g.like"), " like likes liked ", Governed::kElative},
+    {PARLENTO_SITE("2g.answer"), " answer answers answered ", Governed::kIllative},
+    {PARLENTO_SITE("2g.love"), " love loves loved loving hate hates hated hating ", Governed::kPartitive},
+    {PARLENTO_SITE("2g.help"), " help helps helped helping thank thanks thanked thanking ", Governed::kPartitive},
+    {PARLENTO_SITE("2g.wait"), " wait waits waited waiting ", Governed::kPartitive},
+    {PARLENTO_SITE("2g.touch"),
+     " kiss kisses kissed kissing touch touches touched touching miss misses missed missing fear fears feared ",
+     Governed::kPartitive},
+    {PARLENTO_SITE("2g.read"), " reads reading writes writing watches watching studies studying ",
+     Governed::kPartitive},
+};
+// A demonstrative before the object in its slot of its own takes the
+// object's case: "pid\xE4n t\xE4st\xE4 laulusta", "rakastaa t\xE4t\xE4 koiraa".
+struct DemonstrativeRow {
+  const char* word;
+  const char* elative;
+  const char* illative;
+  const char* partitive;
+};
+constexpr DemonstrativeRow kDemonstratives[] = {
+    {"t\xE4m\xE4", "t\xE4st\xE4", "t\xE4h\xE4n", "t\xE4t\xE4"},
+    {"tuo", "tuosta", "tuohon", "tuota"},
+    {"ett\xE4", "tuosta", "tuohon", "tuota"},  // "that" read as the conjunction
+    {"n\xE4m\xE4", "n\xE4ist\xE4", "n\xE4ihin", "n\xE4it\xE4"},
+    {"nuo", "noista", "noihin", "noita"},
 };
 
 // Verbs whose language object is partitive ("puhua suomea", "osata
@@ -96,21 +122,46 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
-  // 2g: verbs whose object takes a case of its own: "pidän" + "tea" gives
-  //     the elative "teestä", "vastasi" + "the question" the illative
-  //     "kysymykseen". The verb's source word stands before the noun, or
-  //     before its article.
-  if (WordClass < 3 && PluralFlag == 0 && SI > 4 && TI > 2 && (Tail("03") || Tail("8888"))) {
+  // 2g: verbs whose object takes a case of its own: "pid\xE4n" + "tea" gives
+  //     the elative "teest\xE4", "vastasi" + "the question" the illative
+  //     "kysymykseen", "odotamme" + "for the bus" the partitive "bussia".
+  //     The verb's source word stands before the noun, or before its
+  //     article or demonstrative ("this song": "t\xE4st\xE4 laulusta"), and
+  //     "wait" before its "for".
+  if (WordClass < 3 && SI > 4 && TI > 2 && (Tail("03") || Tail("8888") || Tail("05"))) {
+    int k;
+    k = -2;
+    const DemonstrativeRow* demonstrative = nullptr;
+    if (InList(LCase(Sr(k)), " a an the ").is_true()) k = k - 2;
+    if (InList(LCase(Sr(k)), " this that these those ").is_true()) {
+      for (const DemonstrativeRow& row : kDemonstratives) {
+        if ((Tr(-2) == row.word).is_true()) demonstrative = &row;
+      }
+      k = k - 2;
+    }
+    if ((LCase(Sr(k)) == "for" && InList(LCase(Sr(k - 2)), " wait waits waited waiting ")).is_true()) k = k - 2;
     Text verb;
-    verb = LCase(Sr(-2));
-    if (InList(verb, " a an the ").is_true()) verb = LCase(Sr(-4));
+    verb = LCase(Sr(k));
+    const bool after_verb = demonstrative ? (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
+                                          : (Tail("03") || Tail("8888")).is_true();
     for (const GovernedVerb& row : kGovernedVerbs) {
-      if (core::Fire(row.site, InList(verb, row.forms) && !BeginsWithCapital(CasedSourceWord))) {
+      const bool partitive = row.governs == Governed::kPartitive;
+      if (core::Fire(row.site, after_verb && (partitive || PluralFlag == 0) && InList(verb, row.forms) &&
+                                   !BeginsWithCapital(CasedSourceWord))) {
         Paradigm(1, TI);
-        if (row.illative) {
+        if (row.governs == Governed::kIllative) {
           Tr(0) = Stem(TI) + FormTable(8);
-        } else {
+        } else if (row.governs == Governed::kElative) {
           Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
+        } else {
+          Tr(0) = Stem(TI) + FormTable(PluralFlag > 0 ? 4 : 7);
+        }
+        if (demonstrative) {
+          Tr(-2) = row.governs == Governed::kIllative  ? demonstrative->illative
+                   : row.governs == Governed::kElative ? demonstrative->elative
+                                                        : demonstrative->partitive;
+          MergeBlank();
+          DropCodes();
         }
         return AppendAndLeave("01");
       }

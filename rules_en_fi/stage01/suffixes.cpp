@@ -308,6 +308,16 @@ bool RunSuffixRules() {
       return AppendAndLeave("05");
     }
   }
+  // 20y: "in 1990": a year is "vuonna 1990", never the inessive "1990ssa".
+  if (Tail("90") && WordClass == 5 && TI > 2) {
+    if (RULE("20y", LCase(Tr(-2)) == "in" && Len(Tr(0)) == 4 && FirstIsDigit(Tr(0)) && LastIsDigit(Tr(0)) &&
+                        Val(Tr(0)) >= 1000 && Val(Tr(0)) <= 2100)) {
+      Tr(-2) = "";
+      SetCodesR(-2, "88");
+      Tr(0) = "vuonna " + Tr(0);
+      return AppendAndLeave("05");
+    }
+  }
   // 20: "in big": the adjective takes the case.
   if (GATED(ClassIs(5) && CodesEnd("90"), "20", Tail("90") && WordClass == 5)) {
     InflectFinnishNounPhrase();

@@ -110,6 +110,7 @@ TEST_F(EnFiFinalStage, DatesAndTimes) {
       {"the particle without a time word", "He came in.", "Hän tuli sisään."},
       {"a weekday after the copula", "The meeting is on Monday.", "Kokous on maanantaina."},
       {"the copula before a capitalised word", "Today is Tuesday.", "Tänään on tiistai."},
+      {"a year after 'in'", "I was born in 1990.", "Minä synnyin vuonna 1990."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
