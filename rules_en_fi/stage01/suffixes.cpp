@@ -141,6 +141,9 @@ SuffixRow kSuffixes[] = {
     {PARLENTO_SITE("13.5"), " its sen ", "nsa", "sen"},
 };
 
+// Rule 13d: verbs whose object takes the illative, every English form.
+const char* const kIllativeVerbs = " answer answers answered ";
+
 // Rule 13: "my house" -- "minun taloni". False when no determiner stands
 // before the noun.
 bool PossessiveSuffix() {
@@ -164,6 +167,15 @@ bool PossessiveSuffix() {
   Paradigm(1, TI);
   if (RULE("13a", suffix == "nsa" && EndsWith(FormTable(4), "\xE4"))) suffix = "ns\xE4";
   Tr(0) = PossessiveStem(noun, Stem(TI) + FormTable(PluralFlag + 5)) + suffix;
+  // 13d: "Answer my question." -- "Vastaa kysymykseeni.": after a verb
+  //      that takes the illative, the illative with the suffix of the first
+  //      or second person, its last "n" giving way ("kysymykseen").
+  if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && !BeginsWith(suffix, "ns").is_true()) {
+    if (RULE("13d", InList(LCase(Sr(-4)), kIllativeVerbs) && Tr(-3) == " " && EndsWith(FormTable(8), "n"))) {
+      const Text illative = Left(noun, Len(noun) - FormCut) + FormTable(8);
+      Tr(0) = Left(illative, Len(illative) - 1) + suffix;
+    }
+  }
   if (RULE("13b", Tail("01919801"))) {
     Tr(-8) = Tr(-2) + " " + Tr(0) + " " + Tr(-8);
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 8) + "88";
