@@ -128,6 +128,15 @@ constexpr LeaveQuestion kLeaveQuestions[] = {
     {"i", "Saanko", ""}, {"we", "Saammeko", ""}, {"he", "Saako", "h\xE4n"}, {"she", "Saako", "h\xE4n"},
 };
 
+// 1j: a subject pronoun and its negation verb.
+struct Forbidding {
+  const char* english;
+  const char* negation;
+};
+constexpr Forbidding kForbiddings[] = {
+    {"i", "en"}, {"you", "et"}, {"he", "ei"}, {"she", "ei"}, {"we", "emme"}, {"they", "eiv\xE4t"},
+};
+
 // 1f: a subject pronoun and its adessive, the possessor.
 struct Possessor {
   const char* subject;
@@ -261,6 +270,17 @@ bool RunEntryRepairs() {
       if (RULE("1i", LCase(S(3)) == row.english && Tr(-1) == " " && Tr(-3) == " ")) {
         Tr(-4) = row.opener;
         Tr(-2) = row.subject;
+        return AppendAndLeave("03");
+      }
+    }
+  }
+  // 1j: "You must not smoke here." -- "Sinä et saa polttaa täällä.": "must
+  //     not" forbids, the negation verb of the subject's person and "saa".
+  if ((SourceIndex > 6 && WordClass == 3).is_true() && (LCase(Sr(-2)) == "not" && LCase(Sr(-4)) == "must").is_true()) {
+    for (const Forbidding& row : kForbiddings) {
+      if (RULE("1j", LCase(Sr(-6)) == row.english && Tr(-2) == "ei" && BeginsWith(Tr(-4), "t\xE4yty"))) {
+        Tr(-4) = row.negation;
+        Tr(-2) = "saa";
         return AppendAndLeave("03");
       }
     }

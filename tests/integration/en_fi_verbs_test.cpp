@@ -98,6 +98,9 @@ const SentenceRow kModals[] = {
     {"can before another verb", "We can go tomorrow.", "Me voimme mennä huomenna."},
     {"may after you: leave", "You may go.", "Sinä saat mennä."},
     {"may after another subject: a guess", "She may come.", "Hän saattaa tulla."},
+    // "must not" forbids: the negation verb of the person and "saa".
+    {"you must not", "You must not smoke here.", "Sinä et saa polttaa täällä."},
+    {"he must not", "He must not go.", "Hän ei saa mennä."},
     // "May I ...?" asks leave: "saada" with -ko, the verb's infinitive.
     {"may I and a verb with its particle", "May I come in?", "Saanko tulla sisään?"},
     {"may we", "May we go?", "Saammeko mennä?"},
@@ -134,6 +137,9 @@ const SentenceRow kQuestions[] = {
     {"are they keeps the plural", "Are they here?", "Ovatko he täällä?"},
     // After a question word the copula takes the pronoun's person.
     {"why are you and an adjective", "Why are you sad?", "Miksi sinä olet surullinen?"},
+    // "When" opening a question asks the time; in a statement it is "kun".
+    {"when opening a question", "When does she come?", "Milloin hän tulee?"},
+    {"when opening a statement", "When I came, he left.", "Kun minä tulin, hän lähti."},
     // A question with "did": the pronoun is its subject, never the group
     // "you see" ("katsos"), and the object is whole; "you have" stays the
     // possession, what one has in the nominative.
