@@ -56,6 +56,9 @@ const SentenceRow kProgressives[] = {
     {"noun subject and is", "The dog is sleeping.", "Koira nukkuu."},
     {"noun subject and are", "The boys are playing.", "Pojat pelaavat."},
     {"noun subject, is and a place", "The old man is sitting on a bench.", "Vanha mies istuu penkillä."},
+    // An -ing word the dictionary holds whole in another class ("running",
+    // "peräkkäin") is the verb after a form of be.
+    {"running after are", "The boys are running outside.", "Pojat juoksevat ulkona."},
 };
 
 const SentenceRow kPasts[] = {
