@@ -17,6 +17,9 @@ const SentenceRow kImperatives[] = {
     {"noun-verb homograph before a pronoun", "Help me.", "Auta minua."},
     {"adjective-verb homograph before an article", "Open the door.", "Avaa ovi."},
     {"irregular verb before an article", "Read the book.", "Lue kirja."},
+    // A phrase's verb takes the imperative, the words after it stay.
+    {"phrasal imperative", "Go home.", "Mene kotiin."},
+    {"phrasal imperative with an adverb", "Keep out.", "Pysyttele ulkona."},
     // "answer" takes the illative, with the possessive suffix after it.
     {"illative verb before a possessive", "Answer my question.", "Vastaa kysymykseeni."},
     {"another verb before a possessive", "I read my book.", "Minä luen kirjani."},
