@@ -109,6 +109,12 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"I came with 3.", {"3"}, Direction::kEnglishToFinnish},
       // A backslash token opening a sentence keeps its slot.
       {"\\lo xyz. The cat. \\lo the dog.", {"\\lo ", "xyz"}},
+      // An article that ends the text takes no word of an earlier sentence.
+      {"The big cat sat.\na", {"Iso", "iso"}, Direction::kEnglishToFinnish},
+      {"See a) and b).", {"a)"}, Direction::kEnglishToFinnish},
+      // Control characters that look like the engine's own held form of a
+      // letter come out as typed, not as the letter.
+      {"T \xC2\x8F\x16\x1F\xC2\x9D ok", {"\xC2\x8F\x16\x1F\xC2\x9D"}},
       // A colon ends its sentence as a colon.
       {"H\xC3\xA4n sanoi: \"Tule t\xC3\xA4nne!\"", {":", "\"", "!"}, Direction::kFinnishToEnglish},
       {"He said: \"Come here!\"", {":", "\"", "!"}, Direction::kEnglishToFinnish},
