@@ -23,6 +23,7 @@ using core::CodesEnd;
 using core::Misses;
 using core::NumIs;
 using core::PendingIs;
+using core::SourceIs;
 using core::SourceMisses;
 using core::WordEnds;
 using core::WordIs;
