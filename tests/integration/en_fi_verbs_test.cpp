@@ -53,6 +53,9 @@ const SentenceRow kProgressives[] = {
     // a noun, a mass word partitive; after a modal it stays the verb.
     {"noun-verb homograph as the object", "I need help.", "Minä tarvitsen apua."},
     {"the same after a modal", "I can help.", "Minä voin auttaa."},
+    // "know" a thing is "tietää", a person "tuntea"; the object is whole.
+    {"know a thing", "I know the answer.", "Tiedän vastauksen."},
+    {"know a person", "I know the man.", "Tunnen miehen."},
     {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
     // After a noun subject the verb in progress takes its person: the
     // third person for "is", the plural for "are".
@@ -85,6 +88,7 @@ const SentenceRow kWhereTo[] = {
     {"come here", "Come here.", "Tule tänne."},
     {"go there", "Go there.", "Mene sinne."},
     {"here after another verb", "I live here.", "Minä asun täällä."},
+    {"sit here: the spot", "You can sit here.", "Sinä voit istua tässä."},
     {"put on: the allative", "Put the cup on the table.", "Pane kuppi pöydälle."},
     {"on without a verb of putting", "The book is on the table.", "Kirja on pöydällä."},
     // What one waits for is a partitive object; "for" elsewhere keeps its
