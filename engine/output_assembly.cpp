@@ -38,11 +38,33 @@ void RepairFinnishSlot(const Num& j) {
   if (LCase(T(j)) == "teee") T(j) = "tekee";
   if (Trim(LCase(T(j))) == "tei") T(j) = "teki";
   if (Trim(LCase(T(j))) == "lukki") T(j) = "luki";
+  // A: "kirja, jonka minä ostin" -- "kirja, jonka ostin": the verb's
+  //    ending names the first or second person of a relative clause.
+  if ((j > 2).is_true() && InList(T(j), " min\344 sin\344 me te ").is_true()) {
+    if ((T(j - 2) == "jonka" && T(j - 1) == " ").is_true()) T(j) = "";
+  }
   if (InList(LCase(T(j)), " min\344 sin\344 me he h\344n se ") && T(j + 2) == "olla") {
     for (const PersonForm& row : kOllaForms) {
       if (T(j) == row.pronoun) T(j + 2) = row.form;
     }
   }
+}
+
+// B: "There are five books on the table." -- "Pöydällä on viisi kirjaa.":
+//    in a sentence of being opened by "there", the place at its end comes
+//    first, before "on" or "oli".
+const Text kPlaceEndings = " lla ll\344 ssa ss\344 ";
+void PlaceFirstInThereSentence(const Num& start, const Num& last) {
+  if (!(LCase(S(1)) == "there" && InList(LCase(T(start)), " on oli ")).is_true()) return;
+  Num k;
+  k = last;
+  while ((k > start && !cp1252::HasWordCharacter(T(k).get().str())).is_true()) k = k - 1;
+  if (!(k > start + 2 && T(k - 1) == " " && Trim(T(k - 2)) == "" && T(k - 3) == " ").is_true()) return;
+  if (!(InList(Right(T(k), 3), kPlaceEndings) && !Contains(T(k), " ")).is_true()) return;
+  T(start) = T(k) + " " + LCase(T(start));
+  T(k) = "";
+  T(k - 1) = "";
+  T(k - 3) = "";
 }
 
 }  // namespace
@@ -67,6 +89,7 @@ void AssembleSentence() {
   last = TI;
   if (Mid(ModeString, 8, 2) == "ES") {
     for (long long j = start.Int(); j <= last.Int(); ++j) RepairFinnishSlot(j);
+    PlaceFirstInThereSentence(start, last);
   }
   for (long long j = start.Int(); j <= last.Int(); ++j) {
     if (T(j) == "tei") T(j) = "teki";

@@ -67,6 +67,97 @@ const char* const kAfterObject =
     " a an the my your his her our their this that some to for with in on at about from when if here there now"
     " today tomorrow again very so too back out up down first ";
 
+// 1b: verbs of going somewhere and of taking a spot, every form, and what
+// "here" and "there" become after them.
+struct PlaceVerbs {
+  core::RuleSite& site;
+  const char* verbs;
+  const char* here;
+  const char* there;
+};
+PlaceVerbs kPlaceVerbs[] = {
+    {PARLENTO_SITE("1b.going"),
+     " come comes came coming go goes went going move moves moved moving run runs ran running walk walks walked"
+     " walking bring brings brought bringing ",
+     "t\xE4nne", "sinne"},
+    {PARLENTO_SITE("1b.spot"), " sit sits sat sitting stand stands stood standing ", "t\xE4ss\xE4", "siin\xE4"},
+};
+
+// 1d: the subjects of a relative clause whose relative word is its object.
+const char* const kRelativeSubjects = " i you we they he she ";
+// ... and the nouns (and names, "told Tom that") after which "that" opens
+// what is said or known: "the feeling that", "tunne, että".
+const char* const kThatClauseNouns =
+    " feeling news reason fact idea hope belief chance sign proof thought impression opinion truth rumor rumour"
+    " way time day point sense claim doubt fear suggestion promise ";
+
+// 1e: a relative clause opened by rule 1d ("kirja, joka" / ", jonka") runs
+// to this word: after its relative word at least a verb and a word more,
+// with no comma and no copula between.
+bool RelativeClauseOpen() {
+  for (Num k = 2; (k + 1 < TargetIndex).is_true(); k = k + 2) {
+    const int w = -static_cast<int>(k.Int());
+    if (InList(LCase(Tr(w)), " on ovat oli olivat is are was were ").is_true()) return false;
+    if ((Tr(w - 1) == ", ").is_true()) return (InList(Tr(w), " kuka joka jonka ") && k > 4).is_true();
+    if (!(Tr(w - 1) == " ").is_true()) return false;
+  }
+  return false;
+}
+
+// 1g: "with" and a personal pronoun.
+struct WithPronoun {
+  const char* english;
+  const char* genitive;
+  const char* kanssa;
+};
+constexpr WithPronoun kWithPronouns[] = {
+    {"me", "minun", "kanssani"},    {"you", "sinun", "kanssasi"},   {"him", "h\xE4nen", "kanssaan"},
+    {"her", "h\xE4nen", "kanssaan"}, {"us", "meid\xE4n", "kanssamme"}, {"them", "heid\xE4n", "kanssaan"},
+};
+
+// 1h: the perfect question's pronoun, its Finnish, the opener and the
+// number of the participle.
+struct PerfectQuestion {
+  const char* english;
+  const char* finnish;
+  const char* opener;
+  bool plural;
+};
+constexpr PerfectQuestion kPerfectQuestions[] = {
+    {"i", "min\xE4", "Olenko", false}, {"you", "sin\xE4", "Oletko", false}, {"he", "h\xE4n", "Onko", false},
+    {"she", "h\xE4n", "Onko", false},  {"we", "me", "Olemmeko", true},       {"they", "he", "Ovatko", true},
+};
+
+// 1i: "May" and its pronoun asking leave: the opener and the subject kept
+// (the first persons are in the ending alone).
+struct LeaveQuestion {
+  const char* english;
+  const char* opener;
+  const char* subject;
+};
+constexpr LeaveQuestion kLeaveQuestions[] = {
+    {"i", "Saanko", ""}, {"we", "Saammeko", ""}, {"he", "Saako", "h\xE4n"}, {"she", "Saako", "h\xE4n"},
+};
+
+// 1j: a subject pronoun and its negation verb.
+struct Forbidding {
+  const char* english;
+  const char* negation;
+};
+constexpr Forbidding kForbiddings[] = {
+    {"i", "en"}, {"you", "et"}, {"he", "ei"}, {"she", "ei"}, {"we", "emme"}, {"they", "eiv\xE4t"},
+};
+
+// 1f: a subject pronoun and its adessive, the possessor.
+struct Possessor {
+  const char* subject;
+  const char* adessive;
+};
+constexpr Possessor kPossessors[] = {
+    {"min\xE4", "minulla"}, {"sin\xE4", "sinulla"}, {"h\xE4n", "h\xE4nell\xE4"}, {"me", "meill\xE4"},
+    {"te", "teill\xE4"},    {"he", "heill\xE4"},     {"se", "sill\xE4"},
+};
+
 const char* const kNegations = " not never don't doesn't didn't won't can't cannot isn't aren't wasn't weren't ";
 
 // A negation stands among the source words before this one ("did not see
@@ -86,6 +177,20 @@ bool RunEntryRepairs() {
 
   // 1: "saw it" -- "it" after a verb is the object "sen".
   if (GATED(Misses(0) || (CodesEnd("03") && WordIs("it")), "1", Tail("03") && Tr(0) == "it")) Tr(0) = "sen";
+  // 1g: "with me" -- "minun kanssani": a personal pronoun after "with"
+  //     stands in the genitive before "kanssa", which takes its suffix
+  //     ("with her parents" is a possessive).
+  if ((SourceIndex > 2).is_true() && (LCase(Sr(-2)) == "with" && Tr(-2) == "kanssa" && Tr(-1) == " ").is_true()) {
+    for (const WithPronoun& row : kWithPronouns) {
+      if (RULE("1g", LCase(Sr(0)) == row.english &&
+                         (LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject)))) {
+        Tr(-2) = row.genitive;
+        Tr(0) = row.kanssa;
+        WordClass = 8;
+        return AppendAndLeave("88");
+      }
+    }
+  }
   // 1a: "Help me." -- "Auta minua."; "call you" -- "soittaa sinulle"; "will
   //     help you" -- "auttaa sinua", never "you" left in English.
   // (Nested: at the first word the verb two slots back is read below the
@@ -107,6 +212,92 @@ bool RunEntryRepairs() {
         }
         WordClass = 8;
         return AppendAndLeave("88");
+      }
+    }
+  }
+  // 1b: "Come here." -- "Tule tänne."; "go there" -- "mene sinne": after a
+  //     verb of going, the place is where one goes.
+  //     "You can sit here." -- "istua tässä": after a verb of taking a
+  //     spot, the spot itself.
+  if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true() &&
+      InList(LCase(Sr(0)), " here there ").is_true()) {
+    for (PlaceVerbs& row : kPlaceVerbs) {
+      if (core::Fire(row.site, InList(LCase(Sr(-2)), row.verbs))) {
+        Tr(0) = (LCase(Sr(0)) == "here").is_true() ? row.here : row.there;
+      }
+    }
+  }
+  // 1d: "the book that I bought" -- "kirja, jonka minä ostin": a relative
+  //     word after a noun opens a clause after a comma; before a subject
+  //     pronoun it is the clause's object, "jonka" ("who lives" gives "joka"
+  //     in the verb phrase).
+  if ((SourceIndex > 2).is_true() && (Tail("01") && Sr(-1) == " " && Tr(-1) == " ").is_true() &&
+      InList(LCase(Sr(0)), " that which who ").is_true()) {
+    if (RULE("1d", InList(LCase(Sr(2)), kRelativeSubjects) && Sr(1) == " " &&
+                       !InList(LCase(Sr(-2)), kThatClauseNouns) && !BeginsWithCapital(Sr(-2)))) {
+      Tr(-1) = ", ";
+      Tr(0) = "jonka";
+      WordClass = 8;
+      return AppendAndLeave("88");
+    }
+    if (RULE("1d.who", LCase(Sr(0)) != "that")) Tr(-1) = ", ";
+  }
+  // 1e: "Mies, joka asuu täällä, on ystäväni.": the copula of the main
+  //     clause after a relative clause is set off by a comma.
+  if ((SourceIndex > 6).is_true() && (Tr(-1) == " ").is_true() &&
+      InList(LCase(Sr(0)), " is are was were ").is_true()) {
+    if (RULE("1e", RelativeClauseOpen())) Tr(-1) = ", ";
+  }
+  // 1f: "I don't have time." -- "Minulla ei ole aikaa.": a negated "have"
+  //     after a subject pronoun is the possession, the subject in the
+  //     adessive, "do" gone; its object is partitive (rule 2n).
+  if ((SourceIndex > 6).is_true() && (LCase(Sr(0)) == "have" && LCase(Sr(-2)) == "not").is_true() &&
+      InList(LCase(Sr(-4)), " do does did ").is_true()) {
+    for (const Possessor& row : kPossessors) {
+      if (RULE("1f", Tr(-6) == row.subject && Tr(-2) == "ei")) {
+        Tr(-6) = row.adessive;
+        Tr(-4) = "";
+        Tr(0) = (LCase(Sr(-4)) == "did").is_true() ? "ollut" : "ole";
+        WordClass = 8;
+        return AppendAndLeave("88");
+      }
+    }
+  }
+  // 1h: "Have you seen ...?" -- "Oletko sinä nähnyt ...?": a perfect
+  //     question, "olla" with -ko in its subject's person, the pronoun, the
+  //     past participle.
+  if ((SourceIndex == 5 && WordClass == 3 && S(SourceTokenCount) == "?").is_true() &&
+      InList(LCase(S(1)), " have has ").is_true()) {
+    for (const PerfectQuestion& row : kPerfectQuestions) {
+      if (RULE("1h", LCase(S(3)) == row.english && Tr(-1) == " " && Tr(-3) == " ")) {
+        Inflect(TargetIndex, 2, row.plural ? 5 : 4);
+        Tr(-4) = row.opener;
+        Tr(-2) = row.finnish;
+        return AppendAndLeave("03");
+      }
+    }
+  }
+  // 1i: "May I come in?" -- "Saanko tulla sisään?": asking leave, "saada"
+  //     with -ko in the subject's person and the verb's infinitive.
+  // (The verb stands in the third slot; "come in" is one word of its own.)
+  if ((TargetIndex == 5 && WordClass == 3 && S(SourceTokenCount) == "?").is_true() &&
+      (LCase(S(1)) == "may").is_true()) {
+    for (const LeaveQuestion& row : kLeaveQuestions) {
+      if (RULE("1i", LCase(S(3)) == row.english && Tr(-1) == " " && Tr(-3) == " ")) {
+        Tr(-4) = row.opener;
+        Tr(-2) = row.subject;
+        return AppendAndLeave("03");
+      }
+    }
+  }
+  // 1j: "You must not smoke here." -- "Sinä et saa polttaa täällä.": "must
+  //     not" forbids, the negation verb of the subject's person and "saa".
+  if ((SourceIndex > 6 && WordClass == 3).is_true() && (LCase(Sr(-2)) == "not" && LCase(Sr(-4)) == "must").is_true()) {
+    for (const Forbidding& row : kForbiddings) {
+      if (RULE("1j", LCase(Sr(-6)) == row.english && Tr(-2) == "ei" && BeginsWith(Tr(-4), "t\xE4yty"))) {
+        Tr(-4) = row.negation;
+        Tr(-2) = "saa";
+        return AppendAndLeave("03");
       }
     }
   }
@@ -160,7 +351,7 @@ bool RunEntryRepairs() {
   // 20: the previous word is lower-cased unless it is a noun.
   if (GATED(!CodesEnd("01"), "20", !Tail("01"))) Tr(-2) = LCase(Tr(-2));
   // 21: "kirja of ja" -- "ja" joins the noun of an "of" phrase.
-  if (GATED(CodesEnd("9101") && WordInList({"ja", "tai"}), "21", Tail("9101") && InList(Tr(0), " ja tai "))) {
+  if (GATED(Misses(0) || (CodesEnd("9101") && WordInList({"ja", "tai"})), "21", Tail("9101") && InList(Tr(0), " ja tai "))) {
     MergeBlank();
     return kLeave;
   }

@@ -17,6 +17,12 @@ const SentenceRow kImperatives[] = {
     {"noun-verb homograph before a pronoun", "Help me.", "Auta minua."},
     {"adjective-verb homograph before an article", "Open the door.", "Avaa ovi."},
     {"irregular verb before an article", "Read the book.", "Lue kirja."},
+    // A phrase's verb takes the imperative, the words after it stay.
+    {"phrasal imperative", "Go home.", "Mene kotiin."},
+    {"phrasal imperative with an adverb", "Keep out.", "Pysyttele ulkona."},
+    // "answer" takes the illative, with the possessive suffix after it.
+    {"illative verb before a possessive", "Answer my question.", "Vastaa kysymykseeni."},
+    {"another verb before a possessive", "I read my book.", "Minä luen kirjani."},
     // A noun subject before a verb keeps its noun reading.
     {"a noun before a verb stays a noun", "The door is open.", "Ovi on auki."},
     // A question's auxiliary is never taken for an imperative.
@@ -38,6 +44,124 @@ const SentenceRow kObjectPronouns[] = {
     {"'you' before a verb stays a subject", "I know you are here.", "Tiedän sinä olet täällä."},
 };
 
+const SentenceRow kProgressives[] = {
+    // The object of a verb in progress is partitive, with or without its
+    // article; the simple past keeps the whole object.
+    {"progressive with an article", "I am reading a book.", "Minä luen kirjaa."},
+    {"progressive with a mass word", "He is drinking coffee.", "Hän juo kahvia."},
+    // A word that ends the clause after a subject pronoun and its verb is
+    // a noun, a mass word partitive; after a modal it stays the verb.
+    {"noun-verb homograph as the object", "I need help.", "Minä tarvitsen apua."},
+    {"the same after a modal", "I can help.", "Minä voin auttaa."},
+    {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
+    // After a noun subject the verb in progress takes its person: the
+    // third person for "is", the plural for "are".
+    {"noun subject and is", "The dog is sleeping.", "Koira nukkuu."},
+    {"noun subject and are", "The boys are playing.", "Pojat pelaavat."},
+    {"noun subject, is and a place", "The old man is sitting on a bench.", "Vanha mies istuu penkillä."},
+    // An -ing word the dictionary holds whole in another class ("running",
+    // "peräkkäin") is the verb after a form of be.
+    {"running after are", "The boys are running outside.", "Pojat juoksevat ulkona."},
+};
+
+const SentenceRow kPasts[] = {
+    // A verb whose past is its base form is the past after "he", "she"
+    // or "it" (the present would carry its -s).
+    {"read after she", "She read the book yesterday.", "Hän luki kirjan eilen."},
+    {"put after he", "He put the cup on the table.", "Hän pani kupin pöydälle."},
+    {"reads stays present", "She reads every day.", "Hän lukee joka päivä."},
+    // After "has" (and an adverb) an irregular past is the participle:
+    // not the noun "vasen" nor the past "lähti"; "have a left hand" is a
+    // possession.
+    {"has left", "He has left.", "Hän on lähtenyt."},
+    {"has already left", "He has already left.", "Hän on jo lähtenyt."},
+    {"have a left hand", "I have a left hand.", "Minulla on vasen käsi."},
+};
+
+const SentenceRow kWhereTo[] = {
+    // After a verb of going "here" and "there" are where one goes; after a
+    // verb of putting "on" is where the thing goes. Elsewhere they stay
+    // where a thing is.
+    {"come here", "Come here.", "Tule tänne."},
+    {"go there", "Go there.", "Mene sinne."},
+    {"here after another verb", "I live here.", "Minä asun täällä."},
+    {"sit here: the spot", "You can sit here.", "Sinä voit istua tässä."},
+    {"put on: the allative", "Put the cup on the table.", "Pane kuppi pöydälle."},
+    {"on without a verb of putting", "The book is on the table.", "Kirja on pöydällä."},
+    // What one waits for is a partitive object; "for" elsewhere keeps its
+    // translative.
+    {"wait for: the partitive", "We are waiting for the bus.", "Me odotamme bussia."},
+    {"for without waiting", "This is for the bus.", "Tämä on bussiksi."},
+    // "with" and a personal pronoun: the genitive, "kanssa" and its suffix;
+    // "with her parents" is a possessive.
+    {"with me after an imperative", "Come with me.", "Tule minun kanssani."},
+    {"with them", "I talked with them.", "Minä puhuin heidän kanssaan."},
+};
+
+const SentenceRow kModals[] = {
+    // "can" before a skill is "osata", elsewhere "voida"; "may" after
+    // "you" gives leave ("saada"), after another subject it is a guess.
+    {"can before a skill, negated", "I cannot swim.", "Minä en osaa uida."},
+    {"can before another verb", "We can go tomorrow.", "Me voimme mennä huomenna."},
+    {"may after you: leave", "You may go.", "Sinä saat mennä."},
+    {"may after another subject: a guess", "She may come.", "Hän saattaa tulla."},
+    // "must not" forbids: the negation verb of the person and "saa".
+    {"you must not", "You must not smoke here.", "Sinä et saa polttaa täällä."},
+    {"he must not", "He must not go.", "Hän ei saa mennä."},
+    // "May I ...?" asks leave: "saada" with -ko, the verb's infinitive.
+    {"may I and a verb with its particle", "May I come in?", "Saanko tulla sisään?"},
+    {"may we", "May we go?", "Saammeko mennä?"},
+};
+
+const SentenceRow kNegatedHave[] = {
+    // A negated "have" after a subject pronoun is the possession with the
+    // subject in the adessive, "do" gone, the object partitive.
+    {"don't have and a mass word", "I don't have time.", "Minulla ei ole aikaa."},
+    {"doesn't have and an article", "She doesn't have a car.", "Hänellä ei ole autoa."},
+    {"didn't have: the past", "I didn't have time.", "Minulla ei ollut aikaa."},
+};
+
+const SentenceRow kRelativeClauses[] = {
+    // A relative clause after a noun stands between commas; "that" before
+    // a subject is the clause's object, "jonka", and the verb's ending
+    // names a first or second person alone.
+    {"subject relative inside the sentence", "The man who lives here is my friend.",
+     "Mies, joka asuu täällä, on ystäväni."},
+    {"object relative at the end", "This is the book that I bought.", "Tämä on kirja, jonka ostin."},
+    {"object relative with a third person kept", "The book that he wrote is good.",
+     "Kirja, jonka hän kirjoitti, on hyvä."},
+    // After a noun of saying or knowing "that" stays "että".
+    {"that after a noun of knowing (its comma still missing)", "I have the feeling that he is here.",
+     "Minulla on tunne että hän on täällä."},
+};
+
+const SentenceRow kQuestions[] = {
+    // The copula opening a question takes the person of its pronoun, and
+    // the word after the pronoun is the adjective, not a verb ("väsytit").
+    {"are you and an adjective", "Are you tired?", "Oletko sinä väsynyt?"},
+    {"is she and an adjective", "Is she happy?", "Onko hän onnellinen?"},
+    {"are you and a noun", "Are you a teacher?", "Oletko sinä opettaja?"},
+    {"are they keeps the plural", "Are they here?", "Ovatko he täällä?"},
+    // After a question word the copula takes the pronoun's person.
+    {"why are you and an adjective", "Why are you sad?", "Miksi sinä olet surullinen?"},
+    // "When" opening a question asks the time; in a statement it is "kun".
+    {"when opening a question", "When does she come?", "Milloin hän tulee?"},
+    {"when opening a statement", "When I came, he left.", "Kun minä tulin, hän lähti."},
+    // A question with "did": the pronoun is its subject, never the group
+    // "you see" ("katsos"), and the object is whole; "you have" stays the
+    // possession, what one has in the nominative.
+    {"did you and an object", "Did you see the dog?", "Näitkö sinä koiran?"},
+    {"do you have", "Do you have a pen?", "Onko sinulla kynä?"},
+    // "Will" opening a question with a pronoun asks as "do" does, the
+    // present for the future; elsewhere it is left out.
+    {"will you", "Will you stay at home?", "Jäätkö sinä kotona?"},
+    {"will in a statement", "He will come.", "Hän tulee."},
+    // "Have you ...?": "olla" with -ko in the subject's person, the
+    // pronoun, the participle, plural after a plural subject.
+    {"have you and a participle", "Have you seen the film?", "Oletko sinä nähnyt elokuvan?"},
+    {"have they: the plural participle", "Have they arrived?", "Ovatko he saapuneet?"},
+};
+
 using EnFiVerbs = WithRealData;
 
 TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Direction::kEnglishToFinnish); }
@@ -45,6 +169,26 @@ TEST_F(EnFiVerbs, ImperativesOpenTheSentence) { ExpectSentences(kImperatives, Di
 TEST_F(EnFiVerbs, ObjectPronounsTakeTheCaseOfTheirVerb) {
   ExpectSentences(kObjectPronouns, Direction::kEnglishToFinnish);
 }
+
+TEST_F(EnFiVerbs, ProgressivesTakeAPartitiveObject) { ExpectSentences(kProgressives, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, VerbsOfGoingAndPuttingGiveTheDirection) {
+  ExpectSentences(kWhereTo, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, ModalsBySense) { ExpectSentences(kModals, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, RelativeClausesBetweenCommas) {
+  ExpectSentences(kRelativeClauses, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, CopulaQuestionsTakeTheirSubjectsPerson) {
+  ExpectSentences(kQuestions, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, PastsLikeTheirBaseForm) { ExpectSentences(kPasts, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, NegatedHaveIsAPossession) { ExpectSentences(kNegatedHave, Direction::kEnglishToFinnish); }
 
 }  // namespace
 }  // namespace parlento
