@@ -114,6 +114,11 @@ void ResetWordValues() {
   SFormSuppress = suppress;
   SavedTargetIndex = saved_ti;
   gen(TI + 1) = 0;
+  // A plural the English look-up found belongs to its own word: "sleeps"
+  // (a verb, which the first stage finishes before it reads the flag) no
+  // longer makes the next noun plural ("He sleeps. The dog is black." gave
+  // "Koirat on musta.").
+  EnglishPluralFound = 0;
 }
 
 void LookUpAsIs() {

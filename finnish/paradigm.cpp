@@ -11,6 +11,11 @@
 // plural), 6 passive past, 7 conditional stem.
 #include "finnish/paradigm.h"
 
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
 #include "core/rules.h"
 #include "core/text_index.h"
 #include "core/window.h"
@@ -24,11 +29,92 @@ namespace {
 
 using paradigm::Call;
 
+// Where a key closing with "/" first stands in a cell string, as InStr
+// gives it: every stretch of up to kLongestKey characters that ends just
+// before a "/" and holds none itself, with its first position. Made anew
+// when the cells change (a reload, a test's own table); a key holding "/"
+// before its end, a longer key or a bad value gets the plain search.
+class CellIndex {
+ public:
+  Num Find(const Text& cells, const Text& key) {
+    const std::string& k = key.str();
+    if (cells.bad() || key.bad() || k.empty() || k.size() > kLongestKey + 1 || k.back() != '/' ||
+        k.find('/') != k.size() - 1 || cells.size() >= 0xFFFFFFF0u) {
+      return InStr(cells, key);
+    }
+    if (!built_ || cells.str() != text_) Build(cells.str());
+    return Num(Position(std::string_view(k).substr(0, k.size() - 1)));
+  }
+
+ private:
+  static constexpr std::size_t kLongestKey = 8;
+  // One stretch: where it begins (1-based; 0 marks a free slot of the
+  // table), how long it is and its hash.
+  struct Slot {
+    std::uint32_t at = 0;
+    std::uint32_t length = 0;
+    std::uint32_t hash = 0;
+  };
+  // Taken from the last character back, so that the stretches before one
+  // "/" are hashed one character at a time.
+  static std::uint32_t Step(std::uint32_t h, char c) { return (h ^ static_cast<unsigned char>(c)) * 16777619u; }
+  static std::uint32_t HashOf(std::string_view key) {
+    std::uint32_t h = 2166136261u;
+    for (std::size_t i = key.size(); i-- > 0;) h = Step(h, key[i]);
+    return h;
+  }
+  void Build(const std::string& cells) {
+    text_ = cells;
+    built_ = true;
+    const std::string_view t(text_);
+    std::size_t count = 0;
+    for (std::size_t q = t.find('/'); q != std::string_view::npos; q = t.find('/', q + 1)) ++count;
+    std::size_t size = 16;
+    while (size < 2 * (kLongestKey + 1) * count) size *= 2;
+    slots_.assign(size, Slot{});
+    const std::size_t mask = size - 1;
+    std::size_t from = 0;  // where the stretch before the next "/" begins
+    for (std::size_t q = t.find('/'); q != std::string_view::npos; q = t.find('/', q + 1)) {
+      std::uint32_t h = 2166136261u;
+      for (std::size_t len = 0; len <= kLongestKey && len <= q - from; ++len) {
+        if (len > 0) h = Step(h, t[q - len]);
+        const Slot key{static_cast<std::uint32_t>(q - len + 1), static_cast<std::uint32_t>(len), h};
+        // The first position of a stretch wins: a later equal one is left out.
+        for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+          Slot& slot = slots_[i];
+          if (slot.at == 0) {
+            slot = key;
+            break;
+          }
+          if (slot.hash == h && slot.length == len && t.compare(slot.at - 1, len, t.substr(q - len, len)) == 0) break;
+        }
+      }
+      from = q + 1;
+    }
+  }
+  long long Position(std::string_view key) const {
+    const std::uint32_t h = HashOf(key);
+    const std::size_t mask = slots_.size() - 1;
+    for (std::size_t i = h & mask;; i = (i + 1) & mask) {
+      const Slot& slot = slots_[i];
+      if (slot.at == 0) return 0;
+      if (slot.hash == h && slot.length == key.size() && std::string_view(text_).compare(slot.at - 1, key.size(), key) == 0) {
+        return slot.at;
+      }
+    }
+  }
+  bool built_ = false;
+  std::string text_;
+  std::vector<Slot> slots_;
+};
+
 // The ending search: the last n letters of the word, lower-cased, + "/" in
 // the cell string (a shorter word is taken whole).
-Num FindCell(const Text& cells, const Text& word, int n) {
-  return InStr(cells, LCase(Right(word, n)) + "/");
+Num FindCell(CellIndex& index, const Text& cells, const Text& word, int n) {
+  return index.Find(cells, LCase(Right(word, n)) + "/");
 }
+CellIndex g_cells;
+CellIndex g_long_cells;
 
 void NominalPath(Text& word, Call& call) {
   Num p;
@@ -42,22 +128,22 @@ void NominalPath(Text& word, Call& call) {
   call.found = 0;
   // The ending search: the longest cell that closes the word.
   if (Len(word) == 3) {
-    p = FindCell(ParadigmEndings, word, 3);
+    p = FindCell(g_cells, ParadigmEndings, word, 3);
     if (p > 0) FormCut = 3;
   }
   if (p == 0) {
-    p = FindCell(LongParadigmEndings, word, 5);
+    p = FindCell(g_long_cells, LongParadigmEndings, word, 5);
     if (p > 0) {
       FormCut = 5;
       long_cells = true;
     }
   }
   if (p == 0) {
-    p = FindCell(ParadigmEndings, word, 4);
+    p = FindCell(g_cells, ParadigmEndings, word, 4);
     if (p > 0) FormCut = 4;
   }
   if (p == 0) {
-    p = FindCell(ParadigmEndings, word, 3);
+    p = FindCell(g_cells, ParadigmEndings, word, 3);
     if (p > 0) FormCut = 3;
   }
   call.found = p;

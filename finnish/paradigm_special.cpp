@@ -31,9 +31,12 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
   auto restore = [&call] { T(TargetIndex) = call.saved_target; };
   Text w;
 
-  // 1: an adjective in -n (not -nen), singular: no endings at all.
+  // 1: an adjective in -n (not -nen), singular: no endings at all. The cut
+  //    is 0, so every form is the word itself; the cut of the word before
+  //    ("kahdella" for "kahdeksan" after a cut of 4) is not carried over.
   if (EndsWith(word, "n") && !EndsWith(word, "nen") && mode == 1 && PluralFlag == 0 && WordClass == 5) {
     STEP("1");
+    FormCut = 0;
     return true;
   }
   // 1a: "www.example.com", "100%", a word of another script: the word as

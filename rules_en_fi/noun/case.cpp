@@ -22,6 +22,17 @@ namespace {
 // Nouns whose "from" is the ablative of a surface.
 const Text kSurfaceNouns = " pöytä hylly lattia katto seinä tuoli penkki sohva "_w;
 
+// Verbs that put a thing somewhere: "on" after them is where it goes.
+const Text kPlacingVerbs = " put puts putting place places placed lay lays laid ";
+
+// A placing verb stands among the sentence's words before this one.
+bool AfterPlacingVerb() {
+  for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
+    if (InList(LCase(S(i)), kPlacingVerbs).is_true()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // "in" + "talo": "ssa" and the stem tail "lossa" in FormTable(5).
@@ -50,6 +61,11 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   // 4c: "from the table": what lies on a surface comes off it, "pöydältä",
   //     "hyllyltä" (as "on the table" gives "pöydällä").
   if (RULE("4c", ending == "sta" && InList(word, kSurfaceNouns))) ending = "lta";
+  // 4d: "put the cup on the table": where a thing is put, the allative,
+  //     "pöydälle" (as "is on the table" gives "pöydällä").
+  if ((ending == "lla" || ending == "llä"_w).is_true() && AfterPlacingVerb()) {
+    if (RULE("4d", true)) ending = "lle";
+  }
   // 5: the stem slot, singular or plural.
   s = 5;
   if (PluralFlag != 0) s = 6;

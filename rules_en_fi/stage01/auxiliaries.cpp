@@ -76,6 +76,26 @@ constexpr NecessityRow kNecessityModals[] = {
 
 const char* const kModals = " can could may might must should cannot ";
 
+// m1: a modal's Finnish forms made those of another verb, by the verb after
+// it (and the subject two words before the modal, when one is given).
+const char* const kCanToKnowHow[] = {"voin", "osaan", "voit", "osaat", "voi", "osaa", "voimme", "osaamme",
+                                     "voitte", "osaatte", "voivat", "osaavat", "voitko", "osaatko",
+                                     "voiko", "osaako", nullptr};
+const char* const kMayToAllowed[] = {"saatan", "saan", "saatat", "saat", "saattaa", "saa", "saatamme", "saamme",
+                                     "saatatte", "saatte", "saattavat", "saavat", nullptr};
+struct ModalSwap {
+  core::RuleSite& site;
+  const char* verbs;    // the verbs after the modal
+  const char* subject;  // the subject before the modal, "" for any
+  const char* const* pairs;
+};
+ModalSwap kModalSwaps[] = {
+    {PARLENTO_SITE("m1.osata"),
+     " swim speak read write drive cook dance sing ski skate ride type play knit sew draw paint ", "", kCanToKnowHow},
+    {PARLENTO_SITE("m1.saada"), " go come stay leave sit use take have eat ", "you", kMayToAllowed},
+};
+
+
 // m: a verb after a modal keeps its first infinitive: "we can go" gives
 //    "me voimme mennä", "he cannot come" "hän ei voi tulla". The necessity
 //    modals put a pronoun subject into the genitive: "we must leave" gives
@@ -84,6 +104,19 @@ bool VerbAfterModal() {
   if (!RULE("m", InList(LCase(Sr(-2)), kModals) && Sr(0) != "have" &&
                      InList(Right(Tr(0), 1), " a \xE4 "))) {
     return kGoOn;
+  }
+  // m1: "I cannot swim." -- "Minä en osaa uida.": "can" before a skill
+  //     is "osata"; "You may go." -- "Sinä saat mennä.": "may" after "you"
+  //     gives leave, "saada".
+  for (ModalSwap& row : kModalSwaps) {
+    if (!(InList(LCase(Sr(0)), row.verbs) && (row.subject[0] == '\0' || LCase(Sr(-4)) == row.subject)).is_true())
+      continue;
+    const Text last = Mid(Tr(-2), InStrRev(Tr(-2), " ") + 1);
+    for (const char* const* p = row.pairs; *p != nullptr; p += 2) {
+      if (!(last == p[0]).is_true() || !core::Fire(row.site, true)) continue;
+      Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - Len(last)) + p[1];
+      break;
+    }
   }
   for (const NecessityRow& row : kNecessityModals) {
     if (!(LCase(Sr(-2)) == row.modal && BeginsWith(Tr(-2), row.finnish_begins)).is_true()) continue;

@@ -31,6 +31,58 @@ const char* const kSpeechWords =
     "ponder*complain*complaint*shock*remind*conversation*publicity*negotiation*negotiate*talk*speak*shout*"
     "whisper*";
 
+// 1a: an object pronoun after a verb, in the case the verb asks for.
+struct ObjectPronoun {
+  core::RuleSite& site;
+  const char* english;
+  const char* partitive;
+  const char* allative;
+  const char* accusative;
+};
+ObjectPronoun kObjectPronouns[] = {
+    {PARLENTO_SITE("1a.me"), "me", "minua", "minulle", "minut"},
+    {PARLENTO_SITE("1a.you"), "you", "sinua", "sinulle", "sinut"},
+    {PARLENTO_SITE("1a.us"), "us", "meit\xE4", "meille", "meid\xE4t"},
+    {PARLENTO_SITE("1a.them"), "them", "heit\xE4", "heille", "heid\xE4t"},
+    {PARLENTO_SITE("1a.him"), "him", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net"},
+    {PARLENTO_SITE("1a.her"), "her", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net"},
+};
+// The verbs (every English form) whose object stands in the partitive
+// ("auta minua") and those that take the person in the allative ("kerro
+// minulle"); after any other verb the object is whole ("näin hänet"), or
+// partitive under a negation ("en nähnyt häntä").
+const char* const kPartitiveVerbs =
+    " help helps helped helping love loves loved loving thank thanks thanked hate hates hated kiss kisses kissed"
+    " hug hugs hugged miss misses missed bother bothers bothered disturb disturbs disturbed ";
+const char* const kAllativeVerbs =
+    " tell tells told give gives gave given call calls called send sends sent show shows showed shown"
+    " bring brings brought sell sells sold explain explains explained lend lends lent ";
+// After these a pronoun is not an object of theirs ("Can you", "let me").
+const char* const kNotObjectVerbs =
+    " is are am was were be been have has had do does did can could will would shall should may might must let"
+    " can't don't doesn't didn't won't isn't aren't wasn't weren't haven't hasn't shouldn't wouldn't couldn't n't ";
+// "you" and "her" are objects only before these or at the clause's end:
+// "I think you are right", "her book".
+const char* const kAfterObject =
+    " a an the my your his her our their this that some to for with in on at about from when if here there now"
+    " today tomorrow again very so too back out up down first ";
+
+// 1b: verbs of going somewhere, every form.
+const char* const kGoingVerbs =
+    " come comes came coming go goes went going move moves moved moving run runs ran running walk walks walked"
+    " walking bring brings brought bringing ";
+
+const char* const kNegations = " not never don't doesn't didn't won't can't cannot isn't aren't wasn't weren't ";
+
+// A negation stands among the source words before this one ("did not see
+// him"): the code history no longer shows it once the verb absorbed it.
+bool NegatedSoFar() {
+  for (Num i = 1; (i < SourceIndex).is_true(); i = i + 2) {
+    if (InList(LCase(S(i)), kNegations).is_true()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool RunEntryRepairs() {
@@ -38,9 +90,40 @@ bool RunEntryRepairs() {
   Num& SI = SourceIndex;
 
   // 1: "saw it" -- "it" after a verb is the object "sen".
-  if (RULE("1", Tail("03") && Tr(0) == "it")) Tr(0) = "sen";
+  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("it")), "1", Tail("03") && Tr(0) == "it")) Tr(0) = "sen";
+  // 1a: "Help me." -- "Auta minua."; "call you" -- "soittaa sinulle"; "will
+  //     help you" -- "auttaa sinua", never "you" left in English.
+  // (Nested: at the first word the verb two slots back is read below the
+  // sentence and PreviousWordClass is the last sentence's.)
+  if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3 && Sr(-1) == " ").is_true() &&
+      (!InList(LCase(Sr(-2)), kNotObjectVerbs)).is_true()) {
+    const Text verb = LCase(Sr(-2));
+    const bool ambiguous = (Sr(0) == "you" || Sr(0) == "her").is_true();
+    if (!ambiguous || (Sr(1) != " " || InList(Sr(2), kAfterObject)).is_true()) {
+      for (ObjectPronoun& row : kObjectPronouns) {
+        if (!(LCase(Sr(0)) == row.english && !Contains(Tr(0), " ")).is_true()) continue;
+        if (!core::Fire(row.site, true)) continue;
+        if (InList(verb, kAllativeVerbs).is_true()) {
+          Tr(0) = row.allative;
+        } else if (InList(verb, kPartitiveVerbs).is_true() || NegatedSoFar()) {
+          Tr(0) = row.partitive;
+        } else {
+          Tr(0) = row.accusative;
+        }
+        WordClass = 8;
+        return AppendAndLeave("88");
+      }
+    }
+  }
+  // 1b: "Come here." -- "Tule tänne."; "go there" -- "mene sinne": after a
+  //     verb of going, the place is where one goes.
+  if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true()) {
+    if (RULE("1b", InList(LCase(Sr(-2)), kGoingVerbs) && InList(LCase(Sr(0)), " here there "))) {
+      Tr(0) = (LCase(Sr(0)) == "here").is_true() ? "t\xE4nne" : "sinne";
+    }
+  }
   // 2: "heard of" -- "of" after a verb is "from", a preposition.
-  if (RULE("2", Tail("03") && Tr(0) == "of")) {
+  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("of")), "2", Tail("03") && Tr(0) == "of")) {
     Tr(0) = "from";
     WordClass = 90;
   }
@@ -49,53 +132,55 @@ bool RunEntryRepairs() {
   ReplaceCodes("av", "95");
   // 4-9: "olen se" gives "olen".
   for (Rewrite& row : kDoubledSubjects) {
-    if (core::Fire(row.site, Tr(0) == row.from)) Tr(0) = row.to;
+    if (core::FireGated(row.site, WordIs(row.from), [&] { return Tr(0) == row.from; })) Tr(0) = row.to;
   }
   // 10: "voisi" is the auxiliary "voi".
-  if (RULE("10", Tr(0) == "voisi")) {
+  if (GATED(WordIs("voisi"), "10", Tr(0) == "voisi")) {
     Tr(0) = "voi";
     WordClass = 95;
   }
   // 11: "mukaan" stands after its noun.
-  if (RULE("11", Tr(0) == "mukaan")) WordClass = 61;
+  if (GATED(WordIs("mukaan"), "11", Tr(0) == "mukaan")) WordClass = 61;
   // 12: "as a result of" gives "seurauksena", after its noun.
-  if (RULE("12", LookedUpForm == "as # result of")) {
+  if (GATED(LookedUpForm.str() == "as # result of", "12", LookedUpForm == "as # result of")) {
     Tr(0) = "seurauksena";
     WordClass = 61;
   }
   // 13: "ala" after a verb is "kaupankäynti" (trade).
-  if (RULE("13", Tail("03") && Tr(0) == "ala")) {
+  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("ala")), "13", Tail("03") && Tr(0) == "ala")) {
     Tr(0) = "kaupank\xE4ynti";
     WordClass = 8;
   }
   // 14: "olen", "olet", "olemme" are the copula.
-  if (RULE("14", InList(Tr(0), " olen olet olemme "))) WordClass = 95;
+  if (GATED(WordInList({"olen", "olet", "olemme"}), "14", InList(Tr(0), " olen olet olemme "))) WordClass = 95;
   // 15: "my", "their" ... are possessives.
-  if (RULE("15", InList(Tr(0), " my your our their his her its "))) WordClass = 98;
+  if (GATED(WordInList({"my", "your", "our", "their", "his", "her", "its"}), "15",
+            InList(Tr(0), " my your our their his her its "))) WordClass = 98;
   // 16, 17: a name or a modifier counts as a noun.
-  if (RULE("16", WordClass == 2)) WordClass = 1;
-  if (RULE("17", WordClass == 4)) WordClass = 1;
+  if (GATED(ClassIs(2), "16", WordClass == 2)) WordClass = 1;
+  if (GATED(ClassIs(4), "17", WordClass == 4)) WordClass = 1;
   // 18: a past participle ("broken") goes to the verb phrase; the stage ends.
-  if (RULE("18", WordClass == 7)) {
+  if (GATED(ClassIs(7), "18", WordClass == 7)) {
     BuildFinnishVerbPhrase();
     return kLeave;
   }
   // 19: "yli" then "my": "from".
-  if (RULE("19", Tail("61") && WordClass == 98 && Tr(-2) == "yli")) {
+  if (GATED(Misses(-2) || (CodesEnd("61") && ClassIs(98)), "19", Tail("61") && WordClass == 98 && Tr(-2) == "yli")) {
     Tr(-2) = "from";
     SetCodesR(-2, "90");
   }
   // 20: the previous word is lower-cased unless it is a noun.
-  if (RULE("20", !Tail("01"))) Tr(-2) = LCase(Tr(-2));
+  if (GATED(!CodesEnd("01"), "20", !Tail("01"))) Tr(-2) = LCase(Tr(-2));
   // 21: "kirja of ja" -- "ja" joins the noun of an "of" phrase.
-  if (RULE("21", Tail("9101") && InList(Tr(0), " ja tai "))) {
+  if (GATED(CodesEnd("9101") && WordInList({"ja", "tai"}), "21", Tail("9101") && InList(Tr(0), " ja tai "))) {
     MergeBlank();
     return kLeave;
   }
   // 22: "talk about" -- "about" reads "from".
-  if (RULE("22", InStarList(LookedUpForm, kSpeechWords) && Sr(2) == "about")) Sr(2) = "from";
+  if (GATED(SourceSlotIs(2, "about"), "22", InStarList(LookedUpForm, kSpeechWords) && Sr(2) == "about")) Sr(2) = "from";
   // 23: a verbal noun after a comma: "uiminen" gives "uimassa", absorbed.
-  if (RULE("23", Right(Tr(0), 5) == "minen" && TI > 2 && Sr(-1) != " ")) {
+  if (GATED(Misses(0) || SourceMisses(-1) || (WordEnds("minen") && TI.value() > 2), "23",
+            Right(Tr(0), 5) == "minen" && TI > 2 && Sr(-1) != " ")) {
     Tr(0) = Replace(Tr(0), "minen", "massa");
     return AppendAndLeave("88");
   }
@@ -107,7 +192,7 @@ bool RunEntryRepairs() {
     g_call.first_auxiliary = FirstCode("95");
   }
   // 25: "he myös tulevat" -- the subject pronoun moves next to the verb.
-  if (RULE("25", Tail("2988") && WordClass == 3)) {
+  if (GATED(CodesEnd("2988") && ClassIs(3), "25", Tail("2988") && WordClass == 3)) {
     Text before;
     before = Tr(-2);
     Tr(-2) = LCase(Tr(-4));
@@ -115,22 +200,25 @@ bool RunEntryRepairs() {
     SetCodesR(-4, "8829");
   }
   // 26, 27: "might" after a noun or a pronoun is "ehkä", not "voima".
-  if (RULE("26", Tail("01") && Tr(0) == "voima" && Sr(0) == "might")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("voima")), "26",
+            Tail("01") && Tr(0) == "voima" && Sr(0) == "might")) {
     Tr(0) = "ehk\xE4";
     WordClass = 8;
   }
-  if (RULE("27", Tail("29") && Tr(0) == "voima" && Sr(0) == "might")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("29") && WordIs("voima")), "27",
+            Tail("29") && Tr(0) == "voima" && Sr(0) == "might")) {
     Tr(0) = "ehk\xE4";
     WordClass = 8;
   }
   // 28: a conjunction before any clause word is finished as absorbed.
-  if (RULE("28", ClauseClassSum == 0 && WordClass == 8)) return AppendAndLeave("88");
+  if (GATED(ClassIs(8) && NumIs(ClauseClassSum, 0), "28", ClauseClassSum == 0 && WordClass == 8)) return AppendAndLeave("88");
   // 29: "nopeimmin" style adverb in "stin" after an adjective: "sti".
-  if (RULE("29", TI > 2 && PreviousWordClass == 5 && Right(Tr(-2), 4) == "stin")) {
+  if (GATED(Misses(-2) || (NumIs(PreviousWordClass, 5) && TI.value() > 2), "29",
+            TI > 2 && PreviousWordClass == 5 && Right(Tr(-2), 4) == "stin")) {
     Tr(-2) = Replace(Tr(-2), "stin", "sti");
   }
   // 30: "5 of" -- "of" after a number is "from". Not at the sentence start.
-  if (RULE("30", Tr(0) == "of" && TI > 2)) {
+  if (GATED(WordIs("of"), "30", Tr(0) == "of" && TI > 2)) {
     if (RULE("30a", Val(Sr(-2)) > 0)) {
       Tr(0) = "from";
       WordClass = 90;
@@ -138,11 +226,12 @@ bool RunEntryRepairs() {
   }
   // 31: a singular noun in "s" after a word in "ista" takes the mark "ta:".
   // Not on the first word, which has no word before it.
-  if (RULE("31", Right(Tr(0), 1) == "s" && WordClass < 3 && PluralFlag == 0 && TI > 2)) {
+  if (GATED(Misses(0) || (WordEnds("s") && ClassBelow(3) && NumIs(PluralFlag, 0)), "31",
+            Right(Tr(0), 1) == "s" && WordClass < 3 && PluralFlag == 0 && TI > 2)) {
     if (RULE("31a", InList(Right(Tr(-2), 4), " ista ista ista ist\xE4 "))) Tr(0) = Tr(0) + "ta:";
   }
   // 32: "will go": "tulla" goes; a verb after "voi" is finished.
-  if (RULE("32", TI > 2 && WordClass == 3)) {
+  if (GATED(ClassIs(3) && TI.value() > 2, "32", TI > 2 && WordClass == 3)) {
     if (RULE("32a", Sr(-2) == "will" && Tr(-2) == "tulla")) {
       Tr(-2) = "";
       SetCodesR(-2, "88");
@@ -150,7 +239,7 @@ bool RunEntryRepairs() {
     if (RULE("32b", InList(Tr(-2), " voi voisi pit\xE4isi "))) return AppendAndLeave("03");
   }
   // 33: "12" is a numeral.
-  if (RULE("33", Val(Tr(0)) > 0 && WordClass < 3)) WordClass = 5;
+  if (GATED(Misses(0) || ClassBelow(3), "33", Val(Tr(0)) > 0 && WordClass < 3)) WordClass = 5;
   (void)SI;
   return kGoOn;
 }

@@ -30,6 +30,11 @@ ClassRow kClassesLater[] = {
     {PARLENTO_SITE("23.8"), 0, "of", 91},
 };
 
+// The language nouns of the dictionary's nationality words.
+const Text kLanguages =
+    " french german japanese chinese spanish italian swedish russian english finnish korean portuguese dutch"
+    " norwegian danish greek arabic polish turkish hebrew latin esperanto ";
+
 void RunClassRows(ClassRow* rows, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     ClassRow& row = rows[i];
@@ -76,6 +81,10 @@ void SwapTo() {
 }
 
 }  // namespace
+
+bool LanguageNoun() {
+  return (WordClass < 3 && InList(LCase(Sr(0)), kLanguages) && !Contains(Tr(0), " ")).is_true();
+}
 
 bool RunNameRules() {
   Num& TI = TargetIndex;
@@ -159,6 +168,9 @@ bool RunNameRules() {
   }
   // 21: a capitalised source word keeps its capital.
   if (RULE("21", BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
+  // 21a: a language does not: "We speak Finnish." gives "suomea", never
+  //      "Suomi" (the country).
+  if (RULE("21a", TI > 2 && LanguageNoun())) Tr(0) = LCase(Tr(0));
   // 22: after an absorbed word the previous code stays absorbed.
   if (RULE("22", Tail("88"))) SetCodesR(-2, "88");
   // 23: classes by the target word.

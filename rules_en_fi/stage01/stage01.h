@@ -8,8 +8,11 @@
 // class code and the tag of the word before. All are counted from
 // TargetIndex and SourceIndex as they stand when the rule reads or writes
 // them, so after a rule moves an index the next one sees the moved slots.
+#include <initializer_list>
 #include <iterator>
+#include <string_view>
 
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/text_head.h"
 #include "core/text_finnish.h"
@@ -37,6 +40,35 @@ inline Tri NextWordCapitalised() {
   return BeginsWithCapital(Sr(2)) && SourceIndex + 2 <= SourceTokenCount;
 }
 
+using core::ClassBelow;
+using core::ClassIn;
+using core::ClassIs;
+using core::CodesEnd;
+using core::Misses;
+using core::NumIs;
+using core::PendingIs;
+using core::SourceIs;
+using core::SourceMisses;
+using core::WordBegins;
+using core::WordEnds;
+using core::WordHolds;
+using core::WordIn;
+using core::WordIs;
+
+// Gate words of the stage's own slots (core/dispatch.h has the others):
+// the source slot k places from SourceIndex is `word`, or cannot be read.
+[[gnu::always_inline]] inline bool SourceSlotIs(int k, std::string_view word) {
+  if (core::SourceMisses(k)) return true;
+  return SourceTokens.items()[static_cast<std::size_t>(SourceIndex.Int() + k)].str() == word;
+}
+// The current target word can be in a literal list of the given words
+// (`InList(Tr(0), " ja tai ")`): it is one of them, holds a blank, or
+// cannot be read. (The lists these stand for hold no double blank, so the
+// empty word is in none of them.)
+[[gnu::always_inline]] inline bool WordInList(std::initializer_list<std::string_view> words) {
+  return core::WordHolds(" ") || core::WordIn(words);
+}
+
 // A block's verdict: leave the stage, or go on to the next rule.
 constexpr bool kLeave = true;
 constexpr bool kGoOn = false;
@@ -61,6 +93,10 @@ int FirstCode(const Text& c);
 void ReplaceCodes(const Text& from, const Text& to);
 // Sum of the positions of the first codes "61", "90", "91" and "95".
 int ClauseSum();
+
+// The source word is a language and the slot holds its noun ("Finnish",
+// "suomi"): Finnish writes language names in lower case.
+bool LanguageNoun();
 
 // Builds the paradigm of target slot i (mode 1 nominal, 2 verb); the
 // builder may rewrite the slot's word.

@@ -25,6 +25,15 @@ GovernedVerb kGovernedVerbs[] = {
     {PARLENTO_SITE("2g.answer"), " answer answers answered ", true},
 };
 
+// Verbs whose language object is partitive ("puhua suomea", "osata
+// ranskaa", "opiskella englantia"), by the English verb's forms.
+const Text kLanguageVerbs =
+    " speak speaks spoke speaking know knows knew learn learns learned learnt learning study studies"
+    " studied studying understand understands understood teach teaches taught teaching ";
+// Nouns a language word stands before as their attribute ("learn French
+// grammar"): the language is then no object.
+const Text kLanguageAttributeNouns =
+    " grammar language word words class classes lesson lessons teacher book books text literature course culture ";
 // The negation verb in its persons.
 const Text kNegations = " en et ei emme ette eiv\xE4t ";
 // Words before a noun that make it no bare mass word.
@@ -38,6 +47,17 @@ const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olim
 bool RunSubjectRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
+
+  // 2l: "speaks Finnish", "can speak French": a language after a verb of
+  //     speaking or knowing is partitive and in lower case, "suomea",
+  //     "ranskaa".
+  if (TI > 2 && SI > 2 && PluralFlag == 0 && LanguageNoun()) {
+    if (RULE("2l", InList(LCase(Sr(-2)), kLanguageVerbs) && !InList(LCase(Sr(2)), kLanguageAttributeNouns))) {
+      Tr(0) = LCase(Tr(0));
+      Inflect(TI, 1, 7);
+      return AppendAndLeave("01");
+    }
+  }
 
   // 1: "New York Times" keeps its three words in one slot.
   if (RULE("1", ClauseClassSum == 0 && TI > 2 && WordClass < 3 && BeginsWithCapital(Sr(0)))) {
@@ -82,6 +102,17 @@ bool RunSubjectRules() {
         }
         return AppendAndLeave("01");
       }
+    }
+  }
+  // 2q: "am reading" + "a book": the object of a verb in progress is
+  //     partitive, "luen kirjaa", "hän juo kahvia" (a singular noun, with or
+  //     without its article).
+  if (WordClass < 3 && PluralFlag == 0 && (SI > 6).is_true() && (Tail("03") || Tail("8888")).is_true()) {
+    const int verb = InList(LCase(Sr(-2)), " a an the ").is_true() ? -4 : -2;
+    if (RULE("2q", EndsWith(LCase(Sr(verb)), "ing") && InList(LCase(Sr(verb - 2)), " am is are was were ") &&
+                       Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, 7);
+      return AppendAndLeave("01");
     }
   }
   // 2p: "juo" + "coffee", "juon" + "water": a singular noun right after

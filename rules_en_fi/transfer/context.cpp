@@ -15,6 +15,12 @@ namespace {
 const Text kPlaceName = "Reading";
 const Text kCityName = "Bath";
 
+// 12a: the words after which a sentence's first word is an imperative verb
+// ("Help me.", "Open the door.", "Come here."), and the first words that
+// open a question or a wish instead ("Do you ...", "Let me ...").
+const char* const kAfterImperative = " me him her us them the a an my your his our their here there ";
+const char* const kNeverImperative = " is are am was were be do does did have has had can could will would shall should may might must let like ";
+
 // Rules for a word that is not the first of its sentence.
 LookUpRow kAfterFirstRows[] = {
     // 3: "will go" read after "will": "mennä".
@@ -179,6 +185,18 @@ bool RunContextLookUps(WordCall& c) {
     LE(":5");
     if (WordHandled == 0) LE(":1");
     if (Found().is_true()) return kEnd;
+  }
+  // 12a: "Help me." first in the sentence, before an object or a place
+  //      word: the verb, which the chain gives as an imperative ("Auta
+  //      minua."). Rules 13, 25 and 26 would read before the first word and
+  //      take "apu", "vastaus" or the participle "tultu".
+  if (TI == 0 && S(SI + 1) == " " && InList(S(SI + 2), kAfterImperative) && !InList(CurrentWord, kNeverImperative)) {
+    if (RULE("12a", true)) {
+      VerbHint();
+      LE(":3");
+      if (FoundAs(3).is_true()) return kEnd;
+      if (Found().is_true()) Undo();
+    }
   }
   // 13: "the running water": an adjective, else a noun.
   if (RULE("13", WordEnds("ing") && SI > 2 && InList(S(SI - 2), " a an the "))) {

@@ -2,6 +2,9 @@
 // of the rows, the guard forms and the final corrections.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 
@@ -132,6 +135,25 @@ TEST(CorrectionRows, ReplaceOncePerRowInOrder) {
     ApplyCorrectionRows(s, rows);
     EXPECT_EQ(s.str(), c.want) << c.in;
   }
+}
+
+// A long list: each row's replacement is the next row's find, so a word
+// walks down the whole list only when every row is tried after the rows
+// before it changed the sentence; the same rows backwards move it one step.
+// A one-byte find (the last row) may stand anywhere.
+TEST(CorrectionRows, LongListChainsOnlyForwards) {
+  std::vector<std::string> texts;
+  for (int k = 0; k <= 150; ++k) texts.push_back("<" + std::to_string(k) + ">");
+  std::vector<CorrectionRow> forwards, backwards;
+  for (int k = 0; k < 150; ++k) forwards.push_back({texts[k].c_str(), texts[k + 1].c_str()});
+  for (int k = 149; k >= 0; --k) backwards.push_back({texts[k].c_str(), texts[k + 1].c_str()});
+  forwards.push_back({">", "]"});
+  Text s = "x <0> y <70> z";
+  ApplyCorrectionRows(s, forwards);
+  EXPECT_EQ(s.str(), "x <150] y <150] z");
+  s = "x <0> y <70> z";
+  ApplyCorrectionRows(s, backwards);
+  EXPECT_EQ(s.str(), "x <1> y <71> z");
 }
 
 TEST(FinnishPostEdit, Rows) {

@@ -60,6 +60,28 @@ TEST_F(ParadigmTest, ThreeLetterWordDropsTheFirstLetterOfEveryEnding) {
   EXPECT_EQ(Slot(6), "apui");  // "apuihin" less "hin"
 }
 
+TEST_F(ParadigmTest, EndingSearchTakesTheFirstCellThatHoldsTheEnding) {
+  // The search finds the first place the ending and "/" stand, inside a
+  // cell too; a table given anew between two words is searched anew.
+  struct Case {
+    const char* cells;
+    const char* word;
+    int cut;
+    const char* genitive;
+  } cases[] = {
+      {"lupa/kapu/", "kapu", 4, "kavun"},
+      {"kapu/lupa/", "kapu", 4, "luvan"},   // the same word, the row of cell 1 now
+      {"lupa/kapu/", "xapu", 3, "avun"},    // three letters inside "kapu/"
+      {"lupa/xkapu/", "kapu", 4, "kavun"},  // a cell out of step: its row by the position
+  };
+  for (const Case& c : cases) {
+    ParadigmEndings = c.cells;
+    Forms(1, c.word);
+    EXPECT_EQ(FormCut.value(), c.cut) << c.cells << " " << c.word;
+    EXPECT_EQ(Slot(1), c.genitive) << c.cells << " " << c.word;
+  }
+}
+
 TEST_F(ParadigmTest, LongCellsAndHousut) {
   Forms(1, "housut");
   EXPECT_EQ(FormCut.value(), 5);  // 5 -> 4 at the end, then "housut" itself 5
@@ -116,11 +138,14 @@ TEST_F(ParadigmTest, EmptyWordAndAdjectiveInN) {
   Forms(1, "");
   EXPECT_EQ(FormCut.value(), 3);
   EXPECT_EQ(Slot(1), "");
+  // An adjective in -n, singular, keeps its form whatever cut the call
+  // before left ("kahdeksan" after a cut of 4 gave "kahdella").
   FormCut = 7;
   WordClass = 5;
-  Forms(1, "avoin");  // an adjective in -n, singular: nothing set at all
-  EXPECT_EQ(FormCut.value(), 7);
-  EXPECT_EQ(Slot(1), "");
+  auto f = Forms(1, "avoin");
+  EXPECT_EQ(FormCut.value(), 0);
+  EXPECT_EQ(f[0], "avoin");
+  EXPECT_EQ(f[4], "avoin");
 }
 
 TEST_F(ParadigmTest, RewrittenWordIsPutBackIntoTheTargetSlot) {

@@ -23,7 +23,7 @@ const SentenceRow kRows[] = {
     {"possession", "I have a car.", "Minulla on auto."},
     // A question with "do": the verb with -ko first, "do" gone. (The
     // language keeps the nominative and the capital of the English name.)
-    {"question with do", "Do you speak Finnish?", "Puhutko sinä Suomi?"},
+    {"question with do", "Do you speak Finnish?", "Puhutko sinä suomea?"},
     {"question with did", "Did he come?", "Tuliko hän?"},
     {"possession question", "Do they have children?", "Onko heillä lapset?"},
     // The going-to future: "we are" and "i am" are ready phrases of the
@@ -63,8 +63,8 @@ const SentenceRow kRows[] = {
     // Weather verbs stand without a subject.
     {"weather, progressive", "It is snowing.", "Sataa lunta."},
     {"weather, past", "It rained yesterday.", "Satoi eilen."},
-    // "auttaa" in the past: "auttoi", "autoin".
-    {"past of auttaa", "I helped him.", "Minä autoin hänet."},
+    // "auttaa" in the past: "auttoi", "autoin"; its object is partitive.
+    {"past of auttaa", "I helped him.", "Minä autoin häntä."},
     // "never" in the perfect: the auxiliary takes the negation.
     {"never in the perfect", "We have never eaten here.", "Emme ole koskaan syöneet täällä."},
 };
@@ -84,6 +84,17 @@ TEST_F(EnFiFinalStage, AWordFoundTwiceIsWrittenOnce) {
       {"a ready word after the copula", "You are right.", "Sinä olet oikein."},
       {"a comma after the twice-found word", "When I walked home, everybody was sleeping.",
        "Kun minä kävelin kotona, kaikki nukuttiin."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// The plural that the English look-up finds through "-s" belongs to the word
+// looked up: a verb in -s leaves the next noun singular, also in the next
+// sentence.
+TEST_F(EnFiFinalStage, AVerbInSLeavesTheNextNounSingular) {
+  const SentenceRow rows[] = {
+      {"next sentence", "He sleeps. The dog is black.", "Hän nukkuu. Koira on musta."},
+      {"a noun in -s stays plural", "The dogs sleep.", "Koirat nukkuvat."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

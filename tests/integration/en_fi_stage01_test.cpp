@@ -24,6 +24,10 @@ const SentenceRow kSentences[] = {
      "Talon ulkokatto on punaista."},
     {"'was' and a past verb", "The door was opened.", "Ovi avattiin."},
     {"'her' before a noun: 'hänen' and the suffix", "She forgot her umbrella.", "Hän unohti hänen sateenvarjonsa."},
+    {"a language after a verb of speaking is partitive, in lower case", "We speak Finnish.", "Me puhumme suomea."},
+    {"the same after a modal (\"can\" before a skill is \"osata\")", "She can speak French.", "Hän osaa puhua ranskaa."},
+    {"a language before a noun is no object of the verb", "They study French grammar.",
+     "He opiskelevat Ranskan kielioppi."},
 };
 
 using EnFiStage01RealData = WithRealData;

@@ -174,7 +174,9 @@ def _inflect(word, cls, av):
         return _forms(ws + "n", gp, ws + "t", pp, ws, wse + "i", ps1, s + "in", se + "ihin")
 
     if cls == 7:
-        # ovi, lehti
+        # ovi, lehti; "veli" takes a j before its stem vowel (veljen, veljeä)
+        if w.endswith("veli"):
+            w = w[:-1] + "ji"
         se = w[:-1] + "e"
         wse = weaken(se, av)
         wsi = weaken(w, av)
