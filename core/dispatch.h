@@ -156,6 +156,13 @@ template <class Test>
     if (SameText(*t, w)) return true;
   return false;
 }
+[[gnu::always_inline]] inline bool WordIn(std::initializer_list<std::string_view> words) {
+  const std::string* t = CurrentTarget();
+  if (!t) return true;
+  for (std::string_view w : words)
+    if (std::string_view(*t) == w) return true;
+  return false;
+}
 // The current target word begins / ends with `part` (or cannot be read).
 [[gnu::always_inline]] inline bool WordBegins(const char* part) {
   const std::string* t = CurrentTarget();
