@@ -142,13 +142,17 @@ KeyIndex* KeyIndexes::IndexOf(const Text& text, bool now) {
   KeyIndex& index = *it->second;
   if (!index.Holds(text.str())) index.Build(text.str());
   // The text holds the index's content now: tag it.
-  static std::uint32_t last_tag = 0;
-  if (text.tag() == 0 && last_tag < UINT32_MAX) text.set_tag(++last_tag);
+  if (text.tag() == 0) text.set_tag(NewTextTag());
   if (text.tag() != 0) {
     if (tagged_.size() >= 16 * kMaxTexts) tagged_.clear();
     tagged_[text.tag()] = Tagged{&index, index.builds()};
   }
   return &index;
+}
+
+std::uint32_t NewTextTag() {
+  static std::uint32_t last_tag = 0;
+  return last_tag < UINT32_MAX ? ++last_tag : 0;
 }
 
 void KeyIndexes::Clear() {

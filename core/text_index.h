@@ -103,6 +103,10 @@ class KeyIndexes {
   std::unordered_map<std::uint32_t, Tagged> tagged_;
 };
 
+// A tag (Text::tag) no text holds yet, 0 when they are used up: an index
+// that tags the text it was made for knows that text again at once.
+std::uint32_t NewTextTag();
+
 namespace core {
 
 // InList over a long list, through a kept index of its words.

@@ -1,6 +1,8 @@
 // Words that are no words: what the rules must pass through as it is.
 #pragma once
 
+#include <string>
+
 #include "core/cp1252.h"
 #include "core/text.h"
 
@@ -10,11 +12,11 @@ namespace parlento {
 // byte, a character held aside (another script, an emoji) or a mark of an
 // address, a code or a sum ("www.example.com", "100%", "a@b", "€15").
 inline bool HoldsNonWordMark(const Text& word) {
-  static const Text kMarks = Text(".@/%#&+=_~\\<>|[]{}^*$\x80") + Text(std::string(1, cp1252::kHeldOpen)) +
-                             Text(std::string(1, cp1252::kHeldClose));
-  for (Num at = 1; (at <= Len(word)).is_true(); at = at + 1) {
-    const Text ch = Mid(word, at, 1);
-    if ((Asc(ch) < 32).is_true() || CharIn(ch, kMarks).is_true()) return true;
+  static const std::string kMarks =
+      std::string(".@/%#&+=_~\\<>|[]{}^*$\x80") + cp1252::kHeldOpen + cp1252::kHeldClose;
+  // One pass over the bytes (a bad word holds none).
+  for (const char c : word.str()) {
+    if (static_cast<unsigned char>(c) < 32 || kMarks.find(c) != std::string::npos) return true;
   }
   return false;
 }

@@ -41,6 +41,11 @@ void RepairFinnishSlot(const Num& j) {
   if (LCase(T(j)) == "teee") T(j) = "tekee";
   if (Trim(LCase(T(j))) == "tei") T(j) = "teki";
   if (Trim(LCase(T(j))) == "lukki") T(j) = "luki";
+  // A: "kirja, jonka minä ostin" -- "kirja, jonka ostin": the verb's
+  //    ending names the first or second person of a relative clause.
+  if ((j > 2).is_true() && InList(T(j), " min\344 sin\344 me te ").is_true()) {
+    if ((T(j - 2) == "jonka" && T(j - 1) == " ").is_true()) T(j) = "";
+  }
   if (InList(LCase(T(j)), " min\344 sin\344 me he h\344n se ") && T(j + 2) == "olla") {
     for (const PersonForm& row : kOllaForms) {
       if (T(j) == row.pronoun) T(j + 2) = row.form;

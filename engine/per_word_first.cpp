@@ -30,7 +30,7 @@ Then RunFirstAttempts() {
   // 4: "sosiaali- ja terveysala" -- a Finnish hyphenated word: without its
   //    last letter, then part by part, then by its ending.
   if (RULE("4", FiEn() && Contains(CurrentWord, "-"))) {
-    if (RULE("4.1", CharIn(Right(CurrentWord, 1), "aä"_cp))) {
+    if (RULE("4.1", TailWithin(CurrentWord, 1, "aä"_cp))) {
       LookUp(1, "");
       if (Found()) return Then::kEnd;
     }
@@ -64,7 +64,7 @@ Then RunFirstAttempts() {
     }
     // 6.2: "iso taloa" -- an -aa word after an adjective, without its last
     //      letter.
-    if (RULE("6.2", CharIn(Right(CurrentWord, 2), "aaää"_cp) && PreviousWordClass == 5)) {
+    if (RULE("6.2", TailWithin(CurrentWord, 2, "aaää"_cp) && PreviousWordClass == 5)) {
       LookUp(1, "");
       if (Found()) return Then::kEnd;
     }
@@ -88,7 +88,7 @@ Then RunFirstAttempts() {
   //    code "95" says a word stands before this one.
   if (CodesEndWith("95")) {
     if (RULE("9", UCase(Right(ModeString, 1)) == "E" && WordHandled == 0 &&
-                      InList(Right(CurrentWord, 2), " va vä "_cp) && InList(T(TI - 1), " is are "))) {
+                      TailIn(CurrentWord, 2, " va vä "_cp) && InList(T(TI - 1), " is are "))) {
       Series({{2, "a"}, {2, ""}, {4, "da"}, {5, "a"}, {6, "aa"}, {6, "taa"}});
       if (RULE("9.2", Found() && WordClass == 3)) {
         T(TI - 2) = "must";
@@ -112,14 +112,14 @@ Then RunFirstAttempts() {
   }
   // 11: "he menevät" -- a third-person plural: as it stands, then through
   //     its infinitive when the subject is plural, then without its "t".
-  if (RULE("11", FiEn() && InList(Right(CurrentWord, 3), " vat vät "_cp) && SI > 2)) {
+  if (RULE("11", FiEn() && TailIn(CurrentWord, 3, " vat vät "_cp) && SI > 2)) {
     LookUp(0, "");
     if (Found()) return Then::kEnd;
     Num plural_subject;
     if (RULE("11.2", InList(S(SI - 2), " jotka ne he ") || PluralSubject > 0)) plural_subject = 1;
     if (plural_subject > 0) {
       // 11.3: "he olivat" -- the -la infinitive ("olla"), simple past.
-      if (RULE("11.3", InList(Right(CurrentWord, 5), " livat livät "_cp))) {
+      if (RULE("11.3", TailIn(CurrentWord, 5, " livat livät "_cp))) {
         LookUp(4, "la");
         if (Found()) {
           Tense = 1;
@@ -139,7 +139,7 @@ Then RunFirstAttempts() {
   // 12: the word kept aside.
   KeptWord = CurrentWord;
   // 13: "used" -- a noun only as class 1 or 2, else the verb, perfect.
-  if (RULE("13", EnFi() && Right(CurrentWord, 1) == "d" && WordHandled == 0)) {
+  if (RULE("13", EnFi() && TailIs(CurrentWord, 1, "d") && WordHandled == 0)) {
     LookUpEnglish(":1");
     if (Found() && WordClass > 2) TakeBack();
     if (Found()) return Then::kEnd;
@@ -195,7 +195,7 @@ Then RunFirstAttempts() {
         return Then::kEnd;
       }
       if (Found()) TakeBack();
-      if (RULE("18.2", Right(CurrentWord, 1) == "s")) {
+      if (RULE("18.2", TailIs(CurrentWord, 1, "s"))) {
         LookUp(1, "");
         if (Found() && WordClass < 3) {
           Plural();
@@ -208,7 +208,7 @@ Then RunFirstAttempts() {
     }
   }
   // 19: "talo näyttää" -- a -pää verb after a noun, through "-vata".
-  if (RULE("19", CodesEndWith("01") && FiEn() && InList(Right(CurrentWord, 3), " paa pää "_cp))) {
+  if (RULE("19", CodesEndWith("01") && FiEn() && TailIn(CurrentWord, 3, " paa pää "_cp))) {
     LookUp(3, "vata");
     if (RULE("19.2", Found() && WordClass == 3)) {
       WordDoneFlag = 2;
@@ -232,7 +232,7 @@ Then RunFirstAttempts() {
     return Then::kEnd;
   }
   // 21: "YLE:n" -- an abbreviation in the genitive.
-  if (RULE("21", Right(CurrentWord, 2) == ":n")) {
+  if (RULE("21", TailIs(CurrentWord, 2, ":n"))) {
     Emit(Left(CasedSourceWord, Len(CasedSourceWord) - 2), 2);
     Genitive();
     WordDoneFlag = 1;
@@ -247,7 +247,7 @@ Then RunFirstAttempts() {
   STEP("23");
   Reselect();
   // 24: "1990," -- a number before a sign is copied.
-  if (RULE("24", CharIn(Right(CurrentWord, 1), "0123456789") && S(SI + 1) != " ")) {
+  if (RULE("24", TailWithin(CurrentWord, 1, "0123456789") && S(SI + 1) != " ")) {
     Emit(CurrentWord, 5);
     return Then::kEnd;
   }
@@ -268,7 +268,7 @@ Then RunFirstAttempts() {
     call.StripAffixesOfUnknownWord();
   }
   // 27: "rahatta" -- the abessive: "without money".
-  if (RULE("27", InList(Right(CurrentWord, 3), " tta ttä "_cp))) {
+  if (RULE("27", TailIn(CurrentWord, 3, " tta ttä "_cp))) {
     call.TranslateFinnishAbessive(WordDoneFlag);
     if (WordDoneFlag > 0) return Then::kEnd;
     CurrentWord = KeptWord;
@@ -288,11 +288,11 @@ Then RunFirstAttempts() {
     }
   }
   // 30: "maksaa on" and an -aa word after a verb, without the last letter.
-  if (RULE("30.1", InList(Right(CurrentWord, 2), " aa ää "_cp) && S(SI + 2) == "on")) {
+  if (RULE("30.1", TailIn(CurrentWord, 2, " aa ää "_cp) && S(SI + 2) == "on")) {
     LookUp(1, "");
     if (Found()) return Then::kEnd;
   }
-  if (RULE("30.2", InList(Right(CurrentWord, 2), " aa ää "_cp) && PreviousWordClass == 3)) {
+  if (RULE("30.2", TailIn(CurrentWord, 2, " aa ää "_cp) && PreviousWordClass == 3)) {
     LookUp(1, "");
     if (Found()) return Then::kEnd;
   }
@@ -330,7 +330,7 @@ Then RunFirstAttempts() {
   call.LookUpMultiWordPhrase(WordDoneFlag);
   if (Found() && WordDoneFlag > 0) return Then::kEnd;
   // 35: "Nokia'n" -- a name in the genitive with an apostrophe.
-  if (RULE("35", FiEn() && Right(CurrentWord, 2) == "'n")) {
+  if (RULE("35", FiEn() && TailIs(CurrentWord, 2, "'n"))) {
     Emit(Left(S(SI), Len(S(SI)) - 2), 2);
     Genitive();
     return Then::kEnd;

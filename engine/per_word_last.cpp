@@ -50,7 +50,7 @@ Then RunLastAttempts() {
     KeptWord = CurrentWord;
   }
   // 2: "EU:n" typed in capitals -- "EU", genitive.
-  if (RULE("2", Right(CurrentWord, 2) == ":n" && WordHandled == 0)) {
+  if (RULE("2", TailIs(CurrentWord, 2, ":n") && WordHandled == 0)) {
     Text stem;
     stem = Left(CurrentWord, Len(CurrentWord) - 2);
     if (RULE("2.2", Left(S(SI), Len(stem)) == UCase(stem))) {
@@ -67,11 +67,11 @@ Then RunLastAttempts() {
     return Then::kEnd;
   }
   // 5: "yle.fi", "example.com" -- web addresses as they are.
-  if (RULE("5.1", Right(CurrentWord, 3) == ".fi")) {
+  if (RULE("5.1", TailIs(CurrentWord, 3, ".fi"))) {
     Emit(CurrentWord, 8);
     return Then::kEnd;
   }
-  if (RULE("5.2", Right(CurrentWord, 4) == ".com")) {
+  if (RULE("5.2", TailIs(CurrentWord, 4, ".com"))) {
     Emit(CurrentWord, 8);
     return Then::kEnd;
   }
@@ -120,7 +120,7 @@ Then RunLastAttempts() {
     return Then::kTail;
   }
   // 12: "esimerkiksi)" -- the parenthesis moves into the separator.
-  if (RULE("12", Len(CurrentWord) > 2 && Right(CurrentWord, 1) == ")")) {
+  if (RULE("12", Len(CurrentWord) > 2 && TailIs(CurrentWord, 1, ")"))) {
     CurrentWord = Left(CurrentWord, Len(CurrentWord) - 1);
     S(SI + 1) = ") ";
     S(SI) = CurrentWord;
@@ -191,7 +191,7 @@ Then RunLastAttempts() {
   }
   if (Found()) return Then::kTail;
   // 20: "1990" -- a number.
-  if (RULE("20", CharIn(Right(CurrentWord, 1), "01234567890"))) {
+  if (RULE("20", TailWithin(CurrentWord, 1, "01234567890"))) {
     Emit(CurrentWord, 5);
     return Then::kEnd;
   }

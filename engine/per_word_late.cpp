@@ -57,13 +57,13 @@ Then RunLateFinnish() {
   // 4: "talon maksaa" after a genitive -- without the last letter. The
   //    code "01" says a word stands before this one.
   if (CodesEndWith("01")) {
-    if (RULE("4", InList(Right(CurrentWord, 2), " aa ää "_cp) && CurrentWord != "kannattaa" && tag(TI - 1) == "g1")) {
+    if (RULE("4", TailIn(CurrentWord, 2, " aa ää "_cp) && CurrentWord != "kannattaa" && tag(TI - 1) == "g1")) {
       LookUp(1, "");
       if (Found()) return Then::kEnd;
     }
   }
   // 5: after an adjective -- without the last letter.
-  if (RULE("5", CodesEndWith("05") && InList(Right(CurrentWord, 2), " aa ää "_cp) && CurrentWord != "kannattaa")) {
+  if (RULE("5", CodesEndWith("05") && TailIn(CurrentWord, 2, " aa ää "_cp) && CurrentWord != "kannattaa")) {
     LookUp(1, "");
     if (Found()) return Then::kEnd;
   }
@@ -86,7 +86,7 @@ Then RunLateFinnish() {
     Reread();
   }
   // 9: "tv2:n" -- "tv2".
-  if (RULE("9", Right(CurrentWord, 2) == ":n" && Left(CurrentWord, 2) == "tv")) {
+  if (RULE("9", TailIs(CurrentWord, 2, ":n") && Left(CurrentWord, 2) == "tv")) {
     Emit(Left(CurrentWord, Len(CurrentWord) - 2), 4);
     return Then::kEnd;
   }
@@ -138,13 +138,13 @@ Then RunLateFinnish() {
     return Then::kTail;
   }
   // 19: "on osaa" -- after an auxiliary, through "-ta": "osata".
-  if (RULE("19", CodesEndWith("95") && CharIn(Right(CurrentWord, 2), "aaää"_cp))) {
+  if (RULE("19", CodesEndWith("95") && TailWithin(CurrentWord, 2, "aaää"_cp))) {
     LookUp(1, "ta");
     if (Found()) return Then::kTail;
   }
   // 20: -aa words: a plural after a noun with a pending word, else as they
   //     stand.
-  if (RULE("20", CharIn(Right(CurrentWord, 2), "aaää"_cp))) {
+  if (RULE("20", TailWithin(CurrentWord, 2, "aaää"_cp))) {
     if (RULE("20.1", CodesEndWith("01") && PreviousPendingWord != "")) {
       LookUp(1, "");
       if (Found()) {
@@ -212,7 +212,7 @@ Then RunLateFinnish() {
   // 29: an English word written by now.
   if (RULE("29", EnFi() && Found())) return Then::kTail;
   // 30: "ei menevät" -- after a negation, the participle, plural.
-  if (RULE("30", CodesEndWith("78") && InList(Right(CurrentWord, 3), " vät "_cp))) {
+  if (RULE("30", CodesEndWith("78") && TailIn(CurrentWord, 3, " vät "_cp))) {
     LookUp(1, "");
     if (Found()) {
       Plural();
@@ -228,7 +228,7 @@ Then RunLateFinnish() {
     }
   }
   // 32: "talo kirjoja" -- a partitive plural after a noun.
-  if (RULE("32", Len(CurrentWord) > 4 && CodesEndWith("01") && InList(Right(CurrentWord, 2), " aa ää "_cp) &&
+  if (RULE("32", Len(CurrentWord) > 4 && CodesEndWith("01") && TailIn(CurrentWord, 2, " aa ää "_cp) &&
                      PluralSubject == 0)) {
     LookUp(1, "ta");
     if (Found()) {

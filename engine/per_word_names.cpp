@@ -25,7 +25,7 @@ Then RunNamesAndHints() {
     return Then::kTail;
   }
   // 4: "sak:hon" -- "SAK" with "to" pending.
-  if (RULE("4", Right(CurrentWord, 4) == ":hon")) {
+  if (RULE("4", TailIs(CurrentWord, 4, ":hon"))) {
     Emit(UCase(Left(CurrentWord, Len(CurrentWord) - 4)), 2);
     PendingWord = "to";
     return Then::kEnd;
@@ -56,7 +56,7 @@ Then RunNamesAndHints() {
     }
   }
   // 6c: "EU:laisten" -- the token without ":laisten".
-  if (RULE("6c", InList(Right(CurrentWord, 8), " :laisten :läisten "_cp))) {
+  if (RULE("6c", TailIn(CurrentWord, 8, " :laisten :läisten "_cp))) {
     Emit(Left(S(SI), Len(S(SI)) - 8), 8);
     return Then::kEnd;
   }
@@ -103,7 +103,7 @@ Then RunNamesAndHints() {
       if (Found()) TakeBack();
     }
     // 9.6: "on the books" -- a plural noun after a preposition and a noun.
-    if (RULE("9.6", CodesEndWith("6101") && Right(CurrentWord, 1) == "s" && PluralSubject == 0)) {
+    if (RULE("9.6", CodesEndWith("6101") && TailIs(CurrentWord, 1, "s") && PluralSubject == 0)) {
       NounHint();
       LookUp(1, "");
       if (Found() && WordClass < 3) {
@@ -146,7 +146,7 @@ Then RunNamesAndHints() {
       CurrentWord = KeptWord;
     }
     // 11.2: "is going" -- the verb without "ing", perfect.
-    if (RULE("11.2", CodesEndWith("95") && Right(CurrentWord, 3) == "ing")) {
+    if (RULE("11.2", CodesEndWith("95") && TailIs(CurrentWord, 3, "ing"))) {
       VerbHint();
       LookUp(3, "");
       if (Found()) {
@@ -161,7 +161,7 @@ Then RunNamesAndHints() {
       if (Found()) return Then::kTail;
     }
     // 11.4: "3 books" -- the noun without "s", plural.
-    if (RULE("11.4", Right(CurrentWord, 1) == "s" && Val(T(TI - 1)) > 0)) {
+    if (RULE("11.4", TailIs(CurrentWord, 1, "s") && Val(T(TI - 1)) > 0)) {
       NounHint();
       LookUp(1, "");
       if (Found()) {

@@ -173,7 +173,7 @@ Then RunNecessity() {
     CurrentWord = LCase(S(SI));
   }
   // 7: "intercity-junat" -- "intercity-trains".
-  if (RULE("7", Right(CurrentWord, 6) == "-junat")) {
+  if (RULE("7", TailIs(CurrentWord, 6, "-junat"))) {
     Emit(Left(CurrentWord, Len(CurrentWord) - 5) + "trains", 2);
     return Then::kEnd;
   }

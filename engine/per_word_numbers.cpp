@@ -38,7 +38,7 @@ const WordTable kNamesA("perword.numbers", {
 Then RunNumbersAndTimes() {
   // 1: "2:s kerros" -- "2" and a blank slot, code "88"; the next word is
   //    left to the driver. "2:s" at the end -- "2".
-  if (RULE("1", Right(CurrentWord, 2) == ":s" && FirstDigit(CurrentWord))) {
+  if (RULE("1", TailIs(CurrentWord, 2, ":s") && FirstDigit(CurrentWord))) {
     WordHandled = 1;
     TI = TI + 1;
     T(TI) = Left(CurrentWord, Len(CurrentWord) - 2);
@@ -163,7 +163,7 @@ Then RunNumbersAndTimes() {
     }
   }
   // 13: "lapset leikkivät" after a noun -- "leikkiä".
-  if (RULE("13", FiEn() && CodesEndWith("01") && InList(Right(CurrentWord, 3), " vat vät "_cp) && WordHandled == 0 &&
+  if (RULE("13", FiEn() && CodesEndWith("01") && TailIn(CurrentWord, 3, " vat vät "_cp) && WordHandled == 0 &&
                      PluralSubject > 0)) {
     LookUp(3, "a");
     if (Found()) return Then::kTail;
@@ -182,7 +182,7 @@ Then RunNumbersAndTimes() {
   }
   // 14.3: "talon maksaa" after a genitive -- without the last letter.
   if (CodesEndWith("01")) {
-    if (RULE("14.3", CharIn(Right(CurrentWord, 2), "aaää"_cp) && gen(TI - 1) > 0)) {
+    if (RULE("14.3", TailWithin(CurrentWord, 2, "aaää"_cp) && gen(TI - 1) > 0)) {
       LookUp(1, "");
       if (Found()) return Then::kTail;
     }
@@ -208,7 +208,7 @@ Then RunNumbersAndTimes() {
   }
   // 15: "tulevat ja menevät" -- "mennä" through "-ä".
   if (SI > 4) {
-    if (RULE("15", InList(Right(CurrentWord, 3), " vat vät "_cp) && Len(CurrentWord) > 5 && S(SI - 4) == "ja")) {
+    if (RULE("15", TailIn(CurrentWord, 3, " vat vät "_cp) && Len(CurrentWord) > 5 && S(SI - 4) == "ja")) {
       LookUp(3, "ä"_cp);
       if (Found()) return Then::kTail;
     }

@@ -77,7 +77,7 @@ Then RunPluralVerbs() {
     }
     CurrentWord = KeptWord;
     // 5.4: "he puhuivat" -- "puhua", simple past.
-    if (RULE("5.4", InList(Right(CurrentWord, 4), " ivat ivät "_cp))) {
+    if (RULE("5.4", TailIn(CurrentWord, 4, " ivat ivät "_cp))) {
       LookUp(4, "a");
       if (Found() && WordClass == 3) {
         Tense = 1;
@@ -114,7 +114,7 @@ Then RunPluralVerbs() {
   // 6: "Is ... tehtävä ?" -- the first word's code becomes "08".
   CurrentWord = KeptWord;
   if (TI > 1) {
-    if (RULE("6", InList(Right(CurrentWord, 3), " ava ävä "_cp) && InList(LCase(T(1)), " is are was were ") &&
+    if (RULE("6", TailIn(CurrentWord, 3, " ava ävä "_cp) && InList(LCase(T(1)), " is are was were ") &&
                       S(SourceTokenCount) == "?")) {
       SetCode(1, "08");
     }

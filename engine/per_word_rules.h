@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -39,8 +40,28 @@ inline Text KeptWord;
 
 // The direction, by the last character of ModeString ("E": the target is
 // English, so the source is Finnish).
-inline Tri FiEn() { return Right(ModeString, 1) == "E"; }
-inline Tri EnFi() { return Right(ModeString, 1) == "S"; }
+// The last n characters of w as Right(w, n) gives them, read in place: the
+// rules' ending tests make no text. TailIs(w, 3, "vat") is
+// Right(w, 3) = "vat"; TailIn(w, 3, " vat vät ") is InList(Right(w, 3), ...);
+// TailWithin(w, 1, "aä") is CharIn(Right(w, 1), "aä"). A bad word fails.
+inline std::string_view TailView(const Text& w, int n) {
+  const std::string_view s(w.str());
+  return static_cast<std::size_t>(n) >= s.size() ? s : s.substr(s.size() - static_cast<std::size_t>(n));
+}
+inline Tri TailIs(const Text& w, int n, const char* text) {
+  return w.bad() ? Tri::Fail() : Tri(TailView(w, n) == std::string_view(text));
+}
+inline Tri TailIn(const Text& w, int n, const char* list) {
+  return w.bad() ? Tri::Fail() : Tri(core::FramedIn(list, ' ', TailView(w, n), ' '));
+}
+inline Tri TailWithin(const Text& w, int n, const char* chars) {
+  if (w.bad()) return Tri::Fail();
+  const std::string_view set(chars);
+  return Tri(!set.empty() && core::FindIn(set, TailView(w, n)) != std::string_view::npos);
+}
+
+inline Tri FiEn() { return TailIs(ModeString, 1, "E"); }
+inline Tri EnFi() { return TailIs(ModeString, 1, "S"); }
 
 // The word was found: the last look-up or handler produced a target.
 inline Tri Found() { return WordHandled > 0; }

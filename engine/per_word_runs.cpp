@@ -88,7 +88,7 @@ Then RunNameRuns() {
   Then then = kPairs.Run();
   if (then != Then::kGoOn) return then;
   // 4: "John's" -- the genitive tag before the word's slot.
-  if (RULE("4", Right(CurrentWord, 2) == "'s")) SetTag(TI, "g1");
+  if (RULE("4", TailIs(CurrentWord, 2, "'s"))) SetTag(TI, "g1");
   // 5: the word kept; no sense hint from here on.
   STEP("5");
   KeptWord = CurrentWord;
@@ -134,13 +134,13 @@ Then RunNameRuns() {
   // 11: an English word written by now goes through the tail.
   if (RULE("11", EnFi() && Found())) return Then::kTail;
   // 12a: "al-assadin" -- "al-assad", genitive.
-  if (RULE("12a", Left(CurrentWord, 3) == "al-" && Right(CurrentWord, 2) == "in")) {
+  if (RULE("12a", Left(CurrentWord, 3) == "al-" && TailIs(CurrentWord, 2, "in"))) {
     Emit(Left(CurrentWord, Len(CurrentWord) - 2), 2);
     Genitive();
     return Then::kEnd;
   }
   // 12b: "al-qaidan" -- "al-qaida", genitive.
-  if (RULE("12b", Left(CurrentWord, 3) == "al-" && Right(CurrentWord, 1) == "n")) {
+  if (RULE("12b", Left(CurrentWord, 3) == "al-" && TailIs(CurrentWord, 1, "n"))) {
     Emit(Left(CurrentWord, Len(CurrentWord) - 1), 2);
     Genitive();
     return Then::kEnd;

@@ -69,14 +69,14 @@ const WordTable kSecondListA("perword.second", {
 Then RunSecondAttempts() {
   auto& call = PerWordCalls;
   // 1: "talo maksaa" -- an -aa word after a noun, kept only as a verb.
-  if (RULE("1", FiEn() && CodesEndWith("01") && CharIn(Right(CurrentWord, 2), "aaää"_cp))) {
+  if (RULE("1", FiEn() && CodesEndWith("01") && TailWithin(CurrentWord, 2, "aaää"_cp))) {
     LookUp(0, "");
     if (Found() && WordClass == 3) return Then::kTail;
     if (Found()) TakeBack();
   }
   // 2: "menevät" -- the participle ("menevä") when the word opens the
   //    sentence or the subject is plural, else the form itself.
-  if (RULE("2", InList(Right(CurrentWord, 3), " vat vät "_cp))) {
+  if (RULE("2", TailIn(CurrentWord, 3, " vat vät "_cp))) {
     if (RULE("2.1", SI == 1)) {
       LookUp(1, "");
       if (Found()) return Then::kEnd;
@@ -91,7 +91,7 @@ Then RunSecondAttempts() {
   // 3: "on tehtävä" after "is" -- "have to do"; after "something" --
   //    "something to do".
   if (TI > 2) {
-    if (RULE("3", S(SI - 1) == " " && FiEn() && InList(Right(CurrentWord, 3), " ava ävä "_cp) &&
+    if (RULE("3", S(SI - 1) == " " && FiEn() && TailIn(CurrentWord, 3, " ava ävä "_cp) &&
                       InList(T(TI - 1), " something anything is are was were "))) {
       LookUp(3, "aa");
       if (WordHandled == 0) LookUp(6, "taa");
@@ -139,7 +139,7 @@ Then RunSecondAttempts() {
   then = kFirstListB.Run();
   if (then != Then::kGoOn) return then;
   // 5.12: "100-metrinen" -- "100 metre".
-  if (RULE("5.12", Right(CurrentWord, 9) == "-metrinen")) {
+  if (RULE("5.12", TailIs(CurrentWord, 9, "-metrinen"))) {
     CurrentWord = Left(CurrentWord, Len(CurrentWord) - 9) + " metre";
     Emit(CurrentWord, 5);
     return Then::kEnd;
@@ -173,7 +173,7 @@ Then RunSecondAttempts() {
   }
   // 8: "John's" -- the name without "'s", genitive, tagged; "parents'"
   //    without "'".
-  if (RULE("8.1", EnFi() && Right(CurrentWord, 2) == "'s")) {
+  if (RULE("8.1", EnFi() && TailIs(CurrentWord, 2, "'s"))) {
     LookUp(2, "");
     if (Found()) {
       Genitive();
@@ -181,7 +181,7 @@ Then RunSecondAttempts() {
       return Then::kEnd;
     }
   }
-  if (RULE("8.2", EnFi() && Right(CurrentWord, 1) == "'")) {
+  if (RULE("8.2", EnFi() && TailIs(CurrentWord, 1, "'"))) {
     LookUp(1, "");
     if (Found()) {
       Genitive();

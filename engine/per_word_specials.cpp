@@ -88,7 +88,7 @@ Then RunSpecialWords() {
   then = kEnglishPairs2.Run();
   if (then != Then::kGoOn) return then;
   // 10: "Suomenmaan" -- looked up as "Suomenmaa", genitive.
-  if (RULE("10", BeginsWithCapital(CasedSourceWord) && InList(Right(CurrentWord, 4), " maan mään "_cp))) {
+  if (RULE("10", BeginsWithCapital(CasedSourceWord) && TailIn(CurrentWord, 4, " maan mään "_cp))) {
     LookUp(1, "");
     if (Found()) {
       Genitive();
@@ -133,7 +133,7 @@ Then RunSpecialWords() {
   then = kTypedWords2.Run();
   if (then != Then::kGoOn) return then;
   // 29: "eu-myönteinen" -- "pro-eu".
-  if (RULE("29", Right(CurrentWord, 11) == "-myönteinen"_cp)) {
+  if (RULE("29", TailIs(CurrentWord, 11, "-myönteinen"_cp))) {
     Emit("pro-" + Left(CurrentWord, Len(CurrentWord) - 11), 5);
     return Then::kEnd;
   }

@@ -42,7 +42,12 @@ class CellIndex {
         k.find('/') != k.size() - 1 || cells.size() >= 0xFFFFFFF0u) {
       return InStr(cells, key);
     }
-    if (!built_ || cells.str() != text_) Build(cells.str());
+    // The cells tagged when last indexed are known without a compare.
+    if (!built_ || cells.tag() == 0 || cells.tag() != tag_) {
+      if (!built_ || cells.str() != text_) Build(cells.str());
+      if (cells.tag() == 0) cells.set_tag(NewTextTag());
+      tag_ = cells.tag();
+    }
     return Num(Position(std::string_view(k).substr(0, k.size() - 1)));
   }
 
@@ -104,6 +109,7 @@ class CellIndex {
     }
   }
   bool built_ = false;
+  std::uint32_t tag_ = 0;
   std::string text_;
   std::vector<Slot> slots_;
 };
@@ -210,7 +216,18 @@ void NominalPath(Text& word, Call& call) {
 // reload, a test's own table).
 Num FindVerbRecord(const Text& records, const Text& key) {
   static KeyIndex index('/', '#');
-  return index.Find(records, key);
+  // The records tagged when the index was last made or checked for them
+  // are known without comparing them again.
+  static std::uint32_t indexed_tag = 0;
+  const bool answered = !records.bad() && !key.bad() && index.Answers(key.str()) && records.size() < 0xFFFFFFF0u;
+  if (answered && records.tag() != 0 && records.tag() == indexed_tag) return Num(index.Position(key.str()));
+  Num p = index.Find(records, key);
+  if (answered) {
+    // Find made the index for these records, or found it made.
+    if (records.tag() == 0) records.set_tag(NewTextTag());
+    indexed_tag = records.tag();
+  }
+  return p;
 }
 
 void VerbPath(Text& word) {

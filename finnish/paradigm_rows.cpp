@@ -6,6 +6,7 @@
 // rows written as code between them.
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/rules.h"
@@ -59,10 +60,13 @@ struct Table {
   const OverrideRow* rows;
   std::size_t size;
   std::vector<std::unique_ptr<core::RuleSite>> sites;
+  std::vector<std::string_view> literals;  // the rows' literals, measured once
 };
 template <std::size_t N>
 Table MakeTable(const char* group, const OverrideRow (&rows)[N]) {
-  return Table{rows, N, Sites(group, rows)};
+  std::vector<std::string_view> literals;
+  for (const OverrideRow& r : rows) literals.emplace_back(r.literal);
+  return Table{rows, N, Sites(group, rows), std::move(literals)};
 }
 
 const Table kNominalA = MakeTable("fi.paradigm.nominal.a", kFirstRows);
@@ -81,25 +85,43 @@ bool HoldsBackVowel(const Text& word) {
   return (Contains(word, "a") || Contains(word, "o") || Contains(word, "u")).is_true();
 }
 
-bool Matches(const OverrideRow& r, const Text& word) {
+// The word as the rows read it, taken once for a table: its bytes and its
+// lower case. A bad word matches no row of its own (the tests on it fail).
+struct Subject {
+  explicit Subject(const Text& word) : bad(word.bad()), bytes(word.str()) {
+    if (!bad) lower = LCase(word).str();
+  }
+  bool bad;
+  std::string_view bytes;
+  std::string lower;
+};
+
+// The word ends with the literal: the last letters first, the rest only
+// where they agree.
+bool EndsWithLiteral(std::string_view word, std::string_view literal) {
+  if (literal.empty()) return true;
+  if (word.size() < literal.size() || word.back() != literal.back()) return false;
+  return word.ends_with(literal);
+}
+
+bool Matches(const OverrideRow& r, std::string_view literal, const Subject& word) {
   switch (r.match) {
     case kEnds:
-      return EndsWith(word, r.literal).is_true();
+      return !word.bad && EndsWithLiteral(word.bytes, literal);
     case kEndsEither: {
-      std::string all = r.literal;
-      std::size_t start = 0;
+      if (word.bad) return false;
+      std::string_view all = literal;
       while (true) {
-        std::size_t bar = all.find('|', start);
-        std::string one = all.substr(start, bar == std::string::npos ? std::string::npos : bar - start);
-        if (EndsWith(word, Text(one)).is_true()) return true;
-        if (bar == std::string::npos) return false;
-        start = bar + 1;
+        const std::size_t bar = all.find('|');
+        if (EndsWithLiteral(word.bytes, all.substr(0, bar))) return true;
+        if (bar == std::string_view::npos) return false;
+        all.remove_prefix(bar + 1);
       }
     }
     case kExactly:
-      return (word == r.literal).is_true();
+      return !word.bad && word.bytes == literal;
     case kAnyCase:
-      return (LCase(word) == r.literal).is_true();
+      return !word.bad && std::string_view(word.lower) == literal;
     case kSlot6Is:
       return (FormTable(6) == r.literal).is_true();
   }
@@ -107,9 +129,10 @@ bool Matches(const OverrideRow& r, const Text& word) {
 }
 
 void Apply(const Table& table, const Text& word, Call& call) {
+  const Subject subject(word);
   for (std::size_t i = 0; i < table.size; ++i) {
     const OverrideRow& r = table.rows[i];
-    if (!Matches(r, word)) continue;
+    if (!Matches(r, table.literals[i], subject)) continue;
     switch (r.cond) {
       case kNone:
       case kMark:

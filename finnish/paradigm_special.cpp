@@ -2,6 +2,8 @@
 // uninflected words, pronouns, numerals, place names, abbreviations, two-
 // letter words, numbers, language names, short verbs. Most fill the slots
 // themselves and end the call; a few rewrite the word and go on.
+#include <string>
+
 #include "core/rules.h"
 #include "core/word_marks.h"
 #include "finnish/paradigm.h"
@@ -23,7 +25,18 @@ void FillAll(const Num& cut, const Text& ending, int slots = 9) {
   FormCut = cut;
   for (int slot = 1; slot <= slots; ++slot) FormTable(slot) = ending;
 }
-bool AnyCase(const Text& word, const char* lower) { return (LCase(word) == lower).is_true(); }
+// The word in lower case is `lower`. The lower case is made anew only when
+// the word is another than at the last test (a few rows rewrite it).
+bool AnyCase(const Text& word, const char* lower) {
+  if (word.bad()) return false;
+  static std::string seen;
+  static std::string seen_lower;
+  if (word.str() != seen) {
+    seen = word.str();
+    seen_lower = LCase(word).str();
+  }
+  return seen_lower == lower;
+}
 
 }  // namespace
 

@@ -170,7 +170,12 @@ void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, s
   }
 }
 
-bool FinnishDictionarySelected() { return ModeIs("KALVIO_SE"); }
+bool FinnishDictionarySelected() {
+  // The mode as the program writes it, without a letter folded; any other
+  // spelling goes through ModeIs.
+  if (!ModeString.bad() && ModeString.str() == "KALVIO_SE") return true;
+  return ModeIs("KALVIO_SE");
+}
 
 }  // namespace
 

@@ -32,6 +32,17 @@ constexpr Candidate kIngCandidates[] = {{3, ""}, {3, "e"}, {3, "y"}, {4, ""}};
 constexpr Candidate kSCandidates[] = {{1, ""}, {2, ""}, {3, "y"}, {3, "fe"}};
 constexpr Candidate kDCandidates[] = {{1, ""}, {2, ""}, {3, "y"}, {3, ""}};
 
+// Plurals that no cut reaches, with their singulars: "children" is the
+// plural of "child" ("kolme lasta", "Lapset leikkiv\xE4t").
+struct IrregularPlural {
+  const char* plural;
+  const char* singular;
+};
+constexpr IrregularPlural kIrregularPlurals[] = {
+    {"children", "child"}, {"women", "woman"}, {"feet", "foot"}, {"teeth", "tooth"},
+    {"mice", "mouse"},     {"geese", "goose"}, {"oxen", "ox"},   {"lice", "louse"}, {"men", "man"},
+};
+
 // Searches the held bucket for the candidates in order; the first found
 // ends the search.
 template <std::size_t N>
@@ -103,6 +114,23 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
       }
     } else if (RULE("reduce.d", marker == ":3" && EndsWith(word, "d"))) {
       if (TryCandidates(word, kDCandidates, found_form)) Tense = 1;
+    }
+  }
+  // An irregular plural: its singular, in the singular's bucket.
+  if ((WordHandled == 0).is_true()) {
+    for (const IrregularPlural& row : kIrregularPlurals) {
+      if (RULE("reduce.irregular", word == row.plural)) {
+        Text singular;
+        singular = row.singular;
+        SelectDictionaryBucket(singular);
+        WordHandled = FindHeadwordInHeldBucket(singular);
+        if ((WordHandled > 0).is_true()) {
+          found_form = singular;
+          PluralFlag = 1;
+          EnglishPluralFound = 1;
+        }
+        break;
+      }
     }
   }
   if (!(WordHandled > 0).is_true()) {

@@ -43,5 +43,9 @@ bool LineKeyOf(std::string_view line, char key[3]);
 // digits; false when the digits are not hex or the read fails.
 bool ReadTargetLine(const std::string& hex_offset, std::string& line);
 
+// InStr(buffer, LF + form + "{"): where the form's line stands in the user
+// database, without the search text made.
+Num UserLinePosition(const Text& buffer, const Text& form);
+
 }  // namespace lexicon
 }  // namespace parlento

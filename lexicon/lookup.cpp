@@ -142,17 +142,7 @@ bool LookUpSpecialWord() {
 
 // Looks the form up in the user database (SentenceBuffer(2)); true on a hit.
 // «kissa{1}cat, puss» gives "cat", class 1.
-// InStr(buffer, LF + form + "{"), without the search text made.
-Num UserLinePosition(const Text& buffer, const Text& form) {
-  char key[64];
-  const std::size_t n = form.size();
-  if (buffer.bad() || form.bad() || n + 2 > sizeof key) return InStr(buffer, LF + form + "{");
-  key[0] = '\n';
-  std::memcpy(key + 1, form.str().data(), n);
-  key[n + 1] = '{';
-  const std::size_t at = core::FindIn(buffer.str(), std::string_view(key, n + 2));
-  return at == std::string_view::npos ? Num(0) : Num(static_cast<long long>(at) + 1);
-}
+using lexicon::UserLinePosition;
 
 bool LookUpInUserDatabase(const Text& second) {
   WordHandled = UserLinePosition(SentenceBuffer(2), CandidateForm);
@@ -227,6 +217,17 @@ Text DropFirstGroup(const Text& entry) { return Mid(entry, InStr(entry, ":") + 2
 
 namespace lexicon {
 
+Num UserLinePosition(const Text& buffer, const Text& form) {
+  char key[64];
+  const std::size_t n = form.size();
+  if (buffer.bad() || form.bad() || n + 2 > sizeof key) return InStr(buffer, LF + form + "{");
+  key[0] = '\n';
+  std::memcpy(key + 1, form.str().data(), n);
+  key[n + 1] = '{';
+  const std::size_t at = core::FindIn(buffer.str(), std::string_view(key, n + 2));
+  return at == std::string_view::npos ? Num(0) : Num(static_cast<long long>(at) + 1);
+}
+
 bool ReadTargetLine(const std::string& hex_offset, std::string& line) {
   if (hex_offset.empty() || hex_offset.size() > 12) return false;
   long long position = 0;
@@ -285,7 +286,15 @@ void LookUpWord(Num& cut, Text& ending) {
 
   // The cut never removes more than the whole word, nor the blank after the
   // first word of a phrase ("ab cd" with cut 2 is «ab »; with cut 3 nothing).
-  if (Len(CurrentWord) - cut < InStr(CurrentWord, " ")) return;
+  if (CurrentWord.bad() || cut.bad()) {
+    if (Len(CurrentWord) - cut < InStr(CurrentWord, " ")) return;
+  } else {
+    // The same test on the word in place: InStr is the 1-based place of the blank, 0 for none.
+    const std::string_view word(CurrentWord.str());
+    const std::size_t blank = word.find(' ');
+    const long long first_blank = blank == std::string_view::npos ? 0 : static_cast<long long>(blank) + 1;
+    if ((Num(static_cast<long long>(word.size())) - cut < Num(first_blank)).is_true()) return;
+  }
   if (ending == "0") ending = "";
   WordHandled = 0;
   LookUpResultLine = "";

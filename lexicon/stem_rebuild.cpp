@@ -22,7 +22,6 @@
 namespace parlento {
 namespace {
 
-const Text LF = "\n";
 
 struct TailRange {
   int shortest;
@@ -114,7 +113,7 @@ bool Hit() { return (WordHandled > 0).is_true(); }
 // or of its dictionary bucket.
 bool Present(Text& candidate) {
   SelectDictionaryBucket(candidate);
-  if (InStr(SentenceBuffer(2), LF + candidate + "{") > 0) return true;
+  if (lexicon::UserLinePosition(SentenceBuffer(2), candidate) > 0) return true;
   return (FindHeadwordInHeldBucket(candidate) > 0).is_true();
 }
 

@@ -2,6 +2,7 @@
 // block, the ending tests made on W in place (no string is built per row).
 #include "finnish/analysis/rule_table.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "finnish/analysis/entry/entry.h"
@@ -153,12 +154,87 @@ bool Accepted(const Accept& accept) {
 
 }  // namespace
 
+// The last two letters a word of two letters or more must end in to pass the
+// row's ending test, for a test that compares its whole tail with a text
+// ("ssa ssä", "tuliko"); none for a row with a test of its own beside the
+// ending.
+RuleTable::PairMask RuleTable::PairsOf(const Row& row) {
+  PairMask m;
+  const Ending& e = row.test;
+  if (row.also || !e.text) return m;
+  const std::string_view text(e.text);
+  auto add = [&m](std::string_view t) {
+    const unsigned bit = PairBit(static_cast<unsigned char>(t[t.size() - 2]), static_cast<unsigned char>(t.back()));
+    m.bits[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+  };
+  switch (e.kind) {
+    case Tail::kIn:
+      // The tail has two letters or more: entries of one letter cannot be it.
+      if (e.n < 2) return m;
+      m.on = true;
+      for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end - at >= 2) add(text.substr(at, end - at));
+        at = end + 1;
+      }
+      return m;
+    case Tail::kIs:
+      if (e.n < 2 || text.size() < 2) return m;
+      m.on = true;
+      add(text);
+      return m;
+    case Tail::kWord:
+      if (text.size() < 2) return m;
+      m.on = true;
+      add(text);
+      return m;
+    default:
+      return m;
+  }
+}
+
 RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows) {
   sites_.reserve(rows.size());
   last_.reserve(rows.size());
+  pairs_.reserve(rows.size());
   for (const Row& r : rows) {
     sites_.push_back(std::make_unique<core::RuleSite>(group, r.name, r.line));
     last_.push_back(LastLetters(r.test));
+    pairs_.push_back(PairsOf(r));
+  }
+  // The rows each last letter can meet. A row with a test of its own is
+  // met by every letter (that test may fail, and a failed test passes), and
+  // so is a row whose ending any letter can end; the other rows name their
+  // letters. Letters that meet the same rows share a column of NextFor.
+  const std::size_t n = rows.size();
+  std::vector<bool> always(n);
+  std::bitset<256> named;
+  for (std::size_t i = 0; i < n; ++i) {
+    always[i] = rows[i].also || rows[i].test.kind == Tail::kAfter || last_[i].all();
+    if (!always[i]) named |= last_[i];
+  }
+  std::vector<std::vector<std::uint16_t>> columns(1);  // 0: the letters no row names
+  for (std::size_t c = 0; c < 256; ++c) {
+    if (!named.test(c)) continue;
+    std::vector<std::uint16_t> rows_named;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (!always[i] && last_[i].test(c)) rows_named.push_back(static_cast<std::uint16_t>(i));
+    }
+    std::size_t k = 0;
+    while (k < columns.size() && columns[k] != rows_named) ++k;
+    if (k == columns.size()) columns.push_back(std::move(rows_named));
+    letter_class_[c] = static_cast<std::uint8_t>(k);
+  }
+  next_.assign(columns.size() * (n + 1), static_cast<std::uint16_t>(n));
+  std::vector<bool> meets(n);
+  for (std::size_t k = 0; k < columns.size(); ++k) {
+    meets = always;
+    for (std::uint16_t i : columns[k]) meets[i] = true;
+    std::uint16_t* next = next_.data() + k * (n + 1);
+    for (std::size_t i = n; i-- > 0;) {
+      // A group whose own test cannot hold is passed over with its rows.
+      next[i] = meets[i] ? static_cast<std::uint16_t>(i) : next[std::min(n, i + 1 + rows[i].group)];
+    }
   }
 }
 
@@ -251,59 +327,98 @@ void Apply(const Effect& e) {
   }
 }
 
+namespace {
+
+// What one row did: whether the analysis ended, whether its test held, and
+// the row that comes next (past a group whose test failed).
+struct RowStep {
+  bool end = false;
+  bool held = false;
+  std::size_t next = 0;
+};
+
+RowStep RunRow(const RuleTable& table, std::size_t i, bool previous_held) {
+  const Row& row = table.rows()[i];
+  std::string_view w = Word();
+  // The joined test, evaluated whole: a part that fails (a slot outside
+  // the arrays) lets the rule run whatever the other parts give.
+  bool ending = row.test.kind == Tail::kAfter
+                    ? previous_held
+                    : ((w.empty() || table.last_letters(i).test(static_cast<unsigned char>(w.back()))) &&
+                       EndingHolds(row.test, w));
+  Tri test = ending;
+  if (row.codes && ending) test = test && CodesEndWith(row.codes);
+  if (row.also) {
+    test = test && row.also();
+  }
+  bool held = static_cast<bool>(test);
+  if (held && row.inner) held = static_cast<bool>(row.inner());
+  RowStep step{false, held, i + 1};
+  if (!held) {
+    step.next += row.group;  // the rows of a group whose test failed are skipped
+    return step;
+  }
+  core::Record(table.site(i));
+  if (row.group > 0) {  // a group's own row only sets state for its rows
+    for (const Effect& e : row.then) {
+      if (e.what == Set::kNone) break;
+      Apply(e);
+    }
+    return step;
+  }
+  if (row.body) {
+    step.end = row.body() == kEnd;
+    return step;
+  }
+  RunAttempts(row.tries);
+  if (Accepted(row.accept)) {
+    for (const Effect& e : row.then) {
+      if (e.what == Set::kNone) break;
+      Apply(e);
+    }
+    step.end = row.ends;
+    return step;
+  }
+  switch (row.otherwise) {
+    case kNothing: break;
+    case kTakeBack:
+      if (Found()) TakeBack();
+      break;
+    case kRestoreW: CurrentWord = StageWord; break;
+    case kEndAnyway: step.end = true; break;
+  }
+  return step;
+}
+
+}  // namespace
+
 Outcome RunRows(const RuleTable& table) {
-  std::span<const Row> rows = table.rows();
+  const std::size_t size = table.rows().size();
   bool previous_held = false;
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    const Row& row = rows[i];
-    std::string_view w = Word();
-    // The joined test, evaluated whole: a part that fails (a slot outside
-    // the arrays) lets the rule run whatever the other parts give.
-    bool ending = row.test.kind == Tail::kAfter
-                      ? previous_held
-                      : ((w.empty() || table.last_letters(i).test(static_cast<unsigned char>(w.back()))) &&
-                         EndingHolds(row.test, w));
-    Tri test = ending;
-    if (row.codes && ending) test = test && CodesEndWith(row.codes);
-    if (row.also) {
-      test = test && row.also();
-    }
-    bool held = static_cast<bool>(test);
-    if (held && row.inner) held = static_cast<bool>(row.inner());
-    previous_held = held;
-    if (!held) {
-      i += row.group;  // the rows of a group whose test failed are skipped
-      continue;
-    }
-    core::Record(table.site(i));
-    if (row.group > 0) {  // a group's own row only sets state for its rows
-      for (const Effect& e : row.then) {
-        if (e.what == Set::kNone) break;
-        Apply(e);
+  std::size_t i = 0;
+  while (i < size) {
+    // Only the rows the word's ending can meet: a row passed over would have
+    // found its test false and done nothing, and the row after it finds the
+    // test before it false. The word is read anew for every row: a row may
+    // change it.
+    const std::string_view w = Word();
+    if (g_rows_by_ending && !w.empty()) {
+      const unsigned char last = static_cast<unsigned char>(w.back());
+      const std::size_t next = table.NextFor(last, i);
+      if (next != i) previous_held = false;
+      i = next;
+      if (i >= size) break;
+      const unsigned char before = w.size() >= 2 ? static_cast<unsigned char>(w[w.size() - 2]) : ' ';
+      if (before != ' ' && last != ' ' && table.PairShut(i, before, last)) {
+        previous_held = false;
+        i += 1 + table.rows()[i].group;
+        continue;
       }
-      continue;
     }
-    if (row.body) {
-      if (row.body() == kEnd) return kEnd;
-      continue;
-    }
-    RunAttempts(row.tries);
-    if (Accepted(row.accept)) {
-      for (const Effect& e : row.then) {
-        if (e.what == Set::kNone) break;
-        Apply(e);
-      }
-      if (row.ends) return kEnd;
-      continue;
-    }
-    switch (row.otherwise) {
-      case kNothing: break;
-      case kTakeBack:
-        if (Found()) TakeBack();
-        break;
-      case kRestoreW: CurrentWord = StageWord; break;
-      case kEndAnyway: return kEnd;
-    }
+    const RowStep step = RunRow(table, i, previous_held);
+    if (step.end) return kEnd;
+    previous_held = step.held;
+    i = step.next;
   }
   return kGoOn;
 }

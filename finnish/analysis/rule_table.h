@@ -26,6 +26,7 @@
 #include <initializer_list>
 #include <memory>
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "core/rules.h"
@@ -258,12 +259,40 @@ class RuleTable {
   core::RuleSite& site(std::size_t i) const { return *sites_[i]; }
   // The last letters the ending test of row i can match (a quick reject).
   const std::bitset<256>& last_letters(std::size_t i) const { return last_[i]; }
+  // The first row from `from` on that a word ending in `last` can meet:
+  // a row whose ending test can hold for that letter or that has a test of
+  // its own; the rows of a group whose own test cannot hold are passed over
+  // with it. The size of the table when there is none.
+  std::size_t NextFor(unsigned char last, std::size_t from) const {
+    return next_[letter_class_[last] * (rows_.size() + 1) + from];
+  }
+  // Whether row i's ending cannot hold for a word of two letters or more
+  // whose last two letters are these (neither a blank): none of its entries
+  // ends so.
+  bool PairShut(std::size_t i, unsigned char before, unsigned char last) const {
+    const PairMask& m = pairs_[i];
+    const unsigned bit = PairBit(before, last);
+    return m.on && !((m.bits[bit >> 6] >> (bit & 63)) & 1U);
+  }
+  static unsigned PairBit(unsigned char before, unsigned char last) { return (before * 31U + last) & 127U; }
 
  private:
+  struct PairMask {
+    bool on = false;
+    std::uint64_t bits[2] = {0, 0};
+  };
+  static PairMask PairsOf(const Row& row);
   std::span<const Row> rows_;
   std::vector<std::unique_ptr<core::RuleSite>> sites_;
   std::vector<std::bitset<256>> last_;
+  std::vector<PairMask> pairs_;
+  std::uint8_t letter_class_[256] = {};
+  std::vector<std::uint16_t> next_;  // a column of NextFor for each class of last letters
 };
+
+// Whether RunRows goes only through the rows a word's ending can meet (on by
+// default); off, every row is tested, as a test compares.
+inline bool g_rows_by_ending = true;
 
 // Runs the rows of a block in order until one ends the analysis.
 Outcome RunRows(const RuleTable& table);

@@ -33,6 +33,16 @@ bool AfterPlacingVerb() {
   return false;
 }
 
+// "for" stands right after a form of "wait", before this noun (and its
+// article): "waiting for the bus".
+bool WaitingFor() {
+  const char* const waits = " wait waits waited waiting ";
+  if ((LCase(S(SourceIndex - 2)) == "for").is_true()) return InList(LCase(S(SourceIndex - 4)), waits).is_true();
+  return (InList(LCase(S(SourceIndex - 2)), " a an the my your his her our their ") &&
+          LCase(S(SourceIndex - 4)) == "for" && InList(LCase(S(SourceIndex - 6)), waits))
+      .is_true();
+}
+
 }  // namespace
 
 // "in" + "talo": "ssa" and the stem tail "lossa" in FormTable(5).
@@ -65,6 +75,17 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   //     "pöydälle" (as "is on the table" gives "pöydällä").
   if ((ending == "lla" || ending == "llä"_w).is_true() && AfterPlacingVerb()) {
     if (RULE("4d", true)) ending = "lle";
+  }
+  // 4e: "wait for the bus": what one waits for is the partitive object,
+  //     "odotamme bussia" (not the translative of "for", "bussiksi").
+  if ((T(preposition_slot) == "for" && PluralFlag == 0 && !BeginsWithCapital(S(SourceIndex))).is_true() &&
+      (SourceIndex > 4).is_true() && WaitingFor()) {
+    if (RULE("4e", true)) {
+      ending = "";
+      FormTable(5) = FormTable(7);
+      result = FormTable(5);
+      return;
+    }
   }
   // 5: the stem slot, singular or plural.
   s = 5;

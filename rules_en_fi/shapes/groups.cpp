@@ -135,6 +135,14 @@ void TranslateEnglishNounGroup(Num& done) {
   }
   // 4: a group needs a single blank after the word.
   if (S(SI + 1) != " ") return;
+  // 4a: "Did you see the dog?": the pronoun after "do", "does" or "did"
+  //     opening a sentence is the question's subject, never the first
+  //     word of a group ("you see", "katsos"); "you have" stays the group
+  //     "sinulla on" ("Onko sinulla ...?").
+  if ((SI == 3).is_true() && InList(CurrentWord, " i you we they he she it ").is_true() &&
+      !InList(LCase(S(SI + 2)), " have has ").is_true()) {
+    if (RULE("4a", InList(LCase(S(1)), " do does did "))) return;
+  }
   // 5: the longest group that the dictionary holds.
   group = CurrentWord;
   while ((S(j + 1) == " ").is_true()) {
@@ -167,6 +175,13 @@ void TranslateEnglishNounGroup(Num& done) {
 #undef PARLENTO_RULE_GROUP
 #define PARLENTO_RULE_GROUP "word-shapes.phrase"
 
+// Words of time after "in", "on" or "at": the phrase of the verb before
+// them ends before the particle.
+const Text kTimeWords =
+    " morning evening afternoon night weekend summer winter spring autumn monday tuesday wednesday thursday"
+    " friday saturday sunday january february march april may june july august september october november"
+    " december noon midnight ";
+
 // "gave up on it": "give up on" found; SI at "on".
 void LookUpPhraseFromFoundWord(Num& done) {
   core::Tolerant tolerant;
@@ -195,6 +210,17 @@ void LookUpPhraseFromFoundWord(Num& done) {
       best.target = T(TI);
       best.handled = WordHandled;
       TI = TI - 1;
+    }
+  }
+  // 3a: a phrase that ends in its particle before a time word is not
+  //     taken: "came in May" is "tuli toukokuussa", "comes in the morning"
+  //     "tulee aamulla", never "tuli sis\xE4\xE4n".
+  if (best.last_index > 0 && InList(LCase(S(best.last_index)), " in on at ").is_true()) {
+    Text next;
+    next = LCase(S(best.last_index + 2));
+    if (InList(next, " a an the this ").is_true()) next = LCase(S(best.last_index + 4));
+    if (RULE("3a", S(best.last_index + 1) == " " && (InList(next, kTimeWords) || FirstIsDigit(next)))) {
+      best.last_index = 0;
     }
   }
   // 3: the longest phrase in the word's slot.

@@ -134,8 +134,12 @@ bool VerbAfterModal() {
 // The question's subject: a personal pronoun right after "do", "does" or
 // "did" (SI - 2 is the subject, SI - 4 the auxiliary), in a sentence that
 // ends with a question mark.
+// ("Will" too, opening the question: "Will you come?" gives "Tuletko
+// sinä?", the present for the future; after a question word "will" has no
+// slot of its own.)
 Tri DoQuestionBeforeVerb() {
-  return S(SourceTokenCount) == "?" && InList(LCase(Sr(-4)), " do does did ") &&
+  const bool will = (SourceIndex == 5 && LCase(Sr(-4)) == "will").is_true();
+  return S(SourceTokenCount) == "?" && (InList(LCase(Sr(-4)), " do does did ") || will) &&
          InList(LCase(Sr(-2)), " i you we they he she ");
 }
 

@@ -72,6 +72,48 @@ const char* const kGoingVerbs =
     " come comes came coming go goes went going move moves moved moving run runs ran running walk walks walked"
     " walking bring brings brought bringing ";
 
+// 1d: the subjects of a relative clause whose relative word is its object.
+const char* const kRelativeSubjects = " i you we they he she ";
+// ... and the nouns (and names, "told Tom that") after which "that" opens
+// what is said or known: "the feeling that", "tunne, että".
+const char* const kThatClauseNouns =
+    " feeling news reason fact idea hope belief chance sign proof thought impression opinion truth rumor rumour"
+    " way time day point sense claim doubt fear suggestion promise ";
+
+// 1e: a relative clause opened by rule 1d ("kirja, joka" / ", jonka") runs
+// to this word: after its relative word at least a verb and a word more,
+// with no comma and no copula between.
+bool RelativeClauseOpen() {
+  for (Num k = 2; (k + 1 < TargetIndex).is_true(); k = k + 2) {
+    const int w = -static_cast<int>(k.Int());
+    if (InList(LCase(Tr(w)), " on ovat oli olivat is are was were ").is_true()) return false;
+    if ((Tr(w - 1) == ", ").is_true()) return (InList(Tr(w), " kuka joka jonka ") && k > 4).is_true();
+    if (!(Tr(w - 1) == " ").is_true()) return false;
+  }
+  return false;
+}
+
+// 1g: "with" and a personal pronoun.
+struct WithPronoun {
+  const char* english;
+  const char* genitive;
+  const char* kanssa;
+};
+constexpr WithPronoun kWithPronouns[] = {
+    {"me", "minun", "kanssani"},    {"you", "sinun", "kanssasi"},   {"him", "h\xE4nen", "kanssaan"},
+    {"her", "h\xE4nen", "kanssaan"}, {"us", "meid\xE4n", "kanssamme"}, {"them", "heid\xE4n", "kanssaan"},
+};
+
+// 1f: a subject pronoun and its adessive, the possessor.
+struct Possessor {
+  const char* subject;
+  const char* adessive;
+};
+constexpr Possessor kPossessors[] = {
+    {"min\xE4", "minulla"}, {"sin\xE4", "sinulla"}, {"h\xE4n", "h\xE4nell\xE4"}, {"me", "meill\xE4"},
+    {"te", "teill\xE4"},    {"he", "heill\xE4"},     {"se", "sill\xE4"},
+};
+
 const char* const kNegations = " not never don't doesn't didn't won't can't cannot isn't aren't wasn't weren't ";
 
 // A negation stands among the source words before this one ("did not see
@@ -91,6 +133,20 @@ bool RunEntryRepairs() {
 
   // 1: "saw it" -- "it" after a verb is the object "sen".
   if (GATED(Misses(0) || (CodesEnd("03") && WordIs("it")), "1", Tail("03") && Tr(0) == "it")) Tr(0) = "sen";
+  // 1g: "with me" -- "minun kanssani": a personal pronoun after "with"
+  //     stands in the genitive before "kanssa", which takes its suffix
+  //     ("with her parents" is a possessive).
+  if ((SourceIndex > 2).is_true() && (LCase(Sr(-2)) == "with" && Tr(-2) == "kanssa" && Tr(-1) == " ").is_true()) {
+    for (const WithPronoun& row : kWithPronouns) {
+      if (RULE("1g", LCase(Sr(0)) == row.english &&
+                         (LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject)))) {
+        Tr(-2) = row.genitive;
+        Tr(0) = row.kanssa;
+        WordClass = 8;
+        return AppendAndLeave("88");
+      }
+    }
+  }
   // 1a: "Help me." -- "Auta minua."; "call you" -- "soittaa sinulle"; "will
   //     help you" -- "auttaa sinua", never "you" left in English.
   // (Nested: at the first word the verb two slots back is read below the
@@ -120,6 +176,42 @@ bool RunEntryRepairs() {
   if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true()) {
     if (RULE("1b", InList(LCase(Sr(-2)), kGoingVerbs) && InList(LCase(Sr(0)), " here there "))) {
       Tr(0) = (LCase(Sr(0)) == "here").is_true() ? "t\xE4nne" : "sinne";
+    }
+  }
+  // 1d: "the book that I bought" -- "kirja, jonka minä ostin": a relative
+  //     word after a noun opens a clause after a comma; before a subject
+  //     pronoun it is the clause's object, "jonka" ("who lives" gives "joka"
+  //     in the verb phrase).
+  if ((SourceIndex > 2).is_true() && (Tail("01") && Sr(-1) == " " && Tr(-1) == " ").is_true() &&
+      InList(LCase(Sr(0)), " that which who ").is_true()) {
+    if (RULE("1d", InList(LCase(Sr(2)), kRelativeSubjects) && Sr(1) == " " &&
+                       !InList(LCase(Sr(-2)), kThatClauseNouns) && !BeginsWithCapital(Sr(-2)))) {
+      Tr(-1) = ", ";
+      Tr(0) = "jonka";
+      WordClass = 8;
+      return AppendAndLeave("88");
+    }
+    if (RULE("1d.who", LCase(Sr(0)) != "that")) Tr(-1) = ", ";
+  }
+  // 1e: "Mies, joka asuu täällä, on ystäväni.": the copula of the main
+  //     clause after a relative clause is set off by a comma.
+  if ((SourceIndex > 6).is_true() && (Tr(-1) == " ").is_true() &&
+      InList(LCase(Sr(0)), " is are was were ").is_true()) {
+    if (RULE("1e", RelativeClauseOpen())) Tr(-1) = ", ";
+  }
+  // 1f: "I don't have time." -- "Minulla ei ole aikaa.": a negated "have"
+  //     after a subject pronoun is the possession, the subject in the
+  //     adessive, "do" gone; its object is partitive (rule 2n).
+  if ((SourceIndex > 6).is_true() && (LCase(Sr(0)) == "have" && LCase(Sr(-2)) == "not").is_true() &&
+      InList(LCase(Sr(-4)), " do does did ").is_true()) {
+    for (const Possessor& row : kPossessors) {
+      if (RULE("1f", Tr(-6) == row.subject && Tr(-2) == "ei")) {
+        Tr(-6) = row.adessive;
+        Tr(-4) = "";
+        Tr(0) = (LCase(Sr(-4)) == "did").is_true() ? "ollut" : "ole";
+        WordClass = 8;
+        return AppendAndLeave("88");
+      }
     }
   }
   // 2: "heard of" -- "of" after a verb is "from", a preposition.
@@ -172,7 +264,7 @@ bool RunEntryRepairs() {
   // 20: the previous word is lower-cased unless it is a noun.
   if (GATED(!CodesEnd("01"), "20", !Tail("01"))) Tr(-2) = LCase(Tr(-2));
   // 21: "kirja of ja" -- "ja" joins the noun of an "of" phrase.
-  if (GATED(CodesEnd("9101") && WordInList({"ja", "tai"}), "21", Tail("9101") && InList(Tr(0), " ja tai "))) {
+  if (GATED(Misses(0) || (CodesEnd("9101") && WordInList({"ja", "tai"})), "21", Tail("9101") && InList(Tr(0), " ja tai "))) {
     MergeBlank();
     return kLeave;
   }

@@ -24,9 +24,11 @@ int FirstCode(const Text& c) {
 }
 
 void ReplaceCodes(const Text& from, const Text& to) {
-  std::string h = ClassHistory.str();
   const std::string& f = from.str();
   if (f.empty()) return;
+  // A history without the codes is left as it is (the usual case).
+  if (FirstCode(from) == 0) return;
+  std::string h = ClassHistory.str();
   std::string out;
   std::size_t p = 0;
   while (p < h.size()) {

@@ -35,13 +35,24 @@ const Text kLanguages =
     " french german japanese chinese spanish italian swedish russian english finnish korean portuguese dutch"
     " norwegian danish greek arabic polish turkish hebrew latin esperanto ";
 
+// Weekdays and months, which Finnish writes in lower case.
+const Text kDaysAndMonths =
+    " monday tuesday wednesday thursday friday saturday sunday january february march april may june july"
+    " august september october november december ";
+
 void RunClassRows(ClassRow* rows, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
     ClassRow& row = rows[i];
-    Tri match = row.kind == 0   ? (Tr(0) == row.text)
-                : row.kind == 1 ? (Right(Tr(0), 6) == row.text)
-                                : InList(Tr(0), PostpositionList);
-    if (core::Fire(row.site, match)) WordClass = row.word_class;
+    static core::ListGate postpositions;
+    const bool open = row.kind == 0   ? WordIs(row.text)
+                      : row.kind == 1 ? WordEnds(row.text)
+                                      : postpositions.MayHoldWord(PostpositionList);
+    const bool fired = core::FireGated(row.site, open, [&] {
+      return row.kind == 0   ? (Tr(0) == row.text)
+             : row.kind == 1 ? (Right(Tr(0), 6) == row.text)
+                             : InList(Tr(0), PostpositionList);
+    });
+    if (fired) WordClass = row.word_class;
   }
 }
 
@@ -91,21 +102,22 @@ bool RunNameRules() {
   Num& SI = SourceIndex;
 
   // 1: "in talo ja": "ja" joins the noun with its separator.
-  if (RULE("1", Tail("9001") && Tr(0) == "ja")) {
+  if (GATED(Misses(0) || (CodesEnd("9001") && WordIs("ja")), "1", Tail("9001") && Tr(0) == "ja")) {
     Tr(-2) = Tr(-2) + Tr(-1) + "ja";
     TI = TI - 2;
     return kLeave;
   }
   // 2: "easy to talo do": "talo to do".
-  if (RULE("2", Tail("9001") && WordClass == 3 && PreviousWordClass == 5)) {
+  if (GATED(ClassIs(3) && NumIs(PreviousWordClass, 5) && CodesEnd("9001"), "2",
+            Tail("9001") && WordClass == 3 && PreviousWordClass == 5)) {
     if (RULE("2a", Tr(-4) == "to")) SwapTo();
   }
   // 3: "to helposti do": the same before an adverb in "sesti".
-  if (RULE("3", Tail("9001") && WordClass == 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("9001"), "3", Tail("9001") && WordClass == 3)) {
     if (RULE("3a", EndsWith(Tr(-2), "sesti") && Tr(-4) == "to")) SwapTo();
   }
   // 4: "talo Helsinki": a capitalised noun joins the noun before.
-  if (RULE("4", Tail("01") && ClauseClassSum == 0 && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && CodesEnd("01"), "4", Tail("01") && ClauseClassSum == 0 && WordClass < 3)) {
     if (RULE("4a", BeginsWithCapital(CasedSourceWord))) {
       CapitaliseR(0);
       MergeBlank();
@@ -113,46 +125,48 @@ bool RunNameRules() {
     }
   }
   // 5: "question over": "from".
-  if (RULE("5", InList(Tr(0), " kysymys ") && Sr(2) == "over")) Sr(2) = "from";
+  if (GATED(Misses(0) || SourceMisses(2) || (WordInList({"kysymys"}) && SourceSlotIs(2, "over")), "5",
+            InList(Tr(0), " kysymys ") && Sr(2) == "over")) Sr(2) = "from";
   // 6: "houses" looked up as "house": plural.
-  if (RULE("6", LCase(CasedSourceWord) == LookedUpForm + "s" && WordClass < 3)) PluralFlag = 1;
+  if (GATED(ClassBelow(3) && (CasedSourceWord.str().ends_with('s') || CasedSourceWord.str().ends_with('S')), "6",
+            LCase(CasedSourceWord) == LookedUpForm + "s" && WordClass < 3)) PluralFlag = 1;
   // 7: "sisältämässä" at the clause start: "mukaan".
-  if (RULE("7", Tr(0) == "sis\xE4lt\xE4m\xE4ss\xE4" && ClauseClassSum == 0)) {
+  if (GATED(WordIs("sis\xE4lt\xE4m\xE4ss\xE4"), "7", Tr(0) == "sis\xE4lt\xE4m\xE4ss\xE4" && ClauseClassSum == 0)) {
     Tr(0) = "mukaan";
     WordClass = 8;
     return AppendAndLeave("88");
   }
   // 8: "worry about": "from".
-  if (RULE("8", Tr(0) == "huoli" && Sr(2) == "about")) Sr(2) = "from";
+  if (GATED(SourceMisses(2) || WordIs("huoli"), "8", Tr(0) == "huoli" && Sr(2) == "about")) Sr(2) = "from";
   // 9: classes by the target word.
   RunClassRows(kClassesFirst, std::size(kClassesFirst));
   // 10: "will" next gets no word of its own.
-  if (RULE("10", Sr(2) == "will")) SI = SI + 2;
+  if (GATED(SourceSlotIs(2, "will"), "10", Sr(2) == "will")) SI = SI + 2;
   // 11: "missä" in a statement is "jossa".
-  if (RULE("11", Tr(0) == "miss\xE4" && S(SourceTokenCount) != "?" && TI > 2)) Tr(0) = "jossa";
+  if (GATED(LastSourceMisses() || WordIs("miss\xE4"), "11", Tr(0) == "miss\xE4" && S(SourceTokenCount) != "?" && TI > 2)) Tr(0) = "jossa";
   // 12: "said that": "that" is passed over.
-  if (RULE("12", Sr(2) == "that" && WordClass == 3)) SI = SI + 2;
+  if (GATED(SourceMisses(2) || (ClassIs(3) && SourceSlotIs(2, "that")), "12", Sr(2) == "that" && WordClass == 3)) SI = SI + 2;
   // 13: a subject pronoun is finished.
-  if (RULE("13", WordClass == 29)) return AppendAndLeave("29");
+  if (GATED(ClassIs(29), "13", WordClass == 29)) return AppendAndLeave("29");
   // 14: a postposition before punctuation is absorbed.
-  if (RULE("14", Tail("61"))) {
+  if (GATED(CodesEnd("61"), "14", Tail("61"))) {
     if (RULE("14a", Sr(-1) != " ")) SetCodesR(-2, "88");
   }
   // 15: a sentence that began with a postposition: lower case.
-  if (RULE("15", ClassHistory == "61")) Tr(-2) = LCase(Tr(-2));
+  if (GATED(ClassHistory.str() == "61", "15", ClassHistory == "61")) Tr(-2) = LCase(Tr(-2));
   // 16: "pieni" before a past verb: "vähän".
-  if (RULE("16", Tail("05") && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && CodesEnd("05"), "16", Tail("05") && WordClass == 3 && Tense > 0)) {
     if (RULE("16a", Tr(-2) == "pieni")) Tr(-2) = "v\xE4h\xE4n";
   }
   // 17, 18: "in John's big": the word joins the genitive before it.
-  if (RULE("17", Tail("9001") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("9001"), "17", Tail("9001") && WordClass == 5)) {
     if (RULE("17a", EndsWith(Sr(-2), "'s"))) {
       MergeBlank();
       DropCodes();
       WordClass = 1;
     }
   }
-  if (RULE("18", Tail("01") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("01"), "18", Tail("01") && WordClass < 3)) {
     if (RULE("18a", EndsWith(Sr(-2), "'s"))) {
       MergeBlank();
       DropCodes();
@@ -162,32 +176,35 @@ bool RunNameRules() {
   // 19: "New York City": every word of the slot begins with a capital.
   if (RULE("19", BeginsWithCapital(CasedSourceWord) && TI > 2 && WordClass < 3)) CapitaliseWords();
   // 20: "in house." at the sentence end: the case.
-  if (RULE("20", Tail("9001") && WordClass < 3 && SI + 1 >= SourceTokenCount)) {
+  if (GATED(ClassBelow(3) && CodesEnd("9001"), "20", Tail("9001") && WordClass < 3 && SI + 1 >= SourceTokenCount)) {
     InflectFinnishNounPhrase();
     PluralFlag = 0;
   }
   // 21: a capitalised source word keeps its capital.
-  if (RULE("21", BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
-  // 21a: a language does not: "We speak Finnish." gives "suomea", never
-  //      "Suomi" (the country).
-  if (RULE("21a", TI > 2 && LanguageNoun())) Tr(0) = LCase(Tr(0));
+  if (GATED(SourceCapital(0), "21", BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
+  // 21a: a language, a weekday or a month does not: "We speak Finnish."
+  //      gives "suomea", never "Suomi" (the country), "on Monday"
+  //      "maanantaina".
+  if (RULE("21a", TI > 2 && (LanguageNoun() || InList(LCase(Sr(0)), kDaysAndMonths).is_true())))
+    Tr(0) = LCase(Tr(0));
   // 22: after an absorbed word the previous code stays absorbed.
-  if (RULE("22", Tail("88"))) SetCodesR(-2, "88");
+  if (GATED(CodesEnd("88"), "22", Tail("88"))) SetCodesR(-2, "88");
   // 23: classes by the target word.
   RunClassRows(kClassesLater, std::size(kClassesLater));
   // 24: "get to the": "to".
-  if (RULE("24", Tr(0) == "p\xE4\xE4st\xE4" && Sr(2) == "the")) Sr(2) = "to";
+  if (GATED(SourceMisses(2) || WordIs("p\xE4\xE4st\xE4"), "24", Tr(0) == "p\xE4\xE4st\xE4" && Sr(2) == "the")) Sr(2) = "to";
   // 25: where the adjective stood.
-  if (RULE("25", WordClass == 5)) AdjectiveSourceIndex = SI;
+  if (GATED(ClassIs(5), "25", WordClass == 5)) AdjectiveSourceIndex = SI;
   // 26: "cats like": "kuin".
-  if (RULE("26", Tail("01") && Tr(0) == "pit\xE4\xE4" && Sr(0) == "like")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("pit\xE4\xE4")), "26",
+            Tail("01") && Tr(0) == "pit\xE4\xE4" && Sr(0) == "like")) {
     if (RULE("26a", tagR(-2) == "pl")) {
       Tr(0) = "kuin";
       WordClass = 8;
     }
   }
   // 27: "kaksi talo": "kaksi taloa".
-  if (RULE("27", Tail("05") && ClauseClassSum == 0 && PluralFlag > 0)) {
+  if (GATED(PluralFlag.value() > 0 && CodesEnd("05"), "27", Tail("05") && ClauseClassSum == 0 && PluralFlag > 0)) {
     if (RULE("27a", tagR(-2) == "Nu")) {
       Paradigm(1, TI);
       for (PartitiveRow& row : kNumeralPartitives) {
@@ -203,21 +220,21 @@ bool RunNameRules() {
     }
   }
   // 28, 29: "kanssa my big friend": the possessive suffix.
-  if (RULE("28", Tail("619805"))) {
+  if (GATED(CodesEnd("619805"), "28", Tail("619805"))) {
     AttachPossessiveSuffix(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
-  if (RULE("29", Tail("619801"))) {
+  if (GATED(CodesEnd("619801"), "29", Tail("619801"))) {
     AttachPossessiveSuffix(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 30: "my big": the adjective in the genitive.
-  if (RULE("30", Tail("98") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("98"), "30", Tail("98") && WordClass == 5)) {
     Inflect(TI, 1, PluralFlag + 1);
     return AppendAndLeave("01");
   }
   // 31: "Johnin talo": the noun after a genitive joins it.
-  if (RULE("31", Tail("01") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("01"), "31", Tail("01") && WordClass < 3)) {
     if (RULE("31a", Tr(-1) == " " && tagR(-2) == "g1")) {
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1);
@@ -227,14 +244,14 @@ bool RunNameRules() {
     }
   }
   // 32: "he was taken": "häntä vietiin".
-  if (RULE("32", Tail("2995") && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && CodesEnd("2995"), "32", Tail("2995") && WordClass == 3 && Tense > 0)) {
     if (RULE("32a", InList(Tr(-2), " was were oli olivat "))) {
       MakePartitiveObjectPronoun();
       return kLeave;
     }
   }
   // 33: "kissa ruoka": a noun joins the noun before, "kissanruoka".
-  if (RULE("33", Tail("01") && ClauseClassSum == 0 && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && CodesEnd("01"), "33", Tail("01") && ClauseClassSum == 0 && WordClass < 3)) {
     if (RULE("33a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
     if (RULE("33b", tagR(-2) == "  " && !EndsWith(Tr(-2), "n"))) Inflect(TI - 2, 1, 1);
     if (RULE("33c", PluralFlag > 0)) Inflect(TI, 1, 4);

@@ -73,7 +73,7 @@ bool RunObjectRules() {
   Num& SI = SourceIndex;
 
   // 1: "must go": "on mentävä", the passive participle after "on".
-  if (RULE("1", Sr(0) == LookedUpForm && TI > 2 && WordClass == 3)) {
+  if (GATED(SourceMisses(0) || (ClassIs(3) && TI.value() > 2), "1", Sr(0) == LookedUpForm && TI > 2 && WordClass == 3)) {
     if (RULE("1a", Tr(-2) == "t\xE4yty\xE4")) {
       Text v;
       Paradigm(2, TI);
@@ -87,26 +87,27 @@ bool RunObjectRules() {
   // 2: object pronouns after a verb.
   if (Tail("03")) {
     for (PronounRow& row : kObjectPronouns) {
-      if (core::Fire(row.site, LookedUpForm == row.english)) {
+      if (core::FireGated(row.site, LookedUpForm.str() == row.english, [&] { return LookedUpForm == row.english; })) {
         Tr(0) = row.partitive;
         WordClass = 8;
       }
     }
   }
   // 3: "in red" before a non-adjective: the adjective counts as a noun.
-  if (RULE("3", Tail("9005") && WordClass != 5)) SetCodesR(-2, "01");
+  if (GATED(!ClassIs(5) && CodesEnd("9005"), "3", Tail("9005") && WordClass != 5)) SetCodesR(-2, "01");
   // 4: "in talo went": the preposition goes, both slots absorbed.
-  if (RULE("4", Tail("9001") && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && CodesEnd("9001"), "4", Tail("9001") && WordClass > 2)) {
     Tr(-4) = "";
     SetCodesR(-4, "8888");
   }
   // 5: "in talo of kirja and": the noun takes the case, "and" joins it.
-  if (RULE("5", Tail("9001") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("9001"), "5", Tail("9001") && WordClass < 3)) {
     if (RunRule5()) return kLeave;
   }
   // 6: "John Smith", both untranslated: one capitalised slot; a mark
   //    between them stays ("Dr. Jones").
-  if (RULE("6", Tail("01") && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
+  if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "6",
+            Tail("01") && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
     if (RULE("6a", LCase(Tr(-2)) == LCase(Sr(-2)))) {
       CapitaliseR(0);
       if (Trim(Tr(-1)) == "") {
@@ -118,71 +119,74 @@ bool RunObjectRules() {
     }
   }
   // 7: "would go": the conditional with "olisi".
-  if (RULE("7", TI > 2 && WordClass == 3)) {
+  if (GATED(ClassIs(3) && TI.value() > 2, "7", TI > 2 && WordClass == 3)) {
     if (RULE("7a", Tr(-2) == "olisi" && Sr(-2) == "would")) BuildConditionalOlisi();
   }
   // 8: "teeep" left by "do" before a verb goes.
-  if (RULE("8", TI > 2 && WordClass == 3 && Left(Tr(-2), 4) == "teee")) Tr(-2) = "";
+  if (GATED(Misses(-2) || (ClassIs(3) && TI.value() > 2), "8", TI > 2 && WordClass == 3 && Left(Tr(-2), 4) == "teee")) Tr(-2) = "";
   // 9: "12:30" is written "12.30".
-  if (RULE("9", Contains(Tr(0), ":") && Val(Tr(0)) > 0)) {
+  if (GATED(WordHolds(":"), "9", Contains(Tr(0), ":") && Val(Tr(0)) > 0)) {
     Num p;
     p = InStr(Tr(0), ":");
     Tr(0) = Left(Tr(0), p - 1) + "." + Mid(Tr(0), p + 1);
   }
   // 10: "talo of kirja ja": "ja" joins the noun.
-  if (RULE("10", Tail("019101") && Tr(0) == "ja")) {
+  if (GATED(Misses(0) || (CodesEnd("019101") && WordIs("ja")), "10", Tail("019101") && Tr(0) == "ja")) {
     MergeBlank();
     return kLeave;
   }
   // 11: "on sofa is": the noun takes the case and the tag "pr".
-  if (RULE("11", Tail("90") && WordClass < 3 && Sr(1) == " ")) {
+  if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("90")), "11", Tail("90") && WordClass < 3 && Sr(1) == " ")) {
     InflectFinnishNounPhrase();
     AppendCode("01");
     SetTagR(0, "pr");
     return kLeave;
   }
   // 12: "... over the": "over" reads "from".
-  if (RULE("12", Tail("90") && WordClass < 3 && Sr(2) == "over" && Sr(4) == "the")) Sr(2) = "from";
+  if (GATED(SourceMisses(2) || SourceMisses(4) || (ClassBelow(3) && CodesEnd("90") && SourceSlotIs(2, "over")), "12",
+            Tail("90") && WordClass < 3 && Sr(2) == "over" && Sr(4) == "the")) Sr(2) = "from";
   // 13: "Suomalainen": an adjective of origin.
-  if (RULE("13", Len(Tr(0)) > 6 && BeginsWithCapital(CasedSourceWord) && TI > 2 && WordClass < 3 &&
+  if (GATED(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && (WordEnds("ainen") || WordEnds("\xE4inen"))), "13",
+            Len(Tr(0)) > 6 && BeginsWithCapital(CasedSourceWord) && TI > 2 && WordClass < 3 &&
                      PluralFlag == 0 && InList(Right(Tr(0), 5), " ainen \xE4inen "))) {
     WordClass = 5;
   }
   // 14: "too" at a clause end: "myös".
-  if (RULE("14", Tr(0) == "liian" && Sr(1) != " ")) Tr(0) = "my\xF6s";
+  if (GATED(SourceMisses(1) || WordIs("liian"), "14", Tr(0) == "liian" && Sr(1) != " ")) Tr(0) = "my\xF6s";
   // 15: "Western": "länsi".
-  if (RULE("15", Sr(0) == "Western")) {
+  if (GATED(SourceSlotIs(0, "Western"), "15", Sr(0) == "Western")) {
     Tr(0) = "l\xE4nsi";
     WordClass = 5;
   }
   // 16: "on ollut" is an auxiliary.
-  if (RULE("16", Tr(0) == "on ollut")) return AppendAndLeave("95");
+  if (GATED(WordIs("on ollut"), "16", Tr(0) == "on ollut")) return AppendAndLeave("95");
   // 17: "ulkona" stands after its noun.
-  if (RULE("17", Tr(0) == "ulkona")) return AppendAndLeave("61");
+  if (GATED(WordIs("ulkona"), "17", Tr(0) == "ulkona")) return AppendAndLeave("61");
   // 18: "percent of": "from".
-  if (RULE("18", Tr(0) == "prosentti" && Sr(2) == "of")) Sr(2) = "from";
+  if (GATED(SourceMisses(2) || WordIs("prosentti"), "18", Tr(0) == "prosentti" && Sr(2) == "of")) Sr(2) = "from";
   // 19: "kysyntä" standing on "for": "for" is visited again.
-  if (RULE("19", Tr(0) == "kysynt\xE4" && Sr(0) == "for")) SI = SI - 2;
+  if (GATED(SourceMisses(0) || WordIs("kysynt\xE4"), "19", Tr(0) == "kysynt\xE4" && Sr(0) == "for")) SI = SI - 2;
   // 20: "minulla on" is an auxiliary.
-  if (RULE("20", InStarList(Tr(0), kHavePhrases))) WordClass = 95;
+  if (GATED(WordHolds("*") || WordIn({"minulla on", "sinulla on", "meill\xE4 on", "heill\xE4 on", "h\xE4nell\xE4 on", "sill\xE4 on"}),
+            "20", InStarList(Tr(0), kHavePhrases))) WordClass = 95;
   // 21: "has" read as "is" stays "has".
-  if (RULE("21", Tr(0) == "is" && CasedSourceWord == "has")) Tr(0) = "has";
+  if (GATED(Misses(0) || SourceIs("has"), "21", Tr(0) == "is" && CasedSourceWord == "has")) Tr(0) = "has";
   // 22-24: "ovat" is "are"; finished at the clause start.
   for (CopulaRow& row : kCopulas) {
-    if (core::Fire(row.site, Tr(0) == row.finnish)) {
+    if (core::FireGated(row.site, WordIs(row.finnish), [&] { return Tr(0) == row.finnish; })) {
       Tr(0) = row.english;
       if (ClauseClassSum == 0) return AppendAndLeave("95");
     }
   }
   // 25: "of only": an adjective.
-  if (RULE("25", Tail("91") && Tr(0) == "vain")) WordClass = 5;
+  if (GATED(Misses(0) || (CodesEnd("91") && WordIs("vain")), "25", Tail("91") && Tr(0) == "vain")) WordClass = 5;
   // 26: "one out of": "out" goes, "of" reads "from".
-  if (RULE("26", Tr(0) == "yksi" && Sr(2) == "out" && Sr(4) == "of")) {
+  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("yksi"), "26", Tr(0) == "yksi" && Sr(2) == "out" && Sr(4) == "of")) {
     Sr(4) = "from";
     SI = SI + 2;
   }
   // 27: "jokaiselle" gets "to" in a slot before it.
-  if (RULE("27", Tr(0) == "jokaiselle")) {
+  if (GATED(WordIs("jokaiselle"), "27", Tr(0) == "jokaiselle")) {
     TI = TI + 1;
     Tr(0) = " ";
     TI = TI + 1;
@@ -191,7 +195,7 @@ bool RunObjectRules() {
     return AppendAndLeave("9001");
   }
   // 28: "talo of kirja" before a verb: "kirja talo" in one slot.
-  if (RULE("28", Tail("019101") && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && CodesEnd("019101"), "28", Tail("019101") && WordClass > 2)) {
     Text w;
     w = Tr(0);
     Tr(-6) = Tr(-2) + " " + Tr(-6);
@@ -199,8 +203,11 @@ bool RunObjectRules() {
     TI = TI - 4;
     Tr(0) = w;
   }
-  // 29: an untranslated word before a capitalised one: a name.
-  if (RULE("29", LCase(Tr(0)) == LCase(CasedSourceWord) && NextWordCapitalised())) {
+  // 29: an untranslated word before a capitalised one: a name. The copula
+  //     and "have", which the final stage translates, are none ("Today is
+  //     Tuesday." gave "T\xE4n\xE4\xE4n Is Tiistai.").
+  if (GATED(Misses(0) || SourceCapital(2), "29",
+            LCase(Tr(0)) == LCase(CasedSourceWord) && NextWordCapitalised() && WordClass != 95)) {
     CapitaliseR(0);
     return AppendAndLeave("01");
   }

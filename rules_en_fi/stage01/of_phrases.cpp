@@ -65,27 +65,27 @@ bool RunOfPhraseRules() {
     ReplaceCodes("Nu", "05");
   }
   // 3: an untranslated word is singular.
-  if (RULE("3", LCase(Tr(0)) == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
+  if (GATED(Misses(0) || ClassBelow(3), "3", LCase(Tr(0)) == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 4: after an absorbed word the sentence's first "of" goes.
-  if (RULE("4", Tail("88") && FirstCode("91") > 0)) {
+  if (GATED(CodesEnd("88"), "4", Tail("88") && FirstCode("91") > 0)) {
     Num q;
     q = FirstCode("91");
     T(q) = "";
     SetCode(q, "88");
   }
   // 5: "Cats of": the first word before "of" is finished.
-  if (RULE("5", TI == 1 && Sr(2) == "of")) {
+  if (GATED(SourceMisses(2) || (NumIs(TI, 1) && SourceSlotIs(2, "of")), "5", TI == 1 && Sr(2) == "of")) {
     AppendCode("01");
     if (RULE("5a", PluralFlag > 0)) SetTagR(0, "pl");
     return kLeave;
   }
   // 6: "my wooden": a genitive adjective is finished, others are nouns.
-  if (RULE("6", Tail("98") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("98"), "6", Tail("98") && WordClass == 5)) {
     if (RULE("6a", EndsWith(Tr(0), "n") && !EndsWith(Tr(0), "nen"))) return AppendAndLeave("05");
     WordClass = 1;
   }
   // 7: "katto of talo kirja": the current noun in the genitive joins.
-  if (RULE("7", Tail("019101") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("019101"), "7", Tail("019101") && WordClass < 3)) {
     Tr(0) = [] {
       Paradigm(1, TargetIndex);
       return Stem(TargetIndex) + FormTable(PluralFlag + 1);
@@ -99,22 +99,22 @@ bool RunOfPhraseRules() {
     return kLeave;
   }
   // 8: "katto of talo" before a verb: "talo katto" in one slot.
-  if (RULE("8", Tail("019101") && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && CodesEnd("019101"), "8", Tail("019101") && WordClass > 2)) {
     Tr(-6) = Tr(-2) + " " + Tr(-6);
     Tr(-4) = "";
     Tr(-2) = "";
     SetCodesR(-6, "888888");
   }
   // 9: an adjective joins the slot before.
-  if (RULE("9", TI > 2 && WordClass == 5)) return MergeAdjective();
+  if (GATED(ClassIs(5) && TI.value() > 2, "9", TI > 2 && WordClass == 5)) return MergeAdjective();
   // 10: plural nouns after an absorbed word: the nominative plural.
-  if (RULE("10", Tail("88") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag > 0)) {
+  if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && PluralFlag.value() > 0 && CodesEnd("88"), "10", Tail("88") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag > 0)) {
     Inflect(TI, 1, 3);
     SetTagR(0, "pl");
     return AppendAndLeave("01");
   }
   // 11: "of broken": the passive participle.
-  if (RULE("11", TI > 2 && WordClass == 3 && Tense > 1)) {
+  if (GATED(ClassIs(3) && Tense.value() > 1 && TI.value() > 2, "11", TI > 2 && WordClass == 3 && Tense > 1)) {
     if (RULE("11a", Sr(-2) == "of" || InList(Sr(-2), PrepositionList))) {
       Conjugate(3);
       AppendCode("01");
@@ -127,7 +127,7 @@ bool RunOfPhraseRules() {
   //     present forms are built on the strong grade ("ottaa", "ottavat",
   //     "juo"): the present stem of the paradigm is that of the first
   //     person ("ota-n"), and its last letter doubled gave "otaa".
-  if (RULE("12", Tail("88") && WordClass == 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("88"), "12", Tail("88") && WordClass == 3)) {
     Text verb, rest, stem;
     rest = SplitRest();
     verb = Tr(0);
@@ -144,18 +144,18 @@ bool RunOfPhraseRules() {
     return kLeave;
   }
   // 13: "are cats": the partitive plural.
-  if (RULE("13", Tail("95") && WordClass < 3 && PluralFlag > 0)) {
+  if (GATED(ClassBelow(3) && PluralFlag.value() > 0 && CodesEnd("95"), "13", Tail("95") && WordClass < 3 && PluralFlag > 0)) {
     Inflect(TI, 1, 4);
     AppendCode("01");
     SetTagR(0, "pl");
     return kLeave;
   }
   // 14: "talo of kirja," -- the "of" noun first in the genitive.
-  if (RULE("14", Tail("0191") && WordClass < 3 && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("0191")), "14", Tail("0191") && WordClass < 3 && Sr(1) != " ")) {
     if (OfPhraseAtClauseEnd()) return kLeave;
   }
   // 15: "uiva kissat": "uivia kissoja".
-  if (RULE("15", Tail("01") && WordClass < 3 && PluralFlag > 0)) {
+  if (GATED(ClassBelow(3) && PluralFlag.value() > 0 && CodesEnd("01"), "15", Tail("01") && WordClass < 3 && PluralFlag > 0)) {
     if (RULE("15a", InList(Right(Tr(-2), 3), " ava \xE4v\xE4 "))) {
       Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 1) + "i" + LastChar(Tr(-2));
       Paradigm(1, TI);
@@ -165,7 +165,7 @@ bool RunOfPhraseRules() {
     }
   }
   // 16: "John's talo": "Johnin talo" in one slot.
-  if (RULE("16", Tail("01") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("01"), "16", Tail("01") && WordClass < 3)) {
     if (RULE("16a", EndsWith(Sr(-2), "'s") && tagR(-2) != "g1")) {
       Paradigm(1, TI - 2);
       Tr(-2) = Stem(TI - 2) + FormTable(1) + " " + Tr(0);
@@ -174,7 +174,7 @@ bool RunOfPhraseRules() {
     }
   }
   // 17: "John's broken": the participle joins the genitive.
-  if (RULE("17", Tail("01") && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && CodesEnd("01"), "17", Tail("01") && WordClass == 3 && Tense > 0)) {
     if (RULE("17a", EndsWith(Sr(-2), "'s"))) {
       Inflect(TI - 2, 1, 1);
       Conjugate(3);
@@ -184,14 +184,14 @@ bool RunOfPhraseRules() {
     }
   }
   // 18: "went": the past stem, "meni".
-  if (RULE("18", !EndsWith(CasedSourceWord, "d") && WordClass == 3 && Tense == 1)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 1), "18", !EndsWith(CasedSourceWord, "d") && WordClass == 3 && Tense == 1)) {
     Conjugate(2);
     AppendCode("03");
     SetTagR(0, "pt");
     return kLeave;
   }
   // 19: a participle after a code "07": an adjective, "rikkonut".
-  if (RULE("19", Tail("07") && WordClass == 3 && Tense == 3)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 3) && CodesEnd("07"), "19", Tail("07") && WordClass == 3 && Tense == 3)) {
     Conjugate(4);
     WordClass = 5;
     Tense = 0;

@@ -65,48 +65,48 @@ bool RunPassiveRules() {
   Num& SI = SourceIndex;
 
   // 1: "the house": a noun after an article is finished.
-  if (RULE("1", ClauseClassSum == 0 && WordClass < 3 && SI > 2 && PluralFlag == 0)) {
+  if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && NumIs(PluralFlag, 0), "1", ClauseClassSum == 0 && WordClass < 3 && SI > 2 && PluralFlag == 0)) {
     if (RULE("1a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
     if (RULE("1b", InList(LCase(Sr(-2)), " a an the "))) return AppendAndLeave("01");
   }
   // 2: "has" before a past verb is an auxiliary; "was" is marked.
   bool be_past = false;
-  if (RULE("2", TI > 2 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 2, "2", TI > 2 && WordClass == 3 && Tense > 0)) {
     if (RULE("2a", InStarList(Tr(-2), "*olen*olet*olemme*he ovat*h\xE4n on*se on*has*have*had*"))) {
       MidSet(ClassHistory, Len(ClassHistory) - 1, 2, "95");
     }
     if (RULE("2b", InList(Tr(-2), " was were "))) be_past = true;
   }
   // 3: the passive or the perfect after "olen", "has" ...
-  if (RULE("3", Tail("95") && !be_past && WordClass == 3 && Tense > 0)) return PassiveOrPerfect();
+  if (GATED(ClassIs(3) && CodesEnd("95"), "3", Tail("95") && !be_past && WordClass == 3 && Tense > 0)) return PassiveOrPerfect();
   // 4: "talot kuka": "jotka", the antecedent in the nominative plural.
-  if (RULE("4", Tail("01") && InList(Tr(0), " kuka joka "))) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordInList({"kuka", "joka"})), "4", Tail("01") && InList(Tr(0), " kuka joka "))) {
     if (RULE("4a", tagR(-2) == "pl")) {
       Inflect(TI - 2, 1, 3);
       Tr(0) = "jotka";
     }
   }
   // 5: "new built house": the participle is an adjective, "rakennettu".
-  if (RULE("5", Tail("01") && PreviousWordClass == 5 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && NumIs(PreviousWordClass, 5) && CodesEnd("01"), "5", Tail("01") && PreviousWordClass == 5 && WordClass == 3 && Tense > 0)) {
     Inflect(TI, 2, 3);
     WordClass = 5;
     Tense = 0;
   }
   // 6: "kanssa talo" before a verb: "talo kanssa".
-  if (RULE("6", Tail("6101") && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && CodesEnd("6101"), "6", Tail("6101") && WordClass > 2)) {
     Tr(-4) = Tr(-2) + " " + Tr(-4);
     Tr(-2) = "";
     SetCodesR(-4, "8888");
   }
   // 7: "kanssa talo of kirja katto": one slot, the last noun a genitive.
-  if (RULE("7", Tail("61019101") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("61019101"), "7", Tail("61019101") && WordClass < 3)) {
     Inflect(TI, 1, PluralFlag + 1);
     Tr(-8) = Tr(-2) + " " + Tr(0) + " " + Tr(-6) + " " + Tr(-8);
     TI = TI - 8;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 8) + "88";
   }
   // 8: "to have done": "tehneen".
-  if (RULE("8", Tail("88") && WordClass == 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("88"), "8", Tail("88") && WordClass == 3)) {
     if (RULE("8a", Tr(-2) == "to have")) {
       Paradigm(2, TI);
       FormTable(5) = Replace(FormTable(5), "eet", "een");
@@ -117,7 +117,7 @@ bool RunPassiveRules() {
     }
   }
   // 9: "kanssa talo of kirja": the genitive; at a clause end one slot.
-  if (RULE("9", Tail("610191") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("610191"), "9", Tail("610191") && WordClass < 3)) {
     Inflect(TI, 1, PluralFlag + 1);
     if (RULE("9a", Sr(1) == " ")) {
       AppendCode("01");
@@ -136,11 +136,11 @@ bool RunPassiveRules() {
   if (Tail("03") && TI == 3 && WordClass == 5) {
     if (RULE("10i", Tr(-1) == " " && InList(LCase(Sr(-2)), " a an the "))) return AppendAndLeave("05");
   }
-  if (RULE("10", Tail("03") && WordClass == 5 && !EndsWith(Tr(0), "n"))) return GenitiveAfterVerb();
-  if (RULE("11", Tail("03") && WordClass < 3)) return GenitiveAfterVerb();
-  if (RULE("12", Tail("0301") && WordClass < 3)) return GenitiveAfterVerb();
+  if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10", Tail("03") && WordClass == 5 && !EndsWith(Tr(0), "n"))) return GenitiveAfterVerb();
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "11", Tail("03") && WordClass < 3)) return GenitiveAfterVerb();
+  if (GATED(ClassBelow(3) && CodesEnd("0301"), "12", Tail("0301") && WordClass < 3)) return GenitiveAfterVerb();
   // 13: a participle after an absorbed word: the essive, "tehtyn\xE4".
-  if (RULE("13", Tail("88") && ClauseClassSum == 0 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && NumIs(ClauseClassSum, 0) && CodesEnd("88"), "13", Tail("88") && ClauseClassSum == 0 && WordClass == 3 && Tense > 0)) {
     Num index, form;
     Text ending;
     index = TI;
@@ -150,14 +150,14 @@ bool RunPassiveRules() {
     return AppendAndLeave("88");
   }
   // 14: "fall is": "päällää".
-  if (RULE("14", Tr(0) == "is" && TI > 2)) {
+  if (GATED(WordIs("is"), "14", Tr(0) == "is" && TI > 2)) {
     if (RULE("14a", PreviousLookedUpForm == "fall")) {
       Tr(0) = "p\xE4\xE4ll\xE4\xE4";
       WordClass = 61;
     }
   }
   // 15: "jolla on" before a past verb: "joka has".
-  if (RULE("15", TI > 2 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 2, "15", TI > 2 && WordClass == 3 && Tense > 0)) {
     if (RULE("15a", Tr(-2) == "jolla on")) {
       Tr(1) = " ";
       Tr(2) = Tr(0);
@@ -168,42 +168,42 @@ bool RunPassiveRules() {
     }
   }
   // 16: "voi" before a verb: the verb is finished.
-  if (RULE("16", TI > 2 && WordClass == 3)) {
+  if (GATED(ClassIs(3) && TI.value() > 2, "16", TI > 2 && WordClass == 3)) {
     if (RULE("16a", InList(Tr(-2), " voi voivat "))) return AppendAndLeave("03");
   }
   // 17: "those kuka": "jotka".
-  if (RULE("17", Tr(0) == "kuka" && TI > 2)) {
+  if (GATED(WordIs("kuka"), "17", Tr(0) == "kuka" && TI > 2)) {
     if (RULE("17a", InList(Sr(-2), " these those "))) {
       Tr(0) = "jotka";
       return AppendAndLeave("88");
     }
   }
   // 18: "are sleeping": plural.
-  if (RULE("18", EndsWith(Sr(0), "ing") && SI > 2 && WordClass == 3)) {
+  if (GATED(SourceMisses(0) || ClassIs(3), "18", EndsWith(Sr(0), "ing") && SI > 2 && WordClass == 3)) {
     if (RULE("18a", InList(Sr(-2), " am is are "))) PluralFlag = 1;
   }
   // 19: "seems to be": "olevan" after the verb.
-  if (RULE("19", Sr(2) == "to be" && WordClass == 3)) {
+  if (GATED(SourceMisses(2) || (ClassIs(3) && SourceSlotIs(2, "to be")), "19", Sr(2) == "to be" && WordClass == 3)) {
     Sr(2) = "";
     Tr(0) = Tr(0) + " olevan";
   }
   // 20: "in talo and red": a noun.
-  if (RULE("20", Tail("9001") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("9001"), "20", Tail("9001") && WordClass == 5)) {
     if (RULE("20a", Sr(-2) == "and")) WordClass = 1;
   }
   // 21: "Aalli" opening a sentence: "anna".
-  if (RULE("21", ClassHistory == "03" && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && ClassHistory.str() == "03", "21", ClassHistory == "03" && WordClass < 3)) {
     if (RULE("21a", LCase(Tr(-2)) == "aalli")) Tr(-2) = "anna";
   }
   // 22: "salli" opening a sentence before a verb: "is".
-  if (RULE("22", ClassHistory == "03" && WordClass == 3)) {
+  if (GATED(ClassIs(3) && ClassHistory.str() == "03", "22", ClassHistory == "03" && WordClass == 3)) {
     if (RULE("22a", LCase(Tr(-2)) == "salli")) {
       Tr(-2) = "is";
       ClassHistory = "95";
     }
   }
   // 23: "jälkeen talo of": "kun".
-  if (RULE("23", Tail("610191"))) {
+  if (GATED(CodesEnd("610191"), "23", Tail("610191"))) {
     if (RULE("23a", LCase(Tr(-6)) == "j\xE4lkeen")) {
       Tr(-6) = "kun";
       SetCodesR(-6, "88");

@@ -103,17 +103,17 @@ bool RunPluralRules() {
   Num& SI = SourceIndex;
 
   // 1, 2: "iso talot" before a verb: the partitive plural, "isoja taloja".
-  if (RULE("1", Tail("0501") && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && CodesEnd("0501"), "1", Tail("0501") && WordClass > 2)) {
     if (RULE("1a", tagR(-2) == "pl")) Inflect(TI - 2, 1, 4);
   }
-  if (RULE("2", Tail("8801") && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && CodesEnd("8801"), "2", Tail("8801") && WordClass > 2)) {
     if (RULE("2a", tagR(-2) == "pl")) {
       Inflect(TI - 2, 1, 4);
       SetCodesR(-2, "88");
     }
   }
   // 3: "is helpful": "hyödyllistä".
-  if (RULE("3", EndsWith(Tr(0), "llinen") && TI > 2 && WordClass == 5)) {
+  if (GATED(Misses(0) || (ClassIs(5) && WordEnds("llinen")), "3", EndsWith(Tr(0), "llinen") && TI > 2 && WordClass == 5)) {
     if (RULE("3a", InList(Tr(-2), " is am are was were ovat oli "))) {
       Paradigm(1, TI);
       Tr(0) = Replace(Tr(0), "llinen", "llist" + LastChar(FormTable(4)));
@@ -121,14 +121,14 @@ bool RunPluralRules() {
     }
   }
   // 4: "olevan" before a past verb: "olla".
-  if (RULE("4", TI > 2 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 2, "4", TI > 2 && WordClass == 3 && Tense > 0)) {
     if (RULE("4a", Tr(-2) == "olevan")) {
       Tr(-2) = "olla";
       Tense = 3;
     }
   }
   // 5: "kaupunki talot" opening a sentence: "kaupungin talot".
-  if (RULE("5", ClassHistory == "01" && WordClass < 3 && PluralFlag > 0)) {
+  if (GATED(ClassBelow(3) && ClassHistory.str() == "01", "5", ClassHistory == "01" && WordClass < 3 && PluralFlag > 0)) {
     if (RULE("5a", tagR(-2) == "  ")) {
       Inflect(TI - 2, 1, 1);
       Inflect(TI, 1, 3);
@@ -138,14 +138,14 @@ bool RunPluralRules() {
     }
   }
   // 6: "cats are": the nominative plural, "kissat".
-  if (RULE("6", Sr(2) == "are" && WordClass < 3 && PluralFlag > 0 && ClauseClassSum == 0)) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && PluralFlag.value() > 0 && SourceSlotIs(2, "are")), "6", Sr(2) == "are" && WordClass < 3 && PluralFlag > 0 && ClauseClassSum == 0)) {
     Inflect(TI, 1, 3);
     AppendCode("01");
     SetTagR(0, "pl");
     return kLeave;
   }
   // 7: "saw Johnin talo": one slot.
-  if (RULE("7", Tail("0301") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("0301"), "7", Tail("0301") && WordClass < 3)) {
     if (RULE("7a", tagR(-2) == "g1")) {
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1);
@@ -154,7 +154,7 @@ bool RunPluralRules() {
     }
   }
   // 8: "saw cats and": "kissojen ja".
-  if (RULE("8", Tail("03") && WordClass < 3 && PluralFlag > 0 && InList(Sr(2), " and or "))) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && PluralFlag.value() > 0 && CodesEnd("03")), "8", Tail("03") && WordClass < 3 && PluralFlag > 0 && InList(Sr(2), " and or "))) {
     Text c;
     c = "tai";
     if (RULE("8a", Sr(2) == "and")) c = "ja";
@@ -166,16 +166,16 @@ bool RunPluralRules() {
     return kLeave;
   }
   // 9: "talot jotka nukkuvat": "talot" in the nominative plural.
-  if (RULE("9", Tail("0188") && WordClass == 3 && Tense == 0)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && CodesEnd("0188"), "9", Tail("0188") && WordClass == 3 && Tense == 0)) {
     if (RULE("9a", tagR(-4) == "pl" && Tr(-2) == "jotka")) Inflect(TI - 4, 1, 3);
   }
   // 10: "in broken": the passive participle, an adjective.
-  if (RULE("10", Tail("90") && WordClass == 3 && Tense == 3)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 3) && CodesEnd("90"), "10", Tail("90") && WordClass == 3 && Tense == 3)) {
     Conjugate(3);
     WordClass = 5;
   }
   // 11: "for uiminen": "uimiseksi" in the slot of "for".
-  if (RULE("11", Tail("90") && WordClass < 3 && EndsWith(Tr(0), "minen"))) {
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("90") && WordEnds("minen")), "11", Tail("90") && WordClass < 3 && EndsWith(Tr(0), "minen"))) {
     if (RULE("11a", Tr(-2) == "for")) {
       Tr(-2) = Tr(0);
       TI = TI - 2;
@@ -185,14 +185,14 @@ bool RunPluralRules() {
     }
   }
   // 12: "uimiseksi talo": "talon uimiseksi".
-  if (RULE("12", Tail("45") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("45"), "12", Tail("45") && WordClass < 3)) {
     CaseEnding(TI, PluralFlag > 0 ? 2 : 1);
     Tr(-2) = Tr(0) + " " + Tr(-2);
     DropCodes();
     TI = TI - 2;
   }
   // 13: "kun lapsi" before a verb: "lapsena".
-  if (RULE("13", Tail("8801") && WordClass > 5)) {
+  if (GATED(ClassAbove(5) && CodesEnd("8801"), "13", Tail("8801") && WordClass > 5)) {
     if (RULE("13a", BeginsWith(Tr(-2), "kun "))) {
       Tr(-2) = Replace(Tr(-2), "kun ", "");
       Paradigm(1, TI - 2);
@@ -201,47 +201,47 @@ bool RunPluralRules() {
     }
   }
   // 14: "kaunis talo" at the clause start.
-  if (RULE("14", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag == 0)) {
+  if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && NumIs(PluralFlag, 0) && CodesEnd("05"), "14", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag == 0)) {
     if (AdjectiveAndSingularNoun()) return kLeave;
   }
   // 15: "Johnin big": the adjective joins the genitive.
-  if (RULE("15", Tail("01") && WordClass == 5 && G(0) == 0)) {
+  if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("01")), "15", Tail("01") && WordClass == 5 && G(0) == 0)) {
     if (RULE("15a", tagR(-2) == "g1")) {
       MergeWithPreviousSlot();
       SetTagR(0, "  ");
     }
   }
   // 16: "cats in": the partitive plural, "kissoja".
-  if (RULE("16", WordClass < 3 && PluralFlag > 0 && InList(Sr(2), PrepositionList) && FirstCode("90") == 0)) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && PluralFlag.value() > 0), "16", WordClass < 3 && PluralFlag > 0 && InList(Sr(2), PrepositionList) && FirstCode("90") == 0)) {
     Inflect(TI, 1, 4);
     if (RULE("16a", Sr(1) == " ")) return AppendAndLeave("01");
   }
   // 17: "katto of talo" before a verb.
-  if (RULE("17", Tail("019101") && WordClass > 2)) OfGroupBeforeVerb();
+  if (GATED(ClassAbove(2) && CodesEnd("019101"), "17", Tail("019101") && WordClass > 2)) OfGroupBeforeVerb();
   // 18: "isot talot" at the clause start: "isoja taloja".
-  if (RULE("18", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag > 0)) {
+  if (GATED(ClassBelow(3) && PluralFlag.value() > 0 && CodesEnd("05"), "18", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag > 0)) {
     if (AdjectiveAndPluralNoun()) return kLeave;
   }
   // 19: "in talo" before a verb: the preposition goes.
-  if (RULE("19", Tail("9001") && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && CodesEnd("9001"), "19", Tail("9001") && WordClass > 2)) {
     Tr(-4) = "";
     SetCodesR(-4, "8888");
   }
   // 20, 21: the pronoun moves next to its verb.
-  if (RULE("20", Tail("2988") && WordClass == 3)) SwapBeforeVerb();
-  if (RULE("21", Tail("9588") && !Tail("299588") && WordClass == 3)) SwapBeforeVerb();
+  if (GATED(ClassIs(3) && CodesEnd("2988"), "20", Tail("2988") && WordClass == 3)) SwapBeforeVerb();
+  if (GATED(ClassIs(3) && CodesEnd("9588"), "21", Tail("9588") && !Tail("299588") && WordClass == 3)) SwapBeforeVerb();
   // 22: "who has done": the simple past.
-  if (RULE("22", SI > 2 && WordClass == 3 && Tense > 1)) {
+  if (GATED(ClassIs(3) && Tense.value() > 1, "22", SI > 2 && WordClass == 3 && Tense > 1)) {
     if (RULE("22a", Sr(-2) == "who")) Tense = 1;
   }
   // 23: "in 5 years": "5 vuosi".
-  if (RULE("23", Val(Sr(0)) > 0 && Tail("90") && InList(Sr(2), " years "))) {
+  if (GATED(SourceMisses(0) || SourceMisses(2) || CodesEnd("90"), "23", Val(Sr(0)) > 0 && Tail("90") && InList(Sr(2), " years "))) {
     Tr(0) = Tr(0) + " vuosi";
     SI = SI + 2;
     WordClass = 1;
   }
   // 24: "to ever": "koskaan", then "to".
-  if (RULE("24", Tr(0) == "to" && Sr(2) == "ever")) {
+  if (GATED(SourceMisses(2) || WordIs("to"), "24", Tr(0) == "to" && Sr(2) == "ever")) {
     Tr(0) = "koskaan";
     AppendCode("88");
     TI = TI + 1;
@@ -251,7 +251,7 @@ bool RunPluralRules() {
     SI = SI + 2;
   }
   // 25: "he was sleeping": "hän nukkui".
-  if (RULE("25", Tail("2995") && EndsWith(Sr(0), "ing") && WordClass == 3)) ProgressiveToSimple();
+  if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("2995")), "25", Tail("2995") && EndsWith(Sr(0), "ing") && WordClass == 3)) ProgressiveToSimple();
   return kGoOn;
 }
 

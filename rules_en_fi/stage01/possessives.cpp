@@ -23,9 +23,10 @@ Text SecondToLast(const Text& w) { return Mid(w, Len(w) - 1, 1); }
 bool RunRule19() {
   Num& TI = TargetIndex;
   // 19a: "talo talo": of a doubled word only the later copy stays.
-  if (RULE("19a", Tr(-2) == Tr(0))) Tr(-2) = "";
+  if (GATED(!TargetAt(-2) || !TargetAt(0) || *TargetAt(-2) == *TargetAt(0), "19a", Tr(-2) == Tr(0))) Tr(-2) = "";
   // 19b: "Mr Smith": one slot, a noun.
-  if (RULE("19b", InList(Tr(-2), " Mr Mrs Lord herra Herra Rouva "))) {
+  if (GATED(SlotInList(-2, {"Mr", "Mrs", "Lord", "herra", "Herra", "Rouva"}), "19b",
+            InList(Tr(-2), " Mr Mrs Lord herra Herra Rouva "))) {
     CapitaliseR(0);
     MergeBlank();
     DropCodes();
@@ -33,11 +34,12 @@ bool RunRule19() {
     if (RULE("19b1", ClauseClassSum == 0)) return AppendAndLeave("01");
   }
   // 19c: "he" typed as "he" is "hän".
-  if (RULE("19c", Tr(0) == "he" && CasedSourceWord == "he")) Tr(0) = "h\xE4n";
+  if (GATED(Misses(0) || SourceIs("he"), "19c", Tr(0) == "he" && CasedSourceWord == "he")) Tr(0) = "h\xE4n";
   // 19d: "those kuka": "jotka".
-  if (RULE("19d", InList(Tr(-2), " these those ") && Tr(0) == "kuka")) Tr(0) = "jotka";
+  if (GATED(Misses(-2) || Misses(0) || (WordIs("kuka") && SlotInList(-2, {"these", "those"})), "19d",
+            InList(Tr(-2), " these those ") && Tr(0) == "kuka")) Tr(0) = "jotka";
   // 19e: "jotka voi": "voivat".
-  if (RULE("19e", InList(Tr(-2), " jotka ") && Tr(0) == "voi")) Tr(0) = "voivat";
+  if (GATED(Misses(-2) || Misses(0) || (WordIs("voi") && SlotInList(-2, {"jotka"})), "19e", InList(Tr(-2), " jotka ") && Tr(0) == "voi")) Tr(0) = "voivat";
   (void)TI;
   return kGoOn;
 }
@@ -49,74 +51,76 @@ bool RunPossessiveRules() {
   Num& SI = SourceIndex;
 
   // 1: "my father's house": the two nouns share one slot.
-  if (RULE("1", Tail("9801") && WordClass < 3)) {
+  if (GATED(CodesEnd("9801") && ClassBelow(3), "1", Tail("9801") && WordClass < 3)) {
     if (RULE("1a", Right(Sr(-2), 2) == "'s")) {
       MergeBlank();
       DropCodes();
     }
   }
   // 2: "will go": "tulla" goes.
-  if (RULE("2", TI > 2 && Tr(-2) == "tulla" && Sr(-2) == "will")) {
+  if (GATED(Misses(-2) || SourceMisses(-2) || (SlotIs(-2, "tulla") && SourceSlotIs(-2, "will")), "2",
+            TI > 2 && Tr(-2) == "tulla" && Sr(-2) == "will")) {
     Tr(-2) = "";
     SetCodesR(-2, "88");
   }
   // 3: "row about": "riita", and "about" reads "from".
-  if (RULE("3", LookedUpForm == "row" && Sr(2) == "about")) {
+  if (GATED(SourceMisses(2) || LookedUpForm.str() == "row", "3", LookedUpForm == "row" && Sr(2) == "about")) {
     Sr(2) = "from";
     Tr(0) = "riita";
   }
   // 4: "nopeimmin ajettu": the adverb loses its "n", the verb is a participle.
-  if (RULE("4", TI > 2 && WordClass == 3 && Tense > 0 && SavedWordClass == 5)) {
+  if (GATED(ClassIs(3) && NumIs(SavedWordClass, 5), "4", TI > 2 && WordClass == 3 && Tense > 0 && SavedWordClass == 5)) {
     if (RULE("4a", Right(Tr(-2), 4) == "stin")) {
       Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 1);
       Tense = 3;
     }
   }
   // 5, 6: an adjective after a postposition counts as a noun.
-  if (RULE("5", Tail("61") && WordClass == 5)) WordClass = 1;
-  if (RULE("6", Tail("6101") && WordClass == 5 && SavedWordClass == 5)) WordClass = 1;
+  if (GATED(ClassIs(5) && CodesEnd("61"), "5", Tail("61") && WordClass == 5)) WordClass = 1;
+  if (GATED(ClassIs(5) && CodesEnd("6101"), "6", Tail("6101") && WordClass == 5 && SavedWordClass == 5)) WordClass = 1;
   // 7, 8: "kanssa my friend": the possessive suffix, "ystäväni kanssa".
-  if (RULE("7", Tail("61"))) {
+  if (GATED(CodesEnd("61"), "7", Tail("61"))) {
     AttachPossessiveSuffix(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
-  if (RULE("8", Tail("6101"))) {
+  if (GATED(CodesEnd("6101"), "8", Tail("6101"))) {
     AttachPossessiveSuffix(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 9: "on" read as "is" at the clause start is the preposition "on".
-  if (RULE("9", Tr(0) == "is" && CasedSourceWord == "on" && ClauseClassSum == 0)) {
+  if (GATED(Misses(0) || SourceIs("on"), "9", Tr(0) == "is" && CasedSourceWord == "on" && ClauseClassSum == 0)) {
     Tr(0) = "on";
     return AppendAndLeave("90");
   }
   // 10: "houses": the plural the English look-up found.
-  if (RULE("10", EnglishPluralFound > 0)) {
+  if (GATED(EnglishPluralFound.value() > 0, "10", EnglishPluralFound > 0)) {
     PluralFlag = 1;
     EnglishPluralFound = 0;
   }
   // 11: "minun" goes back to "my", for the suffix of the next noun.
-  if (RULE("11", InList(Tr(0), " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "))) {
+  if (GATED(WordInList({"minun", "sinun", "meid\xE4n", "heid\xE4n", "h\xE4nen", "sen"}), "11",
+            InList(Tr(0), " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "))) {
     Tr(0) = LCase(CasedSourceWord);
     return AppendAndLeave("98");
   }
   // 12: "is a broken": the copula goes, the verb is a participle.
-  if (RULE("12", Tail("95") && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && CodesEnd("95"), "12", Tail("95") && WordClass == 3 && Tense > 0)) {
     if (RULE("12a", InList(Sr(-2), kArticles))) {
       SetCodesR(-2, "88");
       Tense = 3;
     }
   }
   // 13: "in talo running": the preposition goes, the verb is an -ing form.
-  if (RULE("13", Tail("9001") && WordClass == 3 && Right(CasedSourceWord, 3) == "ing")) {
+  if (GATED(ClassIs(3) && CodesEnd("9001"), "13", Tail("9001") && WordClass == 3 && Right(CasedSourceWord, 3) == "ing")) {
     Tr(-4) = "";
     SetCodesR(-4, "8888");
     IngFormFlag = 1;
   }
   // 14, 15: "talo että": "joka", or "jotka" after a plural subject.
-  if (RULE("14", Tail("01") && Tr(0) == "ett\xE4" && PluralSubject == 0)) Tr(0) = "joka";
-  if (RULE("15", Tail("01") && Tr(0) == "ett\xE4" && PluralSubject > 0)) Tr(0) = "jotka";
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("ett\xE4")), "14", Tail("01") && Tr(0) == "ett\xE4" && PluralSubject == 0)) Tr(0) = "joka";
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("ett\xE4")), "15", Tail("01") && Tr(0) == "ett\xE4" && PluralSubject > 0)) Tr(0) = "jotka";
   // 16: "5 houses": "5 taloa" in the number's slot.
-  if (RULE("16", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag > 0)) {
+  if (GATED(ClassBelow(3) && CodesEnd("05"), "16", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag > 0)) {
     if (RULE("16a", Val(Tr(-2)) > 0)) {
       Tr(-2) = Tr(-2) + " " + Tr(0) + PartitiveVowel(Tr(0));
       TI = TI - 2;
@@ -124,7 +128,7 @@ bool RunPossessiveRules() {
     }
   }
   // 17: "joka" and a verb after an absorbed word share a slot.
-  if (RULE("17", Tail("88") && WordClass == 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("88"), "17", Tail("88") && WordClass == 3)) {
     if (RULE("17a", Tr(-2) == "joka")) {
       Tr(-2) = "joka " + Tr(0);
       TI = TI - 2;
@@ -134,17 +138,18 @@ bool RunPossessiveRules() {
   }
   // 18: "iso talo": the singular noun joins its adjective, a noun slot.
   //     Only across a blank: a mark between them stays ("(big), the dog").
-  if (RULE("18", Tail("05") && ClauseClassSum == 0 && WordClass == 1 && PluralFlag == 0 && Tr(-1) == " ")) {
+  if (GATED(Misses(-1) || (ClassIs(1) && CodesEnd("05")), "18",
+            Tail("05") && ClauseClassSum == 0 && WordClass == 1 && PluralFlag == 0 && Tr(-1) == " ")) {
     MergeBlank();
     SetCodesR(0, "01");
     return kLeave;
   }
   // 19: doubled words, titles and a few pronouns.
-  if (RULE("19", TI > 2)) {
+  if (GATED(TI.value() > 2, "19", TI > 2)) {
     if (RunRule19()) return kLeave;
   }
   // 20: "olevan" before a past verb is "is"; "a broken" is a participle.
-  if (RULE("20", TI > 2 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0, "20", TI > 2 && WordClass == 3 && Tense > 0)) {
     if (RULE("20a", Tr(-2) == "olevan")) {
       Tr(-2) = "is";
       SetCodesR(-2, "95");
@@ -152,41 +157,43 @@ bool RunPossessiveRules() {
     if (RULE("20b", InList(LCase(Sr(-2)), kArticles))) Tense = 3;
   }
   // 21: "in red house": the adjective counts as a noun.
-  if (RULE("21", Tail("9005") && WordClass < 3)) SetCodesR(-2, "01");
+  if (GATED(ClassBelow(3) && CodesEnd("9005"), "21", Tail("9005") && WordClass < 3)) SetCodesR(-2, "01");
   // 22: "with" is the postposition "kanssa".
-  if (RULE("22", Tr(0) == "with")) {
+  if (GATED(WordIs("with"), "22", Tr(0) == "with")) {
     Tr(0) = "kanssa";
     WordClass = 61;
   }
   // 23: "charge with": "syyttää".
-  if (RULE("23", Tr(0) == "veloittaa" && InList(Sr(2), " with "))) Tr(0) = "syytt\xE4\xE4";
+  if (GATED(SourceMisses(2) || WordIs("veloittaa"), "23", Tr(0) == "veloittaa" && InList(Sr(2), " with "))) Tr(0) = "syytt\xE4\xE4";
   // 24: "two cats": "kaksi kissaa" -- the noun takes the partitive singular.
-  if (RULE("24", ClauseClassSum == 0 && TI > 2 && WordClass < 3 && PluralFlag > 0)) {
+  if (GATED(ClassBelow(3) && PluralFlag.value() > 0, "24", ClauseClassSum == 0 && TI > 2 && WordClass < 3 && PluralFlag > 0)) {
     // 24b: the partitive of the noun's paradigm where it has one: "kaksi
     //      sisarta", "kolme vuotta", "kaksi kättä" (the vowel alone gave
     //      "vuosia", "käsia"). Before 24a, which would take "vuosi".
-    if (RULE("24b", InList(Sr(-2), NumberWords) && LCase(Sr(-2)) != "one")) {
+    //      The numeral is read in lower case: "Two dogs came." gives "Kaksi
+    //      koiraa", never "Kaksi koirat".
+    if (RULE("24b", InList(LCase(Sr(-2)), NumberWords) && LCase(Sr(-2)) != "one")) {
       Paradigm(1, TI);
       if (RULE("24c", FormTable(7) != "")) {
         Tr(0) = Stem(TI) + FormTable(7);
         return AppendAndLeave("01");
       }
     }
-    if (RULE("24a", InList(Sr(-2), NumberWords) && !CharIn(SecondToLast(Tr(0)), "aeiou\xE4\xF6"))) {
+    if (RULE("24a", InList(LCase(Sr(-2)), NumberWords) && !CharIn(SecondToLast(Tr(0)), "aeiou\xE4\xF6"))) {
       Tr(0) = Tr(0) + PartitiveVowel(Tr(0));
       return AppendAndLeave("01");
     }
   }
   // 25: "big houses": adjective and noun in one slot, across a blank only
   //     (as rule 18).
-  if (RULE("25", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && Tr(-1) == " ")) {
+  if (GATED(Misses(-1) || (ClassBelow(3) && CodesEnd("05")), "25", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && Tr(-1) == " ")) {
     if (RULE("25a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
     MergeBlank();
     DropCodes();
     if (RULE("25c", PluralFlag == 0)) WordClass = 5;
   }
   // 26: "in house big X": the adjective joins the noun, the word its slot.
-  if (RULE("26", Tail("900105"))) {
+  if (GATED(CodesEnd("900105"), "26", Tail("900105"))) {
     Tr(-4) = Tr(-4) + " " + Tr(-2);
     Tr(-2) = Tr(0);
     TI = TI - 2;
@@ -195,7 +202,7 @@ bool RunPossessiveRules() {
   // 27: a capitalised source word keeps its capital.
   if (RULE("27", BeginsWithCapital(Sr(0)) && TI > 1)) CapitaliseR(0);
   // 28: "kissa ja koira": one slot.
-  if (RULE("28", Tail("0188") && WordClass < 3 && G(0) == 0 && PluralFlag == 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "28", Tail("0188") && WordClass < 3 && G(0) == 0 && PluralFlag == 0)) {
     if (RULE("28a", InList(Tr(-2), " ja tai "))) {
       Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
       TI = TI - 4;
@@ -204,12 +211,12 @@ bool RunPossessiveRules() {
     }
   }
   // 29: "kanssa talo ja": "ja" joins the noun.
-  if (RULE("29", Tail("6101") && InList(Tr(0), " ja tai "))) {
+  if (GATED(Misses(0) || (CodesEnd("6101") && WordInList({"ja", "tai"})), "29", Tail("6101") && InList(Tr(0), " ja tai "))) {
     MergeBlank();
     return kLeave;
   }
   // 30: "kanssa talo" before a verb: the postposition follows its noun.
-  if (RULE("30", Tail("6101") && WordClass > 2 && WordClass != 91)) {
+  if (GATED(CodesEnd("6101"), "30", Tail("6101") && WordClass > 2 && WordClass != 91)) {
     Text before;
     before = Tr(-2);
     Tr(-2) = Tr(-4);
@@ -217,30 +224,31 @@ bool RunPossessiveRules() {
     SetCodesR(-4, "8888");
   }
   // 31: "ohi" (past) at a clause end is "menneisyys".
-  if (RULE("31", Tr(0) == "ohi" && Sr(1) != " ")) Tr(0) = "menneisyys";
+  if (GATED(SourceMisses(1) || WordIs("ohi"), "31", Tr(0) == "ohi" && Sr(1) != " ")) Tr(0) = "menneisyys";
   // 32: "kärpänen" (fly) after a noun is the verb "lentaa".
-  if (RULE("32", Tail("01") && Tr(0) == "k\xE4rp\xE4nen")) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("k\xE4rp\xE4nen")), "32", Tail("01") && Tr(0) == "k\xE4rp\xE4nen")) {
     Tr(0) = "lentaa";
     WordClass = 3;
   }
   // 33: "talo of red": the adjective counts as a noun.
-  if (RULE("33", Tail("0191") && WordClass == 5)) WordClass = 1;
+  if (GATED(ClassIs(5) && CodesEnd("0191"), "33", Tail("0191") && WordClass == 5)) WordClass = 1;
   // 34: "in talo on": the pair before is absorbed, the preposition finished.
-  if (RULE("34", Tail("9001") && WordClass == 90)) {
+  if (GATED(ClassIs(90) && CodesEnd("9001"), "34", Tail("9001") && WordClass == 90)) {
     SetCodesR(-4, "8888");
     return AppendAndLeave("90");
   }
   // 35: "John's book of": the noun is finished before "of".
-  if (RULE("35", Tail("01") && WordClass < 3 && Sr(2) == "of")) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && CodesEnd("01") && SourceSlotIs(2, "of")), "35",
+            Tail("01") && WordClass < 3 && Sr(2) == "of")) {
     if (RULE("35a", Right(Sr(-2), 2) == "'s")) return AppendAndLeave("01");
   }
   // 36: a verb goes to the verb phrase.
-  if (RULE("36", WordClass == 3)) {
+  if (GATED(ClassIs(3), "36", WordClass == 3)) {
     BuildFinnishVerbPhrase();
     if (WordDoneFlag > 0) return kLeave;
   }
   // 37: "in John's": a genitive after a preposition, "Johnin ".
-  if (RULE("37", Tail("90") && G(0) > 0)) {
+  if (GATED(Misses(0) || CodesEnd("90"), "37", Tail("90") && G(0) > 0)) {
     Inflect(TI, 1, 1);
     Tr(0) = Tr(0) + " ";
     return AppendAndLeave("01");

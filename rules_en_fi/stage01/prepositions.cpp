@@ -14,44 +14,45 @@ bool RunPrepositionRules() {
   Num& SI = SourceIndex;
 
   // 1: "ettei ole" is a ready clause word.
-  if (RULE("1", Tr(0) == "ettei ole")) return AppendAndLeave("88");
+  if (GATED(WordIs("ettei ole"), "1", Tr(0) == "ettei ole")) return AppendAndLeave("88");
   // 2: a ready phrase after a preposition and a noun.
-  if (RULE("2", Tail("9001") && WordClass == 8)) InflectFinnishNounPhrase();
+  if (GATED(ClassIs(8) && CodesEnd("9001"), "2", Tail("9001") && WordClass == 8)) InflectFinnishNounPhrase();
   // 3: "back to": "takaisin".
-  if (RULE("3", Tr(0) == "selk\xE4" && InList(Sr(2), PrepositionList))) Tr(0) = "takaisin";
+  if (GATED(SourceMisses(2) || WordIs("selk\xE4"), "3", Tr(0) == "selk\xE4" && InList(Sr(2), PrepositionList))) Tr(0) = "takaisin";
   // 4: "people": "ihminen", plural, so that the cases build the plural.
-  if (RULE("4", Tr(0) == "ihmisi\xE4")) {
+  if (GATED(WordIs("ihmisi\xE4"), "4", Tr(0) == "ihmisi\xE4")) {
     Tr(0) = "ihminen";
     WordClass = 1;
     PluralFlag = 1;
   }
   // 5: a verb after a noun: the sentence's first preposition is absorbed.
-  if (RULE("5", Tail("01") && g_call.first_preposition > 0 && WordClass > 2 && WordClass != 5)) {
+  if (GATED(ClassAbove(2) && CodesEnd("01"), "5", Tail("01") && g_call.first_preposition > 0 && WordClass > 2 && WordClass != 5)) {
     SetCode(g_call.first_preposition, "88");
   }
   // 6: "is right": "oikea", an adjective.
-  if (RULE("6", Tail("9588") && Tr(0) == "oikeus")) {
+  if (GATED(Misses(0) || (CodesEnd("9588") && WordIs("oikeus")), "6", Tail("9588") && Tr(0) == "oikeus")) {
     Tr(0) = "oikea";
     WordClass = 5;
   }
   // 7: "is swimming": "uimassa".
-  if (RULE("7", Tail("95") && Right(Tr(0), 5) == "minen" && Right(CasedSourceWord, 3) == "ing")) {
+  if (GATED(Misses(0) || (CodesEnd("95") && WordEnds("minen")), "7",
+            Tail("95") && Right(Tr(0), 5) == "minen" && Right(CasedSourceWord, 3) == "ing")) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 4) + "assa";
     WordClass = 8;
   }
   // 8, 9: "kirja of talo": the coordinated nouns are inflected alike.
-  if (RULE("8", Tail("019101"))) {
+  if (GATED(CodesEnd("019101"), "8", Tail("019101"))) {
     InflectCoordinatedNouns(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
-  if (RULE("9", Tail("0191"))) {
+  if (GATED(CodesEnd("0191"), "9", Tail("0191"))) {
     InflectCoordinatedNouns(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 10: a capitalised noun after a postposition keeps its capital.
-  if (RULE("10", Tail("61") && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
+  if (GATED(ClassBelow(3) && CodesEnd("61"), "10", Tail("61") && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
   // 11: "on sofa": the noun takes the case of its preposition, "sohvalla".
-  if (RULE("11", Tail("90") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("90"), "11", Tail("90") && WordClass < 3)) {
     if (RULE("11a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
     WordDoneFlag = 0;
     Text w;
@@ -60,48 +61,52 @@ bool RunPrepositionRules() {
     if (RULE("11c", Tr(0) != w || WordDoneFlag > 0)) return AppendAndLeave("01");
   }
   // 12: a capitalised noun after "of" keeps its capital.
-  if (RULE("12", Tail("91") && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
+  if (GATED(ClassBelow(3) && CodesEnd("91"), "12", Tail("91") && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
   // 13: "Cats sleep": a plural first word takes the nominative plural.
-  if (RULE("13", ClauseClassSum == 0 && WordClass < 3 && PluralFlag == 1 && TI == 1)) {
+  if (GATED(ClassBelow(3) && NumIs(PluralFlag, 1) && NumIs(TI, 1), "13",
+            ClauseClassSum == 0 && WordClass < 3 && PluralFlag == 1 && TI == 1)) {
     Inflect(TI, 1, 3);
     AppendCode("01");
     SetTagR(0, "pl");
     return kLeave;
   }
   // 14: "in my": the possessive is finished.
-  if (RULE("14", Tail("90") && WordClass == 98)) return AppendAndLeave("98");
+  if (GATED(ClassIs(98) && CodesEnd("90"), "14", Tail("90") && WordClass == 98)) return AppendAndLeave("98");
   // 15: "very right": "oikein".
-  if (RULE("15", Tail("05") && Tr(0) == "oikeus")) Tr(0) = "oikein";
+  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("oikeus")), "15", Tail("05") && Tr(0) == "oikeus")) Tr(0) = "oikein";
   // 16, 17: a preposition or "of" before any clause word is finished.
-  if (RULE("16", ClauseClassSum == 0 && WordClass == 90)) return AppendAndLeave("90");
-  if (RULE("17", ClauseClassSum == 0 && WordClass == 91)) return AppendAndLeave("91");
+  if (GATED(ClassIs(90) && NumIs(ClauseClassSum, 0), "16", ClauseClassSum == 0 && WordClass == 90)) return AppendAndLeave("90");
+  if (GATED(ClassIs(91) && NumIs(ClauseClassSum, 0), "17", ClauseClassSum == 0 && WordClass == 91)) return AppendAndLeave("91");
   // 18: "with Johnin": the postposition "kanssa".
-  if (RULE("18", Tail("90") && Right(Tr(0), 1) == "n" && WordClass < 3 && Tr(-2) == "with")) {
+  if (GATED(Misses(0) || Misses(-2) || (ClassBelow(3) && CodesEnd("90") && SlotIs(-2, "with")), "18",
+            Tail("90") && Right(Tr(0), 1) == "n" && WordClass < 3 && Tr(-2) == "with")) {
     Tr(-2) = "kanssa";
     SetCodesR(-2, "61");
   }
   // 19: the English subject pronoun goes back before its verb.
-  if (RULE("19", Tail("29") && WordClass == 3 && InList(LCase(Sr(-2)), " i you we they he she it "))) {
+  if (GATED(SourceMisses(-2) || (ClassIs(3) && CodesEnd("29")), "19",
+            Tail("29") && WordClass == 3 && InList(LCase(Sr(-2)), " i you we they he she it "))) {
     Tr(-2) = Sr(-2);
   }
   // 20: a noun after the copula: the copula is absorbed.
-  if (RULE("20", Tail("95") && WordClass < 3)) SetCodesR(-2, "88");
+  if (GATED(ClassBelow(3) && CodesEnd("95"), "20", Tail("95") && WordClass < 3)) SetCodesR(-2, "88");
   // 21: "talo has fallen" at the clause start: a simple past.
-  if (RULE("21", Tail("01") && ClauseClassSum == 0 && WordClass == 3 && Tense == 2)) Tense = 1;
+  if (GATED(ClassIs(3) && CodesEnd("01"), "21", Tail("01") && ClauseClassSum == 0 && WordClass == 3 && Tense == 2)) Tense = 1;
   // 22: a past verb may be a participle or a noun.
-  if (RULE("22", WordClass == 3)) {
+  if (GATED(ClassIs(3), "22", WordClass == 3)) {
     ReclassifyNounOrVerb(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 23: an English preposition before a noun is a preposition.
-  if (RULE("23", Tail("01") && InList(LCase(Tr(-2)), PrepositionList))) SetCodesR(-2, "90");
+  if (GATED(Misses(-2) || CodesEnd("01"), "23", Tail("01") && InList(LCase(Tr(-2)), PrepositionList))) SetCodesR(-2, "90");
   // 24g: "The dog's" found with its article: the "'s" marks a genitive
   //      too, so that rule 24 gives "Koiran".
   if (ClauseClassSum == 0 && WordClass < 3 && TI == 1) {
     if (RULE("24g", G(0) == 0 && Right(Sr(0), 2) == "'s")) G(0) = 1;
   }
   // 24: "John's" at the clause start: "Johnin".
-  if (RULE("24", ClauseClassSum == 0 && WordClass < 3 && G(0) > 0 && Right(Sr(0), 2) == "'s")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && NumIs(ClauseClassSum, 0)), "24",
+            ClauseClassSum == 0 && WordClass < 3 && G(0) > 0 && Right(Sr(0), 2) == "'s")) {
     Inflect(TI, 1, 1);
     if (RULE("24a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
     AppendCode("01");
@@ -109,7 +114,7 @@ bool RunPrepositionRules() {
     return kLeave;
   }
   // 25: "kanssa talo of kirja" before a verb: "kirjan talo kanssa".
-  if (RULE("25", Tail("61019101") && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && CodesEnd("61019101"), "25", Tail("61019101") && WordClass > 2)) {
     Text w;
     w = Tr(0);
     Inflect(TI - 2, 1, PluralSubject + 1);
@@ -119,12 +124,12 @@ bool RunPrepositionRules() {
     Tr(0) = w;
   }
   // 26: "with" after a noun: "kanssa".
-  if (RULE("26", Tail("01") && Tr(0) == "with")) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("with")), "26", Tail("01") && Tr(0) == "with")) {
     Tr(0) = "kanssa";
     WordClass = 61;
   }
   // 27: "has always done": "tehnyt"; "have always done": "tehneet".
-  if (RULE("27", Tail("8805") && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && CodesEnd("8805"), "27", Tail("8805") && WordClass == 3 && Tense > 0)) {
     if (RULE("27a", InList(Tr(-4), " has have "))) {
       Text rest;
       Num n;
@@ -137,16 +142,16 @@ bool RunPrepositionRules() {
     }
   }
   // 28: "of".
-  if (RULE("28", Tr(0) == "of")) return AppendAndLeave("91");
+  if (GATED(WordIs("of"), "28", Tr(0) == "of")) return AppendAndLeave("91");
   // 29: "on" read as "is": the preposition "on".
-  if (RULE("29", Tr(0) == "is" && LCase(Sr(0)) == "on")) {
+  if (GATED(SourceMisses(0) || WordIs("is"), "29", Tr(0) == "is" && LCase(Sr(0)) == "on")) {
     Tr(0) = "on";
     WordClass = 90;
   }
   // 30: "että" opening the sentence: "se".
-  if (RULE("30", Tr(0) == "ett\xE4" && TI == 1)) Tr(0) = "se";
+  if (GATED(WordIs("ett\xE4"), "30", Tr(0) == "ett\xE4" && TI == 1)) Tr(0) = "se";
   // 31: a noun in the simple past is a verb.
-  if (RULE("31", WordClass == 1 && Tense == 1)) WordClass = 3;
+  if (GATED(ClassIs(1) && NumIs(Tense, 1), "31", WordClass == 1 && Tense == 1)) WordClass = 3;
   (void)SI;
   return kGoOn;
 }

@@ -34,7 +34,7 @@ const char* const kHavePhrases = "*minulla on*sinulla on*meill\xE4 on*heill\xE4 
 void RunProgressive() {
   Num& TI = TargetIndex;
   // 10: a plain copula before the -ing verb goes.
-  if (RULE("10", EndsWith(Sr(0), "ing") && TI > 2 && WordClass == 3)) {
+  if (GATED(SourceMisses(0) || ClassIs(3), "10", EndsWith(Sr(0), "ing") && TI > 2 && WordClass == 3)) {
     if (RULE("10a", InList(Tr(-2), " am is are ovat "))) {
       Tr(-2) = "";
       PluralFlag = 1;
@@ -47,7 +47,7 @@ void RunProgressive() {
     }
   }
   // 11: "he is sleeping": "he"; otherwise "joka" before the verb.
-  if (RULE("11", EndsWith(Sr(0), "ing") && TI > 2 && WordClass == 3)) {
+  if (GATED(SourceMisses(0) || ClassIs(3), "11", EndsWith(Sr(0), "ing") && TI > 2 && WordClass == 3)) {
     PluralFlag = 0;
     for (SubjectRow& row : kCopulaSubjects) {
       Tri match = row.kind == 0 ? EndsWith(Tr(-2), row.text) : (Tr(-2) == row.text);
@@ -76,14 +76,14 @@ bool RunRelativeRules() {
   Num& SI = SourceIndex;
 
   // 1: "that can": "joka".
-  if (RULE("1", Tr(0) == "ett\xE4" && InList(Sr(2), " can must "))) Tr(0) = "joka";
+  if (GATED(SourceMisses(2) || WordIs("ett\xE4"), "1", Tr(0) == "ett\xE4" && InList(Sr(2), " can must "))) Tr(0) = "joka";
   // 2: "kanssa talo ja": "ja" joins the noun with its separator.
-  if (RULE("2", Tail("6101") && Tr(0) == "ja")) {
+  if (GATED(Misses(0) || (CodesEnd("6101") && WordIs("ja")), "2", Tail("6101") && Tr(0) == "ja")) {
     MergeSeparator();
     return kLeave;
   }
   // 3: "joka meni": a past verb after a relative takes the past stem.
-  if (RULE("3", TI > 2 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 2, "3", TI > 2 && WordClass == 3 && Tense > 0)) {
     if (RULE("3a", InList(Tr(-2), " joka jotka "))) {
       Text rest;
       rest = SplitRest();
@@ -93,12 +93,12 @@ bool RunRelativeRules() {
     }
   }
   // 4: "of uiminen": "of" reads "from".
-  if (RULE("4", Tail("91") && EndsWith(Tr(0), "minen"))) {
+  if (GATED(Misses(0) || (CodesEnd("91") && WordEnds("minen")), "4", Tail("91") && EndsWith(Tr(0), "minen"))) {
     Tr(-2) = "from";
     SetCodesR(-2, "90");
   }
   // 5: "was he taken": the auxiliary moves next to the verb.
-  if (RULE("5", TI > 4 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 4, "5", TI > 4 && WordClass == 3 && Tense > 0)) {
     if (RULE("5a", InList(Tr(-4), " am is are was were has have had be "))) {
       Text before;
       before = Tr(-2);
@@ -108,16 +108,17 @@ bool RunRelativeRules() {
     }
   }
   // 6: "joka olla" before a past verb: "is".
-  if (RULE("6", TI > 2 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 2, "6", TI > 2 && WordClass == 3 && Tense > 0)) {
     if (RULE("6a", Tr(-2) == "joka olla")) {
       Tr(-2) = "is";
       SetCodesR(-2, "95");
     }
   }
   // 7: forms of be and have are auxiliaries.
-  if (RULE("7", InList(Tr(0), " is are am was were has have had oli olivat ovat "))) WordClass = 95;
+  if (GATED(WordInList({"is", "are", "am", "was", "were", "has", "have", "had", "oli", "olivat", "ovat"}), "7",
+            InList(Tr(0), " is are am was were has have had oli olivat ovat "))) WordClass = 95;
   // 8: "he myös tulevat": the pronoun moves next to the verb.
-  if (RULE("8", Tail("2988") && WordClass == 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("2988"), "8", Tail("2988") && WordClass == 3)) {
     Text before;
     before = Tr(-2);
     Tr(-2) = Tr(-4);
@@ -125,7 +126,7 @@ bool RunRelativeRules() {
     SetCodesR(-4, "8829");
   }
   // 9: "in advance" read as one word: "in" stays before it as a preposition.
-  if (RULE("9", WordClass == 9 && InStr(DictionaryHeadword, " ") > 0)) {
+  if (GATED(ClassIs(9), "9", WordClass == 9 && InStr(DictionaryHeadword, " ") > 0)) {
     Num p;
     p = InStr(DictionaryHeadword, " ");
     if (RULE("9a", Contains(PrepositionList, " " + Left(DictionaryHeadword, p)))) {
@@ -141,7 +142,8 @@ bool RunRelativeRules() {
   // 10, 11: "is sleeping".
   RunProgressive();
   // 12: "written by": "kirjoittamalla", and "by" is passed over.
-  if (RULE("12", !Tail("95") && WordClass == 3 && Tense > 0 && Sr(2) == "by")) {
+  if (GATED(SourceMisses(2) || (ClassIs(3) && !CodesEnd("95") && SourceSlotIs(2, "by")), "12",
+            !Tail("95") && WordClass == 3 && Tense > 0 && Sr(2) == "by")) {
     Text rest, ending, verb;
     rest = SplitRest();
     verb = Tr(0);
@@ -154,7 +156,7 @@ bool RunRelativeRules() {
     WordClass = 61;
   }
   // 13: "broken and repaired": one slot, "and" and the participle.
-  if (RULE("13", Tail("0588") && WordClass == 3 && Tense == 3)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 3) && CodesEnd("0588"), "13", Tail("0588") && WordClass == 3 && Tense == 3)) {
     if (RULE("13a", Sr(-2) == "and")) {
       Text rest;
       rest = SplitRest();
@@ -166,24 +168,24 @@ bool RunRelativeRules() {
     }
   }
   // 14: "kanssa talo my," -- the possessive suffix before punctuation.
-  if (RULE("14", Tail("6101") && WordClass < 3 && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("6101")), "14", Tail("6101") && WordClass < 3 && Sr(1) != " ")) {
     AttachPossessiveSuffix(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 15: "olen seen": the personal passive, "minua nähdään".
-  if (RULE("15", TI > 2 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 2, "15", TI > 2 && WordClass == 3 && Tense > 0)) {
     if (RULE("15a", InStarList(LCase(Tr(-2)), "*olen*olet*olemme*he ovat*h\xE4n on*se on*"))) {
       BuildPersonalPassive();
       return kLeave;
     }
   }
   // 16: "talo of vanha": a genitive adjective is finished, others are nouns.
-  if (RULE("16", Tail("0191") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("0191"), "16", Tail("0191") && WordClass == 5)) {
     if (RULE("16a", !EndsWith(Tr(0), "nen") && EndsWith(Tr(0), "n"))) return AppendAndLeave("01");
     WordClass = 1;
   }
   // 17: "talo of kirja": the genitive, "kirjan"; at a clause end first.
-  if (RULE("17", Tail("0191") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("0191"), "17", Tail("0191") && WordClass < 3)) {
     Inflect(TI, 1, PluralFlag + 1);
     AppendCode("01");
     if (RULE("17a", Sr(1) == " ")) return kLeave;
@@ -194,13 +196,14 @@ bool RunRelativeRules() {
     return kLeave;
   }
   // 18: "and the": the conjunction is absorbed.
-  if (RULE("18", InList(Tr(0), " ja tai ") && InList(Sr(2), " a an the "))) return AppendAndLeave("88");
+  if (GATED(Misses(0) || SourceMisses(2) || WordInList({"ja", "tai"}), "18", InList(Tr(0), " ja tai ") && InList(Sr(2), " a an the "))) return AppendAndLeave("88");
   // 19: a ready word at the clause start is a ready phrase.
-  if (RULE("19", ClauseClassSum == 0 && WordClass == 9)) WordClass = 8;
+  if (GATED(ClassIs(9) && NumIs(ClauseClassSum, 0), "19", ClauseClassSum == 0 && WordClass == 9)) WordClass = 8;
   // 20: a postposition at the clause start is finished.
-  if (RULE("20", ClauseClassSum == 0 && WordClass == 61)) return AppendAndLeave("61");
+  if (GATED(ClassIs(61) && NumIs(ClauseClassSum, 0), "20", ClauseClassSum == 0 && WordClass == 61)) return AppendAndLeave("61");
   // 21: "minulla on" is an auxiliary.
-  if (RULE("21", InStarList(Tr(0), kHavePhrases))) WordClass = 95;
+  if (GATED(WordHolds("*") || WordIn({"minulla on", "sinulla on", "meill\xE4 on", "heill\xE4 on", "h\xE4nell\xE4 on", "sill\xE4 on"}),
+            "21", InStarList(Tr(0), kHavePhrases))) WordClass = 95;
   return kGoOn;
 }
 

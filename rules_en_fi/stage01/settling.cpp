@@ -26,6 +26,31 @@ Text GenitiveOfCurrent() {
   return Stem(TargetIndex) + FormTable(PluralFlag + 1);
 }
 
+// Words before a plural noun that are no adjective of its: they keep
+// their form ("monta", "n\xE4m\xE4").
+const Text kNoAgreement =
+    " a an the this that these those my your his her its our their some any many much few several all both no"
+    " every each other own one two three four five six seven eight nine ten ";
+
+// 15a: the adjective joined to a plural noun in its slot takes the noun's
+// partitive plural too: "iso taloja" becomes "isoja taloja".
+void AdjectiveToPartitivePlural() {
+  Num& TI = TargetIndex;
+  Num blank;
+  blank = InStr(Tr(0), " ");
+  if (!(blank > 1 && InStr(blank + 1, Tr(0), " ") == 0).is_true()) return;
+  if (!RULE("15a", !InList(LCase(Sr(-2)), kNoAgreement) && BeginsWithSmall(Sr(-2)))) return;
+  Text adjective;
+  adjective = Left(Tr(0), blank - 1);
+  // Already in a case of its own: "imaginaarisia", "paskana".
+  if (InList(Right(adjective, 2), " ia i\xE4 ja j\xE4 ta t\xE4 na n\xE4 ").is_true()) return;
+  Num mode;
+  mode = 1;
+  BuildFinnishParadigm(mode, adjective);
+  Text form;
+  form = Left(adjective, Len(adjective) - FormCut) + FormTable(4);
+  if (!form.bad() && (Len(form) > Len(adjective) - 2).is_true()) Tr(0) = form + Mid(Tr(0), blank);
+}
 }  // namespace
 
 bool RunSettlingRules() {
@@ -34,7 +59,7 @@ bool RunSettlingRules() {
 
   // 1: "the cats sleep": the third person, "nukkuu".
   //    On the strong grade: "ottaa", "juo", not "otaa", "juoo".
-  if (RULE("1", Tail("01") && WordClass == 3 && PluralFlag > 0)) {
+  if (GATED(ClassIs(3) && PluralFlag.value() > 0 && CodesEnd("01"), "1", Tail("01") && WordClass == 3 && PluralFlag > 0)) {
     Text verb;
     verb = Tr(0);
     Paradigm(2, TI);
@@ -46,7 +71,7 @@ bool RunSettlingRules() {
     return AppendAndLeave("03");
   }
   // 2: "John's broken": the participle as a genitive attribute.
-  if (RULE("2", Tail("01") && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && CodesEnd("01"), "2", Tail("01") && WordClass == 3 && Tense > 0)) {
     if (RULE("2a", EndsWith(Sr(-2), "'s"))) {
       Inflect(TI, 2, 3);
       Inflect(TI, 1, 1);
@@ -56,7 +81,7 @@ bool RunSettlingRules() {
     }
   }
   // 3: "John's big": the adjective in the genitive joins the possessor.
-  if (RULE("3", Tail("01") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("01"), "3", Tail("01") && WordClass == 5)) {
     if (RULE("3a", EndsWith(Sr(-2), "'s"))) {
       Inflect(TI, 1, PluralFlag + 1);
       MergeBlank();
@@ -65,24 +90,24 @@ bool RunSettlingRules() {
     }
   }
   // 4: "kanssa John's": "Johnin".
-  if (RULE("4", Tail("61") && WordClass < 3 && EndsWith(Sr(0), "'s"))) {
+  if (GATED(SourceMisses(0) || (ClassBelow(3) && CodesEnd("61")), "4", Tail("61") && WordClass < 3 && EndsWith(Sr(0), "'s"))) {
     Inflect(TI, 1, PluralFlag + 1);
     AppendCode("01");
     SetTagR(0, "g1");
     return kLeave;
   }
   // 5: "kissa ja": the conjunction joins the noun.
-  if (RULE("5", Tail("01") && InList(Tr(0), " ja tai vai "))) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordInList({"ja", "tai", "vai"})), "5", Tail("01") && InList(Tr(0), " ja tai vai "))) {
     MergeBlank();
     return kLeave;
   }
   // 6: "on sofa." -- the noun takes the case before punctuation.
-  if (RULE("6", Tail("90") && WordClass < 3 && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("90")), "6", Tail("90") && WordClass < 3 && Sr(1) != " ")) {
     InflectFinnishNounPhrase();
     return kLeave;
   }
   // 7: "in talon ja kirja": the second noun takes the same case.
-  if (RULE("7", Tail("9001") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("9001"), "7", Tail("9001") && WordClass < 3)) {
     if (RULE("7a", EndsWith(Tr(-2), "n ja"))) {
       Num k;
       k = PluralFlag + 5;
@@ -94,18 +119,18 @@ bool RunSettlingRules() {
     }
   }
   // 8: "in talo big": preposition and noun are absorbed.
-  if (RULE("8", Tail("9001") && WordClass == 5)) SetCodesR(-4, "8888");
+  if (GATED(ClassIs(5) && CodesEnd("9001"), "8", Tail("9001") && WordClass == 5)) SetCodesR(-4, "8888");
   // 9-11: before any clause word, adjectives, nouns after them and ready
   // phrases are finished.
-  if (RULE("9", ClauseClassSum == 0 && WordClass == 5)) return AppendAndLeave("05");
-  if (RULE("10", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag == 0)) {
+  if (GATED(ClassIs(5) && NumIs(ClauseClassSum, 0), "9", ClauseClassSum == 0 && WordClass == 5)) return AppendAndLeave("05");
+  if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && NumIs(PluralFlag, 0) && CodesEnd("05"), "10", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag == 0)) {
     MergeBlank();
     SetCodesR(0, "01");
     return kLeave;
   }
-  if (RULE("11", ClauseClassSum == 0 && WordClass == 8)) return AppendAndLeave("88");
+  if (GATED(ClassIs(8) && NumIs(ClauseClassSum, 0), "11", ClauseClassSum == 0 && WordClass == 8)) return AppendAndLeave("88");
   // 12: "talo fell": the simple past, "kaatui".
-  if (RULE("12", Tail("01") && ClauseClassSum == 0 && WordClass == 3 && Tense == 1)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 1) && CodesEnd("01"), "12", Tail("01") && ClauseClassSum == 0 && WordClass == 3 && Tense == 1)) {
     if (RULE("12a", !EndsWith(Tr(-2), "t"))) {
       Text rest;
       rest = SplitRest();
@@ -117,7 +142,7 @@ bool RunSettlingRules() {
     }
   }
   // 13: "was built": the passive past, "rakennettiin"; "was" goes.
-  if (RULE("13", g_call.first_auxiliary > 0 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0, "13", g_call.first_auxiliary > 0 && WordClass == 3 && Tense > 0)) {
     if (RULE("13a", InList(T(g_call.first_auxiliary), " was were oli "))) {
       Text rest;
       rest = SplitRest();
@@ -130,22 +155,23 @@ bool RunSettlingRules() {
     }
   }
   // 14: "kanssa big": the adjective in the genitive.
-  if (RULE("14", Tail("61") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("61"), "14", Tail("61") && WordClass == 5)) {
     if (RULE("14a", !EndsWith(Tr(0), "n"))) Inflect(TI, 1, 1);
     AppendCode("01");
     SetTagR(0, "g1");
     return kLeave;
   }
   // 15: plural nouns before any clause word: the partitive plural.
-  if (RULE("15", ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0)) {
+  if (GATED(ClassBelow(2) && PluralFlag.value() > 0, "15", ClauseClassSum == 0 && WordClass < 2 && PluralFlag > 0)) {
     Tr(-2) = MatonPartitive(Tr(-2));
     Inflect(TI, 1, 4);
+    AdjectiveToPartitivePlural();
     return AppendAndLeave("01");
   }
   // 16: "kanssa he big": a noun.
-  if (RULE("16", Tail("6129") && WordClass == 5)) WordClass = 1;
+  if (GATED(ClassIs(5) && CodesEnd("6129"), "16", Tail("6129") && WordClass == 5)) WordClass = 1;
   // 17: "kanssa he talo." -- "he talon kanssa" in one slot.
-  if (RULE("17", Tail("6129") && WordClass < 3 && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("6129")), "17", Tail("6129") && WordClass < 3 && Sr(1) != " ")) {
     Paradigm(1, TI);
     Tr(-4) = Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1) + " " + Tr(-4);
     TI = TI - 4;
@@ -153,12 +179,12 @@ bool RunSettlingRules() {
     return kLeave;
   }
   // 18: "kanssa he talo" going on: the genitive.
-  if (RULE("18", Tail("6129") && WordClass < 3 && Sr(1) == " ")) {
+  if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("6129")), "18", Tail("6129") && WordClass < 3 && Sr(1) == " ")) {
     Tr(0) = GenitiveOfCurrent();
     return AppendAndLeave("01");
   }
   // 19: "kanssa he talo kirja." -- one slot.
-  if (RULE("19", Tail("612901") && WordClass < 3 && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("612901")), "19", Tail("612901") && WordClass < 3 && Sr(1) != " ")) {
     Paradigm(1, TI);
     Tr(-6) = Tr(-4) + " " + Tr(-2) + " " + Stem(TI) + FormTable(PluralFlag + 1) + " " + Tr(-6);
     TI = TI - 6;
@@ -166,29 +192,29 @@ bool RunSettlingRules() {
     return kLeave;
   }
   // 20: a singular noun after an absorbed word is finished.
-  if (RULE("20", Tail("88") && WordClass < 3 && PluralFlag == 0)) return AppendAndLeave("01");
+  if (GATED(ClassBelow(3) && NumIs(PluralFlag, 0) && CodesEnd("88"), "20", Tail("88") && WordClass < 3 && PluralFlag == 0)) return AppendAndLeave("01");
   // 21: "full of": "of" reads "from", the adjective a ready phrase.
-  if (RULE("21", WordClass == 5 && Sr(2) == "of")) {
+  if (GATED(SourceMisses(2) || (ClassIs(5) && SourceSlotIs(2, "of")), "21", WordClass == 5 && Sr(2) == "of")) {
     Sr(2) = "from";
     WordClass = 8;
   }
   // 22: a subject pronoun before any clause word is finished.
-  if (RULE("22", ClauseClassSum == 0 && WordClass == 29)) return AppendAndLeave("29");
+  if (GATED(ClassIs(29) && NumIs(ClauseClassSum, 0), "22", ClauseClassSum == 0 && WordClass == 29)) return AppendAndLeave("29");
   // 23: "they went": the person ending, "he menivät".
-  if (RULE("23", Tail("29") && WordClass == 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("29"), "23", Tail("29") && WordClass == 3)) {
     AddPersonEnding();
     return kLeave;
   }
   // 24: "is kotimaton" before a verb: "kotimatonta".
-  if (RULE("24", Tail("9505") && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && CodesEnd("9505"), "24", Tail("9505") && WordClass > 2)) {
     if (RULE("24a", InList(Tr(-4), " is am are "))) Tr(-2) = MatonPartitive(Tr(-2));
   }
   // 25: "in New York": a noun before a capitalised word is finished.
-  if (RULE("25", Tail("90") && WordClass < 3 && BeginsWithCapital(CasedSourceWord) && NextWordCapitalised())) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && CodesEnd("90")), "25", Tail("90") && WordClass < 3 && BeginsWithCapital(CasedSourceWord) && NextWordCapitalised())) {
     return AppendAndLeave("01");
   }
   // 26: "Helsinki, Finland": capitalised nouns joined with their separator.
-  if (RULE("26", Tail("01") && ClauseClassSum == 0 && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) {
+  if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && CodesEnd("01"), "26", Tail("01") && ClauseClassSum == 0 && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) {
     if (RULE("26a", BeginsWithCapital(Tr(-2)))) {
       CapitaliseR(0);
       MergeSeparator();
@@ -196,23 +222,23 @@ bool RunSettlingRules() {
     }
   }
   // 27: "kanssa talo," -- the possessive suffix.
-  if (RULE("27", Tail("61") && WordClass < 3 && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("61")), "27", Tail("61") && WordClass < 3 && Sr(1) != " ")) {
     AttachPossessiveSuffix(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 28: "kanssa John Smith": a name goes on.
-  if (RULE("28", Tail("61") && WordClass < 3 && BeginsWithCapital(CasedSourceWord) && NextWordCapitalised())) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && CodesEnd("61")), "28", Tail("61") && WordClass < 3 && BeginsWithCapital(CasedSourceWord) && NextWordCapitalised())) {
     return AppendAndLeave("01");
   }
   // 29: "John Smith": two capitalised nouns in one slot.
-  if (RULE("29", Tail("01") && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) {
+  if (GATED(ClassBelow(3) && CodesEnd("01"), "29", Tail("01") && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) {
     if (RULE("29a", BeginsWithCapital(Tr(-2)))) {
       MergeBlank();
       return kLeave;
     }
   }
   // 30: "in big": the adjective is finished.
-  if (RULE("30", Tail("90") && WordClass == 5)) return AppendAndLeave("05");
+  if (GATED(ClassIs(5) && CodesEnd("90"), "30", Tail("90") && WordClass == 5)) return AppendAndLeave("05");
   (void)SI;
   return kGoOn;
 }

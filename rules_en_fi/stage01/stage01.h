@@ -13,6 +13,8 @@
 #include <string_view>
 
 #include "core/dispatch.h"
+#include "core/list_gate.h"
+#include "rules_en_fi/gates.h"
 #include "core/rules.h"
 #include "core/text_head.h"
 #include "core/text_finnish.h"
@@ -40,6 +42,7 @@ inline Tri NextWordCapitalised() {
   return BeginsWithCapital(Sr(2)) && SourceIndex + 2 <= SourceTokenCount;
 }
 
+using core::ClassAbove;
 using core::ClassBelow;
 using core::ClassIn;
 using core::ClassIs;
@@ -55,19 +58,15 @@ using core::WordHolds;
 using core::WordIn;
 using core::WordIs;
 
-// Gate words of the stage's own slots (core/dispatch.h has the others):
-// the source slot k places from SourceIndex is `word`, or cannot be read.
-[[gnu::always_inline]] inline bool SourceSlotIs(int k, std::string_view word) {
-  if (core::SourceMisses(k)) return true;
-  return SourceTokens.items()[static_cast<std::size_t>(SourceIndex.Int() + k)].str() == word;
-}
-// The current target word can be in a literal list of the given words
-// (`InList(Tr(0), " ja tai ")`): it is one of them, holds a blank, or
-// cannot be read. (The lists these stand for hold no double blank, so the
-// empty word is in none of them.)
-[[gnu::always_inline]] inline bool WordInList(std::initializer_list<std::string_view> words) {
-  return core::WordHolds(" ") || core::WordIn(words);
-}
+// The gate words of the English-to-Finnish rules' own slots.
+using enfi::LastSourceMisses;
+using enfi::SlotInList;
+using enfi::SlotIs;
+using enfi::SourceCapital;
+using enfi::SourceSlotIs;
+using enfi::TargetAt;
+using enfi::WordHoldsDigit;
+using enfi::WordInList;
 
 // A block's verdict: leave the stage, or go on to the next rule.
 constexpr bool kLeave = true;

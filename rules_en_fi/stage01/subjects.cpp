@@ -13,16 +13,42 @@ namespace {
 
 // Subject pronouns the verb phrase leaves before their verb.
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
-// Verbs whose object takes the elative ("pitää jostakin") or the illative
-// ("vastata johonkin"), by the English verb's forms.
+// Verbs whose object takes a case of its own, by the English verb's forms:
+// the elative ("pit\xE4\xE4 jostakin"), the illative ("vastata johonkin"),
+// or the partitive of an act that reaches no end ("rakastaa jotakin",
+// "odottaa jotakin", "lukee kirjaa").
+enum class Governed { kElative, kIllative, kPartitive };
 struct GovernedVerb {
   core::RuleSite& site;
   const char* forms;
-  bool illative;
+  Governed governs;
 };
 GovernedVerb kGovernedVerbs[] = {
-    {PARLENTO_SITE("2g.like"), " like likes liked ", false},
-    {PARLENTO_SITE("2g.answer"), " answer answers answered ", true},
+    {PARLENTO_SITE("2g.like"), " like likes liked ", Governed::kElative},
+    {PARLENTO_SITE("2g.answer"), " answer answers answered ", Governed::kIllative},
+    {PARLENTO_SITE("2g.love"), " love loves loved loving hate hates hated hating ", Governed::kPartitive},
+    {PARLENTO_SITE("2g.help"), " help helps helped helping thank thanks thanked thanking ", Governed::kPartitive},
+    {PARLENTO_SITE("2g.wait"), " wait waits waited waiting ", Governed::kPartitive},
+    {PARLENTO_SITE("2g.touch"),
+     " kiss kisses kissed kissing touch touches touched touching miss misses missed missing fear fears feared ",
+     Governed::kPartitive},
+    {PARLENTO_SITE("2g.read"), " reads reading writes writing watches watching studies studying ",
+     Governed::kPartitive},
+};
+// A demonstrative before the object in its slot of its own takes the
+// object's case: "pid\xE4n t\xE4st\xE4 laulusta", "rakastaa t\xE4t\xE4 koiraa".
+struct DemonstrativeRow {
+  const char* word;
+  const char* elative;
+  const char* illative;
+  const char* partitive;
+};
+constexpr DemonstrativeRow kDemonstratives[] = {
+    {"t\xE4m\xE4", "t\xE4st\xE4", "t\xE4h\xE4n", "t\xE4t\xE4"},
+    {"tuo", "tuosta", "tuohon", "tuota"},
+    {"ett\xE4", "tuosta", "tuohon", "tuota"},  // "that" read as the conjunction
+    {"n\xE4m\xE4", "n\xE4ist\xE4", "n\xE4ihin", "n\xE4it\xE4"},
+    {"nuo", "noista", "noihin", "noita"},
 };
 
 // Verbs whose language object is partitive ("puhua suomea", "osata
@@ -42,6 +68,17 @@ const Text kDeterminers =
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
+// 9a: the subject pronouns of a copula question.
+struct QuestionSubject {
+  const char* english;
+  const char* finnish;
+  const char* olla;  // the present of "olla" in its person
+};
+constexpr QuestionSubject kQuestionSubjects[] = {
+    {"i", "min\xE4", "olen"}, {"you", "sin\xE4", "olet"}, {"we", "me", "olemme"}, {"they", "he", "ovat"},
+    {"he", "h\xE4n", "on"},   {"she", "h\xE4n", "on"},    {"it", "se", "on"},
+};
+
 }  // namespace
 
 bool RunSubjectRules() {
@@ -60,7 +97,8 @@ bool RunSubjectRules() {
   }
 
   // 1: "New York Times" keeps its three words in one slot.
-  if (RULE("1", ClauseClassSum == 0 && TI > 2 && WordClass < 3 && BeginsWithCapital(Sr(0)))) {
+  if (GATED(SourceMisses(0) || (ClassBelow(3) && NumIs(ClauseClassSum, 0) && SourceCapital(0)), "1",
+            ClauseClassSum == 0 && TI > 2 && WordClass < 3 && BeginsWithCapital(Sr(0)))) {
     CapitaliseR(0);
     for (int n = 0; n < 2; ++n) {
       if (RULE("1a", NextWordCapitalised())) {
@@ -84,24 +122,63 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
-  // 2g: verbs whose object takes a case of its own: "pidän" + "tea" gives
-  //     the elative "teestä", "vastasi" + "the question" the illative
-  //     "kysymykseen". The verb's source word stands before the noun, or
-  //     before its article.
-  if (WordClass < 3 && PluralFlag == 0 && SI > 4 && TI > 2 && (Tail("03") || Tail("8888"))) {
+  // 2g: verbs whose object takes a case of its own: "pid\xE4n" + "tea" gives
+  //     the elative "teest\xE4", "vastasi" + "the question" the illative
+  //     "kysymykseen", "odotamme" + "for the bus" the partitive "bussia".
+  //     The verb's source word stands before the noun, or before its
+  //     article or demonstrative ("this song": "t\xE4st\xE4 laulusta"), and
+  //     "wait" before its "for".
+  if (WordClass < 3 && SI > 4 && TI > 2 && (Tail("03") || Tail("8888") || Tail("05"))) {
+    int k;
+    k = -2;
+    const DemonstrativeRow* demonstrative = nullptr;
+    if (InList(LCase(Sr(k)), " a an the ").is_true()) k = k - 2;
+    if (InList(LCase(Sr(k)), " this that these those ").is_true()) {
+      for (const DemonstrativeRow& row : kDemonstratives) {
+        if ((Tr(-2) == row.word).is_true()) demonstrative = &row;
+      }
+      k = k - 2;
+    }
+    if ((LCase(Sr(k)) == "for" && InList(LCase(Sr(k - 2)), " wait waits waited waiting ")).is_true()) k = k - 2;
     Text verb;
-    verb = LCase(Sr(-2));
-    if (InList(verb, " a an the ").is_true()) verb = LCase(Sr(-4));
+    verb = LCase(Sr(k));
+    const bool after_verb = demonstrative ? (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
+                                          : (Tail("03") || Tail("8888")).is_true();
     for (const GovernedVerb& row : kGovernedVerbs) {
-      if (core::Fire(row.site, InList(verb, row.forms) && !BeginsWithCapital(CasedSourceWord))) {
+      const bool partitive = row.governs == Governed::kPartitive;
+      if (core::Fire(row.site, after_verb && (partitive || PluralFlag == 0) && InList(verb, row.forms) &&
+                                   !BeginsWithCapital(CasedSourceWord))) {
         Paradigm(1, TI);
-        if (row.illative) {
+        if (row.governs == Governed::kIllative) {
           Tr(0) = Stem(TI) + FormTable(8);
-        } else {
+        } else if (row.governs == Governed::kElative) {
           Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
+        } else {
+          Tr(0) = Stem(TI) + FormTable(PluralFlag > 0 ? 4 : 7);
+        }
+        if (demonstrative) {
+          Tr(-2) = row.governs == Governed::kIllative  ? demonstrative->illative
+                   : row.governs == Governed::kElative ? demonstrative->elative
+                                                        : demonstrative->partitive;
+          MergeBlank();
+          DropCodes();
         }
         return AppendAndLeave("01");
       }
+    }
+  }
+  // 2n: "minulla ei ole" + "time": what one has not is partitive, "aikaa"
+  //     (the slot of "do" between them is empty); a word before its noun
+  //     ("an English keyboard") is left to the noun.
+  if (WordClass < 3 && PluralFlag == 0 && (TI > 8).is_true() && (Tr(-1) == " ").is_true()) {
+    Text possessor;
+    possessor = Trim(Tr(-6));
+    if ((possessor == "").is_true()) possessor = Trim(Tr(-8));
+    if (RULE("2n", InList(Tr(-2), " ole ollut ") && Tr(-4) == "ei" && !Contains(Tr(0), " ") &&
+                       (EndsWith(possessor, "lla") || EndsWith(possessor, "ll\xE4")) &&
+                       (Sr(1) != " " || InList(LCase(Sr(2)), " to for in at on with ")))) {
+      Inflect(TI, 1, 7);
+      return AppendAndLeave("01");
     }
   }
   // 2q: "am reading" + "a book": the object of a verb in progress is
@@ -133,7 +210,7 @@ bool RunSubjectRules() {
   }
   // 2: "saw the cat": the object takes the genitive, "kissan".
   // The article is read only after a verb: the first word has no word before.
-  if (RULE("2", Tail("03") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "2", Tail("03") && WordClass < 3)) {
     // 2i: the verb opens the sentence, an imperative: its total object
     //     is the nominative, "Sulje ikkuna", "Ota kirja".
     if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");
@@ -156,6 +233,18 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2d: "Did you see" + "the dog": the object of a question with "do",
+  //     "does" or "did" takes the genitive, "Näitkö sinä koiran?"; what
+  //     one has stays as it is, "Onko sinulla kynä?".
+  if ((SI == 9).is_true() && (WordClass < 3 && PluralFlag == 0).is_true() &&
+      InList(LCase(S(1)), " do does did ").is_true()) {
+    if (RULE("2d", InList(LCase(S(3)), " i you we they he she ") && !InList(LCase(S(5)), " have has ") &&
+                       InList(LCase(Sr(-2)), " a an the ") &&
+                       Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, 1);
+      return AppendAndLeave("01");
+    }
+  }
   // 2c: "näin ison" + "dog": the noun after an object adjective in the
   //     genitive takes it too and joins it, "ison koiran"; "hänellä on
   //     punainen" + "car" is no object.
@@ -170,34 +259,63 @@ bool RunSubjectRules() {
     }
   }
   // 3: "they went": the verb phrase takes the verb after its pronoun.
-  if (RULE("3", Tail("29") && WordClass == 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("29"), "3", Tail("29") && WordClass == 3)) {
     if (Tense > 0) Tense = 1;
     BuildFinnishVerbPhrase();
     if (WordDoneFlag > 0) return kLeave;
   }
   // 4, 5: "tarina about" / "huhu of": the next word reads "from".
-  if (RULE("4", InList(Tr(0), " tarina kertomus stories puhe puhua valitus valittaa tarina kirjoitus kahina huhu ") &&
-                    Sr(2) == "about")) {
+  if (GATED(Misses(0) || SourceMisses(2) ||
+                (SourceSlotIs(2, "about") && WordInList({"tarina", "kertomus", "stories", "puhe", "puhua", "valitus",
+                                                         "valittaa", "kirjoitus", "kahina", "huhu"})),
+            "4",
+            InList(Tr(0), " tarina kertomus stories puhe puhua valitus valittaa tarina kirjoitus kahina huhu ") &&
+                Sr(2) == "about")) {
     Sr(2) = "from";
   }
-  if (RULE("5", InList(Tr(0), " puhe puhua valitus valittaa tarina kirjoitus kahina huhu ") && Sr(2) == "of")) {
+  if (GATED(Misses(0) || SourceMisses(2) ||
+                (SourceSlotIs(2, "of") &&
+                 WordInList({"puhe", "puhua", "valitus", "valittaa", "tarina", "kirjoitus", "kahina", "huhu"})),
+            "5", InList(Tr(0), " puhe puhua valitus valittaa tarina kirjoitus kahina huhu ") && Sr(2) == "of")) {
     Sr(2) = "from";
   }
   // 6, 7: "hän", "we" are subject pronouns.
-  if (RULE("6", InList(Tr(0), " min\xE4 sin\xE4 me he h\xE4n se "))) WordClass = 29;
-  if (RULE("7", InList(Tr(0), " i you we they he she it "))) WordClass = 29;
+  if (GATED(WordInList({"min\xE4", "sin\xE4", "me", "he", "h\xE4n", "se"}), "6", InList(Tr(0), " min\xE4 sin\xE4 me he h\xE4n se "))) WordClass = 29;
+  if (GATED(WordInList({"i", "you", "we", "they", "he", "she", "it"}), "7", InList(Tr(0), " i you we they he she it "))) WordClass = 29;
   // 8: "they" stays English for the verb phrase ("he" is also English).
-  if (RULE("8", Sr(0) == "they")) Tr(0) = "they";
+  if (GATED(SourceSlotIs(0, "they"), "8", Sr(0) == "they")) Tr(0) = "they";
   // 9: "he iso ovat" -- pronoun, adjective, verb becomes adjective, pronoun, verb.
-  if (RULE("9", Tail("2905") && WordClass == 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("2905"), "9", Tail("2905") && WordClass == 3)) {
     Text before;
     before = Tr(-2);
     Tr(-2) = Tr(-4);
     Tr(-4) = before;
     SetCodesR(-4, "0529");
   }
+  // 9a: "Are you tired?": in a question opened by the copula, the pronoun
+  //     stays before its adjective, "Oletko sinä väsynyt?" (rule 10 would
+  //     put the adjective first and leave "you" in English); after a
+  //     question word the copula takes the pronoun's person, "Miksi sinä
+  //     olet surullinen?".
+  if ((Tail("29") && WordClass == 5).is_true() && ((SI == 5).is_true() || (SI == 7).is_true())) {
+    const bool opened = (SI == 5).is_true();
+    if ((opened && InList(LCase(S(1)), " are am is was were ").is_true()) ||
+        (!opened && InList(LCase(S(3)), " are am is ").is_true() &&
+         InList(LCase(S(1)), " why where when how ").is_true())) {
+      for (const QuestionSubject& row : kQuestionSubjects) {
+        if (RULE("9a", LCase(Sr(-2)) == row.english)) {
+          Tr(-2) = row.finnish;
+          if (!opened) {
+            Tr(-4) = row.finnish;
+            Tr(-2) = row.olla;
+          }
+          return AppendAndLeave("05");
+        }
+      }
+    }
+  }
   // 10: "they all": "kaikki" takes the pronoun's slot, the pronoun comes next.
-  if (RULE("10", Tail("29"))) {
+  if (GATED(CodesEnd("29"), "10", Tail("29"))) {
     Tr(-2) = LCase(Tr(-2));
     if (RULE("10a", WordClass == 5)) {
       TI = TI - 2;
@@ -209,7 +327,7 @@ bool RunSubjectRules() {
     }
   }
   // 11: "12" is a numeral.
-  if (RULE("11", Val(Tr(0)) > 0)) WordClass = 5;
+  if (GATED(WordHoldsDigit(), "11", Val(Tr(0)) > 0)) WordClass = 5;
   // 12: the word stands in the slot after the last code.
   STEP("12");
   {
@@ -219,15 +337,15 @@ bool RunSubjectRules() {
     Tr(0) = w;
   }
   // 13: "No 5": "Nu".
-  if (RULE("13", Tr(0) == "ei" && CasedSourceWord == "No" && Val(Sr(2)) > 0)) Tr(0) = "Nu";
+  if (GATED(SourceMisses(2) || WordIs("ei"), "13", Tr(0) == "ei" && CasedSourceWord == "No" && Val(Sr(2)) > 0)) Tr(0) = "Nu";
   // 14: "of".
-  if (RULE("14", Tr(0) == "of")) WordClass = 91;
+  if (GATED(WordIs("of"), "14", Tr(0) == "of")) WordClass = 91;
   // 15: "ajoissa" (in time) stands after its noun.
-  if (RULE("15", Tr(0) == "ajoissa")) WordClass = 61;
+  if (GATED(WordIs("ajoissa"), "15", Tr(0) == "ajoissa")) WordClass = 61;
   // 16: "onko" in a statement is "on".
-  if (RULE("16", S(SourceTokenCount) != "?" && TI > 2 && Tr(-2) == "onko")) Tr(-2) = "on";
+  if (GATED(LastSourceMisses() || SlotIs(-2, "onko"), "16", S(SourceTokenCount) != "?" && TI > 2 && Tr(-2) == "onko")) Tr(-2) = "on";
   // 17: "olisi X verb" becomes "X olisi verb". Only with two words before.
-  if (RULE("17", TI > 4 && WordClass == 3)) {
+  if (GATED(ClassIs(3) && TI.value() > 4, "17", TI > 4 && WordClass == 3)) {
     if (RULE("17a", Tr(-4) == "olisi")) {
       Tr(-4) = Tr(-2);
       Tr(-2) = "olisi";
@@ -235,19 +353,19 @@ bool RunSubjectRules() {
     }
   }
   // 18: "yli" after a verb stands after its noun.
-  if (RULE("18", Tail("03") && Tr(0) == "yli")) WordClass = 61;
+  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("yli")), "18", Tail("03") && Tr(0) == "yli")) WordClass = 61;
   // 19: "as" after a noun is "kun".
-  if (RULE("19", Tail("01") && Tr(0) == "as")) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("as")), "19", Tail("01") && Tr(0) == "as")) {
     Tr(0) = "kun";
     WordClass = 8;
   }
   // 20: "in house went": the preposition before the noun goes.
-  if (RULE("20", Tail("9001") && WordClass > 2 && Val(Tr(0)) == 0)) {
+  if (GATED(Misses(0) || (ClassAbove(2) && CodesEnd("9001")), "20", Tail("9001") && WordClass > 2 && Val(Tr(0)) == 0)) {
     Tr(-4) = "";
     SetCodesR(-4, "88");
   }
   // 21: "iso talo kaatui," -- a past verb at a clause end takes the past stem.
-  if (RULE("21", Tail("05") && WordClass == 3 && Tense > 0 && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || (ClassIs(3) && CodesEnd("05")), "21", Tail("05") && WordClass == 3 && Tense > 0 && Sr(1) != " ")) {
     Text rest;
     rest = SplitRest();
     Inflect(TI, 2, 2);
@@ -255,31 +373,32 @@ bool RunSubjectRules() {
     return AppendAndLeave("03");
   }
   // 22: "in house 12": the numeral goes to the noun phrase.
-  if (RULE("22", Tail("9001") && WordClass == 5 && Val(Tr(0)) > 0)) {
+  if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("9001")), "22", Tail("9001") && WordClass == 5 && Val(Tr(0)) > 0)) {
     InflectFinnishNounPhrase();
     if (WordDoneFlag > 0) return kLeave;
   }
   // 23: "stopped the smoking good" -- "misen" back to "minen", after its noun.
   // The words before are read only after a verb and a noun.
-  if (RULE("23", Tail("0301") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("0301"), "23", Tail("0301") && WordClass == 5)) {
     if (RULE("23a", InList(Sr(-2), " a an the ") && Right(Tr(-2), 5) == "misen" && Right(Sr(-4), 3) == "ing")) {
       Tr(-2) = Replace(Tr(-2), "misen", "minen");
       SetCodesR(-2, "61");
     }
   }
   // 24: "Paris": a capitalised word of one word keeps its capital.
-  if (RULE("24", !Contains(Tr(0), " ") && BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
+  if (GATED(Misses(0) || SourceCapital(0), "24", !Contains(Tr(0), " ") && BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
   // 25: "milloin" in a statement is "kun".
-  if (RULE("25", S(SourceTokenCount) != "?" && Tr(0) == "milloin" && TI > 2)) Tr(0) = "kun";
+  if (GATED(LastSourceMisses() || WordIs("milloin"), "25", S(SourceTokenCount) != "?" && Tr(0) == "milloin" && TI > 2)) Tr(0) = "kun";
   // 26: a conjunction after an absorbed word is absorbed.
-  if (RULE("26", Tail("88") && WordClass == 8)) return AppendAndLeave("88");
+  if (GATED(ClassIs(8) && CodesEnd("88"), "26", Tail("88") && WordClass == 8)) return AppendAndLeave("88");
   // 27: "... of talo": "of" after an absorbed word is "from".
-  if (RULE("27", Tail("8891") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("8891"), "27", Tail("8891") && WordClass < 3)) {
     SetCodesR(-2, "90");
     Tr(-2) = "from";
   }
   // 28: "in swimming": the verbal noun takes the case and the slot of "in".
-  if (RULE("28", Tail("90") && Right(Tr(0), 5) == "minen" && Right(CasedSourceWord, 3) == "ing")) {
+  if (GATED(Misses(0) || (CodesEnd("90") && WordEnds("minen")), "28",
+            Tail("90") && Right(Tr(0), 5) == "minen" && Right(CasedSourceWord, 3) == "ing")) {
     InflectFinnishNounPhrase();
     Tr(-2) = Tr(0);
     TI = TI - 2;
@@ -287,18 +406,19 @@ bool RunSubjectRules() {
     return kLeave;
   }
   // 29: "in big red": the adjective in the genitive joins the one before.
-  if (RULE("29", Tail("9005") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("9005"), "29", Tail("9005") && WordClass == 5)) {
     Inflect(TI, 1, PluralFlag + 1);
     MergeBlank();
     WordDoneFlag = 1;
     return kLeave;
   }
   // 30: "uiminen talo": the verbal noun stands after its noun.
-  if (RULE("30", Tail("01") && ClauseClassSum == 0 && WordClass < 3 && Right(Tr(-2), 5) == "minen")) {
+  if (GATED(Misses(-2) || (ClassBelow(3) && CodesEnd("01") && NumIs(ClauseClassSum, 0)), "30",
+            Tail("01") && ClauseClassSum == 0 && WordClass < 3 && Right(Tr(-2), 5) == "minen")) {
     SetCodesR(-2, "61");
   }
   // 31: "my father's house": the noun of "'s" takes the genitive, "isän".
-  if (RULE("31", Tail("98") && WordClass < 3 && Right(CasedSourceWord, 2) == "'s")) {
+  if (GATED(ClassBelow(3) && CodesEnd("98"), "31", Tail("98") && WordClass < 3 && Right(CasedSourceWord, 2) == "'s")) {
     Inflect(TI, 1, 1);
     SetTagR(0, "g1");
     return AppendAndLeave("01");

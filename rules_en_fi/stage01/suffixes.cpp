@@ -47,6 +47,70 @@ void InenReplacements() {
   Tr(0) = Replace(Tr(0), "linen", "lista");
 }
 
+// The last word of a slot ("olemme" of "me olemme").
+Text LastWordIn(const Text& slot) { return Mid(slot, InStrRev(slot, " ") + 1); }
+
+// The copula in its persons and tenses, in English and in Finnish.
+const Text kCopulas =
+    " is are was were am on olen olet olemme olette ovat oli olin olit olimme olitte olivat ";
+// Copulas whose subject is plural, in English and in Finnish.
+const Text kPluralCopulas = " are were ovat olemme olette olivat olimme olitte ";
+// Subjects that make the adjective after the copula a partitive of a
+// situation ("Se on vaarallista"), as the -inen replacements give it.
+const Text kSituationSubjects = " se t\xE4m\xE4 tuo kaikki siell\xE4 it this that everything there ";
+// Numerals and quantities, which take no agreement ("ovat kolme tyyppi\xE4").
+const Text kNumberWords =
+    " yksi kaksi kolme nelj\xE4 viisi kuusi seitsem\xE4n kahdeksan yhdeks\xE4n kymmenen sata tuhat"
+    " monta moni paljon v\xE4h\xE4n useita muutama ";
+// Mass words: the adjective after them is partitive, "Vesi on kylm\xE4\xE4".
+const Text kMassWords =
+    " vesi kahvi tee maito olut viini mehu keitto ruoka lihakeitto liha juusto leip\xE4 lumi j\xE4\xE4 hiekka ";
+// Adjectives that the copula asks in another form: "The train was late"
+// gives "Juna oli my\xF6h\xE4ss\xE4".
+struct PredicateRow {
+  const char* adjective;
+  const char* predicate;
+};
+const PredicateRow kPredicateForms[] = {
+    {"my\xF6h\xE4inen", "my\xF6h\xE4ss\xE4"},
+};
+
+// Rule 3b: the adjective after the copula agrees with its subject. After a
+// plural copula it is partitive plural ("Me olemme onnellisia", "Talot ovat
+// punaisia"), after a mass word partitive ("Vesi on kylm\xE4\xE4"), after
+// any other subject nominative ("Johnin auto on punainen"); after "se",
+// "t\xE4m\xE4", "tuo", or with no subject, the -inen replacements stay
+// ("Se on vaarallista").
+void PredicateAdjective() {
+  Num& TI = TargetIndex;
+  Text copula;
+  Text subject;
+  copula = LCase(LastWordIn(Tr(-2)));
+  subject = "";
+  if (Contains(Tr(-2), " ").is_true()) {
+    subject = LastWordIn(Left(Tr(-2), InStrRev(Tr(-2), " ") - 1));
+  } else if ((TI > 4).is_true()) {
+    subject = LastWordIn(Tr(-4));
+  }
+  subject = LCase(subject);
+  if (!RULE("3b", subject != "" && !InList(subject, kSituationSubjects) && !InList(Tr(0), kNumberWords) &&
+                     !FirstIsDigit(Tr(0)))) {
+    InenReplacements();
+    return;
+  }
+  for (const PredicateRow& row : kPredicateForms) {
+    if (Tr(0) == row.adjective) {
+      Tr(0) = row.predicate;
+      return;
+    }
+  }
+  if (RULE("3b.plural", InList(copula, kPluralCopulas) && !InList(subject, " sin\xE4 you "))) {
+    Inflect(TI, 1, 4);
+  } else if (RULE("3b.mass", InList(subject, kMassWords))) {
+    Inflect(TI, 1, 7);
+  }
+}
+
 struct CodeRow {
   core::RuleSite& site;
   const char* last;
@@ -121,28 +185,37 @@ bool RunSuffixRules() {
   Num& SI = SourceIndex;
 
   // 1: "big broken": the participle is an adjective, "rikottu".
-  if (RULE("1", Tail("05") && WordClass == 3 && Tense > 0 && IrregularFormCode == 0)) {
+  if (GATED(ClassIs(3) && CodesEnd("05"), "1", Tail("05") && WordClass == 3 && Tense > 0 && IrregularFormCode == 0)) {
     Conjugate(3);
     WordClass = 5;
     Tense = 0;
   }
   // 2: an adjective before any clause word is finished, -inen in the elative.
-  if (RULE("2", ClauseClassSum == 0 && WordClass == 5)) {
-    InenReplacements();
+  if (GATED(ClassIs(5) && NumIs(ClauseClassSum, 0), "2", ClauseClassSum == 0 && WordClass == 5)) {
+    // 2b: after a subject and its copula in one slot ("me olemme") the
+    //     adjective agrees as after the copula (rule 3b): "onnellisia".
+    if (RULE("2b", TI > 2 && InList(LCase(LastWordIn(Tr(-2))), kCopulas))) {
+      PredicateAdjective();
+    } else {
+      InenReplacements();
+    }
     return AppendAndLeave("05");
   }
   // 3: "is big": the adjective after the copula, which is absorbed.
-  if (RULE("3", Tail("95") && WordClass == 5)) {
-    InenReplacements();
+  if (GATED(ClassIs(5) && CodesEnd("95"), "3", Tail("95") && WordClass == 5)) {
+    PredicateAdjective();
     if (RULE("3a", Sr(2) == "about")) Sr(2) = "from";
     SetCodesR(-2, "88");
     return AppendAndLeave("05");
   }
   // 4: "work?" in a question: "toimia".
-  if (RULE("4", Tr(0) == "ty\xF6skennell\xE4" && S(SourceTokenCount) == "?")) Tr(0) = "toimia";
+  if (GATED(LastSourceMisses() || WordIs("ty\xF6skennell\xE4"), "4", Tr(0) == "ty\xF6skennell\xE4" && S(SourceTokenCount) == "?")) Tr(0) = "toimia";
   // 5: codes appended at once.
   for (CodeRow& row : kCodesAtOnce) {
-    if (core::Fire(row.site, Tail(row.last) && WordClass == row.word_class)) return AppendAndLeave(row.code);
+    if (core::FireGated(row.site, ClassIs(row.word_class) && CodesEnd(row.last),
+                        [&] { return Tail(row.last) && WordClass == row.word_class; })) {
+      return AppendAndLeave(row.code);
+    }
   }
   // 6: number and tense from the English headword: "houses" is plural.
   STEP("6");
@@ -154,36 +227,36 @@ bool RunSuffixRules() {
     if (RULE("6.3", typed == EnglishHeadword + "d" && Tense == 0)) Tense = 1;
   }
   // 7: "is having had": "have" after the first auxiliary of the sentence.
-  if (RULE("7", TI > 4 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 4, "7", TI > 4 && WordClass == 3 && Tense > 0)) {
     if (RULE("7a", TI - 4 == g_call.first_auxiliary)) {
       ConvertHaveAfterBe(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
     }
   }
   // 8: "kun" before a past verb: a participle.
-  if (RULE("8", TI > 2 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 2, "8", TI > 2 && WordClass == 3 && Tense > 0)) {
     if (RULE("8a", LCase(Tr(-2)) == "kun")) Tense = 3;
   }
   // 9: "voisi" before a present verb: "voi".
-  if (RULE("9", TI > 2 && WordClass == 3 && Tense == 0)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && TI.value() > 2, "9", TI > 2 && WordClass == 3 && Tense == 0)) {
     if (RULE("9a", Tr(-2) == "voisi")) {
       Tr(-2) = "voi";
       return AppendAndLeave("03");
     }
   }
   // 10: "my" is finished.
-  if (RULE("10", WordClass == 98)) {
+  if (GATED(ClassIs(98), "10", WordClass == 98)) {
     AppendCode("98");
     WordDoneFlag = 1;
     return kLeave;
   }
   // 11: "kanssa my": the possessive suffix.
-  if (RULE("11", Tail("6198"))) {
+  if (GATED(CodesEnd("6198"), "11", Tail("6198"))) {
     AttachPossessiveSuffix(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 12: "in my house": "minun talossani".
-  if (RULE("12", Tail("909801") || Tail("909805") || (Tail("9098") && WordClass == 5) ||
+  if (GATED(CodesEnd("9098") || CodesEnd("909801") || CodesEnd("909805"), "12", Tail("909801") || Tail("909805") || (Tail("9098") && WordClass == 5) ||
                      (Tail("9098") && WordClass < 3))) {
     TranslateGenitiveAndPossessive(WordDoneFlag);
     return kLeave;
@@ -191,29 +264,31 @@ bool RunSuffixRules() {
   // 13: "my house": "minun taloni".
   if (PossessiveSuffix()) return kLeave;
   // 14: "helsinkiläinen" after a noun is a noun.
-  if (RULE("14", Tail("01") && WordClass == 5 && InList(Right(Tr(0), 6), " lainen l\xE4inen "))) WordClass = 1;
+  if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("01")), "14",
+            Tail("01") && WordClass == 5 && InList(Right(Tr(0), 6), " lainen l\xE4inen "))) WordClass = 1;
   // 15: "in talo 12": the number joins the noun.
-  if (RULE("15", Val(Tr(0)) > 0 && Tail("9001"))) {
+  if (GATED(Misses(0) || (CodesEnd("9001") && WordHoldsDigit()), "15", Val(Tr(0)) > 0 && Tail("9001"))) {
     MergeBlank();
     return kLeave;
   }
   // 16: "he was taken": "hänen".
-  if (RULE("16", Tail("2995") && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && CodesEnd("2995"), "16", Tail("2995") && WordClass == 3 && Tense > 0)) {
     Num index;
     index = TI - 4;
     MakeGenitivePronoun(index);
   }
   // 17: "big red": two adjectives share a slot.
-  if (RULE("17", Tail("05") && ClauseClassSum == 0 && WordClass == 5)) {
+  if (GATED(ClassIs(5) && NumIs(ClauseClassSum, 0) && CodesEnd("05"), "17", Tail("05") && ClauseClassSum == 0 && WordClass == 5)) {
     MergeBlank();
     return kLeave;
   }
   // 18: "John's book of": "from".
-  if (RULE("18", Tail("01") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("01"), "18", Tail("01") && WordClass < 3)) {
     if (RULE("18a", EndsWith(Sr(-2), "'s") && Sr(2) == "of")) Sr(2) = "from";
   }
   // 19: "John's," before punctuation: a genitive.
-  if (RULE("19", EndsWith(Sr(0), "'s") && ClauseClassSum == 0 && TI > 2 && WordClass < 3)) {
+  if (GATED(SourceMisses(0) || (ClassBelow(3) && NumIs(ClauseClassSum, 0)), "19",
+            EndsWith(Sr(0), "'s") && ClauseClassSum == 0 && TI > 2 && WordClass < 3)) {
     if (RULE("19a", Tr(-1) != " " && PluralFlag == 0)) {
       AppendCode("01");
       SetTagR(0, "g1");
@@ -233,20 +308,30 @@ bool RunSuffixRules() {
       return AppendAndLeave("05");
     }
   }
+  // 20y: "in 1990": a year is "vuonna 1990", never the inessive "1990ssa".
+  if (Tail("90") && WordClass == 5 && TI > 2) {
+    if (RULE("20y", LCase(Tr(-2)) == "in" && Len(Tr(0)) == 4 && FirstIsDigit(Tr(0)) && LastIsDigit(Tr(0)) &&
+                        Val(Tr(0)) >= 1000 && Val(Tr(0)) <= 2100)) {
+      Tr(-2) = "";
+      SetCodesR(-2, "88");
+      Tr(0) = "vuonna " + Tr(0);
+      return AppendAndLeave("05");
+    }
+  }
   // 20: "in big": the adjective takes the case.
-  if (RULE("20", Tail("90") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("90"), "20", Tail("90") && WordClass == 5)) {
     InflectFinnishNounPhrase();
     return AppendAndLeave("05");
   }
   // 21: "in big red": the second adjective too, in one slot.
-  if (RULE("21", Tail("9005") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("9005"), "21", Tail("9005") && WordClass == 5)) {
     InflectFinnishNounPhrase();
     MergeSeparator();
     SetCodesR(0, "01");
     return kLeave;
   }
   // 22: "Cats of": the plural first word, "kissoja"; else "kissat".
-  if (RULE("22", TI == 1 && WordClass < 3 && PluralFlag > 0)) {
+  if (GATED(ClassBelow(3) && NumIs(TI, 1), "22", TI == 1 && WordClass < 3 && PluralFlag > 0)) {
     Num form;
     Text t;
     Paradigm(1, TI);
@@ -262,7 +347,7 @@ bool RunSuffixRules() {
     return kLeave;
   }
   // 23: "a broken": the participle is an adjective.
-  if (RULE("23", SI > 2 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0, "23", SI > 2 && WordClass == 3 && Tense > 0)) {
     if (RULE("23a", InList(Sr(-2), " a an the ") && !Contains(Tr(0), " "))) {
       Inflect(TI, 2, 3);
       WordClass = 5;

@@ -35,7 +35,9 @@ bool RunNormalisation() {
   NameCodesToNounCodes();
   // 2: a plural genitive of an earlier word reads "g1".
   STEP("2");
-  if (Contains(G, "g2").is_true()) G = Replace(G, "g2", "g1");
+  // (The tags are a long text of blanks: a search from one "g" to the next
+  // finds it, or its absence, far sooner than the general search.)
+  if (!G.bad() && G.str().find("g2") != std::string::npos) G = Replace(G, "g2", "g1");
   // 3: "minulla on" + "auto" + a verb: "minulla", "auto on".
   if (RULE("3", CodesEndWith("8801") && WordClass > 2 && S(SourceTokenCount) != "?")) {
     for (const char* aux : {" on", " ovat", " oli"}) {

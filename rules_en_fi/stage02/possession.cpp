@@ -24,6 +24,60 @@ constexpr PossessionRow kPossessionRows[] = {
     {"she had", "she", "had"},   {"it had", "it", "had"},
 };
 
+// Words that open the possessed thing after "has": "has a new car", "has
+// two windows" (never a participle: "has eaten" is a perfect).
+const Text kPossessedStarts =
+    " a an the one two three four five six seven eight nine ten my your his her its our their some many no"
+    " this that these those any much ";
+// Possessive determiners and the suffix they left on the noun.
+struct SuffixRow {
+  const char* determiner;
+  const char* suffix;
+};
+constexpr SuffixRow kSubjectSuffixes[] = {
+    {"my", "ni"}, {"your", "si"}, {"our", "mme"}, {"his", "nsa"}, {"her", "nsa"}, {"their", "nsa"},
+    {"his", "ns\xE4"}, {"her", "ns\xE4"}, {"their", "ns\xE4"},
+};
+// Things that hold what they have: the inessive ("Huoneessa on kaksi
+// ikkunaa"); anyone else has it on the adessive ("Is\xE4ll\xE4ni on auto").
+const Text kContainers =
+    " huone talo asunto auto kaupunki kyl\xE4 maa koulu kirja kirjasto laatikko kaappi pullo laukku lompakko"
+    " keitti\xF6 hotelli ravintola puisto mets\xE4 j\xE4rvi tietokone puhelin ";
+
+// 2h: "My father has a new car": a noun that opens the sentence and has
+// something takes the adessive, a place the inessive; "has" becomes "on"
+// later, as after any subject: "Is\xE4ll\xE4ni on uusi auto", "Huoneessa on
+// kaksi ikkunaa".
+void NounPossession() {
+  Num& TI = TargetIndex;
+  Text suffix;
+  suffix = "";
+  for (const SuffixRow& row : kSubjectSuffixes) {
+    if ((LCase(S(SourceIndex - 4)) == row.determiner && EndsWith(T(TI - 2), row.suffix)).is_true()) {
+      suffix = row.suffix;
+      break;
+    }
+  }
+  Text stem;
+  Text base;
+  if ((suffix == "").is_true()) {
+    base = T(TI - 2);
+    Paradigm(1, T(TI - 2));
+    stem = FormOf(T(TI - 2), 5 + PluralSubject);
+  } else {
+    stem = Left(T(TI - 2), Len(T(TI - 2)) - Len(suffix));
+    base = stem;
+  }
+  const bool back = (Contains(stem, "a") || Contains(stem, "o") || Contains(stem, "u")).is_true();
+  Text ending;
+  if (InList(LCase(base), kContainers).is_true()) {
+    ending = back ? "ssa" : "ss\xE4";
+  } else {
+    ending = back ? "lla" : "ll\xE4";
+  }
+  T(TI - 2) = stem + ending + suffix;
+}
+
 }  // namespace
 
 bool RunPossessionAndPresentVerbs() {
@@ -42,6 +96,13 @@ bool RunPossessionAndPresentVerbs() {
     if (RULE("2a", CodesEndWith("01") && PluralSubject > 0 && tag(TI - 2) != "pl")) {
       Paradigm(1, T(TI - 2));
       T(TI - 2) = FormOf(T(TI - 2), 3);
+    }
+  }
+  // 2h: a noun subject that has something (NounPossession above).
+  if (TI == 3 || (TI == 5 && T(1) == "")) {
+    if (RULE("2h", (CodesEndWith("01") || CodesEndWith("88")) && !Contains(T(TI - 2), " ") && InList(LCase(S(SourceIndex)), " has have had ") &&
+                       InList(T(TI), " has have had ") && InList(LCase(S(SourceIndex + 2)), kPossessedStarts))) {
+      NounPossession();
     }
   }
   // 3: a present verb of a plain clause takes its present stem and is

@@ -27,6 +27,15 @@ constexpr Rewrite kQuestionOpeners[] = {
     {"voi", "voiko"},         {"voisi", "voisiko"}, {"olisi", "olisiko"},
 };
 
+// 10a: the copula of a question takes the person of the pronoun after it.
+struct PersonOpener {
+  const char* pronoun;
+  const char* opener;
+};
+constexpr PersonOpener kPersonOpeners[] = {
+    {"i", "Olenko"}, {"you", "Oletko"}, {"we", "Olemmeko"}, {"they", "Ovatko"},
+};
+
 // Each row a comparison of its own with T(TI) as it stands.
 void RewriteCurrent(const Rewrite* rows, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
@@ -108,6 +117,13 @@ bool RunQuestionWords() {
   if (RULE("9", WordClass == 98)) RewriteCurrent(kPossessives, std::size(kPossessives));
   // 10: "Is" opening the sentence: "Onko".
   if (RULE("10", TI == 1)) RewriteOpener();
+  // 10a: "Are you tired?" -- "Oletko ...", not "Ovatko sinä" (rule 10's rows
+  //      give "ovatko" whatever the subject).
+  if ((TI == 1).is_true() && InList(LCase(S(SI)), " are am ").is_true() && (S(SI + 1) == " ").is_true()) {
+    for (const PersonOpener& row : kPersonOpeners) {
+      if (RULE("10a", LCase(S(SI + 2)) == row.pronoun)) T(TI) = row.opener;
+    }
+  }
   // 11: is a single blank next?
   STEP("11");
   Num followed_by_blank;

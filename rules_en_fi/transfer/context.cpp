@@ -18,8 +18,34 @@ const Text kCityName = "Bath";
 // 12a: the words after which a sentence's first word is an imperative verb
 // ("Help me.", "Open the door.", "Come here."), and the first words that
 // open a question or a wish instead ("Do you ...", "Let me ...").
-const char* const kAfterImperative = " me him her us them the a an my your his our their here there ";
+const char* const kAfterImperative = " me him her us them the a an my your his our their here there with ";
 const char* const kNeverImperative = " is are am was were be do does did have has had can could will would shall should may might must let like ";
+
+// The word follows "has", "have" or "had", directly or after an adverb
+// ("has already").
+bool AfterHave() {
+  const char* const have = " has have had ";
+  if (InList(LCase(S(SI - 2)), have).is_true()) return true;
+  return (InList(LCase(S(SI - 2)), " already just never ever also still recently ") &&
+          InList(LCase(S(SI - 4)), have)).is_true();
+}
+
+// Auxiliaries and modals: the verb after them is no object of theirs.
+const char* const kAuxiliaries =
+    " is are am was were be been have has had do does did can could will would shall should may might must ";
+
+// Verbs whose past is their base form.
+const char* const kSameInThePast = " read put cut set hit let shut hurt cost quit spread ";
+
+// The word stands after "Are you" opening a question, or after "Why are
+// you" (a question word, the copula and the pronoun).
+Tri AfterCopulaQuestionSubject() {
+  const char* const copulas = " are am is was were ";
+  if (!InList(LCase(S(SI - 2)), " i you we they he she it ").is_true()) return false;
+  if ((SI == 5).is_true()) return InList(LCase(S(1)), copulas);
+  if ((SI == 7).is_true()) return InList(LCase(S(3)), copulas) && InList(LCase(S(1)), " why where when how ");
+  return false;
+}
 
 // Rules for a word that is not the first of its sentence.
 LookUpRow kAfterFirstRows[] = {
@@ -27,6 +53,14 @@ LookUpRow kAfterFirstRows[] = {
     {TRANSFER_ROW("3"), [] { return InList(LCase(S(SI - 2)), " will "); }, ":3", Accept::kFound},
     // 4: "the house": "talo".
     {TRANSFER_ROW("4"), [] { return InList(LCase(S(SI - 2)), " a an the "); }, ":1", Accept::kFound},
+    // 5a: "Are you tired?", "Why are you sad?": after a copula that opens a
+    //     question (or follows its question word) and its pronoun, an
+    //     adjective, "väsynyt" (rule 5 took "tire").
+    {TRANSFER_ROW("5a"), [] { return !WordEnds("ing") && AfterCopulaQuestionSubject(); }, ":5", Accept::kAs5},
+    // 5b: "she read": a verb whose past is its base form, after "he", "she"
+    //     or "it" without the -s of the present, is the past, "luki".
+    {TRANSFER_ROW("5b"), [] { return InList(CurrentWord, kSameInThePast) && InList(LCase(S(SI - 2)), " he she it "); },
+     ":3", Accept::kAs3, kTense1},
     // 5: "they run": the verb "juosta".
     {TRANSFER_ROW("5"), [] { return InList(LCase(S(SI - 2)), " i you we they he she it "); }, ":3",
      Accept::kFound},
@@ -42,6 +76,16 @@ LookUpRow kEveryWordRows[] = {
      Accept::kAs3, kDone2},
     // 8: "ate apples": after a verb, a noun.
     {TRANSFER_ROW("8"), [] { return Last("03"); }, ":1", Accept::kBelow3, kDone2},
+    // 8a: "I need help.": after a subject pronoun and its verb, which the
+    //     verb phrase absorbed ("8888"), a word that ends the clause is a
+    //     noun, "apua" (not the verb "auttaa"); "home" is where one goes.
+    {TRANSFER_ROW("8a"),
+     [] {
+       return Then(SI > 4 && Last("8888"), InList(LCase(S(SI - 4)), " i you we they he she ") &&
+                                               !InList(LCase(S(SI - 2)), kAuxiliaries) && S(SI + 1) != " " &&
+                                               CurrentWord != "home");
+     },
+     ":1", Accept::kBelow3, kDone2},
     // 9: after a postposition, a noun.
     {TRANSFER_ROW("9"), [] { return Last("61"); }, ":1", Accept::kBelow3, kDone2},
     // 10: "voi juosta": after a Finnish modal, the verb. (The slot before is
@@ -224,6 +268,20 @@ bool RunContextLookUps(WordCall& c) {
   if (RULE("24", CasedSourceWord == kCityName)) {
     Write(CasedSourceWord, 1);
     return kEnd;
+  }
+  // 24a: "has left", "has already left": after a form of "have" (and an
+  //      adverb), an irregular past is the participle, "lähtenyt"; rule 25
+  //      took the noun "vasen", rule 26 the past "lähti".
+  if ((SI > 4).is_true() && CurrentWord != "got" && AfterHave()) {
+    ReadIrregularVerbForms(c.irregular_found);
+    if (RULE("24a", c.irregular_found > 0)) {
+      LE(":3");
+      if (FoundAs(3).is_true()) {
+        Tense = 2;
+        IrregularFormCode = 2;
+        return kEnd;
+      }
+    }
   }
   if (RunRows(c, kLaterRows)) return kEnd;
   // 26: "went": through "go", as a verb.

@@ -37,7 +37,12 @@ namespace transfer {
 
 bool RunEntry(WordCall& c) {
   // 1: "will go" -- "will" gets no word of its own; "go" takes its place.
-  if (RULE("1", CurrentWord == "will")) {
+  //    1a: "Will" opening a question stays, as "Do" does, for the question
+  //    rules: "Will you come?" gives "Tuletko sinä?" (before a personal
+  //    pronoun, whose verb the question rules take).
+  const bool opens_question = (SI == 1 && S(SourceTokenCount) == "?").is_true() &&
+                              InList(LCase(S(3)), " i you we they he she ").is_true();
+  if (RULE("1", CurrentWord == "will" && !opens_question)) {
     SI = SI + 2;
     CurrentWord = LCase(S(SI));
   }

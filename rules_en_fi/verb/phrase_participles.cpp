@@ -102,6 +102,20 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
   // 3: "is" left before "running": dropped; the verb keeps its form.
   if (CodesEndWith("95") && Tense == 0 && EndsWith(CasedSourceWord, "ing")) {
     if (RULE("3", InList(T(TI - 2), " is are am "))) {
+      // 3a: "the dog is sleeping" -- "koira nukkuu", "the children are
+      //     playing" -- "lapset leikkivät": after a noun subject the verb
+      //     takes its person, never the bare "nukkua".
+      if (RULE("3a", Mid(ClassHistory, TI - 4, 2) == "01" && InList(T(TI - 2), " is are "))) {
+        Text verb;
+        verb = T(TI);
+        if (T(TI - 2) == "are") {
+          VerbForms();
+          T(TI) = PluralForm(verb);
+        } else {
+          Conjugate(TI, 1, "");
+          T(TI) = ThirdPersonPresent(verb, T(TI));
+        }
+      }
       T(TI - 2) = "";
       Absorb(2);
       return v.Done("03");

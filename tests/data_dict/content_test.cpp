@@ -67,7 +67,7 @@ TEST(DictionaryContent, EnglishWordsHaveTheirExpectedFirstSense) {
     const Pair pairs[] = {
         {"house", "talo", '1'},    {"cat", "kissa", '1'},   {"run", "juosta", '3'},
         {"go", "menn\xE4", '3'},   {"have", "saada", '3'},  {"might", "voima", '1'},
-        {"children", "lapset", '1'}, {"people", "ihminen", '1'},
+        {"child", "lapsi", '1'}, {"people", "ihminen", '1'},
         {"take # look", "vilkaista", '3'}, {"as # result of", "seurauksena", '8'},
         {"no longer", "ei en\xE4\xE4", '8'},
         {"to be", "olla", '3'},    {"united states", "Yhdysvallat", '2'}, {"per cent", "prosentti", '1'},

@@ -72,9 +72,9 @@ TEST_F(WholeText, CapitalsAndArticles) {
   // of unrecognised words from the analysis's last stage, whose compound
   // reading capitalises only its first letter.
   EXPECT_EQ(Fi("Kissa ABCDEFGHIJ KLMNOPQRST on."), "Cat ABCDEFGHIJ Klmnopqrst is.");
-  // "is" stays the placeholder of the function word; before a capitalised
-  // word the first stage takes it for part of the name.
-  EXPECT_EQ(En("The cat is Bob."), "Kissa Is Bob.");
+  // "is" stays the placeholder of the function word, also before a
+  // capitalised word, and the final stage makes it "on".
+  EXPECT_EQ(En("The cat is Bob."), "Kissa on Bob.");
   // An article that the dictionary holds with the next word goes on to the
   // per-word step as the current word.
   TranslationOutput out = TranslateDocument("The end is good.", Direction::kEnglishToFinnish);

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "core/rules.h"
+#include "core/text_finnish.h"
+#include "core/text_per_word.h"
 #include "finnish/analysis/entry/entry.h"
 #include "tests/finnish/analysis_fixture.h"
 #include "tests/support/fake_lexicon.h"
@@ -261,6 +263,27 @@ TEST_F(AnalysisEntryTest, RulesAreNamedSites) {
     if (std::string(s->group) == "fi.analysis.entry") ++named;
   }
   EXPECT_GT(named, 300);
+}
+
+// The ending tests of the hand-written rules give what EndingIn and
+// EndingWithin give, also where the quick rejects (the last letter, the last
+// two) are near a miss: one-letter entries, a tail with a blank, a word
+// shorter than the tail.
+TEST(EntryEndingTests, AgreeWithTheTextFunctions) {
+  // Literals, as the rules' lists are: the quick rejects are kept by address.
+  const char* lists[] = {" ssa ssä n "_w, " sta ", "  ta ", " a ", "ssa ", " on ta ", "aaää"_w};
+  const char* words[] = {"talossa", "talossä", "talon", "sta", "ta", "a", "", "on ta", "x ta",
+                         "tulossa", "tuossa", "saa", "aä", "kissat", "on", "n ta"};
+  for (const char* list : lists) {
+    for (const char* word : words) {
+      for (int n = 1; n <= 5; ++n) {
+        CurrentWord = Cp(word);
+        SCOPED_TRACE(std::string(word) + " in \"" + list + "\" n=" + std::to_string(n));
+        EXPECT_EQ(entry::Last(n, list), EndingIn(CurrentWord, n, Text(list)));
+        EXPECT_EQ(entry::Within(n, list), EndingWithin(CurrentWord, n, Text(list)));
+      }
+    }
+  }
 }
 
 }  // namespace

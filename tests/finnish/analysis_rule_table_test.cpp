@@ -138,12 +138,70 @@ TEST_F(RuleTableTest, GroupsStepsAndConditionalCandidates) {
   EXPECT_EQ(WordHandled.value(), 0);
 }
 
+// Rows that a word's last letters rule out are passed over; the rows that
+// are met must decide as if every row had been tested: a row after one that
+// was passed over finds its test false, a group whose test cannot hold is
+// passed over with its rows, a joined test is always met, and a row that
+// cuts the word changes the rows met after it.
+constexpr Row kDispatch[] = {
+    {RULE_ROW("d.group"), .test = Last(3, " sta stä "_w), .group = 2},
+    {RULE_ROW("d.g1"), .test = Is(1, "a"), .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.g2"), .test = Last(2, " ta "), .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.after"), .test = After(), .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.ssa"), .test = Last(3, " ssa ssä "_w), .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.after2"), .test = After(), .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.joined"), .test = Last(2, " xq "), .also = PreviousEndsT, .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.cut"), .test = Last(3, " kin "), .accept = Anyway(), .then = {CutWord(3)}, .ends = false},
+    {RULE_ROW("d.word"), .test = Word("talossa"), .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.one"), .test = Last(2, " a n "), .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.is"), .test = Is(2, "ta"), .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.not"), .test = IsNot(2, "ta"), .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.within"), .test = Within(2, "ssaa"), .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.lead"), .test = Lead(3, " kissa "), .accept = Anyway(), .ends = false},
+};
+const RuleTable kDispatchTable(PARLENTO_RULE_GROUP, kDispatch);
+
+TEST_F(RuleTableTest, RowsPassedOverByTheEndingWouldNotHaveFired) {
+  struct Case {
+    const char* word;
+    int target_index;
+    const char* fired;  // "" : only compared with every row tested
+  };
+  const Case cases[] = {
+      {"talosta", 2, "d.group d.g1 d.g2 d.after d.is "},
+      {"talossakin", 2, "d.cut d.word d.not d.within "},  // cut to "talossa"
+      {"talossa", 2, "d.ssa d.after2 d.word d.not d.within "},
+      {"talosta", 0, ""},  // the joined test fails open
+      {"talostakin", 2, ""}, {"kissa", 2, ""}, {"ssa", 2, ""}, {"sta", 2, ""},
+      {"a", 2, ""},          {"n", 2, ""},       {"an", 2, ""},    {"ta", 2, ""},  {"tä"_w, 2, ""},
+      {"on ta", 2, ""},      {"xq", 0, ""},      {"kis", 2, ""},   {"", 2, ""},    {"stä"_w, 2, ""},
+  };
+  for (const Case& c : cases) {
+    std::string fired[2];
+    std::string word[2];
+    for (int by_ending = 0; by_ending < 2; ++by_ending) {
+      g_rows_by_ending = by_ending == 1;
+      Prepare(c.word, c.target_index);
+      TargetTokens.items()[1] = "cat";
+      Trace();
+      RunRows(kDispatchTable);
+      fired[by_ending] = Fired();
+      word[by_ending] = CurrentWord.str();
+    }
+    g_rows_by_ending = true;
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(fired[1], fired[0]);
+    EXPECT_EQ(word[1], word[0]);
+    if (*c.fired) EXPECT_EQ(fired[1], c.fired);
+  }
+}
+
 TEST_F(RuleTableTest, RowsAreNamedSites) {
   int sites = 0;
   for (const core::RuleSite* s : core::AllRules()) {
     if (std::string(s->group) == PARLENTO_RULE_GROUP) ++sites;
   }
-  EXPECT_EQ(sites, static_cast<int>(std::size(kEndings) + std::size(kRules)));
+  EXPECT_EQ(sites, static_cast<int>(std::size(kEndings) + std::size(kRules) + std::size(kDispatch)));
 }
 
 }  // namespace

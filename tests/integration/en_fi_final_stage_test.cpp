@@ -25,7 +25,7 @@ const SentenceRow kRows[] = {
     // language keeps the nominative and the capital of the English name.)
     {"question with do", "Do you speak Finnish?", "Puhutko sinä suomea?"},
     {"question with did", "Did he come?", "Tuliko hän?"},
-    {"possession question", "Do they have children?", "Onko heillä lapset?"},
+    {"possession question", "Do they have children?", "Onko heillä lapsia?"},
     // The going-to future: "we are" and "i am" are ready phrases of the
     // dictionary, "going" before "to" gives "aikoa"; the pronoun stays,
     // "aikoa" takes its person and the verb its first infinitive.
@@ -43,15 +43,14 @@ const SentenceRow kRows[] = {
     // A noun after a numeral: the partitive singular in the numeral's slot.
     {"numeral and noun", "I saw two houses.", "Minä näin kaksi taloa."},
     // "X's Y": the genitive of X joined with Y.
-    {"English genitive", "John's car is red.", "Johnin auto on punaista."},
+    {"English genitive", "John's car is red.", "Johnin auto on punainen."},
     // "with" before a capitalised word is the postposition "kanssa" after
     // the genitive of the name.
     {"postposition phrase", "She is with Maria.", "Hän on Marian kanssa."},
-    // "Is" opening a sentence is "Onko", its capital kept; "are" is "ovatko"
-    // whatever the subject (the final stage's question-word rule 10 as
-    // written: a reader expects "Oletko (sinä) väsynyt?").
+    // "Is" opening a sentence is "Onko", its capital kept; "are" takes the
+    // person of the pronoun after it ("Oletko sinä väsynyt?").
     {"question with is", "Is it cold?", "Onko se kylmä?"},
-    {"question with are, rule as written", "Are they here?", "Ovatko he täällä?"},
+    {"question with are", "Are they here?", "Ovatko he täällä?"},
     // After a modal the verb keeps its infinitive; "must" takes the
     // subject in the genitive.
     {"modal", "We can go tomorrow.", "Me voimme mennä huomenna."},
@@ -84,6 +83,34 @@ TEST_F(EnFiFinalStage, AWordFoundTwiceIsWrittenOnce) {
       {"a ready word after the copula", "You are right.", "Sinä olet oikein."},
       {"a comma after the twice-found word", "When I walked home, everybody was sleeping.",
        "Kun minä kävelin kotona, kaikki nukuttiin."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A noun subject that has something takes the adessive, a place the
+// inessive; a possessive suffix stays after the case; a perfect is left.
+TEST_F(EnFiFinalStage, ANounThatHasSomething) {
+  const SentenceRow rows[] = {
+      {"a person, with a suffix", "My father has a new car.", "Isälläni on uusi auto."},
+      {"a stem of its own before the suffix", "My brother has a dog.", "Veljelläni on koira."},
+      {"a place", "The room has two windows.", "Huoneessa on kaksi ikkunaa."},
+      {"a name, in the past", "John had a car.", "Johnilla oli auto."},
+      {"a perfect is no possession", "The dog has eaten.", "Koira on syönyt."},
+      {"hunger is had", "I am hungry.", "Minulla on nälkä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// Weekdays and months in lower case; a verb's particle before a time word
+// belongs to the time ("came in May"), elsewhere to the verb ("came in").
+TEST_F(EnFiFinalStage, DatesAndTimes) {
+  const SentenceRow rows[] = {
+      {"a month after a verb with 'in'", "He came in May.", "Hän tuli toukokuussa."},
+      {"the morning after a verb with 'in'", "She comes in the morning.", "Hän tulee aamulla."},
+      {"the particle without a time word", "He came in.", "Hän tuli sisään."},
+      {"a weekday after the copula", "The meeting is on Monday.", "Kokous on maanantaina."},
+      {"the copula before a capitalised word", "Today is Tuesday.", "Tänään on tiistai."},
+      {"a year after 'in'", "I was born in 1990.", "Minä synnyin vuonna 1990."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

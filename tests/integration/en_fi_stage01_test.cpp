@@ -15,15 +15,31 @@ namespace {
 using namespace test_support;
 
 const SentenceRow kSentences[] = {
-    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkua yön yli sohvan."},
+    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkuu yön yli sohvan."},
     {"'my' gives the possessive suffix", "My house is big.", "Taloni on iso."},
     {"the person ending after the subject pronoun", "They went to the shop.", "He menivät kauppaan."},
     {"an object after a verb and an article takes the genitive", "The boy read a book yesterday.",
      "Poika luki kirjan eilen."},
     {"a noun, 'of' and a noun before the copula, the adjective after it", "The roof of the house is red.",
-     "Talon ulkokatto on punaista."},
+     "Talon ulkokatto on punainen."},
     {"'was' and a past verb", "The door was opened.", "Ovi avattiin."},
     {"'her' before a noun: 'hänen' and the suffix", "She forgot her umbrella.", "Hän unohti hänen sateenvarjonsa."},
+    // The adjective after the copula agrees with its subject.
+    {"a singular subject: the nominative", "John's car is red.", "Johnin auto on punainen."},
+    {"a plural copula: the partitive plural", "The houses are red.", "Talot ovat punaisia."},
+    {"a pronoun and its copula in one slot", "We are happy.", "Me olemme onnellisia."},
+    {"a mass word: the partitive", "Water is cold.", "Vesi on kylmää."},
+    {"'it': the partitive of a situation stays", "It is dangerous.", "Se on vaarallista."},
+    {"a numeral takes no agreement", "They are three.", "He ovat kolme."},
+    {"'late' after the copula", "The train was late.", "Juna oli myöhässä."},
+    {"an adjective takes its plural noun's partitive", "We saw big houses.", "Me näimme isoja taloja."},
+    {"another adjective", "We bought new books.", "Me ostimme uusia kirjoja."},
+    // Verbs whose object takes a case of their own.
+    {"an act without an end: the partitive", "He reads a book.", "Hän lukee kirjaa."},
+    {"the past of 'read' is total", "She read the book yesterday.", "Hän luki kirjan eilen."},
+    {"'wait for' is one verb with a partitive object", "We are waiting for the bus.", "Me odotamme bussia."},
+    {"a demonstrative takes its verb's case", "I like this song.", "Minä pidän tästä laulusta."},
+    {"'that' before the object is a demonstrative", "I love that song.", "Minä rakastan tuota laulua."},
     {"a language after a verb of speaking is partitive, in lower case", "We speak Finnish.", "Me puhumme suomea."},
     {"the same after a modal (\"can\" before a skill is \"osata\")", "She can speak French.", "Hän osaa puhua ranskaa."},
     {"a language before a noun is no object of the verb", "They study French grammar.",
@@ -34,6 +50,19 @@ using EnFiStage01RealData = WithRealData;
 
 TEST_F(EnFiStage01RealData, Sentences) {
   ExpectSentences(kSentences, Direction::kEnglishToFinnish);
+}
+
+// A plural after a numeral is partitive singular: also an irregular
+// plural, which the look-up finds through its singular, and after a
+// numeral that opens the sentence with a capital.
+TEST_F(EnFiStage01RealData, NounAfterANumeral) {
+  const SentenceRow rows[] = {
+      {"an irregular plural", "They have three children.", "Heillä on kolme lasta."},
+      {"an irregular plural alone stays plural", "Do they have children?", "lapsia"},
+      {"a numeral first in the sentence", "Two dogs came.", "Kaksi koiraa "},
+      {"both", "Two men came.", "Kaksi miestä "},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
 }  // namespace

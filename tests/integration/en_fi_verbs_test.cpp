@@ -43,7 +43,30 @@ const SentenceRow kProgressives[] = {
     // article; the simple past keeps the whole object.
     {"progressive with an article", "I am reading a book.", "Minä luen kirjaa."},
     {"progressive with a mass word", "He is drinking coffee.", "Hän juo kahvia."},
+    // A word that ends the clause after a subject pronoun and its verb is
+    // a noun, a mass word partitive; after a modal it stays the verb.
+    {"noun-verb homograph as the object", "I need help.", "Minä tarvitsen apua."},
+    {"the same after a modal", "I can help.", "Minä voin auttaa."},
     {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
+    // After a noun subject the verb in progress takes its person: the
+    // third person for "is", the plural for "are".
+    {"noun subject and is", "The dog is sleeping.", "Koira nukkuu."},
+    {"noun subject and are", "The boys are playing.", "Pojat pelaavat."},
+    {"noun subject, is and a place", "The old man is sitting on a bench.", "Vanha mies istuu penkillä."},
+};
+
+const SentenceRow kPasts[] = {
+    // A verb whose past is its base form is the past after "he", "she"
+    // or "it" (the present would carry its -s).
+    {"read after she", "She read the book yesterday.", "Hän luki kirjan eilen."},
+    {"put after he", "He put the cup on the table.", "Hän pani kupin pöydälle."},
+    {"reads stays present", "She reads every day.", "Hän lukee joka päivä."},
+    // After "has" (and an adverb) an irregular past is the participle:
+    // not the noun "vasen" nor the past "lähti"; "have a left hand" is a
+    // possession.
+    {"has left", "He has left.", "Hän on lähtenyt."},
+    {"has already left", "He has already left.", "Hän on jo lähtenyt."},
+    {"have a left hand", "I have a left hand.", "Minulla on vasen käsi."},
 };
 
 const SentenceRow kWhereTo[] = {
@@ -55,6 +78,14 @@ const SentenceRow kWhereTo[] = {
     {"here after another verb", "I live here.", "Minä asun täällä."},
     {"put on: the allative", "Put the cup on the table.", "Pane kuppi pöydälle."},
     {"on without a verb of putting", "The book is on the table.", "Kirja on pöydällä."},
+    // What one waits for is a partitive object; "for" elsewhere keeps its
+    // translative.
+    {"wait for: the partitive", "We are waiting for the bus.", "Me odotamme bussia."},
+    {"for without waiting", "This is for the bus.", "Tämä on bussiksi."},
+    // "with" and a personal pronoun: the genitive, "kanssa" and its suffix;
+    // "with her parents" is a possessive.
+    {"with me after an imperative", "Come with me.", "Tule minun kanssani."},
+    {"with them", "I talked with them.", "Minä puhuin heidän kanssaan."},
 };
 
 const SentenceRow kModals[] = {
@@ -64,6 +95,48 @@ const SentenceRow kModals[] = {
     {"can before another verb", "We can go tomorrow.", "Me voimme mennä huomenna."},
     {"may after you: leave", "You may go.", "Sinä saat mennä."},
     {"may after another subject: a guess", "She may come.", "Hän saattaa tulla."},
+};
+
+const SentenceRow kNegatedHave[] = {
+    // A negated "have" after a subject pronoun is the possession with the
+    // subject in the adessive, "do" gone, the object partitive.
+    {"don't have and a mass word", "I don't have time.", "Minulla ei ole aikaa."},
+    {"doesn't have and an article", "She doesn't have a car.", "Hänellä ei ole autoa."},
+    {"didn't have: the past", "I didn't have time.", "Minulla ei ollut aikaa."},
+};
+
+const SentenceRow kRelativeClauses[] = {
+    // A relative clause after a noun stands between commas; "that" before
+    // a subject is the clause's object, "jonka", and the verb's ending
+    // names a first or second person alone.
+    {"subject relative inside the sentence", "The man who lives here is my friend.",
+     "Mies, joka asuu täällä, on ystäväni."},
+    {"object relative at the end", "This is the book that I bought.", "Tämä on kirja, jonka ostin."},
+    {"object relative with a third person kept", "The book that he wrote is good.",
+     "Kirja, jonka hän kirjoitti, on hyvä."},
+    // After a noun of saying or knowing "that" stays "että".
+    {"that after a noun of knowing (its comma still missing)", "I have the feeling that he is here.",
+     "Minulla on tunne että hän on täällä."},
+};
+
+const SentenceRow kQuestions[] = {
+    // The copula opening a question takes the person of its pronoun, and
+    // the word after the pronoun is the adjective, not a verb ("väsytit").
+    {"are you and an adjective", "Are you tired?", "Oletko sinä väsynyt?"},
+    {"is she and an adjective", "Is she happy?", "Onko hän onnellinen?"},
+    {"are you and a noun", "Are you a teacher?", "Oletko sinä opettaja?"},
+    {"are they keeps the plural", "Are they here?", "Ovatko he täällä?"},
+    // After a question word the copula takes the pronoun's person.
+    {"why are you and an adjective", "Why are you sad?", "Miksi sinä olet surullinen?"},
+    // A question with "did": the pronoun is its subject, never the group
+    // "you see" ("katsos"), and the object is whole; "you have" stays the
+    // possession, what one has in the nominative.
+    {"did you and an object", "Did you see the dog?", "Näitkö sinä koiran?"},
+    {"do you have", "Do you have a pen?", "Onko sinulla kynä?"},
+    // "Will" opening a question with a pronoun asks as "do" does, the
+    // present for the future; elsewhere it is left out.
+    {"will you", "Will you stay at home?", "Jäätkö sinä kotona?"},
+    {"will in a statement", "He will come.", "Hän tulee."},
 };
 
 using EnFiVerbs = WithRealData;
@@ -81,6 +154,18 @@ TEST_F(EnFiVerbs, VerbsOfGoingAndPuttingGiveTheDirection) {
 }
 
 TEST_F(EnFiVerbs, ModalsBySense) { ExpectSentences(kModals, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, RelativeClausesBetweenCommas) {
+  ExpectSentences(kRelativeClauses, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, CopulaQuestionsTakeTheirSubjectsPerson) {
+  ExpectSentences(kQuestions, Direction::kEnglishToFinnish);
+}
+
+TEST_F(EnFiVerbs, PastsLikeTheirBaseForm) { ExpectSentences(kPasts, Direction::kEnglishToFinnish); }
+
+TEST_F(EnFiVerbs, NegatedHaveIsAPossession) { ExpectSentences(kNegatedHave, Direction::kEnglishToFinnish); }
 
 }  // namespace
 }  // namespace parlento

@@ -39,7 +39,7 @@ const SentenceRow kRows[] = {
     // The clock time keeps its digits.
     {"clock time", "The meeting is at 10:30.", "Kokous on 10.30."},
     // "is" before a name is taken for part of the name: still wrong.
-    {"genitive of a noun", "The dog's name is Musti.", "Koiran nimi Is Musti."},
+    {"genitive of a noun", "The dog's name is Musti.", "Koiran nimi on Musti."},
 };
 
 TEST_F(WordShapesRunner, Sentences) {

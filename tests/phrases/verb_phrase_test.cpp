@@ -66,6 +66,9 @@ TEST_F(VerbPhrase, Table) {
       {"I, past of nukkua", {"I", "nukkua"}, "29", {"I", "slept"}, 1, "minä|nukuin", "8888", 1},
       {"I, past of nähdä", {"I", "nähdä"}, "29", {"I", "saw"}, 1, "minä|näin", "8888", 1},
       {"I, past without gradation", {"I", "tietää"}, "29", {"I", "knew"}, 1, "minä|tiesin", "8888", 1},
+      // "tavata" and "luvata" keep their whole stems: not "paamme", "pasi".
+      {"we, present of tavata", {"we", "tavata"}, "29", {"we", "meet"}, 0, "me|tapaamme", "8888", 1},
+      {"he, past of luvata", {"he", "luvata"}, "29", {"he", "promised"}, 1, "hän|lupasi", "8888", 1},
       {"I cannot", {"I", "ei voi"}, "29", {"I", "cannot"}, 0, "minä|en voi", "8888", 1},
       {"they cannot", {"they", "ei voi"}, "29", {"they", "cannot"}, 0, "he|eivät voi", "8888", 1},
       {"he cannot", {"he", "ei voi"}, "29", {"he", "cannot"}, 0, "hän|ei voi", "8888", 1},

@@ -19,38 +19,74 @@ namespace entry {
 namespace {
 
 // The characters that stand before a blank in a list: " tail " can stand in
-// the list only when the tail's last character is one of them. Kept by the
-// list's address (the lists are literals), so that most endings are ruled
-// out by one bit, without a search of the list.
+// the list only when the tail's last character is one of them; and a tail
+// whose last two characters are letters only when an entry ends in those
+// two. Kept by the list's address (the lists are literals), so that most
+// endings are ruled out by a bit or two, without a search of the list.
 struct ListEnds {
   const char* list = nullptr;
   std::bitset<256> before_blank;
+  std::uint64_t pairs[2] = {0, 0};  // the last two letters of the entries, hashed
 };
 
-const std::bitset<256>& BeforeBlank(const char* list) {
-  static ListEnds kept[4096];
-  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(list);
-  ListEnds& ends = kept[(address * 0x9E3779B97F4A7C15ULL) >> 52];
-  if (ends.list != list) {
-    ends.list = list;
-    ends.before_blank.reset();
-    for (const char* p = list; p[0] != '\0' && p[1] != '\0'; ++p) {
-      if (p[1] == ' ') ends.before_blank.set(static_cast<unsigned char>(p[0]));
+unsigned PairBit(unsigned char before, unsigned char last) { return (before * 31U + last) & 127U; }
+
+[[gnu::noinline]] void Learn(ListEnds& ends, const char* list) {
+  ends.list = list;
+  ends.before_blank.reset();
+  ends.pairs[0] = ends.pairs[1] = 0;
+  for (const char* p = list; p[0] != '\0' && p[1] != '\0'; ++p) {
+    if (p[1] == ' ') ends.before_blank.set(static_cast<unsigned char>(p[0]));
+    if (p[0] != ' ' && p[1] != ' ' && (p[2] == ' ' || p[2] == '\0')) {
+      const unsigned bit = PairBit(static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]));
+      ends.pairs[bit >> 6] |= std::uint64_t{1} << (bit & 63);
     }
   }
-  return ends.before_blank;
+}
+
+ListEnds g_kept_ends[4096];
+
+inline const ListEnds& EndsOf(const char* list) {
+  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(list);
+  ListEnds& ends = g_kept_ends[(address * 0x9E3779B97F4A7C15ULL) >> 52];
+  if (ends.list != list) [[unlikely]] Learn(ends, list);
+  return ends;
+}
+
+[[gnu::noinline]] bool SearchList(std::string_view w, int n, const char* list) {
+  return EndingIn(w, n, std::string_view(list));
 }
 
 }  // namespace
 
 bool Last(int n, const char* list) {
-  const std::string_view w(CurrentWord.str());
+  const std::string& word = CurrentWord.str();
+  const std::string_view w(word);
   // The tail EndingIn tests: the last n letters, or the whole word.
-  const std::string_view tail = w.size() > static_cast<std::size_t>(n) ? w.substr(w.size() - n) : w;
-  if (!tail.empty() && !BeforeBlank(list).test(static_cast<unsigned char>(tail.back()))) return false;
-  return EndingIn(w, n, std::string_view(list));
+  const std::size_t size = w.size() > static_cast<std::size_t>(n) ? static_cast<std::size_t>(n) : w.size();
+  if (size > 0) {
+    const ListEnds& ends = EndsOf(list);
+    const unsigned char last = static_cast<unsigned char>(w.back());
+    if (!ends.before_blank[last]) return false;
+    if (size >= 2) {
+      const unsigned char before = static_cast<unsigned char>(w[w.size() - 2]);
+      if (last != ' ' && before != ' ') {
+        const unsigned bit = PairBit(before, last);
+        if (!((ends.pairs[bit >> 6] >> (bit & 63)) & 1U)) return false;
+      }
+    }
+  }
+  return SearchList(w, n, list);
 }
-bool Within(int n, const char* list) { return EndingWithin(CurrentWord, n, list); }
+bool Within(int n, const char* list) {
+  // EndingWithin, without the tail copied.
+  if (CurrentWord.bad()) return false;
+  const std::string_view w(CurrentWord.str());
+  const std::string_view tail = w.size() > static_cast<std::size_t>(n) ? w.substr(w.size() - n) : w;
+  const std::string_view text(list);
+  if (text.empty()) return false;
+  return core::FindIn(text, tail) != std::string_view::npos;
+}
 bool Ends(const char* tail) { return EndsWith(CurrentWord, tail).is_true(); }
 bool Is(const char* word) { return (CurrentWord == word).is_true(); }
 bool Holds(const char* part) { return Contains(CurrentWord, part).is_true(); }
