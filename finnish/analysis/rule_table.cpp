@@ -213,6 +213,7 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
     always[i] = rows[i].also || rows[i].test.kind == Tail::kAfter || last_[i].all();
     if (!always[i]) named |= last_[i];
   }
+  constexpr std::size_t kLastClass = 255;  // letter_class_ holds a byte
   std::vector<std::vector<std::uint16_t>> columns(1);  // 0: the letters no row names
   for (std::size_t c = 0; c < 256; ++c) {
     if (!named.test(c)) continue;
@@ -222,7 +223,18 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
     }
     std::size_t k = 0;
     while (k < columns.size() && columns[k] != rows_named) ++k;
-    if (k == columns.size()) columns.push_back(std::move(rows_named));
+    if (k == columns.size()) {
+      if (k < kLastClass) {
+        columns.push_back(std::move(rows_named));
+      } else {
+        // No class left for the letter: it shares the last, which meets every row.
+        k = kLastClass;
+        if (columns.size() == kLastClass) {
+          columns.emplace_back(n);
+          for (std::size_t i = 0; i < n; ++i) columns.back()[i] = static_cast<std::uint16_t>(i);
+        }
+      }
+    }
     letter_class_[c] = static_cast<std::uint8_t>(k);
   }
   next_.assign(columns.size() * (n + 1), static_cast<std::uint16_t>(n));

@@ -219,7 +219,7 @@ void LookUpPhraseFromFoundWord(Num& done) {
     Text next;
     next = LCase(S(best.last_index + 2));
     if (InList(next, " a an the this ").is_true()) next = LCase(S(best.last_index + 4));
-    if (RULE("3a", S(best.last_index + 1) == " " && (InList(next, kTimeWords) || FirstIsDigit(next)))) {
+    if (RULE("3a", (S(best.last_index + 1) == " " && (InList(next, kTimeWords) || FirstIsDigit(next))).is_true())) {
       best.last_index = 0;
     }
   }

@@ -104,6 +104,39 @@ constexpr WithPronoun kWithPronouns[] = {
     {"her", "h\xE4nen", "kanssaan"}, {"us", "meid\xE4n", "kanssamme"}, {"them", "heid\xE4n", "kanssaan"},
 };
 
+// 1h: the perfect question's pronoun, its Finnish, the opener and the
+// number of the participle.
+struct PerfectQuestion {
+  const char* english;
+  const char* finnish;
+  const char* opener;
+  bool plural;
+};
+constexpr PerfectQuestion kPerfectQuestions[] = {
+    {"i", "min\xE4", "Olenko", false}, {"you", "sin\xE4", "Oletko", false}, {"he", "h\xE4n", "Onko", false},
+    {"she", "h\xE4n", "Onko", false},  {"we", "me", "Olemmeko", true},       {"they", "he", "Ovatko", true},
+};
+
+// 1i: "May" and its pronoun asking leave: the opener and the subject kept
+// (the first persons are in the ending alone).
+struct LeaveQuestion {
+  const char* english;
+  const char* opener;
+  const char* subject;
+};
+constexpr LeaveQuestion kLeaveQuestions[] = {
+    {"i", "Saanko", ""}, {"we", "Saammeko", ""}, {"he", "Saako", "h\xE4n"}, {"she", "Saako", "h\xE4n"},
+};
+
+// 1j: a subject pronoun and its negation verb.
+struct Forbidding {
+  const char* english;
+  const char* negation;
+};
+constexpr Forbidding kForbiddings[] = {
+    {"i", "en"}, {"you", "et"}, {"he", "ei"}, {"she", "ei"}, {"we", "emme"}, {"they", "eiv\xE4t"},
+};
+
 // 1f: a subject pronoun and its adessive, the possessor.
 struct Possessor {
   const char* subject;
@@ -211,6 +244,44 @@ bool RunEntryRepairs() {
         Tr(0) = (LCase(Sr(-4)) == "did").is_true() ? "ollut" : "ole";
         WordClass = 8;
         return AppendAndLeave("88");
+      }
+    }
+  }
+  // 1h: "Have you seen ...?" -- "Oletko sinä nähnyt ...?": a perfect
+  //     question, "olla" with -ko in its subject's person, the pronoun, the
+  //     past participle.
+  if ((SourceIndex == 5 && WordClass == 3 && S(SourceTokenCount) == "?").is_true() &&
+      InList(LCase(S(1)), " have has ").is_true()) {
+    for (const PerfectQuestion& row : kPerfectQuestions) {
+      if (RULE("1h", LCase(S(3)) == row.english && Tr(-1) == " " && Tr(-3) == " ")) {
+        Inflect(TargetIndex, 2, row.plural ? 5 : 4);
+        Tr(-4) = row.opener;
+        Tr(-2) = row.finnish;
+        return AppendAndLeave("03");
+      }
+    }
+  }
+  // 1i: "May I come in?" -- "Saanko tulla sisään?": asking leave, "saada"
+  //     with -ko in the subject's person and the verb's infinitive.
+  // (The verb stands in the third slot; "come in" is one word of its own.)
+  if ((TargetIndex == 5 && WordClass == 3 && S(SourceTokenCount) == "?").is_true() &&
+      (LCase(S(1)) == "may").is_true()) {
+    for (const LeaveQuestion& row : kLeaveQuestions) {
+      if (RULE("1i", LCase(S(3)) == row.english && Tr(-1) == " " && Tr(-3) == " ")) {
+        Tr(-4) = row.opener;
+        Tr(-2) = row.subject;
+        return AppendAndLeave("03");
+      }
+    }
+  }
+  // 1j: "You must not smoke here." -- "Sinä et saa polttaa täällä.": "must
+  //     not" forbids, the negation verb of the subject's person and "saa".
+  if ((SourceIndex > 6 && WordClass == 3).is_true() && (LCase(Sr(-2)) == "not" && LCase(Sr(-4)) == "must").is_true()) {
+    for (const Forbidding& row : kForbiddings) {
+      if (RULE("1j", LCase(Sr(-6)) == row.english && Tr(-2) == "ei" && BeginsWith(Tr(-4), "t\xE4yty"))) {
+        Tr(-4) = row.negation;
+        Tr(-2) = "saa";
+        return AppendAndLeave("03");
       }
     }
   }

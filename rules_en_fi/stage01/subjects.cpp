@@ -89,7 +89,8 @@ bool RunSubjectRules() {
   //     speaking or knowing is partitive and in lower case, "suomea",
   //     "ranskaa".
   if (TI > 2 && SI > 2 && PluralFlag == 0 && LanguageNoun()) {
-    if (RULE("2l", InList(LCase(Sr(-2)), kLanguageVerbs) && !InList(LCase(Sr(2)), kLanguageAttributeNouns))) {
+    if (RULE("2l", InList(LCase(Sr(-2)), kLanguageVerbs).is_true() &&
+                       !InList(LCase(Sr(2)), kLanguageAttributeNouns).is_true())) {
       Tr(0) = LCase(Tr(0));
       Inflect(TI, 1, 7);
       return AppendAndLeave("01");
@@ -146,8 +147,8 @@ bool RunSubjectRules() {
                                           : (Tail("03") || Tail("8888")).is_true();
     for (const GovernedVerb& row : kGovernedVerbs) {
       const bool partitive = row.governs == Governed::kPartitive;
-      if (core::Fire(row.site, after_verb && (partitive || PluralFlag == 0) && InList(verb, row.forms) &&
-                                   !BeginsWithCapital(CasedSourceWord))) {
+      if (core::Fire(row.site, after_verb && (partitive || (PluralFlag == 0).is_true()) &&
+                                   InList(verb, row.forms).is_true() && !BeginsWithCapital(CasedSourceWord).is_true())) {
         Paradigm(1, TI);
         if (row.governs == Governed::kIllative) {
           Tr(0) = Stem(TI) + FormTable(8);

@@ -48,7 +48,14 @@ void InenReplacements() {
 }
 
 // The last word of a slot ("olemme" of "me olemme").
-Text LastWordIn(const Text& slot) { return Mid(slot, InStrRev(slot, " ") + 1); }
+// (Nested reads: a failed read gives "", so that no test that uses the word
+// passes by its failure.)
+Text LastWordIn(const Text& slot) {
+  if (!(Len(slot) > 0).is_true()) return Text("");
+  Text word;
+  word = Mid(slot, InStrRev(slot, " ") + 1);
+  return word.bad() ? Text("") : word;
+}
 
 // The copula in its persons and tenses, in English and in Finnish.
 const Text kCopulas =
@@ -75,6 +82,13 @@ const PredicateRow kPredicateForms[] = {
     {"my\xF6h\xE4inen", "my\xF6h\xE4ss\xE4"},
 };
 
+// Adjectives whose adverb ends a clause after a verb (rule 2c), as the
+// -inen replacements leave them.
+const PredicateRow kAdverbForms[] = {
+    {"my\xF6h\xE4ist\xE4", "my\xF6h\xE4\xE4n"},
+    {"aikaista", "aikaisin"},
+};
+
 // Rule 3b: the adjective after the copula agrees with its subject. After a
 // plural copula it is partitive plural ("Me olemme onnellisia", "Talot ovat
 // punaisia"), after a mass word partitive ("Vesi on kylm\xE4\xE4"), after
@@ -93,8 +107,9 @@ void PredicateAdjective() {
     subject = LastWordIn(Tr(-4));
   }
   subject = LCase(subject);
-  if (!RULE("3b", subject != "" && !InList(subject, kSituationSubjects) && !InList(Tr(0), kNumberWords) &&
-                     !FirstIsDigit(Tr(0)))) {
+  if (!RULE("3b", (subject != "" && !InList(subject, kSituationSubjects) && !InList(Tr(0), kNumberWords) &&
+                      !FirstIsDigit(Tr(0)))
+                         .is_true())) {
     InenReplacements();
     return;
   }
@@ -104,9 +119,9 @@ void PredicateAdjective() {
       return;
     }
   }
-  if (RULE("3b.plural", InList(copula, kPluralCopulas) && !InList(subject, " sin\xE4 you "))) {
+  if (RULE("3b.plural", (InList(copula, kPluralCopulas) && !InList(subject, " sin\xE4 you ")).is_true())) {
     Inflect(TI, 1, 4);
-  } else if (RULE("3b.mass", InList(subject, kMassWords))) {
+  } else if (RULE("3b.mass", InList(subject, kMassWords).is_true())) {
     Inflect(TI, 1, 7);
   }
 }
@@ -141,6 +156,9 @@ SuffixRow kSuffixes[] = {
     {PARLENTO_SITE("13.5"), " its sen ", "nsa", "sen"},
 };
 
+// Rule 13d: verbs whose object takes the illative, every English form.
+const char* const kIllativeVerbs = " answer answers answered ";
+
 // Rule 13: "my house" -- "minun taloni". False when no determiner stands
 // before the noun.
 bool PossessiveSuffix() {
@@ -164,6 +182,15 @@ bool PossessiveSuffix() {
   Paradigm(1, TI);
   if (RULE("13a", suffix == "nsa" && EndsWith(FormTable(4), "\xE4"))) suffix = "ns\xE4";
   Tr(0) = PossessiveStem(noun, Stem(TI) + FormTable(PluralFlag + 5)) + suffix;
+  // 13d: "Answer my question." -- "Vastaa kysymykseeni.": after a verb
+  //      that takes the illative, the illative with the suffix of the first
+  //      or second person, its last "n" giving way ("kysymykseen").
+  if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && !BeginsWith(suffix, "ns").is_true()) {
+    if (RULE("13d", InList(LCase(Sr(-4)), kIllativeVerbs) && Tr(-3) == " " && EndsWith(FormTable(8), "n"))) {
+      const Text illative = Left(noun, Len(noun) - FormCut) + FormTable(8);
+      Tr(0) = Left(illative, Len(illative) - 1) + suffix;
+    }
+  }
   if (RULE("13b", Tail("01919801"))) {
     Tr(-8) = Tr(-2) + " " + Tr(0) + " " + Tr(-8);
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 8) + "88";
@@ -194,10 +221,21 @@ bool RunSuffixRules() {
   if (GATED(ClassIs(5) && NumIs(ClauseClassSum, 0), "2", ClauseClassSum == 0 && WordClass == 5)) {
     // 2b: after a subject and its copula in one slot ("me olemme") the
     //     adjective agrees as after the copula (rule 3b): "onnellisia".
-    if (RULE("2b", TI > 2 && InList(LCase(LastWordIn(Tr(-2))), kCopulas))) {
+    if (RULE("2b", (TI > 2 && InList(LCase(LastWordIn(Tr(-2))), kCopulas)).is_true())) {
       PredicateAdjective();
     } else {
       InenReplacements();
+      // 2c: an adjective that ends the clause after any other verb tells
+      //     how or when: "He tulivat kotiin my\xF6h\xE4\xE4n" ("late" gave
+      //     "my\xF6h\xE4ist\xE4").
+      //     (Nested: a failed read must not let the block run.)
+      for (const PredicateRow& row : kAdverbForms) {
+        if (!(TI > 4 && Tr(0) == row.adjective).is_true()) continue;
+        if ((Sr(1) != " " && !InList(LCase(LastWordIn(Tr(-4))), kCopulas)).is_true()) {
+          STEP("2c");
+          Tr(0) = row.predicate;  // "on liian my\xF6h\xE4ist\xE4" stays
+        }
+      }
     }
     return AppendAndLeave("05");
   }
@@ -310,8 +348,9 @@ bool RunSuffixRules() {
   }
   // 20y: "in 1990": a year is "vuonna 1990", never the inessive "1990ssa".
   if (Tail("90") && WordClass == 5 && TI > 2) {
-    if (RULE("20y", LCase(Tr(-2)) == "in" && Len(Tr(0)) == 4 && FirstIsDigit(Tr(0)) && LastIsDigit(Tr(0)) &&
-                        Val(Tr(0)) >= 1000 && Val(Tr(0)) <= 2100)) {
+    if (RULE("20y", (LCase(Tr(-2)) == "in" && Len(Tr(0)) == 4 && FirstIsDigit(Tr(0)) && LastIsDigit(Tr(0)) &&
+                         Val(Tr(0)) >= 1000 && Val(Tr(0)) <= 2100)
+                            .is_true())) {
       Tr(-2) = "";
       SetCodesR(-2, "88");
       Tr(0) = "vuonna " + Tr(0);

@@ -100,8 +100,10 @@ bool RunPossessionAndPresentVerbs() {
   }
   // 2h: a noun subject that has something (NounPossession above).
   if (TI == 3 || (TI == 5 && T(1) == "")) {
-    if (RULE("2h", (CodesEndWith("01") || CodesEndWith("88")) && !Contains(T(TI - 2), " ") && InList(LCase(S(SourceIndex)), " has have had ") &&
-                       InList(T(TI), " has have had ") && InList(LCase(S(SourceIndex + 2)), kPossessedStarts))) {
+    if (RULE("2h", ((CodesEndWith("01") || CodesEndWith("88")) && !Contains(T(TI - 2), " ") &&
+                    InList(LCase(S(SourceIndex)), " has have had ") && InList(T(TI), " has have had ") &&
+                    InList(LCase(S(SourceIndex + 2)), kPossessedStarts))
+                       .is_true())) {
       NounPossession();
     }
   }

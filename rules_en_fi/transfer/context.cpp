@@ -242,6 +242,14 @@ bool RunContextLookUps(WordCall& c) {
       if (Found().is_true()) Undo();
     }
   }
+  // 12b: "When" opening a question asks the time, "milloin" (rule 13 would
+  //      read before the first word and take the conjunction "kun").
+  if (TI == 0 && CurrentWord == "when" && S(SourceTokenCount) == "?") {
+    if (RULE("12b", true)) {
+      Write("milloin", 8);
+      return kEnd;
+    }
+  }
   // 13: "the running water": an adjective, else a noun.
   if (RULE("13", WordEnds("ing") && SI > 2 && InList(S(SI - 2), " a an the "))) {
     LE(":5");

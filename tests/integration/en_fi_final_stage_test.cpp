@@ -78,9 +78,9 @@ TEST_F(EnFiFinalStage, AWordFoundTwiceIsWrittenOnce) {
   const SentenceRow rows[] = {
       // ("come home" is a phrase of its own, "tulla kotiin": "run" and "walk"
       // still meet the ready word "kotona" twice.)
-      {"ready word found by a verb look-up, then again", "They ran home late.", "He juoksivat kotona myöhäistä."},
+      {"ready word found by a verb look-up, then again", "They ran home late.", "He juoksivat kotona myöhään."},
       {"the same after a pronoun and a verb", "I will walk home at five.", "Minä kävelen kotona viideltä."},
-      {"a ready word after the copula", "You are right.", "Sinä olet oikein."},
+      {"a ready word after the copula", "This is right.", "Tämä on oikein."},
       {"a comma after the twice-found word", "When I walked home, everybody was sleeping.",
        "Kun minä kävelin kotona, kaikki nukuttiin."},
   };

@@ -32,6 +32,8 @@ const SentenceRow kSentences[] = {
     {"'it': the partitive of a situation stays", "It is dangerous.", "Se on vaarallista."},
     {"a numeral takes no agreement", "They are three.", "He ovat kolme."},
     {"'late' after the copula", "The train was late.", "Juna oli myöhässä."},
+    {"'late' that ends the clause after another verb", "They came home late.", "He tulivat kotiin myöhään."},
+    {"'too late' after the copula", "It is too late.", "Se on liian myöhäistä."},
     {"an adjective takes its plural noun's partitive", "We saw big houses.", "Me näimme isoja taloja."},
     {"another adjective", "We bought new books.", "Me ostimme uusia kirjoja."},
     // Verbs whose object takes a case of their own.

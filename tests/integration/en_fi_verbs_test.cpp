@@ -17,6 +17,9 @@ const SentenceRow kImperatives[] = {
     {"noun-verb homograph before a pronoun", "Help me.", "Auta minua."},
     {"adjective-verb homograph before an article", "Open the door.", "Avaa ovi."},
     {"irregular verb before an article", "Read the book.", "Lue kirja."},
+    // "answer" takes the illative, with the possessive suffix after it.
+    {"illative verb before a possessive", "Answer my question.", "Vastaa kysymykseeni."},
+    {"another verb before a possessive", "I read my book.", "Minä luen kirjani."},
     // A noun subject before a verb keeps its noun reading.
     {"a noun before a verb stays a noun", "The door is open.", "Ovi on auki."},
     // A question's auxiliary is never taken for an imperative.
@@ -95,6 +98,12 @@ const SentenceRow kModals[] = {
     {"can before another verb", "We can go tomorrow.", "Me voimme mennä huomenna."},
     {"may after you: leave", "You may go.", "Sinä saat mennä."},
     {"may after another subject: a guess", "She may come.", "Hän saattaa tulla."},
+    // "must not" forbids: the negation verb of the person and "saa".
+    {"you must not", "You must not smoke here.", "Sinä et saa polttaa täällä."},
+    {"he must not", "He must not go.", "Hän ei saa mennä."},
+    // "May I ...?" asks leave: "saada" with -ko, the verb's infinitive.
+    {"may I and a verb with its particle", "May I come in?", "Saanko tulla sisään?"},
+    {"may we", "May we go?", "Saammeko mennä?"},
 };
 
 const SentenceRow kNegatedHave[] = {
@@ -128,6 +137,9 @@ const SentenceRow kQuestions[] = {
     {"are they keeps the plural", "Are they here?", "Ovatko he täällä?"},
     // After a question word the copula takes the pronoun's person.
     {"why are you and an adjective", "Why are you sad?", "Miksi sinä olet surullinen?"},
+    // "When" opening a question asks the time; in a statement it is "kun".
+    {"when opening a question", "When does she come?", "Milloin hän tulee?"},
+    {"when opening a statement", "When I came, he left.", "Kun minä tulin, hän lähti."},
     // A question with "did": the pronoun is its subject, never the group
     // "you see" ("katsos"), and the object is whole; "you have" stays the
     // possession, what one has in the nominative.
@@ -137,6 +149,10 @@ const SentenceRow kQuestions[] = {
     // present for the future; elsewhere it is left out.
     {"will you", "Will you stay at home?", "Jäätkö sinä kotona?"},
     {"will in a statement", "He will come.", "Hän tulee."},
+    // "Have you ...?": "olla" with -ko in the subject's person, the
+    // pronoun, the participle, plural after a plural subject.
+    {"have you and a participle", "Have you seen the film?", "Oletko sinä nähnyt elokuvan?"},
+    {"have they: the plural participle", "Have they arrived?", "Ovatko he saapuneet?"},
 };
 
 using EnFiVerbs = WithRealData;
