@@ -205,8 +205,10 @@ constexpr WeatherRow kWeatherVerbs[] = {
 //    verb alone, "it" emptied: "sataa lunta", "satoi".
 bool WeatherVerb() {
   if (!(SourceIndex > 2 && TargetIndex > 2).is_true()) return kGoOn;
-  const bool progressive = (InList(Sr(-2), " is was ") && LCase(Sr(-4)) == "it" && Tr(-2) == "").is_true();
-  const bool plain = (LCase(Sr(-2)) == "it" && InList(LCase(Tr(-2)), " it se ")).is_true();
+  // (The empty slot and the pronoun first: most words stop there.)
+  const bool progressive =
+      (Tr(-2) == "").is_true() && (InList(Sr(-2), " is was ") && LCase(Sr(-4)) == "it").is_true();
+  const bool plain = (LCase(Sr(-2)) == "it").is_true() && InList(LCase(Tr(-2)), " it se ").is_true();
   if (!progressive && !plain) return kGoOn;
   for (const WeatherRow& row : kWeatherVerbs) {
     if (RULE("w", LCase(CasedSourceWord) == row.english)) {

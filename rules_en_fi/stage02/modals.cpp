@@ -70,54 +70,54 @@ bool RunModals() {
     }
   }
   // 6: "ja minulla on" + a perfect: "ja olen".
-  if (RULE("6", TI > 2 && WordClass == 3 && Tense > 1)) {
+  if (GATED(ClassIs(3) && Tense.value() > 1 && TI.value() > 2, "6", TI > 2 && WordClass == 3 && Tense > 1)) {
     for (const Rewrite& row : kPossessionInsideSlot) T(TI - 2) = Replace(T(TI - 2), row.from, row.to);
   }
   // 7: an adjective + "of": "from". Only over a bare "of": a slot that has
   //    taken in the words after it ("3 bags of 2.5 kg": "of 2.5") keeps them.
-  if (RULE("7", CodesEndWith("0591") && T(TI - 2) == "of")) {
+  if (GATED(Misses(-2) || (CodesEnd("0591") && SlotIs(-2, "of")), "7", CodesEndWith("0591") && T(TI - 2) == "of")) {
     T(TI - 2) = "from";
     MidSet(H, TI - 4, 4, "8890");
   }
   // 8: "ask about": "kysyä", "about" as "from".
-  if (RULE("8", T(TI) == "pyytää"_w && S(SI + 2) == "about")) {
+  if (GATED(SourceMisses(2) || WordIs("pyyt\xE4\xE4"), "8", T(TI) == "pyytää"_w && S(SI + 2) == "about")) {
     T(TI) = "kysyä"_w;
     S(SI + 2) = "from";
   }
   // 9: "I do" + a verb: the verb takes the slot of "tehdä". [never at the first word]
-  if (HasPreviousWord() && RULE("9", CodesEndWith("2903") && WordClass == 3 && LCase(T(TI - 2)) == "tehdä"_w && S(SI - 2) == "do")) {
+  if (HasPreviousWord() && GATED(Misses(-2) || SourceMisses(-2) || (ClassIs(3) && CodesEnd("2903")), "9", CodesEndWith("2903") && WordClass == 3 && LCase(T(TI - 2)) == "tehdä"_w && S(SI - 2) == "do")) {
     T(TI - 2) = T(TI);
     TI = TI - 2;
     return kLeave;
   }
   // 10: a noun in its dictionary form after a genitive absorbs it.
-  if (RULE("10", CodesEndWith("01") && WordClass < 2 && LCase(CasedSourceWord) == LookedUpForm && tag(TI - 2) == "g1")) {
+  if (GATED(Misses(-2) || (ClassBelow(2) && CodesEnd("01")), "10", CodesEndWith("01") && WordClass < 2 && LCase(CasedSourceWord) == LookedUpForm && tag(TI - 2) == "g1")) {
     SetCode(TI - 2, "88");
   }
   // 11: a plural tag before a noun of a singular subject is cleared.
-  if (RULE("11", CodesEndWith("01") && PreviousWordClass < 2 && PluralSubject == 0 && tag(TI - 2) == "pl")) {
+  if (GATED(Misses(-2) || (PreviousWordClass.value() < 2 && CodesEnd("01")), "11", CodesEndWith("01") && PreviousWordClass < 2 && PluralSubject == 0 && tag(TI - 2) == "pl")) {
     SetTag(TI - 2, "  ");
   }
   // 12: a preposition and its noun before a verb: absorbed.
-  if (RULE("12", CodesEndWith("9001") && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && CodesEnd("9001"), "12", CodesEndWith("9001") && WordClass > 2)) {
     MidSet(H, TI - 4, 4, "8888");
     T(TI - 4) = "";
   }
   // 13: an adjective after a postposition before a blank: finished.
-  if (RULE("13", CodesEndWith("61") && WordClass == 5 && S(SI + 1) == " ")) {
+  if (GATED(SourceMisses(1) || (ClassIs(5) && CodesEnd("61")), "13", CodesEndWith("61") && WordClass == 5 && S(SI + 1) == " ")) {
     AppendCode("05");
     return kLeave;
   }
   // 14: an adjective after a preposition counts as a noun.
-  if (RULE("14", CodesEndWith("9005"))) LastCodeDigitToOne();
+  if (GATED(CodesEnd("9005"), "14", CodesEndWith("9005"))) LastCodeDigitToOne();
   // 15: "in" after a postposition: the noun takes its slot. [never at the first word]
-  if (HasPreviousWord() && RULE("15", CodesEndWith("6190") && WordClass < 3 && T(TI - 2) == "in")) {
+  if (HasPreviousWord() && GATED(Misses(-2) || (ClassBelow(3) && CodesEnd("6190") && SlotIs(-2, "in")), "15", CodesEndWith("6190") && WordClass < 3 && T(TI - 2) == "in")) {
     T(TI - 2) = T(TI);
     TI = TI - 2;
     DropLastCode();
   }
   // 16: "kanssa" + "talo" before "of": "talon kanssa".
-  if (RULE("16", CodesEndWith("61") && WordClass < 3 && S(SI + 2) == "of")) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && CodesEnd("61")), "16", CodesEndWith("61") && WordClass < 3 && S(SI + 2) == "of")) {
     Paradigm(1, T(TI));
     T(TI) = FormOf(T(TI), 1 + PluralFlag) + " " + T(TI - 2);
     SetCode(TI - 2, "88");
@@ -125,7 +125,7 @@ bool RunModals() {
   }
   // 17: a noun after a postposition, finished; "and" and "or" after it
   // join as "ja" and "tai".
-  if (RULE("17", CodesEndWith("61") && WordClass < 3 && S(SI + 2) != "of")) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && CodesEnd("61")), "17", CodesEndWith("61") && WordClass < 3 && S(SI + 2) != "of")) {
     Paradigm(1, T(TI));
     if (RULE("17a", BeginsWithCapital(CasedSourceWord))) CapitaliseFirst(T(TI));
     AppendCode("01");
@@ -140,7 +140,7 @@ bool RunModals() {
     return kLeave;
   }
   // 18: "to" + "talo" before "of": "taloon". [never at the first word]
-  if (HasPreviousWord() && RULE("18", CodesEndWith("90") && WordClass < 3 && S(SI + 2) == "of" && T(TI - 2) == "to")) {
+  if (HasPreviousWord() && GATED(Misses(-2) || SourceMisses(2) || (ClassBelow(3) && CodesEnd("90") && SlotIs(-2, "to")), "18", CodesEndWith("90") && WordClass < 3 && S(SI + 2) == "of" && T(TI - 2) == "to")) {
     T(TI - 2) = T(TI) + Right(T(TI), 1) + "n";
     TI = TI - 2;
     DropLastCode();
@@ -148,7 +148,7 @@ bool RunModals() {
     SetTag(TI, "pr");
   }
   // 19: a genitive noun after a preposition: its genitive, finished.
-  if (RULE("19", CodesEndWith("90") && WordClass < 3 && gen(TI) > 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("90")), "19", CodesEndWith("90") && WordClass < 3 && gen(TI) > 0)) {
     Paradigm(1, T(TI));
     T(TI) = FormOf(T(TI), 1 + PluralFlag);
     gen(TI) = 0;
@@ -156,19 +156,19 @@ bool RunModals() {
     return kLeave;
   }
   // 20: "tulee olemaan" + a participle: "is" (later "on"). [never at the first word]
-  if (HasPreviousWord() && RULE("20", TI > 2 && WordClass == 3 && Tense > 0 && T(TI - 2) == "tulee olemaan")) {
+  if (HasPreviousWord() && GATED(Misses(-2) || (ClassIs(3) && Tense.value() > 0 && SlotIs(-2, "tulee olemaan")), "20", TI > 2 && WordClass == 3 && Tense > 0 && T(TI - 2) == "tulee olemaan")) {
     T(TI - 2) = "is";
     SetCode(TI - 2, "95");
     Tense = 2;
   }
   // 21: a participle after a preposition or "of": "rikottu", an adjective.
-  if (RULE("21", (CodesEndWith("90") || CodesEndWith("91")) && WordClass == 3 && Tense == 3)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 3) && (CodesEnd("90") || CodesEnd("91")), "21", (CodesEndWith("90") || CodesEndWith("91")) && WordClass == 3 && Tense == 3)) {
     Conjugate(TI, 3, "");
     WordClass = 5;
     Tense = 0;
   }
   // 22: an adjective after a genitive noun: a noun, the genitive tag cleared. [never at the first word]
-  if (HasPreviousWord() && RULE("22", CodesEndWith("01") && WordClass == 5 && gen(TI) == 0 && tag(TI - 2) == "g1")) {
+  if (HasPreviousWord() && GATED(Misses(0) || Misses(-2) || (ClassIs(5) && CodesEnd("01")), "22", CodesEndWith("01") && WordClass == 5 && gen(TI) == 0 && tag(TI - 2) == "g1")) {
     WordClass = 1;
     SetTag(TI - 2, "  ");
   }

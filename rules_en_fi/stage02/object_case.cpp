@@ -20,7 +20,7 @@ bool RunObjectCase() {
   Num& SI = SourceIndex;
 
   // 1: "näen" + "talo": the object "talon", finished.
-  if (RULE("1", CodesEndWith("03") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "1", CodesEndWith("03") && WordClass < 3)) {
     Text first;
     first = Left(T(TI), 1);
     Paradigm(1, T(TI));
@@ -30,13 +30,13 @@ bool RunObjectCase() {
     return kLeave;
   }
   // 2: "kanssa" + an adjective before a number: "ison 5".
-  if (RULE("2", CodesEndWith("61") && WordClass == 5 && PendingWord == "" && EndsInDigit(S(SI + 2)))) {
+  if (GATED(SourceMisses(2) || (ClassIs(5) && CodesEnd("61") && PendingIs("")), "2", CodesEndWith("61") && WordClass == 5 && PendingWord == "" && EndsInDigit(S(SI + 2)))) {
     Paradigm(1, T(TI));
     T(TI) = FormOf(T(TI), 1) + " " + S(SI + 2);
     SI = SI + 2;
   }
   // 3: a genitive noun after an untagged noun: joined without a blank.
-  if (RULE("3", CodesEndWith("01") && WordClass < 3 && gen(TI) > 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && gen(TI) > 0)) {
     if (RULE("3a", tag(TI - 2) == "  ")) {
       gen(TI - 2) = gen(TI);
       if (RULE("3b", BeginsWithCapital(CasedSourceWord))) CapitaliseFirst(T(TI));
@@ -46,15 +46,15 @@ bool RunObjectCase() {
     }
   }
   // 4: "at" glossed "ääressä": "at", a preposition.
-  if (RULE("4", T(TI) == "ääressä"_w && S(SI) == "at")) {
+  if (GATED(SourceMisses(0) || WordIs("\xE4\xE4ress\xE4"), "4", T(TI) == "ääressä"_w && S(SI) == "at")) {
     T(TI) = "at";
     WordClass = 90;
   }
   // 5, 6: "ovat" is an auxiliary, "kaikki" a determiner.
-  if (RULE("5", T(TI) == "ovat")) WordClass = 95;
-  if (RULE("6", T(TI) == "kaikki")) WordClass = 5;
+  if (GATED(WordIs("ovat"), "5", T(TI) == "ovat")) WordClass = 95;
+  if (GATED(WordIs("kaikki"), "6", T(TI) == "kaikki")) WordClass = 5;
   // 7: "1990's": "1990".
-  if (RULE("7", Val(T(TI)) > 0 && Right(T(TI), 2) == "'s")) {
+  if (GATED(WordEnds("'s"), "7", Val(T(TI)) > 0 && Right(T(TI), 2) == "'s")) {
     T(TI) = Replace(T(TI), "'s", "");
     gen(TI) = 0;
   }
@@ -66,7 +66,7 @@ bool RunObjectCase() {
     SetTag(TI, "Nu");
   }
   // 10: "5" + "million": "5 miljoonaa" in one slot.
-  if (RULE("10", CodesEndWith("05") && InList(CasedSourceWord, NumberWords))) {
+  if (GATED(CodesEnd("05"), "10", CodesEndWith("05") && InList(CasedSourceWord, NumberWords))) {
     if (RULE("10a", tag(TI - 2) == "Nu")) {
       T(TI - 2) = T(TI - 2) + " " + T(TI);
       DropLastCode();
@@ -74,11 +74,11 @@ bool RunObjectCase() {
     }
   }
   // 11: a second genitive in a row absorbs the noun before.
-  if (RULE("11", CodesEndWith("01") && WordClass < 3 && gen(TI) > 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "11", CodesEndWith("01") && WordClass < 3 && gen(TI) > 0)) {
     if (RULE("11a", tag(TI - 2) == "  ")) SetCode(TI - 2, "88");
   }
   // 12: "of" + "testing": "testaamisesta".
-  if (RULE("12", CodesEndWith("91") && T(TI) != "ihminen" && Right(T(TI), 5) == "minen" &&
+  if (GATED(Misses(0) || (CodesEnd("91") && WordEnds("minen")), "12", CodesEndWith("91") && T(TI) != "ihminen" && Right(T(TI), 5) == "minen" &&
                      Right(CasedSourceWord, 3) == "ing")) {
     Text ending;
     ending = "misestä"_w;
@@ -89,37 +89,37 @@ bool RunObjectCase() {
     WordClass = 61;
   }
   // 13: "is" for "have" or "had" after a noun or a pronoun.
-  if (RULE("13", CodesEndWith("01") || CodesEndWith("29"))) {
+  if (GATED(CodesEnd("01") || CodesEnd("29"), "13", CodesEndWith("01") || CodesEndWith("29"))) {
     if (RULE("13a", T(TI) == "is" && CasedSourceWord == "have")) T(TI) = "have";
     if (RULE("13b", T(TI) == "is" && CasedSourceWord == "had")) T(TI) = "had";
   }
   // 14: "olisi ... kuin" for "would like": "haluaisi".
-  if (RULE("14", TI > 4 && T(TI) == "kuin" && CasedSourceWord == "like")) {
+  if (GATED(WordIs("kuin"), "14", TI > 4 && T(TI) == "kuin" && CasedSourceWord == "like")) {
     if (RULE("14a", T(TI - 4) == "olisi")) {
       T(TI - 4) = "";
       T(TI) = "haluaisi";
     }
   }
   // 15-18: "when" and "while" open a clause: the tag "ww".
-  if (RULE("15", InList(LookedUpForm, " when while "))) SetTag(TI, "ww");
-  if (RULE("16", Left(LookedUpForm, 5) == "when ")) SetTag(TI, "ww");
-  if (RULE("17", Left(LookedUpForm, 6) == "while ")) SetTag(TI, "ww");
-  if (RULE("18", Left(LookedUpForm, 3) == "as ")) SetTag(TI, "ww");
+  if (GATED(LookedUpForm.str().find(' ') != std::string::npos || LookedUpForm.str() == "when" || LookedUpForm.str() == "while", "15", InList(LookedUpForm, " when while "))) SetTag(TI, "ww");
+  if (GATED(LookedUpForm.str().starts_with("when "), "16", Left(LookedUpForm, 5) == "when ")) SetTag(TI, "ww");
+  if (GATED(LookedUpForm.str().starts_with("while "), "17", Left(LookedUpForm, 6) == "while ")) SetTag(TI, "ww");
+  if (GATED(LookedUpForm.str().starts_with("as "), "18", Left(LookedUpForm, 3) == "as ")) SetTag(TI, "ww");
   // 19: a word that repeats its separator.
-  if (RULE("19", TI > 2 && T(TI) == T(TI - 1))) T(TI - 1) = " ";
+  if (GATED(!TargetAt(0) || !TargetAt(-1) || *TargetAt(0) == *TargetAt(-1), "19", TI > 2 && T(TI) == T(TI - 1))) T(TI - 1) = " ";
   // 20: "5 kg" is a numeral.
-  if (RULE("20", Val(T(TI)) > 0)) WordClass = 5;
+  if (GATED(WordHoldsDigit(), "20", Val(T(TI)) > 0)) WordClass = 5;
   // 21: a noun typed with a capital keeps it.
   if (RULE("21", WordClass < 3 && BeginsWithCapital(CasedSourceWord))) CapitaliseFirst(T(TI));
   // 22: "Do" opening the sentence: a question.
-  if (RULE("22", TI == 1 && InList(T(TI), " Do Does Did Will "))) {
+  if (GATED(WordInList({"Do", "Does", "Did", "Will"}), "22", TI == 1 && InList(T(TI), " Do Does Did Will "))) {
     SetTag(1, "??");
     WordClass = 8;
   }
   // 23: "has" left in English is an auxiliary.
-  if (RULE("23", InList(T(TI), " has have had "))) WordClass = 95;
+  if (GATED(WordInList({"has", "have", "had"}), "23", InList(T(TI), " has have had "))) WordClass = 95;
   // 24: "5" + "kilogramma": "5 kilogrammaa", finished.
-  if (RULE("24", CodesEndWith("05") && T(TI) == "kilogramma")) {
+  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("kilogramma")), "24", CodesEndWith("05") && T(TI) == "kilogramma")) {
     if (RULE("24a", tag(TI - 2) == "Nu")) {
       T(TI - 2) = T(TI - 2) + " kilogrammaa";
       TI = TI - 2;
@@ -129,15 +129,15 @@ bool RunObjectCase() {
     }
   }
   // 25: a past verb after an adjective: a perfect.
-  if (RULE("25", CodesEndWith("05") && WordClass == 3 && Tense == 1)) Tense = 2;
+  if (GATED(ClassIs(3) && NumIs(Tense, 1) && CodesEnd("05"), "25", CodesEndWith("05") && WordClass == 3 && Tense == 1)) Tense = 2;
   // 26: "yli" + "5": "yli 5", a numeral.
-  if (RULE("26", InList(T(TI), " yli ala melkein lähes "_w) && EndsInDigit(S(SI + 2)))) {
+  if (GATED(Misses(0) || SourceMisses(2) || WordInList({"yli", "ala", "melkein", "l\xE4hes"}), "26", InList(T(TI), " yli ala melkein lähes "_w) && EndsInDigit(S(SI + 2)))) {
     T(TI) = T(TI) + " " + S(SI + 2);
     SI = SI + 2;
     SetTag(TI, "Nu");
   }
   // 27: "sille": "to" and "its" in slots of their own.
-  if (RULE("27", T(TI) == "sille")) {
+  if (GATED(WordIs("sille"), "27", T(TI) == "sille")) {
     AppendCode("90");
     T(TI) = "to";
     TI = TI + 1;
@@ -147,7 +147,7 @@ bool RunObjectCase() {
     WordClass = 98;
   }
   // 28: "tekeminen" before a noun: "tekemisen", a postposition.
-  if (RULE("28", CodesEndWith("01") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("01"), "28", CodesEndWith("01") && WordClass < 3)) {
     if (RULE("28a", Right(T(TI - 2), 5) == "minen")) {
       T(TI - 2) = Replace(T(TI - 2), "minen", "misen");
       SetCode(TI - 2, "61");

@@ -7,12 +7,29 @@
 // is the previous target word, S(SI + 2) the next source word. The class
 // code of slot i stands at character i of ClassHistory as long as every
 // earlier word received exactly one code.
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/text_finnish.h"
 #include "engine/procedures.h"
+#include "rules_en_fi/gates.h"
 
 namespace parlento::enfi02 {
+
+using core::ClassAbove;
+using core::ClassBelow;
+using core::ClassIs;
+using core::CodesEnd;
+using core::Misses;
+using core::NumIs;
+using core::PendingIs;
+using core::SourceMisses;
+using core::WordEnds;
+using core::WordIs;
+using enfi::SlotIs;
+using enfi::TargetAt;
+using enfi::WordHoldsDigit;
+using enfi::WordInList;
 
 // A block's verdict: leave the stage, or go on to the next rule.
 constexpr bool kLeave = true;
