@@ -53,6 +53,23 @@ void RepairFinnishSlot(const Num& j) {
   }
 }
 
+// B: "There are five books on the table." -- "Pöydällä on viisi kirjaa.":
+//    in a sentence of being opened by "there", the place at its end comes
+//    first, before "on" or "oli".
+const Text kPlaceEndings = " lla ll\344 ssa ss\344 ";
+void PlaceFirstInThereSentence(const Num& start, const Num& last) {
+  if (!(LCase(S(1)) == "there" && InList(LCase(T(start)), " on oli ")).is_true()) return;
+  Num k;
+  k = last;
+  while ((k > start && !cp1252::HasWordCharacter(T(k).get().str())).is_true()) k = k - 1;
+  if (!(k > start + 2 && T(k - 1) == " " && Trim(T(k - 2)) == "" && T(k - 3) == " ").is_true()) return;
+  if (!(InList(Right(T(k), 3), kPlaceEndings) && !Contains(T(k), " ")).is_true()) return;
+  T(start) = T(k) + " " + LCase(T(start));
+  T(k) = "";
+  T(k - 1) = "";
+  T(k - 3) = "";
+}
+
 }  // namespace
 
 void AssembleSentence() {
@@ -75,6 +92,7 @@ void AssembleSentence() {
   last = TI;
   if (Mid(ModeString, 8, 2) == "ES") {
     for (long long j = start.Int(); j <= last.Int(); ++j) RepairFinnishSlot(j);
+    PlaceFirstInThereSentence(start, last);
   }
   for (long long j = start.Int(); j <= last.Int(); ++j) {
     if (T(j) == "tei") T(j) = "teki";

@@ -117,8 +117,17 @@ bool RunPossessionAndPresentVerbs() {
         DropLastCode();
       }
     }
+    // 3c: "Go home." -- "Mene kotiin.": the words a phrase brings after its
+    //     verb ("mennä kotiin") stay as they are; only the verb takes its
+    //     stem (the whole slot gave "Mennä ko"); a phrase that opens with
+    //     the negation verb or a ready imperative ("anna minulle") is left.
+    Text rest;
+    if (RULE("3c", InStr(T(TI), " ") > 0 && !InList(Left(T(TI), InStr(T(TI), " ") - 1), " ei Ei anna Anna "))) {
+      rest = Mid(T(TI), InStr(T(TI), " "));
+      T(TI) = Left(T(TI), InStr(T(TI), " ") - 1);
+    }
     Paradigm(2, T(TI));
-    T(TI) = FormOf(T(TI), 1);
+    T(TI) = FormOf(T(TI), 1) + rest;
     AppendCode("03");
     return kLeave;
   }

@@ -146,6 +146,17 @@ bool RunIngRules(WordCall& c) {
     LE(":3");
     if (FoundAs(3).is_true()) return kEnd;
   }
+  // 16a: "are running": an -ing word the dictionary holds whole in another
+  //      class ("running", "peräkkäin") is the verb through its base form
+  //      after a form of be, "juosta".
+  if (InList(S(SI - 2), " is are am was were ").is_true() && FoundNotAs(3).is_true()) {
+    if (RULE("16a", true)) {
+      Undo();
+      LookUpIngVerb();
+      if (FoundAs(3).is_true()) return kEnd;
+      if (Found().is_true()) Undo();
+    }
+  }
   // 17: "before singing": the verbal noun "laulaminen".
   if (RULE("17", Last("90"))) {
     LE(":3");

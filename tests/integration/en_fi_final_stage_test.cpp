@@ -115,6 +115,18 @@ TEST_F(EnFiFinalStage, DatesAndTimes) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A sentence of being opened by "there" puts the place at its end first.
+TEST_F(EnFiFinalStage, ThereSentencesPutThePlaceFirst) {
+  const SentenceRow rows[] = {
+      {"a place on a surface", "There are five books on the table.", "Pöydällä on viisi kirjaa."},
+      {"in the past", "There was a man at the door.", "Ovella oli mies."},
+      {"no place", "There is a problem.", "On ongelma."},
+      {"a place that does not end the sentence", "There is a cat in the garden, and a dog.",
+       "On kissa puutarhassa ja koira."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // The plural that the English look-up finds through "-s" belongs to the word
 // looked up: a verb in -s leaves the next noun singular, also in the next
 // sentence.

@@ -17,6 +17,9 @@ const SentenceRow kImperatives[] = {
     {"noun-verb homograph before a pronoun", "Help me.", "Auta minua."},
     {"adjective-verb homograph before an article", "Open the door.", "Avaa ovi."},
     {"irregular verb before an article", "Read the book.", "Lue kirja."},
+    // A phrase's verb takes the imperative, the words after it stay.
+    {"phrasal imperative", "Go home.", "Mene kotiin."},
+    {"phrasal imperative with an adverb", "Keep out.", "Pysyttele ulkona."},
     // "answer" takes the illative, with the possessive suffix after it.
     {"illative verb before a possessive", "Answer my question.", "Vastaa kysymykseeni."},
     {"another verb before a possessive", "I read my book.", "Minä luen kirjani."},
@@ -56,6 +59,9 @@ const SentenceRow kProgressives[] = {
     {"noun subject and is", "The dog is sleeping.", "Koira nukkuu."},
     {"noun subject and are", "The boys are playing.", "Pojat pelaavat."},
     {"noun subject, is and a place", "The old man is sitting on a bench.", "Vanha mies istuu penkillä."},
+    // An -ing word the dictionary holds whole in another class ("running",
+    // "peräkkäin") is the verb after a form of be.
+    {"running after are", "The boys are running outside.", "Pojat juoksevat ulkona."},
 };
 
 const SentenceRow kPasts[] = {
