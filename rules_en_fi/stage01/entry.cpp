@@ -67,10 +67,21 @@ const char* const kAfterObject =
     " a an the my your his her our their this that some to for with in on at about from when if here there now"
     " today tomorrow again very so too back out up down first ";
 
-// 1b: verbs of going somewhere, every form.
-const char* const kGoingVerbs =
-    " come comes came coming go goes went going move moves moved moving run runs ran running walk walks walked"
-    " walking bring brings brought bringing ";
+// 1b: verbs of going somewhere and of taking a spot, every form, and what
+// "here" and "there" become after them.
+struct PlaceVerbs {
+  core::RuleSite& site;
+  const char* verbs;
+  const char* here;
+  const char* there;
+};
+PlaceVerbs kPlaceVerbs[] = {
+    {PARLENTO_SITE("1b.going"),
+     " come comes came coming go goes went going move moves moved moving run runs ran running walk walks walked"
+     " walking bring brings brought bringing ",
+     "t\xE4nne", "sinne"},
+    {PARLENTO_SITE("1b.spot"), " sit sits sat sitting stand stands stood standing ", "t\xE4ss\xE4", "siin\xE4"},
+};
 
 // 1d: the subjects of a relative clause whose relative word is its object.
 const char* const kRelativeSubjects = " i you we they he she ";
@@ -206,9 +217,14 @@ bool RunEntryRepairs() {
   }
   // 1b: "Come here." -- "Tule tänne."; "go there" -- "mene sinne": after a
   //     verb of going, the place is where one goes.
-  if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true()) {
-    if (RULE("1b", InList(LCase(Sr(-2)), kGoingVerbs) && InList(LCase(Sr(0)), " here there "))) {
-      Tr(0) = (LCase(Sr(0)) == "here").is_true() ? "t\xE4nne" : "sinne";
+  //     "You can sit here." -- "istua tässä": after a verb of taking a
+  //     spot, the spot itself.
+  if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3).is_true() &&
+      InList(LCase(Sr(0)), " here there ").is_true()) {
+    for (PlaceVerbs& row : kPlaceVerbs) {
+      if (core::Fire(row.site, InList(LCase(Sr(-2)), row.verbs))) {
+        Tr(0) = (LCase(Sr(0)) == "here").is_true() ? row.here : row.there;
+      }
     }
   }
   // 1d: "the book that I bought" -- "kirja, jonka minä ostin": a relative

@@ -85,6 +85,7 @@ const SentenceRow kWhereTo[] = {
     {"come here", "Come here.", "Tule tänne."},
     {"go there", "Go there.", "Mene sinne."},
     {"here after another verb", "I live here.", "Minä asun täällä."},
+    {"sit here: the spot", "You can sit here.", "Sinä voit istua tässä."},
     {"put on: the allative", "Put the cup on the table.", "Pane kuppi pöydälle."},
     {"on without a verb of putting", "The book is on the table.", "Kirja on pöydällä."},
     // What one waits for is a partitive object; "for" elsewhere keeps its
