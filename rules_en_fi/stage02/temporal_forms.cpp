@@ -39,16 +39,16 @@ bool RunTemporalForms() {
   Text& H = ClassHistory;
 
   // 1: "negotiations on": "on" as "from".
-  if (RULE("1", T(TI) == "neuvottelu" && S(SI + 2) == "on")) S(SI + 2) = "from";
+  if (GATED(SourceMisses(2) || WordIs("neuvottelu"), "1", T(TI) == "neuvottelu" && S(SI + 2) == "on")) S(SI + 2) = "from";
   // 2: "last": "viimeinen", an adjective.
-  if (RULE("2", T(TI) == "viime" && CasedSourceWord == "last")) {
+  if (GATED(Misses(0) || SourceIs("last"), "2", T(TI) == "viime" && CasedSourceWord == "last")) {
     T(TI) = "viimeinen";
     WordClass = 5;
   }
   // 3: after "voinut" the verb is present. [never at the first word]
-  if (HasPreviousWord() && RULE("3", TI > 2 && WordClass == 3 && Tense == 1 && Right(T(TI - 2), 6) == "voinut")) Tense = 0;
+  if (HasPreviousWord() && GATED(Misses(-2) || (ClassIs(3) && NumIs(Tense, 1) && TI.value() > 2), "3", TI > 2 && WordClass == 3 && Tense == 1 && Right(T(TI - 2), 6) == "voinut")) Tense = 0;
   // 4: "määrästä" is a postposition.
-  if (RULE("4", CasedSourceWord == "määrästä"_w)) WordClass = 61;
+  if (GATED(SourceIs("m\xE4\xE4r\xE4st\xE4"), "4", CasedSourceWord == "määrästä"_w)) WordClass = 61;
   // 5: "the dogs bark": a verb without -s shows a plural subject.
   if (RULE("5", WordClass == 3 && CodesEndWith("01") && PluralSubject == 0 && Tense == 0 &&
                     CasedSourceWord == LookedUpForm)) {
@@ -72,14 +72,14 @@ bool RunTemporalForms() {
     JoinNameToPrevious();
   }
   // 9: "voi olla" + a past verb: "voidaan". [never at the first word]
-  if (HasPreviousWord() && RULE("9", TI > 2 && WordClass == 3 && Tense > 0 && T(TI - 2) == "voi olla")) {
+  if (HasPreviousWord() && GATED(Misses(-2) || (ClassIs(3) && Tense.value() > 0 && SlotIs(-2, "voi olla")), "9", TI > 2 && WordClass == 3 && Tense > 0 && T(TI - 2) == "voi olla")) {
     T(TI - 2) = "voidaan";
     Tense = 0;
   }
   // 10: "many of": "from".
-  if (RULE("10", LookedUpForm == "many" && S(SI + 2) == "of")) S(SI + 2) = "from";
+  if (GATED(SourceMisses(2) || LookedUpForm.str() == "many", "10", LookedUpForm == "many" && S(SI + 2) == "of")) S(SI + 2) = "from";
   // 11: a verbal noun after an adjective: "lukemassa".
-  if (RULE("11", CodesEndWith("05") && WordClass < 3 && Right(T(TI), 5) == "minen" && T(TI) != "ihminen")) {
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("05") && WordEnds("minen")), "11", CodesEndWith("05") && WordClass < 3 && Right(T(TI), 5) == "minen" && T(TI) != "ihminen")) {
     Paradigm(1, T(TI));
     Text ending;
     ending = ByVowel(FormTable(4), "massa", "mässä"_w);
@@ -87,7 +87,7 @@ bool RunTemporalForms() {
     WordClass = 8;
   }
   // 12: a noun after a numeral is plural. [never at the first word]
-  if (HasPreviousWord() && RULE("12", CodesEndWith("05") && WordClass < 3 && tag(TI - 2) == "Nu")) PluralFlag = 1;
+  if (HasPreviousWord() && GATED(Misses(-2) || (ClassBelow(3) && CodesEnd("05")), "12", CodesEndWith("05") && WordClass < 3 && tag(TI - 2) == "Nu")) PluralFlag = 1;
   // 13: "is a famous" + "-nen": the tag "aa". [never at the first word]
   if (HasPreviousWord() && RULE("13", CodesEndWith("95") && WordClass == 5 && (T(TI - 2) == "is" || T(TI - 2) == "was") &&
                      S(SI - 2) == "a" && Right(T(TI), 3) == "nen")) {
@@ -104,14 +104,14 @@ bool RunTemporalForms() {
     TI = TI - 2;
   }
   // 15: after "voida" the verb is present.
-  if (RULE("15", TI > 2 && WordClass == 3 && Tense == 1)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 1) && TI.value() > 2, "15", TI > 2 && WordClass == 3 && Tense == 1)) {
     if (RULE("15a", Right(T(TI - 2), 6) == " voida")) Tense = 0;
     if (RULE("15b", T(TI - 2) == "voida")) Tense = 0;
   }
   // 16: a past verb after punctuation: a perfect.
-  if (RULE("16", TI > 2 && WordClass == 3 && Tense == 1 && T(TI - 1) != " ")) Tense = 2;
+  if (GATED(Misses(-1) || (ClassIs(3) && NumIs(Tense, 1) && TI.value() > 2), "16", TI > 2 && WordClass == 3 && Tense == 1 && T(TI - 1) != " ")) Tense = 2;
   // 17: "tapahtumapaikalla" is a postposition.
-  if (RULE("17", T(TI) == "tapahtumapaikalla")) WordClass = 61;
+  if (GATED(WordIs("tapahtumapaikalla"), "17", T(TI) == "tapahtumapaikalla")) WordClass = 61;
   // 18: "is reading": "lukemassa". [never at the first word]
   if (HasPreviousWord() && RULE("18", CodesEndWith("95") && WordClass == 3 && Tense == 0 && PluralFlag == 0 &&
                      Right(CasedSourceWord, 3) == "ing" && InList(S(SI - 2), " is are am "))) {
@@ -130,7 +130,7 @@ bool RunTemporalForms() {
     WordClass = 8;
   }
   // 19: a verb with "van" pending: "lukevan".
-  if (RULE("19", WordClass == 3 && PendingWord == "van")) {
+  if (GATED(ClassIs(3) && PendingIs("van"), "19", WordClass == 3 && PendingWord == "van")) {
     Paradigm(2, T(TI));
     Text ending;
     ending = ByVowel(T(TI), "van", "vän"_w);
@@ -139,7 +139,7 @@ bool RunTemporalForms() {
     PendingWord = "";
   }
   // 20: "when reading" + a noun: "lukiessa", the subordinator absorbed.
-  if (RULE("20", CodesEndWith("ww03") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("ww03"), "20", CodesEndWith("ww03") && WordClass < 3)) {
     Paradigm(2, T(TI - 2));
     Text ending;
     ending = ByVowel(FormTable(1), "essa", "essä"_w);
