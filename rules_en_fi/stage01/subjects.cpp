@@ -68,6 +68,22 @@ const Text kDeterminers =
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
+// 2k: the forms of "tietää" and those of "tuntea" in their person, and the
+// nouns of people one knows rather than knows of.
+struct KnowForm {
+  const char* tietaa;
+  const char* tuntea;
+  const char* capital;
+};
+constexpr KnowForm kKnowForms[] = {
+    {"tied\xE4n", "tunnen", "Tunnen"},         {"tied\xE4t", "tunnet", "Tunnet"},
+    {"tiet\xE4\xE4", "tuntee", "Tuntee"},       {"tied\xE4mme", "tunnemme", "Tunnemme"},
+    {"tied\xE4tte", "tunnette", "Tunnette"},   {"tiet\xE4v\xE4t", "tuntevat", "Tuntevat"},
+    {"tiesin", "tunsin", "Tunsin"},           {"tiesi", "tunsi", "Tunsi"},
+};
+const char* const kPersonNouns =
+    " man woman boy girl person friend teacher doctor guy lady child neighbour neighbor student family ";
+
 // 9a: the subject pronouns of a copula question.
 struct QuestionSubject {
   const char* english;
@@ -218,6 +234,20 @@ bool RunSubjectRules() {
     if (RULE("2a", InList(Sr(-2), " a an the "))) {
       Inflect(TI, 1, PluralFlag + 1);
       return AppendAndLeave("01");
+    }
+  }
+  // 2k: "Tiedän" + "the answer": the object of "know" is whole, "vastauksen";
+  //     a person is known with "tuntea", "Tunnen naisen".
+  if (WordClass < 3 && PluralFlag == 0 && (SI > 4).is_true() && (Tr(-1) == " ").is_true() &&
+      InList(LCase(Sr(-2)), " a an the ").is_true() && InList(LCase(Sr(-4)), " know knows knew ").is_true()) {
+    for (const KnowForm& row : kKnowForms) {
+      if (RULE("2k", LCase(Tr(-2)) == row.tietaa && !BeginsWithCapital(CasedSourceWord))) {
+        if (InList(LCase(Sr(0)), kPersonNouns).is_true()) {
+          Tr(-2) = BeginsWithCapital(Tr(-2)).is_true() ? Text(row.capital) : Text(row.tuntea);
+        }
+        Inflect(TI, 1, 1);
+        return AppendAndLeave("01");
+      }
     }
   }
   // 2b: "hän avasi" + "the door": the object after a subject pronoun and

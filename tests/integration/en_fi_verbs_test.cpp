@@ -53,6 +53,9 @@ const SentenceRow kProgressives[] = {
     // a noun, a mass word partitive; after a modal it stays the verb.
     {"noun-verb homograph as the object", "I need help.", "Minä tarvitsen apua."},
     {"the same after a modal", "I can help.", "Minä voin auttaa."},
+    // "know" a thing is "tietää", a person "tuntea"; the object is whole.
+    {"know a thing", "I know the answer.", "Tiedän vastauksen."},
+    {"know a person", "I know the man.", "Tunnen miehen."},
     {"simple past keeps the whole object", "I wrote a letter.", "Minä kirjoitin kirjeen."},
     // After a noun subject the verb in progress takes its person: the
     // third person for "is", the plural for "are".

@@ -16,7 +16,7 @@ namespace parlento {
 namespace {
 
 // Rows right on the last accepted build.
-constexpr int kFloor = 165;
+constexpr int kFloor = 166;
 
 struct EverydayRow {
   std::string english;
