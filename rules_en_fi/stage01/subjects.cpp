@@ -159,8 +159,11 @@ bool RunSubjectRules() {
     if ((LCase(Sr(k)) == "for" && InList(LCase(Sr(k - 2)), " wait waits waited waiting ")).is_true()) k = k - 2;
     Text verb;
     verb = LCase(Sr(k));
-    const bool after_verb = demonstrative ? (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
-                                          : (Tail("03") || Tail("8888")).is_true();
+    // "Wait a moment": a length of time is no object ("Odota hetki").
+    const bool duration = InList(LCase(Sr(0)), " moment minute minutes second seconds while ").is_true();
+    const bool after_verb =
+        !duration && (demonstrative ? (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
+                                    : (Tail("03") || Tail("8888")).is_true());
     for (const GovernedVerb& row : kGovernedVerbs) {
       const bool partitive = row.governs == Governed::kPartitive;
       if (core::Fire(row.site, after_verb && (partitive || (PluralFlag == 0).is_true()) &&

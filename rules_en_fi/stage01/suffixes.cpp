@@ -47,6 +47,17 @@ void InenReplacements() {
   Tr(0) = Replace(Tr(0), "linen", "lista");
 }
 
+// A comma or a word that opens a clause stands among the source words
+// before the current one: the sentence's first word is no longer the
+// subject of this clause ("while his brother", "and her name").
+bool ClauseBefore() {
+  for (Num i = 2; (i < SourceIndex).is_true(); i = i + 1) {
+    if (Contains(S(i), ",").is_true()) return true;
+    if (InList(LCase(S(i)), " and but or while when because if that which who where ").is_true()) return true;
+  }
+  return false;
+}
+
 // The last word of a slot ("olemme" of "me olemme").
 // (Nested reads: a failed read gives "", so that no test that uses the word
 // passes by its failure.)
@@ -202,6 +213,19 @@ bool PossessiveSuffix() {
   // 13c: the suffix of the first and second persons says whose: "veljeni",
   //      not "minun veljeni"; "hänen", "heidän", "sen" stay.
   if (RULE("13c", InList(pronoun, " minun sinun meid\xE4n "))) T(TI - d) = "";
+  // 13e: so does the third person's when the sentence's subject is that
+  //      person: "She has lost her key." -- "H\xE4n on kadottanut
+  //      avaimensa.", not "h\xE4nen avaimensa"; "Her key" at the start stays.
+  if ((TI - d > 2).is_true() && !ClauseBefore()) {
+    const Text subject = LCase(S(1));
+    const Text determiner = LCase(S(SourceIndex - d));
+    if (RULE("13e", InList(pronoun, " h\xE4nen heid\xE4n ").is_true() &&
+                        ((subject == "he" && determiner == "his") || (subject == "she" && determiner == "her") ||
+                         (subject == "they" && determiner == "their"))
+                            .is_true())) {
+      T(TI - d) = "";
+    }
+  }
   return AppendAndLeave("88");
 }
 
