@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "core/cp1252.h"
 #include "core/text_index.h"
@@ -227,8 +228,45 @@ Num Asc(const Text& s) {
   return Num(static_cast<unsigned char>(s.str()[0]));
 }
 
+namespace {
+
+// The lower case of the long texts lowered last: the word lists that a rule
+// lowers for the test of every word (the names) are lowered once, and their
+// lower case given again as a copy. A list lowered a second time gets the
+// index of long lists at once, and its copies carry its tag there.
+constexpr std::size_t kLongLowered = 1024;
+struct Lowered {
+  std::string from;
+  Text lower;
+  bool adopted = false;
+};
+
+Text LowerKept(const Text& s) {
+  static Lowered kept[8];
+  static std::size_t next = 0;
+  for (Lowered& k : kept) {
+    if (k.from.size() != s.size() || k.from != s.str()) continue;
+    if (!k.adopted) {
+      core::AdoptLongList(k.lower);
+      k.adopted = true;
+    }
+    return k.lower;
+  }
+  Lowered& k = kept[next];
+  next = (next + 1) % std::size(kept);
+  k.from = s.str();
+  std::string r = s.str();
+  for (char& c : r) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  k.lower = Text(std::move(r));
+  k.adopted = false;
+  return k.lower;
+}
+
+}  // namespace
+
 Text LCase(const Text& s) {
   if (s.bad()) return s;
+  if (s.size() >= kLongLowered) return LowerKept(s);
   std::string r = s.str();
   for (char& c : r) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   return Text(std::move(r));

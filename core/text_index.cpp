@@ -163,13 +163,21 @@ void KeyIndexes::Clear() {
 
 namespace core {
 
-Tri InLongList(const Text& word, const Text& list) {
-  // " word " stands in the list: with blanks opening and closing the keys,
-  // the words of the list are its keys and a double blank holds the empty
-  // word; a word with a blank gets the plain search.
+namespace {
+
+// " word " stands in the list: with blanks opening and closing the keys,
+// the words of the list are its keys and a double blank holds the empty
+// word; a word with a blank gets the plain search.
+KeyIndexes& LongLists() {
   static KeyIndexes lists(' ', ' ');
-  return lists.Find(list, word) > 0;
+  return lists;
 }
+
+}  // namespace
+
+Tri InLongList(const Text& word, const Text& list) { return LongLists().Find(list, word) > 0; }
+
+void AdoptLongList(const Text& list) { LongLists().Adopt(list); }
 
 }  // namespace core
 }  // namespace parlento

@@ -111,6 +111,9 @@ namespace core {
 
 // InList over a long list, through a kept index of its words.
 Tri InLongList(const Text& word, const Text& list);
+// Makes the index of a long list now and tags the list, so that its copies
+// are searched through the index without telling their content apart.
+void AdoptLongList(const Text& list);
 
 // Lists at least this long are worth an index.
 constexpr std::size_t kLongList = 160;

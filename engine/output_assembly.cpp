@@ -2,17 +2,14 @@
 // string, with the repairs that need the whole sentence.
 #include "core/cp1252.h"
 #include "engine/driver.h"
+#include "engine/post_edit.h"
 #include "engine/procedures.h"
 
 namespace parlento {
 namespace {
 
 // Repairs of the joined text, in order.
-struct Repair {
-  const char* find;
-  const char* replacement;
-};
-constexpr Repair kJoinRepairs[] = {
+constexpr CorrectionRow kJoinRepairs[] = {
     {" the the ", " the "},     {" the a ", " the "},         {" a the ", " the "},
     {"  ", " "},                {" has be ", " has to be "},  {" have be ", " have to be "},
     {" had be ", " had to be "}, {" is be ", " is to be "},    {" on to ", " on "},
@@ -104,7 +101,7 @@ void AssembleSentence() {
     R = " ";
     return;
   }
-  for (const Repair& row : kJoinRepairs) R = Replace(R, row.find, row.replacement);
+  ApplyCorrectionRows(R, kJoinRepairs);
   if (PreviousSentenceEnding != ",") {
     R = UCase(Left(R, 1)) + Mid(R, 2);
   } else {

@@ -9,8 +9,12 @@
 namespace parlento {
 namespace {
 
-// Every a in the sentence becomes b.
-void Rewrite(const char* a, const char* b) { SentenceResult = Replace(SentenceResult, a, b); }
+// Every a in the sentence becomes b; a sentence without a stays as it is,
+// without a copy.
+void Rewrite(const char* a, const char* b) {
+  if (!SentenceResult.bad() && *a != '\0' && core::FindIn(SentenceResult.str(), a) == std::string_view::npos) return;
+  SentenceResult = Replace(SentenceResult, a, b);
+}
 
 }  // namespace
 

@@ -13,6 +13,7 @@
 #include "core/text_sentence.h"
 #include "core/window.h"
 #include "engine/driver.h"
+#include "engine/post_edit.h"
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
 
@@ -66,11 +67,7 @@ namespace {
 const ResetHook kResetHook(ResetSentencePreparation);
 
 // The working copy's fixed replacements, in their order.
-struct Replacement {
-  Text find;
-  Text repl;
-};
-const Replacement kNormalisation[] = {
+constexpr CorrectionRow kNormalisation[] = {
     {"(siirryt", " (siirryt"},
     {" \"", ", \""},
     {"\x9A", "s"},   // s with caron
@@ -92,6 +89,18 @@ const Replacement kNormalisation[] = {
     {"Toista video", " - Toista video"},
     {" .", "."},
     {" :", ":"},
+};
+// And after the digits and plus signs are set apart.
+constexpr CorrectionRow kNormalisationAfterDigits[] = {
+    {"  ", " "},
+    {"won't", "will not"},
+    {"n't", " not"},
+    {" ?", "?"},
+    {"\n", ""},
+    {"ei koskaan ole ollut", "ei ole ollut koskaan"},
+    {" has had ", " had "},
+    {" have had ", " had "},
+    {" had had ", " had "},
 };
 
 // The 1-based place of the current sentence's first character in the text
@@ -171,7 +180,7 @@ constexpr int kHeadroom = 10;
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
-  for (const Replacement& r : kNormalisation) w = Replace(w, r.find, r.repl);
+  ApplyCorrectionRows(w, kNormalisation);
 
   // "kohta3" is "kohta 3": only the first occurrence of each digit counts.
   for (char d = '0'; d <= '9'; ++d) {
@@ -189,15 +198,7 @@ void NormaliseWorkSentence() {
     if (CharIn(Mid(w, plus - 1, 1), kGluingLetters)) w = Replace(w, "+", " + ");
   }
 
-  w = Replace(w, "  ", " ");
-  w = Replace(w, "won't", "will not");
-  w = Replace(w, "n't", " not");
-  w = Replace(w, " ?", "?");
-  w = Replace(w, "\n", "");
-  w = Replace(w, "ei koskaan ole ollut", "ei ole ollut koskaan");
-  w = Replace(w, " has had ", " had ");
-  w = Replace(w, " have had ", " had ");
-  w = Replace(w, " had had ", " had ");
+  ApplyCorrectionRows(w, kNormalisationAfterDigits);
   if (Contains(w, " asettaa ") && Contains(w, " syytteeseen")) {
     w = Replace(w, "syytteeseen", "");
     w = Replace(w, " asettaa ", " asettaa syytteeseen ");

@@ -93,6 +93,21 @@ bool IdiomPairs(const Text& lower_verb, const Text& particle);
 
 // ---- The vocabulary of the token rules. ----
 
+// A literal word of a rule, its length counted where the rule is compiled,
+// and its bytes compared in place: the standard view's own constructor and
+// comparison are not always inlined into a long rule procedure, and then
+// count the length and call the library on every test.
+[[gnu::always_inline]] inline std::string_view Lit(const char* s) { return std::string_view(s, __builtin_strlen(s)); }
+[[gnu::always_inline]] inline bool Same(std::string_view a, std::string_view lit) {
+  return a.size() == lit.size() && __builtin_memcmp(a.data(), lit.data(), lit.size()) == 0;
+}
+[[gnu::always_inline]] inline bool Begins(std::string_view a, std::string_view lit) {
+  return a.size() >= lit.size() && __builtin_memcmp(a.data(), lit.data(), lit.size()) == 0;
+}
+[[gnu::always_inline]] inline bool Ends(std::string_view a, std::string_view lit) {
+  return a.size() >= lit.size() && __builtin_memcmp(a.data() + (a.size() - lit.size()), lit.data(), lit.size()) == 0;
+}
+
 // The current word S(cnt), the separator before it, the word k slots back.
 // (Cur is S(SourceTokenCount) read straight from the array: the rules ask
 // for it hundreds of times a word.)
@@ -114,6 +129,10 @@ const Text& CurLower();
   const Text& w = Cur().get();
   return w.bad() || std::string_view(w.str()) == word;
 }
+[[gnu::always_inline]] inline bool CurIs(const char* word) {
+  const Text& w = Cur().get();
+  return w.bad() || Same(w.str(), Lit(word));
+}
 inline bool CurLowerIs(std::string_view word) {
   const Text& w = Cur().get();
   if (w.bad()) return true;
@@ -123,6 +142,7 @@ inline bool CurLowerIs(std::string_view word) {
     if (static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[i]))) != word[i]) return false;
   return true;
 }
+[[gnu::always_inline]] inline bool CurLowerIs(const char* word) { return CurLowerIs(Lit(word)); }
 // The current slot cannot be read.
 inline bool CurMisses() { return Cur().get().bad(); }
 // The current word begins / ends with `part`.
@@ -130,9 +150,17 @@ inline bool CurMisses() { return Cur().get().bad(); }
   const Text& w = Cur().get();
   return w.bad() || std::string_view(w.str()).starts_with(part);
 }
+[[gnu::always_inline]] inline bool CurBegins(const char* part) {
+  const Text& w = Cur().get();
+  return w.bad() || Begins(w.str(), Lit(part));
+}
 [[gnu::always_inline]] inline bool CurEnds(std::string_view part) {
   const Text& w = Cur().get();
   return w.bad() || std::string_view(w.str()).ends_with(part);
+}
+[[gnu::always_inline]] inline bool CurEnds(const char* part) {
+  const Text& w = Cur().get();
+  return w.bad() || Ends(w.str(), Lit(part));
 }
 // The current word is empty or its first (last) character is one of `set`:
 // where CharIn(Left(Cur(), 1), set) (CharIn(Right(Cur(), 1), set)) can hold.
@@ -140,19 +168,26 @@ inline bool CurFirstIn(std::string_view set) {
   const Text& w = Cur().get();
   return w.bad() || w.str().empty() || set.find(w.str().front()) != std::string_view::npos;
 }
+[[gnu::always_inline]] inline bool CurFirstIn(const char* set) { return CurFirstIn(Lit(set)); }
 inline bool CurLastIn(std::string_view set) {
   const Text& w = Cur().get();
   return w.bad() || w.str().empty() || set.find(w.str().back()) != std::string_view::npos;
 }
+[[gnu::always_inline]] inline bool CurLastIn(const char* set) { return CurLastIn(Lit(set)); }
 // The word k slots back is `word` / holds `part` (or cannot be read).
 inline bool BackIs(int k, std::string_view word) {
   const Text& w = S(SourceTokenCount - k).get();
   return w.bad() || std::string_view(w.str()) == word;
 }
+[[gnu::always_inline]] inline bool BackIs(int k, const char* word) {
+  const Text& w = S(SourceTokenCount - k).get();
+  return w.bad() || Same(w.str(), Lit(word));
+}
 inline bool BackHolds(int k, std::string_view part) {
   const Text& w = S(SourceTokenCount - k).get();
   return w.bad() || std::string_view(w.str()).find(part) != std::string_view::npos;
 }
+[[gnu::always_inline]] inline bool BackHolds(int k, const char* part) { return BackHolds(k, Lit(part)); }
 // The word k slots back holds a character other than a blank (or cannot be
 // read): where Trim(Back(k)) != "" can hold.
 inline bool BackFilled(int k) {

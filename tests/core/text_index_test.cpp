@@ -112,6 +112,33 @@ TEST(LongListTest, ACopyThatChangesIsNotAnsweredByTheOldIndex) {
   EXPECT_EQ(buckets.Find(bucket, "talo").Int(), 3);
 }
 
+// Long lists lowered for every word (the names) are lowered once and kept:
+// lists taken in turn, more of them than are kept, give their own lower
+// case every time, and a changed copy of a kept lower case is not answered
+// by its index.
+TEST(LongListTest, LoweredListsAnswerAsThePlainSearch) {
+  std::vector<std::string> lists;
+  for (int n = 0; n < 10; ++n) {
+    std::string l = " ";
+    for (int i = 0; i < 150; ++i) l += "Nimi" + std::to_string(n) + "x" + std::to_string(i) + "\xC4 ";
+    lists.push_back(l);
+  }
+  for (int round = 0; round < 3; ++round) {
+    for (int n = 0; n < 10; ++n) {
+      const Text lower = LCase(lists[n]);
+      ASSERT_EQ(lower.str().size(), lists[n].size());
+      EXPECT_EQ(lower.str().substr(0, 11), " nimi" + std::to_string(n) + "x0\xE4 n");
+      const std::string word = "nimi" + std::to_string(n) + "x7\xE4";
+      EXPECT_TRUE(InList(Text(word), lower).is_true()) << n;
+      EXPECT_FALSE(InList(Text("nimi" + std::to_string((n + 1) % 10) + "x7\xE4"), lower).is_true()) << n;
+      Text changed = lower;
+      MidSet(changed, static_cast<long long>(lower.str().find(word) + 1), "n1m1");
+      EXPECT_FALSE(InList(Text(word), changed).is_true()) << n;
+    }
+  }
+  EXPECT_TRUE(LCase(Text::Bad()).bad());
+}
+
 // Kept buckets are indexed when they come in (Adopt) and their copies go
 // straight to the index by their tag. Two buckets of one length with the
 // same beginning and end share a fingerprint, so one index serves them in
