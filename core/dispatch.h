@@ -107,11 +107,34 @@ template <class Test>
 // are never bad: an assignment of a bad value fails and changes nothing.
 [[gnu::always_inline]] inline bool NumIs(const Num& x, int n) { return x.value() == n; }
 
+// The text `t` is the literal `w`. A gate word is evaluated for every
+// rule a word meets, so the first byte decides most compares and the
+// literal's length is folded where the gate is written with a literal.
+[[gnu::always_inline]] inline bool SameText(std::string_view t, const char* w) {
+  if (t.empty()) return w[0] == '\0';
+  if (t[0] != w[0]) return false;
+  const std::size_t n = __builtin_strlen(w);
+  return t.size() == n && __builtin_memcmp(t.data(), w, n) == 0;
+}
+// `t` ends with the literal `w`.
+[[gnu::always_inline]] inline bool EndsWithText(std::string_view t, const char* w) {
+  const std::size_t n = __builtin_strlen(w);
+  return t.size() >= n && __builtin_memcmp(t.data() + (t.size() - n), w, n) == 0;
+}
+// `t` begins with the literal `w`.
+[[gnu::always_inline]] inline bool BeginsWithText(std::string_view t, const char* w) {
+  const std::size_t n = __builtin_strlen(w);
+  return t.size() >= n && __builtin_memcmp(t.data(), w, n) == 0;
+}
+
 // The current target slot T(TargetIndex), or null when TargetIndex lies
 // outside the slots (a read there fails, so the gates built on it open).
 [[gnu::always_inline]] inline const std::string* CurrentTarget() {
   if (TargetIndex.bad()) return nullptr;
-  const long long k = TargetIndex.Int();
+  // A whole index, by far the usual one, needs no rounding.
+  const double v = TargetIndex.value();
+  long long k = static_cast<long long>(v);
+  if (!(v >= -9.0e15 && v <= 9.0e15) || static_cast<double>(k) != v) k = TargetIndex.Int();
   auto& items = TargetTokens.items();
   if (k < 0 || k >= static_cast<long long>(items.size())) return nullptr;
   return &items[static_cast<std::size_t>(k)].str();
@@ -121,7 +144,18 @@ template <class Test>
   const std::string* t = CurrentTarget();
   return !t || std::string_view(*t) == word;
 }
+[[gnu::always_inline]] inline bool WordIs(const char* word) {
+  const std::string* t = CurrentTarget();
+  return !t || SameText(*t, word);
+}
 // The current target word is one of `words` (or cannot be read).
+[[gnu::always_inline]] inline bool WordIn(std::initializer_list<const char*> words) {
+  const std::string* t = CurrentTarget();
+  if (!t) return true;
+  for (const char* w : words)
+    if (SameText(*t, w)) return true;
+  return false;
+}
 [[gnu::always_inline]] inline bool WordIn(std::initializer_list<std::string_view> words) {
   const std::string* t = CurrentTarget();
   if (!t) return true;
@@ -130,13 +164,13 @@ template <class Test>
   return false;
 }
 // The current target word begins / ends with `part` (or cannot be read).
-[[gnu::always_inline]] inline bool WordBegins(std::string_view part) {
+[[gnu::always_inline]] inline bool WordBegins(const char* part) {
   const std::string* t = CurrentTarget();
-  return !t || std::string_view(*t).starts_with(part);
+  return !t || BeginsWithText(*t, part);
 }
-[[gnu::always_inline]] inline bool WordEnds(std::string_view part) {
+[[gnu::always_inline]] inline bool WordEnds(const char* part) {
   const std::string* t = CurrentTarget();
-  return !t || std::string_view(*t).ends_with(part);
+  return !t || EndsWithText(*t, part);
 }
 // The current target word holds `part` (or cannot be read).
 [[gnu::always_inline]] inline bool WordHolds(std::string_view part) {
@@ -159,17 +193,11 @@ template <class Test>
   return i < 1 || i > SourceTokens.Upper() - 1;
 }
 // The source word as typed (CasedSourceWord) is `word`.
-[[gnu::always_inline]] inline bool SourceIs(std::string_view word) {
-  return std::string_view(CasedSourceWord.str()) == word;
-}
+[[gnu::always_inline]] inline bool SourceIs(const char* word) { return SameText(CasedSourceWord.str(), word); }
 // The code history ends with `codes`.
-[[gnu::always_inline]] inline bool CodesEnd(std::string_view codes) {
-  return std::string_view(ClassHistory.str()).ends_with(codes);
-}
+[[gnu::always_inline]] inline bool CodesEnd(const char* codes) { return EndsWithText(ClassHistory.str(), codes); }
 // The pending word is `word` ("" for none).
-[[gnu::always_inline]] inline bool PendingIs(std::string_view word) {
-  return std::string_view(PendingWord.str()) == word;
-}
+[[gnu::always_inline]] inline bool PendingIs(const char* word) { return SameText(PendingWord.str(), word); }
 
 // ---- Rows bucketed by their word ----
 

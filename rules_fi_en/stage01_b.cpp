@@ -92,7 +92,7 @@ bool RunBlockB() {
     WordClass = 8;
   }
   // 14: "they are not": "they" and "are not" in slots of their own.
-  if (RULE("14", EndsWith(Tr(0), " are not"))) {
+  if (GATED(Misses(0) || WordEnds(" are not"), "14", EndsWith(Tr(0), " are not"))) {
     Tr(0) = Replace(Tr(0), " are not", "");
     TI = TI + 1;
     Tr(0) = " ";
@@ -143,13 +143,13 @@ bool RunBlockB() {
     if (RULE("20b", Tr(-2) == "in parts")) PendingWord = "of";
   }
   // 21 to 24: "old man" makes the subject "his"; " her" follows it.
-  if (RULE("21", EndsWith(Tr(0), " man"))) SubjectPossessive = "his";
+  if (GATED(Misses(0) || WordEnds(" man"), "21", EndsWith(Tr(0), " man"))) SubjectPossessive = "his";
   // 22: "old woman" makes the subject "her".
-  if (RULE("22", EndsWith(Tr(0), " woman"))) SubjectPossessive = "her";
+  if (GATED(Misses(0) || WordEnds(" woman"), "22", EndsWith(Tr(0), " woman"))) SubjectPossessive = "her";
   // 23: "told her" after a male subject: "told him".
-  if (RULE("23", EndsWith(Tr(0), " her") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " her", " him");
+  if (GATED(Misses(0) || WordEnds(" her"), "23", EndsWith(Tr(0), " her") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " her", " him");
   // 24: "told him" after a female subject: "told her".
-  if (RULE("24", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
+  if (GATED(Misses(0) || WordEnds(" him"), "24", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 25: "ottaa ... vastaan": "accept".
   if (GATED(SourceMisses(4) || WordIs("take"), "25", Tr(0) == "take" && Sr(4) == "vastaan")) {
     Sr(4) = "";
@@ -281,7 +281,7 @@ bool RunBlockB() {
     }
   }
   // 46: "EU-like": "pro-EU".
-  if (RULE("46", EndsWith(Tr(0), "-like"))) {
+  if (GATED(Misses(0) || WordEnds("-like"), "46", EndsWith(Tr(0), "-like"))) {
     Tr(0) = Replace(Tr(0), "-like", "");
     Tr(0) = "pro-" + Tr(0);
   }
@@ -304,7 +304,7 @@ bool RunBlockB() {
     if (RULE("50a", InList(LCase(Tr(-2)), " good well ") && LCase(Sr(-2)) == "hyvin")) Tr(-2) = "really";
   }
   // 51: "from Helsinki for Turku": "from Helsinki to Turku".
-  if (RULE("51", BeginsWith(Tr(0), "for ") && TI > 2)) {
+  if (GATED(Misses(0) || WordBegins("for "), "51", BeginsWith(Tr(0), "for ") && TI > 2)) {
     if (RULE("51a", BeginsWith(Tr(-2), "from "))) Tr(0) = Replace(Tr(0), "for ", "to ");
   }
   // 52: "rise" after a genitive is a noun: "the price rise".

@@ -130,7 +130,7 @@ bool RunBlockC() {
   // 16: "vastaan": "against", a prepositional phrase.
   if (GATED(Misses(0) || (WordIs("against") && SourceIs("vastaan")), "16", Tr(0) == "against" && CasedSourceWord == "vastaan")) WordClass = 81;
   // 17: "don't" before a noun: "not", a negation.
-  if (RULE("17", TI > 2 && WordClass != 3)) {
+  if (GATED(!ClassIs(3), "17", TI > 2 && WordClass != 3)) {
     if (RULE("17a", Tr(-2) == "don't")) {
       Tr(-2) = "not";
       SetCodeR(-2, "78");
@@ -193,7 +193,7 @@ bool RunBlockC() {
     Tr(-2) = Replace(Tr(-2), " is ", " has ");
   }
   // 33: "Menikö" first: "did", the verb held back.
-  if (RULE("33", BeginsWith(Tr(0), "did ") && TI == 1)) {
+  if (GATED(Misses(0) || WordBegins("did "), "33", BeginsWith(Tr(0), "did ") && TI == 1)) {
     DeferredWord = Mid(Tr(0), 5);
     Tr(0) = "did";
     ClassHistory = "88";
@@ -283,7 +283,7 @@ bool RunBlockC() {
     SetCodeR(-2, "01");
   }
   // 47: "with" twice: "with the car with the boat" keeps one.
-  if (RULE("47", BeginsWith(Tr(0), "with ") && TI > 2)) {
+  if (GATED(Misses(0) || WordBegins("with "), "47", BeginsWith(Tr(0), "with ") && TI > 2)) {
     if (RULE("47a", BeginsWith(Tr(-2), "with "))) Tr(0) = Replace(Tr(0), "with ", "");
   }
   // 48: "talo ja": "house and". A mark between them stays ("ja/tai":

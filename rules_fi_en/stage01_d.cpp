@@ -199,7 +199,7 @@ bool RunBlockD() {
     if (RULE("27a", BeginsWith(Tr(-4), "is "))) Tr(-4) = Replace(Tr(-4), "is ", "has ");
   }
   // 28: two "to be" phrases: one slot.
-  if (RULE("28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(Misses(0) || WordBegins("to be "), "28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
     if (RULE("28a", BeginsWith(Tr(-2), "to be "))) {
       StripArticleAndToBe();
       Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -252,7 +252,7 @@ bool RunBlockD() {
   }
   // 34: "kun isä oli tullut": "when the father has come".
   if (GATED(ClassIs(3) && PendingIs("when") && CodesEnd("01"), "34", CodesEndWith("01") && WordClass == 3 && Tense > 0 && PendingWord == "when")) {
-    if (RULE("34a", BeginsWith(Tr(0), "be "))) {
+    if (GATED(Misses(0) || WordBegins("be "), "34a", BeginsWith(Tr(0), "be "))) {
       Tr(0) = Replace(Tr(0), "be ", "");
       Tense = 0;
     }
@@ -267,13 +267,13 @@ bool RunBlockD() {
   // 35: "nopeasti" as an adjective: finished as "88".
   if (GATED(ClassIs(5), "35", EndsWith(CasedSourceWord, "sti") && WordClass == 5)) return AppendAndLeave("88");
   // 36: "has been done": a verb.
-  if (RULE("36", BeginsWith(Tr(0), "has been "))) {
+  if (GATED(Misses(0) || WordBegins("has been "), "36", BeginsWith(Tr(0), "has been "))) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
   }
   // 36b: "have been done": a verb phrase.
-  if (RULE("36b", BeginsWith(Tr(0), "have been "))) {
+  if (GATED(Misses(0) || WordBegins("have been "), "36b", BeginsWith(Tr(0), "have been "))) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
@@ -482,7 +482,7 @@ bool RunBlockD() {
     if (RULE("66c", Tr(-2) == "am not")) Tr(-2) = "have not " + scratch;
   }
   // 67: "Olevan" first, glossed "to be ...": an adjective.
-  if (RULE("67", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n"))) {
+  if (GATED(Misses(0) || WordBegins("to be "), "67", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n"))) {
     StripArticleAndToBe();
     ClassHistory = "05";
     SetTagR(0, "g1");

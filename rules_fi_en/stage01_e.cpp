@@ -410,7 +410,7 @@ bool RunBlockE() {
     }
   }
   // 62: "to have seen" first in the sentence: "seen", a genitive adjective.
-  if (RULE("62", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+  if (GATED(Misses(0) || WordBegins("to have "), "62", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
     G(0) = 1;

@@ -30,6 +30,7 @@ bool ComparativesThan() {
 
   GATE(Unreadable() || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))) {
     // 1a: "rahaton ostaa" after a noun: "to buy".
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && PluralSubject == 0 && WordClass == 3 && TokenUninflected() && Tense == 0 &&
               PendingWord == "") &&
         RULE("1a", EndsInOneOf(Sr(-2), " ton t\xF6n ", 3))) {
@@ -37,6 +38,7 @@ bool ComparativesThan() {
       return AppendAndFinish("03");
     }
     // 1b: the same after a modifier.
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass == 3 && TokenUninflected() && Tense == 0 && PendingWord == "") &&
         RULE("1b", EndsInOneOf(Sr(-2), " ton t\xF6n ", 3))) {
       Tr(0) = "to " + Tr(0);
@@ -45,6 +47,7 @@ bool ComparativesThan() {
   }
   // 2: "vuonna 1995 talo": a four-figure number before a noun takes a comma.
   GATE(Misses(0) || (CodesEnd("05") && PendingIs("") && ClassBelow(3) && NumIs(PluralFlag, 0))) {
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0 && PluralFlag == 0) &&
         RULE("2", tagR(-2) == "Nu" && Len(Sr(-2)) == 4)) {
       SetCodeR(-2, "88");
@@ -102,12 +105,12 @@ bool ComparativesThan() {
   }
   GATE(ClassIs(3) && NumIs(Tense, 2)) {
     // 11: "is" or "are" before a perfect: "has", "have".
-    if (RULE("11", TI > 2 && WordClass == 3 && Tense == 2)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2), "11", TI > 2 && WordClass == 3 && Tense == 2)) {
       if (Holds(Tr(-2) == "is")) Tr(-2) = "has";
       if (Holds(Tr(-2) == "are")) Tr(-2) = "have";
     }
     // 12: the same two words back.
-    if (RULE("12", TI > 4 && WordClass == 3 && Tense == 2)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2), "12", TI > 4 && WordClass == 3 && Tense == 2)) {
       if (Holds(Tr(-4) == "is")) Tr(-4) = "has";
       if (Holds(Tr(-4) == "are")) Tr(-4) = "have";
     }
@@ -132,6 +135,7 @@ bool ComparativesThan() {
   }
   // 15: "Sellainen" at the start before a noun: "This is how".
   GATE(NumIs(TargetIndex, 3) && ClassBelow(3)) {
+    GATE(ClassBelow(3))
     if (Holds(TI == 3 && WordClass < 3) && RULE("15", LCase(Tr(-2)) == "such")) {
       Tr(-2) = "This is how";
       SetCode(1, "88");
@@ -171,6 +175,7 @@ bool ComparativesThan() {
   }
   // 21: a genitive after an uninflected adjective: finished, the adjective absorbed.
   GATE(Misses(0) || (CodesEnd("05") && ClassBelow(3))) {
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) &&
         RULE("21", tagR(-2) != "g1" && Sr(-2) == PreviousLookedUpForm)) {
       ApplySourceCapitalisation();
@@ -188,6 +193,7 @@ bool ComparativesThan() {
   }
   GATE(ClassIs(5)) {
     // 23a: "aiemmin" after "earlier": "... than earlier".
+    GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass == 5 && EndsInOneOf(TypedSourceWord, " mpi ", 3) && G(0) == 0 &&
               PendingWord == "") &&
         RULE("23a", Tr(-2) == "earlier")) {
@@ -207,6 +213,7 @@ bool ComparativesThan() {
   }
   // 24: "menee talon luo.": a genitive closing a prepositional phrase.
   GATE(SourceMisses(1) || Misses(0) || (CodesEnd("0301") && ClassBelow(3))) {
+    GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && Sr(1) != " ")) {
       // The article is chosen whenever the outer test holds.
       ChooseArticleForSlot(TI, art);

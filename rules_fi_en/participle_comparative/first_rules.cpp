@@ -154,7 +154,9 @@ bool FirstRules() {
   if (GATED(Misses(0) || (CodesEnd("05") && WordBegins("be ") && PendingIs("") && ClassIs(3)), "18",
             CodesEndWith("05") && BeginsWith(Tr(0), "be ") && PendingWord == "" && WordClass == 3)) {
     w = "";
+    GATE(Misses(-2) || NumIs(Tense, 0))
     if (Holds(tagR(-2) == "Nu" && Tense == 0)) w = "are ";
+    GATE(Misses(-2) || NumIs(Tense, 1))
     if (Holds(tagR(-2) == "Nu" && Tense == 1)) w = "were ";
     if (Holds(w != "")) {
       Tr(0) = Replace(Tr(0), "be ", w);

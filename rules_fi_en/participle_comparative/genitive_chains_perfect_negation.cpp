@@ -18,6 +18,7 @@ bool GenitiveChainsPerfectNegation() {
   // 1: a prepositional noun, a participle, a genitive and its noun: the
   // genitive and the noun in one slot, the participle a verb again.
   GATE(Misses(0) || (CodesEnd("018801") && ClassBelow(3) && PendingIs(""))) {
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("018801")))
     if (Holds(CodesEndWith("018801") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("1", TagsFrom(-6, "prppg1"))) {
       ApplySourceCapitalisation();
@@ -31,6 +32,7 @@ bool GenitiveChainsPerfectNegation() {
   }
   // 2: "minut valittiin": the object pronoun is the subject, "I was".
   GATE(ClassIs(3) && PastFirst()) {
+    GATE(ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3) &&
         RULE("2", InList(PreviousLookedUpForm, " minut sinut meid\xE4t heid\xE4t h\xE4net sit\xE4 "))) {
       ConvertObjectPronounToSubjectWas();
@@ -50,6 +52,7 @@ bool GenitiveChainsPerfectNegation() {
   }
   // 5: "voisi olla ... tehdä": "could be done" in the slot of "could be".
   GATE(Unreadable() || (ClassIs(3) && TargetIndex.value() > 4)) {
+    GATE(SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 4 && WordClass == 3 && TokenUninflected()) && RULE("5", Tr(-4) == "could be")) {
       Tense = 2;
       MakePastForm();
@@ -60,6 +63,7 @@ bool GenitiveChainsPerfectNegation() {
   }
   // 6: a possessive that the slot already begins with is not pending too.
   GATE(Misses(0) || (ClassIs(9) && Pending())) {
+    GATE(ClassIs(9) && !PendingIs(""))
     if (Holds(WordClass == 9 && PendingWord != "" && InList(PendingWord, kPossessives)) &&
         RULE("6", BeginsWith(Tr(0), PendingWord))) {
       PendingWord = "";
@@ -74,6 +78,7 @@ bool GenitiveChainsPerfectNegation() {
   // 8: "ja menee": a plain verb after "ja" is plural.
   GATE(Unreadable() || BeforeUnreadable() ||
        (ClassIs(3) && PastFirst() && NumIs(Tense, 0) && PendingIs("") && NumIs(PluralFlag, 0))) {
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("8", Sr(-2) == "ja")) {
       PluralFlag = 1;
@@ -81,6 +86,7 @@ bool GenitiveChainsPerfectNegation() {
   }
   // 9: an adjective after "... be" is finished.
   GATE(ClassIs(5) && PastFirst() && NumIs(Tense, 0) && PendingIs("") && NumIs(PluralFlag, 0)) {
+    GATE(ClassIs(5) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 5 && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("9", EndsWith(Tr(-2), " be"))) {
       return AppendAndFinish("05");
@@ -109,6 +115,7 @@ bool GenitiveChainsPerfectNegation() {
   }
   // 14: a genitive after a plain noun: the noun is absorbed.
   GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3))) {
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("14", G(-2) == 0)) SetCodeR(-2, "88");
   }
   // 15: "isossa talossa": the same preposition twice, one slot.
@@ -120,6 +127,7 @@ bool GenitiveChainsPerfectNegation() {
   }
   // 16: a capitalised noun with a pending word after a lower-case genitive: the genitive is absorbed.
   GATE(Unreadable() || (CodesEnd("01") && Pending() && ClassBelow(3))) {
+    GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3 && BeginsWithCapital(Sr(0))) &&
         RULE("16", G(-2) > 0 && BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
@@ -127,6 +135,7 @@ bool GenitiveChainsPerfectNegation() {
   }
   // 17: a capitalised noun before another capitalised word: the prepositional noun before it is absorbed.
   GATE(Unreadable() || (CodesEnd("01") && PreviousPending() && ClassBelow(3) && PendingIs(""))) {
+    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && BeginsWithCapital(Sr(0)) &&
               PendingWord == "" && G(0) == 0) &&
         RULE("17", BeginsWithCapital(Sr(2)))) {
@@ -137,6 +146,7 @@ bool GenitiveChainsPerfectNegation() {
   // becomes "seem": the subject in the slot stays ("they show" gives "they
   // seem", not "seem").
   GATE(Misses(0) || (CodesEnd("03") && WordBegins("to have "))) {
+    GATE(Misses(0) || (CodesEnd("03") && WordBegins("to have ")))
     if (Holds(CodesEndWith("03") && BeginsWith(Tr(0), "to have "))) {
       if (RULE("18", EndsWith(Tr(-2), "show"))) {
         Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 4) + "seem";
@@ -162,6 +172,7 @@ bool GenitiveChainsPerfectNegation() {
   }
   // 20: "talossa viisi ... edessä": the postposition goes before the prepositional noun.
   GATE(CodesEnd("0105") && ClassIs(81)) {
+    GATE(ClassIs(81) && CodesEnd("0105"))
     if (Holds(CodesEndWith("0105") && WordClass == 81) && RULE("20", TagsFrom(-4, "prNu"))) {
       Tr(-4) = Tr(0) + " " + Tr(-4);
       TI = TI - 2;

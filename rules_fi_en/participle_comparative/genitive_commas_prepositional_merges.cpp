@@ -52,6 +52,7 @@ bool GenitiveCommasPrepositionalMerges() {
   GATE(ClassIs(3)) {
     // 3: a plain verb after "nobody": the subject is a plural noun. At the
     // first word there is no word before: the plural flag stays as it is.
+    GATE(ClassIs(3))
     if (Holds(!CodesEndWith("01") && WordClass == 3 && LookedUpForm == TypedSourceWord) && PastFirst() &&
         RULE("3", EndsWith(Tr(-2), "nobody"))) {
       SetCodeR(-2, "01");
@@ -59,6 +60,7 @@ bool GenitiveCommasPrepositionalMerges() {
     }
     // 4: a plural verb after punctuation takes its -s form.
     GATE(PastFirst() && PendingIs("")) {
+      GATE(ClassIs(3) && PendingIs(""))
       if (Holds(TI > 2 && WordClass == 3 && PluralFlag > 0 && PendingWord == "") && RULE("4", !SingleBlank(Tr(-1)))) {
         MakeSForm();
         return AppendAndFinish("03");
@@ -104,6 +106,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 9: a participle clause after a prepositional noun and a participle.
   GATE(CodesEnd("010305") && ClassBelow(3) && PendingIs("")) {
+    GATE(ClassBelow(3) && PendingIs("") && CodesEnd("010305"))
     if (Holds(CodesEndWith("010305") && WordClass < 3 && PendingWord == "") && RULE("9", TagsFrom(-6, "prpp  "))) {
       ApplySourceCapitalisation();
       MergeBack();
@@ -114,6 +117,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 10: a noun after a prepositional noun and punctuation: that noun is absorbed.
   GATE(CodesEnd("01") && ClassBelow(3) && PendingIs("") && PreviousPending()) {
+    GATE(ClassBelow(3) && PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "") &&
         RULE("10", !SingleBlank(Tr(-1)) && tagR(-2) == "pr")) {
       SetCodeR(-2, "88");
@@ -125,12 +129,14 @@ bool GenitiveCommasPrepositionalMerges() {
   if (GATED(WordIs("is not"), "12", Tr(0) == "is not")) WordClass = 95;
   // 13: "tuo ... to": "brings".
   GATE(PastFirst() && ClassBelow(3) && PendingIs("to")) {
+    GATE(ClassBelow(3) && PendingIs("to"))
     if (Holds(TI > 2 && WordClass < 3 && PendingWord == "to") && RULE("13", Tr(-2) == "that" && Sr(-2) == "tuo")) {
       Tr(-2) = "brings";
     }
   }
   GATE(Misses(0) || (ClassIs(9) && WordBegins("to be "))) {
     // 14: "Matin opettajaksi" after a genitive: "to be the Matti teacher".
+    GATE(Misses(0) || SourceMisses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")))
     if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && WordClass == 9 && EndsWith(Sr(0), "i")) &&
         RULE("14", G(-2) > 0)) {
       Tr(0) = Replace(Tr(0), "to be the ", "");
@@ -143,6 +149,7 @@ bool GenitiveCommasPrepositionalMerges() {
       return Finish();
     }
     // 15: "to be" twice: the second waits as the pending word.
+    GATE(Misses(0) || (ClassIs(9) && WordBegins("to be ")))
     if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ") && WordClass == 9) && RULE("15", BeginsWith(Tr(-2), "to be "))) {
       PendingWord = "to be";
       Tr(0) = Replace(Tr(0), "to be the ", "");
@@ -160,11 +167,13 @@ bool GenitiveCommasPrepositionalMerges() {
     pronoun_hit = InStr(" me you us them him her it ", " " + Mid(Tr(0), p + 1) + " ");
     if (Holds(preposition_hit > 0 && pronoun_hit > 0)) return TagAppendFinish("35", "pr");
     if (Holds(preposition_hit > 0 && PreviousWordClass == 81)) return TagAppendFinish("01", "pr");
+    GATE(Misses(0) || (WordBegins("to be ") && WordEnds("ing")))
     if (Holds(BeginsWith(Tr(0), "to be ") && EndsWith(Tr(0), "ing"))) preposition_hit = 0;
     if (Holds(preposition_hit > 0)) StripArticleAndToBe();
   }
   // 17: "under" before a noun with a pending preposition: one slot.
   GATE(PastFirst() && Pending()) {
+    GATE(!PendingIs(""))
     if (Holds(TI > 2 && PendingWord != "" && InList(PendingWord, PrepositionList)) && RULE("17", Tr(-2) == "under")) {
       Tr(-2) = "under " + Tr(0);
       TI = TI - 2;
@@ -173,6 +182,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 18: "talossa ja autossa": "in house and car".
   GATE(CodesEnd("0188") && ClassBelow(3) && Pending()) {
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0188"))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord != "") &&
         RULE("18", BeginsWith(Tr(-4), PendingWord + " ") && Tr(-2) == "and")) {
       ApplySourceCapitalisation();
@@ -192,7 +202,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   GATE(CodesEnd("01") && ClassBelow(3) && Pending() && PendingWord.str() == PreviousPendingWord.str()) {
     // 21: the same preposition twice: one slot.
-    if (RULE("21", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
+    if (GATED(ClassBelow(3) && !PendingIs("") && !PendingIs("as") && CodesEnd("01"), "21", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
                        PendingWord != "as")) {
       ApplySourceCapitalisation();
       MergeBack();
@@ -201,6 +211,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 22: a noun with a preposition after a numeral: "in 5 houses".
   GATE(Unreadable() || (CodesEnd("05") && Pending() && ClassBelow(3))) {
+    GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass < 3 &&
               BeginsWithCapital(Sr(0))) &&
         RULE("22", tagR(-2) == "Nu")) {
@@ -212,6 +223,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 23: a prepositional noun after a possessive's noun: the preposition goes before the possessive phrase.
   GATE(SourceMisses(1) || (CodesEnd("01") && Pending() && PreviousPending() && ClassBelow(3))) {
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && PreviousPendingWord != "" &&
               InList(PreviousPendingWord, kPossessives) && WordClass < 3) &&
         RULE("23", InList(PendingWord, PrepositionList))) {
@@ -225,6 +237,7 @@ bool GenitiveCommasPrepositionalMerges() {
   // 24: the same preposition again with another ending: the word takes it.
   GATE(Unreadable() || BeforeUnreadable() ||
        (CodesEnd("01") && Pending() && PendingWord.str() == PreviousPendingWord.str() && ClassBelow(3))) {
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && PendingWord == PreviousPendingWord && WordClass < 3) &&
         RULE("24", Right(Sr(0), 2) != Right(Sr(-2), 2))) {
       ApplySourceCapitalisation();
@@ -253,6 +266,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 27: "from" after a percentage: "of".
   GATE(PastFirst() && PendingIs("from")) {
+    GATE(PendingIs("from"))
     if (Holds(TI > 2 && PendingWord == "from") && RULE("27", EndsWith(Tr(-2), "%"))) PendingWord = "of";
   }
   // 28: "ei ole tehnyt": "has not done", the negation word emptied. The
@@ -280,6 +294,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 31: "to be" pending after "to be ...": one slot.
   GATE(PastFirst() && PendingIs("to be")) {
+    GATE(PendingIs("to be"))
     if (Holds(TI > 2 && PendingWord == "to be") && RULE("31", BeginsWith(Tr(-2), "to be "))) {
       ApplySourceCapitalisation();
       MergeBack();
@@ -297,6 +312,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 33: a noun after a prepositional noun before "ja"/"tai": finished.
   GATE(SourceMisses(2) || Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs(""))) {
+    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && InList(Sr(2), " ja tai ")) &&
         RULE("33", tagR(-2) == "pr")) {
       return CapitaliseAppendFinish("01");
@@ -304,6 +320,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 34: a genitive after a prepositional noun: a comma between, the noun absorbed.
   GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3) && PreviousPending())) {
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "") &&
         RULE("34", SingleBlank(Tr(-1)))) {
       Tr(-1) = ", ";
@@ -312,6 +329,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 35: a noun with a preposition after a genitive, before a country: "in the ...".
   GATE(SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && Pending())) {
+    GATE(SourceMisses(2) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" &&
               EndsInOneOf(Sr(2), " maa m\xE4\xE4 man m\xE4n ", 3)) &&
         RULE("35", G(-2) > 0)) {

@@ -22,6 +22,7 @@ bool NegationPlacementMerges() {
 
   // 1: "oma talo" with a pending word: "own house" in the slot of "own".
   GATE(Misses(0) || (CodesEnd("05") && ClassBelow(3) && Pending())) {
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass < 3 && PendingWord != "") && RULE("1", Tr(-2) == "own")) {
       Tr(-2) = "own " + Tr(0);
       TI = TI - 2;
@@ -30,6 +31,7 @@ bool NegationPlacementMerges() {
   }
   // 2: "talon ... rakennettaessa": "when building the house".
   GATE(Misses(0) || (CodesEnd("01") && WordBegins("when ") && WordEnds("ing"))) {
+    GATE(Misses(0) || (CodesEnd("01") && WordBegins("when ") && WordEnds("ing")))
     if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing")) &&
         RULE("2", tagR(-2) == "g1")) {
       art = "";
@@ -75,6 +77,7 @@ bool NegationPlacementMerges() {
   if (GATED(Unreadable() || (PastFirst() && ClassIs(2) && WordEnds("n")), "5",
             TI > 2 && WordClass == 2 && Tr(0) == Sr(0) && Val(Tr(0)) == 0 && EndsWith(Tr(0), "n"))) {
     n = 1;
+    GATE(Misses(0) || WordEnds("in"))
     if (Holds(EndsWith(Tr(0), "in"))) n = 2;
     Tr(0) = Left(Tr(0), Len(Tr(0)) - n);
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -83,12 +86,14 @@ bool NegationPlacementMerges() {
   }
   // 6: "is" after "... and ...": "are".
   GATE(Misses(0) || (PastFirst() && WordBegins("is "))) {
+    GATE(Misses(0) || WordBegins("is "))
     if (Holds(TI > 2 && BeginsWith(Tr(0), "is ")) && RULE("6", Contains(Tr(-2), " and "))) {
       Tr(0) = Replace(Tr(0), "is ", "are ");
     }
   }
   // 7: "talon rakentamista" after a genitive: a noun, and a comma after it.
   GATE(Misses(0) || (CodesEnd("01") && WordEnds("ing"))) {
+    GATE(Misses(0) || (CodesEnd("01") && WordEnds("ing")))
     if (Holds(CodesEndWith("01") && EndsWith(Tr(0), "ing") && EndsInOneOf(TypedSourceWord, " mista mist\xE4 ", 5)) &&
         RULE("7", tagR(-2) == "g1")) {
       WordClass = 1;
@@ -127,6 +132,7 @@ bool NegationPlacementMerges() {
   GATE(Misses(0) || (PastFirst() && PendingIs(""))) {
     n = 0;
     if (Holds(Val(Tr(0)) > 0 || InList(Tr(0), NumberWords))) n = 1;
+    GATE(PendingIs(""))
     if (Holds(TI > 2 && n > 0 && PendingWord == "") &&
         RULE("11", InList(LCase(Tr(-2)), " under over about almost nearly different "))) {
       Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -171,6 +177,7 @@ bool NegationPlacementMerges() {
   }
   // 14: "nopeasti juosta": "to quickly run" in one slot.
   GATE(Unreadable() || (CodesEnd("0305") && ClassIs(3) && PendingIs("") && NumIs(Tense, 0))) {
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("0305")))
     if (Holds(CodesEndWith("0305") && WordClass == 3 && PendingWord == "" && Tense == 0 && DeferredWord == "" &&
               TokenUninflected()) &&
         RULE("14", EndsWith(Sr(-2), "sti") && EndsWith(Tr(-2), "ly"))) {
@@ -211,6 +218,7 @@ bool NegationPlacementMerges() {
   }
   // 20: "talossa Matin huoneessa": the same case after a genitive phrase joins it.
   GATE(Misses(0) || (CodesEnd("0501") && ClassBelow(3) && Pending())) {
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0501"))
     if (Holds(CodesEndWith("0501") && WordClass < 3 && PendingWord != "") &&
         RULE("20", TagsFrom(-4, "prg1") && BeginsWith(Tr(-4), PendingWord))) {
       ApplySourceCapitalisation();
@@ -222,6 +230,7 @@ bool NegationPlacementMerges() {
   }
   // 21: a postposition after an absorbed genitive: the genitive is a noun again.
   GATE(CodesEnd("88") && ClassIs(81) && PreviousWordClass.value() < 3) {
+    GATE(ClassIs(81) && CodesEnd("88"))
     if (Holds(CodesEndWith("88") && WordClass == 81 && PreviousWordClass < 3) && RULE("21", tagR(-2) == "g1")) {
       SetCodeR(-2, "01");
     }

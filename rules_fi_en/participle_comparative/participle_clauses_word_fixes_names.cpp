@@ -34,6 +34,7 @@ bool ParticipleClausesWordFixesNames() {
 
   // 52: a noun after a prepositional phrase and a verb: a participle clause.
   GATE(Misses(0) || (CodesEnd("0103") && ClassBelow(3) && PendingIs(""))) {
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")))
     if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("52", TagsFrom(-4, "pr  "))) {
       BuildParticipleClause(Done());
@@ -42,6 +43,7 @@ bool ParticipleClausesWordFixesNames() {
   }
   // 53: the same preposition again before a capitalised word: the first noun is absorbed.
   GATE(Unreadable() || (CodesEnd("01") && PreviousPending() && PendingWord.str() == PreviousPendingWord.str())) {
+    GATE(CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord == PreviousPendingWord) &&
         RULE("53", BeginsWithSmall(Tr(-2)) && BeginsWithCapital(Sr(0)))) {
       SetCodeR(-2, "88");
@@ -100,6 +102,7 @@ bool ParticipleClausesWordFixesNames() {
   }
   // 65: "kotiin" with "to" after a verb and a genitive: the genitive is absorbed.
   GATE(Unreadable() || (CodesEnd("0301") && PendingIs("to") && ClassBelow(3))) {
+    GATE(SourceMisses(0) || (ClassBelow(3) && PendingIs("to") && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && PendingWord == "to" && EndsWith(Sr(0), "n") && WordClass < 3) &&
         RULE("65", G(-2) > 0)) {
       SetCodeR(-2, "88");
@@ -107,24 +110,27 @@ bool ParticipleClausesWordFixesNames() {
   }
   // 66: "is not" before a perfect: "has not".
   GATE(ClassIs(3) && NumIs(Tense, 2) && PastFirst()) {
+    GATE(ClassIs(3) && NumIs(Tense, 2))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 2) && RULE("66", EndsWith(Tr(-2), "is not"))) {
       Tr(-2) = Replace(Tr(-2), "is not", "has not");
     }
   }
   GATE(SourceMisses(2) || Unreadable() || ClassBelow(3)) {
     // 67: "New York": a capitalised word before another begins a name.
+    GATE(SourceMisses(0) || ClassBelow(3))
     if (Holds(WordClass < 3 && LCase(TypedSourceWord) == LookedUpForm && BeginsWithCapital(Sr(0))) &&
         RULE("67", SingleBlank(Sr(1)) && BeginsWithCapital(Sr(2)))) {
       AssembleProperNamePhrase();
     }
     // 68: the same after a noun.
-    if (RULE("68", CodesEndWith("01") && WordClass < 3 && LCase(TypedSourceWord) == LookedUpForm &&
+    if (GATED(SourceMisses(0) || SourceMisses(2) || (ClassBelow(3) && CodesEnd("01")), "68", CodesEndWith("01") && WordClass < 3 && LCase(TypedSourceWord) == LookedUpForm &&
                        BeginsWithCapital(Sr(0)) && BeginsWithCapital(Sr(2)))) {
       AssembleProperNamePhrase();
     }
   }
   // 69: a plain verb phrase after a noun takes its -s form.
   GATE(Misses(0) || (CodesEnd("01") && ClassIs(3) && NumIs(Tense, 0))) {
+    GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && TypedSourceWord == LookedUpForm && Contains(Tr(0), " ") && WordClass == 3 &&
               Tense == 0) &&
         RULE("69", PreviousPendingWord == "" && PluralSubject == 0 && G(-2) == 0)) {
@@ -134,6 +140,7 @@ bool ParticipleClausesWordFixesNames() {
   }
   // 70: a plain verb after an uninflected modifier takes "to".
   GATE(CodesEnd("05") && ClassIs(3)) {
+    GATE(ClassIs(3) && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && TypedSourceWord == LookedUpForm && WordClass == 3) &&
         RULE("70", Sr(-2) == PreviousLookedUpForm)) {
       Tr(0) = "to " + Tr(0);
@@ -151,12 +158,15 @@ bool ParticipleClausesWordFixesNames() {
   }
   GATE(CodesEnd("01") && ClassIs(3)) {
     // 73: a verb after a noun that stands as typed: the subject is singular.
+    GATE(ClassIs(3) && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass == 3) && RULE("73", Len(Tr(-2)) == Len(Sr(-2)))) PluralSubject = 0;
     // 74: a verb after a noun and punctuation: the noun is absorbed.
+    GATE(ClassIs(3) && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass == 3) && RULE("74", !SingleBlank(Tr(-1)))) SetCodeR(-2, "88");
   }
   // 75: "viisi ihmistä": "five people" in the numeral's slot.
   GATE(Misses(0) || (PastFirst() && WordIs("people"))) {
+    GATE(Misses(0) || WordIs("people"))
     if (Holds(TI > 2 && Tr(0) == "people") && RULE("75", tagR(-2) == "Nu")) {
       SetTagR(-2, "  ");
       SetCodeR(-2, "01");

@@ -46,6 +46,7 @@ bool PerfectAuxiliariesCapitalised() {
   }
   // 3: a capitalised noun with a pending word after a lower-case genitive: absorbed.
   GATE(Unreadable() || (CodesEnd("0301") && ClassBelow(3) && Pending())) {
+    GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && WordClass < 3 && BeginsWithCapital(Sr(0)) && PendingWord != "") &&
         RULE("3", G(-2) > 0 && BeginsWithSmall(Tr(-2)))) {
       SetCodeR(-2, "88");
@@ -66,12 +67,13 @@ bool PerfectAuxiliariesCapitalised() {
   }
   GATE(Unreadable() || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""))) {
     // 6: "haluaa mennä": a plain verb after a verb takes "to".
-    if (RULE("6", CodesEndWith("03") && WordClass == 3 && LookedUpForm == Sr(0) && Tense == 0 && PendingWord == "" &&
+    if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03")), "6", CodesEndWith("03") && WordClass == 3 && LookedUpForm == Sr(0) && Tense == 0 && PendingWord == "" &&
                       PluralFlag == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndFinish("03");
     }
     // 7: the same after "... like".
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && LookedUpForm == Sr(0) && Tense == 0 && PluralFlag == 0 &&
               PendingWord == "") &&
         RULE("7", EndsWith(Tr(-2), " like"))) {
@@ -81,6 +83,7 @@ bool PerfectAuxiliariesCapitalised() {
   }
   // 8: a genitive after a prepositional noun: finished.
   GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3))) {
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("8", tagR(-2) == "pr")) {
       ApplySourceCapitalisation();
       AppendCode("01");
@@ -90,6 +93,7 @@ bool PerfectAuxiliariesCapitalised() {
   }
   // 9: "is building big house": "the big house" in one slot.
   GATE(Misses(0) || (CodesEnd("0305") && ClassBelow(3) && PendingIs(""))) {
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0305")))
     if (Holds(CodesEndWith("0305") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("9", BeginsWith(Tr(-4), "is ") && EndsWith(Tr(-4), "ing") && tagR(-2) == "  ")) {
       Tr(-2) = "the " + Tr(-2) + Tr(-1) + Tr(0);
@@ -147,16 +151,19 @@ bool PerfectAuxiliariesCapitalised() {
   }
   GATE(CodesEnd("05") && ClassBelow(3)) {
     // 19: the subject's possessive over a genitive modifier and its noun.
+    GATE(ClassBelow(3) && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == SubjectPossessive) && RULE("19", G(-2) > 0)) {
       return PossessivePhrase(SubjectPossessive);
     }
     // 20: "my", "your", "our" likewise.
+    GATE(ClassBelow(3) && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass < 3 && InList(PendingWord, " my your our ")) && RULE("20", G(-2) > 0)) {
       return PossessivePhrase(PendingWord);
     }
   }
   // 21: a plain verb after a question word is plural.
   GATE(PastFirst() && ClassIs(3) && NumIs(Tense, 0) && PendingIs("")) {
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") &&
         RULE("21", InList(LCase(Tr(-2)), " what where when how who "))) {
       PluralFlag = 1;

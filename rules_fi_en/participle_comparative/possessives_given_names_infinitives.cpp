@@ -132,6 +132,7 @@ bool PossessivesGivenNamesInfinitives() {
   }
   // 88: a capitalised word that stands as typed after a noun and an absorbed word begins a name.
   GATE(SourceMisses(1) || Unreadable() || (CodesEnd("0188") && ClassBelow(3))) {
+    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)) && BeginsWithCapital(Sr(0))) &&
         RULE("88", SingleBlank(Sr(1)))) {
       Tr(0) = UpperFirst(Tr(0));
@@ -152,6 +153,7 @@ bool PossessivesGivenNamesInfinitives() {
   if (GATED(SourceMisses(4) || WordIs("second"), "91", Tr(0) == "second" && Sr(4) == "toinen")) Tr(0) = "one";
   // 92: a plain verb after a noun, a verb and an untagged noun of a plural subject takes "to".
   GATE(Unreadable() || (CodesEnd("010301") && PendingIs("") && ClassIs(3))) {
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("010301")))
     if (Holds(CodesEndWith("010301") && TokenUninflected() && PendingWord == "" && WordClass == 3 &&
               PluralSubject > 0 && Tense == 0 && PluralFlag == 0) &&
         RULE("92", tagR(-4) == "  ")) {
@@ -167,6 +169,7 @@ bool PossessivesGivenNamesInfinitives() {
       SetTagR(-2, "pt");
     }
     // 94: "minä voi" before a noun: "butter", a genitive.
+    GATE(ClassBelow(3))
     if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3) && RULE("94", Tr(-2) == "i can")) {
       Tr(-2) = "butter";
       SetCodeR(-2, "88");
@@ -178,10 +181,12 @@ bool PossessivesGivenNamesInfinitives() {
       PluralFlag = 1;
     }
     // 96: "amount" before a plural noun: "amount of".
+    GATE(ClassBelow(3))
     if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && PluralFlag > 0) && RULE("96", EndsWith(Tr(-2), " amount"))) {
       Tr(-2) = Tr(-2) + " of";
     }
     // 97: "... are" before a perfect: "... have".
+    GATE(ClassIs(3) && NumIs(Tense, 2))
     if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 2) && RULE("97", EndsWith(Tr(-2), " are"))) {
       Tr(-2) = Replace(Tr(-2), " are", " have");
     }

@@ -45,12 +45,13 @@ bool ProgressiveInfinitiveAgreement() {
     }
     GATE(CodesEnd("01") && PendingIs("") && ClassIs(3) && NumIs(Tense, 0)) {
       // 29: "talon omistajat saa": a verb in -aa after a genitive is not plural.
+      GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"))
       if (Holds(CodesEndWith("01") && PendingWord == "" && WordClass == 3 && PluralFlag > 0 && Tense == 0) &&
           RULE("29", EndsInOneOf(Sr(0), " aa \xE4\xE4 ", 2) && G(-2) > 0)) {
         PluralFlag = 0;
       }
       // 30: "lapset leikkivät jo": "are already playing".
-      if (RULE("30", CodesEndWith("01") && PendingWord == "" && WordClass == 3 && PluralFlag > 0 && Tense == 0)) {
+      if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"), "30", CodesEndWith("01") && PendingWord == "" && WordClass == 3 && PluralFlag > 0 && Tense == 0)) {
         PendingWord = "is";
         if (Holds(PluralSubject > 0)) PendingWord = "are";
         IngFormFlag = 1;
@@ -82,11 +83,13 @@ bool ProgressiveInfinitiveAgreement() {
     }
     GATE(PastFirst() && PendingIs("")) {
       // 33: a plural verb after a comma takes its -s form.
+      GATE(ClassIs(3) && PendingIs(""))
       if (Holds(TI > 2 && WordClass == 3 && PluralFlag > 0 && PendingWord == "") && RULE("33", Trim(Tr(-1)) == ",")) {
         MakeSForm();
         return AppendAndFinish("03");
       }
       // 34: "can be" and a verb: "can be done".
+      GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
       if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PluralFlag == 0 && PendingWord == "") &&
           RULE("34", Tr(-2) == "can be")) {
         Tense = 2;

@@ -27,7 +27,7 @@ void ConvertObjectPronounToSubjectWas() {
   }
   // 8 and 9: in the present only the pronoun stays: "I".
   pos = InStr(Tr(-2), " ");
-  if (RULE("9", pos > 0 && Tense == 0)) Tr(-2) = Left(Tr(-2), pos - 1);
+  if (GATED(NumIs(Tense, 0), "9", pos > 0 && Tense == 0)) Tr(-2) = Left(Tr(-2), pos - 1);
 }
 
 void ConvertPossessionQuestionToDoHave(Num& done) {
@@ -86,7 +86,7 @@ void JoinCapitalisedNameSequence(Num& done) {
     return;
   }
   // 8: a plural noun after a plural subject: taken back, the name finished.
-  if (RULE("n8", WordHandled > 0 && WordClass < 3 && PluralFlag > 0 && PluralSubject > 0)) {
+  if (GATED(ClassBelow(3), "n8", WordHandled > 0 && WordClass < 3 && PluralFlag > 0 && PluralSubject > 0)) {
     WordHandled = 0;
     G(0) = 0;
     TI = TI - 1;

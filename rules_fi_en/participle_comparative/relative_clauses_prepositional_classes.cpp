@@ -71,6 +71,7 @@ bool RelativeClausesPrepositionalClasses() {
   }
   // 5: "to have been ..." after a prepositional noun: a ready phrase without it.
   GATE(Misses(0) || (CodesEnd("01") && WordBegins("to have been "))) {
+    GATE(Misses(0) || (CodesEnd("01") && WordBegins("to have been ")))
     if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to have been ")) && RULE("5", tagR(-2) == "pr")) {
       Tr(0) = Replace(Tr(0), "to have been ", "");
       WordClass = 8;
@@ -149,6 +150,7 @@ bool RelativeClausesPrepositionalClasses() {
   }
   // 24: after an absorbed word the genitive flag before it goes.
   GATE(CodesEnd("88")) {
+    GATE(CodesEnd("88"))
     if (Holds(CodesEndWith("88")) && RULE("24", G(-2) > 0)) G(-2) = 0;
   }
   // 25: a number before punctuation is a finished numeral.
@@ -178,6 +180,7 @@ bool RelativeClausesPrepositionalClasses() {
   }
   // 29: "puna- ja valkoinen": "red and white" in one slot.
   GATE(CodesEnd("0588") && ClassIs(5) && Pending()) {
+    GATE(ClassIs(5) && !PendingIs("") && CodesEnd("0588"))
     if (Holds(CodesEndWith("0588") && WordClass == 5 && PendingWord != "") &&
         RULE("29", InList(LCase(Tr(-2)), " and or ") && Sr(-3) == "- ")) {
       Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
@@ -188,6 +191,7 @@ bool RelativeClausesPrepositionalClasses() {
   }
   // 30: "vastata" after punctuation: "answer".
   GATE(Misses(0) || (WordIs("be responsible for") && PastFirst())) {
+    GATE(Misses(0) || WordIs("be responsible for"))
     if (Holds(Tr(0) == "be responsible for" && TI > 2) && RULE("30", !SingleBlank(Tr(-1)))) {
       Tr(0) = "answer";
       WordClass = 3;
@@ -196,14 +200,14 @@ bool RelativeClausesPrepositionalClasses() {
   }
   GATE(WordIs("got")) {
     // 31: "sai aikaan": "brought about"; "aikaan" goes.
-    if (RULE("31", Tr(0) == "got" && Sr(4) == "aikaan")) {
+    if (GATED(Misses(0) || SourceMisses(4) || WordIs("got"), "31", Tr(0) == "got" && Sr(4) == "aikaan")) {
       Tr(0) = "bring about";
       WordClass = 3;
       Tense = 1;
       Sr(4) = "";
     }
     // 32: "sai": "get", simple past.
-    if (RULE("32", Tr(0) == "got")) {
+    if (GATED(Misses(0) || WordIs("got"), "32", Tr(0) == "got")) {
       Tr(0) = "get";
       WordClass = 3;
       Tense = 1;
@@ -240,6 +244,7 @@ bool RelativeClausesPrepositionalClasses() {
   }
   // 40: a prepositional phrase after a genitive chain: the four slots fold into one, led by the phrase.
   GATE(CodesEnd("018801") && ClassIs(81)) {
+    GATE(ClassIs(81) && CodesEnd("018801"))
     if (Holds(CodesEndWith("018801") && WordClass == 81) && RULE("40", TagsFrom(-6, "g1ppg1"))) {
       Tr(-6) = Tr(0) + " the " + Tr(-2) + " " + Tr(-4) + " the " + Tr(-6);
       TI = TI - 6;

@@ -51,10 +51,12 @@ bool ToHaveArticlesOfPhrases() {
 
   GATE(PastFirst() && ClassBelow(3)) {
     // 1: "to have X" before a noun with a pending word: X is a genitive.
+    GATE(ClassBelow(3) && !PendingIs(""))
     if (Holds(TI > 2 && WordClass < 3 && PendingWord != "") && RULE("1", BeginsWith(Tr(-2), "to have "))) {
       PossessorOfToHave();
     }
     // 2: the same before a genitive.
+    GATE(Misses(0) || ClassBelow(3))
     if (Holds(TI > 2 && WordClass < 3 && G(0) > 0) && RULE("2", BeginsWith(Tr(-2), "to have "))) PossessorOfToHave();
   }
   GATE(NumIs(PreviousWordClass, 3)) {
@@ -81,6 +83,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 5: "näkee ison talon": the modifier takes the article and joins the noun.
   GATE(Misses(0) || (CodesEnd("0305") && ClassBelow(3) && PendingIs(""))) {
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0305")))
     if (Holds(CodesEndWith("0305") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("5", !Contains(Tr(-2), " ") && tagR(-2) != "Nu")) {
       if (Holds(PluralFlag > 0)) Tr(-2) = "the " + Tr(-2);
@@ -96,6 +99,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 6: a bare noun after a verb takes its article.
   GATE(CodesEnd("0301") && !PreviousPending() && PluralSubject.value() == 0) {
+    GATE(CodesEnd("0301"))
     if (Holds(CodesEndWith("0301")) && Holds(!Contains(Tr(-2), " ") && PreviousPendingWord == "") &&
         RULE("6", PluralSubject == 0)) {
       slot = TI - 2;
@@ -110,6 +114,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 8: a noun with a pending word after a genitive and punctuation: the genitive is absorbed.
   GATE(CodesEnd("01") && !ClassIs(3) && Pending()) {
+    GATE(!ClassIs(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass != 3 && PendingWord != "") &&
         RULE("8", tagR(-2) == "g1" && !SingleBlank(Sr(-1)))) {
       SetCodeR(-2, "88");
@@ -119,11 +124,13 @@ bool ToHaveArticlesOfPhrases() {
   }
   GATE(Misses(0) || (CodesEnd("0188") && ClassBelow(3))) {
     // 9: "talossa ja autossa": "in house and car" in one slot.
+    GATE(Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord != "") &&
         Holds(InList(Tr(-2), " and or ") && TagsFrom(-4, "pr  ")) && RULE("9", BeginsWith(Tr(-4), PendingWord))) {
       return CoordinateBack();
     }
     // 10: "talo ja auto": "house and car" in one slot.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("10", InList(Tr(-2), " and or ") && TagsFrom(-4, "    "))) {
       return CoordinateBack();
@@ -136,6 +143,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 12: "talossani ... ikkuna": "the window of my house", or "window in house".
   GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs("") && PreviousPending())) {
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "") &&
         RULE("12", tagR(-2) == "pr" && !CodesEndWith("0301"))) {
       link = " ";
@@ -181,6 +189,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 17: a plain verb in -aa after punctuation: plural, its -s form.
   GATE(Unreadable() || (PastFirst() && ClassIs(3))) {
+    GATE(SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && LookedUpForm == TypedSourceWord && EndsInOneOf(Sr(0), " aa \xE4\xE4 ", 2)) &&
         RULE("17", !SingleBlank(Tr(-1)))) {
       PluralFlag = 1;
@@ -190,6 +199,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 18: the same preposition again after the genitive stage 10 recorded: "in the ...".
   GATE(CodesEnd("01") && ClassBelow(3) && Pending() && PendingWord.str() == PreviousPendingWord.str()) {
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord) &&
         RULE("18", GenitiveWordIndex == TI - 2)) {
       ApplySourceCapitalisation();
@@ -216,6 +226,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 21: a postposition after a numeral: "after five" in the numeral's slot.
   GATE(ClassIs(81) && CodesEnd("05")) {
+    GATE(ClassIs(81) && CodesEnd("05"))
     if (Holds(WordClass == 81 && CodesEndWith("05")) && RULE("21", tagR(-2) == "Nu")) {
       SetCodeR(-2, "88");
       Tr(-2) = Tr(0) + " " + Tr(-2);
@@ -238,6 +249,7 @@ bool ToHaveArticlesOfPhrases() {
   // 24: a genitive chain after a participle: the genitive and its noun in
   // one slot, then the participle clause.
   GATE(Misses(0) || (CodesEnd("018801") && ClassBelow(3) && PendingIs(""))) {
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("018801")))
     if (Holds(CodesEndWith("018801") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("24", TagsFrom(-6, "g1ppg1"))) {
       ApplySourceCapitalisation();
@@ -265,6 +277,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 27: a noun after a prepositional noun and a genitive modifier: "roof of the house".
   GATE(Unreadable() || (CodesEnd("0105") && ClassBelow(3))) {
+    GATE(SourceMisses(0) || (ClassBelow(3) && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && TokenUninflected()) && RULE("27", TagsFrom(-4, "prg1"))) {
       Tr(-2) = Tr(0) + " of the " + Tr(-2);
       TI = TI - 2;
@@ -275,6 +288,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 28: a plain verb after a possessive prepositional noun: the noun's tag goes.
   GATE(Unreadable() || (CodesEnd("01") && ClassIs(3))) {
+    GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && TokenUninflected()) &&
         RULE("28", tagR(-2) == "pr" && InList(PreviousPendingWord, kPossessives))) {
       SetTagR(-2, "  ");
@@ -283,6 +297,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 29: "talon rakentaminen": "building of house"; "Matin auto": "Matti's car".
   GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs(""))) {
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
       if (RULE("29", tagR(-2) == "g1" && EndsWith(LookedUpForm, "minen"))) {
         ApplySourceCapitalisation();

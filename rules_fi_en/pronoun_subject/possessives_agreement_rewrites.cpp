@@ -75,26 +75,26 @@ bool RulesOneToTwenty() {
   Num& SI = SourceIndex;
 
   // 1: "wait for" before punctuation: "wait".
-  if (RULE("1", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
+  if (GATED(Misses(0) || SourceMisses(1) || WordEnds(" for"), "1", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
   // 2: "Seuraa" opening the sentence: "follow".
   if (RULE("2", LCase(Sr(0)) == "seuraa" && TI == 1)) {
     Tr(0) = "follow";
     WordClass = 3;
   }
   // 3: "is " after a plural noun: "are ".
-  if (RULE("3", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("is ")), "3", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   // 4: "is " after an auxiliary goes.
-  if (RULE("4", CodesEndWith("95") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "");
+  if (GATED(Misses(0) || (CodesEnd("95") && WordBegins("is ")), "4", CodesEndWith("95") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "");
   // 5: "drop" with plural objects before a comma: "calculate".
-  if (RULE("5", Tr(0) == "drop" && WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) == ", ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || (ClassIs(3) && PendingIs("") && WordIs("drop")), "5", Tr(0) == "drop" && WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) == ", ")) {
     Tr(0) = "calculate";
   }
   // 6: "machine" opening the sentence: "kone".
-  if (RULE("6", Tr(0) == "machine" && TI == 1)) Tr(0) = "kone";
+  if (GATED(Misses(0) || WordIs("machine"), "6", Tr(0) == "machine" && TI == 1)) Tr(0) = "kone";
   // 7: "leviää" glossed "spreads": "spread".
-  if (RULE("7", LookedUpForm == "levi\xE4" && Tr(0) == "spreads")) {
+  if (GATED(Misses(0) || WordIs("spreads"), "7", LookedUpForm == "levi\xE4" && Tr(0) == "spreads")) {
     Tr(0) = "spread";
     WordClass = 3;
   }
@@ -103,12 +103,12 @@ bool RulesOneToTwenty() {
     Tr(0) = kStoneName;
   }
   // 9: "his" under the possessive "her": "her".
-  if (RULE("9", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
+  if (GATED(Misses(0) || WordIs("his"), "9", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 10: "to close": a verb; the side block ends.
-  if (RULE("10", Tr(0) == "to close")) return CloseWithClass(3);
+  if (GATED(Misses(0) || WordIs("to close"), "10", Tr(0) == "to close")) return CloseWithClass(3);
   // 11, 12: "he ..." under "her" or "their": "she ...", "they ...".
-  if (RULE("11", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), "he ", "she ");
-  if (RULE("12", BeginsWith(Tr(0), "he ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), "he ", "they ");
+  if (GATED(Misses(0) || WordBegins("he "), "11", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), "he ", "she ");
+  if (GATED(Misses(0) || WordBegins("he "), "12", BeginsWith(Tr(0), "he ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), "he ", "they ");
   // 13: "Laakso..." -- the family name that is also "valley".
   if (RULE("13", Left(Sr(0), 6) == kValleyName)) Tr(0) = LCase(Text(kValleyName));
   // 14: a possessive in the slot is the subject's possessive.
@@ -116,7 +116,7 @@ bool RulesOneToTwenty() {
   // 15: a possessive: the side block ends with its class.
   if (RULE("15", IsPossessive(Tr(0)))) return CloseWithClass(98);
   // 16: "got": "get", past.
-  if (RULE("16", Tr(0) == "got")) {
+  if (GATED(Misses(0) || WordIs("got"), "16", Tr(0) == "got")) {
     Tr(0) = "get";
     WordClass = 3;
     Tense = 1;
@@ -128,7 +128,7 @@ bool RulesOneToTwenty() {
   // 19: " his " under "her": " her ".
   if (RULE("19", SubjectPossessive == "her" && Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 20: a noun before "- ": the word before is absorbed.
-  if (Below(WordClass, 3) && RULE("20", CodesEndWith("01") && WordClass < 3 && DashTokenIndex == SI + 1)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && CodesEnd("01"), "20", CodesEndWith("01") && WordClass < 3 && DashTokenIndex == SI + 1)) {
     SetCodeR(-2, "88");
   }
   return kGoOn;
@@ -141,18 +141,18 @@ bool RulesTwentyOneToThirtyTwo() {
     // 21: a numeral tag before a noun after a plural is cleared.
     if (RULE("21", tagR(-2) == "Nu" && PluralSubject > 0 && PreviousWordClass < 3)) SetTagR(-2, "  ");
     // 22: "yhä" glossed "still" before a genitive adjective: a ready phrase.
-    if (RULE("22", Tr(-2) == "still" && Sr(-2) == "yh\xE4" && WordClass == 5 && PendingWord == "" && G(0) > 0)) {
+    if (GATED(Misses(-2) || Misses(0) || SourceMisses(-2) || (ClassIs(5) && PendingIs("")), "22", Tr(-2) == "still" && Sr(-2) == "yh\xE4" && WordClass == 5 && PendingWord == "" && G(0) > 0)) {
       WordClass = 8;
     }
     // 23: " his " under "their": " their ".
     if (RULE("23", Contains(Tr(0), " his ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), " his ", " their ");
     // 24: "was" pending after a coordination: "were", plural.
-    if (RULE("24", PendingWord == "was" && WordClass == 3 && Contains(Tr(-2), " and "))) {
+    if (GATED(Misses(-2) || (ClassIs(3) && PendingIs("was")), "24", PendingWord == "was" && WordClass == 3 && Contains(Tr(-2), " and "))) {
       PendingWord = "were";
       PluralSubject = 1;
     }
     // 25: a noun after "many"/"few"/"several": plural.
-    if (RULE("25", PendingWord == "" && SavedWordClass != 9 && InList(Tr(-2), " many few several ") && WordClass < 3)) {
+    if (GATED(Misses(-2) || (ClassBelow(3) && PendingIs("")), "25", PendingWord == "" && SavedWordClass != 9 && InList(Tr(-2), " many few several ") && WordClass < 3)) {
       PluralFlag = 1;
     }
     // 26: a noun after a number: plural.
@@ -168,12 +168,12 @@ bool RulesTwentyOneToThirtyTwo() {
     }
   }
   // 29, 30: "his "/"her " under "their": "their ".
-  if (RULE("29", SubjectPossessive == "their" && BeginsWith(Tr(0), "his "))) Tr(0) = Replace(Tr(0), "his ", "their ");
-  if (RULE("30", SubjectPossessive == "their" && BeginsWith(Tr(0), "her "))) Tr(0) = Replace(Tr(0), "her ", "their ");
+  if (GATED(Misses(0) || WordBegins("his "), "29", SubjectPossessive == "their" && BeginsWith(Tr(0), "his "))) Tr(0) = Replace(Tr(0), "his ", "their ");
+  if (GATED(Misses(0) || WordBegins("her "), "30", SubjectPossessive == "their" && BeginsWith(Tr(0), "her "))) Tr(0) = Replace(Tr(0), "her ", "their ");
   // 31: "ei toimi" glossed "work": present.
-  if (RULE("31", Contains(ClassHistory, "78") && Tr(0) == "work" && Sr(0) == "toimi")) Tense = 0;
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("work"), "31", Contains(ClassHistory, "78") && Tr(0) == "work" && Sr(0) == "toimi")) Tense = 0;
   // 32: "maalattu" -- a perfect in -tta as an adjective: "painted".
-  if (Is(WordClass, 3) && RULE("32", EndsInOneOf(Sr(0), " tta tt\xE4 ", 3) && !Contains(Tr(0), " ") &&
+  if (Is(WordClass, 3) && GATED(Misses(0) || SourceMisses(0) || (NumIs(Tense, 2) && ClassIs(3) && PendingIs("")), "32", EndsInOneOf(Sr(0), " tta tt\xE4 ", 3) && !Contains(Tr(0), " ") &&
                                          PendingWord == "" && Tense == 2 && WordClass == 3)) {
     MakePastForm();
     Tense = 0;
@@ -188,6 +188,7 @@ bool RulesThirtyThreeToFortyThree() {
   Num& SI = SourceIndex;
 
   // 33: "5" + "sq mts": "5 sq mts" in the number's slot.
+  GATE(Misses(0) || (CodesEnd("05") && WordIs("sq mts")))
   if (Holds(CodesEndWith("05") && Tr(0) == "sq mts") && RULE("33", Val(Tr(-2)) > 0)) {
     Tr(-2) = Tr(-2) + " sq mts";
     TI = TI - 2;
@@ -202,8 +203,11 @@ bool RulesThirtyThreeToFortyThree() {
   }
   // 35, 36: "kadulla" + "being" + "talo": "house which is in the street".
   WorkValue = 0;
+  GATE(ClassAbove(2))
   if (Holds(WordClass > 2)) WorkValue = 1;
+  GATE(ClassBelow(3) && !PendingIs(""))
   if (Holds(PendingWord != "" && WordClass < 3)) WorkValue = 1;
+  GATE(Misses(0) || ClassBelow(3))
   if (Holds(G(0) > 0 && WordClass < 3)) WorkValue = 1;
   if (Holds(CodesEndWith("018801") && WorkValue > 0) &&
       RULE("36", Tr(-4) == "being" && Mid(TargetTags, TI - 6, 6) == "pr    ")) {
@@ -214,38 +218,43 @@ bool RulesThirtyThreeToFortyThree() {
     MidSet(ClassHistory, TI - 6, 6, "888888");
   }
   // 37: "yritykset" glossed "... company": "... attempt".
-  if (RULE("37", EndsWith(Tr(0), " company") && EndsWith(Sr(0), "yritykset"))) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordEnds(" company"), "37", EndsWith(Tr(0), " company") && EndsWith(Sr(0), "yritykset"))) {
     Tr(0) = Replace(Tr(0), " company", " attempt");
   }
   // 38: "is " after a plural subject, not after a verb: "are ".
-  if (RULE("38", !CodesEndWith("03") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
+  if (GATED(Misses(0) || WordBegins("is "), "38", !CodesEndWith("03") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   // 39: "laivan kannella": "on deck".
+  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("appeal")))
   if (Holds(CodesEndWith("01") && Tr(0) == "appeal" && Sr(0) == "kannella") && RULE("39", G(-2) > 0)) {
     WordClass = 1;
     PendingWord = "on";
     Tr(0) = "deck";
   }
   // 40: "make war on" after a genitive: "war".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("make war on")))
   if (Holds(CodesEndWith("01") && Tr(0) == "make war on") && RULE("40", G(-2) > 0)) {
     WordClass = 1;
     PluralFlag = 1;
     Tr(0) = "war";
   }
   // 41: two capitalised slots, the first a genitive: one slot.
+  GATE(Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && Capitalised(Tr(0))) &&
       RULE("41", Capitalised(Tr(-2)) && G(-2) > 0)) {
     JoinWithPrevious();
     return kLeave;
   }
   // 42: a participle in -tu/-ty before a noun is an adjective.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("42", EndsInOneOf(Sr(-2), " tu ty ", 2))) {
     SetCodeR(-2, "05");
     return kLeave;
   }
   // 43: "pitää ... -ly" before a verb: "should".
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("0305"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("0305") && WordClass == 3 && Tense == 0 && PendingWord == "") &&
       RULE("43", EndsWith(Tr(-2), "ly") && Sr(-4) == "pit\xE4\xE4")) {
     Tr(-4) = "should";
@@ -259,7 +268,9 @@ bool RulesFortyFourToSixtyThree() {
 
   // 44, 45: "minun on" -- a possessive before a pending "is": "i".
   WorkValue = 0;
+  GATE(CodesEnd("98"))
   if (Holds(CodesEndWith("98") && BeginsWith(PendingWord, "is "))) WorkValue = 1;
+  GATE(PendingIs("is") && CodesEnd("98"))
   if (Holds(CodesEndWith("98") && PendingWord == "is")) WorkValue = 1;
   if (Holds(WorkValue > 0 && TI > 2)) {
     for (const SubjectRow& row : kPossessiveSubjects) {
@@ -273,34 +284,40 @@ bool RulesFortyFourToSixtyThree() {
   if (RULE("46", SI == 1 && Sr(0) == kHillName)) Tr(0) = Sr(0);
   // 47: a complete word that already begins with its pending word: the
   // pending word goes.
+  GATE(ClassIs(9) && !PendingIs(""))
   if (Is(WordClass, 9) && Holds(WordClass == 9 && PendingWord != "")) {
     WorkValue = Len(PendingWord) + 1;
     if (RULE("47", Left(Tr(0), WorkValue) == PendingWord + " ")) PendingWord = "";
   }
   // 48: "hakemiseen" glossed "collecting" after "to": "applying".
-  if (RULE("48", Tr(0) == "collecting" && LookedUpForm == "hakeminen" && PreviousPendingWord == "to" && TI > 2)) {
+  if (GATED(Misses(0) || WordIs("collecting"), "48", Tr(0) == "collecting" && LookedUpForm == "hakeminen" && PreviousPendingWord == "to" && TI > 2)) {
     Tr(0) = "applying";
   }
   if (Is(WordClass, 3)) {
     // 49: "ei kannata" glossed "does not support" before a verb: "not worth".
+    GATE(SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("49", Tr(-2) == "does not support")) {
       Tr(-2) = "not worth";
     }
     // 50: "will be" before a perfect: "will have".
+    GATE(Misses(0) || (NumIs(Tense, 2) && ClassIs(3) && PendingIs("")))
     if (Holds(PendingWord == "" && Tense == 2 && WordClass == 3 && TI > 2 && G(0) == 0) &&
         RULE("50", EndsWith(Tr(-2), " be"))) {
       Tr(-2) = Replace(Tr(-2), " be", " have");
     }
     // 51: "is ..." two back before a perfect: "has ...".
-    if (RULE("51", PendingWord == "" && Tense == 2 && WordClass == 3 && TI > 4 && G(0) == 0)) {
+    if (GATED(Misses(0) || (NumIs(Tense, 2) && ClassIs(3) && PendingIs("")), "51", PendingWord == "" && Tense == 2 && WordClass == 3 && TI > 4 && G(0) == 0)) {
       if (Holds(BeginsWith(Tr(-4), "is ") && !EndsWith(Tr(-4), "ing"))) Tr(-4) = Replace(Tr(-4), "is ", "has ");
       if (Holds(BeginsWith(Tr(-4), "are ") && !EndsWith(Tr(-4), "ing"))) Tr(-4) = Replace(Tr(-4), "are ", "have ");
     }
   }
   // 52, 53: "must not" before an adjective or noun: "do not get".
+  GATE(ClassIs(5))
   if (Holds(WordClass == 5 && TI > 2) && RULE("52", Tr(-2) == "must not")) Tr(-2) = "do not get";
+  GATE(ClassBelow(3))
   if (Holds(WordClass < 3 && TI > 2) && RULE("53", Tr(-2) == "must not")) Tr(-2) = "do not get";
   // 54: "they were" two back before a perfect: "they had".
+  GATE(ClassIs(3) && NumIs(Tense, 2))
   if (Is(WordClass, 3) && Holds(WordClass == 3 && TI > 4 && Tense == 2)) {
     for (const TailRow& row : kPerfectTails) {
       if (RULE("54", EndsWith(Tr(-4), row.tail))) {
@@ -310,27 +327,29 @@ bool RulesFortyFourToSixtyThree() {
     }
   }
   // 55: "belong" is a verb.
-  if (RULE("55", Tr(0) == "belong")) WordClass = 3;
+  if (GATED(Misses(0) || WordIs("belong"), "55", Tr(0) == "belong")) WordClass = 3;
   // 56: "Saako" glossed "can": "does", "get" waiting.
-  if (RULE("56", Tr(0) == "can" && Sr(0) == "Saako")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("can"), "56", Tr(0) == "can" && Sr(0) == "Saako")) {
     Tr(0) = "does";
     DeferredWord = "get";
   }
   // 57: "muita" before punctuation: "others".
-  if (RULE("57", Tr(0) == "other" && Sr(0) == "muita" && Sr(1) != " ")) Tr(0) = "others";
+  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(1) || WordIs("other"), "57", Tr(0) == "other" && Sr(0) == "muita" && Sr(1) != " ")) Tr(0) = "others";
   // 58: "Lähde" glossed "leave": the family name.
   if (RULE("58", Tr(0) == kLeaveGloss && Sr(0) == kLeaveName)) {
     Tr(0) = kLeaveName;
     WordClass = 2;
   }
   // 59: "Suomen" glossed "Finland": a genitive.
-  if (RULE("59", Tr(0) == "Finland" && Sr(0) == "Suomen")) G(0) = 1;
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("Finland"), "59", Tr(0) == "Finland" && Sr(0) == "Suomen")) G(0) = 1;
   // 60: "only" before a pending "would": "would only".
+  GATE(ClassIs(3) && PendingIs("would"))
   if (Is(WordClass, 3) && Holds(PendingWord == "would" && WordClass == 3 && TI > 2) && RULE("60", Tr(-2) == "only")) {
     PendingWord = "would only";
     Tr(-2) = "";
   }
   // 61: "minut on nähty" -- "me" before a pending "is": "i am".
+  GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs("is"))
   if (Is(WordClass, 3) && Holds(PendingWord == "is" && WordClass == 3 && Tense == 2 && TI > 2)) {
     for (const ObjectRow& row : kObjectSubjects) {
       if (RULE("61", LCase(Tr(-2)) == row.object)) {
@@ -341,6 +360,7 @@ bool RulesFortyFourToSixtyThree() {
     }
   }
   // 62: "to be" twice: the second goes, with its article.
+  GATE(Misses(0) || WordBegins("to be "))
   if (Holds(BeginsWith(Tr(0), "to be ") && TI > 2) && RULE("62", BeginsWith(Tr(-2), "to be "))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     StripArticles(TI);
@@ -348,7 +368,7 @@ bool RulesFortyFourToSixtyThree() {
   }
   // 63: "Vanha talo palaa" -- a noun in its base form before "palaa": "is
   // burning", "palaa" taken in.
-  if (Below(WordClass, 3) && RULE("63", LCase(Sr(0)) == LookedUpForm && WordClass < 3 && Sr(2) == "palaa")) {
+  if (Below(WordClass, 3) && GATED(SourceMisses(0) || SourceMisses(2) || ClassBelow(3), "63", LCase(Sr(0)) == LookedUpForm && WordClass < 3 && Sr(2) == "palaa")) {
     Tr(0) = Tr(0) + " is burning";
     WordClass = 8;
     SI = SI + 2;

@@ -92,6 +92,7 @@ constexpr const char* kDoPerfectBecomes[] = {"have ", "has "};
 bool RulesOneToThirteen() {
   Num& TI = TargetIndex;
 
+  GATE(ClassIs(3))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense > 0)) {
     // 1 to 6: "minua väsytti": "i am" in the pronoun's slot.
     for (ObjectPronounRow& row : kObjectPronouns) {
@@ -103,12 +104,14 @@ bool RulesOneToThirteen() {
     }
   }
   // 8: a complete word after a verb and a noun: "the" before the noun.
+  GATE(ClassIs(9) && CodesEnd("0301"))
   if (Is(WordClass, 9) && Holds(CodesEndWith("0301") && WordClass == 9) && RULE("8", !Contains(Tr(-2), " "))) {
     Tr(-2) = "the " + Tr(-2);
   }
   if (Is(WordClass, 3)) {
     // 9: "Talo paloi" -- the second word of a sentence after a noun in its
     // base form: the simple past.
+    GATE(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""))
     if (Holds(ClassHistory == "01" && WordClass == 3 && Tense == 1 && PendingWord == "") &&
         RULE("9", LCase(Sr(-2)) == PreviousLookedUpForm)) {
       MakePastForm();
@@ -117,7 +120,7 @@ bool RulesOneToThirteen() {
       return kLeave;
     }
     // 10: "He tulivat" -- the second word in -vat/-vät after a noun.
-    if (RULE("10", ClassHistory == "01" && WordClass == 3 && EndsInOneOf(Sr(0), " vat v\xE4t ", 3))) {
+    if (GATED(SourceMisses(0) || ClassIs(3), "10", ClassHistory == "01" && WordClass == 3 && EndsInOneOf(Sr(0), " vat v\xE4t ", 3))) {
       if (Holds(Tense > 0)) {
         MakePastForm();
         Tense = 0;
@@ -127,10 +130,12 @@ bool RulesOneToThirteen() {
     }
   }
   // 11: an adverb in -ingly after a verb is absorbed.
+  GATE(ClassBelow(3) && CodesEnd("0305"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0305") && WordClass < 3) && RULE("11", EndsWith(Tr(-2), "ingly"))) {
     SetCodeR(-2, "88");
   }
   // 12: a verb in the simple past after a genitive noun.
+  GATE(ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && CodesEnd("01"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && Tense == 1 && PendingWord == "") &&
       RULE("12", tagR(-2) == "g1")) {
     MakePastForm();
@@ -138,6 +143,7 @@ bool RulesOneToThirteen() {
     return kLeave;
   }
   // 13: noun, absorbed word, noun: the noun before takes its article.
+  GATE(ClassBelow(3) && !PendingIs(""))
   if (Below(WordClass, 3) && Holds(ClassHistory == "018801" && PendingWord != "" && WordClass < 3) &&
       RULE("13", TagsFrom(-6, "  ptg1"))) {
     Text word;
@@ -165,22 +171,23 @@ bool RulesFourteenToThirty() {
     if (core::Fire(row.site, test)) SubjectPossessive = row.possessive;
   }
   // 16: a number word with nothing pending is a numeral.
-  if (RULE("16", InList(LCase(Tr(0)), NumberWords) && PendingWord == "")) WordClass = 5;
+  if (GATED(Misses(0) || PendingIs(""), "16", InList(LCase(Tr(0)), NumberWords) && PendingWord == "")) WordClass = 5;
   // 17: "third" with a genitive mark is a numeral.
-  if (RULE("17", Tr(0) == "third" && G(0) > 0)) {
+  if (GATED(Misses(0) || WordIs("third"), "17", Tr(0) == "third" && G(0) > 0)) {
     WordClass = 5;
     G(0) = 1;
   }
   // 23: "parane" left untranslated: "improve".
-  if (RULE("23", Tr(0) == "parane")) {
+  if (GATED(Misses(0) || WordIs("parane"), "23", Tr(0) == "parane")) {
     Tr(0) = "improve";
     WordClass = 3;
   }
   // 24: "jättiläinen" glossed "... i left": "giant".
-  if (RULE("24", EndsWith(Tr(0), " i left"))) Tr(0) = Replace(Tr(0), " i left", " giant");
+  if (GATED(Misses(0) || WordEnds(" i left"), "24", EndsWith(Tr(0), " i left"))) Tr(0) = Replace(Tr(0), " i left", " giant");
   // 25: the sentence's first word given back its capital.
   if (RULE("25", LCase(Left(Sr(0), 4)) == Left(Tr(0), 4) && TI == 1)) CapitaliseSlotAt(TI, 1);
   // 26, 27: "would" pending before "do"/"does": "would".
+  GATE(ClassIs(3))
   if (Is(WordClass, 3) && Holds(EndsWith(PendingWord, "would") && TI > 2 && WordClass == 3)) {
     for (WouldRow& row : kWould) {
       if (core::Fire(row.site, BeginsWith(Tr(-2), row.opening))) {
@@ -190,11 +197,14 @@ bool RulesFourteenToThirty() {
     }
   }
   // 28, 29: "osa Matin talosta" -- "part of" and the genitive's "'s".
+  GATE(Misses(0) || (PendingIs("") && CodesEnd("0101")))
   if (Holds(CodesEndWith("0101") && PendingWord == "" && G(0) == 0)) {
+    GATE(ClassBelow(3))
     if (Holds(WordClass < 3) && RULE("28", Sr(-4) == "osa" && G(-2) > 0)) {
       Tr(-4) = Tr(-4) + " of";
       Tr(-2) = Tr(-2) + "'s";
     }
+    GATE(ClassIs(5))
     if (Holds(WordClass == 5) && RULE("29", Sr(-4) == "osa" && G(-2) > 0)) {
       Tr(-4) = Tr(-4) + " of";
       Tr(-2) = Tr(-2) + "'s";
@@ -202,6 +212,7 @@ bool RulesFourteenToThirty() {
   }
   // 30: "koti- ja ulkomaat" -- the hyphenated first word, "and" and the
   // current word in one slot.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0588"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0588") && PendingWord != "" && WordClass < 3) &&
       RULE("30", Sr(-3) == "- " && InList(Tr(-2), " and or "))) {
     Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
@@ -217,6 +228,7 @@ bool RulesThirtyOneToFortySix() {
   if (Below(WordClass, 3)) {
     // 31: "Helsingissä syntynyt mies": "man which was born in Helsinki", a
     // comma after it. The sentence's own closing mark is kept.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("019503")))
     if (Holds(CodesEndWith("019503") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       ApplySourceCapitalisation();
       if (RULE("31", TagsFrom(-6, "pr  pp"))) {
@@ -228,11 +240,13 @@ bool RulesThirtyOneToFortySix() {
       }
     }
     // 32: a present participle joined with its noun.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010505")))
     if (Holds(CodesEndWith("010505") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
         RULE("32", TagsFrom(-6, "prva  "))) {
       JoinWithPrevious();
     }
     // 33: "to have ..." two back: the word before is absorbed.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0301"))
     if (Holds(CodesEndWith("0301") && PendingWord != "" && WordClass < 3) && RULE("33", BeginsWith(Tr(-4), "to have "))) {
       SetCodeR(-2, "88");
     }
@@ -261,10 +275,12 @@ bool RulesThirtyOneToFortySix() {
   if (CodesEndWith("0305").is_true()) {
     // 45, 46: "talon" after a verb and an adjective: "the" before a bare
     // adjective slot, by the partitive of the word.
+    GATE(SourceMisses(0) || (ClassBelow(3) && CodesEnd("0305")))
     if (Holds(CodesEndWith("0305") && EndsInOneOf(Sr(0), " tta tt\xE4 ", 3) && WordClass < 3) &&
         RULE("45", !Contains(Tr(-2), " "))) {
       Tr(-2) = "the " + Tr(-2);
     }
+    GATE(SourceMisses(0) || (ClassBelow(2) && CodesEnd("0305")))
     if (Holds(CodesEndWith("0305") && EndsInOneOf(Sr(0), " ta t\xE4 ", 2) && WordClass < 2) &&
         RULE("46", !Contains(Tr(-2), " "))) {
       Tr(-2) = "the " + Tr(-2);
@@ -278,7 +294,7 @@ bool RulesFortySevenToSixtySix() {
 
   // 47: "talo palanut" -- a perfect after a noun with no auxiliary yet:
   // "has" (or "have") put in before the verb.
-  if (Is(WordClass, 3) && RULE("47", CodesEndWith("01") && HistoryLacks("95") &&
+  if (Is(WordClass, 3) && GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01")), "47", CodesEndWith("01") && HistoryLacks("95") &&
                                          EndsInOneOf(Sr(0), " ut yt et ", 2) && WordClass == 3 && Tense == 2)) {
     if (Holds(PluralSubject == 0)) {
       ChosenWord = "has";
@@ -301,6 +317,7 @@ bool RulesFortySevenToSixtySix() {
   }
   // 49: "in the house" as a complete word: the preposition and article go
   // to their places.
+  GATE(Misses(0) || ClassIs(9))
   if (Is(WordClass, 9) && Holds(WordClass == 9 && Contains(Tr(0), " ") && TI > 2)) {
     Pos = InStr(Tr(0), " ");
     if (RULE("49", Contains(PrepositionList, " " + Left(Tr(0), Pos)) || BeginsWith(Tr(0), "with "))) {
@@ -311,6 +328,7 @@ bool RulesFortySevenToSixtySix() {
   // as first written the list read "eigth" and matched any beginning of a
   // word ("fi", an empty slot), so "eighth" never matched and other words
   // did.
+  GATE(PendingIs("from"))
   if (Holds(PendingWord == "from" && TI > 2) &&
       RULE("50", InList(LCase(Tr(-2)), " quarter half first second third fourth fifth sixth seventh eighth ninth "
                                        "tenth "))) {
@@ -321,11 +339,13 @@ bool RulesFortySevenToSixtySix() {
     Tr(-2) = "more";
   }
   // 52: a noun after " -": joined with the word before.
+  GATE(ClassBelow(3) && CodesEnd("01"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3) && RULE("52", Sr(-1) == " -")) {
     JoinWithPrevious();
   }
   // 53: a noun in quotation marks before a prepositional phrase: the marks
   // stand close around it.
+  GATE(ClassIs(81) && CodesEnd("01"))
   if (Is(WordClass, 81) && Holds(CodesEndWith("01") && TI > 3 && WordClass == 81) &&
       RULE("53", Trim(Tr(-1)) == Chr(34) && Trim(Tr(-3)) == Chr(34))) {
     Tr(-2) = Chr(34) + Tr(-2) + Chr(34);
@@ -333,15 +353,16 @@ bool RulesFortySevenToSixtySix() {
     Tr(-3) = " ";
   }
   // 54: "aio" glossed "intend" is a verb.
-  if (RULE("54", Tr(0) == "intend" && Sr(0) == "aio")) WordClass = 3;
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("intend"), "54", Tr(0) == "intend" && Sr(0) == "aio")) WordClass = 3;
   // 55: "pääministeri Virtanen": the title and the name make one name.
   if (RULE("55", EndsWith(Sr(0), "ministeri") && Sr(1) == " " && Capitalised(Sr(2)))) AssembleProperNamePhrase();
   // 56: "wait for" before punctuation: "wait".
-  if (RULE("56", Sr(1) != " " && EndsWith(Tr(0), " for"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
+  if (GATED(Misses(0) || SourceMisses(1) || WordEnds(" for"), "56", Sr(1) != " " && EndsWith(Tr(0), " for"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
   // 57, 58: "Liisan talo" opening the sentence, the name passed through:
   // the genitive ending goes ("Liisa"). Only where what is left is a given
   // name of the name lists: as first written any passed-through first word
   // ending in "n" lost it ("London" gave "Londo", "On" gave "O").
+  GATE(Misses(0) || SourceMisses(0) || !ClassIs(2))
   if (Holds(Sr(0) == Tr(0) && TI == 1 && WordClass != 2)) {
     if (RULE("57", EndsWith(Tr(0), "in") && GivenName(Left(Tr(0), Len(Tr(0)) - 2)))) {
       Tr(0) = Left(Tr(0), Len(Tr(0)) - 2);
@@ -356,7 +377,7 @@ bool RulesFortySevenToSixtySix() {
   }
   // 59: "tekemässänsä" ... -- a possessive suffix on an -ing form: the
   // subject and "is"/"are" in front.
-  if (Is(WordClass, 5) && RULE("59", PendingWord != "" && EndsInOneOf(Sr(0), " nsa ns\xE4 ", 3) &&
+  if (Is(WordClass, 5) && GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && !PendingIs("") && WordEnds("ing")), "59", PendingWord != "" && EndsInOneOf(Sr(0), " nsa ns\xE4 ", 3) &&
                                          EndsWith(Tr(0), "ing") && WordClass == 5)) {
     if (Holds(SubjectPossessive == "their")) PendingWord = "they are";
     if (Holds(SubjectPossessive == "his")) PendingWord = "he is";
@@ -368,25 +389,29 @@ bool RulesFortySevenToSixtySix() {
   }
   if (Below(WordClass, 3)) {
     // 60: "loput" glossed "ends" before a plural noun: "rest of the".
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && G(0) == 0 && PendingWord == "") &&
         RULE("60", Tr(-2) == "ends" && Sr(-2) == "loput")) {
       Tr(-2) = "rest of the";
     }
     // 61: "former" joins the noun after it.
+    GATE(ClassBelow(3) && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("61", Tr(-2) == "former")) JoinWithPrevious();
     // 62: a participle in -va/-vä after a verb joins the noun after it.
-    if (RULE("62", CodesEndWith("0305") && PendingWord != "" && EndsInOneOf(PreviousLookedUpForm, " ava \xE4v\xE4 ", 3) &&
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("0305"), "62", CodesEndWith("0305") && PendingWord != "" && EndsInOneOf(PreviousLookedUpForm, " ava \xE4v\xE4 ", 3) &&
                        WordClass < 3)) {
       JoinWithPrevious();
     }
   }
   // 63: "purkua" after a genitive: "easing", a name.
+  GATE(SourceMisses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && Sr(0) == "purkua") && RULE("63", G(-2) > 0)) {
     Tr(0) = "easing";
     WordClass = 2;
   }
   if (Is(WordClass, 3)) {
     // 64, 65: "do"/"does" before a perfect: "have"/"has".
+    GATE(ClassIs(3) && NumIs(Tense, 2))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 2)) {
       for (int i = 0; i < 2; ++i) {
         if (core::Fire(kDoPerfects[i].site, BeginsWith(Tr(-2), kDoPerfects[i].opening))) {
@@ -396,6 +421,7 @@ bool RulesFortySevenToSixtySix() {
     }
     // 66: "voi tulla" -- a verb in its base form after "can ...": it keeps
     // its base form; the word takes the verb's class and the side block ends.
+    GATE(SourceMisses(0) || ClassIs(3))
     if (Holds(TokenUninflected() && DeferredWord == "" && TI > 2 && WordClass == 3) &&
         RULE("66", BeginsWith(Tr(-2), "can "))) {
       return CloseWithClass(3);

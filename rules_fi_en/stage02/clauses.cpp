@@ -95,16 +95,19 @@ bool RunClauses() {
   AgreeDoAuxiliary(WordDoneFlag);
   if (WordDoneFlag > 0) return kLeave;
   // 6: "to be going" before a prepositional noun is absorbed.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) &&
       RULE("6", BeginsWith(Tr(-2), "to be ") && Right(Tr(-2), 3) == "ing")) {
     SetCodeR(-2, "88");
   }
   // 7: "osa kaupungin asukkaista": "part of" two words back.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Holds(G(0) == 0 && PendingWord == "" && TI > 4 && WordClass < 3 && PreviousWordClass < 3) &&
       RULE("7", InList(LCase(Tr(-4)), kQuantityNouns))) {
     Tr(-4) = Tr(-4) + " of";
   }
   // 8: "pari hyvää ystävää": "couple of" two words back.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Holds(G(0) == 0 && PendingWord == "" && TI > 4 && WordClass < 3 && PreviousWordClass == 5) &&
       RULE("8", InList(LCase(Tr(-4)), kQuantityNouns))) {
     Tr(-4) = Tr(-4) + " of";
@@ -129,25 +132,30 @@ bool RunClauses() {
   // 13: "ja" after a noun: "and", absorbed.
   if (GATED(Misses(0) || CodesEnd("01"), "13", CodesEndWith("01") && InList(Tr(0), " and or "))) return Finish("88");
   // 14: "talo ja auto": "house and car" in one slot.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
   if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("14", InList(Tr(-2), " and or "))) {
     return JoinCoordinatedNoun(2);
   }
   // 15: "in the house and" then "autossa": "in the house and car".
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0188"))
   if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord != "")) {
     n = Len(PendingWord) + 1;
     if (RULE("15", InList(Tr(-2), " and or ") && Left(Tr(-4), n) == PendingWord + " ")) return JoinCoordinatedNoun(4);
   }
   // 16: "talon ja auton": two genitives joined.
+  GATE(ClassBelow(3) && PendingIs("") && CodesEnd("0188"))
   if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord == "") &&
       RULE("16", G(0).get() == G(-4).get() && InList(Tr(-2), " and or "))) {
     return JoinCoordinatedNoun(4);
   }
   // 17: "kannattaa mennä": "is worth" before the verb.
+  GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("03")))
   if (Holds(CodesEndWith("03") && Sr(0) == LookedUpForm && WordClass == 3) && RULE("17", Sr(-2) == "kannattaa")) {
     Tr(-2) = "is worth";
   }
   // 18: a base-form verb after "which": a verb.
+  GATE(ClassIs(3))
   if (Holds(HistoryLacks("78") && CasedSourceWord == LookedUpForm && TI > 2 && WordClass == 3) &&
       RULE("18", Tr(-2) == "which")) {
     return Finish("03");

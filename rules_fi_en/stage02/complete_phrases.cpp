@@ -25,12 +25,14 @@ bool RunCompletePhrases() {
     return kLeave;
   }
   // 3: "to have been" after a verb and a genitive: a comma before it.
+  GATE(Misses(0) || (CodesEnd("0301") && WordIs("to have been")))
   if (Holds(CodesEndWith("0301") && Tr(0) == "to have been") && RULE("3", tagR(-2) == "g1")) {
     AppendCode("88");
     Tr(-1) = ", ";
     return kLeave;
   }
   // 4: "will be" before a perfect participle: "will have".
+  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 2)))
   if (Holds(!BeginsWith(Tr(0), "be ") && TI > 2 && WordClass == 3 && Tense == 2) && RULE("4", Right(Tr(-2), 3) == " be")) {
     Tr(-2) = Replace(Tr(-2), " be", " have");
   }
@@ -54,6 +56,7 @@ bool RunCompletePhrases() {
     PendingWord = "are";
   }
   // 8: a noun after a modifier and a comma: the modifier is absorbed.
+  GATE(ClassBelow(3) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("8", Tr(-1) != " ")) SetCodeR(-2, "88");
   // 9: "with" before a phrase with "at": "at".
   b = InStr(Tr(0), " ");
@@ -71,6 +74,7 @@ bool RunCompletePhrases() {
     return kLeave;
   }
   // 12: "lähes kaikki": the degree word and the word in one slot.
+  GATE(ClassBelow(3))
   if (Holds(TI > 2 && WordClass < 3) &&
       RULE("12", InList(LCase(Tr(-2)), " next almost over under nearly too different "))) {
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -79,6 +83,7 @@ bool RunCompletePhrases() {
     G(0) = G(2);
   }
   // 13: "sen johdosta": "as a result of".
+  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("from the leadership")))
   if (Holds(CodesEndWith("01") && Tr(0) == "from the leadership" && Sr(0) == "johdosta") && RULE("13", G(-2) > 0)) {
     Tr(0) = "as a result of";
     WordClass = 81;
@@ -90,6 +95,7 @@ bool RunCompletePhrases() {
     PendingWord = Replace(PendingWord, "is ", "are ");
   }
   // 16: "to ..." after "to be ...": a prepositional noun.
+  GATE(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to ")))
   if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to ") && WordClass == 9) && RULE("16", BeginsWith(Tr(-2), "to be "))) {
     SetTagR(0, "pr");
     return Finish("01");

@@ -14,11 +14,13 @@ bool RunCoordination() {
   Num& SI = SourceIndex;
 
   // 1: "... and" with a verb held back: the word joins the "and" slot.
+  GATE(CodesEnd("01"))
   if (Holds(CodesEndWith("01") && DeferredVerb != "") && RULE("1", Right(Tr(-2), 4) == " and")) {
     MergeIntoPrevious();
     DropCodes();
   }
   // 2: "talo ja auto": "house and" then the word in the slot of "and".
+  GATE(!ClassIs(3) && CodesEnd("0188"))
   if (Holds(CodesEndWith("0188") && WordClass != 3) && RULE("2", Tr(-2) == "and")) {
     Tr(-4) = Tr(-4) + " and";
     TI = TI - 2;
@@ -42,6 +44,7 @@ bool RunCoordination() {
     Sr(6) = "";
   }
   // 5: "5:n talossa": the numeral in the genitive, tagged "g1".
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass < 3 && PendingWord != "") &&
       RULE("5", tagR(-2) == "Nu" && Right(Sr(-2), 1) == "n")) {
     SetTagR(-2, "g1");
@@ -51,19 +54,23 @@ bool RunCoordination() {
     return Finish("88");
   }
   // 7: "jää" glossed "ice" before an adjective: "remains", a verb.
+  GATE(ClassIs(5) && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && WordClass == 5) && RULE("7", Tr(-2) == "ice")) {
     Tr(-2) = "remains";
     SetCodeR(-2, "03");
   }
   // 8: "maksaa" after an untagged noun: "cost".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("pay")))
   if (Holds(CodesEndWith("01") && Tr(0) == "pay") && RULE("8", tagR(-2) == "  ")) Tr(0) = "cost";
   // 9: "talon valmistuttua": "when the house" and the past.
+  GATE(ClassIs(3) && PendingIs("when") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "when" && WordClass == 3 && Tense > 0) && RULE("9", tagR(-2) == "g1")) {
     Tr(-2) = "when " + Tr(-2);
     MakePastForm();
     return Finish("88");
   }
   // 10: "talossa ja": "in the house and", the "ja" taken along.
+  GATE(Misses(0) || SourceMisses(1) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && PendingWord == "" && Sr(1) == " " && Sr(2) == "ja" && WordClass < 3 && G(0) == 0) &&
       RULE("10", tagR(-2) == "pr")) {
     ApplySourceCapitalisation();
@@ -92,6 +99,7 @@ bool RunCoordination() {
     return kLeave;
   }
   // 13: a modifier with a preposition of its own: "in the big".
+  GATE(ClassIs(5) && !PendingIs("") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass == 5 && PendingWord != "" && PendingWord != PreviousPendingWord) &&
       RULE("13", tagR(-2) == "  ")) {
     Tr(0) = PendingWord + " the " + Tr(0);
@@ -99,6 +107,7 @@ bool RunCoordination() {
     return Finish("05");
   }
   // 14: "EU -maiden": the hyphenated genitive joins the word before.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("14", Tr(-1) == " -")) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
@@ -106,17 +115,20 @@ bool RunCoordination() {
     return kLeave;
   }
   // 15: a genitive after a comma: the noun before it is absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("15", Tr(-1) != " " && G(-2) == 0)) {
     SetCodeR(-2, "88");
     SetTagR(-2, "  ");
   }
   // 16: "Matin uuden": "Matti's", a modifier.
+  GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && TI > 4 && WordClass == 5 && G(0) > 0) &&
       RULE("16", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     Tr(-2) = Tr(-2) + "'s";
     SetCodeR(-2, "05");
   }
   // 17: "Matti Virtasen": one name in the genitive.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && G(0) > 0 && BeginsWithCapital(CasedSourceWord) && TI > 4 && WordClass < 3) &&
       RULE("17", BeginsWithCapital(Tr(-2)))) {
     ApplySourceCapitalisation();
@@ -145,6 +157,7 @@ bool RunCoordination() {
   // 20: a genitive flag on a word not ending in -n is cleared.
   if (GATED(Misses(0) || ClassBelow(3), "20", G(0) > 0 && Right(CasedSourceWord, 1) != "n" && WordClass < 3)) G(0) = 0;
   // 21: "yli 5": "past 5".
+  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && WordIs("past")))
   if (Holds(Tr(0) == "past" && Sr(1) == " " && WordClass < 3 && G(0) > 0) && RULE("21", EndsInDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;

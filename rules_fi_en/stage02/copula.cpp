@@ -70,6 +70,7 @@ bool RunCopula() {
     return Finish("03");
   }
   // 10: "asuin- ja toimitilat": "residential and premises" in one slot.
+  GATE(ClassBelow(3) && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && SI > 3 && WordClass < 3) &&
       RULE("10", Right(Tr(-2), 4) == " and" && Sr(-3) == "- ")) {
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -79,13 +80,14 @@ bool RunCopula() {
     G(2) = 0;
   }
   // 11: "talon rakentamiseen" with "to": the noun a genitive.
+  GATE(PendingIs("to") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && EndsInOneOf(CasedSourceWord, " miseen ", 6) && CasedSourceWord != "ihminen" &&
             PendingWord == "to") &&
       RULE("11", tagR(-2) == "  ")) {
     SetTagR(-2, "g1");
   }
   // 12: "talon rakentamisessa": "in building the house".
-  if (RULE("12", EndsInOneOf(CasedSourceWord, " misesta misessä misessa misella misellä misestä miselle miseksi "_cp, 7) &&
+  if (GATED(!ClassIs(9), "12", EndsInOneOf(CasedSourceWord, " misesta misessä misessa misella misellä misestä miselle miseksi "_cp, 7) &&
                      CasedSourceWord != "ihminen" && WordClass != 9)) {
     if (EndsInOneOf(CasedSourceWord, " miselle ", 7)) PendingWord = "for";
     if (EndsInOneOf(CasedSourceWord, " miseksi ", 7) && PendingWord == "for") PendingWord = "to be";
@@ -103,6 +105,7 @@ bool RunCopula() {
   // 13: "alkaen" glossed "starting" after "from": "as".
   if (GATED(Misses(0) || (ClassIs(81) && WordIs("starting")), "13", Tr(0) == "starting" && PreviousPendingWord == "from" && WordClass == 81)) Tr(0) = "as";
   // 14: "klo 12:00 asti": the clock time is a noun.
+  GATE(Misses(0) || (CodesEnd("05") && WordIs("up to")))
   if (Holds(CodesEndWith("05") && Tr(0) == "up to") && RULE("14", Val(Tr(-2)) > 0 && Contains(Tr(-2), ":"))) {
     SetCodeR(-2, "01");
   }
@@ -116,15 +119,18 @@ bool RunCopula() {
     return Finish("03");
   }
   // 16: "erittäin hyvän": the adverb in -sti is absorbed.
+  GATE(Misses(0) || (ClassIs(5) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass == 5 && G(0) > 0) && RULE("16", Right(Sr(-2), 3) == "sti")) {
     SetCodeR(-2, "88");
   }
   // 17: "talonsa takana": a genitive before a postposition.
+  GATE(ClassBelow(3) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && EndsInOneOf(CasedSourceWord, " nsa nsä "_cp, 3) && WordClass < 3) &&
       RULE("17", tagR(-2) == "g1" && InList(Sr(2), PostpositionList))) {
     G(0) = 1;
   }
   // 18: "Matin ja Liisan" after absorbed words: one genitive phrase.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("8888")))
   if (Holds(CodesEndWith("8888") && WordClass < 3 && G(0) > 0) &&
       RULE("18", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     ApplySourceCapitalisation();
@@ -134,6 +140,7 @@ bool RunCopula() {
     return kLeave;
   }
   // 19: "Matti's" untagged before a prepositional noun: absorbed.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) &&
       RULE("19", tagR(-2) == "  " && Contains(Tr(-2), "'s"))) {
     SetCodeR(-2, "88");

@@ -27,6 +27,7 @@ bool RunDates() {
     return Finish("03");
   }
   // 3: "viiden talon": "five houses", a genitive noun.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("3", tagR(-2) == "Nu")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -36,12 +37,14 @@ bool RunDates() {
     return kLeave;
   }
   // 4: "maan uhkaa": the noun "threat".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("threatens")))
   if (Holds(CodesEndWith("01") && Tr(0) == "threatens") && RULE("4", tagR(-2) == "g1")) {
     Tr(0) = "threat";
     WordClass = 1;
     PluralFlag = 0;
   }
   // 5: "to ..." then a participle with "to be" pending: "to be done to ...".
+  GATE(SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("to be") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "to be" && Sr(1) != " " &&
             Right(CasedSourceWord, 1) != "n") &&
       RULE("5", BeginsWith(Tr(-2), "to "))) {
@@ -62,11 +65,13 @@ bool RunDates() {
     return kLeave;
   }
   // 7: "Matti's" tagged as a genitive before a genitive: a modifier.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) > 0) &&
       RULE("7", tagR(-2) == "g1" && Contains(Tr(-2), "'s"))) {
     SetCodeR(-2, "05");
   }
   // 8: "talon uuden": "house's new".
+  GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag == 0) && RULE("8", tagR(-2) == "g1")) {
     Tr(-2) = Tr(-2) + "'s " + Tr(0);
     WordClass = 1;
@@ -74,11 +79,13 @@ bool RunDates() {
     return kLeave;
   }
   // 9: "Suomen asemasta": "situation", not "station".
+  GATE(Misses(0) || (PendingIs("from") && CodesEnd("01") && WordIs("station")))
   if (Holds(CodesEndWith("01") && Tr(0) == "station" && PendingWord == "from" && TI > 3) &&
       RULE("9", tagR(-2) == "g1" && BeginsWithCapital(Sr(-2)))) {
     Tr(0) = "situation";
   }
   // 10: "Suomen Pankin": one name.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && BeginsWithCapital(CasedSourceWord) && WordClass < 3 && G(0) > 0) &&
       RULE("10", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
@@ -107,7 +114,7 @@ bool RunDates() {
     return kLeave;
   }
   // 15: a genitive "to be" phrase opening the sentence: a modifier.
-  if (RULE("15", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n" && TI == 1)) {
+  if (GATED(Misses(0) || WordBegins("to be "), "15", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n" && TI == 1)) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     WordClass = 5;
     G(0) = 1;
@@ -132,7 +139,7 @@ bool RunDates() {
   // 19: "hyökkäämästä ... kimppuun": "from attacking".
   if (GATED(SourceMisses(4) || WordIs("from attacking"), "19", Tr(0) == "from attacking" && Sr(4) == "kimppuun")) Sr(4) = "";
   // 20: "jotta" glossed "in order to ...": complete.
-  if (RULE("20", BeginsWith(Tr(0), "in order to "))) return Finish("88");
+  if (GATED(Misses(0) || WordBegins("in order to "), "20", BeginsWith(Tr(0), "in order to "))) return Finish("88");
   return kGoOn;
 }
 

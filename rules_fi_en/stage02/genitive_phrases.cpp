@@ -14,6 +14,7 @@ bool RunGenitivePhrases() {
   Num& TI = TargetIndex;
 
   // 1: "viiden talon": "five houses" in one slot, a genitive noun.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) && RULE("1", tagR(-2) == "Nu")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -30,8 +31,10 @@ bool RunGenitivePhrases() {
     return kLeave;
   }
   // 3: a prepositional phrase after two nouns: the prepositional noun absorbed.
+  GATE(ClassIs(81) && CodesEnd("0101"))
   if (Holds(CodesEndWith("0101") && WordClass == 81) && RULE("3", tagR(-4) == "pr")) SetCodeR(-4, "88");
   // 4: "talonsa takana": the possessed word a noun.
+  GATE(ClassIs(81) && CodesEnd("09"))
   if (Holds(CodesEndWith("09") && WordClass == 81) && RULE("4", EndsInOneOf(Sr(-2), " nsa nsä "_cp, 3))) {
     SetCodeR(-2, "01");
   }
@@ -40,6 +43,7 @@ bool RunGenitivePhrases() {
     return Finish("88");
   }
   // 6: "puhua asiasta": "talk about".
+  GATE(PendingIs("from"))
   if (Holds(PendingWord == "from" && !EndsInOneOf(CasedSourceWord, " lta ltä "_cp, 3) && TI > 2) &&
       RULE("6", InList(Tr(-2), " concern concerned worry worried talk speak "))) {
     PendingWord = "about";
@@ -49,6 +53,7 @@ bool RunGenitivePhrases() {
     TranslateAppearanceVerbs();
   }
   // 8: "Helsingin keskustaan": "to the Helsinki centre".
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) &&
       RULE("8", BeginsWithCapital(Tr(-2)) && TI > 3)) {
     ApplySourceCapitalisation();
@@ -58,15 +63,18 @@ bool RunGenitivePhrases() {
     return kLeave;
   }
   // 9: "him" as a subject after a verb: "he".
+  GATE(CodesEnd("0329"))
   if (Holds(CodesEndWith("0329")) && RULE("9", Tr(-2) == "him")) Tr(-2) = "he";
   // 10: a verb after an object pronoun: the pronoun absorbed.
   if (GATED(ClassIs(3) && CodesEnd("0398"), "10", CodesEndWith("0398") && WordClass == 3)) SetCodeR(-2, "88");
   // 11: a lower-case genitive before a capitalised one: absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(CasedSourceWord)) &&
       RULE("11", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
     SetCodeR(-2, "88");
   }
   // 12: "talon uudessa": "in the house's new".
+  GATE(ClassIs(5) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass == 5) && RULE("12", tagR(-2) == "g1")) {
     Tr(-2) = PendingWord + " " + Tr(-2) + "'s " + Tr(0);
     TI = TI - 2;
@@ -86,6 +94,7 @@ bool RunGenitivePhrases() {
     }
   }
   // 14: a "to be" phrase after a verb and a genitive: complete.
+  GATE(Misses(0) || (ClassIs(8) && CodesEnd("0301") && WordBegins("to be ")))
   if (Holds(CodesEndWith("0301") && WordClass == 8 && BeginsWith(Tr(0), "to be ")) && RULE("14", tagR(-2) == "g1")) {
     return Finish("88");
   }

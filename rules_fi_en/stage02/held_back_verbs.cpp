@@ -44,6 +44,7 @@ bool RunParticiplesAndHeldBack() {
   Num b;
 
   // 49: "to have " after a prepositional noun: "which ", a participle.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
   if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
       RULE("49", BeginsWith(Tr(-2), "to have ") && tagR(-4) == "pr")) {
     Tr(-2) = Replace(Tr(-2), "to have ", "which ");
@@ -63,6 +64,7 @@ bool RunParticiplesAndHeldBack() {
     if (WordDoneFlag > 0) return kLeave;
   }
   // 52: "talo kasvava puu": "tree growing house".
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Holds(CodesEndWith("0105") && PendingWord == "" && G(0) == 0 && WordClass < 3) &&
       RULE("52", InList(Right(PreviousLookedUpForm, 2), " va vä "_cp) && Right(Tr(-2), 3) == "ing")) {
     TurnParticiplePhrase();
@@ -72,6 +74,7 @@ bool RunParticiplesAndHeldBack() {
     return kLeave;
   }
   // 53: the same after a prepositional noun: the whole history "88".
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Holds(CodesEndWith("0105") && PendingWord == "" && G(0) == 0 && WordClass < 3) &&
       RULE("53", TagsFrom(-4, "prva"))) {
     TurnParticiplePhrase();
@@ -83,6 +86,7 @@ bool RunParticiplesAndHeldBack() {
   }
   // 54: "Kaiken kaikkiaan" glossed "in all ...": a prepositional opener.
   b = InStr(Tr(0), " ");
+  GATE(SourceMisses(2) || ClassIs(9))
   if (Holds(TI == 1 && b > 0 && WordClass == 9 && Sr(2) != "on") &&
       RULE("54", Contains(PrepositionList, " " + LCase(Left(Tr(0), b))))) {
     return FinishTagged("01", "pr");
@@ -110,6 +114,7 @@ bool RunParticiplesAndHeldBack() {
   // 58: "does" while a word is held back: absorbed.
   if (RULE("58", InList(Tr(0), " do does ") && DeferredWord != "")) return Finish("88");
   // 59: the held-back word after a genitive noun follows the noun before.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && DeferredWord != "" && WordClass < 3 && G(0) > 0) && RULE("59", tagR(-2) == "  ")) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;
     DeferredVerb = "";
@@ -124,8 +129,9 @@ bool RunRepairsAndDates() {
   Num& TI = TargetIndex;
 
   // 61: a genitive "to be" phrase: a ready phrase.
-  if (RULE("61", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n")) WordClass = 8;
+  if (GATED(Misses(0) || WordBegins("to be "), "61", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n")) WordClass = 8;
   // 62: "luo" after a verbal noun: "create".
+  GATE(Misses(0) || SourceMisses(0) || WordIs("place"))
   if (Holds(Sr(0) == "luo" && Tr(0) == "place" && TI > 2) && RULE("62", Right(Sr(-2), 5) == "minen")) {
     Tr(0) = "create";
     WordClass = 3;
@@ -139,6 +145,7 @@ bool RunRepairsAndDates() {
     return Finish("01");
   }
   // 64: "seuraa" after punctuation: "follow".
+  GATE(Misses(0) || (SourceIs("seuraa") && WordIs("company")))
   if (Holds(Tr(0) == "company" && CasedSourceWord == "seuraa" && TI > 2) && RULE("64", Tr(-1) != " ")) {
     Tr(0) = "follow";
     WordClass = 3;
@@ -154,6 +161,7 @@ bool RunRepairsAndDates() {
     DropCodes();
   }
   // 67: "is getting" before a base-form verb: "can".
+  GATE(ClassIs(3))
   if (Holds(CasedSourceWord == LookedUpForm && TI > 2 && WordClass == 3) && RULE("67", Tr(-2) == "is getting")) {
     Tr(-2) = "can";
   }
@@ -162,6 +170,7 @@ bool RunRepairsAndDates() {
     SetCodeR(-2, "88");
   }
   // 69: "talo (koti)": "house (home)".
+  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && PendingWord == "" && G(0) == 0 && Trim(Sr(1)) == ")" && WordClass < 3) &&
       RULE("69", Trim(Sr(-1)) == "(")) {
     Tr(-2) = Tr(-2) + " (" + Tr(0) + ")";
@@ -169,6 +178,7 @@ bool RunRepairsAndDates() {
     return kLeave;
   }
   // 70: "talon rakentamiseksi": "for building the house".
+  GATE(ClassBelow(3) && PendingIs("for") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "for" && Right(CasedSourceWord, 7) == "miseksi" && WordClass < 3) &&
       RULE("70", tagR(-2) == "g1")) {
     Tr(-2) = "for " + Tr(0) + " the " + Tr(-2);
@@ -194,6 +204,7 @@ bool RunPerfectsAndQuestions() {
     T(NegationPosition) = "";
   }
   // 74: "I have" then a base-form verb: "I have done".
+  GATE(ClassIs(3))
   if (Holds(CasedSourceWord == LookedUpForm && TI > 2 && WordClass == 3) && RULE("74", Right(Tr(-2), 5) == " have")) {
     Tense = 2;
     MakePastForm();
@@ -239,20 +250,24 @@ bool RunPerfectsAndQuestions() {
     return FinishTagged("03", "pp");
   }
   // 80: "asuin- ja työpaikoilla": the first part a genitive.
+  GATE(Misses(0) || (ClassIs(9) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && SourceIndex > 4 && WordClass == 9 && Contains(Tr(0), " ")) &&
       RULE("80", Right(Tr(-2), 4) == " and" && Sr(-3) == "- " && tagR(-2) == "  ")) {
     SetTagR(-2, "g1");
   }
   // 81: "... and" before a genitive: absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && SourceIndex > 4 && WordClass < 3 && G(0) > 0) &&
       RULE("81", Right(Tr(-2), 4) == " and" && tagR(-2) != "g1")) {
     SetCodeR(-2, "88");
   }
   // 82: "is closed" before a noun: "is down to".
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Holds(G(0) == 0 && PendingWord == "" && TI > 2 && WordClass < 3) && RULE("82", Tr(-2) == "is closed")) {
     Tr(-2) = "is down to";
   }
   // 83: "5 per cent" then "väestöstä": "5 per cent of the population".
+  GATE(ClassBelow(3) && PendingIs("from"))
   if (Holds(PendingWord == "from" && TI > 2 && WordClass < 3) && RULE("83", Right(Tr(-2), 8) == "per cent")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + " of the " + Tr(0);

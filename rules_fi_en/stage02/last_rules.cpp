@@ -18,6 +18,7 @@ bool RunModalsAndAspect() {
   Num& SI = SourceIndex;
 
   // 1: "ei olisi voinut tehdä": "could not have done".
+  GATE(SourceMisses(0) || ClassIs(3))
   if (Holds(TI > 2 && WordClass == 3 && LCase(Sr(0)) == LookedUpForm) && RULE("1", Tr(-2) == "could not")) {
     Tr(-2) = "could not have";
     Tense = 2;
@@ -38,6 +39,7 @@ bool RunModalsAndAspect() {
   // 3: "kaksi Ranskan ...": the adjective "ranskalainen" follows.
   if (GATED(Misses(0) || SourceMisses(2) || ClassIs(5), "3", InList(Tr(0), NumberWords) && WordClass == 5 && Sr(2) == "Ranskan")) Sr(2) = "ranskalainen";
   // 4: "palaa" before a noun: "is burning".
+  GATE(Misses(0) || ClassBelow(3))
   if (Holds(TI > 2 && WordClass < 3 && G(0) == 0) && RULE("4", Tr(-2) == "is returning")) {
     Tr(-2) = "is burning";
     SetCodeR(-2, "03");
@@ -45,16 +47,19 @@ bool RunModalsAndAspect() {
   // 5: "... by" as a ready phrase after a noun: a participle.
   if (GATED(Misses(0) || (ClassIs(8) && CodesEnd("01")), "5", CodesEndWith("01") && WordClass == 8 && Right(Tr(0), 3) == " by")) return FinishTagged("03", "pp");
   // 6: a prepositional phrase after a participle construction: a clause.
+  GATE(ClassIs(81) && CodesEnd("010301"))
   if (Holds(CodesEndWith("010301") && WordClass == 81) && RULE("6", TagsFrom(-6, "prppg1"))) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 7: "... by" then a genitive noun: a clause.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("030103")))
   if (Holds(CodesEndWith("030103") && WordClass < 3 && G(0) > 0) && RULE("7", Right(Tr(-2), 3) == " by")) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 8: "asuvat vielä": "still live".
+  GATE(SourceMisses(1) || (ClassIs(3) && PendingIs("")))
   if (Holds(WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) == " ") &&
       RULE("8", InList(Sr(2), " vielä edelleen yhä "_cp))) {
     MakeSForm();
@@ -89,6 +94,7 @@ bool RunModalsAndAspect() {
     SetTagR(0, "Nu");
   }
   // 12: an adjective after one in -llisen: that one loses its tag.
+  GATE(ClassIs(5) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass == 5 && LookedUpForm == CasedSourceWord) &&
       RULE("12", Right(Sr(-2), 6) == "llisen")) {
     SetTagR(-2, "  ");
@@ -109,6 +115,7 @@ bool RunSubjectsAndVerbs() {
   Text auxiliary;
 
   // 14: "suuren ja kauniin": one genitive modifier phrase.
+  GATE(Misses(0) || (ClassIs(5) && CodesEnd("0588")))
   if (Holds(CodesEndWith("0588") && WordClass == 5 && G(0) > 0) &&
       RULE("14", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     Tr(-4) = Tr(-4) + Tr(-3) + Tr(-2) + Tr(-1) + Tr(0);
@@ -124,17 +131,21 @@ bool RunSubjectsAndVerbs() {
   // 15: "he", "she", "they" ...: subject pronouns.
   if (RULE("15", InList(Tr(0), " i you we they he she it "))) return Finish("29");
   // 16: a participle opening the sentence before a noun: a modifier.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Holds(ClassHistory == "03" && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("16", tagR(-2) == "pp")) {
     SetCodeR(-2, "05");
   }
   // 17: a genitive after a prepositional noun: a comma between them.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("17", tagR(-2) == "pr")) {
     Tr(-1) = ", ";
     SetCodeR(-2, "88");
   }
   // 18: "rahan määrä": "amount of".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("amount")))
   if (Holds(CodesEndWith("01") && Tr(0) == "amount") && RULE("18", tagR(-2) == "g1")) Tr(0) = "amount of";
   // 19: "to be" then an adjective with "to": "to big".
+  GATE(ClassIs(5) && PendingIs("to") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && WordClass == 5 && PendingWord == "to") && RULE("19", BeginsWith(Tr(-2), "to be "))) {
     Tr(0) = "to " + Tr(0);
     return FinishTagged("05", "pr");

@@ -14,6 +14,7 @@ bool RunNamesAndArticles() {
   Text article;
 
   // 1: a genitive after an untagged word before a noun: both tags cleared.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0501")))
   if (Holds(CodesEndWith("0501") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
       RULE("1", TagsFrom(-4, "  g1"))) {
     MidSet(TargetTags, TI - 4, 4, "    ");
@@ -56,6 +57,7 @@ bool RunNamesAndArticles() {
   // 10: "when" pending on a verb after a verb is dropped.
   if (GATED(ClassIs(3) && PendingIs("when") && CodesEnd("03"), "10", CodesEndWith("03") && PendingWord == "when" && WordClass == 3)) PendingWord = "";
   // 11: "5" as a modifier before a noun: "5 houses" in one slot.
+  GATE(CodesEnd("05"))
   if (Holds(CodesEndWith("05") && SavedWordClass == 4) && RULE("11", Val(Tr(-2)) > 0)) {
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -63,7 +65,7 @@ bool RunNamesAndArticles() {
     return kLeave;
   }
   // 12: "to have done" opening the sentence: "done", a modifier.
-  if (RULE("12", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+  if (GATED(Misses(0) || WordBegins("to have "), "12", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
     G(0) = 1;
@@ -79,6 +81,7 @@ bool RunNamesAndArticles() {
     return Finish("01");
   }
   // 15: "talon rakennettu": "the house built" in one slot, a modifier.
+  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && CodesEnd("8801")))
   if (Holds(CodesEndWith("8801") && WordClass == 3 && Tense == 3 && G(0) > 0) && RULE("15", tagR(-2) == "g1")) {
     MakePastForm();
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -87,6 +90,7 @@ bool RunNamesAndArticles() {
     return kLeave;
   }
   // 16: a plural noun after a plural subject joins the untagged noun before.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && PluralFlag > 0 &&
             PluralSubject > 0) &&
       RULE("16", tagR(-2) == "  ")) {
@@ -96,12 +100,14 @@ bool RunNamesAndArticles() {
     return kLeave;
   }
   // 17: a genitive after a prepositional noun: a noun tagged "g1".
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("17", tagR(-2) == "pr")) {
     ApplySourceCapitalisation();
     SetTagR(0, "g1");
     return Finish("01");
   }
   // 18: a genitive after an absorbed word and a genitive: one slot.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("8801")))
   if (Holds(CodesEndWith("8801") && WordClass < 3 && G(0) > 0) && RULE("18", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -109,6 +115,7 @@ bool RunNamesAndArticles() {
     return kLeave;
   }
   // 19: two genitives after a verb: the first is absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0) && RULE("19", tagR(-2) == "g1")) SetCodeR(-2, "88");
   // 20: "on saanut": "has got", "have got" for a plural subject.
   if (GATED(WordIs("has got"), "20", HistoryLacks("78") && Tr(0) == "has got")) {
@@ -117,6 +124,7 @@ bool RunNamesAndArticles() {
     return Finish("03");
   }
   // 21: "Matin talo" opening the sentence: "Matti's house".
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Holds(ClassHistory == "01" && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("21", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + "'s " + Tr(0);
@@ -125,6 +133,7 @@ bool RunNamesAndArticles() {
     return kLeave;
   }
   // 22: "näki talon katon": "the roof of the house".
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("22", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     Tr(-2) = "the " + Tr(0) + " of " + Tr(-2);

@@ -79,10 +79,12 @@ bool RunNegation() {
     return Finish("88");
   }
   // 15: an untagged noun before a prepositional noun: absorbed.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) && RULE("15", tagR(-2) == "  ")) {
     SetCodeR(-2, "88");
   }
   // 16: a base-form verb after a comma: a verb.
+  GATE(ClassIs(3))
   if (Holds(LookedUpForm == CasedSourceWord && WordClass == 3 && TI > 2) && RULE("16", Tr(-1) == ", ")) {
     return Finish("03");
   }

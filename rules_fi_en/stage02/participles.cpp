@@ -33,7 +33,7 @@ bool RunParticiples() {
     Sr(6) = "";
   }
   // 4: "ei mitään" glossed "not anything": "no" and "anything".
-  if (RULE("4", BeginsWith(Tr(0), "not "))) {
+  if (GATED(Misses(0) || WordBegins("not "), "4", BeginsWith(Tr(0), "not "))) {
     Tr(2) = Replace(Tr(0), "not ", "");
     TI = TI + 1;
     Tr(0) = " ";
@@ -49,6 +49,7 @@ bool RunParticiples() {
     Tense = 0;
   }
   // 6: "is accompanying" before a verb: "could".
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
       RULE("6", Tr(-2) == "is accompanying")) {
     Tr(-2) = "could";
@@ -57,6 +58,7 @@ bool RunParticiples() {
     return kLeave;
   }
   // 7: "to accompany" two words back: "could".
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Holds(TI > 4 && WordClass == 3 && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
       RULE("7", Tr(-4) == "to accompany")) {
     Tr(-4) = "could";
@@ -95,6 +97,7 @@ bool RunParticiples() {
     return kLeave;
   }
   // 13: "not worth" before a noun: "does not support".
+  GATE(ClassBelow(3))
   if (Holds(TI > 2 && WordClass < 3) && RULE("13", Tr(-2) == "not worth")) Tr(-2) = "does not support";
   return kGoOn;
 }

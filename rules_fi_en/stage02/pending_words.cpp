@@ -14,6 +14,7 @@ bool RunPendingWords() {
   Num p;
 
   // 1: "5 talossa": the number before a noun with a preposition is tagged.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass < 3) && RULE("1", EndsInDigit(Tr(-2)))) {
     SetTagR(-2, "Nu");
   }
@@ -31,11 +32,13 @@ bool RunPendingWords() {
   if (GATED(ClassIs(62), "3", TI > 2 && WordClass == 62)) return Finish("08");
   // 4: "tuntuu pahalta": "from" after "feel" is absorbed.
   p = FirstCodePosition("03");
+  GATE(ClassIs(5) && PendingIs("from"))
   if (Holds(PendingWord == "from" && p > 0 && WordClass == 5) &&
       RULE("4", InList(LCase(T(p)), " feel felt feeling feels "))) {
     return Finish("88");
   }
   // 5: "in the house" already written: the noun joins it, "in" once.
+  GATE(ClassBelow(3) && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && BeginsWith(PendingWord, "in ") && WordClass < 3) &&
       RULE("5", BeginsWith(Tr(-2), "in "))) {
     ApplySourceCapitalisation();
@@ -43,16 +46,19 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 6: "talon Matin": a lower-case genitive before a name is absorbed.
+  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0))) &&
       RULE("6", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
     SetCodeR(-2, "88");
   }
   // 7: the same preposition twice before a name: the first is absorbed.
+  GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && PendingWord != "" && BeginsWithCapital(Sr(0)) && WordClass < 3) &&
       RULE("7", PreviousPendingWord != "" && PendingWord == PreviousPendingWord && BeginsWithSmall(Tr(-2)))) {
     SetCodeR(-2, "88");
   }
   // 8: "Suomen Pankin": "Suomen Pankin" joined as one name.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && TI > 3 && WordClass < 3 && G(0) > 0) &&
       RULE("8", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     ApplySourceCapitalisation();
@@ -67,6 +73,7 @@ bool RunPendingWords() {
     return Finish("03");
   }
   // 10: "5 talon" then a noun: "5 houses" in one slot.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && G(0) == 0 && PendingWord == "" && WordClass < 3) &&
       RULE("10", Val(Left(Tr(-2), 1)) > 0 && tagR(-2) == "g1")) {
     PluralFlag = 1;
@@ -76,6 +83,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 11: "erittäin olla hyvä": "to be really good".
+  GATE(Misses(0) || (ClassIs(9) && CodesEnd("05") && WordBegins("to be ")))
   if (Holds(CodesEndWith("05") && BeginsWith(Tr(0), "to be ") && WordClass == 9) &&
       RULE("11", Right(Tr(-2), 2) == "ly")) {
     Tr(0) = Replace(Tr(0), "to be ", "");
@@ -88,6 +96,7 @@ bool RunPendingWords() {
   // 13: "sitten": "then", complete.
   if (GATED(WordIs("then"), "13", Tr(0) == "then")) return Finish("88");
   // 14: "isosta talosta": "from the big house".
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass < 3) &&
       RULE("14", InList(Right(Sr(-2), 3), " sta stä "_cp))) {
     if (InList(PendingWord, PrepositionList)) {
@@ -102,6 +111,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 15: "osti Matin talon": "Matti's house".
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(CasedSourceWord)) &&
       RULE("15", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     ApplySourceCapitalisation();
@@ -110,6 +120,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 16: "viisi kertaa": "around five", the gloss "to times" dropped.
+  GATE(Misses(0) || (CodesEnd("05") && WordIs("to times")))
   if (Holds(CodesEndWith("05") && Tr(0) == "to times") && RULE("16", InList(Tr(-2), NumberWords))) {
     Tr(-2) = "around " + Tr(-2);
     TI = TI - 2;
@@ -117,6 +128,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 17: "taloudellisesti vahva": the adverb and the adjective in one slot.
+  GATE(ClassIs(5) && !PendingIs("") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass == 5) &&
       RULE("17", Right(Sr(-2), 5) == "sesti")) {
     Tr(-2) = Tr(-2) + " " + Tr(0);

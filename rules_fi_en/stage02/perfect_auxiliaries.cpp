@@ -16,6 +16,7 @@ bool RunPerfectAuxiliaries() {
   Num p;
 
   // 1: "entistä parempi": "even better", in the slot of "entistä".
+  GATE(ClassIs(5) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && Right(LookedUpForm, 3) == "mpi" && WordClass == 5) &&
       RULE("1", Sr(-2) == "entistä"_cp)) {
     Tr(-2) = "even " + Tr(0);
@@ -28,6 +29,7 @@ bool RunPerfectAuxiliaries() {
     if (Right(Tr(-2), 5) == " were") Tr(-2) = Replace(Tr(-2), " were", " had");
   }
   // 3: "in the garden" already written: a noun with "in" pending joins it.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3)) {
     n = Len(PendingWord) + 1;
     if (RULE("3", Left(Tr(-2), n) == PendingWord + " ")) {
@@ -37,6 +39,7 @@ bool RunPerfectAuxiliaries() {
     }
   }
   // 4: "ei ole rahaa": "there is no money".
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0195")))
   if (Holds(CodesEndWith("0195") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
       RULE("4", Tr(-2) == "is not")) {
     ApplySourceCapitalisation();
@@ -46,15 +49,18 @@ bool RunPerfectAuxiliaries() {
     return kLeave;
   }
   // 5: "will be" after a prepositional noun: "is", the verb a participle.
+  GATE(ClassIs(3) && PendingIs("will be") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "will be" && WordClass == 3) && RULE("5", tagR(-2) == "pr")) {
     SetTagR(0, "pp");
     PendingWord = "is";
   }
   // 6: a prepositional phrase after a verbal noun in -misen: the noun's code.
+  GATE(ClassIs(81) && CodesEnd("88"))
   if (Holds(CodesEndWith("88") && WordClass == 81) && RULE("6", Right(Sr(-2), 5) == "misen")) {
     SetCodeR(-2, "01");
   }
   // 7: "olla opettajaksi" after "to be": one "to be" phrase.
+  GATE(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")))
   if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 3) == "ksi" &&
             WordClass == 9) &&
       RULE("7", BeginsWith(Tr(-2), "to be "))) {
@@ -64,6 +70,7 @@ bool RunPerfectAuxiliaries() {
     return kLeave;
   }
   // 8: a translative noun with "for" after "to be" joins that phrase.
+  GATE(ClassBelow(3) && PendingIs("for") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "for" && Right(CasedSourceWord, 3) == "ksi" && WordClass < 3) &&
       RULE("8", BeginsWith(Tr(-2), "to be "))) {
     ApplySourceCapitalisation();
@@ -77,18 +84,21 @@ bool RunPerfectAuxiliaries() {
     return kLeave;
   }
   // 10: a second prepositional noun: the first one's code is absorbed.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && !InList(Right(CasedSourceWord, 3), " lla llä "_cp) &&
             WordClass < 3) &&
       RULE("10", tagR(-2) == "pr" && PendingWord != PreviousPendingWord)) {
     SetCodeR(-2, "88");
   }
   // 11: "ei kannata mennä": "not worth" then "to go".
+  GATE(ClassIs(3) && CodesEnd("88"))
   if (Holds(CodesEndWith("88") && LookedUpForm == CasedSourceWord && WordClass == 3) &&
       RULE("11", Tr(-2) == "not worth")) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
   }
   // 12: "Matin ja Liisan": one slot "Matti and Liisa".
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
   if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
       RULE("12", Tr(-2) == "and" && tagR(-4) == "g1")) {
     ApplySourceCapitalisation();
@@ -98,6 +108,7 @@ bool RunPerfectAuxiliaries() {
     return kLeave;
   }
   // 13: "asuin- ja työpaikka": the shared head makes the first a genitive.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && SI > 4 && WordClass < 3) &&
       RULE("13", Right(Tr(-2), 4) == " and" && Sr(-3) == "- " && tagR(-2) == "  ")) {
     SetTagR(-2, "g1");
@@ -116,12 +127,14 @@ bool RunPerfectAuxiliaries() {
   }
   // 15: "näyttää hyvältä": "is showing" becomes "seems".
   p = FirstCodePosition("03");
+  GATE(ClassIs(5) && PendingIs("from"))
   if (Holds(p > 0 && PendingWord == "from" && InList(Right(CasedSourceWord, 3), " lta ltä "_cp) && WordClass == 5) &&
       RULE("15", T(p) == "is showing")) {
     T(p) = "seems";
     PendingWord = "";
   }
   // 16: "osa kansaa": "part of".
+  GATE(ClassBelow(3))
   if (Holds(TI > 2 && WordClass < 3) && RULE("16", Right(Tr(-2), 5) == " part")) Tr(-2) = Tr(-2) + " of";
   return kGoOn;
 }

@@ -40,7 +40,7 @@ bool RunPhrasesAndPronouns() {
   Num& TI = TargetIndex;
 
   // 26: "she ..." for a male subject: "he ...".
-  if (RULE("26", SubjectPossessive == "his" && BeginsWith(Tr(0), "she "))) Tr(0) = Replace(Tr(0), "she ", "he ");
+  if (GATED(Misses(0) || WordBegins("she "), "26", SubjectPossessive == "his" && BeginsWith(Tr(0), "she "))) Tr(0) = Replace(Tr(0), "she ", "he ");
   // 27: "when" before a non-verb, not after a noun: "as".
   if (GATED(PendingIs("when"), "27", Right(ClassHistory, 2) != "01" && PendingWord == "when" && WordClass != 3)) PendingWord = "as";
   // 28: "me us them him her": object pronouns.
@@ -65,6 +65,7 @@ bool RunPhrasesAndPronouns() {
     Sr(4) = "";
   }
   // 35: "as a teacher" then another "as" noun: one phrase.
+  GATE(PendingIs("as"))
   if (Holds(PendingWord == "as" && TI > 2) && RULE("35", BeginsWith(Tr(-2), "as "))) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -74,6 +75,7 @@ bool RunPhrasesAndPronouns() {
   // 36: "alusta": "from the beginning of".
   BeginningPhrase(PARLENTO_SITE("36"), "from the beginning", "from the beginning of");
   // 37: "will be" before a base-form verb: a perfect, "be" an auxiliary.
+  GATE(ClassIs(3))
   if (Holds(CasedSourceWord == LookedUpForm && TI > 2 && WordClass == 3) && RULE("37", Right(Tr(-2), 3) == " be")) {
     Tense = 2;
     SetCodeR(-2, "95");
@@ -89,6 +91,7 @@ bool RunPhrasesAndPronouns() {
   // 40: a word kept untranslated is not made plural.
   if (GATED(Misses(0) || ClassBelow(3), "40", LCase(Tr(0)) == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 41: "vuonna 1990": "year 1990" in one slot.
+  GATE(CodesEnd("01"))
   if (Holds(CodesEndWith("01") && EndsInDigit(CasedSourceWord)) && RULE("41", LCase(Tr(-2)) == "year")) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;
@@ -101,16 +104,19 @@ bool RunPhrasesAndPronouns() {
     return kLeave;
   }
   // 43: "vaalien aikaan": "at the time of".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("to time")))
   if (Holds(CodesEndWith("01") && Tr(0) == "to time") && RULE("43", tagR(-2) == "g1")) {
     Tr(0) = "at the time of";
     WordClass = 81;
   }
   // 44: "hän ja Matti" then a base-form verb: plural.
+  GATE(ClassIs(3) && CodesEnd("2988"))
   if (Holds(CodesEndWith("2988") && CasedSourceWord == LookedUpForm && WordClass == 3) &&
       RULE("44", InList(LCase(Tr(-4)), " he she it "))) {
     PluralFlag = 1;
   }
   // 45: "talo ja auto ..." then a base-form verb: plural.
+  GATE(ClassIs(3) && CodesEnd("0188"))
   if (Holds(CodesEndWith("0188") && CasedSourceWord == LookedUpForm && WordClass == 3) && RULE("45", tagR(-4) == "  ")) {
     PluralFlag = 1;
   }

@@ -33,6 +33,7 @@ bool RunVerbalNouns() {
   Num& SI = SourceIndex;
 
   // 1: "talon rakentamisen": "building house", tagged "g1".
+  GATE(SourceMisses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CasedSourceWord != "ihmisen" && CodesEndWith("01") && PendingWord == "" &&
             EndsInOneOf(Sr(0), " misen ", 5) && Sr(0) != "ihminen" && Right(Sr(2), 5) != "seksi" && WordClass < 3) &&
       RULE("1", tagR(-2) != "pr" && BeginsWithSmall(Tr(-2)))) {
@@ -64,16 +65,19 @@ bool RunVerbalNouns() {
     return Finish("03");
   }
   // 6: a base-form verb after a genitive: "to go".
+  GATE(ClassIs(3) && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && LookedUpForm == CasedSourceWord && WordClass == 3) && RULE("6", tagR(-2) == "g1")) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
   }
   // 7: "mahdollisuus" before a base-form verb is absorbed.
+  GATE(ClassIs(3))
   if (Holds(CasedSourceWord == LookedUpForm && WordClass == 3 && TI > 2) &&
       RULE("7", InList(LCase(Sr(-2)), " mahdollisuus "))) {
     SetCodeR(-2, "88");
   }
   // 8: "talon ja auton välillä": "between".
+  GATE(SourceIs("välillä"_cp))
   if (Holds(CasedSourceWord == "välillä"_cp && SI > 4) && RULE("8", InList(Sr(-4), " ja tai "))) {
     Tr(0) = "between";
     WordClass = 81;
@@ -90,11 +94,13 @@ bool RunVerbalNouns() {
     PluralFlag = 1;
   }
   // 11: "they" before a noun: "the".
+  GATE(ClassBelow(3) && CodesEnd("29"))
   if (Holds(CodesEndWith("29") && WordClass < 3) && RULE("11", Tr(-2) == "they")) {
     Tr(-2) = "the";
     SetCodeR(-2, "88");
   }
   // 12: a noun after a numeral: plural.
+  GATE(ClassBelow(3) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass < 3 && PluralFlag == 0) && RULE("12", tagR(-2) == "Nu")) PluralFlag = 1;
   // 13: "to have been done" after a verb: the participle as an adjective.
   if (GATED(Misses(0) || CodesEnd("03"), "13", CodesEndWith("03") && BeginsWith(Tr(0), "to have been "))) {
@@ -122,6 +128,7 @@ bool RunVerbalNouns() {
     return kLeave;
   }
   // 18: "talon tehtyä": "when building the house", a comma after it.
+  GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs("when") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "when" && WordClass == 3 && Tense == 2) &&
       RULE("18", tagR(-2) == "  ")) {
     IngFormFlag = 1;
@@ -134,6 +141,7 @@ bool RunVerbalNouns() {
     return kLeave;
   }
   // 19: a participle two words back: a participle clause.
+  GATE(ClassAbove(2) && CodesEnd("018801"))
   if (Holds(CodesEndWith("018801") && WordClass > 2) && RULE("19", tagR(-4) == "pp")) {
     SetCodeR(-4, "03");
     BuildParticipleClause(WordDoneFlag);

@@ -29,6 +29,7 @@ void AppendConjunctionToNoun() {
 
   // 1: "Helsingin asunnot": a plural after a capitalised word is made
   // plural once here.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && TI > 3 && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
       RULE("1", BeginsWithCapital(Tr(-2)))) {
     MakeSForm();

@@ -196,7 +196,7 @@ bool PrepositionalPhrases() {
   }
   // 24: "is done" before a perfect: "has done".
   if (Is(WordClass, 3) && Above(Tense, 1) && GATED(ClassIs(3), "24", TI > 2 && WordClass == 3 && Tense > 1)) {
-    if (RULE("24a", Tr(-1) == " " && BeginsWith(Tr(-2), "is ") && PendingWord != "was")) {
+    if (GATED(Misses(-2) || Misses(-1) || !PendingIs("was"), "24a", Tr(-1) == " " && BeginsWith(Tr(-2), "is ") && PendingWord != "was")) {
       Tr(-2) = Replace(Tr(-2), "is ", "has ");
     }
   }
@@ -204,11 +204,13 @@ bool PrepositionalPhrases() {
   p = InStr(Tr(0), " ");
   if (Is(WordClass, 9) && GATED(ClassIs(9), "25", WordClass == 9 && p > 0)) {
     if (RULE("25a", InList(LCase(Left(Tr(0), p - 1)), PrepositionList))) {
+      GATE(CodesEnd("01"))
       if (Holds(CodesEndWith("01") && BeginsWithCapital(CasedSourceWord)) &&
           RULE("25b", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
         SetCodeR(-2, "88");
       }
       FinishPrepositionalNoun(WordDoneFlag);
+      GATE(!PendingIs(""))
       if (Holds(TI > 2 && PendingWord != "") && RULE("25c", InList(LCase(Tr(-2)), kOverDegreeWords))) {
         Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
         DropCodes();
@@ -226,9 +228,9 @@ bool PrepositionalPhrases() {
 void Repairs() {
   Num& TI = TargetIndex;
   // 26: "with" before "on" or "oli": "on".
-  if (RULE("26", BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) Tr(0) = Replace(Tr(0), "with ", "on ");
+  if (GATED(Misses(0) || SourceMisses(2) || WordBegins("with "), "26", BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) Tr(0) = Replace(Tr(0), "with ", "on ");
   // 27: "he" for a woman: "she" (as a word of its own).
-  if (RULE("27", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
+  if (GATED(Misses(0) || WordBegins("he "), "27", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
   // 28: "YK": a one-word gloss of an all-capital word in capitals.
   if (Above(TI, 2) && RULE("28", TI > 2 && !Contains(Tr(0), " ") && Sr(0) == UCase(Sr(0)))) Tr(0) = UCase(Tr(0));
   // 29: a capitalised word keeps its capital.

@@ -40,12 +40,14 @@ bool RulesOneToEleven() {
     WordClass = 3;
   }
   // 2: "voisi hyvin tehdä": "could well do", the verb in its base form.
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Is(WordClass, 3) &&
       Holds(HistoryLacks("78") && TI > 4 && WordClass == 3 && PendingWord == "" && Tense == 0) &&
       RULE("2", InList(Tr(-4), " can could would should "))) {
     return AppendAndLeave("03");
   }
   // 3: "nopeasti olla valmis": "to be quickly ready" in one slot.
+  GATE(Misses(0) || (ClassIs(9) && WordBegins("to be ")))
   if (Holds(TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to be ")) && RULE("3", EndsWith(Sr(-2), "sti"))) {
     StripArticleAndToBe();
     Tr(-2) = "to be " + Tr(-2) + Tr(-1) + Tr(0);
@@ -55,6 +57,7 @@ bool RulesOneToEleven() {
     return kLeave;
   }
   // 4: "antoi Matin talolle": "to the Matti's house" in one slot.
+  GATE(ClassBelow(3) && PendingIs("to") && CodesEnd("0301"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0301") && WordClass < 3 && PendingWord == "to") &&
       RULE("4", tagR(-2) == "g1" && EndsWith(CasedSourceWord, "n"))) {
     if (Holds(PluralSubject > 0)) {
@@ -69,18 +72,21 @@ bool RulesOneToEleven() {
     return kLeave;
   }
   // 5: an untranslated word after a genitive: the genitive is absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && LCase(Tr(0)) == LCase(CasedSourceWord)) &&
       RULE("5", tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
   }
   if (Is(WordClass, 3)) {
     // 6: "hintojen nousua": a noun, "rise".
+    GATE(ClassIs(3) && SourceIs("nousua") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass == 3 && CasedSourceWord == "nousua") && RULE("6", tagR(-2) == "g1")) {
       WordClass = 1;
     }
   }
   if (Is(WordClass, 3)) {
     // 7: "Matin lukiessa": "while Matti reading".
+    GATE(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordEnds("ing")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && InList(PendingWord, " while when ") &&
               EndsWith(Tr(0), "ing")) &&
         RULE("7", tagR(-2) == "g1")) {
@@ -100,6 +106,7 @@ bool RulesOneToEleven() {
       return AppendAndLeave("03");
     }
     // 10: "joka tulee": "which will come".
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88"))
     if (Holds(CodesEndWith("88") && WordClass == 3 && PendingWord == "" && DeferredVerb == "" &&
               DeferredWord == "" && Tense == 0 && IngFormFlag == 0) &&
         RULE("10", LCase(Tr(-2)) == "which")) {
@@ -129,6 +136,7 @@ bool RulesTwelveToTwentyFive() {
 
   if (Below(WordClass, 3)) {
     // 12: "talossa, puutarhassa": "in the house, garden" in one slot.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
         RULE("12", PendingWord == PreviousPendingWord && Tr(-1) == ", ")) {
       ApplySourceCapitalisation();
@@ -136,6 +144,7 @@ bool RulesTwelveToTwentyFive() {
       return kLeave;
     }
     // 13: "isossa talossa": "in the big house" in one slot.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass < 3 && PendingWord != "") &&
         RULE("13", PendingWord == PreviousPendingWord)) {
       ApplySourceCapitalisation();
@@ -177,6 +186,7 @@ bool RulesTwelveToTwentyFive() {
       return AppendAndLeave("88");
     }
     // 17: "suuren talon": the genitive noun joins its genitive adjective.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("17", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -184,11 +194,13 @@ bool RulesTwelveToTwentyFive() {
       return kLeave;
     }
     // 18: "talon Matin": the lower-case genitive before a capitalised one is absorbed.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(CasedSourceWord)) &&
         RULE("18", tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
     }
     // 19: the same before a capitalised word with a pending preposition.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(CasedSourceWord)) &&
         RULE("19", tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
@@ -203,6 +215,7 @@ bool RulesTwelveToTwentyFive() {
   }
   if (Is(WordClass, 3)) {
     // 21: "Matin kirjoittama": "written by" after a genitive.
+    GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && WordEnds(" by")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by")) &&
         RULE("21", tagR(-2) == "g1")) {
       MakePastForm();
@@ -210,6 +223,7 @@ bool RulesTwelveToTwentyFive() {
       return AppendAndLeave("03");
     }
     // 22: a plural verb right after a comma: its plural form.
+    GATE(ClassIs(3) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && PluralFlag > 0 && PendingWord == "") && RULE("22", Tr(-1) == ", ")) {
       MakeSForm();
       return AppendAndLeave("03");
@@ -235,6 +249,7 @@ bool RulesTwelveToTwentyFive() {
   // 25: "talon edessä": "in front of the house", a comma after it.
   if (!Is(WordClass, 3) && CodesEndWith("01").is_true()) {
     if (Holds(!Contains(LookedUpForm, " "))) TranslatePostpositionPhrases();
+    GATE(Misses(-2) || SourceMisses(-2) || ClassIs(81))
     if (Holds(WordClass == 81 && Tr(-2) == Sr(-2) && BeginsWithCapital(Tr(-2)) && EndsWith(Tr(-2), "n"))) {
       SetTagR(-2, "g1");
     }
@@ -300,11 +315,13 @@ bool RulesTwentySixOn() {
       }
     }
     // 34: "voisi tulla": "could come", the verb as it is.
+    GATE(SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) &&
         RULE("34", InList(LCase(Tr(-2)), " could would should "))) {
       return AppendAndLeave("03");
     }
     // 35: the same with a word between.
+    GATE(SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 4 && WordClass == 3 && TokenUninflected()) &&
         RULE("35", InList(LCase(Tr(-4)), " could would should "))) {
       return AppendAndLeave("03");
@@ -330,20 +347,24 @@ bool RulesTwentySixOn() {
     }
   }
   // 39: "100 puuta": "trees", not "wood".
+  GATE(Misses(0) || WordIs("wood"))
   if (Holds(TI > 2 && Tr(0) == "wood") && RULE("39", Val(Tr(-2)) > 0)) {
     Tr(0) = "trees";
     WordClass = 2;
   }
   // 40: a genitive before a noun with a preposition, not after a blank: absorbed.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
       RULE("40", tagR(-2) == "g1" && Tr(-1) != " ")) {
     SetCodeR(-2, "88");
   }
   // 41: a noun before a verb, not after a blank: absorbed.
+  GATE(ClassIs(3) && CodesEnd("01"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3) && RULE("41", Tr(-1) != " ")) {
     SetCodeR(-2, "88");
   }
   // 42: "entinen suuri": "even bigger" -- "even " and the adjective in one slot.
+  GATE(ClassIs(5) && CodesEnd("05"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && RULE("42", Tr(-2) == "former")) {
     Tr(-2) = "even " + Tr(0);
     TI = TI - 2;
@@ -351,6 +372,7 @@ bool RulesTwentySixOn() {
     G(0) = G(2);
   }
   // 43: "Matin ja Liisan": two genitives and the conjunction in one slot.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
       RULE("43", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     ApplySourceCapitalisation();
@@ -361,6 +383,7 @@ bool RulesTwentySixOn() {
   }
   if (Is(WordClass, 3)) {
     // 44: "kun Matin ... oli lähtenyt": "when the Matti's ... left".
+    GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs("when") && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass == 3 && PendingWord == "when" && Tense == 2) &&
         RULE("44", tagR(-2) == "g1")) {
       MakePastForm();
@@ -370,8 +393,10 @@ bool RulesTwentySixOn() {
       return kLeave;
     }
     // 45: "Matti's" before a verb loses its genitive tag.
+    GATE(ClassIs(3) && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass == 3) && RULE("45", Contains(Tr(-2), "'s"))) SetTagR(-2, "  ");
     // 46: "sinut on nähty": the object pronoun stands as a noun.
+    GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("88"))
     if (Holds(CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 2) &&
         RULE("46", InList(Tr(-2), " me you us them him "))) {
       SetCodeR(-2, "01");

@@ -52,6 +52,7 @@ bool RulesOneToSixteen() {
     }
   }
   // 2: "on rakentamassa taloa": the noun before the progressive phrase.
+  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")))
   if (Below(WordClass, 3) &&
       Holds(TI > 3 && WordClass < 3 && Sr(1) != "" && PreviousWordClass == 3 && G(0) == 0 && PendingWord == "") &&
       RULE("2", BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ing") && Trim(Tr(-3)) != "")) {
@@ -83,6 +84,7 @@ bool RulesOneToSixteen() {
       WordClass = 1;
       G(0) = 1;
     }
+    GATE(PendingIs(""))
     if (Holds(SI > saved && PendingWord == "")) {
       AppendCode("01");
       if (Holds(G(0) > 0)) SetTagR(0, "g1");
@@ -101,6 +103,7 @@ bool RulesOneToSixteen() {
     }
   }
   // 7: "ei ole tarkoitus tehdä": "is not to do".
+  GATE(ClassIs(3) && NumIs(Tense, 0) && CodesEnd("95"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("95") && WordClass == 3 && Tense == 0) &&
       RULE("7", Tr(-2) == "is not")) {
     Tr(0) = "to " + Tr(0);
@@ -108,6 +111,7 @@ bool RulesOneToSixteen() {
   }
   if (Is(WordClass, 5)) {
     // 8: "suuren kauniin": two genitive modifiers in one slot.
+    GATE(Misses(0) || (ClassIs(5) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass == 5 && G(0) > 0) && RULE("8", tagR(-2) == "g1")) {
       Tr(-2) = Tr(-2) + " " + Tr(0);
       TI = TI - 2;
@@ -117,6 +121,7 @@ bool RulesOneToSixteen() {
     if (GATED(Misses(0) || ClassIs(5), "9", WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
   }
   // 10: "ei voi tehdä" glossed "cannot": the verb as it is.
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Is(WordClass, 3) &&
       Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" && DeferredWord == "") &&
       RULE("10", EndsWith(Tr(-2), "cannot"))) {
@@ -128,6 +133,7 @@ bool RulesOneToSixteen() {
     Sr(4) = "";
   }
   // 12: "yli kymmenessä": "over" and the word in one slot.
+  GATE(!PendingIs(""))
   if (Holds(TI > 4 && PendingWord != "" && InList(PendingWord, PrepositionList)) &&
       RULE("12", InList(Tr(-2), " over under almost "))) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -135,6 +141,7 @@ bool RulesOneToSixteen() {
     DropCodes();
   }
   // 13: two "to be " phrases in one slot.
+  GATE(Misses(0) || WordBegins("to be "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) && RULE("13", BeginsWith(Tr(-2), "to be "))) {
     StripArticleAndToBe();
     Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -142,6 +149,7 @@ bool RulesOneToSixteen() {
     return kLeave;
   }
   // 14: "Helsinki -Tampereen": a genitive noun after a hyphen joins the word before.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
       RULE("14", Sr(-1) == " -")) {
     ApplySourceCapitalisation();
@@ -152,6 +160,7 @@ bool RulesOneToSixteen() {
   }
   // 15: a prepositional phrase after a hyphen: "in the" and both words.
   position = InStr(1, Tr(0), " ");
+  GATE(ClassIs(9) && CodesEnd("01"))
   if (Is(WordClass, 9) && Holds(CodesEndWith("01") && WordClass == 9 && position > 0) &&
       RULE("15", PrepositionOpens(Tr(0), position) && Tr(-1) == " -")) {
     FinishPrepositionalNoun(WordDoneFlag);
@@ -176,6 +185,7 @@ bool RulesSeventeenToThirty() {
   Text remainder;
 
   // 17: a noun after a modifier and a comma: the modifier is absorbed.
+  GATE(ClassBelow(3) && CodesEnd("05"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3) && RULE("17", Tr(-1) == ", ")) {
     SetCodeR(-2, "88");
   }
@@ -230,7 +240,7 @@ bool RulesSeventeenToThirty() {
     return AppendAndLeave("88");
   }
   // 28: a "to be " phrase after a word.
-  if (RULE("28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(Misses(0) || WordBegins("to be "), "28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
     if (Holds(tagR(-2) != "g1" && !BeginsWith(Tr(-2), "to be "))) return AppendAndLeave("01");
     if (Holds(tagR(-2) == "g1")) {
       StripArticleAndToBe();
@@ -256,11 +266,13 @@ bool RulesThirtyOneOn() {
   // 31: "talot": a nominative plural.
   if (GATED(ClassIs(1), "31", WordClass == 1 && LookedUpForm + "t" == CasedSourceWord)) PluralFlag = 1;
   // 32: "talonsa ikkunassa": the word with a possessive suffix is a genitive.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
       RULE("32", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) {
     SetTagR(-2, "g1");
   }
   // 33: "todennäköisesti tulevat": "will probably come".
+  GATE(ClassIs(3) && CodesEnd("05"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("05") && WordClass == 3 && PluralFlag > 0) &&
       RULE("33", EndsWith(Sr(-2), "sti") && EndsWith(Tr(-2), "bly") && Tr(-1) == " ")) {
     Tr(-2) = "will " + Tr(-2) + " " + Tr(0);
@@ -269,6 +281,7 @@ bool RulesThirtyOneOn() {
     return kLeave;
   }
   // 34: a complete word after "'s": the genitive is absorbed.
+  GATE(ClassIs(9) && CodesEnd("01"))
   if (Is(WordClass, 9) && Holds(CodesEndWith("01") && WordClass == 9) && RULE("34", Contains(Tr(-2), "'s"))) {
     SetCodeR(-2, "88");
   }
@@ -285,11 +298,13 @@ bool RulesThirtyOneOn() {
     }
   }
   // 36: "to be ..." before a noun with "to": absorbed.
+  GATE(ClassBelow(3) && PendingIs("to") && CodesEnd("01"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "to") &&
       RULE("36", BeginsWith(Tr(-2), "to be "))) {
     SetCodeR(-2, "88");
   }
   // 37: "aika on ohi": "time is past".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("past")))
   if (Holds(CodesEndWith("01") && Tr(0) == "past") && RULE("37", tagR(-2) != "g1")) {
     Tr(0) = "is past";
     return AppendAndLeave("88");
@@ -299,17 +314,20 @@ bool RulesThirtyOneOn() {
   if (Holds(SI > 1)) position = InStr(ClassHistory, "95");
   if (RULE("38", position > 0 && Sr(-1) == ", ")) SetCode(position, "88");
   // 39: "eri suuri": "different" and the adjective in one slot.
+  GATE(ClassIs(5) && CodesEnd("05"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && RULE("39", Tr(-2) == "different")) {
     JoinBack();
     DropCodes();
   }
   // 40: a prepositional phrase after a verb: a prepositional noun.
   position = InStr(1, Tr(0), " ");
+  GATE(ClassIs(9) && PendingIs("") && CodesEnd("03"))
   if (Is(WordClass, 9) && Holds(CodesEndWith("03") && WordClass == 9 && PendingWord == "" && position > 0) &&
       RULE("40", tagR(-2) == "  " && PrepositionOpens(Tr(0), position))) {
     return FinishTagged("01", "pr");
   }
   // 41: "Talossa asukas ...": the noun moved in front of the opening phrase.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Below(WordClass, 3) && Holds(ClassHistory == "01" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("41", tag(1) == "pr")) {
     ApplySourceCapitalisation();
@@ -319,11 +337,13 @@ bool RulesThirtyOneOn() {
     return kLeave;
   }
   // 42: a perfect after an opening prepositional noun: that noun counts as a noun.
+  GATE(ClassIs(3))
   if (Is(WordClass, 3) && Holds(ClassHistory == "8895" && WordClass == 3 && Tense > 1) &&
       RULE("42", tag(1) == "pr")) {
     SetCode(1, "01");
   }
   // 43: "eri talo": "different" and the noun in one slot.
+  GATE(ClassBelow(3) && CodesEnd("05"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3) && RULE("43", Tr(-2) == "different")) {
     JoinBack();
     DropCodes();
@@ -335,8 +355,10 @@ bool RulesThirtyOneOn() {
     return AppendAndLeave("03");
   }
   // 45: "as " after "as ": the second "as" goes.
+  GATE(Misses(0) || WordBegins("as "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "as ")) && RULE("45", BeginsWith(Tr(-2), "as "))) StripArticleAndToBe();
   // 46: "with the house and the garden": "and" and the noun in one slot.
+  GATE(ClassBelow(3) && PendingIs("on") && CodesEnd("0188"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord == "on") &&
       RULE("46", Tr(-2) == "and" && LCase(Left(Tr(-4), 5)) == "with ")) {
     PendingWord = "with";
@@ -350,6 +372,7 @@ bool RulesThirtyOneOn() {
     WordClass = 81;
   }
   // 48: "Helsingistä Tampereelle": the genitive between "to" and "from" is absorbed.
+  GATE(ClassBelow(3) && PendingIs("from") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "from" && PreviousPendingWord == "to") &&
       RULE("48", EndsWith(Sr(-2), "n"))) {

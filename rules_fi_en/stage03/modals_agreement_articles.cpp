@@ -76,6 +76,7 @@ bool ModalsAgreementArticles() {
   Num& SI = SourceIndex;
 
   // 1: "pöydällä kirja" with a verb after: "the book on the table".
+  GATE(Misses(0) || (ClassAbove(2) && PendingIs("") && CodesEnd("0101")))
   if (Holds(CodesEndWith("0101") && WordClass > 2 && PendingWord == "" && G(0) == 0) &&
       RULE("1", TagsFrom(-4, "pr  "))) {
     ApplySourceCapitalisation();
@@ -153,7 +154,7 @@ bool ModalsAgreementArticles() {
     }
     // 14: "is ready" after a plural subject: "are ready".
     if (GATED(CodesEnd("01"), "14", CodesEndWith("01") && PluralSubject > 0)) {
-      if (RULE("14a", Tr(-1) == " " && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "are ");
+      if (GATED(Misses(-1) || Misses(0) || WordBegins("is "), "14a", Tr(-1) == " " && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "are ");
     }
     // 15: "(YK) kokouksessa": the phrase goes before the noun.
     if (GATED(ClassIs(81) && CodesEnd("01"), "15", CodesEndWith("01") && WordClass == 81)) {

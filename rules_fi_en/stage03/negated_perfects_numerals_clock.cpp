@@ -33,22 +33,25 @@ bool NegatedPerfectsNumeralsClock() {
   Num flag;
 
   // 1: "hänen talonsa ovi": the possessive's noun is absorbed.
-  if (RULE("1", CodesEndWith("01") && WordUninflected() && PreviousPendingWord != "" && WordClass < 3 &&
+  if (GATED(ClassBelow(3) && CodesEnd("01"), "1", CodesEndWith("01") && WordUninflected() && PreviousPendingWord != "" && WordClass < 3 &&
                     InList(PreviousPendingWord, " my your our their his her its "))) {
     SetCodeR(-2, "88");
   }
   // 2: "..., Matin tekevät": a verb after a comma and a genitive is plural.
+  GATE(ClassIs(3) && CodesEnd("01"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordUninflected() && WordClass == 3) &&
       RULE("2", Tr(-1) == ", " && tagR(-2) == "g1")) {
     PluralFlag = 1;
   }
   // 3: "to be ..." after a noun, a simple past and a genitive: complete.
+  GATE(Misses(0) || (CodesEnd("010301") && WordBegins("to be ")))
   if (Holds(CodesEndWith("010301") && BeginsWith(Tr(0), "to be ")) && RULE("3", TagsFrom(-6, "  ptg1"))) {
     return AppendAndLeave("88");
   }
   // 4: "with" stays the pending preposition where "on" follows it.
   if (GATED(PendingIs("on"), "4", PendingWord == "on" && PreviousPendingWord == "with" && TI > 2)) PendingWord = "with";
   // 5: "oli tehnyt talon ...": a tagged genitive after an auxiliary and a verb.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("950301"))
   if (Holds(CodesEndWith("950301") && PendingWord != "" && WordClass < 3) && RULE("5", tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
   }
@@ -60,11 +63,13 @@ bool NegatedPerfectsNumeralsClock() {
     return kLeave;
   }
   // 7: "sen jälkeen": "after it", not "after its".
+  GATE(PendingIs("after") && CodesEnd("98"))
   if (Holds(CodesEndWith("98") && PendingWord == "after") && RULE("7", Tr(-2) == "its")) {
     Tr(-2) = "after it";
     PendingWord = "";
   }
   // 8: "en ole lukenut": "I have not read".
+  GATE(ClassIs(3) && NumIs(Tense, 2))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 2)) {
     for (auto& row : kNegatedPerfects) {
       const Text& before = row.source ? Sr(-2).get() : Tr(-2).get();
@@ -74,11 +79,13 @@ bool NegatedPerfectsNumeralsClock() {
     }
   }
   // 9: "oli tehnyt Matin ...": the genitive by its ending is absorbed.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("950301"))
   if (Holds(CodesEndWith("950301") && PendingWord != "" && WordClass < 3) &&
       RULE("9", Sr(-2) == PreviousLookedUpForm + "n")) {
     SetCodeR(-2, "88");
   }
   // 10: "100 äänellä": "with the votes".
+  GATE(Misses(0) || WordIs("with the voice"))
   if (Holds(Tr(0) == "with the voice" && SI > 2) && RULE("10", Val(Sr(-2)) > 0)) {
     Tr(0) = "with the votes";
     WordClass = 9;
@@ -101,10 +108,11 @@ bool NegatedPerfectsNumeralsClock() {
   }
   // 12: "hänen talo": an uninflected noun after a possessive.
   if (Below(WordClass, 3) &&
-      RULE("12", CodesEndWith("98") && WordUninflected() && WordClass < 3 && G(0) == 0)) {
+      GATED(Misses(0) || (ClassBelow(3) && CodesEnd("98")), "12", CodesEndWith("98") && WordUninflected() && WordClass < 3 && G(0) == 0)) {
     return AppendAndLeave("01");
   }
   // 13: an absorbed word after "is": "is" is the auxiliary again.
+  GATE(CodesEnd("88"))
   if (Holds(CodesEndWith("88")) && RULE("13", InList(LCase(Tr(-2)), " is am are "))) {
     SetCodeR(-2, "95");
     Tr(-2) = LCase(Tr(-2));
@@ -117,6 +125,7 @@ bool NegatedPerfectsNumeralsClock() {
     if (Holds(InList(LCase(Tr(-2)), " anyone someone "))) Tr(-2) = Replace(Tr(-2), "one", "");
   }
   // 16: "pitää tehdä": "should do", not "hold do".
+  GATE(ClassIs(3))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3) && RULE("16", InList(Tr(-2), " hold held "))) {
     Tr(-2) = "should";
   }

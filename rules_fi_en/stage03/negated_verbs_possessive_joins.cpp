@@ -327,7 +327,7 @@ bool NegatedVerbsPossessiveJoins() {
     SI = SI + 2;
   }
   // 49: "he" for a woman: "she".
-  if (RULE("49", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
+  if (GATED(Misses(0) || WordBegins("he "), "49", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
   if (Holds(G(0) > 0)) {
     // 50: "satojen": "hundreds of", a modifier.
     if (GATED(WordIs("hundreds of"), "50", G(0) > 0 && Tr(0) == "hundreds of")) {

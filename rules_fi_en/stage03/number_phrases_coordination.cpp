@@ -80,6 +80,7 @@ bool RulesOneToSixteen() {
     return FinishTagged("05", "Nu");
   }
   // 6: "cats and" then "dogs": "cats and dogs" in one slot.
+  GATE(Misses(0) || ClassBelow(3))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && G(0) == 0) && RULE("6", EndsWith(Tr(-2), " and"))) {
     ApplySourceCapitalisation();
     PluralFlag = 0;
@@ -88,6 +89,7 @@ bool RulesOneToSixteen() {
     DropCodes();
   }
   // 7: "... have" then a verb: "have done".
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") &&
       RULE("7", EndsWith(Tr(-2), " have"))) {
     Tense = 2;
@@ -97,12 +99,14 @@ bool RulesOneToSixteen() {
   // 8: a phrase found whole and read as a prepositional phrase: a ready phrase.
   if (Is(WordClass, 81) && GATED(ClassIs(81), "8", WordClass == 81 && Contains(LookedUpForm, " "))) WordClass = 8;
   // 9: "jotain uutta": "some new", not "something new".
+  GATE(Misses(0) || (ClassIs(5) && PendingIs("")))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("9", InList(LCase(Tr(-2)), " anything something nothing "))) {
     Tr(-2) = Replace(Tr(-2), "thing", "");
   }
   if (Is(WordClass, 3)) {
     // 10: "talossa asua": "to live" after a prepositional noun.
+    GATE(ClassIs(3) && CodesEnd("01"))
     if (Holds(HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && WordUninflected()) &&
         RULE("10", Tr(-1) == " " && tagR(-2) == "pr")) {
       Tr(0) = "to " + Tr(0);
@@ -111,6 +115,7 @@ bool RulesOneToSixteen() {
   }
   if (Below(WordClass, 3)) {
     // 11: "Matin talon": a genitive joins the genitive before it.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("11", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -118,6 +123,7 @@ bool RulesOneToSixteen() {
     }
   }
   // 12: a modifier after a verb and a capitalised noun: that noun's tag goes.
+  GATE(ClassIs(5) && !PendingIs("") && CodesEnd("0301"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("0301") && WordClass == 5 && PendingWord != "") &&
       RULE("12", BeginsWithCapital(Tr(-2)))) {
     SetTagR(-2, "  ");
@@ -126,6 +132,7 @@ bool RulesOneToSixteen() {
   if (GATED(Misses(0) || (CodesEnd("0301") && WordIs("over")), "13", CodesEndWith("0301") && Tr(0) == "over")) return AppendAndLeave("05");
   if (Below(WordClass, 3)) {
     // 14: an absorbed genitive before a prepositional noun counts as a noun again.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0188"))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord != "") && RULE("14", TagsFrom(-4, "  g1"))) {
       SetCodeR(-2, "01");
     }
@@ -136,6 +143,7 @@ bool RulesOneToSixteen() {
       return FinishTagged("01", "pr");
     }
     // 16: a lower-case genitive before a capitalised word with a preposition: absorbed.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(CasedSourceWord)) &&
         RULE("16", BeginsWithSmall(Tr(-2)) && tagR(-2) == "g1")) {
       SetCodeR(-2, "88");
@@ -155,11 +163,13 @@ bool RulesSeventeenToThirtyTwo() {
     if (TwoGenitivesWithAnd(PARLENTO_SITE("18"), false)) return kLeave;
   }
   // 19: "is not" before a verb: "does not".
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 0 && PluralFlag == 0 && PendingWord == "") &&
       RULE("19", EndsWith(Tr(-2), "is not"))) {
     Tr(-2) = Replace(Tr(-2), "is not", "does not");
   }
   // 20: "Matin talon": a lower-case genitive after a capitalised one.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(CasedSourceWord)) &&
       RULE("20", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
@@ -168,12 +178,14 @@ bool RulesSeventeenToThirtyTwo() {
     return AppendAndLeave("01");
   }
   // 21: "talossa tehdä" with "to" waiting: "to do".
+  GATE(ClassIs(3) && PendingIs("to") && CodesEnd("01"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && PendingWord == "to" && DeferredWord == "") &&
       RULE("21", tagR(-2) == "pr")) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
   }
   // 22: a genitive before a genitive modifier: absorbed.
+  GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0) && RULE("22", tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
   }
@@ -195,6 +207,7 @@ bool RulesSeventeenToThirtyTwo() {
   }
   // 26: "in the house" then "in the garden": one phrase.
   p = InStr(Tr(0), " ");
+  GATE(!ClassIs(8))
   if (Holds(TI > 2 && p > 0 && WordClass != 8 && !CodesEndWith("88")) && RULE("26", Left(Tr(-2), p) == Left(Tr(0), p))) {
     StripArticleAndToBe();
     Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -203,6 +216,7 @@ bool RulesSeventeenToThirtyTwo() {
   }
   if (Below(WordClass, 3)) {
     // 27: a genitive after an untagged noun: a genitive of its own.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("27", tagR(-2) == "  ")) {
       ApplySourceCapitalisation();
       AppendCode("01");
@@ -211,6 +225,7 @@ bool RulesSeventeenToThirtyTwo() {
     }
   }
   // 28: "suuren ja kauniin": two modifiers and the conjunction in one slot.
+  GATE(Misses(0) || (ClassIs(5) && CodesEnd("0588")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("0588") && WordClass == 5 && G(0) > 0) &&
       RULE("28", tagR(-4) == "g1" && InList(Tr(-2), " and or "))) {
     Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
@@ -219,6 +234,7 @@ bool RulesSeventeenToThirtyTwo() {
     return kLeave;
   }
   // 29: "erittäin" then "to be big": "to be extremely big".
+  GATE(Misses(0) || (CodesEnd("05") && WordBegins("to be ")))
   if (Holds(CodesEndWith("05") && BeginsWith(Tr(0), "to be ")) && RULE("29", InList(Tr(-2), " extremely almost "))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     Tr(-2) = "to be " + Tr(-2) + " " + Tr(0);
@@ -226,8 +242,10 @@ bool RulesSeventeenToThirtyTwo() {
     return kLeave;
   }
   // 30: a numeral before "was": "were".
+  GATE(PendingIs("was") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord == "was") && RULE("30", tagR(-2) == "Nu")) PendingWord = "were";
   // 31: "tapahtumaan": "to the event", not "take place".
+  GATE(Misses(0) || (NumIs(Tense, 0) && WordIs("take place")))
   if (Holds(TI > 2 && Tr(0) == "take place" && !WordUninflected() && Tense == 0)) {
     if (GATED(Misses(-2) || CodesEnd("01"), "31", CodesEndWith("01") && G(-2) > 0)) {
       Tr(0) = "to the event";
@@ -246,6 +264,7 @@ bool RulesSeventeenToThirtyTwo() {
     }
   }
   // 32: "in the house" then a noun with "in": one phrase.
+  GATE(!PendingIs(""))
   if (Holds(TI > 2 && !CodesEndWith("03") && PendingWord != "" && InList(PendingWord, PrepositionList) &&
             PreviousWordClass != 3) &&
       RULE("32", !BeginsWith(Tr(-2), "to be ") && BeginsWith(Tr(-2), PendingWord + " "))) {
@@ -273,16 +292,19 @@ bool RulesThirtyThreeOn() {
     }
   }
   // 35: "voisi tulla": the verb after a modal as it is.
+  GATE(ClassIs(3) && NumIs(Tense, 0) && CodesEnd("03"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("03") && WordClass == 3 && Tense == 0) &&
       RULE("35", InList(Tr(-2), " can could would should "))) {
     return AppendAndLeave("03");
   }
   // 36: "viisi talon": a numeral before a genitive noun is absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0305")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0305") && WordClass < 3 && PendingWord == "" && G(0) > 0) &&
       RULE("36", tagR(-2) == "Nu" && !EndsWith(Sr(-2), "n"))) {
     SetCodeR(-2, "88");
   }
   // 37: a participle between a prepositional noun and a genitive: absorbed.
+  GATE(CodesEnd("010301"))
   if (Holds(CodesEndWith("010301")) && RULE("37", TagsFrom(-6, "prppg1"))) SetCodeR(-4, "88");
   // 38: the first word of a sentence takes its code here.
   c = "";
@@ -299,6 +321,7 @@ bool RulesThirtyThreeOn() {
     return kLeave;
   }
   // 39: "hänen ja Matin": the possessive, "and" and the genitive in one slot.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("9888")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("9888") && WordClass < 3 && G(0) > 0) && RULE("39", Tr(-2) == "and")) {
     ApplySourceCapitalisation();
     Tr(-4) = Tr(-4) + " and " + Tr(0);
@@ -313,6 +336,7 @@ bool RulesThirtyThreeOn() {
     if (Holds(Tr(-2) == "the anything")) Tr(-2) = "any";
   }
   // 41: "Matti erosi": "has resigned", not "has separated".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("has separated")))
   if (Holds(CodesEndWith("01") && Tr(0) == "has separated") && RULE("41", BeginsWithCapital(Tr(-2)))) {
     Tr(0) = "has resigned";
   }
@@ -323,6 +347,7 @@ bool RulesThirtyThreeOn() {
   // 43: a genitive after a word that had a pending word: that word is absorbed.
   if (GATED(Misses(0) || CodesEnd("01"), "43", CodesEndWith("01") && G(0) > 0 && PreviousPendingWord != "")) SetCodeR(-2, "88");
   // 44: "Matin ero": "resignation", not "difference".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("difference")))
   if (Holds(CodesEndWith("01") && Tr(0) == "difference") && RULE("44", BeginsWithCapital(Tr(-2)))) {
     Tr(0) = "resignation";
   }
@@ -333,6 +358,7 @@ bool RulesThirtyThreeOn() {
     return AppendAndLeave("05");
   }
   // 47: "Talossa suuri koira,": "big dog in the house".
+  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")))
   if (Below(WordClass, 3) &&
       Holds(ClassHistory == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ") &&
       RULE("47", TagsFrom(-4, "pr  "))) {
@@ -352,6 +378,7 @@ bool RulesThirtyThreeOn() {
     }
   }
   // 50: a genitive before a name after a verb: absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(CasedSourceWord)) &&
       RULE("50", tagR(-2) == "g1" && BeginsWithSmall(Sr(0)))) {

@@ -146,7 +146,7 @@ bool ProgressivePerfectGenitives() {
     }
   }
   // 9: "to be" after "to": the genitive is a modifier.
-  if (RULE("9", BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n") && TI > 2)) {
+  if (GATED(Misses(0) || WordBegins("to be "), "9", BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n") && TI > 2)) {
     if (RULE("9a", BeginsWith(Tr(-2), "to "))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       return FinishTagged("05", "g1");
@@ -178,6 +178,7 @@ bool ProgressivePerfectGenitives() {
     }
   }
   // 16 and 17: "ottaa vastuun": "take responsibilty".
+  GATE(Misses(0) || WordIs("take"))
   if (Holds(Tr(0) == "take")) RunLaterWordRows(kLaterWordRows);
   // 18: "Meri" opening a sentence is the name, left in Finnish.
   if (GATED(WordIs("sea"), "18", Tr(0) == "sea" && TI == 1)) Tr(0) = "meri";
@@ -197,6 +198,7 @@ bool ProgressivePerfectGenitives() {
     if (RULE("22a", Val(Sr(2)) != 0 && LCase(Left(Tr(0), 1)) != LCase(Left(Sr(0), 1)))) Tr(0) = "the " + Tr(0);
   }
   // 23 and 24: "on saanut ... kiinni": "has caught".
+  GATE(Misses(0) || WordIs("has got"))
   if (Holds(Tr(0) == "has got")) RunLaterWordRows(kCaughtRows);
   // 25: "talot 5": a plural before a number.
   if (GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "25", PendingWord == "" && Val(Sr(2)) > 0 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
@@ -214,7 +216,7 @@ bool ProgressivePerfectGenitives() {
   // 28: a noun in -ing after a prepositional noun and a verb: the verb
   // is a past form.
   if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "28", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
-    if (RULE("28a", tagR(-4) == "pr" && EndsWith(Tr(0), "ing"))) SetTagR(-2, "pp");
+    if (GATED(Misses(-4) || Misses(0) || WordEnds("ing"), "28a", tagR(-4) == "pr" && EndsWith(Tr(0), "ing"))) SetTagR(-2, "pp");
   }
   // 29: "a big" before a plural noun: "big".
   if (GATED(ClassBelow(3) && CodesEnd("05"), "29", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0)) {

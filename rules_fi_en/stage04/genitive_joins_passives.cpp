@@ -33,7 +33,7 @@ bool WillNotAndMerges() {
   Num& SI = SourceIndex;
 
   // 1: "is not X" + "tule": "X will not come".
-  if (Is(WordClass, 3) && RULE("1", PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "1", PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 0)) {
     if (RULE("1a", Tr(-1) == " ")) {
       ScratchWord = "";
       if (RULE("1a2", BeginsWith(Tr(-2), "is not "))) {
@@ -50,12 +50,12 @@ bool WillNotAndMerges() {
       }
     }
   }
-  if (Below(WordClass, 3) && RULE("2", TI > 2 && WordClass < 3 && PendingWord == "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "2", TI > 2 && WordClass < 3 && PendingWord == "")) {
     // 2: "others" before a noun: "other".
     if (RULE("2a", Tr(-2) == "others")) Tr(-2) = "other";
   }
   // 3: "part of" + noun for "from": "part of the house".
-  if (Below(WordClass, 3) && RULE("3", TI > 2 && WordClass < 3 && PendingWord == "from")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs("from"), "3", TI > 2 && WordClass < 3 && PendingWord == "from")) {
     if (RULE("3a", EndsWith(Tr(-2), " of"))) {
       ApplySourceCapitalisation();
       StepBackWith(Tr(-2) + " the " + Tr(0));
@@ -63,7 +63,7 @@ bool WillNotAndMerges() {
     }
   }
   // 4: "would be" before a perfect: "would have".
-  if (Is(WordClass, 3) && RULE("4", TI > 2 && WordClass == 3 && Tense > 1)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "4", TI > 2 && WordClass == 3 && Tense > 1)) {
     if (RULE("4a", EndsWith(Tr(-2), " be"))) Tr(-2) = WithoutTrailing(Tr(-2), " be") + " have";
   }
   // 5: a genitive is a noun.
@@ -79,7 +79,7 @@ bool WillNotAndMerges() {
     }
   }
   // 7: "being built" + "once again": "once again being built".
-  if (RULE("7", TI > 2 && Tr(0) == "once again")) {
+  if (GATED(Misses(0) || WordIs("once again"), "7", TI > 2 && Tr(0) == "once again")) {
     if (RULE("7a", Contains(Tr(-2), " being "))) {
       Tr(-2) = Replace(Tr(-2), " being ", " once again being ");
       TI = TI - 2;
@@ -87,7 +87,7 @@ bool WillNotAndMerges() {
     }
   }
   // 8: "uuden talon ja": the genitive and "and" join the modifier.
-  if (Below(WordClass, 3) && RULE("8", CodesEndWith("05") && WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && CodesEnd("05")), "8", CodesEndWith("05") && WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
     if (RULE("8a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       StepBackWith(Tr(-2) + Tr(-1) + Tr(0) + " and");
@@ -98,7 +98,7 @@ bool WillNotAndMerges() {
   }
   // 9: "Matin auto ja": "Matti's car and".
   if (Below(WordClass, 3) &&
-      RULE("9", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(2) == "ja")) {
+      GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "9", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(2) == "ja")) {
     if (Holds(PluralSubject == 0)) {
       ScratchWord = "'s";
     } else {
@@ -111,31 +111,31 @@ bool WillNotAndMerges() {
     return AppendAndLeave("01");
   }
   // 10: "Them" before a noun: "these".
-  if (Below(WordClass, 3) && RULE("10", TI > 2 && WordClass < 3 && PendingWord == "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "10", TI > 2 && WordClass < 3 && PendingWord == "")) {
     if (RULE("10a", LCase(Tr(-2)) == "them")) Tr(-2) = "these";
   }
   // 11: a verb after "to be" is an infinitive; " of" before a verb goes.
-  if (Below(WordClass, 9) && RULE("11", TI > 2 && PendingWord == "" && WordClass < 9)) {
-    if (RULE("11a", BeginsWith(Tr(-2), "to be ") && WordClass == 3 && TypedAsLookedUp())) {
+  if (Below(WordClass, 9) && GATED(ClassBelow(9) && PendingIs(""), "11", TI > 2 && PendingWord == "" && WordClass < 9)) {
+    if (GATED(Misses(-2) || ClassIs(3), "11a", BeginsWith(Tr(-2), "to be ") && WordClass == 3 && TypedAsLookedUp())) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
-    if (RULE("11b", WordClass == 3 && EndsWith(Tr(-2), " of"))) Tr(-2) = WithoutTrailing(Tr(-2), " of");
+    if (GATED(Misses(-2) || ClassIs(3), "11b", WordClass == 3 && EndsWith(Tr(-2), " of"))) Tr(-2) = WithoutTrailing(Tr(-2), " of");
   }
   // 12: "when going": "going", with "as" pending.
-  if (RULE("12", BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing"))) {
+  if (GATED(Misses(0) || (WordBegins("when ") && WordEnds("ing")), "12", BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing"))) {
     Tr(0) = Mid(Tr(0), 6);
     PendingWord = "as";
     WordClass = 2;
   }
   // 13: a pending "would" before a verb: "would go".
-  if (Is(WordClass, 3) && RULE("13", !CodesEndWith("29") && WordClass == 3 && PendingWord == "would")) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs("would"), "13", !CodesEndWith("29") && WordClass == 3 && PendingWord == "would")) {
     Tr(0) = "would " + Tr(0);
     return AppendAndLeave("03");
   }
   // 14: "vedoten" after a noun for "to": a phrase of its own. (The rule as
   // written tests the misspelling "refering", which no gloss has.)
-  if (RULE("14", CodesEndWith("01") && Tr(0) == "referring" && PreviousPendingWord == "to")) WordClass = 2;
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("referring")), "14", CodesEndWith("01") && Tr(0) == "referring" && PreviousPendingWord == "to")) WordClass = 2;
   return kGoOn;
 }
 
@@ -145,7 +145,7 @@ bool PossessivesParticiples() {
   Num& TI = TargetIndex;
 
   // 15: "hänen uusi": the modifier joins the possessive.
-  if (Is(WordClass, 5) && RULE("15", CodesEndWith("98") && WordClass == 5 && G(0) > 0)) {
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("98")), "15", CodesEndWith("98") && WordClass == 5 && G(0) > 0)) {
     JoinBack();
     SetCodeR(0, "05");
     SetTagR(0, "g1");
@@ -153,35 +153,35 @@ bool PossessivesParticiples() {
   }
   if (Below(WordClass, 3) && G(0).get().value() > 0) {
     // 16: a small genitive after a verb before a capitalised one.
-    if (RULE("16", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("0301")), "16", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
       if (RULE("16a", BeginsWithSmall(Tr(-2)))) SetCodeR(-2, "88");
     }
     // 17: "näki hänen talonsa": "the house" in place of the possessive.
-    if (RULE("17", CodesEndWith("0398") && WordClass < 3 && G(0) > 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0398")), "17", CodesEndWith("0398") && WordClass < 3 && G(0) > 0)) {
       StepBackWith("the " + Tr(0));
       DropCodes();
       G(0) = 1;
     }
   }
   // 18: "Rahaa ei ole.": "there is nx money" ("there is no money").
-  if (RULE("18", CodesEndWith("01") && Tr(0) == "is not" && Sr(1) != " ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || (CodesEnd("01") && WordIs("is not")), "18", CodesEndWith("01") && Tr(0) == "is not" && Sr(1) != " ")) {
     if (RULE("18a", tagR(-2) == "  ")) {
       StepBackWith("there is nx " + Tr(-2));
       return kLeave;
     }
   }
   // 19: "then": "since".
-  if (RULE("19", Tr(0) == "then")) Tr(0) = "since";
+  if (GATED(Misses(0) || WordIs("then"), "19", Tr(0) == "then")) Tr(0) = "since";
   // 20: "by doing" is finished.
-  if (RULE("20", BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing"))) return AppendAndLeave("88");
+  if (GATED(Misses(0) || (WordBegins("by ") && WordEnds("ing")), "20", BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing"))) return AppendAndLeave("88");
   // 21: "toimia" after a verb: "tasks".
-  if (RULE("21", CodesEndWith("03") && WordClass == 3 && Tr(0) == "function" && TypedSourceWord == "toimia")) {
+  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("03") && WordIs("function")), "21", CodesEndWith("03") && WordClass == 3 && Tr(0) == "function" && TypedSourceWord == "toimia")) {
     Tr(0) = "task";
     WordClass = 1;
     PluralFlag = 1;
   }
   // 22: "Matin tekemän": the participle in -man after a genitive.
-  if (Is(WordClass, 8) && RULE("22", CodesEndWith("01") && WordClass == 8 && EndsWith(Tr(0), " by") &&
+  if (Is(WordClass, 8) && GATED(Misses(0) || (ClassIs(8) && CodesEnd("01") && WordEnds(" by")), "22", CodesEndWith("01") && WordClass == 8 && EndsWith(Tr(0), " by") &&
                                          EndsInOneOf(TypedSourceWord, " man m\xE4n ", 3))) {
     if (RULE("22a", tagR(-2) == "g1")) {
       Tr(0) = WithoutTrailing(Tr(0), " by");
@@ -189,33 +189,33 @@ bool PossessivesParticiples() {
     }
   }
   // 23: "pay" after a prepositional noun: "cost".
-  if (RULE("23", CodesEndWith("01") && Tr(0) == "pay" && WordClass == 3 && PreviousPendingWord != "")) Tr(0) = "cost";
+  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("pay")), "23", CodesEndWith("01") && Tr(0) == "pay" && WordClass == 3 && PreviousPendingWord != "")) Tr(0) = "cost";
   // 24: "kolme kertaa": "three times".
-  if (RULE("24", CodesEndWith("05") && Tr(0) == "once")) {
+  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("once")), "24", CodesEndWith("05") && Tr(0) == "once")) {
     if (RULE("24a", tagR(-2) == "Nu")) Tr(0) = "time";
   }
   // 25: "maanantaista alkaen": "starting from Monday".
-  if (RULE("25", CodesEndWith("01") && PreviousPendingWord == "from" && Tr(0) == "starting" &&
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("starting")), "25", CodesEndWith("01") && PreviousPendingWord == "from" && Tr(0) == "starting" &&
                      TypedSourceWord == "alkaen")) {
     StepBackWith("starting " + Tr(-2));
     SetCodeR(0, "88");
     return kLeave;
   }
   // 26: "suuren kokoinen": the modifier in -sen takes "ly".
-  if (Is(WordClass, 5) && RULE("26", CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "" &&
+  if (Is(WordClass, 5) && GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "26", CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "" &&
                                          !EndsWith(Sr(0), "sti"))) {
     if (RULE("26a", EndsWith(Sr(-2), "sen") && !EndsWith(Tr(-2), "y"))) Tr(-2) = Tr(-2) + "ly";
   }
   // 27: "Matin tekemä": a perfect in " by" after a genitive.
   if (Is(WordClass, 3) &&
-      RULE("27", CodesEndWith("01") && WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by"))) {
+      GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && WordEnds(" by")), "27", CodesEndWith("01") && WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by"))) {
     if (RULE("27a", tagR(-2) == "g1")) {
       MakePastForm();
       return FinishTagged("03", "pp");
     }
   }
   // 28: "talossa kolme huonetta": "three rooms in the house".
-  if (Below(WordClass, 3) && RULE("28", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "28", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("28a", TagsR(-4, 4) == "prNu")) {
       PluralFlag = 1;
       ApplySourceCapitalisation();
@@ -230,7 +230,7 @@ bool PossessivesParticiples() {
     }
   }
   // 29: a participle clause after "noun, verb, noun".
-  if (Above(WordClass, 2) && RULE("29", ClassHistory == "010301" && WordClass > 2)) {
+  if (Above(WordClass, 2) && GATED(ClassAbove(2), "29", ClassHistory == "010301" && WordClass > 2)) {
     if (RULE("29a", TagsR(-6, 6) == "prpt  ")) {
       BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
@@ -243,7 +243,7 @@ bool PossessivesParticiples() {
 // an adjective ends the word.
 bool TranslativeLookedUpAgain() {
   Num& TI = TargetIndex;
-  if (Is(WordClass, 9) && RULE("30", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ") &&
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")), "30", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ") &&
                                          EndsWith(TypedSourceWord, "ksi"))) {
     if (RULE("30a", tagR(-2) == "g1")) {
       Num cut;
@@ -251,7 +251,7 @@ bool TranslativeLookedUpAgain() {
       CurrentWord = TypedSourceWord;
       cut = 3;
       LookUpWord(cut, ending);
-      if (RULE("30b", WordHandled > 0 && WordClass == 5)) {
+      if (GATED(ClassIs(5), "30b", WordHandled > 0 && WordClass == 5)) {
         TI = TI - 1;
         return AppendAndLeave("88");
       } else if (RULE("30c", WordHandled > 0)) {
@@ -268,7 +268,7 @@ bool GenitiveJoinsAndGlosses() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
-  if (Below(WordClass, 3) && RULE("31", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "31", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     // 31: "Matin ja Liisan": the genitive after "X and" joins it.
     if (RULE("31a", G(-2) > 0 && EndsWith(Tr(-2), " and"))) {
       ApplySourceCapitalisation();
@@ -278,7 +278,7 @@ bool GenitiveJoinsAndGlosses() {
     }
   }
   // 32: "Suomen Pankin": two genitives in a row share one slot.
-  if (Below(WordClass, 3) && RULE("32", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "32", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("32a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -286,7 +286,7 @@ bool GenitiveJoinsAndGlosses() {
     }
   }
   // 33: a genitive modifier is finished.
-  if (Is(WordClass, 5) && RULE("33", !CodesEndWith("05") && WordClass == 5 && G(0) > 0)) {
+  if (Is(WordClass, 5) && GATED(Misses(0) || ClassIs(5), "33", !CodesEndWith("05") && WordClass == 5 && G(0) > 0)) {
     return FinishTagged("05", "g1");
   }
   // 34: "Nokia Oy:n": "Nokia Ltd".
@@ -296,9 +296,9 @@ bool GenitiveJoinsAndGlosses() {
     G(0) = 1;
   }
   // 35: "pää- ja": "main".
-  if (RULE("35", Tr(0) == "head" && Sr(1) == "- ")) Tr(0) = "main";
+  if (GATED(Misses(0) || SourceMisses(1) || WordIs("head"), "35", Tr(0) == "head" && Sr(1) == "- ")) Tr(0) = "main";
   // 36: "with" + "by ...": one phrase.
-  if (RULE("36", TI > 2 && BeginsWith(Tr(0), "by "))) {
+  if (GATED(Misses(0) || WordBegins("by "), "36", TI > 2 && BeginsWith(Tr(0), "by "))) {
     if (RULE("36a", BeginsWith(Tr(-2), "with "))) {
       WordClass = 9;
       StripArticleAndToBe();
@@ -307,7 +307,7 @@ bool GenitiveJoinsAndGlosses() {
     }
   }
   // 37: "järjestö (YK)": the word in parentheses joins the noun.
-  if (Below(WordClass, 3) && RULE("37", CodesEndWith("01") && WordClass < 3)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && CodesEnd("01"), "37", CodesEndWith("01") && WordClass < 3)) {
     if (RULE("37a", Trim(Tr(-1)) == "(" && Trim(Sr(1)) == ")")) {
       StepBackWith(Tr(-2) + " (" + Tr(0));
       return kLeave;
@@ -315,7 +315,7 @@ bool GenitiveJoinsAndGlosses() {
   }
   // 38: "X and" before a noun and a postposition is absorbed (the test on
   // the previous word is our reading of the rule: it ends in " and").
-  if (Below(WordClass, 3) && RULE("38", CodesEndWith("01") && Sr(1) == " " && WordClass < 3 && PendingWord == "" &&
+  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(1) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "38", CodesEndWith("01") && Sr(1) == " " && WordClass < 3 && PendingWord == "" &&
                                             G(0) == 0 && InList(Sr(2), PostpositionList))) {
     if (RULE("38a", EndsWith(Tr(-2), " and"))) SetCodeR(-2, "88");
   }

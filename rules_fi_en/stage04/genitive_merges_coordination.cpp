@@ -35,7 +35,7 @@ bool MergesPerfectsGlosses() {
 
   if (Below(WordClass, 3) && PendingWord.str().empty()) {
     // 1: "Matin auto": "Matti's car".
-    if (RULE("1", CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "1", CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       if (RULE("1a", tagR(-2) == "g1" && !Contains(Tr(-2), "'s"))) {
         ApplySourceCapitalisation();
         StepBackWith(Tr(-2) + "'s " + Tr(0));
@@ -44,12 +44,12 @@ bool MergesPerfectsGlosses() {
       }
     }
     // 2: the past-participle tag of a verb after a noun is cleared.
-    if (RULE("2", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "2", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       if (RULE("2a", TagsR(-4, 4) == "  pp")) SetTagsR(-4, 4, "    ");
     }
   }
   // 3: a one-word phrase opening the sentence is finished.
-  if (RULE("3", TI == 1 && WordClass == 9 && !Contains(Tr(0), " "))) return AppendAndLeave("88");
+  if (GATED(Misses(0) || ClassIs(9), "3", TI == 1 && WordClass == 9 && !Contains(Tr(0), " "))) return AppendAndLeave("88");
   // 4: "would" pending before a perfect: "would have done".
   if (Is(WordClass, 3) && !Empty(PendingWord) &&
       RULE("4", PendingWord != "" && !InList(PendingWord, " is are was were ") && WordClass == 3 && Tense == 2)) {
@@ -58,7 +58,7 @@ bool MergesPerfectsGlosses() {
     return AppendAndLeave("03");
   }
   // 5: "would like" before a verb is absorbed.
-  if (Is(WordClass, 3) && RULE("5", CodesEndWith("95") && PendingWord == "" && WordClass == 3 && G(0) == 0)) {
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && PendingIs("") && CodesEnd("95")), "5", CodesEndWith("95") && PendingWord == "" && WordClass == 3 && G(0) == 0)) {
     if (RULE("5a", Tr(-2) == "would like")) SetCodeR(-2, "88");
   }
   // 6: "Nokia Oyj:n": "Nokia OYJ".
@@ -68,16 +68,16 @@ bool MergesPerfectsGlosses() {
     G(0) = 1;
   }
   // 7: "To" inside a sentence: "to".
-  if (RULE("7", BeginsWith(Tr(0), "To "))) Tr(0) = "t" + Mid(Tr(0), 2);
+  if (GATED(Misses(0) || WordBegins("To "), "7", BeginsWith(Tr(0), "To "))) Tr(0) = "t" + Mid(Tr(0), 2);
   // 8: a held-back "hear": "belong".
   if (RULE("8", DeferredVerb == "hear")) DeferredVerb = "belong";
   // 9: "to have" opening the sentence goes.
-  if (RULE("9", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+  if (GATED(Misses(0) || WordBegins("to have "), "9", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Mid(Tr(0), 9);
     G(0) = 1;
   }
   // 10: "Kanta" is a name.
-  if (RULE("10", Tr(0) == "point-of-view" && Sr(0) == "Kanta")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("point-of-view"), "10", Tr(0) == "point-of-view" && Sr(0) == "Kanta")) {
     Tr(0) = "Kanta";
     WordClass = 2;
   }
@@ -94,9 +94,9 @@ bool MergesPerfectsGlosses() {
     if (RULE("14a", InList(LCase(Tr(-2)), NumberWords))) MidSet(TargetTags, 1, 2, "Nu");
   }
   // 15: "do not" and "does not" as phrases are finished.
-  if (Is(WordClass, 8) && RULE("15", WordClass == 8)) {
-    if (RULE("15a", BeginsWith(Tr(0), "do not "))) return AppendAndLeave("88");
-    if (RULE("15b", BeginsWith(Tr(0), "does not "))) return AppendAndLeave("88");
+  if (Is(WordClass, 8) && GATED(ClassIs(8), "15", WordClass == 8)) {
+    if (GATED(Misses(0) || WordBegins("do not "), "15a", BeginsWith(Tr(0), "do not "))) return AppendAndLeave("88");
+    if (GATED(Misses(0) || WordBegins("does not "), "15b", BeginsWith(Tr(0), "does not "))) return AppendAndLeave("88");
   }
   // 16: "young person people": the inner " person " goes.
   STEP("16");
@@ -110,19 +110,19 @@ bool ComplementsCoordination() {
   Num& SI = SourceIndex;
 
   // 17: "Matin opettajaksi": "to be a teacher of Matti".
-  if (Is(WordClass, 9) && RULE("17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
     if (Holds(tagR(-2) == "g1")) {
-      if (RULE("17a", BeginsWith(Tr(0), "to be a "))) {
+      if (GATED(Misses(0) || WordBegins("to be a "), "17a", BeginsWith(Tr(0), "to be a "))) {
         Tr(0) = Mid(Tr(0), 9);
         StepBackWith("to be a " + Tr(-2) + Tr(-1) + Tr(0));
         SetCodeR(0, "88");
         return kLeave;
-      } else if (RULE("17b", BeginsWith(Tr(0), "to be an "))) {
+      } else if (GATED(Misses(0) || WordBegins("to be an "), "17b", BeginsWith(Tr(0), "to be an "))) {
         Tr(0) = Mid(Tr(0), 10);
         StepBackWith("to be the " + Tr(-2) + Tr(-1) + Tr(0));
         SetCodeR(0, "88");
         return kLeave;
-      } else if (RULE("17c", BeginsWith(Tr(0), "to be the "))) {
+      } else if (GATED(Misses(0) || WordBegins("to be the "), "17c", BeginsWith(Tr(0), "to be the "))) {
         Tr(0) = Mid(Tr(0), 11);
         StepBackWith("to be the " + Tr(-2) + Tr(-1) + Tr(0));
         SetCodeR(0, "88");
@@ -131,7 +131,7 @@ bool ComplementsCoordination() {
     }
   }
   // 18: "puu- ja metalliteollisuus": the first half takes "and".
-  if (Below(WordClass, 3) && RULE("18", Sr(1) == "- " && Sr(2) == "ja" && WordClass < 3)) {
+  if (Below(WordClass, 3) && GATED(SourceMisses(1) || SourceMisses(2) || ClassBelow(3), "18", Sr(1) == "- " && Sr(2) == "ja" && WordClass < 3)) {
     ApplySourceCapitalisation();
     Tr(0) = Tr(0) + " and";
     AppendCode("01");
@@ -140,20 +140,20 @@ bool ComplementsCoordination() {
   }
   if (Below(WordClass, 3)) {
     // 19: "them" before a noun: "their".
-    if (RULE("19", TI > 2 && WordClass < 3)) {
+    if (GATED(ClassBelow(3), "19", TI > 2 && WordClass < 3)) {
       if (RULE("19a", Tr(-2) == "them")) {
         Tr(-2) = "their";
         SetCodeR(-2, "98");
       }
     }
     // 20: the second half of "X- ja Y" joins the first.
-    if (RULE("20", CodesEndWith("01") && WordClass < 3)) {
+    if (GATED(ClassBelow(3) && CodesEnd("01"), "20", CodesEndWith("01") && WordClass < 3)) {
       if (RULE("20a", G(0) > 0 && EndsWith(Tr(-2), " and"))) {
         ApplySourceCapitalisation();
         JoinBack();
         SetTagR(0, "g1");
         return kLeave;
-      } else if (RULE("20b", PendingWord != "" && EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
+      } else if (GATED(Misses(-2) || SourceMisses(-3) || !PendingIs(""), "20b", PendingWord != "" && EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
         ApplySourceCapitalisation();
         StepBackWith(PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0));
         SetTagR(0, "pr");
@@ -172,11 +172,11 @@ bool ComplementsCoordination() {
     }
   }
   // 21: " his " inside a verb phrase: " the ".
-  if (Is(WordClass, 3) && RULE("21", WordClass == 3 && Contains(Tr(0), " his "))) {
+  if (Is(WordClass, 3) && GATED(Misses(0) || ClassIs(3), "21", WordClass == 3 && Contains(Tr(0), " his "))) {
     Tr(0) = Replace(Tr(0), " his ", " the ");
   }
   // 22: "yhä suurempi": "still bigger".
-  if (Is(WordClass, 5) && RULE("22", TI > 2 && WordClass == 5)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5), "22", TI > 2 && WordClass == 5)) {
     if (RULE("22a", Tr(-2) == "still" && Sr(-2) == "yh\xE4")) {
       Tr(-2) = "still " + Tr(0);
       DropCodes();
@@ -184,7 +184,7 @@ bool ComplementsCoordination() {
     }
   }
   // 23: "eri maat", "ensi viikko": one slot.
-  if (Below(WordClass, 3) && RULE("23", WordClass < 3 && SI > 2 && TI > 2)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3), "23", WordClass < 3 && SI > 2 && TI > 2)) {
     if (RULE("23a", Tr(-2) == "different" && Sr(-2) == "eri")) {
       JoinBack();
       DropCodes();
@@ -195,7 +195,7 @@ bool ComplementsCoordination() {
     }
   }
   // 24: "yhtiön toimivana": "as the company's".
-  if (RULE("24", CodesEndWith("01") && PendingWord == "as" && EndsWith(Tr(0), "ing") && BeginsWith(Tr(0), "is "))) {
+  if (GATED(Misses(0) || (PendingIs("as") && CodesEnd("01") && WordEnds("ing") && WordBegins("is ")), "24", CodesEndWith("01") && PendingWord == "as" && EndsWith(Tr(0), "ing") && BeginsWith(Tr(0), "is "))) {
     if (RULE("24a", tagR(-2) == "g1")) {
       Tr(-2) = "as the " + Tr(-2);
       PendingWord = "";
@@ -216,7 +216,7 @@ bool ParticiplesAndGenitivePairs() {
   Num& TI = TargetIndex;
 
   // 26: a numeral before a verb is absorbed.
-  if (Is(WordClass, 3) && RULE("26", CodesEndWith("05") && WordClass == 3)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("05"), "26", CodesEndWith("05") && WordClass == 3)) {
     if (RULE("26a", tagR(-2) == "Nu")) {
       SetCodeR(-2, "88");
       SetTagR(-2, "  ");
@@ -224,7 +224,7 @@ bool ParticiplesAndGenitivePairs() {
   }
   if (Below(WordClass, 3) && PendingWord.str().empty()) {
     // 27: "Kaupungissa asuttu talo": a participle clause at the start.
-    if (RULE("27", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "27", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       if (RULE("27a", TagsR(-4, 4) == "prpt")) {
         BuildParticipleClause(WordDoneFlag);
         if (WordDoneFlag > 0) return kLeave;
@@ -232,33 +232,33 @@ bool ParticiplesAndGenitivePairs() {
     }
   }
   // 28: a genitive after a verb before a plural genitive is absorbed.
-  if (Below(WordClass, 3) && RULE("28", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0301")), "28", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
     if (RULE("28a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
   }
   // 29: "talo, rakennettu by": a participle clause.
-  if (Below(WordClass, 3) && RULE("29", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "29", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
     if (RULE("29a", TagsR(-4, 4) == "  pp" && EndsWith(Tr(-2), " by"))) {
       BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
     }
   }
   // 30: a modifier after the first prepositional noun: the noun is tagged.
-  if (Is(WordClass, 5) && RULE("30", ClassHistory == "01" && PendingWord == "" && PreviousPendingWord != "" &&
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "30", ClassHistory == "01" && PendingWord == "" && PreviousPendingWord != "" &&
                                          WordClass == 5 && G(0) == 0)) {
     if (RULE("30a", InList(PreviousPendingWord, PrepositionList))) SetTagR(-2, "pr");
   }
   // 31: "X and" before a prepositional noun is absorbed.
-  if (RULE("31", CodesEndWith("01") && PreviousPendingWord == "" && PendingWord != "")) {
+  if (GATED(!PendingIs("") && CodesEnd("01"), "31", CodesEndWith("01") && PreviousPendingWord == "" && PendingWord != "")) {
     if (RULE("31a", EndsWith(Tr(-2), " and"))) SetCodeR(-2, "88");
   }
   // 32: "talo rakentamalla": "by building house".
-  if (RULE("32", CodesEndWith("01") && BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing"))) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("by ") && WordEnds("ing")), "32", CodesEndWith("01") && BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing"))) {
     StepBackWith(Tr(0) + Tr(-1) + Tr(-2));
     SetCodeR(-2, "88");
     return kLeave;
   }
   // 33: "Matin mennä": "to go" after a genitive.
-  if (Is(WordClass, 3) && RULE("33", CodesEndWith("01") && TypedAsLookedUp() && !Contains(ClassHistory, "78") &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("01"), "33", CodesEndWith("01") && TypedAsLookedUp() && !Contains(ClassHistory, "78") &&
                                          WordClass == 3)) {
     if (RULE("33a", tagR(-2) == "g1")) {
       Tr(0) = "to " + Tr(0);
@@ -267,14 +267,14 @@ bool ParticiplesAndGenitivePairs() {
   }
   // 34, 35: "Matin ja Liisan": two genitives share one slot.
   if ((Below(WordClass, 3) || Is(WordClass, 5)) && CodesEndWith("0188").is_true()) {
-    if (RULE("34", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "34", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
       if (RULE("34a", Tr(-2) == "and" && tagR(-4) == "g1")) {
         ApplySourceCapitalisation();
         JoinAcrossAnd();
         return kLeave;
       }
     }
-    if (RULE("35", CodesEndWith("0188") && WordClass == 5 && G(0) > 0)) {
+    if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("0188")), "35", CodesEndWith("0188") && WordClass == 5 && G(0) > 0)) {
       if (RULE("35a", Tr(-2) == "and" && tagR(-4) == "g1")) {
         ApplySourceCapitalisation();
         JoinAcrossAnd();
@@ -283,7 +283,7 @@ bool ParticiplesAndGenitivePairs() {
     }
   }
   // 36: "talon omistavan": "owning" after a genitive.
-  if (RULE("36", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("to be ")), "36", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
                      EndsInOneOf(TypedSourceWord, " van v\xE4n ", 3))) {
     if (RULE("36a", tagR(-2) == "g1")) {
       Tr(0) = Mid(Tr(0), 7);
@@ -291,12 +291,12 @@ bool ParticiplesAndGenitivePairs() {
     }
   }
   // 37: "has been" after a plural noun: "have been".
-  if (RULE("37", CodesEndWith("01") && BeginsWith(Tr(0), "has been ") && PluralSubject > 0)) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("has been ")), "37", CodesEndWith("01") && BeginsWith(Tr(0), "has been ") && PluralSubject > 0)) {
     Tr(0) = WithLeading(Tr(0), "has been ", "have been ");
     return kLeave;
   }
   // 38: "to be" twice: the second joins the first as "to".
-  if (RULE("38", BeginsWith(Tr(0), "to be ") && PreviousPendingWord == "to be" && TI > 2)) {
+  if (GATED(Misses(0) || WordBegins("to be "), "38", BeginsWith(Tr(0), "to be ") && PreviousPendingWord == "to be" && TI > 2)) {
     Tr(0) = WithLeading(Tr(0), "to be ", "to ");
     StripArticleAndToBe();
     JoinBack();

@@ -20,14 +20,14 @@ bool GenitivesAndPerfects() {
 
   if (Below(WordClass, 3) && CodesEndWith("01").is_true()) {
     // 1: "Suomen" after a prepositional noun keeps its own slot.
-    if (RULE("1", CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && G(0) > 0 &&
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "1", CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && G(0) > 0 &&
                       BeginsWithCapital(Sr(0)))) {
       ApplySourceCapitalisation();
       SetTagR(0, "g1");
       return kLeave;
     }
     // 2: "Matti Virtasen": the capitalised genitive joins the name before.
-    if (RULE("2", CodesEndWith("01") && PreviousPendingWord == "" && WordClass < 3 && G(0) > 0 &&
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "2", CodesEndWith("01") && PreviousPendingWord == "" && WordClass < 3 && G(0) > 0 &&
                       BeginsWithCapital(Sr(0)))) {
       if (RULE("2a", BeginsWithCapital(Sr(-2)))) {
         ApplySourceCapitalisation();
@@ -37,11 +37,11 @@ bool GenitivesAndPerfects() {
       }
     }
     // 3: a prepositional noun before a comma is absorbed.
-    if (RULE("3", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       if (RULE("3a", tagR(-2) == "pr" && Trim(Sr(-1)) != "")) SetCodeR(-2, "88");
     }
     // 4: "talon ikkunoiden": a plural genitive after a genitive.
-    if (RULE("4", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && G(0) > 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "4", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && G(0) > 0)) {
       if (RULE("4a", tagR(-2) == "g1" && PluralSubject == 0)) {
         MakeSForm();
         return FinishTagged("01", "g1");
@@ -49,33 +49,33 @@ bool GenitivesAndPerfects() {
     }
   }
   // 5: "teille" glossed "for you": "roads".
-  if (RULE("5", Tr(0) == "for you" && Sr(0) == "teille")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("for you"), "5", Tr(0) == "for you" && Sr(0) == "teille")) {
     Tr(0) = "roads";
     PendingWord = "to";
     WordClass = 2;
   }
   // 6: "Ludwig von": the particle joins the name.
-  if (Below(WordClass, 3) && RULE("6", WordClass < 3 && LCase(Sr(2)) == "von")) {
+  if (Below(WordClass, 3) && GATED(SourceMisses(2) || ClassBelow(3), "6", WordClass < 3 && LCase(Sr(2)) == "von")) {
     Tr(0) = Tr(0) + " von";
     SI = SI + 2;
   }
   // 7: "Is" opening a sentence with a perfect: "Has".
-  if (Is(WordClass, 3) && RULE("7", TI > 2 && WordClass == 3 && Tense > 1)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "7", TI > 2 && WordClass == 3 && Tense > 1)) {
     if (RULE("7a", LCase(T(1)) == "is")) T(1) = "has";
     if (RULE("7b", LCase(T(1)) == "are")) T(1) = "have";
   }
   // 8: "länsimainen" after a modifier: "western".
-  if (RULE("8", CodesEndWith("05") && Tr(0) == "westerner")) {
+  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("westerner")), "8", CodesEndWith("05") && Tr(0) == "westerner")) {
     Tr(0) = "western";
     WordClass = 5;
   }
   // 9: "Mennään" glossed "is being gone": "Let's go".
-  if (RULE("9", TI == 1 && BeginsWith(Tr(0), "is being "))) {
+  if (GATED(Misses(0) || WordBegins("is being "), "9", TI == 1 && BeginsWith(Tr(0), "is being "))) {
     Tr(0) = WithLeading(Tr(0), "is being", "Let's");
     Tense = 0;
   }
   // 10: "Olkoon tehty": "Let's done" as one phrase.
-  if (RULE("10", TI == 1 && WordClass == 3 && PendingWord == "is" && Tense == 2)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("is"), "10", TI == 1 && WordClass == 3 && PendingWord == "is" && Tense == 2)) {
     MakePastForm();
     Tr(0) = "Let's " + Tr(0);
     PendingWord = "";
@@ -89,7 +89,7 @@ bool GenitivesAndPerfects() {
     SI = SI + 2;
   }
   // 12: "hieman kahden jälkeen": "a little after two".
-  if (RULE("12", Tr(0) == "slightly" && Sr(4) == "j\xE4lkeen")) {
+  if (GATED(Misses(0) || SourceMisses(4) || WordIs("slightly"), "12", Tr(0) == "slightly" && Sr(4) == "j\xE4lkeen")) {
     Tr(0) = "a little after";
     WordClass = 5;
     Sr(4) = "";
@@ -97,13 +97,13 @@ bool GenitivesAndPerfects() {
   }
   if (Is(WordClass, 3)) {
     // 13: "is still not" before a participle: "has still not been".
-    if (RULE("13", TI > 2 && WordClass == 3 && !Contains(Tr(0), " ") && Tense == 3 && PendingWord == "" &&
+    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "13", TI > 2 && WordClass == 3 && !Contains(Tr(0), " ") && Tense == 3 && PendingWord == "" &&
                        G(0) == 0)) {
       if (RULE("13a", Tr(-2) == "is still not")) Tr(-2) = "has still not been";
       if (RULE("13b", Tr(-2) == "are still not")) Tr(-2) = "have still not been";
     }
     // 14: a held-back word before a verb: "want to go".
-    if (RULE("14", TI > 2 && DeferredWord != "" && WordClass == 3 && WordUninflected())) {
+    if (GATED(ClassIs(3), "14", TI > 2 && DeferredWord != "" && WordClass == 3 && WordUninflected())) {
       Tr(0) = DeferredWord + " to " + Tr(0);
       DeferredWord = "";
       DeferredVerb = "";
@@ -111,7 +111,7 @@ bool GenitivesAndPerfects() {
     }
   }
   // 15: "Matin kirjoittanut kirja": "book written of the Matti".
-  if (Below(WordClass, 3) && RULE("15", CodesEndWith("0103") && WordClass < 3 && WordUninflected())) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && CodesEnd("0103"), "15", CodesEndWith("0103") && WordClass < 3 && WordUninflected())) {
     if (RULE("15a", TagsR(-4, 4) == "g1pp" && EndsInOneOf(Sr(-2), " ut yt ", 2))) {
       Tr(-4) = Tr(-2) + Tr(-1) + Tr(0) + " of the " + Tr(-4);
       TI = TI - 4;
@@ -132,13 +132,13 @@ bool ArticlesAndCodes() {
 
   if (Below(WordClass, 3) && !Empty(PendingWord)) {
     // 16, 17: "isoissa taloissa": "in the big houses".
-    if (RULE("16", CodesEndWith("05") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("05"), "16", CodesEndWith("05") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
                        PluralFlag > 0)) {
       Tr(-2) = Replace(Tr(-2), " an ", " the ");
       Tr(-2) = Replace(Tr(-2), " a ", " the ");
       Tr(-2) = Replace(Tr(-2), "  ", " the ");
     }
-    if (RULE("17", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "17", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
                        PluralFlag > 0)) {
       Tr(-2) = Replace(Tr(-2), " a ", " the ");
       Tr(-2) = Replace(Tr(-2), " an ", " the ");
@@ -146,44 +146,44 @@ bool ArticlesAndCodes() {
     }
   }
   // 18: "from" before a modifier and an infinitive is absorbed.
-  if (Is(WordClass, 9) && RULE("18", CodesEndWith("0105") && WordClass == 9 && BeginsWith(Tr(0), "to "))) {
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("0105") && WordBegins("to ")), "18", CodesEndWith("0105") && WordClass == 9 && BeginsWith(Tr(0), "to "))) {
     if (RULE("18a", BeginsWith(Tr(-4), "from "))) SetCodeR(-4, "88");
   }
   // 19: "oli": "was" is an auxiliary.
-  if (RULE("19", Tr(0) == "was")) WordClass = 95;
+  if (GATED(Misses(0) || WordIs("was"), "19", Tr(0) == "was")) WordClass = 95;
   // 20: "tässä": "in this" is finished.
-  if (RULE("20", Tr(0) == "in this")) return FinishTagged("05", "pr");
+  if (GATED(Misses(0) || WordIs("in this"), "20", Tr(0) == "in this")) return FinishTagged("05", "pr");
   if (CodesEndWith("01").is_true()) {
     // 21: a noun in -sm before a verb is absorbed.
-    if (Is(WordClass, 3) && RULE("21", CodesEndWith("01") && WordClass == 3 && WordUninflected())) {
+    if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("01"), "21", CodesEndWith("01") && WordClass == 3 && WordUninflected())) {
       if (RULE("21a", EndsWith(Tr(-2), "sm"))) SetCodeR(-2, "88");
     }
     // 22: a "to be" phrase before a genitive is absorbed.
-    if (RULE("22", CodesEndWith("01") && G(0) > 0)) {
+    if (GATED(Misses(0) || CodesEnd("01"), "22", CodesEndWith("01") && G(0) > 0)) {
       if (RULE("22a", BeginsWith(Tr(-2), "to be "))) SetCodeR(-2, "88");
     }
     // 23: "possibility" before a verb is absorbed.
-    if (Is(WordClass, 3) && RULE("23", CodesEndWith("01") && WordClass == 3 && WordUninflected())) {
+    if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("01"), "23", CodesEndWith("01") && WordClass == 3 && WordUninflected())) {
       if (RULE("23a", EndsWith(Tr(-2), "possibility"))) SetCodeR(-2, "88");
     }
   }
   // 24: "näki Matin": the genitive after a verb before a capitalised one.
   if (Below(WordClass, 3) &&
-      RULE("24", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
+      GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("0301")), "24", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
     if (RULE("24a", tagR(-2) == "g1" && BeginsWithCapital(Sr(-2)))) SetCodeR(-2, "88");
   }
   // 25: "näki talon": "saw a house".
   STEP("25a");
   ScratchFlag = 0;
-  if (RULE("25b", CodesEndWith("03") && WordUninflected() && PluralFlag == 0 && Sr(1) == " " &&
+  if (GATED(Misses(0) || SourceMisses(1) || CodesEnd("03"), "25b", CodesEndWith("03") && WordUninflected() && PluralFlag == 0 && Sr(1) == " " &&
                       !EndsWith(Tr(0), "ly"))) {
     ScratchFlag = 1;
   }
-  if (RULE("25c", CodesEndWith("03") && G(0) > 0 && PluralFlag == 0 && Sr(1) != " " && !EndsWith(Tr(0), "ly"))) {
+  if (GATED(Misses(0) || SourceMisses(1) || CodesEnd("03"), "25c", CodesEndWith("03") && G(0) > 0 && PluralFlag == 0 && Sr(1) != " " && !EndsWith(Tr(0), "ly"))) {
     ScratchFlag = 1;
   }
   if (RULE("25d", BeginsWithCapital(Sr(0)) || Val(CasedSourceWord) > 0)) ScratchFlag = 0;
-  if (RULE("25e", PendingWord != "")) ScratchFlag = 0;
+  if (GATED(!PendingIs(""), "25e", PendingWord != "")) ScratchFlag = 0;
   // The tag window is read only when there are four slots before the word.
   if (RULE("25f", TI > 4 && ScratchFlag > 0)) {
     if (RULE("25f2", TagsR(-4, 4) == "prpp")) ScratchFlag = 0;
@@ -202,7 +202,7 @@ bool ArticlesAndCodes() {
     if (RULE("26d", Contains(Tr(-2), " an "))) Tr(-2) = Replace(Tr(-2), " an ", " the ");
   }
   // 27: "yhtiön uusi": "company's new".
-  if (Is(WordClass, 5) && RULE("27", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) {
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("01")), "27", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) {
     if (RULE("27a", !CodesEndWith("0301") && tagR(-2) == "g1")) {
       if (Holds(PluralSubject == 0)) {
         ScratchWord = "'s ";
@@ -215,7 +215,7 @@ bool ArticlesAndCodes() {
     }
   }
   // 28: "on ostanut talon": "has bought the house".
-  if (Below(WordClass, 3) && RULE("28", CodesEndWith("03") && PreviousTense == 2 && PreviousPendingWord != "" &&
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && CodesEnd("03"), "28", CodesEndWith("03") && PreviousTense == 2 && PreviousPendingWord != "" &&
                                             WordClass < 3 && WordUninflected())) {
     ArticleWord = "the";
     if (RULE("28a", FirstMention == 1)) ChooseArticleForSlot(TI, ArticleWord);
@@ -231,16 +231,16 @@ bool DifferentFrequenciesNumbers() {
   Num& TI = TargetIndex;
 
   // 29: "eri maat": "different countries".
-  if (Below(WordClass, 3) && RULE("29", CodesEndWith("05") && WordClass < 3)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && CodesEnd("05"), "29", CodesEndWith("05") && WordClass < 3)) {
     if (RULE("29a", Tr(-2) == "different" && Sr(-2) == "eri")) {
       StepBackWith("different " + Tr(0));
       DropCodes();
     }
   }
   // 30: "eri" alone is a finished modifier.
-  if (RULE("30", Tr(0) == "different" && Sr(0) == "eri")) return AppendAndLeave("05");
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("different"), "30", Tr(0) == "different" && Sr(0) == "eri")) return AppendAndLeave("05");
   // 31: "Suomen eri kaupungit": "Finland different cities".
-  if (Below(WordClass, 3) && RULE("31", CodesEndWith("0505") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0505")), "31", CodesEndWith("0505") && WordClass < 3 && G(0) > 0)) {
     if (RULE("31a", tagR(-4) == "g1" && Tr(-2) == "different")) {
       ApplySourceCapitalisation();
       Tr(-4) = Tr(-4) + " different " + Tr(0);
@@ -251,7 +251,7 @@ bool DifferentFrequenciesNumbers() {
     }
   }
   // 32: "joen varrelta": "from the river".
-  if (RULE("32", CodesEndWith("01") && Tr(0) == "arm" && CasedSourceWord == "varrelta")) {
+  if (GATED(Misses(0) || (SourceIs("varrelta") && CodesEnd("01") && WordIs("arm")), "32", CodesEndWith("01") && Tr(0) == "arm" && CasedSourceWord == "varrelta")) {
     if (RULE("32a", tagR(-2) == "g1")) {
       StepBackWith("from the " + Tr(-2));
       SetCodeR(0, "88");
@@ -260,11 +260,11 @@ bool DifferentFrequenciesNumbers() {
     }
   }
   // 33: a modifier after a genitive is finished.
-  if (Is(WordClass, 5) && RULE("33", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")), "33", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     if (RULE("33a", tagR(-2) == "g1")) return AppendAndLeave("05");
   }
   // 34: "hallituksen toimia": "actions of the government".
-  if (RULE("34", CodesEndWith("01") && WordClass == 3 && Tr(0) == "function" && CasedSourceWord == "toimia")) {
+  if (GATED(Misses(0) || (ClassIs(3) && SourceIs("toimia") && CodesEnd("01") && WordIs("function")), "34", CodesEndWith("01") && WordClass == 3 && Tr(0) == "function" && CasedSourceWord == "toimia")) {
     if (RULE("34a", tagR(-2) == "g1")) {
       Tr(0) = "action";
       WordClass = 1;
@@ -272,19 +272,19 @@ bool DifferentFrequenciesNumbers() {
     }
   }
   // 35: "kaksi kertaa vuodessa": "two a year".
-  if (RULE("35", CodesEndWith("05") && PendingWord == "in" && InList(Tr(0), " day week month year "))) {
+  if (GATED(Misses(0) || (PendingIs("in") && CodesEnd("05")), "35", CodesEndWith("05") && PendingWord == "in" && InList(Tr(0), " day week month year "))) {
     if (RULE("35a", tagR(-2) == "Nu")) {
       StepBackWith(Tr(-2) + " a " + Tr(0));
       return kLeave;
     }
   }
   // 36: "autolla on": possession through "with".
-  if (Is(WordClass, 9) && RULE("36", WordClass == 9 && BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) {
+  if (Is(WordClass, 9) && GATED(Misses(0) || SourceMisses(2) || (ClassIs(9) && WordBegins("with ")), "36", WordClass == 9 && BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) {
     FinishPrepositionalNoun(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 37: a genitive that already reads "'s" is a plain noun.
-  if (Below(WordClass, 3) && RULE("37", TI > 2 && WordClass < 3 && G(0) > 0 && Contains(Tr(0), "'s"))) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || ClassBelow(3), "37", TI > 2 && WordClass < 3 && G(0) > 0 && Contains(Tr(0), "'s"))) {
     WordClass = 1;
     G(0) = 0;
   }
@@ -293,7 +293,7 @@ bool DifferentFrequenciesNumbers() {
   // 39: a number is a modifier.
   if (RULE("39", Val(Tr(0)) > 0 && WordClass != 5 && PendingWord == "" && G(0) == 0)) WordClass = 5;
   // 40: "his" with a female subject: "her".
-  if (RULE("40", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
+  if (GATED(Misses(0) || WordIs("his"), "40", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 41: "kello kolme": "clock" before a number word goes.
   if (RULE("41", TI > 2 && InList(Tr(0), NumberWords))) {
     if (RULE("41a", Tr(-2) == "clock")) Tr(-2) = "";
@@ -305,7 +305,7 @@ bool DifferentFrequenciesNumbers() {
     Tr(0) = WithoutTrailing(Tr(0), "calculate") + "drop";
   }
   // 44: "yksi" after a noun is a numeral.
-  if (RULE("44", CodesEndWith("01") && Tr(0) == "one" && CasedSourceWord == "yksi")) return AppendAndLeave("05");
+  if (GATED(Misses(0) || (SourceIs("yksi") && CodesEnd("01") && WordIs("one")), "44", CodesEndWith("01") && Tr(0) == "one" && CasedSourceWord == "yksi")) return AppendAndLeave("05");
   return kGoOn;
 }
 

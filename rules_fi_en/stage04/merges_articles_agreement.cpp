@@ -32,18 +32,18 @@ bool GenitivesQuantitiesMerges() {
   if (CodesEndWith("01").is_true()) {
     // 1: a genitive before a plural genitive is absorbed.
     if (Below(WordClass, 3) &&
-        RULE("1", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PluralSubject == 0 && G(0) > 0)) {
+        GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "1", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PluralSubject == 0 && G(0) > 0)) {
       if (RULE("1a", tagR(-2) == "g1")) SetCodeR(-2, "88");
     }
     // 2: "kirjoja runsaasti": "plenty of books".
-    if (RULE("2", Tr(0) == "plenty of" && CodesEndWith("01") && PluralSubject > 0)) {
+    if (GATED(Misses(0) || (CodesEnd("01") && WordIs("plenty of")), "2", Tr(0) == "plenty of" && CodesEndWith("01") && PluralSubject > 0)) {
       StepBackWith("plenty of " + Tr(-2));
       SetCodeR(0, "88");
       return kLeave;
     }
     if (Below(WordClass, 3)) {
       // 3: "puu- ja": the first half of a coordination is finished.
-      if (RULE("3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == "- ")) {
+      if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == "- ")) {
         ApplySourceCapitalisation();
         if (RULE("3a", Sr(2) == "ja")) {
           Tr(0) = Tr(0) + " and";
@@ -52,14 +52,14 @@ bool GenitivesQuantitiesMerges() {
         return AppendAndLeave("01");
       }
       // 4: "autonsa renkaan": the word joins the possessive word before.
-      if (RULE("4", CodesEndWith("01") && WordClass < 3 && EndsWith(TypedSourceWord, "n") && PendingWord == "to")) {
+      if (GATED(ClassBelow(3) && PendingIs("to") && CodesEnd("01"), "4", CodesEndWith("01") && WordClass < 3 && EndsWith(TypedSourceWord, "n") && PendingWord == "to")) {
         if (RULE("4a", EndsInOneOf(Sr(-2), " nsa ns\xE4 ", 3))) {
           MergeIntoPrevious();
           DropCodes();
         }
       }
       // 5: "kirjan lukemisen": "reading book".
-      if (RULE("5", CodesEndWith("01") && WordClass < 3 && EndsWith(TypedSourceWord, "misen") &&
+      if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01") && WordEnds("ing")), "5", CodesEndWith("01") && WordClass < 3 && EndsWith(TypedSourceWord, "misen") &&
                         EndsWith(Tr(0), "ing"))) {
         if (RULE("5a", tagR(-2) == "g1")) {
           StepBackWith(Tr(0) + " " + Tr(-2));
@@ -71,11 +71,11 @@ bool GenitivesQuantitiesMerges() {
   }
   if (CodesEndWith("05").is_true()) {
     // 6: a numeral before "year" loses its tag.
-    if (RULE("6", CodesEndWith("05") && BeginsWith(Tr(0), "year"))) {
+    if (GATED(Misses(0) || (CodesEnd("05") && WordBegins("year")), "6", CodesEndWith("05") && BeginsWith(Tr(0), "year"))) {
       if (RULE("6a", tagR(-2) == "Nu")) SetTagR(-2, "  ");
     }
     // 7: "isompia taloja kuin": "bigger houses as".
-    if (Below(WordClass, 3) && RULE("7", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0 && Sr(2) == "kuin" &&
+    if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "7", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0 && Sr(2) == "kuin" &&
                                              PendingWord == "" && G(0) == 0)) {
       if (RULE("7a", tagR(-2) == "  ")) {
         ApplySourceCapitalisation();
@@ -87,7 +87,7 @@ bool GenitivesQuantitiesMerges() {
   }
   if (Is(WordClass, 3) && Is(Tense, 0) && CodesEndWith("88").is_true()) {
     // 8: "is not" before a verb as typed: "does not".
-    if (RULE("8", CodesEndWith("88") && WordClass == 3 && TypedAsLookedUp() && Tense == 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && CodesEnd("88"), "8", CodesEndWith("88") && WordClass == 3 && TypedAsLookedUp() && Tense == 0)) {
       if (RULE("8a", BeginsWith(Tr(-2), "is not "))) {
         Tr(-2) = WithLeading(Tr(-2), "is not ", "does not ");
         return AppendAndLeave("03");
@@ -107,7 +107,7 @@ bool ArticlesPostpositionsPossessives() {
   Num& TI = TargetIndex;
 
   // 10: "näki koiran.": "saw the dog."
-  if (Below(WordClass, 3) && RULE("10", CodesEndWith("03") && WordClass < 3 && PendingWord == "" && Sr(1) != " ")) {
+  if (Below(WordClass, 3) && GATED(SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "10", CodesEndWith("03") && WordClass < 3 && PendingWord == "" && Sr(1) != " ")) {
     if (RULE("10a", G(0) > 0)) SetTagR(0, "g1");
     ApplySourceCapitalisation();
     Tr(0) = "the " + Tr(0);
@@ -120,16 +120,16 @@ bool ArticlesPostpositionsPossessives() {
   }
   if (CodesEndWith("01").is_true()) {
     // 12: "talon yli.": "over the house".
-    if (RULE("12", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli" && Sr(1) != " ")) {
+    if (GATED(Misses(0) || SourceMisses(1) || (CodesEnd("01") && WordIs("over")), "12", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli" && Sr(1) != " ")) {
       if (RULE("12a", tagR(-2) == "g1")) {
         StepBackWith("over the " + Tr(-2));
         return kLeave;
       }
     }
     // 13: a translative for "for": one phrase with the noun before.
-    if (Below(WordClass, 3) && RULE("13", CodesEndWith("01") && WordClass < 3 && PendingWord == "for" &&
+    if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs("for") && CodesEnd("01"), "13", CodesEndWith("01") && WordClass < 3 && PendingWord == "for" &&
                                               EndsWith(TypedSourceWord, "ksi"))) {
-      if (RULE("13a", BeginsWith(Tr(0), "to be "))) {
+      if (GATED(Misses(0) || WordBegins("to be "), "13a", BeginsWith(Tr(0), "to be "))) {
         ApplySourceCapitalisation();
         MergeIntoPrevious();
         return kLeave;
@@ -170,26 +170,26 @@ bool NumeralsFlagsArticleStrip() {
   Num& TI = TargetIndex;
 
   // 17: "5 talo": the number is a numeral, the noun plural.
-  if (Is(WordClass, 1) && RULE("17", CodesEndWith("05") && WordClass == 1 && PluralFlag == 0 && PendingWord == "")) {
+  if (Is(WordClass, 1) && GATED(ClassIs(1) && PendingIs("") && CodesEnd("05"), "17", CodesEndWith("05") && WordClass == 1 && PluralFlag == 0 && PendingWord == "")) {
     if (RULE("17a", Val(Sr(-2)) > 0 && tagR(-2) == "  ")) {
       PluralFlag = 1;
       SetTagR(-2, "Nu");
     }
   }
   // 18: "one" after "noun, verb" is a numeral.
-  if (RULE("18", CodesEndWith("0103") && Tr(0) == "one")) WordClass = 5;
+  if (GATED(Misses(0) || (CodesEnd("0103") && WordIs("one")), "18", CodesEndWith("0103") && Tr(0) == "one")) WordClass = 5;
   // 19: a word with "as" pending before another preposition is absorbed.
   if (!Empty(PendingWord) && RULE("19", TI > 2 && PreviousPendingWord == "as" && PendingWord != "" &&
                                             PendingWord != "as")) {
     SetCodeR(-2, "88");
   }
   // 20, 21: "kukkii" glossed "bloom": the plural "flowers".
-  if (RULE("20", CodesEndWith("03") && WordClass == 3 && Tr(0) == "bloom")) {
+  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("03") && WordIs("bloom")), "20", CodesEndWith("03") && WordClass == 3 && Tr(0) == "bloom")) {
     Tr(0) = "flower";
     WordClass = 1;
     PluralFlag = 1;
   }
-  if (RULE("21", WordClass == 3 && Tr(0) == "bloom" && Sr(1) != " ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || (ClassIs(3) && WordIs("bloom")), "21", WordClass == 3 && Tr(0) == "bloom" && Sr(1) != " ")) {
     Tr(0) = "flower";
     WordClass = 1;
     PluralFlag = 1;
@@ -203,7 +203,7 @@ bool NumeralsFlagsArticleStrip() {
     SetCodeR(-2, "88");
   }
   // 23: "was" after the latest plural noun: "were".
-  if (RULE("23", CodesEndWith("01") && BeginsWith(Tr(0), "was ") && PluralNounIndex == TI - 2)) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("was ")), "23", CodesEndWith("01") && BeginsWith(Tr(0), "was ") && PluralNounIndex == TI - 2)) {
     Tr(0) = WithLeading(Tr(0), "was ", "were ");
   }
   // 24: "2 kertaa": a number before a prepositional noun.
@@ -227,8 +227,8 @@ bool NumeralsFlagsArticleStrip() {
   // The "a" of "a lot", "a little", "a few" ... is no article of a noun and
   // stays (as written the rule strips it too: "paljon" gave "lot").
   if (RULE("26b", BeginsWith(Tr(0), "a ") && !QuantityAfterA())) Tr(0) = Mid(Tr(0), 3);
-  if (RULE("26c", BeginsWith(Tr(0), "an "))) Tr(0) = Mid(Tr(0), 4);
-  if (RULE("26d", BeginsWith(Tr(0), "the "))) Tr(0) = Mid(Tr(0), 5);
+  if (GATED(Misses(0) || WordBegins("an "), "26c", BeginsWith(Tr(0), "an "))) Tr(0) = Mid(Tr(0), 4);
+  if (GATED(Misses(0) || WordBegins("the "), "26d", BeginsWith(Tr(0), "the "))) Tr(0) = Mid(Tr(0), 5);
   return kGoOn;
 }
 
@@ -239,7 +239,7 @@ bool ParticiplesAgreementFinalFixes() {
 
   if (Below(WordClass, 3) && PendingWord.str().empty()) {
     // 27: "rakennettu talon katto": the noun joins its genitive.
-    if (RULE("27", CodesEndWith("0301") && !CodesEndWith("010301") && WordClass < 3 && G(0) == 0 &&
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0301")), "27", CodesEndWith("0301") && !CodesEndWith("010301") && WordClass < 3 && G(0) == 0 &&
                        PendingWord == "")) {
       if (RULE("27a", TagsR(-4, 4) == "ppg1")) {
         ApplySourceCapitalisation();
@@ -249,7 +249,7 @@ bool ParticiplesAgreementFinalFixes() {
       }
     }
     // 28: a participle clause after "noun, verb, modifier".
-    if (RULE("28", ClassHistory == "010305" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "28", ClassHistory == "010305" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       if (RULE("28a", tag(1) == "pr")) {
         BuildParticipleClause(WordDoneFlag);
         if (WordDoneFlag > 0) return kLeave;
@@ -257,10 +257,10 @@ bool ParticiplesAgreementFinalFixes() {
     }
   }
   // 29: "is" after a plural noun: "are".
-  if (RULE("29", CodesEndWith("01") && BeginsWith(Tr(0), "is "))) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("is ")), "29", CodesEndWith("01") && BeginsWith(Tr(0), "is "))) {
     if (RULE("29a", tagR(-2) == "pl")) {
       if (RULE("29a1", !Contains(Tr(-2), "year"))) Tr(0) = WithLeading(Tr(0), "is ", "are ");
-      if (RULE("29b", WordClass == 5)) return AppendAndLeave("05");
+      if (GATED(ClassIs(5), "29b", WordClass == 5)) return AppendAndLeave("05");
     }
   }
   // 30: a held-back word follows the noun before.
@@ -271,12 +271,12 @@ bool ParticiplesAgreementFinalFixes() {
     SetCodeR(-2, "88");
   }
   // 31: "has" and "was" after a plural noun: "have", "were".
-  if (RULE("31", CodesEndWith("01") && PluralSubject > 0)) {
-    if (RULE("31a", BeginsWith(Tr(0), "has "))) Tr(0) = WithLeading(Tr(0), "has ", "have ");
-    if (RULE("31b", BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
+  if (GATED(CodesEnd("01"), "31", CodesEndWith("01") && PluralSubject > 0)) {
+    if (GATED(Misses(0) || WordBegins("has "), "31a", BeginsWith(Tr(0), "has "))) Tr(0) = WithLeading(Tr(0), "has ", "have ");
+    if (GATED(Misses(0) || WordBegins("was "), "31b", BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
   }
   // 32: "puu- tai": the first half takes "and" or "or".
-  if (Below(WordClass, 3) && RULE("32", WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- ")) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "32", WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- ")) {
     if (RULE("32a", Sr(2) == "ja")) {
       Tr(0) = Tr(0) + " and";
       SI = SI + 2;
@@ -287,19 +287,19 @@ bool ParticiplesAgreementFinalFixes() {
     }
   }
   // 33: a perfect as the third word: the first word is prepositional.
-  if (Is(WordClass, 3) && RULE("33", ClassHistory == "01" && WordClass == 3 && Tense > 1 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "33", ClassHistory == "01" && WordClass == 3 && Tense > 1 &&
                                          PreviousPendingWord != "" && SI == 5)) {
     if (RULE("33a", tag(1) == "  ")) SetTag(1, "pr");
   }
   // 34: a participle clause after "noun, verb, genitive".
-  if (Below(WordClass, 3) && RULE("34", CodesEndWith("010301") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010301")), "34", CodesEndWith("010301") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("34a", G(-2) > 0)) {
       BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
     }
   }
   // 35: "hyvin kaunis": "really beautiful".
-  if (Is(WordClass, 5) && RULE("35", TI > 2 && WordClass == 5)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5), "35", TI > 2 && WordClass == 5)) {
     if (RULE("35a", BeginsWith(Tr(-2), "the "))) Tr(-2) = Mid(Tr(-2), 5);
     if (RULE("35b", Tr(-2) == "well" && Sr(-2) == "hyvin")) {
       Tr(-2) = "really";
@@ -311,7 +311,7 @@ bool ParticiplesAgreementFinalFixes() {
     }
   }
   // 36: "Näin" glossed "such": "This is how".
-  if (RULE("36", Sr(0) == "N\xE4in" && Tr(0) == "such")) Tr(0) = "This is how";
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("such"), "36", Sr(0) == "N\xE4in" && Tr(0) == "such")) Tr(0) = "This is how";
   // 37: "häneltä": a finished prepositional pronoun.
   if (RULE("37", InList(LookedUpForm, " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 "))) {
     return FinishTagged("01", "pr");
@@ -322,9 +322,9 @@ bool ParticiplesAgreementFinalFixes() {
     if (RULE("38b", Contains(Tr(0), " her ") && Sr(-2) == "h\xE4nen")) return AppendAndLeave("88");
   }
   // 39: a modifier before "- " is a noun.
-  if (RULE("39", WordClass == 5 && Sr(1) == "- ")) WordClass = 1;
+  if (GATED(SourceMisses(1) || ClassIs(5), "39", WordClass == 5 && Sr(1) == "- ")) WordClass = 1;
   // 40: "to have" after a pending "to" goes.
-  if (RULE("40", CodesEndWith("01") && BeginsWith(Tr(0), "to have ") && PreviousPendingWord == "to")) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("to have ")), "40", CodesEndWith("01") && BeginsWith(Tr(0), "to have ") && PreviousPendingWord == "to")) {
     Tr(0) = Mid(Tr(0), 9);
     WordClass = 5;
     G(0) = 1;

@@ -36,22 +36,22 @@ bool PendingWordsAndPerfects() {
   }
   if (Is(WordClass, 3)) {
     // 3: a pending "to" before a verb: "to go".
-    if (RULE("3", WordClass == 3 && PendingWord == "to" && Tense == 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("to"), "3", WordClass == 3 && PendingWord == "to" && Tense == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
     // 4: "menevät" is a finished plural verb.
-    if (RULE("4", WordClass == 3 && EndsInOneOf(CasedSourceWord, " vat v\xE4t ", 3) && PendingWord == "")) {
+    if (GATED(ClassIs(3) && PendingIs(""), "4", WordClass == 3 && EndsInOneOf(CasedSourceWord, " vat v\xE4t ", 3) && PendingWord == "")) {
       return AppendAndLeave("03");
     }
     // 5: "do" two words before a perfect: "have".
-    if (RULE("5", TI > 4 && WordClass == 3 && Tense == 2)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2), "5", TI > 4 && WordClass == 3 && Tense == 2)) {
       if (RULE("5a", Contains(Tr(-4), " do "))) Tr(-4) = Replace(Tr(-4), " do ", " have ");
       if (RULE("5b", Contains(Tr(-4), " does "))) Tr(-4) = Replace(Tr(-4), " does ", " has ");
     }
   }
   // 6: "uuden talon": a genitive after its modifier joins it.
-  if (Below(WordClass, 3) && RULE("6", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("05")), "6", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
     if (RULE("6a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -64,12 +64,12 @@ bool PendingWordsAndPerfects() {
     return AppendAndLeave("88");
   }
   // 8: "suomalaiset" is a noun.
-  if (Is(WordClass, 5) && RULE("8", WordClass == 5 && EndsWith(CasedSourceWord, "laiset"))) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5), "8", WordClass == 5 && EndsWith(CasedSourceWord, "laiset"))) {
     WordClass = 1;
     SavedWordClass = WordClass;
   }
   // 9: "uudella autollaan": "with his new car".
-  if (Is(WordClass, 9) && RULE("9", CodesEndWith("05") && WordClass == 9 && PreviousPendingWord != "")) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && CodesEnd("05"), "9", CodesEndWith("05") && WordClass == 9 && PreviousPendingWord != "")) {
     if (RULE("9a", BeginsWith(Tr(0), PreviousPendingWord + " "))) {
       MovePossessiveBeforeModifier(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
@@ -77,8 +77,8 @@ bool PendingWordsAndPerfects() {
   }
   // 10: "monet talot": a plural after "many".
   if (RULE("10", TI > 2)) {
-    if (RULE("10a", WordClass < 3 && PendingWord == "" && InList(LCase(Tr(-2)), kSeveral))) PluralFlag = 1;
-    if (RULE("10b", PendingWord == "is" && InList(LCase(Tr(-2)), kSeveral))) PendingWord = "are";
+    if (GATED(Misses(-2) || (ClassBelow(3) && PendingIs("")), "10a", WordClass < 3 && PendingWord == "" && InList(LCase(Tr(-2)), kSeveral))) PluralFlag = 1;
+    if (GATED(Misses(-2) || PendingIs("is"), "10b", PendingWord == "is" && InList(LCase(Tr(-2)), kSeveral))) PendingWord = "are";
   }
   // 11: "Kaupunkiin on tulossa kauppa": "a shop is coming to the city".
   if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")), "11",
@@ -120,7 +120,7 @@ bool AgentsCopiesClockTimes() {
     if (RULE("14a", BeginsWithCapital(Sr(-2)))) Tr(0) = "resign";
   }
   // 15: two words copied through join: "Abc Def".
-  if (Below(WordClass, 3) && RULE("15", TI > 2 && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(0) || ClassBelow(3), "15", TI > 2 && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
     if (RULE("15a", LCase(Tr(-2)) == LCase(Sr(-2)))) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -128,28 +128,28 @@ bool AgentsCopiesClockTimes() {
     }
   }
   // 16: "held" before a verb typed as found: "had".
-  if (Is(WordClass, 3) && RULE("16", TI > 2 && WordClass == 3 && WordUninflected())) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "16", TI > 2 && WordClass == 3 && WordUninflected())) {
     if (RULE("16a", Tr(-2) == "held")) Tr(-2) = "had";
   }
   // 17: "At 12:sta" gives "from 12", "At 12:lle" gives "to 12".
   FoundPosition = InStr(Tr(0), ":");
   if (GATED(WordBegins("At "), "17", BeginsWith(Tr(0), "At ") && FoundPosition > 0)) {
-    if (RULE("17a", EndsWith(Tr(0), "sta"))) {
+    if (GATED(Misses(0) || WordEnds("sta"), "17a", EndsWith(Tr(0), "sta"))) {
       Tr(0) = Left(Tr(0), FoundPosition - 1);
       Tr(0) = WithLeading(Tr(0), "At ", "from ");
     }
-    if (RULE("17b", EndsWith(Tr(0), "lle"))) {
+    if (GATED(Misses(0) || WordEnds("lle"), "17b", EndsWith(Tr(0), "lle"))) {
       Tr(0) = Left(Tr(0), FoundPosition - 1);
       Tr(0) = WithLeading(Tr(0), "At ", "to ");
     }
   }
   // 18: "sijaitseva" after a prepositional noun is a participle.
-  if (Is(WordClass, 5) && RULE("18", CodesEndWith("01") && Tr(0) == "located" && WordClass == 5)) {
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("01") && WordIs("located")), "18", CodesEndWith("01") && Tr(0) == "located" && WordClass == 5)) {
     if (RULE("18a", tagR(-2) == "pr")) return FinishTagged("05", "va");
   }
   // 19: "Helsingissä asuva mies": "man living in Helsinki".
   if (Below(WordClass, 3) &&
-      RULE("19", CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "" && BeginsWithSmall(Sr(2)))) {
+      GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "19", CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "" && BeginsWithSmall(Sr(2)))) {
     if (RULE("19a", tagR(-2) == "va" && tagR(-4) != "g1")) {
       if (RULE("19a1", !Contains(Tr(-4), " "))) Tr(-4) = "the " + Tr(-4);
       ApplySourceCapitalisation();
@@ -206,7 +206,7 @@ bool GenitiveChainsAndWords() {
       G(0) = 0;
       DropCodes();
     }
-    if (RULE("25b", CodesEndWith("8801") && tagR(-2) == "g1")) {
+    if (GATED(Misses(-2) || CodesEnd("8801"), "25b", CodesEndWith("8801") && tagR(-2) == "g1")) {
       if (RULE("25b2", !Contains(Tr(-2), "'s "))) {
         JoinBack();
         G(0) = 0;
@@ -218,7 +218,7 @@ bool GenitiveChainsAndWords() {
   if (RULE("26", G(0) > 0)) {
     WordClass = 1;
     G(0) = 1;
-    if (RULE("26a", CodesEndWith("88"))) return CapitaliseAndFinishTagged("01", "g1");
+    if (GATED(CodesEnd("88"), "26a", CodesEndWith("88"))) return CapitaliseAndFinishTagged("01", "g1");
   }
   // 27: "teki Matin": a small genitive before a capitalised one is absorbed.
   if (Below(WordClass, 3) && RULE("27", CodesEndWith("0301") && WordClass < 3 && BeginsWithCapital(Tr(0)) &&
@@ -226,7 +226,7 @@ bool GenitiveChainsAndWords() {
     if (RULE("27a", BeginsWithSmall(Tr(-2)) && tagR(-2) == "g1")) SetCodeR(-2, "88");
   }
   // 28: "kirja kirjoitettu": a participle clause after a noun.
-  if (Below(WordClass, 3) && RULE("28", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "28", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("28a", tagR(-2) == "pp")) {
       BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
@@ -239,7 +239,7 @@ bool GenitiveChainsAndWords() {
     return kLeave;
   }
   // 30: a participle after a prepositional noun is absorbed.
-  if (Below(WordClass, 3) && RULE("30", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "30", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("30a", TagsR(-4, 4) == "  va")) SetTagR(-4, "88");
   }
   // 31: "seuraavan 5": "next 5".
@@ -255,14 +255,14 @@ bool GenitiveChainsAndWords() {
     return kLeave;
   }
   // 33: "lensi": a verb in -oi is in the simple past.
-  if (Is(WordClass, 3) && RULE("33", WordClass == 3 && EndsInOneOf(CasedSourceWord, " oi \xF6i ", 2))) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "33", WordClass == 3 && EndsInOneOf(CasedSourceWord, " oi \xF6i ", 2))) {
     PluralFlag = 0;
     Tense = 1;
   }
   // 34: "he" after a verb: "him".
   if (GATED(WordIs("he"), "34", CodesEndWith("03") && Tr(0) == "he")) Tr(0) = "him";
   // 35: a held-back verb follows a phrase after a verb.
-  if (Is(WordClass, 8) && RULE("35", CodesEndWith("03") && WordClass == 8 && DeferredVerb != "")) {
+  if (Is(WordClass, 8) && GATED(ClassIs(8) && CodesEnd("03"), "35", CodesEndWith("03") && WordClass == 8 && DeferredVerb != "")) {
     Tr(0) = Tr(0) + " " + DeferredVerb;
     DeferredVerb = "";
   }

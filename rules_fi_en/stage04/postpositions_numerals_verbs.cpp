@@ -21,14 +21,14 @@ bool PostpositionsAndJoins() {
 
   if (CodesEndWith("01").is_true()) {
     // 1: "syötti" after a noun: "fed".
-    if (RULE("1", CodesEndWith("01") && Tr(0) == "bait" && TypedSourceWord == "sy\xF6tti")) {
+    if (GATED(Misses(0) || (CodesEnd("01") && WordIs("bait")), "1", CodesEndWith("01") && Tr(0) == "bait" && TypedSourceWord == "sy\xF6tti")) {
       Tr(0) = "feed";
       WordClass = 3;
       Tense = 1;
     }
   }
   // 2: "impact on" + modifier in -lta: "seem".
-  if (Is(WordClass, 5) && RULE("2", CodesEndWith("0388") && PendingWord == "from" &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && PendingIs("from") && CodesEnd("0388"), "2", CodesEndWith("0388") && PendingWord == "from" &&
                                         (EndsWith(TypedSourceWord, "lta") || EndsWith(TypedSourceWord, "lt\xE4")) &&
                                         WordClass == 5)) {
     if (RULE("2a", Tr(-4) == "impact on")) {
@@ -40,7 +40,7 @@ bool PostpositionsAndJoins() {
   if (RULE("3", LCase(Tr(0)) == "coil" && BeginsWith(CasedSourceWord, "K"))) Tr(0) = "Department of Work and Pensions";
   if (CodesEndWith("01").is_true()) {
     // 4: "hyökkäyksen kohteita": "bases".
-    if (RULE("4", CodesEndWith("01") && Tr(0) == "points" && TypedSourceWord == "kohteita")) {
+    if (GATED(Misses(0) || (CodesEnd("01") && WordIs("points")), "4", CodesEndWith("01") && Tr(0) == "points" && TypedSourceWord == "kohteita")) {
       if (RULE("4a", tagR(-2) == "g1")) {
         Tr(0) = "base";
         WordClass = 1;
@@ -48,7 +48,7 @@ bool PostpositionsAndJoins() {
       }
     }
     // 5: "poliisin toimesta": "by police".
-    if (RULE("5", CodesEndWith("01") && EndsWith(Tr(0), " by"))) {
+    if (GATED(Misses(0) || (CodesEnd("01") && WordEnds(" by")), "5", CodesEndWith("01") && EndsWith(Tr(0), " by"))) {
       if (RULE("5a", tagR(-2) == "g1")) {
         StepBackWith(Tr(0) + Tr(-1) + Tr(-2));
         SetCodeR(0, "88");
@@ -56,7 +56,7 @@ bool PostpositionsAndJoins() {
       }
     }
     // 6: "hintojen nousua": "rises".
-    if (RULE("6", CodesEndWith("01") && Tr(0) == "rise" && TypedSourceWord == "nousua")) {
+    if (GATED(Misses(0) || (CodesEnd("01") && WordIs("rise")), "6", CodesEndWith("01") && Tr(0) == "rise" && TypedSourceWord == "nousua")) {
       if (RULE("6a", tagR(-2) == "g1")) {
         WordClass = 1;
         PluralFlag = 1;
@@ -64,11 +64,11 @@ bool PostpositionsAndJoins() {
     }
   }
   // 7: an adverb in -sti after "noun, verb" is a phrase.
-  if (Is(WordClass, 5) && RULE("7", CodesEndWith("0103") && EndsWith(TypedSourceWord, "sti") && WordClass == 5)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && CodesEnd("0103"), "7", CodesEndWith("0103") && EndsWith(TypedSourceWord, "sti") && WordClass == 5)) {
     WordClass = 8;
   }
   // 8: "Lintu lensi talon yli.": "over the house".
-  if (RULE("8", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli")) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("over")), "8", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli")) {
     if (RULE("8a", tagR(-2) == "g1")) {
       StepBackWith("over the " + Tr(-2));
       SetCodeR(0, "88");
@@ -76,30 +76,30 @@ bool PostpositionsAndJoins() {
     }
   }
   // 9: a verb after an adverb in -sesti is finished.
-  if (Is(WordClass, 3) && RULE("9", CodesEndWith("05") && PendingWord == "" && WordClass == 3 && Tense == 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("05"), "9", CodesEndWith("05") && PendingWord == "" && WordClass == 3 && Tense == 0)) {
     if (RULE("9a", EndsWith(Sr(-2), "sesti"))) return AppendAndLeave("03");
   }
   if (Below(WordClass, 3) && G(0).get().value() > 0) {
     // 10: a small genitive before a capitalised one is absorbed.
-    if (RULE("10", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "10", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
       if (RULE("10a", !EndsWith(Sr(-2), "sen") && tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
         SetCodeR(-2, "88");
       }
     }
     // 11: "X and" without a tag before a genitive is absorbed.
-    if (RULE("11", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "11", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
       if (RULE("11a", EndsWith(Tr(-2), " and") && tagR(-2) == "  ")) SetCodeR(-2, "88");
     }
   }
   if (Is(WordClass, 3) && Is(Tense, 0) && PendingWord.str().empty() && DeferredVerb.str().empty() &&
       DeferredWord.str().empty()) {
     // 12: "can" two words back: the verb is finished.
-    if (RULE("12", CodesEndWith("01") && PendingWord == "" && DeferredVerb == "" && DeferredWord == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"), "12", CodesEndWith("01") && PendingWord == "" && DeferredVerb == "" && DeferredWord == "" &&
                        PreviousPendingWord != "" && TI > 4 && WordClass == 3 && Tense == 0)) {
       if (RULE("12a", InList(Tr(-4), " can cannot should "))) return AppendAndLeave("03");
     }
     // 13: a verb as typed after a prepositional noun: "to go".
-    if (RULE("13", CodesEndWith("01") && TypedAsLookedUp() && PendingWord == "" && DeferredVerb == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"), "13", CodesEndWith("01") && TypedAsLookedUp() && PendingWord == "" && DeferredVerb == "" &&
                        DeferredWord == "" && PreviousPendingWord != "" && SourceIndex > 4 && WordClass == 3 &&
                        Tense == 0)) {
       Tr(0) = "to " + Tr(0);
@@ -107,7 +107,7 @@ bool PostpositionsAndJoins() {
     }
   }
   // 14: "to be" + translative modifier: one phrase.
-  if (Is(WordClass, 5) && RULE("14", CodesEndWith("05") && PendingWord == "to be" &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && PendingIs("to be") && CodesEnd("05"), "14", CodesEndWith("05") && PendingWord == "to be" &&
                                          EndsWith(TypedSourceWord, "ksi") && WordClass == 5)) {
     if (RULE("14a", BeginsWith(Tr(-2), "to be "))) {
       MergeIntoPrevious();
@@ -115,7 +115,7 @@ bool PostpositionsAndJoins() {
     }
   }
   // 15: "Matin ja Liisan": two genitives share one slot.
-  if (Below(WordClass, 3) && RULE("15", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "15", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
     if (RULE("15a", tagR(-4) == "g1" && Tr(-2) == "and")) {
       ApplySourceCapitalisation();
       JoinAcrossAnd();
@@ -131,7 +131,7 @@ bool PostpositionsAndJoins() {
     }
   }
   // 17: "Matin opettajaksi": the pending preposition of a translative.
-  if (Is(WordClass, 9) && RULE("17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
                                          EndsWith(TypedSourceWord, "ksi") && WordClass == 9)) {
     AttachPendingPreposition(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
@@ -145,35 +145,35 @@ bool VerbsAndPendingWords() {
   Num& SI = SourceIndex;
 
   // 18: a verb after "have" is a perfect.
-  if (Is(WordClass, 3) && RULE("18", TargetIndex > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "18", TargetIndex > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     if (RULE("18a", EndsWith(Tr(-2), " have"))) Tense = 2;
   }
   if (CodesEndWith("05").is_true()) {
     // 19: a "to be" phrase for a translative is a noun.
-    if (RULE("19", CodesEndWith("05"))) {
+    if (GATED(CodesEnd("05"), "19", CodesEndWith("05"))) {
       if (RULE("19a", BeginsWith(Tr(-2), "to be ") && EndsWith(Sr(-2), "ksi"))) SetCodeR(-2, "01");
       // 20: "older" before a verb: "parent".
-      if (RULE("20", Tr(-2) == "older" && WordClass == 3)) {
+      if (GATED(Misses(-2) || ClassIs(3), "20", Tr(-2) == "older" && WordClass == 3)) {
         Tr(-2) = "parent";
         SetCodeR(-2, "01");
       }
     }
   }
   // 21: a held-back verb follows the noun before a verb.
-  if (Above(WordClass, 2) && RULE("21", CodesEndWith("01") && DeferredVerb != "" && WordClass > 2)) {
+  if (Above(WordClass, 2) && GATED(ClassAbove(2) && CodesEnd("01"), "21", CodesEndWith("01") && DeferredVerb != "" && WordClass > 2)) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredWord = "";
     DeferredVerb = "";
   }
   // 22: "The part" opening a sentence: "some".
-  if (RULE("22", Tr(0) == "The part")) Tr(0) = "some";
+  if (GATED(Misses(0) || WordIs("The part"), "22", Tr(0) == "The part")) Tr(0) = "some";
   // 23: "talonsa" after an absorbed word is a genitive noun.
-  if (Below(WordClass, 3) && RULE("23", CodesEndWith("88") && EndsInOneOf(TypedSourceWord, " nsa ns\xE4 ", 3) &&
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs("") && CodesEnd("88"), "23", CodesEndWith("88") && EndsInOneOf(TypedSourceWord, " nsa ns\xE4 ", 3) &&
                                             PendingWord == "" && WordClass < 3)) {
     return CapitaliseAndFinishTagged("01", "g1");
   }
   // 24: "muisti" after an untagged noun: "remembered".
-  if (RULE("24", CodesEndWith("01") && Tr(0) == "memory" && TypedSourceWord == "muisti")) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("memory")), "24", CodesEndWith("01") && Tr(0) == "memory" && TypedSourceWord == "muisti")) {
     if (RULE("24a", tagR(-2) == "  ")) {
       Tr(0) = "remember";
       WordClass = 3;
@@ -181,14 +181,14 @@ bool VerbsAndPendingWords() {
     }
   }
   // 25: "kuulostaa hyvältä": no "from".
-  if (RULE("25", CodesEndWith("03") && PendingWord == "from" &&
+  if (GATED(PendingIs("from") && CodesEnd("03"), "25", CodesEndWith("03") && PendingWord == "from" &&
                      (EndsWith(TypedSourceWord, "lta") || EndsWith(TypedSourceWord, "lt\xE4")))) {
     if (RULE("25a", BeginsWith(Sr(-2), "kuulo"))) PendingWord = "";
   }
   // 26: "have" after a singular subject: "has".
-  if (RULE("26", BeginsWith(Tr(0), "have ") && PluralSubject == 0)) Tr(0) = WithLeading(Tr(0), "have ", "has ");
+  if (GATED(Misses(0) || WordBegins("have "), "26", BeginsWith(Tr(0), "have ") && PluralSubject == 0)) Tr(0) = WithLeading(Tr(0), "have ", "has ");
   // 27: a word in -nsa before "as" is absorbed.
-  if (RULE("27", CodesEndWith("01") && PendingWord == "as")) {
+  if (GATED(PendingIs("as") && CodesEnd("01"), "27", CodesEndWith("01") && PendingWord == "as")) {
     if (RULE("27a", EndsWith(Sr(-2), "nsa") || EndsWith(Sr(-2), "ns\xE4"))) SetCodeR(-2, "88");
   }
   // 28: "tammi- ja helmikuu": "january and".
@@ -202,10 +202,11 @@ bool VerbsAndPendingWords() {
   }
   // 29: "tammi-helmikuu": "january".
   if (RULE("29", BeginsWith(LCase(Tr(0)), "oak ") && Contains(TypedSourceWord, "-"))) {
+    GATE(Misses(0) || WordBegins("oak"))
     if (Holds(BeginsWith(Tr(0), "oak"))) Tr(0) = WithLeading(Tr(0), "oak", "january");
   }
   // 30: "from 2000" + "for years": "to the year".
-  if (RULE("30", TargetIndex > 2 && Tr(0) == "for years")) {
+  if (GATED(Misses(0) || WordIs("for years"), "30", TargetIndex > 2 && Tr(0) == "for years")) {
     if (RULE("30a", BeginsWith(Tr(-2), "from "))) Tr(0) = "to the year";
   }
   // 31: "he" pending before a past verb: "he went".
@@ -224,7 +225,7 @@ bool NumeralsAndAgreement() {
   Num& TI = TargetIndex;
 
   // 32: "pudotti" after a comma: "calculated".
-  if (RULE("32", TI > 2 && Tr(0) == "dropped")) {
+  if (GATED(Misses(0) || WordIs("dropped"), "32", TI > 2 && Tr(0) == "dropped")) {
     if (RULE("32a", Sr(-1) != " ")) {
       Tr(0) = "calculate";
       WordClass = 3;
@@ -233,41 +234,41 @@ bool NumeralsAndAgreement() {
   }
   if (Is(WordClass, 3)) {
     // 33: a verb after "... of the" and an absorbed word: "to go".
-    if (RULE("33", CodesEndWith("0388") && TypedAsLookedUp() && WordClass == 3)) {
+    if (GATED(ClassIs(3) && CodesEnd("0388"), "33", CodesEndWith("0388") && TypedAsLookedUp() && WordClass == 3)) {
       if (RULE("33a", Contains(Tr(-2), "of the"))) {
         Tr(0) = "to " + Tr(0);
         return AppendAndLeave("03");
       }
     }
     // 34: a verb after "... of the" for -minen: "will go".
-    if (RULE("34", TI > 2 && TypedAsLookedUp() && WordClass == 3)) {
+    if (GATED(ClassIs(3), "34", TI > 2 && TypedAsLookedUp() && WordClass == 3)) {
       if (RULE("34a", Contains(Tr(-2), "of the") && EndsWith(Sr(-2), "minen"))) {
         Tr(0) = "will " + Tr(0);
         return AppendAndLeave("03");
       }
     }
     // 35: a numeral before a verb: "three of the went".
-    if (RULE("35", TI > 2 && TypedAsLookedUp() && WordClass == 3)) {
+    if (GATED(ClassIs(3), "35", TI > 2 && TypedAsLookedUp() && WordClass == 3)) {
       if (RULE("35a", tagR(-2) == "Nu")) return JoinOfTheAndLeave();
     }
   }
   // 36: "to have" after a verb, for a word in -n: a genitive modifier.
-  if (RULE("36", CodesEndWith("03") && BeginsWith(Tr(0), "to have ") && EndsWith(TypedSourceWord, "n"))) {
+  if (GATED(Misses(0) || (CodesEnd("03") && WordBegins("to have ")), "36", CodesEndWith("03") && BeginsWith(Tr(0), "to have ") && EndsWith(TypedSourceWord, "n"))) {
     Tr(0) = Mid(Tr(0), 9);
     WordClass = 5;
     G(0) = 1;
   }
   // 37: "kolme taloista": "three of the houses".
   if (Below(WordClass, 3) &&
-      RULE("37", CodesEndWith("05") && PendingWord == "from" && WordClass < 3 && PluralFlag > 0)) {
+      GATED(ClassBelow(3) && PendingIs("from") && CodesEnd("05"), "37", CodesEndWith("05") && PendingWord == "from" && WordClass < 3 && PluralFlag > 0)) {
     if (RULE("37a", tagR(-2) == "Nu")) return JoinOfTheAndLeave();
   }
   // 38: "does not support" before a verb: "is not worth".
-  if (Is(WordClass, 3) && RULE("38", CodesEndWith("88") && WordClass == 3)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("88"), "38", CodesEndWith("88") && WordClass == 3)) {
     if (RULE("38a", Tr(-2) == "does not support")) Tr(-2) = "is not worth";
   }
   // 39: "kaksi ja kolme": "two and three".
-  if (Is(WordClass, 5) && RULE("39", CodesEndWith("0588") && InList(Tr(0), NumberWords) && PendingWord == "" &&
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("0588")), "39", CodesEndWith("0588") && InList(Tr(0), NumberWords) && PendingWord == "" &&
                                          WordClass == 5 && G(0) == 0)) {
     if (RULE("39a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
       JoinAcrossAnd();
@@ -275,21 +276,21 @@ bool NumeralsAndAgreement() {
     }
   }
   // 40: "näki koiran": "the dog" after a verb before another word.
-  if (RULE("40", CodesEndWith("0301") && !CodesEndWith("010301"))) {
-    if (RULE("40a", WordClass > 3 && WordClass != 81 && PreviousPendingWord == "" && !Contains(Tr(-2), " "))) {
+  if (GATED(CodesEnd("0301"), "40", CodesEndWith("0301") && !CodesEndWith("010301"))) {
+    if (GATED(Misses(-2) || (ClassAbove(3) && !ClassIs(81)), "40a", WordClass > 3 && WordClass != 81 && PreviousPendingWord == "" && !Contains(Tr(-2), " "))) {
       Tr(-2) = "the " + Tr(-2);
     }
     if (RULE("40b", BeginsWith(Tr(-2), "the "))) SetCodeR(-2, "88");
   }
   // 41: "was" after a plural or "X and Y": "were".
   if (RULE("41", TI > 2)) {
-    if (RULE("41a", BeginsWith(Tr(0), "was ") && PreviousWordClass < 3 && PluralSubject > 0)) {
+    if (GATED(Misses(0) || WordBegins("was "), "41a", BeginsWith(Tr(0), "was ") && PreviousWordClass < 3 && PluralSubject > 0)) {
       Tr(0) = WithLeading(Tr(0), "was ", "were ");
     }
-    if (RULE("41b", Contains(Tr(-2), " and ") && BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
+    if (GATED(Misses(-2) || Misses(0) || WordBegins("was "), "41b", Contains(Tr(-2), " and ") && BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
   }
   // 42: "tulee tehdä": "should do".
-  if (Is(WordClass, 3) && RULE("42", TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "42", TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     if (RULE("42a", Tr(-2) == "would come")) {
       Tr(-2) = "should";
       return AppendAndLeave("03");
@@ -300,7 +301,7 @@ bool NumeralsAndAgreement() {
     }
   }
   // 43: a perfect in " by": "done by".
-  if (Is(WordClass, 3) && RULE("43", EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 2)) {
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && WordEnds(" by")), "43", EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     return FinishTagged("03", "pp");
   }

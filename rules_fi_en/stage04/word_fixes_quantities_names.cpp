@@ -46,7 +46,7 @@ bool GlossesAndPendingPrepositions() {
     WordClass = 95;
   }
   // 6: "from the start" + "despite": "despite the start".
-  if (Is(WordClass, 81) && RULE("6", Tr(0) == "despite" && TI > 2 && WordClass == 81)) {
+  if (Is(WordClass, 81) && GATED(Misses(0) || (ClassIs(81) && WordIs("despite")), "6", Tr(0) == "despite" && TI > 2 && WordClass == 81)) {
     if (RULE("6a", BeginsWith(Tr(-2), "from "))) {
       Tr(-2) = WithLeading(Tr(-2), "from ", "despite ");
       TI = TI - 2;
@@ -55,13 +55,13 @@ bool GlossesAndPendingPrepositions() {
   }
   if (Below(WordClass, 3) && !Empty(PendingWord)) {
     // 7: after an absorbed word the pending preposition goes before the noun.
-    if (RULE("7", CodesEndWith("88") && PendingWord != "" && WordClass < 3)) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("88"), "7", CodesEndWith("88") && PendingWord != "" && WordClass < 3)) {
       ApplySourceCapitalisation();
       Tr(0) = PendingWord + " " + Tr(0);
       return FinishTagged("01", "pr");
     }
     // 8: "lukemisen aikana": "during the time of reading".
-    if (RULE("8", CodesEndWith("01") && PendingWord != "" && WordClass < 3)) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "8", CodesEndWith("01") && PendingWord != "" && WordClass < 3)) {
       if (RULE("8a", tagR(-2) == "g1" && EndsWith(Sr(-2), "misen"))) {
         StepBackWith(PendingWord + " the " + Tr(0) + " of " + Tr(-2));
         SetCodeR(0, "88");
@@ -70,11 +70,11 @@ bool GlossesAndPendingPrepositions() {
     }
   }
   // 9: a genitive after a prepositional noun is finished.
-  if (Below(WordClass, 3) && RULE("9", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "9", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("9a", tagR(-2) == "pr")) return CapitaliseAndFinishTagged("01", "g1");
   }
   // 10: two "to be" phrases in a row share one slot.
-  if (Is(WordClass, 9) && RULE("10", BeginsWith(Tr(0), "to be ") && TI > 2 && WordClass == 9)) {
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && WordBegins("to be ")), "10", BeginsWith(Tr(0), "to be ") && TI > 2 && WordClass == 9)) {
     if (RULE("10a", BeginsWith(Tr(-2), "to be "))) {
       StripArticleAndToBe();
       JoinBack();
@@ -128,7 +128,7 @@ bool QuantitiesAndPronouns() {
   Num& SI = SourceIndex;
 
   // 15: "joukko ihmisiä": "group of people".
-  if (Below(WordClass, 3) && RULE("15", PendingWord == "" && TI > 2 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "15", PendingWord == "" && TI > 2 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
     if (RULE("15a", InList(LCase(Tr(-2)), kQuantityNouns))) Tr(-2) = Tr(-2) + " of";
     if (RULE("15b", Tr(-2) == "long list")) Tr(-2) = Tr(-2) + " of";
   }
@@ -138,7 +138,7 @@ bool QuantitiesAndPronouns() {
     G(0) = 1;
   }
   // 17: "Matin ja Liisan": the genitive takes the "and".
-  if (Below(WordClass, 3) && RULE("17", WordClass < 3 && G(0) > 0 && PluralFlag == 0 && InList(Sr(2), " ja tai "))) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || ClassBelow(3), "17", WordClass < 3 && G(0) > 0 && PluralFlag == 0 && InList(Sr(2), " ja tai "))) {
     ApplySourceCapitalisation();
     if (RULE("17a", Sr(2) == "ja")) {
       ScratchWord = "and";
@@ -188,7 +188,7 @@ bool QuantitiesAndPronouns() {
     }
   }
   // 27: "EU:n komission": a genitive in capitals joins the next.
-  if (Below(WordClass, 3) && RULE("27", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "27", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("27a", tagR(-2) == "g1" && Tr(-2) == UCase(Tr(-2)))) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -241,12 +241,12 @@ bool YearsNamesFormer() {
   }
   if (CodesEndWith("05").is_true()) {
     // 32: "to be" after a modifier waits.
-    if (RULE("32", CodesEndWith("05") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
+    if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("05") && WordBegins("to be ")), "32", CodesEndWith("05") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
       PendingWord = "to be";
       Tr(0) = Mid(Tr(0), 7);
     }
     // 33: "entistä suurempi": "to be even bigger".
-    if (RULE("33", CodesEndWith("05") && PendingWord == "to be")) {
+    if (GATED(PendingIs("to be") && CodesEnd("05"), "33", CodesEndWith("05") && PendingWord == "to be")) {
       for (std::size_t i = 0; i < std::size(kEarlierWords); ++i) {
         const char* before = kEarlierWords[i].word;
         if (Holds(Tr(-2) == before && BeginsWith(Tr(0), "more "))) {
@@ -261,7 +261,7 @@ bool YearsNamesFormer() {
       }
     }
     // 34: "entinen ministeri": "former minister".
-    if (RULE("34", CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "34", CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       if (RULE("34a", Tr(-2) == "former")) {
         ApplySourceCapitalisation();
         JoinBack();

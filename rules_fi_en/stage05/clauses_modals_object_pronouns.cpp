@@ -33,6 +33,7 @@ bool RulesOneToNine() {
   Num& SI = SourceIndex;
 
   // 1: "Kaupungin on rakentama talo": a participle clause.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Below(WordClass, 3) && Holds(ClassHistory == "01950301" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("1", Left(TargetTags, 8) == "g1  ppg1")) {
     BuildParticipleClause(WordDoneFlag);
@@ -66,6 +67,7 @@ bool RulesOneToNine() {
   }
   if (Is(WordClass, 3)) {
     // 5: "can be" then a bare verb: its participle.
+    GATE(ClassIs(3))
     if (Holds(LookedUpForm == TypedSourceWord && TI > 2 && WordClass == 3) && RULE("5", Tr(-2) == "can be")) {
       Tense = 2;
       MakePastForm();
@@ -81,12 +83,13 @@ bool RulesOneToNine() {
   if (RULE("7", InList(TypedSourceWord, PostpositionList))) WordClass = 81;
   if (Is(WordClass, 3)) {
     // 8: "suljettu ovi" with no auxiliary: "closed", an adjective.
-    if (RULE("8", HistoryLacks("95") && WordClass == 3 && Tense == 3 && !CharIn(Right(Sr(0), 1), "uy"))) {
+    if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 3)), "8", HistoryLacks("95") && WordClass == 3 && Tense == 3 && !CharIn(Right(Sr(0), 1), "uy"))) {
       MakePastForm();
       Tense = 0;
       WordClass = 5;
     }
     // 9: "minua sattuu": the object pronoun behind the verb.
+    GATE(ClassIs(3) && PendingIs(""))
     if (Holds(PendingWord == "" && TI > 2 && WordClass == 3) &&
         RULE("9", InList(LCase(Sr(-2)), " minua sinua meit\xE4 heit\xE4 h\xE4nt\xE4 sit\xE4 "))) {
       JoinObjectPronounWithBe();
@@ -103,16 +106,19 @@ bool RulesTenToSixteen() {
     Tr(-2) = "";
   }
   // 11: a genitive before a postposition phrase: a noun.
+  GATE(ClassIs(81) && CodesEnd("05"))
   if (Is(WordClass, 81) && Holds(CodesEndWith("05") && WordClass == 81) && RULE("11", tagR(-2) == "g1")) {
     SetCodeR(-2, "01");
   }
   // 12: "in the house" "been" then a noun: "been" a participle.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("12", TagsFrom(-4, "pr  ") && Tr(-2) == "been")) {
     SetCodeR(-2, "03");
     SetTagR(-2, "pp");
   }
   // 13: "lisää" in a prepositional phrase: "additional".
+  GATE(Misses(0) || SourceMisses(1) || (CodesEnd("01") && WordIs("add")))
   if (Holds(CodesEndWith("01") && Tr(0) == "add" && TypedSourceWord == "lis\xE4\xE4" && Sr(1) == " ") &&
       RULE("13", tagR(-2) == "pr")) {
     Tr(0) = "additional";
@@ -120,18 +126,19 @@ bool RulesTenToSixteen() {
     PluralFlag = 0;
   }
   // 14: "koti- and" then a noun: one slot.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(SourceIndex > 3 && CodesEndWith("01") && WordClass < 3 && G(0) == 0) &&
       RULE("14", EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
     MergeIntoPrevious();
     DropCodes();
   }
   // 15: "jää" after a noun: "is leaving".
-  if (RULE("15", CodesEndWith("01") && Tr(0) == "ice" && LookedUpForm == "j\xE4\xE4")) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("ice")), "15", CodesEndWith("01") && Tr(0) == "ice" && LookedUpForm == "j\xE4\xE4")) {
     Tr(0) = "is leaving";
     WordClass = 8;
   }
   // 16: "jää" after a noun or name: "remain".
-  if (RULE("16", Tr(0) == "ice" && Sr(0) == "j\xE4\xE4" && PreviousWordClass < 3)) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("ice"), "16", Tr(0) == "ice" && Sr(0) == "j\xE4\xE4" && PreviousWordClass < 3)) {
     Tr(0) = "remain";
     WordClass = 3;
     PluralFlag = 1;
@@ -150,6 +157,7 @@ bool RulesNineteenToTwentyThree() {
   Num& TI = TargetIndex;
 
   // 19: "talon rakentamisen jälkeen": "building the house".
+  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01") && WordEnds("ing")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && EndsWith(Sr(0), "misen")) &&
       RULE("19", tagR(-2) == "g1" && InList(Sr(2), PostpositionList))) {
@@ -158,14 +166,15 @@ bool RulesNineteenToTwentyThree() {
     return kLeave;
   }
   // 20: "20-vuotias": an adjective.
-  if (RULE("20", EndsWith(Tr(0), "year-old") && EndsWith(Sr(0), "vuotias"))) WordClass = 5;
+  if (GATED(Misses(0) || SourceMisses(0) || WordEnds("year-old"), "20", EndsWith(Tr(0), "year-old") && EndsWith(Sr(0), "vuotias"))) WordClass = 5;
   // 21: the held-back word after the previous noun.
-  if (RULE("21", CodesEndWith("01") && WordClass > 2 && DeferredWord != "")) {
+  if (GATED(ClassAbove(2) && CodesEnd("01"), "21", CodesEndWith("01") && WordClass > 2 && DeferredWord != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;
     DeferredVerb = "";
     DeferredWord = "";
   }
   // 22: a genitive after a prepositional noun.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("22", tagR(-2) == "pr")) {
     return CapitaliseFinishTagged("01", "g1");
   }

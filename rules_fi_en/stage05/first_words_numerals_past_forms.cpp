@@ -37,7 +37,7 @@ PerfectPassiveRow kPerfectPassives[] = {
 bool FirstWordOfSentence() {
   if (!Below(WordClass, 3)) return kGoOn;
   // 1a: "Talossa": "in the house".
-  if (RULE("1a", WordClass < 3 && PendingWord != "")) {
+  if (GATED(ClassBelow(3) && !PendingIs(""), "1a", WordClass < 3 && PendingWord != "")) {
     if (PluralFlag > 0) MakeSForm();
     JoinText = InList(PendingWord, PrepositionList) ? Text(" the ") : Text(" ");
     Tr(0) = PendingWord + JoinText + Tr(0);
@@ -46,13 +46,13 @@ bool FirstWordOfSentence() {
     return kLeave;
   }
   // 1b: "Talo": a noun.
-  if (RULE("1b", WordClass < 3 && G(0) == 0)) {
+  if (GATED(Misses(0) || ClassBelow(3), "1b", WordClass < 3 && G(0) == 0)) {
     ApplySourceCapitalisation();
     ClassHistory = "01";
     return kLeave;
   }
   // 1c: "Talon": a genitive.
-  if (RULE("1c", WordClass < 3 && G(0) > 0)) {
+  if (GATED(Misses(0) || ClassBelow(3), "1c", WordClass < 3 && G(0) > 0)) {
     ApplySourceCapitalisation();
     ClassHistory = "01";
     SetTagR(0, "g1");
@@ -69,14 +69,14 @@ bool RulesOneToThirteen() {
   // 2: the previous slot without blanks at its ends.
   if (RULE("2", TI > 2)) TrimInPlace(Tr(-2));
   // 3: a held-back verb is dropped before a noun with a pending word.
-  if (RULE("3", DeferredVerb != "" && WordClass < 3 && PendingWord != "")) DeferredVerb = "";
+  if (GATED(ClassBelow(3) && !PendingIs(""), "3", DeferredVerb != "" && WordClass < 3 && PendingWord != "")) DeferredVerb = "";
   // 4: "jäi ... kiinni": "is caught".
   if (RULE("4", EndsWith(Tr(0), " left") && S(SourceTokenCount - 1) == "kiinni")) {
     Tr(0) = "is caught";
     S(SourceTokenCount - 1) = "";
   }
   // 5: "Opettajaksi ...": "for teacher".
-  if (RULE("5", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(TypedSourceWord, "ksi"))) {
+  if (GATED(Misses(0) || WordBegins("to be "), "5", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(TypedSourceWord, "ksi"))) {
     Tr(0) = Replace(Tr(0), "to be ", "for ");
     WordClass = 9;
   }
@@ -85,17 +85,19 @@ bool RulesOneToThirteen() {
     if (core::Fire(row.site, BeginsWith(Tr(0), row.lead) && Sr(1) != " ")) return Finish("88");
   }
   // 8: a noun right after a number word: plural.
-  if (Below(WordClass, 3) && RULE("8", WordClass < 3 && NumeralIndex == TI - 2)) PluralFlag = 1;
+  if (Below(WordClass, 3) && GATED(ClassBelow(3), "8", WordClass < 3 && NumeralIndex == TI - 2)) PluralFlag = 1;
   // 9: the slot of the latest number word.
   STEP("9");
   NumeralIndex = InList(Tr(0), NumberWords) ? TI : Num(0);
   // 10: "last" then a noun: one slot.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && PendingWord != "") &&
       RULE("10", InList(Tr(-2), " last different "))) {
     MergeIntoPrevious();
     DropCodes();
   }
   // 11: a genitive after an untagged noun.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("11", tagR(-2) == "  ")) {
     return CapitaliseFinishTagged("01", "g1");
   }
@@ -115,6 +117,7 @@ bool RulesFourteenToTwentyOne() {
   Num& TI = TargetIndex;
 
   // 14: "kaupungin" then "rakentama by": "built by the city".
+  GATE(Misses(0) || (CodesEnd("01") && WordEnds(" by")))
   if (Holds(CodesEndWith("01") && EndsWith(Tr(0), " by")) && RULE("14", tagR(-2) == "g1")) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
@@ -123,6 +126,7 @@ bool RulesFourteenToTwentyOne() {
   }
   if (Below(WordClass, 3)) {
     // 15: a possessive pending after a genitive: dropped.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" &&
               InList(PendingWord, " their his her its ")) &&
         RULE("15", tagR(-2) == "g1")) {
@@ -130,23 +134,28 @@ bool RulesFourteenToTwentyOne() {
       G(0) = 1;
     }
     // 16: "kaupungin ... as": "as" in front of the genitive.
+    GATE(ClassBelow(3) && PendingIs("as") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "as") && RULE("16", tagR(-2) == "g1")) {
       Tr(-2) = "as " + Tr(-2);
       ApplySourceCapitalisation();
       return Finish("88");
     }
     // 17: "three houses": the number word a modifier.
+    GATE(ClassBelow(3) && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3) && RULE("17", InList(Tr(-2), NumberWords))) SetCodeR(-2, "05");
   }
   // 18: "had" and a past verb: the verb absorbed.
+  GATE(CodesEnd("9503"))
   if (Holds(CodesEndWith("9503") && PreviousTense > 0) && RULE("18", Tr(-4) == "had")) SetCodeR(-2, "88");
   if (Is(WordClass, 3)) {
     // 19: "talo maksoi": "cost".
+    GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && CodesEnd("01") && WordIs("pay")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && PendingWord == "" && Tense == 1 && Tr(0) == "pay") &&
         RULE("19", BeginsWithSmall(Sr(-2)))) {
       Tr(0) = "cost";
     }
     // 20: "it is" then a participle: "it has been built".
+    GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 3 && PendingWord == "" && G(0) == 0)) {
       for (PerfectPassiveRow& row : kPerfectPassives) {
         if (core::Fire(row.site, EndsWith(Tr(-2), row.auxiliary))) Tr(-2) = Replace(Tr(-2), row.auxiliary, row.perfect);
@@ -161,11 +170,12 @@ bool RulesFourteenToTwentyOne() {
       }
     }
     // 21: a simple past: its past form.
-    if (RULE("21", WordClass == 3 && Tense == 1 && PendingWord == "" && DeferredVerb == "" && DeferredWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "21", WordClass == 3 && Tense == 1 && PendingWord == "" && DeferredVerb == "" && DeferredWord == "")) {
       MakePastForm();
       return FinishTagged("03", "pt");
     }
     // 22: "sen näkee": "sees it".
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("98"))
     if (Holds(CodesEndWith("98") && WordClass == 3 && Tense == 0 && PendingWord == "") && RULE("22", Tr(-2) == "its")) {
       Tr(-2) = "";
       Tr(0) = Tr(0) + " it";
@@ -178,20 +188,23 @@ bool RulesTwentyTwoToTwentySix() {
   Num& TI = TargetIndex;
 
   // 23: "wanted" then "to have seen": one slot.
-  if (RULE("23", CodesEndWith("03") && BeginsWith(Tr(0), "to have "))) {
+  if (GATED(Misses(0) || (CodesEnd("03") && WordBegins("to have ")), "23", CodesEndWith("03") && BeginsWith(Tr(0), "to have "))) {
     MergeIntoPrevious();
     return kLeave;
   }
   // 24: a singular genitive before a plural genitive: absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
       RULE("24", tagR(-2) == "g1" && PluralSubject == 0)) {
     SetCodeR(-2, "88");
   }
   // 25: "talon tilaa": "condition".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("space")))
   if (Holds(CodesEndWith("01") && Tr(0) == "space" && TypedSourceWord == "tilaa") && RULE("25", tagR(-2) == "g1")) {
     Tr(0) = "condition";
   }
   // 26: "Matin" then "luona": "at the Matti, ...".
+  GATE(ClassIs(81) && CodesEnd("01"))
   if (Is(WordClass, 81) && Holds(CodesEndWith("01") && WordClass == 81) && RULE("26", tagR(-2) == "g1")) {
     // 26a: a name keeps its capital.
     if (RULE("26a", EqualsIgnoringCase(Tr(-2), PreviousLookedUpForm))) {

@@ -29,19 +29,21 @@ bool RulesOneToNine() {
 
   if (PendingWord == "from") {
     // 1: "osa" then "kaupungista": "part of the city".
+    GATE(PendingIs("from"))
     if (Holds(PendingWord == "from" && TI > 2) && RULE("1", EndsWith(Tr(-2), " part"))) {
       ApplySourceCapitalisation();
       Tr(0) = "of the " + Tr(0);
       return Finish("01");
     }
     // 2: "of the city" then another "from": "of".
+    GATE(PendingIs("from"))
     if (Holds(PendingWord == "from" && TI > 2) &&
         RULE("2", BeginsWith(Tr(-2), "of ") && PreviousPendingWord == "from")) {
       PendingWord = "of";
     }
   }
   // 3: "saa tulla": "can come".
-  if (Is(WordClass, 3) && RULE("3", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "3", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
                                         PreviousLookedUpForm == "saa")) {
     Tr(-2) = "can";
     return Finish("03");
@@ -53,17 +55,20 @@ bool RulesOneToNine() {
     return kLeave;
   }
   // 5: "iso, vanha": the first adjective absorbed.
+  GATE(ClassIs(5) && CodesEnd("05"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && RULE("5", Tr(-1) == ", ")) {
     SetCodeR(-2, "88");
   }
   // 6: "noin" before "20": a numeral modifier.
   if (Holds(FirstIsDigit(Sr(2))) && RULE("6", IsQuantityWord(Tr(0)))) return Finish("05");
   // 7: "maanantaina" before a perfect: the weekday phrase counts as a noun.
+  GATE(Misses(0) || (ClassIs(3) && PendingIs("") && CodesEnd("88")))
   if (Is(WordClass, 3) && Holds(CodesEndWith("88") && WordClass == 3 && Tense > 1 && PendingWord == "" && G(0) == 0) &&
       RULE("7", InStarList(Tr(-2), "*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*"))) {
     SetCodeR(-2, "01");
   }
   // 8: "kissa ja koira": one slot "cat and dog".
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("8", Tr(-2) == "and" && tagR(-4) == "  ")) {
     ApplySourceCapitalisation();
@@ -84,10 +89,11 @@ bool RulesTenToTwentyOne() {
   Num& TI = TargetIndex;
 
   // 10: a genitive after a perfect verb: "on nähnyt Matin".
-  if (Below(WordClass, 3) && RULE("10", CodesEndWith("03") && PreviousTense == 2 && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("03")), "10", CodesEndWith("03") && PreviousTense == 2 && WordClass < 3 && G(0) > 0)) {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 11: "hänen parantamisekseen": "for improving his".
+  GATE(PendingIs("for") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "for" && EndsWith(TypedSourceWord, "miseksi") &&
             PreviousPendingWord != "") &&
       RULE("11", InList(PreviousPendingWord, " my your our their his her its "))) {
@@ -109,6 +115,7 @@ bool RulesTenToTwentyOne() {
       }
     }
     // 14: "viiden suomalaisen": the numeral before a genitive in -nen.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) &&
         RULE("14", tagR(-2) == "Nu" && EndsWith(Sr(-2), "nen"))) {
       SetTagR(-2, "g1");
@@ -116,6 +123,7 @@ bool RulesTenToTwentyOne() {
     }
   }
   // 15: "kaupungin toimia": "activities".
+  GATE(ClassIs(3) && CodesEnd("01"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && TypedSourceWord == "toimia") &&
       RULE("15", tagR(-2) == "g1")) {
     Tr(0) = "activity";
@@ -124,25 +132,29 @@ bool RulesTenToTwentyOne() {
   }
   if (Below(WordClass, 3)) {
     // 16: "kaupungin talon": the genitives in one slot.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("16", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       JoinBack();
       return kLeave;
     }
     // 17: "presidentti": the name after it joins the title.
-    if (RULE("17", WordClass < 3 && InList(LCase(Tr(0)), TitleList))) AssembleProperNamePhrase();
+    if (GATED(Misses(0) || ClassBelow(3), "17", WordClass < 3 && InList(LCase(Tr(0)), TitleList))) AssembleProperNamePhrase();
     // 18: "muut talot": "other houses".
+    GATE(ClassBelow(3) && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0) && RULE("18", Tr(-2) == "others")) {
       Tr(-2) = "other";
     }
     // 19: "on Matin": a genitive after "is".
-    if (RULE("19", CodesEndWith("95") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
+    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("95")), "19", CodesEndWith("95") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
     // 20: a plural genitive after a singular genitive: the first absorbed.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
         RULE("20", tagR(-2) == "g1" && PluralSubject == 0)) {
       SetCodeR(-2, "88");
     }
     // 21: a genitive before a comma and a noun: absorbed.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("21", tagR(-2) == "g1" && Sr(-1) != " ")) {
       SetCodeR(-2, "88");

@@ -39,28 +39,32 @@ bool JoinPossessive(bool recode) {
 
 bool RulesOneToEight() {
   // 1: "to have been" then a genitive.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("88")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0) &&
       RULE("1", BeginsWith(Tr(-2), "to have been "))) {
     return CapitaliseFinishTagged("01", "g1");
   }
+  GATE(CodesEnd("98"))
   if (Holds(CodesEndWith("98"))) {
     // 2: a noun with the subject's possessive after a modifier.
-    if (RULE("2", CodesEndWith("98") && PendingWord == SubjectPossessive && WordClass < 3 && PreviousWordClass == 5)) {
+    if (GATED(ClassBelow(3) && CodesEnd("98"), "2", CodesEndWith("98") && PendingWord == SubjectPossessive && WordClass < 3 && PreviousWordClass == 5)) {
       return JoinPossessive(true);
     }
   }
   // 3: "ei" then a noun: "no house".
-  if (Below(WordClass, 3) && RULE("3", CodesEndWith("78") && G(0) == 0 && WordClass < 3 && PendingWord == "")) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("78")), "3", CodesEndWith("78") && G(0) == 0 && WordClass < 3 && PendingWord == "")) {
     ApplySourceCapitalisation();
     return Finish("01");
   }
+  GATE(CodesEnd("98"))
   if (Holds(CodesEndWith("98"))) {
     // 4: a genitive adjective joins the possessive (its code stays).
-    if (RULE("4", CodesEndWith("98") && G(0) > 0 && WordClass == 5)) return JoinPossessive(false);
+    if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("98")), "4", CodesEndWith("98") && G(0) > 0 && WordClass == 5)) return JoinPossessive(false);
     // 5: "hänen talo": "his house".
-    if (RULE("5", CodesEndWith("98") && WordClass < 3 && PendingWord == "")) return JoinPossessive(true);
+    if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("98"), "5", CodesEndWith("98") && WordClass < 3 && PendingWord == "")) return JoinPossessive(true);
   }
   // 6: "with the car" then "also with": "also".
+  GATE(PendingIs("also with"))
   if (Holds(TargetIndex > 2 && PendingWord == "also with") && RULE("6", BeginsWith(Tr(-2), "with "))) {
     PendingWord = "also";
   }
@@ -75,7 +79,7 @@ bool RulesOneToEight() {
     return Finish("03");
   }
   // 8: "by the city": to the article stripper.
-  if (Is(WordClass, 9) && RULE("8", BeginsWith(Tr(0), "by ") && WordClass == 9 && !EndsWith(Tr(0), "ing"))) {
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && WordBegins("by ")), "8", BeginsWith(Tr(0), "by ") && WordClass == 9 && !EndsWith(Tr(0), "ing"))) {
     StripArticleAndToBe();
   }
   return kGoOn;
@@ -84,13 +88,13 @@ bool RulesOneToEight() {
 bool RulesNineToThirteen() {
   if (Is(WordClass, 3)) {
     // 9: "ei" then "tehnyt": "has not done".
-    if (RULE("9", CodesEndWith("78") && WordClass == 3 && Tense == 2 && !EndsWith(TypedSourceWord, "iin"))) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("78"), "9", CodesEndWith("78") && WordClass == 3 && Tense == 2 && !EndsWith(TypedSourceWord, "iin"))) {
       ChooseNegatedHave();
       if (RULE("9b", Tr(-2) == "not" || Tr(-2) == "no")) Tr(-2) = JoinText;
       SetCodeR(-2, "95");
     }
     // 10: a negated auxiliary before a perfect participle.
-    if (RULE("10", TargetIndex > 2 && WordClass == 3 && Tense == 2 && !EndsWith(TypedSourceWord, "iin"))) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2), "10", TargetIndex > 2 && WordClass == 3 && Tense == 2 && !EndsWith(TypedSourceWord, "iin"))) {
       ChooseNegatedHave();
       if (RULE("10b", Tr(-2) == "not")) Tr(-2) = JoinText;
       for (PerfectNegationRow& row : kPerfectNegations) {
@@ -100,6 +104,7 @@ bool RulesNineToThirteen() {
   }
   if (Below(WordClass, 3)) {
     // 11: a noun after a noun and a verb: a participle clause.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")))
     if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       // 11a: after a prepositional noun and a participle.
       if (RULE("11a", TagsFrom(-4, "prpp"))) {
@@ -113,10 +118,12 @@ bool RulesNineToThirteen() {
       }
     }
     // 12: "to have" then a genitive.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0388")))
     if (Holds(CodesEndWith("0388") && WordClass < 3 && G(0) > 0) && RULE("12", BeginsWith(Tr(-2), "to have "))) {
       return CapitaliseFinishTagged("01", "g1");
     }
     // 13: "näki talon": "saw the house" for a singular partitive.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")))
     if (Holds(CodesEndWith("03") && WordClass < 3 && G(0) == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("13", Sr(0) == LookedUpForm + "a" || Sr(0) == LookedUpForm + "\xE4")) {
       Tr(0) = "the " + Tr(0);

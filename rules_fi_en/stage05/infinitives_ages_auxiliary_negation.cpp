@@ -82,7 +82,7 @@ bool RulesThreeToFourteen() {
     WordClass = 8;
   }
   // 5: "jättää kokouksen välistä": "skip the meeting".
-  if (RULE("5", Tr(0) == "leave" && TypedSourceWord == "j\xE4tt\xE4\xE4" && Sr(4) == "v\xE4list\xE4")) {
+  if (GATED(Misses(0) || SourceMisses(4) || WordIs("leave"), "5", Tr(0) == "leave" && TypedSourceWord == "j\xE4tt\xE4\xE4" && Sr(4) == "v\xE4list\xE4")) {
     Tr(0) = "skip";
     Sr(4) = "";
   }
@@ -109,7 +109,7 @@ bool RulesThreeToFourteen() {
   // 11: the second word: the first loses its capital.
   if (RULE("11", TI == 3)) T(1) = LCase(Left(T(1), 1)) + Mid(T(1), 2);
   // 12: "Matin ja": "Matti and", a genitive.
-  if (Below(WordClass, 3) && RULE("12", WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || ClassBelow(3), "12", WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
     ApplySourceCapitalisation();
     Tr(0) = Tr(0) + " and";
     AppendCode("01");
@@ -119,12 +119,12 @@ bool RulesThreeToFourteen() {
   }
   // 13: "Uudessa ...": the pending preposition before a first adjective.
   if (Is(WordClass, 5) &&
-      RULE("13", TI == 1 && WordClass == 5 && PendingWord != "" && InList(PendingWord, PrepositionList))) {
+      GATED(ClassIs(5) && !PendingIs(""), "13", TI == 1 && WordClass == 5 && PendingWord != "" && InList(PendingWord, PrepositionList))) {
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishTagged("05", "pr");
   }
   // 14: "kuollut" first: "dead".
-  if (RULE("14", TI == 1 && Tr(0) == "to have died")) {
+  if (GATED(Misses(0) || WordIs("to have died"), "14", TI == 1 && Tr(0) == "to have died")) {
     Tr(0) = "dead";
     WordClass = 5;
     G(0) = 1;
@@ -142,6 +142,7 @@ bool RulesFifteenToTwentyOne() {
     JoinAfterQuantityWord();
   }
   // 17: "hänellä on auto": "has a car".
+  GATE(Misses(0) || ClassIs(1))
   if (Is(WordClass, 1) && Holds(TI > 2 && WordClass == 1 && G(0) == 0 && TypedSourceWord == LookedUpForm)) {
     ArticleText = CharIn(Left(Tr(0), 1), "aeiou") ? Text("an") : Text("a");
     if (RULE("17", EndsWith(Tr(-2), " has") || EndsWith(Tr(-2), " have"))) {
@@ -184,7 +185,7 @@ bool RulesFifteenToTwentyOne() {
       }
     }
     // 21h: "be" after "has not": "been".
-    if (RULE("21h", Tense > 1 && BeginsWith(Tr(0), "be "))) {
+    if (GATED(Misses(0) || WordBegins("be "), "21h", Tense > 1 && BeginsWith(Tr(0), "be "))) {
       Tr(0) = Replace(Tr(0), "be ", "been ");
       Tense = 0;
     }

@@ -41,6 +41,7 @@ bool RulesOneToThirteen() {
   Num& SI = SourceIndex;
 
   // 1: "cannot" then a bare verb: ready.
+  GATE(ClassIs(3))
   if (Is(WordClass, 3) && Holds(LookedUpForm == TypedSourceWord && TI > 2 && WordClass == 3) &&
       RULE("1", EndsWith(Tr(-2), "cannot"))) {
     return Finish("03");
@@ -52,20 +53,21 @@ bool RulesOneToThirteen() {
   // 4: "oleva" after the word: passed over.
   if (RULE("4", Sr(2) == "oleva")) SI = SI + 2;
   // 5: a number word: an adjective.
-  if (RULE("5", InList(Tr(0), NumberWords) && WordClass != 9)) WordClass = 5;
+  if (GATED(Misses(0) || !ClassIs(9), "5", InList(Tr(0), NumberWords) && WordClass != 9)) WordClass = 5;
   // 6: the subject's possessive pending before a noun: dropped.
-  if (Below(WordClass, 3) && RULE("6", PendingWord != "" && PendingWord == SubjectPossessive && WordClass < 3)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && !PendingIs(""), "6", PendingWord != "" && PendingWord == SubjectPossessive && WordClass < 3)) {
     PendingWord = "";
   }
   // 7: "tells": "tell".
-  if (RULE("7", Tr(0) == "tells")) {
+  if (GATED(Misses(0) || WordIs("tells"), "7", Tr(0) == "tells")) {
     Tr(0) = "tell";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 8: a pending "his", unless a verb and an adjective precede: dropped.
-  if (RULE("8", PendingWord == "his" && !CodesEndWith("0305"))) PendingWord = "";
+  if (GATED(PendingIs("his"), "8", PendingWord == "his" && !CodesEndWith("0305"))) PendingWord = "";
   // 9: "he" then a verb with "he" pending: dropped.
+  GATE(ClassIs(3) && !PendingIs("") && CodesEnd("29"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("29") && PendingWord != "" && WordClass == 3) &&
       RULE("9", LCase(Tr(-2)) == PendingWord)) {
     PendingWord = "";
@@ -77,18 +79,18 @@ bool RulesOneToThirteen() {
     FoundPosition = 0;
   }
   // 11: "näki sitä": "saw it".
-  if (RULE("11", CodesEndWith("03") && Tr(0) == "it" && TypedSourceWord == "sit\xE4")) {
+  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("it")), "11", CodesEndWith("03") && Tr(0) == "it" && TypedSourceWord == "sit\xE4")) {
     Tr(-2) = Tr(-2) + " it";
     TI = TI - 2;
     return kLeave;
   }
   // 12: "Sara" glossed "sector": the name.
-  if (RULE("12", Tr(0) == "sector" && Sr(0) == "Sara")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("sector"), "12", Tr(0) == "sector" && Sr(0) == "Sara")) {
     Tr(0) = Sr(0);
     WordClass = 2;
   }
   // 13: "can" as a verb with no negation: ready.
-  if (Is(WordClass, 3) && RULE("13", Tr(0) == "can" && PendingWord == "" && HistoryLacks("78") && WordClass == 3)) {
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && PendingIs("") && WordIs("can")), "13", Tr(0) == "can" && PendingWord == "" && HistoryLacks("78") && WordClass == 3)) {
     return Finish("03");
   }
   return kGoOn;
@@ -102,22 +104,22 @@ bool RulesFourteenToTwentyEight() {
     if (core::Fire(row.site, Contains(Tr(0), row.possessive))) Tr(0) = Replace(Tr(0), row.possessive, " the ");
   }
   // 16: "... to person": complete.
-  if (RULE("16", EndsWith(Tr(0), " to person"))) return Finish("88");
+  if (GATED(Misses(0) || WordEnds(" to person"), "16", EndsWith(Tr(0), " to person"))) return Finish("88");
   // 17: "teki ... päätöksen": "made the decision".
-  if (RULE("17", HistoryLacks("78") && Tr(0) == "made" && Sr(4) == "p\xE4\xE4t\xF6ksen")) {
+  if (GATED(Misses(0) || SourceMisses(4) || WordIs("made"), "17", HistoryLacks("78") && Tr(0) == "made" && Sr(4) == "p\xE4\xE4t\xF6ksen")) {
     Tr(0) = "made the decision";
     Sr(4) = "";
     return Finish("88");
   }
   // 18: "Kannattaako": "is", with "worth" held back.
-  if (RULE("18", Tr(0) == "is it worth" && TI == 1)) {
+  if (GATED(Misses(0) || WordIs("is it worth"), "18", Tr(0) == "is it worth" && TI == 1)) {
     Tr(0) = "is";
     DeferredWord = "worth";
     WordClass = 8;
     return Finish("88");
   }
   // 19: "Se, että": "the fact".
-  if (RULE("19", Tr(0) == "it" && Sr(1) == ", " && Sr(2) == "ett\xE4" && TI == 1)) {
+  if (GATED(Misses(0) || SourceMisses(1) || SourceMisses(2) || WordIs("it"), "19", Tr(0) == "it" && Sr(1) == ", " && Sr(2) == "ett\xE4" && TI == 1)) {
     Tr(0) = "the fact";
     WordClass = 8;
   }
@@ -130,22 +132,22 @@ bool RulesFourteenToTwentyEight() {
     WordClass = 8;
   }
   // 22: "vaikuttaa" before an ablative: "seem".
-  if (RULE("22", Tr(0) == "impact on" && Sr(1) == " " && Contains(" lta lt\xE4 ", " " + Right(Sr(2), 3) + " "))) {
+  if (GATED(Misses(0) || SourceMisses(1) || SourceMisses(2) || WordIs("impact on"), "22", Tr(0) == "impact on" && Sr(1) == " " && Contains(" lta lt\xE4 ", " " + Right(Sr(2), 3) + " "))) {
     Tr(0) = "seem";
   }
   // 23: "alan": "trade", a genitive.
-  if (RULE("23", Tr(0) == "alan" && Sr(0) == "alan")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("alan"), "23", Tr(0) == "alan" && Sr(0) == "alan")) {
     Tr(0) = "trade";
     WordClass = 1;
     G(0) = 1;
   }
   // 24: "During The year": "during the year".
-  if (RULE("24", BeginsWith(Tr(0), "During The year"))) {
+  if (GATED(Misses(0) || WordBegins("During The year"), "24", BeginsWith(Tr(0), "During The year"))) {
     Tr(0) = Replace(Tr(0), "During The ", "during the ");
     WordClass = 8;
   }
   // 25: "Aalto" glossed "wave": the surname.
-  if (RULE("25", BeginsWith(Sr(0), "A") && Tr(0) == "wave")) Tr(0) = "Aalto";
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("wave"), "25", BeginsWith(Sr(0), "A") && Tr(0) == "wave")) Tr(0) = "Aalto";
   // 26: "kello 9": "at 9".
   if (Holds(Val(Tr(0)) > 0 && PendingWord == "" && SourceIndex > 2 && G(0) == 0) &&
       RULE("26", Sr(-2) == "kello" || Sr(-2) == "klo")) {
@@ -154,12 +156,12 @@ bool RulesFourteenToTwentyEight() {
   }
   if (Is(WordClass, 3)) {
     // 27: a participle in the genitive: an adjective.
-    if (RULE("27", WordClass == 3 && Tense == 3 && G(0) > 0)) {
+    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "27", WordClass == 3 && Tense == 3 && G(0) > 0)) {
       MakePastForm();
       WordClass = 5;
     }
     // 28: a participle with a pending preposition: an adjective.
-    if (RULE("28", PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass == 3 && Tense == 3)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 3) && !PendingIs(""), "28", PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass == 3 && Tense == 3)) {
       MakePastForm();
       WordClass = 5;
       Tense = 0;
@@ -177,9 +179,9 @@ bool TitleTests() {
   // 31: the target word a title.
   if (RULE("31", TitleBeforeCapital(Tr(0)))) WorkCount = 1;
   // 32: "... actor".
-  if (RULE("32", EndsWith(Tr(0), " actor"))) WorkCount = 1;
+  if (GATED(Misses(0) || WordEnds(" actor"), "32", EndsWith(Tr(0), " actor"))) WorkCount = 1;
   // 33: "leader".
-  if (RULE("33", EndsWith(Tr(0), "leader"))) WorkCount = 1;
+  if (GATED(Misses(0) || WordEnds("leader"), "33", EndsWith(Tr(0), "leader"))) WorkCount = 1;
   return kGoOn;
 }
 

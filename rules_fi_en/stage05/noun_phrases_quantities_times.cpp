@@ -36,6 +36,7 @@ bool RulesOneToEleven() {
   GenitiveAfterAnd(PARLENTO_SITE("1"), CodesEndWith("0588") && G(0) > 0);
   if (Below(WordClass, 3)) {
     // 2: "kaupungin on rakentama" then a noun: its article in front.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("019503")))
     if (Holds(CodesEndWith("019503") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("2", TagsFrom(-6, "g1  pp"))) {
       ArticleText = "";
@@ -46,13 +47,14 @@ bool RulesOneToEleven() {
       return kLeave;
     }
     // 3: a noun, "is", a verb and a modifier: a participle clause.
-    if (RULE("3", CodesEndWith("01950305") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01950305")), "3", CodesEndWith("01950305") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       BuildParticipleClause(WordDoneFlag);
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 4: the same for a noun.
     GenitiveAfterAnd(PARLENTO_SITE("4"), CodesEndWith("0588") && WordClass < 3 && G(0) > 0);
     // 5: "talossa" after a noun: "in the house".
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {
       JoinText = BeginsWithCapital(CasedSourceWord) ? Text(" ") : Text(" the ");
       if (RULE("5", tagR(-2) == "  ")) {
@@ -62,6 +64,7 @@ bool RulesOneToEleven() {
       }
     }
     // 6: an age before a noun is no numeral.
+    GATE(ClassBelow(3))
     if (Holds(TargetIndex > 2 && WordClass < 3) && RULE("6", tagR(-2) == "Nu" && Contains(Tr(-2), "year-old"))) {
       SetTagR(-2, "  ");
     }
@@ -75,6 +78,7 @@ bool RulesOneToEleven() {
     }
   }
   // 10: a genitive after an absorbed word.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("88")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0) &&
       RULE("10", !CodesEndWith("0188"))) {
     return CapitaliseFinishTagged("01", "g1");
@@ -93,6 +97,7 @@ bool RulesTwelveToSeventeen() {
   Num& SI = SourceIndex;
 
   // 12: "a couple" then a noun: "a couple of".
+  GATE(!ClassIs(3) && ClassBelow(6) && PendingIs(""))
   if (Holds(TI > 2 && WordClass != 3 && WordClass < 6 && PendingWord == "")) {
     SearchPosition = FirstBlank(Tr(-2));
     JoinText = LCase(Tr(-2));
@@ -109,10 +114,11 @@ bool RulesTwelveToSeventeen() {
     if (RULE("13", LCase(Sr(-2)) == "runsaan")) SetTagR(-2, "g1");
   }
   // 14: a plural genitive adjective after a noun.
-  if (Is(WordClass, 5) && RULE("14", CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag > 0)) {
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("01")), "14", CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag > 0)) {
     return FinishTagged("05", "g1");
   }
   // 15: "talo -" then a genitive: one slot.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("88")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0 && PreviousWordClass < 3) &&
       RULE("15", Tr(-1) == " -")) {
     MergeIntoPrevious();
@@ -120,6 +126,7 @@ bool RulesTwelveToSeventeen() {
     DropCodes();
   }
   // 16: "Matin and" then "Liisan": one slot.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
       RULE("16", EndsWith(Tr(-2), " and") && G(-2) > 0)) {
     ApplySourceCapitalisation();
@@ -145,6 +152,7 @@ bool RulesEighteenToTwentyThree() {
   Num& SI = SourceIndex;
 
   // 18: "vain viikon verran": "only about a week".
+  GATE(Misses(0) || PendingIs(""))
   if (Holds(TI > 2 && InList(Tr(0), " day week month year ") && PendingWord == "") &&
       RULE("18", Tr(-2) == "only" && Sr(2) == "verran")) {
     Tr(-2) = "only about a " + Tr(0);
@@ -154,19 +162,21 @@ bool RulesEighteenToTwentyThree() {
     return kLeave;
   }
   // 19: "was left": a simple past.
-  if (RULE("19", Tr(0) == "was left")) return FinishTagged("03", "pt");
+  if (GATED(Misses(0) || WordIs("was left"), "19", Tr(0) == "was left")) return FinishTagged("03", "pt");
   // 20: "edustaa": "represent".
-  if (RULE("20", Tr(0) == "front" && TypedSourceWord == "edustaa")) {
+  if (GATED(Misses(0) || WordIs("front"), "20", Tr(0) == "front" && TypedSourceWord == "edustaa")) {
     Tr(0) = "represent";
     WordClass = 3;
   }
   // 21: "minun ... on": "i ... am".
-  if (RULE("21", CodesEndWith("98"))) ConvertPossessiveToSubjectWithBe();
+  if (GATED(CodesEnd("98"), "21", CodesEndWith("98"))) ConvertPossessiveToSubjectWithBe();
   // 22: "entistä" before an adjective: "even".
+  GATE(ClassIs(5) && CodesEnd("05"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && RULE("22", Tr(-2) == "former")) {
     Tr(-2) = "even";
   }
   // 23: "kaupungin rakentama by" before a verb: the "by" dropped.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) &&
       RULE("23", TagsFrom(-4, "g1  ") && EndsWith(Tr(-2), " by"))) {
     SetCodeR(-2, "05");

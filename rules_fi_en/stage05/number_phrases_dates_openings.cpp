@@ -59,12 +59,14 @@ bool RulesOneToSix() {
     }
   }
   // 2: "to be big" then "to be a house": one phrase.
+  GATE(Misses(0) || WordBegins("to be "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) && RULE("2", BeginsWith(Tr(-2), "to be "))) {
     StripArticleAndToBe();
     MergeIntoPrevious();
     return kLeave;
   }
   // 3: "kolme" before an adjective with a pending word: absorbed.
+  GATE(ClassIs(5) && !PendingIs("") && CodesEnd("05"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && PendingWord != "")) {
     for (AbsorbedCountRow& row : kAbsorbedCounts) {
       const Tri listed = row.list ? InList(LCase(Tr(-2)), *row.list) : InList(LCase(Tr(-2)), row.literal);
@@ -79,6 +81,7 @@ bool RulesOneToSix() {
   }
   if (Below(WordClass, 3)) {
     // 5: "kaupungissa Helsingissä": "in Helsinki" after "in the city".
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3 && PendingWord == PreviousPendingWord) &&
         RULE("5", BeginsWithSmall(Sr(-2)) && BeginsWithCapital(Sr(0)))) {
       ApplySourceCapitalisation();
@@ -87,6 +90,7 @@ bool RulesOneToSix() {
     }
   }
   // 6: "taloudellisen" then an adjective: "economically big".
+  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("6", !EndsWith(Tr(-2), "ly") && EndsWith(Sr(-2), "lisen"))) {
     Tr(-2) = Tr(-2) + "ly" + " " + Tr(0);
@@ -102,6 +106,7 @@ bool CoordinatedNouns() {
   Num& TI = TargetIndex;
 
   // 7: "kissa ja koira": one slot, when both or neither are genitives.
+  GATE(ClassBelow(3) && PendingIs("") && CodesEnd("0188"))
   if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord == "")) {
     STEP("7a");
     WorkCount = 0;
@@ -116,6 +121,7 @@ bool CoordinatedNouns() {
     }
   }
   // 8: "talossa ja autossa": "in the house and car".
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0188"))
   if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord != "")) {
     STEP("8a");
     WorkCount = Len(PendingWord) + 1;
@@ -132,9 +138,10 @@ bool CoordinatedNouns() {
 
 bool RulesNineToThirteen() {
   // 9: "alan" glossed as the name "Alan": "trade".
-  if (RULE("9", EndsWith(Tr(0), " Alan"))) Tr(0) = Replace(Tr(0), " Alan", " trade");
+  if (GATED(Misses(0) || WordEnds(" Alan"), "9", EndsWith(Tr(0), " Alan"))) Tr(0) = Replace(Tr(0), " Alan", " trade");
   if (Is(WordClass, 3)) {
     // 10: a verb after "pitää" or "mahdollisuus".
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
       // 10a: "pitää lähteä": "should leave".
       if (RULE("10a", !Contains(Tr(0), " ") && Sr(-2) == "pit\xE4\xE4")) {
@@ -149,16 +156,17 @@ bool RulesNineToThirteen() {
     }
   }
   // 11: "is suspected" with no negation: a participle.
-  if (RULE("11", Tr(0) == "is suspected" && HistoryLacks("78"))) return FinishTagged("03", "pp");
+  if (GATED(Misses(0) || WordIs("is suspected"), "11", Tr(0) == "is suspected" && HistoryLacks("78"))) return FinishTagged("03", "pp");
   if (Is(WordClass, 3)) {
     // 12: "is not" and "are not" before a participle.
+    GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")))
     if (Holds(TargetIndex > 2 && WordClass == 3 && Tense == 3 && PendingWord == "" && G(0) == 0)) {
       for (NegatedPassiveRow& row : kNegatedPassives) {
         if (core::Fire(row.site, Tr(-2) == row.auxiliary)) Tr(-2) = row.perfect;
       }
     }
     // 13: "korjataan nopeasti": "will be repaired".
-    if (RULE("13", WordClass == 3 && Tense == 2 && PendingWord == "is" && EndsWith(Sr(2), "sti"))) {
+    if (GATED(SourceMisses(2) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("is")), "13", WordClass == 3 && Tense == 2 && PendingWord == "is" && EndsWith(Sr(2), "sti"))) {
       MakePastForm();
       Tr(0) = "will be " + Tr(0);
       return Finish("03");
@@ -174,6 +182,7 @@ bool SentenceOpenings() {
   // 14: "kasvavassa kaupungissa": "in the city growing", the participle
   // phrase in front. Its test asks that the previous form ends in -va or
   // -vä (a letter of them alone, or an empty form, is no participle).
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0105"))
   if (Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord) &&
       RULE("14", EndsInOneOf(PreviousLookedUpForm, " va v\xE4 ", 2) && TagsFrom(-4, "  pr"))) {
     TI = TI - 2;
@@ -186,6 +195,7 @@ bool SentenceOpenings() {
     return Finish("88");
   }
   // 15: a sentence that opens with a noun and an adjective.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Holds(ClassHistory == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 15a: after a prepositional noun and a participle: a verb.
     if (RULE("15a", tagR(-4) == "pr" && tagR(-2) == "pp")) SetCodeR(-2, "03");
@@ -203,14 +213,16 @@ bool SentenceOpenings() {
 
 bool RulesSixteenToEighteen() {
   // 16: "is not": an auxiliary.
-  if (RULE("16", Tr(0) == "is not")) return Finish("95");
+  if (GATED(Misses(0) || WordIs("is not"), "16", Tr(0) == "is not")) return Finish("95");
   if (Below(WordClass, 3)) {
     // 17: "to be" before a participle in -va: absorbed.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("17", tagR(-4) == "pr" && tagR(-2) == "va" && BeginsWith(Tr(-4), "to be "))) {
       SetCodeR(-4, "88");
     }
     // 18: two capitalised words after the opening: a name.
+    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(ClassHistory == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
               BeginsWithCapital(Sr(0))) &&
         RULE("18", BeginsWithCapital(Sr(2)))) {

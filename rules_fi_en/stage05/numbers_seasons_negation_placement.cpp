@@ -41,11 +41,12 @@ bool RulesOneToTen() {
   STEP("1");
   TrimInPlace(Tr(0));
   // 2: "house and" before a verb: absorbed.
+  GATE(!ClassIs(9) && ClassAbove(2) && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && WordClass != 9 && WordClass > 2) && RULE("2", EndsWith(Tr(-2), " and"))) {
     SetCodeR(-2, "88");
   }
   // 3: "kasvava": an adjective.
-  if (Is(WordClass, 5) && RULE("3", WordClass == 5 && Len(TypedSourceWord) < 8 &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5), "3", WordClass == 5 && Len(TypedSourceWord) < 8 &&
                                         EndsInOneOf(TypedSourceWord, " va v\xE4 ", 2))) {
     return Finish("05");
   }
@@ -55,11 +56,13 @@ bool RulesOneToTen() {
     SI = SI + 2;
   }
   // 5: "kolmesta": "of" after a numeral.
+  GATE(ClassBelow(3) && PendingIs("from") && CodesEnd("05"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "from") &&
       RULE("5", tagR(-2) == "Nu")) {
     PendingWord = "of";
   }
   // 6: "tien 4": "road4".
+  GATE(Misses(0) || SourceMisses(1) || WordIs("road"))
   if (Holds(Tr(0) == "road" && G(0) > 0 && Sr(1) == " ") && RULE("6", LastIsDigit(Sr(2)))) {
     Tr(0) = Tr(0) + Sr(2);
     SI = SI + 2;
@@ -96,6 +99,7 @@ bool RulesElevenToSeventeen() {
   Num& SI = SourceIndex;
 
   // 11: "yhtä pitkä": "just as tall".
+  GATE(ClassIs(5) && CodesEnd("05"))
   if (Is(WordClass, 5) && Holds(SI > 2 && CodesEndWith("05") && WordClass == 5) && RULE("11", Sr(-2) == "yht\xE4")) {
     if (BeginsWith(Tr(0), "to be ")) {
       Tr(-2) = "to be just as " + Mid(Tr(0), 7);
@@ -106,6 +110,7 @@ bool RulesElevenToSeventeen() {
     return kLeave;
   }
   // 12: "ulkomaalaisten" before a noun: "foreign".
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("12", LCase(Tr(-2)) == "foreigners")) {
     Tr(-2) = "foreign";
@@ -118,14 +123,15 @@ bool RulesElevenToSeventeen() {
       PluralSubject = 0;
     }
     // 13b: "was left": "were left".
-    if (RULE("13b", Tr(0) == "was left")) {
+    if (GATED(Misses(0) || WordIs("was left"), "13b", Tr(0) == "was left")) {
       Tr(0) = "were left";
       return Finish("88");
     }
     // 13c: "was ready": "were ready".
-    if (RULE("13c", BeginsWith(Tr(0), "was "))) Tr(0) = Replace(Tr(0), "was ", "were ");
+    if (GATED(Misses(0) || WordBegins("was "), "13c", BeginsWith(Tr(0), "was "))) Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 14: "Matin and" then "Liisan": one genitive slot.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
       RULE("14", EndsWith(Tr(-2), " and") && tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
@@ -133,7 +139,7 @@ bool RulesElevenToSeventeen() {
     return kLeave;
   }
   // 15: "still": the aspect adverbs.
-  if (RULE("15", Tr(0) == "still")) {
+  if (GATED(Misses(0) || WordIs("still"), "15", Tr(0) == "still")) {
     PlaceAspectAdverbs(WordDoneFlag);
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
@@ -165,6 +171,7 @@ bool RulesEighteenToTwentyThree() {
     return Finish("95");
   }
   // 20: "aika" after plural nouns: "quite".
+  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("time")))
   if (Holds(CodesEndWith("01") && Tr(0) == "time" && Sr(0) == "aika" && PluralSubject > 0) &&
       RULE("20", tagR(-2) != "g1")) {
     Tr(0) = "quite";
@@ -179,12 +186,12 @@ bool RulesEighteenToTwentyThree() {
       SetCode(1, "88");
     }
     // 21b: "made by": a passive agent.
-    if (RULE("21b", EndsWith(Tr(0), " by"))) return FinishTagged("03", "pp");
+    if (GATED(Misses(0) || WordEnds(" by"), "21b", EndsWith(Tr(0), " by"))) return FinishTagged("03", "pp");
   }
   // 22: "to be": complete.
-  if (RULE("22", Tr(0) == "to be")) return Finish("88");
+  if (GATED(Misses(0) || WordIs("to be"), "22", Tr(0) == "to be")) return Finish("88");
   // 23: a postposition phrase after a verb or modifier: complete.
-  if (Is(WordClass, 81) && RULE("23", WordClass == 81 && PreviousWordClass > 2)) return Finish("88");
+  if (Is(WordClass, 81) && GATED(ClassIs(81), "23", WordClass == 81 && PreviousWordClass > 2)) return Finish("88");
   return kGoOn;
 }
 

@@ -18,7 +18,7 @@ bool RulesOneToEight() {
 
   if (Below(WordClass, 3)) {
     // 1: "hänen" then "talonsa": "his house".
-    if (RULE("1", CodesEndWith("98") && WordClass < 3 && PendingWord == SubjectPossessive)) {
+    if (GATED(ClassBelow(3) && CodesEnd("98"), "1", CodesEndWith("98") && WordClass < 3 && PendingWord == SubjectPossessive)) {
       ApplySourceCapitalisation();
       MergeIntoPrevious();
       SetCodeR(0, "01");
@@ -26,12 +26,14 @@ bool RulesOneToEight() {
     }
   }
   // 2: a participle clause after a genitive.
+  GATE(ClassIs(81) && CodesEnd("010301"))
   if (Is(WordClass, 81) && Holds(CodesEndWith("010301") && WordClass == 81) && RULE("2", tagR(-2) == "g1")) {
     BuildParticipleClause(WordDoneFlag);
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   if (Below(WordClass, 3)) {
     // 3: "is", a genitive, a modifier and a noun: "is big house of the city".
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("030105")))
     if (Holds(CodesEndWith("030105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("3", TagsFrom(-6, "  g1  ") && BeginsWith(Tr(-6), "is "))) {
       ApplySourceCapitalisation();
@@ -42,6 +44,7 @@ bool RulesOneToEight() {
       return kLeave;
     }
     // 4: "kaupungin" then "keskusta": "centre of the city".
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("8801")))
     if (Holds(CodesEndWith("8801") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("4", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(0) + " of the " + Tr(-2);
@@ -51,6 +54,7 @@ bool RulesOneToEight() {
       return kLeave;
     }
     // 5: "koti- ja ulkomaiden": one genitive slot.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) && RULE("5", Sr(-3) == "- " && Tr(-2) == "and")) {
       ApplySourceCapitalisation();
       Tr(-4) = Tr(-4) + " and " + Tr(0);
@@ -70,6 +74,7 @@ bool RulesOneToEight() {
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 8: "Nokian" then a noun: one slot.
+  GATE(ClassBelow(3) && CodesEnd("88"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3) &&
       RULE("8", tagR(-2) == "g1" && !Contains(Tr(-2), " ") && BeginsWithCapital(Tr(-2)))) {
     ApplySourceCapitalisation();
@@ -88,21 +93,23 @@ bool RulesNineToFifteen() {
   Num& TI = TargetIndex;
 
   // 9: "kasvavat" glossed "growing": a modifier.
-  if (Is(WordClass, 5) && RULE("9", CodesEndWith("01") && WordClass == 5 &&
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("01") && WordEnds("ing")), "9", CodesEndWith("01") && WordClass == 5 &&
                                         EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3) && EndsWith(Tr(0), "ing"))) {
     return Finish("05");
   }
   // 10: "talon edessä" after a verb: the genitive before the postposition.
+  GATE(Misses(0) || SourceMisses(2) || CodesEnd("0301"))
   if (Holds(CodesEndWith("0301") && G(0) > 0 && InList(Sr(2), PostpositionList)) && RULE("10", tagR(-2) == "g1")) {
     return CapitaliseFinishTagged("01", "g1");
   }
   if (Is(WordClass, 3)) {
     // 11: a bare verb after a modifier.
-    if (RULE("11", CodesEndWith("05") && WordClass == 3 && LookedUpForm == TypedSourceWord && DeferredVerb == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("05"), "11", CodesEndWith("05") && WordClass == 3 && LookedUpForm == TypedSourceWord && DeferredVerb == "" &&
                        DeferredWord == "" && Tense == 0 && PendingWord == "")) {
       return Finish("03");
     }
     // 12: "hän tulee": "he comes".
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("29")))
     if (Holds(CodesEndWith("29") && WordClass == 3 && Tense == 0 && PendingWord == "" && LookedUpForm == Sr(0) &&
               DeferredVerb == "" && DeferredWord == "") &&
         RULE("12", InList(Tr(-2), " he she it "))) {
@@ -111,7 +118,7 @@ bool RulesNineToFifteen() {
       return Finish("03");
     }
     // 13: "talo on rakentamassa": "is building".
-    if (RULE("13", CodesEndWith("01") && WordClass == 3 && IngFormFlag == 1 &&
+    if (GATED(ClassIs(3) && CodesEnd("01"), "13", CodesEndWith("01") && WordClass == 3 && IngFormFlag == 1 &&
                        EndsInOneOf(TypedSourceWord, " massa m\xE4ss\xE4 ", 5))) {
       JoinText = PluralSubject > 0 ? Text("are ") : Text("is ");
       MakeIngForm();
@@ -121,12 +128,14 @@ bool RulesNineToFifteen() {
   }
   if (Below(WordClass, 3)) {
     // 14: a capitalised word before a postposition: the word before absorbed.
+    GATE(SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(TI > 3 && PreviousPendingWord == "" && Sr(1) == " " && CodesEndWith("01") && PendingWord == "" &&
               WordClass < 3) &&
         RULE("14", BeginsWithCapital(CasedSourceWord) && InList(Sr(2), PostpositionList))) {
       SetCodeR(-2, "88");
     }
     // 15: "Matin ja Liisan luona": the preposition over the pair.
+    GATE(SourceMisses(0) || SourceMisses(2) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
     if (Holds(TI > 3 && CodesEndWith("01") && PendingWord != "" && WordClass < 3 && BeginsWithCapital(Sr(0)) &&
               InList(Sr(2), PostpositionList)) &&
         RULE("15", EndsWith(Tr(-2), " and"))) {

@@ -47,7 +47,7 @@ PossessiveRow kPossessives[] = {
 void JoinObjectPronounWithBe() {
   core::Tolerant tolerant;
   // "me" then "hurts": "hurts me".
-  if (RULE("object-present", InList(Tr(-2), " me you us them him ") && Tense == 0)) {
+  if (GATED(Misses(-2) || NumIs(Tense, 0), "object-present", InList(Tr(-2), " me you us them him ") && Tense == 0)) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TargetIndex = TargetIndex - 2;
     WordClass = 3;
@@ -55,6 +55,7 @@ void JoinObjectPronounWithBe() {
     return;
   }
   // "me" before a simple past: "i am".
+  GATE(NumIs(Tense, 1))
   if (Holds(Tense == 1)) {
     for (PronounRow& row : kObjectPronouns) {
       if (core::Fire(row.site, LCase(Tr(-2)) == row.object)) Tr(-2) = row.subject;
@@ -68,7 +69,9 @@ void ConvertPossessiveToSubjectWithBe() {
   Text be;
   // A form of "be" pending or at the head of the word.
   if (Holds(InList(PendingWord, " is are "))) found = 1;
+  GATE(Misses(0) || WordBegins("is "))
   if (Holds(BeginsWith(Tr(0), "is "))) found = 1;
+  GATE(Misses(0) || WordBegins("are "))
   if (Holds(BeginsWith(Tr(0), "are "))) found = 1;
   if (!Holds(found > 0)) return;
   // "my": "i" with "am", and so on.
@@ -79,6 +82,7 @@ void ConvertPossessiveToSubjectWithBe() {
     }
   }
   if (Holds(be == "")) return;
+  GATE(!PendingIs(""))
   if (Holds(PendingWord != "")) {
     PendingWord = Trim(be);
     return;
@@ -100,7 +104,7 @@ void BuildNegationWithDo(Num& done) {
     }
   };
   // "ei tiedä": "does not know"; "eivät tienneet": "did not know".
-  if (RULE("negation-do", PendingWord == "" && Tense < 3)) {
+  if (GATED(PendingIs(""), "negation-do", PendingWord == "" && Tense < 3)) {
     negation = PluralFlag > 0 ? Text("do not") : Text("does not");
     if (Holds(Tense > 0)) negation = "did not";
     Tr(0) = negation + " " + Tr(0);
@@ -120,7 +124,7 @@ void BuildNegationWithDo(Num& done) {
     return;
   }
   // "ei ole nähnyt" with "has" pending: "has not seen".
-  if (RULE("negation-perfect", InList(LCase(PendingWord), " was were has have had ") && Tense == 2)) {
+  if (GATED(NumIs(Tense, 2), "negation-perfect", InList(LCase(PendingWord), " was were has have had ") && Tense == 2)) {
     PendingWord = PendingWord + " not";
     absorb();
     MakePastForm();

@@ -47,6 +47,7 @@ bool TitleBeforeName() {
     SavedClass = WordClass;
     AssembleProperNamePhrase();
     // 5a: "Suomen presidentti Halonen": "Finland's president Halonen".
+    GATE(CodesEnd("01"))
     if (Holds(CodesEndWith("01")) && RULE("5a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(-2) + "'s " + Tr(0);
@@ -73,25 +74,26 @@ bool RulesSixToFourteen() {
   }
   // 7: "house" then "at the station": one phrase.
   if (Is(WordClass, 9) &&
-      RULE("7", CodesEndWith("01") && WordClass == 9 && PreviousPendingWord == "at" && BeginsWith(Tr(0), "at "))) {
+      GATED(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("at ")), "7", CodesEndWith("01") && WordClass == 9 && PreviousPendingWord == "at" && BeginsWith(Tr(0), "at "))) {
     StripArticleAndToBe();
     MergeIntoPrevious();
     return kLeave;
   }
   // 8: "henkinen" after a genitive: "life".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("mental")))
   if (Holds(CodesEndWith("01") && Tr(0) == "mental") && RULE("8", tagR(-2) == "g1")) {
     Tr(0) = "life";
     WordClass = 1;
   }
   if (Is(WordClass, 3)) {
     // 9: a bare verb after a verb: "to".
-    if (RULE("9", CodesEndWith("03") && WordClass == 3 && Tense == 0 && PendingWord == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03"), "9", CodesEndWith("03") && WordClass == 3 && Tense == 0 && PendingWord == "" &&
                       LookedUpForm == TypedSourceWord)) {
       Tr(0) = "to " + Tr(0);
       return Finish("03");
     }
     // 10: "ei enää": "will no longer be".
-    if (RULE("10", WordClass == 3 && Tense == 2 && PendingWord == "is" && Sr(2) == "ei en\xE4\xE4")) {
+    if (GATED(SourceMisses(2) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("is")), "10", WordClass == 3 && Tense == 2 && PendingWord == "is" && Sr(2) == "ei en\xE4\xE4")) {
       MakePastForm();
       Tr(0) = "will no longer be " + Tr(0);
       SI = SI + 2;
@@ -99,6 +101,7 @@ bool RulesSixToFourteen() {
     }
   }
   // 11: a noun and its modifier in front of a prepositional noun.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("11", TagsFrom(-4, "pr  ") && Sr(-3) == " ")) {
     ApplySourceCapitalisation();
@@ -108,6 +111,7 @@ bool RulesSixToFourteen() {
     return Finish("88");
   }
   // 12: a noun, "is", a participle and a noun: a participle clause.
+  GATE(ClassAbove(2) && CodesEnd("01950301"))
   if (Above(WordClass, 2) && Holds(CodesEndWith("01950301") && WordClass > 2) && RULE("12", tagR(-4) == "pp")) {
     BuildParticipleClause(WordDoneFlag);
     if (Holds(WordDoneFlag > 0)) return kLeave;
@@ -130,7 +134,7 @@ bool RulesFifteenToTwentyTwo() {
 
   // 15: "Juna tulee": "The train is coming"; with "nyt", "is  now coming".
   if (Is(WordClass, 3) &&
-      RULE("15", ClassHistory == "01" && Tense == 0 && WordClass == 3 && LookedUpForm == TypedSourceWord)) {
+      GATED(NumIs(Tense, 0) && ClassIs(3), "15", ClassHistory == "01" && Tense == 0 && WordClass == 3 && LookedUpForm == TypedSourceWord)) {
     JoinText = PluralSubject > 0 ? Text("are ") : Text("is ");
     if (RULE("15a", Sr(2) == "nyt")) {
       JoinText = JoinText + " now ";
@@ -144,26 +148,29 @@ bool RulesFifteenToTwentyTwo() {
     }
   }
   // 16: "as" before an adjective: "as the".
-  if (Is(WordClass, 5) && RULE("16", WordClass == 5 && PendingWord == "as")) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && PendingIs("as"), "16", WordClass == 5 && PendingWord == "as")) {
     Tr(0) = "as the " + Tr(0);
     return Finish("05");
   }
   // 17: "suuremmaksi": a modifier.
+  GATE(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")))
   if (Is(WordClass, 9) && Holds(CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ")) &&
       RULE("17", EndsInOneOf(TypedSourceWord, " vaksi v\xE4ksi ", 5))) {
     return Finish("05");
   }
   // 18: "paremmin" after a noun: that noun absorbed.
-  if (Is(WordClass, 5) && RULE("18", CodesEndWith("01") && WordClass == 5 && EndsWith(TypedSourceWord, "mmin"))) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && CodesEnd("01"), "18", CodesEndWith("01") && WordClass == 5 && EndsWith(TypedSourceWord, "mmin"))) {
     SetCodeR(-2, "88");
   }
   if (Below(WordClass, 3)) {
     // 19: a capitalised genitive after a lower-case genitive.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
         Holds(tagR(-2) == "g1" && BeginsWithSmall(Sr(-2))) && RULE("19", BeginsWithCapital(Sr(0)))) {
       return CapitaliseFinishTagged("01", "g1");
     }
     // 20: "to be growing" then a genitive: the "to be" dropped.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("88")))
     if (Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0) &&
         RULE("20", EndsInOneOf(Sr(-2), " van v\xE4n ", 3) && BeginsWith(Tr(-2), "to be "))) {
       Tr(-2) = Replace(Tr(-2), "to be ", "");
@@ -173,7 +180,7 @@ bool RulesFifteenToTwentyTwo() {
   }
   if (Is(WordClass, 3)) {
     // 21: a noun, "ei" and a perfect: "is not" and the participle.
-    if (RULE("21", CodesEndWith("0178") && WordClass == 3 && Tense == 2)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("0178"), "21", CodesEndWith("0178") && WordClass == 3 && Tense == 2)) {
       MakePastForm();
       Tr(-2) = "is not " + Tr(0);
       TargetIndex = TargetIndex - 2;
@@ -195,6 +202,7 @@ bool RulesTwentyThreeToTwentyNine() {
   Num& TI = TargetIndex;
 
   // 23: "is not" and a noun before a perfect: "is not" moves to the verb.
+  GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("7801"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("7801") && WordClass == 3 && PendingWord == "" && Tense == 2) &&
       RULE("23", Tr(-4) == "is not")) {
     MakePastForm();
@@ -203,7 +211,7 @@ bool RulesTwentyThreeToTwentyNine() {
     return FinishTagged("03", "pp");
   }
   // 24: "tapaa" glossed "way": in front of the noun before it.
-  if (RULE("24", CodesEndWith("01") && Tr(0) == "way" && Sr(0) == "tapaa" && PreviousPendingWord != "")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("way")), "24", CodesEndWith("01") && Tr(0) == "way" && Sr(0) == "tapaa" && PreviousPendingWord != "")) {
     Tr(-2) = "way " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -211,21 +219,24 @@ bool RulesTwentyThreeToTwentyNine() {
   }
   if (Below(WordClass, 3)) {
     // 25: two nouns with one preposition: one slot.
-    if (RULE("25", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord != "" &&
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "25", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord != "" &&
                        PendingWord == PreviousPendingWord)) {
       ApplySourceCapitalisation();
       JoinBack();
       return kLeave;
     }
     // 26: "huolellisesti" before a noun: absorbed.
+    GATE(ClassBelow(3) && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("26", EndsWith(Sr(-2), "sesti"))) SetCodeR(-2, "88");
   }
   // 27: an uninflected noun before an uninflected verb: a noun again.
+  GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("88")))
   if (Is(WordClass, 3) && Holds(CodesEndWith("88") && WordClass == 3 && LookedUpForm == Sr(0)) &&
       RULE("27", PreviousWordClass < 3 && PreviousLookedUpForm == Sr(-2))) {
     SetCodeR(-2, "01");
   }
   // 28: "opettajana" after "as": joined to the noun before.
+  GATE(ClassBelow(3) && PendingIs("") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord == "as") &&
       RULE("28", EndsInOneOf(Sr(0), " na n\xE4 ", 2))) {
@@ -234,7 +245,7 @@ bool RulesTwentyThreeToTwentyNine() {
     return kLeave;
   }
   // 29: a perfect with "is" after a noun with a pending word: "is being".
-  if (Is(WordClass, 3) && RULE("29", CodesEndWith("01") && WordClass == 3 && PendingWord == "is" && Tense == 2 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("is") && CodesEnd("01"), "29", CodesEndWith("01") && WordClass == 3 && PendingWord == "is" && Tense == 2 &&
                                          PreviousPendingWord != "")) {
     MakePastForm();
     Tr(0) = "is being " + Tr(0);

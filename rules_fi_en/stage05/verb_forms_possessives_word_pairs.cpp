@@ -75,12 +75,12 @@ bool RulesOneToTwelve() {
   Num& SI = SourceIndex;
 
   // 1: "would" with a verb.
-  if (Is(WordClass, 3) && RULE("1", PendingWord == "would" && WordClass == 3)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs("would"), "1", PendingWord == "would" && WordClass == 3)) {
     Tr(0) = "would " + Tr(0);
     return Finish("03");
   }
   // 2: "made by" after a noun: a participle.
-  if (RULE("2", CodesEndWith("01") && Tr(0) == "made by")) return FinishTagged("03", "pp");
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("made by")), "2", CodesEndWith("01") && Tr(0) == "made by")) return FinishTagged("03", "pp");
   // 3: the first blank of the word.
   STEP("3");
   SearchPosition = FirstBlank(Tr(0));
@@ -89,6 +89,7 @@ bool RulesOneToTwelve() {
     Tr(0) = LCase(Tr(0));
   }
   // 5: a bare verb after "this" or "possibility".
+  GATE(SourceMisses(0) || ClassIs(3))
   if (Is(WordClass, 3) && Holds(LookedUpForm == Sr(0) && TargetIndex > 2 && WordClass == 3)) {
     // 5a: "this" before a verb: a plural noun.
     if (RULE("5a", LCase(Tr(-2)) == "this")) {
@@ -103,7 +104,7 @@ bool RulesOneToTwelve() {
     }
   }
   // 6: a simple past in a sentence with no negation.
-  if (Is(WordClass, 3) && RULE("6", HistoryLacks("78") && PendingWord == "" && WordClass == 3 && Tense == 1)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "6", HistoryLacks("78") && PendingWord == "" && WordClass == 3 && Tense == 1)) {
     MakePastForm();
     return FinishTagged("03", "pt");
   }
@@ -114,15 +115,15 @@ bool RulesOneToTwelve() {
     if (core::Fire(row.site, BeginsWith(Tr(0), row.possessive))) Tr(0) = Replace(Tr(0), row.possessive, "the ");
   }
   // 11: "she" for a male subject: "he".
-  if (RULE("11", BeginsWith(Tr(0), "she ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), "she ", "he ");
+  if (GATED(Misses(0) || WordBegins("she "), "11", BeginsWith(Tr(0), "she ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), "she ", "he ");
   // 12: the given name "maria": "her".
-  if (RULE("12", BeginsWith(Tr(0), "maria"))) SubjectPossessive = "her";
+  if (GATED(Misses(0) || WordBegins("maria"), "12", BeginsWith(Tr(0), "maria"))) SubjectPossessive = "her";
   return kGoOn;
 }
 
 bool GlossRepairs() {
   // 13: "tammi-" glossed "oak": "January".
-  if (RULE("13", BeginsWith(Tr(0), "oak ") && Contains(Sr(0), "-"))) Tr(0) = Replace(Tr(0), "oak ", "January ");
+  if (GATED(Misses(0) || SourceMisses(0) || WordBegins("oak "), "13", BeginsWith(Tr(0), "oak ") && Contains(Sr(0), "-"))) Tr(0) = Replace(Tr(0), "oak ", "January ");
   // 14: "jättää ... välistä" at the end: "skip".
   if (RULE("14", Tr(0) == "leave" && S(SourceTokenCount - 1) == "v\xE4list\xE4")) {
     Tr(0) = "skip";
@@ -130,17 +131,17 @@ bool GlossRepairs() {
     S(SourceTokenCount - 1) = "";
   }
   // 15: "uhkaa" after an adjective: "threat".
-  if (RULE("15", Tr(0) == "threaten" && Sr(0) == "uhkaa" && PreviousWordClass == 5)) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("threaten"), "15", Tr(0) == "threaten" && Sr(0) == "uhkaa" && PreviousWordClass == 5)) {
     Tr(0) = "threat";
     WordClass = 1;
   }
   // 16: "heinä- " glossed "straw": "july".
-  if (RULE("16", Tr(0) == "straw" && Sr(1) == "- ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || WordIs("straw"), "16", Tr(0) == "straw" && Sr(1) == "- ")) {
     Tr(0) = "july";
     WordClass = 1;
   }
   // 18: "Kela" glossed "coil": "KELA".
-  if (RULE("18", Tr(0) == "coil" && BeginsWith(Sr(0), "K"))) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("coil"), "18", Tr(0) == "coil" && BeginsWith(Sr(0), "K"))) {
     Tr(0) = "KELA";
     WordClass = 2;
   }
@@ -162,7 +163,7 @@ bool GlossRepairs() {
     }
   }
   // 24: "that do not": "that not".
-  if (RULE("24", Tr(0) == "that do not")) Tr(0) = "that not";
+  if (GATED(Misses(0) || WordIs("that do not"), "24", Tr(0) == "that do not")) Tr(0) = "that not";
   return kGoOn;
 }
 
@@ -170,7 +171,7 @@ bool RulesTwentySevenToThirtyTwo() {
   Num& TI = TargetIndex;
 
   // 27: "talon" then "rakentama by.": "built by the house".
-  if (RULE("27", CodesEndWith("01") && EndsWith(Tr(0), " by") && Sr(1) != " ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || (CodesEnd("01") && WordEnds(" by")), "27", CodesEndWith("01") && EndsWith(Tr(0), " by") && Sr(1) != " ")) {
     Tr(-2) = Tr(0) + " the " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -178,6 +179,7 @@ bool RulesTwentySevenToThirtyTwo() {
   }
   // 28: "kaupungin toimia": "actions". At the first word there is no
   // genitive before it, and the verb stays.
+  GATE(Misses(0) || WordIs("function"))
   if (Holds(Tr(0) == "function" && TypedSourceWord == "toimia" && PreviousWordClass < 3) && Holds(TI > 2) &&
       RULE("28", G(-2) > 0)) {
     Tr(0) = "action";
@@ -185,6 +187,7 @@ bool RulesTwentySevenToThirtyTwo() {
     PluralFlag = 1;
   }
   // 29: "for long" before a verb: complete.
+  GATE(ClassIs(3))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3) && RULE("29", Tr(-2) == "for long")) {
     SetCodeR(-2, "88");
     SetTagR(-2, "  ");
@@ -192,9 +195,10 @@ bool RulesTwentySevenToThirtyTwo() {
     PreviousWordClass = 8;
   }
   // 30: "as a teacher" coded as a noun before an auxiliary: complete.
+  GATE(CodesEnd("0195"))
   if (Holds(CodesEndWith("0195")) && RULE("30", BeginsWith(Tr(-4), "as "))) SetCodeR(-4, "88");
   // 31: "tukki" after a noun: "blocked".
-  if (RULE("31", CodesEndWith("01") && Tr(0) == "log" && TypedSourceWord == "tukki" && PluralSubject == 0)) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("log")), "31", CodesEndWith("01") && Tr(0) == "log" && TypedSourceWord == "tukki" && PluralSubject == 0)) {
     Tr(0) = "block";
     WordClass = 3;
     Tense = 1;

@@ -24,7 +24,7 @@ bool BeHaveVerbForms() {
   Text article;
 
   // 1: "man": his.
-  if (RULE("1", Tr(0) == "man")) SubjectPossessive = "his";
+  if (GATED(Misses(0) || WordIs("man"), "1", Tr(0) == "man")) SubjectPossessive = "his";
   // 2: "In the end" found whole: "in the end".
   p = InStr(Tr(0), " ");
   if (Is(WordClass, 9) &&
@@ -32,8 +32,8 @@ bool BeHaveVerbForms() {
     Tr(0) = LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
   }
   // 3, 4: "and" and "left unpaid" are absorbed.
-  if (RULE("3", Tr(0) == "and")) return AppendAndLeave("88");
-  if (RULE("4", Tr(0) == "left unpaid")) return AppendAndLeave("88");
+  if (GATED(Misses(0) || WordIs("and"), "3", Tr(0) == "and")) return AppendAndLeave("88");
+  if (GATED(Misses(0) || WordIs("left unpaid"), "4", Tr(0) == "left unpaid")) return AppendAndLeave("88");
   // 5: a form of "be".
   if (RULE("5", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 6: "rahaa" + "ei ole.": "there is nox money" ("there is no money").
@@ -49,13 +49,14 @@ bool BeHaveVerbForms() {
       RULE("7", CodesEndWith("05") && WordClass < 3 && PluralFlag == 0 && tagR(-2) == "Nu"))
     PluralFlag = 1;
   // 8: "sitten ... alun": "since the start of", "alun" given up.
-  if (RULE("8", Tr(0) == "then" && Sr(0) == "sitten" && Sr(4) == "alun")) {
+  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(4) || WordIs("then"), "8", Tr(0) == "then" && Sr(0) == "sitten" && Sr(4) == "alun")) {
     Tr(0) = "since the start of";
     Sr(4) = "";
     WordClass = 8;
   }
   if (Is(WordClass, 3)) {
     // 9: a verb in its dictionary form after punctuation.
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" && !Contains(ClassHistory, "78") &&
               TokenUninflected()) &&
         RULE("9", Tr(-1) != " ")) {
@@ -63,6 +64,7 @@ bool BeHaveVerbForms() {
     }
   }
   // 10: "to be" + "talo": "to be a house".
+  GATE(SourceMisses(0) || ClassBelow(3))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && TokenUninflected()) &&
       RULE("10", EndsWith(Tr(-2), " be"))) {
     ChooseArticleForSlot(TI, article);
@@ -71,9 +73,10 @@ bool BeHaveVerbForms() {
   }
   if (Is(WordClass, 3)) {
     // 11: "have" + a verb: a perfect.
+    GATE(SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("11", EndsWith(Tr(-2), " have"))) Tense = 2;
     // 12: a participle with a case preposition: a modifier.
-    if (RULE("12", WordClass == 3 && !Contains(ClassHistory, "78") && Tense > 1 && PendingWord != "" &&
+    if (GATED(ClassIs(3) && !PendingIs(""), "12", WordClass == 3 && !Contains(ClassHistory, "78") && Tense > 1 && PendingWord != "" &&
                        InList(PendingWord, PrepositionList))) {
       MakePastForm();
       Tense = 0;
@@ -81,6 +84,7 @@ bool BeHaveVerbForms() {
     }
   }
   // 13: a verb in its dictionary form after "and", "which" or "could be".
+  GATE(ClassIs(3))
   if (Is(WordClass, 3) &&
       Holds(TI > 2 && WordClass == 3 && TypedSourceWord == LookedUpForm && !Contains(ClassHistory, "78"))) {
     if (RULE("13", EndsWith(Tr(-2), " and"))) return AppendAndLeave("03");
@@ -97,7 +101,7 @@ bool BeHaveVerbForms() {
   }
   // 14: "kissa ja": "cat and", "ja" taken in.
   if (Below(WordClass, 3) &&
-      RULE("14", WordClass < 3 && LastCode() != "01" && PluralFlag == 0 && PendingWord == "" && Sr(2) == "ja")) {
+      GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "14", WordClass < 3 && LastCode() != "01" && PluralFlag == 0 && PendingWord == "" && Sr(2) == "ja")) {
     Tr(0) = Tr(0) + " and";
     SI = SI + 2;
   }
@@ -106,9 +110,9 @@ bool BeHaveVerbForms() {
       RULE("15", CodesEndWith("29") && WordClass < 3 && Tr(-2) == "they"))
     Tr(-2) = "those";
   // 16: "is not": a negation.
-  if (RULE("16", Tr(0) == "is not")) return AppendAndLeave("78");
+  if (GATED(Misses(0) || WordIs("is not"), "16", Tr(0) == "is not")) return AppendAndLeave("78");
   // 17: "olevaa" read as "being": given up.
-  if (RULE("17", Tr(0) == "being" && Sr(0) == "olevaa")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("being"), "17", Tr(0) == "being" && Sr(0) == "olevaa")) {
     TI = TI - 2;
     return kLeave;
   }
@@ -119,7 +123,7 @@ bool BeHaveVerbForms() {
     SetTagR(-2, "05");
   }
   // 19: "asuin-": "residence".
-  if (RULE("19", Tr(0) == "i lived" && Sr(1) == "- ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || WordIs("i lived"), "19", Tr(0) == "i lived" && Sr(1) == "- ")) {
     Tr(0) = "residence";
     WordClass = 1;
   }
@@ -131,6 +135,7 @@ bool BeHaveVerbForms() {
     }
   }
   // 21: genitive, participle, noun: the participle clause builder.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("21", TagsFrom(-4, "g1pp"))) {
     if (ClauseBuilt()) return kLeave;

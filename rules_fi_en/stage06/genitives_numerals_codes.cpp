@@ -34,9 +34,10 @@ bool GenitivesNumeralsCodes() {
   }
   if (Above(TI, 2)) {
     // 3: "vaikuttaa" + "from": no preposition.
+    GATE(PendingIs("from"))
     if (Holds(PendingWord == "from") && Given(SourceIndex > 2) && RULE("3", Sr(-2) == "vaikuttaa")) PendingWord = "";
     // 4: "its" + "in order to": "in order to ... it", absorbed.
-    if (RULE("4", BeginsWith(Tr(0), "in order to ") && Tr(-2) == "its")) {
+    if (GATED(Misses(-2) || Misses(0) || WordBegins("in order to "), "4", BeginsWith(Tr(0), "in order to ") && Tr(-2) == "its")) {
       Tr(-2) = Tr(0) + " it";
       TI = TI - 2;
       SetCodeR(0, "88");
@@ -60,11 +61,13 @@ bool GenitivesNumeralsCodes() {
     }
   }
   // 8: "5" + "talon": the number is tagged a numeral.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && Given(SourceIndex > 2) &&
       RULE("8", Val(Sr(-2)) > 0 && tagR(-2) == "  ")) {
     SetTagR(-2, "Nu");
   }
   // 9: "in the big" + "city's" + "house": one slot.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0501"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0501") && WordClass < 3 && PendingWord != "") &&
       RULE("9", G(-2) > 0 && Left(Tr(-4), Len(PendingWord) + 1) == PendingWord + " ")) {
     Capitalise();
@@ -79,6 +82,7 @@ bool GenitivesNumeralsCodes() {
     SetCodeR(-2, "88");
   }
   // 11: "5" + "ilmaista": "free".
+  GATE(CodesEnd("05"))
   if (Holds(CodesEndWith("05")) && RULE("11", tagR(-2) == "Nu" && TypedSourceWord == "ilmaista")) {
     Tr(0) = "free";
     WordClass = 5;
@@ -96,11 +100,13 @@ bool GenitivesNumeralsCodes() {
     if (ClauseBuilt()) return kLeave;
   }
   // 14: "to have" before a genitive: the participle clause builder.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("030188")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("030188") && WordClass < 3 && G(0) > 0) &&
       RULE("14", BeginsWith(Tr(-2), "to have "))) {
     if (ClauseBuilt()) return kLeave;
   }
   // 15: "suuri" + "amount": a noun.
+  GATE(Misses(0) || (CodesEnd("05") && WordIs("amount")))
   if (Holds(CodesEndWith("05") && Tr(0) == "amount") && RULE("15", tagR(-2) == "  ")) return AppendAndLeave("01");
   // 16: a phrase after a noun: absorbed.
   if (Given(CodesEndWith("01")) && RULE("16", CodesEndWith("01") && WordClass == 8)) return AppendAndLeave("88");
@@ -111,6 +117,7 @@ bool GenitivesNumeralsCodes() {
     return AppendAndLeave("05");
   }
   // 18: "Matin" + "oman": "Matti's own".
+  GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralSubject == 0) &&
       Given(SourceIndex > 2) && RULE("18", tagR(-2) == "g1" && PreviousLookedUpForm + "n" == LCase(Sr(-2)))) {
     Tr(-2) = Tr(-2) + "'s " + Tr(0);
@@ -124,7 +131,7 @@ bool GenitivesNumeralsCodes() {
     return AppendAndLeave("05");
   }
   // 20: "about": absorbed.
-  if (RULE("20", Tr(0) == "about")) return AppendAndLeave("88");
+  if (GATED(Misses(0) || WordIs("about"), "20", Tr(0) == "about")) return AppendAndLeave("88");
   return kGoOn;
 }
 

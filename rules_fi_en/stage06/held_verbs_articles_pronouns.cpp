@@ -53,7 +53,7 @@ bool HeldVerbsArticlesPronouns() {
     // 1: "does" while a verb is held: absorbed.
     if (RULE("1", InList(Tr(0), " do does did ") && DeferredVerb != "")) return AppendAndLeave("88");
     // 2: "Missä" + "does" + "asema": "the station" + the held verb.
-    if (Below(WordClass, 3) && RULE("2", WordClass < 3 && DeferredVerb != "")) {
+    if (Below(WordClass, 3) && GATED(ClassBelow(3), "2", WordClass < 3 && DeferredVerb != "")) {
       Capitalise();
       PluralFlag = 0;
       Tr(0) = Tr(0) + " " + DeferredVerb;
@@ -64,10 +64,12 @@ bool HeldVerbsArticlesPronouns() {
   }
   if (Below(WordClass, 3)) {
     // 3: "että" + "talo": "that" + "the house" (or "a house").
+    GATE(SourceMisses(0) || ClassBelow(3))
     if (Holds(TI > 2 && WordClass < 3 && LookedUpForm == Sr(0)) && RULE("3", InList(LCase(Tr(-2)), " that but if "))) {
       return WithChosenArticle();
     }
     // 4: "to be running" + a noun: "the".
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("4", BeginsWith(Tr(-2), "to be ") && EndsWith(Tr(-2), "ing"))) {
       Tr(0) = "the " + Tr(0);
@@ -86,10 +88,12 @@ bool HeldVerbsArticlesPronouns() {
       return WithChosenArticle();
     }
     // 7: noun, verb, modifier, genitive noun: the verb is absorbed.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("010305")))
     if (Holds(CodesEndWith("010305") && WordClass < 3 && G(0) > 0) && RULE("7", TagsFrom(-6, "    g1"))) {
       SetCodeR(-4, "88");
     }
     // 8: a modifier tagged as a genitive before a plain noun: untagged.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("8", tagR(-2) == "g1")) {
       SetTagR(-2, "  ");
     }
@@ -103,9 +107,10 @@ bool HeldVerbsArticlesPronouns() {
   n = InStr(ClassHistory, "78");
   if (n.value() > 0) {
     // 10: "is not" before a plain verb: absorbed by it.
+    GATE(ClassIs(3) && NumIs(Tense, 0))
     if (Holds(n > 0 && WordClass == 3 && Tense == 0) && RULE("10", T(n) == "is not")) SetCode(n, "88");
     // 11: "ei" + "would go": "would not go".
-    if (RULE("11", n > 0 && BeginsWith(Tr(0), "would "))) {
+    if (GATED(Misses(0) || WordBegins("would "), "11", n > 0 && BeginsWith(Tr(0), "would "))) {
       Tr(0) = Replace(Tr(0), "would ", "would not ");
       T(n) = "";
       SetCode(n, "88");
@@ -116,7 +121,7 @@ bool HeldVerbsArticlesPronouns() {
     if (ClauseBuilt()) return kLeave;
   }
   // 13: "to be ..." first in the sentence for a word in -n: a genitive modifier.
-  if (RULE("13", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordBegins("to be "), "13", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     WordClass = 5;
     G(0) = 1;
@@ -126,13 +131,13 @@ bool HeldVerbsArticlesPronouns() {
   // 15: a plural possessive at the first slot: "his".
   if (RULE("15", TI == 1 && SubjectPossessive == "their")) SubjectPossessive = "his";
   // 16: "hän tapaa": "meet".
-  if (RULE("16", PreviousWordClass < 3 && PluralSubject == 0 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("way"), "16", PreviousWordClass < 3 && PluralSubject == 0 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
   // 17: "Tapaa" first in the sentence: "meet".
-  if (RULE("17", TI == 1 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("way"), "17", TI == 1 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
   // 18: a prepositional noun is no genitive.
   if (Above(TI, 2) && RULE("18", G(-2) > 0 && tagR(-2) == "pr")) G(-2) = 0;
   // 19: a verb first in the sentence: finished.
-  if (Is(WordClass, 3) && RULE("19", TI == 1 && WordClass == 3 && PluralFlag == 0 && Tense == 0 && PendingWord == "")) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "19", TI == 1 && WordClass == 3 && PluralFlag == 0 && Tense == 0 && PendingWord == "")) {
     ClassHistory = "03";
     return kLeave;
   }
@@ -152,6 +157,7 @@ bool HeldVerbsArticlesPronouns() {
     return AppendAndLeave("01");
   }
   // 24: "sanoo" + "Matti": "says".
+  GATE(SourceMisses(1) || ClassIs(3))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && LookedUpForm == TypedSourceWord && Sr(1) == " ") &&
       RULE("24", Tr(-1) != " " && BeginsWithCapital(Sr(2)))) {
     PluralFlag = 1;

@@ -55,15 +55,15 @@ bool NamesFixedAuxiliaryPhrases() {
     AssembleProperNamePhrase();
   }
   // 2: "Tilaa" first in the sentence: "order".
-  if (RULE("2", TI == 1 && Tr(0) == "space" && Sr(0) == "tilaa")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("space"), "2", TI == 1 && Tr(0) == "space" && Sr(0) == "tilaa")) {
     Tr(0) = "order";
     WordClass = 3;
     return AppendAndLeave("03");
   }
   // 3: "woman": her.
-  if (RULE("3", EndsWith(Tr(0), "woman"))) SubjectPossessive = "her";
+  if (GATED(Misses(0) || WordEnds("woman"), "3", EndsWith(Tr(0), "woman"))) SubjectPossessive = "her";
   // 4: "viikko sitten" in the genitive: a modifier.
-  if (RULE("4", Tr(0) == "week ago" && G(0) > 0)) {
+  if (GATED(Misses(0) || WordIs("week ago"), "4", Tr(0) == "week ago" && G(0) > 0)) {
     WordClass = 5;
     G(0) = 1;
   }
@@ -72,35 +72,35 @@ bool NamesFixedAuxiliaryPhrases() {
     if (core::Fire(row.site, Tr(0) == row.word)) return AppendAndLeave("88");
   }
   // 6: "got": "get" in the simple past.
-  if (RULE("6", Tr(0) == "got")) {
+  if (GATED(Misses(0) || WordIs("got"), "6", Tr(0) == "got")) {
     Tr(0) = "get";
     Tense = 1;
     WordClass = 3;
   }
   // 8: "don't": "not", a negation.
-  if (RULE("8", Tr(0) == "don't")) {
+  if (GATED(Misses(0) || WordIs("don't"), "8", Tr(0) == "don't")) {
     Tr(0) = "not";
     WordClass = 78;
   }
   // 9: "are": their.
-  if (RULE("9", Tr(0) == "are")) SubjectPossessive = "their";
+  if (GATED(Misses(0) || WordIs("are"), "9", Tr(0) == "are")) SubjectPossessive = "their";
   // 10: "kuulua" after "to": "belong".
-  if (RULE("10", Tr(0) == "hear" && WordClass == 3 && Tense == 2 && PreviousPendingWord == "to")) Tr(0) = "belong";
+  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && WordIs("hear")), "10", Tr(0) == "hear" && WordClass == 3 && Tense == 2 && PreviousPendingWord == "to")) Tr(0) = "belong";
   // 11: "päättää vierailunsa": "end".
-  if (RULE("11", Tr(0) == "decide" && Contains(Sr(2), "vierailu"))) Tr(0) = "end";
+  if (GATED(Misses(0) || SourceMisses(2) || WordIs("decide"), "11", Tr(0) == "decide" && Contains(Sr(2), "vierailu"))) Tr(0) = "end";
   // 12: "viimeiset 10": "last 10", the number taken in.
   if (RULE("12", Tr(0) == "last" && Val(Sr(2)) > 0)) {
     Tr(0) = "last " + Sr(2);
     SI = SI + 2;
   }
   // 13: "levisi": "spread", a simple past.
-  if (RULE("13", Tr(0) == "spread" && Sr(0) == "levisi")) return FinishTagged("03", "pt");
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("spread"), "13", Tr(0) == "spread" && Sr(0) == "levisi")) return FinishTagged("03", "pt");
   // 14: "Kolari", the place.
-  if (RULE("14", Tr(0) == "collision" && Left(Sr(0), 1) == "K")) Tr(0) = "kolari";
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("collision"), "14", Tr(0) == "collision" && Left(Sr(0), 1) == "K")) Tr(0) = "kolari";
   // 15: "kolarissa": "in an accident".
-  if (RULE("15", Tr(0) == "in kolari" && Left(Sr(0), 1) == "k")) Tr(0) = "in an accident";
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("in kolari"), "15", Tr(0) == "in kolari" && Left(Sr(0), 1) == "k")) Tr(0) = "in an accident";
   // 16: "written by" before punctuation: "written".
-  if (RULE("16", EndsWith(Tr(0), " by") && Sr(1) != " ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || WordEnds(" by"), "16", EndsWith(Tr(0), " by") && Sr(1) != " ")) {
     Tr(0) = Replace(Tr(0), " by", "");
     WordClass = 8;
   }

@@ -174,7 +174,7 @@ bool NounMerges() {
     return FinishTagged("05", "va");
   }
   // 22: a conjunction: the held verb goes after the slot before.
-  if (Is(WordClass, 8) && RULE("22", LastCode() != "88" && WordClass == 8 && DeferredVerb != "")) {
+  if (Is(WordClass, 8) && GATED(ClassIs(8), "22", LastCode() != "88" && WordClass == 8 && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
   }
@@ -188,7 +188,7 @@ bool NounMerges() {
   if (RULE("24", InList(Tr(0), kPossessives))) return FinishTagged("98", "g1");
   if (Is(WordClass, 3)) {
     // 25: "would be" + a perfect: "would be done".
-    if (RULE("25", WordClass == 3 && Tense == 2 && PendingWord == "would be" && !Contains(ClassHistory, "78"))) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("would be"), "25", WordClass == 3 && Tense == 2 && PendingWord == "would be" && !Contains(ClassHistory, "78"))) {
       MakePastForm();
       Tr(0) = "would be " + Tr(0);
       return AppendAndLeave("03");
@@ -202,7 +202,7 @@ bool NounMerges() {
     }
   }
   // 27: a plural noun first in the sentence: its -s form.
-  if (RULE("27", TI == 1 && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(Misses(0) || (ClassIs(1) && PendingIs("")), "27", TI == 1 && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
     MakeSForm();
     return AppendAndLeave("01");
   }

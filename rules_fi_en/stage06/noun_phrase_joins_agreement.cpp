@@ -41,6 +41,7 @@ bool NounPhraseJoinsAgreement() {
   }
   // 4: prepositional noun, verb, noun, noun: the last two join and the
   // clause builder may finish them.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010301")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("010301") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("4", TagsFrom(-6, "pr    "))) {
     Capitalise();
@@ -64,9 +65,9 @@ bool NounPhraseJoinsAgreement() {
         RULE("6", WordClass == 3 && LCase(Sr(-2)) == "jotka" && PendingWord == "was"))
       PendingWord = "were";
     // 7: "he do" before a verb: the "do" goes.
-    if (Is(WordClass, 3) && RULE("7", WordClass == 3 && EndsWith(Tr(-2), " do"))) Tr(-2) = Replace(Tr(-2), " do", "");
+    if (Is(WordClass, 3) && GATED(Misses(-2) || ClassIs(3), "7", WordClass == 3 && EndsWith(Tr(-2), " do"))) Tr(-2) = Replace(Tr(-2), " do", "");
     // 8: "is" + "still": "is still" in one slot.
-    if (RULE("8", BeginsWith(Tr(-2), "is ") && Tr(0) == "still")) {
+    if (GATED(Misses(-2) || Misses(0) || WordIs("still"), "8", BeginsWith(Tr(-2), "is ") && Tr(0) == "still")) {
       Tr(-2) = Replace(Tr(-2), "is ", "is still ");
       TI = TI - 2;
       return kLeave;
@@ -84,7 +85,7 @@ bool NounPhraseJoinsAgreement() {
     Tense = 2;
   }
   // 11: a noun before punctuation after noun and verb: the clause builder.
-  if (Below(WordClass, 3) && RULE("11", WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " " &&
+  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "11", WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " " &&
                                             (CodesEndWith("0103") || CodesEndWith("010305")))) {
     if (ClauseBuilt()) return kLeave;
   }
@@ -119,6 +120,7 @@ bool NounPhraseJoinsAgreement() {
     SetTagR(-2, "pp");
   }
   // 18: "talon" + "iso" with a preposition: one slot, the word in hand.
+  GATE(ClassIs(5) && !PendingIs("") && CodesEnd("01"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && PendingWord != "") &&
       RULE("18", tagR(-2) == "g1")) {
     MergeIntoPrevious();

@@ -43,6 +43,7 @@ bool ParticipleClausesHyphenCoordination() {
     run = 1;
     if (Holds(BeginsWithCapital(Sr(2)))) run = 2;
   }
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("019503")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("019503") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 1: noun, be-form, verb, noun: the participle clause builder.
     if (RULE("1", run != 2)) {
@@ -56,7 +57,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   if (Is(WordClass, 3)) {
     // 3: a verb in its dictionary form before punctuation.
-    if (RULE("3", WordClass == 3 && TokenUninflected() && Sr(1) != " " && !Contains(ClassHistory, "78") &&
+    if (GATED(SourceMisses(0) || SourceMisses(1) || ClassIs(3), "3", WordClass == 3 && TokenUninflected() && Sr(1) != " " && !Contains(ClassHistory, "78") &&
                       DeferredVerb == "")) {
       return AppendAndLeave("03");
     }

@@ -25,6 +25,7 @@ ParticiplePhraseRow kParticiplePhrases[] = {
 };
 
 bool ParticiplePhrase(ParticiplePhraseRow& row) {
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       core::Fire(row.site, TagsFrom(-4, row.tags))) {
     Capitalise();
@@ -55,17 +56,19 @@ bool ParticiplePhrasesNames() {
     return kLeave;
   }
   // 3: "is running" before a noun is a verb.
+  GATE(ClassBelow(3))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && LastCode() != "03") &&
       RULE("3", BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ing"))) {
     SetCodeR(-2, "03");
   }
   // 4: "kaupungin asema": "position", not "station".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("station")))
   if (Holds(CodesEndWith("01") && Tr(0) == "station" && Left(TypedSourceWord, 5) == "asema") &&
       RULE("4", BeginsWithSmall(Tr(-2)) && tagR(-2) == "g1")) {
     Tr(0) = "position";
   }
   // 5: a phrase as the sentence's first word.
-  if (RULE("5", TI == 1 && WordClass == 8)) return AppendAndLeave("88");
+  if (GATED(ClassIs(8), "5", TI == 1 && WordClass == 8)) return AppendAndLeave("88");
   // 6: "kirjaa" + "lukeva" + "mies": "man reading the book".
   if (Below(WordClass, 3) && ParticiplePhrase(kParticiplePhrases[1])) return kLeave;
   // 7: "kissat" + "was sleeping": "were sleeping".
@@ -73,6 +76,7 @@ bool ParticiplePhrasesNames() {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 8: "missä" + "asema": "where" + "the station".
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("8", InList(LCase(Tr(-2)), " what where when why how "))) {
     Capitalise();
@@ -81,7 +85,7 @@ bool ParticiplePhrasesNames() {
   }
   // 9: "Matilla on": "Matti has"; a run of capitalised words first becomes
   // one name.
-  if (Below(WordClass, 3) && RULE("9", WordClass < 3 && BeginsWithCapital(Sr(0)) && Sr(1) == " ")) {
+  if (Below(WordClass, 3) && GATED(SourceMisses(0) || SourceMisses(1) || ClassBelow(3), "9", WordClass < 3 && BeginsWithCapital(Sr(0)) && Sr(1) == " ")) {
     if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
     if (Holds(InList(PendingWord, " in on with ") && Adessive(Sr(0)))) {
       verb = Choose(Sr(2) == "on", "has", Choose(Sr(2) == "oli", "had", ""));
@@ -93,6 +97,7 @@ bool ParticiplePhrasesNames() {
     }
   }
   // 10: "tapa" + "tehdä": "way" + "to do".
+  GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && TokenUninflected() && Tense == 0 && PendingWord == "") &&
       RULE("10", Right(Tr(-2), 3) == "way" || Right(Tr(-2), 4) == "ways")) {
     Tr(0) = "to " + Tr(0);
@@ -102,6 +107,7 @@ bool ParticiplePhrasesNames() {
   if (Given(CodesEndWith("03")) && RULE("11", CodesEndWith("03") && G(0) > 0 && Sr(1) != " ")) Tr(0) = "the " + Tr(0);
   // 12: "Suomen Pankin" + "johtajan": one genitive chain, the separator kept
   // as it stood ("X, Y" and never "X , Y").
+  GATE(Misses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0) && RULE("12", tagR(-2) == "g1" && Contains(Tr(-2), " "))) {
     Capitalise();
     JoinBack();
@@ -109,6 +115,7 @@ bool ParticiplePhrasesNames() {
   }
   // 13: "pohjois- ja" + "etelä": "north and south" in one slot, the word
   // in hand.
+  GATE(ClassBelow(3) && CodesEnd("01"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && SI > 4) && Given(SourceIndex > 2) &&
       RULE("13", Right(Tr(-2), 4) == " and" && Sr(-3) == "- ")) {
     MergeIntoPrevious();
@@ -123,6 +130,7 @@ bool ParticiplePhrasesNames() {
     return FinishTagged("03", "pp");
   }
   // 15: "hänen" + "ystävänsä" after a genitive: "the X Y", absorbed.
+  GATE(ClassBelow(3) && CodesEnd("05"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && PendingWord == SubjectPossessive && WordClass < 3) &&
       RULE("15", tagR(-2) == "g1")) {
     Capitalise();
@@ -140,6 +148,7 @@ bool ParticiplePhrasesNames() {
     return kLeave;
   }
   // 17: "5 alkaen": "starting at 5".
+  GATE(Misses(0) || SourceMisses(0) || WordIs("while starting"))
   if (Holds(TI > 2 && Tr(0) == "while starting" && Sr(0) == "alkaen") && RULE("17", Val(Tr(-2)) > 0)) {
     Tr(0) = "starting at";
     Tr(-2) = "starting at " + Tr(-2);
@@ -153,6 +162,7 @@ bool ParticiplePhrasesNames() {
   }
   // 19: "viisi" + "taloa" after a verb: "five houses" in one slot, the
   // word in hand.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010305")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("19", tagR(-2) == "Nu")) {
     Capitalise();

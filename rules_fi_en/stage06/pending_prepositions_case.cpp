@@ -31,6 +31,7 @@ bool PendingPrepositionsCase() {
   Text article;
 
   p = InStr(Tr(0), " ");
+  GATE(Misses(0) || ClassIs(9))
   if (Is(WordClass, 9) &&
       Holds(WordClass == 9 && p > 0 && !BeginsWith(Tr(0), "to be ") && !BeginsWith(Tr(0), "to have "))) {
     // 1: "ja" + "in the house": the phrase keeps "in" and hands it on.
@@ -45,7 +46,7 @@ bool PendingPrepositionsCase() {
     // joins the slot before when both carried the same preposition.
     STEP("2");
     AttachPendingPreposition(WordDoneFlag);
-    if (RULE("2", WordDoneFlag == 0 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+    if (GATED(!PendingIs(""), "2", WordDoneFlag == 0 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
       Capitalise();
       JoinBack();
       return kLeave;
@@ -73,7 +74,7 @@ bool PendingPrepositionsCase() {
   }
   // 5: "oli maalattu": "was painted" ("were" after a plural).
   if (Is(WordClass, 3) &&
-      RULE("5", WordClass == 3 && Tense == 2 && InList(PendingWord, " was were ") && !Contains(ClassHistory, "78"))) {
+      GATED(ClassIs(3) && NumIs(Tense, 2), "5", WordClass == 3 && Tense == 2 && InList(PendingWord, " was were ") && !Contains(ClassHistory, "78"))) {
     PendingWord = Choose(PluralSubject == 0, "was", "were");
     MakePastForm();
     Tr(0) = PendingWord + " " + Tr(0);
@@ -95,16 +96,17 @@ bool PendingPrepositionsCase() {
     SetTagR(0, "  ");
     return kLeave;
   }
+  GATE(CodesEnd("05"))
   if (Holds(CodesEndWith("05")) && PendingWord.size() > 0) {
     // 8: "isossa" + "talossa": "big house", the preposition placed later.
-    if (Below(WordClass, 3) && RULE("8", WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+    if (Below(WordClass, 3) && GATED(ClassBelow(3) && !PendingIs(""), "8", WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
       Capitalise();
       MergeIntoPrevious();
       SetCodeR(0, "01");
       return kLeave;
     }
     // 9: two modifiers in different cases: the second takes its preposition.
-    if (Is(WordClass, 5) && RULE("9", WordClass == 5 && PendingWord != "" && PreviousPendingWord != "" &&
+    if (Is(WordClass, 5) && GATED(ClassIs(5) && !PendingIs(""), "9", WordClass == 5 && PendingWord != "" && PreviousPendingWord != "" &&
                                           PendingWord != PreviousPendingWord)) {
       Capitalise();
       Tr(-2) = Tr(-2) + " " + PendingWord + " " + Tr(0);
@@ -112,16 +114,18 @@ bool PendingPrepositionsCase() {
       return kLeave;
     }
   }
+  GATE(Misses(0) || CodesEnd("03"))
   if (Holds(CodesEndWith("03") && G(0) > 0)) {
     // 10: a genitive modifier after a verb.
-    if (RULE("10", WordClass == 5)) return FinishTagged("05", "g1");
+    if (GATED(ClassIs(5), "10", WordClass == 5)) return FinishTagged("05", "g1");
     // 11: a genitive noun after a verb.
-    if (RULE("11", WordClass < 3)) {
+    if (GATED(ClassBelow(3), "11", WordClass < 3)) {
       Capitalise();
       return FinishTagged("01", "g1");
     }
   }
   // 12: "koko" + "talo": "whole house" in one slot, the word in hand.
+  GATE(Misses(0) || ClassBelow(3))
   if (Below(WordClass, 3) && Holds(WordClass < 3 && SourceIndex > 2 && TI > 2 && !Contains(Tr(0), " ")) &&
       RULE("12", SavedWordClass != 4 && InList(LCase(Sr(-2)), kQuantifiers))) {
     JoinBack();

@@ -79,7 +79,7 @@ bool PrepositionPhrasesLastFixes() {
   // source word has as the sentence's first word stays with the sentence,
   // not with the noun behind "the" (not "In the House"); a pending
   // possessive takes no "the" ("Ystäväni": "My friend", not "My the friend").
-  if (Below(WordClass, 3) && RULE("7", TI == 1 && WordClass < 3 && PendingWord != "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && !PendingIs(""), "7", TI == 1 && WordClass < 3 && PendingWord != "")) {
     before = Tr(0);
     Capitalise();
     if (Holds(EqualsIgnoringCase(Tr(0), before) && Mid(Tr(0), 2) == Mid(before, 2))) Tr(0) = before;
@@ -188,22 +188,22 @@ bool PrepositionPhrasesLastFixes() {
   // 23: "its" for a plural owner: "their".
   if (RULE("23", SubjectPossessive == "their" && Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " their ");
   // 24: "kotiin" read as "to the home": "home".
-  if (RULE("24", LastCode() != "01" && Tr(0) == "to the home")) {
+  if (GATED(Misses(0) || WordIs("to the home"), "24", LastCode() != "01" && Tr(0) == "to the home")) {
     Tr(0) = "home";
     WordClass = 8;
   }
   // 25: "ulkomaan": a modifier.
-  if (RULE("25", Tr(0) == "foreign" && LCase(TypedSourceWord) == "ulkomaan")) WordClass = 5;
+  if (GATED(Misses(0) || WordIs("foreign"), "25", Tr(0) == "foreign" && LCase(TypedSourceWord) == "ulkomaan")) WordClass = 5;
   // 26: the source token as typed.
   if (RULE("26", !Contains(TypedSourceWord, " "))) Sr(0) = TypedSourceWord;
   // 27: "no": a negation.
-  if (RULE("27", Tr(0) == "no")) WordClass = 78;
+  if (GATED(Misses(0) || WordIs("no"), "27", Tr(0) == "no")) WordClass = 78;
   // 28: "female": her.
-  if (RULE("28", Tr(0) == "female")) SubjectPossessive = "her";
+  if (GATED(Misses(0) || WordIs("female"), "28", Tr(0) == "female")) SubjectPossessive = "her";
   // 29: "saavat": the verb "get".
-  if (RULE("29", Tr(0) == "get" && Sr(0) == "saavat")) WordClass = 3;
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("get"), "29", Tr(0) == "get" && Sr(0) == "saavat")) WordClass = 3;
   // 30: a prepositional noun + "connects": "is connected".
-  if (RULE("30", Tr(0) == "connects" && PreviousWordClass < 3 && PreviousPendingWord != "")) {
+  if (GATED(Misses(0) || WordIs("connects"), "30", Tr(0) == "connects" && PreviousWordClass < 3 && PreviousPendingWord != "")) {
     PendingWord = "is";
     Tr(0) = "connect";
     WordClass = 3;

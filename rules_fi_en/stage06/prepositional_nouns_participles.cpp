@@ -26,6 +26,7 @@ bool PrepositionalNounsParticiples() {
   if (Given(TI > 2) && RULE("1", TI > 2 && PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives)))
     SetTagR(-2, "  ");
   // 2: "kaupungissa" + "Helsingissä": the first is absorbed.
+  GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0)) &&
             PendingWord == PreviousPendingWord) &&
@@ -33,22 +34,26 @@ bool PrepositionalNounsParticiples() {
     SetCodeR(-2, "88");
   }
   // 3: "tuo" read as "that": "bring".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("that")))
   if (Holds(CodesEndWith("01") && Tr(0) == "that" && TypedSourceWord == "tuo") && RULE("3", tagR(-2) == "  ")) {
     Tr(0) = "bring";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 4: a prepositional noun before punctuation: absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("4", tagR(-2) == "pr" && Tr(-1) != " ")) {
     SetCodeR(-2, "88");
   }
   // 5: "5-year-old" before a noun: no numeral tag.
+  GATE(ClassBelow(3) && CodesEnd("05"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3) &&
       RULE("5", Contains(Tr(-2), "year-old") && tagR(-2) == "Nu")) {
     SetTagR(-2, "  ");
   }
   // 6: "Suomen" + "pääkaupungissa": "in the Finland capital".
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) &&
       RULE("6", BeginsWithCapital(Tr(-2)) && tagR(-2) == "g1")) {
     Capitalise();
@@ -67,6 +72,7 @@ bool PrepositionalNounsParticiples() {
     if (Holds(InList(Tr(-2), " was were "))) Tr(-2) = "had been";
   }
   // 8: "was" + a bare participle: "had been".
+  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("95")))
   if (Is(WordClass, 3) &&
       Holds(CodesEndWith("95") && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "" &&
             !BeginsWith(Tr(0), "be ")) &&
@@ -75,24 +81,27 @@ bool PrepositionalNounsParticiples() {
   }
   if (Is(WordClass, 3)) {
     // 9: a plural verb before punctuation: its -s form.
-    if (RULE("9", WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) != " ")) {
+    if (GATED(SourceMisses(1) || (ClassIs(3) && PendingIs("")), "9", WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) != " ")) {
       MakeSForm();
       return AppendAndLeave("03");
     }
     // 10: "would" pending: "would go".
-    if (RULE("10", WordClass == 3 && PendingWord == "would" && Tense == 0 && !Contains(ClassHistory, "78"))) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("would"), "10", WordClass == 3 && PendingWord == "would" && Tense == 0 && !Contains(ClassHistory, "78"))) {
       Tr(0) = "would " + Tr(0);
       return AppendAndLeave("03");
     }
     // 11: a plural verb after punctuation: its -s form.
+    GATE(ClassIs(3) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && PluralFlag > 0 && PendingWord == "") && RULE("11", Sr(-1) != " ")) {
       MakeSForm();
       return AppendAndLeave("03");
     }
     // 12: "is" pending after a plural: "are".
+    GATE(ClassIs(3) && PendingIs("is"))
     if (Holds(TI > 2 && WordClass == 3 && PendingWord == "is") && RULE("12", tagR(-2) == "pl")) PendingWord = "are";
   }
   // 13: "in the house" + "in the garden" with "in" pending: one slot.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && InList(PendingWord, PrepositionList))) {
     length = Len(PendingWord) + 1;
@@ -125,10 +134,12 @@ bool PrepositionalNounsParticiples() {
     return AppendAndLeave("03");
   }
   // 17: a participle modifier before a noun is a verb.
+  GATE(ClassBelow(3) && CodesEnd("05"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3) && RULE("17", tagR(-2) == "pp")) {
     SetCodeR(-2, "03");
   }
   // 18: prepositional noun, past verb, noun: the clause builder.
+  GATE(ClassBelow(3) && CodesEnd("0103"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0103") && WordClass < 3 && LookedUpForm == TypedSourceWord) &&
       RULE("18", TagsFrom(-4, "prpt"))) {
     if (ClauseBuilt()) return kLeave;

@@ -17,6 +17,7 @@ bool PrepositionsBeForms() {
   if (RULE("1", InList(Tr(0), CalendarWords))) CapitaliseSlotAt(TI, 1);
   if (Below(WordClass, 3) && PendingWord.size() > 0) {
     // 2: "talon, ikkunassa": the genitive apart, "in" before "window".
+    GATE(ClassBelow(3) && !PendingIs(""))
     if (Holds(TI > 2 && WordClass < 3 && PendingWord != "") && RULE("2", tagR(-2) == "g1" && Tr(-1) != " ")) {
       Tr(0) = PendingWord + " " + Tr(0);
       return FinishTagged("01", "pr");
@@ -39,6 +40,7 @@ bool PrepositionsBeForms() {
       return AppendAndLeave("03");
     }
     // 5: "vapaus valita": "freedom" + "to choose".
+    GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && TokenUninflected() && PluralFlag == 0) &&
         Given(SourceIndex > 2) && RULE("5", EndsInOneOf(Sr(-2), " uus yys ", 3))) {
       Tr(0) = "to " + Tr(0);
@@ -46,6 +48,7 @@ bool PrepositionsBeForms() {
     }
   }
   // 6: "kissat ja" + "koirat": "cats and dogs" in one slot.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("6", Right(Tr(-2), 4) == " and")) {
     Capitalise();
@@ -59,11 +62,13 @@ bool PrepositionsBeForms() {
     return kLeave;
   }
   // 8: "Suomen väestö" read as "point-of-view": "population".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("point-of-view")))
   if (Holds(CodesEndWith("01") && Tr(0) == "point-of-view") && Given(SourceIndex > 2) &&
       RULE("8", BeginsWithCapital(Sr(-2)))) {
     Tr(0) = "population";
   }
   // 9: "iso talo." at a clause end: "big house" in one slot, a noun.
+  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ") &&
       RULE("9", tagR(-2) != "va")) {
@@ -85,11 +90,13 @@ bool PrepositionsBeForms() {
     return kLeave;
   }
   // 12: two plain words before a postposition: the first is absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("12", TagsFrom(-4, "    ") && InList(Sr(2), PostpositionList))) {
     SetCodeR(-4, "88");
   }
   // 13: "varmasti tehty": "will be done".
+  GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs("is") && CodesEnd("05"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("05") && WordClass == 3 && Tense == 2 && PendingWord == "is") &&
       Given(SourceIndex > 2) && RULE("13", Right(Sr(-2), 3) == "sti")) {
     SetCodeR(-2, "88");
@@ -104,6 +111,7 @@ bool PrepositionsBeForms() {
     return AppendAndLeave("03");
   }
   // 15: "Talon" + "edessä" as the first words: "in front of the house".
+  GATE(ClassBelow(3) && !PendingIs(""))
   if (Holds(ClassHistory == "01" && WordClass < 3 && PendingWord != "") && RULE("15", tag(1) == "g1")) {
     Capitalise();
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);

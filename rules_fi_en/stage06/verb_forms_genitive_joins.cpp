@@ -34,7 +34,7 @@ bool VerbFormsGenitiveJoins() {
     Tr(-2) = "This way";
   }
   // 4: a genitive "...kse": "...s".
-  if (Below(WordClass, 3) && RULE("4", WordClass < 3 && G(0) > 0 && EndsWith(Tr(0), "kse")))
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && WordEnds("kse")), "4", WordClass < 3 && G(0) > 0 && EndsWith(Tr(0), "kse")))
     Tr(0) = Replace(Tr(0), "kse", "s");
   // 5: "will be" + a bare participle: "will have".
   if (Is(WordClass, 3) && Holds(TI > 2) && Given(TI > 2) &&
@@ -78,19 +78,20 @@ bool VerbFormsGenitiveJoins() {
   }
   // 11: a simple past.
   if (Is(WordClass, 3) &&
-      RULE("11", WordClass == 3 && Tense == 1 && !Contains(ClassHistory, "78") && PendingWord == "")) {
+      GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "11", WordClass == 3 && Tense == 1 && !Contains(ClassHistory, "78") && PendingWord == "")) {
     MakePastForm();
     return FinishTagged("03", "pt");
   }
   // 12: prepositional noun, participle, noun: the participle is a verb, and
   // the participle clause builder may finish the word.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("12", TagsFrom(-4, "prpp"))) {
     SetCodeR(-2, "03");
     if (ClauseBuilt()) return kLeave;
   }
   // 13: "on tekemässä": "doing".
-  if (Is(WordClass, 3) && RULE("13", !Contains(ClassHistory, "78") && WordClass == 3 && IngFormFlag == 1 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "13", !Contains(ClassHistory, "78") && WordClass == 3 && IngFormFlag == 1 &&
                                          EndsInOneOf(TypedSourceWord, " massa m\xE4ss\xE4 ", 5))) {
     MakeIngForm();
     return AppendAndLeave("03");
@@ -111,7 +112,7 @@ bool VerbFormsGenitiveJoins() {
   // 16: "kissat" + "is": "are".
   if (Given(CodesEndWith("01")) && RULE("16", CodesEndWith("01") && Tr(0) == "is" && PluralSubject > 0)) Tr(0) = "are";
   // 17: "tilausmäärä." read as "is ordering": "amount".
-  if (RULE("17", Tr(0) == "is ordering" && Sr(1) != " ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || WordIs("is ordering"), "17", Tr(0) == "is ordering" && Sr(1) != " ")) {
     Tr(0) = "amount";
     WordClass = 1;
   }
@@ -123,7 +124,7 @@ bool VerbFormsGenitiveJoins() {
   }
   // 19: a perfect participle with a case preposition: "in the finished", a modifier.
   if (Is(WordClass, 3) &&
-      RULE("19", WordClass == 3 && Tense == 2 && PendingWord != "" && InList(PendingWord, PrepositionList))) {
+      GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "19", WordClass == 3 && Tense == 2 && PendingWord != "" && InList(PendingWord, PrepositionList))) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;

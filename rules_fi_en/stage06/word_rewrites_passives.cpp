@@ -16,14 +16,14 @@ bool PastTheFirstWord() {
   Num& TI = TargetIndex;
 
   // 1: "held" + a verb: "should have" + its participle.
-  if (Is(WordClass, 3) && RULE("1", WordClass == 3 && Tense == 0 && PendingWord == "" && Tr(-2) == "held")) {
+  if (Is(WordClass, 3) && GATED(Misses(-2) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "1", WordClass == 3 && Tense == 0 && PendingWord == "" && Tr(-2) == "held")) {
     Tr(-2) = "should have";
     Tense = 2;
     MakePastForm();
     return AppendAndLeave("03");
   }
   // 2: "talon yrityksiä": "companies", not "attempts".
-  if (RULE("2", Tr(0) == "attempts" && Sr(0) == "yrityksi\xE4" && tagR(-2) == "g1")) {
+  if (GATED(Misses(-2) || Misses(0) || SourceMisses(0) || WordIs("attempts"), "2", Tr(0) == "attempts" && Sr(0) == "yrityksi\xE4" && tagR(-2) == "g1")) {
     Tr(0) = "company";
     WordClass = 1;
     PluralFlag = 1;
@@ -46,10 +46,11 @@ bool PastTheFirstWord() {
   }
   // 6: "muistaa" read as "from others" + a verb: "remember".
   if (Is(WordClass, 3) &&
-      RULE("6", WordClass == 3 && LookedUpForm == TypedSourceWord && LCase(Tr(-2)) == "from others")) {
+      GATED(Misses(-2) || ClassIs(3), "6", WordClass == 3 && LookedUpForm == TypedSourceWord && LCase(Tr(-2)) == "from others")) {
     Tr(-2) = "remember";
   }
   // 7: "was" + "tehdä": "was to do".
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("95"))
   if (Is(WordClass, 3) &&
       Holds(CodesEndWith("95") && WordClass == 3 && Tense == 0 && PendingWord == "" &&
             LookedUpForm == TypedSourceWord) &&
@@ -72,19 +73,19 @@ bool PastTheFirstWord() {
     Tr(-2) = Replace(Tr(-2), " people", "");
   }
   // 11: "do" before a singular noun: "does".
-  if (Below(WordClass, 3) && RULE("11", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
+  if (Below(WordClass, 3) && GATED(Misses(-2) || ClassBelow(3), "11", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
   // 12: "kotiin sitten": "since".
-  if (RULE("12", Tr(0) == "then" && Sr(0) == "sitten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("then"), "12", Tr(0) == "then" && Sr(0) == "sitten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
     Tr(0) = "since";
   }
   // 13: "kertovat": the verb "tell".
-  if (RULE("13", Tr(0) == "tell" && Sr(0) == "kertovat")) return AppendAndLeave("03");
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("tell"), "13", Tr(0) == "tell" && Sr(0) == "kertovat")) return AppendAndLeave("03");
   // 14: "vedoten" after a noun that took "to": a noun.
-  if (RULE("14", Tr(0) == "refering" && Sr(0) == "vedoten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("refering"), "14", Tr(0) == "refering" && Sr(0) == "vedoten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
     WordClass = 1;
   }
   // 15: "entistä" + "to be more": "to be even more", "former" given up.
-  if (RULE("15", BeginsWith(Tr(0), "to be more ") && Tr(-2) == "former")) {
+  if (GATED(Misses(-2) || Misses(0) || WordBegins("to be more "), "15", BeginsWith(Tr(0), "to be more ") && Tr(-2) == "former")) {
     Tr(0) = Replace(Tr(0), "to be more ", "to be even more ");
     Tr(-2) = "";
     SetCodeR(-2, "88");
@@ -99,7 +100,7 @@ bool WordRewritesPassives() {
 
   if (Above(TI, 2) && PastTheFirstWord()) return kLeave;
   // 16: "ei" + "mennyt" found through an inflected form: a verb.
-  if (Is(WordClass, 3) && RULE("16", Contains(ClassHistory, "78") && WordClass == 3 && IngFormFlag == 0 && Tense == 0 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "16", Contains(ClassHistory, "78") && WordClass == 3 && IngFormFlag == 0 && Tense == 0 &&
                                          PendingWord == "" && LookedUpForm != TypedSourceWord)) {
     return AppendAndLeave("03");
   }
@@ -114,6 +115,7 @@ bool WordRewritesPassives() {
     PendingWord = "of";
   }
   // 19: "in the house" + "city's" + "in the roof": one slot.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0101"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0101") && WordClass < 3 && PendingWord != "") &&
       RULE("19", TagsFrom(-4, "prg1") && Left(Tr(-4), Len(PendingWord) + 1) == PendingWord + " ")) {
     Capitalise();
@@ -122,6 +124,7 @@ bool WordRewritesPassives() {
     return kLeave;
   }
   // 20: a verb + "iso" + "talo": "the big house".
+  GATE(ClassBelow(3) && PendingIs("") && CodesEnd("0305"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("0305") && WordClass < 3 && PendingWord == "" && LookedUpForm == TypedSourceWord) &&
       Given(SourceIndex > 2) && RULE("20", !EndsWith(Sr(-2), "sti"))) {
@@ -135,6 +138,7 @@ bool WordRewritesPassives() {
     return FinishTagged("03", "pp");
   }
   // 22: "talo (koti) ": "house (home) " in one slot.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("22", Tr(-1) == " (" && Sr(1) == ") ")) {
     Capitalise();
@@ -144,34 +148,39 @@ bool WordRewritesPassives() {
     return kLeave;
   }
   // 23: "in other words" after a genitive noun: absorbed.
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("in other words")))
   if (Holds(CodesEndWith("01") && Tr(0) == "in other words") && RULE("23", tagR(-2) == "g1")) {
     return AppendAndLeave("88");
   }
   // 24: "in other words" after punctuation: absorbed.
+  GATE(Misses(0) || WordIs("in other words"))
   if (Holds(TI > 2 && Tr(0) == "in other words") && RULE("24", Tr(-1) != " ")) return AppendAndLeave("88");
   // 25: "5" + "suurta": "5 big" in one slot.
+  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("25", tagR(-2) == "Nu")) {
     MergeIntoPrevious();
     return kLeave;
   }
   // 26: "talon" + "kasvava": a modifier.
+  GATE(ClassIs(5) && CodesEnd("01"))
   if (Is(WordClass, 5) &&
       Holds(CodesEndWith("01") && WordClass == 5 && EndsInOneOf(TypedSourceWord, " va v\xE4 ", 2)) &&
       RULE("26", tagR(-2) == "g1")) {
     return AppendAndLeave("05");
   }
   // 27: "Matin" + "to be ..." after a verb: the genitive is absorbed.
+  GATE(Misses(0) || (CodesEnd("0301") && WordBegins("to be ")))
   if (Holds(CodesEndWith("0301") && BeginsWith(Tr(0), "to be ")) &&
       RULE("27", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     SetCodeR(-2, "88");
   }
   // 28: "kasvavaa": a modifier.
-  if (Is(WordClass, 5) && RULE("28", WordClass == 5 && EndsInOneOf(TypedSourceWord, " vaa v\xE4\xE4 ", 3))) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5), "28", WordClass == 5 && EndsInOneOf(TypedSourceWord, " vaa v\xE4\xE4 ", 3))) {
     return AppendAndLeave("05");
   }
   // 29: "ei" + "written by": a participle.
-  if (Is(WordClass, 3) && RULE("29", Contains(ClassHistory, "78") && WordClass == 3 && EndsWith(Tr(0), " by") &&
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && WordEnds(" by")), "29", Contains(ClassHistory, "78") && WordClass == 3 && EndsWith(Tr(0), " by") &&
                                          Tense == 0 && PendingWord == "")) {
     return FinishTagged("03", "pp");
   }

@@ -23,16 +23,18 @@ bool PersonAuxiliariesGenitives() {
   // 1: "... person ...": the word goes.
   if (RULE("1", Contains(Tr(0), " person "))) Tr(0) = Replace(Tr(0), " person ", " ");
   // 2: a prepositional slot before an adjective after a noun is a noun.
+  GATE(CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PreviousWordClass < 3 && PreviousPendingWord != "") && RULE("2", tagR(-2) == "pr")) {
     SetCodeR(-2, "01");
   }
   if (Is(WordClass, 3)) {
     // 3: a participle after a negation: "has not been".
-    if (RULE("3", CodesEndWith("78") && WordClass == 3 && Tense == 3)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 3) && CodesEnd("78"), "3", CodesEndWith("78") && WordClass == 3 && Tense == 3)) {
       Tr(-2) = "has not been";
       SetCodeR(-2, "88");
     }
     // 4: "oli tehnyt": "had".
+    GATE(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("95"))
     if (Holds(CodesEndWith("95") && WordClass == 3 && Tense == 2) && RULE("4", InList(Tr(-2), " was were "))) {
       Tr(-2) = "had";
     }
@@ -40,14 +42,14 @@ bool PersonAuxiliariesGenitives() {
   if (Below(WordClass, 3) && Above(G(0), 0)) {
     // 5: "hänen talonsa": the genitive noun joins the possessive; the
     // joined slot is coded as the genitive noun.
-    if (RULE("5", CodesEndWith("98") && WordClass < 3 && G(0) > 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("98")), "5", CodesEndWith("98") && WordClass < 3 && G(0) > 0)) {
       MergeIntoPrevious();
       SetTagR(0, "g1");
       SetCodeR(0, "01");
       return kLeave;
     }
     // 6: a genitive noun after a verb: "the ...".
-    if (RULE("6", CodesEndWith("03") && WordClass < 3 && G(0) > 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("03")), "6", CodesEndWith("03") && WordClass < 3 && G(0) > 0)) {
       ApplySourceCapitalisation();
       Tr(0) = "the " + Tr(0);
       SetTagR(0, "g1");
@@ -55,6 +57,7 @@ bool PersonAuxiliariesGenitives() {
     }
   }
   // 7: a genitive before a comma and a noun is absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0) &&
       RULE("7", tagR(-2) == "g1" && Tr(-1) != " ")) {
     SetCodeR(-2, "88");
@@ -67,6 +70,7 @@ bool PersonAuxiliariesGenitives() {
 // nouns after an adjective.
 bool NounPhrasesQuantities() {
   Num& TI = TargetIndex;
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 8: "talossa iso mies": "big man in the house".
     if (RULE("8", TagsFrom(-4, "pr  "))) {
@@ -91,7 +95,7 @@ bool NounPhrasesQuantities() {
     }
   }
   // 10: an adjective after a noun: finished, a numeral tagged.
-  if (Is(WordClass, 5) && RULE("10", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")), "10", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     AppendCode("05");
     if (Val(Tr(0)) > 0) SetTagR(0, "Nu");
     return kLeave;
@@ -101,6 +105,7 @@ bool NounPhrasesQuantities() {
     SetCodeR(0, "88");
   }
   // 12: "tusina munia": "dozens of eggs".
+  GATE(ClassBelow(3))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3)) {
     if (Tr(-2) == "dozen") Tr(-2) = "dozens";
     if (Holds(PendingWord == "" || BeginsWith(PendingWord, "from"))) {
@@ -121,7 +126,7 @@ bool NounPhrasesQuantities() {
     }
   }
   // 13: "hänen lähtemiseen": "for leaving his".
-  if (RULE("13", CodesEndWith("01") && EndsWith(Sr(0), "miseen") && EndsWith(Tr(0), "ing") &&
+  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordEnds("ing")), "13", CodesEndWith("01") && EndsWith(Sr(0), "miseen") && EndsWith(Tr(0), "ing") &&
                      PreviousPendingWord == SubjectPossessive)) {
     Tr(-2) = "for " + Tr(0) + " " + Tr(-2);
     TI = TI - 2;
@@ -129,6 +134,7 @@ bool NounPhrasesQuantities() {
     return kLeave;
   }
   // 14: "kahden talon": the numeral and the genitive in one slot.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("14", tagR(-2) == "Nu")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + "  " + Tr(0);
@@ -138,6 +144,7 @@ bool NounPhrasesQuantities() {
     return kLeave;
   }
   // 15: "vanha isompi": the comparative, "than" and the adjective.
+  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
   if (Is(WordClass, 5) &&
       Holds(CodesEndWith("05") && EndsWith(LookedUpForm, "mpi") && WordClass == 5 && G(0) == 0 && PendingWord == "") &&
       RULE("15", tagR(-2) == "  ")) {
@@ -148,7 +155,7 @@ bool NounPhrasesQuantities() {
   }
   // 16: "isot talot": the adjective and the plural noun in one slot.
   if (Is(WordClass, 1) &&
-      RULE("16", CodesEndWith("05") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
+      GATED(Misses(0) || (ClassIs(1) && PendingIs("") && CodesEnd("05")), "16", CodesEndWith("05") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -189,13 +196,14 @@ bool QuestionsNumbersClauses() {
     }
   }
   // 19: a ready phrase first in a sentence: the history is "88" alone.
-  if (RULE("19", TI == 1 && WordClass == 8)) {
+  if (GATED(ClassIs(8), "19", TI == 1 && WordClass == 8)) {
     ClassHistory = "88";
     return kLeave;
   }
   // 20: a comma after the word: the first auxiliary is absorbed.
   if (RULE("20", Contains(ClassHistory, "95") && Sr(1) == ", ")) SetCode(FirstCodePosition("95"), "88");
   // 21: a genitive before an adjective is a noun.
+  GATE(ClassBelow(3) && CodesEnd("05"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3) && RULE("21", tagR(-2) == "g1")) {
     SetCodeR(-2, "01");
   }
@@ -206,7 +214,7 @@ bool QuestionsNumbersClauses() {
   }
   if (Below(WordClass, 3)) {
     // 23: a noun after a participle: a participle clause.
-    if (RULE("23", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "23", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
       if (TagsFrom(-4, "prpp")) {
         BuildParticipleClause(WordDoneFlag);
         if (WordDoneFlag > 0) return kLeave;
@@ -217,6 +225,7 @@ bool QuestionsNumbersClauses() {
       }
     }
     // 24: "kaupunki- ja maaseudun": the genitive joins the first half.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(SI > 4 && CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
         RULE("24", InList(Sr(-2), " ja tai ") && Sr(-3) == "- ")) {
       ApplySourceCapitalisation();
@@ -228,11 +237,12 @@ bool QuestionsNumbersClauses() {
   }
   if (Is(WordClass, 3)) {
     // 25: a present verb after "must not": finished.
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") && RULE("25", Tr(-2) == "must not")) {
       return FinishWith("03");
     }
     // 26: "pitää mennä": "should go".
-    if (RULE("26", TI > 2 && WordClass == 3 && Sr(0) == LookedUpForm && !Contains(Tr(0), " "))) {
+    if (GATED(Misses(0) || SourceMisses(0) || ClassIs(3), "26", TI > 2 && WordClass == 3 && Sr(0) == LookedUpForm && !Contains(Tr(0), " "))) {
       if (Sr(-2) == "pit\xE4\xE4") Tr(-2) = "should";
       if (Sr(-2) == "saatetaan") Tr(-2) = "should";
     }
@@ -246,6 +256,7 @@ bool QuestionsNumbersClauses() {
     }
   }
   // 28: "sitä tekee": "do it".
+  GATE(SourceMisses(0) || ClassIs(3))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && LookedUpForm == Sr(0)) &&
       RULE("28", Tr(-2) == "it" && Sr(-2) == "sit\xE4")) {
     Tr(-2) = Tr(0) + " it";
@@ -262,21 +273,25 @@ bool CodesDeferredProgressive() {
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
     // 29: "on Suomen ..." with a preposition: the genitive absorbed.
+    GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("8801")))
     if (Holds(CodesEndWith("8801") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0))) &&
         RULE("29", BeginsWith(Tr(-4), "is ") && BeginsWithCapital(Tr(-2)) && G(-2) > 0)) {
       SetCodeR(-2, "88");
     }
     // 30: a plain noun before a small genitive is absorbed.
+    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(Sr(0))) &&
         RULE("30", tagR(-2) == "  ")) {
       SetCodeR(-2, "88");
     }
   }
   // 31: "talo palaa" glossed "returns": "is burning".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("returns")))
   if (Holds(CodesEndWith("01") && PluralSubject == 0 && Tr(0) == "returns") && RULE("31", Sr(0) == "palaa")) {
     Tr(0) = "is burning";
   }
   // 32: "2000 luvun": the number and the genitive in one slot.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) &&
       RULE("32", EndsInDigit(Tr(-2)))) {
     ApplySourceCapitalisation();
@@ -286,9 +301,9 @@ bool CodesDeferredProgressive() {
     return kLeave;
   }
   // 33: an adjective after a noun: the noun absorbed.
-  if (Is(WordClass, 5) && RULE("33", CodesEndWith("01") && WordClass == 5)) SetCodeR(-2, "88");
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && CodesEnd("01"), "33", CodesEndWith("01") && WordClass == 5)) SetCodeR(-2, "88");
   // 34: "20 astetta" glossed "degree": "20 degrees".
-  if (RULE("34", CodesEndWith("05") && Tr(0) == "degree" && PendingWord == "")) {
+  if (GATED(Misses(0) || (PendingIs("") && CodesEnd("05") && WordIs("degree")), "34", CodesEndWith("05") && Tr(0) == "degree" && PendingWord == "")) {
     Tr(-2) = Tr(-2) + " degrees";
     TI = TI - 2;
     SetCodeR(0, "01");
@@ -297,10 +312,12 @@ bool CodesDeferredProgressive() {
   }
   if (Below(WordClass, 3)) {
     // 35: "does" before a plural noun with a verb held back: "do".
+    GATE(ClassBelow(3))
     if (Holds(TI > 2 && DeferredVerb != "" && WordClass < 3 && PluralFlag > 0) && RULE("35", LCase(Tr(-2)) == "does")) {
       Tr(-2) = "do";
     }
     // 36: a held-back verb after a noun joined to the genitive with "of".
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && DeferredVerb != "" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("36", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
@@ -312,17 +329,20 @@ bool CodesDeferredProgressive() {
       return kLeave;
     }
     // 37: a plain noun before a noun with a preposition is absorbed.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
         RULE("37", tagR(-2) != "g1" && tagR(-2) != "pr")) {
       SetCodeR(-2, "88");
     }
   }
   // 38: "lupaa" glossed "permit" after a singular noun: "is promising".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("permit")))
   if (Holds(CodesEndWith("01") && PluralSubject == 0 && Tr(0) == "permit") && RULE("38", Sr(0) == "lupaa")) {
     Tr(0) = "is promising";
     return FinishWith("03");
   }
   // 39: "... of the ..." before a noun is absorbed.
+  GATE(ClassBelow(3) && CodesEnd("01"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3) && RULE("39", Contains(Tr(-2), " of the "))) {
     SetCodeR(-2, "88");
   }

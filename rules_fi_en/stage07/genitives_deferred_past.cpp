@@ -31,13 +31,13 @@ LaterWordRow kWereKilled = {RULE_ROW("30"), "got", 4, "surmansa", "were killed"}
 bool HeldAsDeferredGenitives() {
   Num& TI = TargetIndex;
   // 1: "pidetyt": "held", a participle.
-  if (RULE("1", Tr(0) == "held" && TypedSourceWord == "pidetyt")) {
+  if (GATED(Misses(0) || WordIs("held"), "1", Tr(0) == "held" && TypedSourceWord == "pidetyt")) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
   }
   // 2: "hänen opettajanaan" glossed "as the teacher": "as his teacher".
-  if (Is(WordClass, 9) && RULE("2", CodesEndWith("98") && WordClass == 9 && BeginsWith(Tr(0), "as "))) {
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("98") && WordBegins("as ")), "2", CodesEndWith("98") && WordClass == 9 && BeginsWith(Tr(0), "as "))) {
     Tr(0) = Mid(Tr(0), 4);
     Tr(0) = Replace(Tr(0), "the ", "");
     ApplySourceCapitalisation();
@@ -45,12 +45,13 @@ bool HeldAsDeferredGenitives() {
     return FinishWith("88");
   }
   // 3: a held-back verb goes behind the noun before a function word.
-  if (Above(WordClass, 5) && RULE("3", CodesEndWith("01") && WordClass > 5 && DeferredVerb != "")) {
+  if (Above(WordClass, 5) && GATED(ClassAbove(5) && CodesEnd("01"), "3", CodesEndWith("01") && WordClass > 5 && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredWord = "";
     DeferredVerb = "";
   }
   // 4: "talon rakentanut" after a genitive: the participle.
+  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("01")))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0) &&
       RULE("4", tagR(-2) == "g1")) {
     return FinishPerfect();
@@ -58,40 +59,46 @@ bool HeldAsDeferredGenitives() {
   // 5: "... his ..." when the subject is a woman: "... her ...".
   if (RULE("5", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 6: "would be" before a perfect: "would have".
+  GATE(ClassIs(3))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense > 1) && RULE("6", Tr(-2) == "would be")) {
     Tr(-2) = "would have";
   }
   if (Below(WordClass, 3) && Above(G(0), 0) && CodesEndWith("01").is_true()) {
     // 7: "talon Helsingin": the small genitive before a capitalised one is
     // absorbed.
+    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0))) &&
         RULE("7", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
       SetCodeR(-2, "88");
     }
     // 8: a noun glossed as typed before a genitive is itself a genitive.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("8", LCase(Tr(-2)) == LCase(Sr(-2)))) {
       SetTagR(-2, "g1");
     }
   }
   // 9: "talon (vanha)": the genitive, the bracket and the noun in one slot.
+  GATE(SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && Trim(Sr(1)) == ")" && PendingWord == "") &&
       RULE("9", tagR(-2) == "g1")) {
     JoinBack();
     return kLeave;
   }
   // 10: "has" or "have" ending the slot before a past verb: code "66".
+  GATE(ClassIs(3) && CodesEnd("88"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("88") && WordClass == 3 && Tense > 0) &&
       RULE("10", EndsWith(Tr(-2), " has") || EndsWith(Tr(-2), " have"))) {
     SetCodeR(-2, "66");
   }
   // 11: "uhkaa" glossed "threaten" after an adjective: "threat".
-  if (RULE("11", CodesEndWith("05") && Tr(0) == "threaten" && Sr(0) == "uhkaa")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("05") && WordIs("threaten")), "11", CodesEndWith("05") && Tr(0) == "threaten" && Sr(0) == "uhkaa")) {
     Tr(0) = "threat";
     WordClass = 1;
   }
   // 12: a complete phrase "as ...": finished.
-  if (Is(WordClass, 9) && RULE("12", WordClass == 9 && BeginsWith(Tr(0), "as "))) return FinishWith("88");
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && WordBegins("as ")), "12", WordClass == 9 && BeginsWith(Tr(0), "as "))) return FinishWith("88");
   // 13: "EU -maiden": the genitive joins the word before the " -".
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("13", Tr(-1) == " -")) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
@@ -110,13 +117,14 @@ bool CoordinationNumeralsFirstWord() {
   // 14: a pending "with his": "with".
   if (RULE("14", EndsWith(PendingWord, " his"))) PendingWord = Left(PendingWord, Len(PendingWord) - 4);
   // 15: "hänen autollaan" with the subject's possessive pending: one slot.
-  if (Below(WordClass, 3) && RULE("15", CodesEndWith("98") && WordClass < 3 && PendingWord == SubjectPossessive)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && CodesEnd("98"), "15", CodesEndWith("98") && WordClass < 3 && PendingWord == SubjectPossessive)) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
     SetCodeR(0, "01");
     return kLeave;
   }
   // 16: "kaksi kertaa" glossed "to times" after a numeral: "about two".
+  GATE(Misses(0) || (CodesEnd("05") && WordIs("to times")))
   if (Holds(CodesEndWith("05") && Tr(0) == "to times") && RULE("16", tagR(-2) == "Nu")) {
     Tr(-2) = "about " + Tr(-2);
     TI = TI - 2;
@@ -124,6 +132,7 @@ bool CoordinationNumeralsFirstWord() {
   }
   if (Below(WordClass, 3)) {
     // 17: "talossa ja": "in the house and", "ja" used up.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "") &&
         RULE("17", Sr(2) == "ja")) {
       ApplySourceCapitalisation();
@@ -132,6 +141,7 @@ bool CoordinationNumeralsFirstWord() {
       return FinishWith("01");
     }
     // 18: a genitive after an absorbed word other than "and".
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("88")))
     if (Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0) && RULE("18", Tr(-2) != "and")) {
       AppendCode("01");
       SetTagR(0, "g1");
@@ -139,6 +149,7 @@ bool CoordinationNumeralsFirstWord() {
     }
   }
   // 19: "kaksi tuhatta": a number word joins the numeral before.
+  GATE(Misses(0) || (ClassIs(5) && CodesEnd("05")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && InList(Tr(0), NumberWords)) &&
       RULE("19", tagR(-2) == "Nu" && PendingWord == "")) {
     MergeIntoPrevious();
@@ -146,18 +157,19 @@ bool CoordinationNumeralsFirstWord() {
   }
   // 20: the first noun of a sentence: the history is its code alone.
   if (Below(WordClass, 3) &&
-      RULE("20", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0 && BeginsWithSmall(Sr(2)))) {
+      GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "20", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0 && BeginsWithSmall(Sr(2)))) {
     ApplySourceCapitalisation();
     ClassHistory = "01";
     return kLeave;
   }
   // 21: "on ..." before a pending "with": "with ...".
+  GATE(ClassBelow(3) && PendingIs("with") && CodesEnd("05"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && PendingWord == "with" && WordClass < 3) &&
       RULE("21", BeginsWith(Tr(-2), "on "))) {
     Tr(-2) = "with " + Mid(Tr(-2), 4);
   }
   // 22: "maalanneita" after a noun, as rule 2 of the opening rules.
-  if (Is(WordClass, 3) && RULE("22", CodesEndWith("01") && WordClass == 3 && Tense == 3 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 3) && CodesEnd("01"), "22", CodesEndWith("01") && WordClass == 3 && Tense == 3 &&
                                          InList(Right(TypedSourceWord, 5), " neita neit\xE4 "))) {
     ParticipleInNeita();
   }
@@ -167,7 +179,7 @@ bool CoordinationNumeralsFirstWord() {
   // 25: "tapaako" with a held-back "kill": "meet".
   if (RULE("25", LCase(Sr(0)) == "tapaako" && DeferredWord == "kill")) DeferredWord = "meet";
   // 26: a held-back word goes behind the subject pronoun.
-  if (RULE("26", DeferredWord != "" && CodesEndWith("29"))) {
+  if (GATED(CodesEnd("29"), "26", DeferredWord != "" && CodesEndWith("29"))) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;
     DeferredWord = "";
     DeferredVerb = "";
@@ -196,6 +208,7 @@ bool PastFormsClauses() {
     // 32: the simple past, as rule 18 of the opening rules.
     if (RULE("32", NoNegation() && WordClass == 3 && Tense == 1 && PendingWord == "")) return FinishSimplePast();
     // 33: "saattaa tulla": "could come".
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") && RULE("33", Sr(-2) == "saattaa")) {
       Tr(-2) = "could";
       return FinishWith("03");
@@ -203,7 +216,7 @@ bool PastFormsClauses() {
   }
   if (Below(WordClass, 3) && Above(G(0), 0)) {
     // 34: "talon ja": "house and", a genitive.
-    if (RULE("34", WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
+    if (GATED(Misses(0) || SourceMisses(2) || ClassBelow(3), "34", WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
       ApplySourceCapitalisation();
       Tr(0) = Tr(0) + " and";
       AppendCode("01");
@@ -212,6 +225,7 @@ bool PastFormsClauses() {
       return kLeave;
     }
     // 35: "kaupunki- ja maaseudun": the genitive joins the first half.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(SI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
         RULE("35", Sr(-2) == "ja" && Sr(-3) == "- ")) {
       Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -223,32 +237,35 @@ bool PastFormsClauses() {
     }
   }
   // 36: "kotoa pois": "away from home".
-  if (RULE("36", TI > 2 && Tr(0) == "away" && PendingWord == "" && PreviousPendingWord == "from")) {
+  if (GATED(Misses(0) || (PendingIs("") && WordIs("away")), "36", TI > 2 && Tr(0) == "away" && PendingWord == "" && PreviousPendingWord == "from")) {
     Tr(-2) = "away " + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }
   // 37: "is ..." before an absorbed word after a present verb: a verb.
+  GATE(CodesEnd("88"))
   if (Holds(CodesEndWith("88") && PreviousWordClass == 3 && PreviousTense == 0) &&
       RULE("37", BeginsWith(Tr(-2), "is "))) {
     SetCodeR(-2, "03");
   }
   // 38: a noun after a verb after a participle: a participle clause.
+  GATE(CodesEnd("010301"))
   if (Holds(CodesEndWith("010301") && PreviousPendingWord == "") && RULE("38", tagR(-4) == "pp")) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 39: "is", "was" ...: an auxiliary.
-  if (RULE("39", InList(Tr(0), " am is are was were ") && PendingWord == "")) {
+  if (GATED(Misses(0) || PendingIs(""), "39", InList(Tr(0), " am is are was were ") && PendingWord == "")) {
     WordClass = 95;
     return FinishWith("95");
   }
   // 40: "his ..." after a verb: "the ...".
-  if (RULE("40", CodesEndWith("03") && BeginsWith(Tr(0), "his "))) {
+  if (GATED(Misses(0) || (CodesEnd("03") && WordBegins("his ")), "40", CodesEndWith("03") && BeginsWith(Tr(0), "his "))) {
     Tr(0) = "the " + Mid(Tr(0), 5);
     WordClass = 2;
   }
   // 41: "talon rakennettuun": "to the house built", a prepositional phrase.
+  GATE(ClassIs(3) && NumIs(Tense, 2) && !PendingIs("") && CodesEnd("01"))
   if (Is(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord != "" &&
             InList(PendingWord, PrepositionList)) &&
@@ -270,14 +287,17 @@ bool PastFormsClauses() {
 bool FamilyNumeralsNot() {
   Num& TI = TargetIndex;
   // 42 and 43: "talon poika": "son", "tyttö": "daughter".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("boy")))
   if (Holds(CodesEndWith("01") && Tr(0) == "boy" && TypedSourceWord == "poika") && RULE("42", tagR(-2) == "g1")) {
     Tr(0) = "son";
   }
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("girl")))
   if (Holds(CodesEndWith("01") && Tr(0) == "girl" && TypedSourceWord == "tytt\xF6") && RULE("43", tagR(-2) == "g1")) {
     Tr(0) = "daughter";
   }
   if (Is(WordClass, 3)) {
     // 44: "accompanied" before a verb: "could have" and the participle.
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03"))
     if (Holds(CodesEndWith("03") && WordClass == 3 && Tense == 0 && PendingWord == "") &&
         RULE("44", Tr(-2) == "accompanied")) {
       Tr(-2) = "could have";
@@ -287,6 +307,7 @@ bool FamilyNumeralsNot() {
     }
   }
   // 45: "toimi" glossed "action" after a noun: "functioned".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("action")))
   if (Holds(CodesEndWith("01") && PreviousPendingWord == "" && Tr(0) == "action" && TypedSourceWord == "toimi") &&
       RULE("45", G(-2) == 0)) {
     Tr(0) = "function";
@@ -295,6 +316,7 @@ bool FamilyNumeralsNot() {
     return FinishSimplePast();
   }
   // 46: "sodan jälkeen" with a pending "after": "after the war".
+  GATE(PendingIs("after") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "after")) {
     if (WordClass == 3 && Tense > 0) MakePastForm();
     if (RULE("46", tagR(-2) == "g1")) {
@@ -303,6 +325,7 @@ bool FamilyNumeralsNot() {
     }
   }
   // 47: a numeral before a genitive is a genitive.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("47", tagR(-2) == "Nu")) {
     SetTagR(-2, "g1");
   }
@@ -315,24 +338,27 @@ bool FamilyNumeralsNot() {
     return kLeave;
   }
   // 49: "is going" + an uninflected verb: "to ...".
+  GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("88")))
   if (Is(WordClass, 3) && Holds(CodesEndWith("88") && WordClass == 3 && LookedUpForm == Sr(0)) &&
       RULE("49", BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ing"))) {
     Tr(0) = "to " + Tr(0);
     return FinishWith("03");
   }
   // 50: "sitä," glossed "it": dropped.
-  if (RULE("50", Tr(0) == "it" && Sr(0) == "sit\xE4" && Sr(1) != " ")) {
+  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(1) || WordIs("it"), "50", Tr(0) == "it" && Sr(0) == "sit\xE4" && Sr(1) != " ")) {
     TI = TI - 2;
     return kLeave;
   }
   if (Below(WordClass, 3)) {
     // 51: "talossa Helsingissä" with the same preposition: the first absorbed.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord != "" && WordClass < 3 &&
               PendingWord == PreviousPendingWord) &&
         RULE("51", BeginsWithSmall(Sr(-2)) && BeginsWithCapital(Sr(0)))) {
       SetCodeR(-2, "88");
     }
     // 52: "from the" after a pending "from": "from".
+    GATE(ClassBelow(3) && !PendingIs(""))
     if (Holds(WordClass < 3 && PendingWord != "" && Contains(PendingWord, " ") && EndsWith(TypedSourceWord, "n") &&
               PreviousPendingWord != "") &&
         RULE("52", BeginsWith(PendingWord, PreviousPendingWord + " "))) {
@@ -341,6 +367,7 @@ bool FamilyNumeralsNot() {
   }
   // 53: "must not" before an uninflected verb: "does not get"; the verb
   // takes its -s form.
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
     if (Tr(-2) == "must not") Tr(-2) = "does not get";
     if (RULE("53", TypedSourceWord == LookedUpForm)) {
@@ -350,11 +377,12 @@ bool FamilyNumeralsNot() {
     }
   }
   // 54: "... of" before a verb: the " of" goes.
+  GATE(ClassAbove(2) && !ClassIs(5))
   if (Above(WordClass, 2) && Holds(TI > 2 && WordClass > 2 && WordClass != 5) && RULE("54", EndsWith(Tr(-2), " of"))) {
     Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 3);
   }
   // 55: "is not": "is", a blank and "not" in three slots.
-  if (RULE("55", EndsWith(Tr(0), " not"))) {
+  if (GATED(Misses(0) || WordEnds(" not"), "55", EndsWith(Tr(0), " not"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
     TI = TI + 1;
     Tr(0) = " ";

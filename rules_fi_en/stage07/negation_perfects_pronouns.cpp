@@ -86,18 +86,18 @@ Text BeenPerfectOf(const Text& be) {
 // verb, the perfect of "be".
 bool NegationBePerfects() {
   // 1: "its" before a plural noun: "their".
-  if (RULE("1", SubjectPossessive == "its" && WordClass < 3 && PluralFlag > 0)) SubjectPossessive = "their";
+  if (GATED(ClassBelow(3), "1", SubjectPossessive == "its" && WordClass < 3 && PluralFlag > 0)) SubjectPossessive = "their";
   Num p;
   p = NegationSlot();
   if (Above(p, 0)) {
     // 2: "ei voinut": "could not".
-    if (RULE("2", p > 0 && Tr(0) == "could")) {
+    if (GATED(Misses(0) || WordIs("could"), "2", p > 0 && Tr(0) == "could")) {
       Tr(0) = "could not";
       AbsorbNegation(p);
       WordClass = 8;
     }
     // 3: "ei ole": "is not", "are not".
-    if (RULE("3", p > 0 && Tr(0) == "be")) {
+    if (GATED(Misses(0) || WordIs("be"), "3", p > 0 && Tr(0) == "be")) {
       if (PluralSubject > 0) {
         Tr(0) = "are not";
       } else {
@@ -107,7 +107,7 @@ bool NegationBePerfects() {
       return FinishWith("95");
     }
     // 4: "ei ole tehnyt": "has not done".
-    if (RULE("4", p > 0 && CodesEndWith("01") && Tense == 2 && PendingWord == "")) {
+    if (GATED(NumIs(Tense, 2) && PendingIs("") && CodesEnd("01"), "4", p > 0 && CodesEndWith("01") && Tense == 2 && PendingWord == "")) {
       Text a;
       if (PluralSubject > 0) {
         a = "have not ";
@@ -122,7 +122,7 @@ bool NegationBePerfects() {
     }
   }
   // 5: "on tehty": "has been done".
-  if (Is(WordClass, 3) && RULE("5", CodesEndWith("95") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("95")), "5", CodesEndWith("95") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
                                         PendingWord == "" && !BeginsWith(Tr(0), "be "))) {
     MakePastForm();
     if (Tr(-2) == "is not") Tr(-2) = "has not been";
@@ -165,11 +165,12 @@ bool NegationBePerfects() {
   }
   // 9: a complete phrase begins with a small letter.
   p = InStr(Tr(0), " ");
-  if (Is(WordClass, 9) && RULE("9", p > 0 && WordClass == 9)) LowerCharAt(1);
+  if (Is(WordClass, 9) && GATED(ClassIs(9), "9", p > 0 && WordClass == 9)) LowerCharAt(1);
   // 10: a word that is no verb before a comma: the auxiliary is absorbed.
   p = FirstCodePosition("95");
-  if (RULE("10", p > 0 && WordClass != 3 && Sr(1) != " ")) SetCode(p, "88");
+  if (GATED(SourceMisses(1) || !ClassIs(3), "10", p > 0 && WordClass != 3 && Sr(1) != " ")) SetCode(p, "88");
   // 11: "kaksi talon": the numeral and the genitive in one slot.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("11", tagR(-2) == "Nu")) {
     PluralFlag = 1;
     ApplySourceCapitalisation();
@@ -186,14 +187,14 @@ bool NegationBePerfects() {
 bool WordsClassesPossessives() {
   Num& TI = TargetIndex;
   // 12: "lasta" glossed "child": a plural noun.
-  if (RULE("12", Tr(0) == "child" && Sr(0) == "lasta")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("child"), "12", Tr(0) == "child" && Sr(0) == "lasta")) {
     WordClass = 1;
     PluralFlag = 1;
   }
   // 13 and 14: "close to", "near" finished.
   if (FinishPhrase(kNearPhrases)) return kLeave;
   // 15: "käydä kimppuun": "attack".
-  if (RULE("15", Tr(0) == "go" && LookedUpForm == "k\xE4yd\xE4" && Sr(4) == "kimppuun")) {
+  if (GATED(Misses(0) || SourceMisses(4) || WordIs("go"), "15", Tr(0) == "go" && LookedUpForm == "k\xE4yd\xE4" && Sr(4) == "kimppuun")) {
     Tr(0) = "attack";
     Sr(4) = "";
   }
@@ -203,7 +204,7 @@ bool WordsClassesPossessives() {
     return FinishWith("03");
   }
   // 17: "ettei" glossed "that not": "that", a blank and "not" in three slots.
-  if (RULE("17", Tr(0) == "that not")) {
+  if (GATED(Misses(0) || WordIs("that not"), "17", Tr(0) == "that not")) {
     Tr(0) = "that";
     TI = TI + 1;
     Tr(0) = " ";
@@ -213,7 +214,7 @@ bool WordsClassesPossessives() {
     return kLeave;
   }
   // 18: "is" after a plural possessive subject: "his".
-  if (RULE("18", Tr(0) == "is" && SubjectPossessive == "their")) SubjectPossessive = "his";
+  if (GATED(Misses(0) || WordIs("is"), "18", Tr(0) == "is" && SubjectPossessive == "their")) SubjectPossessive = "his";
   // 19: "ent.": "former".
   if (RULE("19", TypedSourceWord == "ent")) {
     Tr(0) = "former";
@@ -224,21 +225,21 @@ bool WordsClassesPossessives() {
     if (core::Fire(r.site, InList(LCase(Tr(0)), r.words))) WordClass = r.word_class;
   }
   // 23 to 25: "he" of a woman is "she"; else a man's possessive is "his".
-  if (RULE("23", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
-  if (RULE("24", Tr(0) == "his" && SubjectPossessive != "her")) SubjectPossessive = "his";
-  if (RULE("25", Tr(0) == "he")) SubjectPossessive = "his";
+  if (GATED(Misses(0) || WordIs("he"), "23", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
+  if (GATED(Misses(0) || WordIs("his"), "24", Tr(0) == "his" && SubjectPossessive != "her")) SubjectPossessive = "his";
+  if (GATED(Misses(0) || WordIs("he"), "25", Tr(0) == "he")) SubjectPossessive = "his";
   // 26: a capitalised word after the first: "its" becomes "his".
   if (RULE("26", TI > 2 && BeginsWithCapital(Sr(0)) && SubjectPossessive == "its")) SubjectPossessive = "his";
   // 27: "... its ..." of a man: "... his ...".
   if (RULE("27", Contains(Tr(0), " its ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " its ", " his ");
   // 28: "yhtä lämmin" glossed "as warm": "warm", "as" pending.
-  if (RULE("28", Tr(0) == "as warm")) {
+  if (GATED(Misses(0) || WordIs("as warm"), "28", Tr(0) == "as warm")) {
     Tr(0) = "warm";
     WordClass = 5;
     PendingWord = "as";
   }
   // 29: a one-word complete gloss is a ready word.
-  if (Is(WordClass, 9) && RULE("29", WordClass == 9 && !Contains(Tr(0), " "))) WordClass = 8;
+  if (Is(WordClass, 9) && GATED(Misses(0) || ClassIs(9), "29", WordClass == 9 && !Contains(Tr(0), " "))) WordClass = 8;
   // 30: a postposition: a prepositional phrase.
   if (RULE("30", !Contains(TypedSourceWord, " ") && InList(Sr(0), PostpositionList))) WordClass = 81;
   return kGoOn;
@@ -248,7 +249,7 @@ bool WordsClassesPossessives() {
 // the previous slot.
 bool PhrasesGlossesCodes() {
   // 31: "is belonging": a ready phrase.
-  if (RULE("31", Tr(0) == "is belonging")) WordClass = 8;
+  if (GATED(Misses(0) || WordIs("is belonging"), "31", Tr(0) == "is belonging")) WordClass = 8;
   // 32 to 34 and 36: "made by", "at all" ... finished.
   if (FinishPhrase(kFinishedPhrases)) return kLeave;
   // 35, 37 and 43: "threatens", "trees", "gets" put right.
@@ -259,32 +260,32 @@ bool PhrasesGlossesCodes() {
     PluralFlag = 1;
   }
   // 38: "mitä tekee" glossed "what does": "do" held back.
-  if (RULE("38", Tr(0) == "what does" && Sr(0) == "tekee")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("what does"), "38", Tr(0) == "what does" && Sr(0) == "tekee")) {
     DeferredVerb = "do";
     return FinishWith("88");
   }
   RunLaterWordRow(kTakeNote);
   // 40: "amount" as a noun: "amount of".
-  if (Below(WordClass, 3) && RULE("40", Right(Tr(0), 6) == "amount" && WordClass < 3)) Tr(0) = Tr(0) + " of";
+  if (Below(WordClass, 3) && GATED(Misses(0) || ClassBelow(3), "40", Right(Tr(0), 6) == "amount" && WordClass < 3)) Tr(0) = Tr(0) + " of";
   // 41: a pending "was" after a plural noun: "were".
-  if (RULE("41", PendingWord == "was" && PluralSubject > 0 && PreviousWordClass < 3)) PendingWord = "were";
+  if (GATED(PendingIs("was"), "41", PendingWord == "was" && PluralSubject > 0 && PreviousWordClass < 3)) PendingWord = "were";
   // 42: "don't": a negation.
-  if (RULE("42", Tr(0) == "don't")) WordClass = 78;
+  if (GATED(Misses(0) || WordIs("don't"), "42", Tr(0) == "don't")) WordClass = 78;
   // 44: "esim." glossed "for instance": a ready phrase, the abbreviation's
   // full stop dropped.
-  if (RULE("44", Tr(0) == "for instance")) {
+  if (GATED(Misses(0) || WordIs("for instance"), "44", Tr(0) == "for instance")) {
     WordClass = 8;
     if (Trim(Sr(1)) == ".") Sr(1) = " ";
   }
   // 45: "ulkomailta": "from abroad", complete.
-  if (RULE("45", Tr(0) == "from abroad")) WordClass = 9;
+  if (GATED(Misses(0) || WordIs("from abroad"), "45", Tr(0) == "from abroad")) WordClass = 9;
   // 46: "Matille" glossed "Matti:lle": "Matti", "to" pending.
-  if (RULE("46", EndsWith(Tr(0), ":lle"))) {
+  if (GATED(Misses(0) || WordEnds(":lle"), "46", EndsWith(Tr(0), ":lle"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
     if (PendingWord == "") PendingWord = "to";
   }
   // 47: a name before the word is a noun.
-  if (RULE("47", CodesEndWith("02"))) SetCodeR(-2, "01");
+  if (GATED(CodesEnd("02"), "47", CodesEndWith("02"))) SetCodeR(-2, "01");
   return kGoOn;
 }
 
@@ -308,17 +309,18 @@ bool ParticiplesJoins() {
   }
   if (Is(WordClass, 5)) {
     // 49 and 50: "talossa asuva", "talossa asuvia": present participles.
-    if (RULE("49", G(0) == 0 && Len(Sr(0)) > 8 && CodesEndWith("01") && WordClass == 5 && PreviousPendingWord != "" &&
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && CodesEnd("01")), "49", G(0) == 0 && Len(Sr(0)) > 8 && CodesEndWith("01") && WordClass == 5 && PreviousPendingWord != "" &&
                        InList(Right(Sr(0), 2), " va v\xE4 "))) {
       SetTagR(0, "va");
     }
-    if (RULE("50", G(0) == 0 && Len(Sr(0)) > 8 && CodesEndWith("01") && WordClass == 5 && PreviousPendingWord != "" &&
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && CodesEnd("01")), "50", G(0) == 0 && Len(Sr(0)) > 8 && CodesEndWith("01") && WordClass == 5 && PreviousPendingWord != "" &&
                        InList(Right(Sr(0), 3), " via vi\xE4 "))) {
       SetTagR(0, "va");
     }
   }
   if (Below(WordClass, 3)) {
     // 51: "talossa asuva mies": "man which is living in the house".
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("51", (TagsFrom(-4, "prva") && Tr(-1) == " ") || TagsFrom(-4, "g1va"))) {
       ApplySourceCapitalisation();
@@ -336,6 +338,7 @@ bool ParticiplesJoins() {
     }
   }
   // 52: "koti- " + "to be a house": "to be a home house".
+  GATE(Misses(0) || (CodesEnd("01") && WordBegins("to be ")))
   if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to be ")) && RULE("52", Sr(-1) == "- ")) {
     Tr(0) = Mid(Tr(0), 7);
     Text a;
@@ -360,27 +363,27 @@ bool ParticiplesJoins() {
   if (Below(WordClass, 3)) {
     // 53: "isossa talossa": the adjective and the noun with the same
     // preposition in one slot, coded as a noun.
-    if (RULE("53", CodesEndWith("05") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("05"), "53", CodesEndWith("05") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
       ApplySourceCapitalisation();
       MergeIntoPrevious();
       SetCodeR(0, "01");
       return kLeave;
     }
     // 54: a noun, an adjective and a noun with a preposition: the first absorbed.
-    if (RULE("54", CodesEndWith("0105") && WordClass < 3 && PendingWord != "")) SetCodeR(-4, "88");
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("0105"), "54", CodesEndWith("0105") && WordClass < 3 && PendingWord != "")) SetCodeR(-4, "88");
     // 55: "Matin kanssa talolla" glossed "with ... at": "at ...".
-    if (RULE("55", CodesEndWith("01") && PreviousPendingWord == "with" && WordClass < 3 && PendingWord == "at")) {
+    if (GATED(ClassBelow(3) && PendingIs("at") && CodesEnd("01"), "55", CodesEndWith("01") && PreviousPendingWord == "with" && WordClass < 3 && PendingWord == "at")) {
       ApplySourceCapitalisation();
       Tr(-2) = Replace(Tr(-2), "with ", "at ");
       MergeIntoPrevious();
       return kLeave;
     }
     // 56: a number word with a pending preposition: a numeral.
-    if (RULE("56", WordClass < 3 && PendingWord != "" && InList(Tr(0), NumberWords))) WordClass = 5;
+    if (GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "56", WordClass < 3 && PendingWord != "" && InList(Tr(0), NumberWords))) WordClass = 5;
     // 57: "koti- ": a noun before a hyphen, finished.
-    if (RULE("57", WordClass < 3 && Sr(1) == "- ")) return FinishWith("01");
+    if (GATED(SourceMisses(1) || ClassBelow(3), "57", WordClass < 3 && Sr(1) == "- ")) return FinishWith("01");
     // 58: "koti- ja ulkomailla": the noun joins the "and" before.
-    if (RULE("58", SourceIndex > 4 && CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "58", SourceIndex > 4 && CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {
       if (Sr(-3) == "- " && Sr(-2) == "ja") {
         MergeIntoPrevious();
         DropCodes();
@@ -393,12 +396,14 @@ bool ParticiplesJoins() {
   }
   if (Is(WordClass, 5)) {
     // 59: "lähes kaikissa": the adjective joins "almost".
+    GATE(ClassIs(5) && !PendingIs(""))
     if (Holds(TI > 2 && WordClass == 5 && PendingWord != "") &&
         RULE("59", InList(LCase(Sr(-2)), " melkein l\xE4hes yli  "))) {
       MergeIntoPrevious();
       DropCodes();
     }
     // 60: "kahdessa suuressa" after a numeral: "in two big".
+    GATE(ClassIs(5) && !PendingIs("") && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass == 5 && PendingWord != "" && PendingWord != PreviousPendingWord) &&
         RULE("60", tagR(-2) == "Nu")) {
       Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);

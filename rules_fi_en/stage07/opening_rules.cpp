@@ -77,6 +77,7 @@ void WriteEssive() {
 bool NounsGenitivesEssive() {
   Num& TI = TargetIndex;
   // 1: "on juoksemassa kilpailu": a noun after "is running" takes "the".
+  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")))
   if (Holds(CodesEndWith("03") && WordClass < 3 && PendingWord == "" && G(0) == 0 && BeginsWithSmall(Sr(0))) &&
       RULE("1", BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ing"))) {
     ApplySourceCapitalisation();
@@ -84,17 +85,19 @@ bool NounsGenitivesEssive() {
     return FinishWith("01");
   }
   // 2: "maalanneita" after a noun: a participle.
-  if (Is(WordClass, 3) && RULE("2", CodesEndWith("01") && WordClass == 3 && Tense == 3 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 3) && CodesEnd("01"), "2", CodesEndWith("01") && WordClass == 3 && Tense == 3 &&
                                         InList(Right(TypedSourceWord, 5), " neita neit\xE4 "))) {
     ParticipleInNeita();
   }
   // 3: "talo of" + "vanha": "house of old" in one slot.
+  GATE(Misses(0) || (ClassIs(5) && PendingIs("")))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("3", EndsWith(Tr(-2), " of"))) {
     MergeIntoPrevious();
     return kLeave;
   }
   // 4: "talon katto": the genitive and its noun in one slot.
+  GATE(Misses(0) || (ClassBelow(2) && PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 2) && Holds(CodesEndWith("01") && WordClass < 2 && PendingWord == "" && G(0) == 0) &&
       RULE("4", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
@@ -104,24 +107,26 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 5: "kaksi merkkiä" glossed "mark" after a numeral: "character".
+  GATE(Misses(0) || (ClassIs(1) && CodesEnd("05") && WordIs("mark")))
   if (Holds(CodesEndWith("05") && Tr(0) == "mark" && WordClass == 1) && RULE("5", tagR(-2) == "Nu")) {
     Tr(0) = "character";
   }
   // 6: "on the ground" after a numeral: "in the countries".
+  GATE(Misses(0) || (CodesEnd("05") && WordIs("on the ground")))
   if (Holds(CodesEndWith("05") && Tr(0) == "on the ground") && RULE("6", tagR(-2) == "Nu")) {
     Tr(0) = "in the countries";
     WordClass = 9;
   }
   // 7: after a verb, a noun whose pending word is the subject's
   // possessive: "his car".
-  if (Below(WordClass, 3) && RULE("7", CodesEndWith("03") && WordClass < 3 && PendingWord == SubjectPossessive)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && CodesEnd("03"), "7", CodesEndWith("03") && WordClass < 3 && PendingWord == SubjectPossessive)) {
     ApplySourceCapitalisation();
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishWith("88");
   }
   // 8: "uusi talo ja": the adjective and the noun before "ja" in one slot.
   if (Below(WordClass, 3) &&
-      RULE("8", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && InList(Sr(2), " ja tai "))) {
+      GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "8", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && InList(Sr(2), " ja tai "))) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -129,6 +134,7 @@ bool NounsGenitivesEssive() {
   }
   // 9: "talon katolla": "on the roof of the house" read as "on the house
   // roof".
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
       RULE("9", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
@@ -138,6 +144,7 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 10: "talon rakentamisen": "building the house".
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01") && WordEnds("ing")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && EndsWith(TypedSourceWord, "misen")) &&
       RULE("10", G(-2) > 0)) {
@@ -147,12 +154,14 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 11: "hän is not" + "tiedä": "he does not know".
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") &&
       RULE("11", Contains(Tr(-2), " is not "))) {
     Tr(-2) = Replace(Tr(-2), " is not ", " does not ");
     return FinishWith("03");
   }
   // 12: "as a child" + a noun with a pending "as": one slot.
+  GATE(ClassBelow(3) && PendingIs("as"))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && PendingWord == "as") &&
       RULE("12", BeginsWith(Tr(-2), "as "))) {
     ApplySourceCapitalisation();
@@ -168,6 +177,7 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 14: "talon lähellä": "near the house".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("near")))
   if (Holds(CodesEndWith("01") && Tr(0) == "near" && TypedSourceWord == "l\xE4hell\xE4") &&
       RULE("14", tagR(-2) == "g1")) {
     Tr(-2) = "near the " + Tr(-2);
@@ -176,6 +186,7 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 15: "been" between a prepositional noun and a noun is a participle.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("15", tagR(-4) == "pr" && tagR(-2) == "  " && Tr(-2) == "been")) {
     SetTagR(-2, "pp");
@@ -183,6 +194,7 @@ bool NounsGenitivesEssive() {
   }
   // 16: "näki talon Helsingissä": the genitive after a simple past takes
   // "the" and is absorbed.
+  GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0301")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0))) &&
       RULE("16", tagR(-4) == "pt" && tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
@@ -191,7 +203,7 @@ bool NounsGenitivesEssive() {
   }
   // 17: "aikoo mennä" after a noun with a pending word: "to go".
   if (Is(WordClass, 3) &&
-      RULE("17", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 && Sr(0) == LookedUpForm &&
+      GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")), "17", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 && Sr(0) == LookedUpForm &&
                      !InList(Right(TypedSourceWord, 2), " ee ii oo uu "))) {
     Tr(0) = "to " + Tr(0);
     return FinishWith("03");
@@ -201,6 +213,7 @@ bool NounsGenitivesEssive() {
     return FinishSimplePast();
   }
   // 19: "talon isäntänä": joined to the genitive, "as the master".
+  GATE(CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PreviousPendingWord == "") && Holds(EssiveOfLookedUpForm()) &&
       RULE("19", G(-2) > 0)) {
     ApplySourceCapitalisation();
@@ -224,40 +237,44 @@ bool VerbFormsAndJoins() {
   Num& TI = TargetIndex;
   // 21: "juoksemassa" glossed "running": "is running".
   if (Is(WordClass, 8) &&
-      RULE("21", CodesEndWith("01") && WordClass == 8 && InList(Right(TypedSourceWord, 5), " massa m\xE4ss\xE4 ") &&
+      GATED(Misses(0) || (ClassIs(8) && CodesEnd("01") && WordEnds("ing")), "21", CodesEndWith("01") && WordClass == 8 && InList(Right(TypedSourceWord, 5), " massa m\xE4ss\xE4 ") &&
                      EndsWith(Tr(0), "ing") && !Contains(Tr(0), " "))) {
     return FinishProgressive();
   }
   // 22: "juoksevat": "are running".
-  if (Is(WordClass, 3) && RULE("22", WordClass == 3 && PendingWord == "" && PluralFlag > 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs(""), "22", WordClass == 3 && PendingWord == "" && PluralFlag > 0)) {
     MakeIngForm();
     return FinishProgressive();
   }
   // 23: a pending "is" before a perfect after a plural subject: "are".
   if (Is(WordClass, 3) &&
-      RULE("23", CodesEndWith("01") && WordClass == 3 && PendingWord == "is" && Tense == 2 && PluralSubject > 0)) {
+      GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("is") && CodesEnd("01"), "23", CodesEndWith("01") && WordClass == 3 && PendingWord == "is" && Tense == 2 && PluralSubject > 0)) {
     PendingWord = "are";
   }
   if (Is(WordClass, 3) && CodesEndWith("01").is_true()) {
     // 24: "talon myydä": "to sell" after a genitive.
+    GATE(ClassIs(3) && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass == 3 && LookedUpForm == TypedSourceWord) &&
         RULE("24", tagR(-2) == "g1")) {
       Tr(0) = "to " + Tr(0);
       return FinishWith("03");
     }
     // 25 and 26: a perfect after a prepositional noun or a plain noun.
+    GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "")) {
       if (RULE("25", tagR(-2) == "pr")) return FinishPerfect();
       if (RULE("26", tagR(-2) == "  ")) return FinishPerfect();
     }
   }
   // 27: "kaksi vuotta" then a noun: the year numeral loses its tag.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("27", tagR(-2) == "Nu" && Contains(Tr(-2), "year"))) {
     SetTagR(-2, "  ");
   }
   // 28: "kaupassa ja torilla": "in the shop and market".
   if (Below(WordClass, 3) && CodesEndWith("0188").is_true()) {
+    GATE(Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord != "") &&
         RULE("28", tagR(-4) == "pr" && tagR(-2) == "  " && Tr(-2) == "and" &&
                        LCase(Left(Tr(-4), Len(PendingWord) + 1)) == PendingWord + " ")) {
@@ -268,6 +285,7 @@ bool VerbFormsAndJoins() {
       return kLeave;
     }
     // 29: "talon ja pihan": two genitives in one slot.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
         RULE("29", tagR(-4) == "g1" && tagR(-2) == "  " && Tr(-2) == "and")) {
       ApplySourceCapitalisation();
@@ -278,6 +296,7 @@ bool VerbFormsAndJoins() {
     }
   }
   // 30: "5 latausta": "download".
+  GATE(Misses(0) || SourceMisses(0) || WordIs("loading"))
   if (Holds(TI > 2 && Tr(0) == "loading" && Sr(0) == "latausta") && RULE("30", Val(Sr(-2)) > 0)) {
     Tr(0) = "download";
     PluralFlag = 1;
@@ -285,6 +304,7 @@ bool VerbFormsAndJoins() {
   }
   if (Is(WordClass, 3)) {
     // 31: "does not consider" + a verb: "should not" and the verb.
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0) &&
         RULE("31", Tr(-2) == "does not consider")) {
       Tr(-2) = "should not " + Tr(0);
@@ -298,7 +318,7 @@ bool VerbFormsAndJoins() {
   p = NegationSlot();
   if (Is(WordClass, 3)) {
     // 33: "ei ole" ... pending "is" before a perfect: "is not painted".
-    if (RULE("33", p > 0 && WordClass == 3 && Tense == 2 && PendingWord != "" && InList(PendingWord, " is are "))) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "33", p > 0 && WordClass == 3 && Tense == 2 && PendingWord != "" && InList(PendingWord, " is are "))) {
       MakePastForm();
       Tr(0) = PendingWord + " not " + Tr(0);
       AppendCode("03");
@@ -307,7 +327,7 @@ bool VerbFormsAndJoins() {
       return kLeave;
     }
     // 34: a negated participle: "is not painted", "have not been".
-    if (RULE("34", p > 0 && WordClass == 3 && Tense == 3 && CodesEndWith("01"))) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 3) && CodesEnd("01"), "34", p > 0 && WordClass == 3 && Tense == 3 && CodesEndWith("01"))) {
       Text aux;
       if (PluralSubject == 0) {
         aux = "is not ";
@@ -323,6 +343,7 @@ bool VerbFormsAndJoins() {
       return kLeave;
     }
     // 35: a present verb after "... not": finished as it stands.
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0) && RULE("35", EndsWith(Tr(-2), " not"))) {
       return FinishWith("03");
     }
@@ -343,16 +364,18 @@ bool RulesAfterWordFixes() {
   Num& TI = TargetIndex;
   RunLaterWordRow(kLaterWords[0]);
   // 38: "... hasn't": "... does not have".
-  if (RULE("38", EndsWith(Tr(0), " hasn't"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 6) + "does not have";
+  if (GATED(Misses(0) || WordEnds(" hasn't"), "38", EndsWith(Tr(0), " hasn't"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 6) + "does not have";
   RunLaterWordRow(kLaterWords[1]);
   if (Is(WordClass, 3)) {
     // 40: a verb after "would be" or "will have": the participle.
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") &&
         RULE("40", EndsWith(Tr(-2), " be") || EndsWith(Tr(-2), " have"))) {
       Tense = 2;
       return FinishPerfect();
     }
     // 41: "is " + a perfect after a verb: the participle as an adjective.
+    GATE(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("03"))
     if (Holds(CodesEndWith("03") && WordClass == 3 && Tense == 2) && RULE("41", BeginsWith(Tr(-2), "is "))) {
       SetCodeR(-2, "88");
       MakePastForm();
@@ -361,13 +384,14 @@ bool RulesAfterWordFixes() {
     }
   }
   // 42: "mitään" glossed "anything" before a pending "from": "none of".
+  GATE(ClassBelow(3) && PendingIs("from"))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && PendingWord == "from") &&
       RULE("42", Tr(-2) == "anything")) {
     Tr(-2) = "none";
     PendingWord = "of";
   }
   // 43: "eri" glossed "different" after a noun: an adjective.
-  if (RULE("43", CodesEndWith("01") && Tr(0) == "different" && TypedSourceWord == "eri")) return FinishWith("05");
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("different")), "43", CodesEndWith("01") && Tr(0) == "different" && TypedSourceWord == "eri")) return FinishWith("05");
   return kGoOn;
 }
 

@@ -51,12 +51,12 @@ bool SamePrepositionCalendar() {
   if (!Holds(PendingWord != "")) return kGoOn;  // every rule here needs a pending word
   if (Is(WordClass, 5)) {
     // 1: "isossa uudessa": two adjectives with "in" in one slot.
-    if (RULE("1", CodesEndWith("05") && WordClass == 5 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+    if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("05"), "1", CodesEndWith("05") && WordClass == 5 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
       MergeIntoPrevious();
       return kLeave;
     }
     // 2: an adjective with a pending "in" after a noun: "in the big".
-    if (RULE("2", CodesEndWith("01") && WordClass == 5 && PendingWord != "")) {
+    if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("01"), "2", CodesEndWith("01") && WordClass == 5 && PendingWord != "")) {
       Tr(0) = PendingWord + " the " + Tr(0);
       SetTagR(0, "pr");
       return FinishWith("05");
@@ -64,14 +64,16 @@ bool SamePrepositionCalendar() {
   }
   if (Below(WordClass, 3)) {
     // 3: "kissa and" + "koirassa": one slot, its preposition still pending.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") && RULE("3", EndsWith(Tr(-2), " and"))) {
       MergeIntoPrevious();
       DropCodes();
     }
     // 4: "maanantaina": "Monday".
-    if (RULE("4", WordClass < 3 && PendingWord != "" && InList(Tr(0), CalendarWords))) UpperCharAt(1);
+    if (GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "4", WordClass < 3 && PendingWord != "" && InList(Tr(0), CalendarWords))) UpperCharAt(1);
     // 5: "talossa asuvassa huoneessa": the participle's slot loses its
     // preposition and is tagged "va"; the noun's preposition goes.
+    GATE(Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord != "" &&
               PendingWord == PreviousPendingWord) &&
         RULE("5", TagsFrom(-4, "prpr") && InList(Right(PreviousLookedUpForm, 2), " va v\xE4 "))) {
@@ -89,8 +91,8 @@ bool SamePrepositionCalendar() {
 // side block.
 bool NegatedPossession() {
   // 6 and 7: a trailing " Has" or " Have" in small letters.
-  if (RULE("6", EndsWith(Tr(0), " Has"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4) + " has";
-  if (RULE("7", EndsWith(Tr(0), " Have"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 5) + " have";
+  if (GATED(Misses(0) || WordEnds(" Has"), "6", EndsWith(Tr(0), " Has"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4) + " has";
+  if (GATED(Misses(0) || WordEnds(" Have"), "7", EndsWith(Tr(0), " Have"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 5) + " have";
   Num p;
   p = NegationSlot();
   for (NegatedPossessionRow& r : kNegatedPossession) {
@@ -111,55 +113,63 @@ bool PrepositionsMarks() {
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
     // 11: "Helsingistä Turkuun": "from Helsinki to Turku" in one slot.
-    if (RULE("11", CodesEndWith("01") && WordClass < 3 && PendingWord == "to" && PreviousPendingWord == "from")) {
+    if (GATED(ClassBelow(3) && PendingIs("to") && CodesEnd("01"), "11", CodesEndWith("01") && WordClass < 3 && PendingWord == "to" && PreviousPendingWord == "from")) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(-2) + " " + PendingWord + " " + Tr(0);
       TI = TI - 2;
       return kLeave;
     }
     // 12: "talossa" after a plain noun: "in the house".
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && InList(PendingWord, PrepositionList)) &&
         RULE("12", tagR(-2) == "  " && G(-2) == 0)) {
       return FinishPrepositionalNoun(ArticleAfterPreposition());
     }
     // 13: a participle before an adjective and a noun is a verb.
+    GATE(ClassBelow(3) && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("13", tagR(-2) == "pp")) SetCodeR(-2, "03");
     // 14 and 15: a participle or a past two slots before a genitive and a
     // noun with a preposition is absorbed.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0301"))
     if (Holds(CodesEndWith("0301") && WordClass < 3 && PendingWord != "") && RULE("14", TagsFrom(-4, "ppg1"))) {
       SetCodeR(-4, "88");
     }
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("010301"))
     if (Holds(CodesEndWith("010301") && WordClass < 3 && PendingWord != "") && RULE("15", TagsFrom(-4, "ptg1"))) {
       SetCodeR(-4, "88");
     }
   }
   // 16: a pending "for" after "to be ...": "to be".
+  GATE(PendingIs("for"))
   if (Holds(TI > 2 && PendingWord == "for") && RULE("16", BeginsWith(Tr(-2), "to be "))) PendingWord = "to be";
   // 17: a pending "on" after "with": "with".
-  if (RULE("17", PreviousPendingWord == "with" && PendingWord == "on")) PendingWord = "with";
+  if (GATED(PendingIs("on"), "17", PreviousPendingWord == "with" && PendingWord == "on")) PendingWord = "with";
   if (Below(WordClass, 3)) {
     // 18: "isossa talossa": the adjective and the noun in one slot, a noun.
-    if (RULE("18", CodesEndWith("05") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("05"), "18", CodesEndWith("05") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
       ApplySourceCapitalisation();
       JoinBack();
       SetCodeR(0, "01");
       return kLeave;
     }
     // 19: a noun with a preposition after an absorbed word.
-    if (RULE("19", WordClass < 3 && CodesEndWith("88") && PendingWord != "")) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("88"), "19", WordClass < 3 && CodesEndWith("88") && PendingWord != "")) {
       return FinishPrepositionalNoun(ArticleAfterPreposition());
     }
   }
   // 20: "Helsingissä talossa": the capitalised first noun is absorbed.
+  GATE(!PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && PendingWord == PreviousPendingWord) &&
       RULE("20", BeginsWithCapital(Sr(-2)) && BeginsWithSmall(Sr(0)))) {
     SetCodeR(-2, "88");
   }
   // 21: a pending "on" after "with ...": "with".
+  GATE(PendingIs("on") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord == "on") && RULE("21", BeginsWith(Tr(-2), "with "))) {
     PendingWord = "with";
   }
   // 22: "erittäin suuressa": the adverb in -ly and the adjective in one slot.
+  GATE(ClassIs(5) && !PendingIs("") && CodesEnd("05"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && PendingWord != "") &&
       RULE("22", EndsWith(Tr(-2), "ly") && EndsWith(Sr(-2), "sti"))) {
     MergeIntoPrevious();
@@ -167,13 +177,14 @@ bool PrepositionsMarks() {
   }
   if (Below(WordClass, 3)) {
     // 23: "talonsa pihalla": the word in -nsa is a genitive.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord != "" && WordClass < 3 &&
               PendingWord != PreviousPendingWord) &&
         RULE("23", InList(Right(Sr(-2), 3), " nsa ns\xE4 "))) {
       SetTagR(-2, "g1");
     }
     // 24: "uusi -talo": the adjective and the noun in one slot.
-    if (RULE("24", CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0 && Sr(1) == " -")) {
+    if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "24", CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0 && Sr(1) == " -")) {
       ApplySourceCapitalisation();
       MergeIntoPrevious();
       return kLeave;
@@ -188,6 +199,7 @@ bool DegreeWordsDatesGenitives() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   // 25: "jo" + "to be going": "to be already going".
+  GATE(Misses(0) || (WordBegins("to be ") && WordEnds("ing")))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ") && EndsWith(Tr(0), "ing")) &&
       RULE("25",
            InList(LCase(Tr(-2)), " extremely all almost over next already still also again after yet under above "))) {
@@ -198,6 +210,7 @@ bool DegreeWordsDatesGenitives() {
   if (Below(WordClass, 3)) {
     // 26: "ensi viikolla": "next" before a noun with a preposition is a
     // genitive noun.
+    GATE(ClassBelow(3) && !PendingIs(""))
     if (Holds(TI > 2 && WordClass < 3 && PendingWord != "") &&
         RULE("26",
              InList(LCase(Tr(-2)), " after before extremely all almost over next already still also again after "))) {
@@ -206,6 +219,7 @@ bool DegreeWordsDatesGenitives() {
       G(-2) = 1;
     }
     // 27: "toukokuun 5": "May 5", the number taken in.
+    GATE(Misses(0) || (ClassBelow(3) && !PendingIs("")))
     if (Holds(WordClass < 3 && PendingWord != "" && InList(PendingWord, PrepositionList) &&
               InList(Tr(0), CalendarWords)) &&
         RULE("27", Val(Sr(2)) > 0)) {
@@ -213,6 +227,7 @@ bool DegreeWordsDatesGenitives() {
       SI = SI + 2;
     }
     // 28: "liian iso talo", "viime viikko": the word joins the one before.
+    GATE(ClassBelow(3) && PendingIs(""))
     if (Holds(WordClass < 3 && SI > 2 && TI > 2 && PendingWord == "") &&
         RULE("28", InList(LCase(Sr(-2)), " kaikki kauan liian oma niin n\xE4in ensi eri viime koko melko oma "))) {
       JoinBack();
@@ -221,6 +236,7 @@ bool DegreeWordsDatesGenitives() {
     }
   }
   // 29: "nopeasti rakennetussa": "in the quickly built".
+  GATE(ClassIs(3) && NumIs(Tense, 2) && !PendingIs("") && CodesEnd("05"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("05") && WordClass == 3 && Tense == 2 && PendingWord != "") &&
       RULE("29", EndsWith(Tr(-2), "ly") && tagR(-2) == "  ")) {
     MakePastForm();
@@ -230,6 +246,7 @@ bool DegreeWordsDatesGenitives() {
     return kLeave;
   }
   // 30: "talossa Helsingissä": the small first noun is absorbed.
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord != "" && WordClass < 3 &&
             PendingWord == PreviousPendingWord) &&
@@ -237,18 +254,21 @@ bool DegreeWordsDatesGenitives() {
     SetCodeR(-2, "88");
   }
   // 31: "jo suuressa": "already big" in one slot.
+  GATE(ClassIs(5) && !PendingIs(""))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && PendingWord != "") &&
       RULE("31", InList(LCase(Tr(-2)), " extremely all almost over next already still also again after "))) {
     MergeIntoPrevious();
     DropCodes();
   }
   // 32: "kotiin" after a noun in -een with "for": "for".
+  GATE(ClassBelow(3) && PendingIs("to") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && PreviousPendingWord == "for" && WordClass < 3 && PendingWord == "to") &&
       RULE("32", EndsWith(Sr(-2), "een"))) {
     PendingWord = "for";
   }
   // 33: "pojan uudessa": "in boy's new".
+  GATE(ClassIs(5) && !PendingIs("") && CodesEnd("01"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && !CodesEndWith("0301") && PendingWord != "" && WordClass == 5) &&
       RULE("33", G(-2) > 0)) {
     Text a;
@@ -265,6 +285,7 @@ bool DegreeWordsDatesGenitives() {
   }
   if (Below(WordClass, 3)) {
     // 34: "Matin talossa": "in the Matti house".
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) && Holds(BeginsWithCapital(Tr(-2))) &&
         RULE("34", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
@@ -274,7 +295,7 @@ bool DegreeWordsDatesGenitives() {
       return kLeave;
     }
     // 35: after a verb, "talossa": "in the house".
-    if (RULE("35", CodesEndWith("03") && PendingWord != "" && WordClass < 3)) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("03"), "35", CodesEndWith("03") && PendingWord != "" && WordClass < 3)) {
       Text a;
       if (BeginsWithSmall(Sr(0))) {
         a = " the ";
@@ -285,6 +306,7 @@ bool DegreeWordsDatesGenitives() {
     }
     // 36: "talossa asuvia ihmisiä": the participle before a plural noun
     // loses its tag.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && PluralFlag > 0 && PendingWord == "" && G(0) == 0) &&
         RULE("36", InList(Right(Sr(-2), 3), " via vi\xE4 ") && TagsFrom(-4, "prva"))) {
       SetTagR(-2, "  ");
@@ -301,6 +323,7 @@ bool DegreeWordsDatesGenitives() {
   }
   if (Below(WordClass, 3)) {
     // 38: "talon pihalla": "in the house yard" in the genitive's slot.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord != PreviousPendingWord &&
               InList(PendingWord, PrepositionList)) &&
         RULE("38", tagR(-2) == "g1")) {
@@ -312,7 +335,7 @@ bool DegreeWordsDatesGenitives() {
       return kLeave;
     }
     // 39: two nouns with the same preposition: one slot.
-    if (RULE("39", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "39", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
       ApplySourceCapitalisation();
       JoinBack();
       return kLeave;

@@ -28,7 +28,7 @@ bool FinishFuture() {
 bool FirstWordPossessivesWords() {
   Num& TI = TargetIndex;
   // 1: the first noun of a sentence: the history is its code alone.
-  if (Below(WordClass, 3) && RULE("1", TI == 1 && WordClass < 3 && PendingWord == "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "1", TI == 1 && WordClass < 3 && PendingWord == "")) {
     if (PluralFlag > 0) MakeSForm();
     if (G(0) > 0) SetTagR(0, "g1");
     ClassHistory = "01";
@@ -36,18 +36,19 @@ bool FirstWordPossessivesWords() {
   }
   if (Is(WordClass, 3)) {
     // 2: "on ollut" glossed "be ...": the auxiliary and the word absorbed.
-    if (RULE("2",
-             CodesEndWith("95") && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("95") && WordBegins("be ")), "2", CodesEndWith("95") && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2 && PendingWord == "")) {
       Tr(0) = Mid(Tr(0), 4);
       SetCodeR(-2, "88");
       return FinishWith("88");
     }
     // 3: "Jumalan tukea": a name, not "support" the verb.
+    GATE(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("support")))
     if (Holds(CodesEndWith("01") && Tr(0) == "support" && TypedSourceWord == "tukea" && WordClass == 3) &&
         RULE("3", tagR(-2) == "g1")) {
       WordClass = 2;
     }
     // 4: "talon rakennettua" with "when": "when the house built".
+    GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs("when") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "when") &&
         RULE("4", tagR(-2) == "g1")) {
       Tr(-2) = "when " + Tr(-2);
@@ -61,7 +62,7 @@ bool FirstWordPossessivesWords() {
     return kLeave;
   }
   // 6: "talon rakentamista": "building the house".
-  if (RULE("6", CodesEndWith("01") && EndsWith(Tr(0), "ing") && EndsWith(LookedUpForm, "minen") &&
+  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordEnds("ing")), "6", CodesEndWith("01") && EndsWith(Tr(0), "ing") && EndsWith(LookedUpForm, "minen") &&
                     InList(Right(Sr(0), 5), " mista mist\xE4 ") && PreviousPendingWord != "")) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     SetCodeR(0, "88");
@@ -74,24 +75,26 @@ bool FirstWordPossessivesWords() {
     return FinishWith("97");
   }
   // 8 to 10: possessives of a woman.
-  if (RULE("8", PendingWord == "his" && SubjectPossessive == "her")) PendingWord = "her";
+  if (GATED(PendingIs("his"), "8", PendingWord == "his" && SubjectPossessive == "her")) PendingWord = "her";
   for (GlossRow& r : kHerForHis) {
     if (core::Fire(r.site, Tr(0) == r.gloss && SubjectPossessive == "her")) Tr(0) = r.becomes;
   }
   // 11: "to be" before "to be ...": emptied.
+  GATE(Misses(0) || WordBegins("to be "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) && RULE("11", Tr(-2) == "to be")) Tr(-2) = "";
   if (Is(WordClass, 3)) {
     // 12: a verb with a pending "to": "to go".
-    if (RULE("12", WordClass == 3 && PendingWord == "to")) {
+    if (GATED(ClassIs(3) && PendingIs("to"), "12", WordClass == 3 && PendingWord == "to")) {
       Tr(0) = "to " + Tr(0);
       return FinishWith("03");
     }
     // 13: "tehtiin" as a perfect: "was" pending.
-    if (RULE("13", WordClass == 3 && Tense == 2 && EndsWith(TypedSourceWord, "iin") && PendingWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs(""), "13", WordClass == 3 && Tense == 2 && EndsWith(TypedSourceWord, "iin") && PendingWord == "")) {
       PendingWord = "was";
     }
   }
   // 14: "toimi" glossed "action" after a noun: "functioned".
+  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("action")))
   if (Holds(CodesEndWith("01") && Tr(0) == "action" && Sr(0) == "toimi") && RULE("14", G(-2) == 0)) {
     Tr(0) = "function";
     WordClass = 3;
@@ -105,6 +108,7 @@ bool FirstWordPossessivesWords() {
 bool NamesPerfectAuxiliaries() {
   Num& TI = TargetIndex;
   // 15: "Nokian pääkonttori": the name and the noun in one slot.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("15", BeginsWithCapital(Tr(-2)) && !EndsWith(Tr(-2), "'s") && !Contains(Tr(-2), "'s"))) {
     ApplySourceCapitalisation();
@@ -114,6 +118,7 @@ bool NamesPerfectAuxiliaries() {
     return kLeave;
   }
   // 16: a genitive before a plural genitive after a verb is absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
       RULE("16", PluralSubject == 0 && tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
@@ -122,7 +127,7 @@ bool NamesPerfectAuxiliaries() {
     // 17: "on lähtenyt jo": "has already left".
     Num p;
     p = FirstCodePosition("95");
-    if (RULE("17", p > 0 && WordClass == 3 && Tense == 2 && PendingWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs(""), "17", p > 0 && WordClass == 3 && Tense == 2 && PendingWord == "")) {
       if (T(p) == "is") {
         T(p) = "has";
         if (Sr(2) == "jo") {
@@ -144,23 +149,25 @@ bool NamesPerfectAuxiliaries() {
     // 18: "would be" before a perfect: "would have".
     Num q;
     q = WholeCodePosition("97");
-    if (RULE("18", q > 0 && WordClass == 3 && Tense == 2 && PendingWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs(""), "18", q > 0 && WordClass == 3 && Tense == 2 && PendingWord == "")) {
       T(q) = Replace(T(q), " be", " have");
       SetCode(q, "88");
     }
     // 19: "do not" before a perfect: "have not".
+    GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 2 && PendingWord == "") && RULE("19", Contains(Tr(-2), "do not"))) {
       Tr(-2) = Replace(Tr(-2), "do not", "have not");
     }
   }
   // 20: "hänen talonsa edessä": "in front of his house" in one slot.
-  if (Is(WordClass, 81) && RULE("20", CodesEndWith("9888") && WordClass == 81)) {
+  if (Is(WordClass, 81) && GATED(ClassIs(81) && CodesEnd("9888"), "20", CodesEndWith("9888") && WordClass == 81)) {
     Tr(-4) = Tr(0) + " " + Tr(-4) + " " + Tr(-2);
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
     TI = TI - 4;
     return kLeave;
   }
   // 21: "talon uudessa": "in the house new".
+  GATE(ClassIs(5) && !PendingIs("") && CodesEnd("01"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && PendingWord != "") && RULE("21", G(-2) > 0)) {
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;
@@ -175,6 +182,7 @@ bool NamesPerfectAuxiliaries() {
   }
   // 23: "näki pojan Helsingin": the small genitive after a verb is absorbed
   // and takes the article its slot wants.
+  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("0301")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0))) &&
       RULE("23", BeginsWithSmall(Tr(-2)) && tagR(-2) == "g1")) {
     if (BeginsWith(Tr(-2), "the ")) {
@@ -188,7 +196,7 @@ bool NamesPerfectAuxiliaries() {
     SetCodeR(-2, "88");
   }
   // 24: "is ..." between a prepositional noun and a plural noun: a participle.
-  if (Below(WordClass, 3) && RULE("24", ClassHistory == "0188" && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "24", ClassHistory == "0188" && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
                                             PreviousWordClass == 3 && PluralSubject > 0)) {
     if (TagsFrom(-4, "pr  ") && (BeginsWith(Tr(-2), "is ") || BeginsWith(Tr(-2), "are "))) {
       SetTagR(-2, "pp");
@@ -196,17 +204,19 @@ bool NamesPerfectAuxiliaries() {
     }
   }
   // 25: a capitalised genitive after a small genitive: the first absorbed.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(TypedSourceWord)) &&
       RULE("25", G(-2) > 0 && BeginsWithSmall(Sr(-2)))) {
     SetCodeR(-2, "88");
   }
   if (Is(WordClass, 5)) {
     // 26: a numeral after an absorbed word: tagged, finished.
-    if (RULE("26", CodesEndWith("88") && WordClass == 5 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("88")), "26", CodesEndWith("88") && WordClass == 5 && G(0) == 0 && PendingWord == "")) {
       if (EndsInDigit(Tr(0)) || InList(Tr(0), NumberWords)) SetTagR(0, "Nu");
       return FinishWith("05");
     }
     // 27: "talon uuden": a genitive adjective joins the genitive.
+    GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0) && RULE("27", Tr(-1) == " " && tagR(-2) == "g1")) {
       MergeIntoPrevious();
       SetCodeR(0, "05");
@@ -223,39 +233,42 @@ bool FutureCoordinationWords() {
   Num& SI = SourceIndex;
   if (Is(WordClass, 3)) {
     // 28 and 29: "sanoi", "söi": simple pasts.
-    if (RULE("28", WordClass == 3 && EndsWith(Sr(0), "oi"))) Tense = 1;
-    if (RULE("29", WordClass == 3 && EndsWith(Sr(0), "\xF6i"))) Tense = 1;
+    if (GATED(SourceMisses(0) || ClassIs(3), "28", WordClass == 3 && EndsWith(Sr(0), "oi"))) Tense = 1;
+    if (GATED(SourceMisses(0) || ClassIs(3), "29", WordClass == 3 && EndsWith(Sr(0), "\xF6i"))) Tense = 1;
     // 30 and 31: "Matti tulevat" ...: "will come" after the first noun.
     Num m;
     m = InStr(" can could would should ", " " + Tr(0) + " ");
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(m == 0 && ClassHistory == "01" && WordClass == 3 && Tense == 0 && PluralFlag == 0 && PendingWord == "")) {
       if (RULE("30", InList(Right(Sr(0), 3), " vat v\xE4t "))) return FinishFuture();
       if (RULE("31", PluralSubject > 0 && LookedUpForm == Sr(0))) return FinishFuture();
     }
   }
   // 32: "toimia" glossed "function" after an adjective: "actions".
-  if (RULE("32", CodesEndWith("05") && Tr(0) == "function" && Sr(0) == "toimia")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("05") && WordIs("function")), "32", CodesEndWith("05") && Tr(0) == "function" && Sr(0) == "toimia")) {
     Tr(0) = "action";
     WordClass = 1;
     PluralFlag = 1;
   }
   // 33: a present verb after a subject pronoun: plural.
-  if (Is(WordClass, 3) && RULE("33", CodesEndWith("29") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("29"), "33", CodesEndWith("29") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     PluralFlag = 1;
   }
   // 34: "do" as the second word before a singular noun: "does".
+  GATE(ClassBelow(3))
   if (Holds(TI == 3 && WordClass < 3 && PluralFlag == 0) && RULE("34", LCase(Tr(-2)) == "do")) Tr(-2) = "does";
   // 35: "ulko- ja": "foreign and", "ja" used up.
-  if (Is(WordClass, 5) && RULE("35", WordClass == 5 && Sr(1) == "- " && Sr(2) == "ja")) {
+  if (Is(WordClass, 5) && GATED(SourceMisses(1) || SourceMisses(2) || ClassIs(5), "35", WordClass == 5 && Sr(1) == "- " && Sr(2) == "ja")) {
     if (Tr(0) == "outside") Tr(0) = "foreign";
     Tr(0) = Tr(0) + " and";
     SI = SI + 2;
   }
   // 36: "tila" glossed "space" after a plural noun: "condition".
-  if (RULE("36", Tr(0) == "space" && LookedUpForm == "tila" && PreviousWordClass < 3 && PluralSubject > 0)) {
+  if (GATED(Misses(0) || WordIs("space"), "36", Tr(0) == "space" && LookedUpForm == "tila" && PreviousWordClass < 3 && PluralSubject > 0)) {
     Tr(0) = "condition";
   }
   // 37: "kotimaisen ja ulkomaisen -" ...: the genitive joins the adjective.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("37", Sr(-3) == "- ")) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     ApplySourceCapitalisation();
@@ -265,13 +278,14 @@ bool FutureCoordinationWords() {
     return kLeave;
   }
   // 38: "when waiting" after a genitive: "when waiting for".
-  if (RULE("38", CodesEndWith("01") && BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing"))) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("when ") && WordEnds("ing")), "38", CodesEndWith("01") && BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing"))) {
     if (G(-2) == 0) WordClass = 8;
     if (InStarList(Tr(0), "*when waiting*when queing*when running*when searching*") && WordClass == 81) {
       Tr(0) = Tr(0) + " for";
     }
   }
   // 39: "sodan jälkeen" with "after": "after war".
+  GATE(PendingIs("after") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "after") && RULE("39", G(-2) > 0)) {
     Tr(-2) = "after " + Tr(-2);
     PendingWord = "";
@@ -281,7 +295,7 @@ bool FutureCoordinationWords() {
     SetTagR(0, "pr");
   }
   // 41: "driven by": a participle.
-  if (RULE("41", Tr(0) == "driven by")) {
+  if (GATED(Misses(0) || WordIs("driven by"), "41", Tr(0) == "driven by")) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
@@ -294,18 +308,18 @@ bool FutureCoordinationWords() {
   // 43: "oleviin" after the word: passed over.
   if (RULE("43", Sr(2) == "oleviin")) SI = SI + 2;
   // 44: "SE" glossed "it": "Finnish record".
-  if (RULE("44", Tr(0) == "it" && Sr(0) == "SE")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("it"), "44", Tr(0) == "it" && Sr(0) == "SE")) {
     Tr(0) = "Finnish record";
     WordClass = 1;
   }
   // 45: a held-back verb goes behind the subject pronoun.
-  if (RULE("45", CodesEndWith("29") && DeferredVerb != "")) {
+  if (GATED(CodesEnd("29"), "45", CodesEndWith("29") && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
     DeferredWord = "";
   }
   // 46: "juoksi nopeasti": the adverb in front of the verb in its slot.
-  if (Is(WordClass, 5) && RULE("46", CodesEndWith("03") && PreviousTense < 2 && PreviousPendingWord == "" &&
+  if (Is(WordClass, 5) && GATED(SourceMisses(0) || (ClassIs(5) && CodesEnd("03")), "46", CodesEndWith("03") && PreviousTense < 2 && PreviousPendingWord == "" &&
                                          WordClass == 5 && EndsWith(Sr(0), "sti"))) {
     Tr(-2) = Tr(0) + Tr(-1) + Tr(-2);
     TI = TI - 2;

@@ -33,7 +33,7 @@ bool Done(Num& done) {
 // names, verbs read as nouns.
 bool ModalsParticiplesNames(Num& done) {
   // 1: "piti mennä": "should go".
-  if (Is(WordClass, 3) && RULE("1", CodesEndWith("03") && WordClass == 3 && Tense == 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && CodesEnd("03"), "1", CodesEndWith("03") && WordClass == 3 && Tense == 0)) {
     if (Sr(-2) == "piti") Tr(-2) = "should";
     if (Tr(-2) == "to hold") Tr(-2) = "should";
     if (Tr(-2) == "hold") Tr(-2) = "should";
@@ -57,47 +57,48 @@ bool ModalsParticiplesNames(Num& done) {
     Tense = 2;
   }
   // 4: "Kiurun" glossed "lark": the surname.
-  if (RULE("4", Tr(0) == "lark" && BeginsWith(Sr(0), "K"))) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("lark"), "4", Tr(0) == "lark" && BeginsWith(Sr(0), "K"))) {
     Tr(0) = kLarkSurname;
     WordClass = 2;
     Tense = 0;
   }
   // 5: "Kesti" glossed "last": the surname.
-  if (RULE("5", Tr(0) == "last" && TypedSourceWord == kLastedSurname)) {
+  if (GATED(Misses(0) || WordIs("last"), "5", Tr(0) == "last" && TypedSourceWord == kLastedSurname)) {
     Tr(0) = TypedSourceWord;
     WordClass = 2;
     Tense = 0;
   }
   // 6: "kestävät" glossed "last": a present verb.
-  if (RULE("6", Tr(0) == "last" && Sr(0) == "kest\xE4v\xE4t")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("last"), "6", Tr(0) == "last" && Sr(0) == "kest\xE4v\xE4t")) {
     WordClass = 3;
     Tense = 0;
   }
   // 7: "palasivat" glossed "pieces": "returned".
-  if (RULE("7", Tr(0) == "pieces" && TypedSourceWord == "palasivat")) {
+  if (GATED(Misses(0) || WordIs("pieces"), "7", Tr(0) == "pieces" && TypedSourceWord == "palasivat")) {
     Tr(0) = "return";
     WordClass = 3;
     Tense = 1;
   }
   // 8: "olivat": "were".
-  if (RULE("8", Tr(0) == "be" && TypedSourceWord == "olivat")) {
+  if (GATED(Misses(0) || WordIs("be"), "8", Tr(0) == "be" && TypedSourceWord == "olivat")) {
     WordClass = 95;
     Tr(0) = "were";
   }
   // 9: "alle" glossed "under", not after a genitive: an adjective.
+  GATE(Misses(0) || WordIs("under"))
   if (Holds(Tr(0) == "under" && TypedSourceWord == "alle") && RULE("9", G(-2) == 0)) {
     AppendCode("05");
     return Done(done);
   }
   // 10: "tuovat": a verb.
-  if (RULE("10", Tr(0) == "bring" && TypedSourceWord == "tuovat")) WordClass = 3;
+  if (GATED(Misses(0) || WordIs("bring"), "10", Tr(0) == "bring" && TypedSourceWord == "tuovat")) WordClass = 3;
   // 11: "Minne" glossed "which": the given name.
-  if (RULE("11", Tr(0) == "which" && TypedSourceWord == kWhitherGivenName)) {
+  if (GATED(Misses(0) || WordIs("which"), "11", Tr(0) == "which" && TypedSourceWord == kWhitherGivenName)) {
     WordClass = 2;
     Tr(0) = TypedSourceWord;
   }
   // 12: "menee" glossed "goes": "is going".
-  if (RULE("12", Tr(0) == "goes")) {
+  if (GATED(Misses(0) || WordIs("goes"), "12", Tr(0) == "goes")) {
     Tr(0) = "is going";
     WordClass = 3;
     PluralFlag = 1;
@@ -113,14 +114,15 @@ bool AgreementNumeralsHyphens(Num& done) {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   // 13: "waiting for" before a comma: "waiting".
-  if (RULE("13", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
+  if (GATED(Misses(0) || SourceMisses(1) || WordEnds(" for"), "13", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
   // 14: "is ..." after a plural noun: "are ...".
-  if (RULE("14", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("is ")), "14", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = "are " + Mid(Tr(0), 4);
     AppendCode("88");
     return Done(done);
   }
   // 15: "juokseva" glossed "running" after a noun: a participle.
+  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")))
   if (Is(WordClass, 5) &&
       Holds(CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0 && PreviousPendingWord == "") &&
       RULE("15", G(-2) == 0 && InList(Right(LookedUpForm, 2), " va v\xE4 ") && EndsWith(Tr(0), "ing"))) {
@@ -130,6 +132,7 @@ bool AgreementNumeralsHyphens(Num& done) {
   }
   if (Below(WordClass, 3)) {
     // 16: "viime viikon": the word before a genitive is a genitive noun.
+    GATE(Misses(0) || ClassBelow(3))
     if (Holds(TI > 2 && WordClass < 3 && G(0) > 0 && !CodesEndWith("88") && PreviousWordClass != 3) &&
         RULE("16", InList(LCase(Sr(-2)),
                           " viime koko melkein l\xE4hes yli eri ensi jo yh\xE4 my\xF6s taas nyt j\xE4lleen "))) {
@@ -139,11 +142,13 @@ bool AgreementNumeralsHyphens(Num& done) {
     }
   }
   // 17: "Nokia lisää" glossed "increase" after a name: "add".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("increase")))
   if (Holds(CodesEndWith("01") && Tr(0) == "increase") && RULE("17", BeginsWithCapital(Sr(-2)))) Tr(0) = "add";
   // 18: "aika hyvä": "quite good". The reads of the word before are
   // nested under the test that there is one: a first word split into
   // several slots ("he eivät": "they are not") has no source word before
   // it, and "they" must not become "quite".
+  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("18", Tr(-2) == "time" && Sr(-2) == "aika")) {
     Tr(-2) = "quite";
@@ -152,18 +157,19 @@ bool AgreementNumeralsHyphens(Num& done) {
   if (Below(WordClass, 3)) {
     // 19: "3 kissaa ja": a noun after a number in digits is plural. The
     // first word of a sentence has no number before it.
+    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("")))
     if (Holds(WordClass < 3 && G(0) == 0 && PendingWord == "" && InList(Sr(2), " ja tai ")) && SI > 2 &&
         RULE("19", Val(Sr(-2)) > 0)) {
       PluralFlag = 1;
     }
     // 20: "5 pientä kissaa": plural after a numeral and an adjective.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("20", Val(Sr(-2)) > 0)) {
       PluralFlag = 1;
     }
     // 21: "pien- ja keskisuuret": "small and" in the slot before.
-    if (RULE("21",
-             CodesEndWith("05") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- " && Sr(2) == "ja")) {
+    if (GATED(Misses(0) || SourceMisses(1) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "21", CodesEndWith("05") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- " && Sr(2) == "ja")) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(-2) + " " + Tr(0) + " and";
       TI = TI - 2;
@@ -171,6 +177,7 @@ bool AgreementNumeralsHyphens(Num& done) {
       return Done(done);
     }
     // 22: "EU -maiden": the genitive joins the word before.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("22", Sr(-1) == " -")) {
       ApplySourceCapitalisation();
       MergeIntoPrevious();
@@ -187,12 +194,12 @@ bool AgreementNumeralsHyphens(Num& done) {
 bool AttributesPossessives(Num& done) {
   Num& TI = TargetIndex;
   // 23: "alkaa sataa": the word before, its own form plus "a", is absorbed.
-  if (Is(WordClass, 3) && RULE("23", CodesEndWith("01") && WordClass == 3 && TypedSourceWord == LookedUpForm)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("01"), "23", CodesEndWith("01") && WordClass == 3 && TypedSourceWord == LookedUpForm)) {
     if (Sr(-2) == PreviousLookedUpForm + "a") SetCodeR(-2, "88");
     if (Sr(-2) == PreviousLookedUpForm + "\xE4") SetCodeR(-2, "88");
   }
   // 24: "talossa olevat ihmiset": "people which are in the house".
-  if (Below(WordClass, 3) && RULE("24", CodesEndWith("0188") && WordClass < 3 && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "24", CodesEndWith("0188") && WordClass < 3 && G(0) == 0)) {
     if (InList(PendingWord, " my your our their his her its ")) {
       Tr(0) = PendingWord + " " + Tr(0);
       PendingWord = "";
@@ -213,30 +220,33 @@ bool AttributesPossessives(Num& done) {
     }
   }
   // 25: "talon Helsinki": the genitive before a capitalised word is absorbed.
+  GATE(Misses(0) || SourceMisses(0) || (PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && BeginsWithCapital(Sr(0)) && PendingWord == "" && G(0) == 0) &&
       RULE("25", tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
   }
   // 26: "his ..." when the subject is plural: "their ...".
-  if (RULE("26", BeginsWith(Tr(0), "his ") && SubjectPossessive == "their")) {
+  if (GATED(Misses(0) || WordBegins("his "), "26", BeginsWith(Tr(0), "his ") && SubjectPossessive == "their")) {
     Tr(0) = "their " + Mid(Tr(0), 5);
     AppendCode("88");
     return Done(done);
   }
   // 27: after a possessive, a gloss holding its own possessive empties it.
-  if (RULE("27", CodesEndWith("98"))) {
+  if (GATED(CodesEnd("98"), "27", CodesEndWith("98"))) {
     if (Contains(Tr(0), " his ")) Tr(-2) = "";
     if (Contains(Tr(0), " their ")) Tr(-2) = "";
     if (Contains(Tr(0), " its ")) Tr(-2) = "";
   }
   // 28: "people": the subject possessive is "their".
-  if (RULE("28", Tr(0) == "people")) SubjectPossessive = "their";
+  if (GATED(Misses(0) || WordIs("people"), "28", Tr(0) == "people")) SubjectPossessive = "their";
   // 29: "with ..." before "by ...": "by ...".
+  GATE(Misses(0) || (ClassIs(9) && WordBegins("by ")))
   if (Is(WordClass, 9) && Holds(BeginsWith(Tr(0), "by ") && TI > 2 && WordClass == 9) &&
       RULE("29", BeginsWith(Tr(-2), "with "))) {
     Tr(-2) = "by " + Mid(Tr(-2), 6);
   }
   // 30: "must not" before a word that is no verb: "does not get".
+  GATE(!ClassIs(3))
   if (Holds(TI > 2 && WordClass != 3) && RULE("30", Tr(-2) == "must not")) {
     Tr(-2) = " does not get";
     SetCodeR(-2, "88");
@@ -248,28 +258,28 @@ bool AttributesPossessives(Num& done) {
 // word of a sentence.
 bool SingleWordsFirstWord(Num& done) {
   // 31: "helmi-" glossed "bead": "February".
-  if (RULE("31", Tr(0) == "bead" && Sr(1) == "- ")) Tr(0) = "February";
+  if (GATED(Misses(0) || SourceMisses(1) || WordIs("bead"), "31", Tr(0) == "bead" && Sr(1) == "- ")) Tr(0) = "February";
   // 32: "his" when the subject is a woman: "her".
-  if (RULE("32", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
+  if (GATED(Misses(0) || WordIs("his"), "32", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 33: "were": an auxiliary.
-  if (RULE("33", Tr(0) == "were")) WordClass = 95;
+  if (GATED(Misses(0) || WordIs("were"), "33", Tr(0) == "were")) WordClass = 95;
   // 34: "Johdin" glossed "conductor": "I led".
-  if (RULE("34", Tr(0) == "conductor" && TypedSourceWord == "Johdin")) {
+  if (GATED(Misses(0) || WordIs("conductor"), "34", Tr(0) == "conductor" && TypedSourceWord == "Johdin")) {
     Tr(0) = "I led";
     WordClass = 8;
   }
   // 35: "... more" as a noun: "... addition".
-  if (Below(WordClass, 3) && RULE("35", EndsWith(Tr(0), " more") && WordClass < 3)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && WordEnds(" more")), "35", EndsWith(Tr(0), " more") && WordClass < 3)) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 5) + " addition";
   }
   // 36: "jää" glossed "ice" after a noun: "leave".
-  if (RULE("36", Tr(0) == "ice" && TypedSourceWord == "j\xE4\xE4" && PreviousWordClass < 3)) {
+  if (GATED(Misses(0) || WordIs("ice"), "36", Tr(0) == "ice" && TypedSourceWord == "j\xE4\xE4" && PreviousWordClass < 3)) {
     WordClass = 3;
     Tr(0) = "leave";
     PluralFlag = 1;
   }
   // 37: "olivat": "were", finished (rule 8 has already made it "were").
-  if (RULE("37", Tr(0) == "be" && TypedSourceWord == "olivat")) {
+  if (GATED(Misses(0) || WordIs("be"), "37", Tr(0) == "be" && TypedSourceWord == "olivat")) {
     WordClass = 95;
     Tr(0) = "were";
     AppendCode("95");
@@ -278,7 +288,7 @@ bool SingleWordsFirstWord(Num& done) {
   // 38: "täyttää 50 vuotta": "become".
   if (RULE("38", Tr(0) == "fill" && Val(Sr(2)) > 0 && Sr(4) == "vuotta")) Tr(0) = "become";
   // 39: "Kivisen" glossed "stony": the surname.
-  if (RULE("39", Tr(0) == "stony" && BeginsWith(Sr(0), "K"))) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("stony"), "39", Tr(0) == "stony" && BeginsWith(Sr(0), "K"))) {
     WordClass = 1;
     Tr(0) = kStonySurname;
   }
@@ -290,10 +300,11 @@ bool SingleWordsFirstWord(Num& done) {
   // 41: the first word of a sentence: a small first letter.
   if (RULE("41", TargetIndex == 1)) LowerCharAt(1);
   // 42: "to be ..." as an adjective: a complete word.
-  if (Is(WordClass, 5) && RULE("42", BeginsWith(Tr(0), "to be ") && WordClass == 5)) WordClass = 9;
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && WordBegins("to be ")), "42", BeginsWith(Tr(0), "to be ") && WordClass == 5)) WordClass = 9;
   // 43: "loukata ilmatilaa" glossed "hurt": "infringe".
-  if (RULE("43", Tr(0) == "hurt" && BeginsWith(Sr(4), "ilma"))) Tr(0) = "infringe";
+  if (GATED(Misses(0) || SourceMisses(4) || WordIs("hurt"), "43", Tr(0) == "hurt" && BeginsWith(Sr(4), "ilma"))) Tr(0) = "infringe";
   // 44: "Jumalan uskoa" after a genitive: "belief".
+  GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 3 && Sr(0) == "uskoa") && RULE("44", G(-2) > 0)) {
     Tr(0) = "belief";
     WordClass = 2;
@@ -306,7 +317,7 @@ bool SingleWordsFirstWord(Num& done) {
 bool DeferredVerbsLastFixes(Num& done) {
   Num& TI = TargetIndex;
   // 45: "did" before a held-back "be ...": "was".
-  if (RULE("45", Tr(0) == "did" && BeginsWith(DeferredVerb, "be "))) {
+  if (GATED(Misses(0) || WordIs("did"), "45", Tr(0) == "did" && BeginsWith(DeferredVerb, "be "))) {
     Tr(0) = "was";
     DeferredVerb = Mid(DeferredVerb, 4);
     AppendCode("88");
@@ -319,13 +330,13 @@ bool DeferredVerbsLastFixes(Num& done) {
     DeferredWord = "";
   }
   // 47: a verb found under a form in -aa or -ää: plural.
-  if (Is(WordClass, 3) && RULE("47", InList(Right(LookedUpForm, 2), " aa \xE4\xE4 ") && WordClass == 3)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "47", InList(Right(LookedUpForm, 2), " aa \xE4\xE4 ") && WordClass == 3)) {
     PluralFlag = 1;
   }
   // 48: "sekä" after a noun is read as "ja".
-  if (Below(WordClass, 3) && RULE("48", Sr(2) == "sek\xE4" && WordClass < 3)) Sr(2) = "ja";
+  if (Below(WordClass, 3) && GATED(SourceMisses(2) || ClassBelow(3), "48", Sr(2) == "sek\xE4" && WordClass < 3)) Sr(2) = "ja";
   // 49: an inflected verb in a doubled vowel ("tulee"): plural.
-  if (Is(WordClass, 3) && RULE("49", InList(Right(TypedSourceWord, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "49", InList(Right(TypedSourceWord, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ") &&
                                          TypedSourceWord != LookedUpForm && WordClass == 3)) {
     PluralFlag = 1;
   }
@@ -334,24 +345,24 @@ bool DeferredVerbsLastFixes(Num& done) {
   // 51: a man's name: the subject possessive is "his".
   if (RULE("51", InList(LCase(Tr(0)), kMalePublicFigure))) SubjectPossessive = "his";
   // 52: "kauppa-" glossed "shop": "business".
-  if (RULE("52", Tr(0) == "shop" && Sr(1) == "- ")) Tr(0) = "business";
+  if (GATED(Misses(0) || SourceMisses(1) || WordIs("shop"), "52", Tr(0) == "shop" && Sr(1) == "- ")) Tr(0) = "business";
   // 53: "killed": the simple past of "kill".
-  if (RULE("53", Tr(0) == "killed")) {
+  if (GATED(Misses(0) || WordIs("killed"), "53", Tr(0) == "killed")) {
     Tr(0) = "kill";
     WordClass = 3;
     Tense = 1;
   }
   // 54: "threatens": "threaten", plural.
-  if (RULE("54", Tr(0) == "threatens")) {
+  if (GATED(Misses(0) || WordIs("threatens"), "54", Tr(0) == "threatens")) {
     Tr(0) = "threaten";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 55: "Liekki" glossed "flame": the name.
-  if (RULE("55", Tr(0) == "flame" && Sr(0) == kFlameName)) Tr(0) = Sr(0);
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("flame"), "55", Tr(0) == "flame" && Sr(0) == kFlameName)) Tr(0) = Sr(0);
   // 56: "kello 8 alkaen": "starting at 8". At the first word there is no
   // slot before to join.
-  if (RULE("56", Tr(0) == "while starting" && Sr(0) == "alkaen")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("while starting"), "56", Tr(0) == "while starting" && Sr(0) == "alkaen")) {
     Tr(0) = "starting";
     PendingWord = "";
     WordClass = 81;
@@ -363,7 +374,7 @@ bool DeferredVerbsLastFixes(Num& done) {
   }
   // 57: "olisi voinut päästä": "could have got", "päästä" used up. The
   // sentence keeps its last tokens (its closing mark among them).
-  if (RULE("57", Tr(0) == "could have" && Sr(4) == "p\xE4\xE4st\xE4")) {
+  if (GATED(Misses(0) || SourceMisses(4) || WordIs("could have"), "57", Tr(0) == "could have" && Sr(4) == "p\xE4\xE4st\xE4")) {
     Tr(0) = "could have got";
     Sr(4) = "";
   }

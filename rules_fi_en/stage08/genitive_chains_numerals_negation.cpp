@@ -24,7 +24,7 @@ bool RulesOneToSixteen() {
 
   if (Is(WordClass, 3)) {
     // 1: a bare verb with "to" pending: "to go".
-    if (RULE("1", HistoryLacks("78") && WordClass == 3 && PendingWord == "to" && Tense == 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("to"), "1", HistoryLacks("78") && WordClass == 3 && PendingWord == "to" && Tense == 0)) {
       AppendCode("03");
       Tr(0) = "to " + Tr(0);
       return kLeave;
@@ -32,6 +32,7 @@ bool RulesOneToSixteen() {
     // 2: a base-form verb after a genitive: "to go". (The genitive flag
     // before the word is read only when there is a word before it, so a
     // verb opening the sentence is not made an infinitive.)
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(WordClass == 3 && Tense == 0 && PendingWord == "" && TypedUninflected()) && TI.value() > 2 &&
         RULE("2", G(-2) > 0)) {
       Tr(0) = "to " + Tr(0);
@@ -40,25 +41,28 @@ bool RulesOneToSixteen() {
   }
   if (Below(WordClass, 3)) {
     // 3: a genitive after an absorbed word: finished, tagged "g1".
-    if (RULE("3", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
+    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("88")), "3", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
   }
   // 4: the subject's own possessive pending after a possessive: a ready phrase.
-  if (RULE("4", CodesEndWith("98") && PendingWord == SubjectPossessive)) WordClass = 8;
+  if (GATED(CodesEnd("98"), "4", CodesEndWith("98") && PendingWord == SubjectPossessive)) WordClass = 8;
   if (Below(WordClass, 3)) {
     // 5: a noun after punctuation, when the word before had a pending word:
     // that word is absorbed.
+    GATE(ClassBelow(3) && PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "") &&
         RULE("5", Tr(-1) != " ")) {
       SetCodeR(-2, "88");
     }
   }
   // 6: "Matin uusi" -- a genitive before a genitive adjective: "Matti's new".
+  GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0) && RULE("6", G(-2) > 0)) {
     Tr(-2) = Tr(-2) + "'s " + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "05");
     return kLeave;
   }
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     // 7: a noun after a slot ending in " of": finished.
     if (RULE("7", EndsWith(Tr(-2), " of"))) return CapitaliseAndFinish("01");
@@ -78,14 +82,16 @@ bool RulesOneToSixteen() {
   }
   if (Below(WordClass, 3)) {
     // 9: a participle construction "pr pp g1" goes to the clause builder.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("010301")))
     if (Holds(CodesEndWith("010301") && WordClass < 3 && G(0) == 0) && RULE("9", TagsFrom(-6, "prppg1"))) {
       BuildParticipleClause(WordDoneFlag);
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 10: a genitive after a noun and a verb: finished, tagged "g1".
-    if (RULE("10", CodesEndWith("0103") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
+    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0103")), "10", CodesEndWith("0103") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
   }
   // 11: a possessive pending after a possessive is dropped.
+  GATE(!PendingIs("") && CodesEnd("98"))
   if (Holds(CodesEndWith("98") && PendingWord != "") && RULE("11", IsPossessive(PendingWord))) PendingWord = "";
   // 12: " he " under the possessive "her": " she ".
   if (RULE("12", Contains(Tr(0), " he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " he ", " she ");
@@ -94,18 +100,19 @@ bool RulesOneToSixteen() {
   // 14: "towards" after a noun, without "to" before: finished, absorbed.
   // Not for "kohden": "tunti kohden" is "per hour", which the chain end
   // builds (finished here it stayed "hour towards").
-  if (RULE("14", CodesEndWith("01") && Tr(0) == "towards" && PreviousPendingWord != "to" &&
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("towards")), "14", CodesEndWith("01") && Tr(0) == "towards" && PreviousPendingWord != "to" &&
                      TypedSourceWord != "kohden")) {
     return AppendAndLeave("88");
   }
   if (Is(WordClass, 3)) {
     // 15, 16: "valvontaa" read as a verb after a genitive or an adjective:
     // "supervision".
+    GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && Sr(0) == "valvontaa" && WordClass == 3) && RULE("15", G(-2) > 0)) {
       Tr(0) = "supervision";
       WordClass = 2;
     }
-    if (RULE("16", CodesEndWith("05") && Sr(0) == "valvontaa" && WordClass == 3)) {
+    if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "16", CodesEndWith("05") && Sr(0) == "valvontaa" && WordClass == 3)) {
       Tr(0) = "supervision";
       WordClass = 2;
     }
@@ -118,17 +125,18 @@ bool RulesSeventeenToThirtyFive() {
   Num& SI = SourceIndex;
 
   // 17: a word ending in a digit: a numeral, tagged "Nu".
-  if (RULE("17", DeferredVerb == "" && EndsInDigit(Tr(0)) && PendingWord == "" && G(0) == 0)) {
+  if (GATED(Misses(0) || PendingIs(""), "17", DeferredVerb == "" && EndsInDigit(Tr(0)) && PendingWord == "" && G(0) == 0)) {
     return FinishTagged("05", "Nu");
   }
   if (Below(WordClass, 3)) {
     // 18: a partitive singular not after a numeral is singular again.
+    GATE(ClassBelow(3))
     if (Holds(TI > 2 && WordClass < 3 && PluralFlag > 0)) {
       if (RULE("18", tagR(-2) != "Nu" && IsFormOf(Sr(0), LookedUpForm, "a"))) PluralFlag = 0;
       if (RULE("18", tagR(-2) != "Nu" && IsFormOf(Sr(0), LookedUpForm, "\xE4"))) PluralFlag = 0;
     }
     // 19: a noun and "ja" while a verb waits: "house and", "ja" passed over.
-    if (RULE("19", WordClass < 3 && PendingWord == "" && DeferredVerb != "" && InList(Sr(2), " ja "))) {
+    if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "19", WordClass < 3 && PendingWord == "" && DeferredVerb != "" && InList(Sr(2), " ja "))) {
       ApplySourceCapitalisation();
       Tr(0) = Tr(0) + " and";
       SI = SI + 2;
@@ -138,6 +146,7 @@ bool RulesSeventeenToThirtyFive() {
     }
   }
   // 20: "5 prosentin": "5 per cent" in the number's slot, a genitive.
+  GATE(Misses(0) || WordIs("per cent"))
   if (Holds(TI > 2 && Tr(0) == "per cent" && G(0) > 0) && RULE("20", Val(Tr(-2)) > 0)) {
     Tr(-2) = Tr(-2) + " per cent";
     TI = TI - 2;
@@ -147,16 +156,18 @@ bool RulesSeventeenToThirtyFive() {
     return kLeave;
   }
   // 21: a lower-case genitive after a capitalised genitive: finished, "g1".
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) &&
       Holds(TI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0 && Left(Tr(0), 1) == LCase(Left(Tr(0), 1))) &&
       RULE("21", G(-2) > 0 && Left(Tr(-2), 1) == UCase(Left(Tr(-2), 1)))) {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 22: "has " after a plural subject: "have ".
-  if (RULE("22", CodesEndWith("01") && PluralSubject > 0 && BeginsWith(Tr(0), "has "))) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("has ")), "22", CodesEndWith("01") && PluralSubject > 0 && BeginsWith(Tr(0), "has "))) {
     Tr(0) = Replace(Tr(0), "has ", "have ");
   }
   // 23: "ihmiset olivat" -- "be " in the past after "people": "were ".
+  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && CodesEnd("01") && WordBegins("be ")))
   if (Is(WordClass, 3) &&
       Holds(HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && Tense == 1 && PendingWord == "" &&
             BeginsWith(Tr(0), "be ")) &&
@@ -166,6 +177,7 @@ bool RulesSeventeenToThirtyFive() {
   }
   // 24: an untagged adjective joins the noun after it; the merged slot goes
   // on as the current word.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && DeferredVerb == "") &&
       RULE("24", tagR(-2) == "  ")) {
@@ -179,6 +191,7 @@ bool RulesSeventeenToThirtyFive() {
     SetTagR(-2, "pr");
   }
   // 26: "sen tehdä" -- "its" and a verb: "to do it".
+  GATE(ClassIs(3) && CodesEnd("98"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("98") && WordClass == 3 && TypedUninflected()) &&
       RULE("26", Tr(-2) == "its")) {
     Tr(-2) = "to " + Tr(0) + " it";
@@ -188,22 +201,26 @@ bool RulesSeventeenToThirtyFive() {
   }
   if (Below(WordClass, 3)) {
     // 27: a noun after a genitive before "ja": finished.
+    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && Sr(2) == "ja" && PendingWord == "") &&
         RULE("27", tagR(-2) == "g1")) {
       return CapitaliseAndFinish("01");
     }
   }
   // 28: "nimesi" after an untagged noun: the verb "name", past.
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("your name")))
   if (Holds(CodesEndWith("01") && Tr(0) == "your name") && RULE("28", tagR(-2) == "  ")) {
     Tr(0) = "name";
     Tense = 1;
     WordClass = 3;
   }
   // 29: "difference" after a lower-case word: finished as a noun.
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("difference")))
   if (Holds(CodesEndWith("01") && Tr(0) == "difference") && RULE("29", Left(Sr(-2), 1) == LCase(Left(Sr(-2), 1)))) {
     return AppendAndLeave("01");
   }
   // 30: a genitive after a genitive slot ending in " and" joins it.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
       RULE("30", tagR(-2) == "g1" && EndsWith(Tr(-2), " and"))) {
     ApplySourceCapitalisation();
@@ -212,6 +229,7 @@ bool RulesSeventeenToThirtyFive() {
   }
   if (CodesEndWith("88").is_true()) {
     // 31: a slot holding " of " before a plain verb counts as a noun.
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(WordClass == 3 && Tense == 0 && PendingWord == "" && PreviousWordClass < 3) &&
         RULE("31", Contains(Tr(-2), " of "))) {
       SetCodeR(-2, "01");
@@ -224,15 +242,16 @@ bool RulesSeventeenToThirtyFive() {
     }
   }
   // 33: "sytytti tuleen": "set fire to", "tuleen" taken in.
-  if (RULE("33", Tr(0) == "set fire to" && Sr(4) == "tuleen")) Sr(4) = "";
+  if (GATED(Misses(0) || SourceMisses(4) || WordIs("set fire to"), "33", Tr(0) == "set fire to" && Sr(4) == "tuleen")) Sr(4) = "";
   // 34: two nouns with pending words of different cases: the first is absorbed.
   if (Below(WordClass, 3) &&
-      RULE("34", CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && PendingWord != "")) {
+      GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "34", CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && PendingWord != "")) {
     ChosenWord = Right(Sr(-2), 3);
     SourceTail = Right(Sr(0), 3);
     if (Holds(Left(ChosenWord, 2) != Left(SourceTail, 2))) SetCodeR(-2, "88");
   }
   // 35: "to" + an illative: the pending "for" is "to".
+  GATE(ClassBelow(3) && PendingIs("for") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "for" && PreviousPendingWord == "to") &&
       RULE("35", EndsInOneOf(Sr(0), " aan een iin oon uun ", 3))) {
@@ -247,7 +266,7 @@ bool RulesThirtySixToFortyThree() {
 
   // 36: "he" + a verb with a pending word: the pending word in front.
   if (Is(WordClass, 3) &&
-      RULE("36", CodesEndWith("29") && WordClass == 3 && PendingWord != "" && PendingWord != "to" && Tense == 0)) {
+      GATED(ClassIs(3) && NumIs(Tense, 0) && !PendingIs("") && !PendingIs("to") && CodesEnd("29"), "36", CodesEndWith("29") && WordClass == 3 && PendingWord != "" && PendingWord != "to" && Tense == 0)) {
     Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -255,12 +274,14 @@ bool RulesThirtySixToFortyThree() {
   }
   if (Below(WordClass, 3)) {
     // 37: "on rakennettu talo" -- the noun goes in front of the "is ..." phrase.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("8803")))
     if (Holds(CodesEndWith("8803") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousTense == 2) &&
         RULE("37", Contains(Tr(-2), " "))) {
       FrontSubjectBeforeCopula(WordDoneFlag);
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 38: "to" pending after "to be ...": "to the house".
+    GATE(ClassBelow(3) && PendingIs("to"))
     if (Holds(TI > 2 && WordClass < 3 && PendingWord == "to") &&
         RULE("38", BeginsWith(Tr(-2), "to be ") || BeginsWith(Tr(-2), "to have "))) {
       ApplySourceCapitalisation();
@@ -272,24 +293,26 @@ bool RulesThirtySixToFortyThree() {
     // 39: an untagged number before the word is tagged "Nu".
     if (RULE("39", Val(Tr(-2)) > 0 && tagR(-2) == "  ")) SetTagR(-2, "Nu");
     // 40: a numeral and a noun with a pending word in one slot.
+    GATE(ClassBelow(3) && !PendingIs(""))
     if (Holds(PendingWord != "" && WordClass < 3) && RULE("40", tagR(-2) == "Nu")) {
       JoinBack();
       DropCodes();
       SetTagR(0, "  ");
     }
     // 41: a noun after a numeral is plural.
+    GATE(Misses(0) || (ClassIs(1) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass == 1 && PendingWord == "" && G(0) == 0) && RULE("41", tagR(-2) == "Nu")) {
       PluralFlag = 1;
     }
   }
   // 42: "olla" after an absorbed word: "to be", finished.
-  if (RULE("42", CodesEndWith("88") && Tr(0) == "be" && Sr(0) == "olla")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("88") && WordIs("be")), "42", CodesEndWith("88") && Tr(0) == "be" && Sr(0) == "olla")) {
     Tr(0) = "to be";
     return AppendAndLeave("88");
   }
   // 43: "talolla on" -- "house has", "on" passed over.
   if (Below(WordClass, 3) &&
-      RULE("43", WordClass < 3 && PendingWord == "on" && EndsInOneOf(Sr(0), " lla ll\xE4 ", 3) && Sr(2) == "on")) {
+      GATED(SourceMisses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("on")), "43", WordClass < 3 && PendingWord == "on" && EndsInOneOf(Sr(0), " lla ll\xE4 ", 3) && Sr(2) == "on")) {
     PendingWord = "";
     if (Holds(PluralFlag > 0)) {
       ChosenWord = "have";
@@ -326,6 +349,7 @@ bool RulesFortyFourToFiftyOne() {
     return AppendAndLeave("88");
   }
   // 46: a base-form verb after a modal: finished as it stands.
+  GATE(SourceMisses(0) || ClassIs(3))
   if (Is(WordClass, 3) && Holds(TargetIndex > 2 && WordClass == 3 && LookedUpForm == Sr(0) && DeferredWord == "") &&
       RULE("46", IsModal(Tr(-2)))) {
     return AppendAndLeave("03");
@@ -340,6 +364,7 @@ bool RulesFortyFourToFiftyOne() {
   }
   if (Is(WordClass, 3)) {
     // 48: "voi hyvin tulla" -- a plain verb after a slot ending in a modal.
+    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
       Pos = InStr(Tr(-2), " ");
       if (Holds(Pos > 0)) {
@@ -348,7 +373,7 @@ bool RulesFortyFourToFiftyOne() {
       }
     }
     // 49: a participle with a genitive mark, no negation: an adjective.
-    if (RULE("49", HistoryLacks("78") && WordClass == 3 && Tense == 3 && G(0) == 1)) {
+    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "49", HistoryLacks("78") && WordClass == 3 && Tense == 3 && G(0) == 1)) {
       MakePastForm();
       WordClass = 5;
       return FinishTagged("05", "g1");
@@ -361,7 +386,7 @@ bool RulesFortyFourToFiftyOne() {
     ClearNegationAt(Pos);
   }
   // 51: a participle after an adjective, no negation: finished.
-  if (Is(WordClass, 3) && RULE("51", CodesEndWith("05") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
+  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("05")), "51", CodesEndWith("05") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
                                          PendingWord == "" && HistoryLacks("78"))) {
     MakePastForm();
     return AppendAndLeave("03");
@@ -374,12 +399,14 @@ bool RulesFiftyTwoToFiftyEight() {
 
   if (Below(WordClass, 3)) {
     // 52: a noun before a postposition: finished.
+    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(2) != "") &&
         RULE("52", tagR(-2) == "  " && InList(Sr(2), PostpositionList))) {
       return CapitaliseAndFinish("01");
     }
     // 53: "Matin ja Liisan uusi talo": the coordinated genitives and the
     // phrase in one slot, which keeps its code "01".
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("018805")))
     if (Holds(CodesEndWith("018805") && WordClass < 3 && G(0) > 0) &&
         RULE("53", InList(Tr(-4), " and or ") && G(-6) > 0)) {
       ApplySourceCapitalisation();
@@ -390,7 +417,7 @@ bool RulesFiftyTwoToFiftyEight() {
     }
   }
   if (Is(WordClass, 3) &&
-      RULE("54", CodesEndWith("05") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0 &&
+      GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("05") && WordBegins("become ")), "54", CodesEndWith("05") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0 &&
                      BeginsWith(Tr(0), "become "))) {
     // 54: "on nopeasti tullut" -- the first auxiliary takes the perfect,
     // and "become" goes before the adverb. (Without an auxiliary in the
@@ -411,7 +438,7 @@ bool RulesFiftyTwoToFiftyEight() {
   }
   // 55: "on nopeasti juokseva" -- the adverb in -sti goes into the "is ...ing"
   // phrase: "is quickly running".
-  if (Is(WordClass, 5) && RULE("55", WordClass == 5 && EndsWith(Sr(0), "sti") && CodesEndWith("88") &&
+  if (Is(WordClass, 5) && GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && CodesEnd("88") && WordEnds("ly")), "55", WordClass == 5 && EndsWith(Sr(0), "sti") && CodesEndWith("88") &&
                                          EndsWith(Tr(0), "ly") && PreviousWordClass == 3)) {
     ChosenWord = "";
     if (Holds(BeginsWith(Tr(-2), "is "))) ChosenWord = "is ";
@@ -423,15 +450,15 @@ bool RulesFiftyTwoToFiftyEight() {
     }
   }
   // 56: a genitive adjective after a noun: finished, tagged "g1".
-  if (Is(WordClass, 5) && RULE("56", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("01")), "56", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
   // 57: an adjective after a complete word's noun, both with pending words:
   // the noun counts as an adjective.
-  if (RULE("57", CodesEndWith("01") && PriorSavedWordClass == 9 && PreviousPendingWord != "" && WordClass == 5 &&
+  if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("01"), "57", CodesEndWith("01") && PriorSavedWordClass == 9 && PreviousPendingWord != "" && WordClass == 5 &&
                      PendingWord != "")) {
     SetCodeR(-2, "05");
   }
   // 58: "talossa" + "ikkuna" (uninflected): "window in the house".
-  if (Below(WordClass, 3) && RULE("58", CodesEndWith("01") && WordClass < 3 && LookedUpForm == Sr(0) &&
+  if (Below(WordClass, 3) && GATED(SourceMisses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "58", CodesEndWith("01") && WordClass < 3 && LookedUpForm == Sr(0) &&
                                             PreviousPendingWord != "" && PendingWord == "")) {
     LowerFirst(-2);
     Tr(-2) = Tr(0) + " " + Tr(-2);

@@ -38,6 +38,7 @@ bool RulesOneToFourteen() {
 
   // 1: "Matin uusi" with a pending word: the genitive is absorbed, a comma
   // follows it.
+  GATE(ClassIs(5) && !PendingIs("") && CodesEnd("01"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && PendingWord != "") &&
       RULE("1", tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
@@ -46,7 +47,7 @@ bool RulesOneToFourteen() {
   if (Is(WordClass, 3)) {
     // 2: "talo palaa." -- a base-form verb after a noun before punctuation:
     // "house burns.", finished.
-    if (RULE("2", CodesEndWith("01") && WordClass == 3 && TokenUninflected() && Sr(1) != " " &&
+    if (GATED(SourceMisses(0) || SourceMisses(1) || (ClassIs(3) && CodesEnd("01")), "2", CodesEndWith("01") && WordClass == 3 && TokenUninflected() && Sr(1) != " " &&
                       DeferredWord == "" && HistoryLacks("78"))) {
       if (Holds(PluralSubject == 0)) {
         PluralFlag = 1;
@@ -56,6 +57,7 @@ bool RulesOneToFourteen() {
     }
   }
   // 3: "lääkäriksi opettajaksi": two "to be" translatives in one slot.
+  GATE(SourceMisses(0) || (ClassBelow(3) && PendingIs("for")))
   if (Below(WordClass, 3) &&
       Holds(TI > 2 && WordClass < 3 && PendingWord == "for" && EndsWith(Sr(0), "ksi")) &&
       RULE("3", EndsWith(Sr(-2), "ksi") && BeginsWith(Tr(-2), "to be "))) {
@@ -65,6 +67,7 @@ bool RulesOneToFourteen() {
     return kLeave;
   }
   // 4: "to be a doctor" + "to be the teacher": "to be a doctor teacher".
+  GATE(Misses(0) || (ClassIs(9) && WordBegins("to be ")))
   if (Is(WordClass, 9) && Holds(TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to be ")) &&
       RULE("4", BeginsWith(Tr(-2), "to be "))) {
     Tr(0) = Replace(Tr(0), "to be the ", "");
@@ -75,6 +78,7 @@ bool RulesOneToFourteen() {
   }
   if (Is(WordClass, 3)) {
     // 5: "joka lukee" -- "which" + base form: "which is reading".
+    GATE(SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("5", LCase(Tr(-2)) == "which")) {
       IngFormFlag = 1;
       MakeIngForm();
@@ -83,8 +87,10 @@ bool RulesOneToFourteen() {
     }
   }
   // 6: "hinta laski" -- "calculated" after an untagged noun: "fell".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("calculated")))
   if (Holds(CodesEndWith("01") && Tr(0) == "calculated") && RULE("6", tagR(-2) == "  ")) Tr(0) = "fell";
   // 7: "Matin ja uuden" -- genitive, "and", adjective in one slot.
+  GATE(ClassIs(5) && CodesEnd("0588"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("0588") && WordClass == 5 && EndsWith(TypedSourceWord, "n")) &&
       RULE("7", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
@@ -95,6 +101,7 @@ bool RulesOneToFourteen() {
   if (Below(WordClass, 3)) {
     // 8: "talossa" + "ikkuna": the noun goes in front of the phrase:
     // "window in the house".
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "" &&
               G(0) == 0) &&
         RULE("8", tagR(-2) == "pr")) {
@@ -109,6 +116,7 @@ bool RulesOneToFourteen() {
   }
   // 9: "Matin vanha ruotsalainen" -- an adjective in -man/-män after an
   // adjective in a genitive phrase joins it as a genitive noun.
+  GATE(SourceMisses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
   if (Is(WordClass, 5) &&
       Holds(CodesEndWith("05") && WordClass == 5 && PendingWord == "" && EndsInOneOf(Sr(0), " man m\xE4n ", 3)) &&
       RULE("9", tagR(-4) == "g1")) {
@@ -121,7 +129,7 @@ bool RulesOneToFourteen() {
     return kLeave;
   }
   // 10: a waiting verb goes after the noun before a verb or adjective.
-  if (Above(WordClass, 2) && RULE("10", CodesEndWith("01") && WordClass > 2 && DeferredVerb != "")) {
+  if (Above(WordClass, 2) && GATED(ClassAbove(2) && CodesEnd("01"), "10", CodesEndWith("01") && WordClass > 2 && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
     DeferredWord = "";
@@ -130,25 +138,28 @@ bool RulesOneToFourteen() {
   // 11: a multi-word source token glossed as a prepositional phrase is a
   // ready phrase.
   if (Is(WordClass, 81) &&
-      RULE("11", WordClass == 81 && Contains(TypedSourceWord, " ") && Tr(0) != "night between")) {
+      GATED(Misses(0) || ClassIs(81), "11", WordClass == 81 && Contains(TypedSourceWord, " ") && Tr(0) != "night between")) {
     WordClass = 8;
   }
   // 12: "At five" + "up to": "until five".
+  GATE(Misses(0) || WordIs("up to"))
   if (Holds(TI > 2 && Tr(0) == "up to") && RULE("12", BeginsWith(Tr(-2), "At "))) {
     Tr(-2) = Replace(Tr(-2), "At ", "until ");
     TI = TI - 2;
     return kLeave;
   }
   // 13: "in the year" + "1999": "in the year 1999", the number taken in.
+  GATE(Misses(0) || SourceMisses(1) || WordEnds(" year"))
   if (Holds(EndsWith(Tr(0), " year") && Sr(1) == " ") && RULE("13", Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 14: "will be" + "make": the participle, "will be made".
+  GATE(ClassIs(3) && NumIs(Tense, 0))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 0 && IngFormFlag == 0)) {
     if (Holds(EndsWith(Tr(-2), " be"))) Tense = 2;
     if (Holds(EndsWith(Tr(-2), " have"))) Tense = 2;
-    if (RULE("14", Tense == 2)) {
+    if (GATED(NumIs(Tense, 2), "14", Tense == 2)) {
       MakePastForm();
       return FinishTagged("03", "pp");
     }
@@ -161,33 +172,39 @@ bool RulesFifteenToTwentyNine() {
   Num& SI = SourceIndex;
 
   // 15: "will be" + a base-form verb: a perfect.
+  GATE(SourceMisses(0) || ClassIs(3))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && TokenUninflected()) &&
       RULE("15", EndsWith(Tr(-2), " be"))) {
     Tense = 2;
   }
   // 16: a sentence that began noun, verb, adjective: the participle clause.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Below(WordClass, 3) && Holds(ClassHistory == "010305" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("16", Mid(TargetTags, 1, 6) == "prpt  ")) {
     BuildParticipleClause(WordDoneFlag);
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 17: "vaikuttaa hyvältä": "impact on" + adjective with "from" is "seems good".
+  GATE(ClassIs(5) && PendingIs("from") && CodesEnd("03"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("03") && WordClass == 5 && PendingWord == "from") &&
       RULE("17", Sr(-2) == "vaikuttaa" && Tr(-2) == "impact on")) {
     Tr(-2) = "seems";
     PendingWord = "";
   }
   // 18: an untagged "to be ..." of a translative before a noun takes "pr".
+  GATE(CodesEnd("01"))
   if (Holds(CodesEndWith("01")) &&
       RULE("18", EndsWith(Sr(-2), "ksi") && tagR(-2) == "  " && BeginsWith(Tr(-2), "to be "))) {
     SetTagR(-2, "pr");
   }
   // 19: "kone toimi" -- "action" after an untagged noun: "is functioning".
+  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("action")))
   if (Holds(CodesEndWith("01") && Tr(0) == "action" && Sr(0) == "toimi") && RULE("19", tagR(-2) == "  ")) {
     Tr(0) = "is functioning";
     WordClass = 8;
   }
   // 20: "Suomen Pankin" -- two genitives in a row join with their separator.
+  GATE(Misses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0) && RULE("20", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     JoinBack();
@@ -200,13 +217,14 @@ bool RulesFifteenToTwentyNine() {
     AssembleProperNamePhrase();
   }
   // 22: "osa" + noun: "part of".
-  if (Below(WordClass, 3) && RULE("22", TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "22", TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     if (Holds(EndsWith(Tr(-2), " part"))) Tr(-2) = Tr(-2) + " of";
     if (Holds(EndsWith(Tr(-2), " parts"))) Tr(-2) = Tr(-2) + " of";
   }
   // 23: "their" in the slot sets the subject's possessive.
   if (RULE("23", LCase(Tr(0)) == "their")) SubjectPossessive = "their";
   // 24: "sitä suurempi" -- "it" before a comparative: "the".
+  GATE(ClassIs(5))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && EndsWith(LookedUpForm, "mpi")) &&
       RULE("24", LCase(Tr(-2)) == "it" && Sr(-2) == "sit\xE4")) {
     Tr(-2) = "the";
@@ -224,11 +242,13 @@ bool RulesFifteenToTwentyNine() {
     SI = SI + 2;
   }
   // 27: a lower-case genitive before a capitalised genitive is absorbed.
+  GATE(Misses(0) || SourceMisses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0 && BeginsWithCapital(Sr(0))) &&
       RULE("27", G(-2) > 0 && BeginsWithSmall(Tr(-2)))) {
     SetCodeR(-2, "88");
   }
   // 28: a genitive after a genitive joins it.
+  GATE(Misses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0) && RULE("28", G(-2) > 0)) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -236,7 +256,7 @@ bool RulesFifteenToTwentyNine() {
     return kLeave;
   }
   // 29: "Matti lisää" with a singular subject: the verb "add".
-  if (RULE("29", CodesEndWith("01") && Sr(0) == "lis\xE4\xE4" && PluralSubject == 0)) {
+  if (GATED(SourceMisses(0) || CodesEnd("01"), "29", CodesEndWith("01") && Sr(0) == "lis\xE4\xE4" && PluralSubject == 0)) {
     Tr(0) = "add";
     WordClass = 3;
   }
@@ -248,6 +268,7 @@ bool RulesThirtyToFortyTwo() {
 
   // 30: "kadulla kävelevän naisen luona" -- a prepositional phrase after a
   // noun, an adjective in -va and a noun goes in front of the three.
+  GATE(ClassIs(81) && CodesEnd("010501"))
   if (Is(WordClass, 81) && Holds(CodesEndWith("010501") && WordClass == 81) && RULE("30", TagsFrom(-6, "prvag1"))) {
     Tr(-6) = Tr(0) + " the " + Tr(-2) + " " + Tr(-4) + " " + Tr(-6);
     TI = TI - 6;
@@ -257,19 +278,19 @@ bool RulesThirtyToFortyTwo() {
     return kLeave;
   }
   // 31: "is supposed": finished, absorbed.
-  if (RULE("31", Tr(0) == "is supposed")) return AppendAndLeave("88");
+  if (GATED(Misses(0) || WordIs("is supposed"), "31", Tr(0) == "is supposed")) return AppendAndLeave("88");
   if (Is(WordClass, 3)) {
     // 32: a plural participle without an auxiliary is an adjective.
-    if (RULE("32", WordClass == 3 && Tense == 3 && PluralFlag > 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 3), "32", WordClass == 3 && Tense == 3 && PluralFlag > 0)) {
       MakePastForm();
       Tense = 0;
       WordClass = 5;
     }
   }
   // 33: "menevät" -- a verb in -vat/-vät: the possessive "their".
-  if (RULE("33", WordClass == 3 && EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3))) SubjectPossessive = "their";
+  if (GATED(ClassIs(3), "33", WordClass == 3 && EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3))) SubjectPossessive = "their";
   // 34: "five-year-old" is an adjective.
-  if (RULE("34", EndsWith(Tr(0), "-year-old") && PendingWord == "" && G(0) == 0)) WordClass = 5;
+  if (GATED(Misses(0) || (PendingIs("") && WordEnds("-year-old")), "34", EndsWith(Tr(0), "-year-old") && PendingWord == "" && G(0) == 0)) WordClass = 5;
   if (Is(WordClass, 3)) {
     // 35, 36: "antoi", found as "antaa" less "da": the simple past.
     for (PastByEndingRow& row : kPastByEnding) {
@@ -279,19 +300,19 @@ bool RulesThirtyToFortyTwo() {
       }
     }
     // 37: "luki": "read", the simple past, finished.
-    if (RULE("37", WordClass == 3 && DeferredWord == "" && DeferredVerb == "" && HistoryLacks("78") && Tense == 1 &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "37", WordClass == 3 && DeferredWord == "" && DeferredVerb == "" && HistoryLacks("78") && Tense == 1 &&
                        PendingWord == "")) {
       MakePastForm();
       return FinishTagged("03", "pt");
     }
   }
   // 38: "minä tunne" -- "feeling" after a noun: the verb "know".
-  if (RULE("38", CodesEndWith("01") && Tr(0) == "feeling" && Sr(0) == "tunne" && PreviousPendingWord == "")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("feeling")), "38", CodesEndWith("01") && Tr(0) == "feeling" && Sr(0) == "tunne" && PreviousPendingWord == "")) {
     Tr(0) = "know";
     WordClass = 3;
   }
   // 39: "he do not" -- the negation gets a slot of its own: "he", "do not".
-  if (RULE("39", EndsWith(Tr(0), " do not"))) {
+  if (GATED(Misses(0) || WordEnds(" do not"), "39", EndsWith(Tr(0), " do not"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 7);
     SplitOff("do not");
     return AppendAndLeave("8878");
@@ -299,6 +320,7 @@ bool RulesThirtyToFortyTwo() {
   if (Below(WordClass, 3)) {
     // 40: "Matin olevan talon" -- genitive, "to be ..." of a -van form and a
     // genitive noun reordered: "house being ... Matti".
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
         RULE("40", tagR(-4) == "g1" && BeginsWith(Tr(-2), "to be ") && EndsInOneOf(Sr(-2), " van v\xE4n ", 3))) {
       Tr(-2) = Replace(Tr(-2), "to be ", "");
@@ -310,6 +332,7 @@ bool RulesThirtyToFortyTwo() {
       return kLeave;
     }
     // 41: "Matin ja Liisan talo": two genitives and the noun in one slot.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
         RULE("41", G(-4) > 0 && InList(Tr(-2), " and or "))) {
       ApplySourceCapitalisation();
@@ -320,6 +343,7 @@ bool RulesThirtyToFortyTwo() {
     }
     // 42: "koti- ja ulkomaisissa" -- a first part ending in a hyphen joins the
     // coordination; the joined slot goes on as the current word.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0188"))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord != "") && RULE("42", Sr(-3) == "- ")) {
       ApplySourceCapitalisation();
       Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
@@ -398,10 +422,11 @@ bool RulesFortyThreeToFiftyNine() {
       }
     }
   }
+  GATE(ClassIs(5) && CodesEnd("01"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5)) {
     // 48: "talo kaatuva" -- a present participle after a noun is finished
     // with the tag "va"; another adjective absorbs the noun before it.
-    if (RULE("48", PendingWord == "" && G(0) == 0 && EndsInOneOf(LookedUpForm, " va v\xE4 ", 2))) {
+    if (GATED(Misses(0) || PendingIs(""), "48", PendingWord == "" && G(0) == 0 && EndsInOneOf(LookedUpForm, " va v\xE4 ", 2))) {
       return FinishTagged("05", "va");
     } else if (RULE("48", PreviousPendingWord == "" && G(-2) == 0)) {
       SetCodeR(-2, "88");
@@ -410,12 +435,12 @@ bool RulesFortyThreeToFiftyNine() {
   }
   if (Is(WordClass, 3) && CodesEndWith("88").is_true()) {
     // 49: an inflected verb after an absorbed word is finished as it stands.
-    if (RULE("49", WordClass == 3 && TypedSourceWord != LookedUpForm && HistoryLacks("78") && DeferredWord == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "49", WordClass == 3 && TypedSourceWord != LookedUpForm && HistoryLacks("78") && DeferredWord == "" &&
                        PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
       return AppendAndLeave("03");
     }
     // 50: a base-form verb after an absorbed word: "to go".
-    if (RULE("50", WordClass == 3 && TypedUninflected() && HistoryLacks("78") && DeferredWord == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "50", WordClass == 3 && TypedUninflected() && HistoryLacks("78") && DeferredWord == "" &&
                        PendingWord == "" && Tense == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
@@ -424,11 +449,12 @@ bool RulesFortyThreeToFiftyNine() {
   // 51: "heidän talonsa" -- "them" before a noun becomes the mark "thier"
   // (made "their" when the sentence is finished); "amount" before a plural
   // noun takes "of".
-  if (Below(WordClass, 3) && RULE("51", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "51", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(Tr(-1) == " " && Tr(-2) == "them")) Tr(-2) = "thier";
     if (Holds(EndsWith(Tr(-2), " amount") && PluralFlag > 0)) Tr(-2) = Tr(-2) + " of";
   }
   // 52: "Suomen tukea" -- "support" as a verb after a genitive is a name.
+  GATE(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("support")))
   if (Holds(CodesEndWith("01") && Tr(0) == "support" && WordClass == 3) && RULE("52", G(-2) > 0)) WordClass = 2;
   if (Is(WordClass, 3) && CodesEndWith("95").is_true() && HistoryLacks("78").is_true()) {
     // 53, 54: "is" + a participle: "has made", "has been made".
@@ -437,6 +463,7 @@ bool RulesFortyThreeToFiftyNine() {
   if (Is(WordClass, 3)) {
     // 55: a perfect in a sentence with no auxiliary and no negation yet: the
     // copula before it becomes "has"/"have"/"had".
+    GATE(ClassIs(3) && NumIs(Tense, 2))
     if (Holds(HistoryLacks("78") && HistoryLacks("95") && TI > 2 && WordClass == 3 && Tense == 2) &&
         RULE("55", Sr(-1) == " ")) {
       if (Holds(BeginsWith(Tr(-2), "is "))) Tr(-2) = Replace(Tr(-2), "is ", "has ");
@@ -446,7 +473,7 @@ bool RulesFortyThreeToFiftyNine() {
     }
     // 56: "Matti tulee." -- a typed base-form verb after a noun before
     // punctuation: "Matti comes.".
-    if (RULE("56", HistoryLacks("78") && CodesEndWith("01") && PluralSubject == 0 && WordClass == 3 &&
+    if (GATED(SourceMisses(1) || (ClassIs(3) && CodesEnd("01")), "56", HistoryLacks("78") && CodesEndWith("01") && PluralSubject == 0 && WordClass == 3 &&
                        TypedUninflected() && Sr(1) != " ")) {
       PluralFlag = 1;
       MakeSForm();
@@ -454,16 +481,18 @@ bool RulesFortyThreeToFiftyNine() {
     }
   }
   // 57: "5 talossa" -- a number before a prepositional phrase is a noun.
+  GATE(ClassIs(81) && CodesEnd("05"))
   if (Is(WordClass, 81) && Holds(CodesEndWith("05") && WordClass == 81) && RULE("57", Val(Sr(-2)) > 0)) {
     SetCodeR(-2, "01");
   }
   // 58: a sentence opened by one absorbed word, then a perfect or a
   // participle: the opening counts as a prepositional noun.
-  if (RULE("58", ClassHistory == "88" && WordClass == 3 && Tense > 1 && PreviousPendingWord != "")) {
+  if (GATED(ClassIs(3), "58", ClassHistory == "88" && WordClass == 3 && Tense > 1 && PreviousPendingWord != "")) {
     MidSet(TargetTags, 1, 2, "pr");
     ClassHistory = "01";
   }
   // 59: "Matin talo ja" -- genitive and noun before "ja"/"tai": finished.
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("59", G(-2) > 0 && InList(Sr(2), " ja tai "))) {
     return CapitaliseAndFinish("01");

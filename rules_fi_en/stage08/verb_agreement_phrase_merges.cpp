@@ -80,12 +80,12 @@ bool RulesOneToFifteen() {
   if (Is(WordClass, 3)) {
     // 1: a verb in its dictionary form after a noun that had a waiting word
     // keeps its base form.
-    if (RULE("1", CodesEndWith("01") && WordClass == 3 && TypedUninflected() && PreviousPendingWord != "")) {
+    if (GATED(ClassIs(3) && CodesEnd("01"), "1", CodesEndWith("01") && WordClass == 3 && TypedUninflected() && PreviousPendingWord != "")) {
       return AppendAndLeave("03");
     }
     // 2: a base-form verb before a comma: the -s form after a singular noun,
     // else "to" in front.
-    if (RULE("2", WordClass == 3 && Tense == 0 && TokenUninflected() && Sr(1) == ", ")) {
+    if (GATED(SourceMisses(0) || SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 0)), "2", WordClass == 3 && Tense == 0 && TokenUninflected() && Sr(1) == ", ")) {
       if (Holds(PreviousWordClass < 3 && PluralSubject == 0)) {
         PluralFlag = 1;
         MakeSForm();
@@ -98,7 +98,7 @@ bool RulesOneToFifteen() {
   if (Below(WordClass, 3)) {
     // 3: "talooni" after "my" -- the preposition, the possessive and the
     // noun in one slot: "to my house".
-    if (RULE("3", CodesEndWith("98") && WordClass < 3 && PendingWord != "")) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("98"), "3", CodesEndWith("98") && WordClass < 3 && PendingWord != "")) {
       ApplySourceCapitalisation();
       Tr(-2) = PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0);
       TI = TI - 2;
@@ -106,6 +106,7 @@ bool RulesOneToFifteen() {
       return kLeave;
     }
     // 4: an attitude "to": "towards".
+    GATE(ClassBelow(3) && PendingIs("to"))
     if (Holds(PendingWord == "to" && WordClass < 3 && TI > 2) &&
         RULE("4", InList(LCase(Tr(-2)), " attitude attitudes "))) {
       PendingWord = "towards";
@@ -121,11 +122,12 @@ bool RulesOneToFifteen() {
   }
   // 7: a plural noun after an absorbed word: its plural, finished.
   if (Is(WordClass, 1) &&
-      RULE("7", CodesEndWith("88") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
+      GATED(Misses(0) || (ClassIs(1) && PendingIs("") && CodesEnd("88")), "7", CodesEndWith("88") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
     MakeSForm();
     return AppendAndLeave("01");
   }
   // 8: a plural verb after "and": its -s form as the rule writes it.
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag > 0)) {
     bool after_and = false;
     if (Holds(EndsWith(Tr(-2), " and"))) {
@@ -139,9 +141,11 @@ bool RulesOneToFifteen() {
     }
   }
   // 9: a prepositional phrase after punctuation: finished, absorbed.
+  GATE(ClassIs(81))
   if (Is(WordClass, 81) && Holds(TI > 2 && WordClass == 81) && RULE("9", Sr(-1) != " ")) return AppendAndLeave("88");
   // 10: "Matin ja Liisan talo": the two genitives and the noun in the first
   // genitive's slot, which keeps its code.
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
       RULE("10", InList(Tr(-2), " and or ") && G(-4) > 0)) {
     ApplySourceCapitalisation();
@@ -154,6 +158,7 @@ bool RulesOneToFifteen() {
   // slot; a word beginning with a digit counts as capitalised).
   if (RULE("11", TI > 1 && BeginsWithCapital(Sr(0)))) CapitaliseSlotAt(TI, 1);
   // 12: "5 at kilo": "at 5 kilo" in the number's slot.
+  GATE(Misses(0) || (CodesEnd("05") && WordBegins("at kilo")))
   if (Holds(CodesEndWith("05") && BeginsWith(Tr(0), "at kilo")) && RULE("12", tagR(-2) == "Nu")) {
     Tr(0) = Replace(Tr(0), "at ", "");
     Tr(-2) = "at " + Tr(-2) + Tr(-1) + Tr(0);
@@ -173,6 +178,7 @@ bool RulesOneToFifteen() {
   // 14: a possessive pronoun: finished with its code.
   if (RULE("14", PendingWord == "" && G(0) == 0 && IsPossessive(Tr(0)))) return AppendAndLeave("98");
   // 15: "5 lippua" glossed "flag": "5 tickets" in the number's slot.
+  GATE(Misses(0) || (CodesEnd("05") && WordIs("flag")))
   if (Holds(CodesEndWith("05") && Tr(0) == "flag") && RULE("15", Val(Sr(-2)) > 0)) {
     Tr(-2) = Tr(-2) + " tickets";
     TI = TI - 2;
@@ -187,19 +193,20 @@ bool RulesSixteenToThirtyOne() {
   Num& TI = TargetIndex;
 
   // 16: a simple past: its past form, finished, tagged "pt".
-  if (Is(WordClass, 3) && RULE("16", WordClass == 3 && Tense == 1 && PendingWord == "" && HistoryLacks("78"))) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "16", WordClass == 3 && Tense == 1 && PendingWord == "" && HistoryLacks("78"))) {
     MakePastForm();
     return FinishTagged("03", "pt");
   }
   // 17: "to be ..." after a verb and a noun: finished, absorbed.
-  if (Is(WordClass, 9) && RULE("17", CodesEndWith("0301") && WordClass == 9 && BeginsWith(Tr(0), "to be "))) {
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("0301") && WordBegins("to be ")), "17", CodesEndWith("0301") && WordClass == 9 && BeginsWith(Tr(0), "to be "))) {
     return AppendAndLeave("88");
   }
   // 18: a genitive after an absorbed word: finished, tagged "g1".
-  if (Below(WordClass, 3) && RULE("18", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("88")), "18", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 19: "iso vanha": a second adjective joins an untagged first one.
+  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "") &&
       RULE("19", tagR(-2) == "  ")) {
     JoinBack();
@@ -207,7 +214,7 @@ bool RulesSixteenToThirtyOne() {
   }
   if (Is(WordClass, 3)) {
     // 20: a base-form verb after a plural subject stays without -s.
-    if (RULE("20", CodesEndWith("01") && Tense == 0 && HistoryLacks("78") && WordClass == 3 && TokenUninflected() &&
+    if (GATED(SourceMisses(0) || (NumIs(Tense, 0) && ClassIs(3) && CodesEnd("01")), "20", CodesEndWith("01") && Tense == 0 && HistoryLacks("78") && WordClass == 3 && TokenUninflected() &&
                        PluralSubject > 0)) {
       return AppendAndLeave("03");
     }
@@ -215,6 +222,7 @@ bool RulesSixteenToThirtyOne() {
   if (Below(WordClass, 3)) {
     // 21: "Matin lukemisesta" -- the verbal noun first, after its pending
     // word: "about reading Matti".
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && EndsWith(LookedUpForm, "minen")) &&
         RULE("21", tagR(-2) == "g1")) {
       Tr(-2) = PendingWord + " " + Tr(0) + " " + Tr(-2);
@@ -224,6 +232,7 @@ bool RulesSixteenToThirtyOne() {
     }
     // 22: a lower-case genitive after a verb, before a capitalised word:
     // finished, absorbed, tagged "g1".
+    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && CodesEnd("03")))
     if (Holds(CodesEndWith("03") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(2))) &&
         RULE("22", BeginsWithSmall(Sr(0)))) {
       return CapitaliseFinishTagged("88", "g1");
@@ -231,7 +240,7 @@ bool RulesSixteenToThirtyOne() {
   }
   if (Is(WordClass, 3)) {
     // 23: "be " in the present: "is " or "are " by the subject.
-    if (RULE("23", TI > 2 && WordClass == 3 && BeginsWith(Tr(0), "be ") && Tense == 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && WordBegins("be ")), "23", TI > 2 && WordClass == 3 && BeginsWith(Tr(0), "be ") && Tense == 0 && PendingWord == "")) {
       if (Holds(PluralSubject == 0)) Tr(0) = Replace(Tr(0), "be ", "is ");
       if (Holds(PluralSubject > 0)) Tr(0) = Replace(Tr(0), "be ", "are ");
     }
@@ -244,7 +253,7 @@ bool RulesSixteenToThirtyOne() {
       }
     }
     // 26: a verb in a long vowel ("tulee", "saa"): plural.
-    if (RULE("26", WordClass == 3 && EndsInOneOf(Sr(0), " ee ii oo uu ", 2))) PluralFlag = 1;
+    if (GATED(SourceMisses(0) || ClassIs(3), "26", WordClass == 3 && EndsInOneOf(Sr(0), " ee ii oo uu ", 2))) PluralFlag = 1;
   }
   // 27: a capitalised word after "pr" and "va": the name is assembled.
   if (Holds(TI > 4 && Val(Tr(0)) == 0 && BeginsWithCapital(Sr(0))) && RULE("27", TagsFrom(-4, "prva"))) {
@@ -252,6 +261,7 @@ bool RulesSixteenToThirtyOne() {
   }
   if (Is(WordClass, 3)) {
     // 28: "mahdollisuus tehdä" -- a verb after "possibility": "to do".
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected() && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("28", Tr(-1) == " " && InList(Sr(-2), " mahdollisuus mahdollisuutta "))) {
       Tr(0) = "to " + Tr(0);
@@ -268,7 +278,7 @@ bool RulesSixteenToThirtyOne() {
   }
   // 31: "talossa" after "in the garden" -- a noun that wants the
   // preposition opening the slot before joins it without repeating it.
-  if (Below(WordClass, 3) && RULE("31", PreviousWordClass != 3 && TI > 2 && WordClass < 3 && PendingWord != "" &&
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && !PendingIs(""), "31", PreviousWordClass != 3 && TI > 2 && WordClass < 3 && PendingWord != "" &&
                                             InList(PendingWord, PrepositionList))) {
     Pos = Len(PendingWord) + 1;
     if (Holds(Left(Tr(-2), Pos) == PendingWord + " ")) {
@@ -286,25 +296,27 @@ bool RulesThirtyTwoToFortyNine() {
   Num& SI = SourceIndex;
 
   // 32: "it is" gets two word slots: "it" (29) and "is" (95).
-  if (RULE("32", Tr(0) == "it is")) {
+  if (GATED(Misses(0) || WordIs("it is"), "32", Tr(0) == "it is")) {
     AppendCode("2995");
     Tr(0) = "it";
     SplitOff("is");
     return kLeave;
   }
   // 33: "to go" + an absorbed word + a base-form verb: finished.
+  GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("0388")))
   if (Is(WordClass, 3) && Holds(CodesEndWith("0388") && WordClass == 3 && TokenUninflected()) &&
       RULE("33", BeginsWith(Tr(-4), "to "))) {
     return AppendAndLeave("03");
   }
   if (Below(WordClass, 3)) {
     // 34: "has ..." between two nouns is absorbed.
-    if (RULE("34", CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "34", CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       if (Holds(tagR(-4) == "  " && BeginsWith(Tr(-2), "has "))) SetCodeR(-2, "88");
       if (Holds(tagR(-4) == "  " && BeginsWith(Tr(-2), "have "))) SetCodeR(-2, "88");
     }
     if (CodesEndWith("0188").is_true()) {
       // 35: "Matin ja Liisan välillä" -- "between" moves behind the noun after it.
+      GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
       if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0) &&
           RULE("35", Tr(-2) == "between" && Contains(Tr(-4), " and "))) {
         ApplySourceCapitalisation();
@@ -315,6 +327,7 @@ bool RulesThirtyTwoToFortyNine() {
         return kLeave;
       }
       // 36: two genitives joined by "and": one phrase, no code yet.
+      GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
       if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
           RULE("36", tagR(-4) == "g1" && Tr(-2) == "and")) {
         Tr(-4) = Tr(-4) + " and " + Tr(0);
@@ -324,6 +337,7 @@ bool RulesThirtyTwoToFortyNine() {
       }
     }
     // 37: two untagged nouns joined by "and": one phrase, no code yet.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("37", tagR(-4) == "  " && Tr(-2) == "and")) {
       Tr(-4) = Tr(-4) + " and " + Tr(0);
@@ -333,21 +347,22 @@ bool RulesThirtyTwoToFortyNine() {
   }
   if (Is(WordClass, 3)) {
     // 38: "could be" + a base-form verb: its participle, "could be done".
+    GATE(ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && TypedUninflected()) && RULE("38", Tr(-2) == "could be")) {
       Tense = 2;
       MakePastForm();
       return FinishTagged("03", "pp");
     }
     // 39: a verb that is to take the -ing form: finished.
-    if (RULE("39", WordClass == 3 && IngFormFlag > 0 && PendingWord == "" && HistoryLacks("78"))) {
+    if (GATED(ClassIs(3) && PendingIs(""), "39", WordClass == 3 && IngFormFlag > 0 && PendingWord == "" && HistoryLacks("78"))) {
       MakeIngForm();
       return AppendAndLeave("03");
     }
   }
   // 40: "they" after a verb: "them".
-  if (RULE("40", CodesEndWith("03") && Tr(0) == "they")) Tr(0) = "them";
+  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("they")), "40", CodesEndWith("03") && Tr(0) == "they")) Tr(0) = "them";
   // 41: a noun with a waiting function word loses its genitive mark.
-  if (Below(WordClass, 3) && RULE("41", WordClass < 3 && PendingWord != "" && G(0) > 0)) G(0) = 0;
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "41", WordClass < 3 && PendingWord != "" && G(0) > 0)) G(0) = 0;
   // 42 to 44: "toukokuun lopulle saakka": "until the end of May".
   if (Holds(InList(Tr(0), CalendarWords))) {
     for (MonthEndRow& row : kMonthEnds) {
@@ -362,6 +377,7 @@ bool RulesThirtyTwoToFortyNine() {
     }
   }
   // 45: "tekemä" glossed "... by" before a noun: an adjective, "by" dropped.
+  GATE(ClassBelow(3) && CodesEnd("03"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("03") && WordClass < 3) &&
       RULE("45", EndsWith(Tr(-2), " by") && EndsInOneOf(Sr(-2), " ma m\xE4 ", 2))) {
     Tr(-2) = Replace(Tr(-2), " by", "");
@@ -369,12 +385,13 @@ bool RulesThirtyTwoToFortyNine() {
   }
   if (Is(WordClass, 3)) {
     // 46: a second verb after a verb: "to go".
-    if (RULE("46", CodesEndWith("03") && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03"), "46", CodesEndWith("03") && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
   }
   // 47: "to go" + "kouluun": "to go" "to school".
+  GATE(ClassBelow(3) && NumIs(Tense, 0) && PendingIs("to") && CodesEnd("03"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("03") && WordClass < 3 && PendingWord == "to" && Tense == 0) &&
       RULE("47", BeginsWith(Tr(-2), "to "))) {
     ApplySourceCapitalisation();
@@ -382,6 +399,7 @@ bool RulesThirtyTwoToFortyNine() {
     return FinishTagged("01", "pr");
   }
   // 48: "2000 vuoden": "2000 year" in the number's slot.
+  GATE(Misses(0) || WordIs("year"))
   if (Holds(Tr(0) == "year" && SI > 2 && G(0) > 0) && RULE("48", Val(Sr(-2)) > 0)) {
     Tr(-2) = Tr(-2) + " year";
     SetCodeR(-2, "01");
@@ -389,6 +407,7 @@ bool RulesThirtyTwoToFortyNine() {
     return kLeave;
   }
   // 49: "Seuraa" opening the sentence, glossed "company": the verb "follow".
+  GATE(ClassBelow(3))
   if (Below(WordClass, 3) && Holds(TI == 3 && WordClass < 3) &&
       RULE("49", LCase(Sr(-2)) == "seuraa" && LCase(Tr(-2)) == "company")) {
     Tr(-2) = "follow";
@@ -401,13 +420,14 @@ bool RulesFiftyToSixtyFive() {
   Num& TI = TargetIndex;
 
   // 50: a plain verb in a long vowel after an absorbed word: plural.
-  if (Is(WordClass, 3) && RULE("50", CodesEndWith("88") && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
+  if (Is(WordClass, 3) && GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88")), "50", CodesEndWith("88") && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
                                          PendingWord == "" &&
                                          EndsInOneOf(Sr(0), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 ", 2))) {
     PluralFlag = 1;
   }
   if (Below(WordClass, 3)) {
     // 51: "Matti Virtanen": capitalised words make one name.
+    GATE(Misses(0) || SourceMisses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")))
     if (Holds(WordClass < 3 && Sr(1) == " " && PendingWord == "" && G(0) == 0 && BeginsWithCapital(Sr(0))) &&
         RULE("51", BeginsWithCapital(Sr(2)))) {
       AssembleProperNamePhrase();
@@ -425,7 +445,7 @@ bool RulesFiftyToSixtyFive() {
     }
   }
   // 53: from here on a name counts as a noun.
-  if (RULE("53", WordClass == 2)) WordClass = 1;
+  if (GATED(ClassIs(2), "53", WordClass == 2)) WordClass = 1;
   // 54 to 57: word pairs read by their source word.
   for (WordPairRow& row : kWordPairs) {
     if (core::Fire(row.site, Tr(0) == row.target && Sr(0) == row.source)) {
@@ -434,25 +454,30 @@ bool RulesFiftyToSixtyFive() {
     }
   }
   // 58: "group of" before a verb and an adjective: the noun "group".
+  GATE(ClassAbove(2) && CodesEnd("010305"))
   if (Above(WordClass, 2) && Holds(CodesEndWith("010305") && WordClass > 2) && RULE("58", Tr(-2) == "group of")) {
     SetCodeR(-2, "01");
     Tr(-2) = "group";
   }
   // 59: "would" pending before a verb: "would go", finished. Else, under the
   // possessive "her", " him" or " them" at the end of the slot: " her".
-  if (Is(WordClass, 3) && RULE("59", WordClass == 3 && PendingWord == "would" && HistoryLacks("78"))) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs("would"), "59", WordClass == 3 && PendingWord == "would" && HistoryLacks("78"))) {
     Tr(0) = "would " + Tr(0);
     return AppendAndLeave("03");
   } else if (RULE("59", SubjectPossessive == "her")) {
+    GATE(Misses(0) || WordEnds(" him"))
     if (Holds(EndsWith(Tr(0), " him"))) Tr(0) = Replace(Tr(0), " him", " her");
+    GATE(Misses(0) || WordEnds(" them"))
     if (Holds(EndsWith(Tr(0), " them"))) Tr(0) = Replace(Tr(0), " them", " her");
   }
   // 60: "was" after a plural subject: "were".
-  if (RULE("60", CodesEndWith("01") && PluralSubject > 0 && Tr(0) == "was")) Tr(0) = "were";
+  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("was")), "60", CodesEndWith("01") && PluralSubject > 0 && Tr(0) == "was")) Tr(0) = "were";
   // 61: "until" after punctuation: finished as a prepositional phrase.
+  GATE(Misses(0) || WordIs("until"))
   if (Holds(TI > 2 && Tr(0) == "until") && RULE("61", Tr(-1) != " ")) return AppendAndLeave("81");
   if (Below(WordClass, 3)) {
     // 62: "to" pending after "to have ...": "to the house".
+    GATE(ClassBelow(3) && PendingIs("to"))
     if (Holds(PendingWord == "to" && WordClass < 3 && TI > 2) && RULE("62", BeginsWith(Tr(-2), "to have "))) {
       ApplySourceCapitalisation();
       Tr(0) = "to the " + Tr(0);
@@ -462,13 +487,16 @@ bool RulesFiftyToSixtyFive() {
   // 63: a trailing " of" before a plain verb goes ("a lot of" + "tulee":
   // "a lot"). Only the " of" at the end goes; the rule as first written
   // took every " of" of the slot.
+  GATE(ClassIs(3) && NumIs(Tense, 0))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 0) && RULE("63", EndsWith(Tr(-2), " of"))) {
     Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 3);
   }
   if (Below(WordClass, 3)) {
     // 64: "almost the whole" before a genitive is a genitive too.
+    GATE(Misses(0) || ClassBelow(3))
     if (Holds(TI > 2 && WordClass < 3 && G(0) > 0) && RULE("64", Tr(-2) == "almost the whole")) G(-2) = 1;
     // 65: "puolalainen" glossed "pole" before a noun: "polish".
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("65", LCase(Tr(-2)) == "pole" && LCase(Sr(-2)) == "puolalainen")) {
       Tr(-2) = "polish";

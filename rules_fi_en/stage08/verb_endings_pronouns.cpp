@@ -58,6 +58,7 @@ bool RulesOneToThirteen() {
   if (Below(WordClass, 3)) {
     // 1: "talossa" + "being" + "mies": "man in the house" in one slot, "being"
     // dropped.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("1", TagsFrom(-4, "pr  ") && Tr(-2) == "being")) {
       ApplySourceCapitalisation();
@@ -69,6 +70,7 @@ bool RulesOneToThirteen() {
     }
     // 2: a sentence that began with a genitive and a past participle: the
     // participle clause.
+    GATE(Misses(0) || ClassBelow(3))
     if (Holds(ClassHistory == "0103" && WordClass < 3 && G(0) > 0) && RULE("2", Mid(TargetTags, 1, 4) == "g1pp")) {
       BuildParticipleClause(WordDoneFlag);
       if (Holds(WordDoneFlag > 0)) return kLeave;
@@ -76,13 +78,14 @@ bool RulesOneToThirteen() {
   }
   // 3: "is" at the end of a clause after a noun that had a pending word:
   // "is in the house".
-  if (RULE("3", CodesEndWith("01") && PreviousPendingWord != "" && Tr(0) == "is" && Sr(1) != " ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || (CodesEnd("01") && WordIs("is")), "3", CodesEndWith("01") && PreviousPendingWord != "" && Tr(0) == "is" && Sr(1) != " ")) {
     Tr(-2) = "is " + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }
   if (Below(WordClass, 3)) {
     // 4: "talo (koti)": the noun after "(" joins the slot before.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag == 0 && PendingWord == "" && G(0) == 0) &&
         RULE("4", Trim(Tr(-1)) == "(")) {
       Tr(-2) = Tr(-2) + " (" + Tr(0);
@@ -90,17 +93,19 @@ bool RulesOneToThirteen() {
       return kLeave;
     }
     // 5: "have " before a singular noun after a verb: "has ".
+    GATE(ClassBelow(3) && CodesEnd("03"))
     if (Holds(CodesEndWith("03") && WordClass < 3 && PluralFlag == 0) && RULE("5", BeginsWith(Tr(-2), "have "))) {
       Tr(-2) = Replace(Tr(-2), "have ", "has ");
     }
     // 6: the mark "xx" two words back is cleared; that word is a noun.
+    GATE(ClassBelow(3) && CodesEnd("8803"))
     if (Holds(CodesEndWith("8803") && WordClass < 3 && PluralFlag == 0) && RULE("6", tagR(-4) == "xx")) {
       SetTagR(-4, "  ");
       SetCodeR(-4, "01");
     }
   }
   // 7: "tulee" glossed "come": "will come".
-  if (RULE("7", Tr(0) == "come" && TypedSourceWord == "tulee")) {
+  if (GATED(Misses(0) || WordIs("come"), "7", Tr(0) == "come" && TypedSourceWord == "tulee")) {
     Tr(0) = "will come";
     WordClass = 8;
   }
@@ -111,9 +116,9 @@ bool RulesOneToThirteen() {
     if (core::Fire(row.site, BeginsWith(Tr(0), row.word))) Tr(0) = Replace(Tr(0), row.word, "");
   }
   // 12: a possessive pending word goes.
-  if (RULE("12", PendingWord != "" && WordClass < 3 && InList(PendingWord, " its his her their "))) PendingWord = "";
+  if (GATED(ClassBelow(3) && !PendingIs(""), "12", PendingWord != "" && WordClass < 3 && InList(PendingWord, " its his her their "))) PendingWord = "";
   // 13: "minkään" glossed "any": a genitive modifier.
-  if (RULE("13", Sr(0) == "mink\xE4\xE4n" && Tr(0) == "any")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("any"), "13", Sr(0) == "mink\xE4\xE4n" && Tr(0) == "any")) {
     G(0) = 1;
     WordClass = 5;
   }
@@ -124,7 +129,7 @@ bool RulesFourteenToTwentySix() {
   Num& TI = TargetIndex;
 
   // 14: "will be ready": "is ready" or "are ready" by the subject.
-  if (RULE("14", BeginsWith(Tr(0), "will be "))) {
+  if (GATED(Misses(0) || WordBegins("will be "), "14", BeginsWith(Tr(0), "will be "))) {
     if (Holds(PluralSubject == 0)) {
       ChosenWord = "is";
     } else {
@@ -133,29 +138,29 @@ bool RulesFourteenToTwentySix() {
     Tr(0) = ChosenWord + " " + Replace(Tr(0), "will be ", "");
   }
   // 15: a past participle without an auxiliary is singular.
-  if (RULE("15", Tense == 3)) PluralFlag = 0;
+  if (GATED(NumIs(Tense, 3), "15", Tense == 3)) PluralFlag = 0;
   if (Is(WordClass, 3)) {
     // 16: "tekevät" -- a present plural in -vat/-vät: finished as it stands.
-    if (RULE("16", HistoryLacks("78") && Tense == 0 && WordClass == 3 &&
+    if (GATED(NumIs(Tense, 0) && ClassIs(3), "16", HistoryLacks("78") && Tense == 0 && WordClass == 3 &&
                        EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3))) {
       return AppendAndLeave("03");
     }
     // 17: a simple past: its past form, finished, tagged "pt".
-    if (RULE("17", Tense == 1 && PendingWord == "" && WordClass == 3)) {
+    if (GATED(NumIs(Tense, 1) && ClassIs(3) && PendingIs(""), "17", Tense == 1 && PendingWord == "" && WordClass == 3)) {
       MakePastForm();
       return FinishTagged("03", "pt");
     }
   }
   // 18: "do" while a word waits: "does", absorbed (whatever the subject).
-  if (RULE("18", Tr(0) == "do" && DeferredWord != "")) {
+  if (GATED(Misses(0) || WordIs("do"), "18", Tr(0) == "do" && DeferredWord != "")) {
     AppendCode("88");
     Tr(0) = "does";
     return kLeave;
   }
   // 19: "does" while a word waits: finished, absorbed.
-  if (RULE("19", Tr(0) == "does" && DeferredWord != "")) return AppendAndLeave("88");
+  if (GATED(Misses(0) || WordIs("does"), "19", Tr(0) == "does" && DeferredWord != "")) return AppendAndLeave("88");
   // 20: a complete word takes the waiting word after it.
-  if (Is(WordClass, 9) && RULE("20", WordClass == 9 && DeferredWord != "")) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9), "20", WordClass == 9 && DeferredWord != "")) {
     Tr(0) = Tr(0) + " " + DeferredWord;
     DeferredWord = "";
     DeferredVerb = "";
@@ -165,7 +170,7 @@ bool RulesFourteenToTwentySix() {
   if (Holds(InList(Tr(0), NumberWords) && TI > 2) && RULE("21", Tr(-2) == "calculated")) Tr(-2) = "dropped";
   if (Is(WordClass, 3)) {
     // 22: a past participle with a genitive mark: a modifier.
-    if (RULE("22", WordClass == 3 && Tense == 3 && G(0) > 0)) {
+    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "22", WordClass == 3 && Tense == 3 && G(0) > 0)) {
       MakePastForm();
       WordClass = 5;
       Tense = 0;
@@ -174,11 +179,12 @@ bool RulesFourteenToTwentySix() {
   // 23: "calculated" before a number: "dropped".
   if (Holds(Val(Tr(0)) > 0 && TI > 2) && RULE("23", Tr(-2) == "calculated")) Tr(-2) = "dropped";
   // 24: "vuodesta ... to years": a ready phrase.
+  GATE(Misses(0) || WordIs("to years"))
   if (Holds(Tr(0) == "to years" && SourceIndex > 4) && RULE("24", Sr(-4) == "vuodesta")) WordClass = 8;
   if (Is(WordClass, 3)) {
     // 25: a verb in its dictionary form after "can be" (a perfect), after
     // "possible" or "intention" ("to" in front, finished).
-    if (RULE("25", HistoryLacks("78") && TI > 2 && WordClass == 3 && LCase(TypedSourceWord) == LookedUpForm &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0), "25", HistoryLacks("78") && TI > 2 && WordClass == 3 && LCase(TypedSourceWord) == LookedUpForm &&
                        PluralFlag == 0 && Tense == 0)) {
       if (Holds(Tr(-2) == "can be")) Tense = 2;
       if (Holds(EndsWith(Tr(-2), "possible"))) {
@@ -191,6 +197,7 @@ bool RulesFourteenToTwentySix() {
       }
     }
     // 26: a base-form verb after an absorbed phrase: "to go".
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88")))
     if (Holds(CodesEndWith("88") && WordClass == 3 && Tense == 0 && PluralFlag == 0 && TokenUninflected() &&
               PendingWord == "") &&
         RULE("26", Contains(Tr(-2), " "))) {
@@ -204,18 +211,18 @@ bool RulesFourteenToTwentySix() {
 bool RulesTwentySevenToForty() {
   // 27: "his" under the possessive "her": "her"; before "on"/"oli" it is the
   // subject: "she".
-  if (RULE("27", Tr(0) == "his" && SubjectPossessive == "her")) {
+  if (GATED(Misses(0) || WordIs("his"), "27", Tr(0) == "his" && SubjectPossessive == "her")) {
     Tr(0) = "her";
     if (Holds(InList(Sr(2), " on oli "))) Tr(0) = "she";
   }
   // 28: forms of "be" are auxiliaries.
   if (RULE("28", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 29: "he" for the Finnish plural pronoun: "they".
-  if (RULE("29", Tr(0) == "he" && LCase(Sr(0)) == "he")) Tr(0) = "they";
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("he"), "29", Tr(0) == "he" && LCase(Sr(0)) == "he")) Tr(0) = "they";
   // 30: "maaliskuu" glossed "march": the month "March".
-  if (RULE("30", Tr(0) == "march" && Left(Sr(0), 6) == "maalis")) Tr(0) = "March";
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("march"), "30", Tr(0) == "march" && Left(Sr(0), 6) == "maalis")) Tr(0) = "March";
   // 31: the town's name glossed as its common noun: the name.
-  if (RULE("31", Tr(0) == "eagle" && Left(Sr(0), 1) == Left(Text(kEagleTown), 1))) Tr(0) = kEagleTown;
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("eagle"), "31", Tr(0) == "eagle" && Left(Sr(0), 1) == Left(Text(kEagleTown), 1))) Tr(0) = kEagleTown;
   // 32: an auxiliary or modal: finished.
   if (RULE("32", InList(Tr(0), AuxiliaryList))) return AppendAndLeave("95");
   // 33: a subject pronoun: finished.

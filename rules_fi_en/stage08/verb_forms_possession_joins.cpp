@@ -51,14 +51,14 @@ bool RulesOneToSixteen() {
 
   if (Is(WordClass, 3)) {
     // 1: "maalattu" -- a perfect in -tta/-ttä used as an adjective: "painted".
-    if (RULE("1", WordClass == 3 && Tense == 2 && EndsInOneOf(TypedSourceWord, " tta tt\xE4 ", 3))) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2), "1", WordClass == 3 && Tense == 2 && EndsInOneOf(TypedSourceWord, " tta tt\xE4 ", 3))) {
       MakePastForm();
       Tense = 0;
       WordClass = 5;
     }
   }
   // 2: "he does not" -- the negation gets a slot of its own.
-  if (RULE("2", EndsWith(Tr(0), " does not"))) {
+  if (GATED(Misses(0) || WordEnds(" does not"), "2", EndsWith(Tr(0), " does not"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 9);
     SplitOff("does not");
     return AppendAndLeave("8878");
@@ -67,7 +67,7 @@ bool RulesOneToSixteen() {
   if (Holds(TI > 2) && RULE("3", Trim(Tr(-1)) == Chr(34))) SetCodeR(-2, "88");
   if (Is(WordClass, 3)) {
     // 4: "on" + "tehnyt": "has" before the participle "done".
-    if (RULE("4", CodesEndWith("95") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
+    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("95")), "4", CodesEndWith("95") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
       if (Holds(Tr(-2) == "is")) Tr(-2) = "has";
       if (Holds(Tr(-2) == "are")) Tr(-2) = "have";
       MakePastForm();
@@ -90,28 +90,31 @@ bool RulesOneToSixteen() {
   }
   if (Below(WordClass, 3)) {
     // 6: a verb before a noun with a pending word is absorbed.
-    if (RULE("6", CodesEndWith("03") && WordClass < 3 && PendingWord != "")) SetCodeR(-2, "88");
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("03"), "6", CodesEndWith("03") && WordClass < 3 && PendingWord != "")) SetCodeR(-2, "88");
     // 7: "kadulla kävelevän miehen edessä" -- a present participle before a
     // postposition loses its genitive mark and is tagged "va".
+    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) > 0 && InList(Sr(2), PostpositionList)) &&
         RULE("7", TagsFrom(-4, "prg1") && EndsInOneOf(PreviousLookedUpForm, " va v\xE4 ", 2))) {
       SetTagR(-2, "va");
       G(-2) = 0;
     }
     // 8: "isossa talossa": the same preposition twice, one slot "in big house".
-    if (RULE("8", CodesEndWith("0105") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("0105"), "8", CodesEndWith("0105") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
       ApplySourceCapitalisation();
       JoinBack();
       MidSet(ClassHistory, TI - 2, 4, "8801");
       return kLeave;
     }
     // 9: an adjective not followed by a plain blank is absorbed.
+    GATE(ClassBelow(3) && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("9", Tr(-1) != " ")) SetCodeR(-2, "88");
   }
   // 10: "tuomari Virtanen": the title and the name make one name.
-  if (RULE("10", Tr(0) == "judge" && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
+  if (GATED(Misses(0) || SourceMisses(2) || WordIs("judge"), "10", Tr(0) == "judge" && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   if (Below(WordClass, 3)) {
     // 11: "talo (koti)": the noun after "(" joins the slot before.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("11", Trim(Tr(-1)) == "(")) {
       ApplySourceCapitalisation();
@@ -120,19 +123,23 @@ bool RulesOneToSixteen() {
     }
   }
   // 12: a genitive numeral before a noun is tagged as a genitive.
+  GATE(CodesEnd("01"))
   if (Holds(CodesEndWith("01")) && RULE("12", tagR(-2) == "Nu" && G(-2) > 0)) SetTagR(-2, "g1");
   // 13: "Matin tilaus" -- "is ordering" after a genitive: "amount".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("is ordering")))
   if (Holds(CodesEndWith("01") && Tr(0) == "is ordering") && RULE("13", tagR(-2) == "g1")) {
     Tr(0) = "amount";
     WordClass = 1;
   }
   if (Below(WordClass, 3)) {
     // 14: a genitive noun after "to be ...ing" takes "the".
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("09")))
     if (Holds(CodesEndWith("09") && WordClass < 3 && G(0) > 0) &&
         RULE("14", BeginsWith(Tr(-2), "to be ") && EndsWith(Tr(-2), "ing"))) {
       Tr(0) = "the " + Tr(0);
     }
     // 15: a capitalised word that had a pending word is absorbed.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "" &&
               G(0) == 0) &&
         RULE("15", BeginsWithCapital(Sr(-2)))) {
@@ -140,6 +147,7 @@ bool RulesOneToSixteen() {
     }
   }
   // 16: "5 talossa" -- a number before a prepositional phrase is a noun.
+  GATE(ClassIs(81) && CodesEnd("05"))
   if (Is(WordClass, 81) && Holds(CodesEndWith("05") && WordClass == 81) && RULE("16", Val(Tr(-2)) > 0)) {
     SetCodeR(-2, "01");
   }
@@ -151,7 +159,7 @@ bool RulesSeventeenToThirtyTwo() {
   Num& SI = SourceIndex;
 
   // 17: "Tule!" -- an uninflected verb at the sentence's end: "to come".
-  if (Is(WordClass, 3) && RULE("17", WordClass == 3 && Tense == 0 && PendingWord == "" && TokenUninflected() &&
+  if (Is(WordClass, 3) && GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "17", WordClass == 3 && Tense == 0 && PendingWord == "" && TokenUninflected() &&
                                          SI + 2 >= SourceTokenCount)) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
@@ -159,7 +167,7 @@ bool RulesSeventeenToThirtyTwo() {
   if (Below(WordClass, 3)) {
     // 18: a noun with a waiting verb after an absorbed word: "the house
     // burns".
-    if (RULE("18", CodesEndWith("88") && WordClass < 3 && DeferredVerb != "" && PendingWord == "" && G(0) == 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("88")), "18", CodesEndWith("88") && WordClass < 3 && DeferredVerb != "" && PendingWord == "" && G(0) == 0)) {
       ApplySourceCapitalisation();
       Tr(0) = "the " + Tr(0) + " " + DeferredVerb;
       DeferredVerb = "";
@@ -168,11 +176,12 @@ bool RulesSeventeenToThirtyTwo() {
     }
   }
   // 19: "is " after a plural subject: "are ".
-  if (RULE("19", CodesEndWith("01") && PluralSubject == 1 && BeginsWith(Tr(0), "is "))) {
+  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("is ")), "19", CodesEndWith("01") && PluralSubject == 1 && BeginsWith(Tr(0), "is "))) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   if (Below(WordClass, 3)) {
     // 20: "Matin ja Liisan" -- genitive, "and"/"or", genitive in one slot.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
         RULE("20", tagR(-4) == "g1" && InList(Tr(-2), " and or "))) {
       ApplySourceCapitalisation();
@@ -187,7 +196,7 @@ bool RulesSeventeenToThirtyTwo() {
   // pending word: "doctor", "to be" pending. When the stripping finished the
   // word itself (its code is in), the chain ends here: the word keeps one
   // code.
-  if (Is(WordClass, 9) && RULE("21", WordClass == 9 && CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")), "21", WordClass == 9 && CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
                                          EndsWith(TypedSourceWord, "ksi"))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     const bool finished = StripFinishesWord();
@@ -195,6 +204,7 @@ bool RulesSeventeenToThirtyTwo() {
     if (finished) return kLeave;
   }
   // 22: a capitalised genitive before a "to be ..." slot is absorbed.
+  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordBegins("to be ")))
   if (Holds(TI > 3 && BeginsWith(Tr(0), "to be ") && CodesEndWith("01") && BeginsWithSmall(Sr(0))) &&
       RULE("22", BeginsWithCapital(Tr(-2)) && G(-2) > 0)) {
     SetCodeR(-2, "88");
@@ -209,6 +219,7 @@ bool RulesSeventeenToThirtyTwo() {
       }
     }
     // 25: "koti- and" + "ulkomaat": the noun joins the slot ending in "- and".
+    GATE(ClassBelow(3))
     if (Holds(TI > 2 && WordClass < 3) && RULE("25", EndsWith(Tr(-2), "- and"))) {
       Tr(-2) = Tr(-2) + " " + Tr(0);
       TI = TI - 2;
@@ -218,6 +229,7 @@ bool RulesSeventeenToThirtyTwo() {
   }
   // 26: "talolla on" -- "house has"; "talolla ei ole" -- "house does not
   // have"; the verb passed over.
+  GATE(SourceMisses(0) || !PendingIs(""))
   if (Holds(PendingWord != "" && InList(PendingWord, " on with ") &&
                                  EndsInOneOf(Sr(0), " lla ll\xE4 ", 3))) {
     for (const PossessionRow& row : kPossession) {
@@ -230,6 +242,7 @@ bool RulesSeventeenToThirtyTwo() {
     }
   }
   // 27: "jo vanha" -- a Finnish modifier joins the adjective after it.
+  GATE(ClassIs(5) && PendingIs(""))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && PendingWord == "") &&
       RULE("27", InList(LCase(Sr(-2)), " koko eri viime ensin jo yh\xE4 j\xE4lleen melkein "))) {
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -254,7 +267,7 @@ bool RulesSeventeenToThirtyTwo() {
     }
     // 29: the pending word placed before the noun after an absorbed word:
     // "in the house", "in Helsinki".
-    if (RULE("29", SI > 3 && CodesEndWith("88") && WordClass < 3 && PendingWord != "")) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("88"), "29", SI > 3 && CodesEndWith("88") && WordClass < 3 && PendingWord != "")) {
       if (Holds(BeginsWithCapital(Sr(0)))) {
         ChosenWord = " ";
       } else {
@@ -267,13 +280,14 @@ bool RulesSeventeenToThirtyTwo() {
   }
   // 30: a lower-case genitive before a capitalised noun with a pending word
   // is absorbed.
+  GATE(SourceMisses(0) || (!PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && PendingWord != "" && BeginsWithCapital(Sr(0))) &&
       RULE("30", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
     SetCodeR(-2, "88");
   }
   if (Below(WordClass, 3)) {
     // 31: "kouluun" + "kotoa": "from the home to school".
-    if (RULE("31", CodesEndWith("01") && PreviousPendingWord == "to" && WordClass < 3 && PendingWord == "from")) {
+    if (GATED(ClassBelow(3) && PendingIs("from") && CodesEnd("01"), "31", CodesEndWith("01") && PreviousPendingWord == "to" && WordClass < 3 && PendingWord == "from")) {
       ApplySourceCapitalisation();
       Tr(-2) = PendingWord + " the " + Tr(0) + " " + Tr(-2);
       TI = TI - 2;
@@ -301,6 +315,7 @@ bool RulesThirtyThreeToFortyFour() {
     if (core::Fire(row.site, PendingWord == row.pending && Sr(2) == "on ollut")) PendingWord = "";
   }
   // 35: an adverb in -sti before an adjective with a pending word is absorbed.
+  GATE(!PendingIs("") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord != "") && RULE("35", EndsWith(Sr(-2), "sti"))) SetCodeR(-2, "88");
   // 36: "talossa" + "iso" + "ikkuna" -- a prepositional noun moves behind
   // the noun after it: "big window, in the house".
@@ -327,26 +342,27 @@ bool RulesThirtyThreeToFortyFour() {
     MidSet(ClassHistory, NegPos, 2, "88");
   }
   // 39: "ei ollut" glossed "have been": "have not had".
-  if (RULE("39", EndsWith(Tr(0), " have been") && Sr(0) == "ei ollut")) {
+  if (GATED(Misses(0) || SourceMisses(0) || WordEnds(" have been"), "39", EndsWith(Tr(0), " have been") && Sr(0) == "ei ollut")) {
     Tr(0) = Replace(Tr(0), "have been", "have not had");
   }
   // 40: a trailing " of" before a verb goes: "a lot of" + "offers" keeps
   // its words. Only the " of" at the end goes; the rule as first written
   // took every " of" ("a lot of offers of" gave "a lotfers").
+  GATE(ClassAbove(2))
   if (Above(WordClass, 2) && Holds(TargetIndex > 2 && WordClass > 2) && RULE("40", EndsWith(Tr(-2), " of"))) {
     Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 3);
   }
   // 41: "tehneitä" -- a participle in -neita counts as a perfect.
-  if (RULE("41", WordClass == 3 && Tense == 3 && EndsInOneOf(TypedSourceWord, " neita neit\xE4 ", 5))) Tense = 2;
+  if (GATED(ClassIs(3) && NumIs(Tense, 3), "41", WordClass == 3 && Tense == 3 && EndsInOneOf(TypedSourceWord, " neita neit\xE4 ", 5))) Tense = 2;
   // 42: "he" under the possessive "her": "she".
-  if (RULE("42", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
+  if (GATED(Misses(0) || WordIs("he"), "42", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
   // 43: "do"/"does" agree with the number of the noun after them.
-  if (Below(WordClass, 3) && RULE("43", TargetIndex > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "43", TargetIndex > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(PluralFlag == 0 && LCase(Tr(-2)) == "do")) Tr(-2) = "does";
     if (Holds(PluralFlag > 0 && LCase(Tr(-2)) == "does")) Tr(-2) = "do";
   }
   // 44: "palasi ... kotiin": "returned home", "kotiin" taken in.
-  if (RULE("44", Tr(0) == "returned" && Sr(4) == "kotiin")) {
+  if (GATED(Misses(0) || SourceMisses(4) || WordIs("returned"), "44", Tr(0) == "returned" && Sr(4) == "kotiin")) {
     Tr(0) = "returned home";
     Sr(4) = "";
   }
@@ -358,6 +374,7 @@ bool RulesFortyFiveToSixty() {
 
   if (Below(WordClass, 3)) {
     // 45: "talossa" + "iso" + "koira": "big dog in the house" in one slot.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("45", TagsFrom(-4, "pr  "))) {
       ApplySourceCapitalisation();
@@ -369,15 +386,18 @@ bool RulesFortyFiveToSixty() {
       return kLeave;
     }
     // 46: a genitive participle construction goes to the clause builder.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
     if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) && RULE("46", TagsFrom(-4, "g1pp"))) {
       BuildParticipleClause(WordDoneFlag);
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 47: a genitive noun after a prepositional phrase: finished, tagged "g1".
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("47", tagR(-2) == "pr")) {
       return CapitaliseFinishTagged("01", "g1");
     }
     // 48: "(YK)" + "talossa": the pending word in front, one slot.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
         RULE("48", Trim(Tr(-1)) == ")" && tagR(-2) == "g1")) {
       Tr(-2) = PendingWord + " the " + Tr(-2) + Tr(-1) + Tr(0);
@@ -387,12 +407,14 @@ bool RulesFortyFiveToSixty() {
       return kLeave;
     }
     // 49: a noun before "- ": the word before it is absorbed.
-    if (RULE("49", CodesEndWith("01") && WordClass < 3 && Sr(1) == "- ")) SetCodeR(-2, "88");
+    if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("01")), "49", CodesEndWith("01") && WordClass < 3 && Sr(1) == "- ")) SetCodeR(-2, "88");
     // 50: a capitalised word after a number: the number is absorbed.
+    GATE(SourceMisses(0) || (ClassBelow(3) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && BeginsWithCapital(Sr(0))) && RULE("50", Val(Sr(-2)) > 0)) {
       SetCodeR(-2, "88");
     }
     // 51: "Suomen Pankin" -- a capitalised genitive chain in one slot.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
         RULE("51", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
       ApplySourceCapitalisation();
@@ -400,22 +422,26 @@ bool RulesFortyFiveToSixty() {
       return kLeave;
     }
     // 52: a capitalised genitive after a numeral: finished, tagged "g1".
+    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && BeginsWithCapital(Sr(0)) && G(0) > 0) &&
         RULE("52", tagR(-2) == "Nu" && Right(Sr(-2), 1) != "n")) {
       return CapitaliseFinishTagged("01", "g1");
     }
     // 53: "from" after a numeral and a genitive: "of".
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0501"))
     if (Holds(CodesEndWith("0501") && WordClass < 3 && PendingWord != "") &&
         RULE("53", TagsFrom(-4, "Nug1") && PendingWord == "from")) {
       PendingWord = "of";
     }
     // 54: "kivi talo" -- two untagged nouns become one slot.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("54", tagR(-2) == "  ")) {
       ApplySourceCapitalisation();
       JoinBack();
       return kLeave;
     }
     // 55: a trailing " people" of the noun before goes (not after "ihm...").
+    GATE(ClassBelow(3) && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3) &&
         RULE("55", Left(Sr(-2), 3) != "ihm" && EndsWith(Tr(-2), " people"))) {
       Tr(-2) = Replace(Tr(-2), " people", "");
@@ -424,7 +450,7 @@ bool RulesFortyFiveToSixty() {
   if (Is(WordClass, 3)) {
     // 56: "pitää tehdä" -- "consider"/"hold" before a base-form verb:
     // "should"; a base-form verb after a modal is finished.
-    if (RULE("56", TI > 2 && WordClass == 3 && LookedUpForm == Sr(0))) {
+    if (GATED(SourceMisses(0) || ClassIs(3), "56", TI > 2 && WordClass == 3 && LookedUpForm == Sr(0))) {
       if (Holds(InList(Tr(-2), " consider hold holds "))) Tr(-2) = "should";
       if (Holds(Tr(-2) == "to hold")) Tr(-2) = "should";
       if (Holds(InList(LCase(Tr(-2)), " could would should can must will cannot "))) return AppendAndLeave("03");
@@ -432,12 +458,13 @@ bool RulesFortyFiveToSixty() {
   }
   if (Is(WordClass, 5) && CodesEndWith("05").is_true()) {
     // 57: "hyvin iso": "really big".
-    if (RULE("57", CodesEndWith("05") && WordClass == 5)) {
+    if (GATED(ClassIs(5) && CodesEnd("05"), "57", CodesEndWith("05") && WordClass == 5)) {
       if (Holds(LCase(Tr(-2)) == "well")) Tr(-2) = "really";
       if (Holds(LCase(Sr(-2)) == "hyvin")) Tr(-2) = "really";
     }
     // 58: "liian iso" with a pending word: the degree adverb joins the
     // adjective; the merged slot gets its code when the word is finished.
+    GATE(ClassIs(5) && !PendingIs("") && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass == 5 && PendingWord != "") &&
         RULE("58", InList(Sr(-2), " liian eri paljon hyvin "))) {
       JoinBack();
@@ -447,7 +474,7 @@ bool RulesFortyFiveToSixty() {
   // 59: "do" with a waiting verb: finished, absorbed.
   if (RULE("59", InList(Tr(0), " do does did ") && DeferredVerb != "")) return AppendAndLeave("88");
   // 60: a waiting verb goes after the noun before a verb or adjective.
-  if (Above(WordClass, 2) && RULE("60", CodesEndWith("01") && DeferredVerb != "" && WordClass > 2)) {
+  if (Above(WordClass, 2) && GATED(ClassAbove(2) && CodesEnd("01"), "60", CodesEndWith("01") && DeferredVerb != "" && WordClass > 2)) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
     DeferredWord = "";

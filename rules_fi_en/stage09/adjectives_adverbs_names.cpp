@@ -50,7 +50,7 @@ bool RulesOneToTwelve() {
     return kLeave;
   }
   // 3: "is running" before a perfect: "has running".
-  if (Is(WordClass, 3) && RULE("3", TI > 2 && WordClass == 3 && Tense > 1 && PendingWord == "")) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs(""), "3", TI > 2 && WordClass == 3 && Tense > 1 && PendingWord == "")) {
     if (Holds(BeginsWith(T(TI - 2), "is "))) T(TI - 2) = Replace(T(TI - 2), "is ", "has ");
     if (Holds(BeginsWith(T(TI - 2), "are "))) T(TI - 2) = Replace(T(TI - 2), "are ", "have ");
   }
@@ -61,7 +61,7 @@ bool RulesOneToTwelve() {
     SetTag(TI - 2, "pt");
   }
   // 5: a verb first in the sentence, as it is.
-  if (Is(WordClass, 3) && RULE("5", TI == 1 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "5", TI == 1 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     H = "03";
     return kLeave;
   }
@@ -94,7 +94,7 @@ bool RulesOneToTwelve() {
   }
   if (Below(WordClass, 3)) {
     // 11: a noun first in the sentence.
-    if (RULE("11", TI == 1 && WordClass < 3 && PendingWord == "")) {
+    if (GATED(ClassBelow(3) && PendingIs(""), "11", TI == 1 && WordClass < 3 && PendingWord == "")) {
       if (Holds(G(TI) > 0)) SetTag(1, "g1");
       ApplySourceCapitalisation();
       AppendCode("01");
@@ -150,7 +150,7 @@ bool RulesThirteenToTwentyFive() {
       return kLeave;
     }
     // 19: a noun after an absorbed word.
-    if (RULE("19", Last("88") && WordClass < 3 && PendingWord == "")) {
+    if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("88"), "19", Last("88") && WordClass < 3 && PendingWord == "")) {
       ApplySourceCapitalisation();
       AppendCode("01");
       if (Holds(G(TI) > 0)) SetTag(TI, "g1");

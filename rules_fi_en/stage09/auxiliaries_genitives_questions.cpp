@@ -66,7 +66,7 @@ bool RulesOneToTwelve() {
   if (RULE("7", Contains(H, "95") && S(SI + 1) != " ")) SetCode(FirstAuxiliary(), "88");
   // 8: "John's" before: the absorbed word is a genitive noun again; a
   // genitive adjective after it is finished.
-  if (RULE("8", Last("88"))) {
+  if (GATED(CodesEnd("88"), "8", Last("88"))) {
     if (Holds(Contains(T(TI - 2), "'s "))) {
       SetCode(TI - 2, "01");
       SetTag(TI - 2, "g1");
@@ -80,7 +80,7 @@ bool RulesOneToTwelve() {
   }
   if (Below(WordClass, 3)) {
     // 9: "talon katolla": "on the roof of the house", one slot.
-    if (RULE("9", Last("01") && WordClass < 3 && PendingWord != "")) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "9", Last("01") && WordClass < 3 && PendingWord != "")) {
       if (Holds(TI == 3 && G(TI - 2) > 0)) {
         PendingBeforeGenitive(" the ");
         SetCode(TI, "01");
@@ -190,7 +190,7 @@ bool RulesThirteenToTwentySix() {
   // 24: "toistaiseksi": "for the time being," before the next word.
   if (RULE("24", T(TI) == "for the time being" && S(SI + 1) == " ")) S(SI + 1) = ", ";
   // 25: a postposition typed in the source ("takana"): a prepositional phrase.
-  if (RULE("25", InList(TypedSourceWord, PostpositionList) && WordClass != 3)) WordClass = 81;
+  if (GATED(!ClassIs(3), "25", InList(TypedSourceWord, PostpositionList) && WordClass != 3)) WordClass = 81;
   // 26: "kohti" after a plain noun: "towards", as it is.
   if (RULE("26", Last("01") && T(TI) == "towards" && G(TI - 2) == 0)) return Close("88");
   return kGoOn;

@@ -35,11 +35,11 @@ void PerfectAuxiliaries(SlotRef<Text> x) {
 
 bool Shortcuts() {
   // 1: a word already complete ("Hyvää päivää" given "Good day").
-  if (Is(WordClass, 9) && RULE("1", WordClass == 9)) return Close("88");
+  if (Is(WordClass, 9) && GATED(ClassIs(9), "1", WordClass == 9)) return Close("88");
   // 2: a negation ("ei").
-  if (Is(WordClass, 78) && RULE("2", WordClass == 78)) return Close("78");
+  if (Is(WordClass, 78) && GATED(ClassIs(78), "2", WordClass == 78)) return Close("78");
   // 3: a prepositional phrase ("talon takana" given "behind the house").
-  if (Is(WordClass, 81) && RULE("3", WordClass == 81)) return Close("88");
+  if (Is(WordClass, 81) && GATED(ClassIs(81), "3", WordClass == 81)) return Close("88");
   // 4: a singular plain noun ("talo").
   if (Is(WordClass, 1) && RULE("4", WordClass == 1 && PluralFlag == 0 && PendingWord == "" && G(TI) == 0)) {
     return Close("01");
@@ -51,6 +51,7 @@ bool Shortcuts() {
       MakePastForm();
       AppendCode("03");
       SetTag(TI, "pt");
+      GATE(!PendingIs(""))
       if (Holds(PendingWord != "")) T(TI) = PendingWord + " " + T(TI);
       return kLeave;
     }

@@ -85,13 +85,13 @@ bool RulesOneToFourteen() {
   }
   // 11: a pending word already standing before is dropped; "tuo" before
   // "that": "brings".
-  if (RULE("11", TI > 2 && PendingWord != "")) {
+  if (GATED(!PendingIs(""), "11", TI > 2 && PendingWord != "")) {
     if (Holds(LCase(T(TI - 2)) == PendingWord)) PendingWord = "";
     if (Holds(T(TI - 2) == "that" && S(SI - 2) == "tuo")) T(TI - 2) = "brings";
   }
   // 12: a pending preposition after an absorbed word: "in the house"; no
   // "the" before a number or a name ("in 2005", "in Helsinki").
-  if (Below(WordClass, 3) && RULE("12", Last("88") && WordClass < 3 && PendingWord != "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("88"), "12", Last("88") && WordClass < 3 && PendingWord != "")) {
     a = Holds(InList(PendingWord, PrepositionList)) ? Text(" the ") : Text(" ");
     if (Holds(FirstIsDigit(S(SI)) || Capital(Left(S(SI), 1)))) a = " ";
     ApplySourceCapitalisation();

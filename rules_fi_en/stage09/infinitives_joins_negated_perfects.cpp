@@ -30,7 +30,7 @@ bool RulesOneToTwelve() {
     return Close("03");
   }
   // 2: "talossaan": a pending possessive makes the noun before absorbed.
-  if (Below(WordClass, 3) && RULE("2", Last("01") && WordClass < 3 && PendingWord != "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "2", Last("01") && WordClass < 3 && PendingWord != "")) {
     if (Holds(InList(PreviousPendingWord, " his her their its "))) SetCode(TI - 2, "88");
     if (Holds(EndsInOneOf(S(SI - 2), kPossessiveSuffixes, 3))) SetCode(TI - 2, "88");
   }
@@ -85,13 +85,13 @@ bool RulesOneToTwelve() {
       }
     }
     // 8: a pending "to": "to leave".
-    if (RULE("8", WordClass == 3 && Tense == 0 && PendingWord == "to")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("to"), "8", WordClass == 3 && Tense == 0 && PendingWord == "to")) {
       T(TI) = "to " + T(TI);
       return Close("03");
     }
   }
   // 9: "lähteäkseen": "in order to leave".
-  if (RULE("9", PendingWord == "in order to")) {
+  if (GATED(PendingIs("in order to"), "9", PendingWord == "in order to")) {
     T(TI) = "in order to " + T(TI);
     return Close("88");
   }
@@ -159,7 +159,7 @@ bool RulesThirteenToTwentyOne() {
   if (Is(WordClass, 3)) {
     // 20: "ei poika ole syönyt": "the boy has not eaten"; the negation's slot
     // is emptied and absorbed.
-    if (RULE("20", Last("7801") && WordClass == 3 && Tense > 1)) {
+    if (GATED(ClassIs(3) && CodesEnd("7801"), "20", Last("7801") && WordClass == 3 && Tense > 1)) {
       aux = NegatedHave();
       NegatedParticiple();
       T(TI - 2) = T(TI - 2) + " " + aux;
@@ -186,7 +186,7 @@ bool RulesThirteenToTwentyOne() {
 bool RulesTwentyTwoToThirtyTwo() {
   Text aux;
   // 22: a perfect: "is" in the phrase before becomes "has".
-  if (Is(WordClass, 3) && RULE("22", TI > 2 && WordClass == 3 && Tense > 1)) PerfectAuxiliaries(T(TI - 2));
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "22", TI > 2 && WordClass == 3 && Tense > 1)) PerfectAuxiliaries(T(TI - 2));
   // 23: "kivi talo": a noun joined to the untagged noun before.
   if (Below(WordClass, 3) &&
       RULE("23", Last("01") && WordClass < 3 && G(TI) == 0 && PendingWord == "" && Tag(TI - 2) == "  ")) {
@@ -241,7 +241,7 @@ bool RulesTwentyTwoToThirtyTwo() {
     }
   }
   // 29: a perfect: "is" two words back becomes "has".
-  if (Is(WordClass, 3) && RULE("29", TI > 4 && WordClass == 3 && Tense > 1)) PerfectAuxiliaries(T(TI - 4));
+  if (Is(WordClass, 3) && GATED(ClassIs(3), "29", TI > 4 && WordClass == 3 && Tense > 1)) PerfectAuxiliaries(T(TI - 4));
   // 30: "lisää 5": "additional".
   if (RULE("30", T(TI) == "more" && Val(S(SI + 2)) > 0)) T(TI) = "additional";
   if (Is(WordClass, 3)) {

@@ -77,7 +77,7 @@ bool RulesOneToSixteen() {
   if (RULE("11", TI > 2 && BeginsWith(T(TI), "to be ") && T(TI - 2) == "is waited")) T(TI - 2) = "is expected";
   // 12: "korotettu": a participle in -tta as an adjective.
   if (Is(WordClass, 3) &&
-      RULE("12", WordClass == 3 && Tense == 2 && EndsInOneOf(TypedSourceWord, " tta tt\xE4 ", 3))) {
+      GATED(ClassIs(3) && NumIs(Tense, 2), "12", WordClass == 3 && Tense == 2 && EndsInOneOf(TypedSourceWord, " tta tt\xE4 ", 3))) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;
@@ -259,6 +259,7 @@ bool RulesThirtyFiveToFifty() {
     if (RULE("43", TI > 4 && InList(T(TI), CalendarWords) && T(TI - 2) == "straw")) T(TI - 2) = "July";
     if (RULE("44", TI > 4 && InList(T(TI), CalendarWords) && T(TI - 4) == "straw")) T(TI - 4) = "July";
   }
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03"))
   if (Is(WordClass, 3) && Holds(Last("03") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     // 45: after "can": the verb as it is.
     if (RULE("45", Last("03") && WordClass == 3 && PendingWord == "" && Tense == 0 && T(TI - 2) == "can")) {
@@ -271,7 +272,7 @@ bool RulesThirtyFiveToFifty() {
     }
   }
   // 47: a plural verb after an absorbed noun: the noun is a noun again.
-  if (Is(WordClass, 3) && RULE("47", Last("88") && WordClass == 3 && PluralFlag > 0 && PendingWord == "" &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs("") && CodesEnd("88"), "47", Last("88") && WordClass == 3 && PluralFlag > 0 && PendingWord == "" &&
                                          PreviousWordClass < 3)) {
     SetCode(TI - 2, "01");
   }

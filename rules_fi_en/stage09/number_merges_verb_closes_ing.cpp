@@ -84,9 +84,9 @@ bool RulesOneToFourteen() {
     return kLeave;
   }
   // 12: a postposition ("mukaan"): a prepositional phrase.
-  if (RULE("12", InList(LCase(TypedSourceWord), PostpositionList) && WordClass != 3)) WordClass = 81;
+  if (GATED(!ClassIs(3), "12", InList(LCase(TypedSourceWord), PostpositionList) && WordClass != 3)) WordClass = 81;
   // 13: a complete phrase with a pending "with": "with ...".
-  if (RULE("13", PendingWord == "with" && WordClass == 9)) {
+  if (GATED(ClassIs(9) && PendingIs("with"), "13", PendingWord == "with" && WordClass == 9)) {
     T(TI) = "with " + T(TI);
     PendingWord = "";
   }
@@ -105,7 +105,7 @@ bool RulesFifteenToTwentySix() {
   // 16: "hänen": the subject's possessive is "his".
   if (RULE("16", LCase(TypedSourceWord) == "h\xE4nen")) SubjectPossessive = "his";
   // 17: "-as"/"-äs" words take no "from".
-  if (RULE("17", PendingWord == "from" && EndsInOneOf(LookedUpForm, " as \xE4s ", 2))) PendingWord = "";
+  if (GATED(PendingIs("from"), "17", PendingWord == "from" && EndsInOneOf(LookedUpForm, " as \xE4s ", 2))) PendingWord = "";
   // 18: "saa" after a noun: "is getting".
   if (RULE("18", Last("01") && T(TI) == "get" && NoNegation())) {
     aux = Progressive();
@@ -114,7 +114,7 @@ bool RulesFifteenToTwentySix() {
   }
   if (Is(WordClass, 3)) {
     // 19: a verb asked in its -ing form: "eating".
-    if (RULE("19", PendingWord == "" && WordClass == 3 && IngFormFlag == 1)) {
+    if (GATED(ClassIs(3) && PendingIs(""), "19", PendingWord == "" && WordClass == 3 && IngFormFlag == 1)) {
       MakeIngForm();
       return Close("03");
     }
@@ -142,9 +142,9 @@ bool RulesFifteenToTwentySix() {
       PluralFlag = 1;
     }
     // 24: a perfect takes no -s.
-    if (RULE("24", WordClass == 3 && PluralFlag == 1 && Tense == 2)) PluralFlag = 0;
+    if (GATED(ClassIs(3) && NumIs(Tense, 2), "24", WordClass == 3 && PluralFlag == 1 && Tense == 2)) PluralFlag = 0;
     // 25: "poika syö": "the boy is eating".
-    if (RULE("25", TI > 2 && PreviousWordClass != 3 && WordClass == 3 && PluralFlag == 1 && PendingWord == "" &&
+    if (GATED(ClassIs(3) && PendingIs(""), "25", TI > 2 && PreviousWordClass != 3 && WordClass == 3 && PluralFlag == 1 && PendingWord == "" &&
                        PreviousWordClass != 5)) {
       IngFormFlag = 1;
       MakeIngForm();
@@ -153,7 +153,7 @@ bool RulesFifteenToTwentySix() {
       return Close("88");
     }
     // 26: "he ovat syöneet": the "are" two words back becomes "have".
-    if (RULE("26", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 2)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs(""), "26", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 2)) {
       for (const auto& row : kPerfectEnds) {
         if (Holds(EndsWith(T(TI - 4), row.ending))) T(TI - 4) = Replace(T(TI - 4), row.ending, row.becomes);
       }

@@ -91,7 +91,7 @@ bool RulesThirteenToNineteen() {
     }
   }
   // 18: "juoksee": a present verb of the third person.
-  if (Is(WordClass, 3) && RULE("18", WordClass == 3 && Tense == 0 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0), "18", WordClass == 3 && Tense == 0 &&
                                          EndsInOneOf(TypedSourceWord, " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 ", 2))) {
     PluralFlag = 1;
   }

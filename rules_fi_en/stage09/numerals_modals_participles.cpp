@@ -69,6 +69,7 @@ bool RulesOneToSixteen() {
     LookedUpForm = "\xE4\xE4ni";
   }
   // 6 to 9: "voisi lähteä": "could leave", the verb as it is.
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
     for (auto& row : kModals) {
       Tri before = row.letters ? Right(T(TI - 2), row.letters) == row.modal : T(TI - 2) == row.modal;
@@ -82,15 +83,15 @@ bool RulesOneToSixteen() {
   if (Is(WordClass, 3) && Holds(TI > 2 && NoNegation() && WordClass == 3 && S(SI) == LookedUpForm && Tense == 0 &&
                                 PendingWord == "" && PluralFlag == 0)) {
     // 10: after an absorbed plural word: as it is.
-    if (RULE("10", Last("88") && PreviousWordClass < 3 && PluralSubject > 0)) return Close("03");
+    if (GATED(CodesEnd("88"), "10", Last("88") && PreviousWordClass < 3 && PluralSubject > 0)) return Close("03");
     // 11: after an absorbed singular word: "goes".
-    if (RULE("11", Last("88") && PreviousWordClass < 3 && PluralSubject == 0)) {
+    if (GATED(CodesEnd("88"), "11", Last("88") && PreviousWordClass < 3 && PluralSubject == 0)) {
       PluralFlag = 1;
       MakeSForm();
       return Close("03");
     }
     // 12: after an auxiliary: "to go".
-    if (RULE("12", Last("95"))) {
+    if (GATED(CodesEnd("95"), "12", Last("95"))) {
       T(TI) = "to " + T(TI);
       return Close("03");
     }
@@ -150,7 +151,7 @@ bool RulesSeventeenToThirtyTwo() {
   if (Below(WordClass, 3)) {
     // 21: "talossa ja pihassa": a noun with the same pending word as the one
     // before, in one slot.
-    if (RULE("21", Last("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "21", Last("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
       ApplySourceCapitalisation();
       Merge();
       return kLeave;
@@ -168,6 +169,7 @@ bool RulesSeventeenToThirtyTwo() {
     G(TI) = G(TI + 2);
     G(TI + 2) = 0;
     DropCodes();
+    GATE(!PendingIs(""))
     if (Holds(PendingWord != "")) {
       T(TI) = PendingWord + " " + T(TI);
       SetTag(TI, "pr");
@@ -175,7 +177,7 @@ bool RulesSeventeenToThirtyTwo() {
     }
   }
   // 24: "on ja": "and" after an auxiliary, absorbed.
-  if (RULE("24", Last("95") && WordClass == 8)) return Close("88");
+  if (GATED(ClassIs(8) && CodesEnd("95"), "24", Last("95") && WordClass == 8)) return Close("88");
   // 25: "söi omenan" after a phrase: the article for the object.
   if (Below(WordClass, 3) && RULE("25", Last("03") && WordClass < 3 && PendingWord == "" && G(TI) == 0 &&
                                             Tag(TI - 2) != "pp" && Contains(T(TI - 2), " "))) {
@@ -235,7 +237,7 @@ bool RulesThirtyThreeToFiftyOne() {
   if (Below(WordClass, 3)) {
     // 33: a noun with the pending word of the one before, after rule 32
     // made it a noun.
-    if (RULE("33", Last("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "33", Last("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
       ApplySourceCapitalisation();
       Merge();
       return kLeave;
@@ -273,12 +275,12 @@ bool RulesThirtyThreeToFiftyOne() {
   // 43: "vaikutus" before punctuation: "impact".
   if (RULE("43", T(TI) == "impact on" && S(SI + 1) != " ")) T(TI) = "impact";
   // 44: a participle clause after a noun and a verb.
-  if (Above(WordClass, 2) && RULE("44", Last("010301") && WordClass > 2 && PreviousPendingWord == "")) {
+  if (Above(WordClass, 2) && GATED(ClassAbove(2) && CodesEnd("010301"), "44", Last("010301") && WordClass > 2 && PreviousPendingWord == "")) {
     BuildParticipleClause(WordDoneFlag);
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 45: the same after a noun, an auxiliary and a verb.
-  if (Above(WordClass, 2) && RULE("45", Last("01950301") && PreviousPendingWord == "" && WordClass > 2)) {
+  if (Above(WordClass, 2) && GATED(ClassAbove(2) && CodesEnd("01950301"), "45", Last("01950301") && PreviousPendingWord == "" && WordClass > 2)) {
     BuildParticipleClause(WordDoneFlag);
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }

@@ -46,7 +46,7 @@ bool RulesOneToThirteen() {
     }
   }
   // 2: "olisi tullut" with "would be" pending: "would be came".
-  if (Is(WordClass, 3) && RULE("2", WordClass == 3 && Tense > 0 && PendingWord == "would be")) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs("would be"), "2", WordClass == 3 && Tense > 0 && PendingWord == "would be")) {
     MakePastForm();
     T(TI) = PendingWord + " " + T(TI);
     return Close("03");
@@ -140,13 +140,13 @@ bool RulesFourteenToTwentySix() {
   }
   if (Is(WordClass, 3)) {
     // 15: "menen": "i go".
-    if (RULE("15", !Last("29") && WordClass == 3 && PendingWord != "" && Tense == 0 &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && !PendingIs(""), "15", !Last("29") && WordClass == 3 && PendingWord != "" && Tense == 0 &&
                        InList(PendingWord, kSubjectPronouns))) {
       T(TI) = PendingWord + " " + T(TI);
       return Close("03");
     }
     // 16: "menin": "i went".
-    if (RULE("16", !Last("29") && WordClass == 3 && PendingWord != "" && Tense == 1 &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 1) && !PendingIs(""), "16", !Last("29") && WordClass == 3 && PendingWord != "" && Tense == 1 &&
                        InList(PendingWord, kSubjectPronouns))) {
       MakePastForm();
       T(TI) = PendingWord + " " + T(TI);
@@ -266,9 +266,9 @@ bool RulesTwentySevenToFortyTwo() {
     G(TI) = 1;
   }
   // 39: a name is a noun.
-  if (RULE("39", WordClass == 2)) WordClass = 1;
+  if (GATED(ClassIs(2), "39", WordClass == 2)) WordClass = 1;
   // 40: a participle with a pending preposition before a verb: a modifier.
-  if (RULE("40", Last("03") && PreviousTense == 3 && PreviousPendingWord != "" &&
+  if (GATED(CodesEnd("03"), "40", Last("03") && PreviousTense == 3 && PreviousPendingWord != "" &&
                      InList(PreviousPendingWord, PrepositionList))) {
     SetCode(TI - 2, "05");
   }

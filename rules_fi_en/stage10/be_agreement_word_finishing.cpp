@@ -267,6 +267,7 @@ bool BeAgreementWordFinishing() {
   if (GATED(ClassBelow(3), "41",
             WHEN(gen(TI) == 0, LCase(S(SI)) == LCase(T(TI)), WordClass < 3, BeginsWithSmall(S(SI + 2))))) {
     ApplySourceCapitalisation();
+    GATE(!PendingIs(""))
     if (Holds(PendingWord != "")) T(TI) = PendingWord + " the " + T(TI);
     return Finish("01");
   }

@@ -93,6 +93,7 @@ bool NamesPerfectParticiplesQuantities() {
   if (GATED(!PendingIs("") && ClassIs(3) && Above(Tense, 1), "10",
             WHEN(PendingWord != "", NegationSlot() == 0, WordClass == 3, Tense > 1))) {
     MakePastForm();
+    GATE(PendingIs("his"))
     if (Holds(PendingWord == "his")) PendingWord = "he";
     T(TI) = PendingWord + " " + T(TI);
     return FinishWithTag("03", "pp");

@@ -75,14 +75,14 @@ void RewriteAuxiliariesToPerfect() {
 void BuildNegatedAuxiliary(Num& done) {
   Num n;
   n = NegationSlot();
-  if (RULE("negated-a", PendingWord != "" && Tense == 0)) {
+  if (GATED(NumIs(Tense, 0) && !PendingIs(""), "negated-a", PendingWord != "" && Tense == 0)) {
     // the pending auxiliary stays ("can" gives "can not")
-  } else if (RULE("negated-b", PendingWord == "" && Tense == 0)) {
+  } else if (GATED(NumIs(Tense, 0) && PendingIs(""), "negated-b", PendingWord == "" && Tense == 0)) {
     PendingWord = "does";
     if (Holds(PluralSubject > 0)) PendingWord = "do";
-  } else if (RULE("negated-c", PendingWord == "" && Tense == 1)) {
+  } else if (GATED(NumIs(Tense, 1) && PendingIs(""), "negated-c", PendingWord == "" && Tense == 1)) {
     PendingWord = "did";
-  } else if (RULE("negated-d", PendingWord == "" && Tense == 2)) {
+  } else if (GATED(NumIs(Tense, 2) && PendingIs(""), "negated-d", PendingWord == "" && Tense == 2)) {
     MakePastForm();
     PendingWord = "has";
     if (Holds(PluralSubject > 0)) PendingWord = "have";

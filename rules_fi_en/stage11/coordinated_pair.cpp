@@ -65,6 +65,7 @@ void JoinCoordinatedPair() {
   if (RULE("4", Sr(4) == "\xF6it\xE4")) return;
   // 5: "5 and 6": the two numbers and the word between them in one slot
   // (only where the first number's slot exists).
+  GATE(CodesEnd("0588"))
   if (Holds(CodesEndWith("0588") && TI > 4) && RULE("5", Val(Tr(0)) > 0 && Val(Tr(-4)) > 0)) {
     Tr(-4) = Tr(-4) + Tr(-3) + Tr(-2) + Tr(-1) + Tr(0);
     TI = TI - 4;
@@ -97,7 +98,7 @@ void JoinCoordinatedPair() {
     Tr(0) = Sr(4);
   }
   // 12: a verb or an adjective after the conjunction: no pair.
-  if (RULE("12", WordClass > 2)) {
+  if (GATED(ClassAbove(2), "12", WordClass > 2)) {
     TI = TI - 1;
     WordHandled = 1;
     Restore(saved);

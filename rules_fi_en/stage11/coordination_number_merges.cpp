@@ -29,7 +29,7 @@ bool CoordinationNumberMerges() {
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs("")) {
     // 1: "talossa kylässä": one preposition from two different endings;
     // the first noun is absorbed.
-    if (RULE("1", CodesEndWith("01") && PendingWord != "" && LastPendingNounEnding != "xxx" &&
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "1", CodesEndWith("01") && PendingWord != "" && LastPendingNounEnding != "xxx" &&
                       PreviousPendingWord == PendingWord && WordClass < 3)) {
       Text ending;
       ending = Right(Sr(0), 3);
@@ -39,6 +39,7 @@ bool CoordinationNumberMerges() {
       }
     }
     // 2: "in" then "in front of": both nouns under the longer preposition.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && PreviousPendingWord != "" && WordClass < 3) &&
         RULE("2", Left(PendingWord, Len(PreviousPendingWord)) == PreviousPendingWord)) {
       Text w;
@@ -58,6 +59,7 @@ bool CoordinationNumberMerges() {
   }
   // 4: a genitive after a simple past is no genitive.
   GATE(ClassBelow(3) && CodesEnd("0301") && !PendingIs(""))
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0301"))
   if (Holds(CodesEndWith("0301") && PendingWord != "" && WordClass < 3) && RULE("4", TagsFrom(-4, "ptg1"))) {
     SetTagR(-2, "  ");
     G(-2) = 0;
@@ -65,7 +67,7 @@ bool CoordinationNumberMerges() {
   }
   // 5: "after ..." goes in front of the noun before it, with a comma.
   GATE(ClassIs(81) && CodesEnd("01") && WordBegins("after "))
-  if (RULE("5", CodesEndWith("01") && Left(Tr(0), 6) == "after " && PreviousPendingWord != "" && WordClass == 81)) {
+  if (GATED(Misses(0) || (ClassIs(81) && CodesEnd("01")), "5", CodesEndWith("01") && Left(Tr(0), 6) == "after " && PreviousPendingWord != "" && WordClass == 81)) {
     Tr(-2) = Tr(0) + ", " + Tr(-2);
     TI = TI - 2;
     SetTagR(0, "  ");
@@ -74,17 +76,21 @@ bool CoordinationNumberMerges() {
   }
   GATE(ClassBelow(3)) {
     // 6: a genitive after an adjective's genitive: one slot.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("6", tagR(-2) == "g1" && PreviousWordClass == 5)) {
       JoinBackDroppingCode();
     }
     // 7: a genitive adjective and a noun with a preposition: one slot.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass < 3) && RULE("7", tagR(-2) == "g1")) {
       JoinBackDroppingCode();
       SetTagR(0, "  ");
     }
     // 8: a participle opening the sentence before a genitive: absorbed.
+    GATE(Misses(0) || ClassBelow(3))
     if (Holds(ClassHistory == "0103" && WordClass < 3 && G(0) > 0) && RULE("8", tagR(-2) == "pp")) SetCodeR(-2, "88");
     // 9: an adjective and noun move in front of the prepositional noun.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("9", TagsFrom(-4, "pr  "))) {
       ApplySourceCapitalisation();
@@ -96,6 +102,7 @@ bool CoordinationNumberMerges() {
   }
   // 10: a prepositional phrase before a number after a genitive.
   GATE(ClassIs(81) && CodesEnd("0105"))
+  GATE(ClassIs(81) && CodesEnd("0105"))
   if (Holds(CodesEndWith("0105") && WordClass == 81) && RULE("10", Val(Tr(-2)) > 0 && TagsFrom(-4, "g1  "))) {
     Tr(-4) = Tr(0) + ", " + Tr(-4);
     TI = TI - 2;
@@ -104,6 +111,7 @@ bool CoordinationNumberMerges() {
   }
   // 11: "3 talo": the number and the noun in one slot, plural.
   GATE(ClassBelow(3) && CodesEnd("05") && PendingIs(""))
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0) && RULE("11", tagR(-2) == "Nu")) {
     PluralFlag = 1;
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -119,6 +127,7 @@ bool CoordinationNumberMerges() {
   }
   // 13: "is" or "are" four slots back before a perfect verb.
   GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs(""))
+  GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs(""))
   if (Holds(PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 2)) {
     for (WordPairRow& r : kPerfectFourBack) {
       if (core::Fire(r.site, Tr(-4) == r.word)) Tr(-4) = r.becomes;
@@ -127,6 +136,7 @@ bool CoordinationNumberMerges() {
   // 14: "kolmella tapaa": "tapaa" after a number is "ways", not "meet". At
   // the first word there is no number before it: the rule waits for one.
   GATE(WordIs("meet") && TypedSourceWord.str() == "tapaa")
+  GATE(Misses(0) || WordIs("meet"))
   if (Holds(Tr(0) == "meet" && TypedSourceWord == "tapaa" && TI > 2) && RULE("14", tagR(-2) == "Nu")) {
     Tr(0) = "way";
     WordClass = 1;
@@ -134,7 +144,7 @@ bool CoordinationNumberMerges() {
   }
   // 15: "kissa ja koira": "cat and dog" in one slot.
   GATE(ClassBelow(3) && PendingIs(""))
-  if (RULE("15", InList(Sr(2), " ja tai vai ") && PendingWord == "" && WordClass < 3)) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "15", InList(Sr(2), " ja tai vai ") && PendingWord == "" && WordClass < 3)) {
     ApplySourceCapitalisation();
     if (Holds(G(0) > 0)) SetTagR(0, "g1");
     JoinCoordinatedPair();
@@ -142,12 +152,14 @@ bool CoordinationNumberMerges() {
   }
   // 16: a verb after "must not".
   GATE(ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && NumIs(PluralFlag, 0))
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Holds(PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 0 && PluralFlag == 0) &&
       RULE("16", LCase(Tr(-2)) == "must not")) {
     return AppendAndLeave("03");
   }
   // 17: a genitive noun after a noun that is not a genitive.
   GATE(ClassBelow(3) && CodesEnd("01"))
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("17", tagR(-2) != "g1")) {
     ApplySourceCapitalisation();
     SetTagR(0, "g1");
@@ -183,6 +195,7 @@ bool CoordinationNumberMerges() {
   }
   // 24: a genitive noun after a "by" participle.
   GATE(ClassBelow(3) && CodesEnd("0103"))
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
   if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) && RULE("24", Right(Tr(-2), 3) == " by")) {
     ApplySourceCapitalisation();
     return FinishTagged("01", "g1");
@@ -200,6 +213,7 @@ bool CoordinationNumberMerges() {
   }
   // 26: two genitives in a row: one slot.
   GATE(ClassBelow(3) && CodesEnd("0101"))
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0101")))
   if (Holds(CodesEndWith("0101") && WordClass < 3 && G(0) > 0) && RULE("26", G(-2) > 0)) {
     ApplySourceCapitalisation();
     JoinBack();

@@ -23,8 +23,8 @@ void ReorderFinalVerbPhrase() {
   // 1, 2: a negation before the verb takes its auxiliary: "does not" in
   // the present, "has not" after "ei" and "have not" after the other
   // negative verbs in the past.
-  if (RULE("1", CodesEndWith("78") && Tense == 0)) Tr(-2) = "does not";
-  if (RULE("2", CodesEndWith("78") && Tense > 0)) {
+  if (GATED(NumIs(Tense, 0) && CodesEnd("78"), "1", CodesEndWith("78") && Tense == 0)) Tr(-2) = "does not";
+  if (GATED(CodesEnd("78"), "2", CodesEndWith("78") && Tense > 0)) {
     if (Holds(Sr(-2) == "ei")) {
       Tr(-2) = "has not";
     } else {
@@ -36,8 +36,8 @@ void ReorderFinalVerbPhrase() {
   if (RULE("4", PluralFlag > 0)) MakeSForm();
   // 5, 6: a pending pronoun that stands before the verb already is
   // dropped; any other goes in front of the verb.
-  if (RULE("5", CodesEndWith("29") && Tr(-2) == PendingWord)) PendingWord = "";
-  if (RULE("6", PendingWord != "")) {
+  if (GATED(Misses(-2) || CodesEnd("29"), "5", CodesEndWith("29") && Tr(-2) == PendingWord)) PendingWord = "";
+  if (GATED(!PendingIs(""), "6", PendingWord != "")) {
     Tr(0) = PendingWord + " " + Tr(0);
     PendingWord = "";
   }

@@ -50,18 +50,19 @@ bool FinalVerbsPassivesNumbers() {
   GATE(ClassIs(3) && PendingIs("")) {
     if (FinalOneWordVerb()) {
       // 1: "Talon näkee.": "sees the house".
+      GATE(CodesEnd("01"))
       if (Holds(CodesEndWith("01")) &&
           RULE("1", G(-2) != 0 && Right(Sr(0), 2) != "aa" && Right(Sr(0), 2) != "\xE4\xE4")) {
         ReorderFinalVerbPhrase();
         return kLeave;
       }
       // 2: "Talon hän näkee.": "he sees the house".
-      if (RULE("2", CodesEndWith("0129"))) {
+      if (GATED(CodesEnd("0129"), "2", CodesEndWith("0129"))) {
         ReorderFinalVerbPhrase();
         return kLeave;
       }
       // 3: "Taloa ei näe.": "does not see the house".
-      if (RULE("3", CodesEndWith("0178"))) {
+      if (GATED(CodesEnd("0178"), "3", CodesEndWith("0178"))) {
         ReorderFinalVerbPhrase();
         return kLeave;
       }
@@ -85,10 +86,12 @@ bool FinalVerbsPassivesNumbers() {
   }
   GATE(ClassBelow(3) && PendingIs("")) {
     // 7: "iso, talo": the adjective before a mark is absorbed.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("7", Tr(-1) != " ")) {
       SetCodeR(-2, "88");
     }
     // 8: a perfect participle after a prepositional noun is a verb.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("8", PastFormDoneIndex == TI - 2 && PastFormTense == 2 && tagR(-4) == "pr")) {
       SetCodeR(-2, "03");
@@ -96,6 +99,7 @@ bool FinalVerbsPassivesNumbers() {
       PastFormTense = 0;
     }
     // 9: "being" between a prepositional noun and a noun gives way to it.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 4 && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("9", tagR(-4) == "pr" && Tr(-2) == "being")) {
       Tr(-2) = Tr(0);
@@ -105,11 +109,13 @@ bool FinalVerbsPassivesNumbers() {
   }
   // 10: "tykkää uida": "like to swim".
   GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") && RULE("10", Right(Tr(-2), 5) == " like")) {
     Tr(0) = "to " + Tr(0);
   }
   // 11: "miehen luokse ... lle": the genitive before an allative is absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs("to"))
+  GATE(SourceMisses(0) || (ClassBelow(3) && PendingIs("to") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "to" && Right(Sr(0), 3) == "lle" &&
             PreviousPendingWord == "to") &&
       RULE("11", Right(Sr(-2), 1) == "n")) {
@@ -122,6 +128,7 @@ bool FinalVerbsPassivesNumbers() {
     SetTagR(-2, "  ");
   }
   // 13: "why do you" before a perfect: "why have you".
+  GATE(ClassIs(3) && NumIs(Tense, 2))
   GATE(ClassIs(3) && NumIs(Tense, 2))
   if (Holds(TI > 2 && WordClass == 3 && Tense == 2)) {
     for (WordPairRow& r : kDoBeforePerfect) {
@@ -140,6 +147,7 @@ bool FinalVerbsPassivesNumbers() {
   }
   // 16: "niiden talot": "their" is a genitive of its own.
   GATE(ClassBelow(3))
+  GATE(ClassBelow(3))
   if (Holds(TI > 2 && WordClass < 3) && RULE("16", Tr(-2) == "their" && Sr(-2) == "niiden")) {
     SetCodeR(-2, "01");
     G(-2) = 1;
@@ -149,6 +157,7 @@ bool FinalVerbsPassivesNumbers() {
   if (GATED(PendingIs(""), "17", InList(Tr(0), NumberWords) && PendingWord == "")) WordClass = 5;
   // 18: a participle clause after a prepositional noun and a participle.
   GATE(ClassBelow(3) && PendingIs("") && CodesEnd("010305"))
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010305")))
   if (Holds(CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("18", TagsFrom(-6, "prpp  "))) {
     BuildParticipleClause(WordDoneFlag);
@@ -161,12 +170,14 @@ bool FinalVerbsPassivesNumbers() {
   }
   // 20: "insist on" before "from": "demand".
   GATE(PendingIs("from"))
+  GATE(PendingIs("from"))
   if (Holds(TI > 2 && PendingWord == "from")) {
     for (WordPairRow& r : kInsistOn) {
       if (core::Fire(r.site, Tr(-2) == r.word)) Tr(-2) = r.becomes;
     }
   }
   // 21: a noun after a numeral is plural.
+  GATE(ClassBelow(3))
   GATE(ClassBelow(3))
   if (Holds(WordClass < 3 && TI > 2) && RULE("21", tagR(-2) == "Nu")) PluralFlag = 1;
   // 22: "it" before a number: "the" before it.
@@ -179,16 +190,19 @@ bool FinalVerbsPassivesNumbers() {
   }
   // 23: an adjective after a genitive noun, with a preposition: a name.
   GATE(ClassIs(5) && CodesEnd("01") && !PendingIs(""))
+  GATE(ClassIs(5) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && WordClass == 5 && PendingWord != "") && RULE("23", G(-2) > 0)) WordClass = 2;
   GATE(ClassBelow(3) && CodesEnd("01")) {
     // 24: a lower-case noun before a capitalised one with the same
     // preposition: absorbed.
+    GATE(SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PreviousPendingWord != "" && PreviousPendingWord == PendingWord &&
               BeginsWithCapital(Sr(0))) &&
         RULE("24", BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
     }
     // 25: "Matti ... veljensä talo": "brother's house".
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "" &&
               PreviousPendingWord == SubjectPossessive) &&
         RULE("25", EndsInOneOf(Sr(-2), " nsa ns\xE4 ", 3))) {
@@ -200,6 +214,7 @@ bool FinalVerbsPassivesNumbers() {
       return kLeave;
     }
     // 26: "Matin talossa": "in the Matti house".
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && Right(CasedSourceWord, 1) == "n") &&
         RULE("26", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
       Tr(-2) = PendingWord + " the " + Tr(-2) + Tr(-1) + Tr(0);

@@ -41,6 +41,7 @@ bool NamesParticiplesQuestions() {
 
   // 1: "hänen isänsä talo": "his father house" in one slot.
   GATE(CodesEnd("01") && !PendingIs(""))
+  GATE(!PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && InList(PendingWord, kPossessives)) && RULE("1", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     Tr(-2) = PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0);
@@ -62,6 +63,7 @@ bool NamesParticiplesQuestions() {
   }
   // 4: "is" or "are" before a bare participle: "has been", "have been".
   GATE(ClassIs(3) && CodesEnd("95") && NumIs(Tense, 3))
+  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && CodesEnd("95")))
   if (Holds(CodesEndWith("95") && !Contains(Tr(0), " ") && WordClass == 3 && Tense == 3)) {
     for (WordPairRow& r : kBeenAfter) {
       if (core::Fire(r.site, Tr(-2) == r.word)) Tr(-2) = r.becomes;
@@ -76,6 +78,7 @@ bool NamesParticiplesQuestions() {
   }
   // 7: a genitive, a "by" participle and a genitive noun: a clause.
   GATE(ClassBelow(3) && CodesEnd("0103"))
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
   if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) && RULE("7", G(-4) > 0 && Right(Tr(-2), 3) == " by")) {
     BuildParticipleClause(WordDoneFlag);
     if (Holds(WordDoneFlag > 0)) return kLeave;
@@ -87,6 +90,7 @@ bool NamesParticiplesQuestions() {
       WordClass = 81;
     }
     // 9: the same with a pending "for".
+    GATE(PendingIs("for"))
     if (Holds(PendingWord == "for") && PurposeAfterGenitive() && RULE("9", G(-2) > 0)) {
       Tr(0) = "for " + Tr(0);
       PendingWord = "";
@@ -101,6 +105,7 @@ bool NamesParticiplesQuestions() {
   // 11: "Matti Virtasen": the capitalised genitive after a name copied
   // through joins it.
   GATE(ClassBelow(3) && CodesEnd("01"))
+  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && BeginsWithCapital(Sr(0)) && WordClass < 3 && G(0) == 1) &&
       RULE("11", LCase(Sr(-2)) == LCase(LastCheckedTargetWord))) {
     ApplySourceCapitalisation();
@@ -114,6 +119,7 @@ bool NamesParticiplesQuestions() {
   LastCheckedTargetWord = Tr(0);
   GATE(ClassBelow(3) && CodesEnd("01")) {
     // 13: two capitalised genitives: one slot.
+    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && BeginsWithCapital(Sr(0)) && WordClass < 3 && G(0) == 1) &&
         RULE("13", BeginsWithCapital(Sr(-2)) && G(-2) > 0)) {
       ApplySourceCapitalisation();
@@ -121,6 +127,7 @@ bool NamesParticiplesQuestions() {
       return kLeave;
     }
     // 14: the same with a preposition: "in Matti Virtanen ...".
+    GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && BeginsWithCapital(Sr(0)) && PendingWord != "" && WordClass < 3) &&
         RULE("14", BeginsWithCapital(Sr(-2)) && G(-2) > 0)) {
       ApplySourceCapitalisation();
@@ -139,6 +146,7 @@ bool NamesParticiplesQuestions() {
   }
   // 16: a noun after "is ...ing": its article.
   GATE(ClassBelow(3) && PendingIs("") && NumIs(SavedWordClass, 1) && NumIs(PreviousWordClass, 3))
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Holds(PendingWord == "" && SavedWordClass == 1 && PreviousWordClass == 3 && TI > 2 && WordClass < 3 &&
             PluralFlag == 0 && G(0) == 0) &&
       RULE("16", Left(Tr(-2), 3) == "is " && Right(Tr(-2), 3) == "ing" && BeginsWithSmall(Sr(0)))) {
@@ -197,6 +205,7 @@ bool NamesParticiplesQuestions() {
   }
   // 26: "se isompi": "the bigger".
   GATE(ClassIs(5))
+  GATE(SourceMisses(0) || ClassIs(5))
   if (Holds(Right(Sr(0), 3) == "mpi" && TI > 2 && WordClass == 5) && RULE("26", Tr(-2) == "it")) Tr(-2) = "the";
   // 27: "to have" after an auxiliary is dropped: an adjective.
   if (GATED(CodesEnd("95") && WordBegins("to have "), "27", CodesEndWith("95") && Left(Tr(0), 8) == "to have ")) {
@@ -216,12 +225,14 @@ bool NamesParticiplesQuestions() {
   }
   GATE(CodesEnd("01")) {
     // 30: "sen talon": the genitive after "sen" joins it.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("30", G(-2) > 0 && Right(Sr(-2), 3) == "sen")) {
       ApplySourceCapitalisation();
       JoinBack();
       return kLeave;
     }
     // 31: "eli" after a genitive: "in other words".
+    GATE(Misses(0) || (CodesEnd("01") && WordIs("eli")))
     if (Holds(CodesEndWith("01") && Tr(0) == "eli") && RULE("31", G(-2) > 0)) {
       Tr(0) = "in other words";
       WordClass = 8;

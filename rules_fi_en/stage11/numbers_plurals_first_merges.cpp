@@ -27,7 +27,9 @@ WordPairRow kPerfectAuxiliaries[] = {
 Tri PartitiveOfLookedUpForm() {
   Num flag;
   flag = 0;
+  GATE(ClassBelow(3) && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && IsFormOf(TypedSourceWord, LookedUpForm, "a") && WordClass < 3)) flag = 1;
+  GATE(ClassBelow(3) && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && IsFormOf(TypedSourceWord, LookedUpForm, "\xE4") && WordClass < 3)) flag = 1;
   return flag == 1;
 }
@@ -51,17 +53,20 @@ bool NumbersPluralsFirstMerges() {
   // 3: "tapaa" before a noun: "is meeting". At the first word there is no
   // word before it to read.
   GATE(ClassBelow(3))
+  GATE(ClassBelow(3))
   if (Holds(TI > 2 && WordClass < 3) && RULE("3", Tr(-2) == "way" && Sr(-2) == "tapaa")) {
     Tr(-2) = "is meeting";
     SetCodeR(-2, "03");
   }
   // 4: a lower-case name after a verb.
   GATE(ClassIs(2) && CodesEnd("03") && PendingIs(""))
+  GATE(Misses(0) || SourceMisses(0) || (ClassIs(2) && PendingIs("") && CodesEnd("03")))
   if (Holds(CodesEndWith("03") && PendingWord == "" && BeginsWithSmall(Sr(0)) && WordClass == 2 && G(0) == 0) &&
       RULE("4", tagR(-2) != "pp")) {
     return AppendAndLeave("01");
   }
   // 5: "tulee tekemään": "will do".
+  GATE(ClassIs(3) && PendingIs("to"))
   GATE(ClassIs(3) && PendingIs("to"))
   if (Holds(PendingWord == "to" && TI > 2 && WordClass == 3) && RULE("5", InList(LCase(Tr(-2)), " come comes coming "))) {
     Tr(-2) = "will";
@@ -81,6 +86,7 @@ bool NumbersPluralsFirstMerges() {
   if (GATED(WordEnds("queen"), "8", Right(Tr(0), 5) == "queen")) SubjectPossessive = "her";
   // 9: a verb after "... be": the perfect.
   GATE(ClassIs(3) && NumIs(Tense, 0))
+  GATE(ClassIs(3) && NumIs(Tense, 0))
   if (Holds(TI > 2 && WordClass == 3 && Tense == 0) && RULE("9", Right(Tr(-2), 3) == " be")) Tense = 2;
   // 10: "its" with a plural subject: "their".
   if (GATED(WordBegins("its "), "10", Left(Tr(0), 4) == "its " && SubjectPossessive == "their")) {
@@ -91,6 +97,7 @@ bool NumbersPluralsFirstMerges() {
     SubjectPossessive = "their";
   }
   // 12: a noun after a written number is plural.
+  GATE(ClassBelow(3) && CodesEnd("05"))
   GATE(ClassBelow(3) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("12", Val(PreviousLookedUpForm) > 0 || Val(Sr(-2)) > 0)) {
     PluralFlag = 1;
@@ -103,6 +110,7 @@ bool NumbersPluralsFirstMerges() {
   }
   // 14: "3 taloa": the number and the plural noun in one slot.
   GATE(ClassBelow(3) && CodesEnd("05") && PendingIs(""))
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && PendingWord == "" && WordClass < 3 && PluralFlag > 0 && G(0) == 0) &&
       RULE("14", tagR(-2) == "Nu")) {
     ApplySourceCapitalisation();
@@ -118,6 +126,7 @@ bool NumbersPluralsFirstMerges() {
   }
   // 16: "3 miehen talo": the number, the genitive and the noun in one slot.
   GATE(ClassBelow(3) && CodesEnd("0501") && PendingIs(""))
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0501")))
   if (Holds(CodesEndWith("0501") && PendingWord == "" && WordClass < 3 && G(0) == 0) && RULE("16", TagsFrom(-4, "Nug1"))) {
     PluralFlag = 1;
     ApplySourceCapitalisation();
@@ -143,6 +152,7 @@ bool NumbersPluralsFirstMerges() {
   }
   // 18: "is" before a perfect verb: "has".
   GATE(ClassIs(3) && NumIs(Tense, 2))
+  GATE(SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 2)))
   if (Holds(Sr(1) == " " && TI > 2 && WordClass == 3 && Tense == 2)) {
     for (WordPairRow& r : kPerfectAuxiliaries) {
       if (core::Fire(r.site, Contains(Tr(-2), r.word))) Tr(-2) = Replace(Tr(-2), r.word, r.becomes);
@@ -181,6 +191,7 @@ bool NumbersPluralsFirstMerges() {
   }
   // 22: "talon edessä": "in the front of the house" built on the genitive.
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs(""))
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) && RULE("22", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     Tr(-2) = PendingWord + " the " + Tr(-2) + Tr(-1) + Tr(0);
@@ -198,12 +209,14 @@ bool NumbersPluralsFirstMerges() {
   }
   // 24: "is" after an auxiliary.
   GATE(CodesEnd("95"))
-  if (RULE("24", CodesEndWith("95"))) {
+  if (GATED(CodesEnd("95"), "24", CodesEndWith("95"))) {
     if (Holds(Tr(-2) == "is" && Tr(-1) != " ")) SetCodeR(-2, "88");
+    GATE(Misses(-2) || NumIs(Tense, 2))
     if (Holds(Tr(-2) == "is" && Tense == 2)) Tr(-2) = "has";
   }
   // 25: "to have" after a prepositional noun: a participle.
   GATE(ClassBelow(3))
+  GATE(Misses(0) || ClassBelow(3))
   if (Holds(TI > 4 && WordClass < 3 && G(0) > 0) && RULE("25", tagR(-4) == "pr" && Left(Tr(-2), 8) == "to have ")) {
     Tr(-2) = Replace(Tr(-2), "to have ", "");
     SetCodeR(-2, "03");

@@ -54,6 +54,7 @@ bool OpeningRules() {
 
   GATE(ClassBelow(3)) {
     // 1: "koti- ja ulkomaat": "home and abroad" in the first word's slot.
+    GATE(ClassBelow(3))
     if (Holds(TI > 4 && WordClass < 3) && RULE("1", InList(Tr(-2), kAndOr) && Sr(-3) == "- ")) {
       Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
       TI = TI - 4;
@@ -61,6 +62,7 @@ bool OpeningRules() {
       G(0) = G(4);
     }
     // 2: "kaksi vuotta sitten": "two years ago"; "sitten" is passed over.
+    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("")))
     if (Holds(WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(2) == "sitten") &&
         RULE("2", InList(Tr(0), " decade year month week day hour minute second "))) {
       ApplySourceCapitalisation();
@@ -99,6 +101,7 @@ bool OpeningRules() {
   }
   GATE(ClassBelow(3)) {
     // 9: "talossa ja pihassa": "in the house and garden" in one slot.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("9", InList(Tr(-2), kAndOr))) {
       ApplySourceCapitalisation();
@@ -107,11 +110,13 @@ bool OpeningRules() {
       DropCodes(2);
     }
     // 10: "it" before a noun is "the".
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("29")))
     if (Holds(CodesEndWith("29") && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord == "") &&
         RULE("10", Tr(-2) == "it")) {
       Tr(-2) = "the";
     }
     // 11: "näki miehen talon": "saw the man's house".
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord == "") &&
         RULE("11", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
@@ -121,19 +126,22 @@ bool OpeningRules() {
       return kLeave;
     }
     // 12: a word copied through untranslated is finished as a noun.
-    if (RULE("12", WordClass < 3 && Tr(0) == TypedWordLate)) return AppendAndLeave("01");
+    if (GATED(Misses(0) || ClassBelow(3), "12", WordClass < 3 && Tr(0) == TypedWordLate)) return AppendAndLeave("01");
     // 13: a lower-case genitive before a capitalised word: absorbed.
+    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && BeginsWithCapital(Sr(0))) &&
         RULE("13", G(-2) > 0 && BeginsWithSmall(Tr(-2)))) {
       SetCodeR(-2, "88");
     }
     // 14: "in running" before a noun with the same "in": "running".
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0105"))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord) &&
         RULE("14", Left(Tr(-2), Len(PendingWord) + 1) == PendingWord + " " && Right(Tr(-2), 3) == "ing")) {
       Tr(-2) = Mid(Tr(-2), Len(PendingWord) + 2);
       SetTagR(-2, "va");
     }
     // 15: a possessive's prepositional noun before a noun: absorbed.
+    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0) &&
         RULE("15", tagR(-2) == "pr" && InList(PreviousPendingWord, kPossessives))) {
       SetCodeR(-2, "88");
@@ -141,11 +149,13 @@ bool OpeningRules() {
   }
   // 16: a prepositional noun before an adjective after a mark: absorbed.
   GATE(ClassIs(5) && CodesEnd("01"))
+  GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 5 && G(0) == 0) &&
       RULE("16", tagR(-2) == "pr" && Tr(-1) != " ")) {
     SetCodeR(-2, "88");
   }
   // 17: "miehen kuolla": "to the man's death".
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("to die")))
   GATE(Misses(0) || (CodesEnd("01") && WordIs("to die")))
   if (Holds(CodesEndWith("01") && Tr(0) == "to die") && RULE("17", tagR(-2) == "g1")) {
     Tr(-2) = "to " + Tr(-2) + "'s death";
@@ -154,6 +164,7 @@ bool OpeningRules() {
   }
   // 18: "Kaarle XII": the numeral joins the name in capitals.
   GATE(CodesEnd("01"))
+  GATE(SourceMisses(1) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && Sr(1) == " ") &&
       RULE("18", InList(LCase(Sr(0)), " i ii iii iv v vi vii viii ix x "))) {
     Tr(-2) = Tr(-2) + " " + UCase(Sr(0));
@@ -171,6 +182,7 @@ bool OpeningRules() {
   if (GATED(ClassIs(3) && CodesEnd("01") && NumIs(Tense, 0) && PendingIs("") && NumIs(PluralSubject, 0), "20",
             CodesEndWith("01") && WordClass == 3 && Tense == 0 && PendingWord == "" && PluralSubject == 0 &&
                 EndsInOneOf(CasedSourceWord, " aa ee ii oo uu ", 2))) {
+    GATE(Misses(0) || WordIs("say"))
     if (Holds(Tr(0) == "say")) {
       Tr(0) = "saying";
       return AppendAndLeave("03");

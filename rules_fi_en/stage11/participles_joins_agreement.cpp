@@ -78,11 +78,13 @@ bool ParticiplesJoinsAgreement() {
 
   GATE(ClassBelow(3) && CodesEnd("018801")) {
     // 1: a genitive, a participle and a genitive with a pending word.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("018801"))
     if (Holds(CodesEndWith("018801") && PendingWord != "" && WordClass < 3) && RULE("1", TagsFrom(-6, "g1ppg1"))) {
       MidSet(ClassHistory, TI - 6, 6, "010301");
       if (ClauseBuilt()) return kLeave;
     }
     // 2: a prepositional noun, a participle and a genitive.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("018801")))
     if (Holds(CodesEndWith("018801") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
         RULE("2", TagsFrom(-6, "prppg1"))) {
       MidSet(ClassHistory, TI - 6, 6, "010301");
@@ -91,6 +93,7 @@ bool ParticiplesJoinsAgreement() {
   // 3: "miehen rakentama talo": a noun, a participle and a noun.
   GATE(ClassBelow(3) && CodesEnd("0103") && PendingIs(""))
   for (ParticipleRow& r : kParticipleRows) {
+    GATE(ClassBelow(3) && PendingIs("") && CodesEnd("0103"))
     if (Holds(CodesEndWith("0103") && PendingWord == "" && WordClass < 3) && GenitiveFlagAs(r.genitive) &&
         core::Fire(r.site, TagsFrom(-4, r.tags) && (r.by ? Right(Tr(-2), 3) == " by" : Tri(true)))) {
       if (ClauseBuilt()) return kLeave;
@@ -98,12 +101,14 @@ bool ParticiplesJoinsAgreement() {
   }
   // 4: "rakennetaan" opening the sentence: "is being built".
   if (GATED(ClassHistory.str() == "01" && PendingIs("is being"), "4", ClassHistory == "01" && PendingWord == "is being")) {
+    GATE(NumIs(Tense, 2))
     if (Holds(Tense == 2)) MakePastForm();
     Tr(0) = "is being " + Tr(0);
     return FinishTagged("03", "pp");
   }
   // 5: a genitive before a plural genitive noun: one slot.
   GATE(ClassBelow(3) && CodesEnd("01"))
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) && RULE("5", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     JoinBack();
@@ -111,10 +116,12 @@ bool ParticiplesJoinsAgreement() {
   }
   // 6: a noun, a verb and a noun after a genitive.
   GATE(ClassBelow(3) && CodesEnd("010301"))
+  GATE(ClassBelow(3) && CodesEnd("010301"))
   if (Holds(CodesEndWith("010301") && WordClass < 3) && RULE("6", TagsFrom(-6, "g1ppg1"))) {
     if (ClauseBuilt()) return kLeave;
   }
   // 7: "niitä näkee": "sees them".
+  GATE(ClassIs(3))
   GATE(ClassIs(3))
   if (Holds(TI > 2 && WordClass == 3) && RULE("7", Tr(-2) == "those" && Sr(-2) == "niit\xE4")) {
     Tr(-2) = Tr(0) + " them";
@@ -128,6 +135,7 @@ bool ParticiplesJoinsAgreement() {
     return AppendAndLeave("88");
   }
   // 9: "kolmeen": "to three" after its preposition.
+  GATE(ClassIs(5) && !PendingIs(""))
   GATE(ClassIs(5) && !PendingIs(""))
   if (Holds(PendingWord != "" && WordClass == 5) && RULE("9", InList(Tr(0), NumberWords))) {
     NumeralTargetIndex = TI;
@@ -143,7 +151,7 @@ bool ParticiplesJoinsAgreement() {
   GATE(ClassIs(2)) {
     Num p;
     p = InStr(Tr(0), " ");
-    if (RULE("11", BeginsWithCapital(TypedSourceWord) && TI > 2 && WordClass == 2 && p > 0)) {
+    if (GATED(ClassIs(2), "11", BeginsWithCapital(TypedSourceWord) && TI > 2 && WordClass == 2 && p > 0)) {
       if (Tr(0).ptr()) {
         MidSet(*Tr(0).ptr(), 1, UCase(Left(Tr(0), 1)));
         MidSet(*Tr(0).ptr(), p + 1, UCase(Mid(Tr(0), p + 1, 1)));
@@ -152,6 +160,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 12: "talon edessä": the preposition before the genitive and its noun.
   GATE(ClassBelow(3) && CodesEnd("01") && !CodesEnd("0301") && !PendingIs(""))
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && Right(ClassHistory, 4) != "0301" && PendingWord != "" && WordClass < 3) &&
       RULE("12", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
@@ -163,6 +172,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 13: "Matin ja Liisan": two genitives around "and" in one slot.
   GATE(ClassBelow(3) && CodesEnd("0188"))
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
   if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) && RULE("13", tagR(-4) == "g1" && InList(Tr(-2), kAndOr))) {
     ApplySourceCapitalisation();
     Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
@@ -180,6 +190,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 15: "omassa talossa": "own" joins the possessive's noun.
   GATE(CodesEnd("05") && !PendingIs(""))
+  GATE(!PendingIs("") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord != "" && InList(PendingWord, kPossessives)) &&
       RULE("15", InList(Tr(-2), " own last "))) {
     JoinBack();
@@ -225,6 +236,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 24: a genitive noun after a verb phrase.
   GATE(ClassBelow(3) && CodesEnd("03"))
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("03")))
   if (Holds(CodesEndWith("03") && WordClass < 3 && G(0) > 0) && RULE("24", Contains(Tr(-2), " "))) {
     ApplySourceCapitalisation();
     SetTagR(0, "g1");
@@ -234,6 +246,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 25: a prepositional noun before a mark and a noun: absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs(""))
+  GATE(ClassBelow(3) && PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord == "" && WordClass < 3) &&
       RULE("25", Tr(-1) != " ")) {
     SetCodeR(-2, "88");
@@ -249,6 +262,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 27: a genitive noun before a mark goes in front of the prepositional verb phrase.
   GATE(ClassBelow(3) && CodesEnd("0301"))
+  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && Sr(1) != " " && WordClass < 3 && G(0) > 0) && RULE("27", tagR(-2) == "pr")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(0) + " " + Tr(-2);
@@ -258,11 +272,13 @@ bool ParticiplesJoinsAgreement() {
   }
   // 28: a comma before a capitalised genitive after a lower-case word.
   GATE(CodesEnd("01"))
+  GATE(Misses(0) || SourceMisses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && BeginsWithCapital(Sr(0)) && G(0) > 0) && RULE("28", BeginsWithSmall(Sr(-2)))) {
     Tr(-1) = ", ";
   }
   // 29: the same preposition after a capitalised word.
   GATE(!PendingIs(""))
+  GATE(SourceMisses(0) || !PendingIs(""))
   if (Holds(PreviousPendingWord == PendingWord && PendingWord != "" && BeginsWithSmall(Sr(0))) &&
       RULE("29", BeginsWithCapital(Sr(-2)))) {
     ApplySourceCapitalisation();
@@ -274,15 +290,19 @@ bool ParticiplesJoinsAgreement() {
   if (Holds(TI == 3 && G(0) > 0) && RULE("30", LCase(Tr(-2)) == "in this")) Tr(-2) = "here is the";
   // 31: a verb after a first noun that was translated: "a" before the noun.
   GATE(ClassIs(3) && ClassHistory.str() == "01" && NumIs(PreviousWordClass, 1))
+  GATE(ClassIs(3))
   if (Holds(ClassHistory == "01" && WordClass == 3 && PreviousWordClass == 1) &&
       RULE("31", LCase(T(1)) != LCase(S(1)) && !Contains(T(1), " ") && PluralSubject == 0)) {
     T(1) = "a " + LCase(T(1));
   }
   GATE(ClassIs(3) && PendingIs("") && DeferredWord.str().empty())
+  GATE(ClassIs(3) && PendingIs(""))
   if (Holds(DeferredWord == "" && PendingWord == "" && TI > 2 && WordClass == 3)) {
     // 32: a verb after "not".
+    GATE(NumIs(Tense, 0))
     if (Holds(Tense == 0 && IngFormFlag == 0) && RULE("32", Right(Tr(-2), 3) == "not")) return AppendAndLeave("03");
     // 33: "do" and "does" before a perfect: "have", "has".
+    GATE(NumIs(Tense, 2))
     if (Holds(Tense == 2)) {
       for (WordPairRow& r : kDoBeforePerfect) {
         if (core::Fire(r.site, Contains(Tr(-2), r.word))) Tr(-2) = Replace(Tr(-2), r.word, r.becomes);

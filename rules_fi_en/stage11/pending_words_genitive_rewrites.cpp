@@ -32,6 +32,7 @@ bool PendingWordsGenitiveRewrites() {
 
   // 1: "Se talo": "the house".
   GATE(ClassBelow(3) && ClassHistory.str() == "29")
+  GATE(ClassBelow(3))
   if (Holds(ClassHistory == "29" && LookedUpForm == TypedSourceWord && WordClass < 3) && RULE("1", Sr(-2) == "Se")) {
     Tr(-2) = "the " + Tr(0);
     ClassHistory = "01";
@@ -40,6 +41,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 2: "talossa asui.": "lived in the house".
   GATE(ClassIs(3) && CodesEnd("01") && NumIs(Tense, 1) && PendingIs(""))
+  GATE(ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord == "" &&
             SourceIndex + 2 >= SourceTokenCount && WordClass == 3 && Tense == 1) &&
       RULE("2", InList(PreviousPendingWord, PrepositionList))) {
@@ -50,6 +52,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 3: "kovin" after a genitive: "hardest".
   GATE(CodesEnd("01") && WordIs("very"))
+  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("very")))
   if (Holds(CodesEndWith("01") && Tr(0) == "very" && Sr(0) == "kovin") && RULE("3", tagR(-2) == "g1")) {
     Tr(0) = "hardest";
     WordClass = 5;
@@ -65,6 +68,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 5: "tuli vielä": "still came".
   GATE(CodesEnd("03") && WordIs("still"))
+  GATE(Misses(0) || (CodesEnd("03") && WordIs("still")))
   if (Holds(CodesEndWith("03") && Tr(0) == "still") && RULE("5", !Contains(Tr(-2), " "))) {
     Tr(-2) = "still " + Tr(-2);
     TI = TI - 2;
@@ -73,6 +77,7 @@ bool PendingWordsGenitiveRewrites() {
   // 6: "him" with a female subject: "her".
   if (GATED(WordIs("him"), "6", Tr(0) == "him" && SubjectPossessive == "her")) Tr(0) = "her";
   // 7: "home- and" then "abroad": one slot, the word in hand.
+  GATE(ClassBelow(3) && CodesEnd("01"))
   GATE(ClassBelow(3) && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && WordClass < 3) && RULE("7", Contains(Tr(-2), "- and"))) {
     JoinBack();
@@ -91,6 +96,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 10: "Matin talon": a capitalised genitive takes in the genitive noun.
   GATE(ClassBelow(3))
+  GATE(Misses(0) || SourceMisses(0) || ClassBelow(3))
   if (Holds(BeginsWithSmall(Sr(0)) && TI > 2 && WordClass < 3 && G(0) > 0)) {
     if (RULE("10", Left(Tr(-2), 4) == "the ")) Tr(-2) = Replace(Tr(-2), "the ", "");
     if (RULE("10a", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
@@ -108,7 +114,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 12: "pojalla on": "the boy has".
   GATE(ClassBelow(3) && PendingIs("on"))
-  if (RULE("12", Sr(2) == "on" && PendingWord == "on" && WordClass < 3)) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("on")), "12", Sr(2) == "on" && PendingWord == "on" && WordClass < 3)) {
     Text w;
     if (Holds(PluralFlag == 0)) {
       w = " has";
@@ -150,6 +156,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 18: "miehen olla": "to be the man's ...".
   GATE(ClassIs(9) && WordBegins("to be "))
+  GATE(Misses(0) || ClassIs(9))
   if (Holds(Left(Tr(0), 6) == "to be " && TI > 2 && WordClass == 9) && RULE("18", G(-2) > 0)) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     Tr(-2) = "to be " + Tr(-2) + "'s " + Tr(0);
@@ -161,6 +168,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 19: "kolme olivat": "were" after a number.
   GATE(ClassIs(3) && CodesEnd("05") && NumIs(Tense, 1) && WordBegins("be "))
+  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && Left(Tr(0), 3) == "be " && WordClass == 3 && Tense == 1) && RULE("19", tagR(-2) == "Nu")) {
     Tr(0) = Replace(Tr(0), "be ", "were ");
     return AppendAndLeave("88");
@@ -168,12 +176,14 @@ bool PendingWordsGenitiveRewrites() {
   // 20: a genitive noun with "to" after a verb and a noun: the noun before
   // is absorbed.
   GATE(ClassBelow(3) && CodesEnd("0301") && PendingIs("to"))
+  GATE(ClassBelow(3) && PendingIs("to") && CodesEnd("0301"))
   if (Holds(CodesEndWith("0301") && PendingWord == "to" && Right(TypedSourceWord, 1) == "n" && WordClass < 3) &&
       RULE("20", G(-2) > 0)) {
     SetCodeR(-4, "88");
   }
   GATE(ClassBelow(3) && !PendingIs("")) {
     // 21: "in" after "in front of": the noun joins the previous one.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && PreviousPendingWord != "" && WordClass < 3) &&
         RULE("21", Left(PreviousPendingWord, Len(PendingWord)) == PendingWord)) {
       ApplySourceCapitalisation();
@@ -181,7 +191,7 @@ bool PendingWordsGenitiveRewrites() {
       return kLeave;
     }
     // 22: the same preposition as the word before: one slot.
-    if (RULE("22", !CodesEndWith("03") && PendingWord != "" && PendingWord == PreviousPendingWord &&
+    if (GATED(SourceMisses(0) || (ClassBelow(3) && !PendingIs("")), "22", !CodesEndWith("03") && PendingWord != "" && PendingWord == PreviousPendingWord &&
                        BeginsWithSmall(Sr(0)) && WordClass < 3)) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -191,6 +201,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 23: "is reading the book's ...": "the" before a genitive noun.
   GATE(ClassBelow(3) && CodesEnd("03"))
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("03")))
   if (Holds(CodesEndWith("03") && WordClass < 3 && G(0) > 0) &&
       RULE("23", Left(Tr(-2), 3) == "is " && Right(Tr(-2), 3) == "ing")) {
     ApplySourceCapitalisation();
@@ -199,13 +210,14 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 24: "että talo": "that the house".
   GATE(ClassBelow(3))
+  GATE(ClassBelow(3))
   if (Holds(LookedUpForm == TypedSourceWord && TI > 2 && WordClass < 3) &&
       RULE("24", InList(LCase(Tr(-2)), " that but if "))) {
     Tr(0) = "the " + Tr(0);
   }
   // 25: "Matin talossa": "in Matti's house".
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs(""))
-  if (RULE("25", CodesEndWith("01") && PendingWord != "" && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "25", CodesEndWith("01") && PendingWord != "" && WordClass < 3)) {
     Num slot;
     slot = TI - 2;
     StripArticles(slot);
@@ -220,6 +232,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 26: a lower-case prepositional noun before a capitalised one: absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs(""))
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && BeginsWithCapital(TypedSourceWord) && WordClass < 3) &&
       RULE("26", tagR(-2) == "pr" && BeginsWithSmall(Tr(-2)))) {
     SetCodeR(-2, "88");

@@ -43,8 +43,9 @@ bool PerfectsDeferredWords() {
   GATE(ClassIs(3) && PendingIs("") && Tense.value() > 1) {
     Num p;
     p = FirstCodePosition("95");
-    if (RULE("1", WordClass == 3 && Tense > 1 && p > 0 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassIs(3) && PendingIs("")), "1", WordClass == 3 && Tense > 1 && p > 0 && G(0) == 0 && PendingWord == "")) {
       if (Holds(T(p) == "is")) T(p) = "has";
+      GATE(NumIs(Tense, 3))
       if (Holds(Tense == 3)) {
         MakePastForm();
         Tr(0) = "been " + Tr(0);
@@ -54,6 +55,7 @@ bool PerfectsDeferredWords() {
   }
   // 2: "former" before an adjective: "even".
   GATE(ClassIs(5) && PendingIs(""))
+  GATE(Misses(0) || (ClassIs(5) && PendingIs("")))
   if (Holds(TI > 2 && WordClass == 5 && PendingWord == "" && G(0) == 0) && RULE("2", Tr(-2) == "former")) {
     Tr(-2) = "even";
   }
@@ -71,7 +73,7 @@ bool PerfectsDeferredWords() {
   }
   // 5: an adjective while a word waits: "the" after do/does/did.
   GATE(ClassIs(5) && PendingIs("") && DeferredWord.str() != "")
-  if (RULE("5", TI > 2 && WordClass == 5 && DeferredWord != "" && PendingWord == "" && G(0) == 0)) {
+  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "5", TI > 2 && WordClass == 5 && DeferredWord != "" && PendingWord == "" && G(0) == 0)) {
     if (Holds(InList(LCase(Tr(-2)), " do does did "))) Tr(0) = "the " + Tr(0);
     return AppendAndLeave("05");
   }
@@ -85,6 +87,7 @@ bool PerfectsDeferredWords() {
   }
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs("")) {
     // 7: "Matin talossa": "in Matti's house".
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord != "") &&
         RULE("7", Val(Left(Tr(-2), 1)) == 0 && BeginsWithCapital(Tr(-2)))) {
       ApplySourceCapitalisation();
@@ -95,11 +98,13 @@ bool PerfectsDeferredWords() {
       return kLeave;
     }
     // 8: "with" before a noun with "on" after a mark: "in".
+    GATE(ClassBelow(3) && PendingIs("on") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "on" && PreviousPendingWord == "with") &&
         RULE("8", Tr(-1) != " ")) {
       PreviousPendingWord = "in";
     }
     // 9: a genitive before a capitalised noun with a preposition: absorbed.
+    GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0))) &&
         RULE("9", tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
@@ -108,6 +113,7 @@ bool PerfectsDeferredWords() {
     }
     // 10: a genitive before a plural noun with a preposition: absorbed,
     // with "the".
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PluralFlag > 0) &&
         RULE("10", G(-2) > 0 && PluralSubject == 0)) {
       SetCodeR(-2, "88");
@@ -117,6 +123,7 @@ bool PerfectsDeferredWords() {
     }
   }
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs(""))
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     // 11: a prepositional noun before a mark: absorbed.
     if (Holds(PreviousPendingWord != "")) AbsorbBeforeMark(PARLENTO_SITE("11"), true);
@@ -125,12 +132,15 @@ bool PerfectsDeferredWords() {
   }
   // 13: a verb after a mark takes the -s form.
   GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") && RULE("13", Tr(-1) != " ")) PluralFlag = 1;
   // 14: a numeral before a genitive is a genitive.
   GATE(ClassBelow(3) && CodesEnd("05"))
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("14", tagR(-2) == "Nu")) SetTagR(-2, "g1");
   // 15: "edustan" read as "i represent" after a genitive: "front".
   GATE(CodesEnd("01") && WordIs("i represent"))
+  GATE(Misses(0) || (CodesEnd("01") && WordIs("i represent")))
   if (Holds(CodesEndWith("01") && Tr(0) == "i represent") && RULE("15", tagR(-2) == "g1")) {
     Tr(0) = "front";
     G(0) = 1;
@@ -158,12 +168,13 @@ bool PerfectsDeferredWords() {
   if (GATED(ClassIs(5) && WordHolds("year"), "19", WordClass == 5 && Contains(Tr(0), "year"))) WordClass = 1;
   // 20: a participle clause after a noun, a verb and a noun.
   GATE(ClassAbove(2) && PreviousPendingWord.str().empty() && ClassHistory.str() == "010301")
-  if (RULE("20", PreviousPendingWord == "" && ClassHistory == "010301" && WordClass > 2)) {
+  if (GATED(ClassAbove(2), "20", PreviousPendingWord == "" && ClassHistory == "010301" && WordClass > 2)) {
     if (ClauseBuilt()) return kLeave;
   }
   GATE(ClassBelow(3) && ClassHistory.str() == "0103") {
     // 21: "miehen rakentama talo" opening the sentence: a clause, with a
     // comma after it.
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(ClassHistory == "0103" && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("21", TagsFrom(-4, "g1pp") && Right(Tr(-2), 3) == " by")) {
       BuildParticipleClause(WordDoneFlag);
@@ -174,6 +185,7 @@ bool PerfectsDeferredWords() {
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 22: "is ...ing" opening the sentence before a genitive: absorbed.
+    GATE(Misses(0) || ClassBelow(3))
     if (Holds(ClassHistory == "0103" && WordClass < 3 && G(0) > 0) &&
         RULE("22", TagsFrom(-4, "    ") && Left(Tr(-2), 3) == "is " && Right(Tr(-2), 3) == "ing")) {
       SetCodeR(-2, "88");
@@ -181,7 +193,7 @@ bool PerfectsDeferredWords() {
   }
   // 23: a noun before a mark after a verb: a participle clause.
   GATE(ClassBelow(3) && CodesEnd("0103") && PendingIs(""))
-  if (RULE("23", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && Sr(1) != " " && G(0) == 0)) {
+  if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "23", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && Sr(1) != " " && G(0) == 0)) {
     if (ClauseBuilt()) return kLeave;
   }
   // 24: "to be ..." after a pending "to be": one slot.
@@ -199,6 +211,7 @@ bool PerfectsDeferredWords() {
   }
   // 26: "is" or "are" after an auxiliary code before a perfect.
   GATE(ClassIs(3) && CodesEnd("95") && NumIs(Tense, 2))
+  GATE(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("95"))
   if (Holds(CodesEndWith("95") && WordClass == 3 && Tense == 2)) {
     for (WordPairRow& r : kPerfectAfterAuxiliary) {
       if (core::Fire(r.site, Tr(-2) == r.word)) Tr(-2) = r.becomes;
@@ -206,6 +219,7 @@ bool PerfectsDeferredWords() {
   }
   // 27: a capitalised genitive after a verb and a noun: the noun before absorbed.
   GATE(ClassBelow(3) && CodesEnd("0301") && !PendingIs(""))
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0301"))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && PendingWord != "") &&
       RULE("27", G(-2) > 0 && BeginsWithCapital(Sr(-2)))) {
     SetCodeR(-4, "88");
@@ -256,6 +270,7 @@ bool PerfectsDeferredWords() {
   }
   // 36: a prepositional noun before a mark: absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs(""))
+  GATE(ClassBelow(3) && PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "")) {
     AbsorbBeforeMark(PARLENTO_SITE("36"), true);
   }

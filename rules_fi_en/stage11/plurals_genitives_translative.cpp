@@ -37,6 +37,7 @@ bool PluralsGenitivesTranslative() {
 
   // 1: "kartan" read as "avoid" after a genitive: "map".
   GATE(WordIs("avoid") && PendingIs("i"))
+  GATE(Misses(0) || (PendingIs("i") && WordIs("avoid")))
   if (Holds(TI > 2 && Tr(0) == "avoid" && PendingWord == "i") && RULE("1", G(-2) > 0)) {
     Tr(0) = "map";
     WordClass = 1;
@@ -59,6 +60,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 5, 6: "antoi miehen pojalle": the genitive is absorbed.
   GATE(ClassBelow(3) && !PendingIs(""))
+  GATE(ClassBelow(3) && !PendingIs(""))
   if (Holds(WordClass < 3 && PendingWord != "")) {
     for (CodeTailRow& r : kAllativeAfter) {
       if (Holds(CodesEndWith(r.tail)) &&
@@ -69,6 +71,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 7: "suuren talon": the genitive adjective joins its genitive noun.
   GATE(ClassIs(5) && CodesEnd("05"))
+  GATE(Misses(0) || (ClassIs(5) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass == 5 && G(0) > 0) && RULE("7", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     JoinBack();
@@ -76,6 +79,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 8: a plural genitive noun before a prepositional genitive phrase.
   GATE(ClassBelow(3) && CodesEnd("030101"))
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("030101")))
   if (Holds(CodesEndWith("030101") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
       RULE("8", PluralSubject == 0 && TagsFrom(-4, "prg1"))) {
     Tr(-4) = Tr(-2) + " " + Tr(-4);
@@ -87,6 +91,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 9: "with" before a noun with a pending "at": "at".
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs("at"))
+  GATE(ClassBelow(3) && PendingIs("at") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "at") && RULE("9", LCase(Left(Tr(-2), 5)) == "with ")) {
     Tr(-2) = Replace(Tr(-2), "with ", "at ");
   }
@@ -97,6 +102,7 @@ bool PluralsGenitivesTranslative() {
   }
   GATE(CodesEnd("01")) {
     // 11: "talon omistajaksi": "to be the owner of the house" (typed -ksi).
+    GATE(Misses(0) || CodesEnd("01"))
     if (Holds(CodesEndWith("01") && LCase(Left(Tr(0), 6)) == "to be " && Right(TypedSourceWord, 3) == "ksi") &&
         RULE("11", tagR(-2) == "g1")) {
       Tr(0) = Replace(Tr(0), "to be ", "");
@@ -107,11 +113,13 @@ bool PluralsGenitivesTranslative() {
       return kLeave;
     }
     // 12: a lower-case genitive before a capitalised genitive: absorbed.
+    GATE(Misses(0) || SourceMisses(0) || CodesEnd("01"))
     if (Holds(CodesEndWith("01") && BeginsWithCapital(Sr(0)) && G(0) > 0) &&
         RULE("12", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
       SetCodeR(-2, "88");
     }
     // 13: the same translative, read from the token.
+    GATE(Misses(0) || SourceMisses(0) || CodesEnd("01"))
     if (Holds(CodesEndWith("01") && Left(Tr(0), 6) == "to be " && Right(Sr(0), 3) == "ksi") &&
         RULE("13", tagR(-2) == "g1")) {
       Tr(-2) = Tr(0) + " the " + Tr(-2);
@@ -122,6 +130,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 14: "talossa ja pihassa" with one preposition: "in the house and garden".
   GATE(ClassBelow(3) && CodesEnd("0188") && !PendingIs(""))
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0188"))
   if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord != "") &&
       RULE("14", Left(Tr(-4), Len(PendingWord) + 1) == PendingWord + " " && InList(Tr(-2), kAndOr))) {
     ApplySourceCapitalisation();
@@ -133,6 +142,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 15: a perfect verb before a mark goes in front of the prepositional noun.
   GATE(ClassIs(3) && CodesEnd("01") && NumIs(Tense, 2) && PendingIs(""))
+  GATE(SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "" && Sr(1) != " " &&
             PreviousPendingWord != "") &&
       RULE("15", tagR(-2) == "pr")) {
@@ -144,6 +154,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 16: "to the life": "to live".
   GATE(CodesEnd("0101") && !PendingIs(""))
+  GATE(!PendingIs("") && CodesEnd("0101"))
   if (Holds(CodesEndWith("0101") && PendingWord != "") && RULE("16", Tr(-4) == "to the life")) {
     Tr(-4) = "to live";
     SetCodeR(-4, "03");
@@ -151,12 +162,14 @@ bool PluralsGenitivesTranslative() {
   }
   // 17: a singular genitive noun after a verb and a noun.
   GATE(CodesEnd("0301") && NumIs(PluralFlag, 0))
+  GATE(Misses(0) || CodesEnd("0301"))
   if (Holds(CodesEndWith("0301") && G(0) > 0 && PluralFlag == 0) && RULE("17", PluralSubject == 0)) {
     return FinishTagged("01", "g1");
   }
   // 18: "talossa kylässä": the same preposition from two endings; the first
   // noun is absorbed when the endings differ one letter before the end.
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs(""))
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && PendingWord != "" &&
             PendingWord == PreviousPendingWord)) {
     Text a;

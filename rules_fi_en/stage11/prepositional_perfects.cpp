@@ -37,7 +37,7 @@ bool PrepositionalPerfects() {
 
   // 1: a noun after a prepositional phrase goes in front of it.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs(""))
-  if (RULE("1", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "1", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     Num p;
     Num q;
     p = InStr(Tr(-2), " ");
@@ -57,6 +57,7 @@ bool PrepositionalPerfects() {
   }
   // 2: a genitive after a verb phrase: the verb phrase is absorbed.
   GATE(ClassBelow(3) && CodesEnd("03"))
+  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("03")))
   if (Holds(CodesEndWith("03") && WordClass < 3 && G(0) > 0) && RULE("2", Contains(Tr(-2), " "))) {
     SetCodeR(-2, "88");
     SetTagR(0, "g1");
@@ -79,11 +80,13 @@ bool PrepositionalPerfects() {
   }
   GATE(ClassBelow(3) && !PendingIs("")) {
     // 7: "3 talossa": the number and the noun in one slot.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass < 3) && RULE("7", tagR(-2) == "Nu")) {
       JoinBackDroppingCode();
       SetTagR(0, "  ");
     }
     // 8: "liian monessa talossa": the preposition before "too many houses".
+    GATE(ClassBelow(3) && !PendingIs(""))
     if (Holds(PendingWord != "" && TI > 2 && WordClass < 3) &&
         RULE("8", CodesEndWith("98") || InList(Tr(-2), " too almost every "))) {
       ApplySourceCapitalisation();
@@ -94,6 +97,7 @@ bool PrepositionalPerfects() {
       return kLeave;
     }
     // 9: a lower-case noun before a capitalised word takes its preposition.
+    GATE(SourceMisses(1) || SourceMisses(2) || (ClassBelow(3) && !PendingIs("")))
     if (Holds(PendingWord != "" && BeginsWithCapital(Sr(2)) && Sr(1) == " " && WordClass < 3) &&
         RULE("9", BeginsWithSmall(Sr(0)) && G(-2) == 0)) {
       Text a;
@@ -107,11 +111,13 @@ bool PrepositionalPerfects() {
       return FinishTagged("01", "pr");
     }
     // 10: a genitive, a "by" participle and a noun with a preposition.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0103"))
     if (Holds(CodesEndWith("0103") && PendingWord != "" && WordClass < 3) &&
         RULE("10", TagsFrom(-4, "g1pp") && Right(Tr(-2), 3) == " by")) {
       if (ClauseBuilt()) return kLeave;
     }
     // 11: a "'s" genitive before a noun with a preposition: absorbed.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3) && RULE("11", Contains(Tr(-2), "'s"))) {
       SetCodeR(-2, "88");
     }
@@ -131,6 +137,7 @@ bool PrepositionalPerfects() {
   // 14: an adjective and noun in front of the prepositional noun, with a
   // comma after them.
   GATE(ClassBelow(3) && CodesEnd("0105") && PendingIs(""))
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("14", TagsFrom(-4, "pr  "))) {
     ApplySourceCapitalisation();
     Tr(-4) = Tr(-2) + Tr(-1) + Tr(0) + " " + Tr(-4);
@@ -145,6 +152,7 @@ bool PrepositionalPerfects() {
   }
   // 15: "Matin talossa": "in Matti's house".
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs(""))
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass < 3) &&
       RULE("15", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     Tr(-2) = PendingWord + " " + Tr(-2) + "'s " + Tr(0);
@@ -155,14 +163,17 @@ bool PrepositionalPerfects() {
     return kLeave;
   }
   GATE(ClassIs(3))
+  GATE(ClassIs(3))
   if (Holds(TI > 2 && WordClass == 3)) {
     // 16: "he is" before a perfect: "he has".
+    GATE(NumIs(Tense, 2))
     if (Holds(Tense == 2)) {
       for (WordPairRow& r : kPerfectAuxiliaryEnds) {
         if (core::Fire(r.site, EndsWith(Tr(-2), r.word))) Tr(-2) = Replace(Tr(-2), r.word, r.becomes);
       }
     }
     // 17: "was" before a bare participle: "had".
+    GATE(NumIs(Tense, 3))
     if (Holds(Tense == 3) && RULE("17", InList(Tr(-2), " was were "))) Tr(-2) = "had";
   }
   // 18: "was" after a plural subject: "were".
@@ -173,11 +184,11 @@ bool PrepositionalPerfects() {
   if (GATED(CodesEnd("02"), "19", CodesEndWith("02"))) SetCodeR(-2, "01");
   GATE(ClassBelow(3) && PendingIs("")) {
     // 20: a participle clause opening the sentence.
-    if (RULE("20", ClassHistory == "0103" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "20", ClassHistory == "0103" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       if (ClauseBuilt()) return kLeave;
     }
     // 21: a participle clause after a noun, a verb and a noun.
-    if (RULE("21", CodesEndWith("010301") && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010301")), "21", CodesEndWith("010301") && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
                        PreviousPendingWord == "")) {
       if (ClauseBuilt()) return kLeave;
     }

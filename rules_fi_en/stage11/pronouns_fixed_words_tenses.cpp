@@ -32,6 +32,7 @@ bool PronounsFixedWordsTenses() {
 
   // 1: "miehen tekemä ... taloon": "to the house" after a "by" phrase.
   GATE(ClassBelow(3) && CodesEnd("0103") && PendingIs("to"))
+  GATE(ClassBelow(3) && PendingIs("to") && CodesEnd("0103"))
   if (Holds(CodesEndWith("0103") && WordClass < 3 && PendingWord == "to" &&
             EndsInOneOf(CasedSourceWord, " aan \xE4\xE4n een iin oon uun lle ", 3)) &&
       RULE("1", TagsFrom(-4, "g1pp") && Right(Tr(-2), 3) == " by")) {
@@ -91,6 +92,7 @@ bool PronounsFixedWordsTenses() {
   }
   // 17: a verb after "... be" or "... have": the perfect.
   GATE(ClassIs(3) && NumIs(PluralFlag, 0) && PendingIs("") && NumIs(Tense, 0))
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Holds(TI > 2 && WordClass == 3 && PluralFlag == 0 && PendingWord == "" && Tense == 0) &&
       RULE("17", Right(Tr(-2), 3) == " be" || Right(Tr(-2), 5) == " have")) {
     Tense = 2;
@@ -98,6 +100,7 @@ bool PronounsFixedWordsTenses() {
   // 18: "viidessä talossa" opening the sentence: the numeral phrase goes
   // before the first noun.
   GATE(ClassBelow(3) && ClassHistory.str() == "0105")
+  GATE(ClassBelow(3))
   if (Holds(ClassHistory == "0105" && WordClass < 3) && RULE("18", Mid(TargetTags, 1, 4) == "prNu")) {
     PluralFlag = 1;
     ApplySourceCapitalisation();
@@ -108,6 +111,7 @@ bool PronounsFixedWordsTenses() {
     return kLeave;
   }
   // 19: "the" before an adjective's word is dropped.
+  GATE(ClassAbove(5) && CodesEnd("05"))
   GATE(ClassAbove(5) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass > 5) && RULE("19", Left(Tr(-2), 4) == "the ")) {
     Tr(-2) = Replace(Tr(-2), "the ", "");
@@ -120,6 +124,7 @@ bool PronounsFixedWordsTenses() {
   }
   // 21: a prepositional noun before a mark and a noun: absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs(""))
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "" && G(0) == 0) &&
       RULE("21", Tr(-1) != " ")) {
     SetCodeR(-2, "88");
@@ -133,12 +138,14 @@ bool PronounsFixedWordsTenses() {
   // 23: "as" before a prepositional noun: the noun loses its tag.
   if (Holds(TI > 2 && PreviousPendingWord == "as") && RULE("23", tagR(-2) == "pr")) SetTagR(-2, "  ");
   GATE(ClassIs(3))
+  GATE(ClassIs(3))
   if (Holds(TI > 2 && WordClass == 3)) {
     // 24, 25: a verb after "... or ..." or "... and ...": a plural subject.
     for (WordPairRow& r : kCoordinatedSubjects) {
       if (core::Fire(r.site, Contains(Tr(-2), r.word))) PluralSubject = 1;
     }
     // 26: "mutta tulee": a verb after "but".
+    GATE(NumIs(Tense, 0) && PendingIs(""))
     if (Holds(Tense == 0 && PendingWord == "" && TypedSourceWord == LookedUpForm) && RULE("26", InList(Tr(-2), " but "))) {
       return AppendAndLeave("03");
     }
@@ -152,7 +159,7 @@ bool PronounsFixedWordsTenses() {
     if (GATED(WordEnds(" they"), "29", Right(Tr(0), 5) == " they")) SubjectPossessive = "their";
     // 30: "is kept" before an adjective: "is considered".
     GATE(ClassIs(5))
-    if (RULE("30", WordClass == 5 && Tr(-2) == "is kept")) Tr(-2) = "is considered";
+    if (GATED(Misses(-2) || ClassIs(5), "30", WordClass == 5 && Tr(-2) == "is kept")) Tr(-2) = "is considered";
   }
   // 31: an adjective with the same preposition as the one before: one slot.
   if (GATED(ClassIs(5) && CodesEnd("05") && !PendingIs(""), "31",
@@ -162,6 +169,7 @@ bool PronounsFixedWordsTenses() {
   }
   // 32: a noun after a mark, both with prepositions: the first absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs(""))
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && PendingWord != "") &&
       RULE("32", Tr(-1) != " ")) {
     SetCodeR(-2, "88");

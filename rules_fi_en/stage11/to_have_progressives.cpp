@@ -43,11 +43,13 @@ bool ToHaveProgressives() {
 
   // 1: a tagless noun before a verb and a noun with a preposition: absorbed.
   GATE(ClassBelow(3) && CodesEnd("0301") && !PendingIs(""))
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0301"))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && PendingWord != "") && RULE("1", tagR(-2) == "  ")) {
     SetCodeR(-2, "88");
   }
   // 2: "to have been written" after its own word: "written", a genitive noun.
   GATE(CodesEnd("01") && WordBegins("to have "))
+  GATE(Misses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && Left(Tr(0), 8) == "to have ") &&
       RULE("2", LCase(PreviousLookedUpForm) == LCase(Sr(-2)))) {
     Tr(0) = Replace(Tr(0), "to have been", "");
@@ -58,11 +60,13 @@ bool ToHaveProgressives() {
   }
   // 3: a verb after "... have": the perfect.
   GATE(ClassIs(3) && PendingIs("") && NumIs(Tense, 0))
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Holds(TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0) && RULE("3", Right(Tr(-2), 5) == " have")) {
     Tense = 2;
   }
   // 4: "do" opening the sentence before a noun.
   GATE(NumIs(TI, 3) && ClassBelow(3) && PendingIs(""))
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Holds(TI == 3 && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     for (DoTheRow& r : kDoThe) {
       if (core::Fire(r.site, Tr(-2) == "do" && (r.plural ? PluralFlag > 0 : PluralFlag == 0))) Tr(-2) = r.becomes;
@@ -91,7 +95,7 @@ bool ToHaveProgressives() {
   }
   // 10: "Nokia, 45": a name opening the sentence and a number after a comma.
   GATE(ClassBelow(3) && NumIs(TI, 1))
-  if (RULE("10", WordClass < 3 && TI == 1 && Tr(0) == LCase(Sr(0)) &&
+  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(2) || ClassBelow(3), "10", WordClass < 3 && TI == 1 && Tr(0) == LCase(Sr(0)) &&
                      BeginsWithCapital(Sr(2)))) {
     AssembleProperNamePhrase();
     if (RULE("10a", Sr(1) == ", " && Val(Sr(2)) > 0)) {
@@ -101,6 +105,7 @@ bool ToHaveProgressives() {
   }
   // 11: a plural genitive with nothing pending.
   GATE(ClassBelow(3) && PendingIs(""))
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Holds(WordClass < 3 && PendingWord == "" && G(0) > 0 && PluralFlag > 0) && RULE("11", G(-2) == 0)) {
     ApplySourceCapitalisation();
     return FinishTagged("01", "g1");
@@ -112,11 +117,13 @@ bool ToHaveProgressives() {
   }
   // 13: "12 talossa": the number and its noun in one slot.
   GATE(ClassBelow(3) && CodesEnd("05") && !PendingIs(""))
+  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass < 3) && RULE("13", EndsInDigit(Tr(-2)))) {
     JoinBackDroppingCode();
   }
   // 14: a genitive before a capitalised noun with a preposition: absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs(""))
+  GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && PendingWord != "" && BeginsWithCapital(Sr(0)) && WordClass < 3) &&
       RULE("14", tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
@@ -125,7 +132,7 @@ bool ToHaveProgressives() {
   }
   // 15: "Isä puhuu": "Dad is speaking".
   GATE(NumIs(TI, 3) && ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && DeferredWord.str().empty())
-  if (RULE("15", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
+  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "15", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
                      DeferredWord == "" && Tense == 0)) {
     if (Holds(SubjectPossessive != "her")) SubjectPossessive = "his";
     if (Holds(LCase(Tr(-2)) == "people")) PluralSubject = 1;
@@ -136,18 +143,21 @@ bool ToHaveProgressives() {
   }
   // 16: "talon rakentamisen": a -misen noun after a genitive is a phrase.
   GATE(ClassBelow(3) && CodesEnd("01") && WordEnds("ing"))
+  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && Right(Tr(0), 3) == "ing" && Right(Sr(0), 5) == "misen") &&
       RULE("16", tagR(-2) == "g1")) {
     WordClass = 81;
   }
   // 17: "lisää" after a capitalised word: the verb "add".
   GATE(CodesEnd("01") && WordIs("more"))
+  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("more")))
   if (Holds(CodesEndWith("01") && Tr(0) == "more" && Sr(0) == "lis\xE4\xE4") && RULE("17", BeginsWithCapital(Tr(-2)))) {
     Tr(0) = "add";
     WordClass = 3;
   }
   // 18: a noun with "to" after an absorbed "to have" word.
   GATE(ClassBelow(3) && CodesEnd("88") && PendingIs("to"))
+  GATE(ClassBelow(3) && PendingIs("to") && CodesEnd("88"))
   if (Holds(CodesEndWith("88") && WordClass < 3 && PendingWord == "to") && RULE("18", Left(Tr(-2), 8) == "to have ")) {
     ApplySourceCapitalisation();
     Tr(0) = "to " + Tr(0);
@@ -156,11 +166,13 @@ bool ToHaveProgressives() {
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs("")) {
     // 19: a lower-case noun before a capitalised one with the same
     // preposition: absorbed.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && PendingWord == PreviousPendingWord && WordClass < 3) &&
         RULE("19", BeginsWithSmall(Tr(-2)) && BeginsWithCapital(Sr(0)))) {
       SetCodeR(-2, "88");
     }
     // 20: a preposition after a noun whose pending word was none.
+    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(PreviousPendingWord != "" && CodesEndWith("01") && PendingWord != "" &&
               InList(PendingWord, PrepositionList) && WordClass < 3) &&
         RULE("20", !InList(PreviousPendingWord, PrepositionList))) {
@@ -184,10 +196,13 @@ bool ToHaveProgressives() {
   }
   // 22: a noun after a numeral is plural.
   GATE(ClassIs(1) && CodesEnd("05") && NumIs(PluralFlag, 0))
+  GATE(ClassIs(1) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass == 1 && PluralFlag == 0) && RULE("22", tagR(-2) == "Nu")) PluralFlag = 1;
   // 23: "talon edessä": "in front of the house".
   GATE(ClassIs(81) && CodesEnd("01"))
+  GATE(ClassIs(81) && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && WordClass == 81) && RULE("23", tagR(-2) == "g1")) {
+    GATE(Misses(0) || WordIs("amount"))
     if (Holds(Tr(0) == "amount")) Tr(0) = "amount of";
     Text link;
     if (Holds(BeginsWithSmall(Tr(-2)))) {
@@ -210,6 +225,7 @@ bool ToHaveProgressives() {
     return FinishTagged("01", "pr");
   }
   // 25: "was" before a perfect: "had".
+  GATE(ClassIs(3) && NumIs(Tense, 2))
   GATE(ClassIs(3) && NumIs(Tense, 2))
   if (Holds(TI > 2 && WordClass == 3 && Tense == 2) && RULE("25", Tr(-2) == "was")) Tr(-2) = "had";
   return kGoOn;

@@ -200,6 +200,7 @@ bool CapitalisedNounsAgentsAdverbs() {
       G(-2) = 1;
       SetTagR(-2, "g1");
     }
+    GATE(NumIs(Tense, 0))
     if (Holds(Tense == 0)) {
       JoinBack();
       DropCodes();

@@ -126,6 +126,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   // 13: "does not" with a pending "is" before a past form: "is not done".
   if (GATED(ClassIs(3), "13", TI > 2 && WordClass == 3)) {
     Tr(-2) = Trim(Tr(-2));
+    GATE(Misses(-2) || PendingIs("is"))
     if (Holds(Right(Tr(-2), 8) == "does not" && PendingWord == "is" && Tense > 1)) {
       PendingWord = "";
       return DoesNotBecomesIsNot(2);
@@ -133,10 +134,12 @@ bool NegatedAuxiliariesSlotRepairs() {
   }
   // 14: "does not" before a perfect: "is not done".
   if (GATED(ClassIs(3), "14", TI > 2 && WordClass == 3 && Tense > 1)) {
+    GATE(Misses(-2) || (NumIs(Tense, 2) && PendingIs("")))
     if (Holds(Right(Tr(-2), 8) == "does not" && Tense == 2 && PendingWord == "")) return DoesNotBecomesIsNot(2);
   }
   // 15: the same two words back.
   if (GATED(ClassIs(3), "15", TI > 4 && WordClass == 3)) {
+    GATE(Misses(-4) || PendingIs("is"))
     if (Holds(Right(Tr(-4), 8) == "does not" && PendingWord == "is" && Tense > 1)) {
       PendingWord = "";
       return DoesNotBecomesIsNot(4);
@@ -267,6 +270,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   // looked for as a whole code (a "97" before an "8..." code is none).
   p = FirstWholeCode("78");
   if (RULE("38", p > 0 && InList(Tr(0), " can could would should must will have "))) {
+    GATE(Misses(0) || WordIs("can"))
     if (Holds(Tr(0) == "can" && p > 0)) {
       Tr(0) = "cannot";
       T(p) = "";

@@ -253,18 +253,18 @@ bool NounPhraseMergesFirstWords() {
   }
   // 36 to 38: the sentence's first word: a noun, a genitive noun, an adjective.
   GATE(NumIs(TargetIndex, 1) && PendingIs("")) {
-    if (RULE("36", PendingWord == "" && TI == 1 && WordClass < 3 && G(0) == 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "36", PendingWord == "" && TI == 1 && WordClass < 3 && G(0) == 0)) {
       ApplySourceCapitalisation();
       ClassHistory = "01";
       return kLeave;
     }
-    if (RULE("37", PendingWord == "" && TI == 1 && WordClass < 3 && G(0) > 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "37", PendingWord == "" && TI == 1 && WordClass < 3 && G(0) > 0)) {
       ApplySourceCapitalisation();
       ClassHistory = "01";
       MidSet(TargetTags, 1, 2, "g1");
       return kLeave;
     }
-    if (RULE("38", PendingWord == "" && TI == 1 && WordClass == 5 && G(0) == 0)) {
+    if (GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "38", PendingWord == "" && TI == 1 && WordClass == 5 && G(0) == 0)) {
       ApplySourceCapitalisation();
       ClassHistory = "05";
       return kLeave;

@@ -51,7 +51,7 @@ bool NounPhrasesIsAre() {
   // 2 to 4: a noun after a possessive, a prepositional noun or a genitive.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs("")) {
     // 2: "hänen talonsa": "the house of his".
-    if (RULE("2", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "2", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
       if (Holds(InList(PreviousPendingWord, " my your our their his her its "))) {
         ApplySourceCapitalisation();
         Tr(-2) = "the " + Tr(0) + " of " + Tr(-2);
@@ -61,7 +61,7 @@ bool NounPhrasesIsAre() {
       }
     }
     // 3: "in the house garden": the noun before the prepositional noun.
-    if (RULE("3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
       if (Holds(InList(PreviousPendingWord, PrepositionList) && tagR(-2) == "pr")) {
         ApplySourceCapitalisation();
         Tr(-2) = Tr(0) + " " + Tr(-2);
@@ -71,7 +71,7 @@ bool NounPhrasesIsAre() {
       }
     }
     // 4: "talon ovi": "door of the house"; "Matin talo": "house of Matti".
-    if (RULE("4", TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "4", TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                       PreviousPendingWord == "")) {
       if (Holds(BeginsWithCapital(Sr(-2)) || BeginsWithCapital(Sr(0))))
         join = " of ";
@@ -203,6 +203,7 @@ bool NounPhrasesIsAre() {
     MakeIngForm();
     // At the first word there is no noun before: the subject stays singular.
     if (Holds(TI > 2)) {
+      GATE(Misses(-2) || CodesEnd("01"))
       if (Holds(CodesEndWith("01") && Contains(Tr(-2), " and "))) PluralSubject = 1;
     }
     if (Holds(PluralSubject == 0))
@@ -277,7 +278,9 @@ bool NounPhrasesIsAre() {
   }
   // 33: a partitive noun after a modifier: the modifier takes "the".
   if (GATED(CodesEnd("05"), "33", CodesEndWith("05"))) {
+    GATE(Misses(-2) || SourceMisses(0) || ClassIs(1))
     if (Holds(WordClass == 1 && Sr(0) == LookedUpForm + "a" && !Contains(Tr(-2), " "))) Tr(-2) = "the " + Tr(-2);
+    GATE(Misses(-2) || SourceMisses(0) || ClassIs(1))
     if (Holds(WordClass == 1 && Sr(0) == LookedUpForm + "\xE4" && !Contains(Tr(-2), " "))) Tr(-2) = "the " + Tr(-2);
   }
   // 34: the possessive already placed is not waiting any more.

@@ -21,6 +21,7 @@ bool VerbFormsGenitiveMerges() {
   // 1: "on nukkumassa" after a noun: "is sleeping" (-massa/-mässä).
   if (GATED(ClassIs(3), "1", WordClass == 3 && IngFormFlag > 0)) {
     MakeIngForm();
+    GATE(CodesEnd("01"))
     if (Holds(CodesEndWith("01") && InList(Right(TypedSourceWord, 5), " massa m\xE4ss\xE4 "))) {
       if (Holds(PluralSubject == 0))
         Tr(0) = "is " + Tr(0);

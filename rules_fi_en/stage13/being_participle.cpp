@@ -15,7 +15,7 @@ void MergeBeingParticiple(Num& done) {
   // 1: the phrase closes right after "being": "man in the house". The
   // emptied current slot is given the code "88", so that the history keeps
   // one code a slot (the list leaves it without one).
-  if (RULE("1", CodesEndWith("0188") && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || CodesEnd("0188"), "1", CodesEndWith("0188") && Sr(1) != " ")) {
     if (RULE("1a", tagR(-4) == "pr" && Tr(-2) == "being")) {
       Tr(-4) = Tr(0) + " " + Tr(-4);
       Tr(0) = "";
@@ -27,7 +27,7 @@ void MergeBeingParticiple(Num& done) {
     }
   }
   // 2: a noun after "being" and a noun joins it: "old man".
-  if (RULE("2", CodesEndWith("018801") && WordClass < 3 && PendingWord == "")) {
+  if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("018801"), "2", CodesEndWith("018801") && WordClass < 3 && PendingWord == "")) {
     if (RULE("2a", tagR(-6) == "pr" && Tr(-4) == "being")) {
       ApplySourceCapitalisation();
       PluralFlag = 0;
@@ -40,7 +40,7 @@ void MergeBeingParticiple(Num& done) {
     }
   }
   // 3: a noun after "being" and an adjective: the two, a noun.
-  if (RULE("3", CodesEndWith("018805") && WordClass < 3 && PendingWord == "")) {
+  if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("018805"), "3", CodesEndWith("018805") && WordClass < 3 && PendingWord == "")) {
     if (RULE("3a", tagR(-6) == "pr" && Tr(-4) == "being")) {
       ApplySourceCapitalisation();
       PluralFlag = 0;
@@ -55,7 +55,7 @@ void MergeBeingParticiple(Num& done) {
   }
   // 4: another word after "being" and a noun: the noun goes in front and
   // the current word stays for the stage.
-  if (RULE("4", WordClass > 2 && CodesEndWith("018801"))) {
+  if (GATED(ClassAbove(2) && CodesEnd("018801"), "4", WordClass > 2 && CodesEndWith("018801"))) {
     if (RULE("4a", tagR(-6) == "pr" && Tr(-4) == "being")) {
       Tr(-6) = Tr(-2) + " " + Tr(-6);
       Tr(-2) = "";
@@ -67,7 +67,7 @@ void MergeBeingParticiple(Num& done) {
   // 5: the phrase closes after a merge: "old man in the house". Without a
   // merge before it the emptied current slot has no code yet: it is given
   // "88", as in 1.
-  if (RULE("5", CodesEndWith("018801"))) {
+  if (GATED(CodesEnd("018801"), "5", CodesEndWith("018801"))) {
     if (RULE("5a", tagR(-4) == "pr" && Tr(-2) == "being")) {
       Tr(-4) = Tr(0) + " " + Tr(-4);
       Tr(0) = "";

@@ -37,11 +37,11 @@ bool BeingPhrasesJoins() {
   }
   GATE(ClassBelow(3) && PendingIs("")) {
     // 2: an adjective and a noun after "being".
-    if (RULE("2", CodesEndWith("018805") && WordClass < 3 && PendingWord == "") && MergeAndReset()) return kLeave;
+    if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("018805"), "2", CodesEndWith("018805") && WordClass < 3 && PendingWord == "") && MergeAndReset()) return kLeave;
     // 3: a noun and a noun after "being".
-    if (RULE("3", CodesEndWith("018801") && WordClass < 3 && PendingWord == "") && MergeAndReset()) return kLeave;
+    if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("018801"), "3", CodesEndWith("018801") && WordClass < 3 && PendingWord == "") && MergeAndReset()) return kLeave;
     // 4: a noun right after "being".
-    if (RULE("4", CodesEndWith("0188") && WordClass < 3 && PendingWord == "") && MergeAndReset()) return kLeave;
+    if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("0188"), "4", CodesEndWith("0188") && WordClass < 3 && PendingWord == "") && MergeAndReset()) return kLeave;
   }
   // 5: "talossa ja pihassa": two nouns with the same preposition in one slot.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "5",

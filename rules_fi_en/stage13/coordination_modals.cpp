@@ -57,17 +57,17 @@ bool ConjunctsModalsNouns() {
   }
   GATE(ClassBelow(3) && CodesEnd("01")) {
     // 6: a noun after a possessive's noun: that noun complete.
-    if (RULE("6", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
+    if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("01"), "6", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
                       InList(PreviousPendingWord, " my your our their his her its ") && WordClass < 3)) {
       SetCodeR(-2, "88");
     }
     // 7: a noun before a postposition: the noun before it complete.
-    if (RULE("7", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
+    if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "7", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
                       InList(Sr(2), PostpositionList) && WordClass < 3)) {
       SetCodeR(-2, "88");
     }
     // 8: two nouns with one preposition but other endings.
-    if (RULE("8", CodesEndWith("01") && PendingWord != "" && PendingWord == PreviousPendingWord && WordClass < 3)) {
+    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "8", CodesEndWith("01") && PendingWord != "" && PendingWord == PreviousPendingWord && WordClass < 3)) {
       if (Holds(Right(Tr(0), 2) != Right(Tr(-2), 2))) SetCodeR(-2, "88");
     }
   }
@@ -154,7 +154,7 @@ bool NumbersDegreePrepositions() {
   GATE(ClassIs(9)) {
     Num p;
     p = InStr(Tr(0), " ");
-    if (RULE("24", p > 0 && WordClass == 9)) {
+    if (GATED(ClassIs(9), "24", p > 0 && WordClass == 9)) {
       if (Holds(Contains(" i you we they he she it ", " " + LCase(Left(Tr(0), p))))) return Finish("88");
     }
   }

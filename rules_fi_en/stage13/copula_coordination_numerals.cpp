@@ -15,7 +15,7 @@ namespace {
 bool CopulaPhrasesYears() {
   GATE(Misses(0) || (CodesEnd("01") && WordBegins("to be "))) {
     // 1: "talon olevan": the phrase joins the genitive noun.
-    if (RULE("1", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
+    if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordBegins("to be ")), "1", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
       if (Holds(G(-2) > 0)) {
         JoinBack();
         SetCodeR(0, "05");

@@ -35,6 +35,7 @@ bool DatesFixedPossession() {
     ApplySourceCapitalisation();
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
+    GATE(!PendingIs(""))
     if (Holds(PendingWord != "")) {
       Tr(0) = PendingWord + " " + Tr(0);
       SetTagR(0, "pr");

@@ -92,7 +92,7 @@ bool GenitivesParticiples() {
   }
   // 8: a phrase with a preposition after a noun in -nsa: that noun a genitive.
   GATE(ClassIs(9) && CodesEnd("01")) {
-    if (RULE("8", CodesEndWith("01") && WordClass == 9 && Contains(Tr(0), " "))) {
+    if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("01")), "8", CodesEndWith("01") && WordClass == 9 && Contains(Tr(0), " "))) {
       Num p;
       p = InStr(Tr(0), " ");
       if (Holds(BeginsWithSmall(Sr(0)) && Contains(PrepositionList, " " + Left(Tr(0), p)) &&
@@ -316,6 +316,7 @@ bool QuestionsPerfects() {
   }
   // 34: "oli tehty": "had been done".
   GATE(ClassIs(3) && NumIs(Tense, 3) && TI.value() > 4) {
+    GATE(ClassIs(3) && NumIs(Tense, 3))
     if (Holds(TI > 4 && WordClass == 3 && Tense == 3)) {
       for (WordPairRow& r : kPluperfects) {
         if (core::Fire(r.site, Tr(-4) == r.word)) Tr(-4) = r.becomes;

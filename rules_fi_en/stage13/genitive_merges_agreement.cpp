@@ -91,7 +91,7 @@ bool SeparatorsGenitivesNames() {
 bool AgreementNegation() {
   GATE(SourceMisses(0) || ClassIs(3)) {
     // 12: "poika, joka laulaa": "sings"; after "jotka" the verb stays.
-    if (RULE("12", Sr(0) == LookedUpForm && TI > 2 && WordClass == 3)) {
+    if (GATED(SourceMisses(0) || ClassIs(3), "12", Sr(0) == LookedUpForm && TI > 2 && WordClass == 3)) {
       if (Holds(LCase(Sr(-2)) == "joka")) {
         PluralFlag = 1;
         MakeSForm();
@@ -187,13 +187,18 @@ bool AgreementNegation() {
 bool PerfectsWordsPhrases() {
   // 27: a plural subject's reflexives and possessives: "themselves", "their".
   if (GATED(SubjectPossessive.str() == "their", "27", SubjectPossessive == "their")) {
+    GATE(Misses(0) || WordEnds("itself"))
     if (Holds(EndsWith(Tr(0), "itself"))) Tr(0) = Replace(Tr(0), "itself", "themselves");
+    GATE(Misses(0) || WordEnds("himself"))
     if (Holds(EndsWith(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "themselves");
+    GATE(Misses(0) || WordBegins("its "))
     if (Holds(BeginsWith(Tr(0), "its "))) Tr(0) = Replace(Tr(0), "its ", "their ");
+    GATE(Misses(0) || WordBegins("his "))
     if (Holds(BeginsWith(Tr(0), "his "))) Tr(0) = Replace(Tr(0), "his ", "their ");
   }
   // 28: "en ole tehnyt": "have not done".
   GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs(""))) {
+    GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
       for (WordPairRow& r : kPerfectNegatives) {
         if (core::Fire(r.site, LCase(Tr(-2)) == r.word)) Tr(-2) = r.becomes;

@@ -29,7 +29,8 @@ ReflexiveRow kReflexives[] = {
 bool PastFormsWords() {
   GATE(ClassIs(3)) {
     // 1: "on syönyt": "has eaten" ("are eaten" after a plural subject).
-    if (RULE("1", WordClass == 3 && Tense == 2 && PendingWord != "" && DeferredWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "1", WordClass == 3 && Tense == 2 && PendingWord != "" && DeferredWord == "")) {
+      GATE(PendingIs("is"))
       if (Holds(PendingWord == "is" && PluralSubject > 0)) PendingWord = "are";
       if (Holds(InList(PendingWord, " is are am "))) {
         MakePastForm();
@@ -40,13 +41,13 @@ bool PastFormsWords() {
       }
     }
     // 2: a genitive participle is an attribute: "tehdyn".
-    if (RULE("2", WordClass == 3 && Tense == 3 && G(0) > 0)) {
+    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "2", WordClass == 3 && Tense == 3 && G(0) > 0)) {
       MakePastForm();
       WordClass = 5;
       Tense = 0;
     }
     // 3: "söi": "ate".
-    if (RULE("3", WordClass == 3 && Tense == 1 && PendingWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "3", WordClass == 3 && Tense == 1 && PendingWord == "")) {
       MakePastForm();
       ClassHistory = ClassHistory + "03";
       SetTagR(0, "pt");
@@ -71,13 +72,13 @@ bool PastFormsWords() {
   if (GATED(WordIs("von"), "8", Tr(0) == "von" && Contains(Sr(0), " der "))) Tr(0) = Sr(0);
   GATE(ClassIs(3)) {
     // 9: a participle with a word pending is an attribute.
-    if (RULE("9", WordClass == 3 && Tense == 3 && PendingWord != "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 3) && !PendingIs(""), "9", WordClass == 3 && Tense == 3 && PendingWord != "")) {
       MakePastForm();
       WordClass = 5;
       Tense = 0;
     }
     // 10: a plural participle is an attribute.
-    if (RULE("10", WordClass == 3 && Tense == 3 && PluralFlag > 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 3), "10", WordClass == 3 && Tense == 3 && PluralFlag > 0)) {
       MakePastForm();
       WordClass = 5;
       Tense = 0;

@@ -18,13 +18,13 @@ constexpr const char* kPossessives = " my your our their his her its ";
 bool PerfectNegativeWords() {
   GATE(ClassIs(3)) {
     // 1: "hänen tekemänsä": the possessive before the participle.
-    if (RULE("1", WordClass == 3 && Tense == 2 && PendingWord != "" && PendingWord == SubjectPossessive)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "1", WordClass == 3 && Tense == 2 && PendingWord != "" && PendingWord == SubjectPossessive)) {
       MakePastForm();
       Tr(0) = PendingWord + " " + Tr(0);
       return Finish("88");
     }
     // 2: "ei ole tehty": "has not been done".
-    if (RULE("2", TI > 2 && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "2", TI > 2 && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
       Text s;
       if (Holds(BeginsWith(Tr(0), "be "))) {
         s = "";
@@ -35,7 +35,7 @@ bool PerfectNegativeWords() {
       if (Holds(Tr(-2) == "are not")) Tr(-2) = "have not" + s;
     }
     // 3: "ei poika laula": "the boy does not sing".
-    if (RULE("3", CodesEndWith("7801") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("7801"), "3", CodesEndWith("7801") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
       if (Holds(tagR(-2) == "  " && PluralSubject == 0)) {
         Tr(-2) = Tr(-2) + " does not";
         Tr(-4) = "";
@@ -179,7 +179,7 @@ bool OpeningsPossessives() {
   GATE(NumIs(TI, 1) && ClassIs(9)) {
     Num p;
     p = InStr(Tr(0), " ");
-    if (RULE("19", TI == 1 && WordClass == 9 && p > 0)) {
+    if (GATED(ClassIs(9), "19", TI == 1 && WordClass == 9 && p > 0)) {
       if (Holds(Contains(PrepositionList, " " + Left(Tr(0), p)))) {
         ClassHistory = "01";
         MidSet(TargetTags, 1, 2, "pr");
@@ -222,7 +222,7 @@ bool OpeningsPossessives() {
   GATE(ClassAbove(5)) {
     Num p;
     p = InStr(Tr(0), " ");
-    if (RULE("24", p > 0 && WordClass > 5)) {
+    if (GATED(ClassAbove(5), "24", p > 0 && WordClass > 5)) {
       if (Holds(Contains(kPossessives, " " + Left(Tr(0), p)))) {
         SubjectPossessive = Left(Tr(0), p - 1);
         return Finish("88");
@@ -240,6 +240,7 @@ bool OpeningsPossessives() {
     } else {
       s = " the ";
     }
+    GATE(!PendingIs(""))
     if (Holds(PendingWord != "")) {
       Tr(0) = PendingWord + s + Tr(0);
       MidSet(TargetTags, 1, 2, "pr");

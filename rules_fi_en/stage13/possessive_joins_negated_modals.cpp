@@ -33,6 +33,7 @@ bool JoinsPossessivesNumerals() {
           SourceMisses(0) || (ClassIs(3) && CodesEnd("88") && DeferredWord.str().empty() && DeferredVerb.str().empty()),
           "2",
           CodesEndWith("88") && WordClass == 3 && Sr(0) == LookedUpForm && DeferredWord == "" && DeferredVerb == "")) {
+    GATE(Misses(-1) || (NumIs(Tense, 0) && PendingIs("")))
     if (Holds(Tr(-1) == " " && Tense == 0 && PendingWord == "")) {
       Tr(0) = "to " + Tr(0);
       return Finish("03");

@@ -75,7 +75,7 @@ bool QuestionsPronouns() {
   GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs("")) {
     Num p;
     p = InStr(ClassHistory, "95");
-    if (RULE("8", p > 0 && WordClass == 3 && Tense == 2 && PendingWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs(""), "8", p > 0 && WordClass == 3 && Tense == 2 && PendingWord == "")) {
       if (Holds(T(p) == "is")) T(p) = "has";
       if (Holds(T(p) == "are")) T(p) = "have";
     }

@@ -139,6 +139,7 @@ bool PerfectsNounsArticles() {
   }
   // 17: "on tehnyt": "has done".
   GATE(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("95")) {
+    GATE(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("95"))
     if (Holds(CodesEndWith("95") && WordClass == 3 && Tense == 2)) {
       for (WordPairRow& r : kPerfectAuxiliaries) {
         if (core::Fire(r.site, Tr(-2) == r.word)) Tr(-2) = r.becomes;

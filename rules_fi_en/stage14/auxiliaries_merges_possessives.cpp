@@ -281,10 +281,11 @@ bool VerbalNounsAndPerfects() {
       Tr(0) = StageText2 + " " + Tr(0);
       SetCodeR(-2, "03");
       SetTagR(-2, "Co");
-      if (RULE("34d", WordClass < 3)) {
+      if (GATED(ClassBelow(3), "34d", WordClass < 3)) {
         BuildParticipleClause(WordDoneFlag);
         if (RULE("34e", WordDoneFlag > 0)) return kLeave;
       }
+      GATE(ClassBelow(3))
       if (Holds(WordClass < 3)) return AppendAndLeave("01");
       return AppendAndLeave("05");
     }
@@ -311,7 +312,7 @@ bool VerbalNounsAndPerfects() {
   }
   // 38: a noun after "0103" at the start: the participle clause.
   if (RULE("38", ClassHistory == "0103" || ClassHistory == "010305")) {
-    if (RULE("38a", tagR(-2) != "Nu" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+    if (GATED(Misses(-2) || Misses(0) || (ClassBelow(3) && PendingIs("")), "38a", tagR(-2) != "Nu" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
       BuildParticipleClause(WordDoneFlag);
       if (RULE("38b", WordDoneFlag > 0)) return kLeave;
     }

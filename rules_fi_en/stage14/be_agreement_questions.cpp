@@ -49,7 +49,7 @@ bool AgreementAndSentenceStart() {
         PendingWord = "";
       }
     }
-    if (RULE("1d", PendingWord == "")) {
+    if (GATED(PendingIs(""), "1d", PendingWord == "")) {
       MakePastForm();
       return AppendAndLeave("03");
     }
@@ -223,7 +223,7 @@ bool InfinitivesAndParticiples() {
             CodesEndWith("0103") && Sr(1) == " " && Tr(0) == "finnish")) {
     CurrentWord = LCase(Sr(2));
     LookUpPlain();
-    if (RULE("29a", WordHandled > 0 && WordClass > 2)) WordClass = 2;
+    if (GATED(ClassAbove(2), "29a", WordHandled > 0 && WordClass > 2)) WordClass = 2;
     if (RULE("29b", WordHandled > 0)) TI = TI - 1;
   }
   return kGoOn;

@@ -30,10 +30,10 @@ bool HaveQuestion(const char* lead) {
 // "even more".
 bool ComparativesAndHaveQuestions() {
   if (CodesEnd("05") && ClassIs(5)) {
-    if (RULE("1", CodesEndWith("05") && WordClass == 5 && EndsWith(LookedUpForm, "mpi"))) {
+    if (GATED(ClassIs(5) && CodesEnd("05"), "1", CodesEndWith("05") && WordClass == 5 && EndsWith(LookedUpForm, "mpi"))) {
       if (RULE("1a", Tr(-2) == "former" || Tr(-2) == "the former")) Tr(-2) = "even more";
     }
-    if (RULE("2", CodesEndWith("05") && WordClass == 5 && EndsWith(Sr(0), "mmin"))) {
+    if (GATED(SourceMisses(0) || (ClassIs(5) && CodesEnd("05")), "2", CodesEndWith("05") && WordClass == 5 && EndsWith(Sr(0), "mmin"))) {
       if (RULE("2a", Tr(-2) == "former" || Tr(-2) == "the former")) Tr(-2) = "even more";
     }
   }
@@ -51,7 +51,7 @@ bool ComparativesAndHaveQuestions() {
       RULE("4", Tr(0) == "much" && EndsWith(Sr(4), "mpi"))) {
     CurrentWord = Sr(4);
     LookUpPlain();
-    if (RULE("4a", WordHandled > 0 && WordClass != 5)) {
+    if (GATED(!ClassIs(5), "4a", WordHandled > 0 && WordClass != 5)) {
       TI = TI - 1;
       WordHandled = 0;
     }

@@ -65,7 +65,7 @@ bool SubjectsAndPerfects() {
   }
   // 6: "talon rakentamiseksi": "for building the house".
   if (GATED(CodesEnd("01"), "6", Right(Sr(0), 7) == "miseksi" && CodesEndWith("01"))) {
-    if (RULE("6a", PendingWord != "")) Tr(0) = PendingWord + " " + Tr(0);
+    if (GATED(!PendingIs(""), "6a", PendingWord != "")) Tr(0) = PendingWord + " " + Tr(0);
     ChooseArticleForSlotR(-2, StageText2);
     if (RULE("6b", G(-2) > 0)) {
       Tr(-2) = Tr(0) + " " + StageText2 + " " + Tr(-2);

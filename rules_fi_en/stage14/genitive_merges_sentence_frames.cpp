@@ -70,7 +70,7 @@ bool TitlesAndGenitives() {
   }
   // 4: "kolme taloutta": "three homes".
   if (GATED(ClassBelow(3), "4", TI > 2 && WordClass < 3)) {
-    if (RULE("4a", tagR(-2) == "Nu" && Tr(0) == "economy" && Sr(0) == "taloutta")) {
+    if (GATED(Misses(-2) || Misses(0) || SourceMisses(0) || WordIs("economy"), "4a", tagR(-2) == "Nu" && Tr(0) == "economy" && Sr(0) == "taloutta")) {
       Tr(0) = "home";
       PluralFlag = 1;
     }
@@ -93,7 +93,7 @@ bool TitlesAndGenitives() {
       TI = TI - 2;
       DropCodes(1);
     }
-    if (RULE("7b", PendingWord != "")) {
+    if (GATED(!PendingIs(""), "7b", PendingWord != "")) {
       Tr(0) = PendingWord + " " + Tr(0);
       SetTagR(0, "pr");
       return AppendAndLeave("05");
@@ -168,7 +168,7 @@ bool TitlesAndGenitives() {
   if (GATED(SourceMisses(2) || ClassBelow(3), "20",
             BeginsWithCapital(Sr(0)) && BeginsWithCapital(Sr(2)) && Val(Sr(2)) == 0 && WordClass < 3 && TI > 2)) {
     AssembleProperNamePhrase();
-    if (RULE("20a", WordClass == 8 && TI == 1)) return AppendAndLeave("88");
+    if (GATED(ClassIs(8), "20a", WordClass == 8 && TI == 1)) return AppendAndLeave("88");
   }
   // 21: "to be" after "to": a comma between.
   if (GATED(WordBegins("to be ") && CodesEnd("01"), "21", Left(Tr(0), 6) == "to be " && CodesEndWith("01"))) {

@@ -19,7 +19,7 @@ void MergeGenitivePhrase(Num& done) {
   if (RULE("1", TI < 5)) return;
   // A: "omistaa talon": "the house which has ..." -- a "to have" slot
   // becomes a relative clause after the current noun.
-  if (RULE("A", CodesEndWith("030101") && G(0) > 0 && Left(Tr(-2), 8) == "to have ")) {
+  if (GATED(Misses(-2) || Misses(0) || CodesEnd("030101"), "A", CodesEndWith("030101") && G(0) > 0 && Left(Tr(-2), 8) == "to have ")) {
     relative = "which has";
     if (Holds(PluralFlag > 0)) {
       ApplySourceCapitalisation();
@@ -44,7 +44,7 @@ void MergeGenitivePhrase(Num& done) {
     ClearTagsR(-4, "    ");
     return;
   }
-  if (RULE("4", PendingWord == "" && WordClass < 3 && G(0) == 0)) return;
+  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "4", PendingWord == "" && WordClass < 3 && G(0) == 0)) return;
   // C: the later noun joins the one two back; the current word moves down
   // behind a comma.
   if (RULE("C", CodesEndWith("0101") && TagsFrom(-4, "pr  "))) {

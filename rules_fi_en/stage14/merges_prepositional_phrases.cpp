@@ -77,7 +77,7 @@ bool PossessivesAndConjunctions() {
     if (Holds(Sr(2) == "ja")) StageText = " and ";
     CurrentWord = LCase(Sr(4));
     LookUpPlain();
-    if (RULE("7a", WordHandled > 0 && WordClass != 5)) {
+    if (GATED(!ClassIs(5), "7a", WordHandled > 0 && WordClass != 5)) {
       WordHandled = 0;
       TI = TI - 1;
     }
@@ -99,14 +99,14 @@ bool PrepositionalPhrases() {
   STEP("9");
   StageValue = InStr(Tr(0), " ");
   if (StageValue.value() > 0 && RULE("10", StageValue > 0)) {
-    if (RULE("10a", BeginsWith(Tr(0), "with "))) StageText = Left(Tr(0), StageValue - 1);
+    if (GATED(Misses(0) || WordBegins("with "), "10a", BeginsWith(Tr(0), "with "))) StageText = Left(Tr(0), StageValue - 1);
     if (RULE("10b", Contains(PrepositionList, " " + Left(Tr(0), StageValue)))) StageText = Left(Tr(0), StageValue - 1);
   }
   // 11: "talossa" as a phrase: "in the house", tagged "pr".
   if (GATED(!StageText.str().empty() && ClassIs(9), "11",
             StageText != "" && WordClass == 9 && Contains(Tr(0), " ") && !InList(Sr(0), PostpositionList) &&
                 !BeginsWith(Tr(0), "to be "))) {
-    if (RULE("11a", CodesEndWith("01"))) {
+    if (GATED(CodesEnd("01"), "11a", CodesEndWith("01"))) {
       if (RULE("11b", tagR(-2) == "  ")) return FinishTagged("01", "pr");
     }
     if (RULE("11c", NumeralIndex == TI - 2)) PluralFlag = 1;
@@ -202,7 +202,7 @@ bool GlossesAndGenitiveFlags() {
     G(0) = 1;
     SetTagR(0, "g1");
     return kLeave;
-  } else if (RULE("22a", BeginsWith(Tr(0), "her "))) {
+  } else if (GATED(Misses(0) || WordBegins("her "), "22a", BeginsWith(Tr(0), "her "))) {
     AppendCode("01");
     G(0) = 1;
     SetTagR(0, "g1");
