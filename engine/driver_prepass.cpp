@@ -9,6 +9,7 @@
 #include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/rules.h"
+#include "core/text_head.h"
 #include "engine/procedures.h"
 
 #define PARLENTO_RULE_GROUP "driver.prepass"
@@ -188,7 +189,7 @@ void PreprocessSpecialTokens() {
       // 16: ", " gives the target slots "," and " ".
       Copy(Left(tok, 1));
       S(SI) = Mid(tok, 2);
-      word_emptied = (SI == word_at && Trim(S(SI)) == "").is_true();
+      word_emptied = (SI == word_at && IsOdd(SI) && Trim(S(SI)) == "").is_true();  // a word's slot is odd
     }
   }
 
