@@ -22,6 +22,22 @@ const char* const kVowels = "aeiouyäö"_w;
 // The last letter of T(TI) is no vowel (an empty slot counts as a vowel).
 Tri EndsInConsonant() { return !CharIn(Right(T(TI), 1), kVowels); }
 
+// Whether a number read aloud ends in a word of front vowels: "yksi",
+// "neljä", "viisi", "seitsemän", "yhdeksän", "kymmentä" ("90"); not
+// "kaksi", "kolme", "kuusi", "kahdeksan", "nolla", "-toista" ("12"),
+// "sata", "tuhat" ("100", "2000").
+bool NumeralTakesFrontVowels(const Text& number) {
+  const std::string& s = number.str();
+  if (s.empty()) return false;
+  const char last = s.back();
+  const char tens = s.size() >= 2 ? s[s.size() - 2] : ' ';
+  if (last == '0') return s.size() >= 2 && tens >= '1' && tens <= '9';
+  if (tens == '1') return false;
+  return last == '1' || last == '4' || last == '5' || last == '7' || last == '9';
+}
+
+Text FrontVowels(const Text& ending) { return Replace(Replace(Replace(ending, "a", "\xE4"), "o", "\xF6"), "u", "y"); }
+
 }  // namespace
 
 void phrases::PlaceInflectedWord(NounCase& n) {
@@ -65,7 +81,13 @@ void phrases::PlaceInflectedWord(NounCase& n) {
   // 5: a source word in capitals or digits: the ending straight on
   //    ("EU:ssa" is left to the rules of numbers; "USA" "ssa").
   if (RULE("5", CasedSourceWord == UCase(CasedSourceWord))) {
-    T(TI) = T(TI) + n.ending;
+    // 5.1: a number takes its ending after a colon, in the vowels of the
+    //      numeral read aloud ("at 5": "5:llä", "in 3": "3:ssa").
+    if (RULE("5.1", LastIsDigit(CasedSourceWord))) {
+      T(TI) = T(TI) + ":" + (NumeralTakesFrontVowels(CasedSourceWord) ? FrontVowels(n.ending) : n.ending);
+    } else {
+      T(TI) = T(TI) + n.ending;
+    }
     if (RULE("5.2", S(SI + 1) != " ")) {
       AppendCode("01");
       T(PS) = "";

@@ -107,6 +107,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // number of one digit after a postposition's preposition.
       {"I met him at 5 p.m. today.", {"5", "p.m. "}, Direction::kEnglishToFinnish},
       {"I came with 3.", {"3"}, Direction::kEnglishToFinnish},
+      // A number's ending follows a colon: "3:ssa", never "3ssa".
+      {"I live in 3.", {"3s"}, Direction::kEnglishToFinnish},
       // A backslash token opening a sentence keeps its slot.
       {"\\lo xyz. The cat. \\lo the dog.", {"\\lo ", "xyz"}},
       // A word of one mark keeps its slot; the word after it comes through.
