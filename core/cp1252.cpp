@@ -153,12 +153,17 @@ std::string FromUtf8(std::string_view text) {
     if (valid && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000)))
       valid = false;  // overlong form
     if (!valid) {
-      out += static_cast<char>(c);  // stray byte: keep it as a byte of the page
+      // A stray byte: kept as a byte of the page (held when it is one the
+      // held characters are written with).
+      out += HeldByte(c) ? Held(ToUnicode(c)) : std::string(1, static_cast<char>(c));
       ++i;
       continue;
     }
     const int b = FromUnicode(cp);
-    if (b < 0) {
+    // The two ends of a held character (U+008F, U+009D) are held too: bare,
+    // they and the control characters after them ("\u008F\x16\x1F\u009D")
+    // read as a held character the user never typed ("o").
+    if (b < 0 || HeldByte(static_cast<unsigned char>(b))) {
       out += Held(cp);
     } else {
       out += static_cast<char>(b);

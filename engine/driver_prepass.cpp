@@ -121,8 +121,12 @@ void PreprocessSpecialTokens() {
     S(SI) = Left(Tok(0), Len(Tok(0)) - 1);
     Refresh();
   }
-  // 5: line breaks and backslash tokens are copied.
+  // 5: line breaks and backslash tokens are copied. A backslash token takes
+  //    a word's slot, so it writes a code as the other copied words do: the
+  //    code history stays in step with the slots, and the next word does not
+  //    overwrite it ("\lo xyz." kept "xyz" alone in English-to-Finnish).
   if (GATED(WordHolds("\r") || WordBegins('\\'), "5", Contains(CurrentWord, "\r") || Left(CurrentWord, 1) == "\\")) {
+    if (Left(CurrentWord, 1) == "\\") AppendCode("09");
     Copy(CurrentWord);
     SI = SI + 1;
     Refresh();

@@ -114,6 +114,12 @@ Then RunOpening() {
     Emit(S(SI), 2);
     return Then::kEnd;
   }
+  // 6a: a letter before a closing bracket is a list mark, copied as typed:
+  //     "kohta a) ja b)" keeps "b)" (the dictionary gave "b-flat)", "h)").
+  if (RULE("6a", Len(S(SI)) == 1 && CharIn(CurrentWord, "abcdefghijklmnopqrstuvwxyz") && Left(S(SI + 1), 1) == ")")) {
+    Emit(S(SI), 9);
+    return Then::kEnd;
+  }
   // 7: "one of" -- "of" becomes "from ".
   if (RULE("7", CurrentWord == "one" && S(SI + 2) == "of")) {
     S(SI + 2) = "from ";

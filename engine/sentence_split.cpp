@@ -226,9 +226,18 @@ void SplitSourceIntoSentences() {
 
   // Initials: in English text " F." becomes " F," so it never ends a
   // sentence; in Finnish text " F," becomes " F.".
+  // The letters that stand as " X." somewhere, found in one pass.
+  bool initial[26] = {};
+  {
+    const std::string& t = text.str();
+    for (std::size_t dot = t.find('.', 2); dot != std::string::npos; dot = t.find('.', dot + 1)) {
+      const char x = t[dot - 1];
+      if (t[dot - 2] == ' ' && x >= 'A' && x <= 'Z') initial[x - 'A'] = true;
+    }
+  }
   for (char x = 'A'; x <= 'Z'; ++x) {
     const Text letter(std::string(1, x));
-    if (Contains(text, " " + letter + ".")) {
+    if (initial[x - 'A']) {
       if (EnglishSource()) {
         text = Replace(text, " " + letter + ".", " " + letter + ",");
       } else {

@@ -249,9 +249,10 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     restore();
     return true;
   }
-  // 36: numbers: not inflected.
+  // 36: numbers: not inflected. A number of one digit is cut by one ("3"
+  //     cut by three failed, and "I came with 3." lost the 3).
   if (RULE("36", CharIn(Left(word, 1), "0123456789") && CharIn(Right(word, 1), "0123456789"))) {
-    FillAll(3, Right(word, 3));
+    FillAll(Len(word) == 1 ? 1 : 3, Right(word, 3));
     restore();
     return true;
   }

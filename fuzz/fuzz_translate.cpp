@@ -100,6 +100,22 @@ std::map<std::string, std::size_t> HeldRuns(const std::string& text) {
   return runs;
 }
 
+// Text as a C string literal would write it, so that a broken case can be
+// pasted into a test: the control bytes and the line breaks escaped.
+std::string Escaped(const std::string& utf8) {
+  std::string out;
+  for (const unsigned char c : utf8) {
+    if (c < 0x20 || c == 0x7F || c == '\\' || c == '"') {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\x%02X", c);
+      out += buffer;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 std::size_t Count(const std::string& text, const std::string& piece) {
   std::size_t n = 0;
   for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
@@ -117,8 +133,9 @@ void Check(const std::string& input, Direction direction) {
     const std::size_t have = Count(output, run);
     if (have == 0 || have > want) {
       std::fprintf(stderr, "fuzz_translate (%s): \"%s\" occurs %zu times in the input and %zu in the output\n",
-                   direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi", run.c_str(), want, have);
-      std::fprintf(stderr, "output: %s\n", cp1252::ToUtf8(translated).c_str());
+                   direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi", Escaped(run).c_str(), want, have);
+      std::fprintf(stderr, "input:  %s\noutput: %s\n", Escaped(cp1252::ToUtf8(input)).c_str(),
+                   Escaped(cp1252::ToUtf8(translated)).c_str());
       if (!g_report_only) std::abort();
       ++g_broken;
       return;

@@ -158,9 +158,10 @@ bool RunBlockC() {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
-  // 23: "talo ja": "house and" in one slot.
+  // 23: "talo ja": "house and" in one slot. A mark between them stays, as
+  //     at 48 ("Talo, ja kissa." gives "House, and cat.").
   if (GATED(Misses(0) || (CodesEnd("01") && WordIs("and")), "23", CodesEndWith("01") && Tr(0) == "and" && !CodesEndWith("0103"))) {
-    Tr(-2) = Tr(-2) + " and";
+    Tr(-2) = Tr(-2) + (Trim(Tr(-1)) == "" ? Text(" ") : Tr(-1).get()) + "and";
     TI = TI - 2;
     return kLeave;
   }

@@ -94,8 +94,13 @@ Text ThirdPersonOfStem(const Text& verb, const Text& stem) {
   return phrases::ThirdPersonPresent(verb, stem);
 }
 
+Text Joint(int k) {
+  const Text mark = Trim(Tr(k));
+  return mark == "" || mark == "." ? Text(" ") : Tr(k).get();
+}
+
 void MergeBlank() {
-  Tr(-2) = Tr(-2) + " " + Tr(0);
+  Tr(-2) = Tr(-2) + Joint(-1) + Tr(0);
   TargetIndex = TargetIndex - 2;
 }
 

@@ -40,6 +40,13 @@ CopulaRow kCopulas[] = {
 
 const char* const kHavePhrases = "*minulla on*sinulla on*meill\xE4 on*heill\xE4 on*h\xE4nell\xE4 on*sill\xE4 on*";
 
+// Leaves the stage with the noun's code written, unless a merge or the
+// case rules finished the word.
+bool LeaveWithNounCode() {
+  if (WordDoneFlag == 0) AppendCode("01");
+  return kLeave;
+}
+
 // Rule 5: a noun after a preposition and a noun, with an "and" or "or"
 // after it consumed. True when the stage ends.
 bool RunRule5() {
@@ -61,8 +68,12 @@ bool RunRule5() {
     Tr(0) = Tr(0) + " tai";
     SI = SI + 2;
   }
-  if (RULE("5e", Sr(1) != " " || WordDoneFlag > 0)) return kLeave;
-  if (RULE("5f", InList(Sr(2), PrepositionList))) return kLeave;
+  // 5e, 5f: before a mark or another preposition the stage ends; a noun
+  //     still in its own slot writes its code first, or the history falls
+  //     a code behind the slots and the next word overwrites this one ("at
+  //     5 p.m. today" lost "p.m.").
+  if (RULE("5e", Sr(1) != " " || WordDoneFlag > 0)) return LeaveWithNounCode();
+  if (RULE("5f", InList(Sr(2), PrepositionList))) return LeaveWithNounCode();
   return kGoOn;
 }
 

@@ -201,10 +201,11 @@ bool RunPossessiveRules() {
   }
   // 27: a capitalised source word keeps its capital.
   if (RULE("27", BeginsWithCapital(Sr(0)) && TI > 1)) CapitaliseR(0);
-  // 28: "kissa ja koira": one slot.
+  // 28: "kissa ja koira": one slot; a mark between them stays ("See (cat)
+  //     and dog." keeps its bracket).
   if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "28", Tail("0188") && WordClass < 3 && G(0) == 0 && PluralFlag == 0)) {
     if (RULE("28a", InList(Tr(-2), " ja tai "))) {
-      Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+      Tr(-4) = Tr(-4) + Joint(-3) + Tr(-2) + Joint(-1) + Tr(0);
       TI = TI - 4;
       DropCodes();
       return kLeave;

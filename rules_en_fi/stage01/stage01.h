@@ -109,7 +109,13 @@ void Inflect(const Num& i, int mode, const Num& form);
 Text SplitRest();
 // ConjugateFinnishVerb on the current slot with an empty person ending.
 void Conjugate(const Num& form);
-// T(TI-2) := T(TI-2) & " " & T(TI); TI -= 2.
+// The separator at slot TI+k as a merge writes it between two words: a
+// blank, or the user's own mark (", ", ") ") kept as typed. The stop of an
+// abbreviation the dictionary translated goes ("Mr. Virtanen": "Herra
+// Virtanen").
+Text Joint(int k);
+// T(TI-2) := T(TI-2) & " " & T(TI); TI -= 2. A mark between them stays
+// ("kissaa) ja" keeps its bracket).
 void MergeBlank();
 // T(TI-2) := T(TI-2) & T(TI-1) & T(TI); TI -= 2.
 void MergeSeparator();

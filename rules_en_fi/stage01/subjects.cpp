@@ -35,6 +35,11 @@ GovernedVerb kGovernedVerbs[] = {
     {PARLENTO_SITE("2g.read"), " reads reading writes writing watches watching studies studying ",
      Governed::kPartitive},
 };
+// Verbs after which "that" opens what is said or known.
+const Text kSayingVerbs =
+    " know knows knew think thinks thought say says said believe believes believed hope hopes hoped feel feels"
+    " felt see sees saw hear hears heard tell tells told mean means meant realize realise realized realised"
+    " understand understands understood sure glad afraid so such ";
 // A demonstrative before the object in its slot of its own takes the
 // object's case: "pid\xE4n t\xE4st\xE4 laulusta", "rakastaa t\xE4t\xE4 koiraa".
 struct DemonstrativeRow {
@@ -137,6 +142,17 @@ bool RunSubjectRules() {
     if (RULE("2n", negated && InList(LCase(Sr(-2)), " a an the "))) {
       Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
       return AppendAndLeave("01");
+    }
+  }
+  // 2t: "that man" -- "tuo mies": "that" before a noun is the
+  //     demonstrative, not the conjunction "ett\xE4", unless a verb of
+  //     saying or knowing stands before it ("I think that men ...").
+  if (WordClass < 3 && SI > 2 && TI > 2) {
+    const bool after_saying = (SI > 4).is_true() && InList(LCase(Sr(-4)), kSayingVerbs).is_true();
+    if (RULE("2t", !after_saying && (Tr(-2) == "ett\xE4" && LCase(Sr(-2)) == "that" && Sr(-1) == " " &&
+                                     Tr(-1) == " " && !BeginsWithCapital(CasedSourceWord))
+                                        .is_true())) {
+      Tr(-2) = "tuo";
     }
   }
   // 2g: verbs whose object takes a case of its own: "pid\xE4n" + "tea" gives

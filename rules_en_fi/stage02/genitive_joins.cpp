@@ -14,7 +14,7 @@ bool RunGenitiveJoins() {
   Text& H = ClassHistory;
 
   // 1: "Johnin" + "talo" after "John's": "Johnin talo".
-  if (RULE("1", CodesEndWith("01") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("01"), "1", CodesEndWith("01") && WordClass < 3)) {
     if (RULE("1a", Right(S(SI - 2), 2) == "'s")) {
       Paradigm(1, T(TI - 2));
       T(TI - 2) = FormOf(T(TI - 2), 1);
@@ -25,14 +25,14 @@ bool RunGenitiveJoins() {
     }
   }
   // 2: a participle before an adjective: its active form ("tehnyt").
-  if (RULE("2", !Contains(H, "95") && CodesEndWith("03") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("03"), "2", !Contains(H, "95") && CodesEndWith("03") && WordClass == 5)) {
     if (RULE("2a", tag(TI - 2) == "pp")) {
       Conjugate(TI - 2, 4, "");
       SetTag(TI - 2, "  ");
     }
   }
   // 3: "tulla" + a present verb: the verb's stem in the slot of "tulla".
-  if (RULE("3", TI > 2 && WordClass == 3 && Tense == 0)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && TI.value() > 2, "3", TI > 2 && WordClass == 3 && Tense == 0)) {
     if (RULE("3a", T(TI - 2) == "tulla")) {
       Conjugate(TI, 1, "");
       WordClass = 8;
@@ -42,7 +42,7 @@ bool RunGenitiveJoins() {
     }
   }
   // 4: "reading books": "kirjojen lukeminen".
-  if (RULE("4", CodesEndWith("01") && WordClass < 3 && !CodesEndWith("6101"))) {
+  if (GATED(ClassBelow(3) && CodesEnd("01"), "4", CodesEndWith("01") && WordClass < 3 && !CodesEndWith("6101"))) {
     if (RULE("4a", Right(PreviousLookedUpForm, 3) == "ing" && InList(Right(T(TI - 2), 5), " minen misen "))) {
       T(TI - 2) = Replace(T(TI - 2), "misen", "minen");
       Paradigm(1, T(TI));
@@ -65,15 +65,15 @@ bool RunGenitiveJoins() {
   at29 = InStr(H, "29");
   clause_sum = at90 + at91 + at61 + at29;
   // 6: a plural verb of a simple clause: the verb-phrase builder, "03".
-  if (RULE("6", clause_sum == 0 && WordClass == 3 && PluralFlag > 0)) {
+  if (GATED(ClassIs(3) && PluralFlag.value() > 0, "6", clause_sum == 0 && WordClass == 3 && PluralFlag > 0)) {
     BuildFinnishVerbPhrase();
     AppendCode("03");
     SetTag(TI, "pl");
   }
   // 7: a name typed with a capital is written with one.
-  if (RULE("7", WordClass == 2 && BeginsWithCapital(CasedSourceWord))) CapitaliseFirst(T(TI));
+  if (GATED(ClassIs(2), "7", WordClass == 2 && BeginsWithCapital(CasedSourceWord))) CapitaliseFirst(T(TI));
   // 8: "roof of the house," after a noun: all in the slot of "talo".
-  if (RULE("8", CodesEndWith("019101") && WordClass < 3 && S(SI + 1) != " ")) {
+  if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("019101")), "8", CodesEndWith("019101") && WordClass < 3 && S(SI + 1) != " ")) {
     if (RULE("8a", BeginsWithCapital(CasedSourceWord))) CapitaliseFirst(T(TI));
     Paradigm(1, T(TI));
     T(TI) = FormOf(T(TI), 1 + PluralFlag);
@@ -85,7 +85,7 @@ bool RunGenitiveJoins() {
     return kLeave;
   }
   // 9: two adjectives after a verb: the first in the genitive plural.
-  if (RULE("9", CodesEndWith("0305") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("0305"), "9", CodesEndWith("0305") && WordClass == 5)) {
     Paradigm(1, T(TI - 2));
     T(TI - 2) = FormOf(T(TI - 2), 2);
     T(TI - 2) = T(TI - 2) + " " + T(TI);
@@ -93,7 +93,7 @@ bool RunGenitiveJoins() {
     DropLastCode();
   }
   // 10: "Mary's" after a noun in a plain clause: "Maryn", a genitive.
-  if (RULE("10", WordClass < 3 && CodesEndWith("01") && at90 == 0 && at91 == 0 && at61 == 0 &&
+  if (GATED(ClassBelow(3) && CodesEnd("01"), "10", WordClass < 3 && CodesEndWith("01") && at90 == 0 && at91 == 0 && at61 == 0 &&
                      Right(CasedSourceWord, 2) == "'s")) {
     if (RULE("10a", BeginsWithCapital(CasedSourceWord))) CapitaliseFirst(T(TI));
     if (RULE("10b", T(TI - 1) != " ")) SetCode(TI - 2, "88");

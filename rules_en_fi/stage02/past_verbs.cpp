@@ -15,16 +15,16 @@ bool RunPastVerbsAndNumerals() {
   Text& G = TargetTags;
 
   // 1: "koira haukkui" for "the dog barked": the past stem, the noun absorbed.
-  if (RULE("1", CodesEndWith("01") && WordClass == 3 && Tense == 1 && !Contains(H, "95"))) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 1) && CodesEnd("01"), "1", CodesEndWith("01") && WordClass == 3 && Tense == 1 && !Contains(H, "95"))) {
     Conjugate(TI, 2, "");
     Tense = 0;
     SetCode(TI - 2, "88");
   }
   // 2a, 2b: two verbs before a noun or an adjective are absorbed.
-  if (RULE("2a", CodesEndWith("0303") && WordClass < 3)) MidSet(H, TI - 4, 4, "8888");
-  if (RULE("2b", CodesEndWith("0303") && WordClass == 5)) MidSet(H, TI - 4, 4, "8888");
+  if (GATED(ClassBelow(3) && CodesEnd("0303"), "2a", CodesEndWith("0303") && WordClass < 3)) MidSet(H, TI - 4, 4, "8888");
+  if (GATED(ClassIs(5) && CodesEnd("0303"), "2b", CodesEndWith("0303") && WordClass == 5)) MidSet(H, TI - 4, 4, "8888");
   // 3: "to" + "ostaa": the verb takes the slot of "to".
-  if (RULE("3", CodesEndWith("0390") && WordClass == 3)) {
+  if (GATED(ClassIs(3) && CodesEnd("0390"), "3", CodesEndWith("0390") && WordClass == 3)) {
     if (RULE("3a", T(TI - 2) == "to")) {
       T(TI - 2) = T(TI);
       TI = TI - 2;
@@ -35,7 +35,7 @@ bool RunPastVerbsAndNumerals() {
   // written in digits is no noun to count: "4, 5" keeps both.
   const std::string& word = T(TI).get().str();
   const bool written_in_digits = !word.empty() && word[0] >= '0' && word[0] <= '9';
-  if (RULE("4", CodesEndWith("05") && WordClass < 3 && !written_in_digits)) {
+  if (GATED(ClassBelow(3) && CodesEnd("05"), "4", CodesEndWith("05") && WordClass < 3 && !written_in_digits)) {
     if (RULE("4a", tag(TI - 2) == "Nu")) {
       Paradigm(1, T(TI));
       T(TI) = FormOf(T(TI), 7);
@@ -47,19 +47,19 @@ bool RunPastVerbsAndNumerals() {
     }
   }
   // 5: "both ... and": "molempi" becomes "sekä".
-  if (RULE("5", CodesEndWith("05") && WordClass < 3 && S(SI + 2) == "and")) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && CodesEnd("05")), "5", CodesEndWith("05") && WordClass < 3 && S(SI + 2) == "and")) {
     if (RULE("5a", LCase(T(TI - 2)) == "molempi")) T(TI - 2) = "sekä"_w;
   }
   // 6: "näin talon" for "I saw the house": the last word after a verb is
   // an object.
-  if (RULE("6", CodesEndWith("03") && WordClass < 3 && SI + 1 >= SourceTokenCount)) {
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "6", CodesEndWith("03") && WordClass < 3 && SI + 1 >= SourceTokenCount)) {
     Paradigm(1, T(TI));
     T(TI) = FormOf(T(TI), 1 + PluralFlag);
     AppendCode("01");
     return kLeave;
   }
   // 7: "talo" + a genitive "katto": "talon katto".
-  if (RULE("7", CodesEndWith("01") && WordClass < 3 && gen(TI) > 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "7", CodesEndWith("01") && WordClass < 3 && gen(TI) > 0)) {
     Paradigm(1, T(TI - 2));
     Num k;
     k = 1;
@@ -70,7 +70,7 @@ bool RunPastVerbsAndNumerals() {
     DropLastCode();
   }
   // 8: "talon" + "katto": "talon katto"; a plural noun in the partitive.
-  if (RULE("8", CodesEndWith("01") && ClauseClassSum == 0 && WordClass < 3 && gen(TI) == 0)) {
+  if (GATED(Misses(0) || (ClassBelow(3) && NumIs(ClauseClassSum, 0) && CodesEnd("01")), "8", CodesEndWith("01") && ClauseClassSum == 0 && WordClass < 3 && gen(TI) == 0)) {
     if (RULE("8a", tag(TI - 2) == "g1")) {
       Paradigm(1, T(TI));
       if (PluralFlag == 0) {
@@ -85,7 +85,7 @@ bool RunPastVerbsAndNumerals() {
     }
   }
   // 9: "Dogs bark": "koirat haukkuvat".
-  if (RULE("9", H == "0103")) {
+  if (GATED(ClassHistory.str() == "0103", "9", H == "0103")) {
     if (RULE("9a", Mid(G, 1, 2) == "pl" && Mid(G, 3, 2) != "pp")) {
       Paradigm(1, T(TI - 4));
       Text ending;

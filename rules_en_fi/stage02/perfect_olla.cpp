@@ -12,7 +12,7 @@ bool RunPerfectWithOlla() {
   Num& SI = SourceIndex;
 
   // 1: "olen" + a verb: a perfect; "meillä on" reads "olemme".
-  if (RULE("1", TI > 2 && WordClass == 3)) {
+  if (GATED(ClassIs(3) && TI.value() > 2, "1", TI > 2 && WordClass == 3)) {
     if (RULE("1a", T(TI - 2) == "olen")) Tense = 2;
     if (RULE("1b", T(TI - 2) == "olet")) Tense = 2;
     if (RULE("1c", T(TI - 2) == "meillä on"_w)) {
@@ -21,7 +21,7 @@ bool RunPerfectWithOlla() {
     }
   }
   // 2: "en ole" + "menossa" + a verb: "en", and "menossa" emptied.
-  if (RULE("2", TI > 4 && WordClass == 3)) {
+  if (GATED(ClassIs(3) && TI.value() > 4, "2", TI > 4 && WordClass == 3)) {
     Text negation;
     negation = "";
     if (RULE("2a", T(TI - 2) == "menossa" && Left(T(TI - 4), 3) == "en ")) negation = "en";
@@ -33,9 +33,9 @@ bool RunPerfectWithOlla() {
     }
   }
   // 3: "että" after a verb: "sitä".
-  if (RULE("3", CodesEndWith("03") && T(TI) == "että"_w)) T(TI) = "sitä"_w;
+  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("ett\xE4")), "3", CodesEndWith("03") && T(TI) == "että"_w)) T(TI) = "sitä"_w;
   // 4: "of" + "testing": "testaamisesta".
-  if (RULE("4", CodesEndWith("0191") && WordClass == 3 && IngFormFlag > 0 &&
+  if (GATED(Misses(0) || (ClassIs(3) && IngFormFlag.value() > 0 && CodesEnd("0191")), "4", CodesEndWith("0191") && WordClass == 3 && IngFormFlag > 0 &&
                     InList(Right(T(TI), 4), " ttaa ttää "_w))) {
     T(TI) = Left(T(TI), Len(T(TI)) - 1) + "misest" + Right(T(TI), 1);
     WordClass = 61;
@@ -43,21 +43,21 @@ bool RunPerfectWithOlla() {
     T(TI - 2) = "";
   }
   // 5: "to see" after a preposition and a noun: "katsomassa".
-  if (RULE("5", CodesEndWith("9001") && T(TI) == "näkeminen"_w)) {
+  if (GATED(Misses(0) || (CodesEnd("9001") && WordIs("n\xE4keminen")), "5", CodesEndWith("9001") && T(TI) == "näkeminen"_w)) {
     T(TI) = "katsomassa";
     WordClass = 8;
   }
   // 6: a possessive before "of" is absorbed.
-  if (RULE("6", CodesEndWith("98") && WordClass < 3 && S(SI + 2) == "of")) SetCode(TI - 2, "88");
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && CodesEnd("98")), "6", CodesEndWith("98") && WordClass < 3 && S(SI + 2) == "of")) SetCode(TI - 2, "88");
   // 7: names are singular.
-  if (RULE("7", WordClass == 2)) PluralFlag = 0;
+  if (GATED(ClassIs(2), "7", WordClass == 2)) PluralFlag = 0;
   // 8: "John's book of ...": a stop before the noun.
-  if (RULE("8", CodesEndWith("01") && WordClass < 3 && S(SI + 2) == "of")) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && CodesEnd("01")), "8", CodesEndWith("01") && WordClass < 3 && S(SI + 2) == "of")) {
     if (RULE("8a", Right(S(SI - 2), 2) == "'s")) T(TI - 1) = ". ";
   }
   // 9: "in" + "Mary's": the name takes the slot of "in", the word before
   // it becomes a postposition.
-  if (RULE("9", CodesEndWith("0190") && WordClass < 3 && Right(CasedSourceWord, 2) == "'s")) {
+  if (GATED(ClassBelow(3) && CodesEnd("0190"), "9", CodesEndWith("0190") && WordClass < 3 && Right(CasedSourceWord, 2) == "'s")) {
     if (RULE("9a", T(TI - 2) == "in")) {
       T(TI - 2) = T(TI);
       DropLastCode();
@@ -67,11 +67,11 @@ bool RunPerfectWithOlla() {
     }
   }
   // 10: "with" before a capitalised word is a postposition.
-  if (RULE("10", CodesEndWith("90") && BeginsWithCapital(CasedSourceWord))) {
+  if (GATED(CodesEnd("90"), "10", CodesEndWith("90") && BeginsWithCapital(CasedSourceWord))) {
     if (RULE("10a", T(TI - 2) == "with")) SetCode(TI - 2, "61");
   }
   // 11: "with" coded as a postposition: "kanssa".
-  if (RULE("11", CodesEndWith("61"))) {
+  if (GATED(CodesEnd("61"), "11", CodesEndWith("61"))) {
     if (RULE("11a", T(TI - 2) == "with")) T(TI - 2) = "kanssa";
   }
   return kGoOn;

@@ -69,7 +69,7 @@ bool RunQuestionWords() {
   STEP("1");
   PreviousEnFiClass = WordClass;
   // 2: "could have" + a verb: the modal phrase is absorbed.
-  if (RULE("2", TI > 2 && WordClass == 3)) {
+  if (GATED(ClassIs(3) && TI.value() > 2, "2", TI > 2 && WordClass == 3)) {
     Num perfect_modal;
     perfect_modal = 0;
     if (RULE("2a", Right(PreviousLookedUpForm, 10) == "could have")) {
@@ -87,25 +87,25 @@ bool RunQuestionWords() {
     if (RULE("2d", perfect_modal > 0)) SetCode(TI - 2, "88");
   }
   // 3: "olivat" or "were" before a participle: "was"; after "had" a perfect.
-  if (RULE("3", TI > 2 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 2, "3", TI > 2 && WordClass == 3 && Tense > 0)) {
     if (RULE("3a", T(TI - 2) == "olivat")) T(TI - 2) = "was";
     if (RULE("3b", T(TI - 2) == "were")) T(TI - 2) = "was";
     if (RULE("3c", S(SI - 2) == "had")) Tense = 2;
   }
   // 4: "tulla" before a verb is blanked.
-  if (RULE("4", TI > 2 && WordClass == 3 && T(TI - 2) == "tulla")) T(TI - 2) = " ";
+  if (GATED(Misses(-2) || (ClassIs(3) && TI.value() > 2 && SlotIs(-2, "tulla")), "4", TI > 2 && WordClass == 3 && T(TI - 2) == "tulla")) T(TI - 2) = " ";
   // 5: "give up": the verb and the words after it as one dictionary phrase.
-  if (RULE("5", WordClass == 3 && !Contains(T(TI), " "))) {
+  if (GATED(Misses(0) || ClassIs(3), "5", WordClass == 3 && !Contains(T(TI), " "))) {
     Num done;
     done = WordDoneFlag;
     LookUpPhraseFromFoundWord(done);
   }
   // 6: "alusta lähtien" is a postposition.
-  if (RULE("6", T(TI) == "alusta lähtein"_w)) WordClass = 61;
+  if (GATED(WordIs("alusta l\xE4htein"), "6", T(TI) == "alusta lähtein"_w)) WordClass = 61;
   // 7: "of ... of": the second "of" is translated as "from".
-  if (RULE("7", T(TI) == "of" && S(SI + 4) == "of")) S(SI + 4) = "from";
+  if (GATED(SourceMisses(4) || WordIs("of"), "7", T(TI) == "of" && S(SI + 4) == "of")) S(SI + 4) = "from";
   // 8: "as a teacher": "kkk" (later "kun") and "opettaja".
-  if (RULE("8", WordClass != 61 && Left(LookedUpForm, 3) == "as " && InList(Right(T(TI), 2), " na nä "_w))) {
+  if (GATED(Misses(0) || (!ClassIs(61) && LookedUpForm.str().starts_with("as ")), "8", WordClass != 61 && Left(LookedUpForm, 3) == "as " && InList(Right(T(TI), 2), " na nä "_w))) {
     TI = TI + 1;
     T(TI) = " ";
     TI = TI + 1;
@@ -114,9 +114,9 @@ bool RunQuestionWords() {
     AppendCode("88");
   }
   // 9: "my": "minun".
-  if (RULE("9", WordClass == 98)) RewriteCurrent(kPossessives, std::size(kPossessives));
+  if (GATED(ClassIs(98), "9", WordClass == 98)) RewriteCurrent(kPossessives, std::size(kPossessives));
   // 10: "Is" opening the sentence: "Onko".
-  if (RULE("10", TI == 1)) RewriteOpener();
+  if (GATED(NumIs(TI, 1), "10", TI == 1)) RewriteOpener();
   // 10a: "Are you tired?" -- "Oletko ...", not "Ovatko sinä" (rule 10's rows
   //      give "ovatko" whatever the subject).
   if ((TI == 1).is_true() && InList(LCase(S(SI)), " are am ").is_true() && (S(SI + 1) == " ").is_true()) {
@@ -130,7 +130,7 @@ bool RunQuestionWords() {
   followed_by_blank = 0;
   if (S(SI + 1) == " ") followed_by_blank = 1;
   // 12: a word after a preposition takes the case it asks for.
-  if (RULE("12", CodesEndWith("90"))) {
+  if (GATED(CodesEnd("90"), "12", CodesEndWith("90"))) {
     if (RULE("12a", WordClass < 3 || WordClass == 5)) InflectFinnishNounPhrase();
     if (RULE("12b", WordClass == 8)) {
       AppendCode("88");
@@ -142,7 +142,7 @@ bool RunQuestionWords() {
     }
   }
   // 13: a word after a preposition and an adjective.
-  if (RULE("13", CodesEndWith("9005"))) {
+  if (GATED(CodesEnd("9005"), "13", CodesEndWith("9005"))) {
     if (RULE("13a", WordClass == 5 || WordClass < 3)) InflectFinnishNounPhrase();
     if (RULE("13b", followed_by_blank == 1)) {
       AppendCode("01");

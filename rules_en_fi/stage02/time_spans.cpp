@@ -52,7 +52,7 @@ bool RunTimeSpansAndCodes() {
   // 1: a number word may begin a time span.
   if (RULE("1", InList(S(SI), NumberWords))) TranslateTimeSpan();
   // 2: "In 1990, ...": the leading preposition is dropped.
-  if (RULE("2", H == "9005")) {
+  if (GATED(ClassHistory.str() == "9005", "2", H == "9005")) {
     if (RULE("2a", T(TI - 1) != " " && tag(TI - 2) == "Nu")) {
       SetTag(TI - 2, "  ");
       MidSet(H, TI - 4, 4, "8888");
@@ -60,7 +60,7 @@ bool RunTimeSpansAndCodes() {
     }
   }
   // 3: a past verb after "... on": a perfect.
-  if (RULE("3", TI > 2 && WordClass == 3 && Tense == 1)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 1) && TI.value() > 2, "3", TI > 2 && WordClass == 3 && Tense == 1)) {
     if (RULE("3a", Right(T(TI - 2), 3) == " on")) Tense = 2;
   }
   // 4: "New York": an untranslated capitalised word keeps its capitals.
@@ -70,22 +70,22 @@ bool RunTimeSpansAndCodes() {
     PluralFlag = 0;
   }
   // 5: a past verb after a noun of a plural subject: a perfect.
-  if (RULE("5", CodesEndWith("01") && WordClass == 3 && PluralSubject > 0 && Tense == 1)) Tense = 2;
+  if (GATED(ClassIs(3) && NumIs(Tense, 1) && CodesEnd("01"), "5", CodesEndWith("01") && WordClass == 3 && PluralSubject > 0 && Tense == 1)) Tense = 2;
   // 6: a preposition and its noun before a verb are absorbed.
-  if (RULE("6", CodesEndWith("9001") && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && CodesEnd("9001"), "6", CodesEndWith("9001") && WordClass > 2)) {
     MidSet(H, TI - 4, 4, "8888");
     T(TI - 4) = "";
     SetTag(TI - 2, "  ");
   }
   // 7, 8: "the broken" after a preposition or an auxiliary: "rikottu".
-  if (RULE("7", CodesEndWith("90") && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && CodesEnd("90"), "7", CodesEndWith("90") && WordClass == 3 && Tense > 0)) {
     if (RULE("7a", InList(S(SI - 2), " a an the ") && !Contains(T(TI), " "))) {
       Conjugate(TI, 3, "");
       WordClass = 5;
       Tense = 0;
     }
   }
-  if (RULE("8", CodesEndWith("95") && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && CodesEnd("95"), "8", CodesEndWith("95") && WordClass == 3 && Tense > 0)) {
     if (RULE("8a", InList(S(SI - 2), " a an the ") && !Contains(T(TI), " "))) {
       Conjugate(TI, 3, "");
       WordClass = 5;
@@ -93,17 +93,17 @@ bool RunTimeSpansAndCodes() {
     }
   }
   // 9: a numeral before punctuation loses its tag.
-  if (RULE("9", CodesEndWith("05"))) {
+  if (GATED(CodesEnd("05"), "9", CodesEndWith("05"))) {
     if (RULE("9a", tag(TI - 2) == "Nu" && T(TI - 1) != " ")) SetTag(TI - 2, "  ");
   }
   // 10: a perfect after an adjective: the active participle as an adjective.
-  if (RULE("10", CodesEndWith("05") && WordClass == 3 && Tense == 2)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("05"), "10", CodesEndWith("05") && WordClass == 3 && Tense == 2)) {
     Conjugate(TI, 4, "");
     WordClass = 5;
     Tense = 0;
   }
   // 11: "erittäin" + "hyvä": "erittäin hyvä" in one slot.
-  if (RULE("11", CodesEndWith("05") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("05"), "11", CodesEndWith("05") && WordClass == 5)) {
     if (RULE("11a", Right(T(TI - 2), 3) == "sti")) {
       T(TI - 2) = T(TI - 2) + " " + T(TI);
       TI = TI - 2;
@@ -111,7 +111,7 @@ bool RunTimeSpansAndCodes() {
     }
   }
   // 12: an absorbed English preposition before a possessive is coded again.
-  if (RULE("12", CodesEndWith("8898"))) {
+  if (GATED(CodesEnd("8898"), "12", CodesEndWith("8898"))) {
     if (RULE("12a", InList(T(TI - 4), PrepositionList))) SetCode(TI - 4, "90");
   }
   // 13: forms of "be" before the word are auxiliaries; "olio" + a past

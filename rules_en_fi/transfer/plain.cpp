@@ -137,7 +137,9 @@ bool RunPlainLookUp(WordCall& c) {
     return kEnd;
   }
   // 20: "the house": the article gets no word; "house" is transferred here.
-  if (RULE("20", InList(CurrentWord, " a an the A An The "))) {
+  //     Not before a mark ("See a) and b)." keeps "a)") nor at the
+  //     sentence's end (the slot after it holds an earlier sentence's word).
+  if (RULE("20", InList(CurrentWord, " a an the A An The ") && Trim(S(SI + 1)) == "" && SI + 2 <= SourceTokenCount)) {
     SI = SI + 2;
     CurrentWord = LCase(S(SI));
   }

@@ -14,7 +14,17 @@ namespace {
 TEST(Cp1252, EveryByteSurvivesARoundTripThroughUtf8) {
   std::string all;
   for (int c = 1; c < 256; ++c) all += static_cast<char>(c);
-  EXPECT_EQ(cp1252::FromUtf8(cp1252::ToUtf8(all)), all);
+  // The two ends of a held character come back held, as one character each;
+  // every other byte comes back as itself.
+  std::string want;
+  for (const char c : all) {
+    const bool end = c == cp1252::kHeldOpen || c == cp1252::kHeldClose;
+    want += end ? cp1252::Held(cp1252::ToUnicode(static_cast<unsigned char>(c))) : std::string(1, c);
+  }
+  EXPECT_EQ(cp1252::FromUtf8(cp1252::ToUtf8(all)), want);
+  EXPECT_EQ(cp1252::ToUtf8(cp1252::FromUtf8(cp1252::ToUtf8(all))), cp1252::ToUtf8(all));
+  // Typed, the ends and the digit bytes between them are no held character.
+  EXPECT_EQ(cp1252::ToUtf8(cp1252::FromUtf8("\u008F\x16\x1F\u009D")), "\u008F\x16\x1F\u009D");
 }
 
 TEST(Cp1252, CurlyQuotesDashesAndLetters) {

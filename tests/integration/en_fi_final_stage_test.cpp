@@ -122,7 +122,7 @@ TEST_F(EnFiFinalStage, ThereSentencesPutThePlaceFirst) {
       {"in the past", "There was a man at the door.", "Ovella oli mies."},
       {"no place", "There is a problem.", "On ongelma."},
       {"a place that does not end the sentence", "There is a cat in the garden, and a dog.",
-       "On kissa puutarhassa ja koira."},
+       "On kissa puutarhassa, ja koira."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

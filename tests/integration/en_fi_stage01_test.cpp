@@ -58,6 +58,16 @@ TEST_F(EnFiStage01RealData, Sentences) {
   ExpectSentences(kSentences, Direction::kEnglishToFinnish);
 }
 
+// "that" before a noun is the demonstrative "tuo", after a verb of saying
+// or knowing the conjunction "että".
+TEST_F(EnFiStage01RealData, ThatBeforeANoun) {
+  const SentenceRow rows[] = {
+      {"a noun subject", "That man is here.", "Tuo mies on täällä."},
+      {"after a verb of thinking", "I think that men are tall.", "ajattelen että "},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 // A plural after a numeral is partitive singular: also an irregular
 // plural, which the look-up finds through its singular, and after a
 // numeral that opens the sentence with a capital.

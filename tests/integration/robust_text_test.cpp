@@ -98,7 +98,23 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"(The house is big.)", {"(", ")"}, Direction::kEnglishToFinnish},
       {"Kissa (iso), koira.", {"(", "),"}, Direction::kFinnishToEnglish},
       {"The cat (big), the dog.", {"(", "),"}, Direction::kEnglishToFinnish},
-      {"Katso kohta a) ja b).", {"a)"}, Direction::kFinnishToEnglish},
+      {"Katso kohta a) ja b).", {"a)", "b)"}, Direction::kFinnishToEnglish},
+      // A mark between two words the rules join into one slot stays.
+      {"Talo, ja kissa.", {","}, Direction::kFinnishToEnglish},
+      {"Katso kissa) ja koira.", {")"}, Direction::kFinnishToEnglish},
+      {"See (cat) and dog.", {"(", ")"}, Direction::kEnglishToFinnish},
+      // An untranslatable word after a number and a preposition, and a
+      // number of one digit after a postposition's preposition.
+      {"I met him at 5 p.m. today.", {"5", "p.m. "}, Direction::kEnglishToFinnish},
+      {"I came with 3.", {"3"}, Direction::kEnglishToFinnish},
+      // A backslash token opening a sentence keeps its slot.
+      {"\\lo xyz. The cat. \\lo the dog.", {"\\lo ", "xyz"}},
+      // An article that ends the text takes no word of an earlier sentence.
+      {"The big cat sat.\na", {"Iso", "iso"}, Direction::kEnglishToFinnish},
+      {"See a) and b).", {"a)", "b)"}, Direction::kEnglishToFinnish},
+      // Control characters that look like the engine's own held form of a
+      // letter come out as typed, not as the letter.
+      {"T \xC2\x8F\x16\x1F\xC2\x9D ok", {"\xC2\x8F\x16\x1F\xC2\x9D"}},
       // A colon ends its sentence as a colon.
       {"H\xC3\xA4n sanoi: \"Tule t\xC3\xA4nne!\"", {":", "\"", "!"}, Direction::kFinnishToEnglish},
       {"He said: \"Come here!\"", {":", "\"", "!"}, Direction::kEnglishToFinnish},

@@ -16,7 +16,7 @@ namespace parlento {
 namespace {
 
 // Rows right on the last accepted build.
-constexpr int kFloor = 168;
+constexpr int kFloor = 169;
 
 struct EverydayRow {
   std::string english;
