@@ -4,6 +4,8 @@
 // Every row whose test holds applies; later rows overwrite earlier ones.
 // Rows are kept as tables in their running order, with the few computed
 // rows written as code between them.
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -56,17 +58,63 @@ std::vector<std::unique_ptr<core::RuleSite>> Sites(const char* group, const Over
   return sites;
 }
 
+// The rows a word can meet, by the word's last letter: a row that compares
+// the word's ending or the whole word needs the literal's last letter
+// there (in the lower case for the rows that ignore case); the rows on
+// slot 6 and those with an empty literal stand under every letter.
+using RowList = std::vector<std::uint16_t>;
+using RowsByLetter = std::array<RowList, 256>;
+
 struct Table {
   const OverrideRow* rows;
   std::size_t size;
   std::vector<std::unique_ptr<core::RuleSite>> sites;
   std::vector<std::string_view> literals;  // the rows' literals, measured once
+  RowsByLetter by_last;                     // by the word's last letter
+  RowsByLetter by_lower_last;               // the case-blind rows, by the lower case's
 };
+
+void FileRow(RowsByLetter& by, std::string_view literal, std::uint16_t i) {
+  if (literal.empty()) {
+    for (RowList& rows : by)
+      if (rows.empty() || rows.back() != i) rows.push_back(i);
+    return;
+  }
+  RowList& rows = by[static_cast<unsigned char>(literal.back())];
+  if (rows.empty() || rows.back() != i) rows.push_back(i);
+}
+
 template <std::size_t N>
 Table MakeTable(const char* group, const OverrideRow (&rows)[N]) {
-  std::vector<std::string_view> literals;
-  for (const OverrideRow& r : rows) literals.emplace_back(r.literal);
-  return Table{rows, N, Sites(group, rows), std::move(literals)};
+  Table t{rows, N, Sites(group, rows), {}, {}, {}};
+  for (std::size_t i = 0; i < N; ++i) {
+    const std::string_view literal = rows[i].literal;
+    const auto row = static_cast<std::uint16_t>(i);
+    t.literals.push_back(literal);
+    switch (rows[i].match) {
+      case kEnds:
+      case kExactly:
+        FileRow(t.by_last, literal, row);
+        break;
+      case kEndsEither: {
+        std::string_view all = literal;
+        while (true) {
+          const std::size_t bar = all.find('|');
+          FileRow(t.by_last, all.substr(0, bar), row);
+          if (bar == std::string_view::npos) break;
+          all.remove_prefix(bar + 1);
+        }
+        break;
+      }
+      case kAnyCase:
+        FileRow(t.by_lower_last, literal, row);
+        break;
+      case kSlot6Is:
+        FileRow(t.by_last, "", row);
+        break;
+    }
+  }
+  return t;
 }
 
 const Table kNominalA = MakeTable("fi.paradigm.nominal.a", kFirstRows);
@@ -128,26 +176,50 @@ bool Matches(const OverrideRow& r, std::string_view literal, const Subject& word
   return false;
 }
 
+void ApplyRow(const Table& table, std::size_t i, const Subject& subject, const Text& word, Call& call);
+
 void Apply(const Table& table, const Text& word, Call& call) {
   const Subject subject(word);
-  for (std::size_t i = 0; i < table.size; ++i) {
+  if (subject.bad || subject.bytes.empty()) {
+    for (std::size_t i = 0; i < table.size; ++i) ApplyRow(table, i, subject, word, call);
+    return;
+  }
+  // The rows under the word's last letter and under its lower case's, in
+  // table order.
+  const RowList& a = table.by_last[static_cast<unsigned char>(subject.bytes.back())];
+  const RowList& b = table.by_lower_last[static_cast<unsigned char>(subject.lower.back())];
+  std::size_t j = 0;
+  std::size_t k = 0;
+  while (j < a.size() || k < b.size()) {
+    std::size_t i;
+    if (k >= b.size() || (j < a.size() && a[j] < b[k])) {
+      i = a[j++];
+    } else {
+      i = b[k++];
+    }
+    ApplyRow(table, i, subject, word, call);
+  }
+}
+
+void ApplyRow(const Table& table, std::size_t i, const Subject& subject, const Text& word, Call& call) {
+  {
     const OverrideRow& r = table.rows[i];
-    if (!Matches(r, table.literals[i], subject)) continue;
+    if (!Matches(r, table.literals[i], subject)) return;
     switch (r.cond) {
       case kNone:
       case kMark:
         break;
       case kFoundZeroMark:
-        if (!(call.found == 0).is_true()) continue;
+        if (!(call.found == 0).is_true()) return;
         break;
       case kBackVowel:
-        if (!HoldsBackVowel(word)) continue;
+        if (!HoldsBackVowel(word)) return;
         break;
       case kNoBackVowel:
-        if (HoldsBackVowel(word)) continue;
+        if (HoldsBackVowel(word)) return;
         break;
       case kPluralFlag:
-        if (!(PluralFlag > 0).is_true()) continue;
+        if (!(PluralFlag > 0).is_true()) return;
         break;
     }
     core::Record(*table.sites[i]);
