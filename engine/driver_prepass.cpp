@@ -9,6 +9,7 @@
 #include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/rules.h"
+#include "core/text_head.h"
 #include "engine/procedures.h"
 
 #define PARLENTO_RULE_GROUP "driver.prepass"
@@ -154,9 +155,24 @@ void PreprocessSpecialTokens() {
     S(SI) = Mid(Tok(0), 2);
   }
   // 12 to 17: separators and leftovers at the current position.
+  const Num word_at = SI;
+  bool word_emptied = false;
   for (int rule = 12; rule <= 17; ++rule) {
     Text tok;
     tok = Tok(0);
+    // 17a: a word made only of one mark (" — - xyz" leaves "."), emptied by
+    //      16 at the word's own slot: the mark keeps the word's slot with a
+    //      code, its separator follows, and the pass goes on at the next
+    //      word. (17 would step onto the separator and read it as the word;
+    //      the word after it was lost.)
+    if (rule == 17 && word_emptied && Trim(tok) == "") {
+      STEP("17a");
+      AppendCode("09");
+      Copy(Tok(1));
+      SI = SI + 2;
+      Refresh();
+      continue;
+    }
     if (rule == 12 || rule == 14 || rule == 17) {
       if (GATED(Blank(tok), "12-14-17", Trim(tok) == "")) {
         Copy(tok);
@@ -173,6 +189,7 @@ void PreprocessSpecialTokens() {
       // 16: ", " gives the target slots "," and " ".
       Copy(Left(tok, 1));
       S(SI) = Mid(tok, 2);
+      word_emptied = (SI == word_at && IsOdd(SI) && Trim(S(SI)) == "").is_true();  // a word's slot is odd
     }
   }
 

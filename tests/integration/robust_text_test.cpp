@@ -109,6 +109,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"I came with 3.", {"3"}, Direction::kEnglishToFinnish},
       // A backslash token opening a sentence keeps its slot.
       {"\\lo xyz. The cat. \\lo the dog.", {"\\lo ", "xyz"}},
+      // A word of one mark keeps its slot; the word after it comes through.
+      {" \xE2\x80\x94 - xyz \x01", {"yz", "\x01"}},
       // An article that ends the text takes no word of an earlier sentence.
       {"The big cat sat.\na", {"Iso", "iso"}, Direction::kEnglishToFinnish},
       {"See a) and b).", {"a)", "b)"}, Direction::kEnglishToFinnish},
