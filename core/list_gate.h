@@ -9,6 +9,7 @@
 #include <unordered_set>
 
 #include "core/dispatch.h"
+#include "core/text_index.h"
 
 namespace parlento::core {
 
@@ -33,6 +34,10 @@ class ListGate {
     if (list.tag() == 0 || list.tag() != tag_) {
       if (literal_ || list.str() != text_) Build(list);
       literal_ = nullptr;
+      // An untagged list (one never searched twice, as a list whose rules
+      // stand behind this gate) is tagged here, so that the next word
+      // knows it without comparing its bytes again.
+      if (list.tag() == 0) list.set_tag(NewTextTag());
       tag_ = list.tag();
     }
     return words_.contains(std::string_view(w));

@@ -79,7 +79,7 @@ inline void MergeIntoPrevious() {
 // Because the code of slot i stands at character i, it is also the slot of
 // the earliest word that bears the code (a plain text search, so it may
 // straddle two codes).
-inline Num FirstCodePosition(const char* c) { return InStr(ClassHistory, c); }
+inline Num FirstCodePosition(const char* c) { return InText(ClassHistory, c); }
 // The code occurs nowhere in the history (also across two codes).
 inline Tri HistoryLacks(const char* c) { return !Contains(ClassHistory, c); }
 // The character position of the first whole two-digit code c (at an odd

@@ -35,6 +35,22 @@ using core::WordHolds;
 using core::WordIn;
 using core::WordIs;
 
+// Gate words over the texts and numbers of the shared state: the text is
+// the literal, begins or ends with it, or is not it; the number is below or
+// above n. A bad text or number opens the gate (its test fails there).
+[[gnu::always_inline]] inline bool TextIs(const Text& x, const char* w) { return x.bad() || core::SameText(x.str(), w); }
+[[gnu::always_inline]] inline bool TextIsNot(const Text& x, const char* w) {
+  return x.bad() || !core::SameText(x.str(), w);
+}
+[[gnu::always_inline]] inline bool TextBegins(const Text& x, const char* w) {
+  return x.bad() || core::BeginsWithText(x.str(), w);
+}
+[[gnu::always_inline]] inline bool TextEnds(const Text& x, const char* w) {
+  return x.bad() || core::EndsWithText(x.str(), w);
+}
+[[gnu::always_inline]] inline bool NumBelow(const Num& x, int n) { return x.bad() || x.value() < n; }
+[[gnu::always_inline]] inline bool NumAbove(const Num& x, int n) { return x.bad() || x.value() > n; }
+
 inline SlotRef<Text> Tr(int k) { return T(TargetIndex + k); }
 inline SlotRef<Text> Sr(int k) { return S(SourceIndex + k); }
 inline Text codeR(int k) { return code(TargetIndex + k); }
@@ -48,6 +64,15 @@ inline void SetTagR(int k, const Text& t) { SetTag(TargetIndex + k, t); }
 // back ("in his house" gives "in the house" for " his ", " the ").
 inline void ReplaceInWord(const char* find, const char* repl) {
   if (core::WordHolds(find)) Tr(0) = Replace(Tr(0), find, repl);
+}
+
+// InStr(hay, "lit") for a literal that is not empty, without making a text
+// of the literal: the place of its first occurrence from 1, 0 where it does
+// not occur, bad where hay is ("talo ja" and " " give 5).
+inline Num InText(const Text& hay, const char* lit) {
+  if (hay.bad()) return Num::Bad();
+  const std::size_t at = core::FindIn(hay.str(), lit, 0);
+  return at == std::string::npos ? Num(0) : Num(static_cast<long long>(at + 1));
 }
 
 // A block's verdict: leave the stage, or go on to the next rule.

@@ -193,7 +193,7 @@ bool RunBlockA() {
   }
   // 24: a one-word sentence gets ":" after its word, unless the user ended it
   // with a mark of their own: "Hei!" stays "Hi!", "Mitä?" "What?".
-  if (RULE("24", SourceTokenCount == 2)) {
+  if (GATED(NumIs(SourceTokenCount, 2), "24", SourceTokenCount == 2)) {
     if (Trim(S(SourceTokenCount)) == "") S(SourceTokenCount) = ":";
     SourceTokenCount = 3;
   }
@@ -301,7 +301,7 @@ bool RunBlockA() {
   // 45: "hänen uusi talonsa": "his new house" in one slot.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("9805"), "45", CodesEndWith("9805") && PendingWord != "" && InList(PendingWord, kPossessives) && WordClass < 3)) {
     if (RULE("45a", tagR(-2) == "g1")) {
-      if (RULE("45b", PluralFlag > 0)) MakeSForm();
+      if (GATED(NumAbove(PluralFlag, 0), "45b", PluralFlag > 0)) MakeSForm();
       Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
       TI = TI - 4;
       ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "01";
@@ -324,7 +324,7 @@ bool RunBlockA() {
     WordClass = 3;
   }
   // 50: "ei kovin ... pidä": "does not".
-  p = InStr(ClassHistory, "7805");
+  p = InText(ClassHistory, "7805");
   if (GATED(ClassIs(3) && NumIs(Tense, 0), "50", p > 0 && WordClass == 3 && Tense == 0)) {
     T(p) = "do not ";
     if (GATED(NumIs(PluralSubject, 0), "50a", PluralSubject == 0)) T(p) = "does not";
@@ -332,7 +332,7 @@ bool RunBlockA() {
     return AppendAndLeave("03");
   }
   // 51: "hän ei ... asu": "does not live".
-  p = InStr(ClassHistory, "78");
+  p = InText(ClassHistory, "78");
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "51", p > 0 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
     if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0)) {
       Tr(0) = "does not " + Tr(0);
@@ -344,9 +344,9 @@ bool RunBlockA() {
     return AppendAndLeave("03");
   }
   // 52: "is" before punctuation: protected as "xs".
-  p = InStr(ClassHistory, "95");
+  p = InText(ClassHistory, "95");
   if (RULE("52", Sr(1) != " ")) PunctuationTokenIndex = SI + 1;
-  if (RULE("52b", p > 0 && PunctuationTokenIndex == SI + 1 && Tense != 2)) {
+  if (GATED(!NumIs(Tense, 2), "52b", p > 0 && PunctuationTokenIndex == SI + 1 && Tense != 2)) {
     if (RULE("52c", T(p) == "is")) {
       SetCode(p, "88");
       T(p) = "xs";
@@ -421,17 +421,17 @@ bool RunBlockA() {
   // 68: "Ihmiset juoksevat": "People are running"; "Kissa juoksee": "runs".
   if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "68", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
                      DeferredWord == "" && Tense == 0)) {
-    if (RULE("68a", SubjectPossessive != "her")) SubjectPossessive = "his";
+    if (GATED(TextIsNot(SubjectPossessive, "her"), "68a", SubjectPossessive != "her")) SubjectPossessive = "his";
     if (RULE("68b", LCase(Tr(-2)) == "people")) PluralSubject = 1;
     if (RULE("68c", InStr("aaää"_cp, Right(Sr(0), 2)) > 0)) PluralFlag = 1;
     if (RULE("68d", InList(Right(TypedSourceWord, 3), " vat vät "_cp))) PluralFlag = 1;
-    if (RULE("68e", PluralSubject > 0)) {
+    if (GATED(NumAbove(PluralSubject, 0), "68e", PluralSubject > 0)) {
       IngFormFlag = 1;
       MakeIngForm();
       Tr(0) = "are " + Tr(0);
       return AppendAndLeave("03");
     }
-    if (RULE("68f", PluralFlag > 0)) {
+    if (GATED(NumAbove(PluralFlag, 0), "68f", PluralFlag > 0)) {
       MakeSForm();
       return AppendAndLeave("03");
     }
@@ -466,7 +466,7 @@ bool RunBlockA() {
   }
   // 74: "in the house" as a complete word: a prepositional noun.
   // (The blank is looked for only where the rule can fire; b serves no other.)
-  if (GATED(ClassIs(9), "74", (b = InStr(Tr(0), " "), b > 0) && WordClass == 9)) {
+  if (GATED(ClassIs(9), "74", (b = InText(Tr(0), " "), b > 0) && WordClass == 9)) {
     if (RULE("74a", InStr(PrepositionList, " " + Left(Tr(0), b)) > 0 || BeginsWith(Tr(0), "as ") ||
                         BeginsWith(Tr(0), "with "))) {
       FinishPrepositionalNoun(WordDoneFlag);

@@ -82,7 +82,7 @@ bool RunBlockB() {
   }
   // 12: a capitalised word under a preposition as the second word.
   if (GATED(ClassBelow(3) && !PendingIs(""), "12", ClassHistory == "01" && WordClass < 3 && PendingWord != "" && BeginsWithCapital(CasedSourceWord))) {
-    if (RULE("12a", Left(TargetTags, 2) == "  ")) MidSet(ClassHistory, 1, 2, "88");
+    if (GATED(TextBegins(TargetTags, "  "), "12a", Left(TargetTags, 2) == "  ")) MidSet(ClassHistory, 1, 2, "88");
   }
   // 13: "talossa ei ole": "the house does not have".
   if (GATED(SourceMisses(2) || WordBegins("in "), "13", BeginsWith(Tr(0), "in ") && Sr(2) == "ei ole")) {
@@ -147,9 +147,9 @@ bool RunBlockB() {
   // 22: "old woman" makes the subject "her".
   if (GATED(Misses(0) || WordEnds(" woman"), "22", EndsWith(Tr(0), " woman"))) SubjectPossessive = "her";
   // 23: "told her" after a male subject: "told him".
-  if (GATED(Misses(0) || WordEnds(" her"), "23", EndsWith(Tr(0), " her") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " her", " him");
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "his") && WordEnds(" her")), "23", EndsWith(Tr(0), " her") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " her", " him");
   // 24: "told him" after a female subject: "told her".
-  if (GATED(Misses(0) || WordEnds(" him"), "24", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" him")), "24", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 25: "ottaa ... vastaan": "accept".
   if (GATED(SourceMisses(4) || WordIs("take"), "25", Tr(0) == "take" && Sr(4) == "vastaan")) {
     Sr(4) = "";

@@ -46,7 +46,7 @@ bool RunBlockC() {
     return kLeave;
   }
   // 3: "välillä": "between".
-  if (RULE("3", LookedUpForm == "välillä"_cp)) {
+  if (GATED(TextIs(LookedUpForm, "välillä"_cp), "3", LookedUpForm == "välillä"_cp)) {
     Tr(0) = "between";
     WordClass = 81;
   }
@@ -64,7 +64,7 @@ bool RunBlockC() {
   // 6: a copula before punctuation is absorbed.
   if (GATED(Misses(-1) || std::string_view(ClassHistory.str()).find("95") != std::string_view::npos, "6",
             Contains(ClassHistory, "95") && Tr(-1) != " ")) {
-    SetCode(InStr(ClassHistory, "95"), "88");
+    SetCode(InText(ClassHistory, "95"), "88");
   }
   // 7: "2 luokka": "class 2".
   if (GATED(Misses(0) || (CodesEnd("05") && WordIs("class")), "7", CodesEndWith("05") && Tr(0) == "class")) {
@@ -224,7 +224,7 @@ bool RunBlockC() {
   // 38: "Suomen suurin": "Finland's biggest".
   if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("01")), "38", CodesEndWith("01") && !CodesEndWith("0301") && WordClass == 5 && G(0) > 0)) {
     if (RULE("38a", tagR(-2) == "g1")) {
-      if (RULE("38b", PluralSubject > 0)) {
+      if (GATED(NumAbove(PluralSubject, 0), "38b", PluralSubject > 0)) {
         Tr(-2) = Tr(-2) + "'";
       } else {
         Tr(-2) = Tr(-2) + "'s";
@@ -245,14 +245,14 @@ bool RunBlockC() {
   }
   // 40: "ei ole tehnyt": "has not".
   if (GATED(ClassIs(3) && NumIs(Tense, 2), "40", Contains(ClassHistory, "95") && WordClass == 3 && Tense == 2)) {
-    p = InStr(ClassHistory, "95");
+    p = InText(ClassHistory, "95");
     if (RULE("40a", T(p) == "is not")) {
       T(p) = "has not";
       SetCode(p, "88");
     }
   }
   // 41: "EU", "A4": the gloss in capitals.
-  q = InStr(Tr(0), " ");
+  q = InText(Tr(0), " ");
   if (RULE("41", q == 0 && BeginsWithCapital(Right(CasedSourceWord, 1)))) Tr(0) = UCase(Tr(0));
   // 42: "Talossa" first in the sentence: a prepositional noun.
   if (GATED(ClassIs(9), "42", q > 0 && TI == 1 && WordClass == 9)) {
@@ -397,7 +397,7 @@ bool RunBlockC() {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 70: "pojalla on": "the boy has".
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   if (GATED(ClassIs(9), "70", p > 0 && WordClass == 9 && InList(Right(CasedSourceWord, 3), " lla llä "_cp))) {
     if (RULE("70a", InStr(" at on with ", " " + Left(Tr(0), p)) > 0)) {
       RewriteAdessiveClauseAsHave(WordDoneFlag);
@@ -489,8 +489,8 @@ bool RunBlockC() {
   }
   // 89: "do not support": "are not worth".
   if (GATED(ClassIs(3), "89", TI > 2 && WordClass == 3)) {
-    if (RULE("89a", Tr(-2) == "do not support" && PreviousPendingWord != "")) Tr(-2) = "are not worth";
-    if (RULE("89b", Tr(-2) == "does not support" && PreviousPendingWord != "")) Tr(-2) = "is not worth";
+    if (GATED(Misses(-2) || TextIsNot(PreviousPendingWord, ""), "89a", Tr(-2) == "do not support" && PreviousPendingWord != "")) Tr(-2) = "are not worth";
+    if (GATED(Misses(-2) || TextIsNot(PreviousPendingWord, ""), "89b", Tr(-2) == "does not support" && PreviousPendingWord != "")) Tr(-2) = "is not worth";
     if (RULE("89c", Tr(-2) == "would support")) Tr(-2) = "would be worth";
   }
   // 90: "must not" before a noun: "do not get".

@@ -256,7 +256,7 @@ bool RunBlockD() {
       Tr(0) = Replace(Tr(0), "be ", "");
       Tense = 0;
     }
-    if (RULE("34b", Tense > 0)) MakePastForm();
+    if (GATED(NumAbove(Tense, 0), "34b", Tense > 0)) MakePastForm();
     Tr(-2) = Replace(Tr(-2), "'s", "");
     Tr(-2) = "when the " + Tr(-2) + " has " + Tr(0);
     TI = TI - 2;
@@ -297,7 +297,7 @@ bool RunBlockD() {
     }
   }
   // 41: "ei tehdä" in -teta: "is not done".
-  p = InStr(ClassHistory, "78");
+  p = InText(ClassHistory, "78");
   if (GATED(ClassIs(3) && NumIs(Tense, 2), "41", InList(Right(CasedSourceWord, 4), " teta tetä "_cp) && WordClass == 3 && p > 0 && Tense == 2)) {
     MakePastForm();
     Tr(0) = "is not " + Tr(0);
@@ -482,7 +482,7 @@ bool RunBlockD() {
     if (RULE("66c", Tr(-2) == "am not")) Tr(-2) = "have not " + scratch;
   }
   // 67: "Olevan" first, glossed "to be ...": an adjective.
-  if (GATED(Misses(0) || WordBegins("to be "), "67", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n"))) {
+  if (GATED(Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "67", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n"))) {
     StripArticleAndToBe();
     ClassHistory = "05";
     SetTagR(0, "g1");

@@ -151,7 +151,7 @@ bool RunBlockE() {
     SI = SI + 2;
     return kLeave;
   }
-  neg = InStr(ClassHistory, "78");
+  neg = InText(ClassHistory, "78");
   // 20: "ei saa" glossed "gets": "must not get".
   if (GATED(WordIs("gets"), "20", Tr(0) == "gets" && neg > 0)) {
     Tr(0) = "must not get";
@@ -253,7 +253,7 @@ bool RunBlockE() {
   if (GATED(Misses(0) || ClassBelow(3), "37", TI > 2 && WordClass < 3 && G(0) > 0)) {
     if (RULE("37a", InList(Tr(-2), NumberWords) && Sr(-2) == PreviousLookedUpForm)) {
       if (GATED(NumIs(PluralFlag, 0), "37b", PluralFlag == 0)) Tr(0) = Tr(0) + "'s";
-      if (RULE("37c", PluralFlag > 0)) {
+      if (GATED(NumAbove(PluralFlag, 0), "37c", PluralFlag > 0)) {
         MakeSForm();
         Tr(0) = Tr(0) + "'";
       }
@@ -383,7 +383,7 @@ bool RunBlockE() {
   if (GATED(WordIs("tells"), "56", Tr(0) == "tells")) return AppendAndLeave("03");
   // 57: The noun two slots after a plural noun: a plural subject.
   if (GATED(CodesEnd("01"), "57", CodesEndWith("01"))) {
-    if (RULE("57a", PluralNounIndex > 0 && TI == PluralNounIndex + 2)) PluralSubject = 1;
+    if (GATED(NumAbove(PluralNounIndex, 0), "57a", PluralNounIndex > 0 && TI == PluralNounIndex + 2)) PluralSubject = 1;
   }
   // 58: "syyttää toisiaan": "accuse each other".
   if (GATED(SourceMisses(4) || WordIs("accuse"), "58", Tr(0) == "accuse" && Sr(4) == "toisiaan")) {
@@ -457,14 +457,14 @@ bool RunBlockE() {
     }
     if (GATED(Misses(-2) || CodesEnd("01"), "70d", CodesEndWith("01") && tagR(-2) == "pr")) return AppendAndLeave("03");
   }
-  bp = InStr(Tr(0), " ");
+  bp = InText(Tr(0), " ");
   // 71: "in the house" after a noun and an absorbed word: the noun absorbed.
   if (GATED(ClassIs(9) && CodesEnd("0188"), "71", bp > 0 && WordClass == 9 && CodesEndWith("0188"))) {
     if (RULE("71a", InStr(PrepositionList, " " + Left(Tr(0), bp)) > 0)) SetCodeR(-4, "88");
   }
   // 72: "on ... tehty": "has" ... "been done".
-  aux = InStr(ClassHistory, "95");
-  bp = InStr(Tr(0), " ");
+  aux = InText(ClassHistory, "95");
+  bp = InText(Tr(0), " ");
   if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "72", aux > 0 && bp == 0 && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("72a", T(aux) == "is")) T(aux) = "has";
     if (RULE("72b", T(aux) == "are")) T(aux) = "have";
@@ -484,7 +484,7 @@ bool RunBlockE() {
     SI = SI + 2;
   }
   // 75: "Seuraa" first: "follow".
-  if (RULE("75", BeginsWith(Sr(0), "Seur") && CasedSourceWord != "Seuraava" && TI == 1)) {
+  if (GATED(SourceMisses(0) || TextIsNot(CasedSourceWord, "Seuraava"), "75", BeginsWith(Sr(0), "Seur") && CasedSourceWord != "Seuraava" && TI == 1)) {
     Tr(0) = "follow";
     WordClass = 3;
   }

@@ -10,7 +10,11 @@
 // end the procedure.
 #include "rules_fi_en/fixed/fixed.h"
 
+#include <cstdint>
+#include <iterator>
+#include <span>
 #include <string_view>
+#include <vector>
 
 #include "core/dispatch.h"
 
@@ -352,24 +356,46 @@ bool SourceMayHold(const Row& r) {
 
 bool Open(const Row& r) { return MayFail(r) || (GlossMayHold(r) && SourceMayHold(r)); }
 
+// The rows bucketed by their gloss: a row that compares the gloss with a
+// word and has no further test is reached only when the gloss is its word.
+const char* KeyOf(const Row& r) { return r.gloss_test == kGlossIs && !r.extra ? r.gloss : nullptr; }
+const core::WordBuckets kBuckets(kRows, KeyOf);
+
+// Every row, for a word where a slot a row reads may be missing: there
+// each row's own gate decides.
+std::span<const std::uint32_t> AllRows() {
+  static const std::vector<std::uint32_t> all = [] {
+    std::vector<std::uint32_t> v(std::size(kRows));
+    for (std::uint32_t i = 0; i < v.size(); ++i) v[i] = i;
+    return v;
+  }();
+  return all;
+}
+
 }  // namespace
 
 void TranslatePostpositionPhrases() {
-  for (Row& r : kRows) {
-    if (!core::FireGated(r.site, Open(r), [&r] { return RowTest(r); })) continue;
-    if (r.becomes) {
-      if (r.flags & kPrefix) {
-        T(TI) = r.becomes + T(TI);
-      } else {
-        T(TI) = r.becomes;
-      }
-    }
-    if (!(r.flags & kKeepClass)) WordClass = 81;
-    if (r.flags & kPWEmptied) PendingWord = "";
-    bool ends = false;
-    if (r.after) ends = r.after();
-    if (ends || (r.flags & kReturns)) return;
-  }
+  core::RunBucketed(
+      [] {
+        const bool may_miss = core::Misses(0) || core::Misses(-2) || core::SourceMisses(0) || core::SourceMisses(1);
+        return may_miss ? AllRows() : kBuckets.ForCurrentWord();
+      },
+      [](std::size_t i) {
+        Row& r = kRows[i];
+        if (!core::FireGated(r.site, Open(r), [&r] { return RowTest(r); })) return core::RowVerdict::kNoHit;
+        if (r.becomes) {
+          if (r.flags & kPrefix) {
+            T(TI) = r.becomes + T(TI);
+          } else {
+            T(TI) = r.becomes;
+          }
+        }
+        if (!(r.flags & kKeepClass)) WordClass = 81;
+        if (r.flags & kPWEmptied) PendingWord = "";
+        bool ends = false;
+        if (r.after) ends = r.after();
+        return ends || (r.flags & kReturns) ? core::RowVerdict::kStop : core::RowVerdict::kHit;
+      });
 }
 
 }  // namespace parlento

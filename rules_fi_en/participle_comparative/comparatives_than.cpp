@@ -30,7 +30,7 @@ bool ComparativesThan() {
 
   GATE(Unreadable() || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))) {
     // 1a: "rahaton ostaa" after a noun: "to buy".
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01")))
+    GATE(SourceMisses(0) || (NumIs(PluralSubject, 0) && ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && PluralSubject == 0 && WordClass == 3 && TokenUninflected() && Tense == 0 &&
               PendingWord == "") &&
         RULE("1a", EndsInOneOf(Sr(-2), " ton t\xF6n ", 3))) {
@@ -47,7 +47,7 @@ bool ComparativesThan() {
   }
   // 2: "vuonna 1995 talo": a four-figure number before a noun takes a comma.
   GATE(Misses(0) || (CodesEnd("05") && PendingIs("") && ClassBelow(3) && NumIs(PluralFlag, 0))) {
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+    GATE(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0 && PluralFlag == 0) &&
         RULE("2", tagR(-2) == "Nu" && Len(Sr(-2)) == 4)) {
       SetCodeR(-2, "88");

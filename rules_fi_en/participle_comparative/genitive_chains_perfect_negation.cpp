@@ -78,7 +78,7 @@ bool GenitiveChainsPerfectNegation() {
   // 8: "ja menee": a plain verb after "ja" is plural.
   GATE(Unreadable() || BeforeUnreadable() ||
        (ClassIs(3) && PastFirst() && NumIs(Tense, 0) && PendingIs("") && NumIs(PluralFlag, 0))) {
-    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+    GATE(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("8", Sr(-2) == "ja")) {
       PluralFlag = 1;
@@ -86,7 +86,7 @@ bool GenitiveChainsPerfectNegation() {
   }
   // 9: an adjective after "... be" is finished.
   GATE(ClassIs(5) && PastFirst() && NumIs(Tense, 0) && PendingIs("") && NumIs(PluralFlag, 0)) {
-    GATE(ClassIs(5) && NumIs(Tense, 0) && PendingIs(""))
+    GATE(ClassIs(5) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 5 && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("9", EndsWith(Tr(-2), " be"))) {
       return AppendAndFinish("05");
@@ -135,7 +135,7 @@ bool GenitiveChainsPerfectNegation() {
   }
   // 17: a capitalised noun before another capitalised word: the prepositional noun before it is absorbed.
   GATE(Unreadable() || (CodesEnd("01") && PreviousPending() && ClassBelow(3) && PendingIs(""))) {
-    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && BeginsWithCapital(Sr(0)) &&
               PendingWord == "" && G(0) == 0) &&
         RULE("17", BeginsWithCapital(Sr(2)))) {

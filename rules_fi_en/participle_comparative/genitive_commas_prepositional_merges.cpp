@@ -60,7 +60,7 @@ bool GenitiveCommasPrepositionalMerges() {
     }
     // 4: a plural verb after punctuation takes its -s form.
     GATE(PastFirst() && PendingIs("")) {
-      GATE(ClassIs(3) && PendingIs(""))
+      GATE(ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs(""))
       if (Holds(TI > 2 && WordClass == 3 && PluralFlag > 0 && PendingWord == "") && RULE("4", !SingleBlank(Tr(-1)))) {
         MakeSForm();
         return AppendAndFinish("03");
@@ -117,7 +117,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 10: a noun after a prepositional noun and punctuation: that noun is absorbed.
   GATE(CodesEnd("01") && ClassBelow(3) && PendingIs("") && PreviousPending()) {
-    GATE(ClassBelow(3) && PendingIs("") && CodesEnd("01"))
+    GATE(ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "") &&
         RULE("10", !SingleBlank(Tr(-1)) && tagR(-2) == "pr")) {
       SetCodeR(-2, "88");
@@ -159,7 +159,7 @@ bool GenitiveCommasPrepositionalMerges() {
   // 16: a prepositional phrase held as one word: "in them" is finished with
   // code "35" (a code stage 12 reads), a preposition after a postposition
   // phrase is finished, others go to the article stripper.
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   if (GATED(Misses(0) || ClassIs(9), "16", p > 0 && WordClass == 9)) {
     Tr(0) = LowerFirst(Tr(0));
     head = " " + LCase(Left(Tr(0), p));
@@ -223,7 +223,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 23: a prepositional noun after a possessive's noun: the preposition goes before the possessive phrase.
   GATE(SourceMisses(1) || (CodesEnd("01") && Pending() && PreviousPending() && ClassBelow(3))) {
-    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+    GATE(ClassBelow(3) && !PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && PreviousPendingWord != "" &&
               InList(PreviousPendingWord, kPossessives) && WordClass < 3) &&
         RULE("23", InList(PendingWord, PrepositionList))) {
@@ -276,6 +276,7 @@ bool GenitiveCommasPrepositionalMerges() {
   if (GATED(Misses(0) || (negation.value() > 0 && ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "28",
             negation > 0 && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
     aux = "have not ";
+    GATE(NumIs(PluralSubject, 0))
     if (Holds(PluralSubject == 0)) aux = "has not ";
     MakePastForm();
     Tr(0) = aux + Tr(0);
@@ -320,7 +321,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 34: a genitive after a prepositional noun: a comma between, the noun absorbed.
   GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3) && PreviousPending())) {
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(Misses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "") &&
         RULE("34", SingleBlank(Tr(-1)))) {
       Tr(-1) = ", ";
@@ -343,6 +344,7 @@ bool GenitiveCommasPrepositionalMerges() {
   // 36: "is ..." as a ready phrase after a noun: "are ..." after a plural; finished.
   if (GATED(Misses(0) || (CodesEnd("01") && ClassIs(8) && WordBegins("is ")), "36",
             CodesEndWith("01") && WordClass == 8 && BeginsWith(Tr(0), "is "))) {
+    GATE(NumAbove(PluralSubject, 0))
     if (Holds(PluralSubject > 0)) Tr(0) = Replace(Tr(0), "is ", "are ");
     return AppendAndFinish("88");
   }

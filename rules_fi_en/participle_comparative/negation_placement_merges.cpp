@@ -35,6 +35,7 @@ bool NegationPlacementMerges() {
     if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing")) &&
         RULE("2", tagR(-2) == "g1")) {
       art = "";
+      GATE(NumIs(PluralSubject, 0))
       if (Holds(PluralSubject == 0)) {
         slot = TI - 2;
         ChooseArticleForSlot(slot, art);
@@ -164,6 +165,7 @@ bool NegationPlacementMerges() {
   if (GATED(NegationSlot.value() > 0 && ClassIs(3) && NumIs(Tense, 0), "13",
             NegationSlot > 0 && WordClass == 3 && Tense == 0)) {
     aux = "does not";
+    GATE(NumAbove(PluralSubject, 0))
     if (Holds(PluralSubject > 0)) {
       aux = "do not";
       SubjectPossessive = "their";
@@ -177,7 +179,7 @@ bool NegationPlacementMerges() {
   }
   // 14: "nopeasti juosta": "to quickly run" in one slot.
   GATE(Unreadable() || (CodesEnd("0305") && ClassIs(3) && PendingIs("") && NumIs(Tense, 0))) {
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("0305")))
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredWord, "") && CodesEnd("0305")))
     if (Holds(CodesEndWith("0305") && WordClass == 3 && PendingWord == "" && Tense == 0 && DeferredWord == "" &&
               TokenUninflected()) &&
         RULE("14", EndsWith(Sr(-2), "sti") && EndsWith(Tr(-2), "ly"))) {
@@ -230,7 +232,7 @@ bool NegationPlacementMerges() {
   }
   // 21: a postposition after an absorbed genitive: the genitive is a noun again.
   GATE(CodesEnd("88") && ClassIs(81) && PreviousWordClass.value() < 3) {
-    GATE(ClassIs(81) && CodesEnd("88"))
+    GATE(ClassIs(81) && NumBelow(PreviousWordClass, 3) && CodesEnd("88"))
     if (Holds(CodesEndWith("88") && WordClass == 81 && PreviousWordClass < 3) && RULE("21", tagR(-2) == "g1")) {
       SetCodeR(-2, "01");
     }

@@ -43,7 +43,7 @@ bool ParticipleClausesWordFixesNames() {
   }
   // 53: the same preposition again before a capitalised word: the first noun is absorbed.
   GATE(Unreadable() || (CodesEnd("01") && PreviousPending() && PendingWord.str() == PreviousPendingWord.str())) {
-    GATE(CodesEnd("01"))
+    GATE(TextIsNot(PreviousPendingWord, "") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord == PreviousPendingWord) &&
         RULE("53", BeginsWithSmall(Tr(-2)) && BeginsWithCapital(Sr(0)))) {
       SetCodeR(-2, "88");
@@ -80,13 +80,13 @@ bool ParticipleClausesWordFixesNames() {
     return CapitaliseAppendFinish("01");
   }
   // 60: "Yhdysvaltain" is a genitive.
-  if (RULE("60", TypedSourceWord == "Yhdysvaltain")) G(0) = 1;
+  if (GATED(TextIs(TypedSourceWord, "Yhdysvaltain"), "60", TypedSourceWord == "Yhdysvaltain")) G(0) = 1;
   // 61: a ready phrase with nothing held back is finished.
   if (GATED(ClassIs(8) && DeferredWord.str().empty(), "61", DeferredWord == "" && WordClass == 8)) {
     return AppendAndFinish("88");
   }
   // 62: before punctuation the sentence's first auxiliary is absorbed.
-  n = InStr(ClassHistory, "95");
+  n = InText(ClassHistory, "95");
   if (GATED(SourceMisses(1) || n.value() > 0, "62", n > 0 && Sr(1) != " ")) MidSet(ClassHistory, n, 2, "88");
   // 63: "potkut" is a plural noun.
   if (RULE("63", EndsWith(Sr(0), "potkut"))) {

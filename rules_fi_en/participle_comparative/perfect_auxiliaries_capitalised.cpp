@@ -67,13 +67,13 @@ bool PerfectAuxiliariesCapitalised() {
   }
   GATE(Unreadable() || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""))) {
     // 6: "haluaa mennä": a plain verb after a verb takes "to".
-    if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03")), "6", CodesEndWith("03") && WordClass == 3 && LookedUpForm == Sr(0) && Tense == 0 && PendingWord == "" &&
+    if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03")), "6", CodesEndWith("03") && WordClass == 3 && LookedUpForm == Sr(0) && Tense == 0 && PendingWord == "" &&
                       PluralFlag == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndFinish("03");
     }
     // 7: the same after "... like".
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")))
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && LookedUpForm == Sr(0) && Tense == 0 && PluralFlag == 0 &&
               PendingWord == "") &&
         RULE("7", EndsWith(Tr(-2), " like"))) {

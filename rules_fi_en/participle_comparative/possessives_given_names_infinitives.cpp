@@ -123,7 +123,7 @@ bool PossessivesGivenNamesInfinitives() {
     SubjectPossessive = "his";
     GivenNameFound = 1;
   }
-  if (RULE("87", GivenNameFound > 0)) {
+  if (GATED(NumAbove(GivenNameFound, 0), "87", GivenNameFound > 0)) {
     JoinCapitalisedNameSequence(Done());
     if (Holds(Done() > 0)) {
       AppendCode("01");
@@ -153,7 +153,7 @@ bool PossessivesGivenNamesInfinitives() {
   if (GATED(SourceMisses(4) || WordIs("second"), "91", Tr(0) == "second" && Sr(4) == "toinen")) Tr(0) = "one";
   // 92: a plain verb after a noun, a verb and an untagged noun of a plural subject takes "to".
   GATE(Unreadable() || (CodesEnd("010301") && PendingIs("") && ClassIs(3))) {
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("010301")))
+    GATE(SourceMisses(0) || (ClassIs(3) && NumAbove(PluralSubject, 0) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("010301")))
     if (Holds(CodesEndWith("010301") && TokenUninflected() && PendingWord == "" && WordClass == 3 &&
               PluralSubject > 0 && Tense == 0 && PluralFlag == 0) &&
         RULE("92", tagR(-4) == "  ")) {
@@ -181,7 +181,7 @@ bool PossessivesGivenNamesInfinitives() {
       PluralFlag = 1;
     }
     // 96: "amount" before a plural noun: "amount of".
-    GATE(ClassBelow(3))
+    GATE(ClassBelow(3) && NumAbove(PluralFlag, 0))
     if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && PluralFlag > 0) && RULE("96", EndsWith(Tr(-2), " amount"))) {
       Tr(-2) = Tr(-2) + " of";
     }

@@ -45,14 +45,15 @@ bool ProgressiveInfinitiveAgreement() {
     }
     GATE(CodesEnd("01") && PendingIs("") && ClassIs(3) && NumIs(Tense, 0)) {
       // 29: "talon omistajat saa": a verb in -aa after a genitive is not plural.
-      GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"))
+      GATE(ClassIs(3) && NumAbove(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"))
       if (Holds(CodesEndWith("01") && PendingWord == "" && WordClass == 3 && PluralFlag > 0 && Tense == 0) &&
           RULE("29", EndsInOneOf(Sr(0), " aa \xE4\xE4 ", 2) && G(-2) > 0)) {
         PluralFlag = 0;
       }
       // 30: "lapset leikkivät jo": "are already playing".
-      if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"), "30", CodesEndWith("01") && PendingWord == "" && WordClass == 3 && PluralFlag > 0 && Tense == 0)) {
+      if (GATED(ClassIs(3) && NumAbove(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"), "30", CodesEndWith("01") && PendingWord == "" && WordClass == 3 && PluralFlag > 0 && Tense == 0)) {
         PendingWord = "is";
+        GATE(NumAbove(PluralSubject, 0))
         if (Holds(PluralSubject > 0)) PendingWord = "are";
         IngFormFlag = 1;
         MakeIngForm();
@@ -66,6 +67,7 @@ bool ProgressiveInfinitiveAgreement() {
     if (GATED(CodesEnd("88") && PendingIs("") && NumIs(Tense, 0), "31",
               CodesEndWith("88") && PendingWord == "" && WordClass == 3 && PluralFlag > 0 && Tense == 0)) {
       w = "is ";
+      GATE(NumAbove(PluralSubject, 0))
       if (Holds(PluralSubject > 0)) w = "are ";
       IngFormFlag = 1;
       MakeIngForm();
@@ -83,13 +85,13 @@ bool ProgressiveInfinitiveAgreement() {
     }
     GATE(PastFirst() && PendingIs("")) {
       // 33: a plural verb after a comma takes its -s form.
-      GATE(ClassIs(3) && PendingIs(""))
+      GATE(ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs(""))
       if (Holds(TI > 2 && WordClass == 3 && PluralFlag > 0 && PendingWord == "") && RULE("33", Trim(Tr(-1)) == ",")) {
         MakeSForm();
         return AppendAndFinish("03");
       }
       // 34: "can be" and a verb: "can be done".
-      GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+      GATE(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""))
       if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PluralFlag == 0 && PendingWord == "") &&
           RULE("34", Tr(-2) == "can be")) {
         Tense = 2;
@@ -176,7 +178,7 @@ bool ProgressiveInfinitiveAgreement() {
   // 45: a plain verb after "he can": finished.
   if (GATED(Unreadable() || (ClassIs(3) && PastFirst()), "45", TokenUninflected() && WordClass == 3 && TI > 2)) {
     w = "";
-    n = InStr(Tr(-2), " ");
+    n = InText(Tr(-2), " ");
     if (Holds(n > 0)) w = Mid(Tr(-2), n + 1);
     if (Holds(w != "" && InList(w, " can must could would should "))) return AppendAndFinish("03");
   }
@@ -197,6 +199,7 @@ bool ProgressiveInfinitiveAgreement() {
   // 49: a ready phrase after a verb and a bare noun: the noun takes its article.
   if (GATED(CodesEnd("0301") && ClassIs(8), "49", CodesEndWith("0301") && WordClass == 8)) {
     if (Holds(!Contains(Tr(-4), " ") && !Contains(Tr(-2), " ") && G(-2) > 0)) Tr(-2) = "the " + Tr(-2);
+    GATE(Misses(-4) || Misses(-2) || NumIs(PluralSubject, 0))
     if (Holds(!Contains(Tr(-4), " ") && !Contains(Tr(-2), " ") && G(-2) == 0 && PluralSubject == 0)) {
       slot = TI - 2;
       ChooseArticleForSlot(slot, art);

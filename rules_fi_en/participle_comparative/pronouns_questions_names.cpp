@@ -26,7 +26,7 @@ void ConvertObjectPronounToSubjectWas() {
     if (core::Fire(r.site, Tr(-2) == r.word)) Tr(-2) = r.becomes;
   }
   // 8 and 9: in the present only the pronoun stays: "I".
-  pos = InStr(Tr(-2), " ");
+  pos = InText(Tr(-2), " ");
   if (GATED(NumIs(Tense, 0), "9", pos > 0 && Tense == 0)) Tr(-2) = Left(Tr(-2), pos - 1);
 }
 
@@ -34,6 +34,7 @@ void ConvertPossessionQuestionToDoHave(Num& done) {
   Text aux;
   // 1: "do" for a plural, else "does".
   aux = "does";
+  GATE(NumAbove(PluralFlag, 0))
   if (Holds(PluralFlag > 0)) aux = "do";
   // 2-8: "Mitä koiralla on?": "what does" and "the dog have"; "on" is consumed.
   if (RULE("q2", InList(Right(Sr(0), 3), " lla ll\xE4 ") && InList(Tr(-2), " what where when why how ") &&
@@ -72,6 +73,7 @@ void JoinCapitalisedNameSequence(Num& done) {
   cut = 0;
   ending = "";
   LookUpWord(cut, ending);
+  GATE(NumIs(WordHandled, 0))
   if (Holds(WordHandled == 0)) {
     CurrentWord = LCase(Sr(2));
     AnalyseInflectedFinnishWord();
@@ -86,7 +88,7 @@ void JoinCapitalisedNameSequence(Num& done) {
     return;
   }
   // 8: a plural noun after a plural subject: taken back, the name finished.
-  if (GATED(ClassBelow(3), "n8", WordHandled > 0 && WordClass < 3 && PluralFlag > 0 && PluralSubject > 0)) {
+  if (GATED(NumAbove(WordHandled, 0) && ClassBelow(3) && NumAbove(PluralFlag, 0) && NumAbove(PluralSubject, 0), "n8", WordHandled > 0 && WordClass < 3 && PluralFlag > 0 && PluralSubject > 0)) {
     WordHandled = 0;
     G(0) = 0;
     TI = TI - 1;
@@ -105,7 +107,7 @@ void JoinCapitalisedNameSequence(Num& done) {
   }
   // 10: "Liisa Virtanen": a family name that stays as it is joins the name.
   CurrentWord = LCase(Sr(2));
-  if (RULE("n10", Tr(0) == CurrentWord && WordHandled > 0)) {
+  if (GATED(Misses(0) || NumAbove(WordHandled, 0), "n10", Tr(0) == CurrentWord && WordHandled > 0)) {
     ApplySourceCapitalisation();
     T(TI - 1) = T(TI - 1) + " " + Tr(0);
     TI = TI - 1;
@@ -114,7 +116,7 @@ void JoinCapitalisedNameSequence(Num& done) {
     return;
   }
   // 11: any other translation is taken back; the name is finished alone.
-  if (RULE("n11", WordHandled > 0)) {
+  if (GATED(NumAbove(WordHandled, 0), "n11", WordHandled > 0)) {
     TI = TI - 1;
     WordHandled = 0;
     CurrentWord = LCase(Sr(0));

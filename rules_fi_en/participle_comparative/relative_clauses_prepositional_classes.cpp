@@ -171,7 +171,7 @@ bool RelativeClausesPrepositionalClasses() {
   // 28: a verb after "he can ...": finished.
   if (GATED(PastFirst() && ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "28",
             TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
-    p = InStr(Tr(-2), " ");
+    p = InText(Tr(-2), " ");
     if (Holds(p > 0 && !CodesEndWith("88"))) {
       if (Holds(InStr(" can could would should must ", " " + LCase(Left(Tr(-2), p))) > 0)) {
         return AppendAndFinish("03");
@@ -226,7 +226,7 @@ bool RelativeClausesPrepositionalClasses() {
     Tr(0) = "themselves";
   }
   // 36: "jotka": "their".
-  if (RULE("36", TypedSourceWord == "jotka")) SubjectPossessive = "their";
+  if (GATED(TextIs(TypedSourceWord, "jotka"), "36", TypedSourceWord == "jotka")) SubjectPossessive = "their";
   // 37: a postposition held as one word is a prepositional phrase.
   if (GATED(ClassIs(9), "37", WordClass == 9 && InList(TypedSourceWord, PostpositionList))) WordClass = 81;
   // 38: a multi-word preposition is a prepositional phrase.

@@ -86,7 +86,9 @@ bool ToHaveArticlesOfPhrases() {
     GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0305")))
     if (Holds(CodesEndWith("0305") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("5", !Contains(Tr(-2), " ") && tagR(-2) != "Nu")) {
+      GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) Tr(-2) = "the " + Tr(-2);
+      GATE(Misses(-4) || NumIs(PluralFlag, 0))
       if (Holds(PluralFlag == 0 && tagR(-4) != "pp")) {
         slot = TI - 2;
         ChooseArticleForSlot(slot, art);
@@ -143,7 +145,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 12: "talossani ... ikkuna": "the window of my house", or "window in house".
   GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs("") && PreviousPending())) {
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "") &&
         RULE("12", tagR(-2) == "pr" && !CodesEndWith("0301"))) {
       link = " ";
@@ -292,6 +294,7 @@ bool ToHaveArticlesOfPhrases() {
     if (Holds(CodesEndWith("01") && WordClass == 3 && TokenUninflected()) &&
         RULE("28", tagR(-2) == "pr" && InList(PreviousPendingWord, kPossessives))) {
       SetTagR(-2, "  ");
+      GATE(NumIs(PluralSubject, 0))
       if (Holds(PluralSubject == 0)) PluralFlag = 1;
     }
   }
@@ -299,7 +302,7 @@ bool ToHaveArticlesOfPhrases() {
   GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs(""))) {
     GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
-      if (RULE("29", tagR(-2) == "g1" && EndsWith(LookedUpForm, "minen"))) {
+      if (GATED(Misses(-2) || TextEnds(LookedUpForm, "minen"), "29", tagR(-2) == "g1" && EndsWith(LookedUpForm, "minen"))) {
         ApplySourceCapitalisation();
         Tr(-2) = Tr(0) + " of " + Tr(-2);
         TI = TI - 2;

@@ -38,17 +38,18 @@ bool HyphenJoinedPair() {
   cut = 0;
   ending = "";
   LookUpWord(cut, ending);
+  GATE(NumIs(WordHandled, 0))
   if (Holds(WordHandled == 0)) AnalyseInflectedFinnishWord();
   Pos = 0;
   // The second word is neither a noun, a name nor a complete phrase: given up.
-  GATE(ClassAbove(2) && !ClassIs(9))
+  GATE(NumAbove(WordHandled, 0) && ClassAbove(2) && !ClassIs(9))
   if (Holds(WordHandled > 0 && WordClass > 2 && WordClass != 9)) {
     WordHandled = 0;
     TI = TI - 1;
   }
-  GATE(ClassIs(9))
+  GATE(NumAbove(WordHandled, 0) && ClassIs(9))
   if (Holds(WordHandled > 0 && WordClass == 9)) {
-    Pos = InStr(Tr(0), " ");
+    Pos = InText(Tr(0), " ");
     if (Holds(Pos > 0)) StripArticleAndToBeHere();
   }
   GATE(Misses(0) || WordBegins("to be the "))
@@ -56,6 +57,7 @@ bool HyphenJoinedPair() {
     Tr(0) = Replace(Tr(0), "to be the ", "");
     PendingWord = "to be";
   }
+  GATE(NumAbove(WordHandled, 0))
   if (Holds(WordHandled > 0)) {
     Tr(-1) = Tr(-1) + " " + ChosenWord + " " + Tr(0);
     TI = TI - 1;
@@ -88,7 +90,7 @@ bool SingleWordsNegationNames() {
     if (RULE("4", Mid(Sr(2), WorkValue, 2) == "ss")) WordClass = 8;
   }
   // 5: a bare possessive determiner: its class.
-  if (GATED(Misses(0) || PendingIs(""), "5", InList(Tr(0), " my your our his her its ") && PendingWord == "" && G(0) == 0)) WordClass = 98;
+  if (GATED(Misses(0) || (PendingIs("") && (WordHolds(" ") || WordIn({"my", "your", "our", "his", "her", "its"}))), "5", InList(Tr(0), " my your our his her its ") && PendingWord == "" && G(0) == 0)) WordClass = 98;
   // 6: "ei ole tehnyt" -- the negation before a perfect: "has not".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("78"), "6", CodesEndWith("78") && WordClass == 3 && Tense == 2)) {
     if (Holds(Sr(-2) == "ei")) {
@@ -106,7 +108,7 @@ bool SingleWordsNegationNames() {
   }
   // 8: "in the house" as a complete word: the preposition and article go to
   // their places.
-  Pos = InStr(Tr(0), " ");
+  Pos = InText(Tr(0), " ");
   if (Is(WordClass, 9) && Holds(WordClass == 9 && Pos > 0 && PendingWord == "") &&
       RULE("8", Contains(PrepositionList, " " + Left(Tr(0), Pos)))) {
     StripArticleAndToBeHere();
@@ -134,7 +136,7 @@ bool MergesAndAbsorbedWords() {
       G(0) = 0;
     }
     // 11: a possessive the word before left pending is cleared.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "") &&
         RULE("11", IsPossessive(PreviousPendingWord))) {
       SetTagR(-2, "  ");

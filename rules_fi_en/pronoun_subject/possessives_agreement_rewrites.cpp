@@ -82,19 +82,19 @@ bool RulesOneToTwenty() {
     WordClass = 3;
   }
   // 3: "is " after a plural noun: "are ".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("is ")), "3", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
+  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordBegins("is ")), "3", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   // 4: "is " after an auxiliary goes.
   if (GATED(Misses(0) || (CodesEnd("95") && WordBegins("is ")), "4", CodesEndWith("95") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "");
   // 5: "drop" with plural objects before a comma: "calculate".
-  if (GATED(Misses(0) || SourceMisses(1) || (ClassIs(3) && PendingIs("") && WordIs("drop")), "5", Tr(0) == "drop" && WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) == ", ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || (ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs("") && WordIs("drop")), "5", Tr(0) == "drop" && WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) == ", ")) {
     Tr(0) = "calculate";
   }
   // 6: "machine" opening the sentence: "kone".
   if (GATED(Misses(0) || WordIs("machine"), "6", Tr(0) == "machine" && TI == 1)) Tr(0) = "kone";
   // 7: "leviää" glossed "spreads": "spread".
-  if (GATED(Misses(0) || WordIs("spreads"), "7", LookedUpForm == "levi\xE4" && Tr(0) == "spreads")) {
+  if (GATED(Misses(0) || (TextIs(LookedUpForm, "levi\xE4") && WordIs("spreads")), "7", LookedUpForm == "levi\xE4" && Tr(0) == "spreads")) {
     Tr(0) = "spread";
     WordClass = 3;
   }
@@ -103,16 +103,16 @@ bool RulesOneToTwenty() {
     Tr(0) = kStoneName;
   }
   // 9: "his" under the possessive "her": "her".
-  if (GATED(Misses(0) || WordIs("his"), "9", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("his")), "9", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 10: "to close": a verb; the side block ends.
   if (GATED(Misses(0) || WordIs("to close"), "10", Tr(0) == "to close")) return CloseWithClass(3);
   // 11, 12: "he ..." under "her" or "their": "she ...", "they ...".
-  if (GATED(Misses(0) || WordBegins("he "), "11", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), "he ", "she ");
-  if (GATED(Misses(0) || WordBegins("he "), "12", BeginsWith(Tr(0), "he ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), "he ", "they ");
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "11", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), "he ", "she ");
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "their") && WordBegins("he ")), "12", BeginsWith(Tr(0), "he ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), "he ", "they ");
   // 13: "Laakso..." -- the family name that is also "valley".
   if (RULE("13", Left(Sr(0), 6) == kValleyName)) Tr(0) = LCase(Text(kValleyName));
   // 14: a possessive in the slot is the subject's possessive.
-  if (RULE("14", InList(Tr(0), " their his her its "))) SubjectPossessive = Tr(0);
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"their", "his", "her", "its"})), "14", InList(Tr(0), " their his her its "))) SubjectPossessive = Tr(0);
   // 15: a possessive: the side block ends with its class.
   if (RULE("15", IsPossessive(Tr(0)))) return CloseWithClass(98);
   // 16: "got": "get", past.
@@ -126,7 +126,7 @@ bool RulesOneToTwenty() {
   // 18: "Virta" glossed "current": the family name with its capital.
   if (RULE("18", Tr(0) == kStreamGloss && Left(Sr(0), 1) == Left(Text(kStreamName), 1))) Tr(0) = kStreamName;
   // 19: " his " under "her": " her ".
-  if (RULE("19", SubjectPossessive == "her" && Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " her ");
+  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "19", SubjectPossessive == "her" && Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 20: a noun before "- ": the word before is absorbed.
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && CodesEnd("01"), "20", CodesEndWith("01") && WordClass < 3 && DashTokenIndex == SI + 1)) {
     SetCodeR(-2, "88");
@@ -139,20 +139,20 @@ bool RulesTwentyOneToThirtyTwo() {
 
   if (TI.value() > 2) {
     // 21: a numeral tag before a noun after a plural is cleared.
-    if (RULE("21", tagR(-2) == "Nu" && PluralSubject > 0 && PreviousWordClass < 3)) SetTagR(-2, "  ");
+    if (GATED(Misses(-2) || (NumAbove(PluralSubject, 0) && NumBelow(PreviousWordClass, 3)), "21", tagR(-2) == "Nu" && PluralSubject > 0 && PreviousWordClass < 3)) SetTagR(-2, "  ");
     // 22: "yhä" glossed "still" before a genitive adjective: a ready phrase.
     if (GATED(Misses(-2) || Misses(0) || SourceMisses(-2) || (ClassIs(5) && PendingIs("")), "22", Tr(-2) == "still" && Sr(-2) == "yh\xE4" && WordClass == 5 && PendingWord == "" && G(0) > 0)) {
       WordClass = 8;
     }
     // 23: " his " under "their": " their ".
-    if (RULE("23", Contains(Tr(0), " his ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), " his ", " their ");
+    if (GATED(Misses(0) || TextIs(SubjectPossessive, "their"), "23", Contains(Tr(0), " his ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), " his ", " their ");
     // 24: "was" pending after a coordination: "were", plural.
     if (GATED(Misses(-2) || (ClassIs(3) && PendingIs("was")), "24", PendingWord == "was" && WordClass == 3 && Contains(Tr(-2), " and "))) {
       PendingWord = "were";
       PluralSubject = 1;
     }
     // 25: a noun after "many"/"few"/"several": plural.
-    if (GATED(Misses(-2) || (ClassBelow(3) && PendingIs("")), "25", PendingWord == "" && SavedWordClass != 9 && InList(Tr(-2), " many few several ") && WordClass < 3)) {
+    if (GATED(Misses(-2) || (!NumIs(SavedWordClass, 9) && ClassBelow(3) && PendingIs("")), "25", PendingWord == "" && SavedWordClass != 9 && InList(Tr(-2), " many few several ") && WordClass < 3)) {
       PluralFlag = 1;
     }
     // 26: a noun after a number: plural.
@@ -168,8 +168,8 @@ bool RulesTwentyOneToThirtyTwo() {
     }
   }
   // 29, 30: "his "/"her " under "their": "their ".
-  if (GATED(Misses(0) || WordBegins("his "), "29", SubjectPossessive == "their" && BeginsWith(Tr(0), "his "))) Tr(0) = Replace(Tr(0), "his ", "their ");
-  if (GATED(Misses(0) || WordBegins("her "), "30", SubjectPossessive == "their" && BeginsWith(Tr(0), "her "))) Tr(0) = Replace(Tr(0), "her ", "their ");
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "their") && WordBegins("his ")), "29", SubjectPossessive == "their" && BeginsWith(Tr(0), "his "))) Tr(0) = Replace(Tr(0), "his ", "their ");
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "their") && WordBegins("her ")), "30", SubjectPossessive == "their" && BeginsWith(Tr(0), "her "))) Tr(0) = Replace(Tr(0), "her ", "their ");
   // 31: "ei toimi" glossed "work": present.
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("work"), "31", Contains(ClassHistory, "78") && Tr(0) == "work" && Sr(0) == "toimi")) Tense = 0;
   // 32: "maalattu" -- a perfect in -tta as an adjective: "painted".
@@ -222,7 +222,7 @@ bool RulesThirtyThreeToFortyThree() {
     Tr(0) = Replace(Tr(0), " company", " attempt");
   }
   // 38: "is " after a plural subject, not after a verb: "are ".
-  if (GATED(Misses(0) || WordBegins("is "), "38", !CodesEndWith("03") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
+  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && WordBegins("is ")), "38", !CodesEndWith("03") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   // 39: "laivan kannella": "on deck".
@@ -268,7 +268,7 @@ bool RulesFortyFourToSixtyThree() {
 
   // 44, 45: "minun on" -- a possessive before a pending "is": "i".
   WorkValue = 0;
-  GATE(CodesEnd("98"))
+  GATE(TextBegins(PendingWord, "is ") && CodesEnd("98"))
   if (Holds(CodesEndWith("98") && BeginsWith(PendingWord, "is "))) WorkValue = 1;
   GATE(PendingIs("is") && CodesEnd("98"))
   if (Holds(CodesEndWith("98") && PendingWord == "is")) WorkValue = 1;
@@ -290,7 +290,7 @@ bool RulesFortyFourToSixtyThree() {
     if (RULE("47", Left(Tr(0), WorkValue) == PendingWord + " ")) PendingWord = "";
   }
   // 48: "hakemiseen" glossed "collecting" after "to": "applying".
-  if (GATED(Misses(0) || WordIs("collecting"), "48", Tr(0) == "collecting" && LookedUpForm == "hakeminen" && PreviousPendingWord == "to" && TI > 2)) {
+  if (GATED(Misses(0) || (TextIs(LookedUpForm, "hakeminen") && TextIs(PreviousPendingWord, "to") && WordIs("collecting")), "48", Tr(0) == "collecting" && LookedUpForm == "hakeminen" && PreviousPendingWord == "to" && TI > 2)) {
     Tr(0) = "applying";
   }
   if (Is(WordClass, 3)) {

@@ -92,14 +92,14 @@ constexpr const char* kDoPerfectBecomes[] = {"have ", "has "};
 bool RulesOneToThirteen() {
   Num& TI = TargetIndex;
 
-  GATE(ClassIs(3))
+  GATE(ClassIs(3) && NumAbove(Tense, 0))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense > 0)) {
     // 1 to 6: "minua väsytti": "i am" in the pronoun's slot.
     for (ObjectPronounRow& row : kObjectPronouns) {
       if (core::Fire(row.site, LCase(Sr(-2)) == row.pronoun)) Tr(-2) = row.subject;
     }
     // 7: "nuoria" before a pending "is ...": "are ...".
-    if (RULE("7", BeginsWith(PendingWord, "is ") && Sr(-2) == "nuoria")) {
+    if (GATED(SourceMisses(-2) || TextBegins(PendingWord, "is "), "7", BeginsWith(PendingWord, "is ") && Sr(-2) == "nuoria")) {
       PendingWord = Replace(PendingWord, "is ", "are ");
     }
   }
@@ -111,7 +111,7 @@ bool RulesOneToThirteen() {
   if (Is(WordClass, 3)) {
     // 9: "Talo paloi" -- the second word of a sentence after a noun in its
     // base form: the simple past.
-    GATE(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""))
+    GATE(ClassIs(3) && NumIs(Tense, 1) && TextIs(ClassHistory, "01") && PendingIs(""))
     if (Holds(ClassHistory == "01" && WordClass == 3 && Tense == 1 && PendingWord == "") &&
         RULE("9", LCase(Sr(-2)) == PreviousLookedUpForm)) {
       MakePastForm();
@@ -120,7 +120,8 @@ bool RulesOneToThirteen() {
       return kLeave;
     }
     // 10: "He tulivat" -- the second word in -vat/-vät after a noun.
-    if (GATED(SourceMisses(0) || ClassIs(3), "10", ClassHistory == "01" && WordClass == 3 && EndsInOneOf(Sr(0), " vat v\xE4t ", 3))) {
+    if (GATED(SourceMisses(0) || (ClassIs(3) && TextIs(ClassHistory, "01")), "10", ClassHistory == "01" && WordClass == 3 && EndsInOneOf(Sr(0), " vat v\xE4t ", 3))) {
+      GATE(NumAbove(Tense, 0))
       if (Holds(Tense > 0)) {
         MakePastForm();
         Tense = 0;
@@ -143,7 +144,7 @@ bool RulesOneToThirteen() {
     return kLeave;
   }
   // 13: noun, absorbed word, noun: the noun before takes its article.
-  GATE(ClassBelow(3) && !PendingIs(""))
+  GATE(ClassBelow(3) && TextIs(ClassHistory, "018801") && !PendingIs(""))
   if (Below(WordClass, 3) && Holds(ClassHistory == "018801" && PendingWord != "" && WordClass < 3) &&
       RULE("13", TagsFrom(-6, "  ptg1"))) {
     Text word;
@@ -187,7 +188,7 @@ bool RulesFourteenToThirty() {
   // 25: the sentence's first word given back its capital.
   if (RULE("25", LCase(Left(Sr(0), 4)) == Left(Tr(0), 4) && TI == 1)) CapitaliseSlotAt(TI, 1);
   // 26, 27: "would" pending before "do"/"does": "would".
-  GATE(ClassIs(3))
+  GATE(ClassIs(3) && TextEnds(PendingWord, "would"))
   if (Is(WordClass, 3) && Holds(EndsWith(PendingWord, "would") && TI > 2 && WordClass == 3)) {
     for (WouldRow& row : kWould) {
       if (core::Fire(row.site, BeginsWith(Tr(-2), row.opening))) {
@@ -309,7 +310,7 @@ bool RulesFortySevenToSixtySix() {
     AppendCode("95");
   }
   // 48: "been" after a negation: "has not been", the negation's slot emptied.
-  Pos = InStr(ClassHistory, "78");
+  Pos = InText(ClassHistory, "78");
   if (RULE("48", Tr(0) == "been" && Pos > 0)) {
     Tr(0) = "has not been";
     T(Pos) = "";
@@ -319,7 +320,7 @@ bool RulesFortySevenToSixtySix() {
   // to their places.
   GATE(Misses(0) || ClassIs(9))
   if (Is(WordClass, 9) && Holds(WordClass == 9 && Contains(Tr(0), " ") && TI > 2)) {
-    Pos = InStr(Tr(0), " ");
+    Pos = InText(Tr(0), " ");
     if (RULE("49", Contains(PrepositionList, " " + Left(Tr(0), Pos)) || BeginsWith(Tr(0), "with "))) {
       StripArticleAndToBeHere();
     }
@@ -335,6 +336,7 @@ bool RulesFortySevenToSixtySix() {
     PendingWord = "of";
   }
   // 51: "lisää" glossed "increases" after a plural subject: "more".
+  GATE(NumAbove(PluralSubject, 0))
   if (Holds(TI > 2 && PluralSubject > 0) && RULE("51", Tr(-2) == "increases" && Sr(-2) == "lis\xE4\xE4")) {
     Tr(-2) = "more";
   }
@@ -379,9 +381,13 @@ bool RulesFortySevenToSixtySix() {
   // subject and "is"/"are" in front.
   if (Is(WordClass, 5) && GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && !PendingIs("") && WordEnds("ing")), "59", PendingWord != "" && EndsInOneOf(Sr(0), " nsa ns\xE4 ", 3) &&
                                          EndsWith(Tr(0), "ing") && WordClass == 5)) {
+    GATE(TextIs(SubjectPossessive, "their"))
     if (Holds(SubjectPossessive == "their")) PendingWord = "they are";
+    GATE(TextIs(SubjectPossessive, "his"))
     if (Holds(SubjectPossessive == "his")) PendingWord = "he is";
+    GATE(TextIs(SubjectPossessive, "her"))
     if (Holds(SubjectPossessive == "her")) PendingWord = "she is";
+    GATE(TextIs(SubjectPossessive, "its"))
     if (Holds(SubjectPossessive == "its")) PendingWord = "it is";
     Tr(0) = PendingWord + " " + Tr(0);
     WordClass = 8;
@@ -389,7 +395,7 @@ bool RulesFortySevenToSixtySix() {
   }
   if (Below(WordClass, 3)) {
     // 60: "loput" glossed "ends" before a plural noun: "rest of the".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && G(0) == 0 && PendingWord == "") &&
         RULE("60", Tr(-2) == "ends" && Sr(-2) == "loput")) {
       Tr(-2) = "rest of the";
@@ -421,7 +427,7 @@ bool RulesFortySevenToSixtySix() {
     }
     // 66: "voi tulla" -- a verb in its base form after "can ...": it keeps
     // its base form; the word takes the verb's class and the side block ends.
-    GATE(SourceMisses(0) || ClassIs(3))
+    GATE(SourceMisses(0) || (ClassIs(3) && TextIs(DeferredWord, "")))
     if (Holds(TokenUninflected() && DeferredWord == "" && TI > 2 && WordClass == 3) &&
         RULE("66", BeginsWith(Tr(-2), "can "))) {
       return CloseWithClass(3);

@@ -30,11 +30,11 @@ bool PronounGender() {
   // 8: Finnish "he" (they) glossed "he": "they".
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("he"), "8", Tr(0) == "he" && Sr(0) == "he")) Tr(0) = "they";
   // 9: "he" under "her": "she".
-  if (GATED(Misses(0) || WordIs("he"), "9", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("he")), "9", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
   // 10: " his " under "her": " her ".
-  if (RULE("10", InStr(Tr(0), " his ") > 0 && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
+  if (RULE("10", InText(Tr(0), " his ") > 0 && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 11: "she" under "his": "he".
-  if (GATED(Misses(0) || WordIs("she"), "11", Tr(0) == "she" && SubjectPossessive == "his")) Tr(0) = "he";
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "his") && WordIs("she")), "11", Tr(0) == "she" && SubjectPossessive == "his")) Tr(0) = "he";
   return kGoOn;
 }
 
@@ -82,7 +82,7 @@ bool RulesOneToTwentyOne() {
     WordClass = 2;
   }
   // 14: "huolia" glossed "concern" after an adjective: a plural noun.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("concern"), "14", Tr(0) == "concern" && Sr(0) == "huolia" && PreviousWordClass == 5)) {
+  if (GATED(Misses(0) || SourceMisses(0) || (NumIs(PreviousWordClass, 5) && WordIs("concern")), "14", Tr(0) == "concern" && Sr(0) == "huolia" && PreviousWordClass == 5)) {
     WordClass = 1;
     PluralFlag = 1;
   }
@@ -97,7 +97,7 @@ bool RulesOneToTwentyOne() {
   // 17: "Leivo" glossed "lark": the family name.
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("lark"), "17", Tr(0) == "lark" && Capitalised(Sr(0)))) Tr(0) = kLarkName;
   // 18: a subject pronoun takes its class.
-  if (RULE("18", InList(Tr(0), " i you we they he she it "))) WordClass = 29;
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"i", "you", "we", "they", "he", "she", "it"})), "18", InList(Tr(0), " i you we they he she it "))) WordClass = 29;
   // 19: "belongs": "involve", plural.
   if (GATED(Misses(0) || WordIs("belongs"), "19", Tr(0) == "belongs")) {
     Tr(0) = "involve";
@@ -107,7 +107,7 @@ bool RulesOneToTwentyOne() {
   // 20: men in public life: "his".
   if (RULE("20", InList(Tr(0), kPublicMen))) SubjectPossessive = "his";
   // 21: "we" with a waiting word: "we come".
-  if (Is(WordClass, 29) && GATED(ClassIs(29), "21", WordClass == 29 && DeferredWord != "")) {
+  if (Is(WordClass, 29) && GATED(ClassIs(29) && TextIsNot(DeferredWord, ""), "21", WordClass == 29 && DeferredWord != "")) {
     Tr(0) = Tr(0) + " " + DeferredWord;
     DeferredWord = "";
     DeferredVerb = "";
@@ -125,14 +125,14 @@ bool RulesTwentyTwoToThirtyNine() {
     Tr(-2) = Sr(-2);
   }
   // 23: "... residents" before a plural noun: the word alone.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PendingWord == "" && G(0) == 0) &&
       RULE("23", EndsWith(Tr(-2), " residents"))) {
     Tr(-2) = Replace(Tr(-2), " residents", "");
   }
   // 24: "sinkoa" after a noun with a pending word: "rocket propelled gun".
-  if (GATED(SourceMisses(0) || CodesEnd("01"), "24", CodesEndWith("01") && Sr(0) == "sinkoa" && PreviousWordClass < 3 && PreviousPendingWord != "")) {
+  if (GATED(SourceMisses(0) || (NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "24", CodesEndWith("01") && Sr(0) == "sinkoa" && PreviousWordClass < 3 && PreviousPendingWord != "")) {
     Tr(0) = "rocket propelled gun";
     WordClass = 1;
   }
@@ -143,7 +143,7 @@ bool RulesTwentyTwoToThirtyNine() {
     WordClass = 3;
   }
   // 26: a pending " his" under "their": " their".
-  if (RULE("26", EndsWith(PendingWord, " his") && SubjectPossessive == "their")) {
+  if (GATED(TextEnds(PendingWord, " his") && TextIs(SubjectPossessive, "their"), "26", EndsWith(PendingWord, " his") && SubjectPossessive == "their")) {
     PendingWord = Replace(PendingWord, " his", " their");
   }
   // 27: "were ..." in the slot: the possessive "their".
@@ -215,7 +215,7 @@ bool RulesTwentyTwoToThirtyNine() {
 
 bool RulesFortyToFifty() {
   // 40: "is ..." as a ready phrase after a plural noun: "are ...".
-  if (GATED(Misses(0) || (ClassIs(8) && CodesEnd("01") && WordBegins("is ")), "40", CodesEndWith("01") && WordClass == 8 && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
+  if (GATED(Misses(0) || (ClassIs(8) && NumAbove(PluralSubject, 0) && CodesEnd("01") && WordBegins("is ")), "40", CodesEndWith("01") && WordClass == 8 && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   // 41: a genitive flag above 1: a genitive name.
@@ -229,13 +229,13 @@ bool RulesFortyToFifty() {
     G(0) = 1;
   }
   // 43: "katua" glossed "regret" after a verb: "street", plural.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("regret"), "43", Tr(0) == "regret" && Sr(0) == "katua" && PreviousWordClass == 3)) {
+  if (GATED(Misses(0) || SourceMisses(0) || (NumIs(PreviousWordClass, 3) && WordIs("regret")), "43", Tr(0) == "regret" && Sr(0) == "katua" && PreviousWordClass == 3)) {
     Tr(0) = "street";
     WordClass = 1;
     PluralFlag = 1;
   }
   // 44: "tukea" glossed "support" after an adjective: a name.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("support"), "44", Tr(0) == "support" && Sr(0) == "tukea" && PreviousWordClass == 5)) WordClass = 2;
+  if (GATED(Misses(0) || SourceMisses(0) || (NumIs(PreviousWordClass, 5) && WordIs("support")), "44", Tr(0) == "support" && Sr(0) == "tukea" && PreviousWordClass == 5)) WordClass = 2;
   // 45: "Yhdysvaltain" glossed "american": a genitive.
   if (GATED(Misses(0) || WordIs("american"), "45", Tr(0) == "american" && LCase(TypedSourceWord) == "yhdysvaltain")) G(0) = 1;
   // 46: "sitä, että" -- "it" before "että" is dropped. The slot is emptied
@@ -251,9 +251,9 @@ bool RulesFortyToFifty() {
   if (GATED(Misses(0) || WordIs("field"), "47", Tr(0) == "field" && TypedSourceWord == kFieldName)) Tr(0) = TypedSourceWord;
   if (GATED(Misses(0) || WordIs("pondweed"), "48", Tr(0) == "pondweed" && TypedSourceWord == kPondweedName)) Tr(0) = TypedSourceWord;
   // 49: "... him" under "her": "... her".
-  if (GATED(Misses(0) || WordEnds(" him"), "49", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" him")), "49", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 50: "his house" as a complete word: "his" pending, "house" a noun.
-  Pos = InStr(Tr(0), " ");
+  Pos = InText(Tr(0), " ");
   if (Is(WordClass, 9) && Holds(WordClass == 9 && Pos > 0) && RULE("50", IsPossessive(Left(Tr(0), Pos - 1)))) {
     PendingWord = Left(Tr(0), Pos - 1);
     Tr(0) = Right(Tr(0), Len(Tr(0)) - Pos);

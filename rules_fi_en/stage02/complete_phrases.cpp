@@ -37,6 +37,7 @@ bool RunCompletePhrases() {
     Tr(-2) = Replace(Tr(-2), " be", " have");
   }
   // 5: "sata" as a modifier: a numeral; "about" before it a modifier too.
+  GATE(NumIs(SavedWordClass, 4))
   if (Holds(TI > 2 && SavedWordClass == 4) && RULE("5", InList(Tr(0), " hundred thousand million billion trillion "))) {
     WordClass = 5;
     G(0) = 1;
@@ -59,7 +60,7 @@ bool RunCompletePhrases() {
   GATE(ClassBelow(3) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("8", Tr(-1) != " ")) SetCodeR(-2, "88");
   // 9: "with" before a phrase with "at": "at".
-  b = InStr(Tr(0), " ");
+  b = InText(Tr(0), " ");
   if (Holds(b > 0 && TI > 2) && RULE("9", BeginsWith(Tr(0), "at ") && BeginsWith(Tr(-2), "with "))) {
     Tr(-2) = Replace(Tr(-2), "with ", "at ");
   }
@@ -117,7 +118,7 @@ bool RunCompletePhrases() {
     return Finish("03");
   }
   // 20: a complete phrase beginning with a preposition.
-  b = InStr(Tr(0), " ");
+  b = InText(Tr(0), " ");
   if (GATED(ClassIs(9), "20", b > 0 && WordClass == 9 && TI > 2)) {
     first = FirstWordOf(Tr(0));
     if (InList(first, PrepositionList) && CodesEndWith("01") && BeginsWithCapital(CasedSourceWord)) {

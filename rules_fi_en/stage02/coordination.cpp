@@ -14,7 +14,7 @@ bool RunCoordination() {
   Num& SI = SourceIndex;
 
   // 1: "... and" with a verb held back: the word joins the "and" slot.
-  GATE(CodesEnd("01"))
+  GATE(TextIsNot(DeferredVerb, "") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && DeferredVerb != "") && RULE("1", Right(Tr(-2), 4) == " and")) {
     MergeIntoPrevious();
     DropCodes();
@@ -63,7 +63,7 @@ bool RunCoordination() {
   GATE(Misses(0) || (CodesEnd("01") && WordIs("pay")))
   if (Holds(CodesEndWith("01") && Tr(0) == "pay") && RULE("8", tagR(-2) == "  ")) Tr(0) = "cost";
   // 9: "talon valmistuttua": "when the house" and the past.
-  GATE(ClassIs(3) && PendingIs("when") && CodesEnd("01"))
+  GATE(ClassIs(3) && NumAbove(Tense, 0) && PendingIs("when") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "when" && WordClass == 3 && Tense > 0) && RULE("9", tagR(-2) == "g1")) {
     Tr(-2) = "when " + Tr(-2);
     MakePastForm();

@@ -17,7 +17,7 @@ bool RunCopula() {
   Text auxiliary;
 
   // 1: a word found as a postposition: a prepositional phrase.
-  if (RULE("1", LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) WordClass = 81;
+  if (GATED(TextIsNot(LookedUpForm, ""), "1", LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) WordClass = 81;
   // 2: "prinsessa": the subject is "her".
   if (GATED(WordIs("princess"), "2", Tr(0) == "princess")) SubjectPossessive = "her";
   // 3: "lisää" ending the sentence: "adds".
@@ -31,7 +31,7 @@ bool RunCopula() {
     WordClass = 8;
   }
   // 5: a pending "in his" for a female subject: "in her".
-  if (RULE("5", Right(PendingWord, 4) == " his" && SubjectPossessive == "her")) {
+  if (GATED(TextEnds(PendingWord, " his") && TextIs(SubjectPossessive, "her"), "5", Right(PendingWord, 4) == " his" && SubjectPossessive == "her")) {
     PendingWord = Replace(PendingWord, " his", " her");
   }
   // 6: "niin kutsuttu": "so-called", the participle taken along.
@@ -80,14 +80,14 @@ bool RunCopula() {
     G(2) = 0;
   }
   // 11: "talon rakentamiseen" with "to": the noun a genitive.
-  GATE(PendingIs("to") && CodesEnd("01"))
+  GATE(TextIsNot(CasedSourceWord, "ihminen") && PendingIs("to") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && EndsInOneOf(CasedSourceWord, " miseen ", 6) && CasedSourceWord != "ihminen" &&
             PendingWord == "to") &&
       RULE("11", tagR(-2) == "  ")) {
     SetTagR(-2, "g1");
   }
   // 12: "talon rakentamisessa": "in building the house".
-  if (GATED(!ClassIs(9), "12", EndsInOneOf(CasedSourceWord, " misesta misessä misessa misella misellä misestä miselle miseksi "_cp, 7) &&
+  if (GATED(!ClassIs(9) && TextIsNot(CasedSourceWord, "ihminen"), "12", EndsInOneOf(CasedSourceWord, " misesta misessä misessa misella misellä misestä miselle miseksi "_cp, 7) &&
                      CasedSourceWord != "ihminen" && WordClass != 9)) {
     if (EndsInOneOf(CasedSourceWord, " miselle ", 7)) PendingWord = "for";
     if (EndsInOneOf(CasedSourceWord, " miseksi ", 7) && PendingWord == "for") PendingWord = "to be";

@@ -71,7 +71,7 @@ bool RunDates() {
     SetCodeR(-2, "05");
   }
   // 8: "talon uuden": "house's new".
-  GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
+  GATE(Misses(0) || (ClassIs(5) && NumIs(PluralFlag, 0) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag == 0) && RULE("8", tagR(-2) == "g1")) {
     Tr(-2) = Tr(-2) + "'s " + Tr(0);
     WordClass = 1;
@@ -114,7 +114,7 @@ bool RunDates() {
     return kLeave;
   }
   // 15: a genitive "to be" phrase opening the sentence: a modifier.
-  if (GATED(Misses(0) || WordBegins("to be "), "15", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n" && TI == 1)) {
+  if (GATED(Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "15", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n" && TI == 1)) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     WordClass = 5;
     G(0) = 1;

@@ -18,7 +18,7 @@ void AgreeDoAuxiliary(Num& done) {
 
   done = 0;
   // 1: "does" agrees with the subject; the verb follows a final subject.
-  GATE(ClassBelow(3))
+  GATE(ClassBelow(3) && TextIsNot(DeferredVerb, ""))
   if (Holds(DeferredVerb != "" && WordClass < 3) && RULE("1", InList(Tr(-2), " do does did "))) {
     if (PluralFlag == 0) {
       Tr(-2) = "does";
@@ -54,7 +54,7 @@ void AgreeDoAuxiliary(Num& done) {
     return;
   }
   // 3: a noun after a noun: one subject phrase, the verb still waiting.
-  GATE(ClassBelow(3) && CodesEnd("01"))
+  GATE(ClassBelow(3) && TextIsNot(DeferredVerb, "") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && DeferredVerb != "" && WordClass < 3) && RULE("3", Tr(-1) == " ")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + " " + Tr(0);

@@ -14,7 +14,7 @@ bool RunGenitivePhrases() {
   Num& TI = TargetIndex;
 
   // 1: "viiden talon": "five houses" in one slot, a genitive noun.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) && RULE("1", tagR(-2) == "Nu")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + " " + Tr(0);

@@ -39,9 +39,11 @@ bool RunGlosses() {
   }
   // 3 to 11: "talon edestä": "from the front of".
   for (GlossRow& r : kPostpositionRows) {
-    Tri test = Tr(0) == r.gloss;
-    if (r.source) test = test && Sr(0) == r.source;
-    if (core::Fire(r.site, test)) {
+    if (core::FireGated(r.site, (r.source && SourceMisses(0)) || WordIs(r.gloss), [&] {
+          Tri test = Tr(0) == r.gloss;
+          if (r.source) test = test && Sr(0) == r.source;
+          return test;
+        })) {
       WordClass = 81;
       if (r.becomes) Tr(0) = r.becomes;
     }
@@ -49,7 +51,7 @@ bool RunGlosses() {
   // 12: "lisäksi": "in addition to".
   if (GATED(WordIs("in addition"), "12", Tr(0) == "in addition")) Tr(0) = "in addition to";
   // 13: a pending "in its" loses "its": "in".
-  if (RULE("13", Right(PendingWord, 4) == " its")) PendingWord = Replace(PendingWord, " its", "");
+  if (GATED(TextEnds(PendingWord, " its"), "13", Right(PendingWord, 4) == " its")) PendingWord = Replace(PendingWord, " its", "");
   // 14: "ensi 5": "next 5", the number taken along.
   if (GATED(SourceMisses(2) || WordIs("next"), "14", Tr(0) == "next" && G(0) > 0 && Val(Sr(2)) > 0)) {
     Tr(0) = "next " + Sr(2);
@@ -70,7 +72,7 @@ bool RunGlosses() {
     Sr(4) = "";
   }
   // 18: "kaupunkimainen" glossed "town maine": "town-like".
-  if (RULE("18", Right(Tr(0), 6) == " maine")) {
+  if (GATED(Misses(0) || WordEnds(" maine"), "18", Right(Tr(0), 6) == " maine")) {
     Tr(0) = Replace(Tr(0), " maine", "-like");
     WordClass = 5;
   }

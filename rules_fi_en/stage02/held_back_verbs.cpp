@@ -85,7 +85,7 @@ bool RunParticiplesAndHeldBack() {
     return kLeave;
   }
   // 54: "Kaiken kaikkiaan" glossed "in all ...": a prepositional opener.
-  b = InStr(Tr(0), " ");
+  b = InText(Tr(0), " ");
   GATE(SourceMisses(2) || ClassIs(9))
   if (Holds(TI == 1 && b > 0 && WordClass == 9 && Sr(2) != "on") &&
       RULE("54", Contains(PrepositionList, " " + LCase(Left(Tr(0), b))))) {
@@ -112,16 +112,16 @@ bool RunParticiplesAndHeldBack() {
     return Finish("88");
   }
   // 58: "does" while a word is held back: absorbed.
-  if (RULE("58", InList(Tr(0), " do does ") && DeferredWord != "")) return Finish("88");
+  if (GATED(Misses(0) || (TextIsNot(DeferredWord, "") && (WordHolds(" ") || WordIn({"do", "does"}))), "58", InList(Tr(0), " do does ") && DeferredWord != "")) return Finish("88");
   // 59: the held-back word after a genitive noun follows the noun before.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(Misses(0) || (ClassBelow(3) && TextIsNot(DeferredWord, "") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && DeferredWord != "" && WordClass < 3 && G(0) > 0) && RULE("59", tagR(-2) == "  ")) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;
     DeferredVerb = "";
     DeferredWord = "";
   }
   // 60: "Vaikuttaako ...?": "seem like" held back.
-  if (RULE("60", InList(Tr(0), " do does did ") && DeferredVerb == "impact on")) DeferredVerb = "seem like";
+  if (GATED(Misses(0) || (TextIs(DeferredVerb, "impact on") && (WordHolds(" ") || WordIn({"do", "does", "did"}))), "60", InList(Tr(0), " do does did ") && DeferredVerb == "impact on")) DeferredVerb = "seem like";
   return kGoOn;
 }
 
@@ -129,7 +129,7 @@ bool RunRepairsAndDates() {
   Num& TI = TargetIndex;
 
   // 61: a genitive "to be" phrase: a ready phrase.
-  if (GATED(Misses(0) || WordBegins("to be "), "61", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n")) WordClass = 8;
+  if (GATED(Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "61", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n")) WordClass = 8;
   // 62: "luo" after a verbal noun: "create".
   GATE(Misses(0) || SourceMisses(0) || WordIs("place"))
   if (Holds(Sr(0) == "luo" && Tr(0) == "place" && TI > 2) && RULE("62", Right(Sr(-2), 5) == "minen")) {
@@ -178,7 +178,7 @@ bool RunRepairsAndDates() {
     return kLeave;
   }
   // 70: "talon rakentamiseksi": "for building the house".
-  GATE(ClassBelow(3) && PendingIs("for") && CodesEnd("01"))
+  GATE(ClassBelow(3) && PendingIs("for") && TextEnds(CasedSourceWord, "miseksi") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "for" && Right(CasedSourceWord, 7) == "miseksi" && WordClass < 3) &&
       RULE("70", tagR(-2) == "g1")) {
     Tr(-2) = "for " + Tr(0) + " the " + Tr(-2);

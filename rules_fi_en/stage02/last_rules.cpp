@@ -59,7 +59,7 @@ bool RunModalsAndAspect() {
     if (WordDoneFlag > 0) return kLeave;
   }
   // 8: "asuvat vielä": "still live".
-  GATE(SourceMisses(1) || (ClassIs(3) && PendingIs("")))
+  GATE(SourceMisses(1) || (ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs("")))
   if (Holds(WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) == " ") &&
       RULE("8", InList(Sr(2), " vielä edelleen yhä "_cp))) {
     MakeSForm();
@@ -73,7 +73,7 @@ bool RunModalsAndAspect() {
     return Finish("03");
   }
   // 10: "is reading" then "vielä": "is still reading".
-  if (RULE("10", InList(Tr(0), " still yet ") && TI > 2)) {
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"still", "yet"})), "10", InList(Tr(0), " still yet ") && TI > 2)) {
     if (BeginsWith(Tr(-2), "is ") && Right(Tr(-2), 3) == "ing") {
       Tr(-2) = Replace(Tr(-2), "is ", "is still ");
       TI = TI - 2;
@@ -129,9 +129,9 @@ bool RunSubjectsAndVerbs() {
     return kLeave;
   }
   // 15: "he", "she", "they" ...: subject pronouns.
-  if (RULE("15", InList(Tr(0), " i you we they he she it "))) return Finish("29");
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"i", "you", "we", "they", "he", "she", "it"})), "15", InList(Tr(0), " i you we they he she it "))) return Finish("29");
   // 16: a participle opening the sentence before a noun: a modifier.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "03") && PendingIs("")))
   if (Holds(ClassHistory == "03" && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("16", tagR(-2) == "pp")) {
     SetCodeR(-2, "05");
   }

@@ -33,7 +33,7 @@ bool RunNamesAndArticles() {
     G(0) = 1;
   }
   // 4: "... his" for a female subject: "... her".
-  if (RULE("4", Right(Tr(0), 4) == " his" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his", " her");
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" his")), "4", Right(Tr(0), 4) == " his" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his", " her");
   // 5: "talon ulkopuolella": "on the outside of".
   if (GATED(Misses(0) || (CodesEnd("01") && WordIs("outside") && SourceIs("ulkopuolella")), "5", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolella")) {
     Tr(0) = "on the outside of";
@@ -53,11 +53,11 @@ bool RunNamesAndArticles() {
   // 8: a pending "you" before a noun is dropped.
   if (GATED(ClassBelow(3) && PendingIs("you"), "8", PendingWord == "you" && WordClass < 3)) PendingWord = "";
   // 9: a pending "in his" loses "his".
-  if (RULE("9", Right(PendingWord, 4) == " his")) PendingWord = Replace(PendingWord, " his", "");
+  if (GATED(TextEnds(PendingWord, " his"), "9", Right(PendingWord, 4) == " his")) PendingWord = Replace(PendingWord, " his", "");
   // 10: "when" pending on a verb after a verb is dropped.
   if (GATED(ClassIs(3) && PendingIs("when") && CodesEnd("03"), "10", CodesEndWith("03") && PendingWord == "when" && WordClass == 3)) PendingWord = "";
   // 11: "5" as a modifier before a noun: "5 houses" in one slot.
-  GATE(CodesEnd("05"))
+  GATE(NumIs(SavedWordClass, 4) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && SavedWordClass == 4) && RULE("11", Val(Tr(-2)) > 0)) {
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -90,7 +90,7 @@ bool RunNamesAndArticles() {
     return kLeave;
   }
   // 16: a plural noun after a plural subject joins the untagged noun before.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && NumAbove(PluralSubject, 0) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && PluralFlag > 0 &&
             PluralSubject > 0) &&
       RULE("16", tagR(-2) == "  ")) {
@@ -124,7 +124,7 @@ bool RunNamesAndArticles() {
     return Finish("03");
   }
   // 21: "Matin talo" opening the sentence: "Matti's house".
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
   if (Holds(ClassHistory == "01" && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("21", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + "'s " + Tr(0);

@@ -69,7 +69,7 @@ bool RunNegation() {
   STEP("11");
   SavedWordClass = WordClass;
   // 12: "... him" for a female subject: "... her".
-  if (RULE("12", Right(Tr(0), 4) == " him" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" him")), "12", Right(Tr(0), 4) == " him" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 13: "Nokia" inside a sentence keeps its capital.
   if (RULE("13", BeginsWithCapital(CasedSourceWord) && TI > 2)) CapitaliseSlotAt(TI, 1);
   // 14: "vuosiin 1990 asti": "until the year 1990".

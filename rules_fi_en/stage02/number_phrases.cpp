@@ -44,14 +44,14 @@ bool RunNumberPhrases() {
   GATE(ClassIs(81) && CodesEnd("88"))
   if (Holds(CodesEndWith("88") && WordClass == 81) && RULE("4", tagR(-2) == "g1")) SetCodeR(-2, "01");
   // 5: "on isompi": "is bigger", "is" absorbed.
-  GATE(ClassIs(5) && CodesEnd("95"))
+  GATE(ClassIs(5) && TextEnds(CasedSourceWord, "mpi") && CodesEnd("95"))
   if (Holds(CodesEndWith("95") && Right(CasedSourceWord, 3) == "mpi" && WordClass == 5) &&
       RULE("5", Tr(-2) == "is")) {
     SetCodeR(-2, "88");
     return Finish("05");
   }
   // 6: a genitive "to be" phrase after a genitive: complete.
-  GATE(Misses(0) || (CodesEnd("01") && WordBegins("to be ")))
+  GATE(Misses(0) || (TextEnds(CasedSourceWord, "n") && CodesEnd("01") && WordBegins("to be ")))
   if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n") &&
       RULE("6", tagR(-2) == "g1")) {
     return Finish("88");

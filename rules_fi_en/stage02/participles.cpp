@@ -49,7 +49,7 @@ bool RunParticiples() {
     Tense = 0;
   }
   // 6: "is accompanying" before a verb: "could".
-  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+  GATE(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""))
   if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
       RULE("6", Tr(-2) == "is accompanying")) {
     Tr(-2) = "could";
@@ -58,7 +58,7 @@ bool RunParticiples() {
     return kLeave;
   }
   // 7: "to accompany" two words back: "could".
-  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+  GATE(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""))
   if (Holds(TI > 4 && WordClass == 3 && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
       RULE("7", Tr(-4) == "to accompany")) {
     Tr(-4) = "could";

@@ -38,7 +38,7 @@ bool RunPendingWords() {
     return Finish("88");
   }
   // 5: "in the house" already written: the noun joins it, "in" once.
-  GATE(ClassBelow(3) && CodesEnd("01"))
+  GATE(ClassBelow(3) && TextBegins(PendingWord, "in ") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && BeginsWith(PendingWord, "in ") && WordClass < 3) &&
       RULE("5", BeginsWith(Tr(-2), "in "))) {
     ApplySourceCapitalisation();

@@ -16,7 +16,7 @@ bool RunPerfectAuxiliaries() {
   Num p;
 
   // 1: "entistä parempi": "even better", in the slot of "entistä".
-  GATE(ClassIs(5) && CodesEnd("05"))
+  GATE(ClassIs(5) && TextEnds(LookedUpForm, "mpi") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && Right(LookedUpForm, 3) == "mpi" && WordClass == 5) &&
       RULE("1", Sr(-2) == "entistä"_cp)) {
     Tr(-2) = "even " + Tr(0);
@@ -60,7 +60,7 @@ bool RunPerfectAuxiliaries() {
     SetCodeR(-2, "01");
   }
   // 7: "olla opettajaksi" after "to be": one "to be" phrase.
-  GATE(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")))
+  GATE(Misses(0) || (ClassIs(9) && TextEnds(CasedSourceWord, "ksi") && CodesEnd("01") && WordBegins("to be ")))
   if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 3) == "ksi" &&
             WordClass == 9) &&
       RULE("7", BeginsWith(Tr(-2), "to be "))) {
@@ -70,7 +70,7 @@ bool RunPerfectAuxiliaries() {
     return kLeave;
   }
   // 8: a translative noun with "for" after "to be" joins that phrase.
-  GATE(ClassBelow(3) && PendingIs("for") && CodesEnd("01"))
+  GATE(ClassBelow(3) && PendingIs("for") && TextEnds(CasedSourceWord, "ksi") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "for" && Right(CasedSourceWord, 3) == "ksi" && WordClass < 3) &&
       RULE("8", BeginsWith(Tr(-2), "to be "))) {
     ApplySourceCapitalisation();

@@ -40,7 +40,7 @@ bool RunPhrasesAndPronouns() {
   Num& TI = TargetIndex;
 
   // 26: "she ..." for a male subject: "he ...".
-  if (GATED(Misses(0) || WordBegins("she "), "26", SubjectPossessive == "his" && BeginsWith(Tr(0), "she "))) Tr(0) = Replace(Tr(0), "she ", "he ");
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "his") && WordBegins("she ")), "26", SubjectPossessive == "his" && BeginsWith(Tr(0), "she "))) Tr(0) = Replace(Tr(0), "she ", "he ");
   // 27: "when" before a non-verb, not after a noun: "as".
   if (GATED(PendingIs("when"), "27", Right(ClassHistory, 2) != "01" && PendingWord == "when" && WordClass != 3)) PendingWord = "as";
   // 28: "me us them him her": object pronouns.

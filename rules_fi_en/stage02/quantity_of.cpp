@@ -37,7 +37,7 @@ void AddQuantityOf() {
   // 1: "kilo": "kilo of".
   if (RULE("1", InList(Tr(-2), kQuantityWords))) AddOf();
   // 2: "5 kilos" before a plural noun: "5 kilos of".
-  b = InStr(Tr(-2), " ");
+  b = InText(Tr(-2), " ");
   if (RULE("2", b > 0 && PluralFlag > 0 && InList(Right(Tr(-2), Len(Tr(-2)) - b), kQuantityLastWords))) AddOf();
   // 3: "a large part": "a large part of".
   if (RULE("3", Right(Tr(-2), 5) == " part")) AddOf();

@@ -33,7 +33,7 @@ bool RunVerbalNouns() {
   Num& SI = SourceIndex;
 
   // 1: "talon rakentamisen": "building house", tagged "g1".
-  GATE(SourceMisses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(SourceMisses(0) || SourceMisses(2) || (ClassBelow(3) && TextIsNot(CasedSourceWord, "ihmisen") && PendingIs("") && CodesEnd("01")))
   if (Holds(CasedSourceWord != "ihmisen" && CodesEndWith("01") && PendingWord == "" &&
             EndsInOneOf(Sr(0), " misen ", 5) && Sr(0) != "ihminen" && Right(Sr(2), 5) != "seksi" && WordClass < 3) &&
       RULE("1", tagR(-2) != "pr" && BeginsWithSmall(Tr(-2)))) {
@@ -100,7 +100,7 @@ bool RunVerbalNouns() {
     SetCodeR(-2, "88");
   }
   // 12: a noun after a numeral: plural.
-  GATE(ClassBelow(3) && CodesEnd("05"))
+  GATE(ClassBelow(3) && NumIs(PluralFlag, 0) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass < 3 && PluralFlag == 0) && RULE("12", tagR(-2) == "Nu")) PluralFlag = 1;
   // 13: "to have been done" after a verb: the participle as an adjective.
   if (GATED(Misses(0) || CodesEnd("03"), "13", CodesEndWith("03") && BeginsWith(Tr(0), "to have been "))) {

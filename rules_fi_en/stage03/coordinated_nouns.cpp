@@ -29,7 +29,7 @@ void AppendConjunctionToNoun() {
 
   // 1: "Helsingin asunnot": a plural after a capitalised word is made
   // plural once here.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && TI > 3 && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
       RULE("1", BeginsWithCapital(Tr(-2)))) {
     MakeSForm();
@@ -65,7 +65,7 @@ void AppendConjunctionToNoun() {
   // 5: "in the house" "and" "in the car": "in the house and in the car"
   // as one finished phrase.
   if (!GATED(ClassIs(9) && CodesEnd("0188"), "5", CodesEndWith("0188") && WordClass == 9)) return;
-  blank = InStr(Tr(0), " ");
+  blank = InText(Tr(0), " ");
   if (!(InList(Tr(-2), " and or ") && blank > 0 && InList(Left(Tr(0), blank), PrepositionList))) return;
   Tr(-4) = Tr(-4) + " " + Tr(-2);
   TI = TI - 2;

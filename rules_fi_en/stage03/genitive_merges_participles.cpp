@@ -89,7 +89,7 @@ bool GenitivesAndAuxiliaries() {
     }
   }
   // 7: "is not" before a perfect: "has not".
-  p = InStr(ClassHistory, "95");
+  p = InText(ClassHistory, "95");
   if (Above(p, 0) && GATED(ClassIs(3), "7", p > 0 && WordClass == 3 && Tense > 1)) {
     if (RULE("7a", T(p) == "is not")) T(p) = "has not";
     if (RULE("7b", T(p) == "are not")) T(p) = "have not";
@@ -184,7 +184,7 @@ bool PrepositionalPhrases() {
   Num p;
 
   // 22: "in the house" after an absorbed word is a prepositional noun.
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   if (Is(WordClass, 9) && GATED(ClassIs(9) && CodesEnd("88"), "22", CodesEndWith("88") && WordClass == 9 && p > 0)) {
     if (RULE("22a", InList(Left(Tr(0), p - 1), PrepositionList) && !InList(LCase(Tr(-2)), kDegreeWords))) {
       return FinishTagged("01", "pr");
@@ -201,7 +201,7 @@ bool PrepositionalPhrases() {
     }
   }
   // 25: "talossa" glossed "in the house": a prepositional noun.
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   if (Is(WordClass, 9) && GATED(ClassIs(9), "25", WordClass == 9 && p > 0)) {
     if (RULE("25a", InList(LCase(Left(Tr(0), p - 1)), PrepositionList))) {
       GATE(CodesEnd("01"))
@@ -230,13 +230,13 @@ void Repairs() {
   // 26: "with" before "on" or "oli": "on".
   if (GATED(Misses(0) || SourceMisses(2) || WordBegins("with "), "26", BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) Tr(0) = Replace(Tr(0), "with ", "on ");
   // 27: "he" for a woman: "she" (as a word of its own).
-  if (GATED(Misses(0) || WordBegins("he "), "27", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "27", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
   // 28: "YK": a one-word gloss of an all-capital word in capitals.
   if (Above(TI, 2) && RULE("28", TI > 2 && !Contains(Tr(0), " ") && Sr(0) == UCase(Sr(0)))) Tr(0) = UCase(Tr(0));
   // 29: a capitalised word keeps its capital.
-  if (RULE("29", TI > 2 && CapitalisedWord > 0)) CapitaliseSlotAt(TI, 1);
+  if (GATED(NumAbove(CapitalisedWord, 0), "29", TI > 2 && CapitalisedWord > 0)) CapitaliseSlotAt(TI, 1);
   // 30: "its" after a plural subject: "their".
-  if (RULE("30", Contains(Tr(0), " its ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), " its ", " their ");
+  if (GATED(Misses(0) || TextIs(SubjectPossessive, "their"), "30", Contains(Tr(0), " its ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), " its ", " their ");
   // 31: "Matti and Liisa" before: "their".
   if (Holds(TI > 2) && RULE("31", Contains(Tr(-2), " and "))) SubjectPossessive = "their";
   // 32: an empty separator becomes a blank.
@@ -259,7 +259,7 @@ void Repairs() {
   // 37: "impact on" before a comma: "impact".
   if (GATED(SourceMisses(1) || WordIs("impact on"), "37", Tr(0) == "impact on" && Sr(1) != " ")) Tr(0) = "impact";
   // 38: "himself" for a woman: "herself".
-  if (RULE("38", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "herself");
+  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "38", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "herself");
 }
 
 // 39 to 52: participles, the simple past and negated verbs.
@@ -305,7 +305,7 @@ bool Verbs() {
     return FinishTagged("03", "pt");
   }
   // 45: a noun gloss that opens with a preposition is complete.
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   if (Below(WordClass, 3) && GATED(ClassBelow(3), "45", p > 0 && WordClass < 3)) {
     if (RULE("45a", InList(Left(Tr(0), p - 1), PrepositionList))) WordClass = 9;
   }
@@ -315,8 +315,8 @@ bool Verbs() {
     if (RULE("46b", IsFormOf(CasedSourceWord, LookedUpForm, "t\xE4"))) PluralFlag = 0;
   }
   // 47: "ordered" without a negation is the simple past.
-  NP = InStr(ClassHistory, "78");
-  q = InStr(Tr(0), " ");
+  NP = InText(ClassHistory, "78");
+  q = InText(Tr(0), " ");
   if (GATED(Misses(0) || (PendingIs("") && WordIs("ordered")), "47", NP == 0 && Tr(0) == "ordered" && PendingWord == "")) return FinishTagged("03", "pt");
   // 48: "ei voi olla" glossed "can be": "can not be", the negative verb's
   // slot emptied. The phrase now holds its own "not", so rules 51 and 52

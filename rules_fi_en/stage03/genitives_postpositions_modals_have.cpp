@@ -65,6 +65,7 @@ bool RulesOneToEleven() {
     } else {
       Tr(-2) = Tr(-2) + "'s";
     }
+    GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
     Tr(-2) = "to the " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;
@@ -106,7 +107,7 @@ bool RulesOneToEleven() {
       return AppendAndLeave("03");
     }
     // 10: "joka tulee": "which will come".
-    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88"))
+    GATE(ClassIs(3) && NumIs(Tense, 0) && NumIs(IngFormFlag, 0) && PendingIs("") && TextIs(DeferredVerb, "") && TextIs(DeferredWord, "") && CodesEnd("88"))
     if (Holds(CodesEndWith("88") && WordClass == 3 && PendingWord == "" && DeferredVerb == "" &&
               DeferredWord == "" && Tense == 0 && IngFormFlag == 0) &&
         RULE("10", LCase(Tr(-2)) == "which")) {
@@ -154,7 +155,7 @@ bool RulesTwelveToTwentyFive() {
     }
   }
   // 14: "talolla on" glossed "at the house": "the house has".
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   if (Holds(p > 0)) {
     flag = 0;
     if (Holds(Contains(" in on with at ", " " + Left(Tr(0), p)) && AdessiveBefore("on"))) flag = 1;
@@ -223,7 +224,7 @@ bool RulesTwelveToTwentyFive() {
       return AppendAndLeave("03");
     }
     // 22: a plural verb right after a comma: its plural form.
-    GATE(ClassIs(3) && PendingIs(""))
+    GATE(ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && PluralFlag > 0 && PendingWord == "") && RULE("22", Tr(-1) == ", ")) {
       MakeSForm();
       return AppendAndLeave("03");
@@ -255,6 +256,7 @@ bool RulesTwelveToTwentyFive() {
     }
     if (Is(WordClass, 81) && GATED(Misses(-2) || ClassIs(81), "25", WordClass == 81 && tagR(-2) == "g1")) {
       noun = Tr(-2);
+      GATE(NumIs(SentenceStartsWithName, 0))
       if (Holds(SentenceStartsWithName == 0 && TI == 3)) noun = LCase(T(1));
       Tr(-2) = Tr(0) + " the " + noun;
       TI = TI - 2;

@@ -52,7 +52,7 @@ bool RulesOneToSixteen() {
     }
   }
   // 2: "on rakentamassa taloa": the noun before the progressive phrase.
-  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")))
+  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && NumIs(PreviousWordClass, 3) && PendingIs("")))
   if (Below(WordClass, 3) &&
       Holds(TI > 3 && WordClass < 3 && Sr(1) != "" && PreviousWordClass == 3 && G(0) == 0 && PendingWord == "") &&
       RULE("2", BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ing") && Trim(Tr(-3)) != "")) {
@@ -71,6 +71,7 @@ bool RulesOneToSixteen() {
   // 4: "Nokia Oyj": a name copied through takes the capitalised words after it.
   if (RULE("4", TI > 0 && BeginsWithCapital(CasedSourceWord) && LCase(CasedSourceWord) == LCase(Tr(0)))) {
     if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
+    GATE(NumIs(SavedWordClass, 4))
     if (Holds(SavedWordClass == 4)) {
       WordClass = 1;
       G(0) = 1;
@@ -80,6 +81,7 @@ bool RulesOneToSixteen() {
   if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || ClassBelow(3), "5", WordClass < 3 && InList(Tr(0), TitleList) && BeginsWithCapital(Sr(2)))) {
     saved = SI;
     AssembleProperNamePhrase();
+    GATE(NumIs(SavedWordClass, 4))
     if (Holds(SavedWordClass == 4)) {
       WordClass = 1;
       G(0) = 1;
@@ -121,7 +123,7 @@ bool RulesOneToSixteen() {
     if (GATED(Misses(0) || ClassIs(5), "9", WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
   }
   // 10: "ei voi tehdä" glossed "cannot": the verb as it is.
-  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredWord, ""))
   if (Is(WordClass, 3) &&
       Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" && DeferredWord == "") &&
       RULE("10", EndsWith(Tr(-2), "cannot"))) {
@@ -164,6 +166,7 @@ bool RulesOneToSixteen() {
   if (Is(WordClass, 9) && Holds(CodesEndWith("01") && WordClass == 9 && position > 0) &&
       RULE("15", PrepositionOpens(Tr(0), position) && Tr(-1) == " -")) {
     FinishPrepositionalNoun(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;
@@ -198,10 +201,10 @@ bool RulesSeventeenToThirty() {
   // 19: "yli 20": "over", a modifier.
   if (GATED(SourceMisses(2) || WordIs("over"), "19", Tr(0) == "over" && Val(Left(Sr(2), 1)) > 0)) return AppendAndLeave("05");
   // 20: after a comma the negation before it is absorbed.
-  position = InStr(ClassHistory, "78");
+  position = InText(ClassHistory, "78");
   if (RULE("20", position > 2 && Sr(-1) == ", ")) SetCode(position, "88");
   // 21: "i am" in one slot: "i", then "am" as the current word two slots on.
-  position = InStr(Tr(0), " ");
+  position = InText(Tr(0), " ");
   if (RULE("21", InStarList(Tr(0), "*i am*you are*we are*they are*"))) {
     remainder = Right(Tr(0), Len(Tr(0)) - position);
     Tr(0) = Left(Tr(0), position - 1);
@@ -230,8 +233,8 @@ bool RulesSeventeenToThirty() {
   if (GATED(Misses(0) || (WordIs("support") && SourceIs("tue")), "25", Tr(0) == "support" && CasedSourceWord == "tue")) WordClass = 3;
   if (GATED(Misses(0) || (ClassIs(81) && WordIs("was supposed")), "25", WordClass == 81 && Tr(0) == "was supposed")) WordClass = 8;
   if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && WordIs("hundred")), "25", Tr(0) == "hundred" && WordClass < 3 && PendingWord == "" && G(0) == 0)) WordClass = 5;
-  if (RULE("25", InList(Tr(0), " boy "))) SubjectPossessive = "his";
-  if (RULE("25", InList(Tr(0), " could would should "))) WordClass = 95;
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"boy"})), "25", InList(Tr(0), " boy "))) SubjectPossessive = "his";
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"could", "would", "should"})), "25", InList(Tr(0), " could would should "))) WordClass = 95;
   // 26: "johon": "to which", complete.
   if (GATED(Misses(0) || (WordIs("to which") && SourceIs("johon")), "26", Tr(0) == "to which" && CasedSourceWord == "johon")) return AppendAndLeave("88");
   // 27: "past" after an absorbed word: "is past".
@@ -272,7 +275,7 @@ bool RulesThirtyOneOn() {
     SetTagR(-2, "g1");
   }
   // 33: "todennäköisesti tulevat": "will probably come".
-  GATE(ClassIs(3) && CodesEnd("05"))
+  GATE(ClassIs(3) && NumAbove(PluralFlag, 0) && CodesEnd("05"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("05") && WordClass == 3 && PluralFlag > 0) &&
       RULE("33", EndsWith(Sr(-2), "sti") && EndsWith(Tr(-2), "bly") && Tr(-1) == " ")) {
     Tr(-2) = "will " + Tr(-2) + " " + Tr(0);
@@ -311,7 +314,7 @@ bool RulesThirtyOneOn() {
   }
   // 38: after a comma the copula before it is absorbed.
   position = 0;
-  if (Holds(SI > 1)) position = InStr(ClassHistory, "95");
+  if (Holds(SI > 1)) position = InText(ClassHistory, "95");
   if (RULE("38", position > 0 && Sr(-1) == ", ")) SetCode(position, "88");
   // 39: "eri suuri": "different" and the adjective in one slot.
   GATE(ClassIs(5) && CodesEnd("05"))
@@ -327,7 +330,7 @@ bool RulesThirtyOneOn() {
     return FinishTagged("01", "pr");
   }
   // 41: "Talossa asukas ...": the noun moved in front of the opening phrase.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
   if (Below(WordClass, 3) && Holds(ClassHistory == "01" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("41", tag(1) == "pr")) {
     ApplySourceCapitalisation();
@@ -337,7 +340,7 @@ bool RulesThirtyOneOn() {
     return kLeave;
   }
   // 42: a perfect after an opening prepositional noun: that noun counts as a noun.
-  GATE(ClassIs(3))
+  GATE(ClassIs(3) && NumAbove(Tense, 1) && TextIs(ClassHistory, "8895"))
   if (Is(WordClass, 3) && Holds(ClassHistory == "8895" && WordClass == 3 && Tense > 1) &&
       RULE("42", tag(1) == "pr")) {
     SetCode(1, "01");
@@ -372,7 +375,7 @@ bool RulesThirtyOneOn() {
     WordClass = 81;
   }
   // 48: "Helsingistä Tampereelle": the genitive between "to" and "from" is absorbed.
-  GATE(ClassBelow(3) && PendingIs("from") && CodesEnd("01"))
+  GATE(ClassBelow(3) && PendingIs("from") && TextIs(PreviousPendingWord, "to") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "from" && PreviousPendingWord == "to") &&
       RULE("48", EndsWith(Sr(-2), "n"))) {

@@ -134,7 +134,7 @@ bool ModalsAgreementArticles() {
     return kLeave;
   }
   // 11: "Kiitos": a sentence of one word gets its full stop.
-  if (RULE("11", SourceTokenCount == 2)) {
+  if (GATED(NumIs(SourceTokenCount, 2), "11", SourceTokenCount == 2)) {
     S(SourceTokenCount) = ".";
     SourceTokenCount = 3;
   }
@@ -324,9 +324,9 @@ bool ModalsAgreementArticles() {
   // 37: "heinä-" glossed "straw": "july".
   if (GATED(SourceMisses(1) || WordIs("straw"), "37", Tr(0) == "straw" && Sr(1) == "- ")) Tr(0) = "july";
   // 38: forms of "be" are auxiliaries.
-  if (RULE("38", InList(Tr(0), " is are am was were "))) WordClass = 95;
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"is", "are", "am", "was", "were"})), "38", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 39: the source token gets back its capital.
-  if (RULE("39", TI > 2 && CapitalisedInSentence > 0)) {
+  if (GATED(NumAbove(CapitalisedInSentence, 0), "39", TI > 2 && CapitalisedInSentence > 0)) {
     Text word;
     word = Sr(0);
     MidSet(word, 1, 1, UCase(Left(word, 1)));

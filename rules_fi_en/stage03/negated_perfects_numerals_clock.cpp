@@ -33,7 +33,7 @@ bool NegatedPerfectsNumeralsClock() {
   Num flag;
 
   // 1: "hänen talonsa ovi": the possessive's noun is absorbed.
-  if (GATED(ClassBelow(3) && CodesEnd("01"), "1", CodesEndWith("01") && WordUninflected() && PreviousPendingWord != "" && WordClass < 3 &&
+  if (GATED(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"), "1", CodesEndWith("01") && WordUninflected() && PreviousPendingWord != "" && WordClass < 3 &&
                     InList(PreviousPendingWord, " my your our their his her its "))) {
     SetCodeR(-2, "88");
   }
@@ -101,6 +101,7 @@ bool NegatedPerfectsNumeralsClock() {
           Tr(0) = "at " + Tr(0);
           SI = SI + 2;
         }
+        GATE(TextEnds(CasedSourceWord, ":n"))
         if (Holds(EndsWith(CasedSourceWord, ":n"))) SetTagR(0, "g1");
         return AppendAndLeave("01");
       }

@@ -97,7 +97,7 @@ bool NegatedVerbsPossessiveJoins() {
   Num& SI = SourceIndex;
 
   // 1: where the negative verb stands.
-  NegationPosition = InStr(ClassHistory, "78");
+  NegationPosition = InText(ClassHistory, "78");
   if (Above(NegationPosition, 0) && Is(WordClass, 3) && PendingWord.str().empty()) {
     const Num& NP = NegationPosition;
     // 2: "ei ole tehnyt": "has not done".
@@ -196,7 +196,7 @@ bool NegatedVerbsPossessiveJoins() {
     }
   }
   // 30: the negative verb again.
-  NegationPosition = InStr(ClassHistory, "78");
+  NegationPosition = InText(ClassHistory, "78");
   // 31: a pending "would": "would go".
   if (GATED(PendingIs("would"), "31", NegationPosition == 0 && PendingWord == "would")) {
     Tr(0) = "would " + Tr(0);
@@ -327,7 +327,7 @@ bool NegatedVerbsPossessiveJoins() {
     SI = SI + 2;
   }
   // 49: "he" for a woman: "she".
-  if (GATED(Misses(0) || WordBegins("he "), "49", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "49", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
   if (Holds(G(0) > 0)) {
     // 50: "satojen": "hundreds of", a modifier.
     if (GATED(WordIs("hundreds of"), "50", G(0) > 0 && Tr(0) == "hundreds of")) {

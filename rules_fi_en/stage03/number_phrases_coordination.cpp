@@ -163,7 +163,7 @@ bool RulesSeventeenToThirtyTwo() {
     if (TwoGenitivesWithAnd(PARLENTO_SITE("18"), false)) return kLeave;
   }
   // 19: "is not" before a verb: "does not".
-  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+  GATE(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 0 && PluralFlag == 0 && PendingWord == "") &&
       RULE("19", EndsWith(Tr(-2), "is not"))) {
     Tr(-2) = Replace(Tr(-2), "is not", "does not");
@@ -178,7 +178,7 @@ bool RulesSeventeenToThirtyTwo() {
     return AppendAndLeave("01");
   }
   // 21: "talossa tehdä" with "to" waiting: "to do".
-  GATE(ClassIs(3) && PendingIs("to") && CodesEnd("01"))
+  GATE(ClassIs(3) && PendingIs("to") && TextIs(DeferredWord, "") && CodesEnd("01"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && PendingWord == "to" && DeferredWord == "") &&
       RULE("21", tagR(-2) == "pr")) {
     Tr(0) = "to " + Tr(0);
@@ -206,7 +206,7 @@ bool RulesSeventeenToThirtyTwo() {
     return AppendAndLeave("8878");
   }
   // 26: "in the house" then "in the garden": one phrase.
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   GATE(!ClassIs(8))
   if (Holds(TI > 2 && p > 0 && WordClass != 8 && !CodesEndWith("88")) && RULE("26", Left(Tr(-2), p) == Left(Tr(0), p))) {
     StripArticleAndToBe();
@@ -264,7 +264,7 @@ bool RulesSeventeenToThirtyTwo() {
     }
   }
   // 32: "in the house" then a noun with "in": one phrase.
-  GATE(!PendingIs(""))
+  GATE(!NumIs(PreviousWordClass, 3) && !PendingIs(""))
   if (Holds(TI > 2 && !CodesEndWith("03") && PendingWord != "" && InList(PendingWord, PrepositionList) &&
             PreviousWordClass != 3) &&
       RULE("32", !BeginsWith(Tr(-2), "to be ") && BeginsWith(Tr(-2), PendingWord + " "))) {
@@ -358,7 +358,7 @@ bool RulesThirtyThreeOn() {
     return AppendAndLeave("05");
   }
   // 47: "Talossa suuri koira,": "big dog in the house".
-  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")))
+  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && TextIs(ClassHistory, "0105") && PendingIs("")))
   if (Below(WordClass, 3) &&
       Holds(ClassHistory == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ") &&
       RULE("47", TagsFrom(-4, "pr  "))) {
@@ -373,6 +373,7 @@ bool RulesThirtyThreeOn() {
     for (auto& row : kHundreds) {
       if (Holds(Contains(row.list, Right(Tr(0), row.letters) + " ")) && core::Fire(row.site, tagR(0) == "Nu")) {
         FinishPrepositionalNoun(WordDoneFlag);
+        GATE(NumAbove(WordDoneFlag, 0))
         if (Holds(WordDoneFlag > 0)) return kLeave;
       }
     }

@@ -98,7 +98,7 @@ bool ProgressivePerfectGenitives() {
     }
     // 3: a present verb: "to go" after a pending "to", else a progressive.
     if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "3", PendingWord == "" && !CodesEndWith("88") && TI > 2 && WordClass == 3 && Tense == 0)) {
-      if (RULE("3a", PreviousPendingWord == "to")) {
+      if (GATED(TextIs(PreviousPendingWord, "to"), "3a", PreviousPendingWord == "to")) {
         Tr(0) = "to " + Tr(0);
         return AppendAndLeave("03");
       }
@@ -146,7 +146,7 @@ bool ProgressivePerfectGenitives() {
     }
   }
   // 9: "to be" after "to": the genitive is a modifier.
-  if (GATED(Misses(0) || WordBegins("to be "), "9", BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n") && TI > 2)) {
+  if (GATED(Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "9", BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n") && TI > 2)) {
     if (RULE("9a", BeginsWith(Tr(-2), "to "))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       return FinishTagged("05", "g1");
@@ -236,7 +236,7 @@ bool ProgressivePerfectGenitives() {
   }
   // 32: a verb as typed after an absorbed word: "to go".
   if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("88")), "32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
-    if (RULE("32a", DeferredVerb == "" && DeferredWord == "")) {
+    if (GATED(TextIs(DeferredVerb, "") && TextIs(DeferredWord, ""), "32a", DeferredVerb == "" && DeferredWord == "")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }

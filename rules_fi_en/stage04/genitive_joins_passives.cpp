@@ -63,7 +63,7 @@ bool WillNotAndMerges() {
     }
   }
   // 4: "would be" before a perfect: "would have".
-  if (Is(WordClass, 3) && GATED(ClassIs(3), "4", TI > 2 && WordClass == 3 && Tense > 1)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(Tense, 1), "4", TI > 2 && WordClass == 3 && Tense > 1)) {
     if (RULE("4a", EndsWith(Tr(-2), " be"))) Tr(-2) = WithoutTrailing(Tr(-2), " be") + " have";
   }
   // 5: a genitive is a noun.
@@ -72,7 +72,7 @@ bool WillNotAndMerges() {
     G(0) = 1;
   }
   // 6: "puu- ja": the "and" joins its first half.
-  if (RULE("6", InList(Tr(0), " and or ") && TI > 2)) {
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"and", "or"})), "6", InList(Tr(0), " and or ") && TI > 2)) {
     if (RULE("6a", Sr(-1) == "- ")) {
       JoinBack();
       return kLeave;
@@ -135,7 +135,7 @@ bool WillNotAndMerges() {
   }
   // 14: "vedoten" after a noun for "to": a phrase of its own. (The rule as
   // written tests the misspelling "refering", which no gloss has.)
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("referring")), "14", CodesEndWith("01") && Tr(0) == "referring" && PreviousPendingWord == "to")) WordClass = 2;
+  if (GATED(Misses(0) || (TextIs(PreviousPendingWord, "to") && CodesEnd("01") && WordIs("referring")), "14", CodesEndWith("01") && Tr(0) == "referring" && PreviousPendingWord == "to")) WordClass = 2;
   return kGoOn;
 }
 
@@ -175,7 +175,7 @@ bool PossessivesParticiples() {
   // 20: "by doing" is finished.
   if (GATED(Misses(0) || (WordBegins("by ") && WordEnds("ing")), "20", BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing"))) return AppendAndLeave("88");
   // 21: "toimia" after a verb: "tasks".
-  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("03") && WordIs("function")), "21", CodesEndWith("03") && WordClass == 3 && Tr(0) == "function" && TypedSourceWord == "toimia")) {
+  if (GATED(Misses(0) || (ClassIs(3) && TextIs(TypedSourceWord, "toimia") && CodesEnd("03") && WordIs("function")), "21", CodesEndWith("03") && WordClass == 3 && Tr(0) == "function" && TypedSourceWord == "toimia")) {
     Tr(0) = "task";
     WordClass = 1;
     PluralFlag = 1;
@@ -189,13 +189,13 @@ bool PossessivesParticiples() {
     }
   }
   // 23: "pay" after a prepositional noun: "cost".
-  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("pay")), "23", CodesEndWith("01") && Tr(0) == "pay" && WordClass == 3 && PreviousPendingWord != "")) Tr(0) = "cost";
+  if (GATED(Misses(0) || (ClassIs(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && WordIs("pay")), "23", CodesEndWith("01") && Tr(0) == "pay" && WordClass == 3 && PreviousPendingWord != "")) Tr(0) = "cost";
   // 24: "kolme kertaa": "three times".
   if (GATED(Misses(0) || (CodesEnd("05") && WordIs("once")), "24", CodesEndWith("05") && Tr(0) == "once")) {
     if (RULE("24a", tagR(-2) == "Nu")) Tr(0) = "time";
   }
   // 25: "maanantaista alkaen": "starting from Monday".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("starting")), "25", CodesEndWith("01") && PreviousPendingWord == "from" && Tr(0) == "starting" &&
+  if (GATED(Misses(0) || (TextIs(PreviousPendingWord, "from") && TextIs(TypedSourceWord, "alkaen") && CodesEnd("01") && WordIs("starting")), "25", CodesEndWith("01") && PreviousPendingWord == "from" && Tr(0) == "starting" &&
                      TypedSourceWord == "alkaen")) {
     StepBackWith("starting " + Tr(-2));
     SetCodeR(0, "88");
@@ -230,7 +230,7 @@ bool PossessivesParticiples() {
     }
   }
   // 29: a participle clause after "noun, verb, noun".
-  if (Above(WordClass, 2) && GATED(ClassAbove(2), "29", ClassHistory == "010301" && WordClass > 2)) {
+  if (Above(WordClass, 2) && GATED(ClassAbove(2) && TextIs(ClassHistory, "010301"), "29", ClassHistory == "010301" && WordClass > 2)) {
     if (RULE("29a", TagsR(-6, 6) == "prpt  ")) {
       BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
@@ -243,7 +243,7 @@ bool PossessivesParticiples() {
 // an adjective ends the word.
 bool TranslativeLookedUpAgain() {
   Num& TI = TargetIndex;
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")), "30", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ") &&
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && WordBegins("to be ")), "30", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ") &&
                                          EndsWith(TypedSourceWord, "ksi"))) {
     if (RULE("30a", tagR(-2) == "g1")) {
       Num cut;
@@ -251,10 +251,10 @@ bool TranslativeLookedUpAgain() {
       CurrentWord = TypedSourceWord;
       cut = 3;
       LookUpWord(cut, ending);
-      if (GATED(ClassIs(5), "30b", WordHandled > 0 && WordClass == 5)) {
+      if (GATED(NumAbove(WordHandled, 0) && ClassIs(5), "30b", WordHandled > 0 && WordClass == 5)) {
         TI = TI - 1;
         return AppendAndLeave("88");
-      } else if (RULE("30c", WordHandled > 0)) {
+      } else if (GATED(NumAbove(WordHandled, 0), "30c", WordHandled > 0)) {
         TI = TI - 1;
       }
     }
@@ -320,7 +320,7 @@ bool GenitiveJoinsAndGlosses() {
     if (RULE("38a", EndsWith(Tr(-2), " and"))) SetCodeR(-2, "88");
   }
   // 39: "takaa", "lataa", "uhkaa" are verbs.
-  if (RULE("39", TI > 2 && PreviousWordClass != 5)) {
+  if (GATED(!NumIs(PreviousWordClass, 5), "39", TI > 2 && PreviousWordClass != 5)) {
     for (std::size_t i = 0; i < std::size(kVerbGlosses); ++i) {
       if (kVerbGlossSites.Fire(i, G(-2) == 0 && TypedSourceWord == kVerbGlosses[i].typed)) {
         Tr(0) = kVerbGlosses[i].gloss;

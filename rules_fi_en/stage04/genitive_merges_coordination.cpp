@@ -70,7 +70,7 @@ bool MergesPerfectsGlosses() {
   // 7: "To" inside a sentence: "to".
   if (GATED(Misses(0) || WordBegins("To "), "7", BeginsWith(Tr(0), "To "))) Tr(0) = "t" + Mid(Tr(0), 2);
   // 8: a held-back "hear": "belong".
-  if (RULE("8", DeferredVerb == "hear")) DeferredVerb = "belong";
+  if (GATED(TextIs(DeferredVerb, "hear"), "8", DeferredVerb == "hear")) DeferredVerb = "belong";
   // 9: "to have" opening the sentence goes.
   if (GATED(Misses(0) || WordBegins("to have "), "9", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Mid(Tr(0), 9);
@@ -90,7 +90,7 @@ bool MergesPerfectsGlosses() {
     }
   }
   // 14: "kolme" opening the sentence before a noun: a numeral.
-  if (RULE("14", ClassHistory == "05")) {
+  if (GATED(TextIs(ClassHistory, "05"), "14", ClassHistory == "05")) {
     if (RULE("14a", InList(LCase(Tr(-2)), NumberWords))) MidSet(TargetTags, 1, 2, "Nu");
   }
   // 15: "do not" and "does not" as phrases are finished.
@@ -224,7 +224,7 @@ bool ParticiplesAndGenitivePairs() {
   }
   if (Below(WordClass, 3) && PendingWord.str().empty()) {
     // 27: "Kaupungissa asuttu talo": a participle clause at the start.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "27", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103") && PendingIs("")), "27", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       if (RULE("27a", TagsR(-4, 4) == "prpt")) {
         BuildParticipleClause(WordDoneFlag);
         if (WordDoneFlag > 0) return kLeave;
@@ -232,8 +232,8 @@ bool ParticiplesAndGenitivePairs() {
     }
   }
   // 28: a genitive after a verb before a plural genitive is absorbed.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0301")), "28", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
-    if (RULE("28a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("0301")), "28", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
+    if (GATED(Misses(-2) || NumIs(PluralSubject, 0), "28a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
   }
   // 29: "talo, rakennettu by": a participle clause.
   if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "29", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
@@ -243,12 +243,12 @@ bool ParticiplesAndGenitivePairs() {
     }
   }
   // 30: a modifier after the first prepositional noun: the noun is tagged.
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "30", ClassHistory == "01" && PendingWord == "" && PreviousPendingWord != "" &&
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && TextIs(ClassHistory, "01") && PendingIs("") && TextIsNot(PreviousPendingWord, "")), "30", ClassHistory == "01" && PendingWord == "" && PreviousPendingWord != "" &&
                                          WordClass == 5 && G(0) == 0)) {
     if (RULE("30a", InList(PreviousPendingWord, PrepositionList))) SetTagR(-2, "pr");
   }
   // 31: "X and" before a prepositional noun is absorbed.
-  if (GATED(!PendingIs("") && CodesEnd("01"), "31", CodesEndWith("01") && PreviousPendingWord == "" && PendingWord != "")) {
+  if (GATED(TextIs(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"), "31", CodesEndWith("01") && PreviousPendingWord == "" && PendingWord != "")) {
     if (RULE("31a", EndsWith(Tr(-2), " and"))) SetCodeR(-2, "88");
   }
   // 32: "talo rakentamalla": "by building house".
@@ -291,12 +291,12 @@ bool ParticiplesAndGenitivePairs() {
     }
   }
   // 37: "has been" after a plural noun: "have been".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("has been ")), "37", CodesEndWith("01") && BeginsWith(Tr(0), "has been ") && PluralSubject > 0)) {
+  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordBegins("has been ")), "37", CodesEndWith("01") && BeginsWith(Tr(0), "has been ") && PluralSubject > 0)) {
     Tr(0) = WithLeading(Tr(0), "has been ", "have been ");
     return kLeave;
   }
   // 38: "to be" twice: the second joins the first as "to".
-  if (GATED(Misses(0) || WordBegins("to be "), "38", BeginsWith(Tr(0), "to be ") && PreviousPendingWord == "to be" && TI > 2)) {
+  if (GATED(Misses(0) || (TextIs(PreviousPendingWord, "to be") && WordBegins("to be ")), "38", BeginsWith(Tr(0), "to be ") && PreviousPendingWord == "to be" && TI > 2)) {
     Tr(0) = WithLeading(Tr(0), "to be ", "to ");
     StripArticleAndToBe();
     JoinBack();

@@ -20,14 +20,14 @@ bool GenitivesAndPerfects() {
 
   if (Below(WordClass, 3) && CodesEndWith("01").is_true()) {
     // 1: "Suomen" after a prepositional noun keeps its own slot.
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "1", CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && G(0) > 0 &&
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "1", CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && G(0) > 0 &&
                       BeginsWithCapital(Sr(0)))) {
       ApplySourceCapitalisation();
       SetTagR(0, "g1");
       return kLeave;
     }
     // 2: "Matti Virtasen": the capitalised genitive joins the name before.
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "2", CodesEndWith("01") && PreviousPendingWord == "" && WordClass < 3 && G(0) > 0 &&
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && TextIs(PreviousPendingWord, "") && CodesEnd("01")), "2", CodesEndWith("01") && PreviousPendingWord == "" && WordClass < 3 && G(0) > 0 &&
                       BeginsWithCapital(Sr(0)))) {
       if (RULE("2a", BeginsWithCapital(Sr(-2)))) {
         ApplySourceCapitalisation();
@@ -41,8 +41,8 @@ bool GenitivesAndPerfects() {
       if (RULE("3a", tagR(-2) == "pr" && Trim(Sr(-1)) != "")) SetCodeR(-2, "88");
     }
     // 4: "talon ikkunoiden": a plural genitive after a genitive.
-    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "4", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && G(0) > 0)) {
-      if (RULE("4a", tagR(-2) == "g1" && PluralSubject == 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")), "4", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && G(0) > 0)) {
+      if (GATED(Misses(-2) || NumIs(PluralSubject, 0), "4a", tagR(-2) == "g1" && PluralSubject == 0)) {
         MakeSForm();
         return FinishTagged("01", "g1");
       }
@@ -60,7 +60,7 @@ bool GenitivesAndPerfects() {
     SI = SI + 2;
   }
   // 7: "Is" opening a sentence with a perfect: "Has".
-  if (Is(WordClass, 3) && GATED(ClassIs(3), "7", TI > 2 && WordClass == 3 && Tense > 1)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(Tense, 1), "7", TI > 2 && WordClass == 3 && Tense > 1)) {
     if (RULE("7a", LCase(T(1)) == "is")) T(1) = "has";
     if (RULE("7b", LCase(T(1)) == "are")) T(1) = "have";
   }
@@ -103,7 +103,7 @@ bool GenitivesAndPerfects() {
       if (RULE("13b", Tr(-2) == "are still not")) Tr(-2) = "have still not been";
     }
     // 14: a held-back word before a verb: "want to go".
-    if (GATED(ClassIs(3), "14", TI > 2 && DeferredWord != "" && WordClass == 3 && WordUninflected())) {
+    if (GATED(ClassIs(3) && TextIsNot(DeferredWord, ""), "14", TI > 2 && DeferredWord != "" && WordClass == 3 && WordUninflected())) {
       Tr(0) = DeferredWord + " to " + Tr(0);
       DeferredWord = "";
       DeferredVerb = "";
@@ -132,13 +132,13 @@ bool ArticlesAndCodes() {
 
   if (Below(WordClass, 3) && !Empty(PendingWord)) {
     // 16, 17: "isoissa taloissa": "in the big houses".
-    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("05"), "16", CodesEndWith("05") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
+    if (GATED(ClassBelow(3) && NumAbove(PluralFlag, 0) && !PendingIs("") && CodesEnd("05"), "16", CodesEndWith("05") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
                        PluralFlag > 0)) {
       Tr(-2) = Replace(Tr(-2), " an ", " the ");
       Tr(-2) = Replace(Tr(-2), " a ", " the ");
       Tr(-2) = Replace(Tr(-2), "  ", " the ");
     }
-    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "17", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
+    if (GATED(ClassBelow(3) && NumAbove(PluralFlag, 0) && !PendingIs("") && CodesEnd("01"), "17", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
                        PluralFlag > 0)) {
       Tr(-2) = Replace(Tr(-2), " a ", " the ");
       Tr(-2) = Replace(Tr(-2), " an ", " the ");
@@ -175,11 +175,11 @@ bool ArticlesAndCodes() {
   // 25: "näki talon": "saw a house".
   STEP("25a");
   ScratchFlag = 0;
-  if (GATED(Misses(0) || SourceMisses(1) || CodesEnd("03"), "25b", CodesEndWith("03") && WordUninflected() && PluralFlag == 0 && Sr(1) == " " &&
+  if (GATED(Misses(0) || SourceMisses(1) || (NumIs(PluralFlag, 0) && CodesEnd("03")), "25b", CodesEndWith("03") && WordUninflected() && PluralFlag == 0 && Sr(1) == " " &&
                       !EndsWith(Tr(0), "ly"))) {
     ScratchFlag = 1;
   }
-  if (GATED(Misses(0) || SourceMisses(1) || CodesEnd("03"), "25c", CodesEndWith("03") && G(0) > 0 && PluralFlag == 0 && Sr(1) != " " && !EndsWith(Tr(0), "ly"))) {
+  if (GATED(Misses(0) || SourceMisses(1) || (NumIs(PluralFlag, 0) && CodesEnd("03")), "25c", CodesEndWith("03") && G(0) > 0 && PluralFlag == 0 && Sr(1) != " " && !EndsWith(Tr(0), "ly"))) {
     ScratchFlag = 1;
   }
   if (RULE("25d", BeginsWithCapital(Sr(0)) || Val(CasedSourceWord) > 0)) ScratchFlag = 0;
@@ -215,10 +215,10 @@ bool ArticlesAndCodes() {
     }
   }
   // 28: "on ostanut talon": "has bought the house".
-  if (Below(WordClass, 3) && GATED(ClassBelow(3) && CodesEnd("03"), "28", CodesEndWith("03") && PreviousTense == 2 && PreviousPendingWord != "" &&
+  if (Below(WordClass, 3) && GATED(NumIs(PreviousTense, 2) && ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("03"), "28", CodesEndWith("03") && PreviousTense == 2 && PreviousPendingWord != "" &&
                                             WordClass < 3 && WordUninflected())) {
     ArticleWord = "the";
-    if (RULE("28a", FirstMention == 1)) ChooseArticleForSlot(TI, ArticleWord);
+    if (GATED(NumIs(FirstMention, 1), "28a", FirstMention == 1)) ChooseArticleForSlot(TI, ArticleWord);
     Tr(0) = ArticleWord + " " + Tr(0);
     return AppendAndLeave("01");
   }
@@ -272,7 +272,7 @@ bool DifferentFrequenciesNumbers() {
     }
   }
   // 35: "kaksi kertaa vuodessa": "two a year".
-  if (GATED(Misses(0) || (PendingIs("in") && CodesEnd("05")), "35", CodesEndWith("05") && PendingWord == "in" && InList(Tr(0), " day week month year "))) {
+  if (GATED(Misses(0) || (PendingIs("in") && CodesEnd("05") && (WordHolds(" ") || WordIn({"day", "week", "month", "year"}))), "35", CodesEndWith("05") && PendingWord == "in" && InList(Tr(0), " day week month year "))) {
     if (RULE("35a", tagR(-2) == "Nu")) {
       StepBackWith(Tr(-2) + " a " + Tr(0));
       return kLeave;
@@ -293,13 +293,13 @@ bool DifferentFrequenciesNumbers() {
   // 39: a number is a modifier.
   if (RULE("39", Val(Tr(0)) > 0 && WordClass != 5 && PendingWord == "" && G(0) == 0)) WordClass = 5;
   // 40: "his" with a female subject: "her".
-  if (GATED(Misses(0) || WordIs("his"), "40", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("his")), "40", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 41: "kello kolme": "clock" before a number word goes.
   if (RULE("41", TI > 2 && InList(Tr(0), NumberWords))) {
     if (RULE("41a", Tr(-2) == "clock")) Tr(-2) = "";
   }
   // 42: a pending "with its": "with".
-  if (RULE("42", EndsWith(PendingWord, " its"))) PendingWord = WithoutTrailing(PendingWord, " its");
+  if (GATED(TextEnds(PendingWord, " its"), "42", EndsWith(PendingWord, " its"))) PendingWord = WithoutTrailing(PendingWord, " its");
   // 43: "laskee 5": "drops 5".
   if (RULE("43", Val(Sr(2)) > 0 && EndsWith(Tr(0), "calculate"))) {
     Tr(0) = WithoutTrailing(Tr(0), "calculate") + "drop";

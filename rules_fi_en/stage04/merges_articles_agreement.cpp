@@ -32,11 +32,11 @@ bool GenitivesQuantitiesMerges() {
   if (CodesEndWith("01").is_true()) {
     // 1: a genitive before a plural genitive is absorbed.
     if (Below(WordClass, 3) &&
-        GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "1", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PluralSubject == 0 && G(0) > 0)) {
+        GATED(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && NumIs(PluralSubject, 0) && CodesEnd("01")), "1", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PluralSubject == 0 && G(0) > 0)) {
       if (RULE("1a", tagR(-2) == "g1")) SetCodeR(-2, "88");
     }
     // 2: "kirjoja runsaasti": "plenty of books".
-    if (GATED(Misses(0) || (CodesEnd("01") && WordIs("plenty of")), "2", Tr(0) == "plenty of" && CodesEndWith("01") && PluralSubject > 0)) {
+    if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordIs("plenty of")), "2", Tr(0) == "plenty of" && CodesEndWith("01") && PluralSubject > 0)) {
       StepBackWith("plenty of " + Tr(-2));
       SetCodeR(0, "88");
       return kLeave;
@@ -52,14 +52,14 @@ bool GenitivesQuantitiesMerges() {
         return AppendAndLeave("01");
       }
       // 4: "autonsa renkaan": the word joins the possessive word before.
-      if (GATED(ClassBelow(3) && PendingIs("to") && CodesEnd("01"), "4", CodesEndWith("01") && WordClass < 3 && EndsWith(TypedSourceWord, "n") && PendingWord == "to")) {
+      if (GATED(ClassBelow(3) && TextEnds(TypedSourceWord, "n") && PendingIs("to") && CodesEnd("01"), "4", CodesEndWith("01") && WordClass < 3 && EndsWith(TypedSourceWord, "n") && PendingWord == "to")) {
         if (RULE("4a", EndsInOneOf(Sr(-2), " nsa ns\xE4 ", 3))) {
           MergeIntoPrevious();
           DropCodes();
         }
       }
       // 5: "kirjan lukemisen": "reading book".
-      if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01") && WordEnds("ing")), "5", CodesEndWith("01") && WordClass < 3 && EndsWith(TypedSourceWord, "misen") &&
+      if (GATED(Misses(0) || (ClassBelow(3) && TextEnds(TypedSourceWord, "misen") && CodesEnd("01") && WordEnds("ing")), "5", CodesEndWith("01") && WordClass < 3 && EndsWith(TypedSourceWord, "misen") &&
                         EndsWith(Tr(0), "ing"))) {
         if (RULE("5a", tagR(-2) == "g1")) {
           StepBackWith(Tr(0) + " " + Tr(-2));
@@ -75,7 +75,7 @@ bool GenitivesQuantitiesMerges() {
       if (RULE("6a", tagR(-2) == "Nu")) SetTagR(-2, "  ");
     }
     // 7: "isompia taloja kuin": "bigger houses as".
-    if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "7", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0 && Sr(2) == "kuin" &&
+    if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("05")), "7", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0 && Sr(2) == "kuin" &&
                                              PendingWord == "" && G(0) == 0)) {
       if (RULE("7a", tagR(-2) == "  ")) {
         ApplySourceCapitalisation();
@@ -120,14 +120,14 @@ bool ArticlesPostpositionsPossessives() {
   }
   if (CodesEndWith("01").is_true()) {
     // 12: "talon yli.": "over the house".
-    if (GATED(Misses(0) || SourceMisses(1) || (CodesEnd("01") && WordIs("over")), "12", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli" && Sr(1) != " ")) {
+    if (GATED(Misses(0) || SourceMisses(1) || (TextIs(TypedSourceWord, "yli") && CodesEnd("01") && WordIs("over")), "12", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli" && Sr(1) != " ")) {
       if (RULE("12a", tagR(-2) == "g1")) {
         StepBackWith("over the " + Tr(-2));
         return kLeave;
       }
     }
     // 13: a translative for "for": one phrase with the noun before.
-    if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs("for") && CodesEnd("01"), "13", CodesEndWith("01") && WordClass < 3 && PendingWord == "for" &&
+    if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs("for") && TextEnds(TypedSourceWord, "ksi") && CodesEnd("01"), "13", CodesEndWith("01") && WordClass < 3 && PendingWord == "for" &&
                                               EndsWith(TypedSourceWord, "ksi"))) {
       if (GATED(Misses(0) || WordBegins("to be "), "13a", BeginsWith(Tr(0), "to be "))) {
         ApplySourceCapitalisation();
@@ -138,7 +138,7 @@ bool ArticlesPostpositionsPossessives() {
     // 14: "talossa" + "huoneessaan": "in his house room".
     if (!Empty(PendingWord) && RULE("14", CodesEndWith("01") && PendingWord != "" && PreviousPendingWord != "" &&
                                               Contains(PendingWord, " "))) {
-      FoundPosition = InStr(PendingWord, " ");
+      FoundPosition = InText(PendingWord, " ");
       ScratchWord = PreviousPendingWord + " ";
       if (RULE("14a", Left(PendingWord, FoundPosition - 1) == PreviousPendingWord &&
                           InList(Mid(PendingWord, FoundPosition + 1), kPossessives))) {
@@ -170,7 +170,7 @@ bool NumeralsFlagsArticleStrip() {
   Num& TI = TargetIndex;
 
   // 17: "5 talo": the number is a numeral, the noun plural.
-  if (Is(WordClass, 1) && GATED(ClassIs(1) && PendingIs("") && CodesEnd("05"), "17", CodesEndWith("05") && WordClass == 1 && PluralFlag == 0 && PendingWord == "")) {
+  if (Is(WordClass, 1) && GATED(ClassIs(1) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("05"), "17", CodesEndWith("05") && WordClass == 1 && PluralFlag == 0 && PendingWord == "")) {
     if (RULE("17a", Val(Sr(-2)) > 0 && tagR(-2) == "  ")) {
       PluralFlag = 1;
       SetTagR(-2, "Nu");
@@ -249,7 +249,7 @@ bool ParticiplesAgreementFinalFixes() {
       }
     }
     // 28: a participle clause after "noun, verb, modifier".
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "28", ClassHistory == "010305" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "010305") && PendingIs("")), "28", ClassHistory == "010305" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       if (RULE("28a", tag(1) == "pr")) {
         BuildParticipleClause(WordDoneFlag);
         if (WordDoneFlag > 0) return kLeave;
@@ -271,7 +271,7 @@ bool ParticiplesAgreementFinalFixes() {
     SetCodeR(-2, "88");
   }
   // 31: "has" and "was" after a plural noun: "have", "were".
-  if (GATED(CodesEnd("01"), "31", CodesEndWith("01") && PluralSubject > 0)) {
+  if (GATED(NumAbove(PluralSubject, 0) && CodesEnd("01"), "31", CodesEndWith("01") && PluralSubject > 0)) {
     if (GATED(Misses(0) || WordBegins("has "), "31a", BeginsWith(Tr(0), "has "))) Tr(0) = WithLeading(Tr(0), "has ", "have ");
     if (GATED(Misses(0) || WordBegins("was "), "31b", BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
   }
@@ -287,7 +287,7 @@ bool ParticiplesAgreementFinalFixes() {
     }
   }
   // 33: a perfect as the third word: the first word is prepositional.
-  if (Is(WordClass, 3) && GATED(ClassIs(3), "33", ClassHistory == "01" && WordClass == 3 && Tense > 1 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(Tense, 1) && TextIs(ClassHistory, "01") && TextIsNot(PreviousPendingWord, ""), "33", ClassHistory == "01" && WordClass == 3 && Tense > 1 &&
                                          PreviousPendingWord != "" && SI == 5)) {
     if (RULE("33a", tag(1) == "  ")) SetTag(1, "pr");
   }
@@ -324,7 +324,7 @@ bool ParticiplesAgreementFinalFixes() {
   // 39: a modifier before "- " is a noun.
   if (GATED(SourceMisses(1) || ClassIs(5), "39", WordClass == 5 && Sr(1) == "- ")) WordClass = 1;
   // 40: "to have" after a pending "to" goes.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("to have ")), "40", CodesEndWith("01") && BeginsWith(Tr(0), "to have ") && PreviousPendingWord == "to")) {
+  if (GATED(Misses(0) || (TextIs(PreviousPendingWord, "to") && CodesEnd("01") && WordBegins("to have ")), "40", CodesEndWith("01") && BeginsWith(Tr(0), "to have ") && PreviousPendingWord == "to")) {
     Tr(0) = Mid(Tr(0), 9);
     WordClass = 5;
     G(0) = 1;

@@ -49,16 +49,16 @@ bool NegationPronounsVerbs() {
     return kLeave;
   }
   // 2: " he " with a female subject: " she ".
-  if (RULE("2", Contains(Tr(0), " he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " he ", " she ");
+  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "2", Contains(Tr(0), " he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " he ", " she ");
   // 3: after a noun the previous class is that of a noun.
   if (GATED(CodesEnd("01"), "3", CodesEndWith("01"))) PreviousWordClass = 1;
   // 4: "Poika lisää": "adds", at the end "is adding".
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("more"), "4", TI > 2 && Tr(0) == "more" && Sr(0) == "lis\xE4\xE4")) {
-    if (RULE("4a", PreviousWordClass < 3 && SourceIndex + 1 >= SourceTokenCount && PreviousPendingWord == "")) {
+    if (GATED(NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, ""), "4a", PreviousWordClass < 3 && SourceIndex + 1 >= SourceTokenCount && PreviousPendingWord == "")) {
       Tr(0) = "is adding";
       return AppendAndLeave("03");
     }
-    if (RULE("4b", PreviousWordClass < 3 && PreviousPendingWord == "")) {
+    if (GATED(NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, ""), "4b", PreviousWordClass < 3 && PreviousPendingWord == "")) {
       Tr(0) = "adds";
       return AppendAndLeave("03");
     }
@@ -79,9 +79,9 @@ bool NegationPronounsVerbs() {
     return FinishTagged("03", "pp");
   }
   // 7: " his " with a female subject: " her ".
-  if (RULE("7", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
+  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "7", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 8: "his" after a prepositional noun goes.
-  if (GATED(Misses(0) || WordBegins("his "), "8", BeginsWith(Tr(0), "his ") && PreviousWordClass < 3 && PreviousPendingWord != "")) {
+  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, "") && WordBegins("his ")), "8", BeginsWith(Tr(0), "his ") && PreviousWordClass < 3 && PreviousPendingWord != "")) {
     Tr(0) = Mid(Tr(0), 5);
     WordClass = 1;
   }
@@ -94,9 +94,9 @@ bool NegationPronounsVerbs() {
   // 11: "fuss": "fussed".
   if (GATED(Misses(0) || WordBegins("fuss "), "11", BeginsWith(Tr(0), "fuss "))) Tr(0) = WithLeading(Tr(0), "fuss ", "fussed ");
   // 12: "was" after a plural noun: "were".
-  if (GATED(Misses(0) || WordIs("was"), "12", Tr(0) == "was" && PreviousWordClass < 3 && PluralSubject > 0)) Tr(0) = "were";
+  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && WordIs("was")), "12", Tr(0) == "was" && PreviousWordClass < 3 && PluralSubject > 0)) Tr(0) = "were";
   // 13: "kerro": "tell" is a verb.
-  if (GATED(Misses(0) || WordIs("tell"), "13", Tr(0) == "tell" && TypedSourceWord == "kerro")) WordClass = 3;
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "kerro") && WordIs("tell")), "13", Tr(0) == "tell" && TypedSourceWord == "kerro")) WordClass = 3;
   // 14: a gloss in " by" is a finished participle.
   if (GATED(Misses(0) || WordEnds(" by"), "14", EndsWith(Tr(0), " by"))) return FinishTagged("03", "pp");
   return kGoOn;
@@ -106,12 +106,12 @@ bool NegationPronounsVerbs() {
 bool SingleGlosses() {
   // 15: "eivät ole": "that not" (only reached by an "are not" that a rule
   // of this block made after the split).
-  if (GATED(Misses(0) || WordIs("are not"), "15", Tr(0) == "are not" && TypedSourceWord == "eiv\xE4t ole")) {
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "eiv\xE4t ole") && WordIs("are not")), "15", Tr(0) == "are not" && TypedSourceWord == "eiv\xE4t ole")) {
     Tr(0) = "that not";
     WordClass = 8;
   }
   // 16: "edestä," at the end of a phrase: "in total".
-  if (GATED(Misses(0) || SourceMisses(1) || WordIs("in front of"), "16", Tr(0) == "in front of" && TypedSourceWord == "edest\xE4" && Sr(1) != " ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || (TextIs(TypedSourceWord, "edest\xE4") && WordIs("in front of")), "16", Tr(0) == "in front of" && TypedSourceWord == "edest\xE4" && Sr(1) != " ")) {
     Tr(0) = "in total";
     WordClass = 8;
   }
@@ -198,7 +198,7 @@ bool TimesNumeralsPossessives() {
       }
     }
     // 33: "5 henkeä": "5 persons".
-    if (GATED(Misses(0) || CodesEnd("05"), "33", CodesEndWith("05") && InList(Tr(0), " person resident "))) {
+    if (GATED(Misses(0) || (CodesEnd("05") && (WordHolds(" ") || WordIn({"person", "resident"}))), "33", CodesEndWith("05") && InList(Tr(0), " person resident "))) {
       if (RULE("33a", Val(Sr(-2)) > 0)) {
         PluralFlag = 1;
         MakeSForm();
@@ -266,12 +266,12 @@ bool ParticiplesAndGenitiveMerges() {
     if (RULE("40a", tagR(-2) == "g1")) GenitiveTagIndex = TI - 2;
   }
   // 41: "vuoden 2010": "year 2010".
-  if (RULE("41", TypedSourceWord == "vuoden" && Sr(1) == " " && EndsInDigitStrictly(Sr(2)))) {
+  if (GATED(SourceMisses(1) || SourceMisses(2) || TextIs(TypedSourceWord, "vuoden"), "41", TypedSourceWord == "vuoden" && Sr(1) == " " && EndsInDigitStrictly(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 42: "Kaupungissa oli rakennettu talo": a participle clause.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "42", ClassHistory == "019503" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "019503") && PendingIs("")), "42", ClassHistory == "019503" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("42a", Mid(TargetTags, 1, 6) == "pr  pp") && ParticipleClauseDone()) return kLeave;
   }
   // 43: "kello viiden jälkeen": "after at five o clock". (As written the

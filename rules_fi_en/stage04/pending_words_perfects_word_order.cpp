@@ -21,7 +21,7 @@ bool PendingWordsAndPerfects() {
 
   // 1: "he is" pending after the pronoun "He": only "is" waits.
   if (!Empty(PendingWord) && RULE("1", Contains(PendingWord, " ") && CodesEndWith("29"))) {
-    FoundPosition = InStr(PendingWord, " ");
+    FoundPosition = InText(PendingWord, " ");
     if (RULE("1a", LCase(Left(PendingWord, FoundPosition - 1)) == LCase(Tr(-2)))) {
       PendingWord = Right(PendingWord, Len(PendingWord) - FoundPosition);
     }
@@ -64,12 +64,12 @@ bool PendingWordsAndPerfects() {
     return AppendAndLeave("88");
   }
   // 8: "suomalaiset" is a noun.
-  if (Is(WordClass, 5) && GATED(ClassIs(5), "8", WordClass == 5 && EndsWith(CasedSourceWord, "laiset"))) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && TextEnds(CasedSourceWord, "laiset"), "8", WordClass == 5 && EndsWith(CasedSourceWord, "laiset"))) {
     WordClass = 1;
     SavedWordClass = WordClass;
   }
   // 9: "uudella autollaan": "with his new car".
-  if (Is(WordClass, 9) && GATED(ClassIs(9) && CodesEnd("05"), "9", CodesEndWith("05") && WordClass == 9 && PreviousPendingWord != "")) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && TextIsNot(PreviousPendingWord, "") && CodesEnd("05"), "9", CodesEndWith("05") && WordClass == 9 && PreviousPendingWord != "")) {
     if (RULE("9a", BeginsWith(Tr(0), PreviousPendingWord + " "))) {
       MovePossessiveBeforeModifier(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
@@ -87,7 +87,7 @@ bool PendingWordsAndPerfects() {
     ScratchFlag = 0;
     if (RULE("11b", Tr(-2) == "is coming")) {
       ScratchFlag = 1;
-      if (RULE("11b2", PluralFlag > 0)) Tr(-2) = "are coming";
+      if (GATED(NumAbove(PluralFlag, 0), "11b2", PluralFlag > 0)) Tr(-2) = "are coming";
     }
     if (RULE("11c", ScratchFlag > 0 && tag(1) == "pr")) {
       ApplySourceCapitalisation();
@@ -132,7 +132,7 @@ bool AgentsCopiesClockTimes() {
     if (RULE("16a", Tr(-2) == "held")) Tr(-2) = "had";
   }
   // 17: "At 12:sta" gives "from 12", "At 12:lle" gives "to 12".
-  FoundPosition = InStr(Tr(0), ":");
+  FoundPosition = InText(Tr(0), ":");
   if (GATED(WordBegins("At "), "17", BeginsWith(Tr(0), "At ") && FoundPosition > 0)) {
     if (GATED(Misses(0) || WordEnds("sta"), "17a", EndsWith(Tr(0), "sta"))) {
       Tr(0) = Left(Tr(0), FoundPosition - 1);
@@ -162,7 +162,7 @@ bool AgentsCopiesClockTimes() {
       // The comma goes only where a plain blank stood: the sentence's own
       // mark after the word stays.
       if (RULE("19a7", Sr(1) == " ")) Sr(1) = ", ";
-      if (RULE("19a8", PluralFlag > 0)) SetTagR(0, "pl");
+      if (GATED(NumAbove(PluralFlag, 0), "19a8", PluralFlag > 0)) SetTagR(0, "pl");
       return kLeave;
     }
   }
@@ -262,7 +262,7 @@ bool GenitiveChainsAndWords() {
   // 34: "he" after a verb: "him".
   if (GATED(WordIs("he"), "34", CodesEndWith("03") && Tr(0) == "he")) Tr(0) = "him";
   // 35: a held-back verb follows a phrase after a verb.
-  if (Is(WordClass, 8) && GATED(ClassIs(8) && CodesEnd("03"), "35", CodesEndWith("03") && WordClass == 8 && DeferredVerb != "")) {
+  if (Is(WordClass, 8) && GATED(ClassIs(8) && TextIsNot(DeferredVerb, "") && CodesEnd("03"), "35", CodesEndWith("03") && WordClass == 8 && DeferredVerb != "")) {
     Tr(0) = Tr(0) + " " + DeferredVerb;
     DeferredVerb = "";
   }

@@ -13,7 +13,7 @@ void MovePossessiveBeforeModifier(Num& done) {
   const Text lead = PreviousPendingWord + " ";
   // The caller has seen the slot begin with the previous pending word.
   Tr(0) = Right(Tr(0), Len(Tr(0)) - Len(lead));
-  const Num p = InStr(Tr(0), " ");
+  const Num p = InText(Tr(0), " ");
   if (p == 0) return;
   const Text possessive = Left(Tr(0), p - 1);
   if (!InList(possessive, " his her their its ")) return;

@@ -21,7 +21,7 @@ bool PostpositionsAndJoins() {
 
   if (CodesEndWith("01").is_true()) {
     // 1: "syötti" after a noun: "fed".
-    if (GATED(Misses(0) || (CodesEnd("01") && WordIs("bait")), "1", CodesEndWith("01") && Tr(0) == "bait" && TypedSourceWord == "sy\xF6tti")) {
+    if (GATED(Misses(0) || (TextIs(TypedSourceWord, "sy\xF6tti") && CodesEnd("01") && WordIs("bait")), "1", CodesEndWith("01") && Tr(0) == "bait" && TypedSourceWord == "sy\xF6tti")) {
       Tr(0) = "feed";
       WordClass = 3;
       Tense = 1;
@@ -37,10 +37,10 @@ bool PostpositionsAndJoins() {
     }
   }
   // 3: "Kela" spelt with a capital: the Finnish social insurance office.
-  if (RULE("3", LCase(Tr(0)) == "coil" && BeginsWith(CasedSourceWord, "K"))) Tr(0) = "Department of Work and Pensions";
+  if (GATED(Misses(0) || TextBegins(CasedSourceWord, "K"), "3", LCase(Tr(0)) == "coil" && BeginsWith(CasedSourceWord, "K"))) Tr(0) = "Department of Work and Pensions";
   if (CodesEndWith("01").is_true()) {
     // 4: "hyökkäyksen kohteita": "bases".
-    if (GATED(Misses(0) || (CodesEnd("01") && WordIs("points")), "4", CodesEndWith("01") && Tr(0) == "points" && TypedSourceWord == "kohteita")) {
+    if (GATED(Misses(0) || (TextIs(TypedSourceWord, "kohteita") && CodesEnd("01") && WordIs("points")), "4", CodesEndWith("01") && Tr(0) == "points" && TypedSourceWord == "kohteita")) {
       if (RULE("4a", tagR(-2) == "g1")) {
         Tr(0) = "base";
         WordClass = 1;
@@ -56,7 +56,7 @@ bool PostpositionsAndJoins() {
       }
     }
     // 6: "hintojen nousua": "rises".
-    if (GATED(Misses(0) || (CodesEnd("01") && WordIs("rise")), "6", CodesEndWith("01") && Tr(0) == "rise" && TypedSourceWord == "nousua")) {
+    if (GATED(Misses(0) || (TextIs(TypedSourceWord, "nousua") && CodesEnd("01") && WordIs("rise")), "6", CodesEndWith("01") && Tr(0) == "rise" && TypedSourceWord == "nousua")) {
       if (RULE("6a", tagR(-2) == "g1")) {
         WordClass = 1;
         PluralFlag = 1;
@@ -64,11 +64,11 @@ bool PostpositionsAndJoins() {
     }
   }
   // 7: an adverb in -sti after "noun, verb" is a phrase.
-  if (Is(WordClass, 5) && GATED(ClassIs(5) && CodesEnd("0103"), "7", CodesEndWith("0103") && EndsWith(TypedSourceWord, "sti") && WordClass == 5)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && TextEnds(TypedSourceWord, "sti") && CodesEnd("0103"), "7", CodesEndWith("0103") && EndsWith(TypedSourceWord, "sti") && WordClass == 5)) {
     WordClass = 8;
   }
   // 8: "Lintu lensi talon yli.": "over the house".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("over")), "8", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli")) {
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "yli") && CodesEnd("01") && WordIs("over")), "8", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli")) {
     if (RULE("8a", tagR(-2) == "g1")) {
       StepBackWith("over the " + Tr(-2));
       SetCodeR(0, "88");
@@ -94,12 +94,12 @@ bool PostpositionsAndJoins() {
   if (Is(WordClass, 3) && Is(Tense, 0) && PendingWord.str().empty() && DeferredVerb.str().empty() &&
       DeferredWord.str().empty()) {
     // 12: "can" two words back: the verb is finished.
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"), "12", CodesEndWith("01") && PendingWord == "" && DeferredVerb == "" && DeferredWord == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredVerb, "") && TextIs(DeferredWord, "") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"), "12", CodesEndWith("01") && PendingWord == "" && DeferredVerb == "" && DeferredWord == "" &&
                        PreviousPendingWord != "" && TI > 4 && WordClass == 3 && Tense == 0)) {
       if (RULE("12a", InList(Tr(-4), " can cannot should "))) return AppendAndLeave("03");
     }
     // 13: a verb as typed after a prepositional noun: "to go".
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"), "13", CodesEndWith("01") && TypedAsLookedUp() && PendingWord == "" && DeferredVerb == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredVerb, "") && TextIs(DeferredWord, "") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"), "13", CodesEndWith("01") && TypedAsLookedUp() && PendingWord == "" && DeferredVerb == "" &&
                        DeferredWord == "" && PreviousPendingWord != "" && SourceIndex > 4 && WordClass == 3 &&
                        Tense == 0)) {
       Tr(0) = "to " + Tr(0);
@@ -107,7 +107,7 @@ bool PostpositionsAndJoins() {
     }
   }
   // 14: "to be" + translative modifier: one phrase.
-  if (Is(WordClass, 5) && GATED(ClassIs(5) && PendingIs("to be") && CodesEnd("05"), "14", CodesEndWith("05") && PendingWord == "to be" &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && PendingIs("to be") && TextEnds(TypedSourceWord, "ksi") && CodesEnd("05"), "14", CodesEndWith("05") && PendingWord == "to be" &&
                                          EndsWith(TypedSourceWord, "ksi") && WordClass == 5)) {
     if (RULE("14a", BeginsWith(Tr(-2), "to be "))) {
       MergeIntoPrevious();
@@ -131,7 +131,7 @@ bool PostpositionsAndJoins() {
     }
   }
   // 17: "Matin opettajaksi": the pending preposition of a translative.
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && WordBegins("to be ")), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
                                          EndsWith(TypedSourceWord, "ksi") && WordClass == 9)) {
     AttachPendingPreposition(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
@@ -160,7 +160,7 @@ bool VerbsAndPendingWords() {
     }
   }
   // 21: a held-back verb follows the noun before a verb.
-  if (Above(WordClass, 2) && GATED(ClassAbove(2) && CodesEnd("01"), "21", CodesEndWith("01") && DeferredVerb != "" && WordClass > 2)) {
+  if (Above(WordClass, 2) && GATED(ClassAbove(2) && TextIsNot(DeferredVerb, "") && CodesEnd("01"), "21", CodesEndWith("01") && DeferredVerb != "" && WordClass > 2)) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredWord = "";
     DeferredVerb = "";
@@ -173,7 +173,7 @@ bool VerbsAndPendingWords() {
     return CapitaliseAndFinishTagged("01", "g1");
   }
   // 24: "muisti" after an untagged noun: "remembered".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("memory")), "24", CodesEndWith("01") && Tr(0) == "memory" && TypedSourceWord == "muisti")) {
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "muisti") && CodesEnd("01") && WordIs("memory")), "24", CodesEndWith("01") && Tr(0) == "memory" && TypedSourceWord == "muisti")) {
     if (RULE("24a", tagR(-2) == "  ")) {
       Tr(0) = "remember";
       WordClass = 3;
@@ -186,7 +186,7 @@ bool VerbsAndPendingWords() {
     if (RULE("25a", BeginsWith(Sr(-2), "kuulo"))) PendingWord = "";
   }
   // 26: "have" after a singular subject: "has".
-  if (GATED(Misses(0) || WordBegins("have "), "26", BeginsWith(Tr(0), "have ") && PluralSubject == 0)) Tr(0) = WithLeading(Tr(0), "have ", "has ");
+  if (GATED(Misses(0) || (NumIs(PluralSubject, 0) && WordBegins("have ")), "26", BeginsWith(Tr(0), "have ") && PluralSubject == 0)) Tr(0) = WithLeading(Tr(0), "have ", "has ");
   // 27: a word in -nsa before "as" is absorbed.
   if (GATED(PendingIs("as") && CodesEnd("01"), "27", CodesEndWith("01") && PendingWord == "as")) {
     if (RULE("27a", EndsWith(Sr(-2), "nsa") || EndsWith(Sr(-2), "ns\xE4"))) SetCodeR(-2, "88");
@@ -253,14 +253,14 @@ bool NumeralsAndAgreement() {
     }
   }
   // 36: "to have" after a verb, for a word in -n: a genitive modifier.
-  if (GATED(Misses(0) || (CodesEnd("03") && WordBegins("to have ")), "36", CodesEndWith("03") && BeginsWith(Tr(0), "to have ") && EndsWith(TypedSourceWord, "n"))) {
+  if (GATED(Misses(0) || (TextEnds(TypedSourceWord, "n") && CodesEnd("03") && WordBegins("to have ")), "36", CodesEndWith("03") && BeginsWith(Tr(0), "to have ") && EndsWith(TypedSourceWord, "n"))) {
     Tr(0) = Mid(Tr(0), 9);
     WordClass = 5;
     G(0) = 1;
   }
   // 37: "kolme taloista": "three of the houses".
   if (Below(WordClass, 3) &&
-      GATED(ClassBelow(3) && PendingIs("from") && CodesEnd("05"), "37", CodesEndWith("05") && PendingWord == "from" && WordClass < 3 && PluralFlag > 0)) {
+      GATED(ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("from") && CodesEnd("05"), "37", CodesEndWith("05") && PendingWord == "from" && WordClass < 3 && PluralFlag > 0)) {
     if (RULE("37a", tagR(-2) == "Nu")) return JoinOfTheAndLeave();
   }
   // 38: "does not support" before a verb: "is not worth".
@@ -277,14 +277,14 @@ bool NumeralsAndAgreement() {
   }
   // 40: "näki koiran": "the dog" after a verb before another word.
   if (GATED(CodesEnd("0301"), "40", CodesEndWith("0301") && !CodesEndWith("010301"))) {
-    if (GATED(Misses(-2) || (ClassAbove(3) && !ClassIs(81)), "40a", WordClass > 3 && WordClass != 81 && PreviousPendingWord == "" && !Contains(Tr(-2), " "))) {
+    if (GATED(Misses(-2) || (ClassAbove(3) && !ClassIs(81) && TextIs(PreviousPendingWord, "")), "40a", WordClass > 3 && WordClass != 81 && PreviousPendingWord == "" && !Contains(Tr(-2), " "))) {
       Tr(-2) = "the " + Tr(-2);
     }
     if (RULE("40b", BeginsWith(Tr(-2), "the "))) SetCodeR(-2, "88");
   }
   // 41: "was" after a plural or "X and Y": "were".
   if (RULE("41", TI > 2)) {
-    if (GATED(Misses(0) || WordBegins("was "), "41a", BeginsWith(Tr(0), "was ") && PreviousWordClass < 3 && PluralSubject > 0)) {
+    if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && WordBegins("was ")), "41a", BeginsWith(Tr(0), "was ") && PreviousWordClass < 3 && PluralSubject > 0)) {
       Tr(0) = WithLeading(Tr(0), "was ", "were ");
     }
     if (GATED(Misses(-2) || Misses(0) || WordBegins("was "), "41b", Contains(Tr(-2), " and ") && BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");

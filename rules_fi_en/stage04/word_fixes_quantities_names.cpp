@@ -128,7 +128,7 @@ bool QuantitiesAndPronouns() {
   Num& SI = SourceIndex;
 
   // 15: "joukko ihmisiä": "group of people".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "15", PendingWord == "" && TI > 2 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("")), "15", PendingWord == "" && TI > 2 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
     if (RULE("15a", InList(LCase(Tr(-2)), kQuantityNouns))) Tr(-2) = Tr(-2) + " of";
     if (RULE("15b", Tr(-2) == "long list")) Tr(-2) = Tr(-2) + " of";
   }
@@ -138,7 +138,7 @@ bool QuantitiesAndPronouns() {
     G(0) = 1;
   }
   // 17: "Matin ja Liisan": the genitive takes the "and".
-  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || ClassBelow(3), "17", WordClass < 3 && G(0) > 0 && PluralFlag == 0 && InList(Sr(2), " ja tai "))) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "17", WordClass < 3 && G(0) > 0 && PluralFlag == 0 && InList(Sr(2), " ja tai "))) {
     ApplySourceCapitalisation();
     if (RULE("17a", Sr(2) == "ja")) {
       ScratchWord = "and";

@@ -48,7 +48,7 @@ bool RulesOneToTen() {
     }
   }
   // 6: "eron" after a capitalised word: "resignation".
-  GATE(Misses(0) || CodesEnd("01"))
+  GATE(Misses(0) || (CodesEnd("01") && (WordHolds(" ") || WordIn({"difference", "separation"}))))
   if (Holds(CodesEndWith("01") && InList(Tr(0), " difference separation ")) && RULE("6", BeginsWithCapital(Sr(-2)))) {
     Tr(0) = "resignation";
   }
@@ -79,6 +79,7 @@ bool RulesOneToTen() {
     // 10: a verb after the negation word: "do not", "does not", "did not".
     if (RULE("10", FoundPosition > 0 && WordClass == 3)) {
       BuildNegationWithDo(WordDoneFlag);
+      GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
   }
@@ -119,7 +120,7 @@ bool RulesElevenToTwentyOne() {
     SetCodeR(-2, "88");
   }
   // 15: "kansan tahtoa": "will" is the noun "wish".
-  GATE(ClassIs(3))
+  GATE(ClassIs(3) && TextIs(TypedSourceWord, "tahtoa"))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && TypedSourceWord == "tahtoa") &&
       RULE("15", tagR(-2) == "g1")) {
     Tr(0) = "wish";

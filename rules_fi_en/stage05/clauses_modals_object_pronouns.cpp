@@ -33,10 +33,11 @@ bool RulesOneToNine() {
   Num& SI = SourceIndex;
 
   // 1: "Kaupungin on rakentama talo": a participle clause.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01950301") && PendingIs("")))
   if (Below(WordClass, 3) && Holds(ClassHistory == "01950301" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("1", Left(TargetTags, 8) == "g1  ppg1")) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 2: "klo 9": "at 9 o clock,"; with "jälkeen", "after 9 o clock".
@@ -118,7 +119,7 @@ bool RulesTenToSixteen() {
     SetTagR(-2, "pp");
   }
   // 13: "lisää" in a prepositional phrase: "additional".
-  GATE(Misses(0) || SourceMisses(1) || (CodesEnd("01") && WordIs("add")))
+  GATE(Misses(0) || SourceMisses(1) || (TextIs(TypedSourceWord, "lis\xE4\xE4") && CodesEnd("01") && WordIs("add")))
   if (Holds(CodesEndWith("01") && Tr(0) == "add" && TypedSourceWord == "lis\xE4\xE4" && Sr(1) == " ") &&
       RULE("13", tagR(-2) == "pr")) {
     Tr(0) = "additional";
@@ -133,12 +134,12 @@ bool RulesTenToSixteen() {
     DropCodes();
   }
   // 15: "jää" after a noun: "is leaving".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("ice")), "15", CodesEndWith("01") && Tr(0) == "ice" && LookedUpForm == "j\xE4\xE4")) {
+  if (GATED(Misses(0) || (TextIs(LookedUpForm, "j\xE4\xE4") && CodesEnd("01") && WordIs("ice")), "15", CodesEndWith("01") && Tr(0) == "ice" && LookedUpForm == "j\xE4\xE4")) {
     Tr(0) = "is leaving";
     WordClass = 8;
   }
   // 16: "jää" after a noun or name: "remain".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("ice"), "16", Tr(0) == "ice" && Sr(0) == "j\xE4\xE4" && PreviousWordClass < 3)) {
+  if (GATED(Misses(0) || SourceMisses(0) || (NumBelow(PreviousWordClass, 3) && WordIs("ice")), "16", Tr(0) == "ice" && Sr(0) == "j\xE4\xE4" && PreviousWordClass < 3)) {
     Tr(0) = "remain";
     WordClass = 3;
     PluralFlag = 1;
@@ -168,7 +169,7 @@ bool RulesNineteenToTwentyThree() {
   // 20: "20-vuotias": an adjective.
   if (GATED(Misses(0) || SourceMisses(0) || WordEnds("year-old"), "20", EndsWith(Tr(0), "year-old") && EndsWith(Sr(0), "vuotias"))) WordClass = 5;
   // 21: the held-back word after the previous noun.
-  if (GATED(ClassAbove(2) && CodesEnd("01"), "21", CodesEndWith("01") && WordClass > 2 && DeferredWord != "")) {
+  if (GATED(ClassAbove(2) && TextIsNot(DeferredWord, "") && CodesEnd("01"), "21", CodesEndWith("01") && WordClass > 2 && DeferredWord != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;
     DeferredVerb = "";
     DeferredWord = "";

@@ -69,14 +69,14 @@ bool RulesOneToThirteen() {
   // 2: the previous slot without blanks at its ends.
   if (RULE("2", TI > 2)) TrimInPlace(Tr(-2));
   // 3: a held-back verb is dropped before a noun with a pending word.
-  if (GATED(ClassBelow(3) && !PendingIs(""), "3", DeferredVerb != "" && WordClass < 3 && PendingWord != "")) DeferredVerb = "";
+  if (GATED(ClassBelow(3) && TextIsNot(DeferredVerb, "") && !PendingIs(""), "3", DeferredVerb != "" && WordClass < 3 && PendingWord != "")) DeferredVerb = "";
   // 4: "jäi ... kiinni": "is caught".
   if (RULE("4", EndsWith(Tr(0), " left") && S(SourceTokenCount - 1) == "kiinni")) {
     Tr(0) = "is caught";
     S(SourceTokenCount - 1) = "";
   }
   // 5: "Opettajaksi ...": "for teacher".
-  if (GATED(Misses(0) || WordBegins("to be "), "5", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(TypedSourceWord, "ksi"))) {
+  if (GATED(Misses(0) || (TextEnds(TypedSourceWord, "ksi") && WordBegins("to be ")), "5", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(TypedSourceWord, "ksi"))) {
     Tr(0) = Replace(Tr(0), "to be ", "for ");
     WordClass = 9;
   }
@@ -145,7 +145,7 @@ bool RulesFourteenToTwentyOne() {
     if (Holds(CodesEndWith("01") && WordClass < 3) && RULE("17", InList(Tr(-2), NumberWords))) SetCodeR(-2, "05");
   }
   // 18: "had" and a past verb: the verb absorbed.
-  GATE(CodesEnd("9503"))
+  GATE(NumAbove(PreviousTense, 0) && CodesEnd("9503"))
   if (Holds(CodesEndWith("9503") && PreviousTense > 0) && RULE("18", Tr(-4) == "had")) SetCodeR(-2, "88");
   if (Is(WordClass, 3)) {
     // 19: "talo maksoi": "cost".
@@ -170,7 +170,7 @@ bool RulesFourteenToTwentyOne() {
       }
     }
     // 21: a simple past: its past form.
-    if (GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "21", WordClass == 3 && Tense == 1 && PendingWord == "" && DeferredVerb == "" && DeferredWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && TextIs(DeferredVerb, "") && TextIs(DeferredWord, ""), "21", WordClass == 3 && Tense == 1 && PendingWord == "" && DeferredVerb == "" && DeferredWord == "")) {
       MakePastForm();
       return FinishTagged("03", "pt");
     }
@@ -193,13 +193,13 @@ bool RulesTwentyTwoToTwentySix() {
     return kLeave;
   }
   // 24: a singular genitive before a plural genitive: absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
       RULE("24", tagR(-2) == "g1" && PluralSubject == 0)) {
     SetCodeR(-2, "88");
   }
   // 25: "talon tilaa": "condition".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("space")))
+  GATE(Misses(0) || (TextIs(TypedSourceWord, "tilaa") && CodesEnd("01") && WordIs("space")))
   if (Holds(CodesEndWith("01") && Tr(0) == "space" && TypedSourceWord == "tilaa") && RULE("25", tagR(-2) == "g1")) {
     Tr(0) = "condition";
   }

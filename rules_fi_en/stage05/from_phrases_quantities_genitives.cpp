@@ -43,7 +43,7 @@ bool RulesOneToNine() {
     }
   }
   // 3: "saa tulla": "can come".
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "3", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(PreviousLookedUpForm, "saa"), "3", TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
                                         PreviousLookedUpForm == "saa")) {
     Tr(-2) = "can";
     return Finish("03");
@@ -62,7 +62,7 @@ bool RulesOneToNine() {
   // 6: "noin" before "20": a numeral modifier.
   if (Holds(FirstIsDigit(Sr(2))) && RULE("6", IsQuantityWord(Tr(0)))) return Finish("05");
   // 7: "maanantaina" before a perfect: the weekday phrase counts as a noun.
-  GATE(Misses(0) || (ClassIs(3) && PendingIs("") && CodesEnd("88")))
+  GATE(Misses(0) || (ClassIs(3) && NumAbove(Tense, 1) && PendingIs("") && CodesEnd("88")))
   if (Is(WordClass, 3) && Holds(CodesEndWith("88") && WordClass == 3 && Tense > 1 && PendingWord == "" && G(0) == 0) &&
       RULE("7", InStarList(Tr(-2), "*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*"))) {
     SetCodeR(-2, "01");
@@ -89,11 +89,11 @@ bool RulesTenToTwentyOne() {
   Num& TI = TargetIndex;
 
   // 10: a genitive after a perfect verb: "on nähnyt Matin".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("03")), "10", CodesEndWith("03") && PreviousTense == 2 && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(Misses(0) || (NumIs(PreviousTense, 2) && ClassBelow(3) && CodesEnd("03")), "10", CodesEndWith("03") && PreviousTense == 2 && WordClass < 3 && G(0) > 0)) {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 11: "hänen parantamisekseen": "for improving his".
-  GATE(PendingIs("for") && CodesEnd("01"))
+  GATE(PendingIs("for") && TextEnds(TypedSourceWord, "miseksi") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PendingWord == "for" && EndsWith(TypedSourceWord, "miseksi") &&
             PreviousPendingWord != "") &&
       RULE("11", InList(PreviousPendingWord, " my your our their his her its "))) {
@@ -123,7 +123,7 @@ bool RulesTenToTwentyOne() {
     }
   }
   // 15: "kaupungin toimia": "activities".
-  GATE(ClassIs(3) && CodesEnd("01"))
+  GATE(ClassIs(3) && TextIs(TypedSourceWord, "toimia") && CodesEnd("01"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && TypedSourceWord == "toimia") &&
       RULE("15", tagR(-2) == "g1")) {
     Tr(0) = "activity";
@@ -141,14 +141,14 @@ bool RulesTenToTwentyOne() {
     // 17: "presidentti": the name after it joins the title.
     if (GATED(Misses(0) || ClassBelow(3), "17", WordClass < 3 && InList(LCase(Tr(0)), TitleList))) AssembleProperNamePhrase();
     // 18: "muut talot": "other houses".
-    GATE(ClassBelow(3) && CodesEnd("01"))
+    GATE(ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0) && RULE("18", Tr(-2) == "others")) {
       Tr(-2) = "other";
     }
     // 19: "on Matin": a genitive after "is".
     if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("95")), "19", CodesEndWith("95") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
     // 20: a plural genitive after a singular genitive: the first absorbed.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
         RULE("20", tagR(-2) == "g1" && PluralSubject == 0)) {
       SetCodeR(-2, "88");

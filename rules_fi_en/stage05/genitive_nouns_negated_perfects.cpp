@@ -47,7 +47,7 @@ bool RulesOneToEight() {
   GATE(CodesEnd("98"))
   if (Holds(CodesEndWith("98"))) {
     // 2: a noun with the subject's possessive after a modifier.
-    if (GATED(ClassBelow(3) && CodesEnd("98"), "2", CodesEndWith("98") && PendingWord == SubjectPossessive && WordClass < 3 && PreviousWordClass == 5)) {
+    if (GATED(ClassBelow(3) && NumIs(PreviousWordClass, 5) && CodesEnd("98"), "2", CodesEndWith("98") && PendingWord == SubjectPossessive && WordClass < 3 && PreviousWordClass == 5)) {
       return JoinPossessive(true);
     }
   }
@@ -109,11 +109,13 @@ bool RulesNineToThirteen() {
       // 11a: after a prepositional noun and a participle.
       if (RULE("11a", TagsFrom(-4, "prpp"))) {
         BuildParticipleClause(WordDoneFlag);
+        GATE(NumAbove(WordDoneFlag, 0))
         if (Holds(WordDoneFlag > 0)) return kLeave;
       }
       // 11b: after a genitive and a phrase in "by".
       if (RULE("11b", tagR(-4) == "g1" && EndsWith(Tr(-2), " by"))) {
         BuildParticipleClause(WordDoneFlag);
+        GATE(NumAbove(WordDoneFlag, 0))
         if (Holds(WordDoneFlag > 0)) return kLeave;
       }
     }
@@ -123,7 +125,7 @@ bool RulesNineToThirteen() {
       return CapitaliseFinishTagged("01", "g1");
     }
     // 13: "näki talon": "saw the house" for a singular partitive.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")))
+    GATE(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03")))
     if (Holds(CodesEndWith("03") && WordClass < 3 && G(0) == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("13", Sr(0) == LookedUpForm + "a" || Sr(0) == LookedUpForm + "\xE4")) {
       Tr(0) = "the " + Tr(0);

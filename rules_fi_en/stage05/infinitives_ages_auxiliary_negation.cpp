@@ -45,6 +45,7 @@ bool VerbAfterInfinitiveVerb() {
     return Finish("03");
   }
   // 2b: "halusi lukea": "wanted to read".
+  GATE(NumIs(PreviousWordClass, 3) && NumIs(PreviousTense, 1))
   if (Holds(TargetIndex > 2 && PreviousWordClass == 3 && PreviousTense == 1) && RULE("2b", Tr(-1) == " ")) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
@@ -82,7 +83,7 @@ bool RulesThreeToFourteen() {
     WordClass = 8;
   }
   // 5: "jättää kokouksen välistä": "skip the meeting".
-  if (GATED(Misses(0) || SourceMisses(4) || WordIs("leave"), "5", Tr(0) == "leave" && TypedSourceWord == "j\xE4tt\xE4\xE4" && Sr(4) == "v\xE4list\xE4")) {
+  if (GATED(Misses(0) || SourceMisses(4) || (TextIs(TypedSourceWord, "j\xE4tt\xE4\xE4") && WordIs("leave")), "5", Tr(0) == "leave" && TypedSourceWord == "j\xE4tt\xE4\xE4" && Sr(4) == "v\xE4list\xE4")) {
     Tr(0) = "skip";
     Sr(4) = "";
   }
@@ -93,7 +94,7 @@ bool RulesThreeToFourteen() {
   }
   // 7: the first auxiliary of the sentence.
   STEP("7");
-  SearchPosition = InStr(ClassHistory, "95");
+  SearchPosition = InText(ClassHistory, "95");
   // 8: an earlier auxiliary that another follows: absorbed.
   if (Holds(SearchPosition > 2 && SearchPosition != TI - 2)) {
     NextCopulaPosition = InStr(SearchPosition + 1, ClassHistory, "95");
@@ -166,7 +167,7 @@ bool RulesFifteenToTwentyOne() {
   }
   // 20: the first auxiliary again.
   STEP("20");
-  CopulaPosition = InStr(ClassHistory, "95");
+  CopulaPosition = InText(ClassHistory, "95");
   // 21: a verb after the negation word: "ei tiedä": "does not know".
   if (Is(WordClass, 3) && RULE("21", PendingWord == "" && FoundPosition > CopulaPosition && WordClass == 3)) {
     AbsorbNegationWord();
@@ -176,7 +177,7 @@ bool RulesFifteenToTwentyOne() {
       WordDoneFlag = 1;
     }
     // 21c: "ei toimi": the present.
-    if (RULE("21c", TypedSourceWord == "toimi")) Tense = 0;
+    if (GATED(TextIs(TypedSourceWord, "toimi"), "21c", TypedSourceWord == "toimi")) Tense = 0;
     // 21d to 21g: "does not", "do not", "did not", "has not".
     for (NegatedAuxiliaryRow& row : kNegatedAuxiliaries) {
       if (core::Fire(row.site, WordDoneFlag == 0 && TenseIs(row.tense) && SubjectIs(row.plural_subject))) {
@@ -185,12 +186,12 @@ bool RulesFifteenToTwentyOne() {
       }
     }
     // 21h: "be" after "has not": "been".
-    if (GATED(Misses(0) || WordBegins("be "), "21h", Tense > 1 && BeginsWith(Tr(0), "be "))) {
+    if (GATED(Misses(0) || (NumAbove(Tense, 1) && WordBegins("be ")), "21h", Tense > 1 && BeginsWith(Tr(0), "be "))) {
       Tr(0) = Replace(Tr(0), "be ", "been ");
       Tense = 0;
     }
     // 21i: the verb's past form.
-    if (RULE("21i", Tense > 0)) MakePastForm();
+    if (GATED(NumAbove(Tense, 0), "21i", Tense > 0)) MakePastForm();
     return Finish("03");
   }
   return kGoOn;

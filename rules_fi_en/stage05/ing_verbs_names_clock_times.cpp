@@ -18,6 +18,7 @@ bool NameAfterWord(core::RuleSite& site, const Text& form) {
   if (Below(WordClass, 3) && core::Fire(site, WordClass < 3 && EqualsIgnoringCase(form, TypedSourceWord) &&
                                                   Sr(1) == " " && BeginsWithCapital(Sr(2)))) {
     AssembleProperNamePhrase();
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   return kGoOn;
@@ -49,7 +50,7 @@ bool RulesOneToEleven() {
   // 4: a complete word that still waits for its pending word: a noun.
   if (Is(WordClass, 9) && GATED(ClassIs(9) && !PendingIs(""), "4", WordClass == 9 && PendingWord != "")) WordClass = 1;
   // 5: "kaupungin kehittämiseen": "to the developing city" as one phrase.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01") && WordEnds("ing")), "5", CodesEndWith("01") && WordClass < 3 && PendingWord != "" &&
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && !PendingIs("") && TextEnds(LookedUpForm, "minen") && CodesEnd("01") && WordEnds("ing")), "5", CodesEndWith("01") && WordClass < 3 && PendingWord != "" &&
                                            EndsWith(LookedUpForm, "minen") && EndsWith(Tr(0), "ing"))) {
     JoinText = PendingWord == "for" ? Text(" ") : Text(" the ");
     if (RULE("5b", tagR(-2) == "g1")) {
@@ -64,7 +65,7 @@ bool RulesOneToEleven() {
     SetTagR(-2, "  ");
   }
   // 7: "being" after a word with a pending word: that word absorbed.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("being")), "7", CodesEndWith("01") && Tr(0) == "being" && PreviousPendingWord != "")) SetCodeR(-2, "88");
+  if (GATED(Misses(0) || (TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && WordIs("being")), "7", CodesEndWith("01") && Tr(0) == "being" && PreviousPendingWord != "")) SetCodeR(-2, "88");
   // 8: "Matin ja Liisan": one genitive slot.
   GATE(Misses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0) && RULE("8", tagR(-2) == "g1" && InList(Sr(-2), " ja tai vai "))) {

@@ -79,7 +79,7 @@ bool RulesOneToThirteen() {
     FoundPosition = 0;
   }
   // 11: "näki sitä": "saw it".
-  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("it")), "11", CodesEndWith("03") && Tr(0) == "it" && TypedSourceWord == "sit\xE4")) {
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "sit\xE4") && CodesEnd("03") && WordIs("it")), "11", CodesEndWith("03") && Tr(0) == "it" && TypedSourceWord == "sit\xE4")) {
     Tr(-2) = Tr(-2) + " it";
     TI = TI - 2;
     return kLeave;
@@ -127,7 +127,7 @@ bool RulesFourteenToTwentyEight() {
   // right: the misspelt "in ther words" of the old list matched nothing.)
   if (RULE("20", Val(Sr(2)) > 0 && Tr(0) == "in other words")) return Finish("88");
   // 21: "toimi" after a noun: "function".
-  if (RULE("21", Sr(0) == "toimi" && TI > 2 && PreviousWordClass < 3)) {
+  if (GATED(SourceMisses(0) || NumBelow(PreviousWordClass, 3), "21", Sr(0) == "toimi" && TI > 2 && PreviousWordClass < 3)) {
     Tr(0) = "function";
     WordClass = 8;
   }

@@ -49,6 +49,7 @@ bool RulesOneToEleven() {
     // 3: a noun, "is", a verb and a modifier: a participle clause.
     if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01950305")), "3", CodesEndWith("01950305") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       BuildParticipleClause(WordDoneFlag);
+      GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 4: the same for a noun.
@@ -70,7 +71,7 @@ bool RulesOneToEleven() {
     }
   }
   // 7: "to have been ...": ready.
-  if (RULE("7", Left(Tr(0), 13) == "to have been ")) return Finish("88");
+  if (GATED(Misses(0) || WordBegins("to have been "), "7", Left(Tr(0), 13) == "to have been ")) return Finish("88");
   // 8, 9: "with his": the possessive dropped.
   for (TrailingPossessiveRow& row : kTrailingPossessives) {
     if (core::Fire(row.site, EndsWith(PendingWord, row.possessive))) {
@@ -114,11 +115,11 @@ bool RulesTwelveToSeventeen() {
     if (RULE("13", LCase(Sr(-2)) == "runsaan")) SetTagR(-2, "g1");
   }
   // 14: a plural genitive adjective after a noun.
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("01")), "14", CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag > 0)) {
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && NumAbove(PluralFlag, 0) && CodesEnd("01")), "14", CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag > 0)) {
     return FinishTagged("05", "g1");
   }
   // 15: "talo -" then a genitive: one slot.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("88")))
+  GATE(Misses(0) || (ClassBelow(3) && NumBelow(PreviousWordClass, 3) && CodesEnd("88")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0 && PreviousWordClass < 3) &&
       RULE("15", Tr(-1) == " -")) {
     MergeIntoPrevious();
@@ -152,7 +153,7 @@ bool RulesEighteenToTwentyThree() {
   Num& SI = SourceIndex;
 
   // 18: "vain viikon verran": "only about a week".
-  GATE(Misses(0) || PendingIs(""))
+  GATE(Misses(0) || (PendingIs("") && (WordHolds(" ") || WordIn({"day", "week", "month", "year"}))))
   if (Holds(TI > 2 && InList(Tr(0), " day week month year ") && PendingWord == "") &&
       RULE("18", Tr(-2) == "only" && Sr(2) == "verran")) {
     Tr(-2) = "only about a " + Tr(0);
@@ -164,7 +165,7 @@ bool RulesEighteenToTwentyThree() {
   // 19: "was left": a simple past.
   if (GATED(Misses(0) || WordIs("was left"), "19", Tr(0) == "was left")) return FinishTagged("03", "pt");
   // 20: "edustaa": "represent".
-  if (GATED(Misses(0) || WordIs("front"), "20", Tr(0) == "front" && TypedSourceWord == "edustaa")) {
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "edustaa") && WordIs("front")), "20", Tr(0) == "front" && TypedSourceWord == "edustaa")) {
     Tr(0) = "represent";
     WordClass = 3;
   }

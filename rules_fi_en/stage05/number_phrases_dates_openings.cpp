@@ -195,7 +195,7 @@ bool SentenceOpenings() {
     return Finish("88");
   }
   // 15: a sentence that opens with a noun and an adjective.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0105") && PendingIs("")))
   if (Holds(ClassHistory == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 15a: after a prepositional noun and a participle: a verb.
     if (RULE("15a", tagR(-4) == "pr" && tagR(-2) == "pp")) SetCodeR(-2, "03");
@@ -222,7 +222,7 @@ bool RulesSixteenToEighteen() {
       SetCodeR(-4, "88");
     }
     // 18: two capitalised words after the opening: a name.
-    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && PendingIs("")))
+    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0105") && PendingIs("")))
     if (Holds(ClassHistory == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
               BeginsWithCapital(Sr(0))) &&
         RULE("18", BeginsWithCapital(Sr(2)))) {

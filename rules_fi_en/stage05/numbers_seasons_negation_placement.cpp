@@ -141,6 +141,7 @@ bool RulesElevenToSeventeen() {
   // 15: "still": the aspect adverbs.
   if (GATED(Misses(0) || WordIs("still"), "15", Tr(0) == "still")) {
     PlaceAspectAdverbs(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 16: "vähintään 5": "at least 5".
@@ -150,7 +151,7 @@ bool RulesElevenToSeventeen() {
     return FinishTagged("05", "Nu");
   }
   // 17: "do" before a held-back word: complete.
-  if (RULE("17", InList(Tr(0), " do does did ") && DeferredWord != "")) return Finish("88");
+  if (GATED(Misses(0) || (TextIsNot(DeferredWord, "") && (WordHolds(" ") || WordIn({"do", "does", "did"}))), "17", InList(Tr(0), " do does did ") && DeferredWord != "")) return Finish("88");
   return kGoOn;
 }
 
@@ -166,12 +167,12 @@ bool RulesEighteenToTwentyThree() {
     SI = SI + 2;
   }
   // 19: "is", "are": an auxiliary.
-  if (RULE("19", InList(Tr(0), " is are "))) {
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"is", "are"})), "19", InList(Tr(0), " is are "))) {
     WordClass = 95;
     return Finish("95");
   }
   // 20: "aika" after plural nouns: "quite".
-  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("time")))
+  GATE(Misses(0) || SourceMisses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordIs("time")))
   if (Holds(CodesEndWith("01") && Tr(0) == "time" && Sr(0) == "aika" && PluralSubject > 0) &&
       RULE("20", tagR(-2) != "g1")) {
     Tr(0) = "quite";
@@ -191,7 +192,7 @@ bool RulesEighteenToTwentyThree() {
   // 22: "to be": complete.
   if (GATED(Misses(0) || WordIs("to be"), "22", Tr(0) == "to be")) return Finish("88");
   // 23: a postposition phrase after a verb or modifier: complete.
-  if (Is(WordClass, 81) && GATED(ClassIs(81), "23", WordClass == 81 && PreviousWordClass > 2)) return Finish("88");
+  if (Is(WordClass, 81) && GATED(ClassIs(81) && NumAbove(PreviousWordClass, 2), "23", WordClass == 81 && PreviousWordClass > 2)) return Finish("88");
   return kGoOn;
 }
 

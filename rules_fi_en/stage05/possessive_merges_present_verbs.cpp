@@ -29,6 +29,7 @@ bool RulesOneToEight() {
   GATE(ClassIs(81) && CodesEnd("010301"))
   if (Is(WordClass, 81) && Holds(CodesEndWith("010301") && WordClass == 81) && RULE("2", tagR(-2) == "g1")) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   if (Below(WordClass, 3)) {
@@ -71,6 +72,7 @@ bool RulesOneToEight() {
   if (Is(WordClass, 9) && Holds(CodesEndWith("88") && WordClass == 9 && SearchPosition > 0) &&
       RULE("7", BeginsWith(Tr(0), "with ") || Contains(PrepositionList, " " + Left(Tr(0), SearchPosition)))) {
     FinishPrepositionalNoun(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 8: "Nokian" then a noun: one slot.
@@ -104,12 +106,12 @@ bool RulesNineToFifteen() {
   }
   if (Is(WordClass, 3)) {
     // 11: a bare verb after a modifier.
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("05"), "11", CodesEndWith("05") && WordClass == 3 && LookedUpForm == TypedSourceWord && DeferredVerb == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && TextIs(DeferredVerb, "") && TextIs(DeferredWord, "") && PendingIs("") && CodesEnd("05"), "11", CodesEndWith("05") && WordClass == 3 && LookedUpForm == TypedSourceWord && DeferredVerb == "" &&
                        DeferredWord == "" && Tense == 0 && PendingWord == "")) {
       return Finish("03");
     }
     // 12: "hän tulee": "he comes".
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("29")))
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredVerb, "") && TextIs(DeferredWord, "") && CodesEnd("29")))
     if (Holds(CodesEndWith("29") && WordClass == 3 && Tense == 0 && PendingWord == "" && LookedUpForm == Sr(0) &&
               DeferredVerb == "" && DeferredWord == "") &&
         RULE("12", InList(Tr(-2), " he she it "))) {
@@ -118,7 +120,7 @@ bool RulesNineToFifteen() {
       return Finish("03");
     }
     // 13: "talo on rakentamassa": "is building".
-    if (GATED(ClassIs(3) && CodesEnd("01"), "13", CodesEndWith("01") && WordClass == 3 && IngFormFlag == 1 &&
+    if (GATED(ClassIs(3) && NumIs(IngFormFlag, 1) && CodesEnd("01"), "13", CodesEndWith("01") && WordClass == 3 && IngFormFlag == 1 &&
                        EndsInOneOf(TypedSourceWord, " massa m\xE4ss\xE4 ", 5))) {
       JoinText = PluralSubject > 0 ? Text("are ") : Text("is ");
       MakeIngForm();
@@ -128,7 +130,7 @@ bool RulesNineToFifteen() {
   }
   if (Below(WordClass, 3)) {
     // 14: a capitalised word before a postposition: the word before absorbed.
-    GATE(SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(SourceMisses(1) || (ClassBelow(3) && TextIs(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01")))
     if (Holds(TI > 3 && PreviousPendingWord == "" && Sr(1) == " " && CodesEndWith("01") && PendingWord == "" &&
               WordClass < 3) &&
         RULE("14", BeginsWithCapital(CasedSourceWord) && InList(Sr(2), PostpositionList))) {

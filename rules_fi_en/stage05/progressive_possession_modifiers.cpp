@@ -52,7 +52,7 @@ bool PendingPrepositionBeforeAdjective() {
     return kLeave;
   }
   // 3b: the article of a first mention.
-  if (RULE("3b", FirstMention > 0)) ChooseArticleForSlot(TargetIndex, ArticleText);
+  if (GATED(NumAbove(FirstMention, 0), "3b", FirstMention > 0)) ChooseArticleForSlot(TargetIndex, ArticleText);
   // 3c: none before a capital.
   if (RULE("3c", BeginsWithCapital(Tr(0)))) ArticleText = "";
   // 3d: the preposition, the article, the adjective.
@@ -118,6 +118,7 @@ bool RulesOneToTen() {
   GATE(ClassBelow(3) && CodesEnd("010305"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("010305") && WordClass < 3) && RULE("4", TagsFrom(-6, "prpp"))) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 5: "to be big" then "to be the house": one phrase.

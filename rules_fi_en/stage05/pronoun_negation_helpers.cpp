@@ -88,7 +88,7 @@ void ConvertPossessiveToSubjectWithBe() {
     return;
   }
   // "is cold": "am cold".
-  Tr(0) = be + Mid(Tr(0), InStr(Tr(0), " ") + 1);
+  Tr(0) = be + Mid(Tr(0), InText(Tr(0), " ") + 1);
 }
 
 void BuildNegationWithDo(Num& done) {
@@ -104,8 +104,9 @@ void BuildNegationWithDo(Num& done) {
     }
   };
   // "ei tiedä": "does not know"; "eivät tienneet": "did not know".
-  if (GATED(PendingIs(""), "negation-do", PendingWord == "" && Tense < 3)) {
+  if (GATED(NumBelow(Tense, 3) && PendingIs(""), "negation-do", PendingWord == "" && Tense < 3)) {
     negation = PluralFlag > 0 ? Text("do not") : Text("does not");
+    GATE(NumAbove(Tense, 0))
     if (Holds(Tense > 0)) negation = "did not";
     Tr(0) = negation + " " + Tr(0);
     absorb();
@@ -114,8 +115,9 @@ void BuildNegationWithDo(Num& done) {
     return;
   }
   // "hän ei tiedä" with "he" pending: "he does not know".
-  if (RULE("negation-subject", InList(LCase(PendingWord), " i you we they he she it ") && Tense < 3)) {
+  if (GATED(NumBelow(Tense, 3), "negation-subject", InList(LCase(PendingWord), " i you we they he she it ") && Tense < 3)) {
     negation = InList(LCase(PendingWord), " i you we they ") ? Text("do not") : Text("does not");
+    GATE(NumAbove(Tense, 0))
     if (Holds(Tense > 0)) negation = "did not";
     Tr(0) = PendingWord + " " + negation + " " + Tr(0);
     absorb();

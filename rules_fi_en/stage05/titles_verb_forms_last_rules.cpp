@@ -74,7 +74,7 @@ bool RulesSixToFourteen() {
   }
   // 7: "house" then "at the station": one phrase.
   if (Is(WordClass, 9) &&
-      GATED(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("at ")), "7", CodesEndWith("01") && WordClass == 9 && PreviousPendingWord == "at" && BeginsWith(Tr(0), "at "))) {
+      GATED(Misses(0) || (ClassIs(9) && TextIs(PreviousPendingWord, "at") && CodesEnd("01") && WordBegins("at ")), "7", CodesEndWith("01") && WordClass == 9 && PreviousPendingWord == "at" && BeginsWith(Tr(0), "at "))) {
     StripArticleAndToBe();
     MergeIntoPrevious();
     return kLeave;
@@ -114,6 +114,7 @@ bool RulesSixToFourteen() {
   GATE(ClassAbove(2) && CodesEnd("01950301"))
   if (Above(WordClass, 2) && Holds(CodesEndWith("01950301") && WordClass > 2) && RULE("12", tagR(-4) == "pp")) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 13, 14: a sentence that opens with a prepositional noun and a verb.
@@ -122,6 +123,7 @@ bool RulesSixToFourteen() {
       if (Holds(ClassHistory == row.history && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
           core::Fire(row.site, tagR(row.tag_at) == "pr")) {
         BuildParticipleClause(WordDoneFlag);
+        GATE(NumAbove(WordDoneFlag, 0))
         if (Holds(WordDoneFlag > 0)) return kLeave;
       }
     }
@@ -134,7 +136,7 @@ bool RulesFifteenToTwentyTwo() {
 
   // 15: "Juna tulee": "The train is coming"; with "nyt", "is  now coming".
   if (Is(WordClass, 3) &&
-      GATED(NumIs(Tense, 0) && ClassIs(3), "15", ClassHistory == "01" && Tense == 0 && WordClass == 3 && LookedUpForm == TypedSourceWord)) {
+      GATED(NumIs(Tense, 0) && ClassIs(3) && TextIs(ClassHistory, "01"), "15", ClassHistory == "01" && Tense == 0 && WordClass == 3 && LookedUpForm == TypedSourceWord)) {
     JoinText = PluralSubject > 0 ? Text("are ") : Text("is ");
     if (RULE("15a", Sr(2) == "nyt")) {
       JoinText = JoinText + " now ";
@@ -159,7 +161,7 @@ bool RulesFifteenToTwentyTwo() {
     return Finish("05");
   }
   // 18: "paremmin" after a noun: that noun absorbed.
-  if (Is(WordClass, 5) && GATED(ClassIs(5) && CodesEnd("01"), "18", CodesEndWith("01") && WordClass == 5 && EndsWith(TypedSourceWord, "mmin"))) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && TextEnds(TypedSourceWord, "mmin") && CodesEnd("01"), "18", CodesEndWith("01") && WordClass == 5 && EndsWith(TypedSourceWord, "mmin"))) {
     SetCodeR(-2, "88");
   }
   if (Below(WordClass, 3)) {
@@ -211,7 +213,7 @@ bool RulesTwentyThreeToTwentyNine() {
     return FinishTagged("03", "pp");
   }
   // 24: "tapaa" glossed "way": in front of the noun before it.
-  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("way")), "24", CodesEndWith("01") && Tr(0) == "way" && Sr(0) == "tapaa" && PreviousPendingWord != "")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && WordIs("way")), "24", CodesEndWith("01") && Tr(0) == "way" && Sr(0) == "tapaa" && PreviousPendingWord != "")) {
     Tr(-2) = "way " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -219,7 +221,7 @@ bool RulesTwentyThreeToTwentyNine() {
   }
   if (Below(WordClass, 3)) {
     // 25: two nouns with one preposition: one slot.
-    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "25", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord != "" &&
+    if (GATED(ClassBelow(3) && !PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"), "25", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord != "" &&
                        PendingWord == PreviousPendingWord)) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -236,7 +238,7 @@ bool RulesTwentyThreeToTwentyNine() {
     SetCodeR(-2, "01");
   }
   // 28: "opettajana" after "as": joined to the noun before.
-  GATE(ClassBelow(3) && PendingIs("") && CodesEnd("01"))
+  GATE(ClassBelow(3) && PendingIs("") && TextIs(PreviousPendingWord, "as") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord == "as") &&
       RULE("28", EndsInOneOf(Sr(0), " na n\xE4 ", 2))) {
@@ -245,7 +247,7 @@ bool RulesTwentyThreeToTwentyNine() {
     return kLeave;
   }
   // 29: a perfect with "is" after a noun with a pending word: "is being".
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("is") && CodesEnd("01"), "29", CodesEndWith("01") && WordClass == 3 && PendingWord == "is" && Tense == 2 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("is") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"), "29", CodesEndWith("01") && WordClass == 3 && PendingWord == "is" && Tense == 2 &&
                                          PreviousPendingWord != "")) {
     MakePastForm();
     Tr(0) = "is being " + Tr(0);

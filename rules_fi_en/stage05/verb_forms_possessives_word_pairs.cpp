@@ -115,7 +115,7 @@ bool RulesOneToTwelve() {
     if (core::Fire(row.site, BeginsWith(Tr(0), row.possessive))) Tr(0) = Replace(Tr(0), row.possessive, "the ");
   }
   // 11: "she" for a male subject: "he".
-  if (GATED(Misses(0) || WordBegins("she "), "11", BeginsWith(Tr(0), "she ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), "she ", "he ");
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "his") && WordBegins("she ")), "11", BeginsWith(Tr(0), "she ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), "she ", "he ");
   // 12: the given name "maria": "her".
   if (GATED(Misses(0) || WordBegins("maria"), "12", BeginsWith(Tr(0), "maria"))) SubjectPossessive = "her";
   return kGoOn;
@@ -131,7 +131,7 @@ bool GlossRepairs() {
     S(SourceTokenCount - 1) = "";
   }
   // 15: "uhkaa" after an adjective: "threat".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("threaten"), "15", Tr(0) == "threaten" && Sr(0) == "uhkaa" && PreviousWordClass == 5)) {
+  if (GATED(Misses(0) || SourceMisses(0) || (NumIs(PreviousWordClass, 5) && WordIs("threaten")), "15", Tr(0) == "threaten" && Sr(0) == "uhkaa" && PreviousWordClass == 5)) {
     Tr(0) = "threat";
     WordClass = 1;
   }
@@ -179,7 +179,7 @@ bool RulesTwentySevenToThirtyTwo() {
   }
   // 28: "kaupungin toimia": "actions". At the first word there is no
   // genitive before it, and the verb stays.
-  GATE(Misses(0) || WordIs("function"))
+  GATE(Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(TypedSourceWord, "toimia") && WordIs("function")))
   if (Holds(Tr(0) == "function" && TypedSourceWord == "toimia" && PreviousWordClass < 3) && Holds(TI > 2) &&
       RULE("28", G(-2) > 0)) {
     Tr(0) = "action";
@@ -198,7 +198,7 @@ bool RulesTwentySevenToThirtyTwo() {
   GATE(CodesEnd("0195"))
   if (Holds(CodesEndWith("0195")) && RULE("30", BeginsWith(Tr(-4), "as "))) SetCodeR(-4, "88");
   // 31: "tukki" after a noun: "blocked".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("log")), "31", CodesEndWith("01") && Tr(0) == "log" && TypedSourceWord == "tukki" && PluralSubject == 0)) {
+  if (GATED(Misses(0) || (NumIs(PluralSubject, 0) && TextIs(TypedSourceWord, "tukki") && CodesEnd("01") && WordIs("log")), "31", CodesEndWith("01") && Tr(0) == "log" && TypedSourceWord == "tukki" && PluralSubject == 0)) {
     Tr(0) = "block";
     WordClass = 3;
     Tense = 1;

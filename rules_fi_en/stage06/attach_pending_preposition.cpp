@@ -39,6 +39,7 @@ void AttachPendingPreposition(Num& done) {
 
   // 1: a word after one that took "to" keeps its own preposition:
   // "kotiin" + "kouluun" both stand as their own phrases.
+  GATE(TextIs(PreviousPendingWord, "to"))
   if (Holds(PreviousPendingWord == "to") && Above(SI, 2) &&
       RULE("1", !EndsInOneOf(TypedSourceWord, " nsa ns\xE4 ", 3) && Right(Sr(-2), 1) != Right(Sr(0), 1))) {
     finish();
@@ -51,7 +52,7 @@ void AttachPendingPreposition(Num& done) {
     return;
   }
   // 3: only a target that begins with a preposition: "the house" returns.
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   if (RULE("3", !Contains(PrepositionList, " " + Left(Tr(0), p)) && !BeginsWith(Tr(0), "with ") &&
                     !BeginsWith(Tr(0), "as "))) {
     return;
@@ -90,7 +91,7 @@ void AttachPendingPreposition(Num& done) {
   }
   if (Holds(LastCode() == "03")) {
     // 10: "meni kauppaan": "went" + "to the shop"; "to" passes to the next word.
-    if (RULE("10", PreviousPendingWord == "")) {
+    if (GATED(TextIs(PreviousPendingWord, ""), "10", PreviousPendingWord == "")) {
       finish();
       PendingWord = Left(Tr(0), p - 1);
       return;
@@ -122,7 +123,7 @@ void AttachPendingPreposition(Num& done) {
   // 16: a number word is a modifier.
   if (RULE("16", InList(Tr(0), NumberWords))) WordClass = 5;
   // 17: a modifier after a noun: "in" + "red".
-  if (RULE("17", PreviousWordClass < 3 && LastCode() == "05")) {
+  if (GATED(NumBelow(PreviousWordClass, 3), "17", PreviousWordClass < 3 && LastCode() == "05")) {
     finish();
     WordClass = 1;
     Tr(0) = PendingWord + " " + Tr(0);

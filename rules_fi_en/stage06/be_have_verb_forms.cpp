@@ -26,7 +26,7 @@ bool BeHaveVerbForms() {
   // 1: "man": his.
   if (GATED(Misses(0) || WordIs("man"), "1", Tr(0) == "man")) SubjectPossessive = "his";
   // 2: "In the end" found whole: "in the end".
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   if (Is(WordClass, 9) &&
       RULE("2", p > 0 && WordClass == 9 && Contains(PrepositionList, " " + LCase(Left(Tr(0), p))))) {
     Tr(0) = LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
@@ -35,7 +35,7 @@ bool BeHaveVerbForms() {
   if (GATED(Misses(0) || WordIs("and"), "3", Tr(0) == "and")) return AppendAndLeave("88");
   if (GATED(Misses(0) || WordIs("left unpaid"), "4", Tr(0) == "left unpaid")) return AppendAndLeave("88");
   // 5: a form of "be".
-  if (RULE("5", InList(Tr(0), " is are am was were "))) WordClass = 95;
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"is", "are", "am", "was", "were"})), "5", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 6: "rahaa" + "ei ole.": "there is nox money" ("there is no money").
   if (Given(CodesEndWith("01")) &&
       RULE("6", CodesEndWith("01") && Tr(0) == "is not" && Sr(1) != " " && tagR(-2) == "  ")) {
@@ -76,7 +76,7 @@ bool BeHaveVerbForms() {
     GATE(SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("11", EndsWith(Tr(-2), " have"))) Tense = 2;
     // 12: a participle with a case preposition: a modifier.
-    if (GATED(ClassIs(3) && !PendingIs(""), "12", WordClass == 3 && !Contains(ClassHistory, "78") && Tense > 1 && PendingWord != "" &&
+    if (GATED(ClassIs(3) && NumAbove(Tense, 1) && !PendingIs(""), "12", WordClass == 3 && !Contains(ClassHistory, "78") && Tense > 1 && PendingWord != "" &&
                        InList(PendingWord, PrepositionList))) {
       MakePastForm();
       Tense = 0;
@@ -101,7 +101,7 @@ bool BeHaveVerbForms() {
   }
   // 14: "kissa ja": "cat and", "ja" taken in.
   if (Below(WordClass, 3) &&
-      GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "14", WordClass < 3 && LastCode() != "01" && PluralFlag == 0 && PendingWord == "" && Sr(2) == "ja")) {
+      GATED(SourceMisses(2) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("")), "14", WordClass < 3 && LastCode() != "01" && PluralFlag == 0 && PendingWord == "" && Sr(2) == "ja")) {
     Tr(0) = Tr(0) + " and";
     SI = SI + 2;
   }

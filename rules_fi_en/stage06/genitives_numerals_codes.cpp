@@ -117,7 +117,7 @@ bool GenitivesNumeralsCodes() {
     return AppendAndLeave("05");
   }
   // 18: "Matin" + "oman": "Matti's own".
-  GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
+  GATE(Misses(0) || (ClassIs(5) && NumIs(PluralSubject, 0) && CodesEnd("01")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralSubject == 0) &&
       Given(SourceIndex > 2) && RULE("18", tagR(-2) == "g1" && PreviousLookedUpForm + "n" == LCase(Sr(-2)))) {
     Tr(-2) = Tr(-2) + "'s " + Tr(0);

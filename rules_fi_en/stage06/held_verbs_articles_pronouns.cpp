@@ -51,9 +51,9 @@ bool HeldVerbsArticlesPronouns() {
 
   if (DeferredVerb.size() > 0) {
     // 1: "does" while a verb is held: absorbed.
-    if (RULE("1", InList(Tr(0), " do does did ") && DeferredVerb != "")) return AppendAndLeave("88");
+    if (GATED(Misses(0) || (TextIsNot(DeferredVerb, "") && (WordHolds(" ") || WordIn({"do", "does", "did"}))), "1", InList(Tr(0), " do does did ") && DeferredVerb != "")) return AppendAndLeave("88");
     // 2: "Missä" + "does" + "asema": "the station" + the held verb.
-    if (Below(WordClass, 3) && GATED(ClassBelow(3), "2", WordClass < 3 && DeferredVerb != "")) {
+    if (Below(WordClass, 3) && GATED(ClassBelow(3) && TextIsNot(DeferredVerb, ""), "2", WordClass < 3 && DeferredVerb != "")) {
       Capitalise();
       PluralFlag = 0;
       Tr(0) = Tr(0) + " " + DeferredVerb;
@@ -104,7 +104,7 @@ bool HeldVerbsArticlesPronouns() {
     return FinishTagged("03", "pp");
   }
   // The slot of the first negation word.
-  n = InStr(ClassHistory, "78");
+  n = InText(ClassHistory, "78");
   if (n.value() > 0) {
     // 10: "is not" before a plain verb: absorbed by it.
     GATE(ClassIs(3) && NumIs(Tense, 0))
@@ -129,15 +129,15 @@ bool HeldVerbsArticlesPronouns() {
   // 14: "saw him" for a female subject: "saw her".
   MakeFemale(kFemale14[0]);
   // 15: a plural possessive at the first slot: "his".
-  if (RULE("15", TI == 1 && SubjectPossessive == "their")) SubjectPossessive = "his";
+  if (GATED(TextIs(SubjectPossessive, "their"), "15", TI == 1 && SubjectPossessive == "their")) SubjectPossessive = "his";
   // 16: "hän tapaa": "meet".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("way"), "16", PreviousWordClass < 3 && PluralSubject == 0 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
+  if (GATED(Misses(0) || SourceMisses(0) || (NumBelow(PreviousWordClass, 3) && NumIs(PluralSubject, 0) && WordIs("way")), "16", PreviousWordClass < 3 && PluralSubject == 0 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
   // 17: "Tapaa" first in the sentence: "meet".
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("way"), "17", TI == 1 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
   // 18: a prepositional noun is no genitive.
   if (Above(TI, 2) && RULE("18", G(-2) > 0 && tagR(-2) == "pr")) G(-2) = 0;
   // 19: a verb first in the sentence: finished.
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "19", TI == 1 && WordClass == 3 && PluralFlag == 0 && Tense == 0 && PendingWord == "")) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs(""), "19", TI == 1 && WordClass == 3 && PluralFlag == 0 && Tense == 0 && PendingWord == "")) {
     ClassHistory = "03";
     return kLeave;
   }

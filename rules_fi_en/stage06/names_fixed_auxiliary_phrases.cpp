@@ -85,7 +85,7 @@ bool NamesFixedAuxiliaryPhrases() {
   // 9: "are": their.
   if (GATED(Misses(0) || WordIs("are"), "9", Tr(0) == "are")) SubjectPossessive = "their";
   // 10: "kuulua" after "to": "belong".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && WordIs("hear")), "10", Tr(0) == "hear" && WordClass == 3 && Tense == 2 && PreviousPendingWord == "to")) Tr(0) = "belong";
+  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && TextIs(PreviousPendingWord, "to") && WordIs("hear")), "10", Tr(0) == "hear" && WordClass == 3 && Tense == 2 && PreviousPendingWord == "to")) Tr(0) = "belong";
   // 11: "päättää vierailunsa": "end".
   if (GATED(Misses(0) || SourceMisses(2) || WordIs("decide"), "11", Tr(0) == "decide" && Contains(Sr(2), "vierailu"))) Tr(0) = "end";
   // 12: "viimeiset 10": "last 10", the number taken in.
@@ -114,7 +114,7 @@ bool NamesFixedAuxiliaryPhrases() {
     return AppendAndLeave("95");
   }
   // 19: "we are" + "tehneet": "we have done".
-  a = InStr(ClassHistory, "95");
+  a = InText(ClassHistory, "95");
   if (Is(WordClass, 3) && a.value() > 0 && RULE("19", a > 0 && WordClass == 3 && Tense == 2)) {
     for (const PerfectAuxiliaryRow& row : kPerfectAuxiliaries) {
       if (Holds(Contains(T(a), row.be))) T(a) = Replace(T(a), row.be, row.have);

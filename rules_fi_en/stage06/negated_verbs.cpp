@@ -33,7 +33,7 @@ bool NegatedVerbs() {
 
   // The position of the first "78" in the history, a plain search: the
   // slot of the negation word (or, across two codes, a separator slot).
-  n = InStr(ClassHistory, "78");
+  n = InText(ClassHistory, "78");
   const bool negated = n.value() > 0;
 
   // 1: "ei enää": "no longer".
@@ -79,7 +79,7 @@ bool NegatedVerbs() {
   // 5: "ei" + "mene": "does not go" ("do not" after a plural; "is going"
   // gives "is not going").
   if (Is(WordClass, 3) && n.value() > 0 && RULE("5", WordClass == 3 && n > 0 && Tense == 0 && PendingWord == "")) {
-    p = InStr(Tr(0), " ");
+    p = InText(Tr(0), " ");
     s = "";
     if (Holds(p > 0 && Contains(" am is are was were ", " " + Left(Tr(0), p)))) {
       s = Left(Tr(0), p) + "not";

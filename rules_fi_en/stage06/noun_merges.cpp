@@ -36,6 +36,7 @@ bool NounMerges() {
     // 2: a verb + "talossa": "in the house" (or the article of a first mention).
     if (Given(CodesEndWith("0103")) && RULE("2", CodesEndWith("0103") && WordClass < 3 && PendingWord != "")) {
       connector = " the ";
+      GATE(NumAbove(FirstMention, 0))
       if (Holds(FirstMention > 0)) {
         ChooseArticleForSlot(TI, article);
         connector = " " + article + " ";
@@ -174,7 +175,7 @@ bool NounMerges() {
     return FinishTagged("05", "va");
   }
   // 22: a conjunction: the held verb goes after the slot before.
-  if (Is(WordClass, 8) && GATED(ClassIs(8), "22", LastCode() != "88" && WordClass == 8 && DeferredVerb != "")) {
+  if (Is(WordClass, 8) && GATED(ClassIs(8) && TextIsNot(DeferredVerb, ""), "22", LastCode() != "88" && WordClass == 8 && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
   }
@@ -202,7 +203,7 @@ bool NounMerges() {
     }
   }
   // 27: a plural noun first in the sentence: its -s form.
-  if (GATED(Misses(0) || (ClassIs(1) && PendingIs("")), "27", TI == 1 && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(Misses(0) || (ClassIs(1) && NumAbove(PluralFlag, 0) && PendingIs("")), "27", TI == 1 && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
     MakeSForm();
     return AppendAndLeave("01");
   }

@@ -33,6 +33,7 @@ bool NounPhraseJoinsAgreement() {
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) &&
       RULE("3", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(tagR(-2) == "Nu")) PluralFlag = 1;
+    GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
     MergeIntoPrevious();
     SetCodeR(0, "01");

@@ -57,7 +57,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   if (Is(WordClass, 3)) {
     // 3: a verb in its dictionary form before punctuation.
-    if (GATED(SourceMisses(0) || SourceMisses(1) || ClassIs(3), "3", WordClass == 3 && TokenUninflected() && Sr(1) != " " && !Contains(ClassHistory, "78") &&
+    if (GATED(SourceMisses(0) || SourceMisses(1) || (ClassIs(3) && TextIs(DeferredVerb, "")), "3", WordClass == 3 && TokenUninflected() && Sr(1) != " " && !Contains(ClassHistory, "78") &&
                       DeferredVerb == "")) {
       return AppendAndLeave("03");
     }
@@ -133,7 +133,7 @@ bool ParticipleClausesHyphenCoordination() {
     Tr(-2) = Replace(Tr(-2), " others", " other");
   }
   // 17: "in order to ...": absorbed.
-  if (RULE("17", Left(Tr(0), 12) == "in order to ")) return AppendAndLeave("88");
+  if (GATED(Misses(0) || WordBegins("in order to "), "17", Left(Tr(0), 12) == "in order to ")) return AppendAndLeave("88");
   // 18: "5" + "vierasta": "5 visitors".
   if (Given(CodesEndWith("05")) && RULE("18", CodesEndWith("05") && Tr(0) == "strange" && tagR(-2) == "Nu")) {
     Tr(-2) = Tr(-2) + " visitors";

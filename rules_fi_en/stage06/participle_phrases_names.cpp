@@ -49,6 +49,7 @@ bool ParticiplePhrasesNames() {
   // 1: "kadulla" + "seisova" + "mies": "man standing in the street".
   if (Below(WordClass, 3) && ParticiplePhrase(kParticiplePhrases[0])) return kLeave;
   // 2: "to be a teacher" + "to be the head": "to be a teacher head".
+  GATE(Misses(0) || WordBegins("to be "))
   if (Holds(TI > 2 && Left(Tr(0), 6) == "to be ") && RULE("2", Left(Tr(-2), 6) == "to be ")) {
     Tr(0) = Replace(Tr(0), "to be the ", "");
     Tr(0) = Replace(Tr(0), "to be ", "");
@@ -62,7 +63,7 @@ bool ParticiplePhrasesNames() {
     SetCodeR(-2, "03");
   }
   // 4: "kaupungin asema": "position", not "station".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("station")))
+  GATE(Misses(0) || (TextBegins(TypedSourceWord, "asema") && CodesEnd("01") && WordIs("station")))
   if (Holds(CodesEndWith("01") && Tr(0) == "station" && Left(TypedSourceWord, 5) == "asema") &&
       RULE("4", BeginsWithSmall(Tr(-2)) && tagR(-2) == "g1")) {
     Tr(0) = "position";

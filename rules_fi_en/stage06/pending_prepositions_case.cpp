@@ -30,7 +30,7 @@ bool PendingPrepositionsCase() {
   Text joiner;
   Text article;
 
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   GATE(Misses(0) || ClassIs(9))
   if (Is(WordClass, 9) &&
       Holds(WordClass == 9 && p > 0 && !BeginsWith(Tr(0), "to be ") && !BeginsWith(Tr(0), "to have "))) {
@@ -46,11 +46,12 @@ bool PendingPrepositionsCase() {
     // joins the slot before when both carried the same preposition.
     STEP("2");
     AttachPendingPreposition(WordDoneFlag);
-    if (GATED(!PendingIs(""), "2", WordDoneFlag == 0 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
+    if (GATED(NumIs(WordDoneFlag, 0) && !PendingIs(""), "2", WordDoneFlag == 0 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
       Capitalise();
       JoinBack();
       return kLeave;
     }
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 3: "Matilla on": "Matti has", "on" not placed.
@@ -106,7 +107,7 @@ bool PendingPrepositionsCase() {
       return kLeave;
     }
     // 9: two modifiers in different cases: the second takes its preposition.
-    if (Is(WordClass, 5) && GATED(ClassIs(5) && !PendingIs(""), "9", WordClass == 5 && PendingWord != "" && PreviousPendingWord != "" &&
+    if (Is(WordClass, 5) && GATED(ClassIs(5) && !PendingIs("") && TextIsNot(PreviousPendingWord, ""), "9", WordClass == 5 && PendingWord != "" && PreviousPendingWord != "" &&
                                           PendingWord != PreviousPendingWord)) {
       Capitalise();
       Tr(-2) = Tr(-2) + " " + PendingWord + " " + Tr(0);

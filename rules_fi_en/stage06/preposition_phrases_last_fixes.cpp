@@ -186,7 +186,7 @@ bool PrepositionPhrasesLastFixes() {
     return kLeave;
   }
   // 23: "its" for a plural owner: "their".
-  if (RULE("23", SubjectPossessive == "their" && Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " their ");
+  if (GATED(Misses(0) || TextIs(SubjectPossessive, "their"), "23", SubjectPossessive == "their" && Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " their ");
   // 24: "kotiin" read as "to the home": "home".
   if (GATED(Misses(0) || WordIs("to the home"), "24", LastCode() != "01" && Tr(0) == "to the home")) {
     Tr(0) = "home";
@@ -203,7 +203,7 @@ bool PrepositionPhrasesLastFixes() {
   // 29: "saavat": the verb "get".
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("get"), "29", Tr(0) == "get" && Sr(0) == "saavat")) WordClass = 3;
   // 30: a prepositional noun + "connects": "is connected".
-  if (GATED(Misses(0) || WordIs("connects"), "30", Tr(0) == "connects" && PreviousWordClass < 3 && PreviousPendingWord != "")) {
+  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, "") && WordIs("connects")), "30", Tr(0) == "connects" && PreviousWordClass < 3 && PreviousPendingWord != "")) {
     PendingWord = "is";
     Tr(0) = "connect";
     WordClass = 3;

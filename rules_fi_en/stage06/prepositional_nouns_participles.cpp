@@ -34,7 +34,7 @@ bool PrepositionalNounsParticiples() {
     SetCodeR(-2, "88");
   }
   // 3: "tuo" read as "that": "bring".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("that")))
+  GATE(Misses(0) || (TextIs(TypedSourceWord, "tuo") && CodesEnd("01") && WordIs("that")))
   if (Holds(CodesEndWith("01") && Tr(0) == "that" && TypedSourceWord == "tuo") && RULE("3", tagR(-2) == "  ")) {
     Tr(0) = "bring";
     WordClass = 3;
@@ -81,7 +81,7 @@ bool PrepositionalNounsParticiples() {
   }
   if (Is(WordClass, 3)) {
     // 9: a plural verb before punctuation: its -s form.
-    if (GATED(SourceMisses(1) || (ClassIs(3) && PendingIs("")), "9", WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) != " ")) {
+    if (GATED(SourceMisses(1) || (ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs("")), "9", WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) != " ")) {
       MakeSForm();
       return AppendAndLeave("03");
     }
@@ -91,7 +91,7 @@ bool PrepositionalNounsParticiples() {
       return AppendAndLeave("03");
     }
     // 11: a plural verb after punctuation: its -s form.
-    GATE(ClassIs(3) && PendingIs(""))
+    GATE(ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && PluralFlag > 0 && PendingWord == "") && RULE("11", Sr(-1) != " ")) {
       MakeSForm();
       return AppendAndLeave("03");
@@ -116,6 +116,7 @@ bool PrepositionalNounsParticiples() {
   if (Below(WordClass, 3) && Given(CodesEndWith("010305")) &&
       RULE("14", CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ")) {
     if (Holds(TagsFrom(-6, "prpt"))) BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 15: "he was" + a perfect: "he had".

@@ -40,7 +40,7 @@ bool PrepositionsBeForms() {
       return AppendAndLeave("03");
     }
     // 5: "vapaus valita": "freedom" + "to choose".
-    GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")))
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(PluralFlag, 0) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && TokenUninflected() && PluralFlag == 0) &&
         Given(SourceIndex > 2) && RULE("5", EndsInOneOf(Sr(-2), " uus yys ", 3))) {
       Tr(0) = "to " + Tr(0);
@@ -111,7 +111,7 @@ bool PrepositionsBeForms() {
     return AppendAndLeave("03");
   }
   // 15: "Talon" + "edessä" as the first words: "in front of the house".
-  GATE(ClassBelow(3) && !PendingIs(""))
+  GATE(ClassBelow(3) && TextIs(ClassHistory, "01") && !PendingIs(""))
   if (Holds(ClassHistory == "01" && WordClass < 3 && PendingWord != "") && RULE("15", tag(1) == "g1")) {
     Capitalise();
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);

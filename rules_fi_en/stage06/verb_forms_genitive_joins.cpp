@@ -91,7 +91,7 @@ bool VerbFormsGenitiveJoins() {
     if (ClauseBuilt()) return kLeave;
   }
   // 13: "on tekemässä": "doing".
-  if (Is(WordClass, 3) && GATED(ClassIs(3), "13", !Contains(ClassHistory, "78") && WordClass == 3 && IngFormFlag == 1 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(IngFormFlag, 1), "13", !Contains(ClassHistory, "78") && WordClass == 3 && IngFormFlag == 1 &&
                                          EndsInOneOf(TypedSourceWord, " massa m\xE4ss\xE4 ", 5))) {
     MakeIngForm();
     return AppendAndLeave("03");

@@ -41,7 +41,7 @@ bool WordFixesPossessivesYears() {
   // 1: "pääkaupunki Helsinki": one name.
   if (GATED(Misses(0) || SourceMisses(1) || SourceMisses(2) || WordIs("capital city"), "1", Tr(0) == "capital city" && Sr(1) == " " && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   // 2: "can", "could", "would", "should": finished.
-  if (RULE("2", !Contains(ClassHistory, "78") && InList(Tr(0), " can could would should ") && DeferredWord == "")) {
+  if (GATED(Misses(0) || (TextIs(DeferredWord, "") && (WordHolds(" ") || WordIn({"can", "could", "would", "should"}))), "2", !Contains(ClassHistory, "78") && InList(Tr(0), " can could would should ") && DeferredWord == "")) {
     return AppendAndLeave("03");
   }
   // 3: "a young person man": "a young man".
@@ -58,7 +58,7 @@ bool WordFixesPossessivesYears() {
     WordClass = 5;
   }
   // 8: "it has" for a male subject: "he has".
-  if (GATED(Misses(0) || WordBegins("it has "), "8", BeginsWith(Tr(0), "it has ") && SubjectPossessive == "his"))
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "his") && WordBegins("it has ")), "8", BeginsWith(Tr(0), "it has ") && SubjectPossessive == "his"))
     Tr(0) = Replace(Tr(0), "it has ", "he has ");
   // 9: "kohti": "towards", absorbed.
   if (Absorbed(kAbsorbed[0])) return AppendAndLeave("88");
@@ -94,12 +94,13 @@ bool WordFixesPossessivesYears() {
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("second"), "17", Tr(0) == "second" && Sr(0) == "toisen")) return FinishTagged("05", "g1");
   // 18: "vuoden 2005": "year 2005", the number taken in.
   if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(2) || WordIs("year"), "18", Tr(0) == "year" && LCase(Sr(0)) == "vuoden" && CharIn(Right(Sr(2), 1), "0123456789"))) {
+    GATE(TextIsNot(PreviousPendingWord, ""))
     if (Holds(TI > 2 && PreviousPendingWord != "")) SetCodeR(-2, "88");
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 19: "nopeasti" + "juosta": finished.
-  GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")))
+  GATE(SourceMisses(0) || (NumIs(PreviousWordClass, 5) && ClassIs(3) && NumIs(Tense, 0) && PendingIs("")))
   if (Is(WordClass, 3) &&
       Holds(PreviousWordClass == 5 && WordClass == 3 && LookedUpForm == Sr(0) && Tense == 0 && PendingWord == "") &&
       Given(SourceIndex > 2) && RULE("19", EndsWith(Sr(-2), "sti"))) {

@@ -73,15 +73,15 @@ bool PastTheFirstWord() {
     Tr(-2) = Replace(Tr(-2), " people", "");
   }
   // 11: "do" before a singular noun: "does".
-  if (Below(WordClass, 3) && GATED(Misses(-2) || ClassBelow(3), "11", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
+  if (Below(WordClass, 3) && GATED(Misses(-2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "11", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
   // 12: "kotiin sitten": "since".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("then"), "12", Tr(0) == "then" && Sr(0) == "sitten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, "to") && WordIs("then")), "12", Tr(0) == "then" && Sr(0) == "sitten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
     Tr(0) = "since";
   }
   // 13: "kertovat": the verb "tell".
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("tell"), "13", Tr(0) == "tell" && Sr(0) == "kertovat")) return AppendAndLeave("03");
   // 14: "vedoten" after a noun that took "to": a noun.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("refering"), "14", Tr(0) == "refering" && Sr(0) == "vedoten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, "to") && WordIs("refering")), "14", Tr(0) == "refering" && Sr(0) == "vedoten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
     WordClass = 1;
   }
   // 15: "entistä" + "to be more": "to be even more", "former" given up.
@@ -100,7 +100,7 @@ bool WordRewritesPassives() {
 
   if (Above(TI, 2) && PastTheFirstWord()) return kLeave;
   // 16: "ei" + "mennyt" found through an inflected form: a verb.
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "16", Contains(ClassHistory, "78") && WordClass == 3 && IngFormFlag == 0 && Tense == 0 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(IngFormFlag, 0) && NumIs(Tense, 0) && PendingIs(""), "16", Contains(ClassHistory, "78") && WordClass == 3 && IngFormFlag == 0 && Tense == 0 &&
                                          PendingWord == "" && LookedUpForm != TypedSourceWord)) {
     return AppendAndLeave("03");
   }

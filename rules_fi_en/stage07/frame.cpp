@@ -18,6 +18,7 @@ bool RunBlocks() {
   // 36: the word-specific fixes; when they finished the word, leave.
   STEP("36");
   ApplyWordSpecificRulesFiEn(WordDoneFlag);
+  GATE(NumAbove(WordDoneFlag, 0))
   if (Holds(WordDoneFlag > 0)) return kLeave;
   // The blocks after the sub-stage, in running order.
   static constexpr bool (*kBlocks[])() = {

@@ -23,7 +23,7 @@ bool PersonAuxiliariesGenitives() {
   // 1: "... person ...": the word goes.
   if (RULE("1", Contains(Tr(0), " person "))) Tr(0) = Replace(Tr(0), " person ", " ");
   // 2: a prepositional slot before an adjective after a noun is a noun.
-  GATE(CodesEnd("05"))
+  GATE(NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PreviousWordClass < 3 && PreviousPendingWord != "") && RULE("2", tagR(-2) == "pr")) {
     SetCodeR(-2, "01");
   }
@@ -144,7 +144,7 @@ bool NounPhrasesQuantities() {
     return kLeave;
   }
   // 15: "vanha isompi": the comparative, "than" and the adjective.
-  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
+  GATE(Misses(0) || (ClassIs(5) && TextEnds(LookedUpForm, "mpi") && PendingIs("") && CodesEnd("05")))
   if (Is(WordClass, 5) &&
       Holds(CodesEndWith("05") && EndsWith(LookedUpForm, "mpi") && WordClass == 5 && G(0) == 0 && PendingWord == "") &&
       RULE("15", tagR(-2) == "  ")) {
@@ -155,7 +155,7 @@ bool NounPhrasesQuantities() {
   }
   // 16: "isot talot": the adjective and the plural noun in one slot.
   if (Is(WordClass, 1) &&
-      GATED(Misses(0) || (ClassIs(1) && PendingIs("") && CodesEnd("05")), "16", CodesEndWith("05") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
+      GATED(Misses(0) || (ClassIs(1) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("05")), "16", CodesEndWith("05") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -286,7 +286,7 @@ bool CodesDeferredProgressive() {
     }
   }
   // 31: "talo palaa" glossed "returns": "is burning".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("returns")))
+  GATE(Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01") && WordIs("returns")))
   if (Holds(CodesEndWith("01") && PluralSubject == 0 && Tr(0) == "returns") && RULE("31", Sr(0) == "palaa")) {
     Tr(0) = "is burning";
   }
@@ -312,12 +312,12 @@ bool CodesDeferredProgressive() {
   }
   if (Below(WordClass, 3)) {
     // 35: "does" before a plural noun with a verb held back: "do".
-    GATE(ClassBelow(3))
+    GATE(ClassBelow(3) && NumAbove(PluralFlag, 0) && TextIsNot(DeferredVerb, ""))
     if (Holds(TI > 2 && DeferredVerb != "" && WordClass < 3 && PluralFlag > 0) && RULE("35", LCase(Tr(-2)) == "does")) {
       Tr(-2) = "do";
     }
     // 36: a held-back verb after a noun joined to the genitive with "of".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(Misses(0) || (ClassBelow(3) && TextIsNot(DeferredVerb, "") && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && DeferredVerb != "" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("36", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
@@ -336,7 +336,7 @@ bool CodesDeferredProgressive() {
     }
   }
   // 38: "lupaa" glossed "permit" after a singular noun: "is promising".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("permit")))
+  GATE(Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01") && WordIs("permit")))
   if (Holds(CodesEndWith("01") && PluralSubject == 0 && Tr(0) == "permit") && RULE("38", Sr(0) == "lupaa")) {
     Tr(0) = "is promising";
     return FinishWith("03");

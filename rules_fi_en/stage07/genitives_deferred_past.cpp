@@ -31,7 +31,7 @@ LaterWordRow kWereKilled = {RULE_ROW("30"), "got", 4, "surmansa", "were killed"}
 bool HeldAsDeferredGenitives() {
   Num& TI = TargetIndex;
   // 1: "pidetyt": "held", a participle.
-  if (GATED(Misses(0) || WordIs("held"), "1", Tr(0) == "held" && TypedSourceWord == "pidetyt")) {
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "pidetyt") && WordIs("held")), "1", Tr(0) == "held" && TypedSourceWord == "pidetyt")) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
@@ -45,7 +45,7 @@ bool HeldAsDeferredGenitives() {
     return FinishWith("88");
   }
   // 3: a held-back verb goes behind the noun before a function word.
-  if (Above(WordClass, 5) && GATED(ClassAbove(5) && CodesEnd("01"), "3", CodesEndWith("01") && WordClass > 5 && DeferredVerb != "")) {
+  if (Above(WordClass, 5) && GATED(ClassAbove(5) && TextIsNot(DeferredVerb, "") && CodesEnd("01"), "3", CodesEndWith("01") && WordClass > 5 && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredWord = "";
     DeferredVerb = "";
@@ -57,9 +57,9 @@ bool HeldAsDeferredGenitives() {
     return FinishPerfect();
   }
   // 5: "... his ..." when the subject is a woman: "... her ...".
-  if (RULE("5", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
+  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "5", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 6: "would be" before a perfect: "would have".
-  GATE(ClassIs(3))
+  GATE(ClassIs(3) && NumAbove(Tense, 1))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense > 1) && RULE("6", Tr(-2) == "would be")) {
     Tr(-2) = "would have";
   }
@@ -85,7 +85,7 @@ bool HeldAsDeferredGenitives() {
     return kLeave;
   }
   // 10: "has" or "have" ending the slot before a past verb: code "66".
-  GATE(ClassIs(3) && CodesEnd("88"))
+  GATE(ClassIs(3) && NumAbove(Tense, 0) && CodesEnd("88"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("88") && WordClass == 3 && Tense > 0) &&
       RULE("10", EndsWith(Tr(-2), " has") || EndsWith(Tr(-2), " have"))) {
     SetCodeR(-2, "66");
@@ -115,7 +115,7 @@ bool CoordinationNumeralsFirstWord() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   // 14: a pending "with his": "with".
-  if (RULE("14", EndsWith(PendingWord, " his"))) PendingWord = Left(PendingWord, Len(PendingWord) - 4);
+  if (GATED(TextEnds(PendingWord, " his"), "14", EndsWith(PendingWord, " his"))) PendingWord = Left(PendingWord, Len(PendingWord) - 4);
   // 15: "hänen autollaan" with the subject's possessive pending: one slot.
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && CodesEnd("98"), "15", CodesEndWith("98") && WordClass < 3 && PendingWord == SubjectPossessive)) {
     ApplySourceCapitalisation();
@@ -132,7 +132,7 @@ bool CoordinationNumeralsFirstWord() {
   }
   if (Below(WordClass, 3)) {
     // 17: "talossa ja": "in the house and", "ja" used up.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "") &&
         RULE("17", Sr(2) == "ja")) {
       ApplySourceCapitalisation();
@@ -174,12 +174,12 @@ bool CoordinationNumeralsFirstWord() {
     ParticipleInNeita();
   }
   // 23 and 24: "talonsa" glossed "... Its ...": "... the ...".
-  if (RULE("23", Contains(Tr(0), " Its ") && EndsWith(TypedSourceWord, "n"))) Tr(0) = Replace(Tr(0), " Its ", " the ");
-  if (RULE("24", Contains(Tr(0), " His ") && EndsWith(TypedSourceWord, "n"))) Tr(0) = Replace(Tr(0), " His ", " the ");
+  if (GATED(Misses(0) || TextEnds(TypedSourceWord, "n"), "23", Contains(Tr(0), " Its ") && EndsWith(TypedSourceWord, "n"))) Tr(0) = Replace(Tr(0), " Its ", " the ");
+  if (GATED(Misses(0) || TextEnds(TypedSourceWord, "n"), "24", Contains(Tr(0), " His ") && EndsWith(TypedSourceWord, "n"))) Tr(0) = Replace(Tr(0), " His ", " the ");
   // 25: "tapaako" with a held-back "kill": "meet".
-  if (RULE("25", LCase(Sr(0)) == "tapaako" && DeferredWord == "kill")) DeferredWord = "meet";
+  if (GATED(SourceMisses(0) || TextIs(DeferredWord, "kill"), "25", LCase(Sr(0)) == "tapaako" && DeferredWord == "kill")) DeferredWord = "meet";
   // 26: a held-back word goes behind the subject pronoun.
-  if (GATED(CodesEnd("29"), "26", DeferredWord != "" && CodesEndWith("29"))) {
+  if (GATED(TextIsNot(DeferredWord, "") && CodesEnd("29"), "26", DeferredWord != "" && CodesEndWith("29"))) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;
     DeferredWord = "";
     DeferredVerb = "";
@@ -237,25 +237,25 @@ bool PastFormsClauses() {
     }
   }
   // 36: "kotoa pois": "away from home".
-  if (GATED(Misses(0) || (PendingIs("") && WordIs("away")), "36", TI > 2 && Tr(0) == "away" && PendingWord == "" && PreviousPendingWord == "from")) {
+  if (GATED(Misses(0) || (PendingIs("") && TextIs(PreviousPendingWord, "from") && WordIs("away")), "36", TI > 2 && Tr(0) == "away" && PendingWord == "" && PreviousPendingWord == "from")) {
     Tr(-2) = "away " + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }
   // 37: "is ..." before an absorbed word after a present verb: a verb.
-  GATE(CodesEnd("88"))
+  GATE(NumIs(PreviousWordClass, 3) && NumIs(PreviousTense, 0) && CodesEnd("88"))
   if (Holds(CodesEndWith("88") && PreviousWordClass == 3 && PreviousTense == 0) &&
       RULE("37", BeginsWith(Tr(-2), "is "))) {
     SetCodeR(-2, "03");
   }
   // 38: a noun after a verb after a participle: a participle clause.
-  GATE(CodesEnd("010301"))
+  GATE(TextIs(PreviousPendingWord, "") && CodesEnd("010301"))
   if (Holds(CodesEndWith("010301") && PreviousPendingWord == "") && RULE("38", tagR(-4) == "pp")) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 39: "is", "was" ...: an auxiliary.
-  if (GATED(Misses(0) || PendingIs(""), "39", InList(Tr(0), " am is are was were ") && PendingWord == "")) {
+  if (GATED(Misses(0) || (PendingIs("") && (WordHolds(" ") || WordIn({"am", "is", "are", "was", "were"}))), "39", InList(Tr(0), " am is are was were ") && PendingWord == "")) {
     WordClass = 95;
     return FinishWith("95");
   }
@@ -287,11 +287,11 @@ bool PastFormsClauses() {
 bool FamilyNumeralsNot() {
   Num& TI = TargetIndex;
   // 42 and 43: "talon poika": "son", "tyttö": "daughter".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("boy")))
+  GATE(Misses(0) || (TextIs(TypedSourceWord, "poika") && CodesEnd("01") && WordIs("boy")))
   if (Holds(CodesEndWith("01") && Tr(0) == "boy" && TypedSourceWord == "poika") && RULE("42", tagR(-2) == "g1")) {
     Tr(0) = "son";
   }
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("girl")))
+  GATE(Misses(0) || (TextIs(TypedSourceWord, "tytt\xF6") && CodesEnd("01") && WordIs("girl")))
   if (Holds(CodesEndWith("01") && Tr(0) == "girl" && TypedSourceWord == "tytt\xF6") && RULE("43", tagR(-2) == "g1")) {
     Tr(0) = "daughter";
   }
@@ -307,7 +307,7 @@ bool FamilyNumeralsNot() {
     }
   }
   // 45: "toimi" glossed "action" after a noun: "functioned".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("action")))
+  GATE(Misses(0) || (TextIs(PreviousPendingWord, "") && TextIs(TypedSourceWord, "toimi") && CodesEnd("01") && WordIs("action")))
   if (Holds(CodesEndWith("01") && PreviousPendingWord == "" && Tr(0) == "action" && TypedSourceWord == "toimi") &&
       RULE("45", G(-2) == 0)) {
     Tr(0) = "function";
@@ -351,14 +351,14 @@ bool FamilyNumeralsNot() {
   }
   if (Below(WordClass, 3)) {
     // 51: "talossa Helsingissä" with the same preposition: the first absorbed.
-    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+    GATE(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord != "" && WordClass < 3 &&
               PendingWord == PreviousPendingWord) &&
         RULE("51", BeginsWithSmall(Sr(-2)) && BeginsWithCapital(Sr(0)))) {
       SetCodeR(-2, "88");
     }
     // 52: "from the" after a pending "from": "from".
-    GATE(ClassBelow(3) && !PendingIs(""))
+    GATE(ClassBelow(3) && !PendingIs("") && TextEnds(TypedSourceWord, "n") && TextIsNot(PreviousPendingWord, ""))
     if (Holds(WordClass < 3 && PendingWord != "" && Contains(PendingWord, " ") && EndsWith(TypedSourceWord, "n") &&
               PreviousPendingWord != "") &&
         RULE("52", BeginsWith(PendingWord, PreviousPendingWord + " "))) {

@@ -86,7 +86,7 @@ Text BeenPerfectOf(const Text& be) {
 // verb, the perfect of "be".
 bool NegationBePerfects() {
   // 1: "its" before a plural noun: "their".
-  if (GATED(ClassBelow(3), "1", SubjectPossessive == "its" && WordClass < 3 && PluralFlag > 0)) SubjectPossessive = "their";
+  if (GATED(ClassBelow(3) && NumAbove(PluralFlag, 0) && TextIs(SubjectPossessive, "its"), "1", SubjectPossessive == "its" && WordClass < 3 && PluralFlag > 0)) SubjectPossessive = "their";
   Num p;
   p = NegationSlot();
   if (Above(p, 0)) {
@@ -143,7 +143,7 @@ bool NegationBePerfects() {
     return kLeave;
   }
   // 7: a source token of two words, the second capitalised: so is the gloss.
-  p = InStr(Sr(0), " ");
+  p = InText(Sr(0), " ");
   if (Holds(p > 0 && Contains(Tr(0), " ")) && RULE("7", BeginsWithCapital(Mid(Sr(0), p + 1, 1)))) {
     UpperCharAt(1);
     UpperCharAt(p + 1);
@@ -164,7 +164,7 @@ bool NegationBePerfects() {
     }
   }
   // 9: a complete phrase begins with a small letter.
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   if (Is(WordClass, 9) && GATED(ClassIs(9), "9", p > 0 && WordClass == 9)) LowerCharAt(1);
   // 10: a word that is no verb before a comma: the auxiliary is absorbed.
   p = FirstCodePosition("95");
@@ -194,7 +194,7 @@ bool WordsClassesPossessives() {
   // 13 and 14: "close to", "near" finished.
   if (FinishPhrase(kNearPhrases)) return kLeave;
   // 15: "käydä kimppuun": "attack".
-  if (GATED(Misses(0) || SourceMisses(4) || WordIs("go"), "15", Tr(0) == "go" && LookedUpForm == "k\xE4yd\xE4" && Sr(4) == "kimppuun")) {
+  if (GATED(Misses(0) || SourceMisses(4) || (TextIs(LookedUpForm, "k\xE4yd\xE4") && WordIs("go")), "15", Tr(0) == "go" && LookedUpForm == "k\xE4yd\xE4" && Sr(4) == "kimppuun")) {
     Tr(0) = "attack";
     Sr(4) = "";
   }
@@ -214,9 +214,9 @@ bool WordsClassesPossessives() {
     return kLeave;
   }
   // 18: "is" after a plural possessive subject: "his".
-  if (GATED(Misses(0) || WordIs("is"), "18", Tr(0) == "is" && SubjectPossessive == "their")) SubjectPossessive = "his";
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "their") && WordIs("is")), "18", Tr(0) == "is" && SubjectPossessive == "their")) SubjectPossessive = "his";
   // 19: "ent.": "former".
-  if (RULE("19", TypedSourceWord == "ent")) {
+  if (GATED(TextIs(TypedSourceWord, "ent"), "19", TypedSourceWord == "ent")) {
     Tr(0) = "former";
     WordClass = 5;
   }
@@ -225,13 +225,13 @@ bool WordsClassesPossessives() {
     if (core::Fire(r.site, InList(LCase(Tr(0)), r.words))) WordClass = r.word_class;
   }
   // 23 to 25: "he" of a woman is "she"; else a man's possessive is "his".
-  if (GATED(Misses(0) || WordIs("he"), "23", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
-  if (GATED(Misses(0) || WordIs("his"), "24", Tr(0) == "his" && SubjectPossessive != "her")) SubjectPossessive = "his";
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("he")), "23", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
+  if (GATED(Misses(0) || (TextIsNot(SubjectPossessive, "her") && WordIs("his")), "24", Tr(0) == "his" && SubjectPossessive != "her")) SubjectPossessive = "his";
   if (GATED(Misses(0) || WordIs("he"), "25", Tr(0) == "he")) SubjectPossessive = "his";
   // 26: a capitalised word after the first: "its" becomes "his".
-  if (RULE("26", TI > 2 && BeginsWithCapital(Sr(0)) && SubjectPossessive == "its")) SubjectPossessive = "his";
+  if (GATED(SourceMisses(0) || TextIs(SubjectPossessive, "its"), "26", TI > 2 && BeginsWithCapital(Sr(0)) && SubjectPossessive == "its")) SubjectPossessive = "his";
   // 27: "... its ..." of a man: "... his ...".
-  if (RULE("27", Contains(Tr(0), " its ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " its ", " his ");
+  if (GATED(Misses(0) || TextIs(SubjectPossessive, "his"), "27", Contains(Tr(0), " its ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " its ", " his ");
   // 28: "yhtä lämmin" glossed "as warm": "warm", "as" pending.
   if (GATED(Misses(0) || WordIs("as warm"), "28", Tr(0) == "as warm")) {
     Tr(0) = "warm";
@@ -266,9 +266,9 @@ bool PhrasesGlossesCodes() {
   }
   RunLaterWordRow(kTakeNote);
   // 40: "amount" as a noun: "amount of".
-  if (Below(WordClass, 3) && GATED(Misses(0) || ClassBelow(3), "40", Right(Tr(0), 6) == "amount" && WordClass < 3)) Tr(0) = Tr(0) + " of";
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && WordEnds("amount")), "40", Right(Tr(0), 6) == "amount" && WordClass < 3)) Tr(0) = Tr(0) + " of";
   // 41: a pending "was" after a plural noun: "were".
-  if (GATED(PendingIs("was"), "41", PendingWord == "was" && PluralSubject > 0 && PreviousWordClass < 3)) PendingWord = "were";
+  if (GATED(NumAbove(PluralSubject, 0) && NumBelow(PreviousWordClass, 3) && PendingIs("was"), "41", PendingWord == "was" && PluralSubject > 0 && PreviousWordClass < 3)) PendingWord = "were";
   // 42: "don't": a negation.
   if (GATED(Misses(0) || WordIs("don't"), "42", Tr(0) == "don't")) WordClass = 78;
   // 44: "esim." glossed "for instance": a ready phrase, the abbreviation's
@@ -309,11 +309,11 @@ bool ParticiplesJoins() {
   }
   if (Is(WordClass, 5)) {
     // 49 and 50: "talossa asuva", "talossa asuvia": present participles.
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && CodesEnd("01")), "49", G(0) == 0 && Len(Sr(0)) > 8 && CodesEndWith("01") && WordClass == 5 && PreviousPendingWord != "" &&
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "49", G(0) == 0 && Len(Sr(0)) > 8 && CodesEndWith("01") && WordClass == 5 && PreviousPendingWord != "" &&
                        InList(Right(Sr(0), 2), " va v\xE4 "))) {
       SetTagR(0, "va");
     }
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && CodesEnd("01")), "50", G(0) == 0 && Len(Sr(0)) > 8 && CodesEndWith("01") && WordClass == 5 && PreviousPendingWord != "" &&
+    if (GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "50", G(0) == 0 && Len(Sr(0)) > 8 && CodesEndWith("01") && WordClass == 5 && PreviousPendingWord != "" &&
                        InList(Right(Sr(0), 3), " via vi\xE4 "))) {
       SetTagR(0, "va");
     }
@@ -372,7 +372,7 @@ bool ParticiplesJoins() {
     // 54: a noun, an adjective and a noun with a preposition: the first absorbed.
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("0105"), "54", CodesEndWith("0105") && WordClass < 3 && PendingWord != "")) SetCodeR(-4, "88");
     // 55: "Matin kanssa talolla" glossed "with ... at": "at ...".
-    if (GATED(ClassBelow(3) && PendingIs("at") && CodesEnd("01"), "55", CodesEndWith("01") && PreviousPendingWord == "with" && WordClass < 3 && PendingWord == "at")) {
+    if (GATED(ClassBelow(3) && TextIs(PreviousPendingWord, "with") && PendingIs("at") && CodesEnd("01"), "55", CodesEndWith("01") && PreviousPendingWord == "with" && WordClass < 3 && PendingWord == "at")) {
       ApplySourceCapitalisation();
       Tr(-2) = Replace(Tr(-2), "with ", "at ");
       MergeIntoPrevious();

@@ -95,13 +95,13 @@ bool NumeralsGenitivesWords() {
     return kLeave;
   }
   // 9: "entistä parempi": "even better".
-  GATE(ClassIs(5) && CodesEnd("05"))
+  GATE(ClassIs(5) && TextEnds(LookedUpForm, "mpi") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && EndsWith(LookedUpForm, "mpi") && WordClass == 5) && RULE("9", Tr(-2) == "former")) {
     Tr(-2) = "even";
   }
   // 10: a plural verb before a comma: its -s form.
   if (Is(WordClass, 3) &&
-      GATED(SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "10", WordClass == 3 && PluralFlag > 0 && Tense == 0 && PendingWord == "" && Sr(1) != " ")) {
+      GATED(SourceMisses(1) || (ClassIs(3) && NumAbove(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs("")), "10", WordClass == 3 && PluralFlag > 0 && Tense == 0 && PendingWord == "" && Sr(1) != " ")) {
     MakeSForm();
     return FinishWith("03");
   }
@@ -117,7 +117,7 @@ bool NumeralsGenitivesWords() {
   // 13: "Lahti" glossed "bay": the town.
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("bay"), "13", Tr(0) == "bay" && BeginsWith(Sr(0), "L"))) Tr(0) = "Lahti";
   // 14: "sekä" glossed "both": "also".
-  if (GATED(Misses(0) || WordIs("both"), "14", Tr(0) == "both" && TypedSourceWord == "sek\xE4")) {
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "sek\xE4") && WordIs("both")), "14", Tr(0) == "both" && TypedSourceWord == "sek\xE4")) {
     Tr(0) = "also";
     return FinishWith("88");
   }
@@ -132,14 +132,14 @@ bool NumeralsGenitivesWords() {
 bool AgreementComparatives() {
   Num& TI = TargetIndex;
   // 17: "has ..." after a plural noun: "have ...".
-  if (GATED(Misses(0) || WordBegins("has "), "17", BeginsWith(Tr(0), "has ") && PreviousWordClass < 3 && PluralSubject > 0)) {
+  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && WordBegins("has ")), "17", BeginsWith(Tr(0), "has ") && PreviousWordClass < 3 && PluralSubject > 0)) {
     Tr(0) = "have " + Mid(Tr(0), 5);
   }
   // 18 and 19: "he ..." and "... he" of a woman: "she".
-  if (GATED(Misses(0) || WordBegins("he "), "18", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = "she " + Mid(Tr(0), 4);
-  if (GATED(Misses(0) || WordEnds(" he"), "19", EndsWith(Tr(0), " he") && SubjectPossessive == "her")) Tr(0) = Left(Tr(0), Len(Tr(0)) - 3) + " she";
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "18", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = "she " + Mid(Tr(0), 4);
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" he")), "19", EndsWith(Tr(0), " he") && SubjectPossessive == "her")) Tr(0) = Left(Tr(0), Len(Tr(0)) - 3) + " she";
   // 20: "is " after a plural noun: "are".
-  if (GATED(Misses(0) || WordIs("is "), "20", Tr(0) == "is " && PreviousWordClass < 3 && PluralSubject > 0)) Tr(0) = "are";
+  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && WordIs("is ")), "20", Tr(0) == "is " && PreviousWordClass < 3 && PluralSubject > 0)) Tr(0) = "are";
   // 21: a pending "with its": "with his", "with their" by the subject.
   if (GATED(!PendingIs(""), "21", PendingWord != "")) {
     if (SubjectPossessive == "his" && Contains(PendingWord, " its")) PendingWord = Replace(PendingWord, " its", " his");
@@ -161,7 +161,7 @@ bool AgreementComparatives() {
       return FinishWith("05");
     }
     // 24 and 25: "minua pitempi": "taller than me".
-    GATE(Misses(0) || (ClassIs(5) && PendingIs("")))
+    GATE(Misses(0) || (ClassIs(5) && TextEnds(LookedUpForm, "mpi") && PendingIs("")))
     if (Holds(EndsWith(LookedUpForm, "mpi") && WordClass == 5 && G(0) == 0 && PendingWord == "")) {
       GATE(CodesEnd("05"))
       if (Holds(CodesEndWith("05")) && RULE("24", tagR(-2) == "  ")) return JoinComparative();
@@ -199,14 +199,14 @@ bool AgreementComparatives() {
     Tr(-2) = "hardest";
   }
   // 30: a held-back verb goes behind the plain noun before a genitive.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(Misses(0) || (ClassBelow(3) && TextIsNot(DeferredVerb, "") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && DeferredVerb != "" && WordClass < 3 && G(0) > 0) && RULE("30", tagR(-2) == "  ")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredWord = "";
     DeferredVerb = "";
   }
   // 31: "is ..." after a plural noun: "are ...".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("is ")), "31", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) Tr(0) = "are " + Mid(Tr(0), 4);
+  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordBegins("is ")), "31", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) Tr(0) = "are " + Mid(Tr(0), 4);
   return kGoOn;
 }
 
@@ -232,7 +232,7 @@ bool CodesAndTags() {
     return FinishWith("81");
   }
   // 37: a name that is not plural is a noun for the rules after this one.
-  if (GATED(ClassIs(2), "37", WordClass == 2 && PluralFlag == 0)) WordClass = 1;
+  if (GATED(ClassIs(2) && NumIs(PluralFlag, 0), "37", WordClass == 2 && PluralFlag == 0)) WordClass = 1;
   // 38: an adjective first in a sentence: the history is its code alone.
   if (GATED(ClassIs(5) && PendingIs(""), "38", TargetIndex == 1 && WordClass == 5 && PendingWord == "")) {
     ClassHistory = "05";
@@ -290,7 +290,7 @@ bool NamesClausesPhrases() {
     }
     // 46: a noun with a preposition after a genitive adjective: the
     // preposition goes in front of the genitive.
-    GATE(SourceMisses(2) || (ClassBelow(3) && !PendingIs("") && CodesEnd("05")))
+    GATE(SourceMisses(2) || (ClassBelow(3) && !PendingIs("") && TextIs(DeferredVerb, "") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && PendingWord != "" && DeferredVerb == "" && Sr(2) != "on" && WordClass < 3) &&
         RULE("46", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
@@ -303,7 +303,7 @@ bool NamesClausesPhrases() {
     }
     // 48: a noun after the sentence's first phrase "in the house": "man in
     // the house".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+    GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
     if (Holds(ClassHistory == "01" && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
         RULE("48", tagR(-2) == "pr")) {
       ApplySourceCapitalisation();
@@ -329,7 +329,7 @@ bool NamesClausesPhrases() {
   if (Holds(Tr(0) == "around" && TI > 2) && RULE("51", G(-2) == 0)) return FinishWith("88");
   // 52: a complete phrase "in the house": a prepositional noun.
   Num p;
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   GATE(Misses(0) || ClassIs(9))
   if (Is(WordClass, 9) &&
       Holds(WordClass == 9 && p > 0 && !BeginsWith(Tr(0), "to be ") && !BeginsWith(Tr(0), "to have ")) &&

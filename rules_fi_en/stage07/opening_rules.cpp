@@ -144,7 +144,7 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 10: "talon rakentamisen": "building the house".
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01") && WordEnds("ing")))
+  GATE(Misses(0) || (ClassBelow(3) && TextEnds(TypedSourceWord, "misen") && CodesEnd("01") && WordEnds("ing")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && EndsWith(TypedSourceWord, "misen")) &&
       RULE("10", G(-2) > 0)) {
@@ -177,7 +177,7 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 14: "talon lähellä": "near the house".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("near")))
+  GATE(Misses(0) || (TextIs(TypedSourceWord, "l\xE4hell\xE4") && CodesEnd("01") && WordIs("near")))
   if (Holds(CodesEndWith("01") && Tr(0) == "near" && TypedSourceWord == "l\xE4hell\xE4") &&
       RULE("14", tagR(-2) == "g1")) {
     Tr(-2) = "near the " + Tr(-2);
@@ -203,7 +203,7 @@ bool NounsGenitivesEssive() {
   }
   // 17: "aikoo mennä" after a noun with a pending word: "to go".
   if (Is(WordClass, 3) &&
-      GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")), "17", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 && Sr(0) == LookedUpForm &&
+      GATED(SourceMisses(0) || (ClassIs(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "17", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 && Sr(0) == LookedUpForm &&
                      !InList(Right(TypedSourceWord, 2), " ee ii oo uu "))) {
     Tr(0) = "to " + Tr(0);
     return FinishWith("03");
@@ -213,7 +213,7 @@ bool NounsGenitivesEssive() {
     return FinishSimplePast();
   }
   // 19: "talon isäntänä": joined to the genitive, "as the master".
-  GATE(CodesEnd("01"))
+  GATE(TextIs(PreviousPendingWord, "") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PreviousPendingWord == "") && Holds(EssiveOfLookedUpForm()) &&
       RULE("19", G(-2) > 0)) {
     ApplySourceCapitalisation();
@@ -242,13 +242,13 @@ bool VerbFormsAndJoins() {
     return FinishProgressive();
   }
   // 22: "juoksevat": "are running".
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs(""), "22", WordClass == 3 && PendingWord == "" && PluralFlag > 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs(""), "22", WordClass == 3 && PendingWord == "" && PluralFlag > 0)) {
     MakeIngForm();
     return FinishProgressive();
   }
   // 23: a pending "is" before a perfect after a plural subject: "are".
   if (Is(WordClass, 3) &&
-      GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("is") && CodesEnd("01"), "23", CodesEndWith("01") && WordClass == 3 && PendingWord == "is" && Tense == 2 && PluralSubject > 0)) {
+      GATED(ClassIs(3) && NumIs(Tense, 2) && NumAbove(PluralSubject, 0) && PendingIs("is") && CodesEnd("01"), "23", CodesEndWith("01") && WordClass == 3 && PendingWord == "is" && Tense == 2 && PluralSubject > 0)) {
     PendingWord = "are";
   }
   if (Is(WordClass, 3) && CodesEndWith("01").is_true()) {
@@ -391,7 +391,7 @@ bool RulesAfterWordFixes() {
     PendingWord = "of";
   }
   // 43: "eri" glossed "different" after a noun: an adjective.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("different")), "43", CodesEndWith("01") && Tr(0) == "different" && TypedSourceWord == "eri")) return FinishWith("05");
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "eri") && CodesEnd("01") && WordIs("different")), "43", CodesEndWith("01") && Tr(0) == "different" && TypedSourceWord == "eri")) return FinishWith("05");
   return kGoOn;
 }
 

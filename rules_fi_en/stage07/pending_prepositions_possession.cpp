@@ -113,7 +113,7 @@ bool PrepositionsMarks() {
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
     // 11: "Helsingistä Turkuun": "from Helsinki to Turku" in one slot.
-    if (GATED(ClassBelow(3) && PendingIs("to") && CodesEnd("01"), "11", CodesEndWith("01") && WordClass < 3 && PendingWord == "to" && PreviousPendingWord == "from")) {
+    if (GATED(ClassBelow(3) && PendingIs("to") && TextIs(PreviousPendingWord, "from") && CodesEnd("01"), "11", CodesEndWith("01") && WordClass < 3 && PendingWord == "to" && PreviousPendingWord == "from")) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(-2) + " " + PendingWord + " " + Tr(0);
       TI = TI - 2;
@@ -143,7 +143,7 @@ bool PrepositionsMarks() {
   GATE(PendingIs("for"))
   if (Holds(TI > 2 && PendingWord == "for") && RULE("16", BeginsWith(Tr(-2), "to be "))) PendingWord = "to be";
   // 17: a pending "on" after "with": "with".
-  if (GATED(PendingIs("on"), "17", PreviousPendingWord == "with" && PendingWord == "on")) PendingWord = "with";
+  if (GATED(TextIs(PreviousPendingWord, "with") && PendingIs("on"), "17", PreviousPendingWord == "with" && PendingWord == "on")) PendingWord = "with";
   if (Below(WordClass, 3)) {
     // 18: "isossa talossa": the adjective and the noun in one slot, a noun.
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("05"), "18", CodesEndWith("05") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
@@ -177,7 +177,7 @@ bool PrepositionsMarks() {
   }
   if (Below(WordClass, 3)) {
     // 23: "talonsa pihalla": the word in -nsa is a genitive.
-    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+    GATE(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord != "" && WordClass < 3 &&
               PendingWord != PreviousPendingWord) &&
         RULE("23", InList(Right(Sr(-2), 3), " nsa ns\xE4 "))) {
@@ -246,7 +246,7 @@ bool DegreeWordsDatesGenitives() {
     return kLeave;
   }
   // 30: "talossa Helsingissä": the small first noun is absorbed.
-  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+  GATE(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord != "" && WordClass < 3 &&
             PendingWord == PreviousPendingWord) &&
@@ -261,7 +261,7 @@ bool DegreeWordsDatesGenitives() {
     DropCodes();
   }
   // 32: "kotiin" after a noun in -een with "for": "for".
-  GATE(ClassBelow(3) && PendingIs("to") && CodesEnd("01"))
+  GATE(ClassBelow(3) && TextIs(PreviousPendingWord, "for") && PendingIs("to") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && PreviousPendingWord == "for" && WordClass < 3 && PendingWord == "to") &&
       RULE("32", EndsWith(Sr(-2), "een"))) {
@@ -306,7 +306,7 @@ bool DegreeWordsDatesGenitives() {
     }
     // 36: "talossa asuvia ihmisiä": the participle before a plural noun
     // loses its tag.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+    GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && PluralFlag > 0 && PendingWord == "" && G(0) == 0) &&
         RULE("36", InList(Right(Sr(-2), 3), " via vi\xE4 ") && TagsFrom(-4, "prva"))) {
       SetTagR(-2, "  ");

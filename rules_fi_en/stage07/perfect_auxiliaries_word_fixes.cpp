@@ -42,7 +42,7 @@ bool FirstWordPossessivesWords() {
       return FinishWith("88");
     }
     // 3: "Jumalan tukea": a name, not "support" the verb.
-    GATE(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("support")))
+    GATE(Misses(0) || (ClassIs(3) && TextIs(TypedSourceWord, "tukea") && CodesEnd("01") && WordIs("support")))
     if (Holds(CodesEndWith("01") && Tr(0) == "support" && TypedSourceWord == "tukea" && WordClass == 3) &&
         RULE("3", tagR(-2) == "g1")) {
       WordClass = 2;
@@ -62,7 +62,7 @@ bool FirstWordPossessivesWords() {
     return kLeave;
   }
   // 6: "talon rakentamista": "building the house".
-  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordEnds("ing")), "6", CodesEndWith("01") && EndsWith(Tr(0), "ing") && EndsWith(LookedUpForm, "minen") &&
+  if (GATED(Misses(0) || SourceMisses(0) || (TextEnds(LookedUpForm, "minen") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && WordEnds("ing")), "6", CodesEndWith("01") && EndsWith(Tr(0), "ing") && EndsWith(LookedUpForm, "minen") &&
                     InList(Right(Sr(0), 5), " mista mist\xE4 ") && PreviousPendingWord != "")) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     SetCodeR(0, "88");
@@ -75,7 +75,7 @@ bool FirstWordPossessivesWords() {
     return FinishWith("97");
   }
   // 8 to 10: possessives of a woman.
-  if (GATED(PendingIs("his"), "8", PendingWord == "his" && SubjectPossessive == "her")) PendingWord = "her";
+  if (GATED(PendingIs("his") && TextIs(SubjectPossessive, "her"), "8", PendingWord == "his" && SubjectPossessive == "her")) PendingWord = "her";
   for (GlossRow& r : kHerForHis) {
     if (core::Fire(r.site, Tr(0) == r.gloss && SubjectPossessive == "her")) Tr(0) = r.becomes;
   }
@@ -89,7 +89,7 @@ bool FirstWordPossessivesWords() {
       return FinishWith("03");
     }
     // 13: "tehtiin" as a perfect: "was" pending.
-    if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs(""), "13", WordClass == 3 && Tense == 2 && EndsWith(TypedSourceWord, "iin") && PendingWord == "")) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && TextEnds(TypedSourceWord, "iin") && PendingIs(""), "13", WordClass == 3 && Tense == 2 && EndsWith(TypedSourceWord, "iin") && PendingWord == "")) {
       PendingWord = "was";
     }
   }
@@ -118,7 +118,7 @@ bool NamesPerfectAuxiliaries() {
     return kLeave;
   }
   // 16: a genitive before a plural genitive after a verb is absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
+  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
       RULE("16", PluralSubject == 0 && tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
@@ -196,7 +196,7 @@ bool NamesPerfectAuxiliaries() {
     SetCodeR(-2, "88");
   }
   // 24: "is ..." between a prepositional noun and a plural noun: a participle.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "24", ClassHistory == "0188" && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
+  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && NumIs(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && TextIs(ClassHistory, "0188") && PendingIs("")), "24", ClassHistory == "0188" && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
                                             PreviousWordClass == 3 && PluralSubject > 0)) {
     if (TagsFrom(-4, "pr  ") && (BeginsWith(Tr(-2), "is ") || BeginsWith(Tr(-2), "are "))) {
       SetTagR(-2, "pp");
@@ -238,10 +238,10 @@ bool FutureCoordinationWords() {
     // 30 and 31: "Matti tulevat" ...: "will come" after the first noun.
     Num m;
     m = InStr(" can could would should ", " " + Tr(0) + " ");
-    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+    GATE(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && TextIs(ClassHistory, "01") && PendingIs(""))
     if (Holds(m == 0 && ClassHistory == "01" && WordClass == 3 && Tense == 0 && PluralFlag == 0 && PendingWord == "")) {
       if (RULE("30", InList(Right(Sr(0), 3), " vat v\xE4t "))) return FinishFuture();
-      if (RULE("31", PluralSubject > 0 && LookedUpForm == Sr(0))) return FinishFuture();
+      if (GATED(SourceMisses(0) || NumAbove(PluralSubject, 0), "31", PluralSubject > 0 && LookedUpForm == Sr(0))) return FinishFuture();
     }
   }
   // 32: "toimia" glossed "function" after an adjective: "actions".
@@ -255,7 +255,7 @@ bool FutureCoordinationWords() {
     PluralFlag = 1;
   }
   // 34: "do" as the second word before a singular noun: "does".
-  GATE(ClassBelow(3))
+  GATE(ClassBelow(3) && NumIs(PluralFlag, 0))
   if (Holds(TI == 3 && WordClass < 3 && PluralFlag == 0) && RULE("34", LCase(Tr(-2)) == "do")) Tr(-2) = "does";
   // 35: "ulko- ja": "foreign and", "ja" used up.
   if (Is(WordClass, 5) && GATED(SourceMisses(1) || SourceMisses(2) || ClassIs(5), "35", WordClass == 5 && Sr(1) == "- " && Sr(2) == "ja")) {
@@ -264,7 +264,7 @@ bool FutureCoordinationWords() {
     SI = SI + 2;
   }
   // 36: "tila" glossed "space" after a plural noun: "condition".
-  if (GATED(Misses(0) || WordIs("space"), "36", Tr(0) == "space" && LookedUpForm == "tila" && PreviousWordClass < 3 && PluralSubject > 0)) {
+  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && TextIs(LookedUpForm, "tila") && WordIs("space")), "36", Tr(0) == "space" && LookedUpForm == "tila" && PreviousWordClass < 3 && PluralSubject > 0)) {
     Tr(0) = "condition";
   }
   // 37: "kotimaisen ja ulkomaisen -" ...: the genitive joins the adjective.
@@ -313,13 +313,13 @@ bool FutureCoordinationWords() {
     WordClass = 1;
   }
   // 45: a held-back verb goes behind the subject pronoun.
-  if (GATED(CodesEnd("29"), "45", CodesEndWith("29") && DeferredVerb != "")) {
+  if (GATED(TextIsNot(DeferredVerb, "") && CodesEnd("29"), "45", CodesEndWith("29") && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
     DeferredWord = "";
   }
   // 46: "juoksi nopeasti": the adverb in front of the verb in its slot.
-  if (Is(WordClass, 5) && GATED(SourceMisses(0) || (ClassIs(5) && CodesEnd("03")), "46", CodesEndWith("03") && PreviousTense < 2 && PreviousPendingWord == "" &&
+  if (Is(WordClass, 5) && GATED(SourceMisses(0) || (NumBelow(PreviousTense, 2) && ClassIs(5) && TextIs(PreviousPendingWord, "") && CodesEnd("03")), "46", CodesEndWith("03") && PreviousTense < 2 && PreviousPendingWord == "" &&
                                          WordClass == 5 && EndsWith(Sr(0), "sti"))) {
     Tr(-2) = Tr(0) + Tr(-1) + Tr(-2);
     TI = TI - 2;

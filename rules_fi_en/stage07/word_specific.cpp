@@ -44,14 +44,14 @@ bool ModalsParticiplesNames(Num& done) {
     }
   }
   // 2: "nähty": "has been seen".
-  if (RULE("2", LookedUpForm == "n\xE4hty")) {
+  if (GATED(TextIs(LookedUpForm, "n\xE4hty"), "2", LookedUpForm == "n\xE4hty")) {
     Tr(0) = "see";
     WordClass = 3;
     Tense = 2;
     PendingWord = "has been";
   }
   // 3: "koettu": "experienced".
-  if (RULE("3", LookedUpForm == "koettu")) {
+  if (GATED(TextIs(LookedUpForm, "koettu"), "3", LookedUpForm == "koettu")) {
     Tr(0) = "experience";
     WordClass = 3;
     Tense = 2;
@@ -74,24 +74,24 @@ bool ModalsParticiplesNames(Num& done) {
     Tense = 0;
   }
   // 7: "palasivat" glossed "pieces": "returned".
-  if (GATED(Misses(0) || WordIs("pieces"), "7", Tr(0) == "pieces" && TypedSourceWord == "palasivat")) {
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "palasivat") && WordIs("pieces")), "7", Tr(0) == "pieces" && TypedSourceWord == "palasivat")) {
     Tr(0) = "return";
     WordClass = 3;
     Tense = 1;
   }
   // 8: "olivat": "were".
-  if (GATED(Misses(0) || WordIs("be"), "8", Tr(0) == "be" && TypedSourceWord == "olivat")) {
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "olivat") && WordIs("be")), "8", Tr(0) == "be" && TypedSourceWord == "olivat")) {
     WordClass = 95;
     Tr(0) = "were";
   }
   // 9: "alle" glossed "under", not after a genitive: an adjective.
-  GATE(Misses(0) || WordIs("under"))
+  GATE(Misses(0) || (TextIs(TypedSourceWord, "alle") && WordIs("under")))
   if (Holds(Tr(0) == "under" && TypedSourceWord == "alle") && RULE("9", G(-2) == 0)) {
     AppendCode("05");
     return Done(done);
   }
   // 10: "tuovat": a verb.
-  if (GATED(Misses(0) || WordIs("bring"), "10", Tr(0) == "bring" && TypedSourceWord == "tuovat")) WordClass = 3;
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "tuovat") && WordIs("bring")), "10", Tr(0) == "bring" && TypedSourceWord == "tuovat")) WordClass = 3;
   // 11: "Minne" glossed "which": the given name.
   if (GATED(Misses(0) || WordIs("which"), "11", Tr(0) == "which" && TypedSourceWord == kWhitherGivenName)) {
     WordClass = 2;
@@ -116,13 +116,13 @@ bool AgreementNumeralsHyphens(Num& done) {
   // 13: "waiting for" before a comma: "waiting".
   if (GATED(Misses(0) || SourceMisses(1) || WordEnds(" for"), "13", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
   // 14: "is ..." after a plural noun: "are ...".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("is ")), "14", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
+  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordBegins("is ")), "14", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = "are " + Mid(Tr(0), 4);
     AppendCode("88");
     return Done(done);
   }
   // 15: "juokseva" glossed "running" after a noun: a participle.
-  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")))
+  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && TextIs(PreviousPendingWord, "") && CodesEnd("01")))
   if (Is(WordClass, 5) &&
       Holds(CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0 && PreviousPendingWord == "") &&
       RULE("15", G(-2) == 0 && InList(Right(LookedUpForm, 2), " va v\xE4 ") && EndsWith(Tr(0), "ing"))) {
@@ -132,7 +132,7 @@ bool AgreementNumeralsHyphens(Num& done) {
   }
   if (Below(WordClass, 3)) {
     // 16: "viime viikon": the word before a genitive is a genitive noun.
-    GATE(Misses(0) || ClassBelow(3))
+    GATE(Misses(0) || (ClassBelow(3) && !NumIs(PreviousWordClass, 3)))
     if (Holds(TI > 2 && WordClass < 3 && G(0) > 0 && !CodesEndWith("88") && PreviousWordClass != 3) &&
         RULE("16", InList(LCase(Sr(-2)),
                           " viime koko melkein l\xE4hes yli eri ensi jo yh\xE4 my\xF6s taas nyt j\xE4lleen "))) {
@@ -163,7 +163,7 @@ bool AgreementNumeralsHyphens(Num& done) {
       PluralFlag = 1;
     }
     // 20: "5 pientä kissaa": plural after a numeral and an adjective.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+    GATE(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("20", Val(Sr(-2)) > 0)) {
       PluralFlag = 1;
@@ -226,7 +226,7 @@ bool AttributesPossessives(Num& done) {
     SetCodeR(-2, "88");
   }
   // 26: "his ..." when the subject is plural: "their ...".
-  if (GATED(Misses(0) || WordBegins("his "), "26", BeginsWith(Tr(0), "his ") && SubjectPossessive == "their")) {
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "their") && WordBegins("his ")), "26", BeginsWith(Tr(0), "his ") && SubjectPossessive == "their")) {
     Tr(0) = "their " + Mid(Tr(0), 5);
     AppendCode("88");
     return Done(done);
@@ -260,11 +260,11 @@ bool SingleWordsFirstWord(Num& done) {
   // 31: "helmi-" glossed "bead": "February".
   if (GATED(Misses(0) || SourceMisses(1) || WordIs("bead"), "31", Tr(0) == "bead" && Sr(1) == "- ")) Tr(0) = "February";
   // 32: "his" when the subject is a woman: "her".
-  if (GATED(Misses(0) || WordIs("his"), "32", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("his")), "32", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 33: "were": an auxiliary.
   if (GATED(Misses(0) || WordIs("were"), "33", Tr(0) == "were")) WordClass = 95;
   // 34: "Johdin" glossed "conductor": "I led".
-  if (GATED(Misses(0) || WordIs("conductor"), "34", Tr(0) == "conductor" && TypedSourceWord == "Johdin")) {
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "Johdin") && WordIs("conductor")), "34", Tr(0) == "conductor" && TypedSourceWord == "Johdin")) {
     Tr(0) = "I led";
     WordClass = 8;
   }
@@ -273,13 +273,13 @@ bool SingleWordsFirstWord(Num& done) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 5) + " addition";
   }
   // 36: "jää" glossed "ice" after a noun: "leave".
-  if (GATED(Misses(0) || WordIs("ice"), "36", Tr(0) == "ice" && TypedSourceWord == "j\xE4\xE4" && PreviousWordClass < 3)) {
+  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(TypedSourceWord, "j\xE4\xE4") && WordIs("ice")), "36", Tr(0) == "ice" && TypedSourceWord == "j\xE4\xE4" && PreviousWordClass < 3)) {
     WordClass = 3;
     Tr(0) = "leave";
     PluralFlag = 1;
   }
   // 37: "olivat": "were", finished (rule 8 has already made it "were").
-  if (GATED(Misses(0) || WordIs("be"), "37", Tr(0) == "be" && TypedSourceWord == "olivat")) {
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "olivat") && WordIs("be")), "37", Tr(0) == "be" && TypedSourceWord == "olivat")) {
     WordClass = 95;
     Tr(0) = "were";
     AppendCode("95");
@@ -317,7 +317,7 @@ bool SingleWordsFirstWord(Num& done) {
 bool DeferredVerbsLastFixes(Num& done) {
   Num& TI = TargetIndex;
   // 45: "did" before a held-back "be ...": "was".
-  if (GATED(Misses(0) || WordIs("did"), "45", Tr(0) == "did" && BeginsWith(DeferredVerb, "be "))) {
+  if (GATED(Misses(0) || (TextBegins(DeferredVerb, "be ") && WordIs("did")), "45", Tr(0) == "did" && BeginsWith(DeferredVerb, "be "))) {
     Tr(0) = "was";
     DeferredVerb = Mid(DeferredVerb, 4);
     AppendCode("88");
@@ -341,7 +341,7 @@ bool DeferredVerbsLastFixes(Num& done) {
     PluralFlag = 1;
   }
   // 50: "... his ..." when the subject is a woman: "... her ...".
-  if (RULE("50", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
+  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "50", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 51: a man's name: the subject possessive is "his".
   if (RULE("51", InList(LCase(Tr(0)), kMalePublicFigure))) SubjectPossessive = "his";
   // 52: "kauppa-" glossed "shop": "business".

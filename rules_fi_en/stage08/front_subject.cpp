@@ -19,8 +19,8 @@ void FrontSubjectBeforeCopula(Num& done) {
   if (RULE("1", BeginsWith(Tr(-2), "are "))) copula_kind = 2;
   if (RULE("2", !(copula_kind > 0))) return;
   // 3: the copula agrees with the current word.
-  if (RULE("3", copula_kind == 2 && PluralFlag == 0)) Tr(-2) = Replace(Tr(-2), "are ", "is ");
-  if (RULE("3", copula_kind == 1 && PluralFlag > 0)) Tr(-2) = Replace(Tr(-2), "is ", "are ");
+  if (GATED(NumIs(PluralFlag, 0), "3", copula_kind == 2 && PluralFlag == 0)) Tr(-2) = Replace(Tr(-2), "are ", "is ");
+  if (GATED(NumAbove(PluralFlag, 0), "3", copula_kind == 1 && PluralFlag > 0)) Tr(-2) = Replace(Tr(-2), "is ", "are ");
   // 4 to 10: the word in front of the phrase, in its slot, coded absorbed.
   ApplySourceCapitalisation();
   Tr(-2) = Tr(0) + " " + Tr(-2);

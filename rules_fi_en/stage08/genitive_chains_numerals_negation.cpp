@@ -48,7 +48,7 @@ bool RulesOneToSixteen() {
   if (Below(WordClass, 3)) {
     // 5: a noun after punctuation, when the word before had a pending word:
     // that word is absorbed.
-    GATE(ClassBelow(3) && PendingIs("") && CodesEnd("01"))
+    GATE(ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "") &&
         RULE("5", Tr(-1) != " ")) {
       SetCodeR(-2, "88");
@@ -85,6 +85,7 @@ bool RulesOneToSixteen() {
     GATE(Misses(0) || (ClassBelow(3) && CodesEnd("010301")))
     if (Holds(CodesEndWith("010301") && WordClass < 3 && G(0) == 0) && RULE("9", TagsFrom(-6, "prppg1"))) {
       BuildParticipleClause(WordDoneFlag);
+      GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 10: a genitive after a noun and a verb: finished, tagged "g1".
@@ -94,13 +95,13 @@ bool RulesOneToSixteen() {
   GATE(!PendingIs("") && CodesEnd("98"))
   if (Holds(CodesEndWith("98") && PendingWord != "") && RULE("11", IsPossessive(PendingWord))) PendingWord = "";
   // 12: " he " under the possessive "her": " she ".
-  if (RULE("12", Contains(Tr(0), " he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " he ", " she ");
+  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "12", Contains(Tr(0), " he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " he ", " she ");
   // 13: "pohjois- ja" -- "north" before "- " is a noun.
-  if (RULE("13", InList(Tr(0), " north south east west ") && Sr(1) == "- ")) WordClass = 1;
+  if (GATED(Misses(0) || SourceMisses(1) || (WordHolds(" ") || WordIn({"north", "south", "east", "west"})), "13", InList(Tr(0), " north south east west ") && Sr(1) == "- ")) WordClass = 1;
   // 14: "towards" after a noun, without "to" before: finished, absorbed.
   // Not for "kohden": "tunti kohden" is "per hour", which the chain end
   // builds (finished here it stayed "hour towards").
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("towards")), "14", CodesEndWith("01") && Tr(0) == "towards" && PreviousPendingWord != "to" &&
+  if (GATED(Misses(0) || (TextIsNot(PreviousPendingWord, "to") && TextIsNot(TypedSourceWord, "kohden") && CodesEnd("01") && WordIs("towards")), "14", CodesEndWith("01") && Tr(0) == "towards" && PreviousPendingWord != "to" &&
                      TypedSourceWord != "kohden")) {
     return AppendAndLeave("88");
   }
@@ -125,18 +126,18 @@ bool RulesSeventeenToThirtyFive() {
   Num& SI = SourceIndex;
 
   // 17: a word ending in a digit: a numeral, tagged "Nu".
-  if (GATED(Misses(0) || PendingIs(""), "17", DeferredVerb == "" && EndsInDigit(Tr(0)) && PendingWord == "" && G(0) == 0)) {
+  if (GATED(Misses(0) || (TextIs(DeferredVerb, "") && PendingIs("")), "17", DeferredVerb == "" && EndsInDigit(Tr(0)) && PendingWord == "" && G(0) == 0)) {
     return FinishTagged("05", "Nu");
   }
   if (Below(WordClass, 3)) {
     // 18: a partitive singular not after a numeral is singular again.
-    GATE(ClassBelow(3))
+    GATE(ClassBelow(3) && NumAbove(PluralFlag, 0))
     if (Holds(TI > 2 && WordClass < 3 && PluralFlag > 0)) {
       if (RULE("18", tagR(-2) != "Nu" && IsFormOf(Sr(0), LookedUpForm, "a"))) PluralFlag = 0;
       if (RULE("18", tagR(-2) != "Nu" && IsFormOf(Sr(0), LookedUpForm, "\xE4"))) PluralFlag = 0;
     }
     // 19: a noun and "ja" while a verb waits: "house and", "ja" passed over.
-    if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "19", WordClass < 3 && PendingWord == "" && DeferredVerb != "" && InList(Sr(2), " ja "))) {
+    if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("") && TextIsNot(DeferredVerb, "")), "19", WordClass < 3 && PendingWord == "" && DeferredVerb != "" && InList(Sr(2), " ja "))) {
       ApplySourceCapitalisation();
       Tr(0) = Tr(0) + " and";
       SI = SI + 2;
@@ -163,7 +164,7 @@ bool RulesSeventeenToThirtyFive() {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 22: "has " after a plural subject: "have ".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("has ")), "22", CodesEndWith("01") && PluralSubject > 0 && BeginsWith(Tr(0), "has "))) {
+  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordBegins("has ")), "22", CodesEndWith("01") && PluralSubject > 0 && BeginsWith(Tr(0), "has "))) {
     Tr(0) = Replace(Tr(0), "has ", "have ");
   }
   // 23: "ihmiset olivat" -- "be " in the past after "people": "were ".
@@ -177,7 +178,7 @@ bool RulesSeventeenToThirtyFive() {
   }
   // 24: an untagged adjective joins the noun after it; the merged slot goes
   // on as the current word.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIs(DeferredVerb, "") && CodesEnd("05")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && DeferredVerb == "") &&
       RULE("24", tagR(-2) == "  ")) {
@@ -229,12 +230,13 @@ bool RulesSeventeenToThirtyFive() {
   }
   if (CodesEndWith("88").is_true()) {
     // 31: a slot holding " of " before a plain verb counts as a noun.
-    GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+    GATE(ClassIs(3) && NumIs(Tense, 0) && NumBelow(PreviousWordClass, 3) && PendingIs(""))
     if (Holds(WordClass == 3 && Tense == 0 && PendingWord == "" && PreviousWordClass < 3) &&
         RULE("31", Contains(Tr(-2), " of "))) {
       SetCodeR(-2, "01");
     }
     // 32: a waiting verb goes after an absorbed slot other than "do".
+    GATE(TextIsNot(DeferredVerb, ""))
     if (Holds(DeferredVerb != "") && RULE("32", !InList(LCase(Tr(-2)), " do did does "))) {
       Tr(-2) = Tr(-2) + " " + DeferredVerb;
       DeferredVerb = "";
@@ -245,13 +247,13 @@ bool RulesSeventeenToThirtyFive() {
   if (GATED(Misses(0) || SourceMisses(4) || WordIs("set fire to"), "33", Tr(0) == "set fire to" && Sr(4) == "tuleen")) Sr(4) = "";
   // 34: two nouns with pending words of different cases: the first is absorbed.
   if (Below(WordClass, 3) &&
-      GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "34", CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && PendingWord != "")) {
+      GATED(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"), "34", CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && PendingWord != "")) {
     ChosenWord = Right(Sr(-2), 3);
     SourceTail = Right(Sr(0), 3);
     if (Holds(Left(ChosenWord, 2) != Left(SourceTail, 2))) SetCodeR(-2, "88");
   }
   // 35: "to" + an illative: the pending "for" is "to".
-  GATE(ClassBelow(3) && PendingIs("for") && CodesEnd("01"))
+  GATE(ClassBelow(3) && PendingIs("for") && TextIs(PreviousPendingWord, "to") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "for" && PreviousPendingWord == "to") &&
       RULE("35", EndsInOneOf(Sr(0), " aan een iin oon uun ", 3))) {
@@ -274,10 +276,11 @@ bool RulesThirtySixToFortyThree() {
   }
   if (Below(WordClass, 3)) {
     // 37: "on rakennettu talo" -- the noun goes in front of the "is ..." phrase.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("8803")))
+    GATE(Misses(0) || (ClassBelow(3) && NumIs(PreviousTense, 2) && PendingIs("") && CodesEnd("8803")))
     if (Holds(CodesEndWith("8803") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousTense == 2) &&
         RULE("37", Contains(Tr(-2), " "))) {
       FrontSubjectBeforeCopula(WordDoneFlag);
+      GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 38: "to" pending after "to be ...": "to the house".
@@ -330,7 +333,7 @@ bool RulesThirtySixToFortyThree() {
 bool RulesFortyFourToFiftyOne() {
   // 44: "ei voi" -- "not" in the negation's slot goes after the modal:
   // "can not".
-  Pos = InStr(ClassHistory, "78");
+  Pos = InText(ClassHistory, "78");
   if (Holds(Pos > 0 && InList(Tr(0), " can could would should must ")) && RULE("44", T(Pos) == "not")) {
     T(Pos) = "";
     Tr(0) = Tr(0) + " not";
@@ -349,7 +352,7 @@ bool RulesFortyFourToFiftyOne() {
     return AppendAndLeave("88");
   }
   // 46: a base-form verb after a modal: finished as it stands.
-  GATE(SourceMisses(0) || ClassIs(3))
+  GATE(SourceMisses(0) || (ClassIs(3) && TextIs(DeferredWord, "")))
   if (Is(WordClass, 3) && Holds(TargetIndex > 2 && WordClass == 3 && LookedUpForm == Sr(0) && DeferredWord == "") &&
       RULE("46", IsModal(Tr(-2)))) {
     return AppendAndLeave("03");
@@ -357,7 +360,7 @@ bool RulesFortyFourToFiftyOne() {
   // 47: "ei ollut" with "was" pending: "was not". The negation's slot is
   // emptied and, since the "not" now stands in the pending word, coded
   // absorbed (as written the code "78" stayed behind an empty slot).
-  Pos = InStr(ClassHistory, "78");
+  Pos = InText(ClassHistory, "78");
   if (RULE("47", Pos > 0 && PendingWord != "" && InList(PendingWord, " is are am was were "))) {
     ClearNegationAt(Pos);
     PendingWord = PendingWord + " not";
@@ -366,7 +369,7 @@ bool RulesFortyFourToFiftyOne() {
     // 48: "voi hyvin tulla" -- a plain verb after a slot ending in a modal.
     GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
-      Pos = InStr(Tr(-2), " ");
+      Pos = InText(Tr(-2), " ");
       if (Holds(Pos > 0)) {
         ChosenWord = Right(Tr(-2), Len(Tr(-2)) - Pos);
         if (RULE("48", InList(ChosenWord, " can could would should must "))) return AppendAndLeave("03");
@@ -381,7 +384,7 @@ bool RulesFortyFourToFiftyOne() {
   }
   // 50: "ei" + "can go": "cannot go".
   if (RULE("50", HistoryHas("78") && BeginsWith(Tr(0), "can "))) {
-    Pos = InStr(ClassHistory, "78");
+    Pos = InText(ClassHistory, "78");
     Tr(0) = Replace(Tr(0), "can ", "cannot ");
     ClearNegationAt(Pos);
   }
@@ -422,7 +425,8 @@ bool RulesFiftyTwoToFiftyEight() {
     // 54: "on nopeasti tullut" -- the first auxiliary takes the perfect,
     // and "become" goes before the adverb. (Without an auxiliary in the
     // codes there is no slot to rewrite: slot 0 is left alone.)
-    Pos = InStr(ClassHistory, "95");
+    Pos = InText(ClassHistory, "95");
+    GATE(NumAbove(WordHandled, 0))
     if (Holds(WordHandled > 0) && Pos.value() > 0) {
       if (Holds(T(Pos) == "is")) T(Pos) = "has";
       if (Holds(T(Pos) == "are")) T(Pos) = "have";
@@ -438,7 +442,7 @@ bool RulesFiftyTwoToFiftyEight() {
   }
   // 55: "on nopeasti juokseva" -- the adverb in -sti goes into the "is ...ing"
   // phrase: "is quickly running".
-  if (Is(WordClass, 5) && GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && CodesEnd("88") && WordEnds("ly")), "55", WordClass == 5 && EndsWith(Sr(0), "sti") && CodesEndWith("88") &&
+  if (Is(WordClass, 5) && GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && NumIs(PreviousWordClass, 3) && CodesEnd("88") && WordEnds("ly")), "55", WordClass == 5 && EndsWith(Sr(0), "sti") && CodesEndWith("88") &&
                                          EndsWith(Tr(0), "ly") && PreviousWordClass == 3)) {
     ChosenWord = "";
     if (Holds(BeginsWith(Tr(-2), "is "))) ChosenWord = "is ";
@@ -453,12 +457,12 @@ bool RulesFiftyTwoToFiftyEight() {
   if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("01")), "56", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
   // 57: an adjective after a complete word's noun, both with pending words:
   // the noun counts as an adjective.
-  if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("01"), "57", CodesEndWith("01") && PriorSavedWordClass == 9 && PreviousPendingWord != "" && WordClass == 5 &&
+  if (GATED(NumIs(PriorSavedWordClass, 9) && ClassIs(5) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"), "57", CodesEndWith("01") && PriorSavedWordClass == 9 && PreviousPendingWord != "" && WordClass == 5 &&
                      PendingWord != "")) {
     SetCodeR(-2, "05");
   }
   // 58: "talossa" + "ikkuna" (uninflected): "window in the house".
-  if (Below(WordClass, 3) && GATED(SourceMisses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "58", CodesEndWith("01") && WordClass < 3 && LookedUpForm == Sr(0) &&
+  if (Below(WordClass, 3) && GATED(SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01")), "58", CodesEndWith("01") && WordClass < 3 && LookedUpForm == Sr(0) &&
                                             PreviousPendingWord != "" && PendingWord == "")) {
     LowerFirst(-2);
     Tr(-2) = Tr(0) + " " + Tr(-2);

@@ -47,8 +47,9 @@ bool RulesOneToFourteen() {
   if (Is(WordClass, 3)) {
     // 2: "talo palaa." -- a base-form verb after a noun before punctuation:
     // "house burns.", finished.
-    if (GATED(SourceMisses(0) || SourceMisses(1) || (ClassIs(3) && CodesEnd("01")), "2", CodesEndWith("01") && WordClass == 3 && TokenUninflected() && Sr(1) != " " &&
+    if (GATED(SourceMisses(0) || SourceMisses(1) || (ClassIs(3) && TextIs(DeferredWord, "") && CodesEnd("01")), "2", CodesEndWith("01") && WordClass == 3 && TokenUninflected() && Sr(1) != " " &&
                       DeferredWord == "" && HistoryLacks("78"))) {
+      GATE(NumIs(PluralSubject, 0))
       if (Holds(PluralSubject == 0)) {
         PluralFlag = 1;
         MakeSForm();
@@ -90,7 +91,7 @@ bool RulesOneToFourteen() {
   GATE(Misses(0) || (CodesEnd("01") && WordIs("calculated")))
   if (Holds(CodesEndWith("01") && Tr(0) == "calculated") && RULE("6", tagR(-2) == "  ")) Tr(0) = "fell";
   // 7: "Matin ja uuden" -- genitive, "and", adjective in one slot.
-  GATE(ClassIs(5) && CodesEnd("0588"))
+  GATE(ClassIs(5) && TextEnds(TypedSourceWord, "n") && CodesEnd("0588"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("0588") && WordClass == 5 && EndsWith(TypedSourceWord, "n")) &&
       RULE("7", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
@@ -101,7 +102,7 @@ bool RulesOneToFourteen() {
   if (Below(WordClass, 3)) {
     // 8: "talossa" + "ikkuna": the noun goes in front of the phrase:
     // "window in the house".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "" &&
               G(0) == 0) &&
         RULE("8", tagR(-2) == "pr")) {
@@ -129,7 +130,7 @@ bool RulesOneToFourteen() {
     return kLeave;
   }
   // 10: a waiting verb goes after the noun before a verb or adjective.
-  if (Above(WordClass, 2) && GATED(ClassAbove(2) && CodesEnd("01"), "10", CodesEndWith("01") && WordClass > 2 && DeferredVerb != "")) {
+  if (Above(WordClass, 2) && GATED(ClassAbove(2) && TextIsNot(DeferredVerb, "") && CodesEnd("01"), "10", CodesEndWith("01") && WordClass > 2 && DeferredVerb != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
     DeferredWord = "";
@@ -155,7 +156,7 @@ bool RulesOneToFourteen() {
     SI = SI + 2;
   }
   // 14: "will be" + "make": the participle, "will be made".
-  GATE(ClassIs(3) && NumIs(Tense, 0))
+  GATE(ClassIs(3) && NumIs(Tense, 0) && NumIs(IngFormFlag, 0))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 0 && IngFormFlag == 0)) {
     if (Holds(EndsWith(Tr(-2), " be"))) Tense = 2;
     if (Holds(EndsWith(Tr(-2), " have"))) Tense = 2;
@@ -178,10 +179,11 @@ bool RulesFifteenToTwentyNine() {
     Tense = 2;
   }
   // 16: a sentence that began noun, verb, adjective: the participle clause.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "010305") && PendingIs("")))
   if (Below(WordClass, 3) && Holds(ClassHistory == "010305" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("16", Mid(TargetTags, 1, 6) == "prpt  ")) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 17: "vaikuttaa hyvältä": "impact on" + adjective with "from" is "seems good".
@@ -224,13 +226,14 @@ bool RulesFifteenToTwentyNine() {
   // 23: "their" in the slot sets the subject's possessive.
   if (RULE("23", LCase(Tr(0)) == "their")) SubjectPossessive = "their";
   // 24: "sitä suurempi" -- "it" before a comparative: "the".
-  GATE(ClassIs(5))
+  GATE(ClassIs(5) && TextEnds(LookedUpForm, "mpi"))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && EndsWith(LookedUpForm, "mpi")) &&
       RULE("24", LCase(Tr(-2)) == "it" && Sr(-2) == "sit\xE4")) {
     Tr(-2) = "the";
     PendingWord = "";
   }
   // 25: "oleva" -- its gloss "be"/"being" is dropped.
+  GATE(Misses(0) || (WordHolds(" ") || WordIn({"be", "being"})))
   if (Holds(InList(Tr(0), " be being ")) &&
       RULE("25", InList(TypedSourceWord, " olevien oleva ollessa olleita "))) {
     TI = TI - 2;
@@ -256,7 +259,7 @@ bool RulesFifteenToTwentyNine() {
     return kLeave;
   }
   // 29: "Matti lisää" with a singular subject: the verb "add".
-  if (GATED(SourceMisses(0) || CodesEnd("01"), "29", CodesEndWith("01") && Sr(0) == "lis\xE4\xE4" && PluralSubject == 0)) {
+  if (GATED(SourceMisses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01")), "29", CodesEndWith("01") && Sr(0) == "lis\xE4\xE4" && PluralSubject == 0)) {
     Tr(0) = "add";
     WordClass = 3;
   }
@@ -281,7 +284,7 @@ bool RulesThirtyToFortyTwo() {
   if (GATED(Misses(0) || WordIs("is supposed"), "31", Tr(0) == "is supposed")) return AppendAndLeave("88");
   if (Is(WordClass, 3)) {
     // 32: a plural participle without an auxiliary is an adjective.
-    if (GATED(ClassIs(3) && NumIs(Tense, 3), "32", WordClass == 3 && Tense == 3 && PluralFlag > 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 3) && NumAbove(PluralFlag, 0), "32", WordClass == 3 && Tense == 3 && PluralFlag > 0)) {
       MakePastForm();
       Tense = 0;
       WordClass = 5;
@@ -300,14 +303,14 @@ bool RulesThirtyToFortyTwo() {
       }
     }
     // 37: "luki": "read", the simple past, finished.
-    if (GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "37", WordClass == 3 && DeferredWord == "" && DeferredVerb == "" && HistoryLacks("78") && Tense == 1 &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 1) && TextIs(DeferredWord, "") && TextIs(DeferredVerb, "") && PendingIs(""), "37", WordClass == 3 && DeferredWord == "" && DeferredVerb == "" && HistoryLacks("78") && Tense == 1 &&
                        PendingWord == "")) {
       MakePastForm();
       return FinishTagged("03", "pt");
     }
   }
   // 38: "minä tunne" -- "feeling" after a noun: the verb "know".
-  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("feeling")), "38", CodesEndWith("01") && Tr(0) == "feeling" && Sr(0) == "tunne" && PreviousPendingWord == "")) {
+  if (GATED(Misses(0) || SourceMisses(0) || (TextIs(PreviousPendingWord, "") && CodesEnd("01") && WordIs("feeling")), "38", CodesEndWith("01") && Tr(0) == "feeling" && Sr(0) == "tunne" && PreviousPendingWord == "")) {
     Tr(0) = "know";
     WordClass = 3;
   }
@@ -394,7 +397,7 @@ bool RulesFortyThreeToFiftyNine() {
 
   // 43: "ei ole ollut" -- "be" after a negation: "has not", the negation's
   // slot emptied.
-  Pos = InStr(ClassHistory, "78");
+  Pos = InText(ClassHistory, "78");
   if (RULE("43", Tr(0) == "be" && Pos > 0)) {
     if (Holds(PluralSubject > 0)) {
       Tr(0) = "have not";
@@ -428,19 +431,19 @@ bool RulesFortyThreeToFiftyNine() {
     // with the tag "va"; another adjective absorbs the noun before it.
     if (GATED(Misses(0) || PendingIs(""), "48", PendingWord == "" && G(0) == 0 && EndsInOneOf(LookedUpForm, " va v\xE4 ", 2))) {
       return FinishTagged("05", "va");
-    } else if (RULE("48", PreviousPendingWord == "" && G(-2) == 0)) {
+    } else if (GATED(Misses(-2) || TextIs(PreviousPendingWord, ""), "48", PreviousPendingWord == "" && G(-2) == 0)) {
       SetCodeR(-2, "88");
       Tr(-1) = ", ";
     }
   }
   if (Is(WordClass, 3) && CodesEndWith("88").is_true()) {
     // 49: an inflected verb after an absorbed word is finished as it stands.
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "49", WordClass == 3 && TypedSourceWord != LookedUpForm && HistoryLacks("78") && DeferredWord == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && TextIs(DeferredWord, "") && PendingIs(""), "49", WordClass == 3 && TypedSourceWord != LookedUpForm && HistoryLacks("78") && DeferredWord == "" &&
                        PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
       return AppendAndLeave("03");
     }
     // 50: a base-form verb after an absorbed word: "to go".
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "50", WordClass == 3 && TypedUninflected() && HistoryLacks("78") && DeferredWord == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && TextIs(DeferredWord, "") && PendingIs(""), "50", WordClass == 3 && TypedUninflected() && HistoryLacks("78") && DeferredWord == "" &&
                        PendingWord == "" && Tense == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
@@ -451,6 +454,7 @@ bool RulesFortyThreeToFiftyNine() {
   // noun takes "of".
   if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "51", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(Tr(-1) == " " && Tr(-2) == "them")) Tr(-2) = "thier";
+    GATE(Misses(-2) || NumAbove(PluralFlag, 0))
     if (Holds(EndsWith(Tr(-2), " amount") && PluralFlag > 0)) Tr(-2) = Tr(-2) + " of";
   }
   // 52: "Suomen tukea" -- "support" as a verb after a genitive is a name.
@@ -473,7 +477,7 @@ bool RulesFortyThreeToFiftyNine() {
     }
     // 56: "Matti tulee." -- a typed base-form verb after a noun before
     // punctuation: "Matti comes.".
-    if (GATED(SourceMisses(1) || (ClassIs(3) && CodesEnd("01")), "56", HistoryLacks("78") && CodesEndWith("01") && PluralSubject == 0 && WordClass == 3 &&
+    if (GATED(SourceMisses(1) || (NumIs(PluralSubject, 0) && ClassIs(3) && CodesEnd("01")), "56", HistoryLacks("78") && CodesEndWith("01") && PluralSubject == 0 && WordClass == 3 &&
                        TypedUninflected() && Sr(1) != " ")) {
       PluralFlag = 1;
       MakeSForm();
@@ -487,7 +491,7 @@ bool RulesFortyThreeToFiftyNine() {
   }
   // 58: a sentence opened by one absorbed word, then a perfect or a
   // participle: the opening counts as a prepositional noun.
-  if (GATED(ClassIs(3), "58", ClassHistory == "88" && WordClass == 3 && Tense > 1 && PreviousPendingWord != "")) {
+  if (GATED(ClassIs(3) && NumAbove(Tense, 1) && TextIs(ClassHistory, "88") && TextIsNot(PreviousPendingWord, ""), "58", ClassHistory == "88" && WordClass == 3 && Tense > 1 && PreviousPendingWord != "")) {
     MidSet(TargetTags, 1, 2, "pr");
     ClassHistory = "01";
   }

@@ -38,7 +38,7 @@ bool RulesOneToFourteen() {
     PluralFlag = 1;
   }
   // 4: "-5": a negative number, finished as a modifier.
-  if (RULE("4", Left(Tr(0), 1) == "-" && EndsInDigit(Tr(0)))) return AppendAndLeave("05");
+  if (GATED(Misses(0) || WordBegins("-"), "4", Left(Tr(0), 1) == "-" && EndsInDigit(Tr(0)))) return AppendAndLeave("05");
   // 5: a phrase opening the sentence begins in lower case (the finishing
   // capitalises the sentence).
   if (RULE("5", TI == 1 && Contains(Tr(0), " "))) LowerFirst(0);
@@ -89,7 +89,7 @@ bool RulesOneToFourteen() {
     }
   }
   // 12: "pari" glossed "couple": "couple of", finished as a modifier.
-  GATE(Misses(0) || (!ClassIs(81) && PendingIs("")))
+  GATE(Misses(0) || (!ClassIs(81) && NumIs(PluralFlag, 0) && PendingIs("")))
   if (Holds(G(0) == 0 && PendingWord == "" && WordClass != 81 && PluralFlag == 0) &&
       RULE("12", InList(LCase(Tr(0)), " bit dozens series couple millions hundreds thousands amount rest remainder "
                                       "part some majority piece group handful cupful tankful full "))) {
@@ -157,7 +157,7 @@ bool RulesFifteenToTwentySeven() {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 21: a ready phrase with nothing waiting: finished, absorbed.
-  if (Is(WordClass, 8) && GATED(ClassIs(8), "21", WordClass == 8 && DeferredWord == "" && DeferredVerb == "")) return AppendAndLeave("88");
+  if (Is(WordClass, 8) && GATED(ClassIs(8) && TextIs(DeferredWord, "") && TextIs(DeferredVerb, ""), "21", WordClass == 8 && DeferredWord == "" && DeferredVerb == "")) return AppendAndLeave("88");
   if (Below(WordClass, 3)) {
     // 22: "Matin talo" before a lower-case word: "house of the Matti".
     GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
@@ -174,7 +174,7 @@ bool RulesFifteenToTwentySeven() {
     }
   }
   // 24: a plain verb after a plural subject and an untagged word: "to go".
-  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+  GATE(ClassIs(3) && NumAbove(PluralSubject, 0) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs(""))
   if (Is(WordClass, 3) &&
       Holds(WordClass == 3 && PluralSubject > 0 && PluralFlag == 0 && Tense == 0 && PendingWord == "") &&
       RULE("24", tagR(-2) == "  ")) {
@@ -184,7 +184,7 @@ bool RulesFifteenToTwentySeven() {
   if (Below(WordClass, 3)) {
     // 25: "Matin lukemisesta" -- an elative verbal noun after a genitive is a
     // prepositional phrase.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01") && WordEnds("ing")))
+    GATE(Misses(0) || (ClassBelow(3) && TextEnds(LookedUpForm, "minen") && CodesEnd("01") && WordEnds("ing")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && EndsWith(LookedUpForm, "minen")) &&
         RULE("25", EndsInOneOf(TypedSourceWord, " mista mist\xE4 ", 5) && tagR(-2) == "g1")) {
       WordClass = 81;
@@ -243,11 +243,12 @@ bool RulesTwentyEightToForty() {
   if (Below(WordClass, 3) &&
       GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010305")), "31", CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 32: "talo" + "kohti" glossed "towards": "towards the house". Not for
   // "kohden": "tunti kohden" is "per hour", which the chain end builds.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("towards")), "32", CodesEndWith("01") && Tr(0) == "towards" && TypedSourceWord != "kohden")) {
+  if (GATED(Misses(0) || (TextIsNot(TypedSourceWord, "kohden") && CodesEnd("01") && WordIs("towards")), "32", CodesEndWith("01") && Tr(0) == "towards" && TypedSourceWord != "kohden")) {
     Tr(-2) = "towards the " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -281,16 +282,16 @@ bool RulesTwentyEightToForty() {
     if (RULE("36", BeginsWith(Tr(-2), "are "))) return AppendAndLeave("88");
   }
   // 37: a form of "be": finished as an auxiliary.
-  if (RULE("37", InList(Tr(0), " am is are was were "))) return AppendAndLeave("95");
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"am", "is", "are", "was", "were"})), "37", InList(Tr(0), " am is are was were "))) return AppendAndLeave("95");
   if (Is(WordClass, 3)) {
     // 38: a base-form verb after an absorbed word: "to go".
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88"), "38", CodesEndWith("88") && WordClass == 3 && TypedUninflected() && Tense == 0 && PendingWord == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("88"), "38", CodesEndWith("88") && WordClass == 3 && TypedUninflected() && Tense == 0 && PendingWord == "" &&
                        PluralFlag == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
     // 39: a verb that is to take the -ing form: finished.
-    if (GATED(ClassIs(3) && PendingIs(""), "39", WordClass == 3 && IngFormFlag > 0 && PendingWord == "")) {
+    if (GATED(ClassIs(3) && NumAbove(IngFormFlag, 0) && PendingIs(""), "39", WordClass == 3 && IngFormFlag > 0 && PendingWord == "")) {
       MakeIngForm();
       return AppendAndLeave("03");
     }

@@ -80,12 +80,13 @@ bool RulesOneToFifteen() {
   if (Is(WordClass, 3)) {
     // 1: a verb in its dictionary form after a noun that had a waiting word
     // keeps its base form.
-    if (GATED(ClassIs(3) && CodesEnd("01"), "1", CodesEndWith("01") && WordClass == 3 && TypedUninflected() && PreviousPendingWord != "")) {
+    if (GATED(ClassIs(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"), "1", CodesEndWith("01") && WordClass == 3 && TypedUninflected() && PreviousPendingWord != "")) {
       return AppendAndLeave("03");
     }
     // 2: a base-form verb before a comma: the -s form after a singular noun,
     // else "to" in front.
     if (GATED(SourceMisses(0) || SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 0)), "2", WordClass == 3 && Tense == 0 && TokenUninflected() && Sr(1) == ", ")) {
+      GATE(NumBelow(PreviousWordClass, 3) && NumIs(PluralSubject, 0))
       if (Holds(PreviousWordClass < 3 && PluralSubject == 0)) {
         PluralFlag = 1;
         MakeSForm();
@@ -122,12 +123,12 @@ bool RulesOneToFifteen() {
   }
   // 7: a plural noun after an absorbed word: its plural, finished.
   if (Is(WordClass, 1) &&
-      GATED(Misses(0) || (ClassIs(1) && PendingIs("") && CodesEnd("88")), "7", CodesEndWith("88") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
+      GATED(Misses(0) || (ClassIs(1) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("88")), "7", CodesEndWith("88") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
     MakeSForm();
     return AppendAndLeave("01");
   }
   // 8: a plural verb after "and": its -s form as the rule writes it.
-  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+  GATE(ClassIs(3) && NumIs(Tense, 0) && NumAbove(PluralFlag, 0) && PendingIs(""))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag > 0)) {
     bool after_and = false;
     if (Holds(EndsWith(Tr(-2), " and"))) {
@@ -168,7 +169,7 @@ bool RulesOneToFifteen() {
   }
   // 13: "on" ... a participle: the sentence's first auxiliary takes the
   // perfect ("is" becomes "has") and is absorbed.
-  Pos = InStr(ClassHistory, "95");
+  Pos = InText(ClassHistory, "95");
   if (Is(WordClass, 3) && RULE("13", Pos > 0 && WordClass == 3 && Tense > 1)) {
     if (Holds(T(Pos) == "is")) T(Pos) = "has";
     if (Holds(InList(T(Pos), " am are "))) T(Pos) = "have";
@@ -214,7 +215,7 @@ bool RulesSixteenToThirtyOne() {
   }
   if (Is(WordClass, 3)) {
     // 20: a base-form verb after a plural subject stays without -s.
-    if (GATED(SourceMisses(0) || (NumIs(Tense, 0) && ClassIs(3) && CodesEnd("01")), "20", CodesEndWith("01") && Tense == 0 && HistoryLacks("78") && WordClass == 3 && TokenUninflected() &&
+    if (GATED(SourceMisses(0) || (NumIs(Tense, 0) && ClassIs(3) && NumAbove(PluralSubject, 0) && CodesEnd("01")), "20", CodesEndWith("01") && Tense == 0 && HistoryLacks("78") && WordClass == 3 && TokenUninflected() &&
                        PluralSubject > 0)) {
       return AppendAndLeave("03");
     }
@@ -222,7 +223,7 @@ bool RulesSixteenToThirtyOne() {
   if (Below(WordClass, 3)) {
     // 21: "Matin lukemisesta" -- the verbal noun first, after its pending
     // word: "about reading Matti".
-    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+    GATE(ClassBelow(3) && !PendingIs("") && TextEnds(LookedUpForm, "minen") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && EndsWith(LookedUpForm, "minen")) &&
         RULE("21", tagR(-2) == "g1")) {
       Tr(-2) = PendingWord + " " + Tr(0) + " " + Tr(-2);
@@ -241,7 +242,9 @@ bool RulesSixteenToThirtyOne() {
   if (Is(WordClass, 3)) {
     // 23: "be " in the present: "is " or "are " by the subject.
     if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && WordBegins("be ")), "23", TI > 2 && WordClass == 3 && BeginsWith(Tr(0), "be ") && Tense == 0 && PendingWord == "")) {
+      GATE(NumIs(PluralSubject, 0))
       if (Holds(PluralSubject == 0)) Tr(0) = Replace(Tr(0), "be ", "is ");
+      GATE(NumAbove(PluralSubject, 0))
       if (Holds(PluralSubject > 0)) Tr(0) = Replace(Tr(0), "be ", "are ");
     }
     // 24, 25: "he is" + a participle: "he has".
@@ -261,7 +264,7 @@ bool RulesSixteenToThirtyOne() {
   }
   if (Is(WordClass, 3)) {
     // 28: "mahdollisuus tehdä" -- a verb after "possibility": "to do".
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")))
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected() && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("28", Tr(-1) == " " && InList(Sr(-2), " mahdollisuus mahdollisuutta "))) {
       Tr(0) = "to " + Tr(0);
@@ -278,7 +281,7 @@ bool RulesSixteenToThirtyOne() {
   }
   // 31: "talossa" after "in the garden" -- a noun that wants the
   // preposition opening the slot before joins it without repeating it.
-  if (Below(WordClass, 3) && GATED(ClassBelow(3) && !PendingIs(""), "31", PreviousWordClass != 3 && TI > 2 && WordClass < 3 && PendingWord != "" &&
+  if (Below(WordClass, 3) && GATED(!NumIs(PreviousWordClass, 3) && ClassBelow(3) && !PendingIs(""), "31", PreviousWordClass != 3 && TI > 2 && WordClass < 3 && PendingWord != "" &&
                                             InList(PendingWord, PrepositionList))) {
     Pos = Len(PendingWord) + 1;
     if (Holds(Left(Tr(-2), Pos) == PendingWord + " ")) {
@@ -354,7 +357,7 @@ bool RulesThirtyTwoToFortyNine() {
       return FinishTagged("03", "pp");
     }
     // 39: a verb that is to take the -ing form: finished.
-    if (GATED(ClassIs(3) && PendingIs(""), "39", WordClass == 3 && IngFormFlag > 0 && PendingWord == "" && HistoryLacks("78"))) {
+    if (GATED(ClassIs(3) && NumAbove(IngFormFlag, 0) && PendingIs(""), "39", WordClass == 3 && IngFormFlag > 0 && PendingWord == "" && HistoryLacks("78"))) {
       MakeIngForm();
       return AppendAndLeave("03");
     }
@@ -385,7 +388,7 @@ bool RulesThirtyTwoToFortyNine() {
   }
   if (Is(WordClass, 3)) {
     // 46: a second verb after a verb: "to go".
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03"), "46", CodesEndWith("03") && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03"), "46", CodesEndWith("03") && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
@@ -420,7 +423,7 @@ bool RulesFiftyToSixtyFive() {
   Num& TI = TargetIndex;
 
   // 50: a plain verb in a long vowel after an absorbed word: plural.
-  if (Is(WordClass, 3) && GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88")), "50", CodesEndWith("88") && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
+  if (Is(WordClass, 3) && GATED(SourceMisses(0) || (ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88")), "50", CodesEndWith("88") && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
                                          PendingWord == "" &&
                                          EndsInOneOf(Sr(0), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 ", 2))) {
     PluralFlag = 1;
@@ -464,14 +467,14 @@ bool RulesFiftyToSixtyFive() {
   if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs("would"), "59", WordClass == 3 && PendingWord == "would" && HistoryLacks("78"))) {
     Tr(0) = "would " + Tr(0);
     return AppendAndLeave("03");
-  } else if (RULE("59", SubjectPossessive == "her")) {
+  } else if (GATED(TextIs(SubjectPossessive, "her"), "59", SubjectPossessive == "her")) {
     GATE(Misses(0) || WordEnds(" him"))
     if (Holds(EndsWith(Tr(0), " him"))) Tr(0) = Replace(Tr(0), " him", " her");
     GATE(Misses(0) || WordEnds(" them"))
     if (Holds(EndsWith(Tr(0), " them"))) Tr(0) = Replace(Tr(0), " them", " her");
   }
   // 60: "was" after a plural subject: "were".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("was")), "60", CodesEndWith("01") && PluralSubject > 0 && Tr(0) == "was")) Tr(0) = "were";
+  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordIs("was")), "60", CodesEndWith("01") && PluralSubject > 0 && Tr(0) == "was")) Tr(0) = "were";
   // 61: "until" after punctuation: finished as a prepositional phrase.
   GATE(Misses(0) || WordIs("until"))
   if (Holds(TI > 2 && Tr(0) == "until") && RULE("61", Tr(-1) != " ")) return AppendAndLeave("81");

@@ -70,22 +70,23 @@ bool RulesOneToThirteen() {
     }
     // 2: a sentence that began with a genitive and a past participle: the
     // participle clause.
-    GATE(Misses(0) || ClassBelow(3))
+    GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103")))
     if (Holds(ClassHistory == "0103" && WordClass < 3 && G(0) > 0) && RULE("2", Mid(TargetTags, 1, 4) == "g1pp")) {
       BuildParticipleClause(WordDoneFlag);
+      GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
   }
   // 3: "is" at the end of a clause after a noun that had a pending word:
   // "is in the house".
-  if (GATED(Misses(0) || SourceMisses(1) || (CodesEnd("01") && WordIs("is")), "3", CodesEndWith("01") && PreviousPendingWord != "" && Tr(0) == "is" && Sr(1) != " ")) {
+  if (GATED(Misses(0) || SourceMisses(1) || (TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && WordIs("is")), "3", CodesEndWith("01") && PreviousPendingWord != "" && Tr(0) == "is" && Sr(1) != " ")) {
     Tr(-2) = "is " + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }
   if (Below(WordClass, 3)) {
     // 4: "talo (koti)": the noun after "(" joins the slot before.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag == 0 && PendingWord == "" && G(0) == 0) &&
         RULE("4", Trim(Tr(-1)) == "(")) {
       Tr(-2) = Tr(-2) + " (" + Tr(0);
@@ -93,24 +94,24 @@ bool RulesOneToThirteen() {
       return kLeave;
     }
     // 5: "have " before a singular noun after a verb: "has ".
-    GATE(ClassBelow(3) && CodesEnd("03"))
+    GATE(ClassBelow(3) && NumIs(PluralFlag, 0) && CodesEnd("03"))
     if (Holds(CodesEndWith("03") && WordClass < 3 && PluralFlag == 0) && RULE("5", BeginsWith(Tr(-2), "have "))) {
       Tr(-2) = Replace(Tr(-2), "have ", "has ");
     }
     // 6: the mark "xx" two words back is cleared; that word is a noun.
-    GATE(ClassBelow(3) && CodesEnd("8803"))
+    GATE(ClassBelow(3) && NumIs(PluralFlag, 0) && CodesEnd("8803"))
     if (Holds(CodesEndWith("8803") && WordClass < 3 && PluralFlag == 0) && RULE("6", tagR(-4) == "xx")) {
       SetTagR(-4, "  ");
       SetCodeR(-4, "01");
     }
   }
   // 7: "tulee" glossed "come": "will come".
-  if (GATED(Misses(0) || WordIs("come"), "7", Tr(0) == "come" && TypedSourceWord == "tulee")) {
+  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "tulee") && WordIs("come")), "7", Tr(0) == "come" && TypedSourceWord == "tulee")) {
     Tr(0) = "will come";
     WordClass = 8;
   }
   // 8: " his " under the possessive "her": " her ".
-  if (RULE("8", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
+  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "8", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 9 to 11: "him house" -- a leading pronoun goes, with every other like it.
   for (DroppedPronounRow& row : kDroppedPronouns) {
     if (core::Fire(row.site, BeginsWith(Tr(0), row.word))) Tr(0) = Replace(Tr(0), row.word, "");
@@ -152,15 +153,15 @@ bool RulesFourteenToTwentySix() {
     }
   }
   // 18: "do" while a word waits: "does", absorbed (whatever the subject).
-  if (GATED(Misses(0) || WordIs("do"), "18", Tr(0) == "do" && DeferredWord != "")) {
+  if (GATED(Misses(0) || (TextIsNot(DeferredWord, "") && WordIs("do")), "18", Tr(0) == "do" && DeferredWord != "")) {
     AppendCode("88");
     Tr(0) = "does";
     return kLeave;
   }
   // 19: "does" while a word waits: finished, absorbed.
-  if (GATED(Misses(0) || WordIs("does"), "19", Tr(0) == "does" && DeferredWord != "")) return AppendAndLeave("88");
+  if (GATED(Misses(0) || (TextIsNot(DeferredWord, "") && WordIs("does")), "19", Tr(0) == "does" && DeferredWord != "")) return AppendAndLeave("88");
   // 20: a complete word takes the waiting word after it.
-  if (Is(WordClass, 9) && GATED(ClassIs(9), "20", WordClass == 9 && DeferredWord != "")) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && TextIsNot(DeferredWord, ""), "20", WordClass == 9 && DeferredWord != "")) {
     Tr(0) = Tr(0) + " " + DeferredWord;
     DeferredWord = "";
     DeferredVerb = "";
@@ -184,7 +185,7 @@ bool RulesFourteenToTwentySix() {
   if (Is(WordClass, 3)) {
     // 25: a verb in its dictionary form after "can be" (a perfect), after
     // "possible" or "intention" ("to" in front, finished).
-    if (GATED(ClassIs(3) && NumIs(Tense, 0), "25", HistoryLacks("78") && TI > 2 && WordClass == 3 && LCase(TypedSourceWord) == LookedUpForm &&
+    if (GATED(ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0), "25", HistoryLacks("78") && TI > 2 && WordClass == 3 && LCase(TypedSourceWord) == LookedUpForm &&
                        PluralFlag == 0 && Tense == 0)) {
       if (Holds(Tr(-2) == "can be")) Tense = 2;
       if (Holds(EndsWith(Tr(-2), "possible"))) {
@@ -197,7 +198,7 @@ bool RulesFourteenToTwentySix() {
       }
     }
     // 26: a base-form verb after an absorbed phrase: "to go".
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88")))
+    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("88")))
     if (Holds(CodesEndWith("88") && WordClass == 3 && Tense == 0 && PluralFlag == 0 && TokenUninflected() &&
               PendingWord == "") &&
         RULE("26", Contains(Tr(-2), " "))) {
@@ -211,12 +212,12 @@ bool RulesFourteenToTwentySix() {
 bool RulesTwentySevenToForty() {
   // 27: "his" under the possessive "her": "her"; before "on"/"oli" it is the
   // subject: "she".
-  if (GATED(Misses(0) || WordIs("his"), "27", Tr(0) == "his" && SubjectPossessive == "her")) {
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("his")), "27", Tr(0) == "his" && SubjectPossessive == "her")) {
     Tr(0) = "her";
     if (Holds(InList(Sr(2), " on oli "))) Tr(0) = "she";
   }
   // 28: forms of "be" are auxiliaries.
-  if (RULE("28", InList(Tr(0), " is are am was were "))) WordClass = 95;
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"is", "are", "am", "was", "were"})), "28", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 29: "he" for the Finnish plural pronoun: "they".
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("he"), "29", Tr(0) == "he" && LCase(Sr(0)) == "he")) Tr(0) = "they";
   // 30: "maaliskuu" glossed "march": the month "March".
@@ -226,9 +227,9 @@ bool RulesTwentySevenToForty() {
   // 32: an auxiliary or modal: finished.
   if (RULE("32", InList(Tr(0), AuxiliaryList))) return AppendAndLeave("95");
   // 33: a subject pronoun: finished.
-  if (RULE("33", InList(Tr(0), " i you we they he she it "))) return AppendAndLeave("29");
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"i", "you", "we", "they", "he", "she", "it"})), "33", InList(Tr(0), " i you we they he she it "))) return AppendAndLeave("29");
   // 34: "themselves" after a male subject: "himself".
-  if (RULE("34", Contains(Tr(0), "themselves") && SubjectPossessive == "his")) {
+  if (GATED(Misses(0) || TextIs(SubjectPossessive, "his"), "34", Contains(Tr(0), "themselves") && SubjectPossessive == "his")) {
     Tr(0) = Replace(Tr(0), "themselves", "himself");
   }
   // 35 to 38: the subject's possessive taken from the slot.

@@ -139,7 +139,7 @@ bool RulesOneToSixteen() {
       Tr(0) = "the " + Tr(0);
     }
     // 15: a capitalised word that had a pending word is absorbed.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "" &&
               G(0) == 0) &&
         RULE("15", BeginsWithCapital(Sr(-2)))) {
@@ -167,7 +167,7 @@ bool RulesSeventeenToThirtyTwo() {
   if (Below(WordClass, 3)) {
     // 18: a noun with a waiting verb after an absorbed word: "the house
     // burns".
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("88")), "18", CodesEndWith("88") && WordClass < 3 && DeferredVerb != "" && PendingWord == "" && G(0) == 0)) {
+    if (GATED(Misses(0) || (ClassBelow(3) && TextIsNot(DeferredVerb, "") && PendingIs("") && CodesEnd("88")), "18", CodesEndWith("88") && WordClass < 3 && DeferredVerb != "" && PendingWord == "" && G(0) == 0)) {
       ApplySourceCapitalisation();
       Tr(0) = "the " + Tr(0) + " " + DeferredVerb;
       DeferredVerb = "";
@@ -176,7 +176,7 @@ bool RulesSeventeenToThirtyTwo() {
     }
   }
   // 19: "is " after a plural subject: "are ".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("is ")), "19", CodesEndWith("01") && PluralSubject == 1 && BeginsWith(Tr(0), "is "))) {
+  if (GATED(Misses(0) || (NumIs(PluralSubject, 1) && CodesEnd("01") && WordBegins("is ")), "19", CodesEndWith("01") && PluralSubject == 1 && BeginsWith(Tr(0), "is "))) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   if (Below(WordClass, 3)) {
@@ -196,7 +196,7 @@ bool RulesSeventeenToThirtyTwo() {
   // pending word: "doctor", "to be" pending. When the stripping finished the
   // word itself (its code is in), the chain ends here: the word keeps one
   // code.
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")), "21", WordClass == 9 && CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
+  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && WordBegins("to be ")), "21", WordClass == 9 && CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
                                          EndsWith(TypedSourceWord, "ksi"))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     const bool finished = StripFinishesWord();
@@ -287,7 +287,7 @@ bool RulesSeventeenToThirtyTwo() {
   }
   if (Below(WordClass, 3)) {
     // 31: "kouluun" + "kotoa": "from the home to school".
-    if (GATED(ClassBelow(3) && PendingIs("from") && CodesEnd("01"), "31", CodesEndWith("01") && PreviousPendingWord == "to" && WordClass < 3 && PendingWord == "from")) {
+    if (GATED(ClassBelow(3) && TextIs(PreviousPendingWord, "to") && PendingIs("from") && CodesEnd("01"), "31", CodesEndWith("01") && PreviousPendingWord == "to" && WordClass < 3 && PendingWord == "from")) {
       ApplySourceCapitalisation();
       Tr(-2) = PendingWord + " the " + Tr(0) + " " + Tr(-2);
       TI = TI - 2;
@@ -355,10 +355,12 @@ bool RulesThirtyThreeToFortyFour() {
   // 41: "tehneitä" -- a participle in -neita counts as a perfect.
   if (GATED(ClassIs(3) && NumIs(Tense, 3), "41", WordClass == 3 && Tense == 3 && EndsInOneOf(TypedSourceWord, " neita neit\xE4 ", 5))) Tense = 2;
   // 42: "he" under the possessive "her": "she".
-  if (GATED(Misses(0) || WordIs("he"), "42", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
+  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("he")), "42", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
   // 43: "do"/"does" agree with the number of the noun after them.
   if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "43", TargetIndex > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+    GATE(Misses(-2) || NumIs(PluralFlag, 0))
     if (Holds(PluralFlag == 0 && LCase(Tr(-2)) == "do")) Tr(-2) = "does";
+    GATE(Misses(-2) || NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0 && LCase(Tr(-2)) == "does")) Tr(-2) = "do";
   }
   // 44: "palasi ... kotiin": "returned home", "kotiin" taken in.
@@ -389,6 +391,7 @@ bool RulesFortyFiveToSixty() {
     GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
     if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) && RULE("46", TagsFrom(-4, "g1pp"))) {
       BuildParticipleClause(WordDoneFlag);
+      GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 47: a genitive noun after a prepositional phrase: finished, tagged "g1".
@@ -472,9 +475,9 @@ bool RulesFortyFiveToSixty() {
     }
   }
   // 59: "do" with a waiting verb: finished, absorbed.
-  if (RULE("59", InList(Tr(0), " do does did ") && DeferredVerb != "")) return AppendAndLeave("88");
+  if (GATED(Misses(0) || (TextIsNot(DeferredVerb, "") && (WordHolds(" ") || WordIn({"do", "does", "did"}))), "59", InList(Tr(0), " do does did ") && DeferredVerb != "")) return AppendAndLeave("88");
   // 60: a waiting verb goes after the noun before a verb or adjective.
-  if (Above(WordClass, 2) && GATED(ClassAbove(2) && CodesEnd("01"), "60", CodesEndWith("01") && DeferredVerb != "" && WordClass > 2)) {
+  if (Above(WordClass, 2) && GATED(ClassAbove(2) && TextIsNot(DeferredVerb, "") && CodesEnd("01"), "60", CodesEndWith("01") && DeferredVerb != "" && WordClass > 2)) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
     DeferredWord = "";

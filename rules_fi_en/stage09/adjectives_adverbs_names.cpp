@@ -50,7 +50,7 @@ bool RulesOneToTwelve() {
     return kLeave;
   }
   // 3: "is running" before a perfect: "has running".
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs(""), "3", TI > 2 && WordClass == 3 && Tense > 1 && PendingWord == "")) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(Tense, 1) && PendingIs(""), "3", TI > 2 && WordClass == 3 && Tense > 1 && PendingWord == "")) {
     if (Holds(BeginsWith(T(TI - 2), "is "))) T(TI - 2) = Replace(T(TI - 2), "is ", "has ");
     if (Holds(BeginsWith(T(TI - 2), "are "))) T(TI - 2) = Replace(T(TI - 2), "are ", "have ");
   }

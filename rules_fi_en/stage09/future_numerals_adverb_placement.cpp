@@ -49,13 +49,13 @@ bool RulesOneToSixteen() {
       return Close("03");
     }
     // 7: "do not" before a perfect: "have not".
-    if (GATED(ClassIs(3), "7", TI > 4 && WordClass == 3 && Tense > 1)) {
+    if (GATED(ClassIs(3) && NumAbove(Tense, 1), "7", TI > 4 && WordClass == 3 && Tense > 1)) {
       if (Holds(T(TI - 4) == "do not")) T(TI - 4) = "have not";
       if (Holds(T(TI - 4) == "does not")) T(TI - 4) = "has not";
     }
   }
   // 8: a postposition after an absorbed noun: the noun is a noun again.
-  if (GATED(ClassIs(81) && CodesEnd("88"), "8", Last("88") && PreviousWordClass < 3 && WordClass == 81)) SetCode(TI - 2, "01");
+  if (GATED(NumBelow(PreviousWordClass, 3) && ClassIs(81) && CodesEnd("88"), "8", Last("88") && PreviousWordClass < 3 && WordClass == 81)) SetCode(TI - 2, "01");
   // 9: "Matin suuri": "Matti's big", one slot coded as a modifier.
   if (Is(WordClass, 5) &&
       RULE("9", Last("01") && WordClass == 5 && G(TI) > 0 && !Last("0301") && G(TI - 2) > 0)) {

@@ -159,7 +159,7 @@ bool RulesThirteenToTwentyOne() {
   if (Is(WordClass, 3)) {
     // 20: "ei poika ole syönyt": "the boy has not eaten"; the negation's slot
     // is emptied and absorbed.
-    if (GATED(ClassIs(3) && CodesEnd("7801"), "20", Last("7801") && WordClass == 3 && Tense > 1)) {
+    if (GATED(ClassIs(3) && NumAbove(Tense, 1) && CodesEnd("7801"), "20", Last("7801") && WordClass == 3 && Tense > 1)) {
       aux = NegatedHave();
       NegatedParticiple();
       T(TI - 2) = T(TI - 2) + " " + aux;
@@ -186,7 +186,7 @@ bool RulesThirteenToTwentyOne() {
 bool RulesTwentyTwoToThirtyTwo() {
   Text aux;
   // 22: a perfect: "is" in the phrase before becomes "has".
-  if (Is(WordClass, 3) && GATED(ClassIs(3), "22", TI > 2 && WordClass == 3 && Tense > 1)) PerfectAuxiliaries(T(TI - 2));
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(Tense, 1), "22", TI > 2 && WordClass == 3 && Tense > 1)) PerfectAuxiliaries(T(TI - 2));
   // 23: "kivi talo": a noun joined to the untagged noun before.
   if (Below(WordClass, 3) &&
       RULE("23", Last("01") && WordClass < 3 && G(TI) == 0 && PendingWord == "" && Tag(TI - 2) == "  ")) {
@@ -213,7 +213,7 @@ bool RulesTwentyTwoToThirtyTwo() {
     AssembleProperNamePhrase();
   }
   // 26: after a prepositional phrase the word before is no genitive.
-  if (RULE("26", TI > 2 && PreviousWordClass == 81)) {
+  if (GATED(NumIs(PreviousWordClass, 81), "26", TI > 2 && PreviousWordClass == 81)) {
     G(TI - 2) = 0;
     SetTag(TI - 2, "  ");
   }
@@ -241,7 +241,7 @@ bool RulesTwentyTwoToThirtyTwo() {
     }
   }
   // 29: a perfect: "is" two words back becomes "has".
-  if (Is(WordClass, 3) && GATED(ClassIs(3), "29", TI > 4 && WordClass == 3 && Tense > 1)) PerfectAuxiliaries(T(TI - 4));
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(Tense, 1), "29", TI > 4 && WordClass == 3 && Tense > 1)) PerfectAuxiliaries(T(TI - 4));
   // 30: "lisää 5": "additional".
   if (RULE("30", T(TI) == "more" && Val(S(SI + 2)) > 0)) T(TI) = "additional";
   if (Is(WordClass, 3)) {

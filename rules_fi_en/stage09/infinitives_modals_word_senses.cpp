@@ -272,7 +272,7 @@ bool RulesThirtyFiveToFifty() {
     }
   }
   // 47: a plural verb after an absorbed noun: the noun is a noun again.
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs("") && CodesEnd("88"), "47", Last("88") && WordClass == 3 && PluralFlag > 0 && PendingWord == "" &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(PluralFlag, 0) && NumBelow(PreviousWordClass, 3) && PendingIs("") && CodesEnd("88"), "47", Last("88") && WordClass == 3 && PluralFlag > 0 && PendingWord == "" &&
                                          PreviousWordClass < 3)) {
     SetCode(TI - 2, "01");
   }

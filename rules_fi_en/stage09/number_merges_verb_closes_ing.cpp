@@ -114,7 +114,7 @@ bool RulesFifteenToTwentySix() {
   }
   if (Is(WordClass, 3)) {
     // 19: a verb asked in its -ing form: "eating".
-    if (GATED(ClassIs(3) && PendingIs(""), "19", PendingWord == "" && WordClass == 3 && IngFormFlag == 1)) {
+    if (GATED(ClassIs(3) && NumIs(IngFormFlag, 1) && PendingIs(""), "19", PendingWord == "" && WordClass == 3 && IngFormFlag == 1)) {
       MakeIngForm();
       return Close("03");
     }
@@ -126,6 +126,7 @@ bool RulesFifteenToTwentySix() {
     if (RULE("21", Last("0103") && WordClass < 3 && G(TI) == 0 && PendingWord == "" && Tags(TI - 4, 4) == "g1pp" &&
                        EndsWith(T(TI - 2), " by"))) {
       BuildParticipleClause(WordDoneFlag);
+      GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
   }
@@ -142,9 +143,9 @@ bool RulesFifteenToTwentySix() {
       PluralFlag = 1;
     }
     // 24: a perfect takes no -s.
-    if (GATED(ClassIs(3) && NumIs(Tense, 2), "24", WordClass == 3 && PluralFlag == 1 && Tense == 2)) PluralFlag = 0;
+    if (GATED(ClassIs(3) && NumIs(PluralFlag, 1) && NumIs(Tense, 2), "24", WordClass == 3 && PluralFlag == 1 && Tense == 2)) PluralFlag = 0;
     // 25: "poika syö": "the boy is eating".
-    if (GATED(ClassIs(3) && PendingIs(""), "25", TI > 2 && PreviousWordClass != 3 && WordClass == 3 && PluralFlag == 1 && PendingWord == "" &&
+    if (GATED(!NumIs(PreviousWordClass, 3) && ClassIs(3) && NumIs(PluralFlag, 1) && !NumIs(PreviousWordClass, 5) && PendingIs(""), "25", TI > 2 && PreviousWordClass != 3 && WordClass == 3 && PluralFlag == 1 && PendingWord == "" &&
                        PreviousWordClass != 5)) {
       IngFormFlag = 1;
       MakeIngForm();

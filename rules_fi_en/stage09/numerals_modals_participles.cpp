@@ -83,9 +83,9 @@ bool RulesOneToSixteen() {
   if (Is(WordClass, 3) && Holds(TI > 2 && NoNegation() && WordClass == 3 && S(SI) == LookedUpForm && Tense == 0 &&
                                 PendingWord == "" && PluralFlag == 0)) {
     // 10: after an absorbed plural word: as it is.
-    if (GATED(CodesEnd("88"), "10", Last("88") && PreviousWordClass < 3 && PluralSubject > 0)) return Close("03");
+    if (GATED(NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && CodesEnd("88"), "10", Last("88") && PreviousWordClass < 3 && PluralSubject > 0)) return Close("03");
     // 11: after an absorbed singular word: "goes".
-    if (GATED(CodesEnd("88"), "11", Last("88") && PreviousWordClass < 3 && PluralSubject == 0)) {
+    if (GATED(NumBelow(PreviousWordClass, 3) && NumIs(PluralSubject, 0) && CodesEnd("88"), "11", Last("88") && PreviousWordClass < 3 && PluralSubject == 0)) {
       PluralFlag = 1;
       MakeSForm();
       return Close("03");
@@ -108,7 +108,7 @@ bool RulesOneToSixteen() {
       return Close("03");
     }
     // 16: after a perfect: "to leave".
-    if (RULE("16", PreviousWordClass == 3 && PreviousTense == 2)) {
+    if (GATED(NumIs(PreviousWordClass, 3) && NumIs(PreviousTense, 2), "16", PreviousWordClass == 3 && PreviousTense == 2)) {
       T(TI) = "to " + T(TI);
       return Close("03");
     }
@@ -275,13 +275,15 @@ bool RulesThirtyThreeToFiftyOne() {
   // 43: "vaikutus" before punctuation: "impact".
   if (RULE("43", T(TI) == "impact on" && S(SI + 1) != " ")) T(TI) = "impact";
   // 44: a participle clause after a noun and a verb.
-  if (Above(WordClass, 2) && GATED(ClassAbove(2) && CodesEnd("010301"), "44", Last("010301") && WordClass > 2 && PreviousPendingWord == "")) {
+  if (Above(WordClass, 2) && GATED(ClassAbove(2) && TextIs(PreviousPendingWord, "") && CodesEnd("010301"), "44", Last("010301") && WordClass > 2 && PreviousPendingWord == "")) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 45: the same after a noun, an auxiliary and a verb.
-  if (Above(WordClass, 2) && GATED(ClassAbove(2) && CodesEnd("01950301"), "45", Last("01950301") && PreviousPendingWord == "" && WordClass > 2)) {
+  if (Above(WordClass, 2) && GATED(ClassAbove(2) && TextIs(PreviousPendingWord, "") && CodesEnd("01950301"), "45", Last("01950301") && PreviousPendingWord == "" && WordClass > 2)) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 46: "rakentama" glossed "built by": a participle.

@@ -35,7 +35,7 @@ bool RulesOneToThirteen() {
   if (Below(WordClass, 3) && !PendingWord.str().empty()) {
     // 1: "talon katolla" after "in the house": the rest of the pending phrase
     // takes the place of the first " the " ("in his house of the king").
-    p = InStr(PendingWord, " ");
+    p = InText(PendingWord, " ");
     if (RULE("1", Last("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord != "" &&
                       Contains(PendingWord, " ") && Left(T(TI - 2), p) == Left(PendingWord, p) &&
                       Contains(T(TI - 2), " the "))) {
@@ -46,7 +46,7 @@ bool RulesOneToThirteen() {
     }
   }
   // 2: "olisi tullut" with "would be" pending: "would be came".
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs("would be"), "2", WordClass == 3 && Tense > 0 && PendingWord == "would be")) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(Tense, 0) && PendingIs("would be"), "2", WordClass == 3 && Tense > 0 && PendingWord == "would be")) {
     MakePastForm();
     T(TI) = PendingWord + " " + T(TI);
     return Close("03");
@@ -268,7 +268,7 @@ bool RulesTwentySevenToFortyTwo() {
   // 39: a name is a noun.
   if (GATED(ClassIs(2), "39", WordClass == 2)) WordClass = 1;
   // 40: a participle with a pending preposition before a verb: a modifier.
-  if (GATED(CodesEnd("03"), "40", Last("03") && PreviousTense == 3 && PreviousPendingWord != "" &&
+  if (GATED(NumIs(PreviousTense, 3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("03"), "40", Last("03") && PreviousTense == 3 && PreviousPendingWord != "" &&
                      InList(PreviousPendingWord, PrepositionList))) {
     SetCode(TI - 2, "05");
   }

@@ -128,11 +128,13 @@ bool BeAgreementWordFinishing() {
   if (GATED(ClassHistory.str() == "8801" && ClassBelow(3) && PendingIs(""), "20",
             WHEN(ClassHistory == "8801", WordClass < 3, gen(TI) == 0, PendingWord == ""))) {
     ReorderInitialGenitivePhrase(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   if (GATED(ClassHistory.str() == "880105" && ClassBelow(3) && PendingIs(""), "21",
             WHEN(ClassHistory == "880105", WordClass < 3, gen(TI) == 0, PendingWord == ""))) {
     ReorderInitialGenitivePhrase(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 22: "syys-": "autumn" before a hyphen is "September".
@@ -184,6 +186,7 @@ bool BeAgreementWordFinishing() {
             WHEN(CodesEndWith("0101"), WordClass == 5, gen(TI) > 0, tag(TI - 2) == "g1", T(TI - 3) != " "))) {
     Text mark;
     mark = "'s";
+    GATE(NumAbove(PluralSubject, 0))
     if (Holds(PluralSubject > 0)) mark = "'";
     T(TI - 2) = T(TI - 2) + mark + " " + T(TI);
     TI = TI - 2;
@@ -232,6 +235,7 @@ bool BeAgreementWordFinishing() {
   // 35: "rakennettiin": "was built", "were built" after a plural subject.
   if (GATED(Above(TI, 2) && WordBegins("was ") && ClassAbove(7), "35",
             WHEN(TI > 2, Left(T(TI), 4) == "was ", Right(S(SI), 3) == "iin", WordClass > 7))) {
+    GATE(NumAbove(PluralSubject, 0))
     if (Holds(PluralSubject > 0)) T(TI) = ReplaceLeading(T(TI), "was ", "were ");
     return FinishPassivePast();
   }

@@ -121,12 +121,14 @@ bool CommaJoinsParticiples() {
             WHEN(CodesEndWith("010301"), WordClass < 3, PendingWord == "", gen(TI) == 0, S(SI + 1) != " ",
                  TagsFrom(-6, "prptg1")))) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   if (GATED(CodesEnd("010305") && ClassBelow(3) && PendingIs(""), "18",
             WHEN(CodesEndWith("010305"), WordClass < 3, PendingWord == "", gen(TI) == 0, S(SI + 1) != " ",
                  TagsFrom(-6, "prpt  ")))) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && Above(TI, 2)) {

@@ -127,6 +127,7 @@ bool CoordinationMergesNegation() {
                  PreviousPendingWord == ""))) {
     Text auxiliary;
     auxiliary = "has";
+    GATE(TextEnds(TypedSourceWord, "et"))
     if (Holds(EndsWith(TypedSourceWord, "et"))) auxiliary = "have";
     TI = TI + 1;
     T(TI) = " ";
@@ -145,7 +146,9 @@ bool CoordinationMergesNegation() {
     }
     // 20: "be " after a noun agrees with it.
     if (RULE("20", WHEN(CodesEndWith("01"), WordClass == 3, Tense == 0, PendingWord == "", BeginsWith(T(TI), "be ")))) {
+      GATE(NumIs(PluralSubject, 0))
       if (Holds(PluralSubject == 0)) T(TI) = ReplaceLeading(T(TI), "be ", "is ");
+      GATE(NumAbove(PluralSubject, 0))
       if (Holds(PluralSubject > 0)) T(TI) = ReplaceLeading(T(TI), "be ", "are ");
     }
   }
@@ -243,7 +246,7 @@ bool CoordinationMergesNegation() {
   // 38: a plural verb after a noun and a separator other than a blank.
   if (GATED(CodesEnd("01") && ClassIs(3) && Above(PluralFlag, 0), "38",
             WHEN(CodesEndWith("01"), WordClass == 3, PluralFlag > 0, S(SI + 1) != " "))) {
-    if (RULE("38a", DeferredWord == "")) {
+    if (GATED(TextIs(DeferredWord, ""), "38a", DeferredWord == "")) {
       MakeSForm();
       return Finish("03");
     }

@@ -215,7 +215,7 @@ bool GenitiveMergesInfinitivesWhen() {
                  Contains(PendingWord, " ")))) {
     Num p;
     Text h;
-    p = InStr(PendingWord, " ");
+    p = InText(PendingWord, " ");
     h = Left(PendingWord, p);
     if (RULE("31a", LCase(Left(T(TI - 2), p)) == h)) {
       ApplySourceCapitalisation();

@@ -171,6 +171,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
   if (GATED(CodesEnd("03") && ClassIs(5) && WordEnds("ly"), "20",
             WHEN(CodesEndWith("03"), EndsWith(S(SI), "sti"), EndsWith(T(TI), "ly"), WordClass == 5))) {
     PlaceMannerAdverb(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 21: a ready phrase that opens with a preposition ("in the morning").

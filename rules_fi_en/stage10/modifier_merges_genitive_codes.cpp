@@ -297,6 +297,7 @@ bool ModifierMergesGenitiveCodes() {
             WHEN(CodesEndWith("0103"), WordClass < 3, PendingWord == ""))) {
     if (RULE("43a", TagsFrom(-4, "prpp"))) {
       BuildParticipleClause(WordDoneFlag);
+      GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
   }
@@ -304,6 +305,7 @@ bool ModifierMergesGenitiveCodes() {
             WHEN(CodesEndWith("019503"), WordClass < 3, PendingWord == "", gen(TI) == 0))) {
     if (RULE("44a", TagsFrom(-6, "pr  pp"))) {
       BuildParticipleClause(WordDoneFlag);
+      GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
   }

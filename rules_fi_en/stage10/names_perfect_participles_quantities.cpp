@@ -114,6 +114,7 @@ bool NamesPerfectParticiplesQuantities() {
   if (GATED(CodesEnd("01") && ClassIs(3) && NumIs(Tense, 3), "12",
             WHEN(CodesEndWith("01"), WordClass == 3, Tense == 3, !Contains(T(TI), " "), PendingWord == "",
                  gen(TI) == 0))) {
+    GATE(NumIs(PluralSubject, 0))
     if (Holds(PluralSubject == 0)) return FinishParticiple("has been ");
     return FinishParticiple("have been ");
   }
@@ -167,6 +168,7 @@ bool NamesPerfectParticiplesQuantities() {
   if (GATED(CodesEnd("01") && !PendingIs("") && PreviousPendingWord.str() != "", "20",
             WHEN(CodesEndWith("01"), PendingWord != "", PreviousPendingWord != ""))) {
     MergePossessivePhrase(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 21: a past verb after a noun with a pending word goes before it.

@@ -38,6 +38,7 @@ bool NegationPassivePast() {
   if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "3",
             WHEN(Right(TypedSourceWord, 3) == "iin", TI > 2, WordClass == 3, Tense == 2, PendingWord != ""))) {
     PendingWord = "was";
+    GATE(NumAbove(PluralSubject, 0))
     if (Holds(PluralSubject > 0)) PendingWord = "were";
     if (Holds(Right(T(TI - 2), 3) == "old")) PendingWord = "was";
     MakePastForm();
@@ -47,6 +48,7 @@ bool NegationPassivePast() {
   // 4: "ei tule": the negation slot takes "does not".
   if (GATED(ClassIs(3), "4", WHEN(NegationSlot() > 0, WordClass == 3))) {
     BuildNegatedAuxiliary(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 5: " is " and " are " in the slot before a perfect: " has ", " have ".
@@ -78,6 +80,7 @@ bool NegationPassivePast() {
   if (GATED(CodesEnd("0103") && ClassBelow(3) && PendingIs(""), "10",
             WHEN(CodesEndWith("0103"), WordClass < 3, gen(TI) == 0, PendingWord == "", tag(TI - 2) == "pp"))) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 11: a verb after "... have" is a perfect.

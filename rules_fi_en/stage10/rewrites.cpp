@@ -31,6 +31,7 @@ void JoinOpeningPhrase(Num& done) {
   Text join;
   ApplySourceCapitalisation();
   join = " of the ";
+  GATE(NumAbove(PluralFlag, 0))
   if (Holds(PluralFlag > 0)) join = " of ";
   T(1) = T(5) + join + T(3) + " " + T(1);
   CommaAfterWord();
@@ -47,7 +48,7 @@ void JoinOpeningPhrase(Num& done) {
 void MergePossessivePhrase(Num& done) {
   Num p;
   Text rest;
-  p = InStr(PendingWord, " ");
+  p = InText(PendingWord, " ");
   rest = Mid(PendingWord, p + 1);
   if (RULE("possessive-1", !InList(rest, " their his her its "))) return;
   if (RULE("possessive-2", Left(T(TI - 2), p) != Left(PendingWord, p))) return;
@@ -79,12 +80,14 @@ void BuildNegatedAuxiliary(Num& done) {
     // the pending auxiliary stays ("can" gives "can not")
   } else if (GATED(NumIs(Tense, 0) && PendingIs(""), "negated-b", PendingWord == "" && Tense == 0)) {
     PendingWord = "does";
+    GATE(NumAbove(PluralSubject, 0))
     if (Holds(PluralSubject > 0)) PendingWord = "do";
   } else if (GATED(NumIs(Tense, 1) && PendingIs(""), "negated-c", PendingWord == "" && Tense == 1)) {
     PendingWord = "did";
   } else if (GATED(NumIs(Tense, 2) && PendingIs(""), "negated-d", PendingWord == "" && Tense == 2)) {
     MakePastForm();
     PendingWord = "has";
+    GATE(NumAbove(PluralSubject, 0))
     if (Holds(PluralSubject > 0)) PendingWord = "have";
   } else {
     return;

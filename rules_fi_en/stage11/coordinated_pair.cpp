@@ -84,14 +84,14 @@ void JoinCoordinatedPair() {
   Text ending;
   LookUpWord(cut, ending);
   // 9: a genitive found so.
-  if (RULE("9", WordHandled > 0 && G(0) > 0)) {
+  if (GATED(Misses(0) || NumAbove(WordHandled, 0), "9", WordHandled > 0 && G(0) > 0)) {
     WordClass = 2;
     G(0) = 1;
   }
   // 10: not found: analysed by its ending.
-  if (RULE("10", WordHandled == 0)) AnalyseInflectedFinnishWord();
+  if (GATED(NumIs(WordHandled, 0), "10", WordHandled == 0)) AnalyseInflectedFinnishWord();
   // 11: still not found: a name, as typed.
-  if (RULE("11", WordHandled == 0)) {
+  if (GATED(NumIs(WordHandled, 0), "11", WordHandled == 0)) {
     WordHandled = 1;
     WordClass = 2;
     TI = TI + 1;

@@ -29,7 +29,7 @@ bool CoordinationNumberMerges() {
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs("")) {
     // 1: "talossa kylässä": one preposition from two different endings;
     // the first noun is absorbed.
-    if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "1", CodesEndWith("01") && PendingWord != "" && LastPendingNounEnding != "xxx" &&
+    if (GATED(ClassBelow(3) && !PendingIs("") && TextIsNot(LastPendingNounEnding, "xxx") && CodesEnd("01"), "1", CodesEndWith("01") && PendingWord != "" && LastPendingNounEnding != "xxx" &&
                       PreviousPendingWord == PendingWord && WordClass < 3)) {
       Text ending;
       ending = Right(Sr(0), 3);
@@ -39,7 +39,7 @@ bool CoordinationNumberMerges() {
       }
     }
     // 2: "in" then "in front of": both nouns under the longer preposition.
-    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+    GATE(ClassBelow(3) && !PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && PreviousPendingWord != "" && WordClass < 3) &&
         RULE("2", Left(PendingWord, Len(PreviousPendingWord)) == PreviousPendingWord)) {
       Text w;
@@ -67,7 +67,7 @@ bool CoordinationNumberMerges() {
   }
   // 5: "after ..." goes in front of the noun before it, with a comma.
   GATE(ClassIs(81) && CodesEnd("01") && WordBegins("after "))
-  if (GATED(Misses(0) || (ClassIs(81) && CodesEnd("01")), "5", CodesEndWith("01") && Left(Tr(0), 6) == "after " && PreviousPendingWord != "" && WordClass == 81)) {
+  if (GATED(Misses(0) || (ClassIs(81) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && WordBegins("after ")), "5", CodesEndWith("01") && Left(Tr(0), 6) == "after " && PreviousPendingWord != "" && WordClass == 81)) {
     Tr(-2) = Tr(0) + ", " + Tr(-2);
     TI = TI - 2;
     SetTagR(0, "  ");
@@ -87,7 +87,7 @@ bool CoordinationNumberMerges() {
       SetTagR(0, "  ");
     }
     // 8: a participle opening the sentence before a genitive: absorbed.
-    GATE(Misses(0) || ClassBelow(3))
+    GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103")))
     if (Holds(ClassHistory == "0103" && WordClass < 3 && G(0) > 0) && RULE("8", tagR(-2) == "pp")) SetCodeR(-2, "88");
     // 9: an adjective and noun move in front of the prepositional noun.
     GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
@@ -136,7 +136,7 @@ bool CoordinationNumberMerges() {
   // 14: "kolmella tapaa": "tapaa" after a number is "ways", not "meet". At
   // the first word there is no number before it: the rule waits for one.
   GATE(WordIs("meet") && TypedSourceWord.str() == "tapaa")
-  GATE(Misses(0) || WordIs("meet"))
+  GATE(Misses(0) || (TextIs(TypedSourceWord, "tapaa") && WordIs("meet")))
   if (Holds(Tr(0) == "meet" && TypedSourceWord == "tapaa" && TI > 2) && RULE("14", tagR(-2) == "Nu")) {
     Tr(0) = "way";
     WordClass = 1;
@@ -152,7 +152,7 @@ bool CoordinationNumberMerges() {
   }
   // 16: a verb after "must not".
   GATE(ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && NumIs(PluralFlag, 0))
-  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+  GATE(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""))
   if (Holds(PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 0 && PluralFlag == 0) &&
       RULE("16", LCase(Tr(-2)) == "must not")) {
     return AppendAndLeave("03");
@@ -203,6 +203,7 @@ bool CoordinationNumberMerges() {
   // 25: "hänen uudessa talossaan": the possessive before the adjective and noun.
   if (GATED(ClassBelow(3) && CodesEnd("05") && PreviousPendingWord.str().empty(), "25",
             CodesEndWith("05") && PendingWord == SubjectPossessive && PreviousPendingWord == "" && WordClass < 3)) {
+    GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
     Tr(-2) = PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0);
     TI = TI - 2;

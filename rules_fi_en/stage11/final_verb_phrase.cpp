@@ -24,7 +24,7 @@ void ReorderFinalVerbPhrase() {
   // the present, "has not" after "ei" and "have not" after the other
   // negative verbs in the past.
   if (GATED(NumIs(Tense, 0) && CodesEnd("78"), "1", CodesEndWith("78") && Tense == 0)) Tr(-2) = "does not";
-  if (GATED(CodesEnd("78"), "2", CodesEndWith("78") && Tense > 0)) {
+  if (GATED(NumAbove(Tense, 0) && CodesEnd("78"), "2", CodesEndWith("78") && Tense > 0)) {
     if (Holds(Sr(-2) == "ei")) {
       Tr(-2) = "has not";
     } else {
@@ -32,8 +32,8 @@ void ReorderFinalVerbPhrase() {
     }
   }
   // 3, 4: the verb's own form.
-  if (RULE("3", Tense > 0)) MakePastForm();
-  if (RULE("4", PluralFlag > 0)) MakeSForm();
+  if (GATED(NumAbove(Tense, 0), "3", Tense > 0)) MakePastForm();
+  if (GATED(NumAbove(PluralFlag, 0), "4", PluralFlag > 0)) MakeSForm();
   // 5, 6: a pending pronoun that stands before the verb already is
   // dropped; any other goes in front of the verb.
   if (GATED(Misses(-2) || CodesEnd("29"), "5", CodesEndWith("29") && Tr(-2) == PendingWord)) PendingWord = "";

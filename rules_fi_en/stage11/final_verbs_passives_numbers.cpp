@@ -115,7 +115,7 @@ bool FinalVerbsPassivesNumbers() {
   }
   // 11: "miehen luokse ... lle": the genitive before an allative is absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs("to"))
-  GATE(SourceMisses(0) || (ClassBelow(3) && PendingIs("to") && CodesEnd("01")))
+  GATE(SourceMisses(0) || (ClassBelow(3) && PendingIs("to") && TextIs(PreviousPendingWord, "to") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "to" && Right(Sr(0), 3) == "lle" &&
             PreviousPendingWord == "to") &&
       RULE("11", Right(Sr(-2), 1) == "n")) {
@@ -161,6 +161,7 @@ bool FinalVerbsPassivesNumbers() {
   if (Holds(CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("18", TagsFrom(-6, "prpp  "))) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 19: "talo 3": a written number after a noun.
@@ -195,14 +196,14 @@ bool FinalVerbsPassivesNumbers() {
   GATE(ClassBelow(3) && CodesEnd("01")) {
     // 24: a lower-case noun before a capitalised one with the same
     // preposition: absorbed.
-    GATE(SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PreviousPendingWord != "" && PreviousPendingWord == PendingWord &&
               BeginsWithCapital(Sr(0))) &&
         RULE("24", BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
     }
     // 25: "Matti ... veljensä talo": "brother's house".
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(Misses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "" &&
               PreviousPendingWord == SubjectPossessive) &&
         RULE("25", EndsInOneOf(Sr(-2), " nsa ns\xE4 ", 3))) {
@@ -214,7 +215,7 @@ bool FinalVerbsPassivesNumbers() {
       return kLeave;
     }
     // 26: "Matin talossa": "in the Matti house".
-    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+    GATE(ClassBelow(3) && !PendingIs("") && TextEnds(CasedSourceWord, "n") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && Right(CasedSourceWord, 1) == "n") &&
         RULE("26", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
       Tr(-2) = PendingWord + " the " + Tr(-2) + Tr(-1) + Tr(0);

@@ -81,10 +81,12 @@ bool NamesParticiplesQuestions() {
   GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
   if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) && RULE("7", G(-4) > 0 && Right(Tr(-2), 3) == " by")) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   GATE(CodesEnd("01") && WordEnds("ing")) {
     // 8: "talon rakentamiseksi": "for building".
+    GATE(Misses(0) || WordBegins("to be "))
     if (Holds(Left(Tr(0), 6) == "to be ") && PurposeAfterGenitive() && RULE("8", G(-2) > 0)) {
       Tr(0) = Replace(Tr(0), "to be ", "for ");
       WordClass = 81;
@@ -139,6 +141,7 @@ bool NamesParticiplesQuestions() {
   }
   // 15: the word that waited follows a pronoun: "does he come".
   if (GATED(ClassAbove(5) && DeferredWord.str() != "", "15", DeferredWord != "" && TI > 2 && WordClass > 5)) {
+    GATE(Misses(-2) || Misses(0) || (WordHolds(" ") || WordIn({"he", "she", "it"})))
     if (Holds(Tr(-2) == "do" && InList(Tr(0), " he she it "))) Tr(-2) = "does";
     Tr(0) = Tr(0) + " " + DeferredWord;
     DeferredWord = "";
@@ -146,7 +149,7 @@ bool NamesParticiplesQuestions() {
   }
   // 16: a noun after "is ...ing": its article.
   GATE(ClassBelow(3) && PendingIs("") && NumIs(SavedWordClass, 1) && NumIs(PreviousWordClass, 3))
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(Misses(0) || (NumIs(SavedWordClass, 1) && NumIs(PreviousWordClass, 3) && ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("")))
   if (Holds(PendingWord == "" && SavedWordClass == 1 && PreviousWordClass == 3 && TI > 2 && WordClass < 3 &&
             PluralFlag == 0 && G(0) == 0) &&
       RULE("16", Left(Tr(-2), 3) == "is " && Right(Tr(-2), 3) == "ing" && BeginsWithSmall(Sr(0)))) {

@@ -110,7 +110,7 @@ bool NumbersPluralsFirstMerges() {
   }
   // 14: "3 taloa": the number and the plural noun in one slot.
   GATE(ClassBelow(3) && CodesEnd("05") && PendingIs(""))
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && PendingWord == "" && WordClass < 3 && PluralFlag > 0 && G(0) == 0) &&
       RULE("14", tagR(-2) == "Nu")) {
     ApplySourceCapitalisation();
@@ -167,6 +167,7 @@ bool NumbersPluralsFirstMerges() {
   }
   // 20: "5 vuoteen": "for 5 years".
   GATE(SourceIs("vuoteen"))
+  GATE(TextIs(TypedSourceWord, "vuoteen"))
   if (Holds(TypedSourceWord == "vuoteen" && TI > 2) && RULE("20", Val(Sr(-2)) > 0)) {
     Tr(-2) = "for " + Tr(-2) + " years";
     TI = TI - 2;

@@ -110,13 +110,13 @@ bool OpeningRules() {
       DropCodes(2);
     }
     // 10: "it" before a noun is "the".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("29")))
+    GATE(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("29")))
     if (Holds(CodesEndWith("29") && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord == "") &&
         RULE("10", Tr(-2) == "it")) {
       Tr(-2) = "the";
     }
     // 11: "näki miehen talon": "saw the man's house".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0301")))
+    GATE(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord == "") &&
         RULE("11", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();

@@ -108,7 +108,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 5: a genitive before a plural genitive noun: one slot.
   GATE(ClassBelow(3) && CodesEnd("01"))
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) && RULE("5", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     JoinBack();
@@ -130,6 +130,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 8: "to showing" before "to be": "is seeming".
   GATE(WordBegins("to be "))
+  GATE(Misses(0) || WordBegins("to be "))
   if (Holds(Left(Tr(0), 6) == "to be " && TI > 2) && RULE("8", Tr(-2) == "to showing")) {
     Tr(-2) = "is seeming";
     return AppendAndLeave("88");
@@ -150,7 +151,7 @@ bool ParticiplesJoinsAgreement() {
   // 11: "New york": "New York".
   GATE(ClassIs(2)) {
     Num p;
-    p = InStr(Tr(0), " ");
+    p = InText(Tr(0), " ");
     if (GATED(ClassIs(2), "11", BeginsWithCapital(TypedSourceWord) && TI > 2 && WordClass == 2 && p > 0)) {
       if (Tr(0).ptr()) {
         MidSet(*Tr(0).ptr(), 1, UCase(Left(Tr(0), 1)));
@@ -246,7 +247,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 25: a prepositional noun before a mark and a noun: absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs(""))
-  GATE(ClassBelow(3) && PendingIs("") && CodesEnd("01"))
+  GATE(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord == "" && WordClass < 3) &&
       RULE("25", Tr(-1) != " ")) {
     SetCodeR(-2, "88");
@@ -290,16 +291,16 @@ bool ParticiplesJoinsAgreement() {
   if (Holds(TI == 3 && G(0) > 0) && RULE("30", LCase(Tr(-2)) == "in this")) Tr(-2) = "here is the";
   // 31: a verb after a first noun that was translated: "a" before the noun.
   GATE(ClassIs(3) && ClassHistory.str() == "01" && NumIs(PreviousWordClass, 1))
-  GATE(ClassIs(3))
+  GATE(ClassIs(3) && NumIs(PreviousWordClass, 1) && TextIs(ClassHistory, "01"))
   if (Holds(ClassHistory == "01" && WordClass == 3 && PreviousWordClass == 1) &&
       RULE("31", LCase(T(1)) != LCase(S(1)) && !Contains(T(1), " ") && PluralSubject == 0)) {
     T(1) = "a " + LCase(T(1));
   }
   GATE(ClassIs(3) && PendingIs("") && DeferredWord.str().empty())
-  GATE(ClassIs(3) && PendingIs(""))
+  GATE(ClassIs(3) && TextIs(DeferredWord, "") && PendingIs(""))
   if (Holds(DeferredWord == "" && PendingWord == "" && TI > 2 && WordClass == 3)) {
     // 32: a verb after "not".
-    GATE(NumIs(Tense, 0))
+    GATE(NumIs(Tense, 0) && NumIs(IngFormFlag, 0))
     if (Holds(Tense == 0 && IngFormFlag == 0) && RULE("32", Right(Tr(-2), 3) == "not")) return AppendAndLeave("03");
     // 33: "do" and "does" before a perfect: "have", "has".
     GATE(NumIs(Tense, 2))

@@ -32,7 +32,7 @@ bool PendingWordsGenitiveRewrites() {
 
   // 1: "Se talo": "the house".
   GATE(ClassBelow(3) && ClassHistory.str() == "29")
-  GATE(ClassBelow(3))
+  GATE(ClassBelow(3) && TextIs(ClassHistory, "29"))
   if (Holds(ClassHistory == "29" && LookedUpForm == TypedSourceWord && WordClass < 3) && RULE("1", Sr(-2) == "Se")) {
     Tr(-2) = "the " + Tr(0);
     ClassHistory = "01";
@@ -41,7 +41,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 2: "talossa asui.": "lived in the house".
   GATE(ClassIs(3) && CodesEnd("01") && NumIs(Tense, 1) && PendingIs(""))
-  GATE(ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && CodesEnd("01"))
+  GATE(ClassIs(3) && NumIs(Tense, 1) && TextIsNot(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord == "" &&
             SourceIndex + 2 >= SourceTokenCount && WordClass == 3 && Tense == 1) &&
       RULE("2", InList(PreviousPendingWord, PrepositionList))) {
@@ -156,7 +156,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 18: "miehen olla": "to be the man's ...".
   GATE(ClassIs(9) && WordBegins("to be "))
-  GATE(Misses(0) || ClassIs(9))
+  GATE(Misses(0) || (ClassIs(9) && WordBegins("to be ")))
   if (Holds(Left(Tr(0), 6) == "to be " && TI > 2 && WordClass == 9) && RULE("18", G(-2) > 0)) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     Tr(-2) = "to be " + Tr(-2) + "'s " + Tr(0);
@@ -168,7 +168,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 19: "kolme olivat": "were" after a number.
   GATE(ClassIs(3) && CodesEnd("05") && NumIs(Tense, 1) && WordBegins("be "))
-  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && CodesEnd("05")))
+  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && CodesEnd("05") && WordBegins("be ")))
   if (Holds(CodesEndWith("05") && Left(Tr(0), 3) == "be " && WordClass == 3 && Tense == 1) && RULE("19", tagR(-2) == "Nu")) {
     Tr(0) = Replace(Tr(0), "be ", "were ");
     return AppendAndLeave("88");
@@ -176,14 +176,14 @@ bool PendingWordsGenitiveRewrites() {
   // 20: a genitive noun with "to" after a verb and a noun: the noun before
   // is absorbed.
   GATE(ClassBelow(3) && CodesEnd("0301") && PendingIs("to"))
-  GATE(ClassBelow(3) && PendingIs("to") && CodesEnd("0301"))
+  GATE(ClassBelow(3) && PendingIs("to") && TextEnds(TypedSourceWord, "n") && CodesEnd("0301"))
   if (Holds(CodesEndWith("0301") && PendingWord == "to" && Right(TypedSourceWord, 1) == "n" && WordClass < 3) &&
       RULE("20", G(-2) > 0)) {
     SetCodeR(-4, "88");
   }
   GATE(ClassBelow(3) && !PendingIs("")) {
     // 21: "in" after "in front of": the noun joins the previous one.
-    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+    GATE(ClassBelow(3) && !PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && PreviousPendingWord != "" && WordClass < 3) &&
         RULE("21", Left(PreviousPendingWord, Len(PendingWord)) == PendingWord)) {
       ApplySourceCapitalisation();

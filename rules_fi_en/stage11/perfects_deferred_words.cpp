@@ -43,7 +43,7 @@ bool PerfectsDeferredWords() {
   GATE(ClassIs(3) && PendingIs("") && Tense.value() > 1) {
     Num p;
     p = FirstCodePosition("95");
-    if (GATED(Misses(0) || (ClassIs(3) && PendingIs("")), "1", WordClass == 3 && Tense > 1 && p > 0 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassIs(3) && NumAbove(Tense, 1) && PendingIs("")), "1", WordClass == 3 && Tense > 1 && p > 0 && G(0) == 0 && PendingWord == "")) {
       if (Holds(T(p) == "is")) T(p) = "has";
       GATE(NumIs(Tense, 3))
       if (Holds(Tense == 3)) {
@@ -62,6 +62,7 @@ bool PerfectsDeferredWords() {
   // 3: a noun opening the sentence.
   if (GATED(NumIs(TI, 1) && ClassBelow(3) && PendingIs(""), "3",
             TI == 1 && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
     ClassHistory = "01";
     return kLeave;
@@ -73,7 +74,7 @@ bool PerfectsDeferredWords() {
   }
   // 5: an adjective while a word waits: "the" after do/does/did.
   GATE(ClassIs(5) && PendingIs("") && DeferredWord.str() != "")
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "5", TI > 2 && WordClass == 5 && DeferredWord != "" && PendingWord == "" && G(0) == 0)) {
+  if (GATED(Misses(0) || (ClassIs(5) && TextIsNot(DeferredWord, "") && PendingIs("")), "5", TI > 2 && WordClass == 5 && DeferredWord != "" && PendingWord == "" && G(0) == 0)) {
     if (Holds(InList(LCase(Tr(-2)), " do does did "))) Tr(0) = "the " + Tr(0);
     return AppendAndLeave("05");
   }
@@ -98,7 +99,7 @@ bool PerfectsDeferredWords() {
       return kLeave;
     }
     // 8: "with" before a noun with "on" after a mark: "in".
-    GATE(ClassBelow(3) && PendingIs("on") && CodesEnd("01"))
+    GATE(ClassBelow(3) && PendingIs("on") && TextIs(PreviousPendingWord, "with") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "on" && PreviousPendingWord == "with") &&
         RULE("8", Tr(-1) != " ")) {
       PreviousPendingWord = "in";
@@ -113,7 +114,7 @@ bool PerfectsDeferredWords() {
     }
     // 10: a genitive before a plural noun with a preposition: absorbed,
     // with "the".
-    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+    GATE(ClassBelow(3) && NumAbove(PluralFlag, 0) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PluralFlag > 0) &&
         RULE("10", G(-2) > 0 && PluralSubject == 0)) {
       SetCodeR(-2, "88");
@@ -126,6 +127,7 @@ bool PerfectsDeferredWords() {
   GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     // 11: a prepositional noun before a mark: absorbed.
+    GATE(TextIsNot(PreviousPendingWord, ""))
     if (Holds(PreviousPendingWord != "")) AbsorbBeforeMark(PARLENTO_SITE("11"), true);
     // 12: a genitive before a mark: absorbed.
     AbsorbBeforeMark(PARLENTO_SITE("12"), G(-2) > 0);
@@ -168,24 +170,26 @@ bool PerfectsDeferredWords() {
   if (GATED(ClassIs(5) && WordHolds("year"), "19", WordClass == 5 && Contains(Tr(0), "year"))) WordClass = 1;
   // 20: a participle clause after a noun, a verb and a noun.
   GATE(ClassAbove(2) && PreviousPendingWord.str().empty() && ClassHistory.str() == "010301")
-  if (GATED(ClassAbove(2), "20", PreviousPendingWord == "" && ClassHistory == "010301" && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && TextIs(PreviousPendingWord, "") && TextIs(ClassHistory, "010301"), "20", PreviousPendingWord == "" && ClassHistory == "010301" && WordClass > 2)) {
     if (ClauseBuilt()) return kLeave;
   }
   GATE(ClassBelow(3) && ClassHistory.str() == "0103") {
     // 21: "miehen rakentama talo" opening the sentence: a clause, with a
     // comma after it.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+    GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103") && PendingIs("")))
     if (Holds(ClassHistory == "0103" && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("21", TagsFrom(-4, "g1pp") && Right(Tr(-2), 3) == " by")) {
       BuildParticipleClause(WordDoneFlag);
+      GATE(SourceMisses(1) || NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0 && Sr(1) == " ")) {
         Sr(1) = ", ";
         Tr(0) = "the " + Tr(0);
       }
+      GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 22: "is ...ing" opening the sentence before a genitive: absorbed.
-    GATE(Misses(0) || ClassBelow(3))
+    GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103")))
     if (Holds(ClassHistory == "0103" && WordClass < 3 && G(0) > 0) &&
         RULE("22", TagsFrom(-4, "    ") && Left(Tr(-2), 3) == "is " && Right(Tr(-2), 3) == "ing")) {
       SetCodeR(-2, "88");
@@ -270,7 +274,7 @@ bool PerfectsDeferredWords() {
   }
   // 36: a prepositional noun before a mark: absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs(""))
-  GATE(ClassBelow(3) && PendingIs("") && CodesEnd("01"))
+  GATE(ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "")) {
     AbsorbBeforeMark(PARLENTO_SITE("36"), true);
   }

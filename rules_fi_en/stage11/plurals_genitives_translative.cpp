@@ -46,6 +46,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 2, 3: "is" after a plural noun: "are".
   GATE(WordBegins("is "))
+  GATE(Misses(0) || WordBegins("is "))
   if (Holds(TI > 2 && Left(Tr(0), 3) == "is ")) {
     for (PluralSlotRow& r : kPluralNounSlots) {
       if (core::Fire(r.site, Left(Tr(0), 3) == "is " && SFormNounIndex == TI - r.back)) {
@@ -54,6 +55,7 @@ bool PluralsGenitivesTranslative() {
     }
   }
   // 4: "were" with a pending "his": "their".
+  GATE(TextEnds(PendingWord, " his"))
   if (Holds(TI > 2 && Right(PendingWord, 4) == " his") && RULE("4", Left(Tr(-2), 5) == "were ")) {
     SubjectPossessive = "their";
     PendingWord = Replace(PendingWord, " his", " their");
@@ -79,7 +81,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 8: a plural genitive noun before a prepositional genitive phrase.
   GATE(ClassBelow(3) && CodesEnd("030101"))
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("030101")))
+  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("030101")))
   if (Holds(CodesEndWith("030101") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
       RULE("8", PluralSubject == 0 && TagsFrom(-4, "prg1"))) {
     Tr(-4) = Tr(-2) + " " + Tr(-4);
@@ -102,7 +104,7 @@ bool PluralsGenitivesTranslative() {
   }
   GATE(CodesEnd("01")) {
     // 11: "talon omistajaksi": "to be the owner of the house" (typed -ksi).
-    GATE(Misses(0) || CodesEnd("01"))
+    GATE(Misses(0) || (TextEnds(TypedSourceWord, "ksi") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && LCase(Left(Tr(0), 6)) == "to be " && Right(TypedSourceWord, 3) == "ksi") &&
         RULE("11", tagR(-2) == "g1")) {
       Tr(0) = Replace(Tr(0), "to be ", "");
@@ -119,7 +121,7 @@ bool PluralsGenitivesTranslative() {
       SetCodeR(-2, "88");
     }
     // 13: the same translative, read from the token.
-    GATE(Misses(0) || SourceMisses(0) || CodesEnd("01"))
+    GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordBegins("to be ")))
     if (Holds(CodesEndWith("01") && Left(Tr(0), 6) == "to be " && Right(Sr(0), 3) == "ksi") &&
         RULE("13", tagR(-2) == "g1")) {
       Tr(-2) = Tr(0) + " the " + Tr(-2);
@@ -142,7 +144,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 15: a perfect verb before a mark goes in front of the prepositional noun.
   GATE(ClassIs(3) && CodesEnd("01") && NumIs(Tense, 2) && PendingIs(""))
-  GATE(SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("01")))
+  GATE(SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "" && Sr(1) != " " &&
             PreviousPendingWord != "") &&
       RULE("15", tagR(-2) == "pr")) {
@@ -162,14 +164,14 @@ bool PluralsGenitivesTranslative() {
   }
   // 17: a singular genitive noun after a verb and a noun.
   GATE(CodesEnd("0301") && NumIs(PluralFlag, 0))
-  GATE(Misses(0) || CodesEnd("0301"))
+  GATE(Misses(0) || (NumIs(PluralFlag, 0) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && G(0) > 0 && PluralFlag == 0) && RULE("17", PluralSubject == 0)) {
     return FinishTagged("01", "g1");
   }
   // 18: "talossa kylässä": the same preposition from two endings; the first
   // noun is absorbed when the endings differ one letter before the end.
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs(""))
-  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+  GATE(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && PendingWord != "" &&
             PendingWord == PreviousPendingWord)) {
     Text a;

@@ -40,7 +40,7 @@ bool PrepositionalPerfects() {
   if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "1", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     Num p;
     Num q;
-    p = InStr(Tr(-2), " ");
+    p = InText(Tr(-2), " ");
     if (Holds(p > 0)) {
       q = InStr(PrepositionList, " " + LCase(Left(Tr(-2), p)));
     } else {
@@ -75,6 +75,7 @@ bool PrepositionalPerfects() {
   if (GATED(WordBegins("to have "), "5", Left(Tr(0), 8) == "to have ")) return FinishTagged("03", "pp");
   // 6: "... by" as a verb: a participle.
   if (GATED(ClassIs(3) && WordEnds(" by"), "6", Right(Tr(0), 3) == " by" && WordClass == 3)) {
+    GATE(NumAbove(Tense, 1))
     if (Holds(Tense > 1)) MakePastForm();
     return FinishTagged("03", "pp");
   }
@@ -184,11 +185,11 @@ bool PrepositionalPerfects() {
   if (GATED(CodesEnd("02"), "19", CodesEndWith("02"))) SetCodeR(-2, "01");
   GATE(ClassBelow(3) && PendingIs("")) {
     // 20: a participle clause opening the sentence.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "20", ClassHistory == "0103" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103") && PendingIs("")), "20", ClassHistory == "0103" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       if (ClauseBuilt()) return kLeave;
     }
     // 21: a participle clause after a noun, a verb and a noun.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010301")), "21", CodesEndWith("010301") && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIs(PreviousPendingWord, "") && CodesEnd("010301")), "21", CodesEndWith("010301") && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
                        PreviousPendingWord == "")) {
       if (ClauseBuilt()) return kLeave;
     }

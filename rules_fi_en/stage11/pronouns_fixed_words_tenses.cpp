@@ -92,7 +92,7 @@ bool PronounsFixedWordsTenses() {
   }
   // 17: a verb after "... be" or "... have": the perfect.
   GATE(ClassIs(3) && NumIs(PluralFlag, 0) && PendingIs("") && NumIs(Tense, 0))
-  GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
+  GATE(ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs(""))
   if (Holds(TI > 2 && WordClass == 3 && PluralFlag == 0 && PendingWord == "" && Tense == 0) &&
       RULE("17", Right(Tr(-2), 3) == " be" || Right(Tr(-2), 5) == " have")) {
     Tense = 2;
@@ -100,7 +100,7 @@ bool PronounsFixedWordsTenses() {
   // 18: "viidessä talossa" opening the sentence: the numeral phrase goes
   // before the first noun.
   GATE(ClassBelow(3) && ClassHistory.str() == "0105")
-  GATE(ClassBelow(3))
+  GATE(ClassBelow(3) && TextIs(ClassHistory, "0105"))
   if (Holds(ClassHistory == "0105" && WordClass < 3) && RULE("18", Mid(TargetTags, 1, 4) == "prNu")) {
     PluralFlag = 1;
     ApplySourceCapitalisation();
@@ -124,7 +124,7 @@ bool PronounsFixedWordsTenses() {
   }
   // 21: a prepositional noun before a mark and a noun: absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs(""))
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "" && G(0) == 0) &&
       RULE("21", Tr(-1) != " ")) {
     SetCodeR(-2, "88");
@@ -136,6 +136,7 @@ bool PronounsFixedWordsTenses() {
     return kLeave;
   }
   // 23: "as" before a prepositional noun: the noun loses its tag.
+  GATE(TextIs(PreviousPendingWord, "as"))
   if (Holds(TI > 2 && PreviousPendingWord == "as") && RULE("23", tagR(-2) == "pr")) SetTagR(-2, "  ");
   GATE(ClassIs(3))
   GATE(ClassIs(3))
@@ -169,7 +170,7 @@ bool PronounsFixedWordsTenses() {
   }
   // 32: a noun after a mark, both with prepositions: the first absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs(""))
-  GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+  GATE(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && PendingWord != "") &&
       RULE("32", Tr(-1) != " ")) {
     SetCodeR(-2, "88");

@@ -49,7 +49,7 @@ bool ToHaveProgressives() {
   }
   // 2: "to have been written" after its own word: "written", a genitive noun.
   GATE(CodesEnd("01") && WordBegins("to have "))
-  GATE(Misses(0) || CodesEnd("01"))
+  GATE(Misses(0) || (CodesEnd("01") && WordBegins("to have ")))
   if (Holds(CodesEndWith("01") && Left(Tr(0), 8) == "to have ") &&
       RULE("2", LCase(PreviousLookedUpForm) == LCase(Sr(-2)))) {
     Tr(0) = Replace(Tr(0), "to have been", "");
@@ -105,7 +105,7 @@ bool ToHaveProgressives() {
   }
   // 11: a plural genitive with nothing pending.
   GATE(ClassBelow(3) && PendingIs(""))
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("")))
   if (Holds(WordClass < 3 && PendingWord == "" && G(0) > 0 && PluralFlag > 0) && RULE("11", G(-2) == 0)) {
     ApplySourceCapitalisation();
     return FinishTagged("01", "g1");
@@ -132,18 +132,21 @@ bool ToHaveProgressives() {
   }
   // 15: "Isä puhuu": "Dad is speaking".
   GATE(NumIs(TI, 3) && ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && DeferredWord.str().empty())
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "15", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
+  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredWord, "")), "15", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
                      DeferredWord == "" && Tense == 0)) {
+    GATE(TextIsNot(SubjectPossessive, "her"))
     if (Holds(SubjectPossessive != "her")) SubjectPossessive = "his";
     if (Holds(LCase(Tr(-2)) == "people")) PluralSubject = 1;
     if (Holds(InStr("aa\xE4\xE4", Right(Sr(0), 2)) > 0)) PluralFlag = 1;
     if (Holds(EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3))) PluralFlag = 1;
+    GATE(NumAbove(PluralSubject, 0))
     if (Holds(PluralSubject > 0)) return Progressive("are ");
+    GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) return Progressive("is ");
   }
   // 16: "talon rakentamisen": a -misen noun after a genitive is a phrase.
   GATE(ClassBelow(3) && CodesEnd("01") && WordEnds("ing"))
-  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01") && WordEnds("ing")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && Right(Tr(0), 3) == "ing" && Right(Sr(0), 5) == "misen") &&
       RULE("16", tagR(-2) == "g1")) {
     WordClass = 81;
@@ -172,7 +175,7 @@ bool ToHaveProgressives() {
       SetCodeR(-2, "88");
     }
     // 20: a preposition after a noun whose pending word was none.
-    GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
+    GATE(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"))
     if (Holds(PreviousPendingWord != "" && CodesEndWith("01") && PendingWord != "" &&
               InList(PendingWord, PrepositionList) && WordClass < 3) &&
         RULE("20", !InList(PreviousPendingWord, PrepositionList))) {
@@ -190,13 +193,14 @@ bool ToHaveProgressives() {
     } else {
       article = "";
     }
+    GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) ApplySourceCapitalisation();
     Tr(0) = article + Tr(0);
     return AppendAndLeave("01");
   }
   // 22: a noun after a numeral is plural.
   GATE(ClassIs(1) && CodesEnd("05") && NumIs(PluralFlag, 0))
-  GATE(ClassIs(1) && CodesEnd("05"))
+  GATE(ClassIs(1) && NumIs(PluralFlag, 0) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass == 1 && PluralFlag == 0) && RULE("22", tagR(-2) == "Nu")) PluralFlag = 1;
   // 23: "talon edessä": "in front of the house".
   GATE(ClassIs(81) && CodesEnd("01"))

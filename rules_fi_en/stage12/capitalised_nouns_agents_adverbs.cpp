@@ -64,7 +64,7 @@ bool CapitalisedNounsAgentsAdverbs() {
   // 2: "Uusi Seelanti" in the middle: "New Zealand", the second word capitalised.
   if (GATED(ClassBelow(3), "2",
             TI > 2 && WordClass < 3 && BeginsWithCapital(TypedSourceWord) && Contains(Tr(0), " "))) {
-    n = InStr(Tr(0), " ");
+    n = InText(Tr(0), " ");
     CapitaliseSlotAt(TI, n + 1);
   }
   // 3: "nopeasti kasvava" before a noun: the -ly adverb is absorbed.
@@ -117,6 +117,7 @@ bool CapitalisedNounsAgentsAdverbs() {
     if (Holds(G(-2) > 0 && BeginsWithSmall(Sr(-2)))) {
       if (Holds(BeginsWithCapital(Sr(0)))) SetCodeR(-2, "88");
     }
+    GATE(Misses(-2) || TextIs(PreviousPendingWord, ""))
     if (Holds(PreviousPendingWord == "" && G(-2) == 0)) SetCodeR(-2, "88");
   }
   // 12: "he ..." for a female subject: "she ...".
@@ -228,7 +229,7 @@ bool CapitalisedNounsAgentsAdverbs() {
     SubjectPossessive = "their";
   }
   // 28: "... asti" after "from": no word of its own.
-  if (RULE("28", Sr(0) == "asti" && PreviousPendingWord == "from")) {
+  if (GATED(SourceMisses(0) || TextIs(PreviousPendingWord, "from"), "28", Sr(0) == "asti" && PreviousPendingWord == "from")) {
     TI = TI - 2;
     return kLeave;
   }

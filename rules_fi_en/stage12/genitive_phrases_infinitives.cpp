@@ -127,7 +127,8 @@ bool GenitivePhrasesInfinitives() {
   }
   // 19: "have ..." after a singular subject: "has ...". The previous class
   // is tested below 1, as the rule list has it: only after no word at all.
-  if (RULE("19", TI > 2 && PreviousWordClass < 1 && PluralSubject == 0)) {
+  if (GATED(NumBelow(PreviousWordClass, 1) && NumIs(PluralSubject, 0), "19", TI > 2 && PreviousWordClass < 1 && PluralSubject == 0)) {
+    GATE(Misses(0) || WordBegins("have "))
     if (Holds(Left(Tr(0), 5) == "have ")) Tr(0) = ReplaceWords(Tr(0), "have ", "has ");
   }
   // 20: "5 000": "5000" in one slot.
@@ -297,7 +298,7 @@ bool GenitivePhrasesInfinitives() {
     return AppendAndLeave("03");
   }
   // 48: a possessive already placed is taken out of the pending words.
-  p = InStr(PendingWord, " ");
+  p = InText(PendingWord, " ");
   if (GATED(ClassBelow(3) && CodesEnd("98"), "48", WordClass < 3 && p > 0 && CodesEndWith("98"))) {
     PendingWord = ReplaceWords(PendingWord, " " + Tr(-2), "");
   }

@@ -67,6 +67,7 @@ bool NamesPostpositionPhrases() {
   if (GATED(CodesEnd("01") && !PendingIs("") && (ClassBelow(3) || ClassIs(5)), "4",
             CodesEndWith("01") && n == 1 && PendingWord != "")) {
     if (Holds(BeginsWithCapital(Tr(-2)) && G(-2) > 0)) {
+      GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) MakeSForm();
       Tr(-2) = PendingWord + " " + Tr(-2) + "'s " + Tr(0);
       TI = TI - 2;
@@ -79,6 +80,7 @@ bool NamesPostpositionPhrases() {
   STEP("5");
   LookedUpForm = DictionaryHeadword;
   Sr(0) = TypedSourceWord;
+  GATE(TextIsNot(DeferredWord, "") && TextIsNot(DeferredVerb, ""))
   if (Holds(DeferredWord != "" && DeferredVerb != "")) DeferredVerb = "";
   // 6: a numeral tag one place right of its word is put back.
   if (GATED(ClassIs(5) && PendingIs(""), "6",
@@ -146,6 +148,7 @@ bool NamesPostpositionPhrases() {
   if (GATED(ClassIs(5) && CodesEnd("05"), "13", CodesEndWith("05") && WordClass == 5 && G(0) > 0)) {
     if (Holds(tagR(-2) == "g1")) {
       JoinBack();
+      GATE(TextEnds(LookedUpForm, "inen"))
       if (Holds(Right(LookedUpForm, 4) == "inen")) SetCodeR(0, "01");
       return kLeave;
     }
@@ -157,7 +160,7 @@ bool NamesPostpositionPhrases() {
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 2);
   }
   // 15: the held verb becomes the held word.
-  if (RULE("15", TI > 2 && DeferredVerb != "" && Len(DeferredWord) < 4)) {
+  if (GATED(TextIsNot(DeferredVerb, ""), "15", TI > 2 && DeferredVerb != "" && Len(DeferredWord) < 4)) {
     DeferredWord = DeferredVerb;
     DeferredVerb = "";
   }
@@ -198,6 +201,7 @@ bool NamesPostpositionPhrases() {
   // 23: a genitive after a noun and a verb, before a case-marked word.
   if (GATED(ClassBelow(3) && CodesEnd("0103"), "23",
             CodesEndWith("0103") && WordClass < 3 && G(0) > 0 && InList(Right(Sr(2), 3), CaseEndingList))) {
+    GATE(NumBelow(PreviousTense, 2))
     if (Holds(PreviousTense < 2)) {
       SetCodeR(-2, "88");
       ApplySourceCapitalisation();

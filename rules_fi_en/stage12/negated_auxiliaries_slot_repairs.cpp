@@ -52,7 +52,7 @@ bool NegatedAuxiliariesSlotRepairs() {
     return AppendAndLeave("98");
   }
   // 2: "his his book": the doubled possessive goes.
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   if (RULE("2", p > 0)) {
     if (Holds(CodesEndWith("98") && InList(Left(Tr(0), p - 1), kPossessives))) Tr(0) = Right(Tr(0), Len(Tr(0)) - p);
   }
@@ -74,6 +74,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   // 5: "be seen" after a singular noun: "is seen".
   if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordBegins("be ") && PendingIs("") && NumIs(Tense, 0)), "5",
             CodesEndWith("01") && WordClass == 3 && Left(Tr(0), 3) == "be " && PendingWord == "" && Tense == 0)) {
+    GATE(NumIs(PluralSubject, 0))
     if (Holds(PluralSubject == 0)) {
       Tr(0) = ReplaceWords(Tr(0), "be ", "is ");
       return AppendAndLeave("03");
@@ -126,7 +127,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   // 13: "does not" with a pending "is" before a past form: "is not done".
   if (GATED(ClassIs(3), "13", TI > 2 && WordClass == 3)) {
     Tr(-2) = Trim(Tr(-2));
-    GATE(Misses(-2) || PendingIs("is"))
+    GATE(Misses(-2) || (NumAbove(Tense, 1) && PendingIs("is")))
     if (Holds(Right(Tr(-2), 8) == "does not" && PendingWord == "is" && Tense > 1)) {
       PendingWord = "";
       return DoesNotBecomesIsNot(2);
@@ -139,7 +140,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   }
   // 15: the same two words back.
   if (GATED(ClassIs(3), "15", TI > 4 && WordClass == 3)) {
-    GATE(Misses(-4) || PendingIs("is"))
+    GATE(Misses(-4) || (NumAbove(Tense, 1) && PendingIs("is")))
     if (Holds(Right(Tr(-4), 8) == "does not" && PendingWord == "is" && Tense > 1)) {
       PendingWord = "";
       return DoesNotBecomesIsNot(4);
@@ -163,6 +164,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   }
   // 19: "talo vastaa": "answers".
   if (GATED(CodesEnd("01"), "19", CodesEndWith("01"))) {
+    GATE(SourceMisses(0) || (NumIs(PluralSubject, 0) && TextIs(PreviousPendingWord, "")))
     if (Holds(Sr(0) == "vastaa" && PluralSubject == 0 && PreviousPendingWord == "")) {
       Tr(0) = "answers";
       WordClass = 3;
@@ -193,6 +195,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   }
   // 23: "talo lisää": "increases", not "more".
   if (GATED(Misses(0) || (ClassIs(5) && WordIs("more")), "23", TI > 2 && WordClass == 5 && Tr(0) == "more")) {
+    GATE(SourceMisses(-2) || SourceMisses(0) || NumBelow(PreviousWordClass, 3))
     if (Holds(PreviousWordClass < 3 && LCase(Sr(-2)) == PreviousLookedUpForm && Sr(0) == "lis\xE4\xE4")) {
       Tr(0) = "increases";
       WordClass = 3;
@@ -265,17 +268,18 @@ bool NegatedAuxiliariesSlotRepairs() {
     return AppendAndLeave("05");
   }
   // 37: a held "ice": "remain".
-  if (RULE("37", DeferredWord == "ice")) DeferredWord = "remain";
+  if (GATED(TextIs(DeferredWord, "ice"), "37", DeferredWord == "ice")) DeferredWord = "remain";
   // 38: "ei voi": "cannot"; "ei pitäisi": "should not". The negation is
   // looked for as a whole code (a "97" before an "8..." code is none).
   p = FirstWholeCode("78");
-  if (RULE("38", p > 0 && InList(Tr(0), " can could would should must will have "))) {
+  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"can", "could", "would", "should", "must", "will", "have"})), "38", p > 0 && InList(Tr(0), " can could would should must will have "))) {
     GATE(Misses(0) || WordIs("can"))
     if (Holds(Tr(0) == "can" && p > 0)) {
       Tr(0) = "cannot";
       T(p) = "";
       SetCode(p, "88");
     }
+    GATE(Misses(0) || (WordHolds(" ") || WordIn({"could", "would", "should", "must", "will", "have"})))
     if (Holds(InList(Tr(0), " could would should must will have ") && p > 0)) {
       Tr(0) = Tr(0) + " not";
       T(p) = "";

@@ -50,6 +50,7 @@ bool NounPhraseMergesFirstWords() {
   // 6: "from the house, from old": two "from" phrases in one.
   if (GATED(ClassIs(5) && CodesEnd("05") && !PendingIs(""), "6",
             CodesEndWith("05") && PendingWord != "" && PreviousPendingWord != "" && WordClass == 5)) {
+    GATE(Misses(-2) || TextBegins(PendingWord, "from "))
     if (Holds(Left(Tr(-2), 5) == "from " && Left(PendingWord, 5) == "from ")) {
       Tr(-2) = RemoveWords(Tr(-2), "from ");
       {
@@ -86,6 +87,7 @@ bool NounPhraseMergesFirstWords() {
   if (GATED(ClassBelow(3) && CodesEnd("0103") && PendingIs(""), "10",
             CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 11: "... for" before "to ...": the "for" goes.

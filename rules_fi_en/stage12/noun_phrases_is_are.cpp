@@ -51,7 +51,7 @@ bool NounPhrasesIsAre() {
   // 2 to 4: a noun after a possessive, a prepositional noun or a genitive.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs("")) {
     // 2: "hänen talonsa": "the house of his".
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "2", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "2", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
       if (Holds(InList(PreviousPendingWord, " my your our their his her its "))) {
         ApplySourceCapitalisation();
         Tr(-2) = "the " + Tr(0) + " of " + Tr(-2);
@@ -61,7 +61,7 @@ bool NounPhrasesIsAre() {
       }
     }
     // 3: "in the house garden": the noun before the prepositional noun.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
       if (Holds(InList(PreviousPendingWord, PrepositionList) && tagR(-2) == "pr")) {
         ApplySourceCapitalisation();
         Tr(-2) = Tr(0) + " " + Tr(-2);
@@ -71,7 +71,7 @@ bool NounPhrasesIsAre() {
       }
     }
     // 4: "talon ovi": "door of the house"; "Matin talo": "house of Matti".
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "4", TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
+    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIs(PreviousPendingWord, "") && CodesEnd("01")), "4", TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                       PreviousPendingWord == "")) {
       if (Holds(BeginsWithCapital(Sr(-2)) || BeginsWithCapital(Sr(0))))
         join = " of ";
@@ -108,6 +108,7 @@ bool NounPhrasesIsAre() {
   if (GATED(ClassBelow(3) && CodesEnd("019503") && PendingIs(""),
             "7", ClassHistory == "019503" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     BuildParticipleClause(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 8: "päästä" after a noun: "allow".
@@ -189,7 +190,7 @@ bool NounPhrasesIsAre() {
   // 19: "no" is a negation.
   if (GATED(WordIs("no"), "19", Tr(0) == "no")) WordClass = 78;
   // 20: a held word goes after the noun before.
-  if (RULE("20", TI > 2 && PreviousWordClass < 3 && DeferredWord != "")) {
+  if (GATED(NumBelow(PreviousWordClass, 3) && TextIsNot(DeferredWord, ""), "20", TI > 2 && PreviousWordClass < 3 && DeferredWord != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;
     DeferredWord = "";
     DeferredVerb = "";
@@ -339,8 +340,9 @@ bool NounPhrasesIsAre() {
     }
   }
   // 45: a possessive with a held word: "do" agrees with "his/her/its".
-  if (RULE("45", InList(LCase(Tr(0)), " my your our their his her its ") && DeferredWord != "" &&
+  if (GATED(Misses(0) || (TextIsNot(DeferredWord, "") && TextIsNot(DeferredWord, "not")), "45", InList(LCase(Tr(0)), " my your our their his her its ") && DeferredWord != "" &&
                      DeferredWord != "not")) {
+    GATE(Misses(-2) || Misses(0) || (WordHolds(" ") || WordIn({"his", "her", "its"})))
     if (Holds(TI > 2 && InList(Tr(0), " his her its ") && LCase(Tr(-2)) == "do")) Tr(-2) = "does";
     return AppendAndLeave("98");
   }

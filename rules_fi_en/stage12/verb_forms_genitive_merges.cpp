@@ -70,6 +70,7 @@ bool VerbFormsGenitiveMerges() {
   if (GATED(ClassBelow(3) && CodesEnd("0103"), "8", CodesEndWith("0103") && WordClass < 3)) {
     if (Holds(TagsFrom(-4, "prpp"))) {
       BuildParticipleClause(WordDoneFlag);
+      GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
   }
@@ -96,12 +97,13 @@ bool VerbFormsGenitiveMerges() {
     return kLeave;
   }
   // 12: a held main verb becomes the deferred word.
-  if (RULE("12", DeferredVerb != "")) {
+  if (GATED(TextIsNot(DeferredVerb, ""), "12", DeferredVerb != "")) {
     DeferredWord = DeferredVerb;
     DeferredVerb = "";
   }
   // 13: "do" in a question with a deferred "be ...": "is".
   if (GATED(WordIs("do"), "13", Tr(0) == "do" && DeferredWord != "" && S(SourceTokenCount) == "?")) {
+    GATE(TextBegins(DeferredWord, "be "))
     if (Holds(Left(DeferredWord, 3) == "be ")) {
       Tr(0) = "is";
       DeferredWord = RemoveWords(DeferredWord, "be ");
@@ -115,7 +117,7 @@ bool VerbFormsGenitiveMerges() {
     Tr(0) = ReplaceWords(Tr(0), "has ", "have ");
   }
   // 16: a pending "... his" for a female subject: "... her".
-  if (RULE("16", Right(PendingWord, 4) == " his" && SubjectPossessive == "her")) {
+  if (GATED(TextEnds(PendingWord, " his") && TextIs(SubjectPossessive, "her"), "16", Right(PendingWord, 4) == " his" && SubjectPossessive == "her")) {
     PendingWord = ReplaceWords(PendingWord, " his", " her");
   }
   // 17: "have ..." after a singular noun: "has ...".
@@ -290,6 +292,7 @@ bool VerbFormsGenitiveMerges() {
             CodesEndWith("01") && WordClass == 3 && Tense == 3 && PendingWord == "" && G(0) == 0)) {
     MakePastForm();
     SetTagR(0, "pp");
+    GATE(TextIsNot(PreviousPendingWord, ""))
     if (Holds(PreviousPendingWord != "")) return AppendAndLeave("05");
     return AppendAndLeave("03");
   }

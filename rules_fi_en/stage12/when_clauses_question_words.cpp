@@ -67,7 +67,7 @@ bool WhenClausesQuestionWords() {
   // 5: "In the garden" inside a sentence: the preposition in small letters.
   // The first word is read only where there is a blank: a one-word target
   // ("Helsinki") has no first word to fail on, and keeps its capital.
-  p = InStr(Tr(0), " ");
+  p = InText(Tr(0), " ");
   if (RULE("5", p > 0 && (p > 0 ? InList(LCase(Left(Tr(0), p - 1)), PrepositionList) : Tri(false)))) {
     Tr(0) = LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
   }
@@ -98,6 +98,7 @@ bool WhenClausesQuestionWords() {
   // 9: a noun after "by ...ing": the -ing phrase is absorbed.
   if (GATED(ClassBelow(3) && CodesEnd("01") && PendingIs(""), "9",
             CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    GATE(Misses(-2) || TextIs(PreviousPendingWord, "by"))
     if (Holds(Right(Tr(-2), 3) == "ing" && PreviousPendingWord == "by")) SetCodeR(-2, "88");
   }
   // 10: a base-form verb after an absorbed word: "to ...".
@@ -121,8 +122,9 @@ bool WhenClausesQuestionWords() {
   // 13: "hänen talossaan": "in his house".
   if (GATED(ClassBelow(3) && !PendingIs(""), "13",
             PendingWord != "" && !CodesEndWith("88") && TI > 2 && WordClass < 3)) {
-    p = InStr(Tr(-2), " ");
+    p = InText(Tr(-2), " ");
     if (Holds(p > 0)) PreviousPendingWord = Left(Tr(-2), p - 1);
+    GATE(TextIsNot(PreviousPendingWord, ""))
     if (Holds(PreviousPendingWord != "" && InList(PreviousPendingWord, " my your our their his her its "))) {
       ApplySourceCapitalisation();
       Tr(-2) = PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0);
@@ -155,6 +157,7 @@ bool WhenClausesQuestionWords() {
   if (GATED(ClassIs(3) && CodesEnd("01") && PendingIs("") && NumIs(IngFormFlag, 0) && NumIs(PluralFlag, 0), "16",
             CodesEndWith("01") && PendingWord == "" && WordClass == 3 && G(0) == 0 && Tense < 2 && IngFormFlag == 0 &&
                 PluralFlag == 0)) {
+    GATE(NumAbove(Tense, 0))
     if (Holds(Tense > 0)) {
       MakePastForm();
       SetTagR(0, "pt");
@@ -188,10 +191,10 @@ bool WhenClausesQuestionWords() {
   if (GATED(WordHolds(" his "), "19", SubjectPossessive == "her" && Contains(Tr(0), " his "))) {
     Tr(0) = ReplaceWords(Tr(0), " his ", " her ");
   }
-  if (RULE("20", Right(PendingWord, 4) == " her" && SubjectPossessive == "his")) {
+  if (GATED(TextEnds(PendingWord, " her") && TextIs(SubjectPossessive, "his"), "20", Right(PendingWord, 4) == " her" && SubjectPossessive == "his")) {
     PendingWord = ReplaceWords(PendingWord, " her", " his");
   }
-  if (RULE("21", Right(PendingWord, 4) == " his" && SubjectPossessive == "her")) {
+  if (GATED(TextEnds(PendingWord, " his") && TextIs(SubjectPossessive, "her"), "21", Right(PendingWord, 4) == " his" && SubjectPossessive == "her")) {
     PendingWord = ReplaceWords(PendingWord, " his", " her");
   }
   // 22: "in ..." after "on ..." of an essive: a prepositional noun.
@@ -225,7 +228,7 @@ bool WhenClausesQuestionWords() {
     }
   }
   // 26: a pending "... its" agrees with the subject.
-  if (RULE("26", Right(PendingWord, 4) == " its" && SubjectPossessive != "its")) {
+  if (GATED(TextEnds(PendingWord, " its") && TextIsNot(SubjectPossessive, "its"), "26", Right(PendingWord, 4) == " its" && SubjectPossessive != "its")) {
     PendingWord = ReplaceWords(PendingWord, " its", " " + SubjectPossessive);
   }
   // 26a: "ei ole": "is not" takes over the negation's slot J. No rule of
@@ -288,6 +291,7 @@ bool WhenClausesQuestionWords() {
   // one blank here (the rule list's second blank let an empty slot match).
   if (GATED(ClassBelow(3) && PendingIs(""), "37", PendingWord == "" && G(0) == 0 && TI > 2 && WordClass < 3)) {
     if (Holds(InList(LCase(Tr(-2)), " what where when why how "))) {
+      GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) MakeSForm();
       if (Holds(BeginsWithCapital(Sr(0))))
         link = " ";

@@ -39,6 +39,7 @@ bool ArticlesHeldBack() {
   }
   // 4: "saapuvasta": "from the arriving" in front of the noun.
   if (GATED(Misses(0) || (WordIs("to the arriving") && TI.value() > 2), "4", Tr(0) == "to the arriving" && TI > 2)) {
+    GATE(TextIs(PreviousPendingWord, "from"))
     if (Holds(PreviousPendingWord == "from")) {
       Tr(-2) = Tr(0) + " " + Tr(-2);
       TI = TI - 2;
@@ -147,6 +148,7 @@ bool NumeralsAgents() {
   // 21: "... by" after a noun and before a comma: in front of the noun.
   if (GATED(Misses(0) || (SourceMisses(1) || (CodesEnd("01") && WordEnds(" by"))), "21",
             CodesEndWith("01") && EndsWith(Tr(0), " by") && Sr(1) != " ")) {
+    GATE(NumAbove(Tense, 0))
     if (Holds(Tense > 0)) MakePastForm();
     Tr(-2) = Tr(0) + Tr(-1) + Tr(-2);
     TI = TI - 2;

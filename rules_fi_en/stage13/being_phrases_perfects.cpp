@@ -21,6 +21,7 @@ WordPairRow kOpeningAuxiliaries[] = {
 // 2 to 4: the merge, then the word is finished with the flag set back.
 bool MergeAndReset() {
   MergeBeingParticiple(WordDoneFlag);
+  GATE(NumAbove(WordDoneFlag, 0))
   if (Holds(WordDoneFlag > 0)) {
     WordDoneFlag = 0;
     return kLeave;
@@ -33,6 +34,7 @@ bool BeingPhrasesJoins() {
   // 1: "talossa olevan miehen ...": the merge; the flag stays set.
   if (GATED(ClassAbove(2) && CodesEnd("018801"), "1", CodesEndWith("018801") && WordClass > 2)) {
     MergeBeingParticiple(WordDoneFlag);
+    GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   GATE(ClassBelow(3) && PendingIs("")) {
@@ -151,6 +153,7 @@ bool OpeningsGenitives() {
       MakeSForm();
       PluralFlag = 0;
     }
+    GATE(SourceMisses(1) || TextBegins(TargetTags, "pr"))
     if (Holds(Left(TargetTags, 2) == "pr" && Sr(1) != " ")) {
       Tr(-4) = Tr(-2) + Tr(-1) + Tr(0) + " " + Tr(-4);
       TI = 1;

@@ -71,7 +71,7 @@ bool FinishedAndFixed() {
   // 10: a ready phrase that opens with a preposition is a phrase word.
   GATE(ClassIs(9)) {
     Num p;
-    p = InStr(Tr(0), " ");
+    p = InText(Tr(0), " ");
     if (RULE("10", Right(H, 1) == "8" && p > 0 && WordClass == 9)) {
       if (Holds(InList(Left(Tr(0), p - 1), PrepositionList))) WordClass = 8;
     }
@@ -109,6 +109,7 @@ bool VerbPairsMerges() {
   if (GATED(SourceMisses(2) || SourceMisses(0) || (ClassIs(3) && CodesEnd("01")), "14",
             SI + 4 <= SourceTokenCount && CodesEndWith("01") && WordClass == 3 && Sr(0) == LookedUpForm &&
                 Sr(2) == "ja")) {
+    GATE(Misses(-2) || NumIs(PluralSubject, 0))
     if (Holds(tagR(-2) == "  " && PluralSubject == 0)) {
       PluralFlag = 1;
       MakeSForm();
@@ -116,6 +117,7 @@ bool VerbPairsMerges() {
       Num cut = 0;
       Text ending = "";
       LookUpWord(cut, ending);
+      GATE(NumAbove(WordHandled, 0))
       if (Holds(WordHandled > 0)) {
         PluralFlag = 1;
         MakeSForm();

@@ -57,12 +57,12 @@ bool ConjunctsModalsNouns() {
   }
   GATE(ClassBelow(3) && CodesEnd("01")) {
     // 6: a noun after a possessive's noun: that noun complete.
-    if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("01"), "6", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
+    if (GATED(ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"), "6", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
                       InList(PreviousPendingWord, " my your our their his her its ") && WordClass < 3)) {
       SetCodeR(-2, "88");
     }
     // 7: a noun before a postposition: the noun before it complete.
-    if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "7", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
+    if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "7", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
                       InList(Sr(2), PostpositionList) && WordClass < 3)) {
       SetCodeR(-2, "88");
     }
@@ -153,7 +153,7 @@ bool NumbersDegreePrepositions() {
   // 24: a ready phrase that opens with a pronoun: complete.
   GATE(ClassIs(9)) {
     Num p;
-    p = InStr(Tr(0), " ");
+    p = InText(Tr(0), " ");
     if (GATED(ClassIs(9), "24", p > 0 && WordClass == 9)) {
       if (Holds(Contains(" i you we they he she it ", " " + LCase(Left(Tr(0), p))))) return Finish("88");
     }

@@ -38,6 +38,7 @@ bool CopulaPhrasesYears() {
   // 3: "to be" after a genitive and a plural subject: complete.
   if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("to be ")), "3",
             CodesEndWith("01") && BeginsWith(Tr(0), "to be "))) {
+    GATE(Misses(-2) || NumAbove(PluralSubject, 0))
     if (Holds(G(-2) > 0 && PluralSubject > 0)) return Finish("88");
   }
   // 4: "have" after a singular noun: "has".
@@ -67,6 +68,7 @@ bool CopulaPhrasesYears() {
   // 8: "to be" from a genitive form after a preposition: complete.
   if (GATED(SourceMisses(0) || WordBegins("to be "), "8",
             TI > 2 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
+    GATE(TextIsNot(PreviousPendingWord, ""))
     if (Holds(PreviousPendingWord != "")) return Finish("88");
   }
   // 9: "joissa on": complete. At the sentence's first word there is no

@@ -57,7 +57,7 @@ bool DatesFixedPossession() {
           SourceMisses(1) || (ClassIs(9) && PreviousWordClass.value() > 2 && !NumIs(PreviousWordClass, 5)), "4",
           WordClass == 9 && PreviousWordClass > 2 && PreviousWordClass != 5 && Contains(Tr(0), " ") && Sr(1) != " ")) {
     Num p;
-    p = InStr(Tr(0), " ");
+    p = InText(Tr(0), " ");
     if (Holds(InList(LCase(Left(Tr(0), p - 1)), PrepositionList))) {
       if (Holds(BeginsWithCapital(Sr(0)))) CapitaliseSlotAt(TI, p + 1);
       return Finish("88");
@@ -105,6 +105,7 @@ bool DatesFixedPossession() {
     }
     if (Holds(verb != "")) {
       PendingWord = "";
+      GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) {
         ApplySourceCapitalisation();
         if (Holds(verb != "had")) verb = "have";

@@ -94,7 +94,7 @@ bool GenitivesParticiples() {
   GATE(ClassIs(9) && CodesEnd("01")) {
     if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("01")), "8", CodesEndWith("01") && WordClass == 9 && Contains(Tr(0), " "))) {
       Num p;
-      p = InStr(Tr(0), " ");
+      p = InText(Tr(0), " ");
       if (Holds(BeginsWithSmall(Sr(0)) && Contains(PrepositionList, " " + Left(Tr(0), p)) &&
                 InList(Right(Sr(-2), 3), " nsa ns\xE4 "))) {
         SetTagR(-2, "g1");
@@ -196,6 +196,7 @@ bool PossessiveJoinsClauses() {
     if (Holds(BeginsWith(Tr(-6), "as ") && Mid(TargetTags, TI - 6, 6) == "  pp  ")) {
       SetTagR(-6, "pr");
       BuildParticipleClause(WordDoneFlag);
+      GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
   }
@@ -273,6 +274,7 @@ bool QuestionsPerfects() {
   if (GATED(PendingIs("") && CodesEnd("03") && !DeferredWord.str().empty(), "29",
             CodesEndWith("03") && DeferredWord != "" && PendingWord == "")) {
     if (Holds(InList(LCase(Tr(-2)), " do does did "))) {
+      GATE(Misses(-2) || NumIs(PluralFlag, 0))
       if (Holds(PluralFlag == 0 && LCase(Tr(-2)) == "do")) Tr(-2) = "does";
       ApplySourceCapitalisation();
       Text joiner;

@@ -13,6 +13,7 @@ void JoinNextConjunct() {
   Num cut = 0;
   Text ending = "";
   LookUpWord(cut, ending);
+  GATE(NumIs(WordHandled, 0))
   if (Holds(WordHandled == 0)) AnalyseInflectedFinnishWord();
   if (!Holds(WordHandled > 0)) return;
   if (Holds(Contains(T(TI), " ") && WordClass == 9)) StripArticleAndToBe();

@@ -29,8 +29,8 @@ ReflexiveRow kReflexives[] = {
 bool PastFormsWords() {
   GATE(ClassIs(3)) {
     // 1: "on syönyt": "has eaten" ("are eaten" after a plural subject).
-    if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "1", WordClass == 3 && Tense == 2 && PendingWord != "" && DeferredWord == "")) {
-      GATE(PendingIs("is"))
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs("") && TextIs(DeferredWord, ""), "1", WordClass == 3 && Tense == 2 && PendingWord != "" && DeferredWord == "")) {
+      GATE(NumAbove(PluralSubject, 0) && PendingIs("is"))
       if (Holds(PendingWord == "is" && PluralSubject > 0)) PendingWord = "are";
       if (Holds(InList(PendingWord, " is are am "))) {
         MakePastForm();
@@ -78,7 +78,7 @@ bool PastFormsWords() {
       Tense = 0;
     }
     // 10: a plural participle is an attribute.
-    if (GATED(ClassIs(3) && NumIs(Tense, 3), "10", WordClass == 3 && Tense == 3 && PluralFlag > 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 3) && NumAbove(PluralFlag, 0), "10", WordClass == 3 && Tense == 3 && PluralFlag > 0)) {
       MakePastForm();
       WordClass = 5;
       Tense = 0;

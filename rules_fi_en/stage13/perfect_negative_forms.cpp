@@ -36,11 +36,13 @@ bool PerfectNegativeWords() {
     }
     // 3: "ei poika laula": "the boy does not sing".
     if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("7801"), "3", CodesEndWith("7801") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+      GATE(Misses(-2) || NumIs(PluralSubject, 0))
       if (Holds(tagR(-2) == "  " && PluralSubject == 0)) {
         Tr(-2) = Tr(-2) + " does not";
         Tr(-4) = "";
         SetCodeR(-4, "88");
       }
+      GATE(Misses(-2) || NumAbove(PluralSubject, 0))
       if (Holds(tagR(-2) == "  " && PluralSubject > 0)) {
         Tr(-2) = Tr(-2) + " do not";
         Tr(-4) = "";
@@ -94,6 +96,7 @@ bool GenitiveMergesYears() {
   // 10: "Matin talot": the genitive and its plural noun in one slot.
   if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && PluralFlag.value() > 0 && CodesEnd("01")), "10",
             CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && PluralFlag > 0)) {
+    GATE(Misses(-2) || NumIs(PluralSubject, 0))
     if (Holds(tagR(-2) == "g1" && PluralSubject == 0)) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -178,7 +181,7 @@ bool OpeningsPossessives() {
   // 19: "Talossa" as "in the house" opening the sentence.
   GATE(NumIs(TI, 1) && ClassIs(9)) {
     Num p;
-    p = InStr(Tr(0), " ");
+    p = InText(Tr(0), " ");
     if (GATED(ClassIs(9), "19", TI == 1 && WordClass == 9 && p > 0)) {
       if (Holds(Contains(PrepositionList, " " + Left(Tr(0), p)))) {
         ClassHistory = "01";
@@ -221,7 +224,7 @@ bool OpeningsPossessives() {
   // 24: "his ..." as a phrase: the subject's possessive.
   GATE(ClassAbove(5)) {
     Num p;
-    p = InStr(Tr(0), " ");
+    p = InText(Tr(0), " ");
     if (GATED(ClassAbove(5), "24", p > 0 && WordClass > 5)) {
       if (Holds(Contains(kPossessives, " " + Left(Tr(0), p)))) {
         SubjectPossessive = Left(Tr(0), p - 1);
@@ -232,6 +235,7 @@ bool OpeningsPossessives() {
   // 25: the sentence's first noun: "In the house ...", "The dog ...".
   if (GATED(Misses(0) || SourceMisses(0) || (NumIs(TI, 1) && ClassBelow(3)), "25",
             TI == 1 && WordClass < 3 && LCase(Tr(0)) != LCase(Sr(0)))) {
+    GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
     if (Holds(G(0) > 0)) MidSet(TargetTags, 1, 2, "g1");
     Text s;

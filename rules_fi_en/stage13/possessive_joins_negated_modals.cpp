@@ -47,6 +47,7 @@ bool JoinsPossessivesNumerals() {
       TI = TI - 2;
       SetCodeR(0, "01");
       SetTagR(0, "ns");
+      GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) ApplySourceCapitalisation();
       return kLeave;
     }
@@ -178,6 +179,7 @@ bool NegationBe() {
   // 19: a verb after a plural noun: finished as it is.
   if (GATED(ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && CodesEnd("01"), "19",
             CodesEndWith("01") && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
+    GATE(NumAbove(PluralSubject, 0))
     if (Holds(PluralSubject > 0)) return Finish("03");
   }
   // 20: an adjective after an untagged adjective: one slot.

@@ -74,7 +74,7 @@ bool QuestionsPronouns() {
   // 8: "on tehnyt": the sentence's first "is" before a perfect is "has".
   GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs("")) {
     Num p;
-    p = InStr(ClassHistory, "95");
+    p = InText(ClassHistory, "95");
     if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs(""), "8", p > 0 && WordClass == 3 && Tense == 2 && PendingWord == "")) {
       if (Holds(T(p) == "is")) T(p) = "has";
       if (Holds(T(p) == "are")) T(p) = "have";
@@ -106,6 +106,7 @@ bool GenderNumbers() {
   // 13: "nainen": the subject's possessive is "her" ("their" for many).
   if (GATED(WordEnds("woman"), "13", Right(Tr(0), 5) == "woman")) {
     SubjectPossessive = "her";
+    GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) SubjectPossessive = "their";
   }
   // 14 and 15: "he " for a female or a plural subject. Only a "he " that

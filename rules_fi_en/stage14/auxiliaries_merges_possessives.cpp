@@ -67,6 +67,7 @@ bool AuxiliariesAndGenitives() {
   if (GATED(CodesEnd("01") && ClassBelow(3), "7", CodesEndWith("01") && WordClass < 3 && EndsWith(Sr(0), "misen"))) {
     if (RULE("7a", tagR(-2) == "g1")) {
       StageText = "'";
+      GATE(NumIs(PluralSubject, 0))
       if (Holds(PluralSubject == 0)) StageText = "'s";
       Tr(-2) = Tr(-2) + StageText + " " + Tr(0);
       TI = TI - 2;
@@ -77,8 +78,8 @@ bool AuxiliariesAndGenitives() {
   if (GATED(SourceMisses(1) || ClassBelow(3), "8", WordClass < 3 && LCase(Sr(0)) == LookedUpForm && Sr(1) == " -")) {
     CurrentWord = LCase(Sr(2));
     LookUpPlain();
-    if (RULE("8a", WordHandled == 0)) AnalyseInflectedFinnishWord();
-    if (RULE("8b", WordHandled > 0)) {
+    if (GATED(NumIs(WordHandled, 0), "8a", WordHandled == 0)) AnalyseInflectedFinnishWord();
+    if (GATED(NumAbove(WordHandled, 0), "8b", WordHandled > 0)) {
       ApplySourceCapitalisation();
       Tr(-1) = Tr(-1) + " " + Tr(0);
       TI = TI - 1;
@@ -241,6 +242,7 @@ bool NamesGlossesPronouns() {
   // 30: a held-back word is placed after the word before a comma or the
   // sentence end.
   if (GATED(SourceMisses(1) || !DeferredWord.str().empty(), "30", Sr(1) != " " && DeferredWord != "")) {
+    GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) ApplySourceCapitalisation();
     Tr(0) = Tr(0) + " " + DeferredWord;
     AppendCode("88");
@@ -283,7 +285,7 @@ bool VerbalNounsAndPerfects() {
       SetTagR(-2, "Co");
       if (GATED(ClassBelow(3), "34d", WordClass < 3)) {
         BuildParticipleClause(WordDoneFlag);
-        if (RULE("34e", WordDoneFlag > 0)) return kLeave;
+        if (GATED(NumAbove(WordDoneFlag, 0), "34e", WordDoneFlag > 0)) return kLeave;
       }
       GATE(ClassBelow(3))
       if (Holds(WordClass < 3)) return AppendAndLeave("01");
@@ -314,7 +316,7 @@ bool VerbalNounsAndPerfects() {
   if (RULE("38", ClassHistory == "0103" || ClassHistory == "010305")) {
     if (GATED(Misses(-2) || Misses(0) || (ClassBelow(3) && PendingIs("")), "38a", tagR(-2) != "Nu" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
       BuildParticipleClause(WordDoneFlag);
-      if (RULE("38b", WordDoneFlag > 0)) return kLeave;
+      if (GATED(NumAbove(WordDoneFlag, 0), "38b", WordDoneFlag > 0)) return kLeave;
     }
   }
   if (WordBegins("to be ")) {

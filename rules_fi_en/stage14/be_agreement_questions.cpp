@@ -171,14 +171,15 @@ bool InfinitivesAndParticiples() {
   if (GATED(CodesEnd("0103") && ClassBelow(3) && PendingIs(""), "20",
             CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     BuildParticipleClause(WordDoneFlag);
-    if (RULE("20a", WordDoneFlag > 0)) return kLeave;
+    if (GATED(NumAbove(WordDoneFlag, 0), "20a", WordDoneFlag > 0)) return kLeave;
   }
   // 21: the same after an adjective, or else the noun joins the adjective.
   if (GATED(CodesEnd("010305") && ClassBelow(3) && PendingIs(""), "21",
             CodesEndWith("010305") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     BuildParticipleClause(WordDoneFlag);
-    if (RULE("21a", WordDoneFlag > 0)) return kLeave;
+    if (GATED(NumAbove(WordDoneFlag, 0), "21a", WordDoneFlag > 0)) return kLeave;
     JoinBack();
+    GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
     SetCodeR(0, "01");
     return kLeave;
@@ -187,6 +188,7 @@ bool InfinitivesAndParticiples() {
   if (GATED(CodesEnd("05") && PendingIs("") && ClassBelow(3), "22",
             CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
     if (RULE("22a", tagR(-2) == "  ")) {
+      GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) MakeSForm();
       JoinBack();
       SetCodeR(0, "01");
@@ -223,8 +225,8 @@ bool InfinitivesAndParticiples() {
             CodesEndWith("0103") && Sr(1) == " " && Tr(0) == "finnish")) {
     CurrentWord = LCase(Sr(2));
     LookUpPlain();
-    if (GATED(ClassAbove(2), "29a", WordHandled > 0 && WordClass > 2)) WordClass = 2;
-    if (RULE("29b", WordHandled > 0)) TI = TI - 1;
+    if (GATED(NumAbove(WordHandled, 0) && ClassAbove(2), "29a", WordHandled > 0 && WordClass > 2)) WordClass = 2;
+    if (GATED(NumAbove(WordHandled, 0), "29b", WordHandled > 0)) TI = TI - 1;
   }
   return kGoOn;
 }
@@ -234,8 +236,8 @@ bool QuestionsAndNumbers() {
   if (GATED(PendingIs("") && !DeferredWord.str().empty() && NumIs(TI, 3) && ClassBelow(3), "30",
             PendingWord == "" && S(SourceTokenCount) == "?" && DeferredWord != "" && TI == 3 && WordClass < 3 &&
                 G(0) == 0)) {
-    if (RULE("30a", Tr(-2) == "do" && PluralFlag == 0)) Tr(-2) = "does";
-    if (RULE("30b", Tr(-2) == "does" && PluralFlag > 0)) Tr(-2) = "do";
+    if (GATED(Misses(-2) || NumIs(PluralFlag, 0), "30a", Tr(-2) == "do" && PluralFlag == 0)) Tr(-2) = "does";
+    if (GATED(Misses(-2) || NumAbove(PluralFlag, 0), "30b", Tr(-2) == "does" && PluralFlag > 0)) Tr(-2) = "do";
     ApplySourceCapitalisation();
     Tr(0) = "the " + Tr(0) + " " + DeferredWord;
     DeferredWord = "";
@@ -256,6 +258,7 @@ bool QuestionsAndNumbers() {
   if (GATED(ClassBelow(3), "33", TI > 6 && WordClass < 3 && G(0) > 0)) {
     if (RULE("33a", TagsFrom(-6, "ptprpr") && Left(Tr(-2), 8) == "to have ")) {
       StageText = "which has ";
+      GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) StageText = "which have ";
       if (RULE("33b", Left(Tr(-4), 2) == "a ")) Tr(-4) = Right(Tr(-4), Len(Tr(-4)) - 2);
       ApplySourceCapitalisation();

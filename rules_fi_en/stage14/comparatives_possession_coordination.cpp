@@ -18,8 +18,10 @@ Num& SI = SourceIndex;
 // noun, " have" after; "88".
 bool HaveQuestion(const char* lead) {
   Tr(-2) = "does";
+  GATE(NumAbove(PluralFlag, 0))
   if (Holds(PluralFlag > 0)) Tr(-2) = "do";
   Tr(0) = Replace(Tr(0), lead, "");
+  GATE(NumAbove(PluralFlag, 0))
   if (Holds(PluralFlag > 0)) MakeSForm();
   if (Holds(!Contains(Tr(0), " "))) Tr(0) = "the " + Tr(0);
   Tr(0) = Tr(0) + " have";
@@ -30,7 +32,7 @@ bool HaveQuestion(const char* lead) {
 // "even more".
 bool ComparativesAndHaveQuestions() {
   if (CodesEnd("05") && ClassIs(5)) {
-    if (GATED(ClassIs(5) && CodesEnd("05"), "1", CodesEndWith("05") && WordClass == 5 && EndsWith(LookedUpForm, "mpi"))) {
+    if (GATED(ClassIs(5) && TextEnds(LookedUpForm, "mpi") && CodesEnd("05"), "1", CodesEndWith("05") && WordClass == 5 && EndsWith(LookedUpForm, "mpi"))) {
       if (RULE("1a", Tr(-2) == "former" || Tr(-2) == "the former")) Tr(-2) = "even more";
     }
     if (GATED(SourceMisses(0) || (ClassIs(5) && CodesEnd("05")), "2", CodesEndWith("05") && WordClass == 5 && EndsWith(Sr(0), "mmin"))) {
@@ -51,11 +53,11 @@ bool ComparativesAndHaveQuestions() {
       RULE("4", Tr(0) == "much" && EndsWith(Sr(4), "mpi"))) {
     CurrentWord = Sr(4);
     LookUpPlain();
-    if (GATED(!ClassIs(5), "4a", WordHandled > 0 && WordClass != 5)) {
+    if (GATED(NumAbove(WordHandled, 0) && !ClassIs(5), "4a", WordHandled > 0 && WordClass != 5)) {
       TI = TI - 1;
       WordHandled = 0;
     }
-    if (RULE("4b", WordHandled > 0)) {
+    if (GATED(NumAbove(WordHandled, 0), "4b", WordHandled > 0)) {
       Tr(-1) = Tr(-1) + " " + Tr(0) + " than";
       TI = TI - 1;
       Sr(4) = Sr(2);
@@ -94,11 +96,13 @@ bool EarlyFinishing() {
   if (Val(StageText).value() > 5 && PendingWord.str().empty()) {
     // 10: a noun after a function word: "ja talo".
     if (GATED(ClassIs(1), "10", Val(StageText) > 5 && WordClass == 1 && G(0) == 0 && PendingWord == "")) {
+      GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) return CapitaliseAndFinish("01");
       return AppendAndLeave("01");
     }
     // 11: the same with a genitive: tagged "g1".
     if (GATED(ClassIs(1), "11", Val(StageText) > 5 && WordClass == 1 && G(0) > 0 && PendingWord == "")) {
+      GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) ApplySourceCapitalisation();
       return FinishTagged("01", "g1");
     }
@@ -119,6 +123,7 @@ bool EarlyFinishing() {
 // " has" for one owner, " have" for several.
 void SetHaveForNumber() {
   StageText = " have";
+  GATE(NumIs(PluralFlag, 0))
   if (Holds(PluralFlag == 0)) StageText = " has";
 }
 
@@ -259,7 +264,7 @@ bool MergesAndNames() {
   // 33: a verb after a noun in -uus or -yys finishes at once.
   if (GATED(CodesEnd("01") && ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "33",
             CodesEndWith("01") && WordClass == 3 && Tense == 0 && Sr(0) == TypedSourceWord && PendingWord == "")) {
-    if (RULE("33a", InList(Right(PreviousLookedUpForm, 3), " uus yys ") && DeferredWord == ""))
+    if (GATED(TextIs(DeferredWord, ""), "33a", InList(Right(PreviousLookedUpForm, 3), " uus yys ") && DeferredWord == ""))
       return AppendAndLeave("03");
   }
   return kGoOn;
@@ -357,6 +362,7 @@ bool TitlesAuxiliariesProgressive() {
       IngFormFlag = 1;
       MakeIngForm();
       StageText = "is";
+      GATE(NumAbove(PluralSubject, 0))
       if (Holds(PluralSubject > 0)) StageText = "are";
       Tr(0) = StageText + " " + Tr(0);
       return AppendAndLeave("03");

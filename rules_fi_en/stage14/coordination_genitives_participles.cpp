@@ -32,6 +32,7 @@ PerfectNegationRow kPerfectNegations[] = {
 // without its blank when `blank` is false).
 void SetGenitiveMark(bool blank) {
   StageText = blank ? "'s " : "'s";
+  GATE(NumAbove(PluralSubject, 0))
   if (Holds(PluralSubject > 0)) StageText = blank ? "' " : "'";
 }
 
@@ -61,7 +62,7 @@ bool SubjectsAndPerfects() {
   // 5: a capitalised noun with a preposition after the first word.
   if (GATED(ClassHistory.str() == "01" && ClassBelow(3) && !PendingIs(""), "5",
             ClassHistory == "01" && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0)))) {
-    if (RULE("5a", LCase(Tr(-2)) != LCase(Sr(-2)) && G(-2) == 0 && PluralSubject == 0)) ClassHistory = "88";
+    if (GATED(Misses(-2) || SourceMisses(-2) || NumIs(PluralSubject, 0), "5a", LCase(Tr(-2)) != LCase(Sr(-2)) && G(-2) == 0 && PluralSubject == 0)) ClassHistory = "88";
   }
   // 6: "talon rakentamiseksi": "for building the house".
   if (GATED(CodesEnd("01"), "6", Right(Sr(0), 7) == "miseksi" && CodesEndWith("01"))) {
@@ -225,7 +226,7 @@ bool CoordinationAndGenitives() {
             CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("23a", TagsFrom(-4, "prpp"))) {
       BuildParticipleClause(WordDoneFlag);
-      if (RULE("23b", WordDoneFlag > 0)) return kLeave;
+      if (GATED(NumAbove(WordDoneFlag, 0), "23b", WordDoneFlag > 0)) return kLeave;
     }
   }
   // 24: "tehneitä": a plural adjective.

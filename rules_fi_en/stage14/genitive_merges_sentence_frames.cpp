@@ -87,6 +87,7 @@ bool TitlesAndGenitives() {
   // 7: "Pekan uusi": "Pekka's new".
   if (GATED(CodesEnd("8801") && ClassIs(5), "7", CodesEndWith("8801") && WordClass == 5)) {
     StageText = "'s";
+    GATE(NumAbove(PluralSubject, 0))
     if (Holds(PluralSubject > 0)) StageText = "'";
     if (RULE("7a", BeginsWithCapital(Tr(-2)) && tagR(-2) == "g1" && Tr(-1) == " ")) {
       Tr(-2) = Tr(-2) + StageText + " " + Tr(0);
@@ -207,6 +208,7 @@ bool WordChoicesAndPerfects() {
             InList(Right(Sr(0), 5), " massa m\xE4ss\xE4 ") && IngFormFlag > 0 && WordClass == 3 && CodesEndWith("01"))) {
     MakeIngForm();
     StageText = "are ";
+    GATE(NumIs(PluralSubject, 0))
     if (Holds(PluralSubject == 0)) StageText = "is ";
     if (RULE("27a", InList(LCase(Tr(-2)), " women "))) StageText = "are ";
     Tr(0) = StageText + Tr(0);
@@ -221,10 +223,10 @@ bool WordChoicesAndPerfects() {
   // 29: a prepositional phrase: the prepositional noun finisher.
   if (GATED(ClassIs(9) && WordHolds(" ") && !WordBegins("to be "), "29",
             Contains(Tr(0), " ") && Left(Tr(0), 6) != "to be " && WordClass == 9)) {
-    StageValue = InStr(Tr(0), " ");
+    StageValue = InText(Tr(0), " ");
     if (RULE("29a", Contains(PrepositionList, " " + Left(Tr(0), StageValue)) || Left(Tr(0), 5) == "with "))
       FinishPrepositionalNoun(WordDoneFlag);
-    if (RULE("29b", WordDoneFlag > 0)) return kLeave;
+    if (GATED(NumAbove(WordDoneFlag, 0), "29b", WordDoneFlag > 0)) return kLeave;
   }
   // 30: "can be" is an auxiliary.
   if (GATED(WordIs("can be") && PendingIs(""), "30", Tr(0) == "can be" && PendingWord == "")) WordClass = 95;
@@ -344,7 +346,7 @@ bool MergesAndGenitivePhrases() {
   // 50: two nouns before the word: the genitive phrase merge.
   if (GATED(CodesEnd("0101"), "50", CodesEndWith("0101"))) {
     MergeGenitivePhrase(WordDoneFlag);
-    if (RULE("50a", WordDoneFlag > 0)) return kLeave;
+    if (GATED(NumAbove(WordDoneFlag, 0), "50a", WordDoneFlag > 0)) return kLeave;
   }
   // 51 and 52: " be" and " am" before a perfect: " have".
   if (Is(Tense, 2) && Is(WordClass, 3)) {

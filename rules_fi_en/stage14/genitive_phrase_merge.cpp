@@ -21,6 +21,7 @@ void MergeGenitivePhrase(Num& done) {
   // becomes a relative clause after the current noun.
   if (GATED(Misses(-2) || Misses(0) || CodesEnd("030101"), "A", CodesEndWith("030101") && G(0) > 0 && Left(Tr(-2), 8) == "to have ")) {
     relative = "which has";
+    GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) {
       ApplySourceCapitalisation();
       relative = "which have";
@@ -61,7 +62,9 @@ void MergeGenitivePhrase(Num& done) {
   article = "the ";
   if (Holds(BeginsWithCapital(Tr(0)))) article = "";
   ending = "' ";
+  GATE(NumIs(PluralSubject, 0))
   if (Holds(PluralSubject == 0)) ending = "'s ";
+  GATE(NumAbove(PluralFlag, 0))
   if (Holds(PluralFlag > 0)) MakeSForm();
   Tr(-2) = PendingWord + " " + article + Tr(-2) + ending + Tr(0);
   TI = TI - 2;

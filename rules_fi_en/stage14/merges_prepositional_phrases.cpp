@@ -66,7 +66,7 @@ bool PossessivesAndConjunctions() {
             CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("6a", TagsFrom(-4, "g1pp") && EndsWith(Sr(-2), "t"))) {
       BuildParticipleClause(WordDoneFlag);
-      if (RULE("6b", WordDoneFlag > 0)) return kLeave;
+      if (GATED(NumAbove(WordDoneFlag, 0), "6b", WordDoneFlag > 0)) return kLeave;
     }
   }
   // 7: "iso ja kaunis": "big and beautiful" in one slot, the driver going
@@ -77,11 +77,11 @@ bool PossessivesAndConjunctions() {
     if (Holds(Sr(2) == "ja")) StageText = " and ";
     CurrentWord = LCase(Sr(4));
     LookUpPlain();
-    if (GATED(!ClassIs(5), "7a", WordHandled > 0 && WordClass != 5)) {
+    if (GATED(NumAbove(WordHandled, 0) && !ClassIs(5), "7a", WordHandled > 0 && WordClass != 5)) {
       WordHandled = 0;
       TI = TI - 1;
     }
-    if (RULE("7b", WordHandled > 0)) {
+    if (GATED(NumAbove(WordHandled, 0), "7b", WordHandled > 0)) {
       Tr(-1) = Tr(-1) + StageText + Tr(0);
       TI = TI - 1;
       AppendCode("05");
@@ -97,7 +97,7 @@ bool PrepositionalPhrases() {
   STEP("8");
   StageText = "";
   STEP("9");
-  StageValue = InStr(Tr(0), " ");
+  StageValue = InText(Tr(0), " ");
   if (StageValue.value() > 0 && RULE("10", StageValue > 0)) {
     if (GATED(Misses(0) || WordBegins("with "), "10a", BeginsWith(Tr(0), "with "))) StageText = Left(Tr(0), StageValue - 1);
     if (RULE("10b", Contains(PrepositionList, " " + Left(Tr(0), StageValue)))) StageText = Left(Tr(0), StageValue - 1);
@@ -117,7 +117,7 @@ bool PrepositionalPhrases() {
       }
     }
     FinishPrepositionalNoun(WordDoneFlag);
-    if (RULE("11f", WordDoneFlag > 0)) return kLeave;
+    if (GATED(NumAbove(WordDoneFlag, 0), "11f", WordDoneFlag > 0)) return kLeave;
   }
   // 12: a verb phrase after an absorbed word: "to" before it.
   if (GATED(CodesEnd("88") && ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && WordHolds(" "), "12",
@@ -218,7 +218,7 @@ bool GlossesAndGenitiveFlags() {
     }
   }
   // 24 and 25: a genitive is a noun.
-  if (RULE("24", G(0) > 0 && EndsWith(TypedSourceWord, "jenkin"))) {
+  if (GATED(Misses(0) || TextEnds(TypedSourceWord, "jenkin"), "24", G(0) > 0 && EndsWith(TypedSourceWord, "jenkin"))) {
     G(0) = 1;
     WordClass = 5;
   }
@@ -262,7 +262,7 @@ bool GlossesAndGenitiveFlags() {
   // its first word.
   if (GATED(ClassIs(3) && PendingIs("") && WordHolds(" "), "34",
             WordClass == 3 && PluralFlag > 0 && Contains(Tr(0), " ") && PendingWord == "")) {
-    StageValue = InStr(Tr(0), " ");
+    StageValue = InText(Tr(0), " ");
     StageText = Right(Tr(0), Len(Tr(0)) - StageValue);
     Tr(0) = Left(Tr(0), StageValue - 1);
     MakeSForm();

@@ -96,6 +96,7 @@ bool NumbersAndWordChoices() {
   // and the history begins "01".
   if (GATED(SourceMisses(2) || (NumIs(TI, 1) && ClassBelow(3) && PendingIs("")), "13",
             TI == 1 && WordClass < 3 && PendingWord == "" && BeginsWithSmall(Sr(2)))) {
+    GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
     if (Holds(G(0) > 0)) SetTagR(0, "g1");
     SetFirstLetter(Tr(0), true);
@@ -138,7 +139,7 @@ bool NumbersAndWordChoices() {
 bool PhrasesAndEarlyFinishing() {
   // 19: the first blank of the slot, for rules 21 and 22.
   STEP("19");
-  StageValue = InStr(Tr(0), " ");
+  StageValue = InText(Tr(0), " ");
   // 20: a noun with a preposition after a capitalised genitive joins it.
   if (GATED(CodesEnd("01") && !PendingIs("") && ClassBelow(3), "20",
             CodesEndWith("01") && PendingWord != "" && WordClass < 3)) {
@@ -156,7 +157,7 @@ bool PhrasesAndEarlyFinishing() {
       if (RULE("21a", G(-2) > 0 && Contains(PrepositionList, " " + Left(Tr(0), StageValue)))) {
         StageValue = 0;
         FinishPrepositionalNoun(WordDoneFlag);
-        if (RULE("21b", WordDoneFlag > 0)) return kLeave;
+        if (GATED(NumAbove(WordDoneFlag, 0), "21b", WordDoneFlag > 0)) return kLeave;
       }
     }
     // 22: a complete phrase at the end of the sentence: "09".
@@ -169,7 +170,7 @@ bool PhrasesAndEarlyFinishing() {
     DeferredVerb = "";
   // 24 and 25: "he is" in one slot: "88".
   STEP("24");
-  StageValue3 = InStr(Tr(0), " ");
+  StageValue3 = InText(Tr(0), " ");
   if (StageValue3.value() > 0 && RULE("25", StageValue3 > 0)) {
     if (RULE("25a", InList(Left(Tr(0), StageValue3 - 1), kSubjectPronouns))) return AppendAndLeave("88");
   }
@@ -233,7 +234,9 @@ bool PhrasesAndEarlyFinishing() {
             CodesEndWith("8801") && G(0) == 0 && DeferredWord != "" && WordClass == 5)) {
     if (RULE("34a", TagsFrom(-4, "??g1"))) {
       StageText = "' ";
+      GATE(NumIs(PluralSubject, 0))
       if (Holds(PluralSubject == 0)) StageText = "'s ";
+      GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) MakeSForm();
       Tr(-2) = Tr(-2) + StageText + Tr(0);
       TI = TI - 2;

@@ -35,11 +35,11 @@ bool ClausesAndPerfects() {
     if (GATED(ClassHistory.str() == "010305", "2",
               ClassHistory == "010305" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       if (RULE("2a", TagsFrom(-6, "prpt  "))) BuildParticipleClause(WordDoneFlag);
-      if (RULE("2b", WordDoneFlag > 0)) return kLeave;
+      if (GATED(NumAbove(WordDoneFlag, 0), "2b", WordDoneFlag > 0)) return kLeave;
     }
     if (GATED(CodesEnd("010305"), "3", CodesEndWith("010305") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       if (RULE("3a", EndsWith(Tr(-4), " by") && TagsFrom(-6, "g1pp  "))) BuildParticipleClause(WordDoneFlag);
-      if (RULE("3b", WordDoneFlag > 0)) return kLeave;
+      if (GATED(NumAbove(WordDoneFlag, 0), "3b", WordDoneFlag > 0)) return kLeave;
     }
   }
   // 4: "isän rakentaman talon katto": "roof of the house built by father,".
@@ -139,11 +139,11 @@ bool JoinsAndLateRepairs() {
   // 19: "ei ole tehnyt": "has not" or "have not" pending.
   if (GATED(CodesEnd("7801") && PendingIs("") && ClassIs(3) && NumIs(Tense, 2), "19",
             CodesEndWith("7801") && PendingWord == "" && WordClass == 3 && Tense == 2)) {
-    if (RULE("19a", Tr(-4) == "not" && PluralSubject == 0)) {
+    if (GATED(Misses(-4) || NumIs(PluralSubject, 0), "19a", Tr(-4) == "not" && PluralSubject == 0)) {
       Tr(-4) = "";
       PendingWord = "has not";
     }
-    if (RULE("19b", Tr(-4) == "not" && PluralSubject > 0)) {
+    if (GATED(Misses(-4) || NumAbove(PluralSubject, 0), "19b", Tr(-4) == "not" && PluralSubject > 0)) {
       Tr(-4) = "";
       PendingWord = "have not";
     }
