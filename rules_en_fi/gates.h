@@ -15,6 +15,24 @@
 
 namespace parlento::enfi {
 
+// The general gate words, so that a stage takes every gate word with
+// `using namespace enfi;`.
+using core::ClassAbove;
+using core::ClassBelow;
+using core::ClassIn;
+using core::ClassIs;
+using core::CodesEnd;
+using core::Misses;
+using core::NumIs;
+using core::PendingIs;
+using core::SourceIs;
+using core::SourceMisses;
+using core::WordBegins;
+using core::WordEnds;
+using core::WordHolds;
+using core::WordIn;
+using core::WordIs;
+
 // The source slot k places from SourceIndex is `word`, or cannot be read.
 [[gnu::always_inline]] inline bool SourceSlotIs(int k, std::string_view word) {
   if (core::SourceMisses(k)) return true;

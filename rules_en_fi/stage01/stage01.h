@@ -42,31 +42,8 @@ inline Tri NextWordCapitalised() {
   return BeginsWithCapital(Sr(2)) && SourceIndex + 2 <= SourceTokenCount;
 }
 
-using core::ClassAbove;
-using core::ClassBelow;
-using core::ClassIn;
-using core::ClassIs;
-using core::CodesEnd;
-using core::Misses;
-using core::NumIs;
-using core::PendingIs;
-using core::SourceIs;
-using core::SourceMisses;
-using core::WordBegins;
-using core::WordEnds;
-using core::WordHolds;
-using core::WordIn;
-using core::WordIs;
-
-// The gate words of the English-to-Finnish rules' own slots.
-using enfi::LastSourceMisses;
-using enfi::SlotInList;
-using enfi::SlotIs;
-using enfi::SourceCapital;
-using enfi::SourceSlotIs;
-using enfi::TargetAt;
-using enfi::WordHoldsDigit;
-using enfi::WordInList;
+// The gate words (core/dispatch.h and the stage's own slots).
+using namespace enfi;
 
 // A block's verdict: leave the stage, or go on to the next rule.
 constexpr bool kLeave = true;

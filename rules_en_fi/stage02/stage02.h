@@ -16,23 +16,8 @@
 
 namespace parlento::enfi02 {
 
-using core::ClassAbove;
-using core::ClassBelow;
-using core::ClassIs;
-using core::CodesEnd;
-using core::Misses;
-using core::NumIs;
-using core::PendingIs;
-using core::SourceIs;
-using core::SourceMisses;
-using core::WordEnds;
-using core::WordIs;
-using enfi::LastSourceMisses;
-using enfi::SlotIs;
-using enfi::SourceSlotIs;
-using enfi::TargetAt;
-using enfi::WordHoldsDigit;
-using enfi::WordInList;
+// The gate words (core/dispatch.h and the stage's own slots).
+using namespace enfi;
 
 // A block's verdict: leave the stage, or go on to the next rule.
 constexpr bool kLeave = true;
