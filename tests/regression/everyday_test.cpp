@@ -16,7 +16,7 @@ namespace parlento {
 namespace {
 
 // Rows right on the last accepted build.
-constexpr int kFloor = 169;
+constexpr int kFloor = 170;
 
 struct EverydayRow {
   std::string english;
