@@ -10,28 +10,15 @@
 #include <string_view>
 
 #include "core/dispatch.h"
+#include "core/gate_words.h"
 #include "core/state.h"
 #include "core/text.h"
 
 namespace parlento::enfi {
 
-// The general gate words, so that a stage takes every gate word with
-// `using namespace enfi;`.
-using core::ClassAbove;
-using core::ClassBelow;
-using core::ClassIn;
-using core::ClassIs;
-using core::CodesEnd;
-using core::Misses;
-using core::NumIs;
-using core::PendingIs;
-using core::SourceIs;
-using core::SourceMisses;
-using core::WordBegins;
-using core::WordEnds;
-using core::WordHolds;
-using core::WordIn;
-using core::WordIs;
+// The general gate words (core/gate_words.h), so that a stage takes every
+// gate word with `using namespace enfi;`.
+using namespace core::gate_words;
 
 // The source slot k places from SourceIndex is `word`, or cannot be read.
 [[gnu::always_inline]] inline bool SourceSlotIs(int k, std::string_view word) {
@@ -64,6 +51,12 @@ using core::WordIs;
 [[gnu::always_inline]] inline bool WordHoldsDigit() {
   const std::string* t = core::CurrentTarget();
   return !t || t->find_first_of("0123456789") != std::string::npos;
+}
+// The genitive flag of the current target slot is above 0, or cannot be
+// read (TargetIndex outside the flags, a bad flag): `gen(TI) > 0` can hold.
+[[gnu::always_inline]] inline bool GenitiveFlagSet() {
+  const Num* g = GenitiveFlags(TargetIndex).ptr();
+  return !g || g->bad() || g->value() > 0;
 }
 // The target slot k places from TargetIndex, or null where `Misses(k)`.
 [[gnu::always_inline]] inline const std::string* TargetAt(int k) {

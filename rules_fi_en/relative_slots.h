@@ -9,6 +9,7 @@
 // when the rule reads or writes them, so after a rule moves an index, the
 // next one sees the moved slots.
 #include "core/dispatch.h"
+#include "core/gate_words.h"
 #include "core/rules.h"
 #include "core/state.h"
 
@@ -18,38 +19,8 @@
 
 namespace parlento::fi_en {
 
-// The gate words of the rule dispatch (core/dispatch.h).
-using core::ClassAbove;
-using core::ClassBelow;
-using core::ClassIn;
-using core::ClassIs;
-using core::CodesEnd;
-using core::Misses;
-using core::NumIs;
-using core::PendingIs;
-using core::SourceIs;
-using core::SourceMisses;
-using core::WordBegins;
-using core::WordEnds;
-using core::WordHolds;
-using core::WordIn;
-using core::WordIs;
-
-// Gate words over the texts and numbers of the shared state: the text is
-// the literal, begins or ends with it, or is not it; the number is below or
-// above n. A bad text or number opens the gate (its test fails there).
-[[gnu::always_inline]] inline bool TextIs(const Text& x, const char* w) { return x.bad() || core::SameText(x.str(), w); }
-[[gnu::always_inline]] inline bool TextIsNot(const Text& x, const char* w) {
-  return x.bad() || !core::SameText(x.str(), w);
-}
-[[gnu::always_inline]] inline bool TextBegins(const Text& x, const char* w) {
-  return x.bad() || core::BeginsWithText(x.str(), w);
-}
-[[gnu::always_inline]] inline bool TextEnds(const Text& x, const char* w) {
-  return x.bad() || core::EndsWithText(x.str(), w);
-}
-[[gnu::always_inline]] inline bool NumBelow(const Num& x, int n) { return x.bad() || x.value() < n; }
-[[gnu::always_inline]] inline bool NumAbove(const Num& x, int n) { return x.bad() || x.value() > n; }
+// The gate words of the rule dispatch (core/gate_words.h).
+using namespace core::gate_words;
 
 inline SlotRef<Text> Tr(int k) { return T(TargetIndex + k); }
 inline SlotRef<Text> Sr(int k) { return S(SourceIndex + k); }

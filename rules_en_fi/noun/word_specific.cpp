@@ -14,20 +14,7 @@
 namespace parlento {
 
 using namespace phrases;
-using core::ClassBelow;
-using core::ClassIs;
-using core::CodesEnd;
-using core::Misses;
-using core::NumIs;
-using core::SourceIs;
-using core::SourceMisses;
-using core::WordEnds;
-using core::WordIn;
-using core::WordIs;
-using enfi::LastSourceMisses;
-using enfi::SourceSlotEnds;
-using enfi::SourceSlotIs;
-using enfi::WordInList;
+using namespace enfi;
 
 namespace {
 

@@ -43,21 +43,21 @@ void CloseWord() {
   STEP("code");
   AppendCode(WordClass);
   // 1-3: "meni" in the simple past is "pt", a participle "pp".
-  if (RULE("1", Tense == 1)) SetTag(TI, "pt");
-  if (RULE("2", Tense == 2)) SetTag(TI, "pp");
-  if (RULE("3", Tense == 3)) SetTag(TI, "pp");
+  if (GATED(NumIs(Tense, 1), "1", Tense == 1)) SetTag(TI, "pt");
+  if (GATED(NumIs(Tense, 2), "2", Tense == 2)) SetTag(TI, "pp");
+  if (GATED(NumIs(Tense, 3), "3", Tense == 3)) SetTag(TI, "pp");
   // 4: "lukemassa" from an -ing form.
-  if (RULE("4", IngFormFlag > 0)) SetTag(TI, "ct");
+  if (GATED(IngFormFlag.value() > 0, "4", IngFormFlag > 0)) SetTag(TI, "ct");
   // 5: "talot" is plural.
-  if (RULE("5", PluralFlag > 0)) SetTag(TI, "pl");
+  if (GATED(PluralFlag.value() > 0, "5", PluralFlag > 0)) SetTag(TI, "pl");
   // 6, 7: "talon" a genitive, "talojen" a genitive in the plural.
-  if (RULE("6", gen(TI) > 0)) SetTag(TI, "g1");
-  if (RULE("7", gen(TI) > 0 && PluralFlag > 0)) SetTag(TI, "g2");
+  if (GATED(GenitiveFlagSet(), "6", gen(TI) > 0)) SetTag(TI, "g1");
+  if (GATED(GenitiveFlagSet(), "7", gen(TI) > 0 && PluralFlag > 0)) SetTag(TI, "g2");
   // 8, 9: "5" and "viisi" are numerals.
-  if (RULE("8", Val(T(TI)) > 0)) SetTag(TI, "Nu");
-  if (RULE("9", WordClass == 5 && InList(CasedSourceWord, NumberWords))) SetTag(TI, "Nu");
+  if (GATED(WordHoldsDigit(), "8", Val(T(TI)) > 0)) SetTag(TI, "Nu");
+  if (GATED(ClassIs(5), "9", WordClass == 5 && InList(CasedSourceWord, NumberWords))) SetTag(TI, "Nu");
   // 10: a verb in a past form after a subject pronoun: "pt".
-  if (RULE("10", CodesEndWith("2903") && WordClass == 3 && Tense > 1)) SetTag(TI, "pt");
+  if (GATED(ClassIs(3) && Tense.value() > 1 && CodesEnd("2903"), "10", CodesEndWith("2903") && WordClass == 3 && Tense > 1)) SetTag(TI, "pt");
 }
 
 }  // namespace enfi02

@@ -39,7 +39,8 @@ bool RunNormalisation() {
   // finds it, or its absence, far sooner than the general search.)
   if (!G.bad() && G.str().find("g2") != std::string::npos) G = Replace(G, "g2", "g1");
   // 3: "minulla on" + "auto" + a verb: "minulla", "auto on".
-  if (RULE("3", CodesEndWith("8801") && WordClass > 2 && S(SourceTokenCount) != "?")) {
+  if (GATED(LastSourceMisses() || (ClassAbove(2) && CodesEnd("8801")), "3",
+            CodesEndWith("8801") && WordClass > 2 && S(SourceTokenCount) != "?")) {
     for (const char* aux : {" on", " ovat", " oli"}) {
       if (Right(T(TI - 4), Len(aux)) == aux) {
         STEP("3a");
@@ -49,7 +50,7 @@ bool RunNormalisation() {
     }
   }
   // 4: "further" + a verb: the verb and "èdelleen".
-  if (RULE("4", TI > 2 && WordClass == 3 && Tense == 0)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && TI.value() > 2, "4", TI > 2 && WordClass == 3 && Tense == 0)) {
     if (RULE("4a", S(SI - 2) == "further" && T(TI - 2) == "edistää"_w)) {
       T(TI - 2) = T(TI) + " èdelleen"_w;
       TI = TI - 2;
@@ -58,19 +59,20 @@ bool RunNormalisation() {
     }
   }
   // 5: "pitäisi" before a noun: "jos".
-  if (RULE("5", TI > 2 && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && TI.value() > 2, "5", TI > 2 && WordClass < 3)) {
     if (RULE("5a", T(TI - 2) == "pitäisi"_w)) {
       T(TI - 2) = "jos";
       SetCode(TI - 2, "88");
     }
   }
   // 6: a capitalised name before a capitalised word keeps its English form.
-  if (RULE("6", SI > 2 && S(SI + 1) == " " && WordClass < 3 && BeginsWithCapital(CasedSourceWord) &&
+  if (GATED(SourceMisses(1) || SourceMisses(2) || (ClassBelow(3) && SI.value() > 2 && SourceSlotIs(1, " ") && SourceCapital(2)),
+            "6", SI > 2 && S(SI + 1) == " " && WordClass < 3 && BeginsWithCapital(CasedSourceWord) &&
                     BeginsWithCapital(S(SI + 2)))) {
     if (RULE("6a", LCase(LookedUpForm) == LCase(CasedSourceWord))) T(TI) = LookedUpForm;
   }
   // 7: "sanantapa" without an article before it is the verb "sanoa".
-  if (RULE("7", T(TI) == "sanantapa" && SI > 2)) {
+  if (GATED(WordIs("sanantapa"), "7", T(TI) == "sanantapa" && SI > 2)) {
     if (RULE("7a", !InList(LCase(S(SI - 2)), " a an the "))) {
       T(TI) = "sanoa";
       WordClass = 3;
@@ -78,7 +80,8 @@ bool RunNormalisation() {
     }
   }
   // 8: "listen to" + a noun: "to" in a slot of its own before the noun.
-  if (RULE("8", CodesEndWith("03") && Right(PreviousLookedUpForm, 3) == " to" && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("03") && TextEnds(PreviousLookedUpForm, " to"), "8",
+            CodesEndWith("03") && Right(PreviousLookedUpForm, 3) == " to" && WordClass < 3)) {
     TI = TI + 1;
     T(TI) = " ";
     TI = TI + 1;
@@ -87,9 +90,9 @@ bool RunNormalisation() {
     AppendCode("90");
   }
   // 9: "ja" before an article.
-  if (RULE("9", T(TI) == "ja" && InList(S(SI + 2), " a an the "))) WordClass = 7;
+  if (GATED(SourceMisses(2) || WordIs("ja"), "9", T(TI) == "ja" && InList(S(SI + 2), " a an the "))) WordClass = 7;
   // 10: "lisää" as an adjective is a ready phrase.
-  if (RULE("10", T(TI) == "lisää"_w && WordClass == 5)) WordClass = 8;
+  if (GATED(Misses(0) || (ClassIs(5) && WordIs("lisää"_w)), "10", T(TI) == "lisää"_w && WordClass == 5)) WordClass = 8;
   return kGoOn;
 }
 

@@ -84,7 +84,7 @@ bool RunPossessionAndPresentVerbs() {
   Num& TI = TargetIndex;
 
   // 1: "talo ja" + "auto": "talo ja auto" in one slot.
-  if (RULE("1", CodesEndWith("9001") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("9001"), "1", CodesEndWith("9001") && WordClass < 3)) {
     if (RULE("1a", Right(T(TI - 2), 3) == " ja")) {
       T(TI - 2) = T(TI - 2) + " " + T(TI);
       TI = TI - 2;
@@ -92,7 +92,7 @@ bool RunPossessionAndPresentVerbs() {
     }
   }
   // 2: "Dogs bark": the subject "koira" becomes "koirat".
-  if (RULE("2", TI == 3 && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && NumIs(TI, 3), "2", TI == 3 && WordClass > 2)) {
     if (RULE("2a", CodesEndWith("01") && PluralSubject > 0 && tag(TI - 2) != "pl")) {
       Paradigm(1, T(TI - 2));
       T(TI - 2) = FormOf(T(TI - 2), 3);
@@ -109,7 +109,8 @@ bool RunPossessionAndPresentVerbs() {
   }
   // 3: a present verb of a plain clause takes its present stem and is
   // finished; "is reading" puts the verb into the slot of "is".
-  if (RULE("3", ClauseClassSum == 0 && Tense == 0 && PluralFlag == 0 && WordClass == 3)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && NumIs(ClauseClassSum, 0), "3",
+            ClauseClassSum == 0 && Tense == 0 && PluralFlag == 0 && WordClass == 3)) {
     if (RULE("3a", EndsWith(CasedSourceWord, "ing") && TI > 2)) {
       if (RULE("3b", InList(T(TI - 2), " is are am "))) {
         T(TI - 2) = T(TI);
@@ -132,7 +133,7 @@ bool RunPossessionAndPresentVerbs() {
     return kLeave;
   }
   // 4: "i have" + a verb: "i", "have" and the verb in slots of their own.
-  if (RULE("4", Contains(PreviousLookedUpForm, " ") && TI > 2 && WordClass == 3)) {
+  if (GATED(ClassIs(3) && TI.value() > 2, "4", Contains(PreviousLookedUpForm, " ") && TI > 2 && WordClass == 3)) {
     for (const PossessionRow& row : kPossessionRows) {
       if (!(PreviousLookedUpForm == row.phrase).is_true()) continue;
       STEP("4a");

@@ -44,7 +44,7 @@ bool RunPossessorPhrases() {
   Text& H = ClassHistory;
 
   // 1: "katto of minun talo" + a verb: "minun taloni katon".
-  if (RULE("1", CodesEndWith("01919801") && WordClass > 2)) {
+  if (GATED(ClassAbove(2) && CodesEnd("01919801"), "1", CodesEndWith("01919801") && WordClass > 2)) {
     if (RULE("1a", tag(TI - 2) == "pl")) PluralFlag = 1;
     Paradigm(1, T(TI - 2));
     Text vowel;
@@ -68,16 +68,16 @@ bool RunPossessorPhrases() {
     MidSet(H, TI - 8, 8, "88888888");
   }
   // 2, 3: "minulla on" + a verb: "olen", one or two slots back.
-  if (RULE("2", TI > 2 && WordClass == 3)) RewriteHaveAsOlla(TI - 2);
-  if (RULE("3", TI > 4 && WordClass == 3)) RewriteHaveAsOlla(TI - 4);
+  if (GATED(ClassIs(3) && TI.value() > 2, "2", TI > 2 && WordClass == 3)) RewriteHaveAsOlla(TI - 2);
+  if (GATED(ClassIs(3) && TI.value() > 4, "3", TI > 4 && WordClass == 3)) RewriteHaveAsOlla(TI - 4);
   // 4: "puolue" after a word in lower case is a party: "juhla".
-  if (RULE("4", T(TI) == "puolue" && TI > 2)) {
+  if (GATED(WordIs("puolue"), "4", T(TI) == "puolue" && TI > 2)) {
     if (RULE("4a", Left(S(SI - 2), 1) == LCase(Left(S(SI - 2), 1)))) T(TI) = "juhla";
   }
   // 5: after an opening postposition its word goes into lower case.
-  if (RULE("5", H == "61")) T(TI - 2) = LCase(T(TI - 2));
+  if (GATED(TextIs(H, "61"), "5", H == "61")) T(TI - 2) = LCase(T(TI - 2));
   // 6: "When it rains, ...": "kun" and a comma after it.
-  if (RULE("6", T(TI) == "milloin" && TI == 1 && S(SourceTokenCount) != "?")) {
+  if (GATED(LastSourceMisses() || WordIs("milloin"), "6", T(TI) == "milloin" && TI == 1 && S(SourceTokenCount) != "?")) {
     T(TI) = "kun";
     S(SI + 1) = ", ";
   }

@@ -15,7 +15,7 @@ bool RunPostpositions() {
   Text& H = ClassHistory;
 
   // 1: "kanssa" + "iso": "ison", a genitive; uninflected words stay.
-  if (RULE("1", CodesEndWith("61") && WordClass == 5)) {
+  if (GATED(ClassIs(5) && CodesEnd("61"), "1", CodesEndWith("61") && WordClass == 5)) {
     Paradigm(1, T(TI));
     Num uninflected;
     uninflected = 0;
@@ -31,7 +31,7 @@ bool RunPostpositions() {
     }
   }
   // 2: "kanssa" + "koira" ending the sentence: "koiran kanssa".
-  if (RULE("2", CodesEndWith("61") && WordClass < 3 && SI + 1 >= SourceTokenCount)) {
+  if (GATED(ClassBelow(3) && CodesEnd("61"), "2", CodesEndWith("61") && WordClass < 3 && SI + 1 >= SourceTokenCount)) {
     Paradigm(1, T(TI));
     T(TI - 2) = FormOf(T(TI), 1 + PluralFlag) + " " + T(TI - 2);
     TI = TI - 2;
@@ -39,19 +39,19 @@ bool RunPostpositions() {
     WordClass = 8;
   }
   // 3: a noun after a postposition takes the genitive.
-  if (RULE("3", CodesEndWith("61") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("61"), "3", CodesEndWith("61") && WordClass < 3)) {
     Paradigm(1, T(TI));
     if (RULE("3a", tag(TI) != "g1")) T(TI) = FormOf(T(TI), 1 + PluralFlag);
   }
   // 4: "kanssa talon of" + "hänensä": all in the postposition's slot.
-  if (RULE("4", CodesEndWith("610191") && InList(Right(T(TI), 3), " nsa nsä "_w))) {
+  if (GATED(Misses(0) || CodesEnd("610191"), "4", CodesEndWith("610191") && InList(Right(T(TI), 3), " nsa nsä "_w))) {
     T(TI - 6) = T(TI) + " " + T(TI - 4) + " " + T(TI - 6);
     H = Left(H, Len(H) - 6) + "88";
     TI = TI - 6;
     return kLeave;
   }
   // 5: a noun after a postposition before "of": "of" kept in a slot.
-  if (RULE("5", CodesEndWith("61") && WordClass < 3 && S(SI + 2) == "of")) {
+  if (GATED(SourceMisses(2) || (ClassBelow(3) && CodesEnd("61")), "5", CodesEndWith("61") && WordClass < 3 && S(SI + 2) == "of")) {
     Paradigm(1, T(TI));
     if (RULE("5a", PluralFlag > 0)) T(TI) = FormOf(T(TI), 4);
     AppendCode("0191");
@@ -63,7 +63,7 @@ bool RunPostpositions() {
     return kLeave;
   }
   // 6: after an unusual separator the noun moves before the postposition.
-  if (RULE("6", CodesEndWith("6101") && WordClass < 3)) {
+  if (GATED(ClassBelow(3) && CodesEnd("6101"), "6", CodesEndWith("6101") && WordClass < 3)) {
     if (RULE("6a", T(TI - 1) != " " && T(TI - 1) != ", ")) {
       T(TI - 4) = T(TI - 2) + " " + T(TI - 4);
       T(TI - 2) = "";

@@ -33,7 +33,7 @@ bool RunPronounCases() {
   Num& SI = SourceIndex;
 
   // 1: "olin" before a verb in a past form: "minua".
-  if (RULE("1", TI > 3 && WordClass == 3 && Tense > 0)) {
+  if (GATED(ClassIs(3) && Tense.value() > 0 && TI.value() > 3, "1", TI > 3 && WordClass == 3 && Tense > 0)) {
     for (const Rewrite& row : kPartitivePronouns) {
       if (LCase(T(TI - 2)) == row.from) {
         STEP("1a");
@@ -43,7 +43,7 @@ bool RunPronounCases() {
     }
   }
   // 2: "minä" after a verb: "minun".
-  if (RULE("2", TI > 2 && PreviousWordClass == 3)) {
+  if (GATED(NumIs(PreviousWordClass, 3) && TI.value() > 2, "2", TI > 2 && PreviousWordClass == 3)) {
     for (const Rewrite& row : kGenitivePronouns) {
       if (T(TI) == row.from) {
         STEP("2a");
@@ -53,7 +53,7 @@ bool RunPronounCases() {
   }
   // 3: a possessive after a postposition and its noun joins the noun;
   // before punctuation it is a noun.
-  if (RULE("3", CodesEndWith("6101") && WordClass == 98)) {
+  if (GATED(ClassIs(98) && CodesEnd("6101"), "3", CodesEndWith("6101") && WordClass == 98)) {
     if (RULE("3a", S(SI + 1) == " ")) {
       T(TI - 2) = T(TI - 2) + " " + T(TI);
       TI = TI - 2;
@@ -62,7 +62,7 @@ bool RunPronounCases() {
     WordClass = 1;
   }
   // 4: "John's": "Johnin", a genitive.
-  if (RULE("4", Right(S(SI), 2) == "'s")) {
+  if (GATED(SourceSlotEnds(0, "'s"), "4", Right(S(SI), 2) == "'s")) {
     gen(TI) = 1;
     Paradigm(1, T(TI));
     T(TI) = FormOf(T(TI), 1 + PluralFlag);

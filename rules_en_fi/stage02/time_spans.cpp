@@ -3,6 +3,7 @@
 // untranslated capitalised words, participles after an article as
 // adjectives, adverbs in -sti, forms of "be" as auxiliaries, and the first
 // preposition of the sentence dropped once a verb follows.
+#include "core/list_gate.h"
 #include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.timespans"
@@ -50,7 +51,8 @@ bool RunTimeSpansAndCodes() {
   Text& H = ClassHistory;
 
   // 1: a number word may begin a time span.
-  if (RULE("1", InList(S(SI), NumberWords))) TranslateTimeSpan();
+  static core::ListGate number_words;
+  if (GATED(number_words.MayHold(S(SI), NumberWords), "1", InList(S(SI), NumberWords))) TranslateTimeSpan();
   // 2: "In 1990, ...": the leading preposition is dropped.
   if (GATED(ClassHistory.str() == "9005", "2", H == "9005")) {
     if (RULE("2a", T(TI - 1) != " " && tag(TI - 2) == "Nu")) {
@@ -64,8 +66,9 @@ bool RunTimeSpansAndCodes() {
     if (RULE("3a", Right(T(TI - 2), 3) == " on")) Tense = 2;
   }
   // 4: "New York": an untranslated capitalised word keeps its capitals.
-  if (RULE("4", WordClass < 3 && BeginsWithCapital(CasedSourceWord) && BeginsWithCapital(S(SI + 2)) &&
-                    LCase(T(TI)) == LCase(CasedSourceWord))) {
+  if (GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && SourceCapital(2)), "4",
+            WordClass < 3 && BeginsWithCapital(CasedSourceWord) && BeginsWithCapital(S(SI + 2)) &&
+                LCase(T(TI)) == LCase(CasedSourceWord))) {
     T(TI) = CasedSourceWord;
     PluralFlag = 0;
   }

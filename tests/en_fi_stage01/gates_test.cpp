@@ -37,6 +37,8 @@ std::string Ungated() {
   if (RULE("u5", BeginsWithCapital(Sr(2)) && WordClass < 3)) ran += "5";
   // 6: "John's": the source word's ending.
   if (RULE("u6", EndsWith(Sr(0), "'s"))) ran += "6";
+  // 7: "talon": a genitive flagged on the current slot.
+  if (RULE("u7", gen(TargetIndex) > 0)) ran += "7";
   return ran;
 }
 
@@ -55,6 +57,7 @@ std::string Gated() {
     ran += "5";
   }
   if (GATED(SourceSlotEnds(0, "'s"), "g6", EndsWith(Sr(0), "'s"))) ran += "6";
+  if (GATED(GenitiveFlagSet(), "g7", gen(TargetIndex) > 0)) ran += "7";
   return ran;
 }
 
@@ -69,36 +72,45 @@ struct Case {
   int token_count;     // SourceTokenCount
   const char* last;    // the source token there
   int word_class;
+  double genitive;  // the genitive flag of the current slot
   const char* ran;  // the blocks that run, gated or not
 };
 
 constexpr int kPastTheSource = 100000;
 
 const Case kCases[] = {
-    {"talk_about", 5, "puhua", "minä", 3, "talk", "about", 7, ".", 3, "1"},
-    {"those_kuka", 5, "kuka", "those", 3, "who", "is", 7, ".", 8, "2"},
+    {"talk_about", 5, "puhua", "minä", 3, "talk", "about", 7, ".", 3, 0, "1"},
+    {"those_kuka", 5, "kuka", "those", 3, "who", "is", 7, ".", 8, 0, "2"},
     // InList holds for a slot that holds a blank: "these those" is in the list.
-    {"these_those_kuka", 5, "kuka", "these those", 3, "who", "is", 7, ".", 8, "2"},
-    {"a_number", 5, " 12", "a", 3, "12", "x", 7, ".", 5, "3"},
-    {"milloin_in_a_statement", 5, "milloin", "x", 3, "when", "x", 7, ".", 8, "4"},
-    {"milloin_in_a_question", 5, "milloin", "x", 3, "when", "x", 7, "?", 8, ""},
-    {"before_a_capital", 5, "talo", "x", 3, "house", "Paris", 7, ".", 1, "5"},
+    {"these_those_kuka", 5, "kuka", "these those", 3, "who", "is", 7, ".", 8, 0, "2"},
+    {"a_number", 5, " 12", "a", 3, "12", "x", 7, ".", 5, 0, "3"},
+    {"milloin_in_a_statement", 5, "milloin", "x", 3, "when", "x", 7, ".", 8, 0, "4"},
+    {"milloin_in_a_question", 5, "milloin", "x", 3, "when", "x", 7, "?", 8, 0, ""},
+    {"before_a_capital", 5, "talo", "x", 3, "house", "Paris", 7, ".", 1, 0, "5"},
     // An empty next slot begins with a capital, as BeginsWithCapital has it.
-    {"before_an_empty_slot", 5, "talo", "x", 3, "house", "", 7, ".", 1, "5"},
-    {"a_genitive", 5, "Johnin", "x", 3, "John's", "x", 7, ".", 5, "6"},
-    {"none_holds", 5, "talo", "x", 3, "house", "big", 7, ".", 5, ""},
+    {"before_an_empty_slot", 5, "talo", "x", 3, "house", "", 7, ".", 1, 0, "5"},
+    {"a_genitive", 5, "Johnin", "x", 3, "John's", "x", 7, ".", 5, 0, "6"},
+    {"none_holds", 5, "talo", "x", 3, "house", "big", 7, ".", 5, 0, ""},
+    {"a_genitive_flag", 5, "talon", "x", 3, "house", "x", 7, ".", 1, 1, "7"},
+    // A flag below 1 is still above 0.
+    {"a_fraction_of_a_flag", 5, "talon", "x", 3, "house", "x", 7, ".", 1, 0.5, "7"},
     // At the first word the slot two back cannot be read: rule 2 runs.
-    {"first_word", 1, "talo", "", 3, "house", "big", 7, ".", 5, "2"},
+    {"first_word", 1, "talo", "", 3, "house", "big", 7, ".", 5, 0, "2"},
     // Past the source arrays no source word can be read: rules 1, 5 and 6
     // run; the last token cannot be read either: rule 4 runs.
-    {"source_index_past_the_arrays", 5, "talo", "x", kPastTheSource, "", "", kPastTheSource, "", 5, "1456"},
+    {"source_index_past_the_arrays", 5, "talo", "x", kPastTheSource, "", "", kPastTheSource, "", 5, 0, "1456"},
+    // Past the target arrays no target word, nor its genitive flag, can be
+    // read: the rules that read them run.
+    {"target_index_past_the_arrays", kPastTheSource, "", "", 3, "house", "big", 7, ".", 5, 0, "2347"},
 };
 
 void Prepare(const Case& c) {
   ResetAllState();
   TargetIndex = c.target_index;
-  T(c.target_index) = c.word;
-  if (c.target_index >= 2) T(c.target_index - 2) = c.before;
+  if (c.target_index < kPastTheSource) {
+    T(c.target_index) = c.word;
+    if (c.target_index >= 2) T(c.target_index - 2) = c.before;
+  }
   SourceIndex = c.source_index;
   SourceTokenCount = c.token_count;
   if (c.source_index < kPastTheSource) {
@@ -107,6 +119,7 @@ void Prepare(const Case& c) {
   }
   if (c.token_count < kPastTheSource) S(c.token_count) = c.last;
   WordClass = c.word_class;
+  if (c.target_index < kPastTheSource) gen(c.target_index) = Num(c.genitive);
 }
 
 TEST(EnFiGates, AGatedRuleFiresExactlyWhereItsUngatedFormFires) {
