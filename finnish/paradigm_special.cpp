@@ -4,6 +4,7 @@
 // themselves and end the call; a few rewrite the word and go on.
 #include <string>
 
+#include "core/cp1252.h"
 #include "core/rules.h"
 #include "core/word_marks.h"
 #include "finnish/paradigm.h"
@@ -25,17 +26,18 @@ void FillAll(const Num& cut, const Text& ending, int slots = 9) {
   FormCut = cut;
   for (int slot = 1; slot <= slots; ++slot) FormTable(slot) = ending;
 }
-// The word in lower case is `lower`. The lower case is made anew only when
-// the word is another than at the last test (a few rows rewrite it).
-bool AnyCase(const Text& word, const char* lower) {
+// The word in lower case is `lower` (LCase(word) == lower), letter by
+// letter without making the lower-case text: most words differ from
+// `lower` in length or in the first letter.
+[[gnu::always_inline]] inline bool AnyCase(const Text& word, const char* lower) {
   if (word.bad()) return false;
-  static std::string seen;
-  static std::string seen_lower;
-  if (word.str() != seen) {
-    seen = word.str();
-    seen_lower = LCase(word).str();
+  const std::string& w = word.str();
+  const std::size_t n = __builtin_strlen(lower);
+  if (w.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i) {
+    if (cp1252::Lower(static_cast<unsigned char>(w[i])) != static_cast<unsigned char>(lower[i])) return false;
   }
-  return seen_lower == lower;
+  return true;
 }
 
 }  // namespace

@@ -94,6 +94,9 @@ void SwapTo() {
 }  // namespace
 
 bool LanguageNoun() {
+  // Only a test that holds counts, so a word that is no noun is none
+  // without the list search.
+  if (!ClassBelow(3)) return false;
   return (WordClass < 3 && InList(LCase(Sr(0)), kLanguages) && !Contains(Tr(0), " ")).is_true();
 }
 
