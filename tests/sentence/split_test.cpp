@@ -48,6 +48,10 @@ TEST(SentenceSplit, TextsIntoSentences) {
       {"a final line break", kFi, "Hello world.\r\n", {"Hello world.", "", ""}, nullptr},
       {"a stop before a tab ends the sentence", kFi, "End.\tNext", {"End.", "\tNext", ""}, nullptr},
       {"an English initial is no end", kEn, "Plan B. was ready.", {"Plan B, was ready.", ""}, nullptr},
+      // In Finnish text an initial keeps its stop; inside a sentence, before
+      // a small letter, the stop ends nothing.
+      {"a Finnish initial inside a sentence is no end", kFi, "N\xE4in F. kirjan t\xE4n\xE4\xE4n.",
+       {"N\xE4in F  kirjan t\xE4n\xE4\xE4n.", ""}, nullptr},
       {"a colon ends a sentence as a colon", kFi, "Note: this is it.", {"Note:", " this is it.", ""},
        "Note: this is it.@@"},
       {"a bar between blanks ends a sentence", kFi, "A | B", {"A.", " B", ""}, nullptr},
