@@ -180,7 +180,10 @@ bool RunEntryRepairs() {
   // 1g: "with me" -- "minun kanssani": a personal pronoun after "with"
   //     stands in the genitive before "kanssa", which takes its suffix
   //     ("with her parents" is a possessive).
-  if ((SourceIndex > 2).is_true() && (LCase(Sr(-2)) == "with" && Tr(-2) == "kanssa" && Tr(-1) == " ").is_true()) {
+  //     (Only a test that holds counts: the slot is read before the
+  //     lower case is made.)
+  if ((SourceIndex > 2).is_true() && (Tr(-2) == "kanssa").is_true() &&
+      (LCase(Sr(-2)) == "with" && Tr(-1) == " ").is_true()) {
     for (const WithPronoun& row : kWithPronouns) {
       if (RULE("1g", LCase(Sr(0)) == row.english &&
                          (LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject)))) {

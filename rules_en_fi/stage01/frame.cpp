@@ -15,10 +15,18 @@ namespace parlento {
 
 namespace enfi01 {
 
-int FirstCode(const Text& c) {
-  const std::string& h = ClassHistory.str();
+int FirstCode(std::string_view c) {
+  const std::string_view h(ClassHistory.str());
+  // One code (the usual search, four of them for every word's ClauseSum):
+  // two letters compared in place.
+  if (c.size() == 2) {
+    for (std::size_t p = 0; p + 1 < h.size(); p += 2) {
+      if (h[p] == c[0] && h[p + 1] == c[1]) return static_cast<int>(p) + 1;
+    }
+    return 0;
+  }
   for (std::size_t p = 0; p + 1 < h.size(); p += 2) {
-    if (h.compare(p, c.size(), c.str()) == 0) return static_cast<int>(p) + 1;
+    if (h.substr(p, c.size()) == c) return static_cast<int>(p) + 1;
   }
   return 0;
 }

@@ -64,7 +64,9 @@ inline CallValues g_call;
 // Position of the first whole code (or code sequence) c in ClassHistory,
 // starting at a code position,
 // 0 when there is none.
-int FirstCode(const Text& c);
+int FirstCode(std::string_view c);
+inline int FirstCode(const Text& c) { return FirstCode(std::string_view(c.str())); }
+inline int FirstCode(const char* c) { return FirstCode(std::string_view(c)); }
 // Every whole code sequence `from` (starting at a code position) becomes `to`.
 void ReplaceCodes(const Text& from, const Text& to);
 // Sum of the positions of the first codes "61", "90", "91" and "95".

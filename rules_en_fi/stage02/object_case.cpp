@@ -61,7 +61,7 @@ bool RunObjectCase() {
   // 8: a postposition of the list.
   if (RULE("8", InList(LCase(T(TI)), PostpositionList))) WordClass = 61;
   // 9: "5" is a numeral.
-  if (RULE("9", EndsInDigit(T(TI)))) {
+  if (GATED(WordHoldsDigit(), "9", EndsInDigit(T(TI)))) {
     WordClass = 5;
     SetTag(TI, "Nu");
   }
@@ -110,7 +110,7 @@ bool RunObjectCase() {
   // 20: "5 kg" is a numeral.
   if (GATED(WordHoldsDigit(), "20", Val(T(TI)) > 0)) WordClass = 5;
   // 21: a noun typed with a capital keeps it.
-  if (RULE("21", WordClass < 3 && BeginsWithCapital(CasedSourceWord))) CapitaliseFirst(T(TI));
+  if (GATED(ClassBelow(3), "21", WordClass < 3 && BeginsWithCapital(CasedSourceWord))) CapitaliseFirst(T(TI));
   // 22: "Do" opening the sentence: a question.
   if (GATED(WordInList({"Do", "Does", "Did", "Will"}), "22", TI == 1 && InList(T(TI), " Do Does Did Will "))) {
     SetTag(1, "??");

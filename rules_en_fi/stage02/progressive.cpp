@@ -48,7 +48,7 @@ bool RunProgressiveForms() {
     if (RULE("9a", S(SI - 2) == "pretty")) T(TI - 2) = "aika";
   }
   // 10: "Sallia" + a word + a verb: the word first, then "is".
-  if (RULE("10", TI == 5 && T(1) == "Sallia" && WordClass == 3)) {
+  if (GATED(Misses(-4) || (ClassIs(3) && NumIs(TI, 5)), "10", TI == 5 && T(1) == "Sallia" && WordClass == 3)) {
     T(1) = T(3);
     T(3) = "is";
     MidSet(H, 1, 4, "8895");

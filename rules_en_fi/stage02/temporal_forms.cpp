@@ -50,8 +50,9 @@ bool RunTemporalForms() {
   // 4: "määrästä" is a postposition.
   if (GATED(SourceIs("m\xE4\xE4r\xE4st\xE4"), "4", CasedSourceWord == "määrästä"_w)) WordClass = 61;
   // 5: "the dogs bark": a verb without -s shows a plural subject.
-  if (RULE("5", WordClass == 3 && CodesEndWith("01") && PluralSubject == 0 && Tense == 0 &&
-                    CasedSourceWord == LookedUpForm)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralSubject, 0) && CodesEnd("01"), "5",
+            WordClass == 3 && CodesEndWith("01") && PluralSubject == 0 && Tense == 0 &&
+                CasedSourceWord == LookedUpForm)) {
     PluralFlag = 1;
   }
   // 6: "New" + "York": "New York" in one slot. [never at the first word]
