@@ -8,6 +8,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/cp1252.h"
@@ -21,13 +22,15 @@
 namespace parlento {
 namespace {
 
+using namespace std::string_view_literals;
+
 struct Case {
-  const char* text;                // UTF-8
-  std::vector<const char*> keeps;  // UTF-8 pieces the output holds as often as the text
-  std::optional<Direction> only;   // the one direction the case holds in, if not both
+  std::string_view text;                 // UTF-8 ("..."sv where it holds a NUL)
+  std::vector<std::string_view> keeps;   // UTF-8 pieces the output holds as often as the text
+  std::optional<Direction> only;         // the one direction the case holds in, if not both
 };
 
-std::size_t Count(const std::string& text, const std::string& piece) {
+std::size_t Count(std::string_view text, std::string_view piece) {
   std::size_t n = 0;
   for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
   return n;
@@ -128,12 +131,20 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\"The house is big.\" He said.", {"\"", "."}, Direction::kEnglishToFinnish},
       {"\"The house is big,\" he said.", {"\"", ","}},
       {"I live in \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.", {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82."}},
+      // A doubled hyphen leaves an empty part, which is no preposition to
+      // drop with the word; NULs inside such a word stay in it.
+      {"The xo--yo is big.", {"o--yo"}, Direction::kEnglishToFinnish},
+      {"a--xo not", {"--xo"}, Direction::kEnglishToFinnish},
+      {"d--\0\0on't"sv, {"--\0\0o"sv}, Direction::kEnglishToFinnish},
+      // A backslash inside a word: the copied word keeps its slot and the
+      // next word's rules do not empty it.
+      {"ab\\x y", {"b\\x", " y"}},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
       if (c.only && *c.only != direction) continue;
-      const std::string out = TranslateUtf8(c.text, direction);
-      for (const char* piece : c.keeps) {
+      const std::string out = TranslateUtf8(std::string(c.text), direction);
+      for (const std::string_view piece : c.keeps) {
         EXPECT_EQ(Count(out, piece), Count(c.text, piece))
             << "\"" << piece << "\" in \"" << c.text << "\" gives \"" << out << "\" ("
             << (direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi") << ")";
