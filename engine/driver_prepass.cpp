@@ -133,10 +133,20 @@ void PreprocessSpecialTokens() {
     Refresh();
   }
   // 6: a blank word is copied.
+  // 6a: one at a word's own (odd) slot, emptied when the token rules moved
+  //     its marks onto a separator ("O ' \x93x"), keeps the slot with a code
+  //     and its separator follows, and the pass goes on at the next word.
+  //     (Stepping onto the separator read it as the word, and the word
+  //     after it was lost.)
   if (GATED(Blank(CurrentWord), "6", Trim(CurrentWord) == "")) {
-    Copy(CurrentWord);
-    SI = SI + 1;
-    Refresh();
+    if (IsOdd(SI).is_true()) {
+      STEP("6a");
+      CopyWordAndSeparator();
+    } else {
+      Copy(CurrentWord);
+      SI = SI + 1;
+      Refresh();
+    }
   }
   // 7: "http://..." is copied with its separator.
   if (GATED(WordHolds("http"), "7", Contains(CurrentWord, "http"))) CopyWordAndSeparator();

@@ -139,6 +139,10 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // A backslash inside a word: the copied word keeps its slot and the
       // next word's rules do not empty it.
       {"ab\\x y", {"b\\x", " y"}},
+      // A word the token rules emptied (its marks moved onto a separator)
+      // keeps its slot; the word after it comes through.
+      {"O ' \xE2\x80\x9Cx", {"\xE2\x80\x9C", "x"}, Direction::kFinnishToEnglish},
+      {"t \x0F \\\0"sv, {"\\\0"sv}, Direction::kFinnishToEnglish},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
