@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/rules.h"
+#include "core/text_index.h"
 #include "core/window.h"
 #include "lexicon/builtin_lists.h"
 #include "lexicon/lexicon.h"
@@ -43,10 +44,18 @@ constexpr TailRange kNounTails[] = {{0, 0}, {2, 6}, {2, 9}, {2, 6}, {2, 7}, {1, 
 class RuleTails {
  public:
   // Makes the positions for `rules` unless they are made for it already.
+  // The row's text is marked (core/text_index.h): while it keeps its mark it
+  // holds the bytes the positions were made for, and is not compared again.
   void Hold(const Text& rules) {
-    if (rules.bad() || (built_ && rules.str() == text_)) return;
+    if (rules.bad()) return;
+    if (built_ && tag_ != 0 && rules.tag() == tag_) return;
+    if (built_ && rules.str() == text_) {
+      Mark(rules);
+      return;
+    }
     text_ = rules.str();
     built_ = true;
+    Mark(rules);
     at_.clear();
     const std::string_view t(text_);
     for (std::size_t open = t.find('/'); open != std::string_view::npos;) {
@@ -55,6 +64,13 @@ class RuleTails {
       if (t[end] == '#') at_[t.substr(open + 1, end - open - 1)].push_back(static_cast<std::uint32_t>(open + 1));
       open = t[end] == '/' ? end : t.find('/', end + 1);
     }
+  }
+  // No rule of the rules last held has the tail `tail`: Find would give 0.
+  // False when that cannot be told from the index.
+  bool Lacks(const Text& rules, std::string_view tail) const {
+    return built_ && !rules.bad() && rules.str().size() == text_.size() &&
+           tail.find_first_of("/#") == std::string_view::npos && text_.size() < 0xFFFFFFF0u &&
+           at_.find(tail) == at_.end();
   }
   // InStr(start, rules, "/" + tail + "#"), for the rules last held.
   Num Find(const Num& start, const Text& rules, const Text& tail) const {
@@ -72,17 +88,49 @@ class RuleTails {
   }
 
  private:
+  void Mark(const Text& rules) {
+    if (rules.tag() == 0) rules.set_tag(NewTextTag());
+    tag_ = rules.tag();
+  }
+
   bool built_ = false;
+  std::uint32_t tag_ = 0;
   std::string text_;
   std::unordered_map<std::string_view, std::vector<std::uint32_t>> at_;  // 1-based places of the "/"
 };
 
 // The rule texts of the rows, by kind (verb, noun) and row.
 RuleTails& TailsOf(bool verb, const Num& row, const Text& rules) {
+  constexpr long long kRows = 16;
+  static RuleTails verb_rows[kRows], noun_rows[kRows];
   static std::unordered_map<long long, RuleTails> verbs, nouns;
-  RuleTails& tails = (verb ? verbs : nouns)[row.bad() ? -1 : row.Int()];
+  const long long r = row.bad() ? -1 : row.Int();
+  RuleTails& tails = r >= 0 && r < kRows ? (verb ? verb_rows : noun_rows)[r] : (verb ? verbs : nouns)[r];
   tails.Hold(rules);
   return tails;
+}
+
+// The rule text of a row, read in place (a rebuild never changes it); a
+// row that cannot be read is copied into `copy`, failing as a copy fails.
+const Text& RulesOf(TextArray& table, const Num& row, Text& copy) {
+  const SlotRef<Text> slot = table(row);
+  if (slot.ok() && !slot.get().bad()) return slot.get();
+  copy = slot;
+  return copy;
+}
+
+// Right(word, n) without a text made: the last n letters, or the whole
+// word when it is shorter (n >= 1, the word readable).
+std::string_view LastLetters(const Text& word, long long n) {
+  const std::string_view w(word.str());
+  return static_cast<std::size_t>(n) >= w.size() ? w : w.substr(w.size() - static_cast<std::size_t>(n));
+}
+
+// Mid(word, n, 1) == " ", read in place (n >= 1).
+bool LetterIsBlank(const Text& word, long long n) {
+  if (word.bad()) return (Mid(word, n, 1) == " ").is_true();
+  const std::string& w = word.str();
+  return static_cast<std::size_t>(n) <= w.size() && w[static_cast<std::size_t>(n) - 1] == ' ';
 }
 
 template <std::size_t N>
@@ -120,6 +168,17 @@ bool Present(Text& candidate) {
 // The replacement of the rule whose "/" stands at p: from after the first "#"
 // after it up to the next "/"; nothing when no "/" follows.
 Text Replacement(const Text& rules, const Num& p) {
+  // The usual case, found in place: a "#" between the rule's tail and the
+  // next "/".
+  if (!rules.bad() && !p.bad() && p.value() >= 1 && p.value() == static_cast<double>(p.Int()) &&
+      static_cast<std::size_t>(p.Int()) + 2 <= rules.size()) {
+    const std::string_view t(rules.str());
+    const std::size_t from = static_cast<std::size_t>(p.Int()) + 1;
+    const std::size_t slash = t.find('/', from);
+    if (slash == std::string_view::npos) return "";
+    const std::size_t hash = t.find('#', from);
+    if (hash < slash) return Text(t.substr(hash + 1, slash - hash - 1));
+  }
   Num slash;
   slash = InStr(p + 2, rules, "/");
   if (!(slash > 0).is_true()) return "";
@@ -245,13 +304,17 @@ void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
     TakeBack();
   }
 
-  Text rules;
-  rules = VerbStemRules(row);
+  Text copy;
+  const Text& rules = RulesOf(VerbStemRules, row, copy);
   const RuleTails& tails = TailsOf(true, row, rules);
   const TailRange range = RangeOf(kVerbTails, row);
   long long longest = range.longest;
   if (Len(candidate).Int() < longest) longest = Len(candidate).Int();
   for (long long n = range.shortest; range.longest > 0 && n <= longest; ++n) {
+    if (tails.Lacks(rules, LastLetters(candidate, n))) {
+      Window().Yield();
+      continue;
+    }
     Text tail;
     tail = Right(candidate, n);
     Num p;
@@ -358,15 +421,16 @@ void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
   LookUp(0, "");
   if (Hit()) return;
 
-  Text rules;
-  rules = NounStemRules(row);
+  Text copy;
+  const Text& rules = RulesOf(NounStemRules, row, copy);
   const RuleTails& tails = TailsOf(false, row, rules);
   const TailRange range = RangeOf(kNounTails, row);
   for (long long n = range.shortest; range.longest > 0 && n <= range.longest; ++n) {
-    if ((Mid(candidate, n, 1) == " ").is_true()) {
+    if (LetterIsBlank(candidate, n)) {
       CurrentWord = start;
       return;
     }
+    if (tails.Lacks(rules, LastLetters(candidate, n))) continue;
     Text tail;
     tail = Right(candidate, n);
     Num p;

@@ -6,6 +6,7 @@
 // of rules_fi_en/relative_slots.h (Tr(-2), Sr(2), codeR(-2) ...).
 #include "core/list_gate.h"
 #include "core/rules.h"
+#include "rules_fi_en/list_parts.h"
 #include "rules_fi_en/relative_slots.h"
 #include "core/text_head.h"
 #include "core/text_sentence.h"
@@ -27,8 +28,7 @@ inline const Text kPossessives = " my your our their his her its ";
 
 // Gates of the rules that test a word against a list of the shared state,
 // one for each list (core/list_gate.h).
-inline core::ListGate number_words_gate;
-inline core::ListGate calendar_words_gate;
+// (The number and calendar words and the names: rules_fi_en/list_parts.h.)
 inline core::ListGate postpositions_gate;
 
 // The five blocks, in running order; each returns kLeave when a rule
