@@ -3,7 +3,6 @@
 // WriteTranslation (engine/procedures.h).
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/state.h"
@@ -45,16 +44,6 @@ long long InputPlaceOfLayout(std::size_t layout_at);
 // True when the recorded spans belong to the current sentence arrays and
 // layout copy.
 bool SplitLayoutIsCurrent();
-
-// When the stop of an abbreviation written with one is no sentence end
-// (data/fixed/stop_abbreviations.inc): `word` is its lower case without the
-// last stop ("p.m", "esim"); 'T' a title before a name, never; '0' the
-// others, before a small letter or a digit; 0 when it is no such word.
-char StopAbbreviationKind(std::string_view word);
-
-// `word` (as typed, with its last stop) is an abbreviation of the kind
-// '0' ("p.m.", "Jan.", "esim."): its stop belongs to it.
-bool KeepsAbbreviationStop(const Text& word);
 
 // Keeps the store of closing marks in front of SentenceBuffer(1) short: only
 // its head is ever read, so the part behind the first character the driver

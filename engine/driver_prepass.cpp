@@ -11,6 +11,7 @@
 #include "core/rules.h"
 #include "core/text_head.h"
 #include "engine/procedures.h"
+#include "engine/stop_abbreviations.h"
 
 #define PARLENTO_RULE_GROUP "driver.prepass"
 

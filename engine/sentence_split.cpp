@@ -18,6 +18,7 @@
 #include "core/window.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
+#include "engine/stop_abbreviations.h"
 
 namespace parlento {
 namespace {

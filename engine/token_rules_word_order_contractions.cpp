@@ -9,6 +9,7 @@
 #include "core/text_sentence.h"
 #include "core/window.h"
 #include "engine/driver.h"
+#include "engine/stop_abbreviations.h"
 #include "engine/sentence_rule_tables.h"
 
 #define PARLENTO_RULE_GROUP "sentence.tokens4"
