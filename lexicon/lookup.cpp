@@ -221,6 +221,7 @@ Num UserLinePosition(const Text& buffer, const Text& form) {
   char key[64];
   const std::size_t n = form.size();
   if (buffer.bad() || form.bad() || n + 2 > sizeof key) return InStr(buffer, LF + form + "{");
+  if (buffer.size() == 0) return 0;  // no user's words (the usual case)
   key[0] = '\n';
   std::memcpy(key + 1, form.str().data(), n);
   key[n + 1] = '{';

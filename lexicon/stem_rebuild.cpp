@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/rules.h"
+#include "core/text_index.h"
 #include "core/window.h"
 #include "lexicon/builtin_lists.h"
 #include "lexicon/lexicon.h"
@@ -43,10 +44,18 @@ constexpr TailRange kNounTails[] = {{0, 0}, {2, 6}, {2, 9}, {2, 6}, {2, 7}, {1, 
 class RuleTails {
  public:
   // Makes the positions for `rules` unless they are made for it already.
+  // The row's text is marked (core/text_index.h): while it keeps its mark it
+  // holds the bytes the positions were made for, and is not compared again.
   void Hold(const Text& rules) {
-    if (rules.bad() || (built_ && rules.str() == text_)) return;
+    if (rules.bad()) return;
+    if (built_ && tag_ != 0 && rules.tag() == tag_) return;
+    if (built_ && rules.str() == text_) {
+      Mark(rules);
+      return;
+    }
     text_ = rules.str();
     built_ = true;
+    Mark(rules);
     at_.clear();
     const std::string_view t(text_);
     for (std::size_t open = t.find('/'); open != std::string_view::npos;) {
@@ -72,17 +81,35 @@ class RuleTails {
   }
 
  private:
+  void Mark(const Text& rules) {
+    if (rules.tag() == 0) rules.set_tag(NewTextTag());
+    tag_ = rules.tag();
+  }
+
   bool built_ = false;
+  std::uint32_t tag_ = 0;
   std::string text_;
   std::unordered_map<std::string_view, std::vector<std::uint32_t>> at_;  // 1-based places of the "/"
 };
 
 // The rule texts of the rows, by kind (verb, noun) and row.
 RuleTails& TailsOf(bool verb, const Num& row, const Text& rules) {
+  constexpr long long kRows = 16;
+  static RuleTails verb_rows[kRows], noun_rows[kRows];
   static std::unordered_map<long long, RuleTails> verbs, nouns;
-  RuleTails& tails = (verb ? verbs : nouns)[row.bad() ? -1 : row.Int()];
+  const long long r = row.bad() ? -1 : row.Int();
+  RuleTails& tails = r >= 0 && r < kRows ? (verb ? verb_rows : noun_rows)[r] : (verb ? verbs : nouns)[r];
   tails.Hold(rules);
   return tails;
+}
+
+// The rule text of a row, read in place (a rebuild never changes it); a
+// row that cannot be read is copied into `copy`, failing as a copy fails.
+const Text& RulesOf(TextArray& table, const Num& row, Text& copy) {
+  const SlotRef<Text> slot = table(row);
+  if (slot.ok() && !slot.get().bad()) return slot.get();
+  copy = slot;
+  return copy;
 }
 
 template <std::size_t N>
@@ -120,6 +147,17 @@ bool Present(Text& candidate) {
 // The replacement of the rule whose "/" stands at p: from after the first "#"
 // after it up to the next "/"; nothing when no "/" follows.
 Text Replacement(const Text& rules, const Num& p) {
+  // The usual case, found in place: a "#" between the rule's tail and the
+  // next "/".
+  if (!rules.bad() && !p.bad() && p.value() >= 1 && p.value() == static_cast<double>(p.Int()) &&
+      static_cast<std::size_t>(p.Int()) + 2 <= rules.size()) {
+    const std::string_view t(rules.str());
+    const std::size_t from = static_cast<std::size_t>(p.Int()) + 1;
+    const std::size_t slash = t.find('/', from);
+    if (slash == std::string_view::npos) return "";
+    const std::size_t hash = t.find('#', from);
+    if (hash < slash) return Text(t.substr(hash + 1, slash - hash - 1));
+  }
   Num slash;
   slash = InStr(p + 2, rules, "/");
   if (!(slash > 0).is_true()) return "";
@@ -245,8 +283,8 @@ void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
     TakeBack();
   }
 
-  Text rules;
-  rules = VerbStemRules(row);
+  Text copy;
+  const Text& rules = RulesOf(VerbStemRules, row, copy);
   const RuleTails& tails = TailsOf(true, row, rules);
   const TailRange range = RangeOf(kVerbTails, row);
   long long longest = range.longest;
@@ -358,8 +396,8 @@ void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
   LookUp(0, "");
   if (Hit()) return;
 
-  Text rules;
-  rules = NounStemRules(row);
+  Text copy;
+  const Text& rules = RulesOf(NounStemRules, row, copy);
   const RuleTails& tails = TailsOf(false, row, rules);
   const TailRange range = RangeOf(kNounTails, row);
   for (long long n = range.shortest; range.longest > 0 && n <= range.longest; ++n) {

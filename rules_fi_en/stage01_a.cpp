@@ -153,10 +153,10 @@ bool RunBlockA() {
   // 15: "is being" pending: "will be".
   if (GATED(PendingIs("is being"), "15", PendingWord == "is being")) PendingWord = "will be";
   // 16: "Matti" makes the subject "his", "Liisa" "her".
-  if (GATED(male_names_gate.MayHold(CurrentWord, FinnishMaleNames), "16", InList(CurrentWord, FinnishMaleNames))) {
+  if (GATED(PartsMayHold(male_names_gate, CurrentWord, FinnishMaleNames), "16", InList(CurrentWord, FinnishMaleNames))) {
     SubjectPossessive = "his";
   }
-  if (GATED(female_names_gate.MayHold(CurrentWord, FinnishFemaleNames), "16b",
+  if (GATED(PartsMayHold(female_names_gate, CurrentWord, FinnishFemaleNames), "16b",
             InList(CurrentWord, FinnishFemaleNames))) {
     SubjectPossessive = "her";
   }

@@ -214,7 +214,7 @@ bool RunBlockB() {
     WordClass = 5;
   }
   // 36: "viisi" in its dictionary form: tagged as a numeral.
-  if (GATED(number_words_gate.MayHoldWord(NumberWords), "36", InList(Tr(0), NumberWords) && LookedUpForm == LCase(CasedSourceWord))) {
+  if (GATED(PartsMayHoldWord(number_words_gate, NumberWords), "36", InList(Tr(0), NumberWords) && LookedUpForm == LCase(CasedSourceWord))) {
     SetTagR(0, "Nu");
   }
   // 37: After a numeral tagged "Nu" the noun is plural: "two houses".

@@ -383,7 +383,7 @@ bool RunBlockC() {
   // 66: "Matti's" before a function word loses its "'s".
   if (GATED(ClassAbove(5), "66", TI > 2 && WordClass > 5)) Tr(-2) = Replace(Tr(-2), "'s", "");
   // 67: a postposition ("jälkeen") is a prepositional phrase.
-  if (GATED(postpositions_gate.MayHold(LookedUpForm, PostpositionList), "67",
+  if (GATED(PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "67",
             Trim(LookedUpForm) != "" && InList(LookedUpForm, PostpositionList))) {
     WordClass = 81;
   }
@@ -455,7 +455,7 @@ bool RunBlockC() {
     }
   }
   // 82: "jälkeen" found as a postposition: class 81.
-  if (GATED(postpositions_gate.MayHold(LookedUpForm, PostpositionList), "82",
+  if (GATED(PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "82",
             LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) {
     WordClass = 81;
   }

@@ -95,7 +95,7 @@ bool RunBlockD() {
   // 11: "soittamalla" after a prepositional noun: "by calling", a verb.
   if (GATED(WordIs("by calling"), "11", PreviousPendingWord != "" && Tr(0) == "by calling")) return AppendAndLeave("03");
   // 12: "maanantaina 5 päivänä": "on the 5 monday".
-  if (GATED(SourceMisses(2) || SourceMisses(4) || calendar_words_gate.MayHoldWord(CalendarWords), "12",
+  if (GATED(SourceMisses(2) || SourceMisses(4) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "12",
             InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "päivänä"_cp)) {
     Tr(0) = "on the " + Sr(2) + " " + Tr(0);
     SI = SI + 4;
@@ -222,7 +222,7 @@ bool RunBlockD() {
     SI = SI + 2;
   }
   // 31: "toukokuu 5": "may 5".
-  if (GATED(SourceMisses(2) || calendar_words_gate.MayHoldWord(CalendarWords), "31", InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
+  if (GATED(SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "31", InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }

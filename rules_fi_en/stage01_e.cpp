@@ -170,7 +170,7 @@ bool RunBlockE() {
     return kLeave;
   }
   // 22: "about" before a number word: a numeral.
-  if (GATED(number_words_gate.MayHoldWord(NumberWords), "22", TI > 2 && InList(Tr(0), NumberWords))) {
+  if (GATED(PartsMayHoldWord(number_words_gate, NumberWords), "22", TI > 2 && InList(Tr(0), NumberWords))) {
     if (RULE("22a", Tr(-2) == "about")) SetCodeR(-2, "05");
   }
   // 23: "Tehty" first in the sentence: an adjective.

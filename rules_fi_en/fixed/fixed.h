@@ -8,6 +8,10 @@
 //
 // The procedures reach their neighbours through FixedCalls(), so that
 // tests can put a fixture dictionary and analysis in place.
+#include <cstddef>
+#include <string_view>
+
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/text_sentence.h"
@@ -73,11 +77,30 @@ inline void SkipWord() {
 }
 
 // The character at `pos` of s is one of `set`; false where s has no
-// character there.
+// character there. It is read in place, as `ch = Mid(s, pos, 1)` takes it:
+// that statement fails for a bad s or a pos below 1 and leaves ch empty,
+// so the test is false there too.
 inline Tri CharAtIn(const Text& s, const Num& pos, const char* set) {
-  Text ch;
-  ch = Mid(s, pos, 1);
-  return ch != "" && CharIn(ch, set);
+  const long long p = (s.bad() || pos.bad()) ? 0 : pos.Int();
+  if (p < 1) {
+    core::Failed();
+    return false;
+  }
+  if (static_cast<std::size_t>(p) > s.size()) return false;
+  return std::string_view(set).find(s.str()[static_cast<std::size_t>(p - 1)]) != std::string_view::npos;
+}
+// Gates of the rule dispatch (core/dispatch.h) for tests on a word's last
+// letters; both open for a bad word, whose test fails.
+// `InList(Right(word, n), list)` can hold: the last n letters (all of a
+// shorter word) stand in the blank-framed list.
+inline bool TailMayBeIn(const Text& word, int n, const char* list) {
+  if (word.bad()) return true;
+  const std::string_view w(word.str());
+  return core::FramedIn(list, ' ', w.substr(w.size() > static_cast<std::size_t>(n) ? w.size() - n : 0), ' ');
+}
+// `Right(word, Len(ending)) == ending` can hold: the word ends so.
+inline bool TailMayBe(const Text& word, const char* ending) {
+  return word.bad() || core::EndsWithText(word.str(), ending);
 }
 inline Tri LastIsDigitStrict(const Text& s) { return CharAtIn(s, Len(s), "0123456789"); }
 inline Tri FirstIsDigitStrict(const Text& s) { return CharAtIn(s, 1, "0123456789"); }

@@ -4,6 +4,8 @@
 
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/cp1252.h"
 
@@ -19,32 +21,56 @@ constexpr SourceRow kNames[] = {
 #include "data/fixed/names.inc"
 };
 
-std::string Key(const char* rule, const std::string& word) { return std::string(rule) + '\x01' + word; }
+// The rules that keep a word as a name, with the English of each, in the
+// order of the source rows (the first row of a rule and word wins).
+using RulesOfWord = std::vector<std::pair<std::string, Text>>;
 
-const std::unordered_map<std::string, Text>& Table() {
-  static const std::unordered_map<std::string, Text> table = [] {
-    std::unordered_map<std::string, Text> t;
+const std::unordered_map<std::string, RulesOfWord>& Table() {
+  static const std::unordered_map<std::string, RulesOfWord> table = [] {
+    std::unordered_map<std::string, RulesOfWord> t;
     for (const SourceRow& r : kNames) {
-      t.emplace(Key(r.rule, cp1252::FromUtf8(r.word)), Text(cp1252::FromUtf8(r.english)));
+      RulesOfWord& rules = t[cp1252::FromUtf8(r.word)];
+      bool known = false;
+      for (const auto& [rule, english] : rules) known = known || rule == r.rule;
+      if (!known) rules.emplace_back(r.rule, Text(cp1252::FromUtf8(r.english)));
     }
     return t;
   }();
   return table;
 }
 
+// The last words looked up, with their rules: a source word is looked up
+// for rule after rule (as typed, as the token, in lower case), so most
+// look-ups find their word here without hashing it.
+struct Recent {
+  bool filled = false;
+  std::string word;
+  const RulesOfWord* rules = nullptr;
+};
+
+const RulesOfWord* RulesOf(const std::string& word) {
+  static Recent recent[4];
+  static unsigned next = 0;
+  for (const Recent& r : recent)
+    if (r.filled && r.word == word) return r.rules;
+  const auto& t = Table();
+  auto it = t.find(word);
+  Recent& slot = recent[next++ % 4];
+  slot.filled = true;
+  slot.word = word;
+  slot.rules = it == t.end() ? nullptr : &it->second;
+  return slot.rules;
+}
+
 }  // namespace
 
 const Text* NameFor(const char* rule, const Text& word) {
   if (word.bad()) return nullptr;
-  const auto& t = Table();
-  // The key is made in one kept buffer: a word is looked up for rule after
-  // rule, and a key made anew each time would be a new allocation.
-  static std::string key;
-  key.assign(rule);
-  key += '\x01';
-  key += word.str();
-  auto it = t.find(key);
-  return it == t.end() ? nullptr : &it->second;
+  const RulesOfWord* rules = RulesOf(word.str());
+  if (!rules) return nullptr;
+  for (const auto& [r, english] : *rules)
+    if (r == rule) return &english;
+  return nullptr;
 }
 
 Tri NameListHolds(const char* rule, const Text& word) {

@@ -267,9 +267,15 @@ bool SpecialWordsNumbers() {
   }
   // 35: numbers with a colon ending: "5:llä" -- "5" with "by" pending.
   for (NumberEnding& e : kNumberEndings) {
-    Tri test = InList(Right(CurrentWord, e.n), e.list);
-    if (e.digit) test = test && FirstIsDigitStrict(CurrentWord);
-    if (!core::Fire(e.site, test)) continue;
+    // A row is reached only where the word's last letters can be in its
+    // list (a bad word fails the test, so it reaches every row).
+    if (!core::FireGated(e.site, TailMayBeIn(CurrentWord, e.n, e.list), [&] {
+          Tri test = InList(Right(CurrentWord, e.n), e.list);
+          if (e.digit) test = test && FirstIsDigitStrict(CurrentWord);
+          return test;
+        })) {
+      continue;
+    }
     Emit(Left(CurrentWord, Len(CurrentWord) - e.n), e.word_class);
     if (e.pending) PendingWord = e.pending;
     return true;

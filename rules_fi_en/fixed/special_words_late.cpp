@@ -55,7 +55,8 @@ bool SpecialWordsLate() {
     }
   }
   // 44: "he tekevät" -- the plural verb through its base form.
-  if (RULE("44", InList(Right(CurrentWord, 3), " vat vät "_cp) && SI > 2 && Len(CurrentWord) > 5)) {
+  if (GATED(TailMayBeIn(CurrentWord, 3, " vat vät "_cp), "44",
+            InList(Right(CurrentWord, 3), " vat vät "_cp) && SI > 2 && Len(CurrentWord) > 5)) {
     if (LookUpAndStop(0, "")) return true;
     if (RULE("44.2", Right(S(SI + 2), 1) != "t" && PluralSubject == 0)) {
       if (LookUpAndStop(1, "")) return true;
@@ -99,7 +100,8 @@ bool SpecialWordsLate() {
   // 48: "on tehtävä" -- the auxiliary becomes "must", the verb stays.
   Num p;
   p = InStr(1, ClassHistory, "95");
-  if (RULE("48", InList(Right(CurrentWord, 5), " ttava ttävä "_cp) && p > 0)) {
+  if (GATED(p.bad() || TailMayBeIn(CurrentWord, 5, " ttava ttävä "_cp), "48",
+            InList(Right(CurrentWord, 5), " ttava ttävä "_cp) && p > 0)) {
     LookUp(4, "a");
     if (WordClass == 3 && WordHandled > 0) {
       T(p) = "must";
@@ -134,12 +136,12 @@ bool SpecialWordsLate() {
   if (RULE("49.7", CurrentWord == "kertoo")) return EmitWord("tells", 8);
   if (RULE("49.8", NameListHolds("49.noun", CasedSourceWord))) return EmitWord(CasedSourceWord, 2);
   // 50: "5:ä" -- "5".
-  if (RULE("50.1", InList(Right(CurrentWord, 2), " :a :ä "_cp))) return EmitWord(Left(CurrentWord, Len(CurrentWord) - 2), 5);
-  if (RULE("50.2", InList(Right(CurrentWord, 3), " :ta :tä "_cp))) {
+  if (GATED(TailMayBeIn(CurrentWord, 2, " :a :ä "_cp), "50.1", InList(Right(CurrentWord, 2), " :a :ä "_cp))) return EmitWord(Left(CurrentWord, Len(CurrentWord) - 2), 5);
+  if (GATED(TailMayBeIn(CurrentWord, 3, " :ta :tä "_cp), "50.2", InList(Right(CurrentWord, 3), " :ta :tä "_cp))) {
     return EmitWord(Left(CurrentWord, Len(CurrentWord) - 3), 5);
   }
   // 51: "yle.fi" -- as typed.
-  if (RULE("51", InList(Right(CurrentWord, 3), " .fi "))) return EmitWord(CasedSourceWord, 8);
+  if (GATED(TailMayBeIn(CurrentWord, 3, " .fi "), "51", InList(Right(CurrentWord, 3), " .fi "))) return EmitWord(CasedSourceWord, 8);
   // 52: "II" -- the Roman numeral as typed.
   if (RULE("52", InList(CurrentWord, " i ii iii iv v vi vii viii ix x "))) return EmitWord(S(SI), 2);
   // 53: "a fix" -- the next word is replaced by "korjaus".
@@ -152,7 +154,10 @@ bool SpecialWordsLate() {
   }
   // 54: "A:lle" -- "A" with "to" pending.
   for (ColonRow& r : kColonRows) {
-    if (!core::Fire(r.site, Right(CurrentWord, Len(r.ending)) == r.ending)) continue;
+    if (!core::FireGated(r.site, TailMayBe(CurrentWord, r.ending),
+                         [&] { return Right(CurrentWord, Len(r.ending)) == r.ending; })) {
+      continue;
+    }
     TI = TI + 1;
     T(TI) = Left(CasedSourceWord, Len(CasedSourceWord) - Len(r.ending));
     WordClass = 2;
@@ -220,7 +225,7 @@ bool SpecialWordsLate() {
     return EmitWord("is", 95);
   }
   // 63: "luettava" -- the necessive.
-  if (RULE("63", InList(Right(CurrentWord, 2), " va vä "_cp) && SI > 2)) {
+  if (GATED(TailMayBeIn(CurrentWord, 2, " va vä "_cp), "63", InList(Right(CurrentWord, 2), " va vä "_cp) && SI > 2)) {
     TranslateFinnishNecessive(WordDoneFlag);
   }
   return true;

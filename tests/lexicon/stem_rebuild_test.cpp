@@ -67,6 +67,34 @@ TEST_F(StemTest, RulesOfOneTailAreTriedInRowOrder) {
   EXPECT_EQ(Target(1), "say");
 }
 
+// The tails of a row are indexed once and kept while the row's text stays;
+// a new text, of the same length too, is indexed again.
+TEST_F(StemTest, ChangedRowTextIsReadAgain) {
+  Dictionary({{"sanoa", "say:3"}, {"sanka", "sanka-verb:3"}, {"saneta", "saneta-verb:3"}});
+  struct Case {
+    const char* rules;
+    const char* target;
+  };
+  const Case cases[] = {
+      {"/oi#oa/", "say"},
+      {"/oi#ka/", "sanka-verb"},  // same length, another replacement
+      {"/oi#oa/", "say"},         // the first text again
+      {"/noi#neta/", "saneta-verb"},
+      {"/xx#yy/", ""},            // no tail of the word
+  };
+  int slot = 0;
+  for (const Case& c : cases) {
+    VerbStemRules(2) = c.rules;
+    Verb("sanoi", 2);
+    if (*c.target == '\0') {
+      EXPECT_EQ(WordHandled.value(), 0) << c.rules;
+      continue;
+    }
+    ASSERT_GT(WordHandled.value(), 0) << c.rules;
+    EXPECT_EQ(Target(++slot), c.target) << c.rules;
+  }
+}
+
 TEST_F(StemTest, WholeWordTailAndUnclosedRule) {
   Dictionary({{"nata", "nata-verb:3"}, {"lu", "lu-verb:3"}});
   Verb("taa", 1);  // the built-in "/taa#nata": the replacement alone
