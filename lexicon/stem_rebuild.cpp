@@ -65,6 +65,13 @@ class RuleTails {
       open = t[end] == '/' ? end : t.find('/', end + 1);
     }
   }
+  // No rule of the rules last held has the tail `tail`: Find would give 0.
+  // False when that cannot be told from the index.
+  bool Lacks(const Text& rules, std::string_view tail) const {
+    return built_ && !rules.bad() && rules.str().size() == text_.size() &&
+           tail.find_first_of("/#") == std::string_view::npos && text_.size() < 0xFFFFFFF0u &&
+           at_.find(tail) == at_.end();
+  }
   // InStr(start, rules, "/" + tail + "#"), for the rules last held.
   Num Find(const Num& start, const Text& rules, const Text& tail) const {
     if (!built_ || rules.bad() || tail.bad() || start.bad() || rules.str().size() != text_.size() ||
@@ -110,6 +117,20 @@ const Text& RulesOf(TextArray& table, const Num& row, Text& copy) {
   if (slot.ok() && !slot.get().bad()) return slot.get();
   copy = slot;
   return copy;
+}
+
+// Right(word, n) without a text made: the last n letters, or the whole
+// word when it is shorter (n >= 1, the word readable).
+std::string_view LastLetters(const Text& word, long long n) {
+  const std::string_view w(word.str());
+  return static_cast<std::size_t>(n) >= w.size() ? w : w.substr(w.size() - static_cast<std::size_t>(n));
+}
+
+// Mid(word, n, 1) == " ", read in place (n >= 1).
+bool LetterIsBlank(const Text& word, long long n) {
+  if (word.bad()) return (Mid(word, n, 1) == " ").is_true();
+  const std::string& w = word.str();
+  return static_cast<std::size_t>(n) <= w.size() && w[static_cast<std::size_t>(n) - 1] == ' ';
 }
 
 template <std::size_t N>
@@ -290,6 +311,10 @@ void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
   long long longest = range.longest;
   if (Len(candidate).Int() < longest) longest = Len(candidate).Int();
   for (long long n = range.shortest; range.longest > 0 && n <= longest; ++n) {
+    if (tails.Lacks(rules, LastLetters(candidate, n))) {
+      Window().Yield();
+      continue;
+    }
     Text tail;
     tail = Right(candidate, n);
     Num p;
@@ -401,10 +426,11 @@ void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
   const RuleTails& tails = TailsOf(false, row, rules);
   const TailRange range = RangeOf(kNounTails, row);
   for (long long n = range.shortest; range.longest > 0 && n <= range.longest; ++n) {
-    if ((Mid(candidate, n, 1) == " ").is_true()) {
+    if (LetterIsBlank(candidate, n)) {
       CurrentWord = start;
       return;
     }
+    if (tails.Lacks(rules, LastLetters(candidate, n))) continue;
     Text tail;
     tail = Right(candidate, n);
     Num p;
