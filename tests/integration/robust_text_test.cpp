@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -168,36 +169,37 @@ TEST_F(RobustText, NoWordOfAnEarlierSentenceFollowsAQuestion) {
   EXPECT_EQ(Count(out, " ?"), 0u) << out;
 }
 
+// A text, the direction it is translated in, and a piece its translation
+// holds.
+struct Holds {
+  const char* text;  // UTF-8
+  Direction direction;
+  const char* want;
+};
+
+void ExpectEachHolds(std::initializer_list<Holds> rows) {
+  for (const Holds& row : rows) {
+    const std::string out = TranslateUtf8(row.text, row.direction);
+    EXPECT_NE(out.find(row.want), std::string::npos) << row.text << " gives " << out;
+  }
+}
+
 // Text typed all in capitals is translated as in small letters and comes
 // out in capitals; a name in capitals in an ordinary sentence stays one.
 TEST_F(RobustText, AllCapitalTextIsTranslatedAndStaysInCapitals) {
-  struct Row {
-    const char* text;
-    Direction direction;
-    const char* want;
-  };
-  const Row rows[] = {
+  ExpectEachHolds({
       {"\xC3\x84L\xC3\x84 KOSKE", Direction::kFinnishToEnglish, "TOUCH"},
       {"DO NOT TOUCH", Direction::kEnglishToFinnish, "KOSKE"},
       {"TALO ON ISO. Kissa on pieni.", Direction::kFinnishToEnglish, "HOUSE IS BIG. Cat"},
       {"NATO on iso.", Direction::kFinnishToEnglish, "NATO is"},
-  };
-  for (const Row& row : rows) {
-    EXPECT_NE(TranslateUtf8(row.text, row.direction).find(row.want), std::string::npos)
-        << row.text << " gives " << TranslateUtf8(row.text, row.direction);
-  }
+  });
 }
 
 // What is no word takes a Finnish ending after a colon, and a number
 // before its noun in a postposition phrase stays as typed; the marks of a
 // bracketed sentence come out where they stood.
 TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
-  struct Row {
-    const char* text;
-    Direction direction;
-    const char* want;
-  };
-  const Row rows[] = {
+  ExpectEachHolds({
       {"I live in the USA.", Direction::kEnglishToFinnish, "USA:ssa"},
       {"He works at the BBC.", Direction::kEnglishToFinnish, "BBC:ll\xC3\xA4"},
       {"I came with 12 dogs.", Direction::kEnglishToFinnish, "12 koiran kanssa"},
@@ -206,11 +208,7 @@ TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
       {"(Talo on iso.)", Direction::kFinnishToEnglish, "(House is big.)"},
       {"(Onko talo iso?) Kyll\xC3\xA4.", Direction::kFinnishToEnglish, "?) Yes."},
       {"He came at 5 p.m. and left.", Direction::kEnglishToFinnish, "p.m. ja"},
-  };
-  for (const Row& row : rows) {
-    const std::string out = TranslateUtf8(row.text, row.direction);
-    EXPECT_NE(out.find(row.want), std::string::npos) << row.text << " gives " << out;
-  }
+  });
 }
 
 // A window that records where the run puts the caret of the source box.
@@ -243,7 +241,9 @@ TEST_F(RobustText, TheCaretGoesToEachSentenceInTheBoxText) {
   TranslateText();
   SetWindow(nullptr);
   std::vector<long> want;
-  for (const char* start : {"Katso", "Kissa", "ehk", "\"Koira", "Mr."}) {  // "Mr. Smith" is one sentence
+  // "Mr. Smith" is one sentence, and so is "pieni – ehkä": a dash between
+  // blanks is a mark of the sentence.
+  for (const char* start : {"Katso", "Kissa", "\"Koira", "Mr."}) {
     want.push_back(static_cast<long>(text.find(start)) + 1);
   }
   EXPECT_EQ(window.moves, want);
