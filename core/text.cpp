@@ -432,6 +432,18 @@ Tri BeginsWithSmall(const Text& s) {
   return Tri(cp1252::Lower(first) == first);
 }
 
-Tri EqualsIgnoringCase(const Text& a, const Text& b) { return LCase(a) == LCase(b); }
+// LCase(a) == LCase(b), byte by byte, lowering nothing into a copy.
+Tri EqualsIgnoringCase(const Text& a, const Text& b) {
+  if (a.bad() || b.bad()) return Tri::Fail();
+  const std::string& x = a.str();
+  const std::string& y = b.str();
+  if (x.size() != y.size()) return Tri(false);
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    if (cp1252::Lower(static_cast<unsigned char>(x[i])) != cp1252::Lower(static_cast<unsigned char>(y[i]))) {
+      return Tri(false);
+    }
+  }
+  return Tri(true);
+}
 
 }  // namespace parlento

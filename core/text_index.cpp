@@ -6,9 +6,37 @@
 namespace parlento {
 
 std::uint32_t KeyIndex::HashOf(std::string_view key) {
-  std::uint32_t h = 2166136261u;
-  for (unsigned char c : key) h = (h ^ c) * 16777619u;
-  return h;
+  // Eight bytes at a time, the last eight (or four, or three) read where
+  // they end so that a short key takes one or two loads; each step is
+  // folded so that the low bits, which pick the slot, depend on every byte.
+  // The length goes in first, so that overlapping reads tell keys apart.
+  constexpr std::uint64_t kMix = 0xFF51AFD7ED558CCDULL;
+  std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ key.size();
+  auto mix = [&h](std::uint64_t w) {
+    h = (h ^ w) * kMix;
+    h ^= h >> 32;
+  };
+  const char* p = key.data();
+  const std::size_t n = key.size();
+  if (n >= 8) {
+    std::uint64_t w;
+    for (std::size_t i = 0; i + 8 < n; i += 8) {
+      std::memcpy(&w, p + i, 8);
+      mix(w);
+    }
+    std::memcpy(&w, p + n - 8, 8);
+    mix(w);
+  } else if (n >= 4) {
+    std::uint32_t lo;
+    std::uint32_t hi;
+    std::memcpy(&lo, p, 4);
+    std::memcpy(&hi, p + n - 4, 4);
+    mix(lo | std::uint64_t{hi} << 32);
+  } else if (n > 0) {
+    const auto at = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+    mix(at(0) | at(n / 2) << 8 | at(n - 1) << 16);
+  }
+  return static_cast<std::uint32_t>(h ^ (h >> 29));
 }
 
 bool KeyIndex::Answers(const std::string& key) const {
@@ -28,23 +56,25 @@ void KeyIndex::Build(const std::string& text) {
   const char* d = text_.data();
   const std::size_t n = text_.size();
   if (n >= 0xFFFFFFF0u) return;  // no positions to keep: the plain search answers
-  // The keys in text order.
-  const void* first = std::memchr(d, open_, n);
-  std::size_t at = first ? static_cast<std::size_t>(static_cast<const char*>(first) - d) : n;
+  // The keys in text order (about one in every 16 characters of a
+  // dictionary bucket).
+  found_.reserve(n / 16 + 8);
+  // From one opening character to the next: a key runs up to the first
+  // closing character between them, when there is one (with the same
+  // character opening and closing, up to the next).
+  auto find = [d, n](char c, std::size_t from, std::size_t to) {
+    const void* p = std::memchr(d + from, c, to - from);
+    return p ? static_cast<std::size_t>(static_cast<const char*>(p) - d) : n;
+  };
+  std::size_t at = find(open_, 0, n);
   while (at < n) {
-    std::size_t end = at + 1;
-    while (end < n && d[end] != open_ && d[end] != close_) ++end;
-    if (end >= n) break;
-    if (d[end] == close_) {
+    const std::size_t next = find(open_, at + 1, n);
+    const std::size_t end = open_ == close_ ? next : find(close_, at + 1, next);
+    if (end < n) {
       const std::string_view key(d + at + 1, end - at - 1);
       found_.push_back({static_cast<std::uint32_t>(at + 1), static_cast<std::uint32_t>(key.size()), HashOf(key)});
     }
-    if (d[end] == open_) {
-      at = end;  // it opens the next key (also when it closed this one)
-    } else {
-      const void* next = std::memchr(d + end + 1, open_, n - end - 1);
-      at = next ? static_cast<std::size_t>(static_cast<const char*>(next) - d) : n;
-    }
+    at = next;
   }
   // The table: at least twice as many slots as keys; the first position of
   // a key wins.
@@ -65,7 +95,7 @@ void KeyIndex::Build(const std::string& text) {
       }
     }
   }
-  found_.clear();
+  found_ = std::vector<Slot>();  // its room goes: an index is kept for every bucket
 }
 
 long long KeyIndex::Position(std::string_view key) const {
@@ -131,9 +161,9 @@ KeyIndex* KeyIndexes::IndexOf(const Text& text, bool now) {
   const std::uint64_t print = Fingerprint(text.str());
   auto it = indexes_.find(print);
   if (it == indexes_.end()) {
-    if (seen_.size() >= 4 * kMaxTexts) seen_.clear();
-    if (++seen_[print] < 2 && !now) return nullptr;
-    if (indexes_.size() >= kMaxTexts) {
+    if (seen_.size() >= 4 * max_texts_) seen_.clear();
+    if (!now && ++seen_[print] < 2) return nullptr;
+    if (indexes_.size() >= max_texts_) {
       indexes_.clear();
       tagged_.clear();
     }
@@ -144,7 +174,7 @@ KeyIndex* KeyIndexes::IndexOf(const Text& text, bool now) {
   // The text holds the index's content now: tag it.
   if (text.tag() == 0) text.set_tag(NewTextTag());
   if (text.tag() != 0) {
-    if (tagged_.size() >= 16 * kMaxTexts) tagged_.clear();
+    if (tagged_.size() >= 16 * max_texts_) tagged_.clear();
     tagged_[text.tag()] = Tagged{&index, index.builds()};
   }
   return &index;

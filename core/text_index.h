@@ -80,7 +80,9 @@ class KeyIndex {
 // without telling the content apart again.
 class KeyIndexes {
  public:
-  KeyIndexes(char open, char close) : open_(open), close_(close) {}
+  // Past `max_texts` indexes all are made anew.
+  KeyIndexes(char open, char close, std::size_t max_texts = 4096)
+      : open_(open), close_(close), max_texts_(max_texts) {}
   Num Find(const Text& text, const Text& key);
   // Makes the index of `text` now (not only at its second search) and tags
   // the text, so that its copies go straight to the index.
@@ -91,13 +93,13 @@ class KeyIndexes {
   // The index of `text`, made at the text's second search, or at once when
   // `now`; null while it has none. Tags the text.
   KeyIndex* IndexOf(const Text& text, bool now);
-  static constexpr std::size_t kMaxTexts = 4096;
   struct Tagged {
     KeyIndex* index;
     std::uint64_t builds;  // the index as it was when the tag was given
   };
   char open_;
   char close_;
+  std::size_t max_texts_;
   std::unordered_map<std::uint64_t, std::unique_ptr<KeyIndex>> indexes_;
   std::unordered_map<std::uint64_t, int> seen_;
   std::unordered_map<std::uint32_t, Tagged> tagged_;

@@ -71,8 +71,8 @@ lexicon::DictionaryCheck g_english_check;
 
 // The headwords of the buckets that come into the holder: a word's look-up
 // searches its bucket for several forms, and the same buckets come back word
-// after word.
-KeyIndexes g_held_buckets('\n', ';');
+// after word. Room for the index of every bucket of both dictionaries.
+KeyIndexes g_held_buckets('\n', ';', 2 * static_cast<std::size_t>(kMaxBuckets));
 
 // The holder texts ("\n" + bucket + "\r") of the buckets that came into
 // the holder before, each with its index made and tagged once: a bucket that
@@ -86,10 +86,24 @@ const Text& KeptHolderOf(bool finnish, long long bucket, const Text& lines) {
   const std::string& have = kept.str();
   const std::string& want = lines.str();
   if (have.size() != want.size() + 2 || std::memcmp(have.data() + 1, want.data(), want.size()) != 0) {
-    kept = "\n" + lines + "\r";
+    std::string holder;
+    holder.reserve(want.size() + 2);
+    holder += '\n';
+    holder += want;
+    holder += '\r';
+    kept = Text(std::move(holder));
     g_held_buckets.Adopt(kept);
   }
   return kept;
+}
+
+// Every bucket's holder text made and indexed at load, so that no
+// translation pays for the index of a bucket it is the first to meet.
+void KeepEveryHolder(bool finnish, const TextArray& buckets) {
+  const std::vector<Text>& items = buckets.items();
+  for (std::size_t k = 1; k < items.size(); ++k) {
+    if (!items[k].bad() && items[k].size() > 0) KeptHolderOf(finnish, static_cast<long long>(k), items[k]);
+  }
 }
 
 // New keys of Finnish.db between two yields to the event loop while loading.
@@ -217,6 +231,7 @@ void LoadDictionaries() {
                      g_finnish_check);
   FinnishKeyIndex = Text(finnish_index);
   g_finnish_keys.Build(finnish_index);
+  KeepEveryHolder(true, FinnishBuckets);
   Window().Yield();
 
   // English.db: its key index is stored only once the whole file is read.
@@ -225,6 +240,7 @@ void LoadDictionaries() {
   LoadDictionaryFile("English.db", "finnish.wds", EnglishBuckets, english_index, false, unused, g_english_check);
   EnglishKeyIndex = Text(english_index);
   g_english_keys.Build(english_index);
+  KeepEveryHolder(false, EnglishBuckets);
 
   files::CloseAll();
   Window().Yield();

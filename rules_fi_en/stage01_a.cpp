@@ -43,9 +43,6 @@ struct YearRow {
   Text postposition;
   const char* becomes;
 };
-// The gates of rule 16's name lists.
-core::ListGate male_names_gate;
-core::ListGate female_names_gate;
 
 // Rule 43's gate: the sentence closes with "?", or a slot its test reads
 // cannot be read.

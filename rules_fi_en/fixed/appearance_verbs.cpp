@@ -1,6 +1,8 @@
 // Verbs of appearance: "näyttää hyvältä" glossed "show" and "from good"
 // gives "look good"; "vaikuttaa olevan" glossed "impact on" gives "seem".
-// Nothing is finished, no code appended, no index moved.
+// Nothing is finished, no code appended, no index moved. Each rule stands
+// behind a gate on its gloss or the codes (core/dispatch.h), opened where a
+// slot it reads is missing.
 #include "rules_fi_en/fixed/fixed.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.appearance-verbs"
@@ -33,23 +35,32 @@ void TranslateAppearanceVerbs() {
   Num& SI = SourceIndex;
   Num ablative;
   // 1: "vaikuttaa" glossed "impact" before "to have ..." -- "look".
-  if (RULE("1", Left(T(TI), 8) == "to have " && TI > 2)) {
+  if (GATED(core::WordBegins("to have "), "1", Left(T(TI), 8) == "to have " && TI > 2)) {
     if (RULE("1.1", T(TI - 2) == "impact")) T(TI - 2) = "look";
     if (RULE("1.2", T(TI - 2) == "impacts")) T(TI - 2) = "looks";
   }
   // 2: "vaikuttaa olevan" -- "seem".
-  if (RULE("2", T(TI) == "impact on" && InList(Right(S(SI + 2), 3), " van vän "_cp))) T(TI) = "seem";
+  if (GATED(core::SourceMisses(2) || core::WordIs("impact on"), "2",
+            T(TI) == "impact on" && InList(Right(S(SI + 2), 3), " van vän "_cp))) {
+    T(TI) = "seem";
+  }
   // 3: "vaikuttaa olleen" -- "appear".
-  if (RULE("3", T(TI) == "impact on" && InList(Right(S(SI + 2), 4), " neen "))) T(TI) = "appear";
+  if (GATED(core::SourceMisses(2) || core::WordIs("impact on"), "3",
+            T(TI) == "impact on" && InList(Right(S(SI + 2), 4), " neen "))) {
+    T(TI) = "appear";
+  }
   // 4: "tuntuu olevan" glossed "affect" -- "seem".
-  if (RULE("4", T(TI) == "affect" && InList(Right(S(SI + 2), 3), " van vän "_cp))) T(TI) = "seem";
+  if (GATED(core::SourceMisses(2) || core::WordIs("affect"), "4",
+            T(TI) == "affect" && InList(Right(S(SI + 2), 3), " van vän "_cp))) {
+    T(TI) = "seem";
+  }
   // 5: an ablative after a verb is the verb's complement ("hyvältä").
-  if (RULE("5.1", Right(ClassHistory, 2) == "03" && InList(Right(S(SI), 3), " lta ltä "_cp) &&
-                      PendingWord == "from")) {
+  if (GATED(core::SourceMisses(0) || (core::CodesEnd("03") && core::PendingIs("from")), "5.1",
+            Right(ClassHistory, 2) == "03" && InList(Right(S(SI), 3), " lta ltä "_cp) && PendingWord == "from")) {
     ablative = 1;
   }
-  if (RULE("5.2", Right(ClassHistory, 2) == "03" && InList(Right(S(SI), 3), " lta ltä "_cp) &&
-                      Left(T(TI), 5) == "from ")) {
+  if (GATED(core::SourceMisses(0) || core::Misses(0) || (core::CodesEnd("03") && core::WordBegins("from ")), "5.2",
+            Right(ClassHistory, 2) == "03" && InList(Right(S(SI), 3), " lta ltä "_cp) && Left(T(TI), 5) == "from ")) {
     ablative = 1;
   }
   // 6: the complement loses its "from", the verb becomes "look".

@@ -102,6 +102,22 @@ inline bool TailMayBeIn(const Text& word, int n, const char* list) {
 inline bool TailMayBe(const Text& word, const char* ending) {
   return word.bad() || core::EndsWithText(word.str(), ending);
 }
+// `Left(word, Len(opening)) == opening` can hold: the word begins so.
+inline bool HeadMayBe(const Text& word, const char* opening) {
+  return word.bad() || core::BeginsWithText(word.str(), opening);
+}
+// `Contains(text, Right(word, n))` can hold: the last n letters (all of a
+// shorter word) stand somewhere in the literal text.
+inline bool TailMayBeWithin(const Text& word, int n, const char* text) {
+  if (word.bad()) return true;
+  const std::string_view w(word.str());
+  return std::string_view(text).find(w.substr(w.size() > static_cast<std::size_t>(n) ? w.size() - n : 0)) !=
+         std::string_view::npos;
+}
+// The source slot k places from the word is `word`, or cannot be read.
+inline bool SourceMayBe(int k, const char* word) {
+  return core::SourceMisses(k) || core::SameText(S(SourceIndex + k).get().str(), word);
+}
 inline Tri LastIsDigitStrict(const Text& s) { return CharAtIn(s, Len(s), "0123456789"); }
 inline Tri FirstIsDigitStrict(const Text& s) { return CharAtIn(s, 1, "0123456789"); }
 // The first character is unchanged by upper-casing (an empty text too).

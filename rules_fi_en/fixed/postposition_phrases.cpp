@@ -323,8 +323,16 @@ Row kRows[] = {
 // read a slot (the gloss itself, the source word, the separator, the tag or
 // genitive flag two slots back) and the further tests may fail, so where
 // one of them can, the gate opens and the row decides as written.
+//
+// The further tests read no slot but the gloss, the slot two (or, past the
+// fourth word, four) back, the tags there, and the source slots from the
+// word to two after it: where all of these can be read they cannot fail.
+// Decided for the rows as they are run (RowsForWord), anew after every row
+// that fired.
+bool extras_may_fail = true;
+
 bool MayFail(const Row& r) {
-  if (r.extra || core::Misses(0)) return true;
+  if ((r.extra && extras_may_fail) || core::Misses(0)) return true;
   if (r.source_test == kSourceIs && core::SourceMisses(0)) return true;
   if ((r.flags & kSep) && core::SourceMisses(1)) return true;
   return (r.flags & (kG1 | kGen)) && core::Misses(-2);
@@ -354,12 +362,27 @@ bool SourceMayHold(const Row& r) {
   return true;
 }
 
-bool Open(const Row& r) { return MayFail(r) || (GlossMayHold(r) && SourceMayHold(r)); }
+// The row's conditions on the shared state, none of which can fail.
+bool StateMayHold(const Row& r) {
+  const unsigned f = r.flags;
+  if ((f & k01) && !core::CodesEnd("01")) return false;
+  if ((f & kPrev3) && !(PreviousWordClass.value() < 3)) return false;
+  if ((f & kTI2) && !(TI.value() > 2)) return false;
+  if ((f & kTI4) && !(TI.value() > 4)) return false;
+  if ((f & kPWEmpty) && !PendingWord.str().empty()) return false;
+  if ((f & kPPWEmpty) && !PreviousPendingWord.str().empty()) return false;
+  if (r.pending && PendingWord.str() != r.pending) return false;
+  return !r.previous_pending || PreviousPendingWord.str() == r.previous_pending;
+}
+
+bool Open(const Row& r) { return MayFail(r) || (GlossMayHold(r) && SourceMayHold(r) && StateMayHold(r)); }
 
 // The rows bucketed by their gloss: a row that compares the gloss with a
-// word and has no further test is reached only when the gloss is its word.
-const char* KeyOf(const Row& r) { return r.gloss_test == kGlossIs && !r.extra ? r.gloss : nullptr; }
+// word is reached only when the gloss is its word (where its further test
+// cannot fail).
+const char* KeyOf(const Row& r) { return r.gloss_test == kGlossIs ? r.gloss : nullptr; }
 const core::WordBuckets kBuckets(kRows, KeyOf);
+
 
 // Every row, for a word where a slot a row reads may be missing: there
 // each row's own gate decides.
@@ -372,30 +395,34 @@ std::span<const std::uint32_t> AllRows() {
   return all;
 }
 
+// The rows for the word as it stands: where a slot a row reads may be
+// missing, every row, each decided by its own gate; else the rows of its
+// gloss.
+std::span<const std::uint32_t> RowsForWord() {
+  const bool may_miss = core::Misses(0) || core::Misses(-2) || core::SourceMisses(0) || core::SourceMisses(1);
+  extras_may_fail = may_miss || core::SourceMisses(2);
+  return extras_may_fail ? AllRows() : kBuckets.ForCurrentWord();
+}
+
 }  // namespace
 
 void TranslatePostpositionPhrases() {
-  core::RunBucketed(
-      [] {
-        const bool may_miss = core::Misses(0) || core::Misses(-2) || core::SourceMisses(0) || core::SourceMisses(1);
-        return may_miss ? AllRows() : kBuckets.ForCurrentWord();
-      },
-      [](std::size_t i) {
-        Row& r = kRows[i];
-        if (!core::FireGated(r.site, Open(r), [&r] { return RowTest(r); })) return core::RowVerdict::kNoHit;
-        if (r.becomes) {
-          if (r.flags & kPrefix) {
-            T(TI) = r.becomes + T(TI);
-          } else {
-            T(TI) = r.becomes;
-          }
-        }
-        if (!(r.flags & kKeepClass)) WordClass = 81;
-        if (r.flags & kPWEmptied) PendingWord = "";
-        bool ends = false;
-        if (r.after) ends = r.after();
-        return ends || (r.flags & kReturns) ? core::RowVerdict::kStop : core::RowVerdict::kHit;
-      });
+  core::RunBucketed(RowsForWord, [](std::size_t i) {
+    Row& r = kRows[i];
+    if (!core::FireGated(r.site, Open(r), [&r] { return RowTest(r); })) return core::RowVerdict::kNoHit;
+    if (r.becomes) {
+      if (r.flags & kPrefix) {
+        T(TI) = r.becomes + T(TI);
+      } else {
+        T(TI) = r.becomes;
+      }
+    }
+    if (!(r.flags & kKeepClass)) WordClass = 81;
+    if (r.flags & kPWEmptied) PendingWord = "";
+    bool ends = false;
+    if (r.after) ends = r.after();
+    return ends || (r.flags & kReturns) ? core::RowVerdict::kStop : core::RowVerdict::kHit;
+  });
 }
 
 }  // namespace parlento

@@ -4,6 +4,8 @@
 // prefix) change it and the rules go on.
 #include "rules_fi_en/fixed/special_words.h"
 
+#include "core/cp1252.h"
+
 #define PARLENTO_RULE_GROUP "fi.fixed.special-words"
 
 namespace parlento {
@@ -55,6 +57,14 @@ NumberEnding kNumberEndings[] = {
 };
 
 Tri CallsAbbreviation() { return UCase(Mid(CasedSourceWord, 2, 1)) == Mid(CasedSourceWord, 2, 1); }
+// Rule 3's gate: the source word's second letter is a capital, a digit or
+// a sign, or it has none (the test itself, without its temporaries).
+bool SecondIsCapital() {
+  const std::string& w = CasedSourceWord.str();
+  if (CasedSourceWord.bad() || w.size() < 2) return true;
+  const auto c = static_cast<unsigned char>(w[1]);
+  return cp1252::Upper(c) == c;
+}
 
 }  // namespace
 
@@ -74,12 +84,13 @@ bool SpecialWordsFirst() {
     CurrentWord = LCase(CasedSourceWord);
   }
   // 3: "EU:ssa" typed in capitals -- through the abbreviations.
-  if (RULE("3", CallsAbbreviation())) {
+  if (GATED(SecondIsCapital(), "3", CallsAbbreviation())) {
     ExpandFinnishAbbreviation();
     if (WordHandled > 0) return true;
   }
   // 4: "tammi- ja helmikuussa" -- "tammi" is January.
-  if (RULE("4", CurrentWord == "tammi" && S(SI + 1) == "- ")) {
+  if (GATED(core::SourceMisses(1) || core::SameText(CurrentWord.str(), "tammi"), "4",
+            CurrentWord == "tammi" && S(SI + 1) == "- ")) {
     CurrentWord = "tammikuu";
     S(SI) = "tammikuu";
   }
@@ -134,22 +145,25 @@ bool SpecialWordsFirst() {
   // 13: "Tuuli" after the first word -- a name.
   if (RULE("13", SI > 2 && NameListHolds("13", CasedSourceWord))) return EmitWord(CasedSourceWord, 2);
   // 14: "kello 9 alkaen" -- "starting", the "alkaen" blanked.
-  if (RULE("14", CasedSourceWord == "kello" && S(SI + 4) == "alkaen" && Val(S(SI + 2)) > 0)) {
+  if (GATED(core::SourceMisses(2) || core::SourceMisses(4) || core::SourceIs("kello"), "14",
+            CasedSourceWord == "kello" && S(SI + 4) == "alkaen" && Val(S(SI + 2)) > 0)) {
     Emit("starting", 8);
     S(SI + 4) = "";
     return true;
   }
   // 15: "kello puoli" -- the clock word is dropped.
-  if (RULE("15", CasedSourceWord == "kello" && S(SI + 2) == "puoli")) SkipWord();
+  if (GATED(core::SourceMisses(2) || core::SourceIs("kello"), "15", CasedSourceWord == "kello" && S(SI + 2) == "puoli")) {
+    SkipWord();
+  }
   // 16: "5:een" -- "5" with "to" pending.
-  if (RULE("16", Right(CurrentWord, 4) == ":een")) {
+  if (GATED(TailMayBe(CurrentWord, ":een"), "16", Right(CurrentWord, 4) == ":een")) {
     CurrentWord = Replace(CurrentWord, ":een", "");
     Emit(CurrentWord, 5);
     PendingWord = "to";
     return true;
   }
   // 17: "Tekevää" opening the sentence -- the participle's base form.
-  if (RULE("17", InList(Right(CurrentWord, 3), " vaa vää "_cp) && TI == 0)) {
+  if (GATED(TailMayBeIn(CurrentWord, 3, " vaa vää "_cp), "17", InList(Right(CurrentWord, 3), " vaa vää "_cp) && TI == 0)) {
     LookUp(1, "");
     if (WordHandled > 0) return true;
   }
@@ -211,19 +225,22 @@ bool SpecialWordsNumbers() {
     }
   }
   // 25: "- 5 astetta" -- "-5", the hyphen taken from the separator.
-  if (RULE("25", Val(CurrentWord) > 0 && SI > 1 && Left(S(SI + 2), 3) == "ast")) {
+  if (GATED(core::SourceMisses(2) || HeadMayBe(S(SI + 2), "ast"), "25",
+            Val(CurrentWord) > 0 && SI > 1 && Left(S(SI + 2), 3) == "ast")) {
     if (RULE("25.1", S(SI - 1) == " -")) {
       T(TI) = " ";
       return EmitWord("-" + CurrentWord, 5);
     }
   }
   // 26: "5 %" -- the number joins its sign: "5%".
-  if (RULE("26", Val(CurrentWord) > 0 && S(SI + 2) == "%")) {
+  if (GATED(SourceMayBe(2, "%"), "26", Val(CurrentWord) > 0 && S(SI + 2) == "%")) {
     S(SI + 2) = S(SI) + "%";
     SkipWord();
   }
   // 27: "tammi-helmikuussa" -- "tammikuu-helmikuussa".
-  if (RULE("27", Left(S(SI), 6) == "tammi-")) S(SI) = Replace(S(SI), "tammi-", "tammikuu-");
+  if (GATED(core::SourceMisses(0) || HeadMayBe(S(SI), "tammi-"), "27", Left(S(SI), 6) == "tammi-")) {
+    S(SI) = Replace(S(SI), "tammi-", "tammikuu-");
+  }
   STEP("28");
   CurrentWord = LCase(S(SI));
   // 29: "CNN", "PAM" as typed -- names.
@@ -285,12 +302,18 @@ bool SpecialWordsNumbers() {
   // 37: "ap" -- "associated press".
   if (RULE("37", CurrentWord == "ap")) return EmitWord("associated press", 2);
   // 38: "elo- ja syyskuussa" -- "August".
-  if (RULE("38.1", CurrentWord == "elo" && Left(S(SI + 1), 1) == "-")) return EmitWord("August", 2);
-  if (RULE("38.2", CurrentWord == "touko" && Left(S(SI + 1), 1) == "-")) return EmitWord("May", 2);
+  if (GATED(core::SourceMisses(1) || core::SameText(CurrentWord.str(), "elo"), "38.1",
+            CurrentWord == "elo" && Left(S(SI + 1), 1) == "-")) {
+    return EmitWord("August", 2);
+  }
+  if (GATED(core::SourceMisses(1) || core::SameText(CurrentWord.str(), "touko"), "38.2",
+            CurrentWord == "touko" && Left(S(SI + 1), 1) == "-")) {
+    return EmitWord("May", 2);
+  }
   // 39: "vihr." -- "Green".
   if (RULE("39", InList(CurrentWord, " vihr vihr. "))) return EmitWord("Green", 8);
   // 40: "esim." -- the full stop dropped for the look-ups that follow.
-  if (RULE("40", Right(CurrentWord, 1) == ".")) {
+  if (GATED(TailMayBe(CurrentWord, "."), "40", Right(CurrentWord, 1) == ".")) {
     CurrentWord = Replace(CurrentWord, ".", "");
     S(SI) = CurrentWord;
   }

@@ -36,7 +36,7 @@ ColonRow kColonRows[] = {
 
 bool SpecialWordsLate() {
   // 41: "yo-tutkinto" -- "yliopisto-tutkinto".
-  if (RULE("41", Left(CurrentWord, 3) == "yo-")) {
+  if (GATED(HeadMayBe(CurrentWord, "yo-"), "41", Left(CurrentWord, 3) == "yo-")) {
     CurrentWord = Replace(CurrentWord, "yo-", "yliopisto-");
     S(SI) = CurrentWord;
   }
@@ -48,7 +48,7 @@ bool SpecialWordsLate() {
     CurrentWord = LCase(S(SI));
   }
   // 43: "uusia tekeviä" -- the plural partitive through its base form.
-  if (RULE("43", Contains(" via viä "_cp, Right(CurrentWord, 3)))) {
+  if (GATED(TailMayBeWithin(CurrentWord, 3, " via viä "_cp), "43", Contains(" via viä "_cp, Right(CurrentWord, 3)))) {
     if (LookUpAndStop(1, "")) {
       PluralFlag = 1;
       return true;
@@ -69,30 +69,33 @@ bool SpecialWordsLate() {
     }
   }
   // 45: "noin 50:een" -- "to about 50".
-  if (RULE("45", CurrentWord == "noin" && Right(S(SI + 2), 4) == ":een")) {
+  if (GATED(core::SourceMisses(2) || core::SameText(CurrentWord.str(), "noin"), "45",
+            CurrentWord == "noin" && Right(S(SI + 2), 4) == ":een")) {
     Emit("to about " + S(SI + 2), 9);
     T(TI) = Replace(T(TI), ":een", "");
     SI = SI + 2;
     return true;
   }
   // 46: "kello 9" -- "at 09:00"; "kello 12" -- "at 12:00".
-  if (RULE("46.1", CurrentWord == "kello" && Val(S(SI + 2)) > 0 && Len(S(SI + 2)) == 1)) {
+  if (GATED(core::SourceMisses(2) || core::SameText(CurrentWord.str(), "kello"), "46.1",
+            CurrentWord == "kello" && Val(S(SI + 2)) > 0 && Len(S(SI + 2)) == 1)) {
     Emit("at 0" + S(SI + 2) + ":00", 8);
     SI = SI + 2;
     return true;
   }
-  if (RULE("46.2", CurrentWord == "kello" && Val(S(SI + 2)) > 0 && Len(S(SI + 2)) == 2)) {
+  if (GATED(core::SourceMisses(2) || core::SameText(CurrentWord.str(), "kello"), "46.2",
+            CurrentWord == "kello" && Val(S(SI + 2)) > 0 && Len(S(SI + 2)) == 2)) {
     Emit("at " + S(SI + 2) + ":00", 8);
     SI = SI + 2;
     return true;
   }
   // 47: "elo-syyskuussa" -- "elokuu-syyskuussa".
-  if (RULE("47.1", Left(CurrentWord, 4) == "elo-")) {
+  if (GATED(HeadMayBe(CurrentWord, "elo-"), "47.1", Left(CurrentWord, 4) == "elo-")) {
     CurrentWord = Replace(CurrentWord, "elo", "elokuu");
     S(SI) = CurrentWord;
     CasedSourceWord = CurrentWord;
   }
-  if (RULE("47.2", Left(CurrentWord, 6) == "heinä-"_cp)) {
+  if (GATED(HeadMayBe(CurrentWord, "heinä-"_cp), "47.2", Left(CurrentWord, 6) == "heinä-"_cp)) {
     CurrentWord = Replace(CurrentWord, "heinä"_cp, "heinäkuu"_cp);
     S(SI) = CurrentWord;
     CasedSourceWord = CurrentWord;
@@ -211,7 +214,7 @@ bool SpecialWordsLate() {
   // 59: "Stratford-on-Avon" -- as typed.
   if (RULE("59", Contains(S(SI), "-on-"))) return EmitWord(S(SI), 2);
   // 60: "EU)" -- the parenthesis moves into the separator.
-  if (RULE("60", Right(S(SI), 1) == ")")) {
+  if (GATED(core::SourceMisses(0) || TailMayBe(S(SI), ")"), "60", Right(S(SI), 1) == ")")) {
     S(SI) = Replace(S(SI), ")", "");
     S(SI + 1) = ") ";
   }
@@ -221,7 +224,8 @@ bool SpecialWordsLate() {
     SI = SI + 2;
   }
   // 62: "on, tehtävä" -- "is", an auxiliary.
-  if (RULE("62", CurrentWord == "on" && S(SI + 1) != " " && InList(Right(S(SI + 2), 2), " va vä "_cp))) {
+  if (GATED(core::SourceMisses(1) || core::SourceMisses(2) || core::SameText(CurrentWord.str(), "on"), "62",
+            CurrentWord == "on" && S(SI + 1) != " " && InList(Right(S(SI + 2), 2), " va vä "_cp))) {
     return EmitWord("is", 95);
   }
   // 63: "luettava" -- the necessive.

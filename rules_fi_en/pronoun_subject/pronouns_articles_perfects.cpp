@@ -8,6 +8,7 @@
 // "has"/"have", "has not been" after a negation, and the base form after
 // "can".
 #include "rules_fi_en/pronoun_subject/pronoun_subject.h"
+#include "rules_fi_en/list_parts.h"
 
 #include "engine/procedures.h"
 
@@ -160,19 +161,32 @@ bool RulesOneToThirteen() {
 bool RulesFourteenToThirty() {
   Num& TI = TargetIndex;
 
-  // 14 to 22: the subject's possessive from the current slot.
+  // 14 to 22: the subject's possessive from the current slot. The name
+  // rows ask for the lower-cased word (no row changes it), behind the
+  // gate of their list.
+  const Text lower = LCase(Tr(0));
   for (GenderRow& row : kGender) {
+    bool open = true;
     Tri test = false;
     switch (row.match) {
       case Match::kWhole: test = Tr(0) == row.word; break;
       case Match::kEnd: test = EndsWith(Tr(0), row.word); break;
-      case Match::kMaleNames: test = InList(LCase(Tr(0)), FinnishMaleNames); break;
-      case Match::kFemaleNames: test = InList(LCase(Tr(0)), FinnishFemaleNames); break;
+      case Match::kMaleNames:
+        open = PartsMayHold(male_names_gate, lower, FinnishMaleNames);
+        if (open || core::g_check_gates) test = InList(lower, FinnishMaleNames);
+        break;
+      case Match::kFemaleNames:
+        open = PartsMayHold(female_names_gate, lower, FinnishFemaleNames);
+        if (open || core::g_check_gates) test = InList(lower, FinnishFemaleNames);
+        break;
     }
-    if (core::Fire(row.site, test)) SubjectPossessive = row.possessive;
+    if (core::FireGated(row.site, open, [&] { return test; })) SubjectPossessive = row.possessive;
   }
   // 16: a number word with nothing pending is a numeral.
-  if (GATED(Misses(0) || PendingIs(""), "16", InList(LCase(Tr(0)), NumberWords) && PendingWord == "")) WordClass = 5;
+  if (GATED(Misses(0) || (PendingIs("") && PartsMayHold(number_words_gate, lower, NumberWords)), "16",
+            InList(LCase(Tr(0)), NumberWords) && PendingWord == "")) {
+    WordClass = 5;
+  }
   // 17: "third" with a genitive mark is a numeral.
   if (GATED(Misses(0) || WordIs("third"), "17", Tr(0) == "third" && G(0) > 0)) {
     WordClass = 5;

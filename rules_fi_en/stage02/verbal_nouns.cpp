@@ -43,19 +43,22 @@ bool RunVerbalNouns() {
     SetTagR(0, "g1");
     return kLeave;
   }
-  // 2: "talon rakentamisesta": "for building the house".
-  if (Below(WordClass, 3) && RULE("2", VerbalNounAfterNoun(" misesta misestä "_cp, 7))) {
-    return JoinVerbalNoun("for " + Tr(0) + " the " + Tr(-2), true);
-  }
-  // 3: "talon rakentamisena": "as building the house".
-  if (Below(WordClass, 3) && RULE("3", VerbalNounAfterNoun(" misena misenä "_cp, 6))) {
-    return JoinVerbalNoun("as " + Tr(0) + " the " + Tr(-2), true);
-  }
-  // 4: "from the house" then "rakentamista": "building the house".
-  if (Below(WordClass, 3) && Holds(VerbalNounAfterNoun(" mista mistä "_cp, 5)) &&
-      RULE("4", BeginsWith(Tr(-2), "from "))) {
-    Tr(-2) = Replace(Tr(-2), "from ", "");
-    return JoinVerbalNoun(Tr(0) + Tr(-1) + Tr(-2), false);
+  // 2 to 4 ask for a noun's code before and a verbal noun in -minen.
+  GATE(ClassBelow(3) && CodesEnd("01") && TextEnds(LookedUpForm, "minen")) {
+    // 2: "talon rakentamisesta": "for building the house".
+    if (Below(WordClass, 3) && RULE("2", VerbalNounAfterNoun(" misesta misestä "_cp, 7))) {
+      return JoinVerbalNoun("for " + Tr(0) + " the " + Tr(-2), true);
+    }
+    // 3: "talon rakentamisena": "as building the house".
+    if (Below(WordClass, 3) && RULE("3", VerbalNounAfterNoun(" misena misenä "_cp, 6))) {
+      return JoinVerbalNoun("as " + Tr(0) + " the " + Tr(-2), true);
+    }
+    // 4: "from the house" then "rakentamista": "building the house".
+    if (Below(WordClass, 3) && Holds(VerbalNounAfterNoun(" mista mistä "_cp, 5)) &&
+        RULE("4", BeginsWith(Tr(-2), "from "))) {
+      Tr(-2) = Replace(Tr(-2), "from ", "");
+      return JoinVerbalNoun(Tr(0) + Tr(-1) + Tr(-2), false);
+    }
   }
   // 5: "ei ole ollut": "has not been".
   if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("78")), "5", CodesEndWith("78") && PendingWord == "" && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2)) {

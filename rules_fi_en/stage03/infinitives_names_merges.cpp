@@ -4,6 +4,7 @@
 // sata": "over hundred"), "i am" split into pronoun and verb, and earlier
 // codes marked absorbed where the current word takes them over.
 #include "rules_fi_en/stage03/stage03.h"
+#include "rules_fi_en/list_parts.h"
 
 #include "engine/procedures.h"
 
@@ -255,7 +256,7 @@ bool RulesSeventeenToThirty() {
     }
   }
   // 29: "five": a numeral.
-  if (RULE("29", InList(Tr(0), NumberWords))) WordClass = 5;
+  if (GATED(PartsMayHoldWord(number_words_gate, NumberWords), "29", InList(Tr(0), NumberWords))) WordClass = 5;
   // 30: a word after a closing bracket: the word before the bracket is absorbed.
   if (Holds(TI > 2) && RULE("30", Trim(Tr(-1)) == ")")) SetCodeR(-2, "88");
   return kGoOn;

@@ -5,6 +5,7 @@
 // second series of gloss repairs, "at" before a clock time, participles
 // as adjectives, and the first tests of a title that a name may follow.
 #include "rules_fi_en/stage05/stage05.h"
+#include "rules_fi_en/list_parts.h"
 
 #include "engine/procedures.h"
 
@@ -12,6 +13,9 @@
 
 namespace parlento::stage05 {
 namespace {
+
+// The gate of the title list's tests (rules 30 and 31).
+core::ListGate titles_gate;
 
 // 2, 3: a slot ending in a negated "do": complete.
 struct NegatedDoRow {
@@ -175,9 +179,15 @@ bool TitleTests() {
   STEP("29");
   WorkCount = 0;
   // 30: "presidentti Halonen": the typed word a title.
-  if (RULE("30", TitleBeforeCapital(TypedSourceWord))) WorkCount = 1;
+  if (GATED(SourceMisses(1) || SourceMisses(2) || PartsMayHold(titles_gate, TypedSourceWord, TitleList), "30",
+            TitleBeforeCapital(TypedSourceWord))) {
+    WorkCount = 1;
+  }
   // 31: the target word a title.
-  if (RULE("31", TitleBeforeCapital(Tr(0)))) WorkCount = 1;
+  if (GATED(SourceMisses(1) || SourceMisses(2) || PartsMayHoldWord(titles_gate, TitleList), "31",
+            TitleBeforeCapital(Tr(0)))) {
+    WorkCount = 1;
+  }
   // 32: "... actor".
   if (GATED(Misses(0) || WordEnds(" actor"), "32", EndsWith(Tr(0), " actor"))) WorkCount = 1;
   // 33: "leader".

@@ -5,6 +5,7 @@
 // negation, passives with "is" and "by", a word in parentheses, "in other
 // words", and adjectives in -va/-vä and -vaa/-vää.
 #include "rules_fi_en/stage06/stage06.h"
+#include "rules_fi_en/list_parts.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage06.rewrites_passives"
 
@@ -29,7 +30,10 @@ bool PastTheFirstWord() {
     PluralFlag = 1;
   }
   // 3: a number word before: tagged a numeral.
-  if (RULE("3", InList(Tr(-2), NumberWords) && tagR(-2) == "  ")) SetTagR(-2, "Nu");
+  if (GATED(Misses(-2) || PartsMayHold(number_words_gate, Tr(-2), NumberWords), "3",
+            InList(Tr(-2), NumberWords) && tagR(-2) == "  ")) {
+    SetTagR(-2, "Nu");
+  }
   // 4: "yrityksen" + "johtaja": "company's".
   if (Is(WordClass, 1) && Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
       RULE("4",
@@ -38,7 +42,8 @@ bool PastTheFirstWord() {
     return FinishTagged("01", "g1");
   }
   // 5: "about" + "five": "about five", a numeral.
-  if (RULE("5", InList(Tr(0), NumberWords) && Tr(-2) == "about")) {
+  if (GATED(Misses(-2) || PartsMayHoldWord(number_words_gate, NumberWords), "5",
+            InList(Tr(0), NumberWords) && Tr(-2) == "about")) {
     MergeIntoPrevious();
     SetCodeR(0, "05");
     SetTagR(0, "Nu");

@@ -41,6 +41,25 @@ TEST(KeyIndexTest, AnswersAsThePlainSearch) {
   EXPECT_TRUE(index.Find("\ntalo;", Text::Bad()).bad());
 }
 
+TEST(KeyIndexTest, KeysOfEveryLengthAreToldApart) {
+  // Keys of 1 to 20 characters that differ in one middle character, or
+  // only in length, or hold letters above 127: a key is hashed from a few
+  // reads that may overlap, and none of these may answer for another.
+  std::vector<std::string> keys;
+  for (std::size_t n = 1; n <= 20; ++n) {
+    keys.push_back(std::string(n, 'a'));
+    std::string mid(n, 'a');
+    mid[n / 2] = '\xE4';
+    keys.push_back(mid);
+  }
+  std::string text = "\n";
+  for (std::size_t i = 0; i < keys.size(); i += 2) text += keys[i] + ";1:1\r\n";  // the plain ones only
+  KeyIndex index('\n', ';');
+  for (const std::string& key : keys) {
+    EXPECT_EQ(index.Find(Text(text), Text(key)).Int(), Plain(text, '\n', key, ';')) << key.size() << " " << key;
+  }
+}
+
 TEST(KeyIndexTest, VerbRecordKeys) {
   KeyIndex index('/', '#');
   const Text records = "/ottaa#a/b/antaa#x/ottaa#y/";

@@ -131,6 +131,27 @@ TEST(Text, InStrFindsFromOneAndFailsOnBadStart) {
   EXPECT_EQ(InStrRev("abc", "x").value(), 0);
 }
 
+TEST(Text, EqualsIgnoringCaseFollowsTheCodePage) {
+  struct Case {
+    const char* a;
+    const char* b;
+    bool equal;
+  } cases[] = {
+      {"\xC4ITI", "\xE4iti", true},   // Äiti
+      {"\x8A", "\x9A", true},          // Š and š
+      {"\xDF", "SS", false},           // ß has no capital of its own
+      {"", "", true},
+      {"a", "", false},
+      {"talo", "talot", false},
+      {"TALO", "talo", true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(EqualsIgnoringCase(c.a, c.b).is_true(), c.equal) << c.a << " / " << c.b;
+    EXPECT_EQ(EqualsIgnoringCase(c.b, c.a).is_true(), c.equal) << c.b << " / " << c.a;
+  }
+  EXPECT_TRUE(EqualsIgnoringCase(Mid("x", 0), "").failed());
+}
+
 TEST(Text, ValReadsTheNumberAtTheStart) {
   struct Case {
     const char* s;

@@ -1,7 +1,7 @@
-// The first stage's gate of a list test over a word with blanks: shut only
-// where the list test is false.
+// The gate of a list test over a word with blanks: shut only where the
+// list test is false.
 #include "fixture.h"
-#include "rules_fi_en/stage01.h"
+#include "rules_fi_en/list_parts.h"
 
 namespace parlento::test {
 namespace {
@@ -13,7 +13,7 @@ struct PartsCase {
   bool open;  // the gate's answer; where it is shut the test must be false
 };
 
-TEST(FirstStageGates, PartsGateShutsOnlyWhereTheWordCannotBeInTheList) {
+TEST(ListPartsGate, PartsGateShutsOnlyWhereTheWordCannotBeInTheList) {
   const PartsCase cases[] = {
       {"a word of the list", " two three hundred ", "two", true},
       {"a word not in the list", " two three hundred ", "four", false},
@@ -33,7 +33,7 @@ TEST(FirstStageGates, PartsGateShutsOnlyWhereTheWordCannotBeInTheList) {
   core::ListGate gate;
   for (const PartsCase& c : cases) {
     NumberWords = c.list;
-    const bool open = stage01::PartsMayHold(gate, c.word, NumberWords);
+    const bool open = fi_en::PartsMayHold(gate, c.word, NumberWords);
     EXPECT_EQ(open, c.open) << c.name;
     if (!open) EXPECT_EQ(InList(c.word, NumberWords).value(), Tri::kFalse) << c.name;
   }
@@ -41,11 +41,11 @@ TEST(FirstStageGates, PartsGateShutsOnlyWhereTheWordCannotBeInTheList) {
   NumberWords = " two three hundred ";
   TargetIndex = 3;
   T(3) = "three hundred";
-  EXPECT_TRUE(stage01::PartsMayHoldWord(gate, NumberWords));
+  EXPECT_TRUE(fi_en::PartsMayHoldWord(gate, NumberWords));
   T(3) = "the hundred";
-  EXPECT_FALSE(stage01::PartsMayHoldWord(gate, NumberWords));
+  EXPECT_FALSE(fi_en::PartsMayHoldWord(gate, NumberWords));
   TargetIndex = 2500;
-  EXPECT_TRUE(stage01::PartsMayHoldWord(gate, NumberWords));
+  EXPECT_TRUE(fi_en::PartsMayHoldWord(gate, NumberWords));
 }
 
 }  // namespace

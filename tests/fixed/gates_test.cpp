@@ -2,6 +2,8 @@
 // where the rule's own test is false, open where it holds or fails.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "rules_fi_en/fixed/fixed.h"
 
 namespace parlento::test {
@@ -32,24 +34,63 @@ TEST(FixedGates, TailInListShutsOnlyWhereTheTestIsFalse) {
   }
 }
 
-struct EndingCase {
+// Each row: what the gate answers and the rule's own test over the same
+// word; the gate is shut exactly where the test is false.
+struct GateCase {
   const char* name;
-  Text word;
-  const char* ending;
+  bool open;
+  Tri test;
 };
 
-TEST(FixedGates, TailIsShutsOnlyWhereTheTestIsFalse) {
-  const EndingCase cases[] = {
-      {"the ending", "A:lle", ":lle"},
-      {"another ending", "A:sta", ":lle"},
-      {"the word is the ending", ":n", ":n"},
-      {"a word shorter than the ending", "n", ":n"},
-      {"the ending inside the word", "A:nB", ":n"},
-      {"a bad word fails the test", Text::Bad(), ":n"},
+void ExpectExact(std::initializer_list<GateCase> cases) {
+  for (const GateCase& c : cases) EXPECT_EQ(c.open, c.test.value() != Tri::kFalse) << c.name;
+}
+
+TEST(FixedGates, EndsAndBeginningsShutOnlyWhereTheTestIsFalse) {
+  const Text bad = Text::Bad();
+  ExpectExact({
+      {"the ending", fixed::TailMayBe("A:lle", ":lle"), Right("A:lle", Len(":lle")) == ":lle"},
+      {"another ending", fixed::TailMayBe("A:sta", ":lle"), Right("A:sta", Len(":lle")) == ":lle"},
+      {"the word is the ending", fixed::TailMayBe(":n", ":n"), Right(":n", Len(":n")) == ":n"},
+      {"a word shorter than the ending", fixed::TailMayBe("n", ":n"), Right("n", Len(":n")) == ":n"},
+      {"the ending inside the word", fixed::TailMayBe("A:nB", ":n"), Right("A:nB", Len(":n")) == ":n"},
+      {"a bad word and an ending", fixed::TailMayBe(bad, ":n"), Right(bad, Len(":n")) == ":n"},
+      {"the opening", fixed::HeadMayBe("yo-tutkinto", "yo-"), Left("yo-tutkinto", 3) == "yo-"},
+      {"the opening further in", fixed::HeadMayBe("nyo-", "yo-"), Left("nyo-", 3) == "yo-"},
+      {"a word shorter than the opening", fixed::HeadMayBe("yo", "yo-"), Left("yo", 3) == "yo-"},
+      {"a bad word and an opening", fixed::HeadMayBe(bad, "yo-"), Left(bad, 3) == "yo-"},
+      {"the last letters within the text", fixed::TailMayBeWithin("kautta", 3, " via viä "),
+       Contains(" via viä ", Right("kautta", 3))},
+      {"the last letters spanning two words of the text", fixed::TailMayBeWithin("xa v", 3, " via viä "),
+       Contains(" via viä ", Right("xa v", 3))},
+      {"the last letters not in the text", fixed::TailMayBeWithin("talo", 3, " via viä "),
+       Contains(" via viä ", Right("talo", 3))},
+      {"the empty word is within any text", fixed::TailMayBeWithin("", 3, " via "), Contains(" via ", Right("", 3))},
+      {"a bad word within a text", fixed::TailMayBeWithin(bad, 3, " via "), Contains(" via ", Right(bad, 3))},
+  });
+}
+
+TEST(FixedGates, ASourceSlotGateOpensWhereTheSlotCannotBeRead) {
+  struct SlotCase {
+    const char* name;
+    int si;
+    bool open;
   };
-  for (const EndingCase& c : cases) {
-    const Tri test = Right(c.word, Len(c.ending)) == c.ending;
-    EXPECT_EQ(fixed::TailMayBe(c.word, c.ending), test.value() != Tri::kFalse) << c.name;
+  const SlotCase cases[] = {
+      {"the slot is the word", 1, true},
+      {"the slot is another word", 3, false},
+      {"the slot is the array's last", 6, true},
+      {"the slot lies past the array", 7, true},
+      {"the word before the first slot, the slot in it", -1, false},
+  };
+  ResetAllState();
+  SourceTokens.Allocate(8);
+  S(3) = "%";
+  S(5) = "5";
+  for (const SlotCase& c : cases) {
+    SourceIndex = c.si;
+    EXPECT_EQ(fixed::SourceMayBe(2, "%"), c.open) << c.name;
+    if (!c.open) EXPECT_EQ((S(SourceIndex + 2) == "%").value(), Tri::kFalse) << c.name;
   }
 }
 

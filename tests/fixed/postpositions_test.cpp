@@ -121,6 +121,40 @@ TEST_F(Postpositions, LifeSavedFourSlotsBack) {
   EXPECT_EQ(Current(), "person");
 }
 
+// Rows with a further test of their own are reached by their gloss: each
+// fires only where its gloss, its conditions and its further test hold,
+// and the gate check finds no row that fired behind a shut gate.
+TEST_F(Postpositions, RowsWithAFurtherTestFireOnlyOnTheirGloss) {
+  struct Case {
+    const char* name;
+    const char* gloss;
+    int word_class;
+    int previous_class;
+    const char* previous_pending;
+    const char* becomes;
+  };
+  const Case cases[] = {
+      {"amount as a phrase", "amount", 81, 3, "", "amount of"},
+      {"amount as a noun after a verb", "amount", 1, 3, "", "amount"},
+      {"in relation to", "to the relationship", 1, 1, "", "in relation to"},
+      {"in relation to, after 'to'", "to the relationship", 1, 1, "to", "to the relationship"},
+      {"another gloss", "to relations", 81, 1, "", "to relations"},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Lay("house", "sana", c.gloss);
+    WordClass = c.word_class;
+    PreviousWordClass = c.previous_class;
+    PreviousPendingWord = c.previous_pending;
+    core::g_check_gates = true;
+    core::g_gate_faults.clear();
+    TranslatePostpositionPhrases();
+    core::g_check_gates = false;
+    EXPECT_EQ(Current(), c.becomes) << c.name;
+    EXPECT_TRUE(core::g_gate_faults.empty()) << c.name;
+  }
+}
+
 class AppearanceVerbs : public FixedTest {};
 
 TEST_F(AppearanceVerbs, AblativeComplementMakesTheVerbLook) {
