@@ -148,7 +148,7 @@ void PreprocessSpecialTokens() {
   if (GATED(Blank(CurrentWord), "6", Trim(CurrentWord) == "")) {
     if (IsOdd(SI).is_true()) {
       STEP("6a");
-      CopyWordAndSeparator();
+      CopyWordAndSeparator(Tok(0));
     } else {
       Copy(CurrentWord);
       SI = SI + 1;
