@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <vector>
@@ -128,6 +129,20 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\"The house is big.\" He said.", {"\"", "."}, Direction::kEnglishToFinnish},
       {"\"The house is big,\" he said.", {"\"", ","}},
       {"I live in \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.", {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82."}},
+      // A dash between blanks is a mark of its own: neither dropped nor a
+      // sentence end; a line of dialogue keeps the dash that opens it.
+      {"It is \xE2\x80\x93 or was \xE2\x80\x94 big.", {"\xE2\x80\x93 ", "\xE2\x80\x94 "}},
+      {"\xE2\x80\x93 Tule t\xC3\xA4nne! \xE2\x80\x93 Miksi?", {"\xE2\x80\x93 ", "!", "?"}, Direction::kFinnishToEnglish},
+      // A sentence's mark inside its closing bracket stays inside, and the
+      // sentence after the bracket is one of its own.
+      {"(The house is big.) The cat is small.", {"(", ".)"}},
+      {"(Onko talo iso?) Kyll\xC3\xA4.", {"(", "?)"}, Direction::kFinnishToEnglish},
+      {"The cat (a big one.) sat.", {"(", ".)"}, Direction::kEnglishToFinnish},
+      // A backslash token keeps the comma and the blank after it.
+      {"\\lo, the dog", {"\\lo, "}},
+      // An abbreviation inside a sentence keeps its stop before any word.
+      {"He came at 5 p.m. and left.", {"p.m. "}, Direction::kEnglishToFinnish},
+      {"Dr. Jones met Mrs. Brown at 5 p.m. on Jan. 3.", {"Dr. Jones", "p.m. ", "3"}, Direction::kEnglishToFinnish},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
@@ -154,24 +169,46 @@ TEST_F(RobustText, NoWordOfAnEarlierSentenceFollowsAQuestion) {
   EXPECT_EQ(Count(out, " ?"), 0u) << out;
 }
 
+// A text, the direction it is translated in, and a piece its translation
+// holds.
+struct Holds {
+  const char* text;  // UTF-8
+  Direction direction;
+  const char* want;
+};
+
+void ExpectEachHolds(std::initializer_list<Holds> rows) {
+  for (const Holds& row : rows) {
+    const std::string out = TranslateUtf8(row.text, row.direction);
+    EXPECT_NE(out.find(row.want), std::string::npos) << row.text << " gives " << out;
+  }
+}
+
 // Text typed all in capitals is translated as in small letters and comes
 // out in capitals; a name in capitals in an ordinary sentence stays one.
 TEST_F(RobustText, AllCapitalTextIsTranslatedAndStaysInCapitals) {
-  struct Row {
-    const char* text;
-    Direction direction;
-    const char* want;
-  };
-  const Row rows[] = {
+  ExpectEachHolds({
       {"\xC3\x84L\xC3\x84 KOSKE", Direction::kFinnishToEnglish, "TOUCH"},
       {"DO NOT TOUCH", Direction::kEnglishToFinnish, "KOSKE"},
       {"TALO ON ISO. Kissa on pieni.", Direction::kFinnishToEnglish, "HOUSE IS BIG. Cat"},
       {"NATO on iso.", Direction::kFinnishToEnglish, "NATO is"},
-  };
-  for (const Row& row : rows) {
-    EXPECT_NE(TranslateUtf8(row.text, row.direction).find(row.want), std::string::npos)
-        << row.text << " gives " << TranslateUtf8(row.text, row.direction);
-  }
+  });
+}
+
+// What is no word takes a Finnish ending after a colon, and a number
+// before its noun in a postposition phrase stays as typed; the marks of a
+// bracketed sentence come out where they stood.
+TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
+  ExpectEachHolds({
+      {"I live in the USA.", Direction::kEnglishToFinnish, "USA:ssa"},
+      {"He works at the BBC.", Direction::kEnglishToFinnish, "BBC:ll\xC3\xA4"},
+      {"I came with 12 dogs.", Direction::kEnglishToFinnish, "12 koiran kanssa"},
+      {"I came with 12 big dogs.", Direction::kEnglishToFinnish, "12 ison koiran kanssa"},
+      {"(The house is big.)", Direction::kEnglishToFinnish, "(Talo on iso.)"},
+      {"(Talo on iso.)", Direction::kFinnishToEnglish, "(House is big.)"},
+      {"(Onko talo iso?) Kyll\xC3\xA4.", Direction::kFinnishToEnglish, "?) Yes."},
+      {"He came at 5 p.m. and left.", Direction::kEnglishToFinnish, "p.m. ja"},
+  });
 }
 
 // A window that records where the run puts the caret of the source box.
@@ -204,7 +241,9 @@ TEST_F(RobustText, TheCaretGoesToEachSentenceInTheBoxText) {
   TranslateText();
   SetWindow(nullptr);
   std::vector<long> want;
-  for (const char* start : {"Katso", "Kissa", "ehk", "\"Koira", "Mr."}) {  // "Mr. Smith" is one sentence
+  // "Mr. Smith" is one sentence, and so is "pieni – ehkä": a dash between
+  // blanks is a mark of the sentence.
+  for (const char* start : {"Katso", "Kissa", "\"Koira", "Mr."}) {
     want.push_back(static_cast<long>(text.find(start)) + 1);
   }
   EXPECT_EQ(window.moves, want);
