@@ -47,18 +47,12 @@ bool KeyIndex::Answers(const std::string& key) const {
   return true;
 }
 
-void KeyIndex::Build(const std::string& text) {
-  text_ = text;
-  built_ = true;
-  ++builds_;
-  slots_.clear();
-  found_.clear();
-  const char* d = text_.data();
-  const std::size_t n = text_.size();
-  if (n >= 0xFFFFFFF0u) return;  // no positions to keep: the plain search answers
-  // The keys in text order (about one in every 16 characters of a
-  // dictionary bucket).
-  found_.reserve(n / 16 + 8);
+std::vector<KeyIndex::Slot> KeyIndex::ScanKeys(const std::string& text, char open, char close) {
+  const char* d = text.data();
+  const std::size_t n = text.size();
+  std::vector<Slot> keys;
+  // About one key in every 16 characters of a dictionary bucket.
+  keys.reserve(n / 16 + 8);
   // From one opening character to the next: a key runs up to the first
   // closing character between them, when there is one (with the same
   // character opening and closing, up to the next).
@@ -66,23 +60,38 @@ void KeyIndex::Build(const std::string& text) {
     const void* p = std::memchr(d + from, c, to - from);
     return p ? static_cast<std::size_t>(static_cast<const char*>(p) - d) : n;
   };
-  std::size_t at = find(open_, 0, n);
+  std::size_t at = find(open, 0, n);
   while (at < n) {
-    const std::size_t next = find(open_, at + 1, n);
-    const std::size_t end = open_ == close_ ? next : find(close_, at + 1, next);
+    const std::size_t next = find(open, at + 1, n);
+    const std::size_t end = open == close ? next : find(close, at + 1, next);
     if (end < n) {
       const std::string_view key(d + at + 1, end - at - 1);
-      found_.push_back({static_cast<std::uint32_t>(at + 1), static_cast<std::uint32_t>(key.size()), HashOf(key)});
+      keys.push_back({static_cast<std::uint32_t>(at + 1), static_cast<std::uint32_t>(key.size()), HashOf(key)});
     }
     at = next;
   }
+  return keys;
+}
+
+void KeyIndex::Build(const std::string& text) {
+  text_ = text;
+  built_ = true;
+  ++builds_;
+  slots_.clear();
+  linked_ = false;
+  places_ = {};
+  next_place_ = {};
+  first_place_ = {};
+  if (text_.size() >= 0xFFFFFFF0u) return;  // no positions to keep: the plain search answers
+  const std::vector<Slot> found = ScanKeys(text_, open_, close_);
   // The table: at least twice as many slots as keys; the first position of
   // a key wins.
+  const char* d = text_.data();
   std::size_t size = 8;
-  while (size < 2 * found_.size()) size *= 2;
+  while (size < 2 * found.size()) size *= 2;
   slots_.assign(size, Slot{});
   const std::size_t mask = size - 1;
-  for (const Slot& key : found_) {
+  for (const Slot& key : found) {
     for (std::size_t i = key.hash & mask;; i = (i + 1) & mask) {
       Slot& slot = slots_[i];
       if (slot.at == 0) {
@@ -95,29 +104,79 @@ void KeyIndex::Build(const std::string& text) {
       }
     }
   }
-  found_ = std::vector<Slot>();  // its room goes: an index is kept for every bucket
 }
 
-long long KeyIndex::Position(std::string_view key) const {
-  if (slots_.empty()) return 0;
+const KeyIndex::Slot* KeyIndex::SlotOf(std::string_view key) const {
+  if (slots_.empty()) return nullptr;
   const std::uint32_t hash = HashOf(key);
   const std::size_t mask = slots_.size() - 1;
   for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
     const Slot& slot = slots_[i];
-    if (slot.at == 0) return 0;
+    if (slot.at == 0) return nullptr;
     if (slot.hash == hash && slot.length == key.size() &&
         std::memcmp(text_.data() + slot.at, key.data(), key.size()) == 0) {
-      return slot.at;
+      return &slot;
     }
   }
 }
 
+long long KeyIndex::Position(std::string_view key) const {
+  const Slot* slot = SlotOf(key);
+  return slot ? slot->at : 0;
+}
+
+void KeyIndex::LinkPlaces() {
+  linked_ = true;
+  places_ = ScanKeys(text_, open_, close_);
+  next_place_.assign(places_.size(), kNoPlace);
+  first_place_.assign(slots_.size(), kNoPlace);
+  std::vector<std::uint32_t> last(slots_.size(), kNoPlace);
+  for (std::uint32_t i = 0; i < places_.size(); ++i) {
+    const Slot* slot = SlotOf(std::string_view(text_.data() + places_[i].at, places_[i].length));
+    const std::size_t s = static_cast<std::size_t>(slot - slots_.data());  // every key is in the table
+    if (first_place_[s] == kNoPlace) {
+      first_place_[s] = i;
+    } else {
+      next_place_[last[s]] = i;
+    }
+    last[s] = i;
+  }
+}
+
+long long KeyIndex::PositionOfAny(std::string_view key) {
+  std::size_t cut = 0;
+  while (cut < key.size() && key[cut] != open_ && key[cut] != close_) ++cut;
+  if (cut == key.size()) return Position(key);
+  if (key[cut] != close_ || slots_.empty()) {
+    std::string framed;
+    framed.reserve(key.size() + 2);
+    framed += open_;
+    framed += key;
+    framed += close_;
+    const std::size_t at = core::FindIn(text_, framed);
+    return at == std::string::npos ? 0 : static_cast<long long>(at) + 1;
+  }
+  // open + key + close stands only where the key's first part stands as a
+  // key of its own: the first of those places followed by the rest of it.
+  const Slot* first = SlotOf(key.substr(0, cut));
+  if (!first) return 0;
+  if (!linked_) LinkPlaces();
+  for (std::uint32_t i = first_place_[static_cast<std::size_t>(first - slots_.data())]; i != kNoPlace;
+       i = next_place_[i]) {
+    const std::size_t at = places_[i].at;
+    if (at + key.size() < text_.size() && text_.compare(at, key.size(), key) == 0 && text_[at + key.size()] == close_) {
+      return static_cast<long long>(at);
+    }
+  }
+  return 0;
+}
+
 Num KeyIndex::Find(const Text& text, const Text& key) {
-  if (text.bad() || key.bad() || !Answers(key.str()) || text.size() >= 0xFFFFFFF0u) {
+  if (text.bad() || key.bad() || text.size() >= 0xFFFFFFF0u) {
     return InStr(text, Text(std::string(1, open_)) + key + Text(std::string(1, close_)));
   }
   if (!Holds(text.str())) Build(text.str());
-  return Num(Position(key.str()));
+  return Num(PositionOfAny(key.str()));
 }
 
 namespace {
@@ -140,16 +199,13 @@ Num KeyIndexes::Find(const Text& text, const Text& key) {
   }
   if (text.tag() != 0) {
     auto tagged = tagged_.find(text.tag());
-    if (tagged != tagged_.end() && tagged->second.index->builds() == tagged->second.builds &&
-        tagged->second.index->Answers(key.str())) {
-      return Num(tagged->second.index->Position(key.str()));
+    if (tagged != tagged_.end() && tagged->second.index->builds() == tagged->second.builds) {
+      return Num(tagged->second.index->PositionOfAny(key.str()));
     }
   }
   KeyIndex* found = IndexOf(text, false);
-  if (!found || !found->Answers(key.str())) {
-    return InStr(text, Text(std::string(1, open_)) + key + Text(std::string(1, close_)));
-  }
-  return Num(found->Position(key.str()));
+  if (!found) return InStr(text, Text(std::string(1, open_)) + key + Text(std::string(1, close_)));
+  return Num(found->PositionOfAny(key.str()));
 }
 
 void KeyIndexes::Adopt(const Text& text) {

@@ -47,6 +47,11 @@ class KeyIndex {
   // The 1-based position of open + key + close in the indexed text, 0 for
   // none; for a key the index answers.
   long long Position(std::string_view key) const;
+  // The same for any key. One that holds `close` (a phrase of a
+  // blank-framed list, "name1 name2") is looked for at the places of its
+  // part up to that character, in text order; one that holds `open`
+  // before any `close` gets the plain search.
+  long long PositionOfAny(std::string_view key);
   // How many times the index has been made: an index made anew no longer
   // answers for the texts it was made for before.
   std::uint64_t builds() const { return builds_; }
@@ -60,6 +65,12 @@ class KeyIndex {
     std::uint32_t hash = 0;
   };
   static std::uint32_t HashOf(std::string_view key);
+  // The keys of `text` in text order.
+  static std::vector<Slot> ScanKeys(const std::string& text, char open, char close);
+  // The table slot of `key`, or null.
+  const Slot* SlotOf(std::string_view key) const;
+  // Links every place of every key, at the first key that needs them.
+  void LinkPlaces();
 
   char open_;
   char close_;
@@ -67,7 +78,15 @@ class KeyIndex {
   std::uint64_t builds_ = 0;
   std::string text_;
   std::vector<Slot> slots_;  // open addressing, a power of two long
-  std::vector<Slot> found_;  // the keys in text order, while building
+  // Every place of every key, linked at the first key that needs them:
+  // places_ holds the keys in text order, next_place_[i] the next place of
+  // the key of places_[i], first_place_[s] the first place of the key in
+  // slots_[s] (kNoPlace: none).
+  static constexpr std::uint32_t kNoPlace = 0xFFFFFFFFu;
+  bool linked_ = false;
+  std::vector<Slot> places_;
+  std::vector<std::uint32_t> next_place_;
+  std::vector<std::uint32_t> first_place_;
 };
 
 // Indexes of many texts, one for each content: the dictionary buckets as

@@ -172,6 +172,9 @@ void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
 
 bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
+constexpr unsigned char kEnDashByte = 0x96;
+constexpr unsigned char kEmDashByte = 0x97;
+
 // A control character other than a line break or a tab (NUL, a bell, DEL,
 // the page's undefined bytes): nothing to translate, so it is held like a
 // character of another script; bare, the rules split words at it ("Talo\0on
@@ -215,11 +218,15 @@ std::string HoldEngineMarks(const std::string& text) {
       i += len;
       continue;
     }
+    // A dash standing as a word of its own ("It is – or was – big.",
+    // a line that opens with one) is held: the split would drop it or end a
+    // sentence at it. A dash inside a word ("Helsinki–Tampere") is not.
+    const bool alone = (i == 0 || WordEnd(text[i - 1])) && (i + 1 == text.size() || WordEnd(text[i + 1]));
     const unsigned char c = static_cast<unsigned char>(text[i++]);
     if (c == '\t') {
       out += " " + cp1252::Held(c) + " ";
     } else if (c == '@' || c == '*' || c == '^' || c == 0xFB || c == 0xFF || cp1252::IsHeldByte(c) ||
-               IsControl(c)) {
+               IsControl(c) || (alone && (c == kEnDashByte || c == kEmDashByte))) {
       out += cp1252::Held(cp1252::ToUnicode(c));
     } else {
       out += static_cast<char>(c);

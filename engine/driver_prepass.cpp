@@ -11,6 +11,7 @@
 #include "core/rules.h"
 #include "core/text_head.h"
 #include "engine/procedures.h"
+#include "engine/stop_abbreviations.h"
 
 #define PARLENTO_RULE_GROUP "driver.prepass"
 
@@ -36,9 +37,10 @@ void Copy(const Text& x) {
 
 void Refresh() { CurrentWord = LCase(Tok(0)); }
 
-// Copies the current word and its separator as one complete word.
-void CopyWordAndSeparator() {
-  Copy(CurrentWord);
+// Copies the current word (as `word`) and its separator as one complete
+// word.
+void CopyWordAndSeparator(const Text& word) {
+  Copy(word);
   Copy(Tok(1));
   SI = SI + 2;
   Refresh();
@@ -123,32 +125,53 @@ void PreprocessSpecialTokens() {
     Refresh();
   }
   // 5: line breaks and backslash tokens are copied. A backslash token takes
-  //    a word's slot, so it writes a code as the other copied words do: the
-  //    code history stays in step with the slots, and the next word does not
-  //    overwrite it ("\lo xyz." kept "xyz" alone in English-to-Finnish).
+  //    a word's slot, so it is copied with its separator and writes a code
+  //    as the other copied words do: the code history stays in step with
+  //    the slots, and the next word does not overwrite it ("\lo xyz." kept
+  //    "xyz" alone in English-to-Finnish; "\lo, the dog" lost the blank
+  //    after the comma, which took a word's slot).
   if (GATED(WordHolds("\r") || WordBegins('\\'), "5", Contains(CurrentWord, "\r") || Left(CurrentWord, 1) == "\\")) {
-    if (Left(CurrentWord, 1) == "\\") AppendCode("09");
-    Copy(CurrentWord);
-    SI = SI + 1;
-    Refresh();
+    if (Left(CurrentWord, 1) == "\\") {
+      CopyWordAndSeparator(CurrentWord);
+    } else {
+      Copy(CurrentWord);
+      SI = SI + 1;
+      Refresh();
+    }
   }
   // 6: a blank word is copied.
+  // 6a: one at a word's own (odd) slot, emptied when the token rules moved
+  //     its marks onto a separator ("O ' \x93x"), keeps the slot with a code
+  //     and its separator follows, and the pass goes on at the next word.
+  //     (Stepping onto the separator read it as the word, and the word
+  //     after it was lost.)
   if (GATED(Blank(CurrentWord), "6", Trim(CurrentWord) == "")) {
-    Copy(CurrentWord);
-    SI = SI + 1;
-    Refresh();
+    if (IsOdd(SI).is_true()) {
+      STEP("6a");
+      CopyWordAndSeparator(Tok(0));
+    } else {
+      Copy(CurrentWord);
+      SI = SI + 1;
+      Refresh();
+    }
   }
   // 7: "http://..." is copied with its separator.
-  if (GATED(WordHolds("http"), "7", Contains(CurrentWord, "http"))) CopyWordAndSeparator();
+  if (GATED(WordHolds("http"), "7", Contains(CurrentWord, "http"))) CopyWordAndSeparator(CurrentWord);
   // 8: "[1]" -- bracketed words are copied.
   while (GATED(WordBegins('['), "8", Left(CurrentWord, 1) == "[")) {
-    CopyWordAndSeparator();
+    CopyWordAndSeparator(CurrentWord);
     if (!(SI + 2 < SourceTokenCount)) break;
   }
   // 9: "www.x.fi".
-  if (GATED(WordHolds("www"), "9", Contains(CurrentWord, "www"))) CopyWordAndSeparator();
+  if (GATED(WordHolds("www"), "9", Contains(CurrentWord, "www"))) CopyWordAndSeparator(CurrentWord);
   // 10: "nimi@posti.fi".
-  if (GATED(WordHolds("@"), "10", Contains(CurrentWord, "@"))) CopyWordAndSeparator();
+  if (GATED(WordHolds("@"), "10", Contains(CurrentWord, "@"))) CopyWordAndSeparator(CurrentWord);
+  // 10a: an abbreviation that kept its stop ("p.m.", "Jan.", "esim.") is
+  //      copied as typed with its separator: it takes no ending, and no
+  //      rule reads its stop as a sentence's end.
+  if (GATED(CurrentWord.bad() || CurrentWord.str().ends_with('.'), "10a", KeepsAbbreviationStop(Tok(0)))) {
+    CopyWordAndSeparator(Tok(0));
+  }
   // 11: a leading apostrophe goes onto the separator before the word.
   if (GATED(WordBegins('\''), "11", Len(CurrentWord) > 2 && SI > 1 && Left(CurrentWord, 1) == "'")) {
     T(TI) = T(TI) + "'";

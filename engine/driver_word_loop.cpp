@@ -416,6 +416,11 @@ WordLoopEnd TranslateWordAt() {
   if (Trim(CurrentWord) == "" || Contains(CurrentWord, "\\")) {
     // Pass-through: blanks, line breaks and backslash tokens go to the target as they are.
     if (WindowLookupMode > 0) return WordLoopEnd::kEndOfRun;
+    // A word with a backslash inside ("ab\x") takes a word's slot, so it
+    // writes a code as a backslash token does in the prepass: without it the
+    // code history falls out of step, and the next word's rules read the
+    // copied word as one they may empty ("ab\x y" gave "Y").
+    if (Contains(CurrentWord, "\\").is_true() && !(Trim(CurrentWord) == "").is_true()) AppendCode("09");
     TI = TI + 1;
     T(TI) = S(SI);
     Num y;

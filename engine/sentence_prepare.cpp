@@ -128,6 +128,15 @@ Num SentencePlaceInText() {
 // would have overwritten or dropped them. An apostrophe glued to its word
 // ("'Hello' is a word.") stays with it; a sentence of nothing but marks
 // keeps them.
+// The length of an en or em dash held at the 1-based place `at`, 0 when
+// none stands there.
+std::size_t HeldDashAt(const Text& text, const Num& at) {
+  if (text.bad() || at.bad() || at.Int() < 1) return 0;
+  char32_t cp = 0;
+  const std::size_t len = cp1252::HeldAt(text.str(), static_cast<std::size_t>(at.Int() - 1), cp);
+  return (cp == U'\u2013' || cp == U'\u2014') ? len : 0;
+}
+
 void HoldOpeningMarksAside(SlotRef<Text> sentence) {
   OpeningMarks = "";
   if (WindowLookupMode > 0) return;
@@ -137,6 +146,12 @@ void HoldOpeningMarksAside(SlotRef<Text> sentence) {
   Num at;
   at = 1;
   while ((at <= Len(text)).is_true()) {
+    // A dash that opens a line of dialogue ("– Tule tänne!"), held as a
+    // word of its own.
+    if (const std::size_t dash = HeldDashAt(text, at)) {
+      at = at + static_cast<long long>(dash);
+      continue;
+    }
     const Text ch = Mid(text, at, 1);
     const Text next = Mid(text, at + 1, 1);
     const bool loose_apostrophe =
@@ -235,6 +250,13 @@ void PrepareSentenceTokens() {
 
   sentence() = Trim(sentence());
   HoldOpeningMarksAside(sentence());
+  // A closing bracket after the sentence's own mark ("(Onko talo iso?)")
+  // stays where it stands in the text, outside the sentence, as the opening
+  // marks do: the words end with their mark.
+  if (WindowLookupMode == 0 && Len(sentence()) > 2 && Right(sentence(), 1) == ")" &&
+      CharIn(Mid(sentence(), Len(sentence()) - 1, 1), ".?!")) {
+    sentence() = Left(sentence(), Len(sentence()) - 1);
+  }
   ShoutedSentence = 0;
   if (WindowLookupMode == 0 && AllInCapitals(sentence().get())) {
     ShoutedSentence = 1;

@@ -18,6 +18,7 @@
 #include "core/window.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
+#include "engine/stop_abbreviations.h"
 
 namespace parlento {
 namespace {
@@ -136,7 +137,6 @@ struct Replacement {
 const Replacement kFixedReplacements[] = {
     {" - ", ", "},
     {" mm.", " mm"},
-    {".)", ")"},
     {". p", " p"},
     {kEmDash + " ", ""},
     {" " + kEmDash, ".."},
@@ -159,6 +159,8 @@ const Replacement kSentenceMarks[] = {
     {"\r\n", "@@"},
     {"?", "?@@"},
     {"!", "!@@"},
+    {"?@@)", "?)@@"},  // the closing bracket stays with its sentence
+    {"!@@)", "!)@@"},
     {".", ".@@"},
     {": ", ":@@ "},
     {"*", "."},
@@ -169,10 +171,8 @@ const Replacement kSentenceMarks[] = {
 
 bool EnglishSource() { return Right(UCase(ModeString), 1) == "S" ? true : false; }
 
-// When the stop of `word` (lower case, without its last stop: "p.m") is no
-// sentence end: 'T' never (a title before a name), '0' before a small
-// letter or a digit; 0 when the word is no abbreviation of
-// data/fixed/stop_abbreviations.inc.
+}  // namespace
+
 char StopAbbreviationKind(std::string_view word) {
   struct Row {
     const char* word;
@@ -187,6 +187,14 @@ char StopAbbreviationKind(std::string_view word) {
   }
   return 0;
 }
+
+bool KeepsAbbreviationStop(const Text& word) {
+  if (word.bad() || word.str().size() < 2 || word.str().back() != '.') return false;
+  const Text lower = LCase(Left(word, Len(word) - 1));
+  return StopAbbreviationKind(lower.str()) == '0';
+}
+
+namespace {
 
 bool SmallLetterOrDigit(unsigned char c) {
   if (c >= '0' && c <= '9') return true;
@@ -213,6 +221,19 @@ bool ProtectAbbreviationStops(std::string& text) {
     }
   }
   return any;
+}
+
+// A full stop inside a closing bracket stays there, and the sentence ends
+// after the bracket: "(Talo on iso.) Kissa" gives "(Talo on iso.)" and
+// " Kissa" (a line break or the text's end closes it as any sentence);
+// before a small letter the bracket closes no sentence ("(ks. kuva 3.) on
+// iso").
+void EndSentencesAtBracketedStops(std::string& text) {
+  for (std::size_t p = text.find(".) "); p != std::string::npos; p = text.find(".) ", p + 3)) {
+    if (p + 3 < text.size() && !SmallLetterOrDigit(static_cast<unsigned char>(text[p + 3]))) {
+      text.insert(p + 2, SentenceMark.str());
+    }
+  }
 }
 
 }  // namespace
@@ -286,6 +307,11 @@ void SplitSourceIntoSentences() {
 
   // The layout copy shows the abbreviations' stops as typed.
   SentenceBuffer(4) = protected_stops ? Replace(text, "*", ".") : text;
+  if (Contains(text, ".) ")) {
+    std::string stops = text.str();
+    EndSentencesAtBracketedStops(stops);
+    text = Text(std::move(stops));
+  }
 
   // Protected full stops: one followed by anything above a blank ("e.g",
   // "3.5", the stop before the final "@@") is no sentence end.

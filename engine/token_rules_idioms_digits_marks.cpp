@@ -31,11 +31,19 @@ bool DigitAfterGroup(const Text& word) {
 // The word k slots back is a group of digits, a blank alone stands between
 // it and the current word, and `group` (the current word or its start) is
 // digits only: "10 000", not "1999, 2000" or "B10 B11".
+// A telephone number's groups stay apart too: a group opening with a zero
+// ("040 123 4567") or one after "+358" ("+358 40 123 4567").
 bool DigitGroupsApart(int k, const Text& group) {
   const Text& before = Back(k).get();
   const Text& between = Back(1).get();
   if (before.bad() || between.bad() || group.bad()) return false;
-  return between.str() == " " && !before.str().empty() && OnlyDigits(before.str()) && OnlyDigits(group.str());
+  if (!(between.str() == " " && !before.str().empty() && OnlyDigits(before.str()) && OnlyDigits(group.str()))) return false;
+  if (before.str().size() > 1 && before.str()[0] == '0') return false;
+  if (CntAbove(k + 2)) {
+    const Text& code = Back(k + 2).get();
+    if (!code.bad() && code.str().starts_with('+')) return false;
+  }
+  return true;
 }
 
 

@@ -9,6 +9,7 @@
 #include "core/text_sentence.h"
 #include "core/window.h"
 #include "engine/driver.h"
+#include "engine/stop_abbreviations.h"
 #include "engine/sentence_rule_tables.h"
 
 #define PARLENTO_RULE_GROUP "sentence.tokens4"
@@ -186,10 +187,14 @@ PassFlow ApplyTokenRulesRun4() {
   // 29: "kissa," gives "kissa" and the separator ", "; the mark is put in
   // front of SentenceBuffer(1) for the driver. An empty word only sets the
   // separator to a blank.
+  // An abbreviation inside the sentence keeps its stop ("at 5 p.m. on
+  // Monday", "esim. talo"), here and at rule 46: the stop is part of the
+  // word, which the special-token pass copies as it stands.
+  const bool own_stop = WordPos.Int() + 1 < static_cast<long long>(SentenceWords.size()) && KeepsAbbreviationStop(Cur());
   {
     Text mark;
     mark = Right(Cur(), 1);
-    if (GATED(ClosingMarks.bad() || CurLastIn(ClosingMarks.str()), "29", CharIn(mark, ClosingMarks))) {
+    if (GATED(ClosingMarks.bad() || CurLastIn(ClosingMarks.str()), "29", CharIn(mark, ClosingMarks) && !own_stop)) {
       // 29a: before a closing quote rule 39 wrote ahead, the mark stays in
       // front of it ("iso,\"" gives ",\" ").
       if (RULE("29a", SeparatorWrittenAhead == SourceTokenCount + 1 && mark != kQuote)) {
@@ -265,13 +270,16 @@ PassFlow ApplyTokenRulesRun4() {
   if (GATED(CurLowerIs("olisi"), "44", CurLower() == "olisi" && TokenIndexEika > 0)) EikaForward("ei olisi");
   // 45: colloquial "uus" is "uusi".
   if (GATED(CurIs("uus"), "45", Cur() == "uus")) Cur() = "uusi";
-  // 46: one more closing mark is taken off and discarded ("kissa.)"); a
-  // closing quote goes into the separator in front of the mark rule 29 put
-  // there ("iso\"," gives "iso" and "\", "), a colon into an empty one:
-  // they are the user's own.
-  if (Len(Cur()) > 0) {
+  // 46: one more closing mark is taken off and discarded; a closing quote
+  // goes into the separator in front of the mark rule 29 put there ("iso\","
+  // gives "iso" and "\", "), and so does a mark before a closing bracket
+  // ("kissa.)" gives "kissa" and ".) "), a colon into an empty one: they are
+  // the user's own.
+  if (Len(Cur()) > 0 && !own_stop) {
     if (GATED(CurLastIn(".,:;?!\""), "46", CharIn(Right(Cur(), 1), ".,:;?!\""))) {
-      if (Right(Cur(), 1) == kQuote && NextSeparator != " ") NextSeparator = kQuote + NextSeparator;
+      if ((Right(Cur(), 1) == kQuote || Left(NextSeparator, 1) == ")").is_true() && NextSeparator != " ") {
+        NextSeparator = Right(Cur(), 1) + NextSeparator;
+      }
       // A colon, which rule 29 leaves, is the separator ("sanoi:" at the
       // end of "Hän sanoi:").
       if (Right(Cur(), 1) == ":" && NextSeparator == " ") NextSeparator = ": ";

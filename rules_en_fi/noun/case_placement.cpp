@@ -4,6 +4,9 @@
 // carries the ending) and what becomes of the English preposition's slot:
 // emptied, kept with the word tagged "pr", or the word merged into the
 // slot before it.
+#include <string_view>
+
+#include "core/cp1252.h"
 #include "core/window.h"
 #include "rules_en_fi/noun/noun.h"
 
@@ -38,6 +41,25 @@ bool NumeralTakesFrontVowels(const Text& number) {
 
 Text FrontVowels(const Text& ending) { return Replace(Replace(Replace(ending, "a", "\xE4"), "o", "\xF6"), "u", "y"); }
 
+// The source word is an abbreviation in capitals ("USA", "EU", "BBC"): no
+// small letter, and it ends in a letter.
+bool AbbreviationInCapitals(const Text& word) {
+  if (word.bad() || word.str().empty()) return false;
+  for (const char ch : word.str()) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (cp1252::Upper(c) != c) return false;
+  }
+  const unsigned char last = static_cast<unsigned char>(word.str().back());
+  return cp1252::Lower(last) != last;
+}
+
+// Whether an abbreviation read letter by letter ends in a name of front
+// vowels: "BBC" ("cee"), "UN" ("än"); not "USA" ("aa"), "EU" ("uu"), "YK"
+// ("koo").
+bool LetterNameTakesFrontVowels(const Text& abbreviation) {
+  return std::string_view("AHKOQU\xC5").find(abbreviation.str().back()) == std::string_view::npos;
+}
+
 }  // namespace
 
 void phrases::PlaceInflectedWord(NounCase& n) {
@@ -54,7 +76,9 @@ void phrases::PlaceInflectedWord(NounCase& n) {
   }
   // 2: "in Boston": "Bostonissa"; at the sentence's end "in" goes. A word
   //    already in its illative ("Helsinkiin") takes nothing more.
-  if (!n.illative_done && CodesEndWith("90") && WordClass < 3 && EndsInConsonant()) {
+  // An abbreviation in capitals takes no linking "i" ("USA" is left to 5).
+  const bool capitals = AbbreviationInCapitals(CasedSourceWord);
+  if (!n.illative_done && !capitals && CodesEndWith("90") && WordClass < 3 && EndsInConsonant()) {
     if (RULE("2", BeginsWithCapital(S(SI)))) {
       if (SI + 2 >= SourceTokenCount) T(PS) = "";
       T(TI) = T(TI) + "i" + n.ending;
@@ -62,7 +86,7 @@ void phrases::PlaceInflectedWord(NounCase& n) {
     }
   }
   // 3: the same after a preposition and a noun, joined to the noun.
-  if (!n.illative_done && Right(ClassHistory, 4) == "9001" && WordClass < 3 && EndsInConsonant()) {
+  if (!n.illative_done && !capitals && Right(ClassHistory, 4) == "9001" && WordClass < 3 && EndsInConsonant()) {
     if (RULE("3", BeginsWithCapital(S(SI)))) {
       if (SI + 2 >= SourceTokenCount) T(PS) = "";
       T(TI - 2) = T(TI - 2) + " " + T(TI) + "i" + n.ending;
@@ -78,13 +102,16 @@ void phrases::PlaceInflectedWord(NounCase& n) {
       return;
     }
   }
-  // 5: a source word in capitals or digits: the ending straight on
-  //    ("EU:ssa" is left to the rules of numbers; "USA" "ssa").
+  // 5: a source word in capitals or digits: the ending after a colon.
   if (RULE("5", CasedSourceWord == UCase(CasedSourceWord))) {
     // 5.1: a number takes its ending after a colon, in the vowels of the
     //      numeral read aloud ("at 5": "5:llä", "in 3": "3:ssa").
     if (RULE("5.1", LastIsDigit(CasedSourceWord))) {
       T(TI) = T(TI) + ":" + (NumeralTakesFrontVowels(CasedSourceWord) ? FrontVowels(n.ending) : n.ending);
+    } else if (RULE("5.1a", capitals && n.ending != "")) {
+      // 5.1a: so does an abbreviation, in the vowels of its last letter's
+      //       name ("in the USA": "USA:ssa", "at the BBC": "BBC:llä").
+      T(TI) = T(TI) + ":" + (LetterNameTakesFrontVowels(CasedSourceWord) ? FrontVowels(n.ending) : n.ending);
     } else {
       T(TI) = T(TI) + n.ending;
     }

@@ -41,6 +41,10 @@ Text SuffixFor(const Num& slot) {
 Text Genitive() { return Form(PluralFlag + 1); }
 Text SuffixBase() { return Form(PluralFlag + 5); }
 
+// The phrase so far, in T(TI-2), opens with a number ("12", "12 ison"): the
+// noun after it is singular ("12 ison koiran kanssa").
+bool AfterNumber() { return FirstIsDigit(Trim(T(TargetIndex - 2))).is_true(); }
+
 }  // namespace
 
 void AttachPossessiveSuffix(Num& done) {
@@ -107,16 +111,19 @@ void AttachPossessiveSuffix(Num& done) {
     return;
   }
   // 5: the noun goes on: its genitive, the postposition still in front.
+  //    A number before its noun stays as typed ("with 12 dogs": "12").
   if (RULE("5", CodesEndWith("61") && WordClass < 3 && S(SI + 1) == " ")) {
-    T(TI) = Genitive();
+    if (!LastIsDigit(CasedSourceWord).is_true()) T(TI) = Genitive();
     AppendCode("01");
     SetTag(TI, "g1");
     done = 1;
     return;
   }
   // 6: the second noun closes the phrase: both nouns, then the
-  //    postposition.
+  //    postposition. After a number the noun is singular ("12 koiran
+  //    kanssa", not "12:n koirien").
   if (RULE("6", Right(ClassHistory, 4) == "6101" && WordClass < 3 && S(SI + 1) != " ")) {
+    if (AfterNumber()) PluralFlag = 0;
     T(TI) = Genitive();
     T(TI - 4) = T(TI - 2) + " " + T(TI) + " " + T(TI - 4);
     TI = TI - 4;
@@ -126,6 +133,7 @@ void AttachPossessiveSuffix(Num& done) {
   }
   // 7: the second noun, more to come: joined to the first.
   if (RULE("7", Right(ClassHistory, 4) == "6101" && WordClass < 3 && S(SI + 1) == " ")) {
+    if (AfterNumber()) PluralFlag = 0;
     T(TI - 2) = T(TI - 2) + " " + Genitive();
     TI = TI - 2;
     done = 2;

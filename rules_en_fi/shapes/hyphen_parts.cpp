@@ -126,7 +126,11 @@ void JoinEveryPart(const Text& held) {
     p = InStr(CurrentWord, "-");
     CurrentWord = Left(CurrentWord, p - 1);
     if (CurrentWord == "us") CurrentWord = "united states";
-    Look(0);
+    // A doubled hyphen ("xo--yo") leaves an empty part: nothing to look up.
+    // Looked up, it is found as a preposition (the list holds the empty
+    // word), and a preposition that opens the sentence is dropped later,
+    // the whole word with it.
+    if (!(CurrentWord == "").is_true()) Look(0);
     // "well-known": a part met in the simple past is a participle.
     if (Found() && (WordClass == 3 && Tense == 1).is_true()) Tense = 3;
     genitive = gen(TI);

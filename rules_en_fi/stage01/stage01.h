@@ -19,6 +19,7 @@
 #include "core/text_head.h"
 #include "core/text_finnish.h"
 #include "engine/procedures.h"
+#include "engine/stop_abbreviations.h"
 
 namespace parlento::enfi01 {
 
@@ -37,9 +38,10 @@ inline Tri Tail(const Text& codes) { return CodesEndWith(codes); }
 
 // The next source word of this sentence begins with a capital. The slots
 // past the sentence's end hold words of earlier sentences (or nothing, which
-// would pass the capital test), so a word there is no next word.
+// would pass the capital test), so a word there is no next word. Nor is
+// an abbreviation with its stop ("on Jan. 3") a name.
 inline Tri NextWordCapitalised() {
-  return BeginsWithCapital(Sr(2)) && SourceIndex + 2 <= SourceTokenCount;
+  return BeginsWithCapital(Sr(2)) && SourceIndex + 2 <= SourceTokenCount && !KeepsAbbreviationStop(Sr(2).get());
 }
 
 // The gate words (core/dispatch.h and the stage's own slots).

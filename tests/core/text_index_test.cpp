@@ -60,6 +60,31 @@ TEST(KeyIndexTest, KeysOfEveryLengthAreToldApart) {
   }
 }
 
+TEST(KeyIndexTest, KeysThatHoldTheClosingCharacter) {
+  // A phrase stands where its first word stands as a key and the rest
+  // follows: not always at that word's first place, sometimes at none.
+  struct Case {
+    char open;
+    char close;
+    const char* text;
+  } cases[] = {
+      {' ', ' ', " a x a b  c a b c d a "},  // "a b" at its second "a"; a double blank
+      {' ', ' ', "a b c "},                   // no blank before the first word
+      {'\n', ';', "\nab;x;\nab;cd;1\ncd;ab;"},  // headwords followed by ";" and more
+  };
+  const char* keys[] = {"a b", "a b c", "b c d a", "c a", "a b c d a", " c", " ", "x a", "d a", "q r", "ab;cd",
+                        "ab;x", "ab;cd;1", "cd;ab", "ab;q", "a\nb", ";cd", "b  c"};
+  for (const auto& c : cases) {
+    KeyIndex index(c.open, c.close);
+    for (int round = 0; round < 2; ++round) {  // the places are linked at the first such key
+      for (const char* key : keys) {
+        EXPECT_EQ(index.Find(Text(c.text), Text(key)).Int(), Plain(c.text, c.open, key, c.close))
+            << "'" << c.text << "' key '" << key << "'";
+      }
+    }
+  }
+}
+
 TEST(KeyIndexTest, VerbRecordKeys) {
   KeyIndex index('/', '#');
   const Text records = "/ottaa#a/b/antaa#x/ottaa#y/";

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/cp1252.h"
@@ -21,13 +23,15 @@
 namespace parlento {
 namespace {
 
+using namespace std::string_view_literals;
+
 struct Case {
-  const char* text;                // UTF-8
-  std::vector<const char*> keeps;  // UTF-8 pieces the output holds as often as the text
-  std::optional<Direction> only;   // the one direction the case holds in, if not both
+  std::string_view text;                 // UTF-8 ("..."sv where it holds a NUL)
+  std::vector<std::string_view> keeps;   // UTF-8 pieces the output holds as often as the text
+  std::optional<Direction> only;         // the one direction the case holds in, if not both
 };
 
-std::size_t Count(const std::string& text, const std::string& piece) {
+std::size_t Count(std::string_view text, std::string_view piece) {
   std::size_t n = 0;
   for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;
   return n;
@@ -128,12 +132,38 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\"The house is big.\" He said.", {"\"", "."}, Direction::kEnglishToFinnish},
       {"\"The house is big,\" he said.", {"\"", ","}},
       {"I live in \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82.", {"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82."}},
+      // A dash between blanks is a mark of its own: neither dropped nor a
+      // sentence end; a line of dialogue keeps the dash that opens it.
+      {"It is \xE2\x80\x93 or was \xE2\x80\x94 big.", {"\xE2\x80\x93 ", "\xE2\x80\x94 "}},
+      {"\xE2\x80\x93 Tule t\xC3\xA4nne! \xE2\x80\x93 Miksi?", {"\xE2\x80\x93 ", "!", "?"}, Direction::kFinnishToEnglish},
+      // A sentence's mark inside its closing bracket stays inside, and the
+      // sentence after the bracket is one of its own.
+      {"(The house is big.) The cat is small.", {"(", ".)"}},
+      {"(Onko talo iso?) Kyll\xC3\xA4.", {"(", "?)"}, Direction::kFinnishToEnglish},
+      {"The cat (a big one.) sat.", {"(", ".)"}, Direction::kEnglishToFinnish},
+      // A backslash token keeps the comma and the blank after it.
+      {"\\lo, the dog", {"\\lo, "}},
+      // An abbreviation inside a sentence keeps its stop before any word.
+      {"He came at 5 p.m. and left.", {"p.m. "}, Direction::kEnglishToFinnish},
+      {"Dr. Jones met Mrs. Brown at 5 p.m. on Jan. 3.", {"Dr. Jones", "p.m. ", "3"}, Direction::kEnglishToFinnish},
+      // A doubled hyphen leaves an empty part, which is no preposition to
+      // drop with the word; NULs inside such a word stay in it.
+      {"The xo--yo is big.", {"o--yo"}, Direction::kEnglishToFinnish},
+      {"a--xo not", {"--xo"}, Direction::kEnglishToFinnish},
+      {"d--\0\0on't"sv, {"--\0\0o"sv}, Direction::kEnglishToFinnish},
+      // A backslash inside a word: the copied word keeps its slot and the
+      // next word's rules do not empty it.
+      {"ab\\x y", {"b\\x", " y"}},
+      // A word the token rules emptied (its marks moved onto a separator)
+      // keeps its slot; the word after it comes through.
+      {"O ' \xE2\x80\x9Cx", {"\xE2\x80\x9C", "x"}, Direction::kFinnishToEnglish},
+      {"t \x0F \\\0"sv, {"\\\0"sv}, Direction::kFinnishToEnglish},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
       if (c.only && *c.only != direction) continue;
-      const std::string out = TranslateUtf8(c.text, direction);
-      for (const char* piece : c.keeps) {
+      const std::string out = TranslateUtf8(std::string(c.text), direction);
+      for (const std::string_view piece : c.keeps) {
         EXPECT_EQ(Count(out, piece), Count(c.text, piece))
             << "\"" << piece << "\" in \"" << c.text << "\" gives \"" << out << "\" ("
             << (direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi") << ")";
@@ -154,24 +184,46 @@ TEST_F(RobustText, NoWordOfAnEarlierSentenceFollowsAQuestion) {
   EXPECT_EQ(Count(out, " ?"), 0u) << out;
 }
 
+// A text, the direction it is translated in, and a piece its translation
+// holds.
+struct Holds {
+  const char* text;  // UTF-8
+  Direction direction;
+  const char* want;
+};
+
+void ExpectEachHolds(std::initializer_list<Holds> rows) {
+  for (const Holds& row : rows) {
+    const std::string out = TranslateUtf8(row.text, row.direction);
+    EXPECT_NE(out.find(row.want), std::string::npos) << row.text << " gives " << out;
+  }
+}
+
 // Text typed all in capitals is translated as in small letters and comes
 // out in capitals; a name in capitals in an ordinary sentence stays one.
 TEST_F(RobustText, AllCapitalTextIsTranslatedAndStaysInCapitals) {
-  struct Row {
-    const char* text;
-    Direction direction;
-    const char* want;
-  };
-  const Row rows[] = {
+  ExpectEachHolds({
       {"\xC3\x84L\xC3\x84 KOSKE", Direction::kFinnishToEnglish, "TOUCH"},
       {"DO NOT TOUCH", Direction::kEnglishToFinnish, "KOSKE"},
       {"TALO ON ISO. Kissa on pieni.", Direction::kFinnishToEnglish, "HOUSE IS BIG. Cat"},
       {"NATO on iso.", Direction::kFinnishToEnglish, "NATO is"},
-  };
-  for (const Row& row : rows) {
-    EXPECT_NE(TranslateUtf8(row.text, row.direction).find(row.want), std::string::npos)
-        << row.text << " gives " << TranslateUtf8(row.text, row.direction);
-  }
+  });
+}
+
+// What is no word takes a Finnish ending after a colon, and a number
+// before its noun in a postposition phrase stays as typed; the marks of a
+// bracketed sentence come out where they stood.
+TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
+  ExpectEachHolds({
+      {"I live in the USA.", Direction::kEnglishToFinnish, "USA:ssa"},
+      {"He works at the BBC.", Direction::kEnglishToFinnish, "BBC:ll\xC3\xA4"},
+      {"I came with 12 dogs.", Direction::kEnglishToFinnish, "12 koiran kanssa"},
+      {"I came with 12 big dogs.", Direction::kEnglishToFinnish, "12 ison koiran kanssa"},
+      {"(The house is big.)", Direction::kEnglishToFinnish, "(Talo on iso.)"},
+      {"(Talo on iso.)", Direction::kFinnishToEnglish, "(House is big.)"},
+      {"(Onko talo iso?) Kyll\xC3\xA4.", Direction::kFinnishToEnglish, "?) Yes."},
+      {"He came at 5 p.m. and left.", Direction::kEnglishToFinnish, "p.m. ja"},
+  });
 }
 
 // A window that records where the run puts the caret of the source box.
@@ -204,7 +256,9 @@ TEST_F(RobustText, TheCaretGoesToEachSentenceInTheBoxText) {
   TranslateText();
   SetWindow(nullptr);
   std::vector<long> want;
-  for (const char* start : {"Katso", "Kissa", "ehk", "\"Koira", "Mr."}) {  // "Mr. Smith" is one sentence
+  // "Mr. Smith" is one sentence, and so is "pieni – ehkä": a dash between
+  // blanks is a mark of the sentence.
+  for (const char* start : {"Katso", "Kissa", "\"Koira", "Mr."}) {
     want.push_back(static_cast<long>(text.find(start)) + 1);
   }
   EXPECT_EQ(window.moves, want);

@@ -68,6 +68,11 @@ TEST(SentenceSplit, TextsIntoSentences) {
       {"only the driver's mark", kFi, "", {"", ""}, nullptr},
       {"an en dash between blanks ends a sentence", kFi, "Yksi \x96 kaksi", {"Yksi.", " kaksi", ""}, nullptr},
       {"a hyphen between blanks is a comma", kFi, "Yksi - kaksi", {"Yksi, kaksi", ""}, nullptr},
+      {"a stop inside a closing bracket stays and ends the sentence after it", kFi, "(Talo on iso.) Kissa.",
+       {"(Talo on iso.)", " Kissa.", ""}, "(Talo on iso.) Kissa.@@"},
+      {"a question mark keeps its closing bracket", kFi, "(Onko?) Kyll\xE4.", {"(Onko?)", " Kyll\xE4.", ""}, nullptr},
+      {"a bracketed stop before a small letter ends nothing", kFi, "Talo (ks. kuva 3.) on iso.",
+       {"Talo (ks. kuva 3.) on iso.", ""}, nullptr},
       {"the stop before a small letter outside a-z stays an end", kFi, "Ok. \xE4l\xE4", {"Ok.", " \xE4l\xE4", ""},
        nullptr},
   };
