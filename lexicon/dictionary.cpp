@@ -71,7 +71,9 @@ lexicon::DictionaryCheck g_english_check;
 
 // The headwords of the buckets that come into the holder: a word's look-up
 // searches its bucket for several forms, and the same buckets come back word
-// after word. Room for the index of every bucket of both dictionaries.
+// after word. Room for the index of every bucket of both dictionaries; a
+// bucket's index is made the first time a word meets it, so that start-up
+// does not pay for buckets no translation reaches.
 KeyIndexes g_held_buckets('\n', ';', 2 * static_cast<std::size_t>(kMaxBuckets));
 
 // The holder texts ("\n" + bucket + "\r") of the buckets that came into
@@ -95,15 +97,6 @@ const Text& KeptHolderOf(bool finnish, long long bucket, const Text& lines) {
     g_held_buckets.Adopt(kept);
   }
   return kept;
-}
-
-// Every bucket's holder text made and indexed at load, so that no
-// translation pays for the index of a bucket it is the first to meet.
-void KeepEveryHolder(bool finnish, const TextArray& buckets) {
-  const std::vector<Text>& items = buckets.items();
-  for (std::size_t k = 1; k < items.size(); ++k) {
-    if (!items[k].bad() && items[k].size() > 0) KeptHolderOf(finnish, static_cast<long long>(k), items[k]);
-  }
 }
 
 // New keys of Finnish.db between two yields to the event loop while loading.
@@ -231,7 +224,6 @@ void LoadDictionaries() {
                      g_finnish_check);
   FinnishKeyIndex = Text(finnish_index);
   g_finnish_keys.Build(finnish_index);
-  KeepEveryHolder(true, FinnishBuckets);
   Window().Yield();
 
   // English.db: its key index is stored only once the whole file is read.
@@ -240,7 +232,6 @@ void LoadDictionaries() {
   LoadDictionaryFile("English.db", "finnish.wds", EnglishBuckets, english_index, false, unused, g_english_check);
   EnglishKeyIndex = Text(english_index);
   g_english_keys.Build(english_index);
-  KeepEveryHolder(false, EnglishBuckets);
 
   files::CloseAll();
   Window().Yield();
