@@ -146,14 +146,14 @@ PassFlow ApplyTokenRulesRun2() {
   }
 
   // 6: "you'll" loses its "'ll".
-  if (RULE("6", EndsWith(Cur(), "'ll"))) Cur() = CutEnd(Cur(), 3);
+  if (GATED(CurEnds("'ll"), "6", EndsWith(Cur(), "'ll"))) Cur() = CutEnd(Cur(), 3);
 
   if (CntAbove(2)) {
     // 7: "no longer" is one word.
     if (GATED(CurIs("longer"), "7", Cur() == "longer" && Back(2) == "no")) MergeBack(2, "no longer");
   }
 
-  RunJoins(kJoins8);
+  RunJoins<kJoins8>();
   LEAVE_IF_EMPTIED();
 
   // 11: "olisi ... voinut": the verb's slot becomes "olisi voinut" and is
@@ -182,11 +182,11 @@ PassFlow ApplyTokenRulesRun2() {
     }
   }
 
-  RunRewrites(kRewrites15);
+  RunRewrites<kRewrites15>();
 
   if (CntAbove(2)) {
     // 17: an opening quote goes into the separator before the word.
-    if (RULE("17", BeginsWith(Cur(), kQuote))) {
+    if (GATED(CurBegins("\""), "17", BeginsWith(Cur(), kQuote))) {
       Back(1) = " " + kQuote;
       Cur() = Mid(Cur(), 2);
     }
@@ -205,7 +205,7 @@ PassFlow ApplyTokenRulesRun2() {
     if (GATED(CurIs("about"), "19", Cur() == "about" && InList(Back(2), " lie lied lying "))) Cur() = "from";
   }
 
-  RunJoins(kJoins20);
+  RunJoins<kJoins20>();
   LEAVE_IF_EMPTIED();
 
   // 23: "ei hän nuku": an empty word where "ei" stood, then "ei nuku".
@@ -225,8 +225,8 @@ PassFlow ApplyTokenRulesRun2() {
     }
   }
 
-  RunRecords(kRecords26);
-  RunJoins(kJoins29);
+  RunRecords<kRecords26>();
+  RunJoins<kJoins29>();
   LEAVE_IF_EMPTIED();
 
   // 32: where "mitä" stands.
@@ -247,7 +247,7 @@ PassFlow ApplyTokenRulesRun2() {
 
   if (CntAbove(2)) {
     // 36: "-sana-kirja" becomes "sanakirja" after the separator " -".
-    if (RULE("36", BeginsWith(Cur(), "-"))) {
+    if (GATED(CurBegins("-"), "36", BeginsWith(Cur(), "-"))) {
       Cur() = Replace(Cur(), "-", "");
       Back(1) = " -";
     }
@@ -269,7 +269,7 @@ PassFlow ApplyTokenRulesRun2() {
   if (CntAbove(2)) {
     // 39: a closing quote goes into the separator after the word, written
     // ahead; the loop keeps it.
-    if (RULE("39", EndsWith(Cur(), kQuote))) {
+    if (GATED(CurEnds("\""), "39", EndsWith(Cur(), kQuote))) {
       S(SourceTokenCount + 1) = kQuote + " ";
       SeparatorWrittenAhead = SourceTokenCount + 1;
       Cur() = CutEnd(Cur(), 1);
@@ -277,9 +277,9 @@ PassFlow ApplyTokenRulesRun2() {
   }
 
   // 40: the first word simply loses its quotes.
-  if (RULE("40", BeginsWith(Cur(), kQuote) && SourceTokenCount == 1)) Cur() = Replace(Cur(), kQuote, "");
+  if (GATED(CurBegins("\""), "40", BeginsWith(Cur(), kQuote) && SourceTokenCount == 1)) Cur() = Replace(Cur(), kQuote, "");
 
-  RunRecords(kRecords41);
+  RunRecords<kRecords41>();
 
   // 44: "eikä hän pysty": "ja hän ei pysty".
   if (GATED(CurIs("pysty"), "44", Cur() == "pysty" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei pysty", "ja");
@@ -299,7 +299,7 @@ PassFlow ApplyTokenRulesRun2() {
   // 47: where "päästä" stands.
   if (GATED(CurIs("päästä"_cp), "47", Cur() == "päästä"_cp)) Record(TokenIndexPaastaEroon);
 
-  RunJoins(kJoins48);
+  RunJoins<kJoins48>();
   LEAVE_IF_EMPTIED();
 
   if (CntAbove(2)) {
@@ -320,14 +320,14 @@ PassFlow ApplyTokenRulesRun2() {
 
   if (CntAbove(2)) {
     // 54: "sana (lisä)": the separator becomes " (" and the word "lisä)".
-    if (RULE("54", BeginsWith(Cur(), "("))) {
+    if (GATED(CurBegins("("), "54", BeginsWith(Cur(), "("))) {
       Back(1) = " (";
       Cur() = Replace(Cur(), "(", "");
     }
   }
   if (CntAbove(2)) {
     // 55: a closing bracket ending the previous word goes into the separator.
-    if (RULE("55", EndsWith(Back(2), ")"))) {
+    if (GATED(BackHolds(2, ")"), "55", EndsWith(Back(2), ")"))) {
       Back(1) = ") ";
       Back(2) = Replace(Back(2), ")", "");
     }
@@ -379,11 +379,11 @@ PassFlow ApplyTokenRulesRun2() {
   if (GATED(CurIs("US"), "61", Cur() == "US")) Cur() = "United States";
 
   // 62: where a word beginning "kutsu" stands.
-  if (RULE("62", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
+  if (GATED(CurBegins("kutsu"), "62", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
 
   if (CntAbove(1)) {
     // 63: a word still beginning with a quote gives it to the separator.
-    if (RULE("63", BeginsWith(Cur(), kQuote))) {
+    if (GATED(CurBegins("\""), "63", BeginsWith(Cur(), kQuote))) {
       Cur() = Replace(Cur(), kQuote, "");
       Back(1) = " " + kQuote;
     }
@@ -397,16 +397,16 @@ PassFlow ApplyTokenRulesRun2() {
   LEAVE_IF_EMPTIED();
 
   // 65, 66: where "kutsu..." and "hyökä..." stand.
-  if (RULE("65", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
-  if (RULE("66", BeginsWith(Cur(), "hyökä"_cp))) Record(TokenIndexHyoka);
+  if (GATED(CurBegins("kutsu"), "65", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
+  if (GATED(CurBegins("hyökä"_cp), "66", BeginsWith(Cur(), "hyökä"_cp))) Record(TokenIndexHyoka);
 
-  RunRecords(kRecords67);
+  RunRecords<kRecords67>();
 
   // 70: where a word beginning "kirjata" stands.
-  if (RULE("70", BeginsWith(Cur(), "kirjata"))) Record(TokenIndexKirjata);
+  if (GATED(CurBegins("kirjata"), "70", BeginsWith(Cur(), "kirjata"))) Record(TokenIndexKirjata);
 
   // 71 to 73: the negation verbs in lower case for the later runs.
-  RunRewrites(kRewrites71);
+  RunRewrites<kRewrites71>();
 
   return PassFlow::kGoOn;
 }

@@ -122,24 +122,24 @@ PassFlow ApplyTokenRulesRun1() {
   if (GATED(CurIs("olleella"), "11", Cur() == "olleella")) Drop();
   LEAVE_IF_EMPTIED();
 
-  RunRecords(kRecords12);
+  RunRecords<kRecords12>();
 
   // 22: an "ei" or "on" right after a comma is not kept.
   if (CntAbove(2)) {
-    if (RULE("22", Back(1) == ", ")) {
+    if (GATED(BackIs(1, ", "), "22", Back(1) == ", ")) {
       TokenIndexOn = 0;
       TokenIndexEi = 0;
       TokenIndexOnExact = 0;
     }
   }
 
-  RunRecords(kRecords23);
+  RunRecords<kRecords23>();
 
   // 26: "Hän kaivoi aarteen ulos eilen": "kaivoi ulos", "aarteen", "eilen".
   if (GATED(CurLowerIs("ulos"), "26", CurLower() == "ulos" && TokenIndexKaivaa > 0)) JoinAppend(TokenIndexKaivaa, " ulos");
   LEAVE_IF_EMPTIED();
 
-  RunRecords(kRecords27);
+  RunRecords<kRecords27>();
 
   // 29: "He ottivat hänet kiinni eilen": "kiinni" (with a leading blank)
   // moves next to the verb two words back; "hänet" goes to the end.
@@ -149,7 +149,7 @@ PassFlow ApplyTokenRulesRun1() {
     TokenIndexOttaa = 0;
   }
 
-  RunJoins(kJoins30);
+  RunJoins<kJoins30>();
   LEAVE_IF_EMPTIED();
 
   // 32: "Sinun ei saa mennä": "ei saa", "mennä".
@@ -171,12 +171,12 @@ PassFlow ApplyTokenRulesRun1() {
   // 36: "I reckon" is "I believe".
   if (GATED(CurLowerIs("reckon"), "36", CurLower() == "reckon")) Cur() = "believe";
 
-  RunRecords(kRecords37);
+  RunRecords<kRecords37>();
 
   // 43: "näytti häneltä": a word in -lta/-ltä two words after "näyt..."
   // changes places with the word before it.
   if (CntAbove(4)) {
-    if (RULE("43", InList(Right(Cur(), 3), " lta ltä "_cp) && BeginsWith(Back(4), "näyt"_cp))) {
+    if (GATED(CurEnds("lta") || CurEnds("ltä"_cp), "43", InList(Right(Cur(), 3), " lta ltä "_cp) && BeginsWith(Back(4), "näyt"_cp))) {
       Text word;
       word = Cur();
       Cur() = Back(2);
@@ -204,7 +204,7 @@ PassFlow ApplyTokenRulesRun1() {
     TokenIndexOnExact = 0;
   }
 
-  RunJoins(kJoins49);
+  RunJoins<kJoins49>();
   LEAVE_IF_EMPTIED();
 
   // 52: an "on" ends what "ei" began.

@@ -91,6 +91,10 @@ JoinRow kJoins62[] = {
     {ROW("63"), "voida", kExact, &TokenIndexEi, "ei voida", kPhrase},
 };
 
+// The lists of rules 37 and 80.
+constexpr ListShape kVetiShape(" veti vetää "_cp);
+constexpr ListShape kAstiShape(" asti asti. ");
+
 // The separator before the current word holds more than blanks.
 Tri SeparatorNotBlank() { return Trim(Back(1)) != ""; }
 
@@ -105,7 +109,7 @@ void MoveVerbForward(Num& slot, const Text& tail) {
 }  // namespace
 
 PassFlow ApplyTokenRulesRun3() {
-  RunRecords(kRecords1);
+  RunRecords<kRecords1>();
 
   // 6: "ota ... huomioon": "ota" is stored as "ottaa" and remembered.
   if (GATED(CurIs("ota"), "6", Cur() == "ota")) {
@@ -113,20 +117,20 @@ PassFlow ApplyTokenRulesRun3() {
     Cur() = "ottaa";
   }
 
-  RunRecords(kRecords7);
+  RunRecords<kRecords7>();
 
   // 14: "eKr" is "BC".
   if (GATED(CurIs("eKr"), "14", Cur() == "eKr")) Cur() = "BC";
   // 15: "etteivät" is "että", "ei".
   if (GATED(CurIs("etteivät"_cp), "15", Cur() == "etteivät"_cp)) SplitWord("että"_cp, " ", "ei");
 
-  RunRecords(kRecords16);
+  RunRecords<kRecords16>();
 
   // 21: the participle "olevissa" leaves the sentence.
   if (GATED(CurIs("olevissa"), "21", Cur() == "olevissa")) Drop();
   LEAVE_IF_EMPTIED();
 
-  RunRecords(kRecords22);
+  RunRecords<kRecords22>();
 
   if (CntAbove(2)) {
     // 25: a marked separator ("kissa, ei") ends what "ei", "on" and the
@@ -151,7 +155,7 @@ PassFlow ApplyTokenRulesRun3() {
     }
   }
 
-  RunRecords(kRecords28);
+  RunRecords<kRecords28>();
 
   // 30: "ei voi ... enää" is one phrase.
   if (GATED(CurIs("enää"_cp), "30", Cur() == "enää"_cp && TokenIndexEiVoi > 0)) Join(TokenIndexEiVoi, "ei voi enää"_cp);
@@ -164,11 +168,11 @@ PassFlow ApplyTokenRulesRun3() {
     TokenIndexSeka = 0;
   }
 
-  RunJoins(kJoins32);
+  RunJoins<kJoins32>();
   LEAVE_IF_EMPTIED();
 
   // 37, 38: "veti ... päälle" joins into the verb.
-  if (RULE("37", InList(Cur(), " veti vetää "_cp))) Record(TokenIndexVeti);
+  if (GATED(kVetiShape.Admits(Cur(), kExact), "37", InList(Cur(), " veti vetää "_cp))) Record(TokenIndexVeti);
   if (GATED(CurIs("päälle"_cp), "38", Cur() == "päälle"_cp && TokenIndexVeti > 0)) JoinAppend(TokenIndexVeti, " päälle"_cp);
   LEAVE_IF_EMPTIED();
 
@@ -179,7 +183,7 @@ PassFlow ApplyTokenRulesRun3() {
     TokenIndexIs = 0;
   }
 
-  RunJoins(kJoins40);
+  RunJoins<kJoins40>();
   LEAVE_IF_EMPTIED();
 
   // 47: "kutsu ... kylään" is "vierailla".
@@ -188,7 +192,7 @@ PassFlow ApplyTokenRulesRun3() {
     TokenIndexKutsu = 0;
   }
 
-  RunJoins(kJoins48);
+  RunJoins<kJoins48>();
   LEAVE_IF_EMPTIED();
 
   // 50: "mihin ... tahansa": the slot of "mihin" takes the phrase, an empty
@@ -212,14 +216,14 @@ PassFlow ApplyTokenRulesRun3() {
     MoveVerbForward(TokenIndexLahella, " sijaitsevan");
   }
 
-  RunJoins(kJoins54);
+  RunJoins<kJoins54>();
   LEAVE_IF_EMPTIED();
 
   // 57: after a word beginning "hyökä", every "kimppuun" leaves.
   if (GATED(CurIs("kimppuun"), "57", Cur() == "kimppuun" && TokenIndexHyoka > 0)) Drop();
   LEAVE_IF_EMPTIED();
 
-  RunJoins(kJoins58);
+  RunJoins<kJoins58>();
   LEAVE_IF_EMPTIED();
 
   // 60: "eivät he joudu": an empty word, then "eivät joudu", remembered.
@@ -232,7 +236,7 @@ PassFlow ApplyTokenRulesRun3() {
     NegationForward(TokenIndexEivatJoudu, "ei olisi ollut");
   }
 
-  RunJoins(kJoins62);
+  RunJoins<kJoins62>();
   LEAVE_IF_EMPTIED();
 
   // 64: "eikä ... enää": "ja ... ei enää".
@@ -293,7 +297,7 @@ PassFlow ApplyTokenRulesRun3() {
 
   // 79, 80: "aina ... asti" is one phrase (the stop of "asti." goes with it).
   if (GATED(CurIs("aina"), "79", Cur() == "aina")) Record(TokenIndexAina);
-  if (RULE("80", InList(Cur(), " asti asti. ") && TokenIndexAina > 0)) Join(TokenIndexAina, "aina asti");
+  if (GATED(kAstiShape.Admits(Cur(), kExact), "80", InList(Cur(), " asti asti. ") && TokenIndexAina > 0)) Join(TokenIndexAina, "aina asti");
   LEAVE_IF_EMPTIED();
 
   // 81: "ei hän voi": an empty word, then "ei voi", remembered.

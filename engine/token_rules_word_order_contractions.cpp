@@ -19,6 +19,11 @@ namespace {
 
 const Text kQuote = "\"";
 
+// The lists of rules 5, 15 and 37.
+constexpr ListShape kPaaseShape(" pääse päästä "_cp);
+constexpr ListShape kModalShape(" can should could must ");
+constexpr ListShape kNegationShape(" ei en et emme ");
+
 // Whether every part of a word cut at its slashes is a number ("12/24/2023",
 // "1/2") or every part a unit ("km/h", "m/s").
 bool NumbersOrUnitsAroundSlash(const Text& word) {
@@ -97,7 +102,7 @@ PassFlow ApplyTokenRulesRun4() {
   if (GATED(CurIs("ei"), "4", Cur() == "ei" && TokenIndexEdes > 0)) Join(TokenIndexEdes, "ei edes");
   LEAVE_IF_EMPTIED();
   // 5, 6: "pääse ... Mukaan" joins into the verb.
-  if (RULE("5", InList(CurLower(), " pääse päästä "_cp))) Record(TokenIndexPaasta);
+  if (GATED(kPaaseShape.Admits(Cur(), kLower), "5", InList(CurLower(), " pääse päästä "_cp))) Record(TokenIndexPaasta);
   if (GATED(CurLowerIs("mukaan"), "6", CurLower() == "mukaan" && TokenIndexPaasta > 0)) JoinAppend(TokenIndexPaasta, " mukaan");
   LEAVE_IF_EMPTIED();
   // 7: "eikä ... lainkaan": "ja ... ei lainkaan".
@@ -114,7 +119,7 @@ PassFlow ApplyTokenRulesRun4() {
   // 14: "eikä ... Ole": "ja ... ei ole".
   if (GATED(CurLowerIs("ole"), "14", CurLower() == "ole" && TokenIndexEika > 0)) EikaForward("ei ole");
   // 15: where a modal stands.
-  if (RULE("15", InList(Cur(), " can should could must "))) Record(TokenIndexCan);
+  if (GATED(kModalShape.Admits(Cur(), kExact), "15", InList(Cur(), " can should could must "))) Record(TokenIndexCan);
   // 16: "on ... saatu": an empty word, then "on saatu".
   if (GATED(CurLowerIs("saatu"), "16", CurLower() == "saatu" && TokenIndexOn > 0)) NegationForward(TokenIndexOn, "on saatu");
 
@@ -176,11 +181,11 @@ PassFlow ApplyTokenRulesRun4() {
   }
 
   // 26, 27: "I've" is "I", "have"; "he'd" is "he", "had".
-  if (RULE("26", EndsWith(Cur(), "'ve"))) SplitWord(CutEnd(Cur(), 3), " ", "have");
-  if (RULE("27", EndsWith(Cur(), "'d"))) SplitWord(CutEnd(Cur(), 2), " ", "had");
+  if (GATED(CurEnds("'ve"), "26", EndsWith(Cur(), "'ve"))) SplitWord(CutEnd(Cur(), 3), " ", "have");
+  if (GATED(CurEnds("'d"), "27", EndsWith(Cur(), "'d"))) SplitWord(CutEnd(Cur(), 2), " ", "had");
 
   // 28: a question mark with a closing quote: the separator is "?".
-  if (RULE("28", EndsWith(Cur(), "?\""))) {
+  if (GATED(CurEnds("?\""), "28", EndsWith(Cur(), "?\""))) {
     NextSeparator = "?";
     Cur() = CutEnd(Cur(), 2);
   }
@@ -235,10 +240,10 @@ PassFlow ApplyTokenRulesRun4() {
   if (GATED(CurIs("ikävää"_cp), "36", Cur() == "ikävää"_cp && TokenIndexOn > 0)) JoinAppend(TokenIndexOn, " ikävää"_cp);
   LEAVE_IF_EMPTIED();
   // 37: where a negation verb stands.
-  if (RULE("37", InList(Cur(), " ei en et emme "))) Record(TokenIndexEiEn);
+  if (GATED(kNegationShape.Admits(Cur(), kExact), "37", InList(Cur(), " ei en et emme "))) Record(TokenIndexEiEn);
   // 38: "en ole" collects "ole" into the negation's slot (which stays
   // remembered, so an "ollut" can follow).
-  if (RULE("38", InList(Cur(), " ole ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
+  if (GATED(CurIs("ole"), "38", InList(Cur(), " ole ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
     if (!EndsWith(S(TokenIndexEiEn), " ole")) {
       S(TokenIndexEiEn) = S(TokenIndexEiEn) + " ole";
       Drop();
@@ -246,7 +251,7 @@ PassFlow ApplyTokenRulesRun4() {
   }
   LEAVE_IF_EMPTIED();
   // 39: "en ole ollut täällä": "en ole ollut", "täällä".
-  if (RULE("39", InList(Cur(), " ollut ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
+  if (GATED(CurIs("ollut"), "39", InList(Cur(), " ollut ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
     JoinAppend(TokenIndexEiEn, " ollut");
   }
   LEAVE_IF_EMPTIED();
@@ -257,7 +262,7 @@ PassFlow ApplyTokenRulesRun4() {
     SplitWord(CutEnd(Cur(), 2), " ", "is");
   }
 
-  RunRecords(kRecords41);
+  RunRecords<kRecords41>();
 
   if (CntAbove(2)) {
     // 43: "siitä että" is "että", in the slot of "siitä".
@@ -290,7 +295,7 @@ PassFlow ApplyTokenRulesRun4() {
   // separator in front of it ("iso)." gives "iso" and ")."), as rule 29
   // does with a bracket alone.
   if (Len(Cur()) > 1 && NextSeparator != " ") {
-    if (RULE("46a", CharIn(Right(Cur(), 1), ")]}"))) {
+    if (GATED(CurLastIn(")]}"), "46a", CharIn(Right(Cur(), 1), ")]}"))) {
       NextSeparator = Right(Cur(), 1) + NextSeparator;
       Cur() = CutEnd(Cur(), 1);
     }
@@ -302,7 +307,7 @@ PassFlow ApplyTokenRulesRun4() {
 
   // 48: where "hyökänneen" stands.
   if (GATED(CurIs("hyökänneen"_cp), "48", Cur() == "hyökänneen"_cp)) Record(TokenIndexHyoka);
-  RunJoins(kJoins49);
+  RunJoins<kJoins49>();
   LEAVE_IF_EMPTIED();
 
   // 51: the window handles its events once per word.
@@ -335,7 +340,7 @@ PassFlow ApplyTokenRulesRun4() {
   if (CntAbove(1)) {
     // 55: "katso \ohje tästä": the word "\ohje" goes into the separator slot
     // before it, padded with blanks; later words and separators swap slots.
-    if (RULE("55", BeginsWith(Cur(), "\\") && Back(1) == " ")) {
+    if (GATED(CurBegins("\\"), "55", BeginsWith(Cur(), "\\") && Back(1) == " ")) {
       Text word;
       word = Cur();
       SourceTokenCount = SourceTokenCount - 1;
@@ -345,7 +350,7 @@ PassFlow ApplyTokenRulesRun4() {
   }
 
   // 56 to 58: colloquial pronouns: "miun" is "minun".
-  RunRewrites(kRewrites56);
+  RunRewrites<kRewrites56>();
 
   if (CntAbove(1)) {
     // 59: an opening mark of the direction's punctuation joins the separator.
