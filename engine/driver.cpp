@@ -404,6 +404,21 @@ bool CleanUpSentenceTokens() {
   return true;
 }
 
+namespace {
+
+// The sentence goes on after a quoted "!" or "?" ("\"Seis!\" hän sanoi."):
+// it opened with the closing quote and a blank, and its words begin with a
+// small letter.
+bool GoesOnAfterQuotedSpeech() {
+  if (sentence::OpeningMarks.str() != "\" " || sentence::ShoutedSentence > 0) return false;
+  const std::string& source = SourceSentences(SentenceIndex).get().str();
+  if (source.empty()) return false;
+  const unsigned char first = static_cast<unsigned char>(source[0]);
+  return cp1252::Lower(first) == first && cp1252::Upper(first) != first;
+}
+
+}  // namespace
+
 void FinishSentence() {
   Text& R = SentenceResult;
   SlotRef<Text> rest = SentenceBuffer(1);
@@ -441,7 +456,13 @@ void FinishSentence() {
     rest = Trim(Mid(rest, 3));
   }
   RewriteResult("nenn ", "nen ");
-  if (Len(R) > 1) R = UCase(Left(R, 1)) + Mid(R, 2);
+  if (GoesOnAfterQuotedSpeech()) {
+    // "\"Seis!\" hän sanoi." gives "\"Stop!\" he said.": the words after
+    // the quote keep the small letter they have in the source.
+    if (Left(R, 2) != "I " && Left(R, 2) != "I'") R = LCase(Left(R, 1)) + Mid(R, 2);
+  } else if (Len(R) > 1) {
+    R = UCase(Left(R, 1)) + Mid(R, 2);
+  }
   // A sentence typed in capitals is written in capitals ("DON'T TOUCH"),
   // the engine's own marks (the range mark, "\377") left as they are.
   if (sentence::ShoutedSentence > 0 && !R.bad()) {

@@ -240,6 +240,9 @@ TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
       // blanks and stay words ("House \lo onbig.").
       {"Talo \\lo on iso.", Direction::kFinnishToEnglish, "House \\lo is big."},
       {"The house \\lo is big.", Direction::kEnglishToFinnish, "Talo \\lo on iso."},
+      // The words after a quoted "!" or "?" keep their small letter.
+      {"\"Seis!\" h\xC3\xA4n sanoi.", Direction::kFinnishToEnglish, "\"Stop!\" he said."},
+      {"\"Stop!\" she said.", Direction::kEnglishToFinnish, "\"Lopeta!\" h\xC3\xA4n sanoi."},
   });
 }
 
