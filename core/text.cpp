@@ -144,14 +144,19 @@ void MidSet(Text& s, const Num& start, const Text& x) {
   MidSet(s, start, Num(static_cast<long long>(x.size())), x);
 }
 
-Num InStr(const Num& start, const Text& hay, const Text& needle) {
+Num core::InStrOf(const Num& start, const Text& hay, std::string_view needle) {
   long long p = Count(start);
-  if (hay.bad() || needle.bad() || p < 1) return Num::Bad();
+  if (hay.bad() || p < 1) return Num::Bad();
   if (hay.size() == 0) return 0;
   if (static_cast<std::size_t>(p) > hay.size()) return 0;
   if (needle.size() == 0) return Num(p);
-  std::size_t at = core::FindIn(hay.str(), needle.str(), static_cast<std::size_t>(p - 1));
+  std::size_t at = core::FindIn(hay.str(), needle, static_cast<std::size_t>(p - 1));
   return at == std::string::npos ? Num(0) : Num(static_cast<long long>(at + 1));
+}
+
+Num InStr(const Num& start, const Text& hay, const Text& needle) {
+  if (needle.bad()) return Num::Bad();
+  return core::InStrOf(start, hay, needle.str());
 }
 
 Num InStr(const Text& hay, const Text& needle) { return InStr(Num(1), hay, needle); }
@@ -325,16 +330,21 @@ Text Space(const Num& n) {
 }
 
 Text Replace(const Text& s, const Text& find, const Text& repl) {
-  if (s.bad() || find.bad() || repl.bad()) return Text::Bad();
+  if (find.bad() || repl.bad()) return Text::Bad();
+  return core::ReplaceOf(s, find.str(), repl.str());
+}
+
+Text core::ReplaceOf(const Text& s, std::string_view find, std::string_view repl) {
+  if (s.bad()) return Text::Bad();
   if (find.size() == 0) return s;
   const std::string& t = s.str();
   std::string r;
   std::size_t pos = 0;
   for (;;) {
-    std::size_t at = core::FindIn(t, find.str(), pos);
+    std::size_t at = core::FindIn(t, find, pos);
     if (at == std::string::npos) break;
     r.append(t, pos, at - pos);
-    r += repl.str();
+    r += repl;
     pos = at + find.size();
   }
   if (pos == 0) return s;
@@ -379,31 +389,24 @@ Tri EndsWith(const Text& s, const Text& lit) {
              s.str().compare(s.size() - lit.size(), lit.size(), lit.str()) == 0);
 }
 
-Tri Contains(const Text& hay, const Text& needle) {
-  // InStr(hay, needle) > 0, without the number.
-  if (hay.bad() || needle.bad()) return Tri::Fail();
-  if (hay.size() == 0) return Tri(false);
-  return Tri(core::FindIn(hay.str(), needle.str()) != std::string_view::npos);
+// InStr(hay, needle) > 0, without the number.
+bool core::HoldsText(std::string_view hay, std::string_view needle) {
+  if (hay.empty()) return false;
+  if (needle.size() == 1) return std::memchr(hay.data(), needle[0], hay.size()) != nullptr;
+  return core::FindIn(hay, needle) != std::string_view::npos;
 }
 
-namespace {
-
-// The blank-framed list search, without copying the list.
-Tri InListOf(const std::string& w, std::string_view l) { return Tri(core::FramedIn(l, ' ', w, ' ')); }
-
-}  // namespace
+Tri Contains(const Text& hay, const Text& needle) {
+  if (hay.bad() || needle.bad()) return Tri::Fail();
+  return Tri(core::HoldsText(hay.str(), needle.str()));
+}
 
 Tri InList(const Text& word, const Text& list) {
   if (word.bad() || list.bad()) return Tri::Fail();
   // The long lists (names, calendar words, prepositions) are tested for
   // word after word: through an index of their words.
   if (list.size() >= core::kLongList) return core::InLongList(word, list);
-  return InListOf(word.str(), list.str());
-}
-
-Tri InList(const Text& word, const char* list) {
-  if (word.bad()) return Tri::Fail();
-  return InListOf(word.str(), list);
+  return Tri(core::FramedIn(list.str(), ' ', word.str(), ' '));
 }
 
 Tri InStarList(const Text& word, const Text& list) {
@@ -413,8 +416,21 @@ Tri InStarList(const Text& word, const Text& list) {
 
 Tri CharIn(const Text& ch, const Text& set) { return Contains(set, ch); }
 
-Tri FirstIsDigit(const Text& s) { return CharIn(Left(s, 1), "0123456789"); }
-Tri LastIsDigit(const Text& s) { return CharIn(Right(s, 1), "0123456789"); }
+namespace {
+
+// CharIn(Left(s, 1), "0123456789") or the same with Right, on the byte
+// itself: an empty s passes.
+Tri DigitAt(const Text& s, bool last) {
+  if (s.bad()) return Tri::Fail();
+  if (s.size() == 0) return Tri(true);
+  const char c = last ? s.str().back() : s.str().front();
+  return Tri(c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+Tri FirstIsDigit(const Text& s) { return DigitAt(s, false); }
+Tri LastIsDigit(const Text& s) { return DigitAt(s, true); }
 
 // Left(s, 1) = UCase(Left(s, 1)), on the first byte itself: an empty text
 // begins with a capital and with a small letter alike.
