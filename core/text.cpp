@@ -11,6 +11,10 @@
 #include "core/cp1252.h"
 #include "core/text_index.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace parlento {
 namespace {
 
@@ -25,48 +29,86 @@ long long Count(const Num& n) { return n.bad() ? -1 : n.Int(); }
 }  // namespace
 
 namespace core {
+namespace {
 
-// Texts at least this long are searched by memmem.
-constexpr std::size_t kLongSearch = 256;
+// The first place i in [from, len - m] where s[i] is a, s[i + 1] is b,
+// s[i + m - 1] is z and rest(i) holds, or npos; m is at least 2. Sixteen
+// places are tried at once: three compares and a mask leave only the
+// places where all three bytes stand, which `rest` then checks.
+template <class Rest>
+[[gnu::always_inline]] inline std::size_t ScanProbes(const char* s, std::size_t len, std::size_t from,
+                                                     std::size_t m, char a, char b, char z, Rest rest) {
+  if (len < m || from > len - m) return std::string_view::npos;
+  const std::size_t last = len - m;  // the last place a match can begin
+  std::size_t i = from;
+#if defined(__SSE2__)
+  if (last - i >= 15) {
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    const __m128i vz = _mm_set1_epi8(z);
+    // Bit j: the three bytes stand at place at + j.
+    auto block = [&](std::size_t at) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+      const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + 1));
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + m - 1));
+      return static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(y, vb)), _mm_cmpeq_epi8(w, vz))));
+    };
+    for (;;) {
+      // Places i to i + 15, all at or before `last`.
+      for (unsigned mask = block(i); mask != 0; mask &= mask - 1) {
+        const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
+        if (rest(at)) return at;
+      }
+      i += 16;
+      if (i > last) return std::string_view::npos;
+      if (last - i < 15) {
+        // The places left, in one block that ends at `last`: the places
+        // before i in it were tried already.
+        const std::size_t start = last - 15;
+        for (unsigned mask = block(start) >> (i - start) << (i - start); mask != 0; mask &= mask - 1) {
+          const std::size_t at = start + static_cast<std::size_t>(__builtin_ctz(mask));
+          if (rest(at)) return at;
+        }
+        return std::string_view::npos;
+      }
+    }
+  }
+#endif
+  for (; i <= last; ++i)
+    if (s[i] == a && s[i + 1] == b && s[i + m - 1] == z && rest(i)) return i;
+  return std::string_view::npos;
+}
+
+// n bytes at p and q are the same (a few letters of a word).
+inline bool SameBytes(const char* p, const char* q, std::size_t n) {
+  for (std::size_t k = 0; k < n; ++k)
+    if (p[k] != q[k]) return false;
+  return true;
+}
+
+}  // namespace
 
 std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t from) {
   if (from > hay.size()) return std::string_view::npos;
-  // A short text is searched from one first character of the needle to the
-  // next; a long one by memmem, which skips ahead instead of stopping at
-  // every "/" of a rule text or every blank of a word list.
-  if (needle.size() < 2 || hay.size() - from < kLongSearch) return hay.find(needle, from);
-  const void* at = ::memmem(hay.data() + from, hay.size() - from, needle.data(), needle.size());
-  return at ? static_cast<std::size_t>(static_cast<const char*>(at) - hay.data()) : std::string_view::npos;
+  if (needle.size() < 2) return hay.find(needle, from);
+  const std::size_t m = needle.size();
+  const char* s = hay.data();
+  const char* k = needle.data();
+  return ScanProbes(s, hay.size(), from, m, k[0], k[1], k[m - 1],
+                    [&](std::size_t at) { return m <= 3 || std::memcmp(s + at + 2, k + 2, m - 3) == 0; });
 }
 
 bool FramedIn(std::string_view text, char open, std::string_view word, char close) {
   const std::size_t n = word.size();
-  if (n == 0 || text.size() >= kLongSearch) {
-    char small[64];
-    std::string large;
-    char* key = small;
-    if (n + 2 > sizeof small) {
-      large.resize(n + 2);
-      key = large.data();
-    }
-    key[0] = open;
-    if (n > 0) std::memcpy(key + 1, word.data(), n);
-    key[n + 1] = close;
-    return FindIn(text, std::string_view(key, n + 2)) != std::string_view::npos;
+  const char* s = text.data();
+  if (n == 0) {
+    return ScanProbes(s, text.size(), 0, 2, open, close, close, [](std::size_t) { return true; }) !=
+           std::string_view::npos;
   }
-  // From one first letter of the word to the next, then the characters
-  // either side: far fewer false starts than stopping at every opening
-  // character, which stands before every entry of a list.
-  if (text.size() < n + 2) return false;
-  const char* p = text.data() + 1;
-  const char* const last = text.data() + text.size() - n - 1;  // the last place the word can begin
-  while (p <= last) {
-    p = static_cast<const char*>(std::memchr(p, word[0], static_cast<std::size_t>(last - p) + 1));
-    if (!p) return false;
-    if (p[-1] == open && p[n] == close && std::memcmp(p + 1, word.data() + 1, n - 1) == 0) return true;
-    ++p;
-  }
-  return false;
+  const char* w = word.data();
+  return ScanProbes(s, text.size(), 0, n + 2, open, w[0], close,
+                    [&](std::size_t at) { return SameBytes(s + at + 2, w + 1, n - 1); }) != std::string_view::npos;
 }
 
 }  // namespace core

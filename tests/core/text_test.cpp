@@ -153,6 +153,32 @@ TEST(Text, LiteralFormsGiveWhatTextFormsGive) {
   EXPECT_TRUE(Replace(Text("ab"), Text::Bad(), "a").bad());
 }
 
+TEST(Text, SearchesFindTheFirstPlaceAtEveryLength) {
+  // Texts of every length around the sixteen places searched at once, the
+  // needle at every place, a near miss (its first, second and last bytes
+  // right) before it, from every start: the plain search's answer.
+  for (std::size_t len = 0; len <= 50; ++len) {
+    for (const std::string needle : {"ab", "abc", "ab#c", " ki ", "*kaksi*"}) {
+      for (std::size_t at = 0; at + needle.size() <= len; ++at) {
+        std::string hay(len, '.');
+        hay.replace(at, needle.size(), needle);
+        std::string miss = needle;
+        if (miss.size() > 3) miss[2] = '-';
+        if (miss != needle && at >= miss.size()) hay.replace(at - miss.size(), miss.size(), miss);
+        for (std::size_t start = 1; start <= len; ++start) {
+          const std::size_t want = hay.find(needle, start - 1);
+          EXPECT_EQ(InStr(static_cast<long long>(start), hay, needle).Int(),
+                    want == std::string::npos ? 0 : static_cast<long long>(want) + 1)
+              << "'" << needle << "' from " << start << " in '" << hay << "'";
+        }
+        const std::string inner = needle.substr(1, needle.size() - 2);
+        EXPECT_EQ(core::FramedIn(hay, needle[0], inner, needle.back()), true) << hay;
+        EXPECT_EQ(core::FramedIn(hay, needle[0], inner + "x", needle.back()), false) << hay;
+      }
+    }
+  }
+}
+
 TEST(Text, InStrFindsFromOneAndFailsOnBadStart) {
   EXPECT_EQ(InStr("talossa", "ss").value(), 5);
   EXPECT_EQ(InStr("talossa", "x").value(), 0);
