@@ -377,7 +377,21 @@ namespace {
 
 // The length of the character at s[i] (a held character is one), and
 // whether it is a letter, a digit or a character of another script.
+// Whether each byte is part of a word, for the walks below (a byte at a
+// time over the whole text).
+struct WordBytes {
+  bool is[256];
+  WordBytes() {
+    for (int c = 0; c < 256; ++c) is[c] = cp1252::IsWordByte(static_cast<unsigned char>(c));
+  }
+};
+const WordBytes kWordBytes;
+
 std::size_t CharacterAt(const std::string& s, std::size_t i, bool& counted) {
+  if (s[i] != cp1252::kHeldOpen) {
+    counted = kWordBytes.is[static_cast<unsigned char>(s[i])];
+    return 1;
+  }
   char32_t cp = 0;
   if (const std::size_t len = cp1252::HeldAt(s, i, cp)) {
     const int byte = cp1252::FromUnicode(cp);
