@@ -10,6 +10,7 @@
 //   and the final separator "." trimmed from ". "
 #include "core/cp1252.h"
 #include "core/state.h"
+#include "core/text_head.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
 #include "engine/driver.h"
@@ -197,8 +198,10 @@ void NormaliseWorkSentence() {
   Text& w = WorkSentence;
   ApplyCorrectionRows(w, kNormalisation);
 
-  // "kohta3" is "kohta 3": only the first occurrence of each digit counts.
-  for (char d = '0'; d <= '9'; ++d) {
+  // "kohta3" is "kohta 3": only the first occurrence of each digit counts
+  // (a sentence without digits has nothing to set apart).
+  const bool digits = w.bad() || w.str().find_first_of("0123456789") != std::string::npos;
+  for (char d = '0'; digits && d <= '9'; ++d) {
     const Text digit(std::string(1, d));
     Num at;
     at = InStr(w, digit);
@@ -297,6 +300,15 @@ void PrepareSentenceTokens() {
     if (flow == PassFlow::kGoOn) flow = ApplyTokenRulesRun3();
     if (flow == PassFlow::kGoOn) flow = ApplyTokenRulesRun4();
 
+    // A word that went into the separator slot before it (a backslash word,
+    // "katso \ohje tästä") left that slot the current one: its own
+    // separator joins it there, so that every later word keeps a word's
+    // (odd) slot. (Taking the next slot swapped words and separators for
+    // the rest of the sentence: "Talo \lo on iso." gave "House \lo onbig.")
+    if (!IsOdd(SourceTokenCount).is_true()) {
+      Cur() = Cur() + NextSeparator;
+      continue;
+    }
     // The separator: a closing quote's separator written ahead by this pass
     // stays, with the mark that stood before the quote ("\", ", ".\" ").
     SourceTokenCount = SourceTokenCount + 1;

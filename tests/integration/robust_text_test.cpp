@@ -91,6 +91,11 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"+44 20 7946 0958", {"+44 20 7946 0958"}},
       {"The date 12/24/2023 and 100 km/h.", {"12/24/2023", "100 km/h"}},
       {"Talo ja/tai kissa.", {"/"}},
+      // An en dash between numbers stays one ("10-12" took a hyphen), and
+      // the stop that closes a date stays before a small letter.
+      {"It was open 10\xE2\x80\x93" "12 every day.", {"10\xE2\x80\x93" "12"}},
+      {"Tapaaminen on ma 12.3. klo 10.", {"12.3. "}, Direction::kFinnishToEnglish},
+      {"Katso s. 5", {"s. 5"}, Direction::kEnglishToFinnish},
       // Abbreviations keep their stops.
       {"Esim. talo, auto jne. ovat isoja.", {"Esim. ", "jne. "}, Direction::kFinnishToEnglish},
       {"I like pears etc. and apples, e.g. the red ones.", {"etc. ", "e.g. "}, Direction::kEnglishToFinnish},
@@ -145,6 +150,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\\lo, the dog", {"\\lo, "}},
       // An abbreviation inside a sentence keeps its stop before any word.
       {"He came at 5 p.m. and left.", {"p.m. "}, Direction::kEnglishToFinnish},
+      // ... and at the sentence's end, where its last stop is the sentence's.
+      {"He left at 5 p.m.", {" p.m."}},
       {"Dr. Jones met Mrs. Brown at 5 p.m. on Jan. 3.", {"Dr. Jones", "p.m. ", "3"}, Direction::kEnglishToFinnish},
       // A doubled hyphen leaves an empty part, which is no preposition to
       // drop with the word; NULs inside such a word stay in it.
@@ -224,6 +231,16 @@ TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
       {"(Talo on iso.)", Direction::kFinnishToEnglish, "(House is big.)"},
       {"(Onko talo iso?) Kyll\xC3\xA4.", Direction::kFinnishToEnglish, "?) Yes."},
       {"He came at 5 p.m. and left.", Direction::kEnglishToFinnish, "p.m. ja"},
+      // A number after a preposition is written with one code: the next
+      // word neither joins its slot nor comes out twice.
+      {"He came at 5 on Friday.", Direction::kEnglishToFinnish, "5:ll\xC3\xA4 perjantaina."},
+      {"I live in 3, not in 4.", Direction::kEnglishToFinnish, "3:ssa, ei 4:ss\xC3\xA4."},
+      // "came on" before a month's abbreviation is no phrase ("come on").
+      {"He came on Jan. 3.", Direction::kEnglishToFinnish, "H\xC3\xA4n tuli "},
+      // A backslash word inside a sentence: the words after it keep their
+      // blanks and stay words ("House \lo onbig.").
+      {"Talo \\lo on iso.", Direction::kFinnishToEnglish, "House \\lo is big."},
+      {"The house \\lo is big.", Direction::kEnglishToFinnish, "Talo \\lo on iso."},
   });
 }
 
