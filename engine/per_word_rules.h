@@ -13,6 +13,7 @@
 //     Emit("vaikutus", 1);
 //     return Then::kEnd;
 //   }
+#include <bitset>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -186,9 +187,18 @@ class WordTable {
     Text new_next;
   };
 
+  // Whether a row of the table can be reached by the word now at hand:
+  // false only where every row's gate is sure to be shut.
+  bool MayReachRow() const;
+
   std::vector<WordRow> rows_;
   std::vector<Bytes> bytes_;
   std::vector<std::unique_ptr<core::RuleSite>> sites_;
+  // For each key, the first letters and lengths of the rows' words: a row
+  // compares its word only with a key of the same first letter and length.
+  std::bitset<256 * 32> shapes_[3];
+  bool keyed_[3] = {false, false, false};  // a row compares this key
+  bool reads_next_ = false;  // a row also tests the word two slots on
 };
 
 // The stretches of the rule list, in running order.

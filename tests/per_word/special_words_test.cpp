@@ -130,6 +130,24 @@ TEST_F(PerWordTest, FixedWordsPairsNamesAndAbbreviations) {
   }
 }
 
+// A table of rows is passed over only where no row's gate can open. At the
+// last slots of the arrays the word two slots on cannot be read, so a pair
+// row's test fails and its block runs whatever the word is ("zzz", made
+// "from" by the opening's rule 1 on the same failed read): the first pair
+// row, "head of", fires as it does where every row is tried in turn.
+TEST_F(PerWordTest, APairRowFiresWhereTheWordAfterItCannotBeRead) {
+  ResetAllState();
+  g_world = FakeWorld{};
+  EnglishSource();
+  const int si = SourceTokens.Upper() - 1;
+  SourceTokens(si) = "zzz";
+  SourceTokenCount = si;
+  Prepare(si, si - 1);
+  TranslateSourceWord();
+  EXPECT_EQ(Target(), "johtaja");
+  ResetAllState();
+}
+
 // Rewrites of the tokens that follow, made before they are reached.
 TEST_F(PerWordTest, TokenRewritesOfTheWordAndTheWordsAfterIt) {
   struct Rewrite {
