@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <memory>
 #include <string>
@@ -12,66 +13,101 @@ namespace parlento {
 
 namespace {
 
-// A pair of neighbouring bytes folded into one of 4096 buckets (two pairs
-// may share a bucket: a row is then tried for nothing, never missed).
-constexpr unsigned kBuckets = 4096;
-unsigned BucketOf(char a, char b) {
-  const unsigned pair = static_cast<unsigned char>(a) << 8 | static_cast<unsigned char>(b);
-  return (pair ^ (pair >> 4) * 0x9Eu) & (kBuckets - 1);
+// The texts a row may be found by: every run of three neighbouring bytes
+// (a trigram) and every pair, each folded into one of 8192 buckets (two
+// keys may share a bucket: a row is then tried for nothing, never missed).
+// Pairs and trigrams hash apart, so "ab" and "ab\0" differ.
+constexpr unsigned kBuckets = 8192;
+constexpr unsigned kBucketBits = 13;
+inline unsigned Fold(std::uint32_t key) { return (key * 0x9E3779B1u) >> (32 - kBucketBits); }
+inline unsigned PairBucket(char a, char b) {
+  return Fold(0x1000000u | static_cast<unsigned char>(a) << 8 | static_cast<unsigned char>(b));
+}
+inline unsigned TrigramBucket(char a, char b, char c) {
+  return Fold(static_cast<std::uint32_t>(static_cast<unsigned char>(a)) << 16 |
+              static_cast<unsigned char>(b) << 8 | static_cast<unsigned char>(c));
 }
 
-// Which buckets the pairs of neighbouring bytes of a text fall in: a row
-// whose find text holds a pair the sentence lacks cannot match, which rules
-// out most rows without a search.
-class BytePairs {
+// Which buckets a text's pairs and trigrams fall in: a row whose find holds
+// a trigram (or, for a find of two bytes, a pair) the text lacks cannot
+// match, which rules out nearly every row without a search. The buckets are
+// also kept as a list, each once, for the rows filed under them.
+class TextKeys {
  public:
-  explicit BytePairs(const std::string& s) { Fill(s); }
-  void Fill(const std::string& s) {
+  // Made for `text`, unless made for it already: the lists of a sentence
+  // run one after another on the same text.
+  void MakeFor(const std::string& text) {
+    if (made_ && text == text_) return;
+    text_ = text;
+    made_ = true;
     bits_.fill(0);
-    for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-      const unsigned bit = BucketOf(s[i], s[i + 1]);
-      bits_[bit >> 6] |= 1ULL << (bit & 63);
+    buckets_.clear();
+    const std::size_t n = text.size();
+    if (n < 2) return;
+    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
+    std::uint32_t pair = s[0];
+    for (std::size_t i = 1; i < n; ++i) {
+      pair = (pair << 8 | s[i]) & 0xFFFFFFu;  // the last three bytes (two at i = 1)
+      Add(Fold(0x1000000u | (pair & 0xFFFFu)));
+      if (i >= 2) Add(Fold(pair));
     }
   }
   bool Holds(unsigned bucket) const { return (bits_[bucket >> 6] >> (bucket & 63)) & 1; }
-  // Every pair of neighbouring bytes of `find` may occur in the text (a
-  // find of one byte or none may always occur).
-  bool MayContain(const char* find) const {
-    if (find[0] == '\0') return true;
-    for (const char* p = find; p[1] != '\0'; ++p)
-      if (!Holds(BucketOf(p[0], p[1]))) return false;
+  // Every key of `find` (of `n` bytes) may occur in the text. A find of one
+  // byte or none may always occur.
+  bool MayContain(const char* find, std::size_t n) const {
+    if (n == 2) return Holds(PairBucket(find[0], find[1]));
+    for (std::size_t i = 0; i + 2 < n; ++i)
+      if (!Holds(TrigramBucket(find[i], find[i + 1], find[i + 2]))) return false;
     return true;
   }
-  // Calls f(bucket) for every bucket the text holds, in bucket order.
-  template <class F>
-  void ForEach(F&& f) const {
-    for (unsigned w = 0; w < bits_.size(); ++w)
-      for (std::uint64_t b = bits_[w]; b != 0; b &= b - 1)
-        f(w * 64 + static_cast<unsigned>(__builtin_ctzll(b)));
-  }
+  const std::vector<std::uint16_t>& Buckets() const { return buckets_; }
 
  private:
+  void Add(unsigned bucket) {
+    std::uint64_t& word = bits_[bucket >> 6];
+    const std::uint64_t bit = 1ULL << (bucket & 63);
+    if (word & bit) return;
+    word |= bit;
+    buckets_.push_back(static_cast<std::uint16_t>(bucket));
+  }
+
+  bool made_ = false;
+  std::string text_;
   std::array<std::uint64_t, kBuckets / 64> bits_{};
+  std::vector<std::uint16_t> buckets_;
 };
 
-// The rows of one list by one bucket of their find text, made once per
-// list: the bucket that fewest finds of the list hold, so that a pair as
-// common as " t" rarely decides. A sentence meets only the rows whose
-// bucket it holds (and the rows of a find shorter than two bytes, which may
-// always match).
-class RowsByPair {
+// The rows of one list, each filed under one key of its find: the trigram
+// (the pair, for a find of two bytes) that fewest finds of the list hold,
+// so that a trigram as common as " th" rarely decides. A sentence meets only
+// the rows filed under the keys it holds, and the rows of a find shorter
+// than two bytes, which may always match. Made once per list.
+class RowsByKey {
  public:
-  explicit RowsByPair(std::span<const CorrectionRow> rows) : words_((rows.size() + 63) / 64), always_(words_, 0) {
+  explicit RowsByKey(std::span<const CorrectionRow> rows)
+      : first_(rows.empty() ? nullptr : rows.front().find),
+        last_(rows.empty() ? nullptr : rows.back().find),
+        first_text_(first_ ? first_ : ""),
+        last_text_(last_ ? last_ : ""),
+        words_((rows.size() + 63) / 64),
+        always_(words_, 0) {
+    lengths_.reserve(rows.size());
+    for (const CorrectionRow& row : rows) lengths_.push_back(std::strlen(row.find));
     std::vector<std::uint32_t> in_finds(kBuckets, 0);
-    for (const CorrectionRow& row : rows)
-      for (const char* p = row.find; p[0] != '\0' && p[1] != '\0'; ++p) ++in_finds[BucketOf(p[0], p[1])];
+    auto for_each_key = [&](std::size_t i, auto&& f) {
+      const char* p = rows[i].find;
+      const std::size_t n = lengths_[i];
+      if (n == 2) f(PairBucket(p[0], p[1]));
+      for (std::size_t k = 0; k + 2 < n; ++k) f(TrigramBucket(p[k], p[k + 1], p[k + 2]));
+    };
+    for (std::size_t i = 0; i < rows.size(); ++i) for_each_key(i, [&](unsigned b) { ++in_finds[b]; });
     std::vector<int> key(rows.size(), -1);
     offsets_.assign(kBuckets + 1, 0);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      for (const char* p = rows[i].find; p[0] != '\0' && p[1] != '\0'; ++p) {
-        const unsigned bucket = BucketOf(p[0], p[1]);
-        if (key[i] < 0 || in_finds[bucket] < in_finds[static_cast<unsigned>(key[i])]) key[i] = static_cast<int>(bucket);
-      }
+      for_each_key(i, [&](unsigned b) {
+        if (key[i] < 0 || in_finds[b] < in_finds[static_cast<unsigned>(key[i])]) key[i] = static_cast<int>(b);
+      });
       if (key[i] < 0) {
         always_[i >> 6] |= 1ULL << (i & 63);
       } else {
@@ -85,28 +121,41 @@ class RowsByPair {
       if (key[i] >= 0) rows_[next[static_cast<std::size_t>(key[i])]++] = static_cast<std::uint32_t>(i);
   }
 
-  // The rows that may match the text whose pairs are `pairs`, as bits in
-  // list order (rows before `from` left out).
-  void Candidates(const BytePairs& pairs, std::size_t from, std::vector<std::uint64_t>& out) const {
-    out = always_;
-    pairs.ForEach([&](unsigned bucket) {
+  // Whether the index was made from these rows: a list made in the place of
+  // one gone before it (the program's lists stay; a test's may not) is told
+  // by its first and last finds.
+  bool Of(std::span<const CorrectionRow> rows) const {
+    if (rows.empty()) return first_ == nullptr;
+    return rows.front().find == first_ && rows.back().find == last_ && first_text_ == first_ && last_text_ == last_;
+  }
+  std::size_t Length(std::size_t row) const { return lengths_[row]; }
+
+  // The rows that may match the text whose keys are `keys`, as bits in list
+  // order (rows before `from` left out).
+  void Candidates(const TextKeys& keys, std::size_t from, std::vector<std::uint64_t>& out) const {
+    out.assign(always_.begin(), always_.end());
+    for (const std::uint16_t bucket : keys.Buckets())
       for (std::uint32_t j = offsets_[bucket]; j < offsets_[bucket + 1]; ++j) out[rows_[j] >> 6] |= 1ULL << (rows_[j] & 63);
-    });
     for (std::size_t w = 0; w < from / 64 && w < out.size(); ++w) out[w] = 0;
     if (from / 64 < out.size() && from % 64 != 0) out[from / 64] &= ~0ULL << (from % 64);
   }
 
  private:
+  const char* first_;
+  const char* last_;
+  std::string first_text_;
+  std::string last_text_;
   std::size_t words_;                   // 64 rows a word of a candidate set
   std::vector<std::uint64_t> always_;   // the rows of a find shorter than two bytes
+  std::vector<std::size_t> lengths_;    // the length of each row's find
   std::vector<std::uint32_t> offsets_;  // where the rows of each bucket begin in rows_
   std::vector<std::uint32_t> rows_;
 };
 
-const RowsByPair& IndexOf(std::span<const CorrectionRow> rows) {
-  static std::map<std::pair<const CorrectionRow*, std::size_t>, std::unique_ptr<RowsByPair>> indexes;
+const RowsByKey& IndexOf(std::span<const CorrectionRow> rows) {
+  static std::map<std::pair<const CorrectionRow*, std::size_t>, std::unique_ptr<RowsByKey>> indexes;
   auto& index = indexes[{rows.data(), rows.size()}];
-  if (!index) index = std::make_unique<RowsByPair>(rows);
+  if (!index || !index->Of(rows)) index = std::make_unique<RowsByKey>(rows);
   return *index;
 }
 
@@ -117,24 +166,25 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows) {
     sentence = Text::Bad();  // a failed statement, as any row on it would be
     return;
   }
-  // Most rows find nothing: only the rows keyed by a bucket of byte pairs
-  // the sentence holds are tried, and of those only the rows whose every
-  // pair it holds are searched. After a row has changed the sentence, the
-  // rows after it are chosen again.
-  const RowsByPair& index = IndexOf(rows);
-  BytePairs pairs(sentence.str());
-  std::vector<std::uint64_t> candidates;
-  index.Candidates(pairs, 0, candidates);
+  // Most rows find nothing: only the rows filed under a key the sentence
+  // holds are tried, and of those only the rows whose every trigram it holds
+  // are searched. After a row has changed the sentence, the rows after it
+  // are chosen again.
+  const RowsByKey& index = IndexOf(rows);
+  thread_local TextKeys keys;
+  thread_local std::vector<std::uint64_t> candidates;
+  keys.MakeFor(sentence.str());
+  index.Candidates(keys, 0, candidates);
   for (std::size_t w = 0; w < candidates.size(); ++w) {
     while (candidates[w] != 0) {
       const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(candidates[w]));
       candidates[w] &= candidates[w] - 1;
       const CorrectionRow& row = rows[i];
-      if (!pairs.MayContain(row.find)) continue;
-      if (sentence.str().find(row.find) == std::string::npos) continue;
+      if (!keys.MayContain(row.find, index.Length(i))) continue;
+      if (sentence.str().find(row.find, 0, index.Length(i)) == std::string::npos) continue;
       sentence = Replace(sentence, row.find, row.replacement);
-      pairs.Fill(sentence.str());
-      index.Candidates(pairs, i + 1, candidates);
+      keys.MakeFor(sentence.str());
+      index.Candidates(keys, i + 1, candidates);
     }
   }
 }

@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "core/text_sentence.h"
+#include "engine/sentence_rule_tables.h"
 #include "engine/sentence_state.h"
 #include "core/dispatch.h"
 #include "core/rules.h"
@@ -166,6 +167,10 @@ struct IdiomIndex {
   std::unordered_set<std::string> verbs;  // asked on every word: hashed
   std::unordered_set<std::string> particles;
   std::set<std::pair<std::string, std::string>> pairs;
+  // The lengths and first letters of the verbs and of the particles: a word
+  // they do not admit is not looked up.
+  ListShape verb_shape;
+  ListShape particle_shape;
 };
 
 const IdiomIndex& Index() {
@@ -173,9 +178,11 @@ const IdiomIndex& Index() {
     IdiomIndex ix;
     for (const IdiomRow& row : kIdioms) {
       ix.verbs.insert(row.verb);
+      ix.verb_shape.AddWord(row.verb);
       for (const Text& particle : Split(row.particles, " ")) {
         if (particle.str().empty()) continue;
         ix.particles.insert(particle.str());
+        ix.particle_shape.AddWord(particle.str());
         ix.pairs.emplace(row.verb, particle.str());
       }
     }
@@ -187,10 +194,16 @@ const IdiomIndex& Index() {
 }  // namespace
 
 bool IsIdiomVerb(const Text& lower_word) {
-  return !lower_word.bad() && Index().verbs.count(lower_word.str()) > 0;
+  if (lower_word.bad()) return false;
+  const IdiomIndex& index = Index();
+  return index.verb_shape.Admits(lower_word, kExact) && index.verbs.count(lower_word.str()) > 0;
 }
 
-bool IsIdiomParticle(const Text& word) { return !word.bad() && Index().particles.count(word.str()) > 0; }
+bool IsIdiomParticle(const Text& word) {
+  if (word.bad()) return false;
+  const IdiomIndex& index = Index();
+  return index.particle_shape.Admits(word, kExact) && index.particles.count(word.str()) > 0;
+}
 
 bool IdiomPairs(const Text& lower_verb, const Text& particle) {
   if (lower_verb.bad() || particle.bad()) return false;
@@ -212,7 +225,8 @@ void JoinIdiomParticle() {
 
 void RecordOrMoveIdiomVerb() {
   // A verb of the table becomes the pending verb when none is pending.
-  if (GATED(core::NumIs(IdiomVerbIndex, 0), "record", IsIdiomVerb(CurLower()) && IdiomVerbIndex == 0))
+  if (GATED(core::NumIs(IdiomVerbIndex, 0) && Index().verb_shape.Admits(Cur().get(), kLower), "record",
+            IsIdiomVerb(CurLower()) && IdiomVerbIndex == 0))
     Record(IdiomVerbIndex);
 
   // "Poliisi otti hänet kiinni.": the particle moves into the slot after the

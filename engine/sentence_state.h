@@ -7,6 +7,7 @@
 // The current word is always the last slot filled, S(cnt) with cnt =
 // SourceTokenCount; the separator before it is S(cnt - 1) and the previous
 // word S(cnt - 2). The rules only ever look backwards.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -143,6 +144,43 @@ inline bool CurLowerIs(std::string_view word) {
   return true;
 }
 [[gnu::always_inline]] inline bool CurLowerIs(const char* word) { return CurLowerIs(Lit(word)); }
+// The words a run of token rules compares the current word with, as written
+// or lower-cased, written "se|näe|edes|ei": a word none of them is, in either
+// case, passes the run over at once (GATE(CurMayBe(kWords)) { ... }). A
+// word is kept by its length and its first and last letters in lower case,
+// so a word the set does not hold may still open, never the other way.
+class WordSet {
+ public:
+  constexpr explicit WordSet(std::string_view words) {
+    std::size_t at = 0;
+    while (at <= words.size()) {
+      std::size_t end = words.find('|', at);
+      if (end == std::string_view::npos) end = words.size();
+      const std::string_view w = words.substr(at, end - at);
+      const std::size_t k = w.empty() ? Key(0, 0, 0)
+                                      : Key(w.size(), cp1252::case_detail::LowerOf(static_cast<unsigned char>(w.front())),
+                                            cp1252::case_detail::LowerOf(static_cast<unsigned char>(w.back())));
+      bits_[k >> 6] |= std::uint64_t{1} << (k & 63);
+      at = end + 1;
+    }
+  }
+  bool MayHold(const Text& word) const {
+    if (word.bad()) return true;
+    const std::string& w = word.str();
+    const std::size_t k = w.empty() ? Key(0, 0, 0)
+                                    : Key(w.size(), cp1252::Lower(static_cast<unsigned char>(w.front())),
+                                          cp1252::Lower(static_cast<unsigned char>(w.back())));
+    return (bits_[k >> 6] >> (k & 63)) & 1;
+  }
+
+ private:
+  static constexpr std::size_t Key(std::size_t n, unsigned char first, unsigned char last) {
+    return ((n < 63 ? n : 63) * 97 + first * 31 + last) & 1023;
+  }
+  std::uint64_t bits_[16] = {};
+};
+// The current word may be one of the set's words (or cannot be read).
+[[gnu::always_inline]] inline bool CurMayBe(const WordSet& words) { return words.MayHold(Cur().get()); }
 // The current slot cannot be read.
 inline bool CurMisses() { return Cur().get().bad(); }
 // The current word begins / ends with `part`.

@@ -102,6 +102,21 @@ RewriteRow kRewrites71[] = {
     {ROW("73"), "Et", kExact, "et"},
 };
 
+// The words of rules 1 to 4.
+constexpr WordSet kWords1("ole|be|on"_cp);
+// The words of rules 7 to 13.
+constexpr WordSet kWords7("longer|kimppuun|ollut|voinut|päästä|ole"_cp);
+// The words of rules 18 to 24.
+constexpr WordSet kWords18("lähteä|about|liity|puheen|nuku|on"_cp);
+// The words of rules 29 to 35.
+constexpr WordSet kWords29("vettä|mukaan|olla|mitä|won't|käy|selvityksen"_cp);
+// The words of rules 37 and 38.
+constexpr WordSet kWords37("for|ja"_cp);
+// The words of rules 46 to 52.
+constexpr WordSet kWords46("töitä|päästä|pitäisi|välistä|pakoon|of|väliin"_cp);
+// The words of rules 56 and 57.
+constexpr WordSet kWords56("ellei|ole"_cp);
+
 // The slots a clause holds: a comma before the current word clears them.
 Num* const kClauseSlots[] = {
     &IdiomVerbIndex,   &TokenIndexEi,   &TokenIndexEiEn,  &TokenIndexHyoka,       &TokenIndexEiOle,
@@ -117,21 +132,23 @@ Text CutEnd(const Text& word, int n) { return Left(word, Len(word) - n); }
 }  // namespace
 
 PassFlow ApplyTokenRulesRun2() {
-  // 1: "ettei hän ole": "että hän ei ole" (not when "ole" follows at once).
-  if (GATED(CurIs("ole"), "1", Cur() == "ole" && TokenIndexEttei > 0 && SourceTokenCount != TokenIndexEttei + 2)) {
-    NegationForward(TokenIndexEttei, "ei ole", "että"_cp);
-  }
+  GATE(CurMayBe(kWords1)) {
+    // 1: "ettei hän ole": "että hän ei ole" (not when "ole" follows at once).
+    if (GATED(CurIs("ole"), "1", Cur() == "ole" && TokenIndexEttei > 0 && SourceTokenCount != TokenIndexEttei + 2)) {
+      NegationForward(TokenIndexEttei, "ei ole", "että"_cp);
+    }
 
-  if (CntAbove(2)) {
-    // 2, 3: "will be" and "to be" are one word each.
-    if (GATED(CurIs("be"), "2", Cur() == "be" && Back(2) == "will")) MergeBack(2, "will be");
-  }
-  if (CntAbove(2)) {
-    if (GATED(CurIs("be"), "3", Cur() == "be" && Back(2) == "to")) MergeBack(2, "to be");
-  }
-  if (CntAbove(2)) {
-    // 4: "focus on" is a focus "to".
-    if (GATED(CurIs("on"), "4", Cur() == "on" && Back(2) == "focus")) Cur() = "to";
+    if (CntAbove(2)) {
+      // 2, 3: "will be" and "to be" are one word each.
+      if (GATED(CurIs("be"), "2", Cur() == "be" && Back(2) == "will")) MergeBack(2, "will be");
+    }
+    if (CntAbove(2)) {
+      if (GATED(CurIs("be"), "3", Cur() == "be" && Back(2) == "to")) MergeBack(2, "to be");
+    }
+    if (CntAbove(2)) {
+      // 4: "focus on" is a focus "to".
+      if (GATED(CurIs("on"), "4", Cur() == "on" && Back(2) == "focus")) Cur() = "to";
+    }
   }
   if (CntAbove(2)) {
     // 5: digits written apart join: "10" and "500" give "10500"; an empty
@@ -146,33 +163,36 @@ PassFlow ApplyTokenRulesRun2() {
   }
 
   // 6: "you'll" loses its "'ll".
-  if (RULE("6", EndsWith(Cur(), "'ll"))) Cur() = CutEnd(Cur(), 3);
+  if (GATED(CurEnds("'ll"), "6", EndsWith(Cur(), "'ll"))) Cur() = CutEnd(Cur(), 3);
 
-  if (CntAbove(2)) {
-    // 7: "no longer" is one word.
-    if (GATED(CurIs("longer"), "7", Cur() == "longer" && Back(2) == "no")) MergeBack(2, "no longer");
+  GATE(CurMayBe(kWords7)) {
+    if (CntAbove(2)) {
+      // 7: "no longer" is one word.
+      if (GATED(CurIs("longer"), "7", Cur() == "longer" && Back(2) == "no")) MergeBack(2, "no longer");
+    }
+
+    RunJoins<kJoins8>();
+    LEAVE_IF_EMPTIED();
+
+    // 11: "olisi ... voinut": the verb's slot becomes "olisi voinut" and is
+    // remembered for a "päästä" to come.
+    if (GATED(CurIs("voinut"), "11", Cur() == "voinut" && TokenIndexOlisi > 0)) {
+      Num phrase_slot;
+      phrase_slot = TokenIndexOlisi;
+      Join(TokenIndexOlisi, "olisi voinut");
+      TokenIndexOlisiVoinut = phrase_slot;
+    }
+    LEAVE_IF_EMPTIED();
+    // 12: "olisi voinut päästä" is one word.
+    if (GATED(CurIs("päästä"_cp), "12", Cur() == "päästä"_cp && TokenIndexOlisiVoinut > 0)) {
+      Join(TokenIndexOlisiVoinut, "olisi voinut päästä"_cp);
+    }
+    LEAVE_IF_EMPTIED();
+
+    // 13: "eikä hän ole": "ja hän ei ole".
+    if (GATED(CurIs("ole"), "13", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
   }
-
-  RunJoins(kJoins8);
   LEAVE_IF_EMPTIED();
-
-  // 11: "olisi ... voinut": the verb's slot becomes "olisi voinut" and is
-  // remembered for a "päästä" to come.
-  if (GATED(CurIs("voinut"), "11", Cur() == "voinut" && TokenIndexOlisi > 0)) {
-    Num phrase_slot;
-    phrase_slot = TokenIndexOlisi;
-    Join(TokenIndexOlisi, "olisi voinut");
-    TokenIndexOlisiVoinut = phrase_slot;
-  }
-  LEAVE_IF_EMPTIED();
-  // 12: "olisi voinut päästä" is one word.
-  if (GATED(CurIs("päästä"_cp), "12", Cur() == "päästä"_cp && TokenIndexOlisiVoinut > 0)) {
-    Join(TokenIndexOlisiVoinut, "olisi voinut päästä"_cp);
-  }
-  LEAVE_IF_EMPTIED();
-
-  // 13: "eikä hän ole": "ja hän ei ole".
-  if (GATED(CurIs("ole"), "13", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
 
   if (CntAbove(2)) {
     // 14: "10 000" is "10000" (a group of three digits after a number and a
@@ -182,41 +202,44 @@ PassFlow ApplyTokenRulesRun2() {
     }
   }
 
-  RunRewrites(kRewrites15);
+  RunRewrites<kRewrites15>();
 
   if (CntAbove(2)) {
     // 17: an opening quote goes into the separator before the word.
-    if (RULE("17", BeginsWith(Cur(), kQuote))) {
+    if (GATED(CurBegins("\""), "17", BeginsWith(Cur(), kQuote))) {
       Back(1) = " " + kQuote;
       Cur() = Mid(Cur(), 2);
     }
   }
 
-  if (CntAbove(4)) {
-    // 18: "ei kannata sinun lähteä": "ei kannata lähteä", "sinun".
-    if (GATED(CurIs("lähteä"_cp), "18", Cur() == "lähteä"_cp && Back(4) == "ei kannata")) {
-      Back(4) = Back(4) + " lähteä"_cp;
-      Drop();
+  GATE(CurMayBe(kWords18)) {
+    if (CntAbove(4)) {
+      // 18: "ei kannata sinun lähteä": "ei kannata lähteä", "sinun".
+      if (GATED(CurIs("lähteä"_cp), "18", Cur() == "lähteä"_cp && Back(4) == "ei kannata")) {
+        Back(4) = Back(4) + " lähteä"_cp;
+        Drop();
+      }
+    }
+
+    if (CntAbove(2)) {
+      // 19: "lie about" is "lie from".
+      if (GATED(CurIs("about"), "19", Cur() == "about" && InList(Back(2), " lie lied lying "))) Cur() = "from";
+    }
+
+    RunJoins<kJoins20>();
+    LEAVE_IF_EMPTIED();
+
+    // 23: "ei hän nuku": an empty word where "ei" stood, then "ei nuku".
+    if (GATED(CurIs("nuku"), "23", Cur() == "nuku" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei nuku");
+
+    if (CntAbove(2)) {
+      // 24: into English, "comments on" are comments "from".
+      if (GATED(CurIs("on"), "24", Cur() == "on" && Right(ModeString, 1) == "E" && LCase(Back(2)) == "comments")) {
+        Cur() = "from";
+      }
     }
   }
-
-  if (CntAbove(2)) {
-    // 19: "lie about" is "lie from".
-    if (GATED(CurIs("about"), "19", Cur() == "about" && InList(Back(2), " lie lied lying "))) Cur() = "from";
-  }
-
-  RunJoins(kJoins20);
   LEAVE_IF_EMPTIED();
-
-  // 23: "ei hän nuku": an empty word where "ei" stood, then "ei nuku".
-  if (GATED(CurIs("nuku"), "23", Cur() == "nuku" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei nuku");
-
-  if (CntAbove(2)) {
-    // 24: into English, "comments on" are comments "from".
-    if (GATED(CurIs("on"), "24", Cur() == "on" && Right(ModeString, 1) == "E" && LCase(Back(2)) == "comments")) {
-      Cur() = "from";
-    }
-  }
 
   if (CntAbove(3)) {
     // 25: "von der Leyen" is one name beginning "Von der ".
@@ -225,51 +248,56 @@ PassFlow ApplyTokenRulesRun2() {
     }
   }
 
-  RunRecords(kRecords26);
-  RunJoins(kJoins29);
-  LEAVE_IF_EMPTIED();
+  RunRecords<kRecords26>();
+  GATE(CurMayBe(kWords29)) {
+    RunJoins<kJoins29>();
+    LEAVE_IF_EMPTIED();
 
-  // 32: where "mitä" stands.
-  if (GATED(CurLowerIs("mitä"_cp), "32", CurLower() == "mitä"_cp)) Record(TokenIndexMita);
-  // 33: "won't", however written, is "will not".
-  if (GATED(CurLowerIs("won't"), "33", CurLower() == "won't")) Cur() = "will not";
-  // 34: "mitä ... käy" is one phrase.
-  if (GATED(CurIs("käy"_cp), "34", Cur() == "käy"_cp && TokenIndexMita > 0)) Join(TokenIndexMita, "mitä käy"_cp);
-  LEAVE_IF_EMPTIED();
+    // 32: where "mitä" stands.
+    if (GATED(CurLowerIs("mitä"_cp), "32", CurLower() == "mitä"_cp)) Record(TokenIndexMita);
+    // 33: "won't", however written, is "will not".
+    if (GATED(CurLowerIs("won't"), "33", CurLower() == "won't")) Cur() = "will not";
+    // 34: "mitä ... käy" is one phrase.
+    if (GATED(CurIs("käy"_cp), "34", Cur() == "käy"_cp && TokenIndexMita > 0)) Join(TokenIndexMita, "mitä käy"_cp);
+    LEAVE_IF_EMPTIED();
 
-  if (CntAbove(4)) {
-    // 35: "pyytää häneltä selvityksen": "pyytää selvityksen häneltä".
-    if (GATED(CurIs("selvityksen"), "35", Cur() == "selvityksen" && Back(4) == "pyytää"_cp)) {
-      Cur() = Back(2);
-      Back(2) = "selvityksen";
+    if (CntAbove(4)) {
+      // 35: "pyytää häneltä selvityksen": "pyytää selvityksen häneltä".
+      if (GATED(CurIs("selvityksen"), "35", Cur() == "selvityksen" && Back(4) == "pyytää"_cp)) {
+        Cur() = Back(2);
+        Back(2) = "selvityksen";
+      }
     }
   }
+  LEAVE_IF_EMPTIED();
 
   if (CntAbove(2)) {
     // 36: "-sana-kirja" becomes "sanakirja" after the separator " -".
-    if (RULE("36", BeginsWith(Cur(), "-"))) {
+    if (GATED(CurBegins("-"), "36", BeginsWith(Cur(), "-"))) {
       Cur() = Replace(Cur(), "-", "");
       Back(1) = " -";
     }
   }
-  if (CntAbove(2)) {
-    // 37: "support for" is support "to".
-    if (GATED(CurIs("for"), "37", Cur() == "for" && Back(2) == "support")) Cur() = "to";
-  }
-  if (CntAbove(2)) {
-    // 38: "alku- ja loppupää": the hyphen goes into the separator "- ".
-    if (GATED(CurIs("ja"), "38", Cur() == "ja" && EndsWith(Back(2), "-"))) {
-      Back(1) = "- ";
-      Back(2) = CutEnd(Back(2), 1);
+  GATE(CurMayBe(kWords37)) {
+    if (CntAbove(2)) {
+      // 37: "support for" is support "to".
+      if (GATED(CurIs("for"), "37", Cur() == "for" && Back(2) == "support")) Cur() = "to";
     }
-    // 38a: "heinä- ja elokuussa": the cut month name is completed.
-    if (GATED(CurIs("ja"), "38a", Cur() == "ja" && Back(2) == "heinä"_cp && Back(1) == "- ")) Back(2) = "heinäkuu"_cp;
+    if (CntAbove(2)) {
+      // 38: "alku- ja loppupää": the hyphen goes into the separator "- ".
+      if (GATED(CurIs("ja"), "38", Cur() == "ja" && EndsWith(Back(2), "-"))) {
+        Back(1) = "- ";
+        Back(2) = CutEnd(Back(2), 1);
+      }
+      // 38a: "heinä- ja elokuussa": the cut month name is completed.
+      if (GATED(CurIs("ja"), "38a", Cur() == "ja" && Back(2) == "heinä"_cp && Back(1) == "- ")) Back(2) = "heinäkuu"_cp;
+    }
   }
 
   if (CntAbove(2)) {
     // 39: a closing quote goes into the separator after the word, written
     // ahead; the loop keeps it.
-    if (RULE("39", EndsWith(Cur(), kQuote))) {
+    if (GATED(CurEnds("\""), "39", EndsWith(Cur(), kQuote))) {
       S(SourceTokenCount + 1) = kQuote + " ";
       SeparatorWrittenAhead = SourceTokenCount + 1;
       Cur() = CutEnd(Cur(), 1);
@@ -277,9 +305,9 @@ PassFlow ApplyTokenRulesRun2() {
   }
 
   // 40: the first word simply loses its quotes.
-  if (RULE("40", BeginsWith(Cur(), kQuote) && SourceTokenCount == 1)) Cur() = Replace(Cur(), kQuote, "");
+  if (GATED(CurBegins("\""), "40", BeginsWith(Cur(), kQuote) && SourceTokenCount == 1)) Cur() = Replace(Cur(), kQuote, "");
 
-  RunRecords(kRecords41);
+  RunRecords<kRecords41>();
 
   // 44: "eikä hän pysty": "ja hän ei pysty".
   if (GATED(CurIs("pysty"), "44", Cur() == "pysty" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei pysty", "ja");
@@ -292,23 +320,25 @@ PassFlow ApplyTokenRulesRun2() {
     }
   }
 
-  // 46: "tekee ... töitä" joins into the verb.
-  if (GATED(CurIs("töitä"_cp), "46", Cur() == "töitä"_cp && TokenIndexTekee > 0)) JoinAppend(TokenIndexTekee, " töitä"_cp);
-  LEAVE_IF_EMPTIED();
+  GATE(CurMayBe(kWords46)) {
+    // 46: "tekee ... töitä" joins into the verb.
+    if (GATED(CurIs("töitä"_cp), "46", Cur() == "töitä"_cp && TokenIndexTekee > 0)) JoinAppend(TokenIndexTekee, " töitä"_cp);
+    LEAVE_IF_EMPTIED();
 
-  // 47: where "päästä" stands.
-  if (GATED(CurIs("päästä"_cp), "47", Cur() == "päästä"_cp)) Record(TokenIndexPaastaEroon);
+    // 47: where "päästä" stands.
+    if (GATED(CurIs("päästä"_cp), "47", Cur() == "päästä"_cp)) Record(TokenIndexPaastaEroon);
 
-  RunJoins(kJoins48);
-  LEAVE_IF_EMPTIED();
+    RunJoins<kJoins48>();
+    LEAVE_IF_EMPTIED();
 
-  if (CntAbove(2)) {
-    // 51: "part of" is part "from".
-    if (GATED(CurIs("of"), "51", Cur() == "of" && InList(Back(2), " part some any "))) Cur() = "from";
+    if (CntAbove(2)) {
+      // 51: "part of" is part "from".
+      if (GATED(CurIs("of"), "51", Cur() == "of" && InList(Back(2), " part some any "))) Cur() = "from";
+    }
+
+    // 52: "jättää ... väliin" joins into the verb.
+    if (GATED(CurIs("väliin"_cp), "52", Cur() == "väliin"_cp && TokenIndexJattaaValiin > 0)) JoinAppend(TokenIndexJattaaValiin, " väliin"_cp);
   }
-
-  // 52: "jättää ... väliin" joins into the verb.
-  if (GATED(CurIs("väliin"_cp), "52", Cur() == "väliin"_cp && TokenIndexJattaaValiin > 0)) JoinAppend(TokenIndexJattaaValiin, " väliin"_cp);
   LEAVE_IF_EMPTIED();
 
   // 53: "Mikä tämä on?" goes on as "Mikä", "on", "tämä", "?".
@@ -320,28 +350,30 @@ PassFlow ApplyTokenRulesRun2() {
 
   if (CntAbove(2)) {
     // 54: "sana (lisä)": the separator becomes " (" and the word "lisä)".
-    if (RULE("54", BeginsWith(Cur(), "("))) {
+    if (GATED(CurBegins("("), "54", BeginsWith(Cur(), "("))) {
       Back(1) = " (";
       Cur() = Replace(Cur(), "(", "");
     }
   }
   if (CntAbove(2)) {
     // 55: a closing bracket ending the previous word goes into the separator.
-    if (RULE("55", EndsWith(Back(2), ")"))) {
+    if (GATED(BackHolds(2, ")"), "55", EndsWith(Back(2), ")"))) {
       Back(1) = ") ";
       Back(2) = Replace(Back(2), ")", "");
     }
   }
 
-  // 56: "ellei" begins a new clause.
-  if (GATED(CurIs("ellei"), "56", Cur() == "ellei")) {
-    TokenIndexEi = 0;
-    IdiomVerbIndex = 0;
-    TokenIndexEiEn = 0;
-  }
+  GATE(CurMayBe(kWords56)) {
+    // 56: "ellei" begins a new clause.
+    if (GATED(CurIs("ellei"), "56", Cur() == "ellei")) {
+      TokenIndexEi = 0;
+      IdiomVerbIndex = 0;
+      TokenIndexEiEn = 0;
+    }
 
-  // 57: as 13, for an "ole" that 13 left.
-  if (GATED(CurIs("ole"), "57", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
+    // 57: as 13, for an "ole" that 13 left.
+    if (GATED(CurIs("ole"), "57", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
+  }
 
   // 58: "3?5" is "3,5".
   if ((Val(Cur()) > 0).is_true()) {
@@ -379,11 +411,11 @@ PassFlow ApplyTokenRulesRun2() {
   if (GATED(CurIs("US"), "61", Cur() == "US")) Cur() = "United States";
 
   // 62: where a word beginning "kutsu" stands.
-  if (RULE("62", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
+  if (GATED(CurBegins("kutsu"), "62", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
 
   if (CntAbove(1)) {
     // 63: a word still beginning with a quote gives it to the separator.
-    if (RULE("63", BeginsWith(Cur(), kQuote))) {
+    if (GATED(CurBegins("\""), "63", BeginsWith(Cur(), kQuote))) {
       Cur() = Replace(Cur(), kQuote, "");
       Back(1) = " " + kQuote;
     }
@@ -397,16 +429,16 @@ PassFlow ApplyTokenRulesRun2() {
   LEAVE_IF_EMPTIED();
 
   // 65, 66: where "kutsu..." and "hyökä..." stand.
-  if (RULE("65", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
-  if (RULE("66", BeginsWith(Cur(), "hyökä"_cp))) Record(TokenIndexHyoka);
+  if (GATED(CurBegins("kutsu"), "65", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
+  if (GATED(CurBegins("hyökä"_cp), "66", BeginsWith(Cur(), "hyökä"_cp))) Record(TokenIndexHyoka);
 
-  RunRecords(kRecords67);
+  RunRecords<kRecords67>();
 
   // 70: where a word beginning "kirjata" stands.
-  if (RULE("70", BeginsWith(Cur(), "kirjata"))) Record(TokenIndexKirjata);
+  if (GATED(CurBegins("kirjata"), "70", BeginsWith(Cur(), "kirjata"))) Record(TokenIndexKirjata);
 
   // 71 to 73: the negation verbs in lower case for the later runs.
-  RunRewrites(kRewrites71);
+  RunRewrites<kRewrites71>();
 
   return PassFlow::kGoOn;
 }

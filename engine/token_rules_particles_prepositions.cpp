@@ -24,6 +24,13 @@ const Text kForVerbs =
     " know knew known apologise apologised  tell tells told telling talk talked talks talking "
     "speak speaks spoke spoken seaking inform informs informed informing ";
 
+// The words of rules 1 to 11.
+constexpr WordSet kWords1("YH|enää|on|kuitenkin|mukaan|500|olevasta|olleella"_cp);
+// The words of rules 26 to 36.
+constexpr WordSet kWords26("ulos|ottivat|ottanut|kiinni|välistä|hyvin|saa|on|about|for|reckon"_cp);
+// The words of rules 44 to 52.
+constexpr WordSet kWords44("on|takaisin|tuleen|tuleen,|pakko|ollut|kiinni|voimaan"_cp);
+
 // Rules 12 to 21: where trigger words stand.
 RecordRow kRecords12[] = {
     {ROW("12"), " sytyttäneet "_cp, kExact, &TokenIndexSytyttaa},
@@ -72,111 +79,116 @@ JoinRow kJoins49[] = {
 }  // namespace
 
 PassFlow ApplyTokenRulesRun1() {
-  // 1: the abbreviation "YH" is a one-room flat, "yksiö".
-  if (GATED(CurIs("YH"), "1", Cur() == "YH")) Cur() = "yksiö"_cp;
+  GATE(CurMayBe(kWords1)) {
+    // 1: the abbreviation "YH" is a one-room flat, "yksiö".
+    if (GATED(CurIs("YH"), "1", Cur() == "YH")) Cur() = "yksiö"_cp;
 
-  // 2: "Hän ei enää tule": the "ei" slot becomes "ei enää"; the word's pass
-  // ends at once and writes no separator, so "tule" takes the slot of "enää".
-  if (GATED(CurIs("enää"_cp), "2", Cur() == "enää"_cp && TokenIndexEi > 0)) {
-    S(TokenIndexEi) = "ei enää"_cp;
-    SourceTokenCount = SourceTokenCount - 1;
-    TokenIndexEi = 0;
-    return PassFlow::kEndWord;
-  }
-
-  if (CntAbove(2)) {
-    // 3, 4: "attack on" is an attack "to".
-    if (GATED(CurIs("on"), "3", Cur() == "on" && Back(2) == "attack")) Cur() = "to";
-    if (GATED(CurIs("on"), "4", Cur() == "on" && Back(2) == "attacks")) Cur() = "to";
-    // 5: "Se on kuitenkin hyvä" becomes "Se kuitenkin on hyvä".
-    if (GATED(CurIs("kuitenkin"), "5", Cur() == "kuitenkin" && Back(2) == "on")) {
-      Cur() = "on";
-      Back(2) = "kuitenkin";
-      TokenIndexOnExact = 0;
+    // 2: "Hän ei enää tule": the "ei" slot becomes "ei enää"; the word's pass
+    // ends at once and writes no separator, so "tule" takes the slot of "enää".
+    if (GATED(CurIs("enää"_cp), "2", Cur() == "enää"_cp && TokenIndexEi > 0)) {
+      S(TokenIndexEi) = "ei enää"_cp;
+      SourceTokenCount = SourceTokenCount - 1;
+      TokenIndexEi = 0;
+      return PassFlow::kEndWord;
     }
-  }
 
-  // 6: "pääse ... mukaan": the verb's slot becomes "päästä mukaan".
-  if (GATED(CurIs("mukaan"), "6", Cur() == "mukaan" && TokenIndexPaasta > 0)) Join(TokenIndexPaasta, "päästä mukaan"_cp);
+    if (CntAbove(2)) {
+      // 3, 4: "attack on" is an attack "to".
+      if (GATED(CurIs("on"), "3", Cur() == "on" && Back(2) == "attack")) Cur() = "to";
+      if (GATED(CurIs("on"), "4", Cur() == "on" && Back(2) == "attacks")) Cur() = "to";
+      // 5: "Se on kuitenkin hyvä" becomes "Se kuitenkin on hyvä".
+      if (GATED(CurIs("kuitenkin"), "5", Cur() == "kuitenkin" && Back(2) == "on")) {
+        Cur() = "on";
+        Back(2) = "kuitenkin";
+        TokenIndexOnExact = 0;
+      }
+    }
+
+    // 6: "pääse ... mukaan": the verb's slot becomes "päästä mukaan".
+    if (GATED(CurIs("mukaan"), "6", Cur() == "mukaan" && TokenIndexPaasta > 0)) Join(TokenIndexPaasta, "päästä mukaan"_cp);
+    LEAVE_IF_EMPTIED();
+
+    // 7: "ettei ... enää": "että", then "ei enää" in the place of "enää".
+    if (GATED(CurIs("enää"_cp), "7", Cur() == "enää"_cp && TokenIndexEttei > 0)) {
+      S(TokenIndexEttei) = "että"_cp;
+      Cur() = "ei enää"_cp;
+      TokenIndexEttei = 0;
+    }
+
+    if (CntAbove(2)) {
+      // 8: "jolla on" is one phrase.
+      if (GATED(CurIs("on"), "8", Cur() == "on" && Back(2) == "jolla")) MergeBack(2, "jolla on");
+    }
+    if (CntAbove(2)) {
+      // 9: the index "S&P 500" is one word.
+      if (GATED(CurIs("500"), "9", Cur() == "500" && Back(2) == "S&P")) MergeBack(2, "S&P 500");
+    }
+
+    // 10, 11: the participles "olevasta" and "olleella" leave the sentence.
+    if (GATED(CurIs("olevasta"), "10", Cur() == "olevasta")) Drop();
+    LEAVE_IF_EMPTIED();
+    if (GATED(CurIs("olleella"), "11", Cur() == "olleella")) Drop();
+  }
   LEAVE_IF_EMPTIED();
 
-  // 7: "ettei ... enää": "että", then "ei enää" in the place of "enää".
-  if (GATED(CurIs("enää"_cp), "7", Cur() == "enää"_cp && TokenIndexEttei > 0)) {
-    S(TokenIndexEttei) = "että"_cp;
-    Cur() = "ei enää"_cp;
-    TokenIndexEttei = 0;
-  }
-
-  if (CntAbove(2)) {
-    // 8: "jolla on" is one phrase.
-    if (GATED(CurIs("on"), "8", Cur() == "on" && Back(2) == "jolla")) MergeBack(2, "jolla on");
-  }
-  if (CntAbove(2)) {
-    // 9: the index "S&P 500" is one word.
-    if (GATED(CurIs("500"), "9", Cur() == "500" && Back(2) == "S&P")) MergeBack(2, "S&P 500");
-  }
-
-  // 10, 11: the participles "olevasta" and "olleella" leave the sentence.
-  if (GATED(CurIs("olevasta"), "10", Cur() == "olevasta")) Drop();
-  LEAVE_IF_EMPTIED();
-  if (GATED(CurIs("olleella"), "11", Cur() == "olleella")) Drop();
-  LEAVE_IF_EMPTIED();
-
-  RunRecords(kRecords12);
+  RunRecords<kRecords12>();
 
   // 22: an "ei" or "on" right after a comma is not kept.
   if (CntAbove(2)) {
-    if (RULE("22", Back(1) == ", ")) {
+    if (GATED(BackIs(1, ", "), "22", Back(1) == ", ")) {
       TokenIndexOn = 0;
       TokenIndexEi = 0;
       TokenIndexOnExact = 0;
     }
   }
 
-  RunRecords(kRecords23);
+  RunRecords<kRecords23>();
 
-  // 26: "Hän kaivoi aarteen ulos eilen": "kaivoi ulos", "aarteen", "eilen".
-  if (GATED(CurLowerIs("ulos"), "26", CurLower() == "ulos" && TokenIndexKaivaa > 0)) JoinAppend(TokenIndexKaivaa, " ulos");
+  GATE(CurMayBe(kWords26)) {
+    // 26: "Hän kaivoi aarteen ulos eilen": "kaivoi ulos", "aarteen", "eilen".
+    if (GATED(CurLowerIs("ulos"), "26", CurLower() == "ulos" && TokenIndexKaivaa > 0)) JoinAppend(TokenIndexKaivaa, " ulos");
+    LEAVE_IF_EMPTIED();
+
+    RunRecords<kRecords27>();
+
+    // 29: "He ottivat hänet kiinni eilen": "kiinni" (with a leading blank)
+    // moves next to the verb two words back; "hänet" goes to the end.
+    if (GATED(CurLowerIs("kiinni"), "29", CurLower() == "kiinni" && SourceTokenCount - 4 == TokenIndexOttaa)) {
+      Cur() = Back(2);
+      Back(2) = " kiinni";
+      TokenIndexOttaa = 0;
+    }
+
+    RunJoins<kJoins30>();
+    LEAVE_IF_EMPTIED();
+
+    // 32: "Sinun ei saa mennä": "ei saa", "mennä".
+    if (GATED(CurLowerIs("saa"), "32", CurLower() == "saa" && TokenIndexEi > 0)) {
+      S(TokenIndexEi) = "ei saa";
+      if ((SourceTokenCount > TokenIndexEi).is_true()) Drop();
+      TokenIndexEi = 0;
+    }
+    LEAVE_IF_EMPTIED();
+
+    if (CntAbove(2)) {
+      // 33: "discussion on" is a discussion "from".
+      if (GATED(CurLowerIs("on"), "33", CurLower() == "on" && LCase(Back(2)) == "discussion")) Cur() = "from";
+      // 34, 35: "hear about", "know for": "from".
+      if (GATED(CurIs("about"), "34", Cur() == "about" && InList(Back(2), kAboutVerbs))) Cur() = "from";
+      if (GATED(CurIs("for"), "35", Cur() == "for" && InList(Back(2), kForVerbs))) Cur() = "from";
+    }
+
+    // 36: "I reckon" is "I believe".
+    if (GATED(CurLowerIs("reckon"), "36", CurLower() == "reckon")) Cur() = "believe";
+  }
   LEAVE_IF_EMPTIED();
 
-  RunRecords(kRecords27);
-
-  // 29: "He ottivat hänet kiinni eilen": "kiinni" (with a leading blank)
-  // moves next to the verb two words back; "hänet" goes to the end.
-  if (GATED(CurLowerIs("kiinni"), "29", CurLower() == "kiinni" && SourceTokenCount - 4 == TokenIndexOttaa)) {
-    Cur() = Back(2);
-    Back(2) = " kiinni";
-    TokenIndexOttaa = 0;
-  }
-
-  RunJoins(kJoins30);
-  LEAVE_IF_EMPTIED();
-
-  // 32: "Sinun ei saa mennä": "ei saa", "mennä".
-  if (GATED(CurLowerIs("saa"), "32", CurLower() == "saa" && TokenIndexEi > 0)) {
-    S(TokenIndexEi) = "ei saa";
-    if ((SourceTokenCount > TokenIndexEi).is_true()) Drop();
-    TokenIndexEi = 0;
-  }
-  LEAVE_IF_EMPTIED();
-
-  if (CntAbove(2)) {
-    // 33: "discussion on" is a discussion "from".
-    if (GATED(CurLowerIs("on"), "33", CurLower() == "on" && LCase(Back(2)) == "discussion")) Cur() = "from";
-    // 34, 35: "hear about", "know for": "from".
-    if (GATED(CurIs("about"), "34", Cur() == "about" && InList(Back(2), kAboutVerbs))) Cur() = "from";
-    if (GATED(CurIs("for"), "35", Cur() == "for" && InList(Back(2), kForVerbs))) Cur() = "from";
-  }
-
-  // 36: "I reckon" is "I believe".
-  if (GATED(CurLowerIs("reckon"), "36", CurLower() == "reckon")) Cur() = "believe";
-
-  RunRecords(kRecords37);
+  RunRecords<kRecords37>();
 
   // 43: "näytti häneltä": a word in -lta/-ltä two words after "näyt..."
   // changes places with the word before it.
   if (CntAbove(4)) {
-    if (RULE("43", InList(Right(Cur(), 3), " lta ltä "_cp) && BeginsWith(Back(4), "näyt"_cp))) {
+    if (GATED(CurEnds("lta") || CurEnds("ltä"_cp), "43", InList(Right(Cur(), 3), " lta ltä "_cp) && BeginsWith(Back(4), "näyt"_cp))) {
       Text word;
       word = Cur();
       Cur() = Back(2);
@@ -184,31 +196,34 @@ PassFlow ApplyTokenRulesRun1() {
     }
   }
 
-  // 44: where "on" stands, exactly.
-  if (GATED(CurIs("on"), "44", Cur() == "on")) Record(TokenIndexOnExact);
+  GATE(CurMayBe(kWords44)) {
+    // 44: where "on" stands, exactly.
+    if (GATED(CurIs("on"), "44", Cur() == "on")) Record(TokenIndexOnExact);
 
-  // 45: "peri ... takaisin" joins into the verb.
-  if (GATED(CurIs("takaisin"), "45", Cur() == "takaisin" && TokenIndexPeria > 0)) JoinAppend(TokenIndexPeria, " takaisin");
-  LEAVE_IF_EMPTIED();
+    // 45: "peri ... takaisin" joins into the verb.
+    if (GATED(CurIs("takaisin"), "45", Cur() == "takaisin" && TokenIndexPeria > 0)) JoinAppend(TokenIndexPeria, " takaisin");
+    LEAVE_IF_EMPTIED();
 
-  // 46, 47: after "sytyttäneet" or "sytyttivät" every "tuleen" leaves (the
-  // slot stays set).
-  if (GATED(CurIs("tuleen"), "46", Cur() == "tuleen" && TokenIndexSytyttaa > 0)) Drop();
-  if (GATED(CurIs("tuleen,"), "47", Cur() == "tuleen," && TokenIndexSytyttaa > 0)) Drop();
-  LEAVE_IF_EMPTIED();
+    // 46, 47: after "sytyttäneet" or "sytyttivät" every "tuleen" leaves (the
+    // slot stays set).
+    if (GATED(CurIs("tuleen"), "46", Cur() == "tuleen" && TokenIndexSytyttaa > 0)) Drop();
+    if (GATED(CurIs("tuleen,"), "47", Cur() == "tuleen," && TokenIndexSytyttaa > 0)) Drop();
+    LEAVE_IF_EMPTIED();
 
-  // 48: "on ... pakko": "pakko" becomes "on pakko", the "on" slot empty.
-  if (GATED(CurIs("pakko"), "48", Cur() == "pakko" && TokenIndexOnExact > 0)) {
-    Cur() = "on pakko";
-    S(TokenIndexOnExact) = "";
-    TokenIndexOnExact = 0;
+    // 48: "on ... pakko": "pakko" becomes "on pakko", the "on" slot empty.
+    if (GATED(CurIs("pakko"), "48", Cur() == "pakko" && TokenIndexOnExact > 0)) {
+      Cur() = "on pakko";
+      S(TokenIndexOnExact) = "";
+      TokenIndexOnExact = 0;
+    }
+
+    RunJoins<kJoins49>();
+    LEAVE_IF_EMPTIED();
+
+    // 52: an "on" ends what "ei" began.
+    if (GATED(CurIs("on"), "52", Cur() == "on" && TokenIndexEi > 0)) TokenIndexEi = 0;
   }
-
-  RunJoins(kJoins49);
   LEAVE_IF_EMPTIED();
-
-  // 52: an "on" ends what "ei" began.
-  if (GATED(CurIs("on"), "52", Cur() == "on" && TokenIndexEi > 0)) TokenIndexEi = 0;
 
   return PassFlow::kGoOn;
 }

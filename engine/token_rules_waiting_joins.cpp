@@ -91,6 +91,19 @@ JoinRow kJoins62[] = {
     {ROW("63"), "voida", kExact, &TokenIndexEi, "ei voida", kPhrase},
 };
 
+// The lists of rules 37 and 80.
+constexpr ListShape kVetiShape(" veti vetää "_cp);
+constexpr ListShape kAstiShape(" asti asti. ");
+
+// The words of rules 30 to 36.
+constexpr WordSet kWords30("enää|että|välistä|pois|syytteen|against|huomioon"_cp);
+// The words of rules 38 to 66.
+constexpr WordSet kWords38("päälle|not|ylös|hengen|anteeksi|eroon|ollut|kokoon|oltava|kylään|olisi|suosioon|tahansa|sekä|sopimuksen|sijaitsevan|mukaan|kimppuun|ole|olla|joudu|voida|enää"_cp);
+// The words of rules 72 to 79.
+constexpr WordSet kWords72("ei|ollut|olisi|on|ole|kannata|aina"_cp);
+// The word of rules 81 and 82.
+constexpr WordSet kWords81("voi"_cp);
+
 // The separator before the current word holds more than blanks.
 Tri SeparatorNotBlank() { return Trim(Back(1)) != ""; }
 
@@ -105,7 +118,7 @@ void MoveVerbForward(Num& slot, const Text& tail) {
 }  // namespace
 
 PassFlow ApplyTokenRulesRun3() {
-  RunRecords(kRecords1);
+  RunRecords<kRecords1>();
 
   // 6: "ota ... huomioon": "ota" is stored as "ottaa" and remembered.
   if (GATED(CurIs("ota"), "6", Cur() == "ota")) {
@@ -113,20 +126,20 @@ PassFlow ApplyTokenRulesRun3() {
     Cur() = "ottaa";
   }
 
-  RunRecords(kRecords7);
+  RunRecords<kRecords7>();
 
   // 14: "eKr" is "BC".
   if (GATED(CurIs("eKr"), "14", Cur() == "eKr")) Cur() = "BC";
   // 15: "etteivät" is "että", "ei".
   if (GATED(CurIs("etteivät"_cp), "15", Cur() == "etteivät"_cp)) SplitWord("että"_cp, " ", "ei");
 
-  RunRecords(kRecords16);
+  RunRecords<kRecords16>();
 
   // 21: the participle "olevissa" leaves the sentence.
   if (GATED(CurIs("olevissa"), "21", Cur() == "olevissa")) Drop();
   LEAVE_IF_EMPTIED();
 
-  RunRecords(kRecords22);
+  RunRecords<kRecords22>();
 
   if (CntAbove(2)) {
     // 25: a marked separator ("kissa, ei") ends what "ei", "on" and the
@@ -151,100 +164,104 @@ PassFlow ApplyTokenRulesRun3() {
     }
   }
 
-  RunRecords(kRecords28);
+  RunRecords<kRecords28>();
 
-  // 30: "ei voi ... enää" is one phrase.
-  if (GATED(CurIs("enää"_cp), "30", Cur() == "enää"_cp && TokenIndexEiVoi > 0)) Join(TokenIndexEiVoi, "ei voi enää"_cp);
-  LEAVE_IF_EMPTIED();
+  GATE(CurMayBe(kWords30)) {
+    // 30: "ei voi ... enää" is one phrase.
+    if (GATED(CurIs("enää"_cp), "30", Cur() == "enää"_cp && TokenIndexEiVoi > 0)) Join(TokenIndexEiVoi, "ei voi enää"_cp);
+    LEAVE_IF_EMPTIED();
 
-  // 31: "sekä kissat että koirat": "molemmat kissat ja koirat".
-  if (GATED(CurIs("että"_cp), "31", Cur() == "että"_cp && TokenIndexSeka > 0)) {
-    S(TokenIndexSeka) = "molemmat";
-    Cur() = "ja";
-    TokenIndexSeka = 0;
+    // 31: "sekä kissat että koirat": "molemmat kissat ja koirat".
+    if (GATED(CurIs("että"_cp), "31", Cur() == "että"_cp && TokenIndexSeka > 0)) {
+      S(TokenIndexSeka) = "molemmat";
+      Cur() = "ja";
+      TokenIndexSeka = 0;
+    }
+
+    RunJoins<kJoins32>();
   }
-
-  RunJoins(kJoins32);
   LEAVE_IF_EMPTIED();
 
   // 37, 38: "veti ... päälle" joins into the verb.
-  if (RULE("37", InList(Cur(), " veti vetää "_cp))) Record(TokenIndexVeti);
-  if (GATED(CurIs("päälle"_cp), "38", Cur() == "päälle"_cp && TokenIndexVeti > 0)) JoinAppend(TokenIndexVeti, " päälle"_cp);
-  LEAVE_IF_EMPTIED();
+  if (GATED(kVetiShape.Admits(Cur(), kExact), "37", InList(Cur(), " veti vetää "_cp))) Record(TokenIndexVeti);
+  GATE(CurMayBe(kWords38)) {
+    if (GATED(CurIs("päälle"_cp), "38", Cur() == "päälle"_cp && TokenIndexVeti > 0)) JoinAppend(TokenIndexVeti, " päälle"_cp);
+    LEAVE_IF_EMPTIED();
 
-  // 39: "Is he not": "he is not" (one word between, no more).
-  if (GATED(CurIs("not"), "39", Cur() == "not" && TokenIndexIs > 0 && SourceTokenCount == TokenIndexIs + 4)) {
-    S(TokenIndexIs) = S(TokenIndexIs + 2);
-    S(TokenIndexIs + 2) = "is";
-    TokenIndexIs = 0;
+    // 39: "Is he not": "he is not" (one word between, no more).
+    if (GATED(CurIs("not"), "39", Cur() == "not" && TokenIndexIs > 0 && SourceTokenCount == TokenIndexIs + 4)) {
+      S(TokenIndexIs) = S(TokenIndexIs + 2);
+      S(TokenIndexIs + 2) = "is";
+      TokenIndexIs = 0;
+    }
+
+    RunJoins<kJoins40>();
+    LEAVE_IF_EMPTIED();
+
+    // 47: "kutsu ... kylään" is "vierailla".
+    if (GATED(CurIs("kylään"_cp), "47", Cur() == "kylään"_cp && TokenIndexKutsu > 0)) {
+      Cur() = "vierailla";
+      TokenIndexKutsu = 0;
+    }
+
+    RunJoins<kJoins48>();
+    LEAVE_IF_EMPTIED();
+
+    // 50: "mihin ... tahansa": the slot of "mihin" takes the phrase, an empty
+    // word stays in the place of "tahansa".
+    if (GATED(CurIs("tahansa"), "50", Cur() == "tahansa" && TokenIndexMihin > 0)) {
+      S(TokenIndexMihin) = "mihin tahansa";
+      Cur() = "";
+      TokenIndexMihin = 0;
+    }
+
+    // 51: "ja ... sekä" is "ja ... myös".
+    if (GATED(CurIs("sekä"_cp), "51", Cur() == "sekä"_cp && TokenIndexJa > 0)) {
+      Cur() = "myös"_cp;
+      TokenIndexJa = 0;
+    }
+
+    // 52, 53: "teki ... sopimuksen" and "lähellä ... sijaitsevan": the first
+    // word moves forward onto the second.
+    if (GATED(CurIs("sopimuksen"), "52", Cur() == "sopimuksen" && TokenIndexTeki > 0)) MoveVerbForward(TokenIndexTeki, " sopimuksen");
+    if (GATED(CurIs("sijaitsevan"), "53", Cur() == "sijaitsevan" && TokenIndexLahella > 0)) {
+      MoveVerbForward(TokenIndexLahella, " sijaitsevan");
+    }
+
+    RunJoins<kJoins54>();
+    LEAVE_IF_EMPTIED();
+
+    // 57: after a word beginning "hyökä", every "kimppuun" leaves.
+    if (GATED(CurIs("kimppuun"), "57", Cur() == "kimppuun" && TokenIndexHyoka > 0)) Drop();
+    LEAVE_IF_EMPTIED();
+
+    RunJoins<kJoins58>();
+    LEAVE_IF_EMPTIED();
+
+    // 60: "eivät he joudu": an empty word, then "eivät joudu", remembered.
+    if (GATED(CurIs("joudu"), "60", Cur() == "joudu" && TokenIndexEivat > 0)) {
+      NegationForward(TokenIndexEivat, "eivät joudu"_cp);
+      Record(TokenIndexEivatJoudu);
+    }
+    // 61: "eivät joudu ... ollut": the "ollut" becomes "ei olisi ollut".
+    if (GATED(CurIs("ollut"), "61", Cur() == "ollut" && TokenIndexEivatJoudu > 0)) {
+      NegationForward(TokenIndexEivatJoudu, "ei olisi ollut");
+    }
+
+    RunJoins<kJoins62>();
+    LEAVE_IF_EMPTIED();
+
+    // 64: "eikä ... enää": "ja ... ei enää".
+    if (GATED(CurIs("enää"_cp), "64", Cur() == "enää"_cp && TokenIndexEika > 0)) {
+      S(TokenIndexEika) = "ja";
+      Cur() = "ei enää"_cp;
+      TokenIndexEika = 0;
+    }
+
+    // 65, 66: "eivät ... ole" is "eivät ole" (not when "eivät" was the first word).
+    if (GATED(CurIs("ole"), "65", Cur() == "ole" && TokenIndexEivat == 1)) TokenIndexEivat = 0;
+    if (GATED(CurIs("ole"), "66", Cur() == "ole" && TokenIndexEivat > 2)) Join(TokenIndexEivat, "eivät ole"_cp);
   }
-
-  RunJoins(kJoins40);
-  LEAVE_IF_EMPTIED();
-
-  // 47: "kutsu ... kylään" is "vierailla".
-  if (GATED(CurIs("kylään"_cp), "47", Cur() == "kylään"_cp && TokenIndexKutsu > 0)) {
-    Cur() = "vierailla";
-    TokenIndexKutsu = 0;
-  }
-
-  RunJoins(kJoins48);
-  LEAVE_IF_EMPTIED();
-
-  // 50: "mihin ... tahansa": the slot of "mihin" takes the phrase, an empty
-  // word stays in the place of "tahansa".
-  if (GATED(CurIs("tahansa"), "50", Cur() == "tahansa" && TokenIndexMihin > 0)) {
-    S(TokenIndexMihin) = "mihin tahansa";
-    Cur() = "";
-    TokenIndexMihin = 0;
-  }
-
-  // 51: "ja ... sekä" is "ja ... myös".
-  if (GATED(CurIs("sekä"_cp), "51", Cur() == "sekä"_cp && TokenIndexJa > 0)) {
-    Cur() = "myös"_cp;
-    TokenIndexJa = 0;
-  }
-
-  // 52, 53: "teki ... sopimuksen" and "lähellä ... sijaitsevan": the first
-  // word moves forward onto the second.
-  if (GATED(CurIs("sopimuksen"), "52", Cur() == "sopimuksen" && TokenIndexTeki > 0)) MoveVerbForward(TokenIndexTeki, " sopimuksen");
-  if (GATED(CurIs("sijaitsevan"), "53", Cur() == "sijaitsevan" && TokenIndexLahella > 0)) {
-    MoveVerbForward(TokenIndexLahella, " sijaitsevan");
-  }
-
-  RunJoins(kJoins54);
-  LEAVE_IF_EMPTIED();
-
-  // 57: after a word beginning "hyökä", every "kimppuun" leaves.
-  if (GATED(CurIs("kimppuun"), "57", Cur() == "kimppuun" && TokenIndexHyoka > 0)) Drop();
-  LEAVE_IF_EMPTIED();
-
-  RunJoins(kJoins58);
-  LEAVE_IF_EMPTIED();
-
-  // 60: "eivät he joudu": an empty word, then "eivät joudu", remembered.
-  if (GATED(CurIs("joudu"), "60", Cur() == "joudu" && TokenIndexEivat > 0)) {
-    NegationForward(TokenIndexEivat, "eivät joudu"_cp);
-    Record(TokenIndexEivatJoudu);
-  }
-  // 61: "eivät joudu ... ollut": the "ollut" becomes "ei olisi ollut".
-  if (GATED(CurIs("ollut"), "61", Cur() == "ollut" && TokenIndexEivatJoudu > 0)) {
-    NegationForward(TokenIndexEivatJoudu, "ei olisi ollut");
-  }
-
-  RunJoins(kJoins62);
-  LEAVE_IF_EMPTIED();
-
-  // 64: "eikä ... enää": "ja ... ei enää".
-  if (GATED(CurIs("enää"_cp), "64", Cur() == "enää"_cp && TokenIndexEika > 0)) {
-    S(TokenIndexEika) = "ja";
-    Cur() = "ei enää"_cp;
-    TokenIndexEika = 0;
-  }
-
-  // 65, 66: "eivät ... ole" is "eivät ole" (not when "eivät" was the first word).
-  if (GATED(CurIs("ole"), "65", Cur() == "ole" && TokenIndexEivat == 1)) TokenIndexEivat = 0;
-  if (GATED(CurIs("ole"), "66", Cur() == "ole" && TokenIndexEivat > 2)) Join(TokenIndexEivat, "eivät ole"_cp);
   LEAVE_IF_EMPTIED();
 
   // 67: a lone em dash is a hyphen.
@@ -266,43 +283,49 @@ PassFlow ApplyTokenRulesRun3() {
     if (RULE("71", EndsWith(Cur(), "'m"))) SplitWord(Left(Cur(), Len(Cur()) - 2), " ", "am");
   }
 
-  // 72, 73: where "ei" and "ollut" stand.
-  if (GATED(CurIs("ei"), "72", Cur() == "ei")) Record(TokenIndexEi);
-  if (GATED(CurIs("ollut"), "73", Cur() == "ollut")) Record(TokenIndexOllut);
+  GATE(CurMayBe(kWords72)) {
+    // 72, 73: where "ei" and "ollut" stand.
+    if (GATED(CurIs("ei"), "72", Cur() == "ei")) Record(TokenIndexEi);
+    if (GATED(CurIs("ollut"), "73", Cur() == "ollut")) Record(TokenIndexOllut);
 
-  // 74: "ei ... Olisi" is "ei olisi".
-  if (GATED(CurLowerIs("olisi"), "74", CurLower() == "olisi" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei olisi");
+    // 74: "ei ... Olisi" is "ei olisi".
+    if (GATED(CurLowerIs("olisi"), "74", CurLower() == "olisi" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei olisi");
 
-  // 75: "ollut ... on": "ollut" leaves its slot empty and follows "on".
-  if (GATED(CurIs("on"), "75", Cur() == "on" && TokenIndexOllut > 0)) {
-    S(TokenIndexOllut) = "";
-    SplitWord(Cur(), " ", "ollut");
-    TokenIndexOllut = 0;
+    // 75: "ollut ... on": "ollut" leaves its slot empty and follows "on".
+    if (GATED(CurIs("on"), "75", Cur() == "on" && TokenIndexOllut > 0)) {
+      S(TokenIndexOllut) = "";
+      SplitWord(Cur(), " ", "ollut");
+      TokenIndexOllut = 0;
+    }
+
+    // 76: "ei sitä ole": an empty word, then "ei ole", remembered.
+    if (GATED(CurIs("ole"), "76", Cur() == "ole" && TokenIndexEi > 0)) {
+      NegationForward(TokenIndexEi, "ei ole");
+      Record(TokenIndexEiOle);
+    }
+    // 77: "ei sinun kannata": an empty word, then "ei kannata".
+    if (GATED(CurIs("kannata"), "77", Cur() == "kannata" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei kannata");
+    // 78: "ei ole ... ollut" is one phrase.
+    if (GATED(CurIs("ollut"), "78", Cur() == "ollut" && TokenIndexEiOle > 0)) Join(TokenIndexEiOle, "ei ole ollut");
+    LEAVE_IF_EMPTIED();
+
+    // 79: where "aina" stands, for rule 80.
+    if (GATED(CurIs("aina"), "79", Cur() == "aina")) Record(TokenIndexAina);
   }
-
-  // 76: "ei sitä ole": an empty word, then "ei ole", remembered.
-  if (GATED(CurIs("ole"), "76", Cur() == "ole" && TokenIndexEi > 0)) {
-    NegationForward(TokenIndexEi, "ei ole");
-    Record(TokenIndexEiOle);
-  }
-  // 77: "ei sinun kannata": an empty word, then "ei kannata".
-  if (GATED(CurIs("kannata"), "77", Cur() == "kannata" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei kannata");
-  // 78: "ei ole ... ollut" is one phrase.
-  if (GATED(CurIs("ollut"), "78", Cur() == "ollut" && TokenIndexEiOle > 0)) Join(TokenIndexEiOle, "ei ole ollut");
+  LEAVE_IF_EMPTIED();
+  // 80: "aina ... asti" is one phrase (the stop of "asti." goes with it).
+  if (GATED(kAstiShape.Admits(Cur(), kExact), "80", InList(Cur(), " asti asti. ") && TokenIndexAina > 0)) Join(TokenIndexAina, "aina asti");
   LEAVE_IF_EMPTIED();
 
-  // 79, 80: "aina ... asti" is one phrase (the stop of "asti." goes with it).
-  if (GATED(CurIs("aina"), "79", Cur() == "aina")) Record(TokenIndexAina);
-  if (RULE("80", InList(Cur(), " asti asti. ") && TokenIndexAina > 0)) Join(TokenIndexAina, "aina asti");
-  LEAVE_IF_EMPTIED();
-
-  // 81: "ei hän voi": an empty word, then "ei voi", remembered.
-  if (GATED(CurIs("voi"), "81", Cur() == "voi" && TokenIndexEi > 0)) {
-    NegationForward(TokenIndexEi, "ei voi");
-    Record(TokenIndexEiVoi);
+  GATE(CurMayBe(kWords81)) {
+    // 81: "ei hän voi": an empty word, then "ei voi", remembered.
+    if (GATED(CurIs("voi"), "81", Cur() == "voi" && TokenIndexEi > 0)) {
+      NegationForward(TokenIndexEi, "ei voi");
+      Record(TokenIndexEiVoi);
+    }
+    // 82: "eivät he voi": an empty word, then "ei voi".
+    if (GATED(CurIs("voi"), "82", Cur() == "voi" && TokenIndexEivatVoi > 0)) NegationForward(TokenIndexEivatVoi, "ei voi");
   }
-  // 82: "eivät he voi": an empty word, then "ei voi".
-  if (GATED(CurIs("voi"), "82", Cur() == "voi" && TokenIndexEivatVoi > 0)) NegationForward(TokenIndexEivatVoi, "ei voi");
 
   return PassFlow::kGoOn;
 }

@@ -19,6 +19,26 @@ namespace {
 
 const Text kQuote = "\"";
 
+// The lists of rules 5, 15 and 37.
+constexpr ListShape kPaaseShape(" pääse päästä "_cp);
+constexpr ListShape kModalShape(" can should could must ");
+constexpr ListShape kNegationShape(" ei en et emme ");
+
+// The words rules 1 to 4 compare the current word with.
+constexpr WordSet kWords1("se|näe|edes|ei"_cp);
+// The words of rules 6 to 14.
+constexpr WordSet kWords6("mukaan|lainkaan|miksei|it's|here's|there's|ovat|kesken|ole"_cp);
+// The words of rules 16 to 20.
+constexpr WordSet kWords16("saatu|ehkä|ei|hänet|että"_cp);
+// The words of rules 22 to 25.
+constexpr WordSet kWords22("oli|esimerkiksi|be|being"_cp);
+// The words of rules 32 to 36.
+constexpr WordSet kWords32("he|se|on|ei|ikävää"_cp);
+// The words of rules 38 and 39.
+constexpr WordSet kWords38("ole|ollut"_cp);
+// The words of rules 43 to 45.
+constexpr WordSet kWords43("että|olisi|uus"_cp);
+
 // Whether every part of a word cut at its slashes is a number ("12/24/2023",
 // "1/2") or every part a unit ("km/h", "m/s").
 bool NumbersOrUnitsAroundSlash(const Text& word) {
@@ -83,104 +103,113 @@ Tri DetachedGenitive() { return Tri(EnglishSource() && CntAbove(2)) && Cur() == 
 }  // namespace
 
 PassFlow ApplyTokenRulesRun4() {
-  // 1: "ei se toimi" is "se ei toimi".
-  if (GATED(CurIs("se"), "1", Cur() == "se" && TokenIndexEi == SourceTokenCount - 2)) {
-    S(TokenIndexEi) = "se";
-    Cur() = "ei";
-    TokenIndexEi = 0;
+  GATE(CurMayBe(kWords1)) {
+    // 1: "ei se toimi" is "se ei toimi".
+    if (GATED(CurIs("se"), "1", Cur() == "se" && TokenIndexEi == SourceTokenCount - 2)) {
+      S(TokenIndexEi) = "se";
+      Cur() = "ei";
+      TokenIndexEi = 0;
+    }
+    // 2: "Hän ei koskaan näe sitä": "ei näe", "koskaan", "sitä".
+    if (GATED(CurIs("näe"_cp), "2", Cur() == "näe"_cp && TokenIndexEi > 0)) Join(TokenIndexEi, "ei näe"_cp);
+    LEAVE_IF_EMPTIED();
+    // 3, 4: "edes hän ei tiedä": "ei edes", "hän", "tiedä".
+    if (GATED(CurIs("edes"), "3", Cur() == "edes")) Record(TokenIndexEdes);
+    if (GATED(CurIs("ei"), "4", Cur() == "ei" && TokenIndexEdes > 0)) Join(TokenIndexEdes, "ei edes");
   }
-  // 2: "Hän ei koskaan näe sitä": "ei näe", "koskaan", "sitä".
-  if (GATED(CurIs("näe"_cp), "2", Cur() == "näe"_cp && TokenIndexEi > 0)) Join(TokenIndexEi, "ei näe"_cp);
-  LEAVE_IF_EMPTIED();
-  // 3, 4: "edes hän ei tiedä": "ei edes", "hän", "tiedä".
-  if (GATED(CurIs("edes"), "3", Cur() == "edes")) Record(TokenIndexEdes);
-  if (GATED(CurIs("ei"), "4", Cur() == "ei" && TokenIndexEdes > 0)) Join(TokenIndexEdes, "ei edes");
   LEAVE_IF_EMPTIED();
   // 5, 6: "pääse ... Mukaan" joins into the verb.
-  if (RULE("5", InList(CurLower(), " pääse päästä "_cp))) Record(TokenIndexPaasta);
-  if (GATED(CurLowerIs("mukaan"), "6", CurLower() == "mukaan" && TokenIndexPaasta > 0)) JoinAppend(TokenIndexPaasta, " mukaan");
+  if (GATED(kPaaseShape.Admits(Cur(), kLower), "5", InList(CurLower(), " pääse päästä "_cp))) Record(TokenIndexPaasta);
+  GATE(CurMayBe(kWords6)) {
+    if (GATED(CurLowerIs("mukaan"), "6", CurLower() == "mukaan" && TokenIndexPaasta > 0)) JoinAppend(TokenIndexPaasta, " mukaan");
+    LEAVE_IF_EMPTIED();
+    // 7: "eikä ... lainkaan": "ja ... ei lainkaan".
+    if (GATED(CurLowerIs("lainkaan"), "7", CurLower() == "lainkaan" && TokenIndexEika > 0)) EikaForward("ei lainkaan");
+
+    // 8 to 11: "Miksei" is "miksi", "ei"; "It's" is "it", "is".
+    for (SplitRow& r : kSplits8) {
+      if (core::Fire(r.site, CurLower() == r.word)) SplitWord(r.first, " ", r.second);
+    }
+
+    // 12, 13: "työt ovat vielä kesken": an empty word, then "ovat kesken".
+    if (GATED(CurIs("ovat"), "12", Cur() == "ovat")) Record(TokenIndexOvat);
+    if (GATED(CurLowerIs("kesken"), "13", CurLower() == "kesken" && TokenIndexOvat > 0)) NegationForward(TokenIndexOvat, "ovat kesken");
+    // 14: "eikä ... Ole": "ja ... ei ole".
+    if (GATED(CurLowerIs("ole"), "14", CurLower() == "ole" && TokenIndexEika > 0)) EikaForward("ei ole");
+  }
   LEAVE_IF_EMPTIED();
-  // 7: "eikä ... lainkaan": "ja ... ei lainkaan".
-  if (GATED(CurLowerIs("lainkaan"), "7", CurLower() == "lainkaan" && TokenIndexEika > 0)) EikaForward("ei lainkaan");
-
-  // 8 to 11: "Miksei" is "miksi", "ei"; "It's" is "it", "is".
-  for (SplitRow& r : kSplits8) {
-    if (core::Fire(r.site, CurLower() == r.word)) SplitWord(r.first, " ", r.second);
-  }
-
-  // 12, 13: "työt ovat vielä kesken": an empty word, then "ovat kesken".
-  if (GATED(CurIs("ovat"), "12", Cur() == "ovat")) Record(TokenIndexOvat);
-  if (GATED(CurLowerIs("kesken"), "13", CurLower() == "kesken" && TokenIndexOvat > 0)) NegationForward(TokenIndexOvat, "ovat kesken");
-  // 14: "eikä ... Ole": "ja ... ei ole".
-  if (GATED(CurLowerIs("ole"), "14", CurLower() == "ole" && TokenIndexEika > 0)) EikaForward("ei ole");
   // 15: where a modal stands.
-  if (RULE("15", InList(Cur(), " can should could must "))) Record(TokenIndexCan);
-  // 16: "on ... saatu": an empty word, then "on saatu".
-  if (GATED(CurLowerIs("saatu"), "16", CurLower() == "saatu" && TokenIndexOn > 0)) NegationForward(TokenIndexOn, "on saatu");
+  if (GATED(kModalShape.Admits(Cur(), kExact), "15", InList(Cur(), " can should could must "))) Record(TokenIndexCan);
+  GATE(CurMayBe(kWords16)) {
+    // 16: "on ... saatu": an empty word, then "on saatu".
+    if (GATED(CurLowerIs("saatu"), "16", CurLower() == "saatu" && TokenIndexOn > 0)) NegationForward(TokenIndexOn, "on saatu");
 
-  if (CntAbove(2)) {
-    // 17: "ei ehkä" is "ehkä ei", and the "ei" is remembered.
-    if (GATED(CurLowerIs("ehkä"_cp), "17", CurLower() == "ehkä"_cp && Back(2) == "ei")) {
-      Cur() = "ei";
-      Back(2) = "ehkä"_cp;
-      Record(TokenIndexEi);
+    if (CntAbove(2)) {
+      // 17: "ei ehkä" is "ehkä ei", and the "ei" is remembered.
+      if (GATED(CurLowerIs("ehkä"_cp), "17", CurLower() == "ehkä"_cp && Back(2) == "ei")) {
+        Cur() = "ei";
+        Back(2) = "ehkä"_cp;
+        Record(TokenIndexEi);
+      }
     }
-  }
-  if (CntAbove(2)) {
-    // 18: "tuli ei" is a fire, "tulipalo ei".
-    if (GATED(CurIs("ei"), "18", Cur() == "ei" && Back(2) == "tuli")) Back(2) = "tulipalo";
-  }
-  if (CntAbove(2)) {
-    // 19: "on hänet" is "hän on".
-    if (GATED(CurLowerIs("hänet"_cp), "19", CurLower() == "hänet"_cp && Back(2) == "on")) {
-      Cur() = "on";
-      Back(2) = "hän"_cp;
+    if (CntAbove(2)) {
+      // 18: "tuli ei" is a fire, "tulipalo ei".
+      if (GATED(CurIs("ei"), "18", Cur() == "ei" && Back(2) == "tuli")) Back(2) = "tulipalo";
     }
-  }
-  // 20: "sekä ... Että": "molempi ... ja".
-  if (GATED(CurLowerIs("että"_cp), "20", CurLower() == "että"_cp && TokenIndexSeka > 0)) {
-    S(TokenIndexSeka) = "molempi";
-    Cur() = "ja";
-    TokenIndexSeka = 0;
+    if (CntAbove(2)) {
+      // 19: "on hänet" is "hän on".
+      if (GATED(CurLowerIs("hänet"_cp), "19", CurLower() == "hänet"_cp && Back(2) == "on")) {
+        Cur() = "on";
+        Back(2) = "hän"_cp;
+      }
+    }
+    // 20: "sekä ... Että": "molempi ... ja".
+    if (GATED(CurLowerIs("että"_cp), "20", CurLower() == "että"_cp && TokenIndexSeka > 0)) {
+      S(TokenIndexSeka) = "molempi";
+      Cur() = "ja";
+      TokenIndexSeka = 0;
+    }
   }
 
   // 21: a bare particle joins its pending verb.
   JoinIdiomParticle();
   LEAVE_IF_EMPTIED();
 
-  // 22: where "oli" stands.
-  if (GATED(CurIs("oli"), "22", Cur() == "oli")) Record(TokenIndexOli);
+  GATE(CurMayBe(kWords22)) {
+    // 22: where "oli" stands.
+    if (GATED(CurIs("oli"), "22", Cur() == "oli")) Record(TokenIndexOli);
 
-  if (CntAbove(2)) {
-    // 23: "ei esimerkiksi" is "esimerkiksi ei".
-    if (GATED(CurIs("esimerkiksi"), "23", Cur() == "esimerkiksi" && Back(2) == "ei")) {
-      Record(TokenIndexEi);
-      Cur() = "ei";
-      Back(2) = "esimerkiksi";
+    if (CntAbove(2)) {
+      // 23: "ei esimerkiksi" is "esimerkiksi ei".
+      if (GATED(CurIs("esimerkiksi"), "23", Cur() == "esimerkiksi" && Back(2) == "ei")) {
+        Record(TokenIndexEi);
+        Cur() = "ei";
+        Back(2) = "esimerkiksi";
+      }
     }
-  }
-  if (CntAbove(6)) {
-    // 24: "I will not be there": "I not will be there".
-    if (GATED(CurIs("be"), "24", Cur() == "be" && Back(4) == "will" && Back(2) == "not")) {
-      Back(4) = "not";
-      Back(2) = "will";
+    if (CntAbove(6)) {
+      // 24: "I will not be there": "I not will be there".
+      if (GATED(CurIs("be"), "24", Cur() == "be" && Back(4) == "will" && Back(2) == "not")) {
+        Back(4) = "not";
+        Back(2) = "will";
+      }
     }
-  }
-  if (CntAbove(6)) {
-    // 25: "he is not being honest": "he not will be honest".
-    if (GATED(CurIs("being"), "25", Cur() == "being" && InList(Back(4), " is are am ") && Back(2) == "not")) {
-      Back(4) = "not";
-      Back(2) = "will";
-      Cur() = "be";
+    if (CntAbove(6)) {
+      // 25: "he is not being honest": "he not will be honest".
+      if (GATED(CurIs("being"), "25", Cur() == "being" && InList(Back(4), " is are am ") && Back(2) == "not")) {
+        Back(4) = "not";
+        Back(2) = "will";
+        Cur() = "be";
+      }
     }
   }
 
   // 26, 27: "I've" is "I", "have"; "he'd" is "he", "had".
-  if (RULE("26", EndsWith(Cur(), "'ve"))) SplitWord(CutEnd(Cur(), 3), " ", "have");
-  if (RULE("27", EndsWith(Cur(), "'d"))) SplitWord(CutEnd(Cur(), 2), " ", "had");
+  if (GATED(CurEnds("'ve"), "26", EndsWith(Cur(), "'ve"))) SplitWord(CutEnd(Cur(), 3), " ", "have");
+  if (GATED(CurEnds("'d"), "27", EndsWith(Cur(), "'d"))) SplitWord(CutEnd(Cur(), 2), " ", "had");
 
   // 28: a question mark with a closing quote: the separator is "?".
-  if (RULE("28", EndsWith(Cur(), "?\""))) {
+  if (GATED(CurEnds("?\""), "28", EndsWith(Cur(), "?\""))) {
     NextSeparator = "?";
     Cur() = CutEnd(Cur(), 2);
   }
@@ -224,30 +253,34 @@ PassFlow ApplyTokenRulesRun4() {
     }
   }
 
-  // 32, 33: the subject's possessive: "he" their, "se" its.
-  if (GATED(CurIs("he"), "32", Cur() == "he")) SubjectPossessive = "their";
-  if (GATED(CurIs("se"), "33", Cur() == "se")) SubjectPossessive = "its";
+  GATE(CurMayBe(kWords32)) {
+    // 32, 33: the subject's possessive: "he" their, "se" its.
+    if (GATED(CurIs("he"), "32", Cur() == "he")) SubjectPossessive = "their";
+    if (GATED(CurIs("se"), "33", Cur() == "se")) SubjectPossessive = "its";
 
-  // 34, 35: where "on" and "ei" stand.
-  if (GATED(CurIs("on"), "34", Cur() == "on")) Record(TokenIndexOn);
-  if (GATED(CurLowerIs("ei"), "35", CurLower() == "ei")) Record(TokenIndexEi);
-  // 36: "se on ikävää kuulla": "on ikävää", "kuulla".
-  if (GATED(CurIs("ikävää"_cp), "36", Cur() == "ikävää"_cp && TokenIndexOn > 0)) JoinAppend(TokenIndexOn, " ikävää"_cp);
-  LEAVE_IF_EMPTIED();
-  // 37: where a negation verb stands.
-  if (RULE("37", InList(Cur(), " ei en et emme "))) Record(TokenIndexEiEn);
-  // 38: "en ole" collects "ole" into the negation's slot (which stays
-  // remembered, so an "ollut" can follow).
-  if (RULE("38", InList(Cur(), " ole ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
-    if (!EndsWith(S(TokenIndexEiEn), " ole")) {
-      S(TokenIndexEiEn) = S(TokenIndexEiEn) + " ole";
-      Drop();
-    }
+    // 34, 35: where "on" and "ei" stand.
+    if (GATED(CurIs("on"), "34", Cur() == "on")) Record(TokenIndexOn);
+    if (GATED(CurLowerIs("ei"), "35", CurLower() == "ei")) Record(TokenIndexEi);
+    // 36: "se on ikävää kuulla": "on ikävää", "kuulla".
+    if (GATED(CurIs("ikävää"_cp), "36", Cur() == "ikävää"_cp && TokenIndexOn > 0)) JoinAppend(TokenIndexOn, " ikävää"_cp);
   }
   LEAVE_IF_EMPTIED();
-  // 39: "en ole ollut täällä": "en ole ollut", "täällä".
-  if (RULE("39", InList(Cur(), " ollut ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
-    JoinAppend(TokenIndexEiEn, " ollut");
+  // 37: where a negation verb stands.
+  if (GATED(kNegationShape.Admits(Cur(), kExact), "37", InList(Cur(), " ei en et emme "))) Record(TokenIndexEiEn);
+  GATE(CurMayBe(kWords38)) {
+    // 38: "en ole" collects "ole" into the negation's slot (which stays
+    // remembered, so an "ollut" can follow).
+    if (GATED(CurIs("ole"), "38", InList(Cur(), " ole ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
+      if (!EndsWith(S(TokenIndexEiEn), " ole")) {
+        S(TokenIndexEiEn) = S(TokenIndexEiEn) + " ole";
+        Drop();
+      }
+    }
+    LEAVE_IF_EMPTIED();
+    // 39: "en ole ollut täällä": "en ole ollut", "täällä".
+    if (GATED(CurIs("ollut"), "39", InList(Cur(), " ollut ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
+      JoinAppend(TokenIndexEiEn, " ollut");
+    }
   }
   LEAVE_IF_EMPTIED();
 
@@ -257,19 +290,21 @@ PassFlow ApplyTokenRulesRun4() {
     SplitWord(CutEnd(Cur(), 2), " ", "is");
   }
 
-  RunRecords(kRecords41);
+  RunRecords<kRecords41>();
 
   if (CntAbove(2)) {
-    // 43: "siitä että" is "että", in the slot of "siitä".
-    if (GATED(CurLowerIs("että"_cp), "43", CurLower() == "että"_cp && Back(2) == "siitä"_cp)) {
-      Drop();
-      Cur() = "että"_cp;
+  GATE(CurMayBe(kWords43)) {
+      // 43: "siitä että" is "että", in the slot of "siitä".
+      if (GATED(CurLowerIs("että"_cp), "43", CurLower() == "että"_cp && Back(2) == "siitä"_cp)) {
+        Drop();
+        Cur() = "että"_cp;
+      }
     }
+    // 44: "eikä ... olisi": "ja ... ei olisi".
+    if (GATED(CurLowerIs("olisi"), "44", CurLower() == "olisi" && TokenIndexEika > 0)) EikaForward("ei olisi");
+    // 45: colloquial "uus" is "uusi".
+    if (GATED(CurIs("uus"), "45", Cur() == "uus")) Cur() = "uusi";
   }
-  // 44: "eikä ... olisi": "ja ... ei olisi".
-  if (GATED(CurLowerIs("olisi"), "44", CurLower() == "olisi" && TokenIndexEika > 0)) EikaForward("ei olisi");
-  // 45: colloquial "uus" is "uusi".
-  if (GATED(CurIs("uus"), "45", Cur() == "uus")) Cur() = "uusi";
   // 46: one more closing mark is taken off and discarded; a closing quote
   // goes into the separator in front of the mark rule 29 put there ("iso\","
   // gives "iso" and "\", "), and so does a mark before a closing bracket
@@ -290,7 +325,7 @@ PassFlow ApplyTokenRulesRun4() {
   // separator in front of it ("iso)." gives "iso" and ")."), as rule 29
   // does with a bracket alone.
   if (Len(Cur()) > 1 && NextSeparator != " ") {
-    if (RULE("46a", CharIn(Right(Cur(), 1), ")]}"))) {
+    if (GATED(CurLastIn(")]}"), "46a", CharIn(Right(Cur(), 1), ")]}"))) {
       NextSeparator = Right(Cur(), 1) + NextSeparator;
       Cur() = CutEnd(Cur(), 1);
     }
@@ -302,7 +337,7 @@ PassFlow ApplyTokenRulesRun4() {
 
   // 48: where "hyökänneen" stands.
   if (GATED(CurIs("hyökänneen"_cp), "48", Cur() == "hyökänneen"_cp)) Record(TokenIndexHyoka);
-  RunJoins(kJoins49);
+  RunJoins<kJoins49>();
   LEAVE_IF_EMPTIED();
 
   // 51: the window handles its events once per word.
@@ -335,7 +370,7 @@ PassFlow ApplyTokenRulesRun4() {
   if (CntAbove(1)) {
     // 55: "katso \ohje tästä": the word "\ohje" goes into the separator slot
     // before it, padded with blanks; later words and separators swap slots.
-    if (RULE("55", BeginsWith(Cur(), "\\") && Back(1) == " ")) {
+    if (GATED(CurBegins("\\"), "55", BeginsWith(Cur(), "\\") && Back(1) == " ")) {
       Text word;
       word = Cur();
       SourceTokenCount = SourceTokenCount - 1;
@@ -345,7 +380,7 @@ PassFlow ApplyTokenRulesRun4() {
   }
 
   // 56 to 58: colloquial pronouns: "miun" is "minun".
-  RunRewrites(kRewrites56);
+  RunRewrites<kRewrites56>();
 
   if (CntAbove(1)) {
     // 59: an opening mark of the direction's punctuation joins the separator.

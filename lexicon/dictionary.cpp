@@ -77,15 +77,38 @@ lexicon::DictionaryCheck g_english_check;
 KeyIndexes g_held_buckets('\n', ';', 2 * static_cast<std::size_t>(kMaxBuckets));
 
 // The holder texts ("\n" + bucket + "\r") of the buckets that came into
-// the holder before, each with its index made and tagged once: a bucket that
-// comes back costs one copy, and the searches of it go straight to its index.
-// A kept text serves only while its bucket holds the same lines.
-std::unordered_map<long long, Text> g_finnish_holders;
-std::unordered_map<long long, Text> g_english_holders;
+// the holder before, each with its index made and tagged once: the searches
+// of a bucket that comes back go straight to its index. A kept text serves
+// only while its bucket holds the same lines: the lines are compared once and
+// then tagged, and while they keep the tag they are not compared again.
+//
+// The held bucket's text is lent to the holder rather than copied, and given
+// back when another bucket comes, unless the holder was changed meanwhile
+// (its tag tells): then the kept text is made anew from the lines.
+struct KeptHolder {
+  Text text;
+  std::uint32_t lines_tag = 0;  // the tag of the lines the text was made of
+};
+std::unordered_map<long long, KeptHolder> g_finnish_holders;
+std::unordered_map<long long, KeptHolder> g_english_holders;
+KeptHolder* g_lent = nullptr;  // the kept holder whose text is in the holder
+std::uint32_t g_lent_tag = 0;  // the tag the text had when it was lent
 
-const Text& KeptHolderOf(bool finnish, long long bucket, const Text& lines) {
-  Text& kept = (finnish ? g_finnish_holders : g_english_holders)[bucket];
-  const std::string& have = kept.str();
+Text& HeldText() { return BucketHolder.items()[1]; }
+
+// Gives the lent text back to its kept place, when the holder still holds it.
+void TakeBackLentText() {
+  if (!g_lent) return;
+  if (BucketHolder.items().size() > 1 && g_lent_tag != 0 && HeldText().tag() == g_lent_tag) {
+    g_lent->text = std::move(HeldText());
+  }
+  g_lent = nullptr;
+}
+
+KeptHolder& KeptHolderOf(bool finnish, long long bucket, const Text& lines) {
+  KeptHolder& kept = (finnish ? g_finnish_holders : g_english_holders)[bucket];
+  if (kept.lines_tag != 0 && lines.tag() == kept.lines_tag && kept.text.tag() != 0) return kept;
+  const std::string& have = kept.text.str();
   const std::string& want = lines.str();
   if (have.size() != want.size() + 2 || std::memcmp(have.data() + 1, want.data(), want.size()) != 0) {
     std::string holder;
@@ -93,9 +116,12 @@ const Text& KeptHolderOf(bool finnish, long long bucket, const Text& lines) {
     holder += '\n';
     holder += want;
     holder += '\r';
-    kept = Text(std::move(holder));
-    g_held_buckets.Adopt(kept);
+    kept.text = Text(std::move(holder));
   }
+  // Indexed and tagged (at once when the index is there already).
+  if (kept.text.tag() == 0) g_held_buckets.Adopt(kept.text);
+  if (lines.tag() == 0) lines.set_tag(NewTextTag());
+  kept.lines_tag = lines.tag();
   return kept;
 }
 
@@ -121,6 +147,8 @@ void ResetLexiconState() {
   g_held_buckets.Clear();
   g_finnish_holders.clear();
   g_english_holders.clear();
+  g_lent = nullptr;
+  g_lent_tag = 0;
 }
 
 const ResetHook reset_lexicon(ResetLexiconState, ResetKind::kLoadedData);
@@ -279,12 +307,21 @@ void SelectDictionaryBucket(Text& word) {
     bucket = (found + 3) / 4;
     // A key past the last bucket has no lines: the holder keeps what it has.
     const SlotRef<Text> lines = finnish ? FinnishBuckets(bucket) : EnglishBuckets(bucket);
-    if (lines.ok() && !lines.get().bad()) {
-      BucketHolder(1) = KeptHolderOf(finnish, bucket.Int(), lines.get());
+    if (lines.ok() && !lines.get().bad() && BucketHolder.items().size() > 1) {
+      TakeBackLentText();
+      KeptHolder& kept = KeptHolderOf(finnish, bucket.Int(), lines.get());
+      if (kept.text.tag() != 0) {
+        HeldText() = std::move(kept.text);
+        g_lent = &kept;
+        g_lent_tag = HeldText().tag();
+      } else {
+        BucketHolder(1) = kept.text;
+      }
     } else {
       BucketHolder(1) = "\n" + lines + "\r";
     }
   } else {
+    TakeBackLentText();
     BucketHolder(1) = "xxx";
   }
   Window().Yield();

@@ -55,7 +55,20 @@ void FetchTargetWord(const Text& entry) {
   offset = FirstOffset(entry);
   std::string line;
   if (offset.bad() || !lexicon::ReadTargetLine(offset.str(), line)) line.clear();
-  WordFileLine = Text(line);
+  WordFileLine = Text(std::move(line));
+}
+
+// CandidateForm + "{" + Mid(marker, 2, 1) + "}" + target, made in one piece.
+Text ResultLine(const Text& marker, const Text& target) {
+  if (CandidateForm.bad() || marker.bad() || target.bad()) return CandidateForm + "{" + Mid(marker, 2, 1) + "}" + target;
+  std::string line;
+  line.reserve(CandidateForm.size() + target.size() + 3);
+  line += CandidateForm.str();
+  line += '{';
+  if (marker.size() >= 2) line += marker.str()[1];
+  line += '}';
+  line += target.str();
+  return Text(std::move(line));
 }
 
 // The other vowel-harmony form of an ending: back vowels become front ones
@@ -242,7 +255,7 @@ bool ReadTargetLine(const std::string& hex_offset, std::string& line) {
   }
   std::optional<std::string> read = files::ReadLineAt(kTargetWordFile, position);
   if (!read) return false;
-  line = *read;
+  line = std::move(*read);
   return true;
 }
 
@@ -255,7 +268,7 @@ void LookUpWordSense(Text& marker, Text& entry) {
   semi = InStr(WordFileLine, ";");
   if (semi > 0) WordFileLine = Left(WordFileLine, semi - 1);
   Window().Yield();
-  LookUpResultLine = CandidateForm + "{" + Mid(marker, 2, 1) + "}" + WordFileLine;
+  LookUpResultLine = ResultLine(marker, WordFileLine);
   WordClass = Val(Mid(marker, 2, 1));
   SavedWordClass = WordClass;
   TargetIndex += 1;
@@ -411,12 +424,18 @@ void LookUpWord(Num& cut, Text& ending) {
   DictionaryEntry = Mid(DictionaryEntry, InStr(DictionaryEntry, ";") + 1);
 
   // English source, a noun wanted: an entry of a verb and an adjective
-  // («3C:34D:5») drops its leading verb group.
-  if (RULE("noun-sense", (TargetIsFinnish() ? Tri(true) : Tri(false)) && PreferNounSense == 1 &&
-                             (Window().DictionaryWindowVisible() ? Tri(false) : Tri(true)) &&
-                             Contains(DictionaryEntry, ":3") && Contains(DictionaryEntry, ":5") &&
-                             !Contains(DictionaryEntry, ":1") && !Contains(DictionaryEntry, ":2") &&
-                             Mid(DictionaryEntry, InStr(DictionaryEntry, ":") + 1, 1) == "3")) {
+  // («3C:34D:5») drops its leading verb group. For Finnish source the test
+  // is false, and none of its parts can fail on a readable entry: it is
+  // decided without them.
+  Tri noun_sense = Tri(false);
+  if (TargetIsFinnish() || DictionaryEntry.bad() || PreferNounSense.bad()) {
+    noun_sense = (TargetIsFinnish() ? Tri(true) : Tri(false)) && PreferNounSense == 1 &&
+                 (Window().DictionaryWindowVisible() ? Tri(false) : Tri(true)) &&
+                 Contains(DictionaryEntry, ":3") && Contains(DictionaryEntry, ":5") &&
+                 !Contains(DictionaryEntry, ":1") && !Contains(DictionaryEntry, ":2") &&
+                 Mid(DictionaryEntry, InStr(DictionaryEntry, ":") + 1, 1) == "3";
+  }
+  if (RULE("noun-sense", noun_sense)) {
     DictionaryEntry = DropFirstGroup(DictionaryEntry);
   }
 
@@ -459,7 +478,7 @@ void LookUpWord(Num& cut, Text& ending) {
   FetchTargetWord(entry);
   if ((Len(WordFileLine) > 0 && Asc(WordFileLine) < 33).is_true()) WordFileLine = Mid(WordFileLine, 2);
   Window().Yield();
-  LookUpResultLine = CandidateForm + "{" + Mid(marker, 2, 1) + "}" + WordFileLine;
+  LookUpResultLine = ResultLine(marker, WordFileLine);
   WordClass = Val(Mid(marker, 2, 1));
   SavedWordClass = WordClass;
   TargetIndex += 1;

@@ -120,10 +120,12 @@ void phrases::PlaceInflectedWord(NounCase& n) {
       T(PS) = "";
       return;
     }
-    if (RULE("5.3", CodesEndWith("90"))) {
-      AppendCode("01");
-      return;
-    }
+    // 5.3: before a blank, right after the preposition: the word is
+    //      finished, and its code is the caller's to write (every caller
+    //      that reaches here writes one; a second put the history a code
+    //      ahead of the slots, and "at 5 on Monday" merged "maanantaina"
+    //      into the slot of "5:llä" and wrote it twice).
+    if (RULE("5.3", CodesEndWith("90"))) return;
     if (RULE("5.4", Right(ClassHistory, 4) == "9001")) {
       T(TI - 2) = T(TI - 2) + " " + T(TI);
       TI = TI - 2;

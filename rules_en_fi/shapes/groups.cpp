@@ -175,12 +175,32 @@ void TranslateEnglishNounGroup(Num& done) {
 #undef PARLENTO_RULE_GROUP
 #define PARLENTO_RULE_GROUP "word-shapes.phrase"
 
+namespace {
+
 // Words of time after "in", "on" or "at": the phrase of the verb before
 // them ends before the particle.
 const Text kTimeWords =
     " morning evening afternoon night weekend summer winter spring autumn monday tuesday wednesday thursday"
     " friday saturday sunday january february march april may june july august september october november"
     " december noon midnight ";
+// Their abbreviations with a stop: "came on Jan. 3" is "tuli Jan. 3",
+// never "come on" ("hopi hopi").
+const Text kTimeAbbreviations =
+    " jan. feb. mar. apr. jun. jul. aug. sep. sept. oct. nov. dec. mon. tue. tues. wed. thu. thur. thurs. fri."
+    " sat. sun. ";
+
+// The word at source slot `at` is "in", "on" or "at" before a time word,
+// a month's or a weekday's abbreviation or a number, an article between
+// them or none.
+bool ParticleBeforeTime(const Num& at) {
+  if (!InList(LCase(S(at)), " in on at ").is_true() || S(at + 1) != " ") return false;
+  Text next;
+  next = LCase(S(at + 2));
+  if (InList(next, " a an the this ").is_true()) next = LCase(S(at + 4));
+  return (InList(next, kTimeWords) || InList(next, kTimeAbbreviations) || FirstIsDigit(next)).is_true();
+}
+
+}  // namespace
 
 // "gave up on it": "give up on" found; SI at "on".
 void LookUpPhraseFromFoundWord(Num& done) {
@@ -203,6 +223,12 @@ void LookUpPhraseFromFoundWord(Num& done) {
     } else {
       CurrentWord = CurrentWord + " " + LCase(S(j));
     }
+    // 3a: a phrase that ends in its particle before a time word is not
+    //     looked up: "came in May" is "tuli toukokuussa", "comes in the
+    //     morning" "tulee aamulla", never "tuli sis\xE4\xE4n"; "came on
+    //     Jan. 3" keeps "came". (A shorter phrase found before it stays:
+    //     "gave up on Monday" is still "give up".)
+    if (RULE("3a", ParticleBeforeTime(j))) continue;
     Look(0);
     if (Found()) {
       STEP("2.5");
@@ -210,17 +236,6 @@ void LookUpPhraseFromFoundWord(Num& done) {
       best.target = T(TI);
       best.handled = WordHandled;
       TI = TI - 1;
-    }
-  }
-  // 3a: a phrase that ends in its particle before a time word is not
-  //     taken: "came in May" is "tuli toukokuussa", "comes in the morning"
-  //     "tulee aamulla", never "tuli sis\xE4\xE4n".
-  if (best.last_index > 0 && InList(LCase(S(best.last_index)), " in on at ").is_true()) {
-    Text next;
-    next = LCase(S(best.last_index + 2));
-    if (InList(next, " a an the this ").is_true()) next = LCase(S(best.last_index + 4));
-    if (RULE("3a", (S(best.last_index + 1) == " " && (InList(next, kTimeWords) || FirstIsDigit(next))).is_true())) {
-      best.last_index = 0;
     }
   }
   // 3: the longest phrase in the word's slot.

@@ -57,8 +57,9 @@ bool RunPrepositionRules() {
     WordDoneFlag = 0;
     Text w;
     w = Tr(0);
+    const Num history_before = Len(ClassHistory);
     InflectFinnishNounPhrase();
-    if (RULE("11c", Tr(0) != w || WordDoneFlag > 0)) return AppendAndLeave("01");
+    if (RULE("11c", Tr(0) != w || WordDoneFlag > 0)) return AppendOnceAndLeave(history_before, "01");
   }
   // 12: a capitalised noun after "of" keeps its capital.
   if (GATED(ClassBelow(3) && CodesEnd("91"), "12", Tail("91") && WordClass < 3 && BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);

@@ -56,6 +56,15 @@ inline bool AppendAndLeave(const Text& codes) {
   return kLeave;
 }
 
+// Leaves with the word's codes, unless the rules since the history was
+// `history_before` long wrote them already: the case rules write "01" for
+// a number or an abbreviation before a mark ("in 3, not": "3:ssa"), and a
+// second code put the history ahead of the slots.
+inline bool AppendOnceAndLeave(const Num& history_before, const Text& codes) {
+  if (Len(ClassHistory) > history_before) return kLeave;
+  return AppendAndLeave(codes);
+}
+
 // Values taken once per call, before the clause rules.
 struct CallValues {
   Num first_preposition;  // position of the first whole code "90", 0 if none

@@ -383,8 +383,9 @@ bool RunSuffixRules() {
   }
   // 20: "in big": the adjective takes the case.
   if (GATED(ClassIs(5) && CodesEnd("90"), "20", Tail("90") && WordClass == 5)) {
+    const Num history_before = Len(ClassHistory);
     InflectFinnishNounPhrase();
-    return AppendAndLeave("05");
+    return AppendOnceAndLeave(history_before, "05");
   }
   // 21: "in big red": the second adjective too, in one slot.
   if (GATED(ClassIs(5) && CodesEnd("9005"), "21", Tail("9005") && WordClass == 5)) {

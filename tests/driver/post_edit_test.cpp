@@ -156,6 +156,33 @@ TEST(CorrectionRows, LongListChainsOnlyForwards) {
   EXPECT_EQ(s.str(), "x <1> y <71> z");
 }
 
+// The rows are found by the pairs and trigrams of their finds: a find of
+// two bytes, one of three, one longer, one byte; the lists of one sentence
+// run one after another on the same text, and a list made anew in the place
+// of another (the same address) is searched by its own rows.
+TEST(CorrectionRows, FoundByTheirPairsAndTrigrams) {
+  const CorrectionRow first[] = {{"se", "it"}, {"cat", "dog"}, {"dog sat", "dog sits"}, {"!", "."}};
+  const CorrectionRow second[] = {{"it ", "It "}, {"sits.", "sat."}};
+  Text s = "se cat sat!";
+  ApplyCorrectionRows(s, first);
+  EXPECT_EQ(s.str(), "it dog sits.");
+  ApplyCorrectionRows(s, second);
+  EXPECT_EQ(s.str(), "It dog sat.");
+  ApplyCorrectionRows(s, second);  // the same text again: nothing left to do
+  EXPECT_EQ(s.str(), "It dog sat.");
+
+  std::vector<std::string> finds = {"aaa", "bbb"};
+  std::vector<CorrectionRow> rows = {{finds[0].c_str(), "x"}, {finds[1].c_str(), "y"}};
+  Text t = "aaa bbb ccc";
+  ApplyCorrectionRows(t, rows);
+  EXPECT_EQ(t.str(), "x y ccc");
+  finds = {"ccc", "ddd"};
+  rows.assign({{finds[0].c_str(), "z"}, {finds[1].c_str(), "w"}});
+  t = "aaa ccc ddd";
+  ApplyCorrectionRows(t, rows);
+  EXPECT_EQ(t.str(), "aaa z w");
+}
+
 TEST(FinnishPostEdit, Rows) {
   const Case cases[] = {
       {"", "", ""},

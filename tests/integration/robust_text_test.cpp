@@ -223,6 +223,12 @@ TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
       {"(Talo on iso.)", Direction::kFinnishToEnglish, "(House is big.)"},
       {"(Onko talo iso?) Kyll\xC3\xA4.", Direction::kFinnishToEnglish, "?) Yes."},
       {"He came at 5 p.m. and left.", Direction::kEnglishToFinnish, "p.m. ja"},
+      // A number after a preposition is written with one code: the next
+      // word neither joins its slot nor comes out twice.
+      {"He came at 5 on Friday.", Direction::kEnglishToFinnish, "5:ll\xC3\xA4 perjantaina."},
+      {"I live in 3, not in 4.", Direction::kEnglishToFinnish, "3:ssa, ei 4:ss\xC3\xA4."},
+      // "came on" before a month's abbreviation is no phrase ("come on").
+      {"He came on Jan. 3.", Direction::kEnglishToFinnish, "H\xC3\xA4n tuli "},
   });
 }
 

@@ -183,6 +183,44 @@ namespace {
 
 // The hashed key search gives the bucket the plain search of the key index
 // gives, for every short word over a small alphabet (blanks and ";" included).
+TEST_F(BucketTest, ABucketComingBackHoldsItsLinesAsTheyAreNow) {
+  WriteFile("Finnish.db", "talo;1:1\r\ntammi;2:1\r\n");
+  LoadDictionaries();
+  auto select = [](const char* w) {
+    Text word = w;
+    SelectDictionaryBucket(word);
+  };
+  auto found = [](const char* headword) { return FindHeadwordInHeldBucket(Text(headword)).value(); };
+  select("talo");
+  select("tammi");
+  EXPECT_EQ(Holder(), "\n\r\ntammi;2:1\r");
+  select("talossa");
+  EXPECT_EQ(Holder(), "\n\r\ntalo;1:1\r");
+  EXPECT_EQ(found("talo"), 3);
+  EXPECT_EQ(found("tammi"), 0);
+
+  // The holder overwritten while it held the bucket.
+  BucketHolder(1) = "\nxyz;1:1\r";
+  select("tammi");
+  select("talo");
+  EXPECT_EQ(Holder(), "\n\r\ntalo;1:1\r");
+  EXPECT_EQ(found("talo"), 3);
+
+  // The bucket's lines changed, by an added line and by the lines of another
+  // bucket.
+  FinnishBuckets(1) = FinnishBuckets(1) + "\r\ntalvi;3:1";
+  select("tammi");
+  select("talvi");
+  EXPECT_EQ(Holder(), "\n\r\ntalo;1:1\r\ntalvi;3:1\r");
+  EXPECT_EQ(found("talvi"), 13);
+  FinnishBuckets(1) = FinnishBuckets(2);
+  select("tammi");
+  select("talo");
+  EXPECT_EQ(Holder(), "\n\r\ntammi;2:1\r");
+  EXPECT_EQ(found("talo"), 0);
+  EXPECT_EQ(found("tammi"), 3);
+}
+
 TEST_F(BucketTest, HashedKeySearchAgreesWithThePlainSearch) {
   WriteFile("Finnish.db",
             "a b;1:1\r\na;2:1\r\naa ;3:1\r\naa;4:1\r\naab;5:1\r\nab c;6:1\r\nab;7:1\r\nb a;8:1\r\nb;9:1\r\nba;10:1\r\n"

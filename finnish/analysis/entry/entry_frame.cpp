@@ -44,13 +44,32 @@ unsigned PairBit(unsigned char before, unsigned char last) { return (before * 31
   }
 }
 
-ListEnds g_kept_ends[4096];
+// Open addressing by the list's address: the lists are a few hundred
+// literals, so each keeps its place once learnt (a table where two lists
+// could share a place would learn them again and again in turn).
+constexpr std::size_t kKeptEnds = 4096;
+ListEnds g_kept_ends[kKeptEnds];
+std::size_t g_learnt = 0;
+
+[[gnu::noinline]] const ListEnds& LearnAt(std::size_t at, const char* list) {
+  if (g_learnt >= kKeptEnds / 2) {  // never with the program's lists: start afresh
+    for (ListEnds& ends : g_kept_ends) ends.list = nullptr;
+    g_learnt = 0;
+    at = (reinterpret_cast<std::uintptr_t>(list) * 0x9E3779B97F4A7C15ULL) >> 52;
+  }
+  while (g_kept_ends[at].list != nullptr) at = (at + 1) & (kKeptEnds - 1);
+  ++g_learnt;
+  Learn(g_kept_ends[at], list);
+  return g_kept_ends[at];
+}
 
 inline const ListEnds& EndsOf(const char* list) {
   const std::uint64_t address = reinterpret_cast<std::uintptr_t>(list);
-  ListEnds& ends = g_kept_ends[(address * 0x9E3779B97F4A7C15ULL) >> 52];
-  if (ends.list != list) [[unlikely]] Learn(ends, list);
-  return ends;
+  for (std::size_t at = (address * 0x9E3779B97F4A7C15ULL) >> 52;; at = (at + 1) & (kKeptEnds - 1)) {
+    const ListEnds& ends = g_kept_ends[at];
+    if (ends.list == list) return ends;
+    if (ends.list == nullptr) [[unlikely]] return LearnAt(at, list);
+  }
 }
 
 [[gnu::noinline]] bool SearchList(std::string_view w, int n, const char* list) {

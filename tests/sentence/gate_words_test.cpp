@@ -1,0 +1,49 @@
+// The gates in front of token rules: a word set and a list shape may open
+// for a word the rules do not ask for, but must never shut for one they do.
+#include <gtest/gtest.h>
+
+#include "core/cp1252.h"
+#include "core/text_sentence.h"
+#include "engine/sentence_rule_tables.h"
+#include "engine/sentence_state.h"
+
+namespace parlento::sentence {
+namespace {
+
+constexpr WordSet kSet("ei|päästä|on|it's|YH"_cp);
+constexpr ListShape kList(" pääse päästä can "_cp);
+
+TEST(TokenGates, WordSetHoldsItsWordsInEitherCase) {
+  struct Case {
+    const char* word;
+    bool may_hold;
+  };
+  const Case cases[] = {
+      {"ei", true},     {"Ei", true},    {"EI", true},  {"PÄÄSTÄ", true}, {"päästä", true},
+      {"it's", true},   {"yh", true},    {"YH", true},  {"on", true},
+      {"eilen", false}, {"päästää", false}, {"kissa", false}, {"", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(kSet.MayHold(Text(cp1252::FromUtf8(c.word))), c.may_hold) << c.word;
+  EXPECT_TRUE(kSet.MayHold(Text::Bad()));  // a word that cannot be read opens
+}
+
+TEST(TokenGates, ListShapeOpensForItsWordsAndForPhrases) {
+  struct Case {
+    const char* word;
+    bool lower;
+    bool admits;
+  };
+  const Case cases[] = {
+      {"päästä", kExact, true}, {"Pääse", kLower, true}, {"Pääse", kExact, false},
+      {"can", kExact, true},    {"cat", kExact, true},   // same length and first letter: may be
+      {"dog", kExact, false},   {"pääse päästä", kExact, true},  // a phrase may span two words
+      {"", kExact, false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(kList.Admits(Text(cp1252::FromUtf8(c.word)), c.lower), c.admits) << c.word;
+  EXPECT_TRUE(kList.Admits(Text::Bad(), kExact));
+}
+
+}  // namespace
+}  // namespace parlento::sentence
