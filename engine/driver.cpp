@@ -11,6 +11,7 @@
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
+#include "engine/stop_abbreviations.h"
 
 namespace parlento {
 namespace {
@@ -374,8 +375,9 @@ bool CleanUpSentenceTokens() {
     }
   }
   // "t.v." is "tv"; a number or a name with a dot inside ("3.14159",
-  // "page.html") keeps its dots.
-  if (!KeepsInnerStops(S(N - 1).get())) S(N - 1) = Replace(S(N - 1), ".", "");
+  // "page.html") keeps its dots, and so does a listed abbreviation ("at 5
+  // p.m." gave "pm:llä").
+  if (!KeepsInnerStops(S(N - 1).get()) && !IsDottedAbbreviation(S(N - 1).get())) S(N - 1) = Replace(S(N - 1), ".", "");
   if (Len(S(N)) > 3) {
     N = N + 1;
     S(N) = ".";

@@ -172,6 +172,14 @@ void PreprocessSpecialTokens() {
   if (GATED(CurrentWord.bad() || CurrentWord.str().ends_with('.'), "10a", KeepsAbbreviationStop(Tok(0)))) {
     CopyWordAndSeparator(Tok(0));
   }
+  // 10b: so is one with a stop inside that ends the sentence ("at 5
+  //      p.m."): its last stop is the sentence's closing mark, and nothing
+  //      is left for the rules below.
+  if (GATED(CurrentWord.bad() || CurrentWord.str().find('.') != std::string::npos, "10b",
+            SI + 1 == SourceTokenCount && IsDottedAbbreviation(Tok(0)))) {
+    CopyWordAndSeparator(Tok(0));
+    return;
+  }
   // 11: a leading apostrophe goes onto the separator before the word.
   if (GATED(WordBegins('\''), "11", Len(CurrentWord) > 2 && SI > 1 && Left(CurrentWord, 1) == "'")) {
     T(TI) = T(TI) + "'";

@@ -2,6 +2,8 @@
 // special-token pre-pass, the per-word step and the driver's fall-backs,
 // the handler of unrecognised words, the rule chain of the direction and
 // the word end.
+#include <algorithm>
+
 #include "core/cp1252.h"
 #include "core/window.h"
 #include "engine/translate_api.h"
@@ -387,9 +389,15 @@ WordLoopEnd TranslateWordAt() {
   // The prepass copied the sentence's last tokens (an emptied word and its
   // "?": "Mitä kello on?"); the slots past them still hold the words of an
   // earlier sentence, which must not come out after the "?". The blank
-  // before the copied mark goes ("What is at?").
+  // before the copied mark goes ("What is at?"); the blank before a copied
+  // word stays ("at 5 p.m." at the end).
   if ((SI > SourceTokenCount).is_true()) {
-    if ((TI > separator_before).is_true() && (T(separator_before) == " ").is_true()) T(separator_before) = "";
+    const std::string& copied = T(separator_before + 1).get().str();
+    const bool copied_word = std::any_of(copied.begin(), copied.end(),
+                                         [](char c) { return cp1252::IsWordByte(static_cast<unsigned char>(c)); });
+    if ((TI > separator_before).is_true() && (T(separator_before) == " ").is_true() && !copied_word) {
+      T(separator_before) = "";
+    }
     return WordLoopEnd::kEndOfSentence;
   }
   if (Left(S(SI), 1) == "\"" && Len(S(SI)) > 4) {

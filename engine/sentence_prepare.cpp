@@ -10,6 +10,7 @@
 //   and the final separator "." trimmed from ". "
 #include "core/cp1252.h"
 #include "core/state.h"
+#include "core/text_head.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
 #include "engine/driver.h"
@@ -297,6 +298,15 @@ void PrepareSentenceTokens() {
     if (flow == PassFlow::kGoOn) flow = ApplyTokenRulesRun3();
     if (flow == PassFlow::kGoOn) flow = ApplyTokenRulesRun4();
 
+    // A word that went into the separator slot before it (a backslash word,
+    // "katso \ohje tästä") left that slot the current one: its own
+    // separator joins it there, so that every later word keeps a word's
+    // (odd) slot. (Taking the next slot swapped words and separators for
+    // the rest of the sentence: "Talo \lo on iso." gave "House \lo onbig.")
+    if (!IsOdd(SourceTokenCount).is_true()) {
+      Cur() = Cur() + NextSeparator;
+      continue;
+    }
     // The separator: a closing quote's separator written ahead by this pass
     // stays, with the mark that stood before the quote ("\", ", ".\" ").
     SourceTokenCount = SourceTokenCount + 1;

@@ -194,6 +194,11 @@ bool KeepsAbbreviationStop(const Text& word) {
   return StopAbbreviationKind(lower.str()) == '0';
 }
 
+bool IsDottedAbbreviation(const Text& word) {
+  if (word.bad() || word.str().find('.') == std::string::npos) return false;
+  return StopAbbreviationKind(LCase(word).str()) == '0';
+}
+
 namespace {
 
 bool SmallLetterOrDigit(unsigned char c) {

@@ -17,4 +17,9 @@ char StopAbbreviationKind(std::string_view word);
 // ("p.m.", "Jan.", "esim."): its stop belongs to it.
 bool KeepsAbbreviationStop(const Text& word);
 
+// `word` (as typed, without its last stop) is an abbreviation of the kind
+// '0' with a stop inside ("p.m", "e.g"): at a sentence's end, where the
+// last stop is the sentence's own, it is still the abbreviation.
+bool IsDottedAbbreviation(const Text& word);
+
 }  // namespace parlento

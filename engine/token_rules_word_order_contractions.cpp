@@ -369,12 +369,12 @@ PassFlow ApplyTokenRulesRun4() {
 
   if (CntAbove(1)) {
     // 55: "katso \ohje tästä": the word "\ohje" goes into the separator slot
-    // before it, padded with blanks; later words and separators swap slots.
+    // before it, after a blank; the word's own separator follows it there.
     if (GATED(CurBegins("\\"), "55", BeginsWith(Cur(), "\\") && Back(1) == " ")) {
       Text word;
       word = Cur();
       SourceTokenCount = SourceTokenCount - 1;
-      Cur() = " " + word + " ";
+      Cur() = " " + word;
       FormCut = 1;
     }
   }

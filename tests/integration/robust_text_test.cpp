@@ -145,6 +145,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\\lo, the dog", {"\\lo, "}},
       // An abbreviation inside a sentence keeps its stop before any word.
       {"He came at 5 p.m. and left.", {"p.m. "}, Direction::kEnglishToFinnish},
+      // ... and at the sentence's end, where its last stop is the sentence's.
+      {"He left at 5 p.m.", {" p.m."}},
       {"Dr. Jones met Mrs. Brown at 5 p.m. on Jan. 3.", {"Dr. Jones", "p.m. ", "3"}, Direction::kEnglishToFinnish},
       // A doubled hyphen leaves an empty part, which is no preposition to
       // drop with the word; NULs inside such a word stay in it.
@@ -229,6 +231,10 @@ TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
       {"I live in 3, not in 4.", Direction::kEnglishToFinnish, "3:ssa, ei 4:ss\xC3\xA4."},
       // "came on" before a month's abbreviation is no phrase ("come on").
       {"He came on Jan. 3.", Direction::kEnglishToFinnish, "H\xC3\xA4n tuli "},
+      // A backslash word inside a sentence: the words after it keep their
+      // blanks and stay words ("House \lo onbig.").
+      {"Talo \\lo on iso.", Direction::kFinnishToEnglish, "House \\lo is big."},
+      {"The house \\lo is big.", Direction::kEnglishToFinnish, "Talo \\lo on iso."},
   });
 }
 

@@ -199,7 +199,8 @@ TEST(SentenceTokens, PunctuationMovesIntoSeparators) {
        "Hän| |asettaa| |syytteeseen| |hänet|\"."},
       {"a question word with on?", kFi, "Mikä tämä on?", "Mikä| |on| |tämä| ||?"},
       {"no question word, no reorder", kFi, "Tämä on?", "Tämä| |on|?"},
-      {"a backslash word goes into the separator slot", kFi, "katso \\ohje tästä", "katso| \\ohje | |tästä|."},
+      {"a backslash word goes into the separator slot, the next word keeps a word's slot", kFi, "katso \\ohje tästä",
+       "katso| \\ohje |tästä|."},
       {"colloquial pronouns", kFi, "Miun ja Meijän", "minun| |ja| |meidän|."},
       {"Miksei", kFi, "Miksei hän tule", "miksi| |ei| |hän| |tule|."},
   };
