@@ -21,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/cp1252.h"
+#include "core/gate_words.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/text_per_word.h"
@@ -59,6 +61,23 @@ inline Tri TailWithin(const Text& w, int n, const char* chars) {
   if (w.bad()) return Tri::Fail();
   const std::string_view set(chars);
   return Tri(!set.empty() && core::FindIn(set, TailView(w, n)) != std::string_view::npos);
+}
+
+// Gates of the tests on a letter's case, read in place: open where the
+// letter is its own capital (a capital, a digit, a sign), where it is
+// missing, or where the text is bad, as EndsWithCapital(s) (the last
+// letter) and CapitalAt(s, p) (the letter at p, from 1) hold or fail
+// there: "EU" and "iPhone15" end so, "talo" does not; "YK" and "EU:ssa"
+// have one at 2, "Talo" has none.
+inline bool MayEndWithCapital(const Text& s) {
+  if (s.bad() || s.size() == 0) return true;
+  const auto c = static_cast<unsigned char>(s.str().back());
+  return cp1252::Upper(c) == c;
+}
+inline bool MayHaveCapitalAt(const Text& s, std::size_t p) {
+  if (s.bad() || p < 1 || s.size() < p) return true;
+  const auto c = static_cast<unsigned char>(s.str()[p - 1]);
+  return cp1252::Upper(c) == c;
 }
 
 inline Tri FiEn() { return TailIs(ModeString, 1, "E"); }

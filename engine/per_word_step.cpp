@@ -169,7 +169,9 @@ Then RunOpening() {
     S(SI + 2) = "from ";
   }
   // 8: "three of" -- "of" becomes "from ".
-  if (RULE("8", InList(CurrentWord, NumberWords) && S(SI + 2) == "of")) {
+  //    (Shut where the word two slots on can be read and is no "of".)
+  if (GATED(core::SourceMisses(2) || S(SI + 2).get().str() == "of", "8",
+            InList(CurrentWord, NumberWords) && S(SI + 2) == "of")) {
     S(SI + 2) = "from ";
   }
   // 9: "the house" -- the article is dropped, "house" is the word. Only

@@ -3,6 +3,7 @@
 // test can produce the target.
 #include "tests/per_word/per_word_fixture.h"
 
+#include "engine/per_word_rules.h"
 #include "engine/procedures.h"
 
 namespace parlento::testing {
@@ -146,6 +147,18 @@ TEST_F(PerWordTest, APairRowFiresWhereTheWordAfterItCannotBeRead) {
   TranslateSourceWord();
   EXPECT_EQ(Target(), "johtaja");
   ResetAllState();
+}
+
+// The gates on a letter's case (rules 20 and 32) are open exactly where
+// their rule's test holds or fails, and shut where it is false.
+TEST(PerWordGates, CaseGatesOpenWhereTheirTestsCanHold) {
+  const Text texts[] = {Text("EU"),     Text("talo"),   Text(""),  Text("iPhone15"), Text("YK"),
+                        Text("EU:ssa"), Text("Talo"),   Text("a"), Text("5"),        Text("\xE9t\xE9"),
+                        Text("\xC9T\xC9"), Text("tALO"), Text::Bad()};
+  for (const Text& t : texts) {
+    EXPECT_EQ(perword::MayEndWithCapital(t), EndsWithCapital(t).value() != Tri::kFalse) << U(t);
+    EXPECT_EQ(perword::MayHaveCapitalAt(t, 2), CapitalAt(t, 2).value() != Tri::kFalse) << U(t);
+  }
 }
 
 // Rewrites of the tokens that follow, made before they are reached.
