@@ -198,8 +198,10 @@ void NormaliseWorkSentence() {
   Text& w = WorkSentence;
   ApplyCorrectionRows(w, kNormalisation);
 
-  // "kohta3" is "kohta 3": only the first occurrence of each digit counts.
-  for (char d = '0'; d <= '9'; ++d) {
+  // "kohta3" is "kohta 3": only the first occurrence of each digit counts
+  // (a sentence without digits has nothing to set apart).
+  const bool digits = w.bad() || w.str().find_first_of("0123456789") != std::string::npos;
+  for (char d = '0'; digits && d <= '9'; ++d) {
     const Text digit(std::string(1, d));
     Num at;
     at = InStr(w, digit);

@@ -201,6 +201,28 @@ bool IsDottedAbbreviation(const Text& word) {
 
 namespace {
 
+bool DigitAt(const std::string& s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
+
+// An en dash becomes a hyphen, except between two digits: "1012" keeps
+// the dash as typed.
+Text EnDashesAsHyphens(const Text& text) {
+  if (text.bad()) return text;
+  std::string s = text.str();
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == '\x96' && !(i > 0 && DigitAt(s, i - 1) && DigitAt(s, i + 1))) s[i] = '-';
+  }
+  return Text(std::move(s));
+}
+
+// The stop at `dot` closes a date written with stops ("12.3."): digits, a
+// stop, digits before it.
+bool ClosesDate(const std::string& s, std::size_t dot) {
+  std::size_t i = dot;
+  if (i == 0 || !DigitAt(s, i - 1)) return false;
+  while (i > 0 && DigitAt(s, i - 1)) --i;
+  return i >= 2 && s[i - 1] == '.' && DigitAt(s, i - 2);
+}
+
 bool SmallLetterOrDigit(unsigned char c) {
   if (c >= '0' && c <= '9') return true;
   const Text ch(std::string(1, static_cast<char>(c)));
@@ -284,7 +306,10 @@ void SplitSourceIntoSentences() {
   p = InStr(text, ". ");
   while ((p > 0).is_true()) {
     const bool ellipsis = (p > 1).is_true() && (Mid(text, p - 1, 1) == ".").is_true();
-    if (!ellipsis && CharIn(Mid(text, p + 2, 1), kSmallLetters)) MidSet(text, p, 1, " ");
+    if (!ellipsis && CharIn(Mid(text, p + 2, 1), kSmallLetters)) {
+      // The stop that closes a date stays, protected ("ma 12.3. klo 10").
+      MidSet(text, p, 1, ClosesDate(text.str(), static_cast<std::size_t>(p.Int() - 1)) ? "*" : " ");
+    }
     Window().Yield();
     p = InStr(p + 2, text, ". ");
   }
@@ -295,7 +320,9 @@ void SplitSourceIntoSentences() {
 
   text = Replace(text, "\".", " \".");
 
-  for (const Replacement& r : kFixedReplacements) text = Replace(text, r.find, r.repl);
+  for (const Replacement& r : kFixedReplacements) {
+    text = r.find.str() == kEnDash.str() ? EnDashesAsHyphens(text) : Replace(text, r.find, r.repl);
+  }
 
   // Number ranges: "10-20" keeps its hyphen as the range mark.
   p = InStr(text, "-");
@@ -350,7 +377,21 @@ namespace {
 
 // The length of the character at s[i] (a held character is one), and
 // whether it is a letter, a digit or a character of another script.
+// Whether each byte is part of a word, for the walks below (a byte at a
+// time over the whole text).
+struct WordBytes {
+  bool is[256];
+  WordBytes() {
+    for (int c = 0; c < 256; ++c) is[c] = cp1252::IsWordByte(static_cast<unsigned char>(c));
+  }
+};
+const WordBytes kWordBytes;
+
 std::size_t CharacterAt(const std::string& s, std::size_t i, bool& counted) {
+  if (s[i] != cp1252::kHeldOpen) {
+    counted = kWordBytes.is[static_cast<unsigned char>(s[i])];
+    return 1;
+  }
   char32_t cp = 0;
   if (const std::size_t len = cp1252::HeldAt(s, i, cp)) {
     const int byte = cp1252::FromUnicode(cp);

@@ -200,6 +200,11 @@ inline bool CurMisses() { return Cur().get().bad(); }
   const Text& w = Cur().get();
   return w.bad() || Ends(w.str(), Lit(part));
 }
+// The current word holds `part` (or cannot be read).
+[[gnu::always_inline]] inline bool CurHolds(const char* part) {
+  const Text& w = Cur().get();
+  return w.bad() || w.str().find(part) != std::string::npos;
+}
 // The current word is empty or its first (last) character is one of `set`:
 // where CharIn(Left(Cur(), 1), set) (CharIn(Right(Cur(), 1), set)) can hold.
 inline bool CurFirstIn(std::string_view set) {

@@ -221,9 +221,11 @@ PassFlow ApplyTokenRulesRun4() {
   // word, which the special-token pass copies as it stands.
   const bool own_stop = WordPos.Int() + 1 < static_cast<long long>(SentenceWords.size()) && KeepsAbbreviationStop(Cur());
   {
+    // The mark is taken only where the rule can use it.
+    const bool may_close = ClosingMarks.bad() || CurLastIn(ClosingMarks.str());
     Text mark;
-    mark = Right(Cur(), 1);
-    if (GATED(ClosingMarks.bad() || CurLastIn(ClosingMarks.str()), "29", CharIn(mark, ClosingMarks) && !own_stop)) {
+    if (may_close || core::g_check_gates) mark = Right(Cur(), 1);
+    if (GATED(may_close, "29", CharIn(mark, ClosingMarks) && !own_stop)) {
       // 29a: before a closing quote rule 39 wrote ahead, the mark stays in
       // front of it ("iso,\"" gives ",\" ").
       if (RULE("29a", SeparatorWrittenAhead == SourceTokenCount + 1 && mark != kQuote)) {
@@ -245,9 +247,10 @@ PassFlow ApplyTokenRulesRun4() {
   if (CntAbove(1)) {
     // 31: "(kissa" after a blank: the separator " (" and the word "kissa".
     // A detached English "'s" keeps its apostrophe for rule 53.
+    const bool may_open = CurFirstIn(".,:;?!({['");
     Text mark;
-    mark = Left(Cur(), 1);
-    if (GATED(CurFirstIn(".,:;?!({['"), "31", CharIn(mark, ".,:;?!({['") && !DetachedGenitive())) {
+    if (may_open || core::g_check_gates) mark = Left(Cur(), 1);
+    if (GATED(may_open, "31", CharIn(mark, ".,:;?!({['") && !DetachedGenitive())) {
       Back(1) = " " + mark;
       Cur() = Mid(Cur(), 2);
     }
@@ -358,7 +361,7 @@ PassFlow ApplyTokenRulesRun4() {
   // ("12/24/2023", "1/2") and a unit ("km/h") stay one word.
   {
     Num slash;
-    slash = InStr(Cur(), "/");
+    if (CurHolds("/") || core::g_check_gates) slash = InStr(Cur(), "/");
     if (GATED(CurMisses() || (slash > 1).is_true(), "54",
               slash > 1 && slash < Len(Cur()) && !NumbersOrUnitsAroundSlash(Cur()))) {
       Text word;
@@ -384,9 +387,10 @@ PassFlow ApplyTokenRulesRun4() {
 
   if (CntAbove(1)) {
     // 59: an opening mark of the direction's punctuation joins the separator.
+    const bool may_open = PunctuationChars.bad() || CurFirstIn(PunctuationChars.str());
     Text mark;
-    mark = Left(Cur(), 1);
-    if (GATED(PunctuationChars.bad() || CurFirstIn(PunctuationChars.str()), "59", CharIn(mark, PunctuationChars))) {
+    if (may_open || core::g_check_gates) mark = Left(Cur(), 1);
+    if (GATED(may_open, "59", CharIn(mark, PunctuationChars))) {
       Back(1) = Back(1) + mark;
       Cur() = Mid(Cur(), 2);
     }

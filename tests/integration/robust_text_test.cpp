@@ -91,6 +91,11 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"+44 20 7946 0958", {"+44 20 7946 0958"}},
       {"The date 12/24/2023 and 100 km/h.", {"12/24/2023", "100 km/h"}},
       {"Talo ja/tai kissa.", {"/"}},
+      // An en dash between numbers stays one ("10-12" took a hyphen), and
+      // the stop that closes a date stays before a small letter.
+      {"It was open 10\xE2\x80\x93" "12 every day.", {"10\xE2\x80\x93" "12"}},
+      {"Tapaaminen on ma 12.3. klo 10.", {"12.3. "}, Direction::kFinnishToEnglish},
+      {"Katso s. 5", {"s. 5"}, Direction::kEnglishToFinnish},
       // Abbreviations keep their stops.
       {"Esim. talo, auto jne. ovat isoja.", {"Esim. ", "jne. "}, Direction::kFinnishToEnglish},
       {"I like pears etc. and apples, e.g. the red ones.", {"etc. ", "e.g. "}, Direction::kEnglishToFinnish},
