@@ -11,6 +11,10 @@
 #include "core/cp1252.h"
 #include "core/text_index.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace parlento {
 namespace {
 
@@ -25,48 +29,86 @@ long long Count(const Num& n) { return n.bad() ? -1 : n.Int(); }
 }  // namespace
 
 namespace core {
+namespace {
 
-// Texts at least this long are searched by memmem.
-constexpr std::size_t kLongSearch = 256;
+// The first place i in [from, len - m] where s[i] is a, s[i + 1] is b,
+// s[i + m - 1] is z and rest(i) holds, or npos; m is at least 2. Sixteen
+// places are tried at once: three compares and a mask leave only the
+// places where all three bytes stand, which `rest` then checks.
+template <class Rest>
+[[gnu::always_inline]] inline std::size_t ScanProbes(const char* s, std::size_t len, std::size_t from,
+                                                     std::size_t m, char a, char b, char z, Rest rest) {
+  if (len < m || from > len - m) return std::string_view::npos;
+  const std::size_t last = len - m;  // the last place a match can begin
+  std::size_t i = from;
+#if defined(__SSE2__)
+  if (last - i >= 15) {
+    const __m128i va = _mm_set1_epi8(a);
+    const __m128i vb = _mm_set1_epi8(b);
+    const __m128i vz = _mm_set1_epi8(z);
+    // Bit j: the three bytes stand at place at + j.
+    auto block = [&](std::size_t at) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+      const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + 1));
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + m - 1));
+      return static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(y, vb)), _mm_cmpeq_epi8(w, vz))));
+    };
+    for (;;) {
+      // Places i to i + 15, all at or before `last`.
+      for (unsigned mask = block(i); mask != 0; mask &= mask - 1) {
+        const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
+        if (rest(at)) return at;
+      }
+      i += 16;
+      if (i > last) return std::string_view::npos;
+      if (last - i < 15) {
+        // The places left, in one block that ends at `last`: the places
+        // before i in it were tried already.
+        const std::size_t start = last - 15;
+        for (unsigned mask = block(start) >> (i - start) << (i - start); mask != 0; mask &= mask - 1) {
+          const std::size_t at = start + static_cast<std::size_t>(__builtin_ctz(mask));
+          if (rest(at)) return at;
+        }
+        return std::string_view::npos;
+      }
+    }
+  }
+#endif
+  for (; i <= last; ++i)
+    if (s[i] == a && s[i + 1] == b && s[i + m - 1] == z && rest(i)) return i;
+  return std::string_view::npos;
+}
+
+// n bytes at p and q are the same (a few letters of a word).
+inline bool SameBytes(const char* p, const char* q, std::size_t n) {
+  for (std::size_t k = 0; k < n; ++k)
+    if (p[k] != q[k]) return false;
+  return true;
+}
+
+}  // namespace
 
 std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t from) {
   if (from > hay.size()) return std::string_view::npos;
-  // A short text is searched from one first character of the needle to the
-  // next; a long one by memmem, which skips ahead instead of stopping at
-  // every "/" of a rule text or every blank of a word list.
-  if (needle.size() < 2 || hay.size() - from < kLongSearch) return hay.find(needle, from);
-  const void* at = ::memmem(hay.data() + from, hay.size() - from, needle.data(), needle.size());
-  return at ? static_cast<std::size_t>(static_cast<const char*>(at) - hay.data()) : std::string_view::npos;
+  if (needle.size() < 2) return hay.find(needle, from);
+  const std::size_t m = needle.size();
+  const char* s = hay.data();
+  const char* k = needle.data();
+  return ScanProbes(s, hay.size(), from, m, k[0], k[1], k[m - 1],
+                    [&](std::size_t at) { return m <= 3 || std::memcmp(s + at + 2, k + 2, m - 3) == 0; });
 }
 
 bool FramedIn(std::string_view text, char open, std::string_view word, char close) {
   const std::size_t n = word.size();
-  if (n == 0 || text.size() >= kLongSearch) {
-    char small[64];
-    std::string large;
-    char* key = small;
-    if (n + 2 > sizeof small) {
-      large.resize(n + 2);
-      key = large.data();
-    }
-    key[0] = open;
-    if (n > 0) std::memcpy(key + 1, word.data(), n);
-    key[n + 1] = close;
-    return FindIn(text, std::string_view(key, n + 2)) != std::string_view::npos;
+  const char* s = text.data();
+  if (n == 0) {
+    return ScanProbes(s, text.size(), 0, 2, open, close, close, [](std::size_t) { return true; }) !=
+           std::string_view::npos;
   }
-  // From one first letter of the word to the next, then the characters
-  // either side: far fewer false starts than stopping at every opening
-  // character, which stands before every entry of a list.
-  if (text.size() < n + 2) return false;
-  const char* p = text.data() + 1;
-  const char* const last = text.data() + text.size() - n - 1;  // the last place the word can begin
-  while (p <= last) {
-    p = static_cast<const char*>(std::memchr(p, word[0], static_cast<std::size_t>(last - p) + 1));
-    if (!p) return false;
-    if (p[-1] == open && p[n] == close && std::memcmp(p + 1, word.data() + 1, n - 1) == 0) return true;
-    ++p;
-  }
-  return false;
+  const char* w = word.data();
+  return ScanProbes(s, text.size(), 0, n + 2, open, w[0], close,
+                    [&](std::size_t at) { return SameBytes(s + at + 2, w + 1, n - 1); }) != std::string_view::npos;
 }
 
 }  // namespace core
@@ -144,14 +186,19 @@ void MidSet(Text& s, const Num& start, const Text& x) {
   MidSet(s, start, Num(static_cast<long long>(x.size())), x);
 }
 
-Num InStr(const Num& start, const Text& hay, const Text& needle) {
+Num core::InStrOf(const Num& start, const Text& hay, std::string_view needle) {
   long long p = Count(start);
-  if (hay.bad() || needle.bad() || p < 1) return Num::Bad();
+  if (hay.bad() || p < 1) return Num::Bad();
   if (hay.size() == 0) return 0;
   if (static_cast<std::size_t>(p) > hay.size()) return 0;
   if (needle.size() == 0) return Num(p);
-  std::size_t at = core::FindIn(hay.str(), needle.str(), static_cast<std::size_t>(p - 1));
+  std::size_t at = core::FindIn(hay.str(), needle, static_cast<std::size_t>(p - 1));
   return at == std::string::npos ? Num(0) : Num(static_cast<long long>(at + 1));
+}
+
+Num InStr(const Num& start, const Text& hay, const Text& needle) {
+  if (needle.bad()) return Num::Bad();
+  return core::InStrOf(start, hay, needle.str());
 }
 
 Num InStr(const Text& hay, const Text& needle) { return InStr(Num(1), hay, needle); }
@@ -325,16 +372,21 @@ Text Space(const Num& n) {
 }
 
 Text Replace(const Text& s, const Text& find, const Text& repl) {
-  if (s.bad() || find.bad() || repl.bad()) return Text::Bad();
+  if (find.bad() || repl.bad()) return Text::Bad();
+  return core::ReplaceOf(s, find.str(), repl.str());
+}
+
+Text core::ReplaceOf(const Text& s, std::string_view find, std::string_view repl) {
+  if (s.bad()) return Text::Bad();
   if (find.size() == 0) return s;
   const std::string& t = s.str();
   std::string r;
   std::size_t pos = 0;
   for (;;) {
-    std::size_t at = core::FindIn(t, find.str(), pos);
+    std::size_t at = core::FindIn(t, find, pos);
     if (at == std::string::npos) break;
     r.append(t, pos, at - pos);
-    r += repl.str();
+    r += repl;
     pos = at + find.size();
   }
   if (pos == 0) return s;
@@ -379,31 +431,24 @@ Tri EndsWith(const Text& s, const Text& lit) {
              s.str().compare(s.size() - lit.size(), lit.size(), lit.str()) == 0);
 }
 
-Tri Contains(const Text& hay, const Text& needle) {
-  // InStr(hay, needle) > 0, without the number.
-  if (hay.bad() || needle.bad()) return Tri::Fail();
-  if (hay.size() == 0) return Tri(false);
-  return Tri(core::FindIn(hay.str(), needle.str()) != std::string_view::npos);
+// InStr(hay, needle) > 0, without the number.
+bool core::HoldsText(std::string_view hay, std::string_view needle) {
+  if (hay.empty()) return false;
+  if (needle.size() == 1) return std::memchr(hay.data(), needle[0], hay.size()) != nullptr;
+  return core::FindIn(hay, needle) != std::string_view::npos;
 }
 
-namespace {
-
-// The blank-framed list search, without copying the list.
-Tri InListOf(const std::string& w, std::string_view l) { return Tri(core::FramedIn(l, ' ', w, ' ')); }
-
-}  // namespace
+Tri Contains(const Text& hay, const Text& needle) {
+  if (hay.bad() || needle.bad()) return Tri::Fail();
+  return Tri(core::HoldsText(hay.str(), needle.str()));
+}
 
 Tri InList(const Text& word, const Text& list) {
   if (word.bad() || list.bad()) return Tri::Fail();
   // The long lists (names, calendar words, prepositions) are tested for
   // word after word: through an index of their words.
   if (list.size() >= core::kLongList) return core::InLongList(word, list);
-  return InListOf(word.str(), list.str());
-}
-
-Tri InList(const Text& word, const char* list) {
-  if (word.bad()) return Tri::Fail();
-  return InListOf(word.str(), list);
+  return Tri(core::FramedIn(list.str(), ' ', word.str(), ' '));
 }
 
 Tri InStarList(const Text& word, const Text& list) {
@@ -413,8 +458,21 @@ Tri InStarList(const Text& word, const Text& list) {
 
 Tri CharIn(const Text& ch, const Text& set) { return Contains(set, ch); }
 
-Tri FirstIsDigit(const Text& s) { return CharIn(Left(s, 1), "0123456789"); }
-Tri LastIsDigit(const Text& s) { return CharIn(Right(s, 1), "0123456789"); }
+namespace {
+
+// CharIn(Left(s, 1), "0123456789") or the same with Right, on the byte
+// itself: an empty s passes.
+Tri DigitAt(const Text& s, bool last) {
+  if (s.bad()) return Tri::Fail();
+  if (s.size() == 0) return Tri(true);
+  const char c = last ? s.str().back() : s.str().front();
+  return Tri(c >= '0' && c <= '9');
+}
+
+}  // namespace
+
+Tri FirstIsDigit(const Text& s) { return DigitAt(s, false); }
+Tri LastIsDigit(const Text& s) { return DigitAt(s, true); }
 
 // Left(s, 1) = UCase(Left(s, 1)), on the first byte itself: an empty text
 // begins with a capital and with a small letter alike.

@@ -222,6 +222,16 @@ inline Tri operator!=(const Text& a, const Text& b) { return !(a == b); }
 }
 [[gnu::always_inline]] inline Tri operator!=(const Text& a, const char* b) { return !(a == b); }
 
+namespace core {
+
+// Where needle first stands in hay at or after `from`, or npos: the answer
+// of std::string_view::find, found quicker in a long text.
+std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t from = 0);
+// open + word + close stands somewhere in text.
+bool FramedIn(std::string_view text, char open, std::string_view word, char close);
+
+}  // namespace core
+
 // ---- Lengths and parts. Positions count from 1. ----
 
 // The number of characters.
@@ -248,6 +258,19 @@ void MidSet(Text& s, const Num& start, const Num& len, const Text& x);
 // found in an empty hay. start below 1 fails.
 Num InStr(const Text& hay, const Text& needle);
 Num InStr(const Num& start, const Text& hay, const Text& needle);
+namespace core {
+// InStr over a needle given as bytes (never bad).
+Num InStrOf(const Num& start, const Text& hay, std::string_view needle);
+// The bytes of a literal: its length is folded where the call is inlined.
+[[gnu::always_inline]] inline std::string_view LiteralView(const char* s) { return {s, __builtin_strlen(s)}; }
+}  // namespace core
+// The same with a literal needle, making no text of it.
+[[gnu::always_inline]] inline Num InStr(const Text& hay, const char* needle) {
+  return core::InStrOf(Num(1), hay, core::LiteralView(needle));
+}
+[[gnu::always_inline]] inline Num InStr(const Num& start, const Text& hay, const char* needle) {
+  return core::InStrOf(start, hay, core::LiteralView(needle));
+}
 // The position of the last needle in hay that begins at or before start
 // (start -1: anywhere), 0 when there is none.
 Num InStrRev(const Text& hay, const Text& needle, const Num& start = -1);
@@ -285,6 +308,20 @@ Text Space(const Num& n);
 // inserted text is not searched again (six "@" with "@@@@" replaced by "@@"
 // give four). An empty find changes nothing.
 Text Replace(const Text& s, const Text& find, const Text& repl);
+namespace core {
+// Replace over a find and a replacement given as bytes (never bad).
+Text ReplaceOf(const Text& s, std::string_view find, std::string_view repl);
+}  // namespace core
+// The same with literals, making no text of them.
+[[gnu::always_inline]] inline Text Replace(const Text& s, const char* find, const char* repl) {
+  return core::ReplaceOf(s, core::LiteralView(find), core::LiteralView(repl));
+}
+[[gnu::always_inline]] inline Text Replace(const Text& s, const char* find, const Text& repl) {
+  return repl.bad() ? Text::Bad() : core::ReplaceOf(s, core::LiteralView(find), repl.str());
+}
+[[gnu::always_inline]] inline Text Replace(const Text& s, const Text& find, const char* repl) {
+  return find.bad() ? Text::Bad() : core::ReplaceOf(s, find.str(), core::LiteralView(repl));
+}
 // The same, but only where find stands as a whole word: the characters
 // either side of it are not letters or digits (or are the ends of s).
 Text ReplaceWholeWord(const Text& s, const Text& find, const Text& repl);
@@ -308,13 +345,34 @@ Tri Contains(const Text& hay, const Text& needle);
 // word is in a blank-framed list: list contains " " + word + " ". A list
 // with a double blank holds the empty word.
 Tri InList(const Text& word, const Text& list);
-// The same with a literal list, copying nothing.
-Tri InList(const Text& word, const char* list);
 // word is in a starred list: list contains "*" + word + "*".
 Tri InStarList(const Text& word, const Text& list);
 // ch is one of the characters of set; an empty ch passes (it is found at
 // position 1 of any non-empty set).
 Tri CharIn(const Text& ch, const Text& set);
+namespace core {
+// needle occurs in a hay given as bytes (the answer of Contains(hay, needle)
+// for a hay that is not bad).
+bool HoldsText(std::string_view hay, std::string_view needle);
+}  // namespace core
+// The same with a literal, making no text of it: the needle of Contains,
+// the list of InList and InStarList, the set of CharIn.
+[[gnu::always_inline]] inline Tri Contains(const Text& hay, const char* needle) {
+  if (hay.bad()) return Tri::Fail();
+  return Tri(core::HoldsText(hay.str(), core::LiteralView(needle)));
+}
+[[gnu::always_inline]] inline Tri InList(const Text& word, const char* list) {
+  if (word.bad()) return Tri::Fail();
+  return Tri(core::FramedIn(core::LiteralView(list), ' ', word.str(), ' '));
+}
+[[gnu::always_inline]] inline Tri InStarList(const Text& word, const char* list) {
+  if (word.bad()) return Tri::Fail();
+  return Tri(core::FramedIn(core::LiteralView(list), '*', word.str(), '*'));
+}
+[[gnu::always_inline]] inline Tri CharIn(const Text& ch, const char* set) {
+  if (ch.bad()) return Tri::Fail();
+  return Tri(core::HoldsText(core::LiteralView(set), ch.str()));
+}
 // The first or last character of s is a digit; both hold for an empty s.
 Tri FirstIsDigit(const Text& s);
 Tri LastIsDigit(const Text& s);
@@ -324,15 +382,5 @@ Tri BeginsWithCapital(const Text& s);
 Tri BeginsWithSmall(const Text& s);
 // Equal ignoring case (code-page case).
 Tri EqualsIgnoringCase(const Text& a, const Text& b);
-
-namespace core {
-
-// Where needle first stands in hay at or after `from`, or npos: the answer
-// of std::string_view::find, found quicker in a long text.
-std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t from = 0);
-// open + word + close stands somewhere in text.
-bool FramedIn(std::string_view text, char open, std::string_view word, char close);
-
-}  // namespace core
 
 }  // namespace parlento

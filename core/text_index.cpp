@@ -3,6 +3,10 @@
 #include <cstring>
 #include <functional>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace parlento {
 
 std::uint32_t KeyIndex::HashOf(std::string_view key) {
@@ -55,21 +59,40 @@ std::vector<KeyIndex::Slot> KeyIndex::ScanKeys(const std::string& text, char ope
   keys.reserve(n / 16 + 8);
   // From one opening character to the next: a key runs up to the first
   // closing character between them, when there is one (with the same
-  // character opening and closing, up to the next).
-  auto find = [d, n](char c, std::size_t from, std::size_t to) {
-    const void* p = std::memchr(d + from, c, to - from);
-    return p ? static_cast<std::size_t>(static_cast<const char*>(p) - d) : n;
+  // character opening and closing, up to the next). One pass over the
+  // places of both characters, in text order.
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t opened = kNone;  // the place of the last opening character
+  bool closed = false;         // its key has been taken
+  auto key = [&](std::size_t end) {
+    const std::string_view k(d + opened + 1, end - opened - 1);
+    keys.push_back({static_cast<std::uint32_t>(opened + 1), static_cast<std::uint32_t>(k.size()), HashOf(k)});
   };
-  std::size_t at = find(open, 0, n);
-  while (at < n) {
-    const std::size_t next = find(open, at + 1, n);
-    const std::size_t end = open == close ? next : find(close, at + 1, next);
-    if (end < n) {
-      const std::string_view key(d + at + 1, end - at - 1);
-      keys.push_back({static_cast<std::uint32_t>(at + 1), static_cast<std::uint32_t>(key.size()), HashOf(key)});
+  auto at = [&](std::size_t i) {
+    if (d[i] == open) {
+      if (open == close && opened != kNone) key(i);
+      opened = i;
+      closed = false;
+    } else if (opened != kNone && !closed) {
+      key(i);
+      closed = true;
     }
-    at = next;
+  };
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i vo = _mm_set1_epi8(open);
+  const __m128i vc = _mm_set1_epi8(close);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    for (unsigned mask = static_cast<unsigned>(
+             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, vo), _mm_cmpeq_epi8(x, vc))));
+         mask != 0; mask &= mask - 1) {
+      at(i + static_cast<std::size_t>(__builtin_ctz(mask)));
+    }
   }
+#endif
+  for (; i < n; ++i)
+    if (d[i] == open || d[i] == close) at(i);
   return keys;
 }
 

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "core/rules.h"
+#include "core/text_finnish.h"
 #include "core/text_index.h"
 #include "core/window.h"
 #include "lexicon/builtin_lists.h"
@@ -56,12 +57,24 @@ class RuleTails {
     text_ = rules.str();
     built_ = true;
     Mark(rules);
-    at_.clear();
+    first_.clear();
+    places_.clear();
     const std::string_view t(text_);
+    // About one rule in every eight characters: room made once, not grown.
+    first_.reserve(t.size() / 8 + 8);
+    places_.reserve(t.size() / 8 + 8);
     for (std::size_t open = t.find('/'); open != std::string_view::npos;) {
       const std::size_t end = t.find_first_of("/#", open + 1);
       if (end == std::string_view::npos) break;
-      if (t[end] == '#') at_[t.substr(open + 1, end - open - 1)].push_back(static_cast<std::uint32_t>(open + 1));
+      if (t[end] == '#') {
+        const auto place = static_cast<std::uint32_t>(places_.size());
+        places_.push_back({static_cast<std::uint32_t>(open + 1), kNone});
+        auto [it, added] = first_.try_emplace(t.substr(open + 1, end - open - 1), Chain{place, place});
+        if (!added) {  // places come in text order: the new one ends the tail's chain
+          places_[it->second.last].next = place;
+          it->second.last = place;
+        }
+      }
       open = t[end] == '/' ? end : t.find('/', end + 1);
     }
   }
@@ -70,7 +83,7 @@ class RuleTails {
   bool Lacks(const Text& rules, std::string_view tail) const {
     return built_ && !rules.bad() && rules.str().size() == text_.size() &&
            tail.find_first_of("/#") == std::string_view::npos && text_.size() < 0xFFFFFFF0u &&
-           at_.find(tail) == at_.end();
+           first_.find(tail) == first_.end();
   }
   // InStr(start, rules, "/" + tail + "#"), for the rules last held.
   Num Find(const Num& start, const Text& rules, const Text& tail) const {
@@ -80,11 +93,12 @@ class RuleTails {
     }
     const long long from = start.Int();
     if (from < 1) return InStr(start, rules, "/" + tail + "#");  // fails as the search does
-    auto it = at_.find(std::string_view(tail.str()));
-    if (it == at_.end()) return 0;
-    auto next = std::lower_bound(it->second.begin(), it->second.end(), static_cast<std::uint64_t>(from),
-                                 [](std::uint32_t at, std::uint64_t want) { return at < want; });
-    return next == it->second.end() ? Num(0) : Num(static_cast<long long>(*next));
+    auto it = first_.find(std::string_view(tail.str()));
+    if (it == first_.end()) return 0;
+    for (std::uint32_t i = it->second.first; i != kNone; i = places_[i].next) {
+      if (places_[i].at >= static_cast<unsigned long long>(from)) return Num(static_cast<long long>(places_[i].at));
+    }
+    return 0;
   }
 
  private:
@@ -96,7 +110,20 @@ class RuleTails {
   bool built_ = false;
   std::uint32_t tag_ = 0;
   std::string text_;
-  std::unordered_map<std::string_view, std::vector<std::uint32_t>> at_;  // 1-based places of the "/"
+  // The 1-based places of the "/" of each tail's rules, in text order: the
+  // first and last of a tail in first_, the ones between linked through
+  // places_.
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  struct Place {
+    std::uint32_t at;
+    std::uint32_t next;
+  };
+  struct Chain {
+    std::uint32_t first;
+    std::uint32_t last;
+  };
+  std::unordered_map<std::string_view, Chain> first_;
+  std::vector<Place> places_;
 };
 
 // The rule texts of the rows, by kind (verb, noun) and row.
@@ -288,7 +315,7 @@ void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
     WordHandled = 1;
     return;
   }
-  if (RULE("verb.lykkaisi", candidate == lexicon::Cp("lykkäisi"))) {
+  if (RULE("verb.lykkaisi", candidate == "lykkäisi"_w)) {
     TargetIndex += 1;
     T(TargetIndex) = "postpone";
     PendingWord = "would";
@@ -395,7 +422,7 @@ void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
   candidate = CurrentWord;
 
   // Fixed forms of the candidate.
-  if (RULE("noun.angyi", EndsWith(candidate, lexicon::Cp("ängyi")))) {
+  if (RULE("noun.angyi", EndsWith(candidate, "ängyi"_w))) {
     LookUp(3, "ky");
     if (Hit()) {
       PluralFlag = 1;

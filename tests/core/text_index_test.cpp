@@ -18,7 +18,7 @@ long long Plain(const std::string& text, char open, const std::string& key, char
 }
 
 TEST(KeyIndexTest, AnswersAsThePlainSearch) {
-  const std::vector<std::string> texts = {
+  std::vector<std::string> texts = {
       "\n\r\ntalo;1F2:1\r\ntalo;2A:5\r\ntalot;3B:1\r\ntal\r\nta;9:1\r\n;7:1\r",  // repeated key: the first
       "\ntalo",                    // no closing character
       "talo;x\nkissa;1",            // a key before the first opening character is no key
@@ -26,6 +26,8 @@ TEST(KeyIndexTest, AnswersAsThePlainSearch) {
       "",
       "xxx",
   };
+  // The same stretches across the sixteen characters read at once.
+  texts.push_back(texts[2] + texts[3] + std::string(13, 'x') + texts[0] + texts[3] + texts[1]);
   const std::vector<std::string> keys = {"talo", "talot", "tal", "ta", "", "kissa", "ab", "ab;cd", "a\nb", "cd"};
   KeyIndex index('\n', ';');
   for (int round = 0; round < 2; ++round) {  // the second round finds every text indexed anew

@@ -116,6 +116,69 @@ TEST(Text, SearchesInLongTextsAnswerAsThePlainSearch) {
   EXPECT_FALSE(InList(Text(word), Text(" b " + word + "a c ")).is_true());
 }
 
+// The literal forms of the tests and searches take no text of the literal:
+// each must give what the text form gives, also for an empty or bad text, a
+// literal longer than the text, and bytes above 127.
+TEST(Text, LiteralFormsGiveWhatTextFormsGive) {
+  const Text hays[] = {Text(""), Text("a"), Text(" talo ja talossa "), Text("p\xE4iv\xE4\xE4 \xE4iti"),
+                       Text("*yksi*kaksi*"), Text::Bad()};
+  const char* const lits[] = {"",   " ",   "a",     "talo", " ja ", "\xE4", "\xE4iti",      "*kaksi*",
+                              "ss", "kaksi", " talo ja talossa on ", "x"};
+  auto same_tri = [](Tri a, Tri b) { return a.value() == b.value(); };
+  auto same_num = [](const Num& a, const Num& b) { return a.bad() == b.bad() && a.value() == b.value(); };
+  auto same_text = [](const Text& a, const Text& b) { return a.bad() == b.bad() && a.str() == b.str(); };
+  for (const Text& hay : hays) {
+    for (const char* lit : lits) {
+      const Text t(lit);
+      const std::string where = "'" + hay.str() + "' / '" + lit + "'";
+      EXPECT_TRUE(same_tri(Contains(hay, lit), Contains(hay, t))) << where;
+      EXPECT_TRUE(same_tri(InList(hay, lit), InList(hay, t))) << where;
+      EXPECT_TRUE(same_tri(InStarList(hay, lit), InStarList(hay, t))) << where;
+      EXPECT_TRUE(same_tri(CharIn(hay, lit), CharIn(hay, t))) << where;
+      EXPECT_TRUE(same_tri(hay == lit, hay == t)) << where;
+      EXPECT_TRUE(same_num(InStr(hay, lit), InStr(hay, t))) << where;
+      for (const Num& start : {Num(0), Num(1), Num(3), Num(40), Num::Bad()})
+        EXPECT_TRUE(same_num(InStr(start, hay, lit), InStr(start, hay, t))) << where;
+      for (const char* repl : {"", "\xF6\xF6", "a"}) {
+        const Text r(repl);
+        const Text want = Replace(hay, t, r);
+        EXPECT_TRUE(same_text(Replace(hay, lit, repl), want)) << where;
+        EXPECT_TRUE(same_text(Replace(hay, lit, r), want)) << where;
+        EXPECT_TRUE(same_text(Replace(hay, t, repl), want)) << where;
+      }
+    }
+  }
+  // A bad find or replacement beside a literal fails the replacement.
+  EXPECT_TRUE(Replace(Text("ab"), "a", Text::Bad()).bad());
+  EXPECT_TRUE(Replace(Text("ab"), Text::Bad(), "a").bad());
+}
+
+TEST(Text, SearchesFindTheFirstPlaceAtEveryLength) {
+  // Texts of every length around the sixteen places searched at once, the
+  // needle at every place, a near miss (its first, second and last bytes
+  // right) before it, from every start: the plain search's answer.
+  for (std::size_t len = 0; len <= 50; ++len) {
+    for (const std::string needle : {"ab", "abc", "ab#c", " ki ", "*kaksi*"}) {
+      for (std::size_t at = 0; at + needle.size() <= len; ++at) {
+        std::string hay(len, '.');
+        hay.replace(at, needle.size(), needle);
+        std::string miss = needle;
+        if (miss.size() > 3) miss[2] = '-';
+        if (miss != needle && at >= miss.size()) hay.replace(at - miss.size(), miss.size(), miss);
+        for (std::size_t start = 1; start <= len; ++start) {
+          const std::size_t want = hay.find(needle, start - 1);
+          EXPECT_EQ(InStr(static_cast<long long>(start), hay, needle).Int(),
+                    want == std::string::npos ? 0 : static_cast<long long>(want) + 1)
+              << "'" << needle << "' from " << start << " in '" << hay << "'";
+        }
+        const std::string inner = needle.substr(1, needle.size() - 2);
+        EXPECT_EQ(core::FramedIn(hay, needle[0], inner, needle.back()), true) << hay;
+        EXPECT_EQ(core::FramedIn(hay, needle[0], inner + "x", needle.back()), false) << hay;
+      }
+    }
+  }
+}
+
 TEST(Text, InStrFindsFromOneAndFailsOnBadStart) {
   EXPECT_EQ(InStr("talossa", "ss").value(), 5);
   EXPECT_EQ(InStr("talossa", "x").value(), 0);
