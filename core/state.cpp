@@ -1,6 +1,7 @@
 #include "core/state.h"
 #include "core/stage_memories.h"
 
+#include <cmath>
 #include <string_view>
 #include <vector>
 
@@ -19,6 +20,24 @@ std::vector<Hook>& Hooks() {
   return hooks;
 }
 
+bool IsEmpty(const Text& t) { return !t.bad() && t.size() == 0 && t.tag() == 0; }
+bool IsEmpty(const Num& n) { return !n.bad() && n.value() == 0 && !std::signbit(n.value()); }
+
+// Makes a token array anew, all slots empty. The array is made anew for
+// every translation, and a short text touches few of its 2001 slots: an
+// array of that size already empties only the slots that are not empty.
+template <class V>
+void AllocateEmpty(CheckedArray<V>& array, int upper) {
+  std::vector<V>& items = array.items();
+  if (items.size() != static_cast<std::size_t>(upper) + 1) {
+    array.Allocate(upper);
+    return;
+  }
+  for (V& item : items) {
+    if (!IsEmpty(item)) item = V();
+  }
+}
+
 }  // namespace
 
 ResetHook::ResetHook(void (*fn)(), ResetKind kind) { Hooks().push_back({fn, kind}); }
@@ -28,10 +47,17 @@ ResetHook::ResetHook(void (*fn)(), ResetKind kind) { Hooks().push_back({fn, kind
 // The eleventh stage's memory of the last target word it checked.
 Text LastCheckedTargetWord;
 
-void ResetRunState() {
+namespace {
+// The run state but the message table.
+void ResetRunFields() {
   PARLENTO_RUN_STATE(PARLENTO_RESET_STATE)
-  MessageTable.Allocate(kMessageSlots);
   FormTable.Allocate(kFormSlots);
+}
+}  // namespace
+
+void ResetRunState() {
+  ResetRunFields();
+  MessageTable.Allocate(kMessageSlots);
 }
 
 void ResetTranslationState() {
@@ -44,9 +70,9 @@ void ResetTranslationState() {
   // a translation never starts from the last words of the one before it.
   LastCheckedTargetWord = "";
   LastPendingNounEnding = "";
-  SourceTokens.Allocate(kTokenSlots);
-  TargetTokens.Allocate(kTokenSlots);
-  GenitiveFlags.Allocate(kTokenSlots);
+  AllocateEmpty(SourceTokens, kTokenSlots);
+  AllocateEmpty(TargetTokens, kTokenSlots);
+  AllocateEmpty(GenitiveFlags, kTokenSlots);
   SentenceBuffer.Allocate(kSentenceBufferSlots);
   SourceSentences.Allocate(0);
   TargetSentences.Allocate(0);
@@ -69,8 +95,9 @@ void ResetAllState() {
   for (const Hook& hook : Hooks()) hook.fn();
 }
 
+// The message table is read from the data files: it is kept too.
 void ResetAllStateKeepingData() {
-  ResetRunState();
+  ResetRunFields();
   ResetTranslationState();
   ResetSentenceState();
   ResetWordState();

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/cp1252.h"
+#include "core/text_head.h"
 #include "core/window.h"
 #include "engine/translate_api.h"
 #include "engine/driver.h"
@@ -370,9 +371,16 @@ WordLoopEnd TranslateWordAt() {
   ResetWordValues();
   CleanCurrentToken();
 
-  // Empty tokens are passed over; "æå" produces nothing.
+  // Empty tokens are passed over; "æå" produces nothing. A word the token
+  // rules emptied at its own (odd) slot before a separator that holds marks
+  // ("O ' \x93x" leaves "" and "' \x93") stays the current token: the
+  // pre-pass copies it with its separator (its rule 6a) and goes on at the
+  // next word. (Stepping onto the separator read it as the word, and the
+  // word after it was lost.)
   CurrentWord = LCase(S(SI));
-  if (CurrentWord == "") {
+  const bool emptied_before_marks =
+      IsOdd(SI).is_true() && (Trim(S(SI + 1)) != "").is_true() && (SI + 1 < SourceTokenCount).is_true();
+  if (CurrentWord == "" && !emptied_before_marks) {
     SI = SI + 1;
     CurrentWord = LCase(S(SI));
     if (Trim(CurrentWord) == "") {

@@ -58,7 +58,9 @@ Then RunFirstAttempts() {
   if (FiEn()) {
     // 6.1: a finished copula ("is") before the word: the class of an
     //      auxiliary.
-    if (RULE("6.1", WordDoneFlag > 0 && InList(T(TI), " is are was were be been "))) {
+    //      (Shut where the word is not finished and its slot can be read.)
+    if (GATED(core::NumAbove(WordDoneFlag, 0) || !core::CurrentTarget(), "6.1",
+              WordDoneFlag > 0 && InList(T(TI), " is are was were be been "))) {
       WordClass = 95;
       return Then::kEnd;
     }

@@ -13,6 +13,7 @@
 //     Emit("vaikutus", 1);
 //     return Then::kEnd;
 //   }
+#include <bitset>
 #include <cstddef>
 #include <initializer_list>
 #include <memory>
@@ -20,6 +21,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/cp1252.h"
+#include "core/gate_words.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/text_per_word.h"
@@ -58,6 +61,23 @@ inline Tri TailWithin(const Text& w, int n, const char* chars) {
   if (w.bad()) return Tri::Fail();
   const std::string_view set(chars);
   return Tri(!set.empty() && core::FindIn(set, TailView(w, n)) != std::string_view::npos);
+}
+
+// Gates of the tests on a letter's case, read in place: open where the
+// letter is its own capital (a capital, a digit, a sign), where it is
+// missing, or where the text is bad, as EndsWithCapital(s) (the last
+// letter) and CapitalAt(s, p) (the letter at p, from 1) hold or fail
+// there: "EU" and "iPhone15" end so, "talo" does not; "YK" and "EU:ssa"
+// have one at 2, "Talo" has none.
+inline bool MayEndWithCapital(const Text& s) {
+  if (s.bad() || s.size() == 0) return true;
+  const auto c = static_cast<unsigned char>(s.str().back());
+  return cp1252::Upper(c) == c;
+}
+inline bool MayHaveCapitalAt(const Text& s, std::size_t p) {
+  if (s.bad() || p < 1 || s.size() < p) return true;
+  const auto c = static_cast<unsigned char>(s.str()[p - 1]);
+  return cp1252::Upper(c) == c;
 }
 
 inline Tri FiEn() { return TailIs(ModeString, 1, "E"); }
@@ -186,9 +206,18 @@ class WordTable {
     Text new_next;
   };
 
+  // Whether a row of the table can be reached by the word now at hand:
+  // false only where every row's gate is sure to be shut.
+  bool MayReachRow() const;
+
   std::vector<WordRow> rows_;
   std::vector<Bytes> bytes_;
   std::vector<std::unique_ptr<core::RuleSite>> sites_;
+  // For each key, the first letters and lengths of the rows' words: a row
+  // compares its word only with a key of the same first letter and length.
+  std::bitset<256 * 32> shapes_[3];
+  bool keyed_[3] = {false, false, false};  // a row compares this key
+  bool reads_next_ = false;  // a row also tests the word two slots on
 };
 
 // The stretches of the rule list, in running order.

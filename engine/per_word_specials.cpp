@@ -118,7 +118,7 @@ Then RunSpecialWords() {
     return Then::kEnd;
   }
   // 20: "iPhone15" -- the dictionary first, else copied as a name.
-  if (RULE("20", CurrentWord != "i" && EndsWithCapital(CasedSourceWord))) {
+  if (GATED(MayEndWithCapital(CasedSourceWord), "20", CurrentWord != "i" && EndsWithCapital(CasedSourceWord))) {
     LookUp(0, "");
     if (Found()) return Then::kEnd;
     Emit(CasedSourceWord, 2);
@@ -151,7 +151,7 @@ Then RunSpecialWords() {
     }
     // 32: "EU:ssa", "YK" -- a second character in capitals or a sign: an
     //     abbreviation.
-    if (RULE("32", CapitalAt(S(SI), 2))) {
+    if (GATED(MayHaveCapitalAt(S(SI).get(), 2), "32", CapitalAt(S(SI), 2))) {
       PerWordCalls.ExpandFinnishAbbreviation();
       if (Found()) return Then::kEnd;
     }

@@ -5,6 +5,9 @@
 // engine/per_word_rules.h); the first rule that ends the step or jumps to
 // the common tail wins, and a word no rule ended reaches the tail at the end
 // of the list. WordHandled > 0 tells the driver the word was recognised.
+#include <algorithm>
+#include <string>
+
 #include "core/dispatch.h"
 #include "engine/per_word_rules.h"
 
@@ -13,11 +16,25 @@
 namespace parlento {
 namespace perword {
 
+namespace {
+
+// A word's place among the shapes of a table's words: its first letter and
+// its length (31 for any longer).
+std::size_t ShapeOf(const std::string& word) {
+  const std::size_t first = word.empty() ? 0 : static_cast<unsigned char>(word[0]);
+  return first * 32 + std::min<std::size_t>(word.size(), 31);
+}
+
+}  // namespace
+
 WordTable::WordTable(const char* group, std::initializer_list<WordRow> rows) : rows_(rows) {
   auto bytes = [](const char* utf8) { return utf8 ? Cp(utf8) : Text(); };
   for (const WordRow& row : rows_) {
     sites_.push_back(std::make_unique<core::RuleSite>(group, row.name, 0));
     bytes_.push_back({bytes(row.word), bytes(row.next), bytes(row.emit), bytes(row.new_next)});
+    shapes_[static_cast<int>(row.key)].set(ShapeOf(bytes_.back().word.str()));
+    keyed_[static_cast<int>(row.key)] = true;
+    if (row.next) reads_next_ = true;
   }
 }
 
@@ -75,13 +92,40 @@ Then WordTable::RunRow(std::size_t i) const {
   return row.then;
 }
 
+bool WordTable::MayReachRow() const {
+  // A row's gate opens where its key is bad, where the key is its word, or,
+  // for a row that reads the word two slots on, where that slot is missing.
+  if (core::g_check_gates || (reads_next_ && core::SourceMisses(2))) return true;
+  const Text* keys[3] = {&CurrentWord, &CasedSourceWord, &S(SI).get()};
+  for (int k = 0; k < 3; ++k) {
+    if (!keyed_[k]) continue;
+    if (keys[k]->bad() || shapes_[k].test(ShapeOf(keys[k]->str()))) return true;
+  }
+  return false;
+}
+
 Then WordTable::Run() const {
+  // Where no row can be reached, none is: a shut gate changes nothing, so
+  // the rows after it meet the word as the first did.
+  if (!MayReachRow()) return Then::kGoOn;
   for (std::size_t i = 0; i < rows_.size(); ++i) {
     Then then = RunRow(i);
     if (then != Then::kGoOn) return then;
   }
   return Then::kGoOn;
 }
+
+namespace {
+
+// LCase(S(SI)) from rule 3 of the opening on: rule 3 and Reselect set
+// CurrentWord so from S(SI) whenever that slot can be read, and nothing in
+// between writes either; where it cannot be read, LCase gives a bad text.
+const Text& LowerSourceWord() {
+  static const Text bad = Text::Bad();
+  return S(SI).ok() ? CurrentWord : bad;
+}
+
+}  // namespace
 
 // The first rules of the list: token rewrites, capitals copied at once, the
 // article and some olla forms dropped.
@@ -91,7 +135,7 @@ Then RunOpening() {
     S(SI) = "from";
   }
   // 2: "lets" is read as "let's".
-  if (RULE("2", LCase(S(SI)) == "lets")) {
+  if (RULE("2", EqualsIgnoringCase(S(SI), Text("lets")))) {
     S(SI) = "let's";
   }
   // 3: the word to work on.
@@ -125,17 +169,19 @@ Then RunOpening() {
     S(SI + 2) = "from ";
   }
   // 8: "three of" -- "of" becomes "from ".
-  if (RULE("8", InList(CurrentWord, NumberWords) && S(SI + 2) == "of")) {
+  //    (Shut where the word two slots on can be read and is no "of".)
+  if (GATED(core::SourceMisses(2) || S(SI + 2).get().str() == "of", "8",
+            InList(CurrentWord, NumberWords) && S(SI + 2) == "of")) {
     S(SI + 2) = "from ";
   }
   // 9: "the house" -- the article is dropped, "house" is the word. Only
   //    before a blank: "a)" in "kohta a) ja b)" is a list mark and stays.
-  if (RULE("9", InList(LCase(S(SI)), " a an the ") && S(SI + 1) == " ")) {
+  if (RULE("9", InList(LowerSourceWord(), " a an the ") && S(SI + 1) == " ")) {
     SI = SI + 2;
     Reselect();
   }
   // 10: "olevassa talossa" -- the olla form is dropped, "talossa" is the word.
-  if (RULE("10", InList(LCase(S(SI)),
+  if (RULE("10", InList(LowerSourceWord(),
                         " oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista olevaa "_cp))) {
     SI = SI + 2;
     Reselect();

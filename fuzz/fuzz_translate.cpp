@@ -7,7 +7,7 @@
 // The data files are loaded once. Before every input the engine's state is
 // put back as it stood after the load, so that each input is translated as
 // by a freshly started program and a failure reproduces from its input
-// alone.
+// alone. (The message table, which only the load writes, is kept as it is.)
 //
 // What passes through: every character the engine holds aside (characters
 // outside Windows-1252, addresses, e-mail addresses and file names, tabs and
@@ -38,7 +38,6 @@ struct RunSnapshot {
 #define PARLENTO_SNAPSHOT_FIELD(type, name, init) type name = parlento::name;
   PARLENTO_RUN_STATE(PARLENTO_SNAPSHOT_FIELD)
 #undef PARLENTO_SNAPSHOT_FIELD
-  TextArray messages = MessageTable;
   TextArray forms = FormTable;
 
   void Restore() const {
@@ -46,7 +45,6 @@ struct RunSnapshot {
 #define PARLENTO_RESTORE_FIELD(type, name, init) parlento::name = name;
     PARLENTO_RUN_STATE(PARLENTO_RESTORE_FIELD)
 #undef PARLENTO_RESTORE_FIELD
-    MessageTable = messages;
     FormTable = forms;
   }
 };

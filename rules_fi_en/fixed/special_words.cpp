@@ -4,6 +4,11 @@
 // prefix) change it and the rules go on.
 #include "rules_fi_en/fixed/special_words.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 #include "core/cp1252.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.special-words"
@@ -55,6 +60,20 @@ NumberEnding kNumberEndings[] = {
     {RULE_ROW("35.6"), " :een ", 4, true, 5, "to"},
     {RULE_ROW("35.7"), " :ään "_cp, 4, true, 5, "to"},
 };
+
+// Every word of every row's blank-framed list holds the character c.
+template <class Row, std::size_t N>
+bool EveryListWordHolds(const Row (&rows)[N], char c) {
+  for (const Row& r : rows) {
+    const std::string_view list(r.list);
+    for (std::size_t at = 0; at < list.size();) {
+      const std::size_t end = std::min(list.find(' ', at), list.size());
+      if (end > at && list.substr(at, end - at).find(c) == std::string_view::npos) return false;
+      at = end + 1;
+    }
+  }
+  return true;
+}
 
 Tri CallsAbbreviation() { return UCase(Mid(CasedSourceWord, 2, 1)) == Mid(CasedSourceWord, 2, 1); }
 // Rule 3's gate: the source word's second letter is a capital, a digit or
@@ -283,7 +302,13 @@ bool SpecialWordsNumbers() {
     }
   }
   // 35: numbers with a colon ending: "5:llä" -- "5" with "by" pending.
+  // Where every word of the rows' lists holds a colon, the last letters of
+  // a word without one stand framed in none of them: no row's gate opens
+  // (a bad word fails every test, and so opens them all).
+  static const bool every_word_holds_colon = EveryListWordHolds(kNumberEndings, ':');
+  const bool may_hold_colon = CurrentWord.bad() || CurrentWord.str().find(':') != std::string::npos;
   for (NumberEnding& e : kNumberEndings) {
+    if (every_word_holds_colon && !may_hold_colon && !core::g_check_gates) break;
     // A row is reached only where the word's last letters can be in its
     // list (a bad word fails the test, so it reaches every row).
     if (!core::FireGated(e.site, TailMayBeIn(CurrentWord, e.n, e.list), [&] {

@@ -163,7 +163,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"ab\\x y", {"b\\x", " y"}},
       // A word the token rules emptied (its marks moved onto a separator)
       // keeps its slot; the word after it comes through.
-      {"O ' \xE2\x80\x9Cx", {"\xE2\x80\x9C", "x"}, Direction::kFinnishToEnglish},
+      {"O ' \xE2\x80\x9Cxq", {"' \xE2\x80\x9Cxq"}},
+      {"O ' \xE2\x80\x9C\x1B", {"' \xE2\x80\x9C\x1B"}},
       {"t \x0F \\\0"sv, {"\\\0"sv}, Direction::kFinnishToEnglish},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {

@@ -3,6 +3,7 @@
 // test can produce the target.
 #include "tests/per_word/per_word_fixture.h"
 
+#include "engine/per_word_rules.h"
 #include "engine/procedures.h"
 
 namespace parlento::testing {
@@ -127,6 +128,36 @@ TEST_F(PerWordTest, FixedWordsPairsNamesAndAbbreviations) {
     EXPECT_EQ(PluralFlag.value(), c.plural);
     EXPECT_EQ(SourceIndex.value(), c.si_after ? c.si_after : c.si);
     EXPECT_EQ(U(PendingWord), c.pending);
+  }
+}
+
+// A table of rows is passed over only where no row's gate can open. At the
+// last slots of the arrays the word two slots on cannot be read, so a pair
+// row's test fails and its block runs whatever the word is ("zzz", made
+// "from" by the opening's rule 1 on the same failed read): the first pair
+// row, "head of", fires as it does where every row is tried in turn.
+TEST_F(PerWordTest, APairRowFiresWhereTheWordAfterItCannotBeRead) {
+  ResetAllState();
+  g_world = FakeWorld{};
+  EnglishSource();
+  const int si = SourceTokens.Upper() - 1;
+  SourceTokens(si) = "zzz";
+  SourceTokenCount = si;
+  Prepare(si, si - 1);
+  TranslateSourceWord();
+  EXPECT_EQ(Target(), "johtaja");
+  ResetAllState();
+}
+
+// The gates on a letter's case (rules 20 and 32) are open exactly where
+// their rule's test holds or fails, and shut where it is false.
+TEST(PerWordGates, CaseGatesOpenWhereTheirTestsCanHold) {
+  const Text texts[] = {Text("EU"),     Text("talo"),   Text(""),  Text("iPhone15"), Text("YK"),
+                        Text("EU:ssa"), Text("Talo"),   Text("a"), Text("5"),        Text("\xE9t\xE9"),
+                        Text("\xC9T\xC9"), Text("tALO"), Text::Bad()};
+  for (const Text& t : texts) {
+    EXPECT_EQ(perword::MayEndWithCapital(t), EndsWithCapital(t).value() != Tri::kFalse) << U(t);
+    EXPECT_EQ(perword::MayHaveCapitalAt(t, 2), CapitalAt(t, 2).value() != Tri::kFalse) << U(t);
   }
 }
 
