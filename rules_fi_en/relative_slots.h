@@ -37,14 +37,10 @@ inline void ReplaceInWord(const char* find, const char* repl) {
   if (core::WordHolds(find)) Tr(0) = Replace(Tr(0), find, repl);
 }
 
-// InStr(hay, "lit") for a literal that is not empty, without making a text
-// of the literal: the place of its first occurrence from 1, 0 where it does
-// not occur, bad where hay is ("talo ja" and " " give 5).
-inline Num InText(const Text& hay, const char* lit) {
-  if (hay.bad()) return Num::Bad();
-  const std::size_t at = core::FindIn(hay.str(), lit, 0);
-  return at == std::string::npos ? Num(0) : Num(static_cast<long long>(at + 1));
-}
+// InStr(hay, "lit"), the name the stages' rules were written with: the
+// place of the literal's first occurrence from 1, 0 where it does not
+// occur, bad where hay is ("talo ja" and " " give 5).
+[[gnu::always_inline]] inline Num InText(const Text& hay, const char* lit) { return InStr(hay, lit); }
 
 // A block's verdict: leave the stage, or go on to the next rule.
 constexpr bool kLeave = true;
