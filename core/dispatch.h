@@ -131,13 +131,11 @@ template <class Test>
 // outside the slots (a read there fails, so the gates built on it open).
 [[gnu::always_inline]] inline const std::string* CurrentTarget() {
   if (TargetIndex.bad()) return nullptr;
-  // A whole index, by far the usual one, needs no rounding.
-  const double v = TargetIndex.value();
-  long long k = static_cast<long long>(v);
-  if (!(v >= -9.0e15 && v <= 9.0e15) || static_cast<double>(k) != v) k = TargetIndex.Int();
-  auto& items = TargetTokens.items();
-  if (k < 0 || k >= static_cast<long long>(items.size())) return nullptr;
-  return &items[static_cast<std::size_t>(k)].str();
+  const auto& items = std::as_const(TargetTokens).items();
+  // One compare for both ends: a negative index is a huge unsigned one.
+  const auto k = static_cast<unsigned long long>(TargetIndex.Int());
+  if (k >= items.size()) return nullptr;
+  return &items[k].str();
 }
 // The current target word is `word` (or cannot be read).
 [[gnu::always_inline]] inline bool WordIs(std::string_view word) {

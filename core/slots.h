@@ -56,9 +56,10 @@ class CheckedArray {
   int Upper() const { return static_cast<int>(items_.size()) - 1; }
   SlotRef<V> operator()(const Num& i) {
     if (i.bad()) return SlotRef<V>(nullptr);
-    long long k = i.Int();
-    if (k < 0 || k >= static_cast<long long>(items_.size())) return SlotRef<V>(nullptr);
-    return SlotRef<V>(&items_[static_cast<std::size_t>(k)]);
+    // One compare for both ends: a negative index is a huge unsigned one.
+    const auto k = static_cast<unsigned long long>(i.Int());
+    if (k >= items_.size()) return SlotRef<V>(nullptr);
+    return SlotRef<V>(&items_[k]);
   }
   SlotRef<V> operator[](const Num& i) { return (*this)(i); }
   // Direct access for code outside the rules (loaders, tests); no check.

@@ -13,11 +13,16 @@
 //                                // both parts are evaluated; either failing
 //                                // makes the whole test pass
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "core/tolerance.h"
+
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 namespace parlento {
 
@@ -91,12 +96,22 @@ class Num {
   constexpr double value() const { return v_; }
   // The whole number nearest the value (halves to even), for indices.
   long long Int() const {
-    // A whole number, by far the usual index, needs no rounding.
-    if (v_ >= -9.0e15 && v_ <= 9.0e15) {
-      const long long k = static_cast<long long>(v_);
-      if (static_cast<double>(k) == v_) return k;
-    }
+    // A whole number, by far the usual index, needs no rounding: it comes
+    // back unchanged from its truncation.
+    const long long k = Truncated(v_);
+    if (static_cast<double>(k) == v_) return k;
     return Rounded();
+  }
+  // The value cut toward zero. Where that lies outside long long (or the
+  // value is not a number) the x86 conversion gives the lowest long long,
+  // which turns back into the value only where the value is that number;
+  // elsewhere a range check keeps the conversion defined.
+  [[gnu::always_inline]] static long long Truncated(double v) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    return _mm_cvttsd_si64(_mm_set_sd(v));
+#else
+    return (v >= -9.0e15 && v <= 9.0e15) ? static_cast<long long>(v) : std::numeric_limits<long long>::min();
+#endif
   }
 
   Num& operator+=(const Num& o);

@@ -2,6 +2,9 @@
 // 1, reads past the end never fail, bad starts and lengths do.
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "core/slots.h"
 #include "core/text.h"
 
 namespace parlento {
@@ -289,6 +292,44 @@ TEST(Text, ComparisonsWithABadSideFail) {
   EXPECT_TRUE(InList(bad, " x ").failed());
   EXPECT_TRUE((Len(bad) > 0).failed());
   EXPECT_TRUE((Num(1) / 0).bad());
+}
+
+// An index is the whole number nearest the value, halves to even; a whole
+// value comes back as it is, however large, and a slot outside the array
+// (after rounding) cannot be read.
+TEST(Text, IndicesRoundToTheNearestWholeNumber) {
+  struct IntCase {
+    double value;
+    long long expected;
+  };
+  const IntCase cases[] = {
+      {3, 3},
+      {-0.0, 0},
+      {2.5, 2},
+      {3.5, 4},
+      {-2.5, -2},
+      {-0.4, 0},
+      {-0.6, -1},
+      {2.4999999999999996, 2},
+      {9.0e15, 9'000'000'000'000'000},
+      {9'007'199'254'740'994.0, 9'007'199'254'740'994},
+      {-9'007'199'254'740'994.0, -9'007'199'254'740'994},
+      {4.0e18, 4'000'000'000'000'000'000},
+      {-9'223'372'036'854'775'808.0, std::numeric_limits<long long>::min()},
+  };
+  for (const IntCase& c : cases) EXPECT_EQ(Num(c.value).Int(), c.expected) << c.value;
+
+  CheckedArray<Text> slots(4);
+  slots.items()[0] = "zero";
+  slots.items()[4] = "four";
+  struct SlotCase {
+    double index;
+    const char* expected;
+  };
+  const SlotCase slot_cases[] = {
+      {-0.4, "zero"}, {-0.6, kBad}, {-1, kBad}, {4.4, "four"}, {4.5, "four"}, {4.6, kBad}, {5, kBad}, {4.0e18, kBad},
+  };
+  for (const SlotCase& c : slot_cases) EXPECT_EQ(Show(slots(Num(c.index)).get()), c.expected) << c.index;
 }
 
 }  // namespace
