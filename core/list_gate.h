@@ -10,6 +10,7 @@
 
 #include "core/dispatch.h"
 #include "core/text_index.h"
+#include "core/word_shape.h"
 
 namespace parlento::core {
 
@@ -30,7 +31,7 @@ class ListGate {
   bool MayHold(const Text& word, const Text& list) {
     if (word.bad() || list.bad()) return true;
     const std::string& w = word.str();
-    if (w.empty() || w.find(' ') != std::string::npos) return true;
+    if (w.empty() || HasBlank(w)) return true;
     if (list.tag() == 0 || list.tag() != tag_) {
       if (literal_ || list.str() != text_) Build(list);
       literal_ = nullptr;
@@ -40,7 +41,7 @@ class ListGate {
       if (list.tag() == 0) list.set_tag(NewTextTag());
       tag_ = list.tag();
     }
-    return words_.contains(std::string_view(w));
+    return HoldsWord(w);
   }
   // The same for the current target word Tr(0).
   bool MayHoldWord(const Text& list) {
@@ -52,24 +53,39 @@ class ListGate {
   // are was ")`.
   bool MayHoldWord(const char* list) {
     const std::string* t = CurrentTarget();
-    if (!t || t->empty() || t->find(' ') != std::string::npos) return true;
+    if (!t || t->empty() || HasBlank(*t)) return true;
     if (list != literal_) {
       Build(Text(list));
       literal_ = list;
       tag_ = 0;
     }
-    return words_.contains(std::string_view(*t));
+    return HoldsWord(*t);
   }
 
  private:
+  // Most words of a text are short: a plain loop finds a blank in them
+  // sooner than a call would.
+  static bool HasBlank(std::string_view w) {
+    for (char c : w)
+      if (c == ' ') return true;
+    return false;
+  }
+  // One of the list's words, for a word without a blank. The shapes of the
+  // list's words turn most other words away before the hash.
+  bool HoldsWord(std::string_view w) const { return shapes_.MayBe(w) && words_.contains(w); }
   void Build(const Text& list) {
     text_ = list.str();
     words_.clear();
+    shapes_.Clear();
     std::size_t at = 0;
     while (at < text_.size()) {
       const std::size_t end = text_.find(' ', at);
       const std::size_t stop = end == std::string::npos ? text_.size() : end;
-      if (stop > at) words_.insert(std::string_view(text_).substr(at, stop - at));
+      if (stop > at) {
+        const std::string_view word = std::string_view(text_).substr(at, stop - at);
+        words_.insert(word);
+        shapes_.Add(word);
+      }
       at = stop + 1;
     }
   }
@@ -77,6 +93,7 @@ class ListGate {
   const char* literal_ = nullptr;
   std::string text_;
   std::unordered_set<std::string_view> words_;
+  ShapeTable<8192> shapes_;  // long: a list of names holds many words
 };
 
 }  // namespace parlento::core

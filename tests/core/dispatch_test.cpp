@@ -214,6 +214,12 @@ TEST(Dispatch, AListGateShutsOnlyWhereTheWordCannotBeInTheList) {
       {"the empty word and a double blank", " two  three ", "", true},
       {"the list changed, same length", " tow three ", "two", false},
       {"the list changed back", " two three ", "two", true},
+      // The lengths and first letters of the list's words turn most words
+      // away before the word itself is looked for.
+      {"a first letter of the list, another length", " two three ", "twos", false},
+      {"a length of the list, another first letter", " two three ", "owt", false},
+      {"a word of the list beginning with a high byte", " \xE4iti is\xE4 ", "\xE4iti", true},
+      {"the same word in upper case", " \xE4iti is\xE4 ", "\xC4iti", false},
   };
   ResetAllState();
   ListGate gate;
@@ -222,6 +228,14 @@ TEST(Dispatch, AListGateShutsOnlyWhereTheWordCannotBeInTheList) {
     EXPECT_EQ(static_cast<bool>(InList(Text(c.word), NumberWords)), c.in_list) << c.name;
     EXPECT_EQ(gate.MayHold(Text(c.word), NumberWords), c.in_list) << c.name;
   }
+  // Words of 63 letters and more share one length mark: they are told
+  // apart by the words themselves.
+  const std::string long_word(70, 'a');
+  NumberWords = Text(" " + long_word + " x ");
+  EXPECT_TRUE(gate.MayHold(Text(long_word), NumberWords));
+  EXPECT_FALSE(gate.MayHold(Text(std::string(69, 'a') + "b"), NumberWords));
+  EXPECT_FALSE(gate.MayHold(Text(std::string(64, 'a')), NumberWords));
+  EXPECT_FALSE(gate.MayHold(Text(std::string(62, 'a')), NumberWords));
   // A long list is indexed (and tagged) by the list test itself.
   std::string names = " matti";
   for (int i = 0; i < 40; ++i) names += " name" + std::to_string(i);
