@@ -8,14 +8,25 @@ namespace parlento {
 
 Text Cp(const char* utf8) { return Text(cp1252::FromUtf8(utf8)); }
 
+namespace {
+// The byte equals its upper case.
+bool OwnCapital(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return cp1252::Upper(b) == b;
+}
+}  // namespace
+
+// Read in place: the letter Mid(s, pos, 1) would give, without the texts.
 Tri CapitalAt(const Text& s, const Num& pos) {
-  Text ch = Mid(s, pos, 1);
-  return ch == UCase(ch);
+  const long long p = pos.bad() ? -1 : pos.Int();
+  if (s.bad() || p < 1) return Tri::Fail();
+  if (static_cast<unsigned long long>(p) > s.size()) return true;
+  return OwnCapital(s.str()[static_cast<std::size_t>(p - 1)]);
 }
 
 Tri EndsWithCapital(const Text& s) {
-  Text last = Right(s, 1);
-  return last == UCase(last);
+  if (s.bad()) return Tri::Fail();
+  return s.size() == 0 || OwnCapital(s.str().back());
 }
 
 Text PadTime(const Text& t) {

@@ -28,10 +28,17 @@ TEST(TextPerWord, CapitalsAtAPositionAndAtTheEnd) {
       {"past the end: the empty text", CapitalAt("x", 2), true},
       {"a small ä", CapitalAt("\xE4\xE4", 1), false},
       {"position 0 fails", CapitalAt("abc", 0), Tri::Fail()},
+      {"a bad position fails", CapitalAt("abc", Num::Bad()), Tri::Fail()},
+      {"a bad text fails", CapitalAt(Text::Bad(), 1), Tri::Fail()},
+      {"a half position rounds to even", CapitalAt("aBc", 2.5), true},
+      {"the last position", CapitalAt("abC", 3), true},
       {"ends in a digit", EndsWithCapital("iPhone15"), true},
       {"ends in a capital", EndsWithCapital("McD"), true},
       {"ends in a small letter", EndsWithCapital("talo"), false},
       {"an empty text", EndsWithCapital(""), true},
+      {"a bad text fails", EndsWithCapital(Text::Bad()), Tri::Fail()},
+      {"ends in a capital A with umlaut", EndsWithCapital("ALV\xC4"), true},
+      {"ends in a small y with umlaut, whose capital is 0x9F", EndsWithCapital("ab\xFF"), false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
