@@ -233,7 +233,7 @@ namespace {
 const Text kTimeWords =
     " morning evening afternoon night weekend summer winter spring autumn monday tuesday wednesday thursday"
     " friday saturday sunday january february march april may june july august september october november"
-    " december noon midnight ";
+    " december noon midnight time ";
 // Their abbreviations with a stop: "came on Jan. 3" is "tuli Jan. 3",
 // never "come on" ("hopi hopi").
 const Text kTimeAbbreviations =
@@ -248,7 +248,10 @@ bool ParticleBeforeTime(const Num& at) {
   Text next;
   next = LCase(S(at + 2));
   if (InList(next, " a an the this ").is_true()) next = LCase(S(at + 4));
-  return (InList(next, kTimeWords) || InList(next, kTimeAbbreviations) || FirstIsDigit(next)).is_true();
+  // The abbreviation's stop may be the sentence's closing one ("on Wed.").
+  return (InList(next, kTimeWords) || InList(next, kTimeAbbreviations) || FirstIsDigit(next) ||
+          (InList(next + ".", kTimeAbbreviations) && S(at + 3) == "."))
+      .is_true();
 }
 
 }  // namespace
