@@ -5,6 +5,7 @@
 // just found (LookUpPhraseFromFoundWord: "gave up on" as "give up on").
 #include "rules_en_fi/shapes/shapes.h"
 
+#include "core/dispatch.h"
 #include "lexicon/lexicon_state.h"
 
 #define PARLENTO_RULE_GROUP "word-shapes.groups"
@@ -101,6 +102,42 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   return true;
 }
 
+// Whether `hay` holds `word` followed by a blank.
+bool HoldsWordAndBlank(std::string_view hay, std::string_view word) {
+  for (std::size_t p = hay.find(' ', word.size()); p != std::string_view::npos; p = hay.find(' ', p + 1)) {
+    if (hay.compare(p - word.size(), word.size(), word) == 0) return true;
+  }
+  return false;
+}
+
+// 5, the short way: a Finnish word whose dictionary bucket holds it
+// followed by a blank nowhere begins no group. The loop's first step would
+// look the pair ("talo on") up in vain and end the loop; where it has
+// nothing else to do (no apostrophe, article, "men" or plural -s to try,
+// no user's words), gives the pair and holds its bucket, and the caller
+// makes the step's one failed look-up.
+bool GroupCannotStart(const Text& group, Text& pair) {
+  if (ModeString.bad() || !FinnishToEnglish() || !ModeLetterIs(9, 'E') || PrepositionList.bad()) return false;
+  if (group.bad() || !(S(SI + 1) == " ").is_true()) return false;
+  const SlotRef<Text> next_slot = S(SI + 2);
+  if (!next_slot.ok() || next_slot.get().bad()) return false;
+  const std::string_view word(group.str());
+  const std::string_view next(next_slot.get().str());
+  if (word.size() < 2 || word.find_first_of(" '") != std::string_view::npos ||
+      next.find_first_of(" '") != std::string_view::npos || next == std::string_view("a") ||
+      next == std::string_view("an") || next == std::string_view("the")) {
+    return false;
+  }
+  const SlotRef<Text> user_words = SentenceBuffer(2);
+  if (!user_words.ok() || user_words.get().bad() || !user_words.get().str().empty()) return false;
+  pair = group + " " + LCase(next_slot.get());
+  const std::string_view form(pair.str());
+  if (form.ends_with(" men") || (form.ends_with("s") && form.size() > 4)) return false;
+  SelectDictionaryBucket(pair);
+  const SlotRef<Text> holder = BucketHolder(1);
+  return holder.ok() && !holder.get().bad() && !HoldsWordAndBlank(holder.get().str(), word);
+}
+
 }  // namespace
 
 void TranslateEnglishNounGroup(Num& done) {
@@ -145,8 +182,22 @@ void TranslateEnglishNounGroup(Num& done) {
   }
   // 5: the longest group that the dictionary holds.
   group = CurrentWord;
-  while ((S(j + 1) == " ").is_true()) {
-    if (!GroupStep(group, j, best)) break;
+  Text pair;
+  if (GroupCannotStart(group, pair)) {
+    // The pair's look-up, which cannot find it; where its hints stay shut,
+    // only what a failed look-up leaves.
+    CurrentWord = pair;
+    if (core::Misses(-1) || core::CodesEnd("0390")) {
+      Look(0);
+    } else {
+      WordHandled = 0;
+      LookUpResultLine = "";
+      CandidateForm = pair;
+    }
+  } else {
+    while ((S(j + 1) == " ").is_true()) {
+      if (!GroupStep(group, j, best)) break;
+    }
   }
   // 6: a group found: the driver goes on after its last word.
   if (RULE("6", best.last_index > 0)) {

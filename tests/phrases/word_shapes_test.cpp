@@ -175,6 +175,43 @@ TEST_F(WordShapes, WordGroups) {
   EXPECT_EQ(PluralFlag.value(), 1);
 }
 
+// Finnish source: a group is looked for only where the word's bucket holds
+// the word followed by a blank; elsewhere the pair's one look-up fails as it
+// would in the loop, and leaves what a failed look-up leaves.
+TEST_F(WordShapes, FinnishWordGroups) {
+  const struct {
+    const char* shows;
+    std::initializer_list<const char*> words;  // the word is the second
+    const char* codes;
+    int done;
+    int source_index;       // SI afterwards: the group's last word
+    const char* candidate;  // CandidateForm afterwards
+  } rows[] = {
+      {"a group the dictionary holds, tried one word longer", {"x", "abu", "dhabi", "on"}, "01", 2, 5, "abu dhabi on"},
+      {"a word of a bucket with groups, none of them its own", {"x", "abu", "talo"}, "01", 0, 3, "abu talo"},
+      {"a word no group begins with", {"x", "talo", "on", "iso"}, "01", 0, 3, "talo on"},
+      {"the same after a preposition, its hint read", {"x", "talo", "on", "iso"}, "0390", 0, 3, "talo on"},
+      {"a plural -s to try", {"x", "talo", "kaunis"}, "01", 0, 3, "talo kauy"},
+      {"an article in the group", {"x", "talo", "the", "end"}, "01", 0, 3, "talo #"},
+  };
+  for (const auto& r : rows) {
+    ModeString = "Kalvio_SE";
+    Num done;
+    Word(r.words, 2, r.codes);
+    LookUpResultLine = "kept";
+    TranslateEnglishNounGroup(done);
+    EXPECT_EQ(done.value(), r.done) << r.shows;
+    EXPECT_EQ(SourceIndex.value(), r.source_index) << r.shows;
+    EXPECT_EQ(U(CandidateForm), r.candidate) << r.shows;
+    if (r.done == 0) {
+      EXPECT_EQ(TargetIndex.value(), 2) << r.shows;
+      EXPECT_EQ(WordHandled.value(), 0) << r.shows;
+      EXPECT_EQ(LookUpResultLine.str(), "") << r.shows;
+      EXPECT_EQ(U(CurrentWord), r.words.begin()[1]) << r.shows;
+    }
+  }
+}
+
 // Function words that start no group keep their English form and the code
 // the chain's rules expect.
 TEST_F(WordShapes, FunctionWords) {
