@@ -7,8 +7,12 @@
 //   static core::ListGate number_words;
 //   if (GATED(PartsMayHoldWord(number_words, NumberWords), "29", InList(Tr(0), NumberWords))) ...
 #include <cstddef>
+#include <cstdint>
+#include <initializer_list>
 #include <string_view>
+#include <vector>
 
+#include "core/dispatch.h"
 #include "core/list_gate.h"
 #include "rules_fi_en/relative_slots.h"
 
@@ -35,6 +39,46 @@ inline bool PartsMayHoldWord(core::ListGate& gate, const Text& list) {
   const SlotRef<Text> w = Tr(0);
   return !w.ok() || PartsMayHold(gate, w.get(), list);
 }
+
+// The literal target words of a run of rules that each ask for one word
+// (`Tr(0) == "on the left"`): a gate over the whole run, shut where the
+// current word is none of them, so that a word meets one test instead of
+// one a rule. The word's length and first letter decide before any
+// compare.
+//
+//   const WordsGate kGlossWords{"on the left", "in addition", ...};
+//   GATE(Misses(0) || kGlossWords.MayHoldWord()) { ... the run ... }
+class WordsGate {
+ public:
+  WordsGate(std::initializer_list<const char*> words) {
+    for (const char* w : words) {
+      const std::string_view v(w);
+      words_.push_back(v);
+      if (v.size() < 64) lengths_ |= std::uint64_t{1} << v.size();
+      else long_words_ = true;
+      if (!v.empty()) firsts_[static_cast<unsigned char>(v[0]) >> 6] |= std::uint64_t{1} << (v[0] & 63);
+    }
+  }
+  // `w` is one of the words.
+  bool Holds(std::string_view w) const {
+    if (w.size() < 64 ? !(lengths_ >> w.size() & 1) : !long_words_) return false;
+    if (!w.empty() && !(firsts_[static_cast<unsigned char>(w[0]) >> 6] >> (w[0] & 63) & 1)) return false;
+    for (std::string_view v : words_)
+      if (v == w) return true;
+    return false;
+  }
+  // The current target word Tr(0) is one of the words, or cannot be read.
+  bool MayHoldWord() const {
+    const std::string* t = core::CurrentTarget();
+    return !t || Holds(*t);
+  }
+
+ private:
+  std::vector<std::string_view> words_;
+  std::uint64_t lengths_ = 0;
+  std::uint64_t firsts_[4] = {0, 0, 0, 0};
+  bool long_words_ = false;
+};
 
 // The gates of the shared lists that several stages test, one for each
 // list, so that a list's words are taken once.

@@ -202,8 +202,9 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
     last_.push_back(LastLetters(r.test));
     pairs_.push_back(PairsOf(r));
   }
-  // The rows each last letter can meet. A row with a test of its own is
-  // met by every letter (that test may fail, and a failed test passes), and
+  // The rows each last letter can meet. A row with an `also` test is met
+  // by every letter (that test may fail, and a failed test passes; a sure
+  // test cannot, so it leaves the row to its ending), and
   // so is a row whose ending any letter can end; the other rows name their
   // letters. Letters that meet the same rows share a column of NextFor.
   const std::size_t n = rows.size();
@@ -363,6 +364,14 @@ RowStep RunRow(const RuleTable& table, std::size_t i, bool previous_held) {
   if (row.also) {
     test = test && row.also();
   }
+  // A sure test cannot change a false ending; under the gate check it is
+  // made anyway, and a failure where the ending was false is a fault of the
+  // row's mark.
+  if (row.sure && (ending || core::g_check_gates)) {
+    const Tri sure = row.sure();
+    if (!ending) core::RecordGateFault(table.site(i), Tri(false) && sure);
+    test = test && sure;
+  }
   bool held = static_cast<bool>(test);
   if (held && row.inner) held = static_cast<bool>(row.inner());
   RowStep step{false, held, i + 1};
@@ -412,9 +421,10 @@ Outcome RunRows(const RuleTable& table) {
     // Only the rows the word's ending can meet: a row passed over would have
     // found its test false and done nothing, and the row after it finds the
     // test before it false. The word is read anew for every row: a row may
-    // change it.
+    // change it. The gate check meets every row, so that it makes every
+    // sure test.
     const std::string_view w = Word();
-    if (g_rows_by_ending && !w.empty()) {
+    if (g_rows_by_ending && !core::g_check_gates && !w.empty()) {
       const unsigned char last = static_cast<unsigned char>(w.back());
       const std::size_t next = table.NextFor(last, i);
       if (next != i) previous_held = false;

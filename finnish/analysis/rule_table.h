@@ -237,6 +237,11 @@ struct Row {
   Ending test{};
   const char* codes = nullptr;  // ClassHistory ends with these codes
   Test also = nullptr;          // joined with the ending test, evaluated whole
+  // Joined with the ending test like `also`, for a test that cannot fail
+  // (state values only: no slot read, no number that may be bad, no side
+  // effect): it is made only when the ending holds, and the row is met only
+  // by the words its ending can match.
+  Test sure = nullptr;
   Test inner = nullptr;         // enclosed: tested only when the rest held
   // A group: when the test holds, the effects run and the next `group` rows
   // are tried; when it fails, they are skipped.

@@ -4,6 +4,8 @@
 // the words after it, and a few words are finished at once.
 #include "rules_fi_en/stage02/stage02.h"
 
+#include "rules_fi_en/list_parts.h"
+
 #define PARLENTO_RULE_GROUP "fi-en.stage02.glosses"
 
 namespace parlento::stage02 {
@@ -24,9 +26,34 @@ GlossRow kPostpositionRows[] = {
     {RULE_ROW("11"), "with", "kanssa", nullptr},
 };
 
+// The words the block's rules ask for: where the word is none of them
+// (and no other test of the block can hold), no rule of the block fires.
+const WordsGate kGlossWords{"on the left", "i lived",   "at the edge", "through",   "from alongside",
+                            "from the front", "in favour of", "in connection with", "by way of", "on behalf of",
+                            "with",        "in addition", "next",     "clock",     "countries",
+                            "left",        "more",      "between",   "believes",  "companies",
+                            "threatens",   "would be left"};
+
+// The block's gate: the word is one the rules ask for or ends as one asks;
+// the pending word ends in " its", or is "as" before an adjective; or a
+// slot a rule reads cannot be read.
+bool GlossMayApply() {
+  return Misses(0) || SourceMisses(0) || SourceMisses(4) || kGlossWords.MayHoldWord() || WordEnds(" maine") ||
+         WordEnds(" views") || TextEnds(PendingWord, " its") || (ClassIs(5) && PendingIs("as"));
+}
+
+bool RunRules();
+
 }  // namespace
 
 bool RunGlosses() {
+  GATE(GlossMayApply()) return RunRules();
+  return kGoOn;
+}
+
+namespace {
+
+bool RunRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -115,5 +142,7 @@ bool RunGlosses() {
   if (GATED(WordIs("would be left"), "26", Tr(0) == "would be left")) return Finish("88");
   return kGoOn;
 }
+
+}  // namespace
 
 }  // namespace parlento::stage02

@@ -4,6 +4,8 @@
 // glosses chosen for the wrong reading are put right.
 #include "rules_fi_en/stage03/stage03.h"
 
+#include "rules_fi_en/list_parts.h"
+
 #define PARLENTO_RULE_GROUP "fi-en.stage03.negation"
 
 namespace parlento::stage03 {
@@ -11,7 +13,7 @@ namespace {
 
 // 13 to 27: single glosses put right. Each returns kLeave when it
 // finished the word.
-bool FixGlosses() {
+bool FixGlossRules() {
   Num& SI = SourceIndex;
   const std::string& gloss = Tr(0).get().str();
   if (gloss.empty()) return kGoOn;
@@ -73,6 +75,17 @@ bool FixGlosses() {
     Tr(0) = "take the credit";
     Sr(4) = "";
   }
+  return kGoOn;
+}
+
+// The glosses rules 13 to 27 ask for.
+const WordsGate kGlossWords{"is belonging", "this",     "se",        "me",   "gets",      "you",  "do",  "came",
+                            "after which",  "outside",  "over",      "have made", "from year", "more", "take"};
+
+// Rules 13 to 27, reached only where the word is one of their glosses or a
+// slot one of them reads cannot be read.
+bool FixGlosses() {
+  GATE(Misses(0) || SourceMisses(0) || SourceMisses(4) || kGlossWords.MayHoldWord()) return FixGlossRules();
   return kGoOn;
 }
 

@@ -1,5 +1,5 @@
-// The gate of a list test over a word with blanks: shut only where the
-// list test is false.
+// The gate of a list test over a word with blanks, and the gate over the
+// literal words of a run of rules: shut only where the test is false.
 #include "fixture.h"
 #include "rules_fi_en/list_parts.h"
 
@@ -46,6 +46,42 @@ TEST(ListPartsGate, PartsGateShutsOnlyWhereTheWordCannotBeInTheList) {
   EXPECT_FALSE(fi_en::PartsMayHoldWord(gate, NumberWords));
   TargetIndex = 2500;
   EXPECT_TRUE(fi_en::PartsMayHoldWord(gate, NumberWords));
+}
+
+// The gate over a run of rules that each ask for one literal word: shut
+// only where the word is none of them, whatever its length and first letter
+// share with them.
+TEST(WordsGate, ShutsOnlyWhereTheWordIsNoneOfTheWords) {
+  const fi_en::WordsGate gate{"on the left", "next", "nest", "", "\xE4iti"};
+  const struct {
+    const char* name;
+    const char* word;
+    bool open;
+  } cases[] = {
+      {"a word with blanks", "on the left", true},
+      {"a one-word word", "next", true},
+      {"another word of its length and first letter", "nest", true},
+      {"its length and first letter, not the word", "neat", false},
+      {"its first letter, another length", "nexts", false},
+      {"its length, another first letter", "text", false},
+      {"a word beginning with a letter past ASCII", "\xE4iti", true},
+      {"a longer word with that letter", "\xE4itini", false},
+      {"the empty word, one of the words", "", true},
+      {"a word part", "on the", false},
+      {"the word with a capital", "Next", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(gate.Holds(c.word), c.open) << c.name;
+  const fi_en::WordsGate without_empty{"next"};
+  EXPECT_FALSE(without_empty.Holds("")) << "the empty word, not one of the words";
+  // The current word, and a current word that cannot be read.
+  ResetForFinnishSource();
+  TargetIndex = 3;
+  T(3) = "next";
+  EXPECT_TRUE(gate.MayHoldWord());
+  T(3) = "near";
+  EXPECT_FALSE(gate.MayHoldWord());
+  TargetIndex = 2500;
+  EXPECT_TRUE(gate.MayHoldWord());
 }
 
 }  // namespace

@@ -196,12 +196,99 @@ TEST_F(RuleTableTest, RowsPassedOverByTheEndingWouldNotHaveFired) {
   }
 }
 
+// A test that cannot fail, marked `sure`, is made only when the ending
+// holds. The same rows with the test joined by `also` (made for every
+// word) must fire the same: where the ending holds and the test does, and
+// nowhere its ending fails; the row after it and a group behind it see its
+// test false.
+Tri SubjectIsPlural() { return PluralSubject > 0; }
+#define SURE_ROWS(test_field)                                                                                   \
+  {RULE_ROW("s.ti"), .test = Last(3, " sta stä "_w), test_field = TiAbove1, .accept = Anyway(), .ends = false}, \
+      {RULE_ROW("s.after"), .test = After(), .accept = Anyway(), .ends = false},                                 \
+      {RULE_ROW("s.group"), .test = Is(1, "n"), test_field = SubjectIsPlural, .group = 1},                      \
+      {RULE_ROW("s.g1"), .accept = Anyway(), .ends = false},                                                     \
+      {RULE_ROW("s.cut"), .test = Last(3, " kin "), .accept = Anyway(), .then = {CutWord(3)}, .ends = false},    \
+      {RULE_ROW("s.word"), .test = Word("talossa"), .codes = "01", test_field = TiAbove1, .accept = Anyway(),   \
+       .ends = false},                                                                                           \
+      {RULE_ROW("s.after2"), .test = After(), .accept = Anyway(), .ends = false},
+constexpr Row kSure[] = {SURE_ROWS(.sure)};
+constexpr Row kAlso[] = {SURE_ROWS(.also)};
+#undef SURE_ROWS
+const RuleTable kSureTable(PARLENTO_RULE_GROUP, kSure);
+const RuleTable kAlsoTable(PARLENTO_RULE_GROUP, kAlso);
+
+TEST_F(RuleTableTest, ASureTestIsMadeOnlyWhereTheEndingHolds) {
+  struct Case {
+    const char* word;
+    int target_index;
+    int plural_subject;
+    const char* fired;
+  };
+  const Case cases[] = {
+      {"talosta", 2, 0, "s.ti s.after "},
+      {"talosta", 0, 0, ""},  // the test is false at the first word
+      {"talon", 2, 1, "s.group s.g1 "},
+      {"talon", 2, 0, ""},
+      {"talossakin", 2, 0, "s.cut s.word s.after2 "},  // cut to "talossa"
+      {"talossa", 0, 0, ""},
+      {"kissa", 2, 1, ""},
+      {"n", 2, 1, "s.group s.g1 "},
+      {"", 2, 1, ""},
+      {"talostakin", 0, 1, "s.group s.g1 s.cut "},
+  };
+  for (const Case& c : cases) {
+    std::string fired[2];
+    std::string word[2];
+    for (int sure = 0; sure < 2; ++sure) {
+      Prepare(c.word, c.target_index);
+      PluralSubject = c.plural_subject;
+      ClassHistory = "0201";
+      Trace();
+      RunRows(sure ? kSureTable : kAlsoTable);
+      fired[sure] = Fired();
+      word[sure] = CurrentWord.str();
+    }
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(fired[1], c.fired);
+    EXPECT_EQ(fired[1], fired[0]);
+    EXPECT_EQ(word[1], word[0]);
+  }
+  PluralSubject = 0;
+  ClassHistory = "";
+}
+
+// A test marked sure that can fail (a read before the first slot) is
+// named by the gate check where its ending was false.
+constexpr Row kWrongMark[] = {
+    {RULE_ROW("m.wrong"), .test = Last(2, " xq "), .sure = PreviousEndsT, .accept = Anyway(), .ends = false},
+};
+const RuleTable kWrongMarkTable(PARLENTO_RULE_GROUP, kWrongMark);
+
+TEST_F(RuleTableTest, TheGateCheckNamesASureTestThatFails) {
+  auto faults_after = [&](int target_index) {
+    core::g_gate_faults.clear();
+    core::g_check_gates = true;
+    Prepare("talo", target_index);
+    TargetTokens.items()[1] = "cat";
+    Trace();
+    RunRows(kWrongMarkTable);
+    core::g_check_gates = false;
+    const std::string fired = Fired();
+    const bool named = core::g_gate_faults.size() == 1 && core::g_gate_faults[0] == &kWrongMarkTable.site(0);
+    core::g_gate_faults.clear();
+    return fired + (named ? "named" : "");
+  };
+  EXPECT_EQ(faults_after(0), "m.wrong named");  // T(-1) cannot be read: the row runs, as joined
+  EXPECT_EQ(faults_after(2), "");               // the test holds, the ending does not
+}
+
 TEST_F(RuleTableTest, RowsAreNamedSites) {
   int sites = 0;
   for (const core::RuleSite* s : core::AllRules()) {
     if (std::string(s->group) == PARLENTO_RULE_GROUP) ++sites;
   }
-  EXPECT_EQ(sites, static_cast<int>(std::size(kEndings) + std::size(kRules) + std::size(kDispatch)));
+  EXPECT_EQ(sites, static_cast<int>(std::size(kEndings) + std::size(kRules) + std::size(kDispatch) + std::size(kSure) +
+                                    std::size(kAlso) + std::size(kWrongMark)));
 }
 
 }  // namespace

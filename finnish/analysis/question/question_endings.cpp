@@ -53,7 +53,7 @@ void DoesBeforeThirdPerson() {
 
 constexpr Row kRows[] = {
     // A1: a phrase is left alone.
-    {RULE_ROW("A1"), .also = HasBlank, .accept = Anyway()},
+    {RULE_ROW("A1"), .sure = HasBlank, .accept = Anyway()},
     // A2: "tuliko" -- "did" ... "come".
     {RULE_ROW("A2"), .test = Word("tuliko"), .accept = Anyway(),
      .then = {NewWord("did"), DeferredVerbIs("come"), SetClass(8)}},
@@ -96,7 +96,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("A14"), .test = Last(4, " eeko eekö "_w), .tries = {L(4, "la")},
      .then = {DeferVerbTarget(), Target("does")}},
     // A15: "tulisitko sinä" -- "would you" + the verb.
-    {RULE_ROW("A15"), .also = ConditionalEnding, .body = ConditionalPerson},
+    {RULE_ROW("A15"), .sure = ConditionalEnding, .body = ConditionalPerson},
     // A16: "makaako"-like "-kaako" -- "does".
     {RULE_ROW("A16"), .test = Last(5, " kaako kääkö "_w), .tries = {L(5, "ata")},
      .then = {DeferVerbTarget(), Target("does")}},

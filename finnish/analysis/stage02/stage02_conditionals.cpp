@@ -55,13 +55,13 @@ constexpr Row kRows[] = {
     // A11: "vuodesta" -- "from" the year.
     {RULE_ROW("A11"), .test = Last(5, " desta destä "_w), .tries = {L(5, "si")}, .then = {Pending("from")}},
     // A12: "ei sanota" -- "is said" after a negation.
-    {RULE_ROW("A12"), .test = Last(2, " ta tä "_w), .also = [] { return Contains(ClassHistory, "78"); },
+    {RULE_ROW("A12"), .test = Last(2, " ta tä "_w), .sure = [] { return Contains(ClassHistory, "78"); },
      .tries = {L(2, "a")}, .then = {SetTense(2), Pending("is")}},
     // A13: "ostivat" -- "bought".
     {RULE_ROW("A13"), .test = Last(5, " tivat tivät "_w), .tries = {L(4, "aa")}, .then = {SetTense(1)}},
     // A14: "lapset leikkivät" -- the subject's possessive becomes "their".
     {RULE_ROW("A14"), .test = Last(3, " vat vät "_w),
-     .also = [] { return TI > 1 && PreviousWordClass < 3 && PluralSubject > 0; },
+     .sure = [] { return TI > 1 && PreviousWordClass < 3 && PluralSubject > 0; },
      .tries = {L(3, "a"), L(4, "la"), L(3)}, .then = {Possessive("their")}},
     // A15: "suurimpin" -- a genitive.
     {RULE_ROW("A15"), .test = Last(4, " mpin "), .tries = {L(2)}, .then = {Genitive()}},
@@ -69,11 +69,11 @@ constexpr Row kRows[] = {
     {RULE_ROW("A16"), .test = Last(2, " uu ii ee oo "), .tries = {L(1, "a"), L(2, "aa")}, .accept = ClassIs(3),
      .then = {Plural()}, .otherwise = kTakeBack},
     // A17: ", menemmekö" -- "do we go" after a separator other than a blank.
-    {RULE_ROW("A17"), .test = Last(2, " ko kö "_w), .also = [] { return SI > 1; },
+    {RULE_ROW("A17"), .test = Last(2, " ko kö "_w), .sure = [] { return SI > 1; },
      .inner = [] { return S(SI - 1) != " "; }, .tries = {L(2)}, .accept = ClassIs(3),
      .then = {Prefix("do we "), SetClass(8)}, .otherwise = kTakeBack},
     // A18: "on tekevää" -- "to" after "has", "is", "something" and the like.
-    {RULE_ROW("A18"), .test = Last(3, " vaa vää "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("A18"), .test = Last(3, " vaa vää "_w), .sure = [] { return TI > 1; },
      .inner =
          [] {
            return InList(Trim(T(TI - 1)), " something anything nothing is are ") || EndsWith(T(TI - 1), " has") ||
@@ -92,17 +92,17 @@ constexpr Row kRows[] = {
     {RULE_ROW("A22"), .test = Last(3, " ten "), .tries = {L(2, "a")}, .accept = ClassIs(3),
      .then = {Ing(), Prefix("when "), SetClass(81)}, .otherwise = kTakeBack},
     // A23: "lapset tulivat" -- "came" after a plural subject.
-    {RULE_ROW("A23"), .test = Last(4, " ivat ivät "_w), .also = [] { return PluralSubject > 0; },
+    {RULE_ROW("A23"), .test = Last(4, " ivat ivät "_w), .sure = [] { return PluralSubject > 0; },
      .tries = {L(3, "a"), L(4, "a"), L(4, "aa")}, .then = {SetTense(1)}},
     // A24: "ihmiset puhuvat" -- a verb after a plural subject.
-    {RULE_ROW("A24"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 2; },
+    {RULE_ROW("A24"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 2; },
      .inner =
          [] {
            return InList(LCase(S(SI - 2)), " ihmiset jotka he ") || (PreviousWordClass < 3 && PluralSubject > 0);
          },
      .tries = {L(4, "ta"), TakeBackUnless(Eq(3)), L(3, "a"), TakeBackUnless(Eq(3))}},
     // A25: "lapset rakastavat" -- "their" after a plural subject.
-    {RULE_ROW("A25"), .test = Last(5, " aavat äävät "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("A25"), .test = Last(5, " aavat äävät "_w), .sure = [] { return TI > 1; },
      .inner = [] { return EndsWith(S(SI - 2), "t"); }, .tries = {L(4, "ta")}, .then = {Possessive("their")}},
     // A26: "tekemäksi" -- "to be made by".
     {RULE_ROW("A26"), .test = Last(5, " maksi mäksi miksi "_w), .tries = {L(5, "a")}, .accept = ClassIs(3),

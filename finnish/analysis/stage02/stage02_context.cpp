@@ -38,7 +38,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("C2"), .test = Last(3, " vat vät "_w), .codes = "05", .also = [] { return EndsWith(S(SI + 2), "t"); },
      .tries = {L(1)}, .accept = ClassIs(5), .otherwise = kTakeBack},
     // C3: "suomalaiset ajattelevat" -- a verb after a word in -laiset.
-    {RULE_ROW("C3"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 2; },
+    {RULE_ROW("C3"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 2; },
      .inner = [] { return EndsWith(S(SI - 2), "laiset"); }, .tries = {L(4, "la"), L(3, "a")}, .accept = ClassIs(3),
      .otherwise = kTakeBack},
     // C4: "juovat" -- "drink" (juoda).
@@ -50,7 +50,7 @@ constexpr Row kRows[] = {
     // C7: "kokouksia" -- plural.
     {RULE_ROW("C7"), .test = Last(4, " ksia ksiä "_w), .tries = {L(4, "s")}, .then = {Plural()}},
     // C8: "-ttamasta" before an elative -- " by".
-    {RULE_ROW("C8"), .test = Last(8, " ttamasta ttämästä "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("C8"), .test = Last(8, " ttamasta ttämästä "_w), .sure = [] { return TI > 1; },
      .inner = [] { return InList(Right(S(SI + 2), 3), " sta stä "_w); }, .body = AgentBeforeElative},
     // C9: "isän tekemiä" -- plural after a genitive.
     {RULE_ROW("C9"), .test = Last(3, " maa mää mia miä "_w),
@@ -81,7 +81,7 @@ constexpr Row kRows[] = {
     // C18: "Pekonolleen" kind "-nolleen" -- "to".
     {RULE_ROW("C18"), .test = Last(7, " nolleen "), .tries = {L(7, "to")}, .then = {Pending("to")}},
     // C19: "isän talosta" -- "from" after a genitive.
-    {RULE_ROW("C19"), .test = Last(3, " sta stä "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("C19"), .test = Last(3, " sta stä "_w), .sure = [] { return TI > 1; },
      .tries = {L(3).When(PreviousGenitive)}, .then = {Pending("from")}},
     // C20: "sanottuja" kind "-ettuja" -- the participle.
     {RULE_ROW("C20"), .test = Last(6, " ettuja ettyjä "_w), .tries = {L(6, "aa")}, .then = {SetTense(3)}},
@@ -117,7 +117,7 @@ constexpr Row kRows[] = {
      .inner = [] { return LCase(S(SI - 2)) == PreviousLookedUpForm || LCase(T(TI - 1)) == LCase(S(SI - 2)); },
      .tries = {L(1, "ta")}, .accept = ClassIs(3), .then = {Plural()}, .otherwise = kTakeBack},
     // C32: "kaikki tulevat" -- a -vat verb after "kaikki" or a word in -tkin.
-    {RULE_ROW("C32"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 2; },
+    {RULE_ROW("C32"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 2; },
      .inner = [] { return S(SI - 2) == "kaikki" || EndsWith(S(SI - 2), "tkin"); }, .tries = {L(3, "a"), L(3)}},
 };
 

@@ -80,7 +80,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("D13"), .test = Last(4, " taan tään "_w), .codes = "98", .accept = Anyway(),
      .then = {Do(ObjectPronounAsSubject)}, .ends = false},
     // D14: "saivatko" -- "did" ... "get".
-    {RULE_ROW("D14"), .also = [] { return InList(CurrentWord, " saivatko saavatko "); }, .accept = Anyway(),
+    {RULE_ROW("D14"), .sure = [] { return InList(CurrentWord, " saivatko saavatko "); }, .accept = Anyway(),
      .then = {NewWord("do"), SetClass(8), Do(DidOrDoGet)}},
     // D15: "maannut" -- "lay", the perfect.
     {RULE_ROW("D15"), .test = Word("maannut"), .accept = Anyway(),
@@ -100,7 +100,7 @@ constexpr Row kRows[] = {
     // D20: "suuremmaksi" -- "to be more" big.
     {RULE_ROW("D20"), .test = Last(6, " mmaksi mmäksi mmiksi "_w), .body = ComparativeTranslative},
     // D21: "kauniita kukkaa"-like "-aa" after an adjective -- plural.
-    {RULE_ROW("D21"), .test = Last(2, " aa ää "_w), .also = [] { return PreviousWordClass == 5; },
+    {RULE_ROW("D21"), .test = Last(2, " aa ää "_w), .sure = [] { return PreviousWordClass == 5; },
      .tries = {L(1, "ta")}, .then = {Plural()}},
     // D22: "lapsista"-like "-jista" -- "from", plural.
     {RULE_ROW("D22"), .test = Last(5, " jista jistä "_w), .tries = {L(4, "a")}, .then = {Plural(), Pending("from")}},

@@ -62,16 +62,16 @@ void PossessiveInFront() { T(TI) = SubjectPossessive + " " + T(TI); }
 
 constexpr Row kRows[] = {
     // B1: "tekevänsä" with "his" -- "he will be" + the -ing word.
-    {RULE_ROW("B1"), .test = Last(5, " vansa vänsä "_w), .also = [] { return Len(CurrentWord) > 7; },
+    {RULE_ROW("B1"), .test = Last(5, " vansa vänsä "_w), .sure = [] { return Len(CurrentWord) > 7; },
      .tries = {L(3)}, .accept = FoundAnd(EndsIng, Eq(5)), .then = {Do(PronounWillBe)}},
     // B2: the same word found otherwise -- "to be".
     {RULE_ROW("B2"), .test = After(), .then = {Pending("to be")}},
     // B3: "lapset lähtivät"-like "-ivat" after a plural -- "their", the past.
-    {RULE_ROW("B3"), .test = Last(4, " ivat ivät "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("B3"), .test = Last(4, " ivat ivät "_w), .sure = [] { return TI > 1; },
      .inner = [] { return EndsWith(S(SI - 2), "t"); }, .tries = {L(4, "aa")},
      .then = {Possessive("their"), SetTense(1)}},
     // B4: "lapset lukevat" -- "their".
-    {RULE_ROW("B4"), .test = Last(4, " evat evät avat ävät "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("B4"), .test = Last(4, " evat evät avat ävät "_w), .sure = [] { return TI > 1; },
      .inner = [] { return EndsWith(S(SI - 2), "t"); }, .tries = {L(3, "a"), L(4, "la")},
      .then = {Possessive("their")}},
     // B5: "lukiessaan" -- "when reading".

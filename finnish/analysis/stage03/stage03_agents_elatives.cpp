@@ -70,7 +70,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("C10"), .test = Last(5, " aansa äänsä "_w), .tries = {L(4)}, .then = {PendingPossessive()}},
     // C11: after an adjective with no pending word, "-sta" without its "ta".
     {RULE_ROW("C11"), .test = Last(3, " sta stä "_w),
-     .also = [] { return PreviousPendingWord == "" && PreviousWordClass == 5; }, .tries = {L(2)}},
+     .sure = [] { return PreviousPendingWord == "" && PreviousWordClass == 5; }, .tries = {L(2)}},
     // C12: "talosta," -- "from" + "house" before a comma.
     {RULE_ROW("C12"), .test = Last(3, " sta stä "_w), .also = [] { return S(SI + 1) != " "; }, .tries = {L(3)},
      .then = {Pending("from")}},
@@ -87,7 +87,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("C16"), .test = Last(4, " vioi viöi "_w), .tries = {L(0, "da")}, .accept = ClassIs(3),
      .then = {Plural()}, .otherwise = kTakeBack},
     // C17: "lapset saavat" after a plural noun -- "get".
-    {RULE_ROW("C17"), .test = Last(5, " aavat äävät "_w), .codes = "01", .also = [] { return PluralSubject > 0; },
+    {RULE_ROW("C17"), .test = Last(5, " aavat äävät "_w), .codes = "01", .sure = [] { return PluralSubject > 0; },
      .tries = {L(4, "ta"), L(3, "da")}, .accept = ClassIs(3), .otherwise = kTakeBack},
     // C18: "isot talot" -- "big", plural before a word in -t; "tulet" a verb.
     {RULE_ROW("C18"),
@@ -105,7 +105,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("C23"), .test = Within(5, " tomia tömiä "_w), .tries = {L(5, "on")}},
     // C24: "-talo" -- "house".
     {RULE_ROW("C24"),
-     .also = [] { return Left(CurrentWord, 1) == "-" && InStr(CurrentWord, " ") == 0 && TI > 1; },
+     .sure = [] { return Left(CurrentWord, 1) == "-" && InStr(CurrentWord, " ") == 0 && TI > 1; },
      .body = LeadingHyphen},
     // C25: "5-vuotiaan" -- "5-year-old".
     {RULE_ROW("C25"), .test = Is(9, "-vuotiaan"), .body = Age},

@@ -80,7 +80,7 @@ constexpr Row kRows[] = {
      .then = {Plural()}},
     // H2: "tehdään" -- "is done".
     {RULE_ROW("H2"), .test = Last(4, " taan tään daan dään "_w),
-     .also = [] {
+     .sure = [] {
        return !InList(Right(CurrentWord, 6),
                       " lataan lätään kataan kätään hataan hätään vataan vätään rataan rätään detaan detään tetaan tetään "_w);
      },
@@ -117,7 +117,7 @@ constexpr Row kRows[] = {
     // H14: "-mmin" read through "-n" -- a genitive.
     {RULE_ROW("H14"), .test = Is(4, "mmin"), .tries = {L(4, "n")}, .then = {Genitive()}},
     // H15: a partitive as the last word of the sentence.
-    {RULE_ROW("H15"), .test = Within(2, "aaää"_w), .also = [] { return SI + 2 >= SourceTokenCount; },
+    {RULE_ROW("H15"), .test = Within(2, "aaää"_w), .sure = [] { return SI + 2 >= SourceTokenCount; },
      .tries = {L(1)}},
     // H16: a partitive before "ja".
     {RULE_ROW("H16"), .test = Within(2, "aaää"_w), .also = [] { return S(SI + 2) == "ja"; }, .tries = {L(1)}},
@@ -126,7 +126,7 @@ constexpr Row kRows[] = {
     // H18: "-nneet" with "a" -- the perfect.
     {RULE_ROW("H18"), .test = Last(5, " nneet "), .tries = {L(3, "a"), L(5, "ta")}, .then = {SetTense(2)}},
     // H19: "lapset tekisivät" -- "would" + "make" after a plural noun.
-    {RULE_ROW("H19"), .test = Last(6, " isivat isivät "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("H19"), .test = Last(6, " isivat isivät "_w), .sure = [] { return TI > 1; },
      .inner = [] { return Right(S(SI - 2), 1) == "t" && PreviousWordClass < 3; },
      .tries = {L(6, "ada"), L(6, "a")}, .accept = ClassIs(3), .then = {Pending("would")}, .otherwise = kTakeBack},
 };

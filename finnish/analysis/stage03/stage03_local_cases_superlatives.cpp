@@ -36,7 +36,7 @@ constexpr Row kRows[] = {
     // L5: "-koja" read through "-ko" -- plural.
     {RULE_ROW("L5"), .test = Last(4, " koja köjä "_w), .tries = {L(3, "ko")}, .then = {Plural()}},
     // L6: "-vat" after a comma.
-    {RULE_ROW("L6"), .test = Last(3, " vat vät "_w), .also = [] { return TI > 2; },
+    {RULE_ROW("L6"), .test = Last(3, " vat vät "_w), .sure = [] { return TI > 2; },
      .inner = [] { return Trim(T(TI - 1)) == ","; }, .tries = {L(3, "a")}},
     // L7: "-livat" of a "-lla" verb -- the past.
     {RULE_ROW("L7"), .test = Last(5, " livat livät "_w), .tries = {L(4, "la")}, .accept = ClassIs(3),
@@ -49,7 +49,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("L10"), .test = Last(4, " vaan vään "_w), .tries = {L(4, "a")}, .accept = ClassIs(3),
      .then = {SetTense(2), Pending("have")}, .otherwise = kTakeBack},
     // L11: "-massa" as the first word -- "in".
-    {RULE_ROW("L11"), .test = Last(5, " massa mässä "_w), .also = [] { return SI < 3; }, .tries = {L(3)},
+    {RULE_ROW("L11"), .test = Last(5, " massa mässä "_w), .sure = [] { return SI < 3; }, .tries = {L(3)},
      .accept = ClassBelow(3), .then = {Pending("in")}, .otherwise = kTakeBack},
     // L12: "-kissa" -- "in", plural.
     {RULE_ROW("L12"), .test = Last(5, " kissa kissä "_w), .tries = {L(4, "ka")}, .accept = ClassBelow(3),

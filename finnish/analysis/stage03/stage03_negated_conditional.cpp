@@ -27,10 +27,10 @@ constexpr Row kRows[] = {
     // D0: keep the word (without a leading hyphen that C24 dropped).
     {RULE_ROW("D0"), .accept = Anyway(), .then = {Do(KeepWord)}, .ends = false},
     // D1: "en osta" -- "buy" after the negation.
-    {RULE_ROW("D1"), .test = Last(3, " sta stä "_w), .also = [] { return DeferredWord == "not"; },
+    {RULE_ROW("D1"), .test = Last(3, " sta stä "_w), .sure = [] { return DeferredWord == "not"; },
      .tries = {L(0, "a")}},
     // D2: "he tulevat" / "jotkut tulevat" -- "come".
-    {RULE_ROW("D2"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 2; },
+    {RULE_ROW("D2"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 2; },
      .inner = [] { return LCase(S(SI - 2)) == "jotkut" || LCase(S(SI - 2)) == "he"; }, .tries = {L(3, "a")}},
     // D3: "Mäen" -- "Mäki", a surname ("mäen" is "of the hill").
     {RULE_ROW("D3"), .test = Word("mäen"_w), .also = [] { return Left(S(SI), 1) == UCase(Left(S(SI), 1)); },
@@ -73,7 +73,7 @@ constexpr Row kRows[] = {
     // D17: "-pit" read through "-pi" -- plural.
     {RULE_ROW("D17"), .test = Last(3, " pit "), .tries = {L(2, "pi")}, .then = {Plural()}},
     // D18: a partitive after a noun with a pending word -- plural.
-    {RULE_ROW("D18"), .test = Within(2, "aaää"_w), .codes = "01", .also = [] { return PreviousPendingWord != ""; },
+    {RULE_ROW("D18"), .test = Within(2, "aaää"_w), .codes = "01", .sure = [] { return PreviousPendingWord != ""; },
      .tries = {L(1)}, .then = {Plural()}},
     // D18a: the rules after D18 see the word of D0 again.
     {RULE_ROW("D18a"), .accept = Anyway(), .then = {RestoreWord()}, .ends = false},
@@ -95,7 +95,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("D25"), .test = Within(7, " nettuun nettyyn "), .tries = {L(7, "ta"), L(7, "taa")},
      .then = {SetTense(3), Pending("to")}},
     // D26: "2 kiloa" -- a partitive after a number, plural.
-    {RULE_ROW("D26"), .test = Within(2, "aaää"_w), .also = [] { return SI > 2; },
+    {RULE_ROW("D26"), .test = Within(2, "aaää"_w), .sure = [] { return SI > 2; },
      .inner = [] { return Val(S(SI - 2)) > 0; }, .tries = {L(1)}, .then = {Plural()}},
     // D27: "-si" of a verb -- the past.
     {RULE_ROW("D27"), .test = Last(2, " si "), .tries = {L(2, "a")}, .accept = ClassIs(3), .then = {SetTense(1)},

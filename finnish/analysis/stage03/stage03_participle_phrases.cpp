@@ -46,17 +46,17 @@ constexpr Row kRows[] = {
     {RULE_ROW("G1"), .test = Within(8, " ttunakin ttynäkin "_w), .tries = {L(9, "taa"), L(9, "aa")},
      .then = {SetTense(3), Pending("as also")}},
     // G2: "mitään tekevää" -- the participle after "mitään".
-    {RULE_ROW("G2"), .test = Within(5, " tavaa tävää "_w), .also = [] { return SI > 2; },
+    {RULE_ROW("G2"), .test = Within(5, " tavaa tävää "_w), .sure = [] { return SI > 2; },
      .inner = [] { return S(SI - 2) == "mitään"_w; }, .tries = {L(7, "taa"), L(4, "aa")}},
     // G3: "isän lähdettyä" -- "when" + "left" after a genitive.
-    {RULE_ROW("G3"), .test = Within(4, " ltua ltyä ttua ttyä "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("G3"), .test = Within(4, " ltua ltyä ttua ttyä "_w), .sure = [] { return TI > 1; },
      .inner = [] { return gen(TI - 1) > 0; }, .tries = {L(2, "aa"), L(6, "toa"), L(3, "a"), L(3, "la")},
      .then = {SetTense(3), Pending("when")}},
     // G4: "maalattua enemmän" -- "more than painted".
     {RULE_ROW("G4"), .test = Within(4, " ttua ttyä "_w), .tries = {L(2, "aa"), L(3, "a")},
      .then = {Do(ParticipleComparison)}},
     // G5: "fourth" + "kertaa" -- "time".
-    {RULE_ROW("G5"), .test = Within(2, "aaää"_w), .also = [] { return TI > 1; },
+    {RULE_ROW("G5"), .test = Within(2, "aaää"_w), .sure = [] { return TI > 1; },
      .inner = [] { return Right(T(TI - 1), 2) == "th"; }, .body = AfterOrdinal},
     // G6: "-mille" of a verb -- "to" + the perfect.
     {RULE_ROW("G6"), .test = Last(5, " mille "), .tries = {L(5, "a")}, .accept = ClassIs(3),

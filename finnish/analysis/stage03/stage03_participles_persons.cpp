@@ -84,16 +84,16 @@ constexpr Row kRows[] = {
     // B15: "talosta" read as "talo", or "ihmistä" as "ihminen".
     {RULE_ROW("B15"), .test = Last(3, " sta stä "_w), .tries = {L(2), L(3, "nen")}},
     // B16: "he tulevat" -- "come".
-    {RULE_ROW("B16"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 2; },
+    {RULE_ROW("B16"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 2; },
      .inner = [] { return LCase(S(SI - 2)) == "he"; }, .tries = {L(3, "a"), L(3), L(4, "la"), L(7, "della")}},
     // B17: "-vat" with "he" two words back -- the verb.
-    {RULE_ROW("B17"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 4; },
+    {RULE_ROW("B17"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 4; },
      .inner = [] { return LCase(S(SI - 4)) == "he"; }, .tries = {L(3, "a"), L(3), L(4, "la"), L(7, "della")}},
     // B18: "-vat" of a hyphenated word -- plural.
     {RULE_ROW("B18"), .test = Last(3, " vat vät "_w), .also = [] { return InStr(S(SI), "-") > 0; },
      .tries = {L(1)}, .then = {Plural()}},
     // B19: "-vat" as the first word of a sentence -- plural.
-    {RULE_ROW("B19"), .test = Last(3, " vat vät "_w), .also = [] { return SI == 1; }, .tries = {L(1)},
+    {RULE_ROW("B19"), .test = Last(3, " vat vät "_w), .sure = [] { return SI == 1; }, .tries = {L(1)},
      .then = {Plural()}},
     // B20: "pesevät" -- "wash".
     {RULE_ROW("B20"), .test = Last(5, " sevat sevät "_w), .tries = {L(4, "ta")}, .accept = ClassIs(3),
@@ -102,10 +102,10 @@ constexpr Row kRows[] = {
     {RULE_ROW("B21"), .test = Last(5, " sivat sivät "_w), .tries = {L(5, "ta")}, .accept = ClassIs(3),
      .then = {SetTense(1)}, .otherwise = kTakeBack},
     // B22: "-iavat" of a "-ita" verb -- the verb.
-    {RULE_ROW("B22"), .test = Last(5, " iavat iävät "_w), .also = [] { return TI > 1; }, .tries = {L(4, "ta")},
+    {RULE_ROW("B22"), .test = Last(5, " iavat iävät "_w), .sure = [] { return TI > 1; }, .tries = {L(4, "ta")},
      .accept = ClassIs(3), .otherwise = kTakeBack},
     // B23: "lapset leikkivät" after a plural noun -- "play".
-    {RULE_ROW("B23"), .test = Last(3, " vat vät "_w), .codes = "01", .also = [] { return PluralSubject > 0; },
+    {RULE_ROW("B23"), .test = Last(3, " vat vät "_w), .codes = "01", .sure = [] { return PluralSubject > 0; },
      .tries = {L(3, "a")}},
     // B24: "-vat" after a comma, before a word in -t.
     {RULE_ROW("B24"), .test = Last(3, " vat vät "_w), .also = [] { return EndsWith(S(SI + 2), "t") && SI > 1; },

@@ -98,23 +98,23 @@ constexpr Row kRows[] = {
     {RULE_ROW("M3"), .test = Last(3, " mat mät "_w), .also = [] { return Right(S(SI + 2), 1) == "t"; },
      .tries = {L(3, "a")}, .accept = ClassIs(3), .then = {SetTense(2), Suffix(" by")}, .otherwise = kTakeBack},
     // M4: "isän rakentamat" -- "built by".
-    {RULE_ROW("M4"), .also = [] { return TI > 1; },
+    {RULE_ROW("M4"), .sure = [] { return TI > 1; },
      .inner = [] { return PreviousPendingWord != "" || gen(TI - 1) > 0; }, .body = AgentAfterGenitive},
     // M5: "-mat" plurals.
     {RULE_ROW("M5"), .test = Within(3, " mat mät "_w), .body = PluralOfMat},
     // M6: "they ajattelevat" -- "think".
     {RULE_ROW("M6"), .test = Last(5, " levat levät "_w), .codes = "29", .body = PluralAfterPronoun},
     // M7: a partitive after a noun in its base form, read through "-ta" -- plural.
-    {RULE_ROW("M7"), .test = Within(2, "aaää"_w), .also = [] { return TI > 1; },
+    {RULE_ROW("M7"), .test = Within(2, "aaää"_w), .sure = [] { return TI > 1; },
      .inner = [] { return S(SI - 2) == PreviousLookedUpForm && PreviousWordClass < 3; }, .tries = {L(1, "ta")},
      .then = {Plural()}},
     // M8: after an adjective, a partitive -- plural.
     {RULE_ROW("M8"), .test = Within(2, "aaää"_w), .codes = "05", .tries = {L(1), L(1, "ta")}, .then = {Plural()}},
     // M9: after a possessive word, "-taan" -- the subject's possessive.
-    {RULE_ROW("M9"), .test = Last(4, " taan tään daan dään "_w), .also = [] { return PreviousWordClass == 98; },
+    {RULE_ROW("M9"), .test = Last(4, " taan tään daan dään "_w), .sure = [] { return PreviousWordClass == 98; },
      .tries = {L(4)}, .accept = ClassBelow(3), .then = {PendingPossessive()}, .otherwise = kTakeBack},
     // M10: "ei osata" -- "is not" + the participle.
-    {RULE_ROW("M10"), .test = Last(2, " ta tä da dä "_w), .also = [] { return TI > 4; },
+    {RULE_ROW("M10"), .test = Last(2, " ta tä da dä "_w), .sure = [] { return TI > 4; },
      .inner = [] { return code(TI - 1) == "78" || code(TI - 3) == "78"; }, .body = NegatedParticiple},
     // M11: "tehdään" -- "is done".
     {RULE_ROW("M11"), .test = Last(4, " taan tään daan dään "_w), .tries = {L(2)}, .accept = ClassIs(3),

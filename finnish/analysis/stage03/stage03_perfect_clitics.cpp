@@ -52,13 +52,13 @@ constexpr Row kRows[] = {
     // N2: "tehneen" -- "to have done".
     {RULE_ROW("N2"), .body = ReportedPerfect},
     // N3: "Ollutkin" as the first word -- "also" + the perfect.
-    {RULE_ROW("N3"), .test = Last(6, " lutkin lytkin "), .also = [] { return SourceIndex < 2; }, .tries = {L(5, "a")},
+    {RULE_ROW("N3"), .test = Last(6, " lutkin lytkin "), .sure = [] { return SourceIndex < 2; }, .tries = {L(5, "a")},
      .then = {Pending("also"), SetTense(2)}},
     // N4: "-tetuksi" -- "to have been" + the participle.
     {RULE_ROW("N4"), .test = Last(7, " tetuksi tetyksi "), .tries = {L(6, "aa"), L(6, "taa")}, .accept = ClassIs(3),
      .then = {PastKeep(3), Prefix("to have been "), SetTense(0), SetClass(8)}, .otherwise = kTakeBack},
     // N5: a short "-vat" noun -- plural.
-    {RULE_ROW("N5"), .test = Last(3, " vat vät "_w), .also = [] { return Len(CurrentWord) < 7; }, .tries = {L(1)},
+    {RULE_ROW("N5"), .test = Last(3, " vat vät "_w), .sure = [] { return Len(CurrentWord) < 7; }, .tries = {L(1)},
      .accept = ClassBelow(3), .then = {Plural()}, .otherwise = kTakeBack},
     // N6: "-tkaan" -- plural.
     {RULE_ROW("N6"), .test = Last(5, " tkaan tkään "_w), .tries = {L(5)}, .then = {Plural()}},

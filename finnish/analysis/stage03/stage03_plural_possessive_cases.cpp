@@ -74,7 +74,7 @@ constexpr Row kRows[] = {
     // A6: "ajattelivat" -- "thought".
     {RULE_ROW("A6"), .test = Last(7, " telivat telivät "_w), .tries = {L(7, "della")}, .then = {SetTense(1)}},
     // A7: "... ja he toivat" -- "brought".
-    {RULE_ROW("A7"), .test = Last(5, " oivat öivät "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("A7"), .test = Last(5, " oivat öivät "_w), .sure = [] { return TI > 1; },
      .inner = [] { return InStr(T(TI - 1), " and ") > 0; }, .tries = {L(3, "da")}, .then = {Do(PastOrTheir)}},
     // A8: "talonkin" -- "also house".
     {RULE_ROW("A8"), .test = Last(4, " nkin "), .body = AlsoGenitive},
@@ -96,7 +96,7 @@ constexpr Row kRows[] = {
     // A14: "isälleen" -- "to" + "father".
     {RULE_ROW("A14"), .test = Last(5, " lleen "), .tries = {L(5)}, .then = {Pending("to")}},
     // A15: after a verb and a noun with a pending word, "-tan" -- a genitive.
-    {RULE_ROW("A15"), .test = Last(3, " tan tän "_w), .codes = "0301", .also = [] { return PreviousPendingWord != ""; },
+    {RULE_ROW("A15"), .test = Last(3, " tan tän "_w), .codes = "0301", .sure = [] { return PreviousPendingWord != ""; },
      .tries = {L(2, "ta")}, .then = {Genitive()}},
     // A16: "kokoa" -- "size".
     {RULE_ROW("A16"), .test = Last(3, " koa köä "_w), .tries = {L(1)}},
@@ -120,7 +120,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("A24"), .test = Last(6, " mmalla mmällä "_w), .tries = {L(5, "pi"), L(6, "n")},
      .then = {Pending("with")}},
     // A25: after a verb, "-aa": "ostaa taloa" -- "house".
-    {RULE_ROW("A25"), .test = Last(2, " aa ää "_w), .also = [] { return PreviousWordClass == 3; }, .tries = {L(1)}},
+    {RULE_ROW("A25"), .test = Last(2, " aa ää "_w), .sure = [] { return PreviousWordClass == 3; }, .tries = {L(1)}},
     // A26: "menivät" -- "went".
     {RULE_ROW("A26"), .test = Last(4, " ivat ivät "_w), .tries = {L(4, "na")}, .accept = ClassIs(3),
      .then = {SetTense(1)}, .otherwise = kTakeBack},

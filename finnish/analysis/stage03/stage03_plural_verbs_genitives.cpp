@@ -58,7 +58,7 @@ constexpr Row kRows[] = {
     // I9: "-nevat" of a "-ta" verb.
     {RULE_ROW("I9"), .test = Last(5, " nevat nevät "_w), .tries = {L(4, "taa")}},
     // I10: "-nevat" after a plural subject, read through "-na".
-    {RULE_ROW("I10"), .test = Last(5, " nevat nevät "_w), .also = [] { return PluralSubject > 0; },
+    {RULE_ROW("I10"), .test = Last(5, " nevat nevät "_w), .sure = [] { return PluralSubject > 0; },
      .tries = {L(4, "na")}},
     // I11: "kokouksiin" -- "to" + "meetings".
     {RULE_ROW("I11"), .test = Last(5, " ksiin "), .tries = {L(5, "s")}, .then = {Plural(), Pending("to")}},
@@ -76,7 +76,7 @@ constexpr Row kRows[] = {
     // I16: "-paakin" -- "also".
     {RULE_ROW("I16"), .test = Last(6, " paakin pääkin "_w), .tries = {L(5, "i")}, .then = {Pending("also")}},
     // I17: "lapset toivat" after a plural subject -- "brought".
-    {RULE_ROW("I17"), .test = Last(5, " oivat öivät "_w), .also = [] { return PluralSubject > 0; },
+    {RULE_ROW("I17"), .test = Last(5, " oivat öivät "_w), .sure = [] { return PluralSubject > 0; },
      .tries = {L(5, "ata"), L(3, "da")}, .then = {SetTense(1)}},
     // I18: "-kesi": the past.
     {RULE_ROW("I18"), .test = Last(4, " kesi "), .tries = {L(2, "a")}, .then = {SetTense(1)}},

@@ -170,7 +170,7 @@ constexpr Row kRows[] = {
      .then = {Pending("when he"), SetTense(1)}},
     // J14: "kirjat" -- "books"; "tulet" -- "you come".
     {RULE_ROW("J14"), .test = Last(1, " t "),
-     .also = [] { return Right(ClassHistory, 2) != "29" && !InList(Right(CurrentWord, 3), " vat vät "_w); },
+     .sure = [] { return Right(ClassHistory, 2) != "29" && !InList(Right(CurrentWord, 3), " vat vät "_w); },
      .body = PluralOrSecondPerson},
     // J15: "kadonneiden" -- "disappeared", plural genitive.
     {RULE_ROW("J15"), .test = Last(6, " neiden "), .tries = {L(6, "a"), L(6, "taa")}, .accept = ClassIs(3),
@@ -182,7 +182,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("J17"), .test = Last(4, " mman mmän mmin "_w), .body = ComparativeOrGenitive},
     // J18: "-ta" partitive outside a negated sentence.
     {RULE_ROW("J18"), .test = Last(2, " ta tä "_w),
-     .also = [] {
+     .sure = [] {
        return !InList(Right(CurrentWord, 3), " sta stä "_w) && !InList(Right(CurrentWord, 4), " teta tetä "_w) &&
               InStr(ClassHistory, "78") == 0;
      },
@@ -192,10 +192,10 @@ constexpr Row kRows[] = {
      .then = {Prefix("also "), Genitive()}},
     // J20: "lapset menivät" after a plural noun -- "went".
     {RULE_ROW("J20"), .test = Last(4, " ivat ivät "_w),
-     .also = [] { return TI > 1 && PreviousWordClass < 3 && PluralSubject > 0; }, .tries = {L(4, "a"), L(4, "aa")},
+     .sure = [] { return TI > 1 && PreviousWordClass < 3 && PluralSubject > 0; }, .tries = {L(4, "a"), L(4, "aa")},
      .accept = ClassIs(3), .then = {SetTense(1)}, .otherwise = kTakeBack},
     // J21: "-sivat" -- the past.
-    {RULE_ROW("J21"), .test = Last(5, " sivat sivät "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("J21"), .test = Last(5, " sivat sivät "_w), .sure = [] { return TI > 1; },
      .tries = {L(5, "a"), L(5, "taa")}, .then = {SetTense(1)}},
     // J22: "istuvat naiset" -- "sitting women".
     {RULE_ROW("J22"), .test = Last(3, " vat vät "_w),

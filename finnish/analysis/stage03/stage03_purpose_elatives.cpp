@@ -47,17 +47,17 @@ constexpr Row kRows[] = {
     {RULE_ROW("K6"), .test = Last(3, " sta stä "_w), .inner = [] { return InList(Right(S(SI + 2), 3), " sta stä "_w); },
      .tries = {L(3)}, .then = {Pending("from")}},
     // K7: "-sta" after a number -- "from".
-    {RULE_ROW("K7"), .test = Last(3, " sta stä "_w), .also = [] { return TI > 2; },
+    {RULE_ROW("K7"), .test = Last(3, " sta stä "_w), .sure = [] { return TI > 2; },
      .inner = [] {
        return Val(T(TI - 1)) > 0 || PreviousPendingWord == "from" || InList(T(TI - 1), NumberWords);
      },
      .tries = {L(3)}, .then = {Pending("from")}},
     // K8: "-ista" after a number or "from" -- "from", plural.
-    {RULE_ROW("K8"), .test = Last(4, " ista istä "_w), .also = [] { return TI > 2; },
+    {RULE_ROW("K8"), .test = Last(4, " ista istä "_w), .sure = [] { return TI > 2; },
      .inner = [] { return Val(T(TI - 1)) > 0 || PreviousPendingWord == "from"; }, .tries = {L(4)},
      .then = {Plural(), Pending("from")}},
     // K9: a partitive after an elative of a "-nen" word.
-    {RULE_ROW("K9"), .test = Within(2, "aaää"_w), .also = [] { return TI > 2; },
+    {RULE_ROW("K9"), .test = Within(2, "aaää"_w), .sure = [] { return TI > 2; },
      .inner = [] {
        return InStr(" sta stä "_w, Right(S(SI - 2), 3) + " ") > 0 && Right(PreviousLookedUpForm, 3) == "nen";
      },
@@ -69,14 +69,14 @@ constexpr Row kRows[] = {
     {RULE_ROW("K11"), .test = Is(5, "oivat"), .tries = {L(4, "a")}, .accept = ClassIs(3), .then = {SetTense(1)},
      .otherwise = kTakeBack},
     // K12: "3 lasta leikkivät" -- "play".
-    {RULE_ROW("K12"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 4; },
+    {RULE_ROW("K12"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 4; },
      .body = PluralVerbAfterQuantity},
     // K13: "heitä pelottavat" -- "they" + "frighten".
-    {RULE_ROW("K13"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 4; },
+    {RULE_ROW("K13"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 4; },
      .inner = [] { return LCase(S(SI - 4)) == "heitä"_w; }, .tries = {L(3), L(4, "la"), L(3, "a")},
      .then = {Do(They)}},
     // K14: "he tulevat", "ne tulevat" -- "come".
-    {RULE_ROW("K14"), .test = Last(3, " vat vät "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("K14"), .test = Last(3, " vat vät "_w), .sure = [] { return TI > 1; },
      .inner = [] { return InList(S(SI - 2), " he ne ") || InStr(T(TI - 1), " and ") > 0; },
      .tries = {L(3), L(4, "la"), L(3, "a")}},
     // K15: "-git" -- plural.

@@ -71,7 +71,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("F4"), .test = Word("paraneeko"), .accept = Anyway(),
      .then = {NewWord("do"), Deferred("improve"), SetClass(8)}},
     // F5: "hän ottaa" -- "takes" after "he", "she", "it" or a singular noun.
-    {RULE_ROW("F5"), .test = Within(2, "aaää"_w), .also = [] { return TI > 1; },
+    {RULE_ROW("F5"), .test = Within(2, "aaää"_w), .sure = [] { return TI > 1; },
      .inner = [] { return InList(LCase(T(TI - 1)), " he she it ") || (PreviousWordClass == 1 && PluralSubject == 0); },
      .tries = {L(1, "ta")}, .then = {Plural()}},
     // F6: "en osta" -- after the negation, "-ta" of a "-taa" verb.
@@ -88,7 +88,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("F11"), .test = Last(8, " ttamasta ttämästä "_w), .codes = "01", .tries = {L(5, "a")},
      .then = {SetTense(3), Pending("from")}},
     // F12: "lapset ostivat" after a plural noun -- "bought".
-    {RULE_ROW("F12"), .test = Last(5, " tivat tivät "_w), .codes = "01", .also = [] { return PluralSubject > 0; },
+    {RULE_ROW("F12"), .test = Last(5, " tivat tivät "_w), .codes = "01", .sure = [] { return PluralSubject > 0; },
      .tries = {L(3, "a")}, .accept = ClassIs(3), .then = {SetTense(1)}, .otherwise = kTakeBack},
     // F13: "syötyään" -- "after eating".
     {RULE_ROW("F13"), .test = Last(5, " tuaan tyään "_w),
@@ -104,30 +104,30 @@ constexpr Row kRows[] = {
     {RULE_ROW("F16"), .test = Last(6, " pannut pännyt "_w), .tries = {L(2, "a")}, .accept = ClassIs(3),
      .then = {SetTense(2)}, .otherwise = kTakeBack},
     // F17: "-vat" after a plural subject -- the verb.
-    {RULE_ROW("F17"), .test = Last(3, " vat vät "_w), .also = [] { return PluralSubject > 0; }, .tries = {L(3, "a")},
+    {RULE_ROW("F17"), .test = Last(3, " vat vät "_w), .sure = [] { return PluralSubject > 0; }, .tries = {L(3, "a")},
      .accept = ClassIs(3), .otherwise = kTakeBack},
     // F18: a short "-taan" illative -- "to".
-    {RULE_ROW("F18"), .test = Last(4, " taan tään "_w), .also = [] { return Len(CurrentWord) < 8; },
+    {RULE_ROW("F18"), .test = Last(4, " taan tään "_w), .sure = [] { return Len(CurrentWord) < 8; },
      .tries = {L(2)}, .accept = ClassBelow(3), .then = {Pending("to")}, .otherwise = kTakeBack},
     // F19: "kissa ja koira juovat" -- "drink".
     {RULE_ROW("F19"), .test = Last(3, " vat vät "_w), .codes = "010901", .inner = [] { return T(TI - 3) == "and"; },
      .body = AfterJoinedNouns},
     // F20: "istuvat naiset" -- "sitting women".
-    {RULE_ROW("F20"), .test = Last(3, " vat vät "_w), .also = [] { return SI + 2 <= SourceTokenCount; },
+    {RULE_ROW("F20"), .test = Last(3, " vat vät "_w), .sure = [] { return SI + 2 <= SourceTokenCount; },
      .body = ParticipleBeforeNoun},
     // F21: "jotka tulevat" -- "come".
-    {RULE_ROW("F21"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 2; },
+    {RULE_ROW("F21"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 2; },
      .inner = [] { return LCase(S(SI - 2)) == "jotka" || PluralSubject > 0; },
      .tries = {L(3, "a"), L(4, "ta"), L(4, "da")}, .accept = ClassIs(3), .otherwise = kTakeBack},
     // F22: "-vat" with "ja" two words back -- the verb.
-    {RULE_ROW("F22"), .test = Last(3, " vat vät "_w), .also = [] { return SI > 4; },
+    {RULE_ROW("F22"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 4; },
      .inner = [] { return S(SI - 4) == "ja"; }, .tries = {L(3, "a"), L(4, "ta")}, .accept = ClassIs(3),
      .otherwise = kTakeBack},
     // F23: "pestu" -- "washed", a participle.
     {RULE_ROW("F23"), .test = Last(3, " stu sty "), .tries = {L(1, "a")}, .accept = ClassIs(3),
      .then = {SetTense(3)}, .otherwise = kTakeBack},
     // F24: "kaupungin puistoista" -- "from parks".
-    {RULE_ROW("F24"), .test = Last(5, " oista öistä "_w), .also = [] { return TI > 1; }, .body = PluralElative},
+    {RULE_ROW("F24"), .test = Last(5, " oista öistä "_w), .sure = [] { return TI > 1; }, .body = PluralElative},
 };
 
 }  // namespace

@@ -80,7 +80,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("F15"), .accept = Anyway(), .then = {RestoreWord()}, .ends = false},
     // F16: "poika tanssi" -- the past after a word found as typed.
     {RULE_ROW("F16"), .test = Last(2, " si "),
-     .also = [] { return !EndIs("ksi") && PreviousWordClass != 95 && TI > 0; },
+     .sure = [] { return !EndIs("ksi") && PreviousWordClass != 95 && TI > 0; },
      .inner = [] { return LCase(S(SI - 2)) == PreviousLookedUpForm || LCase(S(SI - 2)) == LCase(T(TI - 1)); },
      .tries = {L(2, "ta"), L(2, "da")}, .accept = ClassIs(3), .then = {SetTense(1)}, .otherwise = kTakeBack},
     // F17: "-ea" -- plural.
@@ -96,7 +96,7 @@ constexpr Row kRows[] = {
     // F21: "-tti" -- the past.
     {RULE_ROW("F21"), .test = Last(3, " tti "), .tries = {L(0, "a"), L(1, "aa")}, .then = {SetTense(1)}},
     // F22: "ja" two words back, then "-vat".
-    {RULE_ROW("F22"), .test = Within(3, " vat vät "_w), .also = [] { return SI > 4; },
+    {RULE_ROW("F22"), .test = Within(3, " vat vät "_w), .sure = [] { return SI > 4; },
      .inner = [] { return S(SI - 4) == "ja"; }, .tries = {L(3, "a")}},
     // F23: "-meeni" -- "my".
     {RULE_ROW("F23"), .test = Last(5, " meeni meesi "), .tries = {L(5, "n")}, .then = {Do(MyOrYour)}},
@@ -126,7 +126,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("F32"), .test = Last(5, " inaan inään "_w), .tries = {L(5, "a")}, .accept = ClassIs(5),
      .then = {Pending("as")}, .otherwise = kTakeBack},
     // F33: "Tule!" -- the imperative opening a sentence.
-    {RULE_ROW("F33"), .also = [] { return TI == 0; }, .tries = {L(0, "a")}, .accept = ClassIs(3),
+    {RULE_ROW("F33"), .sure = [] { return TI == 0; }, .tries = {L(0, "a")}, .accept = ClassIs(3),
      .otherwise = kTakeBack},
     // F34: "-senkin" -- "also".
     {RULE_ROW("F34"), .test = Last(6, " senkin "), .tries = {L(6, "nen")}, .then = {Pending("also")}},

@@ -38,18 +38,18 @@ Tri ElativeContext() {
 
 constexpr Row kRows[] = {
     // L1: "from" before, then "-sta" -- the case analyser.
-    {RULE_ROW("L1"), .test = Last(3, " sta stä "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("L1"), .test = Last(3, " sta stä "_w), .sure = [] { return TI > 1; },
      .tries = {Case().When(AfterFrom)}, .otherwise = kRestoreW},
     // L2: "ei" before "-sta" -- the -a verb.
     {RULE_ROW("L2"), .test = Last(3, " sta stä "_w),
-     .also = [] { return SI > 4; },
+     .sure = [] { return SI > 4; },
      .inner = [] { return InList(S(SI - 2), " ei eiv\xE4t ") || InList(S(SI - 4), " ei eiv\xE4t "); },
      .tries = {L(0, "a")}},
     // L3: "-sta" after a word that left nothing pending.
-    {RULE_ROW("L3"), .test = Last(3, " sta stä "_w), .also = [] { return PreviousPendingWord == "" && TI > 1; },
+    {RULE_ROW("L3"), .test = Last(3, " sta stä "_w), .sure = [] { return PreviousPendingWord == "" && TI > 1; },
      .tries = {L(0, "a").When(AfterDoNot), L(2), L(3, "nen").When(BeforeTta)}},
     // L4: a number, then "-sta" -- the -nen word.
-    {RULE_ROW("L4"), .test = Last(3, " sta stä "_w), .also = [] { return SI > 2; },
+    {RULE_ROW("L4"), .test = Last(3, " sta stä "_w), .sure = [] { return SI > 2; },
      .inner = [] { return Val(S(SI - 2)) > 0; },
      .tries = {L(3, "nen")}},
     // L5: a noun, then "-sta" -- the stem, or the case analyser after a genitive.
@@ -59,19 +59,19 @@ constexpr Row kRows[] = {
     // L7: "-sta" -- the -a verb.
     {RULE_ROW("L7"), .test = Last(3, " sta stä "_w), .tries = {L(0, "a")}},
     // L8: "Rakastaa" kind "-aa" opening a sentence -- the -ta verb.
-    {RULE_ROW("L8"), .test = Within(2, "aa\xE4\xE4"), .also = [] { return TI < 2; }, .tries = {L(1, "ta")}},
+    {RULE_ROW("L8"), .test = Within(2, "aa\xE4\xE4"), .sure = [] { return TI < 2; }, .tries = {L(1, "ta")}},
     // L9: "-sana" -- without the hyphen.
-    {RULE_ROW("L9"), .also = [] { return BeginsWith(CurrentWord, "-") && Val(CurrentWord) == 0 && TI > 1; },
+    {RULE_ROW("L9"), .sure = [] { return BeginsWith(CurrentWord, "-") && Val(CurrentWord) == 0 && TI > 1; },
      .accept = Anyway(), .then = {Do(DropLeadingHyphen)}, .ends = false},
     // L10: "oppiakseen"-like "-ksemaan" -- "to".
     {RULE_ROW("L10"), .test = Last(7, " ksemaan ksemään "_w), .tries = {L(7, "sta")}, .accept = ClassIs(3),
      .then = {Pending("to")}, .otherwise = kTakeBack},
     // L11: "taloon" -- "to".
     {RULE_ROW("L11"), .test = Last(3, " aan ään een oon iin uun yyn öön "_w),
-     .also = [] { return Tri(!EndIn(4, " maan m\xE4\xE4n ")); }, .tries = {L(2)}, .accept = ClassBelow(3),
+     .sure = [] { return Tri(!EndIn(4, " maan m\xE4\xE4n ")); }, .tries = {L(2)}, .accept = ClassBelow(3),
      .then = {Pending("to")}, .otherwise = kTakeBack},
     // L12: after an adjective with "to" -- "to".
-    {RULE_ROW("L12"), .test = After(), .codes = "05", .also = [] { return PreviousPendingWord == "to"; },
+    {RULE_ROW("L12"), .test = After(), .codes = "05", .sure = [] { return PreviousPendingWord == "to"; },
      .tries = {L(2)}, .then = {Pending("to")}},
     // L13: "-imme" -- "we" + the past.
     {RULE_ROW("L13"), .test = Last(4, " imme "), .tries = {L(4, "aa")}, .then = {Pending("we"), SetTense(1)}},
@@ -85,7 +85,7 @@ constexpr Row kRows[] = {
     // L17: "-aa" -- the word found.
     {RULE_ROW("L17"), .test = Last(2, " aa ää "_w), .tries = {L(1)}},
     // L18: "on", a number word or an adjective, then "-sta".
-    {RULE_ROW("L18"), .test = Last(3, " sta stä "_w), .also = [] { return TI > 1; }, .inner = ElativeContext,
+    {RULE_ROW("L18"), .test = Last(3, " sta stä "_w), .sure = [] { return TI > 1; }, .inner = ElativeContext,
      .tries = {L(2)}},
     // L19: "-votaan" -- "is" + the participle.
     {RULE_ROW("L19"), .test = Last(6, " votaan vötään "_w), .tries = {L(6, "poa")},
@@ -105,13 +105,13 @@ constexpr Row kRows[] = {
     {RULE_ROW("L22"), .test = Last(9, " aistakaan äistäkään "_w), .tries = {L(7, "nen")}},
     // L23: "kaikki" + "-vat" -- plural.
     {RULE_ROW("L23"), .test = Last(3, " vat vät "_w), .codes = "05",
-     .also = [] { return PreviousLookedUpForm == "kaikki"; }, .tries = {L(1)}, .then = {Plural()}},
+     .sure = [] { return PreviousLookedUpForm == "kaikki"; }, .tries = {L(1)}, .then = {Plural()}},
     // L24: "-vat" opening a sentence -- plural.
-    {RULE_ROW("L24"), .test = Last(3, " vat vät "_w), .also = [] { return SI == 1; }, .tries = {L(1)},
+    {RULE_ROW("L24"), .test = Last(3, " vat vät "_w), .sure = [] { return SI == 1; }, .tries = {L(1)},
      .then = {Plural()}},
     // L25: a verb and a plural subject, then "-vat" -- the verb.
     {RULE_ROW("L25"), .test = Last(3, " vat vät "_w), .codes = "03",
-     .also = [] { return PluralSubject == 0; },
+     .sure = [] { return PluralSubject == 0; },
      .inner = [] { return EndsWith(S(SI - 2), "t") || PreviousLookedUpForm == "kaikki"; },
      .tries = {L(3, "a"), L(3, "da")}},
     // L26: the same -- the past.

@@ -67,7 +67,7 @@ Tri AfterNoun() { return PreviousWordClass < 3; }
 
 constexpr Row kRows[] = {
     // J1: a part of a compound in -aan -- "to".
-    {RULE_ROW("J1"), .test = Last(3, " aan ään "_w), .also = [] { return UnknownWordCompoundSplit > 0; },
+    {RULE_ROW("J1"), .test = Last(3, " aan ään "_w), .sure = [] { return UnknownWordCompoundSplit > 0; },
      .tries = {L(2)}, .then = {Pending("to")}},
     // J2: "suomalaisen"-like "-sen" -- a genitive.
     {RULE_ROW("J2"), .test = Last(3, " sen sin "), .tries = {L(3, "nen")}, .then = {Genitive()}},
@@ -94,7 +94,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("J11"), .test = Last(4, " isin isit "), .tries = {V(3, 1)}, .accept = ClassIs(3),
      .then = {Do(YouOrIWould)}, .otherwise = kTakeBack},
     // J12: "-aisin", "-aisit", "-isimme" -- the conditional with its person.
-    {RULE_ROW("J12"), .also = ConditionalEnding, .body = ConditionalPerson},
+    {RULE_ROW("J12"), .sure = ConditionalEnding, .body = ConditionalPerson},
     // J13: "-ien" -- plural genitive.
     {RULE_ROW("J13"), .test = Last(3, " ien "), .tries = {L(1), L(2), L(3, "ä"_w)}, .then = {Plural(), Genitive()}},
     // J14: "-stikin" -- "also" + the past.
@@ -133,14 +133,14 @@ constexpr Row kRows[] = {
     // J29: "-dosta" -- "from".
     {RULE_ROW("J29"), .test = Last(5, " dosta döstä "_w), .tries = {L(5, "to")}, .then = {Pending("from")}},
     // J30: "their ..." or "he" before a -vat verb.
-    {RULE_ROW("J30"), .test = Last(3, " vat vät "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("J30"), .test = Last(3, " vat vät "_w), .sure = [] { return TI > 1; },
      .inner = [] { return BeginsWith(T(TI - 1), "their ") || S(SI - 2) == "he"; }, .tries = {L(3, "a"), L(4, "na")}},
     // J31: a plural before "-vat" -- plural.
-    {RULE_ROW("J31"), .test = Last(3, " vat vät "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("J31"), .test = Last(3, " vat vät "_w), .sure = [] { return TI > 1; },
      .inner = [] { return EndsWith(S(SI - 2), "t"); },
      .tries = {L(1).When(AfterAdjective), L(3, "a").When(AfterNoun), L(3).When(AfterNoun)}, .then = {Plural()}},
     // J32: the same -- the verb.
-    {RULE_ROW("J32"), .test = Last(3, " vat vät "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("J32"), .test = Last(3, " vat vät "_w), .sure = [] { return TI > 1; },
      .inner = [] { return EndsWith(S(SI - 2), "t"); }, .tries = {L(3, "a")}},
     // J33: "-hien" -- plural genitive.
     {RULE_ROW("J33"), .test = Within(4, " hien "), .tries = {L(4, "s")}, .then = {Plural(), Genitive()}},

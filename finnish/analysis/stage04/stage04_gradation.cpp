@@ -99,7 +99,7 @@ constexpr Row kRows[] = {
     // D24: "tulleen" -- "to have come".
     {RULE_ROW("D24"), .test = Last(4, " neen leen "), .body = ParticipleNeen},
     // D25: "not" waiting, then "-teta" -- "has not" + the participle.
-    {RULE_ROW("D25"), .test = Last(4, " teta tetä "_w), .also = [] { return DeferredWord == "not"; },
+    {RULE_ROW("D25"), .test = Last(4, " teta tetä "_w), .sure = [] { return DeferredWord == "not"; },
      .tries = {L(3, "a")}, .accept = ClassIs(3),
      .then = {PastKeep(2), Pending("has not"), Deferred(""), DeferredVerbIs(""), SetClass(9)},
      .otherwise = kTakeBack},

@@ -27,11 +27,11 @@ void FromMyOrYour() {
 
 constexpr Row kRows[] = {
     // H1: a complete phrase ends the analysis.
-    {RULE_ROW("H1"), .also = [] { return Contains(CurrentWord, " ") && WordClass == 9; }, .accept = Anyway()},
+    {RULE_ROW("H1"), .sure = [] { return Contains(CurrentWord, " ") && WordClass == 9; }, .accept = Anyway()},
     // H2: nothing found yet.
     {RULE_ROW("H2"), .accept = Anyway(), .then = {Do(NothingFound)}, .ends = false},
     // H3: a word whose first blank has two letters after it, or a word of two letters.
-    {RULE_ROW("H3"), .also = [] { return InStr(CurrentWord, " ") == Len(CurrentWord) - 2; }, .accept = Anyway()},
+    {RULE_ROW("H3"), .sure = [] { return InStr(CurrentWord, " ") == Len(CurrentWord) - 2; }, .accept = Anyway()},
     // H4: the window gets its turn.
     {RULE_ROW("H4"), .accept = Anyway(), .then = {Do(YieldToWindow)}, .ends = false},
     // H5: "uusinut" -- "renewed".
@@ -49,11 +49,11 @@ constexpr Row kRows[] = {
     {RULE_ROW("H9"), .test = Word("etsimä"_w), .accept = Anyway(),
      .then = {NewWord("search by"), SetClass(3), SetTense(2)}},
     // H10..H12: a comma or a full stop inside the word, or a word under two letters.
-    {RULE_ROW("H10"), .also = [] { return Contains(CurrentWord, ", "); }, .accept = Anyway()},
-    {RULE_ROW("H11"), .also = [] { return Contains(CurrentWord, " ."); }, .accept = Anyway()},
-    {RULE_ROW("H12"), .also = [] { return Len(CurrentWord) < 2; }, .accept = Anyway()},
+    {RULE_ROW("H10"), .sure = [] { return Contains(CurrentWord, ", "); }, .accept = Anyway()},
+    {RULE_ROW("H11"), .sure = [] { return Contains(CurrentWord, " ."); }, .accept = Anyway()},
+    {RULE_ROW("H12"), .sure = [] { return Len(CurrentWord) < 2; }, .accept = Anyway()},
     // H13: "?" stands for "ä" in a word typed without it.
-    {RULE_ROW("H13"), .also = [] { return Contains(CurrentWord, "?"); }, .accept = Anyway(),
+    {RULE_ROW("H13"), .sure = [] { return Contains(CurrentWord, "?"); }, .accept = Anyway(),
      .then = {Do(QuestionMarksAreA)}, .ends = false},
     // H14: "tarvitseeko"-like "-seeko" -- "does" ... the verb.
     {RULE_ROW("H14"), .test = Last(5, " seeko "), .tries = {L(5, "a")},
@@ -89,7 +89,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("H24"), .test = Within(1, "a\xE4"), .codes = "01",
      .inner = [] { return InList(LCase(T(TI - 1)), " many several few "); }, .tries = {L(1)}, .then = {Plural()}},
     // H25: "-aa" after the first word -- plural.
-    {RULE_ROW("H25"), .test = Within(2, "aa\xE4\xE4"), .also = [] { return SI > 2; }, .tries = {L(1)},
+    {RULE_ROW("H25"), .test = Within(2, "aa\xE4\xE4"), .sure = [] { return SI > 2; }, .tries = {L(1)},
      .then = {Plural()}},
     // H26: "-piin" -- "to".
     {RULE_ROW("H26"), .test = Last(4, " piin "), .tries = {L(2)}, .then = {Pending("to")}},

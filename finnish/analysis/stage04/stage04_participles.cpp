@@ -100,21 +100,21 @@ constexpr Row kRows[] = {
     // A12: "talonhan" -- a genitive.
     {RULE_ROW("A12"), .test = After(), .tries = {L(1)}, .then = {Genitive()}},
     // A13: "to be" or a genitive before "-aa" -- the word found.
-    {RULE_ROW("A13"), .test = Within(2, "aa\xE4\xE4"), .also = [] { return TI > 1; },
+    {RULE_ROW("A13"), .test = Within(2, "aa\xE4\xE4"), .sure = [] { return TI > 1; },
      .inner = [] { return BeginsWith(T(TI - 1), "to be ") || gen(TI - 1) > 0; }, .tries = {L(1)}},
     // A14: "-aa" after a noun, opening a sentence or before a name -- plural.
-    {RULE_ROW("A14"), .test = Within(2, "aa\xE4\xE4"), .also = [] { return !CodesEndWith("95"); },
+    {RULE_ROW("A14"), .test = Within(2, "aa\xE4\xE4"), .sure = [] { return !CodesEndWith("95"); },
      .inner =
          [] {
            return CodesEndWith("01") || SI < 3 || Left(S(SI + 2), 1) == UCase(Left(S(SI + 2), 1));
          },
      .tries = {L(1, "ta")}, .then = {Plural()}},
     // A15: "do not" + "tehdä"-like "-teta" -- "is not done".
-    {RULE_ROW("A15"), .test = Last(4, " teta tetä luta lytä "_w), .also = [] { return TI > 2; },
+    {RULE_ROW("A15"), .test = Last(4, " teta tetä luta lytä "_w), .sure = [] { return TI > 2; },
      .inner = NegativeBefore, .tries = {L(3, "taa"), L(3, "aa"), L(3, "a"), L(2, "a")}, .accept = ClassIs(3),
      .then = {Do(NegatedPassive)}, .otherwise = kTakeBack},
     // A16: "no" / "are not" + "-teta" -- "is not done".
-    {RULE_ROW("A16"), .test = Last(4, " teta tetä luta lytä "_w), .also = [] { return TI > 3; },
+    {RULE_ROW("A16"), .test = Last(4, " teta tetä luta lytä "_w), .sure = [] { return TI > 3; },
      .inner = NegativeBeforeNo, .tries = {L(3, "taa"), L(3, "aa"), L(3, "a"), L(2, "a")}, .accept = ClassIs(3),
      .then = {Do(NegatedPassiveAfterNo)}, .otherwise = kTakeBack},
     // A17: "kädessään" kind "-dessaan" -- "in".
@@ -124,7 +124,7 @@ constexpr Row kRows[] = {
      .also = [] { return Tri(EndingWithin(Right(S(SI + 2), 2), 2, "aa\xE4\xE4")) && PreviousWordClass > 2; },
      .tries = {L(3, "nen")}},
     // A19: "not" + "-sta" -- the -a verb.
-    {RULE_ROW("A19"), .test = Last(3, " sta stä "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("A19"), .test = Last(3, " sta stä "_w), .sure = [] { return TI > 1; },
      .inner = [] { return EndsWith(T(TI - 1), " not"); }, .tries = {L(0, "a")}},
     // A20: "-eista" -- the -nen word.
     {RULE_ROW("A20"), .test = Last(5, " eista eistä "_w), .tries = {L(3, "nen")}},
@@ -134,7 +134,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("A22"), .test = Last(3, " toi töi "_w), .tries = {L(2, "aa")}, .accept = ClassIs(3),
      .then = {SetTense(1)}, .otherwise = kTakeBack},
     // A23: "-ta" while the sentence has no negation -- the word found.
-    {RULE_ROW("A23"), .test = Last(2, " ta tä "_w), .also = [] { return !Contains(ClassHistory, "78"); },
+    {RULE_ROW("A23"), .test = Last(2, " ta tä "_w), .sure = [] { return !Contains(ClassHistory, "78"); },
      .tries = {L(1, "taa"), L(2), L(2, "s"), L(2, "si")}},
     // A24: "3-kerroksinen" -- "3-floor".
     {RULE_ROW("A24"), .test = Is(12, "-kerroksinen"), .accept = Anyway(), .then = {Do(StoreyNumber)}},

@@ -66,7 +66,7 @@ constexpr Row kRows[] = {
     // I9: "-oivat" of an -ata verb -- the past.
     {RULE_ROW("I9"), .test = Within(5, " oivat öivät "_w), .tries = {L(5, "ata")}, .then = {SetTense(1)}},
     // I10: "ja" two words back, then "-vat".
-    {RULE_ROW("I10"), .test = Within(3, " vat vät "_w), .also = [] { return SI > 4; },
+    {RULE_ROW("I10"), .test = Within(3, " vat vät "_w), .sure = [] { return SI > 4; },
      .inner = [] { return S(SI - 4) == "ja"; }, .tries = {L(4, "ta")}},
     // I11: a genitive or a noun as typed, then "-aa" -- the word found.
     {RULE_ROW("I11"), .test = Within(2, "aa\xE4\xE4"), .codes = "01",
@@ -77,16 +77,16 @@ constexpr Row kRows[] = {
          },
      .tries = {L(1)}},
     // I12: a genitive, then "-eista" -- the -nen word.
-    {RULE_ROW("I12"), .test = Last(5, " eista eistä "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("I12"), .test = Last(5, " eista eistä "_w), .sure = [] { return TI > 1; },
      .inner = [] { return gen(TI - 1) > 0; }, .tries = {L(3, "nen")}},
     // I13: "-aa" after "been", a genitive or an adjective, after a noun.
-    {RULE_ROW("I13"), .test = Within(2, "aa\xE4\xE4"), .also = [] { return TI > 1; }, .inner = PartitiveContext,
+    {RULE_ROW("I13"), .test = Within(2, "aa\xE4\xE4"), .sure = [] { return TI > 1; }, .inner = PartitiveContext,
      .tries = {L(1)}},
     // I14: a numeral, then "-aa" -- plural.
-    {RULE_ROW("I14"), .test = Within(2, "aa\xE4\xE4"), .also = [] { return TI > 1; }, .inner = PreviousIsNumber,
+    {RULE_ROW("I14"), .test = Within(2, "aa\xE4\xE4"), .sure = [] { return TI > 1; }, .inner = PreviousIsNumber,
      .tries = {L(1)}, .then = {Plural()}},
     // I15: "on tehtävä" -- "must" in place of "is".
-    {RULE_ROW("I15"), .test = Last(3, " iva ivä ova övä eva evä uva yvä ava ävä  "_w), .also = [] { return TI > 2; },
+    {RULE_ROW("I15"), .test = Last(3, " iva ivä ova övä eva evä uva yvä ava ävä  "_w), .sure = [] { return TI > 2; },
      .inner = IsBefore, .tries = {L(2, "a")}, .then = {Do(IsBecomesMust), SetClass(9)}},
     // I16: "-via" -- the word found.
     {RULE_ROW("I16"), .test = Last(3, " via viä "_w), .tries = {L(1)}},
@@ -97,7 +97,7 @@ constexpr Row kRows[] = {
     // I19: "-jattu" -- the participle.
     {RULE_ROW("I19"), .test = Last(5, " jattu jätty "_w), .tries = {L(3, "ta")}, .then = {SetTense(3)}},
     // I20: a numeral, an adjective, a verb or "would", then "-aa": not a verb.
-    {RULE_ROW("I20"), .test = Last(2, " aa ää "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("I20"), .test = Last(2, " aa ää "_w), .sure = [] { return TI > 1; },
      .inner =
          [] {
            return PreviousIsNumber() || CodesEndWith("05") || CodesEndWith("03") || PreviousPendingWord == "would" ||
@@ -105,11 +105,11 @@ constexpr Row kRows[] = {
          },
      .tries = {L(1)}, .accept = ClassNot(3), .otherwise = kTakeBack},
     // I21: "-aa" of a verb with a word after it -- plural.
-    {RULE_ROW("I21"), .test = Last(2, " aa ää "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("I21"), .test = Last(2, " aa ää "_w), .sure = [] { return TI > 1; },
      .inner = [] { return gen(TI - 1) == 0 && SI + 2 < SourceTokenCount && !EndsWith(S(SI + 2), "mmin"); },
      .tries = {L(1, "ta")}, .accept = ClassIs(3), .then = {Plural()}, .otherwise = kTakeBack},
     // I22: a plural subject, then "-stivat" -- the past.
-    {RULE_ROW("I22"), .test = Last(6, " stivat stivät "_w), .also = [] { return !CodesEndWith("03"); },
+    {RULE_ROW("I22"), .test = Last(6, " stivat stivät "_w), .sure = [] { return !CodesEndWith("03"); },
      .inner =
          [] { return EndsWith(S(SI - 2), "t") || PreviousLookedUpForm == "kaikki" || EndsWith(S(SI + 2), "t"); },
      .tries = {L(4, "aa")}, .then = {SetTense(1)}},

@@ -168,7 +168,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("B45"), .test = Last(10, " televatkin televätkin "_w), .tries = {L(10, "ella")},
      .then = {Pending("also")}},
     // B46: an adjective, then "-si" -- "your".
-    {RULE_ROW("B46"), .test = Last(2, " si "), .codes = "05", .also = [] { return Tri(!EndIs("ksi")); },
+    {RULE_ROW("B46"), .test = Last(2, " si "), .codes = "05", .sure = [] { return Tri(!EndIs("ksi")); },
      .tries = {L(2)}, .accept = ClassBelow(3), .then = {Pending("your")}, .otherwise = kTakeBack},
     // B47: "-teensa" -- the subject's possessive.
     {RULE_ROW("B47"), .test = Last(6, " teensa teensä "_w), .tries = {L(6, "de")}, .then = {PendingPossessive()}},
@@ -179,7 +179,7 @@ constexpr Row kRows[] = {
     // B50: "-mittu" -- the participle.
     {RULE_ROW("B50"), .test = Last(5, " mittu mitty "), .tries = {L(3, "a")}, .then = {SetTense(3)}},
     // B51: a verb, then "-sta" -- "from".
-    {RULE_ROW("B51"), .test = Last(3, " sta stä "_w), .also = [] { return PreviousWordClass == 3; },
+    {RULE_ROW("B51"), .test = Last(3, " sta stä "_w), .sure = [] { return PreviousWordClass == 3; },
      .tries = {L(3), L(5, "ki")}, .then = {Pending("from")}},
     // B52: "-nisi" -- "would".
     {RULE_ROW("B52"), .test = Last(4, " nisi "), .tries = {L(3, "na")}, .then = {Pending("would")}},

@@ -49,7 +49,7 @@ constexpr Row kRows[] = {
     // K13: "-oit" -- "you" + the past.
     {RULE_ROW("K13"), .test = Last(3, " oit öit "_w), .tries = {L(3, "aa")}, .then = {Pending("you"), SetTense(1)}},
     // K14: "on lukemassa" -- the -ing flag.
-    {RULE_ROW("K14"), .test = Last(5, " massa mässä "_w), .also = [] { return TI > 1; }, .inner = MassaContext,
+    {RULE_ROW("K14"), .test = Last(5, " massa mässä "_w), .sure = [] { return TI > 1; }, .inner = MassaContext,
      .tries = {L(5, "a")}, .then = {IngFlag(1)}},
     // K15: "-massa" of an adjective -- "in".
     {RULE_ROW("K15"), .test = After(), .tries = {L(3)}, .accept = ClassIs(5), .then = {Pending("in")},

@@ -53,7 +53,7 @@ Outcome InfinitiveElative() {
 
 constexpr Row kRows[] = {
     // C1: a -vat word after a word (the group of C2 to C10): its subject.
-    {RULE_ROW("C1"), .test = Within(3, " vat vät "_w), .also = [] { return TI > 1; }, .group = 9,
+    {RULE_ROW("C1"), .test = Within(3, " vat vät "_w), .sure = [] { return TI > 1; }, .group = 9,
      .then = {Do(SetSubjectKind)}},
     // C2: "lapset" before -- the subject is plural.
     {RULE_ROW("C2"), .also = [] { return EndsWith(S(SI - 2), "t") && PreviousWordClass < 3; }, .accept = Anyway(),
@@ -79,12 +79,12 @@ constexpr Row kRows[] = {
     // C7: the clues of a plural subject.
     {RULE_ROW("C7"), .accept = Anyway(), .then = {Do(SetPluralContext)}, .ends = false},
     // C8: "he tulivat" -- the past.
-    {RULE_ROW("C8"), .test = Within(4, " ivat ivät "_w), .also = [] { return PluralContext > 0; },
+    {RULE_ROW("C8"), .test = Within(4, " ivat ivät "_w), .sure = [] { return PluralContext > 0; },
      .tries = {L(4, "ea"), L(5, "taa"), L(4, "a"), L(5, "a"), L(5, "ta"), TakeBackUnless(Eq(3)), L(4, "aa"),
                L(4, "ata"), L(4, "na")},
      .accept = ClassIs(3), .then = {SetTense(1)}, .otherwise = kTakeBack},
     // C9: a plural subject and a -vat verb.
-    {RULE_ROW("C9"), .also = [] { return PluralContext > 0; },
+    {RULE_ROW("C9"), .sure = [] { return PluralContext > 0; },
      .tries = {L(3, "a"), L(3, "da"), L(4, "ra"), L(4, "na"), L(5, "hda"), L(3), L(4, "ta"), L(4, "la"),
                L(6, "ata"), L(5, "a"), Call(PastOfLivat)},
      .accept = ClassIs(3), .otherwise = kTakeBack},
@@ -118,12 +118,12 @@ constexpr Row kRows[] = {
     // C22: "ja" two words back, then "-vat" -- the verb.
     // (The words before are read only after the guard: at the first word a
     // failed read would take any word for a -vat verb.)
-    {RULE_ROW("C22"), .test = Within(3, " vat vät "_w), .also = [] { return SI > 4; },
+    {RULE_ROW("C22"), .test = Within(3, " vat vät "_w), .sure = [] { return SI > 4; },
      .inner = [] { return S(SI - 4) == "ja"; },
      .tries = {L(3), L(3, "a")}, .accept = ClassIs(3), .otherwise = kTakeBack},
     // C23: "ja" or a marked plural subject before "-vat" -- plural.
     {RULE_ROW("C23"), .test = Within(3, " vat vät "_w),
-     .also = [] { return SI > 2; }, .inner = [] { return S(SI - 2) == "ja" || PluralSubjectMark == TI - 1; },
+     .sure = [] { return SI > 2; }, .inner = [] { return S(SI - 2) == "ja" || PluralSubjectMark == TI - 1; },
      .tries = {L(3, "a"), L(1)}, .then = {Plural()}},
     // C24: a noun, then "-sivat" -- the past.
     {RULE_ROW("C24"), .test = Within(5, " sivat sivät "_w), .codes = "01", .tries = {L(4, "ta"), L(5, "ta")},
@@ -133,7 +133,7 @@ constexpr Row kRows[] = {
      .inner = [] { return EndsWith(S(SI - 2), "t") && PluralSubject > 0; }, .tries = {L(3, "a"), L(4, "na")}},
     // C26: "tiedot" before -- the subject is plural (a read before the
     // sentence's first word would make every first word's subject plural).
-    {RULE_ROW("C26"), .also = [] { return SI > 2; }, .inner = [] { return S(SI - 2) == "tiedot"; },
+    {RULE_ROW("C26"), .sure = [] { return SI > 2; }, .inner = [] { return S(SI - 2) == "tiedot"; },
      .accept = Anyway(), .then = {Do(PluralSubjectFound)}, .ends = false},
 };
 

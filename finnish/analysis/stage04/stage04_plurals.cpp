@@ -17,14 +17,14 @@ constexpr Row kRows[] = {
     {RULE_ROW("G1"), .test = Word("veivätkö"_w), .accept = Anyway(),
      .then = {NewWord("does"), Deferred("take"), SetClass(8)}},
     // G2: "Muista!" kind "-ta" opening a sentence -- the -taa verb.
-    {RULE_ROW("G2"), .test = Last(2, " ta tä "_w), .also = [] { return SI < 2; }, .tries = {L(1, "taa")}},
+    {RULE_ROW("G2"), .test = Last(2, " ta tä "_w), .sure = [] { return SI < 2; }, .tries = {L(1, "taa")}},
     // G3: "tekee"-like "-kee" -- the -hdä verb, plural flag.
     {RULE_ROW("G3"), .test = Last(3, " kee "), .tries = {L(3, "hdä"_w)}, .then = {Plural()}},
     // G4: "5 metriä"-like "-sta" after a number -- plural.
-    {RULE_ROW("G4"), .test = Last(3, " sta stä "_w), .also = [] { return SI > 2; },
+    {RULE_ROW("G4"), .test = Last(3, " sta stä "_w), .sure = [] { return SI > 2; },
      .inner = [] { return Val(S(SI - 2)) > 0; }, .tries = {L(2)}, .then = {Plural()}},
     // G5: "jotka ajattelevat" -- the verb.
-    {RULE_ROW("G5"), .test = Last(5, " levat levät "_w), .also = [] { return SI > 2; },
+    {RULE_ROW("G5"), .test = Last(5, " levat levät "_w), .sure = [] { return SI > 2; },
      .inner = [] { return LCase(S(SI - 2)) == "jotka"; }, .tries = {L(4, "la")}},
     // G6: "rakennetun" -- a genitive participle.
     {RULE_ROW("G6"), .test = Last(5, " tetun tetyn "), .tries = {L(4, "aa")}, .then = {SetTense(3), Genitive()}},
@@ -48,7 +48,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("G14"), .test = After(), .tries = {L(2)}, .accept = ClassBelow(3), .then = {Pending("to")},
      .otherwise = kTakeBack},
     // G15: "on tekevän" kind "-van" after "on" -- the word found.
-    {RULE_ROW("G15"), .test = Last(3, " van vän "_w), .also = [] { return SI > 2; },
+    {RULE_ROW("G15"), .test = Last(3, " van vän "_w), .sure = [] { return SI > 2; },
      .inner = [] { return S(SI - 2) == "on"; }, .tries = {L(1)}},
     // G16: "-matkaan" -- plural.
     {RULE_ROW("G16"), .test = Last(7, " matkaan mätkään "_w), .tries = {L(7, "pi")}, .then = {Plural()}},
@@ -75,7 +75,7 @@ constexpr Row kRows[] = {
     // G27: "-iensa" -- plural, the subject's possessive.
     {RULE_ROW("G27"), .test = Last(5, " iensa iensä "_w), .tries = {L(4)}, .then = {Plural(), PendingPossessive()}},
     // G28: "Matti luki"-like "-si" after a noun not in the genitive -- the past.
-    {RULE_ROW("G28"), .test = Last(2, " si "), .also = [] { return !EndIs("ksi") && TI > 1; },
+    {RULE_ROW("G28"), .test = Last(2, " si "), .sure = [] { return !EndIs("ksi") && TI > 1; },
      .inner = [] { return PreviousWordClass < 3 && gen(TI - 1) == 0; }, .tries = {L(1, "ta"), L(2, "ta")},
      .accept = ClassIs(3), .then = {SetTense(1)}, .otherwise = kTakeBack},
 };

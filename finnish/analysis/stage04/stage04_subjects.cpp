@@ -134,7 +134,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("E26"), .accept = Anyway(), .then = {Do(SetSubjectKind)}, .ends = false},
     // E27: "talo maksaa" -- a verb after a singular subject.
     {RULE_ROW("E27"), .test = Within(2, "aa\xE4\xE4"),
-     .also = [] { return SubjectKind > 0; }, .inner = [] { return LCase(S(SI - 2)) == PreviousLookedUpForm; },
+     .sure = [] { return SubjectKind > 0; }, .inner = [] { return LCase(S(SI - 2)) == PreviousLookedUpForm; },
      .tries = {L(3, "ata").When(EndsKaa), L(1, "ta")}, .accept = ClassIs(3), .otherwise = kTakeBack},
     // E28: "-a" of a noun -- the word found.
     {RULE_ROW("E28"), .test = Within(1, "a\xE4"), .tries = {L(1)}, .accept = ClassBelow(3), .otherwise = kTakeBack},
@@ -145,16 +145,16 @@ constexpr Row kRows[] = {
     // E30a: a noun, then "-vat" (the group of E31 to E33).
     {RULE_ROW("E30a"), .test = Within(3, " vat vät "_w), .codes = "01", .group = 3},
     // E31: a singular subject -- an adjective.
-    {RULE_ROW("E31"), .also = [] { return PluralSubject == 0; }, .tries = {L(1)}, .accept = ClassIs(5),
+    {RULE_ROW("E31"), .sure = [] { return PluralSubject == 0; }, .tries = {L(1)}, .accept = ClassIs(5),
      .otherwise = kTakeBack},
     // E32: "ja" before or a plural after -- the stem.
     {RULE_ROW("E32"), .also = [] { return JoinedSubject == 1 || EndsWith(S(SI + 2), "t"); }, .body = VatAfterNoun},
     // E33: the shortened "-si" stem -- the verb.
-    {RULE_ROW("E33"), .test = After(), .also = [] { return Tri(EndWithin(2, " si ")); }, .tries = {L(2, "a")},
+    {RULE_ROW("E33"), .test = After(), .sure = [] { return Tri(EndWithin(2, " si ")); }, .tries = {L(2, "a")},
      .accept = ClassIs(3), .otherwise = kTakeBack},
     // E34: a noun not in the genitive, then "-si" -- the past.
     {RULE_ROW("E34"), .test = Last(2, " si "), .codes = "01",
-     .also = [] { return Tri(!EndIs("ksi")); }, .inner = [] { return gen(TI - 1) == 0; }, .tries = {L(2, "a")},
+     .sure = [] { return Tri(!EndIs("ksi")); }, .inner = [] { return gen(TI - 1) == 0; }, .tries = {L(2, "a")},
      .accept = ClassIs(3),
      .then = {SetTense(1)}, .otherwise = kTakeBack},
 };

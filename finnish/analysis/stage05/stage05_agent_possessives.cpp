@@ -59,7 +59,7 @@ void PluralAfterNoun() {
 
 constexpr Row kRows[] = {
     // D1: "no longer" + "sanota" -- "is no longer said".
-    {RULE_ROW("D1"), .test = Last(4, " teta tetä "_w), .also = []() -> Tri { return TI > 2; },
+    {RULE_ROW("D1"), .test = Last(4, " teta tetä "_w), .sure = []() -> Tri { return TI > 2; },
      .inner = []() -> Tri { return T(TI - 1) == "no longer"; }, .tries = {L(3, "a"), L(3, "taa")}, .accept = ClassIs(3),
      .then = {SetTense(2), Do(IsNoLonger)}, .otherwise = kTakeBack},
     // D1a: "-nee" and "-tane" get their full endings.
@@ -70,7 +70,7 @@ constexpr Row kRows[] = {
     // D3: "kaluita" -- plural ("kalu").
     {RULE_ROW("D3"), .test = Last(5, " luita lyita "), .tries = {L(3, "u"), L(3, "y")}, .then = {Plural()}},
     // D4: "-kaa" after a word of class 81.
-    {RULE_ROW("D4"), .test = Last(3, " kaa kää "_w), .also = []() -> Tri { return PreviousWordClass == 81; }, .tries = {L(1)}},
+    {RULE_ROW("D4"), .test = Last(3, " kaa kää "_w), .sure = []() -> Tri { return PreviousWordClass == 81; }, .tries = {L(1)}},
     // D5: "opettajatar" -- "teacher female".
     {RULE_ROW("D5"), .test = Last(3, " tar tär "_w), .tries = {L(3)}, .then = {Suffix(" female")}},
     // D6: "tiennyt"... "-nnut": "pannut" -- the perfect.
@@ -82,12 +82,12 @@ constexpr Row kRows[] = {
     {RULE_ROW("D8"), .test = Last(5, " mansa mänsä "_w), .body = AgentPossessive},
     // D9: "radioita" after an adjective or a plural subject -- plural.
     {RULE_ROW("D9"), .test = Last(5, " ioita iöitä "_w),
-     .also = []() -> Tri { return CodesEndWith("05") || PluralSubject > 0; }, .tries = {L(3)}, .then = {Plural()}},
+     .sure = []() -> Tri { return CodesEndWith("05") || PluralSubject > 0; }, .tries = {L(3)}, .then = {Plural()}},
     // D10: "lapsineen" -- "with its" children.
     {RULE_ROW("D10"), .test = Last(5, " ineen "), .tries = {L(6), L(6, "a"), L(5), L(5, "a")},
      .accept = ClassBelow(3), .then = {Pending("with its")}, .otherwise = kTakeBack},
     // D11: "on korjaututtava" -- "have to".
-    {RULE_ROW("D11"), .test = Last(7, " tuttava tyttävä "_w), .also = []() -> Tri { return TI > 4; }, .body = Obligation},
+    {RULE_ROW("D11"), .test = Last(7, " tuttava tyttävä "_w), .sure = []() -> Tri { return TI > 4; }, .body = Obligation},
     // D12: "puhaa"... "-aa": a verb; a word of another class stays written.
     {RULE_ROW("D12"), .test = Last(2, " aa ää "_w), .tries = {L(1, "ta")}, .accept = ClassIs(3),
      .then = {Do(PluralAfterNoun)}},

@@ -72,7 +72,7 @@ Outcome Resident() {
 constexpr Row kRows[] = {
     // E1: "ei sanota" -- "is said" after a negation.
     {RULE_ROW("E1"), .test = Last(2, " ta tä "_w),
-     .also = []() -> Tri { return PreviousWordClass != 3 && SI > 3; },
+     .sure = []() -> Tri { return PreviousWordClass != 3 && SI > 3; },
      .inner = []() -> Tri { return InList(S(SI - 4), " ei ettei eikä muttei "_w) || DeferredWord == "not"; },
      .tries = {L(2, "a"), L(1, "taa"), L(4, "taa")}, .accept = ClassIs(3), .then = {Pending("is"), SetTense(2)},
      .otherwise = kTakeBack},
@@ -96,7 +96,7 @@ constexpr Row kRows[] = {
     // E8: "-tiivista": the adjective in -nen.
     {RULE_ROW("E8"), .test = Last(8, " tiivista tiivistä "_w), .tries = {L(3, "nen")}},
     // E9: "kodosta"... "-dosta": "from".
-    {RULE_ROW("E9"), .test = Last(5, " dosta döstä "_w), .also = []() -> Tri { return TI > 1; }, .tries = {L(5, "to")},
+    {RULE_ROW("E9"), .test = Last(5, " dosta döstä "_w), .sure = []() -> Tri { return TI > 1; }, .tries = {L(5, "to")},
      .then = {Pending("from")}},
     // E10: "-tun": a verb with "i".
     {RULE_ROW("E10"), .test = Last(3, " tun tyn "), .tries = {L(1, "a")}, .then = {Pending("i")}},
@@ -119,7 +119,7 @@ constexpr Row kRows[] = {
      .also = []() -> Tri { return InList(Right(S(SI + 2), 5), " aista äistä "_w); }, .body = StrangeOrAdjective},
     // E17: "kolmesta" after a number -- plural.
     // (The word before is read only when there is one.)
-    {RULE_ROW("E17"), .test = Last(3, " sta stä "_w), .also = []() -> Tri { return TI > 1; },
+    {RULE_ROW("E17"), .test = Last(3, " sta stä "_w), .sure = []() -> Tri { return TI > 1; },
      .inner = AfterNumber, .tries = {L(2)}, .then = {Plural()}},
     // E18: "-iesta": the stem.
     {RULE_ROW("E18"), .test = Last(5, " iesta iestä "_w), .tries = {L(2)}},
@@ -129,15 +129,15 @@ constexpr Row kRows[] = {
     {RULE_ROW("E20"), .test = Last(3, " sta stä "_w),
      .also = []() -> Tri { return InList(Right(S(SI + 2), 3), " sta stä "_w); }, .tries = {Case()}},
     // E21: "-ytosta": the stem in -to.
-    {RULE_ROW("E21"), .test = Last(6, " ytosta ytöstä "_w), .also = []() -> Tri { return TI > 1; }, .tries = {L(4, "to")}},
+    {RULE_ROW("E21"), .test = Last(6, " ytosta ytöstä "_w), .sure = []() -> Tri { return TI > 1; }, .tries = {L(4, "to")}},
     // E22: "Helsingistä" -- "from".
-    {RULE_ROW("E22"), .test = Last(3, " sta stä "_w), .also = []() -> Tri { return TI > 1; }, .body = ElativeByNeighbours},
+    {RULE_ROW("E22"), .test = Last(3, " sta stä "_w), .sure = []() -> Tri { return TI > 1; }, .body = ElativeByNeighbours},
     // E23: "lähti kaupallista"... "-ista" after a verb: the adjective in -nen.
     {RULE_ROW("E23"), .test = Last(4, " ista istä "_w), .codes = "03", .tries = {L(3, "nen")}},
     // E24: "suomalaista" -- the adjective; "-laista" a resident.
     {RULE_ROW("E24"), .test = Last(6, " llista llistä laista läistä "_w), .body = Resident},
     // E25: "kirjan kirkkaa"... "-kkaa" after a noun.
-    {RULE_ROW("E25"), .test = Last(4, " kkaa kkää "_w), .also = []() -> Tri { return TI > 1 && PreviousWordClass < 3; },
+    {RULE_ROW("E25"), .test = Last(4, " kkaa kkää "_w), .sure = []() -> Tri { return TI > 1 && PreviousWordClass < 3; },
      .tries = {L(1).When([]() -> Tri { return gen(TI - 1) > 0 || CodesEndWith("0301"); }), L(3, "ata")}},
     // E26: "-vaimia": plural of a word in -vain.
     {RULE_ROW("E26"), .test = Last(6, " vaimia väimiä "_w), .tries = {L(3, "n")}, .then = {Plural()}},

@@ -143,7 +143,7 @@ constexpr Row kRows[] = {
      .inner = []() -> Tri { return PreviousLookedUpForm == S(SI - 2); }, .tries = {L(3, "ata")}, .accept = ClassIs(3),
      .then = {Plural()}, .otherwise = kTakeBack},
     // C37: "talostasi" -- "from your" house.
-    {RULE_ROW("C37"), .also = PossessiveElative, .body = FromPossessive},
+    {RULE_ROW("C37"), .sure = PossessiveElative, .body = FromPossessive},
     // C37a: the rows after this one start with nothing pending, from the
     // saved word.
     {RULE_ROW("C37a"), .accept = Anyway(), .then = {Do(ClearPendingAndRestore)}, .ends = false},

@@ -173,7 +173,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("A14"), .test = Last(5, " posta pöstä "_w), .tries = {L(4, "o"), L(4, "po")},
      .then = {Plural(), Pending("from")}},
     // A15: "aikaisemmista"-like long "-toista" -- the adjective in -nen.
-    {RULE_ROW("A15"), .test = Last(6, " toista töistä "_w), .also = []() -> Tri { return Len(CurrentWord) > 9; },
+    {RULE_ROW("A15"), .test = Last(6, " toista töistä "_w), .sure = []() -> Tri { return Len(CurrentWord) > 9; },
      .tries = {L(3, "nen")}},
     // A16: "taloista" -- "from" the houses.
     {RULE_ROW("A16"), .test = Last(5, " oista öistä "_w), .tries = {L(4), L(5, "a"), L(5, "pa")},
@@ -187,17 +187,17 @@ constexpr Row kRows[] = {
      .also = []() -> Tri { return TI > 1 && InList(Right(S(SI + 2), 3), " sta stä "_w); },
      .inner = []() -> Tri { return gen(TI - 1) > 0; }, .tries = {L(5, "a")}, .then = {SetTense(2), Suffix(" by")}},
     // A20: "that not" two words back becomes "that"; "not" waits.
-    {RULE_ROW("A20"), .test = Lead(3, " eta etä "_w), .also = []() -> Tri { return TI > 3; },
+    {RULE_ROW("A20"), .test = Lead(3, " eta etä "_w), .sure = []() -> Tri { return TI > 3; },
      .inner = []() -> Tri { return LCase(T(TI - 3)) == "that not"; }, .accept = Anyway(), .then = {Do(ThatNot)},
      .ends = false},
     // A21: with "not" waiting, "tehtä" is read as "tehtään".
-    {RULE_ROW("A21"), .test = Lead(3, " eta etä "_w), .also = []() -> Tri { return DeferredWord == "not"; },
+    {RULE_ROW("A21"), .test = Lead(3, " eta etä "_w), .sure = []() -> Tri { return DeferredWord == "not"; },
      .accept = Anyway(), .then = {Do(LengthenNegatedPassive)}, .ends = false},
     // A22: "tulihan" -- the word without its clitic -han/-pas.
     {RULE_ROW("A22"), .test = Last(3, " han hän pas päs "_w), .tries = {CutW(3), L(0)}},
     // A23: "sanotaan" -- "is said".
     {RULE_ROW("A23"), .test = Last(4, " taan tään dään daan laan lään "_w),
-     .also = []() -> Tri { return CurrentWord != "otetaan"; }, .body = PresentPassive},
+     .sure = []() -> Tri { return CurrentWord != "otetaan"; }, .body = PresentPassive},
     // A23a: the rows after this one see the word as the stage saved it.
     {RULE_ROW("A23a"), .accept = Anyway(), .then = {RestoreWord()}, .ends = false},
     // A24: "tuskinkaan"-like "-takaan": "ottakaan" -- the verb.
@@ -215,7 +215,7 @@ constexpr Row kRows[] = {
      .inner = []() -> Tri { return Right(S(SI - 2), 1) == "t" && PluralSubject > 0; }, .tries = {L(4, "aa"), L(4, "la")},
      .then = {SetTense(1)}},
     // A29: "Sanovat" at the start of a sentence.
-    {RULE_ROW("A29"), .test = Last(3, " vat vät "_w), .also = []() -> Tri { return SI < 3; }, .body = PluralAtStart},
+    {RULE_ROW("A29"), .test = Last(3, " vat vät "_w), .sure = []() -> Tri { return SI < 3; }, .body = PluralAtStart},
     // A30: "kyytiinsä"-like "-itaan": "to its" plural.
     {RULE_ROW("A30"), .test = Last(5, " itaan itään "_w), .tries = {L(5, "u")},
      .then = {Pending("to its"), Plural()}},
@@ -225,13 +225,13 @@ constexpr Row kRows[] = {
     {RULE_ROW("A32"), .test = Last(5, " teita teitä "_w), .tries = {L(5, "ne"), L(5, "e")},
      .accept = ClassBelow(3), .then = {Plural()}, .otherwise = kTakeBack},
     // A33: "osuus voitosta" -- "of".
-    {RULE_ROW("A33"), .test = Last(3, " sta stä "_w), .also = []() -> Tri { return SI > 2; },
+    {RULE_ROW("A33"), .test = Last(3, " sta stä "_w), .sure = []() -> Tri { return SI > 2; },
      .inner = []() -> Tri { return S(SI - 2) == "osuus"; }, .tries = {L(3)}, .then = {Pending("of")}},
     // A34: "Lähdetäänkö"... a first word in -sta: "Pesta" -- the verb.
-    {RULE_ROW("A34"), .test = Last(3, " sta stä "_w), .also = []() -> Tri { return SI == 1; }, .tries = {L(0, "a")},
+    {RULE_ROW("A34"), .test = Last(3, " sta stä "_w), .sure = []() -> Tri { return SI == 1; }, .tries = {L(0, "a")},
      .accept = ClassIs(3), .otherwise = kTakeBack},
     // A35: "tulet" -- "you" come; "talot" -- houses.
-    {RULE_ROW("A35"), .test = Last(1, " t "), .also = []() -> Tri { return !EndIn(3, " vat vät eet "_w); }, .body = EndingT},
+    {RULE_ROW("A35"), .test = Last(1, " t "), .sure = []() -> Tri { return !EndIn(3, " vat vät eet "_w); }, .body = EndingT},
     // A36: "tarpeet"-like "-vet": "kivet" -- plural.
     {RULE_ROW("A36"), .test = Last(3, " vet "), .tries = {L(3, "pi")}, .then = {Plural()}},
     // A37: "ihmiseen"-like "-iseen": "for".
@@ -244,7 +244,7 @@ constexpr Row kRows[] = {
     // A40: "nukahti"... "-kasi": "hankasi" -- the past.
     {RULE_ROW("A40"), .test = Last(4, " kasi käsi "_w), .tries = {L(4, "ata")}, .then = {SetTense(1)}},
     // A41: "tulisimme" -- "we would come".
-    {RULE_ROW("A41"), .also = ConditionalEnding, .body = Conditional},
+    {RULE_ROW("A41"), .sure = ConditionalEnding, .body = Conditional},
 };
 
 }  // namespace

@@ -98,7 +98,7 @@ Outcome GenitiveJen() {
 
 constexpr Row kRows[] = {
     // F1: "sanoi tekevänsä" -- "to be doing".
-    {RULE_ROW("F1"), .test = Last(5, " vansa vänsä "_w), .also = []() -> Tri { return Len(CurrentWord) > 7; },
+    {RULE_ROW("F1"), .test = Last(5, " vansa vänsä "_w), .sure = []() -> Tri { return Len(CurrentWord) > 7; },
      .body = ReportedSpeech},
     // F2: "kaikkikin"... "-lkin": a genitive.
     {RULE_ROW("F2"), .test = Last(4, " lkin ikin "), .tries = {L(2, "ki")}, .then = {Genitive()}},
@@ -114,7 +114,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("F7"), .test = Last(7, " paaseen pääseen "_w), .tries = {L(7, "mas")}, .then = {Plural()}},
     // F8: "-lista" after the subject's possessive: class 81.
     {RULE_ROW("F8"), .test = Last(5, " lista listä mista mistä "_w),
-     .also = []() -> Tri { return TI > 1 && PreviousPendingWord == SubjectPossessive; }, .tries = {L(3, "nen")},
+     .sure = []() -> Tri { return TI > 1 && PreviousPendingWord == SubjectPossessive; }, .tries = {L(3, "nen")},
      .then = {SetClass(81)}},
     // F9: "sanoi rakastavansa" -- "he".
     {RULE_ROW("F9"), .test = Last(7, " aavansa äävänsä "_w), .codes = "03", .tries = {L(6, "ta")},
@@ -170,7 +170,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("F31"), .test = Last(8, " tettanut tettänyt "_w), .tries = {L(7, "taa")}, .then = {SetTense(2)}},
     // F32: "poika halutaan" -- "is wanted".
     {RULE_ROW("F32"), .test = Word("halutaan"),
-     .also = []() -> Tri { return TI > 1 && CodesEndWith("01") && PreviousPendingWord == ""; }, .accept = Anyway(),
+     .sure = []() -> Tri { return TI > 1 && CodesEndWith("01") && PreviousPendingWord == ""; }, .accept = Anyway(),
      .then = {NewWord("want"), Pending("is"), SetClass(3), SetTense(2)}},
     // F33: "pöydältä" -- "from".
     {RULE_ROW("F33"), .test = Last(3, " lta ltä "_w), .tries = {L(3)}, .then = {Pending("from")}},
@@ -195,7 +195,7 @@ constexpr Row kRows[] = {
      .also = []() -> Tri { return TI < 2 && Contains(Text("a\xE4"), Right(S(SI + 2), 1)); }, .tries = {L(1)}},
     // F42: "ei tapaa"... after "ei": the verb in -ata.
     // (The word before is read only when there is one.)
-    {RULE_ROW("F42"), .test = Last(2, " aa ää "_w), .also = []() -> Tri { return TI > 1; },
+    {RULE_ROW("F42"), .test = Last(2, " aa ää "_w), .sure = []() -> Tri { return TI > 1; },
      .inner = []() -> Tri { return InList(S(SI - 2), " ei eivät "_w); },
      .tries = {L(3, "ata")}},
     // F43: "-ttua": plural.

@@ -143,7 +143,7 @@ Outcome PartitiveMaa() {
 
 constexpr Row kRows[] = {
     // H1: "lukiessani" -- "when I am reading".
-    {RULE_ROW("H1"), .also = TemporalEnding, .body = WhenDoing},
+    {RULE_ROW("H1"), .sure = TemporalEnding, .body = WhenDoing},
     // H1a: the rows after this one see the saved word.
     {RULE_ROW("H1a"), .accept = Anyway(), .then = {RestoreWord()}, .ends = false},
     // H2: "suuresta"... "-taista" after an adjective: the adjective in -nen.
@@ -159,7 +159,7 @@ constexpr Row kRows[] = {
      .tries = {L(3, "nen")}},
     // H6: "kolmesta" after a numeral -- "from".
     {RULE_ROW("H6"), .test = Last(3, " sta stä "_w),
-     .also = []() -> Tri { return TI > 1; }, .inner = []() -> Tri { return tag(TI - 1) == "Nu" || gen(TI - 1) > 0; },
+     .sure = []() -> Tri { return TI > 1; }, .inner = []() -> Tri { return tag(TI - 1) == "Nu" || gen(TI - 1) > 0; },
      .body = ElativeAfterNumeral},
     // H7: "talossani" -- "in my" house.
     {RULE_ROW("H7"), .test = Last(5, " ssani ssäni "_w), .body = InMy},
@@ -208,7 +208,7 @@ constexpr Row kRows[] = {
      .then = {Pending("to be")}, .otherwise = kTakeBack},
     // H27: "-mien" after a genitive: plural genitive.
     // (The word before is read only when there is one.)
-    {RULE_ROW("H27"), .test = Last(4, " mien "), .also = []() -> Tri { return TI > 1; }, .inner = []() -> Tri { return gen(TI - 1) > 0; },
+    {RULE_ROW("H27"), .test = Last(4, " mien "), .sure = []() -> Tri { return TI > 1; }, .inner = []() -> Tri { return gen(TI - 1) > 0; },
      .tries = {L(2, "nen")}, .then = {Genitive(), Plural()}},
     // H28: "isän tekemää" -- the word; else plural.
     {RULE_ROW("H28"), .test = Last(3, " maa mää "_w), .body = PartitiveMaa},

@@ -161,22 +161,22 @@ Outcome PossessiveEnsa() {
 
 constexpr Row kRows[] = {
     // B1: "hän pelasi" -- "played".
-    {RULE_ROW("B1"), .test = Last(2, " si "), .also = []() -> Tri { return !EndIs("ksi") && TI > 2; }, .body = VerbOrPastSi},
+    {RULE_ROW("B1"), .test = Last(2, " si "), .sure = []() -> Tri { return !EndIs("ksi") && TI > 2; }, .body = VerbOrPastSi},
     // B2: "talosi" -- "your" house.
-    {RULE_ROW("B2"), .test = Last(2, " si "), .also = []() -> Tri { return !EndIs("ksi"); }, .body = YourOrPastSi},
+    {RULE_ROW("B2"), .test = Last(2, " si "), .sure = []() -> Tri { return !EndIs("ksi"); }, .body = YourOrPastSi},
     // B3: "poikajeni"-like "-jeni": "my".
     {RULE_ROW("B3"), .test = Last(4, " jeni "), .tries = {L(4)}, .then = {Pending("my")}},
     // B4: "menin" -- "went"; "taloni" -- "my" house.
     {RULE_ROW("B4"), .test = Last(2, " ni "), .body = PastOrMy},
     // B5: "talosi" -- "your" house.
-    {RULE_ROW("B5"), .test = Last(2, " si "), .also = []() -> Tri { return !EndIn(3, " ksi "); }, .body = PastOrYour},
+    {RULE_ROW("B5"), .test = Last(2, " si "), .sure = []() -> Tri { return !EndIn(3, " ksi "); }, .body = PastOrYour},
     // B6: "Matti osasi" -- the past after a noun, name or the first word.
-    {RULE_ROW("B6"), .test = Last(2, " ni si "), .also = []() -> Tri { return !EndIn(3, " ksi ") && TI > 1; },
+    {RULE_ROW("B6"), .test = Last(2, " ni si "), .sure = []() -> Tri { return !EndIn(3, " ksi ") && TI > 1; },
      .inner = []() -> Tri { return LCase(S(SI - 2)) == PreviousLookedUpForm || TI == 2 || PreviousWordClass < 3; },
      .tries = {L(2, "ta"), L(2, "taa"), L(1, "na"), L(4, "vata"), L(4, "data"), L(2, "sta"), L(4, "ata")},
      .then = {SetTense(1)}},
     // B7: "autoni" -- "my" car.
-    {RULE_ROW("B7"), .test = Last(2, " ni si "), .also = []() -> Tri { return !EndIn(3, " ksi "); },
+    {RULE_ROW("B7"), .test = Last(2, " ni si "), .sure = []() -> Tri { return !EndIn(3, " ksi "); },
      .inner = []() -> Tri { return !EndIn(5, " stani stäni stasi stäsi "_w); }, .body = PossessiveOrVerb},
     // B8: "rakastamat" kind "-aamat": the participle as a plural adjective.
     {RULE_ROW("B8"), .test = Last(5, " aamat äämät "_w), .tries = {L(4, "ta")},
@@ -185,11 +185,11 @@ constexpr Row kRows[] = {
     {RULE_ROW("B9"), .test = Last(5, " mpana mpänä "_w), .tries = {L(3, "i"), L(6, "empi")},
      .then = {Pending("as")}},
     // B10: "from ... kaupungeista" -- "from" the plural again.
-    {RULE_ROW("B10"), .test = Last(5, " eista eistä "_w), .also = []() -> Tri { return TI > 1; },
+    {RULE_ROW("B10"), .test = Last(5, " eista eistä "_w), .sure = []() -> Tri { return TI > 1; },
      .inner = []() -> Tri { return PreviousPendingWord == "from"; }, .tries = {L(5, "i")},
      .then = {Plural(), Pending("from")}},
     // B11: "lapset tulevatkin" -- "also".
-    {RULE_ROW("B11"), .test = Last(6, " vatkin vätkin "_w), .also = []() -> Tri { return PluralSubject > 0; },
+    {RULE_ROW("B11"), .test = Last(6, " vatkin vätkin "_w), .sure = []() -> Tri { return PluralSubject > 0; },
      .tries = {L(6, "a"), L(7, "ta"), L(7, "la")}, .then = {Pending("also")}},
     // B12: "kirkkaampaa"... "-vaa": "tarvetta"-like plural.
     {RULE_ROW("B12"), .test = Last(3, " vaa vää "_w), .tries = {L(1, "ta")}, .then = {Plural()}},
@@ -213,7 +213,7 @@ constexpr Row kRows[] = {
     // B20: "taloaan" -- "to", or the subject's possessive.
     {RULE_ROW("B20"), .test = Last(4, " iaan iään "_w), .body = IllativeOrPossessive},
     // B21: "isän rakennettua" -- "after father has built".
-    {RULE_ROW("B21"), .test = Last(4, " ttua ttyä "_w), .also = []() -> Tri { return TI > 1; },
+    {RULE_ROW("B21"), .test = Last(4, " ttua ttyä "_w), .sure = []() -> Tri { return TI > 1; },
      .tries = {L(4, "a"), L(2, "aa")}, .then = {Past(2), SetClass(9), Do(AfterHas)}},
     // B22: "lapsia" -- plural.
     {RULE_ROW("B22"), .test = Last(2, " ia iä "_w), .body = PartitiveIa},
@@ -228,7 +228,7 @@ constexpr Row kRows[] = {
     // B27: "tiensa"... "-ensa": the subject's possessive.
     {RULE_ROW("B27"), .test = Last(4, " ensa ensa "), .body = PossessiveEnsa},
     // B28: "Pekka osaa" -- a verb after a name.
-    {RULE_ROW("B28"), .test = Within(2, "aa\xE4\xE4"), .also = []() -> Tri { return SI > 3 && TI > 1; },
+    {RULE_ROW("B28"), .test = Within(2, "aa\xE4\xE4"), .sure = []() -> Tri { return SI > 3 && TI > 1; },
      .inner = []() -> Tri { return Left(S(SI - 2), 1) == UCase(Left(S(SI - 2), 1)) || CodesEndWith("03"); },
      .tries = {L(1)}},
     // B29: "tehneeni" -- "to have done".

@@ -129,11 +129,11 @@ constexpr Row kRows[] = {
     // I16: "-teita": plural.
     {RULE_ROW("I16"), .test = Last(5, " teita teitä "_w), .tries = {L(5, "de")}, .then = {Plural()}},
     // I17: "jotka tulevat" -- a verb.
-    {RULE_ROW("I17"), .test = Within(3, " vat vät "_w), .also = []() -> Tri { return SI > 2; },
+    {RULE_ROW("I17"), .test = Within(3, " vat vät "_w), .sure = []() -> Tri { return SI > 2; },
      .inner = []() -> Tri { return LCase(S(SI - 2)) == "jotka"; }, .tries = {L(3, "a"), L(3, "ta"), L(4, "ta")},
      .accept = ClassIs(3), .otherwise = kTakeBack},
     // I18: "talot" -- plural; a verb is given back.
-    {RULE_ROW("I18"), .test = Within(1, "t"), .also = []() -> Tri { return !Contains(Text(" vat v\xE4t "), Right(CurrentWord, 3)); },
+    {RULE_ROW("I18"), .test = Within(1, "t"), .sure = []() -> Tri { return !Contains(Text(" vat v\xE4t "), Right(CurrentWord, 3)); },
      .tries = {L(1)}, .accept = ClassNot(3), .then = {Plural()}, .otherwise = kTakeBack},
     // I19: "-a": a noun.
     {RULE_ROW("I19"), .test = Within(1, "a\xE4"), .tries = {L(1)}, .accept = ClassBelow(3), .otherwise = kTakeBack},
@@ -153,7 +153,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("I24"), .test = Last(6, " detaan detään netaan netään "_w), .tries = {L(6, "taa")},
      .accept = ClassIs(3), .then = {SetTense(2), Pending("be")}, .otherwise = kTakeBack},
     // I25: "-taan": "be".
-    {RULE_ROW("I25"), .test = Last(4, " taan tään "_w), .also = []() -> Tri { return UnknownWordCompoundSplit == 0; },
+    {RULE_ROW("I25"), .test = Last(4, " taan tään "_w), .sure = []() -> Tri { return UnknownWordCompoundSplit == 0; },
      .tries = {L(4, "a")}, .accept = ClassIs(3), .then = {SetTense(2), Pending("be")}, .otherwise = kTakeBack},
     // I26: "-mien": plural genitive.
     {RULE_ROW("I26"), .test = Last(4, " mien "), .tries = {L(3, "en")}, .then = {Genitive(), Plural()}},

@@ -99,12 +99,12 @@ constexpr Row kRows[] = {
     {RULE_ROW("G9"), .test = Last(5, " uista yistä "_w), .tries = {L(4)}, .then = {Plural(), Pending("from")}},
     // G10: "isän kotimasta"... "-masta" after a genitive: "from".
     {RULE_ROW("G10"), .test = Last(5, " masta mästä "_w), .codes = "01",
-     .also = []() -> Tri { return CurrentWord != "omasta"; }, .inner = []() -> Tri { return gen(TI - 1) > 0; },
+     .sure = []() -> Tri { return CurrentWord != "omasta"; }, .inner = []() -> Tri { return gen(TI - 1) > 0; },
      .tries = {L(3)}, .then = {Pending("from")}},
     // G11: "poika tuli" -- "came".
     {RULE_ROW("G11"), .test = Word("tuli"), .codes = "01", .tries = {L(1, "la")}, .then = {SetTense(1)}},
     // G12: "from ... kaupungista" -- "from" the town.
-    {RULE_ROW("G12"), .test = Word("kaupungista"), .also = []() -> Tri { return PreviousPendingWord == "from"; },
+    {RULE_ROW("G12"), .test = Word("kaupungista"), .sure = []() -> Tri { return PreviousPendingWord == "from"; },
      .tries = {L(5, "ki")}, .then = {Pending("from")}},
     // G13: "poika sivusi" -- "sidestepped".
     {RULE_ROW("G13"), .test = Word("sivusi"), .codes = "01", .inner = []() -> Tri { return gen(TI - 1) == 0; },
@@ -113,7 +113,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("G14"), .test = Last(3, " hko hkö "_w), .tries = {L(3), L(4, "ka")}, .accept = ClassIs(5),
      .then = {Do(LittleOrIsh)}, .otherwise = kTakeBack},
     // G15: "in ... -aa" after a preposition or an adjective.
-    {RULE_ROW("G15"), .test = Last(2, " aa ää "_w), .also = []() -> Tri { return TI > 1; },
+    {RULE_ROW("G15"), .test = Last(2, " aa ää "_w), .sure = []() -> Tri { return TI > 1; },
      .inner = []() -> Tri { return tag(TI - 1) == "pp" || PreviousWordClass == 5; }, .tries = {L(1)}},
     // G16: "isän taloa" -- after a genitive noun.
     {RULE_ROW("G16"), .test = Last(2, " aa ää "_w), .codes = "01", .inner = []() -> Tri { return gen(TI - 1) > 0; },
@@ -122,7 +122,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("G17"), .test = Last(5, " vista vistä "_w), .tries = {L(2)}},
     // G18: "lukemiseksi" at the end -- "for reading".
     {RULE_ROW("G18"), .test = Last(7, " miseksi "),
-     .also = []() -> Tri { return PreviousWordClass < 3 && SI + 2 >= SourceTokenCount; }, .tries = {L(5, "nen")},
+     .sure = []() -> Tri { return PreviousWordClass < 3 && SI + 2 >= SourceTokenCount; }, .tries = {L(5, "nen")},
      .then = {Do(ForVerbalNoun)}},
     // G19: "tullut" -- the perfect.
     {RULE_ROW("G19"), .test = Last(4, " llut llyt anut änyt nnut nnyt "_w), .tries = {L(2, "a")},
@@ -153,7 +153,7 @@ constexpr Row kRows[] = {
     // G29: "maittain" -- "country-wise".
     {RULE_ROW("G29"), .test = Last(5, " ttain ttäin "_w), .tries = {L(5), N(5, 5), N(6, 5)}, .then = {Suffix("-wise")}},
     // G30: "Tulkaa" -- "please come".
-    {RULE_ROW("G30"), .test = Last(3, " kaa kää "_w), .also = []() -> Tri { return !EndIn(5, " lkkaa lkkää "_w); },
+    {RULE_ROW("G30"), .test = Last(3, " kaa kää "_w), .sure = []() -> Tri { return !EndIn(5, " lkkaa lkkää "_w); },
      .body = PartitiveKaa},
     // G31: "talosta tullut" -- "from".
     {RULE_ROW("G31"), .test = Last(3, " sta stä "_w),
@@ -161,18 +161,18 @@ constexpr Row kRows[] = {
      .then = {Pending("from")}},
     // G32: "en pesta"... after a negation verb: the verb.
     {RULE_ROW("G32"), .test = Last(3, " sta stä "_w),
-     .also = []() -> Tri { return PreviousWordClass != 3 && SI > 2; },
+     .sure = []() -> Tri { return PreviousWordClass != 3 && SI > 2; },
      .inner = []() -> Tri { return InList(LCase(S(SI - 2)), " en et ette emme "); }, .tries = {L(0, "a")}},
     // G33: "poika ostivat"... -- the past.
     {RULE_ROW("G33"), .test = Last(6, " stivat stivät "_w), .codes = "01",
-     .also = []() -> Tri { return PluralSubject == 0; }, .tries = {L(4, "aa")}, .then = {SetTense(1)}},
+     .sure = []() -> Tri { return PluralSubject == 0; }, .tries = {L(4, "aa")}, .then = {SetTense(1)}},
     // G34: "-nevat" after a noun.
     {RULE_ROW("G34"), .test = Last(5, " nevat nevät "_w), .codes = "01", .tries = {L(4, "taa")}},
     // G35: "oppiaksemme" -- "in order for us to learn".
     {RULE_ROW("G35"), .test = Last(6, " ksemme "), .tries = {L(6)}, .accept = ClassIs(3),
      .then = {Pending("in order for us to")}, .otherwise = kTakeBack},
     // G36: "kolme suurista"... after a numeral: plural.
-    {RULE_ROW("G36"), .test = Last(5, " aista äistä "_w), .also = []() -> Tri { return TI > 1; },
+    {RULE_ROW("G36"), .test = Last(5, " aista äistä "_w), .sure = []() -> Tri { return TI > 1; },
      .inner = []() -> Tri { return tag(TI - 1) == "Nu"; }, .tries = {L(3, "nen")}, .then = {Plural()}},
 };
 

@@ -38,7 +38,7 @@ Outcome Translative() {
 
 constexpr Row kRows[] = {
     // C1: "mitään tekevää" -- "anything to do".
-    {RULE_ROW("C1"), .test = Last(4, " avaa ävää "_w), .also = []() -> Tri { return SI > 2; },
+    {RULE_ROW("C1"), .test = Last(4, " avaa ävää "_w), .sure = []() -> Tri { return SI > 2; },
      .inner = []() -> Tri { return InList(S(SI - 2), " mitään jotain "_w); }, .tries = {L(3, "a")},
      .accept = ClassIs(3), .then = {Prefix("to "), SetClass(9)}, .otherwise = kTakeBack},
     // C2: "radioista" -- "from" the radios.
@@ -63,7 +63,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("C9"), .test = Last(5, " saisi säisi taisi täisi "_w), .tries = {L(3, "a"), L(5, "da")},
      .accept = ClassIs(3), .then = {Pending("would")}, .otherwise = kTakeBack},
     // C10: "Haluan" opening a sentence -- "i want".
-    {RULE_ROW("C10"), .test = Last(3, " aan ään "_w), .also = []() -> Tri { return TI == 0; }, .tries = {L(2, "ta")},
+    {RULE_ROW("C10"), .test = Last(3, " aan ään "_w), .sure = []() -> Tri { return TI == 0; }, .tries = {L(2, "ta")},
      .accept = ClassIs(3), .then = {Pending("i")}, .otherwise = kTakeBack},
     // C11: "-ampia": plural.
     {RULE_ROW("C11"), .test = Last(5, " ampia ämpiä "_w), .tries = {L(1)}, .then = {Plural()}},
@@ -75,7 +75,7 @@ constexpr Row kRows[] = {
     // C14: "-let": plural.
     {RULE_ROW("C14"), .test = Last(3, " let "), .tries = {L(2, "i")}, .then = {Plural()}},
     // C15: "he sopivat" -- "agreed".
-    {RULE_ROW("C15"), .test = Word("sopivat"), .also = []() -> Tri { return TI > 2; },
+    {RULE_ROW("C15"), .test = Word("sopivat"), .sure = []() -> Tri { return TI > 2; },
      .inner = []() -> Tri { return Right(S(SI - 2), 1) == "t" && PreviousWordClass < 3; }, .accept = Anyway(),
      .then = {NewWord("agree"), SetTense(1), SetClass(3)}},
     // C16: "-aseen": "to".
@@ -89,7 +89,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("C19"), .test = Last(7, " oistaan öistään "_w), .tries = {L(7, "ko")},
      .then = {Plural(), Pending("from")}},
     // C20: "ei ole tekevää" -- "anything to do"; a word of another class stays.
-    {RULE_ROW("C20"), .test = Last(4, " avaa ävää "_w), .also = []() -> Tri { return SI > 4; },
+    {RULE_ROW("C20"), .test = Last(4, " avaa ävää "_w), .sure = []() -> Tri { return SI > 4; },
      .inner = []() -> Tri { return S(SI - 4) == "ei" && S(SI - 2) == "ole"; }, .tries = {L(3, "a")},
      .accept = ClassIs(3), .then = {Prefix("anything to "), SetClass(9)}},
     // C21: "-hansa": "to".

@@ -97,11 +97,11 @@ Tri PreviousNotInA() { return Right(S(SI - 2), 1) != "a" && Right(S(SI - 2), 1) 
 
 constexpr Row kRows[] = {
     // J1: "kolme kertaa" -- plural after a numeral.
-    {RULE_ROW("J1"), .test = Last(3, " tta ttä "_w), .also = []() -> Tri { return TI > 1; }, .body = PartitiveTta},
+    {RULE_ROW("J1"), .test = Last(3, " tta ttä "_w), .sure = []() -> Tri { return TI > 1; }, .body = PartitiveTta},
     // J2: "-aista": the adjective.
     {RULE_ROW("J2"), .test = Last(5, " aista äistä "_w), .tries = {L(3, "nen")}},
     // J3: "kaksi taloa" -- plural.
-    {RULE_ROW("J3"), .test = Last(2, " aa ää "_w), .also = []() -> Tri { return TI > 1; }, .body = PartitiveAa},
+    {RULE_ROW("J3"), .test = Last(2, " aa ää "_w), .sure = []() -> Tri { return TI > 1; }, .body = PartitiveAa},
     // J4: "suurimpia" -- plural.
     {RULE_ROW("J4"), .test = Last(5, " impia impiä "_w), .tries = {L(1), L(5, "a")}, .accept = ClassIs(5),
      .then = {Plural()}, .otherwise = kTakeBack},
@@ -121,7 +121,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("J11"), .test = Last(3, " sta stä "_w), .codes = "95", .tries = {L(2)}},
     // J12: "from ... suuresta" after a noun with a pending word.
     {RULE_ROW("J12"), .test = Last(3, " sta stä "_w), .codes = "01",
-     .also = []() -> Tri { return PreviousPendingWord != ""; }, .tries = {L(3)}, .accept = ClassIs(5),
+     .sure = []() -> Tri { return PreviousPendingWord != ""; }, .tries = {L(3)}, .accept = ClassIs(5),
      .then = {Pending("from")}, .otherwise = kTakeBack},
     // J13: "-iaa": plural.
     {RULE_ROW("J13"), .test = Last(3, " iaa iää "_w), .tries = {L(2, "ta")}, .then = {Plural()}},
@@ -166,7 +166,7 @@ constexpr Row kRows[] = {
     // J31: "-lenpa": "i".
     {RULE_ROW("J31"), .test = Last(5, " lenpa lenpä "_w), .tries = {L(7, "ella")}, .then = {Pending("i")}},
     // J32: "many kirja"... after "few", "many", "all": plural.
-    {RULE_ROW("J32"), .test = Within(1, "a\xE4"), .also = []() -> Tri { return TI > 1; },
+    {RULE_ROW("J32"), .test = Within(1, "a\xE4"), .sure = []() -> Tri { return TI > 1; },
      .inner = []() -> Tri { return InList(T(TI - 1), " few many all "); }, .tries = {L(1)}, .then = {Plural()}},
     // J33: "-loita": plural.
     {RULE_ROW("J33"), .test = Last(5, " loita löitä "_w), .tries = {L(3)}, .then = {Plural()}},

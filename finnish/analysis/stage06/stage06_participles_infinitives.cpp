@@ -178,7 +178,7 @@ constexpr Row kRows[] = {
     // I5: "-oisten": plural genitive.
     {RULE_ROW("I5"), .test = Last(6, " eisten oisten öisten "_w), .tries = {L(5)}, .then = {Genitive(), Plural()}},
     // I6: "-aista" not after a verb: the word with "a".
-    {RULE_ROW("I6"), .test = Last(5, " aista äistä "_w), .also = []() -> Tri { return !CodesEndWith("03"); },
+    {RULE_ROW("I6"), .test = Last(5, " aista äistä "_w), .sure = []() -> Tri { return !CodesEndWith("03"); },
      .tries = {L(0, "a")}},
     // I7: "-smaista": "from" the plural.
     {RULE_ROW("I7"), .test = Last(7, " smaista smäistä "_w), .tries = {L(4, "a")}, .then = {Pending("from"), Plural()}},
@@ -189,7 +189,7 @@ constexpr Row kRows[] = {
     // I10: "-kee": plural.
     {RULE_ROW("I10"), .test = Last(3, " kee "), .tries = {L(1, "a")}, .then = {Plural()}},
     // I11: "lukiessa" -- "when" reading.
-    {RULE_ROW("I11"), .test = Last(4, " essa essä "_w), .also = []() -> Tri { return !EndIn(5, " eessa eessä "_w); },
+    {RULE_ROW("I11"), .test = Last(4, " essa essä "_w), .sure = []() -> Tri { return !EndIn(5, " eessa eessä "_w); },
      .body = WhenDoing},
     // I12: "-ovia": plural.
     {RULE_ROW("I12"), .test = Is(4, "ovia"), .tries = {L(1)}, .then = {Plural()}},
@@ -201,7 +201,7 @@ constexpr Row kRows[] = {
     // I15: "väsynyt" -- the perfect.
     {RULE_ROW("I15"), .test = Last(5, " tunut tynyt "), .body = TunutPerfect},
     // I16: "-vaa" after an adverb.
-    {RULE_ROW("I16"), .test = Last(3, " vaa vää "_w), .also = []() -> Tri { return SI > 2; }, .body = PartitiveVaa},
+    {RULE_ROW("I16"), .test = Last(3, " vaa vää "_w), .sure = []() -> Tri { return SI > 2; }, .body = PartitiveVaa},
     // I17: "-audan": a genitive.
     {RULE_ROW("I17"), .test = Last(5, " audan äydän "_w), .tries = {L(3, "ta")}, .then = {Genitive()}},
     // I18: "-put": plural.

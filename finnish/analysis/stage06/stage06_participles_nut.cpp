@@ -106,16 +106,16 @@ constexpr Row kRows[] = {
     // A1: "paremmalta" -- "from" better.
     {RULE_ROW("A1"), .test = Within(5, " malta mältä "_w), .tries = {L(5, "pi")}, .then = {Pending("from")}},
     // A2: "osta" -- the verb "ostaa".
-    {RULE_ROW("A2"), .test = Within(1, "a\xE4"), .also = []() -> Tri { return Len(CurrentWord) < 6; },
+    {RULE_ROW("A2"), .test = Within(1, "a\xE4"), .sure = []() -> Tri { return Len(CurrentWord) < 6; },
      .tries = {L(0, "ta")}, .accept = ClassIs(3), .otherwise = kTakeBack},
     // A3: "kirkkaasta" after a noun.
-    {RULE_ROW("A3"), .test = Last(3, " sta stä "_w), .also = []() -> Tri { return PreviousWordClass == 1; },
+    {RULE_ROW("A3"), .test = Last(3, " sta stä "_w), .sure = []() -> Tri { return PreviousWordClass == 1; },
      .body = ElativeAfterNoun},
     // A4: "huusi"... "kokoi" -- the past.
     {RULE_ROW("A4"), .test = Last(2, " oi öi "_w), .tries = {L(1, "a")}, .then = {SetTense(1)}},
     // A5: "talo on korjattava" -- "has to" repair.
     {RULE_ROW("A5"), .test = Last(7, " tettava tettävä "_w),
-     .also = []() -> Tri { return CodesEndWith("01") || CodesEndWith("09"); },
+     .sure = []() -> Tri { return CodesEndWith("01") || CodesEndWith("09"); },
      .tries = {L(6, "a"), L(6, "aa"), L(6, "taa")}, .accept = ClassIs(3), .then = {Do(Obligation)},
      .otherwise = kTakeBack},
     // A6: "tulleet" -- the perfect.

@@ -95,10 +95,10 @@ constexpr Row kRows[] = {
     {RULE_ROW("F13"), .test = Last(7, " lloista llöistä "_w), .tries = {L(6, "to")},
      .then = {Plural(), Pending("from")}},
     // F14: "3 suomalaista" -- plural.
-    {RULE_ROW("F14"), .test = Last(6, " laista läistä "_w), .also = []() -> Tri { return TI > 2; },
+    {RULE_ROW("F14"), .test = Last(6, " laista läistä "_w), .sure = []() -> Tri { return TI > 2; },
      .inner = []() -> Tri { return Val(T(TI - 1)) > 0; }, .tries = {L(3, "nen")}, .then = {Plural()}},
     // F15: "Suomalaista" opening a sentence -- plural.
-    {RULE_ROW("F15"), .test = Last(6, " laista läistä "_w), .also = []() -> Tri { return TI == 0; },
+    {RULE_ROW("F15"), .test = Last(6, " laista läistä "_w), .sure = []() -> Tri { return TI == 0; },
      .tries = {L(3, "nen")}, .then = {Plural()}},
     // F16: "-kaita": plural.
     {RULE_ROW("F16"), .test = Last(5, " kaita käitä "_w), .tries = {L(3, "a")}, .then = {Plural()}},
@@ -137,7 +137,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("F30"), .test = Last(3, " nut nyt lyt lut su syt "), .accept = Anyway()},
     // F31: "talot" -- houses; "tulet" -- "you" come.
     {RULE_ROW("F31"), .test = Last(1, " t "),
-     .also = []() -> Tri { return !InList(Right(CurrentWord, 3), " vat v\xE4t "); }, .body = EndingT},
+     .sure = []() -> Tri { return !InList(Right(CurrentWord, 3), " vat v\xE4t "); }, .body = EndingT},
 };
 
 }  // namespace

@@ -74,7 +74,7 @@ constexpr Row kRows[] = {
      .also = []() -> Tri { return InList(S(SI + 2), " minua sinua meitä heitä häntä sitä "_w); },
      .tries = {L(0, "a")}},
     // B8: "very talosta"... "from" after a pre-modifier.
-    {RULE_ROW("B8"), .test = Last(3, " sta stä "_w), .also = []() -> Tri { return TI > 1; },
+    {RULE_ROW("B8"), .test = Last(3, " sta stä "_w), .sure = []() -> Tri { return TI > 1; },
      .inner = []() -> Tri { return InList(T(TI - 1), ModifierWords); }, .tries = {L(3)}, .then = {Pending("from")}},
     // B9: "sanottu" -- the participle.
     {RULE_ROW("B9"), .test = Last(3, " ttu tty idu idy "), .tries = {L(3, "a"), L(1, "aa"), L(5, "taa")},
@@ -151,7 +151,7 @@ constexpr Row kRows[] = {
      .then = {Pending("from"), Plural()}},
     // B41: "from big ... -eista" -- "from" the plural.
     {RULE_ROW("B41"), .test = Last(5, " eista eistä "_w),
-     .also = []() -> Tri { return PreviousPendingWord == "from" && PreviousWordClass == 5; }, .tries = {L(4)},
+     .sure = []() -> Tri { return PreviousPendingWord == "from" && PreviousWordClass == 5; }, .tries = {L(4)},
      .then = {Pending("from"), Plural()}},
     // B42: "-maa": plural.
     {RULE_ROW("B42"), .test = Last(3, " maa mää "_w), .tries = {L(1, "ta")}, .then = {Plural()}},

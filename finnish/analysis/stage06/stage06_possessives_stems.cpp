@@ -114,7 +114,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("E11"), .test = Last(4, " lisi "), .tries = {L(3, "la")}, .accept = ClassIs(3),
      .then = {Pending("would")}, .otherwise = kTakeBack},
     // E12: "isän suurista"... after a genitive: the adjective.
-    {RULE_ROW("E12"), .test = Last(5, " aista äistä "_w), .also = []() -> Tri { return TI > 1; },
+    {RULE_ROW("E12"), .test = Last(5, " aista äistä "_w), .sure = []() -> Tri { return TI > 1; },
      .inner = []() -> Tri { return gen(TI - 1) > 0; }, .tries = {L(3, "nen")}},
     // E13: "suurista ja pienistä" -- the adjective.
     {RULE_ROW("E13"), .test = Last(5, " aista äistä "_w),
@@ -132,7 +132,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("E18"), .test = Last(5, " aiden äiden "_w), .tries = {L(4, "a"), L(6, "as"), N(2, 0)},
      .then = {Genitive(), Plural()}},
     // E19: "-aa" after a word found in its own form.
-    {RULE_ROW("E19"), .test = Last(2, " aa ää "_w), .also = []() -> Tri { return TI > 1; },
+    {RULE_ROW("E19"), .test = Last(2, " aa ää "_w), .sure = []() -> Tri { return TI > 1; },
      .inner =
          []() -> Tri {
            return Val(Right(ClassHistory, 2)) < 3 && PreviousWordClass != 3 &&
@@ -173,7 +173,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("E31"), .test = Last(2, " aa ee ii oo uu yy ää öö "_w), .body = LongVowel},
     // E32: "kättään" -- the subject's possessive.
     {RULE_ROW("E32"), .test = Last(4, " oaan iaan iään "_w),
-     .also = []() -> Tri { return PreviousPendingWord != "to"; }, .body = PossessiveAn},
+     .sure = []() -> Tri { return PreviousPendingWord != "to"; }, .body = PossessiveAn},
     // E33: "-nnan": a genitive.
     {RULE_ROW("E33"), .test = Last(4, " nnan nnän "_w), .tries = {L(3, "ta")}, .then = {Genitive()}},
     // E34: "-miin": "to".
@@ -199,7 +199,7 @@ constexpr Row kRows[] = {
     // E43: "-kseenne": "to your".
     {RULE_ROW("E43"), .test = Last(7, " kseenne "), .tries = {L(7, "s")}, .then = {Pending("to your")}},
     // E44: "3 suurista" -- the adjective after a number.
-    {RULE_ROW("E44"), .test = Last(5, " aista äistä "_w), .also = []() -> Tri { return SI > 2; },
+    {RULE_ROW("E44"), .test = Last(5, " aista äistä "_w), .sure = []() -> Tri { return SI > 2; },
      .inner = []() -> Tri { return Val(S(SI - 2)) > 0; }, .tries = {L(3, "nen")}, .then = {SetClass(5)}},
     // E45: "-eimpa": the superlative stem.
     {RULE_ROW("E45"), .test = Last(5, " eimpa eimpä "_w), .tries = {L(3, "n")}},

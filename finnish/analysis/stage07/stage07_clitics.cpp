@@ -151,7 +151,7 @@ void TakeKeptWord() {
 constexpr Row kRowsI[] = {
     // I1: "lapset lukaa" -- after a plural subject.
     {RULE_ROW("I1"), .test = Last(2, " aa ää "_w),
-     .also = [] { return TI > 1 && PluralSubject > 0 && PreviousWordClass < 3; }, .tries = {L(1, "ta"), V(1, 1)}},
+     .sure = [] { return TI > 1 && PluralSubject > 0 && PreviousWordClass < 3; }, .tries = {L(1, "ta"), V(1, 1)}},
     // I2: "käsin"-like "-ein": "laivoin" -- "with", plural.
     {RULE_ROW("I2"), .test = Last(3, " ein "), .tries = {L(3, "i"), L(2)}, .then = {Plural(), Pending("with")}},
     // I3: "kauniisen" -- genitive.
@@ -165,14 +165,14 @@ constexpr Row kRowsI[] = {
     // I7: "tulihan" -- "of course".
     {RULE_ROW("I7"), .test = Last(3, " han hän "_w), .body = HanClitic},
     // I8: "isän tekemässä"-like "-umassa" -- "in".
-    {RULE_ROW("I8"), .test = Last(6, " umassa ymässä "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("I8"), .test = Last(6, " umassa ymässä "_w), .sure = [] { return TI > 1; },
      .inner = [] { return gen(TI - 1) > 0; }, .tries = {L(3)}, .then = {Pending("in")}},
     // I9: W kept for I12.
     {RULE_ROW("I9"), .accept = Anyway(), .then = {Do(KeepWord)}, .ends = false},
     // I10: "tehtävänä" -- "as".
     {RULE_ROW("I10"), .test = Last(9, " tettavana tettävänä "_w), .body = NecessiveEssive},
     // I11: "lukeva" -- the -ing form.
-    {RULE_ROW("I11"), .test = Last(2, " va vä "_w), .also = [] { return SourceIndex > 2; }, .body = VaParticiple},
+    {RULE_ROW("I11"), .test = Last(2, " va vä "_w), .sure = [] { return SourceIndex > 2; }, .body = VaParticiple},
     // I12: W as I9 kept it, nothing pending.
     {RULE_ROW("I12"), .accept = Anyway(), .then = {Do(TakeKeptWord)}, .ends = false},
     // I13: "-hen" -- genitive.
@@ -257,37 +257,37 @@ constexpr Row kRowsJ[] = {
     // J12: the noun stems; a word found goes on to J24.
     {RULE_ROW("J12"), .test = Last(3, " ita itä oja eja ejä sia siä "_w), .tries = {N(4, 0)}, .ends = false},
     // J13: "-aa" -- plural.
-    {RULE_ROW("J13"), .test = Last(2, " aa ää "_w), .also = NothingFound, .tries = {L(1)}, .then = {Plural()},
+    {RULE_ROW("J13"), .test = Last(2, " aa ää "_w), .sure = NothingFound, .tries = {L(1)}, .then = {Plural()},
      .ends = false},
     // J14: "-sia" -- plural.
-    {RULE_ROW("J14"), .test = Last(3, " sia siä "_w), .also = NothingFound, .tries = {L(3, "nen")},
+    {RULE_ROW("J14"), .test = Last(3, " sia siä "_w), .sure = NothingFound, .tries = {L(3, "nen")},
      .then = {Plural()}, .ends = false},
     // J15: a long vowel -- the verb stems, plural.
-    {RULE_ROW("J15"), .test = Last(2, " aa ää ee ii oo uu öö yy "_w), .also = NothingFound, .tries = {V(1, 1)},
+    {RULE_ROW("J15"), .test = Last(2, " aa ää ee ii oo uu öö yy "_w), .sure = NothingFound, .tries = {V(1, 1)},
      .then = {Plural()}, .ends = false},
     // J16: "-uu" -- plural.
-    {RULE_ROW("J16"), .test = Last(2, " uu yy "), .also = NothingFound, .tries = {L(1, "ä")}, .then = {Plural()},
+    {RULE_ROW("J16"), .test = Last(2, " uu yy "), .sure = NothingFound, .tries = {L(1, "ä")}, .then = {Plural()},
      .ends = false},
     // J17: "taloonkin"-like "-uun" -- "also to".
-    {RULE_ROW("J17"), .test = Last(3, " uun yyn "), .also = NothingFound, .tries = {L(2)},
+    {RULE_ROW("J17"), .test = Last(3, " uun yyn "), .sure = NothingFound, .tries = {L(2)},
      .then = {Pending("also to")}},
     // J18: "talossakin" -- "also in".
     {RULE_ROW("J18"), .also = [] { return CaseEndingOfWord() && WordHandled == 0; }, .tries = {Case()},
      .then = {Do(AlsoPreposition)}},
     // J19: the noun and verb stems.
-    {RULE_ROW("J19"), .also = NothingFound,
+    {RULE_ROW("J19"), .sure = NothingFound,
      .tries = {N(4, 0), N(1, 0), N(7, 0), N(8, 0), N(9, 0), V(1, 1), V(1, 0)}, .ends = false},
     // J20: "-mmin" -- the -mpi adjective.
-    {RULE_ROW("J20"), .test = Is(4, "mmin"), .also = NothingFound, .tries = {L(3, "pi"), L(4, "n")}, .ends = false},
+    {RULE_ROW("J20"), .test = Is(4, "mmin"), .sure = NothingFound, .tries = {L(3, "pi"), L(4, "n")}, .ends = false},
     // J21: "-tuja" -- the participle stem.
-    {RULE_ROW("J21"), .test = Last(4, " tuja tyjä "_w), .also = NothingFound, .tries = {Stem(2)}, .ends = false},
+    {RULE_ROW("J21"), .test = Last(4, " tuja tyjä "_w), .sure = NothingFound, .tries = {Stem(2)}, .ends = false},
     // J22: "-man" -- the -mpi adjective.
-    {RULE_ROW("J22"), .test = Last(3, " man män "_w), .also = NothingFound, .tries = {L(3, "pi")}, .ends = false},
+    {RULE_ROW("J22"), .test = Last(3, " man män "_w), .sure = NothingFound, .tries = {L(3, "pi")}, .ends = false},
     // J23: "-simmat" -- plural.
-    {RULE_ROW("J23"), .test = Last(6, " simmat simmät "_w), .also = NothingFound, .tries = {L(6, "nen")},
+    {RULE_ROW("J23"), .test = Last(6, " simmat simmät "_w), .sure = NothingFound, .tries = {L(6, "nen")},
      .then = {Plural()}, .ends = false},
     // J24: whatever the rules above found -- "also".
-    {RULE_ROW("J24"), .also = SomethingFound, .accept = Anyway(), .then = {Pending("also")}},
+    {RULE_ROW("J24"), .sure = SomethingFound, .accept = Anyway(), .then = {Pending("also")}},
 };
 
 }  // namespace

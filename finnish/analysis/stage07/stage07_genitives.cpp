@@ -41,7 +41,7 @@ constexpr Row kRowsE[] = {
     // E5: "pelastetta" kind "-teta" -- "is" + the participle.
     {RULE_ROW("E5"), .test = Within(4, " teta tetä "_w), .tries = {L(3, "taa")}, .then = {SetTense(2), Pending("is")}},
     // E6: "isän taloutiin"-like "-tiin" after a genitive -- "to".
-    {RULE_ROW("E6"), .test = Is(4, "tiin"), .also = [] { return TI > 1; },
+    {RULE_ROW("E6"), .test = Is(4, "tiin"), .sure = [] { return TI > 1; },
      .inner = [] { return gen(TI - 1) > 0 || UnknownWordPrefixSplit == 1; }, .tries = {L(2)},
      .then = {Pending("to")}},
     // E7: "muisin"-like "-uisin" -- genitive.
@@ -68,7 +68,7 @@ constexpr Row kRowsE[] = {
     // E17: "lukkaa" kind "-kkaa".
     {RULE_ROW("E17"), .test = Last(4, " kkaa kkää "_w), .tries = {L(2, "ua"), L(2, "yä")}},
     // E18: "many" before "-aa".
-    {RULE_ROW("E18"), .test = Last(2, " aa ää "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("E18"), .test = Last(2, " aa ää "_w), .sure = [] { return TI > 1; },
      .inner = [] { return InList(T(TI - 1), " many must more most "); }, .tries = {L(1)}},
     // E19: "tuleviksi" kind "-viksi" -- "to be".
     {RULE_ROW("E19"), .test = Last(5, " viksi "), .tries = {L(4, "a")}, .then = {Prefix("to be ")}},
@@ -82,10 +82,10 @@ constexpr Row kRowsE[] = {
     // E23: "tulet"-like "-let": "kuulet" -- "you".
     {RULE_ROW("E23"), .test = Last(3, " let "), .tries = {L(2, "la")}, .then = {Pending("you")}},
     // E24: "hitaasti talosta" -- the case analyser after an adverb in -sti.
-    {RULE_ROW("E24"), .test = Last(3, " sta stä "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("E24"), .test = Last(3, " sta stä "_w), .sure = [] { return TI > 1; },
      .inner = [] { return Right(S(SI - 2), 3) == "sti"; }, .tries = {Case()}},
     // E25: after "from" -- the case analyser.
-    {RULE_ROW("E25"), .test = Last(3, " sta stä "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("E25"), .test = Last(3, " sta stä "_w), .sure = [] { return TI > 1; },
      .inner = [] { return BeginsWith(T(TI - 1), "from "); }, .tries = {Case()}},
     // E25a: the end of the block: the whole word again.
     {RULE_ROW("E25a"), .accept = Anyway(), .then = {RestoreWord()}, .ends = false},
@@ -209,7 +209,7 @@ Outcome AaPluralVerb() {
 
 constexpr Row kRowsF[] = {
     // F1: "talosta ja maasta" -- after "from ... and".
-    {RULE_ROW("F1"), .test = Last(3, " sta stä "_w), .also = [] { return TI > 3; }, .body = ElativeAfterFrom},
+    {RULE_ROW("F1"), .test = Last(3, " sta stä "_w), .sure = [] { return TI > 3; }, .body = ElativeAfterFrom},
     // F2: "kirjoituksen"-like "-sen": "mitsen" -- genitive.
     {RULE_ROW("F2"), .test = Last(3, " sen "), .tries = {L(1, "t")}, .then = {Genitive()}},
     // F3: "teeseen"-like "-teeseen" -- "to".
@@ -218,7 +218,7 @@ constexpr Row kRowsF[] = {
     {RULE_ROW("F4"), .test = Last(5, " misen "), .body = MisenGenitive},
     // F5: "sanan" -- genitive, or "i".
     {RULE_ROW("F5"), .test = Last(2, " an än "_w),
-     .also = [] { return Tri(!EndIn(4, " taan tään maan mään dään daan laan lään "_w)); }, .body = FirstPersonAn},
+     .sure = [] { return Tri(!EndIn(4, " taan tään maan mään dään daan laan lään "_w)); }, .body = FirstPersonAn},
     // F6: "Ouluhon"-like "-hon" -- "to".
     {RULE_ROW("F6"), .test = Last(3, " hon hön "_w), .tries = {L(3)}, .then = {Pending("to")}},
     // F7: "kirjeren"-like "-ren": "veren" -- genitive.
@@ -230,16 +230,16 @@ constexpr Row kRowsF[] = {
     // F10: "maista" -- "from", plural.
     {RULE_ROW("F10"), .test = Last(5, " aista äistä oista öistä "_w), .body = PluralElative},
     // F11: "kolme taloa" -- the noun stems after a number word.
-    {RULE_ROW("F11"), .also = [] { return TI > 1; }, .inner = [] { return InList(LCase(T(TI - 1)), NumberWords); },
+    {RULE_ROW("F11"), .sure = [] { return TI > 1; }, .inner = [] { return InList(LCase(T(TI - 1)), NumberWords); },
      .tries = {N(7, 0)}},
     // F12: "tekemää" kind "-maa": "-mata".
     {RULE_ROW("F12"), .test = Last(3, " maa mää "_w), .tries = {L(1, "ta")}},
     // F13: "Pariisiin" -- "to".
     {RULE_ROW("F13"), .test = Last(4, " riin siin "), .body = RiinIllative},
     // F14: "-aa" after a complete word.
-    {RULE_ROW("F14"), .test = Last(2, " aa ää "_w), .also = [] { return SI > 2; }, .body = AaAfterComplete},
+    {RULE_ROW("F14"), .test = Last(2, " aa ää "_w), .sure = [] { return SI > 2; }, .body = AaAfterComplete},
     // F15: "lapset kasvaa" -- a plural verb.
-    {RULE_ROW("F15"), .test = Last(2, " aa ää "_w), .also = [] { return TI > 1; }, .body = AaPluralVerb},
+    {RULE_ROW("F15"), .test = Last(2, " aa ää "_w), .sure = [] { return TI > 1; }, .body = AaPluralVerb},
     // F16: "tekemättömän" -- genitive.
     {RULE_ROW("F16"), .test = Last(8, " mattoman mättömän "_w), .tries = {L(5, "on"), L(5, "ön")},
      .then = {Genitive()}},

@@ -72,7 +72,7 @@ constexpr Row kRowsM[] = {
     {RULE_ROW("M10"), .test = Last(4, " jaan jään "_w), .also = [] { return BeginsWithCapital(S(SI)); },
      .tries = {N(8, 0)}},
     // M11: "kotiaan" -- "to" or the possessive.
-    {RULE_ROW("M11"), .test = Last(4, " jaan jään "_w), .also = [] { return TI > 1; }, .body = JaanForms},
+    {RULE_ROW("M11"), .test = Last(4, " jaan jään "_w), .sure = [] { return TI > 1; }, .body = JaanForms},
     // M12: "kuuntelema" -- the past participle as an adjective.
     {RULE_ROW("M12"), .test = Last(6, " telema telemä "_w), .tries = {L(6, "ella")}, .accept = ClassIs(3),
      .then = {Past(2), SetClass(5)}, .otherwise = kTakeBack},

@@ -126,23 +126,23 @@ Outcome AanAfterVerb() {
 
 constexpr Row kRowsG[] = {
     // G1: "tulleen" not after a verb -- "to have" + the verb.
-    {RULE_ROW("G1"), .test = Last(4, " leen "), .also = [] { return PreviousWordClass != 3; }, .tries = {L(3, "a")},
+    {RULE_ROW("G1"), .test = Last(4, " leen "), .sure = [] { return PreviousWordClass != 3; }, .tries = {L(3, "a")},
      .then = {Prefix("to have "), SetClass(8)}},
     // G2: "-dit" -- plural.
     {RULE_ROW("G2"), .test = Last(3, " dit "), .tries = {L(3, "ti")}, .then = {Plural()}},
     // G3: "-eeseen" -- the noun stems.
     {RULE_ROW("G3"), .test = Is(6, "eeseen"), .tries = {N(8, 0)}},
     // G4: "taloseen"-like "-seen" -- genitive.
-    {RULE_ROW("G4"), .test = Last(4, " seen "), .also = [] { return !EndsWith(CurrentWord, "kseen"); },
+    {RULE_ROW("G4"), .test = Last(4, " seen "), .sure = [] { return !EndsWith(CurrentWord, "kseen"); },
      .tries = {L(1)}, .then = {Genitive()}},
     // G5: "tulleen" -- "to have come".
-    {RULE_ROW("G5"), .test = Last(4, " leen neen seen "), .also = [] { return !EndsWith(CurrentWord, "kseen"); },
+    {RULE_ROW("G5"), .test = Last(4, " leen neen seen "), .sure = [] { return !EndsWith(CurrentWord, "kseen"); },
      .body = PastParticiple},
     // G6: "-eempaa" -- "more".
     {RULE_ROW("G6"), .test = Last(6, " eempaa eempää "_w), .tries = {V(4, 6, "ut"), V(4, 6, "yt")},
      .then = {Pending("more")}},
     // G7: "he tulevat" -- a plural verb.
-    {RULE_ROW("G7"), .test = Last(3, " vat vät "_w), .also = [] { return !CodesEndWith("01"); },
+    {RULE_ROW("G7"), .test = Last(3, " vat vät "_w), .sure = [] { return !CodesEndWith("01"); },
      .body = ThirdPersonPlural},
     // G8: "lukemista" -- "from".
     {RULE_ROW("G8"), .test = Last(5, " mista mistä "_w), .tries = {L(3)}, .then = {Pending("from")}},
@@ -162,7 +162,7 @@ constexpr Row kRowsG[] = {
     {RULE_ROW("G15"), .test = Last(5, " ksiin "), .body = KsiinIllative},
     // G16: "-taan" after a verb -- "to".
     {RULE_ROW("G16"), .test = Last(4, " taan tään dään daan laan lään "_w),
-     .also = [] { return !EndIn(6, " tetaan tetään "_w) && CurrentWord != "otetaan" && CodesEndWith("03"); },
+     .sure = [] { return !EndIn(6, " tetaan tetään "_w) && CurrentWord != "otetaan" && CodesEndWith("03"); },
      .body = AanAfterVerb},
 };
 
@@ -347,9 +347,9 @@ constexpr Row kRowsH[] = {
     // H3: "kodistaan" -- "to" or "from".
     {RULE_ROW("H3"), .test = Last(5, " staan stään "_w), .body = StaanElative},
     // H4: "tehdessään" -- "when he was doing".
-    {RULE_ROW("H4"), .also = [] { return Tri(EndingIn(StageWord, 7, " iessaan iessään "_w)); }, .body = WhenClause},
+    {RULE_ROW("H4"), .sure = [] { return Tri(EndingIn(StageWord, 7, " iessaan iessään "_w)); }, .body = WhenClause},
     // H5: "ei tule" -- the verb after "ei".
-    {RULE_ROW("H5"), .also = [] { return SI > 2; }, .inner = [] { return S(SI - 2) == "ei"; }, .tries = {L(0, "a")}},
+    {RULE_ROW("H5"), .sure = [] { return SI > 2; }, .inner = [] { return S(SI - 2) == "ei"; }, .tries = {L(0, "a")}},
     // H6: "-avia" -- plural.
     {RULE_ROW("H6"), .test = Last(4, " avia äviä "_w), .tries = {L(2, "a")}, .then = {Plural()}},
     // H7: "-paiden" -- plural genitive.
@@ -367,7 +367,7 @@ constexpr Row kRowsH[] = {
     // H13: "teiden" -- genitive plural of "tie".
     {RULE_ROW("H13"), .test = Last(6, " teiden "), .tries = {L(6, "de")}, .then = {Genitive(), Plural()}},
     // H14: a short word -- the verb stems.
-    {RULE_ROW("H14"), .also = [] { return Len(CurrentWord) < 4; }, .tries = {V(1, 0), V(2, 0)}},
+    {RULE_ROW("H14"), .sure = [] { return Len(CurrentWord) < 4; }, .tries = {V(1, 0), V(2, 0)}},
     // H15: "-peli" -- the past.
     {RULE_ROW("H15"), .test = Last(4, " peli teli "), .body = PeliPast},
     // H16: "-eja" -- plural.

@@ -117,7 +117,7 @@ void PendingClitic() { PendingWord = CliticWord; }
 
 constexpr Row kRowsA[] = {
     // A1: "kulkevan" -- a genitive, or "will" after "his".
-    {RULE_ROW("A1"), .test = Last(3, " van vän "_w), .also = [] { return Len(CurrentWord) > 7; },
+    {RULE_ROW("A1"), .test = Last(3, " van vän "_w), .sure = [] { return Len(CurrentWord) > 7; },
      .body = PresentParticiple},
     // A2: "vuoden" -- the genitive of "vuosi".
     {RULE_ROW("A2"), .test = Last(3, " den "), .tries = {L(3, "si")}, .accept = ClassNot(3), .then = {Genitive()},
@@ -198,14 +198,14 @@ constexpr Row kRowsB[] = {
     // B12: "teettekin" -- "you also".
     {RULE_ROW("B12"), .test = Last(6, " ttekin "), .tries = {V(1, 6), V(2, 6)}, .then = {Pending("you also")}},
     // B13: "3 kirjaa" -- plural.
-    {RULE_ROW("B13"), .test = Last(2, " ta tä "_w), .also = [] { return TI > 1; }, .body = PartitiveAfterNumber},
+    {RULE_ROW("B13"), .test = Last(2, " ta tä "_w), .sure = [] { return TI > 1; }, .body = PartitiveAfterNumber},
     // B14: "sanotut" -- the participle.
     {RULE_ROW("B14"), .test = Last(3, " tut tyt  "), .tries = {V(6, 2, "iin"), V(6, 2, "tiin")},
      .then = {Pending(""), SetTense(3)}},
     // B15: "myöhäistä" kind "-oita" opening a sentence -- the verb stems.
-    {RULE_ROW("B15"), .test = Last(4, " oita öitä "_w), .also = [] { return TI < 2; }, .tries = {V(1, 0)}},
+    {RULE_ROW("B15"), .test = Last(4, " oita öitä "_w), .sure = [] { return TI < 2; }, .tries = {V(1, 0)}},
     // B16: "-aa" opening a sentence -- the verb stems.
-    {RULE_ROW("B16"), .test = Last(2, " aa ää "_w), .also = [] { return TI < 2; }, .tries = {V(1, 0)}},
+    {RULE_ROW("B16"), .test = Last(2, " aa ää "_w), .sure = [] { return TI < 2; }, .tries = {V(1, 0)}},
     // B17: "kasvaa"-like "-uu": "kasvuu" -- a plural verb.
     {RULE_ROW("B17"), .test = Last(2, " uu yy "), .tries = {L(1, "a")}, .accept = ClassIs(3), .then = {Plural()},
      .otherwise = kTakeBack},

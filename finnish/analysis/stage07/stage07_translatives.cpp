@@ -96,7 +96,7 @@ constexpr Row kRowsC[] = {
     {RULE_ROW("C18"), .test = Last(5, " misen "), .tries = {L(3, "nen")}, .then = {Genitive()}},
     // C19: "lakkasi puhumasta" -- the verbal noun after a verb.
     {RULE_ROW("C19"), .test = Last(5, " masta mästä "_w),
-     .also = [] { return CurrentWord != "omasta" && TI > 1; }, .body = VerbalNounElative},
+     .sure = [] { return CurrentWord != "omasta" && TI > 1; }, .body = VerbalNounElative},
     // C20: "isän lukemista" -- after a genitive or a prepositional phrase.
     {RULE_ROW("C20"), .test = Last(5, " mista mistä "_w), .codes = "01",
      .inner = [] { return gen(TI - 1) > 0 || tag(TI - 1) == "pr" || BeginsWith(T(TI - 1), "to "); },
@@ -191,16 +191,16 @@ constexpr Row kRowsD[] = {
     // D6: "-tena" -- "as".
     {RULE_ROW("D6"), .test = Is(4, "tena"), .tries = {L(4)}, .then = {Pending("as")}},
     // D7: a part of an unrecognised word in -sta -- the case analyser.
-    {RULE_ROW("D7"), .test = Last(3, " sta stä "_w), .also = [] { return UnknownWordPrefixSplit > 0; },
+    {RULE_ROW("D7"), .test = Last(3, " sta stä "_w), .sure = [] { return UnknownWordPrefixSplit > 0; },
      .tries = {Case()}},
     // D8: "EU-maasta" -- the case analyser.
     {RULE_ROW("D8"), .test = Last(3, " sta stä "_w),
      .also = [] { return Contains(S(SI), "-") && !CodesEndWith("95"); }, .tries = {Case()}},
     // D9: "osa talosta" -- in context.
-    {RULE_ROW("D9"), .test = Last(3, " sta stä "_w), .also = [] { return CurrentWord != "osta" && TI > 1; },
+    {RULE_ROW("D9"), .test = Last(3, " sta stä "_w), .sure = [] { return CurrentWord != "osta" && TI > 1; },
      .body = ElativeInContext},
     // D10: "tuli talosta" -- after a verb.
-    {RULE_ROW("D10"), .test = Last(3, " sta stä "_w), .also = [] { return PreviousWordClass == 3; }, .tries = {Case()}},
+    {RULE_ROW("D10"), .test = Last(3, " sta stä "_w), .sure = [] { return PreviousWordClass == 3; }, .tries = {Case()}},
     // D11: "tehtyistä" kind "-tuista" -- the case analyser.
     {RULE_ROW("D11"), .test = Last(6, " tuista tyistä "_w), .tries = {Case()}},
     // D12: "taloihin" kind "-oihin" -- "to", plural.
@@ -208,7 +208,7 @@ constexpr Row kRowsD[] = {
     // D13: "lapsimien"-like "-mien" -- plural genitive.
     {RULE_ROW("D13"), .test = Is(4, "mien"), .tries = {L(3, "et")}, .then = {Genitive(), Plural()}},
     // D14: "3 taloa" -- the noun stems after a number.
-    {RULE_ROW("D14"), .also = [] { return SI > 2; }, .inner = [] { return Val(S(SI - 2)) > 0; }, .tries = {N(7, 0)}},
+    {RULE_ROW("D14"), .sure = [] { return SI > 2; }, .inner = [] { return Val(S(SI - 2)) > 0; }, .tries = {N(7, 0)}},
     // D15: "lapset kasvaa" -- a plural verb after a noun.
     {RULE_ROW("D15"), .test = Last(2, " aa ää "_w), .codes = "01", .tries = {L(1)}, .then = {Do(PluralIfVerb)}},
     // D16: "nukkui" kind "-kki": "hakki" -- the past.
@@ -230,7 +230,7 @@ constexpr Row kRowsD[] = {
     // D24: "suurempaa" -- "more".
     {RULE_ROW("D24"), .test = Last(4, " mpaa mpää "_w), .body = ComparativeMpaa},
     // D25: "suurella talollaan" -- after an adessive adjective.
-    {RULE_ROW("D25"), .test = Last(5, " llaan llään "_w), .also = [] { return SI > 2 && TI > 1; },
+    {RULE_ROW("D25"), .test = Last(5, " llaan llään "_w), .sure = [] { return SI > 2 && TI > 1; },
      .inner = [] {
        return InList(Right(S(SI - 2), 3), " lla llä "_w) && PreviousWordClass == 5 && PreviousPendingWord != "";
      },
@@ -242,7 +242,7 @@ constexpr Row kRowsD[] = {
      .inner = [] { return BeginsWithCapital(S(SI - 2)) && EndsWith(CurrentWord, "nen"); }, .accept = Anyway(),
      .then = {Do(Surname)}},
     // D28: "isän palkkaa" -- "salary".
-    {RULE_ROW("D28"), .test = Word("palkkaa"), .also = [] { return TI > 1; }, .inner = [] { return gen(TI - 1) > 0; },
+    {RULE_ROW("D28"), .test = Word("palkkaa"), .sure = [] { return TI > 1; }, .inner = [] { return gen(TI - 1) > 0; },
      .accept = Anyway(), .then = {NewWord("salary"), SetClass(1)}},
     // D28a: the end of the block: the whole word again, nothing pending.
     {RULE_ROW("D28a"), .accept = Anyway(), .then = {Pending(""), RestoreWord()}, .ends = false},

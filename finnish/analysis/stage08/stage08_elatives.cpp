@@ -61,23 +61,23 @@ constexpr Row kRowsA[] = {
     // A0: only words in -sta.
     {RULE_ROW("A0"), .test = Last(3, " sta stä "_w), .group = 14},
     // A1: "suuresta talosta" after an adjective -- the word less two letters.
-    {RULE_ROW("A1"), .codes = "05", .also = [] { return TI > 1; },
+    {RULE_ROW("A1"), .codes = "05", .sure = [] { return TI > 1; },
      .inner = [] { return InList(Right(S(SI - 2), 3), " sta stä "_w); }, .tries = {L(2)}},
     // A2: "maista" -- "from".
     {RULE_ROW("A2"), .test = Last(5, " iasta iästä aista äistä "_w), .body = PluralElative},
     // A3: "tulleesta" after a pending word -- "from", participle.
     {RULE_ROW("A3"), .test = Last(5, " eesta eestä eista eistä "_w),
-     .also = [] { return TI > 1 && PreviousPendingWord != ""; }, .tries = {V(5, 4, "et")},
+     .sure = [] { return TI > 1 && PreviousPendingWord != ""; }, .tries = {V(5, 4, "et")},
      .then = {Pending("from"), SetTense(3)}},
     // A4: "isän tehneistä" -- "from those which" + the participle.
-    {RULE_ROW("A4"), .test = Last(5, " eista eistä "_w), .also = [] { return TI > 1; },
+    {RULE_ROW("A4"), .test = Last(5, " eista eistä "_w), .sure = [] { return TI > 1; },
      .inner = [] { return gen(TI - 1) > 0; }, .tries = {V(5, 4, "et")},
      .then = {Past(2), Prefix("from those which "), SetClass(81)}},
     // A5: after "from" or a verb -- "from".
-    {RULE_ROW("A5"), .also = [] { return PreviousPendingWord == "from" || PreviousWordClass > 2; },
+    {RULE_ROW("A5"), .sure = [] { return PreviousPendingWord == "from" || PreviousWordClass > 2; },
      .tries = {L(3), N(6, 3)}, .then = {Pending("from")}},
     // A6: after another elative -- "from".
-    {RULE_ROW("A6"), .also = [] { return TI > 1; }, .inner = [] { return InList(Right(S(SI - 2), 3), " sta stä "_w); },
+    {RULE_ROW("A6"), .sure = [] { return TI > 1; }, .inner = [] { return InList(Right(S(SI - 2), 3), " sta stä "_w); },
      .tries = {N(5, 3)}, .then = {Pending("from")}},
     // A7: "sanotuista" -- "from".
     {RULE_ROW("A7"), .test = Last(5, " uista uistä "_w), .body = ParticipleElative},
@@ -194,7 +194,7 @@ constexpr Row kRowsB[] = {
     // B1: "sanottiin" -- the passive past stems.
     {RULE_ROW("B1"), .test = Last(4, " tiin "), .tries = {V(6, 0), V(6, 3, "tiin")}},
     // B2: "luki" kind "-si": "juoksi" -- the past stems.
-    {RULE_ROW("B2"), .test = Last(2, " si "), .also = [] { return !EndsWith(CurrentWord, "ksi"); }, .tries = {V(2, 0)}},
+    {RULE_ROW("B2"), .test = Last(2, " si "), .sure = [] { return !EndsWith(CurrentWord, "ksi"); }, .tries = {V(2, 0)}},
     // B3: "kokeita" -- plural.
     {RULE_ROW("B3"), .test = Last(4, " eita eitä "_w), .body = PluralPartitive},
     // B4: "taloon" -- "to".
@@ -204,7 +204,7 @@ constexpr Row kRowsB[] = {
     {RULE_ROW("B5"), .test = Last(8, " uimmista yimmistä "_w), .tries = {V(6, 8, "iin"), V(6, 8, "tiin")},
      .then = {SetTense(2), Do(MakePast), SetClass(5), Plural(), Pending("most")}},
     // B6: "ei sanota" -- "is not said".
-    {RULE_ROW("B6"), .test = Last(2, " ta tä "_w), .also = [] { return Tri(!EndIn(3, " lta ltä "_w)); },
+    {RULE_ROW("B6"), .test = Last(2, " ta tä "_w), .sure = [] { return Tri(!EndIn(3, " lta ltä "_w)); },
      .body = PassiveConnegative},
     // B6a: nothing pending from here on.
     {RULE_ROW("B6a"), .accept = Anyway(), .then = {Pending("")}, .ends = false},

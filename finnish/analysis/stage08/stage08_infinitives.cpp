@@ -206,7 +206,7 @@ Outcome CaseAfterKaan() {
 
 constexpr Row kRowsE[] = {
     // E1: "on juoksemassa" -- in context.
-    {RULE_ROW("E1"), .test = Last(5, " massa mässä "_w), .also = [] { return TI > 1; }, .body = InessiveInContext},
+    {RULE_ROW("E1"), .test = Last(5, " massa mässä "_w), .sure = [] { return TI > 1; }, .body = InessiveInContext},
     // E2: "juoksemassa" -- the -ing flag.
     {RULE_ROW("E2"), .test = Last(5, " massa mässä "_w), .body = Inessive},
     // E3: "tekemästä" -- "from".

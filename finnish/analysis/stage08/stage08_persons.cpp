@@ -84,7 +84,7 @@ constexpr Row kRowsC[] = {
     {RULE_ROW("C3"), .accept = Anyway(), .then = {Do(CutKin)}, .ends = false},
     // C4: "-teta" after "-kaan" -- the affirmative passive.
     {RULE_ROW("C4"), .test = Last(4, " teta tetä "_w),
-     .also = [] { return SI > 2; }, .inner = [] { return InList(Right(S(SI - 2), 4), " kaan kään "_w); },
+     .sure = [] { return SI > 2; }, .inner = [] { return InList(Right(S(SI - 2), 4), " kaan kään "_w); },
      .accept = Anyway(),
      .then = {Do(AffirmativePassive)}, .ends = false},
     // C5: "-pa" cut off.
@@ -103,7 +103,7 @@ constexpr Row kRowsC[] = {
     {RULE_ROW("C10"), .test = Last(3, " tit "), .tries = {L(2, "taa")}, .then = {SetTense(1), Pending("you")}},
     // C11: "taloa" -- the partitive.
     {RULE_ROW("C11"), .test = Last(1, " a ä "_w),
-     .also = [] { return Tri(!EndIn(3, " sta stä "_w) && !EndIn(2, " na nä "_w)); }, .tries = {L(1), N(4, 0), N(7, 0)}},
+     .sure = [] { return Tri(!EndIn(3, " sta stä "_w) && !EndIn(2, " na nä "_w)); }, .tries = {L(1), N(4, 0), N(7, 0)}},
 };
 
 const RuleTable kBlockC(PARLENTO_RULE_GROUP, kRowsC);
@@ -264,7 +264,7 @@ Outcome PluralPersons() {
 
 constexpr Row kRowsD[] = {
     // D1: "tulevaksi" -- "to be".
-    {RULE_ROW("D1"), .test = Last(5, " vaksi väksi viksi "_w), .also = [] { return Len(CurrentWord) >= 8; },
+    {RULE_ROW("D1"), .test = Last(5, " vaksi väksi viksi "_w), .sure = [] { return Len(CurrentWord) >= 8; },
      .body = TranslativeParticiple},
     // D2: "-kin" cut off.
     {RULE_ROW("D2"), .accept = Anyway(), .then = {Do(CutSecondClitic)}, .ends = false},
