@@ -78,13 +78,21 @@ class RuleTails {
       open = t[end] == '/' ? end : t.find('/', end + 1);
     }
   }
-  // No rule of the rules last held has the tail `tail`: Find would give 0.
-  // False when that cannot be told from the index.
-  bool Lacks(const Text& rules, std::string_view tail) const {
+  // The places of the rules with the tail `tail` in text order, walked
+  // from the index: First gives the first (kNone for none), Next the one
+  // after place i; At is the 1-based place of the rule's "/". Only where
+  // Answers: the walk gives what Find(1, ...), Find(p + 2, ...) ... give.
+  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
+  bool Answers(const Text& rules, std::string_view tail) const {
     return built_ && !rules.bad() && rules.str().size() == text_.size() &&
-           tail.find_first_of("/#") == std::string_view::npos && text_.size() < 0xFFFFFFF0u &&
-           first_.find(tail) == first_.end();
+           tail.find_first_of("/#") == std::string_view::npos && text_.size() < 0xFFFFFFF0u;
   }
+  std::uint32_t First(std::string_view tail) const {
+    auto it = first_.find(tail);
+    return it == first_.end() ? kNone : it->second.first;
+  }
+  std::uint32_t Next(std::uint32_t i) const { return places_[i].next; }
+  long long At(std::uint32_t i) const { return places_[i].at; }
   // InStr(start, rules, "/" + tail + "#"), for the rules last held.
   Num Find(const Num& start, const Text& rules, const Text& tail) const {
     if (!built_ || rules.bad() || tail.bad() || start.bad() || rules.str().size() != text_.size() ||
@@ -113,7 +121,6 @@ class RuleTails {
   // The 1-based places of the "/" of each tail's rules, in text order: the
   // first and last of a tail in first_, the ones between linked through
   // places_.
-  static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   struct Place {
     std::uint32_t at;
     std::uint32_t next;
@@ -124,6 +131,51 @@ class RuleTails {
   };
   std::unordered_map<std::string_view, Chain> first_;
   std::vector<Place> places_;
+};
+
+// Right(word, n) without a text made: the last n letters, or the whole
+// word when it is shorter (n >= 1, the word readable).
+std::string_view LastLetters(const Text& word, long long n) {
+  const std::string_view w(word.str());
+  return static_cast<std::size_t>(n) >= w.size() ? w : w.substr(w.size() - static_cast<std::size_t>(n));
+}
+
+// The places of a row's rules with the last n letters of a candidate as
+// their tail, one after another: from the index where it answers, else by
+// searching the rules as the rule text says (InStr(p + 2, rules, "/" + tail
+// + "#")).
+class TailPlaces {
+ public:
+  TailPlaces(const RuleTails& tails, const Text& rules, const Text& candidate, long long n)
+      : tails_(tails), rules_(rules) {
+    const std::string_view last = LastLetters(candidate, n);
+    walked_ = !candidate.bad() && tails.Answers(rules, last);
+    if (walked_) {
+      i_ = tails.First(last);
+    } else {
+      tail_ = Right(candidate, n);
+    }
+  }
+  // The place of the first rule, then of each next one; 0 (or a failed
+  // search) when there is none left.
+  Num First() {
+    if (walked_) return i_ == RuleTails::kNone ? Num(0) : Num(tails_.At(i_));
+    return tails_.Find(1, rules_, tail_);
+  }
+  Num Next(const Num& p) {
+    if (walked_) {
+      i_ = tails_.Next(i_);
+      return First();
+    }
+    return tails_.Find(p + 2, rules_, tail_);
+  }
+
+ private:
+  const RuleTails& tails_;
+  const Text& rules_;
+  bool walked_ = false;
+  std::uint32_t i_ = RuleTails::kNone;
+  Text tail_;
 };
 
 // The rule texts of the rows, by kind (verb, noun) and row.
@@ -144,13 +196,6 @@ const Text& RulesOf(TextArray& table, const Num& row, Text& copy) {
   if (slot.ok() && !slot.get().bad()) return slot.get();
   copy = slot;
   return copy;
-}
-
-// Right(word, n) without a text made: the last n letters, or the whole
-// word when it is shorter (n >= 1, the word readable).
-std::string_view LastLetters(const Text& word, long long n) {
-  const std::string_view w(word.str());
-  return static_cast<std::size_t>(n) >= w.size() ? w : w.substr(w.size() - static_cast<std::size_t>(n));
 }
 
 // Mid(word, n, 1) == " ", read in place (n >= 1).
@@ -212,6 +257,29 @@ Text Replacement(const Text& rules, const Num& p) {
   Num hash;
   hash = InStr(p + 2, rules, "#");
   return Mid(rules, hash + 1, slash - hash - 1);
+}
+
+// The stem and the replacement of the rule whose "/" stands at p, as one
+// text: Text(stem) + Replacement(rules, p), made in one piece where the
+// replacement is read in place.
+Text Rebuilt(std::string_view stem, const Text& rules, const Num& p) {
+  if (!rules.bad() && !p.bad() && p.value() >= 1 && p.value() == static_cast<double>(p.Int()) &&
+      static_cast<std::size_t>(p.Int()) + 2 <= rules.size()) {
+    const std::string_view t(rules.str());
+    const std::size_t from = static_cast<std::size_t>(p.Int()) + 1;
+    const std::size_t slash = t.find('/', from);
+    const std::size_t hash = t.find('#', from);
+    if (slash == std::string_view::npos || hash < slash) {
+      std::string word;
+      const std::string_view replacement =
+          slash == std::string_view::npos ? std::string_view() : t.substr(hash + 1, slash - hash - 1);
+      word.reserve(stem.size() + replacement.size());
+      word.append(stem);
+      word.append(replacement);
+      return Text(std::move(word));
+    }
+  }
+  return Text(std::string(stem)) + Replacement(rules, p);
 }
 
 // Cuts `cut` letters off CurrentWord and appends the ending; false (and no
@@ -338,17 +406,14 @@ void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
   long long longest = range.longest;
   if (Len(candidate).Int() < longest) longest = Len(candidate).Int();
   for (long long n = range.shortest; range.longest > 0 && n <= longest; ++n) {
-    if (tails.Lacks(rules, LastLetters(candidate, n))) {
-      Window().Yield();
-      continue;
-    }
-    Text tail;
-    tail = Right(candidate, n);
+    TailPlaces places(tails, rules, candidate, n);
     Num p;
-    p = tails.Find(1, rules, tail);
+    p = places.First();
     Window().Yield();
     while ((p > 0).is_true()) {
-      CurrentWord = Left(candidate, Len(candidate) - n) + Replacement(rules, p);
+      // n is at most the candidate's length: the letters before its tail.
+      CurrentWord = Rebuilt(std::string_view(candidate.str()).substr(0, candidate.size() - static_cast<std::size_t>(n)),
+                            rules, p);
       Text probe;
       probe = CurrentWord;
       if (Present(probe)) {
@@ -363,7 +428,7 @@ void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
         CurrentWord = start;
         return;
       }
-      p = tails.Find(p + 2, rules, tail);
+      p = places.Next(p);
       Window().Yield();
     }
   }
@@ -457,16 +522,15 @@ void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
       CurrentWord = start;
       return;
     }
-    if (tails.Lacks(rules, LastLetters(candidate, n))) continue;
-    Text tail;
-    tail = Right(candidate, n);
+    TailPlaces places(tails, rules, candidate, n);
     Num p;
-    p = tails.Find(1, rules, tail);
+    p = places.First();
     while ((p > 0).is_true()) {
-      Text stem;
-      stem = candidate;
-      if ((Len(candidate) > n).is_true()) stem = Left(candidate, Len(candidate) - n);
-      CurrentWord = stem + Replacement(rules, p);
+      // A candidate no longer than the tail keeps all its letters.
+      const std::string_view whole(candidate.str());
+      const std::size_t kept = whole.size() > static_cast<std::size_t>(n) ? whole.size() - static_cast<std::size_t>(n)
+                                                                          : whole.size();
+      CurrentWord = Rebuilt(whole.substr(0, kept), rules, p);
       Text probe;
       probe = CurrentWord;
       if (Present(probe)) {
@@ -484,7 +548,7 @@ void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
         return;
       }
       CurrentWord = candidate;
-      p = tails.Find(p + 2, rules, tail);
+      p = places.Next(p);
     }
   }
   CurrentWord = start;

@@ -67,6 +67,36 @@ TEST_F(StemTest, RulesOfOneTailAreTriedInRowOrder) {
   EXPECT_EQ(Target(1), "say");
 }
 
+// Every rule of a tail is tried in turn, past the rules of other tails
+// between them, until one finds the word; a tail holding "#" is looked for
+// in the rule text itself.
+TEST_F(StemTest, EveryRuleOfATailIsTriedInTurn) {
+  Dictionary({{"sanoa", "say:3"}, {"sax", "sax-verb:3"}});
+  struct Case {
+    const char* rules;
+    const char* word;
+    const char* target;  // "": nothing found
+  };
+  const Case cases[] = {
+      {"/oi#ota/ai#oa/oi#ote/ki#oa/oi#oa/", "sanoi", "say"},  // the third rule of "oi"
+      {"/oi#ota/ai#oa/oi#ote/", "sanoi", ""},
+      {"/#i#x/", "sa#i", "sax-verb"},  // «sa» and the replacement of "/#i#"
+  };
+  for (const Case& c : cases) {
+    VerbStemRules(2) = c.rules;
+    TargetIndex = 0;
+    Verb(c.word, 2);
+    SCOPED_TRACE(c.rules);
+    if (*c.target == '\0') {
+      EXPECT_EQ(WordHandled.value(), 0);
+    } else {
+      ASSERT_GT(WordHandled.value(), 0);
+      EXPECT_EQ(Target(1), c.target);
+    }
+    EXPECT_EQ(Current(), c.word);
+  }
+}
+
 // The tails of a row are indexed once and kept while the row's text stays;
 // a new text, of the same length too, is indexed again.
 TEST_F(StemTest, ChangedRowTextIsReadAgain) {
