@@ -171,6 +171,9 @@ struct IdiomIndex {
   // they do not admit is not looked up.
   ListShape verb_shape;
   ListShape particle_shape;
+  // The same by length and first and last letters, in either case.
+  WordSet verb_words;
+  WordSet particle_words;
 };
 
 const IdiomIndex& Index() {
@@ -179,10 +182,12 @@ const IdiomIndex& Index() {
     for (const IdiomRow& row : kIdioms) {
       ix.verbs.insert(row.verb);
       ix.verb_shape.AddWord(row.verb);
+      ix.verb_words.Add(row.verb);
       for (const Text& particle : Split(row.particles, " ")) {
         if (particle.str().empty()) continue;
         ix.particles.insert(particle.str());
         ix.particle_shape.AddWord(particle.str());
+        ix.particle_words.Add(particle.str());
         ix.pairs.emplace(row.verb, particle.str());
       }
     }
@@ -196,13 +201,22 @@ const IdiomIndex& Index() {
 bool IsIdiomVerb(const Text& lower_word) {
   if (lower_word.bad()) return false;
   const IdiomIndex& index = Index();
-  return index.verb_shape.Admits(lower_word, kExact) && index.verbs.count(lower_word.str()) > 0;
+  return index.verb_words.MayHold(lower_word) && index.verb_shape.Admits(lower_word, kExact) &&
+         index.verbs.count(lower_word.str()) > 0;
 }
 
 bool IsIdiomParticle(const Text& word) {
   if (word.bad()) return false;
   const IdiomIndex& index = Index();
-  return index.particle_shape.Admits(word, kExact) && index.particles.count(word.str()) > 0;
+  return index.particle_words.MayHold(word) && index.particle_shape.Admits(word, kExact) &&
+         index.particles.count(word.str()) > 0;
+}
+
+bool IdiomMayTouchCur() {
+  if (Cur().get().bad()) return true;
+  if ((IdiomVerbIndex > 0).is_true()) return IsIdiomParticle(Cur());
+  if (core::NumIs(IdiomVerbIndex, 0)) return IsIdiomVerb(CurLower());
+  return false;  // a pending verb below 0: neither rule asks for the word
 }
 
 bool IdiomPairs(const Text& lower_verb, const Text& particle) {

@@ -52,6 +52,27 @@ const Text& CurLower() {
   return g_lowered.lower;
 }
 
+RunWords::RunWords(std::string_view words) : shape_(words) {
+  std::size_t at = 0;
+  while (at <= words.size()) {
+    std::size_t end = words.find('|', at);
+    if (end == std::string_view::npos) end = words.size();
+    std::string w(words.substr(at, end - at));
+    for (char& c : w) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    lower_.insert(std::move(w));
+    at = end + 1;
+  }
+}
+
+bool RunWords::Holds(const std::string& word) const {
+  if (!shape_.MayHold(std::string_view(word))) return false;
+  char lower[64];
+  if (word.size() > sizeof lower) return true;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    lower[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[i])));
+  return lower_.find(std::string_view(lower, word.size())) != lower_.end();
+}
+
 void ResetSentencePreparation() {
   ClearRecordedSlots();
   WorkSentence = "";

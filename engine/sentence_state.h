@@ -8,7 +8,10 @@
 // SourceTokenCount; the separator before it is S(cnt - 1) and the previous
 // word S(cnt - 2). The rules only ever look backwards.
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 #include "core/cp1252.h"
@@ -91,6 +94,9 @@ void RecordOrMoveIdiomVerb();
 bool IsIdiomVerb(const Text& lower_word);
 bool IsIdiomParticle(const Text& word);
 bool IdiomPairs(const Text& lower_verb, const Text& particle);
+// Whether the two idiom rules may apply to the current word: with no verb
+// pending it may be a verb of the table, with one pending a particle.
+bool IdiomMayTouchCur();
 
 // ---- The vocabulary of the token rules. ----
 
@@ -151,22 +157,25 @@ inline bool CurLowerIs(std::string_view word) {
 // so a word the set does not hold may still open, never the other way.
 class WordSet {
  public:
+  constexpr WordSet() = default;
   constexpr explicit WordSet(std::string_view words) {
     std::size_t at = 0;
     while (at <= words.size()) {
       std::size_t end = words.find('|', at);
       if (end == std::string_view::npos) end = words.size();
-      const std::string_view w = words.substr(at, end - at);
-      const std::size_t k = w.empty() ? Key(0, 0, 0)
-                                      : Key(w.size(), cp1252::case_detail::LowerOf(static_cast<unsigned char>(w.front())),
-                                            cp1252::case_detail::LowerOf(static_cast<unsigned char>(w.back())));
-      bits_[k >> 6] |= std::uint64_t{1} << (k & 63);
+      Add(words.substr(at, end - at));
       at = end + 1;
     }
   }
-  bool MayHold(const Text& word) const {
-    if (word.bad()) return true;
-    const std::string& w = word.str();
+  // Takes one more word into the set.
+  constexpr void Add(std::string_view w) {
+    const std::size_t k = w.empty() ? Key(0, 0, 0)
+                                    : Key(w.size(), cp1252::case_detail::LowerOf(static_cast<unsigned char>(w.front())),
+                                          cp1252::case_detail::LowerOf(static_cast<unsigned char>(w.back())));
+    bits_[k >> 6] |= std::uint64_t{1} << (k & 63);
+  }
+  bool MayHold(const Text& word) const { return word.bad() || MayHold(std::string_view(word.str())); }
+  bool MayHold(std::string_view w) const {
     const std::size_t k = w.empty() ? Key(0, 0, 0)
                                     : Key(w.size(), cp1252::Lower(static_cast<unsigned char>(w.front())),
                                           cp1252::Lower(static_cast<unsigned char>(w.back())));
@@ -181,6 +190,58 @@ class WordSet {
 };
 // The current word may be one of the set's words (or cannot be read).
 [[gnu::always_inline]] inline bool CurMayBe(const WordSet& words) { return words.MayHold(Cur().get()); }
+// A set of bytes, made where the rule is compiled.
+struct CharSet {
+  bool is[256] = {};
+  constexpr explicit CharSet(std::string_view chars) {
+    for (const char c : chars) is[static_cast<unsigned char>(c)] = true;
+  }
+  // Every byte that is not a letter of the code page (has no other case):
+  // digits, marks, blanks, apostrophes.
+  static constexpr CharSet NonLetters() {
+    CharSet set("");
+    for (int c = 0; c < 256; ++c) {
+      const auto b = static_cast<unsigned char>(c);
+      set.is[c] = cp1252::case_detail::LowerOf(b) == b && cp1252::case_detail::UpperOf(b) == b;
+    }
+    return set;
+  }
+};
+// Whether a rule of a run may apply to the current word, by what the run's
+// rules ask of it: it cannot be read, it is empty, it holds a blank (a word
+// of a blank-framed list, or a phrase across two of them) or one of the
+// characters some rule of the run asks for (`marks`: a digit, a quote, an
+// apostrophe ...), or its lower case is one of `words`. A word none of
+// this holds passes over every rule that compares the current word with a
+// literal word, a list's word or such a character. A run's rules stand
+// behind one GATE(CurMayMatter(kRunWords, kRunMarks) || ...), the gate
+// words of its other rules (an earlier slot, a beginning or an ending)
+// joined to it; a rule that compares the current word with a new word
+// puts it into kRunWords, one that asks for a new character into kRunMarks.
+// The words of a run, held in lower case: a word is in the set when its
+// lower case is one of them.
+class RunWords {
+ public:
+  explicit RunWords(std::string_view words);  // "se|näe|edes"
+  bool Holds(const std::string& word) const;
+
+ private:
+  struct Hash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
+  };
+  WordSet shape_;
+  std::unordered_set<std::string, Hash, std::equal_to<>> lower_;
+};
+inline bool CurMayMatter(const RunWords& words, const CharSet& marks) {
+  const Text& w = Cur().get();
+  if (w.bad()) return true;
+  const std::string& s = w.str();
+  if (s.empty()) return true;
+  for (const char c : s)
+    if (c == ' ' || marks.is[static_cast<unsigned char>(c)]) return true;
+  return words.Holds(s);
+}
 // The current slot cannot be read.
 inline bool CurMisses() { return Cur().get().bad(); }
 // The current word begins / ends with `part`.

@@ -116,6 +116,18 @@ constexpr WordSet kWords37("for|ja"_cp);
 constexpr WordSet kWords46("töitä|päästä|pitäisi|välistä|pakoon|of|väliin"_cp);
 // The words of rules 56 and 57.
 constexpr WordSet kWords56("ellei|ole"_cp);
+// Every word the run compares the current word with (the earlier slots of
+// rules 25, 55 and 59 and the beginnings of rules 62 to 70 open its gate
+// apart).
+const RunWords kRun2Words(
+    "ole|be|on|longer|kimppuun|ollut|voinut|päästä|lähteä|about|liity|puheen|nuku|"
+    "vetää|pitää|kaataa|vettä|mukaan|olla|mitä|won't|käy|selvityksen|for|ja|"
+    "jättää|päässeet|tekee|tehdä|pysty|töitä|pitäisi|välistä|pakoon|of|väliin|"
+    "mikä|missä|miksi|milloin|kuinka|ellei|US|enää|päästiin|is|olen|olet|olemme|"
+    "Ei|En|Et|He's|he's"_cp);
+// The characters the run's rules ask for: digits (the digit groups, a
+// number's "?"), apostrophes, quotes, hyphens and brackets.
+constexpr CharSet kRun2Marks("0123456789'\"-()");
 
 // The slots a clause holds: a comma before the current word clears them.
 Num* const kClauseSlots[] = {
@@ -132,314 +144,318 @@ Text CutEnd(const Text& word, int n) { return Left(word, Len(word) - n); }
 }  // namespace
 
 PassFlow ApplyTokenRulesRun2() {
-  GATE(CurMayBe(kWords1)) {
-    // 1: "ettei hän ole": "että hän ei ole" (not when "ole" follows at once).
-    if (GATED(CurIs("ole"), "1", Cur() == "ole" && TokenIndexEttei > 0 && SourceTokenCount != TokenIndexEttei + 2)) {
-      NegationForward(TokenIndexEttei, "ei ole", "että"_cp);
+  // A plain word that none of the run's words can be passes the run over.
+  GATE(CurMayMatter(kRun2Words, kRun2Marks) || (CntAbove(3) && BackIs(2, "der")) ||
+       (CntAbove(2) && (BackHolds(2, ")") || BackHolds(1, ","))) || CurBegins("kutsu") || CurBegins("hyökä"_cp) ||
+       CurBegins("kirjata")) {
+    GATE(CurMayBe(kWords1)) {
+      // 1: "ettei hän ole": "että hän ei ole" (not when "ole" follows at once).
+      if (GATED(CurIs("ole"), "1", Cur() == "ole" && TokenIndexEttei > 0 && SourceTokenCount != TokenIndexEttei + 2)) {
+        NegationForward(TokenIndexEttei, "ei ole", "että"_cp);
+      }
+
+      if (CntAbove(2)) {
+        // 2, 3: "will be" and "to be" are one word each.
+        if (GATED(CurIs("be"), "2", Cur() == "be" && Back(2) == "will")) MergeBack(2, "will be");
+      }
+      if (CntAbove(2)) {
+        if (GATED(CurIs("be"), "3", Cur() == "be" && Back(2) == "to")) MergeBack(2, "to be");
+      }
+      if (CntAbove(2)) {
+        // 4: "focus on" is a focus "to".
+        if (GATED(CurIs("on"), "4", Cur() == "on" && Back(2) == "focus")) Cur() = "to";
+      }
+    }
+    if (CntAbove(2)) {
+      // 5: digits written apart join: "10" and "500" give "10500"; an empty
+      // word after a number counts as a digit and vanishes. Only plain digit
+      // groups apart by a blank, and only a group of three digits after
+      // them: "1999, 2000", "4, 5", the codes "B10 B11" and the telephone
+      // number "+44 20 7946 0958" stay apart.
+      if (GATED(CurLastIn("0123456789"), "5", LastIsDigit(Cur()) && LastIsDigit(Back(2)) && DigitGroupsApart(2, Cur()) &&
+                                                  (Len(Cur()) == 3 || Cur() == ""))) {
+        MergeBack(2, Back(2) + Cur());
+      }
     }
 
-    if (CntAbove(2)) {
-      // 2, 3: "will be" and "to be" are one word each.
-      if (GATED(CurIs("be"), "2", Cur() == "be" && Back(2) == "will")) MergeBack(2, "will be");
-    }
-    if (CntAbove(2)) {
-      if (GATED(CurIs("be"), "3", Cur() == "be" && Back(2) == "to")) MergeBack(2, "to be");
-    }
-    if (CntAbove(2)) {
-      // 4: "focus on" is a focus "to".
-      if (GATED(CurIs("on"), "4", Cur() == "on" && Back(2) == "focus")) Cur() = "to";
-    }
-  }
-  if (CntAbove(2)) {
-    // 5: digits written apart join: "10" and "500" give "10500"; an empty
-    // word after a number counts as a digit and vanishes. Only plain digit
-    // groups apart by a blank, and only a group of three digits after
-    // them: "1999, 2000", "4, 5", the codes "B10 B11" and the telephone
-    // number "+44 20 7946 0958" stay apart.
-    if (GATED(CurLastIn("0123456789"), "5", LastIsDigit(Cur()) && LastIsDigit(Back(2)) && DigitGroupsApart(2, Cur()) &&
-                                                (Len(Cur()) == 3 || Cur() == ""))) {
-      MergeBack(2, Back(2) + Cur());
-    }
-  }
+    // 6: "you'll" loses its "'ll".
+    if (GATED(CurEnds("'ll"), "6", EndsWith(Cur(), "'ll"))) Cur() = CutEnd(Cur(), 3);
 
-  // 6: "you'll" loses its "'ll".
-  if (GATED(CurEnds("'ll"), "6", EndsWith(Cur(), "'ll"))) Cur() = CutEnd(Cur(), 3);
+    GATE(CurMayBe(kWords7)) {
+      if (CntAbove(2)) {
+        // 7: "no longer" is one word.
+        if (GATED(CurIs("longer"), "7", Cur() == "longer" && Back(2) == "no")) MergeBack(2, "no longer");
+      }
 
-  GATE(CurMayBe(kWords7)) {
-    if (CntAbove(2)) {
-      // 7: "no longer" is one word.
-      if (GATED(CurIs("longer"), "7", Cur() == "longer" && Back(2) == "no")) MergeBack(2, "no longer");
+      RunJoins<kJoins8>();
+      LEAVE_IF_EMPTIED();
+
+      // 11: "olisi ... voinut": the verb's slot becomes "olisi voinut" and is
+      // remembered for a "päästä" to come.
+      if (GATED(CurIs("voinut"), "11", Cur() == "voinut" && TokenIndexOlisi > 0)) {
+        Num phrase_slot;
+        phrase_slot = TokenIndexOlisi;
+        Join(TokenIndexOlisi, "olisi voinut");
+        TokenIndexOlisiVoinut = phrase_slot;
+      }
+      LEAVE_IF_EMPTIED();
+      // 12: "olisi voinut päästä" is one word.
+      if (GATED(CurIs("päästä"_cp), "12", Cur() == "päästä"_cp && TokenIndexOlisiVoinut > 0)) {
+        Join(TokenIndexOlisiVoinut, "olisi voinut päästä"_cp);
+      }
+      LEAVE_IF_EMPTIED();
+
+      // 13: "eikä hän ole": "ja hän ei ole".
+      if (GATED(CurIs("ole"), "13", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
     }
-
-    RunJoins<kJoins8>();
     LEAVE_IF_EMPTIED();
 
-    // 11: "olisi ... voinut": the verb's slot becomes "olisi voinut" and is
-    // remembered for a "päästä" to come.
-    if (GATED(CurIs("voinut"), "11", Cur() == "voinut" && TokenIndexOlisi > 0)) {
-      Num phrase_slot;
-      phrase_slot = TokenIndexOlisi;
-      Join(TokenIndexOlisi, "olisi voinut");
-      TokenIndexOlisiVoinut = phrase_slot;
+    if (CntAbove(2)) {
+      // 14: "10 000" is "10000" (a group of three digits after a number and a
+      // blank; "1999, 2000" and "1999 2000" stay apart).
+      if (GATED(CurEnds("00"), "14", EndsWith(Cur(), "00") && Val(Back(2)) > 0 && Len(Cur()) == 3 && DigitGroupsApart(2, Cur()))) {
+        MergeBack(2, Back(2) + Cur());
+      }
+    }
+
+    RunRewrites<kRewrites15>();
+
+    if (CntAbove(2)) {
+      // 17: an opening quote goes into the separator before the word.
+      if (GATED(CurBegins("\""), "17", BeginsWith(Cur(), kQuote))) {
+        Back(1) = " " + kQuote;
+        Cur() = Mid(Cur(), 2);
+      }
+    }
+
+    GATE(CurMayBe(kWords18)) {
+      if (CntAbove(4)) {
+        // 18: "ei kannata sinun lähteä": "ei kannata lähteä", "sinun".
+        if (GATED(CurIs("lähteä"_cp), "18", Cur() == "lähteä"_cp && Back(4) == "ei kannata")) {
+          Back(4) = Back(4) + " lähteä"_cp;
+          Drop();
+        }
+      }
+
+      if (CntAbove(2)) {
+        // 19: "lie about" is "lie from".
+        if (GATED(CurIs("about"), "19", Cur() == "about" && InList(Back(2), " lie lied lying "))) Cur() = "from";
+      }
+
+      RunJoins<kJoins20>();
+      LEAVE_IF_EMPTIED();
+
+      // 23: "ei hän nuku": an empty word where "ei" stood, then "ei nuku".
+      if (GATED(CurIs("nuku"), "23", Cur() == "nuku" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei nuku");
+
+      if (CntAbove(2)) {
+        // 24: into English, "comments on" are comments "from".
+        if (GATED(CurIs("on"), "24", Cur() == "on" && Right(ModeString, 1) == "E" && LCase(Back(2)) == "comments")) {
+          Cur() = "from";
+        }
+      }
     }
     LEAVE_IF_EMPTIED();
-    // 12: "olisi voinut päästä" is one word.
-    if (GATED(CurIs("päästä"_cp), "12", Cur() == "päästä"_cp && TokenIndexOlisiVoinut > 0)) {
-      Join(TokenIndexOlisiVoinut, "olisi voinut päästä"_cp);
+
+    if (CntAbove(3)) {
+      // 25: "von der Leyen" is one name beginning "Von der ".
+      if (GATED(BackIs(2, "der"), "25", BeginsWithCapital(Cur()) && Back(4) == "von" && Back(2) == "der")) {
+        MergeBack(4, "Von der " + Cur());
+      }
+    }
+
+    RunRecords<kRecords26>();
+    GATE(CurMayBe(kWords29)) {
+      RunJoins<kJoins29>();
+      LEAVE_IF_EMPTIED();
+
+      // 32: where "mitä" stands.
+      if (GATED(CurLowerIs("mitä"_cp), "32", CurLower() == "mitä"_cp)) Record(TokenIndexMita);
+      // 33: "won't", however written, is "will not".
+      if (GATED(CurLowerIs("won't"), "33", CurLower() == "won't")) Cur() = "will not";
+      // 34: "mitä ... käy" is one phrase.
+      if (GATED(CurIs("käy"_cp), "34", Cur() == "käy"_cp && TokenIndexMita > 0)) Join(TokenIndexMita, "mitä käy"_cp);
+      LEAVE_IF_EMPTIED();
+
+      if (CntAbove(4)) {
+        // 35: "pyytää häneltä selvityksen": "pyytää selvityksen häneltä".
+        if (GATED(CurIs("selvityksen"), "35", Cur() == "selvityksen" && Back(4) == "pyytää"_cp)) {
+          Cur() = Back(2);
+          Back(2) = "selvityksen";
+        }
+      }
     }
     LEAVE_IF_EMPTIED();
 
-    // 13: "eikä hän ole": "ja hän ei ole".
-    if (GATED(CurIs("ole"), "13", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
-  }
-  LEAVE_IF_EMPTIED();
-
-  if (CntAbove(2)) {
-    // 14: "10 000" is "10000" (a group of three digits after a number and a
-    // blank; "1999, 2000" and "1999 2000" stay apart).
-    if (GATED(CurEnds("00"), "14", EndsWith(Cur(), "00") && Val(Back(2)) > 0 && Len(Cur()) == 3 && DigitGroupsApart(2, Cur()))) {
-      MergeBack(2, Back(2) + Cur());
+    if (CntAbove(2)) {
+      // 36: "-sana-kirja" becomes "sanakirja" after the separator " -".
+      if (GATED(CurBegins("-"), "36", BeginsWith(Cur(), "-"))) {
+        Cur() = Replace(Cur(), "-", "");
+        Back(1) = " -";
+      }
     }
-  }
-
-  RunRewrites<kRewrites15>();
-
-  if (CntAbove(2)) {
-    // 17: an opening quote goes into the separator before the word.
-    if (GATED(CurBegins("\""), "17", BeginsWith(Cur(), kQuote))) {
-      Back(1) = " " + kQuote;
-      Cur() = Mid(Cur(), 2);
-    }
-  }
-
-  GATE(CurMayBe(kWords18)) {
-    if (CntAbove(4)) {
-      // 18: "ei kannata sinun lähteä": "ei kannata lähteä", "sinun".
-      if (GATED(CurIs("lähteä"_cp), "18", Cur() == "lähteä"_cp && Back(4) == "ei kannata")) {
-        Back(4) = Back(4) + " lähteä"_cp;
-        Drop();
+    GATE(CurMayBe(kWords37)) {
+      if (CntAbove(2)) {
+        // 37: "support for" is support "to".
+        if (GATED(CurIs("for"), "37", Cur() == "for" && Back(2) == "support")) Cur() = "to";
+      }
+      if (CntAbove(2)) {
+        // 38: "alku- ja loppupää": the hyphen goes into the separator "- ".
+        if (GATED(CurIs("ja"), "38", Cur() == "ja" && EndsWith(Back(2), "-"))) {
+          Back(1) = "- ";
+          Back(2) = CutEnd(Back(2), 1);
+        }
+        // 38a: "heinä- ja elokuussa": the cut month name is completed.
+        if (GATED(CurIs("ja"), "38a", Cur() == "ja" && Back(2) == "heinä"_cp && Back(1) == "- ")) Back(2) = "heinäkuu"_cp;
       }
     }
 
     if (CntAbove(2)) {
-      // 19: "lie about" is "lie from".
-      if (GATED(CurIs("about"), "19", Cur() == "about" && InList(Back(2), " lie lied lying "))) Cur() = "from";
-    }
-
-    RunJoins<kJoins20>();
-    LEAVE_IF_EMPTIED();
-
-    // 23: "ei hän nuku": an empty word where "ei" stood, then "ei nuku".
-    if (GATED(CurIs("nuku"), "23", Cur() == "nuku" && TokenIndexEi > 0)) NegationForward(TokenIndexEi, "ei nuku");
-
-    if (CntAbove(2)) {
-      // 24: into English, "comments on" are comments "from".
-      if (GATED(CurIs("on"), "24", Cur() == "on" && Right(ModeString, 1) == "E" && LCase(Back(2)) == "comments")) {
-        Cur() = "from";
+      // 39: a closing quote goes into the separator after the word, written
+      // ahead; the loop keeps it.
+      if (GATED(CurEnds("\""), "39", EndsWith(Cur(), kQuote))) {
+        S(SourceTokenCount + 1) = kQuote + " ";
+        SeparatorWrittenAhead = SourceTokenCount + 1;
+        Cur() = CutEnd(Cur(), 1);
       }
     }
-  }
-  LEAVE_IF_EMPTIED();
 
-  if (CntAbove(3)) {
-    // 25: "von der Leyen" is one name beginning "Von der ".
-    if (GATED(BackIs(2, "der"), "25", BeginsWithCapital(Cur()) && Back(4) == "von" && Back(2) == "der")) {
-      MergeBack(4, "Von der " + Cur());
-    }
-  }
+    // 40: the first word simply loses its quotes.
+    if (GATED(CurBegins("\""), "40", BeginsWith(Cur(), kQuote) && SourceTokenCount == 1)) Cur() = Replace(Cur(), kQuote, "");
 
-  RunRecords<kRecords26>();
-  GATE(CurMayBe(kWords29)) {
-    RunJoins<kJoins29>();
-    LEAVE_IF_EMPTIED();
+    RunRecords<kRecords41>();
 
-    // 32: where "mitä" stands.
-    if (GATED(CurLowerIs("mitä"_cp), "32", CurLower() == "mitä"_cp)) Record(TokenIndexMita);
-    // 33: "won't", however written, is "will not".
-    if (GATED(CurLowerIs("won't"), "33", CurLower() == "won't")) Cur() = "will not";
-    // 34: "mitä ... käy" is one phrase.
-    if (GATED(CurIs("käy"_cp), "34", Cur() == "käy"_cp && TokenIndexMita > 0)) Join(TokenIndexMita, "mitä käy"_cp);
-    LEAVE_IF_EMPTIED();
+    // 44: "eikä hän pysty": "ja hän ei pysty".
+    if (GATED(CurIs("pysty"), "44", Cur() == "pysty" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei pysty", "ja");
 
-    if (CntAbove(4)) {
-      // 35: "pyytää häneltä selvityksen": "pyytää selvityksen häneltä".
-      if (GATED(CurIs("selvityksen"), "35", Cur() == "selvityksen" && Back(4) == "pyytää"_cp)) {
-        Cur() = Back(2);
-        Back(2) = "selvityksen";
+    if (CntAbove(2)) {
+      // 45: "10 000," joins into "10000,".
+      if (GATED(CurBegins("000"), "45", BeginsWith(Cur(), "000") && Val(Back(2)) > 0 && DigitGroupsApart(2, Left(Cur(), 3)) &&
+                         !DigitAfterGroup(Cur()))) {
+        MergeBack(2, Back(2) + Cur());
       }
     }
-  }
-  LEAVE_IF_EMPTIED();
 
-  if (CntAbove(2)) {
-    // 36: "-sana-kirja" becomes "sanakirja" after the separator " -".
-    if (GATED(CurBegins("-"), "36", BeginsWith(Cur(), "-"))) {
-      Cur() = Replace(Cur(), "-", "");
-      Back(1) = " -";
-    }
-  }
-  GATE(CurMayBe(kWords37)) {
-    if (CntAbove(2)) {
-      // 37: "support for" is support "to".
-      if (GATED(CurIs("for"), "37", Cur() == "for" && Back(2) == "support")) Cur() = "to";
-    }
-    if (CntAbove(2)) {
-      // 38: "alku- ja loppupää": the hyphen goes into the separator "- ".
-      if (GATED(CurIs("ja"), "38", Cur() == "ja" && EndsWith(Back(2), "-"))) {
-        Back(1) = "- ";
-        Back(2) = CutEnd(Back(2), 1);
+    GATE(CurMayBe(kWords46)) {
+      // 46: "tekee ... töitä" joins into the verb.
+      if (GATED(CurIs("töitä"_cp), "46", Cur() == "töitä"_cp && TokenIndexTekee > 0)) JoinAppend(TokenIndexTekee, " töitä"_cp);
+      LEAVE_IF_EMPTIED();
+
+      // 47: where "päästä" stands.
+      if (GATED(CurIs("päästä"_cp), "47", Cur() == "päästä"_cp)) Record(TokenIndexPaastaEroon);
+
+      RunJoins<kJoins48>();
+      LEAVE_IF_EMPTIED();
+
+      if (CntAbove(2)) {
+        // 51: "part of" is part "from".
+        if (GATED(CurIs("of"), "51", Cur() == "of" && InList(Back(2), " part some any "))) Cur() = "from";
       }
-      // 38a: "heinä- ja elokuussa": the cut month name is completed.
-      if (GATED(CurIs("ja"), "38a", Cur() == "ja" && Back(2) == "heinä"_cp && Back(1) == "- ")) Back(2) = "heinäkuu"_cp;
+
+      // 52: "jättää ... väliin" joins into the verb.
+      if (GATED(CurIs("väliin"_cp), "52", Cur() == "väliin"_cp && TokenIndexJattaaValiin > 0)) JoinAppend(TokenIndexJattaaValiin, " väliin"_cp);
     }
-  }
-
-  if (CntAbove(2)) {
-    // 39: a closing quote goes into the separator after the word, written
-    // ahead; the loop keeps it.
-    if (GATED(CurEnds("\""), "39", EndsWith(Cur(), kQuote))) {
-      S(SourceTokenCount + 1) = kQuote + " ";
-      SeparatorWrittenAhead = SourceTokenCount + 1;
-      Cur() = CutEnd(Cur(), 1);
-    }
-  }
-
-  // 40: the first word simply loses its quotes.
-  if (GATED(CurBegins("\""), "40", BeginsWith(Cur(), kQuote) && SourceTokenCount == 1)) Cur() = Replace(Cur(), kQuote, "");
-
-  RunRecords<kRecords41>();
-
-  // 44: "eikä hän pysty": "ja hän ei pysty".
-  if (GATED(CurIs("pysty"), "44", Cur() == "pysty" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei pysty", "ja");
-
-  if (CntAbove(2)) {
-    // 45: "10 000," joins into "10000,".
-    if (GATED(CurBegins("000"), "45", BeginsWith(Cur(), "000") && Val(Back(2)) > 0 && DigitGroupsApart(2, Left(Cur(), 3)) &&
-                       !DigitAfterGroup(Cur()))) {
-      MergeBack(2, Back(2) + Cur());
-    }
-  }
-
-  GATE(CurMayBe(kWords46)) {
-    // 46: "tekee ... töitä" joins into the verb.
-    if (GATED(CurIs("töitä"_cp), "46", Cur() == "töitä"_cp && TokenIndexTekee > 0)) JoinAppend(TokenIndexTekee, " töitä"_cp);
     LEAVE_IF_EMPTIED();
 
-    // 47: where "päästä" stands.
-    if (GATED(CurIs("päästä"_cp), "47", Cur() == "päästä"_cp)) Record(TokenIndexPaastaEroon);
-
-    RunJoins<kJoins48>();
-    LEAVE_IF_EMPTIED();
+    // 53: "Mikä tämä on?" goes on as "Mikä", "on", "tämä", "?".
+    if (GATED(CurMisses() || core::NumIs(SourceTokenCount, 1), "53", InList(CurLower(), " mitä mikä missä miksi milloin kuinka "_cp) && SourceTokenCount == 1 &&
+                       Tri(!SentenceWords.empty() && SentenceWords.back().str() == "on?"))) {
+      SentenceWords.back() = "?";
+      SplitWord(Cur(), " ", "on");
+    }
 
     if (CntAbove(2)) {
-      // 51: "part of" is part "from".
-      if (GATED(CurIs("of"), "51", Cur() == "of" && InList(Back(2), " part some any "))) Cur() = "from";
+      // 54: "sana (lisä)": the separator becomes " (" and the word "lisä)".
+      if (GATED(CurBegins("("), "54", BeginsWith(Cur(), "("))) {
+        Back(1) = " (";
+        Cur() = Replace(Cur(), "(", "");
+      }
+    }
+    if (CntAbove(2)) {
+      // 55: a closing bracket ending the previous word goes into the separator.
+      if (GATED(BackHolds(2, ")"), "55", EndsWith(Back(2), ")"))) {
+        Back(1) = ") ";
+        Back(2) = Replace(Back(2), ")", "");
+      }
     }
 
-    // 52: "jättää ... väliin" joins into the verb.
-    if (GATED(CurIs("väliin"_cp), "52", Cur() == "väliin"_cp && TokenIndexJattaaValiin > 0)) JoinAppend(TokenIndexJattaaValiin, " väliin"_cp);
-  }
-  LEAVE_IF_EMPTIED();
+    GATE(CurMayBe(kWords56)) {
+      // 56: "ellei" begins a new clause.
+      if (GATED(CurIs("ellei"), "56", Cur() == "ellei")) {
+        TokenIndexEi = 0;
+        IdiomVerbIndex = 0;
+        TokenIndexEiEn = 0;
+      }
 
-  // 53: "Mikä tämä on?" goes on as "Mikä", "on", "tämä", "?".
-  if (GATED(CurMisses() || core::NumIs(SourceTokenCount, 1), "53", InList(CurLower(), " mitä mikä missä miksi milloin kuinka "_cp) && SourceTokenCount == 1 &&
-                     Tri(!SentenceWords.empty() && SentenceWords.back().str() == "on?"))) {
-    SentenceWords.back() = "?";
-    SplitWord(Cur(), " ", "on");
-  }
-
-  if (CntAbove(2)) {
-    // 54: "sana (lisä)": the separator becomes " (" and the word "lisä)".
-    if (GATED(CurBegins("("), "54", BeginsWith(Cur(), "("))) {
-      Back(1) = " (";
-      Cur() = Replace(Cur(), "(", "");
-    }
-  }
-  if (CntAbove(2)) {
-    // 55: a closing bracket ending the previous word goes into the separator.
-    if (GATED(BackHolds(2, ")"), "55", EndsWith(Back(2), ")"))) {
-      Back(1) = ") ";
-      Back(2) = Replace(Back(2), ")", "");
-    }
-  }
-
-  GATE(CurMayBe(kWords56)) {
-    // 56: "ellei" begins a new clause.
-    if (GATED(CurIs("ellei"), "56", Cur() == "ellei")) {
-      TokenIndexEi = 0;
-      IdiomVerbIndex = 0;
-      TokenIndexEiEn = 0;
+      // 57: as 13, for an "ole" that 13 left.
+      if (GATED(CurIs("ole"), "57", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
     }
 
-    // 57: as 13, for an "ole" that 13 left.
-    if (GATED(CurIs("ole"), "57", Cur() == "ole" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei ole", "ja");
-  }
-
-  // 58: "3?5" is "3,5".
-  if ((Val(Cur()) > 0).is_true()) {
-    Num mark;
-    mark = InStr(Cur(), "?");
-    if (RULE("58", mark > 0 && mark < Len(Cur()))) {
-      Text word;
-      word = Cur();
-      MidSet(word, mark, 1, ",");
-      Cur() = word;
-    }
-  }
-
-  if (CntAbove(2)) {
-    // 59: a comma before the word ends the clause.
-    if (GATED(BackHolds(1, ","), "59", Trim(Back(1)) == ",")) {
-      for (Num* slot : kClauseSlots) *slot = 0;
-    }
-  }
-
-  // 60: "1)5" gives "1", the separator ") " and "5".
-  {
-    Num bracket;
-    bracket = InStr(Cur(), ")");
-    if ((bracket > 0).is_true() && (bracket < Len(Cur())).is_true()) {
-      if (RULE("60", CharIn(Mid(Cur(), bracket + 1, 1), "0123456789"))) {
+    // 58: "3?5" is "3,5".
+    if ((Val(Cur()) > 0).is_true()) {
+      Num mark;
+      mark = InStr(Cur(), "?");
+      if (RULE("58", mark > 0 && mark < Len(Cur()))) {
         Text word;
         word = Cur();
-        SplitWord(Left(word, bracket - 1), ") ", Mid(word, bracket + 1));
+        MidSet(word, mark, 1, ",");
+        Cur() = word;
       }
     }
-  }
 
-  // 61: "US" is "United States"; "us" stays.
-  if (GATED(CurIs("US"), "61", Cur() == "US")) Cur() = "United States";
-
-  // 62: where a word beginning "kutsu" stands.
-  if (GATED(CurBegins("kutsu"), "62", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
-
-  if (CntAbove(1)) {
-    // 63: a word still beginning with a quote gives it to the separator.
-    if (GATED(CurBegins("\""), "63", BeginsWith(Cur(), kQuote))) {
-      Cur() = Replace(Cur(), kQuote, "");
-      Back(1) = " " + kQuote;
+    if (CntAbove(2)) {
+      // 59: a comma before the word ends the clause.
+      if (GATED(BackHolds(1, ","), "59", Trim(Back(1)) == ",")) {
+        for (Num* slot : kClauseSlots) *slot = 0;
+      }
     }
+
+    // 60: "1)5" gives "1", the separator ") " and "5".
+    {
+      Num bracket;
+      bracket = InStr(Cur(), ")");
+      if ((bracket > 0).is_true() && (bracket < Len(Cur())).is_true()) {
+        if (RULE("60", CharIn(Mid(Cur(), bracket + 1, 1), "0123456789"))) {
+          Text word;
+          word = Cur();
+          SplitWord(Left(word, bracket - 1), ") ", Mid(word, bracket + 1));
+        }
+      }
+    }
+
+    // 61: "US" is "United States"; "us" stays.
+    if (GATED(CurIs("US"), "61", Cur() == "US")) Cur() = "United States";
+
+    // 62: where a word beginning "kutsu" stands.
+    if (GATED(CurBegins("kutsu"), "62", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
+
+    if (CntAbove(1)) {
+      // 63: a word still beginning with a quote gives it to the separator.
+      if (GATED(CurBegins("\""), "63", BeginsWith(Cur(), kQuote))) {
+        Cur() = Replace(Cur(), kQuote, "");
+        Back(1) = " " + kQuote;
+      }
+    }
+
+    // 64: "ei ole ... enää" is one phrase.
+    if (GATED(CurIs("enää"_cp), "64", Cur() == "enää"_cp && TokenIndexEiOle > 0)) {
+      Join(TokenIndexEiOle, "ei ole enää"_cp);
+      TokenIndexEi = 0;
+    }
+    LEAVE_IF_EMPTIED();
+
+    // 65, 66: where "kutsu..." and "hyökä..." stand.
+    if (GATED(CurBegins("kutsu"), "65", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
+    if (GATED(CurBegins("hyökä"_cp), "66", BeginsWith(Cur(), "hyökä"_cp))) Record(TokenIndexHyoka);
+
+    RunRecords<kRecords67>();
+
+    // 70: where a word beginning "kirjata" stands.
+    if (GATED(CurBegins("kirjata"), "70", BeginsWith(Cur(), "kirjata"))) Record(TokenIndexKirjata);
+
+    // 71 to 73: the negation verbs in lower case for the later runs.
+    RunRewrites<kRewrites71>();
   }
-
-  // 64: "ei ole ... enää" is one phrase.
-  if (GATED(CurIs("enää"_cp), "64", Cur() == "enää"_cp && TokenIndexEiOle > 0)) {
-    Join(TokenIndexEiOle, "ei ole enää"_cp);
-    TokenIndexEi = 0;
-  }
-  LEAVE_IF_EMPTIED();
-
-  // 65, 66: where "kutsu..." and "hyökä..." stand.
-  if (GATED(CurBegins("kutsu"), "65", BeginsWith(Cur(), "kutsu"))) Record(TokenIndexKutsu);
-  if (GATED(CurBegins("hyökä"_cp), "66", BeginsWith(Cur(), "hyökä"_cp))) Record(TokenIndexHyoka);
-
-  RunRecords<kRecords67>();
-
-  // 70: where a word beginning "kirjata" stands.
-  if (GATED(CurBegins("kirjata"), "70", BeginsWith(Cur(), "kirjata"))) Record(TokenIndexKirjata);
-
-  // 71 to 73: the negation verbs in lower case for the later runs.
-  RunRewrites<kRewrites71>();
-
   return PassFlow::kGoOn;
 }
 

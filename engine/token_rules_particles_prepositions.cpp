@@ -30,6 +30,17 @@ constexpr WordSet kWords1("YH|enää|on|kuitenkin|mukaan|500|olevasta|olleella"_
 constexpr WordSet kWords26("ulos|ottivat|ottanut|kiinni|välistä|hyvin|saa|on|about|for|reckon"_cp);
 // The words of rules 44 to 52.
 constexpr WordSet kWords44("on|takaisin|tuleen|tuleen,|pakko|ollut|kiinni|voimaan"_cp);
+// Every word the run compares the current word with (rule 43's endings
+// and rule 22's separator open its gate apart).
+const RunWords kRun1Words(
+    "YH|enää|on|kuitenkin|mukaan|500|olevasta|olleella|"
+    "sytyttäneet|peri|perittiin|periä|kiinni|kävivät|jättää|laittaa|laittoi|astuu|ei|"
+    "voi|kaivata|kaivoi|"
+    "ulos|ottivat|ottanut|välistä|hyvin|saa|about|for|reckon|"
+    "piti|pitää|ota|olisi|ettei|sytyttivät|"
+    "takaisin|tuleen|tuleen,|pakko|ollut|voimaan"_cp);
+// No rule of the run asks for a character of the word.
+constexpr CharSet kRun1Marks("");
 
 // Rules 12 to 21: where trigger words stand.
 RecordRow kRecords12[] = {
@@ -79,152 +90,154 @@ JoinRow kJoins49[] = {
 }  // namespace
 
 PassFlow ApplyTokenRulesRun1() {
-  GATE(CurMayBe(kWords1)) {
-    // 1: the abbreviation "YH" is a one-room flat, "yksiö".
-    if (GATED(CurIs("YH"), "1", Cur() == "YH")) Cur() = "yksiö"_cp;
+  // A plain word that none of the run's words can be passes the run over.
+  GATE(CurMayMatter(kRun1Words, kRun1Marks) || (CntAbove(2) && BackIs(1, ", ")) || CurEnds("lta") || CurEnds("ltä"_cp)) {
+    GATE(CurMayBe(kWords1)) {
+      // 1: the abbreviation "YH" is a one-room flat, "yksiö".
+      if (GATED(CurIs("YH"), "1", Cur() == "YH")) Cur() = "yksiö"_cp;
 
-    // 2: "Hän ei enää tule": the "ei" slot becomes "ei enää"; the word's pass
-    // ends at once and writes no separator, so "tule" takes the slot of "enää".
-    if (GATED(CurIs("enää"_cp), "2", Cur() == "enää"_cp && TokenIndexEi > 0)) {
-      S(TokenIndexEi) = "ei enää"_cp;
-      SourceTokenCount = SourceTokenCount - 1;
-      TokenIndexEi = 0;
-      return PassFlow::kEndWord;
+      // 2: "Hän ei enää tule": the "ei" slot becomes "ei enää"; the word's pass
+      // ends at once and writes no separator, so "tule" takes the slot of "enää".
+      if (GATED(CurIs("enää"_cp), "2", Cur() == "enää"_cp && TokenIndexEi > 0)) {
+        S(TokenIndexEi) = "ei enää"_cp;
+        SourceTokenCount = SourceTokenCount - 1;
+        TokenIndexEi = 0;
+        return PassFlow::kEndWord;
+      }
+
+      if (CntAbove(2)) {
+        // 3, 4: "attack on" is an attack "to".
+        if (GATED(CurIs("on"), "3", Cur() == "on" && Back(2) == "attack")) Cur() = "to";
+        if (GATED(CurIs("on"), "4", Cur() == "on" && Back(2) == "attacks")) Cur() = "to";
+        // 5: "Se on kuitenkin hyvä" becomes "Se kuitenkin on hyvä".
+        if (GATED(CurIs("kuitenkin"), "5", Cur() == "kuitenkin" && Back(2) == "on")) {
+          Cur() = "on";
+          Back(2) = "kuitenkin";
+          TokenIndexOnExact = 0;
+        }
+      }
+
+      // 6: "pääse ... mukaan": the verb's slot becomes "päästä mukaan".
+      if (GATED(CurIs("mukaan"), "6", Cur() == "mukaan" && TokenIndexPaasta > 0)) Join(TokenIndexPaasta, "päästä mukaan"_cp);
+      LEAVE_IF_EMPTIED();
+
+      // 7: "ettei ... enää": "että", then "ei enää" in the place of "enää".
+      if (GATED(CurIs("enää"_cp), "7", Cur() == "enää"_cp && TokenIndexEttei > 0)) {
+        S(TokenIndexEttei) = "että"_cp;
+        Cur() = "ei enää"_cp;
+        TokenIndexEttei = 0;
+      }
+
+      if (CntAbove(2)) {
+        // 8: "jolla on" is one phrase.
+        if (GATED(CurIs("on"), "8", Cur() == "on" && Back(2) == "jolla")) MergeBack(2, "jolla on");
+      }
+      if (CntAbove(2)) {
+        // 9: the index "S&P 500" is one word.
+        if (GATED(CurIs("500"), "9", Cur() == "500" && Back(2) == "S&P")) MergeBack(2, "S&P 500");
+      }
+
+      // 10, 11: the participles "olevasta" and "olleella" leave the sentence.
+      if (GATED(CurIs("olevasta"), "10", Cur() == "olevasta")) Drop();
+      LEAVE_IF_EMPTIED();
+      if (GATED(CurIs("olleella"), "11", Cur() == "olleella")) Drop();
     }
+    LEAVE_IF_EMPTIED();
 
+    RunRecords<kRecords12>();
+
+    // 22: an "ei" or "on" right after a comma is not kept.
     if (CntAbove(2)) {
-      // 3, 4: "attack on" is an attack "to".
-      if (GATED(CurIs("on"), "3", Cur() == "on" && Back(2) == "attack")) Cur() = "to";
-      if (GATED(CurIs("on"), "4", Cur() == "on" && Back(2) == "attacks")) Cur() = "to";
-      // 5: "Se on kuitenkin hyvä" becomes "Se kuitenkin on hyvä".
-      if (GATED(CurIs("kuitenkin"), "5", Cur() == "kuitenkin" && Back(2) == "on")) {
-        Cur() = "on";
-        Back(2) = "kuitenkin";
+      if (GATED(BackIs(1, ", "), "22", Back(1) == ", ")) {
+        TokenIndexOn = 0;
+        TokenIndexEi = 0;
         TokenIndexOnExact = 0;
       }
     }
 
-    // 6: "pääse ... mukaan": the verb's slot becomes "päästä mukaan".
-    if (GATED(CurIs("mukaan"), "6", Cur() == "mukaan" && TokenIndexPaasta > 0)) Join(TokenIndexPaasta, "päästä mukaan"_cp);
+    RunRecords<kRecords23>();
+
+    GATE(CurMayBe(kWords26)) {
+      // 26: "Hän kaivoi aarteen ulos eilen": "kaivoi ulos", "aarteen", "eilen".
+      if (GATED(CurLowerIs("ulos"), "26", CurLower() == "ulos" && TokenIndexKaivaa > 0)) JoinAppend(TokenIndexKaivaa, " ulos");
+      LEAVE_IF_EMPTIED();
+
+      RunRecords<kRecords27>();
+
+      // 29: "He ottivat hänet kiinni eilen": "kiinni" (with a leading blank)
+      // moves next to the verb two words back; "hänet" goes to the end.
+      if (GATED(CurLowerIs("kiinni"), "29", CurLower() == "kiinni" && SourceTokenCount - 4 == TokenIndexOttaa)) {
+        Cur() = Back(2);
+        Back(2) = " kiinni";
+        TokenIndexOttaa = 0;
+      }
+
+      RunJoins<kJoins30>();
+      LEAVE_IF_EMPTIED();
+
+      // 32: "Sinun ei saa mennä": "ei saa", "mennä".
+      if (GATED(CurLowerIs("saa"), "32", CurLower() == "saa" && TokenIndexEi > 0)) {
+        S(TokenIndexEi) = "ei saa";
+        if ((SourceTokenCount > TokenIndexEi).is_true()) Drop();
+        TokenIndexEi = 0;
+      }
+      LEAVE_IF_EMPTIED();
+
+      if (CntAbove(2)) {
+        // 33: "discussion on" is a discussion "from".
+        if (GATED(CurLowerIs("on"), "33", CurLower() == "on" && LCase(Back(2)) == "discussion")) Cur() = "from";
+        // 34, 35: "hear about", "know for": "from".
+        if (GATED(CurIs("about"), "34", Cur() == "about" && InList(Back(2), kAboutVerbs))) Cur() = "from";
+        if (GATED(CurIs("for"), "35", Cur() == "for" && InList(Back(2), kForVerbs))) Cur() = "from";
+      }
+
+      // 36: "I reckon" is "I believe".
+      if (GATED(CurLowerIs("reckon"), "36", CurLower() == "reckon")) Cur() = "believe";
+    }
     LEAVE_IF_EMPTIED();
 
-    // 7: "ettei ... enää": "että", then "ei enää" in the place of "enää".
-    if (GATED(CurIs("enää"_cp), "7", Cur() == "enää"_cp && TokenIndexEttei > 0)) {
-      S(TokenIndexEttei) = "että"_cp;
-      Cur() = "ei enää"_cp;
-      TokenIndexEttei = 0;
+    RunRecords<kRecords37>();
+
+    // 43: "näytti häneltä": a word in -lta/-ltä two words after "näyt..."
+    // changes places with the word before it.
+    if (CntAbove(4)) {
+      if (GATED(CurEnds("lta") || CurEnds("ltä"_cp), "43", InList(Right(Cur(), 3), " lta ltä "_cp) && BeginsWith(Back(4), "näyt"_cp))) {
+        Text word;
+        word = Cur();
+        Cur() = Back(2);
+        Back(2) = word;
+      }
     }
 
-    if (CntAbove(2)) {
-      // 8: "jolla on" is one phrase.
-      if (GATED(CurIs("on"), "8", Cur() == "on" && Back(2) == "jolla")) MergeBack(2, "jolla on");
-    }
-    if (CntAbove(2)) {
-      // 9: the index "S&P 500" is one word.
-      if (GATED(CurIs("500"), "9", Cur() == "500" && Back(2) == "S&P")) MergeBack(2, "S&P 500");
-    }
+    GATE(CurMayBe(kWords44)) {
+      // 44: where "on" stands, exactly.
+      if (GATED(CurIs("on"), "44", Cur() == "on")) Record(TokenIndexOnExact);
 
-    // 10, 11: the participles "olevasta" and "olleella" leave the sentence.
-    if (GATED(CurIs("olevasta"), "10", Cur() == "olevasta")) Drop();
+      // 45: "peri ... takaisin" joins into the verb.
+      if (GATED(CurIs("takaisin"), "45", Cur() == "takaisin" && TokenIndexPeria > 0)) JoinAppend(TokenIndexPeria, " takaisin");
+      LEAVE_IF_EMPTIED();
+
+      // 46, 47: after "sytyttäneet" or "sytyttivät" every "tuleen" leaves (the
+      // slot stays set).
+      if (GATED(CurIs("tuleen"), "46", Cur() == "tuleen" && TokenIndexSytyttaa > 0)) Drop();
+      if (GATED(CurIs("tuleen,"), "47", Cur() == "tuleen," && TokenIndexSytyttaa > 0)) Drop();
+      LEAVE_IF_EMPTIED();
+
+      // 48: "on ... pakko": "pakko" becomes "on pakko", the "on" slot empty.
+      if (GATED(CurIs("pakko"), "48", Cur() == "pakko" && TokenIndexOnExact > 0)) {
+        Cur() = "on pakko";
+        S(TokenIndexOnExact) = "";
+        TokenIndexOnExact = 0;
+      }
+
+      RunJoins<kJoins49>();
+      LEAVE_IF_EMPTIED();
+
+      // 52: an "on" ends what "ei" began.
+      if (GATED(CurIs("on"), "52", Cur() == "on" && TokenIndexEi > 0)) TokenIndexEi = 0;
+    }
     LEAVE_IF_EMPTIED();
-    if (GATED(CurIs("olleella"), "11", Cur() == "olleella")) Drop();
   }
-  LEAVE_IF_EMPTIED();
-
-  RunRecords<kRecords12>();
-
-  // 22: an "ei" or "on" right after a comma is not kept.
-  if (CntAbove(2)) {
-    if (GATED(BackIs(1, ", "), "22", Back(1) == ", ")) {
-      TokenIndexOn = 0;
-      TokenIndexEi = 0;
-      TokenIndexOnExact = 0;
-    }
-  }
-
-  RunRecords<kRecords23>();
-
-  GATE(CurMayBe(kWords26)) {
-    // 26: "Hän kaivoi aarteen ulos eilen": "kaivoi ulos", "aarteen", "eilen".
-    if (GATED(CurLowerIs("ulos"), "26", CurLower() == "ulos" && TokenIndexKaivaa > 0)) JoinAppend(TokenIndexKaivaa, " ulos");
-    LEAVE_IF_EMPTIED();
-
-    RunRecords<kRecords27>();
-
-    // 29: "He ottivat hänet kiinni eilen": "kiinni" (with a leading blank)
-    // moves next to the verb two words back; "hänet" goes to the end.
-    if (GATED(CurLowerIs("kiinni"), "29", CurLower() == "kiinni" && SourceTokenCount - 4 == TokenIndexOttaa)) {
-      Cur() = Back(2);
-      Back(2) = " kiinni";
-      TokenIndexOttaa = 0;
-    }
-
-    RunJoins<kJoins30>();
-    LEAVE_IF_EMPTIED();
-
-    // 32: "Sinun ei saa mennä": "ei saa", "mennä".
-    if (GATED(CurLowerIs("saa"), "32", CurLower() == "saa" && TokenIndexEi > 0)) {
-      S(TokenIndexEi) = "ei saa";
-      if ((SourceTokenCount > TokenIndexEi).is_true()) Drop();
-      TokenIndexEi = 0;
-    }
-    LEAVE_IF_EMPTIED();
-
-    if (CntAbove(2)) {
-      // 33: "discussion on" is a discussion "from".
-      if (GATED(CurLowerIs("on"), "33", CurLower() == "on" && LCase(Back(2)) == "discussion")) Cur() = "from";
-      // 34, 35: "hear about", "know for": "from".
-      if (GATED(CurIs("about"), "34", Cur() == "about" && InList(Back(2), kAboutVerbs))) Cur() = "from";
-      if (GATED(CurIs("for"), "35", Cur() == "for" && InList(Back(2), kForVerbs))) Cur() = "from";
-    }
-
-    // 36: "I reckon" is "I believe".
-    if (GATED(CurLowerIs("reckon"), "36", CurLower() == "reckon")) Cur() = "believe";
-  }
-  LEAVE_IF_EMPTIED();
-
-  RunRecords<kRecords37>();
-
-  // 43: "näytti häneltä": a word in -lta/-ltä two words after "näyt..."
-  // changes places with the word before it.
-  if (CntAbove(4)) {
-    if (GATED(CurEnds("lta") || CurEnds("ltä"_cp), "43", InList(Right(Cur(), 3), " lta ltä "_cp) && BeginsWith(Back(4), "näyt"_cp))) {
-      Text word;
-      word = Cur();
-      Cur() = Back(2);
-      Back(2) = word;
-    }
-  }
-
-  GATE(CurMayBe(kWords44)) {
-    // 44: where "on" stands, exactly.
-    if (GATED(CurIs("on"), "44", Cur() == "on")) Record(TokenIndexOnExact);
-
-    // 45: "peri ... takaisin" joins into the verb.
-    if (GATED(CurIs("takaisin"), "45", Cur() == "takaisin" && TokenIndexPeria > 0)) JoinAppend(TokenIndexPeria, " takaisin");
-    LEAVE_IF_EMPTIED();
-
-    // 46, 47: after "sytyttäneet" or "sytyttivät" every "tuleen" leaves (the
-    // slot stays set).
-    if (GATED(CurIs("tuleen"), "46", Cur() == "tuleen" && TokenIndexSytyttaa > 0)) Drop();
-    if (GATED(CurIs("tuleen,"), "47", Cur() == "tuleen," && TokenIndexSytyttaa > 0)) Drop();
-    LEAVE_IF_EMPTIED();
-
-    // 48: "on ... pakko": "pakko" becomes "on pakko", the "on" slot empty.
-    if (GATED(CurIs("pakko"), "48", Cur() == "pakko" && TokenIndexOnExact > 0)) {
-      Cur() = "on pakko";
-      S(TokenIndexOnExact) = "";
-      TokenIndexOnExact = 0;
-    }
-
-    RunJoins<kJoins49>();
-    LEAVE_IF_EMPTIED();
-
-    // 52: an "on" ends what "ei" began.
-    if (GATED(CurIs("on"), "52", Cur() == "on" && TokenIndexEi > 0)) TokenIndexEi = 0;
-  }
-  LEAVE_IF_EMPTIED();
-
   return PassFlow::kGoOn;
 }
 

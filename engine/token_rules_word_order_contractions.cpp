@@ -38,6 +38,16 @@ constexpr WordSet kWords32("he|se|on|ei|ikävää"_cp);
 constexpr WordSet kWords38("ole|ollut"_cp);
 // The words of rules 43 to 45.
 constexpr WordSet kWords43("että|olisi|uus"_cp);
+// Every word the run compares the current word with (the idiom table's
+// verbs and particles open its gate apart; its marks, the direction's
+// punctuation and the closing marks, are never letters).
+const RunWords kRun4Words(
+    "se|näe|edes|ei|pääse|päästä|mukaan|lainkaan|miksei|it's|here's|there's|ovat|kesken|ole|"
+    "can|should|could|must|saatu|ehkä|hänet|että|oli|esimerkiksi|be|being|do|he|on|ikävää|"
+    "en|et|emme|ollut|saada|sekä|olisi|uus|hyökänneen|eteenpäin|kiinni|miun|siun|meijän"_cp);
+// The run asks for many marks (closing and opening marks, "%", "/", "\\"):
+// any character that is not a letter opens its gate.
+constexpr CharSet kRun4Marks = CharSet::NonLetters();
 
 // Whether every part of a word cut at its slashes is a number ("12/24/2023",
 // "1/2") or every part a unit ("km/h", "m/s").
@@ -103,296 +113,301 @@ Tri DetachedGenitive() { return Tri(EnglishSource() && CntAbove(2)) && Cur() == 
 }  // namespace
 
 PassFlow ApplyTokenRulesRun4() {
-  GATE(CurMayBe(kWords1)) {
-    // 1: "ei se toimi" is "se ei toimi".
-    if (GATED(CurIs("se"), "1", Cur() == "se" && TokenIndexEi == SourceTokenCount - 2)) {
-      S(TokenIndexEi) = "se";
-      Cur() = "ei";
-      TokenIndexEi = 0;
-    }
-    // 2: "Hän ei koskaan näe sitä": "ei näe", "koskaan", "sitä".
-    if (GATED(CurIs("näe"_cp), "2", Cur() == "näe"_cp && TokenIndexEi > 0)) Join(TokenIndexEi, "ei näe"_cp);
-    LEAVE_IF_EMPTIED();
-    // 3, 4: "edes hän ei tiedä": "ei edes", "hän", "tiedä".
-    if (GATED(CurIs("edes"), "3", Cur() == "edes")) Record(TokenIndexEdes);
-    if (GATED(CurIs("ei"), "4", Cur() == "ei" && TokenIndexEdes > 0)) Join(TokenIndexEdes, "ei edes");
-  }
-  LEAVE_IF_EMPTIED();
-  // 5, 6: "pääse ... Mukaan" joins into the verb.
-  if (GATED(kPaaseShape.Admits(Cur(), kLower), "5", InList(CurLower(), " pääse päästä "_cp))) Record(TokenIndexPaasta);
-  GATE(CurMayBe(kWords6)) {
-    if (GATED(CurLowerIs("mukaan"), "6", CurLower() == "mukaan" && TokenIndexPaasta > 0)) JoinAppend(TokenIndexPaasta, " mukaan");
-    LEAVE_IF_EMPTIED();
-    // 7: "eikä ... lainkaan": "ja ... ei lainkaan".
-    if (GATED(CurLowerIs("lainkaan"), "7", CurLower() == "lainkaan" && TokenIndexEika > 0)) EikaForward("ei lainkaan");
-
-    // 8 to 11: "Miksei" is "miksi", "ei"; "It's" is "it", "is".
-    for (SplitRow& r : kSplits8) {
-      if (core::Fire(r.site, CurLower() == r.word)) SplitWord(r.first, " ", r.second);
-    }
-
-    // 12, 13: "työt ovat vielä kesken": an empty word, then "ovat kesken".
-    if (GATED(CurIs("ovat"), "12", Cur() == "ovat")) Record(TokenIndexOvat);
-    if (GATED(CurLowerIs("kesken"), "13", CurLower() == "kesken" && TokenIndexOvat > 0)) NegationForward(TokenIndexOvat, "ovat kesken");
-    // 14: "eikä ... Ole": "ja ... ei ole".
-    if (GATED(CurLowerIs("ole"), "14", CurLower() == "ole" && TokenIndexEika > 0)) EikaForward("ei ole");
-  }
-  LEAVE_IF_EMPTIED();
-  // 15: where a modal stands.
-  if (GATED(kModalShape.Admits(Cur(), kExact), "15", InList(Cur(), " can should could must "))) Record(TokenIndexCan);
-  GATE(CurMayBe(kWords16)) {
-    // 16: "on ... saatu": an empty word, then "on saatu".
-    if (GATED(CurLowerIs("saatu"), "16", CurLower() == "saatu" && TokenIndexOn > 0)) NegationForward(TokenIndexOn, "on saatu");
-
-    if (CntAbove(2)) {
-      // 17: "ei ehkä" is "ehkä ei", and the "ei" is remembered.
-      if (GATED(CurLowerIs("ehkä"_cp), "17", CurLower() == "ehkä"_cp && Back(2) == "ei")) {
+  // A plain word that none of the run's words can be passes the run over.
+  GATE(CurMayMatter(kRun4Words, kRun4Marks) || IdiomMayTouchCur()) {
+    GATE(CurMayBe(kWords1)) {
+      // 1: "ei se toimi" is "se ei toimi".
+      if (GATED(CurIs("se"), "1", Cur() == "se" && TokenIndexEi == SourceTokenCount - 2)) {
+        S(TokenIndexEi) = "se";
         Cur() = "ei";
-        Back(2) = "ehkä"_cp;
-        Record(TokenIndexEi);
+        TokenIndexEi = 0;
+      }
+      // 2: "Hän ei koskaan näe sitä": "ei näe", "koskaan", "sitä".
+      if (GATED(CurIs("näe"_cp), "2", Cur() == "näe"_cp && TokenIndexEi > 0)) Join(TokenIndexEi, "ei näe"_cp);
+      LEAVE_IF_EMPTIED();
+      // 3, 4: "edes hän ei tiedä": "ei edes", "hän", "tiedä".
+      if (GATED(CurIs("edes"), "3", Cur() == "edes")) Record(TokenIndexEdes);
+      if (GATED(CurIs("ei"), "4", Cur() == "ei" && TokenIndexEdes > 0)) Join(TokenIndexEdes, "ei edes");
+    }
+    LEAVE_IF_EMPTIED();
+    // 5, 6: "pääse ... Mukaan" joins into the verb.
+    if (GATED(kPaaseShape.Admits(Cur(), kLower), "5", InList(CurLower(), " pääse päästä "_cp))) Record(TokenIndexPaasta);
+    GATE(CurMayBe(kWords6)) {
+      if (GATED(CurLowerIs("mukaan"), "6", CurLower() == "mukaan" && TokenIndexPaasta > 0)) JoinAppend(TokenIndexPaasta, " mukaan");
+      LEAVE_IF_EMPTIED();
+      // 7: "eikä ... lainkaan": "ja ... ei lainkaan".
+      if (GATED(CurLowerIs("lainkaan"), "7", CurLower() == "lainkaan" && TokenIndexEika > 0)) EikaForward("ei lainkaan");
+
+      // 8 to 11: "Miksei" is "miksi", "ei"; "It's" is "it", "is".
+      for (SplitRow& r : kSplits8) {
+        if (core::Fire(r.site, CurLower() == r.word)) SplitWord(r.first, " ", r.second);
+      }
+
+      // 12, 13: "työt ovat vielä kesken": an empty word, then "ovat kesken".
+      if (GATED(CurIs("ovat"), "12", Cur() == "ovat")) Record(TokenIndexOvat);
+      if (GATED(CurLowerIs("kesken"), "13", CurLower() == "kesken" && TokenIndexOvat > 0)) NegationForward(TokenIndexOvat, "ovat kesken");
+      // 14: "eikä ... Ole": "ja ... ei ole".
+      if (GATED(CurLowerIs("ole"), "14", CurLower() == "ole" && TokenIndexEika > 0)) EikaForward("ei ole");
+    }
+    LEAVE_IF_EMPTIED();
+    // 15: where a modal stands.
+    if (GATED(kModalShape.Admits(Cur(), kExact), "15", InList(Cur(), " can should could must "))) Record(TokenIndexCan);
+    GATE(CurMayBe(kWords16)) {
+      // 16: "on ... saatu": an empty word, then "on saatu".
+      if (GATED(CurLowerIs("saatu"), "16", CurLower() == "saatu" && TokenIndexOn > 0)) NegationForward(TokenIndexOn, "on saatu");
+
+      if (CntAbove(2)) {
+        // 17: "ei ehkä" is "ehkä ei", and the "ei" is remembered.
+        if (GATED(CurLowerIs("ehkä"_cp), "17", CurLower() == "ehkä"_cp && Back(2) == "ei")) {
+          Cur() = "ei";
+          Back(2) = "ehkä"_cp;
+          Record(TokenIndexEi);
+        }
+      }
+      if (CntAbove(2)) {
+        // 18: "tuli ei" is a fire, "tulipalo ei".
+        if (GATED(CurIs("ei"), "18", Cur() == "ei" && Back(2) == "tuli")) Back(2) = "tulipalo";
+      }
+      if (CntAbove(2)) {
+        // 19: "on hänet" is "hän on".
+        if (GATED(CurLowerIs("hänet"_cp), "19", CurLower() == "hänet"_cp && Back(2) == "on")) {
+          Cur() = "on";
+          Back(2) = "hän"_cp;
+        }
+      }
+      // 20: "sekä ... Että": "molempi ... ja".
+      if (GATED(CurLowerIs("että"_cp), "20", CurLower() == "että"_cp && TokenIndexSeka > 0)) {
+        S(TokenIndexSeka) = "molempi";
+        Cur() = "ja";
+        TokenIndexSeka = 0;
       }
     }
-    if (CntAbove(2)) {
-      // 18: "tuli ei" is a fire, "tulipalo ei".
-      if (GATED(CurIs("ei"), "18", Cur() == "ei" && Back(2) == "tuli")) Back(2) = "tulipalo";
-    }
-    if (CntAbove(2)) {
-      // 19: "on hänet" is "hän on".
-      if (GATED(CurLowerIs("hänet"_cp), "19", CurLower() == "hänet"_cp && Back(2) == "on")) {
-        Cur() = "on";
-        Back(2) = "hän"_cp;
+
+    // 21: a bare particle joins its pending verb.
+    JoinIdiomParticle();
+    LEAVE_IF_EMPTIED();
+
+    GATE(CurMayBe(kWords22)) {
+      // 22: where "oli" stands.
+      if (GATED(CurIs("oli"), "22", Cur() == "oli")) Record(TokenIndexOli);
+
+      if (CntAbove(2)) {
+        // 23: "ei esimerkiksi" is "esimerkiksi ei".
+        if (GATED(CurIs("esimerkiksi"), "23", Cur() == "esimerkiksi" && Back(2) == "ei")) {
+          Record(TokenIndexEi);
+          Cur() = "ei";
+          Back(2) = "esimerkiksi";
+        }
+      }
+      if (CntAbove(6)) {
+        // 24: "I will not be there": "I not will be there".
+        if (GATED(CurIs("be"), "24", Cur() == "be" && Back(4) == "will" && Back(2) == "not")) {
+          Back(4) = "not";
+          Back(2) = "will";
+        }
+      }
+      if (CntAbove(6)) {
+        // 25: "he is not being honest": "he not will be honest".
+        if (GATED(CurIs("being"), "25", Cur() == "being" && InList(Back(4), " is are am ") && Back(2) == "not")) {
+          Back(4) = "not";
+          Back(2) = "will";
+          Cur() = "be";
+        }
       }
     }
-    // 20: "sekä ... Että": "molempi ... ja".
-    if (GATED(CurLowerIs("että"_cp), "20", CurLower() == "että"_cp && TokenIndexSeka > 0)) {
-      S(TokenIndexSeka) = "molempi";
-      Cur() = "ja";
-      TokenIndexSeka = 0;
+
+    // 26, 27: "I've" is "I", "have"; "he'd" is "he", "had".
+    if (GATED(CurEnds("'ve"), "26", EndsWith(Cur(), "'ve"))) SplitWord(CutEnd(Cur(), 3), " ", "have");
+    if (GATED(CurEnds("'d"), "27", EndsWith(Cur(), "'d"))) SplitWord(CutEnd(Cur(), 2), " ", "had");
+
+    // 28: a question mark with a closing quote: the separator is "?".
+    if (GATED(CurEnds("?\""), "28", EndsWith(Cur(), "?\""))) {
+      NextSeparator = "?";
+      Cur() = CutEnd(Cur(), 2);
     }
-  }
-
-  // 21: a bare particle joins its pending verb.
-  JoinIdiomParticle();
-  LEAVE_IF_EMPTIED();
-
-  GATE(CurMayBe(kWords22)) {
-    // 22: where "oli" stands.
-    if (GATED(CurIs("oli"), "22", Cur() == "oli")) Record(TokenIndexOli);
-
-    if (CntAbove(2)) {
-      // 23: "ei esimerkiksi" is "esimerkiksi ei".
-      if (GATED(CurIs("esimerkiksi"), "23", Cur() == "esimerkiksi" && Back(2) == "ei")) {
-        Record(TokenIndexEi);
-        Cur() = "ei";
-        Back(2) = "esimerkiksi";
+    // 29: "kissa," gives "kissa" and the separator ", "; the mark is put in
+    // front of SentenceBuffer(1) for the driver. An empty word only sets the
+    // separator to a blank.
+    // An abbreviation inside the sentence keeps its stop ("at 5 p.m. on
+    // Monday", "esim. talo"), here and at rule 46: the stop is part of the
+    // word, which the special-token pass copies as it stands.
+    const bool own_stop = WordPos.Int() + 1 < static_cast<long long>(SentenceWords.size()) && KeepsAbbreviationStop(Cur());
+    {
+      // The mark is taken only where the rule can use it.
+      const bool may_close = ClosingMarks.bad() || CurLastIn(ClosingMarks.str());
+      Text mark;
+      if (may_close || core::g_check_gates) mark = Right(Cur(), 1);
+      if (GATED(may_close, "29", CharIn(mark, ClosingMarks) && !own_stop)) {
+        // 29a: before a closing quote rule 39 wrote ahead, the mark stays in
+        // front of it ("iso,\"" gives ",\" ").
+        if (RULE("29a", SeparatorWrittenAhead == SourceTokenCount + 1 && mark != kQuote)) {
+          S(SourceTokenCount + 1) = mark + S(SourceTokenCount + 1);
+        } else {
+          NextSeparator = mark + " ";
+        }
+        CompactClosingMarkStore();
+        SentenceBuffer(1) = mark + SentenceBuffer(1);
+        Cur() = CutEnd(Cur(), 1);
       }
     }
-    if (CntAbove(6)) {
-      // 24: "I will not be there": "I not will be there".
-      if (GATED(CurIs("be"), "24", Cur() == "be" && Back(4) == "will" && Back(2) == "not")) {
-        Back(4) = "not";
-        Back(2) = "will";
+    // 30: "can ... do" is "can do", in the place of "do".
+    if (GATED(CurIs("do"), "30", Cur() == "do" && TokenIndexCan > 0)) {
+      Text phrase;
+      phrase = S(TokenIndexCan) + " " + Cur();
+      NegationForward(TokenIndexCan, phrase);
+    }
+    if (CntAbove(1)) {
+      // 31: "(kissa" after a blank: the separator " (" and the word "kissa".
+      // A detached English "'s" keeps its apostrophe for rule 53.
+      const bool may_open = CurFirstIn(".,:;?!({['");
+      Text mark;
+      if (may_open || core::g_check_gates) mark = Left(Cur(), 1);
+      if (GATED(may_open, "31", CharIn(mark, ".,:;?!({['") && !DetachedGenitive())) {
+        Back(1) = " " + mark;
+        Cur() = Mid(Cur(), 2);
       }
     }
-    if (CntAbove(6)) {
-      // 25: "he is not being honest": "he not will be honest".
-      if (GATED(CurIs("being"), "25", Cur() == "being" && InList(Back(4), " is are am ") && Back(2) == "not")) {
-        Back(4) = "not";
-        Back(2) = "will";
-        Cur() = "be";
+
+    GATE(CurMayBe(kWords32)) {
+      // 32, 33: the subject's possessive: "he" their, "se" its.
+      if (GATED(CurIs("he"), "32", Cur() == "he")) SubjectPossessive = "their";
+      if (GATED(CurIs("se"), "33", Cur() == "se")) SubjectPossessive = "its";
+
+      // 34, 35: where "on" and "ei" stand.
+      if (GATED(CurIs("on"), "34", Cur() == "on")) Record(TokenIndexOn);
+      if (GATED(CurLowerIs("ei"), "35", CurLower() == "ei")) Record(TokenIndexEi);
+      // 36: "se on ikävää kuulla": "on ikävää", "kuulla".
+      if (GATED(CurIs("ikävää"_cp), "36", Cur() == "ikävää"_cp && TokenIndexOn > 0)) JoinAppend(TokenIndexOn, " ikävää"_cp);
+    }
+    LEAVE_IF_EMPTIED();
+    // 37: where a negation verb stands.
+    if (GATED(kNegationShape.Admits(Cur(), kExact), "37", InList(Cur(), " ei en et emme "))) Record(TokenIndexEiEn);
+    GATE(CurMayBe(kWords38)) {
+      // 38: "en ole" collects "ole" into the negation's slot (which stays
+      // remembered, so an "ollut" can follow).
+      if (GATED(CurIs("ole"), "38", InList(Cur(), " ole ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
+        if (!EndsWith(S(TokenIndexEiEn), " ole")) {
+          S(TokenIndexEiEn) = S(TokenIndexEiEn) + " ole";
+          Drop();
+        }
       }
-    }
-  }
-
-  // 26, 27: "I've" is "I", "have"; "he'd" is "he", "had".
-  if (GATED(CurEnds("'ve"), "26", EndsWith(Cur(), "'ve"))) SplitWord(CutEnd(Cur(), 3), " ", "have");
-  if (GATED(CurEnds("'d"), "27", EndsWith(Cur(), "'d"))) SplitWord(CutEnd(Cur(), 2), " ", "had");
-
-  // 28: a question mark with a closing quote: the separator is "?".
-  if (GATED(CurEnds("?\""), "28", EndsWith(Cur(), "?\""))) {
-    NextSeparator = "?";
-    Cur() = CutEnd(Cur(), 2);
-  }
-  // 29: "kissa," gives "kissa" and the separator ", "; the mark is put in
-  // front of SentenceBuffer(1) for the driver. An empty word only sets the
-  // separator to a blank.
-  // An abbreviation inside the sentence keeps its stop ("at 5 p.m. on
-  // Monday", "esim. talo"), here and at rule 46: the stop is part of the
-  // word, which the special-token pass copies as it stands.
-  const bool own_stop = WordPos.Int() + 1 < static_cast<long long>(SentenceWords.size()) && KeepsAbbreviationStop(Cur());
-  {
-    // The mark is taken only where the rule can use it.
-    const bool may_close = ClosingMarks.bad() || CurLastIn(ClosingMarks.str());
-    Text mark;
-    if (may_close || core::g_check_gates) mark = Right(Cur(), 1);
-    if (GATED(may_close, "29", CharIn(mark, ClosingMarks) && !own_stop)) {
-      // 29a: before a closing quote rule 39 wrote ahead, the mark stays in
-      // front of it ("iso,\"" gives ",\" ").
-      if (RULE("29a", SeparatorWrittenAhead == SourceTokenCount + 1 && mark != kQuote)) {
-        S(SourceTokenCount + 1) = mark + S(SourceTokenCount + 1);
-      } else {
-        NextSeparator = mark + " ";
-      }
-      CompactClosingMarkStore();
-      SentenceBuffer(1) = mark + SentenceBuffer(1);
-      Cur() = CutEnd(Cur(), 1);
-    }
-  }
-  // 30: "can ... do" is "can do", in the place of "do".
-  if (GATED(CurIs("do"), "30", Cur() == "do" && TokenIndexCan > 0)) {
-    Text phrase;
-    phrase = S(TokenIndexCan) + " " + Cur();
-    NegationForward(TokenIndexCan, phrase);
-  }
-  if (CntAbove(1)) {
-    // 31: "(kissa" after a blank: the separator " (" and the word "kissa".
-    // A detached English "'s" keeps its apostrophe for rule 53.
-    const bool may_open = CurFirstIn(".,:;?!({['");
-    Text mark;
-    if (may_open || core::g_check_gates) mark = Left(Cur(), 1);
-    if (GATED(may_open, "31", CharIn(mark, ".,:;?!({['") && !DetachedGenitive())) {
-      Back(1) = " " + mark;
-      Cur() = Mid(Cur(), 2);
-    }
-  }
-
-  GATE(CurMayBe(kWords32)) {
-    // 32, 33: the subject's possessive: "he" their, "se" its.
-    if (GATED(CurIs("he"), "32", Cur() == "he")) SubjectPossessive = "their";
-    if (GATED(CurIs("se"), "33", Cur() == "se")) SubjectPossessive = "its";
-
-    // 34, 35: where "on" and "ei" stand.
-    if (GATED(CurIs("on"), "34", Cur() == "on")) Record(TokenIndexOn);
-    if (GATED(CurLowerIs("ei"), "35", CurLower() == "ei")) Record(TokenIndexEi);
-    // 36: "se on ikävää kuulla": "on ikävää", "kuulla".
-    if (GATED(CurIs("ikävää"_cp), "36", Cur() == "ikävää"_cp && TokenIndexOn > 0)) JoinAppend(TokenIndexOn, " ikävää"_cp);
-  }
-  LEAVE_IF_EMPTIED();
-  // 37: where a negation verb stands.
-  if (GATED(kNegationShape.Admits(Cur(), kExact), "37", InList(Cur(), " ei en et emme "))) Record(TokenIndexEiEn);
-  GATE(CurMayBe(kWords38)) {
-    // 38: "en ole" collects "ole" into the negation's slot (which stays
-    // remembered, so an "ollut" can follow).
-    if (GATED(CurIs("ole"), "38", InList(Cur(), " ole ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
-      if (!EndsWith(S(TokenIndexEiEn), " ole")) {
-        S(TokenIndexEiEn) = S(TokenIndexEiEn) + " ole";
-        Drop();
+      LEAVE_IF_EMPTIED();
+      // 39: "en ole ollut täällä": "en ole ollut", "täällä".
+      if (GATED(CurIs("ollut"), "39", InList(Cur(), " ollut ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
+        JoinAppend(TokenIndexEiEn, " ollut");
       }
     }
     LEAVE_IF_EMPTIED();
-    // 39: "en ole ollut täällä": "en ole ollut", "täällä".
-    if (GATED(CurIs("ollut"), "39", InList(Cur(), " ollut ") && TokenIndexEiEn > 0 && TokenIndexEiOle == 0)) {
-      JoinAppend(TokenIndexEiEn, " ollut");
+
+    // 40: from English, "what's" is "what", "is".
+    if (GATED(CurMisses() || ModeString.bad() || ModeString.str().ends_with('S'), "40", InList(CurLower(), " how's who's what's when's why's that's there's where's ") &&
+                       Right(ModeString, 1) == "S")) {
+      SplitWord(CutEnd(Cur(), 2), " ", "is");
     }
-  }
-  LEAVE_IF_EMPTIED();
 
-  // 40: from English, "what's" is "what", "is".
-  if (GATED(CurMisses() || ModeString.bad() || ModeString.str().ends_with('S'), "40", InList(CurLower(), " how's who's what's when's why's that's there's where's ") &&
-                     Right(ModeString, 1) == "S")) {
-    SplitWord(CutEnd(Cur(), 2), " ", "is");
-  }
+    RunRecords<kRecords41>();
 
-  RunRecords<kRecords41>();
-
-  if (CntAbove(2)) {
-  GATE(CurMayBe(kWords43)) {
-      // 43: "siitä että" is "että", in the slot of "siitä".
-      if (GATED(CurLowerIs("että"_cp), "43", CurLower() == "että"_cp && Back(2) == "siitä"_cp)) {
-        Drop();
-        Cur() = "että"_cp;
+    if (CntAbove(2)) {
+    GATE(CurMayBe(kWords43)) {
+        // 43: "siitä että" is "että", in the slot of "siitä".
+        if (GATED(CurLowerIs("että"_cp), "43", CurLower() == "että"_cp && Back(2) == "siitä"_cp)) {
+          Drop();
+          Cur() = "että"_cp;
+        }
+      }
+      // 44: "eikä ... olisi": "ja ... ei olisi".
+      if (GATED(CurLowerIs("olisi"), "44", CurLower() == "olisi" && TokenIndexEika > 0)) EikaForward("ei olisi");
+      // 45: colloquial "uus" is "uusi".
+      if (GATED(CurIs("uus"), "45", Cur() == "uus")) Cur() = "uusi";
+    }
+    // 46: one more closing mark is taken off and discarded; a closing quote
+    // goes into the separator in front of the mark rule 29 put there ("iso\","
+    // gives "iso" and "\", "), and so does a mark before a closing bracket
+    // ("kissa.)" gives "kissa" and ".) "), a colon into an empty one: they are
+    // the user's own.
+    if (Len(Cur()) > 0 && !own_stop) {
+      if (GATED(CurLastIn(".,:;?!\""), "46", CharIn(Right(Cur(), 1), ".,:;?!\""))) {
+        if ((Right(Cur(), 1) == kQuote || Left(NextSeparator, 1) == ")").is_true() && NextSeparator != " ") {
+          NextSeparator = Right(Cur(), 1) + NextSeparator;
+        }
+        // A colon, which rule 29 leaves, is the separator ("sanoi:" at the
+        // end of "Hän sanoi:").
+        if (Right(Cur(), 1) == ":" && NextSeparator == " ") NextSeparator = ": ";
+        Cur() = CutEnd(Cur(), 1);
       }
     }
-    // 44: "eikä ... olisi": "ja ... ei olisi".
-    if (GATED(CurLowerIs("olisi"), "44", CurLower() == "olisi" && TokenIndexEika > 0)) EikaForward("ei olisi");
-    // 45: colloquial "uus" is "uusi".
-    if (GATED(CurIs("uus"), "45", Cur() == "uus")) Cur() = "uusi";
-  }
-  // 46: one more closing mark is taken off and discarded; a closing quote
-  // goes into the separator in front of the mark rule 29 put there ("iso\","
-  // gives "iso" and "\", "), and so does a mark before a closing bracket
-  // ("kissa.)" gives "kissa" and ".) "), a colon into an empty one: they are
-  // the user's own.
-  if (Len(Cur()) > 0 && !own_stop) {
-    if (GATED(CurLastIn(".,:;?!\""), "46", CharIn(Right(Cur(), 1), ".,:;?!\""))) {
-      if ((Right(Cur(), 1) == kQuote || Left(NextSeparator, 1) == ")").is_true() && NextSeparator != " ") {
+    // 46a: a closing bracket before the mark rule 29 took goes into the
+    // separator in front of it ("iso)." gives "iso" and ")."), as rule 29
+    // does with a bracket alone.
+    if (Len(Cur()) > 1 && NextSeparator != " ") {
+      if (GATED(CurLastIn(")]}"), "46a", CharIn(Right(Cur(), 1), ")]}"))) {
         NextSeparator = Right(Cur(), 1) + NextSeparator;
+        Cur() = CutEnd(Cur(), 1);
       }
-      // A colon, which rule 29 leaves, is the separator ("sanoi:" at the
-      // end of "Hän sanoi:").
-      if (Right(Cur(), 1) == ":" && NextSeparator == " ") NextSeparator = ": ";
-      Cur() = CutEnd(Cur(), 1);
     }
-  }
-  // 46a: a closing bracket before the mark rule 29 took goes into the
-  // separator in front of it ("iso)." gives "iso" and ")."), as rule 29
-  // does with a bracket alone.
-  if (Len(Cur()) > 1 && NextSeparator != " ") {
-    if (GATED(CurLastIn(")]}"), "46a", CharIn(Right(Cur(), 1), ")]}"))) {
-      NextSeparator = Right(Cur(), 1) + NextSeparator;
-      Cur() = CutEnd(Cur(), 1);
-    }
-  }
 
-  // 47: a verb of the idiom table becomes pending, or a particle with a
-  // closing mark moves next to its verb.
-  RecordOrMoveIdiomVerb();
+    // 47: a verb of the idiom table becomes pending, or a particle with a
+    // closing mark moves next to its verb.
+    RecordOrMoveIdiomVerb();
 
-  // 48: where "hyökänneen" stands.
-  if (GATED(CurIs("hyökänneen"_cp), "48", Cur() == "hyökänneen"_cp)) Record(TokenIndexHyoka);
-  RunJoins<kJoins49>();
-  LEAVE_IF_EMPTIED();
+    // 48: where "hyökänneen" stands.
+    if (GATED(CurIs("hyökänneen"_cp), "48", Cur() == "hyökänneen"_cp)) Record(TokenIndexHyoka);
+    RunJoins<kJoins49>();
+    LEAVE_IF_EMPTIED();
+  }
 
   // 51: the window handles its events once per word.
   STEP("51");
   Window().Yield();
 
-  // 52: from English, "50%" is "50", "per cent".
-  if (GATED(CurEnds("%"), "52", EndsWith(Cur(), "%") && EnglishSource())) SplitWord(CutEnd(Cur(), 1), " ", "per cent");
-  if (CntAbove(2)) {
-    // 53: from English, "the cat 's" is "the cat's".
-    if (GATED(CurIs("'s"), "53", Cur() == "'s" && EnglishSource())) {
-      Drop();
-      Cur() = Cur() + "'s";
+  GATE(CurMayMatter(kRun4Words, kRun4Marks)) {
+    // 52: from English, "50%" is "50", "per cent".
+    if (GATED(CurEnds("%"), "52", EndsWith(Cur(), "%") && EnglishSource())) SplitWord(CutEnd(Cur(), 1), " ", "per cent");
+    if (CntAbove(2)) {
+      // 53: from English, "the cat 's" is "the cat's".
+      if (GATED(CurIs("'s"), "53", Cur() == "'s" && EnglishSource())) {
+        Drop();
+        Cur() = Cur() + "'s";
+      }
     }
-  }
 
-  // 54: "ja/tai" is "ja", the separator " / ", "tai". A date or a fraction
-  // ("12/24/2023", "1/2") and a unit ("km/h") stay one word.
-  {
-    Num slash;
-    if (CurHolds("/") || core::g_check_gates) slash = InStr(Cur(), "/");
-    if (GATED(CurMisses() || (slash > 1).is_true(), "54",
-              slash > 1 && slash < Len(Cur()) && !NumbersOrUnitsAroundSlash(Cur()))) {
-      Text word;
-      word = Cur();
-      SplitWord(Left(word, slash - 1), " / ", Mid(word, slash + 1));
+    // 54: "ja/tai" is "ja", the separator " / ", "tai". A date or a fraction
+    // ("12/24/2023", "1/2") and a unit ("km/h") stay one word.
+    {
+      Num slash;
+      if (CurHolds("/") || core::g_check_gates) slash = InStr(Cur(), "/");
+      if (GATED(CurMisses() || (slash > 1).is_true(), "54",
+                slash > 1 && slash < Len(Cur()) && !NumbersOrUnitsAroundSlash(Cur()))) {
+        Text word;
+        word = Cur();
+        SplitWord(Left(word, slash - 1), " / ", Mid(word, slash + 1));
+      }
     }
-  }
 
-  if (CntAbove(1)) {
-    // 55: "katso \ohje tästä": the word "\ohje" goes into the separator slot
-    // before it, after a blank; the word's own separator follows it there.
-    if (GATED(CurBegins("\\"), "55", BeginsWith(Cur(), "\\") && Back(1) == " ")) {
-      Text word;
-      word = Cur();
-      SourceTokenCount = SourceTokenCount - 1;
-      Cur() = " " + word;
-      FormCut = 1;
+    if (CntAbove(1)) {
+      // 55: "katso \ohje tästä": the word "\ohje" goes into the separator slot
+      // before it, after a blank; the word's own separator follows it there.
+      if (GATED(CurBegins("\\"), "55", BeginsWith(Cur(), "\\") && Back(1) == " ")) {
+        Text word;
+        word = Cur();
+        SourceTokenCount = SourceTokenCount - 1;
+        Cur() = " " + word;
+        FormCut = 1;
+      }
     }
-  }
 
-  // 56 to 58: colloquial pronouns: "miun" is "minun".
-  RunRewrites<kRewrites56>();
+    // 56 to 58: colloquial pronouns: "miun" is "minun".
+    RunRewrites<kRewrites56>();
 
-  if (CntAbove(1)) {
-    // 59: an opening mark of the direction's punctuation joins the separator.
-    const bool may_open = PunctuationChars.bad() || CurFirstIn(PunctuationChars.str());
-    Text mark;
-    if (may_open || core::g_check_gates) mark = Left(Cur(), 1);
-    if (GATED(may_open, "59", CharIn(mark, PunctuationChars))) {
-      Back(1) = Back(1) + mark;
-      Cur() = Mid(Cur(), 2);
+    if (CntAbove(1)) {
+      // 59: an opening mark of the direction's punctuation joins the separator.
+      const bool may_open = PunctuationChars.bad() || CurFirstIn(PunctuationChars.str());
+      Text mark;
+      if (may_open || core::g_check_gates) mark = Left(Cur(), 1);
+      if (GATED(may_open, "59", CharIn(mark, PunctuationChars))) {
+        Back(1) = Back(1) + mark;
+        Cur() = Mid(Cur(), 2);
+      }
     }
   }
 

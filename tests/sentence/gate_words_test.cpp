@@ -45,5 +45,31 @@ TEST(TokenGates, ListShapeOpensForItsWordsAndForPhrases) {
   EXPECT_TRUE(kList.Admits(Text::Bad(), kExact));
 }
 
+// A run's gate: a plain word of letters opens it only when its lower case
+// is one of the run's words; a blank, an empty word or one of the run's
+// marks always opens it.
+TEST(TokenGates, RunGateOpensForItsWordsAndMarks) {
+  static const RunWords kWords("ei|päästä|asti.|it's|YH"_cp);
+  constexpr CharSet kMarks("'0123456789");
+  struct Case {
+    const char* word;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"ei", true},       {"EI", true},        {"Päästä", true},  {"asti.", true},   {"yh", true},
+      {"it's", true},     {"kissa's", true},   {"10", true},      {"ei ole", true},  {"", true},
+      {"eilen", false},   {"päästää", false},  {"asti", false},   {"kissa.", false}, {"ie", false},
+  };
+  for (const Case& c : cases) {
+    ResetAllState();
+    SourceTokenCount = 1;
+    S(1) = Text(cp1252::FromUtf8(c.word));
+    EXPECT_EQ(CurMayMatter(kWords, kMarks), c.opens) << c.word;
+  }
+  ResetAllState();
+  SourceTokenCount = -5;  // the current slot cannot be read
+  EXPECT_TRUE(CurMayMatter(kWords, kMarks));
+}
+
 }  // namespace
 }  // namespace parlento::sentence

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/cp1252.h"
+#include "core/rules.h"
 #include "core/state.h"
 #include "core/window.h"
 #include "engine/procedures.h"
@@ -48,10 +49,21 @@ struct TokenCase {
   const char* tokens;
 };
 
+// Each case runs twice: as translated, and with every gate in front of the
+// token rules opened and checked, which must give the same tokens and find
+// no rule that fired behind a shut gate (a word a run's gate does not know).
 void RunCases(const TokenCase* begin, const TokenCase* end) {
   for (const TokenCase* c = begin; c != end; ++c) {
     SCOPED_TRACE(c->what);
     EXPECT_EQ(Prepare(c->sentence, c->mode), c->tokens) << c->sentence;
+    core::g_gate_faults.clear();
+    core::g_check_gates = true;
+    const std::string checked = Prepare(c->sentence, c->mode);
+    core::g_check_gates = false;
+    EXPECT_EQ(checked, c->tokens) << c->sentence << " (gates checked)";
+    for (const core::RuleSite* site : core::g_gate_faults)
+      ADD_FAILURE() << c->sentence << ": gate shut in front of " << site->group << " " << site->name;
+    core::g_gate_faults.clear();
   }
 }
 
@@ -203,6 +215,9 @@ TEST(SentenceTokens, PunctuationMovesIntoSeparators) {
        "katso| \\ohje |tästä|."},
       {"colloquial pronouns", kFi, "Miun ja Meijän", "minun| |ja| |meidän|."},
       {"Miksei", kFi, "Miksei hän tule", "miksi| |ei| |hän| |tule|."},
+      // Whole words with a mark in them, which the runs' gates know by name.
+      {"heinä-sirkat", kFi, "Näin heinä-sirkat eilen", "Näin| |heinäsirkat| |eilen|."},
+      {"a lone em dash", kFi, "Talo — iso", "Talo| |-| |iso|."},
   };
   RunCases(std::begin(cases), std::end(cases));
 }
