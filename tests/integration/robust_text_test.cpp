@@ -170,6 +170,10 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"1FFMFFF\0\0\0FFFFF\x01\0`p\0\x11\x1D\x0C" "F\xE2\x80\x93=FFF,FFeid\xC3\xA4n"sv,
        {"1FFMFFF\0\0\0FFFFF\x01\0`p\0\x11\x1D\x0C"sv}, Direction::kEnglishToFinnish},
       {"I saw 12-=n and 55-xq-star.", {"12-=n", "55-xq-star"}, Direction::kEnglishToFinnish},
+      // A name in the genitive as the last part of a hyphenated word is
+      // that part, not the whole word again.
+      {"Talo on Xy-Zqn.", {"Xy-"}, Direction::kFinnishToEnglish},
+      {"aa \x17\xE2\x80\x93\x1An", {"\x17", "\x1A"}},
       // A stop beside a held character stays in the last word.
       {"WWW\0\0\0\0\0.\0\0"sv, {"\0\0\0\0\0.\0\0"sv}},
       {"abc\0.x"sv, {"\0.x"sv}},
