@@ -55,6 +55,8 @@ bool EndingHolds(const Ending& e, std::string_view w) {
 // Which last letters of W can pass the ending test: every letter for tests
 // that a word of any ending can pass.
 std::bitset<256> LastLetters(const Ending& e) {
+  // A row after another holds only after that row held: no letter of its own.
+  if (e.kind == Tail::kAfter) return {};
   std::bitset<256> any;
   any.set();
   if (!e.text) return any;
@@ -206,12 +208,14 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
   // by every letter (that test may fail, and a failed test passes; a sure
   // test cannot, so it leaves the row to its ending), and
   // so is a row whose ending any letter can end; the other rows name their
-  // letters. Letters that meet the same rows share a column of NextFor.
+  // letters. A row after another (`After`) names none: it holds only where
+  // the row before it held, and RunRows goes to it then whatever the word
+  // has become. Letters that meet the same rows share a column of NextFor.
   const std::size_t n = rows.size();
   std::vector<bool> always(n);
   std::bitset<256> named;
   for (std::size_t i = 0; i < n; ++i) {
-    always[i] = rows[i].also || rows[i].test.kind == Tail::kAfter || last_[i].all();
+    always[i] = rows[i].also || last_[i].all();
     if (!always[i]) named |= last_[i];
   }
   constexpr std::size_t kLastClass = 255;  // letter_class_ holds a byte
@@ -424,7 +428,10 @@ Outcome RunRows(const RuleTable& table) {
     // change it. The gate check meets every row, so that it makes every
     // sure test.
     const std::string_view w = Word();
-    if (g_rows_by_ending && !core::g_check_gates && !w.empty()) {
+    // A row after one that held is met whatever the word ends in now (the
+    // row before may have cut it).
+    const bool after_held = previous_held && table.rows()[i].test.kind == Tail::kAfter;
+    if (g_rows_by_ending && !core::g_check_gates && !w.empty() && !after_held) {
       const unsigned char last = static_cast<unsigned char>(w.back());
       const std::size_t next = table.NextFor(last, i);
       if (next != i) previous_held = false;

@@ -142,7 +142,8 @@ TEST_F(RuleTableTest, GroupsStepsAndConditionalCandidates) {
 // are met must decide as if every row had been tested: a row after one that
 // was passed over finds its test false, a group whose test cannot hold is
 // passed over with its rows, a joined test is always met, and a row that
-// cuts the word changes the rows met after it.
+// cuts the word changes the rows met after it (but not the row after it
+// that goes with its test).
 constexpr Row kDispatch[] = {
     {RULE_ROW("d.group"), .test = Last(3, " sta stä "_w), .group = 2},
     {RULE_ROW("d.g1"), .test = Is(1, "a"), .accept = Anyway(), .ends = false},
@@ -152,6 +153,7 @@ constexpr Row kDispatch[] = {
     {RULE_ROW("d.after2"), .test = After(), .accept = Anyway(), .ends = false},
     {RULE_ROW("d.joined"), .test = Last(2, " xq "), .also = PreviousEndsT, .accept = Anyway(), .ends = false},
     {RULE_ROW("d.cut"), .test = Last(3, " kin "), .accept = Anyway(), .then = {CutWord(3)}, .ends = false},
+    {RULE_ROW("d.after3"), .test = After(), .accept = Anyway(), .ends = false},  // met on the cut word
     {RULE_ROW("d.word"), .test = Word("talossa"), .accept = Anyway(), .ends = false},
     {RULE_ROW("d.one"), .test = Last(2, " a n "), .accept = Anyway(), .ends = false},
     {RULE_ROW("d.is"), .test = Is(2, "ta"), .accept = Anyway(), .ends = false},
@@ -169,7 +171,7 @@ TEST_F(RuleTableTest, RowsPassedOverByTheEndingWouldNotHaveFired) {
   };
   const Case cases[] = {
       {"talosta", 2, "d.group d.g1 d.g2 d.after d.is "},
-      {"talossakin", 2, "d.cut d.word d.not d.within "},  // cut to "talossa"
+      {"talossakin", 2, "d.cut d.after3 d.word d.not d.within "},  // cut to "talossa"
       {"talossa", 2, "d.ssa d.after2 d.word d.not d.within "},
       {"talosta", 0, ""},  // the joined test fails open
       {"talostakin", 2, ""}, {"kissa", 2, ""}, {"ssa", 2, ""}, {"sta", 2, ""},
