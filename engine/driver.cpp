@@ -221,13 +221,19 @@ std::string HoldEngineMarks(const std::string& text) {
     }
     // A dash standing as a word of its own ("It is – or was – big.",
     // a line that opens with one) is held: the split would drop it or end a
-    // sentence at it. A dash inside a word ("Helsinki–Tampere") is not.
-    const bool alone = (i == 0 || WordEnd(text[i - 1])) && (i + 1 == text.size() || WordEnd(text[i + 1]));
+    // sentence at it; so is one beside another mark ("ran –=home"), which
+    // the split would make a hyphen. A dash inside a word
+    // ("Helsinki–Tampere") is not.
+    const auto mark_at = [&](std::size_t k) {
+      return k < text.size() && !WordEnd(text[k]) && !cp1252::IsWordByte(static_cast<unsigned char>(text[k]));
+    };
+    const bool dash_apart = ((i == 0 || WordEnd(text[i - 1])) && (i + 1 == text.size() || WordEnd(text[i + 1]))) ||
+                       (i > 0 && mark_at(i - 1)) || mark_at(i + 1);
     const unsigned char c = static_cast<unsigned char>(text[i++]);
     if (c == '\t') {
       out += " " + cp1252::Held(c) + " ";
     } else if (c == '@' || c == '*' || c == '^' || c == 0xFB || c == 0xFF || cp1252::IsHeldByte(c) ||
-               IsControl(c) || (alone && (c == kEnDashByte || c == kEmDashByte))) {
+               IsControl(c) || (dash_apart && (c == kEnDashByte || c == kEmDashByte))) {
       out += cp1252::Held(cp1252::ToUnicode(c));
     } else {
       out += static_cast<char>(c);

@@ -33,6 +33,13 @@ void RepairFinnishSlot(const Num& j) {
   if (InList(lower, " has have is ")) T(j) = "on";
   lower = LCase(T(j));
   if (InList(lower, " the of to in at ")) T(j) = "";
+  // "on" left as a preposition before a word that takes no case ("He left
+  // on Jan. 3." kept "on"); the Finnish "on" is never a preposition. At
+  // the sentence's end it stays, where its slot would leave a blank.
+  if (lower == "on" && code(j) == "90" && (j + 2 <= TargetIndex).is_true() &&
+      cp1252::HasWordCharacter(T(j + 2).get().str())) {
+    T(j) = "";
+  }
   if (LCase(T(j)) == "n\344m\344t") T(j) = "n\344it\344";
   if (LCase(T(j)) == "n\344ee") T(j) = "n\344kee";
   if (LCase(T(j)) == "teee") T(j) = "tekee";

@@ -2,6 +2,7 @@
 // Post-editing of a translated sentence: the correction lists of English and
 // Finnish output and the one interpreter that applies them.
 #include <span>
+#include <string_view>
 
 #include "core/text.h"
 
@@ -13,10 +14,16 @@ namespace parlento {
 struct CorrectionRow {
   const char* find;
   const char* replacement;
+  // The row mends what the rules wrote, never what the user typed: where
+  // the source sentence holds `find` itself ("xo--yo", "s. 5"), the row
+  // is passed over.
+  bool unless_typed = false;
 };
+inline constexpr bool kUnlessTyped = true;
 
 // Applies the rows in order, each to the result of the rows before it.
-void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows);
+// `typed` is the source sentence the rows marked `unless_typed` look at.
+void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, std::string_view typed = {});
 
 // The lists, in order.
 std::span<const CorrectionRow> EnglishCorrectionsFirstBlock();   // 757 rows

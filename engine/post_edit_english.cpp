@@ -67,11 +67,12 @@ void FinaliseOutputSentence() {
   if (!Contains(R, " Stone age")) Rewrite(" Stone ", (Text(" ") + kStoneSurname + " ").str().c_str());
 
   // The correction list.
-  ApplyCorrectionRows(R, EnglishCorrectionsFirstBlock());
+  const std::string& typed = SourceSentences(SentenceIndex).get().str();
+  ApplyCorrectionRows(R, EnglishCorrectionsFirstBlock(), typed);
   std::span<const CorrectionRow> second = EnglishCorrectionsSecondBlock();
-  ApplyCorrectionRows(R, second.first(kSecondBlockYieldAfter));
+  ApplyCorrectionRows(R, second.first(kSecondBlockYieldAfter), typed);
   Window().Yield();
-  ApplyCorrectionRows(R, second.subspan(kSecondBlockYieldAfter));
+  ApplyCorrectionRows(R, second.subspan(kSecondBlockYieldAfter), typed);
   // Row 614 of the second block gives every ")" a blank after it: where a
   // blank or a mark followed already, the blank it added goes ("(big)  is",
   // "(big) .").

@@ -194,7 +194,7 @@ constexpr CorrectionRow kRows[] = {
     {"finland", "Finland"},  // 185
     {" with the to ", " with the "},  // 186
     {" interfering to ", " interfering with "},  // 187
-    {"--", "-"},  // 188
+    {"--", "-", kUnlessTyped},  // 188
     {" suspect from ", " suspect of "},  // 189
     {" suspected from ", " suspected of "},  // 190
     {"themselves does ", "themselves do "},  // 191

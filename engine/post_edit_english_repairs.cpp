@@ -283,7 +283,7 @@ constexpr CorrectionRow kRows[] = {
     {"despite from ", "regardless of "},  // 274
     {" has is ", " has "},  // 275
     {" Grass ", " Ruoho "},  // 276 name
-    {" s.", "s."},  // 277
+    {" s.", "s.", kUnlessTyped},  // 277
     {" told from ", " told about "},  // 278
     {" type from ", " type of "},  // 279
     {"Our the ", "Our "},  // 280

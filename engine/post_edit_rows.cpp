@@ -210,7 +210,7 @@ const RowsByKey& IndexOf(std::span<const CorrectionRow> rows) {
 
 }  // namespace
 
-void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows) {
+void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, std::string_view typed) {
   if (sentence.bad()) {
     sentence = Text::Bad();  // a failed statement, as any row on it would be
     return;
@@ -231,6 +231,7 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows) {
       const CorrectionRow& row = rows[i];
       if (!keys.MayContain(row.find, index.Length(i))) continue;
       if (sentence.str().find(row.find, 0, index.Length(i)) == std::string::npos) continue;
+      if (row.unless_typed && typed.find(std::string_view(row.find, index.Length(i))) != std::string_view::npos) continue;
       sentence = Replace(sentence, row.find, row.replacement);
       keys.MakeFor(sentence.str());
       index.Candidates(keys, i + 1, candidates);

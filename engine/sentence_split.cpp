@@ -8,6 +8,7 @@
 // "@@" and cuts the text there into SourceSentences and TargetSentences:
 //
 //   "Why? Because.@@"  gives  "Why?", " Because." and ""   (SentenceCount 2)
+#include <cctype>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -203,6 +204,11 @@ namespace {
 
 bool DigitAt(const std::string& s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
 
+// A letter and its stop stand at s[i] ("C." of "B.C.").
+bool DottedLetterAfter(const std::string& s, std::size_t i) {
+  return i + 1 < s.size() && std::isalpha(static_cast<unsigned char>(s[i])) && s[i + 1] == '.';
+}
+
 // An en dash becomes a hyphen, except between two digits: "1012" keeps
 // the dash as typed.
 Text EnDashesAsHyphens(const Text& text) {
@@ -214,13 +220,14 @@ Text EnDashesAsHyphens(const Text& text) {
   return Text(std::move(s));
 }
 
-// The stop at `dot` closes a date written with stops ("12.3."): digits, a
-// stop, digits before it.
-bool ClosesDate(const std::string& s, std::size_t dot) {
+// The stop at `dot` closes a date written with stops ("12.3.") or an
+// ordinal ("5. kerran"): digits before it, after a stop and digits or
+// after a blank.
+bool ClosesDateOrOrdinal(const std::string& s, std::size_t dot) {
   std::size_t i = dot;
   if (i == 0 || !DigitAt(s, i - 1)) return false;
   while (i > 0 && DigitAt(s, i - 1)) --i;
-  return i >= 2 && s[i - 1] == '.' && DigitAt(s, i - 2);
+  return (i >= 2 && s[i - 1] == '.' && DigitAt(s, i - 2)) || i == 0 || s[i - 1] == ' ';
 }
 
 bool SmallLetterOrDigit(unsigned char c) {
@@ -287,7 +294,16 @@ void SplitSourceIntoSentences() {
     const Text letter(std::string(1, x));
     if (initial[x - 'A']) {
       if (EnglishSource()) {
-        text = Replace(text, " " + letter + ".", " " + letter + ",");
+        // The first letter of a dotted abbreviation ("5 B.C.", "the U.S.")
+        // keeps its stop: the abbreviation stays as typed.
+        if (!text.bad()) {
+          std::string t = text.str();
+          for (std::size_t at = t.find(" " + letter.str() + "."); at != std::string::npos;
+               at = t.find(" " + letter.str() + ".", at + 3)) {
+            if (!DottedLetterAfter(t, at + 3)) t[at + 2] = ',';
+          }
+          text = Text(std::move(t));
+        }
       } else {
         text = Replace(text, " " + letter + ",", " " + letter + ".");
       }
@@ -307,8 +323,9 @@ void SplitSourceIntoSentences() {
   while ((p > 0).is_true()) {
     const bool ellipsis = (p > 1).is_true() && (Mid(text, p - 1, 1) == ".").is_true();
     if (!ellipsis && CharIn(Mid(text, p + 2, 1), kSmallLetters)) {
-      // The stop that closes a date stays, protected ("ma 12.3. klo 10").
-      MidSet(text, p, 1, ClosesDate(text.str(), static_cast<std::size_t>(p.Int() - 1)) ? "*" : " ");
+      // The stop that closes a date or an ordinal stays, protected ("ma
+      // 12.3. klo 10", "5. kerran").
+      MidSet(text, p, 1, ClosesDateOrOrdinal(text.str(), static_cast<std::size_t>(p.Int() - 1)) ? "*" : " ");
     }
     Window().Yield();
     p = InStr(p + 2, text, ". ");

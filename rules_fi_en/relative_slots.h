@@ -29,6 +29,10 @@ inline Text tagR(int k) { return tag(TargetIndex + k); }
 inline SlotRef<Num> G(int k) { return gen(TargetIndex + k); }
 inline void SetCodeR(int k, const Text& c) { SetCode(TargetIndex + k, c); }
 inline void SetTagR(int k, const Text& t) { SetTag(TargetIndex + k, t); }
+// What stands between the previous slot and the current word when the two
+// are joined into one: a blank, or the user's own mark that stood there
+// ("ja/tai", "and\or", "talo, ja").
+inline Text SeparatorOrBlank() { return Trim(Tr(-1)) == "" ? Text(" ") : Tr(-1).get(); }
 
 // "Tr(0) = Replace(Tr(0), find, repl)": a step that changes the word only
 // where it holds `find`, so a word without it is not copied and written

@@ -161,7 +161,7 @@ bool RunBlockC() {
   // 23: "talo ja": "house and" in one slot. A mark between them stays, as
   //     at 48 ("Talo, ja kissa." gives "House, and cat.").
   if (GATED(Misses(0) || (CodesEnd("01") && WordIs("and")), "23", CodesEndWith("01") && Tr(0) == "and" && !CodesEndWith("0103"))) {
-    Tr(-2) = Tr(-2) + (Trim(Tr(-1)) == "" ? Text(" ") : Tr(-1).get()) + "and";
+    Tr(-2) = Tr(-2) + SeparatorOrBlank() + "and";
     TI = TI - 2;
     return kLeave;
   }
@@ -290,7 +290,7 @@ bool RunBlockC() {
   // 48: "talo ja": "house and". A mark between them stays ("ja/tai":
   //     "and / or", "talo, ja": "house, and").
   if (GATED(Misses(0) || CodesEnd("01"), "48", CodesEndWith("01") && InList(Tr(0), " and or "))) {
-    Tr(-2) = Tr(-2) + (Trim(Tr(-1)) == "" ? Text(" ") : Tr(-1).get()) + Tr(0);
+    Tr(-2) = Tr(-2) + SeparatorOrBlank() + Tr(0);
     TI = TI - 2;
     return kLeave;
   }
@@ -337,10 +337,12 @@ bool RunBlockC() {
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("01"), "55", CodesEndWith("01") && WordClass < 3 && PendingWord == "")) {
     if (RULE("55a", tagR(-2) == "pr" && BeginsWith(Tr(-2), "as "))) SetTagR(-2, "  ");
   }
-  // 56: "liitto (EU)": "union (EU)" in one slot.
+  // 56: "liitto (EU)": "union (EU)" in one slot. Only a word typed in
+  //     capitals is written in capitals ("päärynät (vihreät)" gave "pears
+  //     (GREEN)").
   if (GATED(ClassBelow(3) && CodesEnd("01"), "56", CodesEndWith("01") && WordClass < 3)) {
     if (RULE("56a", Trim(Sr(-1)) == "(" && Trim(Sr(1)) == ")")) {
-      Tr(-2) = Tr(-2) + " (" + UCase(Tr(0)) + ")";
+      Tr(-2) = Tr(-2) + " (" + (UCase(CasedSourceWord) == CasedSourceWord ? UCase(Tr(0)) : Tr(0).get()) + ")";
       TI = TI - 2;
       Sr(1) = " ";
       return kLeave;

@@ -233,7 +233,7 @@ namespace {
 const Text kTimeWords =
     " morning evening afternoon night weekend summer winter spring autumn monday tuesday wednesday thursday"
     " friday saturday sunday january february march april may june july august september october november"
-    " december noon midnight ";
+    " december noon midnight time ";
 // Their abbreviations with a stop: "came on Jan. 3" is "tuli Jan. 3",
 // never "come on" ("hopi hopi").
 const Text kTimeAbbreviations =

@@ -79,12 +79,13 @@ bool RulesOneToSixteen() {
     SI = SI + 2;
     return FinishTagged("05", "Nu");
   }
-  // 6: "cats and" then "dogs": "cats and dogs" in one slot.
+  // 6: "cats and" then "dogs": "cats and dogs" in one slot. A mark after
+  //    "and" stays ("and\or cat").
   GATE(Misses(0) || ClassBelow(3))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && G(0) == 0) && RULE("6", EndsWith(Tr(-2), " and"))) {
     ApplySourceCapitalisation();
     PluralFlag = 0;
-    Tr(-2) = Tr(-2) + " " + Tr(0);
+    Tr(-2) = Tr(-2) + SeparatorOrBlank() + Tr(0);
     TI = TI - 2;
     DropCodes();
   }

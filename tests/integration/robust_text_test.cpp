@@ -90,16 +90,31 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Se maksaa 12.50 \xE2\x82\xAC.", {"12.50 \xE2\x82\xAC"}},
       {"+44 20 7946 0958", {"+44 20 7946 0958"}},
       {"The date 12/24/2023 and 100 km/h.", {"12/24/2023", "100 km/h"}},
+      {"The temperature is -5 \xC2\xB0" "C today.", {"-5 \xC2\xB0" "C "}},
       {"Talo ja/tai kissa.", {"/"}},
       // An en dash between numbers stays one ("10-12" took a hyphen), and
       // the stop that closes a date stays before a small letter.
       {"It was open 10\xE2\x80\x93" "12 every day.", {"10\xE2\x80\x93" "12"}},
       {"Tapaaminen on ma 12.3. klo 10.", {"12.3. "}, Direction::kFinnishToEnglish},
-      {"Katso s. 5", {"s. 5"}, Direction::kEnglishToFinnish},
+      {"Katso s. 5", {"s. 5"}},
+      // An ordinal keeps its stop before a small letter.
+      {"H\xC3\xA4n tuli 5. kerran.", {"5. "}, Direction::kFinnishToEnglish},
+      // Marks the English corrections would have mended as the rules' own:
+      // a doubled hyphen, a dash of three.
+      {"xo--yo", {"o--yo"}, Direction::kFinnishToEnglish},
+      {"---", {"---"}},
+      // A dash beside another mark stays a dash.
+      {"The dog ran \xE2\x80\x93=home.", {"\xE2\x80\x93="}},
+      // A backslash mark inside a pair of words joined into one slot.
+      {"Talo and\\or kissa.", {"\\or "}, Direction::kFinnishToEnglish},
       // Abbreviations keep their stops.
       {"Esim. talo, auto jne. ovat isoja.", {"Esim. ", "jne. "}, Direction::kFinnishToEnglish},
       {"I like pears etc. and apples, e.g. the red ones.", {"etc. ", "e.g. "}, Direction::kEnglishToFinnish},
       {"Dr. Jones met Mrs. Brown.", {"Dr. Jones", "Brown"}, Direction::kEnglishToFinnish},
+      // A dotted abbreviation of capitals keeps its stops, first letter
+      // too, and takes no ending.
+      {"He was born in 5 B.C.", {"B.C."}, Direction::kEnglishToFinnish},
+      {"The U.S. is big.", {"U.S. "}, Direction::kEnglishToFinnish},
       {"Tom, Mary and John played tag.", {"Tom, Mary"}, Direction::kEnglishToFinnish},
       // Brackets: an opening one at the start, a closing one before a mark,
       // a comma after one, a list mark.
@@ -236,7 +251,12 @@ TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
       {"He came at 5 on Friday.", Direction::kEnglishToFinnish, "5:ll\xC3\xA4 perjantaina."},
       {"I live in 3, not in 4.", Direction::kEnglishToFinnish, "3:ssa, ei 4:ss\xC3\xA4."},
       // "came on" before a month's abbreviation is no phrase ("come on").
-      {"He came on Jan. 3.", Direction::kEnglishToFinnish, "H\xC3\xA4n tuli "},
+      {"He came on Jan. 3.", Direction::kEnglishToFinnish, "H\xC3\xA4n tuli Jan. 3."},
+      {"Tom came on time.", Direction::kEnglishToFinnish, "Tom tuli ajallaan."},
+      // A bracketed word after a noun keeps its small letters; one typed
+      // in capitals stays so.
+      {"Lista: omenat, p\xC3\xA4\xC3\xA4ryn\xC3\xA4t (vihre\xC3\xA4t) ja luumut.", Direction::kFinnishToEnglish, "(green)"},
+      {"Euroopan unioni (EU) on iso.", Direction::kFinnishToEnglish, "(EU)"},
       // A backslash word inside a sentence: the words after it keep their
       // blanks and stay words ("House \lo onbig.").
       {"Talo \\lo on iso.", Direction::kFinnishToEnglish, "House \\lo is big."},
