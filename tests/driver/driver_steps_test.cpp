@@ -67,12 +67,21 @@ TEST(SentenceLoop, CleansTheTokensUp) {
   };
   for (const Case& c : cases) {
     ResetAllState();
+    ModeString = "KALVIO_ES";  // the apostrophe joins an English word only
     SentenceBuffer(1) = c.slot1;
     SetTokens(SourceTokens, c.in);
     SourceTokenCount = static_cast<long long>(c.in.size());
     ASSERT_TRUE(CleanUpSentenceTokens());
     EXPECT_EQ(GetTokens(SourceTokens, SourceTokenCount.Int()), c.want) << c.in[0] << " ... " << c.in.back();
   }
+  // In Finnish a closing apostrophe closes a quote: it stays a mark.
+  ResetAllState();
+  ModeString = "KALVIO_SE";
+  SentenceBuffer(1) = "abc";
+  SetTokens(SourceTokens, {"'lainattu", "' ", "talo", "."});
+  SourceTokenCount = 4;
+  ASSERT_TRUE(CleanUpSentenceTokens());
+  EXPECT_EQ(GetTokens(SourceTokens, SourceTokenCount.Int()), (Tokens{"lainattu", "' ", "talo", "."}));
 }
 
 TEST(SentenceLoop, ShortSlotOneIsEmptiedAndAnInterruptStops) {

@@ -85,6 +85,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\"Hei\" sanoi h\xC3\xA4n.", {"\""}, Direction::kFinnishToEnglish},
       {"\"Hello\" he said.", {"\""}, Direction::kEnglishToFinnish},
       {"' \xF0\x9F\x98\x80 is big.", {"'", "\xF0\x9F\x98\x80"}},
+      // A Finnish word in single quotes keeps its closing one.
+      {"Se on 'lainattu' t\xC3\xA4ss\xC3\xA4.", {"'"}, Direction::kFinnishToEnglish},
       // Sums of money, telephone numbers, dates and units as typed.
       {"It costs $12.50 (about \xE2\x82\xAC" "15).", {"$12.50", "\xE2\x82\xAC" "15"}},
       {"Se maksaa 12.50 \xE2\x82\xAC.", {"12.50 \xE2\x82\xAC"}},
