@@ -51,6 +51,7 @@ TEST(SentenceLoop, CleansTheTokensUp) {
     Tokens in;
     const char* slot1;
     Tokens want;
+    const char* mode = "KALVIO_ES";
   };
   const std::vector<Case> cases = {
       // A last word of four or more characters gets a "." token.
@@ -59,7 +60,10 @@ TEST(SentenceLoop, CleansTheTokensUp) {
       {{"talo", " ", "iso"}, "abc", {"talo", " ", "iso", ":"}},
       // The final separator, emptied by the preparation, becomes ".".
       {{"kissa", " ", "on", ""}, "abc", {"kissa", " ", "on", "."}},
+      // A closing apostrophe joins an English word (a genitive); in Finnish
+      // it closes a quote and stays a mark.
       {{"Pekka", "' ", "talo", "."}, "abc", {"Pekka'", " ", "talo", "."}},
+      {{"'lainattu", "' ", "talo", "."}, "abc", {"lainattu", "' ", "talo", "."}, "KALVIO_SE"},
       {{"'kissa", " ", "t.v.", "!"}, "abc", {"kissa", " ", "tv", "!"}},
       {{"\"kissa", " ", "on", "?", "."}, "abc", {"kissa", " ", "on", "?"}},
       {{"kissa", " ", ".", "."}, "abc", {"kissa", " ", "", "."}},
@@ -67,21 +71,13 @@ TEST(SentenceLoop, CleansTheTokensUp) {
   };
   for (const Case& c : cases) {
     ResetAllState();
-    ModeString = "KALVIO_ES";  // the apostrophe joins an English word only
+    ModeString = c.mode;
     SentenceBuffer(1) = c.slot1;
     SetTokens(SourceTokens, c.in);
     SourceTokenCount = static_cast<long long>(c.in.size());
     ASSERT_TRUE(CleanUpSentenceTokens());
     EXPECT_EQ(GetTokens(SourceTokens, SourceTokenCount.Int()), c.want) << c.in[0] << " ... " << c.in.back();
   }
-  // In Finnish a closing apostrophe closes a quote: it stays a mark.
-  ResetAllState();
-  ModeString = "KALVIO_SE";
-  SentenceBuffer(1) = "abc";
-  SetTokens(SourceTokens, {"'lainattu", "' ", "talo", "."});
-  SourceTokenCount = 4;
-  ASSERT_TRUE(CleanUpSentenceTokens());
-  EXPECT_EQ(GetTokens(SourceTokens, SourceTokenCount.Int()), (Tokens{"lainattu", "' ", "talo", "."}));
 }
 
 TEST(SentenceLoop, ShortSlotOneIsEmptiedAndAnInterruptStops) {
