@@ -387,7 +387,11 @@ void TranslateText() {
 
 bool CleanUpSentenceTokens() {
   Num& N = SourceTokenCount;
-  for (long long i = 2; i <= N.Int() && i <= kTokenSlots; i += 2) {
+  // "James' car": a closing apostrophe joins its English word as a
+  // genitive. In Finnish it closes a quote and stays a mark ("'lainattu'
+  // tässä" lost it with the word's analysis).
+  const bool finnish_source = (Mid(ModeString, 8, 2) == "SE").is_true();
+  for (long long i = 2; !finnish_source && i <= N.Int() && i <= kTokenSlots; i += 2) {
     if (S(i) == "' ") {
       S(i) = " ";
       S(i - 1) = S(i - 1) + "'";

@@ -85,6 +85,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\"Hei\" sanoi h\xC3\xA4n.", {"\""}, Direction::kFinnishToEnglish},
       {"\"Hello\" he said.", {"\""}, Direction::kEnglishToFinnish},
       {"' \xF0\x9F\x98\x80 is big.", {"'", "\xF0\x9F\x98\x80"}},
+      // A Finnish word in single quotes keeps its closing one.
+      {"Se on 'lainattu' t\xC3\xA4ss\xC3\xA4.", {"'"}, Direction::kFinnishToEnglish},
       // Sums of money, telephone numbers, dates and units as typed.
       {"It costs $12.50 (about \xE2\x82\xAC" "15).", {"$12.50", "\xE2\x82\xAC" "15"}},
       {"Se maksaa 12.50 \xE2\x82\xAC.", {"12.50 \xE2\x82\xAC"}},
@@ -265,6 +267,12 @@ TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
       // "came on" before a month's abbreviation is no phrase ("come on").
       {"He came on Jan. 3.", Direction::kEnglishToFinnish, "H\xC3\xA4n tuli Jan. 3."},
       {"Tom came on time.", Direction::kEnglishToFinnish, "Tom tuli ajallaan."},
+      // ... and at the sentence's end, where its stop is the sentence's:
+      // no ending, no "come on"; a word in small letters that is also an
+      // abbreviation is still a word.
+      {"He lived on Jan.", Direction::kEnglishToFinnish, "H\xC3\xA4n asui Jan."},
+      {"He came on Wed.", Direction::kEnglishToFinnish, "H\xC3\xA4n tuli Wed."},
+      {"They wed.", Direction::kEnglishToFinnish, "He vihkiv\xC3\xA4t."},
       // A bracketed word after a noun keeps its small letters; one typed
       // in capitals stays so.
       {"Lista: omenat, p\xC3\xA4\xC3\xA4ryn\xC3\xA4t (vihre\xC3\xA4t) ja luumut.", Direction::kFinnishToEnglish, "(green)"},
