@@ -180,6 +180,15 @@ void PreprocessSpecialTokens() {
     CopyWordAndSeparator(Tok(0));
     return;
   }
+  // 10c: and a capitalised one of one part whose stop closes the sentence
+  //      ("on Jan."): copied with that stop as its separator ("Janilla"
+  //      took an ending). One in small letters may be a plain word ("They
+  //      wed.").
+  if (GATED(TokIs(1, "."), "10c", SI + 1 == SourceTokenCount && Tok(1) == "." && BeginsWithCapital(Tok(0)) &&
+                                      KeepsAbbreviationStop(Tok(0) + "."))) {
+    CopyWordAndSeparator(Tok(0));
+    return;
+  }
   // 11: a leading apostrophe goes onto the separator before the word.
   if (GATED(WordBegins('\''), "11", Len(CurrentWord) > 2 && SI > 1 && Left(CurrentWord, 1) == "'")) {
     T(TI) = T(TI) + "'";

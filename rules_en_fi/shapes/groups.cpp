@@ -248,7 +248,10 @@ bool ParticleBeforeTime(const Num& at) {
   Text next;
   next = LCase(S(at + 2));
   if (InList(next, " a an the this ").is_true()) next = LCase(S(at + 4));
-  return (InList(next, kTimeWords) || InList(next, kTimeAbbreviations) || FirstIsDigit(next)).is_true();
+  // The abbreviation's stop may be the sentence's closing one ("on Wed.").
+  return (InList(next, kTimeWords) || InList(next, kTimeAbbreviations) || FirstIsDigit(next) ||
+          (InList(next + ".", kTimeAbbreviations) && S(at + 3) == "."))
+      .is_true();
 }
 
 }  // namespace
