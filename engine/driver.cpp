@@ -92,9 +92,20 @@ namespace {
 
 bool Digit(const std::string& s, std::size_t i) { return i < s.size() && s[i] >= '0' && s[i] <= '9'; }
 
+// A held character (another script, a control byte) ends at s[last].
+bool HeldEndsAt(const std::string& s, std::size_t last) {
+  if (s[last] != cp1252::kHeldClose) return false;
+  for (std::size_t len = 3; len <= 10 && len <= last + 1; ++len) {
+    char32_t cp = 0;
+    if (cp1252::HeldAt(s, last + 1 - len, cp) == len) return true;
+  }
+  return false;
+}
+
 // A last word whose inner full stops are part of it: one between two
-// digits ("2.0", "1.5.2020"), or one with two letters or digits on either
-// side ("example.com", "page.html"); not those of "t.v." or "e.g".
+// digits ("2.0", "1.5.2020"), one with two letters or digits on either
+// side ("example.com", "page.html"), or one beside a held character
+// ("ab\0.x" lost its stop); not those of "t.v." or "e.g".
 }  // namespace
 
 bool KeepsInnerStops(const Text& word) {
@@ -103,6 +114,8 @@ bool KeepsInnerStops(const Text& word) {
   for (std::size_t i = 1; i + 1 < s.size(); ++i) {
     if (s[i] != '.') continue;
     if (Digit(s, i - 1) && Digit(s, i + 1)) return true;
+    char32_t cp = 0;
+    if (HeldEndsAt(s, i - 1) || cp1252::HeldAt(s, i + 1, cp) > 0) return true;
     const auto letter = [&](std::size_t k) { return k < s.size() && cp1252::IsWordByte(static_cast<unsigned char>(s[k])); };
     if (i >= 2 && letter(i - 1) && letter(i - 2) && letter(i + 1) && letter(i + 2)) return true;
   }
@@ -374,7 +387,11 @@ void TranslateText() {
 
 bool CleanUpSentenceTokens() {
   Num& N = SourceTokenCount;
-  for (long long i = 2; i <= N.Int() && i <= kTokenSlots; i += 2) {
+  // "James' car": a closing apostrophe joins its English word as a
+  // genitive. In Finnish it closes a quote and stays a mark ("'lainattu'
+  // tässä" lost it with the word's analysis).
+  const bool finnish_source = (Mid(ModeString, 8, 2) == "SE").is_true();
+  for (long long i = 2; !finnish_source && i <= N.Int() && i <= kTokenSlots; i += 2) {
     if (S(i) == "' ") {
       S(i) = " ";
       S(i - 1) = S(i - 1) + "'";

@@ -28,6 +28,29 @@ inline unsigned TrigramBucket(char a, char b, char c) {
               static_cast<unsigned char>(b) << 8 | static_cast<unsigned char>(c));
 }
 
+// How many bytes two texts have alike from their starts (from their ends,
+// given their ends), `most` at most; eight bytes a step.
+std::size_t SameFront(const char* a, const char* b, std::size_t most) {
+  std::size_t k = 0;
+  for (std::uint64_t x, y; k + 8 <= most; k += 8) {
+    std::memcpy(&x, a + k, 8);
+    std::memcpy(&y, b + k, 8);
+    if (x != y) break;
+  }
+  while (k < most && a[k] == b[k]) ++k;
+  return k;
+}
+std::size_t SameBack(const char* a_end, const char* b_end, std::size_t most) {
+  std::size_t k = 0;
+  for (std::uint64_t x, y; k + 8 <= most; k += 8) {
+    std::memcpy(&x, a_end - k - 8, 8);
+    std::memcpy(&y, b_end - k - 8, 8);
+    if (x != y) break;
+  }
+  while (k < most && a_end[-1 - static_cast<std::ptrdiff_t>(k)] == b_end[-1 - static_cast<std::ptrdiff_t>(k)]) ++k;
+  return k;
+}
+
 // Which buckets a text's pairs and trigrams fall in: a row whose find holds
 // a trigram (or, for a find of two bytes, a pair) the text lacks cannot
 // match, which rules out nearly every row without a search. The buckets are
@@ -36,21 +59,32 @@ class TextKeys {
  public:
   // Made for `text`, unless made for it already: the lists of a sentence
   // run one after another on the same text.
+  // A text that differs from the last one in a stretch of it (a row or a
+  // rewrite between two lists changed a few words) keeps the keys it had
+  // and takes those of the new stretch: a key it no longer holds only makes
+  // a row tried for nothing. A text mostly new is made anew.
   void MakeFor(const std::string& text) {
-    if (made_ && text == text_) return;
+    const std::size_t n = text.size();
+    if (made_) {
+      const std::size_t old = text_.size();
+      const std::size_t most = n < old ? n : old;
+      const std::size_t front = SameFront(text.data(), text_.data(), most);
+      if (front == n && n == old) return;  // the same text
+      const std::size_t back = SameBack(text.data() + n, text_.data() + old, most - front);
+      // The keys of the new text that reach into its changed stretch
+      // [front, n - back) end at positions front to n - back + 1.
+      const std::size_t changed = n - back - front;
+      if (changed * 2 <= n && buckets_.size() <= 3 * n) {
+        text_ = text;
+        AddKeys(front, n - back + 2 < n ? n - back + 2 : n);
+        return;
+      }
+    }
     text_ = text;
     made_ = true;
     bits_.fill(0);
     buckets_.clear();
-    const std::size_t n = text.size();
-    if (n < 2) return;
-    const auto* s = reinterpret_cast<const unsigned char*>(text.data());
-    std::uint32_t pair = s[0];
-    for (std::size_t i = 1; i < n; ++i) {
-      pair = (pair << 8 | s[i]) & 0xFFFFFFu;  // the last three bytes (two at i = 1)
-      Add(Fold(0x1000000u | (pair & 0xFFFFu)));
-      if (i >= 2) Add(Fold(pair));
-    }
+    AddKeys(1, n);
   }
   bool Holds(unsigned bucket) const { return (bits_[bucket >> 6] >> (bucket & 63)) & 1; }
   // Every key of `find` (of `n` bytes) may occur in the text. A find of one
@@ -64,6 +98,21 @@ class TextKeys {
   const std::vector<std::uint16_t>& Buckets() const { return buckets_; }
 
  private:
+  // The pair and the trigram ending at each position from `from` (at least
+  // 1) to before `to` of the text.
+  void AddKeys(std::size_t from, std::size_t to) {
+    if (from < 1) from = 1;
+    if (from >= to) return;
+    const auto* s = reinterpret_cast<const unsigned char*>(text_.data());
+    std::uint32_t pair = s[from - 1];
+    if (from >= 2) pair |= static_cast<std::uint32_t>(s[from - 2]) << 8;
+    for (std::size_t i = from; i < to; ++i) {
+      pair = (pair << 8 | s[i]) & 0xFFFFFFu;  // the last three bytes (two at i = 1)
+      Add(Fold(0x1000000u | (pair & 0xFFFFu)));
+      if (i >= 2) Add(Fold(pair));
+    }
+  }
+
   void Add(unsigned bucket) {
     std::uint64_t& word = bits_[bucket >> 6];
     const std::uint64_t bit = 1ULL << (bucket & 63);

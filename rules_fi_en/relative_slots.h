@@ -8,10 +8,12 @@
 // before. All are counted from TargetIndex and SourceIndex as they stand
 // when the rule reads or writes them, so after a rule moves an index, the
 // next one sees the moved slots.
+#include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/gate_words.h"
 #include "core/rules.h"
 #include "core/state.h"
+#include "rules_en_fi/gates.h"
 
 // The rule site of one row of a rule table, in the file's rule group.
 #define RULE_ROW(name) \
@@ -33,6 +35,20 @@ inline void SetTagR(int k, const Text& t) { SetTag(TargetIndex + k, t); }
 // are joined into one: a blank, or the user's own mark that stood there
 // ("ja/tai", "and\or", "talo, ja").
 inline Text SeparatorOrBlank() { return Trim(Tr(-1)) == "" ? Text(" ") : Tr(-1).get(); }
+
+// Gate words over the source word and slots, each open where its test
+// fails. The source word as typed ends in a character upper case leaves
+// as it is (a capital, a digit, a sign), or is empty: where it is shut,
+// BeginsWithCapital(Right(CasedSourceWord, 1)) is false.
+inline bool SourceEndsCapital() {
+  if (CasedSourceWord.bad() || CasedSourceWord.str().empty()) return true;
+  const unsigned char last = static_cast<unsigned char>(CasedSourceWord.str().back());
+  return cp1252::Upper(last) == last;
+}
+// The source slot begins with a capital, the sentence's last token cannot
+// be read: the gate words of the English-to-Finnish rules.
+using enfi::LastSourceMisses;
+using enfi::SourceCapital;
 
 // "Tr(0) = Replace(Tr(0), find, repl)": a step that changes the word only
 // where it holds `find`, so a word without it is not copied and written

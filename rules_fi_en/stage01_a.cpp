@@ -158,7 +158,7 @@ bool RunBlockA() {
     SubjectPossessive = "her";
   }
   // 17: "EU" ends in a capital: "EU".
-  if (RULE("17", BeginsWithCapital(Right(CasedSourceWord, 1)))) Tr(0) = UCase(Tr(0));
+  if (GATED(SourceEndsCapital(), "17", BeginsWithCapital(Right(CasedSourceWord, 1)))) Tr(0) = UCase(Tr(0));
   // 18: "he" (they) glossed "he": "they".
   if (GATED(WordIs("he"), "18", Tr(0) == "he" && LCase(CasedSourceWord) == "he")) {
     Tr(0) = "they";
@@ -343,7 +343,7 @@ bool RunBlockA() {
   // 52: "is" before punctuation: protected as "xs".
   p = InText(ClassHistory, "95");
   if (RULE("52", Sr(1) != " ")) PunctuationTokenIndex = SI + 1;
-  if (GATED(!NumIs(Tense, 2), "52b", p > 0 && PunctuationTokenIndex == SI + 1 && Tense != 2)) {
+  if (GATED(!NumIs(Tense, 2) && NumAbove(p, 0), "52b", p > 0 && PunctuationTokenIndex == SI + 1 && Tense != 2)) {
     if (RULE("52c", T(p) == "is")) {
       SetCode(p, "88");
       T(p) = "xs";

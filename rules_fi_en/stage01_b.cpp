@@ -222,7 +222,7 @@ bool RunBlockB() {
     if (RULE("37a", tagR(-2) == "Nu")) PluralFlag = 1;
   }
   // 38: "de Gaulle": one slot.
-  if (RULE("38", BeginsWithCapital(Sr(0)) && TI > 2)) {
+  if (GATED(SourceCapital(0), "38", BeginsWithCapital(Sr(0)) && TI > 2)) {
     if (RULE("38a", Tr(-2) == "de")) {
       Tr(-2) = "de " + Tr(0);
       TI = TI - 2;

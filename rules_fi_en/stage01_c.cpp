@@ -166,7 +166,7 @@ bool RunBlockC() {
     return kLeave;
   }
   // 24: "Matti Virtanen": gathered into one slot.
-  if (RULE("24", BeginsWithCapital(Sr(0)) && TI > 1)) {
+  if (GATED(SourceCapital(0), "24", BeginsWithCapital(Sr(0)) && TI > 1)) {
     if (RULE("24a", BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 25: "näki hän" after a verb: "saw him".
@@ -253,7 +253,7 @@ bool RunBlockC() {
   }
   // 41: "EU", "A4": the gloss in capitals.
   q = InText(Tr(0), " ");
-  if (RULE("41", q == 0 && BeginsWithCapital(Right(CasedSourceWord, 1)))) Tr(0) = UCase(Tr(0));
+  if (GATED(q.bad() || SourceEndsCapital(), "41", q == 0 && BeginsWithCapital(Right(CasedSourceWord, 1)))) Tr(0) = UCase(Tr(0));
   // 42: "Talossa" first in the sentence: a prepositional noun.
   if (GATED(ClassIs(9), "42", q > 0 && TI == 1 && WordClass == 9)) {
     if (RULE("42a", InStr(PrepositionList, " " + Left(Tr(0), q)) > 0 || BeginsWith(Tr(0), "with "))) {
@@ -476,7 +476,7 @@ bool RunBlockC() {
     }
   }
   // 85: "Onko se ...?": "is it".
-  if (RULE("85", Tr(0) == "it is" && S(SourceTokenCount) == "?")) Tr(0) = "is it";
+  if (GATED(LastSourceMisses() || WordIs("it is"), "85", Tr(0) == "it is" && S(SourceTokenCount) == "?")) Tr(0) = "is it";
   // 86: "nopeasti": an adverb, finished.
   if (GATED(ClassIs(5), "86", EndsWith(CasedSourceWord, "sti") && WordClass == 5)) return AppendAndLeave("05");
   // 87: "joka tapauksessa": "in any case," with a comma after it.

@@ -476,7 +476,7 @@ bool RunBlockE() {
     return kLeave;
   }
   // 73: A copula before punctuation is absorbed.
-  if (GATED(SourceMisses(1) || NumIs(Tense, 0), "73", aux > 0 && Tense == 0 && Sr(1) != " ")) SetCode(aux, "88");
+  if (GATED(SourceMisses(1) || (NumIs(Tense, 0) && NumAbove(aux, 0)), "73", aux > 0 && Tense == 0 && Sr(1) != " ")) SetCode(aux, "88");
   // 74: "Nokia Oy:n": "Nokia Ltd".
   if (GATED(SourceMisses(2) || ClassBelow(3), "74", Sr(2) == "oy:n" && WordClass < 3)) {
     Tr(0) = Tr(0) + " Ltd";
@@ -484,7 +484,7 @@ bool RunBlockE() {
     SI = SI + 2;
   }
   // 75: "Seuraa" first: "follow".
-  if (GATED(SourceMisses(0) || TextIsNot(CasedSourceWord, "Seuraava"), "75", BeginsWith(Sr(0), "Seur") && CasedSourceWord != "Seuraava" && TI == 1)) {
+  if (GATED(SourceMisses(0) || (TextIsNot(CasedSourceWord, "Seuraava") && (TargetIndex.bad() || NumIs(TargetIndex, 1))), "75", BeginsWith(Sr(0), "Seur") && CasedSourceWord != "Seuraava" && TI == 1)) {
     Tr(0) = "follow";
     WordClass = 3;
   }

@@ -158,8 +158,8 @@ bool Accepted(const Accept& accept) {
 
 // The last two letters a word of two letters or more must end in to pass the
 // row's ending test, for a test that compares its whole tail with a text
-// ("ssa ssä", "tuliko"); none for a row with a test of its own beside the
-// ending.
+// ("ssa ssä", "tuliko") or looks for it in one; none for a row with a test
+// of its own beside the ending.
 RuleTable::PairMask RuleTable::PairsOf(const Row& row) {
   PairMask m;
   const Ending& e = row.test;
@@ -190,6 +190,58 @@ RuleTable::PairMask RuleTable::PairsOf(const Row& row) {
       m.on = true;
       add(text);
       return m;
+    case Tail::kWithin:
+      // The tail's last two letters stand side by side in the text.
+      if (e.n < 2 || text.size() < 2) return m;
+      m.on = true;
+      for (std::size_t at = 0; at + 2 <= text.size(); ++at) add(text.substr(at, 2));
+      return m;
+    default:
+      return m;
+  }
+}
+
+// The last three letters a word of three letters or more must end in to
+// pass the row's ending test, for the tests whose tail then has three
+// letters or more; none for a row with a test of its own beside the ending.
+RuleTable::TripleMask RuleTable::TriplesOf(const Row& row) {
+  TripleMask m;
+  const Ending& e = row.test;
+  if (row.also || !e.text) return m;
+  const std::string_view text(e.text);
+  auto add = [&m](std::string_view t) {
+    const std::size_t k = t.size();
+    const unsigned bit = TripleBit(static_cast<unsigned char>(t[k - 3]), static_cast<unsigned char>(t[k - 2]),
+                                   static_cast<unsigned char>(t[k - 1]));
+    m.bits[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+  };
+  switch (e.kind) {
+    case Tail::kIn:
+      // Entries shorter than three letters cannot be the tail.
+      if (e.n < 3) return m;
+      m.on = true;
+      for (std::size_t at = 0; at < text.size();) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        if (end - at >= 3) add(text.substr(at, end - at));
+        at = end + 1;
+      }
+      return m;
+    case Tail::kIs:
+      if (e.n < 3 || text.size() < 3) return m;
+      m.on = true;
+      add(text);
+      return m;
+    case Tail::kWord:
+      if (text.size() < 3) return m;
+      m.on = true;
+      add(text);
+      return m;
+    case Tail::kWithin:
+      // The tail's last three letters stand side by side in the text.
+      if (e.n < 3 || text.size() < 3) return m;
+      m.on = true;
+      for (std::size_t at = 0; at + 3 <= text.size(); ++at) add(text.substr(at, 3));
+      return m;
     default:
       return m;
   }
@@ -199,10 +251,12 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
   sites_.reserve(rows.size());
   last_.reserve(rows.size());
   pairs_.reserve(rows.size());
+  triples_.reserve(rows.size());
   for (const Row& r : rows) {
     sites_.push_back(std::make_unique<core::RuleSite>(group, r.name, r.line));
     last_.push_back(LastLetters(r.test));
     pairs_.push_back(PairsOf(r));
+    triples_.push_back(TriplesOf(r));
   }
   // The rows each last letter can meet. A row with an `also` test is met
   // by every letter (that test may fail, and a failed test passes; a sure
@@ -438,7 +492,9 @@ Outcome RunRows(const RuleTable& table) {
       i = next;
       if (i >= size) break;
       const unsigned char before = w.size() >= 2 ? static_cast<unsigned char>(w[w.size() - 2]) : ' ';
-      if (before != ' ' && last != ' ' && table.PairShut(i, before, last)) {
+      const unsigned char third = w.size() >= 3 ? static_cast<unsigned char>(w[w.size() - 3]) : ' ';
+      if (before != ' ' && last != ' ' &&
+          (table.PairShut(i, before, last) || (third != ' ' && table.TripleShut(i, third, before, last)))) {
         previous_held = false;
         i += 1 + table.rows()[i].group;
         continue;

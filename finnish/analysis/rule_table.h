@@ -280,17 +280,33 @@ class RuleTable {
     return m.on && !((m.bits[bit >> 6] >> (bit & 63)) & 1U);
   }
   static unsigned PairBit(unsigned char before, unsigned char last) { return (before * 31U + last) & 127U; }
+  // The same for a word of three letters or more and its last three letters
+  // (none a blank).
+  bool TripleShut(std::size_t i, unsigned char third, unsigned char before, unsigned char last) const {
+    const TripleMask& m = triples_[i];
+    const unsigned bit = TripleBit(third, before, last);
+    return m.on && !((m.bits[bit >> 6] >> (bit & 63)) & 1U);
+  }
+  static unsigned TripleBit(unsigned char third, unsigned char before, unsigned char last) {
+    return (third * 961U + before * 31U + last) & 255U;
+  }
 
  private:
   struct PairMask {
     bool on = false;
     std::uint64_t bits[2] = {0, 0};
   };
+  struct TripleMask {
+    bool on = false;
+    std::uint64_t bits[4] = {0, 0, 0, 0};
+  };
   static PairMask PairsOf(const Row& row);
+  static TripleMask TriplesOf(const Row& row);
   std::span<const Row> rows_;
   std::vector<std::unique_ptr<core::RuleSite>> sites_;
   std::vector<std::bitset<256>> last_;
   std::vector<PairMask> pairs_;
+  std::vector<TripleMask> triples_;
   std::uint8_t letter_class_[256] = {};
   std::vector<std::uint16_t> next_;  // a column of NextFor for each class of last letters
 };

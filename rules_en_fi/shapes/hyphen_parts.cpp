@@ -192,14 +192,24 @@ void shapes::RunHyphenPartRules(HyphenWord& h) {
     Emit(CurrentWord, 2);
     return;
   }
-  // 26: "5-star": the number and the rest's translation.
+  // 26: "5-star": the number and the rest's translation. A rest not
+  //     found leaves the word as typed, number and all: cut to the rest,
+  //     the caller copied or translated that alone ("12-=n" gave "=n",
+  //     "55-xq-star" gave "Xq-tähti").
   if (RULE("26", Val(Left(CurrentWord, p - 1)) != 0)) {
+    Text typed;
+    typed = S(SI);
     TI = TI + 1;
     T(TI) = Left(CurrentWord, p - 1);
     CurrentWord = Mid(CurrentWord, p + 1);
     S(SI) = CurrentWord;
     Look(0);
-    if (Found()) T(TI - 1) = T(TI - 1) + "-" + T(TI);
+    if (Found()) {
+      T(TI - 1) = T(TI - 1) + "-" + T(TI);
+    } else {
+      S(SI) = typed;
+      CurrentWord = h.held;
+    }
     TI = TI - 1;
     return;
   }

@@ -290,7 +290,7 @@ bool GenitiveJoinsAndGlosses() {
     return FinishTagged("05", "g1");
   }
   // 34: "Nokia Oy:n": "Nokia Ltd".
-  if (RULE("34", BeginsWithCapital(Sr(0)) && Sr(2) == "Oy:n")) {
+  if (GATED(SourceMisses(2) || SourceCapital(0), "34", BeginsWithCapital(Sr(0)) && Sr(2) == "Oy:n")) {
     Tr(0) = Tr(0) + " Ltd";
     SI = SI + 2;
     G(0) = 1;

@@ -62,7 +62,7 @@ bool MergesPerfectsGlosses() {
     if (RULE("5a", Tr(-2) == "would like")) SetCodeR(-2, "88");
   }
   // 6: "Nokia Oyj:n": "Nokia OYJ".
-  if (RULE("6", BeginsWithCapital(Sr(0)) && LCase(Sr(2)) == "oyj:n")) {
+  if (GATED(SourceMisses(2) || SourceCapital(0), "6", BeginsWithCapital(Sr(0)) && LCase(Sr(2)) == "oyj:n")) {
     Tr(0) = Tr(0) + " OYJ";
     SI = SI + 2;
     G(0) = 1;

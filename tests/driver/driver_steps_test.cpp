@@ -51,6 +51,7 @@ TEST(SentenceLoop, CleansTheTokensUp) {
     Tokens in;
     const char* slot1;
     Tokens want;
+    const char* mode = "KALVIO_ES";
   };
   const std::vector<Case> cases = {
       // A last word of four or more characters gets a "." token.
@@ -59,7 +60,10 @@ TEST(SentenceLoop, CleansTheTokensUp) {
       {{"talo", " ", "iso"}, "abc", {"talo", " ", "iso", ":"}},
       // The final separator, emptied by the preparation, becomes ".".
       {{"kissa", " ", "on", ""}, "abc", {"kissa", " ", "on", "."}},
+      // A closing apostrophe joins an English word (a genitive); in Finnish
+      // it closes a quote and stays a mark.
       {{"Pekka", "' ", "talo", "."}, "abc", {"Pekka'", " ", "talo", "."}},
+      {{"'lainattu", "' ", "talo", "."}, "abc", {"lainattu", "' ", "talo", "."}, "KALVIO_SE"},
       {{"'kissa", " ", "t.v.", "!"}, "abc", {"kissa", " ", "tv", "!"}},
       {{"\"kissa", " ", "on", "?", "."}, "abc", {"kissa", " ", "on", "?"}},
       {{"kissa", " ", ".", "."}, "abc", {"kissa", " ", "", "."}},
@@ -67,6 +71,7 @@ TEST(SentenceLoop, CleansTheTokensUp) {
   };
   for (const Case& c : cases) {
     ResetAllState();
+    ModeString = c.mode;
     SentenceBuffer(1) = c.slot1;
     SetTokens(SourceTokens, c.in);
     SourceTokenCount = static_cast<long long>(c.in.size());

@@ -183,6 +183,40 @@ TEST(CorrectionRows, FoundByTheirPairsAndTrigrams) {
   EXPECT_EQ(t.str(), "aaa z w");
 }
 
+// The same list on texts that each differ from the one before in a stretch
+// (at the start, in the middle, at the end, a longer or a shorter one, or a
+// text all new): every row that can match the new text is found, and one
+// whose text is no longer there matches nothing. Each result is the plain
+// row-by-row replacement's.
+TEST(CorrectionRows, TextChangedInAStretchIsSearchedWhole) {
+  const CorrectionRow rows[] = {{"cat", "dog"}, {"ab", "AB"}, {"xyz", ""}, {" q", "Q"}};
+  const char* const texts[] = {
+      "a small cat sat on the mat today",  // the first text
+      "a small cat sat on the mat todax",  // the end changed, no row there
+      "a small cat sat on the mat ayz",
+      "a small cat sat on the mat xyz",    // a find begun in the stretch, ended after it
+      "a small cat sat on the mat",        // shorter
+      "a small cab sat on the mat",        // the middle: "ab" now, no "cat"
+      "z small cab sat on the mat",        // the start
+      "a small q sat on the mat",          // a find made of the old text's ends
+      "something else entirely, cat",      // a new end
+      "something else entirely, cat",      // the same again
+      "",                                  // the start alone
+      "cat",
+  };
+  // A long start alike in every text, so that each is searched as a change
+  // of the one before.
+  const std::string same_start = "the long start of every text that no row finds, " + std::string(60, '0') + " ";
+  for (const char* tail : texts) {
+    const std::string text = same_start + tail;
+    std::string want = text;
+    for (const CorrectionRow& row : rows) want = Replace(Text(want), row.find, row.replacement).str();
+    Text s = text;
+    ApplyCorrectionRows(s, rows);
+    EXPECT_EQ(s.str(), want) << tail;
+  }
+}
+
 TEST(FinnishPostEdit, Rows) {
   const Case cases[] = {
       {"", "", ""},

@@ -84,5 +84,32 @@ TEST(WordsGate, ShutsOnlyWhereTheWordIsNoneOfTheWords) {
   EXPECT_TRUE(gate.MayHoldWord());
 }
 
+// The gate of a test on the last letter of the source word as typed: shut
+// only where that letter is a small one, so the test is false.
+TEST(SourceEndsCapital, ShutsOnlyWhereTheWordEndsInASmallLetter) {
+  const struct {
+    const char* name;
+    Text word;
+    bool open;
+  } cases[] = {
+      {"a small letter last", "talo", false},
+      {"a small letter past ASCII last", "Helsingiss\xE4", false},
+      {"a capital last", "EU", true},
+      {"a capital past ASCII last", "PY\xC4", true},
+      {"a digit last", "G8", true},
+      {"a sign last", "talo-", true},
+      {"the empty word", "", true},
+      {"a bad word", Text::Bad(), true},
+  };
+  ResetForFinnishSource();
+  for (const auto& c : cases) {
+    CasedSourceWord = c.word;
+    EXPECT_EQ(fi_en::SourceEndsCapital(), c.open) << c.name;
+    if (!fi_en::SourceEndsCapital()) {
+      EXPECT_EQ(BeginsWithCapital(Right(CasedSourceWord, 1)).value(), Tri::kFalse) << c.name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlento::test

@@ -159,6 +159,8 @@ constexpr Row kDispatch[] = {
     {RULE_ROW("d.is"), .test = Is(2, "ta"), .accept = Anyway(), .ends = false},
     {RULE_ROW("d.not"), .test = IsNot(2, "ta"), .accept = Anyway(), .ends = false},
     {RULE_ROW("d.within"), .test = Within(2, "ssaa"), .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.within4"), .test = Within(4, " kaan kään "_w), .accept = Anyway(), .ends = false},
+    {RULE_ROW("d.long"), .test = Last(5, " aisiin ssa "), .accept = Anyway(), .ends = false},
     {RULE_ROW("d.lead"), .test = Lead(3, " kissa "), .accept = Anyway(), .ends = false},
 };
 const RuleTable kDispatchTable(PARLENTO_RULE_GROUP, kDispatch);
@@ -177,6 +179,9 @@ TEST_F(RuleTableTest, RowsPassedOverByTheEndingWouldNotHaveFired) {
       {"talostakin", 2, ""}, {"kissa", 2, ""}, {"ssa", 2, ""}, {"sta", 2, ""},
       {"a", 2, ""},          {"n", 2, ""},       {"an", 2, ""},    {"ta", 2, ""},  {"tä"_w, 2, ""},
       {"on ta", 2, ""},      {"xq", 0, ""},      {"kis", 2, ""},   {"", 2, ""},    {"stä"_w, 2, ""},
+      // Three letters: a tail found inside the text, or an entry it ends.
+      {"rikkaan", 2, "d.not d.within4 "}, {"aan", 2, ""}, {"maan", 2, ""}, {"kään"_w, 2, ""}, {"n kaan", 2, ""},
+      {"isiin", 2, ""}, {"saisiin", 2, ""}, {"ssa", 2, ""}, {"a ssa", 2, ""},
   };
   for (const Case& c : cases) {
     std::string fired[2];

@@ -85,6 +85,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\"Hei\" sanoi h\xC3\xA4n.", {"\""}, Direction::kFinnishToEnglish},
       {"\"Hello\" he said.", {"\""}, Direction::kEnglishToFinnish},
       {"' \xF0\x9F\x98\x80 is big.", {"'", "\xF0\x9F\x98\x80"}},
+      // A Finnish word in single quotes keeps its closing one.
+      {"Se on 'lainattu' t\xC3\xA4ss\xC3\xA4.", {"'"}, Direction::kFinnishToEnglish},
       // Sums of money, telephone numbers, dates and units as typed.
       {"It costs $12.50 (about \xE2\x82\xAC" "15).", {"$12.50", "\xE2\x82\xAC" "15"}},
       {"Se maksaa 12.50 \xE2\x82\xAC.", {"12.50 \xE2\x82\xAC"}},
@@ -181,6 +183,18 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"O ' \xE2\x80\x9Cxq", {"' \xE2\x80\x9Cxq"}},
       {"O ' \xE2\x80\x9C\x1B", {"' \xE2\x80\x9C\x1B"}},
       {"t \x0F \\\0"sv, {"\\\0"sv}, Direction::kFinnishToEnglish},
+      // A number before a hyphen whose rest is not found stays with it.
+      {"1FFMFFF\0\0\0FFFFF\x01\0`p\0\x11\x1D\x0C" "F\xE2\x80\x93=FFF,FFeid\xC3\xA4n"sv,
+       {"1FFMFFF\0\0\0FFFFF\x01\0`p\0\x11\x1D\x0C"sv}, Direction::kEnglishToFinnish},
+      {"I saw 12-=n and 55-xq-star.", {"12-=n", "55-xq-star"}, Direction::kEnglishToFinnish},
+      // A name in the genitive as the last part of a hyphenated word is
+      // that part, not the whole word again.
+      {"Talo on Xy-Zqn.", {"Xy-"}, Direction::kFinnishToEnglish},
+      {"aa \x17\xE2\x80\x93\x1An", {"\x17", "\x1A"}},
+      // A stop beside a held character stays in the last word.
+      {"WWW\0\0\0\0\0.\0\0"sv, {"\0\0\0\0\0.\0\0"sv}},
+      {"abc\0.x"sv, {"\0.x"sv}},
+      {"Talo abc\xD0\xB6.x", {"\xD0\xB6.x"}},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {

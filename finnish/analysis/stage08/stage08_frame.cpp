@@ -47,9 +47,18 @@ void AnalyseFinnishSuffixesStage08() {
     }
     if (Contains(CurrentWord, "-")) stage08::NameCut = 0;
     if (stage08::NameCut > 0 && WordHandled == 0) {
+      // The name as typed is the analysed word's own letters: where that is
+      // the last part of a hyphenated token ("Xy-Zqn", the compound rules
+      // analysing "zqn"), the token's end, not the whole token ("Xy-Zqn"
+      // gave "Xy-Xy-Zq").
+      Text typed;
+      typed = S(SI);
+      if (Len(CurrentWord) < Len(typed) && LCase(Right(typed, Len(CurrentWord))) == CurrentWord) {
+        typed = Right(typed, Len(CurrentWord));
+      }
       WordHandled = 1;
       TI = TI + 1;
-      T(TI) = Left(S(SI), Len(S(SI)) - stage08::NameCut);
+      T(TI) = Left(typed, Len(typed) - stage08::NameCut);
       WordClass = 2;
       gen(TI) = 1;
       return;
