@@ -156,95 +156,68 @@ bool Accepted(const Accept& accept) {
 
 }  // namespace
 
-// The last two letters a word of two letters or more must end in to pass the
-// row's ending test, for a test that compares its whole tail with a text
-// ("ssa ssä", "tuliko") or looks for it in one; none for a row with a test
-// of its own beside the ending.
-RuleTable::PairMask RuleTable::PairsOf(const Row& row) {
-  PairMask m;
+// The last `width` letters a word of that length or more must end in to
+// pass the row's ending test, for a test that compares its whole tail with a
+// text ("ssa ssä", "tuliko") or looks for it in one; none (mask off) for a
+// row with a test of its own beside the ending. bit_of gives a tail's bit.
+namespace {
+
+template <class Mask, class BitOf>
+Mask TailsOf(const Row& row, std::size_t width, BitOf bit_of) {
+  Mask m;
   const Ending& e = row.test;
   if (row.also || !e.text) return m;
   const std::string_view text(e.text);
-  auto add = [&m](std::string_view t) {
-    const unsigned bit = PairBit(static_cast<unsigned char>(t[t.size() - 2]), static_cast<unsigned char>(t.back()));
+  const std::size_t n = e.n;
+  auto add = [&](std::string_view t) {
+    const unsigned bit = bit_of(t.substr(t.size() - width));
     m.bits[bit >> 6] |= std::uint64_t{1} << (bit & 63);
   };
   switch (e.kind) {
     case Tail::kIn:
-      // The tail has two letters or more: entries of one letter cannot be it.
-      if (e.n < 2) return m;
+      // Entries shorter than the width cannot be a tail that long.
+      if (n < width) return m;
       m.on = true;
       for (std::size_t at = 0; at < text.size();) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end - at >= 2) add(text.substr(at, end - at));
+        if (end - at >= width) add(text.substr(at, end - at));
         at = end + 1;
       }
       return m;
     case Tail::kIs:
-      if (e.n < 2 || text.size() < 2) return m;
+      if (n < width || text.size() < width) return m;
       m.on = true;
       add(text);
       return m;
     case Tail::kWord:
-      if (text.size() < 2) return m;
+      if (text.size() < width) return m;
       m.on = true;
       add(text);
       return m;
     case Tail::kWithin:
-      // The tail's last two letters stand side by side in the text.
-      if (e.n < 2 || text.size() < 2) return m;
+      // The tail's last letters stand side by side in the text.
+      if (n < width || text.size() < width) return m;
       m.on = true;
-      for (std::size_t at = 0; at + 2 <= text.size(); ++at) add(text.substr(at, 2));
+      for (std::size_t at = 0; at + width <= text.size(); ++at) add(text.substr(at, width));
       return m;
     default:
       return m;
   }
 }
 
-// The last three letters a word of three letters or more must end in to
-// pass the row's ending test, for the tests whose tail then has three
-// letters or more; none for a row with a test of its own beside the ending.
+}  // namespace
+
+RuleTable::PairMask RuleTable::PairsOf(const Row& row) {
+  return TailsOf<PairMask>(row, 2, [](std::string_view t) {
+    return PairBit(static_cast<unsigned char>(t[0]), static_cast<unsigned char>(t[1]));
+  });
+}
+
 RuleTable::TripleMask RuleTable::TriplesOf(const Row& row) {
-  TripleMask m;
-  const Ending& e = row.test;
-  if (row.also || !e.text) return m;
-  const std::string_view text(e.text);
-  auto add = [&m](std::string_view t) {
-    const std::size_t k = t.size();
-    const unsigned bit = TripleBit(static_cast<unsigned char>(t[k - 3]), static_cast<unsigned char>(t[k - 2]),
-                                   static_cast<unsigned char>(t[k - 1]));
-    m.bits[bit >> 6] |= std::uint64_t{1} << (bit & 63);
-  };
-  switch (e.kind) {
-    case Tail::kIn:
-      // Entries shorter than three letters cannot be the tail.
-      if (e.n < 3) return m;
-      m.on = true;
-      for (std::size_t at = 0; at < text.size();) {
-        const std::size_t end = std::min(text.find(' ', at), text.size());
-        if (end - at >= 3) add(text.substr(at, end - at));
-        at = end + 1;
-      }
-      return m;
-    case Tail::kIs:
-      if (e.n < 3 || text.size() < 3) return m;
-      m.on = true;
-      add(text);
-      return m;
-    case Tail::kWord:
-      if (text.size() < 3) return m;
-      m.on = true;
-      add(text);
-      return m;
-    case Tail::kWithin:
-      // The tail's last three letters stand side by side in the text.
-      if (e.n < 3 || text.size() < 3) return m;
-      m.on = true;
-      for (std::size_t at = 0; at + 3 <= text.size(); ++at) add(text.substr(at, 3));
-      return m;
-    default:
-      return m;
-  }
+  return TailsOf<TripleMask>(row, 3, [](std::string_view t) {
+    return TripleBit(static_cast<unsigned char>(t[0]), static_cast<unsigned char>(t[1]),
+                     static_cast<unsigned char>(t[2]));
+  });
 }
 
 RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows) {
