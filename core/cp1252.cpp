@@ -199,4 +199,20 @@ bool HasWordCharacter(std::string_view text) {
   return false;
 }
 
+std::string EscapeControls(std::string_view utf8, bool for_literal) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(utf8.size());
+  for (const unsigned char c : utf8) {
+    if (c < 0x20 || c == 0x7F || (for_literal && (c == '\\' || c == '"'))) {
+      out += "\\x";
+      out += kDigits[c >> 4];
+      out += kDigits[c & 15];
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out;
+}
+
 }  // namespace parlento::cp1252

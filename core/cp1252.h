@@ -97,6 +97,11 @@ constexpr CaseTable MakeCaseTable() {
 inline constexpr CaseTable kCase = MakeCaseTable();
 }  // namespace case_detail
 
+// UTF-8 text with its control bytes (below 0x20, and 0x7F) written as
+// "\xNN", for a trace or a log line; `for_literal` escapes the backslash and
+// the double quote too, so that the text can be pasted into a C string.
+std::string EscapeControls(std::string_view utf8, bool for_literal = false);
+
 inline unsigned char Lower(unsigned char c) { return case_detail::kCase.lower[c]; }
 inline unsigned char Upper(unsigned char c) { return case_detail::kCase.upper[c]; }
 

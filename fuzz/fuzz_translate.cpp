@@ -100,19 +100,7 @@ std::map<std::string, std::size_t> HeldRuns(const std::string& text) {
 
 // Text as a C string literal would write it, so that a broken case can be
 // pasted into a test: the control bytes and the line breaks escaped.
-std::string Escaped(const std::string& utf8) {
-  std::string out;
-  for (const unsigned char c : utf8) {
-    if (c < 0x20 || c == 0x7F || c == '\\' || c == '"') {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\x%02X", c);
-      out += buffer;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
-}
+std::string Escaped(const std::string& utf8) { return cp1252::EscapeControls(utf8, true); }
 
 std::size_t Count(const std::string& text, const std::string& piece) {
   std::size_t n = 0;

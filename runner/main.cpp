@@ -66,19 +66,7 @@ std::string FromEngine(const std::string& text) {
 // A slot or a word as the trace shows it: UTF-8, control bytes written as
 // "\xNN" (a NUL cut the trace line short).
 std::string Utf8(const parlento::Text& t) {
-  const std::string utf8 = parlento::cp1252::ToUtf8(t.bad() ? "" : t.str());
-  std::string out;
-  out.reserve(utf8.size());
-  for (const unsigned char c : utf8) {
-    if (c < 0x20 || c == 0x7F) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\x%02X", c);
-      out += escaped;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out;
+  return parlento::cp1252::EscapeControls(parlento::cp1252::ToUtf8(t.bad() ? "" : t.str()));
 }
 
 // The target slots of the sentence so far.

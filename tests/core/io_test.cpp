@@ -37,6 +37,23 @@ TEST(Cp1252, CurlyQuotesDashesAndLetters) {
   EXPECT_EQ(cp1252::FromUtf8("a\xFF" "b"), "a\xFF" "b");   // a stray byte is kept
 }
 
+TEST(Cp1252, EscapeControlsWritesControlBytesAsHex) {
+  struct Case {
+    std::string in;
+    bool literal;
+    std::string want;
+  };
+  const Case cases[] = {
+      {"talo", false, "talo"},
+      {std::string("a\0b", 3), false, "a\\x00b"},
+      {"\x1F\x7F\x20", false, "\\x1F\\x7F "},
+      {"\xC3\xA4\\\"", false, "\xC3\xA4\\\""},  // UTF-8 letters and marks stay
+      {"\\\"\n", true, "\\x5C\\x22\\x0A"},
+      {"", true, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cp1252::EscapeControls(c.in, c.literal), c.want) << c.in;
+}
+
 class Files : public ::testing::Test {
  protected:
   void SetUp() override {
