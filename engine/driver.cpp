@@ -81,9 +81,6 @@ bool NothingToTranslate(const Text& sentence) {
   return !sentence.bad() && !cp1252::HasWordCharacter(sentence.str());
 }
 
-// Replaces in the sentence every a by b.
-void RewriteResult(const char* a, const char* b) { SentenceResult = Replace(SentenceResult, a, b); }
-
 }  // namespace
 
 bool RunInProgress() { return g_run_in_progress; }
@@ -197,6 +194,15 @@ bool IsControl(unsigned char c) {
   return (c < 0x20 && c != '\r' && c != '\n' && c != '\t') || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x90;
 }
 
+// A byte HoldEngineMarks copies as it is wherever it stands: printable
+// ASCII other than the engine's own marks ("@", "*", "^"), and the letters
+// and signs of the upper half other than 0xFB and 0xFF. (Held bytes, the
+// controls, the tab and the dashes all lie outside.)
+bool PlainByte(unsigned char c) {
+  if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^';
+  return c >= 0xA0 && c != 0xFB && c != 0xFF;
+}
+
 }  // namespace
 
 std::string HoldEngineMarks(const std::string& text) {
@@ -225,6 +231,12 @@ std::string HoldEngineMarks(const std::string& text) {
         i += last;
         continue;
       }
+    }
+    // Most bytes are letters, digits, blanks and common marks, which
+    // nothing below holds: they are copied as they are.
+    if (PlainByte(static_cast<unsigned char>(text[i]))) {
+      out += text[i++];
+      continue;
     }
     char32_t cp = 0;
     if (const std::size_t len = cp1252::HeldAt(text, i, cp)) {

@@ -26,8 +26,36 @@ constexpr PersonForm kOllaForms[] = {
     {"min\344", "olen"}, {"sin\344", "olet"}, {"me", "olemme"}, {"he", "ovat"}, {"h\344n", "on"}, {"se", "on"},
 };
 
+// Every word the repairs below ask for, in lower case ("on" included).
+constexpr const char* kRepairedWords =
+    " has have is the of to in at on n\344m\344t n\344ee teee tei lukki min\344 sin\344 me te he h\344n se ";
+
+// No repair below can apply to the slot (nor any of its reads fail): its
+// word and the one two slots on can be read, and no blank-separated piece
+// of its word is a word the repairs ask for (a list may hold a run of its
+// words, and a trimmed word is compared too). Most slots, the separators
+// among them, are so.
+bool NothingToRepair(const Num& j) {
+  const Text& word = T(j).get();
+  if (word.bad() || T(j + 2).get().bad() || (j < 1).is_true()) return false;
+  const std::string& w = word.str();
+  for (std::size_t at = 0; at < w.size();) {
+    std::size_t end = w.find(' ', at);
+    if (end == std::string::npos) end = w.size();
+    const std::size_t n = end - at;
+    if (n >= 1 && n <= 5) {  // no word asked for is longer
+      char lower[5];
+      for (std::size_t k = 0; k < n; ++k) lower[k] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(w[at + k])));
+      if (core::FramedIn(kRepairedWords, ' ', std::string_view(lower, n), ' ')) return false;
+    }
+    at = end + 1;
+  }
+  return true;
+}
+
 // English words and malformed verbs left in a Finnish slot.
 void RepairFinnishSlot(const Num& j) {
+  if (NothingToRepair(j)) return;
   Text lower;
   lower = LCase(T(j));
   if (InList(lower, " has have is ")) T(j) = "on";
@@ -98,12 +126,23 @@ void AssembleSentence() {
     for (long long j = start.Int(); j <= last.Int(); ++j) RepairFinnishSlot(j);
     PlaceFirstInThereSentence(start, last);
   }
+  // The slots joined in one piece; a slot that cannot be read takes the
+  // statements as written, each failing on its own.
+  std::string joined;
   for (long long j = start.Int(); j <= last.Int(); ++j) {
-    if (T(j) == "tei") T(j) = "teki";
-    if (T(j) == "teiv\344t") T(j) = "teki";
-    R = R + T(j);
+    SlotRef<Text> slot = T(j);
+    if (!slot.ok() || slot.get().bad()) {
+      if (T(j) == "tei") T(j) = "teki";
+      if (T(j) == "teiv\344t") T(j) = "teki";
+      R = Text(joined);
+      R = R + T(j);
+      joined = R.str();
+      continue;
+    }
+    if (slot.get().str() == "tei" || slot.get().str() == "teiv\344t") slot = "teki";
+    joined += slot.get().str();
   }
-  R = LTrim(R);
+  R = LTrim(Text(std::move(joined)));
   if (R == "") {
     R = " ";
     return;

@@ -22,6 +22,11 @@ constexpr const char* kEnDash = "\226";
 // The layout's own clean-up, on each stretch of it: double blanks and soft
 // hyphens.
 std::string CleanLayout(const std::string& stretch) {
+  // Most stretches hold nothing it changes.
+  if (stretch.find("  ") == std::string::npos && stretch.find(kSoftHyphen) == std::string::npos &&
+      stretch.find("\na@@") == std::string::npos) {
+    return stretch;
+  }
   Text text(stretch);
   text = Replace(text, "  ", " ");
   text = Replace(text, kSoftHyphen, "-");
@@ -100,6 +105,7 @@ std::string ClosingMarks(const std::string& s, const char* marks, std::size_t& s
 // ("etc.." from an abbreviation and the sentence's stop) and a stop before
 // a colon.
 std::string CleanTranslation(const std::string& target) {
+  if (target.find("..") == std::string::npos && target.find(".:") == std::string::npos) return target;
   Text text(target);
   text = Replace(text, "..", ".");
   text = Replace(text, "..", ".");

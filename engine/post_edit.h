@@ -25,6 +25,10 @@ inline constexpr bool kUnlessTyped = true;
 // `typed` is the source sentence the rows marked `unless_typed` look at.
 void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, std::string_view typed = {});
 
+// Every `find` in SentenceResult becomes `replacement`; a sentence without
+// it is left as it is, uncopied.
+void RewriteResult(const char* find, const char* replacement);
+
 // The lists, in order.
 std::span<const CorrectionRow> EnglishCorrectionsFirstBlock();   // 757 rows
 std::span<const CorrectionRow> EnglishCorrectionsSecondBlock();  // 841 rows

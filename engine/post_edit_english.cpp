@@ -7,32 +7,22 @@
 #include "engine/sentence_state.h"
 
 namespace parlento {
-namespace {
-
-// Every a in the sentence becomes b; a sentence without a stays as it is,
-// without a copy.
-void Rewrite(const char* a, const char* b) {
-  if (!SentenceResult.bad() && *a != '\0' && core::FindIn(SentenceResult.str(), a) == std::string_view::npos) return;
-  SentenceResult = Replace(SentenceResult, a, b);
-}
-
-}  // namespace
 
 void FinaliseOutputSentence() {
   Text& R = SentenceResult;
   // Clean-up of blanks and punctuation.
   R = Trim(R);
-  Rewrite("  ", " ");
+  RewriteResult("  ", " ");
   if (EndsWith(R, ",")) R = Left(R, Len(R) - 1) + ".";
-  Rewrite("  ", " ");
-  Rewrite(",,", ",");
-  Rewrite(",.", ".");
-  Rewrite("  ", " ");
-  Rewrite("^", " ");
-  Rewrite("Fsb", "FSB");
-  Rewrite("fsb", "FSB");
+  RewriteResult("  ", " ");
+  RewriteResult(",,", ",");
+  RewriteResult(",.", ".");
+  RewriteResult("  ", " ");
+  RewriteResult("^", " ");
+  RewriteResult("Fsb", "FSB");
+  RewriteResult("fsb", "FSB");
   if (R == ".") R = Text("-");
-  if (EndsWith(R, " and.")) Rewrite(" and.", ".");
+  if (EndsWith(R, " and.")) RewriteResult(" and.", ".");
   if (EndsWith(R, " and")) R = Left(R, Len(R) - 4);
   // Only the first "Û"; the first block turns the others.
   Num p;
@@ -46,25 +36,25 @@ void FinaliseOutputSentence() {
     // A closing quote whose opening one is gone takes every quote with it;
     // an opening quote kept in front of the sentence has its closing one.
     p = InStr(R, "\"");
-    if (p > 0 && Mid(R, p + 1, 1) == " " && !Contains(sentence::OpeningMarks, "\"")) Rewrite("\"", "");
+    if (p > 0 && Mid(R, p + 1, 1) == " " && !Contains(sentence::OpeningMarks, "\"")) RewriteResult("\"", "");
   }
-  Rewrite("\r", "");
-  Rewrite("\n", "");
-  Rewrite("  ", " ");
-  Rewrite(" ,", ",");
+  RewriteResult("\r", "");
+  RewriteResult("\n", "");
+  RewriteResult("  ", " ");
+  RewriteResult(" ,", ",");
 
   // Rewrites that depend on the whole sentence.
   // "The income dropped" speaks of a calculation.
-  if (Contains(R, " dropped ") && Contains(R, " income")) Rewrite(" dropped ", " calculated ");
+  if (Contains(R, " dropped ") && Contains(R, " income")) RewriteResult(" dropped ", " calculated ");
   // "The doctor cut" speaks of an operation.
   if (Contains(R, "doctor") || Contains(R, "hospital")) {
-    if (Contains(R, "cut")) Rewrite(" cut", " operation");
+    if (Contains(R, "cut")) RewriteResult(" cut", " operation");
   }
   if (EndsWith(R, " the")) R = Left(R, Len(R) - 4);
   if (EndsWith(R, " the.")) R = Left(R, Len(R) - 5) + ".";
-  Rewrite("\"s", "'s");
+  RewriteResult("\"s", "'s");
   // "Stone" in a sentence is the surname it glosses, unless the Stone age.
-  if (!Contains(R, " Stone age")) Rewrite(" Stone ", (Text(" ") + kStoneSurname + " ").str().c_str());
+  if (!Contains(R, " Stone age")) RewriteResult(" Stone ", (Text(" ") + kStoneSurname + " ").str().c_str());
 
   // The correction list.
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
@@ -76,15 +66,15 @@ void FinaliseOutputSentence() {
   // Row 614 of the second block gives every ")" a blank after it: where a
   // blank or a mark followed already, the blank it added goes ("(big)  is",
   // "(big) .").
-  Rewrite(")  ", ") ");
-  Rewrite(") .", ").");
-  Rewrite(") ,", "),");
+  RewriteResult(")  ", ") ");
+  RewriteResult(") .", ").");
+  RewriteResult(") ,", "),");
 
   // Final corrections.
   Window().Yield();
   CorrectEnglishOutput();
   Window().Yield();
-  Rewrite("\"\"", "\".");
+  RewriteResult("\"\"", "\".");
   if (Right(R, 2) == "'s") R = Left(R, Len(R) - 2);
   CorrectTranslateVerb();
 }

@@ -10,7 +10,7 @@ void CorrectFinnishOutput() {
   R = UCase(Left(R, 1)) + Mid(R, 2);
   ApplyCorrectionRows(R, FinnishCorrections());
   // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
-  R = Replace(R, "  ", " ");
+  RewriteResult("  ", " ");
 }
 
 }  // namespace parlento

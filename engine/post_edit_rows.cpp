@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/state.h"
+
 namespace parlento {
 
 namespace {
@@ -26,6 +28,14 @@ inline unsigned PairBucket(char a, char b) {
 inline unsigned TrigramBucket(char a, char b, char c) {
   return Fold(static_cast<std::uint32_t>(static_cast<unsigned char>(a)) << 16 |
               static_cast<unsigned char>(b) << 8 | static_cast<unsigned char>(c));
+}
+
+// The number of bits set (in place: the library's call costs more).
+inline unsigned Ones(std::uint64_t x) {
+  x = x - ((x >> 1) & 0x5555555555555555ULL);
+  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
+  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<unsigned>((x * 0x0101010101010101ULL) >> 56);
 }
 
 // How many bytes two texts have alike from their starts (from their ends,
@@ -53,8 +63,9 @@ std::size_t SameBack(const char* a_end, const char* b_end, std::size_t most) {
 
 // Which buckets a text's pairs and trigrams fall in: a row whose find holds
 // a trigram (or, for a find of two bytes, a pair) the text lacks cannot
-// match, which rules out nearly every row without a search. The buckets are
-// also kept as a list, each once, for the rows filed under them.
+// match, which rules out nearly every row without a search. The trigrams'
+// buckets are also kept as a list, each once, for the rows filed under
+// them; the pairs only answer MayContain.
 class TextKeys {
  public:
   // Made for `text`, unless made for it already: the lists of a sentence
@@ -83,16 +94,16 @@ class TextKeys {
     text_ = text;
     made_ = true;
     bits_.fill(0);
+    pair_bits_.fill(0);
     buckets_.clear();
     AddKeys(1, n);
   }
-  bool Holds(unsigned bucket) const { return (bits_[bucket >> 6] >> (bucket & 63)) & 1; }
   // Every key of `find` (of `n` bytes) may occur in the text. A find of one
   // byte or none may always occur.
   bool MayContain(const char* find, std::size_t n) const {
-    if (n == 2) return Holds(PairBucket(find[0], find[1]));
+    if (n == 2) return Holds(pair_bits_, PairBucket(find[0], find[1]));
     for (std::size_t i = 0; i + 2 < n; ++i)
-      if (!Holds(TrigramBucket(find[i], find[i + 1], find[i + 2]))) return false;
+      if (!Holds(bits_, TrigramBucket(find[i], find[i + 1], find[i + 2]))) return false;
     return true;
   }
   const std::vector<std::uint16_t>& Buckets() const { return buckets_; }
@@ -108,7 +119,8 @@ class TextKeys {
     if (from >= 2) pair |= static_cast<std::uint32_t>(s[from - 2]) << 8;
     for (std::size_t i = from; i < to; ++i) {
       pair = (pair << 8 | s[i]) & 0xFFFFFFu;  // the last three bytes (two at i = 1)
-      Add(Fold(0x1000000u | (pair & 0xFFFFu)));
+      const unsigned two = Fold(0x1000000u | (pair & 0xFFFFu));
+      pair_bits_[two >> 6] |= 1ULL << (two & 63);
       if (i >= 2) Add(Fold(pair));
     }
   }
@@ -121,17 +133,22 @@ class TextKeys {
     buckets_.push_back(static_cast<std::uint16_t>(bucket));
   }
 
+  using Bits = std::array<std::uint64_t, kBuckets / 64>;
+  static bool Holds(const Bits& bits, unsigned bucket) { return (bits[bucket >> 6] >> (bucket & 63)) & 1; }
+
   bool made_ = false;
   std::string text_;
-  std::array<std::uint64_t, kBuckets / 64> bits_{};
+  Bits bits_{};       // the trigrams' buckets (each also once in buckets_)
+  Bits pair_bits_{};  // the pairs' buckets
   std::vector<std::uint16_t> buckets_;
 };
 
-// The rows of one list, each filed under one key of its find: the trigram
-// (the pair, for a find of two bytes) that fewest finds of the list hold,
-// so that a trigram as common as " th" rarely decides. A sentence meets only
-// the rows filed under the keys it holds, and the rows of a find shorter
-// than two bytes, which may always match. Made once per list.
+// The rows of one list, each find of three bytes or more filed under one of
+// its trigrams: the one that fewest finds of the list hold, so that a
+// trigram as common as " th" rarely decides. A sentence meets only the rows
+// filed under the trigrams it holds, and the rows of a find shorter than
+// three bytes, which MayContain sorts out (a pair) or which may always match.
+// Made once per list.
 class RowsByKey {
  public:
   explicit RowsByKey(std::span<const CorrectionRow> rows)
@@ -141,33 +158,44 @@ class RowsByKey {
         last_text_(last_ ? last_ : ""),
         words_((rows.size() + 63) / 64),
         always_(words_, 0) {
+    // Each find's trigrams, once.
     lengths_.reserve(rows.size());
-    for (const CorrectionRow& row : rows) lengths_.push_back(std::strlen(row.find));
-    std::vector<std::uint32_t> in_finds(kBuckets, 0);
-    auto for_each_key = [&](std::size_t i, auto&& f) {
-      const char* p = rows[i].find;
-      const std::size_t n = lengths_[i];
-      if (n == 2) f(PairBucket(p[0], p[1]));
-      for (std::size_t k = 0; k + 2 < n; ++k) f(TrigramBucket(p[k], p[k + 1], p[k + 2]));
-    };
-    for (std::size_t i = 0; i < rows.size(); ++i) for_each_key(i, [&](unsigned b) { ++in_finds[b]; });
-    std::vector<int> key(rows.size(), -1);
-    offsets_.assign(kBuckets + 1, 0);
+    std::vector<std::uint16_t> trigrams;
+    std::vector<std::uint32_t> trigrams_of(rows.size() + 1, 0);
     for (std::size_t i = 0; i < rows.size(); ++i) {
-      for_each_key(i, [&](unsigned b) {
+      const char* p = rows[i].find;
+      const std::size_t n = std::strlen(p);
+      lengths_.push_back(n);
+      for (std::size_t k = 0; k + 2 < n; ++k) trigrams.push_back(static_cast<std::uint16_t>(TrigramBucket(p[k], p[k + 1], p[k + 2])));
+      trigrams_of[i + 1] = static_cast<std::uint32_t>(trigrams.size());
+    }
+    std::vector<std::uint32_t> in_finds(kBuckets, 0);
+    for (const std::uint16_t b : trigrams) ++in_finds[b];
+    std::vector<int> key(rows.size(), -1);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      for (std::uint32_t t = trigrams_of[i]; t < trigrams_of[i + 1]; ++t) {
+        const unsigned b = trigrams[t];
         if (key[i] < 0 || in_finds[b] < in_finds[static_cast<unsigned>(key[i])]) key[i] = static_cast<int>(b);
-      });
+      }
       if (key[i] < 0) {
         always_[i >> 6] |= 1ULL << (i & 63);
       } else {
-        ++offsets_[static_cast<std::size_t>(key[i]) + 1];
+        keyed_[static_cast<unsigned>(key[i]) >> 6] |= 1ULL << (key[i] & 63);
       }
     }
-    for (std::size_t b = 1; b < offsets_.size(); ++b) offsets_[b] += offsets_[b - 1];
-    rows_.resize(offsets_.back());
-    std::vector<std::uint32_t> next(offsets_.begin(), offsets_.end() - 1);
+    // The keyed buckets in order, each with the rows filed under it: bucket
+    // b is the rank-th keyed one, rank counted from the bits below it.
+    for (std::size_t w = 1; w < rank_.size(); ++w)
+      rank_[w] = rank_[w - 1] + Ones(keyed_[w - 1]);
+    const std::size_t keyed = rank_.back() + Ones(keyed_.back());
+    starts_.assign(keyed + 1, 0);
     for (std::size_t i = 0; i < rows.size(); ++i)
-      if (key[i] >= 0) rows_[next[static_cast<std::size_t>(key[i])]++] = static_cast<std::uint32_t>(i);
+      if (key[i] >= 0) ++starts_[Rank(static_cast<unsigned>(key[i])) + 1];
+    for (std::size_t r = 1; r < starts_.size(); ++r) starts_[r] += starts_[r - 1];
+    rows_.resize(starts_.back());
+    std::vector<std::uint32_t> next(starts_.begin(), starts_.end() - 1);
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (key[i] >= 0) rows_[next[Rank(static_cast<unsigned>(key[i]))]++] = static_cast<std::uint32_t>(i);
   }
 
   // Whether the index was made from these rows: a list made in the place of
@@ -183,21 +211,32 @@ class RowsByKey {
   // order (rows before `from` left out).
   void Candidates(const TextKeys& keys, std::size_t from, std::vector<std::uint64_t>& out) const {
     out.assign(always_.begin(), always_.end());
-    for (const std::uint16_t bucket : keys.Buckets())
-      for (std::uint32_t j = offsets_[bucket]; j < offsets_[bucket + 1]; ++j) out[rows_[j] >> 6] |= 1ULL << (rows_[j] & 63);
+    for (const std::uint16_t bucket : keys.Buckets()) {
+      if (!((keyed_[bucket >> 6] >> (bucket & 63)) & 1)) continue;
+      const std::size_t r = Rank(bucket);
+      for (std::uint32_t j = starts_[r]; j < starts_[r + 1]; ++j) out[rows_[j] >> 6] |= 1ULL << (rows_[j] & 63);
+    }
     for (std::size_t w = 0; w < from / 64 && w < out.size(); ++w) out[w] = 0;
     if (from / 64 < out.size() && from % 64 != 0) out[from / 64] &= ~0ULL << (from % 64);
   }
 
  private:
+  // How many keyed buckets lie below `bucket`.
+  std::size_t Rank(unsigned bucket) const {
+    const std::uint64_t below = keyed_[bucket >> 6] & ((1ULL << (bucket & 63)) - 1);
+    return rank_[bucket >> 6] + Ones(below);
+  }
+
   const char* first_;
   const char* last_;
   std::string first_text_;
   std::string last_text_;
   std::size_t words_;                   // 64 rows a word of a candidate set
-  std::vector<std::uint64_t> always_;   // the rows of a find shorter than two bytes
+  std::vector<std::uint64_t> always_;   // the rows of a find shorter than three bytes
   std::vector<std::size_t> lengths_;    // the length of each row's find
-  std::vector<std::uint32_t> offsets_;  // where the rows of each bucket begin in rows_
+  std::array<std::uint64_t, kBuckets / 64> keyed_{};  // the buckets rows are filed under
+  std::array<std::uint32_t, kBuckets / 64> rank_{};   // keyed buckets below each word of keyed_
+  std::vector<std::uint32_t> starts_;  // where the rows of each keyed bucket begin in rows_
   std::vector<std::uint32_t> rows_;
 };
 
@@ -209,6 +248,12 @@ const RowsByKey& IndexOf(std::span<const CorrectionRow> rows) {
 }
 
 }  // namespace
+
+void RewriteResult(const char* find, const char* replacement) {
+  const Text& r = SentenceResult;
+  if (!r.bad() && *find != '\0' && core::FindIn(r.str(), find) == std::string_view::npos) return;
+  SentenceResult = Replace(SentenceResult, find, replacement);
+}
 
 void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, std::string_view typed) {
   if (sentence.bad()) {

@@ -8,8 +8,8 @@
 //                                        gone into the separator)
 //
 // One verb at most is pending at a time (IdiomVerbIndex).
-#include <set>
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -164,9 +164,10 @@ const IdiomRow kIdioms[] = {
 };
 
 struct IdiomIndex {
-  std::unordered_set<std::string> verbs;  // asked on every word: hashed
+  // Each verb with the particles of its rows, " blank-framed ": asked on
+  // every word, so hashed.
+  std::unordered_map<std::string, std::string> verbs;
   std::unordered_set<std::string> particles;
-  std::set<std::pair<std::string, std::string>> pairs;
   // The lengths and first letters of the verbs and of the particles: a word
   // they do not admit is not looked up.
   ListShape verb_shape;
@@ -180,15 +181,22 @@ const IdiomIndex& Index() {
   static const IdiomIndex index = [] {
     IdiomIndex ix;
     for (const IdiomRow& row : kIdioms) {
-      ix.verbs.insert(row.verb);
+      std::string& framed = ix.verbs[row.verb];
+      if (framed.empty()) framed = " ";
       ix.verb_shape.AddWord(row.verb);
       ix.verb_words.Add(row.verb);
-      for (const Text& particle : Split(row.particles, " ")) {
-        if (particle.str().empty()) continue;
-        ix.particles.insert(particle.str());
-        ix.particle_shape.AddWord(particle.str());
-        ix.particle_words.Add(particle.str());
-        ix.pairs.emplace(row.verb, particle.str());
+      const std::string_view particles(row.particles);
+      std::size_t at = 0;
+      while (at < particles.size()) {
+        std::size_t end = particles.find(' ', at);
+        if (end == std::string_view::npos) end = particles.size();
+        const std::string_view particle = particles.substr(at, end - at);
+        at = end + 1;
+        if (particle.empty()) continue;
+        ix.particles.emplace(particle);
+        ix.particle_shape.AddWord(particle);
+        ix.particle_words.Add(particle);
+        framed.append(particle).push_back(' ');
       }
     }
     return ix;
@@ -213,15 +221,28 @@ bool IsIdiomParticle(const Text& word) {
 }
 
 bool IdiomMayTouchCur() {
-  if (Cur().get().bad()) return true;
-  if ((IdiomVerbIndex > 0).is_true()) return IsIdiomParticle(Cur());
-  if (core::NumIs(IdiomVerbIndex, 0)) return IsIdiomVerb(CurLower());
-  return false;  // a pending verb below 0: neither rule asks for the word
+  const Text& word = Cur().get();
+  if (word.bad()) return true;
+  if ((IdiomVerbIndex > 0).is_true()) return IsIdiomParticle(word);
+  if (!core::NumIs(IdiomVerbIndex, 0)) return false;  // a pending verb below 0: neither rule asks
+  // The verb filters fold the case themselves: a word they shut out is not
+  // lowered.
+  const IdiomIndex& index = Index();
+  if (!index.verb_words.MayHold(word) || !index.verb_shape.Admits(word, kLower)) return false;
+  return IsIdiomVerb(CurLower());
 }
 
 bool IdiomPairs(const Text& lower_verb, const Text& particle) {
   if (lower_verb.bad() || particle.bad()) return false;
-  return Index().pairs.count({lower_verb.str(), particle.str()}) > 0;
+  const std::string& p = particle.str();
+  if (p.empty() || p.find(' ') != std::string::npos) return false;  // no particle holds a blank
+  const IdiomIndex& index = Index();
+  const auto verb = index.verbs.find(lower_verb.str());
+  if (verb == index.verbs.end()) return false;
+  const std::string& framed = verb->second;
+  for (std::size_t at = framed.find(p); at != std::string::npos; at = framed.find(p, at + 1))
+    if (framed[at - 1] == ' ' && framed[at + p.size()] == ' ') return true;
+  return false;
 }
 
 void JoinIdiomParticle() {

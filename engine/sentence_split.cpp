@@ -404,11 +404,19 @@ struct WordBytes {
 };
 const WordBytes kWordBytes;
 
-std::size_t CharacterAt(const std::string& s, std::size_t i, bool& counted) {
+std::size_t HeldCharacterAt(const std::string& s, std::size_t i, bool& counted);
+
+// A plain byte is read in place (the walks go a byte at a time over the
+// whole text); a held character takes the call.
+[[gnu::always_inline]] inline std::size_t CharacterAt(const std::string& s, std::size_t i, bool& counted) {
   if (s[i] != cp1252::kHeldOpen) {
     counted = kWordBytes.is[static_cast<unsigned char>(s[i])];
     return 1;
   }
+  return HeldCharacterAt(s, i, counted);
+}
+
+std::size_t HeldCharacterAt(const std::string& s, std::size_t i, bool& counted) {
   char32_t cp = 0;
   if (const std::size_t len = cp1252::HeldAt(s, i, cp)) {
     const int byte = cp1252::FromUnicode(cp);

@@ -150,6 +150,10 @@ TEST(Assembly, JoinsAndRepairs) {
       {"KALVIO_ES", "", {"The", " ", "talo", " ", "Has", " ", "n\344ee"}, "Talo on n\344kee", "e"},
       {"KALVIO_ES", "", {"sin\344", " ", "olla", " ", "Sin\344", " ", "olla"}, "Sin\344 olet Sin\344 olla", "a"},
       {"KALVIO_ES", "", {"me", " ", "olla", " ", "lukki", " ", "tei "}, "Me olemme luki teki", "i"},
+      // A slot of two words may be a stretch of a repair's list; the longest
+      // word a repair asks for has five letters.
+      {"KALVIO_ES", "", {"has have", " ", "talo"}, "On talo", "o"},
+      {"KALVIO_ES", "", {"N\344m\344t", " ", "talot"}, "N\344it\344 talot", "t"},
   };
   for (const Case& c : cases) {
     ResetAllState();

@@ -217,6 +217,38 @@ TEST(CorrectionRows, TextChangedInAStretchIsSearchedWhole) {
   }
 }
 
+// Every find of two and three letters over a small alphabet, on many
+// texts of those letters: the pairs and trigrams of a text fill most
+// buckets of its keys, so a row whose trigram shares a bucket with a pair
+// of the text must still be found. Each result is the plain row-by-row
+// replacement's.
+TEST(CorrectionRows, EveryShortFindOnManyTexts) {
+  const std::string letters = "abcdefgh";
+  std::vector<std::string> finds;
+  for (char a : letters)
+    for (char b : letters)
+      for (char c : letters) finds.push_back({a, b, c});
+  for (char a : letters)
+    for (char b : letters) finds.push_back({a, b});
+  std::vector<std::string> replacements;
+  for (const std::string& f : finds) replacements.push_back(UCase(Text(f)).str());
+  std::vector<CorrectionRow> rows;
+  for (std::size_t i = 0; i < finds.size(); ++i) rows.push_back({finds[i].c_str(), replacements[i].c_str()});
+  unsigned seed = 12345;
+  for (int t = 0; t < 300; ++t) {
+    std::string text;
+    for (int k = 0; k < 40; ++k) {
+      seed = seed * 1103515245u + 12345u;
+      text += letters[(seed >> 16) % letters.size()];
+    }
+    std::string want = text;
+    for (const CorrectionRow& row : rows) want = Replace(Text(want), row.find, row.replacement).str();
+    Text s = text;
+    ApplyCorrectionRows(s, rows);
+    ASSERT_EQ(s.str(), want) << text;
+  }
+}
+
 TEST(FinnishPostEdit, Rows) {
   const Case cases[] = {
       {"", "", ""},

@@ -233,6 +233,25 @@ TEST_F(WholeText, RunClearsBothListsAndSelectsTheFirstUnknownWord) {
   EXPECT_EQ(window.selections, 1);  // a look-up never selects
 }
 
+// Before the split, the text's own marks that the engine uses itself and
+// bytes it cannot keep in a word are held; every other byte, within a word
+// or standing alone, comes through as it is (a dash only inside a word).
+TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
+  auto held = [](unsigned char c) {
+    return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == '@' ||
+           c == '*' || c == '^' || c == 0xFB || c == 0xFF;
+  };
+  for (int b = 1; b < 256; ++b) {
+    const auto c = static_cast<unsigned char>(b);
+    if (c == '\r' || c == '\n') continue;  // line breaks end words and stay
+    const std::string inside = std::string("AB") + static_cast<char>(c) + "CD";  // no address
+    const std::string apart = std::string("AB ") + static_cast<char>(c) + " CD";
+    const bool dash = c == 0x96 || c == 0x97;
+    EXPECT_EQ(HoldEngineMarks(inside) != inside, held(c)) << "byte " << b << " inside a word";
+    EXPECT_EQ(HoldEngineMarks(apart) != apart, held(c) || dash) << "byte " << b << " apart";
+  }
+}
+
 TEST_F(WholeText, DoubleClickRequestEndsAfterTheWord) {
   SingleWordLookup = 9;
   InputText = "koira";

@@ -20,6 +20,10 @@ TEST(IdiomTable, VerbsParticlesAndPairs) {
       {"mennä", "yhdexxä", true},     {"ei", "enää", true},        {"miten", "käy", true},
       {"käy", "kimppuun", true},      {"otti", "huomioon", false}, {"ottivat", "kiinni", false},
       {"käy", "käy", false},          {"on", "", false},           {"", "", false},
+      // A particle is a whole word of its verb's rows: neither a part of
+      // one nor two of them.
+      {"otti", "haltuunsa", true},    {"otti", "haltuu", false},   {"otti", "iinni", false},
+      {"ottaa", "mukaan", true},      {"otti", "kiinni vastaan", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.verb) + " " + c.particle);
@@ -33,6 +37,32 @@ TEST(IdiomTable, VerbsParticlesAndPairs) {
   EXPECT_FALSE(IsIdiomParticle("Kiinni"));  // a particle is compared as written
   EXPECT_FALSE(IsIdiomParticle(""));
   EXPECT_FALSE(IsIdiomVerb(""));
+}
+
+// The idiom rules' gate: with no verb pending, a word whose lower case is a
+// verb of the table; with one pending, a particle as written; a slot that
+// cannot be read always opens it.
+TEST(IdiomTable, GateOpensForVerbsOrPendingParticles) {
+  struct Case {
+    const char* word;
+    int pending;
+    bool opens;
+  };
+  const Case cases[] = {
+      {"otti", 0, true},    {"Otti", 0, true},     {"OTTAA", 0, true},  {"kiinni", 0, false},
+      {"ottivat", 0, false}, {"Kissa", 0, false},  {"kiinni", 1, true}, {"Kiinni", 1, false},
+      {"otti", 1, false},   {"kiinni", -1, false}, {"", 0, false},
+  };
+  for (const Case& c : cases) {
+    ResetAllState();
+    SourceTokenCount = 3;
+    S(3) = W(c.word);
+    IdiomVerbIndex = c.pending;
+    EXPECT_EQ(IdiomMayTouchCur(), c.opens) << c.word << " " << c.pending;
+  }
+  ResetAllState();
+  SourceTokenCount = -1;
+  EXPECT_TRUE(IdiomMayTouchCur());
 }
 
 }  // namespace
