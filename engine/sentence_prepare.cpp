@@ -52,16 +52,20 @@ const Text& CurLower() {
   return g_lowered.lower;
 }
 
-RunWords::RunWords(std::string_view words) : shape_(words) {
+RunWords& RunWords::AddWords(std::string_view words, char separator) {
   std::size_t at = 0;
   while (at <= words.size()) {
-    std::size_t end = words.find('|', at);
+    std::size_t end = words.find(separator, at);
     if (end == std::string_view::npos) end = words.size();
-    std::string w(words.substr(at, end - at));
+    const std::string_view word = words.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;  // the gate opens for an empty word by itself
+    shape_.Add(word);
+    std::string w(word);
     for (char& c : w) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
     lower_.insert(std::move(w));
-    at = end + 1;
   }
+  return *this;
 }
 
 bool RunWords::Holds(const std::string& word) const {

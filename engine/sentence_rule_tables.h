@@ -37,8 +37,10 @@ struct ListShape {
   std::uint64_t firsts[4] = {0, 0, 0, 0};  // the first characters
   bool made = false;
 
+  std::string_view list;  // the list it was made from, where one was given
+
   constexpr ListShape() = default;
-  constexpr explicit ListShape(std::string_view l) { Make(l); }
+  constexpr explicit ListShape(std::string_view l) : list(l) { Make(l); }
 
   constexpr void Make(std::string_view l) {
     std::size_t open = l.find(' ');
@@ -164,6 +166,30 @@ inline void RunRewriteRows(std::span<RewriteRow> rows) {
     if (core::FireGated(r.site, open, [&] { return (r.lower ? CurLower() : Cur().get()) == r.word; }))
       Cur() = r.becomes;
   }
+}
+
+// A run's words (the gate in front of its rules), made from the rules
+// themselves: the word sets of its rule groups, its literal lists, its
+// tables, and "a|b" for the words of rules outside them.
+//
+//   const RunWords kRun4Words = RunWordsOf(kWords1, kModalShape, kRecords41, "do"_cp);
+inline void AddRunWords(RunWords& words, const WordSet& group) { words.Add(group); }
+inline void AddRunWords(RunWords& words, const ListShape& list) { words.AddList(list.list); }
+inline void AddRunWords(RunWords& words, const char* loose) { words.AddWords(loose); }
+inline void AddRunWords(RunWords& words, std::span<const RecordRow> rows) {
+  for (const RecordRow& r : rows) words.AddList(r.list.str());
+}
+inline void AddRunWords(RunWords& words, std::span<const JoinRow> rows) {
+  for (const JoinRow& r : rows) words.AddWords(r.word.str());
+}
+inline void AddRunWords(RunWords& words, std::span<const RewriteRow> rows) {
+  for (const RewriteRow& r : rows) words.AddWords(r.word.str());
+}
+template <class... Sources>
+RunWords RunWordsOf(const Sources&... sources) {
+  RunWords words;
+  (AddRunWords(words, sources), ...);
+  return words;
 }
 
 // A table run on the current word: RunRecords<kRecords12>(). Each table

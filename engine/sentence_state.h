@@ -158,7 +158,7 @@ inline bool CurLowerIs(std::string_view word) {
 class WordSet {
  public:
   constexpr WordSet() = default;
-  constexpr explicit WordSet(std::string_view words) {
+  constexpr explicit WordSet(std::string_view words) : words_(words) {
     std::size_t at = 0;
     while (at <= words.size()) {
       std::size_t end = words.find('|', at);
@@ -174,6 +174,8 @@ class WordSet {
                                           cp1252::case_detail::LowerOf(static_cast<unsigned char>(w.back())));
     bits_[k >> 6] |= std::uint64_t{1} << (k & 63);
   }
+  // The words it was made from.
+  constexpr std::string_view words() const { return words_; }
   bool MayHold(const Text& word) const { return word.bad() || MayHold(std::string_view(word.str())); }
   bool MayHold(std::string_view w) const {
     const std::size_t k = w.empty() ? Key(0, 0, 0)
@@ -187,6 +189,7 @@ class WordSet {
     return ((n < 63 ? n : 63) * 97 + first * 31 + last) & 1023;
   }
   std::uint64_t bits_[16] = {};
+  std::string_view words_;
 };
 // The current word may be one of the set's words (or cannot be read).
 [[gnu::always_inline]] inline bool CurMayBe(const WordSet& words) { return words.MayHold(Cur().get()); }
@@ -219,10 +222,15 @@ struct CharSet {
 // joined to it; a rule that compares the current word with a new word
 // puts it into kRunWords, one that asks for a new character into kRunMarks.
 // The words of a run, held in lower case: a word is in the set when its
-// lower case is one of them.
+// lower case is one of them. Made from the rules: the word sets of the
+// run's rule groups, its tables (sentence_rule_tables.h) and lists, and the
+// words its other rules compare the current word with.
 class RunWords {
  public:
-  explicit RunWords(std::string_view words);  // "se|näe|edes"
+  RunWords() = default;
+  RunWords& Add(const WordSet& group) { return AddWords(group.words()); }
+  RunWords& AddWords(std::string_view words, char separator = '|');  // "se|näe|edes"
+  RunWords& AddList(std::string_view list) { return AddWords(list, ' '); }  // " can must "
   bool Holds(const std::string& word) const;
 
  private:

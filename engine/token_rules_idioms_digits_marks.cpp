@@ -116,15 +116,8 @@ constexpr WordSet kWords37("for|ja"_cp);
 constexpr WordSet kWords46("töitä|päästä|pitäisi|välistä|pakoon|of|väliin"_cp);
 // The words of rules 56 and 57.
 constexpr WordSet kWords56("ellei|ole"_cp);
-// Every word the run compares the current word with (the earlier slots of
-// rules 25, 55 and 59 and the beginnings of rules 62 to 70 open its gate
-// apart).
-const RunWords kRun2Words(
-    "ole|be|on|longer|kimppuun|ollut|voinut|päästä|lähteä|about|liity|puheen|nuku|"
-    "vetää|pitää|kaataa|vettä|mukaan|olla|mitä|won't|käy|selvityksen|for|ja|"
-    "jättää|päässeet|tekee|tehdä|pysty|töitä|pitäisi|välistä|pakoon|of|väliin|"
-    "mikä|missä|miksi|milloin|kuinka|ellei|US|enää|päästiin|is|olen|olet|olemme|"
-    "Ei|En|Et|He's|he's"_cp);
+// The question words of rule 53.
+constexpr ListShape kQuestionWords(" mitä mikä missä miksi milloin kuinka "_cp);
 // The characters the run's rules ask for: digits (the digit groups, a
 // number's "?"), apostrophes, quotes, hyphens and brackets.
 constexpr CharSet kRun2Marks("0123456789'\"-()");
@@ -140,6 +133,14 @@ Num* const kClauseSlots[] = {
 
 // The word with its last n characters cut off.
 Text CutEnd(const Text& word, int n) { return Left(word, Len(word) - n); }
+
+// Every word the run compares the current word with, in its rule groups,
+// lists and tables, and those of rules 44, 61 and 64 (the earlier slots of
+// rules 25, 55 and 59 and the beginnings of rules 62 to 70 open its gate
+// apart).
+const RunWords kRun2Words =
+    RunWordsOf(kWords1, kWords7, kJoins8, kRewrites15, kWords18, kJoins20, kRecords26, kWords29, kJoins29, kWords37,
+               kRecords41, kWords46, kJoins48, kQuestionWords, kWords56, kRecords67, kRewrites71, "pysty|US|enää"_cp);
 
 }  // namespace
 
@@ -358,7 +359,7 @@ PassFlow ApplyTokenRulesRun2() {
     LEAVE_IF_EMPTIED();
 
     // 53: "Mikä tämä on?" goes on as "Mikä", "on", "tämä", "?".
-    if (GATED(CurMisses() || core::NumIs(SourceTokenCount, 1), "53", InList(CurLower(), " mitä mikä missä miksi milloin kuinka "_cp) && SourceTokenCount == 1 &&
+    if (GATED(CurMisses() || core::NumIs(SourceTokenCount, 1), "53", InList(CurLower(), Text(kQuestionWords.list)) && SourceTokenCount == 1 &&
                        Tri(!SentenceWords.empty() && SentenceWords.back().str() == "on?"))) {
       SentenceWords.back() = "?";
       SplitWord(Cur(), " ", "on");

@@ -30,15 +30,6 @@ constexpr WordSet kWords1("YH|enää|on|kuitenkin|mukaan|500|olevasta|olleella"_
 constexpr WordSet kWords26("ulos|ottivat|ottanut|kiinni|välistä|hyvin|saa|on|about|for|reckon"_cp);
 // The words of rules 44 to 52.
 constexpr WordSet kWords44("on|takaisin|tuleen|tuleen,|pakko|ollut|kiinni|voimaan"_cp);
-// Every word the run compares the current word with (rule 43's endings
-// and rule 22's separator open its gate apart).
-const RunWords kRun1Words(
-    "YH|enää|on|kuitenkin|mukaan|500|olevasta|olleella|"
-    "sytyttäneet|peri|perittiin|periä|kiinni|kävivät|jättää|laittaa|laittoi|astuu|ei|"
-    "voi|kaivata|kaivoi|"
-    "ulos|ottivat|ottanut|välistä|hyvin|saa|about|for|reckon|"
-    "piti|pitää|ota|olisi|ettei|sytyttivät|"
-    "takaisin|tuleen|tuleen,|pakko|ollut|voimaan"_cp);
 // No rule of the run asks for a character of the word.
 constexpr CharSet kRun1Marks("");
 
@@ -86,6 +77,12 @@ JoinRow kJoins49[] = {
     {ROW("50"), "kiinni", kExact, &TokenIndexLaittaa, "laittaa kiinni", kPhrase},
     {ROW("51"), "voimaan", kExact, &TokenIndexAstuu, "astuu voimaan", kPhrase},
 };
+
+// Every word the run compares the current word with, in its rule groups
+// and tables (rule 43's endings and rule 22's separator open its gate
+// apart).
+const RunWords kRun1Words = RunWordsOf(kWords1, kRecords12, kRecords23, kWords26, kRecords27, kJoins30, kRecords37,
+                                       kWords44, kJoins49);
 
 }  // namespace
 

@@ -103,15 +103,6 @@ constexpr WordSet kWords38("päälle|not|ylös|hengen|anteeksi|eroon|ollut|kokoo
 constexpr WordSet kWords72("ei|ollut|olisi|on|ole|kannata|aina"_cp);
 // The word of rules 81 and 82.
 constexpr WordSet kWords81("voi"_cp);
-// Every word the run compares the current word with (the separator before
-// it, which rules 25 and 69 read, opens its gate apart).
-const RunWords kRun3Words(
-    "pelastaa|jättää|päästä|nostaa|teki|ota|tehdä|eivät|ja|on|otti|ottaa|pitäisi|eKr|etteivät|"
-    "eikä|mihin|pyytämään|lähellä|eikö|olevissa|ottamaan|pääsi|ole|sekä|maksaa|"
-    "enää|että|välistä|pois|syytteen|against|huomioon|veti|vetää|"
-    "päälle|not|ylös|hengen|anteeksi|eroon|ollut|kokoon|oltava|kylään|olisi|suosioon|tahansa|"
-    "sopimuksen|sijaitsevan|mukaan|kimppuun|olla|joudu|voida|ei|kannata|aina|asti|asti.|voi|"
-    "heinä-sirkat|—"_cp);  // the em dash of rule 67
 // The character the run's rules ask for: the apostrophe of "you're".
 constexpr CharSet kRun3Marks("'");
 
@@ -125,6 +116,14 @@ void MoveVerbForward(Num& slot, const Text& tail) {
   S(slot) = " ";
   slot = 0;
 }
+
+// Every word the run compares the current word with, in its rule groups,
+// lists and tables, and those of rules 6, 14, 15, 21, 26, 27 and 67 (the
+// separator before it, which rules 25 and 69 read, opens its gate apart).
+const RunWords kRun3Words =
+    RunWordsOf(kRecords1, kRecords7, kRecords16, kRecords22, kRecords28, kWords30, kJoins32, kVetiShape, kWords38,
+               kJoins40, kJoins48, kJoins54, kJoins58, kJoins62, kWords72, kAstiShape, kWords81,
+               "ota|eKr|etteivät|olevissa|heinä-sirkat|ole|—"_cp);
 
 }  // namespace
 

@@ -38,13 +38,6 @@ constexpr WordSet kWords32("he|se|on|ei|ikävää"_cp);
 constexpr WordSet kWords38("ole|ollut"_cp);
 // The words of rules 43 to 45.
 constexpr WordSet kWords43("että|olisi|uus"_cp);
-// Every word the run compares the current word with (the idiom table's
-// verbs and particles open its gate apart; its marks, the direction's
-// punctuation and the closing marks, are never letters).
-const RunWords kRun4Words(
-    "se|näe|edes|ei|pääse|päästä|mukaan|lainkaan|miksei|it's|here's|there's|ovat|kesken|ole|"
-    "can|should|could|must|saatu|ehkä|hänet|että|oli|esimerkiksi|be|being|do|he|on|ikävää|"
-    "en|et|emme|ollut|saada|sekä|olisi|uus|hyökänneen|eteenpäin|kiinni|miun|siun|meijän"_cp);
 // The run asks for many marks (closing and opening marks, "%", "/", "\\"):
 // any character that is not a letter opens its gate.
 constexpr CharSet kRun4Marks = CharSet::NonLetters();
@@ -93,6 +86,14 @@ RewriteRow kRewrites56[] = {
     {ROW("57"), "siun", kLower, "sinun"},
     {ROW("58"), "meijän"_cp, kLower, "meidän"_cp},
 };
+
+// Every word the run compares the current word with, in its rule groups,
+// lists and tables, and those of rules 30 and 48 (the idiom table's verbs
+// and particles open its gate apart; its marks, the direction's
+// punctuation and the closing marks, are never letters).
+const RunWords kRun4Words =
+    RunWordsOf(kWords1, kPaaseShape, kWords6, kModalShape, kWords16, kWords22, kWords32, kNegationShape, kWords38,
+               kRecords41, kWords43, kJoins49, kRewrites56, "do|hyökänneen"_cp);
 
 // "eikä ... lainkaan": the slot of "eikä" becomes "ja" and the word the
 // negated phrase.

@@ -46,10 +46,13 @@ TEST(TokenGates, ListShapeOpensForItsWordsAndForPhrases) {
 }
 
 // A run's gate: a plain word of letters opens it only when its lower case
-// is one of the run's words; a blank, an empty word or one of the run's
-// marks always opens it.
+// is one of the run's words (made from a rule group's set, a list and
+// loose words); a blank, an empty word or one of the run's marks always
+// opens it.
 TEST(TokenGates, RunGateOpensForItsWordsAndMarks) {
-  static const RunWords kWords("ei|päästä|asti.|it's|YH"_cp);
+  constexpr WordSet kGroup("ei|päästä"_cp);
+  constexpr ListShape kAsti(" asti.  it's ");  // the empty word between the blanks adds nothing
+  static const RunWords kWords = RunWordsOf(kGroup, kAsti, "YH"_cp);
   constexpr CharSet kMarks("'0123456789");
   struct Case {
     const char* word;
