@@ -88,6 +88,12 @@ WordLoopEnd RunWordLoop();
 
 // The special-token pre-pass, once per visited word.
 void PreprocessSpecialTokens();
+// The current token stands at a word's own (odd) slot and the separator
+// after it, not the sentence's last, holds marks: a word the token rules
+// emptied there ("O ' \x93x" leaves "" and "' \x93") is copied with that
+// separator, or the pass would step onto the separator and read it as the
+// word, and the word after it was lost.
+bool AtWordBeforeMarks();
 
 // Joins TargetTokens 1 to TargetIndex into SentenceResult.
 void AssembleSentence();

@@ -183,6 +183,10 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"O ' \xE2\x80\x9Cxq", {"' \xE2\x80\x9Cxq"}},
       {"O ' \xE2\x80\x9C\x1B", {"' \xE2\x80\x9C\x1B"}},
       {"t \x0F \\\0"sv, {"\\\0"sv}, Direction::kFinnishToEnglish},
+      // Emptied words in a row (the quotes moved off them) leave the words
+      // after them at their slots: the control run and the word come through.
+      {"\x01\x02\" \" ' \xE2\x80\x9C \xE2\x80\x9D  \xE2\x80\x99 '\x10\xE2\x80\x93\xE2\x80\x98\x0F\x12\x13 ta\x10o \xE2\x80\x94 - --+\0\0"sv,
+       {"\x0F\x12\x13", "a\x10o", "+\0\0"sv}},
       // A number before a hyphen whose rest is not found stays with it.
       {"1FFMFFF\0\0\0FFFFF\x01\0`p\0\x11\x1D\x0C" "F\xE2\x80\x93=FFF,FFeid\xC3\xA4n"sv,
        {"1FFMFFF\0\0\0FFFFF\x01\0`p\0\x11\x1D\x0C"sv}, Direction::kEnglishToFinnish},
