@@ -192,7 +192,7 @@ bool RulesFifteenToTwentyTwo() {
     }
   }
   // 22: "vuoden 2005": "year 2005", a genitive.
-  if (RULE("22", CodesEndWith("05") && Tr(0) == "year" && TypedSourceWord == "vuoden" && Val(Sr(2)) > 0)) {
+  if (GATED(Misses(0) || SourceMisses(2) || (WordIs("year") && CodesEnd("05")), "22", CodesEndWith("05") && Tr(0) == "year" && TypedSourceWord == "vuoden" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
     return FinishTagged("01", "g1");
