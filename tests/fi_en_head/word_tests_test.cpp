@@ -47,8 +47,7 @@ TEST(WordTests, SharedListTestGivesThePlainVerdict) {
     NumberWords = c.list;
     EXPECT_EQ(fi_en::InSharedList(gate, c.word, NumberWords).value(), InList(c.word, NumberWords).value()) << c.name;
   }
-  NumberWords = Text::Bad();
-  EXPECT_EQ(fi_en::InSharedList(gate, "two", NumberWords).value(), Tri::kFail);
+  EXPECT_EQ(fi_en::InSharedList(gate, "two", Text::Bad()).value(), Tri::kFail);
 }
 
 TEST(WordTests, LoweredListTestGivesThePlainVerdict) {
@@ -62,8 +61,7 @@ TEST(WordTests, LoweredListTestGivesThePlainVerdict) {
           << c.name << " / " << list.str();
     }
   }
-  FinnishFemaleNames = Text::Bad();
-  EXPECT_EQ(lowered.Holds("liisa", FinnishFemaleNames).value(), Tri::kFail);
+  EXPECT_EQ(lowered.Holds("liisa", Text::Bad()).value(), Tri::kFail);
 }
 
 TEST(WordTests, LowerIsGivesThePlainVerdict) {
