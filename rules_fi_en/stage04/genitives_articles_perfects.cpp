@@ -84,7 +84,8 @@ bool GenitivesAndPerfects() {
     return kLeave;
   }
   // 11: "toukokuu 5": "may 5".
-  if (RULE("11", InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
+  if (GATED(SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "11",
+            InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }

@@ -313,7 +313,9 @@ bool ParticiplesAgreementFinalFixes() {
   // 36: "Näin" glossed "such": "This is how".
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("such"), "36", Sr(0) == "N\xE4in" && Tr(0) == "such")) Tr(0) = "This is how";
   // 37: "häneltä": a finished prepositional pronoun.
-  if (RULE("37", InList(LookedUpForm, " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 "))) {
+  // Every word of the list ends in "lta" or "lt\xE4".
+  if (GATED(TextEnds(LookedUpForm, "lta") || TextEnds(LookedUpForm, "lt\xE4") || LookedUpForm.str().find(' ') != std::string::npos, "37",
+            InList(LookedUpForm, " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 "))) {
     return FinishTagged("01", "pr");
   }
   // 38: "hänen" + "to his house": finished.

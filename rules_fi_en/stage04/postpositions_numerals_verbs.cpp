@@ -201,7 +201,8 @@ bool VerbsAndPendingWords() {
     }
   }
   // 29: "tammi-helmikuu": "january".
-  if (RULE("29", BeginsWith(LCase(Tr(0)), "oak ") && Contains(TypedSourceWord, "-"))) {
+  if (GATED(Misses(0) || TypedSourceWord.str().find('-') != std::string::npos, "29",
+            BeginsWith(LCase(Tr(0)), "oak ") && Contains(TypedSourceWord, "-"))) {
     GATE(Misses(0) || WordBegins("oak"))
     if (Holds(BeginsWith(Tr(0), "oak"))) Tr(0) = WithLeading(Tr(0), "oak", "january");
   }

@@ -78,7 +78,8 @@ bool RulesOneToNine() {
     PluralFlag = 0;
   }
   // 9: "toukokuun 5": "may 5".
-  if (RULE("9", InSharedList(calendar_words_gate, Tr(0), CalendarWords) && LastIsDigit(Sr(2)))) {
+  if (GATED(SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "9",
+            InSharedList(calendar_words_gate, Tr(0), CalendarWords) && LastIsDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }

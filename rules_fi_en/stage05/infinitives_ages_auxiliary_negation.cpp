@@ -76,7 +76,8 @@ bool RulesThreeToFourteen() {
     return kLeave;
   }
   // 4: "toukokuun alun": "beginning of may".
-  if (RULE("4", InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Sr(2) == "alun" && G(0) > 0)) {
+  if (GATED(Misses(0) || SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "4",
+            InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Sr(2) == "alun" && G(0) > 0)) {
     Tr(0) = "beginning of " + Tr(0);
     SI = SI + 2;
     G(0) = 0;

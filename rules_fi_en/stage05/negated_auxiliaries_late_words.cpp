@@ -55,7 +55,7 @@ bool RulesOneToThirteen() {
     if (core::FireGated(row.site, WordEnds(row.ending), [&]() -> Tri { return EndsWith(Tr(0), row.ending); })) return Finish("88");
   }
   // 4: "oleva" after the word: passed over.
-  if (RULE("4", Sr(2) == "oleva")) SI = SI + 2;
+  if (GATED(SourceMisses(2) || core::SameText(Sr(2).get().str(), "oleva"), "4", Sr(2) == "oleva")) SI = SI + 2;
   // 5: a number word: an adjective.
   if (GATED(Misses(0) || !ClassIs(9), "5", InSharedList(number_words_gate, Tr(0), NumberWords) && WordClass != 9)) WordClass = 5;
   // 6: the subject's possessive pending before a noun: dropped.
@@ -77,7 +77,7 @@ bool RulesOneToThirteen() {
     PendingWord = "";
   }
   // 10: "ei" ... "would": "would not", the negation word absorbed.
-  if (RULE("10", InList(PendingWord, " could would should do does will must ") && FoundPosition > 0)) {
+  if (GATED(NumAbove(FoundPosition, 0), "10", InList(PendingWord, " could would should do does will must ") && FoundPosition > 0)) {
     PendingWord = PendingWord + " not";
     AbsorbNegationWord();
     FoundPosition = 0;

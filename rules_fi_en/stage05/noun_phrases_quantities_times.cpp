@@ -135,7 +135,8 @@ bool RulesTwelveToSeventeen() {
     return kLeave;
   }
   // 17: "kolmen aikoihin": "about three o clock"; "after" with "jälkeen".
-  if (RULE("17", InSharedList(number_words_gate, Tr(0), NumberWords) && Sr(2) == "aikoihin")) {
+  if (GATED(SourceMisses(2) || PartsMayHoldWord(number_words_gate, NumberWords), "17",
+            InSharedList(number_words_gate, Tr(0), NumberWords) && Sr(2) == "aikoihin")) {
     Tr(0) = "about " + Tr(0) + " o clock";
     SI = SI + 2;
     AppendCode("88");

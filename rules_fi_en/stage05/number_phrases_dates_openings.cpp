@@ -74,7 +74,8 @@ bool RulesOneToSix() {
     }
   }
   // 4: "toukokuusta 5 lähtien": "since may 5".
-  if (RULE("4", InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
+  if (GATED(SourceMisses(2) || SourceMisses(4) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "4",
+            InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
     Tr(0) = "since " + Tr(0) + " " + Sr(2);
     SI = SI + 4;
     return Finish("88");

@@ -68,12 +68,14 @@ bool RulesOneToTen() {
     SI = SI + 2;
   }
   // 7: "Maahan": "to Earth".
-  if (RULE("7", LowerIs(Tr(0), "to the country") && Sr(0) == "Maahan")) {
+  if (GATED(Misses(0) || SourceMisses(0) || core::SameText(Sr(0).get().str(), "Maahan"), "7",
+            LowerIs(Tr(0), "to the country") && Sr(0) == "Maahan")) {
     Tr(0) = "to Earth";
     WordClass = 8;
   }
   // 8: "kesä 2010": "summer 2010".
-  if (RULE("8", InList(Tr(0), " spring summer autumn winter ") && Val(Sr(2)) > 1000)) {
+  if (GATED(SourceMisses(2) || WordHolds(" ") || WordIn({"spring", "summer", "autumn", "winter"}), "8",
+            InList(Tr(0), " spring summer autumn winter ") && Val(Sr(2)) > 1000)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }

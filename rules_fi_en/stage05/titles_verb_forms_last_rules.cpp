@@ -43,7 +43,7 @@ bool TitleBeforeName() {
     if (core::Fire(row.site, row.ending ? EndsWith(Tr(0), row.noun) : Tr(0) == row.noun)) WorkCount = 1;
   }
   // 5: "presidentti Halonen": the title takes the name.
-  if (RULE("5", WorkCount > 0 && PendingWord == "" && Val(Sr(2)) == 0)) {
+  if (GATED(SourceMisses(2) || (NumAbove(WorkCount, 0) && PendingIs("")), "5", WorkCount > 0 && PendingWord == "" && Val(Sr(2)) == 0)) {
     SavedClass = WordClass;
     AssembleProperNamePhrase();
     // 5a: "Suomen presidentti Halonen": "Finland's president Halonen".

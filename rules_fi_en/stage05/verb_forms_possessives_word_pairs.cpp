@@ -109,7 +109,11 @@ bool RulesOneToTwelve() {
     return FinishTagged("03", "pt");
   }
   // 7: "olleita", "olevassa" ... after the word: passed over.
-  if (RULE("7", InList(Sr(2), " olleita oleville olevien ollutta olevassa "))) SI = SI + 2;
+  // Every word of the list begins with "ol".
+  if (GATED(SourceMisses(2) || core::BeginsWithText(Sr(2).get().str(), "ol"), "7",
+            InList(Sr(2), " olleita oleville olevien ollutta olevassa "))) {
+    SI = SI + 2;
+  }
   // 8 to 10: "his house": "the house".
   for (LeadingPossessiveRow& row : kLeadingPossessives) {
     if (core::FireGated(row.site, WordBegins(row.possessive), [&]() -> Tri { return BeginsWith(Tr(0), row.possessive); })) Tr(0) = Replace(Tr(0), row.possessive, "the ");

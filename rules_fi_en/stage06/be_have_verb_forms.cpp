@@ -5,6 +5,8 @@
 // participle clause after a genitive.
 #include "rules_fi_en/stage06/stage06.h"
 
+#include <cstring>
+
 #define PARLENTO_RULE_GROUP "fi-en.stage06.be_have"
 
 namespace parlento::stage06 {
@@ -129,7 +131,10 @@ bool BeHaveVerbForms() {
   }
   // 20: "turkulainen" copied as "turku": "turku resident".
   for (const char* ending : kResidentEndings) {
-    if (RULE("20", LCase(Sr(0)) == Tr(0) + ending && !Contains(Tr(0), " "))) {
+    // Where both slots can be read, the source word is as long as the gloss
+    // and the ending together.
+    if (GATED(SourceMisses(0) || Misses(0) || Sr(0).get().size() == Tr(0).get().size() + std::strlen(ending), "20",
+              LCase(Sr(0)) == Tr(0) + ending && !Contains(Tr(0), " "))) {
       Tr(0) = Tr(0) + " resident";
       break;
     }

@@ -53,7 +53,8 @@ bool GenitivesNumeralsCodes() {
     }
     // 7: "missä" + "x" + "on": "where is", "on" given up; a "do" or "does"
     // at the sentence start goes.
-    if (RULE("7", InList(LCase(Tr(-2)), " what where when why how ") && Sr(2) == "on")) {
+    if (GATED(Misses(-2) || SourceMisses(2) || core::SameText(Sr(2).get().str(), "on"), "7",
+              InList(LCase(Tr(-2)), " what where when why how ") && Sr(2) == "on")) {
       Tr(-2) = Tr(-2) + " is";
       Sr(2) = "";
       if (Holds(EndsWith(T(1), " do"))) T(1) = Replace(T(1), " do", "");
@@ -88,7 +89,8 @@ bool GenitivesNumeralsCodes() {
     WordClass = 5;
   }
   // 12: "5 prosentin": "5 per cent", a genitive noun.
-  if (RULE("12", CharIn(Right(TypedSourceWord, 1), "0123456789") && Sr(2) == "prosentin")) {
+  if (GATED(SourceMisses(2) || core::SameText(Sr(2).get().str(), "prosentin"), "12",
+            CharIn(Right(TypedSourceWord, 1), "0123456789") && Sr(2) == "prosentin")) {
     SI = SI + 2;
     Tr(0) = Tr(0) + " per cent";
     G(0) = 1;

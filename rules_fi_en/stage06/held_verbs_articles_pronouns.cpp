@@ -22,10 +22,15 @@ FemaleRow kFemale14[] = {{RULE_ROW("14"), " him", " her", 1}};
 FemaleRow kFemale2122[] = {{RULE_ROW("21"), "his ", "her ", 2}, {RULE_ROW("22"), " he ", " she ", 3}};
 
 void MakeFemale(FemaleRow& row) {
-  const Tri found = row.where == 1   ? EndsWith(Tr(0), row.male)
-                    : row.where == 2 ? BeginsWith(Tr(0), row.male)
-                                     : Contains(Tr(0), row.male);
-  if (core::Fire(row.site, found && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), row.male, row.female);
+  const auto found = [&row]() -> Tri {
+    return row.where == 1   ? EndsWith(Tr(0), row.male)
+           : row.where == 2 ? BeginsWith(Tr(0), row.male)
+                            : Contains(Tr(0), row.male);
+  };
+  if (core::FireGated(row.site, Misses(0) || TextIs(SubjectPossessive, "her"),
+                      [&]() -> Tri { return found() && SubjectPossessive == "her"; })) {
+    Tr(0) = Replace(Tr(0), row.male, row.female);
+  }
 }
 
 // 16, 17: "tapaa" read as "way": the verb "meet".

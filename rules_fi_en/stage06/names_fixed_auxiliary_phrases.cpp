@@ -109,8 +109,8 @@ bool NamesFixedAuxiliaryPhrases() {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 18: "we are going": an auxiliary phrase.
-  if (RULE("18", Contains(Tr(0), " am ") || Contains(Tr(0), " are ") || Contains(Tr(0), " was ") ||
-                     Contains(Tr(0), " were "))) {
+  if (GATED(WordHolds(" am ") || WordHolds(" are ") || WordHolds(" was ") || WordHolds(" were "), "18",
+            Contains(Tr(0), " am ") || Contains(Tr(0), " are ") || Contains(Tr(0), " was ") || Contains(Tr(0), " were "))) {
     return AppendAndLeave("95");
   }
   // 19: "we are" + "tehneet": "we have done".

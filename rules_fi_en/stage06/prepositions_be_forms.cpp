@@ -14,7 +14,9 @@ bool PrepositionsBeForms() {
   Num number;
 
   // 1: "maanantaina": "monday" becomes "Monday".
-  if (RULE("1", InSharedList(calendar_words_gate, Tr(0), CalendarWords))) CapitaliseSlotAt(TI, 1);
+  if (GATED(PartsMayHoldWord(calendar_words_gate, CalendarWords), "1", InSharedList(calendar_words_gate, Tr(0), CalendarWords))) {
+    CapitaliseSlotAt(TI, 1);
+  }
   if (Below(WordClass, 3) && PendingWord.size() > 0) {
     // 2: "talon, ikkunassa": the genitive apart, "in" before "window".
     GATE(ClassBelow(3) && !PendingIs(""))

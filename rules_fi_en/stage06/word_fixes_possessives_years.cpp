@@ -28,8 +28,10 @@ struct AbsorbedRow {
 AbsorbedRow kAbsorbed[] = {{RULE_ROW("9"), "towards", "kohti"}, {RULE_ROW("13"), "likewise", ""}};
 
 bool Absorbed(AbsorbedRow& row) {
-  const Tri source = *row.source ? (Sr(0) == row.source) : Tri(true);
-  return core::Fire(row.site, Tr(0) == row.target && source);
+  return core::FireGated(row.site, (*row.source && SourceMisses(0)) || WordIs(row.target), [&row]() -> Tri {
+    const Tri source = *row.source ? (Sr(0) == row.source) : Tri(true);
+    return Tr(0) == row.target && source;
+  });
 }
 
 }  // namespace
