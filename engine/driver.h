@@ -54,11 +54,12 @@ void CompactClosingMarkStore();
 // the sentence mark, "*" and "^" of the split, the range mark, the
 // placement's blank guard, bytes of held characters) are held in the text
 // of a run, so that they never meet the marks, and so are control
-// characters (NUL, DEL ...); a tab is held between two blanks so that it
-// separates the words on either side.
+// characters (NUL, DEL ...); a tab, and a control character glued to a
+// letter or digit, is set apart by blanks so that it separates the words on
+// either side (cp1252::HeldApart).
 std::string HoldEngineMarks(const std::string& text);
-// Puts back what HoldEngineMarks held, and every held character of the
-// code page.
+// Puts back what HoldEngineMarks held, the blanks it put in taken away, and
+// every held character of the code page.
 std::string ReleaseEngineMarks(const std::string& text);
 
 // Whether the full stop at s[i] (0-based) is that of a clock time, "10.30"
