@@ -1,4 +1,5 @@
 #include "core/cp1252.h"
+#include "core/held_apart.h"
 
 namespace parlento::cp1252 {
 namespace {
@@ -67,6 +68,24 @@ std::size_t HeldAt(std::string_view text, std::size_t at, char32_t& cp) {
   if (k == at + 1 || k >= text.size() || text[k] != kHeldClose || value > 0x10FFFF) return 0;
   cp = value;
   return k - at + 1;
+}
+
+std::string HeldApart(char32_t cp, bool blank_before, bool blank_after) {
+  const int sides = (blank_before ? 1 : 0) + (blank_after ? 2 : 0);
+  std::string held = Held(cp);
+  // A held character has at most seven digits (U+10FFFF takes six).
+  if (held.size() - 2 + static_cast<std::size_t>(sides) > 7) return held;
+  held.insert(1, static_cast<std::size_t>(sides), static_cast<char>(kFirstDigit));
+  return (blank_before ? " " : "") + held + (blank_after ? " " : "");
+}
+
+int HeldApartSides(std::string_view text, std::size_t at, std::size_t len) {
+  char32_t cp = 0;
+  if (len < 3 || HeldAt(text, at, cp) != len) return 0;
+  // Held writes no leading zero digit beyond the one of U+0000.
+  const std::size_t digits = len - 2;
+  const std::size_t own = Held(cp).size() - 2;
+  return digits > own ? static_cast<int>(digits - own) : 0;
 }
 
 std::string ReleaseHeld(std::string_view text) {

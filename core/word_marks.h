@@ -21,4 +21,13 @@ inline bool HoldsNonWordMark(const Text& word) {
   return false;
 }
 
+// The word ends in its own capital ("EU", "A4": a capital, a digit or a
+// sign, as BeginsWithCapital(Right(word, 1)) reads it); a character held
+// aside at the end (a control byte, another script: "Taloж") is none.
+inline Tri EndsInOwnCapital(const Text& word) {
+  if (word.bad()) return Tri::Fail();
+  if (!word.str().empty() && word.str().back() == cp1252::kHeldClose) return false;
+  return BeginsWithCapital(Right(word, 1));
+}
+
 }  // namespace parlento

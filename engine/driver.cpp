@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/cp1252.h"
+#include "core/held_apart.h"
 #include "core/files.h"
 #include "core/window.h"
 #include "engine/post_edit.h"
@@ -255,10 +256,22 @@ std::string HoldEngineMarks(const std::string& text) {
     const bool dash_apart = ((i == 0 || WordEnd(text[i - 1])) && (i + 1 == text.size() || WordEnd(text[i + 1]))) ||
                        (i > 0 && mark_at(i - 1)) || mark_at(i + 1);
     const unsigned char c = static_cast<unsigned char>(text[i++]);
+    // A control character glued to a word of two letters or digits or more
+    // separates it from the character ("Talo\0on" is "Talo", "\0", "on"),
+    // as a tab does always; a single letter stays with it ("ab\x01n"). The
+    // release takes the blanks put in away again.
+    const auto word_at = [&](std::size_t k) {
+      return k < text.size() && cp1252::IsWordByte(static_cast<unsigned char>(text[k]));
+    };
+    const bool control = IsControl(c) || cp1252::IsHeldByte(c);
+    const bool word_before = i >= 3 && word_at(i - 2) && word_at(i - 3);
+    const bool word_after = word_at(i) && word_at(i + 1);
     if (c == '\t') {
-      out += " " + cp1252::Held(c) + " ";
-    } else if (c == '@' || c == '*' || c == '^' || c == 0xFB || c == 0xFF || cp1252::IsHeldByte(c) ||
-               IsControl(c) || (dash_apart && (c == kEnDashByte || c == kEmDashByte))) {
+      out += cp1252::HeldApart(c, true, true);
+    } else if (control && (word_before || word_after)) {
+      out += cp1252::HeldApart(cp1252::ToUnicode(c), word_before, word_after);
+    } else if (c == '@' || c == '*' || c == '^' || c == 0xFB || c == 0xFF || control ||
+               (dash_apart && (c == kEnDashByte || c == kEmDashByte))) {
       out += cp1252::Held(cp1252::ToUnicode(c));
     } else {
       out += static_cast<char>(c);
@@ -268,12 +281,24 @@ std::string HoldEngineMarks(const std::string& text) {
 }
 
 std::string ReleaseEngineMarks(const std::string& text) {
-  const std::string tab = cp1252::Held('\t');
-  Text t(text);
-  t = Replace(t, " " + tab + " ", tab);
-  t = Replace(t, " " + tab, tab);
-  t = Replace(t, tab + " ", tab);
-  return cp1252::ReleaseHeld(t.str());
+  // The blanks that set a tab or a control character apart go, where the
+  // translation kept them.
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    const std::size_t len = cp1252::HeldAt(text, i, cp);
+    if (len == 0) {
+      out += text[i++];
+      continue;
+    }
+    const int sides = cp1252::HeldApartSides(text, i, len);
+    if ((sides & 1) != 0 && !out.empty() && out.back() == ' ') out.pop_back();
+    out += cp1252::Held(cp);
+    i += len;
+    if ((sides & 2) != 0 && i < text.size() && text[i] == ' ') ++i;
+  }
+  return cp1252::ReleaseHeld(out);
 }
 
 void CompactClosingMarkStore() {
@@ -403,9 +428,10 @@ bool CleanUpSentenceTokens() {
   // genitive. In Finnish it closes a quote and stays a mark ("'lainattu'
   // tässä" lost it with the word's analysis).
   const bool finnish_source = (Mid(ModeString, 8, 2) == "SE").is_true();
+  // The same before a mark ("the boys'." has the separator "'.").
   for (long long i = 2; !finnish_source && i <= N.Int() && i <= kTokenSlots; i += 2) {
-    if (S(i) == "' ") {
-      S(i) = " ";
+    if ((S(i) == "' " || (Left(S(i), 1) == "'" && CharIn(Mid(S(i), 2, 1), ".,;:?!)"))).is_true()) {
+      S(i) = Mid(S(i), 2);
       S(i - 1) = S(i - 1) + "'";
     }
   }

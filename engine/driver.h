@@ -54,11 +54,12 @@ void CompactClosingMarkStore();
 // the sentence mark, "*" and "^" of the split, the range mark, the
 // placement's blank guard, bytes of held characters) are held in the text
 // of a run, so that they never meet the marks, and so are control
-// characters (NUL, DEL ...); a tab is held between two blanks so that it
-// separates the words on either side.
+// characters (NUL, DEL ...); a tab, and a control character glued to a
+// letter or digit, is set apart by blanks so that it separates the words on
+// either side (cp1252::HeldApart).
 std::string HoldEngineMarks(const std::string& text);
-// Puts back what HoldEngineMarks held, and every held character of the
-// code page.
+// Puts back what HoldEngineMarks held, the blanks it put in taken away, and
+// every held character of the code page.
 std::string ReleaseEngineMarks(const std::string& text);
 
 // Whether the full stop at s[i] (0-based) is that of a clock time, "10.30"
@@ -88,6 +89,12 @@ WordLoopEnd RunWordLoop();
 
 // The special-token pre-pass, once per visited word.
 void PreprocessSpecialTokens();
+// The current token stands at a word's own (odd) slot and the separator
+// after it, not the sentence's last, holds marks: a word the token rules
+// emptied there ("O ' \x93x" leaves "" and "' \x93") is copied with that
+// separator, or the pass would step onto the separator and read it as the
+// word, and the word after it was lost.
+bool AtWordBeforeMarks();
 
 // Joins TargetTokens 1 to TargetIndex into SentenceResult.
 void AssembleSentence();

@@ -99,6 +99,10 @@ void Swap(int a, int b) {
 
 }  // namespace
 
+bool AtWordBeforeMarks() {
+  return IsOdd(SI).is_true() && (Trim(S(SI + 1)) != "").is_true() && (SI + 1 < SourceTokenCount).is_true();
+}
+
 void PreprocessSpecialTokens() {
   // 1: "oy Lahden Kone ab" -- a company name is one word.
   if (GATED(!TokensReadable() || CurrentWord.bad() || CurrentWord.str() == "oy", "1", CurrentWord == "oy" && LCase(Tok(4)) == "ab")) {
@@ -215,6 +219,14 @@ void PreprocessSpecialTokens() {
     }
     if (rule == 12 || rule == 14 || rule == 17) {
       if (GATED(Blank(tok), "12-14-17", Trim(tok) == "")) {
+        // 12a: an emptied word reached here (after 6a copied the word
+        //      before it) keeps its slot with a code, as in 6a ("\x02 '
+        //      \x93 \x94\x0f\x12o" lost "\x0f\x12o").
+        if (AtWordBeforeMarks()) {
+          STEP("12a");
+          CopyWordAndSeparator(tok);
+          continue;
+        }
         Copy(tok);
         SI = SI + 1;
         Refresh();
@@ -231,6 +243,19 @@ void PreprocessSpecialTokens() {
       S(SI) = Mid(tok, 2);
       word_emptied = (SI == word_at && IsOdd(SI) && Trim(S(SI)) == "").is_true();  // a word's slot is odd
     }
+  }
+
+  // 17b: the pass ends at a word's (odd) slot. Where the blank copies above
+  //      left it on a blank separator (emptied words in a row: "\x01 \" \"
+  //      ' \x93 ..."), that blank is copied too: the word loop would have
+  //      copied it as a word and the next word as its separator, and read
+  //      each word after them at a separator's slot (the rules joined over
+  //      "\x0f\x12..." and "ta\x10o" there, and lost them).
+  if (!SI.bad() && SI.Int() % 2 == 0 && (SI <= SourceTokenCount).is_true() && Blank(Tok(0))) {
+    STEP("17b");
+    Copy(Tok(0));
+    SI = SI + 1;
+    Refresh();
   }
 
   if (Mid(ModeString, 8, 2) != "SE") return;

@@ -378,9 +378,7 @@ WordLoopEnd TranslateWordAt() {
   // next word. (Stepping onto the separator read it as the word, and the
   // word after it was lost.)
   CurrentWord = LCase(S(SI));
-  const bool emptied_before_marks =
-      IsOdd(SI).is_true() && (Trim(S(SI + 1)) != "").is_true() && (SI + 1 < SourceTokenCount).is_true();
-  if (CurrentWord == "" && !emptied_before_marks) {
+  if (CurrentWord == "" && !AtWordBeforeMarks()) {
     SI = SI + 1;
     CurrentWord = LCase(S(SI));
     if (Trim(CurrentWord) == "") {

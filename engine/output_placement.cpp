@@ -6,6 +6,7 @@
 // text is walked once from start to end: the layout between two sentences
 // is copied as it is, and within each sentence's stretch the source
 // sentence is replaced by its translation.
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -127,6 +128,31 @@ std::string KeepClosingMarks(const std::string& source, const std::string& targe
   return target.substr(0, start) + from + target.substr(end);
 }
 
+// The user's kind of bracket: the preparation reads a square bracket as a
+// round one, so the translation takes back the kinds its source holds,
+// bracket by bracket in their order ("Katso [kohta 4]" gives "Look [item
+// 4]"). Where the translation holds another number of brackets than the
+// source, only a source of square brackets alone is sure: all of them.
+std::string RestoreBracketKinds(const std::string& source, std::string translation) {
+  std::string opening, closing;
+  for (const char c : source) {
+    if (c == '(' || c == '[') opening += c;
+    if (c == ')' || c == ']') closing += c;
+  }
+  const bool square = opening.find('[') != std::string::npos || closing.find(']') != std::string::npos;
+  if (!square) return translation;
+  const bool square_only = opening.find('(') == std::string::npos && closing.find(')') == std::string::npos;
+  const auto count = [&](char c) { return static_cast<std::size_t>(std::count(translation.begin(), translation.end(), c)); };
+  const bool in_step = count('(') == opening.size() && count(')') == closing.size();
+  if (!in_step && !square_only) return translation;
+  std::size_t o = 0, k = 0;
+  for (char& c : translation) {
+    if (c == '(') c = in_step ? opening[o++] : '[';
+    if (c == ')') c = in_step ? closing[k++] : ']';
+  }
+  return translation;
+}
+
 }  // namespace
 
 void WriteTranslation() {
@@ -172,6 +198,7 @@ void WriteTranslation() {
     std::string translation = target.get().str();
     if (translation != source.get().str()) {
       translation = KeepClosingMarks(source.get().str(), CleanTranslation(translation));
+      translation = RestoreBracketKinds(source.get().str(), std::move(translation));
     }
     if (!recorded) {
       cursor = PlaceBySearch(placed, cursor, source.get().str(), translation);

@@ -8,6 +8,8 @@
 //   "Poliisi otti hänet kiinni eilen"  gives the words "Poliisi",
 //   "otti kiinni", "hänet", "eilen" at slots 1, 3, 5, 7, blanks between,
 //   and the final separator "." trimmed from ". "
+#include <algorithm>
+
 #include "core/cp1252.h"
 #include "core/state.h"
 #include "core/text_head.h"
@@ -218,6 +220,27 @@ const Text kQuote = "\"";
 // (splits and a separator written ahead).
 constexpr int kHeadroom = 10;
 
+// The source slots past the sentence still hold the words of a longer
+// sentence before it, and a rule that reads the word after the last one
+// took them for this sentence's ("Talo on iso. Tampereella." read the
+// "on" of the first sentence after "Tampereella": "Tamperee has"). They
+// are emptied up to where the sentence before reached. `g_reached` is
+// where the slots may still hold text; a new translation allocates them
+// empty, so a value left from an earlier one only costs a few empty writes.
+std::size_t g_reached = 0;
+
+void ClearSlotsPastTheSentence() {
+  std::vector<Text>& slots = SourceTokens.items();
+  const long long count = SourceTokenCount.Int();
+  if (count < 0 || slots.empty()) return;
+  const std::size_t first = static_cast<std::size_t>(count) + 1;
+  const std::size_t end = std::min(slots.size(), std::max(g_reached, first) + kHeadroom);
+  for (std::size_t k = first; k < end; ++k) {
+    if (!slots[k].str().empty()) slots[k] = Text();
+  }
+  g_reached = std::min(slots.size(), first + kHeadroom);
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -278,10 +301,10 @@ void PrepareSentenceTokens() {
 
   sentence() = Trim(sentence());
   HoldOpeningMarksAside(sentence());
-  // A closing bracket after the sentence's own mark ("(Onko talo iso?)")
-  // stays where it stands in the text, outside the sentence, as the opening
-  // marks do: the words end with their mark.
-  if (WindowLookupMode == 0 && Len(sentence()) > 2 && Right(sentence(), 1) == ")" &&
+  // A closing bracket after the sentence's own mark ("(Onko talo iso?)",
+  // "[Talo on iso.]") stays where it stands in the text, outside the
+  // sentence, as the opening marks do: the words end with their mark.
+  if (WindowLookupMode == 0 && Len(sentence()) > 2 && CharIn(Right(sentence(), 1), ")]") &&
       CharIn(Mid(sentence(), Len(sentence()) - 1, 1), ".?!")) {
     sentence() = Left(sentence(), Len(sentence()) - 1);
   }
@@ -344,6 +367,8 @@ void PrepareSentenceTokens() {
       IdiomVerbIndex = 0;
     }
   }
+
+  ClearSlotsPastTheSentence();
 
   // Closing touches: a leading typographic quote goes, the final separator
   // is trimmed, and a lone final stop after an empty word becomes '".'.

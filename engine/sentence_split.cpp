@@ -137,7 +137,6 @@ struct Replacement {
 };
 const Replacement kFixedReplacements[] = {
     {" - ", ", "},
-    {" mm.", " mm"},
     {". p", " p"},
     {kEmDash + " ", ""},
     {" " + kEmDash, ".."},
@@ -162,6 +161,8 @@ const Replacement kSentenceMarks[] = {
     {"!", "!@@"},
     {"?@@)", "?)@@"},  // the closing bracket stays with its sentence
     {"!@@)", "!)@@"},
+    {"?@@]", "?]@@"},
+    {"!@@]", "!]@@"},
     {".", ".@@"},
     {": ", ":@@ "},
     {"*", "."},
@@ -191,6 +192,9 @@ char StopAbbreviationKind(std::string_view word) {
 
 bool KeepsAbbreviationStop(const Text& word) {
   if (word.bad() || word.str().size() < 2 || word.str().back() != '.') return false;
+  // An initial ("F." of "John F. Kennedy"), but not the pronoun "I".
+  const char initial = word.str()[0];
+  if (word.str().size() == 2 && initial >= 'A' && initial <= 'Z' && initial != 'I') return true;
   const Text lower = LCase(Left(word, Len(word) - 1));
   return StopAbbreviationKind(lower.str()) == '0';
 }
@@ -218,16 +222,6 @@ Text EnDashesAsHyphens(const Text& text) {
     if (s[i] == '\x96' && !(i > 0 && DigitAt(s, i - 1) && DigitAt(s, i + 1))) s[i] = '-';
   }
   return Text(std::move(s));
-}
-
-// The stop at `dot` closes a date written with stops ("12.3.") or an
-// ordinal ("5. kerran"): digits before it, after a stop and digits or
-// after a blank.
-bool ClosesDateOrOrdinal(const std::string& s, std::size_t dot) {
-  std::size_t i = dot;
-  if (i == 0 || !DigitAt(s, i - 1)) return false;
-  while (i > 0 && DigitAt(s, i - 1)) --i;
-  return (i >= 2 && s[i - 1] == '.' && DigitAt(s, i - 2)) || i == 0 || s[i - 1] == ' ';
 }
 
 bool SmallLetterOrDigit(unsigned char c) {
@@ -263,9 +257,11 @@ bool ProtectAbbreviationStops(std::string& text) {
 // before a small letter the bracket closes no sentence ("(ks. kuva 3.) on
 // iso").
 void EndSentencesAtBracketedStops(std::string& text) {
-  for (std::size_t p = text.find(".) "); p != std::string::npos; p = text.find(".) ", p + 3)) {
-    if (p + 3 < text.size() && !SmallLetterOrDigit(static_cast<unsigned char>(text[p + 3]))) {
-      text.insert(p + 2, SentenceMark.str());
+  for (const char* closed : {".) ", ".] "}) {
+    for (std::size_t p = text.find(closed); p != std::string::npos; p = text.find(closed, p + 3)) {
+      if (p + 3 < text.size() && !SmallLetterOrDigit(static_cast<unsigned char>(text[p + 3]))) {
+        text.insert(p + 2, SentenceMark.str());
+      }
     }
   }
 }
@@ -279,10 +275,13 @@ void SplitSourceIntoSentences() {
   // A leading en dash gets a blank before it.
   if (Left(text, 1) == kEnDash) text = " " + text;
 
-  // Initials: in English text " F." becomes " F," so it never ends a
-  // sentence; in Finnish text " F," becomes " F.".
+  // Initials: in English text the stop of " F." is protected, so it never
+  // ends a sentence and comes back as typed ("John F. Kennedy"); in
+  // Finnish text " F," becomes " F.".
   // The letters that stand as " X." somewhere, found in one pass.
   bool initial[26] = {};
+  // Whether any stop became the protected "*".
+  bool protected_stops = false;
   {
     const std::string& t = text.str();
     for (std::size_t dot = t.find('.', 2); dot != std::string::npos; dot = t.find('.', dot + 1)) {
@@ -295,12 +294,17 @@ void SplitSourceIntoSentences() {
     if (initial[x - 'A']) {
       if (EnglishSource()) {
         // The first letter of a dotted abbreviation ("5 B.C.", "the U.S.")
-        // keeps its stop: the abbreviation stays as typed.
+        // keeps its stop: the abbreviation stays as typed. " I." is the
+        // pronoun ending its sentence ("You and I. Then we left.").
+        if (x == 'I') continue;
         if (!text.bad()) {
           std::string t = text.str();
           for (std::size_t at = t.find(" " + letter.str() + "."); at != std::string::npos;
                at = t.find(" " + letter.str() + ".", at + 3)) {
-            if (!DottedLetterAfter(t, at + 3)) t[at + 2] = ',';
+            if (!DottedLetterAfter(t, at + 3)) {
+              t[at + 2] = '*';
+              protected_stops = true;
+            }
           }
           text = Text(std::move(t));
         }
@@ -312,20 +316,24 @@ void SplitSourceIntoSentences() {
 
   // Abbreviations keep their stops: "esim. talo", "Dr. Jones", "Jan. 3".
   std::string marked = text.str();
-  const bool protected_stops = ProtectAbbreviationStops(marked);
-  if (protected_stops) text = Text(std::move(marked));
+  if (ProtectAbbreviationStops(marked)) {
+    text = Text(std::move(marked));
+    protected_stops = true;
+  }
 
-  // A full stop before a lower-case word is no sentence end: "Mr. smith"
-  // becomes "Mr  smith" (the text keeps its length). The last stop of an
-  // ellipsis stays ("Hmm... then" keeps its three dots).
+  // "mm." is translated as a word ("among others"): its stop goes.
+  text = Replace(text, " mm.", " mm");
+  // A full stop before a lower-case word is no sentence end, and it is the
+  // user's: it stays, protected ("abc. x", "t.v. nyt", the date of "ma
+  // 12.3. klo 10", the ordinal of "5. kerran"). The last stop of an
+  // ellipsis is left as it is ("Hmm... then" keeps its three dots).
   Num p;
   p = InStr(text, ". ");
   while ((p > 0).is_true()) {
     const bool ellipsis = (p > 1).is_true() && (Mid(text, p - 1, 1) == ".").is_true();
     if (!ellipsis && CharIn(Mid(text, p + 2, 1), kSmallLetters)) {
-      // The stop that closes a date or an ordinal stays, protected ("ma
-      // 12.3. klo 10", "5. kerran").
-      MidSet(text, p, 1, ClosesDateOrOrdinal(text.str(), static_cast<std::size_t>(p.Int() - 1)) ? "*" : " ");
+      MidSet(text, p, 1, "*");
+      protected_stops = true;
     }
     Window().Yield();
     p = InStr(p + 2, text, ". ");
@@ -354,9 +362,9 @@ void SplitSourceIntoSentences() {
     p = InStr(at + 1, text, "-");
   }
 
-  // The layout copy shows the abbreviations' stops as typed.
+  // The layout copy shows the protected stops as typed.
   SentenceBuffer(4) = protected_stops ? Replace(text, "*", ".") : text;
-  if (Contains(text, ".) ")) {
+  if (Contains(text, ".) ") || Contains(text, ".] ")) {
     std::string stops = text.str();
     EndSentencesAtBracketedStops(stops);
     text = Text(std::move(stops));

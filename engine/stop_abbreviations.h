@@ -14,7 +14,7 @@ namespace parlento {
 char StopAbbreviationKind(std::string_view word);
 
 // `word` (as typed, with its last stop) is an abbreviation of the kind '0'
-// ("p.m.", "Jan.", "esim."): its stop belongs to it.
+// ("p.m.", "Jan.", "esim.") or an initial ("F."): its stop belongs to it.
 bool KeepsAbbreviationStop(const Text& word);
 
 // `word` (as typed, without its last stop) is an abbreviation of the kind

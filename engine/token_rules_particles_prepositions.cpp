@@ -215,9 +215,14 @@ PassFlow ApplyTokenRulesRun1() {
       LEAVE_IF_EMPTIED();
 
       // 46, 47: after "sytyttäneet" or "sytyttivät" every "tuleen" leaves (the
-      // slot stays set).
+      // slot stays set); the comma of "tuleen," is the user's and becomes
+      // the separator after the word before ("talon tuleen, ja" gives
+      // "talon", ", ", "ja").
       if (GATED(CurIs("tuleen"), "46", Cur() == "tuleen" && TokenIndexSytyttaa > 0)) Drop();
-      if (GATED(CurIs("tuleen,"), "47", Cur() == "tuleen," && TokenIndexSytyttaa > 0)) Drop();
+      if (GATED(CurIs("tuleen,"), "47", Cur() == "tuleen," && TokenIndexSytyttaa > 0)) {
+        Drop();
+        NextSeparator = ", ";
+      }
       LEAVE_IF_EMPTIED();
 
       // 48: "on ... pakko": "pakko" becomes "on pakko", the "on" slot empty.

@@ -337,11 +337,11 @@ PassFlow ApplyTokenRulesRun4() {
         Cur() = CutEnd(Cur(), 1);
       }
     }
-    // 46a: a closing bracket before the mark rule 29 took goes into the
-    // separator in front of it ("iso)." gives "iso" and ")."), as rule 29
-    // does with a bracket alone.
+    // 46a: a closing bracket or single quote before the mark rule 29 took
+    // goes into the separator in front of it ("iso)." gives "iso" and ").",
+    // "'ei'." gives "ei" and "'."), as rule 29 does with one alone.
     if (Len(Cur()) > 1 && NextSeparator != " ") {
-      if (GATED(CurLastIn(")]}"), "46a", CharIn(Right(Cur(), 1), ")]}"))) {
+      if (GATED(CurLastIn(")]}'"), "46a", CharIn(Right(Cur(), 1), ")]}'"))) {
         NextSeparator = Right(Cur(), 1) + NextSeparator;
         Cur() = CutEnd(Cur(), 1);
       }

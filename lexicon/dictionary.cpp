@@ -9,16 +9,18 @@
 // («*kuu*kuv*on;*»); the "*" of key k stands at 4k - 3.
 //
 // Selecting a bucket searches the key index for "*" and the word's key. That
-// search is answered from a hash of every key's one-, two- and three-letter
+// search is answered from a table of every key's one-, two- and three-letter
 // prefixes (first key in file order wins), which gives the same position as
 // the plain search as long as no key holds a "*"; otherwise, and while the
 // index is being built, the plain search runs.
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/files.h"
 #include "core/text_index.h"
@@ -29,36 +31,72 @@
 namespace parlento {
 namespace {
 
-// Answers "where does '*' + key first occur in the key index" in one hash
-// look-up.
+// Answers "where does '*' + key first occur in the key index" in one
+// look-up of a table of every key's one-, two- and three-letter prefixes
+// (packed into a number), made once when the dictionary is loaded.
 struct KeyIndexAccelerator {
   std::size_t index_size = 0;  // the index this was built for
   bool usable = false;
-  std::unordered_map<std::string, long long> first_position;
+  // Open addressing: a prefix (0: an empty place) and the 1-based position
+  // of the "*" before the first key it begins.
+  std::vector<std::uint32_t> prefixes;
+  std::vector<std::uint32_t> positions;
+  std::size_t mask = 0;
+
+  // A prefix of one to three bytes as a number that no other prefix gives.
+  static std::uint32_t Packed(std::string_view key) {
+    std::uint32_t v = static_cast<std::uint32_t>(key.size());
+    for (std::size_t i = 0; i < key.size(); ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(key[i])) << (8 * (i + 1));
+    return v;
+  }
+  std::size_t PlaceOf(std::uint32_t packed) const {
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(packed) * 0x9E3779B97F4A7C15ULL) >> 40) & mask;
+  }
 
   void Build(const std::string& index) {
-    first_position.clear();
     index_size = index.size();
-    usable = (index.size() - 1) % 4 == 0;
+    usable = (index.size() - 1) % 4 == 0 && index.size() < (std::size_t{1} << 31);
+    const std::size_t keys = usable ? (index.size() - 1) / 4 : 0;
+    std::size_t size = 16;
+    while (size < 6 * keys) size *= 2;  // three prefixes a key, at most half full
+    prefixes.assign(usable ? size : 0, 0);
+    positions.assign(usable ? size : 0, 0);
+    mask = size - 1;
     for (std::size_t at = 1; usable && at + 3 <= index.size(); at += 4) {
-      const std::string key = index.substr(at, 3);
-      if (key.find('*') != std::string::npos || index[at + 3] != '*') {
+      const std::string_view key(index.data() + at, 3);
+      if (key.find('*') != std::string_view::npos || index[at + 3] != '*') {
         usable = false;
         break;
       }
-      const long long position = static_cast<long long>(at);  // 1-based position of the "*"
-      for (std::size_t len = 1; len <= 3; ++len) first_position.emplace(key.substr(0, len), position);
+      for (std::size_t len = 1; len <= 3; ++len) {
+        const std::uint32_t packed = Packed(key.substr(0, len));
+        std::size_t place = PlaceOf(packed);
+        while (prefixes[place] != 0 && prefixes[place] != packed) place = (place + 1) & mask;
+        if (prefixes[place] == 0) {  // the first key in file order wins
+          prefixes[place] = packed;
+          positions[place] = static_cast<std::uint32_t>(at);
+        }
+      }
     }
-    if (!usable) first_position.clear();
+    if (!usable) {
+      prefixes.clear();
+      positions.clear();
+    }
   }
 
-  Num Find(const Text& index, const Text& key) const {
-    if (usable && !index.bad() && !key.bad() && index.size() == index_size && key.size() >= 1 &&
-        key.size() <= 3) {
-      auto it = first_position.find(key.str());
-      return it == first_position.end() ? Num(0) : Num(it->second);
+  Num Find(const Text& index, std::string_view key) const {
+    if (usable && !index.bad() && index.size() == index_size && key.size() >= 1 && key.size() <= 3) {
+      const std::uint32_t packed = Packed(key);
+      for (std::size_t place = PlaceOf(packed);; place = (place + 1) & mask) {
+        if (prefixes[place] == packed) return Num(static_cast<long long>(positions[place]));
+        if (prefixes[place] == 0) return Num(0);
+      }
     }
-    return InStr(index, "*" + key);
+    return InStr(index, "*" + Text(key));
+  }
+  Num Find(const Text& index, const Text& key) const {
+    if (key.bad()) return InStr(index, "*" + key);
+    return Find(index, std::string_view(key.str()));
   }
 };
 
@@ -89,8 +127,9 @@ struct KeptHolder {
   Text text;
   std::uint32_t lines_tag = 0;  // the tag of the lines the text was made of
 };
-std::unordered_map<long long, KeptHolder> g_finnish_holders;
-std::unordered_map<long long, KeptHolder> g_english_holders;
+// By bucket number, made at the first bucket that comes into the holder.
+std::vector<KeptHolder> g_finnish_holders;
+std::vector<KeptHolder> g_english_holders;
 KeptHolder* g_lent = nullptr;  // the kept holder whose text is in the holder
 std::uint32_t g_lent_tag = 0;  // the tag the text had when it was lent
 
@@ -106,7 +145,9 @@ void TakeBackLentText() {
 }
 
 KeptHolder& KeptHolderOf(bool finnish, long long bucket, const Text& lines) {
-  KeptHolder& kept = (finnish ? g_finnish_holders : g_english_holders)[bucket];
+  std::vector<KeptHolder>& holders = finnish ? g_finnish_holders : g_english_holders;
+  if (holders.empty()) holders.resize(static_cast<std::size_t>(kMaxBuckets) + 1);
+  KeptHolder& kept = holders[static_cast<std::size_t>(bucket)];
   if (kept.lines_tag != 0 && lines.tag() == kept.lines_tag && kept.text.tag() != 0) return kept;
   const std::string& have = kept.text.str();
   const std::string& want = lines.str();
@@ -145,8 +186,8 @@ void ResetLexiconState() {
   g_finnish_keys = KeyIndexAccelerator();
   g_english_keys = KeyIndexAccelerator();
   g_held_buckets.Clear();
-  g_finnish_holders.clear();
-  g_english_holders.clear();
+  std::vector<KeptHolder>().swap(g_finnish_holders);
+  std::vector<KeptHolder>().swap(g_english_holders);
   g_lent = nullptr;
   g_lent_tag = 0;
 }
@@ -208,8 +249,30 @@ void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, s
 bool FinnishDictionarySelected() {
   // The mode as the program writes it, without a letter folded; any other
   // spelling goes through ModeIs.
-  if (!ModeString.bad() && ModeString.str() == "KALVIO_SE") return true;
+  if (!ModeString.bad()) {
+    const std::string& mode = ModeString.str();
+    if (mode.size() == 9 &&
+        (std::memcmp(mode.data(), "Kalvio_SE", 9) == 0 || std::memcmp(mode.data(), "KALVIO_SE", 9) == 0)) {
+      return true;
+    }
+  }
   return ModeIs("KALVIO_SE");
+}
+
+// The bucket key of a word's first three characters, without a text made:
+// «on» gives «on;», «a» «a;» (the blank after the ";" trimmed), « ab» «ab».
+std::string_view BucketKeyOf(std::string_view first_three, char (&buffer)[4]) {
+  std::size_t n = first_three.size();
+  std::memcpy(buffer, first_three.data(), n);
+  if (n == 2) buffer[n++] = ';';
+  if (n == 1) {
+    buffer[n++] = ';';
+    buffer[n++] = ' ';
+  }
+  std::string_view key(buffer, n);
+  const std::size_t b = key.find_first_not_of(' ');
+  if (b == std::string_view::npos) return {};
+  return key.substr(b, key.find_last_not_of(' ') - b + 1);
 }
 
 }  // namespace
@@ -272,36 +335,11 @@ const lexicon::DictionaryCheck& lexicon::LastDictionaryCheck(const std::string& 
 
 Num FindHeadwordInHeldBucket(const Text& form) { return g_held_buckets.Find(BucketHolder(1).get(), form); }
 
-// "talossa" selects the bucket of «tal»; "on" the bucket of «on;»; "a" the
-// bucket of «a; »; the phrase "on the" the first key that begins with «on».
-void SelectDictionaryBucket(Text& word) {
-  Window().Yield();
-  // The usual case, decided without a text made: the bucket in hand already
-  // belongs to the word's first three characters, in this direction (the
-  // forms of one word are looked up one after another).
-  if (!word.bad() && !WindowLookupMode.bad() && WindowLookupMode.value() <= 0 && !LastBucketKey.bad() &&
-      !LastBucketSource.bad() && std::string_view(word.str()).substr(0, 3) == LastBucketKey.str() &&
-      LastBucketSource.str() == (FinnishDictionarySelected() ? "S" : "E")) {
-    return;
-  }
-  Text first_three;
-  first_three = Left(word, 3);
-  Text key;
-  key = first_three;
-  if (Len(first_three) == 2) key = key + ";";
-  if (Len(first_three) == 1) key = key + "; ";
-  key = Trim(key);
+namespace {
 
-  if (WindowLookupMode > 0) LastBucketKey = "xxx";
-
-  const bool finnish = FinnishDictionarySelected();
-  const Text source = finnish ? "S" : "E";
-  // The bucket in hand already belongs to these three characters, in this
-  // direction.
-  if ((first_three == LastBucketKey && source == LastBucketSource) || key == "") return;
-
-  Num found;
-  found = finnish ? g_finnish_keys.Find(FinnishKeyIndex, key) : g_english_keys.Find(EnglishKeyIndex, key);
+// Puts the bucket `found` (the position of its key in the key index, 0 for
+// none) into the holder.
+void HoldBucket(bool finnish, const Num& found) {
   if (found > 0) {
     Num bucket;
     bucket = (found + 3) / 4;
@@ -324,9 +362,70 @@ void SelectDictionaryBucket(Text& word) {
     TakeBackLentText();
     BucketHolder(1) = "xxx";
   }
+}
+
+// The selection written with texts, for a word or a state value that is bad.
+void SelectBucketOfBadValues(Text& word) {
+  Text first_three;
+  first_three = Left(word, 3);
+  Text key;
+  key = first_three;
+  if (Len(first_three) == 2) key = key + ";";
+  if (Len(first_three) == 1) key = key + "; ";
+  key = Trim(key);
+
+  if (WindowLookupMode > 0) LastBucketKey = "xxx";
+
+  const bool finnish = FinnishDictionarySelected();
+  const Text source = finnish ? "S" : "E";
+  if ((first_three == LastBucketKey && source == LastBucketSource) || key == "") return;
+
+  Num found;
+  found = finnish ? g_finnish_keys.Find(FinnishKeyIndex, key) : g_english_keys.Find(EnglishKeyIndex, key);
+  HoldBucket(finnish, found);
   Window().Yield();
   LastBucketKey = first_three;
   LastBucketSource = source;
+}
+
+bool SourceLetterIs(const Text& source, char letter) {
+  return source.size() == 1 && source.str()[0] == letter;
+}
+
+}  // namespace
+
+// "talossa" selects the bucket of «tal»; "on" the bucket of «on;»; "a" the
+// bucket of «a; »; the phrase "on the" the first key that begins with «on».
+void SelectDictionaryBucket(Text& word) {
+  Window().Yield();
+  if (word.bad() || WindowLookupMode.bad() || LastBucketKey.bad() || LastBucketSource.bad()) {
+    SelectBucketOfBadValues(word);
+    return;
+  }
+  // The usual case, decided without a text made: the bucket in hand already
+  // belongs to the word's first three characters, in this direction (the
+  // forms of one word are looked up one after another).
+  const std::string_view first_three = std::string_view(word.str()).substr(0, 3);
+  const bool window_search = WindowLookupMode.value() > 0;
+  if (!window_search && first_three == LastBucketKey.str() &&
+      SourceLetterIs(LastBucketSource, FinnishDictionarySelected() ? 'S' : 'E')) {
+    return;
+  }
+  char buffer[4];
+  const std::string_view key = BucketKeyOf(first_three, buffer);
+
+  if (window_search) LastBucketKey = "xxx";
+
+  const bool finnish = FinnishDictionarySelected();
+  const char source = finnish ? 'S' : 'E';
+  // The bucket in hand already belongs to these three characters, in this
+  // direction.
+  if ((first_three == LastBucketKey.str() && SourceLetterIs(LastBucketSource, source)) || key.empty()) return;
+
+  HoldBucket(finnish, finnish ? g_finnish_keys.Find(FinnishKeyIndex, key) : g_english_keys.Find(EnglishKeyIndex, key));
+  Window().Yield();
+  LastBucketKey = Text(first_three);
+  LastBucketSource = finnish ? "S" : "E";
 }
 
 }  // namespace parlento

@@ -41,7 +41,7 @@ bool LineKeyOf(std::string_view line, char key[3]);
 
 // Reads the target-word line at the 1-based byte position written in hex
 // digits; false when the digits are not hex or the read fails.
-bool ReadTargetLine(const std::string& hex_offset, std::string& line);
+bool ReadTargetLine(std::string_view hex_offset, std::string& line);
 
 // InStr(buffer, LF + form + "{"): where the form's line stands in the user
 // database, without the search text made.

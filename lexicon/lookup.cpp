@@ -51,9 +51,23 @@ Text FirstOffset(const Text& entry) {
 // WordFileLine. A failed read gives an empty target word, never the word of
 // an earlier read.
 void FetchTargetWord(const Text& entry) {
+  std::string line;
+  if (!entry.bad()) {
+    // FirstOffset read in place, where the entry has a "," or a ":".
+    const std::string_view e(entry.str());
+    const std::size_t comma = e.find(',');
+    const std::size_t colon = e.find(':');
+    if (comma != std::string_view::npos || colon != std::string_view::npos) {
+      const std::size_t end = comma != std::string_view::npos && (colon == std::string_view::npos || comma < colon)
+                                  ? comma
+                                  : colon;
+      if (!lexicon::ReadTargetLine(e.substr(0, end), line)) line.clear();
+      WordFileLine = Text(std::move(line));
+      return;
+    }
+  }
   Text offset;
   offset = FirstOffset(entry);
-  std::string line;
   if (offset.bad() || !lexicon::ReadTargetLine(offset.str(), line)) line.clear();
   WordFileLine = Text(std::move(line));
 }
@@ -158,6 +172,14 @@ bool LookUpSpecialWord() {
 using lexicon::UserLinePosition;
 
 bool LookUpInUserDatabase(const Text& second) {
+  // No words of the user's (the usual case): neither form is found.
+  const SlotRef<Text> user_words = SentenceBuffer(2);
+  if (user_words.ok() && !user_words.get().bad() && user_words.get().size() == 0 && !CandidateForm.bad() &&
+      !second.bad()) {
+    WordHandled = 0;
+    Window().Yield();
+    return false;
+  }
   WordHandled = UserLinePosition(SentenceBuffer(2), CandidateForm);
   if (WordHandled == 0 && second != "") {
     WordHandled = UserLinePosition(SentenceBuffer(2), second);
@@ -242,7 +264,7 @@ Num UserLinePosition(const Text& buffer, const Text& form) {
   return at == std::string_view::npos ? Num(0) : Num(static_cast<long long>(at) + 1);
 }
 
-bool ReadTargetLine(const std::string& hex_offset, std::string& line) {
+bool ReadTargetLine(std::string_view hex_offset, std::string& line) {
   if (hex_offset.empty() || hex_offset.size() > 12) return false;
   long long position = 0;
   for (char c : hex_offset) {
@@ -312,19 +334,46 @@ void LookUpWord(Num& cut, Text& ending) {
   if (ending == "0") ending = "";
   WordHandled = 0;
   LookUpResultLine = "";
-  Text stem;
-  stem = CurrentWord;
-  if (cut > 0) stem = Left(CurrentWord, Len(CurrentWord) - cut);
-  CandidateForm = stem;
   Text second;
-
-  if (ending != "") {
-    CandidateForm = CandidateForm + ending;
-    if (SourceIsFinnish()) {
-      ending = OtherHarmony(ending);
-      second = stem + ending;
+  if (CurrentWord.bad() || cut.bad() || ending.bad()) {
+    Text stem;
+    stem = CurrentWord;
+    if (cut > 0) stem = Left(CurrentWord, Len(CurrentWord) - cut);
+    CandidateForm = stem;
+    if (ending != "") {
+      CandidateForm = CandidateForm + ending;
+      if (SourceIsFinnish()) {
+        ending = OtherHarmony(ending);
+        second = stem + ending;
+      } else {
+        second = CandidateForm;
+      }
+    }
+  } else {
+    // The same forms, each made in one piece: the word less its cut letters
+    // (never more than the word, see above), with the ending and with its
+    // other vowel harmony.
+    const std::string_view word(CurrentWord.str());
+    std::size_t keep = word.size();
+    if (cut.value() > 0) keep = std::min<std::size_t>(keep, static_cast<std::size_t>((Num(static_cast<long long>(word.size())) - cut).Int()));
+    const std::string_view stem = word.substr(0, keep);
+    auto joined = [&](std::string_view tail) {
+      std::string form;
+      form.reserve(stem.size() + tail.size());
+      form.append(stem);
+      form.append(tail);
+      return Text(std::move(form));
+    };
+    if (ending.size() == 0) {
+      CandidateForm = joined({});
     } else {
-      second = CandidateForm;
+      CandidateForm = joined(ending.str());
+      if (SourceIsFinnish()) {
+        ending = OtherHarmony(ending);
+        second = joined(ending.str());
+      } else {
+        second = CandidateForm;
+      }
     }
   }
 
@@ -361,10 +410,15 @@ void LookUpWord(Num& cut, Text& ending) {
   // The dictionary bucket.
   Window().Yield();
   SelectDictionaryBucket(CandidateForm);
-  Text search;
-  search = CandidateForm;
-  while ((Len(CandidateForm) < 3).is_true()) CandidateForm = CandidateForm + " ";
-  WordHandled = FindHeadwordInHeldBucket(search);
+  // The form searched is the one before a short form is padded.
+  if (CandidateForm.bad() || CandidateForm.size() < 3) {
+    Text search;
+    search = CandidateForm;
+    while ((Len(CandidateForm) < 3).is_true()) CandidateForm = CandidateForm + " ";
+    WordHandled = FindHeadwordInHeldBucket(search);
+  } else {
+    WordHandled = FindHeadwordInHeldBucket(CandidateForm);
+  }
   // English «realise» finds the line of «realize».
   if (WordHandled == 0 && SourceIsEnglish() && EndsWith(CandidateForm, "ise")) {
     WordHandled = FindHeadwordInHeldBucket(Left(CandidateForm, Len(CandidateForm) - 2) + "ze");

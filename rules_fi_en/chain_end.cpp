@@ -5,6 +5,7 @@
 #include "rules_fi_en/chain_end.h"
 
 #include "core/rules.h"
+#include "rules_fi_en/word_tests.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.chain-end"
 
@@ -87,7 +88,7 @@ void ApplyFiEnChainEnd() {
     return;
   }
   // 12: "he" while the subject's possessive is "her" -- "she".
-  if (RULE("12", LCase(T(TI)) == "he" && SubjectPossessive == "her")) T(TI) = "she";
+  if (RULE("12", fi_en::LowerIs(T(TI), "he") && SubjectPossessive == "her")) T(TI) = "she";
   // 13: "5" before an adjective -- the number gets the tag "Nu".
   if (CodesEndWith("05") && WordClass == 5 && PendingWord == "" && gen(TI) == 0) {
     if (RULE("13", Val(T(TI - 2)) > 0 && tag(TI - 2) == "  ")) SetTag(TI - 2, "Nu");

@@ -5,6 +5,7 @@
 #include "core/rules.h"
 #include "core/text_finnish.h"
 #include "rules_fi_en/chain_end.h"
+#include "rules_fi_en/word_tests.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.verbal-noun-minen"
 
@@ -39,7 +40,7 @@ void TranslateVerbalNounMinen(Num& done) {
       if (PluralSubject > 0) article = " the ";
       T(TI - 2) = T(TI) + article + T(TI - 2);
       TI = TI - 2;
-      if (!InList(S(SI + 2), PostpositionList)) {
+      if (!fi_en::InSharedList(fi_en::postposition_list_gate, S(SI + 2), PostpositionList)) {
         SetTag(TI, "  ");
         SetCode(TI, "88");
       }

@@ -2,6 +2,7 @@
 // not", the agreement of a sentence's second word, single glosses put
 // right by their source word, year phrases, waiting verbs and
 // prepositional nouns.
+#include "core/word_marks.h"
 #include "rules_fi_en/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.A"
@@ -157,8 +158,8 @@ bool RunBlockA() {
             InList(CurrentWord, FinnishFemaleNames))) {
     SubjectPossessive = "her";
   }
-  // 17: "EU" ends in a capital: "EU".
-  if (GATED(SourceEndsCapital(), "17", BeginsWithCapital(Right(CasedSourceWord, 1)))) Tr(0) = UCase(Tr(0));
+  // 17: "EU" ends in a capital: "EU" ("Taloж" does not).
+  if (GATED(SourceEndsCapital(), "17", EndsInOwnCapital(CasedSourceWord))) Tr(0) = UCase(Tr(0));
   // 18: "he" (they) glossed "he": "they".
   if (GATED(WordIs("he"), "18", Tr(0) == "he" && LCase(CasedSourceWord) == "he")) {
     Tr(0) = "they";

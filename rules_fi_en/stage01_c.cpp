@@ -2,6 +2,7 @@
 // times, noun-phrase merges, perfect auxiliaries, names handed to the name
 // gatherer, participle clauses after "and", adessive possession with
 // "have", class codes of pronouns, possessives and copulas.
+#include "core/word_marks.h"
 #include "rules_fi_en/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.C"
@@ -251,9 +252,10 @@ bool RunBlockC() {
       SetCode(p, "88");
     }
   }
-  // 41: "EU", "A4": the gloss in capitals.
+  // 41: "EU", "A4": the gloss in capitals; a character held aside at the
+  // end is no capital ("Taloж" stays "Taloж").
   q = InText(Tr(0), " ");
-  if (GATED(q.bad() || SourceEndsCapital(), "41", q == 0 && BeginsWithCapital(Right(CasedSourceWord, 1)))) Tr(0) = UCase(Tr(0));
+  if (GATED(q.bad() || SourceEndsCapital(), "41", q == 0 && EndsInOwnCapital(CasedSourceWord))) Tr(0) = UCase(Tr(0));
   // 42: "Talossa" first in the sentence: a prepositional noun.
   if (GATED(ClassIs(9), "42", q > 0 && TI == 1 && WordClass == 9)) {
     if (RULE("42a", InStr(PrepositionList, " " + Left(Tr(0), q)) > 0 || BeginsWith(Tr(0), "with "))) {

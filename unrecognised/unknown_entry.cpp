@@ -2,6 +2,7 @@
 // words pass through as names, a long word is tried as a derivative in
 // -lainen, a street name in -katu, a known first part with a known head,
 // and a first part in -lais- or -sen; then the compound split is prepared.
+#include "core/cp1252.h"
 #include "core/rules.h"
 #include "unrecognised/unknown_word.h"
 
@@ -252,6 +253,9 @@ bool EntryAndDerivatives() {
     WordHandled = 1;
     NewSlot(CurrentWord);
     WordClass = 2;
+    // A word holding a character held aside (a control byte, another
+    // script) keeps its letters: "ab\x01n" is no genitive of "ab\x01".
+    if (Contains(T(TI), Text(std::string(1, cp1252::kHeldOpen))).is_true()) return true;
     if (EndsWith(T(TI), "in").is_true()) {
       T(TI) = DropLast(T(TI), 2);
       gen(TI) = 1;

@@ -239,12 +239,29 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
   // the row before it held, and RunRows goes to it then whatever the word
   // has become. Letters that meet the same rows share a column of NextFor.
   const std::size_t n = rows.size();
+  // The rows of a group are met only after its own row held; a row there
+  // whose sure test names its reads is met by every letter then.
+  std::vector<bool> member(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    for (std::size_t k = i + 1; k <= std::min(n - 1, i + rows[i].group); ++k) member[k] = true;
+  }
   std::vector<bool> always(n);
   std::bitset<256> named;
-  for (std::size_t i = 0; i < n; ++i) {
-    always[i] = rows[i].also || last_[i].all();
+  next_reads_.assign(n + 1, static_cast<std::uint16_t>(n));
+  for (std::size_t i = n; i-- > 0;) {
+    const bool reads = HasReads(rows[i]);
+    for (const SlotRead& r : rows[i].reads) {
+      if (!reads || r.array == Slots::kNone) break;
+      ReadSpan& span = r.array == Slots::kSource ? source_reads_ : target_reads_;
+      span.low = span.any ? std::min<int>(span.low, r.offset) : r.offset;
+      span.high = span.any ? std::max<int>(span.high, r.offset) : r.offset;
+      span.any = true;
+    }
+    always[i] = rows[i].also || last_[i].all() || (reads && member[i]);
     if (!always[i]) named |= last_[i];
+    next_reads_[i] = reads && !member[i] ? static_cast<std::uint16_t>(i) : next_reads_[i + 1];
   }
+  has_reads_ = source_reads_.any || target_reads_.any;
   constexpr std::size_t kLastClass = 255;  // letter_class_ holds a byte
   std::vector<std::vector<std::uint16_t>> columns(1);  // 0: the letters no row names
   for (std::size_t c = 0; c < 256; ++c) {
@@ -280,6 +297,44 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
       next[i] = meets[i] ? static_cast<std::uint16_t>(i) : next[std::min(n, i + 1 + rows[i].group)];
     }
   }
+}
+
+namespace {
+
+// Whether the slots index + low to index + high all lie inside the array.
+// A whole index (by far the usual one) is compared as it stands; an index
+// between two whole numbers takes the array's own rounding, and an index
+// lies inside when it lies between two that are.
+bool SpanInside(TextArray& array, const Num& index, int low, int high) {
+  const double v = index.value();
+  if (!index.bad() && v == static_cast<double>(static_cast<long long>(v)) && v > -1e9 && v < 1e9) {
+    return v + low >= 0 && v + high <= array.Upper();
+  }
+  return array(index + low).ok() && array(index + high).ok();
+}
+
+}  // namespace
+
+bool RuleTable::ReadsInside() const {
+  if (source_reads_.any && !SpanInside(SourceTokens, SourceIndex, source_reads_.low, source_reads_.high)) {
+    return false;
+  }
+  return !target_reads_.any || SpanInside(TargetTokens, TargetIndex, target_reads_.low, target_reads_.high);
+}
+
+bool ReadFails(const Row& row) {
+  for (const SlotRead& r : row.reads) {
+    switch (r.array) {
+      case Slots::kNone: return false;
+      case Slots::kSource:
+        if (!SourceTokens(SourceIndex + r.offset).ok()) return true;
+        break;
+      case Slots::kTarget:
+        if (!TargetTokens(TargetIndex + r.offset).ok()) return true;
+        break;
+    }
+  }
+  return false;
 }
 
 bool Found() { return WordHandled.value() > 0; }
@@ -381,7 +436,9 @@ struct RowStep {
   std::size_t next = 0;
 };
 
-RowStep RunRow(const RuleTable& table, std::size_t i, bool previous_held) {
+// `reads_inside`: every slot the table's sure tests read lies inside the
+// arrays.
+RowStep RunRow(const RuleTable& table, std::size_t i, bool previous_held, bool reads_inside) {
   const Row& row = table.rows()[i];
   std::string_view w = Word();
   // The joined test, evaluated whole: a part that fails (a slot outside
@@ -392,14 +449,21 @@ RowStep RunRow(const RuleTable& table, std::size_t i, bool previous_held) {
                        EndingHolds(row.test, w));
   Tri test = ending;
   if (row.codes && ending) test = test && CodesEndWith(row.codes);
-  if (row.also) {
-    test = test && row.also();
+  // A sure test that reads a slot outside the arrays fails: joined whole.
+  Test also = row.also;
+  Test sure_test = row.sure;
+  if (sure_test && !reads_inside && HasReads(row) && ReadFails(row)) {
+    also = sure_test;
+    sure_test = nullptr;
+  }
+  if (also) {
+    test = test && also();
   }
   // A sure test cannot change a false ending; under the gate check it is
   // made anyway, and a failure where the ending was false is a fault of the
   // row's mark.
-  if (row.sure && (ending || core::g_check_gates)) {
-    const Tri sure = row.sure();
+  if (sure_test && (ending || core::g_check_gates)) {
+    const Tri sure = sure_test();
     if (!ending) core::RecordGateFault(table.site(i), Tri(false) && sure);
     test = test && sure;
   }
@@ -447,6 +511,12 @@ RowStep RunRow(const RuleTable& table, std::size_t i, bool previous_held) {
 Outcome RunRows(const RuleTable& table) {
   const std::size_t size = table.rows().size();
   bool previous_held = false;
+  // Whether every slot the table's sure tests read lies inside the arrays:
+  // made at the start and again where a row has moved SI or TI.
+  const bool reads = table.HasReadRows();
+  double si = SourceIndex.value();
+  double ti = TargetIndex.value();
+  bool inside = !reads || table.ReadsInside();
   std::size_t i = 0;
   while (i < size) {
     // Only the rows the word's ending can meet: a row passed over would have
@@ -460,22 +530,38 @@ Outcome RunRows(const RuleTable& table) {
     const bool after_held = previous_held && table.rows()[i].test.kind == Tail::kAfter;
     if (g_rows_by_ending && !core::g_check_gates && !w.empty() && !after_held) {
       const unsigned char last = static_cast<unsigned char>(w.back());
-      const std::size_t next = table.NextFor(last, i);
+      std::size_t next = table.NextFor(last, i);
+      // A row passed over by its letters is met all the same where a slot
+      // its test reads lies outside the arrays (the test fails, and runs it).
+      if (!inside) {
+        for (std::size_t r = table.NextWithReads(i); r < next; r = table.NextWithReads(r + 1)) {
+          if (ReadFails(table.rows()[r])) {
+            next = r;
+            break;
+          }
+        }
+      }
       if (next != i) previous_held = false;
       i = next;
       if (i >= size) break;
       const unsigned char before = w.size() >= 2 ? static_cast<unsigned char>(w[w.size() - 2]) : ' ';
       const unsigned char third = w.size() >= 3 ? static_cast<unsigned char>(w[w.size() - 3]) : ' ';
       if (before != ' ' && last != ' ' &&
-          (table.PairShut(i, before, last) || (third != ' ' && table.TripleShut(i, third, before, last)))) {
+          (table.PairShut(i, before, last) || (third != ' ' && table.TripleShut(i, third, before, last))) &&
+          (inside || !(HasReads(table.rows()[i]) && ReadFails(table.rows()[i])))) {
         previous_held = false;
         i += 1 + table.rows()[i].group;
         continue;
       }
     }
-    const RowStep step = RunRow(table, i, previous_held);
+    const RowStep step = RunRow(table, i, previous_held, inside);
     if (step.end) return kEnd;
     previous_held = step.held;
+    if (reads && (SourceIndex.value() != si || TargetIndex.value() != ti)) {
+      si = SourceIndex.value();
+      ti = TargetIndex.value();
+      inside = table.ReadsInside();
+    }
     i = step.next;
   }
   return kGoOn;

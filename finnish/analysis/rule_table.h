@@ -219,6 +219,21 @@ constexpr Effect CutWord(int n) { return {Set::kCut, static_cast<std::int16_t>(n
 constexpr Effect RestoreWord() { return {Set::kRestore}; }
 constexpr Effect Do(Action fn) { return {Set::kCall, 0, "", fn}; }
 
+// ---- The slots a sure test reads ----
+// A read outside the token arrays fails, and a failed test lets its row run.
+// A test whose reads are its only way to fail names them: it is made, like
+// any sure test, only where the ending holds, as long as every slot named
+// lies inside the arrays; where one does not, it is joined whole like
+// `also`. Counted from the value SI or TI has when the test is made.
+enum class Slots : std::uint8_t { kNone, kSource, kTarget };
+struct SlotRead {
+  Slots array = Slots::kNone;
+  std::int8_t offset = 0;
+};
+constexpr SlotRead SourceAt(int k) { return {Slots::kSource, static_cast<std::int8_t>(k)}; }  // S(SI + k)
+constexpr SlotRead TargetAt(int k) { return {Slots::kTarget, static_cast<std::int8_t>(k)}; }  // T(TI + k)
+constexpr int kMaxReads = 3;
+
 // ---- What a row does when its test held and it did not fire ----
 enum Otherwise : std::uint8_t {
   kNothing,     // the next row is tried
@@ -238,10 +253,13 @@ struct Row {
   const char* codes = nullptr;  // ClassHistory ends with these codes
   Test also = nullptr;          // joined with the ending test, evaluated whole
   // Joined with the ending test like `also`, for a test that cannot fail
-  // (state values only: no slot read, no number that may be bad, no side
-  // effect): it is made only when the ending holds, and the row is met only
-  // by the words its ending can match.
+  // (state values only: no number that may be bad, no side effect, and no
+  // slot read but those named in `reads`): it is made only when the ending
+  // holds, and the row is met only by the words its ending can match.
   Test sure = nullptr;
+  // The slots the sure test reads (see SlotRead): where one lies outside
+  // the arrays, the test is joined whole like `also`.
+  SlotRead reads[kMaxReads] = {};
   Test inner = nullptr;         // enclosed: tested only when the rest held
   // A group: when the test holds, the effects run and the next `group` rows
   // are tried; when it fails, they are skipped.
@@ -290,6 +308,15 @@ class RuleTable {
   static unsigned TripleBit(unsigned char third, unsigned char before, unsigned char last) {
     return (third * 961U + before * 31U + last) & 255U;
   }
+  // The first row from `from` on whose sure test names slots it reads, and
+  // that the index may pass over (not inside a group); the size of the
+  // table when there is none.
+  std::size_t NextWithReads(std::size_t from) const { return next_reads_[from]; }
+  // Whether some sure test of the table names slots it reads.
+  bool HasReadRows() const { return has_reads_; }
+  // Whether every slot the table's sure tests read lies inside the arrays
+  // now (then none of those tests can fail).
+  bool ReadsInside() const;
 
  private:
   struct PairMask {
@@ -309,7 +336,22 @@ class RuleTable {
   std::vector<TripleMask> triples_;
   std::uint8_t letter_class_[256] = {};
   std::vector<std::uint16_t> next_;  // a column of NextFor for each class of last letters
+  std::vector<std::uint16_t> next_reads_;
+  // The lowest and highest offsets the sure tests read, from SI and from TI.
+  struct ReadSpan {
+    bool any = false;
+    int low = 0;
+    int high = 0;
+  };
+  ReadSpan source_reads_;
+  ReadSpan target_reads_;
+  bool has_reads_ = false;
 };
+
+// Whether the row's sure test names slots it reads, and whether one of them
+// lies outside the arrays now.
+constexpr bool HasReads(const Row& row) { return row.sure && row.reads[0].array != Slots::kNone; }
+bool ReadFails(const Row& row);
 
 // Whether RunRows goes only through the rows a word's ending can meet (on by
 // default); off, every row is tested, as a test compares.

@@ -108,7 +108,7 @@ void ExpandFinnishAbbreviation() {
   }
   cut = 0;
   // 3: "tyksin" -- the genitive "tyks:n" written without its colon.
-  if (RULE("3", CurrentWord == "tyksin")) CurrentWord = Replace(CurrentWord, "i", ":");
+  if (GATED(core::SameText(CurrentWord.str(), "tyksin"), "3", CurrentWord == "tyksin")) CurrentWord = Replace(CurrentWord, "i", ":");
   // 4: "EU:ssa" -- "EU" with "in" pending; the typed word loses the ending.
   if (RULE("4", UCase(Right(ModeString, 1)) == "E" && Contains(CurrentWord, ":"))) {
     if (Len(CurrentWord) > 5) CutEndings(kLongEndings, std::size(kLongEndings), cut);

@@ -18,6 +18,7 @@
 #include "engine/per_word_calls.h"
 #include "engine/procedures.h"
 #include "english/finishing.h"
+#include "rules_fi_en/word_tests.h"
 
 // The rule site of one row of a rule table, in the file's rule group.
 #ifndef RULE_ROW

@@ -206,7 +206,7 @@ bool CompoundFirstGroups(Compound& c) {
     }
   }
   // 11: "tv-haastattelussa" -- "tv interview" with "in" pending.
-  if (RULE("11", CurrentWord == "tv-haastattelussa")) {
+  if (GATED(core::SameText(CurrentWord.str(), "tv-haastattelussa"), "11", CurrentWord == "tv-haastattelussa")) {
     Emit("tv interview", 1);
     PendingWord = "in";
     return true;
@@ -303,7 +303,7 @@ void TranslateFinnishHyphenCompound() {
   // 2: the same word at the same slot again: nothing more to try.
   if (RULE("e2", CompoundDoneIndex == SI && fixed::CompoundEntryWord == CurrentWord)) return;
   // 3: "f-16-hävittäjien" -- "F-16 fighter plane", plural genitive.
-  if (RULE("e3", CurrentWord == "f-16-hävittäjien"_cp)) {
+  if (GATED(core::SameText(CurrentWord.str(), "f-16-hävittäjien"_cp), "e3", CurrentWord == "f-16-hävittäjien"_cp)) {
     fixed::Emit("F-16 fighter plane", 1);
     PluralFlag = 1;
     gen(TargetIndex) = 1;

@@ -148,7 +148,7 @@ bool CompoundLaterGroups(Compound& c) {
   CurrentWord = c.r;
   p = InStr(c.r, "-");
   CurrentWord = Left(c.r, p - 1);
-  if (RULE("B2", CurrentWord == "touko")) Emit("May", 1);
+  if (GATED(core::SameText(CurrentWord.str(), "touko"), "B2", CurrentWord == "touko")) Emit("May", 1);
   if (WordHandled == 0) LookUp(0, "");
   if (RULE("B4", WordHandled > 0 && T(TI) == "coil")) T(TI) = "Kela";
   if (WordHandled == 0) Analyse();

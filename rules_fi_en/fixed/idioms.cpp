@@ -20,25 +20,25 @@ void ApplyFinnishIdioms(Num& done) {
     return;
   }
   // 3: "kolme valtaa" -- "power".
-  if (RULE("3", CurrentWord == "valtaa" && PreviousWordClass == 5)) {
+  if (GATED(core::SameText(CurrentWord.str(), "valtaa"), "3", CurrentWord == "valtaa" && PreviousWordClass == 5)) {
     fixed::Emit("power", 2);
     return;
   }
   // 4: "avasi kartan" -- "map", a genitive.
-  if (RULE("4", CurrentWord == "kartan" && PreviousWordClass == 3)) {
+  if (GATED(core::SameText(CurrentWord.str(), "kartan"), "4", CurrentWord == "kartan" && PreviousWordClass == 3)) {
     fixed::Emit("map", 1);
     gen(TI) = 1;
     return;
   }
   // 5: "lähteä mielenosoittajina kaduille" -- "take to the streets", then
   //    the word between.
-  if (RULE("5", CurrentWord == "lähteä"_cp && S(SI + 4) == "kaduille")) {
+  if (GATED(core::SourceMisses(4) || core::SameText(CurrentWord.str(), "lähteä"_cp), "5", CurrentWord == "lähteä"_cp && S(SI + 4) == "kaduille")) {
     fixed::Emit("take to the streets", 3);
     S(SI + 4) = S(SI + 2);
     SI = SI + 2;
     return;
   }
-  if (RULE("6", CurrentWord == "lähtivät"_cp && S(SI + 4) == "kaduille")) {
+  if (GATED(core::SourceMisses(4) || core::SameText(CurrentWord.str(), "lähtivät"_cp), "6", CurrentWord == "lähtivät"_cp && S(SI + 4) == "kaduille")) {
     fixed::Emit("took to the streets", 8);
     S(SI + 4) = S(SI + 2);
     SI = SI + 2;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/word_shape.h"
 
 namespace parlento::fixed {
 namespace {
@@ -48,7 +49,19 @@ struct Recent {
   const RulesOfWord* rules = nullptr;
 };
 
+// The shapes of the names (length, first and last letter): most words have
+// none of them and are turned away before the table is asked.
+const core::ShapeTable<1024>& Shapes() {
+  static const core::ShapeTable<1024> shapes = [] {
+    core::ShapeTable<1024> s;
+    for (const auto& [word, rules] : Table()) s.Add(word);
+    return s;
+  }();
+  return shapes;
+}
+
 const RulesOfWord* RulesOf(const std::string& word) {
+  if (!Shapes().MayBe(word)) return nullptr;
   static Recent recent[4];
   static unsigned next = 0;
   for (const Recent& r : recent)

@@ -10,6 +10,8 @@
 // end the procedure.
 #include "rules_fi_en/fixed/fixed.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <span>
@@ -95,16 +97,16 @@ Tri RowTest(const Row& r) {
 }
 
 // Further tests of single rows.
-Tri InPostpositionList() { return InList(CasedSourceWord, PostpositionList); }
+Tri InPostpositionList() { return fi_en::InSharedList(fi_en::postposition_list_gate, CasedSourceWord, PostpositionList); }
 Tri InPostpositionPhrases() { return InStarList(T(TI), PostpositionPhrases); }
 Tri ClassIs81() { return WordClass == 81; }
 Tri PreviousPendingNotTo() { return PreviousPendingWord != "to"; }
 Tri PreviousIsNumeral() { return Mid(TargetTags, TI - 2, 2) == "Nu"; }
 Tri BeginningAfterGenitive() { return S(SI + 2) == "jälkeen"_cp && gen(TI) == 1; }
-Tri GlossIsOver() { return LCase(T(TI)) == "over"; }
+Tri GlossIsOver() { return fi_en::LowerIs(T(TI), "over"); }
 Tri ClassNot8() { return WordClass != 8; }
 Tri PluralSubjectSet() { return PluralSubject > 0; }
-Tri PreviousBeginsFrom() { return LCase(Left(T(TI - 2), 5)) == "from "; }
+Tri PreviousBeginsFrom() { return fi_en::LowerIs(Left(T(TI - 2), 5), "from "); }
 // Read only when four slots back lie in the sentence ("hengen" as the
 // second word keeps its gloss).
 Tri SavedFourBack() {
@@ -395,13 +397,50 @@ std::span<const std::uint32_t> AllRows() {
   return all;
 }
 
-// The rows for the word as it stands: where a slot a row reads may be
-// missing, every row, each decided by its own gate; else the rows of its
-// gloss.
+// The slots missing for the word, as bits: the further tests may fail, the
+// source word, the separator after it, the slot two back.
+enum MissingSlots : unsigned { kExtrasMayFail = 1u, kNoSource0 = 2u, kNoSeparator = 4u, kNoSlotBack = 8u };
+
+// The rows whose own test may fail where the slots of `missing` are
+// missing (MayFail with the current word readable), in table order.
+const std::vector<std::uint32_t>& RowsThatMayFail(unsigned missing) {
+  static const auto by_missing = [] {
+    std::array<std::vector<std::uint32_t>, 16> v;
+    for (unsigned m = 0; m < v.size(); ++m) {
+      for (std::uint32_t i = 0; i < std::size(kRows); ++i) {
+        const Row& r = kRows[i];
+        if ((r.extra && (m & kExtrasMayFail)) || (r.source_test == kSourceIs && (m & kNoSource0)) ||
+            ((r.flags & kSep) && (m & kNoSeparator)) || ((r.flags & (kG1 | kGen)) && (m & kNoSlotBack))) {
+          v[m].push_back(i);
+        }
+      }
+    }
+    return v;
+  }();
+  return by_missing[missing];
+}
+
+// The rows for the word as it stands: the rows of its gloss, and with them
+// the rows whose test may fail on a missing slot (each decided by its own
+// gate); every row where the word itself cannot be read.
 std::span<const std::uint32_t> RowsForWord() {
-  const bool may_miss = core::Misses(0) || core::Misses(-2) || core::SourceMisses(0) || core::SourceMisses(1);
-  extras_may_fail = may_miss || core::SourceMisses(2);
-  return extras_may_fail ? AllRows() : kBuckets.ForCurrentWord();
+  if (core::Misses(0)) {
+    extras_may_fail = true;
+    return AllRows();
+  }
+  const bool no_slot_back = core::Misses(-2);
+  const bool no_source = core::SourceMisses(0);
+  const bool no_separator = core::SourceMisses(1);
+  extras_may_fail = no_slot_back || no_source || no_separator || core::SourceMisses(2);
+  const unsigned missing = (extras_may_fail ? kExtrasMayFail : 0u) | (no_source ? kNoSource0 : 0u) |
+                           (no_separator ? kNoSeparator : 0u) | (no_slot_back ? kNoSlotBack : 0u);
+  const std::span<const std::uint32_t> of_word = kBuckets.ForCurrentWord();
+  if (missing == 0) return of_word;
+  const std::vector<std::uint32_t>& may_fail = RowsThatMayFail(missing);
+  static std::vector<std::uint32_t> rows;
+  rows.clear();
+  std::set_union(of_word.begin(), of_word.end(), may_fail.begin(), may_fail.end(), std::back_inserter(rows));
+  return rows;
 }
 
 }  // namespace

@@ -85,6 +85,9 @@ bool SecondIsCapital() {
   return cp1252::Upper(c) == c;
 }
 
+// A word of at most four letters, or one holding a blank.
+bool ShortOrSpaced(const Text& w) { return w.size() <= 4 || w.str().find(' ') != std::string::npos; }
+
 }  // namespace
 
 bool SpecialWordsFirst() {
@@ -94,10 +97,12 @@ bool SpecialWordsFirst() {
     return EmitWord(*name, 2);
   }
   for (WordRow& r : kTypedFixed) {
-    if (core::Fire(r.site, CasedSourceWord == r.word)) return EmitWord(r.english, r.word_class);
+    if (core::FireGated(r.site, core::SameText(CasedSourceWord.str(), r.word), [&]() -> Tri { return CasedSourceWord == r.word; })) {
+      return EmitWord(r.english, r.word_class);
+    }
   }
   // 2: "US" -- "United States", for the rules that follow.
-  if (RULE("2", CasedSourceWord == "US")) {
+  if (GATED(core::SameText(CasedSourceWord.str(), "US"), "2", CasedSourceWord == "US")) {
     CasedSourceWord = "United States";
     S(SI) = "United States";
     CurrentWord = LCase(CasedSourceWord);
@@ -115,7 +120,7 @@ bool SpecialWordsFirst() {
   }
   // 5: "f-16-hävittäjän" -- "F16 fight plane", a genitive.
   for (WordRow& r : kFighters) {
-    if (core::Fire(r.site, CurrentWord == r.word)) {
+    if (core::FireGated(r.site, core::SameText(CurrentWord.str(), r.word), [&]() -> Tri { return CurrentWord == r.word; })) {
       Emit("F16 fight plane", 1);
       if (r.english) PendingWord = r.english;
       if (r.word_class == 1) gen(TI) = 1;
@@ -123,7 +128,7 @@ bool SpecialWordsFirst() {
     }
   }
   // 6: "eu:ssa" in lower case -- through the abbreviations.
-  if (RULE("6", Contains(S(SI), ":"))) {
+  if (GATED(core::SourceMisses(0) || S(SI).get().str().find(':') != std::string::npos, "6", Contains(S(SI), ":"))) {
     ExpandFinnishAbbreviation();
     if (WordHandled > 0) return true;
   }
@@ -135,7 +140,7 @@ bool SpecialWordsFirst() {
     }
   }
   // 8: "Maan" after the first word -- "Earth", a genitive.
-  if (RULE("8", InList(CasedSourceWord, " Maan ") && TI > 1)) {
+  if (GATED(core::SameText(CasedSourceWord.str(), "Maan"), "8", InList(CasedSourceWord, " Maan ") && TI > 1)) {
     Emit("Earth", 2);
     gen(TI) = 1;
     return true;
@@ -143,14 +148,14 @@ bool SpecialWordsFirst() {
   // 9: "Purra" after the first word -- the family name, not "bite".
   if (RULE("9", NameListHolds("9", S(SI)) && SI > 2)) return EmitWord(S(SI), 2);
   // 10: "Lataa" opening the sentence -- "load".
-  if (RULE("10", S(SI) == "Lataa" && SI == 1)) return EmitWord("load", 3);
+  if (GATED(SourceMayBe(0, "Lataa"), "10", S(SI) == "Lataa" && SI == 1)) return EmitWord("load", 3);
   // 11: "mm:n" -- "mm", a genitive; "seyn" -- "SEY".
-  if (RULE("11.1", CurrentWord == "mm:n")) {
+  if (GATED(core::SameText(CurrentWord.str(), "mm:n"), "11.1", CurrentWord == "mm:n")) {
     Emit("mm", 2);
     gen(TI) = 1;
     return true;
   }
-  if (RULE("11.2", CurrentWord == "seyn")) {
+  if (GATED(core::SameText(CurrentWord.str(), "seyn"), "11.2", CurrentWord == "seyn")) {
     Emit("SEY", 2);
     gen(TI) = 1;
     return true;
@@ -160,7 +165,7 @@ bool SpecialWordsFirst() {
     return EmitWord(*name, 2);
   }
   // 12: "olevien" is skipped; the next word goes on.
-  if (RULE("12", CurrentWord == "olevien")) SkipWord();
+  if (GATED(core::SameText(CurrentWord.str(), "olevien"), "12", CurrentWord == "olevien")) SkipWord();
   // 13: "Tuuli" after the first word -- a name.
   if (RULE("13", SI > 2 && NameListHolds("13", CasedSourceWord))) return EmitWord(CasedSourceWord, 2);
   // 14: "kello 9 alkaen" -- "starting", the "alkaen" blanked.
@@ -187,46 +192,46 @@ bool SpecialWordsFirst() {
     if (WordHandled > 0) return true;
   }
   // 18: "tuo" before more words -- "bring".
-  if (RULE("18", CurrentWord == "tuo" && S(SI + 1) != "")) {
+  if (GATED(core::SourceMisses(1) || core::SameText(CurrentWord.str(), "tuo"), "18", CurrentWord == "tuo" && S(SI + 1) != "")) {
     Emit("bring", 3);
     PluralFlag = 1;
     return true;
   }
   // 19: "olevasta" is skipped, with no pending word.
-  if (RULE("19", CurrentWord == "olevasta" && S(SI + 1) == " ")) {
+  if (GATED(core::SourceMisses(1) || core::SameText(CurrentWord.str(), "olevasta"), "19", CurrentWord == "olevasta" && S(SI + 1) == " ")) {
     SkipWord();
     PendingWord = "";
   }
   // 20: single words with a fixed target ("uhkaa" -- "threaten").
-  if (RULE("20.1", CurrentWord == "cnn")) return EmitWord("CNN", 2);
-  if (RULE("20.2", CurrentWord == "usa:ssa")) {
+  if (GATED(core::SameText(CurrentWord.str(), "cnn"), "20.1", CurrentWord == "cnn")) return EmitWord("CNN", 2);
+  if (GATED(core::SameText(CurrentWord.str(), "usa:ssa"), "20.2", CurrentWord == "usa:ssa")) {
     Emit("usa", 2);
     PendingWord = "in";
     return true;
   }
-  if (RULE("20.3", CurrentWord == "uhkaa")) {
+  if (GATED(core::SameText(CurrentWord.str(), "uhkaa"), "20.3", CurrentWord == "uhkaa")) {
     Emit("threaten", 3);
     PluralFlag = 1;
     return true;
   }
-  if (RULE("20.4", CurrentWord == "aa-liike")) return EmitWord("alcoholics anonymous association", 2);
-  if (RULE("20.5", CurrentWord == "tullut")) {
+  if (GATED(core::SameText(CurrentWord.str(), "aa-liike"), "20.4", CurrentWord == "aa-liike")) return EmitWord("alcoholics anonymous association", 2);
+  if (GATED(core::SameText(CurrentWord.str(), "tullut"), "20.5", CurrentWord == "tullut")) {
     Emit("come", 3);
     Tense = 2;
     return true;
   }
-  if (RULE("20.6", CurrentWord == "sd")) return EmitWord("SD", 2);
+  if (GATED(core::SameText(CurrentWord.str(), "sd"), "20.6", CurrentWord == "sd")) return EmitWord("SD", 2);
   // 21: "Eli" typed with a capital -- the given name; "Sakon" -- "Sako".
   if (RULE("21.1", NameListHolds("21", S(SI)))) return EmitWord(S(SI), 2);
-  if (RULE("21.2", S(SI) == "Sakon")) {
+  if (GATED(SourceMayBe(0, "Sakon"), "21.2", S(SI) == "Sakon")) {
     Emit("Sako", 2);
     gen(TI) = 1;
     return true;
   }
   // 22: "ry" -- "ry".
-  if (RULE("22", CurrentWord == "ry")) return EmitWord("ry", 2);
+  if (GATED(core::SameText(CurrentWord.str(), "ry"), "22", CurrentWord == "ry")) return EmitWord("ry", 2);
   // 23: "stt:lle" -- "STT" with "to" pending.
-  if (RULE("23", CurrentWord == "stt:lle")) {
+  if (GATED(core::SameText(CurrentWord.str(), "stt:lle"), "23", CurrentWord == "stt:lle")) {
     Emit("STT", 1);
     PendingWord = "to";
     return true;
@@ -236,7 +241,7 @@ bool SpecialWordsFirst() {
 
 bool SpecialWordsNumbers() {
   // 24: "Suomen liput" -- "flag", plural.
-  if (RULE("24", CurrentWord == "liput" && SI > 2)) {
+  if (GATED(core::SameText(CurrentWord.str(), "liput"), "24", CurrentWord == "liput" && SI > 2)) {
     if (RULE("24.1", Val(S(SI - 2)) == 0 && Left(S(SI - 2), 1) == UCase(Left(S(SI - 2), 1)))) {
       Emit("flag", 1);
       PluralFlag = 1;
@@ -263,38 +268,43 @@ bool SpecialWordsNumbers() {
   STEP("28");
   CurrentWord = LCase(S(SI));
   // 29: "CNN", "PAM" as typed -- names.
-  if (RULE("29", InList(S(SI), " TAK RAU ALT YTN OP CAA CNN PAM EIT TTP IPCR ") || InList(S(SI), " vkk "))) {
+  // Every word of both lists is at most four letters long: a longer word of
+  // one part is in neither.
+  if (GATED(core::SourceMisses(0) || ShortOrSpaced(S(SI)), "29",
+            InList(S(SI), " TAK RAU ALT YTN OP CAA CNN PAM EIT TTP IPCR ") || InList(S(SI), " vkk "))) {
     return EmitWord(S(SI), 2);
   }
   // 30: typed words with a fixed target ("olivat" -- "were").
-  if (RULE("30.1", S(SI) == "Kolarissa" && SI > 2)) return EmitWord("Kolari", 2);
-  if (RULE("30.2", S(SI) == "hyökännyt kimppuun"_cp)) {
+  if (GATED(SourceMayBe(0, "Kolarissa"), "30.1", S(SI) == "Kolarissa" && SI > 2)) return EmitWord("Kolari", 2);
+  if (GATED(SourceMayBe(0, "hyökännyt kimppuun"_cp), "30.2", S(SI) == "hyökännyt kimppuun"_cp)) {
     Emit("attack", 3);
     Tense = 2;
     return true;
   }
-  if (RULE("30.3", S(SI) == "olivat")) return EmitWord("were", 8);
-  if (RULE("30.4", S(SI) == "Istuin")) return EmitWord("I sat", 8);
+  if (GATED(SourceMayBe(0, "olivat"), "30.3", S(SI) == "olivat")) return EmitWord("were", 8);
+  if (GATED(SourceMayBe(0, "Istuin"), "30.4", S(SI) == "Istuin")) return EmitWord("I sat", 8);
   if (const Text* name = NameFor("30", S(SI))) {
     STEP("30.5");
     return EmitWord(*name, 2);
   }
   // 31: "de", "la" -- name particles.
-  if (RULE("31", CurrentWord == "de" || CurrentWord == "la")) return EmitWord(CurrentWord, 2);
+  if (GATED(core::SameText(CurrentWord.str(), "de") || core::SameText(CurrentWord.str(), "la"), "31", CurrentWord == "de" || CurrentWord == "la")) {
+    return EmitWord(CurrentWord, 2);
+  }
   // 32: "Varmaan" -- "Varma", a genitive.
-  if (RULE("32", S(SI) == "Varmaan")) {
+  if (GATED(SourceMayBe(0, "Varmaan"), "32", S(SI) == "Varmaan")) {
     Emit("Varma", 2);
     gen(TI) = 1;
     return true;
   }
   // 33: "vanhempaa," -- "parent", plural.
-  if (RULE("33", S(SI) == "vanhempaa" && S(SI + 1) != " ")) {
+  if (GATED(core::SourceMisses(1) || SourceMayBe(0, "vanhempaa"), "33", S(SI) == "vanhempaa" && S(SI + 1) != " ")) {
     Emit("parent", 1);
     PluralFlag = 1;
     return true;
   }
   // 34: "3 vuoroa" -- "shift", plural.
-  if (RULE("34", CurrentWord == "vuoroa" && SI > 2)) {
+  if (GATED(core::SameText(CurrentWord.str(), "vuoroa"), "34", CurrentWord == "vuoroa" && SI > 2)) {
     if (RULE("34.1", Val(S(SI - 2)) > 0)) {
       Emit("shift", 1);
       PluralFlag = 1;
@@ -325,7 +335,7 @@ bool SpecialWordsNumbers() {
   // 36: "IATA", "KKV" as typed -- names.
   if (RULE("36", InList(S(SI), " IATA KKV ") || NameListHolds("36", S(SI)))) return EmitWord(S(SI), 2);
   // 37: "ap" -- "associated press".
-  if (RULE("37", CurrentWord == "ap")) return EmitWord("associated press", 2);
+  if (GATED(core::SameText(CurrentWord.str(), "ap"), "37", CurrentWord == "ap")) return EmitWord("associated press", 2);
   // 38: "elo- ja syyskuussa" -- "August".
   if (GATED(core::SourceMisses(1) || core::SameText(CurrentWord.str(), "elo"), "38.1",
             CurrentWord == "elo" && Left(S(SI + 1), 1) == "-")) {
@@ -336,7 +346,7 @@ bool SpecialWordsNumbers() {
     return EmitWord("May", 2);
   }
   // 39: "vihr." -- "Green".
-  if (RULE("39", InList(CurrentWord, " vihr vihr. "))) return EmitWord("Green", 8);
+  if (GATED(HeadMayBe(CurrentWord, "vihr"), "39", InList(CurrentWord, " vihr vihr. "))) return EmitWord("Green", 8);
   // 40: "esim." -- the full stop dropped for the look-ups that follow.
   if (GATED(TailMayBe(CurrentWord, "."), "40", Right(CurrentWord, 1) == ".")) {
     CurrentWord = Replace(CurrentWord, ".", "");

@@ -41,7 +41,7 @@ bool SpecialWordsLate() {
     S(SI) = CurrentWord;
   }
   // 42: "sarja 3:n" -- "series 3", a genitive; the next word goes on.
-  if (RULE("42", CurrentWord == "3:n" && SI > 2)) {
+  if (GATED(core::SameText(CurrentWord.str(), "3:n"), "42", CurrentWord == "3:n" && SI > 2)) {
     T(TI - 1) = T(TI - 1) + " 3";
     gen(TI - 1) = 1;
     SI = SI + 2;
@@ -117,7 +117,7 @@ bool SpecialWordsLate() {
     }
   }
   // 49: typed words with a fixed target ("sanoo" -- "says").
-  if (RULE("49.1", CasedSourceWord == "x-tilillään"_cp)) return EmitWord("in his x account", 8);
+  if (GATED(core::SameText(CasedSourceWord.str(), "x-tilillään"_cp), "49.1", CasedSourceWord == "x-tilillään"_cp)) return EmitWord("in his x account", 8);
   if (RULE("49.2", NameListHolds("49.adverb", CasedSourceWord))) return EmitWord(CasedSourceWord, 2);
   if (const Text* name = NameFor("49.genitive", CasedSourceWord)) {
     STEP("49.3");
@@ -125,18 +125,18 @@ bool SpecialWordsLate() {
     gen(TI) = 1;
     return true;
   }
-  if (RULE("49.4", CasedSourceWord == "Maahan")) {
+  if (GATED(core::SameText(CasedSourceWord.str(), "Maahan"), "49.4", CasedSourceWord == "Maahan")) {
     Emit("Earth", 2);
     PendingWord = "to";
     return true;
   }
-  if (RULE("49.5", CurrentWord == "alvin")) {
+  if (GATED(core::SameText(CurrentWord.str(), "alvin"), "49.5", CurrentWord == "alvin")) {
     Emit("VAT", 2);
     gen(TI) = 1;
     return true;
   }
-  if (RULE("49.6", CurrentWord == "sanoo")) return EmitWord("says", 8);
-  if (RULE("49.7", CurrentWord == "kertoo")) return EmitWord("tells", 8);
+  if (GATED(core::SameText(CurrentWord.str(), "sanoo"), "49.6", CurrentWord == "sanoo")) return EmitWord("says", 8);
+  if (GATED(core::SameText(CurrentWord.str(), "kertoo"), "49.7", CurrentWord == "kertoo")) return EmitWord("tells", 8);
   if (RULE("49.8", NameListHolds("49.noun", CasedSourceWord))) return EmitWord(CasedSourceWord, 2);
   // 50: "5:ä" -- "5".
   if (GATED(TailMayBeIn(CurrentWord, 2, " :a :ä "_cp), "50.1", InList(Right(CurrentWord, 2), " :a :ä "_cp))) return EmitWord(Left(CurrentWord, Len(CurrentWord) - 2), 5);
@@ -172,29 +172,29 @@ bool SpecialWordsLate() {
   // 55: a female singer's name -- "her".
   if (RULE("55", NameListHolds("55", CasedSourceWord))) SubjectPossessive = "her";
   // 56: "Matti" -- the name, and "his" for what follows.
-  if (RULE("56.1", InList(CurrentWord, FinnishMaleNames))) {
+  if (RULE("56.1", fi_en::InSharedList(fi_en::male_names_gate, CurrentWord, FinnishMaleNames))) {
     SubjectPossessive = "his";
     return EmitWord(CasedSourceWord, 2);
   }
-  if (RULE("56.2", InList(CurrentWord, FinnishFemaleNames))) {
+  if (RULE("56.2", fi_en::InSharedList(fi_en::female_names_gate, CurrentWord, FinnishFemaleNames))) {
     SubjectPossessive = "her";
     return EmitWord(CasedSourceWord, 2);
   }
   // 57: "oleva" is skipped; the next word goes on as typed.
-  if (RULE("57", CurrentWord == "oleva")) {
+  if (GATED(core::SameText(CurrentWord.str(), "oleva"), "57", CurrentWord == "oleva")) {
     SI = SI + 2;
     CurrentWord = S(SI);
   }
   // 58: typed words with a fixed target ("Muista" -- "remember").
-  if (RULE("58.1", S(SI) == "Muista")) return EmitWord("remember", 3);
-  if (RULE("58.2", S(SI) == "T-paita")) return EmitWord("T-shirt", 1);
+  if (GATED(SourceMayBe(0, "Muista"), "58.1", S(SI) == "Muista")) return EmitWord("remember", 3);
+  if (GATED(SourceMayBe(0, "T-paita"), "58.2", S(SI) == "T-paita")) return EmitWord("T-shirt", 1);
   if (RULE("58.3", NameListHolds("58.noun", S(SI)))) return EmitWord(S(SI), 2);
-  if (RULE("58.4", CurrentWord == "x:ssä"_cp)) {
+  if (GATED(core::SameText(CurrentWord.str(), "x:ssä"_cp), "58.4", CurrentWord == "x:ssä"_cp)) {
     Emit("X", 2);
     PendingWord = "in";
     return true;
   }
-  if (RULE("58.5", CurrentWord == "eu:ssa")) {
+  if (GATED(core::SameText(CurrentWord.str(), "eu:ssa"), "58.5", CurrentWord == "eu:ssa")) {
     Emit("EU", 2);
     PendingWord = "in";
     return true;
@@ -219,7 +219,7 @@ bool SpecialWordsLate() {
     S(SI + 1) = ") ";
   }
   // 61: "M S Estonia" -- "M/S".
-  if (RULE("61", S(SI) == "M" && S(SI + 2) == "S")) {
+  if (GATED(core::SourceMisses(2) || SourceMayBe(0, "M"), "61", S(SI) == "M" && S(SI + 2) == "S")) {
     S(SI + 2) = "M/S";
     SI = SI + 2;
   }

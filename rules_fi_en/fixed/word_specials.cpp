@@ -58,16 +58,16 @@ bool FixedRows(FixedRow* rows, std::size_t n, Num& done) {
 bool Specials(Num& done) {
   const Text entry = CurrentWord;
   // 1: "täyttää tänään" -- "today becomes".
-  if (RULE("1", CurrentWord == "täyttää"_cp && S(SI + 2) == "tänään"_cp)) {
+  if (GATED(core::SourceMisses(2) || core::SameText(CurrentWord.str(), "täyttää"_cp), "1", CurrentWord == "täyttää"_cp && S(SI + 2) == "tänään"_cp)) {
     EmitDone("today becomes", 8, done);
     SI = SI + 2;
     return true;
   }
   // 2: "vastaa" after a noun -- "answer".
-  if (RULE("2.1", CurrentWord == "vastaa" && Right(ClassHistory, 2) == "01" && PreviousPendingWord != "")) {
+  if (GATED(core::SameText(CurrentWord.str(), "vastaa"), "2.1", CurrentWord == "vastaa" && Right(ClassHistory, 2) == "01" && PreviousPendingWord != "")) {
     return EmitDone("answer", 3, done);
   }
-  if (RULE("2.2", CurrentWord == "vastaa" && Right(ClassHistory, 2) == "01" && PluralSubject == 0)) {
+  if (GATED(core::SameText(CurrentWord.str(), "vastaa"), "2.2", CurrentWord == "vastaa" && Right(ClassHistory, 2) == "01" && PluralSubject == 0)) {
     return EmitDone("answer", 3, done);
   }
   // 3: "ps" -- "True Finns"; "olivat" -- "was".
@@ -79,18 +79,18 @@ bool Specials(Num& done) {
     return true;
   }
   // 5: "vuoden 2000 jälkeen" -- "since the year 2000".
-  if (RULE("5", CurrentWord == "vuoden" && Val(S(SI + 2)) > 0 && S(SI + 4) == "jälkeen"_cp)) {
+  if (GATED(core::SourceMisses(2) || core::SourceMisses(4) || core::SameText(CurrentWord.str(), "vuoden"), "5", CurrentWord == "vuoden" && Val(S(SI + 2)) > 0 && S(SI + 4) == "jälkeen"_cp)) {
     EmitDone("since the year " + S(SI + 2), 8, done);
     SI = SI + 4;
     return true;
   }
   // 6: "virtaa" after a noun -- "flow"; "teillä" -- "on the roads".
-  if (RULE("6.1", CurrentWord == "virtaa" && Right(ClassHistory, 2) == "01")) return EmitDone("flow", 3, done);
-  if (RULE("6.2", CurrentWord == "teillä"_cp && Right(ClassHistory, 2) == "01")) {
+  if (GATED(core::SameText(CurrentWord.str(), "virtaa"), "6.1", CurrentWord == "virtaa" && Right(ClassHistory, 2) == "01")) return EmitDone("flow", 3, done);
+  if (GATED(core::SameText(CurrentWord.str(), "teillä"_cp), "6.2", CurrentWord == "teillä"_cp && Right(ClassHistory, 2) == "01")) {
     return EmitDone("on the roads", 9, done);
   }
   // 7: "on tehtävä" -- the phrase of the dictionary.
-  if (RULE("7", CurrentWord == "on" && S(SI + 1) == " " && InList(Right(S(SI + 2), 2), " va vä "_cp))) {
+  if (GATED(core::SourceMisses(1) || core::SourceMisses(2) || core::SameText(CurrentWord.str(), "on"), "7", CurrentWord == "on" && S(SI + 1) == " " && InList(Right(S(SI + 2), 2), " va vä "_cp))) {
     CurrentWord = "on " + S(SI + 2);
     fixed::LookUp(0, "");
     if (WordHandled > 0) {

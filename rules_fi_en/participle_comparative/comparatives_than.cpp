@@ -76,7 +76,7 @@ bool ComparativesThan() {
   }
   // 5: "Seuraa" at the start is "follow", not "company".
   if (GATED(Unreadable() || (NumIs(TargetIndex, 1) && WordIs("company")), "5",
-            TI == 1 && Tr(0) == "company" && LCase(Left(Sr(0), 1)) == "s")) {
+            TI == 1 && Tr(0) == "company" && LowerIs(Left(Sr(0), 1), "s"))) {
     Tr(0) = "follow";
     WordClass = 3;
   }
@@ -136,7 +136,7 @@ bool ComparativesThan() {
   // 15: "Sellainen" at the start before a noun: "This is how".
   GATE(NumIs(TargetIndex, 3) && ClassBelow(3)) {
     GATE(ClassBelow(3))
-    if (Holds(TI == 3 && WordClass < 3) && RULE("15", LCase(Tr(-2)) == "such")) {
+    if (Holds(TI == 3 && WordClass < 3) && RULE("15", LowerIs(Tr(-2), "such"))) {
       Tr(-2) = "This is how";
       SetCode(1, "88");
     }
@@ -166,7 +166,7 @@ bool ComparativesThan() {
     return AppendAndFinish("03");
   }
   // 20: "maanantaina": "on Monday".
-  if (GATED(Unreadable() || Pending(), "20", PendingWord != "" && InList(Tr(0), CalendarWords))) {
+  if (GATED(Unreadable() || Pending(), "20", PendingWord != "" && InSharedList(calendar_words_gate, Tr(0), CalendarWords))) {
     ApplySourceCapitalisation();
     Tr(0) = PendingWord + " " + Tr(0);
     AppendCode("01");

@@ -97,7 +97,7 @@ bool FirstRules() {
   }
   // 9: "Talon edessä" with a genitive first: "in front of the house" in slot 1.
   if (CodesEnd("01") && Below(WordClass, 3) && Pending() &&
-      Holds(CodesAre("01") && PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass < 3) &&
+      Holds(CodesAre("01") && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass < 3) &&
       RULE("9", tag(TI - 2) == "g1")) {
     ApplySourceCapitalisation();
     T(1) = PendingWord + " " + T(1) + " " + T(3);
@@ -183,7 +183,7 @@ bool FirstRules() {
   // 22: a noun before a postposition after a prepositional noun: absorbed.
   if (GATED(SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("") && PreviousPending()), "22",
             CodesEndWith("01") && SingleBlank(Sr(1)) && WordClass < 3 && PendingWord == "" &&
-                PreviousPendingWord != "" && InList(Sr(2), PostpositionList))) {
+                PreviousPendingWord != "" && InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
     SetCodeR(-2, "88");
   }
   // 23: "Matin kotiin" with "to" pending: "to Matti's home" in one slot.

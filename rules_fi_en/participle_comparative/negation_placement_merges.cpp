@@ -132,7 +132,7 @@ bool NegationPlacementMerges() {
   // 11: "noin 20": "about 20" in one slot, a numeral.
   GATE(Misses(0) || (PastFirst() && PendingIs(""))) {
     n = 0;
-    if (Holds(Val(Tr(0)) > 0 || InList(Tr(0), NumberWords))) n = 1;
+    if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_gate, Tr(0), NumberWords))) n = 1;
     GATE(PendingIs(""))
     if (Holds(TI > 2 && n > 0 && PendingWord == "") &&
         RULE("11", InList(LCase(Tr(-2)), " under over about almost nearly different "))) {

@@ -21,6 +21,7 @@
 #include "core/dispatch.h"
 #include "engine/procedures.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/word_tests.h"
 
 namespace parlento::stage10sub {
 
@@ -97,10 +98,6 @@ inline Tri SameIgnoringCase(const Text& a, const Text& b) { return EqualsIgnorin
 // "Helsingin asukas": " resident" goes from the previous slot, and
 // " residents" too unless the previous source word is a form of "asua".
 void DropResidentWord();
-
-// A given-name list in lower case (the lists are built so; kept once, not
-// lower-cased again at every word).
-const Text& LowerNames(const Text& list);
 
 // The English possessives that a pending word may be.
 inline constexpr const char* kPossessives = " my your our their his her its ";

@@ -121,7 +121,7 @@ bool PerfectAuxiliariesCapitalised() {
   // 14: "them": "their".
   if (GATED(WordIs("them"), "14", Tr(0) == "them")) SubjectPossessive = "their";
   // 15: "tulla toimeen": "manage".
-  if (GATED(WordIs("working"), "15", Tr(0) == "working" && Sr(0) == "toimeen" && LCase(T(1)) == "come")) {
+  if (GATED(WordIs("working"), "15", Tr(0) == "working" && Sr(0) == "toimeen" && LowerIs(T(1), "come"))) {
     T(1) = "manage";
     TI = TI - 2;
     return Finish();

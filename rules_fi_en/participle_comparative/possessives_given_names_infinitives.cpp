@@ -61,16 +61,6 @@ bool RunNamePhrase(NamePhraseRow& r) {
 
 }  // namespace
 
-const Text& LowerNames(const Text& list) {
-  static std::string from;
-  static Text lower;
-  if (list.bad() || list.str() != from || lower.bad()) {
-    from = list.bad() ? std::string() : list.str();
-    lower = LCase(list);
-  }
-  return lower;
-}
-
 bool PossessivesGivenNamesInfinitives() {
   Num& TI = TargetIndex;
 
@@ -115,11 +105,11 @@ bool PossessivesGivenNamesInfinitives() {
   for (NamePhraseRow& r : kNamePhrases86) RunNamePhrase(r);
   // 87: "Liisa Virtanen": a given name sets the pronoun and takes its family name.
   GivenNameFound = 0;
-  if (Holds(InList(LCase(Sr(0)), LowerNames(FinnishFemaleNames)))) {
+  if (Holds(lowered_female_names.Holds(Sr(0), FinnishFemaleNames))) {
     SubjectPossessive = "her";
     GivenNameFound = 1;
   }
-  if (Holds(InList(LCase(Sr(0)), LowerNames(FinnishMaleNames)))) {
+  if (Holds(lowered_male_names.Holds(Sr(0), FinnishMaleNames))) {
     SubjectPossessive = "his";
     GivenNameFound = 1;
   }

@@ -125,7 +125,7 @@ bool ProgressiveInfinitiveAgreement() {
   if (GATED(Misses(0) || (CodesEnd("9588") && ClassBelow(3) && PendingIs("")), "38",
             CodesEndWith("9588") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     n = 0;
-    if (Holds(Tr(-2) == "perhaps" && LCase(Tr(-4)) == "is")) n = 1;
+    if (Holds(Tr(-2) == "perhaps" && LowerIs(Tr(-4), "is"))) n = 1;
     if (Holds(n > 0)) {
       Tr(-4) = "perhaps the " + Tr(0) + " is";
       Tr(-2) = "";

@@ -58,11 +58,11 @@ void JoinCapitalisedNameSequence(Num& done) {
   if (RULE("n1", Sr(1) != " ")) return;
   if (RULE("n2", BeginsWithSmall(Sr(2)))) return;
   // 3 and 4: the name's pronoun; a name in both lists ends with "his".
-  if (RULE("n3", InList(LCase(Sr(0)), LCase(FinnishFemaleNames)))) {
+  if (RULE("n3", lowered_female_names.Holds(Sr(0), FinnishFemaleNames))) {
     SubjectPossessive = "her";
     GivenNameFound = 1;
   }
-  if (RULE("n4", InList(LCase(Sr(0)), LCase(FinnishMaleNames)))) {
+  if (RULE("n4", lowered_male_names.Holds(Sr(0), FinnishMaleNames))) {
     SubjectPossessive = "his";
     GivenNameFound = 1;
   }

@@ -109,7 +109,7 @@ bool RelativeClausesPrepositionalClasses() {
   // 14: "don't" is a negation, finished.
   if (GATED(WordIs("don't"), "14", Tr(0) == "don't")) return AppendAndFinish("78");
   // 15: "he" typed as "he" is "they".
-  if (GATED(Unreadable() || WordIs("he"), "15", Tr(0) == "he" && LCase(Sr(0)) == "he")) Tr(0) = "they";
+  if (GATED(Unreadable() || WordIs("he"), "15", Tr(0) == "he" && LowerIs(Sr(0), "he"))) Tr(0) = "they";
   // 16: "uhka" with "from": "threat of".
   if (GATED(Misses(0) || (WordIs("threat") && PendingIs("from")), "16", Tr(0) == "threat" && PendingWord == "from")) {
     PendingWord = "of";
@@ -228,7 +228,7 @@ bool RelativeClausesPrepositionalClasses() {
   // 36: "jotka": "their".
   if (GATED(TextIs(TypedSourceWord, "jotka"), "36", TypedSourceWord == "jotka")) SubjectPossessive = "their";
   // 37: a postposition held as one word is a prepositional phrase.
-  if (GATED(ClassIs(9), "37", WordClass == 9 && InList(TypedSourceWord, PostpositionList))) WordClass = 81;
+  if (GATED(ClassIs(9), "37", WordClass == 9 && InSharedList(postposition_list_gate, TypedSourceWord, PostpositionList))) WordClass = 81;
   // 38: a multi-word preposition is a prepositional phrase.
   if (GATED(Misses(0) || !ClassIs(81), "38", WordClass != 81 && InStarList(Tr(0), PrepositionPhrases))) {
     WordClass = 81;

@@ -77,7 +77,7 @@ bool RulesOneToTwenty() {
   // 1: "wait for" before punctuation: "wait".
   if (GATED(Misses(0) || SourceMisses(1) || WordEnds(" for"), "1", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
   // 2: "Seuraa" opening the sentence: "follow".
-  if (RULE("2", LCase(Sr(0)) == "seuraa" && TI == 1)) {
+  if (GATED(SourceMisses(0) || NumIs(TI, 1), "2", LowerIs(Sr(0), "seuraa") && TI == 1)) {
     Tr(0) = "follow";
     WordClass = 3;
   }
@@ -99,7 +99,7 @@ bool RulesOneToTwenty() {
     WordClass = 3;
   }
   // 8: "Kivi" glossed "stone": the family name, in lower case.
-  if (RULE("8", Tr(0) == kStoneGloss && Left(TypedSourceWord, 1) == UCase(Left(Text(kStoneName), 1)))) {
+  if (GATED(WordIs(kStoneGloss), "8", Tr(0) == kStoneGloss && Left(TypedSourceWord, 1) == UCase(Left(Text(kStoneName), 1)))) {
     Tr(0) = kStoneName;
   }
   // 9: "his" under the possessive "her": "her".
@@ -122,9 +122,9 @@ bool RulesOneToTwenty() {
     Tense = 1;
   }
   // 17: a man in public life: "his".
-  if (RULE("17", Tr(0) == kPublicMan)) SubjectPossessive = "his";
+  if (GATED(WordIs(kPublicMan), "17", Tr(0) == kPublicMan)) SubjectPossessive = "his";
   // 18: "Virta" glossed "current": the family name with its capital.
-  if (RULE("18", Tr(0) == kStreamGloss && Left(Sr(0), 1) == Left(Text(kStreamName), 1))) Tr(0) = kStreamName;
+  if (GATED(SourceMisses(0) || WordIs(kStreamGloss), "18", Tr(0) == kStreamGloss && Left(Sr(0), 1) == Left(Text(kStreamName), 1))) Tr(0) = kStreamName;
   // 19: " his " under "her": " her ".
   if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "19", SubjectPossessive == "her" && Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 20: a noun before "- ": the word before is absorbed.
@@ -156,10 +156,10 @@ bool RulesTwentyOneToThirtyTwo() {
       PluralFlag = 1;
     }
     // 26: a noun after a number: plural.
-    if (RULE("26", Val(Tr(-2)) > 0 && WordClass < 3)) PluralFlag = 1;
+    if (GATED(Misses(-2) || ClassBelow(3), "26", Val(Tr(-2)) > 0 && WordClass < 3)) PluralFlag = 1;
     // 27, 28: "sataa taloa": "hundred" houses.
     for (HundredRow& row : kHundred) {
-      if (core::Fire(row.site, LCase(Sr(-2)) == "sataa" && Sr(0) == LookedUpForm + row.ending)) {
+      if (core::Fire(row.site, LowerIs(Sr(-2), "sataa") && Sr(0) == LookedUpForm + row.ending)) {
         Tr(-2) = "hundred";
         SetCodeR(-2, "05");
         SetTagR(-2, "Nu");
@@ -197,7 +197,7 @@ bool RulesThirtyThreeToFortyThree() {
     DropCodes();
   }
   // 34: "in the year" + "1999": the year taken in.
-  if (RULE("34", Tr(0) == "in the year" && Val(Sr(2)) > 0)) {
+  if (GATED(SourceMisses(2) || WordIs("in the year"), "34", Tr(0) == "in the year" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -352,7 +352,7 @@ bool RulesFortyFourToSixtyThree() {
   GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs("is"))
   if (Is(WordClass, 3) && Holds(PendingWord == "is" && WordClass == 3 && Tense == 2 && TI > 2)) {
     for (const ObjectRow& row : kObjectSubjects) {
-      if (RULE("61", LCase(Tr(-2)) == row.object)) {
+      if (RULE("61", LowerIs(Tr(-2), row.object))) {
         Tr(-2) = row.subject;
         PendingWord = row.pending;
         break;

@@ -18,6 +18,7 @@
 // RULE(name, B). A plain C++ check in front of a rule (a "gate") only ever
 // skips a rule whose other parts cannot fail.
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/word_tests.h"
 
 namespace parlento::pronoun_subject {
 
@@ -79,7 +80,7 @@ inline void StripArticleAndToBeHere() {
 // w, in lower case, is a Finnish given name of the name lists.
 inline Tri GivenName(const Text& w) {
   const Text lower = LCase(w);
-  return InList(lower, FinnishMaleNames) || InList(lower, FinnishFemaleNames);
+  return InSharedList(male_names_gate, lower, FinnishMaleNames) || InSharedList(female_names_gate, lower, FinnishFemaleNames);
 }
 inline Tri IsPossessive(const Text& x) { return InList(x, " my your our their his her its "); }
 // The first character of s is unchanged by upper-casing (a digit, a mark

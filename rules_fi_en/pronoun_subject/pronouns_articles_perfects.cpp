@@ -97,7 +97,7 @@ bool RulesOneToThirteen() {
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense > 0)) {
     // 1 to 6: "minua väsytti": "i am" in the pronoun's slot.
     for (ObjectPronounRow& row : kObjectPronouns) {
-      if (core::Fire(row.site, LCase(Sr(-2)) == row.pronoun)) Tr(-2) = row.subject;
+      if (core::Fire(row.site, LowerIs(Sr(-2), row.pronoun))) Tr(-2) = row.subject;
     }
     // 7: "nuoria" before a pending "is ...": "are ...".
     if (GATED(SourceMisses(-2) || TextBegins(PendingWord, "is "), "7", BeginsWith(PendingWord, "is ") && Sr(-2) == "nuoria")) {
@@ -184,7 +184,7 @@ bool RulesFourteenToThirty() {
   }
   // 16: a number word with nothing pending is a numeral.
   if (GATED(Misses(0) || (PendingIs("") && PartsMayHold(number_words_gate, lower, NumberWords)), "16",
-            InList(LCase(Tr(0)), NumberWords) && PendingWord == "")) {
+            InSharedList(number_words_gate, LCase(Tr(0)), NumberWords) && PendingWord == "")) {
     WordClass = 5;
   }
   // 17: "third" with a genitive mark is a numeral.
@@ -275,7 +275,7 @@ bool RulesThirtyOneToFortySix() {
       if (core::Fire(row.site, test)) Tr(-row.back) = Replace(Tr(-row.back), row.copula, row.perfect);
     }
     // 40: "is" opening the sentence before a perfect: "has".
-    if (RULE("40", Left(ClassHistory, 2) == "95" && WordClass == 3 && Tense == 2 && LCase(T(1)) == "is")) {
+    if (RULE("40", Left(ClassHistory, 2) == "95" && WordClass == 3 && Tense == 2 && LowerIs(T(1), "is"))) {
       T(1) = "has";
     }
   }
@@ -325,7 +325,7 @@ bool RulesFortySevenToSixtySix() {
   }
   // 48: "been" after a negation: "has not been", the negation's slot emptied.
   Pos = InText(ClassHistory, "78");
-  if (RULE("48", Tr(0) == "been" && Pos > 0)) {
+  if (GATED(WordIs("been"), "48", Tr(0) == "been" && Pos > 0)) {
     Tr(0) = "has not been";
     T(Pos) = "";
     MidSet(ClassHistory, Pos, 2, "88");

@@ -42,9 +42,9 @@ bool RulesOneToTwentyOne() {
   Num& TI = TargetIndex;
 
   // 1: "liian" glossed "too": a modifier.
-  if (RULE("1", LCase(Tr(0)) == "too" && Sr(0) == "liian")) WordClass = 5;
+  if (RULE("1", LowerIs(Tr(0), "too") && Sr(0) == "liian")) WordClass = 5;
   // 2: "hae" glossed "get": "gets", a ready phrase.
-  if (RULE("2", LCase(Tr(0)) == "get" && Sr(0) == "hae")) {
+  if (RULE("2", LowerIs(Tr(0), "get") && Sr(0) == "hae")) {
     PluralFlag = 1;
     MakeSForm();
     WordClass = 8;
@@ -237,7 +237,7 @@ bool RulesFortyToFifty() {
   // 44: "tukea" glossed "support" after an adjective: a name.
   if (GATED(Misses(0) || SourceMisses(0) || (NumIs(PreviousWordClass, 5) && WordIs("support")), "44", Tr(0) == "support" && Sr(0) == "tukea" && PreviousWordClass == 5)) WordClass = 2;
   // 45: "Yhdysvaltain" glossed "american": a genitive.
-  if (GATED(Misses(0) || WordIs("american"), "45", Tr(0) == "american" && LCase(TypedSourceWord) == "yhdysvaltain")) G(0) = 1;
+  if (GATED(Misses(0) || WordIs("american"), "45", Tr(0) == "american" && LowerIs(TypedSourceWord, "yhdysvaltain"))) G(0) = 1;
   // 46: "sitä, että" -- "it" before "että" is dropped. The slot is emptied
   // and the word goes on in it; as first written the rule stepped back to
   // the slot before, and the seventh stage then went on with the word

@@ -52,7 +52,7 @@ bool MergesPerfectsGlosses() {
   if (GATED(Misses(0) || ClassIs(9), "3", TI == 1 && WordClass == 9 && !Contains(Tr(0), " "))) return AppendAndLeave("88");
   // 4: "would" pending before a perfect: "would have done".
   if (Is(WordClass, 3) && !Empty(PendingWord) &&
-      RULE("4", PendingWord != "" && !InList(PendingWord, " is are was were ") && WordClass == 3 && Tense == 2)) {
+      GATED(!PendingIs("") && ClassIs(3), "4", PendingWord != "" && !InList(PendingWord, " is are was were ") && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     Tr(0) = PendingWord + " " + Tr(0);
     return AppendAndLeave("03");
@@ -62,7 +62,7 @@ bool MergesPerfectsGlosses() {
     if (RULE("5a", Tr(-2) == "would like")) SetCodeR(-2, "88");
   }
   // 6: "Nokia Oyj:n": "Nokia OYJ".
-  if (GATED(SourceMisses(2) || SourceCapital(0), "6", BeginsWithCapital(Sr(0)) && LCase(Sr(2)) == "oyj:n")) {
+  if (GATED(SourceMisses(2) || SourceCapital(0), "6", BeginsWithCapital(Sr(0)) && LowerIs(Sr(2), "oyj:n"))) {
     Tr(0) = Tr(0) + " OYJ";
     SI = SI + 2;
     G(0) = 1;
@@ -91,7 +91,7 @@ bool MergesPerfectsGlosses() {
   }
   // 14: "kolme" opening the sentence before a noun: a numeral.
   if (GATED(TextIs(ClassHistory, "05"), "14", ClassHistory == "05")) {
-    if (RULE("14a", InList(LCase(Tr(-2)), NumberWords))) MidSet(TargetTags, 1, 2, "Nu");
+    if (RULE("14a", InSharedList(number_words_gate, LCase(Tr(-2)), NumberWords))) MidSet(TargetTags, 1, 2, "Nu");
   }
   // 15: "do not" and "does not" as phrases are finished.
   if (Is(WordClass, 8) && GATED(ClassIs(8), "15", WordClass == 8)) {
@@ -203,7 +203,7 @@ bool ComplementsCoordination() {
   }
   // 25: two modifiers with the same preposition share one slot.
   if (Is(WordClass, 5) && !Empty(PendingWord) &&
-      RULE("25", CodesEndWith("05") && PendingWord != "" && PendingWord == PreviousPendingWord && WordClass == 5)) {
+      GATED(CodesEnd("05") && !PendingIs("") && ClassIs(5), "25", CodesEndWith("05") && PendingWord != "" && PendingWord == PreviousPendingWord && WordClass == 5)) {
     JoinBack();
     return kLeave;
   }
@@ -245,7 +245,7 @@ bool ParticiplesAndGenitivePairs() {
   // 30: a modifier after the first prepositional noun: the noun is tagged.
   if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && TextIs(ClassHistory, "01") && PendingIs("") && TextIsNot(PreviousPendingWord, "")), "30", ClassHistory == "01" && PendingWord == "" && PreviousPendingWord != "" &&
                                          WordClass == 5 && G(0) == 0)) {
-    if (RULE("30a", InList(PreviousPendingWord, PrepositionList))) SetTagR(-2, "pr");
+    if (RULE("30a", InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) SetTagR(-2, "pr");
   }
   // 31: "X and" before a prepositional noun is absorbed.
   if (GATED(TextIs(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"), "31", CodesEndWith("01") && PreviousPendingWord == "" && PendingWord != "")) {

@@ -55,14 +55,14 @@ bool GenitivesAndPerfects() {
     WordClass = 2;
   }
   // 6: "Ludwig von": the particle joins the name.
-  if (Below(WordClass, 3) && GATED(SourceMisses(2) || ClassBelow(3), "6", WordClass < 3 && LCase(Sr(2)) == "von")) {
+  if (Below(WordClass, 3) && GATED(SourceMisses(2) || ClassBelow(3), "6", WordClass < 3 && LowerIs(Sr(2), "von"))) {
     Tr(0) = Tr(0) + " von";
     SI = SI + 2;
   }
   // 7: "Is" opening a sentence with a perfect: "Has".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(Tense, 1), "7", TI > 2 && WordClass == 3 && Tense > 1)) {
-    if (RULE("7a", LCase(T(1)) == "is")) T(1) = "has";
-    if (RULE("7b", LCase(T(1)) == "are")) T(1) = "have";
+    if (RULE("7a", LowerIs(T(1), "is"))) T(1) = "has";
+    if (RULE("7b", LowerIs(T(1), "are"))) T(1) = "have";
   }
   // 8: "länsimainen" after a modifier: "western".
   if (GATED(Misses(0) || (CodesEnd("05") && WordIs("westerner")), "8", CodesEndWith("05") && Tr(0) == "westerner")) {
@@ -84,7 +84,8 @@ bool GenitivesAndPerfects() {
     return kLeave;
   }
   // 11: "toukokuu 5": "may 5".
-  if (RULE("11", InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
+  if (GATED(SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "11",
+            InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -195,7 +196,7 @@ bool ArticlesAndCodes() {
   }
   // 26: "a" and "an" in a phrase before a plural or a verb: "the".
   if (PendingWord.str().empty() &&
-      RULE("26", CodesEndWith("05") && PendingWord == "" && ((WordClass < 3 && PluralFlag > 0) || WordClass > 2))) {
+      GATED(CodesEnd("05") && PendingIs(""), "26", CodesEndWith("05") && PendingWord == "" && ((WordClass < 3 && PluralFlag > 0) || WordClass > 2))) {
     if (RULE("26a", BeginsWith(Tr(-2), "a "))) Tr(-2) = Mid(Tr(-2), 3);
     if (RULE("26b", BeginsWith(Tr(-2), "an "))) Tr(-2) = Mid(Tr(-2), 4);
     if (RULE("26c", Contains(Tr(-2), " a "))) Tr(-2) = Replace(Tr(-2), " a ", " the ");
@@ -289,19 +290,19 @@ bool DifferentFrequenciesNumbers() {
     G(0) = 0;
   }
   // 38: a number before a comma or the end is finished.
-  if (RULE("38", Sr(1) != " " && LastIsDigit(Tr(0)) && PendingWord == "" && G(0) == 0)) return AppendAndLeave("05");
+  if (GATED(SourceMisses(1) || Misses(0) || PendingIs(""), "38", Sr(1) != " " && LastIsDigit(Tr(0)) && PendingWord == "" && G(0) == 0)) return AppendAndLeave("05");
   // 39: a number is a modifier.
-  if (RULE("39", Val(Tr(0)) > 0 && WordClass != 5 && PendingWord == "" && G(0) == 0)) WordClass = 5;
+  if (GATED(Misses(0) || (enfi::WordHoldsDigit() && PendingIs("")), "39", Val(Tr(0)) > 0 && WordClass != 5 && PendingWord == "" && G(0) == 0)) WordClass = 5;
   // 40: "his" with a female subject: "her".
   if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("his")), "40", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 41: "kello kolme": "clock" before a number word goes.
-  if (RULE("41", TI > 2 && InList(Tr(0), NumberWords))) {
+  if (RULE("41", TI > 2 && InSharedList(number_words_gate, Tr(0), NumberWords))) {
     if (RULE("41a", Tr(-2) == "clock")) Tr(-2) = "";
   }
   // 42: a pending "with its": "with".
   if (GATED(TextEnds(PendingWord, " its"), "42", EndsWith(PendingWord, " its"))) PendingWord = WithoutTrailing(PendingWord, " its");
   // 43: "laskee 5": "drops 5".
-  if (RULE("43", Val(Sr(2)) > 0 && EndsWith(Tr(0), "calculate"))) {
+  if (GATED(SourceMisses(2) || WordEnds("calculate"), "43", Val(Sr(2)) > 0 && EndsWith(Tr(0), "calculate"))) {
     Tr(0) = WithoutTrailing(Tr(0), "calculate") + "drop";
   }
   // 44: "yksi" after a noun is a numeral.

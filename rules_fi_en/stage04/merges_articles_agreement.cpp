@@ -94,7 +94,7 @@ bool GenitivesQuantitiesMerges() {
       }
     }
     // 9: a verb before a number: "to count 5".
-    if (RULE("9", CodesEndWith("88") && WordClass == 3 && Tense == 0 && TypedSourceWord == Sr(0) && Val(Sr(2)) > 0)) {
+    if (GATED(SourceMisses(0) || SourceMisses(2) || (CodesEnd("88") && ClassIs(3)), "9", CodesEndWith("88") && WordClass == 3 && Tense == 0 && TypedSourceWord == Sr(0) && Val(Sr(2)) > 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
@@ -115,7 +115,7 @@ bool ArticlesPostpositionsPossessives() {
   }
   // 11: "näki koiran talossa": "the dog".
   if (Below(WordClass, 3) && !Empty(PendingWord) &&
-      RULE("11", CodesEndWith("0301") && WordClass < 3 && PendingWord != "")) {
+      GATED(CodesEnd("0301") && ClassBelow(3) && !PendingIs(""), "11", CodesEndWith("0301") && WordClass < 3 && PendingWord != "")) {
     if (RULE("11a", tagR(-2) == "  " && !Contains(Tr(-2), " "))) Tr(-2) = "the " + Tr(-2);
   }
   if (CodesEndWith("01").is_true()) {
@@ -156,7 +156,7 @@ bool ArticlesPostpositionsPossessives() {
   }
   // 16: "kaupallista toimintaansa": one slot.
   if (Below(WordClass, 3) && !Empty(PendingWord) &&
-      RULE("16", CodesEndWith("05") && WordClass < 3 && PendingWord != "" && InList(PendingWord, kPossessives))) {
+      GATED(CodesEnd("05") && ClassBelow(3) && !PendingIs(""), "16", CodesEndWith("05") && WordClass < 3 && PendingWord != "" && InList(PendingWord, kPossessives))) {
     if (RULE("16a", EndsInOneOf(Sr(-2), " lista list\xE4 ", 5))) {
       MergeIntoPrevious();
       DropCodes();
@@ -208,14 +208,14 @@ bool NumeralsFlagsArticleStrip() {
   }
   // 24: "2 kertaa": a number before a prepositional noun.
   if (Below(WordClass, 3) && !Empty(PendingWord) &&
-      RULE("24", CodesEndWith("05") && WordClass < 3 && PendingWord != "")) {
+      GATED(CodesEnd("05") && ClassBelow(3) && !PendingIs(""), "24", CodesEndWith("05") && WordClass < 3 && PendingWord != "")) {
     if (RULE("24a", EndsInDigitStrictly(Sr(-2)))) {
       SetTagR(-2, "g1");
       PluralFlag = 1;
     }
   }
   // 25: "2 ja 3": "2 and 3".
-  if (RULE("25", Val(Tr(0)) > 0 && CodesEndWith("0588") && G(0) == 0 && PendingWord == "")) {
+  if (GATED(Misses(0) || (enfi::WordHoldsDigit() && CodesEnd("0588") && PendingIs("")), "25", Val(Tr(0)) > 0 && CodesEndWith("0588") && G(0) == 0 && PendingWord == "")) {
     if (RULE("25a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
       JoinAcrossAnd();
       return kLeave;
@@ -313,13 +313,15 @@ bool ParticiplesAgreementFinalFixes() {
   // 36: "Näin" glossed "such": "This is how".
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("such"), "36", Sr(0) == "N\xE4in" && Tr(0) == "such")) Tr(0) = "This is how";
   // 37: "häneltä": a finished prepositional pronoun.
-  if (RULE("37", InList(LookedUpForm, " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 "))) {
+  // Every word of the list ends in "lta" or "lt\xE4".
+  if (GATED(TextEnds(LookedUpForm, "lta") || TextEnds(LookedUpForm, "lt\xE4") || LookedUpForm.str().find(' ') != std::string::npos, "37",
+            InList(LookedUpForm, " minulta sinulta meilt\xE4 heilt\xE4 h\xE4nelt\xE4 "))) {
     return FinishTagged("01", "pr");
   }
   // 38: "hänen" + "to his house": finished.
   if (RULE("38", TI > 2)) {
-    if (RULE("38a", Contains(Tr(0), " his ") && Sr(-2) == "h\xE4nen")) return AppendAndLeave("88");
-    if (RULE("38b", Contains(Tr(0), " her ") && Sr(-2) == "h\xE4nen")) return AppendAndLeave("88");
+    if (GATED(SourceMisses(-2) || WordHolds(" his "), "38a", Contains(Tr(0), " his ") && Sr(-2) == "h\xE4nen")) return AppendAndLeave("88");
+    if (GATED(SourceMisses(-2) || WordHolds(" her "), "38b", Contains(Tr(0), " her ") && Sr(-2) == "h\xE4nen")) return AppendAndLeave("88");
   }
   // 39: a modifier before "- " is a noun.
   if (GATED(SourceMisses(1) || ClassIs(5), "39", WordClass == 5 && Sr(1) == "- ")) WordClass = 1;

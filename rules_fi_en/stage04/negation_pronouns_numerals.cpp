@@ -287,7 +287,7 @@ bool ParticiplesAndGenitiveMerges() {
     if (RULE("44a", Sr(-1) != " ")) SetCodeR(-2, "88");
   }
   // 45: "talon 5": the number joins the genitive.
-  if (RULE("45", CodesEndWith("01") && LastIsDigit(TypedSourceWord))) {
+  if (GATED(CodesEnd("01"), "45", CodesEndWith("01") && LastIsDigit(TypedSourceWord))) {
     if (RULE("45a", tagR(-2) == "g1")) {
       MergeIntoPrevious();
       return kLeave;

@@ -200,7 +200,7 @@ bool GenitiveChainsAndWords() {
 
   // 25: "Suomen Pankin johtajalle": capitalised genitives join the noun.
   if (Below(WordClass, 3) && !Empty(PendingWord) &&
-      RULE("25", TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {
+      GATED(CodesEnd("01") && ClassBelow(3) && !PendingIs(""), "25", TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {
     if (RULE("25a", BeginsWithCapital(Tr(-2)) && tagR(-2) == "g1" && !Contains(Tr(-2), "'s "))) {
       JoinBack();
       G(0) = 0;

@@ -37,7 +37,7 @@ bool PostpositionsAndJoins() {
     }
   }
   // 3: "Kela" spelt with a capital: the Finnish social insurance office.
-  if (GATED(Misses(0) || TextBegins(CasedSourceWord, "K"), "3", LCase(Tr(0)) == "coil" && BeginsWith(CasedSourceWord, "K"))) Tr(0) = "Department of Work and Pensions";
+  if (GATED(Misses(0) || TextBegins(CasedSourceWord, "K"), "3", LowerIs(Tr(0), "coil") && BeginsWith(CasedSourceWord, "K"))) Tr(0) = "Department of Work and Pensions";
   if (CodesEndWith("01").is_true()) {
     // 4: "hyökkäyksen kohteita": "bases".
     if (GATED(Misses(0) || (TextIs(TypedSourceWord, "kohteita") && CodesEnd("01") && WordIs("points")), "4", CodesEndWith("01") && Tr(0) == "points" && TypedSourceWord == "kohteita")) {
@@ -124,7 +124,7 @@ bool PostpositionsAndJoins() {
   }
   // 16: a modifier in -llista before a noun: one slot.
   if (Below(WordClass, 3) && !Empty(PendingWord) &&
-      RULE("16", CodesEndWith("05") && PendingWord != "" && WordClass < 3)) {
+      GATED(CodesEnd("05") && !PendingIs("") && ClassBelow(3), "16", CodesEndWith("05") && PendingWord != "" && WordClass < 3)) {
     if (RULE("16a", EndsWith(Sr(-2), "llista") || EndsWith(Sr(-2), "llist\xE4"))) {
       JoinBack();
       DropCodes();
@@ -192,7 +192,7 @@ bool VerbsAndPendingWords() {
     if (RULE("27a", EndsWith(Sr(-2), "nsa") || EndsWith(Sr(-2), "ns\xE4"))) SetCodeR(-2, "88");
   }
   // 28: "tammi- ja helmikuu": "january and".
-  if (RULE("28", LCase(Tr(0)) == "oak" && Sr(1) == "- ")) {
+  if (RULE("28", LowerIs(Tr(0), "oak") && Sr(1) == "- ")) {
     Tr(0) = "january";
     if (RULE("28a", Sr(2) == "ja")) {
       Tr(0) = Tr(0) + " and";
@@ -201,7 +201,8 @@ bool VerbsAndPendingWords() {
     }
   }
   // 29: "tammi-helmikuu": "january".
-  if (RULE("29", BeginsWith(LCase(Tr(0)), "oak ") && Contains(TypedSourceWord, "-"))) {
+  if (GATED(Misses(0) || TypedSourceWord.str().find('-') != std::string::npos, "29",
+            BeginsWith(LCase(Tr(0)), "oak ") && Contains(TypedSourceWord, "-"))) {
     GATE(Misses(0) || WordBegins("oak"))
     if (Holds(BeginsWith(Tr(0), "oak"))) Tr(0) = WithLeading(Tr(0), "oak", "january");
   }
@@ -211,7 +212,7 @@ bool VerbsAndPendingWords() {
   }
   // 31: "he" pending before a past verb: "he went".
   if (Is(WordClass, 3) && !Empty(PendingWord) &&
-      RULE("31", PendingWord != "" && InList(PendingWord, kSubjectPronouns) && WordClass == 3 && Tense > 0)) {
+      GATED(!PendingIs("") && ClassIs(3), "31", PendingWord != "" && InList(PendingWord, kSubjectPronouns) && WordClass == 3 && Tense > 0)) {
     MakePastForm();
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishTagged("03", "pt");
@@ -268,7 +269,7 @@ bool NumeralsAndAgreement() {
     if (RULE("38a", Tr(-2) == "does not support")) Tr(-2) = "is not worth";
   }
   // 39: "kaksi ja kolme": "two and three".
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("0588")), "39", CodesEndWith("0588") && InList(Tr(0), NumberWords) && PendingWord == "" &&
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("0588")), "39", CodesEndWith("0588") && InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "" &&
                                          WordClass == 5 && G(0) == 0)) {
     if (RULE("39a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
       JoinAcrossAnd();

@@ -92,14 +92,14 @@ bool GlossesAndPendingPrepositions() {
   // 12: "yksi taloista": "one of the houses".
   if (GATED(PendingIs("from"), "12", PendingWord == "from" && TI > 4)) {
     if (RULE("12a", Tr(-4) == "an one")) Tr(-4) = "one";
-    if (RULE("12b", Tr(-4) == "one" || InList(Tr(-4), NumberWords))) {
+    if (RULE("12b", Tr(-4) == "one" || InSharedList(number_words_gate, Tr(-4), NumberWords))) {
       Tr(-2) = "of " + Tr(-2);
       PendingWord = "";
     }
   }
   // 13: "kolme taloista": "three of the houses".
   if (GATED(Misses(0) || PendingIs("from"), "13", CodesEndWith("05") && PendingWord == "from" && G(0) == 0)) {
-    if (RULE("13a", InList(LCase(Tr(-2)), NumberWords))) {
+    if (RULE("13a", InSharedList(number_words_gate, LCase(Tr(-2)), NumberWords))) {
       PluralFlag = 1;
       return JoinOfTheAndLeave();
     }
@@ -176,7 +176,7 @@ bool QuantitiesAndPronouns() {
     }
   }
   // 25: "are next" before a number word: "the next".
-  if (RULE("25", InList(Tr(0), NumberWords) && TI > 2)) {
+  if (RULE("25", InSharedList(number_words_gate, Tr(0), NumberWords) && TI > 2)) {
     if (RULE("25a", Tr(-2) == "are next")) Tr(-2) = "the next";
   }
   // 26: a noun for "to" after a "to be" phrase: "to the house".
@@ -229,10 +229,14 @@ bool YearsNamesFormer() {
   FoundPosition = 0;
   if (!Contains(Tr(0), " ").is_true() && Holds(Sr(1) == " " && BeginsWithCapital(Sr(2)))) {
     STEP("31a");
-    FoundPosition = InStr(FinnishFemaleNames, " " + LCase(Tr(0)) + " ");
-    if (RULE("31a1", FoundPosition == 0)) FoundPosition = InStr(FinnishMaleNames, " " + LCase(Tr(0)) + " ");
+    // A word none of a list's names is found nowhere in it: no search.
+    const Text lower = LCase(Tr(0));
+    FoundPosition = female_names_gate.MayHold(lower, FinnishFemaleNames) ? InStr(FinnishFemaleNames, " " + lower + " ") : Num(0);
+    if (RULE("31a1", FoundPosition == 0)) {
+      FoundPosition = male_names_gate.MayHold(lower, FinnishMaleNames) ? InStr(FinnishMaleNames, " " + lower + " ") : Num(0);
+    }
   }
-  if (RULE("31b", Contains(Tr(0), " ") && FoundPosition > 0)) FoundPosition = 0;
+  if (GATED(WordHolds(" "), "31b", Contains(Tr(0), " ") && FoundPosition > 0)) FoundPosition = 0;
   if (RULE("31c", FoundPosition > 0 && BeginsWithCapital(Sr(2)))) {
     if (RULE("31c2", Sr(1) == " ")) {
       AssembleProperNamePhrase();
@@ -272,7 +276,7 @@ bool YearsNamesFormer() {
   }
   // 35: "talo 5 vieressä": a number before a postposition is a noun.
   if (Is(WordClass, 5) && RULE("35", CodesEndWith("01") && WordClass == 5 && Val(Tr(0)) > 0 && PendingWord == "" &&
-                                         InList(Sr(2), PostpositionList))) {
+                                         InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
     WordClass = 1;
   }
   // 36: "keksi" after an untagged noun: "invented".

@@ -77,7 +77,7 @@ bool RulesOneToTen() {
       return FinishTagged("03", "pp");
     }
     // 10: a verb after the negation word: "do not", "does not", "did not".
-    if (RULE("10", FoundPosition > 0 && WordClass == 3)) {
+    if (GATED(ClassIs(3), "10", FoundPosition > 0 && WordClass == 3)) {
       BuildNegationWithDo(WordDoneFlag);
       GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
@@ -114,7 +114,7 @@ bool RulesElevenToTwentyOne() {
   }
   // 14: "se kolme": "the three".
   GATE(Misses(0) || (PendingIs("") && CodesEnd("29")))
-  if (Holds(CodesEndWith("29") && InList(Tr(0), NumberWords) && PendingWord == "" && G(0) == 0) &&
+  if (Holds(CodesEndWith("29") && InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "" && G(0) == 0) &&
       RULE("14", Tr(-2) == "it")) {
     Tr(-2) = "the";
     SetCodeR(-2, "88");

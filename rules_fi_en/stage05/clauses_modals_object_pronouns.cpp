@@ -54,7 +54,7 @@ bool RulesOneToNine() {
   }
   if (Is(WordClass, 3)) {
     // 3: a participle after a word with a pending word.
-    if (RULE("3", FoundPosition == 0 && CodesEndWith("01") && WordClass == 3 && Tense == 3 && PendingWord == "" &&
+    if (GATED(Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "3", FoundPosition == 0 && CodesEndWith("01") && WordClass == 3 && Tense == 3 && PendingWord == "" &&
                       G(0) == 0 && PreviousPendingWord != "")) {
       MakePastForm();
       return FinishTagged("03", "pp");
@@ -76,12 +76,12 @@ bool RulesOneToNine() {
     }
     // 6: "can go" with no negation: ready.
     if (Holds(TI > 2 && HistoryLacks("78")) &&
-        RULE("6", InList(Tr(-2), " can could would should ") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+        GATED(Misses(-2) || (ClassIs(3) && PendingIs("")), "6", InList(Tr(-2), " can could would should ") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
       return Finish("03");
     }
   }
   // 7: a postposition: a prepositional phrase.
-  if (RULE("7", InList(TypedSourceWord, PostpositionList))) WordClass = 81;
+  if (RULE("7", InSharedList(postposition_list_gate, TypedSourceWord, PostpositionList))) WordClass = 81;
   if (Is(WordClass, 3)) {
     // 8: "suljettu ovi" with no auxiliary: "closed", an adjective.
     if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 3)), "8", HistoryLacks("95") && WordClass == 3 && Tense == 3 && !CharIn(Right(Sr(0), 1), "uy"))) {
@@ -146,7 +146,7 @@ bool RulesTenToSixteen() {
   }
   // 17, 18: "Se", "teille".
   for (GlossFixRow& row : kGlossFixes) {
-    if (core::Fire(row.site, Tr(0) == row.gloss && Sr(0) == row.source)) {
+    if (core::FireGated(row.site, SourceMisses(0) || WordIs(row.gloss), [&]() -> Tri { return Tr(0) == row.gloss && Sr(0) == row.source; })) {
       Tr(0) = row.fixed;
       WordClass = row.word_class;
     }
@@ -161,7 +161,7 @@ bool RulesNineteenToTwentyThree() {
   GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01") && WordEnds("ing")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && EndsWith(Sr(0), "misen")) &&
-      RULE("19", tagR(-2) == "g1" && InList(Sr(2), PostpositionList))) {
+      RULE("19", tagR(-2) == "g1" && InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
     Tr(-2) = Tr(0) + " the " + Tr(-2);
     TI = TI - 2;
     return kLeave;

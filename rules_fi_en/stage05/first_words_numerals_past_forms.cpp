@@ -39,7 +39,7 @@ bool FirstWordOfSentence() {
   // 1a: "Talossa": "in the house".
   if (GATED(ClassBelow(3) && !PendingIs(""), "1a", WordClass < 3 && PendingWord != "")) {
     if (PluralFlag > 0) MakeSForm();
-    JoinText = InList(PendingWord, PrepositionList) ? Text(" the ") : Text(" ");
+    JoinText = InSharedList(preposition_list_gate, PendingWord, PrepositionList) ? Text(" the ") : Text(" ");
     Tr(0) = PendingWord + JoinText + Tr(0);
     ClassHistory = "01";
     SetTagR(0, "pr");
@@ -82,13 +82,13 @@ bool RulesOneToThirteen() {
   }
   // 6, 7: "do not go." and "does not go.": complete.
   for (ReadyNegationRow& row : kReadyNegations) {
-    if (core::Fire(row.site, BeginsWith(Tr(0), row.lead) && Sr(1) != " ")) return Finish("88");
+    if (core::FireGated(row.site, SourceMisses(1) || WordBegins(row.lead), [&]() -> Tri { return BeginsWith(Tr(0), row.lead) && Sr(1) != " "; })) return Finish("88");
   }
   // 8: a noun right after a number word: plural.
   if (Below(WordClass, 3) && GATED(ClassBelow(3), "8", WordClass < 3 && NumeralIndex == TI - 2)) PluralFlag = 1;
   // 9: the slot of the latest number word.
   STEP("9");
-  NumeralIndex = InList(Tr(0), NumberWords) ? TI : Num(0);
+  NumeralIndex = InSharedList(number_words_gate, Tr(0), NumberWords) ? TI : Num(0);
   // 10: "last" then a noun: one slot.
   GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && PendingWord != "") &&
@@ -142,7 +142,7 @@ bool RulesFourteenToTwentyOne() {
     }
     // 17: "three houses": the number word a modifier.
     GATE(ClassBelow(3) && CodesEnd("01"))
-    if (Holds(CodesEndWith("01") && WordClass < 3) && RULE("17", InList(Tr(-2), NumberWords))) SetCodeR(-2, "05");
+    if (Holds(CodesEndWith("01") && WordClass < 3) && RULE("17", InSharedList(number_words_gate, Tr(-2), NumberWords))) SetCodeR(-2, "05");
   }
   // 18: "had" and a past verb: the verb absorbed.
   GATE(NumAbove(PreviousTense, 0) && CodesEnd("9503"))

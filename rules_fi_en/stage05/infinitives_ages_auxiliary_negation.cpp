@@ -76,7 +76,8 @@ bool RulesThreeToFourteen() {
     return kLeave;
   }
   // 4: "toukokuun alun": "beginning of may".
-  if (RULE("4", InList(Tr(0), CalendarWords) && Sr(2) == "alun" && G(0) > 0)) {
+  if (GATED(Misses(0) || SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "4",
+            InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Sr(2) == "alun" && G(0) > 0)) {
     Tr(0) = "beginning of " + Tr(0);
     SI = SI + 2;
     G(0) = 0;
@@ -88,7 +89,7 @@ bool RulesThreeToFourteen() {
     Sr(4) = "";
   }
   // 6: "3": a numeral.
-  if (RULE("6", Val(Tr(0)) > 0 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(Misses(0) || (enfi::WordHoldsDigit() && PendingIs("")), "6", Val(Tr(0)) > 0 && PendingWord == "" && G(0) == 0)) {
     WordClass = 5;
     return FinishTagged("05", "Nu");
   }
@@ -104,7 +105,7 @@ bool RulesThreeToFourteen() {
     }
   }
   // 9: "has died" with no negation: a perfect.
-  if (RULE("9", Tr(0) == "has died" && FoundPosition == 0)) return FinishTagged("03", "pp");
+  if (GATED(WordIs("has died"), "9", Tr(0) == "has died" && FoundPosition == 0)) return FinishTagged("03", "pp");
   // 10: a complete word that ends in a digit: a numeral.
   if (Is(WordClass, 9) && RULE("10", WordClass == 9 && PendingWord == "" && LastIsDigit(Tr(0)))) WordClass = 5;
   // 11: the second word: the first loses its capital.
@@ -120,7 +121,7 @@ bool RulesThreeToFourteen() {
   }
   // 13: "Uudessa ...": the pending preposition before a first adjective.
   if (Is(WordClass, 5) &&
-      GATED(ClassIs(5) && !PendingIs(""), "13", TI == 1 && WordClass == 5 && PendingWord != "" && InList(PendingWord, PrepositionList))) {
+      GATED(ClassIs(5) && !PendingIs(""), "13", TI == 1 && WordClass == 5 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishTagged("05", "pr");
   }
@@ -160,7 +161,7 @@ bool RulesFifteenToTwentyOne() {
     return Finish("03");
   }
   // 19: "ei" ... "would go": "would not go".
-  if (RULE("19", FoundPosition > 0 && BeginsWith(Tr(0), "would "))) {
+  if (GATED(WordBegins("would "), "19", FoundPosition > 0 && BeginsWith(Tr(0), "would "))) {
     Tr(0) = Replace(Tr(0), "would ", "would not ");
     AbsorbNegationWord();
     return Finish("88");

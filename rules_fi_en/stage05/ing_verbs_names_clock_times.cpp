@@ -44,7 +44,7 @@ bool RulesOneToEleven() {
   FoundPosition = FirstNegationCode();
   // 3: "in the house": a complete word.
   if (Below(WordClass, 3) && Holds(SearchPosition > 0 && WordClass < 3) &&
-      RULE("3", InList(Left(Tr(0), SearchPosition - 1), PrepositionList))) {
+      RULE("3", InSharedList(preposition_list_gate, Left(Tr(0), SearchPosition - 1), PrepositionList))) {
     WordClass = 9;
   }
   // 4: a complete word that still waits for its pending word: a noun.
@@ -90,8 +90,8 @@ bool RulesOneToEleven() {
     return kLeave;
   }
   // 11: "kello kolme": "at three"; before a postposition the bare number.
-  if (Holds(SourceIndex > 2 && InList(Tr(0), NumberWords)) && RULE("11", Sr(-2) == "kello" && Sr(1) == " ")) {
-    if (RULE("11a", InList(Sr(2), PostpositionList))) {
+  if (Holds(SourceIndex > 2 && InSharedList(number_words_gate, Tr(0), NumberWords)) && RULE("11", Sr(-2) == "kello" && Sr(1) == " ")) {
+    if (RULE("11a", InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
       Tr(-2) = Tr(0);
       TI = TI - 2;
       SetTagR(0, "g1");

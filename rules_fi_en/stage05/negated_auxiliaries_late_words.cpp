@@ -38,7 +38,7 @@ InnerPossessiveRow kInnerPossessives[] = {
 };
 
 // 30, 31: a title followed by a capitalised word.
-Tri TitleBeforeCapital(const Text& word) { return InList(word, TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(2)); }
+Tri TitleBeforeCapital(const Text& word) { return InSharedList(title_list_gate, word, TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(2)); }
 
 bool RulesOneToThirteen() {
   Num& TI = TargetIndex;
@@ -52,12 +52,12 @@ bool RulesOneToThirteen() {
   }
   // 2, 3: "... do not", "... does not": complete.
   for (NegatedDoRow& row : kNegatedDos) {
-    if (core::Fire(row.site, EndsWith(Tr(0), row.ending))) return Finish("88");
+    if (core::FireGated(row.site, WordEnds(row.ending), [&]() -> Tri { return EndsWith(Tr(0), row.ending); })) return Finish("88");
   }
   // 4: "oleva" after the word: passed over.
-  if (RULE("4", Sr(2) == "oleva")) SI = SI + 2;
+  if (GATED(SourceMisses(2) || core::SameText(Sr(2).get().str(), "oleva"), "4", Sr(2) == "oleva")) SI = SI + 2;
   // 5: a number word: an adjective.
-  if (GATED(Misses(0) || !ClassIs(9), "5", InList(Tr(0), NumberWords) && WordClass != 9)) WordClass = 5;
+  if (GATED(Misses(0) || !ClassIs(9), "5", InSharedList(number_words_gate, Tr(0), NumberWords) && WordClass != 9)) WordClass = 5;
   // 6: the subject's possessive pending before a noun: dropped.
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && !PendingIs(""), "6", PendingWord != "" && PendingWord == SubjectPossessive && WordClass < 3)) {
     PendingWord = "";
@@ -77,7 +77,7 @@ bool RulesOneToThirteen() {
     PendingWord = "";
   }
   // 10: "ei" ... "would": "would not", the negation word absorbed.
-  if (RULE("10", InList(PendingWord, " could would should do does will must ") && FoundPosition > 0)) {
+  if (GATED(NumAbove(FoundPosition, 0), "10", InList(PendingWord, " could would should do does will must ") && FoundPosition > 0)) {
     PendingWord = PendingWord + " not";
     AbsorbNegationWord();
     FoundPosition = 0;
@@ -105,7 +105,7 @@ bool RulesFourteenToTwentyEight() {
 
   // 14, 15: "in his house": "in the house".
   for (InnerPossessiveRow& row : kInnerPossessives) {
-    if (core::Fire(row.site, Contains(Tr(0), row.possessive))) Tr(0) = Replace(Tr(0), row.possessive, " the ");
+    if (core::FireGated(row.site, WordHolds(row.possessive), [&]() -> Tri { return Contains(Tr(0), row.possessive); })) Tr(0) = Replace(Tr(0), row.possessive, " the ");
   }
   // 16: "... to person": complete.
   if (GATED(Misses(0) || WordEnds(" to person"), "16", EndsWith(Tr(0), " to person"))) return Finish("88");
@@ -129,7 +129,7 @@ bool RulesFourteenToTwentyEight() {
   }
   // 20: "in other words" before a number: complete. (The gloss is spelt
   // right: the misspelt "in ther words" of the old list matched nothing.)
-  if (RULE("20", Val(Sr(2)) > 0 && Tr(0) == "in other words")) return Finish("88");
+  if (GATED(SourceMisses(2) || WordIs("in other words"), "20", Val(Sr(2)) > 0 && Tr(0) == "in other words")) return Finish("88");
   // 21: "toimi" after a noun: "function".
   if (GATED(SourceMisses(0) || NumBelow(PreviousWordClass, 3), "21", Sr(0) == "toimi" && TI > 2 && PreviousWordClass < 3)) {
     Tr(0) = "function";
@@ -165,7 +165,7 @@ bool RulesFourteenToTwentyEight() {
       WordClass = 5;
     }
     // 28: a participle with a pending preposition: an adjective.
-    if (GATED(ClassIs(3) && NumIs(Tense, 3) && !PendingIs(""), "28", PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass == 3 && Tense == 3)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 3) && !PendingIs(""), "28", PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass == 3 && Tense == 3)) {
       MakePastForm();
       WordClass = 5;
       Tense = 0;

@@ -85,7 +85,7 @@ bool RulesOneToEleven() {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 11: "runsaat 20": "well over 20".
-  if (RULE("11", Tr(0) == "ample" && LastIsDigit(Sr(2)))) {
+  if (GATED(SourceMisses(2) || WordIs("ample"), "11", Tr(0) == "ample" && LastIsDigit(Sr(2)))) {
     Tr(0) = "well over " + Sr(2);
     SI = SI + 2;
     return FinishTagged("05", "Nu");
@@ -110,9 +110,9 @@ bool RulesTwelveToSeventeen() {
     }
   }
   // 13: "runsaat kolme": "well over three".
-  if (Holds(InList(Tr(0), NumberWords) && TI > 2)) {
-    if (RULE("13", LCase(Tr(-2)) == "ample")) Tr(-2) = "well over";
-    if (RULE("13", LCase(Sr(-2)) == "runsaan")) SetTagR(-2, "g1");
+  if (Holds(InSharedList(number_words_gate, Tr(0), NumberWords) && TI > 2)) {
+    if (RULE("13", LowerIs(Tr(-2), "ample"))) Tr(-2) = "well over";
+    if (RULE("13", LowerIs(Sr(-2), "runsaan"))) SetTagR(-2, "g1");
   }
   // 14: a plural genitive adjective after a noun.
   if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && NumAbove(PluralFlag, 0) && CodesEnd("01")), "14", CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag > 0)) {
@@ -135,7 +135,8 @@ bool RulesTwelveToSeventeen() {
     return kLeave;
   }
   // 17: "kolmen aikoihin": "about three o clock"; "after" with "jälkeen".
-  if (RULE("17", InList(Tr(0), NumberWords) && Sr(2) == "aikoihin")) {
+  if (GATED(SourceMisses(2) || PartsMayHoldWord(number_words_gate, NumberWords), "17",
+            InSharedList(number_words_gate, Tr(0), NumberWords) && Sr(2) == "aikoihin")) {
     Tr(0) = "about " + Tr(0) + " o clock";
     SI = SI + 2;
     AppendCode("88");

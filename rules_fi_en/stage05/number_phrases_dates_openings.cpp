@@ -41,7 +41,7 @@ bool RulesOneToSix() {
   Num& SI = SourceIndex;
 
   // 1: a number after "about", "more than" or "at least".
-  if (Holds((Val(Tr(0)) > 0 && TI > 2) || (InList(Tr(0), NumberWords) && TI > 2))) {
+  if (Holds((Val(Tr(0)) > 0 && TI > 2) || (InSharedList(number_words_gate, Tr(0), NumberWords) && TI > 2))) {
     // 1a: "noin 20": "about 20", a numeral.
     if (RULE("1a", IsQuantityWord(Tr(-2)))) {
       MergeIntoPrevious();
@@ -74,7 +74,8 @@ bool RulesOneToSix() {
     }
   }
   // 4: "toukokuusta 5 lähtien": "since may 5".
-  if (RULE("4", InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
+  if (GATED(SourceMisses(2) || SourceMisses(4) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "4",
+            InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
     Tr(0) = "since " + Tr(0) + " " + Sr(2);
     SI = SI + 4;
     return Finish("88");

@@ -51,7 +51,7 @@ bool RulesOneToTen() {
     return Finish("05");
   }
   // 4: "1990-luvun lopulta": "from the end of 1990s".
-  if (RULE("4", Val(Tr(0)) > 0 && EndsWith(Tr(0), "s") && Sr(2) == "lopulta")) {
+  if (GATED(SourceMisses(2) || WordEnds("s"), "4", Val(Tr(0)) > 0 && EndsWith(Tr(0), "s") && Sr(2) == "lopulta")) {
     Tr(0) = "from the end of " + Tr(0);
     SI = SI + 2;
   }
@@ -68,12 +68,14 @@ bool RulesOneToTen() {
     SI = SI + 2;
   }
   // 7: "Maahan": "to Earth".
-  if (RULE("7", LCase(Tr(0)) == "to the country" && Sr(0) == "Maahan")) {
+  if (GATED(Misses(0) || SourceMisses(0) || core::SameText(Sr(0).get().str(), "Maahan"), "7",
+            LowerIs(Tr(0), "to the country") && Sr(0) == "Maahan")) {
     Tr(0) = "to Earth";
     WordClass = 8;
   }
   // 8: "kesä 2010": "summer 2010".
-  if (RULE("8", InList(Tr(0), " spring summer autumn winter ") && Val(Sr(2)) > 1000)) {
+  if (GATED(SourceMisses(2) || WordHolds(" ") || WordIn({"spring", "summer", "autumn", "winter"}), "8",
+            InList(Tr(0), " spring summer autumn winter ") && Val(Sr(2)) > 1000)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -112,7 +114,7 @@ bool RulesElevenToSeventeen() {
   // 12: "ulkomaalaisten" before a noun: "foreign".
   GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
-      RULE("12", LCase(Tr(-2)) == "foreigners")) {
+      RULE("12", LowerIs(Tr(-2), "foreigners"))) {
     Tr(-2) = "foreign";
   }
   // 13: "was" after a plural subject: "were".
@@ -145,7 +147,7 @@ bool RulesElevenToSeventeen() {
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 16: "vähintään 5": "at least 5".
-  if (RULE("16", Tr(0) == "at least" && Sr(1) == " " && LastIsDigit(Sr(2)))) {
+  if (GATED(SourceMisses(1) || SourceMisses(2) || WordIs("at least"), "16", Tr(0) == "at least" && Sr(1) == " " && LastIsDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
     return FinishTagged("05", "Nu");
@@ -160,7 +162,7 @@ bool RulesEighteenToTwentyThree() {
   Num& SI = SourceIndex;
 
   // 18: "vuosi 2005": "year 2005".
-  if (RULE("18", Tr(0) == "year" && LastIsDigit(Sr(2)))) {
+  if (GATED(SourceMisses(2) || WordIs("year"), "18", Tr(0) == "year" && LastIsDigit(Sr(2)))) {
     ApplySourceCapitalisation();
     PluralFlag = 0;
     Tr(0) = Tr(0) + " " + Sr(2);

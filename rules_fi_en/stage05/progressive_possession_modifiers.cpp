@@ -111,7 +111,7 @@ bool RulesOneToTen() {
   }
   // 3: the pending preposition before an adjective.
   GATE(ClassIs(5) && !PendingIs(""))
-  if (Is(WordClass, 5) && Holds(TI > 4 && WordClass == 5 && PendingWord != "" && InList(PendingWord, PrepositionList))) {
+  if (Is(WordClass, 5) && Holds(TI > 4 && WordClass == 5 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
     return PendingPrepositionBeforeAdjective();
   }
   // 4: a participle clause after a prepositional noun.
@@ -131,10 +131,10 @@ bool RulesOneToTen() {
     return kLeave;
   }
   // 6: "has left": a perfect.
-  if (RULE("6", Tr(0) == "has left" && FoundPosition == 0)) return FinishTagged("03", "pp");
+  if (GATED(WordIs("has left"), "6", Tr(0) == "has left" && FoundPosition == 0)) return FinishTagged("03", "pp");
   // 7, 8: "and not", "but not".
   for (SplitNegationRow& row : kSplitNegations) {
-    if (core::Fire(row.site, Tr(0) == row.gloss)) {
+    if (core::FireGated(row.site, WordIs(row.gloss), [&]() -> Tri { return Tr(0) == row.gloss; })) {
       Tr(0) = row.conjunction;
       TI = TI + 1;
       Tr(0) = " ";
@@ -168,7 +168,7 @@ bool RulesElevenToSeventeen() {
     // 12: a genitive title between a verb and a genitive noun: a modifier.
     GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0) &&
-        RULE("12", tagR(-2) == "g1" && InList(Tr(-2), TitleList))) {
+        RULE("12", tagR(-2) == "g1" && InSharedList(title_list_gate, Tr(-2), TitleList))) {
       SetCodeR(-2, "05");
     }
   }

@@ -58,7 +58,7 @@ void JoinObjectPronounWithBe() {
   GATE(NumIs(Tense, 1))
   if (Holds(Tense == 1)) {
     for (PronounRow& row : kObjectPronouns) {
-      if (core::Fire(row.site, LCase(Tr(-2)) == row.object)) Tr(-2) = row.subject;
+      if (core::Fire(row.site, LowerIs(Tr(-2), row.object))) Tr(-2) = row.subject;
     }
   }
 }
@@ -76,7 +76,7 @@ void ConvertPossessiveToSubjectWithBe() {
   if (!Holds(found > 0)) return;
   // "my": "i" with "am", and so on.
   for (PossessiveRow& row : kPossessives) {
-    if (core::Fire(row.site, LCase(Tr(-2)) == row.possessive)) {
+    if (core::Fire(row.site, LowerIs(Tr(-2), row.possessive))) {
       Tr(-2) = row.subject;
       be = row.be;
     }

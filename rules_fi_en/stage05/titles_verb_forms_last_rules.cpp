@@ -43,7 +43,7 @@ bool TitleBeforeName() {
     if (core::Fire(row.site, row.ending ? EndsWith(Tr(0), row.noun) : Tr(0) == row.noun)) WorkCount = 1;
   }
   // 5: "presidentti Halonen": the title takes the name.
-  if (RULE("5", WorkCount > 0 && PendingWord == "" && Val(Sr(2)) == 0)) {
+  if (GATED(SourceMisses(2) || (NumAbove(WorkCount, 0) && PendingIs("")), "5", WorkCount > 0 && PendingWord == "" && Val(Sr(2)) == 0)) {
     SavedClass = WordClass;
     AssembleProperNamePhrase();
     // 5a: "Suomen presidentti Halonen": "Finland's president Halonen".
@@ -192,7 +192,7 @@ bool RulesFifteenToTwentyTwo() {
     }
   }
   // 22: "vuoden 2005": "year 2005", a genitive.
-  if (RULE("22", CodesEndWith("05") && Tr(0) == "year" && TypedSourceWord == "vuoden" && Val(Sr(2)) > 0)) {
+  if (GATED(Misses(0) || SourceMisses(2) || (WordIs("year") && CodesEnd("05")), "22", CodesEndWith("05") && Tr(0) == "year" && TypedSourceWord == "vuoden" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
     return FinishTagged("01", "g1");

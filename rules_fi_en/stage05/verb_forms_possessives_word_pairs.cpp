@@ -92,12 +92,12 @@ bool RulesOneToTwelve() {
   GATE(SourceMisses(0) || ClassIs(3))
   if (Is(WordClass, 3) && Holds(LookedUpForm == Sr(0) && TargetIndex > 2 && WordClass == 3)) {
     // 5a: "this" before a verb: a plural noun.
-    if (RULE("5a", LCase(Tr(-2)) == "this")) {
+    if (RULE("5a", LowerIs(Tr(-2), "this"))) {
       PluralFlag = 1;
       SetCodeR(-2, "01");
     }
     for (PossibilityRow& row : kPossibilities) {
-      if (core::Fire(row.site, LCase(row.source ? Sr(-2) : Tr(-2)) == row.word)) {
+      if (core::Fire(row.site, LowerIs(row.source ? Sr(-2) : Tr(-2), row.word))) {
         Tr(0) = "to " + Tr(0);
         return Finish("03");
       }
@@ -109,10 +109,14 @@ bool RulesOneToTwelve() {
     return FinishTagged("03", "pt");
   }
   // 7: "olleita", "olevassa" ... after the word: passed over.
-  if (RULE("7", InList(Sr(2), " olleita oleville olevien ollutta olevassa "))) SI = SI + 2;
+  // Every word of the list begins with "ol".
+  if (GATED(SourceMisses(2) || core::BeginsWithText(Sr(2).get().str(), "ol"), "7",
+            InList(Sr(2), " olleita oleville olevien ollutta olevassa "))) {
+    SI = SI + 2;
+  }
   // 8 to 10: "his house": "the house".
   for (LeadingPossessiveRow& row : kLeadingPossessives) {
-    if (core::Fire(row.site, BeginsWith(Tr(0), row.possessive))) Tr(0) = Replace(Tr(0), row.possessive, "the ");
+    if (core::FireGated(row.site, WordBegins(row.possessive), [&]() -> Tri { return BeginsWith(Tr(0), row.possessive); })) Tr(0) = Replace(Tr(0), row.possessive, "the ");
   }
   // 11: "she" for a male subject: "he".
   if (GATED(Misses(0) || (TextIs(SubjectPossessive, "his") && WordBegins("she ")), "11", BeginsWith(Tr(0), "she ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), "she ", "he ");
@@ -147,7 +151,7 @@ bool GlossRepairs() {
   }
   // 19 to 21: "throw ... alas", "from year ... lähtien", "at about ... aikaan".
   for (WordAheadRow& row : kWordsAhead) {
-    if (core::Fire(row.site, Tr(0) == row.gloss && Sr(4) == row.ahead)) {
+    if (core::FireGated(row.site, SourceMisses(4) || WordIs(row.gloss), [&]() -> Tri { return Tr(0) == row.gloss && Sr(4) == row.ahead; })) {
       if (row.fixed) Tr(0) = row.fixed;
       Sr(4) = "";
       if (row.finish) return Finish(row.finish);

@@ -121,7 +121,7 @@ void AttachPendingPreposition(Num& done) {
   // 15: "first second": an ordinal is a modifier.
   if (RULE("15", InList(Tr(0), kOrdinals))) WordClass = 5;
   // 16: a number word is a modifier.
-  if (RULE("16", InList(Tr(0), NumberWords))) WordClass = 5;
+  if (RULE("16", InSharedList(number_words_gate, Tr(0), NumberWords))) WordClass = 5;
   // 17: a modifier after a noun: "in" + "red".
   if (GATED(NumBelow(PreviousWordClass, 3), "17", PreviousWordClass < 3 && LastCode() == "05")) {
     finish();
@@ -154,7 +154,7 @@ void AttachPendingPreposition(Num& done) {
       return;
     }
     // 22: "two" + "from three": "two of three".
-    if (GATED(Misses(-2) || Misses(0) || PendingIs("from"), "22", InList(Tr(0), NumberWords) && PendingWord == "from" && (InList(Tr(-2), NumberWords) || Tr(-2) == "one"))) {
+    if (GATED(Misses(-2) || Misses(0) || PendingIs("from"), "22", InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "from" && (InSharedList(number_words_gate, Tr(-2), NumberWords) || Tr(-2) == "one"))) {
       PendingWord = "of";
       SetCodeR(-2, "88");
     }

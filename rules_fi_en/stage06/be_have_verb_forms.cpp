@@ -5,6 +5,8 @@
 // participle clause after a genitive.
 #include "rules_fi_en/stage06/stage06.h"
 
+#include <cstring>
+
 #define PARLENTO_RULE_GROUP "fi-en.stage06.be_have"
 
 namespace parlento::stage06 {
@@ -38,7 +40,7 @@ bool BeHaveVerbForms() {
   if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"is", "are", "am", "was", "were"})), "5", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 6: "rahaa" + "ei ole.": "there is nox money" ("there is no money").
   if (Given(CodesEndWith("01")) &&
-      RULE("6", CodesEndWith("01") && Tr(0) == "is not" && Sr(1) != " " && tagR(-2) == "  ")) {
+      GATED(Misses(0) || SourceMisses(1) || Misses(-2) || (WordIs("is not") && CodesEnd("01")), "6", CodesEndWith("01") && Tr(0) == "is not" && Sr(1) != " " && tagR(-2) == "  ")) {
     Tr(-2) = "there is nox " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -46,7 +48,7 @@ bool BeHaveVerbForms() {
   }
   // 7: "viisi" + "talo": the noun is plural.
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) &&
-      RULE("7", CodesEndWith("05") && WordClass < 3 && PluralFlag == 0 && tagR(-2) == "Nu"))
+      GATED(Misses(-2) || (CodesEnd("05") && ClassBelow(3)), "7", CodesEndWith("05") && WordClass < 3 && PluralFlag == 0 && tagR(-2) == "Nu"))
     PluralFlag = 1;
   // 8: "sitten ... alun": "since the start of", "alun" given up.
   if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(4) || WordIs("then"), "8", Tr(0) == "then" && Sr(0) == "sitten" && Sr(4) == "alun")) {
@@ -77,7 +79,7 @@ bool BeHaveVerbForms() {
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("11", EndsWith(Tr(-2), " have"))) Tense = 2;
     // 12: a participle with a case preposition: a modifier.
     if (GATED(ClassIs(3) && NumAbove(Tense, 1) && !PendingIs(""), "12", WordClass == 3 && !Contains(ClassHistory, "78") && Tense > 1 && PendingWord != "" &&
-                       InList(PendingWord, PrepositionList))) {
+                       InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
       MakePastForm();
       Tense = 0;
       WordClass = 5;
@@ -107,7 +109,7 @@ bool BeHaveVerbForms() {
   }
   // 15: "they" before a noun: "those".
   if (Below(WordClass, 3) && Given(CodesEndWith("29")) &&
-      RULE("15", CodesEndWith("29") && WordClass < 3 && Tr(-2) == "they"))
+      GATED(Misses(-2) || (CodesEnd("29") && ClassBelow(3)), "15", CodesEndWith("29") && WordClass < 3 && Tr(-2) == "they"))
     Tr(-2) = "those";
   // 16: "is not": a negation.
   if (GATED(Misses(0) || WordIs("is not"), "16", Tr(0) == "is not")) return AppendAndLeave("78");
@@ -118,7 +120,7 @@ bool BeHaveVerbForms() {
   }
   // 18: "have experienced" + a noun: "is an experienced".
   if (Below(WordClass, 3) && Given(TI > 2) &&
-      RULE("18", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0 && Tr(-2) == "have experienced")) {
+      GATED(Misses(0) || Misses(-2) || (ClassBelow(3) && PendingIs("")), "18", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0 && Tr(-2) == "have experienced")) {
     Tr(-2) = "is an experienced";
     SetTagR(-2, "05");
   }
@@ -129,7 +131,10 @@ bool BeHaveVerbForms() {
   }
   // 20: "turkulainen" copied as "turku": "turku resident".
   for (const char* ending : kResidentEndings) {
-    if (RULE("20", LCase(Sr(0)) == Tr(0) + ending && !Contains(Tr(0), " "))) {
+    // Where both slots can be read, the source word is as long as the gloss
+    // and the ending together.
+    if (GATED(SourceMisses(0) || Misses(0) || Sr(0).get().size() == Tr(0).get().size() + std::strlen(ending), "20",
+              LCase(Sr(0)) == Tr(0) + ending && !Contains(Tr(0), " "))) {
       Tr(0) = Tr(0) + " resident";
       break;
     }

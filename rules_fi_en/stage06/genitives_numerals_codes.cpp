@@ -21,14 +21,14 @@ bool GenitivesNumeralsCodes() {
 
   // 1: "was" + "talon" + "iso": the genitive noun keeps its noun code.
   if (Is(WordClass, 5) && Given(CodesEndWith("0301")) &&
-      RULE("1", CodesEndWith("0301") && WordClass == 5 && PendingWord != "")) {
+      GATED(CodesEnd("0301") && ClassIs(5) && !PendingIs(""), "1", CodesEndWith("0301") && WordClass == 5 && PendingWord != "")) {
     for (const char* copula : kCopulas) {
       if (Holds(BeginsWith(Tr(-4), copula) && tagR(-2) == "g1")) SetCodeR(-2, "01");
     }
   }
   // 2: an uninflected word before a noun with an ending is absorbed.
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) &&
-      RULE("2", CodesEndWith("05") && WordClass < 3 && PendingWord != "")) {
+      GATED(CodesEnd("05") && ClassBelow(3) && !PendingIs(""), "2", CodesEndWith("05") && WordClass < 3 && PendingWord != "")) {
     if (Holds(Sr(-2) == PreviousLookedUpForm)) SetCodeR(-2, "88");
     if (Holds(Sr(-4) == PreviousLookedUpForm)) SetCodeR(-2, "88");
   }
@@ -47,13 +47,14 @@ bool GenitivesNumeralsCodes() {
     if (Given(CodesEndWith("01")) && Given(SourceIndex > 2) && RULE("5", CodesEndWith("01") && Val(Sr(-2)) > 0))
       SetCodeR(-2, "05");
     // 6: "the year" + "2005": "the year 2005".
-    if (RULE("6", Val(Tr(0)) > 1000 && EndsWith(Tr(-2), " year") && Len(Tr(0)) == 4)) {
+    if (GATED(Misses(-2) || enfi::WordHoldsDigit(), "6", Val(Tr(0)) > 1000 && EndsWith(Tr(-2), " year") && Len(Tr(0)) == 4)) {
       MergeIntoPrevious();
       return kLeave;
     }
     // 7: "missä" + "x" + "on": "where is", "on" given up; a "do" or "does"
     // at the sentence start goes.
-    if (RULE("7", InList(LCase(Tr(-2)), " what where when why how ") && Sr(2) == "on")) {
+    if (GATED(Misses(-2) || SourceMisses(2) || core::SameText(Sr(2).get().str(), "on"), "7",
+              InList(LCase(Tr(-2)), " what where when why how ") && Sr(2) == "on")) {
       Tr(-2) = Tr(-2) + " is";
       Sr(2) = "";
       if (Holds(EndsWith(T(1), " do"))) T(1) = Replace(T(1), " do", "");
@@ -88,7 +89,8 @@ bool GenitivesNumeralsCodes() {
     WordClass = 5;
   }
   // 12: "5 prosentin": "5 per cent", a genitive noun.
-  if (RULE("12", CharIn(Right(TypedSourceWord, 1), "0123456789") && Sr(2) == "prosentin")) {
+  if (GATED(SourceMisses(2) || core::SameText(Sr(2).get().str(), "prosentin"), "12",
+            CharIn(Right(TypedSourceWord, 1), "0123456789") && Sr(2) == "prosentin")) {
     SI = SI + 2;
     Tr(0) = Tr(0) + " per cent";
     G(0) = 1;
@@ -96,7 +98,7 @@ bool GenitivesNumeralsCodes() {
   }
   // 13: noun, be-form, verb, noun: the participle clause builder.
   if (Below(WordClass, 3) && Given(CodesEndWith("019503")) &&
-      RULE("13", CodesEndWith("019503") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+      GATED(Misses(0) || (CodesEnd("019503") && ClassBelow(3) && PendingIs("")), "13", CodesEndWith("019503") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (ClauseBuilt()) return kLeave;
   }
   // 14: "to have" before a genitive: the participle clause builder.
@@ -112,8 +114,8 @@ bool GenitivesNumeralsCodes() {
   if (Given(CodesEndWith("01")) && RULE("16", CodesEndWith("01") && WordClass == 8)) return AppendAndLeave("88");
   // 17: a modifier after an absorbed word; a number is tagged.
   if (Is(WordClass, 5) && Given(CodesEndWith("88")) &&
-      RULE("17", CodesEndWith("88") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
-    if (Holds(Val(Tr(0)) > 0 || InList(Tr(0), NumberWords))) SetTagR(0, "Nu");
+      GATED(Misses(0) || (CodesEnd("88") && ClassIs(5) && PendingIs("")), "17", CodesEndWith("88") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+    if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_gate, Tr(0), NumberWords))) SetTagR(0, "Nu");
     return AppendAndLeave("05");
   }
   // 18: "Matin" + "oman": "Matti's own".
@@ -127,7 +129,7 @@ bool GenitivesNumeralsCodes() {
   }
   // 19: "juoksi nopeasti": "quickly", a modifier.
   if (Is(WordClass, 5) && Given(CodesEndWith("03")) &&
-      RULE("19", CodesEndWith("03") && WordClass == 5 && EndsWith(Sr(0), "sti"))) {
+      GATED(SourceMisses(0) || (CodesEnd("03") && ClassIs(5)), "19", CodesEndWith("03") && WordClass == 5 && EndsWith(Sr(0), "sti"))) {
     return AppendAndLeave("05");
   }
   // 20: "about": absorbed.

@@ -22,10 +22,15 @@ FemaleRow kFemale14[] = {{RULE_ROW("14"), " him", " her", 1}};
 FemaleRow kFemale2122[] = {{RULE_ROW("21"), "his ", "her ", 2}, {RULE_ROW("22"), " he ", " she ", 3}};
 
 void MakeFemale(FemaleRow& row) {
-  const Tri found = row.where == 1   ? EndsWith(Tr(0), row.male)
-                    : row.where == 2 ? BeginsWith(Tr(0), row.male)
-                                     : Contains(Tr(0), row.male);
-  if (core::Fire(row.site, found && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), row.male, row.female);
+  const auto found = [&row]() -> Tri {
+    return row.where == 1   ? EndsWith(Tr(0), row.male)
+           : row.where == 2 ? BeginsWith(Tr(0), row.male)
+                            : Contains(Tr(0), row.male);
+  };
+  if (core::FireGated(row.site, Misses(0) || TextIs(SubjectPossessive, "her"),
+                      [&]() -> Tri { return found() && SubjectPossessive == "her"; })) {
+    Tr(0) = Replace(Tr(0), row.male, row.female);
+  }
 }
 
 // 16, 17: "tapaa" read as "way": the verb "meet".
@@ -77,7 +82,7 @@ bool HeldVerbsArticlesPronouns() {
     }
     // 5: a verb + a genitive: "the".
     if (Given(CodesEndWith("03")) &&
-        RULE("5", PendingWord == "" && CodesEndWith("03") && !CodesEndWith("0103") && WordClass < 3 && G(0) > 0)) {
+        GATED(Misses(0) || (PendingIs("") && CodesEnd("03") && ClassBelow(3)), "5", PendingWord == "" && CodesEndWith("03") && !CodesEndWith("0103") && WordClass < 3 && G(0) > 0)) {
       Capitalise();
       Tr(0) = "the " + Tr(0);
       return FinishTagged("01", "g1");
@@ -145,13 +150,13 @@ bool HeldVerbsArticlesPronouns() {
   if (RULE("20", G(0) > 0)) {
     WordClass = 1;
     G(0) = 1;
-    if (Holds(InList(Tr(0), NumberWords))) WordClass = 5;
+    if (Holds(InSharedList(number_words_gate, Tr(0), NumberWords))) WordClass = 5;
   }
   // 21, 22: "his" and "he" for a female subject.
   for (FemaleRow& row : kFemale2122) MakeFemale(row);
   // 23: a noun after an absorbed word.
   if (Below(WordClass, 3) && Given(CodesEndWith("88")) &&
-      RULE("23", WordClass < 3 && CodesEndWith("88") && PendingWord == "")) {
+      GATED(ClassBelow(3) && CodesEnd("88") && PendingIs(""), "23", WordClass < 3 && CodesEndWith("88") && PendingWord == "")) {
     if (Holds(G(0) > 0)) SetTagR(0, "g1");
     Capitalise();
     return AppendAndLeave("01");

@@ -69,7 +69,7 @@ bool NamesFixedAuxiliaryPhrases() {
   }
   // 5, 7: "for example", "until": absorbed.
   for (AbsorbedRow& row : kAbsorbed) {
-    if (core::Fire(row.site, Tr(0) == row.word)) return AppendAndLeave("88");
+    if (core::FireGated(row.site, WordIs(row.word), [&]() -> Tri { return Tr(0) == row.word; })) return AppendAndLeave("88");
   }
   // 6: "got": "get" in the simple past.
   if (GATED(Misses(0) || WordIs("got"), "6", Tr(0) == "got")) {
@@ -89,7 +89,7 @@ bool NamesFixedAuxiliaryPhrases() {
   // 11: "päättää vierailunsa": "end".
   if (GATED(Misses(0) || SourceMisses(2) || WordIs("decide"), "11", Tr(0) == "decide" && Contains(Sr(2), "vierailu"))) Tr(0) = "end";
   // 12: "viimeiset 10": "last 10", the number taken in.
-  if (RULE("12", Tr(0) == "last" && Val(Sr(2)) > 0)) {
+  if (GATED(SourceMisses(2) || WordIs("last"), "12", Tr(0) == "last" && Val(Sr(2)) > 0)) {
     Tr(0) = "last " + Sr(2);
     SI = SI + 2;
   }
@@ -109,8 +109,8 @@ bool NamesFixedAuxiliaryPhrases() {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 18: "we are going": an auxiliary phrase.
-  if (RULE("18", Contains(Tr(0), " am ") || Contains(Tr(0), " are ") || Contains(Tr(0), " was ") ||
-                     Contains(Tr(0), " were "))) {
+  if (GATED(WordHolds(" am ") || WordHolds(" are ") || WordHolds(" was ") || WordHolds(" were "), "18",
+            Contains(Tr(0), " am ") || Contains(Tr(0), " are ") || Contains(Tr(0), " was ") || Contains(Tr(0), " were "))) {
     return AppendAndLeave("95");
   }
   // 19: "we are" + "tehneet": "we have done".

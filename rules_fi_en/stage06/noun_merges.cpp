@@ -48,13 +48,13 @@ bool NounMerges() {
   }
   // 3: a prepositional noun + "in order to ...": absorbed.
   if (Given(CodesEndWith("01")) &&
-      RULE("3", CodesEndWith("01") && Left(Tr(0), 12) == "in order to " && PreviousPendingWord != "")) {
+      GATED(Misses(0) || CodesEnd("01"), "3", CodesEndWith("01") && Left(Tr(0), 12) == "in order to " && PreviousPendingWord != "")) {
     return AppendAndLeave("88");
   }
   if (Below(WordClass, 3)) {
     // 4: "talon" + "taloksi" with "as": "as the house X".
     if (Given(CodesEndWith("01")) &&
-        RULE("4", CodesEndWith("01") && WordClass < 3 && PendingWord == "as" && tagR(-2) == "g1")) {
+        GATED(Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("as")), "4", CodesEndWith("01") && WordClass < 3 && PendingWord == "as" && tagR(-2) == "g1")) {
       Capitalise();
       slot = TI - 2;
       ChooseArticleForSlot(slot, article);
@@ -79,7 +79,7 @@ bool NounMerges() {
   if (Below(WordClass, 3)) {
     // 7: a genitive adjective + the possessed noun: one noun slot.
     if (Given(CodesEndWith("05")) &&
-        RULE("7", CodesEndWith("05") && WordClass < 3 && PendingWord == SubjectPossessive && G(-2) > 0)) {
+        GATED(Misses(-2) || (CodesEnd("05") && ClassBelow(3)), "7", CodesEndWith("05") && WordClass < 3 && PendingWord == SubjectPossessive && G(-2) > 0)) {
       Capitalise();
       MergeIntoPrevious();
       SetCodeR(0, "01");
@@ -94,14 +94,14 @@ bool NounMerges() {
   }
   // 9: an absorbed word + a verb typed in its dictionary form: "to go".
   if (Is(WordClass, 3) && Given(CodesEndWith("88")) &&
-      RULE("9", !Contains(ClassHistory, "78") && CodesEndWith("88") && WordClass == 3 && Tense == 0 &&
+      GATED(CodesEnd("88") && ClassIs(3), "9", !Contains(ClassHistory, "78") && CodesEndWith("88") && WordClass == 3 && Tense == 0 &&
                     TypedSourceWord == LookedUpForm)) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
   }
   // 10: a verb, a genitive + "to have ...": absorbed.
   if (Given(CodesEndWith("0301")) &&
-      RULE("10", CodesEndWith("0301") && Left(Tr(0), 8) == "to have " && tagR(-2) == "g1"))
+      GATED(Misses(0) || Misses(-2) || CodesEnd("0301"), "10", CodesEndWith("0301") && Left(Tr(0), 8) == "to have " && tagR(-2) == "g1"))
     return AppendAndLeave("88");
   if (Below(WordClass, 3)) {
     // 11: "viiden" + "talon": "five houses", a genitive noun.
@@ -114,7 +114,7 @@ bool NounMerges() {
     }
     // 12: "hänen" + "talonsa" in the genitive: one genitive slot.
     if (Given(CodesEndWith("01")) &&
-        RULE("12", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "" &&
+        GATED(Misses(0) || (CodesEnd("01") && ClassBelow(3)), "12", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "" &&
                        InList(PreviousPendingWord, kPossessives))) {
       Capitalise();
       MergeIntoPrevious();
@@ -128,7 +128,7 @@ bool NounMerges() {
     }
     // 14: "Matin" + "talon": "Matti's house".
     if (Given(CodesEndWith("01")) &&
-        RULE("14", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
+        GATED(Misses(0) || Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "14", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
       Capitalise();
       Tr(-2) = Tr(-2) + "'s " + Tr(0);
       TI = TI - 2;
@@ -136,7 +136,7 @@ bool NounMerges() {
     }
     // 15: a lower-case genitive + a capitalised word with a preposition: absorbed.
     if (Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-        RULE("15", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0)) &&
+        GATED(SourceMisses(0) || Misses(-2) || SourceMisses(-2) || (CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "15", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0)) &&
                        tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
     }
@@ -150,15 +150,15 @@ bool NounMerges() {
     }
     // 17: a verb, a genitive + a genitive adjective: "the" for a one-word genitive.
     if (Given(CodesEndWith("0301")) &&
-        RULE("17", CodesEndWith("0301") && WordClass == 5 && G(0) > 0 && tagR(-2) == "g1")) {
+        GATED(Misses(0) || Misses(-2) || (CodesEnd("0301") && ClassIs(5)), "17", CodesEndWith("0301") && WordClass == 5 && G(0) > 0 && tagR(-2) == "g1")) {
       if (Holds(!Contains(Tr(-2), " "))) Tr(-2) = "the " + Tr(-2);
       SetCodeR(-2, "88");
     }
   }
   // 18: a prepositional noun before punctuation: absorbed.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("18", CodesEndWith("01") && WordClass < 3 && PreviousPendingWord != "" &&
-                     InList(PreviousPendingWord, PrepositionList) && Tr(-1) != " ")) {
+      GATED(Misses(-1) || (CodesEnd("01") && ClassBelow(3)), "18", CodesEndWith("01") && WordClass < 3 && PreviousPendingWord != "" &&
+                     InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList) && Tr(-1) != " ")) {
     SetCodeR(-2, "88");
   }
   // 19: a noun, punctuation + a prepositional phrase: absorbed.
@@ -210,7 +210,7 @@ bool NounMerges() {
   if (Below(WordClass, 3) && ClassHistory.size() == 2) {
     // 28: "Sodan" + "jälkeen" first: "after the war X".
     if (Given(ClassHistory == "01") &&
-        RULE("28", ClassHistory == "01" && WordClass < 3 && PendingWord == "after" && tagR(-2) == "g1")) {
+        GATED(Misses(-2) || (ClassBelow(3) && PendingIs("after")), "28", ClassHistory == "01" && WordClass < 3 && PendingWord == "after" && tagR(-2) == "g1")) {
       Tr(-2) = "after the " + Tr(-2) + " " + Tr(0);
       TI = TI - 2;
       SetCodeR(0, "88");
@@ -218,7 +218,7 @@ bool NounMerges() {
     }
     // 29: a genitive first noun + a genitive noun: one slot.
     if (Given(ClassHistory == "01") &&
-        RULE("29", ClassHistory == "01" && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1")) {
+        GATED(Misses(0) || Misses(-2) || ClassBelow(3), "29", ClassHistory == "01" && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1")) {
       Capitalise();
       MergeIntoPrevious();
       return kLeave;

@@ -16,7 +16,7 @@ bool NounPhraseJoinsAgreement() {
 
   // 1: "talon" + "edessä": "in front of the house", absorbed.
   if (Is(WordClass, 81) && Given(CodesEndWith("010301")) &&
-      RULE("1", CodesEndWith("010301") && WordClass == 81 && tagR(-2) == "g1")) {
+      GATED(Misses(-2) || (CodesEnd("010301") && ClassIs(81)), "1", CodesEndWith("010301") && WordClass == 81 && tagR(-2) == "g1")) {
     Tr(-2) = Tr(0) + " the " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -25,13 +25,13 @@ bool NounPhraseJoinsAgreement() {
     return kLeave;
   }
   if (Below(WordClass, 3) && Given(CodesEndWith("0103")) &&
-      RULE("2", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+      GATED(Misses(0) || (CodesEnd("0103") && ClassBelow(3) && PendingIs("")), "2", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 2: noun, verb, noun: the participle clause builder may finish it.
     if (ClauseBuilt()) return kLeave;
   }
   // 3: "iso" + "talo": "big house", a noun; after a numeral, plural.
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) &&
-      RULE("3", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+      GATED(Misses(0) || (CodesEnd("05") && ClassBelow(3) && PendingIs("")), "3", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(tagR(-2) == "Nu")) PluralFlag = 1;
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
@@ -63,7 +63,7 @@ bool NounPhraseJoinsAgreement() {
   if (Above(TI, 2)) {
     // 6: "jotka" + "was": "were".
     if (Is(WordClass, 3) && Given(SourceIndex > 2) &&
-        RULE("6", WordClass == 3 && LCase(Sr(-2)) == "jotka" && PendingWord == "was"))
+        GATED(SourceMisses(-2) || (ClassIs(3) && PendingIs("was")), "6", WordClass == 3 && LowerIs(Sr(-2), "jotka") && PendingWord == "was"))
       PendingWord = "were";
     // 7: "he do" before a verb: the "do" goes.
     if (Is(WordClass, 3) && GATED(Misses(-2) || ClassIs(3), "7", WordClass == 3 && EndsWith(Tr(-2), " do"))) Tr(-2) = Replace(Tr(-2), " do", "");
@@ -76,13 +76,13 @@ bool NounPhraseJoinsAgreement() {
   }
   // 9: "would be" two words back before a perfect: "would have".
   if (Is(WordClass, 3) && Given(TI > 4) &&
-      RULE("9", TI > 4 && WordClass == 3 && Tense > 1 && EndsWith(Tr(-4), " be"))) {
+      GATED(Misses(-4) || ClassIs(3), "9", TI > 4 && WordClass == 3 && Tense > 1 && EndsWith(Tr(-4), " be"))) {
     Tr(-4) = Replace(Tr(-4), " be", " have");
   }
   // 10: a verb after "... be" is a perfect. The slot before is read only
   // past the first word, or a sentence's first verb would become a perfect.
   if (Is(WordClass, 3) && Above(TI, 2) && Given(TI > 2) &&
-      RULE("10", TI > 2 && WordClass == 3 && Tense == 0 && EndsWith(Tr(-2), " be"))) {
+      GATED(Misses(-2) || ClassIs(3), "10", TI > 2 && WordClass == 3 && Tense == 0 && EndsWith(Tr(-2), " be"))) {
     Tense = 2;
   }
   // 11: a noun before punctuation after noun and verb: the clause builder.
@@ -103,7 +103,7 @@ bool NounPhraseJoinsAgreement() {
   }
   // 15: "minua on petetty": "is betrayed" ("are" after "meitä").
   if (Is(WordClass, 3) && Given(CodesEndWith("29")) &&
-      RULE("15", CodesEndWith("29") && WordClass == 3 && Tense == 2 && G(0) == 0 && PendingWord == "")) {
+      GATED(Misses(0) || (CodesEnd("29") && ClassIs(3) && PendingIs("")), "15", CodesEndWith("29") && WordClass == 3 && Tense == 2 && G(0) == 0 && PendingWord == "")) {
     aux = Choose(InList(Sr(-2), " sinua minua meit\xE4 heit\xE4 "), "are", "is");
     MakePastForm();
     Tr(0) = aux + " " + Tr(0);
@@ -129,25 +129,25 @@ bool NounPhraseJoinsAgreement() {
   }
   // 19: "and" before a genitive: the "and" phrase is a genitive too.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("19", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && EndsWith(Tr(-2), " and"))) {
+      GATED(Misses(0) || Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "19", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && EndsWith(Tr(-2), " and"))) {
     SetTagR(-2, "g1");
   }
   // 20: "swimming" + "oppia": "to learn".
   if (Is(WordClass, 3) && Given(CodesEndWith("03")) &&
-      RULE("20", CodesEndWith("03") && WordClass == 3 && LookedUpForm == TypedSourceWord && EndsWith(Tr(-2), "ing"))) {
+      GATED(Misses(-2) || (CodesEnd("03") && ClassIs(3)), "20", CodesEndWith("03") && WordClass == 3 && LookedUpForm == TypedSourceWord && EndsWith(Tr(-2), "ing"))) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
   }
   // 21: "koti- ja" : "home and", "ja" taken in.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("21", CodesEndWith("01") && WordClass < 3 && Sr(1) == "- " && Sr(2) == "ja")) {
+      GATED(SourceMisses(1) || SourceMisses(2) || (CodesEnd("01") && ClassBelow(3)), "21", CodesEndWith("01") && WordClass < 3 && Sr(1) == "- " && Sr(2) == "ja")) {
     Tr(0) = Tr(0) + " and";
     SI = SI + 2;
     return AppendAndLeave("01");
   }
   // 22: "talon" + "5": "house 5".
   if (Is(WordClass, 5) && Given(CodesEndWith("01")) &&
-      RULE("22", CodesEndWith("01") && WordClass == 5 && Val(Tr(0)) > 0 && PendingWord == "" && G(0) == 0 &&
+      GATED(Misses(0) || Misses(-2) || (CodesEnd("01") && ClassIs(5) && PendingIs("")), "22", CodesEndWith("01") && WordClass == 5 && Val(Tr(0)) > 0 && PendingWord == "" && G(0) == 0 &&
                      tagR(-2) == "g1")) {
     MergeIntoPrevious();
     return kLeave;
@@ -158,7 +158,7 @@ bool NounPhraseJoinsAgreement() {
   }
   // 24: "to be a teacher" + "to be a doctor": one slot.
   if (Is(WordClass, 9) && Given(TI > 2) &&
-      RULE("24", TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to be ") && BeginsWith(Tr(-2), "to be "))) {
+      GATED(Misses(0) || Misses(-2) || (WordBegins("to be ") && ClassIs(9)), "24", TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to be ") && BeginsWith(Tr(-2), "to be "))) {
     StripArticleAndToBe();
     MergeIntoPrevious();
     return kLeave;

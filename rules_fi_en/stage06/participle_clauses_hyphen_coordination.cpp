@@ -80,7 +80,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 7: "was indeed" + a perfect: "had indeed".
   if (Is(WordClass, 3) && Given(CodesEndWith("88")) &&
-      RULE("7", CodesEndWith("88") && WordClass == 3 && Tense == 2 && Tr(-2) == "was indeed")) {
+      GATED(Misses(-2) || (CodesEnd("88") && ClassIs(3)), "7", CodesEndWith("88") && WordClass == 3 && Tense == 2 && Tr(-2) == "was indeed")) {
     Tr(-2) = "had indeed";
   }
   // 8: "olevaa" after a prepositional noun: given up.
@@ -90,14 +90,14 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 9: "söi omenaa": "the apple".
   if (Below(WordClass, 3) && Given(CodesEndWith("03")) &&
-      RULE("9", CodesEndWith("03") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
+      GATED(Misses(0) || (CodesEnd("03") && ClassBelow(3) && PendingIs("")), "9", CodesEndWith("03") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                     (TypedSourceWord == LookedUpForm + "ta" || TypedSourceWord == LookedUpForm + "t\xE4"))) {
     Tr(0) = "the " + Tr(0);
     return AppendAndLeave("01");
   }
   // 10: "ison" + "talon": one genitive slot.
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) &&
-      RULE("10", CodesEndWith("05") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1")) {
+      GATED(Misses(0) || Misses(-2) || (CodesEnd("05") && ClassBelow(3)), "10", CodesEndWith("05") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1")) {
     Capitalise();
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -105,7 +105,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 11: "kaupungissa" + "Helsingissä": the first is absorbed.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-      RULE("11", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord == PendingWord &&
+      GATED(SourceMisses(-2) || SourceMisses(0) || (CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "11", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord == PendingWord &&
                      BeginsWithSmall(Sr(-2)) && BeginsWithCapital(Sr(0)))) {
     SetCodeR(-2, "88");
   }
@@ -129,7 +129,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 16: "other" before a plural noun, not "others".
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("16", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && EndsWith(Tr(-2), " others"))) {
+      GATED(Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "16", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && EndsWith(Tr(-2), " others"))) {
     Tr(-2) = Replace(Tr(-2), " others", " other");
   }
   // 17: "in order to ...": absorbed.
@@ -144,18 +144,18 @@ bool ParticipleClausesHyphenCoordination() {
   // 19: verb, lower-case genitive, capitalised noun with a preposition:
   // the genitive is absorbed.
   if (Below(WordClass, 3) && Given(CodesEndWith("0301")) && Given(SourceIndex > 2) &&
-      RULE("19", CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && BeginsWithSmall(Sr(-2)) &&
+      GATED(SourceMisses(-2) || SourceMisses(0) || Misses(-2) || (CodesEnd("0301") && ClassBelow(3) && !PendingIs("")), "19", CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && BeginsWithSmall(Sr(-2)) &&
                      BeginsWithCapital(Sr(0)) && G(-2) > 0)) {
     SetCodeR(-2, "88");
   }
   // 20: "does" two words back before a perfect: "has".
   if (Is(WordClass, 3) && Holds(TI > 4) && Given(TI > 4) &&
-      RULE("20", TI > 4 && WordClass == 3 && Tense == 2 && EndsWith(Tr(-4), " does"))) {
+      GATED(Misses(-4) || ClassIs(3), "20", TI > 4 && WordClass == 3 && Tense == 2 && EndsWith(Tr(-4), " does"))) {
     Tr(-4) = Replace(Tr(-4), " does", " has");
   }
   // 21: "pohjois-" + "and" + "etelässä": one slot, the word in hand.
   if (Below(WordClass, 3) && Given(CodesEndWith("0188")) && Given(SourceIndex > 2) &&
-      RULE("21", CodesEndWith("0188") && WordClass < 3 && PendingWord != "" && InList(Tr(-2), " and or ") &&
+      GATED(Misses(-2) || SourceMisses(-3) || (CodesEnd("0188") && ClassBelow(3) && !PendingIs("")), "21", CodesEndWith("0188") && WordClass < 3 && PendingWord != "" && InList(Tr(-2), " and or ") &&
                      Sr(-3) == "- ")) {
     Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
     TI = TI - 4;
@@ -163,7 +163,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 22: "Matin" + "ja" + "Liisan": one genitive slot.
   if (Below(WordClass, 3) && Given(CodesEndWith("0188")) &&
-      RULE("22", CodesEndWith("0188") && WordClass < 3 && G(0) > 0 && InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
+      GATED(Misses(0) || Misses(-2) || Misses(-4) || (CodesEnd("0188") && ClassBelow(3)), "22", CodesEndWith("0188") && WordClass < 3 && G(0) > 0 && InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     Capitalise();
     Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
     TI = TI - 4;
@@ -172,7 +172,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 23: "talo" + "when built": "when built the house".
   if (Is(WordClass, 81) && Given(CodesEndWith("01")) &&
-      RULE("23", CodesEndWith("01") && WordClass == 81 && Left(Tr(0), 5) == "when ")) {
+      GATED(Misses(0) || (CodesEnd("01") && ClassIs(81)), "23", CodesEndWith("01") && WordClass == 81 && Left(Tr(0), 5) == "when ")) {
     if (Holds(PreviousPendingWord != "")) {
       article = "";
     } else {
@@ -194,7 +194,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 25: "kissat juosseet": the participle without an auxiliary.
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("25", !Contains(ClassHistory, "78") && !Contains(ClassHistory, "95") && CodesEndWith("01") &&
+      GATED(CodesEnd("01") && ClassIs(3), "25", !Contains(ClassHistory, "78") && !Contains(ClassHistory, "95") && CodesEndWith("01") &&
                      PluralSubject > 0 && WordClass == 3 && Tense == 2 && EndsWith(TypedSourceWord, "eet"))) {
     MakePastForm();
     return AppendAndLeave("88");

@@ -125,7 +125,7 @@ bool ParticiplePhrasesNames() {
   }
   // 14: a past participle after a prepositional noun.
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("14", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 && Tense == 3 && PendingWord == "" &&
+      GATED(Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "14", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 && Tense == 3 && PendingWord == "" &&
                      G(0) == 0)) {
     MakePastForm();
     return FinishTagged("03", "pp");
@@ -142,7 +142,7 @@ bool ParticiplePhrasesNames() {
   }
   // 16: "maanantaista alkaen": "since monday", "alkaen" given up.
   if (Given(CodesEndWith("01")) &&
-      RULE("16", CodesEndWith("01") && TypedSourceWord == "alkaen" && PreviousPendingWord == "from")) {
+      GATED(CodesEnd("01"), "16", CodesEndWith("01") && TypedSourceWord == "alkaen" && PreviousPendingWord == "from")) {
     Tr(-2) = Replace(Tr(-2), "from ", "since ");
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -158,7 +158,7 @@ bool ParticiplePhrasesNames() {
   }
   // 18: "to have done" after a prepositional noun.
   if (Given(CodesEndWith("01")) &&
-      RULE("18", CodesEndWith("01") && Left(Tr(0), 8) == "to have " && PreviousPendingWord != "")) {
+      GATED(Misses(0) || CodesEnd("01"), "18", CodesEndWith("01") && Left(Tr(0), 8) == "to have " && PreviousPendingWord != "")) {
     return FinishTagged("03", "pp");
   }
   // 19: "viisi" + "taloa" after a verb: "five houses" in one slot, the

@@ -67,7 +67,7 @@ bool PendingPrepositionsCase() {
   }
   // 4: "talon" + "rakentamisessa": "in building", a ready phrase.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("4", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && EndsWith(LookedUpForm, "minen") &&
+      GATED(Misses(0) || Misses(-2) || (WordEnds("ing") && CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "4", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && EndsWith(LookedUpForm, "minen") &&
                     EndsWith(Tr(0), "ing") && tagR(-2) == "g1")) {
     Tr(0) = PendingWord + " " + Tr(0);
     PendingWord = "";
@@ -91,7 +91,7 @@ bool PendingPrepositionsCase() {
   }
   // 7: "talossa" + "asuminen": "living in the house".
   if (Given(CodesEndWith("01")) &&
-      RULE("7", CodesEndWith("01") && PreviousPendingWord != "" && EndsWith(Sr(0), "minen"))) {
+      GATED(SourceMisses(0) || CodesEnd("01"), "7", CodesEndWith("01") && PreviousPendingWord != "" && EndsWith(Sr(0), "minen"))) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
     SetTagR(0, "  ");
@@ -135,13 +135,13 @@ bool PendingPrepositionsCase() {
   }
   // 13: "kaupungissa" + "Helsingissä": the first is absorbed.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-      RULE("13", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
+      GATED(SourceMisses(-2) || SourceMisses(0) || (CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "13", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
                      BeginsWithSmall(Sr(-2)) && BeginsWithCapital(Sr(0)))) {
     SetCodeR(-2, "88");
   }
   // 14: "ei" + "talossa": "not" + "in the house".
   if (Below(WordClass, 3) && Given(CodesEndWith("78")) &&
-      RULE("14", CodesEndWith("78") && WordClass < 3 && PendingWord != "")) {
+      GATED(CodesEnd("78") && ClassBelow(3) && !PendingIs(""), "14", CodesEndWith("78") && WordClass < 3 && PendingWord != "")) {
     joiner = Choose(BeginsWithSmall(Sr(0)), " the ", " ");
     Capitalise();
     Tr(0) = PendingWord + joiner + Tr(0);
@@ -151,7 +151,7 @@ bool PendingPrepositionsCase() {
   // a first mention; a name takes none. After the word "test" the
   // separator becomes a comma, unless the sentence has its own mark there.
   if (Below(WordClass, 3) && Given(CodesEndWith("88")) &&
-      RULE("15", CodesEndWith("88") && WordClass < 3 && PendingWord != "")) {
+      GATED(CodesEnd("88") && ClassBelow(3) && !PendingIs(""), "15", CodesEndWith("88") && WordClass < 3 && PendingWord != "")) {
     if (Holds(FirstMention == 1)) {
       ChooseArticleForSlot(TI, article);
     } else {
@@ -168,7 +168,7 @@ bool PendingPrepositionsCase() {
     SetCodeR(-2, "88");
   // 17: "eri" + "talo": "different house" in one slot, the word in hand.
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) && Given(SourceIndex > 2) &&
-      RULE("17", CodesEndWith("05") && WordClass < 3 && InList(LCase(Sr(-2)), " eri viime koko "))) {
+      GATED(SourceMisses(-2) || (CodesEnd("05") && ClassBelow(3)), "17", CodesEndWith("05") && WordClass < 3 && InList(LCase(Sr(-2)), " eri viime koko "))) {
     JoinBack();
     DropCodes();
     if (Holds(G(2) > 0)) G(0) = 1;

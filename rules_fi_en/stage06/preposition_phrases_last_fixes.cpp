@@ -37,7 +37,7 @@ bool PrepositionPhrasesLastFixes() {
     SetCodeR(-2, "88");
   // 2: "to ..." + a genitive + a noun with a preposition: "in the X Y".
   if (Below(WordClass, 3) && Given(CodesEndWith("0301")) &&
-      RULE("2", CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && BeginsWith(Tr(-4), "to ") &&
+      GATED(Misses(-4) || Misses(-2) || (CodesEnd("0301") && ClassBelow(3) && !PendingIs("")), "2", CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && BeginsWith(Tr(-4), "to ") &&
                     tagR(-2) == "g1")) {
     Capitalise();
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
@@ -47,7 +47,7 @@ bool PrepositionPhrasesLastFixes() {
   }
   // 3: "hänen" + "isossa": "in his big", a modifier.
   if (Is(WordClass, 5) && Given(CodesEndWith("98")) &&
-      RULE("3", CodesEndWith("98") && WordClass == 5 && PendingWord != "" && tagR(-2) == "g1")) {
+      GATED(Misses(-2) || (CodesEnd("98") && ClassIs(5) && !PendingIs("")), "3", CodesEndWith("98") && WordClass == 5 && PendingWord != "" && tagR(-2) == "g1")) {
     Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;
     SetTagR(0, "pr");
@@ -69,7 +69,7 @@ bool PrepositionPhrasesLastFixes() {
   // 6: "Matti's big" (tagged "05") + "talon": one noun slot. (It took two
   // blanks for a code, which no later rule can read as a class.)
   if (Below(WordClass, 3) && Given(CodesEndWith("0305")) &&
-      RULE("6", CodesEndWith("0305") && WordClass < 3 && G(0) > 0 && tagR(-2) == "05")) {
+      GATED(Misses(0) || Misses(-2) || (CodesEnd("0305") && ClassBelow(3)), "6", CodesEndWith("0305") && WordClass < 3 && G(0) > 0 && tagR(-2) == "05")) {
     Capitalise();
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -90,7 +90,7 @@ bool PrepositionPhrasesLastFixes() {
   }
   // 8: a verb + "Matin" + "iso": "Matti's big", a modifier.
   if (Is(WordClass, 5) && Given(CodesEndWith("0301")) &&
-      RULE("8", CodesEndWith("0301") && WordClass == 5 && G(0) > 0 && tagR(-2) == "g1")) {
+      GATED(Misses(0) || Misses(-2) || (CodesEnd("0301") && ClassIs(5)), "8", CodesEndWith("0301") && WordClass == 5 && G(0) > 0 && tagR(-2) == "g1")) {
     ending = Choose(PluralSubject > 0, "'", "'s");
     Capitalise();
     Tr(-2) = Tr(-2) + ending + " " + Tr(0);
@@ -107,7 +107,7 @@ bool PrepositionPhrasesLastFixes() {
   }
   // 10: "kun" + "minun": "when i".
   if (Is(WordClass, 3) && Given(CodesEndWith("98")) &&
-      RULE("10", CodesEndWith("98") && WordClass == 3 && PendingWord == "when")) {
+      GATED(CodesEnd("98") && ClassIs(3) && PendingIs("when"), "10", CodesEndWith("98") && WordClass == 3 && PendingWord == "when")) {
     for (const auto& row : kWhenPronouns) {
       if (Holds(LCase(Tr(-2)) == row[0])) {
         Tr(-2) = row[1];
@@ -125,7 +125,7 @@ bool PrepositionPhrasesLastFixes() {
   }
   // 12: a genitive + "to be ..." for a word in -n: absorbed.
   if (Is(WordClass, 9) && Given(CodesEndWith("01")) &&
-      RULE("12", CodesEndWith("01") && WordClass == 9 && Left(Tr(0), 6) == "to be " && EndsWith(Sr(0), "n") &&
+      GATED(Misses(0) || SourceMisses(0) || Misses(-2) || (CodesEnd("01") && ClassIs(9)), "12", CodesEndWith("01") && WordClass == 9 && Left(Tr(0), 6) == "to be " && EndsWith(Sr(0), "n") &&
                      tagR(-2) == "g1")) {
     return AppendAndLeave("88");
   }
@@ -137,7 +137,7 @@ bool PrepositionPhrasesLastFixes() {
   }
   // 14: a prepositional noun + "Matti Virtanen": one name.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("14", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == " " &&
+      GATED(Misses(0) || SourceMisses(1) || Misses(-2) || SourceMisses(0) || SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "14", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == " " &&
                      tagR(-2) == "pr" && BeginsWithCapital(Sr(0)) && BeginsWithCapital(Sr(2)))) {
     AssembleProperNamePhrase();
   }
@@ -146,7 +146,7 @@ bool PrepositionPhrasesLastFixes() {
     SetCodeR(-2, "88");
   // 16: "in the house" + "cat": "cat in the house", absorbed.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("16", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && tagR(-2) == "pr")) {
+      GATED(Misses(0) || Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "16", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && tagR(-2) == "pr")) {
     Capitalise();
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
@@ -157,7 +157,7 @@ bool PrepositionPhrasesLastFixes() {
   if (Is(WordClass, 9)) {
     // 17: "impact on" + "to be ...": "seem".
     if (Given(CodesEndWith("03")) &&
-        RULE("17", CodesEndWith("03") && WordClass == 9 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
+        GATED(Misses(0) || SourceMisses(0) || (WordBegins("to be ") && CodesEnd("03") && ClassIs(9)), "17", CodesEndWith("03") && WordClass == 9 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
       for (const auto& row : kSeem) {
         if (Holds(Tr(-2) == row[0])) Tr(-2) = row[1];
       }
@@ -193,7 +193,7 @@ bool PrepositionPhrasesLastFixes() {
     WordClass = 8;
   }
   // 25: "ulkomaan": a modifier.
-  if (GATED(Misses(0) || WordIs("foreign"), "25", Tr(0) == "foreign" && LCase(TypedSourceWord) == "ulkomaan")) WordClass = 5;
+  if (GATED(Misses(0) || WordIs("foreign"), "25", Tr(0) == "foreign" && LowerIs(TypedSourceWord, "ulkomaan"))) WordClass = 5;
   // 26: the source token as typed.
   if (RULE("26", !Contains(TypedSourceWord, " "))) Sr(0) = TypedSourceWord;
   // 27: "no": a negation.
@@ -211,7 +211,7 @@ bool PrepositionPhrasesLastFixes() {
   }
   // 31: "Suomen" + "prime minister": one slot, the word in hand.
   if (Given(CodesEndWith("01")) &&
-      RULE("31", CodesEndWith("01") && Right(Tr(0), 8) == "minister" && PluralFlag == 0 && tagR(-2) == "g1")) {
+      GATED(Misses(0) || Misses(-2) || CodesEnd("01"), "31", CodesEndWith("01") && Right(Tr(0), 8) == "minister" && PluralFlag == 0 && tagR(-2) == "g1")) {
     MergeIntoPrevious();
     DropCodes();
     SetTagR(0, "  ");

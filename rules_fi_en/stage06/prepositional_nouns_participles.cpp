@@ -65,7 +65,7 @@ bool PrepositionalNounsParticiples() {
   // 7: noun, be, participle, modifier, noun: the clause builder; then
   // "was" / "were" before it become "had been".
   if (Below(WordClass, 3) && Given(CodesEndWith("01950305")) &&
-      RULE("7", CodesEndWith("01950305") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+      GATED(Misses(0) || (CodesEnd("01950305") && ClassBelow(3) && PendingIs("")), "7", CodesEndWith("01950305") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(tagR(-4) == "pp")) {
       if (ClauseBuilt()) return kLeave;
     }
@@ -103,7 +103,7 @@ bool PrepositionalNounsParticiples() {
   // 13: "in the house" + "in the garden" with "in" pending: one slot.
   GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
-      Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && InList(PendingWord, PrepositionList))) {
+      Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
     length = Len(PendingWord) + 1;
     if (RULE("13", tagR(-2) == "pr" && Left(Tr(-2), length) == PendingWord + " ")) {
       Capitalise();
@@ -114,7 +114,7 @@ bool PrepositionalNounsParticiples() {
   // 14: prepositional noun, past verb, modifier, noun before punctuation:
   // the clause builder.
   if (Below(WordClass, 3) && Given(CodesEndWith("010305")) &&
-      RULE("14", CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ")) {
+      GATED(Misses(0) || SourceMisses(1) || (CodesEnd("010305") && ClassBelow(3) && PendingIs("")), "14", CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ")) {
     if (Holds(TagsFrom(-6, "prpt"))) BuildParticipleClause(WordDoneFlag);
     GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
@@ -129,7 +129,7 @@ bool PrepositionalNounsParticiples() {
   }
   // 16: "kissat" + "syödä": "to eat".
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("16", CodesEndWith("01") && WordClass == 3 && LookedUpForm == TypedSourceWord && PluralSubject > 0 &&
+      GATED(CodesEnd("01") && ClassIs(3) && PendingIs(""), "16", CodesEndWith("01") && WordClass == 3 && LookedUpForm == TypedSourceWord && PluralSubject > 0 &&
                      PendingWord == "" && Tense == 0)) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");

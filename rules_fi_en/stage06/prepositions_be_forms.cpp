@@ -14,7 +14,9 @@ bool PrepositionsBeForms() {
   Num number;
 
   // 1: "maanantaina": "monday" becomes "Monday".
-  if (RULE("1", InList(Tr(0), CalendarWords))) CapitaliseSlotAt(TI, 1);
+  if (GATED(PartsMayHoldWord(calendar_words_gate, CalendarWords), "1", InSharedList(calendar_words_gate, Tr(0), CalendarWords))) {
+    CapitaliseSlotAt(TI, 1);
+  }
   if (Below(WordClass, 3) && PendingWord.size() > 0) {
     // 2: "talon, ikkunassa": the genitive apart, "in" before "window".
     GATE(ClassBelow(3) && !PendingIs(""))
@@ -92,7 +94,7 @@ bool PrepositionsBeForms() {
   // 12: two plain words before a postposition: the first is absorbed.
   GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
-      RULE("12", TagsFrom(-4, "    ") && InList(Sr(2), PostpositionList))) {
+      RULE("12", TagsFrom(-4, "    ") && InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
     SetCodeR(-4, "88");
   }
   // 13: "varmasti tehty": "will be done".
@@ -104,7 +106,7 @@ bool PrepositionsBeForms() {
   }
   // 14: "talo" + "be big": "is big" ("are big" after a plural).
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("14", CodesEndWith("01") && !Contains(ClassHistory, "78") && WordClass == 3 && Tense == 0 &&
+      GATED(Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "14", CodesEndWith("01") && !Contains(ClassHistory, "78") && WordClass == 3 && Tense == 0 &&
                      PendingWord == "" && Left(Tr(0), 3) == "be ")) {
     aux = Choose(PluralSubject > 0, "are ", "is ");
     Tr(0) = Replace(Tr(0), "be ", aux);
@@ -126,7 +128,7 @@ bool PrepositionsBeForms() {
   }
   // 17: "yli" + "100": "over 100" in one slot, a numeral.
   number = 0;
-  if (Holds(Val(Tr(0)) > 0 || InList(Tr(0), NumberWords))) number = 1;
+  if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_gate, Tr(0), NumberWords))) number = 1;
   if (number.value() > 0 && Holds(TI > 2 && G(0) == 0 && PendingWord == "") &&
       RULE("17", tagR(-2) == "Nu" || InList(LCase(Tr(-2)), " almost over under almost nearly "))) {
     JoinBack();

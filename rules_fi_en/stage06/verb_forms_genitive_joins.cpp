@@ -15,14 +15,14 @@ bool VerbFormsGenitiveJoins() {
 
   // 1: "talossa" + "asunut": the participle.
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("1", CodesEndWith("01") && WordClass == 3 && Tense == 2 && PreviousPendingWord != "" && PendingWord == "" &&
+      GATED(CodesEnd("01") && ClassIs(3) && PendingIs(""), "1", CodesEndWith("01") && WordClass == 3 && Tense == 2 && PreviousPendingWord != "" && PendingWord == "" &&
                     !Contains(ClassHistory, "78"))) {
     MakePastForm();
     return FinishTagged("03", "pp");
   }
   // 2: "kaupungin" + "Helsingissä": "in Helsinki".
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-      RULE("2", CodesEndWith("01") && WordClass < 3 && BeginsWithCapital(Sr(0)) && PendingWord != "" &&
+      GATED(SourceMisses(0) || SourceMisses(-2) || Misses(-2) || (CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "2", CodesEndWith("01") && WordClass < 3 && BeginsWithCapital(Sr(0)) && PendingWord != "" &&
                     BeginsWithSmall(Sr(-2)) && G(-2) > 0)) {
     Capitalise();
     Tr(0) = PendingWord + " " + Tr(0);
@@ -30,7 +30,7 @@ bool VerbFormsGenitiveJoins() {
   }
   // 3: "Näin" first in the sentence: "This way".
   if (Given(TI == 3) && Given(SourceIndex > 2) &&
-      RULE("3", TI == 3 && WordClass != 5 && LCase(Sr(-2)) == "n\xE4in" && LCase(Tr(-2)) == "such")) {
+      RULE("3", TI == 3 && WordClass != 5 && LowerIs(Sr(-2), "n\xE4in") && LowerIs(Tr(-2), "such"))) {
     Tr(-2) = "This way";
   }
   // 4: a genitive "...kse": "...s".
@@ -38,32 +38,32 @@ bool VerbFormsGenitiveJoins() {
     Tr(0) = Replace(Tr(0), "kse", "s");
   // 5: "will be" + a bare participle: "will have".
   if (Is(WordClass, 3) && Holds(TI > 2) && Given(TI > 2) &&
-      RULE("5", TI > 2 && WordClass == 3 && Tense == 3 && PendingWord == "" && G(0) == 0 && EndsWith(Tr(-2), " be"))) {
+      GATED(Misses(0) || Misses(-2) || (ClassIs(3) && PendingIs("")), "5", TI > 2 && WordClass == 3 && Tense == 3 && PendingWord == "" && G(0) == 0 && EndsWith(Tr(-2), " be"))) {
     Tr(-2) = Replace(Tr(-2), " be", " have");
   }
   // 6: a prepositional noun before "ja" or "tai": finished.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("6", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && Sr(1) == " " && PreviousPendingWord != "" &&
+      GATED(SourceMisses(1) || SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "6", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && Sr(1) == " " && PreviousPendingWord != "" &&
                     InList(Sr(2), " ja tai "))) {
     Capitalise();
     return AppendAndLeave("01");
   }
   // 7: "kissat" + "nukkuvat": the verb without -s.
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("7", CodesEndWith("01") && WordClass == 3 && Tense == 0 && PluralFlag == 0 && PendingWord == "" &&
+      GATED(Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "7", CodesEndWith("01") && WordClass == 3 && Tense == 0 && PluralFlag == 0 && PendingWord == "" &&
                     G(0) == 0 && PluralSubject > 0)) {
     return AppendAndLeave("03");
   }
   // 8: "huomattavasti" + "suurempi": "considerably bigger", one slot.
   if (Is(WordClass, 5) && Given(CodesEndWith("05")) && Given(SourceIndex > 2) &&
-      RULE("8", CodesEndWith("05") && WordClass == 5 && EndsWith(LookedUpForm, "mpi") && PendingWord == "" &&
+      GATED(Misses(0) || SourceMisses(-2) || (CodesEnd("05") && ClassIs(5) && PendingIs("")), "8", CodesEndWith("05") && WordClass == 5 && EndsWith(LookedUpForm, "mpi") && PendingWord == "" &&
                     G(0) == 0 && EndsWith(Sr(-2), "sti"))) {
     MergeIntoPrevious();
     return kLeave;
   }
   // 9: "X - Y:n" across a spaced hyphen: one genitive slot.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("9", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && Sr(-1) == " -")) {
+      GATED(Misses(0) || SourceMisses(-1) || (CodesEnd("01") && ClassBelow(3)), "9", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && Sr(-1) == " -")) {
     Capitalise();
     MergeIntoPrevious();
     G(0) = 1;
@@ -72,7 +72,7 @@ bool VerbFormsGenitiveJoins() {
   }
   // 10: the second capitalised word of a run: one name.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-      RULE("10", CodesEndWith("01") && WordClass < 3 && BeginsWithCapital(Sr(0)) && BeginsWithCapital(Sr(-2)) &&
+      GATED(SourceMisses(0) || SourceMisses(-2) || SourceMisses(-1) || (CodesEnd("01") && ClassBelow(3)), "10", CodesEndWith("01") && WordClass < 3 && BeginsWithCapital(Sr(0)) && BeginsWithCapital(Sr(-2)) &&
                      Sr(-1) == " ")) {
     AssembleProperNamePhrase();
   }
@@ -124,7 +124,7 @@ bool VerbFormsGenitiveJoins() {
   }
   // 19: a perfect participle with a case preposition: "in the finished", a modifier.
   if (Is(WordClass, 3) &&
-      GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "19", WordClass == 3 && Tense == 2 && PendingWord != "" && InList(PendingWord, PrepositionList))) {
+      GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "19", WordClass == 3 && Tense == 2 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;
@@ -133,7 +133,7 @@ bool VerbFormsGenitiveJoins() {
   }
   // 20: "lapsia varten": "for children", "varten" passed over.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("20", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(2) == "varten")) {
+      GATED(Misses(0) || SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "20", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(2) == "varten")) {
     Capitalise();
     Tr(0) = "for " + Tr(0);
     AppendCode("88");
@@ -142,13 +142,13 @@ bool VerbFormsGenitiveJoins() {
   }
   // 21: a genitive after an untagged noun.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("21", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "  ")) {
+      GATED(Misses(0) || Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "21", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "  ")) {
     Capitalise();
     return FinishTagged("01", "g1");
   }
   // 22: "Matin ja" + "Liisan": one genitive slot.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-      RULE("22", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1" && Sr(-2) == "ja")) {
+      GATED(Misses(0) || Misses(-2) || SourceMisses(-2) || (CodesEnd("01") && ClassBelow(3)), "22", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1" && Sr(-2) == "ja")) {
     Capitalise();
     MergeIntoPrevious();
     return kLeave;

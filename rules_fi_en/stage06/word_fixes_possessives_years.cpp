@@ -28,8 +28,10 @@ struct AbsorbedRow {
 AbsorbedRow kAbsorbed[] = {{RULE_ROW("9"), "towards", "kohti"}, {RULE_ROW("13"), "likewise", ""}};
 
 bool Absorbed(AbsorbedRow& row) {
-  const Tri source = *row.source ? (Sr(0) == row.source) : Tri(true);
-  return core::Fire(row.site, Tr(0) == row.target && source);
+  return core::FireGated(row.site, (*row.source && SourceMisses(0)) || WordIs(row.target), [&row]() -> Tri {
+    const Tri source = *row.source ? (Sr(0) == row.source) : Tri(true);
+    return Tr(0) == row.target && source;
+  });
 }
 
 }  // namespace
@@ -45,10 +47,10 @@ bool WordFixesPossessivesYears() {
     return AppendAndLeave("03");
   }
   // 3: "a young person man": "a young man".
-  if (RULE("3", Contains(Tr(0), " person "))) Tr(0) = Replace(Tr(0), " person ", " ");
+  if (GATED(WordHolds(" person "), "3", Contains(Tr(0), " person "))) Tr(0) = Replace(Tr(0), " person ", " ");
   // 4-6: a possessive inside the phrase of a word in -n: "the".
   for (PossessiveRow& row : kPossessiveToThe) {
-    if (core::Fire(row.site, Contains(Tr(0), row.possessive) && EndsWith(TypedSourceWord, "n"))) {
+    if (core::FireGated(row.site, WordHolds(row.possessive), [&]() -> Tri { return Contains(Tr(0), row.possessive) && EndsWith(TypedSourceWord, "n"); })) {
       Tr(0) = Replace(Tr(0), row.possessive, " the ");
     }
   }
@@ -93,7 +95,7 @@ bool WordFixesPossessivesYears() {
   // 17: "toisen": "second", a genitive modifier.
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("second"), "17", Tr(0) == "second" && Sr(0) == "toisen")) return FinishTagged("05", "g1");
   // 18: "vuoden 2005": "year 2005", the number taken in.
-  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(2) || WordIs("year"), "18", Tr(0) == "year" && LCase(Sr(0)) == "vuoden" && CharIn(Right(Sr(2), 1), "0123456789"))) {
+  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(2) || WordIs("year"), "18", Tr(0) == "year" && LowerIs(Sr(0), "vuoden") && CharIn(Right(Sr(2), 1), "0123456789"))) {
     GATE(TextIsNot(PreviousPendingWord, ""))
     if (Holds(TI > 2 && PreviousPendingWord != "")) SetCodeR(-2, "88");
     Tr(0) = Tr(0) + " " + Sr(2);
@@ -108,7 +110,7 @@ bool WordFixesPossessivesYears() {
   }
   // 20: a noun after a possessive: the tag before goes.
   if (Given(CodesEndWith("01")) &&
-      RULE("20", CodesEndWith("01") && PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives))) {
+      GATED(CodesEnd("01"), "20", CodesEndWith("01") && PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives))) {
     SetTagR(-2, "  ");
   }
   return kGoOn;

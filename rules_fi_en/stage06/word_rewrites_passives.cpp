@@ -31,7 +31,7 @@ bool PastTheFirstWord() {
   }
   // 3: a number word before: tagged a numeral.
   if (GATED(Misses(-2) || PartsMayHold(number_words_gate, Tr(-2), NumberWords), "3",
-            InList(Tr(-2), NumberWords) && tagR(-2) == "  ")) {
+            InSharedList(number_words_gate, Tr(-2), NumberWords) && tagR(-2) == "  ")) {
     SetTagR(-2, "Nu");
   }
   // 4: "yrityksen" + "johtaja": "company's".
@@ -43,7 +43,7 @@ bool PastTheFirstWord() {
   }
   // 5: "about" + "five": "about five", a numeral.
   if (GATED(Misses(-2) || PartsMayHoldWord(number_words_gate, NumberWords), "5",
-            InList(Tr(0), NumberWords) && Tr(-2) == "about")) {
+            InSharedList(number_words_gate, Tr(0), NumberWords) && Tr(-2) == "about")) {
     MergeIntoPrevious();
     SetCodeR(0, "05");
     SetTagR(0, "Nu");
@@ -51,7 +51,7 @@ bool PastTheFirstWord() {
   }
   // 6: "muistaa" read as "from others" + a verb: "remember".
   if (Is(WordClass, 3) &&
-      GATED(Misses(-2) || ClassIs(3), "6", WordClass == 3 && LookedUpForm == TypedSourceWord && LCase(Tr(-2)) == "from others")) {
+      GATED(Misses(-2) || ClassIs(3), "6", WordClass == 3 && LookedUpForm == TypedSourceWord && LowerIs(Tr(-2), "from others"))) {
     Tr(-2) = "remember";
   }
   // 7: "was" + "tehdä": "was to do".
@@ -65,7 +65,7 @@ bool PastTheFirstWord() {
   }
   // 8: "oleva" + "talo": "being" dropped, the noun in its slot.
   if (Below(WordClass, 3) && Given(SourceIndex > 2) &&
-      RULE("8", WordClass < 3 && InList(Sr(-2), " oleva olevan olevia ") && Tr(-2) == "being")) {
+      GATED(SourceMisses(-2) || Misses(-2) || ClassBelow(3), "8", WordClass < 3 && InList(Sr(-2), " oleva olevan olevia ") && Tr(-2) == "being")) {
     TI = TI - 2;
     Tr(0) = Tr(2);
     DropCodes();
@@ -74,7 +74,7 @@ bool PastTheFirstWord() {
   if (RULE("9", G(-2) > 0 && tagR(-2) != "g1")) G(-2) = 0;
   // 10: "young people" before a long noun: "young".
   if (Below(WordClass, 3) && Given(SourceIndex > 2) &&
-      RULE("10", !BeginsWith(Sr(-2), "ihm") && Len(Tr(0)) > 10 && EndsWith(Tr(-2), " people") && WordClass < 3)) {
+      GATED(SourceMisses(-2) || Misses(0) || Misses(-2) || ClassBelow(3), "10", !BeginsWith(Sr(-2), "ihm") && Len(Tr(0)) > 10 && EndsWith(Tr(-2), " people") && WordClass < 3)) {
     Tr(-2) = Replace(Tr(-2), " people", "");
   }
   // 11: "do" before a singular noun: "does".
@@ -116,7 +116,7 @@ bool WordRewritesPassives() {
   }
   // 18: "of" then "from": "of" again.
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) &&
-      RULE("18", CodesEndWith("05") && WordClass < 3 && PendingWord == "from" && PreviousPendingWord == "of")) {
+      GATED(CodesEnd("05") && ClassBelow(3) && PendingIs("from"), "18", CodesEndWith("05") && WordClass < 3 && PendingWord == "from" && PreviousPendingWord == "of")) {
     PendingWord = "of";
   }
   // 19: "in the house" + "city's" + "in the roof": one slot.
@@ -137,7 +137,7 @@ bool WordRewritesPassives() {
   }
   // 21: "talo" + "is" + "maalattu": "is painted".
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
-      RULE("21", CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "is" && PluralSubject == 0)) {
+      GATED(CodesEnd("01") && ClassIs(3) && PendingIs("is"), "21", CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "is" && PluralSubject == 0)) {
     MakePastForm();
     Tr(0) = "is " + Tr(0);
     return FinishTagged("03", "pp");

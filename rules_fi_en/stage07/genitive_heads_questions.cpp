@@ -21,7 +21,7 @@ constexpr const char* kQuantityNouns =
 // nouns.
 bool PersonAuxiliariesGenitives() {
   // 1: "... person ...": the word goes.
-  if (RULE("1", Contains(Tr(0), " person "))) Tr(0) = Replace(Tr(0), " person ", " ");
+  if (GATED(WordHolds(" person "), "1", Contains(Tr(0), " person "))) Tr(0) = Replace(Tr(0), " person ", " ");
   // 2: a prepositional slot before an adjective after a noun is a noun.
   GATE(NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PreviousWordClass < 3 && PreviousPendingWord != "") && RULE("2", tagR(-2) == "pr")) {
@@ -101,7 +101,7 @@ bool NounPhrasesQuantities() {
     return kLeave;
   }
   // 11: a capitalised word after a noun with a plural subject.
-  if (RULE("11", CodesEndWith("01") && PluralSubject > 0 && BeginsWithCapital(Sr(0)) && Val(Tr(0)) == 0)) {
+  if (GATED(SourceMisses(0) || Misses(0) || CodesEnd("01"), "11", CodesEndWith("01") && PluralSubject > 0 && BeginsWithCapital(Sr(0)) && Val(Tr(0)) == 0)) {
     SetCodeR(0, "88");
   }
   // 12: "tusina munia": "dozens of eggs".
@@ -248,7 +248,7 @@ bool QuestionsNumbersClauses() {
     }
   }
   // 27: "toukokuu 5": "May 5".
-  if (Holds(InList(Tr(0), CalendarWords))) {
+  if (Holds(InSharedList(calendar_words_gate, Tr(0), CalendarWords))) {
     UpperCharAt(1);
     if (RULE("27", SI + 2 < SourceTokenCount && Val(Sr(2)) > 0)) {
       Tr(0) = Tr(0) + " " + Sr(2);
@@ -313,7 +313,7 @@ bool CodesDeferredProgressive() {
   if (Below(WordClass, 3)) {
     // 35: "does" before a plural noun with a verb held back: "do".
     GATE(ClassBelow(3) && NumAbove(PluralFlag, 0) && TextIsNot(DeferredVerb, ""))
-    if (Holds(TI > 2 && DeferredVerb != "" && WordClass < 3 && PluralFlag > 0) && RULE("35", LCase(Tr(-2)) == "does")) {
+    if (Holds(TI > 2 && DeferredVerb != "" && WordClass < 3 && PluralFlag > 0) && RULE("35", LowerIs(Tr(-2), "does"))) {
       Tr(-2) = "do";
     }
     // 36: a held-back verb after a noun joined to the genitive with "of".

@@ -150,8 +150,8 @@ bool CoordinationNumeralsFirstWord() {
   }
   // 19: "kaksi tuhatta": a number word joins the numeral before.
   GATE(Misses(0) || (ClassIs(5) && CodesEnd("05")))
-  if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && InList(Tr(0), NumberWords)) &&
-      RULE("19", tagR(-2) == "Nu" && PendingWord == "")) {
+  if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && InSharedList(number_words_gate, Tr(0), NumberWords)) &&
+      GATED(Misses(-2) || PendingIs(""), "19", tagR(-2) == "Nu" && PendingWord == "")) {
     MergeIntoPrevious();
     return kLeave;
   }
@@ -177,7 +177,7 @@ bool CoordinationNumeralsFirstWord() {
   if (GATED(Misses(0) || TextEnds(TypedSourceWord, "n"), "23", Contains(Tr(0), " Its ") && EndsWith(TypedSourceWord, "n"))) Tr(0) = Replace(Tr(0), " Its ", " the ");
   if (GATED(Misses(0) || TextEnds(TypedSourceWord, "n"), "24", Contains(Tr(0), " His ") && EndsWith(TypedSourceWord, "n"))) Tr(0) = Replace(Tr(0), " His ", " the ");
   // 25: "tapaako" with a held-back "kill": "meet".
-  if (GATED(SourceMisses(0) || TextIs(DeferredWord, "kill"), "25", LCase(Sr(0)) == "tapaako" && DeferredWord == "kill")) DeferredWord = "meet";
+  if (GATED(SourceMisses(0) || TextIs(DeferredWord, "kill"), "25", LowerIs(Sr(0), "tapaako") && DeferredWord == "kill")) DeferredWord = "meet";
   // 26: a held-back word goes behind the subject pronoun.
   if (GATED(TextIsNot(DeferredWord, "") && CodesEnd("29"), "26", DeferredWord != "" && CodesEndWith("29"))) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;
@@ -186,7 +186,7 @@ bool CoordinationNumeralsFirstWord() {
   }
   // 27 to 29: "no", "tella", "must not" finished with their codes.
   for (FixedGlossRow& r : kFixedGlosses) {
-    if (core::Fire(r.site, Tr(0) == r.gloss)) return FinishWith(r.code);
+    if (core::FireGated(r.site, WordIs(r.gloss), [&]() -> Tri { return Tr(0) == r.gloss; })) return FinishWith(r.code);
   }
   return kGoOn;
 }
@@ -199,7 +199,7 @@ bool PastFormsClauses() {
   Num& SI = SourceIndex;
   RunLaterWordRow(kWereKilled);
   // 31: "seuraavan 5": "next 5", the number taken in.
-  if (RULE("31", Tr(0) == "next" && Sr(0) == "seuraavan" && Val(Sr(2)) > 0)) {
+  if (GATED(SourceMisses(0) || SourceMisses(2) || WordIs("next"), "31", Tr(0) == "next" && Sr(0) == "seuraavan" && Val(Sr(2)) > 0)) {
     Tr(0) = "next " + Sr(2);
     SI = SI + 2;
     G(0) = 1;
@@ -268,7 +268,7 @@ bool PastFormsClauses() {
   GATE(ClassIs(3) && NumIs(Tense, 2) && !PendingIs("") && CodesEnd("01"))
   if (Is(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord != "" &&
-            InList(PendingWord, PrepositionList)) &&
+            InSharedList(preposition_list_gate, PendingWord, PrepositionList)) &&
       RULE("41", tagR(-2) == "g1")) {
     MakePastForm();
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);

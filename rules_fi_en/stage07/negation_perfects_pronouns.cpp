@@ -35,7 +35,7 @@ FinishedPhraseRow kFinishedPhrases[] = {
 template <std::size_t N>
 bool FinishPhrase(FinishedPhraseRow (&rows)[N]) {
   for (FinishedPhraseRow& r : rows) {
-    if (!core::Fire(r.site, Tr(0) == r.gloss)) continue;
+    if (!core::FireGated(r.site, WordIs(r.gloss), [&]() -> Tri { return Tr(0) == r.gloss; })) continue;
     if (r.tag) SetTagR(0, r.tag);
     return FinishWith(r.code);
   }
@@ -199,7 +199,7 @@ bool WordsClassesPossessives() {
     Sr(4) = "";
   }
   // 16: "is expected" with no negation: a participle.
-  if (RULE("16", Tr(0) == "is expected" && NoNegation())) {
+  if (GATED(WordIs("is expected"), "16", Tr(0) == "is expected" && NoNegation())) {
     SetTagR(0, "pp");
     return FinishWith("03");
   }
@@ -241,7 +241,7 @@ bool WordsClassesPossessives() {
   // 29: a one-word complete gloss is a ready word.
   if (Is(WordClass, 9) && GATED(Misses(0) || ClassIs(9), "29", WordClass == 9 && !Contains(Tr(0), " "))) WordClass = 8;
   // 30: a postposition: a prepositional phrase.
-  if (RULE("30", !Contains(TypedSourceWord, " ") && InList(Sr(0), PostpositionList))) WordClass = 81;
+  if (RULE("30", !Contains(TypedSourceWord, " ") && InSharedList(postposition_list_gate, Sr(0), PostpositionList))) WordClass = 81;
   return kGoOn;
 }
 
@@ -254,7 +254,7 @@ bool PhrasesGlossesCodes() {
   if (FinishPhrase(kFinishedPhrases)) return kLeave;
   // 35, 37 and 43: "threatens", "trees", "gets" put right.
   for (PluralGlossRow& r : kPluralGlosses) {
-    if (!core::Fire(r.site, Tr(0) == r.gloss)) continue;
+    if (!core::FireGated(r.site, WordIs(r.gloss), [&]() -> Tri { return Tr(0) == r.gloss; })) continue;
     Tr(0) = r.becomes;
     WordClass = r.word_class;
     PluralFlag = 1;
@@ -379,7 +379,7 @@ bool ParticiplesJoins() {
       return kLeave;
     }
     // 56: a number word with a pending preposition: a numeral.
-    if (GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "56", WordClass < 3 && PendingWord != "" && InList(Tr(0), NumberWords))) WordClass = 5;
+    if (GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "56", WordClass < 3 && PendingWord != "" && InSharedList(number_words_gate, Tr(0), NumberWords))) WordClass = 5;
     // 57: "koti- ": a noun before a hyphen, finished.
     if (GATED(SourceMisses(1) || ClassBelow(3), "57", WordClass < 3 && Sr(1) == "- ")) return FinishWith("01");
     // 58: "koti- ja ulkomailla": the noun joins the "and" before.

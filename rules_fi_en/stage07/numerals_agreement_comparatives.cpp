@@ -36,7 +36,7 @@ bool FinishPrepositionBeforeName() {
 bool NumeralsGenitivesWords() {
   Num& TI = TargetIndex;
   // 1 and 2: a number after "about" joins it; else a numeral.
-  if (Holds((Val(Tr(0)) > 0 || InList(Tr(0), NumberWords)) && TI > 2)) {
+  if (Holds((Val(Tr(0)) > 0 || InSharedList(number_words_gate, Tr(0), NumberWords)) && TI > 2)) {
     // 1: "noin 5": "about 5" in one slot.
     if (RULE("1", InList(LCase(Tr(-2)), " under over about almost nearly different ") ||
                       InList(LCase(Sr(-2)), " alla yli melkein noin "))) {

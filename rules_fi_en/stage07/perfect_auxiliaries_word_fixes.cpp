@@ -77,7 +77,7 @@ bool FirstWordPossessivesWords() {
   // 8 to 10: possessives of a woman.
   if (GATED(PendingIs("his") && TextIs(SubjectPossessive, "her"), "8", PendingWord == "his" && SubjectPossessive == "her")) PendingWord = "her";
   for (GlossRow& r : kHerForHis) {
-    if (core::Fire(r.site, Tr(0) == r.gloss && SubjectPossessive == "her")) Tr(0) = r.becomes;
+    if (core::FireGated(r.site, WordIs(r.gloss), [&]() -> Tri { return Tr(0) == r.gloss && SubjectPossessive == "her"; })) Tr(0) = r.becomes;
   }
   // 11: "to be" before "to be ...": emptied.
   GATE(Misses(0) || WordBegins("to be "))
@@ -212,7 +212,7 @@ bool NamesPerfectAuxiliaries() {
   if (Is(WordClass, 5)) {
     // 26: a numeral after an absorbed word: tagged, finished.
     if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("88")), "26", CodesEndWith("88") && WordClass == 5 && G(0) == 0 && PendingWord == "")) {
-      if (EndsInDigit(Tr(0)) || InList(Tr(0), NumberWords)) SetTagR(0, "Nu");
+      if (EndsInDigit(Tr(0)) || InSharedList(number_words_gate, Tr(0), NumberWords)) SetTagR(0, "Nu");
       return FinishWith("05");
     }
     // 27: "talon uuden": a genitive adjective joins the genitive.
@@ -256,7 +256,7 @@ bool FutureCoordinationWords() {
   }
   // 34: "do" as the second word before a singular noun: "does".
   GATE(ClassBelow(3) && NumIs(PluralFlag, 0))
-  if (Holds(TI == 3 && WordClass < 3 && PluralFlag == 0) && RULE("34", LCase(Tr(-2)) == "do")) Tr(-2) = "does";
+  if (Holds(TI == 3 && WordClass < 3 && PluralFlag == 0) && RULE("34", LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
   // 35: "ulko- ja": "foreign and", "ja" used up.
   if (Is(WordClass, 5) && GATED(SourceMisses(1) || SourceMisses(2) || ClassIs(5), "35", WordClass == 5 && Sr(1) == "- " && Sr(2) == "ja")) {
     if (Tr(0) == "outside") Tr(0) = "foreign";

@@ -125,7 +125,7 @@ bool AgreementNumeralsHyphens(Num& done) {
   GATE(Misses(0) || (ClassIs(5) && PendingIs("") && TextIs(PreviousPendingWord, "") && CodesEnd("01")))
   if (Is(WordClass, 5) &&
       Holds(CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0 && PreviousPendingWord == "") &&
-      RULE("15", G(-2) == 0 && InList(Right(LookedUpForm, 2), " va v\xE4 ") && EndsWith(Tr(0), "ing"))) {
+      GATED(Misses(-2) || WordEnds("ing"), "15", G(-2) == 0 && InList(Right(LookedUpForm, 2), " va v\xE4 ") && EndsWith(Tr(0), "ing"))) {
     SetTagR(0, "va");
     AppendCode("05");
     return Done(done);
@@ -286,7 +286,7 @@ bool SingleWordsFirstWord(Num& done) {
     return Done(done);
   }
   // 38: "täyttää 50 vuotta": "become".
-  if (RULE("38", Tr(0) == "fill" && Val(Sr(2)) > 0 && Sr(4) == "vuotta")) Tr(0) = "become";
+  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("fill"), "38", Tr(0) == "fill" && Val(Sr(2)) > 0 && Sr(4) == "vuotta")) Tr(0) = "become";
   // 39: "Kivisen" glossed "stony": the surname.
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("stony"), "39", Tr(0) == "stony" && BeginsWith(Sr(0), "K"))) {
     WordClass = 1;

@@ -80,7 +80,7 @@ bool RulesOneToFourteen() {
   if (Is(WordClass, 3)) {
     // 5: "joka lukee" -- "which" + base form: "which is reading".
     GATE(SourceMisses(0) || ClassIs(3))
-    if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("5", LCase(Tr(-2)) == "which")) {
+    if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("5", LowerIs(Tr(-2), "which"))) {
       IngFormFlag = 1;
       MakeIngForm();
       Tr(0) = "is " + Tr(0);
@@ -224,11 +224,11 @@ bool RulesFifteenToTwentyNine() {
     if (Holds(EndsWith(Tr(-2), " parts"))) Tr(-2) = Tr(-2) + " of";
   }
   // 23: "their" in the slot sets the subject's possessive.
-  if (RULE("23", LCase(Tr(0)) == "their")) SubjectPossessive = "their";
+  if (RULE("23", LowerIs(Tr(0), "their"))) SubjectPossessive = "their";
   // 24: "sitä suurempi" -- "it" before a comparative: "the".
   GATE(ClassIs(5) && TextEnds(LookedUpForm, "mpi"))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && EndsWith(LookedUpForm, "mpi")) &&
-      RULE("24", LCase(Tr(-2)) == "it" && Sr(-2) == "sit\xE4")) {
+      RULE("24", LowerIs(Tr(-2), "it") && Sr(-2) == "sit\xE4")) {
     Tr(-2) = "the";
     PendingWord = "";
   }
@@ -240,7 +240,7 @@ bool RulesFifteenToTwentyNine() {
     return kLeave;
   }
   // 26: "vuoden 1999": "year 1999", the number taken in.
-  if (RULE("26", Tr(0) == "year" && Sr(0) == "vuoden" && Val(Sr(2)) > 0)) {
+  if (GATED(SourceMisses(0) || SourceMisses(2) || WordIs("year"), "26", Tr(0) == "year" && Sr(0) == "vuoden" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -398,7 +398,7 @@ bool RulesFortyThreeToFiftyNine() {
   // 43: "ei ole ollut" -- "be" after a negation: "has not", the negation's
   // slot emptied.
   Pos = InText(ClassHistory, "78");
-  if (RULE("43", Tr(0) == "be" && Pos > 0)) {
+  if (GATED(WordIs("be"), "43", Tr(0) == "be" && Pos > 0)) {
     if (Holds(PluralSubject > 0)) {
       Tr(0) = "have not";
     } else {

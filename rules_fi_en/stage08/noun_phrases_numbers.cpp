@@ -41,7 +41,7 @@ bool RulesOneToFourteen() {
   if (GATED(Misses(0) || WordBegins("-"), "4", Left(Tr(0), 1) == "-" && EndsInDigit(Tr(0)))) return AppendAndLeave("05");
   // 5: a phrase opening the sentence begins in lower case (the finishing
   // capitalises the sentence).
-  if (RULE("5", TI == 1 && Contains(Tr(0), " "))) LowerFirst(0);
+  if (GATED(WordHolds(" "), "5", TI == 1 && Contains(Tr(0), " "))) LowerFirst(0);
   // 6: "To be ..." opening the sentence with a pending word: "to be ...",
   // the pending word dropped.
   if (GATED(Misses(0) || (ClassIs(9) && !PendingIs("") && WordBegins("To ")), "6", TI == 1 && WordClass == 9 && PendingWord != "" && BeginsWith(Tr(0), "To "))) {
@@ -233,7 +233,7 @@ bool RulesTwentyEightToForty() {
   if (GATED(Misses(0) || (ClassIs(8) && WordBegins("to have ")), "29", WordClass == 8 && BeginsWith(Tr(0), "to have "))) return AppendAndLeave("88");
   // 30: "about" + a number word: "about five" in one slot, tagged "Nu"; it
   // goes on as the current word, without a code yet.
-  if (Holds(InList(Tr(0), NumberWords) && TI > 2) && RULE("30", LCase(Tr(-2)) == "about")) {
+  if (Holds(InSharedList(number_words_gate, Tr(0), NumberWords) && TI > 2) && RULE("30", LowerIs(Tr(-2), "about"))) {
     Tr(-2) = "about " + Tr(0);
     TI = TI - 2;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 2);

@@ -282,7 +282,7 @@ bool RulesSixteenToThirtyOne() {
   // 31: "talossa" after "in the garden" -- a noun that wants the
   // preposition opening the slot before joins it without repeating it.
   if (Below(WordClass, 3) && GATED(!NumIs(PreviousWordClass, 3) && ClassBelow(3) && !PendingIs(""), "31", PreviousWordClass != 3 && TI > 2 && WordClass < 3 && PendingWord != "" &&
-                                            InList(PendingWord, PrepositionList))) {
+                                            InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
     Pos = Len(PendingWord) + 1;
     if (Holds(Left(Tr(-2), Pos) == PendingWord + " ")) {
       ApplySourceCapitalisation();
@@ -367,7 +367,7 @@ bool RulesThirtyTwoToFortyNine() {
   // 41: a noun with a waiting function word loses its genitive mark.
   if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "41", WordClass < 3 && PendingWord != "" && G(0) > 0)) G(0) = 0;
   // 42 to 44: "toukokuun lopulle saakka": "until the end of May".
-  if (Holds(InList(Tr(0), CalendarWords))) {
+  if (Holds(InSharedList(calendar_words_gate, Tr(0), CalendarWords))) {
     for (MonthEndRow& row : kMonthEnds) {
       Tri test = Sr(2) == row.next;
       if (row.after) test = test && Sr(4) == row.after;
@@ -412,7 +412,7 @@ bool RulesThirtyTwoToFortyNine() {
   // 49: "Seuraa" opening the sentence, glossed "company": the verb "follow".
   GATE(ClassBelow(3))
   if (Below(WordClass, 3) && Holds(TI == 3 && WordClass < 3) &&
-      RULE("49", LCase(Sr(-2)) == "seuraa" && LCase(Tr(-2)) == "company")) {
+      RULE("49", LowerIs(Sr(-2), "seuraa") && LowerIs(Tr(-2), "company"))) {
     Tr(-2) = "follow";
     SetCodeR(-2, "03");
   }
@@ -451,7 +451,7 @@ bool RulesFiftyToSixtyFive() {
   if (GATED(ClassIs(2), "53", WordClass == 2)) WordClass = 1;
   // 54 to 57: word pairs read by their source word.
   for (WordPairRow& row : kWordPairs) {
-    if (core::Fire(row.site, Tr(0) == row.target && Sr(0) == row.source)) {
+    if (core::FireGated(row.site, SourceMisses(0) || WordIs(row.target), [&]() -> Tri { return Tr(0) == row.target && Sr(0) == row.source; })) {
       if (row.becomes) Tr(0) = row.becomes;
       if (row.word_class >= 0) WordClass = row.word_class;
     }
@@ -501,7 +501,7 @@ bool RulesFiftyToSixtyFive() {
     // 65: "puolalainen" glossed "pole" before a noun: "polish".
     GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
-        RULE("65", LCase(Tr(-2)) == "pole" && LCase(Sr(-2)) == "puolalainen")) {
+        RULE("65", LowerIs(Tr(-2), "pole") && LowerIs(Sr(-2), "puolalainen"))) {
       Tr(-2) = "polish";
     }
   }

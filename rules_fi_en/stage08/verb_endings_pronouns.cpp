@@ -114,7 +114,7 @@ bool RulesOneToThirteen() {
   if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "8", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 9 to 11: "him house" -- a leading pronoun goes, with every other like it.
   for (DroppedPronounRow& row : kDroppedPronouns) {
-    if (core::Fire(row.site, BeginsWith(Tr(0), row.word))) Tr(0) = Replace(Tr(0), row.word, "");
+    if (core::FireGated(row.site, WordBegins(row.word), [&]() -> Tri { return BeginsWith(Tr(0), row.word); })) Tr(0) = Replace(Tr(0), row.word, "");
   }
   // 12: a possessive pending word goes.
   if (GATED(ClassBelow(3) && !PendingIs(""), "12", PendingWord != "" && WordClass < 3 && InList(PendingWord, " its his her their "))) PendingWord = "";
@@ -168,7 +168,7 @@ bool RulesFourteenToTwentySix() {
     WordClass = 8;
   }
   // 21: "calculated" before a number word: "dropped".
-  if (Holds(InList(Tr(0), NumberWords) && TI > 2) && RULE("21", Tr(-2) == "calculated")) Tr(-2) = "dropped";
+  if (Holds(InSharedList(number_words_gate, Tr(0), NumberWords) && TI > 2) && RULE("21", Tr(-2) == "calculated")) Tr(-2) = "dropped";
   if (Is(WordClass, 3)) {
     // 22: a past participle with a genitive mark: a modifier.
     if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "22", WordClass == 3 && Tense == 3 && G(0) > 0)) {
@@ -219,7 +219,7 @@ bool RulesTwentySevenToForty() {
   // 28: forms of "be" are auxiliaries.
   if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"is", "are", "am", "was", "were"})), "28", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 29: "he" for the Finnish plural pronoun: "they".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("he"), "29", Tr(0) == "he" && LCase(Sr(0)) == "he")) Tr(0) = "they";
+  if (GATED(Misses(0) || SourceMisses(0) || WordIs("he"), "29", Tr(0) == "he" && LowerIs(Sr(0), "he"))) Tr(0) = "they";
   // 30: "maaliskuu" glossed "march": the month "March".
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("march"), "30", Tr(0) == "march" && Left(Sr(0), 6) == "maalis")) Tr(0) = "March";
   // 31: the town's name glossed as its common noun: the name.
@@ -234,7 +234,7 @@ bool RulesTwentySevenToForty() {
   }
   // 35 to 38: the subject's possessive taken from the slot.
   for (PossessiveInSlotRow& row : kPossessivesInSlot) {
-    if (core::Fire(row.site, Contains(Tr(0), row.inside))) SubjectPossessive = row.possessive;
+    if (core::FireGated(row.site, WordHolds(row.inside), [&]() -> Tri { return Contains(Tr(0), row.inside); })) SubjectPossessive = row.possessive;
   }
   // 39, 40: "his car" under "her": "her car".
   for (LeadingPossessiveRow& row : kLeadingPossessives) {

@@ -94,7 +94,7 @@ bool RulesOneToSixteen() {
     // 7: "kadulla kävelevän miehen edessä" -- a present participle before a
     // postposition loses its genitive mark and is tagged "va".
     GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && CodesEnd("0105")))
-    if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) > 0 && InList(Sr(2), PostpositionList)) &&
+    if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) > 0 && InSharedList(postposition_list_gate, Sr(2), PostpositionList)) &&
         RULE("7", TagsFrom(-4, "prg1") && EndsInOneOf(PreviousLookedUpForm, " va v\xE4 ", 2))) {
       SetTagR(-2, "va");
       G(-2) = 0;
@@ -359,9 +359,9 @@ bool RulesThirtyThreeToFortyFour() {
   // 43: "do"/"does" agree with the number of the noun after them.
   if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "43", TargetIndex > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     GATE(Misses(-2) || NumIs(PluralFlag, 0))
-    if (Holds(PluralFlag == 0 && LCase(Tr(-2)) == "do")) Tr(-2) = "does";
+    if (Holds(PluralFlag == 0 && LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
     GATE(Misses(-2) || NumAbove(PluralFlag, 0))
-    if (Holds(PluralFlag > 0 && LCase(Tr(-2)) == "does")) Tr(-2) = "do";
+    if (Holds(PluralFlag > 0 && LowerIs(Tr(-2), "does"))) Tr(-2) = "do";
   }
   // 44: "palasi ... kotiin": "returned home", "kotiin" taken in.
   if (GATED(Misses(0) || SourceMisses(4) || WordIs("returned"), "44", Tr(0) == "returned" && Sr(4) == "kotiin")) {
@@ -462,8 +462,8 @@ bool RulesFortyFiveToSixty() {
   if (Is(WordClass, 5) && CodesEndWith("05").is_true()) {
     // 57: "hyvin iso": "really big".
     if (GATED(ClassIs(5) && CodesEnd("05"), "57", CodesEndWith("05") && WordClass == 5)) {
-      if (Holds(LCase(Tr(-2)) == "well")) Tr(-2) = "really";
-      if (Holds(LCase(Sr(-2)) == "hyvin")) Tr(-2) = "really";
+      if (Holds(LowerIs(Tr(-2), "well"))) Tr(-2) = "really";
+      if (Holds(LowerIs(Sr(-2), "hyvin"))) Tr(-2) = "really";
     }
     // 58: "liian iso" with a pending word: the degree adverb joins the
     // adjective; the merged slot gets its code when the word is finished.

@@ -23,8 +23,8 @@ bool RulesOneToSixteen() {
   }
   // 2: "osa talon": "part of", "some of".
   if (Below(WordClass, 3) && RULE("2", Last("01") && WordClass < 3 && G(TI) > 0)) {
-    if (Holds(LCase(T(TI - 2)) == "some")) T(TI - 2) = "some of";
-    if (Holds(LCase(T(TI - 2)) == "part")) T(TI - 2) = "part of";
+    if (Holds(LowerIs(T(TI - 2), "some"))) T(TI - 2) = "some of";
+    if (Holds(LowerIs(T(TI - 2), "part"))) T(TI - 2) = "part of";
   }
   // 3: "5 tuhatta": "5 thousand", one slot.
   if (RULE("3", Last("05") && PendingWord == "" && G(TI) == 0 &&

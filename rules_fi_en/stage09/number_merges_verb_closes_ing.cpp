@@ -84,7 +84,7 @@ bool RulesOneToFourteen() {
     return kLeave;
   }
   // 12: a postposition ("mukaan"): a prepositional phrase.
-  if (GATED(!ClassIs(3), "12", InList(LCase(TypedSourceWord), PostpositionList) && WordClass != 3)) WordClass = 81;
+  if (GATED(!ClassIs(3), "12", InSharedList(postposition_list_gate, LCase(TypedSourceWord), PostpositionList) && WordClass != 3)) WordClass = 81;
   // 13: a complete phrase with a pending "with": "with ...".
   if (GATED(ClassIs(9) && PendingIs("with"), "13", PendingWord == "with" && WordClass == 9)) {
     T(TI) = "with " + T(TI);
@@ -103,7 +103,7 @@ bool RulesFifteenToTwentySix() {
     return kLeave;
   }
   // 16: "hänen": the subject's possessive is "his".
-  if (RULE("16", LCase(TypedSourceWord) == "h\xE4nen")) SubjectPossessive = "his";
+  if (RULE("16", LowerIs(TypedSourceWord, "h\xE4nen"))) SubjectPossessive = "his";
   // 17: "-as"/"-äs" words take no "from".
   if (GATED(PendingIs("from"), "17", PendingWord == "from" && EndsInOneOf(LookedUpForm, " as \xE4s ", 2))) PendingWord = "";
   // 18: "saa" after a noun: "is getting".

@@ -51,7 +51,7 @@ bool CommaJoinsParticiples() {
     T(TI - 2) = "does not get";
   }
   // 6: "vähän ennen jälkeen": "a bit" becomes "little after".
-  if (GATED(WordIsLower("a bit"), "6", WHEN(LCase(T(TI)) == "a bit", S(SI + 4) == "j\xE4lkeen"))) {
+  if (GATED(WordIsLower("a bit"), "6", WHEN(LowerIs(T(TI), "a bit"), S(SI + 4) == "j\xE4lkeen"))) {
     T(TI) = "little after";
     WordClass = 5;
     S(SI + 4) = "";

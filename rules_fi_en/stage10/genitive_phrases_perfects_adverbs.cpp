@@ -227,7 +227,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
       return kLeave;
     }
     // 27: "toimi kaupungissa": "action" is the verb "acted".
-    if (RULE("27", WHEN(CodesEndWith("01"), WordClass < 3, PendingWord != "", LCase(T(TI - 2)) == "action",
+    if (RULE("27", WHEN(CodesEndWith("01"), WordClass < 3, PendingWord != "", LowerIs(T(TI - 2), "action"),
                         S(SI - 2) == "toimi"))) {
       T(TI - 2) = "acted";
       CodeAt(TI - 2, "03");
@@ -246,7 +246,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
   // 30: "to be ..." after a pending word that is no preposition is complete.
   if (GATED(WordBegins("to be ") && PreviousPendingWord.str() != "", "30",
             WHEN(PreviousPendingWord != "", BeginsWith(T(TI), "to be "), TI > 2,
-                 !InList(PreviousPendingWord, PrepositionList)))) {
+                 !InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList)))) {
     return Finish("88");
   }
   // 31: "maa- ja metsätalous": the word after the hyphen joins the slot before.
@@ -257,7 +257,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
   }
   GATE(CodesEnd("05") && !PendingIs("")) {
     // 32: an -ly adverb and the word after it under a preposition, in one slot.
-    if (RULE("32", WHEN(CodesEndWith("05"), PendingWord != "" && InList(PendingWord, PrepositionList),
+    if (RULE("32", WHEN(CodesEndWith("05"), PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList),
                         EndsWith(S(SI - 2), "sti"), EndsWith(T(TI - 2), "ly")))) {
       MergeBack();
       DropCodes(1);
@@ -275,7 +275,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
   }
   // 35: "talon kissan takana": two genitives before a postposition, one slot.
   if (GATED(SourceMisses(1) || (CodesEnd("01") && ClassBelow(3)), "35",
-            WHEN(S(SI + 1) == " ", CodesEndWith("01"), WordClass < 3, gen(TI) > 0, InList(S(SI + 2), PostpositionList),
+            WHEN(S(SI + 1) == " ", CodesEndWith("01"), WordClass < 3, gen(TI) > 0, InSharedList(postposition_list_gate, S(SI + 2), PostpositionList),
                  gen(TI - 2) > 0))) {
     ApplySourceCapitalisation();
     MergeBack();
@@ -283,7 +283,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
   }
   // 36: "5 talossa": the preposition goes before the numeral.
   if (GATED(CodesEnd("05") && ClassBelow(3) && !PendingIs(""), "36",
-            WHEN(CodesEndWith("05"), WordClass < 3, PendingWord != "" && InList(PendingWord, PrepositionList),
+            WHEN(CodesEndWith("05"), WordClass < 3, PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList),
                  tag(TI - 2) == "Nu"))) {
     ApplySourceCapitalisation();
     T(TI - 2) = PendingWord + " " + T(TI - 2);

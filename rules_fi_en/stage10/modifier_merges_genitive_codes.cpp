@@ -42,7 +42,7 @@ bool WellBeforeAdjective(int run) {
                        [] { return WHEN(CodesEndWith("05"), WordClass == 5, PendingWord == ""); })) {
     return kGoOn;
   }
-  if (Holds(LCase(T(TI - 2)) == "well") || Holds(LCase(T(TI - 2)) == "the well")) {
+  if (Holds(LowerIs(T(TI - 2), "well")) || Holds(LowerIs(T(TI - 2), "the well"))) {
     T(TI - 2) = "really " + T(TI);
     TI = TI - 2;
     WordDoneFlag = 1;
@@ -86,7 +86,7 @@ bool AgreementRepairs(int run) {
     gen(TI) = 1;
   }
   // 9: "Kannattaa ...": "worth", opening the sentence.
-  if (core::FireGated(kRule9[run], NumIs(TI, 1), [] { return WHEN(LCase(S(SI)) == "kannattaa", TI == 1); })) {
+  if (core::FireGated(kRule9[run], NumIs(TI, 1), [] { return WHEN(LowerIs(S(SI), "kannattaa"), TI == 1); })) {
     T(TI) = "worth";
     return Finish("88");
   }
@@ -235,7 +235,7 @@ bool ModifierMergesGenitiveCodes() {
     gen(TI) = 1;
   }
   // 36: the latest number word's slot, for the noun after it.
-  if (RULE("36", WHEN(InList(T(TI), NumberWords)))) NumeralIndex = TI;
+  if (RULE("36", WHEN(InSharedList(number_words_gate, T(TI), NumberWords)))) NumeralIndex = TI;
   // 37: "be ..." after a pending subject pronoun: "he is", "they are", "i am".
   if (GATED(WordBegins("be ") && !PendingIs(""), "37", WHEN(BeginsWith(T(TI), "be "), PendingWord != ""))) {
     Text next;
@@ -360,7 +360,7 @@ bool ModifierMergesGenitiveCodes() {
   }
   // 53: "aika hyvä": "quite good".
   if (GATED(PendingIs("") && ClassIs(5), "53", WHEN(PendingWord == "", WordClass == 5, TI > 2))) {
-    if (RULE("53a", WHEN(LCase(T(TI - 2)) == "time", LCase(S(SI - 2)) == "aika"))) {
+    if (RULE("53a", WHEN(LowerIs(T(TI - 2), "time"), LowerIs(S(SI - 2), "aika")))) {
       T(TI - 2) = "quite";
       CodeAt(TI - 2, "05");
     }

@@ -39,7 +39,7 @@ bool FinishVerbDone() {
 
 bool NamesPerfectParticiplesQuantities() {
   // 1: "jälkeen" typed as a postposition is a prepositional phrase.
-  if (GATED(!ClassIs(3), "1", WHEN(InList(TypedSourceWord, PostpositionList), WordClass != 3))) WordClass = 81;
+  if (GATED(!ClassIs(3), "1", WHEN(InSharedList(postposition_list_gate, TypedSourceWord, PostpositionList), WordClass != 3))) WordClass = 81;
   // 2: "Tarja Halonen": the name completed.
   if (GATED(SourceMisses(2) || (PendingIs("") && ClassBelow(3)), "2",
             WHEN(PendingWord == "", WordClass < 3, BeginsWithCapital(S(SI + 2)), LCase(T(TI)) == LCase(S(SI))))) {
@@ -101,11 +101,11 @@ bool NamesPerfectParticiplesQuantities() {
   // 11: "yksi taloista", "kolme taloa": "one of the", "three of the".
   if (GATED(PendingIs("") && Above(TI, 2) && ClassBelow(3) && NumIs(PluralFlag, 1), "11",
             WHEN(PendingWord == "", TI > 2, WordClass < 3, gen(TI) == 0, PluralFlag == 1))) {
-    if (RULE("11a", LCase(T(TI - 2)) == "one")) {
+    if (RULE("11a", LowerIs(T(TI - 2), "one"))) {
       T(TI - 2) = T(TI - 2) + " of the";
       PendingWord = "";
     }
-    if (RULE("11b", InList(LCase(T(TI - 2)), NumberWords))) {
+    if (RULE("11b", InSharedList(number_words_gate, LCase(T(TI - 2)), NumberWords))) {
       T(TI - 2) = T(TI - 2) + " of the";
       PendingWord = "";
     }

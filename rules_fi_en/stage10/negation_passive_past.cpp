@@ -134,7 +134,7 @@ bool NegationPassivePast() {
     return kLeave;
   }
   // 19: "Did go": "did", with "go" held back.
-  if (RULE("19", WHEN(LCase(Left(T(TI), 4)) == "did ", !Contains(Mid(T(TI), 5), " ")))) {
+  if (RULE("19", WHEN(LowerIs(Left(T(TI), 4), "did "), !Contains(Mid(T(TI), 5), " ")))) {
     DeferredWord = Mid(T(TI), 5);
     T(TI) = "did";
     return Finish("88");

@@ -154,7 +154,7 @@ bool CoordinationNumberMerges() {
   GATE(ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && NumIs(PluralFlag, 0))
   GATE(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""))
   if (Holds(PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 0 && PluralFlag == 0) &&
-      RULE("16", LCase(Tr(-2)) == "must not")) {
+      RULE("16", LowerIs(Tr(-2), "must not"))) {
     return AppendAndLeave("03");
   }
   // 17: a genitive noun after a noun that is not a genitive.

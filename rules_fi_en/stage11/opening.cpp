@@ -30,7 +30,7 @@ PluralBeRow kPluralBe[] = {
 bool DoQuestion(core::RuleSite& site, bool plural) {
   if (Holds(TargetIndex == 3 && WordClass < 3 && DeferredWord != "" && (plural ? PluralFlag > 0 : PluralFlag == 0) &&
             PendingWord == "") &&
-      core::Fire(site, LCase(T(1)) == "does")) {
+      core::Fire(site, LowerIs(T(1), "does"))) {
     if (plural) {
       MakeSForm();
       T(1) = "do the " + Tr(0) + " " + DeferredWord;
@@ -173,7 +173,7 @@ bool OpeningRules() {
   }
   // 19: a noun with a pending preposition after a verb: "in the house".
   if (GATED(ClassBelow(3) && CodesEnd("03") && !PendingIs(""), "19",
-            CodesEndWith("03") && WordClass < 3 && PendingWord != "" && InList(PendingWord, PrepositionList))) {
+            CodesEndWith("03") && WordClass < 3 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
     ApplySourceCapitalisation();
     Tr(0) = PendingWord + " the " + Tr(0);
     return FinishTagged("01", "pr");

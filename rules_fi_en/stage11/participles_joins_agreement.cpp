@@ -138,7 +138,7 @@ bool ParticiplesJoinsAgreement() {
   // 9: "kolmeen": "to three" after its preposition.
   GATE(ClassIs(5) && !PendingIs(""))
   GATE(ClassIs(5) && !PendingIs(""))
-  if (Holds(PendingWord != "" && WordClass == 5) && RULE("9", InList(Tr(0), NumberWords))) {
+  if (Holds(PendingWord != "" && WordClass == 5) && RULE("9", InSharedList(number_words_gate, Tr(0), NumberWords))) {
     NumeralTargetIndex = TI;
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishTagged("05", "pr");
@@ -210,7 +210,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 19: "do" for a singular subject: "does".
   GATE(Misses(-2) || Tr(-2).get().size() == 2)
-  if (Holds(TI > 2) && RULE("19", LCase(Tr(-2)) == "do" && PluralFlag == 0)) Tr(-2) = "does";
+  if (Holds(TI > 2) && RULE("19", LowerIs(Tr(-2), "do") && PluralFlag == 0)) Tr(-2) = "does";
   // 20: "as the reason" opening the sentence: "the reason is".
   if (GATED(NumIs(TI, 1) && WordIs("as the reason"), "20", Tr(0) == "as the reason" && TI == 1)) {
     Tr(0) = "the reason is";
@@ -219,14 +219,14 @@ bool ParticiplesJoinsAgreement() {
   // 21: "he" and "his" with a female subject: "she", "her".
   GATE(SubjectPossessive.str() == "her")
   for (WordPairRow& r : kFemaleForms) {
-    if (core::Fire(r.site, Contains(Tr(0), r.word) && SubjectPossessive == "her")) {
+    if (core::FireGated(r.site, WordHolds(r.word), [&]() -> Tri { return Contains(Tr(0), r.word) && SubjectPossessive == "her"; })) {
       Tr(0) = Replace(Tr(0), r.word, r.becomes);
     }
   }
   // 22: "do" waiting for its verb.
   GATE(DeferredWord.str() != "")
   for (WordPairRow& r : kWaitingAuxiliaries) {
-    if (core::Fire(r.site, Tr(0) == r.word && DeferredWord != "")) return AppendAndLeave("88");
+    if (core::FireGated(r.site, WordIs(r.word), [&]() -> Tri { return Tr(0) == r.word && DeferredWord != ""; })) return AppendAndLeave("88");
   }
   // 23: "löydy" and "toimii" are verbs.
   for (VerbByTokenRow& r : kVerbsByToken) {
@@ -288,7 +288,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 30: "in this" before a genitive as the second word: "here is the".
   GATE(NumIs(TI, 3))
-  if (Holds(TI == 3 && G(0) > 0) && RULE("30", LCase(Tr(-2)) == "in this")) Tr(-2) = "here is the";
+  if (Holds(TI == 3 && G(0) > 0) && RULE("30", LowerIs(Tr(-2), "in this"))) Tr(-2) = "here is the";
   // 31: a verb after a first noun that was translated: "a" before the noun.
   GATE(ClassIs(3) && ClassHistory.str() == "01" && NumIs(PreviousWordClass, 1))
   GATE(ClassIs(3) && NumIs(PreviousWordClass, 1) && TextIs(ClassHistory, "01"))

@@ -94,7 +94,7 @@ bool PluralsGenitivesTranslative() {
   // 9: "with" before a noun with a pending "at": "at".
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs("at"))
   GATE(ClassBelow(3) && PendingIs("at") && CodesEnd("01"))
-  if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "at") && RULE("9", LCase(Left(Tr(-2), 5)) == "with ")) {
+  if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "at") && RULE("9", LowerIs(Left(Tr(-2), 5), "with "))) {
     Tr(-2) = Replace(Tr(-2), "with ", "at ");
   }
   // 10: a genitive adjective after a word that is not a noun.
@@ -105,7 +105,7 @@ bool PluralsGenitivesTranslative() {
   GATE(CodesEnd("01")) {
     // 11: "talon omistajaksi": "to be the owner of the house" (typed -ksi).
     GATE(Misses(0) || (TextEnds(TypedSourceWord, "ksi") && CodesEnd("01")))
-    if (Holds(CodesEndWith("01") && LCase(Left(Tr(0), 6)) == "to be " && Right(TypedSourceWord, 3) == "ksi") &&
+    if (Holds(CodesEndWith("01") && LowerIs(Left(Tr(0), 6), "to be ") && Right(TypedSourceWord, 3) == "ksi") &&
         RULE("11", tagR(-2) == "g1")) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       Tr(-2) = "to be the " + Tr(-2) + Tr(-1) + Tr(0);

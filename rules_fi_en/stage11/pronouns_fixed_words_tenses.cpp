@@ -77,7 +77,7 @@ bool PronounsFixedWordsTenses() {
   // 12: "he" with a female subject: "she".
   if (GATED(WordIs("he"), "12", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
   // 13: Finnish "he": "they".
-  if (GATED(CasedSourceWord.str().size() == 2, "13", LCase(CasedSourceWord) == "he")) Tr(0) = "they";
+  if (GATED(CasedSourceWord.str().size() == 2, "13", LowerIs(CasedSourceWord, "he"))) Tr(0) = "they";
   // 14: an uninflected noun opening the sentence.
   if (GATED(NumIs(TI, 1) && ClassIs(1) && PendingIs(""), "14",
             TI == 1 && WordClass == 1 && PendingWord == "" && G(0) == 0 && LCase(CasedSourceWord) == LookedUpForm)) {

@@ -136,7 +136,7 @@ bool ToHaveProgressives() {
                      DeferredWord == "" && Tense == 0)) {
     GATE(TextIsNot(SubjectPossessive, "her"))
     if (Holds(SubjectPossessive != "her")) SubjectPossessive = "his";
-    if (Holds(LCase(Tr(-2)) == "people")) PluralSubject = 1;
+    if (Holds(LowerIs(Tr(-2), "people"))) PluralSubject = 1;
     if (Holds(InStr("aa\xE4\xE4", Right(Sr(0), 2)) > 0)) PluralFlag = 1;
     if (Holds(EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3))) PluralFlag = 1;
     GATE(NumAbove(PluralSubject, 0))
@@ -177,8 +177,8 @@ bool ToHaveProgressives() {
     // 20: a preposition after a noun whose pending word was none.
     GATE(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"))
     if (Holds(PreviousPendingWord != "" && CodesEndWith("01") && PendingWord != "" &&
-              InList(PendingWord, PrepositionList) && WordClass < 3) &&
-        RULE("20", !InList(PreviousPendingWord, PrepositionList))) {
+              InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass < 3) &&
+        RULE("20", !InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) {
       ApplySourceCapitalisation();
       Tr(0) = PendingWord + " " + Tr(0);
       return FinishTagged("01", "pr");

@@ -126,7 +126,7 @@ bool CapitalisedNounsAgentsAdverbs() {
   }
   // 13: a verb after "which" takes its -s form.
   if (GATED(ClassIs(3), "13", TI > 2 && WordClass == 3 && Sr(0) == LookedUpForm)) {
-    if (Holds(LCase(Tr(-2)) == "which")) PluralFlag = 1;
+    if (Holds(LowerIs(Tr(-2), "which"))) PluralFlag = 1;
   }
   // 14: "his ..." for a female subject: "her ...".
   if (GATED(WordBegins("his "), "14", Left(Tr(0), 4) == "his " && SubjectPossessive == "her")) {
@@ -184,7 +184,7 @@ bool CapitalisedNounsAgentsAdverbs() {
   }
   // 23: a degree adverb before a modifier with a waiting preposition is marked.
   if (GATED(CodesEnd("05") && !PendingIs(""), "23",
-            CodesEndWith("05") && PendingWord != "" && InList(PendingWord, PrepositionList))) {
+            CodesEndWith("05") && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
     if (Holds(InList(Tr(-2), kDegreeAdverbs))) {
       G(-2) = 1;
       SetTagR(-2, "g1");
@@ -193,7 +193,7 @@ bool CapitalisedNounsAgentsAdverbs() {
   // 24: "really done": the adverb and the participle in one slot, in hand.
   if (GATED(ClassIs(3) && CodesEnd("05") && NumIs(Tense, 2) && !PendingIs(""), "24",
             CodesEndWith("05") && WordClass == 3 && Tense == 2 && PendingWord != "" &&
-                InList(PendingWord, PrepositionList))) {
+                InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
     if (Holds(InList(Tr(-2), kDegreeAdverbs))) {
       MakePastForm();
       WordClass = 5;

@@ -90,12 +90,12 @@ bool NamesPostpositionPhrases() {
   }
   // 7: a given name sets the subject's possessive; a name before a capitalised word is assembled.
   n = 0;
-  if (RULE("7", InList(LCase(Tr(0)), LCase(FinnishFemaleNames)) || InList(LCase(Tr(0)), LCase(FinnishMaleNames)))) {
-    if (Holds(InList(LCase(Tr(0)), LCase(FinnishFemaleNames)))) {
+  if (RULE("7", lowered_female_names.Holds(Tr(0), FinnishFemaleNames) || lowered_male_names.Holds(Tr(0), FinnishMaleNames))) {
+    if (Holds(lowered_female_names.Holds(Tr(0), FinnishFemaleNames))) {
       n = 1;
       SubjectPossessive = "her";
     }
-    if (Holds(InList(LCase(Tr(0)), LCase(FinnishMaleNames)))) {
+    if (Holds(lowered_male_names.Holds(Tr(0), FinnishMaleNames))) {
       n = 1;
       SubjectPossessive = "his";
     }
@@ -165,7 +165,7 @@ bool NamesPostpositionPhrases() {
     DeferredVerb = "";
   }
   // 16: a postposition.
-  if (RULE("16", InList(Sr(0), PostpositionList))) WordClass = 81;
+  if (RULE("16", InSharedList(postposition_list_gate, Sr(0), PostpositionList))) WordClass = 81;
   // 17: "to buy house": "to buy the house".
   if (GATED(ClassBelow(3) && CodesEnd("03"), "17", CodesEndWith("03") && WordClass < 3 && Sr(0) == LookedUpForm)) {
     if (Holds(Left(Tr(-2), 3) == "to ")) {
@@ -184,7 +184,7 @@ bool NamesPostpositionPhrases() {
     SetCodeR(-2, "88");
   }
   // 21: "Saako ...": "can ... get".
-  if (GATED(WordIs("can"), "21", Tr(0) == "can" && LCase(Sr(0)) == "saako")) DeferredWord = "get";
+  if (GATED(WordIs("can"), "21", Tr(0) == "can" && LowerIs(Sr(0), "saako"))) DeferredWord = "get";
   // 22: "parin talon": "a couple of houses".
   if (GATED(ClassBelow(3) && CodesEnd("05"), "22", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
     if (Holds(tagR(-2) == "g1")) {

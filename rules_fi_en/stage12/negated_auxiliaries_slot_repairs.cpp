@@ -151,7 +151,7 @@ bool NegatedAuxiliariesSlotRepairs() {
     if (Holds(TagsFrom(-2, " N"))) SetTagR(-2, "Nu");
   }
   // 17: a number word taken for a name is a numeral.
-  if (GATED(ClassIs(2) && CodesEnd("88"), "17", CodesEndWith("88") && WordClass == 2 && InList(Tr(0), NumberWords))) {
+  if (GATED(ClassIs(2) && CodesEnd("88"), "17", CodesEndWith("88") && WordClass == 2 && InSharedList(number_words_gate, Tr(0), NumberWords))) {
     WordClass = 5;
   }
   // 18: "5 luo": "create", not "place".
@@ -220,7 +220,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   }
   // 26: "viiden talon": "five houses'" in one slot.
   if (GATED(CodesEnd("05"), "26", G(0) > 0 && CodesEndWith("05"))) {
-    if (Holds(InList(Tr(-2), NumberWords))) {
+    if (Holds(InSharedList(number_words_gate, Tr(-2), NumberWords))) {
       JoinBack();
       G(0) = 1;
       SetTagR(0, "g1");
@@ -256,7 +256,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   // 33 to 35: glosses put right.
   for (GlossFixRow& r : kGlossFixes) {
     if (core::FireGated(r.site, WordIs(r.gloss),
-                        [&] { return Tr(0) == r.gloss && (r.source ? LCase(Sr(0)) == r.source : Tri(true)); })) {
+                        [&] { return Tr(0) == r.gloss && (r.source ? LowerIs(Sr(0), r.source) : Tri(true)); })) {
       Tr(0) = r.becomes;
       if (r.word_class >= 0) WordClass = r.word_class;
       if (r.deferred) DeferredWord = r.deferred;
@@ -337,7 +337,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   }
   // 49: "do" before a singular noun: "does".
   if (GATED(ClassBelow(3) && NumIs(PluralFlag, 0), "49", TI > 2 && WordClass < 3 && PluralFlag == 0)) {
-    if (Holds(LCase(Tr(-2)) == "do")) Tr(-2) = "does";
+    if (Holds(LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
   }
   // 50: "erittäin olla onnellinen": "to be extremely happy", one slot.
   if (GATED(Misses(0) || (CodesEnd("05") && WordBegins("to be ")), "50",

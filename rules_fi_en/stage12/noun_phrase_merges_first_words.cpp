@@ -149,7 +149,7 @@ bool NounPhraseMergesFirstWords() {
   // 19: a verb after "which".
   if (GATED(ClassIs(3) && PendingIs("") && NumIs(Tense, 0), "19",
             PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 0)) {
-    if (Holds(LCase(Tr(-2)) == "which")) return AppendAndLeave("03");
+    if (Holds(LowerIs(Tr(-2), "which"))) return AppendAndLeave("03");
   }
   // 20: "25" as a modifier: a numeral.
   if (GATED(ClassIs(5) && PendingIs(""), "20", PendingWord == "" && Val(Tr(0)) > 0 && WordClass == 5 && G(0) == 0)) {
@@ -157,12 +157,12 @@ bool NounPhraseMergesFirstWords() {
   }
   // 21: "five": a number word.
   if (GATED(ClassIs(5) && PendingIs(""), "21",
-            PendingWord == "" && InList(Tr(0), NumberWords) && WordClass == 5 && G(0) == 0)) {
+            PendingWord == "" && InSharedList(number_words_gate, Tr(0), NumberWords) && WordClass == 5 && G(0) == 0)) {
     return FinishTagged("05", "Nu");
   }
   // 22: "in his house": the preposition joins the possessive phrase.
   if (GATED(CodesEnd("98") && !PendingIs(""), "22",
-            CodesEndWith("98") && PendingWord != "" && InList(PendingWord, PrepositionList))) {
+            CodesEndWith("98") && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
     if (Holds(WordClass < 3))
       c = "88";
     else

@@ -138,7 +138,7 @@ bool VerbFormsGenitiveMerges() {
     G(0) = 1;
   }
   // 20: "Kannattaa ..." opening a sentence: "worth ...".
-  if (GATED(NumIs(TargetIndex, 1), "20", TI == 1 && LCase(Sr(0)) == "kannattaa")) {
+  if (GATED(NumIs(TargetIndex, 1), "20", TI == 1 && LowerIs(Sr(0), "kannattaa"))) {
     Tr(0) = "worth";
     return AppendAndLeave("88");
   }
@@ -202,7 +202,7 @@ bool VerbFormsGenitiveMerges() {
   }
   // 29: "talon katon alla": two genitives before a postposition join.
   if (GATED(ClassBelow(3) && CodesEnd("01"), "29",
-            CodesEndWith("01") && WordClass < 3 && G(0) > 0 && InList(Sr(2), PostpositionList))) {
+            CodesEndWith("01") && WordClass < 3 && G(0) > 0 && InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
     if (Holds(G(-2) > 0)) {
       ApplySourceCapitalisation();
       JoinBack();

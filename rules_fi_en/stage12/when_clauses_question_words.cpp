@@ -55,7 +55,7 @@ bool WhenClausesQuestionWords() {
   // 2: a base-form verb in -aa/-ää after "which" takes its -s form.
   if (GATED(ClassIs(3) && NumIs(Tense, 0), "2",
             Sr(0) == LookedUpForm && Contains("aa\xE4\xE4", Right(Sr(0), 2)) && TI > 2 && WordClass == 3 && Tense == 0)) {
-    if (Holds(LCase(Tr(-2)) == "which")) PluralFlag = 1;
+    if (Holds(LowerIs(Tr(-2), "which"))) PluralFlag = 1;
   }
   // 3: "by doing": complete as a verb.
   if (GATED(Misses(0) || (ClassIs(9) && WordBegins("by ") && WordEnds("ing")), "3",
@@ -68,7 +68,7 @@ bool WhenClausesQuestionWords() {
   // The first word is read only where there is a blank: a one-word target
   // ("Helsinki") has no first word to fail on, and keeps its capital.
   p = InText(Tr(0), " ");
-  if (RULE("5", p > 0 && (p > 0 ? InList(LCase(Left(Tr(0), p - 1)), PrepositionList) : Tri(false)))) {
+  if (RULE("5", p > 0 && (p > 0 ? InSharedList(preposition_list_gate, LCase(Left(Tr(0), p - 1)), PrepositionList) : Tri(false)))) {
     Tr(0) = LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
   }
   // 6: a plural verb after a capitalised word: the possessive is "his".
@@ -109,7 +109,7 @@ bool WhenClausesQuestionWords() {
     return AppendAndLeave("03");
   }
   // 11: "toukokuun 5. päivänä": "on the 5. of May".
-  if (RULE("11", InList(LCase(Tr(0)), LCase(CalendarWords)) && Val(Sr(2)) > 0 && Sr(4) == "p\xE4iv\xE4n\xE4")) {
+  if (RULE("11", lowered_calendar_words.Holds(Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "p\xE4iv\xE4n\xE4")) {
     Tr(0) = "on the " + Sr(2) + " of " + Tr(0);
     SI = SI + 4;
     WordClass = 8;
@@ -316,7 +316,7 @@ bool WhenClausesQuestionWords() {
     }
   }
   // 39: "presidentti Niinistö": the title and the name.
-  if (RULE("39", InList(LCase(Sr(0)), TitleList) && BeginsWithCapital(Sr(2)) && Sr(1) == " ")) {
+  if (RULE("39", InSharedList(title_list_gate, LCase(Sr(0)), TitleList) && BeginsWithCapital(Sr(2)) && Sr(1) == " ")) {
     AssembleProperNamePhrase();
   }
   // 40: a noun after a modifier and punctuation: the modifier is absorbed.

@@ -17,7 +17,7 @@ constexpr const char* kBeHave = " am are is was were be been has have had being 
 bool ArticlesHeldBack() {
   // 1: "oli hyvä ...": "was a good ...".
   if (GATED(SourceMisses(1) || (ClassIs(5) && PendingIs("") && TI.value() > 2), "1",
-            !InList(Tr(0), NumberWords) && WordClass == 5 && TI > 2 && PendingWord == "" && BeginsWithSmall(Sr(0)) &&
+            !InSharedList(number_words_gate, Tr(0), NumberWords) && WordClass == 5 && TI > 2 && PendingWord == "" && BeginsWithSmall(Sr(0)) &&
                 Sr(1) == " " && SI + 2 < SourceTokenCount && !EndsWith(Sr(0), "sti"))) {
     Text word;
     Text article;
@@ -74,7 +74,7 @@ bool ArticlesHeldBack() {
   }
   // 9: "nuori" before a verb: a noun ("the young").
   if (GATED(ClassIs(3) && CodesEnd("05"), "9", CodesEndWith("05") && WordClass == 3)) {
-    if (Holds(LCase(Tr(-2)) == "young")) SetCodeR(-2, "01");
+    if (Holds(LowerIs(Tr(-2), "young"))) SetCodeR(-2, "01");
   }
   // 10: "Matin olevan ...": "to be Matti's ...".
   if (GATED(Misses(0) || (WordBegins("to be ") && TI.value() > 2), "10", BeginsWith(Tr(0), "to be ") && TI > 2)) {
@@ -123,10 +123,10 @@ bool NumeralsAgents() {
   // 16: a number word before a noun with a preposition: tagged.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("05"), "16",
             CodesEndWith("05") && WordClass < 3 && PendingWord != "")) {
-    if (Holds(InList(Tr(-2), NumberWords) && Sr(-2) == PreviousLookedUpForm)) SetTagR(-2, "Nu");
+    if (Holds(InSharedList(number_words_gate, Tr(-2), NumberWords) && Sr(-2) == PreviousLookedUpForm)) SetTagR(-2, "Nu");
   }
   // 17: a number word of class 5: tagged.
-  if (GATED(ClassIs(5) && PendingIs(""), "17", InList(Tr(0), NumberWords) && PendingWord == "" && WordClass == 5)) {
+  if (GATED(ClassIs(5) && PendingIs(""), "17", InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "" && WordClass == 5)) {
     SetTagR(0, "Nu");
   }
   // 18: an untranslated word with "to" keeps no allative ending.
@@ -157,7 +157,7 @@ bool NumeralsAgents() {
   // 22: "viiden miehen": a number word and a genitive noun.
   if (GATED(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && CodesEnd("05")), "22",
             CodesEndWith("05") && WordClass < 3 && G(0) > 0 && PluralFlag == 0)) {
-    if (Holds(InList(Tr(-2), NumberWords) && Sr(-2) == PreviousLookedUpForm)) {
+    if (Holds(InSharedList(number_words_gate, Tr(-2), NumberWords) && Sr(-2) == PreviousLookedUpForm)) {
       MidSet(TargetTags, TI - 2, 4, "Nug1");
       return Finish("01");
     }

@@ -148,7 +148,7 @@ bool OpeningsGenitives() {
   // 18: "Talossa kolme miestä, ...": "three men in the house".
   if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && ClassHistory.str() == "0105"), "18",
             H == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
-    if (Holds(Val(Tr(-2)) > 0 || InList(Tr(-2), NumberWords))) {
+    if (Holds(Val(Tr(-2)) > 0 || InSharedList(number_words_gate, Tr(-2), NumberWords))) {
       PluralFlag = 1;
       MakeSForm();
       PluralFlag = 0;

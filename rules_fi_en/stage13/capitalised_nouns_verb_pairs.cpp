@@ -73,7 +73,7 @@ bool FinishedAndFixed() {
     Num p;
     p = InText(Tr(0), " ");
     if (RULE("10", Right(H, 1) == "8" && p > 0 && WordClass == 9)) {
-      if (Holds(InList(Left(Tr(0), p - 1), PrepositionList))) WordClass = 8;
+      if (Holds(InSharedList(preposition_list_gate, Left(Tr(0), p - 1), PrepositionList))) WordClass = 8;
     }
   }
   // 11: "vastaa" after a noun: "responds".
@@ -129,8 +129,8 @@ bool VerbPairsMerges() {
     }
   }
   // 15: "kaksi sataa" after a genitive numeral: one slot.
-  if (GATED(Misses(0) || CodesEnd("05"), "15", CodesEndWith("05") && InList(Tr(0), NumberWords) && G(0) > 0)) {
-    if (Holds(tagR(-2) == "g1" && InList(Tr(-2), NumberWords))) {
+  if (GATED(Misses(0) || CodesEnd("05"), "15", CodesEndWith("05") && InSharedList(number_words_gate, Tr(0), NumberWords) && G(0) > 0)) {
+    if (Holds(tagR(-2) == "g1" && InSharedList(number_words_gate, Tr(-2), NumberWords))) {
       JoinBack();
       return kLeave;
     }

@@ -63,7 +63,7 @@ bool ConjunctsModalsNouns() {
     }
     // 7: a noun before a postposition: the noun before it complete.
     if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "7", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
-                      InList(Sr(2), PostpositionList) && WordClass < 3)) {
+                      InSharedList(postposition_list_gate, Sr(2), PostpositionList) && WordClass < 3)) {
       SetCodeR(-2, "88");
     }
     // 8: two nouns with one preposition but other endings.
@@ -93,7 +93,7 @@ bool NumbersDegreePrepositions() {
   // 11 to 15: "kaksi sataa": a numeral.
   GATE(ClassIs(8)) {
     for (NumberEndingRow& r : kNumberEndings) {
-      if (core::Fire(r.site, EndsWith(Tr(0), r.ending) && WordClass == 8)) SetTagR(0, "Nu");
+      if (core::FireGated(r.site, WordEnds(r.ending), [&]() -> Tri { return EndsWith(Tr(0), r.ending) && WordClass == 8; })) SetTagR(0, "Nu");
     }
   }
   // 16: "liian olemaan ...": "to be too ..." in one slot.
@@ -175,7 +175,7 @@ bool NumbersDegreePrepositions() {
   }
   // 26: the same after a noun.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "26",
-            CodesEndWith("01") && PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass < 3)) {
+            CodesEndWith("01") && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass < 3)) {
     if (Holds(tagR(-2) == "  ")) {
       ApplySourceCapitalisation();
       SetTagR(0, "pr");

@@ -31,7 +31,7 @@ bool CopulaPhrasesYears() {
             "2",
             CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0 &&
                 DeferredWord == "" && PreviousPendingWord == "")) {
-    if (Holds(LCase(Left(Tr(-2), 6)) == "to be " && tagR(-2) == "  " && EndsWith(Sr(-2), "ksi"))) {
+    if (Holds(LowerIs(Left(Tr(-2), 6), "to be ") && tagR(-2) == "  " && EndsWith(Sr(-2), "ksi"))) {
       SetTagR(-2, "pr");
     }
   }

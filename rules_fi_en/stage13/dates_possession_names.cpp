@@ -31,7 +31,7 @@ constexpr Rewrite kConsidering[] = {
 // 1 to 9: dates, fixed words, articles, possession sentences.
 bool DatesFixedPossession() {
   // 1: "toukokuun 5. päivänä": "on May 5".
-  if (RULE("1", InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
+  if (RULE("1", InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
     ApplySourceCapitalisation();
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
@@ -58,14 +58,14 @@ bool DatesFixedPossession() {
           WordClass == 9 && PreviousWordClass > 2 && PreviousWordClass != 5 && Contains(Tr(0), " ") && Sr(1) != " ")) {
     Num p;
     p = InText(Tr(0), " ");
-    if (Holds(InList(LCase(Left(Tr(0), p - 1)), PrepositionList))) {
+    if (Holds(InSharedList(preposition_list_gate, LCase(Left(Tr(0), p - 1)), PrepositionList))) {
       if (Holds(BeginsWithCapital(Sr(0)))) CapitaliseSlotAt(TI, p + 1);
       return Finish("88");
     }
   }
   // 5: "Does ... ?" with a plural subject: "Do".
   if (GATED(PluralFlag.value() > 0 && TI.value() > 2, "5", TI > 2 && PluralFlag > 0)) {
-    if (Holds(LCase(T(1)) == "does")) T(1) = "do";
+    if (Holds(LowerIs(T(1), "does"))) T(1) = "do";
   }
   // 6: "ministeriksi": "to be minister".
   if (GATED(Misses(0) || (SourceMisses(0) || (PendingIs("for") && WordEnds(" minister"))), "6",

@@ -117,7 +117,7 @@ bool GenitivesParticiples() {
   // 11: a noun in -nsa before a noun with a preposition: a genitive.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "11",
             CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {
-    if (Holds(InList(PendingWord, PrepositionList) && InList(Right(Sr(-2), 3), " nsa ns\xE4 "))) SetTagR(-2, "g1");
+    if (Holds(InSharedList(preposition_list_gate, PendingWord, PrepositionList) && InList(Right(Sr(-2), 3), " nsa ns\xE4 "))) SetTagR(-2, "g1");
   }
   // 12: "antaa hänelle anteeksi": "give forgiveness" to him.
   if (GATED(SourceMisses(4) || WordIs("give"), "12", Tr(0) == "give" && Sr(4) == "anteeksi")) {
@@ -172,7 +172,7 @@ bool PossessiveJoinsClauses() {
   }
   // 16: "in this" before a noun: absorbed.
   if (GATED(ClassBelow(3) && PendingIs("") && TI.value() > 2, "16", TI > 2 && WordClass < 3 && PendingWord == "")) {
-    if (Holds(LCase(Tr(-2)) == "in this")) SetCodeR(-2, "88");
+    if (Holds(LowerIs(Tr(-2), "in this"))) SetCodeR(-2, "88");
   }
   // 17: "tekeet": the subject's possessive is "their".
   if (GATED(SourceMisses(0) || ClassIs(3), "17", WordClass == 3 && EndsWith(Sr(0), "eet"))) {
@@ -275,7 +275,7 @@ bool QuestionsPerfects() {
             CodesEndWith("03") && DeferredWord != "" && PendingWord == "")) {
     if (Holds(InList(LCase(Tr(-2)), " do does did "))) {
       GATE(Misses(-2) || NumIs(PluralFlag, 0))
-      if (Holds(PluralFlag == 0 && LCase(Tr(-2)) == "do")) Tr(-2) = "does";
+      if (Holds(PluralFlag == 0 && LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
       ApplySourceCapitalisation();
       Text joiner;
       if (Holds(BeginsWithCapital(Tr(0)))) {
@@ -309,7 +309,7 @@ bool QuestionsPerfects() {
   }
   // 33: "sata tuhatta": the number words in one slot.
   if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "33",
-            CodesEndWith("05") && WordClass == 5 && InList(Tr(0), NumberWords) && PendingWord == "" && G(0) == 0)) {
+            CodesEndWith("05") && WordClass == 5 && InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "" && G(0) == 0)) {
     if (Holds(tagR(-2) == "  ")) {
       JoinBack();
       SetTagR(0, "Nu");

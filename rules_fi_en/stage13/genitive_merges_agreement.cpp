@@ -40,7 +40,7 @@ bool SeparatorsGenitivesNames() {
   if (GATED(WordIs("is not worth"), "5", Tr(0) == "is not worth")) return Finish("88");
   // 6: "näki opettajan kirjassa": "the teacher's book".
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("0301"), "6",
-            CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && InList(PendingWord, PrepositionList))) {
+            CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
     if (Holds(!InList(Right(Sr(0), 3), CaseEndingList) && G(-2) > 0)) {
       Tr(-2) = Tr(-2) + PossessiveMark() + " " + Tr(0);
       TI = TI - 2;
@@ -51,7 +51,7 @@ bool SeparatorsGenitivesNames() {
   }
   // 7: "Presidentti Niinistö ..." at the start: the title and the name.
   if (GATED(SourceMisses(1) || (PendingIs("") && NumIs(TI, 1)), "7",
-            PendingWord == "" && TI == 1 && G(0) == 0 && Sr(1) == " " && InList(Tr(0), TitleList))) {
+            PendingWord == "" && TI == 1 && G(0) == 0 && Sr(1) == " " && InSharedList(title_list_gate, Tr(0), TitleList))) {
     AssembleProperNamePhrase();
   }
   // 8: "on olevan Matin ...": "to be" dropped before a genitive.
@@ -92,12 +92,12 @@ bool AgreementNegation() {
   GATE(SourceMisses(0) || ClassIs(3)) {
     // 12: "poika, joka laulaa": "sings"; after "jotka" the verb stays.
     if (GATED(SourceMisses(0) || ClassIs(3), "12", Sr(0) == LookedUpForm && TI > 2 && WordClass == 3)) {
-      if (Holds(LCase(Sr(-2)) == "joka")) {
+      if (Holds(LowerIs(Sr(-2), "joka"))) {
         PluralFlag = 1;
         MakeSForm();
         return Finish("03");
       }
-      if (Holds(LCase(Sr(-2)) == "jotka")) return Finish("03");
+      if (Holds(LowerIs(Sr(-2), "jotka"))) return Finish("03");
     }
   }
   // 13: "and" with a preposition pending before it: complete.
@@ -138,7 +138,7 @@ bool AgreementNegation() {
   // 20: "siitä asti vuodesta": "then" before a calendar word is "since".
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("09"), "20",
             CodesEndWith("09") && PendingWord == "" && WordClass < 3)) {
-    if (Holds(Tr(-2) == "then" && InList(LCase(Tr(0)), CalendarWords))) Tr(-2) = "since";
+    if (Holds(Tr(-2) == "then" && InSharedList(calendar_words_gate, LCase(Tr(0)), CalendarWords))) Tr(-2) = "since";
     if (Holds(Tr(-2) == "then" && LowerIn(Tr(0), " year "))) Tr(-2) = "since";
   }
   // 21: "to" pending before a verb: "to go".
@@ -156,7 +156,7 @@ bool AgreementNegation() {
     return kLeave;
   }
   // 23: a number word is tagged as one.
-  if (RULE("23", InList(LCase(Tr(0)), NumberWords))) SetTagR(0, "Nu");
+  if (RULE("23", InSharedList(number_words_gate, LCase(Tr(0)), NumberWords))) SetTagR(0, "Nu");
   // 24: "Mitä poika söi?": "What did the boy eat?".
   if (GATED(ClassIs(3) && PendingIs("") && ClassHistory.str() == "8801" && Tense.value() > 0, "24",
             H == "8801" && PendingWord == "" && WordClass == 3 && Tense > 0)) {
@@ -201,7 +201,7 @@ bool PerfectsWordsPhrases() {
     GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
       for (WordPairRow& r : kPerfectNegatives) {
-        if (core::Fire(r.site, LCase(Tr(-2)) == r.word)) Tr(-2) = r.becomes;
+        if (core::Fire(r.site, LowerIs(Tr(-2), r.word))) Tr(-2) = r.becomes;
       }
     }
   }
@@ -257,7 +257,7 @@ bool PerfectsWordsPhrases() {
   // 38: a prepositional phrase before its noun: "in the house of ...".
   if (GATED(ClassIs(81) && CodesEnd("01") && !PreviousPendingWord.str().empty(), "38",
             CodesEndWith("01") && WordClass == 81 && PreviousPendingWord != "" &&
-                !InList(PreviousPendingWord, PrepositionList))) {
+                !InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
     CommaAfterWord();
@@ -267,14 +267,14 @@ bool PerfectsWordsPhrases() {
   // 39: a genitive noun with a phrase word pending: the genitive is absorbed.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01") && !PreviousPendingWord.str().empty(), "39",
             CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord != "" &&
-                !InList(PreviousPendingWord, PrepositionList))) {
+                !InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) {
     if (Holds(EndsWith(Sr(-2), "n"))) SetCodeR(-2, "88");
   }
   // 40: "with ..." before an adessive: "with" again.
   if (GATED(SourceMisses(0) || (ClassBelow(3) && (PendingIs("in") || PendingIs("on") || PendingIs("with"))), "40",
             PendingWord != "" && InList(PendingWord, " in on with ") && SourceEndsIn(3, " lla ll\xE4 ") && TI > 2 &&
                 WordClass < 3)) {
-    if (Holds(LCase(Left(Tr(-2), 5)) == "with ")) PendingWord = "with";
+    if (Holds(LowerIs(Left(Tr(-2), 5), "with "))) PendingWord = "with";
   }
   // 41: a tagged genitive and its noun in one slot.
   if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01") && !CodesEnd("0301")), "41",

@@ -151,7 +151,7 @@ bool ArticlesNumeralsPerfect() {
     have_flag = 0;
     if (Holds(EndsWith(Tr(-2), " has") || EndsWith(Tr(-2), " have"))) have_flag = 1;
     if (Holds(Tr(-2) == "have" || Tr(-2) == "has")) have_flag = 1;
-    if (Holds(LCase(Tr(-2)) == "people")) PluralSubject = 1;
+    if (Holds(LowerIs(Tr(-2), "people"))) PluralSubject = 1;
     if (Holds(have_flag > 0)) {
       Tense = 2;
       MakePastForm();

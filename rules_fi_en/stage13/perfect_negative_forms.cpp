@@ -60,7 +60,7 @@ bool PerfectNegativeWords() {
   }
   // 6: "them was": "they were".
   if (GATED(ClassIs(3) && PendingIs("was"), "6", TI > 2 && WordClass == 3 && PendingWord == "was")) {
-    if (Holds(LCase(Tr(-2)) == "them")) {
+    if (Holds(LowerIs(Tr(-2), "them"))) {
       Tr(-2) = "they";
       PendingWord = "were";
     }
@@ -159,7 +159,7 @@ bool GenitiveMergesYears() {
     return Finish("03");
   }
   // 16: "5 vuoteen": "to 5 years".
-  if (RULE("16", Val(Tr(0)) > 0 && Sr(2) == "vuoteen")) {
+  if (GATED(SourceMisses(2) || enfi::WordHoldsDigit(), "16", Val(Tr(0)) > 0 && Sr(2) == "vuoteen")) {
     Tr(0) = "to " + Tr(0) + " years";
     SI = SI + 2;
     return Finish("88");

@@ -55,7 +55,7 @@ bool JoinsPossessivesNumerals() {
   // 4: a held-back word behind its noun: "does the boy eat".
   if (GATED(SourceMisses(0) || (ClassBelow(3) && !DeferredWord.str().empty()), "4",
             WordClass < 3 && DeferredWord != "" && LCase(Sr(0)) == LookedUpForm)) {
-    if (Holds(LCase(Tr(-2)) == "do")) Tr(-2) = "does";
+    if (Holds(LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
     ApplySourceCapitalisation();
     Text article;
     if (Holds(InList(LCase(Tr(-2)), " do does did "))) {
@@ -83,7 +83,7 @@ bool JoinsPossessivesNumerals() {
     return Finish("05");
   }
   if (GATED(Misses(0) || (PendingIs("") && CodesEnd("95")), "7",
-            CodesEndWith("95") && InList(Tr(0), NumberWords) && PendingWord == "" && G(0) == 0)) {
+            CodesEndWith("95") && InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "" && G(0) == 0)) {
     SetTagR(0, "Nu");
     return Finish("05");
   }

@@ -132,7 +132,7 @@ bool GenderNumbers() {
   }
   // 18 to 20: "kolme taloa": the noun after a number word is plural.
   if (GATED(NumIs(TI, 1), "18", TI == 1)) NumeralSourceIndex = 0;
-  if (RULE("19", InList(Tr(0), NumberWords))) NumeralSourceIndex = SI;
+  if (RULE("19", InSharedList(number_words_gate, Tr(0), NumberWords))) NumeralSourceIndex = SI;
   if (GATED(ClassBelow(3) && NumeralSourceIndex.value() == SI.value() - 2, "20",
             NumeralSourceIndex == SI - 2 && WordClass < 3)) {
     PluralFlag = 1;

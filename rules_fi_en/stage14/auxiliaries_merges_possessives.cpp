@@ -46,7 +46,7 @@ bool AuxiliariesAndGenitives() {
   // 4: "pari": "couple of", and the noun after it plural.
   if (GATED(CodesEnd("05") && ClassBelow(3) && PendingIs(""), "4",
             CodesEndWith("05") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
-    if (RULE("4a", LCase(Tr(-2)) == "couple")) {
+    if (RULE("4a", LowerIs(Tr(-2), "couple"))) {
       Tr(-2) = "couple of";
       PluralFlag = 1;
     }
@@ -56,11 +56,11 @@ bool AuxiliariesAndGenitives() {
   if (CodesEnd("01") && NumIs(Tense, 0) && PendingIs("") && !PreviousPendingWord.str().empty()) {
     if (GATED(ClassIs(3), "5",
               CodesEndWith("01") && WordClass == 3 && Tense == 0 && PendingWord == "" && PreviousPendingWord != "")) {
-      if (RULE("5a", !InList(PreviousPendingWord, PrepositionList))) SetTagR(-2, "  ");
+      if (RULE("5a", !InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) SetTagR(-2, "  ");
     }
     if (GATED(ClassBelow(3), "6",
               CodesEndWith("01") && WordClass < 3 && Tense == 0 && PendingWord == "" && PreviousPendingWord != "")) {
-      if (RULE("6a", !InList(PreviousPendingWord, PrepositionList))) SetTagR(-2, "  ");
+      if (RULE("6a", !InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) SetTagR(-2, "  ");
     }
   }
   // 7: "talon rakentamisen": "the house's building".
@@ -106,14 +106,14 @@ bool PossessivesAndNumbers() {
   STEP("11");
   StageValue2 = 0;
   if (WordHolds(" ")) {
-    if (RULE("11a", Contains(Tr(0), " his "))) StageValue2 = 1;
-    if (RULE("11b", Contains(Tr(0), " her "))) StageValue2 = 1;
-    if (RULE("11c", Contains(Tr(0), " its "))) StageValue2 = 1;
+    if (GATED(WordHolds(" his "), "11a", Contains(Tr(0), " his "))) StageValue2 = 1;
+    if (GATED(WordHolds(" her "), "11b", Contains(Tr(0), " her "))) StageValue2 = 1;
+    if (GATED(WordHolds(" its "), "11c", Contains(Tr(0), " its "))) StageValue2 = 1;
   }
   if (RULE("11d", StageValue2 > 0)) AgreePossessivePronoun();
   // 12: "2 miljoonaa": the number word joins the numeral, tagged "Nu".
   if (GATED(CodesEnd("05") && PendingIs(""), "12",
-            CodesEndWith("05") && G(0) == 0 && PendingWord == "" && InList(Tr(0), NumberWords))) {
+            CodesEndWith("05") && G(0) == 0 && PendingWord == "" && InSharedList(number_words_gate, Tr(0), NumberWords))) {
     if (RULE("12a", Val(Sr(-2)) > 0 && tagR(-2) == "  ")) {
       JoinBack();
       SetTagR(0, "Nu");
@@ -263,7 +263,7 @@ bool NamesGlossesPronouns() {
   }
   // 33: a participle after a preposition is an adjective.
   if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "33",
-            WordClass == 3 && Tense == 2 && PendingWord != "" && InList(PendingWord, PrepositionList))) {
+            WordClass == 3 && Tense == 2 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;

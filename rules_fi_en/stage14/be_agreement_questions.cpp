@@ -44,7 +44,7 @@ bool AgreementAndSentenceStart() {
   if (GATED(CodesEnd("8878") && ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "1",
             CodesEndWith("8878") && WordClass == 3 && Tense == 2 && PendingWord != "" && InList(PendingWord, " is are "))) {
     for (DoToBeRow& r : kDoToBe) {
-      if (core::Fire(r.site, LCase(Tr(-4)) == r.phrase)) {
+      if (core::Fire(r.site, LowerIs(Tr(-4), r.phrase))) {
         Tr(-4) = r.becomes;
         PendingWord = "";
       }
@@ -56,7 +56,7 @@ bool AgreementAndSentenceStart() {
   }
   // 2: "is" before a plural noun: "are".
   if (GATED(ClassBelow(3), "2", TI > 2 && WordClass < 3 && PluralFlag > 0)) {
-    if (RULE("2a", LCase(Tr(-2)) == "is")) Tr(-2) = "are";
+    if (RULE("2a", LowerIs(Tr(-2), "is"))) Tr(-2) = "are";
   }
   // 3: "still" after "is being": "is still being".
   if (GATED(WordIs("still") && SourceIs("edelleen"), "3", Tr(0) == "still" && Sr(0) == "edelleen" && TI > 2)) {

@@ -50,7 +50,7 @@ bool ComparativesAndHaveQuestions() {
   // comparative is read only inside the source array (a word past the
   // 998th would otherwise end the stage here), and the slot ends " than".
   if (WordIs("much") && SourceWithin(4) &&
-      RULE("4", Tr(0) == "much" && EndsWith(Sr(4), "mpi"))) {
+      GATED(SourceMisses(4) || WordIs("much"), "4", Tr(0) == "much" && EndsWith(Sr(4), "mpi"))) {
     CurrentWord = Sr(4);
     LookUpPlain();
     if (GATED(NumAbove(WordHandled, 0) && !ClassIs(5), "4a", WordHandled > 0 && WordClass != 5)) {
@@ -81,7 +81,7 @@ bool ComparativesAndHaveQuestions() {
   // slot "the father have".
   if (Above(TI, 2) && GATED(WordBegins("on "), "7",
                             TI > 2 && BeginsWith(Tr(0), "on ") && S(SourceTokenCount) == "?")) {
-    if (RULE("7a", LCase(Tr(-2)) == "is")) return HaveQuestion("on ");
+    if (RULE("7a", LowerIs(Tr(-2), "is"))) return HaveQuestion("on ");
   }
   return kGoOn;
 }
@@ -115,7 +115,7 @@ bool EarlyFinishing() {
   // 14: "Onko hänellä kissa?" glossed "with": "does she have a cat".
   if (Above(TI, 2) && GATED(WordBegins("with "), "14",
                             TI > 2 && BeginsWith(Tr(0), "with ") && S(SourceTokenCount) == "?")) {
-    if (RULE("14a", LCase(Tr(-2)) == "is")) return HaveQuestion("with ");
+    if (RULE("14a", LowerIs(Tr(-2), "is"))) return HaveQuestion("with ");
   }
   return kGoOn;
 }
@@ -243,7 +243,7 @@ bool MergesAndNames() {
     if (RULE("29a", tagR(-2) == "g1")) AssembleProperNamePhrase();
   }
   // 30: "2 thousand": a number word after a number joins it.
-  if (GATED(CodesEnd("05"), "30", InList(Tr(0), NumberWords) && CodesEndWith("05"))) {
+  if (GATED(CodesEnd("05"), "30", InSharedList(number_words_gate, Tr(0), NumberWords) && CodesEndWith("05"))) {
     if (RULE("30a", Val(Sr(-2)) > 0)) {
       JoinBack();
       DropCodes(1);
@@ -289,7 +289,7 @@ bool TitlesAuxiliariesProgressive() {
     }
     // 38: "is accompanied" before a verb: "could be".
     if (GATED(ClassIs(3), "38", WordClass == 3 && TI > 2 && LCase(Sr(0)) == LookedUpForm)) {
-      if (RULE("38a", LCase(Tr(-2)) == "is accompanied")) {
+      if (RULE("38a", LowerIs(Tr(-2), "is accompanied"))) {
         Tr(-2) = "could be";
         Tense = 2;
       }

@@ -56,7 +56,7 @@ bool TitlesAndGenitives() {
   }
   // 3: "presidentti Niinistölle": "to president Niinistö".
   if (GATED(SourceMisses(1) || PendingIs(""), "3",
-            InList(Sr(0), TitleList) && Sr(1) == " " && PendingWord == "")) {
+            InSharedList(title_list_gate, Sr(0), TitleList) && Sr(1) == " " && PendingWord == "")) {
     if (RULE("3a", BeginsWithCapital(Sr(2)) && Val(Sr(2)) == 0)) {
       StageText = Tr(0);
       AssembleProperNamePhrase();
@@ -77,7 +77,7 @@ bool TitlesAndGenitives() {
   }
   // 5: "without" before a noun is a modifier.
   if (GATED(PendingIs("") && ClassBelow(3), "5", G(0) == 0 && PendingWord == "" && TI > 2 && WordClass < 3)) {
-    if (RULE("5a", LCase(Tr(-2)) == "without")) SetCodeR(-2, "05");
+    if (RULE("5a", LowerIs(Tr(-2), "without"))) SetCodeR(-2, "05");
   }
   // 6: a genitive after a word in "'s" or "' ": that word is absorbed.
   if (GATED(CodesEnd("01"), "6", CodesEndWith("01") && G(0) > 0)) {
@@ -131,7 +131,7 @@ bool TitlesAndGenitives() {
   // 13: a noun before a postposition finishes at once.
   if (GATED(SourceMisses(2) || (CodesEnd("01") && PendingIs("") && ClassBelow(3)), "13",
             CodesEndWith("01") && Sr(1) == " " && PendingWord == "" && WordClass < 3 && G(0) == 0 &&
-                InList(Sr(2), PostpositionList))) {
+                InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
     if (RULE("13a", G(-2) == 0)) return CapitaliseAndFinish("01");
   }
   // 14 and 15: after a comma, the untagged word before is absorbed.
@@ -180,7 +180,7 @@ bool TitlesAndGenitives() {
   }
   // 22: "toukokuun 5.": "May 5".
   if (GATED(SourceMisses(2) || ClassBelow(3), "22", Val(Sr(2)) > 0 && WordClass < 3 && G(0) > 0)) {
-    if (RULE("22a", InList(Tr(0), CalendarWords))) {
+    if (RULE("22a", InSharedList(calendar_words_gate, Tr(0), CalendarWords))) {
       Tr(0) = Tr(0) + " " + Sr(2);
       SI = SI + 2;
     }
@@ -336,8 +336,8 @@ bool MergesAndGenitivePhrases() {
       ChooseArticleForSlotR(0, StageText2);
       ApplySourceCapitalisation();
       if (RULE("49b", Sr(1) == " ")) return AppendAndLeave("01");
-      if (RULE("49c", LCase(T(1)) == "is" && StageText2 == "the")) T(1) = "are";
-      if (RULE("49d", LCase(T(1)) == "are" && StageText2 != "the")) T(1) = "is";
+      if (RULE("49c", LowerIs(T(1), "is") && StageText2 == "the")) T(1) = "are";
+      if (RULE("49d", LowerIs(T(1), "are") && StageText2 != "the")) T(1) = "is";
       Tr(-2) = StageText2 + " " + Tr(0) + " " + Tr(-2);
       TI = TI - 2;
       return kLeave;

@@ -58,7 +58,7 @@ void MergeGenitivePhrase(Num& done) {
     return;
   }
   // D: "yhtiön suurimmassa": "in the company's largest".
-  if (!RULE("D", PendingWord != "" && WordClass == 5 && G(-2) > 0)) return;
+  if (!GATED(Misses(-2) || (!PendingIs("") && ClassIs(5)), "D", PendingWord != "" && WordClass == 5 && G(-2) > 0)) return;
   article = "the ";
   if (Holds(BeginsWithCapital(Tr(0)))) article = "";
   ending = "' ";

@@ -30,7 +30,7 @@ bool PossessivesAndConjunctions() {
   // 2: "hänen talossaan": "in his house".
   if (GATED(CodesEnd("01") && ClassBelow(3) && !PendingIs("") && !PreviousPendingWord.str().empty(), "2",
             CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord != "" &&
-                InList(PendingWord, PrepositionList))) {
+                InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
     if (RULE("2a", InList(PreviousPendingWord, " my your our their his her its "))) {
       ApplySourceCapitalisation();
       Tr(-2) = PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0);
@@ -40,8 +40,8 @@ bool PossessivesAndConjunctions() {
   }
   // 3: "kolme viidestä": "three out of five".
   if (GATED(CodesEnd("05") && ClassIs(5) && PendingIs("from"), "3",
-            CodesEndWith("05") && WordClass == 5 && PendingWord == "from" && InList(Tr(0), NumberWords))) {
-    if (RULE("3a", InList(LCase(Tr(-2)), NumberWords))) {
+            CodesEndWith("05") && WordClass == 5 && PendingWord == "from" && InSharedList(number_words_gate, Tr(0), NumberWords))) {
+    if (RULE("3a", InSharedList(number_words_gate, LCase(Tr(-2)), NumberWords))) {
       Tr(-2) = Tr(-2) + " out of " + Tr(0);
       TI = TI - 2;
       return kLeave;
@@ -104,7 +104,7 @@ bool PrepositionalPhrases() {
   }
   // 11: "talossa" as a phrase: "in the house", tagged "pr".
   if (GATED(!StageText.str().empty() && ClassIs(9), "11",
-            StageText != "" && WordClass == 9 && Contains(Tr(0), " ") && !InList(Sr(0), PostpositionList) &&
+            StageText != "" && WordClass == 9 && Contains(Tr(0), " ") && !InSharedList(postposition_list_gate, Sr(0), PostpositionList) &&
                 !BeginsWith(Tr(0), "to be "))) {
     if (GATED(CodesEnd("01"), "11a", CodesEndWith("01"))) {
       if (RULE("11b", tagR(-2) == "  ")) return FinishTagged("01", "pr");
@@ -228,7 +228,7 @@ bool GlossesAndGenitiveFlags() {
   }
   // 26 to 29: "people": "their"; "came": "come" in the past; "comes": "03".
   if (GATED(Misses(0) || !WordAtMost(5), "26",
-            LCase(Right(Tr(0), 6)) == "people"))
+            LowerIs(Right(Tr(0), 6), "people")))
     SubjectPossessive = "their";
   if (GATED(WordIs("came"), "27", Tr(0) == "came")) {
     Tr(0) = "come";

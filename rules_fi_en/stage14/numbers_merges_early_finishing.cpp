@@ -62,7 +62,7 @@ bool NumbersAndWordChoices() {
   }
   // 8: "maksan" glossed "liver": "i pay".
   if (GATED(ClassBelow(3) || ClassIs(5), "8", (TI > 2 && WordClass == 5) || (TI > 2 && WordClass < 3))) {
-    if (RULE("8a", LCase(Tr(-2)) == "liver" && LCase(Sr(-2)) == "maksan")) {
+    if (RULE("8a", LowerIs(Tr(-2), "liver") && LowerIs(Sr(-2), "maksan"))) {
       Tr(-2) = "i pay";
       SetCodeR(-2, "03");
     }

@@ -10,6 +10,7 @@
 // rules_fi_en/chain_helpers.h; this header holds only the stage's own.
 #include "engine/procedures.h"
 #include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/word_tests.h"
 
 namespace parlento::stage14 {
 
@@ -97,6 +98,6 @@ inline bool WordEndsInDigitOrIsEmpty() {
   return !t || t->empty() || (t->back() >= '0' && t->back() <= '9');
 }
 // "Val(x) > 0 or x, lower-cased, is a number word" (both evaluated).
-inline Tri IsNumberLike(const Text& x) { return Val(x) > 0 || InList(LCase(x), NumberWords); }
+inline Tri IsNumberLike(const Text& x) { return Val(x) > 0 || InSharedList(number_words_gate, LCase(x), NumberWords); }
 
 }  // namespace parlento::stage14

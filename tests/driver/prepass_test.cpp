@@ -68,6 +68,12 @@ TEST(PrePass, BothDirections) {
       {"leading apostrophe goes onto the separator", "KALVIO_ES", {"a", " ", "'twas", " ", "b"}, 3, {"a", " "}, 3,
        {"a", " '"}, {"a", " ", "twas"}, ""},
       {"separator with a comma gives two slots", "KALVIO_ES", {"", ", ", "cat"}, 2, {}, 3, {",", " "}, {}, ""},
+      {"an emptied word after an emptied one keeps its slot before a separator of marks", "KALVIO_ES",
+       {"\x02", " ", "", "' \x93", "", " \"", "\x0f\x12o", "."}, 3, {"\x02", " "}, 7,
+       {"\x02", " ", "", "' \x93", "", " \""}, {}, "0909"},
+      {"the pass ends at a word's slot, not on a blank separator", "KALVIO_ES",
+       {"a", " ", "b", " ", "", "' x", "", " ", "", " ", "", " '", "yo", "."}, 5, {"a", " ", "b", " "}, 11,
+       {"a", " ", "b", " ", "", "' x", "", " ", "", " "}, {}, "09"},
   };
   for (const Case& c : cases) RunCase(c);
 }

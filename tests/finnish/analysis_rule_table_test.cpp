@@ -289,13 +289,78 @@ TEST_F(RuleTableTest, TheGateCheckNamesASureTestThatFails) {
   EXPECT_EQ(faults_after(2), "");               // the test holds, the ending does not
 }
 
+// A sure test that names the slots it reads is made only where the ending
+// holds while they lie inside the arrays; where one lies outside, the read
+// fails and the row runs whatever its ending, as the same test joined by
+// `also` does, also where the row's letters would pass it by.
+Tri NextIsJa() { return S(SourceIndex + 2) == "ja"; }
+Tri PreviousIsCat() { return T(TargetIndex - 1) == "cat"; }
+#define READ_ROWS(test_field)                                                                                    \
+  {RULE_ROW("r.next"), .test = Last(3, " sta stä "_w), test_field = NextIsJa, .reads = {SourceAt(2)},            \
+   .accept = Anyway(), .ends = false},                                                                           \
+      {RULE_ROW("r.after"), .test = After(), .accept = Anyway(), .ends = false},                                 \
+      {RULE_ROW("r.prev"), .test = Is(2, "an"), test_field = PreviousIsCat, .reads = {TargetAt(-1)},              \
+       .accept = Anyway(), .ends = false},
+constexpr Row kReadSure[] = {READ_ROWS(.sure)};
+constexpr Row kReadAlso[] = {READ_ROWS(.also)};
+#undef READ_ROWS
+const RuleTable kReadSureTable(PARLENTO_RULE_GROUP, kReadSure);
+const RuleTable kReadAlsoTable(PARLENTO_RULE_GROUP, kReadAlso);
+
+TEST_F(RuleTableTest, ASureTestThatReadsOutsideTheArraysIsJoinedWhole) {
+  struct Case {
+    const char* word;
+    int target_index;
+    int source_index;
+    const char* fired;
+  };
+  const int last = kTokenSlots;
+  const Case cases[] = {
+      {"talosta", 2, 5, "r.next r.after "},
+      {"talosta", 2, 3, ""},                            // the next word is not "ja"
+      {"kissan", 2, 5, "r.prev "},                      // the previous target is "cat"
+      {"kissan", 3, 5, ""},
+      {"talon", 2, last - 1, "r.next r.after "},        // S(SI + 2) lies past the end
+      {"kissa", 2, last - 1, "r.next r.after "},        // passed by its last two letters otherwise
+      {"talosta", 2, last, "r.next r.after "},
+      {"talo", 0, 5, "r.prev "},                        // T(TI - 1) lies before the first
+      {"talo", 2, -3, "r.next r.after "},               // S(SI + 2) lies before the first
+      {"talo", 2, 5, ""},
+  };
+  for (const Case& c : cases) {
+    for (int check = 0; check < 2; ++check) {
+      std::string fired[2];
+      for (int sure = 0; sure < 2; ++sure) {
+        core::g_gate_faults.clear();
+        core::g_check_gates = check == 1;
+        Prepare(c.word, c.target_index);
+        SourceIndex = c.source_index;
+        SourceTokens.items()[7] = "ja";
+        TargetTokens.items()[1] = "cat";
+        Trace();
+        RunRows(sure ? kReadSureTable : kReadAlsoTable);
+        core::g_check_gates = false;
+        fired[sure] = Fired();
+        SCOPED_TRACE(std::string(c.word) + " at " + std::to_string(c.source_index) + (check ? ", gates checked" : ""));
+        EXPECT_TRUE(core::g_gate_faults.empty());
+      }
+      SCOPED_TRACE(c.word);
+      EXPECT_EQ(fired[1], c.fired);
+      EXPECT_EQ(fired[1], fired[0]);
+    }
+  }
+  SourceTokens.items()[7] = "";
+  TargetTokens.items()[1] = "";
+}
+
 TEST_F(RuleTableTest, RowsAreNamedSites) {
   int sites = 0;
   for (const core::RuleSite* s : core::AllRules()) {
     if (std::string(s->group) == PARLENTO_RULE_GROUP) ++sites;
   }
   EXPECT_EQ(sites, static_cast<int>(std::size(kEndings) + std::size(kRules) + std::size(kDispatch) + std::size(kSure) +
-                                    std::size(kAlso) + std::size(kWrongMark)));
+                                    std::size(kAlso) + std::size(kWrongMark) + std::size(kReadSure) +
+                                    std::size(kReadAlso)));
 }
 
 }  // namespace

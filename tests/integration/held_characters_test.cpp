@@ -28,10 +28,11 @@ TEST_F(HeldCharacters, ComeOutInPlaceAndOnce) {
   };
   const Case cases[] = {
       // A NUL or another control character is held like a character of
-      // another script: the word it stands in stays whole ("Talo\0on" came
-      // out "Talo\0o's").
-      {"Talo\0on iso."s, {"\0on"s}},
-      {"The\0house is big."s, {"The\0house"s}},
+      // another script ("Talo\0on" came out "Talo\0o's"); between two words
+      // it separates them.
+      {"Talo\0on iso."s, {"\0"s}},
+      {"The\0house is big."s, {"\0"s}},
+      {"ab\x01n"s, {"\x01n"s}},
       {"Talo on\a iso.\x7f"s, {"\a", "\x7f"}},
       {"Talo \x01\x02\x03 on iso."s, {"\x01\x02\x03"}},
       // A text opening with a full stop kept nothing of its first sentence.

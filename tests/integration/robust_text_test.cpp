@@ -183,6 +183,10 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"O ' \xE2\x80\x9Cxq", {"' \xE2\x80\x9Cxq"}},
       {"O ' \xE2\x80\x9C\x1B", {"' \xE2\x80\x9C\x1B"}},
       {"t \x0F \\\0"sv, {"\\\0"sv}, Direction::kFinnishToEnglish},
+      // Emptied words in a row (the quotes moved off them) leave the words
+      // after them at their slots: the control run and the word come through.
+      {"\x01\x02\" \" ' \xE2\x80\x9C \xE2\x80\x9D  \xE2\x80\x99 '\x10\xE2\x80\x93\xE2\x80\x98\x0F\x12\x13 ta\x10o \xE2\x80\x94 - --+\0\0"sv,
+       {"\x0F\x12\x13", "a\x10o", "+\0\0"sv}},
       // A number before a hyphen whose rest is not found stays with it.
       {"1FFMFFF\0\0\0FFFFF\x01\0`p\0\x11\x1D\x0C" "F\xE2\x80\x93=FFF,FFeid\xC3\xA4n"sv,
        {"1FFMFFF\0\0\0FFFFF\x01\0`p\0\x11\x1D\x0C"sv}, Direction::kEnglishToFinnish},
@@ -195,6 +199,21 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"WWW\0\0\0\0\0.\0\0"sv, {"\0\0\0\0\0.\0\0"sv}},
       {"abc\0.x"sv, {"\0.x"sv}},
       {"Talo abc\xD0\xB6.x", {"\xD0\xB6.x"}},
+      // Square brackets stay square, round ones round, each in its place.
+      {"See [note 4] here.", {"[", "]", "4"}},
+      {"Katso [kohta 4] ja (kohta 5).", {"[", "]", "(", ")"}},
+      {"[The house is big.] The cat is small.", {"[", ".]"}},
+      // An initial keeps its stop and ends no sentence.
+      {"John F. Kennedy was president.", {"F. Kennedy"}, Direction::kEnglishToFinnish},
+      // A single quote closing a word before the sentence's mark.
+      {"H\xC3\xA4n sanoi 'ei'.", {"'"}, Direction::kFinnishToEnglish},
+      {"H\xC3\xA4n sanoi 'ei', ja l\xC3\xA4hti.", {"'", ","}, Direction::kFinnishToEnglish},
+      // A comma after a word the token rules drop goes to the word before.
+      {"He sytyttiv\xC3\xA4t talon tuleen, ja l\xC3\xA4htiv\xC3\xA4t.", {","}, Direction::kFinnishToEnglish},
+      // A stop before a small letter stays.
+      {"abc. x", {"bc. x"}, Direction::kFinnishToEnglish},
+      {"Katso t.v. nyt", {"t.v. "}, Direction::kFinnishToEnglish},
+      {"See t.v. now.", {"t.v. "}, Direction::kEnglishToFinnish},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
@@ -224,14 +243,14 @@ TEST_F(RobustText, NoWordOfAnEarlierSentenceFollowsAQuestion) {
 // A text, the direction it is translated in, and a piece its translation
 // holds.
 struct Holds {
-  const char* text;  // UTF-8
+  std::string_view text;  // UTF-8 ("..."sv where it holds a NUL)
   Direction direction;
-  const char* want;
+  std::string_view want;
 };
 
 void ExpectEachHolds(std::initializer_list<Holds> rows) {
   for (const Holds& row : rows) {
-    const std::string out = TranslateUtf8(row.text, row.direction);
+    const std::string out = TranslateUtf8(std::string(row.text), row.direction);
     EXPECT_NE(out.find(row.want), std::string::npos) << row.text << " gives " << out;
   }
 }
@@ -245,6 +264,32 @@ TEST_F(RobustText, AllCapitalTextIsTranslatedAndStaysInCapitals) {
       {"TALO ON ISO. Kissa on pieni.", Direction::kFinnishToEnglish, "HOUSE IS BIG. Cat"},
       {"NATO on iso.", Direction::kFinnishToEnglish, "NATO is"},
   });
+}
+
+// The user's marks stay where they stood and the words around them are
+// still translated.
+TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
+  ExpectEachHolds({
+      {"[The house is big.]", Direction::kEnglishToFinnish, "[Talo on iso.]"},
+      {"John F. Kennedy was president.", Direction::kEnglishToFinnish, "John F. Kennedy oli presidentti."},
+      {"H\xC3\xA4n sanoi 'ei'.", Direction::kFinnishToEnglish, "He said 'no'."},
+      {"He sytyttiv\xC3\xA4t talon tuleen, ja l\xC3\xA4htiv\xC3\xA4t.", Direction::kFinnishToEnglish, "house, and"},
+      // A control character between two words separates them; a character
+      // held aside at a word's end makes no capitals of it.
+      {"Talo\0on iso."sv, Direction::kFinnishToEnglish, "House\0is big."sv},
+      {"Talo\xD0\xB6 on iso.", Direction::kFinnishToEnglish, "Talo\xD0\xB6 is big."},
+      {"abc. x", Direction::kFinnishToEnglish, "Abc. x."},
+  });
+}
+
+// A word after the last of a sentence is no word of it: the slots past the
+// sentence held the words of the one before ("Tampereella" read the "on"
+// of "Talo on iso." after it: "Tamperee has").
+TEST_F(RobustText, TheWordAfterASentenceIsNoneOfAnEarlierOne) {
+  for (const char* text : {"Talo on iso. Tampereella.", "Tapaaminen on 1.\xE2\x80\x93" "3.5. Tampereella."}) {
+    const std::string out = TranslateUtf8(text, Direction::kFinnishToEnglish);
+    EXPECT_EQ(Count(out, "has"), 0u) << text << " gives " << out;
+  }
 }
 
 // What is no word takes a Finnish ending after a colon, and a number

@@ -11,6 +11,10 @@
 //
 // Each block of rules is a function that returns true when a rule ended the
 // analysis.
+#include <bitset>
+#include <cstdint>
+#include <string_view>
+
 #include "core/text_finnish.h"
 #include "engine/procedures.h"
 #include "finnish/analysis/rule_table.h"
@@ -61,7 +65,61 @@ inline Num NegationSlot;
 
 // Ending tests on CurrentWord.
 bool Last(int n, const char* list);    // last n letters in a blank-framed list
+
+// What a blank-framed list can end a word in: the characters that stand
+// before a blank in it, and the last two letters of its entries (hashed), so
+// that most words are ruled out by a bit or two without a search of the list.
+struct ListEnds {
+  const char* list = nullptr;
+  std::bitset<256> before_blank;
+  std::uint64_t pairs[2] = {0, 0};
+};
+ListEnds LearnEnds(const char* list);
+inline unsigned PairBit(unsigned char before, unsigned char last) { return (before * 31U + last) & 127U; }
+bool SearchList(std::string_view w, int n, const char* list);
+// Last with the list's ends at hand.
+inline bool LastWith(int n, const char* list, const ListEnds& ends) {
+  const std::string_view w(CurrentWord.str());
+  // The tail EndingIn tests: the last n letters, or the whole word.
+  const std::size_t size = w.size() > static_cast<std::size_t>(n) ? static_cast<std::size_t>(n) : w.size();
+  if (size > 0) {
+    const unsigned char last = static_cast<unsigned char>(w.back());
+    if (!ends.before_blank[last]) return false;
+    if (size >= 2) {
+      const unsigned char before = static_cast<unsigned char>(w[w.size() - 2]);
+      if (last != ' ' && before != ' ') {
+        const unsigned bit = PairBit(before, last);
+        if (!((ends.pairs[bit >> 6] >> (bit & 63)) & 1U)) return false;
+      }
+    }
+  }
+  return SearchList(w, n, list);
+}
+// Last(n, list) for a literal list, its ends learnt once where the test is
+// written rather than found by the list's address at every test.
+#define LAST(n, list)                                                                         \
+  ::parlento::entry::LastWith((n), (list), []() -> const ::parlento::entry::ListEnds& {      \
+    static const ::parlento::entry::ListEnds kEnds = ::parlento::entry::LearnEnds(list);      \
+    return kEnds;                                                                             \
+  }())
 bool Within(int n, const char* list);  // last n letters anywhere in the list
+// The letters a text holds.
+std::bitset<256> LettersOf(const char* text);
+// Within, where a word whose last letter the text lacks is ruled out first.
+inline bool WithinWith(int n, const char* list, const std::bitset<256>& letters) {
+  if (n >= 1 && !CurrentWord.bad() && !CurrentWord.str().empty() &&
+      !letters[static_cast<unsigned char>(CurrentWord.str().back())]) {
+    return false;
+  }
+  return Within(n, list);
+}
+// Within(n, list) for a literal list, its letters learnt once where the test
+// is written.
+#define WITHIN(n, list)                                                                         \
+  ::parlento::entry::WithinWith((n), (list), []() -> const std::bitset<256>& {                 \
+    static const std::bitset<256> kLetters = ::parlento::entry::LettersOf(list);                \
+    return kLetters;                                                                            \
+  }())
 bool Ends(const char* tail);
 bool Is(const char* word);
 bool Holds(const char* part);

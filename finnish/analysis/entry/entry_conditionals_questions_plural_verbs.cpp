@@ -12,14 +12,14 @@ bool RunBlockI() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   // I1: "-nnut" -- perfect.
-  if (RULE("I1", Last(4, " nnut nnyt "))) {
+  if (RULE("I1", LAST(4, " nnut nnyt "))) {
     if (Try(4, "ta") || Try(4, "a")) {
       Tense = 2;
       return true;
     }
   }
   // I2: "-oita" -- a verb in -taa, or plural partitive.
-  if (RULE("I2", Last(4, " oita öitä "_w))) {
+  if (RULE("I2", LAST(4, " oita öitä "_w))) {
     if (Try(1, "taa")) return true;
     if (Try(4, "a")) {
       PluralFlag = 1;
@@ -27,36 +27,36 @@ bool RunBlockI() {
     }
   }
   // I3: "-ta" -- imperative of a verb in -taa.
-  if (RULE("I3", Last(2, " ta tä "_w))) {
+  if (RULE("I3", LAST(2, " ta tä "_w))) {
     if (Try(1, "taa")) {
       if (KeepVerb()) return true;
     }
   }
   // I4: "paremmin" -- the comparative.
-  if (RULE("I4", Last(4, " mmin "))) {
+  if (RULE("I4", LAST(4, " mmin "))) {
     if (Try(3, "pi")) return true;
   }
   // I5: "-neet" -- perfect.
-  if (RULE("I5", Last(4, " neet "))) {
+  if (RULE("I5", LAST(4, " neet "))) {
     if (Try(4, "a")) {
       Tense = 2;
       return true;
     }
   }
   // I6: "-sta" -- the word without it.
-  if (RULE("I6", Last(3, " sta stä "_w))) {
+  if (RULE("I6", LAST(3, " sta stä "_w))) {
     if (Try(2, "")) return true;
   }
   // I7: "-tomilla" -- "with". The name "Tomilla" is the ending alone: its
   // empty stem and "on" would be the verb "on".
-  if (RULE("I7", Last(7, " tomilla tömällä "_w) && Len(CurrentWord) > 7)) {
+  if (RULE("I7", LAST(7, " tomilla tömällä "_w) && Len(CurrentWord) > 7)) {
     if (Try(7, "on")) {
       PendingWord = "with";
       return true;
     }
   }
   // I8: "-tuja" -- plural participle, or plural.
-  if (RULE("I8", Last(4, " tuja tyjä "_w))) {
+  if (RULE("I8", LAST(4, " tuja tyjä "_w))) {
     if (Try(4, "a") || Try(3, "aa") || Try(4, "da")) {
       Tense = 3;
       PluralFlag = 1;
@@ -68,7 +68,7 @@ bool RunBlockI() {
     }
   }
   // I9: "-ojen" -- plural genitive.
-  if (RULE("I9", Last(4, " ojen öjen "_w))) {
+  if (RULE("I9", LAST(4, " ojen öjen "_w))) {
     if (Try(4, "a")) {
       Genitive();
       PluralFlag = 1;
@@ -76,7 +76,7 @@ bool RunBlockI() {
     }
   }
   // I10: "laulaen" -- "singing".
-  if (RULE("I10", Last(3, " aen äen len "_w))) {
+  if (RULE("I10", LAST(3, " aen äen len "_w))) {
     if (Try(2, "a") || Try(2, "")) {
       if (KeepVerb()) {
         IngFormFlag = 1;
@@ -88,14 +88,14 @@ bool RunBlockI() {
     }
   }
   // I11: "-kottu" -- past participle.
-  if (RULE("I11", Last(5, " kottu kötty "_w))) {
+  if (RULE("I11", LAST(5, " kottu kötty "_w))) {
     if (Try(3, "a")) {
       Tense = 3;
       return true;
     }
   }
   // I12: "-miseen" -- "to" + verbal noun with an -ing gloss.
-  if (RULE("I12", Last(6, " miseen misiin "))) {
+  if (RULE("I12", LAST(6, " miseen misiin "))) {
     if (Try(4, "nen")) {
       if (EndsWith(T(TI), "ing")) {
         PendingWord = "to";
@@ -105,7 +105,7 @@ bool RunBlockI() {
     }
   }
   // I13: "-masta" -- "from".
-  if (RULE("I13", Last(5, " masta mästä "_w))) {
+  if (RULE("I13", LAST(5, " masta mästä "_w))) {
     if (Try(4, "inen")) {
       Prefix("from ");
       WordClass = 8;
@@ -121,14 +121,14 @@ bool RunBlockI() {
     }
   }
   // I14: "Helsingistä" -- "from" a capitalised name.
-  if (RULE("I14", Within(4, " ilta iltä  ista istä"_w))) if (BeginsWithCapital(S(SI))) {
+  if (RULE("I14", WITHIN(4, " ilta iltä  ista istä"_w))) if (BeginsWithCapital(S(SI))) {
     if (Try(3, "") || Try(4, "")) {
       PendingWord = "from";
       return true;
     }
   }
   // I15: "-etkin" -- "also", plural.
-  if (RULE("I15", Within(5, " etkin "))) {
+  if (RULE("I15", WITHIN(5, " etkin "))) {
     if (Try(5, "")) {
       PluralFlag = 1;
       PendingWord = "also";
@@ -138,9 +138,9 @@ bool RunBlockI() {
   // I16: the word is saved; "-isivatkin" is tried as "-isi".
   STEP("I16");
   SavedWord = CurrentWord;
-  if (Within(9, " isivatkin isivätkin "_w)) CurrentWord = Left(CurrentWord, Len(CurrentWord) - 6);
+  if (WITHIN(9, " isivatkin isivätkin "_w)) CurrentWord = Left(CurrentWord, Len(CurrentWord) - 6);
   // I17: "-isi" -- simple past, or "would".
-  if (RULE("I17", Within(3, " isi "))) {
+  if (RULE("I17", WITHIN(3, " isi "))) {
     if (Try(2, "da") || Try(2, "ta")) {
       Tense = 1;
       return true;
@@ -152,7 +152,7 @@ bool RunBlockI() {
   }
   // I18: the whole word again: "-isi" -- "would", or simple past.
   Restore();
-  if (RULE("I18", Within(3, " isi "))) {
+  if (RULE("I18", WITHIN(3, " isi "))) {
     if (Try(3, "a")) {
       PendingWord = "would";
       return true;
@@ -163,7 +163,7 @@ bool RunBlockI() {
     }
   }
   // I19: "olevan" -- "to be ...ing".
-  if (RULE("I19", Last(3, " van vän "_w))) {
+  if (RULE("I19", LAST(3, " van vän "_w))) {
     if (Try(3, "a")) {
       IngFormFlag = 1;
       Ing();
@@ -174,7 +174,7 @@ bool RunBlockI() {
     }
   }
   // I20: "-tin", "-tit" -- "you", plural, or "i"/"you" + simple past.
-  if (RULE("I20", Last(3, " tin tit "))) {
+  if (RULE("I20", LAST(3, " tin tit "))) {
     if (Try(1, "")) {
       if (FoundVerb()) {
         PendingWord = "you";
@@ -199,11 +199,11 @@ bool RunBlockI() {
     }
   }
   // I21: "-ta" of an -i word.
-  if (RULE("I21", Last(2, " ta tä "_w))) {
+  if (RULE("I21", LAST(2, " ta tä "_w))) {
     if (Try(2, "i")) return true;
   }
   // I22: "-ettu" -- past participle.
-  if (RULE("I22", Last(4, " ettu etty "))) {
+  if (RULE("I22", LAST(4, " ettu etty "))) {
     if (Try(4, "aa")) {
       if (KeepVerb()) {
         Tense = 3;
@@ -212,7 +212,7 @@ bool RunBlockI() {
     }
   }
   // I23: "-si" -- simple past.
-  if (RULE("I23", Last(2, " si "))) {
+  if (RULE("I23", LAST(2, " si "))) {
     if (Try(2, "ta")) {
       if (KeepVerb()) {
         Tense = 1;
@@ -221,21 +221,21 @@ bool RunBlockI() {
     }
   }
   // I24: "-misien" -- genitive.
-  if (RULE("I24", Last(6, " misien "))) {
+  if (RULE("I24", LAST(6, " misien "))) {
     if (Try(4, "nen")) {
       Genitive();
       return true;
     }
   }
   // I25: "-ksen" -- genitive.
-  if (RULE("I25", Last(4, " ksen "))) {
+  if (RULE("I25", LAST(4, " ksen "))) {
     if (Try(4, "s")) {
       Genitive();
       return true;
     }
   }
   // I26: "-jiin" -- "to", plural.
-  if (RULE("I26", Last(4, " jiin "))) {
+  if (RULE("I26", LAST(4, " jiin "))) {
     if (Try(3, "a")) {
       PendingWord = "to";
       PluralFlag = 1;
@@ -243,28 +243,28 @@ bool RunBlockI() {
     }
   }
   // I27: "-teesta" -- "from".
-  if (RULE("I27", Last(6, " teesta teestä "_w))) {
+  if (RULE("I27", LAST(6, " teesta teestä "_w))) {
     if (Try(6, "e")) {
       PendingWord = "from";
       return true;
     }
   }
   // I28: "-kin" -- genitive of a -ki word.
-  if (RULE("I28", Last(3, " kin "))) {
+  if (RULE("I28", LAST(3, " kin "))) {
     if (Try(2, "ki")) {
       Genitive();
       return true;
     }
   }
   // I29: "-lisen" -- genitive.
-  if (RULE("I29", Last(5, " lisen "))) {
+  if (RULE("I29", LAST(5, " lisen "))) {
     if (Try(3, "nen")) {
       Genitive();
       return true;
     }
   }
   // I30: "-tuun" -- "to" + participle.
-  if (RULE("I30", Last(4, " tuun tyyn "))) {
+  if (RULE("I30", LAST(4, " tuun tyyn "))) {
     if (Try(4, "da")) {
       if (KeepVerb()) {
         Tense = 3;
@@ -279,7 +279,7 @@ bool RunBlockI() {
 bool RunBlockJ() {
   Num& TI = TargetIndex;
   // J1: "-sti" -- simple past.
-  if (RULE("J1", Last(3, " sti "))) {
+  if (RULE("J1", LAST(3, " sti "))) {
     if (Try(1, "aa")) {
       if (KeepVerb()) {
         Tense = 1;
@@ -288,14 +288,14 @@ bool RunBlockJ() {
     }
   }
   // J2: "nopeasti" -- the adjective.
-  if (RULE("J2", Last(3, " sti "))) {
+  if (RULE("J2", LAST(3, " sti "))) {
     if (Try(3)) {
       if (FoundClass(5)) return true;
       TakeBack();
     }
   }
   // J3: "-tettua" -- "be" + participle.
-  if (RULE("J3", Within(6, " tettua tettyä "_w))) {
+  if (RULE("J3", WITHIN(6, " tettua tettyä "_w))) {
     if (Try(5, "aa") || Try(5, "taa")) {
       Tense = 2;
       Past();
@@ -304,7 +304,7 @@ bool RunBlockJ() {
     }
   }
   // J4: "-visi" -- simple past.
-  if (RULE("J4", Last(4, " visi "))) {
+  if (RULE("J4", LAST(4, " visi "))) {
     if (Try(2, "ta")) {
       if (KeepVerb()) {
         Tense = 1;
@@ -313,14 +313,14 @@ bool RunBlockJ() {
     }
   }
   // J5: "-mmilla" -- "with".
-  if (RULE("J5", Last(6, " mmilla mmillä "_w))) {
+  if (RULE("J5", LAST(6, " mmilla mmillä "_w))) {
     if (Try(5, "pi")) {
       PendingWord = "with";
       return true;
     }
   }
   // J6: "-ksiaan" -- the subject's possessive, plural.
-  if (RULE("J6", Last(6, " ksiaan ksiään "_w))) {
+  if (RULE("J6", LAST(6, " ksiaan ksiään "_w))) {
     if (Try(6, "s")) {
       PendingWord = SubjectPossessive;
       PluralFlag = 1;
@@ -328,14 +328,14 @@ bool RunBlockJ() {
     }
   }
   // J7: "-llisen" -- genitive.
-  if (RULE("J7", Last(6, " llisen "))) {
+  if (RULE("J7", LAST(6, " llisen "))) {
     if (Try(1, "sti")) {
       Genitive();
       return true;
     }
   }
   // J8: noun + "-oista" -- "from", plural.
-  if (RULE("J8", Last(5, " oista öistä "_w))) if (CodesEndWith("01")) {
+  if (RULE("J8", LAST(5, " oista öistä "_w))) if (CodesEndWith("01")) {
     if (Try(4)) {
       PluralFlag = 1;
       PendingWord = "from";
@@ -343,7 +343,7 @@ bool RunBlockJ() {
     }
   }
   // J9: "-televathan".
-  if (RULE("J9", Last(10, " televathan televäthän "_w))) {
+  if (RULE("J9", LAST(10, " televathan televäthän "_w))) {
     if (Try(10, "ella")) return true;
   }
   // J10: "a-talkissa" -- "in A-talk", the discussion programme.
@@ -353,7 +353,7 @@ bool RunBlockJ() {
     return true;
   }
   // J11: "-ttavaa" -- an -ing adjective.
-  if (RULE("J11", Last(8, " dettavaa dettävää tettevaa tettevää tettavaa tettävää duttavaa dyttävää "_w))) {
+  if (RULE("J11", LAST(8, " dettavaa dettävää tettevaa tettevää tettavaa tettävää duttavaa dyttävää "_w))) {
     if (Try(7, "taa")) {
       if (KeepVerb()) {
         IngFormFlag = 1;
@@ -365,7 +365,7 @@ bool RunBlockJ() {
     }
   }
   // J12: noun + "-ttava" -- "must".
-  if (RULE("J12", Last(7, " dettava dettävä tettava tettävä duttava dyttävä "_w))) if (CodesEndWith("01")) if (!Contains(ClassHistory, "95")) {
+  if (RULE("J12", LAST(7, " dettava dettävä tettava tettävä duttava dyttävä "_w))) if (CodesEndWith("01")) if (!Contains(ClassHistory, "95")) {
     if (Try(6, "taa") || Try(6, "aa")) {
       if (KeepVerb()) {
         Prefix("must ");
@@ -375,7 +375,7 @@ bool RunBlockJ() {
     }
   }
   // J13: noun + "-vat" after a preposition -- an adjective.
-  if (RULE("J13", Last(3, " vat vät "_w))) if (CodesEndWith("01")) if (PreviousPendingWord != "") {
+  if (RULE("J13", LAST(3, " vat vät "_w))) if (CodesEndWith("01")) if (PreviousPendingWord != "") {
     if (Try(1)) {
       if (FoundClass(5)) return true;
       TakeBack();
@@ -389,7 +389,7 @@ bool RunBlockJ() {
     return true;
   }
   // J15: "ei eroteta" -- the negation slot is emptied, "is not" waits.
-  if (RULE("J15", Last(3, " eta etä "_w))) if (NegationSlot > 0) {
+  if (RULE("J15", LAST(3, " eta etä "_w))) if (NegationSlot > 0) {
     if (Try(2, "a")) {
       if (KeepVerb()) {
         SetCode(NegationSlot, "08");
@@ -401,29 +401,29 @@ bool RunBlockJ() {
     }
   }
   // J16..J18: "-sta": after an adjective the word itself, else "from", else a verb.
-  if (RULE("J16", Last(3, " sta stä "_w))) if (CodesEndWith("05")) {
+  if (RULE("J16", LAST(3, " sta stä "_w))) if (CodesEndWith("05")) {
     if (Try(2)) return true;
   }
-  if (RULE("J17", Last(3, " sta stä "_w))) {
+  if (RULE("J17", LAST(3, " sta stä "_w))) {
     if (Try(3)) {
       PendingWord = "from";
       return true;
     }
   }
-  if (RULE("J18", Last(3, " sta stä "_w))) {
+  if (RULE("J18", LAST(3, " sta stä "_w))) {
     if (Try(3, "nen") || Try(0, "a")) {
       if (KeepVerb()) return true;
     }
   }
   // J19: "-kselle" -- "to".
-  if (RULE("J19", Last(6, " kselle "))) {
+  if (RULE("J19", LAST(6, " kselle "))) {
     if (Try(6, "s")) {
       PendingWord = "to";
       return true;
     }
   }
   // J20: "-kkaa" -- plural imperative.
-  if (RULE("J20", Last(4, " kkaa kkää "_w))) {
+  if (RULE("J20", LAST(4, " kkaa kkää "_w))) {
     if (Try(3, "ata")) {
       if (KeepVerb()) {
         PluralFlag = 1;
@@ -432,7 +432,7 @@ bool RunBlockJ() {
     }
   }
   // J21: "-kasivat" -- simple past.
-  if (RULE("J21", Last(7, " kasivat käsivät "_w))) {
+  if (RULE("J21", LAST(7, " kasivat käsivät "_w))) {
     if (Try(7, "ata")) {
       if (KeepVerb()) {
         Tense = 1;
@@ -441,21 +441,21 @@ bool RunBlockJ() {
     }
   }
   // J22: "-iita" -- plural.
-  if (RULE("J22", Last(4, " iita iitä "_w))) {
+  if (RULE("J22", LAST(4, " iita iitä "_w))) {
     if (Try(3, "s")) {
       PluralFlag = 1;
       return true;
     }
   }
   // J23: "-paan" -- "to".
-  if (RULE("J23", Last(4, " paan pään "_w))) {
+  if (RULE("J23", LAST(4, " paan pään "_w))) {
     if (Try(3, "i")) {
       PendingWord = "to";
       return true;
     }
   }
   // J24: "-joina" -- "as", plural.
-  if (RULE("J24", Last(5, " joina jöinä "_w))) {
+  if (RULE("J24", LAST(5, " joina jöinä "_w))) {
     if (Try(4, "a")) {
       PluralFlag = 1;
       PendingWord = "as";
@@ -463,7 +463,7 @@ bool RunBlockJ() {
     }
   }
   // J25: "-jian" -- plural genitive.
-  if (RULE("J25", Last(4, " jian jiän "_w))) {
+  if (RULE("J25", LAST(4, " jian jiän "_w))) {
     if (Try(3, "a")) {
       PluralFlag = 1;
       Genitive();
@@ -471,21 +471,21 @@ bool RunBlockJ() {
     }
   }
   // J26: "-oi" -- a verb in -oida; plural after a singular noun.
-  if (RULE("J26", Last(2, " oi öi "_w))) {
+  if (RULE("J26", LAST(2, " oi öi "_w))) {
     if (Try(0, "da")) {
       if (CodesEndWith("01") && PluralSubject == 0) PluralFlag = 1;
       return true;
     }
   }
   // J27: "-tui" -- simple past.
-  if (RULE("J27", Last(3, " tui tyi "))) {
+  if (RULE("J27", LAST(3, " tui tyi "))) {
     if (Try(1, "a")) {
       Tense = 1;
       return true;
     }
   }
   // J28: "-pat" -- plural.
-  if (RULE("J28", Last(3, " pat pät "_w))) {
+  if (RULE("J28", LAST(3, " pat pät "_w))) {
     if (Try(2, "pa")) {
       PluralFlag = 1;
       return true;
@@ -514,7 +514,7 @@ bool RunBlockK() {
   Num& SI = SourceIndex;
   Restore();
   // K1: "tuleeko" -- "does" ... the verb waits.
-  if (RULE("K1", Last(4, " eeko eekö "_w))) {
+  if (RULE("K1", LAST(4, " eeko eekö "_w))) {
     if (Try(4, "ta") || Try(4, "la")) {
       DeferredWord = T(TI);
       T(TI) = "does";
@@ -523,7 +523,7 @@ bool RunBlockK() {
     }
   }
   // K2: "tekemästä" -- "from", "... by".
-  if (RULE("K2", Last(5, " masta mästä "_w))) {
+  if (RULE("K2", LAST(5, " masta mästä "_w))) {
     if (Try(5, "a") || Try(5, "da")) {
       if (KeepVerb()) {
         Tense = 2;
@@ -534,21 +534,21 @@ bool RunBlockK() {
     }
   }
   // K3: "-masta" of a -mainen word -- "from".
-  if (RULE("K3", Last(5, " masta mästä "_w))) {
+  if (RULE("K3", LAST(5, " masta mästä "_w))) {
     if (Try(4, "inen")) {
       PendingWord = "from";
       return true;
     }
   }
   // K4: "-kaa" -- plural.
-  if (RULE("K4", Last(3, " kaa kää "_w))) {
+  if (RULE("K4", LAST(3, " kaa kää "_w))) {
     if (Try(3, "ata")) {
       PluralFlag = 1;
       return true;
     }
   }
   // K5: "-vissa" -- "in", plural adjective.
-  if (RULE("K5", Within(5, " vissa vissä "_w))) {
+  if (RULE("K5", WITHIN(5, " vissa vissä "_w))) {
     if (Try(4, "a")) {
       if (FoundClass(5)) {
         PendingWord = "in";
@@ -559,7 +559,7 @@ bool RunBlockK() {
     }
   }
   // K6: "-neita" -- plural noun.
-  if (RULE("K6", Last(5, " neita neitä "_w))) {
+  if (RULE("K6", LAST(5, " neita neitä "_w))) {
     if (Try(3)) {
       if (WordClass < 3) {
         PluralFlag = 1;
@@ -569,7 +569,7 @@ bool RunBlockK() {
     }
   }
   // K7: "-neita" -- participle adjective ("be " and "become " go).
-  if (RULE("K7", Last(5, " neita neitä "_w))) {
+  if (RULE("K7", LAST(5, " neita neitä "_w))) {
     if (Try(5, "ta") || Try(5, "a")) {
       if (BeginsWith(T(TI), "be ")) {
         T(TI) = Replace(T(TI), "be ", "");
@@ -586,14 +586,14 @@ bool RunBlockK() {
     }
   }
   // K8: "-eita" -- plural.
-  if (RULE("K8", Last(4, " eita eitä "_w))) {
+  if (RULE("K8", LAST(4, " eita eitä "_w))) {
     if (Try(3) || Try(3, "a") || Try(4, "i")) {
       PluralFlag = 1;
       return true;
     }
   }
   // K9: "tulisiko" -- "would" ... the verb waits.
-  if (RULE("K9", Last(5, " isiko isikö "_w))) {
+  if (RULE("K9", LAST(5, " isiko isikö "_w))) {
     if (Try(5, "a")) {
       DeferredWord = T(TI);
       T(TI) = "would";
@@ -602,7 +602,7 @@ bool RunBlockK() {
     }
   }
   // K10: "-isivätkö" -- "would" ... "be" + participle waits.
-  if (RULE("K10", Last(8, " isivatko isivätkö "_w))) {
+  if (RULE("K10", LAST(8, " isivatko isivätkö "_w))) {
     if (Try(8, "a") || Try(8, "taa")) {
       if (!Contains(T(TI), " ")) {
         Tense = 2;
@@ -617,7 +617,7 @@ bool RunBlockK() {
     }
   }
   // K11: "-oilleen" -- "to his", plural.
-  if (RULE("K11", Last(7, " oilleen öilleen "_w))) {
+  if (RULE("K11", LAST(7, " oilleen öilleen "_w))) {
     if (Try(7, "a")) {
       PluralFlag = 1;
       PendingWord = "to his";
@@ -625,14 +625,14 @@ bool RunBlockK() {
     }
   }
   // K12: "-killeen" -- "to his".
-  if (RULE("K12", Last(7, " killeen "))) {
+  if (RULE("K12", LAST(7, " killeen "))) {
     if (Try(6, "ki")) {
       PendingWord = "to his";
       return true;
     }
   }
   // K13: "tulleen" kind "-lleen" -- "to have" + participle.
-  if (RULE("K13", Last(5, " lleen "))) {
+  if (RULE("K13", LAST(5, " lleen "))) {
     if (Try(3, "a")) {
       if (KeepVerb()) {
         Tense = 2;
@@ -645,7 +645,7 @@ bool RunBlockK() {
     }
   }
   // K14: "-tiin" -- "was" + participle.
-  if (RULE("K14", Last(4, " tiin "))) {
+  if (RULE("K14", LAST(4, " tiin "))) {
     if (Try(4, "da")) {
       PendingWord = "was";
       Tense = 2;
@@ -653,14 +653,14 @@ bool RunBlockK() {
     }
   }
   // K15: "-set" -- plural of a -nen word.
-  if (RULE("K15", Last(3, " set "))) {
+  if (RULE("K15", LAST(3, " set "))) {
     if (Try(3, "nen")) {
       PluralFlag = 1;
       return true;
     }
   }
   // K16: "-avissa" -- "can be" + participle.
-  if (RULE("K16", Last(6, " avissa ävissä "_w))) {
+  if (RULE("K16", LAST(6, " avissa ävissä "_w))) {
     if (Try(5, "a")) {
       if (KeepVerb()) {
         Tense = 2;
@@ -673,7 +673,7 @@ bool RunBlockK() {
     }
   }
   // K17: "-teille" -- "to", plural.
-  if (RULE("K17", Last(6, " teille "))) {
+  if (RULE("K17", LAST(6, " teille "))) {
     if (Try(6, "de")) {
       PendingWord = "to";
       PluralFlag = 1;
@@ -681,13 +681,13 @@ bool RunBlockK() {
     }
   }
   // K18: "-levat" -- a verb.
-  if (RULE("K18", Last(5, " levat levät "_w))) {
+  if (RULE("K18", LAST(5, " levat levät "_w))) {
     if (Try(4, "la")) {
       if (KeepVerb()) return true;
     }
   }
   // K19: "-mia" -- past participle.
-  if (RULE("K19", Last(3, " mia miä "_w))) {
+  if (RULE("K19", LAST(3, " mia miä "_w))) {
     if (Try(3, "a") || Try(3)) {
       if (KeepVerb()) {
         Tense = 3;
@@ -696,7 +696,7 @@ bool RunBlockK() {
     }
   }
   // K20: "-mat", "-mia" -- plural of a non-verb.
-  if (RULE("K20", Last(3, " mat mät mia miä "_w))) {
+  if (RULE("K20", LAST(3, " mat mät mia miä "_w))) {
     if (Try(1) || Try(2, "a")) {
       if (WordClass != 3) {
         PluralFlag = 1;
@@ -706,14 +706,14 @@ bool RunBlockK() {
     }
   }
   // K21: "-laisisia" -- "people of".
-  if (RULE("K21", Last(8, " laisisia läisisiä "_w))) {
+  if (RULE("K21", LAST(8, " laisisia läisisiä "_w))) {
     if (Try(8)) {
       Prefix("people of ");
       return true;
     }
   }
   // K22: "-mpaa" -- plural.
-  if (RULE("K22", Last(4, " mpaa mpää "_w))) {
+  if (RULE("K22", LAST(4, " mpaa mpää "_w))) {
     if (Try(3, "mata")) {
       if (KeepVerb()) {
         PluralFlag = 1;
@@ -722,7 +722,7 @@ bool RunBlockK() {
     }
   }
   // K23: "-voi" -- simple past.
-  if (RULE("K23", Last(3, " voi vöi "_w))) {
+  if (RULE("K23", LAST(3, " voi vöi "_w))) {
     if (Try(2, "ata")) {
       if (KeepVerb()) {
         Tense = 1;
@@ -731,13 +731,13 @@ bool RunBlockK() {
     }
   }
   // K24, K25: "-kaa" -- plural, or "please" + the verb.
-  if (RULE("K24", Last(3, " kaa kää "_w))) {
+  if (RULE("K24", LAST(3, " kaa kää "_w))) {
     if (Try(1)) {
       PluralFlag = 1;
       return true;
     }
   }
-  if (RULE("K25", Last(3, " kaa kää "_w))) {
+  if (RULE("K25", LAST(3, " kaa kää "_w))) {
     if (Try(3, "a")) {
       if (WordClass == 3) {
         Prefix("please ");
@@ -747,23 +747,23 @@ bool RunBlockK() {
     }
   }
   // K26..K28: noun + "-vat" after "and", "or", or its own partitive -- a verb.
-  if (RULE("K26", Last(3, " vat vät "_w))) if (CodesEndWith("01")) if (PreviousPendingWord == "") if (Contains(T(TI - 1), " and ")) {
+  if (RULE("K26", LAST(3, " vat vät "_w))) if (CodesEndWith("01")) if (PreviousPendingWord == "") if (Contains(T(TI - 1), " and ")) {
     if (Try(3, "a")) {
       if (KeepVerb()) return true;
     }
   }
-  if (RULE("K27", Last(3, " vat vät "_w))) if (CodesEndWith("01")) if (PreviousPendingWord == "") if (Contains(T(TI - 1), " or ")) {
+  if (RULE("K27", LAST(3, " vat vät "_w))) if (CodesEndWith("01")) if (PreviousPendingWord == "") if (Contains(T(TI - 1), " or ")) {
     if (Try(3, "a")) {
       if (KeepVerb()) return true;
     }
   }
-  if (RULE("K28", Last(3, " vat vät "_w))) if (CodesEndWith("01")) if (PreviousPendingWord == "") if (S(SI - 2) == PreviousLookedUpForm + "a") {
+  if (RULE("K28", LAST(3, " vat vät "_w))) if (CodesEndWith("01")) if (PreviousPendingWord == "") if (S(SI - 2) == PreviousLookedUpForm + "a") {
     if (Try(3, "a")) {
       if (KeepVerb()) return true;
     }
   }
   // K29: "-sivat" -- simple past.
-  if (RULE("K29", Last(5, " sivat sivät "_w))) {
+  if (RULE("K29", LAST(5, " sivat sivät "_w))) {
     if (Try(5, "ta") || Try(5, "taa") || Try(5, "a")) {
       if (KeepVerb()) {
         Tense = 1;
@@ -772,14 +772,14 @@ bool RunBlockK() {
     }
   }
   // K30: "-vat" after a plural word -- "their".
-  if (RULE("K30", Last(3, " vat vät "_w))) if (SI > 2) if (EndsWith(S(SI - 2), "t")) {
+  if (RULE("K30", LAST(3, " vat vät "_w))) if (SI > 2) if (EndsWith(S(SI - 2), "t")) {
     if (Try(3, "a") || Try(4, "ta") || Try(4, "ea")) {
       SubjectPossessive = "their";
       return true;
     }
   }
   // K31: "they" + "-vat" -- "their".
-  if (RULE("K31", Last(3, " vat vät "_w))) if (CodesEndWith("29")) if (T(TI - 1) == "they") {
+  if (RULE("K31", LAST(3, " vat vät "_w))) if (CodesEndWith("29")) if (T(TI - 1) == "they") {
     if (Try(3, "a") || Try(4, "la") || Try(3)) {
       SubjectPossessive = "their";
       return true;

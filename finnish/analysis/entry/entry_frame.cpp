@@ -18,20 +18,7 @@ namespace entry {
 
 namespace {
 
-// The characters that stand before a blank in a list: " tail " can stand in
-// the list only when the tail's last character is one of them; and a tail
-// whose last two characters are letters only when an entry ends in those
-// two. Kept by the list's address (the lists are literals), so that most
-// endings are ruled out by a bit or two, without a search of the list.
-struct ListEnds {
-  const char* list = nullptr;
-  std::bitset<256> before_blank;
-  std::uint64_t pairs[2] = {0, 0};  // the last two letters of the entries, hashed
-};
-
-unsigned PairBit(unsigned char before, unsigned char last) { return (before * 31U + last) & 127U; }
-
-[[gnu::noinline]] void Learn(ListEnds& ends, const char* list) {
+void Learn(ListEnds& ends, const char* list) {
   ends.list = list;
   ends.before_blank.reset();
   ends.pairs[0] = ends.pairs[1] = 0;
@@ -72,31 +59,23 @@ inline const ListEnds& EndsOf(const char* list) {
   }
 }
 
-[[gnu::noinline]] bool SearchList(std::string_view w, int n, const char* list) {
-  return EndingIn(w, n, std::string_view(list));
-}
-
 }  // namespace
 
-bool Last(int n, const char* list) {
-  const std::string& word = CurrentWord.str();
-  const std::string_view w(word);
-  // The tail EndingIn tests: the last n letters, or the whole word.
-  const std::size_t size = w.size() > static_cast<std::size_t>(n) ? static_cast<std::size_t>(n) : w.size();
-  if (size > 0) {
-    const ListEnds& ends = EndsOf(list);
-    const unsigned char last = static_cast<unsigned char>(w.back());
-    if (!ends.before_blank[last]) return false;
-    if (size >= 2) {
-      const unsigned char before = static_cast<unsigned char>(w[w.size() - 2]);
-      if (last != ' ' && before != ' ') {
-        const unsigned bit = PairBit(before, last);
-        if (!((ends.pairs[bit >> 6] >> (bit & 63)) & 1U)) return false;
-      }
-    }
-  }
-  return SearchList(w, n, list);
+bool SearchList(std::string_view w, int n, const char* list) { return EndingIn(w, n, std::string_view(list)); }
+
+ListEnds LearnEnds(const char* list) {
+  ListEnds ends;
+  Learn(ends, list);
+  return ends;
 }
+
+bool Last(int n, const char* list) { return LastWith(n, list, EndsOf(list)); }
+std::bitset<256> LettersOf(const char* text) {
+  std::bitset<256> letters;
+  for (const char* p = text; *p != '\0'; ++p) letters.set(static_cast<unsigned char>(*p));
+  return letters;
+}
+
 bool Within(int n, const char* list) {
   // EndingWithin, without the tail copied.
   if (CurrentWord.bad()) return false;
@@ -176,7 +155,7 @@ void AnalyseInflectedFinnishWord() {
   NegationSlot = InStr(ClassHistory, "78");
   // "ei sanota" -- after a negation the passive connegative is read as "sanotaan".
   if (NegationSlot > 0) {
-    if (RULE("connegative", Last(2, " ta tä da dä "_w))) {
+    if (RULE("connegative", LAST(2, " ta tä da dä "_w))) {
       CurrentWord = CurrentWord + Right(CurrentWord, 1) + "n";
     }
   }
@@ -208,11 +187,11 @@ void AnalyseTemporalEssaForm(Num& done) {
   auto verb_only = [] {
     if (Found() && !FoundVerb()) TakeBack();
   };
-  if (Last(9, " tettaessa tettäessä "_w)) {
+  if (LAST(9, " tettaessa tettäessä "_w)) {
     Try(8, "aa");
     verb_only();
   }
-  if (Last(5, " aessa äessä "_w) && !Found()) {
+  if (LAST(5, " aessa äessä "_w) && !Found()) {
     Try(4);
     verb_only();
     Try(4, "a");
@@ -220,7 +199,7 @@ void AnalyseTemporalEssaForm(Num& done) {
     Try(6, "a");
     verb_only();
   }
-  if (Last(4, " essa essä "_w) && !Found()) {
+  if (LAST(4, " essa essä "_w) && !Found()) {
     Try(4, "a");
     verb_only();
   }

@@ -38,14 +38,14 @@ bool RunBlockA() {
     return true;
   }
   // A2: "talon katto" where the word ends in a/ä after a genitive noun -- looked up without its last letter.
-  if (RULE("A2", Within(2, "aaää"_w))) if (CodesEndWith("01")) {
+  if (RULE("A2", WITHIN(2, "aaää"_w))) if (CodesEndWith("01")) {
     if (gen(TI - 1) > 0) {
       if (Try(1)) return true;
     }
   }
   if (analysis::RunRows(kFromHisParticipleRows) == analysis::kEnd) return true;
   // A6: "-eessa" -- a participle with "in", or the plain stem with "in".
-  if (RULE("A6", Last(5, " eessa eessä "_w))) {
+  if (RULE("A6", LAST(5, " eessa eessä "_w))) {
     if (Try(6, "a") || Try(7, "aa") || Try(7, "taa")) {
       if (KeepVerb()) {
         Tense = 3;
@@ -61,7 +61,7 @@ bool RunBlockA() {
     }
   }
   // A7: "kokouksessa" -- "in" the meeting.
-  if (RULE("A7", Last(6, " ksessa ksessä "_w))) {
+  if (RULE("A7", LAST(6, " ksessa ksessä "_w))) {
     if (Try(6, "s")) {
       PendingWord = "in";
       return true;
@@ -82,7 +82,7 @@ bool RunBlockA() {
     }
   }
   // A9: "rakennettiin" -- "was built".
-  if (RULE("A9", Last(7, " tettiin "))) {
+  if (RULE("A9", LAST(7, " tettiin "))) {
     if (Try(6, "taa")) {
       PendingWord = "was";
       Tense = 2;
@@ -90,7 +90,7 @@ bool RunBlockA() {
     }
   }
   // A10: "tultuaan" -- "when come"; not found: tried again as "tultua".
-  if (RULE("A10", Last(6, " ttuaan ttyään "_w))) {
+  if (RULE("A10", LAST(6, " ttuaan ttyään "_w))) {
     if (Try(6, "a")) {
       Tense = 2;
       Past();
@@ -102,7 +102,7 @@ bool RunBlockA() {
     CurrentWord = Left(CurrentWord, Len(CurrentWord) - 2);
   }
   // A11: "sanottua" -- "when said".
-  if (RULE("A11", Last(4, " ttua ttyä "_w) && !Last(6, " tettua tettyä "_w))) {
+  if (RULE("A11", LAST(4, " ttua ttyä "_w) && !LAST(6, " tettua tettyä "_w))) {
     bool participle = Try(4, "a");
     if (!participle && Try(1)) return true;
     participle = Try(3, "aa") || Try(6, "ppaa") || Try(3, "a");
@@ -123,7 +123,7 @@ bool RunBlockA() {
   }
   Restore();
   // A12: "tehtyjä" kind "-mia": plural of the -ma word, or the participle.
-  if (RULE("A12", Last(3, " mia miä "_w))) {
+  if (RULE("A12", LAST(3, " mia miä "_w))) {
     if (Try(2, "a")) {
       PluralFlag = 1;
       return true;
@@ -134,21 +134,21 @@ bool RunBlockA() {
     }
   }
   // A13: "Helsingissä"-like "-dessa" -- "in".
-  if (RULE("A13", Last(5, " dessa dessä "_w))) {
+  if (RULE("A13", LAST(5, " dessa dessä "_w))) {
     if (Try(5, "s")) {
       PendingWord = "in";
       return true;
     }
   }
   // A14: "-dessaan" -- "in".
-  if (RULE("A14", Last(7, " dessaan dessään "_w))) {
+  if (RULE("A14", LAST(7, " dessaan dessään "_w))) {
     if (Try(7, "s")) {
       PendingWord = "in";
       return true;
     }
   }
   // A15: "-via" -- plural partitive, or a verb form.
-  if (RULE("A15", Last(3, " via viä "_w))) {
+  if (RULE("A15", LAST(3, " via viä "_w))) {
     if (Try(2, "a")) {
       PluralFlag = 1;
       return true;
@@ -160,7 +160,7 @@ bool RunBlockA() {
     }
   }
   // A16: "ajattelivat" -- simple past.
-  if (RULE("A16", Last(5, " livat livät "_w))) {
+  if (RULE("A16", LAST(5, " livat livät "_w))) {
     if (Try(4, "la") || Try(7, "ella")) {
       if (KeepVerb()) {
         Tense = 1;
@@ -169,7 +169,7 @@ bool RunBlockA() {
     }
   }
   // A17: "tulleena" -- "as" + participle.
-  if (RULE("A17", Last(5, " neena neenä "_w))) {
+  if (RULE("A17", LAST(5, " neena neenä "_w))) {
     if (Try(5, "a") || Try(6, "ttaa")) {
       PendingWord = "as";
       Tense = 2;
@@ -181,7 +181,7 @@ bool RunBlockA() {
     }
   }
   // A18: "tehdään" kind "-tetaan" -- "let's ..." first in a sentence, else "is being".
-  if (RULE("A18", Last(6, " tetaan tetään detaan detään netaan netään "_w))) {
+  if (RULE("A18", LAST(6, " tetaan tetään detaan detään netaan netään "_w))) {
     if (Try(5, "taa") || Try(6, "tea") || Try(5, "aa") || Try(6, "taa")) {
       if (KeepVerb()) {
         if (TI == 1) {
@@ -201,7 +201,7 @@ bool RunBlockA() {
     }
   }
   // A19: "tehtävä" kind "-aama" -- participle adjective.
-  if (RULE("A19", Last(4, " aama äämä "_w))) {
+  if (RULE("A19", LAST(4, " aama äämä "_w))) {
     if (Try(3, "ta")) {
       Tense = 3;
       Past();
@@ -211,7 +211,7 @@ bool RunBlockA() {
     }
   }
   // A20: "-aamat" -- the same, plural.
-  if (RULE("A20", Last(5, " aamat äämät "_w))) {
+  if (RULE("A20", LAST(5, " aamat äämät "_w))) {
     if (Try(4, "ta")) {
       Tense = 3;
       Past();
@@ -221,14 +221,14 @@ bool RunBlockA() {
     }
   }
   // A21: "menneet" -- perfect.
-  if (RULE("A21", Last(5, " nneet  "))) {
+  if (RULE("A21", LAST(5, " nneet  "))) {
     if (Try(3, "ä"_w) || Try(5, "ta") || Try(5, "da") || Try(3, "a")) {
       Tense = 2;
       return true;
     }
   }
   // A22: "tehdessä" -- "in" + participle, "as the" after a genitive, or "with the ...ing of".
-  if (RULE("A22", Last(4, " essa essä "_w) && !Last(5, " eessa eessä "_w))) {
+  if (RULE("A22", LAST(4, " essa essä "_w) && !LAST(5, " eessa eessä "_w))) {
     bool first = Try(7, "aa") || Try(7, "taa");
     if (first && KeepVerb()) {
       Tense = 3;
@@ -259,7 +259,7 @@ bool RunBlockA() {
     Restore();
   }
   // A23: "sanotaan" -- "is said"; after "ei" the negation becomes "is not".
-  if (RULE("A23", Last(4, " taan tään dään daan laan lään "_w) && !Is("otetaan"))) {
+  if (RULE("A23", LAST(4, " taan tään dään daan laan lään "_w) && !Is("otetaan"))) {
     bool plain = Try(2);
     if (plain && !FoundVerb()) {
       PendingWord = "to";
@@ -348,35 +348,35 @@ bool RunBlockB() {
     }
   }
   // B11: "taloja"-like "-ja" -- plural.
-  if (RULE("B11", Last(2, " ja jä "_w))) {
+  if (RULE("B11", LAST(2, " ja jä "_w))) {
     if (Try(2)) {
       PluralFlag = 1;
       return true;
     }
   }
   // B12: "-ut" -- plural.
-  if (RULE("B12", Last(2, " ut yt "))) {
+  if (RULE("B12", LAST(2, " ut yt "))) {
     if (Try(1)) {
       PluralFlag = 1;
       return true;
     }
   }
   // B13: "-tta" -- a noun or name without its partitive.
-  if (RULE("B13", Last(3, " tta ttä "_w))) {
+  if (RULE("B13", LAST(3, " tta ttä "_w))) {
     if (Try(3)) {
       if (WordClass < 3) return true;
       TakeBack();
     }
   }
   // B14: "-vaan" -- "to".
-  if (RULE("B14", Last(4, " vaan vään "_w))) {
+  if (RULE("B14", LAST(4, " vaan vään "_w))) {
     if (Try(2)) {
       PendingWord = "to";
       return true;
     }
   }
   // B15: "-joita" -- plural partitive, or a verb in -taa.
-  if (RULE("B15", Last(5, " joita jöitä "_w))) {
+  if (RULE("B15", LAST(5, " joita jöitä "_w))) {
     if (Try(4, "a")) {
       PluralFlag = 1;
       return true;
@@ -384,28 +384,28 @@ bool RunBlockB() {
     if (Try(1, "taa")) return true;
   }
   // B16: "-vana" -- "as".
-  if (RULE("B16", Last(4, " vana vänä "_w))) {
+  if (RULE("B16", LAST(4, " vana vänä "_w))) {
     if (Try(2)) {
       PendingWord = "as";
       return true;
     }
   }
   // B17: "-oja" -- plural partitive.
-  if (RULE("B17", Last(3, " oja öjä "_w))) {
+  if (RULE("B17", LAST(3, " oja öjä "_w))) {
     if (Try(3, "a")) {
       PluralFlag = 1;
       return true;
     }
   }
   // B18: "-eet" -- plural.
-  if (RULE("B18", Last(3, " eet "))) {
+  if (RULE("B18", LAST(3, " eet "))) {
     if (Try(2)) {
       PluralFlag = 1;
       return true;
     }
   }
   // B19: "ei eroteta" -- the negation reads "is not"; not found: the word becomes "erotetaan".
-  if (RULE("B19", Last(4, " teta tetä deta detä neta netä "_w))) if (NegationSlot > 0) {
+  if (RULE("B19", LAST(4, " teta tetä deta detä neta netä "_w))) if (NegationSlot > 0) {
     if (Try(3, "aa")) {
       T(NegationSlot) = "is not";
       Tense = 2;

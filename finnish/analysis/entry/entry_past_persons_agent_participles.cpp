@@ -140,14 +140,14 @@ bool RunBlockG() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   // G1: "-sivat" -- simple past.
-  if (RULE("G1", Last(5, " sivat sivät "_w))) {
+  if (RULE("G1", LAST(5, " sivat sivät "_w))) {
     if (Try(4, "ta")) {
       Tense = 1;
       return true;
     }
   }
   // G2: "-vat" before a word in -t -- a plural noun, not a verb.
-  if (RULE("G2", Last(3, " vat vät "_w))) if (EndsWith(S(SI + 2), "t")) {
+  if (RULE("G2", LAST(3, " vat vät "_w))) if (EndsWith(S(SI + 2), "t")) {
     if (Try(1, "")) {
       if (WordClass != 3) {
         PluralFlag = 1;
@@ -157,7 +157,7 @@ bool RunBlockG() {
     }
   }
   // G3: "-aista" -- a -nen word, or "from" + plural of an -s word.
-  if (RULE("G3", Last(5, " aista äistä "_w))) {
+  if (RULE("G3", LAST(5, " aista äistä "_w))) {
     if (Try(3, "nen")) return true;
     if (Try(4, "s")) {
       PendingWord = "from";
@@ -166,14 +166,14 @@ bool RunBlockG() {
     }
   }
   // G4: "-kivat" -- simple past.
-  if (RULE("G4", Last(5, " kivat kivät "_w))) {
+  if (RULE("G4", LAST(5, " kivat kivät "_w))) {
     if (Try(4, "ea")) {
       Tense = 1;
       return true;
     }
   }
   // G5: "-aista", "-lista" -- "from".
-  if (RULE("G5", Last(5, " aista äistä lista listä "_w))) {
+  if (RULE("G5", LAST(5, " aista äistä lista listä "_w))) {
     if (Try(4, "s")) {
       PendingWord = "from";
       PluralFlag = 1;
@@ -187,7 +187,7 @@ bool RunBlockG() {
   }
   if (a::RunRows(kPartitiveLocativeRows) == a::kEnd) return true;
   // G8: "tekemässään" -- "in his" + participle.
-  if (RULE("G8", Last(7, " massaan mässään "_w))) if (TI > 1) {
+  if (RULE("G8", LAST(7, " massaan mässään "_w))) if (TI > 1) {
     if (Try(7, "a")) {
       if (KeepVerb()) {
         PendingWord = "in his";
@@ -200,7 +200,7 @@ bool RunBlockG() {
     }
   }
   // G9: "-ien" -- plural genitive; through "-a" only an adjective.
-  if (RULE("G9", Last(3, " ien "))) {
+  if (RULE("G9", LAST(3, " ien "))) {
     bool found = Try(2, "");
     if (!found && Try(3, "a")) {
       if (!FoundClass(5)) {
@@ -239,7 +239,7 @@ bool RunBlockG() {
   }
   if (a::RunRows(kComparativeCliticRows) == a::kEnd) return true;
   // G22: "tekemä" -- participle adjective; else tried as "tekemän".
-  if (RULE("G22", Last(2, " ma mä "_w))) {
+  if (RULE("G22", LAST(2, " ma mä "_w))) {
     if (Try(2, "a")) {
       if (KeepVerb()) {
         ParticipleAdjective();
@@ -249,8 +249,8 @@ bool RunBlockG() {
     CurrentWord = CurrentWord + "n";
   }
   // G23: "isän tekemän" -- agent participle: "made by", or a participle after a genitive.
-  bool double_m = Last(4, " mman mmän mmia mmiä mmat mmät mmaa mmää "_w);
-  if (RULE("G23", Last(3, " ema emä man män mia miä mat mät maa mää mat mät "_w) && !double_m)) {
+  bool double_m = LAST(4, " mman mmän mmia mmiä mmat mmät mmaa mmää "_w);
+  if (RULE("G23", LAST(3, " ema emä man män mia miä mat mät maa mää mat mät "_w) && !double_m)) {
     if (Try(3, "da") || Try(3, "a") || Try(4, "la") || Try(3, "") || Try(4, "ta") || Try(4, "taa") ||
         Try(3, "ta") || Try(4, "hda") || Try(5, "hda")) {
       KeepVerb();
@@ -283,7 +283,7 @@ bool RunBlockH() {
   Num& SI = SourceIndex;
   if (a::RunRows(kConditionalParticipleRows) == a::kEnd) return true;
   // H6: "-vat" -- present plural; the neighbours mark the subject plural.
-  if (RULE("H6", Last(3, " vat vät "_w))) {
+  if (RULE("H6", LAST(3, " vat vät "_w))) {
     if (SI > 2) {
       if (EndsWith(S(SI + 2), "t") && PreviousPendingWord != "") PluralFlag = 1;
       if (EndsWith(S(SI - 2), "t") && PreviousWordClass < 3) PluralSubject = 1;
@@ -302,7 +302,7 @@ bool RunBlockH() {
   }
   if (a::RunRows(kPastPersonRows) == a::kEnd) return true;
   // H15: noun + "-mista" -- "from" + participle.
-  if (RULE("H15", Within(5, " mista mistä milta miltä "_w))) if (CodesEndWith("01")) {
+  if (RULE("H15", WITHIN(5, " mista mistä milta miltä "_w))) if (CodesEndWith("01")) {
     if (Try(5, "a")) {
       if (KeepVerb()) {
         Tense = 3;
@@ -313,7 +313,7 @@ bool RunBlockH() {
   }
   if (a::RunRows(kCaseEndingRows) == a::kEnd) return true;
   // H30: "-ttuja" -- plural noun, or plural participle adjective.
-  if (RULE("H30", Last(5, " ttuja ttyjä iduja idyjä "_w))) {
+  if (RULE("H30", LAST(5, " ttuja ttyjä iduja idyjä "_w))) {
     if (Try(2, "")) {
       PluralFlag = 1;
       return true;

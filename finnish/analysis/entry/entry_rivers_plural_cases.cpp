@@ -18,7 +18,7 @@ bool RunBlockC() {
     return true;
   }
   // C2: "hylättyjä" kind "-ettuja" -- plural past participle.
-  if (RULE("C2", Last(6, " ettuja ettyjä "_w))) {
+  if (RULE("C2", LAST(6, " ettuja ettyjä "_w))) {
     if (Try(6, "a") || Try(6, "taa")) {
       if (KeepVerb()) {
         WordClass = 3;
@@ -29,7 +29,7 @@ bool RunBlockC() {
     }
   }
   // C3: "puhuessa" kind "-uessa" -- "when ... is ...ed".
-  if (RULE("C3", Last(5, " uessa yessä "_w))) {
+  if (RULE("C3", LAST(5, " uessa yessä "_w))) {
     if (Try(4, "a")) {
       if (KeepVerb()) {
         PendingWord = "when";
@@ -65,7 +65,7 @@ bool RunBlockC() {
     }
   }
   // C7: "-uivat" -- simple past; a find of another class ends the analysis empty.
-  if (RULE("C7", Last(5, " uivat yivät "_w))) {
+  if (RULE("C7", LAST(5, " uivat yivät "_w))) {
     if (Try(4, "a")) {
       if (FoundVerb()) {
         Tense = 1;
@@ -76,7 +76,7 @@ bool RunBlockC() {
     }
   }
   // C8: "-nee" -- plural of a verb in -tää; a find of another class ends empty.
-  if (RULE("C8", Last(3, " nee "))) {
+  if (RULE("C8", LAST(3, " nee "))) {
     if (Try(2, "tää"_w)) {
       if (FoundVerb()) {
         PluralFlag = 1;
@@ -87,21 +87,21 @@ bool RunBlockC() {
     }
   }
   // C9: "-uu" -- plural.
-  if (RULE("C9", Last(2, " uu yy "))) {
+  if (RULE("C9", LAST(2, " uu yy "))) {
     if (Try(1, "a")) {
       PluralFlag = 1;
       return true;
     }
   }
   // C10: "tullut" kind "-lut" -- perfect.
-  if (RULE("C10", Last(3, " lut lyt "))) {
+  if (RULE("C10", LAST(3, " lut lyt "))) {
     if (Try(2, "a")) {
       Tense = 2;
       return true;
     }
   }
   // C11: "-eiksi" -- plural "to be".
-  if (RULE("C11", Last(5, " eiksi "))) {
+  if (RULE("C11", LAST(5, " eiksi "))) {
     if (Try(4)) {
       PluralFlag = 1;
       PendingWord = "to be";
@@ -109,15 +109,15 @@ bool RunBlockC() {
     }
   }
   // C12: "-ttua" -- the stem in -ttu.
-  if (RULE("C12", Last(4, " ttua ttyä "_w))) {
+  if (RULE("C12", LAST(4, " ttua ttyä "_w))) {
     if (Try(1)) return true;
   }
   // C13: "ei sanota" -- after a negation the word becomes "sanotaan" for the rules after.
-  if (RULE("C13", Last(2, " ta tä "_w))) if (NegationSlot > 0) {
+  if (RULE("C13", LAST(2, " ta tä "_w))) if (NegationSlot > 0) {
     CurrentWord = CurrentWord + Right(CurrentWord, 1) + "n";
   }
   // C14: "-tomien" -- plural genitive of -ton.
-  if (RULE("C14", Last(6, " tomien tömien "_w))) {
+  if (RULE("C14", LAST(6, " tomien tömien "_w))) {
     if (Try(6, "on")) {
       Genitive();
       PluralFlag = 1;
@@ -125,14 +125,14 @@ bool RunBlockC() {
     }
   }
   // C15: "-mita" -- plural partitive.
-  if (RULE("C15", Last(4, " mita mitä "_w))) {
+  if (RULE("C15", LAST(4, " mita mitä "_w))) {
     if (Try(2, "s")) {
       PluralFlag = 1;
       return true;
     }
   }
   // C16: "-sta" of a -nen word.
-  if (RULE("C16", Last(3, " sta stä "_w))) {
+  if (RULE("C16", LAST(3, " sta stä "_w))) {
     if (Try(3, "nen")) return true;
   }
   // C17: "estä" -- "estää".
@@ -140,7 +140,7 @@ bool RunBlockC() {
     if (Try(0, "ä"_w)) return true;
   }
   // C18: "-ttujen" -- participle as a noun modifier.
-  if (RULE("C18", Last(6, " ttujen ttyjen "))) {
+  if (RULE("C18", LAST(6, " ttujen ttyjen "))) {
     if (Try(4, "aa") || Try(7, "taa")) {
       Tense = 3;
       Past();
@@ -150,7 +150,7 @@ bool RunBlockC() {
     }
   }
   // C19: "tulleen" -- "to have come"; only verbs.
-  if (RULE("C19", Last(4, " neen "))) {
+  if (RULE("C19", LAST(4, " neen "))) {
     Try(4, "a");
     KeepVerb();
     Try(4, "da");
@@ -166,7 +166,7 @@ bool RunBlockC() {
     }
   }
   // C20: "-eineen" -- "with".
-  if (RULE("C20", Last(6, " eineen "))) {
+  if (RULE("C20", LAST(6, " eineen "))) {
     if (Try(6, "i")) {
       PendingWord = "with";
       PluralFlag = 1;
@@ -174,7 +174,7 @@ bool RunBlockC() {
     }
   }
   // C21: "-aisiin" -- "to", plural.
-  if (RULE("C21", Last(6, " aisiin äisiin "_w))) {
+  if (RULE("C21", LAST(6, " aisiin äisiin "_w))) {
     if (Try(4, "nen")) {
       PendingWord = "to";
       PluralFlag = 1;
@@ -182,11 +182,11 @@ bool RunBlockC() {
     }
   }
   // C22: "-na" -- the word without its last letter.
-  if (RULE("C22", Last(2, " na nä "_w))) {
+  if (RULE("C22", LAST(2, " na nä "_w))) {
     if (Try(1)) return true;
   }
   // C23: "-ksiin" -- "to", plural.
-  if (RULE("C23", Last(5, " ksiin "))) {
+  if (RULE("C23", LAST(5, " ksiin "))) {
     if (Try(5, "s")) {
       PendingWord = "to";
       PluralFlag = 1;
@@ -194,35 +194,35 @@ bool RunBlockC() {
     }
   }
   // C24: "-sen" of a -nen word -- genitive.
-  if (RULE("C24", Last(3, " sen "))) {
+  if (RULE("C24", LAST(3, " sen "))) {
     if (Try(3, "nen")) {
       Genitive();
       return true;
     }
   }
   // C25: "-nnee" -- plural.
-  if (RULE("C25", Last(4, " nnee "))) {
+  if (RULE("C25", LAST(4, " nnee "))) {
     if (Try(4, "ta")) {
       PluralFlag = 1;
       return true;
     }
   }
   // C26: "-isi" -- "would".
-  if (RULE("C26", Last(3, " isi "))) {
+  if (RULE("C26", LAST(3, " isi "))) {
     if (Try(3, "la")) {
       PendingWord = "would";
       return true;
     }
   }
   // C27: "-teita" -- plural.
-  if (RULE("C27", Last(5, " teita teitä "_w))) {
+  if (RULE("C27", LAST(5, " teita teitä "_w))) {
     if (Try(3) || Try(5, "de")) {
       PluralFlag = 1;
       return true;
     }
   }
   // C28: "-seensa" -- the word itself, or "to" with a -nen word.
-  if (RULE("C28", Last(6, " seensa seensä "_w))) {
+  if (RULE("C28", LAST(6, " seensa seensä "_w))) {
     if (Try(2)) return true;
     if (Try(6, "nen")) {
       PendingWord = "to";
@@ -230,14 +230,14 @@ bool RunBlockC() {
     }
   }
   // C29: "-ta" -- plural.
-  if (RULE("C29", Last(2, " ta tä "_w))) {
+  if (RULE("C29", LAST(2, " ta tä "_w))) {
     if (Try(2)) {
       PluralFlag = 1;
       return true;
     }
   }
   // C30: "viisi taloa" -- the partitive after a numeral is plural.
-  if (RULE("C30", Last(2, " aa ää "_w))) if (CodesEndWith("05")) {
+  if (RULE("C30", LAST(2, " aa ää "_w))) if (CodesEndWith("05")) {
     if (tag(TI - 1) == "Nu") {
       if (Try(1)) {
         PluralFlag = 1;
@@ -246,14 +246,14 @@ bool RunBlockC() {
     }
   }
   // C31: "-aa" -- plural, with "ta".
-  if (RULE("C31", Last(2, " aa ää "_w))) {
+  if (RULE("C31", LAST(2, " aa ää "_w))) {
     if (Try(1, "ta")) {
       PluralFlag = 1;
       return true;
     }
   }
   // C32: "-ien" -- plural genitive.
-  if (RULE("C32", Within(3, " ien "))) {
+  if (RULE("C32", WITHIN(3, " ien "))) {
     if (Try(2)) {
       PluralFlag = 1;
       Genitive();
@@ -261,18 +261,18 @@ bool RunBlockC() {
     }
   }
   // C33: "-en" -- genitive.
-  if (RULE("C33", Within(2, " en "))) {
+  if (RULE("C33", WITHIN(2, " en "))) {
     if (Try(2)) {
       Genitive();
       return true;
     }
   }
   // C34: "-ene".
-  if (RULE("C34", Within(3, " ene "))) {
+  if (RULE("C34", WITHIN(3, " ene "))) {
     if (Try(2, "a")) return true;
   }
   // C35: "-lut" -- plural, or perfect.
-  if (RULE("C35", Last(3, " lut lyt "))) {
+  if (RULE("C35", LAST(3, " lut lyt "))) {
     if (Try(1)) {
       PluralFlag = 1;
       return true;
@@ -283,7 +283,7 @@ bool RunBlockC() {
     }
   }
   // C36: "-kuttu" -- past participle.
-  if (RULE("C36", Last(5, " kuttu kytty "))) {
+  if (RULE("C36", LAST(5, " kuttu kytty "))) {
     if (Try(4, "kua")) {
       Tense = 3;
       return true;
@@ -294,7 +294,7 @@ bool RunBlockC() {
 
 bool RunBlockD() {
   // D1: "-sten" -- plural genitive of a -nen word.
-  if (RULE("D1", Last(4, " sten "))) {
+  if (RULE("D1", LAST(4, " sten "))) {
     if (Try(4, "nen")) {
       PluralFlag = 1;
       Genitive();
@@ -302,21 +302,21 @@ bool RunBlockD() {
     }
   }
   // D2: "-det" -- plural.
-  if (RULE("D2", Last(3, " det "))) {
+  if (RULE("D2", LAST(3, " det "))) {
     if (Try(3, "si")) {
       PluralFlag = 1;
       return true;
     }
   }
   // D3: "suomalaiset" -- plural.
-  if (RULE("D3", Last(6, " laiset läiset "_w))) {
+  if (RULE("D3", LAST(6, " laiset läiset "_w))) {
     if (Try(3, "nen")) {
       PluralFlag = 1;
       return true;
     }
   }
   // D4: "-eiden" -- plural genitive.
-  if (RULE("D4", Last(5, " eiden "))) {
+  if (RULE("D4", LAST(5, " eiden "))) {
     if (Try(4, "")) {
       Genitive();
       PluralFlag = 1;
@@ -324,7 +324,7 @@ bool RunBlockD() {
     }
   }
   // D5: "-teli" -- simple past.
-  if (RULE("D5", Last(4, " teli "))) {
+  if (RULE("D5", LAST(4, " teli "))) {
     if (Try(1, "la")) {
       Tense = 1;
       return true;
@@ -338,7 +338,7 @@ bool RunBlockD() {
     return true;
   }
   // D7: "oppiakseen" -- "in order to learn"; a noun gets "to".
-  if (RULE("D7", Last(5, " kseen "))) {
+  if (RULE("D7", LAST(5, " kseen "))) {
     if (Try(5, "s") || Try(5, "")) {
       if (FoundVerb()) {
         Prefix("in order to ");
@@ -350,21 +350,21 @@ bool RunBlockD() {
     }
   }
   // D8: "-mmista" -- "from" the comparative.
-  if (RULE("D8", Last(6, " mmista mmistä "_w))) {
+  if (RULE("D8", LAST(6, " mmista mmistä "_w))) {
     if (Try(6, "n") || Try(5, "pi")) {
       PendingWord = "from";
       return true;
     }
   }
   // D9: "-isia" -- plural.
-  if (RULE("D9", Last(4, " isia isiä "_w))) {
+  if (RULE("D9", LAST(4, " isia isiä "_w))) {
     if (Try(3, "nen")) {
       PluralFlag = 1;
       return true;
     }
   }
   // D10: "sanottua" kind "-tettua" -- "when" + participle.
-  if (RULE("D10", Last(6, " tettua tettyä "_w))) {
+  if (RULE("D10", LAST(6, " tettua tettyä "_w))) {
     if (Try(5, "aa") || Try(5, "taa")) {
       if (KeepVerb()) {
         Tense = 3;
@@ -374,7 +374,7 @@ bool RunBlockD() {
     }
   }
   // D11: "-sella" / "-sessa" of a -nen word -- "on" / "in".
-  if (RULE("D11", Last(5, " sella sellä sessa sessä "_w))) {
+  if (RULE("D11", LAST(5, " sella sellä sessa sessä "_w))) {
     if (Try(5, "nen")) {
       if (Mid(CurrentWord, Len(CurrentWord) - 1, 1) == "l") {
         PendingWord = "on";
@@ -385,32 +385,32 @@ bool RunBlockD() {
     }
   }
   // D12: "-hun" -- "to".
-  if (RULE("D12", Last(3, " hun "))) {
+  if (RULE("D12", LAST(3, " hun "))) {
     if (Try(3, "")) {
       PendingWord = "to";
       return true;
     }
   }
   // D13: "-kea" -- the partitive of a -ki word.
-  if (RULE("D13", Last(3, " kea keä "_w))) {
+  if (RULE("D13", LAST(3, " kea keä "_w))) {
     if (Try(2, "i")) return true;
   }
   // D14: "-ksena" -- "as".
-  if (RULE("D14", Last(5, " ksena ksenä "_w))) {
+  if (RULE("D14", LAST(5, " ksena ksenä "_w))) {
     if (Try(5, "s")) {
       PendingWord = "as";
       return true;
     }
   }
   // D15: "-mat" -- plural.
-  if (RULE("D15", Last(3, " mat mät "_w))) {
+  if (RULE("D15", LAST(3, " mat mät "_w))) {
     if (Try(1, "")) {
       PluralFlag = 1;
       return true;
     }
   }
   // D16: "-sisivat" -- "would", "their".
-  if (RULE("D16", Last(7, " sisivat sisivät "_w))) {
+  if (RULE("D16", LAST(7, " sisivat sisivät "_w))) {
     if (Try(7, "ta")) {
       if (KeepVerb()) {
         PendingWord = "would";
@@ -420,7 +420,7 @@ bool RunBlockD() {
     }
   }
   // D17: "-ivat" -- simple past.
-  if (RULE("D17", Last(4, " ivat ivät "_w))) {
+  if (RULE("D17", LAST(4, " ivat ivät "_w))) {
     if (Try(3, "a")) {
       if (KeepVerb()) {
         Tense = 1;
@@ -429,21 +429,21 @@ bool RunBlockD() {
     }
   }
   // D18: "-lut" -- perfect.
-  if (RULE("D18", Last(3, " lut lyt "))) {
+  if (RULE("D18", LAST(3, " lut lyt "))) {
     if (Try(2, "a")) {
       Tense = 2;
       return true;
     }
   }
   // D19: "-ttu" -- past participle.
-  if (RULE("D19", Last(3, " ttu tty "))) {
+  if (RULE("D19", LAST(3, " ttu tty "))) {
     if (Try(2, "a")) {
       Tense = 3;
       return true;
     }
   }
   // D20: "talonsa" -- the subject's possessive; the cut-3 form only as a noun or name.
-  if (RULE("D20", Last(3, " nsa nsä "_w))) {
+  if (RULE("D20", LAST(3, " nsa nsä "_w))) {
     bool found = Try(3, "");
     if (found && WordClass > 2) {
       TakeBack();
@@ -455,14 +455,14 @@ bool RunBlockD() {
     }
   }
   // D21: "-si" -- simple past.
-  if (RULE("D21", Last(2, " si "))) {
+  if (RULE("D21", LAST(2, " si "))) {
     if (Try(1, "yä"_w) || Try(1, "ua") || Try(1, "ia")) {
       Tense = 1;
       return true;
     }
   }
   // D22: "olevansa" -- the participle itself, or "to be".
-  if (RULE("D22", Last(5, " vansa vänsä "_w))) {
+  if (RULE("D22", LAST(5, " vansa vänsä "_w))) {
     if (Try(2, "")) return true;
     if (Try(3, "")) {
       WordClass = 9;
@@ -471,7 +471,7 @@ bool RunBlockD() {
     }
   }
   // D23: "tehneensä" -- "to have done".
-  if (RULE("D23", Last(5, " eensa eensä "_w))) {
+  if (RULE("D23", LAST(5, " eensa eensä "_w))) {
     if (Try(5, "a")) {
       Tense = 2;
       Past();

@@ -11,7 +11,7 @@ namespace parlento::entry {
 bool RunBlockE() {
   Num& TI = TargetIndex;
   // E1: noun + "tehdessä" -- "is doing", "as".
-  if (RULE("E1", Last(4, " essa essä "_w))) if (CodesEndWith("01")) {
+  if (RULE("E1", LAST(4, " essa essä "_w))) if (CodesEndWith("01")) {
     if (Try(4, "a") || Try(4, "taa") || Try(5, "taa") || Try(5, "aa")) {
       if (KeepVerb()) {
         IngFormFlag = 1;
@@ -25,7 +25,7 @@ bool RunBlockE() {
     }
   }
   // E2: noun + "-essa"/"-ttua" -- "after" + participle.
-  if (RULE("E2", Last(4, " essa essä ttua ttyä "_w))) if (CodesEndWith("01")) {
+  if (RULE("E2", LAST(4, " essa essä ttua ttyä "_w))) if (CodesEndWith("01")) {
     if (Try(4, "a") || Try(5, "taa") || Try(5, "aa")) {
       if (KeepVerb()) {
         Tense = 2;
@@ -38,21 +38,21 @@ bool RunBlockE() {
     }
   }
   // E3: "rikkaan" -- genitive of a -kas adjective.
-  if (RULE("E3", Within(4, " kaan kään "_w))) {
+  if (RULE("E3", WITHIN(4, " kaan kään "_w))) {
     if (Try(4, "as")) {
       Genitive();
       return true;
     }
   }
   // E4: "-nnut" -- perfect.
-  if (RULE("E4", Within(4, " nnut nnyt "))) {
+  if (RULE("E4", WITHIN(4, " nnut nnyt "))) {
     if (Try(3, "na") || Try(4, "ta") || Try(4, "ttaa") || Try(4, "a")) {
       Tense = 2;
       return true;
     }
   }
   // E5: "-nut", "-lut", "-sut" -- perfect, plural, or a participle in -tu.
-  if (RULE("E5", Within(3, " nut nyt lut lyt sut syt "))) {
+  if (RULE("E5", WITHIN(3, " nut nyt lut lyt sut syt "))) {
     if (Try(3, "da") || Try(3, "a") || Try(3, "na")) {
       Tense = 2;
       return true;
@@ -73,53 +73,53 @@ bool RunBlockE() {
     }
   }
   // E6: "-lista" of a -linen word.
-  if (RULE("E6", Last(5, " lista listä "_w))) {
+  if (RULE("E6", LAST(5, " lista listä "_w))) {
     if (Try(3, "nen")) return true;
   }
   // E7: "opettajana" -- "as".
-  if (RULE("E7", Last(2, " na nä "_w))) {
+  if (RULE("E7", LAST(2, " na nä "_w))) {
     if (Try(2, "")) {
       PendingWord = "as";
       return true;
     }
   }
   // E8: "-sti" -- simple past.
-  if (RULE("E8", Last(3, " sti "))) {
+  if (RULE("E8", LAST(3, " sti "))) {
     if (Try(1, "aa")) {
       Tense = 1;
       return true;
     }
   }
   // E9: "-ksessa" -- "in".
-  if (RULE("E9", Last(6, " ksessa ksessä "_w))) {
+  if (RULE("E9", LAST(6, " ksessa ksessä "_w))) {
     if (Try(6, "s")) {
       PendingWord = "in";
       return true;
     }
   }
   // E10: "-kseensa" -- "to".
-  if (RULE("E10", Last(7, " kseensa kseensä "_w))) {
+  if (RULE("E10", LAST(7, " kseensa kseensä "_w))) {
     if (Try(7, "s")) {
       PendingWord = "to";
       return true;
     }
   }
   // E11: "-keensa" -- "to".
-  if (RULE("E11", Last(6, " keensa keensä "_w))) {
+  if (RULE("E11", LAST(6, " keensa keensä "_w))) {
     if (Try(5, "i")) {
       PendingWord = "to";
       return true;
     }
   }
   // E12: "-tettu" -- past participle.
-  if (RULE("E12", Last(5, " tettu tetty "))) {
+  if (RULE("E12", LAST(5, " tettu tetty "))) {
     if (Try(4, "taa") || Try(4, "aa")) {
       Tense = 3;
       return true;
     }
   }
   // E13: "tullessa" -- "when coming".
-  if (RULE("E13", Last(4, " essa essä "_w))) {
+  if (RULE("E13", LAST(4, " essa essä "_w))) {
     if (Try(4, "a") || Try(8, "taa")) {
       if (KeepVerb()) {
         if (CodesEndWith("01")) {
@@ -137,44 +137,44 @@ bool RunBlockE() {
     }
   }
   // E14: "-lainen".
-  if (RULE("E14", Last(6, " lainen läinen "_w))) {
+  if (RULE("E14", LAST(6, " lainen läinen "_w))) {
     if (Try(6, "")) return true;
   }
   // E15..E17: "-laisesta" -- "from".
-  if (RULE("E15", Last(8, " laisesta läisestä "_w))) {
+  if (RULE("E15", LAST(8, " laisesta läisestä "_w))) {
     if (Try(5, "nen")) {
       PendingWord = "from";
       return true;
     }
   }
-  if (RULE("E16", Last(8, " laisesta läisestä "_w))) {
+  if (RULE("E16", LAST(8, " laisesta läisestä "_w))) {
     if (Try(8, "")) {
       PendingWord = "from";
       return true;
     }
   }
-  if (RULE("E17", Last(9, " ilaisesta iläisestä "_w))) {
+  if (RULE("E17", LAST(9, " ilaisesta iläisestä "_w))) {
     if (Try(9, "")) {
       PendingWord = "from";
       return true;
     }
   }
   // E18: "-laisen" -- genitive.
-  if (RULE("E18", Last(6, " laisen läisen "_w))) {
+  if (RULE("E18", LAST(6, " laisen läisen "_w))) {
     if (Try(6, "")) {
       Genitive();
       return true;
     }
   }
   // E19: "-lisen" -- genitive of a -linen word.
-  if (RULE("E19", Last(5, " lisen "))) {
+  if (RULE("E19", LAST(5, " lisen "))) {
     if (Try(3, "nen")) {
       Genitive();
       return true;
     }
   }
   // E20: "tekemässä" -- "doing".
-  if (RULE("E20", Last(5, " massa mässä "_w))) {
+  if (RULE("E20", LAST(5, " massa mässä "_w))) {
     if (Try(5, "a")) {
       if (KeepVerb()) {
         IngFormFlag = 1;
@@ -183,35 +183,35 @@ bool RunBlockE() {
     }
   }
   // E21: "-laita" -- plural.
-  if (RULE("E21", Last(5, " laita läitä "_w))) {
+  if (RULE("E21", LAST(5, " laita läitä "_w))) {
     if (Try(3, "s")) {
       PluralFlag = 1;
       return true;
     }
   }
   // E22: "-kainta" -- plural.
-  if (RULE("E22", Last(6, " kainta käintä "_w))) {
+  if (RULE("E22", LAST(6, " kainta käintä "_w))) {
     if (Try(6, "as")) {
       PluralFlag = 1;
       return true;
     }
   }
   // E23: "-eaa" -- plural.
-  if (RULE("E23", Last(3, " eaa eää "_w))) {
+  if (RULE("E23", LAST(3, " eaa eää "_w))) {
     if (Try(1, "")) {
       PluralFlag = 1;
       return true;
     }
   }
   // E24: "-neet" -- perfect.
-  if (RULE("E24", Last(4, " neet "))) {
+  if (RULE("E24", LAST(4, " neet "))) {
     if (Try(4, "a") || Try(4, "da")) {
       Tense = 2;
       return true;
     }
   }
   // E25: "-neisiin" -- "to" + participle adjective.
-  if (RULE("E25", Last(7, " neisiin "))) {
+  if (RULE("E25", LAST(7, " neisiin "))) {
     if (Try(7, "a")) {
       Tense = 2;
       Past();
@@ -222,7 +222,7 @@ bool RunBlockE() {
     }
   }
   // E26: "-teisiin" -- "to", plural.
-  if (RULE("E26", Last(7, " teisiin "))) {
+  if (RULE("E26", LAST(7, " teisiin "))) {
     if (Try(7, "de")) {
       PluralFlag = 1;
       PendingWord = "to";
@@ -230,14 +230,14 @@ bool RunBlockE() {
     }
   }
   // E27: "-pettu" -- past participle.
-  if (RULE("E27", Last(5, " pettu petty "))) {
+  if (RULE("E27", LAST(5, " pettu petty "))) {
     if (Try(4, "paa")) {
       Tense = 3;
       return true;
     }
   }
   // E28: "tekemänsä" -- participle with the subject's possessive.
-  if (RULE("E28", Last(5, " mansa mänsä "_w))) {
+  if (RULE("E28", LAST(5, " mansa mänsä "_w))) {
     if (Try(5, "a")) {
       Tense = 2;
       Past();
@@ -248,7 +248,7 @@ bool RunBlockE() {
     }
   }
   // E29: "-mista" -- "from"; or the -minen noun when its gloss is an -ing form.
-  if (RULE("E29", Within(5, " mista mistä "_w))) {
+  if (RULE("E29", WITHIN(5, " mista mistä "_w))) {
     if (Try(4, "a")) {
       PluralFlag = 1;
       PendingWord = "from";
@@ -263,7 +263,7 @@ bool RunBlockE() {
     }
   }
   // E30: "-sta" -- plural partitive of an -s noun, or "from".
-  if (RULE("E30", Last(3, " sta stä "_w))) {
+  if (RULE("E30", LAST(3, " sta stä "_w))) {
     if (Try(2, "")) {
       PendingWord = "";
       PluralFlag = 1;
@@ -275,7 +275,7 @@ bool RunBlockE() {
     }
   }
   // E31: "-jen" -- plural genitive.
-  if (RULE("E31", Last(3, " jen "))) {
+  if (RULE("E31", LAST(3, " jen "))) {
     if (Try(3, "")) {
       Genitive();
       PluralFlag = 1;
@@ -283,7 +283,7 @@ bool RunBlockE() {
     }
   }
   // E32: "tullee" -- plural, or "will probably".
-  if (RULE("E32", Last(3, " nee "))) {
+  if (RULE("E32", LAST(3, " nee "))) {
     if (Try(2, "na")) {
       PluralFlag = 1;
       return true;
@@ -301,14 +301,14 @@ bool RunBlockF() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   // F1: "-aisessa" -- "in".
-  if (RULE("F1", Last(7, " aisessa äisessä  "_w))) {
+  if (RULE("F1", LAST(7, " aisessa äisessä  "_w))) {
     if (Try(5, "nen")) {
       PendingWord = "in";
       return true;
     }
   }
   // F2: "-tettaisi" -- "would be".
-  if (RULE("F2", Last(8, " tettaisi tettäisi "_w))) {
+  if (RULE("F2", LAST(8, " tettaisi tettäisi "_w))) {
     if (Try(7, "a") || Try(7, "aa")) {
       if (KeepVerb()) {
         PendingWord = "would be";
@@ -318,43 +318,43 @@ bool RunBlockF() {
     }
   }
   // F3: "-aisi" -- simple past.
-  if (RULE("F3", Last(4, " aisi äisi  "_w))) {
+  if (RULE("F3", LAST(4, " aisi äisi  "_w))) {
     if (Try(1, "ta")) {
       Tense = 1;
       return true;
     }
   }
   // F4: "-tti" -- simple past.
-  if (RULE("F4", Last(3, " tti "))) {
+  if (RULE("F4", LAST(3, " tti "))) {
     if (Try(1, "aa")) {
       Tense = 1;
       return true;
     }
   }
   // F5: "-ista" -- "from".
-  if (RULE("F5", Last(4, " ista istä "_w))) {
+  if (RULE("F5", LAST(4, " ista istä "_w))) {
     if (Try(3, "")) {
       PendingWord = "from";
       return true;
     }
   }
   // F6: "-naista" of a -nen word.
-  if (RULE("F6", Last(6, " naista näistä "_w))) {
+  if (RULE("F6", LAST(6, " naista näistä "_w))) {
     if (Try(3, "nen")) return true;
   }
   // F7: "paremman" -- genitive of a comparative.
-  if (RULE("F7", Last(4, " mman mmän "_w))) {
+  if (RULE("F7", LAST(4, " mman mmän "_w))) {
     if (Try(3, "pi") || Try(4, "n")) {
       Genitive();
       return true;
     }
   }
   // F8: "-mmat", "-mmin" -- the comparative.
-  if (RULE("F8", Last(4, " mman mmän mmat mmät mmin "_w))) {
+  if (RULE("F8", LAST(4, " mman mmän mmat mmät mmin "_w))) {
     if (Try(3, "pi") || Try(4, "n")) return true;
   }
   // F9: "tekemään" -- "to".
-  if (RULE("F9", Last(4, " maan mään "_w))) {
+  if (RULE("F9", LAST(4, " maan mään "_w))) {
     if (Try(4, "a") || Try(6, "ata") || Try(6, "hda") || Try(5, "ta") || Try(5, "taa") || Try(5, "la")) {
       if (KeepVerb()) {
         PendingWord = "to";
@@ -363,7 +363,7 @@ bool RunBlockF() {
     }
   }
   // F10: "-maan" -- an adjective with "to".
-  if (RULE("F10", Last(4, " maan mään "_w))) {
+  if (RULE("F10", LAST(4, " maan mään "_w))) {
     if (Try(2, "")) {
       if (FoundClass(5)) {
         PendingWord = "to";
@@ -373,14 +373,14 @@ bool RunBlockF() {
     }
   }
   // F11: "-in" (not "-iin") -- genitive.
-  if (RULE("F11", Last(2, " in ") && !Ends("iin"))) {
+  if (RULE("F11", LAST(2, " in ") && !Ends("iin"))) {
     if (Try(2, "")) {
       Genitive();
       return true;
     }
   }
   // F12: "he tulevat" -- a verb after "he" or "ne".
-  if (RULE("F12", Last(3, " vat vät "_w))) if (TI > 1) {
+  if (RULE("F12", LAST(3, " vat vät "_w))) if (TI > 1) {
     if (InList(LCase(S(SI - 2)), " he ne ")) {
       if (Try(3, "a")) {
         if (KeepVerb()) return true;
@@ -388,32 +388,32 @@ bool RunBlockF() {
     }
   }
   // F13: "-ksia" -- plural.
-  if (RULE("F13", Last(4, " ksia ksiä "_w))) {
+  if (RULE("F13", LAST(4, " ksia ksiä "_w))) {
     if (Try(4, "s")) {
       PluralFlag = 1;
       return true;
     }
   }
   // F14: "-ta" of a verb in -taa.
-  if (RULE("F14", Last(2, " ta tä "_w))) {
+  if (RULE("F14", LAST(2, " ta tä "_w))) {
     if (Try(1, "taa")) return true;
   }
   // F15: "-a" -- the word without it; plural after a numeral.
-  if (RULE("F15", Within(1, "aä"_w))) if (TI > 2) if (!Contains(ClassHistory, "78")) {
+  if (RULE("F15", WITHIN(1, "aä"_w))) if (TI > 2) if (!Contains(ClassHistory, "78")) {
     if (Try(1, "")) {
       if (tag(TI - 2) == "Nu") PluralFlag = 1;
       return true;
     }
   }
   // F16: "-ia" -- as F15.
-  if (RULE("F16", Last(2, " ia iä "_w))) if (TI > 2) {
+  if (RULE("F16", LAST(2, " ia iä "_w))) if (TI > 2) {
     if (Try(1, "")) {
       if (tag(TI - 2) == "Nu") PluralFlag = 1;
       return true;
     }
   }
   // F17: "-ien" -- plural genitive.
-  if (RULE("F17", Last(3, " ien  "))) {
+  if (RULE("F17", LAST(3, " ien  "))) {
     if (Try(2, "")) {
       PluralFlag = 1;
       Genitive();
@@ -421,14 +421,14 @@ bool RunBlockF() {
     }
   }
   // F18: "-neet" -- perfect.
-  if (RULE("F18", Last(4, " neet  "))) {
+  if (RULE("F18", LAST(4, " neet  "))) {
     if (Try(4, "ta")) {
       Tense = 2;
       return true;
     }
   }
   // F19: "Pekalla on" -- "Pekka has"; the verb is passed over.
-  if (RULE("F19", Last(3, " lla llä "_w))) if (S(SI + 2) == "on") {
+  if (RULE("F19", LAST(3, " lla llä "_w))) if (S(SI + 2) == "on") {
     if (Try(3, "")) {
       Suffix(" has");
       SI = SI + 2;
@@ -437,21 +437,21 @@ bool RunBlockF() {
     }
   }
   // F20: "-iin" -- "to".
-  if (RULE("F20", Last(3, " iin "))) {
+  if (RULE("F20", LAST(3, " iin "))) {
     if (Try(2, "")) {
       PendingWord = "to";
       return true;
     }
   }
   // F21: "-iselle" -- "to".
-  if (RULE("F21", Last(6, " iselle "))) {
+  if (RULE("F21", LAST(6, " iselle "))) {
     if (Try(5, "nen")) {
       PendingWord = "to";
       return true;
     }
   }
   // F22: "-ksille" -- "to", plural.
-  if (RULE("F22", Last(6, " ksille "))) {
+  if (RULE("F22", LAST(6, " ksille "))) {
     if (Try(6, "s")) {
       PluralFlag = 1;
       PendingWord = "to";
@@ -459,57 +459,57 @@ bool RunBlockF() {
     }
   }
   // F23: "-tetut" -- past participle.
-  if (RULE("F23", Last(5, " tetut tetyt "))) {
+  if (RULE("F23", LAST(5, " tetut tetyt "))) {
     if (Try(4, "taa")) {
       Tense = 3;
       return true;
     }
   }
   // F24: "-nnyt" -- perfect.
-  if (RULE("F24", Last(4, " nnyt nnut "))) {
+  if (RULE("F24", LAST(4, " nnyt nnut "))) {
     if (Try(4, "ta") || Try(4, "da")) {
       Tense = 2;
       return true;
     }
   }
   // F25: "-sivat" -- simple past.
-  if (RULE("F25", Last(5, " sivat sivät "_w))) {
+  if (RULE("F25", LAST(5, " sivat sivät "_w))) {
     if (Try(5, "ta")) {
       Tense = 1;
       return true;
     }
   }
   // F26: "-aansa" -- the subject's possessive.
-  if (RULE("F26", Last(5, " aansa äänsä "_w))) {
+  if (RULE("F26", LAST(5, " aansa äänsä "_w))) {
     if (Try(4, "")) {
       PendingWord = SubjectPossessive;
       return true;
     }
   }
   // F27: "-ttaan".
-  if (RULE("F27", Last(5, " ttaan ttään "_w))) {
+  if (RULE("F27", LAST(5, " ttaan ttään "_w))) {
     if (Try(5, "s")) return true;
   }
   // F28: "-eista" of a -nen word.
-  if (RULE("F28", Last(5, " eista eistä "_w))) {
+  if (RULE("F28", LAST(5, " eista eistä "_w))) {
     if (Try(3, "nen")) return true;
   }
   // F29: "-kasta" -- "from".
-  if (RULE("F29", Last(5, " kasta kästä "_w))) {
+  if (RULE("F29", LAST(5, " kasta kästä "_w))) {
     if (Try(4, "ka")) {
       PendingWord = "from";
       return true;
     }
   }
   // F30: "-sen" -- genitive of a -nen word.
-  if (RULE("F30", Last(3, " sen "))) {
+  if (RULE("F30", LAST(3, " sen "))) {
     if (Try(3, "nen")) {
       Genitive();
       return true;
     }
   }
   // F31: "talon" -- genitive of a noun or name.
-  if (RULE("F31", Last(1, " n "))) {
+  if (RULE("F31", LAST(1, " n "))) {
     if (Try(1, "")) {
       if (WordClass < 3) {
         Genitive();
@@ -519,28 +519,28 @@ bool RunBlockF() {
     }
   }
   // F32: "-ksen" -- genitive.
-  if (RULE("F32", Last(4, " ksen "))) {
+  if (RULE("F32", LAST(4, " ksen "))) {
     if (Try(4, "s")) {
       Genitive();
       return true;
     }
   }
   // F33: "-tta" -- plural.
-  if (RULE("F33", Last(3, " tta ttä "_w))) {
+  if (RULE("F33", LAST(3, " tta ttä "_w))) {
     if (Try(3, "")) {
       PluralFlag = 1;
       return true;
     }
   }
   // F34: "-teet" -- plural.
-  if (RULE("F34", Last(4, " teet "))) {
+  if (RULE("F34", LAST(4, " teet "))) {
     if (Try(4, "de")) {
       PluralFlag = 1;
       return true;
     }
   }
   // F35: "tehtyjä" -- participle adjective.
-  if (RULE("F35", Last(5, " ttuja ttyjä "_w))) {
+  if (RULE("F35", LAST(5, " ttuja ttyjä "_w))) {
     if (Try(5, "a")) {
       if (KeepVerb()) {
         ParticipleAdjective();
@@ -549,7 +549,7 @@ bool RunBlockF() {
     }
   }
   // F36: "tekemien" -- participle adjective, genitive.
-  if (RULE("F36", Last(4, " mien "))) {
+  if (RULE("F36", LAST(4, " mien "))) {
     if (Try(4, "a")) {
       if (KeepVerb()) {
         Tense = 3;

@@ -35,7 +35,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("C1"), .test = Last(6, " isivat isivät  "_w), .tries = {L(6, "ea"), L(6, "ta")}, .accept = ClassIs(3),
      .then = {Pending("would")}, .otherwise = kTakeBack},
     // C2: "kauniit" kind "-vat" after an adjective and before a plural -- an adjective.
-    {RULE_ROW("C2"), .test = Last(3, " vat vät "_w), .codes = "05", .also = [] { return EndsWith(S(SI + 2), "t"); },
+    {RULE_ROW("C2"), .test = Last(3, " vat vät "_w), .codes = "05", .sure = [] { return EndsWith(S(SI + 2), "t"); }, .reads = {SourceAt(2)},
      .tries = {L(1)}, .accept = ClassIs(5), .otherwise = kTakeBack},
     // C3: "suomalaiset ajattelevat" -- a verb after a word in -laiset.
     {RULE_ROW("C3"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 2; },
@@ -54,13 +54,13 @@ constexpr Row kRows[] = {
      .inner = [] { return InList(Right(S(SI + 2), 3), " sta stä "_w); }, .body = AgentBeforeElative},
     // C9: "isän tekemiä" -- plural after a genitive.
     {RULE_ROW("C9"), .test = Last(3, " maa mää mia miä "_w),
-     .also = [] { return EndingWithin(Right(S(SI + 2), 1), 1, "a\xE4") && TI > 1; }, .inner = PreviousGenitive,
+     .sure = [] { return EndingWithin(Right(S(SI + 2), 1), 1, "a\xE4") && TI > 1; }, .reads = {SourceAt(2)}, .inner = PreviousGenitive,
      .tries = {L(2, "a")}, .then = {Plural()}},
     // C10: the same ending -- the verb " by".
     {RULE_ROW("C10"), .test = After(), .tries = {L(3, "a")}, .accept = ClassIs(3),
      .then = {Suffix(" by"), SetTense(2)}, .otherwise = kTakeBack},
     // C11: "on tehtävää," -- "must" in place of "is".
-    {RULE_ROW("C11"), .test = Last(3, " vaa vää "_w), .also = [] { return S(SI + 1) != " "; },
+    {RULE_ROW("C11"), .test = Last(3, " vaa vää "_w), .sure = [] { return S(SI + 1) != " "; }, .reads = {SourceAt(1)},
      .inner = [] { return S(SI - 2) == "on"; }, .tries = {L(3, "a")}, .then = {Do(Must)}},
     // C12: "juodaan" -- "is" + the participle.
     {RULE_ROW("C12"), .test = Last(4, " taan tään "_w), .tries = {L(2)}, .accept = ClassIs(3),
@@ -96,14 +96,14 @@ constexpr Row kRows[] = {
     // C24: "isän taloa" -- a partitive after a genitive.
     {RULE_ROW("C24"), .test = Last(2, " aa ää "_w), .codes = "01", .tries = {L(1).When(PreviousGenitive)}},
     // C25: "lakaat" kind "-kaat" before a -vat verb -- plural.
-    {RULE_ROW("C25"), .test = Last(4, " kaat käät "_w), .also = NextEndsVat, .tries = {L(4, "as")},
+    {RULE_ROW("C25"), .test = Last(4, " kaat käät "_w), .sure = NextEndsVat, .reads = {SourceAt(2)}, .tries = {L(4, "as")},
      .then = {Plural()}},
     // C26: "pelkäävät" after a plural subject -- "fear".
     {RULE_ROW("C26"), .also = [] { return InList(Right(S(SI), 3), " vat vät "_w); },
      .inner = [] { return CurrentWord == "pelk\xE4\xE4v\xE4t" && PluralSubject > 0; }, .accept = Anyway(),
      .then = {NewWord("fear"), SetClass(3)}},
     // C27: "-tat" before a -vat verb -- plural.
-    {RULE_ROW("C27"), .test = Last(3, " tat tät "_w), .also = NextEndsVat, .tries = {L(2, "ta")},
+    {RULE_ROW("C27"), .test = Last(3, " tat tät "_w), .sure = NextEndsVat, .reads = {SourceAt(2)}, .tries = {L(2, "ta")},
      .then = {Plural()}},
     // C28: "lukeminen" -- the -ing flag.
     {RULE_ROW("C28"), .test = Last(5, " minen "), .tries = {L(5, "a")}, .accept = ClassIs(3), .then = {IngFlag(1)},

@@ -96,7 +96,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("B12"), .test = Last(4, " vana vänä "_w), .tries = {L(2)}, .then = {Pending("as")}},
     // B13: "ja kauniit" kind "-vat" after a conjunction -- an adjective.
     {RULE_ROW("B13"), .test = Last(3, " vat vät "_w), .codes = "08",
-     .also = [] { return !EndsWith(S(SI + 2), "t"); }, .tries = {L(1)}, .accept = ClassIs(5),
+     .sure = [] { return !EndsWith(S(SI + 2), "t"); }, .reads = {SourceAt(2)}, .tries = {L(1)}, .accept = ClassIs(5),
      .otherwise = kTakeBack},
     // B14: "pannaanko" -- "do" ... "put".
     {RULE_ROW("B14"), .test = Word("pannaanko"), .accept = Anyway(),

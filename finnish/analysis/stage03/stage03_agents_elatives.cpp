@@ -46,7 +46,7 @@ Outcome Age() {
 
 constexpr Row kRows[] = {
     // C1: "talo maalattiin ... -iin": "-miin" of a verb after a noun -- "by".
-    {RULE_ROW("C1"), .test = Is(4, "miin"), .codes = "01", .also = [] { return EndsWith(S(SI + 2), "iin"); },
+    {RULE_ROW("C1"), .test = Is(4, "miin"), .codes = "01", .sure = [] { return EndsWith(S(SI + 2), "iin"); }, .reads = {SourceAt(2)},
      .tries = {L(4, "a")}, .accept = ClassIs(3), .then = {SetTense(2), Suffix(" by")}, .otherwise = kTakeBack},
     // C2: "-lleen" with "a" added -- "to have" + the participle.
     {RULE_ROW("C2"), .test = Last(5, " lleen "), .tries = {L(3, "a")},
@@ -72,7 +72,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("C11"), .test = Last(3, " sta stä "_w),
      .sure = [] { return PreviousPendingWord == "" && PreviousWordClass == 5; }, .tries = {L(2)}},
     // C12: "talosta," -- "from" + "house" before a comma.
-    {RULE_ROW("C12"), .test = Last(3, " sta stä "_w), .also = [] { return S(SI + 1) != " "; }, .tries = {L(3)},
+    {RULE_ROW("C12"), .test = Last(3, " sta stä "_w), .sure = [] { return S(SI + 1) != " "; }, .reads = {SourceAt(1)}, .tries = {L(3)},
      .then = {Pending("from")}},
     // C13: "kauniista" -- "beautiful", an adjective.
     {RULE_ROW("C13"), .test = Last(5, " aista äistä "_w), .tries = {L(3, "nen")}, .accept = ClassIs(5),

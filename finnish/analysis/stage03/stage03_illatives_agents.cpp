@@ -120,7 +120,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("H15"), .test = Within(2, "aaää"_w), .sure = [] { return SI + 2 >= SourceTokenCount; },
      .tries = {L(1)}},
     // H16: a partitive before "ja".
-    {RULE_ROW("H16"), .test = Within(2, "aaää"_w), .also = [] { return S(SI + 2) == "ja"; }, .tries = {L(1)}},
+    {RULE_ROW("H16"), .test = Within(2, "aaää"_w), .sure = [] { return S(SI + 2) == "ja"; }, .reads = {SourceAt(2)}, .tries = {L(1)}},
     // H17: "-misemme" -- the verbal noun + " us".
     {RULE_ROW("H17"), .test = Last(7, " misemme "), .tries = {L(5, "nen")}, .then = {SetClass(8), Suffix(" us")}},
     // H18: "-nneet" with "a" -- the perfect.

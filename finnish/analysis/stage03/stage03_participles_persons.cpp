@@ -90,7 +90,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("B17"), .test = Last(3, " vat vät "_w), .sure = [] { return SI > 4; },
      .inner = [] { return LCase(S(SI - 4)) == "he"; }, .tries = {L(3, "a"), L(3), L(4, "la"), L(7, "della")}},
     // B18: "-vat" of a hyphenated word -- plural.
-    {RULE_ROW("B18"), .test = Last(3, " vat vät "_w), .also = [] { return InStr(S(SI), "-") > 0; },
+    {RULE_ROW("B18"), .test = Last(3, " vat vät "_w), .sure = [] { return InStr(S(SI), "-") > 0; }, .reads = {SourceAt(0)},
      .tries = {L(1)}, .then = {Plural()}},
     // B19: "-vat" as the first word of a sentence -- plural.
     {RULE_ROW("B19"), .test = Last(3, " vat vät "_w), .sure = [] { return SI == 1; }, .tries = {L(1)},
@@ -108,7 +108,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("B23"), .test = Last(3, " vat vät "_w), .codes = "01", .sure = [] { return PluralSubject > 0; },
      .tries = {L(3, "a")}},
     // B24: "-vat" after a comma, before a word in -t.
-    {RULE_ROW("B24"), .test = Last(3, " vat vät "_w), .also = [] { return EndsWith(S(SI + 2), "t") && SI > 1; },
+    {RULE_ROW("B24"), .test = Last(3, " vat vät "_w), .sure = [] { return EndsWith(S(SI + 2), "t") && SI > 1; }, .reads = {SourceAt(2)},
      .inner = [] { return S(SI - 1) == ", "; }, .tries = {L(3, "a")}},
     // B25: "sanovansa" -- "he is" + "saying".
     {RULE_ROW("B25"), .test = Last(5, " vansa vänsä "_w), .body = SubjectIs},

@@ -95,7 +95,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("M2"), .test = Last(3, " nnu nny "), .tries = {L(3, "ta")}, .accept = ClassIs(3),
      .then = {SetTense(2)}, .otherwise = kTakeBack},
     // M3: "rakentamat talot" -- "built by" before a plural noun.
-    {RULE_ROW("M3"), .test = Last(3, " mat mät "_w), .also = [] { return Right(S(SI + 2), 1) == "t"; },
+    {RULE_ROW("M3"), .test = Last(3, " mat mät "_w), .sure = [] { return Right(S(SI + 2), 1) == "t"; }, .reads = {SourceAt(2)},
      .tries = {L(3, "a")}, .accept = ClassIs(3), .then = {SetTense(2), Suffix(" by")}, .otherwise = kTakeBack},
     // M4: "isän rakentamat" -- "built by".
     {RULE_ROW("M4"), .sure = [] { return TI > 1; },

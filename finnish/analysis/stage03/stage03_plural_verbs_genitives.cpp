@@ -43,7 +43,7 @@ constexpr Row kRows[] = {
     // I3: "osta" -- "buy".
     {RULE_ROW("I3"), .test = Word("osta"), .accept = Anyway(), .then = {NewWord("buy"), SetClass(3)}},
     // I4: "isällä on" -- "father have".
-    {RULE_ROW("I4"), .test = Last(5, " tolla töllä "_w), .also = [] { return S(SI + 2) == "on"; },
+    {RULE_ROW("I4"), .test = Last(5, " tolla töllä "_w), .sure = [] { return S(SI + 2) == "on"; }, .reads = {SourceAt(2)},
      .tries = {L(4, "to")}, .then = {Suffix(" have"), SetClass(8), Do(TakeOn)}},
     // I5: "-lutkin": the perfect.
     {RULE_ROW("I5"), .test = Last(6, " lutkin lytkin "), .tries = {L(5, "a")}, .accept = ClassIs(3),

@@ -199,7 +199,7 @@ constexpr Row kRows[] = {
      .tries = {L(5, "a"), L(5, "taa")}, .then = {SetTense(1)}},
     // J22: "istuvat naiset" -- "sitting women".
     {RULE_ROW("J22"), .test = Last(3, " vat vät "_w),
-     .also = [] { return Right(S(SI + 2), 1) == "t" && TI > 1 && PreviousWordClass < 3 && PluralSubject > 0; },
+     .sure = [] { return Right(S(SI + 2), 1) == "t" && TI > 1 && PreviousWordClass < 3 && PluralSubject > 0; }, .reads = {SourceAt(2)},
      .body = ParticipleBeforePluralNoun},
     // J23: "tekemien" -- "made by", a genitive.
     {RULE_ROW("J23"), .test = Last(4, " mien "), .tries = {L(4, "a")}, .accept = ClassIs(3),

@@ -61,7 +61,7 @@ constexpr Row kRows[] = {
      .then = {Past(3), SetClass(5), Genitive()}, .otherwise = kTakeBack},
     // E8: "Annaa" -- a name written with a capital, its partitive.
     {RULE_ROW("E8"), .test = Last(2, " aa ää "_w),
-     .also = [] { return TI > 1 && Left(S(SI), 1) == UCase(Left(S(SI), 1)); }, .tries = {L(1)}},
+     .sure = [] { return TI > 1 && Left(S(SI), 1) == UCase(Left(S(SI), 1)); }, .reads = {SourceAt(0)}, .tries = {L(1)}},
     // E9: "suljettuun" -- "to" + a participle.
     {RULE_ROW("E9"), .test = Within(5, "ttuun ttyyn "), .tries = {L(3, "aa")}, .then = {SetTense(3), Pending("to")}},
     // E10: "-nnit": plural.

@@ -92,7 +92,7 @@ constexpr Row kRows[] = {
      .then = {SetTense(2), Pending("is")}},
     // L20: "-taan" -- a genitive.
     {RULE_ROW("L20"), .test = Last(4, " taan tään "_w),
-     .also =
+     .sure =
          [] {
            return Tri(!EndIn(6, " lataan l\xE4t\xE4\xE4n kataan k\xE4t\xE4\xE4n hataan h\xE4t\xE4\xE4n vataan "
                                 "v\xE4t\xE4\xE4n rataan r\xE4t\xE4\xE4n detaan det\xE4\xE4n tetaan tet\xE4\xE4n "));

@@ -68,7 +68,7 @@ constexpr Row kRows[] = {
     // D9: "-uusi" -- the past.
     {RULE_ROW("D9"), .test = Last(4, " uusi yysi "), .tries = {L(2, "taa")}, .then = {SetTense(1)}},
     // D10: "-sta" before "ei" -- the word found.
-    {RULE_ROW("D10"), .test = Last(3, " sta stä "_w), .also = [] { return S(SI + 2) == "ei"; }, .tries = {L(2)}},
+    {RULE_ROW("D10"), .test = Last(3, " sta stä "_w), .sure = [] { return S(SI + 2) == "ei"; }, .reads = {SourceAt(2)}, .tries = {L(2)}},
     // D11: "-det" -- plural.
     {RULE_ROW("D11"), .test = Last(3, " det "), .tries = {L(3, "ti")}, .then = {Plural()}},
     // D12: "-uiset" -- plural.

@@ -121,7 +121,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("A17"), .test = Last(7, " dessaan dessään "_w), .tries = {L(7, "s")}, .then = {Pending("in")}},
     // A18: "-sta" before a word in -aa, after a verb -- the -nen word.
     {RULE_ROW("A18"), .test = Last(3, " sta stä "_w),
-     .also = [] { return Tri(EndingWithin(Right(S(SI + 2), 2), 2, "aa\xE4\xE4")) && PreviousWordClass > 2; },
+     .sure = [] { return Tri(EndingWithin(Right(S(SI + 2), 2), 2, "aa\xE4\xE4")) && PreviousWordClass > 2; }, .reads = {SourceAt(2)},
      .tries = {L(3, "nen")}},
     // A19: "not" + "-sta" -- the -a verb.
     {RULE_ROW("A19"), .test = Last(3, " sta stä "_w), .sure = [] { return TI > 1; },

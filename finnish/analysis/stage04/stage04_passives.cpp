@@ -162,7 +162,7 @@ constexpr Row kRows[] = {
     // B43: "kotiini" -- "to my".
     {RULE_ROW("B43"), .test = Last(4, " iini iisi  "), .tries = {L(4, "a")}, .then = {Do(ToMyOrYour)}},
     // B44: "-laa" before a word in -n -- plural.
-    {RULE_ROW("B44"), .test = Last(3, " laa lää "_w), .also = [] { return EndsWith(S(SI + 2), "n"); },
+    {RULE_ROW("B44"), .test = Last(3, " laa lää "_w), .sure = [] { return EndsWith(S(SI + 2), "n"); }, .reads = {SourceAt(2)},
      .tries = {L(1, "ta")}, .then = {Plural()}},
     // B45: "ajattelevatkin" -- "also".
     {RULE_ROW("B45"), .test = Last(10, " televatkin televätkin "_w), .tries = {L(10, "ella")},

@@ -112,11 +112,11 @@ constexpr Row kRows[] = {
      .then = {Plural(), Pending("from")}},
     // E15: "suurista taloista"... the adjective before a partitive.
     {RULE_ROW("E15"), .test = Last(5, " oista öistä aista äistä eista eistä "_w),
-     .also = []() -> Tri { return InList(Right(S(SI + 2), 2), " aa ta tä "_w); }, .tries = {L(3, "nen")},
+     .sure = []() -> Tri { return InList(Right(S(SI + 2), 2), " aa ta tä "_w); }, .reads = {SourceAt(2)}, .tries = {L(3, "nen")},
      .accept = ClassIs(5), .otherwise = kTakeBack},
     // E16: "vierasta" before a word in -aista -- "strange".
     {RULE_ROW("E16"), .test = Last(3, " sta stä "_w),
-     .also = []() -> Tri { return InList(Right(S(SI + 2), 5), " aista äistä "_w); }, .body = StrangeOrAdjective},
+     .sure = []() -> Tri { return InList(Right(S(SI + 2), 5), " aista äistä "_w); }, .reads = {SourceAt(2)}, .body = StrangeOrAdjective},
     // E17: "kolmesta" after a number -- plural.
     // (The word before is read only when there is one.)
     {RULE_ROW("E17"), .test = Last(3, " sta stä "_w), .sure = []() -> Tri { return TI > 1; },
@@ -124,10 +124,10 @@ constexpr Row kRows[] = {
     // E18: "-iesta": the stem.
     {RULE_ROW("E18"), .test = Last(5, " iesta iestä "_w), .tries = {L(2)}},
     // E19: "talosta on" -- the case form.
-    {RULE_ROW("E19"), .test = Last(3, " sta stä "_w), .also = []() -> Tri { return S(SI + 2) == "on"; }, .tries = {Case()}},
+    {RULE_ROW("E19"), .test = Last(3, " sta stä "_w), .sure = []() -> Tri { return S(SI + 2) == "on"; }, .reads = {SourceAt(2)}, .tries = {Case()}},
     // E20: "talosta kaupungista" -- the case form before another elative.
     {RULE_ROW("E20"), .test = Last(3, " sta stä "_w),
-     .also = []() -> Tri { return InList(Right(S(SI + 2), 3), " sta stä "_w); }, .tries = {Case()}},
+     .sure = []() -> Tri { return InList(Right(S(SI + 2), 3), " sta stä "_w); }, .reads = {SourceAt(2)}, .tries = {Case()}},
     // E21: "-ytosta": the stem in -to.
     {RULE_ROW("E21"), .test = Last(6, " ytosta ytöstä "_w), .sure = []() -> Tri { return TI > 1; }, .tries = {L(4, "to")}},
     // E22: "Helsingistä" -- "from".
@@ -159,7 +159,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("E34"), .test = Last(5, " iinsa iinsä "_w), .tries = {L(5, "a")}, .then = {Plural(), Pending("to")}},
     // E35: "seuraavat asiat" -- "following".
     {RULE_ROW("E35"), .test = Word("seuraavat"),
-     .also = []() -> Tri { return Right(S(SI + 2), 1) == "t" && PluralSubject == 0; }, .accept = Anyway(),
+     .sure = []() -> Tri { return Right(S(SI + 2), 1) == "t" && PluralSubject == 0; }, .reads = {SourceAt(2)}, .accept = Anyway(),
      .then = {NewWord("following"), SetClass(5), Plural()}},
     // E36: "-diin": "to".
     {RULE_ROW("E36"), .test = Last(4, " diin "), .tries = {L(2)}, .then = {Pending("to")}},

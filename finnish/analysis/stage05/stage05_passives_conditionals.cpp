@@ -184,7 +184,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("A18"), .test = Last(4, " tuja tyjä "_w), .tries = {L(2)}, .then = {Plural()}},
     // A19: "isän tekemistä kirjoista" -- "made by" before an elative.
     {RULE_ROW("A19"), .test = Last(5, " mista mistä "_w),
-     .also = []() -> Tri { return TI > 1 && InList(Right(S(SI + 2), 3), " sta stä "_w); },
+     .sure = []() -> Tri { return TI > 1 && InList(Right(S(SI + 2), 3), " sta stä "_w); }, .reads = {SourceAt(2)},
      .inner = []() -> Tri { return gen(TI - 1) > 0; }, .tries = {L(5, "a")}, .then = {SetTense(2), Suffix(" by")}},
     // A20: "that not" two words back becomes "that"; "not" waits.
     {RULE_ROW("A20"), .test = Lead(3, " eta etä "_w), .sure = []() -> Tri { return TI > 3; },

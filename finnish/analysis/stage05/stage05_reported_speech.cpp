@@ -128,7 +128,7 @@ constexpr Row kRows[] = {
      .then = {Pending("i")}, .otherwise = kTakeBack},
     // F13: "Talot ovat" -- first word plural, the next in -t.
     {RULE_ROW("F13"), .test = Last(3, " vat vät "_w),
-     .also = []() -> Tri { return ClassHistory == "01" && Right(S(SI + 2), 1) == "t"; }, .tries = {L(1)}},
+     .sure = []() -> Tri { return ClassHistory == "01" && Right(S(SI + 2), 1) == "t"; }, .reads = {SourceAt(2)}, .tries = {L(1)}},
     // F14: "suurista" -- the adjective; "-toista" "from" the plural.
     {RULE_ROW("F14"), .test = Last(6, " toista töistä "_w), .body = AdjectiveOrFromPlural},
     // F15: "-lia": plural.
@@ -192,7 +192,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("F40"), .test = Last(4, " kaan kään "_w), .body = KaanForms},
     // F41: the first word in -aa before a word in -a.
     {RULE_ROW("F41"), .test = Last(2, " aa ää "_w),
-     .also = []() -> Tri { return TI < 2 && Contains(Text("a\xE4"), Right(S(SI + 2), 1)); }, .tries = {L(1)}},
+     .sure = []() -> Tri { return TI < 2 && Contains(Text("a\xE4"), Right(S(SI + 2), 1)); }, .reads = {SourceAt(2)}, .tries = {L(1)}},
     // F42: "ei tapaa"... after "ei": the verb in -ata.
     // (The word before is read only when there is one.)
     {RULE_ROW("F42"), .test = Last(2, " aa ää "_w), .sure = []() -> Tri { return TI > 1; },

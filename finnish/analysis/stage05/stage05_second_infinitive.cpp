@@ -155,7 +155,7 @@ constexpr Row kRows[] = {
     // H4: "tehdystä työstä" -- "from" the participle.
     {RULE_ROW("H4"), .test = Last(5, " tusta tystä "_w), .body = ParticipleElative},
     // H5: "suomalaisesta." -- the adjective before punctuation.
-    {RULE_ROW("H5"), .test = Last(3, " sta stä "_w), .also = []() -> Tri { return Trim(S(SI + 1)) != ""; },
+    {RULE_ROW("H5"), .test = Last(3, " sta stä "_w), .sure = []() -> Tri { return Trim(S(SI + 1)) != ""; }, .reads = {SourceAt(1)},
      .tries = {L(3, "nen")}},
     // H6: "kolmesta" after a numeral -- "from".
     {RULE_ROW("H6"), .test = Last(3, " sta stä "_w),
@@ -169,7 +169,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("H9"), .test = Last(6, " ssamme ssämme "_w), .body = InOur},
     // H10: "talosta kaupungista" -- "from" before another elative.
     {RULE_ROW("H10"), .test = Last(3, " sta stä "_w),
-     .also = []() -> Tri { return InList(Right(S(SI + 2), 3), " sta stä "_w); }, .body = FromBeforeElative},
+     .sure = []() -> Tri { return InList(Right(S(SI + 2), 3), " sta stä "_w); }, .reads = {SourceAt(2)}, .body = FromBeforeElative},
     // H11: "puista" -- "from" the trees.
     {RULE_ROW("H11"), .test = Last(5, " uista yistä "_w), .tries = {L(4)}, .then = {Plural(), Pending("from")}},
     // H12: "-doista": "from" the plural of a word in -to.

@@ -176,7 +176,7 @@ constexpr Row kRows[] = {
      .tries = {L(5, "a")}, .accept = ClassIs(3), .then = {Suffix(" by"), SetTense(2)}, .otherwise = kTakeBack},
     // I34: "talosta ja" -- "from".
     {RULE_ROW("I34"), .test = Last(3, " sta stä "_w),
-     .also = []() -> Tri { return S(SI + 2) == "ja" || PreviousWordClass == 3; }, .body = ElativeBeforeJa},
+     .sure = []() -> Tri { return S(SI + 2) == "ja" || PreviousWordClass == 3; }, .reads = {SourceAt(2)}, .body = ElativeBeforeJa},
     // I35: "tekemällä" -- "made by".
     {RULE_ROW("I35"), .test = Last(5, " malla mällä "_w), .tries = {L(5, "a")}, .accept = ClassIs(3),
      .then = {Suffix(" by"), SetTense(2)}, .otherwise = kTakeBack},

@@ -99,11 +99,11 @@ constexpr Row kRows[] = {
      .then = {Do(PastOrPlural)}, .otherwise = kTakeBack},
     // H14: "Virtasejaan"... a capitalised "-sejaan".
     {RULE_ROW("H14"), .test = Last(6, " sejaan sejään "_w),
-     .also = []() -> Tri { return Left(S(SI), 1) == UCase(Left(S(SI), 1)); }, .tries = {L(5, "i")},
+     .sure = []() -> Tri { return Left(S(SI), 1) == UCase(Left(S(SI), 1)); }, .reads = {SourceAt(0)}, .tries = {L(5, "i")},
      .then = {PendingPossessive(), Plural()}},
     // H15: "valmistuvaksi" at the end -- "to be".
     {RULE_ROW("H15"), .test = Last(5, " vaksi väksi "_w),
-     .also =
+     .sure =
          []() -> Tri {
            return PreviousPendingWord == "" && TI > 1 && PreviousWordClass < 3 && SI + 2 >= SourceTokenCount;
          },

@@ -141,7 +141,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("G24"), .test = Is(5, "lleen"), .tries = {L(5)}, .then = {Pending("to")}},
     // G25: "tekemästä" before an elative -- "made by".
     {RULE_ROW("G25"), .test = Last(7, " kemasta kemästä "_w),
-     .also = []() -> Tri { return InList(Right(S(SI + 2), 3), " sta stä "_w); }, .tries = {L(7, "hda")},
+     .sure = []() -> Tri { return InList(Right(S(SI + 2), 3), " sta stä "_w); }, .reads = {SourceAt(2)}, .tries = {L(7, "hda")},
      .then = {Suffix(" by"), SetTense(2)}},
     // G26: "-ten": a genitive of a word in -n.
     {RULE_ROW("G26"), .test = Last(3, " ten "), .tries = {L(3, "n")}, .then = {Genitive()}},
@@ -157,7 +157,7 @@ constexpr Row kRows[] = {
      .body = PartitiveKaa},
     // G31: "talosta tullut" -- "from".
     {RULE_ROW("G31"), .test = Last(3, " sta stä "_w),
-     .also = []() -> Tri { return InList(Right(S(SI + 2), 3), " nut nyt lut lyt "); }, .tries = {L(3)},
+     .sure = []() -> Tri { return InList(Right(S(SI + 2), 3), " nut nyt lut lyt "); }, .reads = {SourceAt(2)}, .tries = {L(3)},
      .then = {Pending("from")}},
     // G32: "en pesta"... after a negation verb: the verb.
     {RULE_ROW("G32"), .test = Last(3, " sta stä "_w),

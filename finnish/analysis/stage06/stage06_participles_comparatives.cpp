@@ -198,7 +198,7 @@ constexpr Row kRows[] = {
      .then = {Ing(), SetClass(9), Do(PersonIsDoing)}},
     // D31: "suomalaista kirjasta" -- the adjective.
     {RULE_ROW("D31"), .test = Last(5, " aista äistä "_w),
-     .also = []() -> Tri { return InList(Right(LCase(S(SI + 2)), 3), " sta stä "_w); }, .body = AdjectiveBeforeElative},
+     .sure = []() -> Tri { return InList(Right(LCase(S(SI + 2)), 3), " sta stä "_w); }, .reads = {SourceAt(2)}, .body = AdjectiveBeforeElative},
     // D32: "-oitu": the participle.
     {RULE_ROW("D32"), .test = Last(4, " oitu öity "), .tries = {L(2, "da")}, .then = {SetTense(3)}},
     // D33: "pöydällämme" -- "on our" table.

@@ -196,7 +196,7 @@ constexpr Row kRows[] = {
     // I13: "kolmeen" -- "to" three.
     {RULE_ROW("I13"), .test = Word("kolmeen"), .tries = {L(2)}, .then = {Pending("to")}},
     // I14: "seuraavan 5" -- a genitive before a number.
-    {RULE_ROW("I14"), .test = Word("seuraavan"), .also = []() -> Tri { return Val(S(SI + 2)) != 0; },
+    {RULE_ROW("I14"), .test = Word("seuraavan"), .sure = []() -> Tri { return Val(S(SI + 2)) != 0; }, .reads = {SourceAt(2)},
      .tries = {L(1)}, .then = {Genitive()}},
     // I15: "väsynyt" -- the perfect.
     {RULE_ROW("I15"), .test = Last(5, " tunut tynyt "), .body = TunutPerfect},

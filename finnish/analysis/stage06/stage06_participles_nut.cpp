@@ -139,12 +139,12 @@ constexpr Row kRows[] = {
      .then = {PendingPossessive(), SetTense(3)}, .otherwise = kTakeBack},
     // A15: "isän tekemistä töistä" -- "from" the things made.
     {RULE_ROW("A15"), .test = Last(5, " mista mistä "_w),
-     .also = []() -> Tri { return TI > 1 && InList(Right(S(SI + 2), 3), " sta stä "_w); },
+     .sure = []() -> Tri { return TI > 1 && InList(Right(S(SI + 2), 3), " sta stä "_w); }, .reads = {SourceAt(2)},
      .inner = []() -> Tri { return gen(TI - 1) > 0; }, .tries = {L(5, "a")}, .accept = ClassIs(3),
      .then = {Past(2), SetClass(5), Pending("from")}, .otherwise = kTakeBack},
     // A16: a word in -sta before a word in -aa.
     {RULE_ROW("A16"), .test = Last(3, " sta stä "_w),
-     .also = []() -> Tri { return Contains(Text("aa\xE4\xE4"), Right(S(SI + 2), 2)); }, .body = LookAhead},
+     .sure = []() -> Tri { return Contains(Text("aa\xE4\xE4"), Right(S(SI + 2), 2)); }, .reads = {SourceAt(2)}, .body = LookAhead},
     // A17: "tullutkaan" -- read as "tullut" by the rows after.
     {RULE_ROW("A17"), .test = Last(6, " utkaan ytkään "_w), .accept = Anyway(), .then = {CutWord(4)}, .ends = false},
     // A18: "tultuaan" -- "after", read as "tult" by the rows after.

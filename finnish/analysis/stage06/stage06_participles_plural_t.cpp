@@ -112,7 +112,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("F19"), .test = Last(4, " ksia ksiä "_w), .tries = {L(4, "s")}, .then = {Plural()}},
     // F20: "talosta on" -- the word before a form of "olla".
     {RULE_ROW("F20"), .test = Last(3, " sta stä "_w),
-     .also = []() -> Tri { return InList(S(SI + 2), " on ovat oli olla ole "); }, .tries = {L(2)}},
+     .sure = []() -> Tri { return InList(S(SI + 2), " on ovat oli olla ole "); }, .reads = {SourceAt(2)}, .tries = {L(2)}},
     // F21: "-sten": plural genitive of a word in -nen.
     {RULE_ROW("F21"), .test = Last(4, " sten "), .tries = {L(4, "nen")}, .then = {Plural(), Genitive()}},
     // F22: "-iset": plural.

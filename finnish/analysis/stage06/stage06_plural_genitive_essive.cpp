@@ -71,7 +71,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("B6"), .test = Last(3, " joi jöi "_w), .tries = {L(2, "aa")}, .then = {SetTense(1)}},
     // B7: "pesta minua" -- the verb before an object pronoun.
     {RULE_ROW("B7"), .test = Last(3, " sta stä "_w),
-     .also = []() -> Tri { return InList(S(SI + 2), " minua sinua meitä heitä häntä sitä "_w); },
+     .sure = []() -> Tri { return InList(S(SI + 2), " minua sinua meitä heitä häntä sitä "_w); }, .reads = {SourceAt(2)},
      .tries = {L(0, "a")}},
     // B8: "very talosta"... "from" after a pre-modifier.
     {RULE_ROW("B8"), .test = Last(3, " sta stä "_w), .sure = []() -> Tri { return TI > 1; },

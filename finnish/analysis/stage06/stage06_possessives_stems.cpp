@@ -118,7 +118,7 @@ constexpr Row kRows[] = {
      .inner = []() -> Tri { return gen(TI - 1) > 0; }, .tries = {L(3, "nen")}},
     // E13: "suurista ja pienistä" -- the adjective.
     {RULE_ROW("E13"), .test = Last(5, " aista äistä "_w),
-     .also = []() -> Tri { return S(SI + 2) == "ja" && InList(Right(S(SI + 4), 3), " sta stä "_w); },
+     .sure = []() -> Tri { return S(SI + 2) == "ja" && InList(Right(S(SI + 4), 3), " sta stä "_w); }, .reads = {SourceAt(2), SourceAt(4)},
      .tries = {L(3, "nen")}},
     // E14: "-ksineen": "to" the plural.
     {RULE_ROW("E14"), .test = Last(7, " ksineen "), .tries = {L(7, "s")}, .then = {Pending("to"), Plural()}},

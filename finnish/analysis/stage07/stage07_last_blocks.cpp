@@ -69,7 +69,7 @@ constexpr Row kRowsM[] = {
     // M9: "suuremman"-like "-man" -- genitive.
     {RULE_ROW("M9"), .test = Last(3, " man män "_w), .tries = {L(1)}, .then = {Genitive()}},
     // M10: "Italiaan"-like capitalised "-jaan" -- the illative stems.
-    {RULE_ROW("M10"), .test = Last(4, " jaan jään "_w), .also = [] { return BeginsWithCapital(S(SI)); },
+    {RULE_ROW("M10"), .test = Last(4, " jaan jään "_w), .sure = [] { return BeginsWithCapital(S(SI)); }, .reads = {SourceAt(0)},
      .tries = {N(8, 0)}},
     // M11: "kotiaan" -- "to" or the possessive.
     {RULE_ROW("M11"), .test = Last(4, " jaan jään "_w), .sure = [] { return TI > 1; }, .body = JaanForms},

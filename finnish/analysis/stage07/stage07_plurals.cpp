@@ -79,7 +79,7 @@ constexpr Row kRowsK[] = {
     // K12: "-tane" -- the perfect stems.
     {RULE_ROW("K12"), .test = Last(4, " tane täne "_w), .tries = {V(5, 0, "et")}, .then = {SetTense(2)}},
     // K13: "Helsinkiin" -- a capitalised word in -in.
-    {RULE_ROW("K13"), .test = Is(2, "in"), .also = [] { return BeginsWithCapital(S(SI)); }, .body = CapitalisedIn},
+    {RULE_ROW("K13"), .test = Is(2, "in"), .sure = [] { return BeginsWithCapital(S(SI)); }, .reads = {SourceAt(0)}, .body = CapitalisedIn},
     // K14: "tehtyin"-like "-tuin" -- the participle stem, genitive.
     {RULE_ROW("K14"), .test = Last(4, " tuin tyin "), .tries = {Stem(2)}, .then = {Genitive()}},
     // K15: "kukun" -- genitive, or "i".

@@ -195,7 +195,7 @@ constexpr Row kRowsD[] = {
      .tries = {Case()}},
     // D8: "EU-maasta" -- the case analyser.
     {RULE_ROW("D8"), .test = Last(3, " sta stä "_w),
-     .also = [] { return Contains(S(SI), "-") && !CodesEndWith("95"); }, .tries = {Case()}},
+     .sure = [] { return Contains(S(SI), "-") && !CodesEndWith("95"); }, .reads = {SourceAt(0)}, .tries = {Case()}},
     // D9: "osa talosta" -- in context.
     {RULE_ROW("D9"), .test = Last(3, " sta stä "_w), .sure = [] { return CurrentWord != "osta" && TI > 1; },
      .body = ElativeInContext},
