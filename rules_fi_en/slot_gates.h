@@ -95,6 +95,14 @@ inline bool SlotInFoldedList(int k, std::initializer_list<std::string_view> word
   return s.size() >= n && s.substr(s.size() - n).starts_with(part);
 }
 
+// Some source slot from SourceIndex + lo to SourceIndex + hi (lo <= hi) may
+// be missing: the gate of a run of rules whose gates open on
+// `SourceMisses(k)` for several k in that range.
+[[gnu::always_inline]] inline bool SourceMissesFrom(int lo, int hi) {
+  if (SourceIndex.bad()) return true;
+  return SourceIndex.value() + lo < 1 || SourceIndex.value() + hi > SourceTokens.Upper() - 1;
+}
+
 // TargetIndex is even, or bad: where it is shut, `!IsOdd(TI)` is false.
 [[gnu::always_inline]] inline bool IndexEven() { return TargetIndex.bad() || TargetIndex.Int() % 2 == 0; }
 

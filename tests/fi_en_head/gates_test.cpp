@@ -214,6 +214,13 @@ TEST(SlotGates, ShutOnlyWhereTheTestIsFalse) {
   }
   SourceIndex = 2500;
   EXPECT_TRUE(fi_en::SourceAndWordOfOneLength());
+  // A range of source slots: open wherever one of them may be missing.
+  for (const int si : {-3, 0, 1, 2, 3, 1994, 1995, 1996, 1999, 2000}) {
+    SourceIndex = si;
+    bool any = false;
+    for (int k = -1; k <= 4; ++k) any = any || core::SourceMisses(k);
+    EXPECT_EQ(fi_en::SourceMissesFrom(-1, 4), any) << si;
+  }
   for (const int ti : {2, 3, -4}) {
     TargetIndex = ti;
     EXPECT_EQ(fi_en::IndexEven(), IsOdd(TargetIndex).value() != Tri::kTrue) << ti;
