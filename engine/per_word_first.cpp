@@ -4,11 +4,18 @@
 // past forms in -d, names and closed word classes, nouns after quantifiers,
 // the plain look-up, numbers, the abessive, the Finnish analysis and
 // multi-word phrases.
+#include "core/list_gate.h"
 #include "engine/per_word_rules.h"
 
 #define PARLENTO_RULE_GROUP "perword.first"
 
 namespace parlento::perword {
+namespace {
+
+// The gate of rule 17.1 over the prepositions.
+core::ListGate prepositions_gate;
+
+}  // namespace
 
 Then RunFirstAttempts() {
   auto& call = PerWordCalls;
@@ -23,13 +30,13 @@ Then RunFirstAttempts() {
     if (Found()) return Then::kEnd;
   }
   // 3: "e-mail" -- the hyphenated word as it stands.
-  if (RULE("3", Contains(CurrentWord, "-"))) {
+  if (GATED(TextHoldsChar(CurrentWord, '-'), "3", Contains(CurrentWord, "-"))) {
     LookUp(0, "");
     if (Found()) return Then::kEnd;
   }
   // 4: "sosiaali- ja terveysala" -- a Finnish hyphenated word: without its
   //    last letter, then part by part, then by its ending.
-  if (RULE("4", FiEn() && Contains(CurrentWord, "-"))) {
+  if (GATED(ModeString.bad() || TextHoldsChar(CurrentWord, '-'), "4", FiEn() && Contains(CurrentWord, "-"))) {
     if (RULE("4.1", TailWithin(CurrentWord, 1, "aä"_cp))) {
       LookUp(1, "");
       if (Found()) return Then::kEnd;
@@ -66,22 +73,24 @@ Then RunFirstAttempts() {
     }
     // 6.2: "iso taloa" -- an -aa word after an adjective, without its last
     //      letter.
-    if (RULE("6.2", TailWithin(CurrentWord, 2, "aaää"_cp) && PreviousWordClass == 5)) {
+    if (GATED(PreviousWordClass.bad() || CurrentWord.bad() || core::NumIs(PreviousWordClass, 5), "6.2",
+              TailWithin(CurrentWord, 2, "aaää"_cp) && PreviousWordClass == 5)) {
       LookUp(1, "");
       if (Found()) return Then::kEnd;
     }
   }
   // 7: "ei" -- "no"; "ei ole" -- "is not".
-  if (RULE("7.1", CurrentWord == "ei")) {
+  if (GATED(core::TextIs(CurrentWord, "ei"), "7.1", CurrentWord == "ei")) {
     Emit("no", 78);
     return Then::kEnd;
   }
-  if (RULE("7.2", CurrentWord == "ei ole")) {
+  if (GATED(core::TextIs(CurrentWord, "ei ole"), "7.2", CurrentWord == "ei ole")) {
     Emit("is not", 78);
     return Then::kEnd;
   }
   // 8: the bare elative ending "sta".
-  if (RULE("8", InList(CurrentWord, " sta stä "_cp) && WordHandled == 0)) {
+  if (GATED(WordHandled.bad() || TextInWords(CurrentWord, {"sta", "stä"_cp}), "8",
+            InList(CurrentWord, " sta stä "_cp) && WordHandled == 0)) {
     LookUp(0, "a");
     if (Found()) return Then::kEnd;
   }
@@ -103,7 +112,8 @@ Then RunFirstAttempts() {
   }
   // 10: "could go" -- after a modal the verb sense only.
   if (SI > 2) {
-    if (RULE("10", InList(S(SI - 2), " will not could would should must "))) {
+    if (GATED(SourceInWords(-2, {"will", "not", "could", "would", "should", "must"}), "10",
+              InList(S(SI - 2), " will not could would should must "))) {
       LookUpEnglish(":3");
       if (RULE("10.2", Found() && WordClass == 3)) {
         WordDoneFlag = 2;
@@ -114,7 +124,8 @@ Then RunFirstAttempts() {
   }
   // 11: "he menevät" -- a third-person plural: as it stands, then through
   //     its infinitive when the subject is plural, then without its "t".
-  if (RULE("11", FiEn() && TailIn(CurrentWord, 3, " vat vät "_cp) && SI > 2)) {
+  if (GATED(ModeString.bad() || SI.bad() || core::TextEnds(CurrentWord, "vat") || core::TextEnds(CurrentWord, "vät"_cp),
+            "11", FiEn() && TailIn(CurrentWord, 3, " vat vät "_cp) && SI > 2)) {
     LookUp(0, "");
     if (Found()) return Then::kEnd;
     Num plural_subject;
@@ -141,7 +152,8 @@ Then RunFirstAttempts() {
   // 12: the word kept aside.
   KeptWord = CurrentWord;
   // 13: "used" -- a noun only as class 1 or 2, else the verb, perfect.
-  if (RULE("13", EnFi() && TailIs(CurrentWord, 1, "d") && WordHandled == 0)) {
+  if (GATED(ModeString.bad() || WordHandled.bad() || core::TextEnds(CurrentWord, "d"), "13",
+            EnFi() && TailIs(CurrentWord, 1, "d") && WordHandled == 0)) {
     LookUpEnglish(":1");
     if (Found() && WordClass > 2) TakeBack();
     if (Found()) return Then::kEnd;
@@ -173,17 +185,19 @@ Then RunFirstAttempts() {
     }
   }
   // 17: prepositions, possessives and subject pronouns as they are.
-  if (RULE("17.1", InList(CurrentWord, PrepositionList))) {
+  if (GATED(prepositions_gate.MayHold(CurrentWord, PrepositionList), "17.1", InList(CurrentWord, PrepositionList))) {
     Emit(CurrentWord, 90);
     WordDoneFlag = 2;
     return Then::kEnd;
   }
-  if (RULE("17.2", InList(CurrentWord, " my your our their his her its "))) {
+  if (GATED(TextInWords(CurrentWord, {"my", "your", "our", "their", "his", "her", "its"}), "17.2",
+            InList(CurrentWord, " my your our their his her its "))) {
     Emit(CurrentWord, 98);
     WordDoneFlag = 2;
     return Then::kEnd;
   }
-  if (RULE("17.3", InList(CurrentWord, " i you we they he she it "))) {
+  if (GATED(TextInWords(CurrentWord, {"i", "you", "we", "they", "he", "she", "it"}), "17.3",
+            InList(CurrentWord, " i you we they he she it "))) {
     Emit(CurrentWord, 29);
     WordDoneFlag = 2;
     return Then::kEnd;
@@ -210,7 +224,9 @@ Then RunFirstAttempts() {
     }
   }
   // 19: "talo näyttää" -- a -pää verb after a noun, through "-vata".
-  if (RULE("19", CodesEndWith("01") && FiEn() && TailIn(CurrentWord, 3, " paa pää "_cp))) {
+  if (GATED(ModeString.bad() || ClassHistory.bad() || core::TextEnds(CurrentWord, "paa") ||
+                core::TextEnds(CurrentWord, "pää"_cp),
+            "19", CodesEndWith("01") && FiEn() && TailIn(CurrentWord, 3, " paa pää "_cp))) {
     LookUp(3, "vata");
     if (RULE("19.2", Found() && WordClass == 3)) {
       WordDoneFlag = 2;
@@ -234,7 +250,7 @@ Then RunFirstAttempts() {
     return Then::kEnd;
   }
   // 21: "YLE:n" -- an abbreviation in the genitive.
-  if (RULE("21", TailIs(CurrentWord, 2, ":n"))) {
+  if (GATED(core::TextEnds(CurrentWord, ":n"), "21", TailIs(CurrentWord, 2, ":n"))) {
     Emit(Left(CasedSourceWord, Len(CasedSourceWord) - 2), 2);
     Genitive();
     WordDoneFlag = 1;

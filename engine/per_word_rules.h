@@ -80,6 +80,68 @@ inline bool MayHaveCapitalAt(const Text& s, std::size_t p) {
   return cp1252::Upper(c) == c;
 }
 
+// Gates over the source word, read in place; each opens where its read
+// fails (the slot S(SI + k) is missing, the text is bad).
+//
+// The source slot S(SI + k), or null where it may be missing.
+inline const std::string* SourceAt(int k) {
+  if (core::SourceMisses(k)) return nullptr;
+  return &SourceTokens.items()[static_cast<std::size_t>((SI + k).Int())].str();
+}
+// S(SI + k) is `word` in any case (`EqualsIgnoringCase(S(SI), "lets")`):
+// `word` is in lower case.
+inline bool SourceFoldedIs(int k, std::string_view word) {
+  const std::string* t = SourceAt(k);
+  if (!t) return true;
+  if (t->size() != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (cp1252::Lower(static_cast<unsigned char>((*t)[i])) != static_cast<unsigned char>(word[i])) return false;
+  return true;
+}
+// S(SI + k) is `word`.
+inline bool SourceSlotIs(int k, std::string_view word) {
+  const std::string* t = SourceAt(k);
+  return !t || *t == word;
+}
+// S(SI + k) has `n` characters.
+inline bool SourceSizeIs(int k, std::size_t n) {
+  const std::string* t = SourceAt(k);
+  return !t || t->size() == n;
+}
+// S(SI + k) holds no small letter (none that upper case changes): only
+// then can it equal the upper case of its lower case ("NATO", "2024").
+inline bool SourceWithoutSmall(int k) {
+  const std::string* t = SourceAt(k);
+  if (!t) return true;
+  for (char c : *t) {
+    const auto b = static_cast<unsigned char>(c);
+    if (cp1252::Upper(b) != b) return false;
+  }
+  return true;
+}
+// A text can be in a literal list of the given words (`InList(x, " a an
+// the ")`): it is one of them, holds a blank, or is bad. (The lists these
+// stand for hold no double blank, so the empty text is in none of them.)
+inline bool TextInWords(const Text& x, std::initializer_list<std::string_view> words) {
+  if (x.bad()) return true;
+  const std::string_view s(x.str());
+  if (s.find(' ') != std::string_view::npos) return true;
+  for (std::string_view w : words)
+    if (s == w) return true;
+  return false;
+}
+
+// A text holds the character `c`, or is bad (`Contains(CurrentWord, "-")`).
+inline bool TextHoldsChar(const Text& x, char c) { return x.bad() || x.str().find(c) != std::string::npos; }
+// S(SI + k) can be in a literal list of the given words, as `TextInWords`.
+inline bool SourceInWords(int k, std::initializer_list<std::string_view> words) {
+  const std::string* t = SourceAt(k);
+  if (!t || t->find(' ') != std::string::npos) return true;
+  for (std::string_view w : words)
+    if (*t == w) return true;
+  return false;
+}
+
 inline Tri FiEn() { return TailIs(ModeString, 1, "E"); }
 inline Tri EnFi() { return TailIs(ModeString, 1, "S"); }
 

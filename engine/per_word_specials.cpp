@@ -81,14 +81,15 @@ Then RunSpecialWords() {
   Then then = kEnglishPairs.Run();
   if (then != Then::kGoOn) return then;
   // 5: "strike" after a preposition and a noun -- "isku".
-  if (RULE("5", CodesEndWith("9001") && CurrentWord == "strike")) {
+  if (GATED(ClassHistory.bad() || core::TextIs(CurrentWord, "strike"), "5", CodesEndWith("9001") && CurrentWord == "strike")) {
     Emit("isku", 1);
     return Then::kEnd;
   }
   then = kEnglishPairs2.Run();
   if (then != Then::kGoOn) return then;
   // 10: "Suomenmaan" -- looked up as "Suomenmaa", genitive.
-  if (RULE("10", BeginsWithCapital(CasedSourceWord) && TailIn(CurrentWord, 4, " maan mään "_cp))) {
+  if (GATED(CurrentWord.bad() || MayHaveCapitalAt(CasedSourceWord, 1), "10",
+            BeginsWithCapital(CasedSourceWord) && TailIn(CurrentWord, 4, " maan mään "_cp))) {
     LookUp(1, "");
     if (Found()) {
       Genitive();
@@ -96,24 +97,27 @@ Then RunSpecialWords() {
     }
   }
   // 11: "would also" -- the two swap: "also would".
-  if (RULE("11", CasedSourceWord == "would" && S(SI + 2) == "also")) {
+  if (GATED(core::SourceMisses(2) || core::TextIs(CasedSourceWord, "would"), "11",
+            CasedSourceWord == "would" && S(SI + 2) == "also")) {
     S(SI) = "also";
     S(SI + 2) = "would";
   }
   // 12: "with no" -- "ilma"; "no" is taken in.
-  if (RULE("12", CasedSourceWord == "with" && S(SI + 2) == "no")) {
+  if (GATED(core::SourceMisses(2) || core::TextIs(CasedSourceWord, "with"), "12",
+            CasedSourceWord == "with" && S(SI + 2) == "no")) {
     Emit("ilma", 8);
     SI = SI + 2;
     return Then::kEnd;
   }
   // 13: "Act" is read as "law".
-  if (RULE("13", CasedSourceWord == "Act")) {
+  if (GATED(core::TextIs(CasedSourceWord, "Act"), "13", CasedSourceWord == "Act")) {
     S(SI) = "law";
   }
   then = kTypedWords.Run();
   if (then != Then::kGoOn) return then;
   // 19: "Mount", "Sons", "&" -- a name part: class 2, left to the driver.
-  if (RULE("19", InList(CasedSourceWord, kNameParts))) {
+  if (GATED(TextInWords(CasedSourceWord, {"&", "Club", "Lehtonen", "Salminen", "Mount", "Kivi", "Sons"}), "19",
+            InList(CasedSourceWord, kNameParts))) {
     WordClass = 2;
     return Then::kEnd;
   }
@@ -127,25 +131,25 @@ Then RunSpecialWords() {
   then = kTypedNames.Run();
   if (then != Then::kGoOn) return then;
   // 23: "into" is read as "to".
-  if (RULE("23", CasedSourceWord == "into")) {
+  if (GATED(core::TextIs(CasedSourceWord, "into"), "23", CasedSourceWord == "into")) {
     S(SI) = "to";
   }
   then = kTypedWords2.Run();
   if (then != Then::kGoOn) return then;
   // 29: "eu-myönteinen" -- "pro-eu".
-  if (RULE("29", TailIs(CurrentWord, 11, "-myönteinen"_cp))) {
+  if (GATED(core::TextEnds(CurrentWord, "-myönteinen"_cp), "29", TailIs(CurrentWord, 11, "-myönteinen"_cp))) {
     Emit("pro-" + Left(CurrentWord, Len(CurrentWord) - 11), 5);
     return Then::kEnd;
   }
   if (FiEn()) {
     // 30: "m-rokkotapausta" -- "M-Pox case", plural.
-    if (RULE("30", CasedSourceWord == "m-rokkotapausta")) {
+    if (GATED(core::TextIs(CasedSourceWord, "m-rokkotapausta"), "30", CasedSourceWord == "m-rokkotapausta")) {
       Emit("M-Pox case", 1);
       Plural();
       return Then::kEnd;
     }
     // 31: "m-rokkoepidemiaa" -- "M-Pox epidemic".
-    if (RULE("31", CasedSourceWord == "m-rokkoepidemiaa")) {
+    if (GATED(core::TextIs(CasedSourceWord, "m-rokkoepidemiaa"), "31", CasedSourceWord == "m-rokkoepidemiaa")) {
       Emit("M-Pox epidemic", 1);
       return Then::kEnd;
     }

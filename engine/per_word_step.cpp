@@ -131,11 +131,11 @@ const Text& LowerSourceWord() {
 // article and some olla forms dropped.
 Then RunOpening() {
   // 1: "about the" -- "about" becomes "from" before anything reads it.
-  if (RULE("1", S(SI) == "about" && InList(S(SI + 2), " a an the "))) {
+  if (GATED(core::SourceMisses(2) || SourceSlotIs(0, "about"), "1", S(SI) == "about" && InList(S(SI + 2), " a an the "))) {
     S(SI) = "from";
   }
   // 2: "lets" is read as "let's".
-  if (RULE("2", EqualsIgnoringCase(S(SI), Text("lets")))) {
+  if (GATED(SourceFoldedIs(0, "lets"), "2", EqualsIgnoringCase(S(SI), Text("lets")))) {
     S(SI) = "let's";
   }
   // 3: the word to work on.
@@ -143,29 +143,32 @@ Then RunOpening() {
   CurrentWord = LCase(S(SI));
   CasedSourceWord = S(SI);
   // 4: "PM" -- "pääministeri".
-  if (RULE("4", S(SI) == "PM")) {
+  if (GATED(SourceSlotIs(0, "PM"), "4", S(SI) == "PM")) {
     Emit("pääministeri"_cp, 2);
     return Then::kEnd;
   }
   // 5: "EV" -- "sähköauto".
-  if (RULE("5", CasedSourceWord == "EV")) {
+  if (GATED(core::TextIs(CasedSourceWord, "EV"), "5", CasedSourceWord == "EV")) {
     Emit("sähköauto"_cp, 1);
     return Then::kEnd;
   }
   // 6: a token without small letters ("NATO", "2024", "A") is copied as a
-  //    name; the small "i" goes on.
-  if (RULE("6", CurrentWord != "i" && S(SI) == UCase(CurrentWord))) {
+  //    name; the small "i" goes on. (CurrentWord is LCase(S(SI)) here: a
+  //    token with a small letter differs from the upper case of its own
+  //    lower case.)
+  if (GATED(CurrentWord.bad() || SourceWithoutSmall(0), "6", CurrentWord != "i" && S(SI) == UCase(CurrentWord))) {
     Emit(S(SI), 2);
     return Then::kEnd;
   }
   // 6a: a letter before a closing bracket is a list mark, copied as typed:
   //     "kohta a) ja b)" keeps "b)" (the dictionary gave "b-flat)", "h)").
-  if (RULE("6a", Len(S(SI)) == 1 && CharIn(CurrentWord, "abcdefghijklmnopqrstuvwxyz") && Left(S(SI + 1), 1) == ")")) {
+  if (GATED(core::SourceMisses(1) || CurrentWord.bad() || SourceSizeIs(0, 1), "6a",
+            Len(S(SI)) == 1 && CharIn(CurrentWord, "abcdefghijklmnopqrstuvwxyz") && Left(S(SI + 1), 1) == ")")) {
     Emit(S(SI), 9);
     return Then::kEnd;
   }
   // 7: "one of" -- "of" becomes "from ".
-  if (RULE("7", CurrentWord == "one" && S(SI + 2) == "of")) {
+  if (GATED(core::SourceMisses(2) || core::TextIs(CurrentWord, "one"), "7", CurrentWord == "one" && S(SI + 2) == "of")) {
     S(SI + 2) = "from ";
   }
   // 8: "three of" -- "of" becomes "from ".
@@ -176,18 +179,21 @@ Then RunOpening() {
   }
   // 9: "the house" -- the article is dropped, "house" is the word. Only
   //    before a blank: "a)" in "kohta a) ja b)" is a list mark and stays.
-  if (RULE("9", InList(LowerSourceWord(), " a an the ") && S(SI + 1) == " ")) {
+  if (GATED(core::SourceMisses(1) || !SourceAt(0) || TextInWords(CurrentWord, {"a", "an", "the"}), "9",
+            InList(LowerSourceWord(), " a an the ") && S(SI + 1) == " ")) {
     SI = SI + 2;
     Reselect();
   }
   // 10: "olevassa talossa" -- the olla form is dropped, "talossa" is the word.
-  if (RULE("10", InList(LowerSourceWord(),
+  //     (Every olla form begins "ol", so a word that stands framed among
+  //     them does too.)
+  if (GATED(!SourceAt(0) || core::TextBegins(CurrentWord, "ol"), "10", InList(LowerSourceWord(),
                         " oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista olevaa "_cp))) {
     SI = SI + 2;
     Reselect();
   }
   // 11: "as of" -- "of" becomes "from".
-  if (RULE("11", CurrentWord == "as" && S(SI + 2) == "of")) {
+  if (GATED(core::SourceMisses(2) || core::TextIs(CurrentWord, "as"), "11", CurrentWord == "as" && S(SI + 2) == "of")) {
     S(SI + 2) = "from";
   }
   return Then::kGoOn;

@@ -86,5 +86,6 @@ inline core::ListGate number_words_gate;
 inline core::ListGate calendar_words_gate;
 inline core::ListGate male_names_gate;
 inline core::ListGate female_names_gate;
+inline core::ListGate postpositions_gate;
 
 }  // namespace parlento::fi_en

@@ -8,6 +8,7 @@
 #include "core/rules.h"
 #include "rules_fi_en/list_parts.h"
 #include "rules_fi_en/relative_slots.h"
+#include "rules_fi_en/slot_gates.h"
 #include "core/text_head.h"
 #include "core/text_sentence.h"
 #include "english/finishing.h"
@@ -26,10 +27,8 @@ inline bool FinishWith(const Text& codes) {
 // Possessive determiners and the subject pronouns, as blank-framed lists.
 inline const Text kPossessives = " my your our their his her its ";
 
-// Gates of the rules that test a word against a list of the shared state,
-// one for each list (core/list_gate.h).
-// (The number and calendar words and the names: rules_fi_en/list_parts.h.)
-inline core::ListGate postpositions_gate;
+// (The gates of the rules that test a word against a list of the shared
+// state, one for each list: rules_fi_en/list_parts.h.)
 
 // The five blocks, in running order; each returns kLeave when a rule
 // finished the word.

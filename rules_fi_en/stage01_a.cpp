@@ -69,6 +69,15 @@ YearRow kYearRows[] = {
     {RULE_ROW("59d"), "from year", "lähtien"_cp, "as from the year "},
 };
 
+// The literal words of the runs of rules 5-13 and 57-65 (the glosses of
+// the pair and year rows among them): a word that is none of them, where no
+// slot the rules read can be missing, passes each run with one test. A rule
+// added to a run adds its word here.
+const WordsGate kRun5Words{"Bay", "in the middle", "one", "be", "is", "with", "in accordance with",
+                           "he", "him", "wants", "calculates"};
+const WordsGate kRun57Words{"lakkoilla", "lakkoili", "for years", "from year", "bonfire", "broken",
+                            "since", "over a million", "fair", "see"};
+
 }  // namespace
 
 bool RunBlockA() {
@@ -108,6 +117,7 @@ bool RunBlockA() {
     MakeIngForm();
     return AppendAndLeave("03");
   }
+  GATE(Misses(0) || SourceMisses(1) || kRun5Words.MayHoldWord()) {
   // 5: "Lahdessa" glossed "Bay": the city "Lahti".
   if (GATED(WordIs("Bay"), "5", Tr(0) == "Bay" && TI > 2)) Tr(0) = "Lahti";
   // 6: "keskellä": "in the middle of".
@@ -143,6 +153,7 @@ bool RunBlockA() {
   if (GATED(Misses(0) || (PendingIs("would") && WordIs("wants")), "12", Tr(0) == "wants" && PendingWord == "would")) Tr(0) = "want";
   // 13: "laskee" before punctuation: "lowers".
   if (GATED(SourceMisses(1) || WordIs("calculates"), "13", Tr(0) == "calculates" && Sr(1) != " ")) Tr(0) = "lowers";
+  }
   // 14: names and adjectives never take an -s form.
   if (RULE("14", WordClass == 2 || WordClass == 5)) {
     SFormSuppress = 1;
@@ -363,6 +374,7 @@ bool RunBlockA() {
   if (GATED(ClassBelow(3), "55", LookedUpForm == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 56: an adjective with a pending preposition is a noun.
   if (GATED(ClassIs(5) && !PendingIs(""), "56", PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
+  GATE(Misses(0) || SourceMissesFrom(0, 4) || kRun57Words.MayHoldWord()) {
   // 57, 58: "lakkoilla" ... "in": "iskeä".
   if (GATED(SourceMisses(4) || WordIs("lakkoilla"), "57", Tr(0) == "lakkoilla" && Sr(4) == "in")) Tr(0) = "iskeä"_cp;
   // 58: "lakkoili ... in": "iskeä", a past verb.
@@ -401,6 +413,7 @@ bool RunBlockA() {
   if (GATED(SourceMisses(2) || WordIs("fair"), "64", Val(Sr(2)) > 0 && Tr(0) == "fair")) Tr(0) = "over";
   // 65: "see" is always a verb.
   if (GATED(WordIs("see"), "65", Tr(0) == "see")) WordClass = 3;
+  }
   // 66: "tehtyä" in -tta/-ttä: a participle adjective.
   if (GATED(ClassIs(3) && NumIs(Tense, 2), "66", InList(Right(CasedSourceWord, 3), " tta ttä "_cp) && WordClass == 3 && Tense == 2)) {
     Tense = 3;

@@ -361,7 +361,7 @@ bool RunBlockB() {
   }
   // 59: "is opened" before: a verb.
   if (RULE("59", TI > 2)) {
-    if (RULE("59a", BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ed"))) SetCodeR(-2, "03");
+    if (GATED(SlotBeginsEnds(-2, "is ", "ed"), "59a", BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ed"))) SetCodeR(-2, "03");
   }
   // 60: "koulu - ja": nouns joined by a hyphen.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "60", CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {

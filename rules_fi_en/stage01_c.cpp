@@ -132,7 +132,7 @@ bool RunBlockC() {
   if (GATED(Misses(0) || (WordIs("against") && SourceIs("vastaan")), "16", Tr(0) == "against" && CasedSourceWord == "vastaan")) WordClass = 81;
   // 17: "don't" before a noun: "not", a negation.
   if (GATED(!ClassIs(3), "17", TI > 2 && WordClass != 3)) {
-    if (RULE("17a", Tr(-2) == "don't")) {
+    if (GATED(enfi::SlotIs(-2, "don't"), "17a", Tr(-2) == "don't")) {
       Tr(-2) = "not";
       SetCodeR(-2, "78");
     }

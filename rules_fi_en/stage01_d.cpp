@@ -231,7 +231,8 @@ bool RunBlockD() {
   // 33: "do" before a singular noun: "does"; "almost five": one slot.
   if (RULE("33", TI > 2)) {
     if (GATED(Misses(-2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "33a", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
-    if (RULE("33b", InList(LCase(Tr(-2)), " last next almost over under nearly "))) {
+    if (GATED(SlotInFoldedList(-2, {"last", "next", "almost", "over", "under", "nearly"}), "33b",
+              InList(LCase(Tr(-2)), " last next almost over under nearly "))) {
       if (RULE("33b1", InList(Tr(0), NumberWords))) {
         Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
         TI = TI - 2;

@@ -36,7 +36,7 @@ void ApplyFiEnRulesStage01() {
   // 7: "talo" typed in lower case gives a lower-case target.
   if (RULE("7", BeginsWithSmall(CasedSourceWord))) T(TI) = LCase(T(TI));
   // 8: "carried out" as a modifier is an adjective in the genitive.
-  if (RULE("8", T(TI) == "carried out" && WordClass == 4)) {
+  if (GATED(WordIs("carried out"), "8", T(TI) == "carried out" && WordClass == 4)) {
     WordClass = 5;
     gen(TI) = 1;
   }

@@ -113,7 +113,7 @@ bool RunClauses() {
     Tr(-4) = Tr(-4) + " of";
   }
   // 9: a hyphenated word written at an even slot moves to the odd one.
-  if (RULE("9", Contains(CasedSourceWord, "-") && !IsOdd(TI))) {
+  if (GATED(TargetIndex.bad() || TextHoldsChar(CasedSourceWord, '-'), "9", Contains(CasedSourceWord, "-") && !IsOdd(TI))) {
     TI = TI - 1;
     Tr(0) = Tr(1);
   }

@@ -17,7 +17,7 @@ bool RunCopula() {
   Text auxiliary;
 
   // 1: a word found as a postposition: a prepositional phrase.
-  if (GATED(TextIsNot(LookedUpForm, ""), "1", LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) WordClass = 81;
+  if (GATED(TextIsNot(LookedUpForm, "") && PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "1", LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) WordClass = 81;
   // 2: "prinsessa": the subject is "her".
   if (GATED(WordIs("princess"), "2", Tr(0) == "princess")) SubjectPossessive = "her";
   // 3: "lisää" ending the sentence: "adds".
@@ -87,7 +87,7 @@ bool RunCopula() {
     SetTagR(-2, "g1");
   }
   // 12: "talon rakentamisessa": "in building the house".
-  if (GATED(!ClassIs(9) && TextIsNot(CasedSourceWord, "ihminen"), "12", EndsInOneOf(CasedSourceWord, " misesta misessä misessa misella misellä misestä miselle miseksi "_cp, 7) &&
+  if (GATED(!ClassIs(9) && TextIsNot(CasedSourceWord, "ihminen") && TextEndingBegins(CasedSourceWord, 7, "mise"), "12", EndsInOneOf(CasedSourceWord, " misesta misessä misessa misella misellä misestä miselle miseksi "_cp, 7) &&
                      CasedSourceWord != "ihminen" && WordClass != 9)) {
     if (EndsInOneOf(CasedSourceWord, " miselle ", 7)) PendingWord = "for";
     if (EndsInOneOf(CasedSourceWord, " miseksi ", 7) && PendingWord == "for") PendingWord = "to be";

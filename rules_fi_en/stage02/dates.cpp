@@ -109,7 +109,7 @@ bool RunDates() {
   // 13: "kertovat" as a ready phrase: a verb.
   if (GATED(ClassIs(8) && SourceIs("kertovat"), "13", CasedSourceWord == "kertovat" && WordClass == 8)) return Finish("03");
   // 14: "5 taloa" opening the sentence: the number a modifier.
-  if (RULE("14", Val(Tr(0)) > 0 && TI == 1)) {
+  if (GATED(Misses(0) || NumIs(TargetIndex, 1), "14", Val(Tr(0)) > 0 && TI == 1)) {
     ClassHistory = "05";
     return kLeave;
   }

@@ -198,7 +198,8 @@ bool RunPerfectsAndQuestions() {
 
   NegationPosition = FirstCodePosition("78");
   // 73: "ei ... have": "not have", the negation's slot emptied.
-  if (RULE("73", NegationPosition > 0 && Right(Tr(0), 5) == " have")) {
+  if (GATED(Misses(0) || NegationPosition.bad() || (NumAbove(NegationPosition, 0) && WordEnds(" have")), "73",
+            NegationPosition > 0 && Right(Tr(0), 5) == " have")) {
     Tr(0) = Replace(Tr(0), " have", " not have");
     SetCode(NegationPosition, "88");
     T(NegationPosition) = "";

@@ -71,7 +71,9 @@ bool RunNegation() {
   // 12: "... him" for a female subject: "... her".
   if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" him")), "12", Right(Tr(0), 4) == " him" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 13: "Nokia" inside a sentence keeps its capital.
-  if (RULE("13", BeginsWithCapital(CasedSourceWord) && TI > 2)) CapitaliseSlotAt(TI, 1);
+  if (GATED(TargetIndex.bad() || TextMayBeginWithCapital(CasedSourceWord), "13", BeginsWithCapital(CasedSourceWord) && TI > 2)) {
+    CapitaliseSlotAt(TI, 1);
+  }
   // 14: "vuosiin 1990 asti": "until the year 1990".
   if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("for years"), "14", Tr(0) == "for years" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
     Tr(0) = "until the year " + Sr(2);

@@ -21,7 +21,7 @@ bool RunParticiples() {
     return kLeave;
   }
   // 2: "1990": a numeral, tagged "Nu".
-  if (GATED(Misses(0) || PendingIs(""), "2", PendingWord == "" && G(0) == 0 && EndsInDigit(Tr(0)))) {
+  if (GATED(Misses(0) || (PendingIs("") && WordMayEndInDigit()), "2", PendingWord == "" && G(0) == 0 && EndsInDigit(Tr(0)))) {
     WordClass = 5;
     AppendCode("05");
     SetTagR(0, "Nu");

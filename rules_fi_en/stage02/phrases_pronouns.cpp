@@ -14,7 +14,8 @@ namespace {
 // 33, 36: phrases about a beginning; a modifier before one is a genitive
 // noun ("vuoden alusta" gives "from the beginning of the year").
 bool BeginningPhrase(core::RuleSite& site, const char* phrase, const char* becomes) {
-  if (!core::Fire(site, Tr(0) == phrase && TargetIndex > 2)) return false;
+  // (Reached only where the word is the phrase, or cannot be read.)
+  if (!core::FireGated(site, WordIs(phrase), [&] { return Tr(0) == phrase && TargetIndex > 2; })) return false;
   if (becomes) Tr(0) = becomes;
   WordClass = 81;
   if (codeR(-2) == "05") {
@@ -26,9 +27,14 @@ bool BeginningPhrase(core::RuleSite& site, const char* phrase, const char* becom
 
 // 29, 30, 31, 38: glosses that are prepositional phrases.
 bool PrepositionalPhrase(core::RuleSite& site, const char* gloss, const char* source, const char* becomes) {
-  Tri test = Tr(0) == gloss;
-  if (source) test = test && CasedSourceWord == source;
-  if (!core::Fire(site, test)) return false;
+  // (Reached only where the word is the gloss, or a text the test reads
+  // cannot be read.)
+  const auto test = [&] {
+    Tri t = Tr(0) == gloss;
+    if (source) t = t && CasedSourceWord == source;
+    return t;
+  };
+  if (!core::FireGated(site, WordIs(gloss) || (source && CasedSourceWord.bad()), test)) return false;
   if (becomes) Tr(0) = becomes;
   WordClass = 81;
   return true;

@@ -35,23 +35,30 @@ void AddQuantityOf() {
   // Only a noun after a word, without a pending word or a genitive.
   if (!Holds(Right(ClassHistory, 4) != "9505" && PendingWord == "" && TI > 2 && WordClass < 3 && G(0) == 0)) return;
   // 1: "kilo": "kilo of".
-  if (RULE("1", InList(Tr(-2), kQuantityWords))) AddOf();
+  static core::ListGate quantity_words_gate;
+  if (GATED(Misses(-2) || PartsMayHold(quantity_words_gate, Tr(-2).get(), kQuantityWords), "1",
+            InList(Tr(-2), kQuantityWords))) {
+    AddOf();
+  }
   // 2: "5 kilos" before a plural noun: "5 kilos of".
   b = InText(Tr(-2), " ");
-  if (RULE("2", b > 0 && PluralFlag > 0 && InList(Right(Tr(-2), Len(Tr(-2)) - b), kQuantityLastWords))) AddOf();
+  if (GATED(Misses(-2) || (NumAbove(b, 0) && NumAbove(PluralFlag, 0)), "2",
+            b > 0 && PluralFlag > 0 && InList(Right(Tr(-2), Len(Tr(-2)) - b), kQuantityLastWords))) {
+    AddOf();
+  }
   // 3: "a large part": "a large part of".
-  if (RULE("3", Right(Tr(-2), 5) == " part")) AddOf();
+  if (GATED(SlotEnds(-2, " part"), "3", Right(Tr(-2), 5) == " part")) AddOf();
   // 4: "in parts": "of" pending.
-  if (RULE("4", Tr(-2) == "in parts")) {
+  if (GATED(enfi::SlotIs(-2, "in parts"), "4", Tr(-2) == "in parts")) {
     PendingWord = "of";
     PluralFlag = 1;
   }
   // 5: "a lot": "a lot of".
-  if (RULE("5", Right(Tr(-2), 4) == " lot")) AddOf();
+  if (GATED(SlotEnds(-2, " lot"), "5", Right(Tr(-2), 4) == " lot")) AddOf();
   // 6: "great lots": "great lots of".
-  if (RULE("6", Right(Tr(-2), 5) == " lots")) AddOf();
+  if (GATED(SlotEnds(-2, " lots"), "6", Right(Tr(-2), 5) == " lots")) AddOf();
   // 7: "in parts": "in parts of".
-  if (RULE("7", Right(Tr(-2), 6) == " parts")) AddOf();
+  if (GATED(SlotEnds(-2, " parts"), "7", Right(Tr(-2), 6) == " parts")) AddOf();
 }
 
 }  // namespace parlento

@@ -15,6 +15,11 @@ Tri VerbalNounAfterNoun(const Text& endings, int n) {
   return CasedSourceWord != "ihminen" && CodesEndWith("01") && Right(LookedUpForm, 5) == "minen" &&
          EndsInOneOf(CasedSourceWord, endings, n) && WordClass < 3;
 }
+// Its gate: the word was found as a verbal noun in -minen (or a text the
+// test reads is bad, and the test fails).
+bool VerbalNounMayFollow() {
+  return CasedSourceWord.bad() || ClassHistory.bad() || core::TextEnds(LookedUpForm, "minen");
+}
 
 // The verbal noun written into the genitive's slot: code "88", leave.
 bool JoinVerbalNoun(const Text& joined, bool clear_tag) {
@@ -151,11 +156,11 @@ bool RunVerbalNouns() {
     if (WordDoneFlag > 0) return kLeave;
   }
   // 20: "talon rakentamiseen": "for building the house".
-  if (Below(WordClass, 3) && RULE("20", VerbalNounAfterNoun(" miseen ", 6))) {
+  if (Below(WordClass, 3) && GATED(VerbalNounMayFollow(), "20", VerbalNounAfterNoun(" miseen ", 6))) {
     return JoinVerbalNoun("for " + Tr(0) + " " + Tr(-2), false);
   }
   // 21: "talon rakentamisena": "as building" and the house.
-  if (Below(WordClass, 3) && RULE("21", VerbalNounAfterNoun(" misena ", 6))) {
+  if (Below(WordClass, 3) && GATED(VerbalNounMayFollow(), "21", VerbalNounAfterNoun(" misena ", 6))) {
     return JoinVerbalNoun("as " + Tr(0) + Tr(-1) + Tr(-2), false);
   }
   return kGoOn;

@@ -232,13 +232,16 @@ void Repairs() {
   // 27: "he" for a woman: "she" (as a word of its own).
   if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "27", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
   // 28: "YK": a one-word gloss of an all-capital word in capitals.
-  if (Above(TI, 2) && RULE("28", TI > 2 && !Contains(Tr(0), " ") && Sr(0) == UCase(Sr(0)))) Tr(0) = UCase(Tr(0));
+  //     (A source word with a small letter first is not all in capitals.)
+  if (Above(TI, 2) && GATED(!core::CurrentTarget() || SourceCapital(0), "28", TI > 2 && !Contains(Tr(0), " ") && Sr(0) == UCase(Sr(0)))) {
+    Tr(0) = UCase(Tr(0));
+  }
   // 29: a capitalised word keeps its capital.
   if (GATED(NumAbove(CapitalisedWord, 0), "29", TI > 2 && CapitalisedWord > 0)) CapitaliseSlotAt(TI, 1);
   // 30: "its" after a plural subject: "their".
   if (GATED(Misses(0) || TextIs(SubjectPossessive, "their"), "30", Contains(Tr(0), " its ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), " its ", " their ");
   // 31: "Matti and Liisa" before: "their".
-  if (Holds(TI > 2) && RULE("31", Contains(Tr(-2), " and "))) SubjectPossessive = "their";
+  if (Holds(TI > 2) && GATED(SlotHolds(-2, " and "), "31", Contains(Tr(-2), " and "))) SubjectPossessive = "their";
   // 32: an empty separator becomes a blank.
   if (RULE("32", TI > 2 && Tr(-1) == "")) Tr(-1) = " ";
   // 33: "in his" after "in": "in".

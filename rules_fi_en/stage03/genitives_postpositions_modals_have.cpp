@@ -276,7 +276,7 @@ bool RulesTwentySixOn() {
   Num& TI = TargetIndex;
 
   // 26: "jäi jäljelle": "was left", complete.
-  if (RULE("26", Contains(Tr(0), "was left"))) return AppendAndLeave("88");
+  if (GATED(WordHolds("was left"), "26", Contains(Tr(0), "was left"))) return AppendAndLeave("88");
   // 27: "pitää tehdä": "should do", not "hold do".
   if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03")), "27", CodesEndWith("03") && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
                                          Tense == 0)) {
@@ -286,7 +286,7 @@ bool RulesTwentySixOn() {
   // 28: a word written into a separator slot moves back to the word slot.
   // Only into an empty one: a finished word there ("Dear" of a greeting, a
   // quotation mark) is never overwritten.
-  if (RULE("28", !IsOdd(TI) && TI > 1 && Trim(Tr(-1)) == "")) {
+  if (GATED(Misses(-1) || IndexEven(), "28", !IsOdd(TI) && TI > 1 && Trim(Tr(-1)) == "")) {
     Tr(-1) = Tr(0);
     Tr(0) = "";
     TI = TI - 1;

@@ -70,7 +70,8 @@ bool RulesOneToSixteen() {
     return kLeave;
   }
   // 4: "Nokia Oyj": a name copied through takes the capitalised words after it.
-  if (RULE("4", TI > 0 && BeginsWithCapital(CasedSourceWord) && LCase(CasedSourceWord) == LCase(Tr(0)))) {
+  if (GATED(!core::CurrentTarget() || TextMayBeginWithCapital(CasedSourceWord), "4",
+            TI > 0 && BeginsWithCapital(CasedSourceWord) && LCase(CasedSourceWord) == LCase(Tr(0)))) {
     if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
     GATE(NumIs(SavedWordClass, 4))
     if (Holds(SavedWordClass == 4)) {
@@ -203,10 +204,11 @@ bool RulesSeventeenToThirty() {
   if (GATED(SourceMisses(2) || WordIs("over"), "19", Tr(0) == "over" && Val(Left(Sr(2), 1)) > 0)) return AppendAndLeave("05");
   // 20: after a comma the negation before it is absorbed.
   position = InText(ClassHistory, "78");
-  if (RULE("20", position > 2 && Sr(-1) == ", ")) SetCode(position, "88");
+  if (GATED(SourceMisses(-1) || NumAbove(position, 2), "20", position > 2 && Sr(-1) == ", ")) SetCode(position, "88");
   // 21: "i am" in one slot: "i", then "am" as the current word two slots on.
   position = InText(Tr(0), " ");
-  if (RULE("21", InStarList(Tr(0), "*i am*you are*we are*they are*"))) {
+  if (GATED(WordHolds("*") || WordIn({"i am", "you are", "we are", "they are"}), "21",
+            InStarList(Tr(0), "*i am*you are*we are*they are*"))) {
     remainder = Right(Tr(0), Len(Tr(0)) - position);
     Tr(0) = Left(Tr(0), position - 1);
     AppendCode("29");
@@ -258,7 +260,7 @@ bool RulesSeventeenToThirty() {
   // 29: "five": a numeral.
   if (GATED(PartsMayHoldWord(number_words_gate, NumberWords), "29", InList(Tr(0), NumberWords))) WordClass = 5;
   // 30: a word after a closing bracket: the word before the bracket is absorbed.
-  if (Holds(TI > 2) && RULE("30", Trim(Tr(-1)) == ")")) SetCodeR(-2, "88");
+  if (Holds(TI > 2) && GATED(SlotHolds(-1, ")"), "30", Trim(Tr(-1)) == ")")) SetCodeR(-2, "88");
   return kGoOn;
 }
 
@@ -316,7 +318,7 @@ bool RulesThirtyOneOn() {
   // 38: after a comma the copula before it is absorbed.
   position = 0;
   if (Holds(SI > 1)) position = InText(ClassHistory, "95");
-  if (RULE("38", position > 0 && Sr(-1) == ", ")) SetCode(position, "88");
+  if (GATED(SourceMisses(-1) || NumAbove(position, 0), "38", position > 0 && Sr(-1) == ", ")) SetCode(position, "88");
   // 39: "eri suuri": "different" and the adjective in one slot.
   GATE(ClassIs(5) && CodesEnd("05"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && RULE("39", Tr(-2) == "different")) {

@@ -85,7 +85,7 @@ bool ModalsAgreementArticles() {
     SetCodeR(-2, "88");
   }
   // 2: "in its place": "in the place".
-  if (RULE("2", Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " the ");
+  if (GATED(WordHolds(" its "), "2", Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " the ");
   // 3: a plural subject opens the sentence: "their" from now on.
   if (GATED(ClassBelow(2), "3", TI == 1 && WordClass < 2 && PluralFlag > 0)) SubjectPossessive = "their";
   if (Is(WordClass, 3) && Is(Tense, 0) && PendingWord.str().empty() && Above(TI, 2)) {
@@ -337,7 +337,7 @@ bool ModalsAgreementArticles() {
     Sr(0) = word;
   }
   // 40: a word copied as it stands takes no pending word.
-  if (RULE("40", EqualsIgnoringCase(Sr(0), Tr(0)))) PendingWord = "";
+  if (GATED(SourceAndWordOfOneLength(), "40", EqualsIgnoringCase(Sr(0), Tr(0)))) PendingWord = "";
   // 41: a genitive after a genitive-tagged noun absorbs it.
   if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "41", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && GenitiveTagIndex == TI - 2)) SetCodeR(-2, "88");
   // 42: names count as nouns from here on.

@@ -161,7 +161,7 @@ bool NegatedVerbsPossessiveJoins() {
     if (RULE("7a", Val(Sr(0)) == 0 && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 8: "may", "march": month and weekday names take a capital.
-  if (RULE("8", InList(Tr(0), CalendarWords))) CapitaliseSlotAt(TI, 1);
+  if (GATED(PartsMayHoldWord(calendar_words_gate, CalendarWords), "8", InList(Tr(0), CalendarWords))) CapitaliseSlotAt(TI, 1);
   // 9: "talo tai" + "auto": the coordination procedure.
   if (Below(WordClass, 3) && GATED(ClassBelow(3), "9", TI > 2 && WordClass < 3)) {
     if (RULE("9a", EndsWith(Tr(-2), " or"))) {

@@ -191,7 +191,7 @@ bool RulesSeventeenToThirtyTwo() {
     SetCodeR(-2, "88");
   }
   // 23: "3,5": "3.5".
-  if (RULE("23", Val(Tr(0)) > 0)) Tr(0) = Replace(Tr(0), ",", ".");
+  if (GATED(enfi::WordHoldsDigit(), "23", Val(Tr(0)) > 0)) Tr(0) = Replace(Tr(0), ",", ".");
   // 24: "haittaavat": "hamper", the verb.
   if (GATED(Misses(0) || (WordIs("detrimental") && SourceIs("haittaavat")), "24", Tr(0) == "detrimental" && CasedSourceWord == "haittaavat")) {
     Tr(0) = "hamper";

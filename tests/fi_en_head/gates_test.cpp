@@ -2,6 +2,8 @@
 // literal words of a run of rules: shut only where the test is false.
 #include "fixture.h"
 #include "rules_fi_en/list_parts.h"
+#include "rules_fi_en/chain_helpers.h"
+#include "rules_fi_en/slot_gates.h"
 
 namespace parlento::test {
 namespace {
@@ -108,6 +110,120 @@ TEST(SourceEndsCapital, ShutsOnlyWhereTheWordEndsInASmallLetter) {
     if (!fi_en::SourceEndsCapital()) {
       EXPECT_EQ(BeginsWithCapital(Right(CasedSourceWord, 1)).value(), Tri::kFalse) << c.name;
     }
+  }
+}
+
+// The gates over the slots around the word and the texts of the word:
+// shut only where their rule's test is false, open where it holds or
+// fails (a slot out of reach, a bad text).
+TEST(SlotGates, ShutOnlyWhereTheTestIsFalse) {
+  using fi_en::Sr;
+  using fi_en::Tr;
+  struct Case {
+    const char* name;
+    bool (*gate)();
+    Tri (*test)();
+    Text slot;  // written at the slot the gate reads; Text::Bad(): the
+                // current word is the first, so slots before it are out
+                // of reach
+    bool open;
+  };
+  const auto is_ed = [] { return fi_en::SlotBeginsEnds(-2, "is ", "ed"); };
+  const auto is_ed_test = []() -> Tri { return BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ed"); };
+  const auto bracket = [] { return fi_en::SlotHolds(-1, ")"); };
+  const auto bracket_test = []() -> Tri { return Trim(Tr(-1)) == ")"; };
+  const auto almost = [] { return fi_en::SlotInFoldedList(-2, {"last", "almost"}); };
+  const auto almost_test = []() -> Tri { return InList(LCase(Tr(-2)), " last almost "); };
+  const auto part = [] { return fi_en::SlotEnds(-2, " part"); };
+  const auto part_test = []() -> Tri { return Right(Tr(-2), 5) == " part"; };
+  const auto digit = [] { return fi_en::WordMayEndInDigit(); };
+  const auto digit_test = []() -> Tri { return fi_en::EndsInDigit(Tr(0)); };
+  const Case cases[] = {
+      {"is opened", is_ed, is_ed_test, "is opened", true},
+      {"is open", is_ed, is_ed_test, "is open", false},
+      {"was opened", is_ed, is_ed_test, "was opened", false},
+      {"is opened, out of reach", is_ed, is_ed_test, Text::Bad(), true},
+      {"a bracket", bracket, bracket_test, " )", true},
+      {"a comma", bracket, bracket_test, ", ", false},
+      {"a bracket, out of reach", bracket, bracket_test, Text::Bad(), true},
+      {"almost", almost, almost_test, "almost", true},
+      {"Almost", almost, almost_test, "Almost", true},
+      {"LAST", almost, almost_test, "LAST", true},
+      {"two words", almost, almost_test, "last almost", true},
+      {"almosts", almost, almost_test, "almosts", false},
+      {"the empty word", almost, almost_test, "", false},
+      {"almost, out of reach", almost, almost_test, Text::Bad(), true},
+      {"a large part", part, part_test, "a large part", true},
+      {"a party", part, part_test, "a party", false},
+      {"part alone", part, part_test, "part", false},
+      {"1990", digit, digit_test, "1990", true},
+      {"the empty word ends in a digit", digit, digit_test, "", true},
+      {"1990s", digit, digit_test, "1990s", false},
+  };
+  for (const Case& c : cases) {
+    ResetForFinnishSource();
+    TargetIndex = 3;
+    if (c.slot.bad()) {
+      TargetIndex = 1;
+    } else {
+      T(1) = c.slot;
+      T(2) = c.slot;
+      T(3) = c.slot;
+    }
+    EXPECT_EQ(c.gate(), c.open) << c.name;
+    if (!c.gate()) {
+      EXPECT_EQ(c.test().value(), Tri::kFalse) << c.name;
+    }
+  }
+  // The texts of the state, and the index.
+  const struct {
+    const char* name;
+    Text text;
+    bool mise, capital, hyphen;
+  } texts[] = {
+      {"a verbal noun", "rakentamisessa", true, false, false},
+      {"a capital, a hyphen", "EU-maa", false, true, true},
+      {"a short word", "mise", false, false, false},
+      {"a digit first", "5-vuotias", false, true, true},
+      {"the empty word", "", false, true, false},
+      {"a bad text", Text::Bad(), true, true, true},
+  };
+  for (const auto& t : texts) {
+    EXPECT_EQ(fi_en::TextEndingBegins(t.text, 7, "mise"), t.mise) << t.name;
+    if (!t.mise) {
+      EXPECT_EQ(fi_en::EndsInOneOf(t.text, " misesta misessa miseksi ", 7).value(), Tri::kFalse) << t.name;
+    }
+    EXPECT_EQ(fi_en::TextMayBeginWithCapital(t.text), t.capital) << t.name;
+    if (!t.capital) {
+      EXPECT_EQ(BeginsWithCapital(t.text).value(), Tri::kFalse) << t.name;
+    }
+    EXPECT_EQ(fi_en::TextHoldsChar(t.text, '-'), t.hyphen) << t.name;
+  }
+  // The source word and the current word of one length.
+  ResetForFinnishSource();
+  TargetIndex = 3;
+  SourceIndex = 3;
+  S(3) = "YK";
+  for (const char* word : {"UN", "un", "U.N.", ""}) {
+    T(3) = word;
+    const bool open = fi_en::SourceAndWordOfOneLength();
+    EXPECT_EQ(open, std::string_view(word).size() == 2) << word;
+    if (!open) {
+      EXPECT_EQ(EqualsIgnoringCase(Sr(0), Tr(0)).value(), Tri::kFalse) << word;
+    }
+  }
+  SourceIndex = 2500;
+  EXPECT_TRUE(fi_en::SourceAndWordOfOneLength());
+  // A range of source slots: open wherever one of them may be missing.
+  for (const int si : {-3, 0, 1, 2, 3, 1994, 1995, 1996, 1999, 2000}) {
+    SourceIndex = si;
+    bool any = false;
+    for (int k = -1; k <= 4; ++k) any = any || core::SourceMisses(k);
+    EXPECT_EQ(fi_en::SourceMissesFrom(-1, 4), any) << si;
+  }
+  for (const int ti : {2, 3, -4}) {
+    TargetIndex = ti;
+    EXPECT_EQ(fi_en::IndexEven(), IsOdd(TargetIndex).value() != Tri::kTrue) << ti;
   }
 }
 

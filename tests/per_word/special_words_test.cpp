@@ -161,6 +161,84 @@ TEST(PerWordGates, CaseGatesOpenWhereTheirTestsCanHold) {
   }
 }
 
+// The gates over the source word read in place: each is open where its
+// rule's test holds or fails (a missing slot, a bad word) and shut only
+// where the test is false.
+TEST(PerWordGates, SourceWordGatesShutOnlyWhereTheirTestsAreFalse) {
+  struct Case {
+    const char* name;
+    bool (*gate)();
+    Tri (*test)();
+    Text word;  // S(SourceIndex), SI = 3; Text::Bad() leaves SI past the slots
+    bool open;
+  };
+  const auto lets = [] { return perword::SourceFoldedIs(0, "lets"); };
+  const auto lets_test = []() -> Tri { return EqualsIgnoringCase(S(SourceIndex), Text("lets")); };
+  const auto pm = [] { return perword::SourceSlotIs(0, "PM"); };
+  const auto pm_test = []() -> Tri { return S(SourceIndex) == "PM"; };
+  const auto one_letter = [] { return perword::SourceSizeIs(0, 1); };
+  const auto one_letter_test = []() -> Tri { return Len(S(SourceIndex)) == 1; };
+  // The upper case of the lower case is the token itself only where it
+  // holds no small letter.
+  const auto no_small = [] { return perword::SourceWithoutSmall(0); };
+  const auto no_small_test = []() -> Tri { return S(SourceIndex) == UCase(LCase(S(SourceIndex))); };
+  const auto modal = [] { return perword::SourceInWords(0, {"will", "could"}); };
+  const auto modal_test = []() -> Tri { return InList(S(SourceIndex), " will could "); };
+  const Case cases[] = {
+      {"lets", lets, lets_test, "lets", true},
+      {"lets in capitals", lets, lets_test, "LETS", true},
+      {"let's", lets, lets_test, "let's", false},
+      {"lets, no slot", lets, lets_test, Text::Bad(), true},
+      {"PM", pm, pm_test, "PM", true},
+      {"pm", pm, pm_test, "pm", false},
+      {"PM, no slot", pm, pm_test, Text::Bad(), true},
+      {"one letter", one_letter, one_letter_test, "b", true},
+      {"two letters", one_letter, one_letter_test, "b)", false},
+      {"one letter, no slot", one_letter, one_letter_test, Text::Bad(), true},
+      {"NATO", no_small, no_small_test, "NATO", true},
+      {"2024", no_small, no_small_test, "2024", true},
+      {"\xC4\xD6", no_small, no_small_test, "\xC4\xD6", true},
+      {"Nato", no_small, no_small_test, "Nato", false},
+      {"\xC4\xF6", no_small, no_small_test, "\xC4\xF6", false},
+      {"no small letter, no slot", no_small, no_small_test, Text::Bad(), true},
+      {"will", modal, modal_test, "will", true},
+      {"will could", modal, modal_test, "will could", true},
+      {"would", modal, modal_test, "would", false},
+      {"the empty token", modal, modal_test, "", false},
+      {"will, no slot", modal, modal_test, Text::Bad(), true},
+  };
+  for (const Case& c : cases) {
+    ResetAllState();
+    SourceTokens.Allocate(10);
+    SourceIndex = 3;
+    if (c.word.bad()) {
+      SourceIndex = 20;
+    } else {
+      S(3) = c.word;
+    }
+    EXPECT_EQ(c.gate(), c.open) << c.name;
+    if (!c.gate()) {
+      EXPECT_EQ(c.test().value(), Tri::kFalse) << c.name;
+    }
+  }
+  // Over every byte: a small letter (one upper case changes) never comes
+  // back from the upper case of its lower case.
+  for (int b = 1; b < 256; ++b) {
+    const auto c = static_cast<unsigned char>(b);
+    if (cp1252::Upper(c) != c) EXPECT_NE(cp1252::Upper(cp1252::Lower(c)), c) << b;
+  }
+  // The texts of the state: a literal list's words, a character.
+  EXPECT_TRUE(perword::TextInWords(Text("an"), {"a", "an", "the"}));
+  EXPECT_TRUE(perword::TextInWords(Text("a house"), {"a", "an", "the"}));
+  EXPECT_TRUE(perword::TextInWords(Text::Bad(), {"a"}));
+  EXPECT_FALSE(perword::TextInWords(Text("ant"), {"a", "an", "the"}));
+  EXPECT_FALSE(perword::TextInWords(Text(""), {"a", "an", "the"}));
+  EXPECT_EQ(InList(Text(""), " a an the ").value(), Tri::kFalse);
+  EXPECT_TRUE(perword::TextHoldsChar(Text("e-mail"), '-'));
+  EXPECT_TRUE(perword::TextHoldsChar(Text::Bad(), '-'));
+  EXPECT_FALSE(perword::TextHoldsChar(Text("email"), '-'));
+}
+
 // Rewrites of the tokens that follow, made before they are reached.
 TEST_F(PerWordTest, TokenRewritesOfTheWordAndTheWordsAfterIt) {
   struct Rewrite {
