@@ -43,6 +43,44 @@ TEST(KeyIndexTest, AnswersAsThePlainSearch) {
   EXPECT_TRUE(index.Find("\ntalo;", Text::Bad()).bad());
 }
 
+// The table is sized from the text's length and grows while the scan
+// fills it: texts whose keys stand denser than that (one-letter words, a
+// key in every other character) must still give every key its first
+// place, across the growth, at the text's first and last characters too.
+TEST(KeyIndexTest, DenseKeysGrowTheTableAndKeepTheirFirstPlaces) {
+  struct Case {
+    const char* name;
+    char open;
+    char close;
+    std::string text;
+  };
+  std::string letters = " ";  // " a b c ... " twice: every key repeated after the growth
+  for (int round = 0; round < 2; ++round)
+    for (char c = 'a'; c <= 'z'; ++c) letters += std::string(1, c) + " ";
+  std::string numbers = " ";  // hundreds of short keys, a double blank among them
+  for (int i = 0; i < 400; ++i) numbers += std::to_string(i % 300) + (i == 200 ? "  " : " ");
+  std::string lines;  // headwords of one letter, a line of three characters
+  for (int i = 0; i < 300; ++i) lines += "\n" + std::string(1, static_cast<char>('a' + i % 26)) + ";";
+  const Case cases[] = {
+      {"empty", ' ', ' ', ""},
+      {"only blanks", ' ', ' ', "     "},
+      {"one key filling the text", ' ', ' ', " a "},
+      {"letters", ' ', ' ', letters},
+      {"numbers", ' ', ' ', numbers},
+      {"lines", '\n', ';', lines},
+      {"lines closed at the very end", '\n', ';', lines + "\nzz;"},
+  };
+  std::vector<std::string> keys = {"", "a", "z", "zz", "b c", "0", "1", "299", "300", "200", "q", "a\nb"};
+  for (int i = 0; i < 300; i += 37) keys.push_back(std::to_string(i));
+  for (const Case& c : cases) {
+    KeyIndex index(c.open, c.close);
+    for (const std::string& key : keys) {
+      EXPECT_EQ(index.Find(Text(c.text), Text(key)).Int(), Plain(c.text, c.open, key, c.close))
+          << c.name << ": key '" << key << "'";
+    }
+  }
+}
+
 TEST(KeyIndexTest, KeysOfEveryLengthAreToldApart) {
   // Keys of 1 to 20 characters that differ in one middle character, or
   // only in length, or hold letters above 127: a key is hashed from a few
