@@ -49,6 +49,35 @@ template <class KeyFn>
     if (d[i] == open || d[i] == close) at(i);
 }
 
+// Whether `key` holds the character a or b, eight characters at a time:
+// a key is a headword or a listed word, a dozen characters or so, and holds
+// neither. A word of eight bytes holds the byte c where the word xor eight
+// copies of c has a zero byte.
+inline bool HoldsEither(std::string_view key, char a, char b) {
+  const char* p = key.data();
+  const std::size_t n = key.size();
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (p[i] == a || p[i] == b) return true;
+    return false;
+  }
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  const std::uint64_t wa = kOnes * static_cast<unsigned char>(a);
+  const std::uint64_t wb = kOnes * static_cast<unsigned char>(b);
+  auto holds = [&](std::size_t at) {
+    std::uint64_t w;
+    std::memcpy(&w, p + at, 8);
+    const std::uint64_t x = w ^ wa;
+    const std::uint64_t y = w ^ wb;
+    return (((x - kOnes) & ~x) | ((y - kOnes) & ~y)) & kHighs;
+  };
+  // The last eight read where they end, overlapping the ones before.
+  for (std::size_t at = 0; at + 8 < n; at += 8)
+    if (holds(at)) return true;
+  return holds(n - 8) != 0;
+}
+
 }  // namespace
 
 [[gnu::always_inline]] inline std::uint32_t KeyIndex::HashOf(std::string_view key) {
@@ -85,13 +114,7 @@ template <class KeyFn>
   return static_cast<std::uint32_t>(h ^ (h >> 29));
 }
 
-bool KeyIndex::Answers(const std::string& key) const {
-  // One pass over the key (a headword, a word of a list: a few letters).
-  for (char c : key) {
-    if (c == open_ || c == close_) return false;
-  }
-  return true;
-}
+bool KeyIndex::Answers(const std::string& key) const { return !HoldsEither(key, open_, close_); }
 
 std::vector<KeyIndex::Slot> KeyIndex::ScanKeys(const std::string& text, char open, char close) {
   std::vector<Slot> keys;
@@ -185,9 +208,9 @@ void KeyIndex::LinkPlaces() {
 }
 
 long long KeyIndex::PositionOfAny(std::string_view key) {
+  if (!HoldsEither(key, open_, close_)) return Position(key);
   std::size_t cut = 0;
-  while (cut < key.size() && key[cut] != open_ && key[cut] != close_) ++cut;
-  if (cut == key.size()) return Position(key);
+  while (key[cut] != open_ && key[cut] != close_) ++cut;
   if (key[cut] != close_ || slots_.empty()) {
     std::string framed;
     framed.reserve(key.size() + 2);

@@ -125,6 +125,25 @@ TEST(KeyIndexTest, KeysThatHoldTheClosingCharacter) {
   }
 }
 
+// A key holding the opening or closing character is not a key of the
+// index: it is found where the plain search finds it. Long keys are looked
+// through eight characters at a time, so the character stands at every
+// place of keys of 1 to 20 characters.
+TEST(KeyIndexTest, KeysHoldingTheFramingCharactersAtEveryPlace) {
+  for (std::size_t n = 1; n <= 20; ++n) {
+    for (std::size_t at = 0; at < n; ++at) {
+      for (char c : {'\n', ';', '\xE4'}) {
+        std::string key(n, 'a');
+        key[at] = c;
+        const std::string text = "\n" + key + ";1\n" + std::string(n, 'a') + ";2\n";
+        KeyIndex index('\n', ';');
+        EXPECT_EQ(index.Answers(key), c == '\xE4') << n << " " << at;
+        EXPECT_EQ(index.Find(Text(text), Text(key)).Int(), Plain(text, '\n', key, ';')) << n << " " << at << " " << int(c);
+      }
+    }
+  }
+}
+
 TEST(KeyIndexTest, VerbRecordKeys) {
   KeyIndex index('/', '#');
   const Text records = "/ottaa#a/b/antaa#x/ottaa#y/";
