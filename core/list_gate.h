@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 
 #include "core/dispatch.h"
 #include "core/text_index.h"
@@ -72,27 +71,33 @@ class ListGate {
   }
   // One of the list's words, for a word without a blank. The shapes of the
   // list's words turn most other words away before the hash.
-  bool HoldsWord(std::string_view w) const { return shapes_.MayBe(w) && words_.contains(w); }
+  bool HoldsWord(std::string_view w) const { return shapes_.MayBe(w) && (open_ || words_.Position(w) > 0); }
+  // The list's words are the stretches between its blanks, and the first
+  // and the last stretch: the keys of the list with a blank before and
+  // after it (core/text_index.h).
   void Build(const Text& list) {
     text_ = list.str();
-    words_.clear();
     shapes_.Clear();
+    std::string framed;
+    framed.reserve(text_.size() + 2);
+    framed += ' ';
+    framed += text_;
+    framed += ' ';
+    words_.Build(framed);
+    open_ = framed.size() >= 0xFFFFFFF0u;  // too long for the index: every word may be in it
     std::size_t at = 0;
     while (at < text_.size()) {
       const std::size_t end = text_.find(' ', at);
       const std::size_t stop = end == std::string::npos ? text_.size() : end;
-      if (stop > at) {
-        const std::string_view word = std::string_view(text_).substr(at, stop - at);
-        words_.insert(word);
-        shapes_.Add(word);
-      }
+      if (stop > at) shapes_.Add(std::string_view(text_).substr(at, stop - at));
       at = stop + 1;
     }
   }
   std::uint32_t tag_ = 0;
   const char* literal_ = nullptr;
   std::string text_;
-  std::unordered_set<std::string_view> words_;
+  KeyIndex words_{' ', ' '};
+  bool open_ = false;
   ShapeTable<8192> shapes_;  // long: a list of names holds many words
 };
 

@@ -113,23 +113,44 @@ bool FramedIn(std::string_view text, char open, std::string_view word, char clos
 
 }  // namespace core
 
+namespace {
+
+// Texts up to this long are joined or changed in a buffer on the stack and
+// made in one piece: a short text moved from a temporary string is copied
+// byte by byte, so building one and moving it in costs more than the bytes.
+constexpr std::size_t kShortText = 256;
+
+// a + b as one text.
+Text Joined(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size() + b.size();
+  if (n > kShortText) {
+    std::string r;
+    r.reserve(n);
+    r.append(a);
+    r.append(b);
+    return Text(std::move(r));
+  }
+  char buf[kShortText];
+  std::memcpy(buf, a.data(), a.size());
+  std::memcpy(buf + a.size(), b.data(), b.size());
+  return Text(std::string_view(buf, n));
+}
+
+}  // namespace
+
 Text operator+(const Text& a, const Text& b) {
   if (a.bad() || b.bad()) return Text::Bad();
-  std::string r;
-  r.reserve(a.size() + b.size());
-  r += a.str();
-  r += b.str();
-  return Text(std::move(r));
+  return Joined(a.str(), b.str());
 }
 
 Text operator+(const Text& a, const char* b) {
   if (a.bad()) return Text::Bad();
-  return Text(a.str() + b);
+  return Joined(a.str(), b);
 }
 
 Text operator+(const char* a, const Text& b) {
   if (b.bad()) return Text::Bad();
-  return Text(a + b.str());
+  return Joined(a, b.str());
 }
 
 long long Num::Rounded() const { return static_cast<long long>(std::nearbyint(v_)); }
@@ -143,21 +164,21 @@ Text Left(const Text& s, const Num& n) {
   long long k = Count(n);
   if (s.bad() || k < 0) return Text::Bad();
   if (static_cast<std::size_t>(k) >= s.size()) return s;
-  return Text(s.str().substr(0, static_cast<std::size_t>(k)));
+  return Text(std::string_view(s.str()).substr(0, static_cast<std::size_t>(k)));
 }
 
 Text Right(const Text& s, const Num& n) {
   long long k = Count(n);
   if (s.bad() || k < 0) return Text::Bad();
   if (static_cast<std::size_t>(k) >= s.size()) return s;
-  return Text(s.str().substr(s.size() - static_cast<std::size_t>(k)));
+  return Text(std::string_view(s.str()).substr(s.size() - static_cast<std::size_t>(k)));
 }
 
 Text Mid(const Text& s, const Num& start) {
   long long p = Count(start);
   if (s.bad() || p < 1) return Text::Bad();
   if (static_cast<std::size_t>(p) > s.size()) return Text();
-  return Text(s.str().substr(static_cast<std::size_t>(p - 1)));
+  return Text(std::string_view(s.str()).substr(static_cast<std::size_t>(p - 1)));
 }
 
 Text Mid(const Text& s, const Num& start, const Num& len) {
@@ -165,7 +186,7 @@ Text Mid(const Text& s, const Num& start, const Num& len) {
   long long n = Count(len);
   if (s.bad() || p < 1 || n < 0) return Text::Bad();
   if (static_cast<std::size_t>(p) > s.size()) return Text();
-  return Text(s.str().substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(n)));
+  return Text(std::string_view(s.str()).substr(static_cast<std::size_t>(p - 1), static_cast<std::size_t>(n)));
 }
 
 void MidSet(Text& s, const Num& start, const Num& len, const Text& x) {
@@ -309,33 +330,42 @@ Text LowerKept(const Text& s) {
   return k.lower;
 }
 
+// A copy of s in lower or upper case; a short one made on the stack.
+Text CaseCopy(const Text& s, const unsigned char (&to)[256]) {
+  const std::string& t = s.str();
+  if (t.size() > kShortText) {
+    std::string r = t;
+    for (char& c : r) c = static_cast<char>(to[static_cast<unsigned char>(c)]);
+    return Text(std::move(r));
+  }
+  char buf[kShortText];
+  for (std::size_t i = 0; i < t.size(); ++i) buf[i] = static_cast<char>(to[static_cast<unsigned char>(t[i])]);
+  return Text(std::string_view(buf, t.size()));
+}
+
 }  // namespace
 
 Text LCase(const Text& s) {
   if (s.bad()) return s;
   if (s.size() >= kLongLowered) return LowerKept(s);
-  std::string r = s.str();
-  for (char& c : r) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-  return Text(std::move(r));
+  return CaseCopy(s, cp1252::case_detail::kCase.lower);
 }
 
 Text UCase(const Text& s) {
   if (s.bad()) return s;
-  std::string r = s.str();
-  for (char& c : r) c = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(c)));
-  return Text(std::move(r));
+  return CaseCopy(s, cp1252::case_detail::kCase.upper);
 }
 
 Text LTrim(const Text& s) {
   if (s.bad()) return s;
   std::size_t b = s.str().find_first_not_of(' ');
-  return b == std::string::npos ? Text() : Text(s.str().substr(b));
+  return b == std::string::npos ? Text() : Text(std::string_view(s.str()).substr(b));
 }
 
 Text RTrim(const Text& s) {
   if (s.bad()) return s;
   std::size_t e = s.str().find_last_not_of(' ');
-  return e == std::string::npos ? Text() : Text(s.str().substr(0, e + 1));
+  return e == std::string::npos ? Text() : Text(std::string_view(s.str()).substr(0, e + 1));
 }
 
 Text Trim(const Text& s) {
@@ -344,7 +374,7 @@ Text Trim(const Text& s) {
   std::size_t b = t.find_first_not_of(' ');
   if (b == std::string::npos) return Text();
   std::size_t e = t.find_last_not_of(' ');
-  return Text(t.substr(b, e - b + 1));
+  return Text(std::string_view(t).substr(b, e - b + 1));
 }
 
 Tri IsBlank(const Text& s) {
@@ -362,7 +392,7 @@ void TrimInPlace(Text& s) {
   }
   std::size_t e = t.find_last_not_of(' ');
   if (b == 0 && e + 1 == t.size()) return;
-  s = Text(t.substr(b, e - b + 1));
+  s = Text(std::string_view(t).substr(b, e - b + 1));
 }
 
 Text Space(const Num& n) {

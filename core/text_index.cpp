@@ -9,7 +9,78 @@
 
 namespace parlento {
 
-std::uint32_t KeyIndex::HashOf(std::string_view key) {
+namespace {
+
+// Calls key(at, length) for every key of the text at d, n long, in text
+// order (`at` the place of the key's first character, from 0). From one
+// opening character to the next, a key runs up to the first closing
+// character between them, when there is one (with the same character
+// opening and closing, up to the next). One pass over the places of both
+// characters, sixteen characters read at once.
+template <class KeyFn>
+[[gnu::always_inline]] inline void ForEachKey(const char* d, std::size_t n, char open, char close, KeyFn key) {
+  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t opened = kNone;  // the place of the last opening character
+  bool closed = false;         // its key has been taken
+  auto at = [&](std::size_t i) {
+    if (d[i] == open) {
+      if (open == close && opened != kNone) key(opened + 1, i - opened - 1);
+      opened = i;
+      closed = false;
+    } else if (opened != kNone && !closed) {
+      key(opened + 1, i - opened - 1);
+      closed = true;
+    }
+  };
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  const __m128i vo = _mm_set1_epi8(open);
+  const __m128i vc = _mm_set1_epi8(close);
+  for (; i + 16 <= n; i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
+    for (unsigned mask = static_cast<unsigned>(
+             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, vo), _mm_cmpeq_epi8(x, vc))));
+         mask != 0; mask &= mask - 1) {
+      at(i + static_cast<std::size_t>(__builtin_ctz(mask)));
+    }
+  }
+#endif
+  for (; i < n; ++i)
+    if (d[i] == open || d[i] == close) at(i);
+}
+
+// Whether `key` holds the character a or b, eight characters at a time:
+// a key is a headword or a listed word, a dozen characters or so, and holds
+// neither. A word of eight bytes holds the byte c where the word xor eight
+// copies of c has a zero byte.
+inline bool HoldsEither(std::string_view key, char a, char b) {
+  const char* p = key.data();
+  const std::size_t n = key.size();
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (p[i] == a || p[i] == b) return true;
+    return false;
+  }
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+  const std::uint64_t wa = kOnes * static_cast<unsigned char>(a);
+  const std::uint64_t wb = kOnes * static_cast<unsigned char>(b);
+  auto holds = [&](std::size_t at) {
+    std::uint64_t w;
+    std::memcpy(&w, p + at, 8);
+    const std::uint64_t x = w ^ wa;
+    const std::uint64_t y = w ^ wb;
+    return (((x - kOnes) & ~x) | ((y - kOnes) & ~y)) & kHighs;
+  };
+  // The last eight read where they end, overlapping the ones before.
+  for (std::size_t at = 0; at + 8 < n; at += 8)
+    if (holds(at)) return true;
+  return holds(n - 8) != 0;
+}
+
+}  // namespace
+
+[[gnu::always_inline]] inline std::uint32_t KeyIndex::HashOf(std::string_view key) {
   // Eight bytes at a time, the last eight (or four, or three) read where
   // they end so that a short key takes one or two loads; each step is
   // folded so that the low bits, which pick the slot, depend on every byte.
@@ -43,56 +114,14 @@ std::uint32_t KeyIndex::HashOf(std::string_view key) {
   return static_cast<std::uint32_t>(h ^ (h >> 29));
 }
 
-bool KeyIndex::Answers(const std::string& key) const {
-  // One pass over the key (a headword, a word of a list: a few letters).
-  for (char c : key) {
-    if (c == open_ || c == close_) return false;
-  }
-  return true;
-}
+bool KeyIndex::Answers(const std::string& key) const { return !HoldsEither(key, open_, close_); }
 
 std::vector<KeyIndex::Slot> KeyIndex::ScanKeys(const std::string& text, char open, char close) {
-  const char* d = text.data();
-  const std::size_t n = text.size();
   std::vector<Slot> keys;
-  // About one key in every 16 characters of a dictionary bucket.
-  keys.reserve(n / 16 + 8);
-  // From one opening character to the next: a key runs up to the first
-  // closing character between them, when there is one (with the same
-  // character opening and closing, up to the next). One pass over the
-  // places of both characters, in text order.
-  constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  std::size_t opened = kNone;  // the place of the last opening character
-  bool closed = false;         // its key has been taken
-  auto key = [&](std::size_t end) {
-    const std::string_view k(d + opened + 1, end - opened - 1);
-    keys.push_back({static_cast<std::uint32_t>(opened + 1), static_cast<std::uint32_t>(k.size()), HashOf(k)});
-  };
-  auto at = [&](std::size_t i) {
-    if (d[i] == open) {
-      if (open == close && opened != kNone) key(i);
-      opened = i;
-      closed = false;
-    } else if (opened != kNone && !closed) {
-      key(i);
-      closed = true;
-    }
-  };
-  std::size_t i = 0;
-#if defined(__SSE2__)
-  const __m128i vo = _mm_set1_epi8(open);
-  const __m128i vc = _mm_set1_epi8(close);
-  for (; i + 16 <= n; i += 16) {
-    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + i));
-    for (unsigned mask = static_cast<unsigned>(
-             _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, vo), _mm_cmpeq_epi8(x, vc))));
-         mask != 0; mask &= mask - 1) {
-      at(i + static_cast<std::size_t>(__builtin_ctz(mask)));
-    }
-  }
-#endif
-  for (; i < n; ++i)
-    if (d[i] == open || d[i] == close) at(i);
+  ForEachKey(text.data(), text.size(), open, close, [&](std::size_t at, std::size_t length) {
+    keys.push_back({static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(length),
+                    HashOf(std::string_view(text.data() + at, length))});
+  });
   return keys;
 }
 
@@ -102,31 +131,43 @@ void KeyIndex::Build(const std::string& text) {
   ++builds_;
   slots_.clear();
   linked_ = false;
-  places_ = {};
-  next_place_ = {};
-  first_place_ = {};
+  places_.clear();
+  next_place_.clear();
+  first_place_.clear();
   if (text_.size() >= 0xFFFFFFF0u) return;  // no positions to keep: the plain search answers
-  const std::vector<Slot> found = ScanKeys(text_, open_, close_);
-  // The table: at least twice as many slots as keys; the first position of
-  // a key wins.
-  const char* d = text_.data();
-  std::size_t size = 8;
-  while (size < 2 * found.size()) size *= 2;
+  // Each key goes into the table as the scan finds it; the first position
+  // of a key wins. The table is sized from the text: a dictionary line or a
+  // listed word takes a dozen characters or more, so one slot for every
+  // eight characters leaves it at most half full; denser keys make it grow
+  // (twice as many slots, the keys placed anew) before it is more than half
+  // full.
+  std::size_t size = 16;
+  while (size < text_.size() / 8) size *= 2;
   slots_.assign(size, Slot{});
-  const std::size_t mask = size - 1;
-  for (const Slot& key : found) {
-    for (std::size_t i = key.hash & mask;; i = (i + 1) & mask) {
+  std::size_t mask = size - 1;
+  std::size_t keys = 0;
+  const char* d = text_.data();
+  ForEachKey(d, text_.size(), open_, close_, [&](std::size_t at, std::size_t length) {
+    const std::uint32_t hash = HashOf(std::string_view(d + at, length));
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       Slot& slot = slots_[i];
       if (slot.at == 0) {
-        slot = key;
+        slot = Slot{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(length), hash};
         break;
       }
-      if (slot.hash == key.hash && slot.length == key.length &&
-          std::memcmp(d + slot.at, d + key.at, key.length) == 0) {
-        break;
-      }
+      if (slot.hash == hash && slot.length == length && std::memcmp(d + slot.at, d + at, length) == 0) return;
     }
-  }
+    if (++keys * 2 <= slots_.size()) return;
+    std::vector<Slot> old(2 * slots_.size(), Slot{});
+    old.swap(slots_);
+    mask = slots_.size() - 1;
+    for (const Slot& key : old) {
+      if (key.at == 0) continue;
+      std::size_t i = key.hash & mask;
+      while (slots_[i].at != 0) i = (i + 1) & mask;
+      slots_[i] = key;
+    }
+  });
 }
 
 const KeyIndex::Slot* KeyIndex::SlotOf(std::string_view key) const {
@@ -167,9 +208,9 @@ void KeyIndex::LinkPlaces() {
 }
 
 long long KeyIndex::PositionOfAny(std::string_view key) {
+  if (!HoldsEither(key, open_, close_)) return Position(key);
   std::size_t cut = 0;
-  while (cut < key.size() && key[cut] != open_ && key[cut] != close_) ++cut;
-  if (cut == key.size()) return Position(key);
+  while (key[cut] != open_ && key[cut] != close_) ++cut;
   if (key[cut] != close_ || slots_.empty()) {
     std::string framed;
     framed.reserve(key.size() + 2);

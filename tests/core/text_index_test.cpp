@@ -43,6 +43,44 @@ TEST(KeyIndexTest, AnswersAsThePlainSearch) {
   EXPECT_TRUE(index.Find("\ntalo;", Text::Bad()).bad());
 }
 
+// The table is sized from the text's length and grows while the scan
+// fills it: texts whose keys stand denser than that (one-letter words, a
+// key in every other character) must still give every key its first
+// place, across the growth, at the text's first and last characters too.
+TEST(KeyIndexTest, DenseKeysGrowTheTableAndKeepTheirFirstPlaces) {
+  struct Case {
+    const char* name;
+    char open;
+    char close;
+    std::string text;
+  };
+  std::string letters = " ";  // " a b c ... " twice: every key repeated after the growth
+  for (int round = 0; round < 2; ++round)
+    for (char c = 'a'; c <= 'z'; ++c) letters += std::string(1, c) + " ";
+  std::string numbers = " ";  // hundreds of short keys, a double blank among them
+  for (int i = 0; i < 400; ++i) numbers += std::to_string(i % 300) + (i == 200 ? "  " : " ");
+  std::string lines;  // headwords of one letter, a line of three characters
+  for (int i = 0; i < 300; ++i) lines += "\n" + std::string(1, static_cast<char>('a' + i % 26)) + ";";
+  const Case cases[] = {
+      {"empty", ' ', ' ', ""},
+      {"only blanks", ' ', ' ', "     "},
+      {"one key filling the text", ' ', ' ', " a "},
+      {"letters", ' ', ' ', letters},
+      {"numbers", ' ', ' ', numbers},
+      {"lines", '\n', ';', lines},
+      {"lines closed at the very end", '\n', ';', lines + "\nzz;"},
+  };
+  std::vector<std::string> keys = {"", "a", "z", "zz", "b c", "0", "1", "299", "300", "200", "q", "a\nb"};
+  for (int i = 0; i < 300; i += 37) keys.push_back(std::to_string(i));
+  for (const Case& c : cases) {
+    KeyIndex index(c.open, c.close);
+    for (const std::string& key : keys) {
+      EXPECT_EQ(index.Find(Text(c.text), Text(key)).Int(), Plain(c.text, c.open, key, c.close))
+          << c.name << ": key '" << key << "'";
+    }
+  }
+}
+
 TEST(KeyIndexTest, KeysOfEveryLengthAreToldApart) {
   // Keys of 1 to 20 characters that differ in one middle character, or
   // only in length, or hold letters above 127: a key is hashed from a few
@@ -82,6 +120,25 @@ TEST(KeyIndexTest, KeysThatHoldTheClosingCharacter) {
       for (const char* key : keys) {
         EXPECT_EQ(index.Find(Text(c.text), Text(key)).Int(), Plain(c.text, c.open, key, c.close))
             << "'" << c.text << "' key '" << key << "'";
+      }
+    }
+  }
+}
+
+// A key holding the opening or closing character is not a key of the
+// index: it is found where the plain search finds it. Long keys are looked
+// through eight characters at a time, so the character stands at every
+// place of keys of 1 to 20 characters.
+TEST(KeyIndexTest, KeysHoldingTheFramingCharactersAtEveryPlace) {
+  for (std::size_t n = 1; n <= 20; ++n) {
+    for (std::size_t at = 0; at < n; ++at) {
+      for (char c : {'\n', ';', '\xE4'}) {
+        std::string key(n, 'a');
+        key[at] = c;
+        const std::string text = "\n" + key + ";1\n" + std::string(n, 'a') + ";2\n";
+        KeyIndex index('\n', ';');
+        EXPECT_EQ(index.Answers(key), c == '\xE4') << n << " " << at;
+        EXPECT_EQ(index.Find(Text(text), Text(key)).Int(), Plain(text, '\n', key, ';')) << n << " " << at << " " << int(c);
       }
     }
   }
