@@ -10,7 +10,7 @@ const char* const kShortList = " two three  hundred ";
 // Long enough to be searched through its index.
 const char* const kLongNames =
     " liisa anna maria aino helena johanna kaarina marjatta tuula ritva leena pirjo sirpa merja tiina "
-    "p\xE4ivi s\xE4de \xE4ij\xE4 elina hanna riikka satu minna ";
+    "p\xE4ivi s\xE4" "de \xE4ij\xE4 elina hanna riikka satu minna ";
 
 struct ListCase {
   const char* name;
