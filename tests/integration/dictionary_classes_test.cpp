@@ -13,6 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -20,8 +22,9 @@ namespace fs = std::filesystem;
 // Translates UTF-8 text with the runner; the output without its last line
 // break.
 std::string RunCli(const std::string& direction, const std::string& utf8) {
-  fs::path in = fs::temp_directory_path() /
-                ("dictionary-classes-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + ".txt");
+  // One file a process: ctest runs this file's tests side by side, and
+  // their random seeds, made from the clock, can be the same.
+  fs::path in = fs::temp_directory_path() / ("dictionary-classes-" + std::to_string(::getpid()) + ".txt");
   std::ofstream(in, std::ios::binary) << utf8 << "\n";
   std::string cmd = "'" + std::string(PARLENTO_BIN_DIR) + "/parlento-cli' " + direction + " --data '" +
                     PARLENTO_DATA_DIR + "' < '" + in.string() + "'";
