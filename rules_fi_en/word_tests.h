@@ -33,7 +33,6 @@
 namespace parlento::fi_en {
 
 inline core::ListGate preposition_list_gate;
-inline core::ListGate postposition_list_gate;
 inline core::ListGate title_list_gate;
 
 [[gnu::always_inline]] inline Tri InSharedList(core::ListGate& gate, const Text& word, const Text& list) {

@@ -183,7 +183,7 @@ bool FirstRules() {
   // 22: a noun before a postposition after a prepositional noun: absorbed.
   if (GATED(SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("") && PreviousPending()), "22",
             CodesEndWith("01") && SingleBlank(Sr(1)) && WordClass < 3 && PendingWord == "" &&
-                PreviousPendingWord != "" && InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
+                PreviousPendingWord != "" && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
     SetCodeR(-2, "88");
   }
   // 23: "Matin kotiin" with "to" pending: "to Matti's home" in one slot.

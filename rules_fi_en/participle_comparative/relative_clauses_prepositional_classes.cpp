@@ -228,7 +228,7 @@ bool RelativeClausesPrepositionalClasses() {
   // 36: "jotka": "their".
   if (GATED(TextIs(TypedSourceWord, "jotka"), "36", TypedSourceWord == "jotka")) SubjectPossessive = "their";
   // 37: a postposition held as one word is a prepositional phrase.
-  if (GATED(ClassIs(9), "37", WordClass == 9 && InSharedList(postposition_list_gate, TypedSourceWord, PostpositionList))) WordClass = 81;
+  if (GATED(ClassIs(9), "37", WordClass == 9 && InSharedList(postpositions_gate, TypedSourceWord, PostpositionList))) WordClass = 81;
   // 38: a multi-word preposition is a prepositional phrase.
   if (GATED(Misses(0) || !ClassIs(81), "38", WordClass != 81 && InStarList(Tr(0), PrepositionPhrases))) {
     WordClass = 81;

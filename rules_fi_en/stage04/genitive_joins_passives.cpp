@@ -316,7 +316,7 @@ bool GenitiveJoinsAndGlosses() {
   // 38: "X and" before a noun and a postposition is absorbed (the test on
   // the previous word is our reading of the rule: it ends in " and").
   if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(1) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "38", CodesEndWith("01") && Sr(1) == " " && WordClass < 3 && PendingWord == "" &&
-                                            G(0) == 0 && InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
+                                            G(0) == 0 && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
     if (RULE("38a", EndsWith(Tr(-2), " and"))) SetCodeR(-2, "88");
   }
   // 39: "takaa", "lataa", "uhkaa" are verbs.

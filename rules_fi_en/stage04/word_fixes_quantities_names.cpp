@@ -276,7 +276,7 @@ bool YearsNamesFormer() {
   }
   // 35: "talo 5 vieressä": a number before a postposition is a noun.
   if (Is(WordClass, 5) && RULE("35", CodesEndWith("01") && WordClass == 5 && Val(Tr(0)) > 0 && PendingWord == "" &&
-                                         InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
+                                         InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
     WordClass = 1;
   }
   // 36: "keksi" after an untagged noun: "invented".

@@ -81,7 +81,7 @@ bool RulesOneToNine() {
     }
   }
   // 7: a postposition: a prepositional phrase.
-  if (RULE("7", InSharedList(postposition_list_gate, TypedSourceWord, PostpositionList))) WordClass = 81;
+  if (RULE("7", InSharedList(postpositions_gate, TypedSourceWord, PostpositionList))) WordClass = 81;
   if (Is(WordClass, 3)) {
     // 8: "suljettu ovi" with no auxiliary: "closed", an adjective.
     if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 3)), "8", HistoryLacks("95") && WordClass == 3 && Tense == 3 && !CharIn(Right(Sr(0), 1), "uy"))) {
@@ -161,7 +161,7 @@ bool RulesNineteenToTwentyThree() {
   GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01") && WordEnds("ing")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && EndsWith(Sr(0), "misen")) &&
-      RULE("19", tagR(-2) == "g1" && InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
+      RULE("19", tagR(-2) == "g1" && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
     Tr(-2) = Tr(0) + " the " + Tr(-2);
     TI = TI - 2;
     return kLeave;

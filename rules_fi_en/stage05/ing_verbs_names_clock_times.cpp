@@ -91,7 +91,7 @@ bool RulesOneToEleven() {
   }
   // 11: "kello kolme": "at three"; before a postposition the bare number.
   if (Holds(SourceIndex > 2 && InSharedList(number_words_gate, Tr(0), NumberWords)) && RULE("11", Sr(-2) == "kello" && Sr(1) == " ")) {
-    if (RULE("11a", InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
+    if (RULE("11a", InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
       Tr(-2) = Tr(0);
       TI = TI - 2;
       SetTagR(0, "g1");

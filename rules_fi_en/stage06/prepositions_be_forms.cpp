@@ -94,7 +94,7 @@ bool PrepositionsBeForms() {
   // 12: two plain words before a postposition: the first is absorbed.
   GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
-      RULE("12", TagsFrom(-4, "    ") && InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
+      RULE("12", TagsFrom(-4, "    ") && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
     SetCodeR(-4, "88");
   }
   // 13: "varmasti tehty": "will be done".

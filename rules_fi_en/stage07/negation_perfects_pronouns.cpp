@@ -241,7 +241,7 @@ bool WordsClassesPossessives() {
   // 29: a one-word complete gloss is a ready word.
   if (Is(WordClass, 9) && GATED(Misses(0) || ClassIs(9), "29", WordClass == 9 && !Contains(Tr(0), " "))) WordClass = 8;
   // 30: a postposition: a prepositional phrase.
-  if (RULE("30", !Contains(TypedSourceWord, " ") && InSharedList(postposition_list_gate, Sr(0), PostpositionList))) WordClass = 81;
+  if (RULE("30", !Contains(TypedSourceWord, " ") && InSharedList(postpositions_gate, Sr(0), PostpositionList))) WordClass = 81;
   return kGoOn;
 }
 

@@ -404,7 +404,7 @@ bool RulesFiftyTwoToFiftyEight() {
     // 52: a noun before a postposition: finished.
     GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(2) != "") &&
-        RULE("52", tagR(-2) == "  " && InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
+        RULE("52", tagR(-2) == "  " && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
       return CapitaliseAndFinish("01");
     }
     // 53: "Matin ja Liisan uusi talo": the coordinated genitives and the

@@ -94,7 +94,7 @@ bool RulesOneToSixteen() {
     // 7: "kadulla kävelevän miehen edessä" -- a present participle before a
     // postposition loses its genitive mark and is tagged "va".
     GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && CodesEnd("0105")))
-    if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) > 0 && InSharedList(postposition_list_gate, Sr(2), PostpositionList)) &&
+    if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) > 0 && InSharedList(postpositions_gate, Sr(2), PostpositionList)) &&
         RULE("7", TagsFrom(-4, "prg1") && EndsInOneOf(PreviousLookedUpForm, " va v\xE4 ", 2))) {
       SetTagR(-2, "va");
       G(-2) = 0;

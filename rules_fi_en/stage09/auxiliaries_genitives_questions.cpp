@@ -190,7 +190,7 @@ bool RulesThirteenToTwentySix() {
   // 24: "toistaiseksi": "for the time being," before the next word.
   if (RULE("24", T(TI) == "for the time being" && S(SI + 1) == " ")) S(SI + 1) = ", ";
   // 25: a postposition typed in the source ("takana"): a prepositional phrase.
-  if (GATED(!ClassIs(3), "25", InSharedList(postposition_list_gate, TypedSourceWord, PostpositionList) && WordClass != 3)) WordClass = 81;
+  if (GATED(!ClassIs(3), "25", InSharedList(postpositions_gate, TypedSourceWord, PostpositionList) && WordClass != 3)) WordClass = 81;
   // 26: "kohti" after a plain noun: "towards", as it is.
   if (RULE("26", Last("01") && T(TI) == "towards" && G(TI - 2) == 0)) return Close("88");
   return kGoOn;

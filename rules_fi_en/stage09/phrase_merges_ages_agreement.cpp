@@ -188,7 +188,7 @@ bool RulesFourteenToTwentySix() {
     return kLeave;
   }
   // 22: "talon 5 mukaan": a number after a genitive before a postposition.
-  if (RULE("22", Val(T(TI)) > 0 && Last("01") && InSharedList(postposition_list_gate, S(SI + 2), PostpositionList) && PendingWord == "" &&
+  if (RULE("22", Val(T(TI)) > 0 && Last("01") && InSharedList(postpositions_gate, S(SI + 2), PostpositionList) && PendingWord == "" &&
                      G(TI) == 0 && G(TI - 2) > 0)) {
     Merge();
     return kLeave;

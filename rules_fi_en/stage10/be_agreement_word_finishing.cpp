@@ -42,7 +42,7 @@ bool BeAgreementWordFinishing() {
   // 3: "talon rakentamisen jälkeen": the -ing form before the genitive.
   if (GATED(CodesEnd("01"), "3",
             WHEN(CodesEndWith("01"), Right(TypedSourceWord, 5) == "misen", S(SI + 1) == " ", gen(TI - 2) > 0,
-                 InSharedList(postposition_list_gate, S(SI + 2), PostpositionList)))) {
+                 InSharedList(postpositions_gate, S(SI + 2), PostpositionList)))) {
     T(TI - 2) = T(TI) + " " + T(TI - 2);
     TI = TI - 2;
     return kLeave;

@@ -78,7 +78,7 @@ bool GenitiveMergesInfinitivesWhen() {
   }
   // 9: "to have ..." before a postposition is a genitive noun.
   if (GATED(WordBegins("to have "), "9",
-            WHEN(BeginsWith(T(TI), "to have "), S(SI + 1) == " ", InSharedList(postposition_list_gate, S(SI + 2), PostpositionList)))) {
+            WHEN(BeginsWith(T(TI), "to have "), S(SI + 1) == " ", InSharedList(postpositions_gate, S(SI + 2), PostpositionList)))) {
     T(TI) = ReplaceLeading(T(TI), "to have ", "");
     WordClass = 1;
     gen(TI) = 1;

@@ -275,7 +275,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
   }
   // 35: "talon kissan takana": two genitives before a postposition, one slot.
   if (GATED(SourceMisses(1) || (CodesEnd("01") && ClassBelow(3)), "35",
-            WHEN(S(SI + 1) == " ", CodesEndWith("01"), WordClass < 3, gen(TI) > 0, InSharedList(postposition_list_gate, S(SI + 2), PostpositionList),
+            WHEN(S(SI + 1) == " ", CodesEndWith("01"), WordClass < 3, gen(TI) > 0, InSharedList(postpositions_gate, S(SI + 2), PostpositionList),
                  gen(TI - 2) > 0))) {
     ApplySourceCapitalisation();
     MergeBack();

@@ -75,7 +75,7 @@ bool NumbersPluralsFirstMerges() {
   // 6: an inflected noun before a postposition.
   if (GATED(ClassBelow(3) && CodesEnd("01") && PendingIs("") && PreviousPendingWord.str().empty(), "6",
             CodesEndWith("01") && PreviousPendingWord == "" && PendingWord == "" && LookedUpForm != TypedSourceWord &&
-                InSharedList(postposition_list_gate, Sr(2), PostpositionList) && WordClass < 3 && G(0) == 0)) {
+                InSharedList(postpositions_gate, Sr(2), PostpositionList) && WordClass < 3 && G(0) == 0)) {
     return CapitaliseAndFinish("01");
   }
   // 7: a genitive adjective after a verb.

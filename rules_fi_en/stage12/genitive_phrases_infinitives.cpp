@@ -20,7 +20,7 @@ bool GenitivePhrasesInfinitives() {
   // 1: a noun before a postposition, with a pending word before it.
   if (GATED(ClassBelow(3) && CodesEnd("01") && PendingIs(""), "1",
             CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
-    if (Holds(InSharedList(postposition_list_gate, Sr(2), PostpositionList))) return CapitaliseAndFinish("01");
+    if (Holds(InSharedList(postpositions_gate, Sr(2), PostpositionList))) return CapitaliseAndFinish("01");
   }
   // 2: an adjective after a genitive noun.
   if (GATED(ClassIs(5) && CodesEnd("01") && PendingIs(""), "2",
@@ -222,7 +222,7 @@ bool GenitivePhrasesInfinitives() {
   // 37: a genitive before a postposition is absorbed.
   if (GATED(ClassBelow(3) && CodesEnd("01") && PendingIs(""), "37",
             CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
-    if (Holds(G(-2) > 0 && Sr(1) == " " && InSharedList(postposition_list_gate, Sr(2), PostpositionList))) SetCodeR(-2, "88");
+    if (Holds(G(-2) > 0 && Sr(1) == " " && InSharedList(postpositions_gate, Sr(2), PostpositionList))) SetCodeR(-2, "88");
   }
   // 38: "other ... more": "more than other ...".
   if (GATED(Misses(0) || (CodesEnd("01") && WordIs("more")), "38", CodesEndWith("01") && Tr(0) == "more")) {

@@ -202,7 +202,7 @@ bool VerbFormsGenitiveMerges() {
   }
   // 29: "talon katon alla": two genitives before a postposition join.
   if (GATED(ClassBelow(3) && CodesEnd("01"), "29",
-            CodesEndWith("01") && WordClass < 3 && G(0) > 0 && InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
+            CodesEndWith("01") && WordClass < 3 && G(0) > 0 && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
     if (Holds(G(-2) > 0)) {
       ApplySourceCapitalisation();
       JoinBack();

@@ -63,7 +63,7 @@ bool ConjunctsModalsNouns() {
     }
     // 7: a noun before a postposition: the noun before it complete.
     if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "7", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
-                      InSharedList(postposition_list_gate, Sr(2), PostpositionList) && WordClass < 3)) {
+                      InSharedList(postpositions_gate, Sr(2), PostpositionList) && WordClass < 3)) {
       SetCodeR(-2, "88");
     }
     // 8: two nouns with one preposition but other endings.

@@ -131,7 +131,7 @@ bool TitlesAndGenitives() {
   // 13: a noun before a postposition finishes at once.
   if (GATED(SourceMisses(2) || (CodesEnd("01") && PendingIs("") && ClassBelow(3)), "13",
             CodesEndWith("01") && Sr(1) == " " && PendingWord == "" && WordClass < 3 && G(0) == 0 &&
-                InSharedList(postposition_list_gate, Sr(2), PostpositionList))) {
+                InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
     if (RULE("13a", G(-2) == 0)) return CapitaliseAndFinish("01");
   }
   // 14 and 15: after a comma, the untagged word before is absorbed.

@@ -104,7 +104,7 @@ bool PrepositionalPhrases() {
   }
   // 11: "talossa" as a phrase: "in the house", tagged "pr".
   if (GATED(!StageText.str().empty() && ClassIs(9), "11",
-            StageText != "" && WordClass == 9 && Contains(Tr(0), " ") && !InSharedList(postposition_list_gate, Sr(0), PostpositionList) &&
+            StageText != "" && WordClass == 9 && Contains(Tr(0), " ") && !InSharedList(postpositions_gate, Sr(0), PostpositionList) &&
                 !BeginsWith(Tr(0), "to be "))) {
     if (GATED(CodesEnd("01"), "11a", CodesEndWith("01"))) {
       if (RULE("11b", tagR(-2) == "  ")) return FinishTagged("01", "pr");
