@@ -116,6 +116,14 @@ template <class Test>
   const std::size_t n = __builtin_strlen(w);
   return t.size() == n && __builtin_memcmp(t.data(), w, n) == 0;
 }
+// The same for a text held in a string: its first byte can be read even
+// when it is empty (the closing zero), so the first compare needs no test
+// of the length.
+[[gnu::always_inline]] inline bool SameText(const std::string& t, const char* w) {
+  if (t.c_str()[0] != w[0]) return false;
+  const std::size_t n = __builtin_strlen(w);
+  return t.size() == n && __builtin_memcmp(t.data(), w, n) == 0;
+}
 // `t` ends with the literal `w`.
 [[gnu::always_inline]] inline bool EndsWithText(std::string_view t, const char* w) {
   const std::size_t n = __builtin_strlen(w);
@@ -137,43 +145,50 @@ template <class Test>
   if (k >= items.size()) return nullptr;
   return &items[k].str();
 }
+// test(T(TargetIndex)), or true when TargetIndex lies outside the slots:
+// the gates on the current word, without asking again whether the slot
+// they were given is there.
+template <class Test>
+[[gnu::always_inline]] inline bool CurrentTargetOr(Test test) {
+  if (TargetIndex.bad()) return true;
+  const auto& items = std::as_const(TargetTokens).items();
+  const auto k = static_cast<unsigned long long>(TargetIndex.Int());
+  if (k >= items.size()) return true;
+  return test(items[k].str());
+}
 // The current target word is `word` (or cannot be read).
 [[gnu::always_inline]] inline bool WordIs(std::string_view word) {
-  const std::string* t = CurrentTarget();
-  return !t || std::string_view(*t) == word;
+  return CurrentTargetOr([&](const std::string& t) __attribute__((always_inline)) { return std::string_view(t) == word; });
 }
 [[gnu::always_inline]] inline bool WordIs(const char* word) {
-  const std::string* t = CurrentTarget();
-  return !t || SameText(*t, word);
+  return CurrentTargetOr([&](const std::string& t) __attribute__((always_inline)) { return SameText(t, word); });
 }
 // The current target word is one of `words` (or cannot be read).
 [[gnu::always_inline]] inline bool WordIn(std::initializer_list<const char*> words) {
-  const std::string* t = CurrentTarget();
-  if (!t) return true;
-  for (const char* w : words)
-    if (SameText(*t, w)) return true;
-  return false;
+  return CurrentTargetOr([&](const std::string& t) __attribute__((always_inline)) {
+    for (const char* w : words)
+      if (SameText(t, w)) return true;
+    return false;
+  });
 }
 [[gnu::always_inline]] inline bool WordIn(std::initializer_list<std::string_view> words) {
-  const std::string* t = CurrentTarget();
-  if (!t) return true;
-  for (std::string_view w : words)
-    if (std::string_view(*t) == w) return true;
-  return false;
+  return CurrentTargetOr([&](const std::string& t) __attribute__((always_inline)) {
+    for (std::string_view w : words)
+      if (std::string_view(t) == w) return true;
+    return false;
+  });
 }
 // The current target word begins / ends with `part` (or cannot be read).
 [[gnu::always_inline]] inline bool WordBegins(const char* part) {
-  const std::string* t = CurrentTarget();
-  return !t || BeginsWithText(*t, part);
+  return CurrentTargetOr([&](const std::string& t) __attribute__((always_inline)) { return BeginsWithText(t, part); });
 }
 [[gnu::always_inline]] inline bool WordEnds(const char* part) {
-  const std::string* t = CurrentTarget();
-  return !t || EndsWithText(*t, part);
+  return CurrentTargetOr([&](const std::string& t) __attribute__((always_inline)) { return EndsWithText(t, part); });
 }
 // The current target word holds `part` (or cannot be read).
 [[gnu::always_inline]] inline bool WordHolds(std::string_view part) {
-  const std::string* t = CurrentTarget();
-  return !t || std::string_view(*t).find(part) != std::string_view::npos;
+  return CurrentTargetOr(
+      [&](const std::string& t) __attribute__((always_inline)) { return std::string_view(t).find(part) != std::string_view::npos; });
 }
 // The slot k places from TargetIndex (or its code, tag or genitive flag)
 // cannot be read: it lies before the first slot or past the last. A rule

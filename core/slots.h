@@ -28,11 +28,28 @@ class SlotRef {
     *p_ = v;
     return *this;
   }
+  // A value made for the slot (a temporary) is moved in.
+  SlotRef& operator=(V&& v) {
+    if (!p_ || v.bad()) {
+      core::Failed();
+      return *this;
+    }
+    *p_ = std::move(v);
+    return *this;
+  }
   SlotRef& operator=(const SlotRef& o) {
     V copy = o.get();  // the source may be this very slot
-    return *this = copy;
+    return *this = std::move(copy);
   }
-  SlotRef& operator=(const char* s) requires std::is_same_v<V, Text> { return *this = Text(s); }
+  // A literal is written straight into the slot.
+  SlotRef& operator=(const char* s) requires std::is_same_v<V, Text> {
+    if (!p_) {
+      core::Failed();
+      return *this;
+    }
+    *p_ = s;
+    return *this;
+  }
   SlotRef& operator=(int n) requires std::is_same_v<V, Num> { return *this = Num(n); }
   SlotRef& operator+=(const V& v) { return *this = get() + v; }
   // The element itself, for in-place work; nullptr outside the array.

@@ -111,10 +111,6 @@ bool FramedIn(std::string_view text, char open, std::string_view word, char clos
                     [&](std::size_t at) { return SameBytes(s + at + 2, w + 1, n - 1); }) != std::string_view::npos;
 }
 
-}  // namespace core
-
-namespace {
-
 // Texts up to this long are joined or changed in a buffer on the stack and
 // made in one piece: a short text moved from a temporary string is copied
 // byte by byte, so building one and moving it in costs more than the bytes.
@@ -136,21 +132,11 @@ Text Joined(std::string_view a, std::string_view b) {
   return Text(std::string_view(buf, n));
 }
 
-}  // namespace
+}  // namespace core
 
 Text operator+(const Text& a, const Text& b) {
   if (a.bad() || b.bad()) return Text::Bad();
-  return Joined(a.str(), b.str());
-}
-
-Text operator+(const Text& a, const char* b) {
-  if (a.bad()) return Text::Bad();
-  return Joined(a.str(), b);
-}
-
-Text operator+(const char* a, const Text& b) {
-  if (b.bad()) return Text::Bad();
-  return Joined(a, b.str());
+  return core::Joined(a.str(), b.str());
 }
 
 long long Num::Rounded() const { return static_cast<long long>(std::nearbyint(v_)); }
@@ -333,12 +319,12 @@ Text LowerKept(const Text& s) {
 // A copy of s in lower or upper case; a short one made on the stack.
 Text CaseCopy(const Text& s, const unsigned char (&to)[256]) {
   const std::string& t = s.str();
-  if (t.size() > kShortText) {
+  if (t.size() > core::kShortText) {
     std::string r = t;
     for (char& c : r) c = static_cast<char>(to[static_cast<unsigned char>(c)]);
     return Text(std::move(r));
   }
-  char buf[kShortText];
+  char buf[core::kShortText];
   for (std::size_t i = 0; i < t.size(); ++i) buf[i] = static_cast<char>(to[static_cast<unsigned char>(t[i])]);
   return Text(std::string_view(buf, t.size()));
 }

@@ -39,11 +39,10 @@ class Tri {
   constexpr Value value() const { return v_; }
   // The test's verdict: true or failed runs the block. In a strict
   // procedure a failed test ends the procedure instead.
-  explicit operator bool() const {
-    if (v_ == kFail) {
-      core::Failed();
-      return true;
-    }
+  // Inline wherever a rule stands: a failed test is rare, and counted
+  // out of line.
+  [[gnu::always_inline]] explicit operator bool() const {
+    if (v_ == kFail) [[unlikely]] return FailedVerdict();
     return v_ == kTrue;
   }
   friend constexpr Tri operator&&(Tri a, Tri b) {
@@ -62,6 +61,10 @@ class Tri {
 
  private:
   constexpr explicit Tri(Value v) : v_(v) {}
+  [[gnu::cold, gnu::noinline]] static bool FailedVerdict() {
+    core::Failed();
+    return true;
+  }
   Value v_;
 };
 
@@ -95,12 +98,21 @@ class Num {
   constexpr bool bad() const { return bad_; }
   constexpr double value() const { return v_; }
   // The whole number nearest the value (halves to even), for indices.
-  long long Int() const {
+  // Inline: every slot read and every gate on the current word takes one.
+  [[gnu::always_inline]] long long Int() const {
+#if defined(__SSE2__) && defined(__x86_64__)
+    // The processor's conversion rounds to the nearest, halves to even
+    // (the default rounding, which the program never changes), as
+    // nearbyint does; outside long long (or not a number) it gives the
+    // lowest long long, as the truncation below does.
+    return _mm_cvtsd_si64(_mm_set_sd(v_));
+#else
     // A whole number, by far the usual index, needs no rounding: it comes
     // back unchanged from its truncation.
     const long long k = Truncated(v_);
     if (static_cast<double>(k) == v_) return k;
     return Rounded();
+#endif
   }
   // The value cut toward zero. Where that lies outside long long (or the
   // value is not a number) the x86 conversion gives the lowest long long,
@@ -162,7 +174,8 @@ class Text {
  public:
   Text() = default;
   Text(const char* s) : s_(s) {}  // NOLINT
-  Text(std::string s) : s_(std::move(s)) {}  // NOLINT
+  Text(const std::string& s) : s_(s) {}  // NOLINT
+  Text(std::string&& s) : s_(std::move(s)) {}  // NOLINT
   Text(std::string_view s) : s_(s) {}  // NOLINT
   static Text Bad() {
     Text t;
@@ -221,12 +234,35 @@ class Text {
 };
 
 
+namespace core {
+
+// a + b, from bytes (neither side bad).
+Text Joined(std::string_view a, std::string_view b);
+
+}  // namespace core
+
 // Joining and comparing texts; a bad side makes the result bad (or the test
 // failed). Free functions, so that slot proxies convert.
 Text operator+(const Text& a, const Text& b);
-Text operator+(const Text& a, const char* b);
-Text operator+(const char* a, const Text& b);
-inline Text& Text::operator+=(const Text& o) { return *this = *this + o; }
+// With a literal: its length is folded where the call is inlined.
+[[gnu::always_inline]] inline Text operator+(const Text& a, const char* b) {
+  if (a.bad()) return Text::Bad();
+  return core::Joined(a.str(), std::string_view(b, __builtin_strlen(b)));
+}
+[[gnu::always_inline]] inline Text operator+(const char* a, const Text& b) {
+  if (b.bad()) return Text::Bad();
+  return core::Joined(std::string_view(a, __builtin_strlen(a)), b.str());
+}
+// Appends in place; a bad side fails the statement and changes nothing.
+inline Text& Text::operator+=(const Text& o) {
+  if (bad_ || o.bad_) {
+    core::Failed();
+    return *this;
+  }
+  s_ += o.s_;
+  tag_ = 0;
+  return *this;
+}
 inline Tri operator==(const Text& a, const Text& b) {
   return (a.bad() || b.bad()) ? Tri::Fail() : Tri(a.str() == b.str());
 }

@@ -54,6 +54,70 @@ TEST(Text, PartsAndTheirFailures) {
   for (const auto& c : cases) EXPECT_EQ(Show(c.result), c.expected) << c.what;
 }
 
+// The statements that change a text where it stands (append, trim, a slot
+// written from a value made for it) give what the plain assignment of the
+// new value gives: the new bytes, no index tag once the bytes changed, and
+// a bad value or a bad place fails the statement and changes nothing.
+TEST(Text, StatementsInPlaceActAsTheAssignmentOfTheNewValue) {
+  constexpr std::uint32_t kTag = 77;
+  struct Case {
+    const char* what;
+    const char* before;  // kBad: a bad text
+    void (*statement)(Text&);
+    const char* after;
+    bool fails;
+    bool keeps_tag;
+  };
+  const Case cases[] = {
+      {"append", "talo", [](Text& t) { t += Text("ssa"); }, "talossa", false, false},
+      {"append past the short size", "talossa on", [](Text& t) { t += Text(" iso ja vanha"); }, "talossa on iso ja vanha",
+       false, false},
+      {"append to itself", "ab", [](Text& t) { t += t; }, "abab", false, false},
+      {"append the empty text", "ab", [](Text& t) { t += Text(""); }, "ab", false, false},
+      {"append a bad text fails", "ab", [](Text& t) { t += Text::Bad(); }, "ab", true, true},
+      {"append to a bad text fails", kBad, [](Text& t) { t += Text("x"); }, kBad, true, false},
+      {"trim both ends", "  a b  ", [](Text& t) { TrimInPlace(t); }, "a b", false, false},
+      {"trim the start", "  ab", [](Text& t) { TrimInPlace(t); }, "ab", false, false},
+      {"trim the end", "ab  ", [](Text& t) { TrimInPlace(t); }, "ab", false, false},
+      {"nothing to trim", "a b", [](Text& t) { TrimInPlace(t); }, "a b", false, true},
+      {"only blanks", "   ", [](Text& t) { TrimInPlace(t); }, "", false, false},
+  };
+  for (const Case& c : cases) {
+    Text t = c.before == kBad ? Text::Bad() : Text(c.before);
+    t.set_tag(kTag);
+    const unsigned long failures = core::g_failures;
+    c.statement(t);
+    EXPECT_EQ(Show(t), c.after) << c.what;
+    EXPECT_EQ(core::g_failures != failures, c.fails) << c.what;
+    if (!t.bad()) EXPECT_EQ(t.tag() == kTag, c.keeps_tag) << c.what;
+  }
+
+  TextArray slots(2);
+  struct SlotCase {
+    const char* what;
+    int slot;
+    void (*statement)(SlotRef<Text>);
+    const char* after;  // what slot 1 holds then
+    bool fails;
+  };
+  const SlotCase slot_cases[] = {
+      {"a literal", 1, [](SlotRef<Text> s) { s = "kissa"; }, "kissa", false},
+      {"a value made for the slot", 1, [](SlotRef<Text> s) { s = Text("koira") + " ja kissa"; }, "koira ja kissa", false},
+      {"the slot itself", 1, [](SlotRef<Text> s) { s = s; }, "talo", false},
+      {"a bad value fails", 1, [](SlotRef<Text> s) { s = Text::Bad(); }, "talo", true},
+      {"a literal outside the array fails", 5, [](SlotRef<Text> s) { s = "kissa"; }, "talo", true},
+      {"a made value outside the array fails", -1, [](SlotRef<Text> s) { s = Text("x") + "y"; }, "talo", true},
+  };
+  for (const SlotCase& c : slot_cases) {
+    slots.items()[1] = "talo";
+    slots.items()[1].set_tag(kTag);
+    const unsigned long failures = core::g_failures;
+    c.statement(slots(c.slot));
+    EXPECT_EQ(Show(slots.items()[1]), c.after) << c.what;
+    EXPECT_EQ(core::g_failures != failures, c.fails) << c.what;
+  }
+}
+
 TEST(Text, MidAssignmentOverwritesInPlaceAndNeverChangesLength) {
   struct Case {
     const char* s;
