@@ -280,6 +280,31 @@ std::string HoldEngineMarks(const std::string& text) {
   return out;
 }
 
+namespace {
+// The kinds of the user's double quotes in the text of the run, in their
+// order ('"', 0x93, 0x94).
+std::string g_quote_kinds;
+}  // namespace
+
+std::string CleanUpCommandText(const std::string& text) {
+  g_quote_kinds.clear();
+  std::string straight = text;
+  for (char& c : straight) {
+    if (c == '"' || c == '\x93' || c == '\x94') {
+      g_quote_kinds += c;
+      c = '"';
+    }
+  }
+  Text cleaned(std::move(straight));
+  cleaned = Replace(cleaned, " (", " ( ");
+  // (The comma after a closing bracket stays: "Kissa (iso), koira." is
+  // the user's own text.)
+  cleaned = Replace(cleaned, "  ", " ");
+  return cleaned.str();
+}
+
+const std::string& UserQuoteKinds() { return g_quote_kinds; }
+
 std::string ReleaseEngineMarks(const std::string& text) {
   // The blanks that set a tab or a control character apart go, where the
   // translation kept them.
@@ -360,7 +385,9 @@ void TranslateText() {
   window.ClearUnknownWords();
   window.ClearUserDatabaseWords();
   SentenceBuffer(1) = InputText;
-  if (WindowLookupMode == 0 && !InputText.bad()) SentenceBuffer(1) = Text(HoldEngineMarks(InputText.str()));
+  if (WindowLookupMode == 0 && !InputText.bad()) {
+    SentenceBuffer(1) = Text(HoldEngineMarks(CleanUpCommandText(InputText.str())));
+  }
   window.Yield();
   if (WindowLookupMode == 0) {
     ModeString = SourceMenuEnglishToFinnish > 0 ? "KALVIO_ES" : "KALVIO_SE";
