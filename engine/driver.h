@@ -75,6 +75,10 @@ const std::string& UserQuoteKinds();
 // or "9.05": an hour of one or two digits up to 24 and two digits of
 // minutes up to 59, neither part of a longer number, date or version.
 bool IsClockTimeStop(const std::string& s, std::size_t i);
+// The word with the colon of each clock time in it written as a point
+// ("12:30" gives "12.30"); every other colon stays ("3:2", "1:100",
+// "USA:ssa").
+Text ClockTimesWithPoint(const Text& word);
 
 // A word whose inner full stops are part of it: one between two digits
 // ("2.0", "1.5.2020"), or one with two letters or digits on either side

@@ -126,9 +126,14 @@ void phrases::PlaceInflectedWord(NounCase& n) {
     //      ahead of the slots, and "at 5 on Monday" merged "maanantaina"
     //      into the slot of "5:llä" and wrote it twice).
     if (RULE("5.3", CodesEndWith("90"))) return;
+    // 5.4: after a preposition and a noun, joined to the noun; the word
+    //      is finished there, as at rules 1 and 3 (left unfinished, the
+    //      word's slot kept the joined text as well: "on the sofa NATO"
+    //      gave "Sohvalla NATO:lla Sohvalla NATO:lla").
     if (RULE("5.4", Right(ClassHistory, 4) == "9001")) {
       T(TI - 2) = T(TI - 2) + " " + T(TI);
       TI = TI - 2;
+      WordDoneFlag = 1;
       return;
     }
   }
