@@ -339,9 +339,10 @@ std::string CleanUpCommandText(const std::string& text) {
     }
   }
   Text cleaned(std::move(straight));
-  cleaned = Replace(cleaned, " (", " ( ");
-  // (The comma after a closing bracket stays: "Kissa (iso), koira." is
-  // the user's own text.)
+  // No blank goes in after an opening bracket: the working copy of each
+  // sentence took it out again, but a bracket opening a sentence kept it
+  // ("Hei. (Talo on iso.)" gave "Hi. ( House is big.)"). The comma after a
+  // closing bracket stays: "Kissa (iso), koira." is the user's own text.
   cleaned = Replace(cleaned, "  ", " ");
   return cleaned.str();
 }

@@ -62,12 +62,11 @@ std::string HoldEngineMarks(const std::string& text);
 // every held character of the code page.
 std::string ReleaseEngineMarks(const std::string& text);
 
-// The translate command's clean-up of the user's text before the run: a
-// blank after an opening bracket, one blank for two, and every double
-// quote, typographic or straight, read as a straight one ("\x93ei\x94" as
-// "\"ei\""), which the rules know. The user's text itself stays as typed;
-// the kinds of its quotes are kept in order (UserQuoteKinds) and the
-// translation takes them back.
+// The translate command's clean-up of the user's text before the run: one
+// blank for two, and every double quote, typographic or straight, read as
+// a straight one ("\x93ei\x94" as "\"ei\""), which the rules know. The
+// user's text itself stays as typed; the kinds of its quotes are kept in
+// order (UserQuoteKinds) and the translation takes them back.
 std::string CleanUpCommandText(const std::string& text);
 const std::string& UserQuoteKinds();
 

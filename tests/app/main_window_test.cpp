@@ -221,7 +221,7 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   EXPECT_EQ(SourceBox.value(), 1);
 
   // The run cleans up a copy of the text (double blanks, typographic
-  // quotes, a blank after an opening bracket): the box keeps it as typed,
+  // quotes): the box keeps it as typed,
   // and the translation keeps the kinds of its quotes and its comma.
   window_->SwitchDirection();
   window_->TextBox(1)->clear();

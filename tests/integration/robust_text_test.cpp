@@ -240,6 +240,10 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"The score was 3:2 for the team.", {"3:2 "}, Direction::kEnglishToFinnish},
       // A number after a number takes no partitive ending.
       {"My number is (555) 123-4567.", {"(555) 123-4567."}, Direction::kEnglishToFinnish},
+      // ... nor does a number written with marks take a word's ending.
+      {"It costs \xC2\xA3" "20 (x 25).", {"\xC2\xA3" "20 ("}, Direction::kEnglishToFinnish},
+      // No blank goes in after a bracket that opens a sentence.
+      {"Hei. (Talo on iso.) Phone: (555) 123-4567", {"( ", "(555) 123-4567"}},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
