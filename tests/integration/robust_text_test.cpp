@@ -240,8 +240,13 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"The score was 3:2 for the team.", {"3:2 "}, Direction::kEnglishToFinnish},
       // A number after a number takes no partitive ending.
       {"My number is (555) 123-4567.", {"(555) 123-4567."}, Direction::kEnglishToFinnish},
-      // ... nor does a number written with marks take a word's ending.
+      // ... nor does a number written with marks take a word's ending, nor
+      // one in groups (a date, a telephone number); the marks between a
+      // sign and the words after it stay.
       {"It costs \xC2\xA3" "20 (x 25).", {"\xC2\xA3" "20 ("}, Direction::kEnglishToFinnish},
+      {"It costs \xC2\xA3" "20 (\xE2\x89\x88 $25).", {"\xC2\xA3" "20 (\xE2\x89\x88 $25)."}, Direction::kEnglishToFinnish},
+      {"It was released on 2024-05-01.", {"2024-05-01."}, Direction::kEnglishToFinnish},
+      {"Call me at (555) 123-4567.", {"(555) 123-4567."}, Direction::kEnglishToFinnish},
       // No blank goes in after a bracket that opens a sentence.
       {"Hei. (Talo on iso.) Phone: (555) 123-4567", {"( ", "(555) 123-4567"}},
   };
