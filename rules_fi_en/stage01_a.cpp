@@ -90,6 +90,9 @@ bool RunBlockA() {
   Num dn;
 
   // 1: "ostaa talo": "buy a house".
+  // (Every row's codes end in "01" or "05": the codes of other words pass the
+  // rows at once.)
+  if (CodesEnd("01") || CodesEnd("05"))
   for (ArticleRow& r : kArticleRows) {
     // (The slot two back is read only when the codes show a word there.)
     if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() && core::Fire(r.site, !Contains(Tr(-2), " "))) {
@@ -334,16 +337,17 @@ bool RunBlockA() {
     WordClass = 3;
   }
   // 50: "ei kovin ... pidä": "does not".
-  p = InText(ClassHistory, "7805");
-  if (GATED(ClassIs(3) && NumIs(Tense, 0), "50", p > 0 && WordClass == 3 && Tense == 0)) {
+  // (The codes are searched only where the rule can fire; p serves it alone.)
+  if (GATED(ClassIs(3) && NumIs(Tense, 0), "50", (p = InText(ClassHistory, "7805"), p > 0) && WordClass == 3 && Tense == 0)) {
     T(p) = "do not ";
     if (GATED(NumIs(PluralSubject, 0), "50a", PluralSubject == 0)) T(p) = "does not";
     SetCode(p, "88");
     return AppendAndLeave("03");
   }
   // 51: "hän ei ... asu": "does not live".
-  p = InText(ClassHistory, "78");
-  if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "51", p > 0 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+  // (The codes are searched only where the rule can fire; p serves it alone.)
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "51",
+            (p = InText(ClassHistory, "78"), p > 0) && WordClass == 3 && Tense == 0 && PendingWord == "")) {
     if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0)) {
       Tr(0) = "does not " + Tr(0);
     } else {
@@ -354,9 +358,11 @@ bool RunBlockA() {
     return AppendAndLeave("03");
   }
   // 52: "is" before punctuation: protected as "xs".
-  p = InText(ClassHistory, "95");
   if (RULE("52", Sr(1) != " ")) PunctuationTokenIndex = SI + 1;
-  if (GATED(!NumIs(Tense, 2) && NumAbove(p, 0), "52b", p > 0 && PunctuationTokenIndex == SI + 1 && Tense != 2)) {
+  // (The codes are searched only past the tense test: where it is shut, the
+  // rule's test is false whatever p holds, and p serves this rule alone.)
+  if (GATED(!NumIs(Tense, 2) && (p = InText(ClassHistory, "95"), NumAbove(p, 0)), "52b",
+            p > 0 && PunctuationTokenIndex == SI + 1 && Tense != 2)) {
     if (RULE("52c", T(p) == "is")) {
       SetCode(p, "88");
       T(p) = "xs";
@@ -374,7 +380,7 @@ bool RunBlockA() {
   // 55: "talo" in its dictionary form is singular.
   if (GATED(ClassBelow(3), "55", LookedUpForm == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 56: an adjective with a pending preposition is a noun.
-  if (GATED(ClassIs(5) && !PendingIs(""), "56", PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
+  if (GATED(ClassIs(5) && !PendingIs(""), "56", PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
   GATE(slots.Misses(0) || slots.SourceMissesFrom(0, 4) || kRun57Words.MayHoldWord()) {
   // 57, 58: "lakkoilla" ... "in": "iskeä".
   if (GATED(slots.SourceMisses(4) || WordIs("lakkoilla"), "57", Tr(0) == "lakkoilla" && Sr(4) == "in")) Tr(0) = "iskeä"_cp;

@@ -119,7 +119,7 @@ bool RunBlockC() {
     }
   }
   // 14: a participle under a preposition is an adjective.
-  if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "14", PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass == 3 && Tense == 2)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "14", PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;
@@ -255,7 +255,9 @@ bool RunBlockC() {
   }
   // 41: "EU", "A4": the gloss in capitals; a character held aside at the
   // end is no capital ("Taloж" stays "Taloж").
-  q = InText(Tr(0), " ");
+  // (The blank is looked for only where rule 41 or 42 can fire; q serves
+  // them alone.)
+  if (SourceEndsCapital() || ClassIs(9)) q = InText(Tr(0), " ");
   if (GATED(q.bad() || SourceEndsCapital(), "41", q == 0 && EndsInOwnCapital(CasedSourceWord))) Tr(0) = UCase(Tr(0));
   // 42: "Talossa" first in the sentence: a prepositional noun.
   if (GATED(ClassIs(9), "42", q > 0 && TI == 1 && WordClass == 9)) {
@@ -402,7 +404,9 @@ bool RunBlockC() {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 70: "pojalla on": "the boy has".
-  p = InText(Tr(0), " ");
+  // (The blank is looked for only where rule 70 or 71 can fire; p serves
+  // them alone.)
+  if (ClassIs(9)) p = InText(Tr(0), " ");
   if (GATED(ClassIs(9), "70", p > 0 && WordClass == 9 && InList(Right(CasedSourceWord, 3), " lla llä "_cp))) {
     if (RULE("70a", InStr(" at on with ", " " + Left(Tr(0), p)) > 0)) {
       RewriteAdessiveClauseAsHave(WordDoneFlag);

@@ -299,7 +299,12 @@ bool RunBlockD() {
     }
   }
   // 41: "ei tehdä" in -teta: "is not done".
-  p = InText(ClassHistory, "78");
+  // (The codes are searched only where rule 41, 42, 43 or 46 can fire; p
+  // serves them alone, and only 43 goes on after changing what the others'
+  // gates read.)
+  if (ClassIs(3) || slots.Misses(0) || WordIs("more") || PendingIs("would") || WordIs("company")) {
+    p = InText(ClassHistory, "78");
+  }
   if (GATED(ClassIs(3) && NumIs(Tense, 2), "41", InList(Right(CasedSourceWord, 4), " teta tetä "_cp) && WordClass == 3 && p > 0 && Tense == 2)) {
     MakePastForm();
     Tr(0) = "is not " + Tr(0);

@@ -152,7 +152,9 @@ bool RunBlockE() {
     SI = SI + 2;
     return kLeave;
   }
-  neg = InText(ClassHistory, "78");
+  // (The codes are searched only where rule 20 or 21 can fire; neg serves
+  // them alone, and 20 leaves the word no verb.)
+  if (WordIs("gets") || (ClassIs(3) && NumIs(Tense, 2))) neg = InText(ClassHistory, "78");
   // 20: "ei saa" glossed "gets": "must not get".
   if (GATED(WordIs("gets"), "20", Tr(0) == "gets" && neg > 0)) {
     Tr(0) = "must not get";
@@ -458,15 +460,18 @@ bool RunBlockE() {
     }
     if (GATED(slots.Misses(-2) || CodesEnd("01"), "70d", CodesEndWith("01") && tagR(-2) == "pr")) return AppendAndLeave("03");
   }
-  bp = InText(Tr(0), " ");
+  // (The blank is looked for only where the rule can fire.)
+  if (ClassIs(9)) bp = InText(Tr(0), " ");
   // 71: "in the house" after a noun and an absorbed word: the noun absorbed.
   if (GATED(ClassIs(9) && CodesEnd("0188"), "71", bp > 0 && WordClass == 9 && CodesEndWith("0188"))) {
     if (RULE("71a", InStr(PrepositionList, " " + Left(Tr(0), bp)) > 0)) SetCodeR(-4, "88");
   }
   // 72: "on ... tehty": "has" ... "been done".
   aux = InText(ClassHistory, "95");
-  bp = InText(Tr(0), " ");
-  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "72", aux > 0 && bp == 0 && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
+  // (The blank is looked for only where the rule can fire; bp serves it
+  // alone.)
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "72",
+            aux > 0 && (bp = InText(Tr(0), " "), bp == 0) && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("72a", T(aux) == "is")) T(aux) = "has";
     if (RULE("72b", T(aux) == "are")) T(aux) = "have";
     if (RULE("72c", InList(T(aux), " was were "))) T(aux) = "had";
