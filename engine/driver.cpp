@@ -351,17 +351,15 @@ const std::string& UserQuoteKinds() { return g_quote_kinds; }
 
 std::string ReleaseEngineMarks(const std::string& text) {
   // The blanks that set a tab or a control character apart go, where the
-  // translation kept them. One blank that two such characters both put in
-  // stays: the words that stood between them were dropped ("\0The\0house"
-  // in English gives "\0 \0talo", not "\0\0talo", a run the text never
-  // held).
+  // translation kept them. A blank put in before a word, with a held
+  // character after it now, stays (and is not taken again as the blank
+  // before that character): the words that stood between them were dropped
+  // ("\0The\0house" in English gives "\0 \0talo", not "\0\0talo", a run
+  // the text never held). A tab is set apart on both sides whatever stands
+  // there, and the translation may make the two blanks between two tabs
+  // one: a blank beside a tab goes as before.
   std::string out;
   out.reserve(text.size());
-  const auto sides_at = [&](std::size_t at) {
-    char32_t ignored = 0;
-    const std::size_t len = cp1252::HeldAt(text, at, ignored);
-    return len > 0 ? cp1252::HeldApartSides(text, at, len) : 0;
-  };
   bool shared_blank = false;
   for (std::size_t i = 0; i < text.size();) {
     char32_t cp = 0;
@@ -378,7 +376,8 @@ std::string ReleaseEngineMarks(const std::string& text) {
     shared_blank = false;
     if ((sides & 2) != 0 && i < text.size() && text[i] == ' ') {
       ++i;
-      if ((sides_at(i) & 1) != 0) {
+      char32_t next = 0;
+      if (cp != U'\t' && cp1252::HeldAt(text, i, next) > 0 && next != U'\t') {
         out += ' ';
         shared_blank = true;
       }

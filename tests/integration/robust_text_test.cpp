@@ -198,6 +198,9 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // Control characters set apart from the word between them, which the
       // translation drops: neither is written twice nor are they run together.
       {"Meid\xC3\xA4\xC3\xA4y ntty!N\x0C\0The\0house is bwp`\0\0"sv, {"\x0C\0"sv, "\0\0"sv, "bwp`\0\0"sv}},
+      {"Zz \0\0\0the the \0\x01 ok"sv, {"\0\0\0"sv, "\0\x01"sv}, Direction::kEnglishToFinnish},
+      {"a\t\x01 and\tthe\0xy"sv, {"\t\x01"sv, "\0x"sv}, Direction::kEnglishToFinnish},
+      {"Talo\t\ton iso. The house\t\tis big.", {"\t\t"}},
       // A stop beside a held character stays in the last word.
       {"WWW\0\0\0\0\0.\0\0"sv, {"\0\0\0\0\0.\0\0"sv}},
       {"abc\0.x"sv, {"\0.x"sv}},
