@@ -170,6 +170,10 @@ bool IsCode(std::string_view w) {
   for (const std::string_view start : {"~/", "./", "../"}) {
     if (w.size() > start.size() && w.substr(0, start.size()) == start) return true;
   }
+  // A key combination: "Ctrl+C", "Alt+F4", "Ctrl+Shift+T".
+  for (std::size_t plus = w.find('+'); plus != std::string_view::npos; plus = w.find('+', plus + 1)) {
+    if (plus > 0 && AsciiLetter(w[plus - 1]) && plus + 1 < w.size() && w[plus + 1] >= 'A' && w[plus + 1] <= 'Z') return true;
+  }
   for (std::size_t i = 2; i + 2 < w.size() + 1 && i < w.size(); ++i) {
     if (w[i] != '.' || !AsciiAlnum(w[i - 1]) || !AsciiAlnum(w[i - 2])) continue;
     std::size_t end = i + 1;
@@ -499,12 +503,20 @@ bool CleanUpSentenceTokens() {
   // genitive. In Finnish it closes a quote and stays a mark ("'lainattu'
   // tässä" lost it with the word's analysis).
   const bool finnish_source = (Mid(ModeString, 8, 2) == "SE").is_true();
-  // The same before a mark ("the boys'." has the separator "'.").
+  // The same before a mark ("the boys'." has the separator "'."). An
+  // apostrophe that closes a quotation the sentence opened stays a mark
+  // ("She said 'I am here.'" lost it, and the stop after it, with the word).
+  bool quoting = Contains(sentence::OpeningMarks, "'").is_true();
   for (long long i = 2; !finnish_source && i <= N.Int() && i <= kTokenSlots; i += 2) {
     if ((S(i) == "' " || (Left(S(i), 1) == "'" && CharIn(Mid(S(i), 2, 1), ".,;:?!)"))).is_true()) {
+      if (quoting) {
+        quoting = false;
+        continue;
+      }
       S(i) = Mid(S(i), 2);
       S(i - 1) = S(i - 1) + "'";
     }
+    if (EndsWith(S(i), " '").is_true()) quoting = true;
   }
   // "t.v." is "tv"; a number or a name with a dot inside ("3.14159",
   // "page.html") keeps its dots, and so does a listed abbreviation ("at 5

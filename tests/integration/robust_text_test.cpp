@@ -247,6 +247,13 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"It costs \xC2\xA3" "20 (\xE2\x89\x88 $25).", {"\xC2\xA3" "20 (\xE2\x89\x88 $25)."}, Direction::kEnglishToFinnish},
       {"It was released on 2024-05-01.", {"2024-05-01."}, Direction::kEnglishToFinnish},
       {"Call me at (555) 123-4567.", {"(555) 123-4567."}, Direction::kEnglishToFinnish},
+      // A single quote that closes a quotation after its stop is no
+      // genitive's apostrophe.
+      {"She said, 'I am here.'", {"'", ".", ","}, Direction::kEnglishToFinnish},
+      {"'I am here.'", {"'", "."}, Direction::kEnglishToFinnish},
+      {"Kissa, (iso) koira.", {", ("}},
+      // A key combination stays as typed.
+      {"Press Ctrl+C to copy.", {"Ctrl+C "}},
       // No blank goes in after a bracket that opens a sentence.
       {"Hei. (Talo on iso.) Phone: (555) 123-4567", {"( ", "(555) 123-4567"}},
   };
