@@ -170,9 +170,14 @@ bool IsCode(std::string_view w) {
   for (const std::string_view start : {"~/", "./", "../"}) {
     if (w.size() > start.size() && w.substr(0, start.size()) == start) return true;
   }
-  // A key combination: "Ctrl+C", "Alt+F4", "Ctrl+Shift+T".
-  for (std::size_t plus = w.find('+'); plus != std::string_view::npos; plus = w.find('+', plus + 1)) {
-    if (plus > 0 && AsciiLetter(w[plus - 1]) && plus + 1 < w.size() && w[plus + 1] >= 'A' && w[plus + 1] <= 'Z') return true;
+  // A key combination: a modifier key, a "+" and a key ("Ctrl+C",
+  // "Alt+F4", "Ctrl+Shift+T").
+  if (const std::size_t plus = w.find('+'); plus != std::string_view::npos && plus + 1 < w.size()) {
+    std::string modifier(w.substr(0, plus));
+    for (char& c : modifier) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    for (const std::string_view key : {"ctrl", "alt", "shift", "cmd", "fn", "win", "meta", "super", "option"}) {
+      if (modifier == key) return true;
+    }
   }
   for (std::size_t i = 2; i + 2 < w.size() + 1 && i < w.size(); ++i) {
     if (w[i] != '.' || !AsciiAlnum(w[i - 1]) || !AsciiAlnum(w[i - 2])) continue;
@@ -329,7 +334,7 @@ std::string HoldEngineMarks(const std::string& text) {
 
 namespace {
 // The kinds of the user's double quotes in the text of the run, in their
-// order ('"', 0x93, 0x94).
+// order ('"', the typographic ones and the guillemets).
 std::string g_quote_kinds;
 }  // namespace
 
@@ -337,7 +342,7 @@ std::string CleanUpCommandText(const std::string& text) {
   g_quote_kinds.clear();
   std::string straight = text;
   for (char& c : straight) {
-    if (c == '"' || c == '\x93' || c == '\x94') {
+    if (c == '"' || c == '\x93' || c == '\x94' || c == '\xAB' || c == '\xBB') {
       g_quote_kinds += c;
       c = '"';
     }

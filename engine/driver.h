@@ -63,8 +63,10 @@ std::string HoldEngineMarks(const std::string& text);
 std::string ReleaseEngineMarks(const std::string& text);
 
 // The translate command's clean-up of the user's text before the run: one
-// blank for two, and every double quote, typographic or straight, read as
-// a straight one ("\x93ei\x94" as "\"ei\""), which the rules know. The
+// blank for two, and every double quote, typographic, straight or a
+// guillemet, read as a straight one ("\x93ei\x94" as "\"ei\""), which the
+// rules know (a guillemet glued to a word made it a name: "\xABTule\xBB"
+// gave "\xABTULE\xBB"). The
 // user's text itself stays as typed; the kinds of its quotes are kept in
 // order (UserQuoteKinds) and the translation takes them back.
 std::string CleanUpCommandText(const std::string& text);

@@ -185,15 +185,15 @@ bool OpensQuotation(const std::string& text, std::size_t at) {
 // the kinds of the quotes in its source, one by one in their order ("Hän
 // sanoi \x93ei\x94" gives "He said \x93no\x94"). Where the translation
 // holds another number of them, a source of one kind gives all of them
-// that kind, and one of typographic quotes alone gives each the kind of
-// where it stands (an opening one before a word); otherwise they stay
-// straight.
+// that kind, and one of the kind's two typographic quotes alone gives each
+// the one of where it stands (an opening one before a word); otherwise
+// they stay straight.
 void RestoreQuoteKinds(std::string& text, std::size_t from, std::string_view kinds, const QuoteMarks& q) {
   if (kinds.empty() || kinds.find_first_not_of(q.straight) == std::string_view::npos) return;
   const std::size_t count =
       static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), q.straight));
   const bool one_kind = kinds.find_first_not_of(kinds[0]) == std::string_view::npos;
-  const bool typographic = kinds.find(q.straight) == std::string_view::npos;
+  const bool typographic = kinds.find_first_not_of(std::string{q.opening, q.closing}) == std::string_view::npos;
   if (count != kinds.size() && !one_kind && !typographic) return;
   std::size_t k = 0;
   for (std::size_t at = text.find(q.straight, from); at != std::string::npos; at = text.find(q.straight, at + 1)) {

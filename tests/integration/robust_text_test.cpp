@@ -223,6 +223,7 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\xE2\x80\x9DKuinka vanha olet?\xE2\x80\x9D \xE2\x80\x9DKuusitoista.\xE2\x80\x9D", {"\xE2\x80\x9D", "\""},
        Direction::kFinnishToEnglish},
       {"\"Talo\" ja \xE2\x80\x9Ckissa\xE2\x80\x9D.", {"\"", "\xE2\x80\x9C", "\xE2\x80\x9D"}},
+      {"\xC2\xABTule\xC2\xBB, h\xC3\xA4n sanoi.", {"\xC2\xAB", "\xC2\xBB,"}, Direction::kFinnishToEnglish},
       // ... and so do single ones, and the marks typed before a quote stay.
       {"H\xC3\xA4n sanoi \xE2\x80\x98" "ei\xE2\x80\x99 t\xC3\xA4n\xC3\xA4\xC3\xA4n.", {"\xE2\x80\x98", "\xE2\x80\x99 "},
        Direction::kFinnishToEnglish},
