@@ -360,21 +360,38 @@ const std::string& UserQuoteKinds() { return g_quote_kinds; }
 
 std::string ReleaseEngineMarks(const std::string& text) {
   // The blanks that set a tab or a control character apart go, where the
-  // translation kept them.
+  // translation kept them. One blank that two such characters both put in
+  // stays: the words that stood between them were dropped ("\0The\0house"
+  // in English gives "\0 \0talo", not "\0\0talo", a run the text never
+  // held).
   std::string out;
   out.reserve(text.size());
+  const auto sides_at = [&](std::size_t at) {
+    char32_t ignored = 0;
+    const std::size_t len = cp1252::HeldAt(text, at, ignored);
+    return len > 0 ? cp1252::HeldApartSides(text, at, len) : 0;
+  };
+  bool shared_blank = false;
   for (std::size_t i = 0; i < text.size();) {
     char32_t cp = 0;
     const std::size_t len = cp1252::HeldAt(text, i, cp);
     if (len == 0) {
       out += text[i++];
+      shared_blank = false;
       continue;
     }
     const int sides = cp1252::HeldApartSides(text, i, len);
-    if ((sides & 1) != 0 && !out.empty() && out.back() == ' ') out.pop_back();
+    if ((sides & 1) != 0 && !shared_blank && !out.empty() && out.back() == ' ') out.pop_back();
     out += cp1252::Held(cp);
     i += len;
-    if ((sides & 2) != 0 && i < text.size() && text[i] == ' ') ++i;
+    shared_blank = false;
+    if ((sides & 2) != 0 && i < text.size() && text[i] == ' ') {
+      ++i;
+      if ((sides_at(i) & 1) != 0) {
+        out += ' ';
+        shared_blank = true;
+      }
+    }
   }
   return cp1252::ReleaseHeld(out);
 }

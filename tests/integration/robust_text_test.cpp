@@ -195,6 +195,9 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // that part, not the whole word again.
       {"Talo on Xy-Zqn.", {"Xy-"}, Direction::kFinnishToEnglish},
       {"aa \x17\xE2\x80\x93\x1An", {"\x17", "\x1A"}},
+      // Control characters set apart from the word between them, which the
+      // translation drops: neither is written twice nor are they run together.
+      {"Meid\xC3\xA4\xC3\xA4y ntty!N\x0C\0The\0house is bwp`\0\0"sv, {"\x0C\0"sv, "\0\0"sv, "bwp`\0\0"sv}},
       // A stop beside a held character stays in the last word.
       {"WWW\0\0\0\0\0.\0\0"sv, {"\0\0\0\0\0.\0\0"sv}},
       {"abc\0.x"sv, {"\0.x"sv}},
