@@ -129,6 +129,19 @@ std::string KeepClosingMarks(const std::string& source, const std::string& targe
   return target.substr(0, start) + from + target.substr(end);
 }
 
+// A full stop inside the closing quote that ends the sentence stays inside
+// it: the run writes the sentence's stop after the quote ("He said \"I am
+// here.\"" gave "... täällä\".").
+std::string KeepStopInsideQuote(const std::string& source, std::string target) {
+  const auto is_quote = [](char c) { return c == '"' || c == '\'' || c == '\x91' || c == '\x92'; };
+  std::size_t s = source.find_last_not_of(' ');
+  std::size_t t = target.find_last_not_of(' ');
+  if (s == std::string::npos || t == std::string::npos || s < 1 || t < 1) return target;
+  if (source[s - 1] != '.' || !is_quote(source[s]) || target[t] != '.' || !is_quote(target[t - 1])) return target;
+  std::swap(target[t - 1], target[t]);
+  return target;
+}
+
 // The user's kind of bracket: the preparation reads a square bracket as a
 // round one, so the translation takes back the kinds its source holds,
 // bracket by bracket in their order ("Katso [kohta 4]" gives "Look [item
@@ -276,6 +289,7 @@ void WriteTranslation() {
     std::string translation = target.get().str();
     if (translation != source.get().str()) {
       translation = KeepClosingMarks(source.get().str(), CleanTranslation(translation));
+      translation = KeepStopInsideQuote(source.get().str(), std::move(translation));
       translation = RestoreBracketKinds(source.get().str(), std::move(translation));
       RestoreQuoteKinds(translation, 0, QuotesOf(source.get().str(), kSingleQuotes), kSingleQuotes);
     }

@@ -255,6 +255,11 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // genitive's apostrophe.
       {"She said, 'I am here.'", {"'", ".", ","}, Direction::kEnglishToFinnish},
       {"'I am here.'", {"'", "."}, Direction::kEnglishToFinnish},
+      // The stop inside a closing quote that ends the sentence stays inside.
+      {"He said \"I am here.\"", {".\""}, Direction::kEnglishToFinnish},
+      {"He said 'I am here.'", {".'"}, Direction::kEnglishToFinnish},
+      {"H\xC3\xA4n sanoi \"Olen t\xC3\xA4\xC3\xA4ll\xC3\xA4.\"", {".\""}, Direction::kFinnishToEnglish},
+      {"H\xC3\xA4n sanoi \xE2\x80\x9DOlen t\xC3\xA4\xC3\xA4ll\xC3\xA4.\xE2\x80\x9D", {".\xE2\x80\x9D"}, Direction::kFinnishToEnglish},
       {"Kissa, (iso) koira.", {", ("}},
       // A key combination stays as typed.
       {"Press Ctrl+C to copy.", {"Ctrl+C "}},
