@@ -218,8 +218,8 @@ std::size_t CodeSpanEnd(std::string_view text, std::size_t at) {
 void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
   first = 0;
   last = w.size();
-  while (first < last && std::string_view("(\"'[<").find(w[first]) != std::string_view::npos) ++first;
-  while (last > first && std::string_view(".,;:!?)\"']>").find(w[last - 1]) != std::string_view::npos) --last;
+  while (first < last && std::string_view("(\"'[<\x91\x92\x93\x94\xAB\xBB").find(w[first]) != std::string_view::npos) ++first;
+  while (last > first && std::string_view(".,;:!?)\"']>\x91\x92\x93\x94\xAB\xBB").find(w[last - 1]) != std::string_view::npos) --last;
 }
 
 bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
@@ -339,21 +339,24 @@ std::string g_quote_kinds;
 }  // namespace
 
 std::string CleanUpCommandText(const std::string& text) {
+  // One blank for two. No blank goes in after an opening bracket: the
+  // working copy of each sentence took it out again, but a bracket opening
+  // a sentence kept it ("Hei. (Talo on iso.)" gave "Hi. ( House is big.)").
+  // The comma after a closing bracket stays: "Kissa (iso), koira." is the
+  // user's own text.
+  return Replace(Text(text), "  ", " ").str();
+}
+
+std::string ReadQuotesAsStraight(const std::string& held) {
   g_quote_kinds.clear();
-  std::string straight = text;
+  std::string straight = held;
   for (char& c : straight) {
     if (c == '"' || c == '\x93' || c == '\x94' || c == '\xAB' || c == '\xBB') {
       g_quote_kinds += c;
       c = '"';
     }
   }
-  Text cleaned(std::move(straight));
-  // No blank goes in after an opening bracket: the working copy of each
-  // sentence took it out again, but a bracket opening a sentence kept it
-  // ("Hei. (Talo on iso.)" gave "Hi. ( House is big.)"). The comma after a
-  // closing bracket stays: "Kissa (iso), koira." is the user's own text.
-  cleaned = Replace(cleaned, "  ", " ");
-  return cleaned.str();
+  return straight;
 }
 
 const std::string& UserQuoteKinds() { return g_quote_kinds; }
@@ -456,7 +459,7 @@ void TranslateText() {
   window.ClearUserDatabaseWords();
   SentenceBuffer(1) = InputText;
   if (WindowLookupMode == 0 && !InputText.bad()) {
-    SentenceBuffer(1) = Text(HoldEngineMarks(CleanUpCommandText(InputText.str())));
+    SentenceBuffer(1) = Text(ReadQuotesAsStraight(HoldEngineMarks(CleanUpCommandText(InputText.str()))));
   }
   window.Yield();
   if (WindowLookupMode == 0) {
