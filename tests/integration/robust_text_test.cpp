@@ -227,6 +227,9 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
        Direction::kFinnishToEnglish},
       {"\"Talo\" ja \xE2\x80\x9Ckissa\xE2\x80\x9D.", {"\"", "\xE2\x80\x9C", "\xE2\x80\x9D"}},
       {"\xC2\xABTule\xC2\xBB, h\xC3\xA4n sanoi.", {"\xC2\xAB", "\xC2\xBB,"}, Direction::kFinnishToEnglish},
+      // A quote typed alone after a word stays.
+      {"N\xC3\xA4in talon\" eilen.", {"\""}},
+      {"Talo\xE2\x80\x9D on iso.", {"\xE2\x80\x9D"}},
       // A quote held inside an address, or beside one, keeps its kind.
       {"Go to \xE2\x80\x9Cwww.example.com\xE2\x80\x9D today.", {"\xE2\x80\x9Cwww.example.com\xE2\x80\x9D "}},
       {"Meid\xC3\xA4\xC3\xA4y nMaid\xC3\xA4\xC3\xA4\xC5\xBD\xDF\x91\xE2\x80\xB9\xE2\x80\xB9\xE2\x80\x93\xE2\x80\x9D\xCB\x86ww.ki. H\xC3\xA4n2ttypy",
