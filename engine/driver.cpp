@@ -170,6 +170,15 @@ bool IsCode(std::string_view w) {
   for (const std::string_view start : {"~/", "./", "../"}) {
     if (w.size() > start.size() && w.substr(0, start.size()) == start) return true;
   }
+  // A key combination: a modifier key, a "+" and a key ("Ctrl+C",
+  // "Alt+F4", "Ctrl+Shift+T").
+  if (const std::size_t plus = w.find('+'); plus != std::string_view::npos && plus + 1 < w.size()) {
+    std::string modifier(w.substr(0, plus));
+    for (char& c : modifier) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    for (const std::string_view key : {"ctrl", "alt", "shift", "cmd", "fn", "win", "meta", "super", "option"}) {
+      if (modifier == key) return true;
+    }
+  }
   for (std::size_t i = 2; i + 2 < w.size() + 1 && i < w.size(); ++i) {
     if (w[i] != '.' || !AsciiAlnum(w[i - 1]) || !AsciiAlnum(w[i - 2])) continue;
     std::size_t end = i + 1;
@@ -209,8 +218,8 @@ std::size_t CodeSpanEnd(std::string_view text, std::size_t at) {
 void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
   first = 0;
   last = w.size();
-  while (first < last && std::string_view("(\"'[<").find(w[first]) != std::string_view::npos) ++first;
-  while (last > first && std::string_view(".,;:!?)\"']>").find(w[last - 1]) != std::string_view::npos) --last;
+  while (first < last && std::string_view("(\"'[<\x91\x92\x93\x94\xAB\xBB").find(w[first]) != std::string_view::npos) ++first;
+  while (last > first && std::string_view(".,;:!?)\"']>\x91\x92\x93\x94\xAB\xBB").find(w[last - 1]) != std::string_view::npos) --last;
 }
 
 bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
@@ -325,26 +334,29 @@ std::string HoldEngineMarks(const std::string& text) {
 
 namespace {
 // The kinds of the user's double quotes in the text of the run, in their
-// order ('"', 0x93, 0x94).
+// order ('"', the typographic ones and the guillemets).
 std::string g_quote_kinds;
 }  // namespace
 
 std::string CleanUpCommandText(const std::string& text) {
+  // One blank for two. No blank goes in after an opening bracket: the
+  // working copy of each sentence took it out again, but a bracket opening
+  // a sentence kept it ("Hei. (Talo on iso.)" gave "Hi. ( House is big.)").
+  // The comma after a closing bracket stays: "Kissa (iso), koira." is the
+  // user's own text.
+  return Replace(Text(text), "  ", " ").str();
+}
+
+std::string ReadQuotesAsStraight(const std::string& held) {
   g_quote_kinds.clear();
-  std::string straight = text;
+  std::string straight = held;
   for (char& c : straight) {
-    if (c == '"' || c == '\x93' || c == '\x94') {
+    if (c == '"' || c == '\x93' || c == '\x94' || c == '\xAB' || c == '\xBB') {
       g_quote_kinds += c;
       c = '"';
     }
   }
-  Text cleaned(std::move(straight));
-  // No blank goes in after an opening bracket: the working copy of each
-  // sentence took it out again, but a bracket opening a sentence kept it
-  // ("Hei. (Talo on iso.)" gave "Hi. ( House is big.)"). The comma after a
-  // closing bracket stays: "Kissa (iso), koira." is the user's own text.
-  cleaned = Replace(cleaned, "  ", " ");
-  return cleaned.str();
+  return straight;
 }
 
 const std::string& UserQuoteKinds() { return g_quote_kinds; }
@@ -447,7 +459,7 @@ void TranslateText() {
   window.ClearUserDatabaseWords();
   SentenceBuffer(1) = InputText;
   if (WindowLookupMode == 0 && !InputText.bad()) {
-    SentenceBuffer(1) = Text(HoldEngineMarks(CleanUpCommandText(InputText.str())));
+    SentenceBuffer(1) = Text(ReadQuotesAsStraight(HoldEngineMarks(CleanUpCommandText(InputText.str()))));
   }
   window.Yield();
   if (WindowLookupMode == 0) {
@@ -516,12 +528,20 @@ bool CleanUpSentenceTokens() {
   // genitive. In Finnish it closes a quote and stays a mark ("'lainattu'
   // tässä" lost it with the word's analysis).
   const bool finnish_source = (Mid(ModeString, 8, 2) == "SE").is_true();
-  // The same before a mark ("the boys'." has the separator "'.").
+  // The same before a mark ("the boys'." has the separator "'."). An
+  // apostrophe that closes a quotation the sentence opened stays a mark
+  // ("She said 'I am here.'" lost it, and the stop after it, with the word).
+  bool quoting = Contains(sentence::OpeningMarks, "'").is_true();
   for (long long i = 2; !finnish_source && i <= N.Int() && i <= kTokenSlots; i += 2) {
     if ((S(i) == "' " || (Left(S(i), 1) == "'" && CharIn(Mid(S(i), 2, 1), ".,;:?!)"))).is_true()) {
+      if (quoting) {
+        quoting = false;
+        continue;
+      }
       S(i) = Mid(S(i), 2);
       S(i - 1) = S(i - 1) + "'";
     }
+    if (EndsWith(S(i), " '").is_true()) quoting = true;
   }
   // "t.v." is "tv"; a number or a name with a dot inside ("3.14159",
   // "page.html") keeps its dots, and so does a listed abbreviation ("at 5

@@ -319,7 +319,10 @@ void PrepareSentenceTokens() {
 
   Window().Yield();
   if (BeginsWith(sentence(), "- ")) sentence() = Mid(sentence(), 3);
-  if (BeginsWith(sentence(), "'")) sentence() = Mid(sentence(), 2);
+  if (BeginsWith(sentence(), "'")) {
+    sentence() = Mid(sentence(), 2);
+    OpeningMarks = OpeningMarks + "'";
+  }
 
   WorkSentence = sentence();
   NormaliseWorkSentence();
