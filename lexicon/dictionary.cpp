@@ -185,7 +185,7 @@ class HeadwordTable {
   };
   std::size_t Mask() const { return slots_.size() - 1; }
   // `marks`, when given, learns whether the key holds "\n" or ";": every
-  // byte of the key is in some word mixed (the bytes a short key does not
+  // byte of the key is in some word mixed (the bytes the last word does not
   // fill are 0).
   static std::uint32_t HashOf(std::uint32_t bucket, std::string_view key, bool* marks = nullptr) {
     constexpr std::uint64_t kMix = 0xFF51AFD7ED558CCDULL;
@@ -202,26 +202,19 @@ class HeadwordTable {
         if ((((x - kOnes) & ~x) | ((y - kOnes) & ~y)) & kHighs) *marks = true;
       }
     };
-    // Eight bytes at a time, the last eight (or four) read where they end.
+    // Eight bytes at a time, then the last few one by one.
     const char* p = key.data();
     const std::size_t n = key.size();
-    if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
       std::uint64_t w;
-      for (std::size_t i = 0; i + 8 < n; i += 8) {
-        std::memcpy(&w, p + i, 8);
-        mix(w);
-      }
-      std::memcpy(&w, p + n - 8, 8);
+      std::memcpy(&w, p + i, 8);
       mix(w);
-    } else if (n >= 4) {
-      std::uint32_t lo;
-      std::uint32_t hi;
-      std::memcpy(&lo, p, 4);
-      std::memcpy(&hi, p + n - 4, 4);
-      mix(lo | std::uint64_t{hi} << 32);
-    } else if (n > 0) {
-      const auto at = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
-      mix(at(0) | at(n / 2) << 8 | at(n - 1) << 16);
+    }
+    if (i < n) {
+      std::uint64_t w = 0;
+      for (; i < n; ++i) w = w << 8 | static_cast<unsigned char>(p[i]);
+      mix(w);
     }
     return static_cast<std::uint32_t>(h ^ (h >> 29));
   }
