@@ -160,6 +160,14 @@ class SlotBounds {
     const std::string* t = Word();
     return !t || std::string_view(*t).find(part) != std::string_view::npos;
   }
+  // InStr(Tr(0), " "): the place of the current word's first blank from 1,
+  // 0 where it holds none, bad where the word cannot be read.
+  [[gnu::always_inline]] Num WordBlank() const {
+    const std::string* t = Word();
+    if (!t) return Num::Bad();
+    const std::size_t at = t->find(' ');
+    return at == std::string::npos ? Num(0) : Num(static_cast<long long>(at + 1));
+  }
   // The target slot k places from TargetIndex cannot be read.
   [[gnu::always_inline]] bool Misses(int k) const {
     if (TargetIndex.bad()) return true;

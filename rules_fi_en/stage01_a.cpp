@@ -484,7 +484,7 @@ bool RunBlockA() {
   }
   // 74: "in the house" as a complete word: a prepositional noun.
   // (The blank is looked for only where the rule can fire; b serves no other.)
-  if (GATED(ClassIs(9), "74", (b = InText(Tr(0), " "), b > 0) && WordClass == 9)) {
+  if (GATED(ClassIs(9), "74", (b = slots.WordBlank(), b > 0) && WordClass == 9)) {
     if (RULE("74a", InStr(PrepositionList, " " + Left(Tr(0), b)) > 0 || BeginsWith(Tr(0), "as ") ||
                         BeginsWith(Tr(0), "with "))) {
       FinishPrepositionalNoun(WordDoneFlag);

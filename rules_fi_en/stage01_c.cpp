@@ -257,7 +257,7 @@ bool RunBlockC() {
   // end is no capital ("Taloж" stays "Taloж").
   // (The blank is looked for only where rule 41 or 42 can fire; q serves
   // them alone.)
-  if (SourceEndsCapital() || ClassIs(9)) q = InText(Tr(0), " ");
+  if (SourceEndsCapital() || ClassIs(9)) q = slots.WordBlank();
   if (GATED(q.bad() || SourceEndsCapital(), "41", q == 0 && EndsInOwnCapital(CasedSourceWord))) Tr(0) = UCase(Tr(0));
   // 42: "Talossa" first in the sentence: a prepositional noun.
   if (GATED(ClassIs(9), "42", q > 0 && TI == 1 && WordClass == 9)) {
@@ -406,7 +406,7 @@ bool RunBlockC() {
   // 70: "pojalla on": "the boy has".
   // (The blank is looked for only where rule 70 or 71 can fire; p serves
   // them alone.)
-  if (ClassIs(9)) p = InText(Tr(0), " ");
+  if (ClassIs(9)) p = slots.WordBlank();
   if (GATED(ClassIs(9), "70", p > 0 && WordClass == 9 && InList(Right(CasedSourceWord, 3), " lla llä "_cp))) {
     if (RULE("70a", InStr(" at on with ", " " + Left(Tr(0), p)) > 0)) {
       RewriteAdessiveClauseAsHave(WordDoneFlag);

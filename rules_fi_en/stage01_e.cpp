@@ -461,7 +461,7 @@ bool RunBlockE() {
     if (GATED(slots.Misses(-2) || CodesEnd("01"), "70d", CodesEndWith("01") && tagR(-2) == "pr")) return AppendAndLeave("03");
   }
   // (The blank is looked for only where the rule can fire.)
-  if (ClassIs(9)) bp = InText(Tr(0), " ");
+  if (ClassIs(9)) bp = slots.WordBlank();
   // 71: "in the house" after a noun and an absorbed word: the noun absorbed.
   if (GATED(ClassIs(9) && CodesEnd("0188"), "71", bp > 0 && WordClass == 9 && CodesEndWith("0188"))) {
     if (RULE("71a", InStr(PrepositionList, " " + Left(Tr(0), bp)) > 0)) SetCodeR(-4, "88");
@@ -471,7 +471,7 @@ bool RunBlockE() {
   // (The blank is looked for only where the rule can fire; bp serves it
   // alone.)
   if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "72",
-            aux > 0 && (bp = InText(Tr(0), " "), bp == 0) && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
+            aux > 0 && (bp = slots.WordBlank(), bp == 0) && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("72a", T(aux) == "is")) T(aux) = "has";
     if (RULE("72b", T(aux) == "are")) T(aux) = "have";
     if (RULE("72c", InList(T(aux), " was were "))) T(aux) = "had";

@@ -62,7 +62,7 @@ bool RunCompletePhrases() {
   GATE(ClassBelow(3) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("8", Tr(-1) != " ")) SetCodeR(-2, "88");
   // 9: "with" before a phrase with "at": "at".
-  b = InText(Tr(0), " ");
+  b = slots.WordBlank();
   if (Holds(b > 0 && TI > 2) && RULE("9", BeginsWith(Tr(0), "at ") && BeginsWith(Tr(-2), "with "))) {
     Tr(-2) = Replace(Tr(-2), "with ", "at ");
   }
@@ -120,7 +120,7 @@ bool RunCompletePhrases() {
     return Finish("03");
   }
   // 20: a complete phrase beginning with a preposition.
-  b = InText(Tr(0), " ");
+  b = slots.WordBlank();
   if (GATED(ClassIs(9), "20", b > 0 && WordClass == 9 && TI > 2)) {
     first = FirstWordOf(Tr(0));
     if (InList(first, PrepositionList) && CodesEndWith("01") && BeginsWithCapital(CasedSourceWord)) {

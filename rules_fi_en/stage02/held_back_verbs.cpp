@@ -86,7 +86,7 @@ bool RunParticiplesAndHeldBack() {
     return kLeave;
   }
   // 54: "Kaiken kaikkiaan" glossed "in all ...": a prepositional opener.
-  b = InText(Tr(0), " ");
+  b = slots.WordBlank();
   GATE(slots.SourceMisses(2) || ClassIs(9))
   if (Holds(TI == 1 && b > 0 && WordClass == 9 && Sr(2) != "on") &&
       RULE("54", Contains(PrepositionList, " " + LCase(Left(Tr(0), b))))) {

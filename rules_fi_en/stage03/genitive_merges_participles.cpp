@@ -317,7 +317,7 @@ bool Verbs() {
   // 45: a noun gloss that opens with a preposition is complete.
   // (The blank is looked for only where the rule can fire; p serves it
   // alone.)
-  if (Below(WordClass, 3)) p = InText(Tr(0), " ");
+  if (Below(WordClass, 3)) p = slots.WordBlank();
   if (Below(WordClass, 3) && GATED(ClassBelow(3), "45", p > 0 && WordClass < 3)) {
     if (RULE("45a", InList(Left(Tr(0), p - 1), PrepositionList))) WordClass = 9;
   }
@@ -330,7 +330,7 @@ bool Verbs() {
   NP = InText(ClassHistory, "78");
   // (The blank is looked for only where rule 49 can fire: rules 47 and 48
   // leave the class as it is.)
-  if (ClassIs(9)) q = InText(Tr(0), " ");
+  if (ClassIs(9)) q = slots.WordBlank();
   if (GATED(slots.Misses(0) || (PendingIs("") && slots.WordIs("ordered")), "47", NP == 0 && Tr(0) == "ordered" && PendingWord == "")) return FinishTagged("03", "pt");
   // 48: "ei voi olla" glossed "can be": "can not be", the negative verb's
   // slot emptied. The phrase now holds its own "not", so rules 51 and 52

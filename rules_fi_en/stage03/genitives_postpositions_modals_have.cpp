@@ -157,7 +157,7 @@ bool RulesTwelveToTwentyFive() {
     }
   }
   // 14: "talolla on" glossed "at the house": "the house has".
-  p = InText(Tr(0), " ");
+  p = slots.WordBlank();
   if (Holds(p > 0)) {
     flag = 0;
     if (Holds(Contains(" in on with at ", " " + Left(Tr(0), p)) && AdessiveBefore("on"))) flag = 1;

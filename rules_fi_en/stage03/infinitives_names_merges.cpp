@@ -164,7 +164,7 @@ bool RulesOneToSixteen() {
     return kLeave;
   }
   // 15: a prepositional phrase after a hyphen: "in the" and both words.
-  position = InStr(1, Tr(0), " ");
+  position = slots.WordBlank();
   GATE(ClassIs(9) && CodesEnd("01"))
   if (Is(WordClass, 9) && Holds(CodesEndWith("01") && WordClass == 9 && position > 0) &&
       RULE("15", PrepositionOpens(Tr(0), position) && Tr(-1) == " -")) {
@@ -208,7 +208,7 @@ bool RulesSeventeenToThirty() {
   position = InText(ClassHistory, "78");
   if (GATED(slots.SourceMisses(-1) || NumAbove(position, 2), "20", position > 2 && Sr(-1) == ", ")) SetCode(position, "88");
   // 21: "i am" in one slot: "i", then "am" as the current word two slots on.
-  position = InText(Tr(0), " ");
+  position = slots.WordBlank();
   if (GATED(slots.WordHolds("*") || slots.WordIn({"i am", "you are", "we are", "they are"}), "21",
             InStarList(Tr(0), "*i am*you are*we are*they are*"))) {
     remainder = Right(Tr(0), Len(Tr(0)) - position);
@@ -329,7 +329,7 @@ bool RulesThirtyOneOn() {
     DropCodes();
   }
   // 40: a prepositional phrase after a verb: a prepositional noun.
-  position = InStr(1, Tr(0), " ");
+  position = slots.WordBlank();
   GATE(ClassIs(9) && PendingIs("") && CodesEnd("03"))
   if (Is(WordClass, 9) && Holds(CodesEndWith("03") && WordClass == 9 && PendingWord == "" && position > 0) &&
       RULE("40", tagR(-2) == "  " && PrepositionOpens(Tr(0), position))) {

@@ -209,7 +209,7 @@ bool RulesSeventeenToThirtyTwo() {
     return AppendAndLeave("8878");
   }
   // 26: "in the house" then "in the garden": one phrase.
-  p = InText(Tr(0), " ");
+  p = slots.WordBlank();
   GATE(!ClassIs(8))
   if (Holds(TI > 2 && p > 0 && WordClass != 8 && !CodesEndWith("88")) && RULE("26", Left(Tr(-2), p) == Left(Tr(0), p))) {
     StripArticleAndToBe();
