@@ -2,6 +2,8 @@
 // once-per-slot guard, the landing rule of hyphenated words, fixed plurals
 // and the progressive form, nouns that keep their form, calendar words and
 // quantities.
+#include <string_view>
+
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/window.h"
@@ -14,12 +16,15 @@ namespace {
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
-// True when the text ends with any of the endings.
+// True when the text ends with any of the endings (a bad text fails, as
+// each EndsWith on it would).
 template <std::size_t N>
 Tri EndsWithAny(const Text& s, const char* const (&endings)[N]) {
-  Tri any = false;
-  for (const char* e : endings) any = any || EndsWith(s, e);
-  return any;
+  if (s.bad()) return Tri::Fail();
+  const std::string_view t(s.str());
+  for (const char* e : endings)
+    if (t.ends_with(e)) return true;
+  return false;
 }
 
 }  // namespace
