@@ -241,6 +241,32 @@ void ClearSlotsPastTheSentence() {
   g_reached = std::min(slots.size(), first + kHeadroom);
 }
 
+// SentenceWords becomes WorkSentence cut at every blank (Split(WorkSentence,
+// " ")), written over the words of the sentence before: the list keeps its
+// room, and a short word its text's.
+void CutWorkSentence() {
+  std::vector<Text>& words = SentenceWords;
+  if (WorkSentence.bad()) {
+    words.clear();
+    return;
+  }
+  const std::string_view text(WorkSentence.str());
+  std::size_t n = 0;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find(' ', from);
+    const std::string_view piece = text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
+    if (n < words.size()) {
+      words[n] = Text(piece);
+    } else {
+      words.emplace_back(piece);
+    }
+    ++n;
+    if (at == std::string_view::npos) break;
+    from = at + 1;
+  }
+  words.resize(n);
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
@@ -323,7 +349,7 @@ void PrepareSentenceTokens() {
   WorkSentence = sentence();
   NormaliseWorkSentence();
 
-  SentenceWords = Split(WorkSentence, " ");
+  CutWorkSentence();
   FirstWordPos = (!SentenceWords.empty() && SentenceWords[0].str() == ")") ? 1 : 0;
   ClearRecordedSlots();
   TokenIndexEika = 0;
