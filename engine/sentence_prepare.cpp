@@ -200,8 +200,10 @@ bool AllInCapitals(const Text& text) {
   int capitals = 0;
   int words = 0;
   int run = 0;
-  for (const char ch : text.str() + " ") {
-    const unsigned char c = static_cast<unsigned char>(ch);
+  // The text and a blank after it, read in place.
+  const std::string& t = text.str();
+  for (std::size_t i = 0; i <= t.size(); ++i) {
+    const unsigned char c = i < t.size() ? static_cast<unsigned char>(t[i]) : ' ';
     if (cp1252::Lower(c) != c) {
       ++capitals;
       ++run;
@@ -313,7 +315,10 @@ void PrepareSentenceTokens() {
   SourceTokenCount = 0;
   SentenceResult = "";
   ClassHistory = "";
-  TargetTags = Space(kTokenSlots);
+  // Every tag blank: copied over the tags the sentence before left, which
+  // keep their room.
+  static const Text kBlankTags = Space(kTokenSlots);
+  TargetTags = kBlankTags;
 
   // The caret goes to the sentence when it lies beyond where it stands; the
   // first sentence is found at 1 and leaves it alone. The split recorded
