@@ -283,19 +283,13 @@ std::string HoldEngineMarks(const std::string& text) {
 std::string ReleaseEngineMarks(const std::string& text) {
   // The blanks that set a tab or a control character apart go, where the
   // translation kept them.
-  // A text without a held character (nearly every one) is as it stands.
-  if (text.find(cp1252::kHeldOpen) == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size();) {
     char32_t cp = 0;
     const std::size_t len = cp1252::HeldAt(text, i, cp);
     if (len == 0) {
-      // Up to the next byte that may open a held character, in one piece.
-      std::size_t next = text.find(cp1252::kHeldOpen, i + 1);
-      if (next == std::string::npos) next = text.size();
-      out.append(text, i, next - i);
-      i = next;
+      out += text[i++];
       continue;
     }
     const int sides = cp1252::HeldApartSides(text, i, len);
