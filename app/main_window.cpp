@@ -732,17 +732,13 @@ void MainWindow::TranslateCommand() {
   TargetBox = has0 ? 1 : 0;
   Yield();
   const int source = has0 ? 0 : 1;
-  // The clean-up is made on the window's text, so that characters the
-  // engine's code page lacks stay in the box (the engine carries them
-  // through held, and they come back in the translation).
-  QString cleaned = boxes_[source]->toPlainText();
-  if (cleaned.startsWith(QChar(0xFEFF))) cleaned.remove(0, 1);  // a byte-order mark is not text
-  cleaned.replace(QChar(0x201D), QChar('"'));
-  cleaned.replace(QStringLiteral(" ("), QStringLiteral(" ( "));
-  // (The comma after a closing bracket stays: it is the user's own text.)
-  cleaned.replace(QStringLiteral("  "), QStringLiteral(" "));
-  InputText = Text(FromQt(cleaned));
-  if (cleaned != boxes_[source]->toPlainText()) boxes_[source]->setPlainText(cleaned);
+  // The box keeps the user's text as typed: the run makes its own
+  // clean-up of a copy (quotes, blanks), and the characters the engine's
+  // code page lacks are carried through held and come back in the
+  // translation.
+  QString typed = boxes_[source]->toPlainText();
+  if (typed.startsWith(QChar(0xFEFF))) typed.remove(0, 1);  // a byte-order mark is not text
+  InputText = Text(FromQt(typed));
   // The Source menu decides the direction of a translation: the engine
   // reads it from its own copy.
   SourceMenuEnglishToFinnish = EnglishToFinnishChecked() ? 1 : 0;

@@ -145,6 +145,15 @@ bool IsClockTimeStop(const std::string& s, std::size_t i) {
   return hour <= 24 && minutes <= 59;
 }
 
+Text ClockTimesWithPoint(const Text& word) {
+  if (word.bad() || word.str().find(':') == std::string::npos) return word;
+  std::string s = word.str();
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s[i] == ':' && IsClockTimeStop(s, i)) s[i] = '.';
+  }
+  return Text(std::move(s));
+}
+
 namespace {
 
 bool AsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -156,6 +165,11 @@ bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z
 // a letter among them, the end in small letters or digits).
 bool IsCode(std::string_view w) {
   if (w.find("://") != std::string_view::npos || w.substr(0, 4) == std::string_view("www.") || w.substr(0, 4) == std::string_view("WWW.")) return true;
+  // A path from the home folder or the current one: "~/koti", "./run.sh",
+  // "../data".
+  for (const std::string_view start : {"~/", "./", "../"}) {
+    if (w.size() > start.size() && w.substr(0, start.size()) == start) return true;
+  }
   for (std::size_t i = 2; i + 2 < w.size() + 1 && i < w.size(); ++i) {
     if (w[i] != '.' || !AsciiAlnum(w[i - 1]) || !AsciiAlnum(w[i - 2])) continue;
     std::size_t end = i + 1;
@@ -171,6 +185,23 @@ bool IsCode(std::string_view w) {
   const std::size_t at = w.find('@');
   return at != std::string_view::npos && at > 0 && w.find('.', at) != std::string_view::npos &&
          AsciiAlnum(w[at - 1]) && at + 1 < w.size() && AsciiAlnum(w[at + 1]);
+}
+
+// The end of a stretch of code that starts at text[at]: a backquote up to
+// the next one on its line ("`ls -la`"), or a markup tag ("<b>", "</b>",
+// "<a href=x>": a letter after "<" or "</", no other "<" before its ">").
+// 0 when none starts there.
+std::size_t CodeSpanEnd(std::string_view text, std::size_t at) {
+  const char c = text[at];
+  if (c != '`' && c != '<') return 0;
+  const std::size_t letter = at + (at + 1 < text.size() && text[at + 1] == '/' ? 2 : 1);
+  if (c == '<' && (letter >= text.size() || !AsciiLetter(text[letter]))) return 0;
+  for (std::size_t k = at + 1; k < text.size(); ++k) {
+    const char e = text[k];
+    if (e == '\r' || e == '\n' || (c == '<' && e == '<')) return 0;
+    if ((c == '`' && e == '`' && k > at + 1) || (c == '<' && e == '>')) return k + 1;
+  }
+  return 0;
 }
 
 // Where the code inside a blank-delimited word lies: marks around it
@@ -209,7 +240,28 @@ bool PlainByte(unsigned char c) {
 std::string HoldEngineMarks(const std::string& text) {
   std::string out;
   out.reserve(text.size() + text.size() / 8);
+  // Holds text[from, to) whole; a character already held (another script)
+  // stays one held character.
+  const auto hold_span = [&](std::size_t from, std::size_t to) {
+    const std::string_view span(text.data(), to);
+    for (std::size_t k = from; k < to;) {
+      char32_t cp = 0;
+      if (const std::size_t len = cp1252::HeldAt(span, k, cp)) {
+        out.append(span.substr(k, len));
+        k += len;
+      } else {
+        out += cp1252::Held(cp1252::ToUnicode(static_cast<unsigned char>(span[k++])));
+      }
+    }
+  };
   for (std::size_t i = 0; i < text.size();) {
+    // Code in backquotes ("`ls -la`") and a markup tag ("<b>", "</a>") are
+    // held whole, blanks and all.
+    if (const std::size_t end = CodeSpanEnd(text, i)) {
+      hold_span(i, end);
+      i = end;
+      continue;
+    }
     // An address or a file name is held whole.
     if (i == 0 || WordEnd(text[i - 1])) {
       std::size_t end = i;
@@ -219,16 +271,7 @@ std::string HoldEngineMarks(const std::string& text) {
       CodeBounds(word, first, last);
       if (last > first && IsCode(word.substr(first, last - first))) {
         out.append(word.substr(0, first));
-        // A character already held (another script) stays one held character.
-        for (std::size_t k = first; k < last;) {
-          char32_t cp = 0;
-          if (const std::size_t len = cp1252::HeldAt(word, k, cp)) {
-            out.append(word.substr(k, len));
-            k += len;
-          } else {
-            out += cp1252::Held(cp1252::ToUnicode(static_cast<unsigned char>(word[k++])));
-          }
-        }
+        hold_span(i + first, i + last);
         i += last;
         continue;
       }
@@ -280,23 +323,66 @@ std::string HoldEngineMarks(const std::string& text) {
   return out;
 }
 
+namespace {
+// The kinds of the user's double quotes in the text of the run, in their
+// order ('"', 0x93, 0x94).
+std::string g_quote_kinds;
+}  // namespace
+
+std::string CleanUpCommandText(const std::string& text) {
+  g_quote_kinds.clear();
+  std::string straight = text;
+  for (char& c : straight) {
+    if (c == '"' || c == '\x93' || c == '\x94') {
+      g_quote_kinds += c;
+      c = '"';
+    }
+  }
+  Text cleaned(std::move(straight));
+  // No blank goes in after an opening bracket: the working copy of each
+  // sentence took it out again, but a bracket opening a sentence kept it
+  // ("Hei. (Talo on iso.)" gave "Hi. ( House is big.)"). The comma after a
+  // closing bracket stays: "Kissa (iso), koira." is the user's own text.
+  cleaned = Replace(cleaned, "  ", " ");
+  return cleaned.str();
+}
+
+const std::string& UserQuoteKinds() { return g_quote_kinds; }
+
 std::string ReleaseEngineMarks(const std::string& text) {
   // The blanks that set a tab or a control character apart go, where the
-  // translation kept them.
+  // translation kept them. One blank that two such characters both put in
+  // stays: the words that stood between them were dropped ("\0The\0house"
+  // in English gives "\0 \0talo", not "\0\0talo", a run the text never
+  // held).
   std::string out;
   out.reserve(text.size());
+  const auto sides_at = [&](std::size_t at) {
+    char32_t ignored = 0;
+    const std::size_t len = cp1252::HeldAt(text, at, ignored);
+    return len > 0 ? cp1252::HeldApartSides(text, at, len) : 0;
+  };
+  bool shared_blank = false;
   for (std::size_t i = 0; i < text.size();) {
     char32_t cp = 0;
     const std::size_t len = cp1252::HeldAt(text, i, cp);
     if (len == 0) {
       out += text[i++];
+      shared_blank = false;
       continue;
     }
     const int sides = cp1252::HeldApartSides(text, i, len);
-    if ((sides & 1) != 0 && !out.empty() && out.back() == ' ') out.pop_back();
+    if ((sides & 1) != 0 && !shared_blank && !out.empty() && out.back() == ' ') out.pop_back();
     out += cp1252::Held(cp);
     i += len;
-    if ((sides & 2) != 0 && i < text.size() && text[i] == ' ') ++i;
+    shared_blank = false;
+    if ((sides & 2) != 0 && i < text.size() && text[i] == ' ') {
+      ++i;
+      if ((sides_at(i) & 1) != 0) {
+        out += ' ';
+        shared_blank = true;
+      }
+    }
   }
   return cp1252::ReleaseHeld(out);
 }
@@ -360,7 +446,9 @@ void TranslateText() {
   window.ClearUnknownWords();
   window.ClearUserDatabaseWords();
   SentenceBuffer(1) = InputText;
-  if (WindowLookupMode == 0 && !InputText.bad()) SentenceBuffer(1) = Text(HoldEngineMarks(InputText.str()));
+  if (WindowLookupMode == 0 && !InputText.bad()) {
+    SentenceBuffer(1) = Text(HoldEngineMarks(CleanUpCommandText(InputText.str())));
+  }
   window.Yield();
   if (WindowLookupMode == 0) {
     ModeString = SourceMenuEnglishToFinnish > 0 ? "KALVIO_ES" : "KALVIO_SE";

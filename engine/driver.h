@@ -62,10 +62,22 @@ std::string HoldEngineMarks(const std::string& text);
 // every held character of the code page.
 std::string ReleaseEngineMarks(const std::string& text);
 
+// The translate command's clean-up of the user's text before the run: one
+// blank for two, and every double quote, typographic or straight, read as
+// a straight one ("\x93ei\x94" as "\"ei\""), which the rules know. The
+// user's text itself stays as typed; the kinds of its quotes are kept in
+// order (UserQuoteKinds) and the translation takes them back.
+std::string CleanUpCommandText(const std::string& text);
+const std::string& UserQuoteKinds();
+
 // Whether the full stop at s[i] (0-based) is that of a clock time, "10.30"
 // or "9.05": an hour of one or two digits up to 24 and two digits of
 // minutes up to 59, neither part of a longer number, date or version.
 bool IsClockTimeStop(const std::string& s, std::size_t i);
+// The word with the colon of each clock time in it written as a point
+// ("12:30" gives "12.30"); every other colon stays ("3:2", "1:100",
+// "USA:ssa").
+Text ClockTimesWithPoint(const Text& word);
 
 // A word whose inner full stops are part of it: one between two digits
 // ("2.0", "1.5.2020"), or one with two letters or digits on either side

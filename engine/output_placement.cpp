@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <string_view>
 
 #include "core/window.h"
 #include "engine/driver.h"
@@ -153,6 +154,82 @@ std::string RestoreBracketKinds(const std::string& source, std::string translati
   return translation;
 }
 
+// A kind of quote: its straight form and its typographic ones.
+struct QuoteMarks {
+  char straight;
+  char opening;
+  char closing;
+};
+constexpr QuoteMarks kDoubleQuotes{'"', '\x93', '\x94'};
+constexpr QuoteMarks kSingleQuotes{'\'', '\x91', '\x92'};
+
+// The quotes of one kind `s` holds, in their order.
+std::string QuotesOf(std::string_view s, const QuoteMarks& q) {
+  std::string kinds;
+  for (const char c : s) {
+    if (c == q.straight || c == q.opening || c == q.closing) kinds += c;
+  }
+  return kinds;
+}
+
+// Whether a straight quote at text[at] opens a quotation: at the text's
+// start or after a blank or an opening bracket, and before a character
+// that is no blank.
+bool OpensQuotation(const std::string& text, std::size_t at) {
+  const bool before = at == 0 || std::strchr(" \r\n([", text[at - 1]) != nullptr;
+  return before && at + 1 < text.size() && std::strchr(" \r\n", text[at + 1]) == nullptr;
+}
+
+// The user's kinds of quote: the run reads typographic quotes as straight
+// ones, so the straight quotes of a stretch of the translation take back
+// the kinds of the quotes in its source, one by one in their order ("Hän
+// sanoi \x93ei\x94" gives "He said \x93no\x94"). Where the translation
+// holds another number of them, a source of one kind gives all of them
+// that kind, and one of typographic quotes alone gives each the kind of
+// where it stands (an opening one before a word); otherwise they stay
+// straight.
+void RestoreQuoteKinds(std::string& text, std::size_t from, std::string_view kinds, const QuoteMarks& q) {
+  if (kinds.empty() || kinds.find_first_not_of(q.straight) == std::string_view::npos) return;
+  const std::size_t count =
+      static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), q.straight));
+  const bool one_kind = kinds.find_first_not_of(kinds[0]) == std::string_view::npos;
+  const bool typographic = kinds.find(q.straight) == std::string_view::npos;
+  if (count != kinds.size() && !one_kind && !typographic) return;
+  std::size_t k = 0;
+  for (std::size_t at = text.find(q.straight, from); at != std::string::npos; at = text.find(q.straight, at + 1)) {
+    if (count == kinds.size()) {
+      text[at] = kinds[k++];
+    } else if (one_kind) {
+      text[at] = kinds[0];
+    } else {
+      text[at] = OpensQuotation(text, at) ? q.opening : q.closing;
+    }
+  }
+}
+
+// The kinds of quote of the run's text, taken stretch by stretch: the
+// layout copy holds one straight quote for each (the split neither adds
+// nor drops any); when it does not, the translation keeps straight ones.
+class QuoteKindsInOrder {
+ public:
+  explicit QuoteKindsInOrder(const std::string& layout)
+      : kinds_(UserQuoteKinds()),
+        usable_(static_cast<std::size_t>(std::count(layout.begin(), layout.end(), '"')) == kinds_.size()) {}
+  // The kinds of the quotes `layout_stretch` holds.
+  std::string_view Next(std::string_view layout_stretch) {
+    const std::size_t n = static_cast<std::size_t>(std::count(layout_stretch.begin(), layout_stretch.end(), '"'));
+    if (!usable_ || n == 0) return {};
+    const std::string_view kinds = std::string_view(kinds_).substr(next_, n);
+    next_ += n;
+    return kinds;
+  }
+
+ private:
+  const std::string& kinds_;
+  bool usable_;
+  std::size_t next_ = 0;
+};
+
 }  // namespace
 
 void WriteTranslation() {
@@ -174,6 +251,7 @@ void WriteTranslation() {
 
   std::string placed;
   std::size_t cursor = 0;
+  QuoteKindsInOrder quote_kinds(layout);
   if (!recorded) placed = CleanLayout(layout);
   for (long long i = 0; i <= SentenceCount.Int(); ++i) {
     SlotRef<Text> source = SourceSentences(i);
@@ -199,6 +277,7 @@ void WriteTranslation() {
     if (translation != source.get().str()) {
       translation = KeepClosingMarks(source.get().str(), CleanTranslation(translation));
       translation = RestoreBracketKinds(source.get().str(), std::move(translation));
+      RestoreQuoteKinds(translation, 0, QuotesOf(source.get().str(), kSingleQuotes), kSingleQuotes);
     }
     if (!recorded) {
       cursor = PlaceBySearch(placed, cursor, source.get().str(), translation);
@@ -206,12 +285,21 @@ void WriteTranslation() {
     }
     const SentenceSpan& span = SplitLayout().spans[static_cast<std::size_t>(i)];
     if (!span.placed || span.begin < cursor) continue;
+    const std::size_t stretch_start = placed.size();
     placed += CleanLayout(layout.substr(cursor, span.begin - cursor));
     placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin)), source.get().str(),
                              translation);
+    RestoreQuoteKinds(placed, stretch_start,
+                      quote_kinds.Next(std::string_view(layout).substr(cursor, span.end - cursor)), kDoubleQuotes);
     cursor = span.end;
   }
-  if (recorded) placed += CleanLayout(layout.substr(cursor));
+  if (recorded) {
+    const std::size_t stretch_start = placed.size();
+    placed += CleanLayout(layout.substr(cursor));
+    RestoreQuoteKinds(placed, stretch_start, quote_kinds.Next(std::string_view(layout).substr(cursor)), kDoubleQuotes);
+  } else {
+    RestoreQuoteKinds(placed, 0, quote_kinds.Next(layout), kDoubleQuotes);
+  }
 
   Text text(placed);
   text = Replace(text, "@@", "");

@@ -99,7 +99,8 @@ constexpr CorrectionRow kNormalisation[] = {
     {"(siirryt", " (siirryt"},
     {" \"", ", \""},
     {"\x9A", "s"},   // s with caron
-    {"\x92", "'"},   // typographic apostrophe
+    {"\x92", "'"},   // typographic apostrophe or closing single quote
+    {"\x91", "'"},   // opening single quote (the placement gives the kinds back)
     {"*", " "},
     {"( ", "("},
     {" )", ")"},

@@ -5,6 +5,8 @@
 // hyphens and brackets moved off the words into the separators, and the
 // places of words that later runs join. A comma separator ends a clause and
 // clears what was recorded in it.
+#include <cstring>
+
 #include "core/dispatch.h"
 #include "core/text_sentence.h"
 #include "engine/sentence_rule_tables.h"
@@ -48,6 +50,27 @@ bool DigitGroupsApart(int k, const Text& group) {
 
 
 const Text kQuote = "\"";
+
+// The separator before a word that opens a quotation: a blank and the
+// quote, behind the marks the user typed before them. The working copy
+// wrote a comma before every quote after a blank ("sanoi \"ei\"" reads
+// "sanoi, \"ei\""), which the word before gave its separator; a mark the
+// user typed before that comma was dropped from the word there, or moved
+// into the separator with a bracket. So the separator keeps its marks but
+// that comma, and takes back the user's mark ("sanoi, \"ei\"" reads
+// "sanoi,, \"ei\"" and keeps ", \"", "(istuu), \"ei\"" keeps "), \"").
+Text OpeningQuoteSeparator() {
+  const long long before = WordPos.Int() - 1;
+  if (before < 0 || static_cast<std::size_t>(before) >= SentenceWords.size()) return " " + kQuote;
+  const std::string& word = SentenceWords[static_cast<std::size_t>(before)].str();
+  const Text marks = RTrim(Back(1));
+  if (word.empty() || word.back() != ',' || marks.bad() || !marks.str().ends_with(',')) return " " + kQuote;
+  std::string kept = marks.str();
+  kept.pop_back();
+  const char typed = word.size() >= 2 ? word[word.size() - 2] : ' ';
+  if (std::strchr(".,;:!?", typed) != nullptr) kept += typed;
+  return Text(kept) + " " + kQuote;
+}
 
 JoinRow kJoins8[] = {
     {ROW("8"), "kimppuun", kExact, &TokenIndexKavivat, "kävivät kimppuun"_cp, kPhrase},
@@ -224,7 +247,7 @@ PassFlow ApplyTokenRulesRun2() {
     if (CntAbove(2)) {
       // 17: an opening quote goes into the separator before the word.
       if (GATED(CurBegins("\""), "17", BeginsWith(Cur(), kQuote))) {
-        Back(1) = " " + kQuote;
+        Back(1) = OpeningQuoteSeparator();
         Cur() = Mid(Cur(), 2);
       }
     }
@@ -434,7 +457,7 @@ PassFlow ApplyTokenRulesRun2() {
       // 63: a word still beginning with a quote gives it to the separator.
       if (GATED(CurBegins("\""), "63", BeginsWith(Cur(), kQuote))) {
         Cur() = Replace(Cur(), kQuote, "");
-        Back(1) = " " + kQuote;
+        Back(1) = OpeningQuoteSeparator();
       }
     }
 

@@ -48,15 +48,10 @@ TranslationOutput TranslateDocument(const std::string& text, Direction direction
   if (text.find_first_not_of(' ') == std::string::npos) return out;
   HeadlessWindow window;
   SetWindow(&window);
-  Text input(text);
-  input = Replace(input, "\224", "\"");
-  input = Replace(input, " (", " ( ");
-  // (The comma after a closing bracket stays: "Kissa (iso), koira." is
-  // the user's own text.)
-  input = Replace(input, "  ", " ");
-  window.SetBoxText(0, input.str());
+  // The run makes its own clean-up of the text (CleanUpCommandText).
+  window.SetBoxText(0, text);
   window.SetBoxText(1, "");
-  InputText = input;
+  InputText = Text(text);
   SingleWordLookup = 0;
   WindowLookupMode = 0;
   SourceBox = 0;

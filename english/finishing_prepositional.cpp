@@ -4,6 +4,7 @@
 // after a genitive "city" becomes "in the city centre" in the slot before;
 // "pojalla on" at the start of a sentence becomes "boy has".
 #include "core/rules.h"
+#include "engine/driver.h"
 #include "english/finishing.h"
 
 #define PARLENTO_RULE_GROUP "en.prepositional"
@@ -62,9 +63,10 @@ void FinishPrepositionalNoun(Num& done) {
     T(TI) = Replace(T(TI), "as ", "");
     return;
   }
-  // 4: after a numeral: "10:30" becomes "10.30", tagged as a genitive noun.
+  // 4: after a numeral: "10:30" becomes "10.30", tagged as a genitive noun
+  //    (a colon that is no clock time's stays: "3:2").
   if (RULE("4", CodesEndWith("05"))) {
-    if (RULE("4a", Contains(T(TI - 2), ":"))) T(TI - 2) = Replace(T(TI - 2), ":", ".");
+    if (RULE("4a", Contains(T(TI - 2), ":"))) T(TI - 2) = ClockTimesWithPoint(T(TI - 2));
     if (RULE("4b", tag(TI - 2) == "  " && CharIn(Right(T(TI - 2), 1), "0123456789"))) SetTag(TI - 2, "g1");
     if (RULE("4c", tag(TI - 2) == "g1")) SetCode(TI - 2, "01");
   }

@@ -15,6 +15,19 @@ namespace parlento::paradigm {
 
 namespace {
 
+// A number with marks and no letter: it ends in a digit ("\xA320",
+// "2024-05-01", "+358").
+bool NumberWithMarks(const Text& word) {
+  if (word.bad() || word.str().empty()) return false;
+  const std::string& w = word.str();
+  if (w.back() < '0' || w.back() > '9') return false;
+  for (const char ch : w) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (cp1252::Lower(c) != cp1252::Upper(c)) return false;
+  }
+  return true;
+}
+
 // Sets FormCut and fills slots from 1 on, as many as are given.
 void Fill(const Num& cut, std::initializer_list<Text> endings) {
   FormCut = cut;
@@ -252,8 +265,11 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     return true;
   }
   // 36: numbers: not inflected. A number of one digit is cut by one ("3"
-  //     cut by three failed, and "I came with 3." lost the 3).
-  if (RULE("36", CharIn(Left(word, 1), "0123456789") && CharIn(Right(word, 1), "0123456789"))) {
+  //     cut by three failed, and "I came with 3." lost the 3). So is a
+  //     number written with marks ("\xA320", "$25", "+358"): it took the
+  //     endings of a word ("\xA320in").
+  if (RULE("36", (CharIn(Left(word, 1), "0123456789") && CharIn(Right(word, 1), "0123456789")) ||
+                     NumberWithMarks(word))) {
     FillAll(Len(word) == 1 ? 1 : 3, Right(word, 3));
     restore();
     return true;

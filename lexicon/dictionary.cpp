@@ -103,6 +103,132 @@ struct KeyIndexAccelerator {
 KeyIndexAccelerator g_finnish_keys;
 KeyIndexAccelerator g_english_keys;
 
+// Every headword of a dictionary, noted as the file is read: where
+// "\n" + headword + ";" first stands in the holder text ("\n" + lines +
+// "\r") of its bucket. A bucket's lines are "\r\n" + line, one after
+// another, so a line noted at offset o of its bucket's lines has its "\n"
+// at position o + 3 of the holder (1-based), and its headword begins at that
+// position counted from 0. The headword of a line runs up to its first ";";
+// a line without one has none (the search cannot stand at it).
+//
+// It answers for a bucket only while the bucket's lines are the ones read
+// (their tag from the load): a bucket that came into the holder with other
+// lines is searched through g_held_buckets.
+class HeadwordTable {
+ public:
+  void Clear(std::size_t expected_lines) {
+    std::size_t size = 1024;  // at most half full
+    while (size < 2 * expected_lines) size *= 2;
+    slots_.assign(size, Slot{});
+    used_ = 0;
+    load_tags_.assign(static_cast<std::size_t>(kMaxBuckets) + 1, 0);
+  }
+  // Notes the line that begins at `offset` of bucket `bucket`'s lines
+  // (`lines`, as far as they are read), unless an earlier line of the bucket
+  // has the same headword.
+  void Note(std::uint32_t bucket, const std::string& lines, std::size_t offset) {
+    const std::string_view line = std::string_view(lines).substr(offset + 2);
+    const std::size_t semi = line.find(';');
+    if (semi == std::string_view::npos || semi >= kFree || offset + 2 + semi >= 0xFFFFFFF0u) return;
+    const std::string_view headword = line.substr(0, semi);
+    const std::uint32_t hash = HashOf(bucket, headword);
+    const std::uint32_t at = static_cast<std::uint32_t>(offset + 2);
+    for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+      Slot& slot = slots_[i];
+      if (slot.length == kFree) {
+        slot = Slot{hash, at, static_cast<std::uint16_t>(bucket), static_cast<std::uint16_t>(semi)};
+        break;
+      }
+      if (slot.hash == hash && slot.bucket == bucket && slot.length == semi &&
+          std::memcmp(lines.data() + slot.at, headword.data(), semi) == 0) {
+        return;  // the first line of the headword is the one found
+      }
+    }
+    if (++used_ * 2 > slots_.size()) Grow();
+  }
+  // Marks the bucket's lines as read (their tag), once they are in place.
+  void Loaded(std::size_t bucket, const Text& lines) {
+    if (lines.tag() == 0) lines.set_tag(NewTextTag());
+    load_tags_[bucket] = lines.tag();
+  }
+  bool Answers(std::size_t bucket, const Text& lines) const {
+    return bucket < load_tags_.size() && load_tags_[bucket] != 0 && lines.tag() == load_tags_[bucket];
+  }
+  // InStr(holder, "\n" + form + ";"), where the holder is made of the lines
+  // of `bucket` as they were read; none of "\n" and ";" in the form.
+  long long Find(std::uint32_t bucket, std::string_view holder, std::string_view form) const {
+    if (slots_.empty()) return 0;
+    const std::uint32_t hash = HashOf(bucket, form);
+    for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+      const Slot& slot = slots_[i];
+      if (slot.length == kFree) return 0;
+      if (slot.hash == hash && slot.bucket == bucket && slot.length == form.size() &&
+          slot.at + 1 + form.size() < holder.size() &&
+          std::memcmp(holder.data() + slot.at + 1, form.data(), form.size()) == 0) {
+        return slot.at + 1;
+      }
+    }
+  }
+
+ private:
+  // A free slot's length; a longer headword is not noted (no bucket holds one).
+  static constexpr std::uint16_t kFree = 0xFFFF;
+  static_assert(kMaxBuckets <= 0xFFFF);
+  struct Slot {
+    std::uint32_t hash = 0;
+    std::uint32_t at = 0;  // where the headword begins in the bucket's lines (from 0)
+    std::uint16_t bucket = 0;
+    std::uint16_t length = kFree;
+  };
+  std::size_t Mask() const { return slots_.size() - 1; }
+  static std::uint32_t HashOf(std::uint32_t bucket, std::string_view key) {
+    constexpr std::uint64_t kMix = 0xFF51AFD7ED558CCDULL;
+    std::uint64_t h = (0x9E3779B97F4A7C15ULL ^ key.size()) + bucket * 0xC2B2AE3D27D4EB4FULL;
+    auto mix = [&h](std::uint64_t w) {
+      h = (h ^ w) * kMix;
+      h ^= h >> 32;
+    };
+    // Eight bytes at a time, the last eight (or four) read where they end.
+    const char* p = key.data();
+    const std::size_t n = key.size();
+    if (n >= 8) {
+      std::uint64_t w;
+      for (std::size_t i = 0; i + 8 < n; i += 8) {
+        std::memcpy(&w, p + i, 8);
+        mix(w);
+      }
+      std::memcpy(&w, p + n - 8, 8);
+      mix(w);
+    } else if (n >= 4) {
+      std::uint32_t lo;
+      std::uint32_t hi;
+      std::memcpy(&lo, p, 4);
+      std::memcpy(&hi, p + n - 4, 4);
+      mix(lo | std::uint64_t{hi} << 32);
+    } else if (n > 0) {
+      const auto at = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+      mix(at(0) | at(n / 2) << 8 | at(n - 1) << 16);
+    }
+    return static_cast<std::uint32_t>(h ^ (h >> 29));
+  }
+  void Grow() {
+    std::vector<Slot> old(2 * slots_.size(), Slot{});
+    old.swap(slots_);
+    for (const Slot& slot : old) {
+      if (slot.length == kFree) continue;
+      std::size_t i = slot.hash & Mask();
+      while (slots_[i].length != kFree) i = (i + 1) & Mask();
+      slots_[i] = slot;
+    }
+  }
+  std::vector<Slot> slots_;
+  std::size_t used_ = 0;
+  std::vector<std::uint32_t> load_tags_;  // by bucket: the tag of its lines as read
+};
+
+HeadwordTable g_finnish_headwords;
+HeadwordTable g_english_headwords;
+
 // What the last load found wrong with each dictionary.
 lexicon::DictionaryCheck g_finnish_check;
 lexicon::DictionaryCheck g_english_check;
@@ -126,6 +252,11 @@ KeyIndexes g_held_buckets('\n', ';', 2 * static_cast<std::size_t>(kMaxBuckets));
 struct KeptHolder {
   Text text;
   std::uint32_t lines_tag = 0;  // the tag of the lines the text was made of
+  // The text is made of the bucket's lines as they were read: its headwords
+  // are found through the dictionary's HeadwordTable.
+  bool as_read = false;
+  bool finnish = false;
+  std::uint32_t bucket = 0;
 };
 // By bucket number, made at the first bucket that comes into the holder.
 std::vector<KeptHolder> g_finnish_holders;
@@ -149,6 +280,8 @@ KeptHolder& KeptHolderOf(bool finnish, long long bucket, const Text& lines) {
   if (holders.empty()) holders.resize(static_cast<std::size_t>(kMaxBuckets) + 1);
   KeptHolder& kept = holders[static_cast<std::size_t>(bucket)];
   if (kept.lines_tag != 0 && lines.tag() == kept.lines_tag && kept.text.tag() != 0) return kept;
+  kept.finnish = finnish;
+  kept.bucket = static_cast<std::uint32_t>(bucket);
   const std::string& have = kept.text.str();
   const std::string& want = lines.str();
   if (have.size() != want.size() + 2 || std::memcmp(have.data() + 1, want.data(), want.size()) != 0) {
@@ -158,8 +291,16 @@ KeptHolder& KeptHolderOf(bool finnish, long long bucket, const Text& lines) {
     holder += want;
     holder += '\r';
     kept.text = Text(std::move(holder));
+    kept.as_read = false;
   }
-  // Indexed and tagged (at once when the index is there already).
+  // The lines as read: their headwords were noted at the load, and the text
+  // needs only its tag. Other lines: indexed and tagged (at once when the
+  // index is there already).
+  const HeadwordTable& headwords = finnish ? g_finnish_headwords : g_english_headwords;
+  if (kept.text.tag() == 0 && headwords.Answers(kept.bucket, lines)) {
+    kept.text.set_tag(NewTextTag());
+    kept.as_read = kept.text.tag() != 0;
+  }
   if (kept.text.tag() == 0) g_held_buckets.Adopt(kept.text);
   if (lines.tag() == 0) lines.set_tag(NewTextTag());
   kept.lines_tag = lines.tag();
@@ -185,6 +326,8 @@ void ResetLexiconState() {
   VerbStemRules.Allocate(10);
   g_finnish_keys = KeyIndexAccelerator();
   g_english_keys = KeyIndexAccelerator();
+  g_finnish_headwords = HeadwordTable();
+  g_english_headwords = HeadwordTable();
   g_held_buckets.Clear();
   std::vector<KeptHolder>().swap(g_finnish_holders);
   std::vector<KeptHolder>().swap(g_english_holders);
@@ -199,9 +342,12 @@ const ResetHook reset_lexicon(ResetLexiconState, ResetKind::kLoadedData);
 // `published_index` takes the key index built so far whenever the load
 // yields.
 void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, std::string& index,
-                        bool yield_per_key, Text& published_index, lexicon::DictionaryCheck& check) {
+                        bool yield_per_key, Text& published_index, lexicon::DictionaryCheck& check,
+                        HeadwordTable& headwords) {
   std::vector<std::string> bucket_text(static_cast<std::size_t>(kMaxBuckets) + 1);
   std::optional<std::string> content = files::ReadWholeFile(name);
+  // A dictionary line takes some twenty characters.
+  headwords.Clear(content ? content->size() / 24 : 0);
   check = lexicon::DictionaryCheck();
   check.loaded = true;
   if (content) {
@@ -235,14 +381,18 @@ void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, s
       }
       if (bucket <= kMaxBuckets) {
         std::string& b = bucket_text[static_cast<std::size_t>(bucket)];
+        const std::size_t offset = b.size();
         b += "\r\n";
         b += line;
+        headwords.Note(static_cast<std::uint32_t>(bucket), b, offset);
       }
     }
   }
   auto& items = buckets.items();
   for (std::size_t k = 1; k < bucket_text.size(); ++k) {
-    if (!bucket_text[k].empty()) items[k] = Text(std::move(bucket_text[k]));
+    if (bucket_text[k].empty()) continue;
+    items[k] = Text(std::move(bucket_text[k]));
+    headwords.Loaded(k, items[k]);
   }
 }
 
@@ -312,7 +462,7 @@ void LoadDictionaries() {
   // to the window now and then.
   std::string finnish_index = "*";
   LoadDictionaryFile("Finnish.db", "English.wds", FinnishBuckets, finnish_index, true, FinnishKeyIndex,
-                     g_finnish_check);
+                     g_finnish_check, g_finnish_headwords);
   FinnishKeyIndex = Text(finnish_index);
   g_finnish_keys.Build(finnish_index);
   Window().Yield();
@@ -320,7 +470,8 @@ void LoadDictionaries() {
   // English.db: its key index is stored only once the whole file is read.
   std::string english_index = "*";
   Text unused;
-  LoadDictionaryFile("English.db", "finnish.wds", EnglishBuckets, english_index, false, unused, g_english_check);
+  LoadDictionaryFile("English.db", "finnish.wds", EnglishBuckets, english_index, false, unused, g_english_check,
+                     g_english_headwords);
   EnglishKeyIndex = Text(english_index);
   g_english_keys.Build(english_index);
 
@@ -333,7 +484,31 @@ const lexicon::DictionaryCheck& lexicon::LastDictionaryCheck(const std::string& 
   return name == "English.db" ? g_english_check : g_finnish_check;
 }
 
-Num FindHeadwordInHeldBucket(const Text& form) { return g_held_buckets.Find(BucketHolder(1).get(), form); }
+namespace {
+
+bool HoldsNewLineOrSemicolon(std::string_view form) {
+  for (char c : form)
+    if (c == '\n' || c == ';') return true;
+  return false;
+}
+
+}  // namespace
+
+Num FindHeadwordInHeldBucket(const Text& form) {
+  if (BucketHolder.items().size() > 1 && !form.bad() && !HeldText().bad()) {
+    // The held text is a bucket's lines as read (its tag as lent): the
+    // headwords noted at the load answer, for a form that holds neither
+    // "\n" nor ";".
+    if (g_lent && g_lent->as_read && g_lent_tag != 0 && HeldText().tag() == g_lent_tag &&
+        !HoldsNewLineOrSemicolon(form.str())) {
+      const HeadwordTable& headwords = g_lent->finnish ? g_finnish_headwords : g_english_headwords;
+      return Num(headwords.Find(g_lent->bucket, HeldText().str(), form.str()));
+    }
+    // A holder shorter than "\n" + form + ";" ("xxx": no bucket) holds none.
+    if (HeldText().size() < form.size() + 2) return Num(0);
+  }
+  return g_held_buckets.Find(BucketHolder(1).get(), form);
+}
 
 namespace {
 

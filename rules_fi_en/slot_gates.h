@@ -103,6 +103,43 @@ inline bool SlotInFoldedList(int k, std::initializer_list<std::string_view> word
   return SourceIndex.value() + lo < 1 || SourceIndex.value() + hi > SourceTokens.Upper() - 1;
 }
 
+// The range tests of the gates, `Misses(k)`, `SourceMisses(k)` and
+// `SourceMissesFrom(lo, hi)`, with the last slot of each array taken once.
+// The slot arrays are made once a translation and no rule resizes them, so
+// a block takes their bounds on entry and each of its gates then compares
+// only the index (a block's rules test a slot's range a few hundred times a
+// word):
+//
+//   bool RunBlockB() {
+//     const SlotBounds slots;
+//     if (GATED(slots.Misses(0) || WordIs("rise"), "52", Tr(0) == "rise" && ...)) ...
+class SlotBounds {
+ public:
+  SlotBounds() : target_last_(TargetTokens.Upper() - 1), source_last_(SourceTokens.Upper() - 1) {}
+  // The target slot k places from TargetIndex cannot be read.
+  [[gnu::always_inline]] bool Misses(int k) const {
+    if (TargetIndex.bad()) return true;
+    const double i = TargetIndex.value() + k;
+    return i < 1 || i > target_last_;
+  }
+  // The source slot k places from SourceIndex cannot be read.
+  [[gnu::always_inline]] bool SourceMisses(int k) const {
+    if (SourceIndex.bad()) return true;
+    const double i = SourceIndex.value() + k;
+    return i < 1 || i > source_last_;
+  }
+  // Some source slot from SourceIndex + lo to SourceIndex + hi may be
+  // missing.
+  [[gnu::always_inline]] bool SourceMissesFrom(int lo, int hi) const {
+    if (SourceIndex.bad()) return true;
+    return SourceIndex.value() + lo < 1 || SourceIndex.value() + hi > source_last_;
+  }
+
+ private:
+  double target_last_;  // the last slot a rule may read: Upper() - 1
+  double source_last_;
+};
+
 // TargetIndex is even, or bad: where it is shut, `!IsOdd(TI)` is false.
 [[gnu::always_inline]] inline bool IndexEven() { return TargetIndex.bad() || TargetIndex.Int() % 2 == 0; }
 

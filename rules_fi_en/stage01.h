@@ -9,6 +9,7 @@
 #include "rules_fi_en/list_parts.h"
 #include "rules_fi_en/relative_slots.h"
 #include "rules_fi_en/slot_gates.h"
+#include "rules_fi_en/word_tests.h"
 #include "core/text_head.h"
 #include "core/text_sentence.h"
 #include "english/finishing.h"

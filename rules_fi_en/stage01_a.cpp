@@ -81,6 +81,7 @@ const WordsGate kRun57Words{"lakkoilla", "lakkoili", "for years", "from year", "
 }  // namespace
 
 bool RunBlockA() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num p;
@@ -89,6 +90,9 @@ bool RunBlockA() {
   Num dn;
 
   // 1: "ostaa talo": "buy a house".
+  // (Every row's codes end in "01" or "05": the codes of other words pass the
+  // rows at once.)
+  if (CodesEnd("01") || CodesEnd("05"))
   for (ArticleRow& r : kArticleRows) {
     // (The slot two back is read only when the codes show a word there.)
     if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() && core::Fire(r.site, !Contains(Tr(-2), " "))) {
@@ -96,7 +100,7 @@ bool RunBlockA() {
     }
   }
   // 2: "New York" typed with capitals: "New York".
-  if (GATED(SourceMisses(0) || ClassBelow(3), "2", BeginsWithCapital(Sr(0)) && TI > 1 && WordClass < 3)) {
+  if (GATED(slots.SourceMisses(0) || ClassBelow(3), "2", BeginsWithCapital(Sr(0)) && TI > 1 && WordClass < 3)) {
     CapitaliseSlotAt(TI, 1);
     p = 1;
     for (int n = 0; n < 3; ++n) {
@@ -117,7 +121,7 @@ bool RunBlockA() {
     MakeIngForm();
     return AppendAndLeave("03");
   }
-  GATE(Misses(0) || SourceMisses(1) || kRun5Words.MayHoldWord()) {
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || kRun5Words.MayHoldWord()) {
   // 5: "Lahdessa" glossed "Bay": the city "Lahti".
   if (GATED(WordIs("Bay"), "5", Tr(0) == "Bay" && TI > 2)) Tr(0) = "Lahti";
   // 6: "keskellä": "in the middle of".
@@ -126,7 +130,7 @@ bool RunBlockA() {
     WordClass = 81;
   }
   // 7: "yksi" as a modifier: a numeral in the genitive.
-  if (GATED(Misses(0) || (ClassIs(4) && WordIs("one")), "7", Tr(0) == "one" && WordClass == 4)) {
+  if (GATED(slots.Misses(0) || (ClassIs(4) && WordIs("one")), "7", Tr(0) == "one" && WordClass == 4)) {
     G(0) = 1;
     WordClass = 5;
   }
@@ -140,7 +144,7 @@ bool RunBlockA() {
   // 9: "in accordance with" is a prepositional phrase.
   if (GATED(WordIs("in accordance with"), "9", Tr(0) == "in accordance with")) WordClass = 81;
   // 10: "hänet": "him".
-  if (GATED(Misses(0) || (WordIs("he") && SourceIs("hänet"_cp)), "10", Tr(0) == "he" && CasedSourceWord == "hänet"_cp)) {
+  if (GATED(slots.Misses(0) || (WordIs("he") && SourceIs("hänet"_cp)), "10", Tr(0) == "he" && CasedSourceWord == "hänet"_cp)) {
     Tr(0) = "him";
     WordClass = 98;
   }
@@ -150,9 +154,9 @@ bool RunBlockA() {
     WordClass = 98;
   }
   // 12: "would wants": "would want".
-  if (GATED(Misses(0) || (PendingIs("would") && WordIs("wants")), "12", Tr(0) == "wants" && PendingWord == "would")) Tr(0) = "want";
+  if (GATED(slots.Misses(0) || (PendingIs("would") && WordIs("wants")), "12", Tr(0) == "wants" && PendingWord == "would")) Tr(0) = "want";
   // 13: "laskee" before punctuation: "lowers".
-  if (GATED(SourceMisses(1) || WordIs("calculates"), "13", Tr(0) == "calculates" && Sr(1) != " ")) Tr(0) = "lowers";
+  if (GATED(slots.SourceMisses(1) || WordIs("calculates"), "13", Tr(0) == "calculates" && Sr(1) != " ")) Tr(0) = "lowers";
   }
   // 14: names and adjectives never take an -s form.
   if (RULE("14", WordClass == 2 || WordClass == 5)) {
@@ -177,7 +181,7 @@ bool RunBlockA() {
     WordClass = 29;
   }
   // 19: "Kai" typed with a capital is the given name, not "probably".
-  if (GATED(Misses(0) || (WordIs("probably") && SourceIs("Kai")), "19", Tr(0) == "probably" && CasedSourceWord == "Kai")) {
+  if (GATED(slots.Misses(0) || (WordIs("probably") && SourceIs("Kai")), "19", Tr(0) == "probably" && CasedSourceWord == "Kai")) {
     Tr(0) = CasedSourceWord;
     WordClass = 2;
   }
@@ -207,11 +211,11 @@ bool RunBlockA() {
     SourceTokenCount = 3;
   }
   // 25: "1990" as a complete word: a numeral.
-  if (GATED(Misses(0) || ClassIs(9), "25", CharIn(Right(Tr(0), 1), "0123456789") && !Contains(Tr(0), " ") && WordClass == 9)) {
+  if (GATED(slots.Misses(0) || ClassIs(9), "25", CharIn(Right(Tr(0), 1), "0123456789") && !Contains(Tr(0), " ") && WordClass == 9)) {
     WordClass = 5;
   }
   // 26: a one-word complete word: a ready phrase.
-  if (GATED(Misses(0) || ClassIs(9), "26", !Contains(Tr(0), " ") && WordClass == 9)) WordClass = 8;
+  if (GATED(slots.Misses(0) || ClassIs(9), "26", !Contains(Tr(0), " ") && WordClass == 9)) WordClass = 8;
   // 27: a singular noun: no plural subject pending.
   if (GATED(ClassBelow(3) && NumIs(PluralFlag, 0), "27", WordClass < 3 && PluralFlag == 0)) PluralSubjectMark = 0;
   // 28, 29: a waiting verb goes after the slot before.
@@ -257,7 +261,7 @@ bool RunBlockA() {
     return kLeave;
   }
   // 36: a verb in its dictionary form after an adjective.
-  if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3)) return AppendAndLeave("03");
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3)) return AppendAndLeave("03");
   // 37: "opettajanaan" after a noun: "as the teacher's".
   if (GATED(ClassBelow(3) && PendingIs("as") && CodesEnd("01"), "37", CodesEndWith("01") && PendingWord == "as" && WordClass < 3)) {
     if (RULE("37a", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) {
@@ -266,18 +270,18 @@ bool RunBlockA() {
     }
   }
   // 38: "still" after a verb goes before it.
-  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("still")), "38", CodesEndWith("03") && Tr(0) == "still")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && WordIs("still")), "38", CodesEndWith("03") && Tr(0) == "still")) {
     Tr(-2) = "still " + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }
   // 39, 40: "keväästä saakka": "since spring".
-  if (GATED(Misses(0) || SourceMisses(2) || PendingIs("from"), "39", InList(Tr(0), " spring summer autumn winter ") && PendingWord == "from" && Sr(2) == "saakka")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || PendingIs("from"), "39", InList(Tr(0), " spring summer autumn winter ") && PendingWord == "from" && Sr(2) == "saakka")) {
     SI = SI + 2;
     PendingWord = "since";
   }
   // 40: "toukokuusta saakka": "since may".
-  if (GATED(Misses(0) || SourceMisses(2) || PendingIs("from"), "40", InList(Tr(0), CalendarWords) && PendingWord == "from" && Sr(2) == "saakka")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || PendingIs("from"), "40", InList(Tr(0), CalendarWords) && PendingWord == "from" && Sr(2) == "saakka")) {
     SI = SI + 2;
     PendingWord = "since";
   }
@@ -318,7 +322,7 @@ bool RunBlockA() {
     }
   }
   // 46: "they" before an -ing form: "they are".
-  if (GATED(Misses(0) || CodesEnd("29"), "46", CodesEndWith("29") && Right(Tr(0), 3) == "ing")) {
+  if (GATED(slots.Misses(0) || CodesEnd("29"), "46", CodesEndWith("29") && Right(Tr(0), 3) == "ing")) {
     if (RULE("46a", LCase(Tr(-2)) == "they")) Tr(-2) = Tr(-2) + " are";
   }
   // 47: a pending "i" before a verb not in -n goes.
@@ -333,16 +337,17 @@ bool RunBlockA() {
     WordClass = 3;
   }
   // 50: "ei kovin ... pidä": "does not".
-  p = InText(ClassHistory, "7805");
-  if (GATED(ClassIs(3) && NumIs(Tense, 0), "50", p > 0 && WordClass == 3 && Tense == 0)) {
+  // (The codes are searched only where the rule can fire; p serves it alone.)
+  if (GATED(ClassIs(3) && NumIs(Tense, 0), "50", (p = InText(ClassHistory, "7805"), p > 0) && WordClass == 3 && Tense == 0)) {
     T(p) = "do not ";
     if (GATED(NumIs(PluralSubject, 0), "50a", PluralSubject == 0)) T(p) = "does not";
     SetCode(p, "88");
     return AppendAndLeave("03");
   }
   // 51: "hän ei ... asu": "does not live".
-  p = InText(ClassHistory, "78");
-  if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "51", p > 0 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+  // (The codes are searched only where the rule can fire; p serves it alone.)
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "51",
+            (p = InText(ClassHistory, "78"), p > 0) && WordClass == 3 && Tense == 0 && PendingWord == "")) {
     if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0)) {
       Tr(0) = "does not " + Tr(0);
     } else {
@@ -353,9 +358,11 @@ bool RunBlockA() {
     return AppendAndLeave("03");
   }
   // 52: "is" before punctuation: protected as "xs".
-  p = InText(ClassHistory, "95");
   if (RULE("52", Sr(1) != " ")) PunctuationTokenIndex = SI + 1;
-  if (GATED(!NumIs(Tense, 2) && NumAbove(p, 0), "52b", p > 0 && PunctuationTokenIndex == SI + 1 && Tense != 2)) {
+  // (The codes are searched only past the tense test: where it is shut, the
+  // rule's test is false whatever p holds, and p serves this rule alone.)
+  if (GATED(!NumIs(Tense, 2) && (p = InText(ClassHistory, "95"), NumAbove(p, 0)), "52b",
+            p > 0 && PunctuationTokenIndex == SI + 1 && Tense != 2)) {
     if (RULE("52c", T(p) == "is")) {
       SetCode(p, "88");
       T(p) = "xs";
@@ -373,26 +380,26 @@ bool RunBlockA() {
   // 55: "talo" in its dictionary form is singular.
   if (GATED(ClassBelow(3), "55", LookedUpForm == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 56: an adjective with a pending preposition is a noun.
-  if (GATED(ClassIs(5) && !PendingIs(""), "56", PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
-  GATE(Misses(0) || SourceMissesFrom(0, 4) || kRun57Words.MayHoldWord()) {
+  if (GATED(ClassIs(5) && !PendingIs(""), "56", PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
+  GATE(slots.Misses(0) || slots.SourceMissesFrom(0, 4) || kRun57Words.MayHoldWord()) {
   // 57, 58: "lakkoilla" ... "in": "iskeä".
-  if (GATED(SourceMisses(4) || WordIs("lakkoilla"), "57", Tr(0) == "lakkoilla" && Sr(4) == "in")) Tr(0) = "iskeä"_cp;
+  if (GATED(slots.SourceMisses(4) || WordIs("lakkoilla"), "57", Tr(0) == "lakkoilla" && Sr(4) == "in")) Tr(0) = "iskeä"_cp;
   // 58: "lakkoili ... in": "iskeä", a past verb.
-  if (GATED(SourceMisses(2) || WordIs("lakkoili"), "58", Tr(0) == "lakkoili" && Sr(2) == "in")) {
+  if (GATED(slots.SourceMisses(2) || WordIs("lakkoili"), "58", Tr(0) == "lakkoili" && Sr(2) == "in")) {
     Tr(0) = "iskeä"_cp;
     WordClass = 3;
     Tense = 1;
   }
   // 59: "vuodesta 1990 alkaen": "starting from the year 1990".
   for (YearRow& r : kYearRows) {
-    if (core::FireGated(r.site, SourceMisses(4) || WordIs(r.gloss), [&] { return Tr(0) == r.gloss && Sr(4) == r.postposition; })) {
+    if (core::FireGated(r.site, slots.SourceMisses(4) || WordIs(r.gloss), [&] { return Tr(0) == r.gloss && Sr(4) == r.postposition; })) {
       Tr(0) = r.becomes + Sr(2);
       SI = SI + 4;
       WordClass = 8;
     }
   }
   // 60: "Kokko" typed with a capital is the family name.
-  if (GATED(SourceMisses(0) || WordIs("bonfire"), "60", Tr(0) == "bonfire" && Sr(0) == "Kokko")) Tr(0) = Sr(0);
+  if (GATED(slots.SourceMisses(0) || WordIs("bonfire"), "60", Tr(0) == "bonfire" && Sr(0) == "Kokko")) Tr(0) = Sr(0);
   // 61: "rikki": "break", a participle.
   if (GATED(WordIs("broken"), "61", Tr(0) == "broken")) {
     Tr(0) = "break";
@@ -400,7 +407,7 @@ bool RunBlockA() {
     Tense = 3;
   }
   // 62: "siten" before punctuation is dropped.
-  if (GATED(Misses(0) || SourceMisses(1) || (WordIs("since") && SourceIs("siten")), "62", Tr(0) == "since" && CasedSourceWord == "siten" && Sr(1) != " ")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (WordIs("since") && SourceIs("siten")), "62", Tr(0) == "since" && CasedSourceWord == "siten" && Sr(1) != " ")) {
     TI = TI - 2;
     return kLeave;
   }
@@ -410,7 +417,7 @@ bool RunBlockA() {
     SetTagR(0, "Nu");
   }
   // 64: "reilu 5": "over 5".
-  if (GATED(SourceMisses(2) || WordIs("fair"), "64", Val(Sr(2)) > 0 && Tr(0) == "fair")) Tr(0) = "over";
+  if (GATED(slots.SourceMisses(2) || WordIs("fair"), "64", Val(Sr(2)) > 0 && Tr(0) == "fair")) Tr(0) = "over";
   // 65: "see" is always a verb.
   if (GATED(WordIs("see"), "65", Tr(0) == "see")) WordClass = 3;
   }
@@ -422,7 +429,7 @@ bool RunBlockA() {
     WordClass = 5;
   }
   // 67: "viimeiset 5 vuoden": "last 5 years".
-  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("last"), "67", Val(Sr(2)) > 0 && Tr(0) == "last" && Sr(4) == "vuoden")) {
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || WordIs("last"), "67", Val(Sr(2)) > 0 && Tr(0) == "last" && Sr(4) == "vuoden")) {
     Tr(0) = Tr(0) + " " + Sr(2) + " years";
     SI = SI + 4;
     AppendCode("01");
@@ -430,7 +437,7 @@ bool RunBlockA() {
     return kLeave;
   }
   // 68: "Ihmiset juoksevat": "People are running"; "Kissa juoksee": "runs".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "68", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "68", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
                      DeferredWord == "" && Tense == 0)) {
     if (GATED(TextIsNot(SubjectPossessive, "her"), "68a", SubjectPossessive != "her")) SubjectPossessive = "his";
     if (RULE("68b", LCase(Tr(-2)) == "people")) PluralSubject = 1;
@@ -459,7 +466,7 @@ bool RunBlockA() {
     return AppendAndLeave("01");
   }
   // 70: "vetää ... pois": "pull out of".
-  if (GATED(SourceMisses(4) || WordIs("pull"), "70", Tr(0) == "pull" && Sr(4) == "pois")) {
+  if (GATED(slots.SourceMisses(4) || WordIs("pull"), "70", Tr(0) == "pull" && Sr(4) == "pois")) {
     Tr(0) = Tr(0) + " out of";
     Sr(4) = "";
   }
@@ -490,16 +497,16 @@ bool RunBlockA() {
     SetCodeR(-2, "88");
   }
   // 76: "hyvin kaunis": "really beautiful"; "yhtä kaunis": "just as".
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "76", CodesEndWith("05") && G(0) == 0 && PendingWord == "" && WordClass == 5)) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "76", CodesEndWith("05") && G(0) == 0 && PendingWord == "" && WordClass == 5)) {
     if (RULE("76a", Tr(-2) == "well")) Tr(-2) = "really";
     if (RULE("76b", Tr(-2) == "one" && Sr(-2) == "yhtä"_cp)) Tr(-2) = "just as";
   }
   // 77: A genitive after a verb and a comma is absorbed.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0301")), "77", CodesEndWith("0301") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0301")), "77", CodesEndWith("0301") && WordClass < 3 && G(0) > 0)) {
     if (RULE("77a", tagR(-2) == "  " && Sr(-1) == ", ")) SetCodeR(-2, "88");
   }
   // 78: "valtion tuki": "support of the state".
-  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("support")), "78", CodesEndWith("01") && Tr(0) == "support" && WordClass == 3)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("support")), "78", CodesEndWith("01") && Tr(0) == "support" && WordClass == 3)) {
     if (RULE("78a", tagR(-2) == "g1")) {
       WordClass = 1;
       Tr(-2) = Tr(0) + " of the " + Tr(-2);
@@ -515,7 +522,7 @@ bool RunBlockA() {
     if (RULE("80a", Right(Tr(-2), 4) == " and")) SetCodeR(-2, "88");
   }
   // 81: "puolisonsa Liisa": "his spouse Liisa".
-  if (GATED(SourceMisses(1) || WordIs("his spouse"), "81", Tr(0) == "his spouse" && Sr(1) == " ")) {
+  if (GATED(slots.SourceMisses(1) || WordIs("his spouse"), "81", Tr(0) == "his spouse" && Sr(1) == " ")) {
     if (RULE("81a", BeginsWithCapital(Sr(2)))) {
       WordClass = 1;
       AssembleProperNamePhrase();

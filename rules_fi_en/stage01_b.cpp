@@ -8,6 +8,7 @@
 namespace parlento::stage01 {
 
 bool RunBlockB() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -21,7 +22,7 @@ bool RunBlockB() {
   // 2: "by ..." after a prepositional noun: the noun is absorbed.
   if (GATED(WordBegins("by "), "2", BeginsWith(Tr(0), "by ") && PreviousPendingWord != "" && TI > 2)) SetCodeR(-2, "88");
   // 3: "iso talo kasvaa": "grows".
-  if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "3", (CodesEndWith("88") || CodesEndWith("05")) && PendingWord == "" && Sr(0) != LookedUpForm &&
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "3", (CodesEndWith("88") || CodesEndWith("05")) && PendingWord == "" && Sr(0) != LookedUpForm &&
                     WordClass == 3 && Tense == 0)) {
     PluralFlag = 1;
     MakeSForm();
@@ -38,9 +39,9 @@ bool RunBlockB() {
     }
   }
   // 5: "rinnalla" after a noun: a prepositional phrase.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("alongside")), "5", Tr(0) == "alongside" && CodesEndWith("01"))) WordClass = 81;
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("alongside")), "5", Tr(0) == "alongside" && CodesEndWith("01"))) WordClass = 81;
   // 6: "hänen talonsa katto": "his house roof" in one slot.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "6", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "6", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                     PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives))) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -64,7 +65,7 @@ bool RunBlockB() {
     }
   }
   // 10: "toimia" after a modifier: "action", plural.
-  if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")), "10", CodesEndWith("01") && Sr(0) == "toimia" && WordClass == 3)) {
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("01")), "10", CodesEndWith("01") && Sr(0) == "toimia" && WordClass == 3)) {
     if (GATED(NumIs(PreviousWordClass, 4), "10a", PreviousWordClass == 4)) {
       Tr(0) = "action";
       WordClass = 1;
@@ -72,8 +73,8 @@ bool RunBlockB() {
     }
   }
   // 11: a noun under a preposition after a genitive and a plural verb.
-  if (GATED(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && !PendingIs("") && CodesEnd("0301")), "11", CodesEndWith("0301") && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord != "")) {
-    if (GATED(Misses(-2) || SourceMisses(-4) || NumIs(PluralSubject, 0), "11a", tagR(-2) == "g1" && PluralSubject == 0 && InList(Right(Sr(-4), 3), " vat vät "_cp))) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && !PendingIs("") && CodesEnd("0301")), "11", CodesEndWith("0301") && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord != "")) {
+    if (GATED(slots.Misses(-2) || slots.SourceMisses(-4) || NumIs(PluralSubject, 0), "11a", tagR(-2) == "g1" && PluralSubject == 0 && InList(Right(Sr(-4), 3), " vat vät "_cp))) {
       Tr(-2) = Tr(-2) + " " + Tr(0);
       TI = TI - 2;
       DropCodes();
@@ -85,14 +86,14 @@ bool RunBlockB() {
     if (GATED(TextBegins(TargetTags, "  "), "12a", Left(TargetTags, 2) == "  ")) MidSet(ClassHistory, 1, 2, "88");
   }
   // 13: "talossa ei ole": "the house does not have".
-  if (GATED(SourceMisses(2) || WordBegins("in "), "13", BeginsWith(Tr(0), "in ") && Sr(2) == "ei ole")) {
+  if (GATED(slots.SourceMisses(2) || WordBegins("in "), "13", BeginsWith(Tr(0), "in ") && Sr(2) == "ei ole")) {
     Tr(0) = Replace(Tr(0), "in ", "");
     Tr(0) = Tr(0) + " does not have";
     SI = SI + 2;
     WordClass = 8;
   }
   // 14: "they are not": "they" and "are not" in slots of their own.
-  if (GATED(Misses(0) || WordEnds(" are not"), "14", EndsWith(Tr(0), " are not"))) {
+  if (GATED(slots.Misses(0) || WordEnds(" are not"), "14", EndsWith(Tr(0), " are not"))) {
     Tr(0) = Replace(Tr(0), " are not", "");
     TI = TI + 1;
     Tr(0) = " ";
@@ -102,7 +103,7 @@ bool RunBlockB() {
     AppendCode("88");
   }
   // 15: "Nokian Oyj:n": a capitalised genitive after a capitalised word.
-  if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "15", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "15", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
     if (RULE("15a", BeginsWithCapital(Sr(-2)))) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -111,7 +112,7 @@ bool RunBlockB() {
     }
   }
   // 16: "maanantaina": "on monday".
-  if (GATED(Misses(0) || (!PendingIs("") && CodesEnd("01")), "16", CodesEndWith("01") && InList(Tr(0), CalendarWords) && PendingWord != "")) {
+  if (GATED(slots.Misses(0) || (!PendingIs("") && CodesEnd("01")), "16", CodesEndWith("01") && InList(Tr(0), CalendarWords) && PendingWord != "")) {
     Tr(0) = PendingWord + " " + Tr(0);
     WordClass = 8;
     PendingWord = "";
@@ -121,7 +122,7 @@ bool RunBlockB() {
     if (RULE("17a", InList(Tr(-2), " could would should must can "))) PluralFlag = 0;
   }
   // 18: "talous" after a numeral: "households".
-  if (GATED(Misses(0) || (ClassBelow(3) && WordIs("economy")), "18", Tr(0) == "economy" && TI > 2 && WordClass < 3)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && WordIs("economy")), "18", Tr(0) == "economy" && TI > 2 && WordClass < 3)) {
     if (RULE("18a", tagR(-2) == "Nu")) {
       Tr(0) = "households";
       WordClass = 2;
@@ -143,15 +144,15 @@ bool RunBlockB() {
     if (RULE("20b", Tr(-2) == "in parts")) PendingWord = "of";
   }
   // 21 to 24: "old man" makes the subject "his"; " her" follows it.
-  if (GATED(Misses(0) || WordEnds(" man"), "21", EndsWith(Tr(0), " man"))) SubjectPossessive = "his";
+  if (GATED(slots.Misses(0) || WordEnds(" man"), "21", EndsWith(Tr(0), " man"))) SubjectPossessive = "his";
   // 22: "old woman" makes the subject "her".
-  if (GATED(Misses(0) || WordEnds(" woman"), "22", EndsWith(Tr(0), " woman"))) SubjectPossessive = "her";
+  if (GATED(slots.Misses(0) || WordEnds(" woman"), "22", EndsWith(Tr(0), " woman"))) SubjectPossessive = "her";
   // 23: "told her" after a male subject: "told him".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "his") && WordEnds(" her")), "23", EndsWith(Tr(0), " her") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " her", " him");
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "his") && WordEnds(" her")), "23", EndsWith(Tr(0), " her") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " her", " him");
   // 24: "told him" after a female subject: "told her".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" him")), "24", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" him")), "24", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 25: "ottaa ... vastaan": "accept".
-  if (GATED(SourceMisses(4) || WordIs("take"), "25", Tr(0) == "take" && Sr(4) == "vastaan")) {
+  if (GATED(slots.SourceMisses(4) || WordIs("take"), "25", Tr(0) == "take" && Sr(4) == "vastaan")) {
     Sr(4) = "";
     Tr(0) = "accept";
   }
@@ -173,7 +174,7 @@ bool RunBlockB() {
     SetTagR(-2, "  ");
   }
   // 28: "on mennyt kotiin" glossed "to be ...": an adjective.
-  if (GATED(Misses(0) || CodesEnd("03"), "28", CodesEndWith("03") && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(slots.Misses(0) || CodesEnd("03"), "28", CodesEndWith("03") && BeginsWith(Tr(0), "to be "))) {
     if (RULE("28a", EndsWith(Sr(-2), "iin"))) return AppendAndLeave("05");
   }
   // 29: "toimia" found as a noun after a genitive: "action".
@@ -185,7 +186,7 @@ bool RunBlockB() {
     }
   }
   // 30: A genitive after a prepositional noun: that noun is absorbed.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "30", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "30", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("30a", tagR(-2) == "pr")) SetCodeR(-2, "88");
   }
   // 31: "he is" two slots back before a perfect: "he has".
@@ -193,11 +194,11 @@ bool RunBlockB() {
     if (RULE("31a", Tr(-1) == " " && Tr(-3) == " " && EndsWith(Tr(-4), " is"))) Tr(-4) = Replace(Tr(-4), " is", " has");
   }
   // 32: "has not been done": "has not done".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "32", PendingWord == "" && G(0) == 0 && TI > 2 && WordClass == 3 && Tense == 2)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "32", PendingWord == "" && G(0) == 0 && TI > 2 && WordClass == 3 && Tense == 2)) {
     Tr(-2) = Replace(Tr(-2), " not been", " not");
   }
   // 33: "to be ..." then "to ...": a prepositional noun.
-  if (GATED(Misses(0) || ClassIs(9), "33", BeginsWith(Tr(0), "to ") && TI > 2 && WordClass == 9)) {
+  if (GATED(slots.Misses(0) || ClassIs(9), "33", BeginsWith(Tr(0), "to ") && TI > 2 && WordClass == 9)) {
     if (RULE("33a", BeginsWith(Tr(-2), "to be "))) {
       AppendCode("01");
       SetTagR(0, "pr");
@@ -218,7 +219,7 @@ bool RunBlockB() {
     SetTagR(0, "Nu");
   }
   // 37: After a numeral tagged "Nu" the noun is plural: "two houses".
-  if (GATED(Misses(0) || (PendingIs("") && CodesEnd("05")), "37", CodesEndWith("05") && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (PendingIs("") && CodesEnd("05")), "37", CodesEndWith("05") && PendingWord == "" && G(0) == 0)) {
     if (RULE("37a", tagR(-2) == "Nu")) PluralFlag = 1;
   }
   // 38: "de Gaulle": one slot.
@@ -230,7 +231,7 @@ bool RunBlockB() {
     }
   }
   // 39: "something new thing": "some thing"; "everyone": "every".
-  if (GATED(SourceMisses(1) || ClassBelow(3), "39", Sr(1) == " " && TI > 2 && WordClass < 3)) {
+  if (GATED(slots.SourceMisses(1) || ClassBelow(3), "39", Sr(1) == " " && TI > 2 && WordClass < 3)) {
     if (RULE("39a", EndsWith(Tr(-2), "anything") || EndsWith(Tr(-2), "something") || EndsWith(Tr(-2), "nothing"))) {
       Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 5);
     }
@@ -239,7 +240,7 @@ bool RunBlockB() {
     }
   }
   // 40: "5. toukokuuta saakka": "up to the 5. may".
-  if (GATED(Misses(0) || SourceMisses(2) || CodesEnd("05"), "40", CodesEndWith("05") && InList(Tr(0), CalendarWords) && Sr(2) == "saakka")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || CodesEnd("05"), "40", CodesEndWith("05") && InList(Tr(0), CalendarWords) && Sr(2) == "saakka")) {
     if (RULE("40a", Val(Tr(-2)) > 0)) {
       Tr(-2) = "up to the " + Tr(-2) + " " + Tr(0);
       SI = SI + 2;
@@ -258,7 +259,7 @@ bool RunBlockB() {
     return kLeave;
   }
   // 42: "it big" before an adjective: "the big".
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "42", PendingWord == "" && TI > 2 && WordClass == 5 && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("")), "42", PendingWord == "" && TI > 2 && WordClass == 5 && G(0) == 0)) {
     if (RULE("42a", Tr(-2) == "it")) Tr(-2) = "the";
   }
   // 43: "is" two slots back before a perfect: "has".
@@ -274,19 +275,19 @@ bool RunBlockB() {
     }
   }
   // 45: "Nokia increase" in the past: "added".
-  if (GATED(Misses(0) || (NumIs(Tense, 1) && WordIs("increase")), "45", Tr(0) == "increase" && TI > 2 && Tense == 1)) {
+  if (GATED(slots.Misses(0) || (NumIs(Tense, 1) && WordIs("increase")), "45", Tr(0) == "increase" && TI > 2 && Tense == 1)) {
     if (RULE("45a", BeginsWithCapital(Tr(-2)))) {
       Tr(0) = "added";
       return AppendAndLeave("88");
     }
   }
   // 46: "EU-like": "pro-EU".
-  if (GATED(Misses(0) || WordEnds("-like"), "46", EndsWith(Tr(0), "-like"))) {
+  if (GATED(slots.Misses(0) || WordEnds("-like"), "46", EndsWith(Tr(0), "-like"))) {
     Tr(0) = Replace(Tr(0), "-like", "");
     Tr(0) = "pro-" + Tr(0);
   }
   // 47: "yhtä kaunis" glossed "one beautiful": "just as beautiful".
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "47", PendingWord == "" && TI > 2 && WordClass == 5 && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("")), "47", PendingWord == "" && TI > 2 && WordClass == 5 && G(0) == 0)) {
     if (RULE("47a", Sr(-2) == "yhtä"_cp && Tr(-2) == "one")) Tr(-2) = "just as";
   }
   // 48: "in his house" inside a gloss: "in the house".
@@ -295,7 +296,7 @@ bool RunBlockB() {
   ReplaceInWord(" his ", " the ");
   ReplaceInWord(" her ", " the ");
   // 49: "panna ... kokoon": "assemble".
-  if (GATED(SourceMisses(6) || WordIs("put"), "49", Tr(0) == "put" && Sr(6) == "kokoon")) {
+  if (GATED(slots.SourceMisses(6) || WordIs("put"), "49", Tr(0) == "put" && Sr(6) == "kokoon")) {
     Tr(0) = "assemble";
     Sr(6) = "";
   }
@@ -304,11 +305,11 @@ bool RunBlockB() {
     if (RULE("50a", InList(LCase(Tr(-2)), " good well ") && LCase(Sr(-2)) == "hyvin")) Tr(-2) = "really";
   }
   // 51: "from Helsinki for Turku": "from Helsinki to Turku".
-  if (GATED(Misses(0) || WordBegins("for "), "51", BeginsWith(Tr(0), "for ") && TI > 2)) {
+  if (GATED(slots.Misses(0) || WordBegins("for "), "51", BeginsWith(Tr(0), "for ") && TI > 2)) {
     if (RULE("51a", BeginsWith(Tr(-2), "from "))) Tr(0) = Replace(Tr(0), "for ", "to ");
   }
   // 52: "rise" after a genitive is a noun: "the price rise".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("rise")), "52", Tr(0) == "rise" && CodesEndWith("01"))) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("rise")), "52", Tr(0) == "rise" && CodesEndWith("01"))) {
     if (RULE("52a", tagR(-2) == "g1")) WordClass = 1;
   }
   // 53: "puhu" found as "puhua": a verb stem, finished.
@@ -316,7 +317,7 @@ bool RunBlockB() {
   // 53b: "mene" found as "mennä": a verb stem, finished.
   if (GATED(ClassIs(3) && NumIs(Tense, 0), "53b", LookedUpForm == CasedSourceWord + "ä"_cp && WordClass == 3 && Tense == 0)) return AppendAndLeave("03");
   // 54: "function" after an adjective: "action".
-  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("function")), "54", CodesEndWith("05") && WordClass == 3 && Tr(0) == "function")) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("function")), "54", CodesEndWith("05") && WordClass == 3 && Tr(0) == "function")) {
     Tr(0) = "action";
     WordClass = 2;
   }
@@ -350,7 +351,7 @@ bool RunBlockB() {
     }
   }
   // 58: "talon rakentamiseen": "for building house".
-  if (GATED(Misses(0) || SourceMisses(0) || CodesEnd("01"), "58", CodesEndWith("01") && EndsWith(Sr(0), "miseen") && EndsWith(Tr(0), "ing"))) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || CodesEnd("01"), "58", CodesEndWith("01") && EndsWith(Sr(0), "miseen") && EndsWith(Tr(0), "ing"))) {
     if (RULE("58a", tagR(-2) == "g1")) {
       Tr(-2) = "for " + Tr(0) + " " + Tr(-2);
       TI = TI - 2;
@@ -379,9 +380,9 @@ bool RunBlockB() {
     }
   }
   // 62: A genitive after a prepositional noun: that noun is absorbed.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "62", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "")) SetCodeR(-2, "88");
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "62", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "")) SetCodeR(-2, "88");
   // 63: "on tehtyjen": "the done".
-  if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("03")), "63", CodesEndWith("03") && WordClass == 9 && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n"))) {
+  if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("03")), "63", CodesEndWith("03") && WordClass == 9 && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n"))) {
     if (RULE("63a", !Contains(Tr(-2), " "))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       WordClass = 5;
@@ -395,11 +396,11 @@ bool RunBlockB() {
     if (RULE("64b", !CodesEndWith("01"))) PendingWord = "";
   }
   // 65, 66: "talot oli": "were"; "talot is": "are".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("was")), "65", CodesEndWith("01") && Tr(0) == "was" && PluralSubject > 0)) Tr(0) = "were";
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("was")), "65", CodesEndWith("01") && Tr(0) == "was" && PluralSubject > 0)) Tr(0) = "were";
   // 66: "talot is": "houses are".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("is")), "66", CodesEndWith("01") && Tr(0) == "is" && PluralSubject > 0)) Tr(0) = "are";
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("is")), "66", CodesEndWith("01") && Tr(0) == "is" && PluralSubject > 0)) Tr(0) = "are";
   // 67: "in the house already" ...: "already" joins the prepositional noun.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")), "67", CodesEndWith("0188") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")), "67", CodesEndWith("0188") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("67a", tagR(-4) == "pr" && InList(Tr(-2), " already "))) {
       Text t;
       t = Tr(-4);
@@ -423,7 +424,7 @@ bool RunBlockB() {
     }
   }
   // 69: "Suomen Pankin": a capitalised genitive joins the word before.
-  if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "69", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "69", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
     if (RULE("69a", Sr(-2) == PreviousLookedUpForm)) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -433,19 +434,19 @@ bool RunBlockB() {
     }
   }
   // 70: A noun after "to be ...": the tag of that slot is cleared.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "70", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "70", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("70a", BeginsWith(Tr(-2), "to be "))) SetTagR(-2, "  ");
   }
   // 71: A verb phrase after a genitive: the genitive is absorbed.
-  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("01")), "71", CodesEndWith("01") && WordClass == 3 && Tense > 1 && Contains(Tr(0), " "))) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("01")), "71", CodesEndWith("01") && WordClass == 3 && Tense > 1 && Contains(Tr(0), " "))) {
     if (RULE("71a", tagR(-2) == "g1")) SetCodeR(-2, "88");
   }
   // 72: "talonsa ... katon": the genitive mark of the word before goes.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "72", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "72", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("72a", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) SetTagR(-2, "  ");
   }
   // 73: "kaikkien talojen": "all houses" in one slot.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("05")), "73", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")), "73", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
     if (RULE("73a", Tr(-2) == "all")) {
       Tr(-2) = "all " + Tr(0);
       TI = TI - 2;
@@ -454,7 +455,7 @@ bool RunBlockB() {
     }
   }
   // 74: "talossa on asunut": "has lived in the house".
-  if (GATED(SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("0195")), "74", CodesEndWith("0195") && WordClass == 3 && Tense == 2 && Sr(1) != " ")) {
+  if (GATED(slots.SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("0195")), "74", CodesEndWith("0195") && WordClass == 3 && Tense == 2 && Sr(1) != " ")) {
     if (RULE("74a", Tr(-2) == "is" && tagR(-4) == "pr")) {
       MakePastForm();
       Tr(-4) = "has " + Tr(0) + " " + Tr(-4);
@@ -468,7 +469,7 @@ bool RunBlockB() {
     Tr(0) = Replace(Tr(0), "himself", "herself");
   }
   // 76 to 80: single glosses put right.
-  if (GATED(Misses(0) || (WordIs("grip") && SourceIs("oteta")), "76", Tr(0) == "grip" && CasedSourceWord == "oteta")) {
+  if (GATED(slots.Misses(0) || (WordIs("grip") && SourceIs("oteta")), "76", Tr(0) == "grip" && CasedSourceWord == "oteta")) {
     Tr(0) = "take";
     WordClass = 3;
     Tense = 2;
@@ -476,7 +477,7 @@ bool RunBlockB() {
   // 77: "one" is a numeral.
   if (GATED(WordIs("one"), "77", Tr(0) == "one")) WordClass = 5;
   // 78: "täyttää 50 vuotta": "becomes 50 years".
-  if (GATED(SourceMisses(4) || WordIs("fill"), "78", Tr(0) == "fill" && Sr(4) == "vuotta")) {
+  if (GATED(slots.SourceMisses(4) || WordIs("fill"), "78", Tr(0) == "fill" && Sr(4) == "vuotta")) {
     Tr(0) = "becomes";
     WordClass = 8;
   }

@@ -30,6 +30,7 @@ core::ListGate copulas_gate;
 }  // namespace
 
 bool RunBlockC() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num p;
@@ -58,17 +59,17 @@ bool RunBlockC() {
     return kLeave;
   }
   // 5: "vuonna 1999": "year 1999" in one slot.
-  if (GATED(SourceMisses(2) || WordEnds("year"), "5", EndsWith(Tr(0), "year") && CharIn(Right(Sr(2), 1), "0123456789"))) {
+  if (GATED(slots.SourceMisses(2) || WordEnds("year"), "5", EndsWith(Tr(0), "year") && CharIn(Right(Sr(2), 1), "0123456789"))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 6: a copula before punctuation is absorbed.
-  if (GATED(Misses(-1) || std::string_view(ClassHistory.str()).find("95") != std::string_view::npos, "6",
+  if (GATED(slots.Misses(-1) || std::string_view(ClassHistory.str()).find("95") != std::string_view::npos, "6",
             Contains(ClassHistory, "95") && Tr(-1) != " ")) {
     SetCode(InText(ClassHistory, "95"), "88");
   }
   // 7: "2 luokka": "class 2".
-  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("class")), "7", CodesEndWith("05") && Tr(0) == "class")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && WordIs("class")), "7", CodesEndWith("05") && Tr(0) == "class")) {
     if (RULE("7a", tagR(-2) == "Nu")) {
       Tr(-2) = Tr(0) + " " + Tr(-2);
       TI = TI - 2;
@@ -76,7 +77,7 @@ bool RunBlockC() {
     }
   }
   // 8: "talon yli" after a genitive: "over" is a prepositional phrase.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("over")), "8", CodesEndWith("01") && Tr(0) == "over")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("over")), "8", CodesEndWith("01") && Tr(0) == "over")) {
     if (RULE("8a", tagR(-2) == "g1")) WordClass = 81;
   }
   // 9: "talo," in its dictionary form after a genitive: the genitive absorbed.
@@ -88,18 +89,18 @@ bool RunBlockC() {
     }
   }
   // 10: "espoolaisen talon": the -lainen genitive is an adjective.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "10", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "10", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("10a", InList(Right(Sr(-2), 6), " laisen läisen "_cp))) SetCodeR(-2, "05");
   }
   // 11: "tien reunalla": "on the edge of".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("on the edge")), "11", CodesEndWith("01") && Tr(0) == "on the edge")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("on the edge")), "11", CodesEndWith("01") && Tr(0) == "on the edge")) {
     if (RULE("11a", tagR(-2) == "g1")) {
       Tr(0) = "on the edge of";
       WordClass = 81;
     }
   }
   // 12: "kello 5": "at 05:00"; "kello 12": "at 12:00".
-  if (GATED(SourceMisses(2) || WordIs("clock"), "12", Tr(0) == "clock" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || WordIs("clock"), "12", Tr(0) == "clock" && Val(Sr(2)) > 0)) {
     if (RULE("12a", Len(Sr(2)) == 1)) {
       Tr(0) = "at 0" + Trim(Sr(2)) + ":00";
       SI = SI + 2;
@@ -109,7 +110,7 @@ bool RunBlockC() {
     }
   }
   // 13: "Matin ja Liisan": two genitives joined by "and".
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "13", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "13", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("13a", EndsWith(Tr(-2), " and") && tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -118,7 +119,7 @@ bool RunBlockC() {
     }
   }
   // 14: a participle under a preposition is an adjective.
-  if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "14", PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass == 3 && Tense == 2)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "14", PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;
@@ -129,7 +130,7 @@ bool RunBlockC() {
     Tr(-2) = Replace(Tr(-2), " does ", " has ");
   }
   // 16: "vastaan": "against", a prepositional phrase.
-  if (GATED(Misses(0) || (WordIs("against") && SourceIs("vastaan")), "16", Tr(0) == "against" && CasedSourceWord == "vastaan")) WordClass = 81;
+  if (GATED(slots.Misses(0) || (WordIs("against") && SourceIs("vastaan")), "16", Tr(0) == "against" && CasedSourceWord == "vastaan")) WordClass = 81;
   // 17: "don't" before a noun: "not", a negation.
   if (GATED(!ClassIs(3), "17", TI > 2 && WordClass != 3)) {
     if (GATED(enfi::SlotIs(-2, "don't"), "17a", Tr(-2) == "don't")) {
@@ -138,7 +139,7 @@ bool RunBlockC() {
     }
   }
   // 18: "tämän" as a modifier: a determiner in the genitive.
-  if (GATED(SourceMisses(0) || ClassIs(4), "18", Sr(0) == "tämän"_cp && WordClass == 4)) {
+  if (GATED(slots.SourceMisses(0) || ClassIs(4), "18", Sr(0) == "tämän"_cp && WordClass == 4)) {
     WordClass = 5;
     G(0) = 1;
   }
@@ -147,21 +148,21 @@ bool RunBlockC() {
     if (RULE("19a", BeginsWith(PendingWord, PreviousPendingWord + " "))) PendingWord = PreviousPendingWord;
   }
   // 20: A lower-case genitive before a capitalised word is absorbed.
-  if (GATED(SourceMisses(0) || CodesEnd("01"), "20", CodesEndWith("01") && BeginsWithCapital(Sr(0)))) {
+  if (GATED(slots.SourceMisses(0) || CodesEnd("01"), "20", CodesEndWith("01") && BeginsWithCapital(Sr(0)))) {
     if (RULE("20a", !Contains(Tr(-2), " ") && BeginsWithSmall(Sr(-2)) && tagR(-2) == "g1")) SetCodeR(-2, "88");
   }
   // 21: "Matti Virtanen" after a noun: gathered into one slot.
-  if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && CodesEnd("01")), "21", CodesEndWith("01") && Tr(0) == CasedSourceWord && Sr(1) == " " && WordClass < 3)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && CodesEnd("01")), "21", CodesEndWith("01") && Tr(0) == CasedSourceWord && Sr(1) == " " && WordClass < 3)) {
     if (RULE("21a", BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 22: "and" after a noun, a verb and a noun: a participle clause.
-  if (GATED(Misses(0) || (CodesEnd("010301") && WordIs("and")), "22", CodesEndWith("010301") && Tr(0) == "and")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("010301") && WordIs("and")), "22", CodesEndWith("010301") && Tr(0) == "and")) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 23: "talo ja": "house and" in one slot. A mark between them stays, as
   //     at 48 ("Talo, ja kissa." gives "House, and cat.").
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("and")), "23", CodesEndWith("01") && Tr(0) == "and" && !CodesEndWith("0103"))) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("and")), "23", CodesEndWith("01") && Tr(0) == "and" && !CodesEndWith("0103"))) {
     Tr(-2) = Tr(-2) + SeparatorOrBlank() + "and";
     TI = TI - 2;
     return kLeave;
@@ -171,9 +172,9 @@ bool RunBlockC() {
     if (RULE("24a", BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 25: "näki hän" after a verb: "saw him".
-  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("he")), "25", CodesEndWith("03") && Tr(0) == "he")) Tr(0) = "him";
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && WordIs("he")), "25", CodesEndWith("03") && Tr(0) == "he")) Tr(0) = "him";
   // 26 to 28: after a subject pronoun, "is" is the future "will be".
-  if (GATED(Misses(0) || CodesEnd("29"), "26", CodesEndWith("29") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "will be ");
+  if (GATED(slots.Misses(0) || CodesEnd("29"), "26", CodesEndWith("29") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "will be ");
   // 27: "he is" pending after "he": "he will be".
   if (GATED(ClassIs(3) && PendingIs("is") && CodesEnd("29"), "27", CodesEndWith("29") && PendingWord == "is" && WordClass == 3)) PendingWord = "will be";
   // 28: "is being" pending after a pronoun: "will be".
@@ -183,7 +184,7 @@ bool RunBlockC() {
     if (RULE("29a", EndsWith(Tr(-4), " am"))) Tr(-4) = Replace(Tr(-4), " am", " have");
   }
   // 30: "to be ..." from a word in -ni before a noun: absorbed.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "30", PendingWord == "" && TI > 2 && WordClass < 3 && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "30", PendingWord == "" && TI > 2 && WordClass < 3 && G(0) == 0)) {
     if (RULE("30a", BeginsWith(Tr(-2), "to be ") && EndsWith(Sr(-2), "ni"))) SetCodeR(-2, "88");
   }
   // 31: "piti" glossed "held" before a verb: "had to".
@@ -195,20 +196,20 @@ bool RunBlockC() {
     Tr(-2) = Replace(Tr(-2), " is ", " has ");
   }
   // 33: "Menikö" first: "did", the verb held back.
-  if (GATED(Misses(0) || WordBegins("did "), "33", BeginsWith(Tr(0), "did ") && TI == 1)) {
+  if (GATED(slots.Misses(0) || WordBegins("did "), "33", BeginsWith(Tr(0), "did ") && TI == 1)) {
     DeferredWord = Mid(Tr(0), 5);
     Tr(0) = "did";
     ClassHistory = "88";
     return kLeave;
   }
   // 34: "tehty talo": a participle that agrees with its noun is an adjective.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "34", CodesEndWith("03") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "34", CodesEndWith("03") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("34a", tagR(-2) == "pp" && Right(Sr(0), 1) == Right(Sr(-2), 1))) SetCodeR(-2, "05");
   }
   // 35: "do not" before a perfect: "have not".
   if (GATED(ClassIs(3) && NumIs(Tense, 2), "35", TI > 2 && WordClass == 3 && Tense == 2)) Tr(-2) = Replace(Tr(-2), "do not", "have not");
   // 36: "20" then "million": "20 million".
-  if (GATED(Misses(0) || CodesEnd("05"), "36", CodesEndWith("05") && InList(Tr(0), NumberWords))) {
+  if (GATED(slots.Misses(0) || CodesEnd("05"), "36", CodesEndWith("05") && InList(Tr(0), NumberWords))) {
     if (RULE("36a", tagR(-2) == "Nu")) {
       if (RULE("36b", G(0) > 0)) SetTagR(-2, "g1");
       Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -217,13 +218,13 @@ bool RunBlockC() {
     }
   }
   // 37: "Kalevala-seura ry".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("ry")), "37", CodesEndWith("01") && Tr(0) == "ry")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("ry")), "37", CodesEndWith("01") && Tr(0) == "ry")) {
     Tr(-2) = Tr(-2) + " ry";
     TI = TI - 2;
     return kLeave;
   }
   // 38: "Suomen suurin": "Finland's biggest".
-  if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("01")), "38", CodesEndWith("01") && !CodesEndWith("0301") && WordClass == 5 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && CodesEnd("01")), "38", CodesEndWith("01") && !CodesEndWith("0301") && WordClass == 5 && G(0) > 0)) {
     if (RULE("38a", tagR(-2) == "g1")) {
       if (GATED(NumAbove(PluralSubject, 0), "38b", PluralSubject > 0)) {
         Tr(-2) = Tr(-2) + "'";
@@ -238,7 +239,7 @@ bool RunBlockC() {
     }
   }
   // 39: "tavallisen hyvä": "typically good".
-  if (GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "39", CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "" && !EndsWith(Sr(0), "sti"))) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "39", CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "" && !EndsWith(Sr(0), "sti"))) {
     if (RULE("39a", EndsWith(Sr(-2), "isen") && !EndsWith(Tr(-2), "y"))) {
       if (RULE("39b", EndsWith(Tr(-2), "ic"))) Tr(-2) = Tr(-2) + "al";
       Tr(-2) = Tr(-2) + "ly";
@@ -254,7 +255,9 @@ bool RunBlockC() {
   }
   // 41: "EU", "A4": the gloss in capitals; a character held aside at the
   // end is no capital ("Taloж" stays "Taloж").
-  q = InText(Tr(0), " ");
+  // (The blank is looked for only where rule 41 or 42 can fire; q serves
+  // them alone.)
+  if (SourceEndsCapital() || ClassIs(9)) q = InText(Tr(0), " ");
   if (GATED(q.bad() || SourceEndsCapital(), "41", q == 0 && EndsInOwnCapital(CasedSourceWord))) Tr(0) = UCase(Tr(0));
   // 42: "Talossa" first in the sentence: a prepositional noun.
   if (GATED(ClassIs(9), "42", q > 0 && TI == 1 && WordClass == 9)) {
@@ -286,12 +289,12 @@ bool RunBlockC() {
     SetCodeR(-2, "01");
   }
   // 47: "with" twice: "with the car with the boat" keeps one.
-  if (GATED(Misses(0) || WordBegins("with "), "47", BeginsWith(Tr(0), "with ") && TI > 2)) {
+  if (GATED(slots.Misses(0) || WordBegins("with "), "47", BeginsWith(Tr(0), "with ") && TI > 2)) {
     if (RULE("47a", BeginsWith(Tr(-2), "with "))) Tr(0) = Replace(Tr(0), "with ", "");
   }
   // 48: "talo ja": "house and". A mark between them stays ("ja/tai":
   //     "and / or", "talo, ja": "house, and").
-  if (GATED(Misses(0) || CodesEnd("01"), "48", CodesEndWith("01") && InList(Tr(0), " and or "))) {
+  if (GATED(slots.Misses(0) || CodesEnd("01"), "48", CodesEndWith("01") && InList(Tr(0), " and or "))) {
     Tr(-2) = Tr(-2) + SeparatorOrBlank() + Tr(0);
     TI = TI - 2;
     return kLeave;
@@ -305,30 +308,30 @@ bool RunBlockC() {
     }
   }
   // 50: "with ..." after a verb: a prepositional noun.
-  if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("03")), "50", CodesEndWith("03") && WordClass == 9 && BeginsWith(Tr(0), "with "))) {
+  if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("03")), "50", CodesEndWith("03") && WordClass == 9 && BeginsWith(Tr(0), "with "))) {
     AppendCode("01");
     SetTagR(0, "pr");
     return kLeave;
   }
   // 51: A genitive before a plural adjective under a preposition: absorbed.
   if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("01"), "51", CodesEndWith("01") && WordClass == 5 && PendingWord != "" && PluralFlag > 0)) {
-    if (GATED(Misses(-2) || NumIs(PluralSubject, 0), "51a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
+    if (GATED(slots.Misses(-2) || NumIs(PluralSubject, 0), "51a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
   }
   // 52: a genitive adjective: "05" tagged "g1".
-  if (GATED(Misses(0) || ClassIs(5), "52", !CodesEndWith("05") && WordClass == 5 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || ClassIs(5), "52", !CodesEndWith("05") && WordClass == 5 && G(0) > 0)) {
     AppendCode("05");
     SetTagR(0, "g1");
     return kLeave;
   }
   // 53: "luvuissa" after a prepositional noun: "is promising".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("in the figures")), "53", CodesEndWith("01") && Tr(0) == "in the figures")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("in the figures")), "53", CodesEndWith("01") && Tr(0) == "in the figures")) {
     if (RULE("53a", tagR(-2) == "pr")) {
       Tr(0) = "is promising";
       WordClass = 8;
     }
   }
   // 54: "talon rakentamisen ... -seksi": the two genitives join.
-  if (GATED(SourceMisses(2) || CodesEnd("01"), "54", CodesEndWith("01") && EndsWith(CasedSourceWord, "misen") && EndsWith(Sr(2), "seksi"))) {
+  if (GATED(slots.SourceMisses(2) || CodesEnd("01"), "54", CodesEndWith("01") && EndsWith(CasedSourceWord, "misen") && EndsWith(Sr(2), "seksi"))) {
     if (RULE("54a", tagR(-2) == "g1")) {
       Tr(-2) = Tr(-2) + " " + Tr(0);
       TI = TI - 2;
@@ -351,14 +354,14 @@ bool RunBlockC() {
     }
   }
   // 57: "rakentamiseksi": "for building", a prepositional phrase.
-  if (GATED(Misses(0) || CodesEnd("01"), "57", CodesEndWith("01") && BeginsWith(Tr(0), "for ") && EndsWith(CasedSourceWord, "miseksi"))) WordClass = 81;
+  if (GATED(slots.Misses(0) || CodesEnd("01"), "57", CodesEndWith("01") && BeginsWith(Tr(0), "for ") && EndsWith(CasedSourceWord, "miseksi"))) WordClass = 81;
   // 58, 59: "Lasketaan" first: "let's calculate".
   if (GATED(ClassIs(3) && PendingIs("is"), "58", BeginsWithCapital(CasedSourceWord) && TI == 1 && PendingWord == "is" && WordClass == 3)) {
     PendingWord = "let's";
     Tense = 0;
   }
   // 59: "Lasketaan" first: "let's calculate".
-  if (GATED(Misses(0) || (WordIs("lower") && SourceIs("Lasketaan")), "59", Tr(0) == "lower" && CasedSourceWord == "Lasketaan" && TI == 1)) {
+  if (GATED(slots.Misses(0) || (WordIs("lower") && SourceIs("Lasketaan")), "59", Tr(0) == "lower" && CasedSourceWord == "Lasketaan" && TI == 1)) {
     Tr(0) = "let's calculate";
     Tense = 0;
     WordClass = 8;
@@ -367,7 +370,7 @@ bool RunBlockC() {
   // 60: "Kelan": a genitive.
   if (GATED(SourceIs("Kelan"), "60", CasedSourceWord == "Kelan")) G(0) = 1;
   // 61: "talon keskellä": "in the middle of the house".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("in the middle")), "61", CodesEndWith("01") && Tr(0) == "in the middle")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("in the middle")), "61", CodesEndWith("01") && Tr(0) == "in the middle")) {
     Tr(-2) = "in the middle of the " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -380,7 +383,7 @@ bool RunBlockC() {
   // 64: "avulla": "with the help of", a prepositional phrase.
   if (GATED(WordIs("with the help of"), "64", Tr(0) == "with the help of")) WordClass = 81;
   // 65: "kovin" before punctuation: "hardest".
-  if (GATED(Misses(0) || SourceMisses(1) || (WordIs("very") && SourceIs("kovin")), "65", Tr(0) == "very" && CasedSourceWord == "kovin" && Sr(1) != " ")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (WordIs("very") && SourceIs("kovin")), "65", Tr(0) == "very" && CasedSourceWord == "kovin" && Sr(1) != " ")) {
     Tr(0) = "hardest";
     WordClass = 5;
   }
@@ -401,7 +404,9 @@ bool RunBlockC() {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 70: "pojalla on": "the boy has".
-  p = InText(Tr(0), " ");
+  // (The blank is looked for only where rule 70 or 71 can fire; p serves
+  // them alone.)
+  if (ClassIs(9)) p = InText(Tr(0), " ");
   if (GATED(ClassIs(9), "70", p > 0 && WordClass == 9 && InList(Right(CasedSourceWord, 3), " lla llä "_cp))) {
     if (RULE("70a", InStr(" at on with ", " " + Left(Tr(0), p)) > 0)) {
       RewriteAdessiveClauseAsHave(WordDoneFlag);
@@ -431,7 +436,7 @@ bool RunBlockC() {
   // 76: "saw him" for a female subject: "saw her".
   if (GATED(WordEnds(" him"), "76", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 77: "Virtasenin" copied as a name: the genitive mark.
-  if (GATED(Misses(0) || ClassIs(2), "77", BeginsWithCapital(CasedSourceWord) && EndsWith(Tr(0), "nin") && WordClass == 2)) {
+  if (GATED(slots.Misses(0) || ClassIs(2), "77", BeginsWithCapital(CasedSourceWord) && EndsWith(Tr(0), "nin") && WordClass == 2)) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 2);
     G(0) = 1;
   }
@@ -443,7 +448,7 @@ bool RunBlockC() {
     G(0) = 1;
   }
   // 80: "välinen" after "between": dropped.
-  if (GATED(Misses(0) || (WordIs("between") && SourceIs("välinen"_cp)), "80", Tr(0) == "between" && CasedSourceWord == "välinen"_cp)) {
+  if (GATED(slots.Misses(0) || (WordIs("between") && SourceIs("välinen"_cp)), "80", Tr(0) == "between" && CasedSourceWord == "välinen"_cp)) {
     TI = TI - 2;
     return kLeave;
   }
@@ -464,13 +469,13 @@ bool RunBlockC() {
     WordClass = 81;
   }
   // 83: "lost" as an adjective: finished.
-  if (GATED(Misses(0) || (ClassIs(5) && WordIs("lost")), "83", Tr(0) == "lost" && WordClass == 5)) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && WordIs("lost")), "83", Tr(0) == "lost" && WordClass == 5)) {
     AppendCode("05");
     SetTagR(0, "  ");
     return kLeave;
   }
   // 84: "noin viisi": "about five", the stage goes on.
-  if (GATED(Misses(0) || CodesEnd("05"), "84", CodesEndWith("05") && InList(Tr(0), NumberWords) && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || CodesEnd("05"), "84", CodesEndWith("05") && InList(Tr(0), NumberWords) && G(0) == 0)) {
     if (RULE("84a", Tr(-2) == "about")) {
       Tr(-2) = "about " + Tr(0);
       TI = TI - 2;
@@ -484,7 +489,7 @@ bool RunBlockC() {
   // 87: "joka tapauksessa": "in any case," with a comma after it.
   if (GATED(WordIs("in any case"), "87", Tr(0) == "in any case")) Sr(1) = ", ";
   // 88: "jottei": "so that" then "no".
-  if (GATED(Misses(0) || (WordIs("so that") && SourceIs("jottei")), "88", Tr(0) == "so that" && CasedSourceWord == "jottei")) {
+  if (GATED(slots.Misses(0) || (WordIs("so that") && SourceIs("jottei")), "88", Tr(0) == "so that" && CasedSourceWord == "jottei")) {
     TI = TI + 1;
     Tr(0) = " ";
     TI = TI + 1;
@@ -493,8 +498,8 @@ bool RunBlockC() {
   }
   // 89: "do not support": "are not worth".
   if (GATED(ClassIs(3), "89", TI > 2 && WordClass == 3)) {
-    if (GATED(Misses(-2) || TextIsNot(PreviousPendingWord, ""), "89a", Tr(-2) == "do not support" && PreviousPendingWord != "")) Tr(-2) = "are not worth";
-    if (GATED(Misses(-2) || TextIsNot(PreviousPendingWord, ""), "89b", Tr(-2) == "does not support" && PreviousPendingWord != "")) Tr(-2) = "is not worth";
+    if (GATED(slots.Misses(-2) || TextIsNot(PreviousPendingWord, ""), "89a", Tr(-2) == "do not support" && PreviousPendingWord != "")) Tr(-2) = "are not worth";
+    if (GATED(slots.Misses(-2) || TextIsNot(PreviousPendingWord, ""), "89b", Tr(-2) == "does not support" && PreviousPendingWord != "")) Tr(-2) = "is not worth";
     if (RULE("89c", Tr(-2) == "would support")) Tr(-2) = "would be worth";
   }
   // 90: "must not" before a noun: "do not get".
@@ -502,7 +507,7 @@ bool RunBlockC() {
     if (RULE("90a", Tr(-2) == "must not")) Tr(-2) = "do not get";
   }
   // 91: a verb in its dictionary form after a comma.
-  if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "91", !Contains(ClassHistory, "78") && TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "91", !Contains(ClassHistory, "78") && TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
                      Sr(0) == LookedUpForm)) {
     if (RULE("91a", Tr(-1) == ", ")) return AppendAndLeave("03");
   }

@@ -26,20 +26,21 @@ core::ListGate attack_words_gate;
 }  // namespace
 
 bool RunBlockD() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Text scratch;
   Num p;
 
   // 1: "koulu- ja": "school and".
-  if (GATED(SourceMisses(1) || SourceMisses(2) || ClassBelow(3), "1", !CodesEndWith("05") && Sr(1) == "- " && Sr(2) == "ja" && !CodesEndWith("0103") && WordClass < 3)) {
+  if (GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || ClassBelow(3), "1", !CodesEndWith("05") && Sr(1) == "- " && Sr(2) == "ja" && !CodesEndWith("0103") && WordClass < 3)) {
     ApplySourceCapitalisation();
     Tr(0) = Tr(0) + " and";
     SI = SI + 2;
     return AppendAndLeave("01");
   }
   // 2: "uusi koulu- ja": "new school and" in the adjective's slot.
-  if (GATED(SourceMisses(1) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "2", CodesEndWith("05") && Sr(1) == "- " && Sr(2) == "ja" && PendingWord == "" &&
+  if (GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "2", CodesEndWith("05") && Sr(1) == "- " && Sr(2) == "ja" && PendingWord == "" &&
                     !CodesEndWith("0103") && WordClass < 3)) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + " " + Tr(0) + " and";
@@ -49,14 +50,14 @@ bool RunBlockD() {
     return kLeave;
   }
   // 3: "as ..." after a prepositional noun.
-  if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("01")), "3", CodesEndWith("01") && BeginsWith(Tr(0), "as ") && PreviousPendingWord != "" &&
+  if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("01")), "3", CodesEndWith("01") && BeginsWith(Tr(0), "as ") && PreviousPendingWord != "" &&
                     PreviousPendingWord != "as" && WordClass == 9)) {
     AppendCode("01");
     SetTagR(-2, "pr");
     return kLeave;
   }
   // 4: "Espoon asukas": "Espoo's resident".
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "4", CodesEndWith("01") && InList(Right(LookedUpForm, 6), " lainen läinen "_cp) && WordClass < 3 &&
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "4", CodesEndWith("01") && InList(Right(LookedUpForm, 6), " lainen läinen "_cp) && WordClass < 3 &&
                     G(0) == 0 && PendingWord == "")) {
     if (RULE("4a", tagR(-2) == "g1")) {
       Tr(-2) = Tr(-2) + "'s " + Tr(0);
@@ -66,7 +67,7 @@ bool RunBlockD() {
     }
   }
   // 5: "voita" glossed "butter": "win".
-  if (GATED(Misses(0) || (CodesEnd("01") && SourceIs("voita") && WordIs("butter")), "5", CodesEndWith("01") && CasedSourceWord == "voita" && Tr(0) == "butter")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && SourceIs("voita") && WordIs("butter")), "5", CodesEndWith("01") && CasedSourceWord == "voita" && Tr(0) == "butter")) {
     if (RULE("5a", tagR(-2) == "  ")) {
       Tr(0) = "win";
       WordClass = 3;
@@ -77,7 +78,7 @@ bool RunBlockD() {
     if (RULE("6a", tagR(-2) == "pr" && Tr(-1) != " ")) SetCodeR(-2, "88");
   }
   // 7: A genitive after a comma: the word before is absorbed.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "7", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "7", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("7a", tagR(-2) != "g1" && Tr(-1) != " ")) SetCodeR(-2, "88");
   }
   // 8: A noun after an adjective and a comma: the adjective is absorbed.
@@ -85,7 +86,7 @@ bool RunBlockD() {
     if (RULE("8a", Tr(-1) != " ")) SetCodeR(-2, "88");
   }
   // 9: "Matin ja Liisan": the slot "Matti and" is a genitive.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "9", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "9", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("9a", EndsWith(Tr(-2), " and"))) SetTagR(-2, "g1");
   }
   // 10: "koulu- ja kotitöissä": the first conjunct is a genitive.
@@ -95,32 +96,32 @@ bool RunBlockD() {
   // 11: "soittamalla" after a prepositional noun: "by calling", a verb.
   if (GATED(WordIs("by calling"), "11", PreviousPendingWord != "" && Tr(0) == "by calling")) return AppendAndLeave("03");
   // 12: "maanantaina 5 päivänä": "on the 5 monday".
-  if (GATED(SourceMisses(2) || SourceMisses(4) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "12",
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "12",
             InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "päivänä"_cp)) {
     Tr(0) = "on the " + Sr(2) + " " + Tr(0);
     SI = SI + 4;
   }
   // 13 and 15: "hyökkäsi ... kimppuun": "kimppuun" gets no word.
-  if (GATED(SourceMisses(4) || attack_words_gate.MayHoldWord(kAttackWords), "13", Sr(4) != "" && InList(Tr(0), kAttackWords))) {
+  if (GATED(slots.SourceMisses(4) || attack_words_gate.MayHoldWord(kAttackWords), "13", Sr(4) != "" && InList(Tr(0), kAttackWords))) {
     if (RULE("13a", Sr(4) == "kimppuun")) Sr(4) = "";
   }
   // 14: "in his house" inside a gloss: "in the house".
   if (GATED(WordHolds(" his "), "14", Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " the ");
-  if (GATED(SourceMisses(6) || attack_words_gate.MayHoldWord(kAttackWords), "15", Sr(6) != "" && InList(Tr(0), kAttackWords))) {
+  if (GATED(slots.SourceMisses(6) || attack_words_gate.MayHoldWord(kAttackWords), "15", Sr(6) != "" && InList(Tr(0), kAttackWords))) {
     if (RULE("15a", Sr(6) == "kimppuun")) Sr(6) = "";
   }
   // 16: "have" before a noun: "have a house", "have an idea".
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "16", TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "16", TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("16a", EndsWith(Tr(-2), " have"))) {
-      if (GATED(Misses(0) || NumIs(PluralFlag, 0), "16b", CharIn(Left(Tr(0), 1), "aeiou") && PluralFlag == 0)) scratch = "an";
-      if (GATED(Misses(0) || NumIs(PluralFlag, 0), "16c", !CharIn(Left(Tr(0), 1), "aeiou") && PluralFlag == 0)) scratch = "a";
+      if (GATED(slots.Misses(0) || NumIs(PluralFlag, 0), "16b", CharIn(Left(Tr(0), 1), "aeiou") && PluralFlag == 0)) scratch = "an";
+      if (GATED(slots.Misses(0) || NumIs(PluralFlag, 0), "16c", !CharIn(Left(Tr(0), 1), "aeiou") && PluralFlag == 0)) scratch = "a";
       if (RULE("16d", PluralFlag > 0 || SavedWordClass == 2)) scratch = "the";
       Tr(0) = scratch + " " + Tr(0);
       return AppendAndLeave("01");
     }
   }
   // 17: "Yhdysvaltojen ja": "United States and".
-  if (GATED(SourceMisses(2) || WordIs("united states"), "17", Tr(0) == "united states" && G(0) > 0 && Sr(2) == "ja")) {
+  if (GATED(slots.SourceMisses(2) || WordIs("united states"), "17", Tr(0) == "united states" && G(0) > 0 && Sr(2) == "ja")) {
     Tr(0) = "United States and";
     AppendCode("01");
     SetTagR(0, "g1");
@@ -133,7 +134,7 @@ bool RunBlockD() {
     Tense = 0;
   }
   // 19: "näki talon." after a verb: "the house".
-  if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "19", CodesEndWith("03") && PendingWord == "" && G(0) > 0 && Sr(1) != " " && WordClass < 3)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "19", CodesEndWith("03") && PendingWord == "" && G(0) > 0 && Sr(1) != " " && WordClass < 3)) {
     scratch = "the ";
     if (RULE("19a", BeginsWithCapital(CasedSourceWord))) scratch = " ";
     ApplySourceCapitalisation();
@@ -141,7 +142,7 @@ bool RunBlockD() {
     return AppendAndLeave("01");
   }
   // 20: "oli tehty": "had been done"; "on tehty": "has been done".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("95")), "20", CodesEndWith("95") && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("95")), "20", CodesEndWith("95") && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("20a", !Contains(Tr(0), " ") && Tr(-2) == "was")) {
       Tr(-2) = "had been";
       MakePastForm();
@@ -172,7 +173,7 @@ bool RunBlockD() {
     }
   }
   // 23: "talo and auto": one slot, the stage goes on.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")), "23", CodesEndWith("0188") && PendingWord == "" && G(0) == 0 && WordClass < 3)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")), "23", CodesEndWith("0188") && PendingWord == "" && G(0) == 0 && WordClass < 3)) {
     if (RULE("23a", Tr(-2) == "and" && tagR(-4) == "  ")) {
       ApplySourceCapitalisation();
       Tr(-4) = Tr(-4) + " and " + Tr(0);
@@ -186,7 +187,7 @@ bool RunBlockD() {
     return AppendAndLeave("03");
   }
   // 25: "seuraa" glossed "company" after a prepositional noun: "follow".
-  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("company")), "25", CodesEndWith("01") && Tr(0) == "company" && Sr(0) == "seuraa" && PreviousPendingWord != "")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && WordIs("company")), "25", CodesEndWith("01") && Tr(0) == "company" && Sr(0) == "seuraa" && PreviousPendingWord != "")) {
     Tr(0) = "follow";
     WordClass = 3;
   }
@@ -199,7 +200,7 @@ bool RunBlockD() {
     if (RULE("27a", BeginsWith(Tr(-4), "is "))) Tr(-4) = Replace(Tr(-4), "is ", "has ");
   }
   // 28: two "to be" phrases: one slot.
-  if (GATED(Misses(0) || WordBegins("to be "), "28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(slots.Misses(0) || WordBegins("to be "), "28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
     if (RULE("28a", BeginsWith(Tr(-2), "to be "))) {
       StripArticleAndToBe();
       Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -217,12 +218,12 @@ bool RunBlockD() {
     }
   }
   // 30, 31: "vuosi 1999", "toukokuu 5": one slot.
-  if (GATED(SourceMisses(2) || WordIs("year"), "30", Tr(0) == "year" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || WordIs("year"), "30", Tr(0) == "year" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 31: "toukokuu 5": "may 5".
-  if (GATED(SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "31", InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "31", InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -230,7 +231,7 @@ bool RunBlockD() {
   ReplaceInWord(":lle", "");
   // 33: "do" before a singular noun: "does"; "almost five": one slot.
   if (RULE("33", TI > 2)) {
-    if (GATED(Misses(-2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "33a", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
+    if (GATED(slots.Misses(-2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "33a", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
     if (GATED(SlotInFoldedList(-2, {"last", "next", "almost", "over", "under", "nearly"}), "33b",
               InList(LCase(Tr(-2)), " last next almost over under nearly "))) {
       if (RULE("33b1", InList(Tr(0), NumberWords))) {
@@ -253,7 +254,7 @@ bool RunBlockD() {
   }
   // 34: "kun isä oli tullut": "when the father has come".
   if (GATED(ClassIs(3) && PendingIs("when") && CodesEnd("01"), "34", CodesEndWith("01") && WordClass == 3 && Tense > 0 && PendingWord == "when")) {
-    if (GATED(Misses(0) || WordBegins("be "), "34a", BeginsWith(Tr(0), "be "))) {
+    if (GATED(slots.Misses(0) || WordBegins("be "), "34a", BeginsWith(Tr(0), "be "))) {
       Tr(0) = Replace(Tr(0), "be ", "");
       Tense = 0;
     }
@@ -268,13 +269,13 @@ bool RunBlockD() {
   // 35: "nopeasti" as an adjective: finished as "88".
   if (GATED(ClassIs(5), "35", EndsWith(CasedSourceWord, "sti") && WordClass == 5)) return AppendAndLeave("88");
   // 36: "has been done": a verb.
-  if (GATED(Misses(0) || WordBegins("has been "), "36", BeginsWith(Tr(0), "has been "))) {
+  if (GATED(slots.Misses(0) || WordBegins("has been "), "36", BeginsWith(Tr(0), "has been "))) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
   }
   // 36b: "have been done": a verb phrase.
-  if (GATED(Misses(0) || WordBegins("have been "), "36b", BeginsWith(Tr(0), "have been "))) {
+  if (GATED(slots.Misses(0) || WordBegins("have been "), "36b", BeginsWith(Tr(0), "have been "))) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
@@ -291,14 +292,19 @@ bool RunBlockD() {
   // 39: "ympäröimä": "surrounded by".
   if (GATED(WordIs("surrounded by"), "39", Tr(0) == "surrounded by")) WordClass = 81;
   // 40: "Matin tekemä": a participle after a genitive is an adjective.
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("01")), "40", CodesEndWith("01") && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("01")), "40", CodesEndWith("01") && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("40a", tagR(-2) == "g1")) {
       MakePastForm();
       return AppendAndLeave("05");
     }
   }
   // 41: "ei tehdä" in -teta: "is not done".
-  p = InText(ClassHistory, "78");
+  // (The codes are searched only where rule 41, 42, 43 or 46 can fire; p
+  // serves them alone, and only 43 goes on after changing what the others'
+  // gates read.)
+  if (ClassIs(3) || slots.Misses(0) || WordIs("more") || PendingIs("would") || WordIs("company")) {
+    p = InText(ClassHistory, "78");
+  }
   if (GATED(ClassIs(3) && NumIs(Tense, 2), "41", InList(Right(CasedSourceWord, 4), " teta tetä "_cp) && WordClass == 3 && p > 0 && Tense == 2)) {
     MakePastForm();
     Tr(0) = "is not " + Tr(0);
@@ -307,7 +313,7 @@ bool RunBlockD() {
     return AppendAndLeave("03");
   }
   // 42: "ei enää": "no longer".
-  if (GATED(Misses(0) || (WordIs("more") && SourceIs("enää"_cp)), "42", Tr(0) == "more" && CasedSourceWord == "enää"_cp && p > 0)) {
+  if (GATED(slots.Misses(0) || (WordIs("more") && SourceIs("enää"_cp)), "42", Tr(0) == "more" && CasedSourceWord == "enää"_cp && p > 0)) {
     Tr(0) = "no longer";
     T(p) = "";
     SetCode(p, "88");
@@ -334,7 +340,7 @@ bool RunBlockD() {
     return AppendAndLeave("03");
   }
   // 46: "ei seuraa" glossed "company": "follow".
-  if (GATED(Misses(0) || (WordIs("company") && SourceIs("seuraa")), "46", Tr(0) == "company" && CasedSourceWord == "seuraa" && p > 0)) {
+  if (GATED(slots.Misses(0) || (WordIs("company") && SourceIs("seuraa")), "46", Tr(0) == "company" && CasedSourceWord == "seuraa" && p > 0)) {
     Tr(0) = "follow";
     WordClass = 3;
   }
@@ -376,25 +382,25 @@ bool RunBlockD() {
     if (RULE("51a", Tr(-1) == ", ")) SetCodeR(-2, "88");
   }
   // 52: "euron edessä": "for".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("in front of")), "52", CodesEndWith("01") && Tr(0) == "in front of")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("in front of")), "52", CodesEndWith("01") && Tr(0) == "in front of")) {
     if (RULE("52a", Sr(-2) == "euron")) {
       Tr(0) = "for";
       WordClass = 81;
     }
   }
   // 53: "talon päästä" after a genitive: "after".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("get") && SourceIs("päästä"_cp)), "53", CodesEndWith("01") && Tr(0) == "get" && CasedSourceWord == "päästä"_cp)) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("get") && SourceIs("päästä"_cp)), "53", CodesEndWith("01") && Tr(0) == "get" && CasedSourceWord == "päästä"_cp)) {
     if (RULE("53a", tagR(-2) == "g1")) {
       Tr(0) = "after";
       WordClass = 81;
     }
   }
   // 54: "Nokia ended": "decided".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("ended")), "54", CodesEndWith("01") && Tr(0) == "ended")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("ended")), "54", CodesEndWith("01") && Tr(0) == "ended")) {
     if (RULE("54a", BeginsWithCapital(Tr(-2)))) Tr(0) = "decided";
   }
   // 55: "talo viisi": the number word after a noun.
-  if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("01")), "55", CodesEndWith("01") && WordClass == 5 && InList(Tr(0), NumberWords))) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && CodesEnd("01")), "55", CodesEndWith("01") && WordClass == 5 && InList(Tr(0), NumberWords))) {
     AppendCode("05");
     SetTagR(0, "Nu");
     return kLeave;
@@ -404,7 +410,7 @@ bool RunBlockD() {
     if (RULE("56a", tagR(-4) == "pr" && tagR(-2) == "pp" && EndsWith(Sr(-2), "iin"))) SetTagR(-2, "  ");
   }
   // 57: a participle after a prepositional noun: a participle clause.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "57", CodesEndWith("0103") && PendingWord == "" && G(0) == 0 && WordClass < 3)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "57", CodesEndWith("0103") && PendingWord == "" && G(0) == 0 && WordClass < 3)) {
     if (RULE("57a", tagR(-4) == "pr" && tagR(-2) == "pp")) {
       BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
@@ -415,7 +421,7 @@ bool RunBlockD() {
     if (RULE("58a", tagR(-2) == "g1")) SetTagR(-2, "  ");
   }
   // 59: "kaksi talo": "two houses" in one slot.
-  if (GATED(Misses(0) || (ClassIs(1) && PendingIs("") && CodesEnd("05")), "59", CodesEndWith("05") && PendingWord == "" && G(0) == 0 && WordClass == 1)) {
+  if (GATED(slots.Misses(0) || (ClassIs(1) && PendingIs("") && CodesEnd("05")), "59", CodesEndWith("05") && PendingWord == "" && G(0) == 0 && WordClass == 1)) {
     if (RULE("59a", tagR(-2) == "Nu")) {
       PluralFlag = 1;
       MakeSForm();
@@ -444,7 +450,7 @@ bool RunBlockD() {
     return kLeave;
   }
   // 61b: "talo isompi.": "bigger than house".
-  if (GATED(SourceMisses(1) || (ClassIs(5) && CodesEnd("01")), "61b", CodesEndWith("01") && WordClass == 5 && EndsWith(LookedUpForm, "mpi") && Sr(1) != " ")) {
+  if (GATED(slots.SourceMisses(1) || (ClassIs(5) && CodesEnd("01")), "61b", CodesEndWith("01") && WordClass == 5 && EndsWith(LookedUpForm, "mpi") && Sr(1) != " ")) {
     Tr(-2) = Tr(0) + " than " + Tr(-2);
     TI = TI - 2;
     return kLeave;
@@ -483,7 +489,7 @@ bool RunBlockD() {
     if (RULE("66c", Tr(-2) == "am not")) Tr(-2) = "have not " + scratch;
   }
   // 67: "Olevan" first, glossed "to be ...": an adjective.
-  if (GATED(Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "67", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n"))) {
+  if (GATED(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "67", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n"))) {
     StripArticleAndToBe();
     ClassHistory = "05";
     SetTagR(0, "g1");
@@ -497,7 +503,7 @@ bool RunBlockD() {
     }
   }
   // 69: A number word of class 4: a genitive numeral.
-  if (GATED(Misses(0) || NumIs(SavedWordClass, 4), "69", InList(Tr(0), NumberWords) && SavedWordClass == 4)) {
+  if (GATED(slots.Misses(0) || NumIs(SavedWordClass, 4), "69", InList(Tr(0), NumberWords) && SavedWordClass == 4)) {
     AppendCode("05");
     SetTagR(0, "g1");
     return kLeave;
@@ -511,16 +517,16 @@ bool RunBlockD() {
     return kLeave;
   }
   // 71: "jälkeen": "after", a prepositional phrase.
-  if (GATED(Misses(0) || (WordIs("after") && SourceIs("jälkeen"_cp)), "71", Tr(0) == "after" && CasedSourceWord == "jälkeen"_cp)) WordClass = 81;
+  if (GATED(slots.Misses(0) || (WordIs("after") && SourceIs("jälkeen"_cp)), "71", Tr(0) == "after" && CasedSourceWord == "jälkeen"_cp)) WordClass = 81;
   // 72: "5-vuotias mies": "5-year-old man".
   for (AgeRow& r : kAgeRows) {
-    if (core::FireGated(r.site, SourceMisses(2) || WordEnds("-year-old"), [&] { return EndsWith(Tr(0), "-year-old") && Sr(2) == r.next; })) {
+    if (core::FireGated(r.site, slots.SourceMisses(2) || WordEnds("-year-old"), [&] { return EndsWith(Tr(0), "-year-old") && Sr(2) == r.next; })) {
       Tr(0) = Tr(0) + r.addition;
       SI = SI + 2;
     }
   }
   // 73: "5-vuotiaalle": "to the 5-year-old".
-  if (GATED(Misses(0) || !PendingIs(""), "73", EndsWith(Tr(0), "-year-old") && PendingWord != "")) {
+  if (GATED(slots.Misses(0) || !PendingIs(""), "73", EndsWith(Tr(0), "-year-old") && PendingWord != "")) {
     Tr(0) = PendingWord + " the " + Tr(0);
     AppendCode("01");
     SetTagR(0, "pr");

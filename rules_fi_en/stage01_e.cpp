@@ -26,6 +26,7 @@ SubjectRow kSubjectRows[] = {
 }  // namespace
 
 bool RunBlockE() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num neg;
@@ -56,7 +57,7 @@ bool RunBlockE() {
   }
   // 4: "hold ... go" in its dictionary form: "should".
   if (RULE("4", TI > 4)) {
-    if (GATED(Misses(-4) || ClassIs(3), "4a", Tr(-4) == "hold" && CasedSourceWord == LookedUpForm && WordClass == 3)) Tr(-4) = "should";
+    if (GATED(slots.Misses(-4) || ClassIs(3), "4a", Tr(-4) == "hold" && CasedSourceWord == LookedUpForm && WordClass == 3)) Tr(-4) = "should";
   }
   // 5: "they are" before a perfect: "they have".
   if (GATED(ClassIs(3), "5", TI > 2 && WordClass == 3 && Tense > 1)) {
@@ -70,13 +71,13 @@ bool RunBlockE() {
     if (RULE("6a", Tr(-2) == "does not consider")) Tr(-2) = "should not";
   }
   // 7: "talon rakentaminen": a verbal noun in -minen.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "7", CodesEndWith("01") && EndsWith(LookedUpForm, "minen") && EndsWith(Tr(0), "ing") && WordClass < 3)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "7", CodesEndWith("01") && EndsWith(LookedUpForm, "minen") && EndsWith(Tr(0), "ing") && WordClass < 3)) {
     TranslateVerbalNounMinen(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 8: "vuodesta 1990 alkaen": "as from the year 1990".
   if (RULE("8", TI > 2 && SI > 4)) {
-    if (GATED(Misses(0) || SourceMisses(-4) || (WordIs("starting") && SourceIs("alkaen")), "8a", Tr(0) == "starting" && CasedSourceWord == "alkaen" && Sr(-4) == "vuodesta")) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(-4) || (WordIs("starting") && SourceIs("alkaen")), "8a", Tr(0) == "starting" && CasedSourceWord == "alkaen" && Sr(-4) == "vuodesta")) {
       Tr(-2) = "as " + Tr(-2);
       TI = TI - 2;
       return kLeave;
@@ -85,7 +86,7 @@ bool RunBlockE() {
   // 9: "Matti's" before a prepositional phrase: "Matti".
   if (GATED(ClassIs(81), "9", WordClass == 81 && TI > 2)) Tr(-2) = Replace(Tr(-2), "'s ", " ");
   // 10: "on ollut": "has been".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "10", BeginsWith(Tr(0), "be ") && PendingWord == "" && G(0) == 0 && TI > 2 && WordClass == 3 && Tense == 2)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "10", BeginsWith(Tr(0), "be ") && PendingWord == "" && G(0) == 0 && TI > 2 && WordClass == 3 && Tense == 2)) {
     if (RULE("10a", Tr(-2) == "is")) Tr(-2) = "has";
     if (RULE("10b", Tr(-2) == "are")) Tr(-2) = "have";
     if (RULE("10c", Tr(-2) == "am")) Tr(-2) = "have";
@@ -126,7 +127,7 @@ bool RunBlockE() {
     if (RULE("15a", Contains(Tr(-4), " is "))) Tr(-4) = Replace(Tr(-4), " is ", " has ");
   }
   // 16: a genitive adjective then a genitive noun: one slot.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("05")), "16", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")), "16", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
     if (RULE("16a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -144,14 +145,16 @@ bool RunBlockE() {
     return kLeave;
   }
   // 18: "noin 5": "about 5".
-  if (GATED(SourceMisses(2) || WordIs("about"), "18", Tr(0) == "about" && CharIn(Right(Sr(2), 1), "0123456789"))) {
+  if (GATED(slots.SourceMisses(2) || WordIs("about"), "18", Tr(0) == "about" && CharIn(Right(Sr(2), 1), "0123456789"))) {
     Tr(0) = "about " + Sr(2);
     AppendCode("05");
     SetTagR(0, "Nu");
     SI = SI + 2;
     return kLeave;
   }
-  neg = InText(ClassHistory, "78");
+  // (The codes are searched only where rule 20 or 21 can fire; neg serves
+  // them alone, and 20 leaves the word no verb.)
+  if (WordIs("gets") || (ClassIs(3) && NumIs(Tense, 2))) neg = InText(ClassHistory, "78");
   // 20: "ei saa" glossed "gets": "must not get".
   if (GATED(WordIs("gets"), "20", Tr(0) == "gets" && neg > 0)) {
     Tr(0) = "must not get";
@@ -174,7 +177,7 @@ bool RunBlockE() {
     if (RULE("22a", Tr(-2) == "about")) SetCodeR(-2, "05");
   }
   // 23: "Tehty" first in the sentence: an adjective.
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "23", PendingWord == "" && G(0) == 0 && TI == 1 && WordClass == 3 && Tense == 3)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "23", PendingWord == "" && G(0) == 0 && TI == 1 && WordClass == 3 && Tense == 3)) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;
@@ -186,7 +189,7 @@ bool RunBlockE() {
   // 25: A ready phrase after an absorbed word: "88".
   if (GATED(ClassIs(8) && CodesEnd("88"), "25", CodesEndWith("88") && WordClass == 8)) return AppendAndLeave("88");
   // 26: "with the car" then "with the boat": one slot.
-  if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("01")), "26", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "with "))) {
+  if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("01")), "26", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "with "))) {
     if (RULE("26a", BeginsWith(Tr(-2), "with "))) {
       StripArticleAndToBe();
       Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -195,21 +198,21 @@ bool RunBlockE() {
     }
   }
   // 27: "i will order" after "to": "condition".
-  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("i will order")), "27", CodesEndWith("05") && Tr(0) == "i will order" && PreviousPendingWord == "to")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && WordIs("i will order")), "27", CodesEndWith("05") && Tr(0) == "i will order" && PreviousPendingWord == "to")) {
     WordClass = 1;
     Tr(0) = "condition";
     PendingWord = "to";
   }
   // 28: An adjective after a prepositional noun and punctuation: absorbed.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "28", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "28", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("28a", tagR(-4) == "pr" && Tr(-3) != " ")) SetCodeR(-4, "88");
   }
   // 29: "Matin ja" before a noun: the genitive is absorbed.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "29", CodesEndWith("0188") && WordClass < 3 && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "29", CodesEndWith("0188") && WordClass < 3 && G(0) == 0)) {
     if (RULE("29a", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) SetCodeR(-4, "88");
   }
   // 30: "with the car and with the boat": one slot.
-  if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("0188")), "30", CodesEndWith("0188") && WordClass == 9 && BeginsWith(Tr(0), "with "))) {
+  if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("0188")), "30", CodesEndWith("0188") && WordClass == 9 && BeginsWith(Tr(0), "with "))) {
     if (RULE("30a", InList(Tr(-2), " and or ") && BeginsWith(Tr(-4), "with "))) {
       Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
       TI = TI - 4;
@@ -218,7 +221,7 @@ bool RunBlockE() {
     }
   }
   // 31: "Matti's car" then "door": "Matti car door".
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "31", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "31", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("31a", Contains(Tr(-2), "'s ") && !EndsWith(Tr(-2), "'s"))) {
       ApplySourceCapitalisation();
       Tr(-2) = Replace(Tr(-2), "'s ", " ") + Tr(-1) + Tr(0);
@@ -228,7 +231,7 @@ bool RunBlockE() {
     }
   }
   // 32: An adjective after a prepositional noun: finished as "05".
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")), "32", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")), "32", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     if (RULE("32a", tagR(-2) == "pr")) return FinishWith("05");
   }
   // 33: "to others" before a phrase: "to other".
@@ -236,11 +239,11 @@ bool RunBlockE() {
     if (RULE("33a", Tr(-2) == "to others")) Tr(-2) = "to other";
   }
   // 34: "on the table" then "in ...": "in the table".
-  if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("01")), "34", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "in "))) {
+  if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("01")), "34", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "in "))) {
     if (RULE("34a", BeginsWith(Tr(-2), "on "))) Tr(-2) = Replace(Tr(-2), "on ", "in ");
   }
   // 35: "to ..." twice: the second is cleaned.
-  if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("01")), "35", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to "))) {
+  if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("01")), "35", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to "))) {
     if (RULE("35a", BeginsWith(Tr(-2), "to "))) StripArticleAndToBe();
   }
   // 36: "tehtyä" in -tta: a participle adjective.
@@ -250,7 +253,7 @@ bool RunBlockE() {
     Tense = 0;
   }
   // 37: "kahden talon": "two house's".
-  if (GATED(Misses(0) || ClassBelow(3), "37", TI > 2 && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || ClassBelow(3), "37", TI > 2 && WordClass < 3 && G(0) > 0)) {
     if (RULE("37a", InList(Tr(-2), NumberWords) && Sr(-2) == PreviousLookedUpForm)) {
       if (GATED(NumIs(PluralFlag, 0), "37b", PluralFlag == 0)) Tr(0) = Tr(0) + "'s";
       if (GATED(NumAbove(PluralFlag, 0), "37c", PluralFlag > 0)) {
@@ -298,7 +301,7 @@ bool RunBlockE() {
   // 43: "i" pending before a verb not in -n goes.
   if (GATED(ClassIs(3) && PendingIs("i"), "43", PendingWord == "i" && !EndsWith(CasedSourceWord, "n") && WordClass == 3)) PendingWord = "";
   // 44: "tuleva": "coming", a present participle.
-  if (GATED(Misses(0) || (PendingIs("") && WordIs("coming")), "44", PendingWord == "" && LookedUpForm == "tuleva" && Tr(0) == "coming")) {
+  if (GATED(slots.Misses(0) || (PendingIs("") && WordIs("coming")), "44", PendingWord == "" && LookedUpForm == "tuleva" && Tr(0) == "coming")) {
     AppendCode("05");
     SetTagR(0, "va");
     return kLeave;
@@ -326,7 +329,7 @@ bool RunBlockE() {
     }
   }
   // 48: a held-back verb with its noun goes before the slot before.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "48", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && DeferredVerb != "" &&
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "48", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && DeferredVerb != "" &&
                      PreviousPendingWord != "")) {
     ApplySourceCapitalisation();
     Tr(-2) = "the " + Tr(0) + " " + DeferredVerb + " " + Tr(-2);
@@ -336,7 +339,7 @@ bool RunBlockE() {
     return kLeave;
   }
   // 49: "talossa, pihalla,": one slot under one preposition.
-  if (GATED(SourceMisses(1) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")), "49", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
+  if (GATED(slots.SourceMisses(1) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")), "49", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
                      Sr(1) == ", ")) {
     if (RULE("49a", Tr(-1) == ", ")) {
       ApplySourceCapitalisation();
@@ -346,7 +349,7 @@ bool RunBlockE() {
     }
   }
   // 50: "talon edellä": "ahead of".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("ahead")), "50", CodesEndWith("01") && Tr(0) == "ahead")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("ahead")), "50", CodesEndWith("01") && Tr(0) == "ahead")) {
     if (RULE("50a", tagR(-2) == "g1")) {
       WordClass = 81;
       Tr(0) = "ahead of";
@@ -357,7 +360,7 @@ bool RunBlockE() {
     if (RULE("51a", tagR(-2) == "va" && EndsWith(Sr(-2), "t"))) SetTagR(-2, "  ");
   }
   // 52: "aika hyvä": "quite good".
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")), "52", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")), "52", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     if (RULE("52a", LCase(Sr(-2)) == "aika" && LCase(Tr(-2)) == "time")) {
       Tr(-2) = "quite";
       SetCodeR(-2, "05");
@@ -368,11 +371,11 @@ bool RunBlockE() {
     if (RULE("53a", tagR(-2) == "g1")) SetCodeR(-4, "88");
   }
   // 54: "is still not" before a participle: "has not yet been".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "54", TI > 2 && WordClass == 3 && Tense == 3 && !BeginsWith(Tr(0), "be "))) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "54", TI > 2 && WordClass == 3 && Tense == 3 && !BeginsWith(Tr(0), "be "))) {
     if (RULE("54a", Tr(-2) == "is still not")) Tr(-2) = "has not yet been";
   }
   // 55: "koulu- ja kotiasiat" with a hyphen: one slot, the stage goes on.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "55", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "55", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("55a", Sr(-1) == " -")) {
       Tr(-2) = Tr(-2) + " " + Tr(0);
       TI = TI - 2;
@@ -386,7 +389,7 @@ bool RunBlockE() {
     if (GATED(NumAbove(PluralNounIndex, 0), "57a", PluralNounIndex > 0 && TI == PluralNounIndex + 2)) PluralSubject = 1;
   }
   // 58: "syyttää toisiaan": "accuse each other".
-  if (GATED(SourceMisses(4) || WordIs("accuse"), "58", Tr(0) == "accuse" && Sr(4) == "toisiaan")) {
+  if (GATED(slots.SourceMisses(4) || WordIs("accuse"), "58", Tr(0) == "accuse" && Sr(4) == "toisiaan")) {
     Tr(0) = "accuse each other";
     Sr(4) = "";
   }
@@ -401,7 +404,7 @@ bool RunBlockE() {
     }
   }
   // 61: "Suomen suurin" as the first two words: "Finland's biggest".
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "61", ClassHistory == "01" && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("")), "61", ClassHistory == "01" && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     if (RULE("61a", Mid(TargetTags, 1, 2) == "g1")) {
       T(1) = T(1) + "'s " + T(3);
       TI = TI - 2;
@@ -410,7 +413,7 @@ bool RunBlockE() {
     }
   }
   // 62: "to have seen" first in the sentence: "seen", a genitive adjective.
-  if (GATED(Misses(0) || WordBegins("to have "), "62", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+  if (GATED(slots.Misses(0) || WordBegins("to have "), "62", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
     G(0) = 1;
@@ -422,12 +425,12 @@ bool RunBlockE() {
   // 65: "Sellainen" first: "this is how".
   if (GATED(WordIs("such"), "65", Tr(0) == "such" && TI == 1)) Tr(0) = "this is how";
   // 66: "päästä eroon": "to be getting rid of".
-  if (GATED(SourceMisses(4) || WordIs("to be getting"), "66", Tr(0) == "to be getting" && Sr(4) == "eroon")) {
+  if (GATED(slots.SourceMisses(4) || WordIs("to be getting"), "66", Tr(0) == "to be getting" && Sr(4) == "eroon")) {
     Tr(0) = "to be getting rid of";
     Sr(4) = "";
   }
   // 67: "benefit" after an adjective: a noun.
-  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("benefit")), "67", CodesEndWith("05") && Tr(0) == "benefit" && WordClass == 3)) WordClass = 1;
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("benefit")), "67", CodesEndWith("05") && Tr(0) == "benefit" && WordClass == 3)) WordClass = 1;
   // 68: "hänen tekemänsä": "he is done".
   if (GATED(ClassIs(3) && CodesEnd("98"), "68", CodesEndWith("98") && WordClass == 3 && CasedSourceWord == LookedUpForm)) {
     subject = "";
@@ -455,17 +458,20 @@ bool RunBlockE() {
       Tr(-2) = "must";
       return AppendAndLeave("03");
     }
-    if (GATED(Misses(-2) || CodesEnd("01"), "70d", CodesEndWith("01") && tagR(-2) == "pr")) return AppendAndLeave("03");
+    if (GATED(slots.Misses(-2) || CodesEnd("01"), "70d", CodesEndWith("01") && tagR(-2) == "pr")) return AppendAndLeave("03");
   }
-  bp = InText(Tr(0), " ");
+  // (The blank is looked for only where the rule can fire.)
+  if (ClassIs(9)) bp = InText(Tr(0), " ");
   // 71: "in the house" after a noun and an absorbed word: the noun absorbed.
   if (GATED(ClassIs(9) && CodesEnd("0188"), "71", bp > 0 && WordClass == 9 && CodesEndWith("0188"))) {
     if (RULE("71a", InStr(PrepositionList, " " + Left(Tr(0), bp)) > 0)) SetCodeR(-4, "88");
   }
   // 72: "on ... tehty": "has" ... "been done".
   aux = InText(ClassHistory, "95");
-  bp = InText(Tr(0), " ");
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "72", aux > 0 && bp == 0 && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
+  // (The blank is looked for only where the rule can fire; bp serves it
+  // alone.)
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "72",
+            aux > 0 && (bp = InText(Tr(0), " "), bp == 0) && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("72a", T(aux) == "is")) T(aux) = "has";
     if (RULE("72b", T(aux) == "are")) T(aux) = "have";
     if (RULE("72c", InList(T(aux), " was were "))) T(aux) = "had";
@@ -476,15 +482,15 @@ bool RunBlockE() {
     return kLeave;
   }
   // 73: A copula before punctuation is absorbed.
-  if (GATED(SourceMisses(1) || (NumIs(Tense, 0) && NumAbove(aux, 0)), "73", aux > 0 && Tense == 0 && Sr(1) != " ")) SetCode(aux, "88");
+  if (GATED(slots.SourceMisses(1) || (NumIs(Tense, 0) && NumAbove(aux, 0)), "73", aux > 0 && Tense == 0 && Sr(1) != " ")) SetCode(aux, "88");
   // 74: "Nokia Oy:n": "Nokia Ltd".
-  if (GATED(SourceMisses(2) || ClassBelow(3), "74", Sr(2) == "oy:n" && WordClass < 3)) {
+  if (GATED(slots.SourceMisses(2) || ClassBelow(3), "74", Sr(2) == "oy:n" && WordClass < 3)) {
     Tr(0) = Tr(0) + " Ltd";
     G(0) = 1;
     SI = SI + 2;
   }
   // 75: "Seuraa" first: "follow".
-  if (GATED(SourceMisses(0) || (TextIsNot(CasedSourceWord, "Seuraava") && (TargetIndex.bad() || NumIs(TargetIndex, 1))), "75", BeginsWith(Sr(0), "Seur") && CasedSourceWord != "Seuraava" && TI == 1)) {
+  if (GATED(slots.SourceMisses(0) || (TextIsNot(CasedSourceWord, "Seuraava") && (TargetIndex.bad() || NumIs(TargetIndex, 1))), "75", BeginsWith(Sr(0), "Seur") && CasedSourceWord != "Seuraava" && TI == 1)) {
     Tr(0) = "follow";
     WordClass = 3;
   }
@@ -500,7 +506,7 @@ bool RunBlockE() {
     Tense = 0;
   }
   // 78: "old person woman": "old woman".
-  if (GATED(Misses(0) || ClassBelow(3), "78", Contains(Tr(0), " person ") && WordClass < 3)) Tr(0) = Replace(Tr(0), " person ", " ");
+  if (GATED(slots.Misses(0) || ClassBelow(3), "78", Contains(Tr(0), " person ") && WordClass < 3)) Tr(0) = Replace(Tr(0), " person ", " ");
   return kGoOn;
 }
 

@@ -517,41 +517,48 @@ Outcome RunRows(const RuleTable& table) {
   double si = SourceIndex.value();
   double ti = TargetIndex.value();
   bool inside = !reads || table.ReadsInside();
+  // Only the rows the word's ending can meet: a row passed over would have
+  // found its test false and done nothing, and the row after it finds the
+  // test before it false. The gate check meets every row, so that it makes
+  // every sure test.
+  const bool by_ending = g_rows_by_ending && !core::g_check_gates;
   std::size_t i = 0;
   while (i < size) {
-    // Only the rows the word's ending can meet: a row passed over would have
-    // found its test false and done nothing, and the row after it finds the
-    // test before it false. The word is read anew for every row: a row may
-    // change it. The gate check meets every row, so that it makes every
-    // sure test.
+    // The word's last letters, read anew after every row met (a row may
+    // change the word); the rows passed over change nothing.
     const std::string_view w = Word();
-    // A row after one that held is met whatever the word ends in now (the
-    // row before may have cut it).
-    const bool after_held = previous_held && table.rows()[i].test.kind == Tail::kAfter;
-    if (g_rows_by_ending && !core::g_check_gates && !w.empty() && !after_held) {
+    if (by_ending && !w.empty()) {
       const unsigned char last = static_cast<unsigned char>(w.back());
-      std::size_t next = table.NextFor(last, i);
-      // A row passed over by its letters is met all the same where a slot
-      // its test reads lies outside the arrays (the test fails, and runs it).
-      if (!inside) {
-        for (std::size_t r = table.NextWithReads(i); r < next; r = table.NextWithReads(r + 1)) {
-          if (ReadFails(table.rows()[r])) {
-            next = r;
-            break;
-          }
-        }
-      }
-      if (next != i) previous_held = false;
-      i = next;
-      if (i >= size) break;
       const unsigned char before = w.size() >= 2 ? static_cast<unsigned char>(w[w.size() - 2]) : ' ';
       const unsigned char third = w.size() >= 3 ? static_cast<unsigned char>(w[w.size() - 3]) : ' ';
-      if (before != ' ' && last != ' ' &&
-          (table.PairShut(i, before, last) || (third != ' ' && table.TripleShut(i, third, before, last))) &&
-          (inside || !(HasReads(table.rows()[i]) && ReadFails(table.rows()[i])))) {
-        previous_held = false;
-        i += 1 + table.rows()[i].group;
-        continue;
+      const bool pair = before != ' ' && last != ' ';
+      const bool triple = pair && third != ' ';
+      while (true) {
+        // A row after one that held is met whatever the word ends in now
+        // (the row before may have cut it).
+        if (previous_held && table.rows()[i].test.kind == Tail::kAfter) break;
+        std::size_t next = table.NextFor(last, i);
+        // A row passed over by its letters is met all the same where a slot
+        // its test reads lies outside the arrays (the test fails, and runs it).
+        if (!inside) {
+          for (std::size_t r = table.NextWithReads(i); r < next; r = table.NextWithReads(r + 1)) {
+            if (ReadFails(table.rows()[r])) {
+              next = r;
+              break;
+            }
+          }
+        }
+        if (next != i) previous_held = false;
+        i = next;
+        if (i >= size) return kGoOn;
+        if (pair && (table.PairShut(i, before, last) || (triple && table.TripleShut(i, third, before, last))) &&
+            (inside || !(HasReads(table.rows()[i]) && ReadFails(table.rows()[i])))) {
+          previous_held = false;
+          i += 1 + table.rows()[i].group;
+          if (i >= size) return kGoOn;
+          continue;
+        }
+        break;
       }
     }
     const RowStep step = RunRow(table, i, previous_held, inside);

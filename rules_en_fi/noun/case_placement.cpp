@@ -64,9 +64,13 @@ bool LetterNameTakesFrontVowels(const Text& abbreviation) {
 
 void phrases::PlaceInflectedWord(NounCase& n) {
   const Num& PS = n.preposition_slot;
+  // Digits in groups, a date or a telephone number ("on 2024-05-01", "at
+  // (555) 123-4567"), are no numeral and take no ending (rules 1 and 5a).
+  // The split wrote a mark for each hyphen between digits.
+  const bool grouped = Contains(CasedSourceWord, RangeMark).is_true();
   // 1: "vuonna 5" after a noun: "5:ssa" joined to the noun.
   if (RULE("1", Val(T(TI)) > 0 && CodesEndWith("01"))) {
-    T(TI) = Trim(T(TI)) + ":" + n.ending;
+    T(TI) = Trim(T(TI)) + (grouped ? Text() : ":" + n.ending);
     // The separator between them stays as written ("1999, 2000:ssa" keeps
     // its comma); a blank stays a blank.
     T(TI - 2) = T(TI - 2) + (Trim(T(TI - 1)).size() == 0 ? Text(" ") : T(TI - 1)) + T(TI);
@@ -102,11 +106,14 @@ void phrases::PlaceInflectedWord(NounCase& n) {
       return;
     }
   }
-  // 5: a source word in capitals or digits: the ending after a colon.
-  if (RULE("5", CasedSourceWord == UCase(CasedSourceWord))) {
+  // 5: a source word in capitals or digits: the ending after a colon. (The
+  //    range mark is no small letter.)
+  if (RULE("5", grouped || CasedSourceWord == UCase(CasedSourceWord))) {
+    // 5a: digits in groups take no ending.
+    if (RULE("5a", grouped && LastIsDigit(CasedSourceWord))) {
     // 5.1: a number takes its ending after a colon, in the vowels of the
     //      numeral read aloud ("at 5": "5:llä", "in 3": "3:ssa").
-    if (RULE("5.1", LastIsDigit(CasedSourceWord))) {
+    } else if (RULE("5.1", LastIsDigit(CasedSourceWord))) {
       T(TI) = T(TI) + ":" + (NumeralTakesFrontVowels(CasedSourceWord) ? FrontVowels(n.ending) : n.ending);
     } else if (RULE("5.1a", capitals && n.ending != "")) {
       // 5.1a: so does an abbreviation, in the vowels of its last letter's
@@ -126,9 +133,14 @@ void phrases::PlaceInflectedWord(NounCase& n) {
     //      ahead of the slots, and "at 5 on Monday" merged "maanantaina"
     //      into the slot of "5:llä" and wrote it twice).
     if (RULE("5.3", CodesEndWith("90"))) return;
+    // 5.4: after a preposition and a noun, joined to the noun; the word
+    //      is finished there, as at rules 1 and 3 (left unfinished, the
+    //      word's slot kept the joined text as well: "on the sofa NATO"
+    //      gave "Sohvalla NATO:lla Sohvalla NATO:lla").
     if (RULE("5.4", Right(ClassHistory, 4) == "9001")) {
       T(TI - 2) = T(TI - 2) + " " + T(TI);
       TI = TI - 2;
+      WordDoneFlag = 1;
       return;
     }
   }

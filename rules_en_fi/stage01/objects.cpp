@@ -3,6 +3,7 @@
 // nouns after a preposition and a noun (an "and"/"or" after them consumed),
 // untranslated names joined, clock times with a point, and single words the
 // later rules need in another form.
+#include "engine/driver.h"
 #include "rules_en_fi/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.objects"
@@ -135,12 +136,9 @@ bool RunObjectRules() {
   }
   // 8: "teeep" left by "do" before a verb goes.
   if (GATED(Misses(-2) || (ClassIs(3) && TI.value() > 2), "8", TI > 2 && WordClass == 3 && Left(Tr(-2), 4) == "teee")) Tr(-2) = "";
-  // 9: "12:30" is written "12.30".
-  if (GATED(WordHolds(":"), "9", Contains(Tr(0), ":") && Val(Tr(0)) > 0)) {
-    Num p;
-    p = InStr(Tr(0), ":");
-    Tr(0) = Left(Tr(0), p - 1) + "." + Mid(Tr(0), p + 1);
-  }
+  // 9: "12:30" is written "12.30". A colon that is no clock time's stays
+  //    ("3:2", "1:100").
+  if (GATED(WordHolds(":"), "9", Contains(Tr(0), ":") && Val(Tr(0)) > 0)) Tr(0) = ClockTimesWithPoint(Tr(0));
   // 10: "talo of kirja ja": "ja" joins the noun.
   if (GATED(Misses(0) || (CodesEnd("019101") && WordIs("ja")), "10", Tail("019101") && Tr(0) == "ja")) {
     MergeBlank();

@@ -20,7 +20,9 @@ bool MergeAdjective() {
   if (RULE("9a", Val(Tr(-2)) > 0 || InList(LCase(Sr(-2)), NumberWords))) {
     Paradigm(1, TargetIndex);
     if (RULE("9b", EndsWith(Tr(0), "i"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 1);
-    if (RULE("9c", !CharIn(LastChar(Tr(0)), "aeiou\xE4\xF6"))) Tr(0) = Tr(0) + "t" + LastChar(FormTable(4));
+    // 9c: a consonant at the end takes "t" and the vowel; a number ("(555)
+    //     123-4567") takes nothing.
+    if (RULE("9c", !CharIn(LastChar(Tr(0)), "aeiou\xE4\xF6") && !LastIsDigit(Tr(0)))) Tr(0) = Tr(0) + "t" + LastChar(FormTable(4));
   }
   MergeBlank();
   if (RULE("9d", Sr(2) != "and")) return kLeave;

@@ -118,12 +118,16 @@ bool RunSubjectRules() {
     }
   }
 
-  // 1: "New York Times" keeps its three words in one slot.
+  // 1: "New York Times" keeps its three words in one slot. Only words apart
+  //    by a blank, or by a title's stop ("Mrs. Jones": "Rouva Jones"),
+  //    join: the blank put in place of other marks lost them ("£20 (≈ 25)"
+  //    gave "£20 ≈ 25)": a sign and a character of another script count as
+  //    capitals).
   if (GATED(SourceMisses(0) || (ClassBelow(3) && NumIs(ClauseClassSum, 0) && SourceCapital(0)), "1",
             ClauseClassSum == 0 && TI > 2 && WordClass < 3 && BeginsWithCapital(Sr(0)))) {
     CapitaliseR(0);
     for (int n = 0; n < 2; ++n) {
-      if (RULE("1a", NextWordCapitalised())) {
+      if (RULE("1a", NextWordCapitalised() && (Sr(1) == " " || Sr(1) == ". "))) {
         Tr(0) = Tr(0) + " " + Sr(2);
         SI = SI + 2;
       }

@@ -70,26 +70,27 @@ bool JoinCoordinatedNoun(int drop) {
 }  // namespace
 
 bool RunClauses() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num n;
 
   // 1: "when reading" after a noun: "after reading".
-  if (GATED(Misses(0) || CodesEnd("01"), "1", CodesEndWith("01") && BeginsWith(Tr(0), "when ") && Right(Tr(0), 3) == "ing")) {
+  if (GATED(slots.Misses(0) || CodesEnd("01"), "1", CodesEndWith("01") && BeginsWith(Tr(0), "when ") && Right(Tr(0), 3) == "ing")) {
     Tr(0) = Replace(Tr(0), "when ", "after ");
     WordClass = 81;
   }
   // 2: a noun and a verb, then a noun before punctuation: a clause.
-  if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "2", ClassHistory == "0103" && PendingWord == "" && G(0) == 0 && Sr(1) != " " && WordClass < 3)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "2", ClassHistory == "0103" && PendingWord == "" && G(0) == 0 && Sr(1) != " " && WordClass < 3)) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 3: a noun, a verb and a noun, then a noun: a clause.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "3", ClassHistory == "010301" && PendingWord == "" && G(0) == 0 && WordClass < 3)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "3", ClassHistory == "010301" && PendingWord == "" && G(0) == 0 && WordClass < 3)) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 4: "does" while its main verb is held back: a verb.
-  if (GATED(Misses(0) || ClassIs(3), "4", InList(Tr(0), " do does did ") && DeferredVerb != "" && WordClass == 3)) return Finish("03");
+  if (GATED(slots.Misses(0) || ClassIs(3), "4", InList(Tr(0), " do does did ") && DeferredVerb != "" && WordClass == 3)) return Finish("03");
   // 5: "Tekeekö Matti työtä?": "does" agrees with the subject.
   STEP("5");
   AgreeDoAuxiliary(WordDoneFlag);
@@ -101,13 +102,13 @@ bool RunClauses() {
     SetCodeR(-2, "88");
   }
   // 7: "osa kaupungin asukkaista": "part of" two words back.
-  GATE(Misses(0) || (ClassBelow(3) && NumBelow(PreviousWordClass, 3) && PendingIs("")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && NumBelow(PreviousWordClass, 3) && PendingIs("")))
   if (Holds(G(0) == 0 && PendingWord == "" && TI > 4 && WordClass < 3 && PreviousWordClass < 3) &&
       RULE("7", InList(LCase(Tr(-4)), kQuantityNouns))) {
     Tr(-4) = Tr(-4) + " of";
   }
   // 8: "pari hyvää ystävää": "couple of" two words back.
-  GATE(Misses(0) || (ClassBelow(3) && NumIs(PreviousWordClass, 5) && PendingIs("")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && NumIs(PreviousWordClass, 5) && PendingIs("")))
   if (Holds(G(0) == 0 && PendingWord == "" && TI > 4 && WordClass < 3 && PreviousWordClass == 5) &&
       RULE("8", InList(LCase(Tr(-4)), kQuantityNouns))) {
     Tr(-4) = Tr(-4) + " of";
@@ -118,7 +119,7 @@ bool RunClauses() {
     Tr(0) = Tr(1);
   }
   // 10: "he is going" before a perfect participle: "he has going".
-  if (Is(WordClass, 3) && GATED(SourceMisses(1) || ClassIs(3), "10", Sr(1) == " " && TI > 2 && WordClass == 3 && Tense > 1)) {
+  if (Is(WordClass, 3) && GATED(slots.SourceMisses(1) || ClassIs(3), "10", Sr(1) == " " && TI > 2 && WordClass == 3 && Tense > 1)) {
     Tr(-2) = Replace(Tr(-2), " am ", " have ");
     Tr(-2) = Replace(Tr(-2), " are ", " have ");
     Tr(-2) = Replace(Tr(-2), " is ", " has ");
@@ -130,9 +131,9 @@ bool RunClauses() {
   // 12: "Matilla myös on": "Matti has", the word between skipped.
   if (AdessivePossession(PARLENTO_SITE("12"), 4)) return kLeave;
   // 13: "ja" after a noun: "and", absorbed.
-  if (GATED(Misses(0) || CodesEnd("01"), "13", CodesEndWith("01") && InList(Tr(0), " and or "))) return Finish("88");
+  if (GATED(slots.Misses(0) || CodesEnd("01"), "13", CodesEndWith("01") && InList(Tr(0), " and or "))) return Finish("88");
   // 14: "talo ja auto": "house and car" in one slot.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
   if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("14", InList(Tr(-2), " and or "))) {
     return JoinCoordinatedNoun(2);
@@ -150,7 +151,7 @@ bool RunClauses() {
     return JoinCoordinatedNoun(4);
   }
   // 17: "kannattaa mennä": "is worth" before the verb.
-  GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("03")))
+  GATE(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("03")))
   if (Holds(CodesEndWith("03") && Sr(0) == LookedUpForm && WordClass == 3) && RULE("17", Sr(-2) == "kannattaa")) {
     Tr(-2) = "is worth";
   }
@@ -161,9 +162,9 @@ bool RunClauses() {
     return Finish("03");
   }
   // 19: "vei": "took", a simple past.
-  if (GATED(Misses(0) || (SourceIs("vei") && WordIs("took")), "19", CasedSourceWord == "vei" && Tr(0) == "took")) return FinishTagged("03", "pt");
+  if (GATED(slots.Misses(0) || (SourceIs("vei") && WordIs("took")), "19", CasedSourceWord == "vei" && Tr(0) == "took")) return FinishTagged("03", "pt");
   // 20: "paloi": "burnt", a simple past.
-  if (GATED(Misses(0) || (SourceIs("paloi") && WordIs("burnt")), "20", CasedSourceWord == "paloi" && Tr(0) == "burnt")) return FinishTagged("03", "pt");
+  if (GATED(slots.Misses(0) || (SourceIs("paloi") && WordIs("burnt")), "20", CasedSourceWord == "paloi" && Tr(0) == "burnt")) return FinishTagged("03", "pt");
   // 21: "vaikkei": "even though", then "no" in a slot of its own.
   if (GATED(WordIs("even though does not"), "21", Tr(0) == "even though does not")) {
     Tr(0) = "even though";
@@ -185,7 +186,7 @@ bool RunClauses() {
     return Finish("03");
   }
   // 23: "eivät ole" glossed "be ...": "are not ...".
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "23", NegationPosition > 0 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
+  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "23", NegationPosition > 0 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
                                          BeginsWith(Tr(0), "be "))) {
     Tr(0) = Replace(Tr(0), "be ", "are not ");
     T(NegationPosition) = "";
@@ -194,7 +195,7 @@ bool RunClauses() {
   }
   AuxiliaryPosition = FirstCodePosition("95");
   // 24: "hän tullut": "he has come", no auxiliary in the sentence.
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "24", AuxiliaryPosition == 0 && NegationPosition == 0 && WordClass == 3 &&
+  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "24", AuxiliaryPosition == 0 && NegationPosition == 0 && WordClass == 3 &&
                                          Tense == 2 && PendingWord == "" && G(0) == 0 &&
                                          InList(Right(CasedSourceWord, 2), " ut yt et "))) {
     if (TI > 2 && BeginsWith(Tr(-2), "is ")) Tr(-2) = Replace(Tr(-2), "is ", "has ");
@@ -203,7 +204,7 @@ bool RunClauses() {
     return FinishTagged("03", "pp");
   }
   // 25: "on tullut": "has come"; "ovat tulleet" gives "have".
-  if (Is(WordClass, 3) && GATED(Misses(0) || SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "25", AuxiliaryPosition != 0 && NegationPosition == 0 && WordClass == 3 &&
+  if (Is(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "25", AuxiliaryPosition != 0 && NegationPosition == 0 && WordClass == 3 &&
                                          Tense == 2 && PendingWord == "" && G(0) == 0 &&
                                          InList(Right(Sr(0), 2), " ut yt et "))) {
     if (T(AuxiliaryPosition) == "is" && Right(CasedSourceWord, 2) == "et") T(AuxiliaryPosition) = "have";

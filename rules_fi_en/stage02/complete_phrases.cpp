@@ -10,12 +10,13 @@
 namespace parlento::stage02 {
 
 bool RunCompletePhrases() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num b;
   Text first;
 
   // 1: "Helsinki Oy" after a verb: one name phrase.
-  if (GATED(SourceMisses(2) || ClassBelow(3), "1", !CodesEndWith("01") && CasedSourceWord == LookedUpForm && BeginsWithCapital(Sr(2)) && WordClass < 3)) {
+  if (GATED(slots.SourceMisses(2) || ClassBelow(3), "1", !CodesEndWith("01") && CasedSourceWord == LookedUpForm && BeginsWithCapital(Sr(2)) && WordClass < 3)) {
     AssembleProperNamePhrase();
   }
   // 2: "noin 5": the number joins the modifier, tagged "Nu".
@@ -25,14 +26,14 @@ bool RunCompletePhrases() {
     return kLeave;
   }
   // 3: "to have been" after a verb and a genitive: a comma before it.
-  GATE(Misses(0) || (CodesEnd("0301") && WordIs("to have been")))
+  GATE(slots.Misses(0) || (CodesEnd("0301") && WordIs("to have been")))
   if (Holds(CodesEndWith("0301") && Tr(0) == "to have been") && RULE("3", tagR(-2) == "g1")) {
     AppendCode("88");
     Tr(-1) = ", ";
     return kLeave;
   }
   // 4: "will be" before a perfect participle: "will have".
-  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 2)))
+  GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2)))
   if (Holds(!BeginsWith(Tr(0), "be ") && TI > 2 && WordClass == 3 && Tense == 2) && RULE("4", Right(Tr(-2), 3) == " be")) {
     Tr(-2) = Replace(Tr(-2), " be", " have");
   }
@@ -45,7 +46,8 @@ bool RunCompletePhrases() {
   }
   // 6: "talon isossa" with "in" pending: "in the house big".
   if (CodesEnd("01") && ClassIs(5) && !PendingIs("") &&
-      Holds(CodesEndWith("01") && WordClass == 5 && PendingWord != "" && InList(PendingWord, PrepositionList)) &&
+      Holds(CodesEndWith("01") && WordClass == 5 && PendingWord != "" &&
+            InSharedList(preposition_list_gate, PendingWord, PrepositionList)) &&
       RULE("6", Tr(-1) == " " && tagR(-2) == "g1")) {
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;
@@ -65,12 +67,12 @@ bool RunCompletePhrases() {
     Tr(-2) = Replace(Tr(-2), "with ", "at ");
   }
   // 10: "kasvava" before a blank: a participle, tagged "va".
-  if (GATED(Misses(0) || SourceMisses(1) || (ClassIs(5) && PendingIs("")), "10", Sr(1) == " " && EndsInOneOf(LookedUpForm, " ava ävä "_cp, 3) && PendingWord == "" &&
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassIs(5) && PendingIs("")), "10", Sr(1) == " " && EndsInOneOf(LookedUpForm, " ava ävä "_cp, 3) && PendingWord == "" &&
                      WordClass == 5 && G(0) == 0)) {
     SetTagR(0, "va");
   }
   // 11: "Iso talo": the modifier opening the sentence.
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "11", TI == 1 && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("")), "11", TI == 1 && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     ClassHistory = "05";
     return kLeave;
   }
@@ -84,7 +86,7 @@ bool RunCompletePhrases() {
     G(0) = G(2);
   }
   // 13: "sen johdosta": "as a result of".
-  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("from the leadership")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && WordIs("from the leadership")))
   if (Holds(CodesEndWith("01") && Tr(0) == "from the leadership" && Sr(0) == "johdosta") && RULE("13", G(-2) > 0)) {
     Tr(0) = "as a result of";
     WordClass = 81;
@@ -96,13 +98,13 @@ bool RunCompletePhrases() {
     PendingWord = Replace(PendingWord, "is ", "are ");
   }
   // 16: "to ..." after "to be ...": a prepositional noun.
-  GATE(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to ")))
+  GATE(slots.Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to ")))
   if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to ") && WordClass == 9) && RULE("16", BeginsWith(Tr(-2), "to be "))) {
     SetTagR(0, "pr");
     return Finish("01");
   }
   // 17: "tuli": "came", a simple past.
-  if (GATED(Misses(0) || (PendingIs("") && WordIs("came")), "17", Tr(0) == "came" && PendingWord == "")) {
+  if (GATED(slots.Misses(0) || (PendingIs("") && WordIs("came")), "17", Tr(0) == "came" && PendingWord == "")) {
     SetTagR(0, "pt");
     return Finish("03");
   }

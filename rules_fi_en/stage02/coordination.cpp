@@ -10,6 +10,7 @@
 namespace parlento::stage02 {
 
 bool RunCoordination() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -28,7 +29,7 @@ bool RunCoordination() {
     Tr(0) = Tr(2);
   }
   // 3: "eivät ole tehneet": "have not done".
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "3", PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 2 && G(0) == 0)) {
+  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "3", PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 2 && G(0) == 0)) {
     if (Tr(-2) == "not" && Sr(-2) == "eivät"_cp) {
       Tr(-2) = "have not";
       SetCodeR(-2, "88");
@@ -39,7 +40,7 @@ bool RunCoordination() {
     Tr(-2) = Replace(Tr(-2), " does not", " has not");
   }
   // 4: "ottaa ... huomioon kantaa" glossed "take": "take into consideration".
-  if (GATED(SourceMisses(6) || WordIs("take"), "4", Tr(0) == "take" && Sr(6) == "kantaa")) {
+  if (GATED(slots.SourceMisses(6) || WordIs("take"), "4", Tr(0) == "take" && Sr(6) == "kantaa")) {
     Tr(0) = "take into consideration";
     Sr(6) = "";
   }
@@ -60,7 +61,7 @@ bool RunCoordination() {
     SetCodeR(-2, "03");
   }
   // 8: "maksaa" after an untagged noun: "cost".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("pay")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("pay")))
   if (Holds(CodesEndWith("01") && Tr(0) == "pay") && RULE("8", tagR(-2) == "  ")) Tr(0) = "cost";
   // 9: "talon valmistuttua": "when the house" and the past.
   GATE(ClassIs(3) && NumAbove(Tense, 0) && PendingIs("when") && CodesEnd("01"))
@@ -70,7 +71,7 @@ bool RunCoordination() {
     return Finish("88");
   }
   // 10: "talossa ja": "in the house and", the "ja" taken along.
-  GATE(Misses(0) || SourceMisses(1) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && PendingWord == "" && Sr(1) == " " && Sr(2) == "ja" && WordClass < 3 && G(0) == 0) &&
       RULE("10", tagR(-2) == "pr")) {
     ApplySourceCapitalisation();
@@ -107,7 +108,7 @@ bool RunCoordination() {
     return Finish("05");
   }
   // 14: "EU -maiden": the hyphenated genitive joins the word before.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("14", Tr(-1) == " -")) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
@@ -115,20 +116,20 @@ bool RunCoordination() {
     return kLeave;
   }
   // 15: a genitive after a comma: the noun before it is absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("15", Tr(-1) != " " && G(-2) == 0)) {
     SetCodeR(-2, "88");
     SetTagR(-2, "  ");
   }
   // 16: "Matin uuden": "Matti's", a modifier.
-  GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && TI > 4 && WordClass == 5 && G(0) > 0) &&
       RULE("16", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     Tr(-2) = Tr(-2) + "'s";
     SetCodeR(-2, "05");
   }
   // 17: "Matti Virtasen": one name in the genitive.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && G(0) > 0 && BeginsWithCapital(CasedSourceWord) && TI > 4 && WordClass < 3) &&
       RULE("17", BeginsWithCapital(Tr(-2)))) {
     ApplySourceCapitalisation();
@@ -138,7 +139,7 @@ bool RunCoordination() {
     return kLeave;
   }
   // 18: "pöydällä ja": "on the table and".
-  if (GATED(SourceMisses(2) || (ClassBelow(3) && !PendingIs("")), "18", PendingWord != "" && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
+  if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && !PendingIs("")), "18", PendingWord != "" && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
                      WordClass < 3)) {
     ApplySourceCapitalisation();
     Tr(0) = PendingWord + " " + Tr(0) + " and";
@@ -147,7 +148,7 @@ bool RunCoordination() {
     return Finish("01");
   }
   // 19: "kotimaassa ja" glossed as a complete phrase: "... and".
-  if (GATED(Misses(0) || SourceMisses(2) || ClassIs(9), "19", Contains(Tr(0), " ") && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || ClassIs(9), "19", Contains(Tr(0), " ") && EndsInOneOf(CasedSourceWord, " lla llä "_cp, 3) && Sr(2) == "ja" &&
                      WordClass == 9)) {
     Tr(0) = Tr(0) + " and";
     SI = SI + 2;
@@ -155,9 +156,9 @@ bool RunCoordination() {
     return Finish("01");
   }
   // 20: a genitive flag on a word not ending in -n is cleared.
-  if (GATED(Misses(0) || ClassBelow(3), "20", G(0) > 0 && Right(CasedSourceWord, 1) != "n" && WordClass < 3)) G(0) = 0;
+  if (GATED(slots.Misses(0) || ClassBelow(3), "20", G(0) > 0 && Right(CasedSourceWord, 1) != "n" && WordClass < 3)) G(0) = 0;
   // 21: "yli 5": "past 5".
-  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && WordIs("past")))
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && WordIs("past")))
   if (Holds(Tr(0) == "past" && Sr(1) == " " && WordClass < 3 && G(0) > 0) && RULE("21", EndsInDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;

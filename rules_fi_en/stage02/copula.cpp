@@ -11,6 +11,7 @@
 namespace parlento::stage02 {
 
 bool RunCopula() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num rewritten;
@@ -21,12 +22,12 @@ bool RunCopula() {
   // 2: "prinsessa": the subject is "her".
   if (GATED(WordIs("princess"), "2", Tr(0) == "princess")) SubjectPossessive = "her";
   // 3: "lisää" ending the sentence: "adds".
-  if (GATED(Misses(0) || (WordIs("increase") && SourceIs("lisää"_cp)), "3", Tr(0) == "increase" && CasedSourceWord == "lisää"_cp && SI + 2 > SourceTokenCount)) {
+  if (GATED(slots.Misses(0) || (WordIs("increase") && SourceIs("lisää"_cp)), "3", Tr(0) == "increase" && CasedSourceWord == "lisää"_cp && SI + 2 > SourceTokenCount)) {
     Tr(0) = "adds";
     WordClass = 8;
   }
   // 4: "lisää," before punctuation: "adds".
-  if (GATED(Misses(0) || SourceMisses(1) || (WordIs("increase") && SourceIs("lisää"_cp)), "4", Tr(0) == "increase" && Sr(1) != " " && CasedSourceWord == "lisää"_cp)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (WordIs("increase") && SourceIs("lisää"_cp)), "4", Tr(0) == "increase" && Sr(1) != " " && CasedSourceWord == "lisää"_cp)) {
     Tr(0) = "adds";
     WordClass = 8;
   }
@@ -35,12 +36,12 @@ bool RunCopula() {
     PendingWord = Replace(PendingWord, " his", " her");
   }
   // 6: "niin kutsuttu": "so-called", the participle taken along.
-  if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("for")), "6", PendingWord == "for" && Sr(2) == "kutsuttu" && WordClass < 3)) {
+  if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("for")), "6", PendingWord == "for" && Sr(2) == "kutsuttu" && WordClass < 3)) {
     Tr(0) = "so-called " + Tr(0);
     SI = SI + 2;
   }
   // 7: "toukokuu 5": "may 5", the number taken along.
-  if (GATED(Misses(0) || MayEndInDigit(Sr(2)), "7", InList(LCase(Tr(0)), LowerCalendarWords()) && EndsInDigitStrictly(Sr(2)))) {
+  if (GATED(slots.Misses(0) || MayEndInDigit(Sr(2)), "7", InList(LCase(Tr(0)), LowerCalendarWords()) && EndsInDigitStrictly(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -103,14 +104,14 @@ bool RunCopula() {
     }
   }
   // 13: "alkaen" glossed "starting" after "from": "as".
-  if (GATED(Misses(0) || (ClassIs(81) && WordIs("starting")), "13", Tr(0) == "starting" && PreviousPendingWord == "from" && WordClass == 81)) Tr(0) = "as";
+  if (GATED(slots.Misses(0) || (ClassIs(81) && WordIs("starting")), "13", Tr(0) == "starting" && PreviousPendingWord == "from" && WordClass == 81)) Tr(0) = "as";
   // 14: "klo 12:00 asti": the clock time is a noun.
-  GATE(Misses(0) || (CodesEnd("05") && WordIs("up to")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && WordIs("up to")))
   if (Holds(CodesEndWith("05") && Tr(0) == "up to") && RULE("14", Val(Tr(-2)) > 0 && Contains(Tr(-2), ":"))) {
     SetCodeR(-2, "01");
   }
   // 15: "talo on iso" glossed "be big": "is big".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && CodesEnd("01")), "15", CodesEndWith("01") && BeginsWith(Tr(0), "be ") && WordClass == 3 && PluralFlag == 0 && Tense == 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && CodesEnd("01")), "15", CodesEndWith("01") && BeginsWith(Tr(0), "be ") && WordClass == 3 && PluralFlag == 0 && Tense == 0)) {
     if (PluralSubject == 0) {
       Tr(0) = Replace(Tr(0), "be ", "is ");
     } else {
@@ -119,7 +120,7 @@ bool RunCopula() {
     return Finish("03");
   }
   // 16: "erittäin hyvän": the adverb in -sti is absorbed.
-  GATE(Misses(0) || (ClassIs(5) && CodesEnd("05")))
+  GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass == 5 && G(0) > 0) && RULE("16", Right(Sr(-2), 3) == "sti")) {
     SetCodeR(-2, "88");
   }
@@ -130,7 +131,7 @@ bool RunCopula() {
     G(0) = 1;
   }
   // 18: "Matin ja Liisan" after absorbed words: one genitive phrase.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("8888")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("8888")))
   if (Holds(CodesEndWith("8888") && WordClass < 3 && G(0) > 0) &&
       RULE("18", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     ApplySourceCapitalisation();

@@ -11,10 +11,11 @@
 namespace parlento::stage02 {
 
 bool RunGenitivePhrases() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "viiden talon": "five houses" in one slot, a genitive noun.
-  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("05")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) && RULE("1", tagR(-2) == "Nu")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -24,7 +25,7 @@ bool RunGenitivePhrases() {
     return kLeave;
   }
   // 2: a bare noun after a verb: a noun, a comma after it.
-  if (GATED(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03")), "2", CodesEndWith("03") && WordClass < 3 && G(0) == 0 && PluralFlag == 0 &&
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03")), "2", CodesEndWith("03") && WordClass < 3 && G(0) == 0 && PluralFlag == 0 &&
                     Right(CasedSourceWord, 1) != "n" && PendingWord == "")) {
     AppendCode("01");
     Sr(1) = ", ";
@@ -39,7 +40,7 @@ bool RunGenitivePhrases() {
     SetCodeR(-2, "01");
   }
   // 5: "when going" after a verb: complete.
-  if (GATED(Misses(0) || (ClassIs(8) && CodesEnd("03")), "5", CodesEndWith("03") && WordClass == 8 && BeginsWith(Tr(0), "when ") && Right(Tr(0), 3) == "ing")) {
+  if (GATED(slots.Misses(0) || (ClassIs(8) && CodesEnd("03")), "5", CodesEndWith("03") && WordClass == 8 && BeginsWith(Tr(0), "when ") && Right(Tr(0), 3) == "ing")) {
     return Finish("88");
   }
   // 6: "puhua asiasta": "talk about".
@@ -68,7 +69,7 @@ bool RunGenitivePhrases() {
   // 10: a verb after an object pronoun: the pronoun absorbed.
   if (GATED(ClassIs(3) && CodesEnd("0398"), "10", CodesEndWith("0398") && WordClass == 3)) SetCodeR(-2, "88");
   // 11: a lower-case genitive before a capitalised one: absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(CasedSourceWord)) &&
       RULE("11", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
     SetCodeR(-2, "88");
@@ -94,7 +95,7 @@ bool RunGenitivePhrases() {
     }
   }
   // 14: a "to be" phrase after a verb and a genitive: complete.
-  GATE(Misses(0) || (ClassIs(8) && CodesEnd("0301") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (ClassIs(8) && CodesEnd("0301") && WordBegins("to be ")))
   if (Holds(CodesEndWith("0301") && WordClass == 8 && BeginsWith(Tr(0), "to be ")) && RULE("14", tagR(-2) == "g1")) {
     return Finish("88");
   }

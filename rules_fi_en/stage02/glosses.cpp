@@ -54,19 +54,20 @@ bool RunGlosses() {
 namespace {
 
 bool RunRules() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 1: "vasemmalla" glossed "on the left" is complete.
   if (GATED(WordIs("on the left"), "1", Tr(0) == "on the left")) return Finish("88");
   // 2: "asuin- ja" glossed "i lived": "residence", a modifier.
-  if (GATED(SourceMisses(1) || WordIs("i lived"), "2", Tr(0) == "i lived" && Sr(1) == "- ")) {
+  if (GATED(slots.SourceMisses(1) || WordIs("i lived"), "2", Tr(0) == "i lived" && Sr(1) == "- ")) {
     Tr(0) = "residence";
     G(0) = 1;
   }
   // 3 to 11: "talon edestä": "from the front of".
   for (GlossRow& r : kPostpositionRows) {
-    if (core::FireGated(r.site, (r.source && SourceMisses(0)) || WordIs(r.gloss), [&] {
+    if (core::FireGated(r.site, (r.source && slots.SourceMisses(0)) || WordIs(r.gloss), [&] {
           Tri test = Tr(0) == r.gloss;
           if (r.source) test = test && Sr(0) == r.source;
           return test;
@@ -80,31 +81,31 @@ bool RunRules() {
   // 13: a pending "in its" loses "its": "in".
   if (GATED(TextEnds(PendingWord, " its"), "13", Right(PendingWord, 4) == " its")) PendingWord = Replace(PendingWord, " its", "");
   // 14: "ensi 5": "next 5", the number taken along.
-  if (GATED(SourceMisses(2) || WordIs("next"), "14", Tr(0) == "next" && G(0) > 0 && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || WordIs("next"), "14", Tr(0) == "next" && G(0) > 0 && Val(Sr(2)) > 0)) {
     Tr(0) = "next " + Sr(2);
     SI = SI + 2;
     WordClass = 5;
   }
   // 15: "kello 5 asti": "until 5".
-  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("clock"), "15", Tr(0) == "clock" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || WordIs("clock"), "15", Tr(0) == "clock" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
     Tr(0) = "until " + Sr(2);
     SI = SI + 4;
     WordClass = 8;
   }
   // 16: "kolme maata": "three country" (the plural comes later).
-  if (GATED(SourceMisses(0) || WordIs("countries"), "16", Tr(0) == "countries" && Sr(0) == "maata")) Tr(0) = "country";
+  if (GATED(slots.SourceMisses(0) || WordIs("countries"), "16", Tr(0) == "countries" && Sr(0) == "maata")) Tr(0) = "country";
   // 17: "lähtivät ... kaduille": "took to the streets".
-  if (GATED(SourceMisses(4) || WordIs("left"), "17", Tr(0) == "left" && Sr(4) == "kaduille")) {
+  if (GATED(slots.SourceMisses(4) || WordIs("left"), "17", Tr(0) == "left" && Sr(4) == "kaduille")) {
     Tr(0) = "took to the streets";
     Sr(4) = "";
   }
   // 18: "kaupunkimainen" glossed "town maine": "town-like".
-  if (GATED(Misses(0) || WordEnds(" maine"), "18", Right(Tr(0), 6) == " maine")) {
+  if (GATED(slots.Misses(0) || WordEnds(" maine"), "18", Right(Tr(0), 6) == " maine")) {
     Tr(0) = Replace(Tr(0), " maine", "-like");
     WordClass = 5;
   }
   // 19: "hallitus lisää": "increase", a plural verb.
-  if (GATED(Misses(0) || (WordIs("more") && SourceIs("lisää"_cp)), "19", Tr(0) == "more" && CasedSourceWord == "lisää"_cp && TI > 2 && PreviousWordClass < 3)) {
+  if (GATED(slots.Misses(0) || (WordIs("more") && SourceIs("lisää"_cp)), "19", Tr(0) == "more" && CasedSourceWord == "lisää"_cp && TI > 2 && PreviousWordClass < 3)) {
     Tr(0) = "increase";
     WordClass = 3;
     PluralFlag = 1;
@@ -115,12 +116,12 @@ bool RunRules() {
     WordClass = 2;
   }
   // 21: "kuin iso," with "as" pending: "as big".
-  if (GATED(SourceMisses(1) || (ClassIs(5) && PendingIs("as")), "21", PendingWord == "as" && Sr(1) != " " && WordClass == 5)) {
+  if (GATED(slots.SourceMisses(1) || (ClassIs(5) && PendingIs("as")), "21", PendingWord == "as" && Sr(1) != " " && WordClass == 5)) {
     Tr(0) = "as " + Tr(0);
     return Finish("05");
   }
   // 22: "kesken" after a pending word: "in the middle of".
-  if (GATED(Misses(0) || (WordIs("between") && SourceIs("kesken")), "22", Tr(0) == "between" && CasedSourceWord == "kesken" && PreviousPendingWord != "")) {
+  if (GATED(slots.Misses(0) || (WordIs("between") && SourceIs("kesken")), "22", Tr(0) == "between" && CasedSourceWord == "kesken" && PreviousPendingWord != "")) {
     Tr(0) = "in the middle of";
     WordClass = 8;
   }

@@ -40,11 +40,12 @@ QuestionRow kQuestionRows[] = {
 };
 
 bool RunParticiplesAndHeldBack() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num b;
 
   // 49: "to have " after a prepositional noun: "which ", a participle.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
   if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
       RULE("49", BeginsWith(Tr(-2), "to have ") && tagR(-4) == "pr")) {
     Tr(-2) = Replace(Tr(-2), "to have ", "which ");
@@ -54,17 +55,17 @@ bool RunParticiplesAndHeldBack() {
   }
   // 50: a noun after a prepositional noun and a participle, then a blank.
   if (Holds(CodesEndWith("0103")) &&
-      GATED(Misses(-4) || Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "50", TagsFrom(-4, "prpp") && PendingWord == "" && WordClass < 3 && G(0) == 0 && Sr(1) == " ")) {
+      GATED(slots.Misses(-4) || slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "50", TagsFrom(-4, "prpp") && PendingWord == "" && WordClass < 3 && G(0) == 0 && Sr(1) == " ")) {
     return CapitaliseAndFinish("01");
   }
   // 51: a longer participle construction: a participle clause.
   if (Holds(CodesEndWith("010301")) &&
-      GATED(Misses(-6) || Misses(0) || (ClassAbove(2) && PendingIs("")), "51", TagsFrom(-6, "prpp  ") && PendingWord == "" && G(0) == 0 && WordClass > 2)) {
+      GATED(slots.Misses(-6) || slots.Misses(0) || (ClassAbove(2) && PendingIs("")), "51", TagsFrom(-6, "prpp  ") && PendingWord == "" && G(0) == 0 && WordClass > 2)) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 52: "talo kasvava puu": "tree growing house".
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Holds(CodesEndWith("0105") && PendingWord == "" && G(0) == 0 && WordClass < 3) &&
       RULE("52", InList(Right(PreviousLookedUpForm, 2), " va vä "_cp) && Right(Tr(-2), 3) == "ing")) {
     TurnParticiplePhrase();
@@ -74,7 +75,7 @@ bool RunParticiplesAndHeldBack() {
     return kLeave;
   }
   // 53: the same after a prepositional noun: the whole history "88".
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Holds(CodesEndWith("0105") && PendingWord == "" && G(0) == 0 && WordClass < 3) &&
       RULE("53", TagsFrom(-4, "prva"))) {
     TurnParticiplePhrase();
@@ -86,7 +87,7 @@ bool RunParticiplesAndHeldBack() {
   }
   // 54: "Kaiken kaikkiaan" glossed "in all ...": a prepositional opener.
   b = InText(Tr(0), " ");
-  GATE(SourceMisses(2) || ClassIs(9))
+  GATE(slots.SourceMisses(2) || ClassIs(9))
   if (Holds(TI == 1 && b > 0 && WordClass == 9 && Sr(2) != "on") &&
       RULE("54", Contains(PrepositionList, " " + LCase(Left(Tr(0), b))))) {
     return FinishTagged("01", "pr");
@@ -98,7 +99,7 @@ bool RunParticiplesAndHeldBack() {
     return kLeave;
   }
   // 56: the held-back verb follows the noun before.
-  if (GATED(SourceMisses(2) || CodesEnd("01"), "56", CodesEndWith("01") && DeferredVerb != "" && !InList(Sr(2), " ja tai ") &&
+  if (GATED(slots.SourceMisses(2) || CodesEnd("01"), "56", CodesEndWith("01") && DeferredVerb != "" && !InList(Sr(2), " ja tai ") &&
                      !InList(CasedSourceWord, " ja tai "))) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredVerb = "";
@@ -106,46 +107,47 @@ bool RunParticiplesAndHeldBack() {
     if (PendingWord == "from") PendingWord = "";
   }
   // 57: "does" with "be ..." held back: "will".
-  if (GATED(SourceMisses(1) || WordIn({"do", "does"}) || WordHolds(" "), "57",
+  if (GATED(slots.SourceMisses(1) || WordIn({"do", "does"}) || WordHolds(" "), "57",
             InList(Tr(0), " do does ") && Sr(1) == " " && BeginsWith(DeferredVerb, "be "))) {
     Tr(0) = "will";
     return Finish("88");
   }
   // 58: "does" while a word is held back: absorbed.
-  if (GATED(Misses(0) || (TextIsNot(DeferredWord, "") && (WordHolds(" ") || WordIn({"do", "does"}))), "58", InList(Tr(0), " do does ") && DeferredWord != "")) return Finish("88");
+  if (GATED(slots.Misses(0) || (TextIsNot(DeferredWord, "") && (WordHolds(" ") || WordIn({"do", "does"}))), "58", InList(Tr(0), " do does ") && DeferredWord != "")) return Finish("88");
   // 59: the held-back word after a genitive noun follows the noun before.
-  GATE(Misses(0) || (ClassBelow(3) && TextIsNot(DeferredWord, "") && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && TextIsNot(DeferredWord, "") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && DeferredWord != "" && WordClass < 3 && G(0) > 0) && RULE("59", tagR(-2) == "  ")) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;
     DeferredVerb = "";
     DeferredWord = "";
   }
   // 60: "Vaikuttaako ...?": "seem like" held back.
-  if (GATED(Misses(0) || (TextIs(DeferredVerb, "impact on") && (WordHolds(" ") || WordIn({"do", "does", "did"}))), "60", InList(Tr(0), " do does did ") && DeferredVerb == "impact on")) DeferredVerb = "seem like";
+  if (GATED(slots.Misses(0) || (TextIs(DeferredVerb, "impact on") && (WordHolds(" ") || WordIn({"do", "does", "did"}))), "60", InList(Tr(0), " do does did ") && DeferredVerb == "impact on")) DeferredVerb = "seem like";
   return kGoOn;
 }
 
 bool RunRepairsAndDates() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 61: a genitive "to be" phrase: a ready phrase.
-  if (GATED(Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "61", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n")) WordClass = 8;
+  if (GATED(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "61", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n")) WordClass = 8;
   // 62: "luo" after a verbal noun: "create".
-  GATE(Misses(0) || SourceMisses(0) || WordIs("place"))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || WordIs("place"))
   if (Holds(Sr(0) == "luo" && Tr(0) == "place" && TI > 2) && RULE("62", Right(Sr(-2), 5) == "minen")) {
     Tr(0) = "create";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 63: "osti talon.": "bought the house".
-  if (GATED(SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "63", CodesEndWith("03") && Sr(1) != " " && PendingWord == "" && WordClass < 3)) {
+  if (GATED(slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "63", CodesEndWith("03") && Sr(1) != " " && PendingWord == "" && WordClass < 3)) {
     if (G(0) > 0) SetTagR(0, "g1");
     ApplySourceCapitalisation();
     Tr(0) = "the " + Tr(0);
     return Finish("01");
   }
   // 64: "seuraa" after punctuation: "follow".
-  GATE(Misses(0) || (SourceIs("seuraa") && WordIs("company")))
+  GATE(slots.Misses(0) || (SourceIs("seuraa") && WordIs("company")))
   if (Holds(Tr(0) == "company" && CasedSourceWord == "seuraa" && TI > 2) && RULE("64", Tr(-1) != " ")) {
     Tr(0) = "follow";
     WordClass = 3;
@@ -170,7 +172,7 @@ bool RunRepairsAndDates() {
     SetCodeR(-2, "88");
   }
   // 69: "talo (koti)": "house (home)".
-  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && PendingWord == "" && G(0) == 0 && Trim(Sr(1)) == ")" && WordClass < 3) &&
       RULE("69", Trim(Sr(-1)) == "(")) {
     Tr(-2) = Tr(-2) + " (" + Tr(0) + ")";
@@ -193,12 +195,13 @@ bool RunRepairsAndDates() {
 }
 
 bool RunPerfectsAndQuestions() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Text phrase;
 
   NegationPosition = FirstCodePosition("78");
   // 73: "ei ... have": "not have", the negation's slot emptied.
-  if (GATED(Misses(0) || NegationPosition.bad() || (NumAbove(NegationPosition, 0) && WordEnds(" have")), "73",
+  if (GATED(slots.Misses(0) || NegationPosition.bad() || (NumAbove(NegationPosition, 0) && WordEnds(" have")), "73",
             NegationPosition > 0 && Right(Tr(0), 5) == " have")) {
     Tr(0) = Replace(Tr(0), " have", " not have");
     SetCode(NegationPosition, "88");
@@ -220,7 +223,7 @@ bool RunPerfectsAndQuestions() {
     return Finish("03");
   }
   // 76: "on rakennettu": "has been built"; "ei ole" gives "not been".
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && CodesEnd("95")), "76", CodesEndWith("95") && InList(Right(CasedSourceWord, 3), " ttu tty ") &&
+  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && CodesEnd("95")), "76", CodesEndWith("95") && InList(Right(CasedSourceWord, 3), " ttu tty ") &&
                                          !BeginsWith(Tr(0), "be ") && NegationPosition == 0 && WordClass == 3 &&
                                          Tense == 3)) {
     if (Tr(-2) == "is" || Tr(-2) == "has") {
@@ -246,24 +249,24 @@ bool RunPerfectsAndQuestions() {
     }
   }
   // 79: "have ..." with a perfect: the participle, tagged "pp".
-  if (GATED(Misses(0) || (ClassIs(3) && PendingIs("")), "79", PendingWord == "" && BeginsWith(Tr(0), "have ") && WordClass == 3 && Tense > 1)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && PendingIs("")), "79", PendingWord == "" && BeginsWith(Tr(0), "have ") && WordClass == 3 && Tense > 1)) {
     MakePastForm();
     return FinishTagged("03", "pp");
   }
   // 80: "asuin- ja työpaikoilla": the first part a genitive.
-  GATE(Misses(0) || (ClassIs(9) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassIs(9) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && SourceIndex > 4 && WordClass == 9 && Contains(Tr(0), " ")) &&
       RULE("80", Right(Tr(-2), 4) == " and" && Sr(-3) == "- " && tagR(-2) == "  ")) {
     SetTagR(-2, "g1");
   }
   // 81: "... and" before a genitive: absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && SourceIndex > 4 && WordClass < 3 && G(0) > 0) &&
       RULE("81", Right(Tr(-2), 4) == " and" && tagR(-2) != "g1")) {
     SetCodeR(-2, "88");
   }
   // 82: "is closed" before a noun: "is down to".
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Holds(G(0) == 0 && PendingWord == "" && TI > 2 && WordClass < 3) && RULE("82", Tr(-2) == "is closed")) {
     Tr(-2) = "is down to";
   }
@@ -277,7 +280,7 @@ bool RunPerfectsAndQuestions() {
   }
   // 84, 85: "Onko heillä ...?" glossed "they have": "do they have".
   for (QuestionRow& r : kQuestionRows) {
-    if (core::FireGated(r.site, Misses(0) || MayCloseWithQuestionMark(),
+    if (core::FireGated(r.site, slots.Misses(0) || MayCloseWithQuestionMark(),
                         [&] { return InStarList(Tr(0), r.pairs) && S(SourceTokenCount) == "?"; })) {
       Tr(0) = r.auxiliary + Tr(0);
     }

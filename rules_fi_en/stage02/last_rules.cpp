@@ -14,11 +14,12 @@ namespace parlento::stage02 {
 namespace {
 
 bool RunModalsAndAspect() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 1: "ei olisi voinut tehdä": "could not have done".
-  GATE(SourceMisses(0) || ClassIs(3))
+  GATE(slots.SourceMisses(0) || ClassIs(3))
   if (Holds(TI > 2 && WordClass == 3 && LCase(Sr(0)) == LookedUpForm) && RULE("1", Tr(-2) == "could not")) {
     Tr(-2) = "could not have";
     Tense = 2;
@@ -37,15 +38,15 @@ bool RunModalsAndAspect() {
     return Finish("03");
   }
   // 3: "kaksi Ranskan ...": the adjective "ranskalainen" follows.
-  if (GATED(Misses(0) || SourceMisses(2) || ClassIs(5), "3", InList(Tr(0), NumberWords) && WordClass == 5 && Sr(2) == "Ranskan")) Sr(2) = "ranskalainen";
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || ClassIs(5), "3", InList(Tr(0), NumberWords) && WordClass == 5 && Sr(2) == "Ranskan")) Sr(2) = "ranskalainen";
   // 4: "palaa" before a noun: "is burning".
-  GATE(Misses(0) || ClassBelow(3))
+  GATE(slots.Misses(0) || ClassBelow(3))
   if (Holds(TI > 2 && WordClass < 3 && G(0) == 0) && RULE("4", Tr(-2) == "is returning")) {
     Tr(-2) = "is burning";
     SetCodeR(-2, "03");
   }
   // 5: "... by" as a ready phrase after a noun: a participle.
-  if (GATED(Misses(0) || (ClassIs(8) && CodesEnd("01")), "5", CodesEndWith("01") && WordClass == 8 && Right(Tr(0), 3) == " by")) return FinishTagged("03", "pp");
+  if (GATED(slots.Misses(0) || (ClassIs(8) && CodesEnd("01")), "5", CodesEndWith("01") && WordClass == 8 && Right(Tr(0), 3) == " by")) return FinishTagged("03", "pp");
   // 6: a prepositional phrase after a participle construction: a clause.
   GATE(ClassIs(81) && CodesEnd("010301"))
   if (Holds(CodesEndWith("010301") && WordClass == 81) && RULE("6", TagsFrom(-6, "prppg1"))) {
@@ -53,13 +54,13 @@ bool RunModalsAndAspect() {
     if (WordDoneFlag > 0) return kLeave;
   }
   // 7: "... by" then a genitive noun: a clause.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("030103")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("030103")))
   if (Holds(CodesEndWith("030103") && WordClass < 3 && G(0) > 0) && RULE("7", Right(Tr(-2), 3) == " by")) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 8: "asuvat vielä": "still live".
-  GATE(SourceMisses(1) || (ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs("")))
+  GATE(slots.SourceMisses(1) || (ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs("")))
   if (Holds(WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) == " ") &&
       RULE("8", InList(Sr(2), " vielä edelleen yhä "_cp))) {
     MakeSForm();
@@ -73,7 +74,7 @@ bool RunModalsAndAspect() {
     return Finish("03");
   }
   // 10: "is reading" then "vielä": "is still reading".
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"still", "yet"})), "10", InList(Tr(0), " still yet ") && TI > 2)) {
+  if (GATED(slots.Misses(0) || (WordHolds(" ") || WordIn({"still", "yet"})), "10", InList(Tr(0), " still yet ") && TI > 2)) {
     if (BeginsWith(Tr(-2), "is ") && Right(Tr(-2), 3) == "ing") {
       Tr(-2) = Replace(Tr(-2), "is ", "is still ");
       TI = TI - 2;
@@ -86,7 +87,7 @@ bool RunModalsAndAspect() {
     }
   }
   // 11: "5 ja 10": "5 and 10", tagged "Nu".
-  if (GATED(SourceMisses(2) || SourceMisses(4) || MayEndInDigit(CasedSourceWord), "11",
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || MayEndInDigit(CasedSourceWord), "11",
             EndsInDigitStrictly(CasedSourceWord) && Sr(2) == "ja" && EndsInDigitStrictly(Sr(4)))) {
     Tr(0) = Tr(0) + " and " + Sr(4);
     SI = SI + 4;
@@ -100,7 +101,7 @@ bool RunModalsAndAspect() {
     SetTagR(-2, "  ");
   }
   // 13: a genitive "to be" phrase after "to": "to be" stripped.
-  if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("01")), "13", CodesEndWith("01") && WordClass == 9 && PreviousPendingWord == "to" && BeginsWith(Tr(0), "to be ") &&
+  if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("01")), "13", CodesEndWith("01") && WordClass == 9 && PreviousPendingWord == "to" && BeginsWith(Tr(0), "to be ") &&
                      Right(CasedSourceWord, 1) == "n")) {
     StripArticleAndToBe();
     WordClass = 9;
@@ -111,11 +112,12 @@ bool RunModalsAndAspect() {
 }
 
 bool RunSubjectsAndVerbs() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Text auxiliary;
 
   // 14: "suuren ja kauniin": one genitive modifier phrase.
-  GATE(Misses(0) || (ClassIs(5) && CodesEnd("0588")))
+  GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("0588")))
   if (Holds(CodesEndWith("0588") && WordClass == 5 && G(0) > 0) &&
       RULE("14", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     Tr(-4) = Tr(-4) + Tr(-3) + Tr(-2) + Tr(-1) + Tr(0);
@@ -129,20 +131,20 @@ bool RunSubjectsAndVerbs() {
     return kLeave;
   }
   // 15: "he", "she", "they" ...: subject pronouns.
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"i", "you", "we", "they", "he", "she", "it"})), "15", InList(Tr(0), " i you we they he she it "))) return Finish("29");
+  if (GATED(slots.Misses(0) || (WordHolds(" ") || WordIn({"i", "you", "we", "they", "he", "she", "it"})), "15", InList(Tr(0), " i you we they he she it "))) return Finish("29");
   // 16: a participle opening the sentence before a noun: a modifier.
-  GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "03") && PendingIs("")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "03") && PendingIs("")))
   if (Holds(ClassHistory == "03" && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("16", tagR(-2) == "pp")) {
     SetCodeR(-2, "05");
   }
   // 17: a genitive after a prepositional noun: a comma between them.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("17", tagR(-2) == "pr")) {
     Tr(-1) = ", ";
     SetCodeR(-2, "88");
   }
   // 18: "rahan määrä": "amount of".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("amount")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("amount")))
   if (Holds(CodesEndWith("01") && Tr(0) == "amount") && RULE("18", tagR(-2) == "g1")) Tr(0) = "amount of";
   // 19: "to be" then an adjective with "to": "to big".
   GATE(ClassIs(5) && PendingIs("to") && CodesEnd("01"))

@@ -10,17 +10,18 @@
 namespace parlento::stage02 {
 
 bool RunNamesAndArticles() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
 
   // 1: a genitive after an untagged word before a noun: both tags cleared.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0501")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0501")))
   if (Holds(CodesEndWith("0501") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
       RULE("1", TagsFrom(-4, "  g1"))) {
     MidSet(TargetTags, TI - 4, 4, "    ");
   }
   // 2: "Pekka Virtanen" kept as typed: one name phrase.
-  if ((Misses(0) || SourceMisses(1) || BeginsWithCapital(CasedSourceWord).is_true()) &&
+  if ((slots.Misses(0) || slots.SourceMisses(1) || BeginsWithCapital(CasedSourceWord).is_true()) &&
       Holds(LCase(Tr(0)) == LCase(CasedSourceWord) && BeginsWithCapital(CasedSourceWord) && Sr(1) == " ") &&
       RULE("2", BeginsWithCapital(Sr(2)))) {
     ApplySourceCapitalisation();
@@ -28,19 +29,19 @@ bool RunNamesAndArticles() {
     if (TI == 1) SentenceStartsWithName = 1;
   }
   // 3: "reilusti yli" as a modifier: a numeral in the genitive.
-  if (GATED(Misses(0) || (NumIs(SavedWordClass, 4) && WordIs("well over")), "3", Tr(0) == "well over" && SavedWordClass == 4)) {
+  if (GATED(slots.Misses(0) || (NumIs(SavedWordClass, 4) && WordIs("well over")), "3", Tr(0) == "well over" && SavedWordClass == 4)) {
     WordClass = 5;
     G(0) = 1;
   }
   // 4: "... his" for a female subject: "... her".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" his")), "4", Right(Tr(0), 4) == " his" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his", " her");
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" his")), "4", Right(Tr(0), 4) == " his" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his", " her");
   // 5: "talon ulkopuolella": "on the outside of".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("outside") && SourceIs("ulkopuolella")), "5", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolella")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("outside") && SourceIs("ulkopuolella")), "5", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolella")) {
     Tr(0) = "on the outside of";
     WordClass = 81;
   }
   // 6: "talon ulkopuolelle": "to the outside of".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("outside") && SourceIs("ulkopuolelle")), "6", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolelle")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("outside") && SourceIs("ulkopuolelle")), "6", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolelle")) {
     Tr(0) = "to the outside of";
     WordClass = 81;
   }
@@ -65,15 +66,15 @@ bool RunNamesAndArticles() {
     return kLeave;
   }
   // 12: "to have done" opening the sentence: "done", a modifier.
-  if (GATED(Misses(0) || WordBegins("to have "), "12", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+  if (GATED(slots.Misses(0) || WordBegins("to have "), "12", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
     G(0) = 1;
   }
   // 13: "Talo on iso": the noun opening the sentence.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "13", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0)) return CapitaliseAndFinish("01");
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "13", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0)) return CapitaliseAndFinish("01");
   // 14: "ostaa talo": "buy a house".
-  if (GATED(Misses(0) || (NumIs(PluralFlag, 0) && ClassBelow(3) && PendingIs("") && CodesEnd("03")), "14", !CodesEndWith("0103") && CodesEndWith("03") && PreviousTense != 2 && PluralFlag == 0 &&
+  if (GATED(slots.Misses(0) || (NumIs(PluralFlag, 0) && ClassBelow(3) && PendingIs("") && CodesEnd("03")), "14", !CodesEndWith("0103") && CodesEndWith("03") && PreviousTense != 2 && PluralFlag == 0 &&
                      WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     ChooseArticleForSlot(TargetIndex, article);
     ApplySourceCapitalisation();
@@ -81,7 +82,7 @@ bool RunNamesAndArticles() {
     return Finish("01");
   }
   // 15: "talon rakennettu": "the house built" in one slot, a modifier.
-  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && CodesEnd("8801")))
+  GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && CodesEnd("8801")))
   if (Holds(CodesEndWith("8801") && WordClass == 3 && Tense == 3 && G(0) > 0) && RULE("15", tagR(-2) == "g1")) {
     MakePastForm();
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -90,7 +91,7 @@ bool RunNamesAndArticles() {
     return kLeave;
   }
   // 16: a plural noun after a plural subject joins the untagged noun before.
-  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && NumAbove(PluralSubject, 0) && PendingIs("") && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && NumAbove(PluralSubject, 0) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && PluralFlag > 0 &&
             PluralSubject > 0) &&
       RULE("16", tagR(-2) == "  ")) {
@@ -100,14 +101,14 @@ bool RunNamesAndArticles() {
     return kLeave;
   }
   // 17: a genitive after a prepositional noun: a noun tagged "g1".
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("17", tagR(-2) == "pr")) {
     ApplySourceCapitalisation();
     SetTagR(0, "g1");
     return Finish("01");
   }
   // 18: a genitive after an absorbed word and a genitive: one slot.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("8801")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("8801")))
   if (Holds(CodesEndWith("8801") && WordClass < 3 && G(0) > 0) && RULE("18", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -115,7 +116,7 @@ bool RunNamesAndArticles() {
     return kLeave;
   }
   // 19: two genitives after a verb: the first is absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0) && RULE("19", tagR(-2) == "g1")) SetCodeR(-2, "88");
   // 20: "on saanut": "has got", "have got" for a plural subject.
   if (GATED(WordIs("has got"), "20", HistoryLacks("78") && Tr(0) == "has got")) {
@@ -124,7 +125,7 @@ bool RunNamesAndArticles() {
     return Finish("03");
   }
   // 21: "Matin talo" opening the sentence: "Matti's house".
-  GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
   if (Holds(ClassHistory == "01" && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("21", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + "'s " + Tr(0);
@@ -133,7 +134,7 @@ bool RunNamesAndArticles() {
     return kLeave;
   }
   // 22: "näki talon katon": "the roof of the house".
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("22", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     Tr(-2) = "the " + Tr(0) + " of " + Tr(-2);

@@ -10,6 +10,7 @@
 namespace parlento::stage02 {
 
 bool RunNegation() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Text auxiliary;
@@ -51,14 +52,14 @@ bool RunNegation() {
   STEP("6");
   ReplaceInWord(" his ", " the ");
   // 7: "lukiessa" with "as" pending: "while reading".
-  if (GATED(Misses(0) || PendingIs("as"), "7", PendingWord == "as" && Right(Tr(0), 3) == "ing" && EndsInOneOf(CasedSourceWord, " na nä "_cp, 2))) {
+  if (GATED(slots.Misses(0) || PendingIs("as"), "7", PendingWord == "as" && Right(Tr(0), 3) == "ing" && EndsInOneOf(CasedSourceWord, " na nä "_cp, 2))) {
     PendingWord = "while";
     WordClass = 3;
   }
   // 8: "EU" typed in capitals: no pending "you".
   if (GATED(PendingIs("you"), "8", CasedSourceWord == UCase(CasedSourceWord) && PendingWord == "you")) PendingWord = "";
   // 9: a complete word ending in a digit: a numeral.
-  if (GATED(Misses(0) || (ClassIs(9) && PendingIs("")), "9", PendingWord == "" && EndsInDigitStrictly(Tr(0)) && WordClass == 9)) WordClass = 5;
+  if (GATED(slots.Misses(0) || (ClassIs(9) && PendingIs("")), "9", PendingWord == "" && EndsInDigitStrictly(Tr(0)) && WordClass == 9)) WordClass = 5;
   // 10: a genitive plural: a plural noun in the genitive.
   if (GATED(ClassIs(7), "10", WordClass == 7)) {
     WordClass = 1;
@@ -69,13 +70,13 @@ bool RunNegation() {
   STEP("11");
   SavedWordClass = WordClass;
   // 12: "... him" for a female subject: "... her".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" him")), "12", Right(Tr(0), 4) == " him" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" him")), "12", Right(Tr(0), 4) == " him" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 13: "Nokia" inside a sentence keeps its capital.
   if (GATED(TargetIndex.bad() || TextMayBeginWithCapital(CasedSourceWord), "13", BeginsWithCapital(CasedSourceWord) && TI > 2)) {
     CapitaliseSlotAt(TI, 1);
   }
   // 14: "vuosiin 1990 asti": "until the year 1990".
-  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("for years"), "14", Tr(0) == "for years" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || WordIs("for years"), "14", Tr(0) == "for years" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
     Tr(0) = "until the year " + Sr(2);
     SI = SI + 4;
     return Finish("88");

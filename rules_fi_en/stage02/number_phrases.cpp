@@ -10,6 +10,7 @@
 namespace parlento::stage02 {
 
 bool RunNumberPhrases() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
 
@@ -25,7 +26,7 @@ bool RunNumberPhrases() {
     return kLeave;
   }
   // 2: "talo kasvava iso puu": "big tree growing house".
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010505")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010505")))
   if (Holds(CodesEndWith("010505") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
       RULE("2", TagsFrom(-4, "va  "))) {
     ApplySourceCapitalisation();
@@ -35,7 +36,7 @@ bool RunNumberPhrases() {
     return kLeave;
   }
   // 3: an adjective after a participle in -va: a modifier.
-  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("0105")))
+  GATE(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("0105")))
   if (Holds(CodesEndWith("0105") && PendingWord == "" && WordClass == 5 && G(0) == 0) &&
       RULE("3", tagR(-2) == "va")) {
     return Finish("05");
@@ -51,13 +52,13 @@ bool RunNumberPhrases() {
     return Finish("05");
   }
   // 6: a genitive "to be" phrase after a genitive: complete.
-  GATE(Misses(0) || (TextEnds(CasedSourceWord, "n") && CodesEnd("01") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && CodesEnd("01") && WordBegins("to be ")))
   if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n") &&
       RULE("6", tagR(-2) == "g1")) {
     return Finish("88");
   }
   // 7: "olla Matin talo": "the house" after the genitive "to be" phrase.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Holds(TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("7", BeginsWith(Tr(-2), "to be ") && Right(Sr(-2), 1) == "n")) {
     ApplySourceCapitalisation();
@@ -66,7 +67,7 @@ bool RunNumberPhrases() {
     return kLeave;
   }
   // 8: a noun after "to be ...": a noun.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && G(0) == 0 && PendingWord == "" && WordClass < 3) &&
       RULE("8", BeginsWith(Tr(-2), "to be "))) {
     return CapitaliseAndFinish("01");
@@ -78,7 +79,7 @@ bool RunNumberPhrases() {
     Tr(-1) = " ";
   }
   // 10: "Matti erosi": "resigned", not "separated".
-  GATE(Misses(0) || WordIs("separated"))
+  GATE(slots.Misses(0) || WordIs("separated"))
   if (Holds(TI > 2 && Tr(0) == "separated") && RULE("10", BeginsWithCapital(Sr(-2)))) Tr(0) = "resigned";
   // 11: "hän myi talonsa": "the house", not "his house".
   if (GATED(ClassBelow(3), "11", !CodesEndWith("98") && PendingWord == SubjectPossessive && WordClass < 3)) {
@@ -88,7 +89,7 @@ bool RunNumberPhrases() {
     return kLeave;
   }
   // 12: "5 prosentista": "from 5 percent".
-  GATE(Misses(0) || (PendingIs("from") && CodesEnd("05") && WordIs("per cent")))
+  GATE(slots.Misses(0) || (PendingIs("from") && CodesEnd("05") && WordIs("per cent")))
   if (Holds(CodesEndWith("05") && Tr(0) == "per cent" && PendingWord == "from") && RULE("12", tagR(-2) == "Nu")) {
     Tr(-2) = "from " + Tr(-2) + " percent";
     TI = TI - 2;
@@ -100,7 +101,7 @@ bool RunNumberPhrases() {
   // 14: a complete word after a verb: the verb is absorbed.
   if (GATED(ClassIs(9) && CodesEnd("03"), "14", CodesEndWith("03") && WordClass == 9)) SetCodeR(-2, "88");
   // 15: "näki talon": a genitive noun, tagged "g1".
-  GATE(Misses(0) || ClassBelow(3))
+  GATE(slots.Misses(0) || ClassBelow(3))
   if (Holds(!CodesEndWith("05") && TI > 2 && WordClass < 3 && G(0) > 0) && RULE("15", tagR(-2) != "g1")) {
     ApplySourceCapitalisation();
     AppendCode("01");
@@ -108,7 +109,7 @@ bool RunNumberPhrases() {
     return kLeave;
   }
   // 16: "talon rakentaminen": "building a house".
-  GATE(SourceMisses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(slots.SourceMisses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(!InList(CasedSourceWord, " ihminen ihmisen ") && CodesEndWith("01") && PendingWord == "" &&
             InList(Right(Sr(0), 5), " minen mista mistä "_cp) && WordClass < 3) &&
       RULE("16", tagR(-2) == "g1")) {

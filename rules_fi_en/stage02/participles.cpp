@@ -10,10 +10,11 @@
 namespace parlento::stage02 {
 
 bool RunParticiples() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "tehty" with no auxiliary in the sentence: "done", tagged "pp".
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && PendingIs("")), "1", HistoryLacks("78") && HistoryLacks("95") && WordClass == 3 && Tense > 1 &&
+  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && PendingIs("")), "1", HistoryLacks("78") && HistoryLacks("95") && WordClass == 3 && Tense > 1 &&
                                         PendingWord == "" && G(0) == 0)) {
     MakePastForm();
     AppendCode("03");
@@ -21,19 +22,19 @@ bool RunParticiples() {
     return kLeave;
   }
   // 2: "1990": a numeral, tagged "Nu".
-  if (GATED(Misses(0) || (PendingIs("") && WordMayEndInDigit()), "2", PendingWord == "" && G(0) == 0 && EndsInDigit(Tr(0)))) {
+  if (GATED(slots.Misses(0) || (PendingIs("") && WordMayEndInDigit()), "2", PendingWord == "" && G(0) == 0 && EndsInDigit(Tr(0)))) {
     WordClass = 5;
     AppendCode("05");
     SetTagR(0, "Nu");
     return kLeave;
   }
   // 3: "käyttää ... hyväkseen": "take advantage of".
-  if (GATED(Misses(0) || SourceMisses(6) || (ClassIs(3) && WordIs("use")), "3", Tr(0) == "use" && Sr(6) == "hyväkseen"_cp && WordClass == 3)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(6) || (ClassIs(3) && WordIs("use")), "3", Tr(0) == "use" && Sr(6) == "hyväkseen"_cp && WordClass == 3)) {
     Tr(0) = "take advantage of";
     Sr(6) = "";
   }
   // 4: "ei mitään" glossed "not anything": "no" and "anything".
-  if (GATED(Misses(0) || WordBegins("not "), "4", BeginsWith(Tr(0), "not "))) {
+  if (GATED(slots.Misses(0) || WordBegins("not "), "4", BeginsWith(Tr(0), "not "))) {
     Tr(2) = Replace(Tr(0), "not ", "");
     TI = TI + 1;
     Tr(0) = " ";
@@ -82,7 +83,7 @@ bool RunParticiples() {
     if (Right(Tr(-4), 4) == " are") Tr(-4) = Replace(Tr(-4), " are", " have");
   }
   // 10: "hamper" after a modifier: the noun "harm".
-  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("hamper")), "10", CodesEndWith("05") && Tr(0) == "hamper" && WordClass == 3)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("hamper")), "10", CodesEndWith("05") && Tr(0) == "hamper" && WordClass == 3)) {
     Tr(0) = "harm";
     WordClass = 2;
   }

@@ -9,6 +9,7 @@
 namespace parlento::stage02 {
 
 bool RunPendingWords() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Text article;
   Num p;
@@ -19,7 +20,7 @@ bool RunPendingWords() {
     SetTagR(-2, "Nu");
   }
   // 2: "olla Matin talossa": "to be ..." then "in the house".
-  if (ClassBelow(3) && !PendingIs("") && Holds(PendingWord != "" && InList(PendingWord, PrepositionList) && WordClass < 3 && TI > 2) &&
+  if (ClassBelow(3) && !PendingIs("") && Holds(PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass < 3 && TI > 2) &&
       RULE("2", BeginsWith(Tr(-2), "to be ") && Right(Sr(-2), 1) == "n")) {
     ChooseArticleForSlot(TargetIndex, article);
     ApplySourceCapitalisation();
@@ -46,19 +47,19 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 6: "talon Matin": a lower-case genitive before a name is absorbed.
-  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0))) &&
       RULE("6", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
     SetCodeR(-2, "88");
   }
   // 7: the same preposition twice before a name: the first is absorbed.
-  GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
+  GATE(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && PendingWord != "" && BeginsWithCapital(Sr(0)) && WordClass < 3) &&
       RULE("7", PreviousPendingWord != "" && PendingWord == PreviousPendingWord && BeginsWithSmall(Tr(-2)))) {
     SetCodeR(-2, "88");
   }
   // 8: "Suomen Pankin": "Suomen Pankin" joined as one name.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && TI > 3 && WordClass < 3 && G(0) > 0) &&
       RULE("8", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     ApplySourceCapitalisation();
@@ -73,7 +74,7 @@ bool RunPendingWords() {
     return Finish("03");
   }
   // 10: "5 talon" then a noun: "5 houses" in one slot.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && G(0) == 0 && PendingWord == "" && WordClass < 3) &&
       RULE("10", Val(Left(Tr(-2), 1)) > 0 && tagR(-2) == "g1")) {
     PluralFlag = 1;
@@ -83,7 +84,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 11: "erittäin olla hyvä": "to be really good".
-  GATE(Misses(0) || (ClassIs(9) && CodesEnd("05") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (ClassIs(9) && CodesEnd("05") && WordBegins("to be ")))
   if (Holds(CodesEndWith("05") && BeginsWith(Tr(0), "to be ") && WordClass == 9) &&
       RULE("11", Right(Tr(-2), 2) == "ly")) {
     Tr(0) = Replace(Tr(0), "to be ", "");
@@ -92,7 +93,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 12: "support" after a modifier is a noun.
-  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("support")), "12", CodesEndWith("05") && Tr(0) == "support" && WordClass == 3)) WordClass = 2;
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("support")), "12", CodesEndWith("05") && Tr(0) == "support" && WordClass == 3)) WordClass = 2;
   // 13: "sitten": "then", complete.
   if (GATED(WordIs("then"), "13", Tr(0) == "then")) return Finish("88");
   // 14: "isosta talosta": "from the big house".
@@ -111,7 +112,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 15: "osti Matin talon": "Matti's house".
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(CasedSourceWord)) &&
       RULE("15", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     ApplySourceCapitalisation();
@@ -120,7 +121,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 16: "viisi kertaa": "around five", the gloss "to times" dropped.
-  GATE(Misses(0) || (CodesEnd("05") && WordIs("to times")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && WordIs("to times")))
   if (Holds(CodesEndWith("05") && Tr(0) == "to times") && RULE("16", InList(Tr(-2), NumberWords))) {
     Tr(-2) = "around " + Tr(-2);
     TI = TI - 2;

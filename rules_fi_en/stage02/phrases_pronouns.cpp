@@ -43,10 +43,11 @@ bool PrepositionalPhrase(core::RuleSite& site, const char* gloss, const char* so
 }  // namespace
 
 bool RunPhrasesAndPronouns() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 26: "she ..." for a male subject: "he ...".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "his") && WordBegins("she ")), "26", SubjectPossessive == "his" && BeginsWith(Tr(0), "she "))) Tr(0) = Replace(Tr(0), "she ", "he ");
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "his") && WordBegins("she ")), "26", SubjectPossessive == "his" && BeginsWith(Tr(0), "she "))) Tr(0) = Replace(Tr(0), "she ", "he ");
   // 27: "when" before a non-verb, not after a noun: "as".
   if (GATED(PendingIs("when"), "27", Right(ClassHistory, 2) != "01" && PendingWord == "when" && WordClass != 3)) PendingWord = "as";
   // 28: "me us them him her": object pronouns.
@@ -66,7 +67,7 @@ bool RunPhrasesAndPronouns() {
   // 33: "vuoden alkuun mennessä": "by the beginning of".
   BeginningPhrase(PARLENTO_SITE("33"), "by the beginning of", nullptr);
   // 34: "lähteä ... perään": "go after".
-  if (GATED(SourceMisses(4) || WordIs("leave"), "34", Tr(0) == "leave" && Sr(4) == "perään"_cp)) {
+  if (GATED(slots.SourceMisses(4) || WordIs("leave"), "34", Tr(0) == "leave" && Sr(4) == "perään"_cp)) {
     Tr(0) = "go after";
     Sr(4) = "";
   }
@@ -95,7 +96,7 @@ bool RunPhrasesAndPronouns() {
     Tense = 2;
   }
   // 40: a word kept untranslated is not made plural.
-  if (GATED(Misses(0) || ClassBelow(3), "40", LCase(Tr(0)) == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
+  if (GATED(slots.Misses(0) || ClassBelow(3), "40", LCase(Tr(0)) == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 41: "vuonna 1990": "year 1990" in one slot.
   GATE(CodesEnd("01"))
   if (Holds(CodesEndWith("01") && EndsInDigit(CasedSourceWord)) && RULE("41", LCase(Tr(-2)) == "year")) {
@@ -104,13 +105,13 @@ bool RunPhrasesAndPronouns() {
     return kLeave;
   }
   // 42: "to have ..." after a verb joins the verb's slot.
-  if (GATED(Misses(0) || CodesEnd("03"), "42", CodesEndWith("03") && BeginsWith(Tr(0), "to have "))) {
+  if (GATED(slots.Misses(0) || CodesEnd("03"), "42", CodesEndWith("03") && BeginsWith(Tr(0), "to have "))) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;
     return kLeave;
   }
   // 43: "vaalien aikaan": "at the time of".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("to time")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("to time")))
   if (Holds(CodesEndWith("01") && Tr(0) == "to time") && RULE("43", tagR(-2) == "g1")) {
     Tr(0) = "at the time of";
     WordClass = 81;
@@ -132,7 +133,7 @@ bool RunPhrasesAndPronouns() {
     return Finish("95");
   }
   // 47: "Nokiain" kept as "Nokia": a genitive.
-  if (GATED(Misses(0) || ClassBelow(3), "47", LCase(CasedSourceWord) == LCase(Tr(0)) + "in" && WordClass < 3)) G(0) = 1;
+  if (GATED(slots.Misses(0) || ClassBelow(3), "47", LCase(CasedSourceWord) == LCase(Tr(0)) + "in" && WordClass < 3)) G(0) = 1;
   // 48: a modifier of the dictionary: a genitive noun; "toisen" a numeral.
   if (GATED(NumIs(SavedWordClass, 4), "48", SavedWordClass == 4)) {
     WordClass = 1;

@@ -8,6 +8,7 @@
 #include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/list_parts.h"
 #include "rules_fi_en/slot_gates.h"
+#include "rules_fi_en/word_tests.h"
 
 namespace parlento {
 

@@ -34,11 +34,12 @@ bool JoinVerbalNoun(const Text& joined, bool clear_tag) {
 }  // namespace
 
 bool RunVerbalNouns() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 1: "talon rakentamisen": "building house", tagged "g1".
-  GATE(SourceMisses(0) || SourceMisses(2) || (ClassBelow(3) && TextIsNot(CasedSourceWord, "ihmisen") && PendingIs("") && CodesEnd("01")))
+  GATE(slots.SourceMisses(0) || slots.SourceMisses(2) || (ClassBelow(3) && TextIsNot(CasedSourceWord, "ihmisen") && PendingIs("") && CodesEnd("01")))
   if (Holds(CasedSourceWord != "ihmisen" && CodesEndWith("01") && PendingWord == "" &&
             EndsInOneOf(Sr(0), " misen ", 5) && Sr(0) != "ihminen" && Right(Sr(2), 5) != "seksi" && WordClass < 3) &&
       RULE("1", tagR(-2) != "pr" && BeginsWithSmall(Tr(-2)))) {
@@ -66,7 +67,7 @@ bool RunVerbalNouns() {
     }
   }
   // 5: "ei ole ollut": "has not been".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("78")), "5", CodesEndWith("78") && PendingWord == "" && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("78")), "5", CodesEndWith("78") && PendingWord == "" && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2)) {
     Tr(-2) = "has not";
     Tr(0) = Replace(Tr(0), "be ", "been ");
     SetCodeR(-2, "88");
@@ -91,7 +92,7 @@ bool RunVerbalNouns() {
     WordClass = 81;
   }
   // 9: "saivat" glossed "rain": "got".
-  if (GATED(Misses(0) || (WordIs("rain") && SourceIs("saivat")), "9", Tr(0) == "rain" && CasedSourceWord == "saivat")) {
+  if (GATED(slots.Misses(0) || (WordIs("rain") && SourceIs("saivat")), "9", Tr(0) == "rain" && CasedSourceWord == "saivat")) {
     Tr(0) = "got";
     WordClass = 8;
   }
@@ -111,7 +112,7 @@ bool RunVerbalNouns() {
   GATE(ClassBelow(3) && NumIs(PluralFlag, 0) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass < 3 && PluralFlag == 0) && RULE("12", tagR(-2) == "Nu")) PluralFlag = 1;
   // 13: "to have been done" after a verb: the participle as an adjective.
-  if (GATED(Misses(0) || CodesEnd("03"), "13", CodesEndWith("03") && BeginsWith(Tr(0), "to have been "))) {
+  if (GATED(slots.Misses(0) || CodesEnd("03"), "13", CodesEndWith("03") && BeginsWith(Tr(0), "to have been "))) {
     Tr(0) = Replace(Tr(0), "to have been ", "");
     WordClass = 5;
     G(0) = 1;
@@ -130,7 +131,7 @@ bool RunVerbalNouns() {
     return Finish("03");
   }
   // 17: "vuoden loppuun mennessä": "by the end of the year".
-  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("by the end of")), "17", CodesEndWith("05") && Tr(0) == "by the end of")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && WordIs("by the end of")), "17", CodesEndWith("05") && Tr(0) == "by the end of")) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
     return kLeave;

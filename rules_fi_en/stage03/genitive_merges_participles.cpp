@@ -35,13 +35,14 @@ constexpr const char* kOverDegreeWords = " over under almost different whole all
 // 1 to 21: genitive merges, infinitives, auxiliaries. Returns kLeave when
 // a rule finished the word.
 bool GenitivesAndAuxiliaries() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num p;
 
   if (CodesEndWith("01").is_true() && Below(WordClass, 3)) {
     // 1: "poikien talo": "house of the boys".
-    if (GATED(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("01")), "1", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PluralFlag == 0 && PendingWord == "" &&
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("01")), "1", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PluralFlag == 0 && PendingWord == "" &&
                       PluralSubject > 0)) {
       if (RULE("1a", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
         ApplySourceCapitalisation();
@@ -54,7 +55,7 @@ bool GenitivesAndAuxiliaries() {
       }
     }
     // 2: a genitive before a comma is absorbed.
-    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "2", CodesEndWith("01") && WordClass < 3 && G(0) == 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "2", CodesEndWith("01") && WordClass < 3 && G(0) == 0)) {
       if (RULE("2a", Tr(-1) == ", " && tagR(-2) == "g1")) SetCodeR(-2, "88");
     }
   }
@@ -65,12 +66,12 @@ bool GenitivesAndAuxiliaries() {
     return kLeave;
   }
   // 4: "EU-maat": a hyphenated plural.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "4", Contains(CasedSourceWord, "-") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PluralFlag > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "4", Contains(CasedSourceWord, "-") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PluralFlag > 0)) {
     MakeSForm();
     return AppendAndLeave("01");
   }
   // 5: "talo kaupungin": the genitive gets its code and tag here.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "5", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "5", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     AppendCode("01");
     SetTagR(0, "g1");
     if (PluralFlag > 0) {
@@ -98,11 +99,11 @@ bool GenitivesAndAuxiliaries() {
   if (Below(WordClass, 3) && GATED(ClassBelow(3), "8", WordClass < 3)) {
     Text name;
     name = LCase(Tr(0));
-    if (RULE("8a", InList(name, FinnishMaleNames))) SubjectPossessive = "his";
-    if (RULE("8b", InList(name, FinnishFemaleNames))) SubjectPossessive = "her";
+    if (RULE("8a", InSharedList(male_names_gate, name, FinnishMaleNames))) SubjectPossessive = "his";
+    if (RULE("8b", InSharedList(female_names_gate, name, FinnishFemaleNames))) SubjectPossessive = "her";
   }
   // 9: "viisi oli": "five were".
-  if (GATED(Misses(0) || CodesEnd("05"), "9", CodesEndWith("05") && BeginsWith(Tr(0), "was "))) {
+  if (GATED(slots.Misses(0) || CodesEnd("05"), "9", CodesEndWith("05") && BeginsWith(Tr(0), "was "))) {
     if (RULE("9a", InList(LCase(Tr(-2)), NumberWords))) Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 10: verbs of appearance ("näyttää hyvältä": "look good").
@@ -110,7 +111,7 @@ bool GenitivesAndAuxiliaries() {
   TranslateAppearanceVerbs();
   // 11: "have" before a noun: "are".
   if (PendingWord.str().empty() && Below(WordClass, 3) &&
-      GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "11", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+      GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "11", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("11a", BeginsWith(Tr(-2), "have "))) Tr(-2) = Replace(Tr(-2), "have ", "are ");
   }
   // 12: the second word of the sentence.
@@ -119,7 +120,7 @@ bool GenitivesAndAuxiliaries() {
     if (RULE("12b", BeginsWith(T(1), "As "))) SetCode(1, "88");
   }
   // 13: "seuraavat" glossed "next" before a plural noun: "follow".
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "13", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0 && PluralFlag > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "13", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0 && PluralFlag > 0)) {
     if (RULE("13a", Tr(-2) == "next" && Sr(-2) == "seuraavat")) {
       Tr(-2) = "follow";
       SetCodeR(-2, "03");
@@ -146,7 +147,7 @@ bool GenitivesAndAuxiliaries() {
     if (RULE("16a", tagR(-2) == "g1")) SetTagR(-2, "pr");
   }
   // 17: "Suomen Pankin": one capitalised genitive.
-  if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "17", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "17", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
     if (RULE("17a", BeginsWithCapital(Sr(-2)))) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -159,14 +160,14 @@ bool GenitivesAndAuxiliaries() {
     if (RULE("18a", tagR(-2) == "Nu")) return AppendAndLeave("88");
   }
   // 19: "palaa" glossed "is returning" before a comma: "is burning".
-  if (GATED(SourceMisses(1) || WordIs("is returning"), "19", Tr(0) == "is returning" && Sr(1) != " ")) Tr(0) = "is burning";
+  if (GATED(slots.SourceMisses(1) || WordIs("is returning"), "19", Tr(0) == "is returning" && Sr(1) != " ")) Tr(0) = "is burning";
   // 20: "anna" after a negation: "give".
   if (GATED(WordIs("anna"), "20", Tr(0) == "anna" && Contains(ClassHistory, "78"))) {
     Tr(0) = "give";
     WordClass = 3;
   }
   // 21: "järjestö (YK)": the abbreviation in capitals after its noun.
-  if (GATED(SourceMisses(1) || CodesEnd("01"), "21", CodesEndWith("01") && Trim(Sr(1)) == ")")) {
+  if (GATED(slots.SourceMisses(1) || CodesEnd("01"), "21", CodesEndWith("01") && Trim(Sr(1)) == ")")) {
     if (RULE("21a", Trim(Sr(-1)) == "(")) {
       Tr(-2) = Tr(-2) + " (" + UCase(Tr(0)) + ")";
       Sr(1) = " ";
@@ -226,11 +227,12 @@ bool PrepositionalPhrases() {
 
 // 26 to 38: single repairs of the word, its separator and the pronouns.
 void Repairs() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   // 26: "with" before "on" or "oli": "on".
-  if (GATED(Misses(0) || SourceMisses(2) || WordBegins("with "), "26", BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) Tr(0) = Replace(Tr(0), "with ", "on ");
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || WordBegins("with "), "26", BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) Tr(0) = Replace(Tr(0), "with ", "on ");
   // 27: "he" for a woman: "she" (as a word of its own).
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "27", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "27", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
   // 28: "YK": a one-word gloss of an all-capital word in capitals.
   //     (A source word with a small letter first is not all in capitals.)
   if (Above(TI, 2) && GATED(!core::CurrentTarget() || SourceCapital(0), "28", TI > 2 && !Contains(Tr(0), " ") && Sr(0) == UCase(Sr(0)))) {
@@ -239,7 +241,7 @@ void Repairs() {
   // 29: a capitalised word keeps its capital.
   if (GATED(NumAbove(CapitalisedWord, 0), "29", TI > 2 && CapitalisedWord > 0)) CapitaliseSlotAt(TI, 1);
   // 30: "its" after a plural subject: "their".
-  if (GATED(Misses(0) || TextIs(SubjectPossessive, "their"), "30", Contains(Tr(0), " its ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), " its ", " their ");
+  if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "their"), "30", Contains(Tr(0), " its ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), " its ", " their ");
   // 31: "Matti and Liisa" before: "their".
   if (Holds(TI > 2) && GATED(SlotHolds(-2, " and "), "31", Contains(Tr(-2), " and "))) SubjectPossessive = "their";
   // 32: an empty separator becomes a blank.
@@ -247,9 +249,9 @@ void Repairs() {
   // 33: "in his" after "in": "in".
   if (GATED(PendingIs("in his"), "33", PreviousPendingWord == "in" && PendingWord == "in his")) PendingWord = "in";
   // 34: "muita": a plural.
-  if (GATED(Misses(0) || (WordIs("other") && SourceIs("muita")), "34", Tr(0) == "other" && CasedSourceWord == "muita")) PluralFlag = 1;
+  if (GATED(slots.Misses(0) || (WordIs("other") && SourceIs("muita")), "34", Tr(0) == "other" && CasedSourceWord == "muita")) PluralFlag = 1;
   // 35: "lupaa" glossed "permit" after a noun: "promise".
-  if (GATED(Misses(0) || (NumIs(PluralSubject, 0) && WordIs("permit") && SourceIs("lupaa")), "35", Tr(0) == "permit" && CasedSourceWord == "lupaa" && PreviousWordClass < 3 && PluralSubject == 0)) {
+  if (GATED(slots.Misses(0) || (NumIs(PluralSubject, 0) && WordIs("permit") && SourceIs("lupaa")), "35", Tr(0) == "permit" && CasedSourceWord == "lupaa" && PreviousWordClass < 3 && PluralSubject == 0)) {
     Tr(0) = "promise";
     WordClass = 3;
     PluralFlag = 1;
@@ -260,13 +262,14 @@ void Repairs() {
     WordClass = 8;
   }
   // 37: "impact on" before a comma: "impact".
-  if (GATED(SourceMisses(1) || WordIs("impact on"), "37", Tr(0) == "impact on" && Sr(1) != " ")) Tr(0) = "impact";
+  if (GATED(slots.SourceMisses(1) || WordIs("impact on"), "37", Tr(0) == "impact on" && Sr(1) != " ")) Tr(0) = "impact";
   // 38: "himself" for a woman: "herself".
-  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "38", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "herself");
+  if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "her"), "38", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "herself");
 }
 
 // 39 to 52: participles, the simple past and negated verbs.
 bool Verbs() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& NP = NegationPosition;
   Num p;
@@ -275,11 +278,11 @@ bool Verbs() {
   // 39: "is believed to be" is a finished passive.
   if (GATED(WordIs("is believed to be"), "39", Tr(0) == "is believed to be")) return FinishTagged("03", "pp");
   // 40: "eroaa" glossed "separate" after a name: "resign".
-  if (GATED(Misses(0) || (ClassIs(3) && WordIs("separate")), "40", TI > 3 && Tr(0) == "separate" && WordClass == 3)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && WordIs("separate")), "40", TI > 3 && Tr(0) == "separate" && WordClass == 3)) {
     if (RULE("40a", BeginsWithCapital(Tr(-2)))) Tr(0) = "resign";
   }
   // 41: a noun after "by": "by the house".
-  if (Below(WordClass, 3) && GATED(Misses(0) || ClassBelow(3), "41", TI > 2 && WordClass < 3 && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(slots.Misses(0) || ClassBelow(3), "41", TI > 2 && WordClass < 3 && G(0) == 0)) {
     if (RULE("41a", BeginsWith(Tr(-2), "by "))) {
       ApplySourceCapitalisation();
       Tr(0) = "the " + Tr(0);
@@ -320,7 +323,7 @@ bool Verbs() {
   // 47: "ordered" without a negation is the simple past.
   NP = InText(ClassHistory, "78");
   q = InText(Tr(0), " ");
-  if (GATED(Misses(0) || (PendingIs("") && WordIs("ordered")), "47", NP == 0 && Tr(0) == "ordered" && PendingWord == "")) return FinishTagged("03", "pt");
+  if (GATED(slots.Misses(0) || (PendingIs("") && WordIs("ordered")), "47", NP == 0 && Tr(0) == "ordered" && PendingWord == "")) return FinishTagged("03", "pt");
   // 48: "ei voi olla" glossed "can be": "can not be", the negative verb's
   // slot emptied. The phrase now holds its own "not", so rules 51 and 52
   // do not negate it again.
@@ -341,16 +344,16 @@ bool Verbs() {
     }
   }
   // 50: "to" phrase after "to be".
-  if (Is(WordClass, 9) && GATED(Misses(0) || ClassIs(9), "50", TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to "))) {
+  if (Is(WordClass, 9) && GATED(slots.Misses(0) || ClassIs(9), "50", TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to "))) {
     if (RULE("50a", BeginsWith(Tr(-2), "to be "))) return FinishTagged("01", "pr");
   }
   if (negated_here || !Above(NP, 0) || !Is(WordClass, 3) || !PendingWord.str().empty()) return kGoOn;
   // 51: "ei ole tehnyt": "has not done".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "51", NP > 0 && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "51", NP > 0 && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
     return NegateWithAuxiliary(NP, "have not", "has not");
   }
   // 52: "ei tee": "does not do".
-  if (GATED(Misses(0) || (ClassIs(3) && PendingIs("")), "52", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && PendingIs("")), "52", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0)) {
     return NegateWithAuxiliary(NP, "do not", "does not");
   }
   return kGoOn;

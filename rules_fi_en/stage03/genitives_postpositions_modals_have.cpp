@@ -29,13 +29,14 @@ Tri PastParticipleEnding() { return InList(Right(CasedSourceWord, 2), " ut yt ")
 Tri AdessiveBefore(const char* verb) { return Sr(2) == verb && InList(Right(Sr(0), 3), " lla llä "_cp); }
 
 bool RulesOneToEleven() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num digit;
   Num noted;
 
   // 1: "Seuraa ..." at the start: "follow", not "company".
-  if (GATED(SourceMisses(0) || WordIs("company"), "1", TI == 1 && Tr(0) == "company" && Sr(0) == "Seuraa")) {
+  if (GATED(slots.SourceMisses(0) || WordIs("company"), "1", TI == 1 && Tr(0) == "company" && Sr(0) == "Seuraa")) {
     Tr(0) = "follow";
     WordClass = 3;
   }
@@ -47,7 +48,7 @@ bool RulesOneToEleven() {
     return AppendAndLeave("03");
   }
   // 3: "nopeasti olla valmis": "to be quickly ready" in one slot.
-  GATE(Misses(0) || (ClassIs(9) && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (ClassIs(9) && WordBegins("to be ")))
   if (Holds(TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to be ")) && RULE("3", EndsWith(Sr(-2), "sti"))) {
     StripArticleAndToBe();
     Tr(-2) = "to be " + Tr(-2) + Tr(-1) + Tr(0);
@@ -73,7 +74,7 @@ bool RulesOneToEleven() {
     return kLeave;
   }
   // 5: an untranslated word after a genitive: the genitive is absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && LCase(Tr(0)) == LCase(CasedSourceWord)) &&
       RULE("5", tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
@@ -87,7 +88,7 @@ bool RulesOneToEleven() {
   }
   if (Is(WordClass, 3)) {
     // 7: "Matin lukiessa": "while Matti reading".
-    GATE(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordEnds("ing")))
+    GATE(slots.Misses(0) || (ClassIs(3) && CodesEnd("01") && WordEnds("ing")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && InList(PendingWord, " while when ") &&
               EndsWith(Tr(0), "ing")) &&
         RULE("7", tagR(-2) == "g1")) {
@@ -95,7 +96,7 @@ bool RulesOneToEleven() {
       return AppendAndLeave("03");
     }
     // 8: "lukiessa": "while reading".
-    if (GATED(Misses(0) || ClassIs(3), "8", !CodesEndWith("01") && WordClass == 3 && InList(PendingWord, " while when ") &&
+    if (GATED(slots.Misses(0) || ClassIs(3), "8", !CodesEndWith("01") && WordClass == 3 && InList(PendingWord, " while when ") &&
                       EndsWith(Tr(0), "ing"))) {
       Tr(0) = PendingWord + " " + Tr(0);
       return AppendAndLeave("03");
@@ -118,7 +119,7 @@ bool RulesOneToEleven() {
   // 11: "Matti Meikäläinen asuu": the capitalised words after the word make one name.
   digit = 0;
   if (Holds(SI > 2)) digit = InStr(1, "0123456789", Left(Sr(-2), 1));
-  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "11", digit == 0 && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
+  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "11", digit == 0 && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                                             BeginsWithCapital(Sr(2)))) {
     noted = SI;
     AssembleProperNamePhrase();
@@ -128,6 +129,7 @@ bool RulesOneToEleven() {
 }
 
 bool RulesTwelveToTwentyFive() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num p;
@@ -187,7 +189,7 @@ bool RulesTwelveToTwentyFive() {
       return AppendAndLeave("88");
     }
     // 17: "suuren talon": the genitive noun joins its genitive adjective.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("17", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -195,7 +197,7 @@ bool RulesTwelveToTwentyFive() {
       return kLeave;
     }
     // 18: "talon Matin": the lower-case genitive before a capitalised one is absorbed.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(CasedSourceWord)) &&
         RULE("18", tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
@@ -208,7 +210,7 @@ bool RulesTwelveToTwentyFive() {
     }
   }
   // 20: "maiden välisessä sodassa": "in the war between" the countries.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("in the war between")), "20", CodesEndWith("01") && Tr(0) == "in the war between")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("in the war between")), "20", CodesEndWith("01") && Tr(0) == "in the war between")) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -216,7 +218,7 @@ bool RulesTwelveToTwentyFive() {
   }
   if (Is(WordClass, 3)) {
     // 21: "Matin kirjoittama": "written by" after a genitive.
-    GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && WordEnds(" by")))
+    GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && WordEnds(" by")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by")) &&
         RULE("21", tagR(-2) == "g1")) {
       MakePastForm();
@@ -231,7 +233,7 @@ bool RulesTwelveToTwentyFive() {
     }
   }
   // 23: "yli sata": "over hundred" in one slot.
-  if ((PendingWord == "").is_true() && Above(TI, 2) && Holds(TI > 2 && InList(Tr(0), NumberWords) && PendingWord == "") &&
+  if ((PendingWord == "").is_true() && Above(TI, 2) && Holds(TI > 2 && InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "") &&
       RULE("23", InList(Tr(-2), " over under almost nearly "))) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;
@@ -250,11 +252,11 @@ bool RulesTwelveToTwentyFive() {
   // 25: "talon edessä": "in front of the house", a comma after it.
   if (!Is(WordClass, 3) && CodesEndWith("01").is_true()) {
     if (Holds(!Contains(LookedUpForm, " "))) TranslatePostpositionPhrases();
-    GATE(Misses(-2) || SourceMisses(-2) || ClassIs(81))
+    GATE(slots.Misses(-2) || slots.SourceMisses(-2) || ClassIs(81))
     if (Holds(WordClass == 81 && Tr(-2) == Sr(-2) && BeginsWithCapital(Tr(-2)) && EndsWith(Tr(-2), "n"))) {
       SetTagR(-2, "g1");
     }
-    if (Is(WordClass, 81) && GATED(Misses(-2) || ClassIs(81), "25", WordClass == 81 && tagR(-2) == "g1")) {
+    if (Is(WordClass, 81) && GATED(slots.Misses(-2) || ClassIs(81), "25", WordClass == 81 && tagR(-2) == "g1")) {
       noun = Tr(-2);
       GATE(NumIs(SentenceStartsWithName, 0))
       if (Holds(SentenceStartsWithName == 0 && TI == 3)) noun = LCase(T(1));
@@ -273,12 +275,13 @@ bool RulesTwelveToTwentyFive() {
 }
 
 bool RulesTwentySixOn() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 26: "jäi jäljelle": "was left", complete.
   if (GATED(WordHolds("was left"), "26", Contains(Tr(0), "was left"))) return AppendAndLeave("88");
   // 27: "pitää tehdä": "should do", not "hold do".
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03")), "27", CodesEndWith("03") && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
+  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03")), "27", CodesEndWith("03") && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
                                          Tense == 0)) {
     if (Holds(Contains("*hold*holds*to hold*", "*" + Tr(-2) + "*"))) Tr(-2) = "should";
     if (Holds(EndsWith(Tr(-2), "holding"))) Tr(-2) = "should";
@@ -286,23 +289,23 @@ bool RulesTwentySixOn() {
   // 28: a word written into a separator slot moves back to the word slot.
   // Only into an empty one: a finished word there ("Dear" of a greeting, a
   // quotation mark) is never overwritten.
-  if (GATED(Misses(-1) || IndexEven(), "28", !IsOdd(TI) && TI > 1 && Trim(Tr(-1)) == "")) {
+  if (GATED(slots.Misses(-1) || IndexEven(), "28", !IsOdd(TI) && TI > 1 && Trim(Tr(-1)) == "")) {
     Tr(-1) = Tr(0);
     Tr(0) = "";
     TI = TI - 1;
   }
   // 29: "kello 5": the gloss "clock" before a number is dropped.
-  if (GATED(SourceMisses(2) || WordIs("clock"), "29", Tr(0) == "clock" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || WordIs("clock"), "29", Tr(0) == "clock" && Val(Sr(2)) > 0)) {
     TI = TI - 2;
     return kLeave;
   }
   // 30: "olevat" glossed "being" is dropped.
-  if (GATED(SourceMisses(0) || WordIs("being"), "30", Tr(0) == "being" && Sr(0) == "olevat")) {
+  if (GATED(slots.SourceMisses(0) || WordIs("being"), "30", Tr(0) == "being" && Sr(0) == "olevat")) {
     TI = TI - 2;
     return kLeave;
   }
   // 31: "maata": "country", not "earth".
-  if (GATED(SourceMisses(0) || WordIs("earth"), "31", Tr(0) == "earth" && Sr(0) == "maata")) Tr(0) = "country";
+  if (GATED(slots.SourceMisses(0) || WordIs("earth"), "31", Tr(0) == "earth" && Sr(0) == "maata")) Tr(0) = "country";
   if (Is(WordClass, 3)) {
     // 32: "saattaa tulla": "could come", not "accompany come".
     if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "32", TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
@@ -317,13 +320,13 @@ bool RulesTwentySixOn() {
       }
     }
     // 34: "voisi tulla": "could come", the verb as it is.
-    GATE(SourceMisses(0) || ClassIs(3))
+    GATE(slots.SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) &&
         RULE("34", InList(LCase(Tr(-2)), " could would should "))) {
       return AppendAndLeave("03");
     }
     // 35: the same with a word between.
-    GATE(SourceMisses(0) || ClassIs(3))
+    GATE(slots.SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 4 && WordClass == 3 && TokenUninflected()) &&
         RULE("35", InList(LCase(Tr(-4)), " could would should "))) {
       return AppendAndLeave("03");
@@ -349,7 +352,7 @@ bool RulesTwentySixOn() {
     }
   }
   // 39: "100 puuta": "trees", not "wood".
-  GATE(Misses(0) || WordIs("wood"))
+  GATE(slots.Misses(0) || WordIs("wood"))
   if (Holds(TI > 2 && Tr(0) == "wood") && RULE("39", Val(Tr(-2)) > 0)) {
     Tr(0) = "trees";
     WordClass = 2;
@@ -374,7 +377,7 @@ bool RulesTwentySixOn() {
     G(0) = G(2);
   }
   // 43: "Matin ja Liisan": two genitives and the conjunction in one slot.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
       RULE("43", InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     ApplySourceCapitalisation();

@@ -38,6 +38,7 @@ AbsorbedBeforeNameRow kAbsorbedBeforeName[] = {
 Tri PrepositionOpens(const Text& x, const Num& blank) { return Contains(PrepositionList, " " + Left(x, blank)); }
 
 bool RulesOneToSixteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num saved;
@@ -53,7 +54,7 @@ bool RulesOneToSixteen() {
     }
   }
   // 2: "on rakentamassa taloa": the noun before the progressive phrase.
-  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && NumIs(PreviousWordClass, 3) && PendingIs("")))
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && NumIs(PreviousWordClass, 3) && PendingIs("")))
   if (Below(WordClass, 3) &&
       Holds(TI > 3 && WordClass < 3 && Sr(1) != "" && PreviousWordClass == 3 && G(0) == 0 && PendingWord == "") &&
       RULE("2", BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ing") && Trim(Tr(-3)) != "")) {
@@ -80,7 +81,7 @@ bool RulesOneToSixteen() {
     }
   }
   // 5: "presidentti Tarja Halonen": the title and the name in one slot.
-  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || ClassBelow(3), "5", WordClass < 3 && InList(Tr(0), TitleList) && BeginsWithCapital(Sr(2)))) {
+  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(2) || ClassBelow(3), "5", WordClass < 3 && InSharedList(title_list_gate, Tr(0), TitleList) && BeginsWithCapital(Sr(2)))) {
     saved = SI;
     AssembleProperNamePhrase();
     GATE(NumIs(SavedWordClass, 4))
@@ -115,14 +116,14 @@ bool RulesOneToSixteen() {
   }
   if (Is(WordClass, 5)) {
     // 8: "suuren kauniin": two genitive modifiers in one slot.
-    GATE(Misses(0) || (ClassIs(5) && CodesEnd("05")))
+    GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass == 5 && G(0) > 0) && RULE("8", tagR(-2) == "g1")) {
       Tr(-2) = Tr(-2) + " " + Tr(0);
       TI = TI - 2;
       return kLeave;
     }
     // 9: "suuren": a genitive modifier, finished.
-    if (GATED(Misses(0) || ClassIs(5), "9", WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
+    if (GATED(slots.Misses(0) || ClassIs(5), "9", WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
   }
   // 10: "ei voi tehdä" glossed "cannot": the verb as it is.
   GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredWord, ""))
@@ -132,20 +133,20 @@ bool RulesOneToSixteen() {
     return AppendAndLeave("03");
   }
   // 11: "osoittaa mieltään": "demonstrate", the second word dropped.
-  if (GATED(SourceMisses(4) || WordIs("indicate"), "11", Tr(0) == "indicate" && Sr(4) == "mieltä"_cp)) {
+  if (GATED(slots.SourceMisses(4) || WordIs("indicate"), "11", Tr(0) == "indicate" && Sr(4) == "mieltä"_cp)) {
     Tr(0) = "demonstrate";
     Sr(4) = "";
   }
   // 12: "yli kymmenessä": "over" and the word in one slot.
   GATE(!PendingIs(""))
-  if (Holds(TI > 4 && PendingWord != "" && InList(PendingWord, PrepositionList)) &&
+  if (Holds(TI > 4 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList)) &&
       RULE("12", InList(Tr(-2), " over under almost "))) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;
     DropCodes();
   }
   // 13: two "to be " phrases in one slot.
-  GATE(Misses(0) || WordBegins("to be "))
+  GATE(slots.Misses(0) || WordBegins("to be "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) && RULE("13", BeginsWith(Tr(-2), "to be "))) {
     StripArticleAndToBe();
     Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -153,7 +154,7 @@ bool RulesOneToSixteen() {
     return kLeave;
   }
   // 14: "Helsinki -Tampereen": a genitive noun after a hyphen joins the word before.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
       RULE("14", Sr(-1) == " -")) {
     ApplySourceCapitalisation();
@@ -184,6 +185,7 @@ bool RulesOneToSixteen() {
 }
 
 bool RulesSeventeenToThirty() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num position;
@@ -195,16 +197,16 @@ bool RulesSeventeenToThirty() {
     SetCodeR(-2, "88");
   }
   // 18: "Matin kirjoittaman": a participle in the genitive is a modifier.
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "18", WordClass == 3 && Tense == 3 && G(0) > 0)) {
+  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "18", WordClass == 3 && Tense == 3 && G(0) > 0)) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;
   }
   // 19: "yli 20": "over", a modifier.
-  if (GATED(SourceMisses(2) || WordIs("over"), "19", Tr(0) == "over" && Val(Left(Sr(2), 1)) > 0)) return AppendAndLeave("05");
+  if (GATED(slots.SourceMisses(2) || WordIs("over"), "19", Tr(0) == "over" && Val(Left(Sr(2), 1)) > 0)) return AppendAndLeave("05");
   // 20: after a comma the negation before it is absorbed.
   position = InText(ClassHistory, "78");
-  if (GATED(SourceMisses(-1) || NumAbove(position, 2), "20", position > 2 && Sr(-1) == ", ")) SetCode(position, "88");
+  if (GATED(slots.SourceMisses(-1) || NumAbove(position, 2), "20", position > 2 && Sr(-1) == ", ")) SetCode(position, "88");
   // 21: "i am" in one slot: "i", then "am" as the current word two slots on.
   position = InText(Tr(0), " ");
   if (GATED(WordHolds("*") || WordIn({"i am", "you are", "we are", "they are"}), "21",
@@ -228,25 +230,25 @@ bool RulesSeventeenToThirty() {
     return AppendAndLeave("03");
   }
   // 24: "Suomen lippu": "Finland flag", one word.
-  if (GATED(SourceMisses(0) || SourceMisses(2) || ClassBelow(3), "24", WordClass < 3 && BeginsWithCapital(Sr(0)) && Sr(2) == "lippu")) {
+  if (GATED(slots.SourceMisses(0) || slots.SourceMisses(2) || ClassBelow(3), "24", WordClass < 3 && BeginsWithCapital(Sr(0)) && Sr(2) == "lippu")) {
     Tr(0) = Tr(0) + " flag";
     SI = SI + 2;
   }
   // 25: single words that settle their class.
-  if (GATED(Misses(0) || (WordIs("support") && SourceIs("tue")), "25", Tr(0) == "support" && CasedSourceWord == "tue")) WordClass = 3;
-  if (GATED(Misses(0) || (ClassIs(81) && WordIs("was supposed")), "25", WordClass == 81 && Tr(0) == "was supposed")) WordClass = 8;
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && WordIs("hundred")), "25", Tr(0) == "hundred" && WordClass < 3 && PendingWord == "" && G(0) == 0)) WordClass = 5;
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"boy"})), "25", InList(Tr(0), " boy "))) SubjectPossessive = "his";
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"could", "would", "should"})), "25", InList(Tr(0), " could would should "))) WordClass = 95;
+  if (GATED(slots.Misses(0) || (WordIs("support") && SourceIs("tue")), "25", Tr(0) == "support" && CasedSourceWord == "tue")) WordClass = 3;
+  if (GATED(slots.Misses(0) || (ClassIs(81) && WordIs("was supposed")), "25", WordClass == 81 && Tr(0) == "was supposed")) WordClass = 8;
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && WordIs("hundred")), "25", Tr(0) == "hundred" && WordClass < 3 && PendingWord == "" && G(0) == 0)) WordClass = 5;
+  if (GATED(slots.Misses(0) || (WordHolds(" ") || WordIn({"boy"})), "25", InList(Tr(0), " boy "))) SubjectPossessive = "his";
+  if (GATED(slots.Misses(0) || (WordHolds(" ") || WordIn({"could", "would", "should"})), "25", InList(Tr(0), " could would should "))) WordClass = 95;
   // 26: "johon": "to which", complete.
-  if (GATED(Misses(0) || (WordIs("to which") && SourceIs("johon")), "26", Tr(0) == "to which" && CasedSourceWord == "johon")) return AppendAndLeave("88");
+  if (GATED(slots.Misses(0) || (WordIs("to which") && SourceIs("johon")), "26", Tr(0) == "to which" && CasedSourceWord == "johon")) return AppendAndLeave("88");
   // 27: "past" after an absorbed word: "is past".
-  if (GATED(Misses(0) || (CodesEnd("88") && WordIs("past")), "27", CodesEndWith("88") && Tr(0) == "past")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("88") && WordIs("past")), "27", CodesEndWith("88") && Tr(0) == "past")) {
     Tr(0) = "is past";
     return AppendAndLeave("88");
   }
   // 28: a "to be " phrase after a word.
-  if (GATED(Misses(0) || WordBegins("to be "), "28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(slots.Misses(0) || WordBegins("to be "), "28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
     if (Holds(tagR(-2) != "g1" && !BeginsWith(Tr(-2), "to be "))) return AppendAndLeave("01");
     if (Holds(tagR(-2) == "g1")) {
       StripArticleAndToBe();
@@ -265,6 +267,7 @@ bool RulesSeventeenToThirty() {
 }
 
 bool RulesThirtyOneOn() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num position;
@@ -310,7 +313,7 @@ bool RulesThirtyOneOn() {
     SetCodeR(-2, "88");
   }
   // 37: "aika on ohi": "time is past".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("past")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("past")))
   if (Holds(CodesEndWith("01") && Tr(0) == "past") && RULE("37", tagR(-2) != "g1")) {
     Tr(0) = "is past";
     return AppendAndLeave("88");
@@ -318,7 +321,7 @@ bool RulesThirtyOneOn() {
   // 38: after a comma the copula before it is absorbed.
   position = 0;
   if (Holds(SI > 1)) position = InText(ClassHistory, "95");
-  if (GATED(SourceMisses(-1) || NumAbove(position, 0), "38", position > 0 && Sr(-1) == ", ")) SetCode(position, "88");
+  if (GATED(slots.SourceMisses(-1) || NumAbove(position, 0), "38", position > 0 && Sr(-1) == ", ")) SetCode(position, "88");
   // 39: "eri suuri": "different" and the adjective in one slot.
   GATE(ClassIs(5) && CodesEnd("05"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && RULE("39", Tr(-2) == "different")) {
@@ -333,7 +336,7 @@ bool RulesThirtyOneOn() {
     return FinishTagged("01", "pr");
   }
   // 41: "Talossa asukas ...": the noun moved in front of the opening phrase.
-  GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
   if (Below(WordClass, 3) && Holds(ClassHistory == "01" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("41", tag(1) == "pr")) {
     ApplySourceCapitalisation();
@@ -361,7 +364,7 @@ bool RulesThirtyOneOn() {
     return AppendAndLeave("03");
   }
   // 45: "as " after "as ": the second "as" goes.
-  GATE(Misses(0) || WordBegins("as "))
+  GATE(slots.Misses(0) || WordBegins("as "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "as ")) && RULE("45", BeginsWith(Tr(-2), "as "))) StripArticleAndToBe();
   // 46: "with the house and the garden": "and" and the noun in one slot.
   GATE(ClassBelow(3) && PendingIs("on") && CodesEnd("0188"))
@@ -373,7 +376,7 @@ bool RulesThirtyOneOn() {
     DropCodes();
   }
   // 47: "määrä": "amount of".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("amount")), "47", CodesEndWith("01") && Tr(0) == "amount")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("amount")), "47", CodesEndWith("01") && Tr(0) == "amount")) {
     Tr(0) = "amount of";
     WordClass = 81;
   }

@@ -72,11 +72,12 @@ MentionIndex g_mentions;
 }  // namespace
 
 bool ModalsAgreementArticles() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 1: "pöydällä kirja" with a verb after: "the book on the table".
-  GATE(Misses(0) || (ClassAbove(2) && PendingIs("") && CodesEnd("0101")))
+  GATE(slots.Misses(0) || (ClassAbove(2) && PendingIs("") && CodesEnd("0101")))
   if (Holds(CodesEndWith("0101") && WordClass > 2 && PendingWord == "" && G(0) == 0) &&
       RULE("1", TagsFrom(-4, "pr  "))) {
     ApplySourceCapitalisation();
@@ -116,7 +117,7 @@ bool ModalsAgreementArticles() {
     if (GATED(ClassBelow(3), "7", WordClass < 3 && IsFormOf(CasedSourceWord, LookedUpForm, "t\xE4"))) PluralFlag = 0;
   }
   // 8: "lähes 50": "almost 50", the number taken along.
-  if (Holds(Tr(0) == "almost") && GATED(SourceMisses(2) || WordIs("almost"), "8", Tr(0) == "almost" && EndsInDigit(Sr(2)))) {
+  if (Holds(Tr(0) == "almost") && GATED(slots.SourceMisses(2) || WordIs("almost"), "8", Tr(0) == "almost" && EndsInDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -140,11 +141,11 @@ bool ModalsAgreementArticles() {
   }
   if (CodesEndWith("01").is_true()) {
     // 12: "talo kaupungin": the noun before a genitive is absorbed.
-    if (Holds(G(0) > 0) && GATED(Misses(0) || CodesEnd("01"), "12", CodesEndWith("01") && G(0) > 0)) {
+    if (Holds(G(0) > 0) && GATED(slots.Misses(0) || CodesEnd("01"), "12", CodesEndWith("01") && G(0) > 0)) {
       if (RULE("12a", tagR(-2) == "  " && G(-2) == 0)) SetCodeR(-2, "88");
     }
     // 13: "talon yli": "over the house".
-    if (GATED(Misses(0) || CodesEnd("01"), "13", CodesEndWith("01") && InList(Tr(0), " over under "))) {
+    if (GATED(slots.Misses(0) || CodesEnd("01"), "13", CodesEndWith("01") && InList(Tr(0), " over under "))) {
       if (RULE("13a", tagR(-2) == "g1")) {
         Tr(-2) = Tr(0) + " the " + Tr(-2);
         TI = TI - 2;
@@ -154,7 +155,7 @@ bool ModalsAgreementArticles() {
     }
     // 14: "is ready" after a plural subject: "are ready".
     if (GATED(CodesEnd("01"), "14", CodesEndWith("01") && PluralSubject > 0)) {
-      if (GATED(Misses(-1) || Misses(0) || WordBegins("is "), "14a", Tr(-1) == " " && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "are ");
+      if (GATED(slots.Misses(-1) || slots.Misses(0) || WordBegins("is "), "14a", Tr(-1) == " " && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "are ");
     }
     // 15: "(YK) kokouksessa": the phrase goes before the noun.
     if (GATED(ClassIs(81) && CodesEnd("01"), "15", CodesEndWith("01") && WordClass == 81)) {
@@ -166,12 +167,12 @@ bool ModalsAgreementArticles() {
       }
     }
     // 16: "were ready" after a singular subject: "was ready".
-    if (GATED(Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01")), "16", CodesEndWith("01") && PluralSubject == 0 && BeginsWith(Tr(0), "were "))) {
+    if (GATED(slots.Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01")), "16", CodesEndWith("01") && PluralSubject == 0 && BeginsWith(Tr(0), "were "))) {
       Tr(0) = Replace(Tr(0), "were ", "was ");
     }
   }
   // 17: "are not" + "be done": "have not" + "been done".
-  if (Is(WordClass, 3) && Is(Tense, 2) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2)), "17", TI > 2 && WordClass == 3 && Tense == 2 && BeginsWith(Tr(0), "be "))) {
+  if (Is(WordClass, 3) && Is(Tense, 2) && GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2)), "17", TI > 2 && WordClass == 3 && Tense == 2 && BeginsWith(Tr(0), "be "))) {
     if (RULE("17a", EndsWith(Tr(-2), "are not"))) {
       Tr(-2) = Replace(Tr(-2), "are not", "have not");
       Tr(0) = Replace(Tr(0), "be ", "been ");
@@ -180,11 +181,11 @@ bool ModalsAgreementArticles() {
   }
   // 18 and 19: "ottaa ... kiinni": "arrest", the particle used up.
   if (Tr(0) == "take") {
-    if (GATED(SourceMisses(4) || WordIs("take"), "18", Tr(0) == "take" && Sr(4) == "kiinni")) {
+    if (GATED(slots.SourceMisses(4) || WordIs("take"), "18", Tr(0) == "take" && Sr(4) == "kiinni")) {
       Sr(4) = "";
       Tr(0) = "arrest";
     }
-    if (GATED(SourceMisses(6) || WordIs("take"), "19", Tr(0) == "take" && Sr(6) == "kiinni")) {
+    if (GATED(slots.SourceMisses(6) || WordIs("take"), "19", Tr(0) == "take" && Sr(6) == "kiinni")) {
       Sr(6) = "";
       Tr(0) = "arrest";
     }
@@ -202,7 +203,7 @@ bool ModalsAgreementArticles() {
   // 21: "talo tulee": "house comes".
   if (Is(WordClass, 3) && Is(Tense, 0) &&
       GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"), "21", HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
-    if (GATED(Misses(-2) || SourceMisses(-2) || NumIs(PluralSubject, 0), "21a", PreviousLookedUpForm == LCase(Sr(-2)) && tagR(-2) == "  " && PluralSubject == 0)) {
+    if (GATED(slots.Misses(-2) || slots.SourceMisses(-2) || NumIs(PluralSubject, 0), "21a", PreviousLookedUpForm == LCase(Sr(-2)) && tagR(-2) == "  " && PluralSubject == 0)) {
       PluralFlag = 1;
       MakeSForm();
       return AppendAndLeave("03");
@@ -218,14 +219,14 @@ bool ModalsAgreementArticles() {
   }
   if (Is(WordClass, 3)) {
     // 23: "Matin mennä" glossed as a verb: "to go".
-    if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")), "23", CodesEndWith("01") && TokenUninflected() && WordClass == 3)) {
+    if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("01")), "23", CodesEndWith("01") && TokenUninflected() && WordClass == 3)) {
       if (RULE("23a", G(-2) > 0)) {
         Tr(0) = "to " + Tr(0);
         return AppendAndLeave("03");
       }
     }
     // 24: "valmis lähtemään": "ready to leave".
-    if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "24", CodesEndWith("05") && TokenUninflected() && WordClass == 3)) {
+    if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "24", CodesEndWith("05") && TokenUninflected() && WordClass == 3)) {
       if (RULE("24a", HistoryLacks("78"))) {
         Tr(0) = "to " + Tr(0);
         return AppendAndLeave("03");
@@ -234,18 +235,18 @@ bool ModalsAgreementArticles() {
   }
   // 25: "talon ikkunoissa": the genitive before a plural is absorbed.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("0301"), "25", CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && PluralFlag > 0)) {
-    if (GATED(Misses(-2) || NumIs(PluralSubject, 0), "25a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
+    if (GATED(slots.Misses(-2) || NumIs(PluralSubject, 0), "25a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
   }
   if (Is(WordClass, 3)) {
     // 26: "he haluavat mennä": "want to go".
-    if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("03")), "26", CodesEndWith("03") && PluralSubject > 0 && TokenUninflected() && WordClass == 3)) {
+    if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("03")), "26", CodesEndWith("03") && PluralSubject > 0 && TokenUninflected() && WordClass == 3)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
     // 27: a verb that opens the sentence is finished as it is.
     if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "27", TI == 1 && WordClass == 3 && Tense == 0 && PendingWord == "")) return AppendAndLeave("03");
     // 28: "halusi mennä": "wanted to go".
-    if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("03")), "28", CodesEndWith("03") && PreviousTense > 0 && TokenUninflected() && WordClass == 3)) {
+    if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("03")), "28", CodesEndWith("03") && PreviousTense > 0 && TokenUninflected() && WordClass == 3)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
@@ -273,15 +274,15 @@ bool ModalsAgreementArticles() {
     noun = 0;
     // (Each test is false where the class is other, unless the word
     // cannot be read and the test fails.)
-    if ((Misses(0) || ClassBelow(3)) &&
-        Holds(WordClass < 3 && Right(CasedSourceWord, 3) != "sti" && !InList(Tr(0), NumberWords) && !EndsWith(Tr(0), "ly"))) {
+    if ((slots.Misses(0) || ClassBelow(3)) &&
+        Holds(WordClass < 3 && Right(CasedSourceWord, 3) != "sti" && !InSharedList(number_words_gate, Tr(0), NumberWords) && !EndsWith(Tr(0), "ly"))) {
       noun = 1;
     }
-    if ((Misses(0) || ClassIs(5)) &&
-        Holds(WordClass == 5 && Right(CasedSourceWord, 3) != "sti" && !InList(Tr(0), NumberWords) && !EndsWith(Tr(0), "ly"))) {
+    if ((slots.Misses(0) || ClassIs(5)) &&
+        Holds(WordClass == 5 && Right(CasedSourceWord, 3) != "sti" && !InSharedList(number_words_gate, Tr(0), NumberWords) && !EndsWith(Tr(0), "ly"))) {
       noun = 1;
     }
-    if (Is(noun, 1) && Is(PluralFlag, 0) && GATED(Misses(0) || NumIs(PluralFlag, 0), "31e", noun == 1 && PluralFlag == 0 && Val(Tr(0)) == 0)) {
+    if (Is(noun, 1) && Is(PluralFlag, 0) && GATED(slots.Misses(0) || NumIs(PluralFlag, 0), "31e", noun == 1 && PluralFlag == 0 && Val(Tr(0)) == 0)) {
       Text word;
       word = LCase(Tr(0));
       if (!g_mentions.Holds(word)) {
@@ -292,7 +293,7 @@ bool ModalsAgreementArticles() {
   }
   // 32: "on opettaja": "is a teacher".
   if (Is(FirstMention, 1) &&
-      GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("95")), "32", FirstMention == 1 && CodesEndWith("95") && G(0) == 0 && WordClass < 3 && PluralFlag == 0 &&
+      GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("95")), "32", FirstMention == 1 && CodesEndWith("95") && G(0) == 0 && WordClass < 3 && PluralFlag == 0 &&
                      PendingWord == "" && BeginsWithSmall(Sr(0)))) {
     Text article;
     ChooseArticleForSlot(TI, article);
@@ -300,7 +301,7 @@ bool ModalsAgreementArticles() {
     return AppendAndLeave("01");
   }
   // 33: "talot" after a noun: "the" rather than "a".
-  if (GATED(SourceMisses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "33", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PendingWord == "" && BeginsWithSmall(Sr(0)))) {
+  if (GATED(slots.SourceMisses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "33", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PendingWord == "" && BeginsWithSmall(Sr(0)))) {
     Tr(0) = Replace(Tr(0), " a ", " the ");
     Tr(0) = Replace(Tr(0), " an ", " the ");
   }
@@ -314,21 +315,21 @@ bool ModalsAgreementArticles() {
     }
   }
   // 35: "missä talo": "where the house".
-  if (Is(WordClass, 1) && GATED(Misses(0) || (ClassIs(1) && PendingIs("")), "35", TI > 2 && WordClass == 1 && WordUninflected() && PendingWord == "" && G(0) == 0)) {
+  if (Is(WordClass, 1) && GATED(slots.Misses(0) || (ClassIs(1) && PendingIs("")), "35", TI > 2 && WordClass == 1 && WordUninflected() && PendingWord == "" && G(0) == 0)) {
     if (RULE("35a", InList(LCase(Tr(-2)), " which what where when why how that before after that but also "))) {
       Tr(0) = "the " + Tr(0);
       return AppendAndLeave("01");
     }
   }
   // 36: "päällä" glossed "is": "on".
-  if (GATED(Misses(0) || (WordIs("is") && SourceIs("p\xE4\xE4ll\xE4")), "36", Tr(0) == "is" && CasedSourceWord == "p\xE4\xE4ll\xE4")) {
+  if (GATED(slots.Misses(0) || (WordIs("is") && SourceIs("p\xE4\xE4ll\xE4")), "36", Tr(0) == "is" && CasedSourceWord == "p\xE4\xE4ll\xE4")) {
     Tr(0) = "on";
     WordClass = 90;
   }
   // 37: "heinä-" glossed "straw": "july".
-  if (GATED(SourceMisses(1) || WordIs("straw"), "37", Tr(0) == "straw" && Sr(1) == "- ")) Tr(0) = "july";
+  if (GATED(slots.SourceMisses(1) || WordIs("straw"), "37", Tr(0) == "straw" && Sr(1) == "- ")) Tr(0) = "july";
   // 38: forms of "be" are auxiliaries.
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"is", "are", "am", "was", "were"})), "38", InList(Tr(0), " is are am was were "))) WordClass = 95;
+  if (GATED(slots.Misses(0) || (WordHolds(" ") || WordIn({"is", "are", "am", "was", "were"})), "38", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 39: the source token gets back its capital.
   if (GATED(NumAbove(CapitalisedInSentence, 0), "39", TI > 2 && CapitalisedInSentence > 0)) {
     Text word;
@@ -339,7 +340,7 @@ bool ModalsAgreementArticles() {
   // 40: a word copied as it stands takes no pending word.
   if (GATED(SourceAndWordOfOneLength(), "40", EqualsIgnoringCase(Sr(0), Tr(0)))) PendingWord = "";
   // 41: a genitive after a genitive-tagged noun absorbs it.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "41", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && GenitiveTagIndex == TI - 2)) SetCodeR(-2, "88");
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "41", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && GenitiveTagIndex == TI - 2)) SetCodeR(-2, "88");
   // 42: names count as nouns from here on.
   if (GATED(ClassIs(2), "42", WordClass == 2)) WordClass = 1;
   // 43: a noun that opens the sentence is written small.
@@ -347,7 +348,7 @@ bool ModalsAgreementArticles() {
   // 44: verbs are written small.
   if (GATED(ClassIs(3), "44", WordClass == 3)) Tr(0) = LCase(Tr(0));
   // 45: "is supposed to" is complete.
-  if (GATED(Misses(0) || ClassIs(8), "45", Contains(Tr(0), "supposed") && WordClass == 8)) return AppendAndLeave("88");
+  if (GATED(slots.Misses(0) || ClassIs(8), "45", Contains(Tr(0), "supposed") && WordClass == 8)) return AppendAndLeave("88");
   // 46 to 48: "ampua ... alas": "shoot down".
   for (ParticleRow& r : kParticleRows) {
     const Tri gloss = r.gloss_ends ? EndsWith(Tr(0), r.gloss) : Tr(0) == r.gloss;

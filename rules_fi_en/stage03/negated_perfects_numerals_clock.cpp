@@ -28,6 +28,7 @@ NegatedPerfectRow kNegatedPerfects[] = {
 }  // namespace
 
 bool NegatedPerfectsNumeralsClock() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num flag;
@@ -44,7 +45,7 @@ bool NegatedPerfectsNumeralsClock() {
     PluralFlag = 1;
   }
   // 3: "to be ..." after a noun, a simple past and a genitive: complete.
-  GATE(Misses(0) || (CodesEnd("010301") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (CodesEnd("010301") && WordBegins("to be ")))
   if (Holds(CodesEndWith("010301") && BeginsWith(Tr(0), "to be ")) && RULE("3", TagsFrom(-6, "  ptg1"))) {
     return AppendAndLeave("88");
   }
@@ -57,7 +58,7 @@ bool NegatedPerfectsNumeralsClock() {
   }
   // 6: "suuri kaunis": "big beautiful" in one slot; "kaksi sataa": "two hundred".
   if (Is(WordClass, 5) && GATED(ClassIs(5) && CodesEnd("05"), "6", CodesEndWith("05") && WordClass == 5)) {
-    if (Holds(InList(Tr(0), NumberWords))) SetTagR(-2, "Nu");
+    if (Holds(InSharedList(number_words_gate, Tr(0), NumberWords))) SetTagR(-2, "Nu");
     JoinBack();
     if (Holds(G(2) > 0)) SetTagR(0, "g1");
     return kLeave;
@@ -85,7 +86,7 @@ bool NegatedPerfectsNumeralsClock() {
     SetCodeR(-2, "88");
   }
   // 10: "100 äänellä": "with the votes".
-  GATE(Misses(0) || WordIs("with the voice"))
+  GATE(slots.Misses(0) || WordIs("with the voice"))
   if (Holds(Tr(0) == "with the voice" && SI > 2) && RULE("10", Val(Sr(-2)) > 0)) {
     Tr(0) = "with the votes";
     WordClass = 9;
@@ -109,7 +110,7 @@ bool NegatedPerfectsNumeralsClock() {
   }
   // 12: "hänen talo": an uninflected noun after a possessive.
   if (Below(WordClass, 3) &&
-      GATED(Misses(0) || (ClassBelow(3) && CodesEnd("98")), "12", CodesEndWith("98") && WordUninflected() && WordClass < 3 && G(0) == 0)) {
+      GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("98")), "12", CodesEndWith("98") && WordUninflected() && WordClass < 3 && G(0) == 0)) {
     return AppendAndLeave("01");
   }
   // 13: an absorbed word after "is": "is" is the auxiliary again.
@@ -119,7 +120,7 @@ bool NegatedPerfectsNumeralsClock() {
     Tr(-2) = LCase(Tr(-2));
   }
   // 14: "maat uhkaavat": "threaten".
-  if (GATED(Misses(0) || (NumIs(PluralSubjectMark, 1) && WordIs("threatens")), "14", Tr(0) == "threatens" && PluralSubjectMark == 1)) Tr(0) = "threaten";
+  if (GATED(slots.Misses(0) || (NumIs(PluralSubjectMark, 1) && WordIs("threatens")), "14", Tr(0) == "threatens" && PluralSubjectMark == 1)) Tr(0) = "threaten";
   // 15: "jokin talo": "some house", not "something house".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "15", TI > 2 && WordClass < 3 && PendingWord == "")) {
     if (Holds(InList(LCase(Tr(-2)), " anything something nothing "))) Tr(-2) = Replace(Tr(-2), "thing", "");

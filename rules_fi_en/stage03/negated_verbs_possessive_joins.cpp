@@ -14,11 +14,12 @@ namespace {
 // 13 to 27: single glosses put right. Each returns kLeave when it
 // finished the word.
 bool FixGlossRules() {
+  const SlotBounds slots;
   Num& SI = SourceIndex;
   const std::string& gloss = Tr(0).get().str();
   if (gloss.empty()) return kGoOn;
   // 13: "kuuluu 5": "is including".
-  if (GATED(SourceMisses(2) || WordIs("is belonging"), "13", Tr(0) == "is belonging" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || WordIs("is belonging"), "13", Tr(0) == "is belonging" && Val(Sr(2)) > 0)) {
     Tr(0) = "is including";
     return AppendAndLeave("88");
   }
@@ -28,26 +29,26 @@ bool FixGlossRules() {
     G(0) = 1;
   }
   // 15 and 16: "se" and "me" left as they are: "it", "we".
-  if (GATED(SourceMisses(0) || WordIs("se"), "15", Tr(0) == "se" && Sr(0) == "se")) {
+  if (GATED(slots.SourceMisses(0) || WordIs("se"), "15", Tr(0) == "se" && Sr(0) == "se")) {
     Tr(0) = "it";
     WordClass = 29;
   }
-  if (GATED(SourceMisses(0) || WordIs("me"), "16", Tr(0) == "me" && Sr(0) == "me")) {
+  if (GATED(slots.SourceMisses(0) || WordIs("me"), "16", Tr(0) == "me" && Sr(0) == "me")) {
     Tr(0) = "we";
     WordClass = 29;
   }
   // 17: "saa" glossed "gets": "get".
-  if (GATED(SourceMisses(0) || WordIs("gets"), "17", Tr(0) == "gets" && Sr(0) == "saa")) {
+  if (GATED(slots.SourceMisses(0) || WordIs("gets"), "17", Tr(0) == "gets" && Sr(0) == "saa")) {
     WordClass = 3;
     Tr(0) = "get";
   }
   // 18: "teillä" glossed "you": "on roads".
-  if (GATED(SourceMisses(0) || WordIs("you"), "18", Tr(0) == "you" && Sr(0) == "teill\xE4")) {
+  if (GATED(slots.SourceMisses(0) || WordIs("you"), "18", Tr(0) == "you" && Sr(0) == "teill\xE4")) {
     Tr(0) = "on roads";
     WordClass = 9;
   }
   // 19: "do" for one: "does".
-  if (GATED(Misses(0) || (NumIs(PluralFlag, 0) && WordIs("do")), "19", Tr(0) == "do" && PluralFlag == 0)) Tr(0) = "does";
+  if (GATED(slots.Misses(0) || (NumIs(PluralFlag, 0) && WordIs("do")), "19", Tr(0) == "do" && PluralFlag == 0)) Tr(0) = "does";
   // 20: "tuli" glossed "came": "come" in the past.
   if (GATED(WordIs("came"), "20", Tr(0) == "came")) {
     Tr(0) = "come";
@@ -57,21 +58,21 @@ bool FixGlossRules() {
   // 21: "minkä jälkeen": "after which" is complete.
   if (GATED(WordIs("after which"), "21", Tr(0) == "after which")) return AppendAndLeave("88");
   // 22: "ulko- ja": "foreign".
-  if (GATED(SourceMisses(1) || WordIs("outside"), "22", Tr(0) == "outside" && Sr(1) == "- ")) Tr(0) = "foreign";
+  if (GATED(slots.SourceMisses(1) || WordIs("outside"), "22", Tr(0) == "outside" && Sr(1) == "- ")) Tr(0) = "foreign";
   // 23: "yli": "over", a modifier.
-  if (GATED(SourceMisses(0) || WordIs("over"), "23", Tr(0) == "over" && Sr(0) == "yli")) return AppendAndLeave("05");
+  if (GATED(slots.SourceMisses(0) || WordIs("over"), "23", Tr(0) == "over" && Sr(0) == "yli")) return AppendAndLeave("05");
   // 24: "have made" is a finished perfect.
   if (GATED(WordIs("have made"), "24", Tr(0) == "have made")) return FinishTagged("03", "pp");
   // 25: "vuodesta 1990 lähtien": "as from the year 1990".
-  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("from year"), "25", Tr(0) == "from year" && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || WordIs("from year"), "25", Tr(0) == "from year" && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
     Tr(0) = "as from the year " + Sr(2);
     SI = SI + 4;
     WordClass = 8;
   }
   // 26: "more" before a comma is a modifier.
-  if (GATED(SourceMisses(1) || WordIs("more"), "26", Tr(0) == "more" && Sr(1) != " ")) return AppendAndLeave("05");
+  if (GATED(slots.SourceMisses(1) || WordIs("more"), "26", Tr(0) == "more" && Sr(1) != " ")) return AppendAndLeave("05");
   // 27: "ottaa ... kunnian": "take the credit".
-  if (GATED(SourceMisses(4) || WordIs("take"), "27", Tr(0) == "take" && Sr(4) == "kunnian")) {
+  if (GATED(slots.SourceMisses(4) || WordIs("take"), "27", Tr(0) == "take" && Sr(4) == "kunnian")) {
     Tr(0) = "take the credit";
     Sr(4) = "";
   }
@@ -106,6 +107,7 @@ AuxiliaryRow kAuxiliaryRows[] = {
 }  // namespace
 
 bool NegatedVerbsPossessiveJoins() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -114,7 +116,7 @@ bool NegatedVerbsPossessiveJoins() {
   if (Above(NegationPosition, 0) && Is(WordClass, 3) && PendingWord.str().empty()) {
     const Num& NP = NegationPosition;
     // 2: "ei ole tehnyt": "has not done".
-    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "2", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0 && Tense == 2)) {
+    if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "2", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0 && Tense == 2)) {
       if (PluralSubject > 0) {
         T(NP) = "have not ";
       } else {
@@ -125,7 +127,7 @@ bool NegatedVerbsPossessiveJoins() {
       return AppendAndLeave("03");
     }
     // 3: "ei tee": "does not  do", the negative verb's slot emptied.
-    if (GATED(Misses(0) || (ClassIs(3) && PendingIs("")), "3", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0 && Tense != 2)) {
+    if (GATED(slots.Misses(0) || (ClassIs(3) && PendingIs("")), "3", NP > 0 && WordClass == 3 && PendingWord == "" && G(0) == 0 && Tense != 2)) {
       Text words;
       if (PluralSubject > 0) {
         words = "do not ";
@@ -179,7 +181,7 @@ bool NegatedVerbsPossessiveJoins() {
     if (WordDoneFlag > 0) return kLeave;
   }
   // 11: a modifier after an absorbed word.
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("88")), "11", CodesEndWith("88") && WordClass == 5 && PendingWord == "" && G(0) == 0)) return AppendAndLeave("05");
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("88")), "11", CodesEndWith("88") && WordClass == 5 && PendingWord == "" && G(0) == 0)) return AppendAndLeave("05");
   // 12: "ettei" glossed "that not": "that" and "not" in two slots.
   if (GATED(WordIs("that not"), "12", Tr(0) == "that not")) {
     Tr(0) = "that";
@@ -217,11 +219,11 @@ bool NegatedVerbsPossessiveJoins() {
   }
   if (Below(WordClass, 3) && CodesEndWith("01").is_true()) {
     // 32: a plural genitive after a singular genitive: the tag goes.
-    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "32", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
-      if (GATED(Misses(-2) || NumIs(PluralSubject, 0), "32a", tagR(-2) == "g1" && PluralSubject == 0)) SetTagR(-2, "  ");
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "32", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
+      if (GATED(slots.Misses(-2) || NumIs(PluralSubject, 0), "32a", tagR(-2) == "g1" && PluralSubject == 0)) SetTagR(-2, "  ");
     }
     // 33: "Suomen Pankin": one capitalised genitive.
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "33", TI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(Sr(0)))) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "33", TI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(Sr(0)))) {
       if (RULE("33a", G(-2) > 0 && !Contains(Tr(-2), "'s") && BeginsWithCapital(Tr(-2)))) {
         JoinBack();
         DropCodes();
@@ -230,7 +232,7 @@ bool NegatedVerbsPossessiveJoins() {
   }
   if (Below(WordClass, 3) && CodesEndWith("01").is_true()) {
     // 34: "pojan lelu": "boy's toy", "poikien lelut": "boys' toys".
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "34", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && BeginsWithSmall(CasedSourceWord) &&
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "34", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && BeginsWithSmall(CasedSourceWord) &&
                        PendingWord == "" && WordUninflected())) {
       Text apostrophe;
       if (PluralSubject > 0) {
@@ -248,7 +250,7 @@ bool NegatedVerbsPossessiveJoins() {
       }
     }
     // 35: "Matin talossa": "Matti's house".
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "35", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && BeginsWithSmall(CasedSourceWord) &&
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "35", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && BeginsWithSmall(CasedSourceWord) &&
                        PendingWord == "")) {
       if (RULE("35a", tagR(-2) == "g1" && !Contains(Tr(-2), "'s") && BeginsWithCapital(Tr(-2)))) {
         ApplySourceCapitalisation();
@@ -266,7 +268,7 @@ bool NegatedVerbsPossessiveJoins() {
   }
   if (CodesEndWith("01").is_true()) {
     // 37: "EU -maiden": the genitive joins the word before.
-    if (GATED(Misses(0) || CodesEnd("01"), "37", CodesEndWith("01") && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || CodesEnd("01"), "37", CodesEndWith("01") && G(0) > 0)) {
       if (RULE("37a", Sr(-1) == " -")) {
         Tr(-2) = Tr(-2) + " " + Tr(0);
         TI = TI - 2;
@@ -274,7 +276,7 @@ bool NegatedVerbsPossessiveJoins() {
       }
     }
     // 38: "Suomen kaupunkien": the first two nouns of the sentence joined.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "38", ClassHistory == "01" && WordClass < 3 && G(0) > 0 && PluralFlag > 0 && PendingWord == "")) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "38", ClassHistory == "01" && WordClass < 3 && G(0) > 0 && PluralFlag > 0 && PendingWord == "")) {
       if (RULE("38a", gen(1) > 0 && PluralSubject == 0)) {
         Tr(-2) = Tr(-2) + "'s " + Tr(0);
         TI = TI - 2;
@@ -307,7 +309,7 @@ bool NegatedVerbsPossessiveJoins() {
     }
   }
   // 43: "them" before a noun: "their".
-  if (Below(WordClass, 3) && GATED(SourceMisses(0) || ClassBelow(3), "43", TI > 2 && WordClass < 3 && TokenUninflected())) {
+  if (Below(WordClass, 3) && GATED(slots.SourceMisses(0) || ClassBelow(3), "43", TI > 2 && WordClass < 3 && TokenUninflected())) {
     if (RULE("43a", Tr(-2) == "them")) Tr(-2) = "their";
   }
   // 44: "to be" before a genitive goes.
@@ -315,7 +317,7 @@ bool NegatedVerbsPossessiveJoins() {
     if (RULE("44a", Tr(-2) == "to be")) Tr(-2) = "";
   }
   // 45: "tapaa" glossed "way" after a comma: "meet".
-  if (GATED(SourceMisses(0) || WordIs("way"), "45", TI > 2 && Tr(0) == "way" && Sr(0) == "tapaa")) {
+  if (GATED(slots.SourceMisses(0) || WordIs("way"), "45", TI > 2 && Tr(0) == "way" && Sr(0) == "tapaa")) {
     if (RULE("45a", Tr(-1) != " ")) {
       Tr(0) = "meet";
       WordClass = 3;
@@ -335,12 +337,12 @@ bool NegatedVerbsPossessiveJoins() {
   // 47: "is expected" is a finished passive.
   if (GATED(WordIs("is expected"), "47", Tr(0) == "is expected")) return FinishTagged("03", "pp");
   // 48: "vuodesta 1990": "from year 1990".
-  if (GATED(SourceMisses(2) || WordIs("from year"), "48", Tr(0) == "from year" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || WordIs("from year"), "48", Tr(0) == "from year" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 49: "he" for a woman: "she".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "49", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "49", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
   if (Holds(G(0) > 0)) {
     // 50: "satojen": "hundreds of", a modifier.
     if (GATED(WordIs("hundreds of"), "50", G(0) > 0 && Tr(0) == "hundreds of")) {
@@ -348,7 +350,7 @@ bool NegatedVerbsPossessiveJoins() {
       G(0) = 1;
     }
     // 51: a modifier in the genitive.
-    if (GATED(Misses(0) || ClassIs(5), "51", TI > 2 && WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
+    if (GATED(slots.Misses(0) || ClassIs(5), "51", TI > 2 && WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
     // 52: "almost" and "way" before a genitive.
     if (RULE("52", TI > 2 && G(0) > 0)) {
       if (RULE("52a", Tr(-2) == "almost")) SetTagR(-2, "g1");

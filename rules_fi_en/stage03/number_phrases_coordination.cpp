@@ -51,16 +51,17 @@ bool TwoGenitivesWithAnd(core::RuleSite& site, bool capital) {
 }
 
 bool RulesOneToSixteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 1: "vuonna 2005": "year 2005" in one slot.
-  if (GATED(SourceMisses(2) || WordIs("year"), "1", Tr(0) == "year" && EndsInDigit(Sr(2)))) {
+  if (GATED(slots.SourceMisses(2) || WordIs("year"), "1", Tr(0) == "year" && EndsInDigit(Sr(2)))) {
     Tr(0) = "year " + Sr(2);
     SI = SI + 2;
   }
   // 2: "yli 20": "over 20", a numeral.
-  if (GATED(SourceMisses(2) || WordIs("over"), "2", Tr(0) == "over" && EndsInDigit(Sr(2)))) {
+  if (GATED(slots.SourceMisses(2) || WordIs("over"), "2", Tr(0) == "over" && EndsInDigit(Sr(2)))) {
     Tr(0) = "over " + Sr(2);
     SI = SI + 2;
     return FinishTagged("05", "Nu");
@@ -71,7 +72,7 @@ bool RulesOneToSixteen() {
     S(TokenIndexKiinni) = "";
   }
   // 4: "... person" read as an adjective is a noun.
-  if (GATED(Misses(0) || ClassIs(5), "4", EndsWith(Tr(0), "person") && WordClass == 5)) WordClass = 1;
+  if (GATED(slots.Misses(0) || ClassIs(5), "4", EndsWith(Tr(0), "person") && WordClass == 5)) WordClass = 1;
   // 5: "reilut 20": "well over 20".
   if (Tr(0).get().str().size() == 4 && Holds(LCase(Tr(0)) == "fair" && BeginsWith(LCase(CasedSourceWord), "reilu") && Val(Sr(2)) > 0) &&
       RULE("5", EndsInDigit(Sr(2)))) {
@@ -81,7 +82,7 @@ bool RulesOneToSixteen() {
   }
   // 6: "cats and" then "dogs": "cats and dogs" in one slot. A mark after
   //    "and" stays ("and\or cat").
-  GATE(Misses(0) || ClassBelow(3))
+  GATE(slots.Misses(0) || ClassBelow(3))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && G(0) == 0) && RULE("6", EndsWith(Tr(-2), " and"))) {
     ApplySourceCapitalisation();
     PluralFlag = 0;
@@ -100,7 +101,7 @@ bool RulesOneToSixteen() {
   // 8: a phrase found whole and read as a prepositional phrase: a ready phrase.
   if (Is(WordClass, 81) && GATED(ClassIs(81), "8", WordClass == 81 && Contains(LookedUpForm, " "))) WordClass = 8;
   // 9: "jotain uutta": "some new", not "something new".
-  GATE(Misses(0) || (ClassIs(5) && PendingIs("")))
+  GATE(slots.Misses(0) || (ClassIs(5) && PendingIs("")))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("9", InList(LCase(Tr(-2)), " anything something nothing "))) {
     Tr(-2) = Replace(Tr(-2), "thing", "");
@@ -116,7 +117,7 @@ bool RulesOneToSixteen() {
   }
   if (Below(WordClass, 3)) {
     // 11: "Matin talon": a genitive joins the genitive before it.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("11", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -130,7 +131,7 @@ bool RulesOneToSixteen() {
     SetTagR(-2, "  ");
   }
   // 13: "over" after a verb and a noun: a modifier.
-  if (GATED(Misses(0) || (CodesEnd("0301") && WordIs("over")), "13", CodesEndWith("0301") && Tr(0) == "over")) return AppendAndLeave("05");
+  if (GATED(slots.Misses(0) || (CodesEnd("0301") && WordIs("over")), "13", CodesEndWith("0301") && Tr(0) == "over")) return AppendAndLeave("05");
   if (Below(WordClass, 3)) {
     // 14: an absorbed genitive before a prepositional noun counts as a noun again.
     GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0188"))
@@ -154,6 +155,7 @@ bool RulesOneToSixteen() {
 }
 
 bool RulesSeventeenToThirtyTwo() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num p;
 
@@ -170,7 +172,7 @@ bool RulesSeventeenToThirtyTwo() {
     Tr(-2) = Replace(Tr(-2), "is not", "does not");
   }
   // 20: "Matin talon": a lower-case genitive after a capitalised one.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(CasedSourceWord)) &&
       RULE("20", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
@@ -186,14 +188,14 @@ bool RulesSeventeenToThirtyTwo() {
     return AppendAndLeave("03");
   }
   // 22: a genitive before a genitive modifier: absorbed.
-  GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("01")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0) && RULE("22", tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
   }
   // 23: "3,5": "3.5".
   if (GATED(enfi::WordHoldsDigit(), "23", Val(Tr(0)) > 0)) Tr(0) = Replace(Tr(0), ",", ".");
   // 24: "haittaavat": "hamper", the verb.
-  if (GATED(Misses(0) || (WordIs("detrimental") && SourceIs("haittaavat")), "24", Tr(0) == "detrimental" && CasedSourceWord == "haittaavat")) {
+  if (GATED(slots.Misses(0) || (WordIs("detrimental") && SourceIs("haittaavat")), "24", Tr(0) == "detrimental" && CasedSourceWord == "haittaavat")) {
     Tr(0) = "hamper";
     WordClass = 3;
   }
@@ -217,7 +219,7 @@ bool RulesSeventeenToThirtyTwo() {
   }
   if (Below(WordClass, 3)) {
     // 27: a genitive after an untagged noun: a genitive of its own.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("27", tagR(-2) == "  ")) {
       ApplySourceCapitalisation();
       AppendCode("01");
@@ -226,7 +228,7 @@ bool RulesSeventeenToThirtyTwo() {
     }
   }
   // 28: "suuren ja kauniin": two modifiers and the conjunction in one slot.
-  GATE(Misses(0) || (ClassIs(5) && CodesEnd("0588")))
+  GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("0588")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("0588") && WordClass == 5 && G(0) > 0) &&
       RULE("28", tagR(-4) == "g1" && InList(Tr(-2), " and or "))) {
     Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
@@ -235,7 +237,7 @@ bool RulesSeventeenToThirtyTwo() {
     return kLeave;
   }
   // 29: "erittäin" then "to be big": "to be extremely big".
-  GATE(Misses(0) || (CodesEnd("05") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && WordBegins("to be ")))
   if (Holds(CodesEndWith("05") && BeginsWith(Tr(0), "to be ")) && RULE("29", InList(Tr(-2), " extremely almost "))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     Tr(-2) = "to be " + Tr(-2) + " " + Tr(0);
@@ -246,9 +248,9 @@ bool RulesSeventeenToThirtyTwo() {
   GATE(PendingIs("was") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord == "was") && RULE("30", tagR(-2) == "Nu")) PendingWord = "were";
   // 31: "tapahtumaan": "to the event", not "take place".
-  GATE(Misses(0) || (NumIs(Tense, 0) && WordIs("take place")))
+  GATE(slots.Misses(0) || (NumIs(Tense, 0) && WordIs("take place")))
   if (Holds(TI > 2 && Tr(0) == "take place" && !WordUninflected() && Tense == 0)) {
-    if (GATED(Misses(-2) || CodesEnd("01"), "31", CodesEndWith("01") && G(-2) > 0)) {
+    if (GATED(slots.Misses(-2) || CodesEnd("01"), "31", CodesEndWith("01") && G(-2) > 0)) {
       Tr(0) = "to the event";
       WordClass = 9;
       PendingWord = "";
@@ -266,8 +268,8 @@ bool RulesSeventeenToThirtyTwo() {
   }
   // 32: "in the house" then a noun with "in": one phrase.
   GATE(!NumIs(PreviousWordClass, 3) && !PendingIs(""))
-  if (Holds(TI > 2 && !CodesEndWith("03") && PendingWord != "" && InList(PendingWord, PrepositionList) &&
-            PreviousWordClass != 3) &&
+  if (Holds(TI > 2 && !CodesEndWith("03") && PendingWord != "" &&
+            InSharedList(preposition_list_gate, PendingWord, PrepositionList) && PreviousWordClass != 3) &&
       RULE("32", !BeginsWith(Tr(-2), "to be ") && BeginsWith(Tr(-2), PendingWord + " "))) {
     ApplySourceCapitalisation();
     JoinBack();
@@ -277,12 +279,13 @@ bool RulesSeventeenToThirtyTwo() {
 }
 
 bool RulesThirtyThreeOn() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Text c;
 
   if (Below(WordClass, 3)) {
     // 33: a noun before a hyphen, after a noun and a verb: finished.
-    if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "33", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == "- ")) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "33", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == "- ")) {
       return CapitaliseAndFinish("01");
     }
     // 34: "meni kauppaan": "to the shop" after the verb.
@@ -299,7 +302,7 @@ bool RulesThirtyThreeOn() {
     return AppendAndLeave("03");
   }
   // 36: "viisi talon": a numeral before a genitive noun is absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0305")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0305")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0305") && WordClass < 3 && PendingWord == "" && G(0) > 0) &&
       RULE("36", tagR(-2) == "Nu" && !EndsWith(Sr(-2), "n"))) {
     SetCodeR(-2, "88");
@@ -322,7 +325,7 @@ bool RulesThirtyThreeOn() {
     return kLeave;
   }
   // 39: "hänen ja Matin": the possessive, "and" and the genitive in one slot.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("9888")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("9888")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("9888") && WordClass < 3 && G(0) > 0) && RULE("39", Tr(-2) == "and")) {
     ApplySourceCapitalisation();
     Tr(-4) = Tr(-4) + " and " + Tr(0);
@@ -337,29 +340,29 @@ bool RulesThirtyThreeOn() {
     if (Holds(Tr(-2) == "the anything")) Tr(-2) = "any";
   }
   // 41: "Matti erosi": "has resigned", not "has separated".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("has separated")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("has separated")))
   if (Holds(CodesEndWith("01") && Tr(0) == "has separated") && RULE("41", BeginsWithCapital(Tr(-2)))) {
     Tr(0) = "has resigned";
   }
   // 42: "viisi": tagged a numeral.
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "42", WordClass == 5 && PendingWord == "" && G(0) == 0 && InList(Tr(0), NumberWords))) {
+  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("")), "42", WordClass == 5 && PendingWord == "" && G(0) == 0 && InList(Tr(0), NumberWords))) {
     SetTagR(0, "Nu");
   }
   // 43: a genitive after a word that had a pending word: that word is absorbed.
-  if (GATED(Misses(0) || CodesEnd("01"), "43", CodesEndWith("01") && G(0) > 0 && PreviousPendingWord != "")) SetCodeR(-2, "88");
+  if (GATED(slots.Misses(0) || CodesEnd("01"), "43", CodesEndWith("01") && G(0) > 0 && PreviousPendingWord != "")) SetCodeR(-2, "88");
   // 44: "Matin ero": "resignation", not "difference".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("difference")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("difference")))
   if (Holds(CodesEndWith("01") && Tr(0) == "difference") && RULE("44", BeginsWithCapital(Tr(-2)))) {
     Tr(0) = "resignation";
   }
   // 45: "antoi": the simple past.
   if (Is(WordClass, 3) && GATED(ClassIs(3), "45", WordClass == 3 && InStarList(Right(CasedSourceWord, 2), "*oi*öi*"_cp))) Tense = 1;
   // 46: "Talo suuri": a modifier after the first noun, finished.
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "46", ClassHistory == "01" && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("")), "46", ClassHistory == "01" && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     return AppendAndLeave("05");
   }
   // 47: "Talossa suuri koira,": "big dog in the house".
-  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && TextIs(ClassHistory, "0105") && PendingIs("")))
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && TextIs(ClassHistory, "0105") && PendingIs("")))
   if (Below(WordClass, 3) &&
       Holds(ClassHistory == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ") &&
       RULE("47", TagsFrom(-4, "pr  "))) {
@@ -380,7 +383,7 @@ bool RulesThirtyThreeOn() {
     }
   }
   // 50: a genitive before a name after a verb: absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(CasedSourceWord)) &&
       RULE("50", tagR(-2) == "g1" && BeginsWithSmall(Sr(0)))) {

@@ -58,25 +58,27 @@ WordPairRow kSubjectRows[] = {
 
 // 11 to 13: single glosses put right.
 void FixGlosses() {
+  const SlotBounds slots;
   // 11: "palaa" glossed "bit" after a noun: "burn".
-  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("bit")), "11", CodesEndWith("01") && Tr(0) == "bit" && Sr(0) == "palaa")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && WordIs("bit")), "11", CodesEndWith("01") && Tr(0) == "bit" && Sr(0) == "palaa")) {
     WordClass = 3;
     PluralFlag = 1;
     Tr(0) = "burn";
   }
   // 12: "seuraa" glossed "company": "follow".
-  if (GATED(Misses(0) || SourceMisses(0) || (NumIs(PluralSubject, 0) && WordIs("company")), "12", Tr(0) == "company" && Sr(0) == "seuraa" && PreviousWordClass < 3 && PluralSubject == 0)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (NumIs(PluralSubject, 0) && WordIs("company")), "12", Tr(0) == "company" && Sr(0) == "seuraa" && PreviousWordClass < 3 && PluralSubject == 0)) {
     Tr(0) = "follow";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 13: "Hamas" glossed "smash" is the name.
-  if (GATED(Misses(0) || (WordIs("smash") && SourceIs("Hamas")), "13", Tr(0) == "smash" && CasedSourceWord == "Hamas")) Tr(0) = "Hamas";
+  if (GATED(slots.Misses(0) || (WordIs("smash") && SourceIs("Hamas")), "13", Tr(0) == "smash" && CasedSourceWord == "Hamas")) Tr(0) = "Hamas";
 }
 
 }  // namespace
 
 bool ProgressivePerfectGenitives() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -87,7 +89,7 @@ bool ProgressivePerfectGenitives() {
   }
   if (Is(WordClass, 3)) {
     // 2: "tulee": "is coming", "are coming" after a plural subject.
-    if (GATED(Misses(0) || ClassIs(3), "2", !Contains(Tr(0), " ") && EndsInDoubleVowel() && WordClass == 3)) {
+    if (GATED(slots.Misses(0) || ClassIs(3), "2", !Contains(Tr(0), " ") && EndsInDoubleVowel() && WordClass == 3)) {
       Text auxiliary;
       if (PluralSubject > 0) {
         auxiliary = "are ";
@@ -112,12 +114,12 @@ bool ProgressivePerfectGenitives() {
       if (RULE("3d", EndsInDoubleVowel())) return FinishProgressive(auxiliary);
     }
     // 4: a verb after a comma, as typed: "is ...ing".
-    if (Holds(TI > 2) && GATED(SourceMisses(-1) || ClassIs(3), "4", WordUninflected() && Sr(-1) != " " && WordClass == 3)) return FinishProgressive("is ");
+    if (Holds(TI > 2) && GATED(slots.SourceMisses(-1) || ClassIs(3), "4", WordUninflected() && Sr(-1) != " " && WordClass == 3)) return FinishProgressive("is ");
   }
   // 5: a pending "in" after a pending "at": the word before is absorbed.
   if (GATED(PendingIs("in"), "5", PreviousPendingWord == "at" && PendingWord == "in" && TI > 2)) SetCodeR(-2, "88");
   // 6: "Matti on tehnyt": "Matti has done".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "6", ClassHistory == "0195" && PendingWord == "" && WordClass == 3 && Tense == 2 && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "6", ClassHistory == "0195" && PendingWord == "" && WordClass == 3 && Tense == 2 && G(0) == 0)) {
     if (Tr(-2) == "is") Tr(-2) = "has";
     if (Tr(-2) == "are") Tr(-2) = "have";
     MakePastForm();
@@ -128,7 +130,7 @@ bool ProgressivePerfectGenitives() {
   }
   // 7: "autolla ei ..." glossed "with the car": "the car has nox", the
   // negative verb passed over.
-  if (GATED(Misses(0) || SourceMisses(2) || SourceMisses(4) || ClassIs(9), "7", BeginsWith(Tr(0), "with ") && Sr(2) == "ei" && Sr(4) != "ole" && WordClass == 9)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || slots.SourceMisses(4) || ClassIs(9), "7", BeginsWith(Tr(0), "with ") && Sr(2) == "ei" && Sr(4) != "ole" && WordClass == 9)) {
     StripArticleAndToBe();
     Tr(0) = Tr(0) + " has nox";
     SI = SI + 2;
@@ -136,7 +138,7 @@ bool ProgressivePerfectGenitives() {
   }
   if (CodesEndWith("01").is_true()) {
     // 8: "talon Helsingin": the genitive joins the noun before.
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "8", CodesEndWith("01") && BeginsWithSmall(Sr(0)) && WordClass < 3 && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "8", CodesEndWith("01") && BeginsWithSmall(Sr(0)) && WordClass < 3 && G(0) > 0)) {
       if (RULE("8a", BeginsWithCapital(Sr(2)) && EndsWith(Sr(2), "n"))) {
         ApplySourceCapitalisation();
         JoinBack();
@@ -146,14 +148,14 @@ bool ProgressivePerfectGenitives() {
     }
   }
   // 9: "to be" after "to": the genitive is a modifier.
-  if (GATED(Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "9", BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n") && TI > 2)) {
+  if (GATED(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "9", BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n") && TI > 2)) {
     if (RULE("9a", BeginsWith(Tr(-2), "to "))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       return FinishTagged("05", "g1");
     }
   }
   // 10: "talon omistajaksi": "to be the house's owner".
-  if (GATED(Misses(0) || CodesEnd("01"), "10", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "ksi"))) {
+  if (GATED(slots.Misses(0) || CodesEnd("01"), "10", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "ksi"))) {
     if (RULE("10a", tagR(-2) == "g1")) {
       FinishPrepositionalNoun(WordDoneFlag);
       Tr(-2) = "to be " + Tr(-2);
@@ -171,21 +173,21 @@ bool ProgressivePerfectGenitives() {
   }
   // 15: "to have" before a noun is absorbed.
   if (PendingWord.str().empty() && Below(WordClass, 3) &&
-      GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "15", PendingWord == "" && TI > 2 && WordClass < 3 && G(0) == 0)) {
+      GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "15", PendingWord == "" && TI > 2 && WordClass < 3 && G(0) == 0)) {
     if (RULE("15a", BeginsWith(Tr(-2), "to have "))) {
       SetCodeR(-2, "88");
       SetTagR(-2, "  ");
     }
   }
   // 16 and 17: "ottaa vastuun": "take responsibilty".
-  GATE(Misses(0) || WordIs("take"))
+  GATE(slots.Misses(0) || WordIs("take"))
   if (Holds(Tr(0) == "take")) RunLaterWordRows(kLaterWordRows);
   // 18: "Meri" opening a sentence is the name, left in Finnish.
   if (GATED(WordIs("sea"), "18", Tr(0) == "sea" && TI == 1)) Tr(0) = "meri";
   // 19: a capitalised noun after a noun keeps its capital.
   if (GATED(ClassBelow(3) && CodesEnd("01"), "19", CodesEndWith("01") && BeginsWithCapital(CasedSourceWord) && WordClass < 3)) CapitaliseSlotAt(TI, 1);
   // 20: "kello 5": "at 5".
-  if (GATED(SourceMisses(2) || WordIs("clock"), "20", Tr(0) == "clock" && CharIn(Left(Sr(2), 1), "0123456789"))) Tr(0) = "at";
+  if (GATED(slots.SourceMisses(2) || WordIs("clock"), "20", Tr(0) == "clock" && CharIn(Left(Sr(2), 1), "0123456789"))) Tr(0) = "at";
   if (Is(WordClass, 3) && Above(Tense, 1)) {
     // 21: "X are" two words back before a perfect: "X have".
     if (GATED(ClassIs(3), "21", TI > 4 && WordClass == 3 && Tense > 1)) {
@@ -193,20 +195,20 @@ bool ProgressivePerfectGenitives() {
     }
   }
   // 22: "hinta 5 euroa": "the price 5 euros".
-  if (Is(TI, 1) && GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("")), "22", PendingWord == "" && BeginsWithSmall(Sr(2)) && TI == 1 && WordClass < 3 && G(0) == 0 &&
+  if (Is(TI, 1) && GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("")), "22", PendingWord == "" && BeginsWithSmall(Sr(2)) && TI == 1 && WordClass < 3 && G(0) == 0 &&
                                   PluralFlag == 0)) {
     if (RULE("22a", Val(Sr(2)) != 0 && LCase(Left(Tr(0), 1)) != LCase(Left(Sr(0), 1)))) Tr(0) = "the " + Tr(0);
   }
   // 23 and 24: "on saanut ... kiinni": "has caught".
-  GATE(Misses(0) || WordIs("has got"))
+  GATE(slots.Misses(0) || WordIs("has got"))
   if (Holds(Tr(0) == "has got")) RunLaterWordRows(kCaughtRows);
   // 25: "talot 5": a plural before a number.
-  if (GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "25", PendingWord == "" && Val(Sr(2)) > 0 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "25", PendingWord == "" && Val(Sr(2)) > 0 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
     MakeSForm();
     return AppendAndLeave("01");
   }
   // 26: "Kai" before a capitalised word opening a sentence is the name.
-  if (GATED(SourceMisses(2) || WordIs("probably"), "26", Tr(0) == "probably" && BeginsWithCapital(Sr(2)) && TI == 1)) Tr(0) = "kai   ";
+  if (GATED(slots.SourceMisses(2) || WordIs("probably"), "26", Tr(0) == "probably" && BeginsWithCapital(Sr(2)) && TI == 1)) Tr(0) = "kai   ";
   // 27: "kirjastossa koulussa": one phrase with one preposition.
   if (GATED(ClassBelow(3) && !PendingIs(""), "27", PendingWord != "" && PendingWord == PreviousPendingWord && WordClass < 3)) {
     ApplySourceCapitalisation();
@@ -215,8 +217,8 @@ bool ProgressivePerfectGenitives() {
   }
   // 28: a noun in -ing after a prepositional noun and a verb: the verb
   // is a past form.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "28", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
-    if (GATED(Misses(-4) || Misses(0) || WordEnds("ing"), "28a", tagR(-4) == "pr" && EndsWith(Tr(0), "ing"))) SetTagR(-2, "pp");
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "28", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    if (GATED(slots.Misses(-4) || slots.Misses(0) || WordEnds("ing"), "28a", tagR(-4) == "pr" && EndsWith(Tr(0), "ing"))) SetTagR(-2, "pp");
   }
   // 29: "a big" before a plural noun: "big".
   if (GATED(ClassBelow(3) && CodesEnd("05"), "29", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0)) {
@@ -224,25 +226,25 @@ bool ProgressivePerfectGenitives() {
     if (RULE("29b", BeginsWith(Tr(-2), "an ") || Contains(Tr(-2), " an "))) Tr(-2) = Replace(Tr(-2), "an ", "");
   }
   // 30: "näki talon": a genitive after a verb.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("03")), "30", CodesEndWith("03") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("03")), "30", CodesEndWith("03") && WordClass < 3 && G(0) > 0)) {
     ApplySourceCapitalisation();
     SetTagR(0, "g1");
     return AppendAndLeave("01");
   }
   // 31: "Matin talossa": "in Matti's house".
-  if (GATED(Misses(0) || !PendingIs(""), "31", Contains(Tr(0), "'s ") && PendingWord != "")) {
+  if (GATED(slots.Misses(0) || !PendingIs(""), "31", Contains(Tr(0), "'s ") && PendingWord != "")) {
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishTagged("01", "pr");
   }
   // 32: a verb as typed after an absorbed word: "to go".
-  if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("88")), "32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88")), "32", CodesEndWith("88") && TokenUninflected() && WordClass == 3)) {
     if (GATED(TextIs(DeferredVerb, "") && TextIs(DeferredWord, ""), "32a", DeferredVerb == "" && DeferredWord == "")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
   }
   // 33: "tutkija Matti Virtanen": the title takes in the name.
-  if (GATED(Misses(0) || SourceMisses(2) || (PendingIs("") && WordIs("researcher")), "33", Tr(0) == "researcher" && PendingWord == "" && BeginsWithCapital(Sr(2)) && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || (PendingIs("") && WordIs("researcher")), "33", Tr(0) == "researcher" && PendingWord == "" && BeginsWithCapital(Sr(2)) && G(0) == 0)) {
     AssembleProperNamePhrase();
   }
   // 34: a prepositional phrase that opens the sentence is complete.
@@ -251,10 +253,10 @@ bool ProgressivePerfectGenitives() {
     return kLeave;
   }
   // 35: a noun after an absorbed word.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("88")), "35", CodesEndWith("88") && PendingWord == "" && WordClass < 3 && G(0) == 0)) return CapitaliseAndFinish("01");
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("88")), "35", CodesEndWith("88") && PendingWord == "" && WordClass < 3 && G(0) == 0)) return CapitaliseAndFinish("01");
   if (CodesEndWith("01").is_true()) {
     // 36: "talon katon": one genitive phrase.
-    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "36", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "36", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
       if (RULE("36a", tagR(-2) == "g1")) {
         ApplySourceCapitalisation();
         JoinBack();
@@ -262,11 +264,11 @@ bool ProgressivePerfectGenitives() {
       }
     }
     // 37: "tukea" glossed "support" after a genitive: a noun.
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("support")), "37", CodesEndWith("01") && Tr(0) == "support" && Sr(0) == "tukea" && WordClass == 3)) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("support")), "37", CodesEndWith("01") && Tr(0) == "support" && Sr(0) == "tukea" && WordClass == 3)) {
       if (RULE("37a", tagR(-2) == "g1")) WordClass = 1;
     }
     // 38: "Matin talo": "Matti's house", "Virtasten talo": "Virtanens' house".
-    if (GATED(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("01")), "38", CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0 && PluralFlag == 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("01")), "38", CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0 && PluralFlag == 0)) {
       if (RULE("38a", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)) && !Contains(Tr(-2), "'s"))) {
         if (PluralSubject == 0) {
           Tr(-2) = Tr(-2) + "'s";

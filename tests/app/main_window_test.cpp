@@ -193,9 +193,9 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   source->setPlainText(
       QStringLiteral("Kissa istuu.\n\n  Koira  nukkuu, xyzzyplugh nukkuu.\nÄiti ja xyzzyplugh ja qwrtzkvbnm!"));
   QTest::keyClick(source, Qt::Key_T, Qt::ControlModifier);
-  // Double blanks become one before the run; the rest keeps its layout.
+  // The box keeps the text as typed, double blanks and all.
   EXPECT_EQ(source->toPlainText(),
-            QStringLiteral("Kissa istuu.\n\n Koira nukkuu, xyzzyplugh nukkuu.\nÄiti ja xyzzyplugh ja qwrtzkvbnm!"));
+            QStringLiteral("Kissa istuu.\n\n  Koira  nukkuu, xyzzyplugh nukkuu.\nÄiti ja xyzzyplugh ja qwrtzkvbnm!"));
   // The layout: the same lines, paragraph break and indent as the source.
   const QStringList lines = window_->TextBox(1)->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 4) << window_->TextBox(1)->toPlainText().toStdString();
@@ -215,26 +215,29 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   window_->SwitchDirection();
   window_->TextBox(1)->setPlainText(QStringLiteral("My cat is big  and xyzzyplugh.\nMy dog is xyzzyplugh."));
   window_->StartTranslation();
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("My cat is big and xyzzyplugh.\nMy dog is xyzzyplugh."));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("My cat is big  and xyzzyplugh.\nMy dog is xyzzyplugh."));
   EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissani on iso ja xyzzyplugh.\nKoirani on xyzzyplugh."));
   EXPECT_EQ(Items(window_->UnknownWordsList()), QStringList{"xyzzyplugh"});
   EXPECT_EQ(SourceBox.value(), 1);
 
-  // The clean-up before the run: a closing quote mark, a blank after an
-  // opening bracket; the comma after a closing one is the user's and stays.
+  // The run cleans up a copy of the text (double blanks, typographic
+  // quotes): the box keeps it as typed,
+  // and the translation keeps the kinds of its quotes and its comma.
   window_->SwitchDirection();
   window_->TextBox(1)->clear();
-  source->setPlainText(QStringLiteral("Kissa  (istuu),\u201D"));
+  source->setPlainText(QStringLiteral("Kissa  (istuu), \u201Cei\u201D."));
   window_->StartTranslation();
-  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa ( istuu),\""));
-  EXPECT_TRUE(window_->TextBox(1)->toPlainText().startsWith(QStringLiteral("Cat ")))
-      << window_->TextBox(1)->toPlainText().toStdString();
+  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa  (istuu), \u201Cei\u201D."));
+  const QString quoted = window_->TextBox(1)->toPlainText();
+  EXPECT_TRUE(quoted.startsWith(QStringLiteral("Cat ")) && quoted.contains(QStringLiteral("),")) &&
+              quoted.contains(QStringLiteral("\u201Cno\u201D")))
+      << quoted.toStdString();
 
   // Characters outside the engine's code page stay in the source box.
   window_->TextBox(1)->clear();
   source->setPlainText(QStringLiteral("Kissa \U0001F600  istuu \u4E2D"));
   window_->StartTranslation();
-  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa \U0001F600 istuu \u4E2D"));
+  EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa \U0001F600  istuu \u4E2D"));
   // The engine carried them through untranslated, and they come back.
   const QString out = window_->TextBox(1)->toPlainText();
   EXPECT_TRUE(out.startsWith(QStringLiteral("Cat"))) << out.toStdString();

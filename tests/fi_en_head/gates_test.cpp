@@ -227,5 +227,26 @@ TEST(SlotGates, ShutOnlyWhereTheTestIsFalse) {
   }
 }
 
+// The range tests with the arrays' bounds taken once answer as the general
+// ones: at both ends of the arrays and between slots.
+TEST(SlotBounds, AnswerAsTheRangeTestsTheyStandFor) {
+  ResetForFinnishSource();
+  const fi_en::SlotBounds slots;
+  const double last = TargetTokens.Upper();
+  ASSERT_EQ(SourceTokens.Upper(), last);
+  const double indexes[] = {-3, 0, 0.4, 0.6, 1, 2, 3, last - 4.0, last - 2.0, last - 1.5, last - 1.0, last, last + 1.0};
+  for (const double at : indexes) {
+    TargetIndex = at;
+    SourceIndex = at;
+    for (int k = -6; k <= 6; ++k) {
+      EXPECT_EQ(slots.Misses(k), core::Misses(k)) << at << " " << k;
+      EXPECT_EQ(slots.SourceMisses(k), core::SourceMisses(k)) << at << " " << k;
+    }
+    for (const auto& [lo, hi] : {std::pair{0, 4}, std::pair{-2, 2}, std::pair{2, 6}}) {
+      EXPECT_EQ(slots.SourceMissesFrom(lo, hi), fi_en::SourceMissesFrom(lo, hi)) << at << " " << lo;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace parlento::test

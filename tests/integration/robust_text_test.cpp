@@ -195,6 +195,9 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // that part, not the whole word again.
       {"Talo on Xy-Zqn.", {"Xy-"}, Direction::kFinnishToEnglish},
       {"aa \x17\xE2\x80\x93\x1An", {"\x17", "\x1A"}},
+      // Control characters set apart from the word between them, which the
+      // translation drops: neither is written twice nor are they run together.
+      {"Meid\xC3\xA4\xC3\xA4y ntty!N\x0C\0The\0house is bwp`\0\0"sv, {"\x0C\0"sv, "\0\0"sv, "bwp`\0\0"sv}},
       // A stop beside a held character stays in the last word.
       {"WWW\0\0\0\0\0.\0\0"sv, {"\0\0\0\0\0.\0\0"sv}},
       {"abc\0.x"sv, {"\0.x"sv}},
@@ -214,6 +217,41 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"abc. x", {"bc. x"}, Direction::kFinnishToEnglish},
       {"Katso t.v. nyt", {"t.v. "}, Direction::kFinnishToEnglish},
       {"See t.v. now.", {"t.v. "}, Direction::kEnglishToFinnish},
+      // Typographic double quotes keep their kinds, each in its place.
+      {"H\xC3\xA4n sanoi \xE2\x80\x9C" "ei\xE2\x80\x9D t\xC3\xA4n\xC3\xA4\xC3\xA4n.", {"\xE2\x80\x9C", "\xE2\x80\x9D "},
+       Direction::kFinnishToEnglish},
+      {"She said \xE2\x80\x9Cyes\xE2\x80\x9D today.", {"\xE2\x80\x9C", "\xE2\x80\x9D "}, Direction::kEnglishToFinnish},
+      {"\xE2\x80\x9CTalo on iso.\xE2\x80\x9D H\xC3\xA4n sanoi.", {"\xE2\x80\x9C", ".\xE2\x80\x9D "}, Direction::kFinnishToEnglish},
+      {"\xE2\x80\x9CThe house is big,\xE2\x80\x9D he said.", {"\xE2\x80\x9C", ",\xE2\x80\x9D "}, Direction::kEnglishToFinnish},
+      {"\xE2\x80\x9DKuinka vanha olet?\xE2\x80\x9D \xE2\x80\x9DKuusitoista.\xE2\x80\x9D", {"\xE2\x80\x9D", "\""},
+       Direction::kFinnishToEnglish},
+      {"\"Talo\" ja \xE2\x80\x9Ckissa\xE2\x80\x9D.", {"\"", "\xE2\x80\x9C", "\xE2\x80\x9D"}},
+      // ... and so do single ones, and the marks typed before a quote stay.
+      {"H\xC3\xA4n sanoi \xE2\x80\x98" "ei\xE2\x80\x99 t\xC3\xA4n\xC3\xA4\xC3\xA4n.", {"\xE2\x80\x98", "\xE2\x80\x99 "},
+       Direction::kFinnishToEnglish},
+      {"She said \xE2\x80\x98yes\xE2\x80\x99 today.", {"\xE2\x80\x98", "\xE2\x80\x99 "}, Direction::kEnglishToFinnish},
+      {"H\xC3\xA4n sanoi, \xE2\x80\x9C" "ei\xE2\x80\x9D t\xC3\xA4n\xC3\xA4\xC3\xA4n.", {", \xE2\x80\x9C"}, Direction::kFinnishToEnglish},
+      {"He said, \"no\" today.", {", \""}, Direction::kEnglishToFinnish},
+      // A word in capitals after a preposition and a noun comes once.
+      {"He sat on the sofa \xE2\x80\x98I do", {"\xE2\x80\x98"}, Direction::kEnglishToFinnish},
+      {"He sat on the sofa NATO do", {"NATO"}, Direction::kEnglishToFinnish},
+      // Code in backquotes, a markup tag and a path come through whole.
+      {"Aja `ls -la` nyt.", {"`ls -la` "}},
+      {"Use the tag <b>bold</b> here.", {"<b>bold</b> "}},
+      {"Mene kansioon ~/koti nyt.", {"~/koti "}},
+      // A colon between numbers that is no clock time's stays.
+      {"The score was 3:2 for the team.", {"3:2 "}, Direction::kEnglishToFinnish},
+      // A number after a number takes no partitive ending.
+      {"My number is (555) 123-4567.", {"(555) 123-4567."}, Direction::kEnglishToFinnish},
+      // ... nor does a number written with marks take a word's ending, nor
+      // one in groups (a date, a telephone number); the marks between a
+      // sign and the words after it stay.
+      {"It costs \xC2\xA3" "20 (x 25).", {"\xC2\xA3" "20 ("}, Direction::kEnglishToFinnish},
+      {"It costs \xC2\xA3" "20 (\xE2\x89\x88 $25).", {"\xC2\xA3" "20 (\xE2\x89\x88 $25)."}, Direction::kEnglishToFinnish},
+      {"It was released on 2024-05-01.", {"2024-05-01."}, Direction::kEnglishToFinnish},
+      {"Call me at (555) 123-4567.", {"(555) 123-4567."}, Direction::kEnglishToFinnish},
+      // No blank goes in after a bracket that opens a sentence.
+      {"Hei. (Talo on iso.) Phone: (555) 123-4567", {"( ", "(555) 123-4567"}},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {

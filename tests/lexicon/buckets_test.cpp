@@ -257,3 +257,45 @@ TEST_F(BucketTest, HashedKeySearchAgreesWithThePlainSearch) {
 
 }  // namespace
 }  // namespace parlento::testing
+
+namespace parlento::testing {
+namespace {
+
+// The headwords noted at the load give, for every form, the place the plain
+// search of the held bucket gives: a headword that stands twice (the first
+// line), a line without ";", blanks and an empty headword, a form that runs
+// past a line's headword or over two lines, in both dictionaries, and again
+// once a bucket's lines have changed.
+TEST_F(BucketTest, HeadwordSearchAgreesWithThePlainSearch) {
+  const std::string lines =
+      "talo;1:1\r\ntalo;2:1\r\ntalo;3\r\ntalon;4:6\r\ntalo ja;5:1\r\ntalox\r\ntal;6:1\r\ntal;;7:1\r\n"
+      "tam;8:1\r\n;9:1\r\n ;10:1\r\n  a;11:1\r\nab;12:1\r\nab ;13:1\r\n";
+  WriteFile("Finnish.db", lines);
+  WriteFile("English.db", lines);
+  LoadDictionaries();
+  const std::vector<std::string> forms = {
+      "talo", "talon", "talo ja", "talox", "tal", "tal;", "tam", "", " ", "  a", "ab", "ab ", "a",
+      "talo;1:1", "talo;1:1\r\ntalo", "talo\r", "t", "talot", "ta", "\r\ntalo", "xyz", "ab\r\nab"};
+  auto compare_all = [&](const char* mode, const char* label) {
+    ModeString = mode;
+    for (const char* word : {"talo", "tam", ";  ", "a", "ab", "zzz"}) {
+      LastBucketKey = "";
+      Text w = word;
+      SelectDictionaryBucket(w);
+      for (const std::string& f : forms) {
+        const Text& holder = BucketHolder(1).get();
+        const Num plain = InStr(holder, "\n" + Text(f) + ";");
+        EXPECT_EQ(FindHeadwordInHeldBucket(Text(f)).value(), plain.value())
+            << label << " bucket of [" << word << "] form [" << f << "]";
+      }
+    }
+  };
+  compare_all("KALVIO_SE", "Finnish");
+  compare_all("KALVIO_ES", "English");
+  // The lines of a bucket changed after the load: the search follows them.
+  FinnishBuckets(1) = Text("\r\ntalo;9:1") + FinnishBuckets(1);
+  compare_all("KALVIO_SE", "changed");
+}
+
+}  // namespace
+}  // namespace parlento::testing
