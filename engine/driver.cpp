@@ -355,6 +355,8 @@ std::string ReleaseEngineMarks(const std::string& text) {
   // stays: the words that stood between them were dropped ("\0The\0house"
   // in English gives "\0 \0talo", not "\0\0talo", a run the text never
   // held).
+  // A text without a held character (nearly every one) is as it stands.
+  if (text.find(cp1252::kHeldOpen) == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
   const auto sides_at = [&](std::size_t at) {
@@ -367,7 +369,11 @@ std::string ReleaseEngineMarks(const std::string& text) {
     char32_t cp = 0;
     const std::size_t len = cp1252::HeldAt(text, i, cp);
     if (len == 0) {
-      out += text[i++];
+      // Up to the next byte that may open a held character, in one piece.
+      std::size_t next = text.find(cp1252::kHeldOpen, i + 1);
+      if (next == std::string::npos) next = text.size();
+      out.append(text, i, next - i);
+      i = next;
       shared_blank = false;
       continue;
     }
