@@ -265,10 +265,13 @@ std::string HoldEngineMarks(const std::string& text) {
     // An address or a file name is held whole.
     if (i == 0 || WordEnd(text[i - 1])) {
       std::size_t end = i;
-      while (end < text.size() && !WordEnd(text[end])) ++end;
+      // Code holds a ".", a "/" or an "@": a word without any is none.
+      bool may_be_code = false;
+      for (; end < text.size() && !WordEnd(text[end]); ++end)
+        may_be_code = may_be_code || text[end] == '.' || text[end] == '/' || text[end] == '@';
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
-      CodeBounds(word, first, last);
+      if (may_be_code) CodeBounds(word, first, last);
       if (last > first && IsCode(word.substr(first, last - first))) {
         out.append(word.substr(0, first));
         hold_span(i + first, i + last);
@@ -277,9 +280,15 @@ std::string HoldEngineMarks(const std::string& text) {
       }
     }
     // Most bytes are letters, digits, blanks and common marks, which
-    // nothing below holds: they are copied as they are.
+    // nothing below holds: they are copied as they are, up to a byte that
+    // starts a word or may open code, in one piece.
     if (PlainByte(static_cast<unsigned char>(text[i]))) {
-      out += text[i++];
+      std::size_t j = i + 1;
+      while (j < text.size() && !WordEnd(text[j - 1]) && text[j] != '`' && text[j] != '<' &&
+             PlainByte(static_cast<unsigned char>(text[j])))
+        ++j;
+      out.append(text, i, j - i);
+      i = j;
       continue;
     }
     char32_t cp = 0;
