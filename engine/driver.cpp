@@ -274,10 +274,13 @@ std::string HoldEngineMarks(const std::string& text) {
     // An address or a file name is held whole.
     if (i == 0 || WordEnd(text[i - 1])) {
       std::size_t end = i;
-      while (end < text.size() && !WordEnd(text[end])) ++end;
+      // Code holds a ".", a "/" or an "@": a word without any is none.
+      bool may_be_code = false;
+      for (; end < text.size() && !WordEnd(text[end]); ++end)
+        may_be_code = may_be_code || text[end] == '.' || text[end] == '/' || text[end] == '@';
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
-      CodeBounds(word, first, last);
+      if (may_be_code) CodeBounds(word, first, last);
       if (last > first && IsCode(word.substr(first, last - first))) {
         out.append(word.substr(0, first));
         hold_span(i + first, i + last);
@@ -286,9 +289,15 @@ std::string HoldEngineMarks(const std::string& text) {
       }
     }
     // Most bytes are letters, digits, blanks and common marks, which
-    // nothing below holds: they are copied as they are.
+    // nothing below holds: they are copied as they are, up to a byte that
+    // starts a word or may open code, in one piece.
     if (PlainByte(static_cast<unsigned char>(text[i]))) {
-      out += text[i++];
+      std::size_t j = i + 1;
+      while (j < text.size() && !WordEnd(text[j - 1]) && text[j] != '`' && text[j] != '<' &&
+             PlainByte(static_cast<unsigned char>(text[j])))
+        ++j;
+      out.append(text, i, j - i);
+      i = j;
       continue;
     }
     char32_t cp = 0;
@@ -367,6 +376,8 @@ std::string ReleaseEngineMarks(const std::string& text) {
   // stays: the words that stood between them were dropped ("\0The\0house"
   // in English gives "\0 \0talo", not "\0\0talo", a run the text never
   // held).
+  // A text without a held character (nearly every one) is as it stands.
+  if (text.find(cp1252::kHeldOpen) == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
   const auto sides_at = [&](std::size_t at) {
@@ -379,7 +390,11 @@ std::string ReleaseEngineMarks(const std::string& text) {
     char32_t cp = 0;
     const std::size_t len = cp1252::HeldAt(text, i, cp);
     if (len == 0) {
-      out += text[i++];
+      // Up to the next byte that may open a held character, in one piece.
+      std::size_t next = text.find(cp1252::kHeldOpen, i + 1);
+      if (next == std::string::npos) next = text.size();
+      out.append(text, i, next - i);
+      i = next;
       shared_blank = false;
       continue;
     }

@@ -101,6 +101,10 @@ void CorrectTranslateVerb() {
     for (const char* topic : kTopics) {
       if (found == 0) found = InStr(R, topic);
     }
+    // No topic (the sentence is good, or the search above ended the
+    // procedure): the tests below are false, and the sentence is not
+    // lower-cased for them.
+    if ((found == 0).is_true()) return;
     if (found > 0 && InStr(LCase(R), " turns ") > 0) {
       R = Replace(R, " Turns ", " Translates ");
       R = Replace(R, " turns ", " translates ");
