@@ -274,10 +274,12 @@ std::string HoldEngineMarks(const std::string& text) {
     // An address or a file name is held whole.
     if (i == 0 || WordEnd(text[i - 1])) {
       std::size_t end = i;
-      // Code holds a ".", a "/" or an "@": a word without any is none.
+      // Code holds a ".", a "/", an "@" or (a key combination) a "+": a
+      // word without any is none.
       bool may_be_code = false;
       for (; end < text.size() && !WordEnd(text[end]); ++end)
-        may_be_code = may_be_code || text[end] == '.' || text[end] == '/' || text[end] == '@';
+        may_be_code = may_be_code || text[end] == '.' || text[end] == '/' || text[end] == '@' ||
+                                   text[end] == '+';
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
       if (may_be_code) CodeBounds(word, first, last);
