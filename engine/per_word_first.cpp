@@ -22,7 +22,7 @@ Then RunFirstAttempts() {
   // 1: the word as typed, once more.
   STEP("1");
   TypedWordEarly = S(SI);
-  CurrentWord = LCase(S(SI));
+  TakeLoweredSourceWord();
   CasedSourceWord = S(SI);
   // 2: "the prime minister" -- a word group, when a blank follows the word.
   if (RULE("2", S(SI + 1) == " ")) {
@@ -44,7 +44,7 @@ Then RunFirstAttempts() {
     call.TranslateFinnishHyphenCompound();
     if (WordHandled == 0) call.AnalyseInflectedFinnishWord();
     if (Found()) return Then::kEnd;
-    CurrentWord = LCase(S(SI));
+    TakeLoweredSourceWord();
   }
   // 5: "went" -- the English-to-Finnish transfer; a verb found under
   //    another form ("go") tries its phrases ("go on").

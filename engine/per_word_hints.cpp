@@ -118,12 +118,12 @@ Then RunSenseHints() {
   // 3: "olivat menneet" -- the olla form is passed over.
   if (RULE("3.1", S(SI + 1) == " " && CurrentWord == "olivien")) {
     SI = SI + 2;
-    CurrentWord = LCase(S(SI));
+    TakeLoweredSourceWord();
     KeptWord = CurrentWord;
   }
   if (RULE("3.2", S(SI + 1) == " " && Left(CurrentWord, 5) == "oliva")) {
     SI = SI + 2;
-    CurrentWord = LCase(S(SI));
+    TakeLoweredSourceWord();
     KeptWord = CurrentWord;
   }
   Then then = kWordsA.Run();

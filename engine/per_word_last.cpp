@@ -46,7 +46,7 @@ Then RunLastAttempts() {
   auto& call = PerWordCalls;
   // 1: the word from the token, when nothing is written.
   if (RULE("1", WordHandled == 0)) {
-    CurrentWord = LCase(S(SI));
+    TakeLoweredSourceWord();
     KeptWord = CurrentWord;
   }
   // 2: "EU:n" typed in capitals -- "EU", genitive.
@@ -102,7 +102,7 @@ Then RunLastAttempts() {
   // 9: "12,500" split at the comma -- the groups joined into "12500".
   if (RULE("9", LastDigit(S(SI)) && FirstDigit(S(SI + 2)))) {
     S(SI) = S(SI) + S(SI + 2);
-    CurrentWord = LCase(S(SI));
+    TakeLoweredSourceWord();
     SI = SI + 2;
   }
   // 10: "5:lla" -- "5" with "by" pending.
@@ -162,7 +162,7 @@ Then RunLastAttempts() {
     // 16.2: a stray English "the" is dropped.
     if (RULE("16.2", CurrentWord == "the" && S(SI + 1) == " ")) {
       SI = SI + 2;
-      CurrentWord = LCase(S(SI));
+      TakeLoweredSourceWord();
     }
     then = kLastWordsA.Run();
     if (then != Then::kGoOn) return then;
@@ -187,7 +187,7 @@ Then RunLastAttempts() {
   // 19: nothing pending for a word not found.
   if (RULE("19", WordHandled == 0)) {
     PendingWord = "";
-    CurrentWord = LCase(S(SI));
+    TakeLoweredSourceWord();
   }
   if (Found()) return Then::kTail;
   // 20: "1990" -- a number.

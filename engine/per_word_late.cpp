@@ -37,7 +37,7 @@ const WordTable kPronouns("perword.late", {
 // Moves on to the next source word, which becomes the word.
 void Reread() {
   SI = SI + 2;
-  CurrentWord = LCase(S(SI));
+  TakeLoweredSourceWord();
 }
 
 }  // namespace
@@ -124,7 +124,7 @@ Then RunLateFinnish() {
       SI = SI + 2;
       return Then::kEnd;
     }
-    CurrentWord = LCase(S(SI));
+    TakeLoweredSourceWord();
   }
   // 16: "yh" before -- "yksiö"; "of that" -- "of the".
   if (RULE("16.1", CurrentWord == "yh")) S(SI + 2) = "yksiö"_cp;

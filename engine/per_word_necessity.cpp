@@ -170,7 +170,7 @@ Then RunNecessity() {
       T(TI - 2) = T(TI - 2) + conjunction;
       return Then::kEnd;
     }
-    CurrentWord = LCase(S(SI));
+    TakeLoweredSourceWord();
   }
   // 7: "intercity-junat" -- "intercity-trains".
   if (RULE("7", TailIs(CurrentWord, 6, "-junat"))) {

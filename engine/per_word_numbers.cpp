@@ -49,7 +49,7 @@ Then RunNumbersAndTimes() {
       T(TI) = " ";
       SI = SI + 2;
       AppendCode(Text("88"));
-      CurrentWord = LCase(S(SI));
+      TakeLoweredSourceWord();
     }
     return Then::kEnd;
   }
@@ -79,7 +79,7 @@ Then RunNumbersAndTimes() {
     if (RULE("5", LastDigit(CurrentWord) && LastDigit(T(TI - 1)) && S(SI - 1) == " ")) {
       T(TI - 1) = T(TI - 1) + " " + CurrentWord;
       SI = SI + 2;
-      CurrentWord = LCase(S(SI));
+      TakeLoweredSourceWord();
     }
   }
   // 6: "5û10" -- the range mark becomes a hyphen in the word and the token.
@@ -97,11 +97,11 @@ Then RunNumbersAndTimes() {
   // 8: "kello kolmelta" -- "kello" is passed over.
   if (RULE("8.1", CurrentWord == "kello" && Right(S(SI + 2), 3) == "lta")) {
     SI = SI + 2;
-    CurrentWord = LCase(S(SI));
+    TakeLoweredSourceWord();
   }
   if (RULE("8.2", CurrentWord == "kello" && Right(S(SI + 2), 3) == "ltä"_cp)) {
     SI = SI + 2;
-    CurrentWord = LCase(S(SI));
+    TakeLoweredSourceWord();
   }
   // 9: "kello 9" -- "at 09:00"; "kello 14:een" -- "to 14:00".
   if (RULE("9", CurrentWord == "kello" && FirstDigit(S(SI + 2)))) {

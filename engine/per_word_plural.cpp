@@ -107,7 +107,7 @@ Then RunPluralVerbs() {
     }
     if (Found()) {
       TakeBack();
-      CurrentWord = LCase(S(SI));
+      TakeLoweredSourceWord();
       KeptWord = CurrentWord;
     }
   }

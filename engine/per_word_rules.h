@@ -178,9 +178,28 @@ inline void TakeBack() {
   TI = TI - 1;
 }
 
+// "CurrentWord = LCase(S(SI))", which the step takes up to four times a
+// word: a current word that already holds the source word in lower case,
+// untagged as a fresh copy is, is left as it stands instead of lowered and
+// copied again. (A text of 1024 bytes or more is lowered through a kept
+// copy that may carry a tag, so it is always taken anew.)
+inline void TakeLoweredSourceWord() {
+  const SlotRef<Text> source = S(SI);
+  if (source.ok() && !source.get().bad() && !CurrentWord.bad() && CurrentWord.tag() == 0) {
+    const std::string& from = source.get().str();
+    const std::string& now = CurrentWord.str();
+    if (from.size() == now.size() && from.size() < 1024) {
+      std::size_t i = 0;
+      while (i < from.size() && cp1252::Lower(static_cast<unsigned char>(from[i])) == static_cast<unsigned char>(now[i])) ++i;
+      if (i == from.size()) return;
+    }
+  }
+  CurrentWord = LCase(S(SI));
+}
+
 // Selects the word anew from the source token.
 inline void Reselect() {
-  CurrentWord = LCase(S(SI));
+  TakeLoweredSourceWord();
   KeptWord = CurrentWord;
   CapitalisedWord = 0;
   WordDoneFlag = 0;

@@ -210,7 +210,7 @@ Then RunSecondAttempts() {
   }
   // 12: the word anew, with its capital.
   STEP("12");
-  CurrentWord = LCase(S(SI));
+  TakeLoweredSourceWord();
   KeptWord = CurrentWord;
   TypedWordLate = S(SI);
   if (BeginsWithCapital(S(SI))) {

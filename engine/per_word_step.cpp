@@ -140,7 +140,7 @@ Then RunOpening() {
   }
   // 3: the word to work on.
   STEP("3");
-  CurrentWord = LCase(S(SI));
+  TakeLoweredSourceWord();
   CasedSourceWord = S(SI);
   // 4: "PM" -- "pääministeri".
   if (GATED(SourceSlotIs(0, "PM"), "4", S(SI) == "PM")) {
@@ -205,7 +205,7 @@ Then RunOpening() {
 void RunCommonTail() {
   // tail.1: the word as the driver's fall-backs want it.
   if (RULE("tail.1", WordHandled == 0)) {
-    CurrentWord = LCase(S(SI));
+    TakeLoweredSourceWord();
   } else {
     CurrentWord = TypedSourceWord;
   }

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/cp1252.h"
 #include "core/dispatch.h"
@@ -104,18 +105,69 @@ inline bool SlotInFoldedList(int k, std::initializer_list<std::string_view> word
 }
 
 // The range tests of the gates, `Misses(k)`, `SourceMisses(k)` and
-// `SourceMissesFrom(lo, hi)`, with the last slot of each array taken once.
-// The slot arrays are made once a translation and no rule resizes them, so
-// a block takes their bounds on entry and each of its gates then compares
-// only the index (a block's rules test a slot's range a few hundred times a
-// word):
+// `SourceMissesFrom(lo, hi)`, and the gates on the current target word
+// (`WordIs`, `WordIn`, `WordBegins`, `WordEnds`, `WordHolds`), with the
+// slot arrays' bounds taken once. The arrays are made once a translation
+// and no rule resizes them, so a block takes their bounds on entry and each
+// of its gates then compares only the index (a block's rules test a slot's
+// range or the current word a few hundred times a word):
 //
 //   bool RunBlockB() {
 //     const SlotBounds slots;
-//     if (GATED(slots.Misses(0) || WordIs("rise"), "52", Tr(0) == "rise" && ...)) ...
+//     if (GATED(slots.Misses(0) || slots.WordIs("rise"), "52", Tr(0) == "rise" && ...)) ...
 class SlotBounds {
  public:
-  SlotBounds() : target_last_(TargetTokens.Upper() - 1), source_last_(SourceTokens.Upper() - 1) {}
+  SlotBounds()
+      : target_last_(TargetTokens.Upper() - 1),
+        source_last_(SourceTokens.Upper() - 1),
+        targets_(std::as_const(TargetTokens).items().data()),
+        target_count_(std::as_const(TargetTokens).items().size()) {}
+  // The current target word T(TargetIndex), or null where TargetIndex lies
+  // outside the slots (core::CurrentTarget).
+  [[gnu::always_inline]] const std::string* Word() const {
+    if (TargetIndex.bad()) return nullptr;
+    // One compare for both ends: a negative index is a huge unsigned one.
+    const auto k = static_cast<unsigned long long>(TargetIndex.Int());
+    return k < target_count_ ? &targets_[k].str() : nullptr;
+  }
+  // The current target word is the word, one of the words, begins, ends
+  // with or holds the part, or cannot be read (core's gate words of the
+  // same names).
+  [[gnu::always_inline]] bool WordIs(const char* w) const {
+    const std::string* t = Word();
+    return !t || core::SameText(*t, w);
+  }
+  [[gnu::always_inline]] bool WordIs(std::string_view w) const {
+    const std::string* t = Word();
+    return !t || std::string_view(*t) == w;
+  }
+  [[gnu::always_inline]] bool WordIn(std::initializer_list<const char*> words) const {
+    const std::string* t = Word();
+    if (!t) return true;
+    for (const char* w : words)
+      if (core::SameText(*t, w)) return true;
+    return false;
+  }
+  [[gnu::always_inline]] bool WordBegins(const char* part) const {
+    const std::string* t = Word();
+    return !t || core::BeginsWithText(*t, part);
+  }
+  [[gnu::always_inline]] bool WordEnds(const char* part) const {
+    const std::string* t = Word();
+    return !t || core::EndsWithText(*t, part);
+  }
+  [[gnu::always_inline]] bool WordHolds(std::string_view part) const {
+    const std::string* t = Word();
+    return !t || std::string_view(*t).find(part) != std::string_view::npos;
+  }
+  // InStr(Tr(0), " "): the place of the current word's first blank from 1,
+  // 0 where it holds none, bad where the word cannot be read.
+  [[gnu::always_inline]] Num WordBlank() const {
+    const std::string* t = Word();
+    if (!t) return Num::Bad();
+    const std::size_t at = t->find(' ');
+    return at == std::string::npos ? Num(0) : Num(static_cast<long long>(at + 1));
+  }
   // The target slot k places from TargetIndex cannot be read.
   [[gnu::always_inline]] bool Misses(int k) const {
     if (TargetIndex.bad()) return true;
@@ -138,6 +190,8 @@ class SlotBounds {
  private:
   double target_last_;  // the last slot a rule may read: Upper() - 1
   double source_last_;
+  const Text* targets_;
+  std::size_t target_count_;
 };
 
 // TargetIndex is even, or bad: where it is shut, `!IsOdd(TI)` is false.

@@ -123,40 +123,40 @@ bool RunBlockA() {
   }
   GATE(slots.Misses(0) || slots.SourceMisses(1) || kRun5Words.MayHoldWord()) {
   // 5: "Lahdessa" glossed "Bay": the city "Lahti".
-  if (GATED(WordIs("Bay"), "5", Tr(0) == "Bay" && TI > 2)) Tr(0) = "Lahti";
+  if (GATED(slots.WordIs("Bay"), "5", Tr(0) == "Bay" && TI > 2)) Tr(0) = "Lahti";
   // 6: "keskellä": "in the middle of".
-  if (GATED(WordIs("in the middle"), "6", Tr(0) == "in the middle" && TI > 2)) {
+  if (GATED(slots.WordIs("in the middle"), "6", Tr(0) == "in the middle" && TI > 2)) {
     Tr(0) = "in the middle of";
     WordClass = 81;
   }
   // 7: "yksi" as a modifier: a numeral in the genitive.
-  if (GATED(slots.Misses(0) || (ClassIs(4) && WordIs("one")), "7", Tr(0) == "one" && WordClass == 4)) {
+  if (GATED(slots.Misses(0) || (ClassIs(4) && slots.WordIs("one")), "7", Tr(0) == "one" && WordClass == 4)) {
     G(0) = 1;
     WordClass = 5;
   }
   // 8: "olivat" glossed "be": "were"; "päällä": "on"; "mukaan": "according to".
   for (PairRow& r : kPairRows) {
-    if (core::FireGated(r.site, WordIs(r.gloss), [&] { return Tr(0) == r.gloss && CasedSourceWord == r.source; })) {
+    if (core::FireGated(r.site, slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && CasedSourceWord == r.source; })) {
       Tr(0) = r.becomes;
       WordClass = r.word_class;
     }
   }
   // 9: "in accordance with" is a prepositional phrase.
-  if (GATED(WordIs("in accordance with"), "9", Tr(0) == "in accordance with")) WordClass = 81;
+  if (GATED(slots.WordIs("in accordance with"), "9", Tr(0) == "in accordance with")) WordClass = 81;
   // 10: "hänet": "him".
-  if (GATED(slots.Misses(0) || (WordIs("he") && SourceIs("hänet"_cp)), "10", Tr(0) == "he" && CasedSourceWord == "hänet"_cp)) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("he") && SourceIs("hänet"_cp)), "10", Tr(0) == "he" && CasedSourceWord == "hänet"_cp)) {
     Tr(0) = "him";
     WordClass = 98;
   }
   // 11: "him" for a female subject: "her".
-  if (GATED(WordIs("him"), "11", Tr(0) == "him" && SubjectPossessive == "her")) {
+  if (GATED(slots.WordIs("him"), "11", Tr(0) == "him" && SubjectPossessive == "her")) {
     Tr(0) = "her";
     WordClass = 98;
   }
   // 12: "would wants": "would want".
-  if (GATED(slots.Misses(0) || (PendingIs("would") && WordIs("wants")), "12", Tr(0) == "wants" && PendingWord == "would")) Tr(0) = "want";
+  if (GATED(slots.Misses(0) || (PendingIs("would") && slots.WordIs("wants")), "12", Tr(0) == "wants" && PendingWord == "would")) Tr(0) = "want";
   // 13: "laskee" before punctuation: "lowers".
-  if (GATED(slots.SourceMisses(1) || WordIs("calculates"), "13", Tr(0) == "calculates" && Sr(1) != " ")) Tr(0) = "lowers";
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("calculates"), "13", Tr(0) == "calculates" && Sr(1) != " ")) Tr(0) = "lowers";
   }
   // 14: names and adjectives never take an -s form.
   if (RULE("14", WordClass == 2 || WordClass == 5)) {
@@ -176,12 +176,12 @@ bool RunBlockA() {
   // 17: "EU" ends in a capital: "EU" ("Taloж" does not).
   if (GATED(SourceEndsCapital(), "17", EndsInOwnCapital(CasedSourceWord))) Tr(0) = UCase(Tr(0));
   // 18: "he" (they) glossed "he": "they".
-  if (GATED(WordIs("he"), "18", Tr(0) == "he" && LCase(CasedSourceWord) == "he")) {
+  if (GATED(slots.WordIs("he"), "18", Tr(0) == "he" && LCase(CasedSourceWord) == "he")) {
     Tr(0) = "they";
     WordClass = 29;
   }
   // 19: "Kai" typed with a capital is the given name, not "probably".
-  if (GATED(slots.Misses(0) || (WordIs("probably") && SourceIs("Kai")), "19", Tr(0) == "probably" && CasedSourceWord == "Kai")) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("probably") && SourceIs("Kai")), "19", Tr(0) == "probably" && CasedSourceWord == "Kai")) {
     Tr(0) = CasedSourceWord;
     WordClass = 2;
   }
@@ -194,12 +194,12 @@ bool RunBlockA() {
     return kLeave;
   }
   // 22: "reunalla": "at the edge of".
-  if (GATED(WordIs("at the edge"), "22", Tr(0) == "at the edge")) {
+  if (GATED(slots.WordIs("at the edge"), "22", Tr(0) == "at the edge")) {
     Tr(0) = "at the edge of";
     WordClass = 81;
   }
   // 23: "sanovat": "say", plural.
-  if (GATED(WordIs("says"), "23", Tr(0) == "says")) {
+  if (GATED(slots.WordIs("says"), "23", Tr(0) == "says")) {
     Tr(0) = "say";
     WordClass = 3;
     PluralFlag = 1;
@@ -250,7 +250,7 @@ bool RunBlockA() {
     Tr(-4) = Replace(Tr(-4), " is ", " has ");
   }
   // 34: "lippu" after an adjective or a capital: "flag".
-  if (GATED(WordIs("ticket"), "34", Tr(0) == "ticket" && TI > 2)) {
+  if (GATED(slots.WordIs("ticket"), "34", Tr(0) == "ticket" && TI > 2)) {
     if (GATED(CodesEnd("05"), "34a", CodesEndWith("05"))) Tr(0) = "flag";
     if (RULE("34b", BeginsWithCapital(Sr(-2)))) Tr(0) = "flag";
   }
@@ -270,7 +270,7 @@ bool RunBlockA() {
     }
   }
   // 38: "still" after a verb goes before it.
-  if (GATED(slots.Misses(0) || (CodesEnd("03") && WordIs("still")), "38", CodesEndWith("03") && Tr(0) == "still")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("still")), "38", CodesEndWith("03") && Tr(0) == "still")) {
     Tr(-2) = "still " + Tr(-2);
     TI = TI - 2;
     return kLeave;
@@ -380,46 +380,46 @@ bool RunBlockA() {
   // 55: "talo" in its dictionary form is singular.
   if (GATED(ClassBelow(3), "55", LookedUpForm == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 56: an adjective with a pending preposition is a noun.
-  if (GATED(ClassIs(5) && !PendingIs(""), "56", PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
+  if (GATED(ClassIs(5) && !PendingIs(""), "56", PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
   GATE(slots.Misses(0) || slots.SourceMissesFrom(0, 4) || kRun57Words.MayHoldWord()) {
   // 57, 58: "lakkoilla" ... "in": "iskeä".
-  if (GATED(slots.SourceMisses(4) || WordIs("lakkoilla"), "57", Tr(0) == "lakkoilla" && Sr(4) == "in")) Tr(0) = "iskeä"_cp;
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("lakkoilla"), "57", Tr(0) == "lakkoilla" && Sr(4) == "in")) Tr(0) = "iskeä"_cp;
   // 58: "lakkoili ... in": "iskeä", a past verb.
-  if (GATED(slots.SourceMisses(2) || WordIs("lakkoili"), "58", Tr(0) == "lakkoili" && Sr(2) == "in")) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("lakkoili"), "58", Tr(0) == "lakkoili" && Sr(2) == "in")) {
     Tr(0) = "iskeä"_cp;
     WordClass = 3;
     Tense = 1;
   }
   // 59: "vuodesta 1990 alkaen": "starting from the year 1990".
   for (YearRow& r : kYearRows) {
-    if (core::FireGated(r.site, slots.SourceMisses(4) || WordIs(r.gloss), [&] { return Tr(0) == r.gloss && Sr(4) == r.postposition; })) {
+    if (core::FireGated(r.site, slots.SourceMisses(4) || slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && Sr(4) == r.postposition; })) {
       Tr(0) = r.becomes + Sr(2);
       SI = SI + 4;
       WordClass = 8;
     }
   }
   // 60: "Kokko" typed with a capital is the family name.
-  if (GATED(slots.SourceMisses(0) || WordIs("bonfire"), "60", Tr(0) == "bonfire" && Sr(0) == "Kokko")) Tr(0) = Sr(0);
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("bonfire"), "60", Tr(0) == "bonfire" && Sr(0) == "Kokko")) Tr(0) = Sr(0);
   // 61: "rikki": "break", a participle.
-  if (GATED(WordIs("broken"), "61", Tr(0) == "broken")) {
+  if (GATED(slots.WordIs("broken"), "61", Tr(0) == "broken")) {
     Tr(0) = "break";
     WordClass = 3;
     Tense = 3;
   }
   // 62: "siten" before punctuation is dropped.
-  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (WordIs("since") && SourceIs("siten")), "62", Tr(0) == "since" && CasedSourceWord == "siten" && Sr(1) != " ")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (slots.WordIs("since") && SourceIs("siten")), "62", Tr(0) == "since" && CasedSourceWord == "siten" && Sr(1) != " ")) {
     TI = TI - 2;
     return kLeave;
   }
   // 63: "yli miljoona": a numeral.
-  if (GATED(WordIs("over a million"), "63", Tr(0) == "over a million")) {
+  if (GATED(slots.WordIs("over a million"), "63", Tr(0) == "over a million")) {
     WordClass = 5;
     SetTagR(0, "Nu");
   }
   // 64: "reilu 5": "over 5".
-  if (GATED(slots.SourceMisses(2) || WordIs("fair"), "64", Val(Sr(2)) > 0 && Tr(0) == "fair")) Tr(0) = "over";
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("fair"), "64", Val(Sr(2)) > 0 && Tr(0) == "fair")) Tr(0) = "over";
   // 65: "see" is always a verb.
-  if (GATED(WordIs("see"), "65", Tr(0) == "see")) WordClass = 3;
+  if (GATED(slots.WordIs("see"), "65", Tr(0) == "see")) WordClass = 3;
   }
   // 66: "tehtyä" in -tta/-ttä: a participle adjective.
   if (GATED(ClassIs(3) && NumIs(Tense, 2), "66", InList(Right(CasedSourceWord, 3), " tta ttä "_cp) && WordClass == 3 && Tense == 2)) {
@@ -429,7 +429,7 @@ bool RunBlockA() {
     WordClass = 5;
   }
   // 67: "viimeiset 5 vuoden": "last 5 years".
-  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || WordIs("last"), "67", Val(Sr(2)) > 0 && Tr(0) == "last" && Sr(4) == "vuoden")) {
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || slots.WordIs("last"), "67", Val(Sr(2)) > 0 && Tr(0) == "last" && Sr(4) == "vuoden")) {
     Tr(0) = Tr(0) + " " + Sr(2) + " years";
     SI = SI + 4;
     AppendCode("01");
@@ -466,12 +466,12 @@ bool RunBlockA() {
     return AppendAndLeave("01");
   }
   // 70: "vetää ... pois": "pull out of".
-  if (GATED(slots.SourceMisses(4) || WordIs("pull"), "70", Tr(0) == "pull" && Sr(4) == "pois")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("pull"), "70", Tr(0) == "pull" && Sr(4) == "pois")) {
     Tr(0) = Tr(0) + " out of";
     Sr(4) = "";
   }
   // 71: "do" with a held-back verb: "does".
-  if (GATED(WordIs("do"), "71", Tr(0) == "do" && DeferredVerb != "")) {
+  if (GATED(slots.WordIs("do"), "71", Tr(0) == "do" && DeferredVerb != "")) {
     Tr(0) = "does";
     return AppendAndLeave("88");
   }
@@ -484,7 +484,7 @@ bool RunBlockA() {
   }
   // 74: "in the house" as a complete word: a prepositional noun.
   // (The blank is looked for only where the rule can fire; b serves no other.)
-  if (GATED(ClassIs(9), "74", (b = InText(Tr(0), " "), b > 0) && WordClass == 9)) {
+  if (GATED(ClassIs(9), "74", (b = slots.WordBlank(), b > 0) && WordClass == 9)) {
     if (RULE("74a", InStr(PrepositionList, " " + Left(Tr(0), b)) > 0 || BeginsWith(Tr(0), "as ") ||
                         BeginsWith(Tr(0), "with "))) {
       FinishPrepositionalNoun(WordDoneFlag);
@@ -506,7 +506,7 @@ bool RunBlockA() {
     if (RULE("77a", tagR(-2) == "  " && Sr(-1) == ", ")) SetCodeR(-2, "88");
   }
   // 78: "valtion tuki": "support of the state".
-  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("support")), "78", CodesEndWith("01") && Tr(0) == "support" && WordClass == 3)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("01") && slots.WordIs("support")), "78", CodesEndWith("01") && Tr(0) == "support" && WordClass == 3)) {
     if (RULE("78a", tagR(-2) == "g1")) {
       WordClass = 1;
       Tr(-2) = Tr(0) + " of the " + Tr(-2);
@@ -522,7 +522,7 @@ bool RunBlockA() {
     if (RULE("80a", Right(Tr(-2), 4) == " and")) SetCodeR(-2, "88");
   }
   // 81: "puolisonsa Liisa": "his spouse Liisa".
-  if (GATED(slots.SourceMisses(1) || WordIs("his spouse"), "81", Tr(0) == "his spouse" && Sr(1) == " ")) {
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("his spouse"), "81", Tr(0) == "his spouse" && Sr(1) == " ")) {
     if (RULE("81a", BeginsWithCapital(Sr(2)))) {
       WordClass = 1;
       AssembleProperNamePhrase();

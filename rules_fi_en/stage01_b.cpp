@@ -13,14 +13,14 @@ bool RunBlockB() {
   Num& SI = SourceIndex;
 
   // 1: "are to have": "have".
-  if (GATED(WordBegins("to have "), "1", BeginsWith(Tr(0), "to have ") && TI > 2)) {
+  if (GATED(slots.WordBegins("to have "), "1", BeginsWith(Tr(0), "to have ") && TI > 2)) {
     if (RULE("1a", Tr(-2) == "are")) {
       Tr(0) = Replace(Tr(0), "to have ", "");
       Tr(-2) = "have";
     }
   }
   // 2: "by ..." after a prepositional noun: the noun is absorbed.
-  if (GATED(WordBegins("by "), "2", BeginsWith(Tr(0), "by ") && PreviousPendingWord != "" && TI > 2)) SetCodeR(-2, "88");
+  if (GATED(slots.WordBegins("by "), "2", BeginsWith(Tr(0), "by ") && PreviousPendingWord != "" && TI > 2)) SetCodeR(-2, "88");
   // 3: "iso talo kasvaa": "grows".
   if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "3", (CodesEndWith("88") || CodesEndWith("05")) && PendingWord == "" && Sr(0) != LookedUpForm &&
                     WordClass == 3 && Tense == 0)) {
@@ -39,7 +39,7 @@ bool RunBlockB() {
     }
   }
   // 5: "rinnalla" after a noun: a prepositional phrase.
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("alongside")), "5", Tr(0) == "alongside" && CodesEndWith("01"))) WordClass = 81;
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("alongside")), "5", Tr(0) == "alongside" && CodesEndWith("01"))) WordClass = 81;
   // 6: "hänen talonsa katto": "his house roof" in one slot.
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "6", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                     PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives))) {
@@ -86,14 +86,14 @@ bool RunBlockB() {
     if (GATED(TextBegins(TargetTags, "  "), "12a", Left(TargetTags, 2) == "  ")) MidSet(ClassHistory, 1, 2, "88");
   }
   // 13: "talossa ei ole": "the house does not have".
-  if (GATED(slots.SourceMisses(2) || WordBegins("in "), "13", BeginsWith(Tr(0), "in ") && Sr(2) == "ei ole")) {
+  if (GATED(slots.SourceMisses(2) || slots.WordBegins("in "), "13", BeginsWith(Tr(0), "in ") && Sr(2) == "ei ole")) {
     Tr(0) = Replace(Tr(0), "in ", "");
     Tr(0) = Tr(0) + " does not have";
     SI = SI + 2;
     WordClass = 8;
   }
   // 14: "they are not": "they" and "are not" in slots of their own.
-  if (GATED(slots.Misses(0) || WordEnds(" are not"), "14", EndsWith(Tr(0), " are not"))) {
+  if (GATED(slots.Misses(0) || slots.WordEnds(" are not"), "14", EndsWith(Tr(0), " are not"))) {
     Tr(0) = Replace(Tr(0), " are not", "");
     TI = TI + 1;
     Tr(0) = " ";
@@ -122,7 +122,7 @@ bool RunBlockB() {
     if (RULE("17a", InList(Tr(-2), " could would should must can "))) PluralFlag = 0;
   }
   // 18: "talous" after a numeral: "households".
-  if (GATED(slots.Misses(0) || (ClassBelow(3) && WordIs("economy")), "18", Tr(0) == "economy" && TI > 2 && WordClass < 3)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && slots.WordIs("economy")), "18", Tr(0) == "economy" && TI > 2 && WordClass < 3)) {
     if (RULE("18a", tagR(-2) == "Nu")) {
       Tr(0) = "households";
       WordClass = 2;
@@ -144,15 +144,15 @@ bool RunBlockB() {
     if (RULE("20b", Tr(-2) == "in parts")) PendingWord = "of";
   }
   // 21 to 24: "old man" makes the subject "his"; " her" follows it.
-  if (GATED(slots.Misses(0) || WordEnds(" man"), "21", EndsWith(Tr(0), " man"))) SubjectPossessive = "his";
+  if (GATED(slots.Misses(0) || slots.WordEnds(" man"), "21", EndsWith(Tr(0), " man"))) SubjectPossessive = "his";
   // 22: "old woman" makes the subject "her".
-  if (GATED(slots.Misses(0) || WordEnds(" woman"), "22", EndsWith(Tr(0), " woman"))) SubjectPossessive = "her";
+  if (GATED(slots.Misses(0) || slots.WordEnds(" woman"), "22", EndsWith(Tr(0), " woman"))) SubjectPossessive = "her";
   // 23: "told her" after a male subject: "told him".
-  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "his") && WordEnds(" her")), "23", EndsWith(Tr(0), " her") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " her", " him");
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "his") && slots.WordEnds(" her")), "23", EndsWith(Tr(0), " her") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " her", " him");
   // 24: "told him" after a female subject: "told her".
-  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" him")), "24", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && slots.WordEnds(" him")), "24", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 25: "ottaa ... vastaan": "accept".
-  if (GATED(slots.SourceMisses(4) || WordIs("take"), "25", Tr(0) == "take" && Sr(4) == "vastaan")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("take"), "25", Tr(0) == "take" && Sr(4) == "vastaan")) {
     Sr(4) = "";
     Tr(0) = "accept";
   }
@@ -210,7 +210,7 @@ bool RunBlockB() {
     if (RULE("34a", BeginsWith(Tr(-2), "for ") && EndsWith(Sr(-2), "lle"))) PendingWord = "for";
   }
   // 35: "to have seen" first in the sentence: "seen", an adjective.
-  if (GATED(WordBegins("to have "), "35", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+  if (GATED(slots.WordBegins("to have "), "35", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
   }
@@ -267,7 +267,7 @@ bool RunBlockB() {
     if (RULE("43a", Tr(-4) == "is")) Tr(-4) = "has";
   }
   // 44: "to be increase": "more".
-  if (GATED(WordIs("increase"), "44", Tr(0) == "increase" && TI > 4)) {
+  if (GATED(slots.WordIs("increase"), "44", Tr(0) == "increase" && TI > 4)) {
     if (RULE("44a", BeginsWith(Tr(-2), "to be "))) {
       Tr(0) = "more";
       WordClass = 5;
@@ -275,14 +275,14 @@ bool RunBlockB() {
     }
   }
   // 45: "Nokia increase" in the past: "added".
-  if (GATED(slots.Misses(0) || (NumIs(Tense, 1) && WordIs("increase")), "45", Tr(0) == "increase" && TI > 2 && Tense == 1)) {
+  if (GATED(slots.Misses(0) || (NumIs(Tense, 1) && slots.WordIs("increase")), "45", Tr(0) == "increase" && TI > 2 && Tense == 1)) {
     if (RULE("45a", BeginsWithCapital(Tr(-2)))) {
       Tr(0) = "added";
       return AppendAndLeave("88");
     }
   }
   // 46: "EU-like": "pro-EU".
-  if (GATED(slots.Misses(0) || WordEnds("-like"), "46", EndsWith(Tr(0), "-like"))) {
+  if (GATED(slots.Misses(0) || slots.WordEnds("-like"), "46", EndsWith(Tr(0), "-like"))) {
     Tr(0) = Replace(Tr(0), "-like", "");
     Tr(0) = "pro-" + Tr(0);
   }
@@ -296,7 +296,7 @@ bool RunBlockB() {
   ReplaceInWord(" his ", " the ");
   ReplaceInWord(" her ", " the ");
   // 49: "panna ... kokoon": "assemble".
-  if (GATED(slots.SourceMisses(6) || WordIs("put"), "49", Tr(0) == "put" && Sr(6) == "kokoon")) {
+  if (GATED(slots.SourceMisses(6) || slots.WordIs("put"), "49", Tr(0) == "put" && Sr(6) == "kokoon")) {
     Tr(0) = "assemble";
     Sr(6) = "";
   }
@@ -305,11 +305,11 @@ bool RunBlockB() {
     if (RULE("50a", InList(LCase(Tr(-2)), " good well ") && LCase(Sr(-2)) == "hyvin")) Tr(-2) = "really";
   }
   // 51: "from Helsinki for Turku": "from Helsinki to Turku".
-  if (GATED(slots.Misses(0) || WordBegins("for "), "51", BeginsWith(Tr(0), "for ") && TI > 2)) {
+  if (GATED(slots.Misses(0) || slots.WordBegins("for "), "51", BeginsWith(Tr(0), "for ") && TI > 2)) {
     if (RULE("51a", BeginsWith(Tr(-2), "from "))) Tr(0) = Replace(Tr(0), "for ", "to ");
   }
   // 52: "rise" after a genitive is a noun: "the price rise".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("rise")), "52", Tr(0) == "rise" && CodesEndWith("01"))) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("rise")), "52", Tr(0) == "rise" && CodesEndWith("01"))) {
     if (RULE("52a", tagR(-2) == "g1")) WordClass = 1;
   }
   // 53: "puhu" found as "puhua": a verb stem, finished.
@@ -317,7 +317,7 @@ bool RunBlockB() {
   // 53b: "mene" found as "mennä": a verb stem, finished.
   if (GATED(ClassIs(3) && NumIs(Tense, 0), "53b", LookedUpForm == CasedSourceWord + "ä"_cp && WordClass == 3 && Tense == 0)) return AppendAndLeave("03");
   // 54: "function" after an adjective: "action".
-  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("function")), "54", CodesEndWith("05") && WordClass == 3 && Tr(0) == "function")) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && slots.WordIs("function")), "54", CodesEndWith("05") && WordClass == 3 && Tr(0) == "function")) {
     Tr(0) = "action";
     WordClass = 2;
   }
@@ -396,9 +396,9 @@ bool RunBlockB() {
     if (RULE("64b", !CodesEndWith("01"))) PendingWord = "";
   }
   // 65, 66: "talot oli": "were"; "talot is": "are".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("was")), "65", CodesEndWith("01") && Tr(0) == "was" && PluralSubject > 0)) Tr(0) = "were";
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("was")), "65", CodesEndWith("01") && Tr(0) == "was" && PluralSubject > 0)) Tr(0) = "were";
   // 66: "talot is": "houses are".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("is")), "66", CodesEndWith("01") && Tr(0) == "is" && PluralSubject > 0)) Tr(0) = "are";
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("is")), "66", CodesEndWith("01") && Tr(0) == "is" && PluralSubject > 0)) Tr(0) = "are";
   // 67: "in the house already" ...: "already" joins the prepositional noun.
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")), "67", CodesEndWith("0188") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("67a", tagR(-4) == "pr" && InList(Tr(-2), " already "))) {
@@ -465,26 +465,26 @@ bool RunBlockB() {
     }
   }
   // 75: "washed himself" for a female subject: "herself".
-  if (GATED(WordHolds("himself"), "75", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) {
+  if (GATED(slots.WordHolds("himself"), "75", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) {
     Tr(0) = Replace(Tr(0), "himself", "herself");
   }
   // 76 to 80: single glosses put right.
-  if (GATED(slots.Misses(0) || (WordIs("grip") && SourceIs("oteta")), "76", Tr(0) == "grip" && CasedSourceWord == "oteta")) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("grip") && SourceIs("oteta")), "76", Tr(0) == "grip" && CasedSourceWord == "oteta")) {
     Tr(0) = "take";
     WordClass = 3;
     Tense = 2;
   }
   // 77: "one" is a numeral.
-  if (GATED(WordIs("one"), "77", Tr(0) == "one")) WordClass = 5;
+  if (GATED(slots.WordIs("one"), "77", Tr(0) == "one")) WordClass = 5;
   // 78: "täyttää 50 vuotta": "becomes 50 years".
-  if (GATED(slots.SourceMisses(4) || WordIs("fill"), "78", Tr(0) == "fill" && Sr(4) == "vuotta")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("fill"), "78", Tr(0) == "fill" && Sr(4) == "vuotta")) {
     Tr(0) = "becomes";
     WordClass = 8;
   }
   // 79: "tuli ilmi": "became apparent".
-  if (GATED(WordIs("ilmi"), "79", Tr(0) == "ilmi")) Tr(0) = "apparent";
+  if (GATED(slots.WordIs("ilmi"), "79", Tr(0) == "ilmi")) Tr(0) = "apparent";
   // 80: "ilma" left untranslated: "weather".
-  if (GATED(WordIs("ilma"), "80", Tr(0) == "ilma")) {
+  if (GATED(slots.WordIs("ilma"), "80", Tr(0) == "ilma")) {
     Tr(0) = "weather";
     WordClass = 1;
   }

@@ -37,12 +37,12 @@ bool RunBlockC() {
   Num q;
 
   // 1: "alussa": "in the beginning of".
-  if (GATED(WordIs("in the beginning"), "1", Tr(0) == "in the beginning")) {
+  if (GATED(slots.WordIs("in the beginning"), "1", Tr(0) == "in the beginning")) {
     Tr(0) = "in the beginning of";
     WordClass = 81;
   }
   // 2: "sijaitsee": "is located", a verb.
-  if (GATED(WordIs("is located"), "2", Tr(0) == "is located")) {
+  if (GATED(slots.WordIs("is located"), "2", Tr(0) == "is located")) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
@@ -53,13 +53,13 @@ bool RunBlockC() {
     WordClass = 81;
   }
   // 4: "Lisäksi" first in the sentence: "in addition".
-  if (GATED(WordIs("in addition to"), "4", Tr(0) == "in addition to" && TI == 1)) {
+  if (GATED(slots.WordIs("in addition to"), "4", Tr(0) == "in addition to" && TI == 1)) {
     Tr(0) = "in addition";
     ClassHistory = "88";
     return kLeave;
   }
   // 5: "vuonna 1999": "year 1999" in one slot.
-  if (GATED(slots.SourceMisses(2) || WordEnds("year"), "5", EndsWith(Tr(0), "year") && CharIn(Right(Sr(2), 1), "0123456789"))) {
+  if (GATED(slots.SourceMisses(2) || slots.WordEnds("year"), "5", EndsWith(Tr(0), "year") && CharIn(Right(Sr(2), 1), "0123456789"))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -69,7 +69,7 @@ bool RunBlockC() {
     SetCode(InText(ClassHistory, "95"), "88");
   }
   // 7: "2 luokka": "class 2".
-  if (GATED(slots.Misses(0) || (CodesEnd("05") && WordIs("class")), "7", CodesEndWith("05") && Tr(0) == "class")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("class")), "7", CodesEndWith("05") && Tr(0) == "class")) {
     if (RULE("7a", tagR(-2) == "Nu")) {
       Tr(-2) = Tr(0) + " " + Tr(-2);
       TI = TI - 2;
@@ -77,7 +77,7 @@ bool RunBlockC() {
     }
   }
   // 8: "talon yli" after a genitive: "over" is a prepositional phrase.
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("over")), "8", CodesEndWith("01") && Tr(0) == "over")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("over")), "8", CodesEndWith("01") && Tr(0) == "over")) {
     if (RULE("8a", tagR(-2) == "g1")) WordClass = 81;
   }
   // 9: "talo," in its dictionary form after a genitive: the genitive absorbed.
@@ -93,14 +93,14 @@ bool RunBlockC() {
     if (RULE("10a", InList(Right(Sr(-2), 6), " laisen läisen "_cp))) SetCodeR(-2, "05");
   }
   // 11: "tien reunalla": "on the edge of".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("on the edge")), "11", CodesEndWith("01") && Tr(0) == "on the edge")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("on the edge")), "11", CodesEndWith("01") && Tr(0) == "on the edge")) {
     if (RULE("11a", tagR(-2) == "g1")) {
       Tr(0) = "on the edge of";
       WordClass = 81;
     }
   }
   // 12: "kello 5": "at 05:00"; "kello 12": "at 12:00".
-  if (GATED(slots.SourceMisses(2) || WordIs("clock"), "12", Tr(0) == "clock" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("clock"), "12", Tr(0) == "clock" && Val(Sr(2)) > 0)) {
     if (RULE("12a", Len(Sr(2)) == 1)) {
       Tr(0) = "at 0" + Trim(Sr(2)) + ":00";
       SI = SI + 2;
@@ -119,7 +119,7 @@ bool RunBlockC() {
     }
   }
   // 14: a participle under a preposition is an adjective.
-  if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "14", PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass == 3 && Tense == 2)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "14", PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;
@@ -130,7 +130,7 @@ bool RunBlockC() {
     Tr(-2) = Replace(Tr(-2), " does ", " has ");
   }
   // 16: "vastaan": "against", a prepositional phrase.
-  if (GATED(slots.Misses(0) || (WordIs("against") && SourceIs("vastaan")), "16", Tr(0) == "against" && CasedSourceWord == "vastaan")) WordClass = 81;
+  if (GATED(slots.Misses(0) || (slots.WordIs("against") && SourceIs("vastaan")), "16", Tr(0) == "against" && CasedSourceWord == "vastaan")) WordClass = 81;
   // 17: "don't" before a noun: "not", a negation.
   if (GATED(!ClassIs(3), "17", TI > 2 && WordClass != 3)) {
     if (GATED(enfi::SlotIs(-2, "don't"), "17a", Tr(-2) == "don't")) {
@@ -156,13 +156,13 @@ bool RunBlockC() {
     if (RULE("21a", BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 22: "and" after a noun, a verb and a noun: a participle clause.
-  if (GATED(slots.Misses(0) || (CodesEnd("010301") && WordIs("and")), "22", CodesEndWith("010301") && Tr(0) == "and")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("010301") && slots.WordIs("and")), "22", CodesEndWith("010301") && Tr(0) == "and")) {
     BuildParticipleClause(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 23: "talo ja": "house and" in one slot. A mark between them stays, as
   //     at 48 ("Talo, ja kissa." gives "House, and cat.").
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("and")), "23", CodesEndWith("01") && Tr(0) == "and" && !CodesEndWith("0103"))) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("and")), "23", CodesEndWith("01") && Tr(0) == "and" && !CodesEndWith("0103"))) {
     Tr(-2) = Tr(-2) + SeparatorOrBlank() + "and";
     TI = TI - 2;
     return kLeave;
@@ -172,7 +172,7 @@ bool RunBlockC() {
     if (RULE("24a", BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 25: "näki hän" after a verb: "saw him".
-  if (GATED(slots.Misses(0) || (CodesEnd("03") && WordIs("he")), "25", CodesEndWith("03") && Tr(0) == "he")) Tr(0) = "him";
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("he")), "25", CodesEndWith("03") && Tr(0) == "he")) Tr(0) = "him";
   // 26 to 28: after a subject pronoun, "is" is the future "will be".
   if (GATED(slots.Misses(0) || CodesEnd("29"), "26", CodesEndWith("29") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "will be ");
   // 27: "he is" pending after "he": "he will be".
@@ -196,7 +196,7 @@ bool RunBlockC() {
     Tr(-2) = Replace(Tr(-2), " is ", " has ");
   }
   // 33: "Menikö" first: "did", the verb held back.
-  if (GATED(slots.Misses(0) || WordBegins("did "), "33", BeginsWith(Tr(0), "did ") && TI == 1)) {
+  if (GATED(slots.Misses(0) || slots.WordBegins("did "), "33", BeginsWith(Tr(0), "did ") && TI == 1)) {
     DeferredWord = Mid(Tr(0), 5);
     Tr(0) = "did";
     ClassHistory = "88";
@@ -218,7 +218,7 @@ bool RunBlockC() {
     }
   }
   // 37: "Kalevala-seura ry".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("ry")), "37", CodesEndWith("01") && Tr(0) == "ry")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("ry")), "37", CodesEndWith("01") && Tr(0) == "ry")) {
     Tr(-2) = Tr(-2) + " ry";
     TI = TI - 2;
     return kLeave;
@@ -257,7 +257,7 @@ bool RunBlockC() {
   // end is no capital ("Taloж" stays "Taloж").
   // (The blank is looked for only where rule 41 or 42 can fire; q serves
   // them alone.)
-  if (SourceEndsCapital() || ClassIs(9)) q = InText(Tr(0), " ");
+  if (SourceEndsCapital() || ClassIs(9)) q = slots.WordBlank();
   if (GATED(q.bad() || SourceEndsCapital(), "41", q == 0 && EndsInOwnCapital(CasedSourceWord))) Tr(0) = UCase(Tr(0));
   // 42: "Talossa" first in the sentence: a prepositional noun.
   if (GATED(ClassIs(9), "42", q > 0 && TI == 1 && WordClass == 9)) {
@@ -289,7 +289,7 @@ bool RunBlockC() {
     SetCodeR(-2, "01");
   }
   // 47: "with" twice: "with the car with the boat" keeps one.
-  if (GATED(slots.Misses(0) || WordBegins("with "), "47", BeginsWith(Tr(0), "with ") && TI > 2)) {
+  if (GATED(slots.Misses(0) || slots.WordBegins("with "), "47", BeginsWith(Tr(0), "with ") && TI > 2)) {
     if (RULE("47a", BeginsWith(Tr(-2), "with "))) Tr(0) = Replace(Tr(0), "with ", "");
   }
   // 48: "talo ja": "house and". A mark between them stays ("ja/tai":
@@ -324,7 +324,7 @@ bool RunBlockC() {
     return kLeave;
   }
   // 53: "luvuissa" after a prepositional noun: "is promising".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("in the figures")), "53", CodesEndWith("01") && Tr(0) == "in the figures")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("in the figures")), "53", CodesEndWith("01") && Tr(0) == "in the figures")) {
     if (RULE("53a", tagR(-2) == "pr")) {
       Tr(0) = "is promising";
       WordClass = 8;
@@ -361,7 +361,7 @@ bool RunBlockC() {
     Tense = 0;
   }
   // 59: "Lasketaan" first: "let's calculate".
-  if (GATED(slots.Misses(0) || (WordIs("lower") && SourceIs("Lasketaan")), "59", Tr(0) == "lower" && CasedSourceWord == "Lasketaan" && TI == 1)) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("lower") && SourceIs("Lasketaan")), "59", Tr(0) == "lower" && CasedSourceWord == "Lasketaan" && TI == 1)) {
     Tr(0) = "let's calculate";
     Tense = 0;
     WordClass = 8;
@@ -370,20 +370,20 @@ bool RunBlockC() {
   // 60: "Kelan": a genitive.
   if (GATED(SourceIs("Kelan"), "60", CasedSourceWord == "Kelan")) G(0) = 1;
   // 61: "talon keskellä": "in the middle of the house".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("in the middle")), "61", CodesEndWith("01") && Tr(0) == "in the middle")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("in the middle")), "61", CodesEndWith("01") && Tr(0) == "in the middle")) {
     Tr(-2) = "in the middle of the " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;
   }
   // 62: "able" is a verb.
-  if (GATED(WordIs("able"), "62", Tr(0) == "able")) WordClass = 3;
+  if (GATED(slots.WordIs("able"), "62", Tr(0) == "able")) WordClass = 3;
   // 63: "verrattuna": "as compared to", a prepositional phrase.
-  if (GATED(WordIs("as compared to"), "63", Tr(0) == "as compared to")) WordClass = 81;
+  if (GATED(slots.WordIs("as compared to"), "63", Tr(0) == "as compared to")) WordClass = 81;
   // 64: "avulla": "with the help of", a prepositional phrase.
-  if (GATED(WordIs("with the help of"), "64", Tr(0) == "with the help of")) WordClass = 81;
+  if (GATED(slots.WordIs("with the help of"), "64", Tr(0) == "with the help of")) WordClass = 81;
   // 65: "kovin" before punctuation: "hardest".
-  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (WordIs("very") && SourceIs("kovin")), "65", Tr(0) == "very" && CasedSourceWord == "kovin" && Sr(1) != " ")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (slots.WordIs("very") && SourceIs("kovin")), "65", Tr(0) == "very" && CasedSourceWord == "kovin" && Sr(1) != " ")) {
     Tr(0) = "hardest";
     WordClass = 5;
   }
@@ -400,13 +400,13 @@ bool RunBlockC() {
     return kLeave;
   }
   // 69: "was coming" after a plural subject: "were coming".
-  if (GATED(WordBegins("was "), "69", BeginsWith(Tr(0), "was ") && PluralSubject > 0 && PreviousWordClass < 3)) {
+  if (GATED(slots.WordBegins("was "), "69", BeginsWith(Tr(0), "was ") && PluralSubject > 0 && PreviousWordClass < 3)) {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 70: "pojalla on": "the boy has".
   // (The blank is looked for only where rule 70 or 71 can fire; p serves
   // them alone.)
-  if (ClassIs(9)) p = InText(Tr(0), " ");
+  if (ClassIs(9)) p = slots.WordBlank();
   if (GATED(ClassIs(9), "70", p > 0 && WordClass == 9 && InList(Right(CasedSourceWord, 3), " lla llä "_cp))) {
     if (RULE("70a", InStr(" at on with ", " " + Left(Tr(0), p)) > 0)) {
       RewriteAdessiveClauseAsHave(WordDoneFlag);
@@ -434,7 +434,7 @@ bool RunBlockC() {
   // 75: "is", "was": copulas, code 95.
   if (GATED(copulas_gate.MayHoldWord(kCopulas), "75", InList(Tr(0), kCopulas))) WordClass = 95;
   // 76: "saw him" for a female subject: "saw her".
-  if (GATED(WordEnds(" him"), "76", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
+  if (GATED(slots.WordEnds(" him"), "76", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 77: "Virtasenin" copied as a name: the genitive mark.
   if (GATED(slots.Misses(0) || ClassIs(2), "77", BeginsWithCapital(CasedSourceWord) && EndsWith(Tr(0), "nin") && WordClass == 2)) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 2);
@@ -448,13 +448,13 @@ bool RunBlockC() {
     G(0) = 1;
   }
   // 80: "välinen" after "between": dropped.
-  if (GATED(slots.Misses(0) || (WordIs("between") && SourceIs("välinen"_cp)), "80", Tr(0) == "between" && CasedSourceWord == "välinen"_cp)) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("between") && SourceIs("välinen"_cp)), "80", Tr(0) == "between" && CasedSourceWord == "välinen"_cp)) {
     TI = TI - 2;
     return kLeave;
   }
   // 81: "eikä": "and" then "not".
   for (SplitRow& r : kNegationSplits) {
-    if (core::FireGated(r.site, WordIs(r.gloss), [&] { return Tr(0) == r.gloss; })) {
+    if (core::FireGated(r.site, slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss; })) {
       Tr(0) = r.keeps;
       TI = TI + 1;
       Tr(0) = " ";
@@ -469,7 +469,7 @@ bool RunBlockC() {
     WordClass = 81;
   }
   // 83: "lost" as an adjective: finished.
-  if (GATED(slots.Misses(0) || (ClassIs(5) && WordIs("lost")), "83", Tr(0) == "lost" && WordClass == 5)) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && slots.WordIs("lost")), "83", Tr(0) == "lost" && WordClass == 5)) {
     AppendCode("05");
     SetTagR(0, "  ");
     return kLeave;
@@ -483,13 +483,13 @@ bool RunBlockC() {
     }
   }
   // 85: "Onko se ...?": "is it".
-  if (GATED(LastSourceMisses() || WordIs("it is"), "85", Tr(0) == "it is" && S(SourceTokenCount) == "?")) Tr(0) = "is it";
+  if (GATED(LastSourceMisses() || slots.WordIs("it is"), "85", Tr(0) == "it is" && S(SourceTokenCount) == "?")) Tr(0) = "is it";
   // 86: "nopeasti": an adverb, finished.
   if (GATED(ClassIs(5), "86", EndsWith(CasedSourceWord, "sti") && WordClass == 5)) return AppendAndLeave("05");
   // 87: "joka tapauksessa": "in any case," with a comma after it.
-  if (GATED(WordIs("in any case"), "87", Tr(0) == "in any case")) Sr(1) = ", ";
+  if (GATED(slots.WordIs("in any case"), "87", Tr(0) == "in any case")) Sr(1) = ", ";
   // 88: "jottei": "so that" then "no".
-  if (GATED(slots.Misses(0) || (WordIs("so that") && SourceIs("jottei")), "88", Tr(0) == "so that" && CasedSourceWord == "jottei")) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("so that") && SourceIs("jottei")), "88", Tr(0) == "so that" && CasedSourceWord == "jottei")) {
     TI = TI + 1;
     Tr(0) = " ";
     TI = TI + 1;

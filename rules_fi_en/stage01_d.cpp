@@ -67,7 +67,7 @@ bool RunBlockD() {
     }
   }
   // 5: "voita" glossed "butter": "win".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && SourceIs("voita") && WordIs("butter")), "5", CodesEndWith("01") && CasedSourceWord == "voita" && Tr(0) == "butter")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && SourceIs("voita") && slots.WordIs("butter")), "5", CodesEndWith("01") && CasedSourceWord == "voita" && Tr(0) == "butter")) {
     if (RULE("5a", tagR(-2) == "  ")) {
       Tr(0) = "win";
       WordClass = 3;
@@ -94,7 +94,7 @@ bool RunBlockD() {
     if (RULE("10a", EndsWith(Tr(-2), " and") && Sr(-3) == "- " && tagR(-2) == "  ")) SetTagR(-2, "g1");
   }
   // 11: "soittamalla" after a prepositional noun: "by calling", a verb.
-  if (GATED(WordIs("by calling"), "11", PreviousPendingWord != "" && Tr(0) == "by calling")) return AppendAndLeave("03");
+  if (GATED(slots.WordIs("by calling"), "11", PreviousPendingWord != "" && Tr(0) == "by calling")) return AppendAndLeave("03");
   // 12: "maanantaina 5 päivänä": "on the 5 monday".
   if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "12",
             InList(Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "päivänä"_cp)) {
@@ -106,7 +106,7 @@ bool RunBlockD() {
     if (RULE("13a", Sr(4) == "kimppuun")) Sr(4) = "";
   }
   // 14: "in his house" inside a gloss: "in the house".
-  if (GATED(WordHolds(" his "), "14", Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " the ");
+  if (GATED(slots.WordHolds(" his "), "14", Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " the ");
   if (GATED(slots.SourceMisses(6) || attack_words_gate.MayHoldWord(kAttackWords), "15", Sr(6) != "" && InList(Tr(0), kAttackWords))) {
     if (RULE("15a", Sr(6) == "kimppuun")) Sr(6) = "";
   }
@@ -121,7 +121,7 @@ bool RunBlockD() {
     }
   }
   // 17: "Yhdysvaltojen ja": "United States and".
-  if (GATED(slots.SourceMisses(2) || WordIs("united states"), "17", Tr(0) == "united states" && G(0) > 0 && Sr(2) == "ja")) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("united states"), "17", Tr(0) == "united states" && G(0) > 0 && Sr(2) == "ja")) {
     Tr(0) = "United States and";
     AppendCode("01");
     SetTagR(0, "g1");
@@ -187,7 +187,7 @@ bool RunBlockD() {
     return AppendAndLeave("03");
   }
   // 25: "seuraa" glossed "company" after a prepositional noun: "follow".
-  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && WordIs("company")), "25", CodesEndWith("01") && Tr(0) == "company" && Sr(0) == "seuraa" && PreviousPendingWord != "")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordIs("company")), "25", CodesEndWith("01") && Tr(0) == "company" && Sr(0) == "seuraa" && PreviousPendingWord != "")) {
     Tr(0) = "follow";
     WordClass = 3;
   }
@@ -200,7 +200,7 @@ bool RunBlockD() {
     if (RULE("27a", BeginsWith(Tr(-4), "is "))) Tr(-4) = Replace(Tr(-4), "is ", "has ");
   }
   // 28: two "to be" phrases: one slot.
-  if (GATED(slots.Misses(0) || WordBegins("to be "), "28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(slots.Misses(0) || slots.WordBegins("to be "), "28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
     if (RULE("28a", BeginsWith(Tr(-2), "to be "))) {
       StripArticleAndToBe();
       Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -218,7 +218,7 @@ bool RunBlockD() {
     }
   }
   // 30, 31: "vuosi 1999", "toukokuu 5": one slot.
-  if (GATED(slots.SourceMisses(2) || WordIs("year"), "30", Tr(0) == "year" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("year"), "30", Tr(0) == "year" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -254,7 +254,7 @@ bool RunBlockD() {
   }
   // 34: "kun isä oli tullut": "when the father has come".
   if (GATED(ClassIs(3) && PendingIs("when") && CodesEnd("01"), "34", CodesEndWith("01") && WordClass == 3 && Tense > 0 && PendingWord == "when")) {
-    if (GATED(slots.Misses(0) || WordBegins("be "), "34a", BeginsWith(Tr(0), "be "))) {
+    if (GATED(slots.Misses(0) || slots.WordBegins("be "), "34a", BeginsWith(Tr(0), "be "))) {
       Tr(0) = Replace(Tr(0), "be ", "");
       Tense = 0;
     }
@@ -269,13 +269,13 @@ bool RunBlockD() {
   // 35: "nopeasti" as an adjective: finished as "88".
   if (GATED(ClassIs(5), "35", EndsWith(CasedSourceWord, "sti") && WordClass == 5)) return AppendAndLeave("88");
   // 36: "has been done": a verb.
-  if (GATED(slots.Misses(0) || WordBegins("has been "), "36", BeginsWith(Tr(0), "has been "))) {
+  if (GATED(slots.Misses(0) || slots.WordBegins("has been "), "36", BeginsWith(Tr(0), "has been "))) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
   }
   // 36b: "have been done": a verb phrase.
-  if (GATED(slots.Misses(0) || WordBegins("have been "), "36b", BeginsWith(Tr(0), "have been "))) {
+  if (GATED(slots.Misses(0) || slots.WordBegins("have been "), "36b", BeginsWith(Tr(0), "have been "))) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
@@ -285,12 +285,12 @@ bool RunBlockD() {
     if (RULE("37a", InList(Tr(-6), " could would should must ") && tagR(-2) == "g1")) SetCodeR(-4, "88");
   }
   // 38: "alusta": "since the beginning of".
-  if (GATED(WordIs("since the beginning"), "38", Tr(0) == "since the beginning")) {
+  if (GATED(slots.WordIs("since the beginning"), "38", Tr(0) == "since the beginning")) {
     Tr(0) = "since the beginning of";
     WordClass = 81;
   }
   // 39: "ympäröimä": "surrounded by".
-  if (GATED(WordIs("surrounded by"), "39", Tr(0) == "surrounded by")) WordClass = 81;
+  if (GATED(slots.WordIs("surrounded by"), "39", Tr(0) == "surrounded by")) WordClass = 81;
   // 40: "Matin tekemä": a participle after a genitive is an adjective.
   if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("01")), "40", CodesEndWith("01") && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("40a", tagR(-2) == "g1")) {
@@ -302,7 +302,7 @@ bool RunBlockD() {
   // (The codes are searched only where rule 41, 42, 43 or 46 can fire; p
   // serves them alone, and only 43 goes on after changing what the others'
   // gates read.)
-  if (ClassIs(3) || slots.Misses(0) || WordIs("more") || PendingIs("would") || WordIs("company")) {
+  if (ClassIs(3) || slots.Misses(0) || slots.WordIs("more") || PendingIs("would") || slots.WordIs("company")) {
     p = InText(ClassHistory, "78");
   }
   if (GATED(ClassIs(3) && NumIs(Tense, 2), "41", InList(Right(CasedSourceWord, 4), " teta tetä "_cp) && WordClass == 3 && p > 0 && Tense == 2)) {
@@ -313,7 +313,7 @@ bool RunBlockD() {
     return AppendAndLeave("03");
   }
   // 42: "ei enää": "no longer".
-  if (GATED(slots.Misses(0) || (WordIs("more") && SourceIs("enää"_cp)), "42", Tr(0) == "more" && CasedSourceWord == "enää"_cp && p > 0)) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("more") && SourceIs("enää"_cp)), "42", Tr(0) == "more" && CasedSourceWord == "enää"_cp && p > 0)) {
     Tr(0) = "no longer";
     T(p) = "";
     SetCode(p, "88");
@@ -340,12 +340,12 @@ bool RunBlockD() {
     return AppendAndLeave("03");
   }
   // 46: "ei seuraa" glossed "company": "follow".
-  if (GATED(slots.Misses(0) || (WordIs("company") && SourceIs("seuraa")), "46", Tr(0) == "company" && CasedSourceWord == "seuraa" && p > 0)) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("company") && SourceIs("seuraa")), "46", Tr(0) == "company" && CasedSourceWord == "seuraa" && p > 0)) {
     Tr(0) = "follow";
     WordClass = 3;
   }
   // 47: "from ... huolimatta": "despite".
-  if (GATED(WordIs("despite"), "47", Tr(0) == "despite")) {
+  if (GATED(slots.WordIs("despite"), "47", Tr(0) == "despite")) {
     if (RULE("47a", TI > 2 && BeginsWith(Tr(-2), "from "))) {
       Tr(-2) = Replace(Tr(-2), "from ", "despite ");
       TI = TI - 2;
@@ -382,21 +382,21 @@ bool RunBlockD() {
     if (RULE("51a", Tr(-1) == ", ")) SetCodeR(-2, "88");
   }
   // 52: "euron edessä": "for".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("in front of")), "52", CodesEndWith("01") && Tr(0) == "in front of")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("in front of")), "52", CodesEndWith("01") && Tr(0) == "in front of")) {
     if (RULE("52a", Sr(-2) == "euron")) {
       Tr(0) = "for";
       WordClass = 81;
     }
   }
   // 53: "talon päästä" after a genitive: "after".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("get") && SourceIs("päästä"_cp)), "53", CodesEndWith("01") && Tr(0) == "get" && CasedSourceWord == "päästä"_cp)) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("get") && SourceIs("päästä"_cp)), "53", CodesEndWith("01") && Tr(0) == "get" && CasedSourceWord == "päästä"_cp)) {
     if (RULE("53a", tagR(-2) == "g1")) {
       Tr(0) = "after";
       WordClass = 81;
     }
   }
   // 54: "Nokia ended": "decided".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("ended")), "54", CodesEndWith("01") && Tr(0) == "ended")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("ended")), "54", CodesEndWith("01") && Tr(0) == "ended")) {
     if (RULE("54a", BeginsWithCapital(Tr(-2)))) Tr(0) = "decided";
   }
   // 55: "talo viisi": the number word after a noun.
@@ -489,7 +489,7 @@ bool RunBlockD() {
     if (RULE("66c", Tr(-2) == "am not")) Tr(-2) = "have not " + scratch;
   }
   // 67: "Olevan" first, glossed "to be ...": an adjective.
-  if (GATED(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "67", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n"))) {
+  if (GATED(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && slots.WordBegins("to be ")), "67", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n"))) {
     StripArticleAndToBe();
     ClassHistory = "05";
     SetTagR(0, "g1");
@@ -517,10 +517,10 @@ bool RunBlockD() {
     return kLeave;
   }
   // 71: "jälkeen": "after", a prepositional phrase.
-  if (GATED(slots.Misses(0) || (WordIs("after") && SourceIs("jälkeen"_cp)), "71", Tr(0) == "after" && CasedSourceWord == "jälkeen"_cp)) WordClass = 81;
+  if (GATED(slots.Misses(0) || (slots.WordIs("after") && SourceIs("jälkeen"_cp)), "71", Tr(0) == "after" && CasedSourceWord == "jälkeen"_cp)) WordClass = 81;
   // 72: "5-vuotias mies": "5-year-old man".
   for (AgeRow& r : kAgeRows) {
-    if (core::FireGated(r.site, slots.SourceMisses(2) || WordEnds("-year-old"), [&] { return EndsWith(Tr(0), "-year-old") && Sr(2) == r.next; })) {
+    if (core::FireGated(r.site, slots.SourceMisses(2) || slots.WordEnds("-year-old"), [&] { return EndsWith(Tr(0), "-year-old") && Sr(2) == r.next; })) {
       Tr(0) = Tr(0) + r.addition;
       SI = SI + 2;
     }

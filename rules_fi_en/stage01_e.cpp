@@ -35,7 +35,7 @@ bool RunBlockE() {
   Text subject;
 
   // 1: "ei" glossed "no": the negation code.
-  if (GATED(WordIs("no"), "1", Tr(0) == "no")) return AppendAndLeave("78");
+  if (GATED(slots.WordIs("no"), "1", Tr(0) == "no")) return AppendAndLeave("78");
   // 2: "Teetkö ... talossa?": "in the house".
   if (GATED(ClassBelow(3) && !PendingIs(""), "2", PendingWord != "" && DeferredVerb != "" && TI > 2 && WordClass < 3)) {
     if (RULE("2a", InList(LCase(Tr(-2)), " do does did "))) {
@@ -47,7 +47,7 @@ bool RunBlockE() {
     }
   }
   // 3: "indeed not": "indeed", then "not" in a slot of its own.
-  if (GATED(WordIs("indeed not"), "3", Tr(0) == "indeed not")) {
+  if (GATED(slots.WordIs("indeed not"), "3", Tr(0) == "indeed not")) {
     Tr(0) = "indeed";
     TI = TI + 1;
     Tr(0) = " ";
@@ -77,7 +77,7 @@ bool RunBlockE() {
   }
   // 8: "vuodesta 1990 alkaen": "as from the year 1990".
   if (RULE("8", TI > 2 && SI > 4)) {
-    if (GATED(slots.Misses(0) || slots.SourceMisses(-4) || (WordIs("starting") && SourceIs("alkaen")), "8a", Tr(0) == "starting" && CasedSourceWord == "alkaen" && Sr(-4) == "vuodesta")) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(-4) || (slots.WordIs("starting") && SourceIs("alkaen")), "8a", Tr(0) == "starting" && CasedSourceWord == "alkaen" && Sr(-4) == "vuodesta")) {
       Tr(-2) = "as " + Tr(-2);
       TI = TI - 2;
       return kLeave;
@@ -97,9 +97,9 @@ bool RunBlockE() {
     }
   }
   // 11: "was", "were": copulas, finished.
-  if (GATED(WordIn({"was", "were"}) || WordHolds(" ") || WordIs(""), "11", InList(Tr(0), " was were "))) return AppendAndLeave("95");
+  if (GATED(slots.WordIn({"was", "were"}) || slots.WordHolds(" ") || slots.WordIs(""), "11", InList(Tr(0), " was were "))) return AppendAndLeave("95");
   // 12: "stuck": "stick", a perfect.
-  if (GATED(WordIs("stuck"), "12", Tr(0) == "stuck")) {
+  if (GATED(slots.WordIs("stuck"), "12", Tr(0) == "stuck")) {
     Tr(0) = "stick";
     WordClass = 3;
     Tense = 2;
@@ -145,7 +145,7 @@ bool RunBlockE() {
     return kLeave;
   }
   // 18: "noin 5": "about 5".
-  if (GATED(slots.SourceMisses(2) || WordIs("about"), "18", Tr(0) == "about" && CharIn(Right(Sr(2), 1), "0123456789"))) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("about"), "18", Tr(0) == "about" && CharIn(Right(Sr(2), 1), "0123456789"))) {
     Tr(0) = "about " + Sr(2);
     AppendCode("05");
     SetTagR(0, "Nu");
@@ -154,9 +154,9 @@ bool RunBlockE() {
   }
   // (The codes are searched only where rule 20 or 21 can fire; neg serves
   // them alone, and 20 leaves the word no verb.)
-  if (WordIs("gets") || (ClassIs(3) && NumIs(Tense, 2))) neg = InText(ClassHistory, "78");
+  if (slots.WordIs("gets") || (ClassIs(3) && NumIs(Tense, 2))) neg = InText(ClassHistory, "78");
   // 20: "ei saa" glossed "gets": "must not get".
-  if (GATED(WordIs("gets"), "20", Tr(0) == "gets" && neg > 0)) {
+  if (GATED(slots.WordIs("gets"), "20", Tr(0) == "gets" && neg > 0)) {
     Tr(0) = "must not get";
     T(neg) = "";
     SetCode(neg, "88");
@@ -198,7 +198,7 @@ bool RunBlockE() {
     }
   }
   // 27: "i will order" after "to": "condition".
-  if (GATED(slots.Misses(0) || (CodesEnd("05") && WordIs("i will order")), "27", CodesEndWith("05") && Tr(0) == "i will order" && PreviousPendingWord == "to")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("i will order")), "27", CodesEndWith("05") && Tr(0) == "i will order" && PreviousPendingWord == "to")) {
     WordClass = 1;
     Tr(0) = "condition";
     PendingWord = "to";
@@ -301,13 +301,13 @@ bool RunBlockE() {
   // 43: "i" pending before a verb not in -n goes.
   if (GATED(ClassIs(3) && PendingIs("i"), "43", PendingWord == "i" && !EndsWith(CasedSourceWord, "n") && WordClass == 3)) PendingWord = "";
   // 44: "tuleva": "coming", a present participle.
-  if (GATED(slots.Misses(0) || (PendingIs("") && WordIs("coming")), "44", PendingWord == "" && LookedUpForm == "tuleva" && Tr(0) == "coming")) {
+  if (GATED(slots.Misses(0) || (PendingIs("") && slots.WordIs("coming")), "44", PendingWord == "" && LookedUpForm == "tuleva" && Tr(0) == "coming")) {
     AppendCode("05");
     SetTagR(0, "va");
     return kLeave;
   }
   // 45: "in its house": "in the house".
-  if (GATED(WordHolds(" its "), "45", Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " the ");
+  if (GATED(slots.WordHolds(" its "), "45", Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " the ");
   // 46: a numeral then a modifier noun: one slot.
   if (GATED(NumIs(SavedWordClass, 4) && CodesEnd("05"), "46", CodesEndWith("05") && SavedWordClass == 4)) {
     if (RULE("46a", tagR(-2) == "Nu")) {
@@ -349,7 +349,7 @@ bool RunBlockE() {
     }
   }
   // 50: "talon edellä": "ahead of".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("ahead")), "50", CodesEndWith("01") && Tr(0) == "ahead")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("ahead")), "50", CodesEndWith("01") && Tr(0) == "ahead")) {
     if (RULE("50a", tagR(-2) == "g1")) {
       WordClass = 81;
       Tr(0) = "ahead of";
@@ -383,13 +383,13 @@ bool RunBlockE() {
     }
   }
   // 56: "tells": a verb, finished.
-  if (GATED(WordIs("tells"), "56", Tr(0) == "tells")) return AppendAndLeave("03");
+  if (GATED(slots.WordIs("tells"), "56", Tr(0) == "tells")) return AppendAndLeave("03");
   // 57: The noun two slots after a plural noun: a plural subject.
   if (GATED(CodesEnd("01"), "57", CodesEndWith("01"))) {
     if (GATED(NumAbove(PluralNounIndex, 0), "57a", PluralNounIndex > 0 && TI == PluralNounIndex + 2)) PluralSubject = 1;
   }
   // 58: "syyttää toisiaan": "accuse each other".
-  if (GATED(slots.SourceMisses(4) || WordIs("accuse"), "58", Tr(0) == "accuse" && Sr(4) == "toisiaan")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("accuse"), "58", Tr(0) == "accuse" && Sr(4) == "toisiaan")) {
     Tr(0) = "accuse each other";
     Sr(4) = "";
   }
@@ -413,24 +413,24 @@ bool RunBlockE() {
     }
   }
   // 62: "to have seen" first in the sentence: "seen", a genitive adjective.
-  if (GATED(slots.Misses(0) || WordBegins("to have "), "62", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+  if (GATED(slots.Misses(0) || slots.WordBegins("to have "), "62", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
     G(0) = 1;
   }
   // 63: "not worth": finished as "88".
-  if (GATED(WordIs("not worth"), "63", Tr(0) == "not worth")) return AppendAndLeave("88");
+  if (GATED(slots.WordIs("not worth"), "63", Tr(0) == "not worth")) return AppendAndLeave("88");
   // 64: "he" for a female subject: "she".
-  if (GATED(WordIs("he"), "64", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
+  if (GATED(slots.WordIs("he"), "64", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
   // 65: "Sellainen" first: "this is how".
-  if (GATED(WordIs("such"), "65", Tr(0) == "such" && TI == 1)) Tr(0) = "this is how";
+  if (GATED(slots.WordIs("such"), "65", Tr(0) == "such" && TI == 1)) Tr(0) = "this is how";
   // 66: "päästä eroon": "to be getting rid of".
-  if (GATED(slots.SourceMisses(4) || WordIs("to be getting"), "66", Tr(0) == "to be getting" && Sr(4) == "eroon")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("to be getting"), "66", Tr(0) == "to be getting" && Sr(4) == "eroon")) {
     Tr(0) = "to be getting rid of";
     Sr(4) = "";
   }
   // 67: "benefit" after an adjective: a noun.
-  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("benefit")), "67", CodesEndWith("05") && Tr(0) == "benefit" && WordClass == 3)) WordClass = 1;
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && slots.WordIs("benefit")), "67", CodesEndWith("05") && Tr(0) == "benefit" && WordClass == 3)) WordClass = 1;
   // 68: "hänen tekemänsä": "he is done".
   if (GATED(ClassIs(3) && CodesEnd("98"), "68", CodesEndWith("98") && WordClass == 3 && CasedSourceWord == LookedUpForm)) {
     subject = "";
@@ -446,7 +446,7 @@ bool RunBlockE() {
     }
   }
   // 69: "tammi-" glossed "oak": "January".
-  if (GATED(WordBegins("oak "), "69", BeginsWith(Tr(0), "oak ") && Contains(CasedSourceWord, "-"))) Tr(0) = Replace(Tr(0), "oak ", "January ");
+  if (GATED(slots.WordBegins("oak "), "69", BeginsWith(Tr(0), "oak ") && Contains(CasedSourceWord, "-"))) Tr(0) = Replace(Tr(0), "oak ", "January ");
   // 70: a verb in its dictionary form after "not", "able", "is coming".
   if (GATED(ClassIs(3), "70", CasedSourceWord == LookedUpForm && TI > 2 && WordClass == 3)) {
     if (RULE("70a", EndsWith(Tr(-2), " not"))) return AppendAndLeave("03");
@@ -461,7 +461,7 @@ bool RunBlockE() {
     if (GATED(slots.Misses(-2) || CodesEnd("01"), "70d", CodesEndWith("01") && tagR(-2) == "pr")) return AppendAndLeave("03");
   }
   // (The blank is looked for only where the rule can fire.)
-  if (ClassIs(9)) bp = InText(Tr(0), " ");
+  if (ClassIs(9)) bp = slots.WordBlank();
   // 71: "in the house" after a noun and an absorbed word: the noun absorbed.
   if (GATED(ClassIs(9) && CodesEnd("0188"), "71", bp > 0 && WordClass == 9 && CodesEndWith("0188"))) {
     if (RULE("71a", InStr(PrepositionList, " " + Left(Tr(0), bp)) > 0)) SetCodeR(-4, "88");
@@ -471,7 +471,7 @@ bool RunBlockE() {
   // (The blank is looked for only where the rule can fire; bp serves it
   // alone.)
   if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "72",
-            aux > 0 && (bp = InText(Tr(0), " "), bp == 0) && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
+            aux > 0 && (bp = slots.WordBlank(), bp == 0) && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("72a", T(aux) == "is")) T(aux) = "has";
     if (RULE("72b", T(aux) == "are")) T(aux) = "have";
     if (RULE("72c", InList(T(aux), " was were "))) T(aux) = "had";

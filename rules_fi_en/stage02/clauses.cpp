@@ -162,11 +162,11 @@ bool RunClauses() {
     return Finish("03");
   }
   // 19: "vei": "took", a simple past.
-  if (GATED(slots.Misses(0) || (SourceIs("vei") && WordIs("took")), "19", CasedSourceWord == "vei" && Tr(0) == "took")) return FinishTagged("03", "pt");
+  if (GATED(slots.Misses(0) || (SourceIs("vei") && slots.WordIs("took")), "19", CasedSourceWord == "vei" && Tr(0) == "took")) return FinishTagged("03", "pt");
   // 20: "paloi": "burnt", a simple past.
-  if (GATED(slots.Misses(0) || (SourceIs("paloi") && WordIs("burnt")), "20", CasedSourceWord == "paloi" && Tr(0) == "burnt")) return FinishTagged("03", "pt");
+  if (GATED(slots.Misses(0) || (SourceIs("paloi") && slots.WordIs("burnt")), "20", CasedSourceWord == "paloi" && Tr(0) == "burnt")) return FinishTagged("03", "pt");
   // 21: "vaikkei": "even though", then "no" in a slot of its own.
-  if (GATED(WordIs("even though does not"), "21", Tr(0) == "even though does not")) {
+  if (GATED(slots.WordIs("even though does not"), "21", Tr(0) == "even though does not")) {
     Tr(0) = "even though";
     TI = TI + 1;
     Tr(0) = " ";

@@ -26,7 +26,7 @@ bool RunCompletePhrases() {
     return kLeave;
   }
   // 3: "to have been" after a verb and a genitive: a comma before it.
-  GATE(slots.Misses(0) || (CodesEnd("0301") && WordIs("to have been")))
+  GATE(slots.Misses(0) || (CodesEnd("0301") && slots.WordIs("to have been")))
   if (Holds(CodesEndWith("0301") && Tr(0) == "to have been") && RULE("3", tagR(-2) == "g1")) {
     AppendCode("88");
     Tr(-1) = ", ";
@@ -47,7 +47,7 @@ bool RunCompletePhrases() {
   // 6: "talon isossa" with "in" pending: "in the house big".
   if (CodesEnd("01") && ClassIs(5) && !PendingIs("") &&
       Holds(CodesEndWith("01") && WordClass == 5 && PendingWord != "" &&
-            InSharedList(preposition_list_gate, PendingWord, PrepositionList)) &&
+            InSharedList(preposition_list, PendingWord, PrepositionList)) &&
       RULE("6", Tr(-1) == " " && tagR(-2) == "g1")) {
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;
@@ -62,7 +62,7 @@ bool RunCompletePhrases() {
   GATE(ClassBelow(3) && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("8", Tr(-1) != " ")) SetCodeR(-2, "88");
   // 9: "with" before a phrase with "at": "at".
-  b = InText(Tr(0), " ");
+  b = slots.WordBlank();
   if (Holds(b > 0 && TI > 2) && RULE("9", BeginsWith(Tr(0), "at ") && BeginsWith(Tr(-2), "with "))) {
     Tr(-2) = Replace(Tr(-2), "with ", "at ");
   }
@@ -86,7 +86,7 @@ bool RunCompletePhrases() {
     G(0) = G(2);
   }
   // 13: "sen johdosta": "as a result of".
-  GATE(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && WordIs("from the leadership")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordIs("from the leadership")))
   if (Holds(CodesEndWith("01") && Tr(0) == "from the leadership" && Sr(0) == "johdosta") && RULE("13", G(-2) > 0)) {
     Tr(0) = "as a result of";
     WordClass = 81;
@@ -98,29 +98,29 @@ bool RunCompletePhrases() {
     PendingWord = Replace(PendingWord, "is ", "are ");
   }
   // 16: "to ..." after "to be ...": a prepositional noun.
-  GATE(slots.Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to ")))
+  GATE(slots.Misses(0) || (ClassIs(9) && CodesEnd("01") && slots.WordBegins("to ")))
   if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to ") && WordClass == 9) && RULE("16", BeginsWith(Tr(-2), "to be "))) {
     SetTagR(0, "pr");
     return Finish("01");
   }
   // 17: "tuli": "came", a simple past.
-  if (GATED(slots.Misses(0) || (PendingIs("") && WordIs("came")), "17", Tr(0) == "came" && PendingWord == "")) {
+  if (GATED(slots.Misses(0) || (PendingIs("") && slots.WordIs("came")), "17", Tr(0) == "came" && PendingWord == "")) {
     SetTagR(0, "pt");
     return Finish("03");
   }
   // 18: "lippu" after a modifier or a capitalised word: "flag".
-  if (GATED(WordIs("ticket"), "18", Tr(0) == "ticket" && TI > 2)) {
+  if (GATED(slots.WordIs("ticket"), "18", Tr(0) == "ticket" && TI > 2)) {
     if (PreviousWordClass == 5) Tr(0) = "flag";
     if (BeginsWithCapital(Sr(-2))) Tr(0) = "flag";
   }
   // 19: "is going" as the second word after a prepositional noun.
-  if (WordBegins("is ") && Holds(BeginsWith(Tr(0), "is ") && Right(Tr(0), 3) == "ing" && TI == 3 && WordClass == 8) &&
+  if (slots.WordBegins("is ") && Holds(BeginsWith(Tr(0), "is ") && Right(Tr(0), 3) == "ing" && TI == 3 && WordClass == 8) &&
       RULE("19", tag(1) == "pr")) {
     SetTag(3, "pp");
     return Finish("03");
   }
   // 20: a complete phrase beginning with a preposition.
-  b = InText(Tr(0), " ");
+  b = slots.WordBlank();
   if (GATED(ClassIs(9), "20", b > 0 && WordClass == 9 && TI > 2)) {
     first = FirstWordOf(Tr(0));
     if (InList(first, PrepositionList) && CodesEndWith("01") && BeginsWithCapital(CasedSourceWord)) {

@@ -40,7 +40,7 @@ bool RunCoordination() {
     Tr(-2) = Replace(Tr(-2), " does not", " has not");
   }
   // 4: "ottaa ... huomioon kantaa" glossed "take": "take into consideration".
-  if (GATED(slots.SourceMisses(6) || WordIs("take"), "4", Tr(0) == "take" && Sr(6) == "kantaa")) {
+  if (GATED(slots.SourceMisses(6) || slots.WordIs("take"), "4", Tr(0) == "take" && Sr(6) == "kantaa")) {
     Tr(0) = "take into consideration";
     Sr(6) = "";
   }
@@ -61,7 +61,7 @@ bool RunCoordination() {
     SetCodeR(-2, "03");
   }
   // 8: "maksaa" after an untagged noun: "cost".
-  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("pay")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("pay")))
   if (Holds(CodesEndWith("01") && Tr(0) == "pay") && RULE("8", tagR(-2) == "  ")) Tr(0) = "cost";
   // 9: "talon valmistuttua": "when the house" and the past.
   GATE(ClassIs(3) && NumAbove(Tense, 0) && PendingIs("when") && CodesEnd("01"))
@@ -158,7 +158,7 @@ bool RunCoordination() {
   // 20: a genitive flag on a word not ending in -n is cleared.
   if (GATED(slots.Misses(0) || ClassBelow(3), "20", G(0) > 0 && Right(CasedSourceWord, 1) != "n" && WordClass < 3)) G(0) = 0;
   // 21: "yli 5": "past 5".
-  GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && WordIs("past")))
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && slots.WordIs("past")))
   if (Holds(Tr(0) == "past" && Sr(1) == " " && WordClass < 3 && G(0) > 0) && RULE("21", EndsInDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;

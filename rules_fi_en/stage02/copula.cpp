@@ -20,14 +20,14 @@ bool RunCopula() {
   // 1: a word found as a postposition: a prepositional phrase.
   if (GATED(TextIsNot(LookedUpForm, "") && PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "1", LookedUpForm != "" && InList(LookedUpForm, PostpositionList))) WordClass = 81;
   // 2: "prinsessa": the subject is "her".
-  if (GATED(WordIs("princess"), "2", Tr(0) == "princess")) SubjectPossessive = "her";
+  if (GATED(slots.WordIs("princess"), "2", Tr(0) == "princess")) SubjectPossessive = "her";
   // 3: "lisää" ending the sentence: "adds".
-  if (GATED(slots.Misses(0) || (WordIs("increase") && SourceIs("lisää"_cp)), "3", Tr(0) == "increase" && CasedSourceWord == "lisää"_cp && SI + 2 > SourceTokenCount)) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("increase") && SourceIs("lisää"_cp)), "3", Tr(0) == "increase" && CasedSourceWord == "lisää"_cp && SI + 2 > SourceTokenCount)) {
     Tr(0) = "adds";
     WordClass = 8;
   }
   // 4: "lisää," before punctuation: "adds".
-  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (WordIs("increase") && SourceIs("lisää"_cp)), "4", Tr(0) == "increase" && Sr(1) != " " && CasedSourceWord == "lisää"_cp)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (slots.WordIs("increase") && SourceIs("lisää"_cp)), "4", Tr(0) == "increase" && Sr(1) != " " && CasedSourceWord == "lisää"_cp)) {
     Tr(0) = "adds";
     WordClass = 8;
   }
@@ -104,9 +104,9 @@ bool RunCopula() {
     }
   }
   // 13: "alkaen" glossed "starting" after "from": "as".
-  if (GATED(slots.Misses(0) || (ClassIs(81) && WordIs("starting")), "13", Tr(0) == "starting" && PreviousPendingWord == "from" && WordClass == 81)) Tr(0) = "as";
+  if (GATED(slots.Misses(0) || (ClassIs(81) && slots.WordIs("starting")), "13", Tr(0) == "starting" && PreviousPendingWord == "from" && WordClass == 81)) Tr(0) = "as";
   // 14: "klo 12:00 asti": the clock time is a noun.
-  GATE(slots.Misses(0) || (CodesEnd("05") && WordIs("up to")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("up to")))
   if (Holds(CodesEndWith("05") && Tr(0) == "up to") && RULE("14", Val(Tr(-2)) > 0 && Contains(Tr(-2), ":"))) {
     SetCodeR(-2, "01");
   }

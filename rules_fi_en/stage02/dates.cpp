@@ -16,7 +16,7 @@ bool RunDates() {
   Num& SI = SourceIndex;
 
   // 1: "alusta" after a modifier: "vessel", not "from the beginning".
-  if (GATED(slots.Misses(0) || (CodesEnd("05") && WordIs("from the beginning") && SourceIs("alusta")), "1", CodesEndWith("05") && Tr(0) == "from the beginning" && CasedSourceWord == "alusta")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("from the beginning") && SourceIs("alusta")), "1", CodesEndWith("05") && Tr(0) == "from the beginning" && CasedSourceWord == "alusta")) {
     Tr(0) = "vessel";
     WordClass = 1;
     PluralFlag = 1;
@@ -38,7 +38,7 @@ bool RunDates() {
     return kLeave;
   }
   // 4: "maan uhkaa": the noun "threat".
-  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("threatens")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("threatens")))
   if (Holds(CodesEndWith("01") && Tr(0) == "threatens") && RULE("4", tagR(-2) == "g1")) {
     Tr(0) = "threat";
     WordClass = 1;
@@ -80,7 +80,7 @@ bool RunDates() {
     return kLeave;
   }
   // 9: "Suomen asemasta": "situation", not "station".
-  GATE(slots.Misses(0) || (PendingIs("from") && CodesEnd("01") && WordIs("station")))
+  GATE(slots.Misses(0) || (PendingIs("from") && CodesEnd("01") && slots.WordIs("station")))
   if (Holds(CodesEndWith("01") && Tr(0) == "station" && PendingWord == "from" && TI > 3) &&
       RULE("9", tagR(-2) == "g1" && BeginsWithCapital(Sr(-2)))) {
     Tr(0) = "situation";
@@ -115,7 +115,7 @@ bool RunDates() {
     return kLeave;
   }
   // 15: a genitive "to be" phrase opening the sentence: a modifier.
-  if (GATED(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "15", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n" && TI == 1)) {
+  if (GATED(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && slots.WordBegins("to be ")), "15", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n" && TI == 1)) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     WordClass = 5;
     G(0) = 1;
@@ -136,11 +136,11 @@ bool RunDates() {
     return kLeave;
   }
   // 18: "hyökätä ... kimppuun": "attack".
-  if (GATED(slots.Misses(0) || slots.SourceMisses(4) || (ClassIs(3) && WordIs("attack")), "18", Tr(0) == "attack" && WordClass == 3 && Sr(4) == "kimppuun")) Sr(4) = "";
+  if (GATED(slots.Misses(0) || slots.SourceMisses(4) || (ClassIs(3) && slots.WordIs("attack")), "18", Tr(0) == "attack" && WordClass == 3 && Sr(4) == "kimppuun")) Sr(4) = "";
   // 19: "hyökkäämästä ... kimppuun": "from attacking".
-  if (GATED(slots.SourceMisses(4) || WordIs("from attacking"), "19", Tr(0) == "from attacking" && Sr(4) == "kimppuun")) Sr(4) = "";
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("from attacking"), "19", Tr(0) == "from attacking" && Sr(4) == "kimppuun")) Sr(4) = "";
   // 20: "jotta" glossed "in order to ...": complete.
-  if (GATED(slots.Misses(0) || WordBegins("in order to "), "20", BeginsWith(Tr(0), "in order to "))) return Finish("88");
+  if (GATED(slots.Misses(0) || slots.WordBegins("in order to "), "20", BeginsWith(Tr(0), "in order to "))) return Finish("88");
   return kGoOn;
 }
 

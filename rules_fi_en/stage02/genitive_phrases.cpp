@@ -95,7 +95,7 @@ bool RunGenitivePhrases() {
     }
   }
   // 14: a "to be" phrase after a verb and a genitive: complete.
-  GATE(slots.Misses(0) || (ClassIs(8) && CodesEnd("0301") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (ClassIs(8) && CodesEnd("0301") && slots.WordBegins("to be ")))
   if (Holds(CodesEndWith("0301") && WordClass == 8 && BeginsWith(Tr(0), "to be ")) && RULE("14", tagR(-2) == "g1")) {
     return Finish("88");
   }

@@ -59,15 +59,15 @@ bool RunRules() {
   Num& SI = SourceIndex;
 
   // 1: "vasemmalla" glossed "on the left" is complete.
-  if (GATED(WordIs("on the left"), "1", Tr(0) == "on the left")) return Finish("88");
+  if (GATED(slots.WordIs("on the left"), "1", Tr(0) == "on the left")) return Finish("88");
   // 2: "asuin- ja" glossed "i lived": "residence", a modifier.
-  if (GATED(slots.SourceMisses(1) || WordIs("i lived"), "2", Tr(0) == "i lived" && Sr(1) == "- ")) {
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("i lived"), "2", Tr(0) == "i lived" && Sr(1) == "- ")) {
     Tr(0) = "residence";
     G(0) = 1;
   }
   // 3 to 11: "talon edestä": "from the front of".
   for (GlossRow& r : kPostpositionRows) {
-    if (core::FireGated(r.site, (r.source && slots.SourceMisses(0)) || WordIs(r.gloss), [&] {
+    if (core::FireGated(r.site, (r.source && slots.SourceMisses(0)) || slots.WordIs(r.gloss), [&] {
           Tri test = Tr(0) == r.gloss;
           if (r.source) test = test && Sr(0) == r.source;
           return test;
@@ -77,41 +77,41 @@ bool RunRules() {
     }
   }
   // 12: "lisäksi": "in addition to".
-  if (GATED(WordIs("in addition"), "12", Tr(0) == "in addition")) Tr(0) = "in addition to";
+  if (GATED(slots.WordIs("in addition"), "12", Tr(0) == "in addition")) Tr(0) = "in addition to";
   // 13: a pending "in its" loses "its": "in".
   if (GATED(TextEnds(PendingWord, " its"), "13", Right(PendingWord, 4) == " its")) PendingWord = Replace(PendingWord, " its", "");
   // 14: "ensi 5": "next 5", the number taken along.
-  if (GATED(slots.SourceMisses(2) || WordIs("next"), "14", Tr(0) == "next" && G(0) > 0 && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("next"), "14", Tr(0) == "next" && G(0) > 0 && Val(Sr(2)) > 0)) {
     Tr(0) = "next " + Sr(2);
     SI = SI + 2;
     WordClass = 5;
   }
   // 15: "kello 5 asti": "until 5".
-  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || WordIs("clock"), "15", Tr(0) == "clock" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || slots.WordIs("clock"), "15", Tr(0) == "clock" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
     Tr(0) = "until " + Sr(2);
     SI = SI + 4;
     WordClass = 8;
   }
   // 16: "kolme maata": "three country" (the plural comes later).
-  if (GATED(slots.SourceMisses(0) || WordIs("countries"), "16", Tr(0) == "countries" && Sr(0) == "maata")) Tr(0) = "country";
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("countries"), "16", Tr(0) == "countries" && Sr(0) == "maata")) Tr(0) = "country";
   // 17: "lähtivät ... kaduille": "took to the streets".
-  if (GATED(slots.SourceMisses(4) || WordIs("left"), "17", Tr(0) == "left" && Sr(4) == "kaduille")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("left"), "17", Tr(0) == "left" && Sr(4) == "kaduille")) {
     Tr(0) = "took to the streets";
     Sr(4) = "";
   }
   // 18: "kaupunkimainen" glossed "town maine": "town-like".
-  if (GATED(slots.Misses(0) || WordEnds(" maine"), "18", Right(Tr(0), 6) == " maine")) {
+  if (GATED(slots.Misses(0) || slots.WordEnds(" maine"), "18", Right(Tr(0), 6) == " maine")) {
     Tr(0) = Replace(Tr(0), " maine", "-like");
     WordClass = 5;
   }
   // 19: "hallitus lisää": "increase", a plural verb.
-  if (GATED(slots.Misses(0) || (WordIs("more") && SourceIs("lisää"_cp)), "19", Tr(0) == "more" && CasedSourceWord == "lisää"_cp && TI > 2 && PreviousWordClass < 3)) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("more") && SourceIs("lisää"_cp)), "19", Tr(0) == "more" && CasedSourceWord == "lisää"_cp && TI > 2 && PreviousWordClass < 3)) {
     Tr(0) = "increase";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 20: "väestönkannat" glossed "... views": "... population".
-  if (GATED(WordEnds(" views"), "20", Right(Tr(0), 6) == " views" && Right(CasedSourceWord, 6) == "kannat")) {
+  if (GATED(slots.WordEnds(" views"), "20", Right(Tr(0), 6) == " views" && Right(CasedSourceWord, 6) == "kannat")) {
     Tr(0) = Replace(Tr(0), " views", " population");
     WordClass = 2;
   }
@@ -121,26 +121,26 @@ bool RunRules() {
     return Finish("05");
   }
   // 22: "kesken" after a pending word: "in the middle of".
-  if (GATED(slots.Misses(0) || (WordIs("between") && SourceIs("kesken")), "22", Tr(0) == "between" && CasedSourceWord == "kesken" && PreviousPendingWord != "")) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("between") && SourceIs("kesken")), "22", Tr(0) == "between" && CasedSourceWord == "kesken" && PreviousPendingWord != "")) {
     Tr(0) = "in the middle of";
     WordClass = 8;
   }
   // 23: "uskoo": "believes", a verb.
-  if (GATED(WordIs("believes"), "23", Tr(0) == "believes")) return Finish("03");
+  if (GATED(slots.WordIs("believes"), "23", Tr(0) == "believes")) return Finish("03");
   // 24: "yhtiöt": "companies", a plural subject.
-  if (GATED(WordIs("companies"), "24", Tr(0) == "companies")) {
+  if (GATED(slots.WordIs("companies"), "24", Tr(0) == "companies")) {
     PluralFlag = 1;
     AppendCode("01");
     PluralSubjectMark = TI;
     return kLeave;
   }
   // 25: "uhkaa": "threatens", a verb.
-  if (GATED(WordIs("threatens"), "25", Tr(0) == "threatens")) {
+  if (GATED(slots.WordIs("threatens"), "25", Tr(0) == "threatens")) {
     PluralFlag = 1;
     return Finish("03");
   }
   // 26: "jäisi": "would be left", complete.
-  if (GATED(WordIs("would be left"), "26", Tr(0) == "would be left")) return Finish("88");
+  if (GATED(slots.WordIs("would be left"), "26", Tr(0) == "would be left")) return Finish("88");
   return kGoOn;
 }
 

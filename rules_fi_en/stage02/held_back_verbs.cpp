@@ -86,7 +86,7 @@ bool RunParticiplesAndHeldBack() {
     return kLeave;
   }
   // 54: "Kaiken kaikkiaan" glossed "in all ...": a prepositional opener.
-  b = InText(Tr(0), " ");
+  b = slots.WordBlank();
   GATE(slots.SourceMisses(2) || ClassIs(9))
   if (Holds(TI == 1 && b > 0 && WordClass == 9 && Sr(2) != "on") &&
       RULE("54", Contains(PrepositionList, " " + LCase(Left(Tr(0), b))))) {
@@ -107,13 +107,13 @@ bool RunParticiplesAndHeldBack() {
     if (PendingWord == "from") PendingWord = "";
   }
   // 57: "does" with "be ..." held back: "will".
-  if (GATED(slots.SourceMisses(1) || WordIn({"do", "does"}) || WordHolds(" "), "57",
+  if (GATED(slots.SourceMisses(1) || slots.WordIn({"do", "does"}) || slots.WordHolds(" "), "57",
             InList(Tr(0), " do does ") && Sr(1) == " " && BeginsWith(DeferredVerb, "be "))) {
     Tr(0) = "will";
     return Finish("88");
   }
   // 58: "does" while a word is held back: absorbed.
-  if (GATED(slots.Misses(0) || (TextIsNot(DeferredWord, "") && (WordHolds(" ") || WordIn({"do", "does"}))), "58", InList(Tr(0), " do does ") && DeferredWord != "")) return Finish("88");
+  if (GATED(slots.Misses(0) || (TextIsNot(DeferredWord, "") && (slots.WordHolds(" ") || slots.WordIn({"do", "does"}))), "58", InList(Tr(0), " do does ") && DeferredWord != "")) return Finish("88");
   // 59: the held-back word after a genitive noun follows the noun before.
   GATE(slots.Misses(0) || (ClassBelow(3) && TextIsNot(DeferredWord, "") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && DeferredWord != "" && WordClass < 3 && G(0) > 0) && RULE("59", tagR(-2) == "  ")) {
@@ -122,7 +122,7 @@ bool RunParticiplesAndHeldBack() {
     DeferredWord = "";
   }
   // 60: "Vaikuttaako ...?": "seem like" held back.
-  if (GATED(slots.Misses(0) || (TextIs(DeferredVerb, "impact on") && (WordHolds(" ") || WordIn({"do", "does", "did"}))), "60", InList(Tr(0), " do does did ") && DeferredVerb == "impact on")) DeferredVerb = "seem like";
+  if (GATED(slots.Misses(0) || (TextIs(DeferredVerb, "impact on") && (slots.WordHolds(" ") || slots.WordIn({"do", "does", "did"}))), "60", InList(Tr(0), " do does did ") && DeferredVerb == "impact on")) DeferredVerb = "seem like";
   return kGoOn;
 }
 
@@ -131,9 +131,9 @@ bool RunRepairsAndDates() {
   Num& TI = TargetIndex;
 
   // 61: a genitive "to be" phrase: a ready phrase.
-  if (GATED(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "61", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n")) WordClass = 8;
+  if (GATED(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && slots.WordBegins("to be ")), "61", BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n")) WordClass = 8;
   // 62: "luo" after a verbal noun: "create".
-  GATE(slots.Misses(0) || slots.SourceMisses(0) || WordIs("place"))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || slots.WordIs("place"))
   if (Holds(Sr(0) == "luo" && Tr(0) == "place" && TI > 2) && RULE("62", Right(Sr(-2), 5) == "minen")) {
     Tr(0) = "create";
     WordClass = 3;
@@ -147,7 +147,7 @@ bool RunRepairsAndDates() {
     return Finish("01");
   }
   // 64: "seuraa" after punctuation: "follow".
-  GATE(slots.Misses(0) || (SourceIs("seuraa") && WordIs("company")))
+  GATE(slots.Misses(0) || (SourceIs("seuraa") && slots.WordIs("company")))
   if (Holds(Tr(0) == "company" && CasedSourceWord == "seuraa" && TI > 2) && RULE("64", Tr(-1) != " ")) {
     Tr(0) = "follow";
     WordClass = 3;
@@ -201,7 +201,7 @@ bool RunPerfectsAndQuestions() {
 
   NegationPosition = FirstCodePosition("78");
   // 73: "ei ... have": "not have", the negation's slot emptied.
-  if (GATED(slots.Misses(0) || NegationPosition.bad() || (NumAbove(NegationPosition, 0) && WordEnds(" have")), "73",
+  if (GATED(slots.Misses(0) || NegationPosition.bad() || (NumAbove(NegationPosition, 0) && slots.WordEnds(" have")), "73",
             NegationPosition > 0 && Right(Tr(0), 5) == " have")) {
     Tr(0) = Replace(Tr(0), " have", " not have");
     SetCode(NegationPosition, "88");

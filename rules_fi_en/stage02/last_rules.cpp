@@ -74,7 +74,7 @@ bool RunModalsAndAspect() {
     return Finish("03");
   }
   // 10: "is reading" then "vielä": "is still reading".
-  if (GATED(slots.Misses(0) || (WordHolds(" ") || WordIn({"still", "yet"})), "10", InList(Tr(0), " still yet ") && TI > 2)) {
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"still", "yet"})), "10", InList(Tr(0), " still yet ") && TI > 2)) {
     if (BeginsWith(Tr(-2), "is ") && Right(Tr(-2), 3) == "ing") {
       Tr(-2) = Replace(Tr(-2), "is ", "is still ");
       TI = TI - 2;
@@ -131,7 +131,7 @@ bool RunSubjectsAndVerbs() {
     return kLeave;
   }
   // 15: "he", "she", "they" ...: subject pronouns.
-  if (GATED(slots.Misses(0) || (WordHolds(" ") || WordIn({"i", "you", "we", "they", "he", "she", "it"})), "15", InList(Tr(0), " i you we they he she it "))) return Finish("29");
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"i", "you", "we", "they", "he", "she", "it"})), "15", InList(Tr(0), " i you we they he she it "))) return Finish("29");
   // 16: a participle opening the sentence before a noun: a modifier.
   GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "03") && PendingIs("")))
   if (Holds(ClassHistory == "03" && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("16", tagR(-2) == "pp")) {
@@ -144,7 +144,7 @@ bool RunSubjectsAndVerbs() {
     SetCodeR(-2, "88");
   }
   // 18: "rahan määrä": "amount of".
-  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("amount")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("amount")))
   if (Holds(CodesEndWith("01") && Tr(0) == "amount") && RULE("18", tagR(-2) == "g1")) Tr(0) = "amount of";
   // 19: "to be" then an adjective with "to": "to big".
   GATE(ClassIs(5) && PendingIs("to") && CodesEnd("01"))

@@ -29,24 +29,24 @@ bool RunNamesAndArticles() {
     if (TI == 1) SentenceStartsWithName = 1;
   }
   // 3: "reilusti yli" as a modifier: a numeral in the genitive.
-  if (GATED(slots.Misses(0) || (NumIs(SavedWordClass, 4) && WordIs("well over")), "3", Tr(0) == "well over" && SavedWordClass == 4)) {
+  if (GATED(slots.Misses(0) || (NumIs(SavedWordClass, 4) && slots.WordIs("well over")), "3", Tr(0) == "well over" && SavedWordClass == 4)) {
     WordClass = 5;
     G(0) = 1;
   }
   // 4: "... his" for a female subject: "... her".
-  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" his")), "4", Right(Tr(0), 4) == " his" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his", " her");
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && slots.WordEnds(" his")), "4", Right(Tr(0), 4) == " his" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his", " her");
   // 5: "talon ulkopuolella": "on the outside of".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("outside") && SourceIs("ulkopuolella")), "5", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolella")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("outside") && SourceIs("ulkopuolella")), "5", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolella")) {
     Tr(0) = "on the outside of";
     WordClass = 81;
   }
   // 6: "talon ulkopuolelle": "to the outside of".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("outside") && SourceIs("ulkopuolelle")), "6", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolelle")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("outside") && SourceIs("ulkopuolelle")), "6", CodesEndWith("01") && Tr(0) == "outside" && CasedSourceWord == "ulkopuolelle")) {
     Tr(0) = "to the outside of";
     WordClass = 81;
   }
   // 7: "teki" glossed "made": the verb "make" in the past.
-  if (GATED(WordIs("made"), "7", Tr(0) == "made")) {
+  if (GATED(slots.WordIs("made"), "7", Tr(0) == "made")) {
     Tr(0) = "make";
     WordClass = 3;
     Tense = 1;
@@ -66,7 +66,7 @@ bool RunNamesAndArticles() {
     return kLeave;
   }
   // 12: "to have done" opening the sentence: "done", a modifier.
-  if (GATED(slots.Misses(0) || WordBegins("to have "), "12", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+  if (GATED(slots.Misses(0) || slots.WordBegins("to have "), "12", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
     G(0) = 1;
@@ -119,7 +119,7 @@ bool RunNamesAndArticles() {
   GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0) && RULE("19", tagR(-2) == "g1")) SetCodeR(-2, "88");
   // 20: "on saanut": "has got", "have got" for a plural subject.
-  if (GATED(WordIs("has got"), "20", HistoryLacks("78") && Tr(0) == "has got")) {
+  if (GATED(slots.WordIs("has got"), "20", HistoryLacks("78") && Tr(0) == "has got")) {
     if (PluralSubject > 0) Tr(0) = "have got";
     SetTagR(0, "pp");
     return Finish("03");

@@ -17,7 +17,7 @@ bool RunNegation() {
 
   NegationPosition = FirstCodePosition("78");
   // 1: "ei enää voi" glossed "can no longer": complete.
-  if (GATED(WordIs("can no longer"), "1", NegationPosition == 0 && Tr(0) == "can no longer")) return Finish("88");
+  if (GATED(slots.WordIs("can no longer"), "1", NegationPosition == 0 && Tr(0) == "can no longer")) return Finish("88");
   // 2: a present verb after an absorbed word and a prepositional noun.
   if (Holds(CodesEndWith("88") && NegationPosition == 0 && WordClass == 3 && Tense == 0 && PendingWord == "") &&
       RULE("2", tagR(-2) == "pr" && PreviousWordClass < 3)) {
@@ -43,7 +43,7 @@ bool RunNegation() {
     return FinishTagged("03", "pt");
   }
   // 5: "ei ole ollut" glossed "been": "has not been".
-  if (GATED(WordIs("been"), "5", NegationPosition > 0 && Tr(0) == "been")) {
+  if (GATED(slots.WordIs("been"), "5", NegationPosition > 0 && Tr(0) == "been")) {
     Tr(0) = "has not been";
     T(NegationPosition) = "";
     SetCode(NegationPosition, "88");
@@ -70,13 +70,13 @@ bool RunNegation() {
   STEP("11");
   SavedWordClass = WordClass;
   // 12: "... him" for a female subject: "... her".
-  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" him")), "12", Right(Tr(0), 4) == " him" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && slots.WordEnds(" him")), "12", Right(Tr(0), 4) == " him" && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 13: "Nokia" inside a sentence keeps its capital.
   if (GATED(TargetIndex.bad() || TextMayBeginWithCapital(CasedSourceWord), "13", BeginsWithCapital(CasedSourceWord) && TI > 2)) {
     CapitaliseSlotAt(TI, 1);
   }
   // 14: "vuosiin 1990 asti": "until the year 1990".
-  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || WordIs("for years"), "14", Tr(0) == "for years" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || slots.WordIs("for years"), "14", Tr(0) == "for years" && Val(Sr(2)) > 0 && Sr(4) == "asti")) {
     Tr(0) = "until the year " + Sr(2);
     SI = SI + 4;
     return Finish("88");
@@ -92,7 +92,7 @@ bool RunNegation() {
     return Finish("03");
   }
   // 17: "Osaan" glossed "to part" opening the sentence: "to some of".
-  if (GATED(WordIs("to part"), "17", Tr(0) == "to part" && TI == 1)) {
+  if (GATED(slots.WordIs("to part"), "17", Tr(0) == "to part" && TI == 1)) {
     Tr(0) = "to some of";
     WordClass = 5;
   }

@@ -52,7 +52,7 @@ bool RunNumberPhrases() {
     return Finish("05");
   }
   // 6: a genitive "to be" phrase after a genitive: complete.
-  GATE(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && CodesEnd("01") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && CodesEnd("01") && slots.WordBegins("to be ")))
   if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && Right(CasedSourceWord, 1) == "n") &&
       RULE("6", tagR(-2) == "g1")) {
     return Finish("88");
@@ -79,7 +79,7 @@ bool RunNumberPhrases() {
     Tr(-1) = " ";
   }
   // 10: "Matti erosi": "resigned", not "separated".
-  GATE(slots.Misses(0) || WordIs("separated"))
+  GATE(slots.Misses(0) || slots.WordIs("separated"))
   if (Holds(TI > 2 && Tr(0) == "separated") && RULE("10", BeginsWithCapital(Sr(-2)))) Tr(0) = "resigned";
   // 11: "hän myi talonsa": "the house", not "his house".
   if (GATED(ClassBelow(3), "11", !CodesEndWith("98") && PendingWord == SubjectPossessive && WordClass < 3)) {
@@ -89,7 +89,7 @@ bool RunNumberPhrases() {
     return kLeave;
   }
   // 12: "5 prosentista": "from 5 percent".
-  GATE(slots.Misses(0) || (PendingIs("from") && CodesEnd("05") && WordIs("per cent")))
+  GATE(slots.Misses(0) || (PendingIs("from") && CodesEnd("05") && slots.WordIs("per cent")))
   if (Holds(CodesEndWith("05") && Tr(0) == "per cent" && PendingWord == "from") && RULE("12", tagR(-2) == "Nu")) {
     Tr(-2) = "from " + Tr(-2) + " percent";
     TI = TI - 2;

@@ -29,12 +29,12 @@ bool RunParticiples() {
     return kLeave;
   }
   // 3: "käyttää ... hyväkseen": "take advantage of".
-  if (GATED(slots.Misses(0) || slots.SourceMisses(6) || (ClassIs(3) && WordIs("use")), "3", Tr(0) == "use" && Sr(6) == "hyväkseen"_cp && WordClass == 3)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(6) || (ClassIs(3) && slots.WordIs("use")), "3", Tr(0) == "use" && Sr(6) == "hyväkseen"_cp && WordClass == 3)) {
     Tr(0) = "take advantage of";
     Sr(6) = "";
   }
   // 4: "ei mitään" glossed "not anything": "no" and "anything".
-  if (GATED(slots.Misses(0) || WordBegins("not "), "4", BeginsWith(Tr(0), "not "))) {
+  if (GATED(slots.Misses(0) || slots.WordBegins("not "), "4", BeginsWith(Tr(0), "not "))) {
     Tr(2) = Replace(Tr(0), "not ", "");
     TI = TI + 1;
     Tr(0) = " ";
@@ -83,7 +83,7 @@ bool RunParticiples() {
     if (Right(Tr(-4), 4) == " are") Tr(-4) = Replace(Tr(-4), " are", " have");
   }
   // 10: "hamper" after a modifier: the noun "harm".
-  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("hamper")), "10", CodesEndWith("05") && Tr(0) == "hamper" && WordClass == 3)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && slots.WordIs("hamper")), "10", CodesEndWith("05") && Tr(0) == "hamper" && WordClass == 3)) {
     Tr(0) = "harm";
     WordClass = 2;
   }

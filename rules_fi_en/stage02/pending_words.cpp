@@ -20,7 +20,7 @@ bool RunPendingWords() {
     SetTagR(-2, "Nu");
   }
   // 2: "olla Matin talossa": "to be ..." then "in the house".
-  if (ClassBelow(3) && !PendingIs("") && Holds(PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass < 3 && TI > 2) &&
+  if (ClassBelow(3) && !PendingIs("") && Holds(PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass < 3 && TI > 2) &&
       RULE("2", BeginsWith(Tr(-2), "to be ") && Right(Sr(-2), 1) == "n")) {
     ChooseArticleForSlot(TargetIndex, article);
     ApplySourceCapitalisation();
@@ -84,7 +84,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 11: "erittäin olla hyvä": "to be really good".
-  GATE(slots.Misses(0) || (ClassIs(9) && CodesEnd("05") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (ClassIs(9) && CodesEnd("05") && slots.WordBegins("to be ")))
   if (Holds(CodesEndWith("05") && BeginsWith(Tr(0), "to be ") && WordClass == 9) &&
       RULE("11", Right(Tr(-2), 2) == "ly")) {
     Tr(0) = Replace(Tr(0), "to be ", "");
@@ -93,9 +93,9 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 12: "support" after a modifier is a noun.
-  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && WordIs("support")), "12", CodesEndWith("05") && Tr(0) == "support" && WordClass == 3)) WordClass = 2;
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && slots.WordIs("support")), "12", CodesEndWith("05") && Tr(0) == "support" && WordClass == 3)) WordClass = 2;
   // 13: "sitten": "then", complete.
-  if (GATED(WordIs("then"), "13", Tr(0) == "then")) return Finish("88");
+  if (GATED(slots.WordIs("then"), "13", Tr(0) == "then")) return Finish("88");
   // 14: "isosta talosta": "from the big house".
   GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass < 3) &&
@@ -121,7 +121,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 16: "viisi kertaa": "around five", the gloss "to times" dropped.
-  GATE(slots.Misses(0) || (CodesEnd("05") && WordIs("to times")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("to times")))
   if (Holds(CodesEndWith("05") && Tr(0) == "to times") && RULE("16", InList(Tr(-2), NumberWords))) {
     Tr(-2) = "around " + Tr(-2);
     TI = TI - 2;

@@ -47,7 +47,7 @@ bool RunPhrasesAndPronouns() {
   Num& TI = TargetIndex;
 
   // 26: "she ..." for a male subject: "he ...".
-  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "his") && WordBegins("she ")), "26", SubjectPossessive == "his" && BeginsWith(Tr(0), "she "))) Tr(0) = Replace(Tr(0), "she ", "he ");
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "his") && slots.WordBegins("she ")), "26", SubjectPossessive == "his" && BeginsWith(Tr(0), "she "))) Tr(0) = Replace(Tr(0), "she ", "he ");
   // 27: "when" before a non-verb, not after a noun: "as".
   if (GATED(PendingIs("when"), "27", Right(ClassHistory, 2) != "01" && PendingWord == "when" && WordClass != 3)) PendingWord = "as";
   // 28: "me us them him her": object pronouns.
@@ -60,14 +60,14 @@ bool RunPhrasesAndPronouns() {
   // 31: "keskellä": "in the middle of".
   PrepositionalPhrase(PARLENTO_SITE("31"), "in the middle", nullptr, "in the middle of");
   // 32: "Saako Matti ...?": "can", "get" held back for the verb's place.
-  if (GATED(WordIs("can"), "32", Tr(0) == "can" && LookedUpForm == "saako")) {
+  if (GATED(slots.WordIs("can"), "32", Tr(0) == "can" && LookedUpForm == "saako")) {
     DeferredVerb = "get";
     return Finish("88");
   }
   // 33: "vuoden alkuun mennessä": "by the beginning of".
   BeginningPhrase(PARLENTO_SITE("33"), "by the beginning of", nullptr);
   // 34: "lähteä ... perään": "go after".
-  if (GATED(slots.SourceMisses(4) || WordIs("leave"), "34", Tr(0) == "leave" && Sr(4) == "perään"_cp)) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("leave"), "34", Tr(0) == "leave" && Sr(4) == "perään"_cp)) {
     Tr(0) = "go after";
     Sr(4) = "";
   }
@@ -90,7 +90,7 @@ bool RunPhrasesAndPronouns() {
   // 38: "yö ... välillä": "night between", a prepositional phrase.
   PrepositionalPhrase(PARLENTO_SITE("38"), "night between", nullptr, nullptr);
   // 39: "tekemä" glossed "made by": "carry out", a participle.
-  if (GATED(WordIs("made by"), "39", Tr(0) == "made by")) {
+  if (GATED(slots.WordIs("made by"), "39", Tr(0) == "made by")) {
     Tr(0) = "carry out";
     WordClass = 3;
     Tense = 2;
@@ -111,7 +111,7 @@ bool RunPhrasesAndPronouns() {
     return kLeave;
   }
   // 43: "vaalien aikaan": "at the time of".
-  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("to time")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("to time")))
   if (Holds(CodesEndWith("01") && Tr(0) == "to time") && RULE("43", tagR(-2) == "g1")) {
     Tr(0) = "at the time of";
     WordClass = 81;
@@ -128,7 +128,7 @@ bool RunPhrasesAndPronouns() {
     PluralFlag = 1;
   }
   // 46: "ei ole": "is not", an auxiliary.
-  if (GATED(WordIs("is not"), "46", Tr(0) == "is not")) {
+  if (GATED(slots.WordIs("is not"), "46", Tr(0) == "is not")) {
     WordClass = 95;
     return Finish("95");
   }

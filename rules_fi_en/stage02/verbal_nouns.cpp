@@ -92,12 +92,12 @@ bool RunVerbalNouns() {
     WordClass = 81;
   }
   // 9: "saivat" glossed "rain": "got".
-  if (GATED(slots.Misses(0) || (WordIs("rain") && SourceIs("saivat")), "9", Tr(0) == "rain" && CasedSourceWord == "saivat")) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("rain") && SourceIs("saivat")), "9", Tr(0) == "rain" && CasedSourceWord == "saivat")) {
     Tr(0) = "got";
     WordClass = 8;
   }
   // 10: "joet": "river", plural.
-  if (GATED(WordIs("rivers"), "10", Tr(0) == "rivers")) {
+  if (GATED(slots.WordIs("rivers"), "10", Tr(0) == "rivers")) {
     Tr(0) = "river";
     WordClass = 1;
     PluralFlag = 1;
@@ -131,7 +131,7 @@ bool RunVerbalNouns() {
     return Finish("03");
   }
   // 17: "vuoden loppuun mennessä": "by the end of the year".
-  if (GATED(slots.Misses(0) || (CodesEnd("05") && WordIs("by the end of")), "17", CodesEndWith("05") && Tr(0) == "by the end of")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("by the end of")), "17", CodesEndWith("05") && Tr(0) == "by the end of")) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
     return kLeave;

@@ -90,7 +90,9 @@ bool GenitivesAndAuxiliaries() {
     }
   }
   // 7: "is not" before a perfect: "has not".
-  p = InText(ClassHistory, "95");
+  // (The codes are searched only for a verb, where the rule can fire; p
+  // serves it alone.)
+  if (ClassIs(3)) p = InText(ClassHistory, "95");
   if (Above(p, 0) && GATED(ClassIs(3), "7", p > 0 && WordClass == 3 && Tense > 1)) {
     if (RULE("7a", T(p) == "is not")) T(p) = "has not";
     if (RULE("7b", T(p) == "are not")) T(p) = "have not";
@@ -99,8 +101,8 @@ bool GenitivesAndAuxiliaries() {
   if (Below(WordClass, 3) && GATED(ClassBelow(3), "8", WordClass < 3)) {
     Text name;
     name = LCase(Tr(0));
-    if (RULE("8a", InSharedList(male_names_gate, name, FinnishMaleNames))) SubjectPossessive = "his";
-    if (RULE("8b", InSharedList(female_names_gate, name, FinnishFemaleNames))) SubjectPossessive = "her";
+    if (RULE("8a", InSharedList(male_names_list, name, FinnishMaleNames))) SubjectPossessive = "his";
+    if (RULE("8b", InSharedList(female_names_list, name, FinnishFemaleNames))) SubjectPossessive = "her";
   }
   // 9: "viisi oli": "five were".
   if (GATED(slots.Misses(0) || CodesEnd("05"), "9", CodesEndWith("05") && BeginsWith(Tr(0), "was "))) {
@@ -160,9 +162,9 @@ bool GenitivesAndAuxiliaries() {
     if (RULE("18a", tagR(-2) == "Nu")) return AppendAndLeave("88");
   }
   // 19: "palaa" glossed "is returning" before a comma: "is burning".
-  if (GATED(slots.SourceMisses(1) || WordIs("is returning"), "19", Tr(0) == "is returning" && Sr(1) != " ")) Tr(0) = "is burning";
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("is returning"), "19", Tr(0) == "is returning" && Sr(1) != " ")) Tr(0) = "is burning";
   // 20: "anna" after a negation: "give".
-  if (GATED(WordIs("anna"), "20", Tr(0) == "anna" && Contains(ClassHistory, "78"))) {
+  if (GATED(slots.WordIs("anna"), "20", Tr(0) == "anna" && Contains(ClassHistory, "78"))) {
     Tr(0) = "give";
     WordClass = 3;
   }
@@ -185,7 +187,9 @@ bool PrepositionalPhrases() {
   Num p;
 
   // 22: "in the house" after an absorbed word is a prepositional noun.
-  p = InText(Tr(0), " ");
+  // (The blank is looked for only where the rule can fire; p serves it
+  // alone.)
+  if (Is(WordClass, 9)) p = InText(Tr(0), " ");
   if (Is(WordClass, 9) && GATED(ClassIs(9) && CodesEnd("88"), "22", CodesEndWith("88") && WordClass == 9 && p > 0)) {
     if (RULE("22a", InList(Left(Tr(0), p - 1), PrepositionList) && !InList(LCase(Tr(-2)), kDegreeWords))) {
       return FinishTagged("01", "pr");
@@ -202,7 +206,7 @@ bool PrepositionalPhrases() {
     }
   }
   // 25: "talossa" glossed "in the house": a prepositional noun.
-  p = InText(Tr(0), " ");
+  if (Is(WordClass, 9)) p = InText(Tr(0), " ");
   if (Is(WordClass, 9) && GATED(ClassIs(9), "25", WordClass == 9 && p > 0)) {
     if (RULE("25a", InList(LCase(Left(Tr(0), p - 1)), PrepositionList))) {
       GATE(CodesEnd("01"))
@@ -230,9 +234,9 @@ void Repairs() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 26: "with" before "on" or "oli": "on".
-  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || WordBegins("with "), "26", BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) Tr(0) = Replace(Tr(0), "with ", "on ");
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || slots.WordBegins("with "), "26", BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) Tr(0) = Replace(Tr(0), "with ", "on ");
   // 27: "he" for a woman: "she" (as a word of its own).
-  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "27", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && slots.WordBegins("he ")), "27", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
   // 28: "YK": a one-word gloss of an all-capital word in capitals.
   //     (A source word with a small letter first is not all in capitals.)
   if (Above(TI, 2) && GATED(!core::CurrentTarget() || SourceCapital(0), "28", TI > 2 && !Contains(Tr(0), " ") && Sr(0) == UCase(Sr(0)))) {
@@ -249,20 +253,20 @@ void Repairs() {
   // 33: "in his" after "in": "in".
   if (GATED(PendingIs("in his"), "33", PreviousPendingWord == "in" && PendingWord == "in his")) PendingWord = "in";
   // 34: "muita": a plural.
-  if (GATED(slots.Misses(0) || (WordIs("other") && SourceIs("muita")), "34", Tr(0) == "other" && CasedSourceWord == "muita")) PluralFlag = 1;
+  if (GATED(slots.Misses(0) || (slots.WordIs("other") && SourceIs("muita")), "34", Tr(0) == "other" && CasedSourceWord == "muita")) PluralFlag = 1;
   // 35: "lupaa" glossed "permit" after a noun: "promise".
-  if (GATED(slots.Misses(0) || (NumIs(PluralSubject, 0) && WordIs("permit") && SourceIs("lupaa")), "35", Tr(0) == "permit" && CasedSourceWord == "lupaa" && PreviousWordClass < 3 && PluralSubject == 0)) {
+  if (GATED(slots.Misses(0) || (NumIs(PluralSubject, 0) && slots.WordIs("permit") && SourceIs("lupaa")), "35", Tr(0) == "permit" && CasedSourceWord == "lupaa" && PreviousWordClass < 3 && PluralSubject == 0)) {
     Tr(0) = "promise";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 36: "eli" left as it is: "in order to".
-  if (GATED(WordIs("eli"), "36", Tr(0) == "eli")) {
+  if (GATED(slots.WordIs("eli"), "36", Tr(0) == "eli")) {
     Tr(0) = "in order to";
     WordClass = 8;
   }
   // 37: "impact on" before a comma: "impact".
-  if (GATED(slots.SourceMisses(1) || WordIs("impact on"), "37", Tr(0) == "impact on" && Sr(1) != " ")) Tr(0) = "impact";
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("impact on"), "37", Tr(0) == "impact on" && Sr(1) != " ")) Tr(0) = "impact";
   // 38: "himself" for a woman: "herself".
   if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "her"), "38", SubjectPossessive == "her" && Contains(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "herself");
 }
@@ -276,9 +280,9 @@ bool Verbs() {
   Num q;
 
   // 39: "is believed to be" is a finished passive.
-  if (GATED(WordIs("is believed to be"), "39", Tr(0) == "is believed to be")) return FinishTagged("03", "pp");
+  if (GATED(slots.WordIs("is believed to be"), "39", Tr(0) == "is believed to be")) return FinishTagged("03", "pp");
   // 40: "eroaa" glossed "separate" after a name: "resign".
-  if (GATED(slots.Misses(0) || (ClassIs(3) && WordIs("separate")), "40", TI > 3 && Tr(0) == "separate" && WordClass == 3)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && slots.WordIs("separate")), "40", TI > 3 && Tr(0) == "separate" && WordClass == 3)) {
     if (RULE("40a", BeginsWithCapital(Tr(-2)))) Tr(0) = "resign";
   }
   // 41: a noun after "by": "by the house".
@@ -311,7 +315,9 @@ bool Verbs() {
     return FinishTagged("03", "pt");
   }
   // 45: a noun gloss that opens with a preposition is complete.
-  p = InText(Tr(0), " ");
+  // (The blank is looked for only where the rule can fire; p serves it
+  // alone.)
+  if (Below(WordClass, 3)) p = slots.WordBlank();
   if (Below(WordClass, 3) && GATED(ClassBelow(3), "45", p > 0 && WordClass < 3)) {
     if (RULE("45a", InList(Left(Tr(0), p - 1), PrepositionList))) WordClass = 9;
   }
@@ -322,8 +328,10 @@ bool Verbs() {
   }
   // 47: "ordered" without a negation is the simple past.
   NP = InText(ClassHistory, "78");
-  q = InText(Tr(0), " ");
-  if (GATED(slots.Misses(0) || (PendingIs("") && WordIs("ordered")), "47", NP == 0 && Tr(0) == "ordered" && PendingWord == "")) return FinishTagged("03", "pt");
+  // (The blank is looked for only where rule 49 can fire: rules 47 and 48
+  // leave the class as it is.)
+  if (ClassIs(9)) q = slots.WordBlank();
+  if (GATED(slots.Misses(0) || (PendingIs("") && slots.WordIs("ordered")), "47", NP == 0 && Tr(0) == "ordered" && PendingWord == "")) return FinishTagged("03", "pt");
   // 48: "ei voi olla" glossed "can be": "can not be", the negative verb's
   // slot emptied. The phrase now holds its own "not", so rules 51 and 52
   // do not negate it again.

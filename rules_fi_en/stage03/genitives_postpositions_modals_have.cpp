@@ -36,7 +36,7 @@ bool RulesOneToEleven() {
   Num noted;
 
   // 1: "Seuraa ..." at the start: "follow", not "company".
-  if (GATED(slots.SourceMisses(0) || WordIs("company"), "1", TI == 1 && Tr(0) == "company" && Sr(0) == "Seuraa")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("company"), "1", TI == 1 && Tr(0) == "company" && Sr(0) == "Seuraa")) {
     Tr(0) = "follow";
     WordClass = 3;
   }
@@ -48,7 +48,7 @@ bool RulesOneToEleven() {
     return AppendAndLeave("03");
   }
   // 3: "nopeasti olla valmis": "to be quickly ready" in one slot.
-  GATE(slots.Misses(0) || (ClassIs(9) && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (ClassIs(9) && slots.WordBegins("to be ")))
   if (Holds(TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to be ")) && RULE("3", EndsWith(Sr(-2), "sti"))) {
     StripArticleAndToBe();
     Tr(-2) = "to be " + Tr(-2) + Tr(-1) + Tr(0);
@@ -88,7 +88,7 @@ bool RulesOneToEleven() {
   }
   if (Is(WordClass, 3)) {
     // 7: "Matin lukiessa": "while Matti reading".
-    GATE(slots.Misses(0) || (ClassIs(3) && CodesEnd("01") && WordEnds("ing")))
+    GATE(slots.Misses(0) || (ClassIs(3) && CodesEnd("01") && slots.WordEnds("ing")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && InList(PendingWord, " while when ") &&
               EndsWith(Tr(0), "ing")) &&
         RULE("7", tagR(-2) == "g1")) {
@@ -157,7 +157,7 @@ bool RulesTwelveToTwentyFive() {
     }
   }
   // 14: "talolla on" glossed "at the house": "the house has".
-  p = InText(Tr(0), " ");
+  p = slots.WordBlank();
   if (Holds(p > 0)) {
     flag = 0;
     if (Holds(Contains(" in on with at ", " " + Left(Tr(0), p)) && AdessiveBefore("on"))) flag = 1;
@@ -210,7 +210,7 @@ bool RulesTwelveToTwentyFive() {
     }
   }
   // 20: "maiden välisessä sodassa": "in the war between" the countries.
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("in the war between")), "20", CodesEndWith("01") && Tr(0) == "in the war between")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("in the war between")), "20", CodesEndWith("01") && Tr(0) == "in the war between")) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -218,7 +218,7 @@ bool RulesTwelveToTwentyFive() {
   }
   if (Is(WordClass, 3)) {
     // 21: "Matin kirjoittama": "written by" after a genitive.
-    GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && WordEnds(" by")))
+    GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && slots.WordEnds(" by")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by")) &&
         RULE("21", tagR(-2) == "g1")) {
       MakePastForm();
@@ -233,7 +233,7 @@ bool RulesTwelveToTwentyFive() {
     }
   }
   // 23: "yli sata": "over hundred" in one slot.
-  if ((PendingWord == "").is_true() && Above(TI, 2) && Holds(TI > 2 && InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "") &&
+  if ((PendingWord == "").is_true() && Above(TI, 2) && Holds(TI > 2 && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "") &&
       RULE("23", InList(Tr(-2), " over under almost nearly "))) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;
@@ -279,7 +279,7 @@ bool RulesTwentySixOn() {
   Num& TI = TargetIndex;
 
   // 26: "jäi jäljelle": "was left", complete.
-  if (GATED(WordHolds("was left"), "26", Contains(Tr(0), "was left"))) return AppendAndLeave("88");
+  if (GATED(slots.WordHolds("was left"), "26", Contains(Tr(0), "was left"))) return AppendAndLeave("88");
   // 27: "pitää tehdä": "should do", not "hold do".
   if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03")), "27", CodesEndWith("03") && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
                                          Tense == 0)) {
@@ -295,17 +295,17 @@ bool RulesTwentySixOn() {
     TI = TI - 1;
   }
   // 29: "kello 5": the gloss "clock" before a number is dropped.
-  if (GATED(slots.SourceMisses(2) || WordIs("clock"), "29", Tr(0) == "clock" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("clock"), "29", Tr(0) == "clock" && Val(Sr(2)) > 0)) {
     TI = TI - 2;
     return kLeave;
   }
   // 30: "olevat" glossed "being" is dropped.
-  if (GATED(slots.SourceMisses(0) || WordIs("being"), "30", Tr(0) == "being" && Sr(0) == "olevat")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("being"), "30", Tr(0) == "being" && Sr(0) == "olevat")) {
     TI = TI - 2;
     return kLeave;
   }
   // 31: "maata": "country", not "earth".
-  if (GATED(slots.SourceMisses(0) || WordIs("earth"), "31", Tr(0) == "earth" && Sr(0) == "maata")) Tr(0) = "country";
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("earth"), "31", Tr(0) == "earth" && Sr(0) == "maata")) Tr(0) = "country";
   if (Is(WordClass, 3)) {
     // 32: "saattaa tulla": "could come", not "accompany come".
     if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "32", TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
@@ -352,7 +352,7 @@ bool RulesTwentySixOn() {
     }
   }
   // 39: "100 puuta": "trees", not "wood".
-  GATE(slots.Misses(0) || WordIs("wood"))
+  GATE(slots.Misses(0) || slots.WordIs("wood"))
   if (Holds(TI > 2 && Tr(0) == "wood") && RULE("39", Val(Tr(-2)) > 0)) {
     Tr(0) = "trees";
     WordClass = 2;

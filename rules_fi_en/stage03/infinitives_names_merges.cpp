@@ -81,7 +81,7 @@ bool RulesOneToSixteen() {
     }
   }
   // 5: "presidentti Tarja Halonen": the title and the name in one slot.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(2) || ClassBelow(3), "5", WordClass < 3 && InSharedList(title_list_gate, Tr(0), TitleList) && BeginsWithCapital(Sr(2)))) {
+  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(2) || ClassBelow(3), "5", WordClass < 3 && InSharedList(title_list, Tr(0), TitleList) && BeginsWithCapital(Sr(2)))) {
     saved = SI;
     AssembleProperNamePhrase();
     GATE(NumIs(SavedWordClass, 4))
@@ -133,20 +133,20 @@ bool RulesOneToSixteen() {
     return AppendAndLeave("03");
   }
   // 11: "osoittaa mieltään": "demonstrate", the second word dropped.
-  if (GATED(slots.SourceMisses(4) || WordIs("indicate"), "11", Tr(0) == "indicate" && Sr(4) == "mieltä"_cp)) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("indicate"), "11", Tr(0) == "indicate" && Sr(4) == "mieltä"_cp)) {
     Tr(0) = "demonstrate";
     Sr(4) = "";
   }
   // 12: "yli kymmenessä": "over" and the word in one slot.
   GATE(!PendingIs(""))
-  if (Holds(TI > 4 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList)) &&
+  if (Holds(TI > 4 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList)) &&
       RULE("12", InList(Tr(-2), " over under almost "))) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;
     DropCodes();
   }
   // 13: two "to be " phrases in one slot.
-  GATE(slots.Misses(0) || WordBegins("to be "))
+  GATE(slots.Misses(0) || slots.WordBegins("to be "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) && RULE("13", BeginsWith(Tr(-2), "to be "))) {
     StripArticleAndToBe();
     Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -164,7 +164,7 @@ bool RulesOneToSixteen() {
     return kLeave;
   }
   // 15: a prepositional phrase after a hyphen: "in the" and both words.
-  position = InStr(1, Tr(0), " ");
+  position = slots.WordBlank();
   GATE(ClassIs(9) && CodesEnd("01"))
   if (Is(WordClass, 9) && Holds(CodesEndWith("01") && WordClass == 9 && position > 0) &&
       RULE("15", PrepositionOpens(Tr(0), position) && Tr(-1) == " -")) {
@@ -176,7 +176,7 @@ bool RulesOneToSixteen() {
     return kLeave;
   }
   // 16: "viisi miljoonaa": "five million" in one slot.
-  if (Holds(CodesEndWith("05") && PendingWord == "" && G(0) == 0) && GATED(WordIs("million"), "16", Tr(0) == "million")) {
+  if (Holds(CodesEndWith("05") && PendingWord == "" && G(0) == 0) && GATED(slots.WordIs("million"), "16", Tr(0) == "million")) {
     Tr(-2) = Tr(-2) + " million";
     TI = TI - 2;
     return kLeave;
@@ -203,13 +203,13 @@ bool RulesSeventeenToThirty() {
     Tense = 0;
   }
   // 19: "yli 20": "over", a modifier.
-  if (GATED(slots.SourceMisses(2) || WordIs("over"), "19", Tr(0) == "over" && Val(Left(Sr(2), 1)) > 0)) return AppendAndLeave("05");
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("over"), "19", Tr(0) == "over" && Val(Left(Sr(2), 1)) > 0)) return AppendAndLeave("05");
   // 20: after a comma the negation before it is absorbed.
   position = InText(ClassHistory, "78");
   if (GATED(slots.SourceMisses(-1) || NumAbove(position, 2), "20", position > 2 && Sr(-1) == ", ")) SetCode(position, "88");
   // 21: "i am" in one slot: "i", then "am" as the current word two slots on.
-  position = InText(Tr(0), " ");
-  if (GATED(WordHolds("*") || WordIn({"i am", "you are", "we are", "they are"}), "21",
+  position = slots.WordBlank();
+  if (GATED(slots.WordHolds("*") || slots.WordIn({"i am", "you are", "we are", "they are"}), "21",
             InStarList(Tr(0), "*i am*you are*we are*they are*"))) {
     remainder = Right(Tr(0), Len(Tr(0)) - position);
     Tr(0) = Left(Tr(0), position - 1);
@@ -221,8 +221,8 @@ bool RulesSeventeenToThirty() {
     WordClass = 95;
   }
   // 22: fixed prepositional phrases.
-  if (GATED(WordIs("to the fight against"), "22", Tr(0) == "to the fight against")) WordClass = 81;
-  if (GATED(WordIs("in connection with"), "22", Tr(0) == "in connection with")) WordClass = 81;
+  if (GATED(slots.WordIs("to the fight against"), "22", Tr(0) == "to the fight against")) WordClass = 81;
+  if (GATED(slots.WordIs("in connection with"), "22", Tr(0) == "in connection with")) WordClass = 81;
   // 23: "haluaa tehdä": "wants to do".
   if (Is(WordClass, 3) &&
       GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(IngFormFlag, 0) && PendingIs("") && CodesEnd("03"), "23", CodesEndWith("03") && WordClass == 3 && Tense == 0 && IngFormFlag == 0 && PendingWord == "")) {
@@ -235,20 +235,20 @@ bool RulesSeventeenToThirty() {
     SI = SI + 2;
   }
   // 25: single words that settle their class.
-  if (GATED(slots.Misses(0) || (WordIs("support") && SourceIs("tue")), "25", Tr(0) == "support" && CasedSourceWord == "tue")) WordClass = 3;
-  if (GATED(slots.Misses(0) || (ClassIs(81) && WordIs("was supposed")), "25", WordClass == 81 && Tr(0) == "was supposed")) WordClass = 8;
-  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && WordIs("hundred")), "25", Tr(0) == "hundred" && WordClass < 3 && PendingWord == "" && G(0) == 0)) WordClass = 5;
-  if (GATED(slots.Misses(0) || (WordHolds(" ") || WordIn({"boy"})), "25", InList(Tr(0), " boy "))) SubjectPossessive = "his";
-  if (GATED(slots.Misses(0) || (WordHolds(" ") || WordIn({"could", "would", "should"})), "25", InList(Tr(0), " could would should "))) WordClass = 95;
+  if (GATED(slots.Misses(0) || (slots.WordIs("support") && SourceIs("tue")), "25", Tr(0) == "support" && CasedSourceWord == "tue")) WordClass = 3;
+  if (GATED(slots.Misses(0) || (ClassIs(81) && slots.WordIs("was supposed")), "25", WordClass == 81 && Tr(0) == "was supposed")) WordClass = 8;
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && slots.WordIs("hundred")), "25", Tr(0) == "hundred" && WordClass < 3 && PendingWord == "" && G(0) == 0)) WordClass = 5;
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"boy"})), "25", InList(Tr(0), " boy "))) SubjectPossessive = "his";
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"could", "would", "should"})), "25", InList(Tr(0), " could would should "))) WordClass = 95;
   // 26: "johon": "to which", complete.
-  if (GATED(slots.Misses(0) || (WordIs("to which") && SourceIs("johon")), "26", Tr(0) == "to which" && CasedSourceWord == "johon")) return AppendAndLeave("88");
+  if (GATED(slots.Misses(0) || (slots.WordIs("to which") && SourceIs("johon")), "26", Tr(0) == "to which" && CasedSourceWord == "johon")) return AppendAndLeave("88");
   // 27: "past" after an absorbed word: "is past".
-  if (GATED(slots.Misses(0) || (CodesEnd("88") && WordIs("past")), "27", CodesEndWith("88") && Tr(0) == "past")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("88") && slots.WordIs("past")), "27", CodesEndWith("88") && Tr(0) == "past")) {
     Tr(0) = "is past";
     return AppendAndLeave("88");
   }
   // 28: a "to be " phrase after a word.
-  if (GATED(slots.Misses(0) || WordBegins("to be "), "28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(slots.Misses(0) || slots.WordBegins("to be "), "28", TI > 2 && BeginsWith(Tr(0), "to be "))) {
     if (Holds(tagR(-2) != "g1" && !BeginsWith(Tr(-2), "to be "))) return AppendAndLeave("01");
     if (Holds(tagR(-2) == "g1")) {
       StripArticleAndToBe();
@@ -313,7 +313,7 @@ bool RulesThirtyOneOn() {
     SetCodeR(-2, "88");
   }
   // 37: "aika on ohi": "time is past".
-  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("past")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("past")))
   if (Holds(CodesEndWith("01") && Tr(0) == "past") && RULE("37", tagR(-2) != "g1")) {
     Tr(0) = "is past";
     return AppendAndLeave("88");
@@ -329,7 +329,7 @@ bool RulesThirtyOneOn() {
     DropCodes();
   }
   // 40: a prepositional phrase after a verb: a prepositional noun.
-  position = InStr(1, Tr(0), " ");
+  position = slots.WordBlank();
   GATE(ClassIs(9) && PendingIs("") && CodesEnd("03"))
   if (Is(WordClass, 9) && Holds(CodesEndWith("03") && WordClass == 9 && PendingWord == "" && position > 0) &&
       RULE("40", tagR(-2) == "  " && PrepositionOpens(Tr(0), position))) {
@@ -364,7 +364,7 @@ bool RulesThirtyOneOn() {
     return AppendAndLeave("03");
   }
   // 45: "as " after "as ": the second "as" goes.
-  GATE(slots.Misses(0) || WordBegins("as "))
+  GATE(slots.Misses(0) || slots.WordBegins("as "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "as ")) && RULE("45", BeginsWith(Tr(-2), "as "))) StripArticleAndToBe();
   // 46: "with the house and the garden": "and" and the noun in one slot.
   GATE(ClassBelow(3) && PendingIs("on") && CodesEnd("0188"))
@@ -376,7 +376,7 @@ bool RulesThirtyOneOn() {
     DropCodes();
   }
   // 47: "määrä": "amount of".
-  if (GATED(slots.Misses(0) || (CodesEnd("01") && WordIs("amount")), "47", CodesEndWith("01") && Tr(0) == "amount")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("amount")), "47", CodesEndWith("01") && Tr(0) == "amount")) {
     Tr(0) = "amount of";
     WordClass = 81;
   }

@@ -86,7 +86,7 @@ bool ModalsAgreementArticles() {
     SetCodeR(-2, "88");
   }
   // 2: "in its place": "in the place".
-  if (GATED(WordHolds(" its "), "2", Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " the ");
+  if (GATED(slots.WordHolds(" its "), "2", Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " the ");
   // 3: a plural subject opens the sentence: "their" from now on.
   if (GATED(ClassBelow(2), "3", TI == 1 && WordClass < 2 && PluralFlag > 0)) SubjectPossessive = "their";
   if (Is(WordClass, 3) && Is(Tense, 0) && PendingWord.str().empty() && Above(TI, 2)) {
@@ -117,12 +117,12 @@ bool ModalsAgreementArticles() {
     if (GATED(ClassBelow(3), "7", WordClass < 3 && IsFormOf(CasedSourceWord, LookedUpForm, "t\xE4"))) PluralFlag = 0;
   }
   // 8: "lähes 50": "almost 50", the number taken along.
-  if (Holds(Tr(0) == "almost") && GATED(slots.SourceMisses(2) || WordIs("almost"), "8", Tr(0) == "almost" && EndsInDigit(Sr(2)))) {
+  if (Holds(Tr(0) == "almost") && GATED(slots.SourceMisses(2) || slots.WordIs("almost"), "8", Tr(0) == "almost" && EndsInDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 9: "thought as": "thought", a past participle.
-  if (GATED(WordIs("thought as"), "9", Tr(0) == "thought as")) {
+  if (GATED(slots.WordIs("thought as"), "9", Tr(0) == "thought as")) {
     Tr(0) = "thought";
     return FinishTagged("03", "pp");
   }
@@ -155,7 +155,7 @@ bool ModalsAgreementArticles() {
     }
     // 14: "is ready" after a plural subject: "are ready".
     if (GATED(CodesEnd("01"), "14", CodesEndWith("01") && PluralSubject > 0)) {
-      if (GATED(slots.Misses(-1) || slots.Misses(0) || WordBegins("is "), "14a", Tr(-1) == " " && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "are ");
+      if (GATED(slots.Misses(-1) || slots.Misses(0) || slots.WordBegins("is "), "14a", Tr(-1) == " " && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "are ");
     }
     // 15: "(YK) kokouksessa": the phrase goes before the noun.
     if (GATED(ClassIs(81) && CodesEnd("01"), "15", CodesEndWith("01") && WordClass == 81)) {
@@ -181,11 +181,11 @@ bool ModalsAgreementArticles() {
   }
   // 18 and 19: "ottaa ... kiinni": "arrest", the particle used up.
   if (Tr(0) == "take") {
-    if (GATED(slots.SourceMisses(4) || WordIs("take"), "18", Tr(0) == "take" && Sr(4) == "kiinni")) {
+    if (GATED(slots.SourceMisses(4) || slots.WordIs("take"), "18", Tr(0) == "take" && Sr(4) == "kiinni")) {
       Sr(4) = "";
       Tr(0) = "arrest";
     }
-    if (GATED(slots.SourceMisses(6) || WordIs("take"), "19", Tr(0) == "take" && Sr(6) == "kiinni")) {
+    if (GATED(slots.SourceMisses(6) || slots.WordIs("take"), "19", Tr(0) == "take" && Sr(6) == "kiinni")) {
       Sr(6) = "";
       Tr(0) = "arrest";
     }
@@ -275,11 +275,11 @@ bool ModalsAgreementArticles() {
     // (Each test is false where the class is other, unless the word
     // cannot be read and the test fails.)
     if ((slots.Misses(0) || ClassBelow(3)) &&
-        Holds(WordClass < 3 && Right(CasedSourceWord, 3) != "sti" && !InSharedList(number_words_gate, Tr(0), NumberWords) && !EndsWith(Tr(0), "ly"))) {
+        Holds(WordClass < 3 && Right(CasedSourceWord, 3) != "sti" && !InSharedList(number_words_list, Tr(0), NumberWords) && !EndsWith(Tr(0), "ly"))) {
       noun = 1;
     }
     if ((slots.Misses(0) || ClassIs(5)) &&
-        Holds(WordClass == 5 && Right(CasedSourceWord, 3) != "sti" && !InSharedList(number_words_gate, Tr(0), NumberWords) && !EndsWith(Tr(0), "ly"))) {
+        Holds(WordClass == 5 && Right(CasedSourceWord, 3) != "sti" && !InSharedList(number_words_list, Tr(0), NumberWords) && !EndsWith(Tr(0), "ly"))) {
       noun = 1;
     }
     if (Is(noun, 1) && Is(PluralFlag, 0) && GATED(slots.Misses(0) || NumIs(PluralFlag, 0), "31e", noun == 1 && PluralFlag == 0 && Val(Tr(0)) == 0)) {
@@ -322,14 +322,14 @@ bool ModalsAgreementArticles() {
     }
   }
   // 36: "päällä" glossed "is": "on".
-  if (GATED(slots.Misses(0) || (WordIs("is") && SourceIs("p\xE4\xE4ll\xE4")), "36", Tr(0) == "is" && CasedSourceWord == "p\xE4\xE4ll\xE4")) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("is") && SourceIs("p\xE4\xE4ll\xE4")), "36", Tr(0) == "is" && CasedSourceWord == "p\xE4\xE4ll\xE4")) {
     Tr(0) = "on";
     WordClass = 90;
   }
   // 37: "heinä-" glossed "straw": "july".
-  if (GATED(slots.SourceMisses(1) || WordIs("straw"), "37", Tr(0) == "straw" && Sr(1) == "- ")) Tr(0) = "july";
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("straw"), "37", Tr(0) == "straw" && Sr(1) == "- ")) Tr(0) = "july";
   // 38: forms of "be" are auxiliaries.
-  if (GATED(slots.Misses(0) || (WordHolds(" ") || WordIn({"is", "are", "am", "was", "were"})), "38", InList(Tr(0), " is are am was were "))) WordClass = 95;
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"is", "are", "am", "was", "were"})), "38", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 39: the source token gets back its capital.
   if (GATED(NumAbove(CapitalisedInSentence, 0), "39", TI > 2 && CapitalisedInSentence > 0)) {
     Text word;
@@ -358,7 +358,7 @@ bool ModalsAgreementArticles() {
     Sr(r.ahead) = "";
   }
   // 49: "no" is a negation.
-  if (GATED(WordIs("no"), "49", Tr(0) == "no")) return AppendAndLeave("78");
+  if (GATED(slots.WordIs("no"), "49", Tr(0) == "no")) return AppendAndLeave("78");
   return kGoOn;
 }
 

@@ -45,7 +45,7 @@ bool NegatedPerfectsNumeralsClock() {
     PluralFlag = 1;
   }
   // 3: "to be ..." after a noun, a simple past and a genitive: complete.
-  GATE(slots.Misses(0) || (CodesEnd("010301") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (CodesEnd("010301") && slots.WordBegins("to be ")))
   if (Holds(CodesEndWith("010301") && BeginsWith(Tr(0), "to be ")) && RULE("3", TagsFrom(-6, "  ptg1"))) {
     return AppendAndLeave("88");
   }
@@ -58,7 +58,7 @@ bool NegatedPerfectsNumeralsClock() {
   }
   // 6: "suuri kaunis": "big beautiful" in one slot; "kaksi sataa": "two hundred".
   if (Is(WordClass, 5) && GATED(ClassIs(5) && CodesEnd("05"), "6", CodesEndWith("05") && WordClass == 5)) {
-    if (Holds(InSharedList(number_words_gate, Tr(0), NumberWords))) SetTagR(-2, "Nu");
+    if (Holds(InSharedList(number_words_list, Tr(0), NumberWords))) SetTagR(-2, "Nu");
     JoinBack();
     if (Holds(G(2) > 0)) SetTagR(0, "g1");
     return kLeave;
@@ -86,7 +86,7 @@ bool NegatedPerfectsNumeralsClock() {
     SetCodeR(-2, "88");
   }
   // 10: "100 äänellä": "with the votes".
-  GATE(slots.Misses(0) || WordIs("with the voice"))
+  GATE(slots.Misses(0) || slots.WordIs("with the voice"))
   if (Holds(Tr(0) == "with the voice" && SI > 2) && RULE("10", Val(Sr(-2)) > 0)) {
     Tr(0) = "with the votes";
     WordClass = 9;
@@ -120,7 +120,7 @@ bool NegatedPerfectsNumeralsClock() {
     Tr(-2) = LCase(Tr(-2));
   }
   // 14: "maat uhkaavat": "threaten".
-  if (GATED(slots.Misses(0) || (NumIs(PluralSubjectMark, 1) && WordIs("threatens")), "14", Tr(0) == "threatens" && PluralSubjectMark == 1)) Tr(0) = "threaten";
+  if (GATED(slots.Misses(0) || (NumIs(PluralSubjectMark, 1) && slots.WordIs("threatens")), "14", Tr(0) == "threatens" && PluralSubjectMark == 1)) Tr(0) = "threaten";
   // 15: "jokin talo": "some house", not "something house".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "15", TI > 2 && WordClass < 3 && PendingWord == "")) {
     if (Holds(InList(LCase(Tr(-2)), " anything something nothing "))) Tr(-2) = Replace(Tr(-2), "thing", "");

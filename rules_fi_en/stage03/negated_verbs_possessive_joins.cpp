@@ -19,60 +19,60 @@ bool FixGlossRules() {
   const std::string& gloss = Tr(0).get().str();
   if (gloss.empty()) return kGoOn;
   // 13: "kuuluu 5": "is including".
-  if (GATED(slots.SourceMisses(2) || WordIs("is belonging"), "13", Tr(0) == "is belonging" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("is belonging"), "13", Tr(0) == "is belonging" && Val(Sr(2)) > 0)) {
     Tr(0) = "is including";
     return AppendAndLeave("88");
   }
   // 14: "tämän": a modifier in the genitive.
-  if (GATED(WordIs("this"), "14", Tr(0) == "this" && G(0) > 0)) {
+  if (GATED(slots.WordIs("this"), "14", Tr(0) == "this" && G(0) > 0)) {
     WordClass = 5;
     G(0) = 1;
   }
   // 15 and 16: "se" and "me" left as they are: "it", "we".
-  if (GATED(slots.SourceMisses(0) || WordIs("se"), "15", Tr(0) == "se" && Sr(0) == "se")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("se"), "15", Tr(0) == "se" && Sr(0) == "se")) {
     Tr(0) = "it";
     WordClass = 29;
   }
-  if (GATED(slots.SourceMisses(0) || WordIs("me"), "16", Tr(0) == "me" && Sr(0) == "me")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("me"), "16", Tr(0) == "me" && Sr(0) == "me")) {
     Tr(0) = "we";
     WordClass = 29;
   }
   // 17: "saa" glossed "gets": "get".
-  if (GATED(slots.SourceMisses(0) || WordIs("gets"), "17", Tr(0) == "gets" && Sr(0) == "saa")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("gets"), "17", Tr(0) == "gets" && Sr(0) == "saa")) {
     WordClass = 3;
     Tr(0) = "get";
   }
   // 18: "teillä" glossed "you": "on roads".
-  if (GATED(slots.SourceMisses(0) || WordIs("you"), "18", Tr(0) == "you" && Sr(0) == "teill\xE4")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("you"), "18", Tr(0) == "you" && Sr(0) == "teill\xE4")) {
     Tr(0) = "on roads";
     WordClass = 9;
   }
   // 19: "do" for one: "does".
-  if (GATED(slots.Misses(0) || (NumIs(PluralFlag, 0) && WordIs("do")), "19", Tr(0) == "do" && PluralFlag == 0)) Tr(0) = "does";
+  if (GATED(slots.Misses(0) || (NumIs(PluralFlag, 0) && slots.WordIs("do")), "19", Tr(0) == "do" && PluralFlag == 0)) Tr(0) = "does";
   // 20: "tuli" glossed "came": "come" in the past.
-  if (GATED(WordIs("came"), "20", Tr(0) == "came")) {
+  if (GATED(slots.WordIs("came"), "20", Tr(0) == "came")) {
     Tr(0) = "come";
     WordClass = 3;
     Tense = 1;
   }
   // 21: "minkä jälkeen": "after which" is complete.
-  if (GATED(WordIs("after which"), "21", Tr(0) == "after which")) return AppendAndLeave("88");
+  if (GATED(slots.WordIs("after which"), "21", Tr(0) == "after which")) return AppendAndLeave("88");
   // 22: "ulko- ja": "foreign".
-  if (GATED(slots.SourceMisses(1) || WordIs("outside"), "22", Tr(0) == "outside" && Sr(1) == "- ")) Tr(0) = "foreign";
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("outside"), "22", Tr(0) == "outside" && Sr(1) == "- ")) Tr(0) = "foreign";
   // 23: "yli": "over", a modifier.
-  if (GATED(slots.SourceMisses(0) || WordIs("over"), "23", Tr(0) == "over" && Sr(0) == "yli")) return AppendAndLeave("05");
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("over"), "23", Tr(0) == "over" && Sr(0) == "yli")) return AppendAndLeave("05");
   // 24: "have made" is a finished perfect.
-  if (GATED(WordIs("have made"), "24", Tr(0) == "have made")) return FinishTagged("03", "pp");
+  if (GATED(slots.WordIs("have made"), "24", Tr(0) == "have made")) return FinishTagged("03", "pp");
   // 25: "vuodesta 1990 lähtien": "as from the year 1990".
-  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || WordIs("from year"), "25", Tr(0) == "from year" && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || slots.WordIs("from year"), "25", Tr(0) == "from year" && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
     Tr(0) = "as from the year " + Sr(2);
     SI = SI + 4;
     WordClass = 8;
   }
   // 26: "more" before a comma is a modifier.
-  if (GATED(slots.SourceMisses(1) || WordIs("more"), "26", Tr(0) == "more" && Sr(1) != " ")) return AppendAndLeave("05");
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("more"), "26", Tr(0) == "more" && Sr(1) != " ")) return AppendAndLeave("05");
   // 27: "ottaa ... kunnian": "take the credit".
-  if (GATED(slots.SourceMisses(4) || WordIs("take"), "27", Tr(0) == "take" && Sr(4) == "kunnian")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("take"), "27", Tr(0) == "take" && Sr(4) == "kunnian")) {
     Tr(0) = "take the credit";
     Sr(4) = "";
   }
@@ -183,7 +183,7 @@ bool NegatedVerbsPossessiveJoins() {
   // 11: a modifier after an absorbed word.
   if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("88")), "11", CodesEndWith("88") && WordClass == 5 && PendingWord == "" && G(0) == 0)) return AppendAndLeave("05");
   // 12: "ettei" glossed "that not": "that" and "not" in two slots.
-  if (GATED(WordIs("that not"), "12", Tr(0) == "that not")) {
+  if (GATED(slots.WordIs("that not"), "12", Tr(0) == "that not")) {
     Tr(0) = "that";
     TI = TI + 1;
     Tr(0) = " ";
@@ -317,7 +317,7 @@ bool NegatedVerbsPossessiveJoins() {
     if (RULE("44a", Tr(-2) == "to be")) Tr(-2) = "";
   }
   // 45: "tapaa" glossed "way" after a comma: "meet".
-  if (GATED(slots.SourceMisses(0) || WordIs("way"), "45", TI > 2 && Tr(0) == "way" && Sr(0) == "tapaa")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("way"), "45", TI > 2 && Tr(0) == "way" && Sr(0) == "tapaa")) {
     if (RULE("45a", Tr(-1) != " ")) {
       Tr(0) = "meet";
       WordClass = 3;
@@ -335,17 +335,17 @@ bool NegatedVerbsPossessiveJoins() {
     if (RULE("46e", EndsWith(Sr(-2), "lainen"))) SetCodeR(-2, "05");
   }
   // 47: "is expected" is a finished passive.
-  if (GATED(WordIs("is expected"), "47", Tr(0) == "is expected")) return FinishTagged("03", "pp");
+  if (GATED(slots.WordIs("is expected"), "47", Tr(0) == "is expected")) return FinishTagged("03", "pp");
   // 48: "vuodesta 1990": "from year 1990".
-  if (GATED(slots.SourceMisses(2) || WordIs("from year"), "48", Tr(0) == "from year" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("from year"), "48", Tr(0) == "from year" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 49: "he" for a woman: "she".
-  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "49", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
+  if (GATED(slots.Misses(0) || (TextIs(SubjectPossessive, "her") && slots.WordBegins("he ")), "49", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = SheForHe(Tr(0));
   if (Holds(G(0) > 0)) {
     // 50: "satojen": "hundreds of", a modifier.
-    if (GATED(WordIs("hundreds of"), "50", G(0) > 0 && Tr(0) == "hundreds of")) {
+    if (GATED(slots.WordIs("hundreds of"), "50", G(0) > 0 && Tr(0) == "hundreds of")) {
       WordClass = 5;
       G(0) = 1;
     }

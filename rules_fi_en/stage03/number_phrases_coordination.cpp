@@ -56,18 +56,18 @@ bool RulesOneToSixteen() {
   Num& SI = SourceIndex;
 
   // 1: "vuonna 2005": "year 2005" in one slot.
-  if (GATED(slots.SourceMisses(2) || WordIs("year"), "1", Tr(0) == "year" && EndsInDigit(Sr(2)))) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("year"), "1", Tr(0) == "year" && EndsInDigit(Sr(2)))) {
     Tr(0) = "year " + Sr(2);
     SI = SI + 2;
   }
   // 2: "yli 20": "over 20", a numeral.
-  if (GATED(slots.SourceMisses(2) || WordIs("over"), "2", Tr(0) == "over" && EndsInDigit(Sr(2)))) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("over"), "2", Tr(0) == "over" && EndsInDigit(Sr(2)))) {
     Tr(0) = "over " + Sr(2);
     SI = SI + 2;
     return FinishTagged("05", "Nu");
   }
   // 3: "ottaa kiinni": "detain", "kiinni" dropped.
-  if (GATED(WordIs("take"), "3", Tr(0) == "take" && TokenIndexKiinni > 0)) {
+  if (GATED(slots.WordIs("take"), "3", Tr(0) == "take" && TokenIndexKiinni > 0)) {
     Tr(0) = "detain";
     S(TokenIndexKiinni) = "";
   }
@@ -131,7 +131,7 @@ bool RulesOneToSixteen() {
     SetTagR(-2, "  ");
   }
   // 13: "over" after a verb and a noun: a modifier.
-  if (GATED(slots.Misses(0) || (CodesEnd("0301") && WordIs("over")), "13", CodesEndWith("0301") && Tr(0) == "over")) return AppendAndLeave("05");
+  if (GATED(slots.Misses(0) || (CodesEnd("0301") && slots.WordIs("over")), "13", CodesEndWith("0301") && Tr(0) == "over")) return AppendAndLeave("05");
   if (Below(WordClass, 3)) {
     // 14: an absorbed genitive before a prepositional noun counts as a noun again.
     GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0188"))
@@ -195,12 +195,12 @@ bool RulesSeventeenToThirtyTwo() {
   // 23: "3,5": "3.5".
   if (GATED(enfi::WordHoldsDigit(), "23", Val(Tr(0)) > 0)) Tr(0) = Replace(Tr(0), ",", ".");
   // 24: "haittaavat": "hamper", the verb.
-  if (GATED(slots.Misses(0) || (WordIs("detrimental") && SourceIs("haittaavat")), "24", Tr(0) == "detrimental" && CasedSourceWord == "haittaavat")) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("detrimental") && SourceIs("haittaavat")), "24", Tr(0) == "detrimental" && CasedSourceWord == "haittaavat")) {
     Tr(0) = "hamper";
     WordClass = 3;
   }
   // 25: "eikä": "and", then "not" in a slot of its own.
-  if (GATED(WordIs("and not"), "25", Tr(0) == "and not")) {
+  if (GATED(slots.WordIs("and not"), "25", Tr(0) == "and not")) {
     Tr(0) = "and";
     TI = TI + 1;
     Tr(0) = " ";
@@ -209,7 +209,7 @@ bool RulesSeventeenToThirtyTwo() {
     return AppendAndLeave("8878");
   }
   // 26: "in the house" then "in the garden": one phrase.
-  p = InText(Tr(0), " ");
+  p = slots.WordBlank();
   GATE(!ClassIs(8))
   if (Holds(TI > 2 && p > 0 && WordClass != 8 && !CodesEndWith("88")) && RULE("26", Left(Tr(-2), p) == Left(Tr(0), p))) {
     StripArticleAndToBe();
@@ -237,7 +237,7 @@ bool RulesSeventeenToThirtyTwo() {
     return kLeave;
   }
   // 29: "erittäin" then "to be big": "to be extremely big".
-  GATE(slots.Misses(0) || (CodesEnd("05") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && slots.WordBegins("to be ")))
   if (Holds(CodesEndWith("05") && BeginsWith(Tr(0), "to be ")) && RULE("29", InList(Tr(-2), " extremely almost "))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     Tr(-2) = "to be " + Tr(-2) + " " + Tr(0);
@@ -248,7 +248,7 @@ bool RulesSeventeenToThirtyTwo() {
   GATE(PendingIs("was") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PendingWord == "was") && RULE("30", tagR(-2) == "Nu")) PendingWord = "were";
   // 31: "tapahtumaan": "to the event", not "take place".
-  GATE(slots.Misses(0) || (NumIs(Tense, 0) && WordIs("take place")))
+  GATE(slots.Misses(0) || (NumIs(Tense, 0) && slots.WordIs("take place")))
   if (Holds(TI > 2 && Tr(0) == "take place" && !WordUninflected() && Tense == 0)) {
     if (GATED(slots.Misses(-2) || CodesEnd("01"), "31", CodesEndWith("01") && G(-2) > 0)) {
       Tr(0) = "to the event";
@@ -269,7 +269,7 @@ bool RulesSeventeenToThirtyTwo() {
   // 32: "in the house" then a noun with "in": one phrase.
   GATE(!NumIs(PreviousWordClass, 3) && !PendingIs(""))
   if (Holds(TI > 2 && !CodesEndWith("03") && PendingWord != "" &&
-            InSharedList(preposition_list_gate, PendingWord, PrepositionList) && PreviousWordClass != 3) &&
+            InSharedList(preposition_list, PendingWord, PrepositionList) && PreviousWordClass != 3) &&
       RULE("32", !BeginsWith(Tr(-2), "to be ") && BeginsWith(Tr(-2), PendingWord + " "))) {
     ApplySourceCapitalisation();
     JoinBack();
@@ -340,7 +340,7 @@ bool RulesThirtyThreeOn() {
     if (Holds(Tr(-2) == "the anything")) Tr(-2) = "any";
   }
   // 41: "Matti erosi": "has resigned", not "has separated".
-  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("has separated")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("has separated")))
   if (Holds(CodesEndWith("01") && Tr(0) == "has separated") && RULE("41", BeginsWithCapital(Tr(-2)))) {
     Tr(0) = "has resigned";
   }
@@ -351,7 +351,7 @@ bool RulesThirtyThreeOn() {
   // 43: a genitive after a word that had a pending word: that word is absorbed.
   if (GATED(slots.Misses(0) || CodesEnd("01"), "43", CodesEndWith("01") && G(0) > 0 && PreviousPendingWord != "")) SetCodeR(-2, "88");
   // 44: "Matin ero": "resignation", not "difference".
-  GATE(slots.Misses(0) || (CodesEnd("01") && WordIs("difference")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("difference")))
   if (Holds(CodesEndWith("01") && Tr(0) == "difference") && RULE("44", BeginsWithCapital(Tr(-2)))) {
     Tr(0) = "resignation";
   }

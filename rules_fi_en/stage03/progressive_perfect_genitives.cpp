@@ -60,19 +60,19 @@ WordPairRow kSubjectRows[] = {
 void FixGlosses() {
   const SlotBounds slots;
   // 11: "palaa" glossed "bit" after a noun: "burn".
-  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && WordIs("bit")), "11", CodesEndWith("01") && Tr(0) == "bit" && Sr(0) == "palaa")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordIs("bit")), "11", CodesEndWith("01") && Tr(0) == "bit" && Sr(0) == "palaa")) {
     WordClass = 3;
     PluralFlag = 1;
     Tr(0) = "burn";
   }
   // 12: "seuraa" glossed "company": "follow".
-  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (NumIs(PluralSubject, 0) && WordIs("company")), "12", Tr(0) == "company" && Sr(0) == "seuraa" && PreviousWordClass < 3 && PluralSubject == 0)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (NumIs(PluralSubject, 0) && slots.WordIs("company")), "12", Tr(0) == "company" && Sr(0) == "seuraa" && PreviousWordClass < 3 && PluralSubject == 0)) {
     Tr(0) = "follow";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 13: "Hamas" glossed "smash" is the name.
-  if (GATED(slots.Misses(0) || (WordIs("smash") && SourceIs("Hamas")), "13", Tr(0) == "smash" && CasedSourceWord == "Hamas")) Tr(0) = "Hamas";
+  if (GATED(slots.Misses(0) || (slots.WordIs("smash") && SourceIs("Hamas")), "13", Tr(0) == "smash" && CasedSourceWord == "Hamas")) Tr(0) = "Hamas";
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ bool ProgressivePerfectGenitives() {
     }
   }
   // 9: "to be" after "to": the genitive is a modifier.
-  if (GATED(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && WordBegins("to be ")), "9", BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n") && TI > 2)) {
+  if (GATED(slots.Misses(0) || (TextEnds(CasedSourceWord, "n") && slots.WordBegins("to be ")), "9", BeginsWith(Tr(0), "to be ") && EndsWith(CasedSourceWord, "n") && TI > 2)) {
     if (RULE("9a", BeginsWith(Tr(-2), "to "))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       return FinishTagged("05", "g1");
@@ -180,14 +180,14 @@ bool ProgressivePerfectGenitives() {
     }
   }
   // 16 and 17: "ottaa vastuun": "take responsibilty".
-  GATE(slots.Misses(0) || WordIs("take"))
+  GATE(slots.Misses(0) || slots.WordIs("take"))
   if (Holds(Tr(0) == "take")) RunLaterWordRows(kLaterWordRows);
   // 18: "Meri" opening a sentence is the name, left in Finnish.
-  if (GATED(WordIs("sea"), "18", Tr(0) == "sea" && TI == 1)) Tr(0) = "meri";
+  if (GATED(slots.WordIs("sea"), "18", Tr(0) == "sea" && TI == 1)) Tr(0) = "meri";
   // 19: a capitalised noun after a noun keeps its capital.
   if (GATED(ClassBelow(3) && CodesEnd("01"), "19", CodesEndWith("01") && BeginsWithCapital(CasedSourceWord) && WordClass < 3)) CapitaliseSlotAt(TI, 1);
   // 20: "kello 5": "at 5".
-  if (GATED(slots.SourceMisses(2) || WordIs("clock"), "20", Tr(0) == "clock" && CharIn(Left(Sr(2), 1), "0123456789"))) Tr(0) = "at";
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("clock"), "20", Tr(0) == "clock" && CharIn(Left(Sr(2), 1), "0123456789"))) Tr(0) = "at";
   if (Is(WordClass, 3) && Above(Tense, 1)) {
     // 21: "X are" two words back before a perfect: "X have".
     if (GATED(ClassIs(3), "21", TI > 4 && WordClass == 3 && Tense > 1)) {
@@ -200,7 +200,7 @@ bool ProgressivePerfectGenitives() {
     if (RULE("22a", Val(Sr(2)) != 0 && LCase(Left(Tr(0), 1)) != LCase(Left(Sr(0), 1)))) Tr(0) = "the " + Tr(0);
   }
   // 23 and 24: "on saanut ... kiinni": "has caught".
-  GATE(slots.Misses(0) || WordIs("has got"))
+  GATE(slots.Misses(0) || slots.WordIs("has got"))
   if (Holds(Tr(0) == "has got")) RunLaterWordRows(kCaughtRows);
   // 25: "talot 5": a plural before a number.
   if (GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "25", PendingWord == "" && Val(Sr(2)) > 0 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
@@ -208,7 +208,7 @@ bool ProgressivePerfectGenitives() {
     return AppendAndLeave("01");
   }
   // 26: "Kai" before a capitalised word opening a sentence is the name.
-  if (GATED(slots.SourceMisses(2) || WordIs("probably"), "26", Tr(0) == "probably" && BeginsWithCapital(Sr(2)) && TI == 1)) Tr(0) = "kai   ";
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("probably"), "26", Tr(0) == "probably" && BeginsWithCapital(Sr(2)) && TI == 1)) Tr(0) = "kai   ";
   // 27: "kirjastossa koulussa": one phrase with one preposition.
   if (GATED(ClassBelow(3) && !PendingIs(""), "27", PendingWord != "" && PendingWord == PreviousPendingWord && WordClass < 3)) {
     ApplySourceCapitalisation();
@@ -218,7 +218,7 @@ bool ProgressivePerfectGenitives() {
   // 28: a noun in -ing after a prepositional noun and a verb: the verb
   // is a past form.
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "28", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
-    if (GATED(slots.Misses(-4) || slots.Misses(0) || WordEnds("ing"), "28a", tagR(-4) == "pr" && EndsWith(Tr(0), "ing"))) SetTagR(-2, "pp");
+    if (GATED(slots.Misses(-4) || slots.Misses(0) || slots.WordEnds("ing"), "28a", tagR(-4) == "pr" && EndsWith(Tr(0), "ing"))) SetTagR(-2, "pp");
   }
   // 29: "a big" before a plural noun: "big".
   if (GATED(ClassBelow(3) && CodesEnd("05"), "29", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0)) {
@@ -244,7 +244,7 @@ bool ProgressivePerfectGenitives() {
     }
   }
   // 33: "tutkija Matti Virtanen": the title takes in the name.
-  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || (PendingIs("") && WordIs("researcher")), "33", Tr(0) == "researcher" && PendingWord == "" && BeginsWithCapital(Sr(2)) && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || (PendingIs("") && slots.WordIs("researcher")), "33", Tr(0) == "researcher" && PendingWord == "" && BeginsWithCapital(Sr(2)) && G(0) == 0)) {
     AssembleProperNamePhrase();
   }
   // 34: a prepositional phrase that opens the sentence is complete.
@@ -264,7 +264,7 @@ bool ProgressivePerfectGenitives() {
       }
     }
     // 37: "tukea" glossed "support" after a genitive: a noun.
-    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("support")), "37", CodesEndWith("01") && Tr(0) == "support" && Sr(0) == "tukea" && WordClass == 3)) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("01") && slots.WordIs("support")), "37", CodesEndWith("01") && Tr(0) == "support" && Sr(0) == "tukea" && WordClass == 3)) {
       if (RULE("37a", tagR(-2) == "g1")) WordClass = 1;
     }
     // 38: "Matin talo": "Matti's house", "Virtasten talo": "Virtanens' house".

@@ -246,6 +246,29 @@ TEST(SlotBounds, AnswerAsTheRangeTestsTheyStandFor) {
       EXPECT_EQ(slots.SourceMissesFrom(lo, hi), fi_en::SourceMissesFrom(lo, hi)) << at << " " << lo;
     }
   }
+  // The gates on the current word and the place of its blank, where it can
+  // be read (a word, the empty word) and where it cannot (before the first
+  // slot and past the last).
+  for (const double at : {1.0, 2.4, 3.0, -1.0, -0.6, last, last + 1.0}) {
+    for (const char* word : {"is", "is not", "was", "", "this is", " is", "is "}) {
+      TargetIndex = 3;
+      T(1) = word;
+      T(2) = word;
+      T(3) = word;
+      T(last) = word;
+      TargetIndex = at;
+      const std::string_view seen = std::string_view(word).empty() ? "" : "is";
+      EXPECT_EQ(slots.WordIs("is"), core::WordIs("is")) << at << " " << word;
+      EXPECT_EQ(slots.WordIs(seen), core::WordIs(seen)) << at << " " << word;
+      EXPECT_EQ(slots.WordIn({"was", "is"}), core::WordIn({"was", "is"})) << at << " " << word;
+      EXPECT_EQ(slots.WordBegins("is "), core::WordBegins("is ")) << at << " " << word;
+      EXPECT_EQ(slots.WordEnds("is"), core::WordEnds("is")) << at << " " << word;
+      EXPECT_EQ(slots.WordHolds(" "), core::WordHolds(" ")) << at << " " << word;
+      const Num blank = InStr(fi_en::Tr(0), " ");
+      EXPECT_EQ(slots.WordBlank().bad(), blank.bad()) << at << " " << word;
+      if (!blank.bad()) EXPECT_EQ(slots.WordBlank().value(), blank.value()) << at << " " << word;
+    }
+  }
 }
 
 }  // namespace
