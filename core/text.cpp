@@ -31,11 +31,65 @@ long long Count(const Num& n) { return n.bad() ? -1 : n.Int(); }
 namespace core {
 namespace {
 
-// The first place i in [from, len - m] where s[i] is a, s[i + 1] is b,
-// s[i + m - 1] is z and rest(i) holds, or npos; m is at least 2. Sixteen
-// places are tried at once: three compares and a mask leave only the
+// n bytes at p and q are the same (a few letters of a word).
+[[gnu::always_inline]] inline bool SameBytes(const char* p, const char* q, std::size_t n) {
+  for (std::size_t k = 0; k < n; ++k)
+    if (p[k] != q[k]) return false;
+  return true;
+}
+
+#if defined(__SSE2__)
+// ScanProbes over places i to `last`, sixteen or more of them: sixteen
+// places are tried at once, three compares and a mask leaving only the
 // places where all three bytes stand, which `rest` then checks.
 template <class Rest>
+[[gnu::always_inline]] inline std::size_t ScanBlocks(const char* s, std::size_t i, std::size_t last, std::size_t m,
+                                                     char a, char b, char z, Rest rest) {
+  const __m128i va = _mm_set1_epi8(a);
+  const __m128i vb = _mm_set1_epi8(b);
+  const __m128i vz = _mm_set1_epi8(z);
+  // Bit j: the three bytes stand at place at + j.
+  auto block = [&](std::size_t at) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
+    const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + 1));
+    const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + m - 1));
+    return static_cast<unsigned>(_mm_movemask_epi8(
+        _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(y, vb)), _mm_cmpeq_epi8(w, vz))));
+  };
+  for (;;) {
+    // Places i to i + 15, all at or before `last`.
+    for (unsigned mask = block(i); mask != 0; mask &= mask - 1) {
+      const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
+      if (rest(at)) return at;
+    }
+    i += 16;
+    if (i > last) return std::string_view::npos;
+    if (last - i < 15) {
+      // The places left, in one block that ends at `last`: the places
+      // before i in it were tried already.
+      const std::size_t start = last - 15;
+      for (unsigned mask = block(start) >> (i - start) << (i - start); mask != 0; mask &= mask - 1) {
+        const std::size_t at = start + static_cast<std::size_t>(__builtin_ctz(mask));
+        if (rest(at)) return at;
+      }
+      return std::string_view::npos;
+    }
+  }
+}
+// The same out of line: a search whose texts are mostly words (InStr)
+// pays nothing on a word for the registers the blocks take.
+template <class Rest>
+[[gnu::noinline]] std::size_t ScanBlocksApart(const char* s, std::size_t i, std::size_t last, std::size_t m, char a,
+                                              char b, char z, Rest rest) {
+  return ScanBlocks(s, i, last, m, a, b, z, rest);
+}
+#endif
+
+// The first place i in [from, len - m] where s[i] is a, s[i + 1] is b,
+// s[i + m - 1] is z and rest(i) holds, or npos; m is at least 2. Fewer
+// than sixteen places (a word, a short list) are tried one by one, more
+// in blocks of sixteen (ScanBlocks), out of line where `kApart`.
+template <bool kApart, class Rest>
 [[gnu::always_inline]] inline std::size_t ScanProbes(const char* s, std::size_t len, std::size_t from,
                                                      std::size_t m, char a, char b, char z, Rest rest) {
   if (len < m || from > len - m) return std::string_view::npos;
@@ -43,48 +97,13 @@ template <class Rest>
   std::size_t i = from;
 #if defined(__SSE2__)
   if (last - i >= 15) {
-    const __m128i va = _mm_set1_epi8(a);
-    const __m128i vb = _mm_set1_epi8(b);
-    const __m128i vz = _mm_set1_epi8(z);
-    // Bit j: the three bytes stand at place at + j.
-    auto block = [&](std::size_t at) {
-      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at));
-      const __m128i y = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + 1));
-      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + at + m - 1));
-      return static_cast<unsigned>(_mm_movemask_epi8(
-          _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(x, va), _mm_cmpeq_epi8(y, vb)), _mm_cmpeq_epi8(w, vz))));
-    };
-    for (;;) {
-      // Places i to i + 15, all at or before `last`.
-      for (unsigned mask = block(i); mask != 0; mask &= mask - 1) {
-        const std::size_t at = i + static_cast<std::size_t>(__builtin_ctz(mask));
-        if (rest(at)) return at;
-      }
-      i += 16;
-      if (i > last) return std::string_view::npos;
-      if (last - i < 15) {
-        // The places left, in one block that ends at `last`: the places
-        // before i in it were tried already.
-        const std::size_t start = last - 15;
-        for (unsigned mask = block(start) >> (i - start) << (i - start); mask != 0; mask &= mask - 1) {
-          const std::size_t at = start + static_cast<std::size_t>(__builtin_ctz(mask));
-          if (rest(at)) return at;
-        }
-        return std::string_view::npos;
-      }
-    }
+    if constexpr (kApart) return ScanBlocksApart(s, i, last, m, a, b, z, rest);
+    return ScanBlocks(s, i, last, m, a, b, z, rest);
   }
 #endif
   for (; i <= last; ++i)
     if (s[i] == a && s[i + 1] == b && s[i + m - 1] == z && rest(i)) return i;
   return std::string_view::npos;
-}
-
-// n bytes at p and q are the same (a few letters of a word).
-inline bool SameBytes(const char* p, const char* q, std::size_t n) {
-  for (std::size_t k = 0; k < n; ++k)
-    if (p[k] != q[k]) return false;
-  return true;
 }
 
 }  // namespace
@@ -95,19 +114,19 @@ std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t fr
   const std::size_t m = needle.size();
   const char* s = hay.data();
   const char* k = needle.data();
-  return ScanProbes(s, hay.size(), from, m, k[0], k[1], k[m - 1],
-                    [&](std::size_t at) { return m <= 3 || std::memcmp(s + at + 2, k + 2, m - 3) == 0; });
+  return ScanProbes<true>(s, hay.size(), from, m, k[0], k[1], k[m - 1],
+                    [=](std::size_t at) { return m <= 3 || SameBytes(s + at + 2, k + 2, m - 3); });
 }
 
 bool FramedIn(std::string_view text, char open, std::string_view word, char close) {
   const std::size_t n = word.size();
   const char* s = text.data();
   if (n == 0) {
-    return ScanProbes(s, text.size(), 0, 2, open, close, close, [](std::size_t) { return true; }) !=
+    return ScanProbes<false>(s, text.size(), 0, 2, open, close, close, [](std::size_t) { return true; }) !=
            std::string_view::npos;
   }
   const char* w = word.data();
-  return ScanProbes(s, text.size(), 0, n + 2, open, w[0], close,
+  return ScanProbes<false>(s, text.size(), 0, n + 2, open, w[0], close,
                     [&](std::size_t at) { return SameBytes(s + at + 2, w + 1, n - 1); }) != std::string_view::npos;
 }
 

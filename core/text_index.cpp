@@ -22,7 +22,7 @@ template <class KeyFn>
   constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   std::size_t opened = kNone;  // the place of the last opening character
   bool closed = false;         // its key has been taken
-  auto at = [&](std::size_t i) {
+  auto at = [&](std::size_t i) __attribute__((always_inline)) {
     if (d[i] == open) {
       if (open == close && opened != kNone) key(opened + 1, i - opened - 1);
       opened = i;
@@ -49,69 +49,98 @@ template <class KeyFn>
     if (d[i] == open || d[i] == close) at(i);
 }
 
-// Whether `key` holds the character a or b, eight characters at a time:
-// a key is a headword or a listed word, a dozen characters or so, and holds
-// neither. A word of eight bytes holds the byte c where the word xor eight
-// copies of c has a zero byte.
-inline bool HoldsEither(std::string_view key, char a, char b) {
+// The bytes of a key of up to sixteen bytes in two words of eight bytes
+// that may overlap (the last eight, or four, read where they end), every
+// byte of it in `lo` or `hi`; a key of one to three bytes has its bytes in
+// the low three of each, its first byte repeated in the rest.
+struct KeyWords {
+  std::uint64_t lo;
+  std::uint64_t hi;
+};
+[[gnu::always_inline]] inline KeyWords WordsOf(const char* p, std::size_t n) {
+  if (n >= 8) {
+    std::uint64_t lo;
+    std::uint64_t hi;
+    std::memcpy(&lo, p, 8);
+    std::memcpy(&hi, p + n - 8, 8);
+    return {lo, hi};
+  }
+  if (n >= 4) {
+    std::uint32_t a;
+    std::uint32_t b;
+    std::memcpy(&a, p, 4);
+    std::memcpy(&b, p + n - 4, 4);
+    const std::uint64_t w = a | std::uint64_t{b} << 32;
+    return {w, w};
+  }
+  if (n == 0) return {0, 0};
+  const auto at = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
+  const std::uint64_t w = (at(0) * 0x0101010101010101ULL & ~0xFFFFFFULL) | at(0) | at(n / 2) << 8 | at(n - 1) << 16;
+  return {w, w};
+}
+
+// Some byte of w is c, with c repeated in every byte of `cs`: w xor cs has
+// a zero byte.
+[[gnu::always_inline]] inline bool HasByte(std::uint64_t w, std::uint64_t cs) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  const std::uint64_t x = w ^ cs;
+  return ((x - kOnes) & ~x & (kOnes << 7)) != 0;
+}
+
+// Whether `key` holds the character a or b: a key is a headword or a
+// listed word, a dozen characters or so, and holds neither.
+[[gnu::always_inline]] inline bool HoldsEither(std::string_view key, char a, char b) {
   const char* p = key.data();
   const std::size_t n = key.size();
-  if (n < 8) {
-    for (std::size_t i = 0; i < n; ++i)
-      if (p[i] == a || p[i] == b) return true;
-    return false;
-  }
+  if (n == 0) return false;
   constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
   const std::uint64_t wa = kOnes * static_cast<unsigned char>(a);
   const std::uint64_t wb = kOnes * static_cast<unsigned char>(b);
-  auto holds = [&](std::size_t at) {
+  auto holds = [&](std::uint64_t w) { return HasByte(w, wa) || HasByte(w, wb); };
+  if (n > 16) {
     std::uint64_t w;
-    std::memcpy(&w, p + at, 8);
-    const std::uint64_t x = w ^ wa;
-    const std::uint64_t y = w ^ wb;
-    return (((x - kOnes) & ~x) | ((y - kOnes) & ~y)) & kHighs;
-  };
-  // The last eight read where they end, overlapping the ones before.
-  for (std::size_t at = 0; at + 8 < n; at += 8)
-    if (holds(at)) return true;
-  return holds(n - 8) != 0;
+    for (std::size_t at = 0; at + 8 < n; at += 8) {
+      std::memcpy(&w, p + at, 8);
+      if (holds(w)) return true;
+    }
+    std::memcpy(&w, p + n - 8, 8);
+    return holds(w);
+  }
+  const KeyWords k = WordsOf(p, n);
+  return holds(k.lo) || holds(k.hi);
 }
 
 }  // namespace
 
 [[gnu::always_inline]] inline std::uint32_t KeyIndex::HashOf(std::string_view key) {
-  // Eight bytes at a time, the last eight (or four, or three) read where
-  // they end so that a short key takes one or two loads; each step is
-  // folded so that the low bits, which pick the slot, depend on every byte.
-  // The length goes in first, so that overlapping reads tell keys apart.
+  // A key of up to sixteen bytes (almost every headword and listed word)
+  // is read as two words of eight bytes (WordsOf) and folded by one wide
+  // multiplication, whose high half depends on every bit of both; the
+  // length goes in first, so that overlapping reads tell keys apart. A
+  // longer key folds its words eight bytes at a time.
+  constexpr std::uint64_t kSeed = 0x9E3779B97F4A7C15ULL;
   constexpr std::uint64_t kMix = 0xFF51AFD7ED558CCDULL;
-  std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ key.size();
-  auto mix = [&h](std::uint64_t w) {
-    h = (h ^ w) * kMix;
-    h ^= h >> 32;
+  auto fold = [](std::uint64_t a, std::uint64_t b) {
+    const unsigned __int128 r = static_cast<unsigned __int128>(a) * b;
+    return static_cast<std::uint64_t>(r) ^ static_cast<std::uint64_t>(r >> 64);
   };
   const char* p = key.data();
   const std::size_t n = key.size();
-  if (n >= 8) {
+  std::uint64_t h;
+  if (n <= 16) {
+    const KeyWords k = WordsOf(p, n);
+    h = fold(k.lo ^ kSeed ^ n, k.hi ^ kMix);
+  } else {
+    h = kSeed ^ n;
     std::uint64_t w;
     for (std::size_t i = 0; i + 8 < n; i += 8) {
       std::memcpy(&w, p + i, 8);
-      mix(w);
+      h = fold(h ^ w, kMix);
     }
     std::memcpy(&w, p + n - 8, 8);
-    mix(w);
-  } else if (n >= 4) {
-    std::uint32_t lo;
-    std::uint32_t hi;
-    std::memcpy(&lo, p, 4);
-    std::memcpy(&hi, p + n - 4, 4);
-    mix(lo | std::uint64_t{hi} << 32);
-  } else if (n > 0) {
-    const auto at = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
-    mix(at(0) | at(n / 2) << 8 | at(n - 1) << 16);
+    h = fold(h ^ w, kMix);
   }
-  return static_cast<std::uint32_t>(h ^ (h >> 29));
+  return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
 bool KeyIndex::Answers(const std::string& key) const { return !HoldsEither(key, open_, close_); }
@@ -140,37 +169,41 @@ void KeyIndex::Build(const std::string& text) {
   // listed word takes a dozen characters or more, so one slot for every
   // eight characters leaves it at most half full; denser keys make it grow
   // (twice as many slots, the keys placed anew) before it is more than half
-  // full.
+  // full. The table, its mask and the room left are kept in locals, so
+  // that a key costs its hash and a probe or two.
   std::size_t size = 16;
   while (size < text_.size() / 8) size *= 2;
   slots_.assign(size, Slot{});
+  Slot* table = slots_.data();
   std::size_t mask = size - 1;
-  std::size_t keys = 0;
+  std::size_t room = size / 2;  // keys the table takes before it grows
   const char* d = text_.data();
-  ForEachKey(d, text_.size(), open_, close_, [&](std::size_t at, std::size_t length) {
+  ForEachKey(d, text_.size(), open_, close_, [&](std::size_t at, std::size_t length) __attribute__((always_inline)) {
     const std::uint32_t hash = HashOf(std::string_view(d + at, length));
-    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-      Slot& slot = slots_[i];
-      if (slot.at == 0) {
-        slot = Slot{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(length), hash};
-        break;
-      }
+    std::size_t i = hash & mask;
+    for (;; i = (i + 1) & mask) {
+      const Slot& slot = table[i];
+      if (slot.at == 0) break;
       if (slot.hash == hash && slot.length == length && std::memcmp(d + slot.at, d + at, length) == 0) return;
     }
-    if (++keys * 2 <= slots_.size()) return;
+    table[i] = Slot{static_cast<std::uint32_t>(at), static_cast<std::uint32_t>(length), hash};
+    if (room-- != 0) return;
+    // Twice as many slots, the keys placed anew.
     std::vector<Slot> old(2 * slots_.size(), Slot{});
     old.swap(slots_);
+    table = slots_.data();
     mask = slots_.size() - 1;
     for (const Slot& key : old) {
       if (key.at == 0) continue;
-      std::size_t i = key.hash & mask;
-      while (slots_[i].at != 0) i = (i + 1) & mask;
-      slots_[i] = key;
+      std::size_t k = key.hash & mask;
+      while (table[k].at != 0) k = (k + 1) & mask;
+      table[k] = key;
     }
+    room = slots_.size() / 2 - (slots_.size() / 4 + 1);  // the keys placed: half the old size and one
   });
 }
 
-const KeyIndex::Slot* KeyIndex::SlotOf(std::string_view key) const {
+[[gnu::always_inline]] inline const KeyIndex::Slot* KeyIndex::SlotOf(std::string_view key) const {
   if (slots_.empty()) return nullptr;
   const std::uint32_t hash = HashOf(key);
   const std::size_t mask = slots_.size() - 1;
@@ -208,7 +241,10 @@ void KeyIndex::LinkPlaces() {
 }
 
 long long KeyIndex::PositionOfAny(std::string_view key) {
-  if (!HoldsEither(key, open_, close_)) return Position(key);
+  if (!HoldsEither(key, open_, close_)) {
+    const Slot* slot = SlotOf(key);
+    return slot ? slot->at : 0;
+  }
   std::size_t cut = 0;
   while (key[cut] != open_ && key[cut] != close_) ++cut;
   if (key[cut] != close_ || slots_.empty()) {

@@ -246,6 +246,37 @@ TEST(Text, SearchesFindTheFirstPlaceAtEveryLength) {
   }
 }
 
+TEST(Text, ShortTextsFindTheFirstOfRepeatedNeedles) {
+  // Texts up to 32 bytes are searched in one go from reads that may
+  // overlap: a needle of one byte, a byte above 127 or a zero byte (the
+  // padding of a short read), a needle twice or overlapping itself, at the
+  // text's first and last places, from every start.
+  const std::string zero(1, '\0');
+  for (std::size_t len = 0; len <= 40; ++len) {
+    for (const std::string needle : {std::string("a"), std::string("\xE4"), zero, std::string("aa"),
+                                     std::string("a") + zero, std::string(" a "), std::string("aba")}) {
+      for (std::size_t at = 0; at + needle.size() <= len; ++at) {
+        std::string hay(len, '.');
+        hay.replace(at, needle.size(), needle);
+        hay.replace(len - needle.size(), needle.size(), needle);  // again at the end
+        for (std::size_t start = 1; start <= len; ++start) {
+          const std::size_t want = hay.find(needle, start - 1);
+          EXPECT_EQ(core::FindIn(hay, needle, start - 1), want)
+              << "'" << needle << "' from " << start << " in '" << hay << "'";
+        }
+        if (needle.size() >= 2) {
+          const std::string inner = needle.substr(1, needle.size() - 2);
+          const bool want = hay.find(needle) != std::string::npos;
+          EXPECT_EQ(core::FramedIn(hay, needle[0], inner, needle.back()), want) << hay;
+        }
+      }
+    }
+  }
+  // The empty word of a list: two framing characters side by side.
+  for (const char* list : {"  ", " a  b ", "a b", " ", "", "a  "})
+    EXPECT_EQ(core::FramedIn(list, ' ', "", ' '), std::string_view(list).find("  ") != std::string_view::npos) << list;
+}
+
 TEST(Text, InStrFindsFromOneAndFailsOnBadStart) {
   EXPECT_EQ(InStr("talossa", "ss").value(), 5);
   EXPECT_EQ(InStr("talossa", "x").value(), 0);
