@@ -170,6 +170,15 @@ bool IsCode(std::string_view w) {
   for (const std::string_view start : {"~/", "./", "../"}) {
     if (w.size() > start.size() && w.substr(0, start.size()) == start) return true;
   }
+  // A key combination: a modifier key, a "+" and a key ("Ctrl+C",
+  // "Alt+F4", "Ctrl+Shift+T").
+  if (const std::size_t plus = w.find('+'); plus != std::string_view::npos && plus + 1 < w.size()) {
+    std::string modifier(w.substr(0, plus));
+    for (char& c : modifier) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    for (const std::string_view key : {"ctrl", "alt", "shift", "cmd", "fn", "win", "meta", "super", "option"}) {
+      if (modifier == key) return true;
+    }
+  }
   for (std::size_t i = 2; i + 2 < w.size() + 1 && i < w.size(); ++i) {
     if (w[i] != '.' || !AsciiAlnum(w[i - 1]) || !AsciiAlnum(w[i - 2])) continue;
     std::size_t end = i + 1;
@@ -209,8 +218,8 @@ std::size_t CodeSpanEnd(std::string_view text, std::size_t at) {
 void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
   first = 0;
   last = w.size();
-  while (first < last && std::string_view("(\"'[<").find(w[first]) != std::string_view::npos) ++first;
-  while (last > first && std::string_view(".,;:!?)\"']>").find(w[last - 1]) != std::string_view::npos) --last;
+  while (first < last && std::string_view("(\"'[<\x91\x92\x93\x94\xAB\xBB").find(w[first]) != std::string_view::npos) ++first;
+  while (last > first && std::string_view(".,;:!?)\"']>\x91\x92\x93\x94\xAB\xBB").find(w[last - 1]) != std::string_view::npos) --last;
 }
 
 bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
@@ -265,10 +274,15 @@ std::string HoldEngineMarks(const std::string& text) {
     // An address or a file name is held whole.
     if (i == 0 || WordEnd(text[i - 1])) {
       std::size_t end = i;
-      while (end < text.size() && !WordEnd(text[end])) ++end;
+      // Code holds a ".", a "/", an "@" or (a key combination) a "+": a
+      // word without any is none.
+      bool may_be_code = false;
+      for (; end < text.size() && !WordEnd(text[end]); ++end)
+        may_be_code = may_be_code || text[end] == '.' || text[end] == '/' || text[end] == '@' ||
+                                   text[end] == '+';
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
-      CodeBounds(word, first, last);
+      if (may_be_code) CodeBounds(word, first, last);
       if (last > first && IsCode(word.substr(first, last - first))) {
         out.append(word.substr(0, first));
         hold_span(i + first, i + last);
@@ -277,9 +291,15 @@ std::string HoldEngineMarks(const std::string& text) {
       }
     }
     // Most bytes are letters, digits, blanks and common marks, which
-    // nothing below holds: they are copied as they are.
+    // nothing below holds: they are copied as they are, up to a byte that
+    // starts a word or may open code, in one piece.
     if (PlainByte(static_cast<unsigned char>(text[i]))) {
-      out += text[i++];
+      std::size_t j = i + 1;
+      while (j < text.size() && !WordEnd(text[j - 1]) && text[j] != '`' && text[j] != '<' &&
+             PlainByte(static_cast<unsigned char>(text[j])))
+        ++j;
+      out.append(text, i, j - i);
+      i = j;
       continue;
     }
     char32_t cp = 0;
@@ -325,26 +345,29 @@ std::string HoldEngineMarks(const std::string& text) {
 
 namespace {
 // The kinds of the user's double quotes in the text of the run, in their
-// order ('"', 0x93, 0x94).
+// order ('"', the typographic ones and the guillemets).
 std::string g_quote_kinds;
 }  // namespace
 
 std::string CleanUpCommandText(const std::string& text) {
+  // One blank for two. No blank goes in after an opening bracket: the
+  // working copy of each sentence took it out again, but a bracket opening
+  // a sentence kept it ("Hei. (Talo on iso.)" gave "Hi. ( House is big.)").
+  // The comma after a closing bracket stays: "Kissa (iso), koira." is the
+  // user's own text.
+  return Replace(Text(text), "  ", " ").str();
+}
+
+std::string ReadQuotesAsStraight(const std::string& held) {
   g_quote_kinds.clear();
-  std::string straight = text;
+  std::string straight = held;
   for (char& c : straight) {
-    if (c == '"' || c == '\x93' || c == '\x94') {
+    if (c == '"' || c == '\x93' || c == '\x94' || c == '\xAB' || c == '\xBB') {
       g_quote_kinds += c;
       c = '"';
     }
   }
-  Text cleaned(std::move(straight));
-  // No blank goes in after an opening bracket: the working copy of each
-  // sentence took it out again, but a bracket opening a sentence kept it
-  // ("Hei. (Talo on iso.)" gave "Hi. ( House is big.)"). The comma after a
-  // closing bracket stays: "Kissa (iso), koira." is the user's own text.
-  cleaned = Replace(cleaned, "  ", " ");
-  return cleaned.str();
+  return straight;
 }
 
 const std::string& UserQuoteKinds() { return g_quote_kinds; }
@@ -355,6 +378,8 @@ std::string ReleaseEngineMarks(const std::string& text) {
   // stays: the words that stood between them were dropped ("\0The\0house"
   // in English gives "\0 \0talo", not "\0\0talo", a run the text never
   // held).
+  // A text without a held character (nearly every one) is as it stands.
+  if (text.find(cp1252::kHeldOpen) == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
   const auto sides_at = [&](std::size_t at) {
@@ -367,7 +392,11 @@ std::string ReleaseEngineMarks(const std::string& text) {
     char32_t cp = 0;
     const std::size_t len = cp1252::HeldAt(text, i, cp);
     if (len == 0) {
-      out += text[i++];
+      // Up to the next byte that may open a held character, in one piece.
+      std::size_t next = text.find(cp1252::kHeldOpen, i + 1);
+      if (next == std::string::npos) next = text.size();
+      out.append(text, i, next - i);
+      i = next;
       shared_blank = false;
       continue;
     }
@@ -447,7 +476,7 @@ void TranslateText() {
   window.ClearUserDatabaseWords();
   SentenceBuffer(1) = InputText;
   if (WindowLookupMode == 0 && !InputText.bad()) {
-    SentenceBuffer(1) = Text(HoldEngineMarks(CleanUpCommandText(InputText.str())));
+    SentenceBuffer(1) = Text(ReadQuotesAsStraight(HoldEngineMarks(CleanUpCommandText(InputText.str()))));
   }
   window.Yield();
   if (WindowLookupMode == 0) {
@@ -516,12 +545,20 @@ bool CleanUpSentenceTokens() {
   // genitive. In Finnish it closes a quote and stays a mark ("'lainattu'
   // tässä" lost it with the word's analysis).
   const bool finnish_source = (Mid(ModeString, 8, 2) == "SE").is_true();
-  // The same before a mark ("the boys'." has the separator "'.").
+  // The same before a mark ("the boys'." has the separator "'."). An
+  // apostrophe that closes a quotation the sentence opened stays a mark
+  // ("She said 'I am here.'" lost it, and the stop after it, with the word).
+  bool quoting = Contains(sentence::OpeningMarks, "'").is_true();
   for (long long i = 2; !finnish_source && i <= N.Int() && i <= kTokenSlots; i += 2) {
     if ((S(i) == "' " || (Left(S(i), 1) == "'" && CharIn(Mid(S(i), 2, 1), ".,;:?!)"))).is_true()) {
+      if (quoting) {
+        quoting = false;
+        continue;
+      }
       S(i) = Mid(S(i), 2);
       S(i - 1) = S(i - 1) + "'";
     }
+    if (EndsWith(S(i), " '").is_true()) quoting = true;
   }
   // "t.v." is "tv"; a number or a name with a dot inside ("3.14159",
   // "page.html") keeps its dots, and so does a listed abbreviation ("at 5

@@ -63,11 +63,15 @@ std::string HoldEngineMarks(const std::string& text);
 std::string ReleaseEngineMarks(const std::string& text);
 
 // The translate command's clean-up of the user's text before the run: one
-// blank for two, and every double quote, typographic or straight, read as
-// a straight one ("\x93ei\x94" as "\"ei\""), which the rules know. The
-// user's text itself stays as typed; the kinds of its quotes are kept in
-// order (UserQuoteKinds) and the translation takes them back.
+// blank for two. The user's text itself stays as typed.
 std::string CleanUpCommandText(const std::string& text);
+// After the held-marks pass, every double quote left in the text,
+// typographic, straight or a guillemet, is read as a straight one
+// ("\x93ei\x94" as "\"ei\""), which the rules know (a guillemet glued to a
+// word made it a name: "\xABTule\xBB" gave "\xABTULE\xBB"). The kinds are
+// kept in order (UserQuoteKinds) and the translation takes them back; a
+// quote inside an address stays as it is, held.
+std::string ReadQuotesAsStraight(const std::string& held);
 const std::string& UserQuoteKinds();
 
 // Whether the full stop at s[i] (0-based) is that of a clock time, "10.30"

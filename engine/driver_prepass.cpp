@@ -22,11 +22,13 @@ Num& SI = SourceIndex;
 Num& TI = TargetIndex;
 
 // Token k slots from the current one; a slot past the sentence's last token
-// reads as empty.
-Text Tok(int k) {
+// reads as empty. The slot itself, not a copy: read it before the slot is
+// written.
+const Text kNoToken("");
+const Text& Tok(int k) {
   Num i;
   i = SI + k;
-  if (i > SourceTokenCount) return Text("");
+  if (i > SourceTokenCount) return kNoToken;
   return S(i).get();
 }
 
@@ -35,7 +37,21 @@ void Copy(const Text& x) {
   T(TI) = x;
 }
 
-void Refresh() { CurrentWord = LCase(Tok(0)); }
+// `lower` is `word` in lower case.
+bool IsLowerOf(std::string_view lower, std::string_view word) {
+  if (lower.size() != word.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i)
+    if (static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[i]))) != lower[i]) return false;
+  return true;
+}
+
+// CurrentWord becomes the current token in lower case (left as it is where
+// it holds that already).
+void Refresh() {
+  const Text& tok = Tok(0);
+  if (!tok.bad() && !CurrentWord.bad() && IsLowerOf(CurrentWord.str(), tok.str())) return;
+  CurrentWord = LCase(tok);
+}
 
 // Copies the current word (as `word`) and its separator as one complete
 // word.
@@ -54,8 +70,7 @@ void CopyWordAndSeparator(const Text& word) {
 bool TokensReadable() { return !SI.bad() && SI.value() >= 0; }
 const std::string* TokBytes(int k) {
   if (!TokensReadable()) return nullptr;
-  static const std::string empty;
-  if ((SI + k > SourceTokenCount).is_true()) return &empty;
+  if ((SI + k > SourceTokenCount).is_true()) return &kNoToken.str();
   const Text& t = S(SI + k).get();
   return t.bad() ? nullptr : &t.str();
 }
@@ -68,17 +83,14 @@ bool TokIs(int k, std::string_view word) {
 bool TokLowerIn(int k, std::initializer_list<std::string_view> words) {
   const std::string* t = TokBytes(k);
   if (!t || t->find(' ') != std::string::npos) return true;
-  for (std::string_view w : words) {
-    if (w.size() != t->size()) continue;
-    bool same = true;
-    for (std::size_t i = 0; i < w.size() && same; ++i)
-      same = static_cast<char>(cp1252::Lower(static_cast<unsigned char>((*t)[i]))) == w[i];
-    if (same) return true;
-  }
+  for (std::string_view w : words)
+    if (w.size() == t->size() && IsLowerOf(w, *t)) return true;
   return false;
 }
-// The current word (CurrentWord) begins with / holds `part`, or is blank.
+// The current word (CurrentWord) begins with / ends with / holds `part`, or
+// is bad.
 bool WordBegins(char c) { return CurrentWord.bad() || CurrentWord.str().starts_with(c); }
+bool WordEnds(char c) { return CurrentWord.bad() || CurrentWord.str().ends_with(c); }
 bool WordHolds(std::string_view part) {
   return CurrentWord.bad() || CurrentWord.str().find(part) != std::string::npos;
 }
@@ -117,13 +129,13 @@ void PreprocessSpecialTokens() {
     Refresh();
   }
   // 3: a closing quote goes in front of the separator.
-  if (RULE("3", EndsWith(CurrentWord, "\""))) {
+  if (GATED(WordEnds('"'), "3", EndsWith(CurrentWord, "\""))) {
     S(SI + 1) = "\"" + Tok(1);
     S(SI) = Left(Tok(0), Len(Tok(0)) - 1);
     Refresh();
   }
   // 4: "koulu- ja" -- a trailing hyphen goes in front of the separator.
-  if (RULE("4", EndsWith(CurrentWord, "-") && Len(CurrentWord) > 2)) {
+  if (GATED(WordEnds('-'), "4", EndsWith(CurrentWord, "-") && Len(CurrentWord) > 2)) {
     S(SI + 1) = "-" + Tok(1);
     S(SI) = Left(Tok(0), Len(Tok(0)) - 1);
     Refresh();
@@ -202,14 +214,17 @@ void PreprocessSpecialTokens() {
   const Num word_at = SI;
   bool word_emptied = false;
   for (int rule = 12; rule <= 17; ++rule) {
-    Text tok;
-    tok = Tok(0);
+    // The token as an assignment reads it: one that cannot be read fails the
+    // statement and leaves the word empty.
+    const Text& read = Tok(0);
+    if (read.bad()) core::Failed();
+    const Text& tok = read.bad() ? kNoToken : read;
     // 17a: a word made only of one mark (" — - xyz" leaves "."), emptied by
     //      16 at the word's own slot: the mark keeps the word's slot with a
     //      code, its separator follows, and the pass goes on at the next
     //      word. (17 would step onto the separator and read it as the word;
     //      the word after it was lost.)
-    if (rule == 17 && word_emptied && Trim(tok) == "") {
+    if (rule == 17 && word_emptied && Blank(tok)) {
       STEP("17a");
       AppendCode("09");
       Copy(Tok(1));
@@ -258,8 +273,15 @@ void PreprocessSpecialTokens() {
     Refresh();
   }
 
-  if (Mid(ModeString, 8, 2) != "SE") return;
+  // Finnish source only (the mode's eighth and ninth characters are "SE").
+  if (ModeString.bad() || ModeString.str().size() < 9 || ModeString.str().compare(7, 2, "SE") != 0) {
+    if (ModeString.bad()) core::Failed();
+    return;
+  }
 
+  // Rules 18 to 22 ask for a few words, each gated on its own: one gate over
+  // all of them (in any case) passes any other word over.
+  GATE(TokLowerIn(0, {"terve", "oy", "min\344", "sin\344", "me", "te", "siit\344"})) {
   // 18: "Terve Matti" -- a greeting becomes "Dear".
   if (GATED(TokIs(0, "Terve"), "18", Tok(0) == "Terve" && SI < 2 && BeginsWithCapital(Tok(2)))) {
     Copy("Dear");
@@ -287,6 +309,7 @@ void PreprocessSpecialTokens() {
     if (LCase(Tok(4)) == "ab" || LCase(Tok(6)) == "ab") SI = SI + 2;
     if (SI > 2 && Tok(-2) == LCase(Tok(-2))) SI = SI + 2;
   }
+  }
   Refresh();
   // 23: "välisenä aikana" becomes "aikana".
   if (GATED(TokIs(0, "v\344lisen\344"), "23", Tok(0) == "v\344lisen\344" && Tok(2) == "aikana")) SI = SI + 2;
@@ -296,6 +319,8 @@ void PreprocessSpecialTokens() {
     S(SI) = Mid(Tok(0), 2);
     Refresh();
   }
+  // And so do rules 25 to 27.
+  GATE(TokLowerIn(0, {"sytty\344", "syttyi", "minulla", "sinulla", "meill\344", "heill\344", "h\344nell\344", "ota"})) {
   // 25: "syttyi talo tuleen" -- the verb stands before "tuleen".
   if (GATED(TokLowerIn(0, {"sytty\344", "syttyi"}), "25", InList(Tok(0), " sytty\344 syttyi ") && InStr("*tuleen*", "*" + Tok(4) + "*") > 0)) Swap(0, 2);
   // 26: "minulla kissa on" -- the verb follows the adessive pronoun.
@@ -321,10 +346,13 @@ void PreprocessSpecialTokens() {
     S(SI + 4) = Tok(2);
     S(SI + 2) = "vastaan";
   }
+  }
   // 28: a "ÿ" in the word stands for a full stop.
   Num y;
-  y = InStr(Tok(0), "\377");
-  if (RULE("28", y > 0)) {
+  const std::string* t = TokBytes(0);
+  const bool may_hold = !t || t->find('\377') != std::string::npos;
+  if (may_hold) y = InStr(Tok(0), "\377");
+  if (GATED(may_hold, "28", y > 0)) {
     Text tok;
     tok = Tok(0);
     MidSet(tok, y, 1, ".");

@@ -1,6 +1,7 @@
 // Sentence assembly: the target tokens of a finished sentence become one
 // string, with the repairs that need the whole sentence.
 #include "core/cp1252.h"
+#include "core/word_shape.h"
 #include "engine/driver.h"
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
@@ -29,6 +30,12 @@ constexpr PersonForm kOllaForms[] = {
 // Every word the repairs below ask for, in lower case ("on" included).
 constexpr const char* kRepairedWords =
     " has have is the of to in at on n\344m\344t n\344ee teee tei lukki min\344 sin\344 me te he h\344n se ";
+// Their shapes in any case: a piece of another shape is none of them.
+constexpr core::WordShape kRepairedShapes = [] {
+  core::WordShape shapes(core::LetterCase::kFolded);
+  shapes.AddFramed(kRepairedWords);
+  return shapes;
+}();
 
 // No repair below can apply to the slot (nor any of its reads fail): its
 // word and the one two slots on can be read, and no blank-separated piece
@@ -43,7 +50,7 @@ bool NothingToRepair(const Num& j) {
     std::size_t end = w.find(' ', at);
     if (end == std::string::npos) end = w.size();
     const std::size_t n = end - at;
-    if (n >= 1 && n <= 5) {  // no word asked for is longer
+    if (n >= 1 && n <= 5 && kRepairedShapes.MayBe(std::string_view(w).substr(at, n))) {  // no word asked for is longer
       char lower[5];
       for (std::size_t k = 0; k < n; ++k) lower[k] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(w[at + k])));
       if (core::FramedIn(kRepairedWords, ' ', std::string_view(lower, n), ' ')) return false;

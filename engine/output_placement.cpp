@@ -129,6 +129,19 @@ std::string KeepClosingMarks(const std::string& source, const std::string& targe
   return target.substr(0, start) + from + target.substr(end);
 }
 
+// A full stop inside the closing quote that ends the sentence stays inside
+// it: the run writes the sentence's stop after the quote ("He said \"I am
+// here.\"" gave "... täällä\".").
+std::string KeepStopInsideQuote(const std::string& source, std::string target) {
+  const auto is_quote = [](char c) { return c == '"' || c == '\'' || c == '\x91' || c == '\x92'; };
+  std::size_t s = source.find_last_not_of(' ');
+  std::size_t t = target.find_last_not_of(' ');
+  if (s == std::string::npos || t == std::string::npos || s < 1 || t < 1) return target;
+  if (source[s - 1] != '.' || !is_quote(source[s]) || target[t] != '.' || !is_quote(target[t - 1])) return target;
+  std::swap(target[t - 1], target[t]);
+  return target;
+}
+
 // The user's kind of bracket: the preparation reads a square bracket as a
 // round one, so the translation takes back the kinds its source holds,
 // bracket by bracket in their order ("Katso [kohta 4]" gives "Look [item
@@ -185,15 +198,15 @@ bool OpensQuotation(const std::string& text, std::size_t at) {
 // the kinds of the quotes in its source, one by one in their order ("Hän
 // sanoi \x93ei\x94" gives "He said \x93no\x94"). Where the translation
 // holds another number of them, a source of one kind gives all of them
-// that kind, and one of typographic quotes alone gives each the kind of
-// where it stands (an opening one before a word); otherwise they stay
-// straight.
+// that kind, and one of the kind's two typographic quotes alone gives each
+// the one of where it stands (an opening one before a word); otherwise
+// they stay straight.
 void RestoreQuoteKinds(std::string& text, std::size_t from, std::string_view kinds, const QuoteMarks& q) {
   if (kinds.empty() || kinds.find_first_not_of(q.straight) == std::string_view::npos) return;
   const std::size_t count =
       static_cast<std::size_t>(std::count(text.begin() + static_cast<std::ptrdiff_t>(from), text.end(), q.straight));
   const bool one_kind = kinds.find_first_not_of(kinds[0]) == std::string_view::npos;
-  const bool typographic = kinds.find(q.straight) == std::string_view::npos;
+  const bool typographic = kinds.find_first_not_of(std::string{q.opening, q.closing}) == std::string_view::npos;
   if (count != kinds.size() && !one_kind && !typographic) return;
   std::size_t k = 0;
   for (std::size_t at = text.find(q.straight, from); at != std::string::npos; at = text.find(q.straight, at + 1)) {
@@ -276,6 +289,7 @@ void WriteTranslation() {
     std::string translation = target.get().str();
     if (translation != source.get().str()) {
       translation = KeepClosingMarks(source.get().str(), CleanTranslation(translation));
+      translation = KeepStopInsideQuote(source.get().str(), std::move(translation));
       translation = RestoreBracketKinds(source.get().str(), std::move(translation));
       RestoreQuoteKinds(translation, 0, QuotesOf(source.get().str(), kSingleQuotes), kSingleQuotes);
     }

@@ -1,6 +1,8 @@
 // Post-edit of one translated English sentence: clean-up, a few rewrites
 // that depend on the whole sentence, the two blocks of the correction list,
 // and the final corrections.
+#include <algorithm>
+
 #include "core/window.h"
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
@@ -34,9 +36,15 @@ void FinaliseOutputSentence() {
   if (R != "") {
     R = UCase(Left(R, 1)) + Mid(R, 2);
     // A closing quote whose opening one is gone takes every quote with it;
-    // an opening quote kept in front of the sentence has its closing one.
+    // an opening quote kept in front of the sentence has its closing one,
+    // and so does a sentence that holds no more quotes than its source (a
+    // quote the user typed alone stays: "Talo\" on iso.").
     p = InStr(R, "\"");
-    if (p > 0 && Mid(R, p + 1, 1) == " " && !Contains(sentence::OpeningMarks, "\"")) RewriteResult("\"", "");
+    if (p > 0 && Mid(R, p + 1, 1) == " " && !Contains(sentence::OpeningMarks, "\"")) {
+      const std::string& source = SourceSentences(SentenceIndex).get().str();
+      const auto quotes = [](const std::string& t) { return std::count(t.begin(), t.end(), '"'); };
+      if (quotes(R.str()) < quotes(source)) RewriteResult("\"", "");
+    }
   }
   RewriteResult("\r", "");
   RewriteResult("\n", "");
@@ -93,6 +101,10 @@ void CorrectTranslateVerb() {
     for (const char* topic : kTopics) {
       if (found == 0) found = InStr(R, topic);
     }
+    // No topic (the sentence is good, or the search above ended the
+    // procedure): the tests below are false, and the sentence is not
+    // lower-cased for them.
+    if ((found == 0).is_true()) return;
     if (found > 0 && InStr(LCase(R), " turns ") > 0) {
       R = Replace(R, " Turns ", " Translates ");
       R = Replace(R, " turns ", " translates ");

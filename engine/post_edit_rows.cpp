@@ -107,6 +107,7 @@ class TextKeys {
     return true;
   }
   const std::vector<std::uint16_t>& Buckets() const { return buckets_; }
+  bool HoldsBucket(unsigned bucket) const { return Holds(bits_, bucket); }
 
  private:
   // The pair and the trigram ending at each position from `from` (at least
@@ -188,6 +189,10 @@ class RowsByKey {
     for (std::size_t w = 1; w < rank_.size(); ++w)
       rank_[w] = rank_[w - 1] + Ones(keyed_[w - 1]);
     const std::size_t keyed = rank_.back() + Ones(keyed_.back());
+    keyed_list_.reserve(keyed);
+    for (std::size_t w = 0; w < keyed_.size(); ++w)
+      for (std::uint64_t bits = keyed_[w]; bits != 0; bits &= bits - 1)
+        keyed_list_.push_back(static_cast<std::uint16_t>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))));
     starts_.assign(keyed + 1, 0);
     for (std::size_t i = 0; i < rows.size(); ++i)
       if (key[i] >= 0) ++starts_[Rank(static_cast<unsigned>(key[i])) + 1];
@@ -211,16 +216,24 @@ class RowsByKey {
   // order (rows before `from` left out).
   void Candidates(const TextKeys& keys, std::size_t from, std::vector<std::uint64_t>& out) const {
     out.assign(always_.begin(), always_.end());
-    for (const std::uint16_t bucket : keys.Buckets()) {
-      if (!((keyed_[bucket >> 6] >> (bucket & 63)) & 1)) continue;
-      const std::size_t r = Rank(bucket);
-      for (std::uint32_t j = starts_[r]; j < starts_[r + 1]; ++j) out[rows_[j] >> 6] |= 1ULL << (rows_[j] & 63);
+    // The buckets both hold, found from the side that has fewer (a short
+    // list's few keys, or a short text's).
+    if (keyed_list_.size() < keys.Buckets().size()) {
+      for (std::size_t r = 0; r < keyed_list_.size(); ++r)
+        if (keys.HoldsBucket(keyed_list_[r])) AddRows(r, out);
+    } else {
+      for (const std::uint16_t bucket : keys.Buckets())
+        if ((keyed_[bucket >> 6] >> (bucket & 63)) & 1) AddRows(Rank(bucket), out);
     }
     for (std::size_t w = 0; w < from / 64 && w < out.size(); ++w) out[w] = 0;
     if (from / 64 < out.size() && from % 64 != 0) out[from / 64] &= ~0ULL << (from % 64);
   }
 
  private:
+  // The rows filed under the rank-th keyed bucket join the candidates.
+  void AddRows(std::size_t rank, std::vector<std::uint64_t>& out) const {
+    for (std::uint32_t j = starts_[rank]; j < starts_[rank + 1]; ++j) out[rows_[j] >> 6] |= 1ULL << (rows_[j] & 63);
+  }
   // How many keyed buckets lie below `bucket`.
   std::size_t Rank(unsigned bucket) const {
     const std::uint64_t below = keyed_[bucket >> 6] & ((1ULL << (bucket & 63)) - 1);
@@ -236,6 +249,7 @@ class RowsByKey {
   std::vector<std::size_t> lengths_;    // the length of each row's find
   std::array<std::uint64_t, kBuckets / 64> keyed_{};  // the buckets rows are filed under
   std::array<std::uint32_t, kBuckets / 64> rank_{};   // keyed buckets below each word of keyed_
+  std::vector<std::uint16_t> keyed_list_;  // the keyed buckets in order (the rank-th at rank)
   std::vector<std::uint32_t> starts_;  // where the rows of each keyed bucket begin in rows_
   std::vector<std::uint32_t> rows_;
 };

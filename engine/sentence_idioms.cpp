@@ -8,7 +8,9 @@
 //                                        gone into the separator)
 //
 // One verb at most is pending at a time (IdiomVerbIndex).
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -165,9 +167,9 @@ const IdiomRow kIdioms[] = {
 
 struct IdiomIndex {
   // Each verb with the particles of its rows, " blank-framed ": asked on
-  // every word, so hashed.
-  std::unordered_map<std::string, std::string> verbs;
-  std::unordered_set<std::string> particles;
+  // every word, so hashed. The keys are the table's own texts.
+  std::unordered_map<std::string_view, std::string> verbs;
+  std::unordered_set<std::string_view> particles;
   // The lengths and first letters of the verbs and of the particles: a word
   // they do not admit is not looked up.
   ListShape verb_shape;
@@ -180,9 +182,11 @@ struct IdiomIndex {
 const IdiomIndex& Index() {
   static const IdiomIndex index = [] {
     IdiomIndex ix;
+    ix.verbs.reserve(std::size(kIdioms));
+    ix.particles.reserve(2 * std::size(kIdioms));
     for (const IdiomRow& row : kIdioms) {
       std::string& framed = ix.verbs[row.verb];
-      if (framed.empty()) framed = " ";
+      if (framed.empty()) framed.push_back(' ');
       ix.verb_shape.AddWord(row.verb);
       ix.verb_words.Add(row.verb);
       const std::string_view particles(row.particles);

@@ -201,8 +201,10 @@ bool AllInCapitals(const Text& text) {
   int capitals = 0;
   int words = 0;
   int run = 0;
-  for (const char ch : text.str() + " ") {
-    const unsigned char c = static_cast<unsigned char>(ch);
+  // The text and a blank after it, read in place.
+  const std::string& t = text.str();
+  for (std::size_t i = 0; i <= t.size(); ++i) {
+    const unsigned char c = i < t.size() ? static_cast<unsigned char>(t[i]) : ' ';
     if (cp1252::Lower(c) != c) {
       ++capitals;
       ++run;
@@ -240,6 +242,32 @@ void ClearSlotsPastTheSentence() {
     if (!slots[k].str().empty()) slots[k] = Text();
   }
   g_reached = std::min(slots.size(), first + kHeadroom);
+}
+
+// SentenceWords becomes WorkSentence cut at every blank (Split(WorkSentence,
+// " ")), written over the words of the sentence before: the list keeps its
+// room, and a short word its text's.
+void CutWorkSentence() {
+  std::vector<Text>& words = SentenceWords;
+  if (WorkSentence.bad()) {
+    words.clear();
+    return;
+  }
+  const std::string_view text(WorkSentence.str());
+  std::size_t n = 0;
+  for (std::size_t from = 0;;) {
+    const std::size_t at = text.find(' ', from);
+    const std::string_view piece = text.substr(from, at == std::string_view::npos ? std::string_view::npos : at - from);
+    if (n < words.size()) {
+      words[n] = Text(piece);
+    } else {
+      words.emplace_back(piece);
+    }
+    ++n;
+    if (at == std::string_view::npos) break;
+    from = at + 1;
+  }
+  words.resize(n);
 }
 
 // Normalises the working copy of the sentence.
@@ -288,7 +316,10 @@ void PrepareSentenceTokens() {
   SourceTokenCount = 0;
   SentenceResult = "";
   ClassHistory = "";
-  TargetTags = Space(kTokenSlots);
+  // Every tag blank: copied over the tags the sentence before left, which
+  // keep their room.
+  static const Text kBlankTags = Space(kTokenSlots);
+  TargetTags = kBlankTags;
 
   // The caret goes to the sentence when it lies beyond where it stands; the
   // first sentence is found at 1 and leaves it alone. The split recorded
@@ -319,12 +350,15 @@ void PrepareSentenceTokens() {
 
   Window().Yield();
   if (BeginsWith(sentence(), "- ")) sentence() = Mid(sentence(), 3);
-  if (BeginsWith(sentence(), "'")) sentence() = Mid(sentence(), 2);
+  if (BeginsWith(sentence(), "'")) {
+    sentence() = Mid(sentence(), 2);
+    OpeningMarks = OpeningMarks + "'";
+  }
 
   WorkSentence = sentence();
   NormaliseWorkSentence();
 
-  SentenceWords = Split(WorkSentence, " ");
+  CutWorkSentence();
   FirstWordPos = (!SentenceWords.empty() && SentenceWords[0].str() == ")") ? 1 : 0;
   ClearRecordedSlots();
   TokenIndexEika = 0;

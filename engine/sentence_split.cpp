@@ -177,7 +177,7 @@ bool EnglishSource() { return Right(UCase(ModeString), 1) == "S" ? true : false;
 
 char StopAbbreviationKind(std::string_view word) {
   struct Row {
-    const char* word;
+    std::string_view word;  // its length known here: a row of another length is passed over at once
     char when;
   };
   static constexpr Row kRows[] = {
@@ -185,7 +185,7 @@ char StopAbbreviationKind(std::string_view word) {
   };
   if (word.empty() || word.size() > 6) return 0;
   for (const Row& row : kRows) {
-    if (word == std::string_view(row.word)) return row.when;
+    if (word == row.word) return row.when;
   }
   return 0;
 }

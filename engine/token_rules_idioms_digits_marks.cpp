@@ -389,9 +389,10 @@ PassFlow ApplyTokenRulesRun2() {
     }
 
     if (CntAbove(2)) {
-      // 54: "sana (lisä)": the separator becomes " (" and the word "lisä)".
+      // 54: "sana (lisä)": the separator becomes " (" and the word "lisä)";
+      //     the separator's own marks stay in front ("kissa, (iso)").
       if (GATED(CurBegins("("), "54", BeginsWith(Cur(), "("))) {
-        Back(1) = " (";
+        Back(1) = RTrim(Back(1)) + " (";
         Cur() = Replace(Cur(), "(", "");
       }
     }

@@ -264,7 +264,8 @@ PassFlow ApplyTokenRulesRun4() {
       Text mark;
       if (may_open || core::g_check_gates) mark = Left(Cur(), 1);
       if (GATED(may_open, "31", CharIn(mark, ".,:;?!({['") && !DetachedGenitive())) {
-        Back(1) = " " + mark;
+        // The separator's own marks stay in front ("kissa, (iso)").
+        Back(1) = RTrim(Back(1)) + " " + mark;
         Cur() = Mid(Cur(), 2);
       }
     }

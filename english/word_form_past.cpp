@@ -4,6 +4,7 @@
 // becomes "has", "we do" becomes "we did", "be late" becomes "was late".
 // At most once per source word. This file holds the guard and the first
 // three blocks of the rule list; word_form_past_late.cpp holds the rest.
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "engine/procedures.h"
@@ -186,55 +187,58 @@ bool PastFormContext() {
   }
   // 7: a pending "when he" becomes "when he had".
   if (RULE("7", BeginsWith(PendingWord, "when "))) PendingWord = PendingWord + " had";
-  // 8: "is broken" gives "broken", "are gone" "gone".
-  if (RULE("8a", LCase(Left(T(TI), 3)) == "is ")) {
-    T(TI) = Mid(T(TI), 4);
-    return true;
-  }
-  if (RULE("8b", LCase(Left(T(TI), 4)) == "are ")) {
-    T(TI) = Mid(T(TI), 5);
-    return true;
-  }
-  // 9: "kidnap" gives "kidnapped"; "over drive" is inflected as "drive
-  // over"; "football" stays.
-  if (RULE("9a", T(TI) == "kidnap")) {
-    T(TI) = "kidnapped";
-    return true;
-  }
-  if (RULE("9b", T(TI) == "over drive")) T(TI) = "drive over";
-  if (RULE("9c", T(TI) == "football")) return true;
-  // 10: "we" or "they" pending + "be late" gives "were late".
-  if (RULE("10a", BeginsWith(T(TI), "be ") && PendingWord == "we" && Tense == 1)) {
-    T(TI) = Replace(T(TI), "be ", "were ");
-    return true;
-  }
-  if (RULE("10b", BeginsWith(T(TI), "be ") && PendingWord == "they" && Tense == 1)) {
-    T(TI) = Replace(T(TI), "be ", "were ");
-    return true;
-  }
-  // 11: "fit in" gives "fitted in".
-  if (RULE("11", BeginsWith(T(TI), "fit "))) {
-    T(TI) = Replace(T(TI), "fit ", "fitted ");
-    return true;
-  }
-  // 12: a pending "was" moves into "be late" (rule 14 writes it).
-  if (RULE("12", BeginsWith(T(TI), "be ") && PendingWord == "was")) {
-    PendingWord = "";
-    Tense = 1;
-  }
-  // 13: "deep freeze" gives "deep frozen".
-  if (RULE("13", EndsWith(T(TI), "freeze"))) {
-    T(TI) = Replace(T(TI), "freeze", "frozen");
-    return true;
-  }
-  // 14: "be late" gives "was late" after "he", "were late" after a plural.
-  if (TI > 2) {
-    if (RULE("14", BeginsWith(T(TI), "be ") && Tense == 1)) {
-      form = "was";
-      if (PluralSubject > 0) form = "were";
-      if (InList(LCase(T(TI - 2)), " i he she it ")) form = "was";
-      T(TI) = form + " " + Mid(T(TI), 4);
+  // Rules 8 to 14 ask for a few words, beginnings and one ending.
+  GATE(WordMayMatch("iIaAkofb", "e")) {
+    // 8: "is broken" gives "broken", "are gone" "gone".
+    if (RULE("8a", LCase(Left(T(TI), 3)) == "is ")) {
+      T(TI) = Mid(T(TI), 4);
       return true;
+    }
+    if (RULE("8b", LCase(Left(T(TI), 4)) == "are ")) {
+      T(TI) = Mid(T(TI), 5);
+      return true;
+    }
+    // 9: "kidnap" gives "kidnapped"; "over drive" is inflected as "drive
+    // over"; "football" stays.
+    if (RULE("9a", T(TI) == "kidnap")) {
+      T(TI) = "kidnapped";
+      return true;
+    }
+    if (RULE("9b", T(TI) == "over drive")) T(TI) = "drive over";
+    if (RULE("9c", T(TI) == "football")) return true;
+    // 10: "we" or "they" pending + "be late" gives "were late".
+    if (RULE("10a", BeginsWith(T(TI), "be ") && PendingWord == "we" && Tense == 1)) {
+      T(TI) = Replace(T(TI), "be ", "were ");
+      return true;
+    }
+    if (RULE("10b", BeginsWith(T(TI), "be ") && PendingWord == "they" && Tense == 1)) {
+      T(TI) = Replace(T(TI), "be ", "were ");
+      return true;
+    }
+    // 11: "fit in" gives "fitted in".
+    if (RULE("11", BeginsWith(T(TI), "fit "))) {
+      T(TI) = Replace(T(TI), "fit ", "fitted ");
+      return true;
+    }
+    // 12: a pending "was" moves into "be late" (rule 14 writes it).
+    if (RULE("12", BeginsWith(T(TI), "be ") && PendingWord == "was")) {
+      PendingWord = "";
+      Tense = 1;
+    }
+    // 13: "deep freeze" gives "deep frozen".
+    if (RULE("13", EndsWith(T(TI), "freeze"))) {
+      T(TI) = Replace(T(TI), "freeze", "frozen");
+      return true;
+    }
+    // 14: "be late" gives "was late" after "he", "were late" after a plural.
+    if (TI > 2) {
+      if (RULE("14", BeginsWith(T(TI), "be ") && Tense == 1)) {
+        form = "was";
+        if (PluralSubject > 0) form = "were";
+        if (InList(LCase(T(TI - 2)), " i he she it ")) form = "was";
+        T(TI) = form + " " + Mid(T(TI), 4);
+        return true;
+      }
     }
   }
   // 15: "he is" before a participle becomes "he  has", "we are" "we  have".
@@ -281,48 +285,52 @@ bool PastFormDidAndGate() {
   if (RULE("3", WordClass == 3 && Tense < 1)) return true;
   // 4: word forms and stops: "breast-feed" gives "breast-fed", "sidestep"
   // "sidestepped", "have a look" "had a look", "cool" "cooled", "be" "been".
-  if (RULE("4a", T(TI) == "breast-feed" && Tense > 0)) {
-    T(TI) = "breast-fed";
-    return true;
+  GATE(WordMayMatch("bohc", "p")) {
+    if (RULE("4a", T(TI) == "breast-feed" && Tense > 0)) {
+      T(TI) = "breast-fed";
+      return true;
+    }
+    if (RULE("4b", T(TI) == "overstep")) {
+      T(TI) = "overstepped";
+      return true;
+    }
+    if (RULE("4c", !Contains(T(TI), " ") && EndsWith(T(TI), "step") && Tense > 0)) {
+      T(TI) = T(TI) + "ped";
+      return true;
+    }
+    if (RULE("4d", BeginsWith(T(TI), "have "))) {
+      T(TI) = Replace(T(TI), "have ", "had ");
+      return true;
+    }
+    if (RULE("4e", BeginsWith(T(TI), "overstep "))) {
+      T(TI) = Replace(T(TI), "overstep", "overstepped ");
+      return true;
+    }
+    if (RULE("4f", BeginsWith(T(TI), "could "))) return true;
   }
-  if (RULE("4b", T(TI) == "overstep")) {
-    T(TI) = "overstepped";
-    return true;
-  }
-  if (RULE("4c", !Contains(T(TI), " ") && EndsWith(T(TI), "step") && Tense > 0)) {
-    T(TI) = T(TI) + "ped";
-    return true;
-  }
-  if (RULE("4d", BeginsWith(T(TI), "have "))) {
-    T(TI) = Replace(T(TI), "have ", "had ");
-    return true;
-  }
-  if (RULE("4e", BeginsWith(T(TI), "overstep "))) {
-    T(TI) = Replace(T(TI), "overstep", "overstepped ");
-    return true;
-  }
-  if (RULE("4f", BeginsWith(T(TI), "could "))) return true;
   if (RULE("4g", PendingWord == "would not")) return true;
-  if (RULE("4h", !Contains(T(TI), " ") && EndsWith(T(TI), "ool"))) {
-    T(TI) = T(TI) + "ed";
-    return true;
-  }
-  if (RULE("4i", T(TI) == "be" && (Tense == 2 || Tense == 3))) {
-    T(TI) = "been";
-    return true;
-  }
-  if (RULE("4j", T(TI) == "does")) return true;
-  if (RULE("4k", T(TI) == "have")) {
-    T(TI) = "had";
-    return true;
-  }
-  if (RULE("4l", T(TI) == "mislead")) {
-    T(TI) = "misled";
-    return true;
-  }
-  if (RULE("4m", T(TI) == "repel")) {
-    T(TI) = "repelled";
-    return true;
+  GATE(WordMayMatch("bdhmr", "l")) {
+    if (RULE("4h", !Contains(T(TI), " ") && EndsWith(T(TI), "ool"))) {
+      T(TI) = T(TI) + "ed";
+      return true;
+    }
+    if (RULE("4i", T(TI) == "be" && (Tense == 2 || Tense == 3))) {
+      T(TI) = "been";
+      return true;
+    }
+    if (RULE("4j", T(TI) == "does")) return true;
+    if (RULE("4k", T(TI) == "have")) {
+      T(TI) = "had";
+      return true;
+    }
+    if (RULE("4l", T(TI) == "mislead")) {
+      T(TI) = "misled";
+      return true;
+    }
+    if (RULE("4m", T(TI) == "repel")) {
+      T(TI) = "repelled";
+      return true;
+    }
   }
   return false;
 }

@@ -6,6 +6,9 @@
 // when the list goes on with the next block.
 //
 // Texts are Windows-1252 bytes, written as escapes: "\xE4" is ä, "\xF6" is ö.
+#include <string>
+#include <string_view>
+
 #include "core/state.h"
 
 namespace parlento::forms {
@@ -25,6 +28,22 @@ struct SFormCall {
   // 1 after a numeral two slots back (tagged "Nu" or a leading number).
   Num numeral_before = 0;
 };
+
+// A gate (core/dispatch.h) in front of a run of rules that each compare
+// the current word T(TI) with literal words, beginnings, endings or the
+// words of a literal list: the word begins with one of `firsts` or ends
+// with one of `lasts` (bytes as they stand: a test in lower case names both
+// cases), or holds a blank (a list's words, or a phrase's, may stand across
+// it). It opens by itself where the word cannot be read or is empty. No rule
+// of the run may read a slot that can fail, unless its own gate word opens
+// for it.
+inline bool WordMayMatch(std::string_view firsts, std::string_view lasts) {
+  const Text& word = T(TargetIndex).get();
+  if (word.bad()) return true;
+  const std::string& w = word.str();
+  return w.empty() || firsts.find(w.front()) != std::string_view::npos ||
+         lasts.find(w.back()) != std::string_view::npos || w.find(' ') != std::string::npos;
+}
 
 // The past form, in running order.
 bool PastFormEntry();            // guard, entry, first "be " rules, tags

@@ -6,6 +6,11 @@
 // auxiliaries), writes irregular forms and adjusts auxiliaries for number;
 // the regular endings close the list. This file holds the procedure and the
 // first three blocks of its list.
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+#include "core/cp1252.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/window.h"
@@ -45,6 +50,33 @@ namespace {
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
+// Whether `word == base + e` for one of the endings `e`, in lower case
+// (LCase(word) == LCase(base) + e) where `folded`, without the joined
+// texts. A bad text fails, as the joined test does.
+Tri IsBasePlus(const Text& word, const Text& base, std::initializer_list<std::string_view> endings,
+               bool folded = false) {
+  if (word.bad() || base.bad()) return Tri::Fail();
+  const std::string& w = word.str();
+  const std::string& b = base.str();
+  const auto same = [folded](char x, char y) {
+    return folded ? cp1252::Lower(static_cast<unsigned char>(x)) == cp1252::Lower(static_cast<unsigned char>(y))
+                  : x == y;
+  };
+  const auto lowered = [folded](char x) {
+    return folded ? static_cast<char>(cp1252::Lower(static_cast<unsigned char>(x))) : x;
+  };
+  if (w.size() <= b.size()) return false;
+  for (std::size_t i = 0; i < b.size(); ++i)
+    if (!same(w[i], b[i])) return false;
+  for (std::string_view e : endings) {
+    if (w.size() != b.size() + e.size()) continue;
+    bool all = true;
+    for (std::size_t j = 0; j < e.size() && all; ++j) all = lowered(w[b.size() + j]) == e[j];
+    if (all) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 // Entry guards, Finnish words in their dictionary form or a singular
@@ -67,7 +99,7 @@ bool SFormEntry(SFormCall& call) {
   // 6: the slot of the last noun or name.
   if (RULE("6", WordClass < 3)) PluralNounIndex = TI;
   // 7: "makaamaata" (the dictionary form plus "maata") stays.
-  if (RULE("7", CasedSourceWord == LookedUpForm + "maata")) return true;
+  if (RULE("7", IsBasePlus(CasedSourceWord, LookedUpForm, {"maata"}))) return true;
   // 8: "talo" as typed is the dictionary form of a noun: singular.
   if (RULE("8", CasedSourceWord == LookedUpForm && WordClass < 3)) return true;
   // 9: the dictionary gave a name.
@@ -75,10 +107,7 @@ bool SFormEntry(SFormCall& call) {
   // 10: "taloa", "metsää", "huonetta": a singular partitive (not after an
   // adjective, which the middle list decides).
   if (!CodesEndWith("05")) {
-    if (RULE("10", CasedSourceWord == LookedUpForm + "ta" ||
-                       CasedSourceWord == LookedUpForm + "t\xE4" ||
-                       CasedSourceWord == LookedUpForm + "tta" ||
-                       CasedSourceWord == LookedUpForm + "tt\xE4")) {
+    if (RULE("10", IsBasePlus(CasedSourceWord, LookedUpForm, {"ta", "t\xE4", "tta", "tt\xE4"}))) {
       return true;
     }
   }
@@ -97,10 +126,7 @@ bool SFormEntry(SFormCall& call) {
   // stays singular ("-via" and "-viä" words excepted).
   if (!CodesEndWith("05") && !FirstIsDigit(T(TI)) &&
       !InList(Right(CasedSourceWord, 3), " via vi\xE4 ")) {
-    if (RULE("13", LCase(CasedSourceWord) == LCase(LookedUpForm) + "a" ||
-                       LCase(CasedSourceWord) == LCase(LookedUpForm) + "\xE4" ||
-                       LCase(CasedSourceWord) == LCase(LookedUpForm) + "ta" ||
-                       LCase(CasedSourceWord) == LCase(LookedUpForm) + "t\xE4")) {
+    if (RULE("13", IsBasePlus(CasedSourceWord, LookedUpForm, {"a", "\xE4", "ta", "t\xE4"}, true))) {
       return true;
     }
   }

@@ -3,6 +3,7 @@
 // agreement of auxiliaries, the last exceptions and the regular endings
 // ("church" gives "churches", "city" "cities", "wolf" "wolves", "wife"
 // "wives", "foot" "feet", "fireman" "firemen", "give up" "gives up").
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/window.h"
@@ -68,35 +69,39 @@ bool SFormVerbContexts() {
     if (BeginsWith(T(TI - 2), "a ")) T(TI - 2) = Mid(T(TI - 2), 3);
     if (BeginsWith(T(TI - 2), "an ")) T(TI - 2) = Mid(T(TI - 2), 4);
   }
-  // 8: "is", "were" and "not" stay.
-  if (RULE("8", InList(T(TI), " has had have are is am was were not "))) return true;
-  // 9: "the company has" stays.
-  if (RULE("9", EndsWith(T(TI), " has"))) return true;
+  GATE(WordMayMatch("haiwn", "")) {
+    // 8: "is", "were" and "not" stay.
+    if (RULE("8", InList(T(TI), " has had have are is am was were not "))) return true;
+    // 9: "the company has" stays.
+    if (RULE("9", EndsWith(T(TI), " has"))) return true;
+  }
   // 10: "Decade" gives "decade".
   if (RULE("10", !Contains(T(TI), " "))) T(TI) = LCase(T(TI));
   // 11: "decade" gives "decades", "it firm" "IT firms", "computer mouse"
   // "computer mice", "woman" "women"; "next" and "one" stay.
-  if (RULE("11a", T(TI) == "decade")) {
-    T(TI) = "decades";
-    return true;
+  GATE(WordMayMatch("dvsnoOw", "")) {
+    if (RULE("11a", T(TI) == "decade")) {
+      T(TI) = "decades";
+      return true;
+    }
+    if (RULE("11b", T(TI) == "it firm")) {
+      T(TI) = "IT firms";
+      return true;
+    }
+    if (RULE("11c", InList(T(TI), " votes sold does next ") || T(TI) == "year ago" ||
+                        EndsWith(T(TI), " next") || LCase(T(TI)) == "one")) {
+      return true;
+    }
+    if (RULE("11d", EndsWith(T(TI), " mouse"))) {
+      T(TI) = Left(T(TI), Len(T(TI)) - 5) + "mice";
+      return true;
+    }
+    if (RULE("11e", T(TI) == "woman")) {
+      T(TI) = "women";
+      return true;
+    }
+    if (RULE("11f", EndsWith(T(TI), " not") || EndsWith(T(TI), " ice"))) return true;
   }
-  if (RULE("11b", T(TI) == "it firm")) {
-    T(TI) = "IT firms";
-    return true;
-  }
-  if (RULE("11c", InList(T(TI), " votes sold does next ") || T(TI) == "year ago" ||
-                      EndsWith(T(TI), " next") || LCase(T(TI)) == "one")) {
-    return true;
-  }
-  if (RULE("11d", EndsWith(T(TI), " mouse"))) {
-    T(TI) = Left(T(TI), Len(T(TI)) - 5) + "mice";
-    return true;
-  }
-  if (RULE("11e", T(TI) == "woman")) {
-    T(TI) = "women";
-    return true;
-  }
-  if (RULE("11f", EndsWith(T(TI), " not") || EndsWith(T(TI), " ice"))) return true;
   // 12: "varkaan" is a genitive.
   if (RULE("12", EndsWith(S(SI), "varkaan"))) gen(TI) = 1;
   // 13: "5-year-old" (a numeral) + dictionary-form noun stays.
@@ -120,17 +125,19 @@ bool SFormEarlyExceptions() {
 
   // 1: "don't know", "200 euros", "goods", "information" stay; "fish" and
   // "face" as nouns stay.
-  if (RULE("1a", BeginsWith(T(TI), "don't") || BeginsWith(T(TI), "doesn't") ||
-                     BeginsWith(T(TI), "could ") || BeginsWith(T(TI), "may "))) {
-    return true;
+  GATE(WordMayMatch("dcmogitf", "")) {
+    if (RULE("1a", BeginsWith(T(TI), "don't") || BeginsWith(T(TI), "doesn't") ||
+                       BeginsWith(T(TI), "could ") || BeginsWith(T(TI), "may "))) {
+      return true;
+    }
+    if (RULE("1b", EndsWith(T(TI), " euros") || EndsWith(T(TI), " times") ||
+                       EndsWith(T(TI), " information"))) {
+      return true;
+    }
+    if (RULE("1c", InList(T(TI), " other men did goods information times "))) return true;
+    if (RULE("1d", T(TI) == "fish" && WordClass < 3)) return true;
+    if (RULE("1e", T(TI) == "face" && WordClass != 3)) return true;
   }
-  if (RULE("1b", EndsWith(T(TI), " euros") || EndsWith(T(TI), " times") ||
-                     EndsWith(T(TI), " information"))) {
-    return true;
-  }
-  if (RULE("1c", InList(T(TI), " other men did goods information times "))) return true;
-  if (RULE("1d", T(TI) == "fish" && WordClass < 3)) return true;
-  if (RULE("1e", T(TI) == "face" && WordClass != 3)) return true;
   if (RULE("1f", S(SI) == "katso" && WordClass == 3)) return true;
   if (TI > 2) {
     if (RULE("1g", WordClass < 3 && EndsWith(S(SI - 2), "-vuotiasta"))) return true;
@@ -148,57 +155,61 @@ bool SFormEarlyExceptions() {
   SFormDoneList = SFormDoneList + key + "*";
   // 4.1: "would" + verb keeps the base form.
   if (RULE("4.1", WordClass == 3 && PendingWord == "would")) return true;
-  // 4.2: "belief" gives "beliefs".
-  if (RULE("4.2", EndsWith(T(TI), "lief"))) {
-    T(TI) = T(TI) + "s";
-    return true;
+  GATE(WordMayMatch("tb", "f")) {
+    // 4.2: "belief" gives "beliefs".
+    if (RULE("4.2", EndsWith(T(TI), "lief"))) {
+      T(TI) = T(TI) + "s";
+      return true;
+    }
+    // 4.3, 4.4: "old man" gives "old men", "old woman" "old women".
+    if (RULE("4.3", EndsWith(T(TI), " man") || EndsWith(T(TI), " woman"))) {
+      Text slot;
+      slot = T(TI);
+      MidSet(slot, Len(slot) - 1, 1, "e");
+      T(TI) = slot;
+      return true;
+    }
+    // 4.5: "front tooth" gives "front teeth".
+    if (RULE("4.5", EndsWith(T(TI), " tooth"))) {
+      Text slot;
+      slot = T(TI);
+      MidSet(slot, Len(slot) - 3, 2, "ee");
+      T(TI) = slot;
+      return true;
+    }
+    // 4.6: "tooth" gives "teeth".
+    if (RULE("4.6", T(TI) == "tooth")) {
+      T(TI) = "teeth";
+      return true;
+    }
+    // 4.7: "being" stays.
+    if (RULE("4.7", T(TI) == "being" || EndsWith(T(TI), " being"))) return true;
   }
-  // 4.3, 4.4: "old man" gives "old men", "old woman" "old women".
-  if (RULE("4.3", EndsWith(T(TI), " man") || EndsWith(T(TI), " woman"))) {
-    Text slot;
-    slot = T(TI);
-    MidSet(slot, Len(slot) - 1, 1, "e");
-    T(TI) = slot;
-    return true;
-  }
-  // 4.5: "front tooth" gives "front teeth".
-  if (RULE("4.5", EndsWith(T(TI), " tooth"))) {
-    Text slot;
-    slot = T(TI);
-    MidSet(slot, Len(slot) - 3, 2, "ee");
-    T(TI) = slot;
-    return true;
-  }
-  // 4.6: "tooth" gives "teeth".
-  if (RULE("4.6", T(TI) == "tooth")) {
-    T(TI) = "teeth";
-    return true;
-  }
-  // 4.7: "being" stays.
-  if (RULE("4.7", T(TI) == "being" || EndsWith(T(TI), " being"))) return true;
   // 4.8, 4.9: no class, or an adjective, modifier or phrase: no ending.
   if (RULE("4.8", WordClass == 0)) return true;
   if (RULE("4.9", WordClass > 3)) return true;
-  // 4.10: "chief" gives "chiefs".
-  if (RULE("4.10", EndsWith(T(TI), "chief"))) {
-    T(TI) = T(TI) + "s";
-    return true;
-  }
-  // 4.11: "5" ... "two hundred" stays.
-  if (SI > 2) {
-    if (RULE("4.11", Val(S(SI - 2)) > 0 &&
-                         (EndsWith(T(TI), "billion") || EndsWith(T(TI), "million") ||
-                          EndsWith(T(TI), "thousand") || EndsWith(T(TI), "hundred")))) {
+  GATE(core::SourceMisses(-2) || WordMayMatch("", "fnd")) {
+    // 4.10: "chief" gives "chiefs".
+    if (RULE("4.10", EndsWith(T(TI), "chief"))) {
+      T(TI) = T(TI) + "s";
       return true;
     }
-  }
-  // 4.12: "policewoman" gives "policewomen".
-  if (RULE("4.12", EndsWith(T(TI), "woman"))) {
-    Text slot;
-    slot = T(TI);
-    MidSet(slot, Len(slot) - 1, 1, "e");
-    T(TI) = slot;
-    return true;
+    // 4.11: "5" ... "two hundred" stays.
+    if (SI > 2) {
+      if (RULE("4.11", Val(S(SI - 2)) > 0 &&
+                           (EndsWith(T(TI), "billion") || EndsWith(T(TI), "million") ||
+                            EndsWith(T(TI), "thousand") || EndsWith(T(TI), "hundred")))) {
+        return true;
+      }
+    }
+    // 4.12: "policewoman" gives "policewomen".
+    if (RULE("4.12", EndsWith(T(TI), "woman"))) {
+      Text slot;
+      slot = T(TI);
+      MidSet(slot, Len(slot) - 1, 1, "e");
+      T(TI) = slot;
+      return true;
+    }
   }
   // 4.13: a verb already in a past form stays, singular.
   if (RULE("4.13", WordClass == 3 && Tense > 0)) {
@@ -243,19 +254,21 @@ constexpr SRow kIrregularLower[] = {
 bool SFormIrregulars() {
   Num p;
 
-  // 1: "passer-by" gives "passers-by".
-  if (RULE("1", T(TI) == "passer-by")) {
-    T(TI) = "passers-by";
-    return true;
-  }
-  // 2, 3: "goose" gives "geese", "wild goose" "wild geese".
-  if (RULE("2", T(TI) == "goose")) {
-    T(TI) = "geese";
-    return true;
-  }
-  if (RULE("3", EndsWith(T(TI), " goose"))) {
-    T(TI) = Left(T(TI), Len(T(TI)) - 5) + "geese";
-    return true;
+  GATE(WordMayMatch("pg", "")) {
+    // 1: "passer-by" gives "passers-by".
+    if (RULE("1", T(TI) == "passer-by")) {
+      T(TI) = "passers-by";
+      return true;
+    }
+    // 2, 3: "goose" gives "geese", "wild goose" "wild geese".
+    if (RULE("2", T(TI) == "goose")) {
+      T(TI) = "geese";
+      return true;
+    }
+    if (RULE("3", EndsWith(T(TI), " goose"))) {
+      T(TI) = Left(T(TI), Len(T(TI)) - 5) + "geese";
+      return true;
+    }
   }
   // 4: "5 million" stays.
   p = InStr(T(TI), " ");
@@ -303,39 +316,41 @@ bool SFormIrregulars() {
   // 15: "mouse" gives "mice", "go" "goes", "do it" "does it", "go out"
   // "goes out", "gas" "gases", "foster child" "foster children", "thief"
   // "thieves" ("grief" takes the regular "griefs").
-  for (const SRow& row : kIrregularLower) {
-    if (RULE("15a", LCase(T(TI)) == row.word)) {
-      T(TI) = row.form;
+  GATE(WordMayMatch("mMlLgGdD", "f")) {
+    for (const SRow& row : kIrregularLower) {
+      if (RULE("15a", LCase(T(TI)) == row.word)) {
+        T(TI) = row.form;
+        return true;
+      }
+    }
+    if (RULE("15b", BeginsWith(T(TI), "do "))) {
+      T(TI) = "does" + Mid(T(TI), 3);
       return true;
     }
-  }
-  if (RULE("15b", BeginsWith(T(TI), "do "))) {
-    T(TI) = "does" + Mid(T(TI), 3);
-    return true;
-  }
-  if (RULE("15c", WordClass == 3 && BeginsWith(T(TI), "go "))) {
-    T(TI) = "goes " + Mid(T(TI), 4);
-    return true;
-  }
-  if (RULE("15d", LCase(T(TI)) == "gas")) {
-    T(TI) = "gases";
-    return true;
-  }
-  if (RULE("15e", T(TI) == "godchild")) {
-    T(TI) = "godchildren";
-    return true;
-  }
-  if (RULE("15f", EndsWith(T(TI), " child"))) {
-    T(TI) = Left(T(TI), Len(T(TI)) - 5) + "children";
-    return true;
-  }
-  if (RULE("15g", LCase(T(TI)) == "grandchild")) {
-    T(TI) = "grandchildren";
-    return true;
-  }
-  if (RULE("15h", EndsWith(T(TI), "ief") && T(TI) != "grief")) {
-    T(TI) = Left(T(TI), Len(T(TI)) - 1) + "ves";
-    return true;
+    if (RULE("15c", WordClass == 3 && BeginsWith(T(TI), "go "))) {
+      T(TI) = "goes " + Mid(T(TI), 4);
+      return true;
+    }
+    if (RULE("15d", LCase(T(TI)) == "gas")) {
+      T(TI) = "gases";
+      return true;
+    }
+    if (RULE("15e", T(TI) == "godchild")) {
+      T(TI) = "godchildren";
+      return true;
+    }
+    if (RULE("15f", EndsWith(T(TI), " child"))) {
+      T(TI) = Left(T(TI), Len(T(TI)) - 5) + "children";
+      return true;
+    }
+    if (RULE("15g", LCase(T(TI)) == "grandchild")) {
+      T(TI) = "grandchildren";
+      return true;
+    }
+    if (RULE("15h", EndsWith(T(TI), "ief") && T(TI) != "grief")) {
+      T(TI) = Left(T(TI), Len(T(TI)) - 1) + "ves";
+      return true;
+    }
   }
   // 16: "can" + verb, and "can go", "must be" stay.
   if (TI > 2 && WordClass == 3) {

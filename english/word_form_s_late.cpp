@@ -2,6 +2,9 @@
 // once-per-slot guard, the landing rule of hyphenated words, fixed plurals
 // and the progressive form, nouns that keep their form, calendar words and
 // quantities.
+#include <string>
+#include <string_view>
+
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/window.h"
@@ -14,12 +17,15 @@ namespace {
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
-// True when the text ends with any of the endings.
+// True when the text ends with any of the endings (a bad text fails, as
+// each EndsWith on it would).
 template <std::size_t N>
 Tri EndsWithAny(const Text& s, const char* const (&endings)[N]) {
-  Tri any = false;
-  for (const char* e : endings) any = any || EndsWith(s, e);
-  return any;
+  if (s.bad()) return Tri::Fail();
+  const std::string_view t(s.str());
+  for (const char* e : endings)
+    if (t.ends_with(e)) return true;
+  return false;
 }
 
 }  // namespace
@@ -318,6 +324,24 @@ constexpr const char* kKeptEndingsLate[] = {
     "incidents", "metres",    "persons",    "police", " fish"};
 constexpr const char* kKeptEndingsLast[] = {"jobs", " people", " million", "'s", " hundred"};
 
+// LCase(CalendarWords), lowered again only when the list's bytes change (a
+// bad list stays bad).
+const Text& CalendarWordsLowered() {
+  static bool made = false;
+  static std::string from;
+  static Text lowered;
+  if (CalendarWords.bad()) {
+    static const Text bad = Text::Bad();
+    return bad;
+  }
+  if (!made || from != CalendarWords.str()) {
+    from = CalendarWords.str();
+    lowered = LCase(CalendarWords);
+    made = true;
+  }
+  return lowered;
+}
+
 }  // namespace
 
 // Calendar words, words already plural or uncountable, a verb after "do",
@@ -325,7 +349,7 @@ constexpr const char* kKeptEndingsLast[] = {"jobs", " people", " million", "'s",
 // gives "the other", "much" "many", "foreigners" "foreign", "olds" "old".
 bool SFormCalendarAndQuantities() {
   // 1: "july" and "monday" stay; "day" goes on.
-  if (RULE("1", Contains(LCase(CalendarWords), T(TI) + " ") &&
+  if (RULE("1", Contains(CalendarWordsLowered(), T(TI) + " ") &&
                     !InList(T(TI), " day week month year "))) {
     return true;
   }

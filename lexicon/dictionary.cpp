@@ -155,10 +155,13 @@ class HeadwordTable {
     return bucket < load_tags_.size() && load_tags_[bucket] != 0 && lines.tag() == load_tags_[bucket];
   }
   // InStr(holder, "\n" + form + ";"), where the holder is made of the lines
-  // of `bucket` as they were read; none of "\n" and ";" in the form.
+  // of `bucket` as they were read; -1 (not answered) for a form that holds
+  // "\n" or ";".
   long long Find(std::uint32_t bucket, std::string_view holder, std::string_view form) const {
+    bool marks = false;
+    const std::uint32_t hash = HashOf(bucket, form, &marks);
+    if (marks) return -1;
     if (slots_.empty()) return 0;
-    const std::uint32_t hash = HashOf(bucket, form);
     for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
       const Slot& slot = slots_[i];
       if (slot.length == kFree) return 0;
@@ -181,33 +184,37 @@ class HeadwordTable {
     std::uint16_t length = kFree;
   };
   std::size_t Mask() const { return slots_.size() - 1; }
-  static std::uint32_t HashOf(std::uint32_t bucket, std::string_view key) {
+  // `marks`, when given, learns whether the key holds "\n" or ";": every
+  // byte of the key is in some word mixed (the bytes the last word does not
+  // fill are 0).
+  static std::uint32_t HashOf(std::uint32_t bucket, std::string_view key, bool* marks = nullptr) {
     constexpr std::uint64_t kMix = 0xFF51AFD7ED558CCDULL;
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
     std::uint64_t h = (0x9E3779B97F4A7C15ULL ^ key.size()) + bucket * 0xC2B2AE3D27D4EB4FULL;
-    auto mix = [&h](std::uint64_t w) {
+    auto mix = [&h, marks](std::uint64_t w) {
       h = (h ^ w) * kMix;
       h ^= h >> 32;
+      if (marks) {
+        // A byte of w is c where w xor eight copies of c has a zero byte.
+        const std::uint64_t x = w ^ (kOnes * '\n');
+        const std::uint64_t y = w ^ (kOnes * ';');
+        if ((((x - kOnes) & ~x) | ((y - kOnes) & ~y)) & kHighs) *marks = true;
+      }
     };
-    // Eight bytes at a time, the last eight (or four) read where they end.
+    // Eight bytes at a time, then the last few one by one.
     const char* p = key.data();
     const std::size_t n = key.size();
-    if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
       std::uint64_t w;
-      for (std::size_t i = 0; i + 8 < n; i += 8) {
-        std::memcpy(&w, p + i, 8);
-        mix(w);
-      }
-      std::memcpy(&w, p + n - 8, 8);
+      std::memcpy(&w, p + i, 8);
       mix(w);
-    } else if (n >= 4) {
-      std::uint32_t lo;
-      std::uint32_t hi;
-      std::memcpy(&lo, p, 4);
-      std::memcpy(&hi, p + n - 4, 4);
-      mix(lo | std::uint64_t{hi} << 32);
-    } else if (n > 0) {
-      const auto at = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
-      mix(at(0) | at(n / 2) << 8 | at(n - 1) << 16);
+    }
+    if (i < n) {
+      std::uint64_t w = 0;
+      for (; i < n; ++i) w = w << 8 | static_cast<unsigned char>(p[i]);
+      mix(w);
     }
     return static_cast<std::uint32_t>(h ^ (h >> 29));
   }
@@ -484,25 +491,15 @@ const lexicon::DictionaryCheck& lexicon::LastDictionaryCheck(const std::string& 
   return name == "English.db" ? g_english_check : g_finnish_check;
 }
 
-namespace {
-
-bool HoldsNewLineOrSemicolon(std::string_view form) {
-  for (char c : form)
-    if (c == '\n' || c == ';') return true;
-  return false;
-}
-
-}  // namespace
-
 Num FindHeadwordInHeldBucket(const Text& form) {
   if (BucketHolder.items().size() > 1 && !form.bad() && !HeldText().bad()) {
     // The held text is a bucket's lines as read (its tag as lent): the
     // headwords noted at the load answer, for a form that holds neither
     // "\n" nor ";".
-    if (g_lent && g_lent->as_read && g_lent_tag != 0 && HeldText().tag() == g_lent_tag &&
-        !HoldsNewLineOrSemicolon(form.str())) {
+    if (g_lent && g_lent->as_read && g_lent_tag != 0 && HeldText().tag() == g_lent_tag) {
       const HeadwordTable& headwords = g_lent->finnish ? g_finnish_headwords : g_english_headwords;
-      return Num(headwords.Find(g_lent->bucket, HeldText().str(), form.str()));
+      const long long at = headwords.Find(g_lent->bucket, HeldText().str(), form.str());
+      if (at >= 0) return Num(at);
     }
     // A holder shorter than "\n" + form + ";" ("xxx": no bucket) holds none.
     if (HeldText().size() < form.size() + 2) return Num(0);

@@ -40,7 +40,7 @@ void TranslateVerbalNounMinen(Num& done) {
       if (PluralSubject > 0) article = " the ";
       T(TI - 2) = T(TI) + article + T(TI - 2);
       TI = TI - 2;
-      if (!fi_en::InSharedList(fi_en::postpositions_gate, S(SI + 2), PostpositionList)) {
+      if (!fi_en::InSharedList(fi_en::postpositions_list, S(SI + 2), PostpositionList)) {
         SetTag(TI, "  ");
         SetCode(TI, "88");
       }

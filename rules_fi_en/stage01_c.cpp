@@ -119,7 +119,7 @@ bool RunBlockC() {
     }
   }
   // 14: a participle under a preposition is an adjective.
-  if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "14", PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass == 3 && Tense == 2)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "14", PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;

@@ -11,17 +11,18 @@
 // searches the list for every word that reaches the rule, and most words
 // are in none of them.
 //
-//   InSharedList(number_words_gate, Tr(0), NumberWords)
+//   InSharedList(number_words_list, Tr(0), NumberWords)
 //
 // gives the verdict `InList(Tr(0), NumberWords)` gives (a bad word or list
-// fails the test), and searches the list only where the list's gate
-// (core/list_gate.h) finds every part of the word among the list's words.
-// It is no gate of the dispatch: the rule is checked as before, only its
-// list search is skipped where it cannot hold. Keep one gate for each list,
-// so that a gate's words are taken once.
+// fails the test), and searches the list only where every part of the word
+// between its blanks has the shape (length, first and last letter) of one
+// of the list's words. It is no gate of the dispatch: the rule is checked
+// as before, only its list search is skipped where it cannot hold. Keep one
+// `SharedList` for each list, so that a list's words are taken once.
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/cp1252.h"
 #include "core/list_gate.h"
@@ -32,12 +33,76 @@
 
 namespace parlento::fi_en {
 
-inline core::ListGate preposition_list_gate;
-inline core::ListGate title_list_gate;
+// A shared list as last seen: a list with the same index tag
+// (core/text_index.h: texts with one tag hold the same bytes) is known at
+// once, any other is compared byte for byte; `Take` says whether its words
+// must be taken anew.
+class TakenList {
+ protected:
+  bool Take(const Text& list) {
+    if (list.tag() != 0 && list.tag() == tag_) return false;
+    const bool changed = !taken_ || list.str() != from_;
+    if (changed) {
+      from_ = list.str();
+      taken_ = true;
+    }
+    if (list.tag() == 0) list.set_tag(NewTextTag());
+    tag_ = list.tag();
+    return changed;
+  }
+  const std::string& from() const { return from_; }
 
-[[gnu::always_inline]] inline Tri InSharedList(core::ListGate& gate, const Text& word, const Text& list) {
-  if (!PartsMayHold(gate, word, list)) return Tri(false);
-  return InList(word, list);
+ private:
+  std::uint32_t tag_ = 0;
+  bool taken_ = false;
+  std::string from_;
+};
+
+// `InList(word, list)` over one shared list: a word with a part whose shape
+// none of the list's words has is not in it, and the list is searched only
+// for the others.
+class SharedList : TakenList {
+ public:
+  [[gnu::always_inline]] Tri Holds(const Text& word, const Text& list) {
+    if (word.bad() || list.bad()) return Tri::Fail();
+    if (Take(list)) {
+      shapes_.Clear();
+      // Framed anew, so that the first and the last word count too: a
+      // word the search can find is always among the shapes.
+      shapes_.AddFramed(" " + from() + " ");
+    }
+    if (!PartsMayBe(word.str())) return Tri(false);
+    return InList(word, list);
+  }
+
+ private:
+  // Every part between the word's blanks may be one of the list's words;
+  // an empty part (a blank first or last, two together, the empty word)
+  // is left to the search.
+  bool PartsMayBe(std::string_view w) const {
+    std::size_t at = 0;
+    for (;;) {
+      std::size_t end = at;
+      while (end < w.size() && w[end] != ' ') ++end;
+      if (end == at) return true;
+      if (!shapes_.MayBe(w.substr(at, end - at))) return false;
+      if (end == w.size()) return true;
+      at = end + 1;
+    }
+  }
+  core::ShapeTable<8192> shapes_;  // long: a list of names holds many words
+};
+
+inline SharedList number_words_list;
+inline SharedList calendar_words_list;
+inline SharedList male_names_list;
+inline SharedList female_names_list;
+inline SharedList postpositions_list;
+inline SharedList preposition_list;
+inline SharedList title_list;
+
+[[gnu::always_inline]] inline Tri InSharedList(SharedList& words, const Text& word, const Text& list) {
+  return words.Holds(word, list);
 }
 
 // `InList(LCase(word), LCase(list))` over one shared list, without
@@ -47,32 +112,21 @@ inline core::ListGate title_list_gate;
 // be in it. A bad word or list fails, as the plain test does.
 //
 //   if (RULE("7", lowered_female_names.Holds(Tr(0), FinnishFemaleNames))) ...
-class LoweredList {
+class LoweredList : TakenList {
  public:
   Tri Holds(const Text& word, const Text& list) {
     if (word.bad() || list.bad()) return Tri::Fail();
-    Take(list);
+    if (Take(list)) {
+      lower_ = LCase(Text(from()));
+      shapes_.Clear();
+      shapes_.AddFramed(lower_.str());
+    }
     const std::string& w = word.str();
     if (!w.empty() && w.find(' ') == std::string::npos && !shapes_.MayBe(w)) return Tri(false);
     return InList(LCase(word), lower_);
   }
 
  private:
-  void Take(const Text& list) {
-    if (list.tag() != 0 && list.tag() == tag_) return;
-    if (!taken_ || list.str() != from_) {
-      from_ = list.str();
-      lower_ = LCase(list);
-      shapes_.Clear();
-      shapes_.AddFramed(lower_.str());
-      taken_ = true;
-    }
-    if (list.tag() == 0) list.set_tag(NewTextTag());
-    tag_ = list.tag();
-  }
-  std::uint32_t tag_ = 0;
-  bool taken_ = false;
-  std::string from_;
   Text lower_;
   core::ShapeTable<8192> shapes_{core::LetterCase::kFolded};
 };
@@ -81,15 +135,18 @@ inline LoweredList lowered_male_names;
 inline LoweredList lowered_female_names;
 inline LoweredList lowered_calendar_words;
 
+// `s` in lower case is `lit`.
+inline bool LowerEquals(std::string_view s, const char* lit) {
+  const std::size_t n = __builtin_strlen(lit);
+  if (s.size() != n) return false;
+  for (std::size_t i = 0; i < n; ++i)
+    if (cp1252::Lower(static_cast<unsigned char>(s[i])) != static_cast<unsigned char>(lit[i])) return false;
+  return true;
+}
 // `LCase(x) == lit` without the lower-cased copy of x: a bad text fails.
 inline Tri LowerIs(const Text& x, const char* lit) {
   if (x.bad()) return Tri::Fail();
-  const std::string& s = x.str();
-  const std::size_t n = __builtin_strlen(lit);
-  if (s.size() != n) return Tri(false);
-  for (std::size_t i = 0; i < n; ++i)
-    if (cp1252::Lower(static_cast<unsigned char>(s[i])) != static_cast<unsigned char>(lit[i])) return Tri(false);
-  return Tri(true);
+  return Tri(LowerEquals(x.str(), lit));
 }
 
 }  // namespace parlento::fi_en

@@ -115,9 +115,20 @@ inline bool TailMayBeWithin(const Text& word, int n, const char* text) {
   return std::string_view(text).find(w.substr(w.size() > static_cast<std::size_t>(n) ? w.size() - n : 0)) !=
          std::string_view::npos;
 }
-// The source slot k places from the word is `word`, or cannot be read.
-inline bool SourceMayBe(int k, const char* word) {
-  return core::SourceMisses(k) || core::SameText(S(SourceIndex + k).get().str(), word);
+// `InList(word, list)` over a literal list of words made of `letters` can
+// hold: every character of the word is one of them or a blank (an empty
+// word too), or the word is bad.
+inline bool OnlyOf(const Text& word, const char* letters) {
+  if (word.bad()) return true;
+  for (char c : word.str())
+    if (c != ' ' && !__builtin_strchr(letters, c)) return false;
+  return true;
+}
+// The source slot k places from the word is `word`, or cannot be read: the
+// slot read in place once SourceMisses has found it inside the array.
+[[gnu::always_inline]] inline bool SourceMayBe(int k, const char* word) {
+  if (core::SourceMisses(k)) return true;
+  return core::SameText(SourceTokens.items()[static_cast<std::size_t>(SourceIndex.Int() + k)].str(), word);
 }
 inline Tri LastIsDigitStrict(const Text& s) { return CharAtIn(s, Len(s), "0123456789"); }
 inline Tri FirstIsDigitStrict(const Text& s) { return CharAtIn(s, 1, "0123456789"); }

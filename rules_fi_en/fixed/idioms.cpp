@@ -45,7 +45,7 @@ void ApplyFinnishIdioms(Num& done) {
     return;
   }
   // 7: "Ida" -- the given name.
-  if (RULE("7", fixed::NameListHolds("idiom", S(SI)))) fixed::Emit(S(SI), 2);
+  if (GATED(fixed::NameMayBe("idiom", S(SI)), "7", fixed::NameListHolds("idiom", S(SI)))) fixed::Emit(S(SI), 2);
 }
 
 }  // namespace parlento

@@ -3,6 +3,7 @@
 #include "rules_fi_en/fixed/names.h"
 
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -49,19 +50,33 @@ struct Recent {
   const RulesOfWord* rules = nullptr;
 };
 
-// The shapes of the names (length, first and last letter): most words have
-// none of them and are turned away before the table is asked.
-const core::ShapeTable<1024>& Shapes() {
-  static const core::ShapeTable<1024> shapes = [] {
-    core::ShapeTable<1024> s;
+// The shapes of the names (length, first and last letter), of them all and
+// of each rule's: most words have none of them and are turned away before
+// a rule's names are asked for.
+using Shapes = core::ShapeTable<1024>;
+
+const Shapes& AllShapes() {
+  static const Shapes shapes = [] {
+    Shapes s;
     for (const auto& [word, rules] : Table()) s.Add(word);
     return s;
   }();
   return shapes;
 }
 
+const Shapes& ShapesOf(const char* rule) {
+  // Keyed by the rows' own rule names, which live as long as the table.
+  static const std::unordered_map<std::string_view, Shapes> by_rule = [] {
+    std::unordered_map<std::string_view, Shapes> m;
+    for (const SourceRow& r : kNames) m[r.rule].Add(cp1252::FromUtf8(r.word));
+    return m;
+  }();
+  static const Shapes none;
+  const auto it = by_rule.find(std::string_view(rule));
+  return it == by_rule.end() ? none : it->second;
+}
+
 const RulesOfWord* RulesOf(const std::string& word) {
-  if (!Shapes().MayBe(word)) return nullptr;
   static Recent recent[4];
   static unsigned next = 0;
   for (const Recent& r : recent)
@@ -78,12 +93,16 @@ const RulesOfWord* RulesOf(const std::string& word) {
 }  // namespace
 
 const Text* NameFor(const char* rule, const Text& word) {
-  if (word.bad()) return nullptr;
+  if (word.bad() || !AllShapes().MayBe(word.str())) return nullptr;
   const RulesOfWord* rules = RulesOf(word.str());
   if (!rules) return nullptr;
   for (const auto& [r, english] : *rules)
     if (r == rule) return &english;
   return nullptr;
+}
+
+bool NameMayBe(const char* rule, const Text& word) {
+  return word.bad() || (AllShapes().MayBe(word.str()) && ShapesOf(rule).MayBe(word.str()));
 }
 
 Tri NameListHolds(const char* rule, const Text& word) {

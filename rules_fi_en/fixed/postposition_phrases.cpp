@@ -97,7 +97,7 @@ Tri RowTest(const Row& r) {
 }
 
 // Further tests of single rows.
-Tri InPostpositionList() { return fi_en::InSharedList(fi_en::postpositions_gate, CasedSourceWord, PostpositionList); }
+Tri InPostpositionList() { return fi_en::InSharedList(fi_en::postpositions_list, CasedSourceWord, PostpositionList); }
 Tri InPostpositionPhrases() { return InStarList(T(TI), PostpositionPhrases); }
 Tri ClassIs81() { return WordClass == 81; }
 Tri PreviousPendingNotTo() { return PreviousPendingWord != "to"; }

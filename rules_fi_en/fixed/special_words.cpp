@@ -146,7 +146,7 @@ bool SpecialWordsFirst() {
     return true;
   }
   // 9: "Purra" after the first word -- the family name, not "bite".
-  if (RULE("9", NameListHolds("9", S(SI)) && SI > 2)) return EmitWord(S(SI), 2);
+  if (GATED(NameMayBe("9", S(SI)), "9", NameListHolds("9", S(SI)) && SI > 2)) return EmitWord(S(SI), 2);
   // 10: "Lataa" opening the sentence -- "load".
   if (GATED(SourceMayBe(0, "Lataa"), "10", S(SI) == "Lataa" && SI == 1)) return EmitWord("load", 3);
   // 11: "mm:n" -- "mm", a genitive; "seyn" -- "SEY".
@@ -167,7 +167,7 @@ bool SpecialWordsFirst() {
   // 12: "olevien" is skipped; the next word goes on.
   if (GATED(core::SameText(CurrentWord.str(), "olevien"), "12", CurrentWord == "olevien")) SkipWord();
   // 13: "Tuuli" after the first word -- a name.
-  if (RULE("13", SI > 2 && NameListHolds("13", CasedSourceWord))) return EmitWord(CasedSourceWord, 2);
+  if (GATED(NameMayBe("13", CasedSourceWord), "13", SI > 2 && NameListHolds("13", CasedSourceWord))) return EmitWord(CasedSourceWord, 2);
   // 14: "kello 9 alkaen" -- "starting", the "alkaen" blanked.
   if (GATED(core::SourceMisses(2) || core::SourceMisses(4) || core::SourceIs("kello"), "14",
             CasedSourceWord == "kello" && S(SI + 4) == "alkaen" && Val(S(SI + 2)) > 0)) {
@@ -222,7 +222,7 @@ bool SpecialWordsFirst() {
   }
   if (GATED(core::SameText(CurrentWord.str(), "sd"), "20.6", CurrentWord == "sd")) return EmitWord("SD", 2);
   // 21: "Eli" typed with a capital -- the given name; "Sakon" -- "Sako".
-  if (RULE("21.1", NameListHolds("21", S(SI)))) return EmitWord(S(SI), 2);
+  if (GATED(NameMayBe("21", S(SI)), "21.1", NameListHolds("21", S(SI)))) return EmitWord(S(SI), 2);
   if (GATED(SourceMayBe(0, "Sakon"), "21.2", S(SI) == "Sakon")) {
     Emit("Sako", 2);
     gen(TI) = 1;
@@ -333,7 +333,8 @@ bool SpecialWordsNumbers() {
     return true;
   }
   // 36: "IATA", "KKV" as typed -- names.
-  if (RULE("36", InList(S(SI), " IATA KKV ") || NameListHolds("36", S(SI)))) return EmitWord(S(SI), 2);
+  if (GATED(NameMayBe("36", S(SI)) || InList(S(SI), " IATA KKV ").value() != Tri::kFalse, "36",
+            InList(S(SI), " IATA KKV ") || NameListHolds("36", S(SI)))) return EmitWord(S(SI), 2);
   // 37: "ap" -- "associated press".
   if (GATED(core::SameText(CurrentWord.str(), "ap"), "37", CurrentWord == "ap")) return EmitWord("associated press", 2);
   // 38: "elo- ja syyskuussa" -- "August".

@@ -118,7 +118,7 @@ bool SpecialWordsLate() {
   }
   // 49: typed words with a fixed target ("sanoo" -- "says").
   if (GATED(core::SameText(CasedSourceWord.str(), "x-tilillään"_cp), "49.1", CasedSourceWord == "x-tilillään"_cp)) return EmitWord("in his x account", 8);
-  if (RULE("49.2", NameListHolds("49.adverb", CasedSourceWord))) return EmitWord(CasedSourceWord, 2);
+  if (GATED(NameMayBe("49.adverb", CasedSourceWord), "49.2", NameListHolds("49.adverb", CasedSourceWord))) return EmitWord(CasedSourceWord, 2);
   if (const Text* name = NameFor("49.genitive", CasedSourceWord)) {
     STEP("49.3");
     Emit(*name, 2);
@@ -137,7 +137,7 @@ bool SpecialWordsLate() {
   }
   if (GATED(core::SameText(CurrentWord.str(), "sanoo"), "49.6", CurrentWord == "sanoo")) return EmitWord("says", 8);
   if (GATED(core::SameText(CurrentWord.str(), "kertoo"), "49.7", CurrentWord == "kertoo")) return EmitWord("tells", 8);
-  if (RULE("49.8", NameListHolds("49.noun", CasedSourceWord))) return EmitWord(CasedSourceWord, 2);
+  if (GATED(NameMayBe("49.noun", CasedSourceWord), "49.8", NameListHolds("49.noun", CasedSourceWord))) return EmitWord(CasedSourceWord, 2);
   // 50: "5:ä" -- "5".
   if (GATED(TailMayBeIn(CurrentWord, 2, " :a :ä "_cp), "50.1", InList(Right(CurrentWord, 2), " :a :ä "_cp))) return EmitWord(Left(CurrentWord, Len(CurrentWord) - 2), 5);
   if (GATED(TailMayBeIn(CurrentWord, 3, " :ta :tä "_cp), "50.2", InList(Right(CurrentWord, 3), " :ta :tä "_cp))) {
@@ -146,7 +146,7 @@ bool SpecialWordsLate() {
   // 51: "yle.fi" -- as typed.
   if (GATED(TailMayBeIn(CurrentWord, 3, " .fi "), "51", InList(Right(CurrentWord, 3), " .fi "))) return EmitWord(CasedSourceWord, 8);
   // 52: "II" -- the Roman numeral as typed.
-  if (RULE("52", InList(CurrentWord, " i ii iii iv v vi vii viii ix x "))) return EmitWord(S(SI), 2);
+  if (GATED(OnlyOf(CurrentWord, "ivx"), "52", InList(CurrentWord, " i ii iii iv v vi vii viii ix x "))) return EmitWord(S(SI), 2);
   // 53: "a fix" -- the next word is replaced by "korjaus".
   if (CurrentWord == "fix" && SI > 2) {
     if (RULE("53", S(SI - 2) == "a")) {
@@ -170,13 +170,13 @@ bool SpecialWordsLate() {
     return true;
   }
   // 55: a female singer's name -- "her".
-  if (RULE("55", NameListHolds("55", CasedSourceWord))) SubjectPossessive = "her";
+  if (GATED(NameMayBe("55", CasedSourceWord), "55", NameListHolds("55", CasedSourceWord))) SubjectPossessive = "her";
   // 56: "Matti" -- the name, and "his" for what follows.
-  if (RULE("56.1", fi_en::InSharedList(fi_en::male_names_gate, CurrentWord, FinnishMaleNames))) {
+  if (RULE("56.1", fi_en::InSharedList(fi_en::male_names_list, CurrentWord, FinnishMaleNames))) {
     SubjectPossessive = "his";
     return EmitWord(CasedSourceWord, 2);
   }
-  if (RULE("56.2", fi_en::InSharedList(fi_en::female_names_gate, CurrentWord, FinnishFemaleNames))) {
+  if (RULE("56.2", fi_en::InSharedList(fi_en::female_names_list, CurrentWord, FinnishFemaleNames))) {
     SubjectPossessive = "her";
     return EmitWord(CasedSourceWord, 2);
   }
@@ -188,7 +188,7 @@ bool SpecialWordsLate() {
   // 58: typed words with a fixed target ("Muista" -- "remember").
   if (GATED(SourceMayBe(0, "Muista"), "58.1", S(SI) == "Muista")) return EmitWord("remember", 3);
   if (GATED(SourceMayBe(0, "T-paita"), "58.2", S(SI) == "T-paita")) return EmitWord("T-shirt", 1);
-  if (RULE("58.3", NameListHolds("58.noun", S(SI)))) return EmitWord(S(SI), 2);
+  if (GATED(NameMayBe("58.noun", S(SI)), "58.3", NameListHolds("58.noun", S(SI)))) return EmitWord(S(SI), 2);
   if (GATED(core::SameText(CurrentWord.str(), "x:ssä"_cp), "58.4", CurrentWord == "x:ssä"_cp)) {
     Emit("X", 2);
     PendingWord = "in";
@@ -199,7 +199,7 @@ bool SpecialWordsLate() {
     PendingWord = "in";
     return true;
   }
-  if (RULE("58.6", NameListHolds("58.adjective", S(SI)))) {
+  if (GATED(NameMayBe("58.adjective", S(SI)), "58.6", NameListHolds("58.adjective", S(SI)))) {
     Emit(S(SI), 2);
     SubjectPossessive = "her";
     return true;
@@ -210,9 +210,11 @@ bool SpecialWordsLate() {
     SubjectPossessive = "her";
     return true;
   }
-  if (RULE("58.8", NameListHolds("58.male", S(SI)))) return EmitWord(S(SI), 2);
+  if (GATED(NameMayBe("58.male", S(SI)), "58.8", NameListHolds("58.male", S(SI)))) return EmitWord(S(SI), 2);
   // 59: "Stratford-on-Avon" -- as typed.
-  if (RULE("59", Contains(S(SI), "-on-"))) return EmitWord(S(SI), 2);
+  if (GATED(core::SourceMisses(0) || S(SI).get().str().find('-') != std::string::npos, "59", Contains(S(SI), "-on-"))) {
+    return EmitWord(S(SI), 2);
+  }
   // 60: "EU)" -- the parenthesis moves into the separator.
   if (GATED(core::SourceMisses(0) || TailMayBe(S(SI), ")"), "60", Right(S(SI), 1) == ")")) {
     S(SI) = Replace(S(SI), ")", "");

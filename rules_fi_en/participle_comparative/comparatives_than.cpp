@@ -100,7 +100,7 @@ bool ComparativesThan() {
     Tr(0) = Replace(Tr(0), "to have ", "they have ");
   }
   // 10: "as" before a day: "on".
-  if (GATED(Misses(0) || (PendingIs("as") && WordEnds(" day")), "10", PendingWord == "as" && Right(Tr(0), 4) == " day")) {
+  if (GATED(WordEnds(" day") && (Misses(0) || PendingIs("as")), "10", PendingWord == "as" && Right(Tr(0), 4) == " day")) {
     PendingWord = "on";
   }
   GATE(ClassIs(3) && NumIs(Tense, 2)) {
@@ -166,7 +166,7 @@ bool ComparativesThan() {
     return AppendAndFinish("03");
   }
   // 20: "maanantaina": "on Monday".
-  if (GATED(Unreadable() || Pending(), "20", PendingWord != "" && InSharedList(calendar_words_gate, Tr(0), CalendarWords))) {
+  if (GATED(Unreadable() || Pending(), "20", PendingWord != "" && InSharedList(calendar_words_list, Tr(0), CalendarWords))) {
     ApplySourceCapitalisation();
     Tr(0) = PendingWord + " " + Tr(0);
     AppendCode("01");

@@ -97,7 +97,7 @@ bool FirstRules() {
   }
   // 9: "Talon edessä" with a genitive first: "in front of the house" in slot 1.
   if (CodesEnd("01") && Below(WordClass, 3) && Pending() &&
-      Holds(CodesAre("01") && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass < 3) &&
+      Holds(CodesAre("01") && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass < 3) &&
       RULE("9", tag(TI - 2) == "g1")) {
     ApplySourceCapitalisation();
     T(1) = PendingWord + " " + T(1) + " " + T(3);
@@ -164,7 +164,7 @@ bool FirstRules() {
     }
   }
   // 19: "ensi vuonna" is a ready phrase, "next year".
-  if (GATED(Misses(0) || (ClassIs(81) && WordEnds("next year")), "19",
+  if (GATED(WordEnds("next year") && (Misses(0) || ClassIs(81)), "19",
             WordClass == 81 && EndsWith(Tr(0), "next year"))) {
     WordClass = 8;
   }
@@ -183,7 +183,7 @@ bool FirstRules() {
   // 22: a noun before a postposition after a prepositional noun: absorbed.
   if (GATED(SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("") && PreviousPending()), "22",
             CodesEndWith("01") && SingleBlank(Sr(1)) && WordClass < 3 && PendingWord == "" &&
-                PreviousPendingWord != "" && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
+                PreviousPendingWord != "" && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     SetCodeR(-2, "88");
   }
   // 23: "Matin kotiin" with "to" pending: "to Matti's home" in one slot.

@@ -70,7 +70,7 @@ bool GenitiveChainsPerfectNegation() {
     }
   }
   // 7: "ei voi olla ... be": "not be", the negation word goes.
-  if (GATED(Misses(0) || (NegationSlot.value() > 0 && WordEnds(" be")), "7", NegationSlot > 0 && EndsWith(Tr(0), " be"))) {
+  if (GATED(WordEnds(" be") && (Misses(0) || NegationSlot.value() > 0), "7", NegationSlot > 0 && EndsWith(Tr(0), " be"))) {
     Tr(0) = Replace(Tr(0), " be", " not be");
     T(NegationSlot) = "";
     SetCode(NegationSlot, "88");

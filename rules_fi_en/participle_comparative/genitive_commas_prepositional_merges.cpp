@@ -81,7 +81,7 @@ bool GenitiveCommasPrepositionalMerges() {
     }
     // 7: a perfect with a pending preposition: "in the built", an adjective phrase.
     if (GATED(NumIs(Tense, 2) && Pending(), "7",
-              WordClass == 3 && Tense == 2 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+              WordClass == 3 && Tense == 2 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
       if (Holds(BeginsWith(Tr(0), "be "))) {
         Tr(0) = Replace(Tr(0), "be ", "");
       } else {
@@ -174,7 +174,7 @@ bool GenitiveCommasPrepositionalMerges() {
   // 17: "under" before a noun with a pending preposition: one slot.
   GATE(PastFirst() && Pending()) {
     GATE(!PendingIs(""))
-    if (Holds(TI > 2 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList)) && RULE("17", Tr(-2) == "under")) {
+    if (Holds(TI > 2 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList)) && RULE("17", Tr(-2) == "under")) {
       Tr(-2) = "under " + Tr(0);
       TI = TI - 2;
       DropLastCode();
@@ -212,7 +212,7 @@ bool GenitiveCommasPrepositionalMerges() {
   // 22: a noun with a preposition after a numeral: "in 5 houses".
   GATE(Unreadable() || (CodesEnd("05") && Pending() && ClassBelow(3))) {
     GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("05")))
-    if (Holds(CodesEndWith("05") && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass < 3 &&
+    if (Holds(CodesEndWith("05") && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass < 3 &&
               BeginsWithCapital(Sr(0))) &&
         RULE("22", tagR(-2) == "Nu")) {
       Tr(0) = PendingWord + " " + Tr(0);
@@ -226,7 +226,7 @@ bool GenitiveCommasPrepositionalMerges() {
     GATE(ClassBelow(3) && !PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && PreviousPendingWord != "" &&
               InList(PreviousPendingWord, kPossessives) && WordClass < 3) &&
-        RULE("23", InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+        RULE("23", InSharedList(preposition_list, PendingWord, PrepositionList))) {
       ApplySourceCapitalisation();
       Tr(-2) = PendingWord + " " + Tr(-2);
       AppendCode("88");
@@ -285,7 +285,7 @@ bool GenitiveCommasPrepositionalMerges() {
     return AppendAndFinish("03");
   }
   // 29: "... by" is a finished participle.
-  if (GATED(Misses(0) || (ClassIs(8) && WordEnds(" by")), "29", EndsWith(Tr(0), " by") && WordClass == 8)) {
+  if (GATED(WordEnds(" by") && (Misses(0) || ClassIs(8)), "29", EndsWith(Tr(0), " by") && WordClass == 8)) {
     return TagAppendFinish("03", "pp");
   }
   // 30: a capitalised source word after the first keeps its capital.

@@ -103,7 +103,7 @@ bool NegationPlacementMerges() {
     }
   }
   // 8: "is" after a plural subject: "are".
-  if (GATED(Misses(0) || (WordBegins("is ") && PluralSubject.value() > 0), "8",
+  if (GATED(WordBegins("is ") && (Misses(0) || PluralSubject.value() > 0), "8",
             BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
@@ -132,7 +132,7 @@ bool NegationPlacementMerges() {
   // 11: "noin 20": "about 20" in one slot, a numeral.
   GATE(Misses(0) || (PastFirst() && PendingIs(""))) {
     n = 0;
-    if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_gate, Tr(0), NumberWords))) n = 1;
+    if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_list, Tr(0), NumberWords))) n = 1;
     GATE(PendingIs(""))
     if (Holds(TI > 2 && n > 0 && PendingWord == "") &&
         RULE("11", InList(LCase(Tr(-2)), " under over about almost nearly different "))) {
@@ -196,7 +196,7 @@ bool NegationPlacementMerges() {
     return AppendAndFinish("03");
   }
   // 16: "... his" for a woman: "... her".
-  if (GATED(Misses(0) || (WordEnds(" his") && SubjectPossessive.str() == "her"), "16",
+  if (GATED(WordEnds(" his") && (Misses(0) || SubjectPossessive.str() == "her"), "16",
             EndsWith(Tr(0), " his") && SubjectPossessive == "her")) {
     Tr(0) = Replace(Tr(0), " his", " her");
   }
@@ -238,7 +238,7 @@ bool NegationPlacementMerges() {
     }
   }
   // 22: "Tullut" at the start: an adjective, without "become".
-  if (GATED(Misses(0) || (NumIs(TargetIndex, 1) && WordBegins("become ")), "22",
+  if (GATED(WordBegins("become ") && (Misses(0) || NumIs(TargetIndex, 1)), "22",
             TI == 1 && BeginsWith(Tr(0), "become ") && EndsInOneOf(TypedSourceWord, " ut yt ", 2))) {
     Tr(0) = Replace(Tr(0), "become ", "");
     WordClass = 5;

@@ -35,7 +35,7 @@ bool PerfectAuxiliariesCapitalised() {
   Num& TI = TargetIndex;
 
   // 1: "named by" is a finished participle.
-  if (GATED(Misses(0) || (ClassIs(3) && WordIs("named by")), "1", WordClass == 3 && Tr(0) == "named by")) {
+  if (GATED(WordIs("named by") && (Misses(0) || ClassIs(3)), "1", WordClass == 3 && Tr(0) == "named by")) {
     return TagAppendFinish("03", "pp");
   }
   // 2: "olevien" after a prepositional noun is dropped.
@@ -177,7 +177,7 @@ bool PerfectAuxiliariesCapitalised() {
     if (Holds(Contains(Sr(0), LookedUpForm + "t\xE4"))) PendingWord = "";
   }
   // 24: "Ollut" at the start in a perfect: an adjective.
-  if (GATED(Misses(0) || (NumIs(TargetIndex, 1) && WordBegins("be ") && ClassIs(3)), "24",
+  if (GATED(WordBegins("be ") && (Misses(0) || (NumIs(TargetIndex, 1) && ClassIs(3))), "24",
             TI == 1 && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense > 1)) {
     Tr(0) = Replace(Tr(0), "be ", "");
     WordClass = 5;

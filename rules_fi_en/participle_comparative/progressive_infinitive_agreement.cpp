@@ -171,7 +171,7 @@ bool ProgressiveInfinitiveAgreement() {
     }
   }
   // 44: "is ..." after a plural subject: "are ...".
-  if (GATED(Misses(0) || (WordBegins("is ") && PreviousWordClass.value() < 3 && PluralSubject.value() > 0), "44",
+  if (GATED(WordBegins("is ") && (Misses(0) || (PreviousWordClass.value() < 3 && PluralSubject.value() > 0)), "44",
             BeginsWith(Tr(0), "is ") && PreviousWordClass < 3 && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }

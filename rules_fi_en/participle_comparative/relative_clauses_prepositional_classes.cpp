@@ -94,7 +94,7 @@ bool RelativeClausesPrepositionalClasses() {
     return Finish();
   }
   // 11: "aluksista" after a verb: "vessels", not "from the beginning".
-  if (GATED(Misses(0) || (WordIs("from the beginning") && PreviousWordClass.value() > 2), "11",
+  if (GATED(WordIs("from the beginning") && (Misses(0) || PreviousWordClass.value() > 2), "11",
             Tr(0) == "from the beginning" && PreviousWordClass > 2)) {
     Tr(0) = "vessels";
     WordClass = 2;
@@ -111,11 +111,11 @@ bool RelativeClausesPrepositionalClasses() {
   // 15: "he" typed as "he" is "they".
   if (GATED(Unreadable() || WordIs("he"), "15", Tr(0) == "he" && LowerIs(Sr(0), "he"))) Tr(0) = "they";
   // 16: "uhka" with "from": "threat of".
-  if (GATED(Misses(0) || (WordIs("threat") && PendingIs("from")), "16", Tr(0) == "threat" && PendingWord == "from")) {
+  if (GATED(WordIs("threat") && (Misses(0) || PendingIs("from")), "16", Tr(0) == "threat" && PendingWord == "from")) {
     PendingWord = "of";
   }
   // 17: "käskystä": "on the order".
-  if (GATED(Misses(0) || (WordIs("command") && PendingIs("from")), "17", Tr(0) == "command" && PendingWord == "from")) {
+  if (GATED(WordIs("command") && (Misses(0) || PendingIs("from")), "17", Tr(0) == "command" && PendingWord == "from")) {
     PendingWord = "on";
     Tr(0) = "order";
   }
@@ -134,7 +134,7 @@ bool RelativeClausesPrepositionalClasses() {
     }
   }
   // 21: "nopeasti" as "quickly" is finished.
-  if (GATED(Misses(0) || (ClassIs(5) && WordEnds("ly")), "21",
+  if (GATED(WordEnds("ly") && (Misses(0) || ClassIs(5)), "21",
             WordClass == 5 && EndsWith(TypedSourceWord, "sti") && EndsWith(Tr(0), "ly"))) {
     return AppendAndFinish("88");
   }
@@ -164,7 +164,7 @@ bool RelativeClausesPrepositionalClasses() {
     Tr(0) = "cost";
   }
   // 27: "himself ..." for a woman: "herself ...".
-  if (GATED(Misses(0) || (WordBegins("himself ") && SubjectPossessive.str() == "her"), "27",
+  if (GATED(WordBegins("himself ") && (Misses(0) || SubjectPossessive.str() == "her"), "27",
             BeginsWith(Tr(0), "himself ") && SubjectPossessive == "her")) {
     Tr(0) = Replace(Tr(0), "himself ", "herself ");
   }
@@ -200,14 +200,14 @@ bool RelativeClausesPrepositionalClasses() {
   }
   GATE(WordIs("got")) {
     // 31: "sai aikaan": "brought about"; "aikaan" goes.
-    if (GATED(Misses(0) || SourceMisses(4) || WordIs("got"), "31", Tr(0) == "got" && Sr(4) == "aikaan")) {
+    if (GATED(SourceMisses(4) || WordIs("got"), "31", Tr(0) == "got" && Sr(4) == "aikaan")) {
       Tr(0) = "bring about";
       WordClass = 3;
       Tense = 1;
       Sr(4) = "";
     }
     // 32: "sai": "get", simple past.
-    if (GATED(Misses(0) || WordIs("got"), "32", Tr(0) == "got")) {
+    if (GATED(WordIs("got"), "32", Tr(0) == "got")) {
       Tr(0) = "get";
       WordClass = 3;
       Tense = 1;
@@ -216,19 +216,19 @@ bool RelativeClausesPrepositionalClasses() {
   // 33: "they": "their".
   if (GATED(WordIs("they"), "33", Tr(0) == "they")) SubjectPossessive = "their";
   // 34: " his " for a plural subject: " their ".
-  if (GATED(Misses(0) || (WordHolds(" his ") && SubjectPossessive.str() == "their"), "34",
+  if (GATED(WordHolds(" his ") && (Misses(0) || SubjectPossessive.str() == "their"), "34",
             Contains(Tr(0), " his ") && SubjectPossessive == "their")) {
     Tr(0) = Replace(Tr(0), " his ", " their ");
   }
   // 35: "himself" for a plural subject: "themselves".
-  if (GATED(Misses(0) || (WordIs("himself") && SubjectPossessive.str() == "their"), "35",
+  if (GATED(WordIs("himself") && (Misses(0) || SubjectPossessive.str() == "their"), "35",
             Tr(0) == "himself" && SubjectPossessive == "their")) {
     Tr(0) = "themselves";
   }
   // 36: "jotka": "their".
   if (GATED(TextIs(TypedSourceWord, "jotka"), "36", TypedSourceWord == "jotka")) SubjectPossessive = "their";
   // 37: a postposition held as one word is a prepositional phrase.
-  if (GATED(ClassIs(9), "37", WordClass == 9 && InSharedList(postpositions_gate, TypedSourceWord, PostpositionList))) WordClass = 81;
+  if (GATED(ClassIs(9), "37", WordClass == 9 && InSharedList(postpositions_list, TypedSourceWord, PostpositionList))) WordClass = 81;
   // 38: a multi-word preposition is a prepositional phrase.
   if (GATED(Misses(0) || !ClassIs(81), "38", WordClass != 81 && InStarList(Tr(0), PrepositionPhrases))) {
     WordClass = 81;

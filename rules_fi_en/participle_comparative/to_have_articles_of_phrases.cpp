@@ -61,7 +61,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   GATE(NumIs(PreviousWordClass, 3)) {
     // 3: "to have ..." after a verb: a genitive modifier, finished.
-    if (GATED(Misses(0) || (WordBegins("to have ") && NumIs(PreviousTense, 0)), "3",
+    if (GATED(WordBegins("to have ") && (Misses(0) || NumIs(PreviousTense, 0)), "3",
               PreviousWordClass == 3 && BeginsWith(Tr(0), "to have ") && PreviousTense == 0)) {
       WordClass = 5;
       if (Holds(BeginsWith(Tr(0), "to have been "))) {
@@ -273,7 +273,7 @@ bool ToHaveArticlesOfPhrases() {
     return Finish();
   }
   // 26: " he " for a woman: " she ".
-  if (GATED(Misses(0) || (SubjectPossessive.str() == "her" && WordHolds(" he ")), "26",
+  if (GATED(WordHolds(" he ") && (Misses(0) || SubjectPossessive.str() == "her"), "26",
             SubjectPossessive == "her" && Contains(Tr(0), " he "))) {
     Tr(0) = Replace(Tr(0), " he ", " she ");
   }

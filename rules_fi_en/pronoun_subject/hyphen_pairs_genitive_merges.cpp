@@ -72,7 +72,7 @@ bool SingleWordsNegationNames() {
   Num& TI = TargetIndex;
 
   // 2: "laiha" given as the name: "thin".
-  if (RULE("2", Tr(0) == kThinName && Left(Sr(0), 1) == "l")) {
+  if (GATED(SourceMisses(0) || WordIs(kThinName), "2", Tr(0) == kThinName && Left(Sr(0), 1) == "l")) {
     Tr(0) = "thin";
     WordClass = 5;
   }
@@ -144,7 +144,7 @@ bool MergesAndAbsorbedWords() {
     }
   }
   // 12: a man in public life: "his".
-  if (RULE("12", LCase(Tr(0)) == kPublicMan)) SubjectPossessive = "his";
+  if (GATED(WordFoldedIs(kPublicMan), "12", LCase(Tr(0)) == kPublicMan)) SubjectPossessive = "his";
   // 13: "Matti eli" -- "eli" after a capitalised word: "lived".
   if (Holds(Sr(0) == "eli" && SI > 3) && RULE("13", Capitalised(Sr(-2)))) {
     Tr(0) = "live";

@@ -75,7 +75,7 @@ bool RulesOneToTwenty() {
   Num& SI = SourceIndex;
 
   // 1: "wait for" before punctuation: "wait".
-  if (GATED(Misses(0) || SourceMisses(1) || WordEnds(" for"), "1", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
+  if (GATED(SourceMisses(1) || WordEnds(" for"), "1", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
   // 2: "Seuraa" opening the sentence: "follow".
   if (GATED(SourceMisses(0) || NumIs(TI, 1), "2", LowerIs(Sr(0), "seuraa") && TI == 1)) {
     Tr(0) = "follow";
@@ -88,13 +88,13 @@ bool RulesOneToTwenty() {
   // 4: "is " after an auxiliary goes.
   if (GATED(Misses(0) || (CodesEnd("95") && WordBegins("is ")), "4", CodesEndWith("95") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "");
   // 5: "drop" with plural objects before a comma: "calculate".
-  if (GATED(Misses(0) || SourceMisses(1) || (ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs("") && WordIs("drop")), "5", Tr(0) == "drop" && WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) == ", ")) {
+  if (GATED(SourceMisses(1) || (WordIs("drop") && (Misses(0) || (ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs("")))), "5", Tr(0) == "drop" && WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) == ", ")) {
     Tr(0) = "calculate";
   }
   // 6: "machine" opening the sentence: "kone".
-  if (GATED(Misses(0) || WordIs("machine"), "6", Tr(0) == "machine" && TI == 1)) Tr(0) = "kone";
+  if (GATED(WordIs("machine"), "6", Tr(0) == "machine" && TI == 1)) Tr(0) = "kone";
   // 7: "leviää" glossed "spreads": "spread".
-  if (GATED(Misses(0) || (TextIs(LookedUpForm, "levi\xE4") && WordIs("spreads")), "7", LookedUpForm == "levi\xE4" && Tr(0) == "spreads")) {
+  if (GATED(WordIs("spreads") && (Misses(0) || TextIs(LookedUpForm, "levi\xE4")), "7", LookedUpForm == "levi\xE4" && Tr(0) == "spreads")) {
     Tr(0) = "spread";
     WordClass = 3;
   }
@@ -103,12 +103,12 @@ bool RulesOneToTwenty() {
     Tr(0) = kStoneName;
   }
   // 9: "his" under the possessive "her": "her".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("his")), "9", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
+  if (GATED(WordIs("his") && (Misses(0) || TextIs(SubjectPossessive, "her")), "9", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 10: "to close": a verb; the side block ends.
-  if (GATED(Misses(0) || WordIs("to close"), "10", Tr(0) == "to close")) return CloseWithClass(3);
+  if (GATED(WordIs("to close"), "10", Tr(0) == "to close")) return CloseWithClass(3);
   // 11, 12: "he ..." under "her" or "their": "she ...", "they ...".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "11", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), "he ", "she ");
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "their") && WordBegins("he ")), "12", BeginsWith(Tr(0), "he ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), "he ", "they ");
+  if (GATED(WordBegins("he ") && (Misses(0) || TextIs(SubjectPossessive, "her")), "11", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), "he ", "she ");
+  if (GATED(WordBegins("he ") && (Misses(0) || TextIs(SubjectPossessive, "their")), "12", BeginsWith(Tr(0), "he ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), "he ", "they ");
   // 13: "Laakso..." -- the family name that is also "valley".
   if (RULE("13", Left(Sr(0), 6) == kValleyName)) Tr(0) = LCase(Text(kValleyName));
   // 14: a possessive in the slot is the subject's possessive.
@@ -116,7 +116,7 @@ bool RulesOneToTwenty() {
   // 15: a possessive: the side block ends with its class.
   if (RULE("15", IsPossessive(Tr(0)))) return CloseWithClass(98);
   // 16: "got": "get", past.
-  if (GATED(Misses(0) || WordIs("got"), "16", Tr(0) == "got")) {
+  if (GATED(WordIs("got"), "16", Tr(0) == "got")) {
     Tr(0) = "get";
     WordClass = 3;
     Tense = 1;
@@ -168,10 +168,10 @@ bool RulesTwentyOneToThirtyTwo() {
     }
   }
   // 29, 30: "his "/"her " under "their": "their ".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "their") && WordBegins("his ")), "29", SubjectPossessive == "their" && BeginsWith(Tr(0), "his "))) Tr(0) = Replace(Tr(0), "his ", "their ");
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "their") && WordBegins("her ")), "30", SubjectPossessive == "their" && BeginsWith(Tr(0), "her "))) Tr(0) = Replace(Tr(0), "her ", "their ");
+  if (GATED(WordBegins("his ") && (Misses(0) || TextIs(SubjectPossessive, "their")), "29", SubjectPossessive == "their" && BeginsWith(Tr(0), "his "))) Tr(0) = Replace(Tr(0), "his ", "their ");
+  if (GATED(WordBegins("her ") && (Misses(0) || TextIs(SubjectPossessive, "their")), "30", SubjectPossessive == "their" && BeginsWith(Tr(0), "her "))) Tr(0) = Replace(Tr(0), "her ", "their ");
   // 31: "ei toimi" glossed "work": present.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("work"), "31", Contains(ClassHistory, "78") && Tr(0) == "work" && Sr(0) == "toimi")) Tense = 0;
+  if (GATED(SourceMisses(0) || WordIs("work"), "31", Contains(ClassHistory, "78") && Tr(0) == "work" && Sr(0) == "toimi")) Tense = 0;
   // 32: "maalattu" -- a perfect in -tta as an adjective: "painted".
   if (Is(WordClass, 3) && GATED(Misses(0) || SourceMisses(0) || (NumIs(Tense, 2) && ClassIs(3) && PendingIs("")), "32", EndsInOneOf(Sr(0), " tta tt\xE4 ", 3) && !Contains(Tr(0), " ") &&
                                          PendingWord == "" && Tense == 2 && WordClass == 3)) {
@@ -218,7 +218,7 @@ bool RulesThirtyThreeToFortyThree() {
     MidSet(ClassHistory, TI - 6, 6, "888888");
   }
   // 37: "yritykset" glossed "... company": "... attempt".
-  if (GATED(Misses(0) || SourceMisses(0) || WordEnds(" company"), "37", EndsWith(Tr(0), " company") && EndsWith(Sr(0), "yritykset"))) {
+  if (GATED(SourceMisses(0) || WordEnds(" company"), "37", EndsWith(Tr(0), " company") && EndsWith(Sr(0), "yritykset"))) {
     Tr(0) = Replace(Tr(0), " company", " attempt");
   }
   // 38: "is " after a plural subject, not after a verb: "are ".
@@ -281,7 +281,7 @@ bool RulesFortyFourToSixtyThree() {
     }
   }
   // 46: "Mäki" opening the sentence: the family name as typed.
-  if (RULE("46", SI == 1 && Sr(0) == kHillName)) Tr(0) = Sr(0);
+  if (GATED(TextIs(Sr(0).get(), kHillName), "46", SI == 1 && Sr(0) == kHillName)) Tr(0) = Sr(0);
   // 47: a complete word that already begins with its pending word: the
   // pending word goes.
   GATE(ClassIs(9) && !PendingIs(""))
@@ -290,7 +290,7 @@ bool RulesFortyFourToSixtyThree() {
     if (RULE("47", Left(Tr(0), WorkValue) == PendingWord + " ")) PendingWord = "";
   }
   // 48: "hakemiseen" glossed "collecting" after "to": "applying".
-  if (GATED(Misses(0) || (TextIs(LookedUpForm, "hakeminen") && TextIs(PreviousPendingWord, "to") && WordIs("collecting")), "48", Tr(0) == "collecting" && LookedUpForm == "hakeminen" && PreviousPendingWord == "to" && TI > 2)) {
+  if (GATED(WordIs("collecting") && (Misses(0) || (TextIs(LookedUpForm, "hakeminen") && TextIs(PreviousPendingWord, "to"))), "48", Tr(0) == "collecting" && LookedUpForm == "hakeminen" && PreviousPendingWord == "to" && TI > 2)) {
     Tr(0) = "applying";
   }
   if (Is(WordClass, 3)) {
@@ -327,21 +327,21 @@ bool RulesFortyFourToSixtyThree() {
     }
   }
   // 55: "belong" is a verb.
-  if (GATED(Misses(0) || WordIs("belong"), "55", Tr(0) == "belong")) WordClass = 3;
+  if (GATED(WordIs("belong"), "55", Tr(0) == "belong")) WordClass = 3;
   // 56: "Saako" glossed "can": "does", "get" waiting.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("can"), "56", Tr(0) == "can" && Sr(0) == "Saako")) {
+  if (GATED(SourceMisses(0) || WordIs("can"), "56", Tr(0) == "can" && Sr(0) == "Saako")) {
     Tr(0) = "does";
     DeferredWord = "get";
   }
   // 57: "muita" before punctuation: "others".
-  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(1) || WordIs("other"), "57", Tr(0) == "other" && Sr(0) == "muita" && Sr(1) != " ")) Tr(0) = "others";
+  if (GATED(SourceMisses(0) || SourceMisses(1) || WordIs("other"), "57", Tr(0) == "other" && Sr(0) == "muita" && Sr(1) != " ")) Tr(0) = "others";
   // 58: "Lähde" glossed "leave": the family name.
-  if (RULE("58", Tr(0) == kLeaveGloss && Sr(0) == kLeaveName)) {
+  if (GATED(SourceMisses(0) || WordIs(kLeaveGloss), "58", Tr(0) == kLeaveGloss && Sr(0) == kLeaveName)) {
     Tr(0) = kLeaveName;
     WordClass = 2;
   }
   // 59: "Suomen" glossed "Finland": a genitive.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("Finland"), "59", Tr(0) == "Finland" && Sr(0) == "Suomen")) G(0) = 1;
+  if (GATED(SourceMisses(0) || WordIs("Finland"), "59", Tr(0) == "Finland" && Sr(0) == "Suomen")) G(0) = 1;
   // 60: "only" before a pending "would": "would only".
   GATE(ClassIs(3) && PendingIs("would"))
   if (Is(WordClass, 3) && Holds(PendingWord == "would" && WordClass == 3 && TI > 2) && RULE("60", Tr(-2) == "only")) {

@@ -80,11 +80,17 @@ inline void StripArticleAndToBeHere() {
 // w, in lower case, is a Finnish given name of the name lists.
 inline Tri GivenName(const Text& w) {
   const Text lower = LCase(w);
-  return InSharedList(male_names_gate, lower, FinnishMaleNames) || InSharedList(female_names_gate, lower, FinnishFemaleNames);
+  return InSharedList(male_names_list, lower, FinnishMaleNames) || InSharedList(female_names_list, lower, FinnishFemaleNames);
 }
 inline Tri IsPossessive(const Text& x) { return InList(x, " my your our their his her its "); }
 // The first character of s is unchanged by upper-casing (a digit, a mark
 // and the empty text pass too).
 inline Tri Capitalised(const Text& s) { return Left(s, 1) == UCase(Left(s, 1)); }
+// A gate word of the rule dispatch (core/dispatch.h) for `LowerIs(Tr(0),
+// lit)` and `LCase(Tr(0)) == lit`: the current word in lower case is the
+// literal, or cannot be read.
+inline bool WordFoldedIs(const char* lit) {
+  return core::CurrentTargetOr([&](const std::string& t) { return LowerEquals(t, lit); });
+}
 
 }  // namespace parlento::pronoun_subject

@@ -169,8 +169,14 @@ bool RulesFourteenToThirty() {
     bool open = true;
     Tri test = false;
     switch (row.match) {
-      case Match::kWhole: test = Tr(0) == row.word; break;
-      case Match::kEnd: test = EndsWith(Tr(0), row.word); break;
+      case Match::kWhole:
+        open = WordIs(row.word);
+        if (open || core::g_check_gates) test = Tr(0) == row.word;
+        break;
+      case Match::kEnd:
+        open = WordEnds(row.word);
+        if (open || core::g_check_gates) test = EndsWith(Tr(0), row.word);
+        break;
       case Match::kMaleNames:
         open = PartsMayHold(male_names_gate, lower, FinnishMaleNames);
         if (open || core::g_check_gates) test = InList(lower, FinnishMaleNames);
@@ -184,7 +190,7 @@ bool RulesFourteenToThirty() {
   }
   // 16: a number word with nothing pending is a numeral.
   if (GATED(Misses(0) || (PendingIs("") && PartsMayHold(number_words_gate, lower, NumberWords)), "16",
-            InSharedList(number_words_gate, LCase(Tr(0)), NumberWords) && PendingWord == "")) {
+            InSharedList(number_words_list, LCase(Tr(0)), NumberWords) && PendingWord == "")) {
     WordClass = 5;
   }
   // 17: "third" with a genitive mark is a numeral.
@@ -193,14 +199,14 @@ bool RulesFourteenToThirty() {
     G(0) = 1;
   }
   // 23: "parane" left untranslated: "improve".
-  if (GATED(Misses(0) || WordIs("parane"), "23", Tr(0) == "parane")) {
+  if (GATED(WordIs("parane"), "23", Tr(0) == "parane")) {
     Tr(0) = "improve";
     WordClass = 3;
   }
   // 24: "jättiläinen" glossed "... i left": "giant".
-  if (GATED(Misses(0) || WordEnds(" i left"), "24", EndsWith(Tr(0), " i left"))) Tr(0) = Replace(Tr(0), " i left", " giant");
+  if (GATED(WordEnds(" i left"), "24", EndsWith(Tr(0), " i left"))) Tr(0) = Replace(Tr(0), " i left", " giant");
   // 25: the sentence's first word given back its capital.
-  if (RULE("25", LCase(Left(Sr(0), 4)) == Left(Tr(0), 4) && TI == 1)) CapitaliseSlotAt(TI, 1);
+  if (GATED(NumIs(TI, 1) || SourceMisses(0) || Misses(0), "25", LCase(Left(Sr(0), 4)) == Left(Tr(0), 4) && TI == 1)) CapitaliseSlotAt(TI, 1);
   // 26, 27: "would" pending before "do"/"does": "would".
   GATE(ClassIs(3) && TextEnds(PendingWord, "would"))
   if (Is(WordClass, 3) && Holds(EndsWith(PendingWord, "would") && TI > 2 && WordClass == 3)) {
@@ -369,11 +375,11 @@ bool RulesFortySevenToSixtySix() {
     Tr(-3) = " ";
   }
   // 54: "aio" glossed "intend" is a verb.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("intend"), "54", Tr(0) == "intend" && Sr(0) == "aio")) WordClass = 3;
+  if (GATED(SourceMisses(0) || WordIs("intend"), "54", Tr(0) == "intend" && Sr(0) == "aio")) WordClass = 3;
   // 55: "pääministeri Virtanen": the title and the name make one name.
   if (RULE("55", EndsWith(Sr(0), "ministeri") && Sr(1) == " " && Capitalised(Sr(2)))) AssembleProperNamePhrase();
   // 56: "wait for" before punctuation: "wait".
-  if (GATED(Misses(0) || SourceMisses(1) || WordEnds(" for"), "56", Sr(1) != " " && EndsWith(Tr(0), " for"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
+  if (GATED(SourceMisses(1) || WordEnds(" for"), "56", Sr(1) != " " && EndsWith(Tr(0), " for"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
   // 57, 58: "Liisan talo" opening the sentence, the name passed through:
   // the genitive ending goes ("Liisa"). Only where what is left is a given
   // name of the name lists: as first written any passed-through first word
@@ -393,7 +399,7 @@ bool RulesFortySevenToSixtySix() {
   }
   // 59: "tekemässänsä" ... -- a possessive suffix on an -ing form: the
   // subject and "is"/"are" in front.
-  if (Is(WordClass, 5) && GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && !PendingIs("") && WordEnds("ing")), "59", PendingWord != "" && EndsInOneOf(Sr(0), " nsa ns\xE4 ", 3) &&
+  if (Is(WordClass, 5) && GATED(SourceMisses(0) || (WordEnds("ing") && (Misses(0) || (ClassIs(5) && !PendingIs("")))), "59", PendingWord != "" && EndsInOneOf(Sr(0), " nsa ns\xE4 ", 3) &&
                                          EndsWith(Tr(0), "ing") && WordClass == 5)) {
     GATE(TextIs(SubjectPossessive, "their"))
     if (Holds(SubjectPossessive == "their")) PendingWord = "they are";

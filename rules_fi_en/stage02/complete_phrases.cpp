@@ -47,7 +47,7 @@ bool RunCompletePhrases() {
   // 6: "talon isossa" with "in" pending: "in the house big".
   if (CodesEnd("01") && ClassIs(5) && !PendingIs("") &&
       Holds(CodesEndWith("01") && WordClass == 5 && PendingWord != "" &&
-            InSharedList(preposition_list_gate, PendingWord, PrepositionList)) &&
+            InSharedList(preposition_list, PendingWord, PrepositionList)) &&
       RULE("6", Tr(-1) == " " && tagR(-2) == "g1")) {
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;

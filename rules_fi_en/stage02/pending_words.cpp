@@ -20,7 +20,7 @@ bool RunPendingWords() {
     SetTagR(-2, "Nu");
   }
   // 2: "olla Matin talossa": "to be ..." then "in the house".
-  if (ClassBelow(3) && !PendingIs("") && Holds(PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass < 3 && TI > 2) &&
+  if (ClassBelow(3) && !PendingIs("") && Holds(PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass < 3 && TI > 2) &&
       RULE("2", BeginsWith(Tr(-2), "to be ") && Right(Sr(-2), 1) == "n")) {
     ChooseArticleForSlot(TargetIndex, article);
     ApplySourceCapitalisation();

@@ -101,8 +101,8 @@ bool GenitivesAndAuxiliaries() {
   if (Below(WordClass, 3) && GATED(ClassBelow(3), "8", WordClass < 3)) {
     Text name;
     name = LCase(Tr(0));
-    if (RULE("8a", InSharedList(male_names_gate, name, FinnishMaleNames))) SubjectPossessive = "his";
-    if (RULE("8b", InSharedList(female_names_gate, name, FinnishFemaleNames))) SubjectPossessive = "her";
+    if (RULE("8a", InSharedList(male_names_list, name, FinnishMaleNames))) SubjectPossessive = "his";
+    if (RULE("8b", InSharedList(female_names_list, name, FinnishFemaleNames))) SubjectPossessive = "her";
   }
   // 9: "viisi oli": "five were".
   if (GATED(slots.Misses(0) || CodesEnd("05"), "9", CodesEndWith("05") && BeginsWith(Tr(0), "was "))) {

@@ -81,7 +81,7 @@ bool RulesOneToSixteen() {
     }
   }
   // 5: "presidentti Tarja Halonen": the title and the name in one slot.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(2) || ClassBelow(3), "5", WordClass < 3 && InSharedList(title_list_gate, Tr(0), TitleList) && BeginsWithCapital(Sr(2)))) {
+  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(2) || ClassBelow(3), "5", WordClass < 3 && InSharedList(title_list, Tr(0), TitleList) && BeginsWithCapital(Sr(2)))) {
     saved = SI;
     AssembleProperNamePhrase();
     GATE(NumIs(SavedWordClass, 4))
@@ -139,7 +139,7 @@ bool RulesOneToSixteen() {
   }
   // 12: "yli kymmenessä": "over" and the word in one slot.
   GATE(!PendingIs(""))
-  if (Holds(TI > 4 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList)) &&
+  if (Holds(TI > 4 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList)) &&
       RULE("12", InList(Tr(-2), " over under almost "))) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;

@@ -275,11 +275,11 @@ bool ModalsAgreementArticles() {
     // (Each test is false where the class is other, unless the word
     // cannot be read and the test fails.)
     if ((slots.Misses(0) || ClassBelow(3)) &&
-        Holds(WordClass < 3 && Right(CasedSourceWord, 3) != "sti" && !InSharedList(number_words_gate, Tr(0), NumberWords) && !EndsWith(Tr(0), "ly"))) {
+        Holds(WordClass < 3 && Right(CasedSourceWord, 3) != "sti" && !InSharedList(number_words_list, Tr(0), NumberWords) && !EndsWith(Tr(0), "ly"))) {
       noun = 1;
     }
     if ((slots.Misses(0) || ClassIs(5)) &&
-        Holds(WordClass == 5 && Right(CasedSourceWord, 3) != "sti" && !InSharedList(number_words_gate, Tr(0), NumberWords) && !EndsWith(Tr(0), "ly"))) {
+        Holds(WordClass == 5 && Right(CasedSourceWord, 3) != "sti" && !InSharedList(number_words_list, Tr(0), NumberWords) && !EndsWith(Tr(0), "ly"))) {
       noun = 1;
     }
     if (Is(noun, 1) && Is(PluralFlag, 0) && GATED(slots.Misses(0) || NumIs(PluralFlag, 0), "31e", noun == 1 && PluralFlag == 0 && Val(Tr(0)) == 0)) {

@@ -58,7 +58,7 @@ bool NegatedPerfectsNumeralsClock() {
   }
   // 6: "suuri kaunis": "big beautiful" in one slot; "kaksi sataa": "two hundred".
   if (Is(WordClass, 5) && GATED(ClassIs(5) && CodesEnd("05"), "6", CodesEndWith("05") && WordClass == 5)) {
-    if (Holds(InSharedList(number_words_gate, Tr(0), NumberWords))) SetTagR(-2, "Nu");
+    if (Holds(InSharedList(number_words_list, Tr(0), NumberWords))) SetTagR(-2, "Nu");
     JoinBack();
     if (Holds(G(2) > 0)) SetTagR(0, "g1");
     return kLeave;

@@ -269,7 +269,7 @@ bool RulesSeventeenToThirtyTwo() {
   // 32: "in the house" then a noun with "in": one phrase.
   GATE(!NumIs(PreviousWordClass, 3) && !PendingIs(""))
   if (Holds(TI > 2 && !CodesEndWith("03") && PendingWord != "" &&
-            InSharedList(preposition_list_gate, PendingWord, PrepositionList) && PreviousWordClass != 3) &&
+            InSharedList(preposition_list, PendingWord, PrepositionList) && PreviousWordClass != 3) &&
       RULE("32", !BeginsWith(Tr(-2), "to be ") && BeginsWith(Tr(-2), PendingWord + " "))) {
     ApplySourceCapitalisation();
     JoinBack();

@@ -67,7 +67,7 @@ bool WillNotAndMerges() {
     if (RULE("4a", EndsWith(Tr(-2), " be"))) Tr(-2) = WithoutTrailing(Tr(-2), " be") + " have";
   }
   // 5: a genitive is a noun.
-  if (RULE("5", G(0) > 0)) {
+  if (GATED(NumAbove(G(0).get(), 0), "5", G(0) > 0)) {
     WordClass = 1;
     G(0) = 1;
   }
@@ -79,7 +79,7 @@ bool WillNotAndMerges() {
     }
   }
   // 7: "being built" + "once again": "once again being built".
-  if (GATED(Misses(0) || WordIs("once again"), "7", TI > 2 && Tr(0) == "once again")) {
+  if (GATED(WordIs("once again"), "7", TI > 2 && Tr(0) == "once again")) {
     if (RULE("7a", Contains(Tr(-2), " being "))) {
       Tr(-2) = Replace(Tr(-2), " being ", " once again being ");
       TI = TI - 2;
@@ -171,7 +171,7 @@ bool PossessivesParticiples() {
     }
   }
   // 19: "then": "since".
-  if (GATED(Misses(0) || WordIs("then"), "19", Tr(0) == "then")) Tr(0) = "since";
+  if (GATED(WordIs("then"), "19", Tr(0) == "then")) Tr(0) = "since";
   // 20: "by doing" is finished.
   if (GATED(Misses(0) || (WordBegins("by ") && WordEnds("ing")), "20", BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing"))) return AppendAndLeave("88");
   // 21: "toimia" after a verb: "tasks".
@@ -296,9 +296,9 @@ bool GenitiveJoinsAndGlosses() {
     G(0) = 1;
   }
   // 35: "pää- ja": "main".
-  if (GATED(Misses(0) || SourceMisses(1) || WordIs("head"), "35", Tr(0) == "head" && Sr(1) == "- ")) Tr(0) = "main";
+  if (GATED(SourceMisses(1) || WordIs("head"), "35", Tr(0) == "head" && Sr(1) == "- ")) Tr(0) = "main";
   // 36: "with" + "by ...": one phrase.
-  if (GATED(Misses(0) || WordBegins("by "), "36", TI > 2 && BeginsWith(Tr(0), "by "))) {
+  if (GATED(WordBegins("by "), "36", TI > 2 && BeginsWith(Tr(0), "by "))) {
     if (RULE("36a", BeginsWith(Tr(-2), "with "))) {
       WordClass = 9;
       StripArticleAndToBe();
@@ -316,7 +316,7 @@ bool GenitiveJoinsAndGlosses() {
   // 38: "X and" before a noun and a postposition is absorbed (the test on
   // the previous word is our reading of the rule: it ends in " and").
   if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(1) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "38", CodesEndWith("01") && Sr(1) == " " && WordClass < 3 && PendingWord == "" &&
-                                            G(0) == 0 && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
+                                            G(0) == 0 && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     if (RULE("38a", EndsWith(Tr(-2), " and"))) SetCodeR(-2, "88");
   }
   // 39: "takaa", "lataa", "uhkaa" are verbs.

@@ -68,16 +68,16 @@ bool MergesPerfectsGlosses() {
     G(0) = 1;
   }
   // 7: "To" inside a sentence: "to".
-  if (GATED(Misses(0) || WordBegins("To "), "7", BeginsWith(Tr(0), "To "))) Tr(0) = "t" + Mid(Tr(0), 2);
+  if (GATED(WordBegins("To "), "7", BeginsWith(Tr(0), "To "))) Tr(0) = "t" + Mid(Tr(0), 2);
   // 8: a held-back "hear": "belong".
   if (GATED(TextIs(DeferredVerb, "hear"), "8", DeferredVerb == "hear")) DeferredVerb = "belong";
   // 9: "to have" opening the sentence goes.
-  if (GATED(Misses(0) || WordBegins("to have "), "9", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+  if (GATED(WordBegins("to have "), "9", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Mid(Tr(0), 9);
     G(0) = 1;
   }
   // 10: "Kanta" is a name.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("point-of-view"), "10", Tr(0) == "point-of-view" && Sr(0) == "Kanta")) {
+  if (GATED(SourceMisses(0) || WordIs("point-of-view"), "10", Tr(0) == "point-of-view" && Sr(0) == "Kanta")) {
     Tr(0) = "Kanta";
     WordClass = 2;
   }
@@ -91,12 +91,12 @@ bool MergesPerfectsGlosses() {
   }
   // 14: "kolme" opening the sentence before a noun: a numeral.
   if (GATED(TextIs(ClassHistory, "05"), "14", ClassHistory == "05")) {
-    if (RULE("14a", InSharedList(number_words_gate, LCase(Tr(-2)), NumberWords))) MidSet(TargetTags, 1, 2, "Nu");
+    if (RULE("14a", InSharedList(number_words_list, LCase(Tr(-2)), NumberWords))) MidSet(TargetTags, 1, 2, "Nu");
   }
   // 15: "do not" and "does not" as phrases are finished.
   if (Is(WordClass, 8) && GATED(ClassIs(8), "15", WordClass == 8)) {
-    if (GATED(Misses(0) || WordBegins("do not "), "15a", BeginsWith(Tr(0), "do not "))) return AppendAndLeave("88");
-    if (GATED(Misses(0) || WordBegins("does not "), "15b", BeginsWith(Tr(0), "does not "))) return AppendAndLeave("88");
+    if (GATED(WordBegins("do not "), "15a", BeginsWith(Tr(0), "do not "))) return AppendAndLeave("88");
+    if (GATED(WordBegins("does not "), "15b", BeginsWith(Tr(0), "does not "))) return AppendAndLeave("88");
   }
   // 16: "young person people": the inner " person " goes.
   STEP("16");
@@ -112,17 +112,17 @@ bool ComplementsCoordination() {
   // 17: "Matin opettajaksi": "to be a teacher of Matti".
   if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
     if (Holds(tagR(-2) == "g1")) {
-      if (GATED(Misses(0) || WordBegins("to be a "), "17a", BeginsWith(Tr(0), "to be a "))) {
+      if (GATED(WordBegins("to be a "), "17a", BeginsWith(Tr(0), "to be a "))) {
         Tr(0) = Mid(Tr(0), 9);
         StepBackWith("to be a " + Tr(-2) + Tr(-1) + Tr(0));
         SetCodeR(0, "88");
         return kLeave;
-      } else if (GATED(Misses(0) || WordBegins("to be an "), "17b", BeginsWith(Tr(0), "to be an "))) {
+      } else if (GATED(WordBegins("to be an "), "17b", BeginsWith(Tr(0), "to be an "))) {
         Tr(0) = Mid(Tr(0), 10);
         StepBackWith("to be the " + Tr(-2) + Tr(-1) + Tr(0));
         SetCodeR(0, "88");
         return kLeave;
-      } else if (GATED(Misses(0) || WordBegins("to be the "), "17c", BeginsWith(Tr(0), "to be the "))) {
+      } else if (GATED(WordBegins("to be the "), "17c", BeginsWith(Tr(0), "to be the "))) {
         Tr(0) = Mid(Tr(0), 11);
         StepBackWith("to be the " + Tr(-2) + Tr(-1) + Tr(0));
         SetCodeR(0, "88");
@@ -245,7 +245,7 @@ bool ParticiplesAndGenitivePairs() {
   // 30: a modifier after the first prepositional noun: the noun is tagged.
   if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && TextIs(ClassHistory, "01") && PendingIs("") && TextIsNot(PreviousPendingWord, "")), "30", ClassHistory == "01" && PendingWord == "" && PreviousPendingWord != "" &&
                                          WordClass == 5 && G(0) == 0)) {
-    if (RULE("30a", InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) SetTagR(-2, "pr");
+    if (RULE("30a", InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) SetTagR(-2, "pr");
   }
   // 31: "X and" before a prepositional noun is absorbed.
   if (GATED(TextIs(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"), "31", CodesEndWith("01") && PreviousPendingWord == "" && PendingWord != "")) {
@@ -296,7 +296,7 @@ bool ParticiplesAndGenitivePairs() {
     return kLeave;
   }
   // 38: "to be" twice: the second joins the first as "to".
-  if (GATED(Misses(0) || (TextIs(PreviousPendingWord, "to be") && WordBegins("to be ")), "38", BeginsWith(Tr(0), "to be ") && PreviousPendingWord == "to be" && TI > 2)) {
+  if (GATED(WordBegins("to be ") && (Misses(0) || TextIs(PreviousPendingWord, "to be")), "38", BeginsWith(Tr(0), "to be ") && PreviousPendingWord == "to be" && TI > 2)) {
     Tr(0) = WithLeading(Tr(0), "to be ", "to ");
     StripArticleAndToBe();
     JoinBack();

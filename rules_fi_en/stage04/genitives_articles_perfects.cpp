@@ -49,7 +49,7 @@ bool GenitivesAndPerfects() {
     }
   }
   // 5: "teille" glossed "for you": "roads".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("for you"), "5", Tr(0) == "for you" && Sr(0) == "teille")) {
+  if (GATED(SourceMisses(0) || WordIs("for you"), "5", Tr(0) == "for you" && Sr(0) == "teille")) {
     Tr(0) = "roads";
     PendingWord = "to";
     WordClass = 2;
@@ -70,7 +70,7 @@ bool GenitivesAndPerfects() {
     WordClass = 5;
   }
   // 9: "Mennään" glossed "is being gone": "Let's go".
-  if (GATED(Misses(0) || WordBegins("is being "), "9", TI == 1 && BeginsWith(Tr(0), "is being "))) {
+  if (GATED(WordBegins("is being "), "9", TI == 1 && BeginsWith(Tr(0), "is being "))) {
     Tr(0) = WithLeading(Tr(0), "is being", "Let's");
     Tense = 0;
   }
@@ -85,12 +85,12 @@ bool GenitivesAndPerfects() {
   }
   // 11: "toukokuu 5": "may 5".
   if (GATED(SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "11",
-            InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
+            InSharedList(calendar_words_list, Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 12: "hieman kahden jälkeen": "a little after two".
-  if (GATED(Misses(0) || SourceMisses(4) || WordIs("slightly"), "12", Tr(0) == "slightly" && Sr(4) == "j\xE4lkeen")) {
+  if (GATED(SourceMisses(4) || WordIs("slightly"), "12", Tr(0) == "slightly" && Sr(4) == "j\xE4lkeen")) {
     Tr(0) = "a little after";
     WordClass = 5;
     Sr(4) = "";
@@ -151,9 +151,9 @@ bool ArticlesAndCodes() {
     if (RULE("18a", BeginsWith(Tr(-4), "from "))) SetCodeR(-4, "88");
   }
   // 19: "oli": "was" is an auxiliary.
-  if (GATED(Misses(0) || WordIs("was"), "19", Tr(0) == "was")) WordClass = 95;
+  if (GATED(WordIs("was"), "19", Tr(0) == "was")) WordClass = 95;
   // 20: "tässä": "in this" is finished.
-  if (GATED(Misses(0) || WordIs("in this"), "20", Tr(0) == "in this")) return FinishTagged("05", "pr");
+  if (GATED(WordIs("in this"), "20", Tr(0) == "in this")) return FinishTagged("05", "pr");
   if (CodesEndWith("01").is_true()) {
     // 21: a noun in -sm before a verb is absorbed.
     if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("01"), "21", CodesEndWith("01") && WordClass == 3 && WordUninflected())) {
@@ -189,7 +189,7 @@ bool ArticlesAndCodes() {
   if (RULE("25f", TI > 4 && ScratchFlag > 0)) {
     if (RULE("25f2", TagsR(-4, 4) == "prpp")) ScratchFlag = 0;
   }
-  if (RULE("25g", ScratchFlag > 0 && (WordClass == 1 || WordClass == 5))) {
+  if (GATED(NumAbove(ScratchFlag, 0), "25g", ScratchFlag > 0 && (WordClass == 1 || WordClass == 5))) {
     ChooseArticleForSlot(TI, ArticleWord);
     Tr(0) = ArticleWord + " " + Tr(0);
     return AppendAndLeave("01");
@@ -239,7 +239,7 @@ bool DifferentFrequenciesNumbers() {
     }
   }
   // 30: "eri" alone is a finished modifier.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("different"), "30", Tr(0) == "different" && Sr(0) == "eri")) return AppendAndLeave("05");
+  if (GATED(SourceMisses(0) || WordIs("different"), "30", Tr(0) == "different" && Sr(0) == "eri")) return AppendAndLeave("05");
   // 31: "Suomen eri kaupungit": "Finland different cities".
   if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0505")), "31", CodesEndWith("0505") && WordClass < 3 && G(0) > 0)) {
     if (RULE("31a", tagR(-4) == "g1" && Tr(-2) == "different")) {
@@ -280,7 +280,7 @@ bool DifferentFrequenciesNumbers() {
     }
   }
   // 36: "autolla on": possession through "with".
-  if (Is(WordClass, 9) && GATED(Misses(0) || SourceMisses(2) || (ClassIs(9) && WordBegins("with ")), "36", WordClass == 9 && BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) {
+  if (Is(WordClass, 9) && GATED(SourceMisses(2) || (WordBegins("with ") && (Misses(0) || ClassIs(9))), "36", WordClass == 9 && BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) {
     FinishPrepositionalNoun(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
@@ -294,9 +294,9 @@ bool DifferentFrequenciesNumbers() {
   // 39: a number is a modifier.
   if (GATED(Misses(0) || (enfi::WordHoldsDigit() && PendingIs("")), "39", Val(Tr(0)) > 0 && WordClass != 5 && PendingWord == "" && G(0) == 0)) WordClass = 5;
   // 40: "his" with a female subject: "her".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("his")), "40", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
+  if (GATED(WordIs("his") && (Misses(0) || TextIs(SubjectPossessive, "her")), "40", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 41: "kello kolme": "clock" before a number word goes.
-  if (RULE("41", TI > 2 && InSharedList(number_words_gate, Tr(0), NumberWords))) {
+  if (RULE("41", TI > 2 && InSharedList(number_words_list, Tr(0), NumberWords))) {
     if (RULE("41a", Tr(-2) == "clock")) Tr(-2) = "";
   }
   // 42: a pending "with its": "with".

@@ -129,7 +129,7 @@ bool ArticlesPostpositionsPossessives() {
     // 13: a translative for "for": one phrase with the noun before.
     if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs("for") && TextEnds(TypedSourceWord, "ksi") && CodesEnd("01"), "13", CodesEndWith("01") && WordClass < 3 && PendingWord == "for" &&
                                               EndsWith(TypedSourceWord, "ksi"))) {
-      if (GATED(Misses(0) || WordBegins("to be "), "13a", BeginsWith(Tr(0), "to be "))) {
+      if (GATED(WordBegins("to be "), "13a", BeginsWith(Tr(0), "to be "))) {
         ApplySourceCapitalisation();
         MergeIntoPrevious();
         return kLeave;
@@ -189,7 +189,7 @@ bool NumeralsFlagsArticleStrip() {
     WordClass = 1;
     PluralFlag = 1;
   }
-  if (GATED(Misses(0) || SourceMisses(1) || (ClassIs(3) && WordIs("bloom")), "21", WordClass == 3 && Tr(0) == "bloom" && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || (WordIs("bloom") && (Misses(0) || ClassIs(3))), "21", WordClass == 3 && Tr(0) == "bloom" && Sr(1) != " ")) {
     Tr(0) = "flower";
     WordClass = 1;
     PluralFlag = 1;
@@ -226,9 +226,9 @@ bool NumeralsFlagsArticleStrip() {
   TrimInPlace(Tr(0));
   // The "a" of "a lot", "a little", "a few" ... is no article of a noun and
   // stays (as written the rule strips it too: "paljon" gave "lot").
-  if (RULE("26b", BeginsWith(Tr(0), "a ") && !QuantityAfterA())) Tr(0) = Mid(Tr(0), 3);
-  if (GATED(Misses(0) || WordBegins("an "), "26c", BeginsWith(Tr(0), "an "))) Tr(0) = Mid(Tr(0), 4);
-  if (GATED(Misses(0) || WordBegins("the "), "26d", BeginsWith(Tr(0), "the "))) Tr(0) = Mid(Tr(0), 5);
+  if (GATED(WordBegins("a "), "26b", BeginsWith(Tr(0), "a ") && !QuantityAfterA())) Tr(0) = Mid(Tr(0), 3);
+  if (GATED(WordBegins("an "), "26c", BeginsWith(Tr(0), "an "))) Tr(0) = Mid(Tr(0), 4);
+  if (GATED(WordBegins("the "), "26d", BeginsWith(Tr(0), "the "))) Tr(0) = Mid(Tr(0), 5);
   return kGoOn;
 }
 
@@ -272,8 +272,8 @@ bool ParticiplesAgreementFinalFixes() {
   }
   // 31: "has" and "was" after a plural noun: "have", "were".
   if (GATED(NumAbove(PluralSubject, 0) && CodesEnd("01"), "31", CodesEndWith("01") && PluralSubject > 0)) {
-    if (GATED(Misses(0) || WordBegins("has "), "31a", BeginsWith(Tr(0), "has "))) Tr(0) = WithLeading(Tr(0), "has ", "have ");
-    if (GATED(Misses(0) || WordBegins("was "), "31b", BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
+    if (GATED(WordBegins("has "), "31a", BeginsWith(Tr(0), "has "))) Tr(0) = WithLeading(Tr(0), "has ", "have ");
+    if (GATED(WordBegins("was "), "31b", BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
   }
   // 32: "puu- tai": the first half takes "and" or "or".
   if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "32", WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- ")) {
@@ -311,7 +311,7 @@ bool ParticiplesAgreementFinalFixes() {
     }
   }
   // 36: "Näin" glossed "such": "This is how".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("such"), "36", Sr(0) == "N\xE4in" && Tr(0) == "such")) Tr(0) = "This is how";
+  if (GATED(SourceMisses(0) || WordIs("such"), "36", Sr(0) == "N\xE4in" && Tr(0) == "such")) Tr(0) = "This is how";
   // 37: "häneltä": a finished prepositional pronoun.
   // Every word of the list ends in "lta" or "lt\xE4".
   if (GATED(TextEnds(LookedUpForm, "lta") || TextEnds(LookedUpForm, "lt\xE4") || LookedUpForm.str().find(' ') != std::string::npos, "37",

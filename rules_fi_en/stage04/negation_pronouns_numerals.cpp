@@ -39,7 +39,7 @@ bool NegationPronounsVerbs() {
   Num& TI = TargetIndex;
 
   // 1: "eivät" glossed "are not": "are" and "not" in two slots.
-  if (GATED(Misses(0) || WordIs("are not"), "1", Tr(0) == "are not")) {
+  if (GATED(WordIs("are not"), "1", Tr(0) == "are not")) {
     Tr(0) = "are";
     Tr(1) = " ";
     Tr(2) = "not";
@@ -53,7 +53,7 @@ bool NegationPronounsVerbs() {
   // 3: after a noun the previous class is that of a noun.
   if (GATED(CodesEnd("01"), "3", CodesEndWith("01"))) PreviousWordClass = 1;
   // 4: "Poika lisää": "adds", at the end "is adding".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("more"), "4", TI > 2 && Tr(0) == "more" && Sr(0) == "lis\xE4\xE4")) {
+  if (GATED(SourceMisses(0) || WordIs("more"), "4", TI > 2 && Tr(0) == "more" && Sr(0) == "lis\xE4\xE4")) {
     if (GATED(NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, ""), "4a", PreviousWordClass < 3 && SourceIndex + 1 >= SourceTokenCount && PreviousPendingWord == "")) {
       Tr(0) = "is adding";
       return AppendAndLeave("03");
@@ -74,14 +74,14 @@ bool NegationPronounsVerbs() {
     }
   }
   // 6: "kesti" in the perfect: "lasted".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && WordIs("last")), "6", Tr(0) == "last" && WordClass == 3 && Tense == 2)) {
+  if (GATED(WordIs("last") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "6", Tr(0) == "last" && WordClass == 3 && Tense == 2)) {
     Tr(0) = "lasted";
     return FinishTagged("03", "pp");
   }
   // 7: " his " with a female subject: " her ".
   if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "7", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 8: "his" after a prepositional noun goes.
-  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, "") && WordBegins("his ")), "8", BeginsWith(Tr(0), "his ") && PreviousWordClass < 3 && PreviousPendingWord != "")) {
+  if (GATED(WordBegins("his ") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, ""))), "8", BeginsWith(Tr(0), "his ") && PreviousWordClass < 3 && PreviousPendingWord != "")) {
     Tr(0) = Mid(Tr(0), 5);
     WordClass = 1;
   }
@@ -92,13 +92,13 @@ bool NegationPronounsVerbs() {
   // 10: the genitive slot the third stage compares is forgotten.
   if (RULE("10", WordClass > 2 || (G(0) == 0 && PendingWord != ""))) GenitiveTagIndex = 0;
   // 11: "fuss": "fussed".
-  if (GATED(Misses(0) || WordBegins("fuss "), "11", BeginsWith(Tr(0), "fuss "))) Tr(0) = WithLeading(Tr(0), "fuss ", "fussed ");
+  if (GATED(WordBegins("fuss "), "11", BeginsWith(Tr(0), "fuss "))) Tr(0) = WithLeading(Tr(0), "fuss ", "fussed ");
   // 12: "was" after a plural noun: "were".
-  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && WordIs("was")), "12", Tr(0) == "was" && PreviousWordClass < 3 && PluralSubject > 0)) Tr(0) = "were";
+  if (GATED(WordIs("was") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0))), "12", Tr(0) == "was" && PreviousWordClass < 3 && PluralSubject > 0)) Tr(0) = "were";
   // 13: "kerro": "tell" is a verb.
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "kerro") && WordIs("tell")), "13", Tr(0) == "tell" && TypedSourceWord == "kerro")) WordClass = 3;
+  if (GATED(WordIs("tell") && (Misses(0) || TextIs(TypedSourceWord, "kerro")), "13", Tr(0) == "tell" && TypedSourceWord == "kerro")) WordClass = 3;
   // 14: a gloss in " by" is a finished participle.
-  if (GATED(Misses(0) || WordEnds(" by"), "14", EndsWith(Tr(0), " by"))) return FinishTagged("03", "pp");
+  if (GATED(WordEnds(" by"), "14", EndsWith(Tr(0), " by"))) return FinishTagged("03", "pp");
   return kGoOn;
 }
 
@@ -106,44 +106,44 @@ bool NegationPronounsVerbs() {
 bool SingleGlosses() {
   // 15: "eivät ole": "that not" (only reached by an "are not" that a rule
   // of this block made after the split).
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "eiv\xE4t ole") && WordIs("are not")), "15", Tr(0) == "are not" && TypedSourceWord == "eiv\xE4t ole")) {
+  if (GATED(WordIs("are not") && (Misses(0) || TextIs(TypedSourceWord, "eiv\xE4t ole")), "15", Tr(0) == "are not" && TypedSourceWord == "eiv\xE4t ole")) {
     Tr(0) = "that not";
     WordClass = 8;
   }
   // 16: "edestä," at the end of a phrase: "in total".
-  if (GATED(Misses(0) || SourceMisses(1) || (TextIs(TypedSourceWord, "edest\xE4") && WordIs("in front of")), "16", Tr(0) == "in front of" && TypedSourceWord == "edest\xE4" && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || (WordIs("in front of") && (Misses(0) || TextIs(TypedSourceWord, "edest\xE4"))), "16", Tr(0) == "in front of" && TypedSourceWord == "edest\xE4" && Sr(1) != " ")) {
     Tr(0) = "in total";
     WordClass = 8;
   }
   // 17: "vasemmalla": "on the left" is finished.
-  if (GATED(Misses(0) || WordIs("on the left"), "17", Tr(0) == "on the left")) return AppendAndLeave("88");
+  if (GATED(WordIs("on the left"), "17", Tr(0) == "on the left")) return AppendAndLeave("88");
   // 18: "tekevät": "make", never taken for its look-up form again.
-  if (GATED(Misses(0) || WordIs("makes"), "18", Tr(0) == "makes")) {
+  if (GATED(WordIs("makes"), "18", Tr(0) == "makes")) {
     Tr(0) = "make";
     WordClass = 3;
     PluralFlag = 1;
     LookedUpForm = "xxx";
   }
   // 19: "Oikeus" opening a sentence: "court".
-  if (GATED(Misses(0) || WordIs("right"), "19", Tr(0) == "right" && TargetIndex == 1)) Tr(0) = "court";
+  if (GATED(WordIs("right"), "19", Tr(0) == "right" && TargetIndex == 1)) Tr(0) = "court";
   // 20: "aikuiset": "adult", plural through the flag.
   ReglossRow(0);
   // 21: "Varkaus" is a town.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("theft"), "21", Tr(0) == "theft" && BeginsWith(Sr(0), "Varkau"))) {
+  if (GATED(SourceMisses(0) || WordIs("theft"), "21", Tr(0) == "theft" && BeginsWith(Sr(0), "Varkau"))) {
     WordClass = 2;
     Tr(0) = "Varkaus";
   }
   // 22: "Kela" opening a sentence.
-  if (GATED(Misses(0) || WordIs("coil"), "22", Tr(0) == "coil" && TargetIndex == 1)) Tr(0) = "Kela";
+  if (GATED(WordIs("coil"), "22", Tr(0) == "coil" && TargetIndex == 1)) Tr(0) = "Kela";
   // 23: "näkevät": "see", plural through the flag.
   ReglossRow(1);
   // 24: "alan" as a word of its own: "trade".
-  if (GATED(Misses(0) || WordEnds(" alan"), "24", EndsWith(Tr(0), " alan"))) {
+  if (GATED(WordEnds(" alan"), "24", EndsWith(Tr(0), " alan"))) {
     Tr(0) = WithoutTrailing(Tr(0), " alan") + " trade";
     G(0) = 1;
   }
   // 25: "kuollut": "has died".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("dead"), "25", Tr(0) == "dead" && Sr(0) == "kuollut")) {
+  if (GATED(SourceMisses(0) || WordIs("dead"), "25", Tr(0) == "dead" && Sr(0) == "kuollut")) {
     Tr(0) = "has died";
     WordClass = 3;
     return FinishTagged("03", "pp");
@@ -157,14 +157,14 @@ bool TimesNumeralsPossessives() {
   Num& SI = SourceIndex;
 
   // 26: "kello kahteen asti": "up to two".
-  if (GATED(Misses(0) || SourceMisses(2) || WordBegins("At "), "26", SI > 2 && BeginsWith(Tr(0), "At ") && Sr(2) == "asti")) {
+  if (GATED(SourceMisses(2) || WordBegins("At "), "26", SI > 2 && BeginsWith(Tr(0), "At ") && Sr(2) == "asti")) {
     if (RULE("26a", Sr(-2) == "kello")) {
       Tr(0) = WithLeading(Tr(0), "At ", "up to ");
       SI = SI + 2;
     }
   }
   // 27: "they" after "to be": "them".
-  if (GATED(Misses(0) || WordIs("they"), "27", TI > 2 && Tr(0) == "they")) {
+  if (GATED(WordIs("they"), "27", TI > 2 && Tr(0) == "they")) {
     if (RULE("27a", BeginsWith(Tr(-2), "to be "))) Tr(0) = "them";
   }
   // 28: "is coming" before a verb as typed: "will come".
@@ -233,7 +233,7 @@ bool TimesNumeralsPossessives() {
     }
   }
   // 37: "to have left" is finished.
-  if (GATED(Misses(0) || WordIs("to have left"), "37", Tr(0) == "to have left")) return AppendAndLeave("88");
+  if (GATED(WordIs("to have left"), "37", Tr(0) == "to have left")) return AppendAndLeave("88");
   return kGoOn;
 }
 
@@ -276,7 +276,7 @@ bool ParticiplesAndGenitiveMerges() {
   }
   // 43: "kello viiden jälkeen": "after at five o clock". (As written the
   // rule looks for " o' clock", which the clock times never write.)
-  if (GATED(Misses(0) || WordIs("after"), "43", TI > 2 && Tr(0) == "after")) {
+  if (GATED(WordIs("after"), "43", TI > 2 && Tr(0) == "after")) {
     if (RULE("43a", EndsWith(Tr(-2), " o clock") || EndsWith(Tr(-2), " o' clock"))) {
       StepBackWith("after " + Tr(-2));
       return kLeave;

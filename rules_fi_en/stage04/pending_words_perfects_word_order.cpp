@@ -60,7 +60,7 @@ bool PendingWordsAndPerfects() {
     }
   }
   // 7: "is not" as a phrase of its own is complete.
-  if (GATED(Misses(0) || (ClassIs(8) && WordBegins("is not ")), "7", BeginsWith(Tr(0), "is not ") && WordClass == 8)) {
+  if (GATED(WordBegins("is not ") && (Misses(0) || ClassIs(8)), "7", BeginsWith(Tr(0), "is not ") && WordClass == 8)) {
     return AppendAndLeave("88");
   }
   // 8: "suomalaiset" is a noun.
@@ -110,7 +110,7 @@ bool AgentsCopiesClockTimes() {
   Num& TI = TargetIndex;
 
   // 13: "Poliisin ampuma": the agent phrase after the first noun is a participle.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordEnds(" by")), "13", ClassHistory == "01" && EndsWith(Tr(0), " by"))) {
+  if (GATED(WordEnds(" by") && (Misses(0) || CodesEnd("01")), "13", ClassHistory == "01" && EndsWith(Tr(0), " by"))) {
     ClassHistory = "0103";
     SetTagR(0, "pp");
     return kLeave;
@@ -134,11 +134,11 @@ bool AgentsCopiesClockTimes() {
   // 17: "At 12:sta" gives "from 12", "At 12:lle" gives "to 12".
   FoundPosition = InText(Tr(0), ":");
   if (GATED(WordBegins("At "), "17", BeginsWith(Tr(0), "At ") && FoundPosition > 0)) {
-    if (GATED(Misses(0) || WordEnds("sta"), "17a", EndsWith(Tr(0), "sta"))) {
+    if (GATED(WordEnds("sta"), "17a", EndsWith(Tr(0), "sta"))) {
       Tr(0) = Left(Tr(0), FoundPosition - 1);
       Tr(0) = WithLeading(Tr(0), "At ", "from ");
     }
-    if (GATED(Misses(0) || WordEnds("lle"), "17b", EndsWith(Tr(0), "lle"))) {
+    if (GATED(WordEnds("lle"), "17b", EndsWith(Tr(0), "lle"))) {
       Tr(0) = Left(Tr(0), FoundPosition - 1);
       Tr(0) = WithLeading(Tr(0), "At ", "to ");
     }
@@ -215,7 +215,7 @@ bool GenitiveChainsAndWords() {
     }
   }
   // 26: a genitive is a noun; after an absorbed word it is finished.
-  if (RULE("26", G(0) > 0)) {
+  if (GATED(NumAbove(G(0).get(), 0), "26", G(0) > 0)) {
     WordClass = 1;
     G(0) = 1;
     if (GATED(CodesEnd("88"), "26a", CodesEndWith("88"))) return CapitaliseAndFinishTagged("01", "g1");

@@ -166,7 +166,7 @@ bool VerbsAndPendingWords() {
     DeferredVerb = "";
   }
   // 22: "The part" opening a sentence: "some".
-  if (GATED(Misses(0) || WordIs("The part"), "22", Tr(0) == "The part")) Tr(0) = "some";
+  if (GATED(WordIs("The part"), "22", Tr(0) == "The part")) Tr(0) = "some";
   // 23: "talonsa" after an absorbed word is a genitive noun.
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs("") && CodesEnd("88"), "23", CodesEndWith("88") && EndsInOneOf(TypedSourceWord, " nsa ns\xE4 ", 3) &&
                                             PendingWord == "" && WordClass < 3)) {
@@ -186,13 +186,14 @@ bool VerbsAndPendingWords() {
     if (RULE("25a", BeginsWith(Sr(-2), "kuulo"))) PendingWord = "";
   }
   // 26: "have" after a singular subject: "has".
-  if (GATED(Misses(0) || (NumIs(PluralSubject, 0) && WordBegins("have ")), "26", BeginsWith(Tr(0), "have ") && PluralSubject == 0)) Tr(0) = WithLeading(Tr(0), "have ", "has ");
+  if (GATED(WordBegins("have ") && (Misses(0) || NumIs(PluralSubject, 0)), "26", BeginsWith(Tr(0), "have ") && PluralSubject == 0)) Tr(0) = WithLeading(Tr(0), "have ", "has ");
   // 27: a word in -nsa before "as" is absorbed.
   if (GATED(PendingIs("as") && CodesEnd("01"), "27", CodesEndWith("01") && PendingWord == "as")) {
     if (RULE("27a", EndsWith(Sr(-2), "nsa") || EndsWith(Sr(-2), "ns\xE4"))) SetCodeR(-2, "88");
   }
   // 28: "tammi- ja helmikuu": "january and".
-  if (RULE("28", LowerIs(Tr(0), "oak") && Sr(1) == "- ")) {
+  if (GATED(SourceMisses(1) || core::CurrentTargetOr([](const std::string& t) { return LowerEquals(t, "oak"); }), "28",
+            LowerIs(Tr(0), "oak") && Sr(1) == "- ")) {
     Tr(0) = "january";
     if (RULE("28a", Sr(2) == "ja")) {
       Tr(0) = Tr(0) + " and";
@@ -207,7 +208,7 @@ bool VerbsAndPendingWords() {
     if (Holds(BeginsWith(Tr(0), "oak"))) Tr(0) = WithLeading(Tr(0), "oak", "january");
   }
   // 30: "from 2000" + "for years": "to the year".
-  if (GATED(Misses(0) || WordIs("for years"), "30", TargetIndex > 2 && Tr(0) == "for years")) {
+  if (GATED(WordIs("for years"), "30", TargetIndex > 2 && Tr(0) == "for years")) {
     if (RULE("30a", BeginsWith(Tr(-2), "from "))) Tr(0) = "to the year";
   }
   // 31: "he" pending before a past verb: "he went".
@@ -226,7 +227,7 @@ bool NumeralsAndAgreement() {
   Num& TI = TargetIndex;
 
   // 32: "pudotti" after a comma: "calculated".
-  if (GATED(Misses(0) || WordIs("dropped"), "32", TI > 2 && Tr(0) == "dropped")) {
+  if (GATED(WordIs("dropped"), "32", TI > 2 && Tr(0) == "dropped")) {
     if (RULE("32a", Sr(-1) != " ")) {
       Tr(0) = "calculate";
       WordClass = 3;
@@ -269,7 +270,7 @@ bool NumeralsAndAgreement() {
     if (RULE("38a", Tr(-2) == "does not support")) Tr(-2) = "is not worth";
   }
   // 39: "kaksi ja kolme": "two and three".
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("0588")), "39", CodesEndWith("0588") && InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "" &&
+  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("0588")), "39", CodesEndWith("0588") && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" &&
                                          WordClass == 5 && G(0) == 0)) {
     if (RULE("39a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
       JoinAcrossAnd();
@@ -285,7 +286,7 @@ bool NumeralsAndAgreement() {
   }
   // 41: "was" after a plural or "X and Y": "were".
   if (RULE("41", TI > 2)) {
-    if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && WordBegins("was ")), "41a", BeginsWith(Tr(0), "was ") && PreviousWordClass < 3 && PluralSubject > 0)) {
+    if (GATED(WordBegins("was ") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0))), "41a", BeginsWith(Tr(0), "was ") && PreviousWordClass < 3 && PluralSubject > 0)) {
       Tr(0) = WithLeading(Tr(0), "was ", "were ");
     }
     if (GATED(Misses(-2) || Misses(0) || WordBegins("was "), "41b", Contains(Tr(-2), " and ") && BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
@@ -302,7 +303,7 @@ bool NumeralsAndAgreement() {
     }
   }
   // 43: a perfect in " by": "done by".
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && WordEnds(" by")), "43", EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 2)) {
+  if (Is(WordClass, 3) && GATED(WordEnds(" by") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "43", EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     return FinishTagged("03", "pp");
   }

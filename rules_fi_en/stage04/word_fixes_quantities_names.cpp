@@ -46,7 +46,7 @@ bool GlossesAndPendingPrepositions() {
     WordClass = 95;
   }
   // 6: "from the start" + "despite": "despite the start".
-  if (Is(WordClass, 81) && GATED(Misses(0) || (ClassIs(81) && WordIs("despite")), "6", Tr(0) == "despite" && TI > 2 && WordClass == 81)) {
+  if (Is(WordClass, 81) && GATED(WordIs("despite") && (Misses(0) || ClassIs(81)), "6", Tr(0) == "despite" && TI > 2 && WordClass == 81)) {
     if (RULE("6a", BeginsWith(Tr(-2), "from "))) {
       Tr(-2) = WithLeading(Tr(-2), "from ", "despite ");
       TI = TI - 2;
@@ -74,7 +74,7 @@ bool GlossesAndPendingPrepositions() {
     if (RULE("9a", tagR(-2) == "pr")) return CapitaliseAndFinishTagged("01", "g1");
   }
   // 10: two "to be" phrases in a row share one slot.
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && WordBegins("to be ")), "10", BeginsWith(Tr(0), "to be ") && TI > 2 && WordClass == 9)) {
+  if (Is(WordClass, 9) && GATED(WordBegins("to be ") && (Misses(0) || ClassIs(9)), "10", BeginsWith(Tr(0), "to be ") && TI > 2 && WordClass == 9)) {
     if (RULE("10a", BeginsWith(Tr(-2), "to be "))) {
       StripArticleAndToBe();
       JoinBack();
@@ -92,14 +92,14 @@ bool GlossesAndPendingPrepositions() {
   // 12: "yksi taloista": "one of the houses".
   if (GATED(PendingIs("from"), "12", PendingWord == "from" && TI > 4)) {
     if (RULE("12a", Tr(-4) == "an one")) Tr(-4) = "one";
-    if (RULE("12b", Tr(-4) == "one" || InSharedList(number_words_gate, Tr(-4), NumberWords))) {
+    if (RULE("12b", Tr(-4) == "one" || InSharedList(number_words_list, Tr(-4), NumberWords))) {
       Tr(-2) = "of " + Tr(-2);
       PendingWord = "";
     }
   }
   // 13: "kolme taloista": "three of the houses".
   if (GATED(Misses(0) || PendingIs("from"), "13", CodesEndWith("05") && PendingWord == "from" && G(0) == 0)) {
-    if (RULE("13a", InSharedList(number_words_gate, LCase(Tr(-2)), NumberWords))) {
+    if (RULE("13a", InSharedList(number_words_list, LCase(Tr(-2)), NumberWords))) {
       PluralFlag = 1;
       return JoinOfTheAndLeave();
     }
@@ -133,7 +133,7 @@ bool QuantitiesAndPronouns() {
     if (RULE("15b", Tr(-2) == "long list")) Tr(-2) = Tr(-2) + " of";
   }
   // 16: a genitive is a noun.
-  if (RULE("16", G(0) > 0)) {
+  if (GATED(NumAbove(G(0).get(), 0), "16", G(0) > 0)) {
     WordClass = 1;
     G(0) = 1;
   }
@@ -176,7 +176,7 @@ bool QuantitiesAndPronouns() {
     }
   }
   // 25: "are next" before a number word: "the next".
-  if (RULE("25", InSharedList(number_words_gate, Tr(0), NumberWords) && TI > 2)) {
+  if (RULE("25", InSharedList(number_words_list, Tr(0), NumberWords) && TI > 2)) {
     if (RULE("25a", Tr(-2) == "are next")) Tr(-2) = "the next";
   }
   // 26: a noun for "to" after a "to be" phrase: "to the house".
@@ -237,7 +237,7 @@ bool YearsNamesFormer() {
     }
   }
   if (GATED(WordHolds(" "), "31b", Contains(Tr(0), " ") && FoundPosition > 0)) FoundPosition = 0;
-  if (RULE("31c", FoundPosition > 0 && BeginsWithCapital(Sr(2)))) {
+  if (GATED(SourceMisses(2) || NumAbove(FoundPosition, 0), "31c", FoundPosition > 0 && BeginsWithCapital(Sr(2)))) {
     if (RULE("31c2", Sr(1) == " ")) {
       AssembleProperNamePhrase();
       if (WordDoneFlag > 0) return kLeave;
@@ -276,7 +276,7 @@ bool YearsNamesFormer() {
   }
   // 35: "talo 5 vieressä": a number before a postposition is a noun.
   if (Is(WordClass, 5) && RULE("35", CodesEndWith("01") && WordClass == 5 && Val(Tr(0)) > 0 && PendingWord == "" &&
-                                         InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
+                                         InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     WordClass = 1;
   }
   // 36: "keksi" after an untagged noun: "invented".

@@ -81,7 +81,7 @@ bool RulesOneToNine() {
     }
   }
   // 7: a postposition: a prepositional phrase.
-  if (RULE("7", InSharedList(postpositions_gate, TypedSourceWord, PostpositionList))) WordClass = 81;
+  if (RULE("7", InSharedList(postpositions_list, TypedSourceWord, PostpositionList))) WordClass = 81;
   if (Is(WordClass, 3)) {
     // 8: "suljettu ovi" with no auxiliary: "closed", an adjective.
     if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 3)), "8", HistoryLacks("95") && WordClass == 3 && Tense == 3 && !CharIn(Right(Sr(0), 1), "uy"))) {
@@ -139,7 +139,7 @@ bool RulesTenToSixteen() {
     WordClass = 8;
   }
   // 16: "jää" after a noun or name: "remain".
-  if (GATED(Misses(0) || SourceMisses(0) || (NumBelow(PreviousWordClass, 3) && WordIs("ice")), "16", Tr(0) == "ice" && Sr(0) == "j\xE4\xE4" && PreviousWordClass < 3)) {
+  if (GATED(SourceMisses(0) || (WordIs("ice") && (Misses(0) || NumBelow(PreviousWordClass, 3))), "16", Tr(0) == "ice" && Sr(0) == "j\xE4\xE4" && PreviousWordClass < 3)) {
     Tr(0) = "remain";
     WordClass = 3;
     PluralFlag = 1;
@@ -161,13 +161,13 @@ bool RulesNineteenToTwentyThree() {
   GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01") && WordEnds("ing")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && EndsWith(Sr(0), "misen")) &&
-      RULE("19", tagR(-2) == "g1" && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
+      RULE("19", tagR(-2) == "g1" && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     Tr(-2) = Tr(0) + " the " + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }
   // 20: "20-vuotias": an adjective.
-  if (GATED(Misses(0) || SourceMisses(0) || WordEnds("year-old"), "20", EndsWith(Tr(0), "year-old") && EndsWith(Sr(0), "vuotias"))) WordClass = 5;
+  if (GATED(SourceMisses(0) || WordEnds("year-old"), "20", EndsWith(Tr(0), "year-old") && EndsWith(Sr(0), "vuotias"))) WordClass = 5;
   // 21: the held-back word after the previous noun.
   if (GATED(ClassAbove(2) && TextIsNot(DeferredWord, "") && CodesEnd("01"), "21", CodesEndWith("01") && WordClass > 2 && DeferredWord != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;

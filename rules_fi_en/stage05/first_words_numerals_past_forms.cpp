@@ -39,7 +39,7 @@ bool FirstWordOfSentence() {
   // 1a: "Talossa": "in the house".
   if (GATED(ClassBelow(3) && !PendingIs(""), "1a", WordClass < 3 && PendingWord != "")) {
     if (PluralFlag > 0) MakeSForm();
-    JoinText = InSharedList(preposition_list_gate, PendingWord, PrepositionList) ? Text(" the ") : Text(" ");
+    JoinText = InSharedList(preposition_list, PendingWord, PrepositionList) ? Text(" the ") : Text(" ");
     Tr(0) = PendingWord + JoinText + Tr(0);
     ClassHistory = "01";
     SetTagR(0, "pr");
@@ -71,12 +71,13 @@ bool RulesOneToThirteen() {
   // 3: a held-back verb is dropped before a noun with a pending word.
   if (GATED(ClassBelow(3) && TextIsNot(DeferredVerb, "") && !PendingIs(""), "3", DeferredVerb != "" && WordClass < 3 && PendingWord != "")) DeferredVerb = "";
   // 4: "jäi ... kiinni": "is caught".
-  if (RULE("4", EndsWith(Tr(0), " left") && S(SourceTokenCount - 1) == "kiinni")) {
+  if (GATED(WordEnds(" left") || TextIs(S(SourceTokenCount - 1).get(), "kiinni"), "4",
+            EndsWith(Tr(0), " left") && S(SourceTokenCount - 1) == "kiinni")) {
     Tr(0) = "is caught";
     S(SourceTokenCount - 1) = "";
   }
   // 5: "Opettajaksi ...": "for teacher".
-  if (GATED(Misses(0) || (TextEnds(TypedSourceWord, "ksi") && WordBegins("to be ")), "5", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(TypedSourceWord, "ksi"))) {
+  if (GATED(WordBegins("to be ") && (Misses(0) || TextEnds(TypedSourceWord, "ksi")), "5", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(TypedSourceWord, "ksi"))) {
     Tr(0) = Replace(Tr(0), "to be ", "for ");
     WordClass = 9;
   }
@@ -88,7 +89,7 @@ bool RulesOneToThirteen() {
   if (Below(WordClass, 3) && GATED(ClassBelow(3), "8", WordClass < 3 && NumeralIndex == TI - 2)) PluralFlag = 1;
   // 9: the slot of the latest number word.
   STEP("9");
-  NumeralIndex = InSharedList(number_words_gate, Tr(0), NumberWords) ? TI : Num(0);
+  NumeralIndex = InSharedList(number_words_list, Tr(0), NumberWords) ? TI : Num(0);
   // 10: "last" then a noun: one slot.
   GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && PendingWord != "") &&
@@ -142,7 +143,7 @@ bool RulesFourteenToTwentyOne() {
     }
     // 17: "three houses": the number word a modifier.
     GATE(ClassBelow(3) && CodesEnd("01"))
-    if (Holds(CodesEndWith("01") && WordClass < 3) && RULE("17", InSharedList(number_words_gate, Tr(-2), NumberWords))) SetCodeR(-2, "05");
+    if (Holds(CodesEndWith("01") && WordClass < 3) && RULE("17", InSharedList(number_words_list, Tr(-2), NumberWords))) SetCodeR(-2, "05");
   }
   // 18: "had" and a past verb: the verb absorbed.
   GATE(NumAbove(PreviousTense, 0) && CodesEnd("9503"))

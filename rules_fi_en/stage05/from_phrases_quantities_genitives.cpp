@@ -79,7 +79,7 @@ bool RulesOneToNine() {
   }
   // 9: "toukokuun 5": "may 5".
   if (GATED(SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "9",
-            InSharedList(calendar_words_gate, Tr(0), CalendarWords) && LastIsDigit(Sr(2)))) {
+            InSharedList(calendar_words_list, Tr(0), CalendarWords) && LastIsDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -140,7 +140,7 @@ bool RulesTenToTwentyOne() {
       return kLeave;
     }
     // 17: "presidentti": the name after it joins the title.
-    if (GATED(Misses(0) || ClassBelow(3), "17", WordClass < 3 && InSharedList(title_list_gate, LCase(Tr(0)), TitleList))) AssembleProperNamePhrase();
+    if (GATED(Misses(0) || ClassBelow(3), "17", WordClass < 3 && InSharedList(title_list, LCase(Tr(0)), TitleList))) AssembleProperNamePhrase();
     // 18: "muut talot": "other houses".
     GATE(ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0) && RULE("18", Tr(-2) == "others")) {

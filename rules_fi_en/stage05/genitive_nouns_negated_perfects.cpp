@@ -79,7 +79,7 @@ bool RulesOneToEight() {
     return Finish("03");
   }
   // 8: "by the city": to the article stripper.
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && WordBegins("by ")), "8", BeginsWith(Tr(0), "by ") && WordClass == 9 && !EndsWith(Tr(0), "ing"))) {
+  if (Is(WordClass, 9) && GATED(WordBegins("by ") && (Misses(0) || ClassIs(9)), "8", BeginsWith(Tr(0), "by ") && WordClass == 9 && !EndsWith(Tr(0), "ing"))) {
     StripArticleAndToBe();
   }
   return kGoOn;

@@ -33,7 +33,7 @@ Tri SubjectIs(int plural) { return plural < 0 ? Tri(true) : plural > 0 ? PluralS
 
 bool VerbAfterInfinitiveVerb() {
   // 1: a bare present verb whose gloss has a blank.
-  if (RULE("1", Contains(Tr(0), " ") && PendingWord == "" && FoundPosition == 0 && TargetIndex > 2 &&
+  if (GATED(WordHolds(" "), "1", Contains(Tr(0), " ") && PendingWord == "" && FoundPosition == 0 && TargetIndex > 2 &&
                     WordClass == 3 && Tense == 0 && IngFormFlag == 0)) {
     RuleFlag = 1;
   }
@@ -77,14 +77,14 @@ bool RulesThreeToFourteen() {
   }
   // 4: "toukokuun alun": "beginning of may".
   if (GATED(Misses(0) || SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "4",
-            InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Sr(2) == "alun" && G(0) > 0)) {
+            InSharedList(calendar_words_list, Tr(0), CalendarWords) && Sr(2) == "alun" && G(0) > 0)) {
     Tr(0) = "beginning of " + Tr(0);
     SI = SI + 2;
     G(0) = 0;
     WordClass = 8;
   }
   // 5: "jättää kokouksen välistä": "skip the meeting".
-  if (GATED(Misses(0) || SourceMisses(4) || (TextIs(TypedSourceWord, "j\xE4tt\xE4\xE4") && WordIs("leave")), "5", Tr(0) == "leave" && TypedSourceWord == "j\xE4tt\xE4\xE4" && Sr(4) == "v\xE4list\xE4")) {
+  if (GATED(SourceMisses(4) || (WordIs("leave") && (Misses(0) || TextIs(TypedSourceWord, "j\xE4tt\xE4\xE4"))), "5", Tr(0) == "leave" && TypedSourceWord == "j\xE4tt\xE4\xE4" && Sr(4) == "v\xE4list\xE4")) {
     Tr(0) = "skip";
     Sr(4) = "";
   }
@@ -121,12 +121,12 @@ bool RulesThreeToFourteen() {
   }
   // 13: "Uudessa ...": the pending preposition before a first adjective.
   if (Is(WordClass, 5) &&
-      GATED(ClassIs(5) && !PendingIs(""), "13", TI == 1 && WordClass == 5 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+      GATED(ClassIs(5) && !PendingIs(""), "13", TI == 1 && WordClass == 5 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishTagged("05", "pr");
   }
   // 14: "kuollut" first: "dead".
-  if (GATED(Misses(0) || WordIs("to have died"), "14", TI == 1 && Tr(0) == "to have died")) {
+  if (GATED(WordIs("to have died"), "14", TI == 1 && Tr(0) == "to have died")) {
     Tr(0) = "dead";
     WordClass = 5;
     G(0) = 1;
@@ -187,7 +187,7 @@ bool RulesFifteenToTwentyOne() {
       }
     }
     // 21h: "be" after "has not": "been".
-    if (GATED(Misses(0) || (NumAbove(Tense, 1) && WordBegins("be ")), "21h", Tense > 1 && BeginsWith(Tr(0), "be "))) {
+    if (GATED(WordBegins("be ") && (Misses(0) || NumAbove(Tense, 1)), "21h", Tense > 1 && BeginsWith(Tr(0), "be "))) {
       Tr(0) = Replace(Tr(0), "be ", "been ");
       Tense = 0;
     }

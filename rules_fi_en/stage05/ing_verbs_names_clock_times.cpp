@@ -44,7 +44,7 @@ bool RulesOneToEleven() {
   FoundPosition = FirstNegationCode();
   // 3: "in the house": a complete word.
   if (Below(WordClass, 3) && Holds(SearchPosition > 0 && WordClass < 3) &&
-      RULE("3", InSharedList(preposition_list_gate, Left(Tr(0), SearchPosition - 1), PrepositionList))) {
+      RULE("3", InSharedList(preposition_list, Left(Tr(0), SearchPosition - 1), PrepositionList))) {
     WordClass = 9;
   }
   // 4: a complete word that still waits for its pending word: a noun.
@@ -90,8 +90,8 @@ bool RulesOneToEleven() {
     return kLeave;
   }
   // 11: "kello kolme": "at three"; before a postposition the bare number.
-  if (Holds(SourceIndex > 2 && InSharedList(number_words_gate, Tr(0), NumberWords)) && RULE("11", Sr(-2) == "kello" && Sr(1) == " ")) {
-    if (RULE("11a", InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
+  if (Holds(SourceIndex > 2 && InSharedList(number_words_list, Tr(0), NumberWords)) && RULE("11", Sr(-2) == "kello" && Sr(1) == " ")) {
+    if (RULE("11a", InSharedList(postpositions_list, Sr(2), PostpositionList))) {
       Tr(-2) = Tr(0);
       TI = TI - 2;
       SetTagR(0, "g1");
@@ -114,7 +114,7 @@ bool RulesTwelveToTwenty() {
   STEP("12");
   RuleFlag = 0;
   // 13: "waiting for" before a full stop: "waiting".
-  if (GATED(Misses(0) || SourceMisses(1) || WordEnds(" for"), "13", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
+  if (GATED(SourceMisses(1) || WordEnds(" for"), "13", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
   // 14: "in the middle of" after a word that is no genitive.
   GATE(Misses(0) || (CodesEnd("01") && WordIs("in the middle of")))
   if (Holds(CodesEndWith("01") && Tr(0) == "in the middle of") && RULE("14", G(-2) == 0)) return Finish("88");

@@ -38,7 +38,7 @@ InnerPossessiveRow kInnerPossessives[] = {
 };
 
 // 30, 31: a title followed by a capitalised word.
-Tri TitleBeforeCapital(const Text& word) { return InSharedList(title_list_gate, word, TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(2)); }
+Tri TitleBeforeCapital(const Text& word) { return InSharedList(title_list, word, TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(2)); }
 
 bool RulesOneToThirteen() {
   Num& TI = TargetIndex;
@@ -57,13 +57,13 @@ bool RulesOneToThirteen() {
   // 4: "oleva" after the word: passed over.
   if (GATED(SourceMisses(2) || core::SameText(Sr(2).get().str(), "oleva"), "4", Sr(2) == "oleva")) SI = SI + 2;
   // 5: a number word: an adjective.
-  if (GATED(Misses(0) || !ClassIs(9), "5", InSharedList(number_words_gate, Tr(0), NumberWords) && WordClass != 9)) WordClass = 5;
+  if (GATED(Misses(0) || !ClassIs(9), "5", InSharedList(number_words_list, Tr(0), NumberWords) && WordClass != 9)) WordClass = 5;
   // 6: the subject's possessive pending before a noun: dropped.
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && !PendingIs(""), "6", PendingWord != "" && PendingWord == SubjectPossessive && WordClass < 3)) {
     PendingWord = "";
   }
   // 7: "tells": "tell".
-  if (GATED(Misses(0) || WordIs("tells"), "7", Tr(0) == "tells")) {
+  if (GATED(WordIs("tells"), "7", Tr(0) == "tells")) {
     Tr(0) = "tell";
     WordClass = 3;
     PluralFlag = 1;
@@ -89,7 +89,7 @@ bool RulesOneToThirteen() {
     return kLeave;
   }
   // 12: "Sara" glossed "sector": the name.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("sector"), "12", Tr(0) == "sector" && Sr(0) == "Sara")) {
+  if (GATED(SourceMisses(0) || WordIs("sector"), "12", Tr(0) == "sector" && Sr(0) == "Sara")) {
     Tr(0) = Sr(0);
     WordClass = 2;
   }
@@ -108,7 +108,7 @@ bool RulesFourteenToTwentyEight() {
     if (core::FireGated(row.site, WordHolds(row.possessive), [&]() -> Tri { return Contains(Tr(0), row.possessive); })) Tr(0) = Replace(Tr(0), row.possessive, " the ");
   }
   // 16: "... to person": complete.
-  if (GATED(Misses(0) || WordEnds(" to person"), "16", EndsWith(Tr(0), " to person"))) return Finish("88");
+  if (GATED(WordEnds(" to person"), "16", EndsWith(Tr(0), " to person"))) return Finish("88");
   // 17: "teki ... päätöksen": "made the decision".
   if (GATED(Misses(0) || SourceMisses(4) || WordIs("made"), "17", HistoryLacks("78") && Tr(0) == "made" && Sr(4) == "p\xE4\xE4t\xF6ksen")) {
     Tr(0) = "made the decision";
@@ -116,14 +116,14 @@ bool RulesFourteenToTwentyEight() {
     return Finish("88");
   }
   // 18: "Kannattaako": "is", with "worth" held back.
-  if (GATED(Misses(0) || WordIs("is it worth"), "18", Tr(0) == "is it worth" && TI == 1)) {
+  if (GATED(WordIs("is it worth"), "18", Tr(0) == "is it worth" && TI == 1)) {
     Tr(0) = "is";
     DeferredWord = "worth";
     WordClass = 8;
     return Finish("88");
   }
   // 19: "Se, että": "the fact".
-  if (GATED(Misses(0) || SourceMisses(1) || SourceMisses(2) || WordIs("it"), "19", Tr(0) == "it" && Sr(1) == ", " && Sr(2) == "ett\xE4" && TI == 1)) {
+  if (GATED(SourceMisses(1) || SourceMisses(2) || WordIs("it"), "19", Tr(0) == "it" && Sr(1) == ", " && Sr(2) == "ett\xE4" && TI == 1)) {
     Tr(0) = "the fact";
     WordClass = 8;
   }
@@ -136,22 +136,22 @@ bool RulesFourteenToTwentyEight() {
     WordClass = 8;
   }
   // 22: "vaikuttaa" before an ablative: "seem".
-  if (GATED(Misses(0) || SourceMisses(1) || SourceMisses(2) || WordIs("impact on"), "22", Tr(0) == "impact on" && Sr(1) == " " && Contains(" lta lt\xE4 ", " " + Right(Sr(2), 3) + " "))) {
+  if (GATED(SourceMisses(1) || SourceMisses(2) || WordIs("impact on"), "22", Tr(0) == "impact on" && Sr(1) == " " && Contains(" lta lt\xE4 ", " " + Right(Sr(2), 3) + " "))) {
     Tr(0) = "seem";
   }
   // 23: "alan": "trade", a genitive.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("alan"), "23", Tr(0) == "alan" && Sr(0) == "alan")) {
+  if (GATED(SourceMisses(0) || WordIs("alan"), "23", Tr(0) == "alan" && Sr(0) == "alan")) {
     Tr(0) = "trade";
     WordClass = 1;
     G(0) = 1;
   }
   // 24: "During The year": "during the year".
-  if (GATED(Misses(0) || WordBegins("During The year"), "24", BeginsWith(Tr(0), "During The year"))) {
+  if (GATED(WordBegins("During The year"), "24", BeginsWith(Tr(0), "During The year"))) {
     Tr(0) = Replace(Tr(0), "During The ", "during the ");
     WordClass = 8;
   }
   // 25: "Aalto" glossed "wave": the surname.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("wave"), "25", BeginsWith(Sr(0), "A") && Tr(0) == "wave")) Tr(0) = "Aalto";
+  if (GATED(SourceMisses(0) || WordIs("wave"), "25", BeginsWith(Sr(0), "A") && Tr(0) == "wave")) Tr(0) = "Aalto";
   // 26: "kello 9": "at 9".
   if (Holds(Val(Tr(0)) > 0 && PendingWord == "" && SourceIndex > 2 && G(0) == 0) &&
       RULE("26", Sr(-2) == "kello" || Sr(-2) == "klo")) {
@@ -165,7 +165,7 @@ bool RulesFourteenToTwentyEight() {
       WordClass = 5;
     }
     // 28: a participle with a pending preposition: an adjective.
-    if (GATED(ClassIs(3) && NumIs(Tense, 3) && !PendingIs(""), "28", PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass == 3 && Tense == 3)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 3) && !PendingIs(""), "28", PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass == 3 && Tense == 3)) {
       MakePastForm();
       WordClass = 5;
       Tense = 0;
@@ -189,9 +189,9 @@ bool TitleTests() {
     WorkCount = 1;
   }
   // 32: "... actor".
-  if (GATED(Misses(0) || WordEnds(" actor"), "32", EndsWith(Tr(0), " actor"))) WorkCount = 1;
+  if (GATED(WordEnds(" actor"), "32", EndsWith(Tr(0), " actor"))) WorkCount = 1;
   // 33: "leader".
-  if (GATED(Misses(0) || WordEnds("leader"), "33", EndsWith(Tr(0), "leader"))) WorkCount = 1;
+  if (GATED(WordEnds("leader"), "33", EndsWith(Tr(0), "leader"))) WorkCount = 1;
   return kGoOn;
 }
 

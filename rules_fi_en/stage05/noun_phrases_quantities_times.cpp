@@ -71,10 +71,10 @@ bool RulesOneToEleven() {
     }
   }
   // 7: "to have been ...": ready.
-  if (GATED(Misses(0) || WordBegins("to have been "), "7", Left(Tr(0), 13) == "to have been ")) return Finish("88");
+  if (GATED(WordBegins("to have been "), "7", Left(Tr(0), 13) == "to have been ")) return Finish("88");
   // 8, 9: "with his": the possessive dropped.
   for (TrailingPossessiveRow& row : kTrailingPossessives) {
-    if (core::Fire(row.site, EndsWith(PendingWord, row.possessive))) {
+    if (core::FireGated(row.site, TextEnds(PendingWord, row.possessive), [&] { return EndsWith(PendingWord, row.possessive); })) {
       PendingWord = Replace(PendingWord, row.possessive, "");
     }
   }
@@ -110,7 +110,7 @@ bool RulesTwelveToSeventeen() {
     }
   }
   // 13: "runsaat kolme": "well over three".
-  if (Holds(InSharedList(number_words_gate, Tr(0), NumberWords) && TI > 2)) {
+  if (Holds(InSharedList(number_words_list, Tr(0), NumberWords) && TI > 2)) {
     if (RULE("13", LowerIs(Tr(-2), "ample"))) Tr(-2) = "well over";
     if (RULE("13", LowerIs(Sr(-2), "runsaan"))) SetTagR(-2, "g1");
   }
@@ -136,7 +136,7 @@ bool RulesTwelveToSeventeen() {
   }
   // 17: "kolmen aikoihin": "about three o clock"; "after" with "jälkeen".
   if (GATED(SourceMisses(2) || PartsMayHoldWord(number_words_gate, NumberWords), "17",
-            InSharedList(number_words_gate, Tr(0), NumberWords) && Sr(2) == "aikoihin")) {
+            InSharedList(number_words_list, Tr(0), NumberWords) && Sr(2) == "aikoihin")) {
     Tr(0) = "about " + Tr(0) + " o clock";
     SI = SI + 2;
     AppendCode("88");
@@ -164,9 +164,9 @@ bool RulesEighteenToTwentyThree() {
     return kLeave;
   }
   // 19: "was left": a simple past.
-  if (GATED(Misses(0) || WordIs("was left"), "19", Tr(0) == "was left")) return FinishTagged("03", "pt");
+  if (GATED(WordIs("was left"), "19", Tr(0) == "was left")) return FinishTagged("03", "pt");
   // 20: "edustaa": "represent".
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "edustaa") && WordIs("front")), "20", Tr(0) == "front" && TypedSourceWord == "edustaa")) {
+  if (GATED(WordIs("front") && (Misses(0) || TextIs(TypedSourceWord, "edustaa")), "20", Tr(0) == "front" && TypedSourceWord == "edustaa")) {
     Tr(0) = "represent";
     WordClass = 3;
   }

@@ -41,7 +41,7 @@ bool RulesOneToSix() {
   Num& SI = SourceIndex;
 
   // 1: a number after "about", "more than" or "at least".
-  if (Holds((Val(Tr(0)) > 0 && TI > 2) || (InSharedList(number_words_gate, Tr(0), NumberWords) && TI > 2))) {
+  if (Holds((Val(Tr(0)) > 0 && TI > 2) || (InSharedList(number_words_list, Tr(0), NumberWords) && TI > 2))) {
     // 1a: "noin 20": "about 20", a numeral.
     if (RULE("1a", IsQuantityWord(Tr(-2)))) {
       MergeIntoPrevious();
@@ -75,7 +75,7 @@ bool RulesOneToSix() {
   }
   // 4: "toukokuusta 5 lähtien": "since may 5".
   if (GATED(SourceMisses(2) || SourceMisses(4) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "4",
-            InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
+            InSharedList(calendar_words_list, Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
     Tr(0) = "since " + Tr(0) + " " + Sr(2);
     SI = SI + 4;
     return Finish("88");
@@ -139,7 +139,7 @@ bool CoordinatedNouns() {
 
 bool RulesNineToThirteen() {
   // 9: "alan" glossed as the name "Alan": "trade".
-  if (GATED(Misses(0) || WordEnds(" Alan"), "9", EndsWith(Tr(0), " Alan"))) Tr(0) = Replace(Tr(0), " Alan", " trade");
+  if (GATED(WordEnds(" Alan"), "9", EndsWith(Tr(0), " Alan"))) Tr(0) = Replace(Tr(0), " Alan", " trade");
   if (Is(WordClass, 3)) {
     // 10: a verb after "pitää" or "mahdollisuus".
     GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
@@ -214,7 +214,7 @@ bool SentenceOpenings() {
 
 bool RulesSixteenToEighteen() {
   // 16: "is not": an auxiliary.
-  if (GATED(Misses(0) || WordIs("is not"), "16", Tr(0) == "is not")) return Finish("95");
+  if (GATED(WordIs("is not"), "16", Tr(0) == "is not")) return Finish("95");
   if (Below(WordClass, 3)) {
     // 17: "to be" before a participle in -va: absorbed.
     GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))

@@ -125,12 +125,12 @@ bool RulesElevenToSeventeen() {
       PluralSubject = 0;
     }
     // 13b: "was left": "were left".
-    if (GATED(Misses(0) || WordIs("was left"), "13b", Tr(0) == "was left")) {
+    if (GATED(WordIs("was left"), "13b", Tr(0) == "was left")) {
       Tr(0) = "were left";
       return Finish("88");
     }
     // 13c: "was ready": "were ready".
-    if (GATED(Misses(0) || WordBegins("was "), "13c", BeginsWith(Tr(0), "was "))) Tr(0) = Replace(Tr(0), "was ", "were ");
+    if (GATED(WordBegins("was "), "13c", BeginsWith(Tr(0), "was "))) Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 14: "Matin and" then "Liisan": one genitive slot.
   GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
@@ -141,7 +141,7 @@ bool RulesElevenToSeventeen() {
     return kLeave;
   }
   // 15: "still": the aspect adverbs.
-  if (GATED(Misses(0) || WordIs("still"), "15", Tr(0) == "still")) {
+  if (GATED(WordIs("still"), "15", Tr(0) == "still")) {
     PlaceAspectAdverbs(WordDoneFlag);
     GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
@@ -189,10 +189,10 @@ bool RulesEighteenToTwentyThree() {
       SetCode(1, "88");
     }
     // 21b: "made by": a passive agent.
-    if (GATED(Misses(0) || WordEnds(" by"), "21b", EndsWith(Tr(0), " by"))) return FinishTagged("03", "pp");
+    if (GATED(WordEnds(" by"), "21b", EndsWith(Tr(0), " by"))) return FinishTagged("03", "pp");
   }
   // 22: "to be": complete.
-  if (GATED(Misses(0) || WordIs("to be"), "22", Tr(0) == "to be")) return Finish("88");
+  if (GATED(WordIs("to be"), "22", Tr(0) == "to be")) return Finish("88");
   // 23: a postposition phrase after a verb or modifier: complete.
   if (Is(WordClass, 81) && GATED(ClassIs(81) && NumAbove(PreviousWordClass, 2), "23", WordClass == 81 && PreviousWordClass > 2)) return Finish("88");
   return kGoOn;

@@ -101,7 +101,7 @@ bool RulesNineToFifteen() {
   }
   // 10: "talon edessä" after a verb: the genitive before the postposition.
   GATE(Misses(0) || SourceMisses(2) || CodesEnd("0301"))
-  if (Holds(CodesEndWith("0301") && G(0) > 0 && InSharedList(postpositions_gate, Sr(2), PostpositionList)) && RULE("10", tagR(-2) == "g1")) {
+  if (Holds(CodesEndWith("0301") && G(0) > 0 && InSharedList(postpositions_list, Sr(2), PostpositionList)) && RULE("10", tagR(-2) == "g1")) {
     return CapitaliseFinishTagged("01", "g1");
   }
   if (Is(WordClass, 3)) {
@@ -133,13 +133,13 @@ bool RulesNineToFifteen() {
     GATE(SourceMisses(1) || (ClassBelow(3) && TextIs(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01")))
     if (Holds(TI > 3 && PreviousPendingWord == "" && Sr(1) == " " && CodesEndWith("01") && PendingWord == "" &&
               WordClass < 3) &&
-        RULE("14", BeginsWithCapital(CasedSourceWord) && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
+        RULE("14", BeginsWithCapital(CasedSourceWord) && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
       SetCodeR(-2, "88");
     }
     // 15: "Matin ja Liisan luona": the preposition over the pair.
     GATE(SourceMisses(0) || SourceMisses(2) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
     if (Holds(TI > 3 && CodesEndWith("01") && PendingWord != "" && WordClass < 3 && BeginsWithCapital(Sr(0)) &&
-              InSharedList(postpositions_gate, Sr(2), PostpositionList)) &&
+              InSharedList(postpositions_list, Sr(2), PostpositionList)) &&
         RULE("15", EndsWith(Tr(-2), " and"))) {
       ApplySourceCapitalisation();
       Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);

@@ -111,7 +111,7 @@ bool RulesOneToTen() {
   }
   // 3: the pending preposition before an adjective.
   GATE(ClassIs(5) && !PendingIs(""))
-  if (Is(WordClass, 5) && Holds(TI > 4 && WordClass == 5 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+  if (Is(WordClass, 5) && Holds(TI > 4 && WordClass == 5 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
     return PendingPrepositionBeforeAdjective();
   }
   // 4: a participle clause after a prepositional noun.
@@ -168,7 +168,7 @@ bool RulesElevenToSeventeen() {
     // 12: a genitive title between a verb and a genitive noun: a modifier.
     GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0) &&
-        RULE("12", tagR(-2) == "g1" && InSharedList(title_list_gate, Tr(-2), TitleList))) {
+        RULE("12", tagR(-2) == "g1" && InSharedList(title_list, Tr(-2), TitleList))) {
       SetCodeR(-2, "05");
     }
   }
@@ -192,7 +192,7 @@ bool RulesElevenToSeventeen() {
     }
   }
   // 16: "would impact on": "would seem".
-  if (GATED(Misses(0) || (PendingIs("would") && WordIs("impact on")), "16", Tr(0) == "impact on" && PendingWord == "would")) Tr(0) = "seem";
+  if (GATED(WordIs("impact on") && (Misses(0) || PendingIs("would")), "16", Tr(0) == "impact on" && PendingWord == "would")) Tr(0) = "seem";
   // 17: "Matin lähteä": "to leave".
   GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && LookedUpForm == TypedSourceWord &&

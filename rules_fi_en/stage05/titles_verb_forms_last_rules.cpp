@@ -40,7 +40,10 @@ OpeningClauseRow kOpeningClauses[] = {
 bool TitleBeforeName() {
   Num& TI = TargetIndex;
   for (RoleNounRow& row : kRoleNouns) {
-    if (core::Fire(row.site, row.ending ? EndsWith(Tr(0), row.noun) : Tr(0) == row.noun)) WorkCount = 1;
+    if (core::FireGated(row.site, row.ending ? WordEnds(row.noun) : WordIs(row.noun),
+                        [&] { return row.ending ? EndsWith(Tr(0), row.noun) : Tr(0) == row.noun; })) {
+      WorkCount = 1;
+    }
   }
   // 5: "presidentti Halonen": the title takes the name.
   if (GATED(SourceMisses(2) || (NumAbove(WorkCount, 0) && PendingIs("")), "5", WorkCount > 0 && PendingWord == "" && Val(Sr(2)) == 0)) {

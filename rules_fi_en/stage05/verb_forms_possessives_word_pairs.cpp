@@ -119,33 +119,34 @@ bool RulesOneToTwelve() {
     if (core::FireGated(row.site, WordBegins(row.possessive), [&]() -> Tri { return BeginsWith(Tr(0), row.possessive); })) Tr(0) = Replace(Tr(0), row.possessive, "the ");
   }
   // 11: "she" for a male subject: "he".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "his") && WordBegins("she ")), "11", BeginsWith(Tr(0), "she ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), "she ", "he ");
+  if (GATED(WordBegins("she ") && (Misses(0) || TextIs(SubjectPossessive, "his")), "11", BeginsWith(Tr(0), "she ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), "she ", "he ");
   // 12: the given name "maria": "her".
-  if (GATED(Misses(0) || WordBegins("maria"), "12", BeginsWith(Tr(0), "maria"))) SubjectPossessive = "her";
+  if (GATED(WordBegins("maria"), "12", BeginsWith(Tr(0), "maria"))) SubjectPossessive = "her";
   return kGoOn;
 }
 
 bool GlossRepairs() {
   // 13: "tammi-" glossed "oak": "January".
-  if (GATED(Misses(0) || SourceMisses(0) || WordBegins("oak "), "13", BeginsWith(Tr(0), "oak ") && Contains(Sr(0), "-"))) Tr(0) = Replace(Tr(0), "oak ", "January ");
+  if (GATED(SourceMisses(0) || WordBegins("oak "), "13", BeginsWith(Tr(0), "oak ") && Contains(Sr(0), "-"))) Tr(0) = Replace(Tr(0), "oak ", "January ");
   // 14: "jättää ... välistä" at the end: "skip".
-  if (RULE("14", Tr(0) == "leave" && S(SourceTokenCount - 1) == "v\xE4list\xE4")) {
+  if (GATED(WordIs("leave") || TextIs(S(SourceTokenCount - 1).get(), "v\xE4list\xE4"), "14",
+            Tr(0) == "leave" && S(SourceTokenCount - 1) == "v\xE4list\xE4")) {
     Tr(0) = "skip";
     WordClass = 3;
     S(SourceTokenCount - 1) = "";
   }
   // 15: "uhkaa" after an adjective: "threat".
-  if (GATED(Misses(0) || SourceMisses(0) || (NumIs(PreviousWordClass, 5) && WordIs("threaten")), "15", Tr(0) == "threaten" && Sr(0) == "uhkaa" && PreviousWordClass == 5)) {
+  if (GATED(SourceMisses(0) || (WordIs("threaten") && (Misses(0) || NumIs(PreviousWordClass, 5))), "15", Tr(0) == "threaten" && Sr(0) == "uhkaa" && PreviousWordClass == 5)) {
     Tr(0) = "threat";
     WordClass = 1;
   }
   // 16: "heinä- " glossed "straw": "july".
-  if (GATED(Misses(0) || SourceMisses(1) || WordIs("straw"), "16", Tr(0) == "straw" && Sr(1) == "- ")) {
+  if (GATED(SourceMisses(1) || WordIs("straw"), "16", Tr(0) == "straw" && Sr(1) == "- ")) {
     Tr(0) = "july";
     WordClass = 1;
   }
   // 18: "Kela" glossed "coil": "KELA".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("coil"), "18", Tr(0) == "coil" && BeginsWith(Sr(0), "K"))) {
+  if (GATED(SourceMisses(0) || WordIs("coil"), "18", Tr(0) == "coil" && BeginsWith(Sr(0), "K"))) {
     Tr(0) = "KELA";
     WordClass = 2;
   }
@@ -159,7 +160,8 @@ bool GlossRepairs() {
   }
   // 17, 22, 23, 25, 26: "rikottu", "arvioi", "jaa", "saa", "tulvinut".
   for (GlossFixRow& row : kGlossFixes) {
-    if (core::Fire(row.site, Tr(0) == row.gloss && (row.typed ? TypedSourceWord : Sr(0).get()) == row.source)) {
+    if (core::FireGated(row.site, WordIs(row.gloss) || (!row.typed && SourceMisses(0)),
+                        [&] { return Tr(0) == row.gloss && (row.typed ? TypedSourceWord : Sr(0).get()) == row.source; })) {
       if (row.plural >= 0) PluralFlag = row.plural;
       if (row.tense >= 0) Tense = row.tense;
       if (row.word_class >= 0) WordClass = row.word_class;
@@ -167,7 +169,7 @@ bool GlossRepairs() {
     }
   }
   // 24: "that do not": "that not".
-  if (GATED(Misses(0) || WordIs("that do not"), "24", Tr(0) == "that do not")) Tr(0) = "that not";
+  if (GATED(WordIs("that do not"), "24", Tr(0) == "that do not")) Tr(0) = "that not";
   return kGoOn;
 }
 
@@ -208,7 +210,8 @@ bool RulesTwentySevenToThirtyTwo() {
     Tense = 1;
   }
   // 32: "will leave ... välistä" at the end: "will skip".
-  if (RULE("32", EndsWith(Tr(0), " leave") && S(SourceTokenCount - 1) == "v\xE4list\xE4")) {
+  if (GATED(WordEnds(" leave") || TextIs(S(SourceTokenCount - 1).get(), "v\xE4list\xE4"), "32",
+            EndsWith(Tr(0), " leave") && S(SourceTokenCount - 1) == "v\xE4list\xE4")) {
     Tr(0) = Replace(Tr(0), " leave", " skip");
     S(SourceTokenCount - 1) = "";
   }

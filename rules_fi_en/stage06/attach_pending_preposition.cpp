@@ -59,7 +59,7 @@ void AttachPendingPreposition(Num& done) {
   }
   // 4: "talolla on": the adessive before "on" or "oli" is left to the
   // possession rules, without its "with".
-  if (GATED(Misses(0) || SourceMisses(1) || SourceMisses(2) || WordBegins("with "), "4", BeginsWith(Tr(0), "with ") && Sr(1) == " " && InList(Sr(2), " on oli "))) {
+  if (GATED(SourceMisses(1) || SourceMisses(2) || WordBegins("with "), "4", BeginsWith(Tr(0), "with ") && Sr(1) == " " && InList(Sr(2), " on oli "))) {
     Tr(0) = Replace(Tr(0), "with ", "");
     PendingWord = "on";
     WordClass = 1;
@@ -121,7 +121,7 @@ void AttachPendingPreposition(Num& done) {
   // 15: "first second": an ordinal is a modifier.
   if (RULE("15", InList(Tr(0), kOrdinals))) WordClass = 5;
   // 16: a number word is a modifier.
-  if (RULE("16", InSharedList(number_words_gate, Tr(0), NumberWords))) WordClass = 5;
+  if (RULE("16", InSharedList(number_words_list, Tr(0), NumberWords))) WordClass = 5;
   // 17: a modifier after a noun: "in" + "red".
   if (GATED(NumBelow(PreviousWordClass, 3), "17", PreviousWordClass < 3 && LastCode() == "05")) {
     finish();
@@ -154,7 +154,7 @@ void AttachPendingPreposition(Num& done) {
       return;
     }
     // 22: "two" + "from three": "two of three".
-    if (GATED(Misses(-2) || Misses(0) || PendingIs("from"), "22", InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "from" && (InSharedList(number_words_gate, Tr(-2), NumberWords) || Tr(-2) == "one"))) {
+    if (GATED(Misses(-2) || Misses(0) || PendingIs("from"), "22", InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "from" && (InSharedList(number_words_list, Tr(-2), NumberWords) || Tr(-2) == "one"))) {
       PendingWord = "of";
       SetCodeR(-2, "88");
     }

@@ -26,7 +26,7 @@ bool BeHaveVerbForms() {
   Text article;
 
   // 1: "man": his.
-  if (GATED(Misses(0) || WordIs("man"), "1", Tr(0) == "man")) SubjectPossessive = "his";
+  if (GATED(WordIs("man"), "1", Tr(0) == "man")) SubjectPossessive = "his";
   // 2: "In the end" found whole: "in the end".
   p = InText(Tr(0), " ");
   if (Is(WordClass, 9) &&
@@ -34,8 +34,8 @@ bool BeHaveVerbForms() {
     Tr(0) = LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
   }
   // 3, 4: "and" and "left unpaid" are absorbed.
-  if (GATED(Misses(0) || WordIs("and"), "3", Tr(0) == "and")) return AppendAndLeave("88");
-  if (GATED(Misses(0) || WordIs("left unpaid"), "4", Tr(0) == "left unpaid")) return AppendAndLeave("88");
+  if (GATED(WordIs("and"), "3", Tr(0) == "and")) return AppendAndLeave("88");
+  if (GATED(WordIs("left unpaid"), "4", Tr(0) == "left unpaid")) return AppendAndLeave("88");
   // 5: a form of "be".
   if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"is", "are", "am", "was", "were"})), "5", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 6: "rahaa" + "ei ole.": "there is nox money" ("there is no money").
@@ -51,7 +51,7 @@ bool BeHaveVerbForms() {
       GATED(Misses(-2) || (CodesEnd("05") && ClassBelow(3)), "7", CodesEndWith("05") && WordClass < 3 && PluralFlag == 0 && tagR(-2) == "Nu"))
     PluralFlag = 1;
   // 8: "sitten ... alun": "since the start of", "alun" given up.
-  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(4) || WordIs("then"), "8", Tr(0) == "then" && Sr(0) == "sitten" && Sr(4) == "alun")) {
+  if (GATED(SourceMisses(0) || SourceMisses(4) || WordIs("then"), "8", Tr(0) == "then" && Sr(0) == "sitten" && Sr(4) == "alun")) {
     Tr(0) = "since the start of";
     Sr(4) = "";
     WordClass = 8;
@@ -79,7 +79,7 @@ bool BeHaveVerbForms() {
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("11", EndsWith(Tr(-2), " have"))) Tense = 2;
     // 12: a participle with a case preposition: a modifier.
     if (GATED(ClassIs(3) && NumAbove(Tense, 1) && !PendingIs(""), "12", WordClass == 3 && !Contains(ClassHistory, "78") && Tense > 1 && PendingWord != "" &&
-                       InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+                       InSharedList(preposition_list, PendingWord, PrepositionList))) {
       MakePastForm();
       Tense = 0;
       WordClass = 5;
@@ -112,9 +112,9 @@ bool BeHaveVerbForms() {
       GATED(Misses(-2) || (CodesEnd("29") && ClassBelow(3)), "15", CodesEndWith("29") && WordClass < 3 && Tr(-2) == "they"))
     Tr(-2) = "those";
   // 16: "is not": a negation.
-  if (GATED(Misses(0) || WordIs("is not"), "16", Tr(0) == "is not")) return AppendAndLeave("78");
+  if (GATED(WordIs("is not"), "16", Tr(0) == "is not")) return AppendAndLeave("78");
   // 17: "olevaa" read as "being": given up.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("being"), "17", Tr(0) == "being" && Sr(0) == "olevaa")) {
+  if (GATED(SourceMisses(0) || WordIs("being"), "17", Tr(0) == "being" && Sr(0) == "olevaa")) {
     TI = TI - 2;
     return kLeave;
   }
@@ -125,7 +125,7 @@ bool BeHaveVerbForms() {
     SetTagR(-2, "05");
   }
   // 19: "asuin-": "residence".
-  if (GATED(Misses(0) || SourceMisses(1) || WordIs("i lived"), "19", Tr(0) == "i lived" && Sr(1) == "- ")) {
+  if (GATED(SourceMisses(1) || WordIs("i lived"), "19", Tr(0) == "i lived" && Sr(1) == "- ")) {
     Tr(0) = "residence";
     WordClass = 1;
   }

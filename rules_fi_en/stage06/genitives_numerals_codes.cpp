@@ -115,7 +115,7 @@ bool GenitivesNumeralsCodes() {
   // 17: a modifier after an absorbed word; a number is tagged.
   if (Is(WordClass, 5) && Given(CodesEndWith("88")) &&
       GATED(Misses(0) || (CodesEnd("88") && ClassIs(5) && PendingIs("")), "17", CodesEndWith("88") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
-    if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_gate, Tr(0), NumberWords))) SetTagR(0, "Nu");
+    if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_list, Tr(0), NumberWords))) SetTagR(0, "Nu");
     return AppendAndLeave("05");
   }
   // 18: "Matin" + "oman": "Matti's own".
@@ -133,7 +133,7 @@ bool GenitivesNumeralsCodes() {
     return AppendAndLeave("05");
   }
   // 20: "about": absorbed.
-  if (GATED(Misses(0) || WordIs("about"), "20", Tr(0) == "about")) return AppendAndLeave("88");
+  if (GATED(WordIs("about"), "20", Tr(0) == "about")) return AppendAndLeave("88");
   return kGoOn;
 }
 

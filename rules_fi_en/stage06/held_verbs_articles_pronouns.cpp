@@ -115,7 +115,7 @@ bool HeldVerbsArticlesPronouns() {
     GATE(ClassIs(3) && NumIs(Tense, 0))
     if (Holds(n > 0 && WordClass == 3 && Tense == 0) && RULE("10", T(n) == "is not")) SetCode(n, "88");
     // 11: "ei" + "would go": "would not go".
-    if (GATED(Misses(0) || WordBegins("would "), "11", n > 0 && BeginsWith(Tr(0), "would "))) {
+    if (GATED(WordBegins("would "), "11", n > 0 && BeginsWith(Tr(0), "would "))) {
       Tr(0) = Replace(Tr(0), "would ", "would not ");
       T(n) = "";
       SetCode(n, "88");
@@ -126,7 +126,7 @@ bool HeldVerbsArticlesPronouns() {
     if (ClauseBuilt()) return kLeave;
   }
   // 13: "to be ..." first in the sentence for a word in -n: a genitive modifier.
-  if (GATED(Misses(0) || SourceMisses(0) || WordBegins("to be "), "13", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
+  if (GATED(SourceMisses(0) || WordBegins("to be "), "13", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     WordClass = 5;
     G(0) = 1;
@@ -136,21 +136,21 @@ bool HeldVerbsArticlesPronouns() {
   // 15: a plural possessive at the first slot: "his".
   if (GATED(TextIs(SubjectPossessive, "their"), "15", TI == 1 && SubjectPossessive == "their")) SubjectPossessive = "his";
   // 16: "hän tapaa": "meet".
-  if (GATED(Misses(0) || SourceMisses(0) || (NumBelow(PreviousWordClass, 3) && NumIs(PluralSubject, 0) && WordIs("way")), "16", PreviousWordClass < 3 && PluralSubject == 0 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
+  if (GATED(SourceMisses(0) || (WordIs("way") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && NumIs(PluralSubject, 0)))), "16", PreviousWordClass < 3 && PluralSubject == 0 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
   // 17: "Tapaa" first in the sentence: "meet".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("way"), "17", TI == 1 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
+  if (GATED(SourceMisses(0) || WordIs("way"), "17", TI == 1 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
   // 18: a prepositional noun is no genitive.
-  if (Above(TI, 2) && RULE("18", G(-2) > 0 && tagR(-2) == "pr")) G(-2) = 0;
+  if (Above(TI, 2) && GATED(Misses(-2) || NumAbove(G(-2).get(), 0), "18", G(-2) > 0 && tagR(-2) == "pr")) G(-2) = 0;
   // 19: a verb first in the sentence: finished.
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs(""), "19", TI == 1 && WordClass == 3 && PluralFlag == 0 && Tense == 0 && PendingWord == "")) {
     ClassHistory = "03";
     return kLeave;
   }
   // 20: a genitive word is a noun, or a numeral.
-  if (RULE("20", G(0) > 0)) {
+  if (GATED(NumAbove(G(0).get(), 0), "20", G(0) > 0)) {
     WordClass = 1;
     G(0) = 1;
-    if (Holds(InSharedList(number_words_gate, Tr(0), NumberWords))) WordClass = 5;
+    if (Holds(InSharedList(number_words_list, Tr(0), NumberWords))) WordClass = 5;
   }
   // 21, 22: "his" and "he" for a female subject.
   for (FemaleRow& row : kFemale2122) MakeFemale(row);

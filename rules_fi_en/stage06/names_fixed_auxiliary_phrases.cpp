@@ -55,13 +55,13 @@ bool NamesFixedAuxiliaryPhrases() {
     AssembleProperNamePhrase();
   }
   // 2: "Tilaa" first in the sentence: "order".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("space"), "2", TI == 1 && Tr(0) == "space" && Sr(0) == "tilaa")) {
+  if (GATED(SourceMisses(0) || WordIs("space"), "2", TI == 1 && Tr(0) == "space" && Sr(0) == "tilaa")) {
     Tr(0) = "order";
     WordClass = 3;
     return AppendAndLeave("03");
   }
   // 3: "woman": her.
-  if (GATED(Misses(0) || WordEnds("woman"), "3", EndsWith(Tr(0), "woman"))) SubjectPossessive = "her";
+  if (GATED(WordEnds("woman"), "3", EndsWith(Tr(0), "woman"))) SubjectPossessive = "her";
   // 4: "viikko sitten" in the genitive: a modifier.
   if (GATED(Misses(0) || WordIs("week ago"), "4", Tr(0) == "week ago" && G(0) > 0)) {
     WordClass = 5;
@@ -72,35 +72,35 @@ bool NamesFixedAuxiliaryPhrases() {
     if (core::FireGated(row.site, WordIs(row.word), [&]() -> Tri { return Tr(0) == row.word; })) return AppendAndLeave("88");
   }
   // 6: "got": "get" in the simple past.
-  if (GATED(Misses(0) || WordIs("got"), "6", Tr(0) == "got")) {
+  if (GATED(WordIs("got"), "6", Tr(0) == "got")) {
     Tr(0) = "get";
     Tense = 1;
     WordClass = 3;
   }
   // 8: "don't": "not", a negation.
-  if (GATED(Misses(0) || WordIs("don't"), "8", Tr(0) == "don't")) {
+  if (GATED(WordIs("don't"), "8", Tr(0) == "don't")) {
     Tr(0) = "not";
     WordClass = 78;
   }
   // 9: "are": their.
-  if (GATED(Misses(0) || WordIs("are"), "9", Tr(0) == "are")) SubjectPossessive = "their";
+  if (GATED(WordIs("are"), "9", Tr(0) == "are")) SubjectPossessive = "their";
   // 10: "kuulua" after "to": "belong".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && TextIs(PreviousPendingWord, "to") && WordIs("hear")), "10", Tr(0) == "hear" && WordClass == 3 && Tense == 2 && PreviousPendingWord == "to")) Tr(0) = "belong";
+  if (GATED(WordIs("hear") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && TextIs(PreviousPendingWord, "to"))), "10", Tr(0) == "hear" && WordClass == 3 && Tense == 2 && PreviousPendingWord == "to")) Tr(0) = "belong";
   // 11: "päättää vierailunsa": "end".
-  if (GATED(Misses(0) || SourceMisses(2) || WordIs("decide"), "11", Tr(0) == "decide" && Contains(Sr(2), "vierailu"))) Tr(0) = "end";
+  if (GATED(SourceMisses(2) || WordIs("decide"), "11", Tr(0) == "decide" && Contains(Sr(2), "vierailu"))) Tr(0) = "end";
   // 12: "viimeiset 10": "last 10", the number taken in.
   if (GATED(SourceMisses(2) || WordIs("last"), "12", Tr(0) == "last" && Val(Sr(2)) > 0)) {
     Tr(0) = "last " + Sr(2);
     SI = SI + 2;
   }
   // 13: "levisi": "spread", a simple past.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("spread"), "13", Tr(0) == "spread" && Sr(0) == "levisi")) return FinishTagged("03", "pt");
+  if (GATED(SourceMisses(0) || WordIs("spread"), "13", Tr(0) == "spread" && Sr(0) == "levisi")) return FinishTagged("03", "pt");
   // 14: "Kolari", the place.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("collision"), "14", Tr(0) == "collision" && Left(Sr(0), 1) == "K")) Tr(0) = "kolari";
+  if (GATED(SourceMisses(0) || WordIs("collision"), "14", Tr(0) == "collision" && Left(Sr(0), 1) == "K")) Tr(0) = "kolari";
   // 15: "kolarissa": "in an accident".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("in kolari"), "15", Tr(0) == "in kolari" && Left(Sr(0), 1) == "k")) Tr(0) = "in an accident";
+  if (GATED(SourceMisses(0) || WordIs("in kolari"), "15", Tr(0) == "in kolari" && Left(Sr(0), 1) == "k")) Tr(0) = "in an accident";
   // 16: "written by" before punctuation: "written".
-  if (GATED(Misses(0) || SourceMisses(1) || WordEnds(" by"), "16", EndsWith(Tr(0), " by") && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || WordEnds(" by"), "16", EndsWith(Tr(0), " by") && Sr(1) != " ")) {
     Tr(0) = Replace(Tr(0), " by", "");
     WordClass = 8;
   }

@@ -158,14 +158,14 @@ bool NounMerges() {
   // 18: a prepositional noun before punctuation: absorbed.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
       GATED(Misses(-1) || (CodesEnd("01") && ClassBelow(3)), "18", CodesEndWith("01") && WordClass < 3 && PreviousPendingWord != "" &&
-                     InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList) && Tr(-1) != " ")) {
+                     InSharedList(preposition_list, PreviousPendingWord, PrepositionList) && Tr(-1) != " ")) {
     SetCodeR(-2, "88");
   }
   // 19: a noun, punctuation + a prepositional phrase: absorbed.
   if (Given(CodesEndWith("01")) && RULE("19", CodesEndWith("01") && WordClass == 81 && Tr(-1) != " "))
     return AppendAndLeave("88");
   // 20: "by" + "with the car": "by the car".
-  if (Given(TI > 2) && RULE("20", TI > 2 && BeginsWith(Tr(0), "with ") && PreviousPendingWord == "by")) {
+  if (Given(TI > 2) && GATED(WordBegins("with "), "20", TI > 2 && BeginsWith(Tr(0), "with ") && PreviousPendingWord == "by")) {
     Tr(0) = Replace(Tr(0), "with ", "by ");
   }
   // 21: "talon" + "kasvava": a present participle as a modifier.

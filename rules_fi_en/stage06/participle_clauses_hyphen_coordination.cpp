@@ -69,7 +69,8 @@ bool ParticipleClausesHyphenCoordination() {
     }
   }
   // 5: "Missä" in a question: "does" waits for the verb.
-  if (RULE("5", InList(LCase(Tr(0)), " what where when why which ") && S(SourceTokenCount) == "?")) {
+  if (GATED(Misses(0) || TextIs(S(SourceTokenCount).get(), "?"), "5",
+            InList(LCase(Tr(0)), " what where when why which ") && S(SourceTokenCount) == "?")) {
     DeferredVerb = "does";
   }
   // 6: "tuon" after a verb read as "i bring": "that".
@@ -133,7 +134,7 @@ bool ParticipleClausesHyphenCoordination() {
     Tr(-2) = Replace(Tr(-2), " others", " other");
   }
   // 17: "in order to ...": absorbed.
-  if (GATED(Misses(0) || WordBegins("in order to "), "17", Left(Tr(0), 12) == "in order to ")) return AppendAndLeave("88");
+  if (GATED(WordBegins("in order to "), "17", Left(Tr(0), 12) == "in order to ")) return AppendAndLeave("88");
   // 18: "5" + "vierasta": "5 visitors".
   if (Given(CodesEndWith("05")) && RULE("18", CodesEndWith("05") && Tr(0) == "strange" && tagR(-2) == "Nu")) {
     Tr(-2) = Tr(-2) + " visitors";

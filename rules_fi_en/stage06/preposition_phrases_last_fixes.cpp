@@ -181,7 +181,7 @@ bool PrepositionPhrasesLastFixes() {
     }
   }
   // 22: "olleessa" before an inessive: given up.
-  if (RULE("22", Sr(0) == "olleessa" && EndsInOneOf(Sr(2), " ssa ss\xE4 ", 3))) {
+  if (GATED(SourceMisses(2) || enfi::SourceSlotIs(0, "olleessa"), "22", Sr(0) == "olleessa" && EndsInOneOf(Sr(2), " ssa ss\xE4 ", 3))) {
     TI = TI - 2;
     return kLeave;
   }
@@ -193,17 +193,17 @@ bool PrepositionPhrasesLastFixes() {
     WordClass = 8;
   }
   // 25: "ulkomaan": a modifier.
-  if (GATED(Misses(0) || WordIs("foreign"), "25", Tr(0) == "foreign" && LowerIs(TypedSourceWord, "ulkomaan"))) WordClass = 5;
+  if (GATED(WordIs("foreign"), "25", Tr(0) == "foreign" && LowerIs(TypedSourceWord, "ulkomaan"))) WordClass = 5;
   // 26: the source token as typed.
   if (RULE("26", !Contains(TypedSourceWord, " "))) Sr(0) = TypedSourceWord;
   // 27: "no": a negation.
-  if (GATED(Misses(0) || WordIs("no"), "27", Tr(0) == "no")) WordClass = 78;
+  if (GATED(WordIs("no"), "27", Tr(0) == "no")) WordClass = 78;
   // 28: "female": her.
-  if (GATED(Misses(0) || WordIs("female"), "28", Tr(0) == "female")) SubjectPossessive = "her";
+  if (GATED(WordIs("female"), "28", Tr(0) == "female")) SubjectPossessive = "her";
   // 29: "saavat": the verb "get".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("get"), "29", Tr(0) == "get" && Sr(0) == "saavat")) WordClass = 3;
+  if (GATED(SourceMisses(0) || WordIs("get"), "29", Tr(0) == "get" && Sr(0) == "saavat")) WordClass = 3;
   // 30: a prepositional noun + "connects": "is connected".
-  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, "") && WordIs("connects")), "30", Tr(0) == "connects" && PreviousWordClass < 3 && PreviousPendingWord != "")) {
+  if (GATED(WordIs("connects") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, ""))), "30", Tr(0) == "connects" && PreviousWordClass < 3 && PreviousPendingWord != "")) {
     PendingWord = "is";
     Tr(0) = "connect";
     WordClass = 3;

@@ -103,7 +103,7 @@ bool PrepositionalNounsParticiples() {
   // 13: "in the house" + "in the garden" with "in" pending: one slot.
   GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
-      Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+      Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
     length = Len(PendingWord) + 1;
     if (RULE("13", tagR(-2) == "pr" && Left(Tr(-2), length) == PendingWord + " ")) {
       Capitalise();

@@ -14,7 +14,7 @@ bool PrepositionsBeForms() {
   Num number;
 
   // 1: "maanantaina": "monday" becomes "Monday".
-  if (GATED(PartsMayHoldWord(calendar_words_gate, CalendarWords), "1", InSharedList(calendar_words_gate, Tr(0), CalendarWords))) {
+  if (GATED(PartsMayHoldWord(calendar_words_gate, CalendarWords), "1", InSharedList(calendar_words_list, Tr(0), CalendarWords))) {
     CapitaliseSlotAt(TI, 1);
   }
   if (Below(WordClass, 3) && PendingWord.size() > 0) {
@@ -94,7 +94,7 @@ bool PrepositionsBeForms() {
   // 12: two plain words before a postposition: the first is absorbed.
   GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
-      RULE("12", TagsFrom(-4, "    ") && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
+      RULE("12", TagsFrom(-4, "    ") && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     SetCodeR(-4, "88");
   }
   // 13: "varmasti tehty": "will be done".
@@ -128,7 +128,7 @@ bool PrepositionsBeForms() {
   }
   // 17: "yli" + "100": "over 100" in one slot, a numeral.
   number = 0;
-  if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_gate, Tr(0), NumberWords))) number = 1;
+  if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_list, Tr(0), NumberWords))) number = 1;
   if (number.value() > 0 && Holds(TI > 2 && G(0) == 0 && PendingWord == "") &&
       RULE("17", tagR(-2) == "Nu" || InList(LCase(Tr(-2)), " almost over under almost nearly "))) {
     JoinBack();

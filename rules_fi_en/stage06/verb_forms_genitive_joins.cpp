@@ -112,19 +112,20 @@ bool VerbFormsGenitiveJoins() {
   // 16: "kissat" + "is": "are".
   if (Given(CodesEndWith("01")) && RULE("16", CodesEndWith("01") && Tr(0) == "is" && PluralSubject > 0)) Tr(0) = "are";
   // 17: "tilausmäärä." read as "is ordering": "amount".
-  if (GATED(Misses(0) || SourceMisses(1) || WordIs("is ordering"), "17", Tr(0) == "is ordering" && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || WordIs("is ordering"), "17", Tr(0) == "is ordering" && Sr(1) != " ")) {
     Tr(0) = "amount";
     WordClass = 1;
   }
   // 18: "lupaa" before a genitive: "promises", a verb.
   if (Holds(TI > 2) && Given(TI > 2) && Given(SourceIndex > 2) &&
-      RULE("18", TI > 2 && G(0) > 0 && Sr(-2) == "lupaa" && Tr(-2) == "permit")) {
+      GATED(SourceMisses(-2) || G(0).get().bad() || enfi::SlotIs(-2, "permit"), "18",
+            TI > 2 && G(0) > 0 && Sr(-2) == "lupaa" && Tr(-2) == "permit")) {
     Tr(-2) = "promises";
     SetCodeR(-2, "03");
   }
   // 19: a perfect participle with a case preposition: "in the finished", a modifier.
   if (Is(WordClass, 3) &&
-      GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "19", WordClass == 3 && Tense == 2 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+      GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "19", WordClass == 3 && Tense == 2 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;

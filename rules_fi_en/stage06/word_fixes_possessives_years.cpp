@@ -41,7 +41,7 @@ bool WordFixesPossessivesYears() {
   Num& SI = SourceIndex;
 
   // 1: "pääkaupunki Helsinki": one name.
-  if (GATED(Misses(0) || SourceMisses(1) || SourceMisses(2) || WordIs("capital city"), "1", Tr(0) == "capital city" && Sr(1) == " " && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
+  if (GATED(SourceMisses(1) || SourceMisses(2) || WordIs("capital city"), "1", Tr(0) == "capital city" && Sr(1) == " " && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   // 2: "can", "could", "would", "should": finished.
   if (GATED(Misses(0) || (TextIs(DeferredWord, "") && (WordHolds(" ") || WordIn({"can", "could", "would", "should"}))), "2", !Contains(ClassHistory, "78") && InList(Tr(0), " can could would should ") && DeferredWord == "")) {
     return AppendAndLeave("03");
@@ -55,27 +55,27 @@ bool WordFixesPossessivesYears() {
     }
   }
   // 7: "be done" first in the sentence: "done", a modifier.
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && WordBegins("be ")), "7", TI == 1 && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2)) {
+  if (GATED(WordBegins("be ") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "7", TI == 1 && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2)) {
     Tr(0) = Replace(Tr(0), "be ", "");
     WordClass = 5;
   }
   // 8: "it has" for a male subject: "he has".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "his") && WordBegins("it has ")), "8", BeginsWith(Tr(0), "it has ") && SubjectPossessive == "his"))
+  if (GATED(WordBegins("it has ") && (Misses(0) || TextIs(SubjectPossessive, "his")), "8", BeginsWith(Tr(0), "it has ") && SubjectPossessive == "his"))
     Tr(0) = Replace(Tr(0), "it has ", "he has ");
   // 9: "kohti": "towards", absorbed.
   if (Absorbed(kAbsorbed[0])) return AppendAndLeave("88");
   // 10: "muiden": "other", a genitive modifier.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("other"), "10", Tr(0) == "other" && Sr(0) == "muiden")) {
+  if (GATED(SourceMisses(0) || WordIs("other"), "10", Tr(0) == "other" && Sr(0) == "muiden")) {
     WordClass = 5;
     G(0) = 1;
   }
   // 11: "käsin." read as "by hand": given up.
-  if (GATED(Misses(0) || SourceMisses(1) || WordIs("by hand"), "11", Tr(0) == "by hand" && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || WordIs("by hand"), "11", Tr(0) == "by hand" && Sr(1) != " ")) {
     TI = TI - 2;
     return kLeave;
   }
   // 12: "leikkauksia" as a name "cuts": the plural noun "cut".
-  if (GATED(Misses(0) || (ClassIs(2) && WordIs("cuts")), "12", Tr(0) == "cuts" && WordClass == 2)) {
+  if (GATED(WordIs("cuts") && (Misses(0) || ClassIs(2)), "12", Tr(0) == "cuts" && WordClass == 2)) {
     Tr(0) = "cut";
     WordClass = 1;
     PluralFlag = 1;
@@ -84,18 +84,18 @@ bool WordFixesPossessivesYears() {
   // 13: "likewise": absorbed.
   if (Absorbed(kAbsorbed[1])) return AppendAndLeave("88");
   // 14: "don't": "do not".
-  if (GATED(Misses(0) || WordIs("don't"), "14", Tr(0) == "don't")) Tr(0) = "do not";
+  if (GATED(WordIs("don't"), "14", Tr(0) == "don't")) Tr(0) = "do not";
   // 15: "vaikka ... ole": "even though", the "ole" read with its negation.
-  if (GATED(Misses(0) || SourceMisses(4) || WordIs("even though does not"), "15", Tr(0) == "even though does not" && Sr(4) == "ole")) {
+  if (GATED(SourceMisses(4) || WordIs("even though does not"), "15", Tr(0) == "even though does not" && Sr(4) == "ole")) {
     Tr(0) = "even though";
     Sr(4) = "ei ole";
   }
   // 16: "ääni-": "vote".
-  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(1) || WordIs("sound"), "16", Tr(0) == "sound" && Sr(0) == "\xE4\xE4ni" && Sr(1) == "- ")) Tr(0) = "vote";
+  if (GATED(SourceMisses(0) || SourceMisses(1) || WordIs("sound"), "16", Tr(0) == "sound" && Sr(0) == "\xE4\xE4ni" && Sr(1) == "- ")) Tr(0) = "vote";
   // 17: "toisen": "second", a genitive modifier.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("second"), "17", Tr(0) == "second" && Sr(0) == "toisen")) return FinishTagged("05", "g1");
+  if (GATED(SourceMisses(0) || WordIs("second"), "17", Tr(0) == "second" && Sr(0) == "toisen")) return FinishTagged("05", "g1");
   // 18: "vuoden 2005": "year 2005", the number taken in.
-  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(2) || WordIs("year"), "18", Tr(0) == "year" && LowerIs(Sr(0), "vuoden") && CharIn(Right(Sr(2), 1), "0123456789"))) {
+  if (GATED(SourceMisses(0) || SourceMisses(2) || WordIs("year"), "18", Tr(0) == "year" && LowerIs(Sr(0), "vuoden") && CharIn(Right(Sr(2), 1), "0123456789"))) {
     GATE(TextIsNot(PreviousPendingWord, ""))
     if (Holds(TI > 2 && PreviousPendingWord != "")) SetCodeR(-2, "88");
     Tr(0) = Tr(0) + " " + Sr(2);

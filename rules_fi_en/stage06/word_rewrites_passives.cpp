@@ -31,7 +31,7 @@ bool PastTheFirstWord() {
   }
   // 3: a number word before: tagged a numeral.
   if (GATED(Misses(-2) || PartsMayHold(number_words_gate, Tr(-2), NumberWords), "3",
-            InSharedList(number_words_gate, Tr(-2), NumberWords) && tagR(-2) == "  ")) {
+            InSharedList(number_words_list, Tr(-2), NumberWords) && tagR(-2) == "  ")) {
     SetTagR(-2, "Nu");
   }
   // 4: "yrityksen" + "johtaja": "company's".
@@ -43,7 +43,7 @@ bool PastTheFirstWord() {
   }
   // 5: "about" + "five": "about five", a numeral.
   if (GATED(Misses(-2) || PartsMayHoldWord(number_words_gate, NumberWords), "5",
-            InSharedList(number_words_gate, Tr(0), NumberWords) && Tr(-2) == "about")) {
+            InSharedList(number_words_list, Tr(0), NumberWords) && Tr(-2) == "about")) {
     MergeIntoPrevious();
     SetCodeR(0, "05");
     SetTagR(0, "Nu");
@@ -71,7 +71,7 @@ bool PastTheFirstWord() {
     DropCodes();
   }
   // 9: a genitive flag without its tag is stale.
-  if (RULE("9", G(-2) > 0 && tagR(-2) != "g1")) G(-2) = 0;
+  if (GATED(Misses(-2) || NumAbove(G(-2).get(), 0), "9", G(-2) > 0 && tagR(-2) != "g1")) G(-2) = 0;
   // 10: "young people" before a long noun: "young".
   if (Below(WordClass, 3) && Given(SourceIndex > 2) &&
       GATED(SourceMisses(-2) || Misses(0) || Misses(-2) || ClassBelow(3), "10", !BeginsWith(Sr(-2), "ihm") && Len(Tr(0)) > 10 && EndsWith(Tr(-2), " people") && WordClass < 3)) {
@@ -80,13 +80,13 @@ bool PastTheFirstWord() {
   // 11: "do" before a singular noun: "does".
   if (Below(WordClass, 3) && GATED(Misses(-2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "11", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
   // 12: "kotiin sitten": "since".
-  if (GATED(Misses(0) || SourceMisses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, "to") && WordIs("then")), "12", Tr(0) == "then" && Sr(0) == "sitten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
+  if (GATED(SourceMisses(0) || (WordIs("then") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, "to")))), "12", Tr(0) == "then" && Sr(0) == "sitten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
     Tr(0) = "since";
   }
   // 13: "kertovat": the verb "tell".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("tell"), "13", Tr(0) == "tell" && Sr(0) == "kertovat")) return AppendAndLeave("03");
+  if (GATED(SourceMisses(0) || WordIs("tell"), "13", Tr(0) == "tell" && Sr(0) == "kertovat")) return AppendAndLeave("03");
   // 14: "vedoten" after a noun that took "to": a noun.
-  if (GATED(Misses(0) || SourceMisses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, "to") && WordIs("refering")), "14", Tr(0) == "refering" && Sr(0) == "vedoten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
+  if (GATED(SourceMisses(0) || (WordIs("refering") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, "to")))), "14", Tr(0) == "refering" && Sr(0) == "vedoten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
     WordClass = 1;
   }
   // 15: "entistä" + "to be more": "to be even more", "former" given up.
@@ -185,7 +185,7 @@ bool WordRewritesPassives() {
     return AppendAndLeave("05");
   }
   // 29: "ei" + "written by": a participle.
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && WordEnds(" by")), "29", Contains(ClassHistory, "78") && WordClass == 3 && EndsWith(Tr(0), " by") &&
+  if (Is(WordClass, 3) && GATED(WordEnds(" by") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))), "29", Contains(ClassHistory, "78") && WordClass == 3 && EndsWith(Tr(0), " by") &&
                                          Tense == 0 && PendingWord == "")) {
     return FinishTagged("03", "pp");
   }

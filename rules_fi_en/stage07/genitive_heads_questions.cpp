@@ -248,7 +248,7 @@ bool QuestionsNumbersClauses() {
     }
   }
   // 27: "toukokuu 5": "May 5".
-  if (Holds(InSharedList(calendar_words_gate, Tr(0), CalendarWords))) {
+  if (Holds(InSharedList(calendar_words_list, Tr(0), CalendarWords))) {
     UpperCharAt(1);
     if (RULE("27", SI + 2 < SourceTokenCount && Val(Sr(2)) > 0)) {
       Tr(0) = Tr(0) + " " + Sr(2);

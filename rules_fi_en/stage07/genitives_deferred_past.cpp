@@ -31,7 +31,7 @@ LaterWordRow kWereKilled = {RULE_ROW("30"), "got", 4, "surmansa", "were killed"}
 bool HeldAsDeferredGenitives() {
   Num& TI = TargetIndex;
   // 1: "pidetyt": "held", a participle.
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "pidetyt") && WordIs("held")), "1", Tr(0) == "held" && TypedSourceWord == "pidetyt")) {
+  if (GATED(WordIs("held") && (Misses(0) || TextIs(TypedSourceWord, "pidetyt")), "1", Tr(0) == "held" && TypedSourceWord == "pidetyt")) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
@@ -96,7 +96,7 @@ bool HeldAsDeferredGenitives() {
     WordClass = 1;
   }
   // 12: a complete phrase "as ...": finished.
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && WordBegins("as ")), "12", WordClass == 9 && BeginsWith(Tr(0), "as "))) return FinishWith("88");
+  if (Is(WordClass, 9) && GATED(WordBegins("as ") && (Misses(0) || ClassIs(9)), "12", WordClass == 9 && BeginsWith(Tr(0), "as "))) return FinishWith("88");
   // 13: "EU -maiden": the genitive joins the word before the " -".
   GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("13", Tr(-1) == " -")) {
@@ -150,7 +150,7 @@ bool CoordinationNumeralsFirstWord() {
   }
   // 19: "kaksi tuhatta": a number word joins the numeral before.
   GATE(Misses(0) || (ClassIs(5) && CodesEnd("05")))
-  if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && InSharedList(number_words_gate, Tr(0), NumberWords)) &&
+  if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && InSharedList(number_words_list, Tr(0), NumberWords)) &&
       GATED(Misses(-2) || PendingIs(""), "19", tagR(-2) == "Nu" && PendingWord == "")) {
     MergeIntoPrevious();
     return kLeave;
@@ -237,7 +237,7 @@ bool PastFormsClauses() {
     }
   }
   // 36: "kotoa pois": "away from home".
-  if (GATED(Misses(0) || (PendingIs("") && TextIs(PreviousPendingWord, "from") && WordIs("away")), "36", TI > 2 && Tr(0) == "away" && PendingWord == "" && PreviousPendingWord == "from")) {
+  if (GATED(WordIs("away") && (Misses(0) || (PendingIs("") && TextIs(PreviousPendingWord, "from"))), "36", TI > 2 && Tr(0) == "away" && PendingWord == "" && PreviousPendingWord == "from")) {
     Tr(-2) = "away " + Tr(-2);
     TI = TI - 2;
     return kLeave;
@@ -268,7 +268,7 @@ bool PastFormsClauses() {
   GATE(ClassIs(3) && NumIs(Tense, 2) && !PendingIs("") && CodesEnd("01"))
   if (Is(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord != "" &&
-            InSharedList(preposition_list_gate, PendingWord, PrepositionList)) &&
+            InSharedList(preposition_list, PendingWord, PrepositionList)) &&
       RULE("41", tagR(-2) == "g1")) {
     MakePastForm();
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
@@ -345,7 +345,7 @@ bool FamilyNumeralsNot() {
     return FinishWith("03");
   }
   // 50: "sitä," glossed "it": dropped.
-  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(1) || WordIs("it"), "50", Tr(0) == "it" && Sr(0) == "sit\xE4" && Sr(1) != " ")) {
+  if (GATED(SourceMisses(0) || SourceMisses(1) || WordIs("it"), "50", Tr(0) == "it" && Sr(0) == "sit\xE4" && Sr(1) != " ")) {
     TI = TI - 2;
     return kLeave;
   }
@@ -382,7 +382,7 @@ bool FamilyNumeralsNot() {
     Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 3);
   }
   // 55: "is not": "is", a blank and "not" in three slots.
-  if (GATED(Misses(0) || WordEnds(" not"), "55", EndsWith(Tr(0), " not"))) {
+  if (GATED(WordEnds(" not"), "55", EndsWith(Tr(0), " not"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
     TI = TI + 1;
     Tr(0) = " ";

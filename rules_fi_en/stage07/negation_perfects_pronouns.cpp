@@ -8,6 +8,10 @@
 // a pending preposition.
 #include "rules_fi_en/stage07/stage07.h"
 
+#include <array>
+#include <iterator>
+#include <string>
+
 #define PARLENTO_RULE_GROUP "fi-en.stage07.negation"
 
 namespace parlento::stage07 {
@@ -91,13 +95,13 @@ bool NegationBePerfects() {
   p = NegationSlot();
   if (Above(p, 0)) {
     // 2: "ei voinut": "could not".
-    if (GATED(Misses(0) || WordIs("could"), "2", p > 0 && Tr(0) == "could")) {
+    if (GATED(WordIs("could"), "2", p > 0 && Tr(0) == "could")) {
       Tr(0) = "could not";
       AbsorbNegation(p);
       WordClass = 8;
     }
     // 3: "ei ole": "is not", "are not".
-    if (GATED(Misses(0) || WordIs("be"), "3", p > 0 && Tr(0) == "be")) {
+    if (GATED(WordIs("be"), "3", p > 0 && Tr(0) == "be")) {
       if (PluralSubject > 0) {
         Tr(0) = "are not";
       } else {
@@ -187,14 +191,14 @@ bool NegationBePerfects() {
 bool WordsClassesPossessives() {
   Num& TI = TargetIndex;
   // 12: "lasta" glossed "child": a plural noun.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("child"), "12", Tr(0) == "child" && Sr(0) == "lasta")) {
+  if (GATED(SourceMisses(0) || WordIs("child"), "12", Tr(0) == "child" && Sr(0) == "lasta")) {
     WordClass = 1;
     PluralFlag = 1;
   }
   // 13 and 14: "close to", "near" finished.
   if (FinishPhrase(kNearPhrases)) return kLeave;
   // 15: "käydä kimppuun": "attack".
-  if (GATED(Misses(0) || SourceMisses(4) || (TextIs(LookedUpForm, "k\xE4yd\xE4") && WordIs("go")), "15", Tr(0) == "go" && LookedUpForm == "k\xE4yd\xE4" && Sr(4) == "kimppuun")) {
+  if (GATED(SourceMisses(4) || (WordIs("go") && (Misses(0) || TextIs(LookedUpForm, "k\xE4yd\xE4"))), "15", Tr(0) == "go" && LookedUpForm == "k\xE4yd\xE4" && Sr(4) == "kimppuun")) {
     Tr(0) = "attack";
     Sr(4) = "";
   }
@@ -204,7 +208,7 @@ bool WordsClassesPossessives() {
     return FinishWith("03");
   }
   // 17: "ettei" glossed "that not": "that", a blank and "not" in three slots.
-  if (GATED(Misses(0) || WordIs("that not"), "17", Tr(0) == "that not")) {
+  if (GATED(WordIs("that not"), "17", Tr(0) == "that not")) {
     Tr(0) = "that";
     TI = TI + 1;
     Tr(0) = " ";
@@ -214,26 +218,39 @@ bool WordsClassesPossessives() {
     return kLeave;
   }
   // 18: "is" after a plural possessive subject: "his".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "their") && WordIs("is")), "18", Tr(0) == "is" && SubjectPossessive == "their")) SubjectPossessive = "his";
+  if (GATED(WordIs("is") && (Misses(0) || TextIs(SubjectPossessive, "their")), "18", Tr(0) == "is" && SubjectPossessive == "their")) SubjectPossessive = "his";
   // 19: "ent.": "former".
   if (GATED(TextIs(TypedSourceWord, "ent"), "19", TypedSourceWord == "ent")) {
     Tr(0) = "former";
     WordClass = 5;
   }
   // 20 to 22: the class of "is", "he", "his" ...
-  for (GlossClassRow& r : kGlossClasses) {
-    if (core::Fire(r.site, InList(LCase(Tr(0)), r.words))) WordClass = r.word_class;
+  // The words of each row by their shapes in lower case: a word of none of
+  // them (and of no blank, which could join two) is in no row's list.
+  static const auto shapes = [] {
+    std::array<core::WordShape, std::size(kGlossClasses)> s;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+      s[i] = core::WordShape(core::LetterCase::kFolded);
+      s[i].AddFramed(kGlossClasses[i].words);
+    }
+    return s;
+  }();
+  for (std::size_t i = 0; i < std::size(kGlossClasses); ++i) {
+    GlossClassRow& r = kGlossClasses[i];
+    const bool open = core::CurrentTargetOr(
+        [&](const std::string& t) { return t.find(' ') != std::string::npos || shapes[i].MayBe(t); });
+    if (core::FireGated(r.site, open, [&] { return InList(LCase(Tr(0)), r.words); })) WordClass = r.word_class;
   }
   // 23 to 25: "he" of a woman is "she"; else a man's possessive is "his".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("he")), "23", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
-  if (GATED(Misses(0) || (TextIsNot(SubjectPossessive, "her") && WordIs("his")), "24", Tr(0) == "his" && SubjectPossessive != "her")) SubjectPossessive = "his";
-  if (GATED(Misses(0) || WordIs("he"), "25", Tr(0) == "he")) SubjectPossessive = "his";
+  if (GATED(WordIs("he") && (Misses(0) || TextIs(SubjectPossessive, "her")), "23", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
+  if (GATED(WordIs("his") && (Misses(0) || TextIsNot(SubjectPossessive, "her")), "24", Tr(0) == "his" && SubjectPossessive != "her")) SubjectPossessive = "his";
+  if (GATED(WordIs("he"), "25", Tr(0) == "he")) SubjectPossessive = "his";
   // 26: a capitalised word after the first: "its" becomes "his".
   if (GATED(SourceMisses(0) || TextIs(SubjectPossessive, "its"), "26", TI > 2 && BeginsWithCapital(Sr(0)) && SubjectPossessive == "its")) SubjectPossessive = "his";
   // 27: "... its ..." of a man: "... his ...".
   if (GATED(Misses(0) || TextIs(SubjectPossessive, "his"), "27", Contains(Tr(0), " its ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " its ", " his ");
   // 28: "yhtä lämmin" glossed "as warm": "warm", "as" pending.
-  if (GATED(Misses(0) || WordIs("as warm"), "28", Tr(0) == "as warm")) {
+  if (GATED(WordIs("as warm"), "28", Tr(0) == "as warm")) {
     Tr(0) = "warm";
     WordClass = 5;
     PendingWord = "as";
@@ -241,7 +258,7 @@ bool WordsClassesPossessives() {
   // 29: a one-word complete gloss is a ready word.
   if (Is(WordClass, 9) && GATED(Misses(0) || ClassIs(9), "29", WordClass == 9 && !Contains(Tr(0), " "))) WordClass = 8;
   // 30: a postposition: a prepositional phrase.
-  if (RULE("30", !Contains(TypedSourceWord, " ") && InSharedList(postpositions_gate, Sr(0), PostpositionList))) WordClass = 81;
+  if (RULE("30", !Contains(TypedSourceWord, " ") && InSharedList(postpositions_list, Sr(0), PostpositionList))) WordClass = 81;
   return kGoOn;
 }
 
@@ -249,7 +266,7 @@ bool WordsClassesPossessives() {
 // the previous slot.
 bool PhrasesGlossesCodes() {
   // 31: "is belonging": a ready phrase.
-  if (GATED(Misses(0) || WordIs("is belonging"), "31", Tr(0) == "is belonging")) WordClass = 8;
+  if (GATED(WordIs("is belonging"), "31", Tr(0) == "is belonging")) WordClass = 8;
   // 32 to 34 and 36: "made by", "at all" ... finished.
   if (FinishPhrase(kFinishedPhrases)) return kLeave;
   // 35, 37 and 43: "threatens", "trees", "gets" put right.
@@ -260,27 +277,27 @@ bool PhrasesGlossesCodes() {
     PluralFlag = 1;
   }
   // 38: "mitä tekee" glossed "what does": "do" held back.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("what does"), "38", Tr(0) == "what does" && Sr(0) == "tekee")) {
+  if (GATED(SourceMisses(0) || WordIs("what does"), "38", Tr(0) == "what does" && Sr(0) == "tekee")) {
     DeferredVerb = "do";
     return FinishWith("88");
   }
   RunLaterWordRow(kTakeNote);
   // 40: "amount" as a noun: "amount of".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && WordEnds("amount")), "40", Right(Tr(0), 6) == "amount" && WordClass < 3)) Tr(0) = Tr(0) + " of";
+  if (Below(WordClass, 3) && GATED(WordEnds("amount") && (Misses(0) || ClassBelow(3)), "40", Right(Tr(0), 6) == "amount" && WordClass < 3)) Tr(0) = Tr(0) + " of";
   // 41: a pending "was" after a plural noun: "were".
   if (GATED(NumAbove(PluralSubject, 0) && NumBelow(PreviousWordClass, 3) && PendingIs("was"), "41", PendingWord == "was" && PluralSubject > 0 && PreviousWordClass < 3)) PendingWord = "were";
   // 42: "don't": a negation.
-  if (GATED(Misses(0) || WordIs("don't"), "42", Tr(0) == "don't")) WordClass = 78;
+  if (GATED(WordIs("don't"), "42", Tr(0) == "don't")) WordClass = 78;
   // 44: "esim." glossed "for instance": a ready phrase, the abbreviation's
   // full stop dropped.
-  if (GATED(Misses(0) || WordIs("for instance"), "44", Tr(0) == "for instance")) {
+  if (GATED(WordIs("for instance"), "44", Tr(0) == "for instance")) {
     WordClass = 8;
     if (Trim(Sr(1)) == ".") Sr(1) = " ";
   }
   // 45: "ulkomailta": "from abroad", complete.
-  if (GATED(Misses(0) || WordIs("from abroad"), "45", Tr(0) == "from abroad")) WordClass = 9;
+  if (GATED(WordIs("from abroad"), "45", Tr(0) == "from abroad")) WordClass = 9;
   // 46: "Matille" glossed "Matti:lle": "Matti", "to" pending.
-  if (GATED(Misses(0) || WordEnds(":lle"), "46", EndsWith(Tr(0), ":lle"))) {
+  if (GATED(WordEnds(":lle"), "46", EndsWith(Tr(0), ":lle"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
     if (PendingWord == "") PendingWord = "to";
   }
@@ -379,7 +396,7 @@ bool ParticiplesJoins() {
       return kLeave;
     }
     // 56: a number word with a pending preposition: a numeral.
-    if (GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "56", WordClass < 3 && PendingWord != "" && InSharedList(number_words_gate, Tr(0), NumberWords))) WordClass = 5;
+    if (GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "56", WordClass < 3 && PendingWord != "" && InSharedList(number_words_list, Tr(0), NumberWords))) WordClass = 5;
     // 57: "koti- ": a noun before a hyphen, finished.
     if (GATED(SourceMisses(1) || ClassBelow(3), "57", WordClass < 3 && Sr(1) == "- ")) return FinishWith("01");
     // 58: "koti- ja ulkomailla": the noun joins the "and" before.

@@ -36,7 +36,7 @@ bool FinishPrepositionBeforeName() {
 bool NumeralsGenitivesWords() {
   Num& TI = TargetIndex;
   // 1 and 2: a number after "about" joins it; else a numeral.
-  if (Holds((Val(Tr(0)) > 0 || InSharedList(number_words_gate, Tr(0), NumberWords)) && TI > 2)) {
+  if (Holds((Val(Tr(0)) > 0 || InSharedList(number_words_list, Tr(0), NumberWords)) && TI > 2)) {
     // 1: "noin 5": "about 5" in one slot.
     if (RULE("1", InList(LCase(Tr(-2)), " under over about almost nearly different ") ||
                       InList(LCase(Sr(-2)), " alla yli melkein noin "))) {
@@ -115,9 +115,9 @@ bool NumeralsGenitivesWords() {
     PendingWord = "would not";
   }
   // 13: "Lahti" glossed "bay": the town.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("bay"), "13", Tr(0) == "bay" && BeginsWith(Sr(0), "L"))) Tr(0) = "Lahti";
+  if (GATED(SourceMisses(0) || WordIs("bay"), "13", Tr(0) == "bay" && BeginsWith(Sr(0), "L"))) Tr(0) = "Lahti";
   // 14: "sekä" glossed "both": "also".
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "sek\xE4") && WordIs("both")), "14", Tr(0) == "both" && TypedSourceWord == "sek\xE4")) {
+  if (GATED(WordIs("both") && (Misses(0) || TextIs(TypedSourceWord, "sek\xE4")), "14", Tr(0) == "both" && TypedSourceWord == "sek\xE4")) {
     Tr(0) = "also";
     return FinishWith("88");
   }
@@ -132,14 +132,14 @@ bool NumeralsGenitivesWords() {
 bool AgreementComparatives() {
   Num& TI = TargetIndex;
   // 17: "has ..." after a plural noun: "have ...".
-  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && WordBegins("has ")), "17", BeginsWith(Tr(0), "has ") && PreviousWordClass < 3 && PluralSubject > 0)) {
+  if (GATED(WordBegins("has ") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0))), "17", BeginsWith(Tr(0), "has ") && PreviousWordClass < 3 && PluralSubject > 0)) {
     Tr(0) = "have " + Mid(Tr(0), 5);
   }
   // 18 and 19: "he ..." and "... he" of a woman: "she".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordBegins("he ")), "18", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = "she " + Mid(Tr(0), 4);
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordEnds(" he")), "19", EndsWith(Tr(0), " he") && SubjectPossessive == "her")) Tr(0) = Left(Tr(0), Len(Tr(0)) - 3) + " she";
+  if (GATED(WordBegins("he ") && (Misses(0) || TextIs(SubjectPossessive, "her")), "18", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = "she " + Mid(Tr(0), 4);
+  if (GATED(WordEnds(" he") && (Misses(0) || TextIs(SubjectPossessive, "her")), "19", EndsWith(Tr(0), " he") && SubjectPossessive == "her")) Tr(0) = Left(Tr(0), Len(Tr(0)) - 3) + " she";
   // 20: "is " after a plural noun: "are".
-  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && WordIs("is ")), "20", Tr(0) == "is " && PreviousWordClass < 3 && PluralSubject > 0)) Tr(0) = "are";
+  if (GATED(WordIs("is ") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0))), "20", Tr(0) == "is " && PreviousWordClass < 3 && PluralSubject > 0)) Tr(0) = "are";
   // 21: a pending "with its": "with his", "with their" by the subject.
   if (GATED(!PendingIs(""), "21", PendingWord != "")) {
     if (SubjectPossessive == "his" && Contains(PendingWord, " its")) PendingWord = Replace(PendingWord, " its", " his");
@@ -225,7 +225,7 @@ bool CodesAndTags() {
   // 34: a ready phrase or conjunction: absorbed.
   if (GATED(ClassIs(8), "34", WordClass == 8)) return FinishWith("88");
   // 35: "will be ...": absorbed.
-  if (GATED(Misses(0) || WordBegins("will be "), "35", BeginsWith(Tr(0), "will be "))) return FinishWith("88");
+  if (GATED(WordBegins("will be "), "35", BeginsWith(Tr(0), "will be "))) return FinishWith("88");
   // 36: a prepositional phrase first in a sentence, a comma after it.
   if (GATED(ClassIs(81), "36", TargetIndex == 1 && WordClass == 81)) {
     CommaAfterWord(CommaOver::kBlanks);

@@ -364,7 +364,7 @@ bool RulesAfterWordFixes() {
   Num& TI = TargetIndex;
   RunLaterWordRow(kLaterWords[0]);
   // 38: "... hasn't": "... does not have".
-  if (GATED(Misses(0) || WordEnds(" hasn't"), "38", EndsWith(Tr(0), " hasn't"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 6) + "does not have";
+  if (GATED(WordEnds(" hasn't"), "38", EndsWith(Tr(0), " hasn't"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 6) + "does not have";
   RunLaterWordRow(kLaterWords[1]);
   if (Is(WordClass, 3)) {
     // 40: a verb after "would be" or "will have": the participle.

@@ -70,7 +70,7 @@ bool SamePrepositionCalendar() {
       DropCodes();
     }
     // 4: "maanantaina": "Monday".
-    if (GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "4", WordClass < 3 && PendingWord != "" && InSharedList(calendar_words_gate, Tr(0), CalendarWords))) UpperCharAt(1);
+    if (GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "4", WordClass < 3 && PendingWord != "" && InSharedList(calendar_words_list, Tr(0), CalendarWords))) UpperCharAt(1);
     // 5: "talossa asuvassa huoneessa": the participle's slot loses its
     // preposition and is tagged "va"; the noun's preposition goes.
     GATE(Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0105")))
@@ -91,8 +91,8 @@ bool SamePrepositionCalendar() {
 // side block.
 bool NegatedPossession() {
   // 6 and 7: a trailing " Has" or " Have" in small letters.
-  if (GATED(Misses(0) || WordEnds(" Has"), "6", EndsWith(Tr(0), " Has"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4) + " has";
-  if (GATED(Misses(0) || WordEnds(" Have"), "7", EndsWith(Tr(0), " Have"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 5) + " have";
+  if (GATED(WordEnds(" Has"), "6", EndsWith(Tr(0), " Has"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4) + " has";
+  if (GATED(WordEnds(" Have"), "7", EndsWith(Tr(0), " Have"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 5) + " have";
   Num p;
   p = NegationSlot();
   for (NegatedPossessionRow& r : kNegatedPossession) {
@@ -121,7 +121,7 @@ bool PrepositionsMarks() {
     }
     // 12: "talossa" after a plain noun: "in the house".
     GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
-    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList)) &&
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList)) &&
         RULE("12", tagR(-2) == "  " && G(-2) == 0)) {
       return FinishPrepositionalNoun(ArticleAfterPreposition());
     }
@@ -220,8 +220,8 @@ bool DegreeWordsDatesGenitives() {
     }
     // 27: "toukokuun 5": "May 5", the number taken in.
     GATE(Misses(0) || (ClassBelow(3) && !PendingIs("")))
-    if (Holds(WordClass < 3 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) &&
-              InSharedList(calendar_words_gate, Tr(0), CalendarWords)) &&
+    if (Holds(WordClass < 3 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) &&
+              InSharedList(calendar_words_list, Tr(0), CalendarWords)) &&
         RULE("27", Val(Sr(2)) > 0)) {
       Tr(0) = Tr(0) + " " + Sr(2);
       SI = SI + 2;
@@ -325,7 +325,7 @@ bool DegreeWordsDatesGenitives() {
     // 38: "talon pihalla": "in the house yard" in the genitive's slot.
     GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord != PreviousPendingWord &&
-              InSharedList(preposition_list_gate, PendingWord, PrepositionList)) &&
+              InSharedList(preposition_list, PendingWord, PrepositionList)) &&
         RULE("38", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       Tr(-2) = PendingWord + " the " + Tr(-2) + Tr(-1) + Tr(0);

@@ -212,7 +212,7 @@ bool NamesPerfectAuxiliaries() {
   if (Is(WordClass, 5)) {
     // 26: a numeral after an absorbed word: tagged, finished.
     if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("88")), "26", CodesEndWith("88") && WordClass == 5 && G(0) == 0 && PendingWord == "")) {
-      if (EndsInDigit(Tr(0)) || InSharedList(number_words_gate, Tr(0), NumberWords)) SetTagR(0, "Nu");
+      if (EndsInDigit(Tr(0)) || InSharedList(number_words_list, Tr(0), NumberWords)) SetTagR(0, "Nu");
       return FinishWith("05");
     }
     // 27: "talon uuden": a genitive adjective joins the genitive.
@@ -264,7 +264,7 @@ bool FutureCoordinationWords() {
     SI = SI + 2;
   }
   // 36: "tila" glossed "space" after a plural noun: "condition".
-  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && TextIs(LookedUpForm, "tila") && WordIs("space")), "36", Tr(0) == "space" && LookedUpForm == "tila" && PreviousWordClass < 3 && PluralSubject > 0)) {
+  if (GATED(WordIs("space") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && TextIs(LookedUpForm, "tila"))), "36", Tr(0) == "space" && LookedUpForm == "tila" && PreviousWordClass < 3 && PluralSubject > 0)) {
     Tr(0) = "condition";
   }
   // 37: "kotimaisen ja ulkomaisen -" ...: the genitive joins the adjective.
@@ -295,7 +295,7 @@ bool FutureCoordinationWords() {
     SetTagR(0, "pr");
   }
   // 41: "driven by": a participle.
-  if (GATED(Misses(0) || WordIs("driven by"), "41", Tr(0) == "driven by")) {
+  if (GATED(WordIs("driven by"), "41", Tr(0) == "driven by")) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
@@ -308,7 +308,7 @@ bool FutureCoordinationWords() {
   // 43: "oleviin" after the word: passed over.
   if (RULE("43", Sr(2) == "oleviin")) SI = SI + 2;
   // 44: "SE" glossed "it": "Finnish record".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("it"), "44", Tr(0) == "it" && Sr(0) == "SE")) {
+  if (GATED(SourceMisses(0) || WordIs("it"), "44", Tr(0) == "it" && Sr(0) == "SE")) {
     Tr(0) = "Finnish record";
     WordClass = 1;
   }

@@ -57,7 +57,10 @@ struct LaterWordRow {
   const char* becomes;
 };
 inline void RunLaterWordRow(LaterWordRow& r) {
-  if (!core::Fire(r.site, Tr(0) == r.gloss && Sr(r.ahead) == r.word)) return;
+  if (!core::FireGated(r.site, SourceMisses(r.ahead) || WordIs(r.gloss),
+                       [&] { return Tr(0) == r.gloss && Sr(r.ahead) == r.word; })) {
+    return;
+  }
   Tr(0) = r.becomes;
   Sr(r.ahead) = "";
 }

@@ -57,30 +57,30 @@ bool ModalsParticiplesNames(Num& done) {
     Tense = 2;
   }
   // 4: "Kiurun" glossed "lark": the surname.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("lark"), "4", Tr(0) == "lark" && BeginsWith(Sr(0), "K"))) {
+  if (GATED(SourceMisses(0) || WordIs("lark"), "4", Tr(0) == "lark" && BeginsWith(Sr(0), "K"))) {
     Tr(0) = kLarkSurname;
     WordClass = 2;
     Tense = 0;
   }
   // 5: "Kesti" glossed "last": the surname.
-  if (GATED(Misses(0) || WordIs("last"), "5", Tr(0) == "last" && TypedSourceWord == kLastedSurname)) {
+  if (GATED(WordIs("last"), "5", Tr(0) == "last" && TypedSourceWord == kLastedSurname)) {
     Tr(0) = TypedSourceWord;
     WordClass = 2;
     Tense = 0;
   }
   // 6: "kestävät" glossed "last": a present verb.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("last"), "6", Tr(0) == "last" && Sr(0) == "kest\xE4v\xE4t")) {
+  if (GATED(SourceMisses(0) || WordIs("last"), "6", Tr(0) == "last" && Sr(0) == "kest\xE4v\xE4t")) {
     WordClass = 3;
     Tense = 0;
   }
   // 7: "palasivat" glossed "pieces": "returned".
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "palasivat") && WordIs("pieces")), "7", Tr(0) == "pieces" && TypedSourceWord == "palasivat")) {
+  if (GATED(WordIs("pieces") && (Misses(0) || TextIs(TypedSourceWord, "palasivat")), "7", Tr(0) == "pieces" && TypedSourceWord == "palasivat")) {
     Tr(0) = "return";
     WordClass = 3;
     Tense = 1;
   }
   // 8: "olivat": "were".
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "olivat") && WordIs("be")), "8", Tr(0) == "be" && TypedSourceWord == "olivat")) {
+  if (GATED(WordIs("be") && (Misses(0) || TextIs(TypedSourceWord, "olivat")), "8", Tr(0) == "be" && TypedSourceWord == "olivat")) {
     WordClass = 95;
     Tr(0) = "were";
   }
@@ -91,14 +91,14 @@ bool ModalsParticiplesNames(Num& done) {
     return Done(done);
   }
   // 10: "tuovat": a verb.
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "tuovat") && WordIs("bring")), "10", Tr(0) == "bring" && TypedSourceWord == "tuovat")) WordClass = 3;
+  if (GATED(WordIs("bring") && (Misses(0) || TextIs(TypedSourceWord, "tuovat")), "10", Tr(0) == "bring" && TypedSourceWord == "tuovat")) WordClass = 3;
   // 11: "Minne" glossed "which": the given name.
-  if (GATED(Misses(0) || WordIs("which"), "11", Tr(0) == "which" && TypedSourceWord == kWhitherGivenName)) {
+  if (GATED(WordIs("which"), "11", Tr(0) == "which" && TypedSourceWord == kWhitherGivenName)) {
     WordClass = 2;
     Tr(0) = TypedSourceWord;
   }
   // 12: "menee" glossed "goes": "is going".
-  if (GATED(Misses(0) || WordIs("goes"), "12", Tr(0) == "goes")) {
+  if (GATED(WordIs("goes"), "12", Tr(0) == "goes")) {
     Tr(0) = "is going";
     WordClass = 3;
     PluralFlag = 1;
@@ -114,7 +114,7 @@ bool AgreementNumeralsHyphens(Num& done) {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   // 13: "waiting for" before a comma: "waiting".
-  if (GATED(Misses(0) || SourceMisses(1) || WordEnds(" for"), "13", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
+  if (GATED(SourceMisses(1) || WordEnds(" for"), "13", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
   // 14: "is ..." after a plural noun: "are ...".
   if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordBegins("is ")), "14", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = "are " + Mid(Tr(0), 4);
@@ -226,7 +226,7 @@ bool AttributesPossessives(Num& done) {
     SetCodeR(-2, "88");
   }
   // 26: "his ..." when the subject is plural: "their ...".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "their") && WordBegins("his ")), "26", BeginsWith(Tr(0), "his ") && SubjectPossessive == "their")) {
+  if (GATED(WordBegins("his ") && (Misses(0) || TextIs(SubjectPossessive, "their")), "26", BeginsWith(Tr(0), "his ") && SubjectPossessive == "their")) {
     Tr(0) = "their " + Mid(Tr(0), 5);
     AppendCode("88");
     return Done(done);
@@ -238,7 +238,7 @@ bool AttributesPossessives(Num& done) {
     if (Contains(Tr(0), " its ")) Tr(-2) = "";
   }
   // 28: "people": the subject possessive is "their".
-  if (GATED(Misses(0) || WordIs("people"), "28", Tr(0) == "people")) SubjectPossessive = "their";
+  if (GATED(WordIs("people"), "28", Tr(0) == "people")) SubjectPossessive = "their";
   // 29: "with ..." before "by ...": "by ...".
   GATE(Misses(0) || (ClassIs(9) && WordBegins("by ")))
   if (Is(WordClass, 9) && Holds(BeginsWith(Tr(0), "by ") && TI > 2 && WordClass == 9) &&
@@ -258,28 +258,28 @@ bool AttributesPossessives(Num& done) {
 // word of a sentence.
 bool SingleWordsFirstWord(Num& done) {
   // 31: "helmi-" glossed "bead": "February".
-  if (GATED(Misses(0) || SourceMisses(1) || WordIs("bead"), "31", Tr(0) == "bead" && Sr(1) == "- ")) Tr(0) = "February";
+  if (GATED(SourceMisses(1) || WordIs("bead"), "31", Tr(0) == "bead" && Sr(1) == "- ")) Tr(0) = "February";
   // 32: "his" when the subject is a woman: "her".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("his")), "32", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
+  if (GATED(WordIs("his") && (Misses(0) || TextIs(SubjectPossessive, "her")), "32", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 33: "were": an auxiliary.
-  if (GATED(Misses(0) || WordIs("were"), "33", Tr(0) == "were")) WordClass = 95;
+  if (GATED(WordIs("were"), "33", Tr(0) == "were")) WordClass = 95;
   // 34: "Johdin" glossed "conductor": "I led".
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "Johdin") && WordIs("conductor")), "34", Tr(0) == "conductor" && TypedSourceWord == "Johdin")) {
+  if (GATED(WordIs("conductor") && (Misses(0) || TextIs(TypedSourceWord, "Johdin")), "34", Tr(0) == "conductor" && TypedSourceWord == "Johdin")) {
     Tr(0) = "I led";
     WordClass = 8;
   }
   // 35: "... more" as a noun: "... addition".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && WordEnds(" more")), "35", EndsWith(Tr(0), " more") && WordClass < 3)) {
+  if (Below(WordClass, 3) && GATED(WordEnds(" more") && (Misses(0) || ClassBelow(3)), "35", EndsWith(Tr(0), " more") && WordClass < 3)) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 5) + " addition";
   }
   // 36: "jää" glossed "ice" after a noun: "leave".
-  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(TypedSourceWord, "j\xE4\xE4") && WordIs("ice")), "36", Tr(0) == "ice" && TypedSourceWord == "j\xE4\xE4" && PreviousWordClass < 3)) {
+  if (GATED(WordIs("ice") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(TypedSourceWord, "j\xE4\xE4"))), "36", Tr(0) == "ice" && TypedSourceWord == "j\xE4\xE4" && PreviousWordClass < 3)) {
     WordClass = 3;
     Tr(0) = "leave";
     PluralFlag = 1;
   }
   // 37: "olivat": "were", finished (rule 8 has already made it "were").
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "olivat") && WordIs("be")), "37", Tr(0) == "be" && TypedSourceWord == "olivat")) {
+  if (GATED(WordIs("be") && (Misses(0) || TextIs(TypedSourceWord, "olivat")), "37", Tr(0) == "be" && TypedSourceWord == "olivat")) {
     WordClass = 95;
     Tr(0) = "were";
     AppendCode("95");
@@ -288,21 +288,21 @@ bool SingleWordsFirstWord(Num& done) {
   // 38: "täyttää 50 vuotta": "become".
   if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("fill"), "38", Tr(0) == "fill" && Val(Sr(2)) > 0 && Sr(4) == "vuotta")) Tr(0) = "become";
   // 39: "Kivisen" glossed "stony": the surname.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("stony"), "39", Tr(0) == "stony" && BeginsWith(Sr(0), "K"))) {
+  if (GATED(SourceMisses(0) || WordIs("stony"), "39", Tr(0) == "stony" && BeginsWith(Sr(0), "K"))) {
     WordClass = 1;
     Tr(0) = kStonySurname;
   }
   // 40: a genitive is a noun.
-  if (RULE("40", G(0) > 0)) {
+  if (GATED(NumAbove(G(0).get(), 0), "40", G(0) > 0)) {
     WordClass = 1;
     G(0) = 1;
   }
   // 41: the first word of a sentence: a small first letter.
-  if (RULE("41", TargetIndex == 1)) LowerCharAt(1);
+  if (GATED(NumIs(TargetIndex, 1), "41", TargetIndex == 1)) LowerCharAt(1);
   // 42: "to be ..." as an adjective: a complete word.
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && WordBegins("to be ")), "42", BeginsWith(Tr(0), "to be ") && WordClass == 5)) WordClass = 9;
+  if (Is(WordClass, 5) && GATED(WordBegins("to be ") && (Misses(0) || ClassIs(5)), "42", BeginsWith(Tr(0), "to be ") && WordClass == 5)) WordClass = 9;
   // 43: "loukata ilmatilaa" glossed "hurt": "infringe".
-  if (GATED(Misses(0) || SourceMisses(4) || WordIs("hurt"), "43", Tr(0) == "hurt" && BeginsWith(Sr(4), "ilma"))) Tr(0) = "infringe";
+  if (GATED(SourceMisses(4) || WordIs("hurt"), "43", Tr(0) == "hurt" && BeginsWith(Sr(4), "ilma"))) Tr(0) = "infringe";
   // 44: "Jumalan uskoa" after a genitive: "belief".
   GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 3 && Sr(0) == "uskoa") && RULE("44", G(-2) > 0)) {
@@ -317,7 +317,7 @@ bool SingleWordsFirstWord(Num& done) {
 bool DeferredVerbsLastFixes(Num& done) {
   Num& TI = TargetIndex;
   // 45: "did" before a held-back "be ...": "was".
-  if (GATED(Misses(0) || (TextBegins(DeferredVerb, "be ") && WordIs("did")), "45", Tr(0) == "did" && BeginsWith(DeferredVerb, "be "))) {
+  if (GATED(WordIs("did") && (Misses(0) || TextBegins(DeferredVerb, "be ")), "45", Tr(0) == "did" && BeginsWith(DeferredVerb, "be "))) {
     Tr(0) = "was";
     DeferredVerb = Mid(DeferredVerb, 4);
     AppendCode("88");
@@ -343,26 +343,29 @@ bool DeferredVerbsLastFixes(Num& done) {
   // 50: "... his ..." when the subject is a woman: "... her ...".
   if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "50", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 51: a man's name: the subject possessive is "his".
-  if (RULE("51", InList(LCase(Tr(0)), kMalePublicFigure))) SubjectPossessive = "his";
+  if (GATED(core::CurrentTargetOr([](const std::string& t) {
+              return LowerEquals(t, "urho") || LowerEquals(t, "kekkonen") || LowerEquals(t, "urho kekkonen");
+            }),
+            "51", InList(LCase(Tr(0)), kMalePublicFigure))) SubjectPossessive = "his";
   // 52: "kauppa-" glossed "shop": "business".
-  if (GATED(Misses(0) || SourceMisses(1) || WordIs("shop"), "52", Tr(0) == "shop" && Sr(1) == "- ")) Tr(0) = "business";
+  if (GATED(SourceMisses(1) || WordIs("shop"), "52", Tr(0) == "shop" && Sr(1) == "- ")) Tr(0) = "business";
   // 53: "killed": the simple past of "kill".
-  if (GATED(Misses(0) || WordIs("killed"), "53", Tr(0) == "killed")) {
+  if (GATED(WordIs("killed"), "53", Tr(0) == "killed")) {
     Tr(0) = "kill";
     WordClass = 3;
     Tense = 1;
   }
   // 54: "threatens": "threaten", plural.
-  if (GATED(Misses(0) || WordIs("threatens"), "54", Tr(0) == "threatens")) {
+  if (GATED(WordIs("threatens"), "54", Tr(0) == "threatens")) {
     Tr(0) = "threaten";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 55: "Liekki" glossed "flame": the name.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("flame"), "55", Tr(0) == "flame" && Sr(0) == kFlameName)) Tr(0) = Sr(0);
+  if (GATED(SourceMisses(0) || WordIs("flame"), "55", Tr(0) == "flame" && Sr(0) == kFlameName)) Tr(0) = Sr(0);
   // 56: "kello 8 alkaen": "starting at 8". At the first word there is no
   // slot before to join.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("while starting"), "56", Tr(0) == "while starting" && Sr(0) == "alkaen")) {
+  if (GATED(SourceMisses(0) || WordIs("while starting"), "56", Tr(0) == "while starting" && Sr(0) == "alkaen")) {
     Tr(0) = "starting";
     PendingWord = "";
     WordClass = 81;
@@ -374,7 +377,7 @@ bool DeferredVerbsLastFixes(Num& done) {
   }
   // 57: "olisi voinut päästä": "could have got", "päästä" used up. The
   // sentence keeps its last tokens (its closing mark among them).
-  if (GATED(Misses(0) || SourceMisses(4) || WordIs("could have"), "57", Tr(0) == "could have" && Sr(4) == "p\xE4\xE4st\xE4")) {
+  if (GATED(SourceMisses(4) || WordIs("could have"), "57", Tr(0) == "could have" && Sr(4) == "p\xE4\xE4st\xE4")) {
     Tr(0) = "could have got";
     Sr(4) = "";
   }

@@ -244,7 +244,7 @@ bool RulesSeventeenToThirtyFive() {
     }
   }
   // 33: "sytytti tuleen": "set fire to", "tuleen" taken in.
-  if (GATED(Misses(0) || SourceMisses(4) || WordIs("set fire to"), "33", Tr(0) == "set fire to" && Sr(4) == "tuleen")) Sr(4) = "";
+  if (GATED(SourceMisses(4) || WordIs("set fire to"), "33", Tr(0) == "set fire to" && Sr(4) == "tuleen")) Sr(4) = "";
   // 34: two nouns with pending words of different cases: the first is absorbed.
   if (Below(WordClass, 3) &&
       GATED(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"), "34", CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && PendingWord != "")) {
@@ -404,7 +404,7 @@ bool RulesFiftyTwoToFiftyEight() {
     // 52: a noun before a postposition: finished.
     GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(2) != "") &&
-        RULE("52", tagR(-2) == "  " && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
+        RULE("52", tagR(-2) == "  " && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
       return CapitaliseAndFinish("01");
     }
     // 53: "Matin ja Liisan uusi talo": the coordinated genitives and the

@@ -281,7 +281,7 @@ bool RulesThirtyToFortyTwo() {
     return kLeave;
   }
   // 31: "is supposed": finished, absorbed.
-  if (GATED(Misses(0) || WordIs("is supposed"), "31", Tr(0) == "is supposed")) return AppendAndLeave("88");
+  if (GATED(WordIs("is supposed"), "31", Tr(0) == "is supposed")) return AppendAndLeave("88");
   if (Is(WordClass, 3)) {
     // 32: a plural participle without an auxiliary is an adjective.
     if (GATED(ClassIs(3) && NumIs(Tense, 3) && NumAbove(PluralFlag, 0), "32", WordClass == 3 && Tense == 3 && PluralFlag > 0)) {
@@ -315,7 +315,7 @@ bool RulesThirtyToFortyTwo() {
     WordClass = 3;
   }
   // 39: "he do not" -- the negation gets a slot of its own: "he", "do not".
-  if (GATED(Misses(0) || WordEnds(" do not"), "39", EndsWith(Tr(0), " do not"))) {
+  if (GATED(WordEnds(" do not"), "39", EndsWith(Tr(0), " do not"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 7);
     SplitOff("do not");
     return AppendAndLeave("8878");

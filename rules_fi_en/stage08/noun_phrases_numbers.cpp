@@ -26,25 +26,25 @@ bool RulesOneToFourteen() {
     PluralFlag = 1;
   }
   // 2: "and not" in two slots: "and" (88) and "not" (78).
-  if (GATED(Misses(0) || WordIs("and not"), "2", Tr(0) == "and not")) {
+  if (GATED(WordIs("and not"), "2", Tr(0) == "and not")) {
     Tr(0) = "and";
     SplitOff("not");
     return AppendAndLeave("8878");
   }
   // 3: "oikeudet" glossed "rights": a plural noun "right".
-  if (GATED(Misses(0) || WordIs("rights"), "3", Tr(0) == "rights")) {
+  if (GATED(WordIs("rights"), "3", Tr(0) == "rights")) {
     Tr(0) = "right";
     WordClass = 1;
     PluralFlag = 1;
   }
   // 4: "-5": a negative number, finished as a modifier.
-  if (GATED(Misses(0) || WordBegins("-"), "4", Left(Tr(0), 1) == "-" && EndsInDigit(Tr(0)))) return AppendAndLeave("05");
+  if (GATED(WordBegins("-"), "4", Left(Tr(0), 1) == "-" && EndsInDigit(Tr(0)))) return AppendAndLeave("05");
   // 5: a phrase opening the sentence begins in lower case (the finishing
   // capitalises the sentence).
   if (GATED(WordHolds(" "), "5", TI == 1 && Contains(Tr(0), " "))) LowerFirst(0);
   // 6: "To be ..." opening the sentence with a pending word: "to be ...",
   // the pending word dropped.
-  if (GATED(Misses(0) || (ClassIs(9) && !PendingIs("") && WordBegins("To ")), "6", TI == 1 && WordClass == 9 && PendingWord != "" && BeginsWith(Tr(0), "To "))) {
+  if (GATED(WordBegins("To ") && (Misses(0) || (ClassIs(9) && !PendingIs(""))), "6", TI == 1 && WordClass == 9 && PendingWord != "" && BeginsWith(Tr(0), "To "))) {
     SetFirstCharacter(0, "t");
     PendingWord = "";
   }
@@ -98,7 +98,7 @@ bool RulesOneToFourteen() {
     return AppendAndLeave("05");
   }
   // 13: "function" before punctuation: the noun "action".
-  if (GATED(Misses(0) || SourceMisses(1) || (!ClassIs(3) && WordIs("function")), "13", WordClass != 3 && Tr(0) == "function" && Sr(1) != " ")) {
+  if (GATED(SourceMisses(1) || (WordIs("function") && (Misses(0) || !ClassIs(3))), "13", WordClass != 3 && Tr(0) == "function" && Sr(1) != " ")) {
     Tr(0) = "action";
     WordClass = 1;
   }
@@ -230,10 +230,10 @@ bool RulesTwentyEightToForty() {
     }
   }
   // 29: a ready phrase "to have ...": finished, absorbed.
-  if (GATED(Misses(0) || (ClassIs(8) && WordBegins("to have ")), "29", WordClass == 8 && BeginsWith(Tr(0), "to have "))) return AppendAndLeave("88");
+  if (GATED(WordBegins("to have ") && (Misses(0) || ClassIs(8)), "29", WordClass == 8 && BeginsWith(Tr(0), "to have "))) return AppendAndLeave("88");
   // 30: "about" + a number word: "about five" in one slot, tagged "Nu"; it
   // goes on as the current word, without a code yet.
-  if (Holds(InSharedList(number_words_gate, Tr(0), NumberWords) && TI > 2) && RULE("30", LowerIs(Tr(-2), "about"))) {
+  if (Holds(InSharedList(number_words_list, Tr(0), NumberWords) && TI > 2) && RULE("30", LowerIs(Tr(-2), "about"))) {
     Tr(-2) = "about " + Tr(0);
     TI = TI - 2;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 2);

@@ -241,7 +241,7 @@ bool RulesSixteenToThirtyOne() {
   }
   if (Is(WordClass, 3)) {
     // 23: "be " in the present: "is " or "are " by the subject.
-    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && WordBegins("be ")), "23", TI > 2 && WordClass == 3 && BeginsWith(Tr(0), "be ") && Tense == 0 && PendingWord == "")) {
+    if (GATED(WordBegins("be ") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))), "23", TI > 2 && WordClass == 3 && BeginsWith(Tr(0), "be ") && Tense == 0 && PendingWord == "")) {
       GATE(NumIs(PluralSubject, 0))
       if (Holds(PluralSubject == 0)) Tr(0) = Replace(Tr(0), "be ", "is ");
       GATE(NumAbove(PluralSubject, 0))
@@ -282,7 +282,7 @@ bool RulesSixteenToThirtyOne() {
   // 31: "talossa" after "in the garden" -- a noun that wants the
   // preposition opening the slot before joins it without repeating it.
   if (Below(WordClass, 3) && GATED(!NumIs(PreviousWordClass, 3) && ClassBelow(3) && !PendingIs(""), "31", PreviousWordClass != 3 && TI > 2 && WordClass < 3 && PendingWord != "" &&
-                                            InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+                                            InSharedList(preposition_list, PendingWord, PrepositionList))) {
     Pos = Len(PendingWord) + 1;
     if (Holds(Left(Tr(-2), Pos) == PendingWord + " ")) {
       ApplySourceCapitalisation();
@@ -299,7 +299,7 @@ bool RulesThirtyTwoToFortyNine() {
   Num& SI = SourceIndex;
 
   // 32: "it is" gets two word slots: "it" (29) and "is" (95).
-  if (GATED(Misses(0) || WordIs("it is"), "32", Tr(0) == "it is")) {
+  if (GATED(WordIs("it is"), "32", Tr(0) == "it is")) {
     AppendCode("2995");
     Tr(0) = "it";
     SplitOff("is");
@@ -367,7 +367,7 @@ bool RulesThirtyTwoToFortyNine() {
   // 41: a noun with a waiting function word loses its genitive mark.
   if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "41", WordClass < 3 && PendingWord != "" && G(0) > 0)) G(0) = 0;
   // 42 to 44: "toukokuun lopulle saakka": "until the end of May".
-  if (Holds(InSharedList(calendar_words_gate, Tr(0), CalendarWords))) {
+  if (Holds(InSharedList(calendar_words_list, Tr(0), CalendarWords))) {
     for (MonthEndRow& row : kMonthEnds) {
       Tri test = Sr(2) == row.next;
       if (row.after) test = test && Sr(4) == row.after;

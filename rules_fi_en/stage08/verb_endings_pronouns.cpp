@@ -106,7 +106,7 @@ bool RulesOneToThirteen() {
     }
   }
   // 7: "tulee" glossed "come": "will come".
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "tulee") && WordIs("come")), "7", Tr(0) == "come" && TypedSourceWord == "tulee")) {
+  if (GATED(WordIs("come") && (Misses(0) || TextIs(TypedSourceWord, "tulee")), "7", Tr(0) == "come" && TypedSourceWord == "tulee")) {
     Tr(0) = "will come";
     WordClass = 8;
   }
@@ -119,7 +119,7 @@ bool RulesOneToThirteen() {
   // 12: a possessive pending word goes.
   if (GATED(ClassBelow(3) && !PendingIs(""), "12", PendingWord != "" && WordClass < 3 && InList(PendingWord, " its his her their "))) PendingWord = "";
   // 13: "minkään" glossed "any": a genitive modifier.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("any"), "13", Sr(0) == "mink\xE4\xE4n" && Tr(0) == "any")) {
+  if (GATED(SourceMisses(0) || WordIs("any"), "13", Sr(0) == "mink\xE4\xE4n" && Tr(0) == "any")) {
     G(0) = 1;
     WordClass = 5;
   }
@@ -130,7 +130,7 @@ bool RulesFourteenToTwentySix() {
   Num& TI = TargetIndex;
 
   // 14: "will be ready": "is ready" or "are ready" by the subject.
-  if (GATED(Misses(0) || WordBegins("will be "), "14", BeginsWith(Tr(0), "will be "))) {
+  if (GATED(WordBegins("will be "), "14", BeginsWith(Tr(0), "will be "))) {
     if (Holds(PluralSubject == 0)) {
       ChosenWord = "is";
     } else {
@@ -153,13 +153,13 @@ bool RulesFourteenToTwentySix() {
     }
   }
   // 18: "do" while a word waits: "does", absorbed (whatever the subject).
-  if (GATED(Misses(0) || (TextIsNot(DeferredWord, "") && WordIs("do")), "18", Tr(0) == "do" && DeferredWord != "")) {
+  if (GATED(WordIs("do") && (Misses(0) || TextIsNot(DeferredWord, "")), "18", Tr(0) == "do" && DeferredWord != "")) {
     AppendCode("88");
     Tr(0) = "does";
     return kLeave;
   }
   // 19: "does" while a word waits: finished, absorbed.
-  if (GATED(Misses(0) || (TextIsNot(DeferredWord, "") && WordIs("does")), "19", Tr(0) == "does" && DeferredWord != "")) return AppendAndLeave("88");
+  if (GATED(WordIs("does") && (Misses(0) || TextIsNot(DeferredWord, "")), "19", Tr(0) == "does" && DeferredWord != "")) return AppendAndLeave("88");
   // 20: a complete word takes the waiting word after it.
   if (Is(WordClass, 9) && GATED(ClassIs(9) && TextIsNot(DeferredWord, ""), "20", WordClass == 9 && DeferredWord != "")) {
     Tr(0) = Tr(0) + " " + DeferredWord;
@@ -168,7 +168,7 @@ bool RulesFourteenToTwentySix() {
     WordClass = 8;
   }
   // 21: "calculated" before a number word: "dropped".
-  if (Holds(InSharedList(number_words_gate, Tr(0), NumberWords) && TI > 2) && RULE("21", Tr(-2) == "calculated")) Tr(-2) = "dropped";
+  if (Holds(InSharedList(number_words_list, Tr(0), NumberWords) && TI > 2) && RULE("21", Tr(-2) == "calculated")) Tr(-2) = "dropped";
   if (Is(WordClass, 3)) {
     // 22: a past participle with a genitive mark: a modifier.
     if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "22", WordClass == 3 && Tense == 3 && G(0) > 0)) {
@@ -212,16 +212,16 @@ bool RulesFourteenToTwentySix() {
 bool RulesTwentySevenToForty() {
   // 27: "his" under the possessive "her": "her"; before "on"/"oli" it is the
   // subject: "she".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("his")), "27", Tr(0) == "his" && SubjectPossessive == "her")) {
+  if (GATED(WordIs("his") && (Misses(0) || TextIs(SubjectPossessive, "her")), "27", Tr(0) == "his" && SubjectPossessive == "her")) {
     Tr(0) = "her";
     if (Holds(InList(Sr(2), " on oli "))) Tr(0) = "she";
   }
   // 28: forms of "be" are auxiliaries.
   if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"is", "are", "am", "was", "were"})), "28", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 29: "he" for the Finnish plural pronoun: "they".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("he"), "29", Tr(0) == "he" && LowerIs(Sr(0), "he"))) Tr(0) = "they";
+  if (GATED(SourceMisses(0) || WordIs("he"), "29", Tr(0) == "he" && LowerIs(Sr(0), "he"))) Tr(0) = "they";
   // 30: "maaliskuu" glossed "march": the month "March".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("march"), "30", Tr(0) == "march" && Left(Sr(0), 6) == "maalis")) Tr(0) = "March";
+  if (GATED(SourceMisses(0) || WordIs("march"), "30", Tr(0) == "march" && Left(Sr(0), 6) == "maalis")) Tr(0) = "March";
   // 31: the town's name glossed as its common noun: the name.
   if (GATED(Misses(0) || SourceMisses(0) || WordIs("eagle"), "31", Tr(0) == "eagle" && Left(Sr(0), 1) == Left(Text(kEagleTown), 1))) Tr(0) = kEagleTown;
   // 32: an auxiliary or modal: finished.

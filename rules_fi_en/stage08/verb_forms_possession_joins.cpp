@@ -58,7 +58,7 @@ bool RulesOneToSixteen() {
     }
   }
   // 2: "he does not" -- the negation gets a slot of its own.
-  if (GATED(Misses(0) || WordEnds(" does not"), "2", EndsWith(Tr(0), " does not"))) {
+  if (GATED(WordEnds(" does not"), "2", EndsWith(Tr(0), " does not"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 9);
     SplitOff("does not");
     return AppendAndLeave("8878");
@@ -94,7 +94,7 @@ bool RulesOneToSixteen() {
     // 7: "kadulla kävelevän miehen edessä" -- a present participle before a
     // postposition loses its genitive mark and is tagged "va".
     GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && CodesEnd("0105")))
-    if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) > 0 && InSharedList(postpositions_gate, Sr(2), PostpositionList)) &&
+    if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) > 0 && InSharedList(postpositions_list, Sr(2), PostpositionList)) &&
         RULE("7", TagsFrom(-4, "prg1") && EndsInOneOf(PreviousLookedUpForm, " va v\xE4 ", 2))) {
       SetTagR(-2, "va");
       G(-2) = 0;
@@ -111,7 +111,7 @@ bool RulesOneToSixteen() {
     if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("9", Tr(-1) != " ")) SetCodeR(-2, "88");
   }
   // 10: "tuomari Virtanen": the title and the name make one name.
-  if (GATED(Misses(0) || SourceMisses(2) || WordIs("judge"), "10", Tr(0) == "judge" && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
+  if (GATED(SourceMisses(2) || WordIs("judge"), "10", Tr(0) == "judge" && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   if (Below(WordClass, 3)) {
     // 11: "talo (koti)": the noun after "(" joins the slot before.
     GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
@@ -342,7 +342,7 @@ bool RulesThirtyThreeToFortyFour() {
     MidSet(ClassHistory, NegPos, 2, "88");
   }
   // 39: "ei ollut" glossed "have been": "have not had".
-  if (GATED(Misses(0) || SourceMisses(0) || WordEnds(" have been"), "39", EndsWith(Tr(0), " have been") && Sr(0) == "ei ollut")) {
+  if (GATED(SourceMisses(0) || WordEnds(" have been"), "39", EndsWith(Tr(0), " have been") && Sr(0) == "ei ollut")) {
     Tr(0) = Replace(Tr(0), "have been", "have not had");
   }
   // 40: a trailing " of" before a verb goes: "a lot of" + "offers" keeps
@@ -355,7 +355,7 @@ bool RulesThirtyThreeToFortyFour() {
   // 41: "tehneitä" -- a participle in -neita counts as a perfect.
   if (GATED(ClassIs(3) && NumIs(Tense, 3), "41", WordClass == 3 && Tense == 3 && EndsInOneOf(TypedSourceWord, " neita neit\xE4 ", 5))) Tense = 2;
   // 42: "he" under the possessive "her": "she".
-  if (GATED(Misses(0) || (TextIs(SubjectPossessive, "her") && WordIs("he")), "42", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
+  if (GATED(WordIs("he") && (Misses(0) || TextIs(SubjectPossessive, "her")), "42", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
   // 43: "do"/"does" agree with the number of the noun after them.
   if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "43", TargetIndex > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     GATE(Misses(-2) || NumIs(PluralFlag, 0))
@@ -364,7 +364,7 @@ bool RulesThirtyThreeToFortyFour() {
     if (Holds(PluralFlag > 0 && LowerIs(Tr(-2), "does"))) Tr(-2) = "do";
   }
   // 44: "palasi ... kotiin": "returned home", "kotiin" taken in.
-  if (GATED(Misses(0) || SourceMisses(4) || WordIs("returned"), "44", Tr(0) == "returned" && Sr(4) == "kotiin")) {
+  if (GATED(SourceMisses(4) || WordIs("returned"), "44", Tr(0) == "returned" && Sr(4) == "kotiin")) {
     Tr(0) = "returned home";
     Sr(4) = "";
   }

@@ -160,7 +160,7 @@ bool RulesThirteenToTwentyFive() {
   // 20: a noun after a numeral is no numeral any more.
   if (RULE("20", Last("01") && Tag(TI - 2) == "Nu")) SetTag(TI - 2, "  ");
   // 21: "viisi": a number word is a numeral.
-  if (RULE("21", InSharedList(number_words_gate, T(TI), NumberWords))) WordClass = 5;
+  if (RULE("21", InSharedList(number_words_list, T(TI), NumberWords))) WordClass = 5;
   // 22: "vaikuttaa," glossed "impact on": "seem".
   if (RULE("22", LowerIs(T(TI), "impact on") && LowerIs(S(SI), "vaikuttaa") && S(SI + 1) != " ")) {
     T(TI) = "seem";

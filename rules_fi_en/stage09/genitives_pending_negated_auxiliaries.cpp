@@ -92,7 +92,7 @@ bool RulesOneToFourteen() {
   // 12: a pending preposition after an absorbed word: "in the house"; no
   // "the" before a number or a name ("in 2005", "in Helsinki").
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("88"), "12", Last("88") && WordClass < 3 && PendingWord != "")) {
-    a = Holds(InSharedList(preposition_list_gate, PendingWord, PrepositionList)) ? Text(" the ") : Text(" ");
+    a = Holds(InSharedList(preposition_list, PendingWord, PrepositionList)) ? Text(" the ") : Text(" ");
     if (Holds(FirstIsDigit(S(SI)) || Capital(Left(S(SI), 1)))) a = " ";
     ApplySourceCapitalisation();
     T(TI) = PendingWord + a + T(TI);

@@ -209,7 +209,7 @@ bool RulesSeventeenToThirtyFour() {
     SetCode(TI - 2, "88");
   }
   // 33: "reilusti yli viisi": "in excess of".
-  if (RULE("33", Last("05") && InSharedList(number_words_gate, T(TI), NumberWords) && T(TI - 2) == "fair")) T(TI - 2) = "in excess of";
+  if (RULE("33", Last("05") && InSharedList(number_words_list, T(TI), NumberWords) && T(TI - 2) == "fair")) T(TI - 2) = "in excess of";
   // 34: "omenat, suuret ja päärynät" coordination: one slot, and goes on.
   if (Below(WordClass, 3) && RULE("34", Last("018805") && WordClass < 3 && G(TI) == 0 && PendingWord == "" &&
                                             T(TI - 4) == "and" && Tags(TI - 6, 6) == "      ")) {
@@ -255,9 +255,9 @@ bool RulesThirtyFiveToFifty() {
   // 42: "laski." glossed "calculated": "dropped".
   if (RULE("42", T(TI) == "calculated" && S(SI + 1) != " ")) T(TI) = "dropped";
   // 43, 44: "heinäkuu" read as "straw" before a month or weekday: "July".
-  if (Holds(TI > 4 && InSharedList(calendar_words_gate, T(TI), CalendarWords))) {
-    if (RULE("43", TI > 4 && InSharedList(calendar_words_gate, T(TI), CalendarWords) && T(TI - 2) == "straw")) T(TI - 2) = "July";
-    if (RULE("44", TI > 4 && InSharedList(calendar_words_gate, T(TI), CalendarWords) && T(TI - 4) == "straw")) T(TI - 4) = "July";
+  if (Holds(TI > 4 && InSharedList(calendar_words_list, T(TI), CalendarWords))) {
+    if (RULE("43", TI > 4 && InSharedList(calendar_words_list, T(TI), CalendarWords) && T(TI - 2) == "straw")) T(TI - 2) = "July";
+    if (RULE("44", TI > 4 && InSharedList(calendar_words_list, T(TI), CalendarWords) && T(TI - 4) == "straw")) T(TI - 4) = "July";
   }
   GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03"))
   if (Is(WordClass, 3) && Holds(Last("03") && WordClass == 3 && PendingWord == "" && Tense == 0)) {

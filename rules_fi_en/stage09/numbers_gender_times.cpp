@@ -51,7 +51,7 @@ bool RulesOneToTwelve() {
     T(TI - 2) = Replace(T(TI - 2), "not be", "not have");
   }
   // 6: "presidentti Halonen": a title starts a name.
-  if (Below(WordClass, 3) && RULE("6", WordClass < 3 && InSharedList(title_list_gate, LCase(S(SI)), TitleList))) AssembleProperNamePhrase();
+  if (Below(WordClass, 3) && RULE("6", WordClass < 3 && InSharedList(title_list, LCase(S(SI)), TitleList))) AssembleProperNamePhrase();
   // 7: "he ..." for a female subject: "she ...".
   if (RULE("7", BeginsWith(T(TI), "he ") && SubjectPossessive == "her")) T(TI) = "she" + Mid(T(TI), 3);
   // 8: "female ...": the subject is female.
@@ -68,15 +68,15 @@ bool RulesOneToTwelve() {
 }
 
 bool RulesThirteenToNineteen() {
-  if (Holds(InSharedList(number_words_gate, T(TI), NumberWords) && S(SI + 2) == "aikaan")) {
+  if (Holds(InSharedList(number_words_list, T(TI), NumberWords) && S(SI + 2) == "aikaan")) {
     // 13: "kolmen aikaan päivällä": "at about three in the day".
-    if (RULE("13", InSharedList(number_words_gate, T(TI), NumberWords) && S(SI + 2) == "aikaan" && S(SI + 4) == "p\xE4iv\xE4ll\xE4")) {
+    if (RULE("13", InSharedList(number_words_list, T(TI), NumberWords) && S(SI + 2) == "aikaan" && S(SI + 4) == "p\xE4iv\xE4ll\xE4")) {
       T(TI) = "at about " + T(TI) + " in the day";
       SI = SI + 4;
       return Close("88");
     }
     // 14: "kolmen aikaan": "at about three".
-    if (RULE("14", InSharedList(number_words_gate, T(TI), NumberWords) && S(SI + 2) == "aikaan")) {
+    if (RULE("14", InSharedList(number_words_list, T(TI), NumberWords) && S(SI + 2) == "aikaan")) {
       T(TI) = "at about " + T(TI);
       SI = SI + 2;
       return Close("88");

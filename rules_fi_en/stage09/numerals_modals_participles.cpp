@@ -42,7 +42,7 @@ bool RulesOneToSixteen() {
   // 1: "toimitaan." glossed "is functioned": "will proceed".
   if (RULE("1", T(TI) == "is functioned" && S(SI + 1) != " ")) T(TI) = "will proceed";
   // 2: "viisi": a number word is a numeral.
-  if (Below(WordClass, 3) && RULE("2", InSharedList(number_words_gate, T(TI), NumberWords) && WordClass < 3 && PendingWord == "")) {
+  if (Below(WordClass, 3) && RULE("2", InSharedList(number_words_list, T(TI), NumberWords) && WordClass < 3 && PendingWord == "")) {
     WordClass = 5;
   }
   // 3: "yli 50": "over 50", the number taken in.
@@ -62,7 +62,7 @@ bool RulesOneToSixteen() {
   }
   // 5: "viisi ääntä": "five votes".
   if (RULE("5", InList(T(TI), " sound noise voice ") && TI > 2 && Left(S(SI), 3) == "\xE4\xE4n" &&
-                    (Val(S(SI - 2)) > 0 || InSharedList(number_words_gate, T(TI - 2), NumberWords)))) {
+                    (Val(S(SI - 2)) > 0 || InSharedList(number_words_list, T(TI - 2), NumberWords)))) {
     T(TI) = "vote";
     PluralFlag = 1;
     SavedWordClass = 1;
@@ -164,7 +164,7 @@ bool RulesSeventeenToThirtyTwo() {
     }
   }
   // 23: "2 miljoonaa": "2 million" in one slot.
-  if (RULE("23", Last("05") && InSharedList(number_words_gate, T(TI), NumberWords) && Val(T(TI - 2)) > 0)) {
+  if (RULE("23", Last("05") && InSharedList(number_words_list, T(TI), NumberWords) && Val(T(TI - 2)) > 0)) {
     Merge();
     G(TI) = G(TI + 2);
     G(TI + 2) = 0;
@@ -215,10 +215,10 @@ bool RulesSeventeenToThirtyTwo() {
   }
   // 31: "talossa": "in the house"; "maanantaina": "on Monday".
   if (Below(WordClass, 3) && RULE("31", TI > 2 && WordClass < 3 && PendingWord != "" &&
-                                            PendingWord != PreviousPendingWord && InSharedList(preposition_list_gate, PendingWord, PrepositionList) &&
+                                            PendingWord != PreviousPendingWord && InSharedList(preposition_list, PendingWord, PrepositionList) &&
                                             Tag(TI - 2) != "g1")) {
     ApplySourceCapitalisation();
-    if (Holds(InSharedList(calendar_words_gate, T(TI), CalendarWords))) T(TI) = FirstUpper(T(TI));
+    if (Holds(InSharedList(calendar_words_list, T(TI), CalendarWords))) T(TI) = FirstUpper(T(TI));
     T(TI) = PendingWord + (Holds(Small(Left(T(TI), 1))) ? " the " : " ") + T(TI);
     AppendCode("01");
     SetTag(TI, "pr");

@@ -188,7 +188,7 @@ bool RulesFourteenToTwentySix() {
     return kLeave;
   }
   // 22: "talon 5 mukaan": a number after a genitive before a postposition.
-  if (RULE("22", Val(T(TI)) > 0 && Last("01") && InSharedList(postpositions_gate, S(SI + 2), PostpositionList) && PendingWord == "" &&
+  if (RULE("22", Val(T(TI)) > 0 && Last("01") && InSharedList(postpositions_list, S(SI + 2), PostpositionList) && PendingWord == "" &&
                      G(TI) == 0 && G(TI - 2) > 0)) {
     Merge();
     return kLeave;
@@ -269,19 +269,19 @@ bool RulesTwentySevenToFortyTwo() {
   if (GATED(ClassIs(2), "39", WordClass == 2)) WordClass = 1;
   // 40: a participle with a pending preposition before a verb: a modifier.
   if (GATED(NumIs(PreviousTense, 3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("03"), "40", Last("03") && PreviousTense == 3 && PreviousPendingWord != "" &&
-                     InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) {
+                     InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) {
     SetCode(TI - 2, "05");
   }
   // 41: "viisi": a number word, as it is.
   if (Is(WordClass, 5) &&
-      RULE("41", WordClass == 5 && InSharedList(number_words_gate, T(TI), NumberWords) && PendingWord == "" && G(TI) == 0)) {
+      RULE("41", WordClass == 5 && InSharedList(number_words_list, T(TI), NumberWords) && PendingWord == "" && G(TI) == 0)) {
     AppendCode("05");
     SetTag(TI, "Nu");
     return kLeave;
   }
   // 42: the number-word flag for the next run.
   STEP("42");
-  NumberWordFlag = Holds(T(TI) == "zero" || InSharedList(number_words_gate, T(TI), NumberWords)) ? 1 : 0;
+  NumberWordFlag = Holds(T(TI) == "zero" || InSharedList(number_words_list, T(TI), NumberWords)) ? 1 : 0;
   return kGoOn;
 }
 

@@ -36,13 +36,13 @@ bool BeAgreementWordFinishing() {
   }
   // 2: a genitive numeral after a genitive: the genitive is a modifier.
   if (GATED(CodesEnd("01") && ClassIs(5), "2",
-            WHEN(CodesEndWith("01"), WordClass == 5, gen(TI) > 0, InSharedList(number_words_gate, T(TI), NumberWords)))) {
+            WHEN(CodesEndWith("01"), WordClass == 5, gen(TI) > 0, InSharedList(number_words_list, T(TI), NumberWords)))) {
     if (Holds(gen(TI - 2) > 0)) CodeAt(TI - 2, "05");
   }
   // 3: "talon rakentamisen jälkeen": the -ing form before the genitive.
   if (GATED(CodesEnd("01"), "3",
             WHEN(CodesEndWith("01"), Right(TypedSourceWord, 5) == "misen", S(SI + 1) == " ", gen(TI - 2) > 0,
-                 InSharedList(postpositions_gate, S(SI + 2), PostpositionList)))) {
+                 InSharedList(postpositions_list, S(SI + 2), PostpositionList)))) {
     T(TI - 2) = T(TI) + " " + T(TI - 2);
     TI = TI - 2;
     return kLeave;
@@ -176,7 +176,7 @@ bool BeAgreementWordFinishing() {
   }
   // 28: "the house" before a noun with a preposition is absorbed.
   if (GATED(CodesEnd("0301") && ClassBelow(3) && !PendingIs(""), "28",
-            WHEN(CodesEndWith("0301"), WordClass < 3, PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList)))) {
+            WHEN(CodesEndWith("0301"), WordClass < 3, PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList)))) {
     Num p;
     p = InStr(T(TI - 2), " ");
     if (RULE("28a", WHEN(p > 0, Contains(" a an the ", " " + Left(T(TI - 2), p))))) CodeAt(TI - 2, "88");
@@ -195,7 +195,7 @@ bool BeAgreementWordFinishing() {
   }
   // 30: "yli viisi": "over five" in one slot (without the blank before
   // "over" that would double the sentence's own).
-  if (GATED(CodesEnd("05"), "30", WHEN(CodesEndWith("05"), InSharedList(number_words_gate, T(TI), NumberWords), T(TI - 2) == "over"))) {
+  if (GATED(CodesEnd("05"), "30", WHEN(CodesEndWith("05"), InSharedList(number_words_list, T(TI), NumberWords), T(TI - 2) == "over"))) {
     T(TI - 2) = "over " + T(TI);
     TI = TI - 2;
     TagAt(TI, "g1");
@@ -295,7 +295,7 @@ bool BeAgreementWordFinishing() {
   }
   // 45: a genitive number word after a verb is a modifier.
   if (GATED(CodesEnd("03") && ClassBelow(3), "45",
-            WHEN(CodesEndWith("03"), WordClass < 3, gen(TI) > 0, InSharedList(number_words_gate, T(TI), NumberWords)))) {
+            WHEN(CodesEndWith("03"), WordClass < 3, gen(TI) > 0, InSharedList(number_words_list, T(TI), NumberWords)))) {
     WordClass = 5;
   }
   // 46: a verb in its own form after a verb: "to go".

@@ -325,7 +325,7 @@ bool CoordinationMergesNegation() {
             WHEN(TI > 2, PreviousWordClass < 3, WordClass < 3, EndsWith(T(TI), "ing"),
                  LastIn(S(SI), 5, " mista mist\xE4 ")))) {
     if (RULE("47a", tag(TI - 2) == "g1")) {
-      if (RULE("47b", WHEN(S(SI + 1) == " ", InSharedList(postpositions_gate, S(SI + 2), PostpositionList)))) {
+      if (RULE("47b", WHEN(S(SI + 1) == " ", InSharedList(postpositions_list, S(SI + 2), PostpositionList)))) {
         T(TI - 2) = T(TI - 2) + T(TI - 1) + T(TI);
         TI = TI - 2;
       } else {

@@ -78,7 +78,7 @@ bool GenitiveMergesInfinitivesWhen() {
   }
   // 9: "to have ..." before a postposition is a genitive noun.
   if (GATED(WordBegins("to have "), "9",
-            WHEN(BeginsWith(T(TI), "to have "), S(SI + 1) == " ", InSharedList(postpositions_gate, S(SI + 2), PostpositionList)))) {
+            WHEN(BeginsWith(T(TI), "to have "), S(SI + 1) == " ", InSharedList(postpositions_list, S(SI + 2), PostpositionList)))) {
     T(TI) = ReplaceLeading(T(TI), "to have ", "");
     WordClass = 1;
     gen(TI) = 1;
@@ -233,7 +233,7 @@ bool GenitiveMergesInfinitivesWhen() {
     return FinishWithTag("01", "pr");
   }
   // 33: "presidentti Niinistö": a title before a name.
-  if (RULE("33", WHEN(InSharedList(title_list_gate, TypedSourceWord, TitleList), BeginsWithCapital(S(SI + 2))))) AssembleProperNamePhrase();
+  if (RULE("33", WHEN(InSharedList(title_list, TypedSourceWord, TitleList), BeginsWithCapital(S(SI + 2))))) AssembleProperNamePhrase();
   // 34: "kun isän": "when the father".
   if (GATED(CodesEnd("01") && PendingIs("when"), "34",
             WHEN(CodesEndWith("01"), PendingWord == "when", gen(TI - 2) > 0))) {

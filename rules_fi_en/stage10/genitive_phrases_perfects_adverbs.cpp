@@ -246,7 +246,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
   // 30: "to be ..." after a pending word that is no preposition is complete.
   if (GATED(WordBegins("to be ") && PreviousPendingWord.str() != "", "30",
             WHEN(PreviousPendingWord != "", BeginsWith(T(TI), "to be "), TI > 2,
-                 !InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList)))) {
+                 !InSharedList(preposition_list, PreviousPendingWord, PrepositionList)))) {
     return Finish("88");
   }
   // 31: "maa- ja metsätalous": the word after the hyphen joins the slot before.
@@ -257,7 +257,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
   }
   GATE(CodesEnd("05") && !PendingIs("")) {
     // 32: an -ly adverb and the word after it under a preposition, in one slot.
-    if (RULE("32", WHEN(CodesEndWith("05"), PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList),
+    if (RULE("32", WHEN(CodesEndWith("05"), PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList),
                         EndsWith(S(SI - 2), "sti"), EndsWith(T(TI - 2), "ly")))) {
       MergeBack();
       DropCodes(1);
@@ -275,7 +275,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
   }
   // 35: "talon kissan takana": two genitives before a postposition, one slot.
   if (GATED(SourceMisses(1) || (CodesEnd("01") && ClassBelow(3)), "35",
-            WHEN(S(SI + 1) == " ", CodesEndWith("01"), WordClass < 3, gen(TI) > 0, InSharedList(postpositions_gate, S(SI + 2), PostpositionList),
+            WHEN(S(SI + 1) == " ", CodesEndWith("01"), WordClass < 3, gen(TI) > 0, InSharedList(postpositions_list, S(SI + 2), PostpositionList),
                  gen(TI - 2) > 0))) {
     ApplySourceCapitalisation();
     MergeBack();
@@ -283,7 +283,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
   }
   // 36: "5 talossa": the preposition goes before the numeral.
   if (GATED(CodesEnd("05") && ClassBelow(3) && !PendingIs(""), "36",
-            WHEN(CodesEndWith("05"), WordClass < 3, PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList),
+            WHEN(CodesEndWith("05"), WordClass < 3, PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList),
                  tag(TI - 2) == "Nu"))) {
     ApplySourceCapitalisation();
     T(TI - 2) = PendingWord + " " + T(TI - 2);

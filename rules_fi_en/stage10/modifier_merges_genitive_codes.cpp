@@ -235,7 +235,7 @@ bool ModifierMergesGenitiveCodes() {
     gen(TI) = 1;
   }
   // 36: the latest number word's slot, for the noun after it.
-  if (RULE("36", WHEN(InSharedList(number_words_gate, T(TI), NumberWords)))) NumeralIndex = TI;
+  if (RULE("36", WHEN(InSharedList(number_words_list, T(TI), NumberWords)))) NumeralIndex = TI;
   // 37: "be ..." after a pending subject pronoun: "he is", "they are", "i am".
   if (GATED(WordBegins("be ") && !PendingIs(""), "37", WHEN(BeginsWith(T(TI), "be "), PendingWord != ""))) {
     Text next;

@@ -39,7 +39,7 @@ bool FinishVerbDone() {
 
 bool NamesPerfectParticiplesQuantities() {
   // 1: "jälkeen" typed as a postposition is a prepositional phrase.
-  if (GATED(!ClassIs(3), "1", WHEN(InSharedList(postpositions_gate, TypedSourceWord, PostpositionList), WordClass != 3))) WordClass = 81;
+  if (GATED(!ClassIs(3), "1", WHEN(InSharedList(postpositions_list, TypedSourceWord, PostpositionList), WordClass != 3))) WordClass = 81;
   // 2: "Tarja Halonen": the name completed.
   if (GATED(SourceMisses(2) || (PendingIs("") && ClassBelow(3)), "2",
             WHEN(PendingWord == "", WordClass < 3, BeginsWithCapital(S(SI + 2)), LCase(T(TI)) == LCase(S(SI))))) {
@@ -105,7 +105,7 @@ bool NamesPerfectParticiplesQuantities() {
       T(TI - 2) = T(TI - 2) + " of the";
       PendingWord = "";
     }
-    if (RULE("11b", InSharedList(number_words_gate, LCase(T(TI - 2)), NumberWords))) {
+    if (RULE("11b", InSharedList(number_words_list, LCase(T(TI - 2)), NumberWords))) {
       T(TI - 2) = T(TI - 2) + " of the";
       PendingWord = "";
     }

@@ -154,7 +154,7 @@ bool FinalVerbsPassivesNumbers() {
     SetTagR(-2, "g1");
   }
   // 17: a number word is a numeral.
-  if (GATED(PendingIs(""), "17", InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "")) WordClass = 5;
+  if (GATED(PendingIs(""), "17", InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "")) WordClass = 5;
   // 18: a participle clause after a prepositional noun and a participle.
   GATE(ClassBelow(3) && PendingIs("") && CodesEnd("010305"))
   GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010305")))
@@ -183,7 +183,7 @@ bool FinalVerbsPassivesNumbers() {
   if (Holds(WordClass < 3 && TI > 2) && RULE("21", tagR(-2) == "Nu")) PluralFlag = 1;
   // 22: "it" before a number: "the" before it.
   GATE(ClassIs(5) && CodesEnd("29"))
-  if (Holds(TI > 2 && CodesEndWith("29") && WordClass == 5 && (InSharedList(number_words_gate, Tr(0), NumberWords) || Val(Sr(0)) > 0)) &&
+  if (Holds(TI > 2 && CodesEndWith("29") && WordClass == 5 && (InSharedList(number_words_list, Tr(0), NumberWords) || Val(Sr(0)) > 0)) &&
       RULE("22", Tr(-2) == "it")) {
     Tr(0) = "the " + Tr(0);
     Tr(-2) = "";

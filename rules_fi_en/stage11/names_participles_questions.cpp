@@ -166,7 +166,7 @@ bool NamesParticiplesQuestions() {
   // 18: an adjective or number after a noun: a number word is tagged.
   if (GATED(ClassIs(5) && CodesEnd("01") && PendingIs(""), "18",
             CodesEndWith("01") && PendingWord == "" && WordClass == 5 && G(0) == 0)) {
-    if (Holds(InSharedList(number_words_gate, LCase(Tr(0)), NumberWords))) SetTagR(0, "Nu");
+    if (Holds(InSharedList(number_words_list, LCase(Tr(0)), NumberWords))) SetTagR(0, "Nu");
     return AppendAndLeave("05");
   }
   // 19: "Tuletko?": "do you come".

@@ -40,7 +40,7 @@ bool NumbersPluralsFirstMerges() {
   Num& TI = TargetIndex;
 
   // 1: "vuonna 12" after a preposition: "in 12", a number.
-  if (GATED(Misses(0) || (enfi::WordHoldsDigit() && !PendingIs("")), "1", Val(Tr(0)) > 0 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+  if (GATED(Misses(0) || (enfi::WordHoldsDigit() && !PendingIs("")), "1", Val(Tr(0)) > 0 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishTagged("05", "Nu");
   }
@@ -75,7 +75,7 @@ bool NumbersPluralsFirstMerges() {
   // 6: an inflected noun before a postposition.
   if (GATED(ClassBelow(3) && CodesEnd("01") && PendingIs("") && PreviousPendingWord.str().empty(), "6",
             CodesEndWith("01") && PreviousPendingWord == "" && PendingWord == "" && LookedUpForm != TypedSourceWord &&
-                InSharedList(postpositions_gate, Sr(2), PostpositionList) && WordClass < 3 && G(0) == 0)) {
+                InSharedList(postpositions_list, Sr(2), PostpositionList) && WordClass < 3 && G(0) == 0)) {
     return CapitaliseAndFinish("01");
   }
   // 7: a genitive adjective after a verb.

@@ -173,7 +173,7 @@ bool OpeningRules() {
   }
   // 19: a noun with a pending preposition after a verb: "in the house".
   if (GATED(ClassBelow(3) && CodesEnd("03") && !PendingIs(""), "19",
-            CodesEndWith("03") && WordClass < 3 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+            CodesEndWith("03") && WordClass < 3 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
     ApplySourceCapitalisation();
     Tr(0) = PendingWord + " the " + Tr(0);
     return FinishTagged("01", "pr");

@@ -138,7 +138,7 @@ bool ParticiplesJoinsAgreement() {
   // 9: "kolmeen": "to three" after its preposition.
   GATE(ClassIs(5) && !PendingIs(""))
   GATE(ClassIs(5) && !PendingIs(""))
-  if (Holds(PendingWord != "" && WordClass == 5) && RULE("9", InSharedList(number_words_gate, Tr(0), NumberWords))) {
+  if (Holds(PendingWord != "" && WordClass == 5) && RULE("9", InSharedList(number_words_list, Tr(0), NumberWords))) {
     NumeralTargetIndex = TI;
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishTagged("05", "pr");

@@ -44,7 +44,7 @@ bool PendingWordsGenitiveRewrites() {
   GATE(ClassIs(3) && NumIs(Tense, 1) && TextIsNot(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && PendingWord == "" &&
             SourceIndex + 2 >= SourceTokenCount && WordClass == 3 && Tense == 1) &&
-      RULE("2", InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) {
+      RULE("2", InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) {
     MakePastForm();
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;

@@ -154,7 +154,7 @@ bool PrepositionalPerfects() {
   // 15: "Matin talossa": "in Matti's house".
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs(""))
   GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("01"))
-  if (Holds(CodesEndWith("01") && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass < 3) &&
+  if (Holds(CodesEndWith("01") && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass < 3) &&
       RULE("15", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     Tr(-2) = PendingWord + " " + Tr(-2) + "'s " + Tr(0);
     TI = TI - 2;

@@ -177,8 +177,8 @@ bool ToHaveProgressives() {
     // 20: a preposition after a noun whose pending word was none.
     GATE(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"))
     if (Holds(PreviousPendingWord != "" && CodesEndWith("01") && PendingWord != "" &&
-              InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass < 3) &&
-        RULE("20", !InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) {
+              InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass < 3) &&
+        RULE("20", !InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) {
       ApplySourceCapitalisation();
       Tr(0) = PendingWord + " " + Tr(0);
       return FinishTagged("01", "pr");

@@ -184,7 +184,7 @@ bool CapitalisedNounsAgentsAdverbs() {
   }
   // 23: a degree adverb before a modifier with a waiting preposition is marked.
   if (GATED(CodesEnd("05") && !PendingIs(""), "23",
-            CodesEndWith("05") && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+            CodesEndWith("05") && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
     if (Holds(InList(Tr(-2), kDegreeAdverbs))) {
       G(-2) = 1;
       SetTagR(-2, "g1");
@@ -193,7 +193,7 @@ bool CapitalisedNounsAgentsAdverbs() {
   // 24: "really done": the adverb and the participle in one slot, in hand.
   if (GATED(ClassIs(3) && CodesEnd("05") && NumIs(Tense, 2) && !PendingIs(""), "24",
             CodesEndWith("05") && WordClass == 3 && Tense == 2 && PendingWord != "" &&
-                InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+                InSharedList(preposition_list, PendingWord, PrepositionList))) {
     if (Holds(InList(Tr(-2), kDegreeAdverbs))) {
       MakePastForm();
       WordClass = 5;

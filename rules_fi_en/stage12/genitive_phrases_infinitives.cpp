@@ -20,7 +20,7 @@ bool GenitivePhrasesInfinitives() {
   // 1: a noun before a postposition, with a pending word before it.
   if (GATED(ClassBelow(3) && CodesEnd("01") && PendingIs(""), "1",
             CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
-    if (Holds(InSharedList(postpositions_gate, Sr(2), PostpositionList))) return CapitaliseAndFinish("01");
+    if (Holds(InSharedList(postpositions_list, Sr(2), PostpositionList))) return CapitaliseAndFinish("01");
   }
   // 2: an adjective after a genitive noun.
   if (GATED(ClassIs(5) && CodesEnd("01") && PendingIs(""), "2",
@@ -111,7 +111,7 @@ bool GenitivePhrasesInfinitives() {
     if (Holds(BeginsWithCapital(Sr(-2)))) Tr(0) = "troop";
   }
   // 16: "from space" after a capitalised word: "from condition".
-  if (GATED(Misses(0) || (ClassBelow(3) && WordIs("space") && PendingIs("from")), "16",
+  if (GATED(WordIs("space") && (Misses(0) || (ClassBelow(3) && PendingIs("from"))), "16",
             TI > 2 && Tr(0) == "space" && WordClass < 3 && PendingWord == "from")) {
     if (Holds(BeginsWithCapital(Sr(-2)))) Tr(0) = "condition";
   }
@@ -199,8 +199,8 @@ bool GenitivePhrasesInfinitives() {
     }
   }
   // 32 and 33: a given name sets the subject's possessive.
-  if (RULE("32", InSharedList(male_names_gate, Tr(0), FinnishMaleNames))) SubjectPossessive = "his";
-  if (RULE("33", InSharedList(female_names_gate, Tr(0), FinnishFemaleNames))) SubjectPossessive = "her";
+  if (RULE("32", InSharedList(male_names_list, Tr(0), FinnishMaleNames))) SubjectPossessive = "his";
+  if (RULE("33", InSharedList(female_names_list, Tr(0), FinnishFemaleNames))) SubjectPossessive = "her";
   // 34: an adjective after an auxiliary.
   if (GATED(ClassIs(5) && CodesEnd("95") && PendingIs(""), "34",
             CodesEndWith("95") && WordClass == 5 && G(0) == 0 && PendingWord == "")) {
@@ -222,7 +222,7 @@ bool GenitivePhrasesInfinitives() {
   // 37: a genitive before a postposition is absorbed.
   if (GATED(ClassBelow(3) && CodesEnd("01") && PendingIs(""), "37",
             CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
-    if (Holds(G(-2) > 0 && Sr(1) == " " && InSharedList(postpositions_gate, Sr(2), PostpositionList))) SetCodeR(-2, "88");
+    if (Holds(G(-2) > 0 && Sr(1) == " " && InSharedList(postpositions_list, Sr(2), PostpositionList))) SetCodeR(-2, "88");
   }
   // 38: "other ... more": "more than other ...".
   if (GATED(Misses(0) || (CodesEnd("01") && WordIs("more")), "38", CodesEndWith("01") && Tr(0) == "more")) {

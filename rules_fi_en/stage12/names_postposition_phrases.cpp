@@ -165,7 +165,7 @@ bool NamesPostpositionPhrases() {
     DeferredVerb = "";
   }
   // 16: a postposition.
-  if (RULE("16", InSharedList(postpositions_gate, Sr(0), PostpositionList))) WordClass = 81;
+  if (RULE("16", InSharedList(postpositions_list, Sr(0), PostpositionList))) WordClass = 81;
   // 17: "to buy house": "to buy the house".
   if (GATED(ClassBelow(3) && CodesEnd("03"), "17", CodesEndWith("03") && WordClass < 3 && Sr(0) == LookedUpForm)) {
     if (Holds(Left(Tr(-2), 3) == "to ")) {

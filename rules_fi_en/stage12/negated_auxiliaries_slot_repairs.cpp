@@ -151,7 +151,7 @@ bool NegatedAuxiliariesSlotRepairs() {
     if (Holds(TagsFrom(-2, " N"))) SetTagR(-2, "Nu");
   }
   // 17: a number word taken for a name is a numeral.
-  if (GATED(ClassIs(2) && CodesEnd("88"), "17", CodesEndWith("88") && WordClass == 2 && InSharedList(number_words_gate, Tr(0), NumberWords))) {
+  if (GATED(ClassIs(2) && CodesEnd("88"), "17", CodesEndWith("88") && WordClass == 2 && InSharedList(number_words_list, Tr(0), NumberWords))) {
     WordClass = 5;
   }
   // 18: "5 luo": "create", not "place".
@@ -194,7 +194,7 @@ bool NegatedAuxiliariesSlotRepairs() {
     }
   }
   // 23: "talo lisää": "increases", not "more".
-  if (GATED(Misses(0) || (ClassIs(5) && WordIs("more")), "23", TI > 2 && WordClass == 5 && Tr(0) == "more")) {
+  if (GATED(WordIs("more") && (Misses(0) || ClassIs(5)), "23", TI > 2 && WordClass == 5 && Tr(0) == "more")) {
     GATE(SourceMisses(-2) || SourceMisses(0) || NumBelow(PreviousWordClass, 3))
     if (Holds(PreviousWordClass < 3 && LCase(Sr(-2)) == PreviousLookedUpForm && Sr(0) == "lis\xE4\xE4")) {
       Tr(0) = "increases";
@@ -220,7 +220,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   }
   // 26: "viiden talon": "five houses'" in one slot.
   if (GATED(CodesEnd("05"), "26", G(0) > 0 && CodesEndWith("05"))) {
-    if (Holds(InSharedList(number_words_gate, Tr(-2), NumberWords))) {
+    if (Holds(InSharedList(number_words_list, Tr(-2), NumberWords))) {
       JoinBack();
       G(0) = 1;
       SetTagR(0, "g1");

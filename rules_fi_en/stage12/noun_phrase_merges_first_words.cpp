@@ -157,12 +157,12 @@ bool NounPhraseMergesFirstWords() {
   }
   // 21: "five": a number word.
   if (GATED(ClassIs(5) && PendingIs(""), "21",
-            PendingWord == "" && InSharedList(number_words_gate, Tr(0), NumberWords) && WordClass == 5 && G(0) == 0)) {
+            PendingWord == "" && InSharedList(number_words_list, Tr(0), NumberWords) && WordClass == 5 && G(0) == 0)) {
     return FinishTagged("05", "Nu");
   }
   // 22: "in his house": the preposition joins the possessive phrase.
   if (GATED(CodesEnd("98") && !PendingIs(""), "22",
-            CodesEndWith("98") && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+            CodesEndWith("98") && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
     if (Holds(WordClass < 3))
       c = "88";
     else

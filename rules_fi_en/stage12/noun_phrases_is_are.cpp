@@ -62,7 +62,7 @@ bool NounPhrasesIsAre() {
     }
     // 3: "in the house garden": the noun before the prepositional noun.
     if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
-      if (Holds(InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList) && tagR(-2) == "pr")) {
+      if (Holds(InSharedList(preposition_list, PreviousPendingWord, PrepositionList) && tagR(-2) == "pr")) {
         ApplySourceCapitalisation();
         Tr(-2) = Tr(0) + " " + Tr(-2);
         TI = TI - 2;
@@ -123,7 +123,7 @@ bool NounPhrasesIsAre() {
     if (Holds(Left(Tr(-2), 6) == "to be ")) SetCodeR(-2, "88");
   }
   // 10: "Presidentti Niinistö": the title and the name.
-  if (RULE("10", InSharedList(title_list_gate, LCase(Sr(0)), TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(0)))) {
+  if (RULE("10", InSharedList(title_list, LCase(Sr(0)), TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(0)))) {
     AssembleProperNamePhrase();
   }
   // 11: "keksi" after a noun: "invented".
@@ -302,13 +302,13 @@ bool NounPhrasesIsAre() {
   if (GATED(WordIs("get"), "37", Tr(0) == "get" && Left(Sr(4), 5) == "j\xE4sen")) Tr(0) = "apply";
   // 38: a participle with a waiting preposition: a modifier.
   if (GATED(ClassIs(3) && !PendingIs(""), "38",
-            WordClass == 3 && Tense > 1 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+            WordClass == 3 && Tense > 1 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;
   }
   // 39: a genitive before a title: a name, the title capitalised.
-  if (RULE("39", G(0) > 0 && InSharedList(title_list_gate, Sr(2), TitleList))) {
+  if (RULE("39", G(0) > 0 && InSharedList(title_list, Sr(2), TitleList))) {
     WordClass = 2;
     G(0) = 1;
     Sr(2) = UCase(Left(Sr(2), 1)) + Mid(Sr(2), 2);

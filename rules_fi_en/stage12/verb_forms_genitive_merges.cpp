@@ -202,7 +202,7 @@ bool VerbFormsGenitiveMerges() {
   }
   // 29: "talon katon alla": two genitives before a postposition join.
   if (GATED(ClassBelow(3) && CodesEnd("01"), "29",
-            CodesEndWith("01") && WordClass < 3 && G(0) > 0 && InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
+            CodesEndWith("01") && WordClass < 3 && G(0) > 0 && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     if (Holds(G(-2) > 0)) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -297,7 +297,7 @@ bool VerbFormsGenitiveMerges() {
     return AppendAndLeave("03");
   }
   // 42: "has done by": the participle keeps its "by".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && WordEnds(" by")), "42",
+  if (GATED(WordEnds(" by") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "42",
             WordClass == 3 && Tense == 2 && Right(Tr(0), 3) == " by")) {
     Tr(0) = RemoveWords(Tr(0), " by");
     MakePastForm();

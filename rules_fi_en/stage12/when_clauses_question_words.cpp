@@ -68,7 +68,7 @@ bool WhenClausesQuestionWords() {
   // The first word is read only where there is a blank: a one-word target
   // ("Helsinki") has no first word to fail on, and keeps its capital.
   p = InText(Tr(0), " ");
-  if (RULE("5", p > 0 && (p > 0 ? InSharedList(preposition_list_gate, LCase(Left(Tr(0), p - 1)), PrepositionList) : Tri(false)))) {
+  if (RULE("5", p > 0 && (p > 0 ? InSharedList(preposition_list, LCase(Left(Tr(0), p - 1)), PrepositionList) : Tri(false)))) {
     Tr(0) = LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
   }
   // 6: a plural verb after a capitalised word: the possessive is "his".
@@ -198,7 +198,7 @@ bool WhenClausesQuestionWords() {
     PendingWord = ReplaceWords(PendingWord, " his", " her");
   }
   // 22: "in ..." after "on ..." of an essive: a prepositional noun.
-  if (GATED(Misses(0) || (ClassIs(9) && WordBegins("in ")), "22", Left(Tr(0), 3) == "in " && WordClass == 9 && TI > 2)) {
+  if (GATED(WordBegins("in ") && (Misses(0) || ClassIs(9)), "22", Left(Tr(0), 3) == "in " && WordClass == 9 && TI > 2)) {
     if (Holds(Left(Tr(-2), 3) == "on " && InList(Right(Sr(-2), 2), " na n\xE4 "))) return FinishTagged("01", "pr");
   }
   // 23: "but house": "but a house".
@@ -316,7 +316,7 @@ bool WhenClausesQuestionWords() {
     }
   }
   // 39: "presidentti Niinistö": the title and the name.
-  if (RULE("39", InSharedList(title_list_gate, LCase(Sr(0)), TitleList) && BeginsWithCapital(Sr(2)) && Sr(1) == " ")) {
+  if (RULE("39", InSharedList(title_list, LCase(Sr(0)), TitleList) && BeginsWithCapital(Sr(2)) && Sr(1) == " ")) {
     AssembleProperNamePhrase();
   }
   // 40: a noun after a modifier and punctuation: the modifier is absorbed.

@@ -17,7 +17,7 @@ constexpr const char* kBeHave = " am are is was were be been has have had being 
 bool ArticlesHeldBack() {
   // 1: "oli hyvä ...": "was a good ...".
   if (GATED(SourceMisses(1) || (ClassIs(5) && PendingIs("") && TI.value() > 2), "1",
-            !InSharedList(number_words_gate, Tr(0), NumberWords) && WordClass == 5 && TI > 2 && PendingWord == "" && BeginsWithSmall(Sr(0)) &&
+            !InSharedList(number_words_list, Tr(0), NumberWords) && WordClass == 5 && TI > 2 && PendingWord == "" && BeginsWithSmall(Sr(0)) &&
                 Sr(1) == " " && SI + 2 < SourceTokenCount && !EndsWith(Sr(0), "sti"))) {
     Text word;
     Text article;
@@ -31,14 +31,14 @@ bool ArticlesHeldBack() {
     if (Holds(LCase(Tr(-2)) == PendingWord)) PendingWord = "";
   }
   // 3: "did" for a held-back "be ...": "was".
-  if (GATED(Misses(0) || (WordIs("did") && DeferredWord.str().starts_with("be ")), "3",
+  if (GATED(WordIs("did") && (Misses(0) || DeferredWord.str().starts_with("be ")), "3",
             InList(Tr(0), " did ") && BeginsWith(DeferredWord, "be "))) {
     Tr(0) = "was";
     DeferredWord = Replace(DeferredWord, "be ", "");
     return Finish("88");
   }
   // 4: "saapuvasta": "from the arriving" in front of the noun.
-  if (GATED(Misses(0) || (WordIs("to the arriving") && TI.value() > 2), "4", Tr(0) == "to the arriving" && TI > 2)) {
+  if (GATED(WordIs("to the arriving") && (Misses(0) || TI.value() > 2), "4", Tr(0) == "to the arriving" && TI > 2)) {
     GATE(TextIs(PreviousPendingWord, "from"))
     if (Holds(PreviousPendingWord == "from")) {
       Tr(-2) = Tr(0) + " " + Tr(-2);
@@ -60,12 +60,12 @@ bool ArticlesHeldBack() {
     WordClass = 9;
   }
   // 7: a phrase word ending in "by": a participle.
-  if (GATED(Misses(0) || (ClassIs(8) && WordEnds(" by")), "7", EndsWith(Tr(0), " by") && WordClass == 8)) {
+  if (GATED(WordEnds(" by") && (Misses(0) || ClassIs(8)), "7", EndsWith(Tr(0), " by") && WordClass == 8)) {
     SetTagR(0, "pp");
     return Finish("03");
   }
   // 8: two "to be" phrases in one slot.
-  if (GATED(Misses(0) || (WordBegins("to be ") && TI.value() > 2), "8", BeginsWith(Tr(0), "to be ") && TI > 2)) {
+  if (GATED(WordBegins("to be ") && (Misses(0) || TI.value() > 2), "8", BeginsWith(Tr(0), "to be ") && TI > 2)) {
     if (Holds(BeginsWith(Tr(-2), "to be "))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       JoinBack();
@@ -77,7 +77,7 @@ bool ArticlesHeldBack() {
     if (Holds(LowerIs(Tr(-2), "young"))) SetCodeR(-2, "01");
   }
   // 10: "Matin olevan ...": "to be Matti's ...".
-  if (GATED(Misses(0) || (WordBegins("to be ") && TI.value() > 2), "10", BeginsWith(Tr(0), "to be ") && TI > 2)) {
+  if (GATED(WordBegins("to be ") && (Misses(0) || TI.value() > 2), "10", BeginsWith(Tr(0), "to be ") && TI > 2)) {
     if (Holds(G(-2) > 0)) {
       G(-2) = 0;
       SetTagR(-2, "  ");
@@ -88,14 +88,14 @@ bool ArticlesHeldBack() {
     }
   }
   // 11: "do" for a held-back "be ...": "is".
-  if (GATED(Misses(0) || (WordIn({"do", "does"}) && DeferredWord.str().starts_with("be ")), "11",
+  if (GATED(WordIn({"do", "does"}) && (Misses(0) || DeferredWord.str().starts_with("be ")), "11",
             InList(Tr(0), " do does ") && BeginsWith(DeferredWord, "be "))) {
     Tr(0) = "is";
     DeferredWord = Replace(DeferredWord, "be ", "");
     return Finish("88");
   }
   // 12: "do", "does", "did" with a held-back word: complete.
-  if (GATED(Misses(0) || (WordIn({"do", "does", "did"}) && !DeferredWord.str().empty()), "12",
+  if (GATED(WordIn({"do", "does", "did"}) && (Misses(0) || !DeferredWord.str().empty()), "12",
             InList(Tr(0), " do does did ") && DeferredWord != "")) {
     return Finish("88");
   }
@@ -123,14 +123,14 @@ bool NumeralsAgents() {
   // 16: a number word before a noun with a preposition: tagged.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("05"), "16",
             CodesEndWith("05") && WordClass < 3 && PendingWord != "")) {
-    if (Holds(InSharedList(number_words_gate, Tr(-2), NumberWords) && Sr(-2) == PreviousLookedUpForm)) SetTagR(-2, "Nu");
+    if (Holds(InSharedList(number_words_list, Tr(-2), NumberWords) && Sr(-2) == PreviousLookedUpForm)) SetTagR(-2, "Nu");
   }
   // 17: a number word of class 5: tagged.
-  if (GATED(ClassIs(5) && PendingIs(""), "17", InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "" && WordClass == 5)) {
+  if (GATED(ClassIs(5) && PendingIs(""), "17", InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" && WordClass == 5)) {
     SetTagR(0, "Nu");
   }
   // 18: an untranslated word with "to" keeps no allative ending.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("to") && WordEnds("lle")), "18",
+  if (GATED(WordEnds("lle") && (Misses(0) || (ClassBelow(3) && PendingIs("to"))), "18",
             PendingWord == "to" && EndsWith(Tr(0), "lle") && WordClass < 3)) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 3);
   }
@@ -157,13 +157,13 @@ bool NumeralsAgents() {
   // 22: "viiden miehen": a number word and a genitive noun.
   if (GATED(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && CodesEnd("05")), "22",
             CodesEndWith("05") && WordClass < 3 && G(0) > 0 && PluralFlag == 0)) {
-    if (Holds(InSharedList(number_words_gate, Tr(-2), NumberWords) && Sr(-2) == PreviousLookedUpForm)) {
+    if (Holds(InSharedList(number_words_list, Tr(-2), NumberWords) && Sr(-2) == PreviousLookedUpForm)) {
       MidSet(TargetTags, TI - 2, 4, "Nug1");
       return Finish("01");
     }
   }
   // 23: a perfect ending in "by": "made by".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && WordEnds(" by")), "23",
+  if (GATED(WordEnds(" by") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "23",
             EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     SetTagR(0, "pp");

@@ -92,7 +92,7 @@ bool BeingPhrasesJoins() {
   // 11: a hyphened word before "- ": the separator is a blank.
   if (GATED(SourceMisses(1) || WordHolds("-"), "11", Contains(Tr(0), "-") && Sr(1) == "- ")) Sr(1) = " ";
   // 12: "viidessä prosentissa": "in five per cent".
-  if (GATED(Misses(0) || (WordIs("per cent") && !PendingIs("")), "12",
+  if (GATED(WordIs("per cent") && (Misses(0) || !PendingIs("")), "12",
             Tr(0) == "per cent" && SI > 2 && PendingWord != "")) {
     if (Holds(Val(Tr(-2)) > 0)) {
       Tr(-2) = PendingWord + " " + Tr(-2) + " per cent";
@@ -148,7 +148,7 @@ bool OpeningsGenitives() {
   // 18: "Talossa kolme miestä, ...": "three men in the house".
   if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && ClassHistory.str() == "0105"), "18",
             H == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
-    if (Holds(Val(Tr(-2)) > 0 || InSharedList(number_words_gate, Tr(-2), NumberWords))) {
+    if (Holds(Val(Tr(-2)) > 0 || InSharedList(number_words_list, Tr(-2), NumberWords))) {
       PluralFlag = 1;
       MakeSForm();
       PluralFlag = 0;

@@ -73,7 +73,7 @@ bool FinishedAndFixed() {
     Num p;
     p = InText(Tr(0), " ");
     if (RULE("10", Right(H, 1) == "8" && p > 0 && WordClass == 9)) {
-      if (Holds(InSharedList(preposition_list_gate, Left(Tr(0), p - 1), PrepositionList))) WordClass = 8;
+      if (Holds(InSharedList(preposition_list, Left(Tr(0), p - 1), PrepositionList))) WordClass = 8;
     }
   }
   // 11: "vastaa" after a noun: "responds".
@@ -129,14 +129,14 @@ bool VerbPairsMerges() {
     }
   }
   // 15: "kaksi sataa" after a genitive numeral: one slot.
-  if (GATED(Misses(0) || CodesEnd("05"), "15", CodesEndWith("05") && InSharedList(number_words_gate, Tr(0), NumberWords) && G(0) > 0)) {
-    if (Holds(tagR(-2) == "g1" && InSharedList(number_words_gate, Tr(-2), NumberWords))) {
+  if (GATED(Misses(0) || CodesEnd("05"), "15", CodesEndWith("05") && InSharedList(number_words_list, Tr(0), NumberWords) && G(0) > 0)) {
+    if (Holds(tagR(-2) == "g1" && InSharedList(number_words_list, Tr(-2), NumberWords))) {
       JoinBack();
       return kLeave;
     }
   }
   // 16: "tehty ... by": the participle with "by" after it.
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && WordEnds(" by")), "16",
+  if (GATED(WordEnds(" by") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "16",
             WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 3);
     MakePastForm();
@@ -146,7 +146,7 @@ bool VerbPairsMerges() {
     return kLeave;
   }
   // 17: "would" with a held-back word: complete.
-  if (GATED(Misses(0) || (PendingIs("") && WordIs("would") && !DeferredWord.str().empty()), "17",
+  if (GATED(WordIs("would") && (Misses(0) || (PendingIs("") && !DeferredWord.str().empty())), "17",
             Tr(0) == "would" && PendingWord == "" && DeferredWord != "")) {
     return Finish("03");
   }

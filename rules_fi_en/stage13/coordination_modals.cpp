@@ -32,8 +32,7 @@ bool ConjunctsModalsNouns() {
     JoinNextConjunct();
   }
   // 2: "voi", "pitäisi": a modal.
-  if (GATED(Misses(0) || (WordIn({"can", "will", "could", "would", "should", "must"}) && PendingIs("") &&
-                          DeferredWord.str().empty()),
+  if (GATED(WordIn({"can", "will", "could", "would", "should", "must"}) && (Misses(0) || (PendingIs("") && DeferredWord.str().empty())),
             "2", InList(Tr(0), kModalList) && DeferredWord == "" && PendingWord == "")) {
     return Finish("03");
   }
@@ -63,7 +62,7 @@ bool ConjunctsModalsNouns() {
     }
     // 7: a noun before a postposition: the noun before it complete.
     if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "7", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
-                      InSharedList(postpositions_gate, Sr(2), PostpositionList) && WordClass < 3)) {
+                      InSharedList(postpositions_list, Sr(2), PostpositionList) && WordClass < 3)) {
       SetCodeR(-2, "88");
     }
     // 8: two nouns with one preposition but other endings.
@@ -97,7 +96,7 @@ bool NumbersDegreePrepositions() {
     }
   }
   // 16: "liian olemaan ...": "to be too ..." in one slot.
-  if (GATED(Misses(0) || (WordBegins("to be ") && TI.value() > 2), "16", BeginsWith(Tr(0), "to be ") && TI > 2)) {
+  if (GATED(WordBegins("to be ") && (Misses(0) || TI.value() > 2), "16", BeginsWith(Tr(0), "to be ") && TI > 2)) {
     if (Holds(InList(LCase(Tr(-2)), kDegreeWords))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       Tr(-2) = "to be " + Tr(-2) + Tr(-1) + Tr(0);
@@ -147,7 +146,7 @@ bool NumbersDegreePrepositions() {
     if (Holds(Sr(-2) == "ei")) Tr(-2) = "has not";
   }
   // 23: a phrase ending in "olds": complete.
-  if (GATED(Misses(0) || (ClassIs(8) && WordEnds("olds")), "23", EndsWith(Tr(0), "olds") && WordClass == 8)) {
+  if (GATED(WordEnds("olds") && (Misses(0) || ClassIs(8)), "23", EndsWith(Tr(0), "olds") && WordClass == 8)) {
     return Finish("88");
   }
   // 24: a ready phrase that opens with a pronoun: complete.
@@ -175,7 +174,7 @@ bool NumbersDegreePrepositions() {
   }
   // 26: the same after a noun.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "26",
-            CodesEndWith("01") && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList) && WordClass < 3)) {
+            CodesEndWith("01") && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass < 3)) {
     if (Holds(tagR(-2) == "  ")) {
       ApplySourceCapitalisation();
       SetTagR(0, "pr");

@@ -31,7 +31,7 @@ constexpr Rewrite kConsidering[] = {
 // 1 to 9: dates, fixed words, articles, possession sentences.
 bool DatesFixedPossession() {
   // 1: "toukokuun 5. päivänä": "on May 5".
-  if (RULE("1", InSharedList(calendar_words_gate, Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
+  if (RULE("1", InSharedList(calendar_words_list, Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
     ApplySourceCapitalisation();
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
@@ -49,7 +49,7 @@ bool DatesFixedPossession() {
     PluralFlag = 0;
   }
   // 3: "... person ..." inside a phrase: dropped.
-  if (GATED(Misses(0) || (!ClassIs(3) && WordHolds(" person ")), "3", Contains(Tr(0), " person ") && WordClass != 3)) {
+  if (GATED(WordHolds(" person ") && (Misses(0) || !ClassIs(3)), "3", Contains(Tr(0), " person ") && WordClass != 3)) {
     Tr(0) = Replace(Tr(0), " person ", " ");
   }
   // 4: "Helsingissä," as "in helsinki": the capital after the preposition.
@@ -58,7 +58,7 @@ bool DatesFixedPossession() {
           WordClass == 9 && PreviousWordClass > 2 && PreviousWordClass != 5 && Contains(Tr(0), " ") && Sr(1) != " ")) {
     Num p;
     p = InText(Tr(0), " ");
-    if (Holds(InSharedList(preposition_list_gate, LCase(Left(Tr(0), p - 1)), PrepositionList))) {
+    if (Holds(InSharedList(preposition_list, LCase(Left(Tr(0), p - 1)), PrepositionList))) {
       if (Holds(BeginsWithCapital(Sr(0)))) CapitaliseSlotAt(TI, p + 1);
       return Finish("88");
     }
@@ -140,7 +140,7 @@ bool NamesGenitives() {
     if (Holds(Mid(TargetTags, TI - 4, 4) == "ppg1")) SetCodeR(-4, "88");
   }
   // 13: "was ..." after the first noun: the noun is absorbed.
-  if (GATED(Misses(0) || (ClassHistory.str() == "01" && WordBegins("was ")), "13",
+  if (GATED(WordBegins("was ") && (Misses(0) || ClassHistory.str() == "01"), "13",
             H == "01" && BeginsWith(Tr(0), "was "))) {
     ClassHistory = "88";
   }

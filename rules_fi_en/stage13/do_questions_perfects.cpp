@@ -110,14 +110,14 @@ bool GenitivesParticiples() {
     }
   }
   // 10: "himself" for a plural subject: "themselves".
-  if (GATED(Misses(0) || (WordBegins("himself") && SubjectPossessive.str() == "their"), "10",
+  if (GATED(WordBegins("himself") && (Misses(0) || SubjectPossessive.str() == "their"), "10",
             BeginsWith(Tr(0), "himself") && SubjectPossessive == "their")) {
     Tr(0) = Replace(Tr(0), "himself", "themselves");
   }
   // 11: a noun in -nsa before a noun with a preposition: a genitive.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "11",
             CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {
-    if (Holds(InSharedList(preposition_list_gate, PendingWord, PrepositionList) && InList(Right(Sr(-2), 3), " nsa ns\xE4 "))) SetTagR(-2, "g1");
+    if (Holds(InSharedList(preposition_list, PendingWord, PrepositionList) && InList(Right(Sr(-2), 3), " nsa ns\xE4 "))) SetTagR(-2, "g1");
   }
   // 12: "antaa hänelle anteeksi": "give forgiveness" to him.
   if (GATED(SourceMisses(4) || WordIs("give"), "12", Tr(0) == "give" && Sr(4) == "anteeksi")) {
@@ -292,7 +292,7 @@ bool QuestionsPerfects() {
     }
   }
   // 30: "do" with its verb still waiting.
-  if (GATED(Misses(0) || (WordIn({"do", "does", "did"}) && !DeferredWord.str().empty()), "30",
+  if (GATED(WordIn({"do", "does", "did"}) && (Misses(0) || !DeferredWord.str().empty()), "30",
             InList(Tr(0), " do does did ") && DeferredWord != "")) {
     SetTagR(0, "??");
     return Finish("03");
@@ -309,7 +309,7 @@ bool QuestionsPerfects() {
   }
   // 33: "sata tuhatta": the number words in one slot.
   if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "33",
-            CodesEndWith("05") && WordClass == 5 && InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "" && G(0) == 0)) {
+            CodesEndWith("05") && WordClass == 5 && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" && G(0) == 0)) {
     if (Holds(tagR(-2) == "  ")) {
       JoinBack();
       SetTagR(0, "Nu");

@@ -40,7 +40,7 @@ bool SeparatorsGenitivesNames() {
   if (GATED(WordIs("is not worth"), "5", Tr(0) == "is not worth")) return Finish("88");
   // 6: "näki opettajan kirjassa": "the teacher's book".
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("0301"), "6",
-            CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+            CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
     if (Holds(!InList(Right(Sr(0), 3), CaseEndingList) && G(-2) > 0)) {
       Tr(-2) = Tr(-2) + PossessiveMark() + " " + Tr(0);
       TI = TI - 2;
@@ -51,7 +51,7 @@ bool SeparatorsGenitivesNames() {
   }
   // 7: "Presidentti Niinistö ..." at the start: the title and the name.
   if (GATED(SourceMisses(1) || (PendingIs("") && NumIs(TI, 1)), "7",
-            PendingWord == "" && TI == 1 && G(0) == 0 && Sr(1) == " " && InSharedList(title_list_gate, Tr(0), TitleList))) {
+            PendingWord == "" && TI == 1 && G(0) == 0 && Sr(1) == " " && InSharedList(title_list, Tr(0), TitleList))) {
     AssembleProperNamePhrase();
   }
   // 8: "on olevan Matin ...": "to be" dropped before a genitive.
@@ -138,7 +138,7 @@ bool AgreementNegation() {
   // 20: "siitä asti vuodesta": "then" before a calendar word is "since".
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("09"), "20",
             CodesEndWith("09") && PendingWord == "" && WordClass < 3)) {
-    if (Holds(Tr(-2) == "then" && InSharedList(calendar_words_gate, LCase(Tr(0)), CalendarWords))) Tr(-2) = "since";
+    if (Holds(Tr(-2) == "then" && InSharedList(calendar_words_list, LCase(Tr(0)), CalendarWords))) Tr(-2) = "since";
     if (Holds(Tr(-2) == "then" && LowerIn(Tr(0), " year "))) Tr(-2) = "since";
   }
   // 21: "to" pending before a verb: "to go".
@@ -156,7 +156,7 @@ bool AgreementNegation() {
     return kLeave;
   }
   // 23: a number word is tagged as one.
-  if (RULE("23", InSharedList(number_words_gate, LCase(Tr(0)), NumberWords))) SetTagR(0, "Nu");
+  if (RULE("23", InSharedList(number_words_list, LCase(Tr(0)), NumberWords))) SetTagR(0, "Nu");
   // 24: "Mitä poika söi?": "What did the boy eat?".
   if (GATED(ClassIs(3) && PendingIs("") && ClassHistory.str() == "8801" && Tense.value() > 0, "24",
             H == "8801" && PendingWord == "" && WordClass == 3 && Tense > 0)) {
@@ -257,7 +257,7 @@ bool PerfectsWordsPhrases() {
   // 38: a prepositional phrase before its noun: "in the house of ...".
   if (GATED(ClassIs(81) && CodesEnd("01") && !PreviousPendingWord.str().empty(), "38",
             CodesEndWith("01") && WordClass == 81 && PreviousPendingWord != "" &&
-                !InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) {
+                !InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
     CommaAfterWord();
@@ -267,7 +267,7 @@ bool PerfectsWordsPhrases() {
   // 39: a genitive noun with a phrase word pending: the genitive is absorbed.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01") && !PreviousPendingWord.str().empty(), "39",
             CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord != "" &&
-                !InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) {
+                !InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) {
     if (Holds(EndsWith(Sr(-2), "n"))) SetCodeR(-2, "88");
   }
   // 40: "with ..." before an adessive: "with" again.
@@ -327,7 +327,7 @@ bool PerfectsWordsPhrases() {
     G(0) = 1;
   }
   // 46: "loukata" a patent: "infringe".
-  if (GATED(Misses(0) || (ClassIs(3) && WordIs("hurt")), "46", Tr(0) == "hurt" && TI > 2 && WordClass == 3)) {
+  if (GATED(WordIs("hurt") && (Misses(0) || ClassIs(3)), "46", Tr(0) == "hurt" && TI > 2 && WordClass == 3)) {
     if (Holds(Contains(Tr(-2), "plane"))) Tr(0) = "infringe";
   }
   return kGoOn;

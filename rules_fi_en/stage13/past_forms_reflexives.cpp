@@ -179,7 +179,7 @@ bool GenitiveJoins() {
   if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && CodesEnd("01") && !PreviousPendingWord.str().empty()),
             "24", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "" && Sr(1) != " ")) {
     Text j;
-    if (Holds(!InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) {
+    if (Holds(!InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) {
       j = " of ";
     } else {
       j = " ";

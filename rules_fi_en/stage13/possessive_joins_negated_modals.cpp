@@ -83,12 +83,12 @@ bool JoinsPossessivesNumerals() {
     return Finish("05");
   }
   if (GATED(Misses(0) || (PendingIs("") && CodesEnd("95")), "7",
-            CodesEndWith("95") && InSharedList(number_words_gate, Tr(0), NumberWords) && PendingWord == "" && G(0) == 0)) {
+            CodesEndWith("95") && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" && G(0) == 0)) {
     SetTagR(0, "Nu");
     return Finish("05");
   }
   // 8: "Matin tekemä ... by": the participle after the first genitive.
-  if (GATED(Misses(0) || (NumIs(Tense, 0) && ClassHistory.str() == "01" && WordEnds(" by")), "8",
+  if (GATED(WordEnds(" by") && (Misses(0) || (NumIs(Tense, 0) && ClassHistory.str() == "01")), "8",
             H == "01" && EndsWith(Tr(0), " by") && Tense == 0)) {
     if (Holds(tagR(-2) == "g1")) {
       SetTagR(0, "pp");

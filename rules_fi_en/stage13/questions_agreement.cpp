@@ -64,7 +64,7 @@ bool QuestionsPronouns() {
   // 6: a subject pronoun.
   if (GATED(ClassIs(29), "6", WordClass == 29)) return Finish("29");
   // 7: "olivat" after a numeral: "were".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && WordBegins("be ")), "7",
+  if (GATED(WordBegins("be ") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && PendingIs(""))), "7",
             TI > 2 && WordClass == 3 && Tense == 1 && PendingWord == "" && BeginsWith(Tr(0), "be "))) {
     if (Holds(tagR(-2) == "Nu")) {
       Tr(0) = Replace(Tr(0), "be ", "were ");
@@ -92,10 +92,10 @@ bool QuestionsPronouns() {
     WordClass = 3;
   }
   // 11 and 12: a phrase with "does" in it, or ending "does not": complete.
-  if (GATED(Misses(0) || (ClassIs(8) && WordHolds(" does ")), "11", WordClass == 8 && Contains(Tr(0), " does "))) {
+  if (GATED(WordHolds(" does ") && (Misses(0) || ClassIs(8)), "11", WordClass == 8 && Contains(Tr(0), " does "))) {
     return Finish("88");
   }
-  if (GATED(Misses(0) || (ClassIs(8) && WordEnds("does not")), "12", WordClass == 8 && Right(Tr(0), 8) == "does not")) {
+  if (GATED(WordEnds("does not") && (Misses(0) || ClassIs(8)), "12", WordClass == 8 && Right(Tr(0), 8) == "does not")) {
     return Finish("88");
   }
   return kGoOn;
@@ -112,16 +112,16 @@ bool GenderNumbers() {
   // 14 and 15: "he " for a female or a plural subject. Only a "he " that
   // opens the slot or follows a blank: the list would also turn "the "
   // into "tshe ".
-  if (GATED(Misses(0) || (WordBegins("he ") && SubjectPossessive.str() == "her"), "14",
+  if (GATED(WordBegins("he ") && (Misses(0) || SubjectPossessive.str() == "her"), "14",
             BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) {
     Tr(0) = PronounForHe(Tr(0), "she");
   }
-  if (GATED(Misses(0) || (WordBegins("he ") && SubjectPossessive.str() == "their"), "15",
+  if (GATED(WordBegins("he ") && (Misses(0) || SubjectPossessive.str() == "their"), "15",
             BeginsWith(Tr(0), "he ") && SubjectPossessive == "their")) {
     Tr(0) = PronounForHe(Tr(0), "they");
   }
   // 16: "välillä" after a verb: "sometimes".
-  if (GATED(Misses(0) || (NumIs(PreviousWordClass, 3) && WordIs("between")), "16",
+  if (GATED(WordIs("between") && (Misses(0) || NumIs(PreviousWordClass, 3)), "16",
             PreviousWordClass == 3 && Tr(0) == "between" && Sr(0) == "v\xE4lill\xE4")) {
     Tr(0) = "sometimes";
     WordClass = 8;
@@ -132,7 +132,7 @@ bool GenderNumbers() {
   }
   // 18 to 20: "kolme taloa": the noun after a number word is plural.
   if (GATED(NumIs(TI, 1), "18", TI == 1)) NumeralSourceIndex = 0;
-  if (RULE("19", InSharedList(number_words_gate, Tr(0), NumberWords))) NumeralSourceIndex = SI;
+  if (RULE("19", InSharedList(number_words_list, Tr(0), NumberWords))) NumeralSourceIndex = SI;
   if (GATED(ClassBelow(3) && NumeralSourceIndex.value() == SI.value() - 2, "20",
             NumeralSourceIndex == SI - 2 && WordClass < 3)) {
     PluralFlag = 1;

@@ -76,7 +76,7 @@ bool RewritesDegreeWords() {
     }
   }
   // 9: "would" with a held-back word: complete.
-  if (GATED(Misses(0) || (WordIs("would") && !DeferredWord.str().empty()), "9",
+  if (GATED(WordIs("would") && (Misses(0) || !DeferredWord.str().empty()), "9",
             Tr(0) == "would" && DeferredWord != "")) {
     return Finish("88");
   }
@@ -150,7 +150,7 @@ bool PerfectsNounsArticles() {
   if (GATED(Misses(0) || (PendingIs("") && NumIs(TI, 5) && ClassBelow(3) && NumIs(PreviousWordClass, 3) &&
                           PluralSubject.value() > 0 && NumIs(PluralFlag, 0)),
             "18",
-            PendingWord == "" && G(0) == 0 && !InSharedList(title_list_gate, Tr(0), TitleList) && TI == 5 && WordClass < 3 &&
+            PendingWord == "" && G(0) == 0 && !InSharedList(title_list, Tr(0), TitleList) && TI == 5 && WordClass < 3 &&
                 PreviousWordClass == 3 && PluralSubject > 0 && PluralFlag == 0)) {
     Text word;
     Text a;

@@ -56,11 +56,11 @@ bool AuxiliariesAndGenitives() {
   if (CodesEnd("01") && NumIs(Tense, 0) && PendingIs("") && !PreviousPendingWord.str().empty()) {
     if (GATED(ClassIs(3), "5",
               CodesEndWith("01") && WordClass == 3 && Tense == 0 && PendingWord == "" && PreviousPendingWord != "")) {
-      if (RULE("5a", !InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) SetTagR(-2, "  ");
+      if (RULE("5a", !InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) SetTagR(-2, "  ");
     }
     if (GATED(ClassBelow(3), "6",
               CodesEndWith("01") && WordClass < 3 && Tense == 0 && PendingWord == "" && PreviousPendingWord != "")) {
-      if (RULE("6a", !InSharedList(preposition_list_gate, PreviousPendingWord, PrepositionList))) SetTagR(-2, "  ");
+      if (RULE("6a", !InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) SetTagR(-2, "  ");
     }
   }
   // 7: "talon rakentamisen": "the house's building".
@@ -113,7 +113,7 @@ bool PossessivesAndNumbers() {
   if (RULE("11d", StageValue2 > 0)) AgreePossessivePronoun();
   // 12: "2 miljoonaa": the number word joins the numeral, tagged "Nu".
   if (GATED(CodesEnd("05") && PendingIs(""), "12",
-            CodesEndWith("05") && G(0) == 0 && PendingWord == "" && InSharedList(number_words_gate, Tr(0), NumberWords))) {
+            CodesEndWith("05") && G(0) == 0 && PendingWord == "" && InSharedList(number_words_list, Tr(0), NumberWords))) {
     if (RULE("12a", Val(Sr(-2)) > 0 && tagR(-2) == "  ")) {
       JoinBack();
       SetTagR(0, "Nu");
@@ -263,7 +263,7 @@ bool NamesGlossesPronouns() {
   }
   // 33: a participle after a preposition is an adjective.
   if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "33",
-            WordClass == 3 && Tense == 2 && PendingWord != "" && InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+            WordClass == 3 && Tense == 2 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
     MakePastForm();
     WordClass = 5;
     Tense = 0;

@@ -243,7 +243,7 @@ bool MergesAndNames() {
     if (RULE("29a", tagR(-2) == "g1")) AssembleProperNamePhrase();
   }
   // 30: "2 thousand": a number word after a number joins it.
-  if (GATED(CodesEnd("05"), "30", InSharedList(number_words_gate, Tr(0), NumberWords) && CodesEndWith("05"))) {
+  if (GATED(CodesEnd("05"), "30", InSharedList(number_words_list, Tr(0), NumberWords) && CodesEndWith("05"))) {
     if (RULE("30a", Val(Sr(-2)) > 0)) {
       JoinBack();
       DropCodes(1);

@@ -56,7 +56,7 @@ bool TitlesAndGenitives() {
   }
   // 3: "presidentti Niinistölle": "to president Niinistö".
   if (GATED(SourceMisses(1) || PendingIs(""), "3",
-            InSharedList(title_list_gate, Sr(0), TitleList) && Sr(1) == " " && PendingWord == "")) {
+            InSharedList(title_list, Sr(0), TitleList) && Sr(1) == " " && PendingWord == "")) {
     if (RULE("3a", BeginsWithCapital(Sr(2)) && Val(Sr(2)) == 0)) {
       StageText = Tr(0);
       AssembleProperNamePhrase();
@@ -131,7 +131,7 @@ bool TitlesAndGenitives() {
   // 13: a noun before a postposition finishes at once.
   if (GATED(SourceMisses(2) || (CodesEnd("01") && PendingIs("") && ClassBelow(3)), "13",
             CodesEndWith("01") && Sr(1) == " " && PendingWord == "" && WordClass < 3 && G(0) == 0 &&
-                InSharedList(postpositions_gate, Sr(2), PostpositionList))) {
+                InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     if (RULE("13a", G(-2) == 0)) return CapitaliseAndFinish("01");
   }
   // 14 and 15: after a comma, the untagged word before is absorbed.
@@ -180,7 +180,7 @@ bool TitlesAndGenitives() {
   }
   // 22: "toukokuun 5.": "May 5".
   if (GATED(SourceMisses(2) || ClassBelow(3), "22", Val(Sr(2)) > 0 && WordClass < 3 && G(0) > 0)) {
-    if (RULE("22a", InSharedList(calendar_words_gate, Tr(0), CalendarWords))) {
+    if (RULE("22a", InSharedList(calendar_words_list, Tr(0), CalendarWords))) {
       Tr(0) = Tr(0) + " " + Sr(2);
       SI = SI + 2;
     }

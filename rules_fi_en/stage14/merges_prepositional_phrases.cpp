@@ -30,7 +30,7 @@ bool PossessivesAndConjunctions() {
   // 2: "hänen talossaan": "in his house".
   if (GATED(CodesEnd("01") && ClassBelow(3) && !PendingIs("") && !PreviousPendingWord.str().empty(), "2",
             CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord != "" &&
-                InSharedList(preposition_list_gate, PendingWord, PrepositionList))) {
+                InSharedList(preposition_list, PendingWord, PrepositionList))) {
     if (RULE("2a", InList(PreviousPendingWord, " my your our their his her its "))) {
       ApplySourceCapitalisation();
       Tr(-2) = PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0);
@@ -40,8 +40,8 @@ bool PossessivesAndConjunctions() {
   }
   // 3: "kolme viidestä": "three out of five".
   if (GATED(CodesEnd("05") && ClassIs(5) && PendingIs("from"), "3",
-            CodesEndWith("05") && WordClass == 5 && PendingWord == "from" && InSharedList(number_words_gate, Tr(0), NumberWords))) {
-    if (RULE("3a", InSharedList(number_words_gate, LCase(Tr(-2)), NumberWords))) {
+            CodesEndWith("05") && WordClass == 5 && PendingWord == "from" && InSharedList(number_words_list, Tr(0), NumberWords))) {
+    if (RULE("3a", InSharedList(number_words_list, LCase(Tr(-2)), NumberWords))) {
       Tr(-2) = Tr(-2) + " out of " + Tr(0);
       TI = TI - 2;
       return kLeave;
@@ -99,12 +99,12 @@ bool PrepositionalPhrases() {
   STEP("9");
   StageValue = InText(Tr(0), " ");
   if (StageValue.value() > 0 && RULE("10", StageValue > 0)) {
-    if (GATED(Misses(0) || WordBegins("with "), "10a", BeginsWith(Tr(0), "with "))) StageText = Left(Tr(0), StageValue - 1);
+    if (GATED(WordBegins("with "), "10a", BeginsWith(Tr(0), "with "))) StageText = Left(Tr(0), StageValue - 1);
     if (RULE("10b", Contains(PrepositionList, " " + Left(Tr(0), StageValue)))) StageText = Left(Tr(0), StageValue - 1);
   }
   // 11: "talossa" as a phrase: "in the house", tagged "pr".
   if (GATED(!StageText.str().empty() && ClassIs(9), "11",
-            StageText != "" && WordClass == 9 && Contains(Tr(0), " ") && !InSharedList(postpositions_gate, Sr(0), PostpositionList) &&
+            StageText != "" && WordClass == 9 && Contains(Tr(0), " ") && !InSharedList(postpositions_list, Sr(0), PostpositionList) &&
                 !BeginsWith(Tr(0), "to be "))) {
     if (GATED(CodesEnd("01"), "11a", CodesEndWith("01"))) {
       if (RULE("11b", tagR(-2) == "  ")) return FinishTagged("01", "pr");
@@ -202,7 +202,7 @@ bool GlossesAndGenitiveFlags() {
     G(0) = 1;
     SetTagR(0, "g1");
     return kLeave;
-  } else if (GATED(Misses(0) || WordBegins("her "), "22a", BeginsWith(Tr(0), "her "))) {
+  } else if (GATED(WordBegins("her "), "22a", BeginsWith(Tr(0), "her "))) {
     AppendCode("01");
     G(0) = 1;
     SetTagR(0, "g1");

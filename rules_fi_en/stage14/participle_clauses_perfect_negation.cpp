@@ -154,7 +154,7 @@ bool JoinsAndLateRepairs() {
     if (RULE("20a", Tr(-4) == "are")) Tr(-4) = "have";
   }
   // 21: "then" before a date: "since".
-  if (GATED(Above(TI, 2), "21", InSharedList(calendar_words_gate, Tr(0), CalendarWords) && TI > 2)) {
+  if (GATED(Above(TI, 2), "21", InSharedList(calendar_words_list, Tr(0), CalendarWords) && TI > 2)) {
     if (RULE("21a", Tr(-2) == "then")) Tr(-2) = "since";
   }
   // 22: a genitive after a participle in -ut: the noun before absorbed.

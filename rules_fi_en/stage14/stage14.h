@@ -98,6 +98,6 @@ inline bool WordEndsInDigitOrIsEmpty() {
   return !t || t->empty() || (t->back() >= '0' && t->back() <= '9');
 }
 // "Val(x) > 0 or x, lower-cased, is a number word" (both evaluated).
-inline Tri IsNumberLike(const Text& x) { return Val(x) > 0 || InSharedList(number_words_gate, LCase(x), NumberWords); }
+inline Tri IsNumberLike(const Text& x) { return Val(x) > 0 || InSharedList(number_words_list, LCase(x), NumberWords); }
 
 }  // namespace parlento::stage14

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "core/cp1252.h"
+#include "core/held_apart.h"
 #include "core/window.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
@@ -239,6 +241,23 @@ TEST(Placement, EmptyBoxZeroReceivesTheTranslation) {
   EXPECT_EQ(TargetBox.value(), 0);
   EXPECT_EQ(SourceBox.value(), 1);
   EXPECT_EQ(NumeralSourceIndex.value(), 0);
+}
+
+// The finished text loses the blanks that set a held character apart; the
+// text around it, a stray opening byte included, stays byte for byte.
+TEST(Placement, ReleasesHeldCharacters) {
+  const std::string smile = cp1252::Held(0x263A);
+  const struct {
+    std::string text, released;
+  } cases[] = {
+      {"Plain text.", "Plain text."},
+      {"", ""},
+      {"a \x8Fx b", "a \x8Fx b"},
+      {"a" + cp1252::HeldApart(0x263A, true, true) + "b", "a" + smile + "b"},
+      {"\x8F " + cp1252::HeldApart(0x263A, true, false) + "z", "\x8F " + smile + "z"},
+      {"x" + cp1252::HeldApart(0x263A, false, true) + "y \x8F", "x" + smile + "y \x8F"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ReleaseEngineMarks(c.text), c.released) << c.text;
 }
 
 }  // namespace

@@ -11,11 +11,15 @@
 namespace parlento {
 namespace {
 
-// Runs the English post-edit on `sentence`, whose last source token is `last`.
-std::string English(const char* sentence, const char* last = ".") {
+// Runs the English post-edit on `sentence`, whose last source token is `last`
+// and whose source sentence is `source`.
+std::string English(const char* sentence, const char* last = ".", const char* source = "") {
   ResetAllState();
   SourceTokenCount = 2;
   S(2) = last;
+  SourceSentences.Allocate(4);
+  SentenceIndex = 1;
+  SourceSentences(1) = source;
   SentenceResult = sentence;
   FinaliseOutputSentence();
   return SentenceResult.str();
@@ -46,7 +50,6 @@ TEST(EnglishPostEdit, CleanUpAndSentenceTests) {
       {"he saw the", ".", "He saw."},
       {"he saw the.", ".", "He saw."},
       {"\"hello there\"", ",", "\"hello there\""},
-      {"he said \" hello \"", ".", "He said hello ."},
       {"a\r\nb", ",", "Ab"},
       {"the cut was deep", ",", "The cut was deep"},
       {"the doctor cut it", ".", "The doctor operation it."},
@@ -58,6 +61,23 @@ TEST(EnglishPostEdit, CleanUpAndSentenceTests) {
       {"we met Stone today", ",", "We met Kivi today"},
   };
   for (const Case& c : cases) EXPECT_EQ(English(c.in, c.last), c.want) << c.in;
+}
+
+// A closing quote whose opening one the rules lost takes every quote with
+// it; the quotes stay where the sentence holds as many as its source (the
+// user typed them so).
+TEST(EnglishPostEdit, QuotesGoOnlyWhereTheOpeningOneWasLost) {
+  struct Row {
+    const char* source;
+    const char* in;
+    const char* want;
+  };
+  const Row rows[] = {
+      {"H\xE4n sanoi \"hei\" ja \"moi\"", "he said hello\" and \"bye\"", "He said hello and bye."},
+      {"H\xE4n sanoi \" hei \"", "he said \" hello \"", "He said \" hello \"."},
+      {"N\xE4in talon\" eilen", "i saw the house\" yesterday", "I saw the house\" yesterday."},
+  };
+  for (const Row& r : rows) EXPECT_EQ(English(r.in, ".", r.source), r.want) << r.in;
 }
 
 TEST(EnglishPostEdit, ListsApplyInOrderWithGuardForms) {

@@ -105,6 +105,11 @@ TEST(PrePass, FinnishToEnglishOnly) {
        {}, {"minulla", " ", "on", " ", "iso", " ", "kissa", " ", "nyt"}, ""},
       {"ota se vastaan", "KALVIO_SE", {"ota", " ", "se", " ", "vastaan"}, 1, {}, 1, {},
        {"ota", " ", "vastaan", " ", "se"}, ""},
+      {"a hyphen taken off leaves a word the rules after it ask for", "KALVIO_SE",
+       {"a", " ", "-ota", " ", "se", " ", "vastaan"}, 3, {"a", " "}, 3, {"a-", " "},
+       {"a", " ", "ota", " ", "vastaan", " ", "se"}, ""},
+      {"OY in capitals before a name of two words", "KALVIO_SE", {"OY", " ", "Lahden", " ", "Kone", " ", "AB"}, 1, {},
+       3, {}, {}, ""},
       {"\377 stands for a full stop", "KALVIO_SE", {"a\377b\377c"}, 1, {}, 1, {}, {"a.b\377c"}, ""},
   };
   for (const Case& c : cases) RunCase(c);

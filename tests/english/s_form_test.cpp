@@ -86,12 +86,19 @@ TEST(SForm, UncountableAndPluralNounsKeepTheirForm) {
 }
 
 TEST(SForm, NounInItsDictionaryFormOrAPartitiveStaysSingular) {
-  const char* sources[] = {"talo", "taloa", "talota"};
-  for (const char* source : sources) {
+  // The dictionary form "talo", as typed or followed by a partitive ending
+  // (in any case for "a" and "ta"), or by "maata"; a longer or another
+  // ending goes on to the plural.
+  const SCase cases[] = {
+      {"talo", "house"},    {"taloa", "house"},      {"talota", "house"},   {"Taloa", "house"},
+      {"TALOTA", "house"},  {"talotta", "house"},    {"talomaata", "house"}, {"talot", "houses"},
+      {"talotaa", "houses"}, {"Talottaa", "houses"},
+  };
+  for (const SCase& c : cases) {
     PrepareNoun("house");
-    CasedSourceWord = source;
+    CasedSourceWord = c.word;
     MakeSForm();
-    EXPECT_EQ(Slot(3), "house") << source;
+    EXPECT_EQ(Slot(3), c.expected) << c.word;
   }
 }
 

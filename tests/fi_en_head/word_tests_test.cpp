@@ -29,6 +29,10 @@ const ListCase kListCases[] = {
     {"the empty word, a double blank in the list", kShortList, ""},
     {"the empty word, no double blank", " two three ", ""},
     {"only a blank", kShortList, " "},
+    {"a word of the list and a blank after it", kShortList, "three "},
+    {"a word of the list and a blank before it", kShortList, " two"},
+    {"two words of the list with two blanks between", kShortList, "three  hundred"},
+    {"a word of a list word's shape, not in it", kShortList, "thrie"},
     {"a bad word", kShortList, Text::Bad()},
     {"a long list, a word of it", kLongNames, "minna"},
     {"a long list, a word of it in capitals", kLongNames, "Minna"},
@@ -38,16 +42,19 @@ const ListCase kListCases[] = {
     {"a long list, two neighbours", kLongNames, "sirpa merja"},
     {"the list changed: a word of the new list", " four five ", "four"},
     {"the list changed: a word of the old list", " four five ", "three"},
+    {"a list without its framing blanks: the first word", "six seven eight", "six"},
+    {"a list without its framing blanks: a middle word", "six seven eight", "seven"},
+    {"a list without its framing blanks: the last word", "six seven eight", "eight"},
 };
 
 TEST(WordTests, SharedListTestGivesThePlainVerdict) {
   ResetForFinnishSource();
-  core::ListGate gate;
+  fi_en::SharedList words;
   for (const ListCase& c : kListCases) {
     NumberWords = c.list;
-    EXPECT_EQ(fi_en::InSharedList(gate, c.word, NumberWords).value(), InList(c.word, NumberWords).value()) << c.name;
+    EXPECT_EQ(fi_en::InSharedList(words, c.word, NumberWords).value(), InList(c.word, NumberWords).value()) << c.name;
   }
-  EXPECT_EQ(fi_en::InSharedList(gate, "two", Text::Bad()).value(), Tri::kFail);
+  EXPECT_EQ(fi_en::InSharedList(words, "two", Text::Bad()).value(), Tri::kFail);
 }
 
 TEST(WordTests, LoweredListTestGivesThePlainVerdict) {

@@ -83,5 +83,32 @@ TEST(SideBlockWords, BlockEndsWithoutCodes) {
   }, WordRewritesPronounGender);
 }
 
+// The gate of a test on the current word in lower case: shut only where
+// the test is false, open where the word cannot be read (the test fails).
+TEST(SideBlockGates, FoldedWordShutsOnlyWhereTheTestIsFalse) {
+  const struct {
+    const char* name;
+    const char* word;
+    const char* lit;
+    int ti;
+  } cases[] = {
+      {"the word", "too", "too", 3},
+      {"the word with a capital", "Too", "too", 3},
+      {"the word in capitals", "TOO", "too", 3},
+      {"a longer word", "tool", "too", 3},
+      {"a word of its length", "tee", "too", 3},
+      {"the empty word", "", "too", 3},
+      {"a letter of the code page in capitals", "\xC4iti", "\xE4iti", 3},
+      {"the word cannot be read", "too", "too", 2500},
+  };
+  for (const auto& c : cases) {
+    ResetForFinnishSource();
+    T(3) = c.word;
+    TargetIndex = c.ti;
+    const Tri test = fi_en::LowerIs(fi_en::Tr(0), c.lit);
+    EXPECT_EQ(pronoun_subject::WordFoldedIs(c.lit), test.value() != Tri::kFalse) << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace parlento::test

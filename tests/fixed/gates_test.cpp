@@ -5,6 +5,7 @@
 #include <initializer_list>
 
 #include "rules_fi_en/fixed/fixed.h"
+#include "rules_fi_en/fixed/names.h"
 
 namespace parlento::test {
 namespace {
@@ -67,6 +68,41 @@ TEST(FixedGates, EndsAndBeginningsShutOnlyWhereTheTestIsFalse) {
        Contains(" via viä ", Right("talo", 3))},
       {"the empty word is within any text", fixed::TailMayBeWithin("", 3, " via "), Contains(" via ", Right("", 3))},
       {"a bad word within a text", fixed::TailMayBeWithin(bad, 3, " via "), Contains(" via ", Right(bad, 3))},
+  });
+}
+
+// The gate on a word's letters opens for any word of those letters, the
+// list's words among them; it is shut only where the test is false.
+TEST(FixedGates, LetterGateShutsOnlyWhereTheTestIsFalse) {
+  const char* const roman = " i ii iii iv v vi vii viii ix x ";
+  const struct {
+    const char* name;
+    Text word;
+    bool open;
+  } cases[] = {
+      {"a numeral of the list", "iii", true},
+      {"its letters, not a numeral of the list", "xxi", true},
+      {"two numerals of the list, neighbours", "i ii", true},
+      {"a word with another letter", "iso", false},
+      {"a numeral in capitals", "III", false},
+      {"the empty word", "", true},
+      {"a bad word", Text::Bad(), true},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(fixed::OnlyOf(c.word, "ivx"), c.open) << c.name;
+    if (!c.open) EXPECT_EQ(InList(c.word, roman).value(), Tri::kFalse) << c.name;
+  }
+}
+
+TEST(FixedGates, NameGateShutsOnlyWhereTheTestIsFalse) {
+  const Text bad = Text::Bad();
+  ExpectExact({
+      {"a name of the rule", fixed::NameMayBe("9", "Purra"), fixed::NameListHolds("9", "Purra")},
+      {"a name of another rule", fixed::NameMayBe("9", "Tuuli"), fixed::NameListHolds("9", "Tuuli")},
+      {"a name in small letters", fixed::NameMayBe("9", "purra"), fixed::NameListHolds("9", "purra")},
+      {"a word no rule keeps", fixed::NameMayBe("13", "talo"), fixed::NameListHolds("13", "talo")},
+      {"a rule without names", fixed::NameMayBe("no such rule", "Purra"), fixed::NameListHolds("no such rule", "Purra")},
+      {"a bad word and a name rule", fixed::NameMayBe("9", bad), fixed::NameListHolds("9", bad)},
   });
 }
 

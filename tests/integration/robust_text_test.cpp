@@ -226,6 +226,14 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"\xE2\x80\x9DKuinka vanha olet?\xE2\x80\x9D \xE2\x80\x9DKuusitoista.\xE2\x80\x9D", {"\xE2\x80\x9D", "\""},
        Direction::kFinnishToEnglish},
       {"\"Talo\" ja \xE2\x80\x9Ckissa\xE2\x80\x9D.", {"\"", "\xE2\x80\x9C", "\xE2\x80\x9D"}},
+      {"\xC2\xABTule\xC2\xBB, h\xC3\xA4n sanoi.", {"\xC2\xAB", "\xC2\xBB,"}, Direction::kFinnishToEnglish},
+      // A quote typed alone after a word stays.
+      {"N\xC3\xA4in talon\" eilen.", {"\""}},
+      {"Talo\xE2\x80\x9D on iso.", {"\xE2\x80\x9D"}},
+      // A quote held inside an address, or beside one, keeps its kind.
+      {"Go to \xE2\x80\x9Cwww.example.com\xE2\x80\x9D today.", {"\xE2\x80\x9Cwww.example.com\xE2\x80\x9D "}},
+      {"Meid\xC3\xA4\xC3\xA4y nMaid\xC3\xA4\xC3\xA4\xC5\xBD\xDF\x91\xE2\x80\xB9\xE2\x80\xB9\xE2\x80\x93\xE2\x80\x9D\xCB\x86ww.ki. H\xC3\xA4n2ttypy",
+       {"\xE2\x80\x9D"}},
       // ... and so do single ones, and the marks typed before a quote stay.
       {"H\xC3\xA4n sanoi \xE2\x80\x98" "ei\xE2\x80\x99 t\xC3\xA4n\xC3\xA4\xC3\xA4n.", {"\xE2\x80\x98", "\xE2\x80\x99 "},
        Direction::kFinnishToEnglish},
@@ -250,6 +258,18 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"It costs \xC2\xA3" "20 (\xE2\x89\x88 $25).", {"\xC2\xA3" "20 (\xE2\x89\x88 $25)."}, Direction::kEnglishToFinnish},
       {"It was released on 2024-05-01.", {"2024-05-01."}, Direction::kEnglishToFinnish},
       {"Call me at (555) 123-4567.", {"(555) 123-4567."}, Direction::kEnglishToFinnish},
+      // A single quote that closes a quotation after its stop is no
+      // genitive's apostrophe.
+      {"She said, 'I am here.'", {"'", ".", ","}, Direction::kEnglishToFinnish},
+      {"'I am here.'", {"'", "."}, Direction::kEnglishToFinnish},
+      // The stop inside a closing quote that ends the sentence stays inside.
+      {"He said \"I am here.\"", {".\""}, Direction::kEnglishToFinnish},
+      {"He said 'I am here.'", {".'"}, Direction::kEnglishToFinnish},
+      {"H\xC3\xA4n sanoi \"Olen t\xC3\xA4\xC3\xA4ll\xC3\xA4.\"", {".\""}, Direction::kFinnishToEnglish},
+      {"H\xC3\xA4n sanoi \xE2\x80\x9DOlen t\xC3\xA4\xC3\xA4ll\xC3\xA4.\xE2\x80\x9D", {".\xE2\x80\x9D"}, Direction::kFinnishToEnglish},
+      {"Kissa, (iso) koira.", {", ("}},
+      // A key combination stays as typed.
+      {"Press Ctrl+C to copy.", {"Ctrl+C "}},
       // No blank goes in after a bracket that opens a sentence.
       {"Hei. (Talo on iso.) Phone: (555) 123-4567", {"( ", "(555) 123-4567"}},
   };

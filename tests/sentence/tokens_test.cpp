@@ -187,6 +187,7 @@ TEST(SentenceTokens, PunctuationMovesIntoSeparators) {
       // The marks typed before an opening quote stay in front of it.
       {"a comma before quotes", kFi, "Hän sanoi, \"joo\" ja lähti", "Hän| |sanoi|, \"|joo|\" |ja| |lähti|."},
       {"a bracket and a comma before quotes", kFi, "sana (lisä), \"joo\" tässä", "sana| (|lisä|), \"|joo|\" |tässä|."},
+      {"a comma before a bracket", kFi, "sana, (lisä) tässä", "sana|, (|lisä|) |tässä|."},
       // A mark before a closing quote stays in front of it; the word is kept whole.
       {"an exclamation inside quotes", kFi, "Hän sanoi \"Hei!\" ja lähti", "Hän| |sanoi| \"|Hei|!\" |ja| |lähti|."},
       {"a comma inside quotes", kFi, "\"Talo on iso,\" hän sanoi", "Talo| |on| |iso|,\" |hän| |sanoi|."},

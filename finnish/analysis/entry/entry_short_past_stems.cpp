@@ -65,7 +65,8 @@ bool RunBlockP() {
   if (word.size() < 4 || word.size() > 12) return false;
   for (const ShortPast& past : kShortPasts) {
     if (word == "n\xE4in") break;
-    if (word.compare(0, std::string_view(past.stem).size(), past.stem) != 0) continue;
+    // The first letter first: most words begin with none of the stems.
+    if (word[0] != past.stem[0] || word.compare(0, std::string_view(past.stem).size(), past.stem) != 0) continue;
     for (const PersonEnding& person : kPersons) {
       if (word != std::string(past.stem) + person.ending) continue;
       if (!RULE("P1", Tri(true))) return false;
@@ -83,7 +84,8 @@ bool RunBlockP() {
     const char* subject = nullptr;
     if (*present.plural != '\0' && word == present.plural) {
       subject = "";
-    } else if (word.compare(0, std::string_view(present.stem).size(), present.stem) == 0) {
+    } else if (word[0] == present.stem[0] &&
+               word.compare(0, std::string_view(present.stem).size(), present.stem) == 0) {
       for (const PersonEnding& person : kPersons) {
         if (word == std::string(present.stem) + person.ending) subject = person.subject;
       }
