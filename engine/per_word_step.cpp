@@ -95,13 +95,12 @@ Then WordTable::RunRow(std::size_t i) const {
 bool WordTable::MayReachRow() const {
   // A row's gate opens where its key is bad, where the key is its word, or,
   // for a row that reads the word two slots on, where that slot is missing.
+  // (The source token is read only for a table keyed on it.)
   if (core::g_check_gates || (reads_next_ && core::SourceMisses(2))) return true;
-  const Text* keys[3] = {&CurrentWord, &CasedSourceWord, &S(SI).get()};
-  for (int k = 0; k < 3; ++k) {
-    if (!keyed_[k]) continue;
-    if (keys[k]->bad() || shapes_[k].test(ShapeOf(keys[k]->str()))) return true;
-  }
-  return false;
+  const auto may_be = [&](int k, const Text& key) { return key.bad() || shapes_[k].test(ShapeOf(key.str())); };
+  if (keyed_[0] && may_be(0, CurrentWord)) return true;
+  if (keyed_[1] && may_be(1, CasedSourceWord)) return true;
+  return keyed_[2] && may_be(2, S(SI).get());
 }
 
 Then WordTable::Run() const {

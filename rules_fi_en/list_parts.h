@@ -23,8 +23,12 @@ namespace parlento::fi_en {
 // opens the gate, and so does a bad word.
 inline bool PartsMayHold(core::ListGate& gate, const Text& word, const Text& list) {
   if (word.bad() || list.bad()) return true;
+  // The list gate itself shuts only on a word without a blank that is none
+  // of the list's words, and opens on any word with a blank: most words are
+  // turned away before they are looked through for a blank here.
+  if (!gate.MayHold(word, list)) return false;
   const std::string_view w(word.str());
-  if (w.find(' ') == std::string_view::npos) return gate.MayHold(word, list);
+  if (w.find(' ') == std::string_view::npos) return true;
   for (std::size_t at = 0;;) {
     const std::size_t end = w.find(' ', at);
     const std::string_view part = w.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
