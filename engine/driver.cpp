@@ -163,6 +163,11 @@ bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z
 // with "://", one beginning "www.", an e-mail address, and "example.com",
 // "page.html", "file2.txt" (a dot between two letters-or-digits each side,
 // a letter among them, the end in small letters or digits).
+// Every word IsCode takes holds one of these bytes ("www." and "://" a
+// ".", paths a "/", addresses an "@", key combinations a "+"): a word
+// without any is passed over without the test.
+constexpr std::string_view kCodeBytes = "./@+";
+
 bool IsCode(std::string_view w) {
   if (w.find("://") != std::string_view::npos || w.substr(0, 4) == std::string_view("www.") || w.substr(0, 4) == std::string_view("WWW.")) return true;
   // A path from the home folder or the current one: "~/koti", "./run.sh",
@@ -274,12 +279,9 @@ std::string HoldEngineMarks(const std::string& text) {
     // An address or a file name is held whole.
     if (i == 0 || WordEnd(text[i - 1])) {
       std::size_t end = i;
-      // Code holds a ".", a "/", an "@" or (a key combination) a "+": a
-      // word without any is none.
       bool may_be_code = false;
       for (; end < text.size() && !WordEnd(text[end]); ++end)
-        may_be_code = may_be_code || text[end] == '.' || text[end] == '/' || text[end] == '@' ||
-                                   text[end] == '+';
+        may_be_code = may_be_code || kCodeBytes.find(text[end]) != std::string_view::npos;
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
       if (may_be_code) CodeBounds(word, first, last);
