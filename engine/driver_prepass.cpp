@@ -257,6 +257,15 @@ void PreprocessSpecialTokens() {
       Copy(Left(tok, 1));
       S(SI) = Mid(tok, 2);
       word_emptied = (SI == word_at && IsOdd(SI) && Trim(S(SI)) == "").is_true();  // a word's slot is odd
+      // 16a: a mark split off the front of a word (";T*\0", ".a]") keeps
+      //      a word's slot, with a code and an empty separator after it:
+      //      the rest of the word stays at a word's (odd) target slot. (At
+      //      a separator's slot the name rules wrote the next word over it.)
+      if (!word_emptied && (SI == word_at && IsOdd(SI)).is_true() && !Blank(S(SI).get())) {
+        STEP("16a");
+        AppendCode("09");
+        Copy(Text(""));
+      }
     }
   }
 

@@ -363,6 +363,42 @@ void RunRuleChain() {
   }
 }
 
+// A rule that reads past the next word and takes the words it read
+// ("Minulla myös on": "I have", the word between skipped) steps over source
+// words. A word it stepped over that holds a character the engine holds
+// aside (a control character, another script) is the user's and cannot be
+// translated: it follows the word, unless a slot of the sentence already
+// holds it ("Minulla\x0E on" lost the control character).
+void KeepSkippedHeldWords(const Num& first_si) {
+  if (!(SI > first_si).is_true()) return;
+  for (Num k = first_si + 1; (k <= SI).is_true(); k = k + 1) {
+    const Text& skipped = S(k).get();
+    if (skipped.bad() || skipped.str().find(cp1252::kHeldOpen) == std::string::npos) continue;
+    const std::string word = Trim(skipped).str();
+    // Its runs of held characters, each looked for in the sentence's slots.
+    bool kept = true;
+    for (std::size_t i = 0; i < word.size() && kept;) {
+      char32_t cp = 0;
+      std::size_t end = i;
+      while (end < word.size()) {
+        const std::size_t len = cp1252::HeldAt(word, end, cp);
+        if (len == 0) break;
+        end += len;
+      }
+      if (end == i) {
+        ++i;
+        continue;
+      }
+      const std::string_view run(word.data() + i, end - i);
+      bool found = false;
+      for (Num j = 1; (j <= TI).is_true() && !found; j = j + 1) found = T(j).get().str().find(run) != std::string::npos;
+      kept = found;
+      i = end;
+    }
+    if (!kept) T(TI) = T(TI) + " " + Text(word);
+  }
+}
+
 // One pass of the loop, for the word at SI.
 WordLoopEnd TranslateWordAt() {
   if (S(SI + 1) == "- ") DashTokenIndex = SI + 1;
@@ -460,6 +496,7 @@ WordLoopEnd TranslateWordAt() {
       S(SI + 1) = "," + S(SI + 1);
       CurrentWord = LCase(S(SI));
     }
+    const Num first_si = SI;
     const std::size_t codes_before = noting ? Plain(ClassHistory).size() : 0;
     g_handler_called = false;
     if (noting && g_analysis_calls.translate_unknown_word != &NotedUnknownWordHandler) {
@@ -477,6 +514,7 @@ WordLoopEnd TranslateWordAt() {
     if (WindowLookupMode > 0) return WordLoopEnd::kEndOfRun;
     if (WordHandled == 0) ListAndCopyUnknownWord();
     RunRuleChain();
+    KeepSkippedHeldWords(first_si);
     if (noting) NoteForm(codes_before);
   }
   if (SingleWordLookup > 0) return WordLoopEnd::kEndOfRun;

@@ -4,6 +4,7 @@
 // "should" as "jos", names kept in English, "sanantapa", an inserted "to").
 #include <string>
 
+#include "core/cp1252.h"
 #include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.normalise"
@@ -69,7 +70,18 @@ bool RunNormalisation() {
   if (GATED(SourceMisses(1) || SourceMisses(2) || (ClassBelow(3) && SI.value() > 2 && SourceSlotIs(1, " ") && SourceCapital(2)),
             "6", SI > 2 && S(SI + 1) == " " && WordClass < 3 && BeginsWithCapital(CasedSourceWord) &&
                     BeginsWithCapital(S(SI + 2)))) {
-    if (RULE("6a", LCase(LookedUpForm) == LCase(CasedSourceWord))) T(TI) = LookedUpForm;
+    if (RULE("6a", LCase(LookedUpForm) == LCase(CasedSourceWord))) {
+      // A slot the first stage merged with an untranslated word before it
+      // that holds characters held aside ("Koiraa@\0 Mi") keeps that word:
+      // only the name's own part is set. (Other words before the name go, as
+      // the pronoun in "Oletko Sinä Jackie" does.)
+      if (T(TI).get().str().find(cp1252::kHeldOpen) != std::string::npos &&
+          EndsWith(LCase(T(TI)), " " + LCase(LookedUpForm)).is_true()) {
+        T(TI) = Left(T(TI), Len(T(TI)) - Len(LookedUpForm)) + LookedUpForm;
+      } else {
+        T(TI) = LookedUpForm;
+      }
+    }
   }
   // 7: "sanantapa" without an article before it is the verb "sanoa".
   if (GATED(WordIs("sanantapa"), "7", T(TI) == "sanantapa" && SI > 2)) {

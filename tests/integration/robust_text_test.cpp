@@ -204,6 +204,16 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Zz \0\0\0the the \0\x01 ok"sv, {"\0\0\0"sv, "\0\x01"sv}, Direction::kEnglishToFinnish},
       {"a\t\x01 and\tthe\0xy"sv, {"\t\x01"sv, "\0x"sv}, Direction::kEnglishToFinnish},
       {"Talo\t\ton iso. The house\t\tis big.", {"\t\t"}},
+      // A word a rule reads past ("Minulla myös on") holding a control
+      // character keeps it; so does an untranslated word a name is merged
+      // with.
+      {"Minulla\x0E on kaks.", {"\x0E"}, Direction::kFinnishToEnglish},
+      {"Minulla on kaksi koiraa@\0Mi\0\0\0\0i."sv, {"@\0"sv, "\0\0\0\0i"sv}, Direction::kEnglishToFinnish},
+      // A mark split off the front of a word leaves the word at a word's
+      // slot: the name rules do not write the next word over it.
+      {";T*\0\0Tal"sv, {"T*\0\0"sv}},
+      {".WW.\0\0\0\0\x0C\0\0WWW.\0\0"sv, {"\0\0\0\0\x0C\0\0"sv}},
+      {".a].\x08" "0\0\0\0\0\0" "20\0\0\0EEEE"sv, {"20\0\0\0"sv}},
       // A stop beside a held character stays in the last word.
       {"WWW\0\0\0\0\0.\0\0"sv, {"\0\0\0\0\0.\0\0"sv}},
       {"abc\0.x"sv, {"\0.x"sv}},
