@@ -21,6 +21,14 @@ inline bool HoldsNonWordMark(const Text& word) {
   return false;
 }
 
+// A number with the per cent sign typed after it ("10%", "2.5%"): the
+// sign stays as typed and an ending follows it after a colon ("10%:sta").
+inline bool PercentOfNumber(const Text& word) {
+  if (word.bad()) return false;
+  const std::string& s = word.str();
+  return s.size() >= 2 && s.back() == '%' && s[0] >= '0' && s[0] <= '9' && s[s.size() - 2] >= '0' && s[s.size() - 2] <= '9';
+}
+
 // The word ends in its own capital ("EU", "A4": a capital, a digit or a
 // sign, as BeginsWithCapital(Right(word, 1)) reads it); a character held
 // aside at the end (a control byte, another script: "Taloж") is none.
