@@ -3,6 +3,7 @@
 // leaves the translations in TargetSentences for WriteTranslation.
 #include "engine/driver.h"
 
+#include <array>
 #include <string_view>
 
 #include "core/cp1252.h"
@@ -244,10 +245,16 @@ bool IsControl(unsigned char c) {
 // ASCII other than the engine's own marks ("@", "*", "^") and the slash,
 // and the letters and signs of the upper half other than 0xFB and 0xFF.
 // (Held bytes, the controls, the tab and the dashes all lie outside.)
-bool PlainByte(unsigned char c) {
+constexpr bool PlainByteUncached(unsigned char c) {
   if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^' && c != '/';
   return c >= 0xA0 && c != 0xFB && c != 0xFF;
 }
+constexpr auto kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0; c < 256; ++c) plain[c] = PlainByteUncached(static_cast<unsigned char>(c));
+  return plain;
+}();
+inline bool PlainByte(unsigned char c) { return kPlainBytes[c]; }
 
 }  // namespace
 
