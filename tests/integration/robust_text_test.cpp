@@ -353,6 +353,13 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       {"Talo\0on iso."sv, Direction::kFinnishToEnglish, "House\0is big."sv},
       {"Talo\xD0\xB6 on iso.", Direction::kFinnishToEnglish, "Talo\xD0\xB6 is big."},
       {"abc. x", Direction::kFinnishToEnglish, "Abc. x."},
+      // A path or an address after a noun names it and stays after it.
+      {"Mene kansioon ~/koti nyt.", Direction::kFinnishToEnglish, "to the folder ~/koti now."},
+      {"L\xC3\xA4het\xC3\xA4 se osoitteeseen anna@example.com heti.", Direction::kFinnishToEnglish,
+       "to the address anna@example.com "},
+      // A subject after a quoted verb and a comma is no object of it.
+      {"\xC2\xABTule\xC2\xBB, h\xC3\xA4n sanoi.", Direction::kFinnishToEnglish, "\xC2\xBB, he said."},
+      {"Tule, h\xC3\xA4n sanoi.", Direction::kFinnishToEnglish, "Come, he said."},
   });
 }
 
