@@ -285,6 +285,10 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Talo ja/tai kissa.", {"/"}},
       // A capital letter typed alone stays one.
       {"1 A 2", {"1 A 2"}, Direction::kFinnishToEnglish},
+      // A version or a code of a letter or two and digits stays as typed:
+      // neither split nor put in capitals.
+      {"Install v2.0.1 now.", {"v2.0.1 "}},
+      {"Use x86 or mp3 now.", {"x86 ", "mp3 "}, Direction::kFinnishToEnglish},
       // The per cent sign stays as typed.
       {"It costs 10% more.", {"10% "}, Direction::kEnglishToFinnish},
       {"10%", {"10%"}, Direction::kEnglishToFinnish},

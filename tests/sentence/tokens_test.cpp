@@ -233,6 +233,7 @@ TEST(SentenceTokens, NormalisationOfTheWorkingCopy) {
   };
   const Case cases[] = {
       {"kohta3 alkaa klo 13", "kohta 3 alkaa klo 13."},
+      {"versio v2.0.1 ja mp3", "versio v2.0.1 ja mp3."},
       {"I don't know", "I do not know."},
       {"Menin kotiin", "Menin kotiin."},
       {"Menitkö?", "Menitkö?"},
