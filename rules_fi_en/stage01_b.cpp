@@ -292,9 +292,12 @@ bool RunBlockB() {
   }
   // 48: "in his house" inside a gloss: "in the house".
   STEP("48");
-  ReplaceInWord(" its ", " the ");
-  ReplaceInWord(" his ", " the ");
-  ReplaceInWord(" her ", " the ");
+  // (Each needs a blank in the word, and none takes one away.)
+  if (slots.WordHolds(" ")) {
+    ReplaceInWord(" its ", " the ");
+    ReplaceInWord(" his ", " the ");
+    ReplaceInWord(" her ", " the ");
+  }
   // 49: "panna ... kokoon": "assemble".
   if (GATED(slots.SourceMisses(6) || slots.WordIs("put"), "49", Tr(0) == "put" && Sr(6) == "kokoon")) {
     Tr(0) = "assemble";
