@@ -26,10 +26,11 @@ const char* const kCopulas = " is are am was were ";
 core::ListGate subject_pronouns_gate;
 core::ListGate possessives_gate;
 core::ListGate copulas_gate;
-// Every word of the three lists of rules 73 to 75: a word without a blank
-// that is none of them is in none of the lists.
-const WordsGate kPronounAndCopulaWords{"i",   "you", "we",    "they", "he",  "she", "it", "my", "your", "our",
-                                       "their", "his", "her", "its",  "is",  "are", "am", "was", "were"};
+// The shapes of every word of the three lists of rules 73 to 75: a word
+// without a blank and of none of these shapes is in none of the lists.
+constexpr core::WordShape kPronounAndCopulaShapes = core::WordShape::Of(
+    {"i", "you", "we", "they", "he", "she", "it", "my", "your", "our", "their", "his", "her", "its", "is", "are", "am",
+     "was", "were"});
 
 // Rules 73 to 75 can fire: the current word is one of their lists' words,
 // is empty, holds a blank, is bad or cannot be read (where each list's own
@@ -38,7 +39,7 @@ bool MayBePronounOrCopula() {
   const SlotRef<Text> word = Tr(0);
   if (!word.ok() || word.get().bad()) return true;
   const std::string& t = word.get().str();
-  return t.empty() || kPronounAndCopulaWords.Holds(t) || t.find(' ') != std::string::npos;
+  return t.empty() || kPronounAndCopulaShapes.MayBe(t) || t.find(' ') != std::string::npos;
 }
 
 }  // namespace

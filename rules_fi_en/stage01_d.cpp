@@ -230,7 +230,7 @@ bool RunBlockD() {
     SI = SI + 2;
   }
   STEP("32");
-  ReplaceInWord(":lle", "");
+  if (slots.WordHolds(":")) ReplaceInWord(":lle", "");
   // 33: "do" before a singular noun: "does"; "almost five": one slot.
   if (RULE("33", TI > 2)) {
     if (GATED(slots.Misses(-2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "33a", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
