@@ -29,6 +29,11 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
 // it is left as it is, uncopied.
 void RewriteResult(const char* find, const char* replacement);
 
+// False only when SentenceResult cannot hold `find` (a pair or trigram of it
+// is missing there); a failed sentence may hold anything. Cheaper than the
+// search, and shared with the rows and rewrites run on the same sentence.
+bool ResultMayHold(std::string_view find);
+
 // The lists, in order.
 std::span<const CorrectionRow> EnglishCorrectionsFirstBlock();   // 757 rows
 std::span<const CorrectionRow> EnglishCorrectionsSecondBlock();  // 841 rows

@@ -53,16 +53,20 @@ void FinaliseOutputSentence() {
 
   // Rewrites that depend on the whole sentence.
   // "The income dropped" speaks of a calculation.
-  if (Contains(R, " dropped ") && Contains(R, " income")) RewriteResult(" dropped ", " calculated ");
+  if (ResultMayHold(" dropped ") && Contains(R, " dropped ") && Contains(R, " income")) {
+    RewriteResult(" dropped ", " calculated ");
+  }
   // "The doctor cut" speaks of an operation.
-  if (Contains(R, "doctor") || Contains(R, "hospital")) {
+  if ((ResultMayHold("doctor") || ResultMayHold("hospital")) && (Contains(R, "doctor") || Contains(R, "hospital"))) {
     if (Contains(R, "cut")) RewriteResult(" cut", " operation");
   }
   if (EndsWith(R, " the")) R = Left(R, Len(R) - 4);
   if (EndsWith(R, " the.")) R = Left(R, Len(R) - 5) + ".";
   RewriteResult("\"s", "'s");
   // "Stone" in a sentence is the surname it glosses, unless the Stone age.
-  if (!Contains(R, " Stone age")) RewriteResult(" Stone ", (Text(" ") + kStoneSurname + " ").str().c_str());
+  if (ResultMayHold(" Stone ") && !Contains(R, " Stone age")) {
+    RewriteResult(" Stone ", (Text(" ") + kStoneSurname + " ").str().c_str());
+  }
 
   // The correction list.
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
@@ -99,7 +103,7 @@ void CorrectTranslateVerb() {
     Num found;
     found = 0;
     for (const char* topic : kTopics) {
-      if (found == 0) found = InStr(R, topic);
+      if (found == 0 && ResultMayHold(topic)) found = InStr(R, topic);
     }
     // No topic (the sentence is good, or the search above ended the
     // procedure): the tests below are false, and the sentence is not
