@@ -302,9 +302,10 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
       const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(candidates[w]));
       candidates[w] &= candidates[w] - 1;
       const CorrectionRow& row = rows[i];
-      if (!keys.MayContain(row.find, index.Length(i))) continue;
-      if (sentence.str().find(row.find, 0, index.Length(i)) == std::string::npos) continue;
-      if (row.unless_typed && typed.find(std::string_view(row.find, index.Length(i))) != std::string_view::npos) continue;
+      const std::string_view find(row.find, index.Length(i));
+      if (!keys.MayContain(find.data(), find.size())) continue;
+      if (core::FindIn(sentence.str(), find) == std::string_view::npos) continue;
+      if (row.unless_typed && typed.find(find) != std::string_view::npos) continue;
       sentence = Replace(sentence, row.find, row.replacement);
       keys.MakeFor(sentence.str());
       index.Candidates(keys, i + 1, candidates);
