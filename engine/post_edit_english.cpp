@@ -3,7 +3,6 @@
 // and the final corrections.
 #include <algorithm>
 
-#include "core/cp1252.h"
 #include "core/window.h"
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
@@ -14,7 +13,7 @@ namespace parlento {
 void FinaliseOutputSentence() {
   Text& R = SentenceResult;
   // Clean-up of blanks and punctuation.
-  R = Trim(R);
+  TrimInPlace(R);
   RewriteResult("  ", " ");
   if (EndsWith(R, ",")) R = Left(R, Len(R) - 1) + ".";
   RewriteResult("  ", " ");
@@ -35,9 +34,7 @@ void FinaliseOutputSentence() {
   if (S(SourceTokenCount) == "." && !EndsWith(R, ".")) R = R + ".";
   if (S(SourceTokenCount) == ":" && !EndsWith(R, ":")) R = R + ":";
   if (R != "") {
-    // (A sentence that opens with a capital already stays as it is.)
-    const unsigned char first = R.bad() || R.str().empty() ? 0 : static_cast<unsigned char>(R.str()[0]);
-    if (first == 0 || cp1252::Upper(first) != first) R = UCase(Left(R, 1)) + Mid(R, 2);
+    UpperFirstLetter(R);
     // A closing quote whose opening one is gone takes every quote with it;
     // an opening quote kept in front of the sentence has its closing one,
     // and so does a sentence that holds no more quotes than its source (a
