@@ -369,8 +369,7 @@ void RunRuleChain() {
 // aside (a control character, another script) is the user's and cannot be
 // translated: it follows the word, unless a slot of the sentence already
 // holds it ("Minulla\x0E on" lost the control character).
-void KeepSkippedHeldWords(const Num& first_si) {
-  if (!(SI > first_si).is_true()) return;
+[[gnu::cold, gnu::noinline]] void KeepSkippedHeldWords(const Num& first_si) {
   for (Num k = first_si + 1; (k <= SI).is_true(); k = k + 1) {
     const Text& skipped = S(k).get();
     if (skipped.bad() || skipped.str().find(cp1252::kHeldOpen) == std::string::npos) continue;
@@ -514,7 +513,7 @@ WordLoopEnd TranslateWordAt() {
     if (WindowLookupMode > 0) return WordLoopEnd::kEndOfRun;
     if (WordHandled == 0) ListAndCopyUnknownWord();
     RunRuleChain();
-    KeepSkippedHeldWords(first_si);
+    if ((SI > first_si).is_true()) KeepSkippedHeldWords(first_si);
     if (noting) NoteForm(codes_before);
   }
   if (SingleWordLookup > 0) return WordLoopEnd::kEndOfRun;
