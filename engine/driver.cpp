@@ -367,9 +367,11 @@ std::string g_quote_kinds;
 }  // namespace
 
 std::string CleanUpCommandText(const std::string& text) {
-  // One blank for two. No blank goes in after an opening bracket: the
-  // working copy of each sentence took it out again, but a bracket opening
-  // a sentence kept it ("Hei. (Talo on iso.)" gave "Hi. ( House is big.)").
+  // One blank for two, after the engine's marks are held: the blanks of
+  // held code ("`ls  -la`") are held with it and stay as typed. No blank
+  // goes in after an opening bracket: the working copy of each sentence
+  // took it out again, but a bracket opening a sentence kept it ("Hei.
+  // (Talo on iso.)" gave "Hi. ( House is big.)").
   // The comma after a closing bracket stays: "Kissa (iso), koira." is the
   // user's own text.
   return Replace(Text(text), "  ", " ").str();
@@ -492,7 +494,7 @@ void TranslateText() {
   window.ClearUserDatabaseWords();
   SentenceBuffer(1) = InputText;
   if (WindowLookupMode == 0 && !InputText.bad()) {
-    SentenceBuffer(1) = Text(ReadQuotesAsStraight(HoldEngineMarks(CleanUpCommandText(InputText.str()))));
+    SentenceBuffer(1) = Text(ReadQuotesAsStraight(CleanUpCommandText(HoldEngineMarks(InputText.str()))));
   }
   window.Yield();
   if (WindowLookupMode == 0) {

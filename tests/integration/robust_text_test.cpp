@@ -261,6 +261,7 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"He sat on the sofa NATO do", {"NATO"}, Direction::kEnglishToFinnish},
       // Code in backquotes, a markup tag and a path come through whole.
       {"Aja `ls -la` nyt.", {"`ls -la` "}},
+      {"Aja `ls  -la` nyt.", {"`ls  -la` "}},
       {"Use the tag <b>bold</b> here.", {"<b>bold</b> "}},
       {"Mene kansioon ~/koti nyt.", {"~/koti "}},
       // A colon between numbers that is no clock time's stays.
