@@ -289,6 +289,12 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // neither split nor put in capitals.
       {"Install v2.0.1 now.", {"v2.0.1 "}},
       {"Use x86 or mp3 now.", {"x86 ", "mp3 "}, Direction::kFinnishToEnglish},
+      // A minus sign opening a sentence stays with its number.
+      {"Temperature: -5.", {"-5."}},
+      {"-5 is cold.", {"-5 "}},
+      // List marks after numbers stay where the nouns join the numbers.
+      {"1) apples 2) pears", {"1) ", "2) "}, Direction::kEnglishToFinnish},
+      {"1. apples 2. pears", {"1. ", "2. "}, Direction::kEnglishToFinnish},
       // The per cent sign stays as typed.
       {"It costs 10% more.", {"10% "}, Direction::kEnglishToFinnish},
       {"10%", {"10%"}, Direction::kEnglishToFinnish},
