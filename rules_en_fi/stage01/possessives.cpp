@@ -123,7 +123,7 @@ bool RunPossessiveRules() {
   //     stays ("1) apples", "2. pears": "1) omenaa", "2. päärynää").
   if (GATED(ClassBelow(3) && CodesEnd("05"), "16", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag > 0)) {
     if (RULE("16a", Val(Tr(-2)) > 0)) {
-      Tr(-2) = Tr(-2) + (Trim(Tr(-1)) == "" ? Text(" ") : Tr(-1).get()) + Tr(0) + PartitiveVowel(Tr(0));
+      Tr(-2) = Tr(-2) + Joint(-1) + Tr(0) + PartitiveVowel(Tr(0));
       TI = TI - 2;
       return kLeave;
     }

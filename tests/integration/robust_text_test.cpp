@@ -295,6 +295,7 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // List marks after numbers stay where the nouns join the numbers.
       {"1) apples 2) pears", {"1) ", "2) "}, Direction::kEnglishToFinnish},
       {"1. apples 2. pears", {"1. ", "2. "}, Direction::kEnglishToFinnish},
+      {"2. second", {"2. "}, Direction::kEnglishToFinnish},
       // A letter typed alone stays that letter (no note or sign name).
       {"Choose b or x.", {"b ", "x."}, Direction::kEnglishToFinnish},
       {"Valitse b tai h.", {"b ", "h."}, Direction::kFinnishToEnglish},
