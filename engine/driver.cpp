@@ -168,6 +168,12 @@ bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z
 // ".", paths a "/", addresses an "@", key combinations a "+"): a word
 // without any is passed over without the test.
 constexpr std::string_view kCodeBytes = "./@+";
+// The same as a table by byte, asked once for every byte of the text.
+constexpr std::array<bool, 256> kIsCodeByte = [] {
+  std::array<bool, 256> is{};
+  for (const char c : kCodeBytes) is[static_cast<unsigned char>(c)] = true;
+  return is;
+}();
 
 bool IsCode(std::string_view w) {
   if (w.find("://") != std::string_view::npos || w.substr(0, 4) == std::string_view("www.") || w.substr(0, 4) == std::string_view("WWW.")) return true;
@@ -288,7 +294,7 @@ std::string HoldEngineMarks(const std::string& text) {
       std::size_t end = i;
       bool may_be_code = false;
       for (; end < text.size() && !WordEnd(text[end]); ++end)
-        may_be_code = may_be_code || kCodeBytes.find(text[end]) != std::string_view::npos;
+        may_be_code = may_be_code || kIsCodeByte[static_cast<unsigned char>(text[end])];
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
       if (may_be_code) CodeBounds(word, first, last);
@@ -560,6 +566,12 @@ bool CleanUpSentenceTokens() {
   // ("She said 'I am here.'" lost it, and the stop after it, with the word).
   bool quoting = Contains(sentence::OpeningMarks, "'").is_true();
   for (long long i = 2; !finnish_source && i <= N.Int() && i <= kTokenSlots; i += 2) {
+    // Most separators hold no apostrophe at their start: only the last test
+    // can hold for them.
+    if (const SlotRef<Text> sep = S(i); sep.ok() && !sep.get().bad() && !sep.get().str().starts_with('\'')) {
+      if (sep.get().str().ends_with(" '")) quoting = true;
+      continue;
+    }
     if ((S(i) == "' " || (Left(S(i), 1) == "'" && CharIn(Mid(S(i), 2, 1), ".,;:?!)"))).is_true()) {
       if (quoting) {
         quoting = false;

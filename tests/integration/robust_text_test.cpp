@@ -194,6 +194,9 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // A name in the genitive as the last part of a hyphenated word is
       // that part, not the whole word again.
       {"Talo on Xy-Zqn.", {"Xy-"}, Direction::kFinnishToEnglish},
+      // A hyphenated word whose last part is a verb is no compound: it is
+      // not taken for that verb with its first parts lost.
+      {"Talo ab*-cd*-eksi.", {"ab*-cd*-eksi."}, Direction::kFinnishToEnglish},
       {"aa \x17\xE2\x80\x93\x1An", {"\x17", "\x1A"}},
       // Control characters set apart from the word between them, which the
       // translation drops: neither is written twice nor are they run together.
