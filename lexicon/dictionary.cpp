@@ -124,7 +124,7 @@ class HeadwordTable {
     load_tags_.assign(static_cast<std::size_t>(kMaxBuckets) + 1, 0);
   }
   // Notes the line that begins at `offset` of bucket `bucket`'s lines
-  // (`lines`, as far as they are read), whose first ";" stands at `semi` of
+  // (`lines`, at least as far as that line), whose first ";" stands at `semi` of
   // the line (npos: none), unless an earlier line of the bucket has the same
   // headword.
   void Note(std::uint32_t bucket, const std::string& lines, std::size_t offset, std::size_t semi) {
@@ -345,12 +345,23 @@ const ResetHook reset_lexicon(ResetLexiconState, ResetKind::kLoadedData);
 void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, std::string& index,
                         bool yield_per_key, Text& published_index, lexicon::DictionaryCheck& check,
                         HeadwordTable& headwords) {
-  std::vector<std::string> bucket_text(static_cast<std::size_t>(kMaxBuckets) + 1);
   std::optional<std::string> content = files::ReadWholeFile(name);
   // A dictionary line takes some twenty characters.
-  headwords.Clear(content ? content->size() / 24 : 0);
+  const std::size_t expected_lines = content ? content->size() / 20 : 0;
+  headwords.Clear(expected_lines);
   check = lexicon::DictionaryCheck();
   check.loaded = true;
+  // The lines of the buckets in file order (a bucket's lines follow one
+  // another), each with the place of its first ";"; each bucket's first line.
+  struct BucketLine {
+    std::string_view line;
+    std::size_t semi;
+  };
+  std::vector<BucketLine> lines;
+  lines.reserve(expected_lines);
+  std::vector<std::size_t> first_line;
+  first_line.reserve(static_cast<std::size_t>(kMaxBuckets) + 2);
+  first_line.push_back(0);  // no bucket 0
   if (content) {
     check.readable = true;
     check.empty = content->empty();
@@ -378,6 +389,7 @@ void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, s
       }
       if (bucket == 0 || std::memcmp(key, last_key, 3) != 0) {
         ++bucket;
+        if (bucket <= kMaxBuckets) first_line.push_back(lines.size());
         std::memcpy(last_key, key, 3);
         index.append(key, 3);
         index += '*';
@@ -387,19 +399,45 @@ void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, s
           Window().Yield();
         }
       }
-      if (bucket <= kMaxBuckets) {
-        std::string& b = bucket_text[static_cast<std::size_t>(bucket)];
-        const std::size_t offset = b.size();
-        b += "\r\n";
-        b += line;
-        headwords.Note(static_cast<std::uint32_t>(bucket), b, offset, semi);
-      }
+      if (bucket <= kMaxBuckets) lines.push_back({line, semi});
     }
   }
+  first_line.push_back(lines.size());
+
+  // Each bucket's text: "\r\n" + line for each of its lines, one after
+  // another; where the file separates them by CR LF and by nothing else, the
+  // stretch of the file from its first line to its last.
   auto& items = buckets.items();
-  for (std::size_t k = 1; k < bucket_text.size(); ++k) {
-    if (bucket_text[k].empty()) continue;
-    items[k] = Text(std::move(bucket_text[k]));
+  for (std::size_t k = 1; k + 1 < first_line.size(); ++k) {
+    const std::size_t first = first_line[k];
+    const std::size_t end = first_line[k + 1];
+    std::size_t size = 0;
+    bool stretch = true;
+    for (std::size_t i = first; i < end; ++i) {
+      size += 2 + lines[i].line.size();
+      if (i > first) {
+        const std::string_view before = lines[i - 1].line;
+        const char* gap = before.data() + before.size();
+        stretch = stretch && lines[i].line.data() == gap + 2 && gap[0] == '\r' && gap[1] == '\n';
+      }
+    }
+    std::string text;
+    text.reserve(size);
+    if (stretch) {
+      text += "\r\n";
+      text.append(lines[first].line.data(), size - 2);
+    } else {
+      for (std::size_t i = first; i < end; ++i) {
+        text += "\r\n";
+        text += lines[i].line;
+      }
+    }
+    std::size_t offset = 0;
+    for (std::size_t i = first; i < end; ++i) {
+      headwords.Note(static_cast<std::uint32_t>(k), text, offset, lines[i].semi);
+      offset += 2 + lines[i].line.size();
+    }
+    items[k] = Text(std::move(text));
     headwords.Loaded(k, items[k]);
   }
 }

@@ -123,6 +123,33 @@ TEST_F(BucketTest, LinesWithoutAKeyEnterNoIndex) {
   EXPECT_EQ(Holder(), "\n\r\ntalo;3:1\r");
 }
 
+// A bucket holds "\r\n" + line for each of its lines, whatever ended them in
+// the file (CR LF, LF, a lone CR, the end of the file) and with the keyless
+// lines between them left out; its headwords are found where the holder
+// has them.
+TEST_F(BucketTest, ABucketHoldsItsLinesWhateverSeparatesThem) {
+  struct Case {
+    const char* file;
+    const char* holder;
+  } cases[] = {
+      {"talo;1:1\r\ntalon;2:6\r\ntalox;3:1\r\n", "\n\r\ntalo;1:1\r\ntalon;2:6\r\ntalox;3:1\r"},
+      {"talo;1:1\ntalon;2:6\ntalox;3:1\n", "\n\r\ntalo;1:1\r\ntalon;2:6\r\ntalox;3:1\r"},
+      {"talo;1:1\rtalon;2:6\r\ntalox;3:1", "\n\r\ntalo;1:1\r\ntalon;2:6\r\ntalox;3:1\r"},
+      {"talo;1:1\r\n\r\ntalon;2:6\r\n   \r\ntalox;3:1\r\n", "\n\r\ntalo;1:1\r\ntalon;2:6\r\ntalox;3:1\r"},
+      {"talo;1:1\r\r\ntalon;2:6\n\rtalox;3:1\r\n", "\n\r\ntalo;1:1\r\ntalon;2:6\r\ntalox;3:1\r"},
+  };
+  for (const Case& c : cases) {
+    WriteFile("Finnish.db", c.file);
+    LoadDictionaries();
+    Text word = "talo";
+    LastBucketKey = "";
+    SelectDictionaryBucket(word);
+    EXPECT_EQ(Holder(), c.holder) << c.file;
+    EXPECT_EQ(FindHeadwordInHeldBucket(Text("talon")).value(), 13) << c.file;
+    EXPECT_EQ(FindHeadwordInHeldBucket(Text("talox")).value(), 24) << c.file;
+  }
+}
+
 // Three-character keys numbered in order: 64,000 of them.
 std::string KeyNumber(int n) {
   const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789+-=_";
