@@ -13,6 +13,7 @@
 // prefixes (first key in file order wins), which gives the same position as
 // the plain search as long as no key holds a "*"; otherwise, and while the
 // index is being built, the plain search runs.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -278,7 +279,13 @@ void TakeBackLentText() {
 
 KeptHolder& KeptHolderOf(bool finnish, long long bucket, const Text& lines) {
   std::vector<KeptHolder>& holders = finnish ? g_finnish_holders : g_english_holders;
-  if (holders.empty()) holders.resize(static_cast<std::size_t>(kMaxBuckets) + 1);
+  // Room for the dictionary's buckets, made when the first comes; a bucket
+  // past them (a key index changed since the load) makes more. No kept
+  // holder is lent meanwhile: HoldBucket took the lent text back.
+  if (static_cast<std::size_t>(bucket) >= holders.size()) {
+    const Text& keys = finnish ? FinnishKeyIndex : EnglishKeyIndex;
+    holders.resize(std::max(static_cast<std::size_t>(bucket), keys.size() / 4) + 1);
+  }
   KeptHolder& kept = holders[static_cast<std::size_t>(bucket)];
   if (kept.lines_tag != 0 && lines.tag() == kept.lines_tag && kept.text.tag() != 0) return kept;
   kept.finnish = finnish;
