@@ -237,6 +237,23 @@ bool Present(Text& candidate) {
   return (FindHeadwordInHeldBucket(candidate) > 0).is_true();
 }
 
+// CurrentWord := form, then whether CurrentWord stands in the user database
+// or its dictionary bucket. A candidate the rebuild loops find absent is
+// followed by CurrentWord := candidate, which CurrentWord holds already as
+// they come to it: the word is changed only for a form present (or a bad
+// one, whose failed assignment and search go as written).
+bool PresentAsCurrentWord(Text& form) {
+  if (form.bad()) {
+    CurrentWord = form;
+    Text probe;
+    probe = CurrentWord;
+    return Present(probe);
+  }
+  if (!Present(form)) return false;
+  CurrentWord = std::move(form);
+  return true;
+}
+
 // The replacement of the rule whose "/" stands at p: from after the first "#"
 // after it up to the next "/"; nothing when no "/" follows.
 Text Replacement(const Text& rules, const Num& p) {
@@ -412,11 +429,9 @@ void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
     Window().Yield();
     while ((p > 0).is_true()) {
       // n is at most the candidate's length: the letters before its tail.
-      CurrentWord = Rebuilt(std::string_view(candidate.str()).substr(0, candidate.size() - static_cast<std::size_t>(n)),
-                            rules, p);
-      Text probe;
-      probe = CurrentWord;
-      if (Present(probe)) {
+      Text form = Rebuilt(std::string_view(candidate.str()).substr(0, candidate.size() - static_cast<std::size_t>(n)),
+                          rules, p);
+      if (PresentAsCurrentWord(form)) {
         LookUp(0, "");
         if (Hit()) {
           if (WordClass != 3) TakeBack();
@@ -530,10 +545,8 @@ void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
       const std::string_view whole(candidate.str());
       const std::size_t kept = whole.size() > static_cast<std::size_t>(n) ? whole.size() - static_cast<std::size_t>(n)
                                                                           : whole.size();
-      CurrentWord = Rebuilt(whole.substr(0, kept), rules, p);
-      Text probe;
-      probe = CurrentWord;
-      if (Present(probe)) {
+      Text form = Rebuilt(whole.substr(0, kept), rules, p);
+      if (PresentAsCurrentWord(form)) {
         LookUp(0, "");
         // A verb, or an adjective for a capitalised word, is not the noun wanted.
         if (Hit()) {
