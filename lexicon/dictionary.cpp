@@ -28,6 +28,7 @@
 #include "core/window.h"
 #include "lexicon/dictionary_check.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/short_key_hash.h"
 
 namespace parlento {
 namespace {
@@ -186,32 +187,8 @@ class HeadwordTable {
     std::uint16_t length = kFree;
   };
   std::size_t Mask() const { return slots_.size() - 1; }
-  // The key's first and last eight bytes (fewer for a shorter key: those it
-  // has, read in two overlapping pieces), its length and the bucket, mixed.
   static std::uint32_t HashOf(std::uint32_t bucket, std::string_view key) {
-    constexpr std::uint64_t kMix = 0xFF51AFD7ED558CCDULL;
-    const char* p = key.data();
-    const std::size_t n = key.size();
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    if (n >= 8) {
-      std::memcpy(&a, p, 8);
-      std::memcpy(&b, p + n - 8, 8);
-    } else if (n >= 4) {
-      std::uint32_t x;
-      std::uint32_t y;
-      std::memcpy(&x, p, 4);
-      std::memcpy(&y, p + n - 4, 4);
-      a = x;
-      b = y;
-    } else if (n > 0) {
-      a = static_cast<unsigned char>(p[0]) | static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8 |
-          static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16;
-    }
-    std::uint64_t h = (a ^ (0x9E3779B97F4A7C15ULL + n)) * kMix;
-    h ^= (h >> 32) ^ (b + bucket * 0xC2B2AE3D27D4EB4FULL);
-    h *= kMix;
-    return static_cast<std::uint32_t>(h ^ (h >> 29));
+    return static_cast<std::uint32_t>(lexicon::ShortKeyHash(key, bucket));
   }
   void Grow() {
     std::vector<Slot> old(2 * slots_.size(), Slot{});

@@ -20,6 +20,7 @@
 #include "core/window.h"
 #include "lexicon/builtin_lists.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/short_key_hash.h"
 
 namespace parlento {
 namespace {
@@ -84,8 +85,11 @@ class RuleTails {
   // Answers: the walk gives what Find(1, ...), Find(p + 2, ...) ... give.
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   bool Answers(const Text& rules, std::string_view tail) const {
-    return built_ && !rules.bad() && rules.str().size() == text_.size() &&
-           tail.find_first_of("/#") == std::string_view::npos && text_.size() < 0xFFFFFFF0u;
+    if (!built_ || rules.bad() || rules.str().size() != text_.size() || text_.size() >= 0xFFFFFFF0u) return false;
+    for (const char c : tail) {
+      if (c == '/' || c == '#') return false;
+    }
+    return true;
   }
   std::uint32_t First(std::string_view tail) const {
     auto it = first_.find(tail);
@@ -129,7 +133,10 @@ class RuleTails {
     std::uint32_t first;
     std::uint32_t last;
   };
-  std::unordered_map<std::string_view, Chain> first_;
+  struct TailHash {
+    std::size_t operator()(std::string_view tail) const { return lexicon::ShortKeyHash(tail); }
+  };
+  std::unordered_map<std::string_view, Chain, TailHash> first_;
   std::vector<Place> places_;
 };
 
