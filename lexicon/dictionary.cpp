@@ -435,6 +435,10 @@ bool FinnishDictionarySelected() {
         (std::memcmp(mode.data(), "Kalvio_SE", 9) == 0 || std::memcmp(mode.data(), "KALVIO_SE", 9) == 0)) {
       return true;
     }
+    // ModeIs compares the mode's capitals: a mode of another length, or
+    // whose eighth letter is no "s" or "S" (English source, "Kalvio_ES"),
+    // is not the Finnish one.
+    if (mode.size() != 9 || (mode[7] | 0x20) != 's') return false;
   }
   return ModeIs("KALVIO_SE");
 }

@@ -75,6 +75,30 @@ TEST_F(BucketTest, SameThreeCharactersSelectOnceUnlessDirectionOrWindowChanges) 
   EXPECT_EQ(Holder(), "\n\r\ntalk;2:3\r");
 }
 
+// The Finnish dictionary serves the mode "KALVIO_SE" in any capitals; every
+// other mode, a longer or shorter one too, reads the English dictionary.
+TEST_F(BucketTest, TheModeInAnyCapitalsChoosesTheDictionary) {
+  WriteFile("Finnish.db", "talo;1:1\r\n");
+  WriteFile("English.db", "talk;2:3\r\n");
+  LoadDictionaries();
+  struct Case {
+    const char* mode;
+    const char* holder;
+  } cases[] = {
+      {"Kalvio_SE", "\n\r\ntalo;1:1\r"}, {"KALVIO_SE", "\n\r\ntalo;1:1\r"}, {"kalvio_se", "\n\r\ntalo;1:1\r"},
+      {"kALVIO_sE", "\n\r\ntalo;1:1\r"}, {"Kalvio_ES", "\n\r\ntalk;2:3\r"}, {"KALVIO_ES", "\n\r\ntalk;2:3\r"},
+      {"Kalvio_SS", "\n\r\ntalk;2:3\r"}, {"Kalvio_S\x8A", "\n\r\ntalk;2:3\r"}, {"Kalvio_SEE", "\n\r\ntalk;2:3\r"},
+      {"Kalvio_S", "\n\r\ntalk;2:3\r"},  {"", "\n\r\ntalk;2:3\r"},
+  };
+  for (const Case& c : cases) {
+    ModeString = c.mode;
+    LastBucketKey = "";
+    Text word = "tal";
+    SelectDictionaryBucket(word);
+    EXPECT_EQ(Holder(), c.holder) << c.mode;
+  }
+}
+
 TEST_F(BucketTest, MissingKeyHoldsXxxAndEmptyWordChangesNothing) {
   WriteFile("Finnish.db", "talo;1:1\r\n");
   LoadDictionaries();
