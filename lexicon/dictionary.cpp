@@ -426,6 +426,20 @@ void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, s
   }
 }
 
+// Allocate(kMaxBuckets) without the 50,001 texts made anew where the array
+// has its size already (the usual case: it was made at start-up): only a
+// slot that holds something is emptied.
+void EmptyBuckets(TextArray& buckets) {
+  auto& items = buckets.items();
+  if (items.size() != static_cast<std::size_t>(kMaxBuckets) + 1) {
+    buckets.Allocate(kMaxBuckets);
+    return;
+  }
+  for (Text& item : items) {
+    if (item.size() != 0 || item.bad() || item.tag() != 0) item = Text();
+  }
+}
+
 bool FinnishDictionarySelected() {
   // The mode as the program writes it, without a letter folded; any other
   // spelling goes through ModeIs.
@@ -489,8 +503,8 @@ void LoadDictionaries() {
 
   FinnishKeyIndex = "*";
   EnglishKeyIndex = "*";
-  FinnishBuckets.Allocate(kMaxBuckets);
-  EnglishBuckets.Allocate(kMaxBuckets);
+  EmptyBuckets(FinnishBuckets);
+  EmptyBuckets(EnglishBuckets);
 
   // Finnish.db: the key index grows as the file is read, and the load yields
   // to the window now and then.

@@ -174,6 +174,22 @@ TEST_F(BucketTest, ABucketHoldsItsLinesWhateverSeparatesThem) {
   }
 }
 
+// A second load keeps none of the first load's buckets, nor a bucket a rule
+// wrote meanwhile.
+TEST_F(BucketTest, ALoadEmptiesTheBucketsOfTheLoadBefore) {
+  WriteFile("Finnish.db", "talo;1:1\r\ntammi;2:1\r\ntalvi;3:1\r\n");
+  LoadDictionaries();
+  ASSERT_EQ(FinnishBuckets(3).get().str(), "\r\ntalvi;3:1");
+  FinnishBuckets(5) = Text("\r\nkuu;4:1");
+  WriteFile("Finnish.db", "kuu;5:1\r\n");
+  LoadDictionaries();
+  EXPECT_EQ(FinnishBuckets(1).get().str(), "\r\nkuu;5:1");
+  for (int k : {2, 3, 5}) {
+    EXPECT_EQ(FinnishBuckets(k).get().str(), "") << k;
+    EXPECT_FALSE(FinnishBuckets(k).get().bad()) << k;
+  }
+}
+
 // Three-character keys numbered in order: 64,000 of them.
 std::string KeyNumber(int n) {
   const char* letters = "abcdefghijklmnopqrstuvwxyz0123456789+-=_";
