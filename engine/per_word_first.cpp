@@ -259,7 +259,8 @@ Then RunFirstAttempts() {
     return Then::kEnd;
   }
   // 22: Finnish names, months, Roman numerals as typed.
-  if (RULE("22", UCase(Right(ModeString, 1)) == "E")) {
+  //     (UCase(Right(ModeString, 1)) == "E": the last letter "E" or "e".)
+  if (RULE("22", TailIs(ModeString, 1, "E") || TailIs(ModeString, 1, "e"))) {
     call.TranslateFinnishSpecialWords();
     if (Found()) return Then::kEnd;
   }
