@@ -44,7 +44,13 @@ Then RunFirstAttempts() {
       if (Found()) return Then::kEnd;
     }
     call.TranslateFinnishHyphenCompound();
-    if (WordHandled == 0) call.AnalyseInflectedFinnishWord();
+    // The compound's attempt leaves its last part in CurrentWord: the
+    // analysis is of the whole word ("ab*-cd*-eksi" is no past of
+    // "eksyä" with its first parts lost).
+    if (WordHandled == 0) {
+      TakeLoweredSourceWord();
+      call.AnalyseInflectedFinnishWord();
+    }
     if (Found()) return Then::kEnd;
     TakeLoweredSourceWord();
   }

@@ -186,8 +186,12 @@ bool RunBlockC() {
   if (GATED(SourceCapital(0), "24", BeginsWithCapital(Sr(0)) && TI > 1)) {
     if (RULE("24a", BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
-  // 25: "näki hän" after a verb: "saw him".
-  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("he")), "25", CodesEndWith("03") && Tr(0) == "he")) Tr(0) = "him";
+  // 25: "näki hän" after a verb: "saw him". Not across a comma or a
+  //     quote, where "hän" opens a clause of its own ("«Tule», hän sanoi").
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("he")), "25",
+            CodesEndWith("03") && Tr(0) == "he" && Trim(Tr(-1)) == "")) {
+    Tr(0) = "him";
+  }
   // 26 to 28: after a subject pronoun, "is" is the future "will be".
   if (GATED(slots.Misses(0) || CodesEnd("29"), "26", CodesEndWith("29") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "will be ");
   // 27: "he is" pending after "he": "he will be".
