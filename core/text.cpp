@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "core/cp1252.h"
+#include "core/text_finnish.h"
 #include "core/text_index.h"
 
 #if defined(__SSE2__)
@@ -106,9 +107,10 @@ template <bool kApart, class Rest>
   return std::string_view::npos;
 }
 
-}  // namespace
-
-std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t from) {
+// FindIn and FramedIn, inline in the searches of this file: most of their
+// texts are words and short lists, where the call and its registers cost
+// as much as the search.
+[[gnu::always_inline]] inline std::size_t FindInline(std::string_view hay, std::string_view needle, std::size_t from) {
   if (from > hay.size()) return std::string_view::npos;
   if (needle.size() < 2) return hay.find(needle, from);
   const std::size_t m = needle.size();
@@ -118,7 +120,7 @@ std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t fr
                     [=](std::size_t at) { return m <= 3 || SameBytes(s + at + 2, k + 2, m - 3); });
 }
 
-bool FramedIn(std::string_view text, char open, std::string_view word, char close) {
+[[gnu::always_inline]] inline bool FramedInline(std::string_view text, char open, std::string_view word, char close) {
   const std::size_t n = word.size();
   const char* s = text.data();
   if (n == 0) {
@@ -128,6 +130,16 @@ bool FramedIn(std::string_view text, char open, std::string_view word, char clos
   const char* w = word.data();
   return ScanProbes<false>(s, text.size(), 0, n + 2, open, w[0], close,
                     [&](std::size_t at) { return SameBytes(s + at + 2, w + 1, n - 1); }) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t from) {
+  return FindInline(hay, needle, from);
+}
+
+bool FramedIn(std::string_view text, char open, std::string_view word, char close) {
+  return FramedInline(text, open, word, close);
 }
 
 // Texts up to this long are joined or changed in a buffer on the stack and
@@ -218,7 +230,7 @@ Num core::InStrOf(const Num& start, const Text& hay, std::string_view needle) {
   if (hay.size() == 0) return 0;
   if (static_cast<std::size_t>(p) > hay.size()) return 0;
   if (needle.size() == 0) return Num(p);
-  std::size_t at = core::FindIn(hay.str(), needle, static_cast<std::size_t>(p - 1));
+  std::size_t at = core::FindInline(hay.str(), needle, static_cast<std::size_t>(p - 1));
   return at == std::string::npos ? Num(0) : Num(static_cast<long long>(at + 1));
 }
 
@@ -344,6 +356,9 @@ Text CaseCopy(const Text& s, const unsigned char (&to)[256]) {
     return Text(std::move(r));
   }
   char buf[core::kShortText];
+  // Four letters a turn: a word is a handful of them, and the loop's own
+  // steps cost as much as the letters.
+#pragma GCC unroll 4
   for (std::size_t i = 0; i < t.size(); ++i) buf[i] = static_cast<char>(to[static_cast<unsigned char>(t[i])]);
   return Text(std::string_view(buf, t.size()));
 }
@@ -470,7 +485,7 @@ Tri EndsWith(const Text& s, const Text& lit) {
 bool core::HoldsText(std::string_view hay, std::string_view needle) {
   if (hay.empty()) return false;
   if (needle.size() == 1) return std::memchr(hay.data(), needle[0], hay.size()) != nullptr;
-  return core::FindIn(hay, needle) != std::string_view::npos;
+  return core::FindInline(hay, needle, 0) != std::string_view::npos;
 }
 
 Tri Contains(const Text& hay, const Text& needle) {
@@ -483,15 +498,28 @@ Tri InList(const Text& word, const Text& list) {
   // The long lists (names, calendar words, prepositions) are tested for
   // word after word: through an index of their words.
   if (list.size() >= core::kLongList) return core::InLongList(word, list);
-  return Tri(core::FramedIn(list.str(), ' ', word.str(), ' '));
+  return Tri(core::FramedInline(list.str(), ' ', word.str(), ' '));
 }
 
 Tri InStarList(const Text& word, const Text& list) {
   if (word.bad() || list.bad()) return Tri::Fail();
-  return Tri(core::FramedIn(list.str(), '*', word.str(), '*'));
+  return Tri(core::FramedInline(list.str(), '*', word.str(), '*'));
 }
 
 Tri CharIn(const Text& ch, const Text& set) { return Contains(set, ch); }
+
+// The endings of Finnish words (core/text_finnish.h), beside the search they
+// run: an ending is looked for in a short list for nearly every word.
+bool EndingIn(std::string_view w, int n, std::string_view list) {
+  std::string_view tail = w.size() > static_cast<std::size_t>(n) ? w.substr(w.size() - n) : w;
+  // " " + tail + " " in the list.
+  return core::FramedInline(list, ' ', tail, ' ');
+}
+
+bool EndingIn(const Text& word, int n, const Text& list) {
+  if (word.bad() || list.bad()) return false;
+  return EndingIn(std::string_view(word.str()), n, std::string_view(list.str()));
+}
 
 namespace {
 
