@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
@@ -103,7 +104,7 @@ template <bool kApart, class Rest>
   }
 #endif
   for (; i <= last; ++i)
-    if (s[i] == a && s[i + 1] == b && s[i + m - 1] == z && rest(i)) return i;
+    if (s[i + 1] == b && s[i] == a && s[i + m - 1] == z && rest(i)) return i;
   return std::string_view::npos;
 }
 
@@ -147,6 +148,32 @@ bool FramedIn(std::string_view text, char open, std::string_view word, char clos
 // byte by byte, so building one and moving it in costs more than the bytes.
 constexpr std::size_t kShortText = 256;
 
+// Copies n bytes: one to sixteen (a word, most joined parts) in a few
+// moves without a call, more by memcpy.
+[[gnu::always_inline]] inline void CopyBytes(char* d, const char* s, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    std::uint64_t x;
+    std::uint64_t y;
+    std::memcpy(&x, s, 8);
+    std::memcpy(&y, s + n - 8, 8);
+    std::memcpy(d, &x, 8);
+    std::memcpy(d + n - 8, &y, 8);
+  } else if (n >= 4 && n < 8) {
+    std::uint32_t x;
+    std::uint32_t y;
+    std::memcpy(&x, s, 4);
+    std::memcpy(&y, s + n - 4, 4);
+    std::memcpy(d, &x, 4);
+    std::memcpy(d + n - 4, &y, 4);
+  } else if (n > 0 && n < 4) {
+    d[0] = s[0];
+    d[n / 2] = s[n / 2];
+    d[n - 1] = s[n - 1];
+  } else if (n > 16) {
+    std::memcpy(d, s, n);
+  }
+}
+
 // a + b as one text.
 Text Joined(std::string_view a, std::string_view b) {
   const std::size_t n = a.size() + b.size();
@@ -158,8 +185,8 @@ Text Joined(std::string_view a, std::string_view b) {
     return Text(std::move(r));
   }
   char buf[kShortText];
-  std::memcpy(buf, a.data(), a.size());
-  std::memcpy(buf + a.size(), b.data(), b.size());
+  CopyBytes(buf, a.data(), a.size());
+  CopyBytes(buf + a.size(), b.data(), b.size());
   return Text(std::string_view(buf, n));
 }
 
