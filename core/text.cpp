@@ -148,23 +148,24 @@ bool FramedIn(std::string_view text, char open, std::string_view word, char clos
 // byte by byte, so building one and moving it in costs more than the bytes.
 constexpr std::size_t kShortText = 256;
 
+// Copies n bytes, w <= n <= 2w, as two moves of w bytes that may overlap.
+template <class Word>
+[[gnu::always_inline]] inline void CopyTwoWords(char* d, const char* s, std::size_t n) {
+  Word x;
+  Word y;
+  std::memcpy(&x, s, sizeof x);
+  std::memcpy(&y, s + n - sizeof y, sizeof y);
+  std::memcpy(d, &x, sizeof x);
+  std::memcpy(d + n - sizeof y, &y, sizeof y);
+}
+
 // Copies n bytes: one to sixteen (a word, most joined parts) in a few
 // moves without a call, more by memcpy.
 [[gnu::always_inline]] inline void CopyBytes(char* d, const char* s, std::size_t n) {
   if (n >= 8 && n <= 16) {
-    std::uint64_t x;
-    std::uint64_t y;
-    std::memcpy(&x, s, 8);
-    std::memcpy(&y, s + n - 8, 8);
-    std::memcpy(d, &x, 8);
-    std::memcpy(d + n - 8, &y, 8);
+    CopyTwoWords<std::uint64_t>(d, s, n);
   } else if (n >= 4 && n < 8) {
-    std::uint32_t x;
-    std::uint32_t y;
-    std::memcpy(&x, s, 4);
-    std::memcpy(&y, s + n - 4, 4);
-    std::memcpy(d, &x, 4);
-    std::memcpy(d + n - 4, &y, 4);
+    CopyTwoWords<std::uint32_t>(d, s, n);
   } else if (n > 0 && n < 4) {
     d[0] = s[0];
     d[n / 2] = s[n / 2];
