@@ -284,6 +284,11 @@ Num InStrRev(const Text& hay, const Text& needle, const Num& start) {
 Num Val(const Text& s) {
   if (s.bad()) return Num::Bad();
   const std::string& t = s.str();
+  // Most texts given are words: one that cannot begin a number is 0 at once.
+  if (t.empty()) return Num(0);
+  const char first = t[0];
+  if (!(first >= '0' && first <= '9') && first != ' ' && first != '\t' && first != '-' && first != '+' && first != '.')
+    return Num(0);
   std::size_t i = 0;
   auto skip_blanks = [&] {
     while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
