@@ -79,7 +79,7 @@ bool SingleWordsNegationNames() {
     WordClass = 5;
   }
   // 3: "vaikuttaa olevan": "affect" before a -van form is "seem".
-  GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && slots.WordIs("affect")))
+  GATE(ClassIs(3) && (slots.Misses(0) || slots.SourceMisses(1) || (NumIs(Tense, 0) && PendingIs("") && slots.WordIs("affect"))))
   if (Is(WordClass, 3) && Holds(Tr(0) == "affect" && WordClass == 3 && Sr(1) == " " && Tense == 0 && PendingWord == "") &&
       RULE("3", EndsInOneOf(Sr(2), " van v\xE4n ", 3))) {
     WordClass = 8;

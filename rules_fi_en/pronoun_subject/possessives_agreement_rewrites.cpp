@@ -243,14 +243,14 @@ bool RulesThirtyThreeToFortyThree() {
     Tr(0) = "war";
   }
   // 41: two capitalised slots, the first a genitive: one slot.
-  GATE(slots.Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (!PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && Capitalised(Tr(0))) &&
       RULE("41", Capitalised(Tr(-2)) && G(-2) > 0)) {
     JoinWithPrevious();
     return kLeave;
   }
   // 42: a participle in -tu/-ty before a noun is an adjective.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0103"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("42", EndsInOneOf(Sr(-2), " tu ty ", 2))) {
     SetCodeR(-2, "05");

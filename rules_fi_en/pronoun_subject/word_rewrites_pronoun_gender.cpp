@@ -129,7 +129,7 @@ bool RulesTwentyTwoToThirtyNine() {
     Tr(-2) = Sr(-2);
   }
   // 23: "... residents" before a plural noun: the word alone.
-  GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PendingWord == "" && G(0) == 0) &&
       RULE("23", EndsWith(Tr(-2), " residents"))) {

@@ -88,7 +88,7 @@ bool WillNotAndMerges() {
     }
   }
   // 8: "uuden talon ja": the genitive and "and" join the modifier.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && CodesEnd("05")), "8", CodesEndWith("05") && WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(2) || CodesEnd("05")), "8", CodesEndWith("05") && WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
     if (RULE("8a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       StepBackWith(Tr(-2) + Tr(-1) + Tr(0) + " and");
@@ -147,7 +147,7 @@ bool PossessivesParticiples() {
   Num& TI = TargetIndex;
 
   // 15: "hänen uusi": the modifier joins the possessive.
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && CodesEnd("98")), "15", CodesEndWith("98") && WordClass == 5 && G(0) > 0)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || CodesEnd("98")), "15", CodesEndWith("98") && WordClass == 5 && G(0) > 0)) {
     JoinBack();
     SetCodeR(0, "05");
     SetTagR(0, "g1");
@@ -183,7 +183,7 @@ bool PossessivesParticiples() {
     PluralFlag = 1;
   }
   // 22: "Matin tekemän": the participle in -man after a genitive.
-  if (Is(WordClass, 8) && GATED(slots.Misses(0) || (ClassIs(8) && CodesEnd("01") && slots.WordEnds(" by")), "22", CodesEndWith("01") && WordClass == 8 && EndsWith(Tr(0), " by") &&
+  if (Is(WordClass, 8) && GATED(ClassIs(8) && (slots.Misses(0) || (CodesEnd("01") && slots.WordEnds(" by"))), "22", CodesEndWith("01") && WordClass == 8 && EndsWith(Tr(0), " by") &&
                                          EndsInOneOf(TypedSourceWord, " man m\xE4n ", 3))) {
     if (RULE("22a", tagR(-2) == "g1")) {
       Tr(0) = WithoutTrailing(Tr(0), " by");
@@ -204,7 +204,7 @@ bool PossessivesParticiples() {
     return kLeave;
   }
   // 26: "suuren kokoinen": the modifier in -sen takes "ly".
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "26", CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "" &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || slots.SourceMisses(0) || (PendingIs("") && CodesEnd("05"))), "26", CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "" &&
                                          !EndsWith(Sr(0), "sti"))) {
     if (RULE("26a", EndsWith(Sr(-2), "sen") && !EndsWith(Tr(-2), "y"))) Tr(-2) = Tr(-2) + "ly";
   }
@@ -217,7 +217,7 @@ bool PossessivesParticiples() {
     }
   }
   // 28: "talossa kolme huonetta": "three rooms in the house".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "28", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))), "28", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("28a", TagsR(-4, 4) == "prNu")) {
       PluralFlag = 1;
       ApplySourceCapitalisation();
@@ -246,7 +246,7 @@ bool PossessivesParticiples() {
 bool TranslativeLookedUpAgain() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
-  if (Is(WordClass, 9) && GATED(slots.Misses(0) || (ClassIs(9) && TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && slots.WordBegins("to be ")), "30", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ") &&
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && slots.WordBegins("to be "))), "30", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ") &&
                                          EndsWith(TypedSourceWord, "ksi"))) {
     if (RULE("30a", tagR(-2) == "g1")) {
       Num cut;
@@ -272,7 +272,7 @@ bool GenitiveJoinsAndGlosses() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "31", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")), "31", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     // 31: "Matin ja Liisan": the genitive after "X and" joins it.
     if (RULE("31a", G(-2) > 0 && EndsWith(Tr(-2), " and"))) {
       ApplySourceCapitalisation();
@@ -282,7 +282,7 @@ bool GenitiveJoinsAndGlosses() {
     }
   }
   // 32: "Suomen Pankin": two genitives in a row share one slot.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "32", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")), "32", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("32a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -319,7 +319,7 @@ bool GenitiveJoinsAndGlosses() {
   }
   // 38: "X and" before a noun and a postposition is absorbed (the test on
   // the previous word is our reading of the rule: it ends in " and").
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(1) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "38", CodesEndWith("01") && Sr(1) == " " && WordClass < 3 && PendingWord == "" &&
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(1) || slots.SourceMisses(2) || (PendingIs("") && CodesEnd("01"))), "38", CodesEndWith("01") && Sr(1) == " " && WordClass < 3 && PendingWord == "" &&
                                             G(0) == 0 && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     if (RULE("38a", EndsWith(Tr(-2), " and"))) SetCodeR(-2, "88");
   }

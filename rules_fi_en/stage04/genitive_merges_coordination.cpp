@@ -59,7 +59,7 @@ bool MergesPerfectsGlosses() {
     return AppendAndLeave("03");
   }
   // 5: "would like" before a verb is absorbed.
-  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && PendingIs("") && CodesEnd("95")), "5", CodesEndWith("95") && PendingWord == "" && WordClass == 3 && G(0) == 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("95"))), "5", CodesEndWith("95") && PendingWord == "" && WordClass == 3 && G(0) == 0)) {
     if (RULE("5a", Tr(-2) == "would like")) SetCodeR(-2, "88");
   }
   // 6: "Nokia Oyj:n": "Nokia OYJ".
@@ -112,7 +112,7 @@ bool ComplementsCoordination() {
   Num& SI = SourceIndex;
 
   // 17: "Matin opettajaksi": "to be a teacher of Matti".
-  if (Is(WordClass, 9) && GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("01") && slots.WordBegins("to be ")), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to be "))), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
     if (Holds(tagR(-2) == "g1")) {
       if (GATED(slots.WordBegins("to be a "), "17a", BeginsWith(Tr(0), "to be a "))) {
         Tr(0) = Mid(Tr(0), 9);
@@ -235,18 +235,18 @@ bool ParticiplesAndGenitivePairs() {
     }
   }
   // 28: a genitive after a verb before a plural genitive is absorbed.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("0301")), "28", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (NumAbove(PluralFlag, 0) && CodesEnd("0301"))), "28", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
     if (GATED(slots.Misses(-2) || NumIs(PluralSubject, 0), "28a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
   }
   // 29: "talo, rakennettu by": a participle clause.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "29", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0103"))), "29", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
     if (RULE("29a", TagsR(-4, 4) == "  pp" && EndsWith(Tr(-2), " by"))) {
       BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
     }
   }
   // 30: a modifier after the first prepositional noun: the noun is tagged.
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && TextIs(ClassHistory, "01") && PendingIs("") && TextIsNot(PreviousPendingWord, "")), "30", ClassHistory == "01" && PendingWord == "" && PreviousPendingWord != "" &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (TextIs(ClassHistory, "01") && PendingIs("") && TextIsNot(PreviousPendingWord, ""))), "30", ClassHistory == "01" && PendingWord == "" && PreviousPendingWord != "" &&
                                          WordClass == 5 && G(0) == 0)) {
     if (RULE("30a", InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) SetTagR(-2, "pr");
   }

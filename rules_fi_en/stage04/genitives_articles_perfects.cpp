@@ -149,7 +149,7 @@ bool ArticlesAndCodes() {
     }
   }
   // 18: "from" before a modifier and an infinitive is absorbed.
-  if (Is(WordClass, 9) && GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("0105") && slots.WordBegins("to ")), "18", CodesEndWith("0105") && WordClass == 9 && BeginsWith(Tr(0), "to "))) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (CodesEnd("0105") && slots.WordBegins("to "))), "18", CodesEndWith("0105") && WordClass == 9 && BeginsWith(Tr(0), "to "))) {
     if (RULE("18a", BeginsWith(Tr(-4), "from "))) SetCodeR(-4, "88");
   }
   // 19: "oli": "was" is an auxiliary.
@@ -205,7 +205,7 @@ bool ArticlesAndCodes() {
     if (RULE("26d", Contains(Tr(-2), " an "))) Tr(-2) = Replace(Tr(-2), " an ", " the ");
   }
   // 27: "yhtiön uusi": "company's new".
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && CodesEnd("01")), "27", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || CodesEnd("01")), "27", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) {
     if (RULE("27a", !CodesEndWith("0301") && tagR(-2) == "g1")) {
       if (Holds(PluralSubject == 0)) {
         ScratchWord = "'s ";
@@ -244,7 +244,7 @@ bool DifferentFrequenciesNumbers() {
   // 30: "eri" alone is a finished modifier.
   if (GATED(slots.SourceMisses(0) || slots.WordIs("different"), "30", Tr(0) == "different" && Sr(0) == "eri")) return AppendAndLeave("05");
   // 31: "Suomen eri kaupungit": "Finland different cities".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0505")), "31", CodesEndWith("0505") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0505")), "31", CodesEndWith("0505") && WordClass < 3 && G(0) > 0)) {
     if (RULE("31a", tagR(-4) == "g1" && Tr(-2) == "different")) {
       ApplySourceCapitalisation();
       Tr(-4) = Tr(-4) + " different " + Tr(0);
@@ -264,7 +264,7 @@ bool DifferentFrequenciesNumbers() {
     }
   }
   // 33: a modifier after a genitive is finished.
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")), "33", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))), "33", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     if (RULE("33a", tagR(-2) == "g1")) return AppendAndLeave("05");
   }
   // 34: "hallituksen toimia": "actions of the government".

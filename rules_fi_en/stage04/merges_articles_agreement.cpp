@@ -76,7 +76,7 @@ bool GenitivesQuantitiesMerges() {
       if (RULE("6a", tagR(-2) == "Nu")) SetTagR(-2, "  ");
     }
     // 7: "isompia taloja kuin": "bigger houses as".
-    if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("05")), "7", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0 && Sr(2) == "kuin" &&
+    if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(2) || (NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("05"))), "7", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0 && Sr(2) == "kuin" &&
                                              PendingWord == "" && G(0) == 0)) {
       if (RULE("7a", tagR(-2) == "  ")) {
         ApplySourceCapitalisation();
@@ -280,7 +280,7 @@ bool ParticiplesAgreementFinalFixes() {
     if (GATED(slots.WordBegins("was "), "31b", BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
   }
   // 32: "puu- tai": the first half takes "and" or "or".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "32", WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- ")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(1) || PendingIs("")), "32", WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- ")) {
     if (RULE("32a", Sr(2) == "ja")) {
       Tr(0) = Tr(0) + " and";
       SI = SI + 2;
@@ -296,7 +296,7 @@ bool ParticiplesAgreementFinalFixes() {
     if (RULE("33a", tag(1) == "  ")) SetTag(1, "pr");
   }
   // 34: a participle clause after "noun, verb, genitive".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010301")), "34", CodesEndWith("010301") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("010301"))), "34", CodesEndWith("010301") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("34a", G(-2) > 0)) {
       BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;

@@ -65,7 +65,7 @@ bool NegationPronounsVerbs() {
     }
   }
   // 5: "juokseva" after a noun: a present participle.
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && slots.WordEnds("ing")), "5", TI > 2 && PendingWord == "" && G(0) == 0 && WordClass == 5 &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && slots.WordEnds("ing"))), "5", TI > 2 && PendingWord == "" && G(0) == 0 && WordClass == 5 &&
                                         EndsInOneOf(TypedSourceWord, " va v\xE4 ", 2) && EndsWith(Tr(0), "ing"))) {
     if (RULE("5a", CodesEndWith("01") || Contains(Tr(-2), " of "))) {
       if (RULE("5b", Right(Sr(-2), 1) != "t")) {
@@ -175,7 +175,7 @@ bool TimesNumeralsPossessives() {
     if (RULE("28a", Tr(-2) == "is coming")) Tr(-2) = "will come";
   }
   // 29: a noun after "noun, past verb, modifier" before a genitive.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("010305")), "29", CodesEndWith("010305") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("010305")), "29", CodesEndWith("010305") && WordClass < 3 && G(0) > 0)) {
     if (RULE("29a", TagsR(-6, 4) == "  pt")) SetCodeR(-4, "88");
   }
   // 30: "vuosia 2010 asti": "until the year 2010".
@@ -221,11 +221,11 @@ bool TimesNumeralsPossessives() {
     return AppendAndLeave("01");
   }
   // 35: "Rahaa ei ole" read as "is nothing": "there is no".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "35", WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || PendingIs("")), "35", WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     if (RULE("35a", Tr(-2) == "is nothing")) Tr(-2) = "there is no";
   }
   // 36: "kolme taloa": "three houses".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "36", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))), "36", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("36a", tagR(-2) == "Nu")) {
       PluralFlag = 1;
       MakeSForm();
@@ -266,7 +266,7 @@ bool ParticiplesAndGenitiveMerges() {
     }
   }
   // 40: "teki uuden talon": the genitive slot the third stage compares.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0305")), "40", CodesEndWith("0305") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0305")), "40", CodesEndWith("0305") && WordClass < 3 && G(0) > 0)) {
     if (RULE("40a", tagR(-2) == "g1")) GenitiveTagIndex = TI - 2;
   }
   // 41: "vuoden 2010": "year 2010".
@@ -275,7 +275,7 @@ bool ParticiplesAndGenitiveMerges() {
     SI = SI + 2;
   }
   // 42: "Kaupungissa oli rakennettu talo": a participle clause.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "019503") && PendingIs("")), "42", ClassHistory == "019503" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (TextIs(ClassHistory, "019503") && PendingIs(""))), "42", ClassHistory == "019503" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("42a", Mid(TargetTags, 1, 6) == "pr  pp") && ParticipleClauseDone()) return kLeave;
   }
   // 43: "kello viiden jälkeen": "after at five o clock". (As written the
@@ -298,7 +298,7 @@ bool ParticiplesAndGenitiveMerges() {
     }
   }
   // 46: "Matin and" + "Liisan": one slot.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "46", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")), "46", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("46a", tagR(-2) == "g1" && EndsWith(Tr(-2), " and"))) {
       MergeIntoPrevious();
       DropCodes();

@@ -52,7 +52,7 @@ bool PendingWordsAndPerfects() {
     }
   }
   // 6: "uuden talon": a genitive after its modifier joins it.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")), "6", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")), "6", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
     if (RULE("6a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -146,7 +146,7 @@ bool AgentsCopiesClockTimes() {
     }
   }
   // 18: "sijaitseva" after a prepositional noun is a participle.
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && CodesEnd("01") && slots.WordIs("located")), "18", CodesEndWith("01") && Tr(0) == "located" && WordClass == 5)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (CodesEnd("01") && slots.WordIs("located"))), "18", CodesEndWith("01") && Tr(0) == "located" && WordClass == 5)) {
     if (RULE("18a", tagR(-2) == "pr")) return FinishTagged("05", "va");
   }
   // 19: "Helsingissä asuva mies": "man living in Helsinki".
@@ -229,7 +229,7 @@ bool GenitiveChainsAndWords() {
     if (RULE("27a", BeginsWithSmall(Tr(-2)) && tagR(-2) == "g1")) SetCodeR(-2, "88");
   }
   // 28: "kirja kirjoitettu": a participle clause after a noun.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "28", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0103"))), "28", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("28a", tagR(-2) == "pp")) {
       BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
@@ -242,7 +242,7 @@ bool GenitiveChainsAndWords() {
     return kLeave;
   }
   // 30: a participle after a prepositional noun is absorbed.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "30", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))), "30", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("30a", TagsR(-4, 4) == "  va")) SetTagR(-4, "88");
   }
   // 31: "seuraavan 5": "next 5".

@@ -116,7 +116,7 @@ bool PostpositionsAndJoins() {
     }
   }
   // 15: "Matin ja Liisan": two genitives share one slot.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "15", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0188")), "15", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
     if (RULE("15a", tagR(-4) == "g1" && Tr(-2) == "and")) {
       ApplySourceCapitalisation();
       JoinAcrossAnd();
@@ -132,7 +132,7 @@ bool PostpositionsAndJoins() {
     }
   }
   // 17: "Matin opettajaksi": the pending preposition of a translative.
-  if (Is(WordClass, 9) && GATED(slots.Misses(0) || (ClassIs(9) && TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && slots.WordBegins("to be ")), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && slots.WordBegins("to be "))), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
                                          EndsWith(TypedSourceWord, "ksi") && WordClass == 9)) {
     AttachPendingPreposition(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
@@ -273,7 +273,7 @@ bool NumeralsAndAgreement() {
     if (RULE("38a", Tr(-2) == "does not support")) Tr(-2) = "is not worth";
   }
   // 39: "kaksi ja kolme": "two and three".
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("0588")), "39", CodesEndWith("0588") && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0588"))), "39", CodesEndWith("0588") && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" &&
                                          WordClass == 5 && G(0) == 0)) {
     if (RULE("39a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
       JoinAcrossAnd();

@@ -71,7 +71,7 @@ bool GlossesAndPendingPrepositions() {
     }
   }
   // 9: a genitive after a prepositional noun is finished.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "9", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")), "9", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("9a", tagR(-2) == "pr")) return CapitaliseAndFinishTagged("01", "g1");
   }
   // 10: two "to be" phrases in a row share one slot.
@@ -130,7 +130,7 @@ bool QuantitiesAndPronouns() {
   Num& SI = SourceIndex;
 
   // 15: "joukko ihmisiä": "group of people".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("")), "15", PendingWord == "" && TI > 2 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (NumAbove(PluralFlag, 0) && PendingIs(""))), "15", PendingWord == "" && TI > 2 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
     if (RULE("15a", InList(LCase(Tr(-2)), kQuantityNouns))) Tr(-2) = Tr(-2) + " of";
     if (RULE("15b", Tr(-2) == "long list")) Tr(-2) = Tr(-2) + " of";
   }
@@ -140,7 +140,7 @@ bool QuantitiesAndPronouns() {
     G(0) = 1;
   }
   // 17: "Matin ja Liisan": the genitive takes the "and".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "17", WordClass < 3 && G(0) > 0 && PluralFlag == 0 && InList(Sr(2), " ja tai "))) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(2) || NumIs(PluralFlag, 0)), "17", WordClass < 3 && G(0) > 0 && PluralFlag == 0 && InList(Sr(2), " ja tai "))) {
     ApplySourceCapitalisation();
     if (RULE("17a", Sr(2) == "ja")) {
       ScratchWord = "and";
@@ -190,7 +190,7 @@ bool QuantitiesAndPronouns() {
     }
   }
   // 27: "EU:n komission": a genitive in capitals joins the next.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "27", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")), "27", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("27a", tagR(-2) == "g1" && Tr(-2) == UCase(Tr(-2)))) {
       ApplySourceCapitalisation();
       JoinBack();

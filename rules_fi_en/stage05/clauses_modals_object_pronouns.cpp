@@ -34,7 +34,7 @@ bool RulesOneToNine() {
   Num& SI = SourceIndex;
 
   // 1: "Kaupungin on rakentama talo": a participle clause.
-  GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01950301") && PendingIs("")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (TextIs(ClassHistory, "01950301") && PendingIs(""))))
   if (Below(WordClass, 3) && Holds(ClassHistory == "01950301" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("1", Left(TargetTags, 8) == "g1  ppg1")) {
     BuildParticipleClause(WordDoneFlag);
@@ -114,7 +114,7 @@ bool RulesTenToSixteen() {
     SetCodeR(-2, "01");
   }
   // 12: "in the house" "been" then a noun: "been" a participle.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0188"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("12", TagsFrom(-4, "pr  ") && Tr(-2) == "been")) {
     SetCodeR(-2, "03");
@@ -129,7 +129,7 @@ bool RulesTenToSixteen() {
     PluralFlag = 0;
   }
   // 14: "koti- and" then a noun: one slot.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(SourceIndex > 3 && CodesEndWith("01") && WordClass < 3 && G(0) == 0) &&
       RULE("14", EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
     MergeIntoPrevious();
@@ -161,7 +161,7 @@ bool RulesNineteenToTwentyThree() {
   Num& TI = TargetIndex;
 
   // 19: "talon rakentamisen jälkeen": "building the house".
-  GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01") && slots.WordEnds("ing")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordEnds("ing"))))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && EndsWith(Sr(0), "misen")) &&
       RULE("19", tagR(-2) == "g1" && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
@@ -178,7 +178,7 @@ bool RulesNineteenToTwentyThree() {
     DeferredWord = "";
   }
   // 22: a genitive after a prepositional noun.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("22", tagR(-2) == "pr")) {
     return CapitaliseFinishTagged("01", "g1");
   }

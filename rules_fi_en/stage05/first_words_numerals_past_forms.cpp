@@ -100,7 +100,7 @@ bool RulesOneToThirteen() {
     DropCodes();
   }
   // 11: a genitive after an untagged noun.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("11", tagR(-2) == "  ")) {
     return CapitaliseFinishTagged("01", "g1");
   }
@@ -198,7 +198,7 @@ bool RulesTwentyTwoToTwentySix() {
     return kLeave;
   }
   // 24: a singular genitive before a plural genitive: absorbed.
-  GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (NumAbove(PluralFlag, 0) && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
       RULE("24", tagR(-2) == "g1" && PluralSubject == 0)) {
     SetCodeR(-2, "88");

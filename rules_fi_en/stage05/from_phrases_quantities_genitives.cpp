@@ -63,13 +63,13 @@ bool RulesOneToNine() {
   // 6: "noin" before "20": a numeral modifier.
   if (Holds(FirstIsDigit(Sr(2))) && RULE("6", IsQuantityWord(Tr(0)))) return Finish("05");
   // 7: "maanantaina" before a perfect: the weekday phrase counts as a noun.
-  GATE(slots.Misses(0) || (ClassIs(3) && NumAbove(Tense, 1) && PendingIs("") && CodesEnd("88")))
+  GATE(ClassIs(3) && (slots.Misses(0) || (NumAbove(Tense, 1) && PendingIs("") && CodesEnd("88"))))
   if (Is(WordClass, 3) && Holds(CodesEndWith("88") && WordClass == 3 && Tense > 1 && PendingWord == "" && G(0) == 0) &&
       RULE("7", InStarList(Tr(-2), "*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*"))) {
     SetCodeR(-2, "01");
   }
   // 8: "kissa ja koira": one slot "cat and dog".
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0188"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("8", Tr(-2) == "and" && tagR(-4) == "  ")) {
     ApplySourceCapitalisation();

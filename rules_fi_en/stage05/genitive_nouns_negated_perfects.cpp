@@ -40,7 +40,7 @@ bool JoinPossessive(bool recode) {
 bool RulesOneToEight() {
   const SlotBounds slots;
   // 1: "to have been" then a genitive.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("88")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("88")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0) &&
       RULE("1", BeginsWith(Tr(-2), "to have been "))) {
     return CapitaliseFinishTagged("01", "g1");
@@ -53,7 +53,7 @@ bool RulesOneToEight() {
     }
   }
   // 3: "ei" then a noun: "no house".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("78")), "3", CodesEndWith("78") && G(0) == 0 && WordClass < 3 && PendingWord == "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("78"))), "3", CodesEndWith("78") && G(0) == 0 && WordClass < 3 && PendingWord == "")) {
     ApplySourceCapitalisation();
     return Finish("01");
   }

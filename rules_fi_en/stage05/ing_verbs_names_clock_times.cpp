@@ -51,7 +51,7 @@ bool RulesOneToEleven() {
   // 4: a complete word that still waits for its pending word: a noun.
   if (Is(WordClass, 9) && GATED(ClassIs(9) && !PendingIs(""), "4", WordClass == 9 && PendingWord != "")) WordClass = 1;
   // 5: "kaupungin kehittämiseen": "to the developing city" as one phrase.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && !PendingIs("") && TextEnds(LookedUpForm, "minen") && CodesEnd("01") && slots.WordEnds("ing")), "5", CodesEndWith("01") && WordClass < 3 && PendingWord != "" &&
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (!PendingIs("") && TextEnds(LookedUpForm, "minen") && CodesEnd("01") && slots.WordEnds("ing"))), "5", CodesEndWith("01") && WordClass < 3 && PendingWord != "" &&
                                            EndsWith(LookedUpForm, "minen") && EndsWith(Tr(0), "ing"))) {
     JoinText = PendingWord == "for" ? Text(" ") : Text(" the ");
     if (RULE("5b", tagR(-2) == "g1")) {

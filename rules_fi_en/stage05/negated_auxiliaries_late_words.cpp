@@ -95,7 +95,7 @@ bool RulesOneToThirteen() {
     WordClass = 2;
   }
   // 13: "can" as a verb with no negation: ready.
-  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && PendingIs("") && slots.WordIs("can")), "13", Tr(0) == "can" && PendingWord == "" && HistoryLacks("78") && WordClass == 3)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (PendingIs("") && slots.WordIs("can"))), "13", Tr(0) == "can" && PendingWord == "" && HistoryLacks("78") && WordClass == 3)) {
     return Finish("03");
   }
   return kGoOn;

@@ -80,7 +80,7 @@ bool RulesOneToEleven() {
     }
   }
   // 10: a genitive after an absorbed word.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("88")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("88")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0) &&
       RULE("10", !CodesEndWith("0188"))) {
     return CapitaliseFinishTagged("01", "g1");
@@ -117,11 +117,11 @@ bool RulesTwelveToSeventeen() {
     if (RULE("13", LowerIs(Sr(-2), "runsaan"))) SetTagR(-2, "g1");
   }
   // 14: a plural genitive adjective after a noun.
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && NumAbove(PluralFlag, 0) && CodesEnd("01")), "14", CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag > 0)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (NumAbove(PluralFlag, 0) && CodesEnd("01"))), "14", CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag > 0)) {
     return FinishTagged("05", "g1");
   }
   // 15: "talo -" then a genitive: one slot.
-  GATE(slots.Misses(0) || (ClassBelow(3) && NumBelow(PreviousWordClass, 3) && CodesEnd("88")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && CodesEnd("88"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0 && PreviousWordClass < 3) &&
       RULE("15", Tr(-1) == " -")) {
     MergeIntoPrevious();
@@ -129,7 +129,7 @@ bool RulesTwelveToSeventeen() {
     DropCodes();
   }
   // 16: "Matin and" then "Liisan": one slot.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
       RULE("16", EndsWith(Tr(-2), " and") && G(-2) > 0)) {
     ApplySourceCapitalisation();
@@ -181,7 +181,7 @@ bool RulesEighteenToTwentyThree() {
     Tr(-2) = "even";
   }
   // 23: "kaupungin rakentama by" before a verb: the "by" dropped.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0103")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) &&
       RULE("23", TagsFrom(-4, "g1  ") && EndsWith(Tr(-2), " by"))) {
     SetCodeR(-2, "05");

@@ -92,7 +92,7 @@ bool RulesOneToSix() {
     }
   }
   // 6: "taloudellisen" then an adjective: "economically big".
-  GATE(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
+  GATE(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("6", !EndsWith(Tr(-2), "ly") && EndsWith(Sr(-2), "lisen"))) {
     Tr(-2) = Tr(-2) + "ly" + " " + Tr(0);

@@ -114,7 +114,7 @@ bool RulesElevenToSeventeen() {
     return kLeave;
   }
   // 12: "ulkomaalaisten" before a noun: "foreign".
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("12", LowerIs(Tr(-2), "foreigners"))) {
     Tr(-2) = "foreign";
@@ -135,7 +135,7 @@ bool RulesElevenToSeventeen() {
     if (GATED(slots.WordBegins("was "), "13c", BeginsWith(Tr(0), "was "))) Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 14: "Matin and" then "Liisan": one genitive slot.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
       RULE("14", EndsWith(Tr(-2), " and") && tagR(-2) == "g1")) {
     ApplySourceCapitalisation();

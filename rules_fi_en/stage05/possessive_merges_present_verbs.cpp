@@ -97,7 +97,7 @@ bool RulesNineToFifteen() {
   Num& TI = TargetIndex;
 
   // 9: "kasvavat" glossed "growing": a modifier.
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && CodesEnd("01") && slots.WordEnds("ing")), "9", CodesEndWith("01") && WordClass == 5 &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (CodesEnd("01") && slots.WordEnds("ing"))), "9", CodesEndWith("01") && WordClass == 5 &&
                                         EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3) && EndsWith(Tr(0), "ing"))) {
     return Finish("05");
   }

@@ -92,7 +92,7 @@ bool RulesOneToTen() {
   Num& SI = SourceIndex;
 
   // 1: a verb before two genitives: absorbed.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0305")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0305")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0305") && WordClass < 3 && G(0) > 0) && RULE("1", G(-2) > 0)) {
     SetCodeR(-4, "88");
   }
@@ -145,7 +145,7 @@ bool RulesOneToTen() {
     }
   }
   // 9: "with the car" then "by bus": "with bus".
-  GATE(slots.Misses(0) || (ClassIs(9) && CodesEnd("01") && slots.WordBegins("by ")))
+  GATE(ClassIs(9) && (slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("by "))))
   if (Is(WordClass, 9) && Holds(CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "by ")) &&
       RULE("9", EqualsIgnoringCase(Left(Tr(-2), 5), "with "))) {
     Tr(0) = Replace(Tr(0), "by ", "with ");

@@ -106,7 +106,7 @@ bool RulesSixToFourteen() {
     }
   }
   // 11: a noun and its modifier in front of a prepositional noun.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("11", TagsFrom(-4, "pr  ") && Sr(-3) == " ")) {
     ApplySourceCapitalisation();
@@ -161,7 +161,7 @@ bool RulesFifteenToTwentyTwo() {
     return Finish("05");
   }
   // 17: "suuremmaksi": a modifier.
-  GATE(slots.Misses(0) || (ClassIs(9) && CodesEnd("01") && slots.WordBegins("to be ")))
+  GATE(ClassIs(9) && (slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to be "))))
   if (Is(WordClass, 9) && Holds(CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ")) &&
       RULE("17", EndsInOneOf(TypedSourceWord, " vaksi v\xE4ksi ", 5))) {
     return Finish("05");

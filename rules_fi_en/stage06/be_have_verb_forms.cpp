@@ -141,7 +141,7 @@ bool BeHaveVerbForms() {
     }
   }
   // 21: genitive, participle, noun: the participle clause builder.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0103"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("21", TagsFrom(-4, "g1pp"))) {
     if (ClauseBuilt()) return kLeave;

@@ -63,7 +63,7 @@ bool GenitivesNumeralsCodes() {
     }
   }
   // 8: "5" + "talon": the number is tagged a numeral.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && Given(SourceIndex > 2) &&
       RULE("8", Val(Sr(-2)) > 0 && tagR(-2) == "  ")) {
     SetTagR(-2, "Nu");
@@ -103,7 +103,7 @@ bool GenitivesNumeralsCodes() {
     if (ClauseBuilt()) return kLeave;
   }
   // 14: "to have" before a genitive: the participle clause builder.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("030188")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("030188")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("030188") && WordClass < 3 && G(0) > 0) &&
       RULE("14", BeginsWith(Tr(-2), "to have "))) {
     if (ClauseBuilt()) return kLeave;
@@ -120,7 +120,7 @@ bool GenitivesNumeralsCodes() {
     return AppendAndLeave("05");
   }
   // 18: "Matin" + "oman": "Matti's own".
-  GATE(slots.Misses(0) || (ClassIs(5) && NumIs(PluralSubject, 0) && CodesEnd("01")))
+  GATE(ClassIs(5) && (slots.Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01"))))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralSubject == 0) &&
       Given(SourceIndex > 2) && RULE("18", tagR(-2) == "g1" && PreviousLookedUpForm + "n" == LCase(Sr(-2)))) {
     Tr(-2) = Tr(-2) + "'s " + Tr(0);

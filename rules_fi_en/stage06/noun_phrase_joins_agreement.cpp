@@ -43,7 +43,7 @@ bool NounPhraseJoinsAgreement() {
   }
   // 4: prepositional noun, verb, noun, noun: the last two join and the
   // clause builder may finish them.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010301")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("010301"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("010301") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("4", TagsFrom(-6, "pr    "))) {
     Capitalise();
@@ -87,7 +87,7 @@ bool NounPhraseJoinsAgreement() {
     Tense = 2;
   }
   // 11: a noun before punctuation after noun and verb: the clause builder.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "11", WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " " &&
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(1) || PendingIs("")), "11", WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " " &&
                                             (CodesEndWith("0103") || CodesEndWith("010305")))) {
     if (ClauseBuilt()) return kLeave;
   }

@@ -44,7 +44,7 @@ bool ParticipleClausesHyphenCoordination() {
     run = 1;
     if (Holds(BeginsWithCapital(Sr(2)))) run = 2;
   }
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("019503")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("019503"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("019503") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 1: noun, be-form, verb, noun: the participle clause builder.
     if (RULE("1", run != 2)) {

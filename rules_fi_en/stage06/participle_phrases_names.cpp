@@ -78,7 +78,7 @@ bool ParticiplePhrasesNames() {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 8: "missä" + "asema": "where" + "the station".
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || PendingIs("")))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("8", InList(LCase(Tr(-2)), " what where when why how "))) {
     Capitalise();
@@ -164,7 +164,7 @@ bool ParticiplePhrasesNames() {
   }
   // 19: "viisi" + "taloa" after a verb: "five houses" in one slot, the
   // word in hand.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010305")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("010305"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("19", tagR(-2) == "Nu")) {
     Capitalise();

@@ -42,7 +42,7 @@ bool PrepositionalNounsParticiples() {
     PluralFlag = 1;
   }
   // 4: a prepositional noun before punctuation: absorbed.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("4", tagR(-2) == "pr" && Tr(-1) != " ")) {
     SetCodeR(-2, "88");
@@ -73,7 +73,7 @@ bool PrepositionalNounsParticiples() {
     if (Holds(InList(Tr(-2), " was were "))) Tr(-2) = "had been";
   }
   // 8: "was" + a bare participle: "had been".
-  GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("95")))
+  GATE(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 3) && PendingIs("") && CodesEnd("95"))))
   if (Is(WordClass, 3) &&
       Holds(CodesEndWith("95") && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "" &&
             !BeginsWith(Tr(0), "be ")) &&

@@ -51,7 +51,7 @@ bool PrepositionsBeForms() {
     }
   }
   // 6: "kissat ja" + "koirat": "cats and dogs" in one slot.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("6", Right(Tr(-2), 4) == " and")) {
     Capitalise();
@@ -71,7 +71,7 @@ bool PrepositionsBeForms() {
     Tr(0) = "population";
   }
   // 9: "iso talo." at a clause end: "big house" in one slot, a noun.
-  GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(1) || (PendingIs("") && CodesEnd("05"))))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ") &&
       RULE("9", tagR(-2) != "va")) {
@@ -93,7 +93,7 @@ bool PrepositionsBeForms() {
     return kLeave;
   }
   // 12: two plain words before a postposition: the first is absorbed.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("12", TagsFrom(-4, "    ") && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     SetCodeR(-4, "88");

@@ -35,7 +35,7 @@ bool VerbFormsGenitiveJoins() {
     Tr(-2) = "This way";
   }
   // 4: a genitive "...kse": "...s".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && slots.WordEnds("kse")), "4", WordClass < 3 && G(0) > 0 && EndsWith(Tr(0), "kse")))
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.WordEnds("kse")), "4", WordClass < 3 && G(0) > 0 && EndsWith(Tr(0), "kse")))
     Tr(0) = Replace(Tr(0), "kse", "s");
   // 5: "will be" + a bare participle: "will have".
   if (Is(WordClass, 3) && Holds(TI > 2) && Given(TI > 2) &&
@@ -85,7 +85,7 @@ bool VerbFormsGenitiveJoins() {
   }
   // 12: prepositional noun, participle, noun: the participle is a verb, and
   // the participle clause builder may finish the word.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("12", TagsFrom(-4, "prpp"))) {
     SetCodeR(-2, "03");

@@ -145,7 +145,7 @@ bool WordRewritesPassives() {
     return FinishTagged("03", "pp");
   }
   // 22: "talo (koti) ": "house (home) " in one slot.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("22", Tr(-1) == " (" && Sr(1) == ") ")) {
     Capitalise();
@@ -163,7 +163,7 @@ bool WordRewritesPassives() {
   GATE(slots.Misses(0) || slots.WordIs("in other words"))
   if (Holds(TI > 2 && Tr(0) == "in other words") && RULE("24", Tr(-1) != " ")) return AppendAndLeave("88");
   // 25: "5" + "suurta": "5 big" in one slot.
-  GATE(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
+  GATE(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("25", tagR(-2) == "Nu")) {
     MergeIntoPrevious();

@@ -58,7 +58,7 @@ bool PersonAuxiliariesGenitives() {
     }
   }
   // 7: a genitive before a comma and a noun is absorbed.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0) &&
       RULE("7", tagR(-2) == "g1" && Tr(-1) != " ")) {
     SetCodeR(-2, "88");
@@ -72,7 +72,7 @@ bool PersonAuxiliariesGenitives() {
 bool NounPhrasesQuantities() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 8: "talossa iso mies": "big man in the house".
     if (RULE("8", TagsFrom(-4, "pr  "))) {
@@ -97,7 +97,7 @@ bool NounPhrasesQuantities() {
     }
   }
   // 10: an adjective after a noun: finished, a numeral tagged.
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")), "10", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))), "10", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     AppendCode("05");
     if (Val(Tr(0)) > 0) SetTagR(0, "Nu");
     return kLeave;
@@ -136,7 +136,7 @@ bool NounPhrasesQuantities() {
     return kLeave;
   }
   // 14: "kahden talon": the numeral and the genitive in one slot.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("14", tagR(-2) == "Nu")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + "  " + Tr(0);
@@ -146,7 +146,7 @@ bool NounPhrasesQuantities() {
     return kLeave;
   }
   // 15: "vanha isompi": the comparative, "than" and the adjective.
-  GATE(slots.Misses(0) || (ClassIs(5) && TextEnds(LookedUpForm, "mpi") && PendingIs("") && CodesEnd("05")))
+  GATE(ClassIs(5) && (slots.Misses(0) || (TextEnds(LookedUpForm, "mpi") && PendingIs("") && CodesEnd("05"))))
   if (Is(WordClass, 5) &&
       Holds(CodesEndWith("05") && EndsWith(LookedUpForm, "mpi") && WordClass == 5 && G(0) == 0 && PendingWord == "") &&
       RULE("15", tagR(-2) == "  ")) {
@@ -295,7 +295,7 @@ bool CodesDeferredProgressive() {
     Tr(0) = "is burning";
   }
   // 32: "2000 luvun": the number and the genitive in one slot.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) &&
       RULE("32", EndsInDigit(Tr(-2)))) {
     ApplySourceCapitalisation();

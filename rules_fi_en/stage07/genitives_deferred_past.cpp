@@ -38,7 +38,7 @@ bool HeldAsDeferredGenitives() {
     return kLeave;
   }
   // 2: "hänen opettajanaan" glossed "as the teacher": "as his teacher".
-  if (Is(WordClass, 9) && GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("98") && slots.WordBegins("as ")), "2", CodesEndWith("98") && WordClass == 9 && BeginsWith(Tr(0), "as "))) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (CodesEnd("98") && slots.WordBegins("as "))), "2", CodesEndWith("98") && WordClass == 9 && BeginsWith(Tr(0), "as "))) {
     Tr(0) = Mid(Tr(0), 4);
     Tr(0) = Replace(Tr(0), "the ", "");
     ApplySourceCapitalisation();
@@ -52,7 +52,7 @@ bool HeldAsDeferredGenitives() {
     DeferredVerb = "";
   }
   // 4: "talon rakentanut" after a genitive: the participle.
-  GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 2) && PendingIs("") && CodesEnd("01"))))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0) &&
       RULE("4", tagR(-2) == "g1")) {
     return FinishPerfect();
@@ -99,7 +99,7 @@ bool HeldAsDeferredGenitives() {
   // 12: a complete phrase "as ...": finished.
   if (Is(WordClass, 9) && GATED(slots.WordBegins("as ") && (slots.Misses(0) || ClassIs(9)), "12", WordClass == 9 && BeginsWith(Tr(0), "as "))) return FinishWith("88");
   // 13: "EU -maiden": the genitive joins the word before the " -".
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("13", Tr(-1) == " -")) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
@@ -151,7 +151,7 @@ bool CoordinationNumeralsFirstWord() {
     }
   }
   // 19: "kaksi tuhatta": a number word joins the numeral before.
-  GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("05")))
+  GATE(ClassIs(5) && (slots.Misses(0) || CodesEnd("05")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && InSharedList(number_words_list, Tr(0), NumberWords)) &&
       GATED(slots.Misses(-2) || PendingIs(""), "19", tagR(-2) == "Nu" && PendingWord == "")) {
     MergeIntoPrevious();
@@ -329,7 +329,7 @@ bool FamilyNumeralsNot() {
     }
   }
   // 47: a numeral before a genitive is a genitive.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("47", tagR(-2) == "Nu")) {
     SetTagR(-2, "g1");
   }

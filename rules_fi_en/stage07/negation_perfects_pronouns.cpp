@@ -127,7 +127,7 @@ bool NegationBePerfects() {
     }
   }
   // 5: "on tehty": "has been done".
-  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("95")), "5", CodesEndWith("95") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 3) && PendingIs("") && CodesEnd("95"))), "5", CodesEndWith("95") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
                                         PendingWord == "" && !BeginsWith(Tr(0), "be "))) {
     MakePastForm();
     if (Tr(-2) == "is not") Tr(-2) = "has not been";
@@ -175,7 +175,7 @@ bool NegationBePerfects() {
   p = FirstCodePosition("95");
   if (GATED(slots.SourceMisses(1) || !ClassIs(3), "10", p > 0 && WordClass != 3 && Sr(1) != " ")) SetCode(p, "88");
   // 11: "kaksi talon": the numeral and the genitive in one slot.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("11", tagR(-2) == "Nu")) {
     PluralFlag = 1;
     ApplySourceCapitalisation();

@@ -324,7 +324,7 @@ bool NamesClausesPhrases() {
     }
   }
   // 50: "... by" as a verb after a noun: a participle.
-  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && CodesEnd("01") && slots.WordEnds(" by")), "50", CodesEndWith("01") && EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 0) && CodesEnd("01") && slots.WordEnds(" by"))), "50", CodesEndWith("01") && EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 0)) {
     SetTagR(0, "pp");
     return FinishWith("03");
   }

@@ -91,14 +91,14 @@ bool NounsGenitivesEssive() {
     ParticipleInNeita();
   }
   // 3: "talo of" + "vanha": "house of old" in one slot.
-  GATE(slots.Misses(0) || (ClassIs(5) && PendingIs("")))
+  GATE(ClassIs(5) && (slots.Misses(0) || PendingIs("")))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("3", EndsWith(Tr(-2), " of"))) {
     MergeIntoPrevious();
     return kLeave;
   }
   // 4: "talon katto": the genitive and its noun in one slot.
-  GATE(slots.Misses(0) || (ClassBelow(2) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(2) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 2) && Holds(CodesEndWith("01") && WordClass < 2 && PendingWord == "" && G(0) == 0) &&
       RULE("4", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
@@ -145,7 +145,7 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 10: "talon rakentamisen": "building the house".
-  GATE(slots.Misses(0) || (ClassBelow(3) && TextEnds(TypedSourceWord, "misen") && CodesEnd("01") && slots.WordEnds("ing")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (TextEnds(TypedSourceWord, "misen") && CodesEnd("01") && slots.WordEnds("ing"))))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && EndsWith(TypedSourceWord, "misen")) &&
       RULE("10", G(-2) > 0)) {
@@ -187,7 +187,7 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 15: "been" between a prepositional noun and a noun is a participle.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0188"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("15", tagR(-4) == "pr" && tagR(-2) == "  " && Tr(-2) == "been")) {
     SetTagR(-2, "pp");
@@ -269,7 +269,7 @@ bool VerbFormsAndJoins() {
     }
   }
   // 27: "kaksi vuotta" then a noun: the year numeral loses its tag.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("27", tagR(-2) == "Nu" && Contains(Tr(-2), "year"))) {
     SetTagR(-2, "  ");

@@ -110,7 +110,7 @@ bool NamesPerfectAuxiliaries() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
   // 15: "Nokian pääkonttori": the name and the noun in one slot.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("15", BeginsWithCapital(Tr(-2)) && !EndsWith(Tr(-2), "'s") && !Contains(Tr(-2), "'s"))) {
     ApplySourceCapitalisation();
@@ -184,7 +184,7 @@ bool NamesPerfectAuxiliaries() {
   }
   // 23: "näki pojan Helsingin": the small genitive after a verb is absorbed
   // and takes the article its slot wants.
-  GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("0301")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(0) || CodesEnd("0301")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0))) &&
       RULE("23", BeginsWithSmall(Tr(-2)) && tagR(-2) == "g1")) {
     if (BeginsWith(Tr(-2), "the ")) {
@@ -198,7 +198,7 @@ bool NamesPerfectAuxiliaries() {
     SetCodeR(-2, "88");
   }
   // 24: "is ..." between a prepositional noun and a plural noun: a participle.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && NumIs(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && TextIs(ClassHistory, "0188") && PendingIs("")), "24", ClassHistory == "0188" && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (NumIs(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && TextIs(ClassHistory, "0188") && PendingIs(""))), "24", ClassHistory == "0188" && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
                                             PreviousWordClass == 3 && PluralSubject > 0)) {
     if (TagsFrom(-4, "pr  ") && (BeginsWith(Tr(-2), "is ") || BeginsWith(Tr(-2), "are "))) {
       SetTagR(-2, "pp");
@@ -271,7 +271,7 @@ bool FutureCoordinationWords() {
     Tr(0) = "condition";
   }
   // 37: "kotimaisen ja ulkomaisen -" ...: the genitive joins the adjective.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("37", Sr(-3) == "- ")) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     ApplySourceCapitalisation();

@@ -124,7 +124,7 @@ bool AgreementNumeralsHyphens(Num& done) {
     return Done(done);
   }
   // 15: "juokseva" glossed "running" after a noun: a participle.
-  GATE(slots.Misses(0) || (ClassIs(5) && PendingIs("") && TextIs(PreviousPendingWord, "") && CodesEnd("01")))
+  GATE(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && TextIs(PreviousPendingWord, "") && CodesEnd("01"))))
   if (Is(WordClass, 5) &&
       Holds(CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0 && PreviousPendingWord == "") &&
       GATED(slots.Misses(-2) || slots.WordEnds("ing"), "15", G(-2) == 0 && InList(Right(LookedUpForm, 2), " va v\xE4 ") && EndsWith(Tr(0), "ing"))) {
@@ -202,7 +202,7 @@ bool AttributesPossessives(Num& done) {
     if (Sr(-2) == PreviousLookedUpForm + "\xE4") SetCodeR(-2, "88");
   }
   // 24: "talossa olevat ihmiset": "people which are in the house".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "24", CodesEndWith("0188") && WordClass < 3 && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0188")), "24", CodesEndWith("0188") && WordClass < 3 && G(0) == 0)) {
     if (InList(PendingWord, " my your our their his her its ")) {
       Tr(0) = PendingWord + " " + Tr(0);
       PendingWord = "";
@@ -243,7 +243,7 @@ bool AttributesPossessives(Num& done) {
   // 28: "people": the subject possessive is "their".
   if (GATED(slots.WordIs("people"), "28", Tr(0) == "people")) SubjectPossessive = "their";
   // 29: "with ..." before "by ...": "by ...".
-  GATE(slots.Misses(0) || (ClassIs(9) && slots.WordBegins("by ")))
+  GATE(ClassIs(9) && (slots.Misses(0) || slots.WordBegins("by ")))
   if (Is(WordClass, 9) && Holds(BeginsWith(Tr(0), "by ") && TI > 2 && WordClass == 9) &&
       RULE("29", BeginsWith(Tr(-2), "with "))) {
     Tr(-2) = "by " + Mid(Tr(-2), 6);

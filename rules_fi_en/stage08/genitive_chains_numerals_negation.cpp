@@ -56,14 +56,14 @@ bool RulesOneToSixteen() {
     }
   }
   // 6: "Matin uusi" -- a genitive before a genitive adjective: "Matti's new".
-  GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("01")))
+  GATE(ClassIs(5) && (slots.Misses(0) || CodesEnd("01")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0) && RULE("6", G(-2) > 0)) {
     Tr(-2) = Tr(-2) + "'s " + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "05");
     return kLeave;
   }
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     // 7: a noun after a slot ending in " of": finished.
     if (RULE("7", EndsWith(Tr(-2), " of"))) return CapitaliseAndFinish("01");
@@ -159,7 +159,7 @@ bool RulesSeventeenToThirtyFive() {
     return kLeave;
   }
   // 21: a lower-case genitive after a capitalised genitive: finished, "g1".
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) &&
       Holds(TI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0 && Left(Tr(0), 1) == LCase(Left(Tr(0), 1))) &&
       RULE("21", G(-2) > 0 && Left(Tr(-2), 1) == UCase(Left(Tr(-2), 1)))) {
@@ -170,7 +170,7 @@ bool RulesSeventeenToThirtyFive() {
     Tr(0) = Replace(Tr(0), "has ", "have ");
   }
   // 23: "ihmiset olivat" -- "be " in the past after "people": "were ".
-  GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && CodesEnd("01") && slots.WordBegins("be ")))
+  GATE(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 1) && PendingIs("") && CodesEnd("01") && slots.WordBegins("be "))))
   if (Is(WordClass, 3) &&
       Holds(HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && Tense == 1 && PendingWord == "" &&
             BeginsWith(Tr(0), "be ")) &&
@@ -180,7 +180,7 @@ bool RulesSeventeenToThirtyFive() {
   }
   // 24: an untagged adjective joins the noun after it; the merged slot goes
   // on as the current word.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIs(DeferredVerb, "") && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && TextIs(DeferredVerb, "") && CodesEnd("05"))))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && DeferredVerb == "") &&
       RULE("24", tagR(-2) == "  ")) {
@@ -223,7 +223,7 @@ bool RulesSeventeenToThirtyFive() {
     return AppendAndLeave("01");
   }
   // 30: a genitive after a genitive slot ending in " and" joins it.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
       RULE("30", tagR(-2) == "g1" && EndsWith(Tr(-2), " and"))) {
     ApplySourceCapitalisation();
@@ -393,7 +393,7 @@ bool RulesFortyFourToFiftyOne() {
     ClearNegationAt(Pos);
   }
   // 51: a participle after an adjective, no negation: finished.
-  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("05")), "51", CodesEndWith("05") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 3) && PendingIs("") && CodesEnd("05"))), "51", CodesEndWith("05") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
                                          PendingWord == "" && HistoryLacks("78"))) {
     MakePastForm();
     return AppendAndLeave("03");
@@ -447,7 +447,7 @@ bool RulesFiftyTwoToFiftyEight() {
   }
   // 55: "on nopeasti juokseva" -- the adverb in -sti goes into the "is ...ing"
   // phrase: "is quickly running".
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassIs(5) && NumIs(PreviousWordClass, 3) && CodesEnd("88") && slots.WordEnds("ly")), "55", WordClass == 5 && EndsWith(Sr(0), "sti") && CodesEndWith("88") &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || slots.SourceMisses(0) || (NumIs(PreviousWordClass, 3) && CodesEnd("88") && slots.WordEnds("ly"))), "55", WordClass == 5 && EndsWith(Sr(0), "sti") && CodesEndWith("88") &&
                                          EndsWith(Tr(0), "ly") && PreviousWordClass == 3)) {
     ChosenWord = "";
     if (Holds(BeginsWith(Tr(-2), "is "))) ChosenWord = "is ";
@@ -459,7 +459,7 @@ bool RulesFiftyTwoToFiftyEight() {
     }
   }
   // 56: a genitive adjective after a noun: finished, tagged "g1".
-  if (Is(WordClass, 5) && GATED(slots.Misses(0) || (ClassIs(5) && CodesEnd("01")), "56", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || CodesEnd("01")), "56", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
   // 57: an adjective after a complete word's noun, both with pending words:
   // the noun counts as an adjective.
   if (GATED(NumIs(PriorSavedWordClass, 9) && ClassIs(5) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"), "57", CodesEndWith("01") && PriorSavedWordClass == 9 && PreviousPendingWord != "" && WordClass == 5 &&

@@ -69,7 +69,7 @@ bool RulesOneToFourteen() {
     return kLeave;
   }
   // 4: "to be a doctor" + "to be the teacher": "to be a doctor teacher".
-  GATE(slots.Misses(0) || (ClassIs(9) && slots.WordBegins("to be ")))
+  GATE(ClassIs(9) && (slots.Misses(0) || slots.WordBegins("to be ")))
   if (Is(WordClass, 9) && Holds(TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to be ")) &&
       RULE("4", BeginsWith(Tr(-2), "to be "))) {
     Tr(0) = Replace(Tr(0), "to be the ", "");
@@ -181,7 +181,7 @@ bool RulesFifteenToTwentyNine() {
     Tense = 2;
   }
   // 16: a sentence that began noun, verb, adjective: the participle clause.
-  GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "010305") && PendingIs("")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (TextIs(ClassHistory, "010305") && PendingIs(""))))
   if (Below(WordClass, 3) && Holds(ClassHistory == "010305" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("16", Mid(TargetTags, 1, 6) == "prpt  ")) {
     BuildParticipleClause(WordDoneFlag);
@@ -221,7 +221,7 @@ bool RulesFifteenToTwentyNine() {
     AssembleProperNamePhrase();
   }
   // 22: "osa" + noun: "part of".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "22", TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || PendingIs("")), "22", TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     if (Holds(EndsWith(Tr(-2), " part"))) Tr(-2) = Tr(-2) + " of";
     if (Holds(EndsWith(Tr(-2), " parts"))) Tr(-2) = Tr(-2) + " of";
   }
@@ -456,7 +456,7 @@ bool RulesFortyThreeToFiftyNine() {
   // 51: "heidän talonsa" -- "them" before a noun becomes the mark "thier"
   // (made "their" when the sentence is finished); "amount" before a plural
   // noun takes "of".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "51", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || PendingIs("")), "51", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(Tr(-1) == " " && Tr(-2) == "them")) Tr(-2) = "thier";
     GATE(slots.Misses(-2) || NumAbove(PluralFlag, 0))
     if (Holds(EndsWith(Tr(-2), " amount") && PluralFlag > 0)) Tr(-2) = Tr(-2) + " of";
@@ -500,7 +500,7 @@ bool RulesFortyThreeToFiftyNine() {
     ClassHistory = "01";
   }
   // 59: "Matin talo ja" -- genitive and noun before "ja"/"tai": finished.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("59", G(-2) > 0 && InList(Sr(2), " ja tai "))) {
     return CapitaliseAndFinish("01");

@@ -20,7 +20,7 @@ bool RulesOneToFourteen() {
 
   // 1: "viiden talon" -- a numeral in the genitive before a genitive noun:
   // tagged "g1", the noun plural.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) &&
       RULE("1", tagR(-2) == "Nu" && Right(Sr(-2), 1) == "n")) {
     SetTagR(-2, "g1");
@@ -104,7 +104,7 @@ bool RulesOneToFourteen() {
     WordClass = 1;
   }
   // 14: "toimia" glossed "function" before a genitive: "action".
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("03")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("03")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("03") && WordClass < 3 && G(0) > 0) &&
       RULE("14", Tr(-2) == "function" && Sr(-2) == "toimia")) {
     Tr(-2) = "action";
@@ -268,7 +268,7 @@ bool RulesTwentyEightToForty() {
   // 34: a verb in -vat/-vät: the possessive "their".
   if (GATED(ClassIs(3), "34", WordClass == 3 && EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3))) SubjectPossessive = "their";
   // 35: "viisi taloa" -- a numeral and its noun: "five houses" in one slot.
-  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("35", tagR(-2) == "Nu")) {
     PluralFlag = 1;

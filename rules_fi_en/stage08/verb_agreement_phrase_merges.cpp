@@ -147,7 +147,7 @@ bool RulesOneToFifteen() {
   if (Is(WordClass, 81) && Holds(TI > 2 && WordClass == 81) && RULE("9", Sr(-1) != " ")) return AppendAndLeave("88");
   // 10: "Matin ja Liisan talo": the two genitives and the noun in the first
   // genitive's slot, which keeps its code.
-  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0188")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
       RULE("10", InList(Tr(-2), " and or ") && G(-4) > 0)) {
     ApplySourceCapitalisation();
@@ -201,15 +201,15 @@ bool RulesSixteenToThirtyOne() {
     return FinishTagged("03", "pt");
   }
   // 17: "to be ..." after a verb and a noun: finished, absorbed.
-  if (Is(WordClass, 9) && GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("0301") && slots.WordBegins("to be ")), "17", CodesEndWith("0301") && WordClass == 9 && BeginsWith(Tr(0), "to be "))) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (CodesEnd("0301") && slots.WordBegins("to be "))), "17", CodesEndWith("0301") && WordClass == 9 && BeginsWith(Tr(0), "to be "))) {
     return AppendAndLeave("88");
   }
   // 18: a genitive after an absorbed word: finished, tagged "g1".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("88")), "18", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("88")), "18", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 19: "iso vanha": a second adjective joins an untagged first one.
-  GATE(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
+  GATE(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "") &&
       RULE("19", tagR(-2) == "  ")) {
     JoinBack();
@@ -368,7 +368,7 @@ bool RulesThirtyTwoToFortyNine() {
   // 40: "they" after a verb: "them".
   if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("they")), "40", CodesEndWith("03") && Tr(0) == "they")) Tr(0) = "them";
   // 41: a noun with a waiting function word loses its genitive mark.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && !PendingIs("")), "41", WordClass < 3 && PendingWord != "" && G(0) > 0)) G(0) = 0;
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || !PendingIs("")), "41", WordClass < 3 && PendingWord != "" && G(0) > 0)) G(0) = 0;
   // 42 to 44: "toukokuun lopulle saakka": "until the end of May".
   if (Holds(InSharedList(calendar_words_list, Tr(0), CalendarWords))) {
     for (MonthEndRow& row : kMonthEnds) {

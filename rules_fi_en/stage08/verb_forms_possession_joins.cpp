@@ -198,7 +198,7 @@ bool RulesSeventeenToThirtyTwo() {
   // pending word: "doctor", "to be" pending. When the stripping finished the
   // word itself (its code is in), the chain ends here: the word keeps one
   // code.
-  if (Is(WordClass, 9) && GATED(slots.Misses(0) || (ClassIs(9) && TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && slots.WordBegins("to be ")), "21", WordClass == 9 && CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && slots.WordBegins("to be "))), "21", WordClass == 9 && CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
                                          EndsWith(TypedSourceWord, "ksi"))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     const bool finished = StripFinishesWord();
@@ -360,7 +360,7 @@ bool RulesThirtyThreeToFortyFour() {
   // 42: "he" under the possessive "her": "she".
   if (GATED(slots.WordIs("he") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "42", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
   // 43: "do"/"does" agree with the number of the noun after them.
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "43", TargetIndex > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || PendingIs("")), "43", TargetIndex > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     GATE(slots.Misses(-2) || NumIs(PluralFlag, 0))
     if (Holds(PluralFlag == 0 && LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
     GATE(slots.Misses(-2) || NumAbove(PluralFlag, 0))
