@@ -26,6 +26,7 @@ constexpr VerbGloss kVerbGlosses[] = {
     {"39c", "uhkaa", "threaten"},
 };
 const core::RowSites kVerbGlossSites(PARLENTO_RULE_GROUP, kVerbGlosses);
+static_assert(std::size(kVerbGlosses) == 3, "the gate of rule 39's rows names each row's word");
 
 // 1 to 14: "will not", merges into the slot before, "'s" before "ja".
 bool WillNotAndMerges() {
@@ -325,6 +326,10 @@ bool GenitiveJoinsAndGlosses() {
   }
   // 39: "takaa", "lataa", "uhkaa" are verbs.
   if (GATED(!NumIs(PreviousWordClass, 5), "39", TI > 2 && PreviousWordClass != 5)) {
+    // Each row asks for its typed word; the flag read fails outside the
+    // slots.
+    GATE(slots.Misses(-2) || TextIs(TypedSourceWord, kVerbGlosses[0].typed) || TextIs(TypedSourceWord, kVerbGlosses[1].typed) ||
+         TextIs(TypedSourceWord, kVerbGlosses[2].typed))
     for (std::size_t i = 0; i < std::size(kVerbGlosses); ++i) {
       if (kVerbGlossSites.Fire(i, G(-2) == 0 && TypedSourceWord == kVerbGlosses[i].typed)) {
         Tr(0) = kVerbGlosses[i].gloss;

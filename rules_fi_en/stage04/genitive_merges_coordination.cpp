@@ -27,6 +27,7 @@ constexpr AheadGloss kAheadGlosses[] = {
     {"13", "break", 4, "ilmatilaa", "infringe", false},    // "rikkoi Suomen ilmatilaa"
 };
 const core::RowSites kAheadGlossSites(PARLENTO_RULE_GROUP, kAheadGlosses);
+static_assert(std::size(kAheadGlosses) == 3, "the gate of rows 11 to 13 names each row's gloss and slot ahead");
 
 // 1 to 16: "'s" merges, perfects, codes, single glosses.
 bool MergesPerfectsGlosses() {
@@ -82,7 +83,9 @@ bool MergesPerfectsGlosses() {
     Tr(0) = "Kanta";
     WordClass = 2;
   }
-  // 11 to 13: glosses set right by a source word ahead.
+  // 11 to 13: glosses set right by a source word ahead. Each row asks for
+  // its gloss; the source slots ahead may lie outside the sentence.
+  GATE(slots.SourceMisses(4) || slots.SourceMisses(6) || slots.WordIn({kAheadGlosses[0].gloss, kAheadGlosses[2].gloss}))
   for (std::size_t i = 0; i < std::size(kAheadGlosses); ++i) {
     const AheadGloss& r = kAheadGlosses[i];
     if (kAheadGlossSites.Fire(i, Tr(0) == r.gloss && Sr(r.ahead) == r.source)) {

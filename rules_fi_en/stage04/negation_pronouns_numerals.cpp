@@ -129,7 +129,7 @@ bool SingleGlosses() {
   // 19: "Oikeus" opening a sentence: "court".
   if (GATED(slots.WordIs("right"), "19", Tr(0) == "right" && TargetIndex == 1)) Tr(0) = "court";
   // 20: "aikuiset": "adult", plural through the flag.
-  ReglossRow(0);
+  GATE(slots.WordIs(kReglosses[0].gloss)) ReglossRow(0);
   // 21: "Varkaus" is a town.
   if (GATED(slots.SourceMisses(0) || slots.WordIs("theft"), "21", Tr(0) == "theft" && BeginsWith(Sr(0), "Varkau"))) {
     WordClass = 2;
@@ -138,7 +138,7 @@ bool SingleGlosses() {
   // 22: "Kela" opening a sentence.
   if (GATED(slots.WordIs("coil"), "22", Tr(0) == "coil" && TargetIndex == 1)) Tr(0) = "Kela";
   // 23: "näkevät": "see", plural through the flag.
-  ReglossRow(1);
+  GATE(slots.WordIs(kReglosses[1].gloss)) ReglossRow(1);
   // 24: "alan" as a word of its own: "trade".
   if (GATED(slots.WordEnds(" alan"), "24", EndsWith(Tr(0), " alan"))) {
     Tr(0) = WithoutTrailing(Tr(0), " alan") + " trade";
