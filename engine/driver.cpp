@@ -3,6 +3,7 @@
 // leaves the translations in TargetSentences for WriteTranslation.
 #include "engine/driver.h"
 
+#include <array>
 #include <string_view>
 
 #include "core/cp1252.h"
@@ -167,6 +168,12 @@ bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z
 // ".", paths a "/", addresses an "@", key combinations a "+"): a word
 // without any is passed over without the test.
 constexpr std::string_view kCodeBytes = "./@+";
+// The same as a table by byte, asked once for every byte of the text.
+constexpr std::array<bool, 256> kIsCodeByte = [] {
+  std::array<bool, 256> is{};
+  for (const char c : kCodeBytes) is[static_cast<unsigned char>(c)] = true;
+  return is;
+}();
 
 bool IsCode(std::string_view w) {
   if (w.find("://") != std::string_view::npos || w.substr(0, 4) == std::string_view("www.") || w.substr(0, 4) == std::string_view("WWW.")) return true;
@@ -241,13 +248,19 @@ bool IsControl(unsigned char c) {
 }
 
 // A byte HoldEngineMarks copies as it is wherever it stands: printable
-// ASCII other than the engine's own marks ("@", "*", "^"), and the letters
-// and signs of the upper half other than 0xFB and 0xFF. (Held bytes, the
-// controls, the tab and the dashes all lie outside.)
-bool PlainByte(unsigned char c) {
-  if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^';
+// ASCII other than the engine's own marks ("@", "*", "^") and the slash,
+// and the letters and signs of the upper half other than 0xFB and 0xFF.
+// (Held bytes, the controls, the tab and the dashes all lie outside.)
+constexpr bool PlainByteUncached(unsigned char c) {
+  if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^' && c != '/';
   return c >= 0xA0 && c != 0xFB && c != 0xFF;
 }
+constexpr auto kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0; c < 256; ++c) plain[c] = PlainByteUncached(static_cast<unsigned char>(c));
+  return plain;
+}();
+inline bool PlainByte(unsigned char c) { return kPlainBytes[c]; }
 
 }  // namespace
 
@@ -281,7 +294,7 @@ std::string HoldEngineMarks(const std::string& text) {
       std::size_t end = i;
       bool may_be_code = false;
       for (; end < text.size() && !WordEnd(text[end]); ++end)
-        may_be_code = may_be_code || kCodeBytes.find(text[end]) != std::string_view::npos;
+        may_be_code = may_be_code || kIsCodeByte[static_cast<unsigned char>(text[end])];
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
       if (may_be_code) CodeBounds(word, first, last);
@@ -314,12 +327,14 @@ std::string HoldEngineMarks(const std::string& text) {
     // a line that opens with one) is held: the split would drop it or end a
     // sentence at it; so is one beside another mark ("ran –=home"), which
     // the split would make a hyphen. A dash inside a word
-    // ("Helsinki–Tampere") is not.
+    // ("Helsinki–Tampere") is not. A slash between blanks ("30 / month") is
+    // held too: the token rules made it part of the separator before it and
+    // lost the blank after it ("30 /kuukausi").
     const auto mark_at = [&](std::size_t k) {
       return k < text.size() && !WordEnd(text[k]) && !cp1252::IsWordByte(static_cast<unsigned char>(text[k]));
     };
-    const bool dash_apart = ((i == 0 || WordEnd(text[i - 1])) && (i + 1 == text.size() || WordEnd(text[i + 1]))) ||
-                       (i > 0 && mark_at(i - 1)) || mark_at(i + 1);
+    const bool apart = (i == 0 || WordEnd(text[i - 1])) && (i + 1 == text.size() || WordEnd(text[i + 1]));
+    const bool dash_apart = apart || (i > 0 && mark_at(i - 1)) || mark_at(i + 1);
     const unsigned char c = static_cast<unsigned char>(text[i++]);
     // A control character glued to a word of two letters or digits or more
     // separates it from the character ("Talo\0on" is "Talo", "\0", "on"),
@@ -336,7 +351,7 @@ std::string HoldEngineMarks(const std::string& text) {
     } else if (control && (word_before || word_after)) {
       out += cp1252::HeldApart(cp1252::ToUnicode(c), word_before, word_after);
     } else if (c == '@' || c == '*' || c == '^' || c == 0xFB || c == 0xFF || control ||
-               (dash_apart && (c == kEnDashByte || c == kEmDashByte))) {
+               (dash_apart && (c == kEnDashByte || c == kEmDashByte)) || (apart && c == '/')) {
       out += cp1252::Held(cp1252::ToUnicode(c));
     } else {
       out += static_cast<char>(c);
@@ -551,6 +566,12 @@ bool CleanUpSentenceTokens() {
   // ("She said 'I am here.'" lost it, and the stop after it, with the word).
   bool quoting = Contains(sentence::OpeningMarks, "'").is_true();
   for (long long i = 2; !finnish_source && i <= N.Int() && i <= kTokenSlots; i += 2) {
+    // Most separators hold no apostrophe at their start: only the last test
+    // can hold for them.
+    if (const SlotRef<Text> sep = S(i); sep.ok() && !sep.get().bad() && !sep.get().str().starts_with('\'')) {
+      if (sep.get().str().ends_with(" '")) quoting = true;
+      continue;
+    }
     if ((S(i) == "' " || (Left(S(i), 1) == "'" && CharIn(Mid(S(i), 2, 1), ".,;:?!)"))).is_true()) {
       if (quoting) {
         quoting = false;

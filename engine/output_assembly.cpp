@@ -156,7 +156,7 @@ void AssembleSentence() {
   }
   ApplyCorrectionRows(R, kJoinRepairs);
   if (PreviousSentenceEnding != ",") {
-    R = UCase(Left(R, 1)) + Mid(R, 2);
+    UpperFirstLetter(R);
   } else {
     R = LCase(Left(R, 1)) + Mid(R, 2);
   }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string_view>
 
+#include "core/cp1252.h"
 #include "core/text.h"
 
 namespace parlento {
@@ -28,6 +29,21 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
 // Every `find` in SentenceResult becomes `replacement`; a sentence without
 // it is left as it is, uncopied.
 void RewriteResult(const char* find, const char* replacement);
+
+// False only when SentenceResult cannot hold `find` (a pair or trigram of it
+// is missing there); a failed sentence may hold anything. Cheaper than the
+// search, and shared with the rows and rewrites run on the same sentence.
+bool ResultMayHold(std::string_view find);
+
+// `r` = UCase(Left(r, 1)) + Mid(r, 2): a text that opens with a capital
+// already is left as it is, uncopied.
+inline void UpperFirstLetter(Text& r) {
+  if (!r.bad() && !r.str().empty()) {
+    const auto first = static_cast<unsigned char>(r.str()[0]);
+    if (cp1252::Upper(first) == first) return;
+  }
+  r = UCase(Left(r, 1)) + Mid(r, 2);
+}
 
 // The lists, in order.
 std::span<const CorrectionRow> EnglishCorrectionsFirstBlock();   // 757 rows

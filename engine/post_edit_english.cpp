@@ -13,7 +13,7 @@ namespace parlento {
 void FinaliseOutputSentence() {
   Text& R = SentenceResult;
   // Clean-up of blanks and punctuation.
-  R = Trim(R);
+  TrimInPlace(R);
   RewriteResult("  ", " ");
   if (EndsWith(R, ",")) R = Left(R, Len(R) - 1) + ".";
   RewriteResult("  ", " ");
@@ -34,7 +34,7 @@ void FinaliseOutputSentence() {
   if (S(SourceTokenCount) == "." && !EndsWith(R, ".")) R = R + ".";
   if (S(SourceTokenCount) == ":" && !EndsWith(R, ":")) R = R + ":";
   if (R != "") {
-    R = UCase(Left(R, 1)) + Mid(R, 2);
+    UpperFirstLetter(R);
     // A closing quote whose opening one is gone takes every quote with it;
     // an opening quote kept in front of the sentence has its closing one,
     // and so does a sentence that holds no more quotes than its source (a
@@ -52,17 +52,25 @@ void FinaliseOutputSentence() {
   RewriteResult(" ,", ",");
 
   // Rewrites that depend on the whole sentence.
+  // (The tests below are joined texts' tests, evaluated whole: a find the
+  // sentence cannot hold is ruled out before them.)
   // "The income dropped" speaks of a calculation.
-  if (Contains(R, " dropped ") && Contains(R, " income")) RewriteResult(" dropped ", " calculated ");
+  if (ResultMayHold(" dropped ")) {
+    if (Contains(R, " dropped ") && Contains(R, " income")) RewriteResult(" dropped ", " calculated ");
+  }
   // "The doctor cut" speaks of an operation.
-  if (Contains(R, "doctor") || Contains(R, "hospital")) {
-    if (Contains(R, "cut")) RewriteResult(" cut", " operation");
+  if (ResultMayHold("doctor") || ResultMayHold("hospital")) {
+    if (Contains(R, "doctor") || Contains(R, "hospital")) {
+      if (Contains(R, "cut")) RewriteResult(" cut", " operation");
+    }
   }
   if (EndsWith(R, " the")) R = Left(R, Len(R) - 4);
   if (EndsWith(R, " the.")) R = Left(R, Len(R) - 5) + ".";
   RewriteResult("\"s", "'s");
   // "Stone" in a sentence is the surname it glosses, unless the Stone age.
-  if (!Contains(R, " Stone age")) RewriteResult(" Stone ", (Text(" ") + kStoneSurname + " ").str().c_str());
+  if (ResultMayHold(" Stone ")) {
+    if (!Contains(R, " Stone age")) RewriteResult(" Stone ", (Text(" ") + kStoneSurname + " ").str().c_str());
+  }
 
   // The correction list.
   const std::string& typed = SourceSentences(SentenceIndex).get().str();
@@ -99,7 +107,9 @@ void CorrectTranslateVerb() {
     Num found;
     found = 0;
     for (const char* topic : kTopics) {
-      if (found == 0) found = InStr(R, topic);
+      if (found == 0) {
+        if (ResultMayHold(topic)) found = InStr(R, topic);
+      }
     }
     // No topic (the sentence is good, or the search above ended the
     // procedure): the tests below are false, and the sentence is not

@@ -6,8 +6,8 @@ namespace parlento {
 
 void CorrectFinnishOutput() {
   Text& R = SentenceResult;
-  R = Trim(R);
-  R = UCase(Left(R, 1)) + Mid(R, 2);
+  TrimInPlace(R);
+  UpperFirstLetter(R);
   ApplyCorrectionRows(R, FinnishCorrections());
   // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
   RewriteResult("  ", " ");

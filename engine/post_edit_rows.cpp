@@ -30,14 +30,6 @@ inline unsigned TrigramBucket(char a, char b, char c) {
               static_cast<unsigned char>(b) << 8 | static_cast<unsigned char>(c));
 }
 
-// The number of bits set (in place: the library's call costs more).
-inline unsigned Ones(std::uint64_t x) {
-  x = x - ((x >> 1) & 0x5555555555555555ULL);
-  x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-  x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-  return static_cast<unsigned>((x * 0x0101010101010101ULL) >> 56);
-}
-
 // How many bytes two texts have alike from their starts (from their ends,
 // given their ends), `most` at most; eight bytes a step.
 std::size_t SameFront(const char* a, const char* b, std::size_t most) {
@@ -78,9 +70,9 @@ class TextKeys {
     const std::size_t n = text.size();
     if (made_) {
       const std::size_t old = text_.size();
+      if (n == old && std::memcmp(text.data(), text_.data(), n) == 0) return;  // the same text
       const std::size_t most = n < old ? n : old;
       const std::size_t front = SameFront(text.data(), text_.data(), most);
-      if (front == n && n == old) return;  // the same text
       const std::size_t back = SameBack(text.data() + n, text_.data() + old, most - front);
       // The keys of the new text that reach into its changed stretch
       // [front, n - back) end at positions front to n - back + 1.
@@ -170,7 +162,9 @@ class RowsByKey {
       for (std::size_t k = 0; k + 2 < n; ++k) trigrams.push_back(static_cast<std::uint16_t>(TrigramBucket(p[k], p[k + 1], p[k + 2])));
       trigrams_of[i + 1] = static_cast<std::uint32_t>(trigrams.size());
     }
-    std::vector<std::uint32_t> in_finds(kBuckets, 0);
+    // How many finds hold each trigram, counted in a table kept zero between
+    // lists (only the buckets counted are cleared again).
+    thread_local std::array<std::uint32_t, kBuckets> in_finds{};
     for (const std::uint16_t b : trigrams) ++in_finds[b];
     std::vector<int> key(rows.size(), -1);
     for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -184,15 +178,17 @@ class RowsByKey {
         keyed_[static_cast<unsigned>(key[i]) >> 6] |= 1ULL << (key[i] & 63);
       }
     }
+    for (const std::uint16_t b : trigrams) in_finds[b] = 0;
     // The keyed buckets in order, each with the rows filed under it: bucket
-    // b is the rank-th keyed one, rank counted from the bits below it.
-    for (std::size_t w = 1; w < rank_.size(); ++w)
-      rank_[w] = rank_[w - 1] + Ones(keyed_[w - 1]);
-    const std::size_t keyed = rank_.back() + Ones(keyed_.back());
-    keyed_list_.reserve(keyed);
-    for (std::size_t w = 0; w < keyed_.size(); ++w)
-      for (std::uint64_t bits = keyed_[w]; bits != 0; bits &= bits - 1)
-        keyed_list_.push_back(static_cast<std::uint16_t>(w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits))));
+    // b is the rank-th keyed one (its rank is noted for keyed buckets only).
+    for (std::size_t w = 0; w < keyed_.size(); ++w) {
+      for (std::uint64_t bits = keyed_[w]; bits != 0; bits &= bits - 1) {
+        const std::size_t bucket = w * 64 + static_cast<std::size_t>(__builtin_ctzll(bits));
+        rank_of_[bucket] = static_cast<std::uint16_t>(keyed_list_.size());
+        keyed_list_.push_back(static_cast<std::uint16_t>(bucket));
+      }
+    }
+    const std::size_t keyed = keyed_list_.size();
     starts_.assign(keyed + 1, 0);
     for (std::size_t i = 0; i < rows.size(); ++i)
       if (key[i] >= 0) ++starts_[Rank(static_cast<unsigned>(key[i])) + 1];
@@ -234,11 +230,8 @@ class RowsByKey {
   void AddRows(std::size_t rank, std::vector<std::uint64_t>& out) const {
     for (std::uint32_t j = starts_[rank]; j < starts_[rank + 1]; ++j) out[rows_[j] >> 6] |= 1ULL << (rows_[j] & 63);
   }
-  // How many keyed buckets lie below `bucket`.
-  std::size_t Rank(unsigned bucket) const {
-    const std::uint64_t below = keyed_[bucket >> 6] & ((1ULL << (bucket & 63)) - 1);
-    return rank_[bucket >> 6] + Ones(below);
-  }
+  // How many keyed buckets lie below `bucket`, a keyed one.
+  std::size_t Rank(unsigned bucket) const { return rank_of_[bucket]; }
 
   const char* first_;
   const char* last_;
@@ -248,11 +241,19 @@ class RowsByKey {
   std::vector<std::uint64_t> always_;   // the rows of a find shorter than three bytes
   std::vector<std::size_t> lengths_;    // the length of each row's find
   std::array<std::uint64_t, kBuckets / 64> keyed_{};  // the buckets rows are filed under
-  std::array<std::uint32_t, kBuckets / 64> rank_{};   // keyed buckets below each word of keyed_
+  // Each keyed bucket's rank (the other entries are never read, nor set).
+  std::unique_ptr<std::uint16_t[]> rank_of_{new std::uint16_t[kBuckets]};
   std::vector<std::uint16_t> keyed_list_;  // the keyed buckets in order (the rank-th at rank)
   std::vector<std::uint32_t> starts_;  // where the rows of each keyed bucket begin in rows_
   std::vector<std::uint32_t> rows_;
 };
+
+// The keys of the sentence the lists and rewrites last ran on: the steps of
+// one sentence's post-edit run one after another on nearly the same text.
+TextKeys& SentenceKeys() {
+  thread_local TextKeys keys;
+  return keys;
+}
 
 const RowsByKey& IndexOf(std::span<const CorrectionRow> rows) {
   static std::map<std::pair<const CorrectionRow*, std::size_t>, std::unique_ptr<RowsByKey>> indexes;
@@ -265,8 +266,21 @@ const RowsByKey& IndexOf(std::span<const CorrectionRow> rows) {
 
 void RewriteResult(const char* find, const char* replacement) {
   const Text& r = SentenceResult;
-  if (!r.bad() && *find != '\0' && core::FindIn(r.str(), find) == std::string_view::npos) return;
+  if (!r.bad() && *find != '\0') {
+    // A find with a pair or trigram the sentence lacks is not searched for
+    // (a single byte is searched for at once).
+    const std::string_view f(find);
+    if ((f.size() > 1 && !ResultMayHold(f)) || core::FindIn(r.str(), f) == std::string_view::npos) return;
+  }
   SentenceResult = Replace(SentenceResult, find, replacement);
+}
+
+bool ResultMayHold(std::string_view find) {
+  const Text& r = SentenceResult;
+  if (r.bad()) return true;
+  TextKeys& keys = SentenceKeys();
+  keys.MakeFor(r.str());
+  return keys.MayContain(find.data(), find.size());
 }
 
 void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, std::string_view typed) {
@@ -279,7 +293,7 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
   // are searched. After a row has changed the sentence, the rows after it
   // are chosen again.
   const RowsByKey& index = IndexOf(rows);
-  thread_local TextKeys keys;
+  TextKeys& keys = SentenceKeys();
   thread_local std::vector<std::uint64_t> candidates;
   keys.MakeFor(sentence.str());
   index.Candidates(keys, 0, candidates);
@@ -288,9 +302,10 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
       const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(candidates[w]));
       candidates[w] &= candidates[w] - 1;
       const CorrectionRow& row = rows[i];
-      if (!keys.MayContain(row.find, index.Length(i))) continue;
-      if (sentence.str().find(row.find, 0, index.Length(i)) == std::string::npos) continue;
-      if (row.unless_typed && typed.find(std::string_view(row.find, index.Length(i))) != std::string_view::npos) continue;
+      const std::string_view find(row.find, index.Length(i));
+      if (!keys.MayContain(find.data(), find.size())) continue;
+      if (core::FindIn(sentence.str(), find) == std::string_view::npos) continue;
+      if (row.unless_typed && typed.find(find) != std::string_view::npos) continue;
       sentence = Replace(sentence, row.find, row.replacement);
       keys.MakeFor(sentence.str());
       index.Candidates(keys, i + 1, candidates);

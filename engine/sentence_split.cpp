@@ -400,8 +400,6 @@ SentenceLayout& SplitLayout() { return g_layout; }
 
 namespace {
 
-// The length of the character at s[i] (a held character is one), and
-// whether it is a letter, a digit or a character of another script.
 // Whether each byte is part of a word, for the walks below (a byte at a
 // time over the whole text).
 struct WordBytes {
@@ -412,27 +410,30 @@ struct WordBytes {
 };
 const WordBytes kWordBytes;
 
-std::size_t HeldCharacterAt(const std::string& s, std::size_t i, bool& counted);
+// The character at s[i]: its length in bytes (a held character is one
+// character), and whether it is counted (a letter, a digit or a character of
+// another script).
+struct Character {
+  std::size_t len;
+  bool counted;
+};
+
+Character HeldCharacterAt(std::string_view s, std::size_t i);
 
 // A plain byte is read in place (the walks go a byte at a time over the
 // whole text); a held character takes the call.
-[[gnu::always_inline]] inline std::size_t CharacterAt(const std::string& s, std::size_t i, bool& counted) {
-  if (s[i] != cp1252::kHeldOpen) {
-    counted = kWordBytes.is[static_cast<unsigned char>(s[i])];
-    return 1;
-  }
-  return HeldCharacterAt(s, i, counted);
+[[gnu::always_inline]] inline Character CharacterAt(std::string_view s, std::size_t i) {
+  if (s[i] != cp1252::kHeldOpen) return {1, kWordBytes.is[static_cast<unsigned char>(s[i])]};
+  return HeldCharacterAt(s, i);
 }
 
-std::size_t HeldCharacterAt(const std::string& s, std::size_t i, bool& counted) {
+Character HeldCharacterAt(std::string_view s, std::size_t i) {
   char32_t cp = 0;
   if (const std::size_t len = cp1252::HeldAt(s, i, cp)) {
     const int byte = cp1252::FromUnicode(cp);
-    counted = byte < 0 || cp1252::IsWordByte(static_cast<unsigned char>(byte));
-    return len;
+    return {len, byte < 0 || cp1252::IsWordByte(static_cast<unsigned char>(byte))};
   }
-  counted = cp1252::IsWordByte(static_cast<unsigned char>(s[i]));
-  return 1;
+  return {1, cp1252::IsWordByte(static_cast<unsigned char>(s[i]))};
 }
 
 bool LineSpace(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
@@ -440,29 +441,33 @@ bool LineSpace(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t';
 }  // namespace
 
 long long InputPlaceOfLayout(std::size_t layout_at) {
-  const std::string& layout = SentenceBuffer(4).get().str();
-  const std::string& input = InputText.str();
-  CaretWalk& walk = g_layout.caret;
+  const std::string_view layout = SentenceBuffer(4).get().str();
+  const std::string_view input = InputText.str();
+  // The walk goes on from where the last call left it, in a copy of its own
+  // (the global one is written back once: the walks go a byte at a time).
+  CaretWalk walk = g_layout.caret;
   if (layout_at < walk.layout_at) walk = CaretWalk{};
-  bool counted = false;
   while (walk.layout_at < layout_at && walk.layout_at < layout.size()) {
-    walk.layout_at += CharacterAt(layout, walk.layout_at, counted);
-    if (counted) ++walk.layout_units;
+    const Character c = CharacterAt(layout, walk.layout_at);
+    walk.layout_at += c.len;
+    if (c.counted) ++walk.layout_units;
   }
   // The input's counted character of the same number.
   while (walk.input_at < input.size()) {
-    const std::size_t len = CharacterAt(input, walk.input_at, counted);
-    if (counted) {
+    const Character c = CharacterAt(input, walk.input_at);
+    if (c.counted) {
       if (walk.input_units == walk.layout_units) break;
       ++walk.input_units;
     }
-    walk.input_at += len;
+    walk.input_at += c.len;
   }
+  g_layout.caret = walk;
   // Marks that open the sentence before its first letter ('"Hei', "(1)").
   std::size_t leading = 0;
   for (std::size_t k = layout_at; k < layout.size() && !LineSpace(layout[k]);) {
-    k += CharacterAt(layout, k, counted);
-    if (counted) break;
+    const Character c = CharacterAt(layout, k);
+    k += c.len;
+    if (c.counted) break;
     ++leading;
   }
   std::size_t place = walk.input_at;

@@ -269,6 +269,46 @@ TEST(CorrectionRows, EveryShortFindOnManyTexts) {
   }
 }
 
+// The sentence's rewrites skip a find whose pairs or trigrams the sentence
+// lacks, from the keys the lists left: after a list ran on another text,
+// and after the sentence changed in place (same length, same buffer), each
+// rewrite still does what the plain replacement does.
+TEST(CorrectionRows, RewritesSeeTheSentenceAsItIsNow) {
+  const CorrectionRow rows[] = {{"cat", "dog"}, {"  ", " "}};
+  struct Step {
+    const char* text;  // the sentence set before the rewrite (nullptr: kept)
+    const char* find;
+    const char* replacement;
+  };
+  const Step steps[] = {
+      {"the cat  sat", "sat", "sits"},  // after the list: "the dog sat"
+      {nullptr, "dog", "cat"},
+      {nullptr, "cat", "cow"},        // the rewrite before made it
+      {"a mat", "at", "og"},          // a new text, a find of two bytes
+      {nullptr, "t", "T"},            // one byte
+      {"a Mog", "og", "at"},          // the same length as the text before
+      {"zz", "zz", ""},               // the whole text
+      {nullptr, "zz", "y"},           // nothing left
+  };
+  ResetAllState();
+  for (const Step& step : steps) {
+    if (step.text != nullptr) {
+      SentenceResult = step.text;
+      ApplyCorrectionRows(SentenceResult, rows);
+    }
+    const std::string want = Replace(SentenceResult, step.find, step.replacement).str();
+    RewriteResult(step.find, step.replacement);
+    EXPECT_EQ(SentenceResult.str(), want) << step.find;
+  }
+  // Changed in place: "a Mog" becomes "a Mat" in its own buffer.
+  SentenceResult = "a Mog";
+  RewriteResult("at", "x");
+  MidSet(SentenceResult, 4, 2, "at");
+  EXPECT_TRUE(ResultMayHold("Mat"));
+  RewriteResult("Mat", "cat");
+  EXPECT_EQ(SentenceResult.str(), "a cat");
+}
+
 TEST(FinnishPostEdit, Rows) {
   const Case cases[] = {
       {"", "", ""},
