@@ -122,7 +122,7 @@ bool AgentsCopiesClockTimes() {
     if (RULE("14a", BeginsWithCapital(Sr(-2)))) Tr(0) = "resign";
   }
   // 15: two words copied through join: "Abc Def".
-  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(0) || ClassBelow(3), "15", TI > 2 && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
+  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(0) || SourceAndWordOfOneLength(), "15", TI > 2 && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
     if (RULE("15a", LCase(Tr(-2)) == LCase(Sr(-2)))) {
       ApplySourceCapitalisation();
       JoinBack();

@@ -123,7 +123,7 @@ bool NumeralsGenitivesWords() {
     return FinishWith("88");
   }
   // 15: "Suomen" glossed "suomi" first in a sentence: "Suomi".
-  if (RULE("15", LCase(Sr(0)) == Tr(0) + "n" && TI == 1)) UpperCharAt(1);
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || NumIs(TI, 1), "15", LCase(Sr(0)) == Tr(0) + "n" && TI == 1)) UpperCharAt(1);
   RunLaterWordRow(kBreak);
   return kGoOn;
 }
