@@ -153,14 +153,17 @@ class RowsByKey {
         always_(words_, 0) {
     // Each find's trigrams, once.
     lengths_.reserve(rows.size());
-    std::vector<std::uint16_t> trigrams;
+    std::size_t all = 0;
+    for (const CorrectionRow& row : rows) {
+      lengths_.push_back(std::strlen(row.find));
+      all += lengths_.back() > 2 ? lengths_.back() - 2 : 0;
+    }
+    std::vector<std::uint16_t> trigrams(all);
     std::vector<std::uint32_t> trigrams_of(rows.size() + 1, 0);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0, t = 0; i < rows.size(); ++i) {
       const char* p = rows[i].find;
-      const std::size_t n = std::strlen(p);
-      lengths_.push_back(n);
-      for (std::size_t k = 0; k + 2 < n; ++k) trigrams.push_back(static_cast<std::uint16_t>(TrigramBucket(p[k], p[k + 1], p[k + 2])));
-      trigrams_of[i + 1] = static_cast<std::uint32_t>(trigrams.size());
+      for (std::size_t k = 0; k + 2 < lengths_[i]; ++k) trigrams[t++] = static_cast<std::uint16_t>(TrigramBucket(p[k], p[k + 1], p[k + 2]));
+      trigrams_of[i + 1] = static_cast<std::uint32_t>(t);
     }
     // How many finds hold each trigram, counted in a table kept zero between
     // lists (only the buckets counted are cleared again).
@@ -168,10 +171,17 @@ class RowsByKey {
     for (const std::uint16_t b : trigrams) ++in_finds[b];
     std::vector<int> key(rows.size(), -1);
     for (std::size_t i = 0; i < rows.size(); ++i) {
+      // The trigram fewest finds hold (the first of equals).
+      int best = -1;
+      std::uint32_t fewest = 0;
       for (std::uint32_t t = trigrams_of[i]; t < trigrams_of[i + 1]; ++t) {
         const unsigned b = trigrams[t];
-        if (key[i] < 0 || in_finds[b] < in_finds[static_cast<unsigned>(key[i])]) key[i] = static_cast<int>(b);
+        if (best < 0 || in_finds[b] < fewest) {
+          best = static_cast<int>(b);
+          fewest = in_finds[b];
+        }
       }
+      key[i] = best;
       if (key[i] < 0) {
         always_[i >> 6] |= 1ULL << (i & 63);
       } else {
