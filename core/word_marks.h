@@ -21,12 +21,30 @@ inline bool HoldsNonWordMark(const Text& word) {
   return false;
 }
 
+// A number with the per cent sign typed after it ("10%", "2.5%"): the
+// sign stays as typed and an ending follows it after a colon ("10%:sta").
+inline bool PercentOfNumber(const Text& word) {
+  if (word.bad()) return false;
+  const std::string& s = word.str();
+  return s.size() >= 2 && s.back() == '%' && s[0] >= '0' && s[0] <= '9' && s[s.size() - 2] >= '0' && s[s.size() - 2] <= '9';
+}
+
 // The word ends in its own capital ("EU", "A4": a capital, a digit or a
 // sign, as BeginsWithCapital(Right(word, 1)) reads it); a character held
-// aside at the end (a control byte, another script: "Taloж") is none.
+// aside at the end (a control byte, another script: "Taloж") is none, and
+// a digit or a sign after a small letter is none either: the code is
+// written as typed ("v2.0.1" stays in small letters).
 inline Tri EndsInOwnCapital(const Text& word) {
   if (word.bad()) return Tri::Fail();
-  if (!word.str().empty() && word.str().back() == cp1252::kHeldClose) return false;
+  const std::string& s = word.str();
+  if (!s.empty() && s.back() == cp1252::kHeldClose) return false;
+  const auto letter = [](unsigned char c) { return cp1252::Upper(c) != cp1252::Lower(c); };
+  if (!s.empty() && !letter(static_cast<unsigned char>(s.back()))) {
+    for (const char ch : s) {
+      const unsigned char c = static_cast<unsigned char>(ch);
+      if (cp1252::Upper(c) != c) return false;
+    }
+  }
   return BeginsWithCapital(Right(word, 1));
 }
 

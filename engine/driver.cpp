@@ -248,13 +248,19 @@ bool IsControl(unsigned char c) {
 }
 
 // A byte HoldEngineMarks copies as it is wherever it stands: printable
-// ASCII other than the engine's own marks ("@", "*", "^"), and the letters
-// and signs of the upper half other than 0xFB and 0xFF. (Held bytes, the
-// controls, the tab and the dashes all lie outside.)
-constexpr bool PlainByte(unsigned char c) {
-  if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^';
+// ASCII other than the engine's own marks ("@", "*", "^") and the slash,
+// and the letters and signs of the upper half other than 0xFB and 0xFF.
+// (Held bytes, the controls, the tab and the dashes all lie outside.)
+constexpr bool PlainByteUncached(unsigned char c) {
+  if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^' && c != '/';
   return c >= 0xA0 && c != 0xFB && c != 0xFF;
 }
+constexpr auto kPlainBytes = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0; c < 256; ++c) plain[c] = PlainByteUncached(static_cast<unsigned char>(c));
+  return plain;
+}();
+inline bool PlainByte(unsigned char c) { return kPlainBytes[c]; }
 
 // WordEnd and PlainByte (without a backquote or "<", which may open code)
 // as tables by byte, for the walk over the whole text.
@@ -265,7 +271,7 @@ constexpr auto kEndsWord = [] {
 }();
 constexpr auto kPlainGoesOn = [] {
   std::array<bool, 256> goes{};
-  for (int c = 0; c < 256; ++c) goes[c] = PlainByte(static_cast<unsigned char>(c)) && c != '`' && c != '<';
+  for (int c = 0; c < 256; ++c) goes[c] = PlainByteUncached(static_cast<unsigned char>(c)) && c != '`' && c != '<';
   return goes;
 }();
 
@@ -333,12 +339,14 @@ std::string HoldEngineMarks(const std::string& text) {
     // a line that opens with one) is held: the split would drop it or end a
     // sentence at it; so is one beside another mark ("ran –=home"), which
     // the split would make a hyphen. A dash inside a word
-    // ("Helsinki–Tampere") is not.
+    // ("Helsinki–Tampere") is not. A slash between blanks ("30 / month") is
+    // held too: the token rules made it part of the separator before it and
+    // lost the blank after it ("30 /kuukausi").
     const auto mark_at = [&](std::size_t k) {
       return k < text.size() && !WordEnd(text[k]) && !cp1252::IsWordByte(static_cast<unsigned char>(text[k]));
     };
-    const bool dash_apart = ((i == 0 || WordEnd(text[i - 1])) && (i + 1 == text.size() || WordEnd(text[i + 1]))) ||
-                       (i > 0 && mark_at(i - 1)) || mark_at(i + 1);
+    const bool apart = (i == 0 || WordEnd(text[i - 1])) && (i + 1 == text.size() || WordEnd(text[i + 1]));
+    const bool dash_apart = apart || (i > 0 && mark_at(i - 1)) || mark_at(i + 1);
     const unsigned char c = static_cast<unsigned char>(text[i++]);
     // A control character glued to a word of two letters or digits or more
     // separates it from the character ("Talo\0on" is "Talo", "\0", "on"),
@@ -355,7 +363,7 @@ std::string HoldEngineMarks(const std::string& text) {
     } else if (control && (word_before || word_after)) {
       out += cp1252::HeldApart(cp1252::ToUnicode(c), word_before, word_after);
     } else if (c == '@' || c == '*' || c == '^' || c == 0xFB || c == 0xFF || control ||
-               (dash_apart && (c == kEnDashByte || c == kEmDashByte))) {
+               (dash_apart && (c == kEnDashByte || c == kEmDashByte)) || (apart && c == '/')) {
       out += cp1252::Held(cp1252::ToUnicode(c));
     } else {
       out += static_cast<char>(c);

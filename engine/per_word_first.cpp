@@ -12,6 +12,8 @@
 namespace parlento::perword {
 namespace {
 
+using namespace std::string_view_literals;
+
 // The gate of rule 17.1 over the prepositions.
 core::ListGate prepositions_gate;
 
@@ -42,7 +44,13 @@ Then RunFirstAttempts() {
       if (Found()) return Then::kEnd;
     }
     call.TranslateFinnishHyphenCompound();
-    if (WordHandled == 0) call.AnalyseInflectedFinnishWord();
+    // The compound's attempt leaves its last part in CurrentWord: the
+    // analysis is of the whole word ("ab*-cd*-eksi" is no past of
+    // "eksyä" with its first parts lost).
+    if (WordHandled == 0) {
+      TakeLoweredSourceWord();
+      call.AnalyseInflectedFinnishWord();
+    }
     if (Found()) return Then::kEnd;
     TakeLoweredSourceWord();
   }
@@ -190,13 +198,13 @@ Then RunFirstAttempts() {
     WordDoneFlag = 2;
     return Then::kEnd;
   }
-  if (GATED(TextInWords(CurrentWord, {"my", "your", "our", "their", "his", "her", "its"}), "17.2",
+  if (GATED(TextInWords(CurrentWord, {"my"sv, "your"sv, "our"sv, "their"sv, "his"sv, "her"sv, "its"sv}), "17.2",
             InList(CurrentWord, " my your our their his her its "))) {
     Emit(CurrentWord, 98);
     WordDoneFlag = 2;
     return Then::kEnd;
   }
-  if (GATED(TextInWords(CurrentWord, {"i", "you", "we", "they", "he", "she", "it"}), "17.3",
+  if (GATED(TextInWords(CurrentWord, {"i"sv, "you"sv, "we"sv, "they"sv, "he"sv, "she"sv, "it"sv}), "17.3",
             InList(CurrentWord, " i you we they he she it "))) {
     Emit(CurrentWord, 29);
     WordDoneFlag = 2;

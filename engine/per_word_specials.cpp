@@ -9,6 +9,8 @@
 namespace parlento::perword {
 namespace {
 
+using namespace std::string_view_literals;
+
 // Capitalised name parts: the word gets the class of a name and is left to
 // the driver, which copies it through.
 const Text kNameParts = " & Club Lehtonen Salminen Mount Kivi Sons ";
@@ -116,7 +118,7 @@ Then RunSpecialWords() {
   then = kTypedWords.Run();
   if (then != Then::kGoOn) return then;
   // 19: "Mount", "Sons", "&" -- a name part: class 2, left to the driver.
-  if (GATED(TextInWords(CasedSourceWord, {"&", "Club", "Lehtonen", "Salminen", "Mount", "Kivi", "Sons"}), "19",
+  if (GATED(TextInWords(CasedSourceWord, {"&"sv, "Club"sv, "Lehtonen"sv, "Salminen"sv, "Mount"sv, "Kivi"sv, "Sons"sv}), "19",
             InList(CasedSourceWord, kNameParts))) {
     WordClass = 2;
     return Then::kEnd;

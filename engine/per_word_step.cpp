@@ -16,6 +16,8 @@
 namespace parlento {
 namespace perword {
 
+using namespace std::string_view_literals;
+
 namespace {
 
 // A word's place among the shapes of a table's words: its first letter and
@@ -178,7 +180,7 @@ Then RunOpening() {
   }
   // 9: "the house" -- the article is dropped, "house" is the word. Only
   //    before a blank: "a)" in "kohta a) ja b)" is a list mark and stays.
-  if (GATED(core::SourceMisses(1) || !SourceAt(0) || TextInWords(CurrentWord, {"a", "an", "the"}), "9",
+  if (GATED(core::SourceMisses(1) || !SourceAt(0) || TextInWords(CurrentWord, {"a"sv, "an"sv, "the"sv}), "9",
             InList(LowerSourceWord(), " a an the ") && S(SI + 1) == " ")) {
     SI = SI + 2;
     Reselect();

@@ -526,7 +526,7 @@ constexpr CorrectionRow kRows[] = {
     {" third from ", " third of "},  // 517
     {" thirds from ", " thirds of "},  // 518
     {" pj ", " chairman "},  // 519
-    {" A ", " a "},  // 520
+    {" A ", " a ", kUnlessTyped},  // 520
     {"His has ", "He has "},  // 521
     {" Crane ", " Kurki "},  // 522 name
     {"Her has ", "She has "},  // 523

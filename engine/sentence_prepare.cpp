@@ -270,20 +270,36 @@ void CutWorkSentence() {
   words.resize(n);
 }
 
+// Whether the letters that end at w's (1-based) position `last` are a
+// word's first one or two: a code such as "v2" or "mp3", not "kohta3".
+bool CodeLettersBefore(const Text& w, long long last) {
+  if (w.bad()) return false;
+  const std::string& s = w.str();
+  std::size_t letters = 0;
+  for (long long k = last - 1; k >= 0 && cp1252::IsWordByte(static_cast<unsigned char>(s[k])); --k) {
+    if (++letters > 2) return false;
+  }
+  return true;
+}
+
 // Normalises the working copy of the sentence.
 void NormaliseWorkSentence() {
   Text& w = WorkSentence;
   ApplyCorrectionRows(w, kNormalisation);
 
   // "kohta3" is "kohta 3": only the first occurrence of each digit counts
-  // (a sentence without digits has nothing to set apart).
+  // (a sentence without digits has nothing to set apart). One or two
+  // letters before the digits make a code, which stays as typed ("v2.0.1",
+  // "mp3", "x86").
   const bool digits = w.bad() || std::any_of(w.str().begin(), w.str().end(), [](char c) { return c >= '0' && c <= '9'; });
   for (char d = '0'; digits && d <= '9'; ++d) {
     const Text digit(std::string(1, d));
     Num at;
     at = InStr(w, digit);
     if ((at > 1).is_true()) {
-      if (CharIn(Mid(w, at - 1, 1), kGluingLetters)) w = Left(w, at - 1) + " " + Mid(w, at);
+      if (CharIn(Mid(w, at - 1, 1), kGluingLetters) && !CodeLettersBefore(w, at.Int() - 1)) {
+        w = Left(w, at - 1) + " " + Mid(w, at);
+      }
     }
   }
   // "a+b" is "a + b".

@@ -1,7 +1,7 @@
 // Token rules, second run: Finnish idioms and negations joined into the
 // verb's slot ("kävivät ... kimppuun", "ei ... ollut", "eikä ... ole"),
 // English word pairs ("will be", "no longer") and prepositions ("lie
-// about" is "lie from"), digit groups ("10 000" is "10000"), quotes,
+// about" is "lie from"), digit groups ("10 000" is one word), quotes,
 // hyphens and brackets moved off the words into the separators, and the
 // places of words that later runs join. A comma separator ends a clause and
 // clears what was recorded in it.
@@ -24,6 +24,15 @@ bool OnlyDigits(const std::string& s) {
   return true;
 }
 
+// Digits, perhaps a number whose groups were joined already with the
+// blanks typed between them ("1 000": a word holds a blank only so).
+bool GroupedDigits(const std::string& s) {
+  for (const char c : s) {
+    if (c != ' ' && (c < '0' || c > '9')) return false;
+  }
+  return s.empty() || s[0] != ' ';
+}
+
 // "0001": a digit right after the first three.
 bool DigitAfterGroup(const Text& word) {
   const std::string& s = word.str();
@@ -39,7 +48,7 @@ bool DigitGroupsApart(int k, const Text& group) {
   const Text& before = Back(k).get();
   const Text& between = Back(1).get();
   if (before.bad() || between.bad() || group.bad()) return false;
-  if (!(between.str() == " " && !before.str().empty() && OnlyDigits(before.str()) && OnlyDigits(group.str()))) return false;
+  if (!(between.str() == " " && !before.str().empty() && GroupedDigits(before.str()) && OnlyDigits(group.str()))) return false;
   if (before.str().size() > 1 && before.str()[0] == '0') return false;
   if (CntAbove(k + 2)) {
     const Text& code = Back(k + 2).get();
@@ -48,6 +57,16 @@ bool DigitGroupsApart(int k, const Text& group) {
   return true;
 }
 
+// The current group joins the number before it with the blank the user
+// typed between them: "1 000 000" comes out as written, one word to the
+// rules (Val reads it whole). An empty word only vanishes.
+void JoinDigitGroup() {
+  if (Cur() == "") {
+    MergeBack(2, Back(2));
+  } else {
+    MergeBack(2, Back(2) + Back(1) + Cur());
+  }
+}
 
 const Text kQuote = "\"";
 
@@ -191,14 +210,14 @@ PassFlow ApplyTokenRulesRun2() {
       }
     }
     if (CntAbove(2)) {
-      // 5: digits written apart join: "10" and "500" give "10500"; an empty
+      // 5: digits written apart join: "10" and "500" give "10 500"; an empty
       // word after a number counts as a digit and vanishes. Only plain digit
       // groups apart by a blank, and only a group of three digits after
       // them: "1999, 2000", "4, 5", the codes "B10 B11" and the telephone
       // number "+44 20 7946 0958" stay apart.
       if (GATED(CurLastIn("0123456789"), "5", LastIsDigit(Cur()) && LastIsDigit(Back(2)) && DigitGroupsApart(2, Cur()) &&
                                                   (Len(Cur()) == 3 || Cur() == ""))) {
-        MergeBack(2, Back(2) + Cur());
+        JoinDigitGroup();
       }
     }
 
@@ -235,10 +254,10 @@ PassFlow ApplyTokenRulesRun2() {
     LEAVE_IF_EMPTIED();
 
     if (CntAbove(2)) {
-      // 14: "10 000" is "10000" (a group of three digits after a number and a
+      // 14: "10 000" is one number (a group of three digits after a number and a
       // blank; "1999, 2000" and "1999 2000" stay apart).
       if (GATED(CurEnds("00"), "14", EndsWith(Cur(), "00") && Val(Back(2)) > 0 && Len(Cur()) == 3 && DigitGroupsApart(2, Cur()))) {
-        MergeBack(2, Back(2) + Cur());
+        JoinDigitGroup();
       }
     }
 
@@ -353,10 +372,10 @@ PassFlow ApplyTokenRulesRun2() {
     if (GATED(CurIs("pysty"), "44", Cur() == "pysty" && TokenIndexEika > 0)) NegationForward(TokenIndexEika, "ei pysty", "ja");
 
     if (CntAbove(2)) {
-      // 45: "10 000," joins into "10000,".
+      // 45: "10 000," joins into one word.
       if (GATED(CurBegins("000"), "45", BeginsWith(Cur(), "000") && Val(Back(2)) > 0 && DigitGroupsApart(2, Left(Cur(), 3)) &&
                          !DigitAfterGroup(Cur()))) {
-        MergeBack(2, Back(2) + Cur());
+        JoinDigitGroup();
       }
     }
 

@@ -363,8 +363,9 @@ PassFlow ApplyTokenRulesRun4() {
   Window().Yield();
 
   GATE(CurMayMatter(kRun4Words, kRun4Marks)) {
-    // 52: from English, "50%" is "50", "per cent".
-    if (GATED(CurEnds("%"), "52", EndsWith(Cur(), "%") && EnglishSource())) SplitWord(CutEnd(Cur(), 1), " ", "per cent");
+    // 52: from English, "50%" stays as typed: a Finnish reader reads the
+    // sign, and the noun rules give it an ending after a colon ("10%:sta");
+    // written out it came as "10 prosentti".
     if (CntAbove(2)) {
       // 53: from English, "the cat 's" is "the cat's".
       if (GATED(CurIs("'s"), "53", Cur() == "'s" && EnglishSource())) {
@@ -373,7 +374,8 @@ PassFlow ApplyTokenRulesRun4() {
       }
     }
 
-    // 54: "ja/tai" is "ja", the separator " / ", "tai". A date or a fraction
+    // 54: "ja/tai" is "ja", the separator "/", "tai" (no blanks the user
+    // did not type: "30/month" gave "30 / kuukausi"). A date or a fraction
     // ("12/24/2023", "1/2") and a unit ("km/h") stay one word.
     {
       Num slash;
@@ -382,7 +384,7 @@ PassFlow ApplyTokenRulesRun4() {
                 slash > 1 && slash < Len(Cur()) && !NumbersOrUnitsAroundSlash(Cur()))) {
         Text word;
         word = Cur();
-        SplitWord(Left(word, slash - 1), " / ", Mid(word, slash + 1));
+        SplitWord(Left(word, slash - 1), "/", Mid(word, slash + 1));
       }
     }
 

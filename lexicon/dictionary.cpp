@@ -124,13 +124,12 @@ class HeadwordTable {
     load_tags_.assign(static_cast<std::size_t>(kMaxBuckets) + 1, 0);
   }
   // Notes the line that begins at `offset` of bucket `bucket`'s lines
-  // (`lines`, as far as they are read), unless an earlier line of the bucket
-  // has the same headword.
-  void Note(std::uint32_t bucket, const std::string& lines, std::size_t offset) {
-    const std::string_view line = std::string_view(lines).substr(offset + 2);
-    const std::size_t semi = line.find(';');
+  // (`lines`, as far as they are read), whose first ";" stands at `semi` of
+  // the line (npos: none), unless an earlier line of the bucket has the same
+  // headword.
+  void Note(std::uint32_t bucket, const std::string& lines, std::size_t offset, std::size_t semi) {
     if (semi == std::string_view::npos || semi >= kFree || offset + 2 + semi >= 0xFFFFFFF0u) return;
-    const std::string_view headword = line.substr(0, semi);
+    const std::string_view headword(lines.data() + offset + 2, semi);
     const std::uint32_t hash = HashOf(bucket, headword);
     const std::uint32_t at = static_cast<std::uint32_t>(offset + 2);
     for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
@@ -158,19 +157,21 @@ class HeadwordTable {
   // of `bucket` as they were read; -1 (not answered) for a form that holds
   // "\n" or ";".
   long long Find(std::uint32_t bucket, std::string_view holder, std::string_view form) const {
-    bool marks = false;
-    const std::uint32_t hash = HashOf(bucket, form, &marks);
-    if (marks) return -1;
-    if (slots_.empty()) return 0;
-    for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+    const std::uint32_t hash = HashOf(bucket, form);
+    for (std::size_t i = hash & Mask(); !slots_.empty(); i = (i + 1) & Mask()) {
       const Slot& slot = slots_[i];
-      if (slot.length == kFree) return 0;
+      if (slot.length == kFree) break;
       if (slot.hash == hash && slot.bucket == bucket && slot.length == form.size() &&
           slot.at + 1 + form.size() < holder.size() &&
           std::memcmp(holder.data() + slot.at + 1, form.data(), form.size()) == 0) {
-        return slot.at + 1;
+        return slot.at + 1;  // a headword holds neither "\n" nor ";"
       }
     }
+    // No headword is the form; only a form with such a mark can be found
+    // elsewhere.
+    const bool marks = !form.empty() && (std::memchr(form.data(), '\n', form.size()) != nullptr ||
+                                         std::memchr(form.data(), ';', form.size()) != nullptr);
+    return marks ? -1 : 0;
   }
 
  private:
@@ -184,38 +185,31 @@ class HeadwordTable {
     std::uint16_t length = kFree;
   };
   std::size_t Mask() const { return slots_.size() - 1; }
-  // `marks`, when given, learns whether the key holds "\n" or ";": every
-  // byte of the key is in some word mixed (the bytes the last word does not
-  // fill are 0).
-  static std::uint32_t HashOf(std::uint32_t bucket, std::string_view key, bool* marks = nullptr) {
+  // The key's first and last eight bytes (fewer for a shorter key: those it
+  // has, read in two overlapping pieces), its length and the bucket, mixed.
+  static std::uint32_t HashOf(std::uint32_t bucket, std::string_view key) {
     constexpr std::uint64_t kMix = 0xFF51AFD7ED558CCDULL;
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-    std::uint64_t h = (0x9E3779B97F4A7C15ULL ^ key.size()) + bucket * 0xC2B2AE3D27D4EB4FULL;
-    auto mix = [&h, marks](std::uint64_t w) {
-      h = (h ^ w) * kMix;
-      h ^= h >> 32;
-      if (marks) {
-        // A byte of w is c where w xor eight copies of c has a zero byte.
-        const std::uint64_t x = w ^ (kOnes * '\n');
-        const std::uint64_t y = w ^ (kOnes * ';');
-        if ((((x - kOnes) & ~x) | ((y - kOnes) & ~y)) & kHighs) *marks = true;
-      }
-    };
-    // Eight bytes at a time, then the last few one by one.
     const char* p = key.data();
     const std::size_t n = key.size();
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, p + i, 8);
-      mix(w);
+    std::uint64_t a = 0;
+    std::uint64_t b = 0;
+    if (n >= 8) {
+      std::memcpy(&a, p, 8);
+      std::memcpy(&b, p + n - 8, 8);
+    } else if (n >= 4) {
+      std::uint32_t x;
+      std::uint32_t y;
+      std::memcpy(&x, p, 4);
+      std::memcpy(&y, p + n - 4, 4);
+      a = x;
+      b = y;
+    } else if (n > 0) {
+      a = static_cast<unsigned char>(p[0]) | static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8 |
+          static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16;
     }
-    if (i < n) {
-      std::uint64_t w = 0;
-      for (; i < n; ++i) w = w << 8 | static_cast<unsigned char>(p[i]);
-      mix(w);
-    }
+    std::uint64_t h = (a ^ (0x9E3779B97F4A7C15ULL + n)) * kMix;
+    h ^= (h >> 32) ^ (b + bucket * 0xC2B2AE3D27D4EB4FULL);
+    h *= kMix;
     return static_cast<std::uint32_t>(h ^ (h >> 29));
   }
   void Grow() {
@@ -372,9 +366,16 @@ void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, s
     std::size_t at = 0;
     while (at < all.size()) {
       const std::string_view line = lexicon::NextLine(all, at);
-      check.CheckLine(++line_number, line, target_size);
+      const std::size_t semi = line.find(';');
+      check.CheckLine(++line_number, line, semi, target_size);
 
-      if (!lexicon::LineKeyOf(line, key)) continue;  // an empty or keyless line belongs to no bucket
+      // The key of a line whose first three characters are neither ";" nor
+      // a blank at either end (nearly every line) is those characters.
+      if (line.size() >= 3 && line[0] != ' ' && line[2] != ' ' && (semi == std::string_view::npos || semi > 2)) {
+        std::memcpy(key, line.data(), 3);
+      } else if (!lexicon::LineKeyOf(line, key)) {
+        continue;  // an empty or keyless line belongs to no bucket
+      }
       if (bucket == 0 || std::memcmp(key, last_key, 3) != 0) {
         ++bucket;
         std::memcpy(last_key, key, 3);
@@ -391,7 +392,7 @@ void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, s
         const std::size_t offset = b.size();
         b += "\r\n";
         b += line;
-        headwords.Note(static_cast<std::uint32_t>(bucket), b, offset);
+        headwords.Note(static_cast<std::uint32_t>(bucket), b, offset, semi);
       }
     }
   }

@@ -1,36 +1,50 @@
 #include "lexicon/dictionary_check.h"
 
+#include <array>
+#include <cstdint>
+
 #include "lexicon/lexicon.h"
 
 namespace parlento::lexicon {
 namespace {
 
-bool IsHex(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f'); }
+// The value of a hexadecimal digit, by byte; 16 for any other byte.
+constexpr auto kHexValue = [] {
+  std::array<std::uint8_t, 256> value{};
+  value.fill(16);
+  for (int c = '0'; c <= '9'; ++c) value[c] = static_cast<std::uint8_t>(c - '0');
+  for (int c = 'A'; c <= 'F'; ++c) value[c] = static_cast<std::uint8_t>(c - 'A' + 10);
+  for (int c = 'a'; c <= 'f'; ++c) value[c] = static_cast<std::uint8_t>(c - 'a' + 10);
+  return value;
+}();
 
 }  // namespace
 
 const char* CheckDictionaryLine(std::string_view line, std::size_t target_size) {
-  std::size_t semi = line.find(';');
+  return CheckDictionaryLine(line, line.find(';'), target_size);
+}
+
+const char* CheckDictionaryLine(std::string_view line, std::size_t semi, std::size_t target_size) {
   if (semi == std::string_view::npos || semi == 0) return "has no headword";
+  const auto* bytes = reinterpret_cast<const unsigned char*>(line.data());
+  const std::size_t size = line.size();
   std::size_t i = semi + 1;
-  if (i >= line.size()) return "has no target";
-  while (i < line.size()) {
-    std::size_t digits = 0;
+  if (i >= size) return "has no target";
+  while (i < size) {
+    const std::size_t first_digit = i;
     unsigned long long offset = 0;
-    while (i < line.size() && IsHex(line[i])) {
-      char c = line[i];
-      int v = (c <= '9') ? c - '0' : (c | 0x20) - 'a' + 10;
-      if (offset < (1ULL << 40)) offset = offset * 16 + static_cast<unsigned>(v);
-      ++digits;
-      ++i;
+    for (; i < size; ++i) {
+      const unsigned v = kHexValue[bytes[i]];
+      if (v > 15) break;
+      if (offset < (1ULL << 40)) offset = offset * 16 + v;
     }
-    if (digits == 0) return "has a target offset that is not a hexadecimal number";
+    if (i == first_digit) return "has a target offset that is not a hexadecimal number";
     if (target_size > 0 && offset > target_size) return "points past the end of its target-word file";
-    if (i < line.size() && line[i] == ',') {
+    if (i < size && bytes[i] == ',') {
       ++i;
       continue;
     }
-    if (i + 1 >= line.size() || line[i] != ':' || line[i + 1] < '0' || line[i + 1] > '9')
+    if (i + 1 >= size || bytes[i] != ':' || bytes[i + 1] < '0' || bytes[i + 1] > '9')
       return "has a target group without its class digit";
     i += 2;
   }
@@ -38,8 +52,13 @@ const char* CheckDictionaryLine(std::string_view line, std::size_t target_size) 
 }
 
 void DictionaryCheck::CheckLine(std::size_t number, std::string_view line, std::size_t target_size) {
+  CheckLine(number, line, line.find(';'), target_size);
+}
+
+void DictionaryCheck::CheckLine(std::size_t number, std::string_view line, std::size_t semi, std::size_t target_size) {
   if (bad_line != 0) return;  // one message a file is enough
-  const char* what = line.size() > kLongestDictionaryLine ? "is too long" : CheckDictionaryLine(line, target_size);
+  const char* what =
+      line.size() > kLongestDictionaryLine ? "is too long" : CheckDictionaryLine(line, semi, target_size);
   if (*what == '\0') return;
   bad_line = number;
   wrong = what;

@@ -25,6 +25,8 @@ struct DictionaryCheck {
   // Checks line `number` (from 1) against a target-word file of
   // `target_size` bytes (0: not known); keeps the first wrong line only.
   void CheckLine(std::size_t number, std::string_view line, std::size_t target_size);
+  // The same, where `semi` is line.find(';'), found already.
+  void CheckLine(std::size_t number, std::string_view line, std::size_t semi, std::size_t target_size);
 };
 
 // The line of `all` that starts at `at`, up to its CR, LF or CR LF; `at`
@@ -46,6 +48,8 @@ inline std::string_view NextLine(std::string_view all, std::size_t& at) {
 // separated by "," each closed by ":" and a class digit. Returns what is
 // wrong ("has no headword" ...), or "".
 const char* CheckDictionaryLine(std::string_view line, std::size_t target_size);
+// The same, where `semi` is line.find(';'), found already.
+const char* CheckDictionaryLine(std::string_view line, std::size_t semi, std::size_t target_size);
 
 // A file's content ends in the middle of a line: not with CR LF.
 inline bool CutShort(std::string_view all) {

@@ -378,7 +378,8 @@ bool RunBlockA() {
   // 54: A ready phrase ends a plural subject.
   if (GATED(ClassIs(8), "54", WordClass == 8 && PluralSubjectMark > 0)) PluralSubjectMark = 0;
   // 55: "talo" in its dictionary form is singular.
-  if (GATED(ClassBelow(3), "55", LookedUpForm == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
+  if (GATED(ClassBelow(3) && LookedUpForm.str().size() == CasedSourceWord.str().size(), "55",
+            LookedUpForm == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 56: an adjective with a pending preposition is a noun.
   if (GATED(ClassIs(5) && !PendingIs(""), "56", PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
   GATE(slots.Misses(0) || slots.SourceMissesFrom(0, 4) || kRun57Words.MayHoldWord()) {

@@ -7,6 +7,8 @@
 
 namespace parlento::stage01 {
 
+using namespace std::string_view_literals;
+
 bool RunBlockB() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
@@ -292,9 +294,12 @@ bool RunBlockB() {
   }
   // 48: "in his house" inside a gloss: "in the house".
   STEP("48");
-  ReplaceInWord(" its ", " the ");
-  ReplaceInWord(" his ", " the ");
-  ReplaceInWord(" her ", " the ");
+  // (Each needs a blank in the word, and none takes one away.)
+  if (slots.WordHolds(" ")) {
+    ReplaceInWord(" its ", " the ");
+    ReplaceInWord(" his ", " the ");
+    ReplaceInWord(" her ", " the ");
+  }
   // 49: "panna ... kokoon": "assemble".
   if (GATED(slots.SourceMisses(6) || slots.WordIs("put"), "49", Tr(0) == "put" && Sr(6) == "kokoon")) {
     Tr(0) = "assemble";
@@ -302,7 +307,8 @@ bool RunBlockB() {
   }
   // 50: "hyvin hyvä" glossed "well good": "really good".
   if (GATED(ClassIs(5), "50", TI > 2 && WordClass == 5)) {
-    if (RULE("50a", InList(LCase(Tr(-2)), " good well ") && LCase(Sr(-2)) == "hyvin")) Tr(-2) = "really";
+    if (GATED(slots.SourceMisses(-2) || SlotInFoldedList(-2, {"good"sv, "well"sv}), "50a",
+              InList(LCase(Tr(-2)), " good well ") && LCase(Sr(-2)) == "hyvin")) Tr(-2) = "really";
   }
   // 51: "from Helsinki for Turku": "from Helsinki to Turku".
   if (GATED(slots.Misses(0) || slots.WordBegins("for "), "51", BeginsWith(Tr(0), "for ") && TI > 2)) {

@@ -26,6 +26,21 @@ const char* const kCopulas = " is are am was were ";
 core::ListGate subject_pronouns_gate;
 core::ListGate possessives_gate;
 core::ListGate copulas_gate;
+// The shapes of every word of the three lists of rules 73 to 75: a word
+// without a blank and of none of these shapes is in none of the lists.
+constexpr core::WordShape kPronounAndCopulaShapes = core::WordShape::Of(
+    {"i", "you", "we", "they", "he", "she", "it", "my", "your", "our", "their", "his", "her", "its", "is", "are", "am",
+     "was", "were"});
+
+// Rules 73 to 75 can fire: the current word is one of their lists' words,
+// is empty, holds a blank, is bad or cannot be read (where each list's own
+// gate opens).
+bool MayBePronounOrCopula() {
+  const SlotRef<Text> word = Tr(0);
+  if (!word.ok() || word.get().bad()) return true;
+  const std::string& t = word.get().str();
+  return t.empty() || kPronounAndCopulaShapes.MayBe(t) || t.find(' ') != std::string::npos;
+}
 
 }  // namespace
 
@@ -171,8 +186,12 @@ bool RunBlockC() {
   if (GATED(SourceCapital(0), "24", BeginsWithCapital(Sr(0)) && TI > 1)) {
     if (RULE("24a", BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
-  // 25: "näki hän" after a verb: "saw him".
-  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("he")), "25", CodesEndWith("03") && Tr(0) == "he")) Tr(0) = "him";
+  // 25: "näki hän" after a verb: "saw him". Not across a comma or a
+  //     quote, where "hän" opens a clause of its own ("«Tule», hän sanoi").
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("he")), "25",
+            CodesEndWith("03") && Tr(0) == "he" && Trim(Tr(-1)) == "")) {
+    Tr(0) = "him";
+  }
   // 26 to 28: after a subject pronoun, "is" is the future "will be".
   if (GATED(slots.Misses(0) || CodesEnd("29"), "26", CodesEndWith("29") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "will be ");
   // 27: "he is" pending after "he": "he will be".
@@ -428,11 +447,13 @@ bool RunBlockC() {
     if (WordDoneFlag > 0) return kLeave;
   }
   // 73 to 75: pronouns 29, possessives 98, copulas 95.
-  if (GATED(subject_pronouns_gate.MayHoldWord(kSubjectPronouns), "73", InList(Tr(0), kSubjectPronouns))) WordClass = 29;
-  // 74: "his", "my": possessives, code 98.
-  if (GATED(possessives_gate.MayHoldWord(kPossessives), "74", InList(Tr(0), kPossessives))) WordClass = 98;
-  // 75: "is", "was": copulas, code 95.
-  if (GATED(copulas_gate.MayHoldWord(kCopulas), "75", InList(Tr(0), kCopulas))) WordClass = 95;
+  GATE(MayBePronounOrCopula()) {
+    if (GATED(subject_pronouns_gate.MayHoldWord(kSubjectPronouns), "73", InList(Tr(0), kSubjectPronouns))) WordClass = 29;
+    // 74: "his", "my": possessives, code 98.
+    if (GATED(possessives_gate.MayHoldWord(kPossessives), "74", InList(Tr(0), kPossessives))) WordClass = 98;
+    // 75: "is", "was": copulas, code 95.
+    if (GATED(copulas_gate.MayHoldWord(kCopulas), "75", InList(Tr(0), kCopulas))) WordClass = 95;
+  }
   // 76: "saw him" for a female subject: "saw her".
   if (GATED(slots.WordEnds(" him"), "76", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 77: "Virtasenin" copied as a name: the genitive mark.

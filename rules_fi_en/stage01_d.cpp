@@ -9,6 +9,8 @@
 namespace parlento::stage01 {
 namespace {
 
+using namespace std::string_view_literals;
+
 // D72: "5-year-old mies": "5-year-old man".
 struct AgeRow {
   core::RuleSite site;
@@ -228,11 +230,11 @@ bool RunBlockD() {
     SI = SI + 2;
   }
   STEP("32");
-  ReplaceInWord(":lle", "");
+  if (slots.WordHolds(":")) ReplaceInWord(":lle", "");
   // 33: "do" before a singular noun: "does"; "almost five": one slot.
   if (RULE("33", TI > 2)) {
     if (GATED(slots.Misses(-2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "33a", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
-    if (GATED(SlotInFoldedList(-2, {"last", "next", "almost", "over", "under", "nearly"}), "33b",
+    if (GATED(SlotInFoldedList(-2, {"last"sv, "next"sv, "almost"sv, "over"sv, "under"sv, "nearly"sv}), "33b",
               InList(LCase(Tr(-2)), " last next almost over under nearly "))) {
       if (RULE("33b1", InList(Tr(0), NumberWords))) {
         Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);

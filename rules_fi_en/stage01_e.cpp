@@ -394,7 +394,7 @@ bool RunBlockE() {
     Sr(4) = "";
   }
   STEP("59");
-  ReplaceInWord(" His ", " the ");
+  if (slots.WordHolds("H")) ReplaceInWord(" His ", " the ");
   // 60: "can be" then "do": "can be done".
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "60", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 0)) {
     if (RULE("60a", Tr(-4) == "can be")) {

@@ -11,6 +11,40 @@ namespace parlento {
 
 using namespace stage01;
 
+namespace {
+
+// "T(TI) = Trim(T(TI))", trimmed where it stands: a word without blanks at
+// its ends keeps its bytes and loses only its index tag, as a fresh copy
+// would.
+void TrimWord() {
+  const SlotRef<Text> slot = T(TargetIndex);
+  if (slot.ok() && !slot.get().bad()) {
+    TrimInPlace(*slot.ptr());
+    slot.get().set_tag(0);
+    return;
+  }
+  T(TargetIndex) = Trim(T(TargetIndex));
+}
+
+// "T(TI) = LCase(T(TI))": a word already in lower case keeps its bytes and
+// loses only its index tag, as a fresh copy would. (A text of 1024 bytes or
+// more is lowered through a kept copy that may carry a tag: taken anew.)
+void LowerWord() {
+  const SlotRef<Text> slot = T(TargetIndex);
+  if (slot.ok() && !slot.get().bad() && slot.get().size() < 1024) {
+    const std::string& t = slot.get().str();
+    std::size_t i = 0;
+    while (i < t.size() && cp1252::Lower(static_cast<unsigned char>(t[i])) == static_cast<unsigned char>(t[i])) ++i;
+    if (i == t.size()) {
+      slot.get().set_tag(0);
+      return;
+    }
+  }
+  T(TargetIndex) = LCase(T(TargetIndex));
+}
+
+}  // namespace
+
 void ApplyFiEnRulesStage01() {
   core::Tolerant tolerant;
   Num& TI = TargetIndex;
@@ -32,9 +66,9 @@ void ApplyFiEnRulesStage01() {
     gen(TI) = 1;
     PluralFlag = 1;
   }
-  T(TI) = Trim(T(TI));
+  TrimWord();
   // 7: "talo" typed in lower case gives a lower-case target.
-  if (RULE("7", BeginsWithSmall(CasedSourceWord))) T(TI) = LCase(T(TI));
+  if (RULE("7", BeginsWithSmall(CasedSourceWord))) LowerWord();
   // 8: "carried out" as a modifier is an adjective in the genitive.
   if (GATED(WordIs("carried out"), "8", T(TI) == "carried out" && WordClass == 4)) {
     WordClass = 5;

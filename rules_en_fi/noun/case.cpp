@@ -184,7 +184,7 @@ void InflectFinnishNounPhrase() {
   }
   // 11a: "to www.example.com", "to 100%", a word of another script: no
   //      ending on what is no Finnish word ("...comihin").
-  if (RULE("11a", HoldsNonWordMark(T(TI)))) {
+  if (RULE("11a", HoldsNonWordMark(T(TI)) && !PercentOfNumber(CasedSourceWord))) {
     WordClass = 1;
     return;
   }

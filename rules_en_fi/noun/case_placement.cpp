@@ -8,6 +8,7 @@
 
 #include "core/cp1252.h"
 #include "core/window.h"
+#include "core/word_marks.h"
 #include "rules_en_fi/noun/noun.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.noun.placement"
@@ -115,6 +116,11 @@ void phrases::PlaceInflectedWord(NounCase& n) {
     //      numeral read aloud ("at 5": "5:llä", "in 3": "3:ssa").
     } else if (RULE("5.1", LastIsDigit(CasedSourceWord))) {
       T(TI) = T(TI) + ":" + (NumeralTakesFrontVowels(CasedSourceWord) ? FrontVowels(n.ending) : n.ending);
+    } else if (RULE("5.1b", PercentOfNumber(CasedSourceWord) && n.ending != "")) {
+      // 5.1b: a number with the per cent sign takes the endings of
+      //       "prosentti" after a colon ("from 10%": "10%:sta"); its
+      //       illative stays as typed, as a number's does ("to 100%").
+      if (!(Len(n.ending) > 1 && EndsWith(n.ending, "n")).is_true()) T(TI) = T(TI) + ":" + n.ending;
     } else if (RULE("5.1a", capitals && n.ending != "")) {
       // 5.1a: so does an abbreviation, in the vowels of its last letter's
       //       name ("in the USA": "USA:ssa", "at the BBC": "BBC:llä").

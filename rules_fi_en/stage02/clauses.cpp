@@ -174,7 +174,8 @@ bool RunClauses() {
     Tr(0) = "no";
     return Finish("8878");
   }
-  NegationPosition = FirstCodePosition("78");
+  // (Searched only for a verb: rules 22-25 read them.)
+  if (Is(WordClass, 3)) NegationPosition = FirstCodePosition("78");
   // 22: "ei kirjoiteta": "is not written".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2), "22", NegationPosition > 0 && WordClass == 3 && Tense == 2 &&
                                          InList(Right(CasedSourceWord, 2), " ta tä "_cp) &&
@@ -193,7 +194,7 @@ bool RunClauses() {
     SetCode(NegationPosition, "88");
     return Finish("03");
   }
-  AuxiliaryPosition = FirstCodePosition("95");
+  if (Is(WordClass, 3)) AuxiliaryPosition = FirstCodePosition("95");
   // 24: "hän tullut": "he has come", no auxiliary in the sentence.
   if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "24", AuxiliaryPosition == 0 && NegationPosition == 0 && WordClass == 3 &&
                                          Tense == 2 && PendingWord == "" && G(0) == 0 &&

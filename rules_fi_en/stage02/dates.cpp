@@ -57,7 +57,9 @@ bool RunDates() {
   }
   // 6: "toukokuun 5 päivänä": "on 5 may".
   static core::ListGate calendar_words;
-  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || calendar_words.MayHoldWord(LowerCalendarWords()), "6",
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || slots.Misses(0) ||
+                (enfi::SourceSlotIs(4, "p\xE4iv\xE4n\xE4") && calendar_words.MayHoldWord(LowerCalendarWords())),
+            "6",
             InList(Tr(0), LowerCalendarWords()) && Val(Sr(2)) > 0 && Sr(4) == "päivänä"_cp)) {
     ApplySourceCapitalisation();
     Tr(0) = "on " + Sr(2) + " " + Tr(0);

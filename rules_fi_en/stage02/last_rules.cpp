@@ -29,7 +29,10 @@ bool RunModalsAndAspect() {
     return Finish("03");
   }
   // 2: "olisi voinut tehdä": "could have done".
-  NegationPosition = FirstCodePosition("78");
+  // (Searched only for a verb: elsewhere the test below is false or
+  // failed whatever the position.)
+  if (Is(WordClass, 3)) NegationPosition = FirstCodePosition("78");
+  GATE(slots.SourceMisses(0) || ClassIs(3))
   if (Holds(NegationPosition == 0 && TI > 2 && WordClass == 3 && LCase(Sr(0)) == LookedUpForm) &&
       RULE("2", InList(Sr(-2), " voinut voineet "))) {
     Tr(-2) = "could have";

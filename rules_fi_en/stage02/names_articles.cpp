@@ -21,7 +21,8 @@ bool RunNamesAndArticles() {
     MidSet(TargetTags, TI - 4, 4, "    ");
   }
   // 2: "Pekka Virtanen" kept as typed: one name phrase.
-  if ((slots.Misses(0) || slots.SourceMisses(1) || BeginsWithCapital(CasedSourceWord).is_true()) &&
+  if ((slots.Misses(0) || slots.SourceMisses(1) ||
+       (slots.Word()->size() == CasedSourceWord.str().size() && BeginsWithCapital(CasedSourceWord).is_true())) &&
       Holds(LCase(Tr(0)) == LCase(CasedSourceWord) && BeginsWithCapital(CasedSourceWord) && Sr(1) == " ") &&
       RULE("2", BeginsWithCapital(Sr(2)))) {
     ApplySourceCapitalisation();

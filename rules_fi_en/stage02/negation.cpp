@@ -15,7 +15,8 @@ bool RunNegation() {
   Num& SI = SourceIndex;
   Text auxiliary;
 
-  NegationPosition = FirstCodePosition("78");
+  // (Searched only where rule 1, 2 or 3 can read it.)
+  if (slots.WordIs("can no longer") || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))) NegationPosition = FirstCodePosition("78");
   // 1: "ei enää voi" glossed "can no longer": complete.
   if (GATED(slots.WordIs("can no longer"), "1", NegationPosition == 0 && Tr(0) == "can no longer")) return Finish("88");
   // 2: a present verb after an absorbed word and a prepositional noun.
@@ -36,7 +37,8 @@ bool RunNegation() {
     SetCode(NegationPosition, "88");
     return Finish("03");
   }
-  NegationPosition = FirstCodePosition("78");
+  // (Searched only where rule 4 or 5 can read it.)
+  if (slots.WordIs("been") || (ClassIs(3) && NumIs(Tense, 1) && PendingIs(""))) NegationPosition = FirstCodePosition("78");
   // 4: "asui": "lived", a simple past tagged "pt".
   if (GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "4", NegationPosition == 0 && WordClass == 3 && Tense == 1 && PendingWord == "")) {
     MakePastForm();

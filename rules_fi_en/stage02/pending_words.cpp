@@ -32,7 +32,8 @@ bool RunPendingWords() {
   // 3: a word of class 62 inside the sentence is complete.
   if (GATED(ClassIs(62), "3", TI > 2 && WordClass == 62)) return Finish("08");
   // 4: "tuntuu pahalta": "from" after "feel" is absorbed.
-  p = FirstCodePosition("03");
+  // (Searched only where the rule can be reached.)
+  if (ClassIs(5) && PendingIs("from")) p = FirstCodePosition("03");
   GATE(ClassIs(5) && PendingIs("from"))
   if (Holds(PendingWord == "from" && p > 0 && WordClass == 5) &&
       RULE("4", InList(LCase(T(p)), " feel felt feeling feels "))) {

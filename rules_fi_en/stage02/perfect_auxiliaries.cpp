@@ -114,7 +114,8 @@ bool RunPerfectAuxiliaries() {
     SetTagR(-2, "g1");
   }
   // 14: "ei ole tehnyt": "is not" becomes "has not".
-  p = FirstCodePosition("95");
+  // (Searched only where the rule can fire.)
+  if (ClassIs(3)) p = FirstCodePosition("95");
   if (GATED(ClassIs(3), "14", p > 0 && WordClass == 3 && Tense > 1)) {
     if (T(p) == "is not") {
       T(p) = "has not";
@@ -126,7 +127,7 @@ bool RunPerfectAuxiliaries() {
     }
   }
   // 15: "näyttää hyvältä": "is showing" becomes "seems".
-  p = FirstCodePosition("03");
+  if (ClassIs(5) && PendingIs("from")) p = FirstCodePosition("03");
   GATE(ClassIs(5) && PendingIs("from"))
   if (Holds(p > 0 && PendingWord == "from" && InList(Right(CasedSourceWord, 3), " lta ltä "_cp) && WordClass == 5) &&
       RULE("15", T(p) == "is showing")) {

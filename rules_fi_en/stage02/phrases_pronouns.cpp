@@ -96,7 +96,10 @@ bool RunPhrasesAndPronouns() {
     Tense = 2;
   }
   // 40: a word kept untranslated is not made plural.
-  if (GATED(slots.Misses(0) || ClassBelow(3), "40", LCase(Tr(0)) == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
+  //     (Lower case keeps a word's length: only a word as long as the
+  //     source word can equal it.)
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && slots.Word()->size() == CasedSourceWord.str().size()), "40",
+            LCase(Tr(0)) == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
   // 41: "vuonna 1990": "year 1990" in one slot.
   GATE(CodesEnd("01"))
   if (Holds(CodesEndWith("01") && EndsInDigit(CasedSourceWord)) && RULE("41", LCase(Tr(-2)) == "year")) {
@@ -133,7 +136,8 @@ bool RunPhrasesAndPronouns() {
     return Finish("95");
   }
   // 47: "Nokiain" kept as "Nokia": a genitive.
-  if (GATED(slots.Misses(0) || ClassBelow(3), "47", LCase(CasedSourceWord) == LCase(Tr(0)) + "in" && WordClass < 3)) G(0) = 1;
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && slots.Word()->size() + 2 == CasedSourceWord.str().size()), "47",
+            LCase(CasedSourceWord) == LCase(Tr(0)) + "in" && WordClass < 3)) G(0) = 1;
   // 48: a modifier of the dictionary: a genitive noun; "toisen" a numeral.
   if (GATED(NumIs(SavedWordClass, 4), "48", SavedWordClass == 4)) {
     WordClass = 1;

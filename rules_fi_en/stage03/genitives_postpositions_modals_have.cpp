@@ -171,7 +171,8 @@ bool RulesTwelveToTwentyFive() {
   }
   if (Below(WordClass, 3)) {
     // 15: "talolla on": "house has"; "taloilla on": "houses have".
-    if (RULE("15", WordClass < 3 && InList(PendingWord, " in on with ") && AdessiveBefore("on"))) {
+    if (GATED(slots.SourceMisses(0) || enfi::SourceSlotIs(2, "on"), "15",
+              WordClass < 3 && InList(PendingWord, " in on with ") && AdessiveBefore("on"))) {
       if (Holds(PluralFlag == 0)) {
         verb = " has";
       } else {
@@ -183,7 +184,8 @@ bool RulesTwelveToTwentyFive() {
       return AppendAndLeave("88");
     }
     // 16: "talolla oli": "house had".
-    if (RULE("16", WordClass < 3 && InList(PendingWord, " in on with ") && AdessiveBefore("oli"))) {
+    if (GATED(slots.SourceMisses(0) || enfi::SourceSlotIs(2, "oli"), "16",
+              WordClass < 3 && InList(PendingWord, " in on with ") && AdessiveBefore("oli"))) {
       Tr(0) = Tr(0) + " had";
       SI = SI + 2;
       return AppendAndLeave("88");

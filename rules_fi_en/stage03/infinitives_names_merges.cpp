@@ -205,7 +205,8 @@ bool RulesSeventeenToThirty() {
   // 19: "yli 20": "over", a modifier.
   if (GATED(slots.SourceMisses(2) || slots.WordIs("over"), "19", Tr(0) == "over" && Val(Left(Sr(2), 1)) > 0)) return AppendAndLeave("05");
   // 20: after a comma the negation before it is absorbed.
-  position = InText(ClassHistory, "78");
+  // (Searched only where the comma is there or cannot be read.)
+  if (enfi::SourceSlotIs(-1, ", ")) position = InText(ClassHistory, "78");
   if (GATED(slots.SourceMisses(-1) || NumAbove(position, 2), "20", position > 2 && Sr(-1) == ", ")) SetCode(position, "88");
   // 21: "i am" in one slot: "i", then "am" as the current word two slots on.
   position = slots.WordBlank();
@@ -320,7 +321,8 @@ bool RulesThirtyOneOn() {
   }
   // 38: after a comma the copula before it is absorbed.
   position = 0;
-  if (Holds(SI > 1)) position = InText(ClassHistory, "95");
+  // (Searched only where the comma is there or cannot be read.)
+  if (Holds(SI > 1) && enfi::SourceSlotIs(-1, ", ")) position = InText(ClassHistory, "95");
   if (GATED(slots.SourceMisses(-1) || NumAbove(position, 0), "38", position > 0 && Sr(-1) == ", ")) SetCode(position, "88");
   // 39: "eri suuri": "different" and the adjective in one slot.
   GATE(ClassIs(5) && CodesEnd("05"))

@@ -5,6 +5,7 @@
 #include <string>
 #include <unordered_set>
 
+#include "core/word_marks.h"
 #include "rules_fi_en/stage03/stage03.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage03.agreement"
@@ -76,10 +77,12 @@ bool ModalsAgreementArticles() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
-  // 1: "pöydällä kirja" with a verb after: "the book on the table".
+  // 1: "pöydällä kirja" with a verb after: "the book on the table". An
+  //    address, a path or a code names the phrase's noun and stays after
+  //    it ("kansioon ~/koti nyt").
   GATE(slots.Misses(0) || (ClassAbove(2) && PendingIs("") && CodesEnd("0101")))
   if (Holds(CodesEndWith("0101") && WordClass > 2 && PendingWord == "" && G(0) == 0) &&
-      RULE("1", TagsFrom(-4, "pr  "))) {
+      RULE("1", TagsFrom(-4, "pr  ") && !HoldsNonWordMark(Sr(-2)))) {
     ApplySourceCapitalisation();
     Tr(-4) = Tr(-2) + Tr(-3) + Tr(-4);
     Tr(-2) = "";

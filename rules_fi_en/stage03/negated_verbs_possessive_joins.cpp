@@ -111,8 +111,9 @@ bool NegatedVerbsPossessiveJoins() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
-  // 1: where the negative verb stands.
-  NegationPosition = InText(ClassHistory, "78");
+  // 1: where the negative verb stands (searched for a verb with no word
+  // pending only: nothing else reads it before the search at 30).
+  if (Is(WordClass, 3) && PendingWord.str().empty()) NegationPosition = InText(ClassHistory, "78");
   if (Above(NegationPosition, 0) && Is(WordClass, 3) && PendingWord.str().empty()) {
     const Num& NP = NegationPosition;
     // 2: "ei ole tehnyt": "has not done".

@@ -259,8 +259,9 @@ bool GenitiveChainsAndWords() {
     PluralFlag = 0;
     Tense = 1;
   }
-  // 34: "he" after a verb: "him".
-  if (GATED(WordIs("he"), "34", CodesEndWith("03") && Tr(0) == "he")) Tr(0) = "him";
+  // 34: "he" after a verb: "him"; not across a comma or a quote ("Tule,
+  //     hän sanoi").
+  if (GATED(WordIs("he"), "34", CodesEndWith("03") && Tr(0) == "he" && Trim(Tr(-1)) == "")) Tr(0) = "him";
   // 35: a held-back verb follows a phrase after a verb.
   if (Is(WordClass, 8) && GATED(ClassIs(8) && TextIsNot(DeferredVerb, "") && CodesEnd("03"), "35", CodesEndWith("03") && WordClass == 8 && DeferredVerb != "")) {
     Tr(0) = Tr(0) + " " + DeferredVerb;

@@ -3,6 +3,7 @@
 // genitive slot, "when" with a possessive made "when" with a subject
 // pronoun, doubled "to" cleaned out of infinitives, words that only repeat
 // the slot before dropped, and the last single-word fixes.
+#include "core/word_marks.h"
 #include "rules_fi_en/stage06/stage06.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage06.last_fixes"
@@ -144,9 +145,11 @@ bool PrepositionPhrasesLastFixes() {
   // 15: a noun + "kaikki": the noun is absorbed.
   if (Given(CodesEndWith("01")) && RULE("15", CodesEndWith("01") && InList(LCase(Sr(0)), kQuantifiers)))
     SetCodeR(-2, "88");
-  // 16: "in the house" + "cat": "cat in the house", absorbed.
+  // 16: "in the house" + "cat": "cat in the house", absorbed. An address,
+  //     a path or a code after the phrase names its noun and stays after
+  //     it ("kansioon ~/koti": "to the folder ~/koti").
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "16", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && tagR(-2) == "pr")) {
+      GATED(Misses(0) || Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "16", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)))) {
     Capitalise();
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;

@@ -5,6 +5,7 @@
 // negated "be" and modals, and single glosses chosen by the words around.
 #include "rules_fi_en/stage08/stage08.h"
 
+#include "core/word_marks.h"
 #include "engine/procedures.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage08.joins"
@@ -101,11 +102,12 @@ bool RulesOneToFourteen() {
   }
   if (Below(WordClass, 3)) {
     // 8: "talossa" + "ikkuna": the noun goes in front of the phrase:
-    // "window in the house".
+    // "window in the house". An address, a path or a code names the
+    // phrase's noun and stays after it ("kansioon ~/koti").
     GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "" &&
               G(0) == 0) &&
-        RULE("8", tagR(-2) == "pr")) {
+        RULE("8", tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)))) {
       Tr(-2) = Replace(Tr(-2), " a ", " the ");
       ApplySourceCapitalisation();
       Tr(-2) = Tr(0) + " " + Tr(-2);

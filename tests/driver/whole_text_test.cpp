@@ -235,7 +235,8 @@ TEST_F(WholeText, RunClearsBothListsAndSelectsTheFirstUnknownWord) {
 
 // Before the split, the text's own marks that the engine uses itself and
 // bytes it cannot keep in a word are held; every other byte, within a word
-// or standing alone, comes through as it is (a dash only inside a word).
+// or standing alone, comes through as it is (a dash and a slash only
+// inside a word).
 TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
   auto held = [](unsigned char c) {
     return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == '@' ||
@@ -246,7 +247,7 @@ TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
     if (c == '\r' || c == '\n') continue;  // line breaks end words and stay
     const std::string inside = std::string("AB") + static_cast<char>(c) + "CD";  // no address
     const std::string apart = std::string("AB ") + static_cast<char>(c) + " CD";
-    const bool dash = c == 0x96 || c == 0x97;
+    const bool dash = c == 0x96 || c == 0x97 || c == '/';
     EXPECT_EQ(HoldEngineMarks(inside) != inside, held(c)) << "byte " << b << " inside a word";
     EXPECT_EQ(HoldEngineMarks(apart) != apart, held(c) || dash) << "byte " << b << " apart";
   }

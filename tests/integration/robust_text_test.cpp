@@ -194,6 +194,9 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // A name in the genitive as the last part of a hyphenated word is
       // that part, not the whole word again.
       {"Talo on Xy-Zqn.", {"Xy-"}, Direction::kFinnishToEnglish},
+      // A hyphenated word whose last part is a verb is no compound: it is
+      // not taken for that verb with its first parts lost.
+      {"Talo ab*-cd*-eksi.", {"ab*-cd*-eksi."}, Direction::kFinnishToEnglish},
       {"aa \x17\xE2\x80\x93\x1An", {"\x17", "\x1A"}},
       // Control characters set apart from the word between them, which the
       // translation drops: neither is written twice nor are they run together.
@@ -275,6 +278,23 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Press Ctrl+C to copy.", {"Ctrl+C "}},
       // No blank goes in after a bracket that opens a sentence.
       {"Hei. (Talo on iso.) Phone: (555) 123-4567", {"( ", "(555) 123-4567"}},
+      // Digits grouped with blanks are one number that keeps its blanks.
+      {"Hinta on 1 000 000 euroa.", {"1 000 000 "}, Direction::kFinnishToEnglish},
+      {"It costs 1 000 000 euros.", {"1 000 000 "}, Direction::kEnglishToFinnish},
+      {"It cost 10 000, or more.", {"10 000,"}},
+      // A slash keeps the blanks typed around it, and gets none added.
+      {"It costs 30 / month.", {"30 / "}},
+      {"It costs 30/month.", {"30/"}},
+      {"Talo ja/tai kissa.", {"/"}},
+      // A capital letter typed alone stays one.
+      {"1 A 2", {"1 A 2"}, Direction::kFinnishToEnglish},
+      // A version or a code of a letter or two and digits stays as typed:
+      // neither split nor put in capitals.
+      {"Install v2.0.1 now.", {"v2.0.1 "}},
+      {"Use x86 or mp3 now.", {"x86 ", "mp3 "}, Direction::kFinnishToEnglish},
+      // The per cent sign stays as typed.
+      {"It costs 10% more.", {"10% "}, Direction::kEnglishToFinnish},
+      {"10%", {"10%"}, Direction::kEnglishToFinnish},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
@@ -340,6 +360,13 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       {"Talo\0on iso."sv, Direction::kFinnishToEnglish, "House\0is big."sv},
       {"Talo\xD0\xB6 on iso.", Direction::kFinnishToEnglish, "Talo\xD0\xB6 is big."},
       {"abc. x", Direction::kFinnishToEnglish, "Abc. x."},
+      // A path or an address after a noun names it and stays after it.
+      {"Mene kansioon ~/koti nyt.", Direction::kFinnishToEnglish, "to the folder ~/koti now."},
+      {"L\xC3\xA4het\xC3\xA4 se osoitteeseen anna@example.com heti.", Direction::kFinnishToEnglish,
+       "to the address anna@example.com "},
+      // A subject after a quoted verb and a comma is no object of it.
+      {"\xC2\xABTule\xC2\xBB, h\xC3\xA4n sanoi.", Direction::kFinnishToEnglish, "\xC2\xBB, he said."},
+      {"Tule, h\xC3\xA4n sanoi.", Direction::kFinnishToEnglish, "Come, he said."},
   });
 }
 
@@ -372,6 +399,9 @@ TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
       {"I live in 3, not in 4.", Direction::kEnglishToFinnish, "3:ssa, ei 4:ss\xC3\xA4."},
       // "came on" before a month's abbreviation is no phrase ("come on").
       {"He came on Jan. 3.", Direction::kEnglishToFinnish, "H\xC3\xA4n tuli Jan. 3."},
+      // A number with the per cent sign takes its ending after a colon.
+      {"Prices rose by 10%.", Direction::kEnglishToFinnish, "10%:lla."},
+      {"It grew from 10% to 50%.", Direction::kEnglishToFinnish, "10%:sta 50%."},
       {"Tom came on time.", Direction::kEnglishToFinnish, "Tom tuli ajallaan."},
       // ... and at the sentence's end, where its stop is the sentence's:
       // no ending, no "come on"; a word in small letters that is also an

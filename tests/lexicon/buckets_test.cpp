@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <string>
 
+#include "lexicon/dictionary_check.h"
 #include "lexicon_fixture.h"
 #include "tests/support/cpu_time.h"
 
@@ -295,6 +296,47 @@ TEST_F(BucketTest, HeadwordSearchAgreesWithThePlainSearch) {
   // The lines of a bucket changed after the load: the search follows them.
   FinnishBuckets(1) = Text("\r\ntalo;9:1") + FinnishBuckets(1);
   compare_all("KALVIO_SE", "changed");
+}
+
+}  // namespace
+}  // namespace parlento::testing
+
+namespace parlento::testing {
+namespace {
+
+// The check of one dictionary line names the first thing wrong with it, for
+// a target-word file of 0x100 bytes (0: its size unknown): digits of either
+// case, offsets too long for any file, bytes above 127, and the line read
+// again with its ";" found beforehand.
+TEST(DictionaryLineCheck, NamesTheFirstFault) {
+  struct Case {
+    const char* line;
+    std::size_t target_size;
+    const char* wrong;
+  } cases[] = {
+      {"talo;1F:1", 0x100, ""},
+      {"talo;1f,a0:1FF:5", 0x100, ""},
+      {"talo;100:1", 0x100, ""},
+      {"talo;101:1", 0x100, "points past the end of its target-word file"},
+      {"talo;FFFFFFFFFFFFFFFFFFFF:1", 0, ""},
+      {"talo;FFFFFFFFFFFFFFFFFFFF:1", 0x100, "points past the end of its target-word file"},
+      {"talo", 0x100, "has no headword"},
+      {";1:1", 0x100, "has no headword"},
+      {"talo;", 0x100, "has no target"},
+      {"talo;:1", 0x100, "has a target offset that is not a hexadecimal number"},
+      {"talo;1G:1", 0x100, "has a target group without its class digit"},
+      {"talo;1:", 0x100, "has a target group without its class digit"},
+      {"talo;1:\xE4", 0x100, "has a target group without its class digit"},
+      {"talo;1:1,", 0x100, "has a target offset that is not a hexadecimal number"},
+      {"talo;1,:1", 0x100, "has a target offset that is not a hexadecimal number"},
+      {"t\xE4;1:1;2:1", 0x100, "has a target offset that is not a hexadecimal number"},
+      {"talo;1:12", 0x100, "has a target group without its class digit"},
+  };
+  for (const Case& c : cases) {
+    const std::string_view line(c.line);
+    EXPECT_STREQ(lexicon::CheckDictionaryLine(line, c.target_size), c.wrong) << c.line;
+    EXPECT_STREQ(lexicon::CheckDictionaryLine(line, line.find(';'), c.target_size), c.wrong) << c.line;
+  }
 }
 
 }  // namespace
