@@ -338,7 +338,7 @@ TEST(Text, ValReadsTheNumberAtTheStart) {
     double v;
   } cases[] = {{"8:n", 8},   {"5.", 5},     {"12.5kg", 12.5}, {"  7", 7}, {"-3", -3},
                {"+4", 4},    {"abc", 0},    {"", 0},          {".5", 0.5}, {"1 2", 12},
-               {"3.4.5", 3.4}, {"1990-luvulla", 1990}, {"\t9", 9}, {"x12", 0}, {"\xE412", 0},
+               {"3.4.5", 3.4}, {"1990-luvulla", 1990}, {"\t9", 9}, {"x12", 0}, {"\xE4" "12", 0},
                {"/7", 0},    {"-", 0},      {" ", 0}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.s).value(), c.v) << c.s;
   EXPECT_FALSE(Val("x").bad());
