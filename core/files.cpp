@@ -1,5 +1,6 @@
 #include "core/files.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
@@ -22,11 +23,44 @@ std::map<int, std::unique_ptr<LineReader>>& Numbered() {
 struct KeptContent {
   std::uintmax_t size = 0;
   std::filesystem::file_time_type changed;
-  std::shared_ptr<const std::string> content;
+  std::shared_ptr<const char[]> content;
+  std::size_t length = 0;  // the bytes of `content`
 };
 std::map<std::string, KeptContent>& Kept() {
   static std::map<std::string, KeptContent> kept;
   return kept;
+}
+
+// A whole file read straight into a buffer of its size, which is not
+// filled before it is read (a data file is megabytes long); a file whose
+// size cannot be told, or that grows while it is read, is read whole as
+// ReadWholeFile reads it.
+struct Bytes {
+  std::shared_ptr<const char[]> data;
+  std::size_t length = 0;
+};
+std::optional<Bytes> ReadBytes(const std::string& name) {
+  const std::string path = PathOf(name);
+  std::error_code ec;
+  const bool regular = std::filesystem::is_regular_file(path, ec);
+  const std::uintmax_t size = regular ? std::filesystem::file_size(path, ec) : 0;
+  if (regular && !ec && size < (std::uintmax_t{1} << 32)) {
+    std::FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) return std::nullopt;
+    std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size) + 1);
+    const std::size_t got = std::fread(data.get(), 1, static_cast<std::size_t>(size) + 1, f);
+    const bool failed = std::ferror(f) != 0;
+    std::fclose(f);
+    if (failed) return std::nullopt;
+    // One byte more than the size was asked for: none came, so the file
+    // ended where its size said (or sooner).
+    if (got <= size) return Bytes{std::shared_ptr<const char[]>(std::move(data)), got};
+  }
+  std::optional<std::string> content = ReadWholeFile(name);
+  if (!content) return std::nullopt;
+  std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(content->size());
+  std::copy(content->begin(), content->end(), data.get());
+  return Bytes{std::shared_ptr<const char[]>(std::move(data)), content->size()};
 }
 
 bool IsUserDatabase(const std::string& name) {
@@ -152,13 +186,17 @@ bool LineReader::Open(const std::string& name) {
   const bool known = !size_error && !time_error;
   if (known) {
     auto it = Kept().find(path);
-    if (it != Kept().end() && it->second.size == size && it->second.changed == changed) data_ = it->second.content;
+    if (it != Kept().end() && it->second.size == size && it->second.changed == changed) {
+      data_ = it->second.content;
+      text_ = std::string_view(data_.get(), it->second.length);
+    }
   }
   if (!data_) {
-    std::optional<std::string> content = ReadWholeFile(name);
+    std::optional<Bytes> content = ReadBytes(name);
     if (!content) return false;
-    data_ = std::make_shared<const std::string>(std::move(*content));
-    if (known && data_->size() == size) Kept()[path] = KeptContent{size, changed, data_};
+    data_ = std::move(content->data);
+    text_ = std::string_view(data_.get(), content->length);
+    if (known && text_.size() == size) Kept()[path] = KeptContent{size, changed, data_, text_.size()};
   }
   pos_ = 0;
   open_ = true;
@@ -167,27 +205,28 @@ bool LineReader::Open(const std::string& name) {
 
 void LineReader::Close() {
   data_.reset();
+  text_ = {};
   pos_ = 0;
   open_ = false;
 }
 
 bool LineReader::ReadLine(std::string& line) {
   line.clear();
-  if (!open_ || pos_ >= data_->size()) return false;
-  const std::string& data = *data_;
+  if (!open_ || pos_ >= text_.size()) return false;
+  const std::string_view data = text_;
   std::size_t end = data.find_first_of("\r\n", pos_);
-  if (end == std::string::npos) {
-    line.assign(data, pos_, std::string::npos);
+  if (end == std::string_view::npos) {
+    line.assign(data.substr(pos_));
     pos_ = data.size();
     return true;
   }
-  line.assign(data, pos_, end - pos_);
+  line.assign(data.substr(pos_, end - pos_));
   pos_ = end + 1;
   if (data[end] == '\r' && pos_ < data.size() && data[pos_] == '\n') ++pos_;
   return true;
 }
 
-bool LineReader::AtEnd() { return !open_ || pos_ >= data_->size(); }
+bool LineReader::AtEnd() { return !open_ || pos_ >= text_.size(); }
 
 long long LineReader::Position() const {
   if (!open_) return 0;

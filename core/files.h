@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace parlento::files {
@@ -69,8 +70,10 @@ class LineReader {
 
  private:
   // The file's content, shared with later readers of the same unchanged
-  // file (a target-word file is opened at every translation).
-  std::shared_ptr<const std::string> data_;
+  // file (a target-word file is opened at every translation): `text_` is
+  // the bytes `data_` holds.
+  std::shared_ptr<const char[]> data_;
+  std::string_view text_;
   std::size_t pos_ = 0;
   bool open_ = false;
 };

@@ -138,13 +138,15 @@ bool ModeIs(const char* upper) {
     core::Failed();
     return true;
   }
+  // Compared letter by letter up to the literal's end, without measuring
+  // it first.
   const std::string& mode = ModeString.str();
-  const std::string_view want(upper);
-  if (mode.size() != want.size()) return false;
-  for (std::size_t i = 0; i < mode.size(); ++i) {
-    if (cp1252::Upper(static_cast<unsigned char>(mode[i])) != static_cast<unsigned char>(want[i])) return false;
+  std::size_t i = 0;
+  for (; i < mode.size(); ++i) {
+    if (upper[i] == '\0' || cp1252::Upper(static_cast<unsigned char>(mode[i])) != static_cast<unsigned char>(upper[i]))
+      return false;
   }
-  return true;
+  return upper[i] == '\0';
 }
 
 bool FinnishToEnglish() { return ModeLetterIs(8, 'S'); }

@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
 #include <iterator>
 
 #include "core/cp1252.h"
+#include "core/text_finnish.h"
 #include "core/text_index.h"
 
 #if defined(__SSE2__)
@@ -102,13 +104,14 @@ template <bool kApart, class Rest>
   }
 #endif
   for (; i <= last; ++i)
-    if (s[i] == a && s[i + 1] == b && s[i + m - 1] == z && rest(i)) return i;
+    if (s[i + 1] == b && s[i] == a && s[i + m - 1] == z && rest(i)) return i;
   return std::string_view::npos;
 }
 
-}  // namespace
-
-std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t from) {
+// FindIn and FramedIn, inline in the searches of this file: most of their
+// texts are words and short lists, where the call and its registers cost
+// as much as the search.
+[[gnu::always_inline]] inline std::size_t FindInline(std::string_view hay, std::string_view needle, std::size_t from) {
   if (from > hay.size()) return std::string_view::npos;
   if (needle.size() < 2) return hay.find(needle, from);
   const std::size_t m = needle.size();
@@ -118,7 +121,7 @@ std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t fr
                     [=](std::size_t at) { return m <= 3 || SameBytes(s + at + 2, k + 2, m - 3); });
 }
 
-bool FramedIn(std::string_view text, char open, std::string_view word, char close) {
+[[gnu::always_inline]] inline bool FramedInline(std::string_view text, char open, std::string_view word, char close) {
   const std::size_t n = word.size();
   const char* s = text.data();
   if (n == 0) {
@@ -130,10 +133,47 @@ bool FramedIn(std::string_view text, char open, std::string_view word, char clos
                     [&](std::size_t at) { return SameBytes(s + at + 2, w + 1, n - 1); }) != std::string_view::npos;
 }
 
+}  // namespace
+
+std::size_t FindIn(std::string_view hay, std::string_view needle, std::size_t from) {
+  return FindInline(hay, needle, from);
+}
+
+bool FramedIn(std::string_view text, char open, std::string_view word, char close) {
+  return FramedInline(text, open, word, close);
+}
+
 // Texts up to this long are joined or changed in a buffer on the stack and
 // made in one piece: a short text moved from a temporary string is copied
 // byte by byte, so building one and moving it in costs more than the bytes.
 constexpr std::size_t kShortText = 256;
+
+// Copies n bytes, w <= n <= 2w, as two moves of w bytes that may overlap.
+template <class Word>
+[[gnu::always_inline]] inline void CopyTwoWords(char* d, const char* s, std::size_t n) {
+  Word x;
+  Word y;
+  std::memcpy(&x, s, sizeof x);
+  std::memcpy(&y, s + n - sizeof y, sizeof y);
+  std::memcpy(d, &x, sizeof x);
+  std::memcpy(d + n - sizeof y, &y, sizeof y);
+}
+
+// Copies n bytes: one to sixteen (a word, most joined parts) in a few
+// moves without a call, more by memcpy.
+[[gnu::always_inline]] inline void CopyBytes(char* d, const char* s, std::size_t n) {
+  if (n >= 8 && n <= 16) {
+    CopyTwoWords<std::uint64_t>(d, s, n);
+  } else if (n >= 4 && n < 8) {
+    CopyTwoWords<std::uint32_t>(d, s, n);
+  } else if (n > 0 && n < 4) {
+    d[0] = s[0];
+    d[n / 2] = s[n / 2];
+    d[n - 1] = s[n - 1];
+  } else if (n > 16) {
+    std::memcpy(d, s, n);
+  }
+}
 
 // a + b as one text.
 Text Joined(std::string_view a, std::string_view b) {
@@ -146,8 +186,8 @@ Text Joined(std::string_view a, std::string_view b) {
     return Text(std::move(r));
   }
   char buf[kShortText];
-  std::memcpy(buf, a.data(), a.size());
-  std::memcpy(buf + a.size(), b.data(), b.size());
+  CopyBytes(buf, a.data(), a.size());
+  CopyBytes(buf + a.size(), b.data(), b.size());
   return Text(std::string_view(buf, n));
 }
 
@@ -218,7 +258,7 @@ Num core::InStrOf(const Num& start, const Text& hay, std::string_view needle) {
   if (hay.size() == 0) return 0;
   if (static_cast<std::size_t>(p) > hay.size()) return 0;
   if (needle.size() == 0) return Num(p);
-  std::size_t at = core::FindIn(hay.str(), needle, static_cast<std::size_t>(p - 1));
+  std::size_t at = core::FindInline(hay.str(), needle, static_cast<std::size_t>(p - 1));
   return at == std::string::npos ? Num(0) : Num(static_cast<long long>(at + 1));
 }
 
@@ -244,6 +284,11 @@ Num InStrRev(const Text& hay, const Text& needle, const Num& start) {
 Num Val(const Text& s) {
   if (s.bad()) return Num::Bad();
   const std::string& t = s.str();
+  // Most texts given are words: one that cannot begin a number is 0 at once.
+  if (t.empty()) return Num(0);
+  const char first = t[0];
+  if (!(first >= '0' && first <= '9') && first != ' ' && first != '\t' && first != '-' && first != '+' && first != '.')
+    return Num(0);
   std::size_t i = 0;
   auto skip_blanks = [&] {
     while (i < t.size() && (t[i] == ' ' || t[i] == '\t')) ++i;
@@ -344,6 +389,9 @@ Text CaseCopy(const Text& s, const unsigned char (&to)[256]) {
     return Text(std::move(r));
   }
   char buf[core::kShortText];
+  // Four letters a turn: a word is a handful of them, and the loop's own
+  // steps cost as much as the letters.
+#pragma GCC unroll 4
   for (std::size_t i = 0; i < t.size(); ++i) buf[i] = static_cast<char>(to[static_cast<unsigned char>(t[i])]);
   return Text(std::string_view(buf, t.size()));
 }
@@ -470,7 +518,7 @@ Tri EndsWith(const Text& s, const Text& lit) {
 bool core::HoldsText(std::string_view hay, std::string_view needle) {
   if (hay.empty()) return false;
   if (needle.size() == 1) return std::memchr(hay.data(), needle[0], hay.size()) != nullptr;
-  return core::FindIn(hay, needle) != std::string_view::npos;
+  return core::FindInline(hay, needle, 0) != std::string_view::npos;
 }
 
 Tri Contains(const Text& hay, const Text& needle) {
@@ -483,15 +531,28 @@ Tri InList(const Text& word, const Text& list) {
   // The long lists (names, calendar words, prepositions) are tested for
   // word after word: through an index of their words.
   if (list.size() >= core::kLongList) return core::InLongList(word, list);
-  return Tri(core::FramedIn(list.str(), ' ', word.str(), ' '));
+  return Tri(core::FramedInline(list.str(), ' ', word.str(), ' '));
 }
 
 Tri InStarList(const Text& word, const Text& list) {
   if (word.bad() || list.bad()) return Tri::Fail();
-  return Tri(core::FramedIn(list.str(), '*', word.str(), '*'));
+  return Tri(core::FramedInline(list.str(), '*', word.str(), '*'));
 }
 
 Tri CharIn(const Text& ch, const Text& set) { return Contains(set, ch); }
+
+// The endings of Finnish words (core/text_finnish.h), beside the search they
+// run: an ending is looked for in a short list for nearly every word.
+bool EndingIn(std::string_view w, int n, std::string_view list) {
+  std::string_view tail = w.size() > static_cast<std::size_t>(n) ? w.substr(w.size() - n) : w;
+  // " " + tail + " " in the list.
+  return core::FramedInline(list, ' ', tail, ' ');
+}
+
+bool EndingIn(const Text& word, int n, const Text& list) {
+  if (word.bad() || list.bad()) return false;
+  return EndingIn(std::string_view(word.str()), n, std::string_view(list.str()));
+}
 
 namespace {
 

@@ -2,16 +2,7 @@
 
 namespace parlento {
 
-bool EndingIn(std::string_view w, int n, std::string_view list) {
-  std::string_view tail = w.size() > static_cast<std::size_t>(n) ? w.substr(w.size() - n) : w;
-  // " " + tail + " " in the list.
-  return core::FramedIn(list, ' ', tail, ' ');
-}
-
-bool EndingIn(const Text& word, int n, const Text& list) {
-  if (word.bad() || list.bad()) return false;
-  return EndingIn(std::string_view(word.str()), n, std::string_view(list.str()));
-}
+// EndingIn is in core/text.cpp, beside the search it runs.
 
 bool EndingWithin(const Text& word, int n, const Text& list) {
   if (word.bad() || list.bad()) return false;

@@ -234,7 +234,7 @@ void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
   while (last > first && std::string_view(".,;:!?)\"']>\x91\x92\x93\x94\xAB\xBB").find(w[last - 1]) != std::string_view::npos) --last;
 }
 
-bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+constexpr bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
 constexpr unsigned char kEnDashByte = 0x96;
 constexpr unsigned char kEmDashByte = 0x97;
@@ -262,9 +262,24 @@ constexpr auto kPlainBytes = [] {
 }();
 inline bool PlainByte(unsigned char c) { return kPlainBytes[c]; }
 
+// WordEnd and PlainByte (without a backquote or "<", which may open code)
+// as tables by byte, for the walk over the whole text.
+constexpr auto kEndsWord = [] {
+  std::array<bool, 256> ends{};
+  for (int c = 0; c < 256; ++c) ends[c] = WordEnd(static_cast<char>(c));
+  return ends;
+}();
+constexpr auto kPlainGoesOn = [] {
+  std::array<bool, 256> goes{};
+  for (int c = 0; c < 256; ++c) goes[c] = PlainByteUncached(static_cast<unsigned char>(c)) && c != '`' && c != '<';
+  return goes;
+}();
+
 }  // namespace
 
 std::string HoldEngineMarks(const std::string& text) {
+  const auto* const t = reinterpret_cast<const unsigned char*>(text.data());
+  const std::size_t n = text.size();
   std::string out;
   out.reserve(text.size() + text.size() / 8);
   // Holds text[from, to) whole; a character already held (another script)
@@ -293,8 +308,7 @@ std::string HoldEngineMarks(const std::string& text) {
     if (i == 0 || WordEnd(text[i - 1])) {
       std::size_t end = i;
       bool may_be_code = false;
-      for (; end < text.size() && !WordEnd(text[end]); ++end)
-        may_be_code = may_be_code || kIsCodeByte[static_cast<unsigned char>(text[end])];
+      for (; end < n && !kEndsWord[t[end]]; ++end) may_be_code = may_be_code || kIsCodeByte[t[end]];
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
       if (may_be_code) CodeBounds(word, first, last);
@@ -310,9 +324,7 @@ std::string HoldEngineMarks(const std::string& text) {
     // starts a word or may open code, in one piece.
     if (PlainByte(static_cast<unsigned char>(text[i]))) {
       std::size_t j = i + 1;
-      while (j < text.size() && !WordEnd(text[j - 1]) && text[j] != '`' && text[j] != '<' &&
-             PlainByte(static_cast<unsigned char>(text[j])))
-        ++j;
+      while (j < n && !kEndsWord[t[j - 1]] && kPlainGoesOn[t[j]]) ++j;
       out.append(text, i, j - i);
       i = j;
       continue;

@@ -100,6 +100,10 @@ char FirstFilled(const Text& t) {
   return at == std::string::npos ? '\0' : t.str()[at];
 }
 bool Blank(const Text& t) { return t.bad() || t.str().find_first_not_of(' ') == std::string::npos; }
+// "-5": a minus sign before a digit.
+bool MinusBeforeDigit(const Text& t) {
+  return !t.bad() && t.str().size() > 1 && t.str()[0] == '-' && t.str()[1] >= '0' && t.str()[1] <= '9';
+}
 
 void Swap(int a, int b) {
   Text x, y;
@@ -252,8 +256,9 @@ void PreprocessSpecialTokens() {
         SI = SI + 1;
         Refresh();
       }
-    } else if (GATED(tok.bad() || PunctuationChars.bad() || (!Blank(tok) && PunctuationChars.str().find(tok.str()[0]) != std::string::npos), "16", Trim(tok) != "" && CharIn(Left(tok, 1), PunctuationChars))) {
-      // 16: ", " gives the target slots "," and " ".
+    } else if (GATED(tok.bad() || PunctuationChars.bad() || (!Blank(tok) && PunctuationChars.str().find(tok.str()[0]) != std::string::npos), "16", Trim(tok) != "" && CharIn(Left(tok, 1), PunctuationChars) && !MinusBeforeDigit(tok))) {
+      // 16: ", " gives the target slots "," and " ". A minus sign stays
+      //     with its number ("Temperature: -5." lost it).
       Copy(Left(tok, 1));
       S(SI) = Mid(tok, 2);
       word_emptied = (SI == word_at && IsOdd(SI) && Trim(S(SI)) == "").is_true();  // a word's slot is odd

@@ -265,7 +265,8 @@ Then RunFirstAttempts() {
     return Then::kEnd;
   }
   // 22: Finnish names, months, Roman numerals as typed.
-  if (RULE("22", UCase(Right(ModeString, 1)) == "E")) {
+  //     (UCase(Right(ModeString, 1)) == "E": the last letter "E" or "e".)
+  if (RULE("22", TailIs(ModeString, 1, "E") || TailIs(ModeString, 1, "e"))) {
     call.TranslateFinnishSpecialWords();
     if (Found()) return Then::kEnd;
   }
@@ -294,7 +295,8 @@ Then RunFirstAttempts() {
     call.StripAffixesOfUnknownWord();
   }
   // 27: "rahatta" -- the abessive: "without money".
-  if (RULE("27", TailIn(CurrentWord, 3, " tta ttä "_cp))) {
+  if (GATED(core::TextEnds(CurrentWord, "tta") || core::TextEnds(CurrentWord, "ttä"_cp), "27",
+            TailIn(CurrentWord, 3, " tta ttä "_cp))) {
     call.TranslateFinnishAbessive(WordDoneFlag);
     if (WordDoneFlag > 0) return Then::kEnd;
     CurrentWord = KeptWord;
@@ -314,11 +316,13 @@ Then RunFirstAttempts() {
     }
   }
   // 30: "maksaa on" and an -aa word after a verb, without the last letter.
-  if (RULE("30.1", TailIn(CurrentWord, 2, " aa ää "_cp) && S(SI + 2) == "on")) {
+  if (GATED(core::SourceMisses(2) || core::TextEnds(CurrentWord, "aa") || core::TextEnds(CurrentWord, "ää"_cp), "30.1",
+            TailIn(CurrentWord, 2, " aa ää "_cp) && S(SI + 2) == "on")) {
     LookUp(1, "");
     if (Found()) return Then::kEnd;
   }
-  if (RULE("30.2", TailIn(CurrentWord, 2, " aa ää "_cp) && PreviousWordClass == 3)) {
+  if (GATED(core::TextEnds(CurrentWord, "aa") || core::TextEnds(CurrentWord, "ää"_cp), "30.2",
+            TailIn(CurrentWord, 2, " aa ää "_cp) && PreviousWordClass == 3)) {
     LookUp(1, "");
     if (Found()) return Then::kEnd;
   }

@@ -2,6 +2,7 @@
 // Post-editing of a translated sentence: the correction lists of English and
 // Finnish output and the one interpreter that applies them.
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "core/cp1252.h"
@@ -36,11 +37,15 @@ void RewriteResult(const char* find, const char* replacement);
 bool ResultMayHold(std::string_view find);
 
 // `r` = UCase(Left(r, 1)) + Mid(r, 2): a text that opens with a capital
-// already is left as it is, uncopied.
+// already is left as it is, uncopied; another is copied once.
 inline void UpperFirstLetter(Text& r) {
   if (!r.bad() && !r.str().empty()) {
     const auto first = static_cast<unsigned char>(r.str()[0]);
     if (cp1252::Upper(first) == first) return;
+    std::string upper = r.str();
+    upper[0] = static_cast<char>(cp1252::Upper(first));
+    r = Text(std::move(upper));
+    return;
   }
   r = UCase(Left(r, 1)) + Mid(r, 2);
 }

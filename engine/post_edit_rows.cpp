@@ -20,6 +20,8 @@ namespace {
 // keys may share a bucket: a row is then tried for nothing, never missed).
 // Pairs and trigrams hash apart, so "ab" and "ab\0" differ.
 constexpr unsigned kBuckets = 8192;
+// A list of this many rows or fewer is not searched by its index.
+constexpr std::size_t kShortList = 32;
 constexpr unsigned kBucketBits = 13;
 inline unsigned Fold(std::uint32_t key) { return (key * 0x9E3779B1u) >> (32 - kBucketBits); }
 inline unsigned PairBucket(char a, char b) {
@@ -54,23 +56,28 @@ std::size_t SameBack(const char* a_end, const char* b_end, std::size_t most) {
 }
 
 // Which buckets a text's pairs and trigrams fall in: a row whose find holds
-// a trigram (or, for a find of two bytes, a pair) the text lacks cannot
-// match, which rules out nearly every row without a search. The trigrams'
-// buckets are also kept as a list, each once, for the rows filed under
-// them; the pairs only answer MayContain.
+// a trigram or a pair the text lacks cannot match, which rules out nearly
+// every row without a search. The trigrams' buckets are also kept as a
+// list, each once, for the rows filed under them. The pairs are made for
+// every text; the trigrams only where a long list asks for them (a short
+// list tries its rows one by one, and its text may be one no long list
+// meets).
 class TextKeys {
  public:
-  // Made for `text`, unless made for it already: the lists of a sentence
-  // run one after another on the same text.
+  // Made for `text` (its trigrams too where `trigrams`), unless made for it
+  // already: the lists of a sentence run one after another on the same text.
   // A text that differs from the last one in a stretch of it (a row or a
   // rewrite between two lists changed a few words) keeps the keys it had
   // and takes those of the new stretch: a key it no longer holds only makes
   // a row tried for nothing. A text mostly new is made anew.
-  void MakeFor(const std::string& text) {
+  void MakeFor(const std::string& text, bool trigrams) {
     const std::size_t n = text.size();
     if (made_) {
       const std::size_t old = text_.size();
-      if (n == old && std::memcmp(text.data(), text_.data(), n) == 0) return;  // the same text
+      if (n == old && std::memcmp(text.data(), text_.data(), n) == 0) {  // the same text
+        if (trigrams && !trigrams_) MakeTrigrams();
+        return;
+      }
       const std::size_t most = n < old ? n : old;
       const std::size_t front = SameFront(text.data(), text_.data(), most);
       const std::size_t back = SameBack(text.data() + n, text_.data() + old, most - front);
@@ -79,43 +86,70 @@ class TextKeys {
       const std::size_t changed = n - back - front;
       if (changed * 2 <= n && buckets_.size() <= 3 * n) {
         text_ = text;
-        AddKeys(front, n - back + 2 < n ? n - back + 2 : n);
+        const std::size_t to = n - back + 2 < n ? n - back + 2 : n;
+        AddPairs(front, to);
+        if (trigrams_) {
+          AddTrigrams(front, to);
+        } else if (trigrams) {
+          MakeTrigrams();
+        }
         return;
       }
     }
     text_ = text;
     made_ = true;
-    bits_.fill(0);
     pair_bits_.fill(0);
-    buckets_.clear();
-    AddKeys(1, n);
+    AddPairs(1, n);
+    trigrams_ = false;
+    if (trigrams) MakeTrigrams();
   }
-  // Every key of `find` (of `n` bytes) may occur in the text. A find of one
-  // byte or none may always occur.
+  // Every key of `find` (of `n` bytes) may occur in the text: its pairs,
+  // or its trigrams where the text's are made. A find of one byte or none
+  // may always occur.
   bool MayContain(const char* find, std::size_t n) const {
-    if (n == 2) return Holds(pair_bits_, PairBucket(find[0], find[1]));
+    if (n == 2 || (n > 2 && !trigrams_)) {
+      for (std::size_t i = 0; i + 1 < n; ++i)
+        if (!Holds(pair_bits_, PairBucket(find[i], find[i + 1]))) return false;
+      return true;
+    }
     for (std::size_t i = 0; i + 2 < n; ++i)
       if (!Holds(bits_, TrigramBucket(find[i], find[i + 1], find[i + 2]))) return false;
     return true;
   }
+  // The trigrams' buckets (made for the text with its trigrams).
   const std::vector<std::uint16_t>& Buckets() const { return buckets_; }
   bool HoldsBucket(unsigned bucket) const { return Holds(bits_, bucket); }
 
  private:
-  // The pair and the trigram ending at each position from `from` (at least
-  // 1) to before `to` of the text.
-  void AddKeys(std::size_t from, std::size_t to) {
+  // The pair ending at each position from `from` (at least 1) to before `to`.
+  void AddPairs(std::size_t from, std::size_t to) {
     if (from < 1) from = 1;
     if (from >= to) return;
     const auto* s = reinterpret_cast<const unsigned char*>(text_.data());
     std::uint32_t pair = s[from - 1];
-    if (from >= 2) pair |= static_cast<std::uint32_t>(s[from - 2]) << 8;
     for (std::size_t i = from; i < to; ++i) {
-      pair = (pair << 8 | s[i]) & 0xFFFFFFu;  // the last three bytes (two at i = 1)
-      const unsigned two = Fold(0x1000000u | (pair & 0xFFFFu));
+      pair = (pair << 8 | s[i]) & 0xFFFFu;
+      const unsigned two = Fold(0x1000000u | pair);
       pair_bits_[two >> 6] |= 1ULL << (two & 63);
-      if (i >= 2) Add(Fold(pair));
     }
+  }
+  // The trigram ending at each position from `from` (at least 2) to before
+  // `to`.
+  void AddTrigrams(std::size_t from, std::size_t to) {
+    if (from < 2) from = 2;
+    if (from >= to) return;
+    const auto* s = reinterpret_cast<const unsigned char*>(text_.data());
+    std::uint32_t three = static_cast<std::uint32_t>(s[from - 2]) << 8 | s[from - 1];
+    for (std::size_t i = from; i < to; ++i) {
+      three = (three << 8 | s[i]) & 0xFFFFFFu;
+      Add(Fold(three));
+    }
+  }
+  void MakeTrigrams() {
+    bits_.fill(0);
+    buckets_.clear();
+    AddTrigrams(2, text_.size());
+    trigrams_ = true;
   }
 
   void Add(unsigned bucket) {
@@ -130,6 +164,7 @@ class TextKeys {
   static bool Holds(const Bits& bits, unsigned bucket) { return (bits[bucket >> 6] >> (bucket & 63)) & 1; }
 
   bool made_ = false;
+  bool trigrams_ = false;  // bits_ and buckets_ are made for the text
   std::string text_;
   Bits bits_{};       // the trigrams' buckets (each also once in buckets_)
   Bits pair_bits_{};  // the pairs' buckets
@@ -153,14 +188,17 @@ class RowsByKey {
         always_(words_, 0) {
     // Each find's trigrams, once.
     lengths_.reserve(rows.size());
-    std::vector<std::uint16_t> trigrams;
+    std::size_t all = 0;
+    for (const CorrectionRow& row : rows) {
+      lengths_.push_back(std::strlen(row.find));
+      all += lengths_.back() > 2 ? lengths_.back() - 2 : 0;
+    }
+    std::vector<std::uint16_t> trigrams(all);
     std::vector<std::uint32_t> trigrams_of(rows.size() + 1, 0);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (std::size_t i = 0, t = 0; i < rows.size(); ++i) {
       const char* p = rows[i].find;
-      const std::size_t n = std::strlen(p);
-      lengths_.push_back(n);
-      for (std::size_t k = 0; k + 2 < n; ++k) trigrams.push_back(static_cast<std::uint16_t>(TrigramBucket(p[k], p[k + 1], p[k + 2])));
-      trigrams_of[i + 1] = static_cast<std::uint32_t>(trigrams.size());
+      for (std::size_t k = 0; k + 2 < lengths_[i]; ++k) trigrams[t++] = static_cast<std::uint16_t>(TrigramBucket(p[k], p[k + 1], p[k + 2]));
+      trigrams_of[i + 1] = static_cast<std::uint32_t>(t);
     }
     // How many finds hold each trigram, counted in a table kept zero between
     // lists (only the buckets counted are cleared again).
@@ -168,10 +206,17 @@ class RowsByKey {
     for (const std::uint16_t b : trigrams) ++in_finds[b];
     std::vector<int> key(rows.size(), -1);
     for (std::size_t i = 0; i < rows.size(); ++i) {
+      // The trigram fewest finds hold (the first of equals).
+      int best = -1;
+      std::uint32_t fewest = 0;
       for (std::uint32_t t = trigrams_of[i]; t < trigrams_of[i + 1]; ++t) {
         const unsigned b = trigrams[t];
-        if (key[i] < 0 || in_finds[b] < in_finds[static_cast<unsigned>(key[i])]) key[i] = static_cast<int>(b);
+        if (best < 0 || in_finds[b] < fewest) {
+          best = static_cast<int>(b);
+          fewest = in_finds[b];
+        }
       }
+      key[i] = best;
       if (key[i] < 0) {
         always_[i >> 6] |= 1ULL << (i & 63);
       } else {
@@ -279,7 +324,7 @@ bool ResultMayHold(std::string_view find) {
   const Text& r = SentenceResult;
   if (r.bad()) return true;
   TextKeys& keys = SentenceKeys();
-  keys.MakeFor(r.str());
+  keys.MakeFor(r.str(), false);
   return keys.MayContain(find.data(), find.size());
 }
 
@@ -288,14 +333,29 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
     sentence = Text::Bad();  // a failed statement, as any row on it would be
     return;
   }
+  const RowsByKey& index = IndexOf(rows);
+  TextKeys& keys = SentenceKeys();
+  // A short list tries its rows in turn, each searched only where the
+  // sentence holds every pair of its find.
+  if (rows.size() <= kShortList) {
+    keys.MakeFor(sentence.str(), false);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      const CorrectionRow& row = rows[i];
+      const std::string_view find(row.find, index.Length(i));
+      if (!keys.MayContain(find.data(), find.size())) continue;
+      if (core::FindIn(sentence.str(), find) == std::string_view::npos) continue;
+      if (row.unless_typed && typed.find(find) != std::string_view::npos) continue;
+      sentence = Replace(sentence, row.find, row.replacement);
+      keys.MakeFor(sentence.str(), false);
+    }
+    return;
+  }
   // Most rows find nothing: only the rows filed under a key the sentence
   // holds are tried, and of those only the rows whose every trigram it holds
   // are searched. After a row has changed the sentence, the rows after it
   // are chosen again.
-  const RowsByKey& index = IndexOf(rows);
-  TextKeys& keys = SentenceKeys();
   thread_local std::vector<std::uint64_t> candidates;
-  keys.MakeFor(sentence.str());
+  keys.MakeFor(sentence.str(), true);
   index.Candidates(keys, 0, candidates);
   for (std::size_t w = 0; w < candidates.size(); ++w) {
     while (candidates[w] != 0) {
@@ -307,7 +367,7 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
       if (core::FindIn(sentence.str(), find) == std::string_view::npos) continue;
       if (row.unless_typed && typed.find(find) != std::string_view::npos) continue;
       sentence = Replace(sentence, row.find, row.replacement);
-      keys.MakeFor(sentence.str());
+      keys.MakeFor(sentence.str(), true);
       index.Candidates(keys, i + 1, candidates);
     }
   }

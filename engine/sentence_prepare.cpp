@@ -291,7 +291,7 @@ void NormaliseWorkSentence() {
   // (a sentence without digits has nothing to set apart). One or two
   // letters before the digits make a code, which stays as typed ("v2.0.1",
   // "mp3", "x86").
-  const bool digits = w.bad() || w.str().find_first_of("0123456789") != std::string::npos;
+  const bool digits = w.bad() || std::any_of(w.str().begin(), w.str().end(), [](char c) { return c >= '0' && c <= '9'; });
   for (char d = '0'; digits && d <= '9'; ++d) {
     const Text digit(std::string(1, d));
     Num at;
@@ -413,7 +413,16 @@ void PrepareSentenceTokens() {
     SourceTokenCount = SourceTokenCount + 1;
     const bool kept = (SeparatorWrittenAhead == SourceTokenCount).is_true() && (Right(Cur(), 2) == kQuote + " ").is_true();
     if (!kept) Cur() = NextSeparator;
-    if (Trim(Cur()) == ",") {
+    // Trim(Cur()) == "," (a slot that cannot be read fails the test, and
+    // its block runs), without the trimmed copy.
+    const Text& sep = Cur().get();
+    std::string_view bare;
+    if (!sep.bad()) {
+      bare = sep.str();
+      bare.remove_prefix(std::min(bare.find_first_not_of(' '), bare.size()));
+      bare.remove_suffix(bare.size() - std::min(bare.find_last_not_of(' ') + 1, bare.size()));
+    }
+    if (sep.bad() || bare == std::string_view(",")) {
       TokenIndexEi = 0;
       IdiomVerbIndex = 0;
     }

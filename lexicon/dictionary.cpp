@@ -13,6 +13,7 @@
 // prefixes (first key in file order wins), which gives the same position as
 // the plain search as long as no key holds a "*"; otherwise, and while the
 // index is being built, the plain search runs.
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -27,6 +28,7 @@
 #include "core/window.h"
 #include "lexicon/dictionary_check.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/short_key_hash.h"
 
 namespace parlento {
 namespace {
@@ -124,7 +126,7 @@ class HeadwordTable {
     load_tags_.assign(static_cast<std::size_t>(kMaxBuckets) + 1, 0);
   }
   // Notes the line that begins at `offset` of bucket `bucket`'s lines
-  // (`lines`, as far as they are read), whose first ";" stands at `semi` of
+  // (`lines`, at least as far as that line), whose first ";" stands at `semi` of
   // the line (npos: none), unless an earlier line of the bucket has the same
   // headword.
   void Note(std::uint32_t bucket, const std::string& lines, std::size_t offset, std::size_t semi) {
@@ -185,32 +187,8 @@ class HeadwordTable {
     std::uint16_t length = kFree;
   };
   std::size_t Mask() const { return slots_.size() - 1; }
-  // The key's first and last eight bytes (fewer for a shorter key: those it
-  // has, read in two overlapping pieces), its length and the bucket, mixed.
   static std::uint32_t HashOf(std::uint32_t bucket, std::string_view key) {
-    constexpr std::uint64_t kMix = 0xFF51AFD7ED558CCDULL;
-    const char* p = key.data();
-    const std::size_t n = key.size();
-    std::uint64_t a = 0;
-    std::uint64_t b = 0;
-    if (n >= 8) {
-      std::memcpy(&a, p, 8);
-      std::memcpy(&b, p + n - 8, 8);
-    } else if (n >= 4) {
-      std::uint32_t x;
-      std::uint32_t y;
-      std::memcpy(&x, p, 4);
-      std::memcpy(&y, p + n - 4, 4);
-      a = x;
-      b = y;
-    } else if (n > 0) {
-      a = static_cast<unsigned char>(p[0]) | static_cast<unsigned>(static_cast<unsigned char>(p[n / 2])) << 8 |
-          static_cast<unsigned>(static_cast<unsigned char>(p[n - 1])) << 16;
-    }
-    std::uint64_t h = (a ^ (0x9E3779B97F4A7C15ULL + n)) * kMix;
-    h ^= (h >> 32) ^ (b + bucket * 0xC2B2AE3D27D4EB4FULL);
-    h *= kMix;
-    return static_cast<std::uint32_t>(h ^ (h >> 29));
+    return static_cast<std::uint32_t>(lexicon::ShortKeyHash(key, bucket));
   }
   void Grow() {
     std::vector<Slot> old(2 * slots_.size(), Slot{});
@@ -278,7 +256,13 @@ void TakeBackLentText() {
 
 KeptHolder& KeptHolderOf(bool finnish, long long bucket, const Text& lines) {
   std::vector<KeptHolder>& holders = finnish ? g_finnish_holders : g_english_holders;
-  if (holders.empty()) holders.resize(static_cast<std::size_t>(kMaxBuckets) + 1);
+  // Room for the dictionary's buckets, made when the first comes; a bucket
+  // past them (a key index changed since the load) makes more. No kept
+  // holder is lent meanwhile: HoldBucket took the lent text back.
+  if (static_cast<std::size_t>(bucket) >= holders.size()) {
+    const Text& keys = finnish ? FinnishKeyIndex : EnglishKeyIndex;
+    holders.resize(std::max(static_cast<std::size_t>(bucket), keys.size() / 4) + 1);
+  }
   KeptHolder& kept = holders[static_cast<std::size_t>(bucket)];
   if (kept.lines_tag != 0 && lines.tag() == kept.lines_tag && kept.text.tag() != 0) return kept;
   kept.finnish = finnish;
@@ -345,12 +329,23 @@ const ResetHook reset_lexicon(ResetLexiconState, ResetKind::kLoadedData);
 void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, std::string& index,
                         bool yield_per_key, Text& published_index, lexicon::DictionaryCheck& check,
                         HeadwordTable& headwords) {
-  std::vector<std::string> bucket_text(static_cast<std::size_t>(kMaxBuckets) + 1);
   std::optional<std::string> content = files::ReadWholeFile(name);
   // A dictionary line takes some twenty characters.
-  headwords.Clear(content ? content->size() / 24 : 0);
+  const std::size_t expected_lines = content ? content->size() / 20 : 0;
+  headwords.Clear(expected_lines);
   check = lexicon::DictionaryCheck();
   check.loaded = true;
+  // The lines of the buckets in file order (a bucket's lines follow one
+  // another), each with the place of its first ";"; each bucket's first line.
+  struct BucketLine {
+    std::string_view line;
+    std::size_t semi;
+  };
+  std::vector<BucketLine> lines;
+  lines.reserve(expected_lines);
+  std::vector<std::size_t> first_line;
+  first_line.reserve(static_cast<std::size_t>(kMaxBuckets) + 2);
+  first_line.push_back(0);  // no bucket 0
   if (content) {
     check.readable = true;
     check.empty = content->empty();
@@ -378,6 +373,7 @@ void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, s
       }
       if (bucket == 0 || std::memcmp(key, last_key, 3) != 0) {
         ++bucket;
+        if (bucket <= kMaxBuckets) first_line.push_back(lines.size());
         std::memcpy(last_key, key, 3);
         index.append(key, 3);
         index += '*';
@@ -387,20 +383,60 @@ void LoadDictionaryFile(const char* name, const char* wds, TextArray& buckets, s
           Window().Yield();
         }
       }
-      if (bucket <= kMaxBuckets) {
-        std::string& b = bucket_text[static_cast<std::size_t>(bucket)];
-        const std::size_t offset = b.size();
-        b += "\r\n";
-        b += line;
-        headwords.Note(static_cast<std::uint32_t>(bucket), b, offset, semi);
-      }
+      if (bucket <= kMaxBuckets) lines.push_back({line, semi});
     }
   }
+  first_line.push_back(lines.size());
+
+  // Each bucket's text: "\r\n" + line for each of its lines, one after
+  // another; where the file separates them by CR LF and by nothing else, the
+  // stretch of the file from its first line to its last.
   auto& items = buckets.items();
-  for (std::size_t k = 1; k < bucket_text.size(); ++k) {
-    if (bucket_text[k].empty()) continue;
-    items[k] = Text(std::move(bucket_text[k]));
+  for (std::size_t k = 1; k + 1 < first_line.size(); ++k) {
+    const std::size_t first = first_line[k];
+    const std::size_t end = first_line[k + 1];
+    std::size_t size = 0;
+    bool stretch = true;
+    for (std::size_t i = first; i < end; ++i) {
+      size += 2 + lines[i].line.size();
+      if (i > first) {
+        const std::string_view before = lines[i - 1].line;
+        const char* gap = before.data() + before.size();
+        stretch = stretch && lines[i].line.data() == gap + 2 && gap[0] == '\r' && gap[1] == '\n';
+      }
+    }
+    std::string text;
+    text.reserve(size);
+    if (stretch) {
+      text += "\r\n";
+      text.append(lines[first].line.data(), size - 2);
+    } else {
+      for (std::size_t i = first; i < end; ++i) {
+        text += "\r\n";
+        text += lines[i].line;
+      }
+    }
+    std::size_t offset = 0;
+    for (std::size_t i = first; i < end; ++i) {
+      headwords.Note(static_cast<std::uint32_t>(k), text, offset, lines[i].semi);
+      offset += 2 + lines[i].line.size();
+    }
+    items[k] = Text(std::move(text));
     headwords.Loaded(k, items[k]);
+  }
+}
+
+// Allocate(kMaxBuckets) without the 50,001 texts made anew where the array
+// has its size already (the usual case: it was made at start-up): only a
+// slot that holds something is emptied.
+void EmptyBuckets(TextArray& buckets) {
+  auto& items = buckets.items();
+  if (items.size() != static_cast<std::size_t>(kMaxBuckets) + 1) {
+    buckets.Allocate(kMaxBuckets);
+    return;
+  }
+  for (Text& item : items) {
+    if (item.size() != 0 || item.bad() || item.tag() != 0) item = Text();
   }
 }
 
@@ -413,6 +449,10 @@ bool FinnishDictionarySelected() {
         (std::memcmp(mode.data(), "Kalvio_SE", 9) == 0 || std::memcmp(mode.data(), "KALVIO_SE", 9) == 0)) {
       return true;
     }
+    // ModeIs compares the mode's capitals: a mode of another length, or
+    // whose eighth letter is no "s" or "S" (English source, "Kalvio_ES"),
+    // is not the Finnish one.
+    if (mode.size() != 9 || (mode[7] | 0x20) != 's') return false;
   }
   return ModeIs("KALVIO_SE");
 }
@@ -463,8 +503,8 @@ void LoadDictionaries() {
 
   FinnishKeyIndex = "*";
   EnglishKeyIndex = "*";
-  FinnishBuckets.Allocate(kMaxBuckets);
-  EnglishBuckets.Allocate(kMaxBuckets);
+  EmptyBuckets(FinnishBuckets);
+  EmptyBuckets(EnglishBuckets);
 
   // Finnish.db: the key index grows as the file is read, and the load yields
   // to the window now and then.

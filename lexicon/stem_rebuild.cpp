@@ -20,6 +20,7 @@
 #include "core/window.h"
 #include "lexicon/builtin_lists.h"
 #include "lexicon/lexicon.h"
+#include "lexicon/short_key_hash.h"
 
 namespace parlento {
 namespace {
@@ -84,8 +85,11 @@ class RuleTails {
   // Answers: the walk gives what Find(1, ...), Find(p + 2, ...) ... give.
   static constexpr std::uint32_t kNone = 0xFFFFFFFFu;
   bool Answers(const Text& rules, std::string_view tail) const {
-    return built_ && !rules.bad() && rules.str().size() == text_.size() &&
-           tail.find_first_of("/#") == std::string_view::npos && text_.size() < 0xFFFFFFF0u;
+    if (!built_ || rules.bad() || rules.str().size() != text_.size() || text_.size() >= 0xFFFFFFF0u) return false;
+    for (const char c : tail) {
+      if (c == '/' || c == '#') return false;
+    }
+    return true;
   }
   std::uint32_t First(std::string_view tail) const {
     auto it = first_.find(tail);
@@ -129,7 +133,10 @@ class RuleTails {
     std::uint32_t first;
     std::uint32_t last;
   };
-  std::unordered_map<std::string_view, Chain> first_;
+  struct TailHash {
+    std::size_t operator()(std::string_view tail) const { return lexicon::ShortKeyHash(tail); }
+  };
+  std::unordered_map<std::string_view, Chain, TailHash> first_;
   std::vector<Place> places_;
 };
 
@@ -235,6 +242,23 @@ bool Present(Text& candidate) {
   SelectDictionaryBucket(candidate);
   if (lexicon::UserLinePosition(SentenceBuffer(2), candidate) > 0) return true;
   return (FindHeadwordInHeldBucket(candidate) > 0).is_true();
+}
+
+// CurrentWord := form, then whether CurrentWord stands in the user database
+// or its dictionary bucket. A candidate the rebuild loops find absent is
+// followed by CurrentWord := candidate, which CurrentWord holds already as
+// they come to it: the word is changed only for a form present (or a bad
+// one, whose failed assignment and search go as written).
+bool PresentAsCurrentWord(Text& form) {
+  if (form.bad()) {
+    CurrentWord = form;
+    Text probe;
+    probe = CurrentWord;
+    return Present(probe);
+  }
+  if (!Present(form)) return false;
+  CurrentWord = std::move(form);
+  return true;
 }
 
 // The replacement of the rule whose "/" stands at p: from after the first "#"
@@ -412,11 +436,9 @@ void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
     Window().Yield();
     while ((p > 0).is_true()) {
       // n is at most the candidate's length: the letters before its tail.
-      CurrentWord = Rebuilt(std::string_view(candidate.str()).substr(0, candidate.size() - static_cast<std::size_t>(n)),
-                            rules, p);
-      Text probe;
-      probe = CurrentWord;
-      if (Present(probe)) {
+      Text form = Rebuilt(std::string_view(candidate.str()).substr(0, candidate.size() - static_cast<std::size_t>(n)),
+                          rules, p);
+      if (PresentAsCurrentWord(form)) {
         LookUp(0, "");
         if (Hit()) {
           if (WordClass != 3) TakeBack();
@@ -530,10 +552,8 @@ void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
       const std::string_view whole(candidate.str());
       const std::size_t kept = whole.size() > static_cast<std::size_t>(n) ? whole.size() - static_cast<std::size_t>(n)
                                                                           : whole.size();
-      CurrentWord = Rebuilt(whole.substr(0, kept), rules, p);
-      Text probe;
-      probe = CurrentWord;
-      if (Present(probe)) {
+      Text form = Rebuilt(whole.substr(0, kept), rules, p);
+      if (PresentAsCurrentWord(form)) {
         LookUp(0, "");
         // A verb, or an adjective for a capitalised word, is not the noun wanted.
         if (Hit()) {

@@ -104,7 +104,7 @@ Text ThirdPersonOfStem(const Text& verb, const Text& stem) {
 
 Text Joint(int k) {
   const Text mark = Trim(Tr(k));
-  return mark == "" || mark == "." ? Text(" ") : Tr(k).get();
+  return mark == "" || (mark == "." && !LastIsDigit(Tr(k - 1))) ? Text(" ") : Tr(k).get();
 }
 
 void MergeBlank() {

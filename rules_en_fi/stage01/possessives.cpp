@@ -119,10 +119,11 @@ bool RunPossessiveRules() {
   // 14, 15: "talo että": "joka", or "jotka" after a plural subject.
   if (GATED(Misses(0) || (CodesEnd("01") && WordIs("ett\xE4")), "14", Tail("01") && Tr(0) == "ett\xE4" && PluralSubject == 0)) Tr(0) = "joka";
   if (GATED(Misses(0) || (CodesEnd("01") && WordIs("ett\xE4")), "15", Tail("01") && Tr(0) == "ett\xE4" && PluralSubject > 0)) Tr(0) = "jotka";
-  // 16: "5 houses": "5 taloa" in the number's slot.
+  // 16: "5 houses": "5 taloa" in the number's slot; a mark between them
+  //     stays ("1) apples", "2. pears": "1) omenaa", "2. päärynää").
   if (GATED(ClassBelow(3) && CodesEnd("05"), "16", Tail("05") && ClauseClassSum == 0 && WordClass < 3 && PluralFlag > 0)) {
     if (RULE("16a", Val(Tr(-2)) > 0)) {
-      Tr(-2) = Tr(-2) + " " + Tr(0) + PartitiveVowel(Tr(0));
+      Tr(-2) = Tr(-2) + Joint(-1) + Tr(0) + PartitiveVowel(Tr(0));
       TI = TI - 2;
       return kLeave;
     }

@@ -102,7 +102,7 @@ void Conjugate(const Num& form);
 // The separator at slot TI+k as a merge writes it between two words: a
 // blank, or the user's own mark (", ", ") ") kept as typed. The stop of an
 // abbreviation the dictionary translated goes ("Mr. Virtanen": "Herra
-// Virtanen").
+// Virtanen"); the stop after a number stays ("2. second": "2. sekunti").
 Text Joint(int k);
 // T(TI-2) := T(TI-2) & " " & T(TI); TI -= 2. A mark between them stays
 // ("kissaa) ja" keeps its bracket).

@@ -48,6 +48,7 @@ bool FoldStillInto(int k) {
 }  // namespace
 
 void PlaceAspectAdverbs(Num& done) {
+  const SlotBounds slots;
   core::Tolerant tolerant;
   Num& SI = SourceIndex;
   Num k;
@@ -74,7 +75,7 @@ void PlaceAspectAdverbs(Num& done) {
     SI = SI + 2;
   }
   // 6: "works" and "still": "still works"; "is going" and "still": "is still going".
-  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("still")), "6", CodesEndWith("03") && Tr(0) == "still")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("still")), "6", CodesEndWith("03") && Tr(0) == "still")) {
     if (FoldStillInto(-2)) {
       TargetIndex = TargetIndex - 2;
       done = 1;
@@ -82,7 +83,7 @@ void PlaceAspectAdverbs(Num& done) {
     }
   }
   // 7: "reads the book" and "still": "still reads the book".
-  if (GATED(Misses(0) || (CodesEnd("0301") && WordIs("still")), "7", CodesEndWith("0301") && Tr(0) == "still")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("0301") && slots.WordIs("still")), "7", CodesEndWith("0301") && Tr(0) == "still")) {
     if (FoldStillInto(-4)) {
       TargetIndex = TargetIndex - 2;
       done = 1;

@@ -25,12 +25,13 @@ bool JoinThan() {
 }  // namespace
 
 bool ComparativesThan() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Text art;
 
   GATE(Unreadable() || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))) {
     // 1a: "rahaton ostaa" after a noun: "to buy".
-    GATE(SourceMisses(0) || (NumIs(PluralSubject, 0) && ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01")))
+    GATE(slots.SourceMisses(0) || (NumIs(PluralSubject, 0) && ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && PluralSubject == 0 && WordClass == 3 && TokenUninflected() && Tense == 0 &&
               PendingWord == "") &&
         RULE("1a", EndsInOneOf(Sr(-2), " ton t\xF6n ", 3))) {
@@ -38,7 +39,7 @@ bool ComparativesThan() {
       return AppendAndFinish("03");
     }
     // 1b: the same after a modifier.
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("05")))
+    GATE(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass == 3 && TokenUninflected() && Tense == 0 && PendingWord == "") &&
         RULE("1b", EndsInOneOf(Sr(-2), " ton t\xF6n ", 3))) {
       Tr(0) = "to " + Tr(0);
@@ -46,8 +47,8 @@ bool ComparativesThan() {
     }
   }
   // 2: "vuonna 1995 talo": a four-figure number before a noun takes a comma.
-  GATE(Misses(0) || (CodesEnd("05") && PendingIs("") && ClassBelow(3) && NumIs(PluralFlag, 0))) {
-    GATE(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("05")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && PendingIs("") && ClassBelow(3) && NumIs(PluralFlag, 0))) {
+    GATE(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0 && PluralFlag == 0) &&
         RULE("2", tagR(-2) == "Nu" && Len(Sr(-2)) == 4)) {
       SetCodeR(-2, "88");
@@ -56,7 +57,7 @@ bool ComparativesThan() {
     }
   }
   // 3: "on opettaja.": a noun after a copula at the end takes its article.
-  if (GATED(SourceMisses(1) || Unreadable() || (CodesEnd("95") && ClassBelow(3)), "3",
+  if (GATED(slots.SourceMisses(1) || Unreadable() || (CodesEnd("95") && ClassBelow(3)), "3",
             CodesEndWith("95") && TokenUninflected() && Sr(1) != " " && WordClass < 3)) {
     ChooseArticleForSlot(TI, art);
     Tr(0) = art + " " + Tr(0);
@@ -65,7 +66,7 @@ bool ComparativesThan() {
   // 4: "talo olla valmis": "is ready", "are ready" after a plural. Only the
   // leading "be " becomes the copula: "be able to be here" gives "is able
   // to be here", not "is able to is here".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("be ") && PendingIs("") && NumIs(Tense, 0)), "4",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("be ") && PendingIs("") && NumIs(Tense, 0)), "4",
             CodesEndWith("01") && Left(Tr(0), 3) == "be " && PendingWord == "" && Tense == 0)) {
     if (Holds(PluralSubject == 0)) {
       Tr(0) = "is " + Mid(Tr(0), 4);
@@ -75,7 +76,7 @@ bool ComparativesThan() {
     return AppendAndFinish("03");
   }
   // 5: "Seuraa" at the start is "follow", not "company".
-  if (GATED(Unreadable() || (NumIs(TargetIndex, 1) && WordIs("company")), "5",
+  if (GATED(Unreadable() || (NumIs(TargetIndex, 1) && slots.WordIs("company")), "5",
             TI == 1 && Tr(0) == "company" && LowerIs(Left(Sr(0), 1), "s"))) {
     Tr(0) = "follow";
     WordClass = 3;
@@ -86,21 +87,21 @@ bool ComparativesThan() {
     T(1) = "does";
   }
   // 7: "do" with a held-back verb is a ready word.
-  if (GATED(WordIn({"do", "does", "did"}) && !DeferredWord.str().empty(), "7",
+  if (GATED(slots.WordIn({"do", "does", "did"}) && !DeferredWord.str().empty(), "7",
             InList(Tr(0), " do does did ") && DeferredWord != "")) {
     WordClass = 8;
   }
   // 8: "have ..." after a plural subject is finished.
-  if (GATED(WordBegins("have ") && PluralSubject.value() > 0, "8", Left(Tr(0), 5) == "have " && PluralSubject > 0)) {
+  if (GATED(slots.WordBegins("have ") && PluralSubject.value() > 0, "8", Left(Tr(0), 5) == "have " && PluralSubject > 0)) {
     return AppendAndFinish("88");
   }
   // 9: "heidän täytyy ... -nsa": "they have".
-  if (GATED(Unreadable() || WordBegins("to have "), "9",
+  if (GATED(Unreadable() || slots.WordBegins("to have "), "9",
             Left(Tr(0), 8) == "to have " && EndsInOneOf(Sr(0), " nsa ns\xE4 ", 3))) {
     Tr(0) = Replace(Tr(0), "to have ", "they have ");
   }
   // 10: "as" before a day: "on".
-  if (GATED(WordEnds(" day") && (Misses(0) || PendingIs("as")), "10", PendingWord == "as" && Right(Tr(0), 4) == " day")) {
+  if (GATED(slots.WordEnds(" day") && (slots.Misses(0) || PendingIs("as")), "10", PendingWord == "as" && Right(Tr(0), 4) == " day")) {
     PendingWord = "on";
   }
   GATE(ClassIs(3) && NumIs(Tense, 2)) {
@@ -116,7 +117,7 @@ bool ComparativesThan() {
     }
   }
   // 13: a genitive after a noun and a verb takes its article.
-  if (GATED(Misses(0) || (CodesEnd("0103") && ClassBelow(3) && PendingIs("") && NumIs(PluralFlag, 0)), "13",
+  if (GATED(slots.Misses(0) || (CodesEnd("0103") && ClassBelow(3) && PendingIs("") && NumIs(PluralFlag, 0)), "13",
             CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) > 0 && PluralFlag == 0)) {
     SetTagR(0, "g1");
     ChooseArticleForSlot(TI, art);
@@ -148,7 +149,7 @@ bool ComparativesThan() {
     return Finish();
   }
   // 17: "don't" after a plural subject: "do not".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("don't")), "17",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("don't")), "17",
             CodesEndWith("01") && PluralSubject > 0 && Tr(0) == "don't")) {
     Tr(0) = "do not";
   }
@@ -174,8 +175,8 @@ bool ComparativesThan() {
     return Finish();
   }
   // 21: a genitive after an uninflected adjective: finished, the adjective absorbed.
-  GATE(Misses(0) || (CodesEnd("05") && ClassBelow(3))) {
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && ClassBelow(3))) {
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) &&
         RULE("21", tagR(-2) != "g1" && Sr(-2) == PreviousLookedUpForm)) {
       ApplySourceCapitalisation();
@@ -193,27 +194,27 @@ bool ComparativesThan() {
   }
   GATE(ClassIs(5)) {
     // 23a: "aiemmin" after "earlier": "... than earlier".
-    GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
+    GATE(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass == 5 && EndsInOneOf(TypedSourceWord, " mpi ", 3) && G(0) == 0 &&
               PendingWord == "") &&
         RULE("23a", Tr(-2) == "earlier")) {
       return JoinThan();
     }
     // 23b: "isäänsä pidempi.": "taller than his father".
-    if (GATED(SourceMisses(1) || CodesEnd("01"), "23b",
+    if (GATED(slots.SourceMisses(1) || CodesEnd("01"), "23b",
               CodesEndWith("01") && WordClass == 5 && EndsInOneOf(CasedSourceWord, " mpi ", 3) && Sr(1) != " ")) {
       return JoinThan();
     }
     // 23c: "kissaa nopeammin.": "faster than the cat".
-    if (GATED(SourceMisses(1) || (CodesEnd("01") && PreviousPendingWord.str().empty()), "23c",
+    if (GATED(slots.SourceMisses(1) || (CodesEnd("01") && PreviousPendingWord.str().empty()), "23c",
               CodesEndWith("01") && PreviousPendingWord == "" && WordClass == 5 &&
                   EndsInOneOf(TypedSourceWord, " mmin mman mm\xE4n ", 4) && Sr(1) != " ")) {
       return JoinThan();
     }
   }
   // 24: "menee talon luo.": a genitive closing a prepositional phrase.
-  GATE(SourceMisses(1) || Misses(0) || (CodesEnd("0301") && ClassBelow(3))) {
-    GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && CodesEnd("0301")))
+  GATE(slots.SourceMisses(1) || slots.Misses(0) || (CodesEnd("0301") && ClassBelow(3))) {
+    GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && Sr(1) != " ")) {
       // The article is chosen whenever the outer test holds.
       ChooseArticleForSlot(TI, art);

@@ -50,6 +50,7 @@ PresentParticipleRow kPresentParticiples[] = {
 }  // namespace
 
 bool FirstRules() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Text w;
 
@@ -58,7 +59,7 @@ bool FirstRules() {
     return TagAppendFinish("03", "pp");
   }
   // 2: "alle" is "under", a modifier.
-  if (GATED(WordIs("under"), "2", Tr(0) == "under" && TypedSourceWord == "alle")) WordClass = 5;
+  if (GATED(slots.WordIs("under"), "2", Tr(0) == "under" && TypedSourceWord == "alle")) WordClass = 5;
   GATE(ClassIs(3)) {
     // 3: "menee": a verb typed with a doubled vowel is plural.
     if (GATED(PendingIs("") && NumIs(Tense, 0), "3",
@@ -107,14 +108,14 @@ bool FirstRules() {
     return Finish();
   }
   // 10: "being used" after a genitive: "use", with "in" pending.
-  if ((Misses(0) || (CodesEnd("01") && WordIs("being used"))) &&
+  if ((slots.Misses(0) || (CodesEnd("01") && slots.WordIs("being used"))) &&
       Holds(CodesEndWith("01") && Tr(0) == "being used") && RULE("10", tagR(-2) == "g1")) {
     Tr(0) = "use";
     PendingWord = "in";
     WordClass = 2;
   }
   // 11: "näkee talon katon": "sees the roof of the house".
-  if ((Misses(0) || (CodesEnd("0301") && ClassBelow(3) && PendingIs(""))) &&
+  if ((slots.Misses(0) || (CodesEnd("0301") && ClassBelow(3) && PendingIs(""))) &&
       Holds(CodesEndWith("0301") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("11", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
@@ -127,13 +128,13 @@ bool FirstRules() {
   if (GATED(Unreadable() || PastFirst(), "12", TI > 2 && BeginsWithCapital(Sr(0)))) Tr(0) = UpperFirst(Tr(0));
   // 13 and 14: "his" in the slot follows the subject: "her", "their".
   for (PossessiveRow& r : kPossessiveRows) {
-    if (core::FireGated(r.site, WordHolds(" his "),
+    if (core::FireGated(r.site, slots.WordHolds(" his "),
                         [&] { return SubjectPossessive == r.subject && Contains(Tr(0), " his "); })) {
       Tr(0) = Replace(Tr(0), " his ", r.becomes);
     }
   }
   // 15: "point-of-view" is "population".
-  if (GATED(WordEnds("point-of-view"), "15", EndsWith(Tr(0), "point-of-view"))) {
+  if (GATED(slots.WordEnds("point-of-view"), "15", EndsWith(Tr(0), "point-of-view"))) {
     Tr(0) = Replace(Tr(0), "point-of-view", "population");
   }
   // 16: a plain verb after "has been" is a perfect.
@@ -142,7 +143,7 @@ bool FirstRules() {
     Tense = 2;
   }
   // 17: "hyvin" and "to be ...": "to be really ..." and "well" goes.
-  if ((Misses(0) || (PastFirst() && WordBegins("to be "))) && Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) &&
+  if ((slots.Misses(0) || (PastFirst() && slots.WordBegins("to be "))) && Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) &&
       RULE("17", Tr(-2) == "well")) {
     Tr(-2) = "";
     Tr(0) = Replace(Tr(0), "to be ", "to be really ");
@@ -151,12 +152,12 @@ bool FirstRules() {
   // The rule leaves the word to stage 10 and the later stages, so it
   // appends no code of its own: the chain end gives the word its "03" (one
   // code per word).
-  if (GATED(Misses(0) || (CodesEnd("05") && WordBegins("be ") && PendingIs("") && ClassIs(3)), "18",
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordBegins("be ") && PendingIs("") && ClassIs(3)), "18",
             CodesEndWith("05") && BeginsWith(Tr(0), "be ") && PendingWord == "" && WordClass == 3)) {
     w = "";
-    GATE(Misses(-2) || NumIs(Tense, 0))
+    GATE(slots.Misses(-2) || NumIs(Tense, 0))
     if (Holds(tagR(-2) == "Nu" && Tense == 0)) w = "are ";
-    GATE(Misses(-2) || NumIs(Tense, 1))
+    GATE(slots.Misses(-2) || NumIs(Tense, 1))
     if (Holds(tagR(-2) == "Nu" && Tense == 1)) w = "were ";
     if (Holds(w != "")) {
       Tr(0) = Replace(Tr(0), "be ", w);
@@ -164,7 +165,7 @@ bool FirstRules() {
     }
   }
   // 19: "ensi vuonna" is a ready phrase, "next year".
-  if (GATED(WordEnds("next year") && (Misses(0) || ClassIs(81)), "19",
+  if (GATED(slots.WordEnds("next year") && (slots.Misses(0) || ClassIs(81)), "19",
             WordClass == 81 && EndsWith(Tr(0), "next year"))) {
     WordClass = 8;
   }
@@ -181,7 +182,7 @@ bool FirstRules() {
     }
   }
   // 22: a noun before a postposition after a prepositional noun: absorbed.
-  if (GATED(SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("") && PreviousPending()), "22",
+  if (GATED(slots.SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("") && PreviousPending()), "22",
             CodesEndWith("01") && SingleBlank(Sr(1)) && WordClass < 3 && PendingWord == "" &&
                 PreviousPendingWord != "" && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     SetCodeR(-2, "88");
@@ -198,7 +199,7 @@ bool FirstRules() {
     return Finish();
   }
   // 24 and 25: "talon palava": the present participle "burning" is an adjective.
-  GATE(Unreadable() || (CodesEnd("01") && ClassIs(5) && PendingIs("") && WordEnds("ing"))) {
+  GATE(Unreadable() || (CodesEnd("01") && ClassIs(5) && PendingIs("") && slots.WordEnds("ing"))) {
     for (PresentParticipleRow& r : kPresentParticiples) {
       if (Holds(CodesEndWith("01") && G(0) == 0 && EndsInOneOf(Sr(0), r.endings, r.letters) &&
                 EndsWith(Tr(0), "ing") && PendingWord == "" && WordClass == 5) &&
@@ -210,7 +211,7 @@ bool FirstRules() {
   }
   // 26: a genitive after "to be" and a prepositional noun: the two nouns
   // change places, "to be" goes.
-  if ((Misses(0) || (CodesEnd("0192") && ClassBelow(3))) &&
+  if ((slots.Misses(0) || (CodesEnd("0192") && ClassBelow(3))) &&
       Holds(CodesEndWith("0192") && WordClass < 3 && G(0) > 0) && RULE("26", tagR(-4) == "pr")) {
     Tr(-2) = Replace(Tr(-2), "to be ", "");
     w = Tr(-4);

@@ -12,13 +12,14 @@
 namespace parlento::stage10sub {
 
 bool GenitiveChainsPerfectNegation() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 1: a prepositional noun, a participle, a genitive and its noun: the
   // genitive and the noun in one slot, the participle a verb again.
-  GATE(Misses(0) || (CodesEnd("018801") && ClassBelow(3) && PendingIs(""))) {
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("018801")))
+  GATE(slots.Misses(0) || (CodesEnd("018801") && ClassBelow(3) && PendingIs(""))) {
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("018801")))
     if (Holds(CodesEndWith("018801") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("1", TagsFrom(-6, "prppg1"))) {
       ApplySourceCapitalisation();
@@ -39,20 +40,20 @@ bool GenitiveChainsPerfectNegation() {
     }
   }
   // 3: "antaa periksi": "submit"; "periksi" goes.
-  if (GATED(SourceMisses(4) || WordIs("give"), "3", Tr(0) == "give" && Sr(4) == "periksi")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("give"), "3", Tr(0) == "give" && Sr(4) == "periksi")) {
     Tr(0) = "submit";
     Sr(4) = "";
     WordClass = 88;
   }
   // 4: "leviää": "spread", plural.
-  if (GATED(WordIs("spreads"), "4", Tr(0) == "spreads")) {
+  if (GATED(slots.WordIs("spreads"), "4", Tr(0) == "spreads")) {
     Tr(0) = "spread";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 5: "voisi olla ... tehdä": "could be done" in the slot of "could be".
   GATE(Unreadable() || (ClassIs(3) && TargetIndex.value() > 4)) {
-    GATE(SourceMisses(0) || ClassIs(3))
+    GATE(slots.SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 4 && WordClass == 3 && TokenUninflected()) && RULE("5", Tr(-4) == "could be")) {
       Tense = 2;
       MakePastForm();
@@ -62,7 +63,7 @@ bool GenitiveChainsPerfectNegation() {
     }
   }
   // 6: a possessive that the slot already begins with is not pending too.
-  GATE(Misses(0) || (ClassIs(9) && Pending())) {
+  GATE(slots.Misses(0) || (ClassIs(9) && Pending())) {
     GATE(ClassIs(9) && !PendingIs(""))
     if (Holds(WordClass == 9 && PendingWord != "" && InList(PendingWord, kPossessives)) &&
         RULE("6", BeginsWith(Tr(0), PendingWord))) {
@@ -70,7 +71,7 @@ bool GenitiveChainsPerfectNegation() {
     }
   }
   // 7: "ei voi olla ... be": "not be", the negation word goes.
-  if (GATED(WordEnds(" be") && (Misses(0) || NegationSlot.value() > 0), "7", NegationSlot > 0 && EndsWith(Tr(0), " be"))) {
+  if (GATED(slots.WordEnds(" be") && (slots.Misses(0) || NegationSlot.value() > 0), "7", NegationSlot > 0 && EndsWith(Tr(0), " be"))) {
     Tr(0) = Replace(Tr(0), " be", " not be");
     T(NegationSlot) = "";
     SetCode(NegationSlot, "88");
@@ -100,22 +101,22 @@ bool GenitiveChainsPerfectNegation() {
     if (Holds(EndsWith(Tr(-2), " is not"))) Tr(-2) = Replace(Tr(-2), " is not", " has not");
   }
   // 11: "is" is finished as the auxiliary.
-  if (GATED(WordIs("is"), "11", Tr(0) == "is")) return AppendAndFinish("95");
+  if (GATED(slots.WordIs("is"), "11", Tr(0) == "is")) return AppendAndFinish("95");
   // 12: "vuoden 1995": "year 1995"; the number is consumed. A year ending
   // in 0 joins as well ("vuoden 2000": "year 2000").
-  if (GATED(SourceMisses(2) || Misses(0) || (WordIs("year") && NumIs(PluralFlag, 0)), "12",
+  if (GATED(slots.SourceMisses(2) || slots.Misses(0) || (slots.WordIs("year") && NumIs(PluralFlag, 0)), "12",
             Tr(0) == "year" && G(0) > 0 && PluralFlag == 0 && EndsInDigitStrictly(Sr(2)) && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 13: "talo ja auto": a noun before "ja" or "tai" is finished.
-  if (GATED(SourceMisses(2) || Misses(0) || (ClassBelow(3) && PendingIs("")), "13",
+  if (GATED(slots.SourceMisses(2) || slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "13",
             WordClass < 3 && PendingWord == "" && G(0) == 0 && InList(Sr(2), " ja tai "))) {
     return CapitaliseAppendFinish("01");
   }
   // 14: a genitive after a plain noun: the noun is absorbed.
-  GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3))) {
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && ClassBelow(3))) {
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("14", G(-2) == 0)) SetCodeR(-2, "88");
   }
   // 15: "isossa talossa": the same preposition twice, one slot.
@@ -127,7 +128,7 @@ bool GenitiveChainsPerfectNegation() {
   }
   // 16: a capitalised noun with a pending word after a lower-case genitive: the genitive is absorbed.
   GATE(Unreadable() || (CodesEnd("01") && Pending() && ClassBelow(3))) {
-    GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
+    GATE(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && PendingWord != "" && WordClass < 3 && BeginsWithCapital(Sr(0))) &&
         RULE("16", G(-2) > 0 && BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
@@ -135,7 +136,7 @@ bool GenitiveChainsPerfectNegation() {
   }
   // 17: a capitalised noun before another capitalised word: the prepositional noun before it is absorbed.
   GATE(Unreadable() || (CodesEnd("01") && PreviousPending() && ClassBelow(3) && PendingIs(""))) {
-    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01")))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && BeginsWithCapital(Sr(0)) &&
               PendingWord == "" && G(0) == 0) &&
         RULE("17", BeginsWithCapital(Sr(2)))) {
@@ -145,8 +146,8 @@ bool GenitiveChainsPerfectNegation() {
   // 18: "he näyttävät olleen": "they seem to have been". Only the verb
   // becomes "seem": the subject in the slot stays ("they show" gives "they
   // seem", not "seem").
-  GATE(Misses(0) || (CodesEnd("03") && WordBegins("to have "))) {
-    GATE(Misses(0) || (CodesEnd("03") && WordBegins("to have ")))
+  GATE(slots.Misses(0) || (CodesEnd("03") && slots.WordBegins("to have "))) {
+    GATE(slots.Misses(0) || (CodesEnd("03") && slots.WordBegins("to have ")))
     if (Holds(CodesEndWith("03") && BeginsWith(Tr(0), "to have "))) {
       if (RULE("18", EndsWith(Tr(-2), "show"))) {
         Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 4) + "seem";
@@ -159,7 +160,7 @@ bool GenitiveChainsPerfectNegation() {
     }
   }
   // 19: "Olla talossa Matin ..." as a short sentence: put in English order in slot 1.
-  GATE(SourceMisses(1) || Misses(0) || (CodesEnd("010301") && ClassBelow(3) && PendingIs(""))) {
+  GATE(slots.SourceMisses(1) || slots.Misses(0) || (CodesEnd("010301") && ClassBelow(3) && PendingIs(""))) {
     if (Holds(CodesAre("010301") && WordClass < 3 && Sr(1) != " " && PendingWord == "" && G(0) == 0) &&
         RULE("19", TagsFrom(-6, "pr  g1") && BeginsWith(T(1), "to be "))) {
       ApplySourceCapitalisation();

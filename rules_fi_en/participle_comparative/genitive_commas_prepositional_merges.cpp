@@ -26,14 +26,15 @@ constexpr AuxiliaryRow kPerfectAuxiliaries[] = {
 }  // namespace
 
 bool GenitiveCommasPrepositionalMerges() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num p, preposition_hit, pronoun_hit, negation;
   Text head, aux;
 
-  GATE(Misses(0) || ClassBelow(3)) {
+  GATE(slots.Misses(0) || ClassBelow(3)) {
     // 1: "näkee miehen talon": a comma before the genitive, finished.
-    if (GATED(Misses(0) || CodesEnd("0301"), "1",
+    if (GATED(slots.Misses(0) || CodesEnd("0301"), "1",
               CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralSubject == PluralFlag)) {
       ApplySourceCapitalisation();
       AppendCode("01");
@@ -42,7 +43,7 @@ bool GenitiveCommasPrepositionalMerges() {
       return Finish();
     }
     // 2: a plural genitive after a verb and two nouns joins the noun before.
-    if (GATED(Misses(0) || CodesEnd("030101"), "2",
+    if (GATED(slots.Misses(0) || CodesEnd("030101"), "2",
               CodesEndWith("030101") && WordClass < 3 && G(0) > 0 && PluralFlag > 0 && PluralSubject == 0)) {
       ApplySourceCapitalisation();
       MergeBack();
@@ -124,9 +125,9 @@ bool GenitiveCommasPrepositionalMerges() {
     }
   }
   // 11: "just before" is finished.
-  if (GATED(WordIs("just before"), "11", Tr(0) == "just before")) return AppendAndFinish("88");
+  if (GATED(slots.WordIs("just before"), "11", Tr(0) == "just before")) return AppendAndFinish("88");
   // 12: "is not" is an auxiliary.
-  if (GATED(WordIs("is not"), "12", Tr(0) == "is not")) WordClass = 95;
+  if (GATED(slots.WordIs("is not"), "12", Tr(0) == "is not")) WordClass = 95;
   // 13: "tuo ... to": "brings".
   GATE(PastFirst() && ClassBelow(3) && PendingIs("to")) {
     GATE(ClassBelow(3) && PendingIs("to"))
@@ -134,9 +135,9 @@ bool GenitiveCommasPrepositionalMerges() {
       Tr(-2) = "brings";
     }
   }
-  GATE(Misses(0) || (ClassIs(9) && WordBegins("to be "))) {
+  GATE(slots.Misses(0) || (ClassIs(9) && slots.WordBegins("to be "))) {
     // 14: "Matin opettajaksi" after a genitive: "to be the Matti teacher".
-    GATE(Misses(0) || SourceMisses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassIs(9) && CodesEnd("01") && slots.WordBegins("to be ")))
     if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && WordClass == 9 && EndsWith(Sr(0), "i")) &&
         RULE("14", G(-2) > 0)) {
       Tr(0) = Replace(Tr(0), "to be the ", "");
@@ -149,7 +150,7 @@ bool GenitiveCommasPrepositionalMerges() {
       return Finish();
     }
     // 15: "to be" twice: the second waits as the pending word.
-    GATE(Misses(0) || (ClassIs(9) && WordBegins("to be ")))
+    GATE(slots.Misses(0) || (ClassIs(9) && slots.WordBegins("to be ")))
     if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ") && WordClass == 9) && RULE("15", BeginsWith(Tr(-2), "to be "))) {
       PendingWord = "to be";
       Tr(0) = Replace(Tr(0), "to be the ", "");
@@ -160,14 +161,14 @@ bool GenitiveCommasPrepositionalMerges() {
   // code "35" (a code stage 12 reads), a preposition after a postposition
   // phrase is finished, others go to the article stripper.
   p = InText(Tr(0), " ");
-  if (GATED(Misses(0) || ClassIs(9), "16", p > 0 && WordClass == 9)) {
+  if (GATED(slots.Misses(0) || ClassIs(9), "16", p > 0 && WordClass == 9)) {
     Tr(0) = LowerFirst(Tr(0));
     head = " " + LCase(Left(Tr(0), p));
     preposition_hit = InStr(PrepositionList, head);
     pronoun_hit = InStr(" me you us them him her it ", " " + Mid(Tr(0), p + 1) + " ");
     if (Holds(preposition_hit > 0 && pronoun_hit > 0)) return TagAppendFinish("35", "pr");
     if (Holds(preposition_hit > 0 && PreviousWordClass == 81)) return TagAppendFinish("01", "pr");
-    GATE(Misses(0) || (WordBegins("to be ") && WordEnds("ing")))
+    GATE(slots.Misses(0) || (slots.WordBegins("to be ") && slots.WordEnds("ing")))
     if (Holds(BeginsWith(Tr(0), "to be ") && EndsWith(Tr(0), "ing"))) preposition_hit = 0;
     if (Holds(preposition_hit > 0)) StripArticleAndToBe();
   }
@@ -211,7 +212,7 @@ bool GenitiveCommasPrepositionalMerges() {
   }
   // 22: a noun with a preposition after a numeral: "in 5 houses".
   GATE(Unreadable() || (CodesEnd("05") && Pending() && ClassBelow(3))) {
-    GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("05")))
+    GATE(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass < 3 &&
               BeginsWithCapital(Sr(0))) &&
         RULE("22", tagR(-2) == "Nu")) {
@@ -222,7 +223,7 @@ bool GenitiveCommasPrepositionalMerges() {
     }
   }
   // 23: a prepositional noun after a possessive's noun: the preposition goes before the possessive phrase.
-  GATE(SourceMisses(1) || (CodesEnd("01") && Pending() && PreviousPending() && ClassBelow(3))) {
+  GATE(slots.SourceMisses(1) || (CodesEnd("01") && Pending() && PreviousPending() && ClassBelow(3))) {
     GATE(ClassBelow(3) && !PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && PendingWord != "" && PreviousPendingWord != "" &&
               InList(PreviousPendingWord, kPossessives) && WordClass < 3) &&
@@ -248,14 +249,14 @@ bool GenitiveCommasPrepositionalMerges() {
     }
   }
   // 25: "Mitä koiralla on?": a do-question of possession.
-  if (GATED(SourceMisses(2) || (PastFirst() && Pending()), "25",
+  if (GATED(slots.SourceMisses(2) || (PastFirst() && Pending()), "25",
             TI > 2 && PendingWord != "" && InList(PendingWord, " with on in ") && Sr(2) == "on" &&
                 S(SourceTokenCount) == "?")) {
     ConvertPossessionQuestionToDoHave(Done());
     if (Holds(Done() > 0)) return kLeave;
   }
   // 26: "koiralla on": "the dog have"; "on" is consumed.
-  if (GATED(SourceMisses(2) || Unreadable() || (ClassBelow(3) && Pending()), "26",
+  if (GATED(slots.SourceMisses(2) || Unreadable() || (ClassBelow(3) && Pending()), "26",
             WordClass < 3 && PendingWord != "" && InList(PendingWord, " on in with ") &&
                 EndsInOneOf(Sr(0), " lla ll\xE4 ", 3) && Sr(2) == "on")) {
     ApplySourceCapitalisation();
@@ -273,7 +274,7 @@ bool GenitiveCommasPrepositionalMerges() {
   // verb keeps a slot of its own, so it takes its code "03": the codes stay
   // in step with the slots.
   negation = WholeCodeAt("78");
-  if (GATED(Misses(0) || (negation.value() > 0 && ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "28",
+  if (GATED(slots.Misses(0) || (negation.value() > 0 && ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "28",
             negation > 0 && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
     aux = "have not ";
     GATE(NumIs(PluralSubject, 0))
@@ -285,7 +286,7 @@ bool GenitiveCommasPrepositionalMerges() {
     return AppendAndFinish("03");
   }
   // 29: "... by" is a finished participle.
-  if (GATED(WordEnds(" by") && (Misses(0) || ClassIs(8)), "29", EndsWith(Tr(0), " by") && WordClass == 8)) {
+  if (GATED(slots.WordEnds(" by") && (slots.Misses(0) || ClassIs(8)), "29", EndsWith(Tr(0), " by") && WordClass == 8)) {
     return TagAppendFinish("03", "pp");
   }
   // 30: a capitalised source word after the first keeps its capital.
@@ -303,7 +304,7 @@ bool GenitiveCommasPrepositionalMerges() {
     }
   }
   // 32: "talon rakentamalla": "by building the house".
-  if (GATED(Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs("by") && WordEnds("ing")), "32",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs("by") && slots.WordEnds("ing")), "32",
             CodesEndWith("01") && WordClass < 3 && PendingWord == "by" && PreviousPendingWord == "" &&
                 EndsWith(Tr(0), "ing"))) {
     Tr(-2) = "by " + Tr(0) + " the " + Tr(-2);
@@ -312,16 +313,16 @@ bool GenitiveCommasPrepositionalMerges() {
     return Finish();
   }
   // 33: a noun after a prepositional noun before "ja"/"tai": finished.
-  GATE(SourceMisses(2) || Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs(""))) {
-    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(slots.SourceMisses(2) || slots.Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs(""))) {
+    GATE(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && InList(Sr(2), " ja tai ")) &&
         RULE("33", tagR(-2) == "pr")) {
       return CapitaliseAppendFinish("01");
     }
   }
   // 34: a genitive after a prepositional noun: a comma between, the noun absorbed.
-  GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3) && PreviousPending())) {
-    GATE(Misses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && ClassBelow(3) && PreviousPending())) {
+    GATE(slots.Misses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "") &&
         RULE("34", SingleBlank(Tr(-1)))) {
       Tr(-1) = ", ";
@@ -329,8 +330,8 @@ bool GenitiveCommasPrepositionalMerges() {
     }
   }
   // 35: a noun with a preposition after a genitive, before a country: "in the ...".
-  GATE(SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && Pending())) {
-    GATE(SourceMisses(2) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
+  GATE(slots.SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && Pending())) {
+    GATE(slots.SourceMisses(2) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" &&
               EndsInOneOf(Sr(2), " maa m\xE4\xE4 man m\xE4n ", 3)) &&
         RULE("35", G(-2) > 0)) {
@@ -342,7 +343,7 @@ bool GenitiveCommasPrepositionalMerges() {
     }
   }
   // 36: "is ..." as a ready phrase after a noun: "are ..." after a plural; finished.
-  if (GATED(Misses(0) || (CodesEnd("01") && ClassIs(8) && WordBegins("is ")), "36",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && ClassIs(8) && slots.WordBegins("is ")), "36",
             CodesEndWith("01") && WordClass == 8 && BeginsWith(Tr(0), "is "))) {
     GATE(NumAbove(PluralSubject, 0))
     if (Holds(PluralSubject > 0)) Tr(0) = Replace(Tr(0), "is ", "are ");

@@ -13,6 +13,7 @@
 namespace parlento::stage10sub {
 
 bool NegationPlacementMerges() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num n;
@@ -21,7 +22,7 @@ bool NegationPlacementMerges() {
   Text aux;
 
   // 1: "oma talo" with a pending word: "own house" in the slot of "own".
-  GATE(Misses(0) || (CodesEnd("05") && ClassBelow(3) && Pending())) {
+  GATE(slots.Misses(0) || (CodesEnd("05") && ClassBelow(3) && Pending())) {
     GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
     if (Holds(CodesEndWith("05") && WordClass < 3 && PendingWord != "") && RULE("1", Tr(-2) == "own")) {
       Tr(-2) = "own " + Tr(0);
@@ -30,8 +31,8 @@ bool NegationPlacementMerges() {
     }
   }
   // 2: "talon ... rakennettaessa": "when building the house".
-  GATE(Misses(0) || (CodesEnd("01") && WordBegins("when ") && WordEnds("ing"))) {
-    GATE(Misses(0) || (CodesEnd("01") && WordBegins("when ") && WordEnds("ing")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("when ") && slots.WordEnds("ing"))) {
+    GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("when ") && slots.WordEnds("ing")))
     if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing")) &&
         RULE("2", tagR(-2) == "g1")) {
       art = "";
@@ -64,7 +65,7 @@ bool NegationPlacementMerges() {
   }
   // 4: "sota vihollista vastaan": "war against"; "vastaan" goes. The comma
   // replaces only a blank.
-  if (GATED(WordIn({"war", "battle", "struggle", "fight"}), "4", InList(Tr(0), " war battle struggle fight "))) {
+  if (GATED(slots.WordIn({"war", "battle", "struggle", "fight"}), "4", InList(Tr(0), " war battle struggle fight "))) {
     n = 0;
     if (Holds(Sr(4) == "vastaan")) n = 4;
     if (Holds(Sr(6) == "vastaan")) n = 6;
@@ -75,10 +76,10 @@ bool NegationPlacementMerges() {
     }
   }
   // 5: "talo Virtasen": a name in the genitive passed through joins the word before, "house Virtanen".
-  if (GATED(Unreadable() || (PastFirst() && ClassIs(2) && WordEnds("n")), "5",
+  if (GATED(Unreadable() || (PastFirst() && ClassIs(2) && slots.WordEnds("n")), "5",
             TI > 2 && WordClass == 2 && Tr(0) == Sr(0) && Val(Tr(0)) == 0 && EndsWith(Tr(0), "n"))) {
     n = 1;
-    GATE(Misses(0) || WordEnds("in"))
+    GATE(slots.Misses(0) || slots.WordEnds("in"))
     if (Holds(EndsWith(Tr(0), "in"))) n = 2;
     Tr(0) = Left(Tr(0), Len(Tr(0)) - n);
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -86,15 +87,15 @@ bool NegationPlacementMerges() {
     return Finish();
   }
   // 6: "is" after "... and ...": "are".
-  GATE(Misses(0) || (PastFirst() && WordBegins("is "))) {
-    GATE(Misses(0) || WordBegins("is "))
+  GATE(slots.Misses(0) || (PastFirst() && slots.WordBegins("is "))) {
+    GATE(slots.Misses(0) || slots.WordBegins("is "))
     if (Holds(TI > 2 && BeginsWith(Tr(0), "is ")) && RULE("6", Contains(Tr(-2), " and "))) {
       Tr(0) = Replace(Tr(0), "is ", "are ");
     }
   }
   // 7: "talon rakentamista" after a genitive: a noun, and a comma after it.
-  GATE(Misses(0) || (CodesEnd("01") && WordEnds("ing"))) {
-    GATE(Misses(0) || (CodesEnd("01") && WordEnds("ing")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordEnds("ing"))) {
+    GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordEnds("ing")))
     if (Holds(CodesEndWith("01") && EndsWith(Tr(0), "ing") && EndsInOneOf(TypedSourceWord, " mista mist\xE4 ", 5)) &&
         RULE("7", tagR(-2) == "g1")) {
       WordClass = 1;
@@ -103,12 +104,12 @@ bool NegationPlacementMerges() {
     }
   }
   // 8: "is" after a plural subject: "are".
-  if (GATED(WordBegins("is ") && (Misses(0) || PluralSubject.value() > 0), "8",
+  if (GATED(slots.WordBegins("is ") && (slots.Misses(0) || PluralSubject.value() > 0), "8",
             BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   // 9: "not come": "not" in a slot of its own, the word two slots on.
-  if (GATED(WordBegins("not "), "9", BeginsWith(Tr(0), "not "))) {
+  if (GATED(slots.WordBegins("not "), "9", BeginsWith(Tr(0), "not "))) {
     Tr(0) = Replace(Tr(0), "not ", "");
     TI = TI + 1;
     Tr(0) = " ";
@@ -130,7 +131,7 @@ bool NegationPlacementMerges() {
     return Finish();
   }
   // 11: "noin 20": "about 20" in one slot, a numeral.
-  GATE(Misses(0) || (PastFirst() && PendingIs(""))) {
+  GATE(slots.Misses(0) || (PastFirst() && PendingIs(""))) {
     n = 0;
     if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_list, Tr(0), NumberWords))) n = 1;
     GATE(PendingIs(""))
@@ -179,7 +180,7 @@ bool NegationPlacementMerges() {
   }
   // 14: "nopeasti juosta": "to quickly run" in one slot.
   GATE(Unreadable() || (CodesEnd("0305") && ClassIs(3) && PendingIs("") && NumIs(Tense, 0))) {
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredWord, "") && CodesEnd("0305")))
+    GATE(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredWord, "") && CodesEnd("0305")))
     if (Holds(CodesEndWith("0305") && WordClass == 3 && PendingWord == "" && Tense == 0 && DeferredWord == "" &&
               TokenUninflected()) &&
         RULE("14", EndsWith(Sr(-2), "sti") && EndsWith(Tr(-2), "ly"))) {
@@ -196,14 +197,14 @@ bool NegationPlacementMerges() {
     return AppendAndFinish("03");
   }
   // 16: "... his" for a woman: "... her".
-  if (GATED(WordEnds(" his") && (Misses(0) || SubjectPossessive.str() == "her"), "16",
+  if (GATED(slots.WordEnds(" his") && (slots.Misses(0) || SubjectPossessive.str() == "her"), "16",
             EndsWith(Tr(0), " his") && SubjectPossessive == "her")) {
     Tr(0) = Replace(Tr(0), " his", " her");
   }
   // 17: "naapureiden": a plural genitive.
   if (GATED(ClassBelow(3), "17", WordClass < 3 && Contains(TypedSourceWord, "eiden"))) PluralFlag = 1;
   // 18: " resident " goes; the possessive follows the number.
-  if (GATED(WordHolds(" resident "), "18", Contains(Tr(0), " resident "))) {
+  if (GATED(slots.WordHolds(" resident "), "18", Contains(Tr(0), " resident "))) {
     Tr(0) = Replace(Tr(0), " resident ", " ");
     if (Holds(PluralFlag > 0)) {
       SubjectPossessive = "their";
@@ -219,7 +220,7 @@ bool NegationPlacementMerges() {
     SetCode(NegationSlot, "88");
   }
   // 20: "talossa Matin huoneessa": the same case after a genitive phrase joins it.
-  GATE(Misses(0) || (CodesEnd("0501") && ClassBelow(3) && Pending())) {
+  GATE(slots.Misses(0) || (CodesEnd("0501") && ClassBelow(3) && Pending())) {
     GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0501"))
     if (Holds(CodesEndWith("0501") && WordClass < 3 && PendingWord != "") &&
         RULE("20", TagsFrom(-4, "prg1") && BeginsWith(Tr(-4), PendingWord))) {
@@ -238,14 +239,14 @@ bool NegationPlacementMerges() {
     }
   }
   // 22: "Tullut" at the start: an adjective, without "become".
-  if (GATED(WordBegins("become ") && (Misses(0) || NumIs(TargetIndex, 1)), "22",
+  if (GATED(slots.WordBegins("become ") && (slots.Misses(0) || NumIs(TargetIndex, 1)), "22",
             TI == 1 && BeginsWith(Tr(0), "become ") && EndsInOneOf(TypedSourceWord, " ut yt ", 2))) {
     Tr(0) = Replace(Tr(0), "become ", "");
     WordClass = 5;
     Tense = 0;
   }
   // 23: "brought" is the perfect of "bring".
-  if (GATED(WordIs("brought"), "23", Tr(0) == "brought")) {
+  if (GATED(slots.WordIs("brought"), "23", Tr(0) == "brought")) {
     Tr(0) = "bring";
     WordClass = 3;
     Tense = 2;

@@ -29,12 +29,13 @@ WordFixRow kWordFixes[] = {
 }  // namespace
 
 bool ParticipleClausesWordFixesNames() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num n;
 
   // 52: a noun after a prepositional phrase and a verb: a participle clause.
-  GATE(Misses(0) || (CodesEnd("0103") && ClassBelow(3) && PendingIs(""))) {
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")))
+  GATE(slots.Misses(0) || (CodesEnd("0103") && ClassBelow(3) && PendingIs(""))) {
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")))
     if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("52", TagsFrom(-4, "pr  "))) {
       BuildParticipleClause(Done());
@@ -52,7 +53,7 @@ bool ParticipleClausesWordFixesNames() {
   // 54 to 56: "liity" is a verb, "henkeä" is "spirit", "kasvaa" is "grow" (plural).
   for (WordFixRow& r : kWordFixes) {
     GlossRow& g = r.gloss;
-    if (core::FireGated(g.site, g.gloss ? WordIs(g.gloss) : true, [&] {
+    if (core::FireGated(g.site, g.gloss ? slots.WordIs(g.gloss) : true, [&] {
           return (g.gloss ? Tr(0) == g.gloss : Tri(true)) && TypedSourceWord == g.source;
         })) {
       if (g.becomes) Tr(0) = g.becomes;
@@ -63,19 +64,19 @@ bool ParticipleClausesWordFixesNames() {
   // 57: "kuuluu": "belongs to". The word is left to stage 10 and the later
   // stages, so it appends no code of its own: the chain end gives it its
   // "03" (one code per word).
-  if (GATED(WordIs("belongs"), "57", Tr(0) == "belongs")) {
+  if (GATED(slots.WordIs("belongs"), "57", Tr(0) == "belongs")) {
     Tr(0) = "belongs to";
     WordClass = 3;
     return kLeave;
   }
   // 58: "asuu" after a plural subject: "live".
-  if (GATED(WordIs("lives"), "58", Tr(0) == "lives" && Sr(0) == "asuu")) {
+  if (GATED(slots.WordIs("lives"), "58", Tr(0) == "lives" && Sr(0) == "asuu")) {
     Tr(0) = "live";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 59: a plural noun that opens the sentence is finished.
-  if (GATED(Misses(0) || (NumIs(TargetIndex, 1) && ClassIs(1) && PendingIs("")), "59",
+  if (GATED(slots.Misses(0) || (NumIs(TargetIndex, 1) && ClassIs(1) && PendingIs("")), "59",
             TI == 1 && WordClass == 1 && PluralFlag > 0 && G(0) == 0 && PendingWord == "")) {
     return CapitaliseAppendFinish("01");
   }
@@ -87,7 +88,7 @@ bool ParticipleClausesWordFixesNames() {
   }
   // 62: before punctuation the sentence's first auxiliary is absorbed.
   n = InText(ClassHistory, "95");
-  if (GATED(SourceMisses(1) || n.value() > 0, "62", n > 0 && Sr(1) != " ")) MidSet(ClassHistory, n, 2, "88");
+  if (GATED(slots.SourceMisses(1) || n.value() > 0, "62", n > 0 && Sr(1) != " ")) MidSet(ClassHistory, n, 2, "88");
   // 63: "potkut" is a plural noun.
   if (RULE("63", EndsWith(Sr(0), "potkut"))) {
     PluralFlag = 1;
@@ -102,7 +103,7 @@ bool ParticipleClausesWordFixesNames() {
   }
   // 65: "kotiin" with "to" after a verb and a genitive: the genitive is absorbed.
   GATE(Unreadable() || (CodesEnd("0301") && PendingIs("to") && ClassBelow(3))) {
-    GATE(SourceMisses(0) || (ClassBelow(3) && PendingIs("to") && CodesEnd("0301")))
+    GATE(slots.SourceMisses(0) || (ClassBelow(3) && PendingIs("to") && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && PendingWord == "to" && EndsWith(Sr(0), "n") && WordClass < 3) &&
         RULE("65", G(-2) > 0)) {
       SetCodeR(-2, "88");
@@ -115,22 +116,22 @@ bool ParticipleClausesWordFixesNames() {
       Tr(-2) = Replace(Tr(-2), "is not", "has not");
     }
   }
-  GATE(SourceMisses(2) || Unreadable() || ClassBelow(3)) {
+  GATE(slots.SourceMisses(2) || Unreadable() || ClassBelow(3)) {
     // 67: "New York": a capitalised word before another begins a name.
-    GATE(SourceMisses(0) || ClassBelow(3))
+    GATE(slots.SourceMisses(0) || ClassBelow(3))
     if (Holds(WordClass < 3 && LCase(TypedSourceWord) == LookedUpForm && BeginsWithCapital(Sr(0))) &&
         RULE("67", SingleBlank(Sr(1)) && BeginsWithCapital(Sr(2)))) {
       AssembleProperNamePhrase();
     }
     // 68: the same after a noun.
-    if (GATED(SourceMisses(0) || SourceMisses(2) || (ClassBelow(3) && CodesEnd("01")), "68", CodesEndWith("01") && WordClass < 3 && LCase(TypedSourceWord) == LookedUpForm &&
+    if (GATED(slots.SourceMisses(0) || slots.SourceMisses(2) || (ClassBelow(3) && CodesEnd("01")), "68", CodesEndWith("01") && WordClass < 3 && LCase(TypedSourceWord) == LookedUpForm &&
                        BeginsWithCapital(Sr(0)) && BeginsWithCapital(Sr(2)))) {
       AssembleProperNamePhrase();
     }
   }
   // 69: a plain verb phrase after a noun takes its -s form.
-  GATE(Misses(0) || (CodesEnd("01") && ClassIs(3) && NumIs(Tense, 0))) {
-    GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && ClassIs(3) && NumIs(Tense, 0))) {
+    GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && TypedSourceWord == LookedUpForm && Contains(Tr(0), " ") && WordClass == 3 &&
               Tense == 0) &&
         RULE("69", PreviousPendingWord == "" && PluralSubject == 0 && G(-2) == 0)) {
@@ -148,7 +149,7 @@ bool ParticipleClausesWordFixesNames() {
     }
   }
   // 71: "Suomi" typed capitalised keeps its capital: "Finland".
-  if (GATED(Misses(0) || ClassBelow(3), "71",
+  if (GATED(slots.Misses(0) || ClassBelow(3), "71",
             WordClass < 3 && LCase(TypedSourceWord) == LookedUpForm && BeginsWithCapital(TypedSourceWord))) {
     Tr(0) = UpperFirst(Tr(0));
   }
@@ -165,8 +166,8 @@ bool ParticipleClausesWordFixesNames() {
     if (Holds(CodesEndWith("01") && WordClass == 3) && RULE("74", !SingleBlank(Tr(-1)))) SetCodeR(-2, "88");
   }
   // 75: "viisi ihmistä": "five people" in the numeral's slot.
-  GATE(Misses(0) || (PastFirst() && WordIs("people"))) {
-    GATE(Misses(0) || WordIs("people"))
+  GATE(slots.Misses(0) || (PastFirst() && slots.WordIs("people"))) {
+    GATE(slots.Misses(0) || slots.WordIs("people"))
     if (Holds(TI > 2 && Tr(0) == "people") && RULE("75", tagR(-2) == "Nu")) {
       SetTagR(-2, "  ");
       SetCodeR(-2, "01");

@@ -32,21 +32,22 @@ bool PossessivePhrase(const Text& possessive) {
 }  // namespace
 
 bool PerfectAuxiliariesCapitalised() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "named by" is a finished participle.
-  if (GATED(WordIs("named by") && (Misses(0) || ClassIs(3)), "1", WordClass == 3 && Tr(0) == "named by")) {
+  if (GATED(slots.WordIs("named by") && (slots.Misses(0) || ClassIs(3)), "1", WordClass == 3 && Tr(0) == "named by")) {
     return TagAppendFinish("03", "pp");
   }
   // 2: "olevien" after a prepositional noun is dropped.
-  if (GATED(Unreadable() || (CodesEnd("01") && WordIs("being") && PreviousPending()), "2",
+  if (GATED(Unreadable() || (CodesEnd("01") && slots.WordIs("being") && PreviousPending()), "2",
             CodesEndWith("01") && Tr(0) == "being" && Sr(0) == "olevien" && PreviousPendingWord != "")) {
     TI = TI - 2;
     return Finish();
   }
   // 3: a capitalised noun with a pending word after a lower-case genitive: absorbed.
   GATE(Unreadable() || (CodesEnd("0301") && ClassBelow(3) && Pending())) {
-    GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0301")))
+    GATE(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && WordClass < 3 && BeginsWithCapital(Sr(0)) && PendingWord != "") &&
         RULE("3", G(-2) > 0 && BeginsWithSmall(Tr(-2)))) {
       SetCodeR(-2, "88");
@@ -67,13 +68,13 @@ bool PerfectAuxiliariesCapitalised() {
   }
   GATE(Unreadable() || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs(""))) {
     // 6: "haluaa mennä": a plain verb after a verb takes "to".
-    if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03")), "6", CodesEndWith("03") && WordClass == 3 && LookedUpForm == Sr(0) && Tense == 0 && PendingWord == "" &&
+    if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03")), "6", CodesEndWith("03") && WordClass == 3 && LookedUpForm == Sr(0) && Tense == 0 && PendingWord == "" &&
                       PluralFlag == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndFinish("03");
     }
     // 7: the same after "... like".
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("")))
+    GATE(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && LookedUpForm == Sr(0) && Tense == 0 && PluralFlag == 0 &&
               PendingWord == "") &&
         RULE("7", EndsWith(Tr(-2), " like"))) {
@@ -82,8 +83,8 @@ bool PerfectAuxiliariesCapitalised() {
     }
   }
   // 8: a genitive after a prepositional noun: finished.
-  GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3))) {
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && ClassBelow(3))) {
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("8", tagR(-2) == "pr")) {
       ApplySourceCapitalisation();
       AppendCode("01");
@@ -92,8 +93,8 @@ bool PerfectAuxiliariesCapitalised() {
     }
   }
   // 9: "is building big house": "the big house" in one slot.
-  GATE(Misses(0) || (CodesEnd("0305") && ClassBelow(3) && PendingIs(""))) {
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0305")))
+  GATE(slots.Misses(0) || (CodesEnd("0305") && ClassBelow(3) && PendingIs(""))) {
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0305")))
     if (Holds(CodesEndWith("0305") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("9", BeginsWith(Tr(-4), "is ") && EndsWith(Tr(-4), "ing") && tagR(-2) == "  ")) {
       Tr(-2) = "the " + Tr(-2) + Tr(-1) + Tr(0);
@@ -102,26 +103,26 @@ bool PerfectAuxiliariesCapitalised() {
     }
   }
   // 10: "tunnin päästä": "päästä" is read as "jälkeen".
-  if (GATED(SourceMisses(2) || WordIn({"second", "minute", "hour", "day", "week", "month", "year"}), "10",
+  if (GATED(slots.SourceMisses(2) || slots.WordIn({"second", "minute", "hour", "day", "week", "month", "year"}), "10",
             InStr(" second minute hour day week month year ", " " + Tr(0) + " ") > 0 && Sr(2) == "p\xE4\xE4st\xE4")) {
     Sr(2) = "j\xE4lkeen";
   }
   // 11: "keksi," before punctuation: "invented".
-  if (GATED(SourceMisses(1) || WordIs("biscuit"), "11", Tr(0) == "biscuit" && Sr(1) != " ")) {
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("biscuit"), "11", Tr(0) == "biscuit" && Sr(1) != " ")) {
     Tr(0) = "invented";
     WordClass = 8;
   }
   // 12: "does" with "is back" held back: "return".
-  if (GATED(WordIs("does"), "12", Tr(0) == "does" && DeferredVerb == "is back")) DeferredVerb = "return";
+  if (GATED(slots.WordIs("does"), "12", Tr(0) == "does" && DeferredVerb == "is back")) DeferredVerb = "return";
   // 13: "kuuluvat": a verb, "their".
-  if (GATED(WordIs("belong"), "13", Tr(0) == "belong" && Sr(0) == "kuuluvat")) {
+  if (GATED(slots.WordIs("belong"), "13", Tr(0) == "belong" && Sr(0) == "kuuluvat")) {
     WordClass = 3;
     SubjectPossessive = "their";
   }
   // 14: "them": "their".
-  if (GATED(WordIs("them"), "14", Tr(0) == "them")) SubjectPossessive = "their";
+  if (GATED(slots.WordIs("them"), "14", Tr(0) == "them")) SubjectPossessive = "their";
   // 15: "tulla toimeen": "manage".
-  if (GATED(WordIs("working"), "15", Tr(0) == "working" && Sr(0) == "toimeen" && LowerIs(T(1), "come"))) {
+  if (GATED(slots.WordIs("working"), "15", Tr(0) == "working" && Sr(0) == "toimeen" && LowerIs(T(1), "come"))) {
     T(1) = "manage";
     TI = TI - 2;
     return Finish();
@@ -177,7 +178,7 @@ bool PerfectAuxiliariesCapitalised() {
     if (Holds(Contains(Sr(0), LookedUpForm + "t\xE4"))) PendingWord = "";
   }
   // 24: "Ollut" at the start in a perfect: an adjective.
-  if (GATED(WordBegins("be ") && (Misses(0) || (NumIs(TargetIndex, 1) && ClassIs(3))), "24",
+  if (GATED(slots.WordBegins("be ") && (slots.Misses(0) || (NumIs(TargetIndex, 1) && ClassIs(3))), "24",
             TI == 1 && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense > 1)) {
     Tr(0) = Replace(Tr(0), "be ", "");
     WordClass = 5;

@@ -62,11 +62,12 @@ bool RunNamePhrase(NamePhraseRow& r) {
 }  // namespace
 
 bool PossessivesGivenNamesInfinitives() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 76 and 77: "vanha mies": "his"; "nuori nainen": "her".
   for (EndingPossessiveRow& r : kManWoman) {
-    if (core::FireGated(r.site, WordEnds(r.ending), [&] { return EndsWith(Tr(0), r.ending); })) {
+    if (core::FireGated(r.site, slots.WordEnds(r.ending), [&] { return EndsWith(Tr(0), r.ending); })) {
       SubjectPossessive = r.possessive;
     }
   }
@@ -82,21 +83,21 @@ bool PossessivesGivenNamesInfinitives() {
     }
   }
   // 81: "nuorten": "young", plural.
-  if (GATED(WordIs("young"), "81", Tr(0) == "young" && Sr(0) == "nuorten")) {
+  if (GATED(slots.WordIs("young"), "81", Tr(0) == "young" && Sr(0) == "nuorten")) {
     WordClass = 5;
     PluralFlag = 1;
   }
   // 82: "paikalliset": "local", plural.
-  if (GATED(WordIs("local"), "82", Tr(0) == "local" && EndsWith(Sr(0), "set"))) PluralFlag = 1;
+  if (GATED(slots.WordIs("local"), "82", Tr(0) == "local" && EndsWith(Sr(0), "set"))) PluralFlag = 1;
   // 83: "women": "woman", plural.
-  if (GATED(WordIs("women"), "83", Tr(0) == "women")) {
+  if (GATED(slots.WordIs("women"), "83", Tr(0) == "women")) {
     Tr(0) = "woman";
     PluralFlag = 1;
   }
   // 84: "people": "their".
-  if (GATED(WordHolds("people"), "84", Contains(Tr(0), "people"))) SubjectPossessive = "their";
+  if (GATED(slots.WordHolds("people"), "84", Contains(Tr(0), "people"))) SubjectPossessive = "their";
   // 85: "young women": "young woman", plural noun.
-  if (GATED(WordIs("young women"), "85", Tr(0) == "young women")) {
+  if (GATED(slots.WordIs("young women"), "85", Tr(0) == "young women")) {
     Tr(0) = "young woman";
     PluralFlag = 1;
     WordClass = 1;
@@ -121,8 +122,8 @@ bool PossessivesGivenNamesInfinitives() {
     }
   }
   // 88: a capitalised word that stands as typed after a noun and an absorbed word begins a name.
-  GATE(SourceMisses(1) || Unreadable() || (CodesEnd("0188") && ClassBelow(3))) {
-    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("0188")))
+  GATE(slots.SourceMisses(1) || Unreadable() || (CodesEnd("0188") && ClassBelow(3))) {
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)) && BeginsWithCapital(Sr(0))) &&
         RULE("88", SingleBlank(Sr(1)))) {
       Tr(0) = UpperFirst(Tr(0));
@@ -132,7 +133,7 @@ bool PossessivesGivenNamesInfinitives() {
   // 89: a capitalised noun after a noun and a modifier begins a name.
   for (NamePhraseRow& r : kNamePhrases89) RunNamePhrase(r);
   // 90: "hänen his ..." for a woman: "her" pending, "his" gone.
-  if (GATED(Misses(0) || (CodesEnd("9801") && SubjectPossessive.str() == "her" && WordBegins("his ")), "90",
+  if (GATED(slots.Misses(0) || (CodesEnd("9801") && SubjectPossessive.str() == "her" && slots.WordBegins("his ")), "90",
             CodesEndWith("9801") && SubjectPossessive == "her" && BeginsWith(Tr(0), "his "))) {
     Tr(0) = Replace(Tr(0), "his ", "");
     PendingWord = "her";
@@ -140,10 +141,10 @@ bool PossessivesGivenNamesInfinitives() {
     if (Holds(Tr(-4) == PendingWord)) PendingWord = "";
   }
   // 91: "toinen ... toinen": "one ... the other".
-  if (GATED(SourceMisses(4) || WordIs("second"), "91", Tr(0) == "second" && Sr(4) == "toinen")) Tr(0) = "one";
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("second"), "91", Tr(0) == "second" && Sr(4) == "toinen")) Tr(0) = "one";
   // 92: a plain verb after a noun, a verb and an untagged noun of a plural subject takes "to".
   GATE(Unreadable() || (CodesEnd("010301") && PendingIs("") && ClassIs(3))) {
-    GATE(SourceMisses(0) || (ClassIs(3) && NumAbove(PluralSubject, 0) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("010301")))
+    GATE(slots.SourceMisses(0) || (ClassIs(3) && NumAbove(PluralSubject, 0) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("010301")))
     if (Holds(CodesEndWith("010301") && TokenUninflected() && PendingWord == "" && WordClass == 3 &&
               PluralSubject > 0 && Tense == 0 && PluralFlag == 0) &&
         RULE("92", tagR(-4) == "  ")) {

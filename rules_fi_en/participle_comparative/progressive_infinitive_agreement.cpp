@@ -31,6 +31,7 @@ void DropResidentWord() {
 }
 
 bool ProgressiveInfinitiveAgreement() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
   Num n;
@@ -39,7 +40,7 @@ bool ProgressiveInfinitiveAgreement() {
 
   GATE(Unreadable() || ClassIs(3)) {
     // 28: a modal is never plural.
-    if (GATED(WordIn({"can", "must", "could", "would", "should"}), "28",
+    if (GATED(slots.WordIn({"can", "must", "could", "would", "should"}), "28",
               WordClass == 3 && InList(Tr(0), " can must could would should "))) {
       PluralFlag = 0;
     }
@@ -101,7 +102,7 @@ bool ProgressiveInfinitiveAgreement() {
     }
   }
   // 35: a capitalised genitive after a verb and an absorbed word: the genitive is the noun.
-  if ((Misses(0) || (CodesEnd("0388") && ClassBelow(3))) && Holds(CodesEndWith("0388") && WordClass < 3) &&
+  if ((slots.Misses(0) || (CodesEnd("0388") && ClassBelow(3))) && Holds(CodesEndWith("0388") && WordClass < 3) &&
       RULE("35", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     SetCodeR(-4, "88");
     SetCodeR(-2, "01");
@@ -122,7 +123,7 @@ bool ProgressiveInfinitiveAgreement() {
   // 38: "on ehkä talo": "perhaps the house is". The word is left to stage 10
   // in the emptied slot of "perhaps", so that slot's code goes: the chain
   // end gives it its code again (one code per word).
-  if (GATED(Misses(0) || (CodesEnd("9588") && ClassBelow(3) && PendingIs("")), "38",
+  if (GATED(slots.Misses(0) || (CodesEnd("9588") && ClassBelow(3) && PendingIs("")), "38",
             CodesEndWith("9588") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     n = 0;
     if (Holds(Tr(-2) == "perhaps" && LowerIs(Tr(-4), "is"))) n = 1;
@@ -148,7 +149,7 @@ bool ProgressiveInfinitiveAgreement() {
     return AppendAndFinish("03");
   }
   // 41: a noun after a prepositional noun and a comma is finished.
-  if ((Misses(0) || (CodesEnd("01") && PendingIs("") && PreviousPending())) &&
+  if ((slots.Misses(0) || (CodesEnd("01") && PendingIs("") && PreviousPending())) &&
       Holds(CodesEndWith("01") && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "") &&
       RULE("41", !SingleBlank(Sr(-1)))) {
     return CapitaliseAppendFinish("01");
@@ -171,7 +172,7 @@ bool ProgressiveInfinitiveAgreement() {
     }
   }
   // 44: "is ..." after a plural subject: "are ...".
-  if (GATED(WordBegins("is ") && (Misses(0) || (PreviousWordClass.value() < 3 && PluralSubject.value() > 0)), "44",
+  if (GATED(slots.WordBegins("is ") && (slots.Misses(0) || (PreviousWordClass.value() < 3 && PluralSubject.value() > 0)), "44",
             BeginsWith(Tr(0), "is ") && PreviousWordClass < 3 && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
@@ -185,7 +186,7 @@ bool ProgressiveInfinitiveAgreement() {
   // 46: "helsinkiläinen asukas": " resident" goes.
   if (GATED(PastFirst() && ClassBelow(3), "46", TI > 2 && WordClass < 3)) DropResidentWord();
   // 47: a plural verb after punctuation takes its -s form.
-  if ((Misses(0) || (PastFirst() && ClassIs(3) && PendingIs("") && NumIs(Tense, 0))) &&
+  if ((slots.Misses(0) || (PastFirst() && ClassIs(3) && PendingIs("") && NumIs(Tense, 0))) &&
       Holds(TI > 2 && WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Tense == 0) &&
       RULE("47", !SingleBlank(Tr(-1)))) {
     MakeSForm();
@@ -199,7 +200,7 @@ bool ProgressiveInfinitiveAgreement() {
   // 49: a ready phrase after a verb and a bare noun: the noun takes its article.
   if (GATED(CodesEnd("0301") && ClassIs(8), "49", CodesEndWith("0301") && WordClass == 8)) {
     if (Holds(!Contains(Tr(-4), " ") && !Contains(Tr(-2), " ") && G(-2) > 0)) Tr(-2) = "the " + Tr(-2);
-    GATE(Misses(-4) || Misses(-2) || NumIs(PluralSubject, 0))
+    GATE(slots.Misses(-4) || slots.Misses(-2) || NumIs(PluralSubject, 0))
     if (Holds(!Contains(Tr(-4), " ") && !Contains(Tr(-2), " ") && G(-2) == 0 && PluralSubject == 0)) {
       slot = TI - 2;
       ChooseArticleForSlot(slot, art);
@@ -213,7 +214,7 @@ bool ProgressiveInfinitiveAgreement() {
     SetCodeR(-2, "88");
   }
   // 51: "to be ..." after a verb and a genitive: finished.
-  if ((Misses(0) || (CodesEnd("0301") && WordBegins("to be "))) &&
+  if ((slots.Misses(0) || (CodesEnd("0301") && slots.WordBegins("to be "))) &&
       Holds(CodesEndWith("0301") && BeginsWith(Tr(0), "to be ")) && RULE("51", G(-2) > 0)) {
     return AppendAndFinish("88");
   }

@@ -30,12 +30,13 @@ TitleRow kTitles[] = {
 }  // namespace
 
 bool RelativeClausesPrepositionalClasses() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num p;
 
   // 1: "talo oli rakennettu ...": a noun after a noun, an auxiliary and a verb: a participle clause.
-  GATE(Misses(0) || (CodesEnd("019503") && ClassBelow(3) && PendingIs(""))) {
+  GATE(slots.Misses(0) || (CodesEnd("019503") && ClassBelow(3) && PendingIs(""))) {
     if (RULE("1", CodesAre("019503") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
       BuildParticipleClause(Done());
       if (Holds(Done() > 0)) return kLeave;
@@ -50,7 +51,7 @@ bool RelativeClausesPrepositionalClasses() {
   }
   // 3: "Mies rakentanut talon": "the house which built the man" in slot 1,
   // a comma after it where a blank stood (the user's own mark stays).
-  GATE(Misses(0) || (CodesEnd("0103") && ClassBelow(3) && PendingIs(""))) {
+  GATE(slots.Misses(0) || (CodesEnd("0103") && ClassBelow(3) && PendingIs(""))) {
     if (Holds(CodesAre("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousTense > 1) &&
         RULE("3", Left(TargetTags, 4) == "  pp")) {
       ApplySourceCapitalisation();
@@ -63,15 +64,15 @@ bool RelativeClausesPrepositionalClasses() {
     }
   }
   // 4: "Talo rakennettu": a perfect after a single noun takes its participle.
-  if (GATED(Misses(0) || (CodesEnd("01") && ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "4",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && ClassIs(3) && NumIs(Tense, 2) && PendingIs("")), "4",
             CodesAre("01") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0 &&
                 !Contains(Tr(0), " "))) {
     MakePastForm();
     return TagAppendFinish("03", "pp");
   }
   // 5: "to have been ..." after a prepositional noun: a ready phrase without it.
-  GATE(Misses(0) || (CodesEnd("01") && WordBegins("to have been "))) {
-    GATE(Misses(0) || (CodesEnd("01") && WordBegins("to have been ")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to have been "))) {
+    GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to have been ")))
     if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to have been ")) && RULE("5", tagR(-2) == "pr")) {
       Tr(0) = Replace(Tr(0), "to have been ", "");
       WordClass = 8;
@@ -82,40 +83,40 @@ bool RelativeClausesPrepositionalClasses() {
     DeferredVerb = "";
   }
   // 7: "kuusi" is the numeral "six".
-  if (GATED(WordIs("six"), "7", Tr(0) == "six" && TypedSourceWord == "kuusi")) WordClass = 5;
+  if (GATED(slots.WordIs("six"), "7", Tr(0) == "six" && TypedSourceWord == "kuusi")) WordClass = 5;
   // 8: a two-part male given name: "his".
-  if (GATED(WordIs(kTwoPartMaleName), "8", Tr(0) == kTwoPartMaleName)) SubjectPossessive = "his";
+  if (GATED(slots.WordIs(kTwoPartMaleName), "8", Tr(0) == kTwoPartMaleName)) SubjectPossessive = "his";
   // 9: "toimi" is the present "work".
-  if (GATED(WordIs("work"), "9", Tr(0) == "work" && TypedSourceWord == "toimi")) Tense = 0;
+  if (GATED(slots.WordIs("work"), "9", Tr(0) == "work" && TypedSourceWord == "toimi")) Tense = 0;
   // 10: "olevat" after a noun is dropped.
-  if (GATED(Misses(0) || (WordIs("be") && CodesEnd("01")), "10",
+  if (GATED(slots.Misses(0) || (slots.WordIs("be") && CodesEnd("01")), "10",
             Tr(0) == "be" && TypedSourceWord == "olevat" && CodesEndWith("01"))) {
     TI = TI - 2;
     return Finish();
   }
   // 11: "aluksista" after a verb: "vessels", not "from the beginning".
-  if (GATED(WordIs("from the beginning") && (Misses(0) || PreviousWordClass.value() > 2), "11",
+  if (GATED(slots.WordIs("from the beginning") && (slots.Misses(0) || PreviousWordClass.value() > 2), "11",
             Tr(0) == "from the beginning" && PreviousWordClass > 2)) {
     Tr(0) = "vessels";
     WordClass = 2;
   }
   // 12: "vaikutus" before punctuation: "impact".
-  if (GATED(SourceMisses(1) || WordIs("impact on"), "12", Tr(0) == "impact on" && Sr(1) != " ")) Tr(0) = "impact";
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("impact on"), "12", Tr(0) == "impact on" && Sr(1) != " ")) Tr(0) = "impact";
   // 13: "jäätynyt" as a genitive: a modifier.
-  if (GATED(Misses(0) || WordIs("frozen"), "13", Tr(0) == "frozen" && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || slots.WordIs("frozen"), "13", Tr(0) == "frozen" && G(0) > 0)) {
     WordClass = 5;
     G(0) = 1;
   }
   // 14: "don't" is a negation, finished.
-  if (GATED(WordIs("don't"), "14", Tr(0) == "don't")) return AppendAndFinish("78");
+  if (GATED(slots.WordIs("don't"), "14", Tr(0) == "don't")) return AppendAndFinish("78");
   // 15: "he" typed as "he" is "they".
-  if (GATED(Unreadable() || WordIs("he"), "15", Tr(0) == "he" && LowerIs(Sr(0), "he"))) Tr(0) = "they";
+  if (GATED(Unreadable() || slots.WordIs("he"), "15", Tr(0) == "he" && LowerIs(Sr(0), "he"))) Tr(0) = "they";
   // 16: "uhka" with "from": "threat of".
-  if (GATED(WordIs("threat") && (Misses(0) || PendingIs("from")), "16", Tr(0) == "threat" && PendingWord == "from")) {
+  if (GATED(slots.WordIs("threat") && (slots.Misses(0) || PendingIs("from")), "16", Tr(0) == "threat" && PendingWord == "from")) {
     PendingWord = "of";
   }
   // 17: "käskystä": "on the order".
-  if (GATED(WordIs("command") && (Misses(0) || PendingIs("from")), "17", Tr(0) == "command" && PendingWord == "from")) {
+  if (GATED(slots.WordIs("command") && (slots.Misses(0) || PendingIs("from")), "17", Tr(0) == "command" && PendingWord == "from")) {
     PendingWord = "on";
     Tr(0) = "order";
   }
@@ -126,7 +127,7 @@ bool RelativeClausesPrepositionalClasses() {
   }
   // 19 and 20: "rouva Virtanen": "Mrs Virtanen".
   for (TitleRow& r : kTitles) {
-    if (core::FireGated(r.site, SourceMisses(2) || TypedSourceWord.str() == r.finnish, [&] {
+    if (core::FireGated(r.site, slots.SourceMisses(2) || TypedSourceWord.str() == r.finnish, [&] {
           return TypedSourceWord == r.finnish && SingleBlank(Sr(1)) && BeginsWithCapital(Sr(2));
         })) {
       Tr(0) = r.english;
@@ -134,17 +135,17 @@ bool RelativeClausesPrepositionalClasses() {
     }
   }
   // 21: "nopeasti" as "quickly" is finished.
-  if (GATED(WordEnds("ly") && (Misses(0) || ClassIs(5)), "21",
+  if (GATED(slots.WordEnds("ly") && (slots.Misses(0) || ClassIs(5)), "21",
             WordClass == 5 && EndsWith(TypedSourceWord, "sti") && EndsWith(Tr(0), "ly"))) {
     return AppendAndFinish("88");
   }
   // 22: "heitä" after a verb: "them".
-  if (GATED(Unreadable() || (CodesEnd("03") && WordIs("they")), "22",
+  if (GATED(Unreadable() || (CodesEnd("03") && slots.WordIs("they")), "22",
             CodesEndWith("03") && Tr(0) == "they" && Sr(0) == "heit\xE4")) {
     Tr(0) = "them";
   }
   // 23: "täyttää 5 vuotta": "become 5 years old"; the number and "vuotta" are consumed.
-  if (GATED(SourceMisses(4) || WordIs("fill"), "23", Tr(0) == "fill" && Val(Sr(2)) > 0 && Sr(4) == "vuotta")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("fill"), "23", Tr(0) == "fill" && Val(Sr(2)) > 0 && Sr(4) == "vuotta")) {
     Tr(0) = "become " + Sr(2) + " years old";
     SI = SI + 4;
   }
@@ -154,17 +155,17 @@ bool RelativeClausesPrepositionalClasses() {
     if (Holds(CodesEndWith("88")) && RULE("24", G(-2) > 0)) G(-2) = 0;
   }
   // 25: a number before punctuation is a finished numeral.
-  if (GATED(SourceMisses(1) || Misses(0) || PendingIs(""), "25",
+  if (GATED(slots.SourceMisses(1) || slots.Misses(0) || PendingIs(""), "25",
             Val(Tr(0)) > 0 && PendingWord == "" && G(0) == 0 && Sr(1) != " " && Sr(1) != "- ")) {
     return TagAppendFinish("05", "Nu");
   }
   // 26: "maksaa 5 euroa": "cost".
-  if (GATED(SourceMisses(2) || (WordIs("pay") && PendingIs("") && NumIs(Tense, 0) && ClassIs(3)), "26",
+  if (GATED(slots.SourceMisses(2) || (slots.WordIs("pay") && PendingIs("") && NumIs(Tense, 0) && ClassIs(3)), "26",
             Tr(0) == "pay" && PendingWord == "" && Val(Sr(2)) > 0 && Tense == 0 && WordClass == 3)) {
     Tr(0) = "cost";
   }
   // 27: "himself ..." for a woman: "herself ...".
-  if (GATED(WordBegins("himself ") && (Misses(0) || SubjectPossessive.str() == "her"), "27",
+  if (GATED(slots.WordBegins("himself ") && (slots.Misses(0) || SubjectPossessive.str() == "her"), "27",
             BeginsWith(Tr(0), "himself ") && SubjectPossessive == "her")) {
     Tr(0) = Replace(Tr(0), "himself ", "herself ");
   }
@@ -190,38 +191,38 @@ bool RelativeClausesPrepositionalClasses() {
     }
   }
   // 30: "vastata" after punctuation: "answer".
-  GATE(Misses(0) || (WordIs("be responsible for") && PastFirst())) {
-    GATE(Misses(0) || WordIs("be responsible for"))
+  GATE(slots.Misses(0) || (slots.WordIs("be responsible for") && PastFirst())) {
+    GATE(slots.Misses(0) || slots.WordIs("be responsible for"))
     if (Holds(Tr(0) == "be responsible for" && TI > 2) && RULE("30", !SingleBlank(Tr(-1)))) {
       Tr(0) = "answer";
       WordClass = 3;
       PluralFlag = 1;
     }
   }
-  GATE(WordIs("got")) {
+  GATE(slots.WordIs("got")) {
     // 31: "sai aikaan": "brought about"; "aikaan" goes.
-    if (GATED(SourceMisses(4) || WordIs("got"), "31", Tr(0) == "got" && Sr(4) == "aikaan")) {
+    if (GATED(slots.SourceMisses(4) || slots.WordIs("got"), "31", Tr(0) == "got" && Sr(4) == "aikaan")) {
       Tr(0) = "bring about";
       WordClass = 3;
       Tense = 1;
       Sr(4) = "";
     }
     // 32: "sai": "get", simple past.
-    if (GATED(WordIs("got"), "32", Tr(0) == "got")) {
+    if (GATED(slots.WordIs("got"), "32", Tr(0) == "got")) {
       Tr(0) = "get";
       WordClass = 3;
       Tense = 1;
     }
   }
   // 33: "they": "their".
-  if (GATED(WordIs("they"), "33", Tr(0) == "they")) SubjectPossessive = "their";
+  if (GATED(slots.WordIs("they"), "33", Tr(0) == "they")) SubjectPossessive = "their";
   // 34: " his " for a plural subject: " their ".
-  if (GATED(WordHolds(" his ") && (Misses(0) || SubjectPossessive.str() == "their"), "34",
+  if (GATED(slots.WordHolds(" his ") && (slots.Misses(0) || SubjectPossessive.str() == "their"), "34",
             Contains(Tr(0), " his ") && SubjectPossessive == "their")) {
     Tr(0) = Replace(Tr(0), " his ", " their ");
   }
   // 35: "himself" for a plural subject: "themselves".
-  if (GATED(WordIs("himself") && (Misses(0) || SubjectPossessive.str() == "their"), "35",
+  if (GATED(slots.WordIs("himself") && (slots.Misses(0) || SubjectPossessive.str() == "their"), "35",
             Tr(0) == "himself" && SubjectPossessive == "their")) {
     Tr(0) = "themselves";
   }
@@ -230,11 +231,11 @@ bool RelativeClausesPrepositionalClasses() {
   // 37: a postposition held as one word is a prepositional phrase.
   if (GATED(ClassIs(9), "37", WordClass == 9 && InSharedList(postpositions_list, TypedSourceWord, PostpositionList))) WordClass = 81;
   // 38: a multi-word preposition is a prepositional phrase.
-  if (GATED(Misses(0) || !ClassIs(81), "38", WordClass != 81 && InStarList(Tr(0), PrepositionPhrases))) {
+  if (GATED(slots.Misses(0) || !ClassIs(81), "38", WordClass != 81 && InStarList(Tr(0), PrepositionPhrases))) {
     WordClass = 81;
   }
   // 39: "and is not": three slots, "and", a blank and "is not".
-  if (GATED(WordIs("and is not"), "39", Tr(0) == "and is not")) {
+  if (GATED(slots.WordIs("and is not"), "39", Tr(0) == "and is not")) {
     Tr(0) = "and";
     TI = TI + 1;
     Tr(0) = " ";

@@ -45,6 +45,7 @@ PerfectCopulaRow kPerfectCopulas[] = {
 }  // namespace
 
 bool ToHaveArticlesOfPhrases() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
   Text art, link, prefix;
@@ -56,12 +57,12 @@ bool ToHaveArticlesOfPhrases() {
       PossessorOfToHave();
     }
     // 2: the same before a genitive.
-    GATE(Misses(0) || ClassBelow(3))
+    GATE(slots.Misses(0) || ClassBelow(3))
     if (Holds(TI > 2 && WordClass < 3 && G(0) > 0) && RULE("2", BeginsWith(Tr(-2), "to have "))) PossessorOfToHave();
   }
   GATE(NumIs(PreviousWordClass, 3)) {
     // 3: "to have ..." after a verb: a genitive modifier, finished.
-    if (GATED(WordBegins("to have ") && (Misses(0) || NumIs(PreviousTense, 0)), "3",
+    if (GATED(slots.WordBegins("to have ") && (slots.Misses(0) || NumIs(PreviousTense, 0)), "3",
               PreviousWordClass == 3 && BeginsWith(Tr(0), "to have ") && PreviousTense == 0)) {
       WordClass = 5;
       if (Holds(BeginsWith(Tr(0), "to have been "))) {
@@ -82,13 +83,13 @@ bool ToHaveArticlesOfPhrases() {
     }
   }
   // 5: "näkee ison talon": the modifier takes the article and joins the noun.
-  GATE(Misses(0) || (CodesEnd("0305") && ClassBelow(3) && PendingIs(""))) {
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0305")))
+  GATE(slots.Misses(0) || (CodesEnd("0305") && ClassBelow(3) && PendingIs(""))) {
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0305")))
     if (Holds(CodesEndWith("0305") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("5", !Contains(Tr(-2), " ") && tagR(-2) != "Nu")) {
       GATE(NumAbove(PluralFlag, 0))
       if (Holds(PluralFlag > 0)) Tr(-2) = "the " + Tr(-2);
-      GATE(Misses(-4) || NumIs(PluralFlag, 0))
+      GATE(slots.Misses(-4) || NumIs(PluralFlag, 0))
       if (Holds(PluralFlag == 0 && tagR(-4) != "pp")) {
         slot = TI - 2;
         ChooseArticleForSlot(slot, art);
@@ -110,7 +111,7 @@ bool ToHaveArticlesOfPhrases() {
     }
   }
   // 7: a genitive that ends the sentence after a prepositional noun is none.
-  if (GATED(Misses(0) || (CodesEnd("01") && ClassBelow(3) && PreviousPending()), "7",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && ClassBelow(3) && PreviousPending()), "7",
             CodesEndWith("01") && WordClass < 3 && G(0) > 0 && SourceIndex + 2 >= SourceTokenCount && PreviousPendingWord != "")) {
     G(0) = 0;
   }
@@ -124,28 +125,28 @@ bool ToHaveArticlesOfPhrases() {
       G(-2) = 0;
     }
   }
-  GATE(Misses(0) || (CodesEnd("0188") && ClassBelow(3))) {
+  GATE(slots.Misses(0) || (CodesEnd("0188") && ClassBelow(3))) {
     // 9: "talossa ja autossa": "in house and car" in one slot.
-    GATE(Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0188")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord != "") &&
         Holds(InList(Tr(-2), " and or ") && TagsFrom(-4, "pr  ")) && RULE("9", BeginsWith(Tr(-4), PendingWord))) {
       return CoordinateBack();
     }
     // 10: "talo ja auto": "house and car" in one slot.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("10", InList(Tr(-2), " and or ") && TagsFrom(-4, "    "))) {
       return CoordinateBack();
     }
   }
   // 11: "to be ..." as a ready phrase after a noun is finished.
-  if (GATED(Misses(0) || (CodesEnd("01") && ClassIs(8) && WordBegins("to be ")), "11",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && ClassIs(8) && slots.WordBegins("to be ")), "11",
             CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && EndsWith(TypedSourceWord, "i") && WordClass == 8)) {
     return AppendAndFinish("88");
   }
   // 12: "talossani ... ikkuna": "the window of my house", or "window in house".
-  GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs("") && PreviousPending())) {
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs("") && PreviousPending())) {
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "") &&
         RULE("12", tagR(-2) == "pr" && !CodesEndWith("0301"))) {
       link = " ";
@@ -163,7 +164,7 @@ bool ToHaveArticlesOfPhrases() {
     }
   }
   // 13: "on jo valmis": "is already ready" in the verb's slot.
-  if (GATED(Unreadable() || (CodesEnd("03") && WordIs("already") && NumIs(PreviousTense, 0)), "13",
+  if (GATED(Unreadable() || (CodesEnd("03") && slots.WordIs("already") && NumIs(PreviousTense, 0)), "13",
             CodesEndWith("03") && Sr(0) == "jo" && Tr(0) == "already" && PreviousTense == 0)) {
     if (Holds(BeginsWith(Tr(-2), "is "))) {
       Tr(-2) = Replace(Tr(-2), "is ", "is already ");
@@ -174,7 +175,7 @@ bool ToHaveArticlesOfPhrases() {
     return Finish();
   }
   // 14: "Mitä ... voi ...?": "what can".
-  GATE(Misses(0) || WordIn({"what", "where", "when", "why", "how"})) {
+  GATE(slots.Misses(0) || slots.WordIn({"what", "where", "when", "why", "how"})) {
     if (Holds(InList(Tr(0), " what where when why how ") && S(SourceTokenCount) == "?") && RULE("14", Sr(4) == "voi")) {
       Tr(0) = Tr(0) + " can";
       Sr(4) = "";
@@ -183,7 +184,7 @@ bool ToHaveArticlesOfPhrases() {
   // 15: after an absorbed word the word before it is absorbed too.
   if (GATED(CodesEnd("88"), "15", CodesEndWith("88"))) SetCodeR(-2, "88");
   // 16: "olevia" after a prepositional noun: "those ...".
-  if (GATED(Unreadable() || (PastFirst() && WordIs("being") && PreviousPending()), "16",
+  if (GATED(Unreadable() || (PastFirst() && slots.WordIs("being") && PreviousPending()), "16",
             TI > 2 && Tr(0) == "being" && Sr(0) == "olevia" && PreviousPendingWord != "")) {
     Tr(-2) = "those " + Tr(-2);
     TI = TI - 2;
@@ -191,7 +192,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 17: a plain verb in -aa after punctuation: plural, its -s form.
   GATE(Unreadable() || (PastFirst() && ClassIs(3))) {
-    GATE(SourceMisses(0) || ClassIs(3))
+    GATE(slots.SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && LookedUpForm == TypedSourceWord && EndsInOneOf(Sr(0), " aa \xE4\xE4 ", 2)) &&
         RULE("17", !SingleBlank(Tr(-1)))) {
       PluralFlag = 1;
@@ -220,7 +221,7 @@ bool ToHaveArticlesOfPhrases() {
     }
   }
   // 20: a genitive after "to be ...": finished.
-  if (GATED(Misses(0) || (CodesEnd("92") && ClassBelow(3)), "20", CodesEndWith("92") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (CodesEnd("92") && ClassBelow(3)), "20", CodesEndWith("92") && WordClass < 3 && G(0) > 0)) {
     ApplySourceCapitalisation();
     AppendCode("01");
     SetTagR(0, "g1");
@@ -237,7 +238,7 @@ bool ToHaveArticlesOfPhrases() {
     }
   }
   // 22: "to be ..." for a word in -van/-vän: finished with code "92".
-  if (GATED(Unreadable() || (ClassIs(9) && WordBegins("to be ")), "22",
+  if (GATED(Unreadable() || (ClassIs(9) && slots.WordBegins("to be ")), "22",
             WordClass == 9 && InStr(" van v\xE4n ", Right(Sr(0), 3) + " ") > 0 && BeginsWith(Tr(0), "to be "))) {
     return AppendAndFinish("92");
   }
@@ -250,8 +251,8 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 24: a genitive chain after a participle: the genitive and its noun in
   // one slot, then the participle clause.
-  GATE(Misses(0) || (CodesEnd("018801") && ClassBelow(3) && PendingIs(""))) {
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("018801")))
+  GATE(slots.Misses(0) || (CodesEnd("018801") && ClassBelow(3) && PendingIs(""))) {
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("018801")))
     if (Holds(CodesEndWith("018801") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("24", TagsFrom(-6, "g1ppg1"))) {
       ApplySourceCapitalisation();
@@ -265,7 +266,7 @@ bool ToHaveArticlesOfPhrases() {
     }
   }
   // 25: a participle without an auxiliary before a genitive: an adjective.
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "25", WordClass == 3 && Tense == 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "25", WordClass == 3 && Tense == 3 && G(0) > 0)) {
     MakePastForm();
     WordClass = 5;
     AppendCode("05");
@@ -273,13 +274,13 @@ bool ToHaveArticlesOfPhrases() {
     return Finish();
   }
   // 26: " he " for a woman: " she ".
-  if (GATED(WordHolds(" he ") && (Misses(0) || SubjectPossessive.str() == "her"), "26",
+  if (GATED(slots.WordHolds(" he ") && (slots.Misses(0) || SubjectPossessive.str() == "her"), "26",
             SubjectPossessive == "her" && Contains(Tr(0), " he "))) {
     Tr(0) = Replace(Tr(0), " he ", " she ");
   }
   // 27: a noun after a prepositional noun and a genitive modifier: "roof of the house".
   GATE(Unreadable() || (CodesEnd("0105") && ClassBelow(3))) {
-    GATE(SourceMisses(0) || (ClassBelow(3) && CodesEnd("0105")))
+    GATE(slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && TokenUninflected()) && RULE("27", TagsFrom(-4, "prg1"))) {
       Tr(-2) = Tr(0) + " of the " + Tr(-2);
       TI = TI - 2;
@@ -290,7 +291,7 @@ bool ToHaveArticlesOfPhrases() {
   }
   // 28: a plain verb after a possessive prepositional noun: the noun's tag goes.
   GATE(Unreadable() || (CodesEnd("01") && ClassIs(3))) {
-    GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")))
+    GATE(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && TokenUninflected()) &&
         RULE("28", tagR(-2) == "pr" && InList(PreviousPendingWord, kPossessives))) {
       SetTagR(-2, "  ");
@@ -299,10 +300,10 @@ bool ToHaveArticlesOfPhrases() {
     }
   }
   // 29: "talon rakentaminen": "building of house"; "Matin auto": "Matti's car".
-  GATE(Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs(""))) {
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && ClassBelow(3) && PendingIs(""))) {
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
-      if (GATED(Misses(-2) || TextEnds(LookedUpForm, "minen"), "29", tagR(-2) == "g1" && EndsWith(LookedUpForm, "minen"))) {
+      if (GATED(slots.Misses(-2) || TextEnds(LookedUpForm, "minen"), "29", tagR(-2) == "g1" && EndsWith(LookedUpForm, "minen"))) {
         ApplySourceCapitalisation();
         Tr(-2) = Tr(0) + " of " + Tr(-2);
         TI = TI - 2;

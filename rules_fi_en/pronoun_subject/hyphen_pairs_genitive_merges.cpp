@@ -21,6 +21,7 @@ constexpr const char* kPublicMan = "kekkonen";
 constexpr const char* kDiverName = "Kaakkuri";
 
 bool HyphenJoinedPair() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num cut;
@@ -52,7 +53,7 @@ bool HyphenJoinedPair() {
     Pos = InText(Tr(0), " ");
     if (Holds(Pos > 0)) StripArticleAndToBeHere();
   }
-  GATE(Misses(0) || WordBegins("to be the "))
+  GATE(slots.Misses(0) || slots.WordBegins("to be the "))
   if (Holds(BeginsWith(Tr(0), "to be the "))) {
     Tr(0) = Replace(Tr(0), "to be the ", "");
     PendingWord = "to be";
@@ -69,28 +70,29 @@ bool HyphenJoinedPair() {
 }
 
 bool SingleWordsNegationNames() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 2: "laiha" given as the name: "thin".
-  if (GATED(SourceMisses(0) || WordIs(kThinName), "2", Tr(0) == kThinName && Left(Sr(0), 1) == "l")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs(kThinName), "2", Tr(0) == kThinName && Left(Sr(0), 1) == "l")) {
     Tr(0) = "thin";
     WordClass = 5;
   }
   // 3: "vaikuttaa olevan": "affect" before a -van form is "seem".
-  GATE(Misses(0) || SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && WordIs("affect")))
+  GATE(ClassIs(3) && (slots.Misses(0) || slots.SourceMisses(1) || (NumIs(Tense, 0) && PendingIs("") && slots.WordIs("affect"))))
   if (Is(WordClass, 3) && Holds(Tr(0) == "affect" && WordClass == 3 && Sr(1) == " " && Tense == 0 && PendingWord == "") &&
       RULE("3", EndsInOneOf(Sr(2), " van v\xE4n ", 3))) {
     WordClass = 8;
     Tr(0) = "seem";
   }
   // 4: "taustalla" before an inessive: a ready phrase.
-  GATE(Misses(0) || SourceMisses(1) || WordIs("in the background"))
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || slots.WordIs("in the background"))
   if (Holds(Tr(0) == "in the background" && Sr(1) == " ")) {
     WorkValue = Len(Sr(2)) - 2;
     if (RULE("4", Mid(Sr(2), WorkValue, 2) == "ss")) WordClass = 8;
   }
   // 5: a bare possessive determiner: its class.
-  if (GATED(Misses(0) || (PendingIs("") && (WordHolds(" ") || WordIn({"my", "your", "our", "his", "her", "its"}))), "5", InList(Tr(0), " my your our his her its ") && PendingWord == "" && G(0) == 0)) WordClass = 98;
+  if (GATED(slots.Misses(0) || (PendingIs("") && (slots.WordHolds(" ") || slots.WordIn({"my", "your", "our", "his", "her", "its"}))), "5", InList(Tr(0), " my your our his her its ") && PendingWord == "" && G(0) == 0)) WordClass = 98;
   // 6: "ei ole tehnyt" -- the negation before a perfect: "has not".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("78"), "6", CodesEndWith("78") && WordClass == 3 && Tense == 2)) {
     if (Holds(Sr(-2) == "ei")) {
@@ -114,7 +116,7 @@ bool SingleWordsNegationNames() {
     StripArticleAndToBeHere();
   }
   // 9: "oli tullut" -- "was" before a perfect in -ut/-yt: "had".
-  GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2)))
+  GATE(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2)))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 2 && EndsInOneOf(Sr(0), " ut yt ", 2)) &&
       RULE("9", Tr(-2) == "was")) {
     Tr(-2) = "had";
@@ -123,6 +125,7 @@ bool SingleWordsNegationNames() {
 }
 
 bool MergesAndAbsorbedWords() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -136,7 +139,7 @@ bool MergesAndAbsorbedWords() {
       G(0) = 0;
     }
     // 11: a possessive the word before left pending is cleared.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "") &&
         RULE("11", IsPossessive(PreviousPendingWord))) {
       SetTagR(-2, "  ");
@@ -152,12 +155,12 @@ bool MergesAndAbsorbedWords() {
     Tense = 1;
   }
   // 14: "Kaakkuri" glossed as the bird: the name.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("red-throated diver"), "14", Tr(0) == "red-throated diver" && Capitalised(Sr(0)))) Tr(0) = kDiverName;
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || slots.WordIs("red-throated diver"), "14", Tr(0) == "red-throated diver" && Capitalised(Sr(0)))) Tr(0) = kDiverName;
   // 15: the negation before punctuation is absorbed.
-  if (GATED(SourceMisses(1) || (!ClassIs(3) && CodesEnd("78")), "15", CodesEndWith("78") && Sr(1) != " " && WordClass != 3)) SetCodeR(-2, "88");
+  if (GATED(slots.SourceMisses(1) || (!ClassIs(3) && CodesEnd("78")), "15", CodesEndWith("78") && Sr(1) != " " && WordClass != 3)) SetCodeR(-2, "88");
   // 16: a capitalised word with a pending word after a genitive: the
   // genitive is absorbed.
-  GATE(SourceMisses(0) || (!PendingIs("") && CodesEnd("01")))
+  GATE(slots.SourceMisses(0) || (!PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && Capitalised(Sr(0)) && PendingWord != "") && RULE("16", G(-2) > 0)) {
     SetCodeR(-2, "88");
   }
@@ -172,7 +175,7 @@ bool MergesAndAbsorbedWords() {
       return kLeave;
     }
     // 18: "Matin tekemä talo": genitive, participle and noun in one slot.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
     if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) && RULE("18", TagsFrom(-4, "g1pp"))) {
       if (Holds(EndsWith(Tr(-2), " by"))) Tr(-2) = Replace(Tr(-2), " by", "");
       Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);

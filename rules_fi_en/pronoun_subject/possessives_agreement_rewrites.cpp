@@ -71,62 +71,63 @@ constexpr ObjectRow kObjectSubjects[] = {
 };
 
 bool RulesOneToTwenty() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 1: "wait for" before punctuation: "wait".
-  if (GATED(SourceMisses(1) || WordEnds(" for"), "1", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
+  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" for"), "1", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
   // 2: "Seuraa" opening the sentence: "follow".
-  if (GATED(SourceMisses(0) || NumIs(TI, 1), "2", LowerIs(Sr(0), "seuraa") && TI == 1)) {
+  if (GATED(slots.SourceMisses(0) || NumIs(TI, 1), "2", LowerIs(Sr(0), "seuraa") && TI == 1)) {
     Tr(0) = "follow";
     WordClass = 3;
   }
   // 3: "is " after a plural noun: "are ".
-  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordBegins("is ")), "3", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
+  if (GATED(slots.Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordBegins("is ")), "3", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   // 4: "is " after an auxiliary goes.
-  if (GATED(Misses(0) || (CodesEnd("95") && WordBegins("is ")), "4", CodesEndWith("95") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "");
+  if (GATED(slots.Misses(0) || (CodesEnd("95") && slots.WordBegins("is ")), "4", CodesEndWith("95") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "");
   // 5: "drop" with plural objects before a comma: "calculate".
-  if (GATED(SourceMisses(1) || (WordIs("drop") && (Misses(0) || (ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs("")))), "5", Tr(0) == "drop" && WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) == ", ")) {
+  if (GATED(slots.SourceMisses(1) || (slots.WordIs("drop") && (slots.Misses(0) || (ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs("")))), "5", Tr(0) == "drop" && WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) == ", ")) {
     Tr(0) = "calculate";
   }
   // 6: "machine" opening the sentence: "kone".
-  if (GATED(WordIs("machine"), "6", Tr(0) == "machine" && TI == 1)) Tr(0) = "kone";
+  if (GATED(slots.WordIs("machine"), "6", Tr(0) == "machine" && TI == 1)) Tr(0) = "kone";
   // 7: "leviää" glossed "spreads": "spread".
-  if (GATED(WordIs("spreads") && (Misses(0) || TextIs(LookedUpForm, "levi\xE4")), "7", LookedUpForm == "levi\xE4" && Tr(0) == "spreads")) {
+  if (GATED(slots.WordIs("spreads") && (slots.Misses(0) || TextIs(LookedUpForm, "levi\xE4")), "7", LookedUpForm == "levi\xE4" && Tr(0) == "spreads")) {
     Tr(0) = "spread";
     WordClass = 3;
   }
   // 8: "Kivi" glossed "stone": the family name, in lower case.
-  if (GATED(WordIs(kStoneGloss), "8", Tr(0) == kStoneGloss && Left(TypedSourceWord, 1) == UCase(Left(Text(kStoneName), 1)))) {
+  if (GATED(slots.WordIs(kStoneGloss), "8", Tr(0) == kStoneGloss && Left(TypedSourceWord, 1) == UCase(Left(Text(kStoneName), 1)))) {
     Tr(0) = kStoneName;
   }
   // 9: "his" under the possessive "her": "her".
-  if (GATED(WordIs("his") && (Misses(0) || TextIs(SubjectPossessive, "her")), "9", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
+  if (GATED(slots.WordIs("his") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "9", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 10: "to close": a verb; the side block ends.
-  if (GATED(WordIs("to close"), "10", Tr(0) == "to close")) return CloseWithClass(3);
+  if (GATED(slots.WordIs("to close"), "10", Tr(0) == "to close")) return CloseWithClass(3);
   // 11, 12: "he ..." under "her" or "their": "she ...", "they ...".
-  if (GATED(WordBegins("he ") && (Misses(0) || TextIs(SubjectPossessive, "her")), "11", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), "he ", "she ");
-  if (GATED(WordBegins("he ") && (Misses(0) || TextIs(SubjectPossessive, "their")), "12", BeginsWith(Tr(0), "he ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), "he ", "they ");
+  if (GATED(slots.WordBegins("he ") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "11", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), "he ", "she ");
+  if (GATED(slots.WordBegins("he ") && (slots.Misses(0) || TextIs(SubjectPossessive, "their")), "12", BeginsWith(Tr(0), "he ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), "he ", "they ");
   // 13: "Laakso..." -- the family name that is also "valley".
   if (RULE("13", Left(Sr(0), 6) == kValleyName)) Tr(0) = LCase(Text(kValleyName));
   // 14: a possessive in the slot is the subject's possessive.
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"their", "his", "her", "its"})), "14", InList(Tr(0), " their his her its "))) SubjectPossessive = Tr(0);
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"their", "his", "her", "its"})), "14", InList(Tr(0), " their his her its "))) SubjectPossessive = Tr(0);
   // 15: a possessive: the side block ends with its class.
   if (RULE("15", IsPossessive(Tr(0)))) return CloseWithClass(98);
   // 16: "got": "get", past.
-  if (GATED(WordIs("got"), "16", Tr(0) == "got")) {
+  if (GATED(slots.WordIs("got"), "16", Tr(0) == "got")) {
     Tr(0) = "get";
     WordClass = 3;
     Tense = 1;
   }
   // 17: a man in public life: "his".
-  if (GATED(WordIs(kPublicMan), "17", Tr(0) == kPublicMan)) SubjectPossessive = "his";
+  if (GATED(slots.WordIs(kPublicMan), "17", Tr(0) == kPublicMan)) SubjectPossessive = "his";
   // 18: "Virta" glossed "current": the family name with its capital.
-  if (GATED(SourceMisses(0) || WordIs(kStreamGloss), "18", Tr(0) == kStreamGloss && Left(Sr(0), 1) == Left(Text(kStreamName), 1))) Tr(0) = kStreamName;
+  if (GATED(slots.SourceMisses(0) || slots.WordIs(kStreamGloss), "18", Tr(0) == kStreamGloss && Left(Sr(0), 1) == Left(Text(kStreamName), 1))) Tr(0) = kStreamName;
   // 19: " his " under "her": " her ".
-  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "19", SubjectPossessive == "her" && Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " her ");
+  if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "her"), "19", SubjectPossessive == "her" && Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 20: a noun before "- ": the word before is absorbed.
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && CodesEnd("01"), "20", CodesEndWith("01") && WordClass < 3 && DashTokenIndex == SI + 1)) {
     SetCodeR(-2, "88");
@@ -135,28 +136,29 @@ bool RulesOneToTwenty() {
 }
 
 bool RulesTwentyOneToThirtyTwo() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (TI.value() > 2) {
     // 21: a numeral tag before a noun after a plural is cleared.
-    if (GATED(Misses(-2) || (NumAbove(PluralSubject, 0) && NumBelow(PreviousWordClass, 3)), "21", tagR(-2) == "Nu" && PluralSubject > 0 && PreviousWordClass < 3)) SetTagR(-2, "  ");
+    if (GATED(slots.Misses(-2) || (NumAbove(PluralSubject, 0) && NumBelow(PreviousWordClass, 3)), "21", tagR(-2) == "Nu" && PluralSubject > 0 && PreviousWordClass < 3)) SetTagR(-2, "  ");
     // 22: "yhä" glossed "still" before a genitive adjective: a ready phrase.
-    if (GATED(Misses(-2) || Misses(0) || SourceMisses(-2) || (ClassIs(5) && PendingIs("")), "22", Tr(-2) == "still" && Sr(-2) == "yh\xE4" && WordClass == 5 && PendingWord == "" && G(0) > 0)) {
+    if (GATED(slots.Misses(-2) || slots.Misses(0) || slots.SourceMisses(-2) || (ClassIs(5) && PendingIs("")), "22", Tr(-2) == "still" && Sr(-2) == "yh\xE4" && WordClass == 5 && PendingWord == "" && G(0) > 0)) {
       WordClass = 8;
     }
     // 23: " his " under "their": " their ".
-    if (GATED(Misses(0) || TextIs(SubjectPossessive, "their"), "23", Contains(Tr(0), " his ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), " his ", " their ");
+    if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "their"), "23", Contains(Tr(0), " his ") && SubjectPossessive == "their")) Tr(0) = Replace(Tr(0), " his ", " their ");
     // 24: "was" pending after a coordination: "were", plural.
-    if (GATED(Misses(-2) || (ClassIs(3) && PendingIs("was")), "24", PendingWord == "was" && WordClass == 3 && Contains(Tr(-2), " and "))) {
+    if (GATED(slots.Misses(-2) || (ClassIs(3) && PendingIs("was")), "24", PendingWord == "was" && WordClass == 3 && Contains(Tr(-2), " and "))) {
       PendingWord = "were";
       PluralSubject = 1;
     }
     // 25: a noun after "many"/"few"/"several": plural.
-    if (GATED(Misses(-2) || (!NumIs(SavedWordClass, 9) && ClassBelow(3) && PendingIs("")), "25", PendingWord == "" && SavedWordClass != 9 && InList(Tr(-2), " many few several ") && WordClass < 3)) {
+    if (GATED(slots.Misses(-2) || (!NumIs(SavedWordClass, 9) && ClassBelow(3) && PendingIs("")), "25", PendingWord == "" && SavedWordClass != 9 && InList(Tr(-2), " many few several ") && WordClass < 3)) {
       PluralFlag = 1;
     }
     // 26: a noun after a number: plural.
-    if (GATED(Misses(-2) || ClassBelow(3), "26", Val(Tr(-2)) > 0 && WordClass < 3)) PluralFlag = 1;
+    if (GATED(slots.Misses(-2) || ClassBelow(3), "26", Val(Tr(-2)) > 0 && WordClass < 3)) PluralFlag = 1;
     // 27, 28: "sataa taloa": "hundred" houses.
     for (HundredRow& row : kHundred) {
       if (core::Fire(row.site, LowerIs(Sr(-2), "sataa") && Sr(0) == LookedUpForm + row.ending)) {
@@ -168,12 +170,12 @@ bool RulesTwentyOneToThirtyTwo() {
     }
   }
   // 29, 30: "his "/"her " under "their": "their ".
-  if (GATED(WordBegins("his ") && (Misses(0) || TextIs(SubjectPossessive, "their")), "29", SubjectPossessive == "their" && BeginsWith(Tr(0), "his "))) Tr(0) = Replace(Tr(0), "his ", "their ");
-  if (GATED(WordBegins("her ") && (Misses(0) || TextIs(SubjectPossessive, "their")), "30", SubjectPossessive == "their" && BeginsWith(Tr(0), "her "))) Tr(0) = Replace(Tr(0), "her ", "their ");
+  if (GATED(slots.WordBegins("his ") && (slots.Misses(0) || TextIs(SubjectPossessive, "their")), "29", SubjectPossessive == "their" && BeginsWith(Tr(0), "his "))) Tr(0) = Replace(Tr(0), "his ", "their ");
+  if (GATED(slots.WordBegins("her ") && (slots.Misses(0) || TextIs(SubjectPossessive, "their")), "30", SubjectPossessive == "their" && BeginsWith(Tr(0), "her "))) Tr(0) = Replace(Tr(0), "her ", "their ");
   // 31: "ei toimi" glossed "work": present.
-  if (GATED(SourceMisses(0) || WordIs("work"), "31", Contains(ClassHistory, "78") && Tr(0) == "work" && Sr(0) == "toimi")) Tense = 0;
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("work"), "31", Contains(ClassHistory, "78") && Tr(0) == "work" && Sr(0) == "toimi")) Tense = 0;
   // 32: "maalattu" -- a perfect in -tta as an adjective: "painted".
-  if (Is(WordClass, 3) && GATED(Misses(0) || SourceMisses(0) || (NumIs(Tense, 2) && ClassIs(3) && PendingIs("")), "32", EndsInOneOf(Sr(0), " tta tt\xE4 ", 3) && !Contains(Tr(0), " ") &&
+  if (Is(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(0) || (NumIs(Tense, 2) && ClassIs(3) && PendingIs("")), "32", EndsInOneOf(Sr(0), " tta tt\xE4 ", 3) && !Contains(Tr(0), " ") &&
                                          PendingWord == "" && Tense == 2 && WordClass == 3)) {
     MakePastForm();
     Tense = 0;
@@ -184,11 +186,12 @@ bool RulesTwentyOneToThirtyTwo() {
 }
 
 bool RulesThirtyThreeToFortyThree() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 33: "5" + "sq mts": "5 sq mts" in the number's slot.
-  GATE(Misses(0) || (CodesEnd("05") && WordIs("sq mts")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("sq mts")))
   if (Holds(CodesEndWith("05") && Tr(0) == "sq mts") && RULE("33", Val(Tr(-2)) > 0)) {
     Tr(-2) = Tr(-2) + " sq mts";
     TI = TI - 2;
@@ -197,7 +200,7 @@ bool RulesThirtyThreeToFortyThree() {
     DropCodes();
   }
   // 34: "in the year" + "1999": the year taken in.
-  if (GATED(SourceMisses(2) || WordIs("in the year"), "34", Tr(0) == "in the year" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("in the year"), "34", Tr(0) == "in the year" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
@@ -207,7 +210,7 @@ bool RulesThirtyThreeToFortyThree() {
   if (Holds(WordClass > 2)) WorkValue = 1;
   GATE(ClassBelow(3) && !PendingIs(""))
   if (Holds(PendingWord != "" && WordClass < 3)) WorkValue = 1;
-  GATE(Misses(0) || ClassBelow(3))
+  GATE(slots.Misses(0) || ClassBelow(3))
   if (Holds(G(0) > 0 && WordClass < 3)) WorkValue = 1;
   if (Holds(CodesEndWith("018801") && WorkValue > 0) &&
       RULE("36", Tr(-4) == "being" && Mid(TargetTags, TI - 6, 6) == "pr    ")) {
@@ -218,36 +221,36 @@ bool RulesThirtyThreeToFortyThree() {
     MidSet(ClassHistory, TI - 6, 6, "888888");
   }
   // 37: "yritykset" glossed "... company": "... attempt".
-  if (GATED(SourceMisses(0) || WordEnds(" company"), "37", EndsWith(Tr(0), " company") && EndsWith(Sr(0), "yritykset"))) {
+  if (GATED(slots.SourceMisses(0) || slots.WordEnds(" company"), "37", EndsWith(Tr(0), " company") && EndsWith(Sr(0), "yritykset"))) {
     Tr(0) = Replace(Tr(0), " company", " attempt");
   }
   // 38: "is " after a plural subject, not after a verb: "are ".
-  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && WordBegins("is ")), "38", !CodesEndWith("03") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
+  if (GATED(slots.Misses(0) || (NumAbove(PluralSubject, 0) && slots.WordBegins("is ")), "38", !CodesEndWith("03") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   // 39: "laivan kannella": "on deck".
-  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("appeal")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordIs("appeal")))
   if (Holds(CodesEndWith("01") && Tr(0) == "appeal" && Sr(0) == "kannella") && RULE("39", G(-2) > 0)) {
     WordClass = 1;
     PendingWord = "on";
     Tr(0) = "deck";
   }
   // 40: "make war on" after a genitive: "war".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("make war on")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("make war on")))
   if (Holds(CodesEndWith("01") && Tr(0) == "make war on") && RULE("40", G(-2) > 0)) {
     WordClass = 1;
     PluralFlag = 1;
     Tr(0) = "war";
   }
   // 41: two capitalised slots, the first a genitive: one slot.
-  GATE(Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (!PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && Capitalised(Tr(0))) &&
       RULE("41", Capitalised(Tr(-2)) && G(-2) > 0)) {
     JoinWithPrevious();
     return kLeave;
   }
   // 42: a participle in -tu/-ty before a noun is an adjective.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0103"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("42", EndsInOneOf(Sr(-2), " tu ty ", 2))) {
     SetCodeR(-2, "05");
@@ -263,6 +266,7 @@ bool RulesThirtyThreeToFortyThree() {
 }
 
 bool RulesFortyFourToSixtyThree() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -290,23 +294,23 @@ bool RulesFortyFourToSixtyThree() {
     if (RULE("47", Left(Tr(0), WorkValue) == PendingWord + " ")) PendingWord = "";
   }
   // 48: "hakemiseen" glossed "collecting" after "to": "applying".
-  if (GATED(WordIs("collecting") && (Misses(0) || (TextIs(LookedUpForm, "hakeminen") && TextIs(PreviousPendingWord, "to"))), "48", Tr(0) == "collecting" && LookedUpForm == "hakeminen" && PreviousPendingWord == "to" && TI > 2)) {
+  if (GATED(slots.WordIs("collecting") && (slots.Misses(0) || (TextIs(LookedUpForm, "hakeminen") && TextIs(PreviousPendingWord, "to"))), "48", Tr(0) == "collecting" && LookedUpForm == "hakeminen" && PreviousPendingWord == "to" && TI > 2)) {
     Tr(0) = "applying";
   }
   if (Is(WordClass, 3)) {
     // 49: "ei kannata" glossed "does not support" before a verb: "not worth".
-    GATE(SourceMisses(0) || ClassIs(3))
+    GATE(slots.SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("49", Tr(-2) == "does not support")) {
       Tr(-2) = "not worth";
     }
     // 50: "will be" before a perfect: "will have".
-    GATE(Misses(0) || (NumIs(Tense, 2) && ClassIs(3) && PendingIs("")))
+    GATE(slots.Misses(0) || (NumIs(Tense, 2) && ClassIs(3) && PendingIs("")))
     if (Holds(PendingWord == "" && Tense == 2 && WordClass == 3 && TI > 2 && G(0) == 0) &&
         RULE("50", EndsWith(Tr(-2), " be"))) {
       Tr(-2) = Replace(Tr(-2), " be", " have");
     }
     // 51: "is ..." two back before a perfect: "has ...".
-    if (GATED(Misses(0) || (NumIs(Tense, 2) && ClassIs(3) && PendingIs("")), "51", PendingWord == "" && Tense == 2 && WordClass == 3 && TI > 4 && G(0) == 0)) {
+    if (GATED(slots.Misses(0) || (NumIs(Tense, 2) && ClassIs(3) && PendingIs("")), "51", PendingWord == "" && Tense == 2 && WordClass == 3 && TI > 4 && G(0) == 0)) {
       if (Holds(BeginsWith(Tr(-4), "is ") && !EndsWith(Tr(-4), "ing"))) Tr(-4) = Replace(Tr(-4), "is ", "has ");
       if (Holds(BeginsWith(Tr(-4), "are ") && !EndsWith(Tr(-4), "ing"))) Tr(-4) = Replace(Tr(-4), "are ", "have ");
     }
@@ -327,21 +331,21 @@ bool RulesFortyFourToSixtyThree() {
     }
   }
   // 55: "belong" is a verb.
-  if (GATED(WordIs("belong"), "55", Tr(0) == "belong")) WordClass = 3;
+  if (GATED(slots.WordIs("belong"), "55", Tr(0) == "belong")) WordClass = 3;
   // 56: "Saako" glossed "can": "does", "get" waiting.
-  if (GATED(SourceMisses(0) || WordIs("can"), "56", Tr(0) == "can" && Sr(0) == "Saako")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("can"), "56", Tr(0) == "can" && Sr(0) == "Saako")) {
     Tr(0) = "does";
     DeferredWord = "get";
   }
   // 57: "muita" before punctuation: "others".
-  if (GATED(SourceMisses(0) || SourceMisses(1) || WordIs("other"), "57", Tr(0) == "other" && Sr(0) == "muita" && Sr(1) != " ")) Tr(0) = "others";
+  if (GATED(slots.SourceMisses(0) || slots.SourceMisses(1) || slots.WordIs("other"), "57", Tr(0) == "other" && Sr(0) == "muita" && Sr(1) != " ")) Tr(0) = "others";
   // 58: "Lähde" glossed "leave": the family name.
-  if (GATED(SourceMisses(0) || WordIs(kLeaveGloss), "58", Tr(0) == kLeaveGloss && Sr(0) == kLeaveName)) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs(kLeaveGloss), "58", Tr(0) == kLeaveGloss && Sr(0) == kLeaveName)) {
     Tr(0) = kLeaveName;
     WordClass = 2;
   }
   // 59: "Suomen" glossed "Finland": a genitive.
-  if (GATED(SourceMisses(0) || WordIs("Finland"), "59", Tr(0) == "Finland" && Sr(0) == "Suomen")) G(0) = 1;
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("Finland"), "59", Tr(0) == "Finland" && Sr(0) == "Suomen")) G(0) = 1;
   // 60: "only" before a pending "would": "would only".
   GATE(ClassIs(3) && PendingIs("would"))
   if (Is(WordClass, 3) && Holds(PendingWord == "would" && WordClass == 3 && TI > 2) && RULE("60", Tr(-2) == "only")) {
@@ -360,7 +364,7 @@ bool RulesFortyFourToSixtyThree() {
     }
   }
   // 62: "to be" twice: the second goes, with its article.
-  GATE(Misses(0) || WordBegins("to be "))
+  GATE(slots.Misses(0) || slots.WordBegins("to be "))
   if (Holds(BeginsWith(Tr(0), "to be ") && TI > 2) && RULE("62", BeginsWith(Tr(-2), "to be "))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     StripArticles(TI);
@@ -368,7 +372,7 @@ bool RulesFortyFourToSixtyThree() {
   }
   // 63: "Vanha talo palaa" -- a noun in its base form before "palaa": "is
   // burning", "palaa" taken in.
-  if (Below(WordClass, 3) && GATED(SourceMisses(0) || SourceMisses(2) || ClassBelow(3), "63", LCase(Sr(0)) == LookedUpForm && WordClass < 3 && Sr(2) == "palaa")) {
+  if (Below(WordClass, 3) && GATED(slots.SourceMisses(0) || slots.SourceMisses(2) || ClassBelow(3), "63", LCase(Sr(0)) == LookedUpForm && WordClass < 3 && Sr(2) == "palaa")) {
     Tr(0) = Tr(0) + " is burning";
     WordClass = 8;
     SI = SI + 2;

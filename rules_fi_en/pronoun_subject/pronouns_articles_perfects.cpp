@@ -91,6 +91,7 @@ WouldRow kDoPerfects[] = {
 constexpr const char* kDoPerfectBecomes[] = {"have ", "has "};
 
 bool RulesOneToThirteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   GATE(ClassIs(3) && NumAbove(Tense, 0))
@@ -100,7 +101,7 @@ bool RulesOneToThirteen() {
       if (core::Fire(row.site, LowerIs(Sr(-2), row.pronoun))) Tr(-2) = row.subject;
     }
     // 7: "nuoria" before a pending "is ...": "are ...".
-    if (GATED(SourceMisses(-2) || TextBegins(PendingWord, "is "), "7", BeginsWith(PendingWord, "is ") && Sr(-2) == "nuoria")) {
+    if (GATED(slots.SourceMisses(-2) || TextBegins(PendingWord, "is "), "7", BeginsWith(PendingWord, "is ") && Sr(-2) == "nuoria")) {
       PendingWord = Replace(PendingWord, "is ", "are ");
     }
   }
@@ -121,7 +122,7 @@ bool RulesOneToThirteen() {
       return kLeave;
     }
     // 10: "He tulivat" -- the second word in -vat/-vät after a noun.
-    if (GATED(SourceMisses(0) || (ClassIs(3) && TextIs(ClassHistory, "01")), "10", ClassHistory == "01" && WordClass == 3 && EndsInOneOf(Sr(0), " vat v\xE4t ", 3))) {
+    if (GATED(slots.SourceMisses(0) || (ClassIs(3) && TextIs(ClassHistory, "01")), "10", ClassHistory == "01" && WordClass == 3 && EndsInOneOf(Sr(0), " vat v\xE4t ", 3))) {
       GATE(NumAbove(Tense, 0))
       if (Holds(Tense > 0)) {
         MakePastForm();
@@ -159,6 +160,7 @@ bool RulesOneToThirteen() {
 }
 
 bool RulesFourteenToThirty() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 14 to 22: the subject's possessive from the current slot. The name
@@ -170,11 +172,11 @@ bool RulesFourteenToThirty() {
     Tri test = false;
     switch (row.match) {
       case Match::kWhole:
-        open = WordIs(row.word);
+        open = slots.WordIs(row.word);
         if (open || core::g_check_gates) test = Tr(0) == row.word;
         break;
       case Match::kEnd:
-        open = WordEnds(row.word);
+        open = slots.WordEnds(row.word);
         if (open || core::g_check_gates) test = EndsWith(Tr(0), row.word);
         break;
       case Match::kMaleNames:
@@ -189,24 +191,24 @@ bool RulesFourteenToThirty() {
     if (core::FireGated(row.site, open, [&] { return test; })) SubjectPossessive = row.possessive;
   }
   // 16: a number word with nothing pending is a numeral.
-  if (GATED(Misses(0) || (PendingIs("") && PartsMayHold(number_words_gate, lower, NumberWords)), "16",
+  if (GATED(slots.Misses(0) || (PendingIs("") && PartsMayHold(number_words_gate, lower, NumberWords)), "16",
             InSharedList(number_words_list, LCase(Tr(0)), NumberWords) && PendingWord == "")) {
     WordClass = 5;
   }
   // 17: "third" with a genitive mark is a numeral.
-  if (GATED(Misses(0) || WordIs("third"), "17", Tr(0) == "third" && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || slots.WordIs("third"), "17", Tr(0) == "third" && G(0) > 0)) {
     WordClass = 5;
     G(0) = 1;
   }
   // 23: "parane" left untranslated: "improve".
-  if (GATED(WordIs("parane"), "23", Tr(0) == "parane")) {
+  if (GATED(slots.WordIs("parane"), "23", Tr(0) == "parane")) {
     Tr(0) = "improve";
     WordClass = 3;
   }
   // 24: "jättiläinen" glossed "... i left": "giant".
-  if (GATED(WordEnds(" i left"), "24", EndsWith(Tr(0), " i left"))) Tr(0) = Replace(Tr(0), " i left", " giant");
+  if (GATED(slots.WordEnds(" i left"), "24", EndsWith(Tr(0), " i left"))) Tr(0) = Replace(Tr(0), " i left", " giant");
   // 25: the sentence's first word given back its capital.
-  if (GATED(NumIs(TI, 1) || SourceMisses(0) || Misses(0), "25", LCase(Left(Sr(0), 4)) == Left(Tr(0), 4) && TI == 1)) CapitaliseSlotAt(TI, 1);
+  if (GATED(NumIs(TI, 1) || slots.SourceMisses(0) || slots.Misses(0), "25", LCase(Left(Sr(0), 4)) == Left(Tr(0), 4) && TI == 1)) CapitaliseSlotAt(TI, 1);
   // 26, 27: "would" pending before "do"/"does": "would".
   GATE(ClassIs(3) && TextEnds(PendingWord, "would"))
   if (Is(WordClass, 3) && Holds(EndsWith(PendingWord, "would") && TI > 2 && WordClass == 3)) {
@@ -218,7 +220,7 @@ bool RulesFourteenToThirty() {
     }
   }
   // 28, 29: "osa Matin talosta" -- "part of" and the genitive's "'s".
-  GATE(Misses(0) || (PendingIs("") && CodesEnd("0101")))
+  GATE(slots.Misses(0) || (PendingIs("") && CodesEnd("0101")))
   if (Holds(CodesEndWith("0101") && PendingWord == "" && G(0) == 0)) {
     GATE(ClassBelow(3))
     if (Holds(WordClass < 3) && RULE("28", Sr(-4) == "osa" && G(-2) > 0)) {
@@ -244,12 +246,13 @@ bool RulesFourteenToThirty() {
 }
 
 bool RulesThirtyOneToFortySix() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (Below(WordClass, 3)) {
     // 31: "Helsingissä syntynyt mies": "man which was born in Helsinki", a
     // comma after it. The sentence's own closing mark is kept.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("019503")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("019503")))
     if (Holds(CodesEndWith("019503") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       ApplySourceCapitalisation();
       if (RULE("31", TagsFrom(-6, "pr  pp"))) {
@@ -261,7 +264,7 @@ bool RulesThirtyOneToFortySix() {
       }
     }
     // 32: a present participle joined with its noun.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010505")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010505")))
     if (Holds(CodesEndWith("010505") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
         RULE("32", TagsFrom(-6, "prva  "))) {
       JoinWithPrevious();
@@ -296,12 +299,12 @@ bool RulesThirtyOneToFortySix() {
   if (CodesEndWith("0305").is_true()) {
     // 45, 46: "talon" after a verb and an adjective: "the" before a bare
     // adjective slot, by the partitive of the word.
-    GATE(SourceMisses(0) || (ClassBelow(3) && CodesEnd("0305")))
+    GATE(slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("0305")))
     if (Holds(CodesEndWith("0305") && EndsInOneOf(Sr(0), " tta tt\xE4 ", 3) && WordClass < 3) &&
         RULE("45", !Contains(Tr(-2), " "))) {
       Tr(-2) = "the " + Tr(-2);
     }
-    GATE(SourceMisses(0) || (ClassBelow(2) && CodesEnd("0305")))
+    GATE(slots.SourceMisses(0) || (ClassBelow(2) && CodesEnd("0305")))
     if (Holds(CodesEndWith("0305") && EndsInOneOf(Sr(0), " ta t\xE4 ", 2) && WordClass < 2) &&
         RULE("46", !Contains(Tr(-2), " "))) {
       Tr(-2) = "the " + Tr(-2);
@@ -311,11 +314,12 @@ bool RulesThirtyOneToFortySix() {
 }
 
 bool RulesFortySevenToSixtySix() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 47: "talo palanut" -- a perfect after a noun with no auxiliary yet:
   // "has" (or "have") put in before the verb.
-  if (Is(WordClass, 3) && GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01")), "47", CodesEndWith("01") && HistoryLacks("95") &&
+  if (Is(WordClass, 3) && GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01")), "47", CodesEndWith("01") && HistoryLacks("95") &&
                                          EndsInOneOf(Sr(0), " ut yt et ", 2) && WordClass == 3 && Tense == 2)) {
     if (Holds(PluralSubject == 0)) {
       ChosenWord = "has";
@@ -331,14 +335,14 @@ bool RulesFortySevenToSixtySix() {
   }
   // 48: "been" after a negation: "has not been", the negation's slot emptied.
   Pos = InText(ClassHistory, "78");
-  if (GATED(WordIs("been"), "48", Tr(0) == "been" && Pos > 0)) {
+  if (GATED(slots.WordIs("been"), "48", Tr(0) == "been" && Pos > 0)) {
     Tr(0) = "has not been";
     T(Pos) = "";
     MidSet(ClassHistory, Pos, 2, "88");
   }
   // 49: "in the house" as a complete word: the preposition and article go
   // to their places.
-  GATE(Misses(0) || ClassIs(9))
+  GATE(slots.Misses(0) || ClassIs(9))
   if (Is(WordClass, 9) && Holds(WordClass == 9 && Contains(Tr(0), " ") && TI > 2)) {
     Pos = InText(Tr(0), " ");
     if (RULE("49", Contains(PrepositionList, " " + Left(Tr(0), Pos)) || BeginsWith(Tr(0), "with "))) {
@@ -375,16 +379,16 @@ bool RulesFortySevenToSixtySix() {
     Tr(-3) = " ";
   }
   // 54: "aio" glossed "intend" is a verb.
-  if (GATED(SourceMisses(0) || WordIs("intend"), "54", Tr(0) == "intend" && Sr(0) == "aio")) WordClass = 3;
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("intend"), "54", Tr(0) == "intend" && Sr(0) == "aio")) WordClass = 3;
   // 55: "pääministeri Virtanen": the title and the name make one name.
   if (RULE("55", EndsWith(Sr(0), "ministeri") && Sr(1) == " " && Capitalised(Sr(2)))) AssembleProperNamePhrase();
   // 56: "wait for" before punctuation: "wait".
-  if (GATED(SourceMisses(1) || WordEnds(" for"), "56", Sr(1) != " " && EndsWith(Tr(0), " for"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
+  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" for"), "56", Sr(1) != " " && EndsWith(Tr(0), " for"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
   // 57, 58: "Liisan talo" opening the sentence, the name passed through:
   // the genitive ending goes ("Liisa"). Only where what is left is a given
   // name of the name lists: as first written any passed-through first word
   // ending in "n" lost it ("London" gave "Londo", "On" gave "O").
-  GATE(Misses(0) || SourceMisses(0) || !ClassIs(2))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || !ClassIs(2))
   if (Holds(Sr(0) == Tr(0) && TI == 1 && WordClass != 2)) {
     if (RULE("57", EndsWith(Tr(0), "in") && GivenName(Left(Tr(0), Len(Tr(0)) - 2)))) {
       Tr(0) = Left(Tr(0), Len(Tr(0)) - 2);
@@ -399,7 +403,7 @@ bool RulesFortySevenToSixtySix() {
   }
   // 59: "tekemässänsä" ... -- a possessive suffix on an -ing form: the
   // subject and "is"/"are" in front.
-  if (Is(WordClass, 5) && GATED(SourceMisses(0) || (WordEnds("ing") && (Misses(0) || (ClassIs(5) && !PendingIs("")))), "59", PendingWord != "" && EndsInOneOf(Sr(0), " nsa ns\xE4 ", 3) &&
+  if (Is(WordClass, 5) && GATED(slots.SourceMisses(0) || (slots.WordEnds("ing") && (slots.Misses(0) || (ClassIs(5) && !PendingIs("")))), "59", PendingWord != "" && EndsInOneOf(Sr(0), " nsa ns\xE4 ", 3) &&
                                          EndsWith(Tr(0), "ing") && WordClass == 5)) {
     GATE(TextIs(SubjectPossessive, "their"))
     if (Holds(SubjectPossessive == "their")) PendingWord = "they are";
@@ -415,7 +419,7 @@ bool RulesFortySevenToSixtySix() {
   }
   if (Below(WordClass, 3)) {
     // 60: "loput" glossed "ends" before a plural noun: "rest of the".
-    GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && G(0) == 0 && PendingWord == "") &&
         RULE("60", Tr(-2) == "ends" && Sr(-2) == "loput")) {
       Tr(-2) = "rest of the";
@@ -430,7 +434,7 @@ bool RulesFortySevenToSixtySix() {
     }
   }
   // 63: "purkua" after a genitive: "easing", a name.
-  GATE(SourceMisses(0) || CodesEnd("01"))
+  GATE(slots.SourceMisses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && Sr(0) == "purkua") && RULE("63", G(-2) > 0)) {
     Tr(0) = "easing";
     WordClass = 2;
@@ -447,7 +451,7 @@ bool RulesFortySevenToSixtySix() {
     }
     // 66: "voi tulla" -- a verb in its base form after "can ...": it keeps
     // its base form; the word takes the verb's class and the side block ends.
-    GATE(SourceMisses(0) || (ClassIs(3) && TextIs(DeferredWord, "")))
+    GATE(slots.SourceMisses(0) || (ClassIs(3) && TextIs(DeferredWord, "")))
     if (Holds(TokenUninflected() && DeferredWord == "" && TI > 2 && WordClass == 3) &&
         RULE("66", BeginsWith(Tr(-2), "can "))) {
       return CloseWithClass(3);

@@ -28,79 +28,81 @@ constexpr const char* kPondweedName = "Vita";      // 48: "vita", pondweed
 
 // 8 to 11: pronoun gender.
 bool PronounGender() {
+  const SlotBounds slots;
   // 8: Finnish "he" (they) glossed "he": "they".
-  if (GATED(SourceMisses(0) || WordIs("he"), "8", Tr(0) == "he" && Sr(0) == "he")) Tr(0) = "they";
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("he"), "8", Tr(0) == "he" && Sr(0) == "he")) Tr(0) = "they";
   // 9: "he" under "her": "she".
-  if (GATED(WordIs("he") && (Misses(0) || TextIs(SubjectPossessive, "her")), "9", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
+  if (GATED(slots.WordIs("he") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "9", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
   // 10: " his " under "her": " her ".
-  if (GATED(WordHolds(" his "), "10", InText(Tr(0), " his ") > 0 && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
+  if (GATED(slots.WordHolds(" his "), "10", InText(Tr(0), " his ") > 0 && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 11: "she" under "his": "he".
-  if (GATED(WordIs("she") && (Misses(0) || TextIs(SubjectPossessive, "his")), "11", Tr(0) == "she" && SubjectPossessive == "his")) Tr(0) = "he";
+  if (GATED(slots.WordIs("she") && (slots.Misses(0) || TextIs(SubjectPossessive, "his")), "11", Tr(0) == "she" && SubjectPossessive == "his")) Tr(0) = "he";
   return kGoOn;
 }
 
 bool RulesOneToTwentyOne() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "liian" glossed "too": a modifier.
-  if (GATED(SourceMisses(0) || WordFoldedIs("too"), "1", LowerIs(Tr(0), "too") && Sr(0) == "liian")) WordClass = 5;
+  if (GATED(slots.SourceMisses(0) || WordFoldedIs("too"), "1", LowerIs(Tr(0), "too") && Sr(0) == "liian")) WordClass = 5;
   // 2: "hae" glossed "get": "gets", a ready phrase.
-  if (GATED(SourceMisses(0) || WordFoldedIs("get"), "2", LowerIs(Tr(0), "get") && Sr(0) == "hae")) {
+  if (GATED(slots.SourceMisses(0) || WordFoldedIs("get"), "2", LowerIs(Tr(0), "get") && Sr(0) == "hae")) {
     PluralFlag = 1;
     MakeSForm();
     WordClass = 8;
   }
   // 3: "Kilpailevat" glossed "compete": "competing".
-  if (GATED(SourceMisses(0) || WordIs("compete"), "3", Tr(0) == "compete" && Sr(0) == "Kilpailevat")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("compete"), "3", Tr(0) == "compete" && Sr(0) == "Kilpailevat")) {
     Tr(0) = "competing";
     WordClass = 5;
   }
   // 4: "Oikeus" opening the sentence: "court".
-  if (GATED(WordIs("right"), "4", Tr(0) == "right" && TI == 1)) {
+  if (GATED(slots.WordIs("right"), "4", Tr(0) == "right" && TI == 1)) {
     Tr(0) = "court";
     WordClass = 1;
   }
   // 5: "tell" as a ready phrase is a verb.
-  if (GATED(WordIs("tell") && (Misses(0) || ClassIs(8)), "5", Tr(0) == "tell" && WordClass == 8)) WordClass = 3;
+  if (GATED(slots.WordIs("tell") && (slots.Misses(0) || ClassIs(8)), "5", Tr(0) == "tell" && WordClass == 8)) WordClass = 3;
   // 6: "to all": a modifier tagged "pr"; the side block ends. (It takes the
   // class 5 and its code comes when the word is finished.)
-  if (GATED(WordIs("to all"), "6", Tr(0) == "to all")) {
+  if (GATED(slots.WordIs("to all"), "6", Tr(0) == "to all")) {
     WordClass = 5;
     SetTagR(0, "pr");
     return kLeave;
   }
   // 7: "lasta" glossed "child": a plural noun.
-  if (GATED(SourceMisses(0) || WordIs("child"), "7", Tr(0) == "child" && Sr(0) == "lasta")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("child"), "7", Tr(0) == "child" && Sr(0) == "lasta")) {
     WordClass = 1;
     PluralFlag = 1;
   }
   PronounGender();
   // 12: "... needle": "... spike".
-  if (GATED(WordEnds(" needle"), "12", EndsWith(Tr(0), " needle"))) Tr(0) = Replace(Tr(0), " needle", " spike");
+  if (GATED(slots.WordEnds(" needle"), "12", EndsWith(Tr(0), " needle"))) Tr(0) = Replace(Tr(0), " needle", " spike");
   // 13: "Aja" glossed "drive": the name.
-  if (GATED(SourceMisses(0) || WordIs("drive"), "13", Tr(0) == "drive" && Sr(0) == kDriveName && TI > 2)) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("drive"), "13", Tr(0) == "drive" && Sr(0) == kDriveName && TI > 2)) {
     Tr(0) = Sr(0);
     WordClass = 2;
   }
   // 14: "huolia" glossed "concern" after an adjective: a plural noun.
-  if (GATED(SourceMisses(0) || (WordIs("concern") && (Misses(0) || NumIs(PreviousWordClass, 5))), "14", Tr(0) == "concern" && Sr(0) == "huolia" && PreviousWordClass == 5)) {
+  if (GATED(slots.SourceMisses(0) || (slots.WordIs("concern") && (slots.Misses(0) || NumIs(PreviousWordClass, 5))), "14", Tr(0) == "concern" && Sr(0) == "huolia" && PreviousWordClass == 5)) {
     WordClass = 1;
     PluralFlag = 1;
   }
   // 15: "Kolarissa" glossed "in the traffic accident": "in Kolari".
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("in the traffic accident"), "15", Tr(0) == "in the traffic accident" && Left(Sr(0), 1) == Left(Text(kCollisionPlace), 1))) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || slots.WordIs("in the traffic accident"), "15", Tr(0) == "in the traffic accident" && Left(Sr(0), 1) == Left(Text(kCollisionPlace), 1))) {
     Tr(0) = kCollisionPlace;
     PendingWord = "in";
     WordClass = 2;
   }
   // 16: "Lakko" glossed "Strike": the firm.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("Strike"), "16", Tr(0) == "Strike" && Left(Sr(0), 1) == Left(Text(kStrikeFirm), 1) && TI > 2)) Tr(0) = kStrikeFirm;
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || slots.WordIs("Strike"), "16", Tr(0) == "Strike" && Left(Sr(0), 1) == Left(Text(kStrikeFirm), 1) && TI > 2)) Tr(0) = kStrikeFirm;
   // 17: "Leivo" glossed "lark": the family name.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("lark"), "17", Tr(0) == "lark" && Capitalised(Sr(0)))) Tr(0) = kLarkName;
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || slots.WordIs("lark"), "17", Tr(0) == "lark" && Capitalised(Sr(0)))) Tr(0) = kLarkName;
   // 18: a subject pronoun takes its class.
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"i", "you", "we", "they", "he", "she", "it"})), "18", InList(Tr(0), " i you we they he she it "))) WordClass = 29;
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"i", "you", "we", "they", "he", "she", "it"})), "18", InList(Tr(0), " i you we they he she it "))) WordClass = 29;
   // 19: "belongs": "involve", plural.
-  if (GATED(WordIs("belongs"), "19", Tr(0) == "belongs")) {
+  if (GATED(slots.WordIs("belongs"), "19", Tr(0) == "belongs")) {
     Tr(0) = "involve";
     PluralFlag = 1;
     WordClass = 3;
@@ -118,22 +120,23 @@ bool RulesOneToTwentyOne() {
 }
 
 bool RulesTwentyTwoToThirtyNine() {
+  const SlotBounds slots;
 
   // 22: "Toivo" glossed "hope" before a capitalised word: the name.
-  GATE(SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && Capitalised(Sr(0))) &&
       RULE("22", Sr(-2) == kHopeName)) {
     Tr(-2) = Sr(-2);
   }
   // 23: "... residents" before a plural noun: the word alone.
-  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PendingWord == "" && G(0) == 0) &&
       RULE("23", EndsWith(Tr(-2), " residents"))) {
     Tr(-2) = Replace(Tr(-2), " residents", "");
   }
   // 24: "sinkoa" after a noun with a pending word: "rocket propelled gun".
-  if (GATED(SourceMisses(0) || (NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "24", CodesEndWith("01") && Sr(0) == "sinkoa" && PreviousWordClass < 3 && PreviousPendingWord != "")) {
+  if (GATED(slots.SourceMisses(0) || (NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "24", CodesEndWith("01") && Sr(0) == "sinkoa" && PreviousWordClass < 3 && PreviousPendingWord != "")) {
     Tr(0) = "rocket propelled gun";
     WordClass = 1;
   }
@@ -148,68 +151,68 @@ bool RulesTwentyTwoToThirtyNine() {
     PendingWord = Replace(PendingWord, " his", " their");
   }
   // 27: "were ..." in the slot: the possessive "their".
-  if (GATED(WordBegins("were "), "27", BeginsWith(Tr(0), "were "))) SubjectPossessive = "their";
+  if (GATED(slots.WordBegins("were "), "27", BeginsWith(Tr(0), "were "))) SubjectPossessive = "their";
   // 28: "se ... oli." -- "it" with "oli" ending the sentence: "it was".
-  if (GATED(WordIs("it") || TextIs(S(SourceTokenCount - 1).get(), "oli"), "28",
+  if (GATED(slots.WordIs("it") || TextIs(S(SourceTokenCount - 1).get(), "oli"), "28",
             Tr(0) == "it" && S(SourceTokenCount - 1) == "oli")) {
     Tr(0) = "it was";
     WordClass = 8;
     S(SourceTokenCount - 1) = "";
   }
   // 29: "Kaupo" glossed "trade" before a capitalised word: the name.
-  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(2) || WordIs("trade"), "29", Tr(0) == "trade" && Sr(0) == kTradeName && Capitalised(Sr(2)))) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || slots.SourceMisses(2) || slots.WordIs("trade"), "29", Tr(0) == "trade" && Sr(0) == kTradeName && Capitalised(Sr(2)))) {
     Tr(0) = Sr(0);
     G(0) = 0;
   }
   // 30: "hengen" glossed "person": a genitive name.
-  if (GATED(SourceMisses(0) || WordIs("person"), "30", Tr(0) == "person" && Sr(0) == "hengen")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("person"), "30", Tr(0) == "person" && Sr(0) == "hengen")) {
     WordClass = 2;
     G(0) = 1;
   }
   // 31: "plunged": "plunge", past.
-  if (GATED(WordIs("plunged"), "31", Tr(0) == "plunged")) {
+  if (GATED(slots.WordIs("plunged"), "31", Tr(0) == "plunged")) {
     Tr(0) = "plunge";
     WordClass = 3;
     Tense = 1;
   }
   // 32: "palojen" glossed "fires": "fire", a plural genitive.
-  if (GATED(SourceMisses(0) || WordIs("fires"), "32", Tr(0) == "fires" && Sr(0) == "palojen")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("fires"), "32", Tr(0) == "fires" && Sr(0) == "palojen")) {
     Tr(0) = "fire";
     WordClass = 1;
     PluralFlag = 1;
     G(0) = 1;
   }
   // 33: "for long": "long" with "for" pending.
-  if (GATED(WordIs("for long"), "33", Tr(0) == "for long")) {
+  if (GATED(slots.WordIs("for long"), "33", Tr(0) == "for long")) {
     Tr(0) = "long";
     WordClass = 5;
     PendingWord = "for";
   }
   // 34: "Otan tarjouksen vastaan" -- "take" with "vastaan" ending the
   // sentence: "accept"; the particle is never reached.
-  if (GATED(WordIs("take") || TextIs(S(SourceTokenCount - 1).get(), "vastaan"), "34",
+  if (GATED(slots.WordIs("take") || TextIs(S(SourceTokenCount - 1).get(), "vastaan"), "34",
             Tr(0) == "take" && S(SourceTokenCount - 1) == "vastaan")) {
     Tr(0) = "accept";
     SourceTokenCount = SourceTokenCount - 2;
     if (Holds(IsBlank(S(SourceTokenCount)))) SourceTokenCount = SourceTokenCount - 1;
   }
   // 35: "Puisto" glossed "park": the family name.
-  if (GATED(SourceMisses(0) || WordIs("park"), "35", Tr(0) == "park" && Left(Sr(0), 1) == "P")) Tr(0) = kParkName;
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("park"), "35", Tr(0) == "park" && Left(Sr(0), 1) == "P")) Tr(0) = kParkName;
   // 36: "valtaako": "does", "overpower" waiting.
-  if (GATED(WordIs("valtaako"), "36", Tr(0) == "valtaako")) {
+  if (GATED(slots.WordIs("valtaako"), "36", Tr(0) == "valtaako")) {
     Tr(0) = "does";
     DeferredWord = "overpower";
     WordClass = 8;
   }
   // 37: "henkilö- ja pakettiauto": "private car and van".
-  if (GATED(WordIs("person and van"), "37", Tr(0) == "person and van")) Tr(0) = "private car and van";
+  if (GATED(slots.WordIs("person and van"), "37", Tr(0) == "person and van")) Tr(0) = "private car and van";
   // 38: "ottaa ... huomioon" two words on: "take notice of".
-  if (GATED(SourceMisses(4) || WordIs("take"), "38", Tr(0) == "take" && Sr(4) == "huomioon")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("take"), "38", Tr(0) == "take" && Sr(4) == "huomioon")) {
     Sr(4) = "";
     Tr(0) = "take notice of";
   }
   // 39: "ottaa ... huomioon" ending the sentence: "take into account".
-  if (GATED(WordIs("take") || TextIs(S(SourceTokenCount - 1).get(), "huomioon"), "39",
+  if (GATED(slots.WordIs("take") || TextIs(S(SourceTokenCount - 1).get(), "huomioon"), "39",
             Tr(0) == "take" && S(SourceTokenCount - 1) == "huomioon")) {
     S(SourceTokenCount - 1) = "";
     Tr(0) = "take into account";
@@ -218,8 +221,9 @@ bool RulesTwentyTwoToThirtyNine() {
 }
 
 bool RulesFortyToFifty() {
+  const SlotBounds slots;
   // 40: "is ..." as a ready phrase after a plural noun: "are ...".
-  if (GATED(Misses(0) || (ClassIs(8) && NumAbove(PluralSubject, 0) && CodesEnd("01") && WordBegins("is ")), "40", CodesEndWith("01") && WordClass == 8 && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(8) && NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordBegins("is ")), "40", CodesEndWith("01") && WordClass == 8 && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   // 41: a genitive flag above 1: a genitive name.
@@ -228,34 +232,34 @@ bool RulesFortyToFifty() {
     WordClass = 2;
   }
   // 42: "-koneen" with "to" pending: a genitive, "to" dropped.
-  if (GATED(SourceMisses(0) || PendingIs("to"), "42", EndsWith(Sr(0), "koneen") && PendingWord == "to")) {
+  if (GATED(slots.SourceMisses(0) || PendingIs("to"), "42", EndsWith(Sr(0), "koneen") && PendingWord == "to")) {
     PendingWord = "";
     G(0) = 1;
   }
   // 43: "katua" glossed "regret" after a verb: "street", plural.
-  if (GATED(SourceMisses(0) || (WordIs("regret") && (Misses(0) || NumIs(PreviousWordClass, 3))), "43", Tr(0) == "regret" && Sr(0) == "katua" && PreviousWordClass == 3)) {
+  if (GATED(slots.SourceMisses(0) || (slots.WordIs("regret") && (slots.Misses(0) || NumIs(PreviousWordClass, 3))), "43", Tr(0) == "regret" && Sr(0) == "katua" && PreviousWordClass == 3)) {
     Tr(0) = "street";
     WordClass = 1;
     PluralFlag = 1;
   }
   // 44: "tukea" glossed "support" after an adjective: a name.
-  if (GATED(SourceMisses(0) || (WordIs("support") && (Misses(0) || NumIs(PreviousWordClass, 5))), "44", Tr(0) == "support" && Sr(0) == "tukea" && PreviousWordClass == 5)) WordClass = 2;
+  if (GATED(slots.SourceMisses(0) || (slots.WordIs("support") && (slots.Misses(0) || NumIs(PreviousWordClass, 5))), "44", Tr(0) == "support" && Sr(0) == "tukea" && PreviousWordClass == 5)) WordClass = 2;
   // 45: "Yhdysvaltain" glossed "american": a genitive.
-  if (GATED(WordIs("american"), "45", Tr(0) == "american" && LowerIs(TypedSourceWord, "yhdysvaltain"))) G(0) = 1;
+  if (GATED(slots.WordIs("american"), "45", Tr(0) == "american" && LowerIs(TypedSourceWord, "yhdysvaltain"))) G(0) = 1;
   // 46: "sitä, että" -- "it" before "että" is dropped. The slot is emptied
   // and the word goes on in it; as first written the rule stepped back to
   // the slot before, and the seventh stage then went on with the word
   // before as the current one.
-  if (GATED(SourceMisses(0) || SourceMisses(2) || WordIs("it"), "46", Tr(0) == "it" && Sr(0) == "sit\xE4" && Sr(2) == "ett\xE4")) {
+  if (GATED(slots.SourceMisses(0) || slots.SourceMisses(2) || slots.WordIs("it"), "46", Tr(0) == "it" && Sr(0) == "sit\xE4" && Sr(2) == "ett\xE4")) {
     Tr(0) = "";
     WordClass = 9;
     return kLeave;
   }
   // 47, 48: "Pelto", "Vita" glossed as common words: the names as typed.
-  if (GATED(WordIs("field"), "47", Tr(0) == "field" && TypedSourceWord == kFieldName)) Tr(0) = TypedSourceWord;
-  if (GATED(WordIs("pondweed"), "48", Tr(0) == "pondweed" && TypedSourceWord == kPondweedName)) Tr(0) = TypedSourceWord;
+  if (GATED(slots.WordIs("field"), "47", Tr(0) == "field" && TypedSourceWord == kFieldName)) Tr(0) = TypedSourceWord;
+  if (GATED(slots.WordIs("pondweed"), "48", Tr(0) == "pondweed" && TypedSourceWord == kPondweedName)) Tr(0) = TypedSourceWord;
   // 49: "... him" under "her": "... her".
-  if (GATED(WordEnds(" him") && (Misses(0) || TextIs(SubjectPossessive, "her")), "49", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
+  if (GATED(slots.WordEnds(" him") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "49", EndsWith(Tr(0), " him") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " him", " her");
   // 50: "his house" as a complete word: "his" pending, "house" a noun.
   Pos = InText(Tr(0), " ");
   if (Is(WordClass, 9) && Holds(WordClass == 9 && Pos > 0) && RULE("50", IsPossessive(Left(Tr(0), Pos - 1)))) {

@@ -12,8 +12,9 @@ namespace parlento::stage02 {
 namespace {
 
 // 33, 36: phrases about a beginning; a modifier before one is a genitive
-// noun ("vuoden alusta" gives "from the beginning of the year").
-bool BeginningPhrase(core::RuleSite& site, const char* phrase, const char* becomes) {
+// noun ("vuoden alusta" gives "from the beginning of the year"). (Inline,
+// as the next: most words pass them at their gate, for less than a call.)
+[[gnu::always_inline]] inline bool BeginningPhrase(core::RuleSite& site, const char* phrase, const char* becomes) {
   // (Reached only where the word is the phrase, or cannot be read.)
   if (!core::FireGated(site, WordIs(phrase), [&] { return Tr(0) == phrase && TargetIndex > 2; })) return false;
   if (becomes) Tr(0) = becomes;
@@ -26,7 +27,7 @@ bool BeginningPhrase(core::RuleSite& site, const char* phrase, const char* becom
 }
 
 // 29, 30, 31, 38: glosses that are prepositional phrases.
-bool PrepositionalPhrase(core::RuleSite& site, const char* gloss, const char* source, const char* becomes) {
+[[gnu::always_inline]] inline bool PrepositionalPhrase(core::RuleSite& site, const char* gloss, const char* source, const char* becomes) {
   // (Reached only where the word is the gloss, or a text the test reads
   // cannot be read.)
   const auto test = [&] {

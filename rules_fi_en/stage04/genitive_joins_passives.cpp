@@ -26,9 +26,11 @@ constexpr VerbGloss kVerbGlosses[] = {
     {"39c", "uhkaa", "threaten"},
 };
 const core::RowSites kVerbGlossSites(PARLENTO_RULE_GROUP, kVerbGlosses);
+static_assert(std::size(kVerbGlosses) == 3, "the gate of rule 39's rows names each row's word");
 
 // 1 to 14: "will not", merges into the slot before, "'s" before "ja".
 bool WillNotAndMerges() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -72,14 +74,14 @@ bool WillNotAndMerges() {
     G(0) = 1;
   }
   // 6: "puu- ja": the "and" joins its first half.
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"and", "or"})), "6", InList(Tr(0), " and or ") && TI > 2)) {
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"and", "or"})), "6", InList(Tr(0), " and or ") && TI > 2)) {
     if (RULE("6a", Sr(-1) == "- ")) {
       JoinBack();
       return kLeave;
     }
   }
   // 7: "being built" + "once again": "once again being built".
-  if (GATED(WordIs("once again"), "7", TI > 2 && Tr(0) == "once again")) {
+  if (GATED(slots.WordIs("once again"), "7", TI > 2 && Tr(0) == "once again")) {
     if (RULE("7a", Contains(Tr(-2), " being "))) {
       Tr(-2) = Replace(Tr(-2), " being ", " once again being ");
       TI = TI - 2;
@@ -87,7 +89,7 @@ bool WillNotAndMerges() {
     }
   }
   // 8: "uuden talon ja": the genitive and "and" join the modifier.
-  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && CodesEnd("05")), "8", CodesEndWith("05") && WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(2) || CodesEnd("05")), "8", CodesEndWith("05") && WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
     if (RULE("8a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       StepBackWith(Tr(-2) + Tr(-1) + Tr(0) + " and");
@@ -98,7 +100,7 @@ bool WillNotAndMerges() {
   }
   // 9: "Matin auto ja": "Matti's car and".
   if (Below(WordClass, 3) &&
-      GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "9", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(2) == "ja")) {
+      GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "9", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(2) == "ja")) {
     if (Holds(PluralSubject == 0)) {
       ScratchWord = "'s";
     } else {
@@ -116,14 +118,14 @@ bool WillNotAndMerges() {
   }
   // 11: a verb after "to be" is an infinitive; " of" before a verb goes.
   if (Below(WordClass, 9) && GATED(ClassBelow(9) && PendingIs(""), "11", TI > 2 && PendingWord == "" && WordClass < 9)) {
-    if (GATED(Misses(-2) || ClassIs(3), "11a", BeginsWith(Tr(-2), "to be ") && WordClass == 3 && TypedAsLookedUp())) {
+    if (GATED(slots.Misses(-2) || ClassIs(3), "11a", BeginsWith(Tr(-2), "to be ") && WordClass == 3 && TypedAsLookedUp())) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
-    if (GATED(Misses(-2) || ClassIs(3), "11b", WordClass == 3 && EndsWith(Tr(-2), " of"))) Tr(-2) = WithoutTrailing(Tr(-2), " of");
+    if (GATED(slots.Misses(-2) || ClassIs(3), "11b", WordClass == 3 && EndsWith(Tr(-2), " of"))) Tr(-2) = WithoutTrailing(Tr(-2), " of");
   }
   // 12: "when going": "going", with "as" pending.
-  if (GATED(Misses(0) || (WordBegins("when ") && WordEnds("ing")), "12", BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing"))) {
+  if (GATED(slots.Misses(0) || (slots.WordBegins("when ") && slots.WordEnds("ing")), "12", BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing"))) {
     Tr(0) = Mid(Tr(0), 6);
     PendingWord = "as";
     WordClass = 2;
@@ -135,17 +137,18 @@ bool WillNotAndMerges() {
   }
   // 14: "vedoten" after a noun for "to": a phrase of its own. (The rule as
   // written tests the misspelling "refering", which no gloss has.)
-  if (GATED(Misses(0) || (TextIs(PreviousPendingWord, "to") && CodesEnd("01") && WordIs("referring")), "14", CodesEndWith("01") && Tr(0) == "referring" && PreviousPendingWord == "to")) WordClass = 2;
+  if (GATED(slots.Misses(0) || (TextIs(PreviousPendingWord, "to") && CodesEnd("01") && slots.WordIs("referring")), "14", CodesEndWith("01") && Tr(0) == "referring" && PreviousPendingWord == "to")) WordClass = 2;
   return kGoOn;
 }
 
 // 15 to 29: possessives, "the" for a possessive, "there is nx",
 // participles in " by", numerals, glosses.
 bool PossessivesParticiples() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 15: "hänen uusi": the modifier joins the possessive.
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("98")), "15", CodesEndWith("98") && WordClass == 5 && G(0) > 0)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || CodesEnd("98")), "15", CodesEndWith("98") && WordClass == 5 && G(0) > 0)) {
     JoinBack();
     SetCodeR(0, "05");
     SetTagR(0, "g1");
@@ -153,35 +156,35 @@ bool PossessivesParticiples() {
   }
   if (Below(WordClass, 3) && G(0).get().value() > 0) {
     // 16: a small genitive after a verb before a capitalised one.
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("0301")), "16", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("0301")), "16", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
       if (RULE("16a", BeginsWithSmall(Tr(-2)))) SetCodeR(-2, "88");
     }
     // 17: "näki hänen talonsa": "the house" in place of the possessive.
-    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0398")), "17", CodesEndWith("0398") && WordClass < 3 && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0398")), "17", CodesEndWith("0398") && WordClass < 3 && G(0) > 0)) {
       StepBackWith("the " + Tr(0));
       DropCodes();
       G(0) = 1;
     }
   }
   // 18: "Rahaa ei ole.": "there is nx money" ("there is no money").
-  if (GATED(Misses(0) || SourceMisses(1) || (CodesEnd("01") && WordIs("is not")), "18", CodesEndWith("01") && Tr(0) == "is not" && Sr(1) != " ")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (CodesEnd("01") && slots.WordIs("is not")), "18", CodesEndWith("01") && Tr(0) == "is not" && Sr(1) != " ")) {
     if (RULE("18a", tagR(-2) == "  ")) {
       StepBackWith("there is nx " + Tr(-2));
       return kLeave;
     }
   }
   // 19: "then": "since".
-  if (GATED(WordIs("then"), "19", Tr(0) == "then")) Tr(0) = "since";
+  if (GATED(slots.WordIs("then"), "19", Tr(0) == "then")) Tr(0) = "since";
   // 20: "by doing" is finished.
-  if (GATED(Misses(0) || (WordBegins("by ") && WordEnds("ing")), "20", BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing"))) return AppendAndLeave("88");
+  if (GATED(slots.Misses(0) || (slots.WordBegins("by ") && slots.WordEnds("ing")), "20", BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing"))) return AppendAndLeave("88");
   // 21: "toimia" after a verb: "tasks".
-  if (GATED(Misses(0) || (ClassIs(3) && TextIs(TypedSourceWord, "toimia") && CodesEnd("03") && WordIs("function")), "21", CodesEndWith("03") && WordClass == 3 && Tr(0) == "function" && TypedSourceWord == "toimia")) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && TextIs(TypedSourceWord, "toimia") && CodesEnd("03") && slots.WordIs("function")), "21", CodesEndWith("03") && WordClass == 3 && Tr(0) == "function" && TypedSourceWord == "toimia")) {
     Tr(0) = "task";
     WordClass = 1;
     PluralFlag = 1;
   }
   // 22: "Matin tekemän": the participle in -man after a genitive.
-  if (Is(WordClass, 8) && GATED(Misses(0) || (ClassIs(8) && CodesEnd("01") && WordEnds(" by")), "22", CodesEndWith("01") && WordClass == 8 && EndsWith(Tr(0), " by") &&
+  if (Is(WordClass, 8) && GATED(ClassIs(8) && (slots.Misses(0) || (CodesEnd("01") && slots.WordEnds(" by"))), "22", CodesEndWith("01") && WordClass == 8 && EndsWith(Tr(0), " by") &&
                                          EndsInOneOf(TypedSourceWord, " man m\xE4n ", 3))) {
     if (RULE("22a", tagR(-2) == "g1")) {
       Tr(0) = WithoutTrailing(Tr(0), " by");
@@ -189,33 +192,33 @@ bool PossessivesParticiples() {
     }
   }
   // 23: "pay" after a prepositional noun: "cost".
-  if (GATED(Misses(0) || (ClassIs(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && WordIs("pay")), "23", CodesEndWith("01") && Tr(0) == "pay" && WordClass == 3 && PreviousPendingWord != "")) Tr(0) = "cost";
+  if (GATED(slots.Misses(0) || (ClassIs(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && slots.WordIs("pay")), "23", CodesEndWith("01") && Tr(0) == "pay" && WordClass == 3 && PreviousPendingWord != "")) Tr(0) = "cost";
   // 24: "kolme kertaa": "three times".
-  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("once")), "24", CodesEndWith("05") && Tr(0) == "once")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("once")), "24", CodesEndWith("05") && Tr(0) == "once")) {
     if (RULE("24a", tagR(-2) == "Nu")) Tr(0) = "time";
   }
   // 25: "maanantaista alkaen": "starting from Monday".
-  if (GATED(Misses(0) || (TextIs(PreviousPendingWord, "from") && TextIs(TypedSourceWord, "alkaen") && CodesEnd("01") && WordIs("starting")), "25", CodesEndWith("01") && PreviousPendingWord == "from" && Tr(0) == "starting" &&
+  if (GATED(slots.Misses(0) || (TextIs(PreviousPendingWord, "from") && TextIs(TypedSourceWord, "alkaen") && CodesEnd("01") && slots.WordIs("starting")), "25", CodesEndWith("01") && PreviousPendingWord == "from" && Tr(0) == "starting" &&
                      TypedSourceWord == "alkaen")) {
     StepBackWith("starting " + Tr(-2));
     SetCodeR(0, "88");
     return kLeave;
   }
   // 26: "suuren kokoinen": the modifier in -sen takes "ly".
-  if (Is(WordClass, 5) && GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "26", CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "" &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || slots.SourceMisses(0) || (PendingIs("") && CodesEnd("05"))), "26", CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "" &&
                                          !EndsWith(Sr(0), "sti"))) {
     if (RULE("26a", EndsWith(Sr(-2), "sen") && !EndsWith(Tr(-2), "y"))) Tr(-2) = Tr(-2) + "ly";
   }
   // 27: "Matin tekemä": a perfect in " by" after a genitive.
   if (Is(WordClass, 3) &&
-      GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && WordEnds(" by")), "27", CodesEndWith("01") && WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by"))) {
+      GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && slots.WordEnds(" by")), "27", CodesEndWith("01") && WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by"))) {
     if (RULE("27a", tagR(-2) == "g1")) {
       MakePastForm();
       return FinishTagged("03", "pp");
     }
   }
   // 28: "talossa kolme huonetta": "three rooms in the house".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "28", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))), "28", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("28a", TagsR(-4, 4) == "prNu")) {
       PluralFlag = 1;
       ApplySourceCapitalisation();
@@ -242,8 +245,9 @@ bool PossessivesParticiples() {
 // 30: "Matin opettajaksi": the translative's base word looked up again;
 // an adjective ends the word.
 bool TranslativeLookedUpAgain() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && WordBegins("to be ")), "30", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ") &&
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && slots.WordBegins("to be "))), "30", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ") &&
                                          EndsWith(TypedSourceWord, "ksi"))) {
     if (RULE("30a", tagR(-2) == "g1")) {
       Num cut;
@@ -265,10 +269,11 @@ bool TranslativeLookedUpAgain() {
 // 31 to 39: genitive joins, "Ltd", parentheses, postpositions, verbs
 // read as nouns.
 bool GenitiveJoinsAndGlosses() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "31", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")), "31", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     // 31: "Matin ja Liisan": the genitive after "X and" joins it.
     if (RULE("31a", G(-2) > 0 && EndsWith(Tr(-2), " and"))) {
       ApplySourceCapitalisation();
@@ -278,7 +283,7 @@ bool GenitiveJoinsAndGlosses() {
     }
   }
   // 32: "Suomen Pankin": two genitives in a row share one slot.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "32", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")), "32", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("32a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -286,19 +291,19 @@ bool GenitiveJoinsAndGlosses() {
     }
   }
   // 33: a genitive modifier is finished.
-  if (Is(WordClass, 5) && GATED(Misses(0) || ClassIs(5), "33", !CodesEndWith("05") && WordClass == 5 && G(0) > 0)) {
+  if (Is(WordClass, 5) && GATED(slots.Misses(0) || ClassIs(5), "33", !CodesEndWith("05") && WordClass == 5 && G(0) > 0)) {
     return FinishTagged("05", "g1");
   }
   // 34: "Nokia Oy:n": "Nokia Ltd".
-  if (GATED(SourceMisses(2) || SourceCapital(0), "34", BeginsWithCapital(Sr(0)) && Sr(2) == "Oy:n")) {
+  if (GATED(slots.SourceMisses(2) || SourceCapital(0), "34", BeginsWithCapital(Sr(0)) && Sr(2) == "Oy:n")) {
     Tr(0) = Tr(0) + " Ltd";
     SI = SI + 2;
     G(0) = 1;
   }
   // 35: "pää- ja": "main".
-  if (GATED(SourceMisses(1) || WordIs("head"), "35", Tr(0) == "head" && Sr(1) == "- ")) Tr(0) = "main";
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("head"), "35", Tr(0) == "head" && Sr(1) == "- ")) Tr(0) = "main";
   // 36: "with" + "by ...": one phrase.
-  if (GATED(WordBegins("by "), "36", TI > 2 && BeginsWith(Tr(0), "by "))) {
+  if (GATED(slots.WordBegins("by "), "36", TI > 2 && BeginsWith(Tr(0), "by "))) {
     if (RULE("36a", BeginsWith(Tr(-2), "with "))) {
       WordClass = 9;
       StripArticleAndToBe();
@@ -315,12 +320,16 @@ bool GenitiveJoinsAndGlosses() {
   }
   // 38: "X and" before a noun and a postposition is absorbed (the test on
   // the previous word is our reading of the rule: it ends in " and").
-  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(1) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "38", CodesEndWith("01") && Sr(1) == " " && WordClass < 3 && PendingWord == "" &&
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(1) || slots.SourceMisses(2) || (PendingIs("") && CodesEnd("01"))), "38", CodesEndWith("01") && Sr(1) == " " && WordClass < 3 && PendingWord == "" &&
                                             G(0) == 0 && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     if (RULE("38a", EndsWith(Tr(-2), " and"))) SetCodeR(-2, "88");
   }
   // 39: "takaa", "lataa", "uhkaa" are verbs.
   if (GATED(!NumIs(PreviousWordClass, 5), "39", TI > 2 && PreviousWordClass != 5)) {
+    // Each row asks for its typed word; the flag read fails outside the
+    // slots.
+    GATE(slots.Misses(-2) || TextIs(TypedSourceWord, kVerbGlosses[0].typed) || TextIs(TypedSourceWord, kVerbGlosses[1].typed) ||
+         TextIs(TypedSourceWord, kVerbGlosses[2].typed))
     for (std::size_t i = 0; i < std::size(kVerbGlosses); ++i) {
       if (kVerbGlossSites.Fire(i, G(-2) == 0 && TypedSourceWord == kVerbGlosses[i].typed)) {
         Tr(0) = kVerbGlosses[i].gloss;

@@ -27,15 +27,17 @@ constexpr AheadGloss kAheadGlosses[] = {
     {"13", "break", 4, "ilmatilaa", "infringe", false},    // "rikkoi Suomen ilmatilaa"
 };
 const core::RowSites kAheadGlossSites(PARLENTO_RULE_GROUP, kAheadGlosses);
+static_assert(std::size(kAheadGlosses) == 3, "the gate of rows 11 to 13 names each row's gloss and slot ahead");
 
 // 1 to 16: "'s" merges, perfects, codes, single glosses.
 bool MergesPerfectsGlosses() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   if (Below(WordClass, 3) && PendingWord.str().empty()) {
     // 1: "Matin auto": "Matti's car".
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "1", CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "1", CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       if (RULE("1a", tagR(-2) == "g1" && !Contains(Tr(-2), "'s"))) {
         ApplySourceCapitalisation();
         StepBackWith(Tr(-2) + "'s " + Tr(0));
@@ -44,12 +46,12 @@ bool MergesPerfectsGlosses() {
       }
     }
     // 2: the past-participle tag of a verb after a noun is cleared.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "2", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "2", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       if (RULE("2a", TagsR(-4, 4) == "  pp")) SetTagsR(-4, 4, "    ");
     }
   }
   // 3: a one-word phrase opening the sentence is finished.
-  if (GATED(Misses(0) || ClassIs(9), "3", TI == 1 && WordClass == 9 && !Contains(Tr(0), " "))) return AppendAndLeave("88");
+  if (GATED(slots.Misses(0) || ClassIs(9), "3", TI == 1 && WordClass == 9 && !Contains(Tr(0), " "))) return AppendAndLeave("88");
   // 4: "would" pending before a perfect: "would have done".
   if (Is(WordClass, 3) && !Empty(PendingWord) &&
       GATED(!PendingIs("") && ClassIs(3), "4", PendingWord != "" && !InList(PendingWord, " is are was were ") && WordClass == 3 && Tense == 2)) {
@@ -58,30 +60,32 @@ bool MergesPerfectsGlosses() {
     return AppendAndLeave("03");
   }
   // 5: "would like" before a verb is absorbed.
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && PendingIs("") && CodesEnd("95")), "5", CodesEndWith("95") && PendingWord == "" && WordClass == 3 && G(0) == 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("95"))), "5", CodesEndWith("95") && PendingWord == "" && WordClass == 3 && G(0) == 0)) {
     if (RULE("5a", Tr(-2) == "would like")) SetCodeR(-2, "88");
   }
   // 6: "Nokia Oyj:n": "Nokia OYJ".
-  if (GATED(SourceMisses(2) || SourceCapital(0), "6", BeginsWithCapital(Sr(0)) && LowerIs(Sr(2), "oyj:n"))) {
+  if (GATED(slots.SourceMisses(2) || SourceCapital(0), "6", BeginsWithCapital(Sr(0)) && LowerIs(Sr(2), "oyj:n"))) {
     Tr(0) = Tr(0) + " OYJ";
     SI = SI + 2;
     G(0) = 1;
   }
   // 7: "To" inside a sentence: "to".
-  if (GATED(WordBegins("To "), "7", BeginsWith(Tr(0), "To "))) Tr(0) = "t" + Mid(Tr(0), 2);
+  if (GATED(slots.WordBegins("To "), "7", BeginsWith(Tr(0), "To "))) Tr(0) = "t" + Mid(Tr(0), 2);
   // 8: a held-back "hear": "belong".
   if (GATED(TextIs(DeferredVerb, "hear"), "8", DeferredVerb == "hear")) DeferredVerb = "belong";
   // 9: "to have" opening the sentence goes.
-  if (GATED(WordBegins("to have "), "9", BeginsWith(Tr(0), "to have ") && TI == 1)) {
+  if (GATED(slots.WordBegins("to have "), "9", BeginsWith(Tr(0), "to have ") && TI == 1)) {
     Tr(0) = Mid(Tr(0), 9);
     G(0) = 1;
   }
   // 10: "Kanta" is a name.
-  if (GATED(SourceMisses(0) || WordIs("point-of-view"), "10", Tr(0) == "point-of-view" && Sr(0) == "Kanta")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("point-of-view"), "10", Tr(0) == "point-of-view" && Sr(0) == "Kanta")) {
     Tr(0) = "Kanta";
     WordClass = 2;
   }
-  // 11 to 13: glosses set right by a source word ahead.
+  // 11 to 13: glosses set right by a source word ahead. Each row asks for
+  // its gloss; the source slots ahead may lie outside the sentence.
+  GATE(slots.SourceMisses(4) || slots.SourceMisses(6) || slots.WordIn({kAheadGlosses[0].gloss, kAheadGlosses[2].gloss}))
   for (std::size_t i = 0; i < std::size(kAheadGlosses); ++i) {
     const AheadGloss& r = kAheadGlosses[i];
     if (kAheadGlossSites.Fire(i, Tr(0) == r.gloss && Sr(r.ahead) == r.source)) {
@@ -95,8 +99,8 @@ bool MergesPerfectsGlosses() {
   }
   // 15: "do not" and "does not" as phrases are finished.
   if (Is(WordClass, 8) && GATED(ClassIs(8), "15", WordClass == 8)) {
-    if (GATED(WordBegins("do not "), "15a", BeginsWith(Tr(0), "do not "))) return AppendAndLeave("88");
-    if (GATED(WordBegins("does not "), "15b", BeginsWith(Tr(0), "does not "))) return AppendAndLeave("88");
+    if (GATED(slots.WordBegins("do not "), "15a", BeginsWith(Tr(0), "do not "))) return AppendAndLeave("88");
+    if (GATED(slots.WordBegins("does not "), "15b", BeginsWith(Tr(0), "does not "))) return AppendAndLeave("88");
   }
   // 16: "young person people": the inner " person " goes.
   STEP("16");
@@ -106,23 +110,24 @@ bool MergesPerfectsGlosses() {
 
 // 17 to 25: "to be" complements, split coordination, "their", "still".
 bool ComplementsCoordination() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 17: "Matin opettajaksi": "to be a teacher of Matti".
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to be "))), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
     if (Holds(tagR(-2) == "g1")) {
-      if (GATED(WordBegins("to be a "), "17a", BeginsWith(Tr(0), "to be a "))) {
+      if (GATED(slots.WordBegins("to be a "), "17a", BeginsWith(Tr(0), "to be a "))) {
         Tr(0) = Mid(Tr(0), 9);
         StepBackWith("to be a " + Tr(-2) + Tr(-1) + Tr(0));
         SetCodeR(0, "88");
         return kLeave;
-      } else if (GATED(WordBegins("to be an "), "17b", BeginsWith(Tr(0), "to be an "))) {
+      } else if (GATED(slots.WordBegins("to be an "), "17b", BeginsWith(Tr(0), "to be an "))) {
         Tr(0) = Mid(Tr(0), 10);
         StepBackWith("to be the " + Tr(-2) + Tr(-1) + Tr(0));
         SetCodeR(0, "88");
         return kLeave;
-      } else if (GATED(WordBegins("to be the "), "17c", BeginsWith(Tr(0), "to be the "))) {
+      } else if (GATED(slots.WordBegins("to be the "), "17c", BeginsWith(Tr(0), "to be the "))) {
         Tr(0) = Mid(Tr(0), 11);
         StepBackWith("to be the " + Tr(-2) + Tr(-1) + Tr(0));
         SetCodeR(0, "88");
@@ -131,7 +136,7 @@ bool ComplementsCoordination() {
     }
   }
   // 18: "puu- ja metalliteollisuus": the first half takes "and".
-  if (Below(WordClass, 3) && GATED(SourceMisses(1) || SourceMisses(2) || ClassBelow(3), "18", Sr(1) == "- " && Sr(2) == "ja" && WordClass < 3)) {
+  if (Below(WordClass, 3) && GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || ClassBelow(3), "18", Sr(1) == "- " && Sr(2) == "ja" && WordClass < 3)) {
     ApplySourceCapitalisation();
     Tr(0) = Tr(0) + " and";
     AppendCode("01");
@@ -153,7 +158,7 @@ bool ComplementsCoordination() {
         JoinBack();
         SetTagR(0, "g1");
         return kLeave;
-      } else if (GATED(Misses(-2) || SourceMisses(-3) || !PendingIs(""), "20b", PendingWord != "" && EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
+      } else if (GATED(slots.Misses(-2) || slots.SourceMisses(-3) || !PendingIs(""), "20b", PendingWord != "" && EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
         ApplySourceCapitalisation();
         StepBackWith(PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0));
         SetTagR(0, "pr");
@@ -172,7 +177,7 @@ bool ComplementsCoordination() {
     }
   }
   // 21: " his " inside a verb phrase: " the ".
-  if (Is(WordClass, 3) && GATED(Misses(0) || ClassIs(3), "21", WordClass == 3 && Contains(Tr(0), " his "))) {
+  if (Is(WordClass, 3) && GATED(slots.Misses(0) || ClassIs(3), "21", WordClass == 3 && Contains(Tr(0), " his "))) {
     Tr(0) = Replace(Tr(0), " his ", " the ");
   }
   // 22: "yhä suurempi": "still bigger".
@@ -195,7 +200,7 @@ bool ComplementsCoordination() {
     }
   }
   // 24: "yhtiön toimivana": "as the company's".
-  if (GATED(Misses(0) || (PendingIs("as") && CodesEnd("01") && WordEnds("ing") && WordBegins("is ")), "24", CodesEndWith("01") && PendingWord == "as" && EndsWith(Tr(0), "ing") && BeginsWith(Tr(0), "is "))) {
+  if (GATED(slots.Misses(0) || (PendingIs("as") && CodesEnd("01") && slots.WordEnds("ing") && slots.WordBegins("is ")), "24", CodesEndWith("01") && PendingWord == "as" && EndsWith(Tr(0), "ing") && BeginsWith(Tr(0), "is "))) {
     if (RULE("24a", tagR(-2) == "g1")) {
       Tr(-2) = "as the " + Tr(-2);
       PendingWord = "";
@@ -213,6 +218,7 @@ bool ComplementsCoordination() {
 // 26 to 38: numerals before verbs, participle clauses, genitives joined
 // with "and", "have been" after a plural, doubled "to be".
 bool ParticiplesAndGenitivePairs() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 26: a numeral before a verb is absorbed.
@@ -224,7 +230,7 @@ bool ParticiplesAndGenitivePairs() {
   }
   if (Below(WordClass, 3) && PendingWord.str().empty()) {
     // 27: "Kaupungissa asuttu talo": a participle clause at the start.
-    if (GATED(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103") && PendingIs("")), "27", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103") && PendingIs("")), "27", ClassHistory == "0103" && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       if (RULE("27a", TagsR(-4, 4) == "prpt")) {
         BuildParticipleClause(WordDoneFlag);
         if (WordDoneFlag > 0) return kLeave;
@@ -232,18 +238,18 @@ bool ParticiplesAndGenitivePairs() {
     }
   }
   // 28: a genitive after a verb before a plural genitive is absorbed.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("0301")), "28", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
-    if (GATED(Misses(-2) || NumIs(PluralSubject, 0), "28a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (NumAbove(PluralFlag, 0) && CodesEnd("0301"))), "28", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralFlag > 0)) {
+    if (GATED(slots.Misses(-2) || NumIs(PluralSubject, 0), "28a", tagR(-2) == "g1" && PluralSubject == 0)) SetCodeR(-2, "88");
   }
   // 29: "talo, rakennettu by": a participle clause.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "29", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0103"))), "29", CodesEndWith("0103") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
     if (RULE("29a", TagsR(-4, 4) == "  pp" && EndsWith(Tr(-2), " by"))) {
       BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
     }
   }
   // 30: a modifier after the first prepositional noun: the noun is tagged.
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && TextIs(ClassHistory, "01") && PendingIs("") && TextIsNot(PreviousPendingWord, "")), "30", ClassHistory == "01" && PendingWord == "" && PreviousPendingWord != "" &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (TextIs(ClassHistory, "01") && PendingIs("") && TextIsNot(PreviousPendingWord, ""))), "30", ClassHistory == "01" && PendingWord == "" && PreviousPendingWord != "" &&
                                          WordClass == 5 && G(0) == 0)) {
     if (RULE("30a", InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) SetTagR(-2, "pr");
   }
@@ -252,7 +258,7 @@ bool ParticiplesAndGenitivePairs() {
     if (RULE("31a", EndsWith(Tr(-2), " and"))) SetCodeR(-2, "88");
   }
   // 32: "talo rakentamalla": "by building house".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("by ") && WordEnds("ing")), "32", CodesEndWith("01") && BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing"))) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("by ") && slots.WordEnds("ing")), "32", CodesEndWith("01") && BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing"))) {
     StepBackWith(Tr(0) + Tr(-1) + Tr(-2));
     SetCodeR(-2, "88");
     return kLeave;
@@ -267,14 +273,14 @@ bool ParticiplesAndGenitivePairs() {
   }
   // 34, 35: "Matin ja Liisan": two genitives share one slot.
   if ((Below(WordClass, 3) || Is(WordClass, 5)) && CodesEndWith("0188").is_true()) {
-    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "34", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "34", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
       if (RULE("34a", Tr(-2) == "and" && tagR(-4) == "g1")) {
         ApplySourceCapitalisation();
         JoinAcrossAnd();
         return kLeave;
       }
     }
-    if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("0188")), "35", CodesEndWith("0188") && WordClass == 5 && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || (ClassIs(5) && CodesEnd("0188")), "35", CodesEndWith("0188") && WordClass == 5 && G(0) > 0)) {
       if (RULE("35a", Tr(-2) == "and" && tagR(-4) == "g1")) {
         ApplySourceCapitalisation();
         JoinAcrossAnd();
@@ -283,7 +289,7 @@ bool ParticiplesAndGenitivePairs() {
     }
   }
   // 36: "talon omistavan": "owning" after a genitive.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("to be ")), "36", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to be ")), "36", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
                      EndsInOneOf(TypedSourceWord, " van v\xE4n ", 3))) {
     if (RULE("36a", tagR(-2) == "g1")) {
       Tr(0) = Mid(Tr(0), 7);
@@ -291,12 +297,12 @@ bool ParticiplesAndGenitivePairs() {
     }
   }
   // 37: "has been" after a plural noun: "have been".
-  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordBegins("has been ")), "37", CodesEndWith("01") && BeginsWith(Tr(0), "has been ") && PluralSubject > 0)) {
+  if (GATED(slots.Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordBegins("has been ")), "37", CodesEndWith("01") && BeginsWith(Tr(0), "has been ") && PluralSubject > 0)) {
     Tr(0) = WithLeading(Tr(0), "has been ", "have been ");
     return kLeave;
   }
   // 38: "to be" twice: the second joins the first as "to".
-  if (GATED(WordBegins("to be ") && (Misses(0) || TextIs(PreviousPendingWord, "to be")), "38", BeginsWith(Tr(0), "to be ") && PreviousPendingWord == "to be" && TI > 2)) {
+  if (GATED(slots.WordBegins("to be ") && (slots.Misses(0) || TextIs(PreviousPendingWord, "to be")), "38", BeginsWith(Tr(0), "to be ") && PreviousPendingWord == "to be" && TI > 2)) {
     Tr(0) = WithLeading(Tr(0), "to be ", "to ");
     StripArticleAndToBe();
     JoinBack();

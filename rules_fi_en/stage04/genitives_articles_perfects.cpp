@@ -15,19 +15,20 @@ namespace {
 // 1 to 15: capitalised genitives, perfects at the start, "Let's",
 // numbers after month names, held-back verbs.
 bool GenitivesAndPerfects() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   if (Below(WordClass, 3) && CodesEndWith("01").is_true()) {
     // 1: "Suomen" after a prepositional noun keeps its own slot.
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "1", CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && G(0) > 0 &&
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "1", CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && G(0) > 0 &&
                       BeginsWithCapital(Sr(0)))) {
       ApplySourceCapitalisation();
       SetTagR(0, "g1");
       return kLeave;
     }
     // 2: "Matti Virtasen": the capitalised genitive joins the name before.
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && TextIs(PreviousPendingWord, "") && CodesEnd("01")), "2", CodesEndWith("01") && PreviousPendingWord == "" && WordClass < 3 && G(0) > 0 &&
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && TextIs(PreviousPendingWord, "") && CodesEnd("01")), "2", CodesEndWith("01") && PreviousPendingWord == "" && WordClass < 3 && G(0) > 0 &&
                       BeginsWithCapital(Sr(0)))) {
       if (RULE("2a", BeginsWithCapital(Sr(-2)))) {
         ApplySourceCapitalisation();
@@ -37,25 +38,25 @@ bool GenitivesAndPerfects() {
       }
     }
     // 3: a prepositional noun before a comma is absorbed.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       if (RULE("3a", tagR(-2) == "pr" && Trim(Sr(-1)) != "")) SetCodeR(-2, "88");
     }
     // 4: "talon ikkunoiden": a plural genitive after a genitive.
-    if (GATED(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")), "4", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && G(0) > 0)) {
-      if (GATED(Misses(-2) || NumIs(PluralSubject, 0), "4a", tagR(-2) == "g1" && PluralSubject == 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")), "4", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && G(0) > 0)) {
+      if (GATED(slots.Misses(-2) || NumIs(PluralSubject, 0), "4a", tagR(-2) == "g1" && PluralSubject == 0)) {
         MakeSForm();
         return FinishTagged("01", "g1");
       }
     }
   }
   // 5: "teille" glossed "for you": "roads".
-  if (GATED(SourceMisses(0) || WordIs("for you"), "5", Tr(0) == "for you" && Sr(0) == "teille")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("for you"), "5", Tr(0) == "for you" && Sr(0) == "teille")) {
     Tr(0) = "roads";
     PendingWord = "to";
     WordClass = 2;
   }
   // 6: "Ludwig von": the particle joins the name.
-  if (Below(WordClass, 3) && GATED(SourceMisses(2) || ClassBelow(3), "6", WordClass < 3 && LowerIs(Sr(2), "von"))) {
+  if (Below(WordClass, 3) && GATED(slots.SourceMisses(2) || ClassBelow(3), "6", WordClass < 3 && LowerIs(Sr(2), "von"))) {
     Tr(0) = Tr(0) + " von";
     SI = SI + 2;
   }
@@ -65,12 +66,12 @@ bool GenitivesAndPerfects() {
     if (RULE("7b", LowerIs(T(1), "are"))) T(1) = "have";
   }
   // 8: "länsimainen" after a modifier: "western".
-  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("westerner")), "8", CodesEndWith("05") && Tr(0) == "westerner")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("westerner")), "8", CodesEndWith("05") && Tr(0) == "westerner")) {
     Tr(0) = "western";
     WordClass = 5;
   }
   // 9: "Mennään" glossed "is being gone": "Let's go".
-  if (GATED(WordBegins("is being "), "9", TI == 1 && BeginsWith(Tr(0), "is being "))) {
+  if (GATED(slots.WordBegins("is being "), "9", TI == 1 && BeginsWith(Tr(0), "is being "))) {
     Tr(0) = WithLeading(Tr(0), "is being", "Let's");
     Tense = 0;
   }
@@ -84,13 +85,13 @@ bool GenitivesAndPerfects() {
     return kLeave;
   }
   // 11: "toukokuu 5": "may 5".
-  if (GATED(SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "11",
+  if (GATED(slots.SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "11",
             InSharedList(calendar_words_list, Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 12: "hieman kahden jälkeen": "a little after two".
-  if (GATED(SourceMisses(4) || WordIs("slightly"), "12", Tr(0) == "slightly" && Sr(4) == "j\xE4lkeen")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("slightly"), "12", Tr(0) == "slightly" && Sr(4) == "j\xE4lkeen")) {
     Tr(0) = "a little after";
     WordClass = 5;
     Sr(4) = "";
@@ -98,7 +99,7 @@ bool GenitivesAndPerfects() {
   }
   if (Is(WordClass, 3)) {
     // 13: "is still not" before a participle: "has still not been".
-    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "13", TI > 2 && WordClass == 3 && !Contains(Tr(0), " ") && Tense == 3 && PendingWord == "" &&
+    if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "13", TI > 2 && WordClass == 3 && !Contains(Tr(0), " ") && Tense == 3 && PendingWord == "" &&
                        G(0) == 0)) {
       if (RULE("13a", Tr(-2) == "is still not")) Tr(-2) = "has still not been";
       if (RULE("13b", Tr(-2) == "are still not")) Tr(-2) = "have still not been";
@@ -129,6 +130,7 @@ bool GenitivesAndPerfects() {
 // 16 to 28: articles in a preceding phrase, codes of particular words,
 // the article after a verb, "'s" merges.
 bool ArticlesAndCodes() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (Below(WordClass, 3) && !Empty(PendingWord)) {
@@ -147,20 +149,20 @@ bool ArticlesAndCodes() {
     }
   }
   // 18: "from" before a modifier and an infinitive is absorbed.
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("0105") && WordBegins("to ")), "18", CodesEndWith("0105") && WordClass == 9 && BeginsWith(Tr(0), "to "))) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (CodesEnd("0105") && slots.WordBegins("to "))), "18", CodesEndWith("0105") && WordClass == 9 && BeginsWith(Tr(0), "to "))) {
     if (RULE("18a", BeginsWith(Tr(-4), "from "))) SetCodeR(-4, "88");
   }
   // 19: "oli": "was" is an auxiliary.
-  if (GATED(WordIs("was"), "19", Tr(0) == "was")) WordClass = 95;
+  if (GATED(slots.WordIs("was"), "19", Tr(0) == "was")) WordClass = 95;
   // 20: "tässä": "in this" is finished.
-  if (GATED(WordIs("in this"), "20", Tr(0) == "in this")) return FinishTagged("05", "pr");
+  if (GATED(slots.WordIs("in this"), "20", Tr(0) == "in this")) return FinishTagged("05", "pr");
   if (CodesEndWith("01").is_true()) {
     // 21: a noun in -sm before a verb is absorbed.
     if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("01"), "21", CodesEndWith("01") && WordClass == 3 && WordUninflected())) {
       if (RULE("21a", EndsWith(Tr(-2), "sm"))) SetCodeR(-2, "88");
     }
     // 22: a "to be" phrase before a genitive is absorbed.
-    if (GATED(Misses(0) || CodesEnd("01"), "22", CodesEndWith("01") && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || CodesEnd("01"), "22", CodesEndWith("01") && G(0) > 0)) {
       if (RULE("22a", BeginsWith(Tr(-2), "to be "))) SetCodeR(-2, "88");
     }
     // 23: "possibility" before a verb is absorbed.
@@ -170,17 +172,17 @@ bool ArticlesAndCodes() {
   }
   // 24: "näki Matin": the genitive after a verb before a capitalised one.
   if (Below(WordClass, 3) &&
-      GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("0301")), "24", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
+      GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("0301")), "24", CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
     if (RULE("24a", tagR(-2) == "g1" && BeginsWithCapital(Sr(-2)))) SetCodeR(-2, "88");
   }
   // 25: "näki talon": "saw a house".
   STEP("25a");
   ScratchFlag = 0;
-  if (GATED(Misses(0) || SourceMisses(1) || (NumIs(PluralFlag, 0) && CodesEnd("03")), "25b", CodesEndWith("03") && WordUninflected() && PluralFlag == 0 && Sr(1) == " " &&
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (NumIs(PluralFlag, 0) && CodesEnd("03")), "25b", CodesEndWith("03") && WordUninflected() && PluralFlag == 0 && Sr(1) == " " &&
                       !EndsWith(Tr(0), "ly"))) {
     ScratchFlag = 1;
   }
-  if (GATED(Misses(0) || SourceMisses(1) || (NumIs(PluralFlag, 0) && CodesEnd("03")), "25c", CodesEndWith("03") && G(0) > 0 && PluralFlag == 0 && Sr(1) != " " && !EndsWith(Tr(0), "ly"))) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (NumIs(PluralFlag, 0) && CodesEnd("03")), "25c", CodesEndWith("03") && G(0) > 0 && PluralFlag == 0 && Sr(1) != " " && !EndsWith(Tr(0), "ly"))) {
     ScratchFlag = 1;
   }
   if (RULE("25d", BeginsWithCapital(Sr(0)) || Val(CasedSourceWord) > 0)) ScratchFlag = 0;
@@ -203,7 +205,7 @@ bool ArticlesAndCodes() {
     if (RULE("26d", Contains(Tr(-2), " an "))) Tr(-2) = Replace(Tr(-2), " an ", " the ");
   }
   // 27: "yhtiön uusi": "company's new".
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("01")), "27", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || CodesEnd("01")), "27", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) {
     if (RULE("27a", !CodesEndWith("0301") && tagR(-2) == "g1")) {
       if (Holds(PluralSubject == 0)) {
         ScratchWord = "'s ";
@@ -229,6 +231,7 @@ bool ArticlesAndCodes() {
 // 29 to 44: "different", postpositions, frequencies, possession with
 // "with", numbers, single glosses.
 bool DifferentFrequenciesNumbers() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 29: "eri maat": "different countries".
@@ -239,9 +242,9 @@ bool DifferentFrequenciesNumbers() {
     }
   }
   // 30: "eri" alone is a finished modifier.
-  if (GATED(SourceMisses(0) || WordIs("different"), "30", Tr(0) == "different" && Sr(0) == "eri")) return AppendAndLeave("05");
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("different"), "30", Tr(0) == "different" && Sr(0) == "eri")) return AppendAndLeave("05");
   // 31: "Suomen eri kaupungit": "Finland different cities".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0505")), "31", CodesEndWith("0505") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0505")), "31", CodesEndWith("0505") && WordClass < 3 && G(0) > 0)) {
     if (RULE("31a", tagR(-4) == "g1" && Tr(-2) == "different")) {
       ApplySourceCapitalisation();
       Tr(-4) = Tr(-4) + " different " + Tr(0);
@@ -252,7 +255,7 @@ bool DifferentFrequenciesNumbers() {
     }
   }
   // 32: "joen varrelta": "from the river".
-  if (GATED(Misses(0) || (SourceIs("varrelta") && CodesEnd("01") && WordIs("arm")), "32", CodesEndWith("01") && Tr(0) == "arm" && CasedSourceWord == "varrelta")) {
+  if (GATED(slots.Misses(0) || (SourceIs("varrelta") && CodesEnd("01") && slots.WordIs("arm")), "32", CodesEndWith("01") && Tr(0) == "arm" && CasedSourceWord == "varrelta")) {
     if (RULE("32a", tagR(-2) == "g1")) {
       StepBackWith("from the " + Tr(-2));
       SetCodeR(0, "88");
@@ -261,11 +264,11 @@ bool DifferentFrequenciesNumbers() {
     }
   }
   // 33: a modifier after a genitive is finished.
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")), "33", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))), "33", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     if (RULE("33a", tagR(-2) == "g1")) return AppendAndLeave("05");
   }
   // 34: "hallituksen toimia": "actions of the government".
-  if (GATED(Misses(0) || (ClassIs(3) && SourceIs("toimia") && CodesEnd("01") && WordIs("function")), "34", CodesEndWith("01") && WordClass == 3 && Tr(0) == "function" && CasedSourceWord == "toimia")) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && SourceIs("toimia") && CodesEnd("01") && slots.WordIs("function")), "34", CodesEndWith("01") && WordClass == 3 && Tr(0) == "function" && CasedSourceWord == "toimia")) {
     if (RULE("34a", tagR(-2) == "g1")) {
       Tr(0) = "action";
       WordClass = 1;
@@ -273,28 +276,28 @@ bool DifferentFrequenciesNumbers() {
     }
   }
   // 35: "kaksi kertaa vuodessa": "two a year".
-  if (GATED(Misses(0) || (PendingIs("in") && CodesEnd("05") && (WordHolds(" ") || WordIn({"day", "week", "month", "year"}))), "35", CodesEndWith("05") && PendingWord == "in" && InList(Tr(0), " day week month year "))) {
+  if (GATED(slots.Misses(0) || (PendingIs("in") && CodesEnd("05") && (slots.WordHolds(" ") || slots.WordIn({"day", "week", "month", "year"}))), "35", CodesEndWith("05") && PendingWord == "in" && InList(Tr(0), " day week month year "))) {
     if (RULE("35a", tagR(-2) == "Nu")) {
       StepBackWith(Tr(-2) + " a " + Tr(0));
       return kLeave;
     }
   }
   // 36: "autolla on": possession through "with".
-  if (Is(WordClass, 9) && GATED(SourceMisses(2) || (WordBegins("with ") && (Misses(0) || ClassIs(9))), "36", WordClass == 9 && BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) {
+  if (Is(WordClass, 9) && GATED(slots.SourceMisses(2) || (slots.WordBegins("with ") && (slots.Misses(0) || ClassIs(9))), "36", WordClass == 9 && BeginsWith(Tr(0), "with ") && InList(Sr(2), " on oli "))) {
     FinishPrepositionalNoun(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
   }
   // 37: a genitive that already reads "'s" is a plain noun.
-  if (Below(WordClass, 3) && GATED(Misses(0) || ClassBelow(3), "37", TI > 2 && WordClass < 3 && G(0) > 0 && Contains(Tr(0), "'s"))) {
+  if (Below(WordClass, 3) && GATED(slots.Misses(0) || ClassBelow(3), "37", TI > 2 && WordClass < 3 && G(0) > 0 && Contains(Tr(0), "'s"))) {
     WordClass = 1;
     G(0) = 0;
   }
   // 38: a number before a comma or the end is finished.
-  if (GATED(SourceMisses(1) || Misses(0) || PendingIs(""), "38", Sr(1) != " " && LastIsDigit(Tr(0)) && PendingWord == "" && G(0) == 0)) return AppendAndLeave("05");
+  if (GATED(slots.SourceMisses(1) || slots.Misses(0) || PendingIs(""), "38", Sr(1) != " " && LastIsDigit(Tr(0)) && PendingWord == "" && G(0) == 0)) return AppendAndLeave("05");
   // 39: a number is a modifier.
-  if (GATED(Misses(0) || (enfi::WordHoldsDigit() && PendingIs("")), "39", Val(Tr(0)) > 0 && WordClass != 5 && PendingWord == "" && G(0) == 0)) WordClass = 5;
+  if (GATED(slots.Misses(0) || (enfi::WordHoldsDigit() && PendingIs("")), "39", Val(Tr(0)) > 0 && WordClass != 5 && PendingWord == "" && G(0) == 0)) WordClass = 5;
   // 40: "his" with a female subject: "her".
-  if (GATED(WordIs("his") && (Misses(0) || TextIs(SubjectPossessive, "her")), "40", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
+  if (GATED(slots.WordIs("his") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "40", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 41: "kello kolme": "clock" before a number word goes.
   if (RULE("41", TI > 2 && InSharedList(number_words_list, Tr(0), NumberWords))) {
     if (RULE("41a", Tr(-2) == "clock")) Tr(-2) = "";
@@ -302,11 +305,11 @@ bool DifferentFrequenciesNumbers() {
   // 42: a pending "with its": "with".
   if (GATED(TextEnds(PendingWord, " its"), "42", EndsWith(PendingWord, " its"))) PendingWord = WithoutTrailing(PendingWord, " its");
   // 43: "laskee 5": "drops 5".
-  if (GATED(SourceMisses(2) || WordEnds("calculate"), "43", Val(Sr(2)) > 0 && EndsWith(Tr(0), "calculate"))) {
+  if (GATED(slots.SourceMisses(2) || slots.WordEnds("calculate"), "43", Val(Sr(2)) > 0 && EndsWith(Tr(0), "calculate"))) {
     Tr(0) = WithoutTrailing(Tr(0), "calculate") + "drop";
   }
   // 44: "yksi" after a noun is a numeral.
-  if (GATED(Misses(0) || (SourceIs("yksi") && CodesEnd("01") && WordIs("one")), "44", CodesEndWith("01") && Tr(0) == "one" && CasedSourceWord == "yksi")) return AppendAndLeave("05");
+  if (GATED(slots.Misses(0) || (SourceIs("yksi") && CodesEnd("01") && slots.WordIs("one")), "44", CodesEndWith("01") && Tr(0) == "one" && CasedSourceWord == "yksi")) return AppendAndLeave("05");
   return kGoOn;
 }
 

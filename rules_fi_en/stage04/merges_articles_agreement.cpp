@@ -26,24 +26,25 @@ Tri QuantityAfterA() {
 
 // 1 to 9: genitives, quantities and merges.
 bool GenitivesQuantitiesMerges() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   if (CodesEndWith("01").is_true()) {
     // 1: a genitive before a plural genitive is absorbed.
     if (Below(WordClass, 3) &&
-        GATED(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && NumIs(PluralSubject, 0) && CodesEnd("01")), "1", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PluralSubject == 0 && G(0) > 0)) {
+        GATED(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && NumIs(PluralSubject, 0) && CodesEnd("01")), "1", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && PluralSubject == 0 && G(0) > 0)) {
       if (RULE("1a", tagR(-2) == "g1")) SetCodeR(-2, "88");
     }
     // 2: "kirjoja runsaasti": "plenty of books".
-    if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordIs("plenty of")), "2", Tr(0) == "plenty of" && CodesEndWith("01") && PluralSubject > 0)) {
+    if (GATED(slots.Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordIs("plenty of")), "2", Tr(0) == "plenty of" && CodesEndWith("01") && PluralSubject > 0)) {
       StepBackWith("plenty of " + Tr(-2));
       SetCodeR(0, "88");
       return kLeave;
     }
     if (Below(WordClass, 3)) {
       // 3: "puu- ja": the first half of a coordination is finished.
-      if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == "- ")) {
+      if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == "- ")) {
         ApplySourceCapitalisation();
         if (RULE("3a", Sr(2) == "ja")) {
           Tr(0) = Tr(0) + " and";
@@ -59,7 +60,7 @@ bool GenitivesQuantitiesMerges() {
         }
       }
       // 5: "kirjan lukemisen": "reading book".
-      if (GATED(Misses(0) || (ClassBelow(3) && TextEnds(TypedSourceWord, "misen") && CodesEnd("01") && WordEnds("ing")), "5", CodesEndWith("01") && WordClass < 3 && EndsWith(TypedSourceWord, "misen") &&
+      if (GATED(slots.Misses(0) || (ClassBelow(3) && TextEnds(TypedSourceWord, "misen") && CodesEnd("01") && slots.WordEnds("ing")), "5", CodesEndWith("01") && WordClass < 3 && EndsWith(TypedSourceWord, "misen") &&
                         EndsWith(Tr(0), "ing"))) {
         if (RULE("5a", tagR(-2) == "g1")) {
           StepBackWith(Tr(0) + " " + Tr(-2));
@@ -71,11 +72,11 @@ bool GenitivesQuantitiesMerges() {
   }
   if (CodesEndWith("05").is_true()) {
     // 6: a numeral before "year" loses its tag.
-    if (GATED(Misses(0) || (CodesEnd("05") && WordBegins("year")), "6", CodesEndWith("05") && BeginsWith(Tr(0), "year"))) {
+    if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordBegins("year")), "6", CodesEndWith("05") && BeginsWith(Tr(0), "year"))) {
       if (RULE("6a", tagR(-2) == "Nu")) SetTagR(-2, "  ");
     }
     // 7: "isompia taloja kuin": "bigger houses as".
-    if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("05")), "7", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0 && Sr(2) == "kuin" &&
+    if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(2) || (NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("05"))), "7", CodesEndWith("05") && WordClass < 3 && PluralFlag > 0 && Sr(2) == "kuin" &&
                                              PendingWord == "" && G(0) == 0)) {
       if (RULE("7a", tagR(-2) == "  ")) {
         ApplySourceCapitalisation();
@@ -94,7 +95,7 @@ bool GenitivesQuantitiesMerges() {
       }
     }
     // 9: a verb before a number: "to count 5".
-    if (GATED(SourceMisses(0) || SourceMisses(2) || (CodesEnd("88") && ClassIs(3)), "9", CodesEndWith("88") && WordClass == 3 && Tense == 0 && TypedSourceWord == Sr(0) && Val(Sr(2)) > 0)) {
+    if (GATED(slots.SourceMisses(0) || slots.SourceMisses(2) || (CodesEnd("88") && ClassIs(3)), "9", CodesEndWith("88") && WordClass == 3 && Tense == 0 && TypedSourceWord == Sr(0) && Val(Sr(2)) > 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
@@ -104,10 +105,11 @@ bool GenitivesQuantitiesMerges() {
 
 // 10 to 16: articles, postpositions, possessive pending words.
 bool ArticlesPostpositionsPossessives() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 10: "näki koiran.": "saw the dog."
-  if (Below(WordClass, 3) && GATED(SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "10", CodesEndWith("03") && WordClass < 3 && PendingWord == "" && Sr(1) != " ")) {
+  if (Below(WordClass, 3) && GATED(slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "10", CodesEndWith("03") && WordClass < 3 && PendingWord == "" && Sr(1) != " ")) {
     if (RULE("10a", G(0) > 0)) SetTagR(0, "g1");
     ApplySourceCapitalisation();
     Tr(0) = "the " + Tr(0);
@@ -120,7 +122,7 @@ bool ArticlesPostpositionsPossessives() {
   }
   if (CodesEndWith("01").is_true()) {
     // 12: "talon yli.": "over the house".
-    if (GATED(Misses(0) || SourceMisses(1) || (TextIs(TypedSourceWord, "yli") && CodesEnd("01") && WordIs("over")), "12", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli" && Sr(1) != " ")) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (TextIs(TypedSourceWord, "yli") && CodesEnd("01") && slots.WordIs("over")), "12", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli" && Sr(1) != " ")) {
       if (RULE("12a", tagR(-2) == "g1")) {
         StepBackWith("over the " + Tr(-2));
         return kLeave;
@@ -129,7 +131,7 @@ bool ArticlesPostpositionsPossessives() {
     // 13: a translative for "for": one phrase with the noun before.
     if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs("for") && TextEnds(TypedSourceWord, "ksi") && CodesEnd("01"), "13", CodesEndWith("01") && WordClass < 3 && PendingWord == "for" &&
                                               EndsWith(TypedSourceWord, "ksi"))) {
-      if (GATED(WordBegins("to be "), "13a", BeginsWith(Tr(0), "to be "))) {
+      if (GATED(slots.WordBegins("to be "), "13a", BeginsWith(Tr(0), "to be "))) {
         ApplySourceCapitalisation();
         MergeIntoPrevious();
         return kLeave;
@@ -167,6 +169,7 @@ bool ArticlesPostpositionsPossessives() {
 
 // 17 to 26: numerals, flags, single fixes, the article strip.
 bool NumeralsFlagsArticleStrip() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 17: "5 talo": the number is a numeral, the noun plural.
@@ -177,19 +180,19 @@ bool NumeralsFlagsArticleStrip() {
     }
   }
   // 18: "one" after "noun, verb" is a numeral.
-  if (GATED(Misses(0) || (CodesEnd("0103") && WordIs("one")), "18", CodesEndWith("0103") && Tr(0) == "one")) WordClass = 5;
+  if (GATED(slots.Misses(0) || (CodesEnd("0103") && slots.WordIs("one")), "18", CodesEndWith("0103") && Tr(0) == "one")) WordClass = 5;
   // 19: a word with "as" pending before another preposition is absorbed.
   if (!Empty(PendingWord) && RULE("19", TI > 2 && PreviousPendingWord == "as" && PendingWord != "" &&
                                             PendingWord != "as")) {
     SetCodeR(-2, "88");
   }
   // 20, 21: "kukkii" glossed "bloom": the plural "flowers".
-  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("03") && WordIs("bloom")), "20", CodesEndWith("03") && WordClass == 3 && Tr(0) == "bloom")) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("03") && slots.WordIs("bloom")), "20", CodesEndWith("03") && WordClass == 3 && Tr(0) == "bloom")) {
     Tr(0) = "flower";
     WordClass = 1;
     PluralFlag = 1;
   }
-  if (GATED(SourceMisses(1) || (WordIs("bloom") && (Misses(0) || ClassIs(3))), "21", WordClass == 3 && Tr(0) == "bloom" && Sr(1) != " ")) {
+  if (GATED(slots.SourceMisses(1) || (slots.WordIs("bloom") && (slots.Misses(0) || ClassIs(3))), "21", WordClass == 3 && Tr(0) == "bloom" && Sr(1) != " ")) {
     Tr(0) = "flower";
     WordClass = 1;
     PluralFlag = 1;
@@ -203,7 +206,7 @@ bool NumeralsFlagsArticleStrip() {
     SetCodeR(-2, "88");
   }
   // 23: "was" after the latest plural noun: "were".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("was ")), "23", CodesEndWith("01") && BeginsWith(Tr(0), "was ") && PluralNounIndex == TI - 2)) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("was ")), "23", CodesEndWith("01") && BeginsWith(Tr(0), "was ") && PluralNounIndex == TI - 2)) {
     Tr(0) = WithLeading(Tr(0), "was ", "were ");
   }
   // 24: "2 kertaa": a number before a prepositional noun.
@@ -215,7 +218,7 @@ bool NumeralsFlagsArticleStrip() {
     }
   }
   // 25: "2 ja 3": "2 and 3".
-  if (GATED(Misses(0) || (enfi::WordHoldsDigit() && CodesEnd("0588") && PendingIs("")), "25", Val(Tr(0)) > 0 && CodesEndWith("0588") && G(0) == 0 && PendingWord == "")) {
+  if (GATED(slots.Misses(0) || (enfi::WordHoldsDigit() && CodesEnd("0588") && PendingIs("")), "25", Val(Tr(0)) > 0 && CodesEndWith("0588") && G(0) == 0 && PendingWord == "")) {
     if (RULE("25a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
       JoinAcrossAnd();
       return kLeave;
@@ -226,20 +229,21 @@ bool NumeralsFlagsArticleStrip() {
   TrimInPlace(Tr(0));
   // The "a" of "a lot", "a little", "a few" ... is no article of a noun and
   // stays (as written the rule strips it too: "paljon" gave "lot").
-  if (GATED(WordBegins("a "), "26b", BeginsWith(Tr(0), "a ") && !QuantityAfterA())) Tr(0) = Mid(Tr(0), 3);
-  if (GATED(WordBegins("an "), "26c", BeginsWith(Tr(0), "an "))) Tr(0) = Mid(Tr(0), 4);
-  if (GATED(WordBegins("the "), "26d", BeginsWith(Tr(0), "the "))) Tr(0) = Mid(Tr(0), 5);
+  if (GATED(slots.WordBegins("a "), "26b", BeginsWith(Tr(0), "a ") && !QuantityAfterA())) Tr(0) = Mid(Tr(0), 3);
+  if (GATED(slots.WordBegins("an "), "26c", BeginsWith(Tr(0), "an "))) Tr(0) = Mid(Tr(0), 4);
+  if (GATED(slots.WordBegins("the "), "26d", BeginsWith(Tr(0), "the "))) Tr(0) = Mid(Tr(0), 5);
   return kGoOn;
 }
 
 // 27 to 40: participle clauses, agreement, coordination, final fixes.
 bool ParticiplesAgreementFinalFixes() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   if (Below(WordClass, 3) && PendingWord.str().empty()) {
     // 27: "rakennettu talon katto": the noun joins its genitive.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0301")), "27", CodesEndWith("0301") && !CodesEndWith("010301") && WordClass < 3 && G(0) == 0 &&
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0301")), "27", CodesEndWith("0301") && !CodesEndWith("010301") && WordClass < 3 && G(0) == 0 &&
                        PendingWord == "")) {
       if (RULE("27a", TagsR(-4, 4) == "ppg1")) {
         ApplySourceCapitalisation();
@@ -249,7 +253,7 @@ bool ParticiplesAgreementFinalFixes() {
       }
     }
     // 28: a participle clause after "noun, verb, modifier".
-    if (GATED(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "010305") && PendingIs("")), "28", ClassHistory == "010305" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "010305") && PendingIs("")), "28", ClassHistory == "010305" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       if (RULE("28a", tag(1) == "pr")) {
         BuildParticipleClause(WordDoneFlag);
         if (WordDoneFlag > 0) return kLeave;
@@ -257,7 +261,7 @@ bool ParticiplesAgreementFinalFixes() {
     }
   }
   // 29: "is" after a plural noun: "are".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("is ")), "29", CodesEndWith("01") && BeginsWith(Tr(0), "is "))) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("is ")), "29", CodesEndWith("01") && BeginsWith(Tr(0), "is "))) {
     if (RULE("29a", tagR(-2) == "pl")) {
       if (RULE("29a1", !Contains(Tr(-2), "year"))) Tr(0) = WithLeading(Tr(0), "is ", "are ");
       if (GATED(ClassIs(5), "29b", WordClass == 5)) return AppendAndLeave("05");
@@ -272,11 +276,11 @@ bool ParticiplesAgreementFinalFixes() {
   }
   // 31: "has" and "was" after a plural noun: "have", "were".
   if (GATED(NumAbove(PluralSubject, 0) && CodesEnd("01"), "31", CodesEndWith("01") && PluralSubject > 0)) {
-    if (GATED(WordBegins("has "), "31a", BeginsWith(Tr(0), "has "))) Tr(0) = WithLeading(Tr(0), "has ", "have ");
-    if (GATED(WordBegins("was "), "31b", BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
+    if (GATED(slots.WordBegins("has "), "31a", BeginsWith(Tr(0), "has "))) Tr(0) = WithLeading(Tr(0), "has ", "have ");
+    if (GATED(slots.WordBegins("was "), "31b", BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
   }
   // 32: "puu- tai": the first half takes "and" or "or".
-  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "32", WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- ")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(1) || PendingIs("")), "32", WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- ")) {
     if (RULE("32a", Sr(2) == "ja")) {
       Tr(0) = Tr(0) + " and";
       SI = SI + 2;
@@ -292,7 +296,7 @@ bool ParticiplesAgreementFinalFixes() {
     if (RULE("33a", tag(1) == "  ")) SetTag(1, "pr");
   }
   // 34: a participle clause after "noun, verb, genitive".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010301")), "34", CodesEndWith("010301") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("010301"))), "34", CodesEndWith("010301") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("34a", G(-2) > 0)) {
       BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
@@ -311,7 +315,7 @@ bool ParticiplesAgreementFinalFixes() {
     }
   }
   // 36: "Näin" glossed "such": "This is how".
-  if (GATED(SourceMisses(0) || WordIs("such"), "36", Sr(0) == "N\xE4in" && Tr(0) == "such")) Tr(0) = "This is how";
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("such"), "36", Sr(0) == "N\xE4in" && Tr(0) == "such")) Tr(0) = "This is how";
   // 37: "häneltä": a finished prepositional pronoun.
   // Every word of the list ends in "lta" or "lt\xE4".
   if (GATED(TextEnds(LookedUpForm, "lta") || TextEnds(LookedUpForm, "lt\xE4") || LookedUpForm.str().find(' ') != std::string::npos, "37",
@@ -320,13 +324,13 @@ bool ParticiplesAgreementFinalFixes() {
   }
   // 38: "hänen" + "to his house": finished.
   if (RULE("38", TI > 2)) {
-    if (GATED(SourceMisses(-2) || WordHolds(" his "), "38a", Contains(Tr(0), " his ") && Sr(-2) == "h\xE4nen")) return AppendAndLeave("88");
-    if (GATED(SourceMisses(-2) || WordHolds(" her "), "38b", Contains(Tr(0), " her ") && Sr(-2) == "h\xE4nen")) return AppendAndLeave("88");
+    if (GATED(slots.SourceMisses(-2) || slots.WordHolds(" his "), "38a", Contains(Tr(0), " his ") && Sr(-2) == "h\xE4nen")) return AppendAndLeave("88");
+    if (GATED(slots.SourceMisses(-2) || slots.WordHolds(" her "), "38b", Contains(Tr(0), " her ") && Sr(-2) == "h\xE4nen")) return AppendAndLeave("88");
   }
   // 39: a modifier before "- " is a noun.
-  if (GATED(SourceMisses(1) || ClassIs(5), "39", WordClass == 5 && Sr(1) == "- ")) WordClass = 1;
+  if (GATED(slots.SourceMisses(1) || ClassIs(5), "39", WordClass == 5 && Sr(1) == "- ")) WordClass = 1;
   // 40: "to have" after a pending "to" goes.
-  if (GATED(Misses(0) || (TextIs(PreviousPendingWord, "to") && CodesEnd("01") && WordBegins("to have ")), "40", CodesEndWith("01") && BeginsWith(Tr(0), "to have ") && PreviousPendingWord == "to")) {
+  if (GATED(slots.Misses(0) || (TextIs(PreviousPendingWord, "to") && CodesEnd("01") && slots.WordBegins("to have ")), "40", CodesEndWith("01") && BeginsWith(Tr(0), "to have ") && PreviousPendingWord == "to")) {
     Tr(0) = Mid(Tr(0), 9);
     WordClass = 5;
     G(0) = 1;

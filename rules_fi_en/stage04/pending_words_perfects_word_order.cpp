@@ -17,6 +17,7 @@ constexpr const char* kSeveral = " both many few several ";
 
 // 1 to 12: pending words, modals, perfects, genitive merges.
 bool PendingWordsAndPerfects() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "he is" pending after the pronoun "He": only "is" waits.
@@ -29,7 +30,7 @@ bool PendingWordsAndPerfects() {
   // 2: "voin" glossed "can" is complete: "I can". The subject pronoun that
   // waits for it goes in front first (as written the rule finishes the
   // word without it, and the pronoun is lost).
-  if (GATED(WordHolds(" ") || WordIn({"can", "could", "would", "should"}), "2",
+  if (GATED(slots.WordHolds(" ") || slots.WordIn({"can", "could", "would", "should"}), "2",
             InList(Tr(0), " can could would should "))) {
     if (RULE("2a", InList(PendingWord, " i you we they he she it "))) Tr(0) = PendingWord + " " + Tr(0);
     return AppendAndLeave("03");
@@ -51,7 +52,7 @@ bool PendingWordsAndPerfects() {
     }
   }
   // 6: "uuden talon": a genitive after its modifier joins it.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("05")), "6", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")), "6", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
     if (RULE("6a", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -60,7 +61,7 @@ bool PendingWordsAndPerfects() {
     }
   }
   // 7: "is not" as a phrase of its own is complete.
-  if (GATED(WordBegins("is not ") && (Misses(0) || ClassIs(8)), "7", BeginsWith(Tr(0), "is not ") && WordClass == 8)) {
+  if (GATED(slots.WordBegins("is not ") && (slots.Misses(0) || ClassIs(8)), "7", BeginsWith(Tr(0), "is not ") && WordClass == 8)) {
     return AppendAndLeave("88");
   }
   // 8: "suomalaiset" is a noun.
@@ -77,11 +78,11 @@ bool PendingWordsAndPerfects() {
   }
   // 10: "monet talot": a plural after "many".
   if (RULE("10", TI > 2)) {
-    if (GATED(Misses(-2) || (ClassBelow(3) && PendingIs("")), "10a", WordClass < 3 && PendingWord == "" && InList(LCase(Tr(-2)), kSeveral))) PluralFlag = 1;
-    if (GATED(Misses(-2) || PendingIs("is"), "10b", PendingWord == "is" && InList(LCase(Tr(-2)), kSeveral))) PendingWord = "are";
+    if (GATED(slots.Misses(-2) || (ClassBelow(3) && PendingIs("")), "10a", WordClass < 3 && PendingWord == "" && InList(LCase(Tr(-2)), kSeveral))) PluralFlag = 1;
+    if (GATED(slots.Misses(-2) || PendingIs("is"), "10b", PendingWord == "is" && InList(LCase(Tr(-2)), kSeveral))) PendingWord = "are";
   }
   // 11: "Kaupunkiin on tulossa kauppa": "a shop is coming to the city".
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")), "11",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")), "11",
             ClassHistory == "0188" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     STEP("11a");
     ScratchFlag = 0;
@@ -99,7 +100,7 @@ bool PendingWordsAndPerfects() {
     }
   }
   // 12: a phrase of its own as the first word.
-  if (GATED(Misses(0) || (ClassIs(8) && NumIs(TI, 1)), "12", TI == 1 && !BeginsWith(Tr(0), "to ") && WordClass == 8)) {
+  if (GATED(slots.Misses(0) || (ClassIs(8) && NumIs(TI, 1)), "12", TI == 1 && !BeginsWith(Tr(0), "to ") && WordClass == 8)) {
     return AppendAndLeave("88");
   }
   return kGoOn;
@@ -107,20 +108,21 @@ bool PendingWordsAndPerfects() {
 
 // 13 to 24: agent phrases, copied words, clock times, participles.
 bool AgentsCopiesClockTimes() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 13: "Poliisin ampuma": the agent phrase after the first noun is a participle.
-  if (GATED(WordEnds(" by") && (Misses(0) || CodesEnd("01")), "13", ClassHistory == "01" && EndsWith(Tr(0), " by"))) {
+  if (GATED(slots.WordEnds(" by") && (slots.Misses(0) || CodesEnd("01")), "13", ClassHistory == "01" && EndsWith(Tr(0), " by"))) {
     ClassHistory = "0103";
     SetTagR(0, "pp");
     return kLeave;
   }
   // 14: "Ministeri erosi": a capitalised subject "resigns".
-  if (GATED(WordIs("separate"), "14", TI > 2 && Tr(0) == "separate")) {
+  if (GATED(slots.WordIs("separate"), "14", TI > 2 && Tr(0) == "separate")) {
     if (RULE("14a", BeginsWithCapital(Sr(-2)))) Tr(0) = "resign";
   }
   // 15: two words copied through join: "Abc Def".
-  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(0) || ClassBelow(3), "15", TI > 2 && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
+  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(0) || SourceAndWordOfOneLength(), "15", TI > 2 && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
     if (RULE("15a", LCase(Tr(-2)) == LCase(Sr(-2)))) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -133,23 +135,23 @@ bool AgentsCopiesClockTimes() {
   }
   // 17: "At 12:sta" gives "from 12", "At 12:lle" gives "to 12".
   FoundPosition = InText(Tr(0), ":");
-  if (GATED(WordBegins("At "), "17", BeginsWith(Tr(0), "At ") && FoundPosition > 0)) {
-    if (GATED(WordEnds("sta"), "17a", EndsWith(Tr(0), "sta"))) {
+  if (GATED(slots.WordBegins("At "), "17", BeginsWith(Tr(0), "At ") && FoundPosition > 0)) {
+    if (GATED(slots.WordEnds("sta"), "17a", EndsWith(Tr(0), "sta"))) {
       Tr(0) = Left(Tr(0), FoundPosition - 1);
       Tr(0) = WithLeading(Tr(0), "At ", "from ");
     }
-    if (GATED(WordEnds("lle"), "17b", EndsWith(Tr(0), "lle"))) {
+    if (GATED(slots.WordEnds("lle"), "17b", EndsWith(Tr(0), "lle"))) {
       Tr(0) = Left(Tr(0), FoundPosition - 1);
       Tr(0) = WithLeading(Tr(0), "At ", "to ");
     }
   }
   // 18: "sijaitseva" after a prepositional noun is a participle.
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("01") && WordIs("located")), "18", CodesEndWith("01") && Tr(0) == "located" && WordClass == 5)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (CodesEnd("01") && slots.WordIs("located"))), "18", CodesEndWith("01") && Tr(0) == "located" && WordClass == 5)) {
     if (RULE("18a", tagR(-2) == "pr")) return FinishTagged("05", "va");
   }
   // 19: "Helsingissä asuva mies": "man living in Helsinki".
   if (Below(WordClass, 3) &&
-      GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "19", CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "" && BeginsWithSmall(Sr(2)))) {
+      GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "19", CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "" && BeginsWithSmall(Sr(2)))) {
     if (RULE("19a", tagR(-2) == "va" && tagR(-4) != "g1")) {
       if (RULE("19a1", !Contains(Tr(-4), " "))) Tr(-4) = "the " + Tr(-4);
       ApplySourceCapitalisation();
@@ -167,12 +169,12 @@ bool AgentsCopiesClockTimes() {
     }
   }
   // 20: "to be" for a participle in -van is complete.
-  if (GATED(WordBegins("to be "), "20",
+  if (GATED(slots.WordBegins("to be "), "20",
             BeginsWith(Tr(0), "to be ") && EndsInOneOf(CasedSourceWord, " van v\xE4n ", 3))) {
     return AppendAndLeave("09");
   }
   // 21: "its" after a verb: "it".
-  if (GATED(WordIs("its"), "21", CodesEndWith("03") && Tr(0) == "its")) Tr(0) = "it";
+  if (GATED(slots.WordIs("its"), "21", CodesEndWith("03") && Tr(0) == "its")) Tr(0) = "it";
   // 22: "luo" after a noun: "is creating".
   if (GATED(SourceIs("luo"), "22", CodesEndWith("01") && CasedSourceWord == "luo")) {
     if (RULE("22a", G(-2) == 0)) {
@@ -181,9 +183,9 @@ bool AgentsCopiesClockTimes() {
     }
   }
   // 23: "to be" after a verb is complete.
-  if (GATED(WordBegins("to be "), "23", CodesEndWith("03") && BeginsWith(Tr(0), "to be "))) return AppendAndLeave("88");
+  if (GATED(slots.WordBegins("to be "), "23", CodesEndWith("03") && BeginsWith(Tr(0), "to be "))) return AppendAndLeave("88");
   // 24: "camp out" after a genitive: "camp".
-  if (GATED(WordIs("camp out"), "24", CodesEndWith("01") && Tr(0) == "camp out")) {
+  if (GATED(slots.WordIs("camp out"), "24", CodesEndWith("01") && Tr(0) == "camp out")) {
     if (RULE("24a", G(-2) > 0)) {
       Tr(0) = "camp";
       WordClass = 1;
@@ -195,6 +197,7 @@ bool AgentsCopiesClockTimes() {
 // 25 to 36: capitalised genitive chains, genitives as nouns, agents,
 // "next", "towards", past verbs, "year".
 bool GenitiveChainsAndWords() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -206,7 +209,7 @@ bool GenitiveChainsAndWords() {
       G(0) = 0;
       DropCodes();
     }
-    if (GATED(Misses(-2) || CodesEnd("8801"), "25b", CodesEndWith("8801") && tagR(-2) == "g1")) {
+    if (GATED(slots.Misses(-2) || CodesEnd("8801"), "25b", CodesEndWith("8801") && tagR(-2) == "g1")) {
       if (RULE("25b2", !Contains(Tr(-2), "'s "))) {
         JoinBack();
         G(0) = 0;
@@ -226,31 +229,31 @@ bool GenitiveChainsAndWords() {
     if (RULE("27a", BeginsWithSmall(Tr(-2)) && tagR(-2) == "g1")) SetCodeR(-2, "88");
   }
   // 28: "kirja kirjoitettu": a participle clause after a noun.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "28", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0103"))), "28", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("28a", tagR(-2) == "pp")) {
       BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
     }
   }
   // 29: "poliisin ampuma.": "killed by police".
-  if (GATED(SourceMisses(1) || WordEnds(" by"), "29", CodesEndWith("01") && EndsWith(Tr(0), " by") && Sr(1) != " ")) {
+  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" by"), "29", CodesEndWith("01") && EndsWith(Tr(0), " by") && Sr(1) != " ")) {
     StepBackWith(Tr(0) + Tr(-1) + Tr(-2));
     SetCodeR(0, "88");
     return kLeave;
   }
   // 30: a participle after a prepositional noun is absorbed.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "30", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))), "30", CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (RULE("30a", TagsR(-4, 4) == "  va")) SetTagR(-4, "88");
   }
   // 31: "seuraavan 5": "next 5".
-  if (GATED(Misses(0) || SourceMisses(2) || SourceIs("seuraavan"), "31",
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || SourceIs("seuraavan"), "31",
             Tr(0) == "next" && CasedSourceWord == "seuraavan" && Right(Sr(2), 1) != "" &&
                      CharIn(Right(Sr(2), 1), "123456789"))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 32: "kaupunkia kohti,": "towards the city".
-  if (GATED(SourceMisses(1) || WordIs("towards"), "32", CodesEndWith("01") && Tr(0) == "towards" && Sr(1) != " ")) {
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("towards"), "32", CodesEndWith("01") && Tr(0) == "towards" && Sr(1) != " ")) {
     StepBackWith(Tr(0) + " the " + Tr(-2));
     return kLeave;
   }
@@ -261,14 +264,14 @@ bool GenitiveChainsAndWords() {
   }
   // 34: "he" after a verb: "him"; not across a comma or a quote ("Tule,
   //     hän sanoi").
-  if (GATED(WordIs("he"), "34", CodesEndWith("03") && Tr(0) == "he" && Trim(Tr(-1)) == "")) Tr(0) = "him";
+  if (GATED(slots.WordIs("he"), "34", CodesEndWith("03") && Tr(0) == "he" && Trim(Tr(-1)) == "")) Tr(0) = "him";
   // 35: a held-back verb follows a phrase after a verb.
   if (Is(WordClass, 8) && GATED(ClassIs(8) && TextIsNot(DeferredVerb, "") && CodesEnd("03"), "35", CodesEndWith("03") && WordClass == 8 && DeferredVerb != "")) {
     Tr(0) = Tr(0) + " " + DeferredVerb;
     DeferredVerb = "";
   }
   // 36: "vuosi 2010": "year 2010".
-  if (GATED(SourceMisses(2) || WordIs("year"), "36", Tr(0) == "year" && EndsInDigitStrictly(Sr(2)))) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("year"), "36", Tr(0) == "year" && EndsInDigitStrictly(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }

@@ -17,11 +17,12 @@ constexpr const char* kSubjectPronouns = " i you we they he she it ";
 // 1 to 17: postpositions after a genitive, glosses, verbs after a
 // prepositional noun, genitive and "to be" joins.
 bool PostpositionsAndJoins() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (CodesEndWith("01").is_true()) {
     // 1: "syötti" after a noun: "fed".
-    if (GATED(Misses(0) || (TextIs(TypedSourceWord, "sy\xF6tti") && CodesEnd("01") && WordIs("bait")), "1", CodesEndWith("01") && Tr(0) == "bait" && TypedSourceWord == "sy\xF6tti")) {
+    if (GATED(slots.Misses(0) || (TextIs(TypedSourceWord, "sy\xF6tti") && CodesEnd("01") && slots.WordIs("bait")), "1", CodesEndWith("01") && Tr(0) == "bait" && TypedSourceWord == "sy\xF6tti")) {
       Tr(0) = "feed";
       WordClass = 3;
       Tense = 1;
@@ -37,10 +38,10 @@ bool PostpositionsAndJoins() {
     }
   }
   // 3: "Kela" spelt with a capital: the Finnish social insurance office.
-  if (GATED(Misses(0) || TextBegins(CasedSourceWord, "K"), "3", LowerIs(Tr(0), "coil") && BeginsWith(CasedSourceWord, "K"))) Tr(0) = "Department of Work and Pensions";
+  if (GATED(slots.Misses(0) || TextBegins(CasedSourceWord, "K"), "3", LowerIs(Tr(0), "coil") && BeginsWith(CasedSourceWord, "K"))) Tr(0) = "Department of Work and Pensions";
   if (CodesEndWith("01").is_true()) {
     // 4: "hyökkäyksen kohteita": "bases".
-    if (GATED(Misses(0) || (TextIs(TypedSourceWord, "kohteita") && CodesEnd("01") && WordIs("points")), "4", CodesEndWith("01") && Tr(0) == "points" && TypedSourceWord == "kohteita")) {
+    if (GATED(slots.Misses(0) || (TextIs(TypedSourceWord, "kohteita") && CodesEnd("01") && slots.WordIs("points")), "4", CodesEndWith("01") && Tr(0) == "points" && TypedSourceWord == "kohteita")) {
       if (RULE("4a", tagR(-2) == "g1")) {
         Tr(0) = "base";
         WordClass = 1;
@@ -48,7 +49,7 @@ bool PostpositionsAndJoins() {
       }
     }
     // 5: "poliisin toimesta": "by police".
-    if (GATED(Misses(0) || (CodesEnd("01") && WordEnds(" by")), "5", CodesEndWith("01") && EndsWith(Tr(0), " by"))) {
+    if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordEnds(" by")), "5", CodesEndWith("01") && EndsWith(Tr(0), " by"))) {
       if (RULE("5a", tagR(-2) == "g1")) {
         StepBackWith(Tr(0) + Tr(-1) + Tr(-2));
         SetCodeR(0, "88");
@@ -56,7 +57,7 @@ bool PostpositionsAndJoins() {
       }
     }
     // 6: "hintojen nousua": "rises".
-    if (GATED(Misses(0) || (TextIs(TypedSourceWord, "nousua") && CodesEnd("01") && WordIs("rise")), "6", CodesEndWith("01") && Tr(0) == "rise" && TypedSourceWord == "nousua")) {
+    if (GATED(slots.Misses(0) || (TextIs(TypedSourceWord, "nousua") && CodesEnd("01") && slots.WordIs("rise")), "6", CodesEndWith("01") && Tr(0) == "rise" && TypedSourceWord == "nousua")) {
       if (RULE("6a", tagR(-2) == "g1")) {
         WordClass = 1;
         PluralFlag = 1;
@@ -68,7 +69,7 @@ bool PostpositionsAndJoins() {
     WordClass = 8;
   }
   // 8: "Lintu lensi talon yli.": "over the house".
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "yli") && CodesEnd("01") && WordIs("over")), "8", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli")) {
+  if (GATED(slots.Misses(0) || (TextIs(TypedSourceWord, "yli") && CodesEnd("01") && slots.WordIs("over")), "8", CodesEndWith("01") && Tr(0) == "over" && TypedSourceWord == "yli")) {
     if (RULE("8a", tagR(-2) == "g1")) {
       StepBackWith("over the " + Tr(-2));
       SetCodeR(0, "88");
@@ -81,13 +82,13 @@ bool PostpositionsAndJoins() {
   }
   if (Below(WordClass, 3) && G(0).get().value() > 0) {
     // 10: a small genitive before a capitalised one is absorbed.
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "10", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "10", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0)))) {
       if (RULE("10a", !EndsWith(Sr(-2), "sen") && tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
         SetCodeR(-2, "88");
       }
     }
     // 11: "X and" without a tag before a genitive is absorbed.
-    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "11", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "11", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
       if (RULE("11a", EndsWith(Tr(-2), " and") && tagR(-2) == "  ")) SetCodeR(-2, "88");
     }
   }
@@ -115,7 +116,7 @@ bool PostpositionsAndJoins() {
     }
   }
   // 15: "Matin ja Liisan": two genitives share one slot.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "15", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0188")), "15", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
     if (RULE("15a", tagR(-4) == "g1" && Tr(-2) == "and")) {
       ApplySourceCapitalisation();
       JoinAcrossAnd();
@@ -131,7 +132,7 @@ bool PostpositionsAndJoins() {
     }
   }
   // 17: "Matin opettajaksi": the pending preposition of a translative.
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && WordBegins("to be ")), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && slots.WordBegins("to be "))), "17", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
                                          EndsWith(TypedSourceWord, "ksi") && WordClass == 9)) {
     AttachPendingPreposition(WordDoneFlag);
     if (WordDoneFlag > 0) return kLeave;
@@ -142,6 +143,7 @@ bool PostpositionsAndJoins() {
 // 18 to 31: perfects, codes of "to be" phrases, held-back verbs,
 // possessive suffixes, "january", past forms after a pronoun.
 bool VerbsAndPendingWords() {
+  const SlotBounds slots;
   Num& SI = SourceIndex;
 
   // 18: a verb after "have" is a perfect.
@@ -153,7 +155,7 @@ bool VerbsAndPendingWords() {
     if (GATED(CodesEnd("05"), "19", CodesEndWith("05"))) {
       if (RULE("19a", BeginsWith(Tr(-2), "to be ") && EndsWith(Sr(-2), "ksi"))) SetCodeR(-2, "01");
       // 20: "older" before a verb: "parent".
-      if (GATED(Misses(-2) || ClassIs(3), "20", Tr(-2) == "older" && WordClass == 3)) {
+      if (GATED(slots.Misses(-2) || ClassIs(3), "20", Tr(-2) == "older" && WordClass == 3)) {
         Tr(-2) = "parent";
         SetCodeR(-2, "01");
       }
@@ -166,14 +168,14 @@ bool VerbsAndPendingWords() {
     DeferredVerb = "";
   }
   // 22: "The part" opening a sentence: "some".
-  if (GATED(WordIs("The part"), "22", Tr(0) == "The part")) Tr(0) = "some";
+  if (GATED(slots.WordIs("The part"), "22", Tr(0) == "The part")) Tr(0) = "some";
   // 23: "talonsa" after an absorbed word is a genitive noun.
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs("") && CodesEnd("88"), "23", CodesEndWith("88") && EndsInOneOf(TypedSourceWord, " nsa ns\xE4 ", 3) &&
                                             PendingWord == "" && WordClass < 3)) {
     return CapitaliseAndFinishTagged("01", "g1");
   }
   // 24: "muisti" after an untagged noun: "remembered".
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "muisti") && CodesEnd("01") && WordIs("memory")), "24", CodesEndWith("01") && Tr(0) == "memory" && TypedSourceWord == "muisti")) {
+  if (GATED(slots.Misses(0) || (TextIs(TypedSourceWord, "muisti") && CodesEnd("01") && slots.WordIs("memory")), "24", CodesEndWith("01") && Tr(0) == "memory" && TypedSourceWord == "muisti")) {
     if (RULE("24a", tagR(-2) == "  ")) {
       Tr(0) = "remember";
       WordClass = 3;
@@ -186,13 +188,13 @@ bool VerbsAndPendingWords() {
     if (RULE("25a", BeginsWith(Sr(-2), "kuulo"))) PendingWord = "";
   }
   // 26: "have" after a singular subject: "has".
-  if (GATED(WordBegins("have ") && (Misses(0) || NumIs(PluralSubject, 0)), "26", BeginsWith(Tr(0), "have ") && PluralSubject == 0)) Tr(0) = WithLeading(Tr(0), "have ", "has ");
+  if (GATED(slots.WordBegins("have ") && (slots.Misses(0) || NumIs(PluralSubject, 0)), "26", BeginsWith(Tr(0), "have ") && PluralSubject == 0)) Tr(0) = WithLeading(Tr(0), "have ", "has ");
   // 27: a word in -nsa before "as" is absorbed.
   if (GATED(PendingIs("as") && CodesEnd("01"), "27", CodesEndWith("01") && PendingWord == "as")) {
     if (RULE("27a", EndsWith(Sr(-2), "nsa") || EndsWith(Sr(-2), "ns\xE4"))) SetCodeR(-2, "88");
   }
   // 28: "tammi- ja helmikuu": "january and".
-  if (GATED(SourceMisses(1) || core::CurrentTargetOr([](const std::string& t) { return LowerEquals(t, "oak"); }), "28",
+  if (GATED(slots.SourceMisses(1) || core::CurrentTargetOr([](const std::string& t) { return LowerEquals(t, "oak"); }), "28",
             LowerIs(Tr(0), "oak") && Sr(1) == "- ")) {
     Tr(0) = "january";
     if (RULE("28a", Sr(2) == "ja")) {
@@ -202,13 +204,13 @@ bool VerbsAndPendingWords() {
     }
   }
   // 29: "tammi-helmikuu": "january".
-  if (GATED(Misses(0) || TypedSourceWord.str().find('-') != std::string::npos, "29",
+  if (GATED(slots.Misses(0) || TypedSourceWord.str().find('-') != std::string::npos, "29",
             BeginsWith(LCase(Tr(0)), "oak ") && Contains(TypedSourceWord, "-"))) {
-    GATE(Misses(0) || WordBegins("oak"))
+    GATE(slots.Misses(0) || slots.WordBegins("oak"))
     if (Holds(BeginsWith(Tr(0), "oak"))) Tr(0) = WithLeading(Tr(0), "oak", "january");
   }
   // 30: "from 2000" + "for years": "to the year".
-  if (GATED(WordIs("for years"), "30", TargetIndex > 2 && Tr(0) == "for years")) {
+  if (GATED(slots.WordIs("for years"), "30", TargetIndex > 2 && Tr(0) == "for years")) {
     if (RULE("30a", BeginsWith(Tr(-2), "from "))) Tr(0) = "to the year";
   }
   // 31: "he" pending before a past verb: "he went".
@@ -224,10 +226,11 @@ bool VerbsAndPendingWords() {
 // 32 to 43: "dropped", infinitives after "of the", numerals with " of the"
 // and "and", "the" before a noun after a verb, "were", "should".
 bool NumeralsAndAgreement() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 32: "pudotti" after a comma: "calculated".
-  if (GATED(WordIs("dropped"), "32", TI > 2 && Tr(0) == "dropped")) {
+  if (GATED(slots.WordIs("dropped"), "32", TI > 2 && Tr(0) == "dropped")) {
     if (RULE("32a", Sr(-1) != " ")) {
       Tr(0) = "calculate";
       WordClass = 3;
@@ -255,7 +258,7 @@ bool NumeralsAndAgreement() {
     }
   }
   // 36: "to have" after a verb, for a word in -n: a genitive modifier.
-  if (GATED(Misses(0) || (TextEnds(TypedSourceWord, "n") && CodesEnd("03") && WordBegins("to have ")), "36", CodesEndWith("03") && BeginsWith(Tr(0), "to have ") && EndsWith(TypedSourceWord, "n"))) {
+  if (GATED(slots.Misses(0) || (TextEnds(TypedSourceWord, "n") && CodesEnd("03") && slots.WordBegins("to have ")), "36", CodesEndWith("03") && BeginsWith(Tr(0), "to have ") && EndsWith(TypedSourceWord, "n"))) {
     Tr(0) = Mid(Tr(0), 9);
     WordClass = 5;
     G(0) = 1;
@@ -270,7 +273,7 @@ bool NumeralsAndAgreement() {
     if (RULE("38a", Tr(-2) == "does not support")) Tr(-2) = "is not worth";
   }
   // 39: "kaksi ja kolme": "two and three".
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("0588")), "39", CodesEndWith("0588") && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0588"))), "39", CodesEndWith("0588") && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" &&
                                          WordClass == 5 && G(0) == 0)) {
     if (RULE("39a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
       JoinAcrossAnd();
@@ -279,17 +282,17 @@ bool NumeralsAndAgreement() {
   }
   // 40: "näki koiran": "the dog" after a verb before another word.
   if (GATED(CodesEnd("0301"), "40", CodesEndWith("0301") && !CodesEndWith("010301"))) {
-    if (GATED(Misses(-2) || (ClassAbove(3) && !ClassIs(81) && TextIs(PreviousPendingWord, "")), "40a", WordClass > 3 && WordClass != 81 && PreviousPendingWord == "" && !Contains(Tr(-2), " "))) {
+    if (GATED(slots.Misses(-2) || (ClassAbove(3) && !ClassIs(81) && TextIs(PreviousPendingWord, "")), "40a", WordClass > 3 && WordClass != 81 && PreviousPendingWord == "" && !Contains(Tr(-2), " "))) {
       Tr(-2) = "the " + Tr(-2);
     }
     if (RULE("40b", BeginsWith(Tr(-2), "the "))) SetCodeR(-2, "88");
   }
   // 41: "was" after a plural or "X and Y": "were".
   if (RULE("41", TI > 2)) {
-    if (GATED(WordBegins("was ") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0))), "41a", BeginsWith(Tr(0), "was ") && PreviousWordClass < 3 && PluralSubject > 0)) {
+    if (GATED(slots.WordBegins("was ") && (slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0))), "41a", BeginsWith(Tr(0), "was ") && PreviousWordClass < 3 && PluralSubject > 0)) {
       Tr(0) = WithLeading(Tr(0), "was ", "were ");
     }
-    if (GATED(Misses(-2) || Misses(0) || WordBegins("was "), "41b", Contains(Tr(-2), " and ") && BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
+    if (GATED(slots.Misses(-2) || slots.Misses(0) || slots.WordBegins("was "), "41b", Contains(Tr(-2), " and ") && BeginsWith(Tr(0), "was "))) Tr(0) = WithLeading(Tr(0), "was ", "were ");
   }
   // 42: "tulee tehdä": "should do".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "42", TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
@@ -303,7 +306,7 @@ bool NumeralsAndAgreement() {
     }
   }
   // 43: a perfect in " by": "done by".
-  if (Is(WordClass, 3) && GATED(WordEnds(" by") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "43", EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 2)) {
+  if (Is(WordClass, 3) && GATED(slots.WordEnds(" by") && (slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "43", EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     return FinishTagged("03", "pp");
   }

@@ -28,25 +28,26 @@ const core::RowSites kEarlierWordSites(PARLENTO_RULE_GROUP, kEarlierWords);
 // 1 to 14: glosses, pending prepositions, genitive and number phrases,
 // adessive possession.
 bool GlossesAndPendingPrepositions() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 1: "toi": "brought" is a finished simple past.
-  if (GATED(WordIs("brought"), "1", Tr(0) == "brought")) return FinishTagged("03", "pt");
+  if (GATED(slots.WordIs("brought"), "1", Tr(0) == "brought")) return FinishTagged("03", "pt");
   // 2: "kuusi" read as a name: the number six.
-  if (GATED(WordIs("six"), "2", Tr(0) == "six" && WordClass == 2)) WordClass = 5;
+  if (GATED(slots.WordIs("six"), "2", Tr(0) == "six" && WordClass == 2)) WordClass = 5;
   // 3: "itselleen" after "his": "to himself".
-  if (GATED(WordIs("to itself"), "3", Tr(0) == "to itself" && SubjectPossessive == "his")) Tr(0) = "to himself";
+  if (GATED(slots.WordIs("to itself"), "3", Tr(0) == "to itself" && SubjectPossessive == "his")) Tr(0) = "to himself";
   // 4: "teille": "you".
-  if (GATED(SourceMisses(0) || WordIs("for you"), "4", Tr(0) == "for you" && Sr(0) == "teille")) Tr(0) = "you";
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("for you"), "4", Tr(0) == "for you" && Sr(0) == "teille")) Tr(0) = "you";
   // 5: "olivat" glossed "be": the plural past "were" (read as written, the
   // rule gives the singular "was" to a plural verb).
-  if (GATED(Misses(0) || SourceIs("olivat"), "5", Tr(0) == "be" && CasedSourceWord == "olivat")) {
+  if (GATED(slots.Misses(0) || SourceIs("olivat"), "5", Tr(0) == "be" && CasedSourceWord == "olivat")) {
     Tr(0) = "were";
     WordClass = 95;
   }
   // 6: "from the start" + "despite": "despite the start".
-  if (Is(WordClass, 81) && GATED(WordIs("despite") && (Misses(0) || ClassIs(81)), "6", Tr(0) == "despite" && TI > 2 && WordClass == 81)) {
+  if (Is(WordClass, 81) && GATED(slots.WordIs("despite") && (slots.Misses(0) || ClassIs(81)), "6", Tr(0) == "despite" && TI > 2 && WordClass == 81)) {
     if (RULE("6a", BeginsWith(Tr(-2), "from "))) {
       Tr(-2) = WithLeading(Tr(-2), "from ", "despite ");
       TI = TI - 2;
@@ -70,11 +71,11 @@ bool GlossesAndPendingPrepositions() {
     }
   }
   // 9: a genitive after a prepositional noun is finished.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "9", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")), "9", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("9a", tagR(-2) == "pr")) return CapitaliseAndFinishTagged("01", "g1");
   }
   // 10: two "to be" phrases in a row share one slot.
-  if (Is(WordClass, 9) && GATED(WordBegins("to be ") && (Misses(0) || ClassIs(9)), "10", BeginsWith(Tr(0), "to be ") && TI > 2 && WordClass == 9)) {
+  if (Is(WordClass, 9) && GATED(slots.WordBegins("to be ") && (slots.Misses(0) || ClassIs(9)), "10", BeginsWith(Tr(0), "to be ") && TI > 2 && WordClass == 9)) {
     if (RULE("10a", BeginsWith(Tr(-2), "to be "))) {
       StripArticleAndToBe();
       JoinBack();
@@ -98,7 +99,7 @@ bool GlossesAndPendingPrepositions() {
     }
   }
   // 13: "kolme taloista": "three of the houses".
-  if (GATED(Misses(0) || PendingIs("from"), "13", CodesEndWith("05") && PendingWord == "from" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || PendingIs("from"), "13", CodesEndWith("05") && PendingWord == "from" && G(0) == 0)) {
     if (RULE("13a", InSharedList(number_words_list, LCase(Tr(-2)), NumberWords))) {
       PluralFlag = 1;
       return JoinOfTheAndLeave();
@@ -124,11 +125,12 @@ bool GlossesAndPendingPrepositions() {
 
 // 15 to 29: quantities, genitive coordination, pronoun classes, numbers.
 bool QuantitiesAndPronouns() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 15: "joukko ihmisiä": "group of people".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("")), "15", PendingWord == "" && TI > 2 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (NumAbove(PluralFlag, 0) && PendingIs(""))), "15", PendingWord == "" && TI > 2 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
     if (RULE("15a", InList(LCase(Tr(-2)), kQuantityNouns))) Tr(-2) = Tr(-2) + " of";
     if (RULE("15b", Tr(-2) == "long list")) Tr(-2) = Tr(-2) + " of";
   }
@@ -138,7 +140,7 @@ bool QuantitiesAndPronouns() {
     G(0) = 1;
   }
   // 17: "Matin ja Liisan": the genitive takes the "and".
-  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "17", WordClass < 3 && G(0) > 0 && PluralFlag == 0 && InList(Sr(2), " ja tai "))) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(2) || NumIs(PluralFlag, 0)), "17", WordClass < 3 && G(0) > 0 && PluralFlag == 0 && InList(Sr(2), " ja tai "))) {
     ApplySourceCapitalisation();
     if (RULE("17a", Sr(2) == "ja")) {
       ScratchWord = "and";
@@ -150,8 +152,8 @@ bool QuantitiesAndPronouns() {
     return FinishTagged("01", "g1");
   }
   // 18, 19: "on his table" inside a phrase: "on the table".
-  if (GATED(WordHolds(" his "), "18", Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " the ");
-  if (GATED(WordHolds(" her "), "19", Contains(Tr(0), " her "))) Tr(0) = Replace(Tr(0), " her ", " the ");
+  if (GATED(slots.WordHolds(" his "), "18", Contains(Tr(0), " his "))) Tr(0) = Replace(Tr(0), " his ", " the ");
+  if (GATED(slots.WordHolds(" her "), "19", Contains(Tr(0), " her "))) Tr(0) = Replace(Tr(0), " her ", " the ");
   // 20: a pending "in the": "in".
   if (GATED(PendingIs("in the"), "20", PendingWord == "in the")) PendingWord = "in";
   // 21: "is" after a plural noun: "are".
@@ -160,16 +162,16 @@ bool QuantitiesAndPronouns() {
   }
   // 22, 23: subject and possessive pronouns.
   // (A word with a blank may still stand in a list: "we they" does.)
-  if (GATED(WordHolds(" ") || WordIn({"i", "you", "we", "they", "he", "she", "it"}), "22",
+  if (GATED(slots.WordHolds(" ") || slots.WordIn({"i", "you", "we", "they", "he", "she", "it"}), "22",
             InList(Tr(0), " i you we they he she it "))) {
     WordClass = 29;
   }
-  if (GATED(WordHolds(" ") || WordIn({"my", "your", "our", "their", "his", "her", "its"}), "23",
+  if (GATED(slots.WordHolds(" ") || slots.WordIn({"my", "your", "our", "their", "his", "her", "its"}), "23",
             InList(Tr(0), " my your our their his her its "))) {
     WordClass = 98;
   }
   // 24: "ei keksi": "not invent".
-  if (GATED(WordIs("biscuit"), "24", Tr(0) == "biscuit" && CasedSourceWord == "keksi" && TI > 2)) {
+  if (GATED(slots.WordIs("biscuit"), "24", Tr(0) == "biscuit" && CasedSourceWord == "keksi" && TI > 2)) {
     if (RULE("24a", EndsWith(Tr(-2), " not"))) {
       Tr(0) = "invent";
       WordClass = 8;
@@ -188,7 +190,7 @@ bool QuantitiesAndPronouns() {
     }
   }
   // 27: "EU:n komission": a genitive in capitals joins the next.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "27", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")), "27", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {
     if (RULE("27a", tagR(-2) == "g1" && Tr(-2) == UCase(Tr(-2)))) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -196,12 +198,12 @@ bool QuantitiesAndPronouns() {
     }
   }
   // 28: "to have" after a prepositional noun is a finished participle.
-  if (GATED(WordBegins("to have "), "28",
+  if (GATED(slots.WordBegins("to have "), "28",
             CodesEndWith("01") && PreviousPendingWord != "" && BeginsWith(Tr(0), "to have "))) {
     return FinishTagged("03", "pp");
   }
   // 29: "Matin ja Liisan välillä": "between Matti and Liisa".
-  if (GATED(WordIs("between"), "29", Tr(0) == "between" && TI > 2)) {
+  if (GATED(slots.WordIs("between"), "29", Tr(0) == "between" && TI > 2)) {
     if (RULE("29a", Contains(Tr(-2), " and "))) {
       StepBackWith("between " + Tr(-2));
       return kLeave;
@@ -212,11 +214,12 @@ bool QuantitiesAndPronouns() {
 
 // 30 to 39: years, given names, "former", numbers before postpositions.
 bool YearsNamesFormer() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 30: "vuosia 2010 saakka": "until the year 2010".
-  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("for years"), "30",
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || slots.WordIs("for years"), "30",
             Tr(0) == "for years" && EndsInDigitStrictly(Sr(2)) && Sr(4) == "saakka")) {
     Tr(0) = "until the year " + Sr(2);
     SI = SI + 4;
@@ -236,8 +239,8 @@ bool YearsNamesFormer() {
       FoundPosition = male_names_gate.MayHold(lower, FinnishMaleNames) ? InStr(FinnishMaleNames, " " + lower + " ") : Num(0);
     }
   }
-  if (GATED(WordHolds(" "), "31b", Contains(Tr(0), " ") && FoundPosition > 0)) FoundPosition = 0;
-  if (GATED(SourceMisses(2) || NumAbove(FoundPosition, 0), "31c", FoundPosition > 0 && BeginsWithCapital(Sr(2)))) {
+  if (GATED(slots.WordHolds(" "), "31b", Contains(Tr(0), " ") && FoundPosition > 0)) FoundPosition = 0;
+  if (GATED(slots.SourceMisses(2) || NumAbove(FoundPosition, 0), "31c", FoundPosition > 0 && BeginsWithCapital(Sr(2)))) {
     if (RULE("31c2", Sr(1) == " ")) {
       AssembleProperNamePhrase();
       if (WordDoneFlag > 0) return kLeave;
@@ -245,7 +248,7 @@ bool YearsNamesFormer() {
   }
   if (CodesEndWith("05").is_true()) {
     // 32: "to be" after a modifier waits.
-    if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("05") && WordBegins("to be ")), "32", CodesEndWith("05") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
+    if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("05") && slots.WordBegins("to be ")), "32", CodesEndWith("05") && BeginsWith(Tr(0), "to be ") && WordClass == 9)) {
       PendingWord = "to be";
       Tr(0) = Mid(Tr(0), 7);
     }
@@ -265,7 +268,7 @@ bool YearsNamesFormer() {
       }
     }
     // 34: "entinen ministeri": "former minister".
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "34", CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "34", CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
       if (RULE("34a", Tr(-2) == "former")) {
         ApplySourceCapitalisation();
         JoinBack();
@@ -280,7 +283,7 @@ bool YearsNamesFormer() {
     WordClass = 1;
   }
   // 36: "keksi" after an untagged noun: "invented".
-  if (GATED(SourceMisses(0) || WordIs("biscuit"), "36", CodesEndWith("01") && Tr(0) == "biscuit" && Sr(0) == "keksi")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("biscuit"), "36", CodesEndWith("01") && Tr(0) == "biscuit" && Sr(0) == "keksi")) {
     if (RULE("36a", tagR(-2) == "  ")) {
       Tr(0) = "invent";
       WordClass = 3;
@@ -288,7 +291,7 @@ bool YearsNamesFormer() {
     }
   }
   // 37: "kello 12 jälkeen": "after 12:00".
-  if (GATED(WordIs("after"), "37", Tr(0) == "after" && TI > 2)) {
+  if (GATED(slots.WordIs("after"), "37", Tr(0) == "after" && TI > 2)) {
     if (RULE("37a", EndsWith(Tr(-2), ":00") && BeginsWith(Tr(-2), "at "))) {
       Tr(-2) = WithLeading(Tr(-2), "at ", "after ");
       TI = TI - 2;
@@ -296,13 +299,13 @@ bool YearsNamesFormer() {
     }
   }
   // 38: "viimeisen 5": "last 5".
-  if (GATED(SourceMisses(2) || WordIs("last"), "38", Tr(0) == "last" && G(0) > 0 && EndsInDigitStrictly(Sr(2)))) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("last"), "38", Tr(0) == "last" && G(0) > 0 && EndsInDigitStrictly(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
     return FinishTagged("05", "g1");
   }
   // 39: "it" before a possessive in -nsa goes.
-  if (GATED(WordBegins("it "), "39", BeginsWith(Tr(0), "it ") && EndsInOneOf(CasedSourceWord, " nsa ns\xE4 ", 3))) {
+  if (GATED(slots.WordBegins("it "), "39", BeginsWith(Tr(0), "it ") && EndsInOneOf(CasedSourceWord, " nsa ns\xE4 ", 3))) {
     Tr(0) = Mid(Tr(0), 4);
   }
   return kGoOn;

@@ -19,6 +19,7 @@ namespace {
 constexpr const char* kToBeLeads[] = {"to be a ", "to be an ", "to be the ", "to be "};
 
 bool RulesOneToTen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "noin 20-vuotiaat": "about 20-year-olds" in one slot.
@@ -37,7 +38,7 @@ bool RulesOneToTen() {
   }
   if (Below(WordClass, 3)) {
     // 5: "between the houses" then "ero": "difference between the houses".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("5", BeginsWith(Tr(-2), "between "))) {
       ApplySourceCapitalisation();
@@ -48,12 +49,12 @@ bool RulesOneToTen() {
     }
   }
   // 6: "eron" after a capitalised word: "resignation".
-  GATE(Misses(0) || (CodesEnd("01") && (WordHolds(" ") || WordIn({"difference", "separation"}))))
+  GATE(slots.Misses(0) || (CodesEnd("01") && (slots.WordHolds(" ") || slots.WordIn({"difference", "separation"}))))
   if (Holds(CodesEndWith("01") && InList(Tr(0), " difference separation ")) && RULE("6", BeginsWithCapital(Sr(-2)))) {
     Tr(0) = "resignation";
   }
   // 7: "talon ja auton välistä": "between the house and the car".
-  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("between")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordIs("between")))
   if (Holds(CodesEndWith("01") && InList(Sr(0), " v\xE4li\xE4 v\xE4list\xE4 ") && Tr(0) == "between") &&
       RULE("7", Contains(Tr(-2), " and "))) {
     Tr(-2) = "between " + Tr(-2);
@@ -87,10 +88,11 @@ bool RulesOneToTen() {
 }
 
 bool RulesElevenToTwentyOne() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 11: a noun, then "is not" and a full stop: "there is no, ...".
-  GATE(Misses(0) || SourceMisses(1) || (CodesEnd("01") && WordIs("is not")))
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || (CodesEnd("01") && slots.WordIs("is not")))
   if (Holds(CodesEndWith("01") && Tr(0) == "is not" && Sr(1) != " ") && RULE("11", tagR(-2) == "  ")) {
     Tr(-2) = "there is no, " + Tr(-2);
     TI = TI - 2;
@@ -98,13 +100,13 @@ bool RulesElevenToTwentyOne() {
   }
   if (Below(WordClass, 3)) {
     // 12: "Helsingin kaupungin": the capitalised genitive absorbed.
-    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(Sr(0))) &&
         RULE("12", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
       SetCodeR(-2, "88");
     }
     // 13: "to be reading" then a genitive: its article.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0388")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0388")))
     if (Holds(CodesEndWith("0388") && WordClass < 3 && G(0) > 0) &&
         RULE("13", PluralFlag == 0 && BeginsWith(Tr(-2), "to be ") && EndsWith(Tr(-2), "ing"))) {
       ChooseArticleForSlot(TargetIndex, ArticleText);
@@ -113,7 +115,7 @@ bool RulesElevenToTwentyOne() {
     }
   }
   // 14: "se kolme": "the three".
-  GATE(Misses(0) || (PendingIs("") && CodesEnd("29")))
+  GATE(slots.Misses(0) || (PendingIs("") && CodesEnd("29")))
   if (Holds(CodesEndWith("29") && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" && G(0) == 0) &&
       RULE("14", Tr(-2) == "it")) {
     Tr(-2) = "the";
@@ -139,7 +141,7 @@ bool RulesElevenToTwentyOne() {
       }
     }
     // 17: a noun after a verb: "the".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")))
     if (Holds(CodesEndWith("03") && !CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("17", tagR(-2) != "pp")) {
       ApplySourceCapitalisation();
@@ -147,26 +149,26 @@ bool RulesElevenToTwentyOne() {
       return Finish("01");
     }
     // 18: a participle that a noun follows: absorbed.
-    if (GATED(Misses(-2) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "18", CodesEndWith("03") && !CodesEndWith("0103") && WordClass < 3 && tagR(-2) == "pp" &&
+    if (GATED(slots.Misses(-2) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "18", CodesEndWith("03") && !CodesEndWith("0103") && WordClass < 3 && tagR(-2) == "pp" &&
                        PendingWord == "")) {
       SetCodeR(-2, "88");
     }
     // 19: "that" then a noun: "that the".
-    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && PendingIs("")))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "" && BeginsWithSmall(Sr(0))) &&
         RULE("19", InList(Tr(-2), " that but if "))) {
       Tr(-2) = Tr(-2) + " the";
     }
   }
   // 20: "to be big" then "to be a house": "to be big house".
-  GATE(Misses(0) || WordBegins("to be "))
+  GATE(slots.Misses(0) || slots.WordBegins("to be "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) && RULE("20", BeginsWith(Tr(-2), "to be "))) {
     for (const char* lead : kToBeLeads) Tr(0) = Replace(Tr(0), lead, "");
     MergeIntoPrevious();
     return kLeave;
   }
   // 21: "näin" before a genitive: "i saw".
-  GATE(Misses(0) || ClassBelow(3))
+  GATE(slots.Misses(0) || ClassBelow(3))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && G(0) > 0) &&
       RULE("21", EqualsIgnoringCase(Tr(-2), "such") && EqualsIgnoringCase(Sr(-2), "n\xE4in"))) {
     Tr(-2) = "i saw";

@@ -29,11 +29,12 @@ GlossFixRow kGlossFixes[] = {
 };
 
 bool RulesOneToNine() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 1: "Kaupungin on rakentama talo": a participle clause.
-  GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01950301") && PendingIs("")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (TextIs(ClassHistory, "01950301") && PendingIs(""))))
   if (Below(WordClass, 3) && Holds(ClassHistory == "01950301" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("1", Left(TargetTags, 8) == "g1  ppg1")) {
     BuildParticipleClause(WordDoneFlag);
@@ -54,7 +55,7 @@ bool RulesOneToNine() {
   }
   if (Is(WordClass, 3)) {
     // 3: a participle after a word with a pending word.
-    if (GATED(Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "3", FoundPosition == 0 && CodesEndWith("01") && WordClass == 3 && Tense == 3 && PendingWord == "" &&
+    if (GATED(slots.Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "3", FoundPosition == 0 && CodesEndWith("01") && WordClass == 3 && Tense == 3 && PendingWord == "" &&
                       G(0) == 0 && PreviousPendingWord != "")) {
       MakePastForm();
       return FinishTagged("03", "pp");
@@ -76,7 +77,7 @@ bool RulesOneToNine() {
     }
     // 6: "can go" with no negation: ready.
     if (Holds(TI > 2 && HistoryLacks("78")) &&
-        GATED(Misses(-2) || (ClassIs(3) && PendingIs("")), "6", InList(Tr(-2), " can could would should ") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+        GATED(slots.Misses(-2) || (ClassIs(3) && PendingIs("")), "6", InList(Tr(-2), " can could would should ") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
       return Finish("03");
     }
   }
@@ -84,7 +85,7 @@ bool RulesOneToNine() {
   if (RULE("7", InSharedList(postpositions_list, TypedSourceWord, PostpositionList))) WordClass = 81;
   if (Is(WordClass, 3)) {
     // 8: "suljettu ovi" with no auxiliary: "closed", an adjective.
-    if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 3)), "8", HistoryLacks("95") && WordClass == 3 && Tense == 3 && !CharIn(Right(Sr(0), 1), "uy"))) {
+    if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 3)), "8", HistoryLacks("95") && WordClass == 3 && Tense == 3 && !CharIn(Right(Sr(0), 1), "uy"))) {
       MakePastForm();
       Tense = 0;
       WordClass = 5;
@@ -100,6 +101,7 @@ bool RulesOneToNine() {
 }
 
 bool RulesTenToSixteen() {
+  const SlotBounds slots;
   // The first blank of the word (always).
   SearchPosition = FirstBlank(Tr(0));
   // 10: "he" then "he goes": the pronoun once.
@@ -112,14 +114,14 @@ bool RulesTenToSixteen() {
     SetCodeR(-2, "01");
   }
   // 12: "in the house" "been" then a noun: "been" a participle.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0188"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("12", TagsFrom(-4, "pr  ") && Tr(-2) == "been")) {
     SetCodeR(-2, "03");
     SetTagR(-2, "pp");
   }
   // 13: "lisää" in a prepositional phrase: "additional".
-  GATE(Misses(0) || SourceMisses(1) || (TextIs(TypedSourceWord, "lis\xE4\xE4") && CodesEnd("01") && WordIs("add")))
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || (TextIs(TypedSourceWord, "lis\xE4\xE4") && CodesEnd("01") && slots.WordIs("add")))
   if (Holds(CodesEndWith("01") && Tr(0) == "add" && TypedSourceWord == "lis\xE4\xE4" && Sr(1) == " ") &&
       RULE("13", tagR(-2) == "pr")) {
     Tr(0) = "additional";
@@ -127,26 +129,26 @@ bool RulesTenToSixteen() {
     PluralFlag = 0;
   }
   // 14: "koti- and" then a noun: one slot.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(SourceIndex > 3 && CodesEndWith("01") && WordClass < 3 && G(0) == 0) &&
       RULE("14", EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
     MergeIntoPrevious();
     DropCodes();
   }
   // 15: "jää" after a noun: "is leaving".
-  if (GATED(Misses(0) || (TextIs(LookedUpForm, "j\xE4\xE4") && CodesEnd("01") && WordIs("ice")), "15", CodesEndWith("01") && Tr(0) == "ice" && LookedUpForm == "j\xE4\xE4")) {
+  if (GATED(slots.Misses(0) || (TextIs(LookedUpForm, "j\xE4\xE4") && CodesEnd("01") && slots.WordIs("ice")), "15", CodesEndWith("01") && Tr(0) == "ice" && LookedUpForm == "j\xE4\xE4")) {
     Tr(0) = "is leaving";
     WordClass = 8;
   }
   // 16: "jää" after a noun or name: "remain".
-  if (GATED(SourceMisses(0) || (WordIs("ice") && (Misses(0) || NumBelow(PreviousWordClass, 3))), "16", Tr(0) == "ice" && Sr(0) == "j\xE4\xE4" && PreviousWordClass < 3)) {
+  if (GATED(slots.SourceMisses(0) || (slots.WordIs("ice") && (slots.Misses(0) || NumBelow(PreviousWordClass, 3))), "16", Tr(0) == "ice" && Sr(0) == "j\xE4\xE4" && PreviousWordClass < 3)) {
     Tr(0) = "remain";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 17, 18: "Se", "teille".
   for (GlossFixRow& row : kGlossFixes) {
-    if (core::FireGated(row.site, SourceMisses(0) || WordIs(row.gloss), [&]() -> Tri { return Tr(0) == row.gloss && Sr(0) == row.source; })) {
+    if (core::FireGated(row.site, slots.SourceMisses(0) || slots.WordIs(row.gloss), [&]() -> Tri { return Tr(0) == row.gloss && Sr(0) == row.source; })) {
       Tr(0) = row.fixed;
       WordClass = row.word_class;
     }
@@ -155,10 +157,11 @@ bool RulesTenToSixteen() {
 }
 
 bool RulesNineteenToTwentyThree() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 19: "talon rakentamisen jälkeen": "building the house".
-  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01") && WordEnds("ing")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordEnds("ing"))))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && EndsWith(Sr(0), "misen")) &&
       RULE("19", tagR(-2) == "g1" && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
@@ -167,7 +170,7 @@ bool RulesNineteenToTwentyThree() {
     return kLeave;
   }
   // 20: "20-vuotias": an adjective.
-  if (GATED(SourceMisses(0) || WordEnds("year-old"), "20", EndsWith(Tr(0), "year-old") && EndsWith(Sr(0), "vuotias"))) WordClass = 5;
+  if (GATED(slots.SourceMisses(0) || slots.WordEnds("year-old"), "20", EndsWith(Tr(0), "year-old") && EndsWith(Sr(0), "vuotias"))) WordClass = 5;
   // 21: the held-back word after the previous noun.
   if (GATED(ClassAbove(2) && TextIsNot(DeferredWord, "") && CodesEnd("01"), "21", CodesEndWith("01") && WordClass > 2 && DeferredWord != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;
@@ -175,7 +178,7 @@ bool RulesNineteenToTwentyThree() {
     DeferredWord = "";
   }
   // 22: a genitive after a prepositional noun.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("22", tagR(-2) == "pr")) {
     return CapitaliseFinishTagged("01", "g1");
   }

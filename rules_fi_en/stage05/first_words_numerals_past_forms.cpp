@@ -35,6 +35,7 @@ PerfectPassiveRow kPerfectPassives[] = {
 };
 
 bool FirstWordOfSentence() {
+  const SlotBounds slots;
   if (!Below(WordClass, 3)) return kGoOn;
   // 1a: "Talossa": "in the house".
   if (GATED(ClassBelow(3) && !PendingIs(""), "1a", WordClass < 3 && PendingWord != "")) {
@@ -46,13 +47,13 @@ bool FirstWordOfSentence() {
     return kLeave;
   }
   // 1b: "Talo": a noun.
-  if (GATED(Misses(0) || ClassBelow(3), "1b", WordClass < 3 && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || ClassBelow(3), "1b", WordClass < 3 && G(0) == 0)) {
     ApplySourceCapitalisation();
     ClassHistory = "01";
     return kLeave;
   }
   // 1c: "Talon": a genitive.
-  if (GATED(Misses(0) || ClassBelow(3), "1c", WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || ClassBelow(3), "1c", WordClass < 3 && G(0) > 0)) {
     ApplySourceCapitalisation();
     ClassHistory = "01";
     SetTagR(0, "g1");
@@ -62,6 +63,7 @@ bool FirstWordOfSentence() {
 }
 
 bool RulesOneToThirteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: the first word of the sentence.
@@ -71,19 +73,19 @@ bool RulesOneToThirteen() {
   // 3: a held-back verb is dropped before a noun with a pending word.
   if (GATED(ClassBelow(3) && TextIsNot(DeferredVerb, "") && !PendingIs(""), "3", DeferredVerb != "" && WordClass < 3 && PendingWord != "")) DeferredVerb = "";
   // 4: "jäi ... kiinni": "is caught".
-  if (GATED(WordEnds(" left") || TextIs(S(SourceTokenCount - 1).get(), "kiinni"), "4",
+  if (GATED(slots.WordEnds(" left") || TextIs(S(SourceTokenCount - 1).get(), "kiinni"), "4",
             EndsWith(Tr(0), " left") && S(SourceTokenCount - 1) == "kiinni")) {
     Tr(0) = "is caught";
     S(SourceTokenCount - 1) = "";
   }
   // 5: "Opettajaksi ...": "for teacher".
-  if (GATED(WordBegins("to be ") && (Misses(0) || TextEnds(TypedSourceWord, "ksi")), "5", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(TypedSourceWord, "ksi"))) {
+  if (GATED(slots.WordBegins("to be ") && (slots.Misses(0) || TextEnds(TypedSourceWord, "ksi")), "5", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(TypedSourceWord, "ksi"))) {
     Tr(0) = Replace(Tr(0), "to be ", "for ");
     WordClass = 9;
   }
   // 6, 7: "do not go." and "does not go.": complete.
   for (ReadyNegationRow& row : kReadyNegations) {
-    if (core::FireGated(row.site, SourceMisses(1) || WordBegins(row.lead), [&]() -> Tri { return BeginsWith(Tr(0), row.lead) && Sr(1) != " "; })) return Finish("88");
+    if (core::FireGated(row.site, slots.SourceMisses(1) || slots.WordBegins(row.lead), [&]() -> Tri { return BeginsWith(Tr(0), row.lead) && Sr(1) != " "; })) return Finish("88");
   }
   // 8: a noun right after a number word: plural.
   if (Below(WordClass, 3) && GATED(ClassBelow(3), "8", WordClass < 3 && NumeralIndex == TI - 2)) PluralFlag = 1;
@@ -98,7 +100,7 @@ bool RulesOneToThirteen() {
     DropCodes();
   }
   // 11: a genitive after an untagged noun.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("11", tagR(-2) == "  ")) {
     return CapitaliseFinishTagged("01", "g1");
   }
@@ -115,10 +117,11 @@ bool RulesOneToThirteen() {
 }
 
 bool RulesFourteenToTwentyOne() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 14: "kaupungin" then "rakentama by": "built by the city".
-  GATE(Misses(0) || (CodesEnd("01") && WordEnds(" by")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordEnds(" by")))
   if (Holds(CodesEndWith("01") && EndsWith(Tr(0), " by")) && RULE("14", tagR(-2) == "g1")) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
@@ -150,13 +153,13 @@ bool RulesFourteenToTwentyOne() {
   if (Holds(CodesEndWith("9503") && PreviousTense > 0) && RULE("18", Tr(-4) == "had")) SetCodeR(-2, "88");
   if (Is(WordClass, 3)) {
     // 19: "talo maksoi": "cost".
-    GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && CodesEnd("01") && WordIs("pay")))
+    GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && CodesEnd("01") && slots.WordIs("pay")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && PendingWord == "" && Tense == 1 && Tr(0) == "pay") &&
         RULE("19", BeginsWithSmall(Sr(-2)))) {
       Tr(0) = "cost";
     }
     // 20: "it is" then a participle: "it has been built".
-    GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")))
+    GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 3 && PendingWord == "" && G(0) == 0)) {
       for (PerfectPassiveRow& row : kPerfectPassives) {
         if (core::Fire(row.site, EndsWith(Tr(-2), row.auxiliary))) Tr(-2) = Replace(Tr(-2), row.auxiliary, row.perfect);
@@ -186,21 +189,22 @@ bool RulesFourteenToTwentyOne() {
 }
 
 bool RulesTwentyTwoToTwentySix() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 23: "wanted" then "to have seen": one slot.
-  if (GATED(Misses(0) || (CodesEnd("03") && WordBegins("to have ")), "23", CodesEndWith("03") && BeginsWith(Tr(0), "to have "))) {
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordBegins("to have ")), "23", CodesEndWith("03") && BeginsWith(Tr(0), "to have "))) {
     MergeIntoPrevious();
     return kLeave;
   }
   // 24: a singular genitive before a plural genitive: absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (NumAbove(PluralFlag, 0) && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
       RULE("24", tagR(-2) == "g1" && PluralSubject == 0)) {
     SetCodeR(-2, "88");
   }
   // 25: "talon tilaa": "condition".
-  GATE(Misses(0) || (TextIs(TypedSourceWord, "tilaa") && CodesEnd("01") && WordIs("space")))
+  GATE(slots.Misses(0) || (TextIs(TypedSourceWord, "tilaa") && CodesEnd("01") && slots.WordIs("space")))
   if (Holds(CodesEndWith("01") && Tr(0) == "space" && TypedSourceWord == "tilaa") && RULE("25", tagR(-2) == "g1")) {
     Tr(0) = "condition";
   }

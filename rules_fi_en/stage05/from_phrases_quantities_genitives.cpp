@@ -24,6 +24,7 @@ VerbalNounRow kVerbalNouns[] = {
 };
 
 bool RulesOneToNine() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -62,13 +63,13 @@ bool RulesOneToNine() {
   // 6: "noin" before "20": a numeral modifier.
   if (Holds(FirstIsDigit(Sr(2))) && RULE("6", IsQuantityWord(Tr(0)))) return Finish("05");
   // 7: "maanantaina" before a perfect: the weekday phrase counts as a noun.
-  GATE(Misses(0) || (ClassIs(3) && NumAbove(Tense, 1) && PendingIs("") && CodesEnd("88")))
+  GATE(ClassIs(3) && (slots.Misses(0) || (NumAbove(Tense, 1) && PendingIs("") && CodesEnd("88"))))
   if (Is(WordClass, 3) && Holds(CodesEndWith("88") && WordClass == 3 && Tense > 1 && PendingWord == "" && G(0) == 0) &&
       RULE("7", InStarList(Tr(-2), "*on monday*on tuesday*on wednesday*on thursday*on friday*on saturday*on sunday*"))) {
     SetCodeR(-2, "01");
   }
   // 8: "kissa ja koira": one slot "cat and dog".
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0188"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("8", Tr(-2) == "and" && tagR(-4) == "  ")) {
     ApplySourceCapitalisation();
@@ -78,7 +79,7 @@ bool RulesOneToNine() {
     PluralFlag = 0;
   }
   // 9: "toukokuun 5": "may 5".
-  if (GATED(SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "9",
+  if (GATED(slots.SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "9",
             InSharedList(calendar_words_list, Tr(0), CalendarWords) && LastIsDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
@@ -87,10 +88,11 @@ bool RulesOneToNine() {
 }
 
 bool RulesTenToTwentyOne() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 10: a genitive after a perfect verb: "on nähnyt Matin".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (NumIs(PreviousTense, 2) && ClassBelow(3) && CodesEnd("03")), "10", CodesEndWith("03") && PreviousTense == 2 && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(slots.Misses(0) || (NumIs(PreviousTense, 2) && ClassBelow(3) && CodesEnd("03")), "10", CodesEndWith("03") && PreviousTense == 2 && WordClass < 3 && G(0) > 0)) {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 11: "hänen parantamisekseen": "for improving his".
@@ -116,7 +118,7 @@ bool RulesTenToTwentyOne() {
       }
     }
     // 14: "viiden suomalaisen": the numeral before a genitive in -nen.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) &&
         RULE("14", tagR(-2) == "Nu" && EndsWith(Sr(-2), "nen"))) {
       SetTagR(-2, "g1");
@@ -133,29 +135,29 @@ bool RulesTenToTwentyOne() {
   }
   if (Below(WordClass, 3)) {
     // 16: "kaupungin talon": the genitives in one slot.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("16", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       JoinBack();
       return kLeave;
     }
     // 17: "presidentti": the name after it joins the title.
-    if (GATED(Misses(0) || ClassBelow(3), "17", WordClass < 3 && InSharedList(title_list, LCase(Tr(0)), TitleList))) AssembleProperNamePhrase();
+    if (GATED(slots.Misses(0) || ClassBelow(3), "17", WordClass < 3 && InSharedList(title_list, LCase(Tr(0)), TitleList))) AssembleProperNamePhrase();
     // 18: "muut talot": "other houses".
     GATE(ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01"))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0) && RULE("18", Tr(-2) == "others")) {
       Tr(-2) = "other";
     }
     // 19: "on Matin": a genitive after "is".
-    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("95")), "19", CodesEndWith("95") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("95")), "19", CodesEndWith("95") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
     // 20: a plural genitive after a singular genitive: the first absorbed.
-    GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
         RULE("20", tagR(-2) == "g1" && PluralSubject == 0)) {
       SetCodeR(-2, "88");
     }
     // 21: a genitive before a comma and a noun: absorbed.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("21", tagR(-2) == "g1" && Sr(-1) != " ")) {
       SetCodeR(-2, "88");

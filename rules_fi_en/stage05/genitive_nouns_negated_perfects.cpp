@@ -38,8 +38,9 @@ bool JoinPossessive(bool recode) {
 }
 
 bool RulesOneToEight() {
+  const SlotBounds slots;
   // 1: "to have been" then a genitive.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("88")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("88")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0) &&
       RULE("1", BeginsWith(Tr(-2), "to have been "))) {
     return CapitaliseFinishTagged("01", "g1");
@@ -52,14 +53,14 @@ bool RulesOneToEight() {
     }
   }
   // 3: "ei" then a noun: "no house".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("78")), "3", CodesEndWith("78") && G(0) == 0 && WordClass < 3 && PendingWord == "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("78"))), "3", CodesEndWith("78") && G(0) == 0 && WordClass < 3 && PendingWord == "")) {
     ApplySourceCapitalisation();
     return Finish("01");
   }
   GATE(CodesEnd("98"))
   if (Holds(CodesEndWith("98"))) {
     // 4: a genitive adjective joins the possessive (its code stays).
-    if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("98")), "4", CodesEndWith("98") && G(0) > 0 && WordClass == 5)) return JoinPossessive(false);
+    if (GATED(slots.Misses(0) || (ClassIs(5) && CodesEnd("98")), "4", CodesEndWith("98") && G(0) > 0 && WordClass == 5)) return JoinPossessive(false);
     // 5: "hänen talo": "his house".
     if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("98"), "5", CodesEndWith("98") && WordClass < 3 && PendingWord == "")) return JoinPossessive(true);
   }
@@ -79,13 +80,14 @@ bool RulesOneToEight() {
     return Finish("03");
   }
   // 8: "by the city": to the article stripper.
-  if (Is(WordClass, 9) && GATED(WordBegins("by ") && (Misses(0) || ClassIs(9)), "8", BeginsWith(Tr(0), "by ") && WordClass == 9 && !EndsWith(Tr(0), "ing"))) {
+  if (Is(WordClass, 9) && GATED(slots.WordBegins("by ") && (slots.Misses(0) || ClassIs(9)), "8", BeginsWith(Tr(0), "by ") && WordClass == 9 && !EndsWith(Tr(0), "ing"))) {
     StripArticleAndToBe();
   }
   return kGoOn;
 }
 
 bool RulesNineToThirteen() {
+  const SlotBounds slots;
   if (Is(WordClass, 3)) {
     // 9: "ei" then "tehnyt": "has not done".
     if (GATED(ClassIs(3) && NumIs(Tense, 2) && CodesEnd("78"), "9", CodesEndWith("78") && WordClass == 3 && Tense == 2 && !EndsWith(TypedSourceWord, "iin"))) {
@@ -104,7 +106,7 @@ bool RulesNineToThirteen() {
   }
   if (Below(WordClass, 3)) {
     // 11: a noun after a noun and a verb: a participle clause.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")))
     if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       // 11a: after a prepositional noun and a participle.
       if (RULE("11a", TagsFrom(-4, "prpp"))) {
@@ -120,12 +122,12 @@ bool RulesNineToThirteen() {
       }
     }
     // 12: "to have" then a genitive.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0388")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0388")))
     if (Holds(CodesEndWith("0388") && WordClass < 3 && G(0) > 0) && RULE("12", BeginsWith(Tr(-2), "to have "))) {
       return CapitaliseFinishTagged("01", "g1");
     }
     // 13: "näki talon": "saw the house" for a singular partitive.
-    GATE(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03")))
     if (Holds(CodesEndWith("03") && WordClass < 3 && G(0) == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("13", Sr(0) == LookedUpForm + "a" || Sr(0) == LookedUpForm + "\xE4")) {
       Tr(0) = "the " + Tr(0);

@@ -66,6 +66,7 @@ bool VerbAfterInfinitiveVerb() {
 }
 
 bool RulesThreeToFourteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -76,7 +77,7 @@ bool RulesThreeToFourteen() {
     return kLeave;
   }
   // 4: "toukokuun alun": "beginning of may".
-  if (GATED(Misses(0) || SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "4",
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "4",
             InSharedList(calendar_words_list, Tr(0), CalendarWords) && Sr(2) == "alun" && G(0) > 0)) {
     Tr(0) = "beginning of " + Tr(0);
     SI = SI + 2;
@@ -84,12 +85,12 @@ bool RulesThreeToFourteen() {
     WordClass = 8;
   }
   // 5: "jättää kokouksen välistä": "skip the meeting".
-  if (GATED(SourceMisses(4) || (WordIs("leave") && (Misses(0) || TextIs(TypedSourceWord, "j\xE4tt\xE4\xE4"))), "5", Tr(0) == "leave" && TypedSourceWord == "j\xE4tt\xE4\xE4" && Sr(4) == "v\xE4list\xE4")) {
+  if (GATED(slots.SourceMisses(4) || (slots.WordIs("leave") && (slots.Misses(0) || TextIs(TypedSourceWord, "j\xE4tt\xE4\xE4"))), "5", Tr(0) == "leave" && TypedSourceWord == "j\xE4tt\xE4\xE4" && Sr(4) == "v\xE4list\xE4")) {
     Tr(0) = "skip";
     Sr(4) = "";
   }
   // 6: "3": a numeral.
-  if (GATED(Misses(0) || (enfi::WordHoldsDigit() && PendingIs("")), "6", Val(Tr(0)) > 0 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (enfi::WordHoldsDigit() && PendingIs("")), "6", Val(Tr(0)) > 0 && PendingWord == "" && G(0) == 0)) {
     WordClass = 5;
     return FinishTagged("05", "Nu");
   }
@@ -105,13 +106,13 @@ bool RulesThreeToFourteen() {
     }
   }
   // 9: "has died" with no negation: a perfect.
-  if (GATED(WordIs("has died"), "9", Tr(0) == "has died" && FoundPosition == 0)) return FinishTagged("03", "pp");
+  if (GATED(slots.WordIs("has died"), "9", Tr(0) == "has died" && FoundPosition == 0)) return FinishTagged("03", "pp");
   // 10: a complete word that ends in a digit: a numeral.
   if (Is(WordClass, 9) && RULE("10", WordClass == 9 && PendingWord == "" && LastIsDigit(Tr(0)))) WordClass = 5;
   // 11: the second word: the first loses its capital.
   if (RULE("11", TI == 3)) T(1) = LCase(Left(T(1), 1)) + Mid(T(1), 2);
   // 12: "Matin ja": "Matti and", a genitive.
-  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(2) || ClassBelow(3), "12", WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
+  if (Below(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(2) || ClassBelow(3), "12", WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
     ApplySourceCapitalisation();
     Tr(0) = Tr(0) + " and";
     AppendCode("01");
@@ -126,7 +127,7 @@ bool RulesThreeToFourteen() {
     return FinishTagged("05", "pr");
   }
   // 14: "kuollut" first: "dead".
-  if (GATED(WordIs("to have died"), "14", TI == 1 && Tr(0) == "to have died")) {
+  if (GATED(slots.WordIs("to have died"), "14", TI == 1 && Tr(0) == "to have died")) {
     Tr(0) = "dead";
     WordClass = 5;
     G(0) = 1;
@@ -135,6 +136,7 @@ bool RulesThreeToFourteen() {
 }
 
 bool RulesFifteenToTwentyOne() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 15: "noin 20-vuotias": "about 20-year-old" in one slot.
@@ -144,7 +146,7 @@ bool RulesFifteenToTwentyOne() {
     JoinAfterQuantityWord();
   }
   // 17: "hänellä on auto": "has a car".
-  GATE(Misses(0) || ClassIs(1))
+  GATE(slots.Misses(0) || ClassIs(1))
   if (Is(WordClass, 1) && Holds(TI > 2 && WordClass == 1 && G(0) == 0 && TypedSourceWord == LookedUpForm)) {
     ArticleText = CharIn(Left(Tr(0), 1), "aeiou") ? Text("an") : Text("a");
     if (RULE("17", EndsWith(Tr(-2), " has") || EndsWith(Tr(-2), " have"))) {
@@ -161,7 +163,7 @@ bool RulesFifteenToTwentyOne() {
     return Finish("03");
   }
   // 19: "ei" ... "would go": "would not go".
-  if (GATED(WordBegins("would "), "19", FoundPosition > 0 && BeginsWith(Tr(0), "would "))) {
+  if (GATED(slots.WordBegins("would "), "19", FoundPosition > 0 && BeginsWith(Tr(0), "would "))) {
     Tr(0) = Replace(Tr(0), "would ", "would not ");
     AbsorbNegationWord();
     return Finish("88");
@@ -187,7 +189,7 @@ bool RulesFifteenToTwentyOne() {
       }
     }
     // 21h: "be" after "has not": "been".
-    if (GATED(WordBegins("be ") && (Misses(0) || NumAbove(Tense, 1)), "21h", Tense > 1 && BeginsWith(Tr(0), "be "))) {
+    if (GATED(slots.WordBegins("be ") && (slots.Misses(0) || NumAbove(Tense, 1)), "21h", Tense > 1 && BeginsWith(Tr(0), "be "))) {
       Tr(0) = Replace(Tr(0), "be ", "been ");
       Tense = 0;
     }

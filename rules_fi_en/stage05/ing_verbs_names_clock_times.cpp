@@ -25,6 +25,7 @@ bool NameAfterWord(core::RuleSite& site, const Text& form) {
 }
 
 bool RulesOneToEleven() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "is reading and" then "kirjoittaa": "is reading and writing".
@@ -50,7 +51,7 @@ bool RulesOneToEleven() {
   // 4: a complete word that still waits for its pending word: a noun.
   if (Is(WordClass, 9) && GATED(ClassIs(9) && !PendingIs(""), "4", WordClass == 9 && PendingWord != "")) WordClass = 1;
   // 5: "kaupungin kehittämiseen": "to the developing city" as one phrase.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && !PendingIs("") && TextEnds(LookedUpForm, "minen") && CodesEnd("01") && WordEnds("ing")), "5", CodesEndWith("01") && WordClass < 3 && PendingWord != "" &&
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (!PendingIs("") && TextEnds(LookedUpForm, "minen") && CodesEnd("01") && slots.WordEnds("ing"))), "5", CodesEndWith("01") && WordClass < 3 && PendingWord != "" &&
                                            EndsWith(LookedUpForm, "minen") && EndsWith(Tr(0), "ing"))) {
     JoinText = PendingWord == "for" ? Text(" ") : Text(" the ");
     if (RULE("5b", tagR(-2) == "g1")) {
@@ -65,22 +66,22 @@ bool RulesOneToEleven() {
     SetTagR(-2, "  ");
   }
   // 7: "being" after a word with a pending word: that word absorbed.
-  if (GATED(Misses(0) || (TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && WordIs("being")), "7", CodesEndWith("01") && Tr(0) == "being" && PreviousPendingWord != "")) SetCodeR(-2, "88");
+  if (GATED(slots.Misses(0) || (TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && slots.WordIs("being")), "7", CodesEndWith("01") && Tr(0) == "being" && PreviousPendingWord != "")) SetCodeR(-2, "88");
   // 8: "Matin ja Liisan": one genitive slot.
-  GATE(Misses(0) || CodesEnd("01"))
+  GATE(slots.Misses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0) && RULE("8", tagR(-2) == "g1" && InList(Sr(-2), " ja tai vai "))) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
     return kLeave;
   }
   // 9: "kaupungin Helsingin": the capitalised genitive keeps its tag.
-  GATE(Misses(0) || SourceMisses(0) || CodesEnd("01"))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0 && BeginsWithCapital(Sr(0))) &&
       RULE("9", tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 10: "kymmenen asemaa": "ten stations".
-  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("05") && WordIs("situation")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("05") && slots.WordIs("situation")))
   if (Holds(CodesEndWith("05") && Tr(0) == "situation" && Sr(0) == "asemaa") && RULE("10", tagR(-2) == "Nu")) {
     Tr(-2) = Tr(-2) + " stations";
     PluralFlag = 1;
@@ -107,6 +108,7 @@ bool RulesOneToEleven() {
 }
 
 bool RulesTwelveToTwenty() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -114,9 +116,9 @@ bool RulesTwelveToTwenty() {
   STEP("12");
   RuleFlag = 0;
   // 13: "waiting for" before a full stop: "waiting".
-  if (GATED(SourceMisses(1) || WordEnds(" for"), "13", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
+  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" for"), "13", EndsWith(Tr(0), " for") && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
   // 14: "in the middle of" after a word that is no genitive.
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("in the middle of")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("in the middle of")))
   if (Holds(CodesEndWith("01") && Tr(0) == "in the middle of") && RULE("14", G(-2) == 0)) return Finish("88");
   // 15: an untranslated word before a capitalised one: a name.
   if (NameAfterWord(PARLENTO_SITE("15"), Tr(0))) return kLeave;

@@ -41,6 +41,7 @@ InnerPossessiveRow kInnerPossessives[] = {
 Tri TitleBeforeCapital(const Text& word) { return InSharedList(title_list, word, TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(2)); }
 
 bool RulesOneToThirteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -52,18 +53,18 @@ bool RulesOneToThirteen() {
   }
   // 2, 3: "... do not", "... does not": complete.
   for (NegatedDoRow& row : kNegatedDos) {
-    if (core::FireGated(row.site, WordEnds(row.ending), [&]() -> Tri { return EndsWith(Tr(0), row.ending); })) return Finish("88");
+    if (core::FireGated(row.site, slots.WordEnds(row.ending), [&]() -> Tri { return EndsWith(Tr(0), row.ending); })) return Finish("88");
   }
   // 4: "oleva" after the word: passed over.
-  if (GATED(SourceMisses(2) || core::SameText(Sr(2).get().str(), "oleva"), "4", Sr(2) == "oleva")) SI = SI + 2;
+  if (GATED(slots.SourceMisses(2) || core::SameText(Sr(2).get().str(), "oleva"), "4", Sr(2) == "oleva")) SI = SI + 2;
   // 5: a number word: an adjective.
-  if (GATED(Misses(0) || !ClassIs(9), "5", InSharedList(number_words_list, Tr(0), NumberWords) && WordClass != 9)) WordClass = 5;
+  if (GATED(slots.Misses(0) || !ClassIs(9), "5", InSharedList(number_words_list, Tr(0), NumberWords) && WordClass != 9)) WordClass = 5;
   // 6: the subject's possessive pending before a noun: dropped.
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && !PendingIs(""), "6", PendingWord != "" && PendingWord == SubjectPossessive && WordClass < 3)) {
     PendingWord = "";
   }
   // 7: "tells": "tell".
-  if (GATED(WordIs("tells"), "7", Tr(0) == "tells")) {
+  if (GATED(slots.WordIs("tells"), "7", Tr(0) == "tells")) {
     Tr(0) = "tell";
     WordClass = 3;
     PluralFlag = 1;
@@ -83,75 +84,76 @@ bool RulesOneToThirteen() {
     FoundPosition = 0;
   }
   // 11: "näki sitä": "saw it".
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "sit\xE4") && CodesEnd("03") && WordIs("it")), "11", CodesEndWith("03") && Tr(0) == "it" && TypedSourceWord == "sit\xE4")) {
+  if (GATED(slots.Misses(0) || (TextIs(TypedSourceWord, "sit\xE4") && CodesEnd("03") && slots.WordIs("it")), "11", CodesEndWith("03") && Tr(0) == "it" && TypedSourceWord == "sit\xE4")) {
     Tr(-2) = Tr(-2) + " it";
     TI = TI - 2;
     return kLeave;
   }
   // 12: "Sara" glossed "sector": the name.
-  if (GATED(SourceMisses(0) || WordIs("sector"), "12", Tr(0) == "sector" && Sr(0) == "Sara")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("sector"), "12", Tr(0) == "sector" && Sr(0) == "Sara")) {
     Tr(0) = Sr(0);
     WordClass = 2;
   }
   // 13: "can" as a verb with no negation: ready.
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && PendingIs("") && WordIs("can")), "13", Tr(0) == "can" && PendingWord == "" && HistoryLacks("78") && WordClass == 3)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (PendingIs("") && slots.WordIs("can"))), "13", Tr(0) == "can" && PendingWord == "" && HistoryLacks("78") && WordClass == 3)) {
     return Finish("03");
   }
   return kGoOn;
 }
 
 bool RulesFourteenToTwentyEight() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 14, 15: "in his house": "in the house".
   for (InnerPossessiveRow& row : kInnerPossessives) {
-    if (core::FireGated(row.site, WordHolds(row.possessive), [&]() -> Tri { return Contains(Tr(0), row.possessive); })) Tr(0) = Replace(Tr(0), row.possessive, " the ");
+    if (core::FireGated(row.site, slots.WordHolds(row.possessive), [&]() -> Tri { return Contains(Tr(0), row.possessive); })) Tr(0) = Replace(Tr(0), row.possessive, " the ");
   }
   // 16: "... to person": complete.
-  if (GATED(WordEnds(" to person"), "16", EndsWith(Tr(0), " to person"))) return Finish("88");
+  if (GATED(slots.WordEnds(" to person"), "16", EndsWith(Tr(0), " to person"))) return Finish("88");
   // 17: "teki ... päätöksen": "made the decision".
-  if (GATED(Misses(0) || SourceMisses(4) || WordIs("made"), "17", HistoryLacks("78") && Tr(0) == "made" && Sr(4) == "p\xE4\xE4t\xF6ksen")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(4) || slots.WordIs("made"), "17", HistoryLacks("78") && Tr(0) == "made" && Sr(4) == "p\xE4\xE4t\xF6ksen")) {
     Tr(0) = "made the decision";
     Sr(4) = "";
     return Finish("88");
   }
   // 18: "Kannattaako": "is", with "worth" held back.
-  if (GATED(WordIs("is it worth"), "18", Tr(0) == "is it worth" && TI == 1)) {
+  if (GATED(slots.WordIs("is it worth"), "18", Tr(0) == "is it worth" && TI == 1)) {
     Tr(0) = "is";
     DeferredWord = "worth";
     WordClass = 8;
     return Finish("88");
   }
   // 19: "Se, että": "the fact".
-  if (GATED(SourceMisses(1) || SourceMisses(2) || WordIs("it"), "19", Tr(0) == "it" && Sr(1) == ", " && Sr(2) == "ett\xE4" && TI == 1)) {
+  if (GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || slots.WordIs("it"), "19", Tr(0) == "it" && Sr(1) == ", " && Sr(2) == "ett\xE4" && TI == 1)) {
     Tr(0) = "the fact";
     WordClass = 8;
   }
   // 20: "in other words" before a number: complete. (The gloss is spelt
   // right: the misspelt "in ther words" of the old list matched nothing.)
-  if (GATED(SourceMisses(2) || WordIs("in other words"), "20", Val(Sr(2)) > 0 && Tr(0) == "in other words")) return Finish("88");
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("in other words"), "20", Val(Sr(2)) > 0 && Tr(0) == "in other words")) return Finish("88");
   // 21: "toimi" after a noun: "function".
-  if (GATED(SourceMisses(0) || NumBelow(PreviousWordClass, 3), "21", Sr(0) == "toimi" && TI > 2 && PreviousWordClass < 3)) {
+  if (GATED(slots.SourceMisses(0) || NumBelow(PreviousWordClass, 3), "21", Sr(0) == "toimi" && TI > 2 && PreviousWordClass < 3)) {
     Tr(0) = "function";
     WordClass = 8;
   }
   // 22: "vaikuttaa" before an ablative: "seem".
-  if (GATED(SourceMisses(1) || SourceMisses(2) || WordIs("impact on"), "22", Tr(0) == "impact on" && Sr(1) == " " && Contains(" lta lt\xE4 ", " " + Right(Sr(2), 3) + " "))) {
+  if (GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || slots.WordIs("impact on"), "22", Tr(0) == "impact on" && Sr(1) == " " && Contains(" lta lt\xE4 ", " " + Right(Sr(2), 3) + " "))) {
     Tr(0) = "seem";
   }
   // 23: "alan": "trade", a genitive.
-  if (GATED(SourceMisses(0) || WordIs("alan"), "23", Tr(0) == "alan" && Sr(0) == "alan")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("alan"), "23", Tr(0) == "alan" && Sr(0) == "alan")) {
     Tr(0) = "trade";
     WordClass = 1;
     G(0) = 1;
   }
   // 24: "During The year": "during the year".
-  if (GATED(WordBegins("During The year"), "24", BeginsWith(Tr(0), "During The year"))) {
+  if (GATED(slots.WordBegins("During The year"), "24", BeginsWith(Tr(0), "During The year"))) {
     Tr(0) = Replace(Tr(0), "During The ", "during the ");
     WordClass = 8;
   }
   // 25: "Aalto" glossed "wave": the surname.
-  if (GATED(SourceMisses(0) || WordIs("wave"), "25", BeginsWith(Sr(0), "A") && Tr(0) == "wave")) Tr(0) = "Aalto";
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("wave"), "25", BeginsWith(Sr(0), "A") && Tr(0) == "wave")) Tr(0) = "Aalto";
   // 26: "kello 9": "at 9".
   if (Holds(Val(Tr(0)) > 0 && PendingWord == "" && SourceIndex > 2 && G(0) == 0) &&
       RULE("26", Sr(-2) == "kello" || Sr(-2) == "klo")) {
@@ -160,7 +162,7 @@ bool RulesFourteenToTwentyEight() {
   }
   if (Is(WordClass, 3)) {
     // 27: a participle in the genitive: an adjective.
-    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "27", WordClass == 3 && Tense == 3 && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "27", WordClass == 3 && Tense == 3 && G(0) > 0)) {
       MakePastForm();
       WordClass = 5;
     }
@@ -175,23 +177,24 @@ bool RulesFourteenToTwentyEight() {
 }
 
 bool TitleTests() {
+  const SlotBounds slots;
   // 29: no title yet.
   STEP("29");
   WorkCount = 0;
   // 30: "presidentti Halonen": the typed word a title.
-  if (GATED(SourceMisses(1) || SourceMisses(2) || PartsMayHold(titles_gate, TypedSourceWord, TitleList), "30",
+  if (GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || PartsMayHold(titles_gate, TypedSourceWord, TitleList), "30",
             TitleBeforeCapital(TypedSourceWord))) {
     WorkCount = 1;
   }
   // 31: the target word a title.
-  if (GATED(SourceMisses(1) || SourceMisses(2) || PartsMayHoldWord(titles_gate, TitleList), "31",
+  if (GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || PartsMayHoldWord(titles_gate, TitleList), "31",
             TitleBeforeCapital(Tr(0)))) {
     WorkCount = 1;
   }
   // 32: "... actor".
-  if (GATED(WordEnds(" actor"), "32", EndsWith(Tr(0), " actor"))) WorkCount = 1;
+  if (GATED(slots.WordEnds(" actor"), "32", EndsWith(Tr(0), " actor"))) WorkCount = 1;
   // 33: "leader".
-  if (GATED(WordEnds("leader"), "33", EndsWith(Tr(0), "leader"))) WorkCount = 1;
+  if (GATED(slots.WordEnds("leader"), "33", EndsWith(Tr(0), "leader"))) WorkCount = 1;
   return kGoOn;
 }
 

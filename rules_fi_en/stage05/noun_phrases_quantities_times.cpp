@@ -30,13 +30,14 @@ bool GenitiveAfterAnd(core::RuleSite& site, Tri first) {
 }
 
 bool RulesOneToEleven() {
+  const SlotBounds slots;
   Num& SI = SourceIndex;
 
   // 1: a genitive after a genitive modifier and "and".
   GenitiveAfterAnd(PARLENTO_SITE("1"), CodesEndWith("0588") && G(0) > 0);
   if (Below(WordClass, 3)) {
     // 2: "kaupungin on rakentama" then a noun: its article in front.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("019503")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("019503")))
     if (Holds(CodesEndWith("019503") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("2", TagsFrom(-6, "g1  pp"))) {
       ArticleText = "";
@@ -47,7 +48,7 @@ bool RulesOneToEleven() {
       return kLeave;
     }
     // 3: a noun, "is", a verb and a modifier: a participle clause.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01950305")), "3", CodesEndWith("01950305") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01950305")), "3", CodesEndWith("01950305") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       BuildParticipleClause(WordDoneFlag);
       GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
@@ -71,7 +72,7 @@ bool RulesOneToEleven() {
     }
   }
   // 7: "to have been ...": ready.
-  if (GATED(WordBegins("to have been "), "7", Left(Tr(0), 13) == "to have been ")) return Finish("88");
+  if (GATED(slots.WordBegins("to have been "), "7", Left(Tr(0), 13) == "to have been ")) return Finish("88");
   // 8, 9: "with his": the possessive dropped.
   for (TrailingPossessiveRow& row : kTrailingPossessives) {
     if (core::FireGated(row.site, TextEnds(PendingWord, row.possessive), [&] { return EndsWith(PendingWord, row.possessive); })) {
@@ -79,13 +80,13 @@ bool RulesOneToEleven() {
     }
   }
   // 10: a genitive after an absorbed word.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("88")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("88")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0) &&
       RULE("10", !CodesEndWith("0188"))) {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 11: "runsaat 20": "well over 20".
-  if (GATED(SourceMisses(2) || WordIs("ample"), "11", Tr(0) == "ample" && LastIsDigit(Sr(2)))) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("ample"), "11", Tr(0) == "ample" && LastIsDigit(Sr(2)))) {
     Tr(0) = "well over " + Sr(2);
     SI = SI + 2;
     return FinishTagged("05", "Nu");
@@ -94,6 +95,7 @@ bool RulesOneToEleven() {
 }
 
 bool RulesTwelveToSeventeen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -115,11 +117,11 @@ bool RulesTwelveToSeventeen() {
     if (RULE("13", LowerIs(Sr(-2), "runsaan"))) SetTagR(-2, "g1");
   }
   // 14: a plural genitive adjective after a noun.
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && NumAbove(PluralFlag, 0) && CodesEnd("01")), "14", CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag > 0)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (NumAbove(PluralFlag, 0) && CodesEnd("01"))), "14", CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralFlag > 0)) {
     return FinishTagged("05", "g1");
   }
   // 15: "talo -" then a genitive: one slot.
-  GATE(Misses(0) || (ClassBelow(3) && NumBelow(PreviousWordClass, 3) && CodesEnd("88")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && CodesEnd("88"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0 && PreviousWordClass < 3) &&
       RULE("15", Tr(-1) == " -")) {
     MergeIntoPrevious();
@@ -127,7 +129,7 @@ bool RulesTwelveToSeventeen() {
     DropCodes();
   }
   // 16: "Matin and" then "Liisan": one slot.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
       RULE("16", EndsWith(Tr(-2), " and") && G(-2) > 0)) {
     ApplySourceCapitalisation();
@@ -135,7 +137,7 @@ bool RulesTwelveToSeventeen() {
     return kLeave;
   }
   // 17: "kolmen aikoihin": "about three o clock"; "after" with "jälkeen".
-  if (GATED(SourceMisses(2) || PartsMayHoldWord(number_words_gate, NumberWords), "17",
+  if (GATED(slots.SourceMisses(2) || PartsMayHoldWord(number_words_gate, NumberWords), "17",
             InSharedList(number_words_list, Tr(0), NumberWords) && Sr(2) == "aikoihin")) {
     Tr(0) = "about " + Tr(0) + " o clock";
     SI = SI + 2;
@@ -150,11 +152,12 @@ bool RulesTwelveToSeventeen() {
 }
 
 bool RulesEighteenToTwentyThree() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 18: "vain viikon verran": "only about a week".
-  GATE(Misses(0) || (PendingIs("") && (WordHolds(" ") || WordIn({"day", "week", "month", "year"}))))
+  GATE(slots.Misses(0) || (PendingIs("") && (slots.WordHolds(" ") || slots.WordIn({"day", "week", "month", "year"}))))
   if (Holds(TI > 2 && InList(Tr(0), " day week month year ") && PendingWord == "") &&
       RULE("18", Tr(-2) == "only" && Sr(2) == "verran")) {
     Tr(-2) = "only about a " + Tr(0);
@@ -164,9 +167,9 @@ bool RulesEighteenToTwentyThree() {
     return kLeave;
   }
   // 19: "was left": a simple past.
-  if (GATED(WordIs("was left"), "19", Tr(0) == "was left")) return FinishTagged("03", "pt");
+  if (GATED(slots.WordIs("was left"), "19", Tr(0) == "was left")) return FinishTagged("03", "pt");
   // 20: "edustaa": "represent".
-  if (GATED(WordIs("front") && (Misses(0) || TextIs(TypedSourceWord, "edustaa")), "20", Tr(0) == "front" && TypedSourceWord == "edustaa")) {
+  if (GATED(slots.WordIs("front") && (slots.Misses(0) || TextIs(TypedSourceWord, "edustaa")), "20", Tr(0) == "front" && TypedSourceWord == "edustaa")) {
     Tr(0) = "represent";
     WordClass = 3;
   }
@@ -178,7 +181,7 @@ bool RulesEighteenToTwentyThree() {
     Tr(-2) = "even";
   }
   // 23: "kaupungin rakentama by" before a verb: the "by" dropped.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0103")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) &&
       RULE("23", TagsFrom(-4, "g1  ") && EndsWith(Tr(-2), " by"))) {
     SetCodeR(-2, "05");

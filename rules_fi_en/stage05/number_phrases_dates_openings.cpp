@@ -37,6 +37,7 @@ NegatedPassiveRow kNegatedPassives[] = {
 };
 
 bool RulesOneToSix() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -59,7 +60,7 @@ bool RulesOneToSix() {
     }
   }
   // 2: "to be big" then "to be a house": one phrase.
-  GATE(Misses(0) || WordBegins("to be "))
+  GATE(slots.Misses(0) || slots.WordBegins("to be "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) && RULE("2", BeginsWith(Tr(-2), "to be "))) {
     StripArticleAndToBe();
     MergeIntoPrevious();
@@ -74,7 +75,7 @@ bool RulesOneToSix() {
     }
   }
   // 4: "toukokuusta 5 lähtien": "since may 5".
-  if (GATED(SourceMisses(2) || SourceMisses(4) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "4",
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || PartsMayHoldWord(calendar_words_gate, CalendarWords), "4",
             InSharedList(calendar_words_list, Tr(0), CalendarWords) && Val(Sr(2)) > 0 && Sr(4) == "l\xE4htien")) {
     Tr(0) = "since " + Tr(0) + " " + Sr(2);
     SI = SI + 4;
@@ -91,7 +92,7 @@ bool RulesOneToSix() {
     }
   }
   // 6: "taloudellisen" then an adjective: "economically big".
-  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
+  GATE(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("6", !EndsWith(Tr(-2), "ly") && EndsWith(Sr(-2), "lisen"))) {
     Tr(-2) = Tr(-2) + "ly" + " " + Tr(0);
@@ -138,8 +139,9 @@ bool CoordinatedNouns() {
 }
 
 bool RulesNineToThirteen() {
+  const SlotBounds slots;
   // 9: "alan" glossed as the name "Alan": "trade".
-  if (GATED(WordEnds(" Alan"), "9", EndsWith(Tr(0), " Alan"))) Tr(0) = Replace(Tr(0), " Alan", " trade");
+  if (GATED(slots.WordEnds(" Alan"), "9", EndsWith(Tr(0), " Alan"))) Tr(0) = Replace(Tr(0), " Alan", " trade");
   if (Is(WordClass, 3)) {
     // 10: a verb after "pitää" or "mahdollisuus".
     GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
@@ -157,17 +159,17 @@ bool RulesNineToThirteen() {
     }
   }
   // 11: "is suspected" with no negation: a participle.
-  if (GATED(Misses(0) || WordIs("is suspected"), "11", Tr(0) == "is suspected" && HistoryLacks("78"))) return FinishTagged("03", "pp");
+  if (GATED(slots.Misses(0) || slots.WordIs("is suspected"), "11", Tr(0) == "is suspected" && HistoryLacks("78"))) return FinishTagged("03", "pp");
   if (Is(WordClass, 3)) {
     // 12: "is not" and "are not" before a participle.
-    GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")))
+    GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")))
     if (Holds(TargetIndex > 2 && WordClass == 3 && Tense == 3 && PendingWord == "" && G(0) == 0)) {
       for (NegatedPassiveRow& row : kNegatedPassives) {
         if (core::Fire(row.site, Tr(-2) == row.auxiliary)) Tr(-2) = row.perfect;
       }
     }
     // 13: "korjataan nopeasti": "will be repaired".
-    if (GATED(SourceMisses(2) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("is")), "13", WordClass == 3 && Tense == 2 && PendingWord == "is" && EndsWith(Sr(2), "sti"))) {
+    if (GATED(slots.SourceMisses(2) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("is")), "13", WordClass == 3 && Tense == 2 && PendingWord == "is" && EndsWith(Sr(2), "sti"))) {
       MakePastForm();
       Tr(0) = "will be " + Tr(0);
       return Finish("03");
@@ -213,17 +215,18 @@ bool SentenceOpenings() {
 }
 
 bool RulesSixteenToEighteen() {
+  const SlotBounds slots;
   // 16: "is not": an auxiliary.
-  if (GATED(WordIs("is not"), "16", Tr(0) == "is not")) return Finish("95");
+  if (GATED(slots.WordIs("is not"), "16", Tr(0) == "is not")) return Finish("95");
   if (Below(WordClass, 3)) {
     // 17: "to be" before a participle in -va: absorbed.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("17", tagR(-4) == "pr" && tagR(-2) == "va" && BeginsWith(Tr(-4), "to be "))) {
       SetCodeR(-4, "88");
     }
     // 18: two capitalised words after the opening: a name.
-    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0105") && PendingIs("")))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0105") && PendingIs("")))
     if (Holds(ClassHistory == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
               BeginsWithCapital(Sr(0))) &&
         RULE("18", BeginsWithCapital(Sr(2)))) {

@@ -35,6 +35,7 @@ Text ReplaceAtWordStarts(const Text& s, const Text& find, const Text& repl) {
 namespace {
 
 bool RulesOneToTen() {
+  const SlotBounds slots;
   Num& SI = SourceIndex;
 
   // 1: the word without blanks at its ends.
@@ -51,7 +52,7 @@ bool RulesOneToTen() {
     return Finish("05");
   }
   // 4: "1990-luvun lopulta": "from the end of 1990s".
-  if (GATED(SourceMisses(2) || WordEnds("s"), "4", Val(Tr(0)) > 0 && EndsWith(Tr(0), "s") && Sr(2) == "lopulta")) {
+  if (GATED(slots.SourceMisses(2) || slots.WordEnds("s"), "4", Val(Tr(0)) > 0 && EndsWith(Tr(0), "s") && Sr(2) == "lopulta")) {
     Tr(0) = "from the end of " + Tr(0);
     SI = SI + 2;
   }
@@ -62,19 +63,19 @@ bool RulesOneToTen() {
     PendingWord = "of";
   }
   // 6: "tien 4": "road4".
-  GATE(Misses(0) || SourceMisses(1) || WordIs("road"))
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || slots.WordIs("road"))
   if (Holds(Tr(0) == "road" && G(0) > 0 && Sr(1) == " ") && RULE("6", LastIsDigit(Sr(2)))) {
     Tr(0) = Tr(0) + Sr(2);
     SI = SI + 2;
   }
   // 7: "Maahan": "to Earth".
-  if (GATED(Misses(0) || SourceMisses(0) || core::SameText(Sr(0).get().str(), "Maahan"), "7",
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || core::SameText(Sr(0).get().str(), "Maahan"), "7",
             LowerIs(Tr(0), "to the country") && Sr(0) == "Maahan")) {
     Tr(0) = "to Earth";
     WordClass = 8;
   }
   // 8: "kesä 2010": "summer 2010".
-  if (GATED(SourceMisses(2) || WordHolds(" ") || WordIn({"spring", "summer", "autumn", "winter"}), "8",
+  if (GATED(slots.SourceMisses(2) || slots.WordHolds(" ") || slots.WordIn({"spring", "summer", "autumn", "winter"}), "8",
             InList(Tr(0), " spring summer autumn winter ") && Val(Sr(2)) > 1000)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
@@ -97,6 +98,7 @@ bool RulesOneToTen() {
 }
 
 bool RulesElevenToSeventeen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -112,7 +114,7 @@ bool RulesElevenToSeventeen() {
     return kLeave;
   }
   // 12: "ulkomaalaisten" before a noun: "foreign".
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("12", LowerIs(Tr(-2), "foreigners"))) {
     Tr(-2) = "foreign";
@@ -125,15 +127,15 @@ bool RulesElevenToSeventeen() {
       PluralSubject = 0;
     }
     // 13b: "was left": "were left".
-    if (GATED(WordIs("was left"), "13b", Tr(0) == "was left")) {
+    if (GATED(slots.WordIs("was left"), "13b", Tr(0) == "was left")) {
       Tr(0) = "were left";
       return Finish("88");
     }
     // 13c: "was ready": "were ready".
-    if (GATED(WordBegins("was "), "13c", BeginsWith(Tr(0), "was "))) Tr(0) = Replace(Tr(0), "was ", "were ");
+    if (GATED(slots.WordBegins("was "), "13c", BeginsWith(Tr(0), "was "))) Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 14: "Matin and" then "Liisan": one genitive slot.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
       RULE("14", EndsWith(Tr(-2), " and") && tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
@@ -141,40 +143,41 @@ bool RulesElevenToSeventeen() {
     return kLeave;
   }
   // 15: "still": the aspect adverbs.
-  if (GATED(WordIs("still"), "15", Tr(0) == "still")) {
+  if (GATED(slots.WordIs("still"), "15", Tr(0) == "still")) {
     PlaceAspectAdverbs(WordDoneFlag);
     GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 16: "vähintään 5": "at least 5".
-  if (GATED(SourceMisses(1) || SourceMisses(2) || WordIs("at least"), "16", Tr(0) == "at least" && Sr(1) == " " && LastIsDigit(Sr(2)))) {
+  if (GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || slots.WordIs("at least"), "16", Tr(0) == "at least" && Sr(1) == " " && LastIsDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
     return FinishTagged("05", "Nu");
   }
   // 17: "do" before a held-back word: complete.
-  if (GATED(Misses(0) || (TextIsNot(DeferredWord, "") && (WordHolds(" ") || WordIn({"do", "does", "did"}))), "17", InList(Tr(0), " do does did ") && DeferredWord != "")) return Finish("88");
+  if (GATED(slots.Misses(0) || (TextIsNot(DeferredWord, "") && (slots.WordHolds(" ") || slots.WordIn({"do", "does", "did"}))), "17", InList(Tr(0), " do does did ") && DeferredWord != "")) return Finish("88");
   return kGoOn;
 }
 
 bool RulesEighteenToTwentyThree() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 18: "vuosi 2005": "year 2005".
-  if (GATED(SourceMisses(2) || WordIs("year"), "18", Tr(0) == "year" && LastIsDigit(Sr(2)))) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("year"), "18", Tr(0) == "year" && LastIsDigit(Sr(2)))) {
     ApplySourceCapitalisation();
     PluralFlag = 0;
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 19: "is", "are": an auxiliary.
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"is", "are"})), "19", InList(Tr(0), " is are "))) {
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"is", "are"})), "19", InList(Tr(0), " is are "))) {
     WordClass = 95;
     return Finish("95");
   }
   // 20: "aika" after plural nouns: "quite".
-  GATE(Misses(0) || SourceMisses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordIs("time")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordIs("time")))
   if (Holds(CodesEndWith("01") && Tr(0) == "time" && Sr(0) == "aika" && PluralSubject > 0) &&
       RULE("20", tagR(-2) != "g1")) {
     Tr(0) = "quite";
@@ -189,10 +192,10 @@ bool RulesEighteenToTwentyThree() {
       SetCode(1, "88");
     }
     // 21b: "made by": a passive agent.
-    if (GATED(WordEnds(" by"), "21b", EndsWith(Tr(0), " by"))) return FinishTagged("03", "pp");
+    if (GATED(slots.WordEnds(" by"), "21b", EndsWith(Tr(0), " by"))) return FinishTagged("03", "pp");
   }
   // 22: "to be": complete.
-  if (GATED(WordIs("to be"), "22", Tr(0) == "to be")) return Finish("88");
+  if (GATED(slots.WordIs("to be"), "22", Tr(0) == "to be")) return Finish("88");
   // 23: a postposition phrase after a verb or modifier: complete.
   if (Is(WordClass, 81) && GATED(ClassIs(81) && NumAbove(PreviousWordClass, 2), "23", WordClass == 81 && PreviousWordClass > 2)) return Finish("88");
   return kGoOn;

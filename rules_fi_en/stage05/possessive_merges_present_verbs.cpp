@@ -14,6 +14,7 @@ namespace parlento::stage05 {
 namespace {
 
 bool RulesOneToEight() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (Below(WordClass, 3)) {
@@ -34,7 +35,7 @@ bool RulesOneToEight() {
   }
   if (Below(WordClass, 3)) {
     // 3: "is", a genitive, a modifier and a noun: "is big house of the city".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("030105")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("030105")))
     if (Holds(CodesEndWith("030105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("3", TagsFrom(-6, "  g1  ") && BeginsWith(Tr(-6), "is "))) {
       ApplySourceCapitalisation();
@@ -45,7 +46,7 @@ bool RulesOneToEight() {
       return kLeave;
     }
     // 4: "kaupungin" then "keskusta": "centre of the city".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("8801")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("8801")))
     if (Holds(CodesEndWith("8801") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("4", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
       Tr(-2) = Tr(0) + " of the " + Tr(-2);
@@ -55,7 +56,7 @@ bool RulesOneToEight() {
       return kLeave;
     }
     // 5: "koti- ja ulkomaiden": one genitive slot.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) && RULE("5", Sr(-3) == "- " && Tr(-2) == "and")) {
       ApplySourceCapitalisation();
       Tr(-4) = Tr(-4) + " and " + Tr(0);
@@ -92,15 +93,16 @@ bool RulesOneToEight() {
 }
 
 bool RulesNineToFifteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 9: "kasvavat" glossed "growing": a modifier.
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("01") && WordEnds("ing")), "9", CodesEndWith("01") && WordClass == 5 &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (CodesEnd("01") && slots.WordEnds("ing"))), "9", CodesEndWith("01") && WordClass == 5 &&
                                         EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3) && EndsWith(Tr(0), "ing"))) {
     return Finish("05");
   }
   // 10: "talon edessä" after a verb: the genitive before the postposition.
-  GATE(Misses(0) || SourceMisses(2) || CodesEnd("0301"))
+  GATE(slots.Misses(0) || slots.SourceMisses(2) || CodesEnd("0301"))
   if (Holds(CodesEndWith("0301") && G(0) > 0 && InSharedList(postpositions_list, Sr(2), PostpositionList)) && RULE("10", tagR(-2) == "g1")) {
     return CapitaliseFinishTagged("01", "g1");
   }
@@ -111,7 +113,7 @@ bool RulesNineToFifteen() {
       return Finish("03");
     }
     // 12: "hän tulee": "he comes".
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredVerb, "") && TextIs(DeferredWord, "") && CodesEnd("29")))
+    GATE(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredVerb, "") && TextIs(DeferredWord, "") && CodesEnd("29")))
     if (Holds(CodesEndWith("29") && WordClass == 3 && Tense == 0 && PendingWord == "" && LookedUpForm == Sr(0) &&
               DeferredVerb == "" && DeferredWord == "") &&
         RULE("12", InList(Tr(-2), " he she it "))) {
@@ -130,14 +132,14 @@ bool RulesNineToFifteen() {
   }
   if (Below(WordClass, 3)) {
     // 14: a capitalised word before a postposition: the word before absorbed.
-    GATE(SourceMisses(1) || (ClassBelow(3) && TextIs(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01")))
+    GATE(slots.SourceMisses(1) || (ClassBelow(3) && TextIs(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01")))
     if (Holds(TI > 3 && PreviousPendingWord == "" && Sr(1) == " " && CodesEndWith("01") && PendingWord == "" &&
               WordClass < 3) &&
         RULE("14", BeginsWithCapital(CasedSourceWord) && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
       SetCodeR(-2, "88");
     }
     // 15: "Matin ja Liisan luona": the preposition over the pair.
-    GATE(SourceMisses(0) || SourceMisses(2) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
+    GATE(slots.SourceMisses(0) || slots.SourceMisses(2) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
     if (Holds(TI > 3 && CodesEndWith("01") && PendingWord != "" && WordClass < 3 && BeginsWithCapital(Sr(0)) &&
               InSharedList(postpositions_list, Sr(2), PostpositionList)) &&
         RULE("15", EndsWith(Tr(-2), " and"))) {

@@ -87,11 +87,12 @@ bool AdessivePossession() {
 }
 
 bool RulesOneToTen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 1: a verb before two genitives: absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0305")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0305")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0305") && WordClass < 3 && G(0) > 0) && RULE("1", G(-2) > 0)) {
     SetCodeR(-4, "88");
   }
@@ -122,7 +123,7 @@ bool RulesOneToTen() {
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 5: "to be big" then "to be the house": one phrase.
-  GATE(Misses(0) || (CodesEnd("09") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (CodesEnd("09") && slots.WordBegins("to be ")))
   if (Holds(CodesEndWith("09") && BeginsWith(Tr(0), "to be ")) && RULE("5", BeginsWith(Tr(-2), "to be "))) {
     Tr(0) = Replace(Tr(0), "to be the ", "");
     Tr(0) = Replace(Tr(0), "to be ", "");
@@ -131,10 +132,10 @@ bool RulesOneToTen() {
     return kLeave;
   }
   // 6: "has left": a perfect.
-  if (GATED(WordIs("has left"), "6", Tr(0) == "has left" && FoundPosition == 0)) return FinishTagged("03", "pp");
+  if (GATED(slots.WordIs("has left"), "6", Tr(0) == "has left" && FoundPosition == 0)) return FinishTagged("03", "pp");
   // 7, 8: "and not", "but not".
   for (SplitNegationRow& row : kSplitNegations) {
-    if (core::FireGated(row.site, WordIs(row.gloss), [&]() -> Tri { return Tr(0) == row.gloss; })) {
+    if (core::FireGated(row.site, slots.WordIs(row.gloss), [&]() -> Tri { return Tr(0) == row.gloss; })) {
       Tr(0) = row.conjunction;
       TI = TI + 1;
       Tr(0) = " ";
@@ -144,14 +145,14 @@ bool RulesOneToTen() {
     }
   }
   // 9: "with the car" then "by bus": "with bus".
-  GATE(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("by ")))
+  GATE(ClassIs(9) && (slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("by "))))
   if (Is(WordClass, 9) && Holds(CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "by ")) &&
       RULE("9", EqualsIgnoringCase(Left(Tr(-2), 5), "with "))) {
     Tr(0) = Replace(Tr(0), "by ", "with ");
   }
   // 10: "matkustajalla on": "the passenger has".
   if (Below(WordClass, 3) &&
-      GATED(SourceMisses(0) || SourceMisses(1) || (ClassBelow(3) && !PendingIs("")), "10", WordClass < 3 && PendingWord != "" && InList(PendingWord, " at in on with ") &&
+      GATED(slots.SourceMisses(0) || slots.SourceMisses(1) || (ClassBelow(3) && !PendingIs("")), "10", WordClass < 3 && PendingWord != "" && InList(PendingWord, " at in on with ") &&
                      EndsInOneOf(Sr(0), " lla ll\xE4 ", 3) && Sr(1) == " ")) {
     if (AdessivePossession()) return kLeave;
   }
@@ -159,14 +160,15 @@ bool RulesOneToTen() {
 }
 
 bool RulesElevenToSeventeen() {
+  const SlotBounds slots;
   // 11: "20-year-old" then "was ...": ready.
-  GATE(Misses(0) || WordBegins("was "))
+  GATE(slots.Misses(0) || slots.WordBegins("was "))
   if (Holds(TargetIndex > 2 && BeginsWith(Tr(0), "was ")) && RULE("11", Contains(Tr(-2), "year-old"))) {
     return Finish("88");
   }
   if (Below(WordClass, 3)) {
     // 12: a genitive title between a verb and a genitive noun: a modifier.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0) &&
         RULE("12", tagR(-2) == "g1" && InSharedList(title_list, Tr(-2), TitleList))) {
       SetCodeR(-2, "05");
@@ -174,25 +176,25 @@ bool RulesElevenToSeventeen() {
   }
   // 13: "has been seen by": the participle.
   if (Is(WordClass, 3) &&
-      GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && WordEnds(" by")), "13", CodesEndWith("01") && WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by"))) {
+      GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && slots.WordEnds(" by")), "13", CodesEndWith("01") && WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by"))) {
     MakePastForm();
     return FinishTagged("03", "pp");
   }
   if (Below(WordClass, 3)) {
     // 14: a genitive after an absorbed word and a genitive: a modifier.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("8801")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("8801")))
     if (Holds(CodesEndWith("8801") && WordClass < 3 && G(0) > 0) && RULE("14", tagR(-2) == "g1")) {
       SetCodeR(-2, "05");
     }
     // 15: "Suomen kaupungin": the capitalised genitive a modifier.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(TargetIndex > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
         RULE("15", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
       SetCodeR(-2, "05");
     }
   }
   // 16: "would impact on": "would seem".
-  if (GATED(WordIs("impact on") && (Misses(0) || PendingIs("would")), "16", Tr(0) == "impact on" && PendingWord == "would")) Tr(0) = "seem";
+  if (GATED(slots.WordIs("impact on") && (slots.Misses(0) || PendingIs("would")), "16", Tr(0) == "impact on" && PendingWord == "would")) Tr(0) = "seem";
   // 17: "Matin lähteä": "to leave".
   GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && LookedUpForm == TypedSourceWord &&

@@ -64,14 +64,15 @@ void JoinObjectPronounWithBe() {
 }
 
 void ConvertPossessiveToSubjectWithBe() {
+  const SlotBounds slots;
   core::Tolerant tolerant;
   Num found;
   Text be;
   // A form of "be" pending or at the head of the word.
   if (Holds(InList(PendingWord, " is are "))) found = 1;
-  GATE(Misses(0) || WordBegins("is "))
+  GATE(slots.Misses(0) || slots.WordBegins("is "))
   if (Holds(BeginsWith(Tr(0), "is "))) found = 1;
-  GATE(Misses(0) || WordBegins("are "))
+  GATE(slots.Misses(0) || slots.WordBegins("are "))
   if (Holds(BeginsWith(Tr(0), "are "))) found = 1;
   if (!Holds(found > 0)) return;
   // "my": "i" with "am", and so on.

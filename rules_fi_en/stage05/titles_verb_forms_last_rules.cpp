@@ -38,15 +38,16 @@ OpeningClauseRow kOpeningClauses[] = {
 };
 
 bool TitleBeforeName() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   for (RoleNounRow& row : kRoleNouns) {
-    if (core::FireGated(row.site, row.ending ? WordEnds(row.noun) : WordIs(row.noun),
+    if (core::FireGated(row.site, row.ending ? slots.WordEnds(row.noun) : slots.WordIs(row.noun),
                         [&] { return row.ending ? EndsWith(Tr(0), row.noun) : Tr(0) == row.noun; })) {
       WorkCount = 1;
     }
   }
   // 5: "presidentti Halonen": the title takes the name.
-  if (GATED(SourceMisses(2) || (NumAbove(WorkCount, 0) && PendingIs("")), "5", WorkCount > 0 && PendingWord == "" && Val(Sr(2)) == 0)) {
+  if (GATED(slots.SourceMisses(2) || (NumAbove(WorkCount, 0) && PendingIs("")), "5", WorkCount > 0 && PendingWord == "" && Val(Sr(2)) == 0)) {
     SavedClass = WordClass;
     AssembleProperNamePhrase();
     // 5a: "Suomen presidentti Halonen": "Finland's president Halonen".
@@ -63,6 +64,7 @@ bool TitleBeforeName() {
 }
 
 bool RulesSixToFourteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -77,13 +79,13 @@ bool RulesSixToFourteen() {
   }
   // 7: "house" then "at the station": one phrase.
   if (Is(WordClass, 9) &&
-      GATED(Misses(0) || (ClassIs(9) && TextIs(PreviousPendingWord, "at") && CodesEnd("01") && WordBegins("at ")), "7", CodesEndWith("01") && WordClass == 9 && PreviousPendingWord == "at" && BeginsWith(Tr(0), "at "))) {
+      GATED(slots.Misses(0) || (ClassIs(9) && TextIs(PreviousPendingWord, "at") && CodesEnd("01") && slots.WordBegins("at ")), "7", CodesEndWith("01") && WordClass == 9 && PreviousPendingWord == "at" && BeginsWith(Tr(0), "at "))) {
     StripArticleAndToBe();
     MergeIntoPrevious();
     return kLeave;
   }
   // 8: "henkinen" after a genitive: "life".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("mental")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("mental")))
   if (Holds(CodesEndWith("01") && Tr(0) == "mental") && RULE("8", tagR(-2) == "g1")) {
     Tr(0) = "life";
     WordClass = 1;
@@ -96,7 +98,7 @@ bool RulesSixToFourteen() {
       return Finish("03");
     }
     // 10: "ei enää": "will no longer be".
-    if (GATED(SourceMisses(2) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("is")), "10", WordClass == 3 && Tense == 2 && PendingWord == "is" && Sr(2) == "ei en\xE4\xE4")) {
+    if (GATED(slots.SourceMisses(2) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("is")), "10", WordClass == 3 && Tense == 2 && PendingWord == "is" && Sr(2) == "ei en\xE4\xE4")) {
       MakePastForm();
       Tr(0) = "will no longer be " + Tr(0);
       SI = SI + 2;
@@ -104,7 +106,7 @@ bool RulesSixToFourteen() {
     }
   }
   // 11: a noun and its modifier in front of a prepositional noun.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("11", TagsFrom(-4, "pr  ") && Sr(-3) == " ")) {
     ApplySourceCapitalisation();
@@ -135,6 +137,7 @@ bool RulesSixToFourteen() {
 }
 
 bool RulesFifteenToTwentyTwo() {
+  const SlotBounds slots;
   Num& SI = SourceIndex;
 
   // 15: "Juna tulee": "The train is coming"; with "nyt", "is  now coming".
@@ -158,7 +161,7 @@ bool RulesFifteenToTwentyTwo() {
     return Finish("05");
   }
   // 17: "suuremmaksi": a modifier.
-  GATE(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("to be ")))
+  GATE(ClassIs(9) && (slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to be "))))
   if (Is(WordClass, 9) && Holds(CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ")) &&
       RULE("17", EndsInOneOf(TypedSourceWord, " vaksi v\xE4ksi ", 5))) {
     return Finish("05");
@@ -169,13 +172,13 @@ bool RulesFifteenToTwentyTwo() {
   }
   if (Below(WordClass, 3)) {
     // 19: a capitalised genitive after a lower-case genitive.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
         Holds(tagR(-2) == "g1" && BeginsWithSmall(Sr(-2))) && RULE("19", BeginsWithCapital(Sr(0)))) {
       return CapitaliseFinishTagged("01", "g1");
     }
     // 20: "to be growing" then a genitive: the "to be" dropped.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("88")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("88")))
     if (Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0) &&
         RULE("20", EndsInOneOf(Sr(-2), " van v\xE4n ", 3) && BeginsWith(Tr(-2), "to be "))) {
       Tr(-2) = Replace(Tr(-2), "to be ", "");
@@ -195,7 +198,7 @@ bool RulesFifteenToTwentyTwo() {
     }
   }
   // 22: "vuoden 2005": "year 2005", a genitive.
-  if (GATED(Misses(0) || SourceMisses(2) || (WordIs("year") && CodesEnd("05")), "22", CodesEndWith("05") && Tr(0) == "year" && TypedSourceWord == "vuoden" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || (slots.WordIs("year") && CodesEnd("05")), "22", CodesEndWith("05") && Tr(0) == "year" && TypedSourceWord == "vuoden" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
     return FinishTagged("01", "g1");
@@ -204,6 +207,7 @@ bool RulesFifteenToTwentyTwo() {
 }
 
 bool RulesTwentyThreeToTwentyNine() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 23: "is not" and a noun before a perfect: "is not" moves to the verb.
@@ -216,7 +220,7 @@ bool RulesTwentyThreeToTwentyNine() {
     return FinishTagged("03", "pp");
   }
   // 24: "tapaa" glossed "way": in front of the noun before it.
-  if (GATED(Misses(0) || SourceMisses(0) || (TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && WordIs("way")), "24", CodesEndWith("01") && Tr(0) == "way" && Sr(0) == "tapaa" && PreviousPendingWord != "")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && slots.WordIs("way")), "24", CodesEndWith("01") && Tr(0) == "way" && Sr(0) == "tapaa" && PreviousPendingWord != "")) {
     Tr(-2) = "way " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -235,7 +239,7 @@ bool RulesTwentyThreeToTwentyNine() {
     if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("26", EndsWith(Sr(-2), "sesti"))) SetCodeR(-2, "88");
   }
   // 27: an uninflected noun before an uninflected verb: a noun again.
-  GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("88")))
+  GATE(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88")))
   if (Is(WordClass, 3) && Holds(CodesEndWith("88") && WordClass == 3 && LookedUpForm == Sr(0)) &&
       RULE("27", PreviousWordClass < 3 && PreviousLookedUpForm == Sr(-2))) {
     SetCodeR(-2, "01");

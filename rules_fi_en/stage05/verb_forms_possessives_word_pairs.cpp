@@ -72,6 +72,7 @@ WordAheadRow kWordsAhead[] = {
 };
 
 bool RulesOneToTwelve() {
+  const SlotBounds slots;
   Num& SI = SourceIndex;
 
   // 1: "would" with a verb.
@@ -80,7 +81,7 @@ bool RulesOneToTwelve() {
     return Finish("03");
   }
   // 2: "made by" after a noun: a participle.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("made by")), "2", CodesEndWith("01") && Tr(0) == "made by")) return FinishTagged("03", "pp");
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("made by")), "2", CodesEndWith("01") && Tr(0) == "made by")) return FinishTagged("03", "pp");
   // 3: the first blank of the word.
   STEP("3");
   SearchPosition = FirstBlank(Tr(0));
@@ -89,7 +90,7 @@ bool RulesOneToTwelve() {
     Tr(0) = LCase(Tr(0));
   }
   // 5: a bare verb after "this" or "possibility".
-  GATE(SourceMisses(0) || ClassIs(3))
+  GATE(slots.SourceMisses(0) || ClassIs(3))
   if (Is(WordClass, 3) && Holds(LookedUpForm == Sr(0) && TargetIndex > 2 && WordClass == 3)) {
     // 5a: "this" before a verb: a plural noun.
     if (RULE("5a", LowerIs(Tr(-2), "this"))) {
@@ -110,49 +111,50 @@ bool RulesOneToTwelve() {
   }
   // 7: "olleita", "olevassa" ... after the word: passed over.
   // Every word of the list begins with "ol".
-  if (GATED(SourceMisses(2) || core::BeginsWithText(Sr(2).get().str(), "ol"), "7",
+  if (GATED(slots.SourceMisses(2) || core::BeginsWithText(Sr(2).get().str(), "ol"), "7",
             InList(Sr(2), " olleita oleville olevien ollutta olevassa "))) {
     SI = SI + 2;
   }
   // 8 to 10: "his house": "the house".
   for (LeadingPossessiveRow& row : kLeadingPossessives) {
-    if (core::FireGated(row.site, WordBegins(row.possessive), [&]() -> Tri { return BeginsWith(Tr(0), row.possessive); })) Tr(0) = Replace(Tr(0), row.possessive, "the ");
+    if (core::FireGated(row.site, slots.WordBegins(row.possessive), [&]() -> Tri { return BeginsWith(Tr(0), row.possessive); })) Tr(0) = Replace(Tr(0), row.possessive, "the ");
   }
   // 11: "she" for a male subject: "he".
-  if (GATED(WordBegins("she ") && (Misses(0) || TextIs(SubjectPossessive, "his")), "11", BeginsWith(Tr(0), "she ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), "she ", "he ");
+  if (GATED(slots.WordBegins("she ") && (slots.Misses(0) || TextIs(SubjectPossessive, "his")), "11", BeginsWith(Tr(0), "she ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), "she ", "he ");
   // 12: the given name "maria": "her".
-  if (GATED(WordBegins("maria"), "12", BeginsWith(Tr(0), "maria"))) SubjectPossessive = "her";
+  if (GATED(slots.WordBegins("maria"), "12", BeginsWith(Tr(0), "maria"))) SubjectPossessive = "her";
   return kGoOn;
 }
 
 bool GlossRepairs() {
+  const SlotBounds slots;
   // 13: "tammi-" glossed "oak": "January".
-  if (GATED(SourceMisses(0) || WordBegins("oak "), "13", BeginsWith(Tr(0), "oak ") && Contains(Sr(0), "-"))) Tr(0) = Replace(Tr(0), "oak ", "January ");
+  if (GATED(slots.SourceMisses(0) || slots.WordBegins("oak "), "13", BeginsWith(Tr(0), "oak ") && Contains(Sr(0), "-"))) Tr(0) = Replace(Tr(0), "oak ", "January ");
   // 14: "jättää ... välistä" at the end: "skip".
-  if (GATED(WordIs("leave") || TextIs(S(SourceTokenCount - 1).get(), "v\xE4list\xE4"), "14",
+  if (GATED(slots.WordIs("leave") || TextIs(S(SourceTokenCount - 1).get(), "v\xE4list\xE4"), "14",
             Tr(0) == "leave" && S(SourceTokenCount - 1) == "v\xE4list\xE4")) {
     Tr(0) = "skip";
     WordClass = 3;
     S(SourceTokenCount - 1) = "";
   }
   // 15: "uhkaa" after an adjective: "threat".
-  if (GATED(SourceMisses(0) || (WordIs("threaten") && (Misses(0) || NumIs(PreviousWordClass, 5))), "15", Tr(0) == "threaten" && Sr(0) == "uhkaa" && PreviousWordClass == 5)) {
+  if (GATED(slots.SourceMisses(0) || (slots.WordIs("threaten") && (slots.Misses(0) || NumIs(PreviousWordClass, 5))), "15", Tr(0) == "threaten" && Sr(0) == "uhkaa" && PreviousWordClass == 5)) {
     Tr(0) = "threat";
     WordClass = 1;
   }
   // 16: "heinä- " glossed "straw": "july".
-  if (GATED(SourceMisses(1) || WordIs("straw"), "16", Tr(0) == "straw" && Sr(1) == "- ")) {
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("straw"), "16", Tr(0) == "straw" && Sr(1) == "- ")) {
     Tr(0) = "july";
     WordClass = 1;
   }
   // 18: "Kela" glossed "coil": "KELA".
-  if (GATED(SourceMisses(0) || WordIs("coil"), "18", Tr(0) == "coil" && BeginsWith(Sr(0), "K"))) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("coil"), "18", Tr(0) == "coil" && BeginsWith(Sr(0), "K"))) {
     Tr(0) = "KELA";
     WordClass = 2;
   }
   // 19 to 21: "throw ... alas", "from year ... lähtien", "at about ... aikaan".
   for (WordAheadRow& row : kWordsAhead) {
-    if (core::FireGated(row.site, SourceMisses(4) || WordIs(row.gloss), [&]() -> Tri { return Tr(0) == row.gloss && Sr(4) == row.ahead; })) {
+    if (core::FireGated(row.site, slots.SourceMisses(4) || slots.WordIs(row.gloss), [&]() -> Tri { return Tr(0) == row.gloss && Sr(4) == row.ahead; })) {
       if (row.fixed) Tr(0) = row.fixed;
       Sr(4) = "";
       if (row.finish) return Finish(row.finish);
@@ -160,7 +162,7 @@ bool GlossRepairs() {
   }
   // 17, 22, 23, 25, 26: "rikottu", "arvioi", "jaa", "saa", "tulvinut".
   for (GlossFixRow& row : kGlossFixes) {
-    if (core::FireGated(row.site, WordIs(row.gloss) || (!row.typed && SourceMisses(0)),
+    if (core::FireGated(row.site, slots.WordIs(row.gloss) || (!row.typed && slots.SourceMisses(0)),
                         [&] { return Tr(0) == row.gloss && (row.typed ? TypedSourceWord : Sr(0).get()) == row.source; })) {
       if (row.plural >= 0) PluralFlag = row.plural;
       if (row.tense >= 0) Tense = row.tense;
@@ -169,15 +171,16 @@ bool GlossRepairs() {
     }
   }
   // 24: "that do not": "that not".
-  if (GATED(WordIs("that do not"), "24", Tr(0) == "that do not")) Tr(0) = "that not";
+  if (GATED(slots.WordIs("that do not"), "24", Tr(0) == "that do not")) Tr(0) = "that not";
   return kGoOn;
 }
 
 bool RulesTwentySevenToThirtyTwo() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 27: "talon" then "rakentama by.": "built by the house".
-  if (GATED(Misses(0) || SourceMisses(1) || (CodesEnd("01") && WordEnds(" by")), "27", CodesEndWith("01") && EndsWith(Tr(0), " by") && Sr(1) != " ")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (CodesEnd("01") && slots.WordEnds(" by")), "27", CodesEndWith("01") && EndsWith(Tr(0), " by") && Sr(1) != " ")) {
     Tr(-2) = Tr(0) + " the " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -185,7 +188,7 @@ bool RulesTwentySevenToThirtyTwo() {
   }
   // 28: "kaupungin toimia": "actions". At the first word there is no
   // genitive before it, and the verb stays.
-  GATE(Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(TypedSourceWord, "toimia") && WordIs("function")))
+  GATE(slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(TypedSourceWord, "toimia") && slots.WordIs("function")))
   if (Holds(Tr(0) == "function" && TypedSourceWord == "toimia" && PreviousWordClass < 3) && Holds(TI > 2) &&
       RULE("28", G(-2) > 0)) {
     Tr(0) = "action";
@@ -204,13 +207,13 @@ bool RulesTwentySevenToThirtyTwo() {
   GATE(CodesEnd("0195"))
   if (Holds(CodesEndWith("0195")) && RULE("30", BeginsWith(Tr(-4), "as "))) SetCodeR(-4, "88");
   // 31: "tukki" after a noun: "blocked".
-  if (GATED(Misses(0) || (NumIs(PluralSubject, 0) && TextIs(TypedSourceWord, "tukki") && CodesEnd("01") && WordIs("log")), "31", CodesEndWith("01") && Tr(0) == "log" && TypedSourceWord == "tukki" && PluralSubject == 0)) {
+  if (GATED(slots.Misses(0) || (NumIs(PluralSubject, 0) && TextIs(TypedSourceWord, "tukki") && CodesEnd("01") && slots.WordIs("log")), "31", CodesEndWith("01") && Tr(0) == "log" && TypedSourceWord == "tukki" && PluralSubject == 0)) {
     Tr(0) = "block";
     WordClass = 3;
     Tense = 1;
   }
   // 32: "will leave ... välistä" at the end: "will skip".
-  if (GATED(WordEnds(" leave") || TextIs(S(SourceTokenCount - 1).get(), "v\xE4list\xE4"), "32",
+  if (GATED(slots.WordEnds(" leave") || TextIs(S(SourceTokenCount - 1).get(), "v\xE4list\xE4"), "32",
             EndsWith(Tr(0), " leave") && S(SourceTokenCount - 1) == "v\xE4list\xE4")) {
     Tr(0) = Replace(Tr(0), " leave", " skip");
     S(SourceTokenCount - 1) = "";

@@ -25,6 +25,7 @@ constexpr const char* kOrdinals = " first second third fourth fifth sixth sevent
 }  // namespace
 
 void AttachPendingPreposition(Num& done) {
+  const SlotBounds slots;
   core::Tolerant tolerant;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
@@ -59,7 +60,7 @@ void AttachPendingPreposition(Num& done) {
   }
   // 4: "talolla on": the adessive before "on" or "oli" is left to the
   // possession rules, without its "with".
-  if (GATED(SourceMisses(1) || SourceMisses(2) || WordBegins("with "), "4", BeginsWith(Tr(0), "with ") && Sr(1) == " " && InList(Sr(2), " on oli "))) {
+  if (GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || slots.WordBegins("with "), "4", BeginsWith(Tr(0), "with ") && Sr(1) == " " && InList(Sr(2), " on oli "))) {
     Tr(0) = Replace(Tr(0), "with ", "");
     PendingWord = "on";
     WordClass = 1;
@@ -69,7 +70,7 @@ void AttachPendingPreposition(Num& done) {
   // (a last-code test) or behind a source-index test.
   if (Holds(LastCodeIn(" 01 05 "))) {
     // 5: "on the corner" + "at the station": "at the corner".
-    if (GATED(Misses(-2) || Misses(0) || WordBegins("at "), "5", BeginsWith(Tr(0), "at ") && BeginsWith(Tr(-2), "on "))) Tr(-2) = Replace(Tr(-2), "on ", "at ");
+    if (GATED(slots.Misses(-2) || slots.Misses(0) || slots.WordBegins("at "), "5", BeginsWith(Tr(0), "at ") && BeginsWith(Tr(-2), "on "))) Tr(-2) = Replace(Tr(-2), "on ", "at ");
   }
   // 6: "cats and" before a prepositional noun: the "and" phrase is a genitive.
   if (Above(SI, 4) && Holds(LastCode() == "01") && RULE("6", EndsWith(Tr(-2), " and"))) SetTagR(-2, "g1");
@@ -154,7 +155,7 @@ void AttachPendingPreposition(Num& done) {
       return;
     }
     // 22: "two" + "from three": "two of three".
-    if (GATED(Misses(-2) || Misses(0) || PendingIs("from"), "22", InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "from" && (InSharedList(number_words_list, Tr(-2), NumberWords) || Tr(-2) == "one"))) {
+    if (GATED(slots.Misses(-2) || slots.Misses(0) || PendingIs("from"), "22", InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "from" && (InSharedList(number_words_list, Tr(-2), NumberWords) || Tr(-2) == "one"))) {
       PendingWord = "of";
       SetCodeR(-2, "88");
     }
@@ -194,7 +195,7 @@ void AttachPendingPreposition(Num& done) {
   // 27: near the sentence start nothing more is joined.
   if (RULE("27", TI <= 2)) return;
   // 28: "by the door" + "at": "at the door".
-  if (GATED(Misses(-2) || PendingIs("at"), "28", PendingWord == "at" && BeginsWith(Tr(-2), "by "))) Tr(-2) = Replace(Tr(-2), "by ", "at ");
+  if (GATED(slots.Misses(-2) || PendingIs("at"), "28", PendingWord == "at" && BeginsWith(Tr(-2), "by "))) Tr(-2) = Replace(Tr(-2), "by ", "at ");
   // 29: "isossa" + "talossa": "in big house" in one slot.
   if (RULE("29", LastCode() == "05" && PendingWord == PreviousPendingWord)) {
     JoinBack();

@@ -16,6 +16,7 @@ constexpr const char* kCopulas[] = {"was ", "were "};
 }  // namespace
 
 bool GenitivesNumeralsCodes() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -37,7 +38,7 @@ bool GenitivesNumeralsCodes() {
     GATE(PendingIs("from"))
     if (Holds(PendingWord == "from") && Given(SourceIndex > 2) && RULE("3", Sr(-2) == "vaikuttaa")) PendingWord = "";
     // 4: "its" + "in order to": "in order to ... it", absorbed.
-    if (GATED(Misses(-2) || Misses(0) || WordBegins("in order to "), "4", BeginsWith(Tr(0), "in order to ") && Tr(-2) == "its")) {
+    if (GATED(slots.Misses(-2) || slots.Misses(0) || slots.WordBegins("in order to "), "4", BeginsWith(Tr(0), "in order to ") && Tr(-2) == "its")) {
       Tr(-2) = Tr(0) + " it";
       TI = TI - 2;
       SetCodeR(0, "88");
@@ -47,13 +48,13 @@ bool GenitivesNumeralsCodes() {
     if (Given(CodesEndWith("01")) && Given(SourceIndex > 2) && RULE("5", CodesEndWith("01") && Val(Sr(-2)) > 0))
       SetCodeR(-2, "05");
     // 6: "the year" + "2005": "the year 2005".
-    if (GATED(Misses(-2) || enfi::WordHoldsDigit(), "6", Val(Tr(0)) > 1000 && EndsWith(Tr(-2), " year") && Len(Tr(0)) == 4)) {
+    if (GATED(slots.Misses(-2) || enfi::WordHoldsDigit(), "6", Val(Tr(0)) > 1000 && EndsWith(Tr(-2), " year") && Len(Tr(0)) == 4)) {
       MergeIntoPrevious();
       return kLeave;
     }
     // 7: "missä" + "x" + "on": "where is", "on" given up; a "do" or "does"
     // at the sentence start goes.
-    if (GATED(Misses(-2) || SourceMisses(2) || core::SameText(Sr(2).get().str(), "on"), "7",
+    if (GATED(slots.Misses(-2) || slots.SourceMisses(2) || core::SameText(Sr(2).get().str(), "on"), "7",
               InList(LCase(Tr(-2)), " what where when why how ") && Sr(2) == "on")) {
       Tr(-2) = Tr(-2) + " is";
       Sr(2) = "";
@@ -62,7 +63,7 @@ bool GenitivesNumeralsCodes() {
     }
   }
   // 8: "5" + "talon": the number is tagged a numeral.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && Given(SourceIndex > 2) &&
       RULE("8", Val(Sr(-2)) > 0 && tagR(-2) == "  ")) {
     SetTagR(-2, "Nu");
@@ -89,7 +90,7 @@ bool GenitivesNumeralsCodes() {
     WordClass = 5;
   }
   // 12: "5 prosentin": "5 per cent", a genitive noun.
-  if (GATED(SourceMisses(2) || core::SameText(Sr(2).get().str(), "prosentin"), "12",
+  if (GATED(slots.SourceMisses(2) || core::SameText(Sr(2).get().str(), "prosentin"), "12",
             CharIn(Right(TypedSourceWord, 1), "0123456789") && Sr(2) == "prosentin")) {
     SI = SI + 2;
     Tr(0) = Tr(0) + " per cent";
@@ -98,28 +99,28 @@ bool GenitivesNumeralsCodes() {
   }
   // 13: noun, be-form, verb, noun: the participle clause builder.
   if (Below(WordClass, 3) && Given(CodesEndWith("019503")) &&
-      GATED(Misses(0) || (CodesEnd("019503") && ClassBelow(3) && PendingIs("")), "13", CodesEndWith("019503") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+      GATED(slots.Misses(0) || (CodesEnd("019503") && ClassBelow(3) && PendingIs("")), "13", CodesEndWith("019503") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (ClauseBuilt()) return kLeave;
   }
   // 14: "to have" before a genitive: the participle clause builder.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("030188")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("030188")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("030188") && WordClass < 3 && G(0) > 0) &&
       RULE("14", BeginsWith(Tr(-2), "to have "))) {
     if (ClauseBuilt()) return kLeave;
   }
   // 15: "suuri" + "amount": a noun.
-  GATE(Misses(0) || (CodesEnd("05") && WordIs("amount")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("amount")))
   if (Holds(CodesEndWith("05") && Tr(0) == "amount") && RULE("15", tagR(-2) == "  ")) return AppendAndLeave("01");
   // 16: a phrase after a noun: absorbed.
   if (Given(CodesEndWith("01")) && RULE("16", CodesEndWith("01") && WordClass == 8)) return AppendAndLeave("88");
   // 17: a modifier after an absorbed word; a number is tagged.
   if (Is(WordClass, 5) && Given(CodesEndWith("88")) &&
-      GATED(Misses(0) || (CodesEnd("88") && ClassIs(5) && PendingIs("")), "17", CodesEndWith("88") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+      GATED(slots.Misses(0) || (CodesEnd("88") && ClassIs(5) && PendingIs("")), "17", CodesEndWith("88") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     if (Holds(Val(Tr(0)) > 0 || InSharedList(number_words_list, Tr(0), NumberWords))) SetTagR(0, "Nu");
     return AppendAndLeave("05");
   }
   // 18: "Matin" + "oman": "Matti's own".
-  GATE(Misses(0) || (ClassIs(5) && NumIs(PluralSubject, 0) && CodesEnd("01")))
+  GATE(ClassIs(5) && (slots.Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01"))))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0 && PluralSubject == 0) &&
       Given(SourceIndex > 2) && RULE("18", tagR(-2) == "g1" && PreviousLookedUpForm + "n" == LCase(Sr(-2)))) {
     Tr(-2) = Tr(-2) + "'s " + Tr(0);
@@ -129,11 +130,11 @@ bool GenitivesNumeralsCodes() {
   }
   // 19: "juoksi nopeasti": "quickly", a modifier.
   if (Is(WordClass, 5) && Given(CodesEndWith("03")) &&
-      GATED(SourceMisses(0) || (CodesEnd("03") && ClassIs(5)), "19", CodesEndWith("03") && WordClass == 5 && EndsWith(Sr(0), "sti"))) {
+      GATED(slots.SourceMisses(0) || (CodesEnd("03") && ClassIs(5)), "19", CodesEndWith("03") && WordClass == 5 && EndsWith(Sr(0), "sti"))) {
     return AppendAndLeave("05");
   }
   // 20: "about": absorbed.
-  if (GATED(WordIs("about"), "20", Tr(0) == "about")) return AppendAndLeave("88");
+  if (GATED(slots.WordIs("about"), "20", Tr(0) == "about")) return AppendAndLeave("88");
   return kGoOn;
 }
 

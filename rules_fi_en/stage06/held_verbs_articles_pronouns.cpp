@@ -51,12 +51,13 @@ bool WithChosenArticle() {
 }  // namespace
 
 bool HeldVerbsArticlesPronouns() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num n;
 
   if (DeferredVerb.size() > 0) {
     // 1: "does" while a verb is held: absorbed.
-    if (GATED(Misses(0) || (TextIsNot(DeferredVerb, "") && (WordHolds(" ") || WordIn({"do", "does", "did"}))), "1", InList(Tr(0), " do does did ") && DeferredVerb != "")) return AppendAndLeave("88");
+    if (GATED(slots.Misses(0) || (TextIsNot(DeferredVerb, "") && (slots.WordHolds(" ") || slots.WordIn({"do", "does", "did"}))), "1", InList(Tr(0), " do does did ") && DeferredVerb != "")) return AppendAndLeave("88");
     // 2: "Missä" + "does" + "asema": "the station" + the held verb.
     if (Below(WordClass, 3) && GATED(ClassBelow(3) && TextIsNot(DeferredVerb, ""), "2", WordClass < 3 && DeferredVerb != "")) {
       Capitalise();
@@ -69,12 +70,12 @@ bool HeldVerbsArticlesPronouns() {
   }
   if (Below(WordClass, 3)) {
     // 3: "että" + "talo": "that" + "the house" (or "a house").
-    GATE(SourceMisses(0) || ClassBelow(3))
+    GATE(slots.SourceMisses(0) || ClassBelow(3))
     if (Holds(TI > 2 && WordClass < 3 && LookedUpForm == Sr(0)) && RULE("3", InList(LCase(Tr(-2)), " that but if "))) {
       return WithChosenArticle();
     }
     // 4: "to be running" + a noun: "the".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("4", BeginsWith(Tr(-2), "to be ") && EndsWith(Tr(-2), "ing"))) {
       Tr(0) = "the " + Tr(0);
@@ -82,7 +83,7 @@ bool HeldVerbsArticlesPronouns() {
     }
     // 5: a verb + a genitive: "the".
     if (Given(CodesEndWith("03")) &&
-        GATED(Misses(0) || (PendingIs("") && CodesEnd("03") && ClassBelow(3)), "5", PendingWord == "" && CodesEndWith("03") && !CodesEndWith("0103") && WordClass < 3 && G(0) > 0)) {
+        GATED(slots.Misses(0) || (PendingIs("") && CodesEnd("03") && ClassBelow(3)), "5", PendingWord == "" && CodesEndWith("03") && !CodesEndWith("0103") && WordClass < 3 && G(0) > 0)) {
       Capitalise();
       Tr(0) = "the " + Tr(0);
       return FinishTagged("01", "g1");
@@ -93,12 +94,12 @@ bool HeldVerbsArticlesPronouns() {
       return WithChosenArticle();
     }
     // 7: noun, verb, modifier, genitive noun: the verb is absorbed.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("010305")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("010305")))
     if (Holds(CodesEndWith("010305") && WordClass < 3 && G(0) > 0) && RULE("7", TagsFrom(-6, "    g1"))) {
       SetCodeR(-4, "88");
     }
     // 8: a modifier tagged as a genitive before a plain noun: untagged.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("8", tagR(-2) == "g1")) {
       SetTagR(-2, "  ");
     }
@@ -115,7 +116,7 @@ bool HeldVerbsArticlesPronouns() {
     GATE(ClassIs(3) && NumIs(Tense, 0))
     if (Holds(n > 0 && WordClass == 3 && Tense == 0) && RULE("10", T(n) == "is not")) SetCode(n, "88");
     // 11: "ei" + "would go": "would not go".
-    if (GATED(WordBegins("would "), "11", n > 0 && BeginsWith(Tr(0), "would "))) {
+    if (GATED(slots.WordBegins("would "), "11", n > 0 && BeginsWith(Tr(0), "would "))) {
       Tr(0) = Replace(Tr(0), "would ", "would not ");
       T(n) = "";
       SetCode(n, "88");
@@ -126,7 +127,7 @@ bool HeldVerbsArticlesPronouns() {
     if (ClauseBuilt()) return kLeave;
   }
   // 13: "to be ..." first in the sentence for a word in -n: a genitive modifier.
-  if (GATED(SourceMisses(0) || WordBegins("to be "), "13", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
+  if (GATED(slots.SourceMisses(0) || slots.WordBegins("to be "), "13", TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     WordClass = 5;
     G(0) = 1;
@@ -136,11 +137,11 @@ bool HeldVerbsArticlesPronouns() {
   // 15: a plural possessive at the first slot: "his".
   if (GATED(TextIs(SubjectPossessive, "their"), "15", TI == 1 && SubjectPossessive == "their")) SubjectPossessive = "his";
   // 16: "hän tapaa": "meet".
-  if (GATED(SourceMisses(0) || (WordIs("way") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && NumIs(PluralSubject, 0)))), "16", PreviousWordClass < 3 && PluralSubject == 0 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
+  if (GATED(slots.SourceMisses(0) || (slots.WordIs("way") && (slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && NumIs(PluralSubject, 0)))), "16", PreviousWordClass < 3 && PluralSubject == 0 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
   // 17: "Tapaa" first in the sentence: "meet".
-  if (GATED(SourceMisses(0) || WordIs("way"), "17", TI == 1 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("way"), "17", TI == 1 && Tr(0) == "way" && Sr(0) == "tapaa")) Meet();
   // 18: a prepositional noun is no genitive.
-  if (Above(TI, 2) && GATED(Misses(-2) || NumAbove(G(-2).get(), 0), "18", G(-2) > 0 && tagR(-2) == "pr")) G(-2) = 0;
+  if (Above(TI, 2) && GATED(slots.Misses(-2) || NumAbove(G(-2).get(), 0), "18", G(-2) > 0 && tagR(-2) == "pr")) G(-2) = 0;
   // 19: a verb first in the sentence: finished.
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs(""), "19", TI == 1 && WordClass == 3 && PluralFlag == 0 && Tense == 0 && PendingWord == "")) {
     ClassHistory = "03";
@@ -162,7 +163,7 @@ bool HeldVerbsArticlesPronouns() {
     return AppendAndLeave("01");
   }
   // 24: "sanoo" + "Matti": "says".
-  GATE(SourceMisses(1) || ClassIs(3))
+  GATE(slots.SourceMisses(1) || ClassIs(3))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && LookedUpForm == TypedSourceWord && Sr(1) == " ") &&
       RULE("24", Tr(-1) != " " && BeginsWithCapital(Sr(2)))) {
     PluralFlag = 1;

@@ -40,6 +40,7 @@ const Text& LowerCased(const Text& list, Text& cache, std::string& source) {
 }  // namespace
 
 bool NamesFixedAuxiliaryPhrases() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num a;
@@ -55,52 +56,52 @@ bool NamesFixedAuxiliaryPhrases() {
     AssembleProperNamePhrase();
   }
   // 2: "Tilaa" first in the sentence: "order".
-  if (GATED(SourceMisses(0) || WordIs("space"), "2", TI == 1 && Tr(0) == "space" && Sr(0) == "tilaa")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("space"), "2", TI == 1 && Tr(0) == "space" && Sr(0) == "tilaa")) {
     Tr(0) = "order";
     WordClass = 3;
     return AppendAndLeave("03");
   }
   // 3: "woman": her.
-  if (GATED(WordEnds("woman"), "3", EndsWith(Tr(0), "woman"))) SubjectPossessive = "her";
+  if (GATED(slots.WordEnds("woman"), "3", EndsWith(Tr(0), "woman"))) SubjectPossessive = "her";
   // 4: "viikko sitten" in the genitive: a modifier.
-  if (GATED(Misses(0) || WordIs("week ago"), "4", Tr(0) == "week ago" && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || slots.WordIs("week ago"), "4", Tr(0) == "week ago" && G(0) > 0)) {
     WordClass = 5;
     G(0) = 1;
   }
   // 5, 7: "for example", "until": absorbed.
   for (AbsorbedRow& row : kAbsorbed) {
-    if (core::FireGated(row.site, WordIs(row.word), [&]() -> Tri { return Tr(0) == row.word; })) return AppendAndLeave("88");
+    if (core::FireGated(row.site, slots.WordIs(row.word), [&]() -> Tri { return Tr(0) == row.word; })) return AppendAndLeave("88");
   }
   // 6: "got": "get" in the simple past.
-  if (GATED(WordIs("got"), "6", Tr(0) == "got")) {
+  if (GATED(slots.WordIs("got"), "6", Tr(0) == "got")) {
     Tr(0) = "get";
     Tense = 1;
     WordClass = 3;
   }
   // 8: "don't": "not", a negation.
-  if (GATED(WordIs("don't"), "8", Tr(0) == "don't")) {
+  if (GATED(slots.WordIs("don't"), "8", Tr(0) == "don't")) {
     Tr(0) = "not";
     WordClass = 78;
   }
   // 9: "are": their.
-  if (GATED(WordIs("are"), "9", Tr(0) == "are")) SubjectPossessive = "their";
+  if (GATED(slots.WordIs("are"), "9", Tr(0) == "are")) SubjectPossessive = "their";
   // 10: "kuulua" after "to": "belong".
-  if (GATED(WordIs("hear") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && TextIs(PreviousPendingWord, "to"))), "10", Tr(0) == "hear" && WordClass == 3 && Tense == 2 && PreviousPendingWord == "to")) Tr(0) = "belong";
+  if (GATED(slots.WordIs("hear") && (slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && TextIs(PreviousPendingWord, "to"))), "10", Tr(0) == "hear" && WordClass == 3 && Tense == 2 && PreviousPendingWord == "to")) Tr(0) = "belong";
   // 11: "päättää vierailunsa": "end".
-  if (GATED(SourceMisses(2) || WordIs("decide"), "11", Tr(0) == "decide" && Contains(Sr(2), "vierailu"))) Tr(0) = "end";
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("decide"), "11", Tr(0) == "decide" && Contains(Sr(2), "vierailu"))) Tr(0) = "end";
   // 12: "viimeiset 10": "last 10", the number taken in.
-  if (GATED(SourceMisses(2) || WordIs("last"), "12", Tr(0) == "last" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("last"), "12", Tr(0) == "last" && Val(Sr(2)) > 0)) {
     Tr(0) = "last " + Sr(2);
     SI = SI + 2;
   }
   // 13: "levisi": "spread", a simple past.
-  if (GATED(SourceMisses(0) || WordIs("spread"), "13", Tr(0) == "spread" && Sr(0) == "levisi")) return FinishTagged("03", "pt");
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("spread"), "13", Tr(0) == "spread" && Sr(0) == "levisi")) return FinishTagged("03", "pt");
   // 14: "Kolari", the place.
-  if (GATED(SourceMisses(0) || WordIs("collision"), "14", Tr(0) == "collision" && Left(Sr(0), 1) == "K")) Tr(0) = "kolari";
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("collision"), "14", Tr(0) == "collision" && Left(Sr(0), 1) == "K")) Tr(0) = "kolari";
   // 15: "kolarissa": "in an accident".
-  if (GATED(SourceMisses(0) || WordIs("in kolari"), "15", Tr(0) == "in kolari" && Left(Sr(0), 1) == "k")) Tr(0) = "in an accident";
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("in kolari"), "15", Tr(0) == "in kolari" && Left(Sr(0), 1) == "k")) Tr(0) = "in an accident";
   // 16: "written by" before punctuation: "written".
-  if (GATED(SourceMisses(1) || WordEnds(" by"), "16", EndsWith(Tr(0), " by") && Sr(1) != " ")) {
+  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" by"), "16", EndsWith(Tr(0), " by") && Sr(1) != " ")) {
     Tr(0) = Replace(Tr(0), " by", "");
     WordClass = 8;
   }
@@ -109,7 +110,7 @@ bool NamesFixedAuxiliaryPhrases() {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 18: "we are going": an auxiliary phrase.
-  if (GATED(WordHolds(" am ") || WordHolds(" are ") || WordHolds(" was ") || WordHolds(" were "), "18",
+  if (GATED(slots.WordHolds(" am ") || slots.WordHolds(" are ") || slots.WordHolds(" was ") || slots.WordHolds(" were "), "18",
             Contains(Tr(0), " am ") || Contains(Tr(0), " are ") || Contains(Tr(0), " was ") || Contains(Tr(0), " were "))) {
     return AppendAndLeave("95");
   }

@@ -18,6 +18,7 @@ Tri PartitiveTaTa(const Text& w) { return w == LookedUpForm + "ta" || w == Looke
 }  // namespace
 
 bool NounMerges() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num slot;
   Text connector;
@@ -48,13 +49,13 @@ bool NounMerges() {
   }
   // 3: a prepositional noun + "in order to ...": absorbed.
   if (Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || CodesEnd("01"), "3", CodesEndWith("01") && Left(Tr(0), 12) == "in order to " && PreviousPendingWord != "")) {
+      GATED(slots.Misses(0) || CodesEnd("01"), "3", CodesEndWith("01") && Left(Tr(0), 12) == "in order to " && PreviousPendingWord != "")) {
     return AppendAndLeave("88");
   }
   if (Below(WordClass, 3)) {
     // 4: "talon" + "taloksi" with "as": "as the house X".
     if (Given(CodesEndWith("01")) &&
-        GATED(Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("as")), "4", CodesEndWith("01") && WordClass < 3 && PendingWord == "as" && tagR(-2) == "g1")) {
+        GATED(slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("as")), "4", CodesEndWith("01") && WordClass < 3 && PendingWord == "as" && tagR(-2) == "g1")) {
       Capitalise();
       slot = TI - 2;
       ChooseArticleForSlot(slot, article);
@@ -79,7 +80,7 @@ bool NounMerges() {
   if (Below(WordClass, 3)) {
     // 7: a genitive adjective + the possessed noun: one noun slot.
     if (Given(CodesEndWith("05")) &&
-        GATED(Misses(-2) || (CodesEnd("05") && ClassBelow(3)), "7", CodesEndWith("05") && WordClass < 3 && PendingWord == SubjectPossessive && G(-2) > 0)) {
+        GATED(slots.Misses(-2) || (CodesEnd("05") && ClassBelow(3)), "7", CodesEndWith("05") && WordClass < 3 && PendingWord == SubjectPossessive && G(-2) > 0)) {
       Capitalise();
       MergeIntoPrevious();
       SetCodeR(0, "01");
@@ -101,7 +102,7 @@ bool NounMerges() {
   }
   // 10: a verb, a genitive + "to have ...": absorbed.
   if (Given(CodesEndWith("0301")) &&
-      GATED(Misses(0) || Misses(-2) || CodesEnd("0301"), "10", CodesEndWith("0301") && Left(Tr(0), 8) == "to have " && tagR(-2) == "g1"))
+      GATED(slots.Misses(0) || slots.Misses(-2) || CodesEnd("0301"), "10", CodesEndWith("0301") && Left(Tr(0), 8) == "to have " && tagR(-2) == "g1"))
     return AppendAndLeave("88");
   if (Below(WordClass, 3)) {
     // 11: "viiden" + "talon": "five houses", a genitive noun.
@@ -114,7 +115,7 @@ bool NounMerges() {
     }
     // 12: "hänen" + "talonsa" in the genitive: one genitive slot.
     if (Given(CodesEndWith("01")) &&
-        GATED(Misses(0) || (CodesEnd("01") && ClassBelow(3)), "12", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "" &&
+        GATED(slots.Misses(0) || (CodesEnd("01") && ClassBelow(3)), "12", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "" &&
                        InList(PreviousPendingWord, kPossessives))) {
       Capitalise();
       MergeIntoPrevious();
@@ -128,7 +129,7 @@ bool NounMerges() {
     }
     // 14: "Matin" + "talon": "Matti's house".
     if (Given(CodesEndWith("01")) &&
-        GATED(Misses(0) || Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "14", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
+        GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "14", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
       Capitalise();
       Tr(-2) = Tr(-2) + "'s " + Tr(0);
       TI = TI - 2;
@@ -136,7 +137,7 @@ bool NounMerges() {
     }
     // 15: a lower-case genitive + a capitalised word with a preposition: absorbed.
     if (Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-        GATED(SourceMisses(0) || Misses(-2) || SourceMisses(-2) || (CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "15", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0)) &&
+        GATED(slots.SourceMisses(0) || slots.Misses(-2) || slots.SourceMisses(-2) || (CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "15", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0)) &&
                        tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
     }
@@ -150,14 +151,14 @@ bool NounMerges() {
     }
     // 17: a verb, a genitive + a genitive adjective: "the" for a one-word genitive.
     if (Given(CodesEndWith("0301")) &&
-        GATED(Misses(0) || Misses(-2) || (CodesEnd("0301") && ClassIs(5)), "17", CodesEndWith("0301") && WordClass == 5 && G(0) > 0 && tagR(-2) == "g1")) {
+        GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("0301") && ClassIs(5)), "17", CodesEndWith("0301") && WordClass == 5 && G(0) > 0 && tagR(-2) == "g1")) {
       if (Holds(!Contains(Tr(-2), " "))) Tr(-2) = "the " + Tr(-2);
       SetCodeR(-2, "88");
     }
   }
   // 18: a prepositional noun before punctuation: absorbed.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(-1) || (CodesEnd("01") && ClassBelow(3)), "18", CodesEndWith("01") && WordClass < 3 && PreviousPendingWord != "" &&
+      GATED(slots.Misses(-1) || (CodesEnd("01") && ClassBelow(3)), "18", CodesEndWith("01") && WordClass < 3 && PreviousPendingWord != "" &&
                      InSharedList(preposition_list, PreviousPendingWord, PrepositionList) && Tr(-1) != " ")) {
     SetCodeR(-2, "88");
   }
@@ -165,7 +166,7 @@ bool NounMerges() {
   if (Given(CodesEndWith("01")) && RULE("19", CodesEndWith("01") && WordClass == 81 && Tr(-1) != " "))
     return AppendAndLeave("88");
   // 20: "by" + "with the car": "by the car".
-  if (Given(TI > 2) && GATED(WordBegins("with "), "20", TI > 2 && BeginsWith(Tr(0), "with ") && PreviousPendingWord == "by")) {
+  if (Given(TI > 2) && GATED(slots.WordBegins("with "), "20", TI > 2 && BeginsWith(Tr(0), "with ") && PreviousPendingWord == "by")) {
     Tr(0) = Replace(Tr(0), "with ", "by ");
   }
   // 21: "talon" + "kasvava": a present participle as a modifier.
@@ -203,14 +204,14 @@ bool NounMerges() {
     }
   }
   // 27: a plural noun first in the sentence: its -s form.
-  if (GATED(Misses(0) || (ClassIs(1) && NumAbove(PluralFlag, 0) && PendingIs("")), "27", TI == 1 && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(1) && NumAbove(PluralFlag, 0) && PendingIs("")), "27", TI == 1 && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
     MakeSForm();
     return AppendAndLeave("01");
   }
   if (Below(WordClass, 3) && ClassHistory.size() == 2) {
     // 28: "Sodan" + "jälkeen" first: "after the war X".
     if (Given(ClassHistory == "01") &&
-        GATED(Misses(-2) || (ClassBelow(3) && PendingIs("after")), "28", ClassHistory == "01" && WordClass < 3 && PendingWord == "after" && tagR(-2) == "g1")) {
+        GATED(slots.Misses(-2) || (ClassBelow(3) && PendingIs("after")), "28", ClassHistory == "01" && WordClass < 3 && PendingWord == "after" && tagR(-2) == "g1")) {
       Tr(-2) = "after the " + Tr(-2) + " " + Tr(0);
       TI = TI - 2;
       SetCodeR(0, "88");
@@ -218,7 +219,7 @@ bool NounMerges() {
     }
     // 29: a genitive first noun + a genitive noun: one slot.
     if (Given(ClassHistory == "01") &&
-        GATED(Misses(0) || Misses(-2) || ClassBelow(3), "29", ClassHistory == "01" && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1")) {
+        GATED(slots.Misses(0) || slots.Misses(-2) || ClassBelow(3), "29", ClassHistory == "01" && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1")) {
       Capitalise();
       MergeIntoPrevious();
       return kLeave;

@@ -10,13 +10,14 @@
 namespace parlento::stage06 {
 
 bool NounPhraseJoinsAgreement() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Text aux;
 
   // 1: "talon" + "edessä": "in front of the house", absorbed.
   if (Is(WordClass, 81) && Given(CodesEndWith("010301")) &&
-      GATED(Misses(-2) || (CodesEnd("010301") && ClassIs(81)), "1", CodesEndWith("010301") && WordClass == 81 && tagR(-2) == "g1")) {
+      GATED(slots.Misses(-2) || (CodesEnd("010301") && ClassIs(81)), "1", CodesEndWith("010301") && WordClass == 81 && tagR(-2) == "g1")) {
     Tr(-2) = Tr(0) + " the " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -25,13 +26,13 @@ bool NounPhraseJoinsAgreement() {
     return kLeave;
   }
   if (Below(WordClass, 3) && Given(CodesEndWith("0103")) &&
-      GATED(Misses(0) || (CodesEnd("0103") && ClassBelow(3) && PendingIs("")), "2", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+      GATED(slots.Misses(0) || (CodesEnd("0103") && ClassBelow(3) && PendingIs("")), "2", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 2: noun, verb, noun: the participle clause builder may finish it.
     if (ClauseBuilt()) return kLeave;
   }
   // 3: "iso" + "talo": "big house", a noun; after a numeral, plural.
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) &&
-      GATED(Misses(0) || (CodesEnd("05") && ClassBelow(3) && PendingIs("")), "3", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+      GATED(slots.Misses(0) || (CodesEnd("05") && ClassBelow(3) && PendingIs("")), "3", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(tagR(-2) == "Nu")) PluralFlag = 1;
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
@@ -42,7 +43,7 @@ bool NounPhraseJoinsAgreement() {
   }
   // 4: prepositional noun, verb, noun, noun: the last two join and the
   // clause builder may finish them.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010301")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("010301"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("010301") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("4", TagsFrom(-6, "pr    "))) {
     Capitalise();
@@ -63,12 +64,12 @@ bool NounPhraseJoinsAgreement() {
   if (Above(TI, 2)) {
     // 6: "jotka" + "was": "were".
     if (Is(WordClass, 3) && Given(SourceIndex > 2) &&
-        GATED(SourceMisses(-2) || (ClassIs(3) && PendingIs("was")), "6", WordClass == 3 && LowerIs(Sr(-2), "jotka") && PendingWord == "was"))
+        GATED(slots.SourceMisses(-2) || (ClassIs(3) && PendingIs("was")), "6", WordClass == 3 && LowerIs(Sr(-2), "jotka") && PendingWord == "was"))
       PendingWord = "were";
     // 7: "he do" before a verb: the "do" goes.
-    if (Is(WordClass, 3) && GATED(Misses(-2) || ClassIs(3), "7", WordClass == 3 && EndsWith(Tr(-2), " do"))) Tr(-2) = Replace(Tr(-2), " do", "");
+    if (Is(WordClass, 3) && GATED(slots.Misses(-2) || ClassIs(3), "7", WordClass == 3 && EndsWith(Tr(-2), " do"))) Tr(-2) = Replace(Tr(-2), " do", "");
     // 8: "is" + "still": "is still" in one slot.
-    if (GATED(Misses(-2) || Misses(0) || WordIs("still"), "8", BeginsWith(Tr(-2), "is ") && Tr(0) == "still")) {
+    if (GATED(slots.Misses(-2) || slots.Misses(0) || slots.WordIs("still"), "8", BeginsWith(Tr(-2), "is ") && Tr(0) == "still")) {
       Tr(-2) = Replace(Tr(-2), "is ", "is still ");
       TI = TI - 2;
       return kLeave;
@@ -76,17 +77,17 @@ bool NounPhraseJoinsAgreement() {
   }
   // 9: "would be" two words back before a perfect: "would have".
   if (Is(WordClass, 3) && Given(TI > 4) &&
-      GATED(Misses(-4) || ClassIs(3), "9", TI > 4 && WordClass == 3 && Tense > 1 && EndsWith(Tr(-4), " be"))) {
+      GATED(slots.Misses(-4) || ClassIs(3), "9", TI > 4 && WordClass == 3 && Tense > 1 && EndsWith(Tr(-4), " be"))) {
     Tr(-4) = Replace(Tr(-4), " be", " have");
   }
   // 10: a verb after "... be" is a perfect. The slot before is read only
   // past the first word, or a sentence's first verb would become a perfect.
   if (Is(WordClass, 3) && Above(TI, 2) && Given(TI > 2) &&
-      GATED(Misses(-2) || ClassIs(3), "10", TI > 2 && WordClass == 3 && Tense == 0 && EndsWith(Tr(-2), " be"))) {
+      GATED(slots.Misses(-2) || ClassIs(3), "10", TI > 2 && WordClass == 3 && Tense == 0 && EndsWith(Tr(-2), " be"))) {
     Tense = 2;
   }
   // 11: a noun before punctuation after noun and verb: the clause builder.
-  if (Below(WordClass, 3) && GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")), "11", WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " " &&
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(1) || PendingIs("")), "11", WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " " &&
                                             (CodesEndWith("0103") || CodesEndWith("010305")))) {
     if (ClauseBuilt()) return kLeave;
   }
@@ -103,7 +104,7 @@ bool NounPhraseJoinsAgreement() {
   }
   // 15: "minua on petetty": "is betrayed" ("are" after "meitä").
   if (Is(WordClass, 3) && Given(CodesEndWith("29")) &&
-      GATED(Misses(0) || (CodesEnd("29") && ClassIs(3) && PendingIs("")), "15", CodesEndWith("29") && WordClass == 3 && Tense == 2 && G(0) == 0 && PendingWord == "")) {
+      GATED(slots.Misses(0) || (CodesEnd("29") && ClassIs(3) && PendingIs("")), "15", CodesEndWith("29") && WordClass == 3 && Tense == 2 && G(0) == 0 && PendingWord == "")) {
     aux = Choose(InList(Sr(-2), " sinua minua meit\xE4 heit\xE4 "), "are", "is");
     MakePastForm();
     Tr(0) = aux + " " + Tr(0);
@@ -129,25 +130,25 @@ bool NounPhraseJoinsAgreement() {
   }
   // 19: "and" before a genitive: the "and" phrase is a genitive too.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "19", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && EndsWith(Tr(-2), " and"))) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "19", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && EndsWith(Tr(-2), " and"))) {
     SetTagR(-2, "g1");
   }
   // 20: "swimming" + "oppia": "to learn".
   if (Is(WordClass, 3) && Given(CodesEndWith("03")) &&
-      GATED(Misses(-2) || (CodesEnd("03") && ClassIs(3)), "20", CodesEndWith("03") && WordClass == 3 && LookedUpForm == TypedSourceWord && EndsWith(Tr(-2), "ing"))) {
+      GATED(slots.Misses(-2) || (CodesEnd("03") && ClassIs(3)), "20", CodesEndWith("03") && WordClass == 3 && LookedUpForm == TypedSourceWord && EndsWith(Tr(-2), "ing"))) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
   }
   // 21: "koti- ja" : "home and", "ja" taken in.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(SourceMisses(1) || SourceMisses(2) || (CodesEnd("01") && ClassBelow(3)), "21", CodesEndWith("01") && WordClass < 3 && Sr(1) == "- " && Sr(2) == "ja")) {
+      GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || (CodesEnd("01") && ClassBelow(3)), "21", CodesEndWith("01") && WordClass < 3 && Sr(1) == "- " && Sr(2) == "ja")) {
     Tr(0) = Tr(0) + " and";
     SI = SI + 2;
     return AppendAndLeave("01");
   }
   // 22: "talon" + "5": "house 5".
   if (Is(WordClass, 5) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || Misses(-2) || (CodesEnd("01") && ClassIs(5) && PendingIs("")), "22", CodesEndWith("01") && WordClass == 5 && Val(Tr(0)) > 0 && PendingWord == "" && G(0) == 0 &&
+      GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("01") && ClassIs(5) && PendingIs("")), "22", CodesEndWith("01") && WordClass == 5 && Val(Tr(0)) > 0 && PendingWord == "" && G(0) == 0 &&
                      tagR(-2) == "g1")) {
     MergeIntoPrevious();
     return kLeave;
@@ -158,7 +159,7 @@ bool NounPhraseJoinsAgreement() {
   }
   // 24: "to be a teacher" + "to be a doctor": one slot.
   if (Is(WordClass, 9) && Given(TI > 2) &&
-      GATED(Misses(0) || Misses(-2) || (WordBegins("to be ") && ClassIs(9)), "24", TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to be ") && BeginsWith(Tr(-2), "to be "))) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || (slots.WordBegins("to be ") && ClassIs(9)), "24", TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to be ") && BeginsWith(Tr(-2), "to be "))) {
     StripArticleAndToBe();
     MergeIntoPrevious();
     return kLeave;

@@ -30,6 +30,7 @@ AcrossPunctuationRow kAcrossPunctuation[] = {{RULE_ROW("14"), true}, {RULE_ROW("
 }  // namespace
 
 bool ParticipleClausesHyphenCoordination() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num run;
@@ -43,7 +44,7 @@ bool ParticipleClausesHyphenCoordination() {
     run = 1;
     if (Holds(BeginsWithCapital(Sr(2)))) run = 2;
   }
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("019503")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("019503"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("019503") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 1: noun, be-form, verb, noun: the participle clause builder.
     if (RULE("1", run != 2)) {
@@ -57,7 +58,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   if (Is(WordClass, 3)) {
     // 3: a verb in its dictionary form before punctuation.
-    if (GATED(SourceMisses(0) || SourceMisses(1) || (ClassIs(3) && TextIs(DeferredVerb, "")), "3", WordClass == 3 && TokenUninflected() && Sr(1) != " " && !Contains(ClassHistory, "78") &&
+    if (GATED(slots.SourceMisses(0) || slots.SourceMisses(1) || (ClassIs(3) && TextIs(DeferredVerb, "")), "3", WordClass == 3 && TokenUninflected() && Sr(1) != " " && !Contains(ClassHistory, "78") &&
                       DeferredVerb == "")) {
       return AppendAndLeave("03");
     }
@@ -69,7 +70,7 @@ bool ParticipleClausesHyphenCoordination() {
     }
   }
   // 5: "Missä" in a question: "does" waits for the verb.
-  if (GATED(Misses(0) || TextIs(S(SourceTokenCount).get(), "?"), "5",
+  if (GATED(slots.Misses(0) || TextIs(S(SourceTokenCount).get(), "?"), "5",
             InList(LCase(Tr(0)), " what where when why which ") && S(SourceTokenCount) == "?")) {
     DeferredVerb = "does";
   }
@@ -81,7 +82,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 7: "was indeed" + a perfect: "had indeed".
   if (Is(WordClass, 3) && Given(CodesEndWith("88")) &&
-      GATED(Misses(-2) || (CodesEnd("88") && ClassIs(3)), "7", CodesEndWith("88") && WordClass == 3 && Tense == 2 && Tr(-2) == "was indeed")) {
+      GATED(slots.Misses(-2) || (CodesEnd("88") && ClassIs(3)), "7", CodesEndWith("88") && WordClass == 3 && Tense == 2 && Tr(-2) == "was indeed")) {
     Tr(-2) = "had indeed";
   }
   // 8: "olevaa" after a prepositional noun: given up.
@@ -91,14 +92,14 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 9: "söi omenaa": "the apple".
   if (Below(WordClass, 3) && Given(CodesEndWith("03")) &&
-      GATED(Misses(0) || (CodesEnd("03") && ClassBelow(3) && PendingIs("")), "9", CodesEndWith("03") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
+      GATED(slots.Misses(0) || (CodesEnd("03") && ClassBelow(3) && PendingIs("")), "9", CodesEndWith("03") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                     (TypedSourceWord == LookedUpForm + "ta" || TypedSourceWord == LookedUpForm + "t\xE4"))) {
     Tr(0) = "the " + Tr(0);
     return AppendAndLeave("01");
   }
   // 10: "ison" + "talon": one genitive slot.
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) &&
-      GATED(Misses(0) || Misses(-2) || (CodesEnd("05") && ClassBelow(3)), "10", CodesEndWith("05") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1")) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("05") && ClassBelow(3)), "10", CodesEndWith("05") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1")) {
     Capitalise();
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -106,7 +107,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 11: "kaupungissa" + "Helsingissä": the first is absorbed.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-      GATED(SourceMisses(-2) || SourceMisses(0) || (CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "11", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord == PendingWord &&
+      GATED(slots.SourceMisses(-2) || slots.SourceMisses(0) || (CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "11", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PreviousPendingWord == PendingWord &&
                      BeginsWithSmall(Sr(-2)) && BeginsWithCapital(Sr(0)))) {
     SetCodeR(-2, "88");
   }
@@ -130,11 +131,11 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 16: "other" before a plural noun, not "others".
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "16", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && EndsWith(Tr(-2), " others"))) {
+      GATED(slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "16", CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && EndsWith(Tr(-2), " others"))) {
     Tr(-2) = Replace(Tr(-2), " others", " other");
   }
   // 17: "in order to ...": absorbed.
-  if (GATED(WordBegins("in order to "), "17", Left(Tr(0), 12) == "in order to ")) return AppendAndLeave("88");
+  if (GATED(slots.WordBegins("in order to "), "17", Left(Tr(0), 12) == "in order to ")) return AppendAndLeave("88");
   // 18: "5" + "vierasta": "5 visitors".
   if (Given(CodesEndWith("05")) && RULE("18", CodesEndWith("05") && Tr(0) == "strange" && tagR(-2) == "Nu")) {
     Tr(-2) = Tr(-2) + " visitors";
@@ -145,18 +146,18 @@ bool ParticipleClausesHyphenCoordination() {
   // 19: verb, lower-case genitive, capitalised noun with a preposition:
   // the genitive is absorbed.
   if (Below(WordClass, 3) && Given(CodesEndWith("0301")) && Given(SourceIndex > 2) &&
-      GATED(SourceMisses(-2) || SourceMisses(0) || Misses(-2) || (CodesEnd("0301") && ClassBelow(3) && !PendingIs("")), "19", CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && BeginsWithSmall(Sr(-2)) &&
+      GATED(slots.SourceMisses(-2) || slots.SourceMisses(0) || slots.Misses(-2) || (CodesEnd("0301") && ClassBelow(3) && !PendingIs("")), "19", CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && BeginsWithSmall(Sr(-2)) &&
                      BeginsWithCapital(Sr(0)) && G(-2) > 0)) {
     SetCodeR(-2, "88");
   }
   // 20: "does" two words back before a perfect: "has".
   if (Is(WordClass, 3) && Holds(TI > 4) && Given(TI > 4) &&
-      GATED(Misses(-4) || ClassIs(3), "20", TI > 4 && WordClass == 3 && Tense == 2 && EndsWith(Tr(-4), " does"))) {
+      GATED(slots.Misses(-4) || ClassIs(3), "20", TI > 4 && WordClass == 3 && Tense == 2 && EndsWith(Tr(-4), " does"))) {
     Tr(-4) = Replace(Tr(-4), " does", " has");
   }
   // 21: "pohjois-" + "and" + "etelässä": one slot, the word in hand.
   if (Below(WordClass, 3) && Given(CodesEndWith("0188")) && Given(SourceIndex > 2) &&
-      GATED(Misses(-2) || SourceMisses(-3) || (CodesEnd("0188") && ClassBelow(3) && !PendingIs("")), "21", CodesEndWith("0188") && WordClass < 3 && PendingWord != "" && InList(Tr(-2), " and or ") &&
+      GATED(slots.Misses(-2) || slots.SourceMisses(-3) || (CodesEnd("0188") && ClassBelow(3) && !PendingIs("")), "21", CodesEndWith("0188") && WordClass < 3 && PendingWord != "" && InList(Tr(-2), " and or ") &&
                      Sr(-3) == "- ")) {
     Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
     TI = TI - 4;
@@ -164,7 +165,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 22: "Matin" + "ja" + "Liisan": one genitive slot.
   if (Below(WordClass, 3) && Given(CodesEndWith("0188")) &&
-      GATED(Misses(0) || Misses(-2) || Misses(-4) || (CodesEnd("0188") && ClassBelow(3)), "22", CodesEndWith("0188") && WordClass < 3 && G(0) > 0 && InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || slots.Misses(-4) || (CodesEnd("0188") && ClassBelow(3)), "22", CodesEndWith("0188") && WordClass < 3 && G(0) > 0 && InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
     Capitalise();
     Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
     TI = TI - 4;
@@ -173,7 +174,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 23: "talo" + "when built": "when built the house".
   if (Is(WordClass, 81) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || (CodesEnd("01") && ClassIs(81)), "23", CodesEndWith("01") && WordClass == 81 && Left(Tr(0), 5) == "when ")) {
+      GATED(slots.Misses(0) || (CodesEnd("01") && ClassIs(81)), "23", CodesEndWith("01") && WordClass == 81 && Left(Tr(0), 5) == "when ")) {
     if (Holds(PreviousPendingWord != "")) {
       article = "";
     } else {

@@ -42,6 +42,7 @@ bool ParticiplePhrase(ParticiplePhraseRow& row) {
 }  // namespace
 
 bool ParticiplePhrasesNames() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Text verb;
@@ -49,7 +50,7 @@ bool ParticiplePhrasesNames() {
   // 1: "kadulla" + "seisova" + "mies": "man standing in the street".
   if (Below(WordClass, 3) && ParticiplePhrase(kParticiplePhrases[0])) return kLeave;
   // 2: "to be a teacher" + "to be the head": "to be a teacher head".
-  GATE(Misses(0) || WordBegins("to be "))
+  GATE(slots.Misses(0) || slots.WordBegins("to be "))
   if (Holds(TI > 2 && Left(Tr(0), 6) == "to be ") && RULE("2", Left(Tr(-2), 6) == "to be ")) {
     Tr(0) = Replace(Tr(0), "to be the ", "");
     Tr(0) = Replace(Tr(0), "to be ", "");
@@ -63,7 +64,7 @@ bool ParticiplePhrasesNames() {
     SetCodeR(-2, "03");
   }
   // 4: "kaupungin asema": "position", not "station".
-  GATE(Misses(0) || (TextBegins(TypedSourceWord, "asema") && CodesEnd("01") && WordIs("station")))
+  GATE(slots.Misses(0) || (TextBegins(TypedSourceWord, "asema") && CodesEnd("01") && slots.WordIs("station")))
   if (Holds(CodesEndWith("01") && Tr(0) == "station" && Left(TypedSourceWord, 5) == "asema") &&
       RULE("4", BeginsWithSmall(Tr(-2)) && tagR(-2) == "g1")) {
     Tr(0) = "position";
@@ -77,7 +78,7 @@ bool ParticiplePhrasesNames() {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 8: "missä" + "asema": "where" + "the station".
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || PendingIs("")))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("8", InList(LCase(Tr(-2)), " what where when why how "))) {
     Capitalise();
@@ -86,7 +87,7 @@ bool ParticiplePhrasesNames() {
   }
   // 9: "Matilla on": "Matti has"; a run of capitalised words first becomes
   // one name.
-  if (Below(WordClass, 3) && GATED(SourceMisses(0) || SourceMisses(1) || ClassBelow(3), "9", WordClass < 3 && BeginsWithCapital(Sr(0)) && Sr(1) == " ")) {
+  if (Below(WordClass, 3) && GATED(slots.SourceMisses(0) || slots.SourceMisses(1) || ClassBelow(3), "9", WordClass < 3 && BeginsWithCapital(Sr(0)) && Sr(1) == " ")) {
     if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
     if (Holds(InList(PendingWord, " in on with ") && Adessive(Sr(0)))) {
       verb = Choose(Sr(2) == "on", "has", Choose(Sr(2) == "oli", "had", ""));
@@ -98,7 +99,7 @@ bool ParticiplePhrasesNames() {
     }
   }
   // 10: "tapa" + "tehdä": "way" + "to do".
-  GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")))
+  GATE(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && TokenUninflected() && Tense == 0 && PendingWord == "") &&
       RULE("10", Right(Tr(-2), 3) == "way" || Right(Tr(-2), 4) == "ways")) {
     Tr(0) = "to " + Tr(0);
@@ -108,7 +109,7 @@ bool ParticiplePhrasesNames() {
   if (Given(CodesEndWith("03")) && RULE("11", CodesEndWith("03") && G(0) > 0 && Sr(1) != " ")) Tr(0) = "the " + Tr(0);
   // 12: "Suomen Pankin" + "johtajan": one genitive chain, the separator kept
   // as it stood ("X, Y" and never "X , Y").
-  GATE(Misses(0) || CodesEnd("01"))
+  GATE(slots.Misses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0) && RULE("12", tagR(-2) == "g1" && Contains(Tr(-2), " "))) {
     Capitalise();
     JoinBack();
@@ -125,7 +126,7 @@ bool ParticiplePhrasesNames() {
   }
   // 14: a past participle after a prepositional noun.
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "14", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 && Tense == 3 && PendingWord == "" &&
+      GATED(slots.Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "14", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 && Tense == 3 && PendingWord == "" &&
                      G(0) == 0)) {
     MakePastForm();
     return FinishTagged("03", "pp");
@@ -149,7 +150,7 @@ bool ParticiplePhrasesNames() {
     return kLeave;
   }
   // 17: "5 alkaen": "starting at 5".
-  GATE(Misses(0) || SourceMisses(0) || WordIs("while starting"))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || slots.WordIs("while starting"))
   if (Holds(TI > 2 && Tr(0) == "while starting" && Sr(0) == "alkaen") && RULE("17", Val(Tr(-2)) > 0)) {
     Tr(0) = "starting at";
     Tr(-2) = "starting at " + Tr(-2);
@@ -158,12 +159,12 @@ bool ParticiplePhrasesNames() {
   }
   // 18: "to have done" after a prepositional noun.
   if (Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || CodesEnd("01"), "18", CodesEndWith("01") && Left(Tr(0), 8) == "to have " && PreviousPendingWord != "")) {
+      GATED(slots.Misses(0) || CodesEnd("01"), "18", CodesEndWith("01") && Left(Tr(0), 8) == "to have " && PreviousPendingWord != "")) {
     return FinishTagged("03", "pp");
   }
   // 19: "viisi" + "taloa" after a verb: "five houses" in one slot, the
   // word in hand.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010305")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("010305"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("19", tagR(-2) == "Nu")) {
     Capitalise();

@@ -25,13 +25,14 @@ constexpr PossessionRow kPossession[] = {{"on", " has"}, {"oli", " had"}};
 }  // namespace
 
 bool PendingPrepositionsCase() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num p;
   Text joiner;
   Text article;
 
   p = InText(Tr(0), " ");
-  GATE(Misses(0) || ClassIs(9))
+  GATE(slots.Misses(0) || ClassIs(9))
   if (Is(WordClass, 9) &&
       Holds(WordClass == 9 && p > 0 && !BeginsWith(Tr(0), "to be ") && !BeginsWith(Tr(0), "to have "))) {
     // 1: "ja" + "in the house": the phrase keeps "in" and hands it on.
@@ -67,7 +68,7 @@ bool PendingPrepositionsCase() {
   }
   // 4: "talon" + "rakentamisessa": "in building", a ready phrase.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || Misses(-2) || (WordEnds("ing") && CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "4", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && EndsWith(LookedUpForm, "minen") &&
+      GATED(slots.Misses(0) || slots.Misses(-2) || (slots.WordEnds("ing") && CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "4", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && EndsWith(LookedUpForm, "minen") &&
                     EndsWith(Tr(0), "ing") && tagR(-2) == "g1")) {
     Tr(0) = PendingWord + " " + Tr(0);
     PendingWord = "";
@@ -91,7 +92,7 @@ bool PendingPrepositionsCase() {
   }
   // 7: "talossa" + "asuminen": "living in the house".
   if (Given(CodesEndWith("01")) &&
-      GATED(SourceMisses(0) || CodesEnd("01"), "7", CodesEndWith("01") && PreviousPendingWord != "" && EndsWith(Sr(0), "minen"))) {
+      GATED(slots.SourceMisses(0) || CodesEnd("01"), "7", CodesEndWith("01") && PreviousPendingWord != "" && EndsWith(Sr(0), "minen"))) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
     SetTagR(0, "  ");
@@ -115,7 +116,7 @@ bool PendingPrepositionsCase() {
       return kLeave;
     }
   }
-  GATE(Misses(0) || CodesEnd("03"))
+  GATE(slots.Misses(0) || CodesEnd("03"))
   if (Holds(CodesEndWith("03") && G(0) > 0)) {
     // 10: a genitive modifier after a verb.
     if (GATED(ClassIs(5), "10", WordClass == 5)) return FinishTagged("05", "g1");
@@ -126,7 +127,7 @@ bool PendingPrepositionsCase() {
     }
   }
   // 12: "koko" + "talo": "whole house" in one slot, the word in hand.
-  GATE(Misses(0) || ClassBelow(3))
+  GATE(slots.Misses(0) || ClassBelow(3))
   if (Below(WordClass, 3) && Holds(WordClass < 3 && SourceIndex > 2 && TI > 2 && !Contains(Tr(0), " ")) &&
       RULE("12", SavedWordClass != 4 && InList(LCase(Sr(-2)), kQuantifiers))) {
     JoinBack();
@@ -135,7 +136,7 @@ bool PendingPrepositionsCase() {
   }
   // 13: "kaupungissa" + "Helsingissä": the first is absorbed.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-      GATED(SourceMisses(-2) || SourceMisses(0) || (CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "13", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
+      GATED(slots.SourceMisses(-2) || slots.SourceMisses(0) || (CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "13", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
                      BeginsWithSmall(Sr(-2)) && BeginsWithCapital(Sr(0)))) {
     SetCodeR(-2, "88");
   }
@@ -168,7 +169,7 @@ bool PendingPrepositionsCase() {
     SetCodeR(-2, "88");
   // 17: "eri" + "talo": "different house" in one slot, the word in hand.
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) && Given(SourceIndex > 2) &&
-      GATED(SourceMisses(-2) || (CodesEnd("05") && ClassBelow(3)), "17", CodesEndWith("05") && WordClass < 3 && InList(LCase(Sr(-2)), " eri viime koko "))) {
+      GATED(slots.SourceMisses(-2) || (CodesEnd("05") && ClassBelow(3)), "17", CodesEndWith("05") && WordClass < 3 && InList(LCase(Sr(-2)), " eri viime koko "))) {
     JoinBack();
     DropCodes();
     if (Holds(G(2) > 0)) G(0) = 1;

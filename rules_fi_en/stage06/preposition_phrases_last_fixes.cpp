@@ -29,6 +29,7 @@ void DropDoubledTo() { Tr(-2) = Replace(Tr(-2), "to ", ""); }
 }  // namespace
 
 bool PrepositionPhrasesLastFixes() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Text ending;
   Text before;
@@ -38,7 +39,7 @@ bool PrepositionPhrasesLastFixes() {
     SetCodeR(-2, "88");
   // 2: "to ..." + a genitive + a noun with a preposition: "in the X Y".
   if (Below(WordClass, 3) && Given(CodesEndWith("0301")) &&
-      GATED(Misses(-4) || Misses(-2) || (CodesEnd("0301") && ClassBelow(3) && !PendingIs("")), "2", CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && BeginsWith(Tr(-4), "to ") &&
+      GATED(slots.Misses(-4) || slots.Misses(-2) || (CodesEnd("0301") && ClassBelow(3) && !PendingIs("")), "2", CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && BeginsWith(Tr(-4), "to ") &&
                     tagR(-2) == "g1")) {
     Capitalise();
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
@@ -48,7 +49,7 @@ bool PrepositionPhrasesLastFixes() {
   }
   // 3: "hänen" + "isossa": "in his big", a modifier.
   if (Is(WordClass, 5) && Given(CodesEndWith("98")) &&
-      GATED(Misses(-2) || (CodesEnd("98") && ClassIs(5) && !PendingIs("")), "3", CodesEndWith("98") && WordClass == 5 && PendingWord != "" && tagR(-2) == "g1")) {
+      GATED(slots.Misses(-2) || (CodesEnd("98") && ClassIs(5) && !PendingIs("")), "3", CodesEndWith("98") && WordClass == 5 && PendingWord != "" && tagR(-2) == "g1")) {
     Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;
     SetTagR(0, "pr");
@@ -70,7 +71,7 @@ bool PrepositionPhrasesLastFixes() {
   // 6: "Matti's big" (tagged "05") + "talon": one noun slot. (It took two
   // blanks for a code, which no later rule can read as a class.)
   if (Below(WordClass, 3) && Given(CodesEndWith("0305")) &&
-      GATED(Misses(0) || Misses(-2) || (CodesEnd("0305") && ClassBelow(3)), "6", CodesEndWith("0305") && WordClass < 3 && G(0) > 0 && tagR(-2) == "05")) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("0305") && ClassBelow(3)), "6", CodesEndWith("0305") && WordClass < 3 && G(0) > 0 && tagR(-2) == "05")) {
     Capitalise();
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -91,7 +92,7 @@ bool PrepositionPhrasesLastFixes() {
   }
   // 8: a verb + "Matin" + "iso": "Matti's big", a modifier.
   if (Is(WordClass, 5) && Given(CodesEndWith("0301")) &&
-      GATED(Misses(0) || Misses(-2) || (CodesEnd("0301") && ClassIs(5)), "8", CodesEndWith("0301") && WordClass == 5 && G(0) > 0 && tagR(-2) == "g1")) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("0301") && ClassIs(5)), "8", CodesEndWith("0301") && WordClass == 5 && G(0) > 0 && tagR(-2) == "g1")) {
     ending = Choose(PluralSubject > 0, "'", "'s");
     Capitalise();
     Tr(-2) = Tr(-2) + ending + " " + Tr(0);
@@ -126,7 +127,7 @@ bool PrepositionPhrasesLastFixes() {
   }
   // 12: a genitive + "to be ..." for a word in -n: absorbed.
   if (Is(WordClass, 9) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || SourceMisses(0) || Misses(-2) || (CodesEnd("01") && ClassIs(9)), "12", CodesEndWith("01") && WordClass == 9 && Left(Tr(0), 6) == "to be " && EndsWith(Sr(0), "n") &&
+      GATED(slots.Misses(0) || slots.SourceMisses(0) || slots.Misses(-2) || (CodesEnd("01") && ClassIs(9)), "12", CodesEndWith("01") && WordClass == 9 && Left(Tr(0), 6) == "to be " && EndsWith(Sr(0), "n") &&
                      tagR(-2) == "g1")) {
     return AppendAndLeave("88");
   }
@@ -138,7 +139,7 @@ bool PrepositionPhrasesLastFixes() {
   }
   // 14: a prepositional noun + "Matti Virtanen": one name.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || SourceMisses(1) || Misses(-2) || SourceMisses(0) || SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "14", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == " " &&
+      GATED(slots.Misses(0) || slots.SourceMisses(1) || slots.Misses(-2) || slots.SourceMisses(0) || slots.SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "14", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == " " &&
                      tagR(-2) == "pr" && BeginsWithCapital(Sr(0)) && BeginsWithCapital(Sr(2)))) {
     AssembleProperNamePhrase();
   }
@@ -149,7 +150,7 @@ bool PrepositionPhrasesLastFixes() {
   //     a path or a code after the phrase names its noun and stays after
   //     it ("kansioon ~/koti": "to the folder ~/koti").
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "16", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)))) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "16", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)))) {
     Capitalise();
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
@@ -160,7 +161,7 @@ bool PrepositionPhrasesLastFixes() {
   if (Is(WordClass, 9)) {
     // 17: "impact on" + "to be ...": "seem".
     if (Given(CodesEndWith("03")) &&
-        GATED(Misses(0) || SourceMisses(0) || (WordBegins("to be ") && CodesEnd("03") && ClassIs(9)), "17", CodesEndWith("03") && WordClass == 9 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
+        GATED(slots.Misses(0) || slots.SourceMisses(0) || (slots.WordBegins("to be ") && CodesEnd("03") && ClassIs(9)), "17", CodesEndWith("03") && WordClass == 9 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
       for (const auto& row : kSeem) {
         if (Holds(Tr(-2) == row[0])) Tr(-2) = row[1];
       }
@@ -184,29 +185,29 @@ bool PrepositionPhrasesLastFixes() {
     }
   }
   // 22: "olleessa" before an inessive: given up.
-  if (GATED(SourceMisses(2) || enfi::SourceSlotIs(0, "olleessa"), "22", Sr(0) == "olleessa" && EndsInOneOf(Sr(2), " ssa ss\xE4 ", 3))) {
+  if (GATED(slots.SourceMisses(2) || enfi::SourceSlotIs(0, "olleessa"), "22", Sr(0) == "olleessa" && EndsInOneOf(Sr(2), " ssa ss\xE4 ", 3))) {
     TI = TI - 2;
     return kLeave;
   }
   // 23: "its" for a plural owner: "their".
-  if (GATED(Misses(0) || TextIs(SubjectPossessive, "their"), "23", SubjectPossessive == "their" && Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " their ");
+  if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "their"), "23", SubjectPossessive == "their" && Contains(Tr(0), " its "))) Tr(0) = Replace(Tr(0), " its ", " their ");
   // 24: "kotiin" read as "to the home": "home".
-  if (GATED(Misses(0) || WordIs("to the home"), "24", LastCode() != "01" && Tr(0) == "to the home")) {
+  if (GATED(slots.Misses(0) || slots.WordIs("to the home"), "24", LastCode() != "01" && Tr(0) == "to the home")) {
     Tr(0) = "home";
     WordClass = 8;
   }
   // 25: "ulkomaan": a modifier.
-  if (GATED(WordIs("foreign"), "25", Tr(0) == "foreign" && LowerIs(TypedSourceWord, "ulkomaan"))) WordClass = 5;
+  if (GATED(slots.WordIs("foreign"), "25", Tr(0) == "foreign" && LowerIs(TypedSourceWord, "ulkomaan"))) WordClass = 5;
   // 26: the source token as typed.
   if (RULE("26", !Contains(TypedSourceWord, " "))) Sr(0) = TypedSourceWord;
   // 27: "no": a negation.
-  if (GATED(WordIs("no"), "27", Tr(0) == "no")) WordClass = 78;
+  if (GATED(slots.WordIs("no"), "27", Tr(0) == "no")) WordClass = 78;
   // 28: "female": her.
-  if (GATED(WordIs("female"), "28", Tr(0) == "female")) SubjectPossessive = "her";
+  if (GATED(slots.WordIs("female"), "28", Tr(0) == "female")) SubjectPossessive = "her";
   // 29: "saavat": the verb "get".
-  if (GATED(SourceMisses(0) || WordIs("get"), "29", Tr(0) == "get" && Sr(0) == "saavat")) WordClass = 3;
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("get"), "29", Tr(0) == "get" && Sr(0) == "saavat")) WordClass = 3;
   // 30: a prepositional noun + "connects": "is connected".
-  if (GATED(WordIs("connects") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, ""))), "30", Tr(0) == "connects" && PreviousWordClass < 3 && PreviousPendingWord != "")) {
+  if (GATED(slots.WordIs("connects") && (slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, ""))), "30", Tr(0) == "connects" && PreviousWordClass < 3 && PreviousPendingWord != "")) {
     PendingWord = "is";
     Tr(0) = "connect";
     WordClass = 3;
@@ -214,7 +215,7 @@ bool PrepositionPhrasesLastFixes() {
   }
   // 31: "Suomen" + "prime minister": one slot, the word in hand.
   if (Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || Misses(-2) || CodesEnd("01"), "31", CodesEndWith("01") && Right(Tr(0), 8) == "minister" && PluralFlag == 0 && tagR(-2) == "g1")) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || CodesEnd("01"), "31", CodesEndWith("01") && Right(Tr(0), 8) == "minister" && PluralFlag == 0 && tagR(-2) == "g1")) {
     MergeIntoPrevious();
     DropCodes();
     SetTagR(0, "  ");

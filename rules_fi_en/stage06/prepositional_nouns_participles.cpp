@@ -19,6 +19,7 @@ constexpr const char* kPastBe[][2] = {{" was", " had"}, {" were", " had"}};
 }  // namespace
 
 bool PrepositionalNounsParticiples() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num length;
 
@@ -26,7 +27,7 @@ bool PrepositionalNounsParticiples() {
   if (Given(TI > 2) && RULE("1", TI > 2 && PreviousPendingWord != "" && InList(PreviousPendingWord, kPossessives)))
     SetTagR(-2, "  ");
   // 2: "kaupungissa" + "Helsingissä": the first is absorbed.
-  GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
+  GATE(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0)) &&
             PendingWord == PreviousPendingWord) &&
@@ -34,14 +35,14 @@ bool PrepositionalNounsParticiples() {
     SetCodeR(-2, "88");
   }
   // 3: "tuo" read as "that": "bring".
-  GATE(Misses(0) || (TextIs(TypedSourceWord, "tuo") && CodesEnd("01") && WordIs("that")))
+  GATE(slots.Misses(0) || (TextIs(TypedSourceWord, "tuo") && CodesEnd("01") && slots.WordIs("that")))
   if (Holds(CodesEndWith("01") && Tr(0) == "that" && TypedSourceWord == "tuo") && RULE("3", tagR(-2) == "  ")) {
     Tr(0) = "bring";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 4: a prepositional noun before punctuation: absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("4", tagR(-2) == "pr" && Tr(-1) != " ")) {
     SetCodeR(-2, "88");
@@ -65,14 +66,14 @@ bool PrepositionalNounsParticiples() {
   // 7: noun, be, participle, modifier, noun: the clause builder; then
   // "was" / "were" before it become "had been".
   if (Below(WordClass, 3) && Given(CodesEndWith("01950305")) &&
-      GATED(Misses(0) || (CodesEnd("01950305") && ClassBelow(3) && PendingIs("")), "7", CodesEndWith("01950305") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+      GATED(slots.Misses(0) || (CodesEnd("01950305") && ClassBelow(3) && PendingIs("")), "7", CodesEndWith("01950305") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(tagR(-4) == "pp")) {
       if (ClauseBuilt()) return kLeave;
     }
     if (Holds(InList(Tr(-2), " was were "))) Tr(-2) = "had been";
   }
   // 8: "was" + a bare participle: "had been".
-  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("95")))
+  GATE(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 3) && PendingIs("") && CodesEnd("95"))))
   if (Is(WordClass, 3) &&
       Holds(CodesEndWith("95") && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "" &&
             !BeginsWith(Tr(0), "be ")) &&
@@ -81,7 +82,7 @@ bool PrepositionalNounsParticiples() {
   }
   if (Is(WordClass, 3)) {
     // 9: a plural verb before punctuation: its -s form.
-    if (GATED(SourceMisses(1) || (ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs("")), "9", WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) != " ")) {
+    if (GATED(slots.SourceMisses(1) || (ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs("")), "9", WordClass == 3 && PluralFlag > 0 && PendingWord == "" && Sr(1) != " ")) {
       MakeSForm();
       return AppendAndLeave("03");
     }
@@ -114,7 +115,7 @@ bool PrepositionalNounsParticiples() {
   // 14: prepositional noun, past verb, modifier, noun before punctuation:
   // the clause builder.
   if (Below(WordClass, 3) && Given(CodesEndWith("010305")) &&
-      GATED(Misses(0) || SourceMisses(1) || (CodesEnd("010305") && ClassBelow(3) && PendingIs("")), "14", CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ")) {
+      GATED(slots.Misses(0) || slots.SourceMisses(1) || (CodesEnd("010305") && ClassBelow(3) && PendingIs("")), "14", CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ")) {
     if (Holds(TagsFrom(-6, "prpt"))) BuildParticipleClause(WordDoneFlag);
     GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;

@@ -9,6 +9,7 @@
 namespace parlento::stage06 {
 
 bool PrepositionsBeForms() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Text aux;
   Num number;
@@ -42,7 +43,7 @@ bool PrepositionsBeForms() {
       return AppendAndLeave("03");
     }
     // 5: "vapaus valita": "freedom" + "to choose".
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(PluralFlag, 0) && CodesEnd("01")))
+    GATE(slots.SourceMisses(0) || (ClassIs(3) && NumIs(PluralFlag, 0) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass == 3 && TokenUninflected() && PluralFlag == 0) &&
         Given(SourceIndex > 2) && RULE("5", EndsInOneOf(Sr(-2), " uus yys ", 3))) {
       Tr(0) = "to " + Tr(0);
@@ -50,7 +51,7 @@ bool PrepositionsBeForms() {
     }
   }
   // 6: "kissat ja" + "koirat": "cats and dogs" in one slot.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("6", Right(Tr(-2), 4) == " and")) {
     Capitalise();
@@ -64,13 +65,13 @@ bool PrepositionsBeForms() {
     return kLeave;
   }
   // 8: "Suomen väestö" read as "point-of-view": "population".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("point-of-view")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("point-of-view")))
   if (Holds(CodesEndWith("01") && Tr(0) == "point-of-view") && Given(SourceIndex > 2) &&
       RULE("8", BeginsWithCapital(Sr(-2)))) {
     Tr(0) = "population";
   }
   // 9: "iso talo." at a clause end: "big house" in one slot, a noun.
-  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(1) || (PendingIs("") && CodesEnd("05"))))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ") &&
       RULE("9", tagR(-2) != "va")) {
@@ -92,7 +93,7 @@ bool PrepositionsBeForms() {
     return kLeave;
   }
   // 12: two plain words before a postposition: the first is absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("12", TagsFrom(-4, "    ") && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     SetCodeR(-4, "88");
@@ -106,7 +107,7 @@ bool PrepositionsBeForms() {
   }
   // 14: "talo" + "be big": "is big" ("are big" after a plural).
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "14", CodesEndWith("01") && !Contains(ClassHistory, "78") && WordClass == 3 && Tense == 0 &&
+      GATED(slots.Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "14", CodesEndWith("01") && !Contains(ClassHistory, "78") && WordClass == 3 && Tense == 0 &&
                      PendingWord == "" && Left(Tr(0), 3) == "be ")) {
     aux = Choose(PluralSubject > 0, "are ", "is ");
     Tr(0) = Replace(Tr(0), "be ", aux);

@@ -10,6 +10,7 @@
 namespace parlento::stage06 {
 
 bool VerbFormsGenitiveJoins() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -22,7 +23,7 @@ bool VerbFormsGenitiveJoins() {
   }
   // 2: "kaupungin" + "Helsingissä": "in Helsinki".
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-      GATED(SourceMisses(0) || SourceMisses(-2) || Misses(-2) || (CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "2", CodesEndWith("01") && WordClass < 3 && BeginsWithCapital(Sr(0)) && PendingWord != "" &&
+      GATED(slots.SourceMisses(0) || slots.SourceMisses(-2) || slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3) && !PendingIs("")), "2", CodesEndWith("01") && WordClass < 3 && BeginsWithCapital(Sr(0)) && PendingWord != "" &&
                     BeginsWithSmall(Sr(-2)) && G(-2) > 0)) {
     Capitalise();
     Tr(0) = PendingWord + " " + Tr(0);
@@ -34,36 +35,36 @@ bool VerbFormsGenitiveJoins() {
     Tr(-2) = "This way";
   }
   // 4: a genitive "...kse": "...s".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && WordEnds("kse")), "4", WordClass < 3 && G(0) > 0 && EndsWith(Tr(0), "kse")))
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.WordEnds("kse")), "4", WordClass < 3 && G(0) > 0 && EndsWith(Tr(0), "kse")))
     Tr(0) = Replace(Tr(0), "kse", "s");
   // 5: "will be" + a bare participle: "will have".
   if (Is(WordClass, 3) && Holds(TI > 2) && Given(TI > 2) &&
-      GATED(Misses(0) || Misses(-2) || (ClassIs(3) && PendingIs("")), "5", TI > 2 && WordClass == 3 && Tense == 3 && PendingWord == "" && G(0) == 0 && EndsWith(Tr(-2), " be"))) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || (ClassIs(3) && PendingIs("")), "5", TI > 2 && WordClass == 3 && Tense == 3 && PendingWord == "" && G(0) == 0 && EndsWith(Tr(-2), " be"))) {
     Tr(-2) = Replace(Tr(-2), " be", " have");
   }
   // 6: a prepositional noun before "ja" or "tai": finished.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(SourceMisses(1) || SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "6", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && Sr(1) == " " && PreviousPendingWord != "" &&
+      GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "6", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && Sr(1) == " " && PreviousPendingWord != "" &&
                     InList(Sr(2), " ja tai "))) {
     Capitalise();
     return AppendAndLeave("01");
   }
   // 7: "kissat" + "nukkuvat": the verb without -s.
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "7", CodesEndWith("01") && WordClass == 3 && Tense == 0 && PluralFlag == 0 && PendingWord == "" &&
+      GATED(slots.Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "7", CodesEndWith("01") && WordClass == 3 && Tense == 0 && PluralFlag == 0 && PendingWord == "" &&
                     G(0) == 0 && PluralSubject > 0)) {
     return AppendAndLeave("03");
   }
   // 8: "huomattavasti" + "suurempi": "considerably bigger", one slot.
   if (Is(WordClass, 5) && Given(CodesEndWith("05")) && Given(SourceIndex > 2) &&
-      GATED(Misses(0) || SourceMisses(-2) || (CodesEnd("05") && ClassIs(5) && PendingIs("")), "8", CodesEndWith("05") && WordClass == 5 && EndsWith(LookedUpForm, "mpi") && PendingWord == "" &&
+      GATED(slots.Misses(0) || slots.SourceMisses(-2) || (CodesEnd("05") && ClassIs(5) && PendingIs("")), "8", CodesEndWith("05") && WordClass == 5 && EndsWith(LookedUpForm, "mpi") && PendingWord == "" &&
                     G(0) == 0 && EndsWith(Sr(-2), "sti"))) {
     MergeIntoPrevious();
     return kLeave;
   }
   // 9: "X - Y:n" across a spaced hyphen: one genitive slot.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || SourceMisses(-1) || (CodesEnd("01") && ClassBelow(3)), "9", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && Sr(-1) == " -")) {
+      GATED(slots.Misses(0) || slots.SourceMisses(-1) || (CodesEnd("01") && ClassBelow(3)), "9", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && Sr(-1) == " -")) {
     Capitalise();
     MergeIntoPrevious();
     G(0) = 1;
@@ -72,7 +73,7 @@ bool VerbFormsGenitiveJoins() {
   }
   // 10: the second capitalised word of a run: one name.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-      GATED(SourceMisses(0) || SourceMisses(-2) || SourceMisses(-1) || (CodesEnd("01") && ClassBelow(3)), "10", CodesEndWith("01") && WordClass < 3 && BeginsWithCapital(Sr(0)) && BeginsWithCapital(Sr(-2)) &&
+      GATED(slots.SourceMisses(0) || slots.SourceMisses(-2) || slots.SourceMisses(-1) || (CodesEnd("01") && ClassBelow(3)), "10", CodesEndWith("01") && WordClass < 3 && BeginsWithCapital(Sr(0)) && BeginsWithCapital(Sr(-2)) &&
                      Sr(-1) == " ")) {
     AssembleProperNamePhrase();
   }
@@ -84,7 +85,7 @@ bool VerbFormsGenitiveJoins() {
   }
   // 12: prepositional noun, participle, noun: the participle is a verb, and
   // the participle clause builder may finish the word.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("12", TagsFrom(-4, "prpp"))) {
     SetCodeR(-2, "03");
@@ -112,13 +113,13 @@ bool VerbFormsGenitiveJoins() {
   // 16: "kissat" + "is": "are".
   if (Given(CodesEndWith("01")) && RULE("16", CodesEndWith("01") && Tr(0) == "is" && PluralSubject > 0)) Tr(0) = "are";
   // 17: "tilausmäärä." read as "is ordering": "amount".
-  if (GATED(SourceMisses(1) || WordIs("is ordering"), "17", Tr(0) == "is ordering" && Sr(1) != " ")) {
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("is ordering"), "17", Tr(0) == "is ordering" && Sr(1) != " ")) {
     Tr(0) = "amount";
     WordClass = 1;
   }
   // 18: "lupaa" before a genitive: "promises", a verb.
   if (Holds(TI > 2) && Given(TI > 2) && Given(SourceIndex > 2) &&
-      GATED(SourceMisses(-2) || G(0).get().bad() || enfi::SlotIs(-2, "permit"), "18",
+      GATED(slots.SourceMisses(-2) || G(0).get().bad() || enfi::SlotIs(-2, "permit"), "18",
             TI > 2 && G(0) > 0 && Sr(-2) == "lupaa" && Tr(-2) == "permit")) {
     Tr(-2) = "promises";
     SetCodeR(-2, "03");
@@ -134,7 +135,7 @@ bool VerbFormsGenitiveJoins() {
   }
   // 20: "lapsia varten": "for children", "varten" passed over.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "20", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(2) == "varten")) {
+      GATED(slots.Misses(0) || slots.SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "20", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(2) == "varten")) {
     Capitalise();
     Tr(0) = "for " + Tr(0);
     AppendCode("88");
@@ -143,13 +144,13 @@ bool VerbFormsGenitiveJoins() {
   }
   // 21: a genitive after an untagged noun.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(Misses(0) || Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "21", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "  ")) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || (CodesEnd("01") && ClassBelow(3)), "21", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "  ")) {
     Capitalise();
     return FinishTagged("01", "g1");
   }
   // 22: "Matin ja" + "Liisan": one genitive slot.
   if (Below(WordClass, 3) && Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-      GATED(Misses(0) || Misses(-2) || SourceMisses(-2) || (CodesEnd("01") && ClassBelow(3)), "22", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1" && Sr(-2) == "ja")) {
+      GATED(slots.Misses(0) || slots.Misses(-2) || slots.SourceMisses(-2) || (CodesEnd("01") && ClassBelow(3)), "22", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && tagR(-2) == "g1" && Sr(-2) == "ja")) {
     Capitalise();
     MergeIntoPrevious();
     return kLeave;

@@ -14,23 +14,24 @@ namespace {
 
 // The rules that read the slot before: tested only past the first word.
 bool PastTheFirstWord() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "held" + a verb: "should have" + its participle.
-  if (Is(WordClass, 3) && GATED(Misses(-2) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "1", WordClass == 3 && Tense == 0 && PendingWord == "" && Tr(-2) == "held")) {
+  if (Is(WordClass, 3) && GATED(slots.Misses(-2) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "1", WordClass == 3 && Tense == 0 && PendingWord == "" && Tr(-2) == "held")) {
     Tr(-2) = "should have";
     Tense = 2;
     MakePastForm();
     return AppendAndLeave("03");
   }
   // 2: "talon yrityksiä": "companies", not "attempts".
-  if (GATED(Misses(-2) || Misses(0) || SourceMisses(0) || WordIs("attempts"), "2", Tr(0) == "attempts" && Sr(0) == "yrityksi\xE4" && tagR(-2) == "g1")) {
+  if (GATED(slots.Misses(-2) || slots.Misses(0) || slots.SourceMisses(0) || slots.WordIs("attempts"), "2", Tr(0) == "attempts" && Sr(0) == "yrityksi\xE4" && tagR(-2) == "g1")) {
     Tr(0) = "company";
     WordClass = 1;
     PluralFlag = 1;
   }
   // 3: a number word before: tagged a numeral.
-  if (GATED(Misses(-2) || PartsMayHold(number_words_gate, Tr(-2), NumberWords), "3",
+  if (GATED(slots.Misses(-2) || PartsMayHold(number_words_gate, Tr(-2), NumberWords), "3",
             InSharedList(number_words_list, Tr(-2), NumberWords) && tagR(-2) == "  ")) {
     SetTagR(-2, "Nu");
   }
@@ -42,7 +43,7 @@ bool PastTheFirstWord() {
     return FinishTagged("01", "g1");
   }
   // 5: "about" + "five": "about five", a numeral.
-  if (GATED(Misses(-2) || PartsMayHoldWord(number_words_gate, NumberWords), "5",
+  if (GATED(slots.Misses(-2) || PartsMayHoldWord(number_words_gate, NumberWords), "5",
             InSharedList(number_words_list, Tr(0), NumberWords) && Tr(-2) == "about")) {
     MergeIntoPrevious();
     SetCodeR(0, "05");
@@ -51,7 +52,7 @@ bool PastTheFirstWord() {
   }
   // 6: "muistaa" read as "from others" + a verb: "remember".
   if (Is(WordClass, 3) &&
-      GATED(Misses(-2) || ClassIs(3), "6", WordClass == 3 && LookedUpForm == TypedSourceWord && LowerIs(Tr(-2), "from others"))) {
+      GATED(slots.Misses(-2) || ClassIs(3), "6", WordClass == 3 && LookedUpForm == TypedSourceWord && LowerIs(Tr(-2), "from others"))) {
     Tr(-2) = "remember";
   }
   // 7: "was" + "tehdä": "was to do".
@@ -65,32 +66,32 @@ bool PastTheFirstWord() {
   }
   // 8: "oleva" + "talo": "being" dropped, the noun in its slot.
   if (Below(WordClass, 3) && Given(SourceIndex > 2) &&
-      GATED(SourceMisses(-2) || Misses(-2) || ClassBelow(3), "8", WordClass < 3 && InList(Sr(-2), " oleva olevan olevia ") && Tr(-2) == "being")) {
+      GATED(slots.SourceMisses(-2) || slots.Misses(-2) || ClassBelow(3), "8", WordClass < 3 && InList(Sr(-2), " oleva olevan olevia ") && Tr(-2) == "being")) {
     TI = TI - 2;
     Tr(0) = Tr(2);
     DropCodes();
   }
   // 9: a genitive flag without its tag is stale.
-  if (GATED(Misses(-2) || NumAbove(G(-2).get(), 0), "9", G(-2) > 0 && tagR(-2) != "g1")) G(-2) = 0;
+  if (GATED(slots.Misses(-2) || NumAbove(G(-2).get(), 0), "9", G(-2) > 0 && tagR(-2) != "g1")) G(-2) = 0;
   // 10: "young people" before a long noun: "young".
   if (Below(WordClass, 3) && Given(SourceIndex > 2) &&
-      GATED(SourceMisses(-2) || Misses(0) || Misses(-2) || ClassBelow(3), "10", !BeginsWith(Sr(-2), "ihm") && Len(Tr(0)) > 10 && EndsWith(Tr(-2), " people") && WordClass < 3)) {
+      GATED(slots.SourceMisses(-2) || slots.Misses(0) || slots.Misses(-2) || ClassBelow(3), "10", !BeginsWith(Sr(-2), "ihm") && Len(Tr(0)) > 10 && EndsWith(Tr(-2), " people") && WordClass < 3)) {
     Tr(-2) = Replace(Tr(-2), " people", "");
   }
   // 11: "do" before a singular noun: "does".
-  if (Below(WordClass, 3) && GATED(Misses(-2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "11", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
+  if (Below(WordClass, 3) && GATED(slots.Misses(-2) || (ClassBelow(3) && NumIs(PluralFlag, 0)), "11", Tr(-2) == "do" && WordClass < 3 && PluralFlag == 0)) Tr(-2) = "does";
   // 12: "kotiin sitten": "since".
-  if (GATED(SourceMisses(0) || (WordIs("then") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, "to")))), "12", Tr(0) == "then" && Sr(0) == "sitten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
+  if (GATED(slots.SourceMisses(0) || (slots.WordIs("then") && (slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, "to")))), "12", Tr(0) == "then" && Sr(0) == "sitten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
     Tr(0) = "since";
   }
   // 13: "kertovat": the verb "tell".
-  if (GATED(SourceMisses(0) || WordIs("tell"), "13", Tr(0) == "tell" && Sr(0) == "kertovat")) return AppendAndLeave("03");
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("tell"), "13", Tr(0) == "tell" && Sr(0) == "kertovat")) return AppendAndLeave("03");
   // 14: "vedoten" after a noun that took "to": a noun.
-  if (GATED(SourceMisses(0) || (WordIs("refering") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, "to")))), "14", Tr(0) == "refering" && Sr(0) == "vedoten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
+  if (GATED(slots.SourceMisses(0) || (slots.WordIs("refering") && (slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && TextIs(PreviousPendingWord, "to")))), "14", Tr(0) == "refering" && Sr(0) == "vedoten" && PreviousWordClass < 3 && PreviousPendingWord == "to")) {
     WordClass = 1;
   }
   // 15: "entistä" + "to be more": "to be even more", "former" given up.
-  if (GATED(Misses(-2) || Misses(0) || WordBegins("to be more "), "15", BeginsWith(Tr(0), "to be more ") && Tr(-2) == "former")) {
+  if (GATED(slots.Misses(-2) || slots.Misses(0) || slots.WordBegins("to be more "), "15", BeginsWith(Tr(0), "to be more ") && Tr(-2) == "former")) {
     Tr(0) = Replace(Tr(0), "to be more ", "to be even more ");
     Tr(-2) = "";
     SetCodeR(-2, "88");
@@ -101,6 +102,7 @@ bool PastTheFirstWord() {
 }  // namespace
 
 bool WordRewritesPassives() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (Above(TI, 2) && PastTheFirstWord()) return kLeave;
@@ -143,7 +145,7 @@ bool WordRewritesPassives() {
     return FinishTagged("03", "pp");
   }
   // 22: "talo (koti) ": "house (home) " in one slot.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("22", Tr(-1) == " (" && Sr(1) == ") ")) {
     Capitalise();
@@ -153,15 +155,15 @@ bool WordRewritesPassives() {
     return kLeave;
   }
   // 23: "in other words" after a genitive noun: absorbed.
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("in other words")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("in other words")))
   if (Holds(CodesEndWith("01") && Tr(0) == "in other words") && RULE("23", tagR(-2) == "g1")) {
     return AppendAndLeave("88");
   }
   // 24: "in other words" after punctuation: absorbed.
-  GATE(Misses(0) || WordIs("in other words"))
+  GATE(slots.Misses(0) || slots.WordIs("in other words"))
   if (Holds(TI > 2 && Tr(0) == "in other words") && RULE("24", Tr(-1) != " ")) return AppendAndLeave("88");
   // 25: "5" + "suurta": "5 big" in one slot.
-  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
+  GATE(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("25", tagR(-2) == "Nu")) {
     MergeIntoPrevious();
@@ -175,7 +177,7 @@ bool WordRewritesPassives() {
     return AppendAndLeave("05");
   }
   // 27: "Matin" + "to be ..." after a verb: the genitive is absorbed.
-  GATE(Misses(0) || (CodesEnd("0301") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (CodesEnd("0301") && slots.WordBegins("to be ")))
   if (Holds(CodesEndWith("0301") && BeginsWith(Tr(0), "to be ")) &&
       RULE("27", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
     SetCodeR(-2, "88");
@@ -185,7 +187,7 @@ bool WordRewritesPassives() {
     return AppendAndLeave("05");
   }
   // 29: "ei" + "written by": a participle.
-  if (Is(WordClass, 3) && GATED(WordEnds(" by") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))), "29", Contains(ClassHistory, "78") && WordClass == 3 && EndsWith(Tr(0), " by") &&
+  if (Is(WordClass, 3) && GATED(slots.WordEnds(" by") && (slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))), "29", Contains(ClassHistory, "78") && WordClass == 3 && EndsWith(Tr(0), " by") &&
                                          Tense == 0 && PendingWord == "")) {
     return FinishTagged("03", "pp");
   }

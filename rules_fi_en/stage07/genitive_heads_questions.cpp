@@ -20,8 +20,9 @@ constexpr const char* kQuantityNouns =
 // Rules 1 to 7: " person ", auxiliaries in front of a participle, genitive
 // nouns.
 bool PersonAuxiliariesGenitives() {
+  const SlotBounds slots;
   // 1: "... person ...": the word goes.
-  if (GATED(WordHolds(" person "), "1", Contains(Tr(0), " person "))) Tr(0) = Replace(Tr(0), " person ", " ");
+  if (GATED(slots.WordHolds(" person "), "1", Contains(Tr(0), " person "))) Tr(0) = Replace(Tr(0), " person ", " ");
   // 2: a prepositional slot before an adjective after a noun is a noun.
   GATE(NumBelow(PreviousWordClass, 3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("05"))
   if (Holds(CodesEndWith("05") && PreviousWordClass < 3 && PreviousPendingWord != "") && RULE("2", tagR(-2) == "pr")) {
@@ -42,14 +43,14 @@ bool PersonAuxiliariesGenitives() {
   if (Below(WordClass, 3) && Above(G(0), 0)) {
     // 5: "hänen talonsa": the genitive noun joins the possessive; the
     // joined slot is coded as the genitive noun.
-    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("98")), "5", CodesEndWith("98") && WordClass < 3 && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("98")), "5", CodesEndWith("98") && WordClass < 3 && G(0) > 0)) {
       MergeIntoPrevious();
       SetTagR(0, "g1");
       SetCodeR(0, "01");
       return kLeave;
     }
     // 6: a genitive noun after a verb: "the ...".
-    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("03")), "6", CodesEndWith("03") && WordClass < 3 && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("03")), "6", CodesEndWith("03") && WordClass < 3 && G(0) > 0)) {
       ApplySourceCapitalisation();
       Tr(0) = "the " + Tr(0);
       SetTagR(0, "g1");
@@ -57,7 +58,7 @@ bool PersonAuxiliariesGenitives() {
     }
   }
   // 7: a genitive before a comma and a noun is absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0) &&
       RULE("7", tagR(-2) == "g1" && Tr(-1) != " ")) {
     SetCodeR(-2, "88");
@@ -69,8 +70,9 @@ bool PersonAuxiliariesGenitives() {
 // numerals, quantity nouns, verbal nouns in -miseen, comparatives, plural
 // nouns after an adjective.
 bool NounPhrasesQuantities() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0105"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 8: "talossa iso mies": "big man in the house".
     if (RULE("8", TagsFrom(-4, "pr  "))) {
@@ -95,13 +97,13 @@ bool NounPhrasesQuantities() {
     }
   }
   // 10: an adjective after a noun: finished, a numeral tagged.
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")), "10", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))), "10", CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     AppendCode("05");
     if (Val(Tr(0)) > 0) SetTagR(0, "Nu");
     return kLeave;
   }
   // 11: a capitalised word after a noun with a plural subject.
-  if (GATED(SourceMisses(0) || Misses(0) || CodesEnd("01"), "11", CodesEndWith("01") && PluralSubject > 0 && BeginsWithCapital(Sr(0)) && Val(Tr(0)) == 0)) {
+  if (GATED(slots.SourceMisses(0) || slots.Misses(0) || CodesEnd("01"), "11", CodesEndWith("01") && PluralSubject > 0 && BeginsWithCapital(Sr(0)) && Val(Tr(0)) == 0)) {
     SetCodeR(0, "88");
   }
   // 12: "tusina munia": "dozens of eggs".
@@ -126,7 +128,7 @@ bool NounPhrasesQuantities() {
     }
   }
   // 13: "hänen lähtemiseen": "for leaving his".
-  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordEnds("ing")), "13", CodesEndWith("01") && EndsWith(Sr(0), "miseen") && EndsWith(Tr(0), "ing") &&
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordEnds("ing")), "13", CodesEndWith("01") && EndsWith(Sr(0), "miseen") && EndsWith(Tr(0), "ing") &&
                      PreviousPendingWord == SubjectPossessive)) {
     Tr(-2) = "for " + Tr(0) + " " + Tr(-2);
     TI = TI - 2;
@@ -134,7 +136,7 @@ bool NounPhrasesQuantities() {
     return kLeave;
   }
   // 14: "kahden talon": the numeral and the genitive in one slot.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("14", tagR(-2) == "Nu")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + "  " + Tr(0);
@@ -144,7 +146,7 @@ bool NounPhrasesQuantities() {
     return kLeave;
   }
   // 15: "vanha isompi": the comparative, "than" and the adjective.
-  GATE(Misses(0) || (ClassIs(5) && TextEnds(LookedUpForm, "mpi") && PendingIs("") && CodesEnd("05")))
+  GATE(ClassIs(5) && (slots.Misses(0) || (TextEnds(LookedUpForm, "mpi") && PendingIs("") && CodesEnd("05"))))
   if (Is(WordClass, 5) &&
       Holds(CodesEndWith("05") && EndsWith(LookedUpForm, "mpi") && WordClass == 5 && G(0) == 0 && PendingWord == "") &&
       RULE("15", tagR(-2) == "  ")) {
@@ -155,7 +157,7 @@ bool NounPhrasesQuantities() {
   }
   // 16: "isot talot": the adjective and the plural noun in one slot.
   if (Is(WordClass, 1) &&
-      GATED(Misses(0) || (ClassIs(1) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("05")), "16", CodesEndWith("05") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
+      GATED(slots.Misses(0) || (ClassIs(1) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("05")), "16", CodesEndWith("05") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -168,6 +170,7 @@ bool NounPhrasesQuantities() {
 // clauses, hyphenated coordination, "must not", "should", calendar words,
 // "it".
 bool QuestionsNumbersClauses() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   if (Is(WordClass, 3)) {
@@ -214,7 +217,7 @@ bool QuestionsNumbersClauses() {
   }
   if (Below(WordClass, 3)) {
     // 23: a noun after a participle: a participle clause.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "23", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "23", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
       if (TagsFrom(-4, "prpp")) {
         BuildParticipleClause(WordDoneFlag);
         if (WordDoneFlag > 0) return kLeave;
@@ -225,7 +228,7 @@ bool QuestionsNumbersClauses() {
       }
     }
     // 24: "kaupunki- ja maaseudun": the genitive joins the first half.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(SI > 4 && CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
         RULE("24", InList(Sr(-2), " ja tai ") && Sr(-3) == "- ")) {
       ApplySourceCapitalisation();
@@ -242,7 +245,7 @@ bool QuestionsNumbersClauses() {
       return FinishWith("03");
     }
     // 26: "pitää mennä": "should go".
-    if (GATED(Misses(0) || SourceMisses(0) || ClassIs(3), "26", TI > 2 && WordClass == 3 && Sr(0) == LookedUpForm && !Contains(Tr(0), " "))) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || ClassIs(3), "26", TI > 2 && WordClass == 3 && Sr(0) == LookedUpForm && !Contains(Tr(0), " "))) {
       if (Sr(-2) == "pit\xE4\xE4") Tr(-2) = "should";
       if (Sr(-2) == "saatetaan") Tr(-2) = "should";
     }
@@ -256,7 +259,7 @@ bool QuestionsNumbersClauses() {
     }
   }
   // 28: "sitä tekee": "do it".
-  GATE(SourceMisses(0) || ClassIs(3))
+  GATE(slots.SourceMisses(0) || ClassIs(3))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && LookedUpForm == Sr(0)) &&
       RULE("28", Tr(-2) == "it" && Sr(-2) == "sit\xE4")) {
     Tr(-2) = Tr(0) + " it";
@@ -270,28 +273,29 @@ bool QuestionsNumbersClauses() {
 // Rules 29 to 40: codes of the slot before a noun, "degrees", verbs held
 // back, two fixed glosses, the present progressive.
 bool CodesDeferredProgressive() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
     // 29: "on Suomen ..." with a preposition: the genitive absorbed.
-    GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("8801")))
+    GATE(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("8801")))
     if (Holds(CodesEndWith("8801") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0))) &&
         RULE("29", BeginsWith(Tr(-4), "is ") && BeginsWithCapital(Tr(-2)) && G(-2) > 0)) {
       SetCodeR(-2, "88");
     }
     // 30: a plain noun before a small genitive is absorbed.
-    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithSmall(Sr(0))) &&
         RULE("30", tagR(-2) == "  ")) {
       SetCodeR(-2, "88");
     }
   }
   // 31: "talo palaa" glossed "returns": "is burning".
-  GATE(Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01") && WordIs("returns")))
+  GATE(slots.Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01") && slots.WordIs("returns")))
   if (Holds(CodesEndWith("01") && PluralSubject == 0 && Tr(0) == "returns") && RULE("31", Sr(0) == "palaa")) {
     Tr(0) = "is burning";
   }
   // 32: "2000 luvun": the number and the genitive in one slot.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) &&
       RULE("32", EndsInDigit(Tr(-2)))) {
     ApplySourceCapitalisation();
@@ -303,7 +307,7 @@ bool CodesDeferredProgressive() {
   // 33: an adjective after a noun: the noun absorbed.
   if (Is(WordClass, 5) && GATED(ClassIs(5) && CodesEnd("01"), "33", CodesEndWith("01") && WordClass == 5)) SetCodeR(-2, "88");
   // 34: "20 astetta" glossed "degree": "20 degrees".
-  if (GATED(Misses(0) || (PendingIs("") && CodesEnd("05") && WordIs("degree")), "34", CodesEndWith("05") && Tr(0) == "degree" && PendingWord == "")) {
+  if (GATED(slots.Misses(0) || (PendingIs("") && CodesEnd("05") && slots.WordIs("degree")), "34", CodesEndWith("05") && Tr(0) == "degree" && PendingWord == "")) {
     Tr(-2) = Tr(-2) + " degrees";
     TI = TI - 2;
     SetCodeR(0, "01");
@@ -317,7 +321,7 @@ bool CodesDeferredProgressive() {
       Tr(-2) = "do";
     }
     // 36: a held-back verb after a noun joined to the genitive with "of".
-    GATE(Misses(0) || (ClassBelow(3) && TextIsNot(DeferredVerb, "") && PendingIs("") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && TextIsNot(DeferredVerb, "") && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && DeferredVerb != "" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("36", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
@@ -336,7 +340,7 @@ bool CodesDeferredProgressive() {
     }
   }
   // 38: "lupaa" glossed "permit" after a singular noun: "is promising".
-  GATE(Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01") && WordIs("permit")))
+  GATE(slots.Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01") && slots.WordIs("permit")))
   if (Holds(CodesEndWith("01") && PluralSubject == 0 && Tr(0) == "permit") && RULE("38", Sr(0) == "lupaa")) {
     Tr(0) = "is promising";
     return FinishWith("03");

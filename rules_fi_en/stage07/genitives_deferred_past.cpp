@@ -29,15 +29,16 @@ LaterWordRow kWereKilled = {RULE_ROW("30"), "got", 4, "surmansa", "were killed"}
 // Rules 1 to 13: "held", "as" after a possessive, the deferred verb, the
 // perfect after a genitive, possessive agreement, genitive marks and joins.
 bool HeldAsDeferredGenitives() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1: "pidetyt": "held", a participle.
-  if (GATED(WordIs("held") && (Misses(0) || TextIs(TypedSourceWord, "pidetyt")), "1", Tr(0) == "held" && TypedSourceWord == "pidetyt")) {
+  if (GATED(slots.WordIs("held") && (slots.Misses(0) || TextIs(TypedSourceWord, "pidetyt")), "1", Tr(0) == "held" && TypedSourceWord == "pidetyt")) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
   }
   // 2: "hänen opettajanaan" glossed "as the teacher": "as his teacher".
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("98") && WordBegins("as ")), "2", CodesEndWith("98") && WordClass == 9 && BeginsWith(Tr(0), "as "))) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (CodesEnd("98") && slots.WordBegins("as "))), "2", CodesEndWith("98") && WordClass == 9 && BeginsWith(Tr(0), "as "))) {
     Tr(0) = Mid(Tr(0), 4);
     Tr(0) = Replace(Tr(0), "the ", "");
     ApplySourceCapitalisation();
@@ -51,13 +52,13 @@ bool HeldAsDeferredGenitives() {
     DeferredVerb = "";
   }
   // 4: "talon rakentanut" after a genitive: the participle.
-  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 2) && PendingIs("") && CodesEnd("01"))))
   if (Is(WordClass, 3) && Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0) &&
       RULE("4", tagR(-2) == "g1")) {
     return FinishPerfect();
   }
   // 5: "... his ..." when the subject is a woman: "... her ...".
-  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "5", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
+  if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "her"), "5", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 6: "would be" before a perfect: "would have".
   GATE(ClassIs(3) && NumAbove(Tense, 1))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense > 1) && RULE("6", Tr(-2) == "would be")) {
@@ -66,19 +67,19 @@ bool HeldAsDeferredGenitives() {
   if (Below(WordClass, 3) && Above(G(0), 0) && CodesEndWith("01").is_true()) {
     // 7: "talon Helsingin": the small genitive before a capitalised one is
     // absorbed.
-    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0))) &&
         RULE("7", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
       SetCodeR(-2, "88");
     }
     // 8: a noun glossed as typed before a genitive is itself a genitive.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("8", LCase(Tr(-2)) == LCase(Sr(-2)))) {
       SetTagR(-2, "g1");
     }
   }
   // 9: "talon (vanha)": the genitive, the bracket and the noun in one slot.
-  GATE(SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && Trim(Sr(1)) == ")" && PendingWord == "") &&
       RULE("9", tagR(-2) == "g1")) {
     JoinBack();
@@ -91,14 +92,14 @@ bool HeldAsDeferredGenitives() {
     SetCodeR(-2, "66");
   }
   // 11: "uhkaa" glossed "threaten" after an adjective: "threat".
-  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("05") && WordIs("threaten")), "11", CodesEndWith("05") && Tr(0) == "threaten" && Sr(0) == "uhkaa")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("05") && slots.WordIs("threaten")), "11", CodesEndWith("05") && Tr(0) == "threaten" && Sr(0) == "uhkaa")) {
     Tr(0) = "threat";
     WordClass = 1;
   }
   // 12: a complete phrase "as ...": finished.
-  if (Is(WordClass, 9) && GATED(WordBegins("as ") && (Misses(0) || ClassIs(9)), "12", WordClass == 9 && BeginsWith(Tr(0), "as "))) return FinishWith("88");
+  if (Is(WordClass, 9) && GATED(slots.WordBegins("as ") && (slots.Misses(0) || ClassIs(9)), "12", WordClass == 9 && BeginsWith(Tr(0), "as "))) return FinishWith("88");
   // 13: "EU -maiden": the genitive joins the word before the " -".
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("13", Tr(-1) == " -")) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
@@ -112,6 +113,7 @@ bool HeldAsDeferredGenitives() {
 // with "ja", numerals, the first word, "with", participles in -neita,
 // capitalised possessives, the deferred word, glosses with a fixed code.
 bool CoordinationNumeralsFirstWord() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   // 14: a pending "with his": "with".
@@ -124,7 +126,7 @@ bool CoordinationNumeralsFirstWord() {
     return kLeave;
   }
   // 16: "kaksi kertaa" glossed "to times" after a numeral: "about two".
-  GATE(Misses(0) || (CodesEnd("05") && WordIs("to times")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("to times")))
   if (Holds(CodesEndWith("05") && Tr(0) == "to times") && RULE("16", tagR(-2) == "Nu")) {
     Tr(-2) = "about " + Tr(-2);
     TI = TI - 2;
@@ -132,7 +134,7 @@ bool CoordinationNumeralsFirstWord() {
   }
   if (Below(WordClass, 3)) {
     // 17: "talossa ja": "in the house and", "ja" used up.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "") &&
         RULE("17", Sr(2) == "ja")) {
       ApplySourceCapitalisation();
@@ -141,7 +143,7 @@ bool CoordinationNumeralsFirstWord() {
       return FinishWith("01");
     }
     // 18: a genitive after an absorbed word other than "and".
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("88")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("88")))
     if (Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0) && RULE("18", Tr(-2) != "and")) {
       AppendCode("01");
       SetTagR(0, "g1");
@@ -149,15 +151,15 @@ bool CoordinationNumeralsFirstWord() {
     }
   }
   // 19: "kaksi tuhatta": a number word joins the numeral before.
-  GATE(Misses(0) || (ClassIs(5) && CodesEnd("05")))
+  GATE(ClassIs(5) && (slots.Misses(0) || CodesEnd("05")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && InSharedList(number_words_list, Tr(0), NumberWords)) &&
-      GATED(Misses(-2) || PendingIs(""), "19", tagR(-2) == "Nu" && PendingWord == "")) {
+      GATED(slots.Misses(-2) || PendingIs(""), "19", tagR(-2) == "Nu" && PendingWord == "")) {
     MergeIntoPrevious();
     return kLeave;
   }
   // 20: the first noun of a sentence: the history is its code alone.
   if (Below(WordClass, 3) &&
-      GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "20", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0 && BeginsWithSmall(Sr(2)))) {
+      GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "20", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0 && BeginsWithSmall(Sr(2)))) {
     ApplySourceCapitalisation();
     ClassHistory = "01";
     return kLeave;
@@ -174,10 +176,10 @@ bool CoordinationNumeralsFirstWord() {
     ParticipleInNeita();
   }
   // 23 and 24: "talonsa" glossed "... Its ...": "... the ...".
-  if (GATED(Misses(0) || TextEnds(TypedSourceWord, "n"), "23", Contains(Tr(0), " Its ") && EndsWith(TypedSourceWord, "n"))) Tr(0) = Replace(Tr(0), " Its ", " the ");
-  if (GATED(Misses(0) || TextEnds(TypedSourceWord, "n"), "24", Contains(Tr(0), " His ") && EndsWith(TypedSourceWord, "n"))) Tr(0) = Replace(Tr(0), " His ", " the ");
+  if (GATED(slots.Misses(0) || TextEnds(TypedSourceWord, "n"), "23", Contains(Tr(0), " Its ") && EndsWith(TypedSourceWord, "n"))) Tr(0) = Replace(Tr(0), " Its ", " the ");
+  if (GATED(slots.Misses(0) || TextEnds(TypedSourceWord, "n"), "24", Contains(Tr(0), " His ") && EndsWith(TypedSourceWord, "n"))) Tr(0) = Replace(Tr(0), " His ", " the ");
   // 25: "tapaako" with a held-back "kill": "meet".
-  if (GATED(SourceMisses(0) || TextIs(DeferredWord, "kill"), "25", LowerIs(Sr(0), "tapaako") && DeferredWord == "kill")) DeferredWord = "meet";
+  if (GATED(slots.SourceMisses(0) || TextIs(DeferredWord, "kill"), "25", LowerIs(Sr(0), "tapaako") && DeferredWord == "kill")) DeferredWord = "meet";
   // 26: a held-back word goes behind the subject pronoun.
   if (GATED(TextIsNot(DeferredWord, "") && CodesEnd("29"), "26", DeferredWord != "" && CodesEndWith("29"))) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;
@@ -186,7 +188,7 @@ bool CoordinationNumeralsFirstWord() {
   }
   // 27 to 29: "no", "tella", "must not" finished with their codes.
   for (FixedGlossRow& r : kFixedGlosses) {
-    if (core::FireGated(r.site, WordIs(r.gloss), [&]() -> Tri { return Tr(0) == r.gloss; })) return FinishWith(r.code);
+    if (core::FireGated(r.site, slots.WordIs(r.gloss), [&]() -> Tri { return Tr(0) == r.gloss; })) return FinishWith(r.code);
   }
   return kGoOn;
 }
@@ -195,11 +197,12 @@ bool CoordinationNumeralsFirstWord() {
 // "could", genitives with "ja", "away", "is" before a verb, participle
 // clauses, forms of "be", the perfect after a preposition.
 bool PastFormsClauses() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   RunLaterWordRow(kWereKilled);
   // 31: "seuraavan 5": "next 5", the number taken in.
-  if (GATED(SourceMisses(0) || SourceMisses(2) || WordIs("next"), "31", Tr(0) == "next" && Sr(0) == "seuraavan" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(0) || slots.SourceMisses(2) || slots.WordIs("next"), "31", Tr(0) == "next" && Sr(0) == "seuraavan" && Val(Sr(2)) > 0)) {
     Tr(0) = "next " + Sr(2);
     SI = SI + 2;
     G(0) = 1;
@@ -216,7 +219,7 @@ bool PastFormsClauses() {
   }
   if (Below(WordClass, 3) && Above(G(0), 0)) {
     // 34: "talon ja": "house and", a genitive.
-    if (GATED(Misses(0) || SourceMisses(2) || ClassBelow(3), "34", WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(2) || ClassBelow(3), "34", WordClass < 3 && G(0) > 0 && Sr(2) == "ja")) {
       ApplySourceCapitalisation();
       Tr(0) = Tr(0) + " and";
       AppendCode("01");
@@ -225,7 +228,7 @@ bool PastFormsClauses() {
       return kLeave;
     }
     // 35: "kaupunki- ja maaseudun": the genitive joins the first half.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(SI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
         RULE("35", Sr(-2) == "ja" && Sr(-3) == "- ")) {
       Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -237,7 +240,7 @@ bool PastFormsClauses() {
     }
   }
   // 36: "kotoa pois": "away from home".
-  if (GATED(WordIs("away") && (Misses(0) || (PendingIs("") && TextIs(PreviousPendingWord, "from"))), "36", TI > 2 && Tr(0) == "away" && PendingWord == "" && PreviousPendingWord == "from")) {
+  if (GATED(slots.WordIs("away") && (slots.Misses(0) || (PendingIs("") && TextIs(PreviousPendingWord, "from"))), "36", TI > 2 && Tr(0) == "away" && PendingWord == "" && PreviousPendingWord == "from")) {
     Tr(-2) = "away " + Tr(-2);
     TI = TI - 2;
     return kLeave;
@@ -255,12 +258,12 @@ bool PastFormsClauses() {
     if (WordDoneFlag > 0) return kLeave;
   }
   // 39: "is", "was" ...: an auxiliary.
-  if (GATED(Misses(0) || (PendingIs("") && (WordHolds(" ") || WordIn({"am", "is", "are", "was", "were"}))), "39", InList(Tr(0), " am is are was were ") && PendingWord == "")) {
+  if (GATED(slots.Misses(0) || (PendingIs("") && (slots.WordHolds(" ") || slots.WordIn({"am", "is", "are", "was", "were"}))), "39", InList(Tr(0), " am is are was were ") && PendingWord == "")) {
     WordClass = 95;
     return FinishWith("95");
   }
   // 40: "his ..." after a verb: "the ...".
-  if (GATED(Misses(0) || (CodesEnd("03") && WordBegins("his ")), "40", CodesEndWith("03") && BeginsWith(Tr(0), "his "))) {
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordBegins("his ")), "40", CodesEndWith("03") && BeginsWith(Tr(0), "his "))) {
     Tr(0) = "the " + Mid(Tr(0), 5);
     WordClass = 2;
   }
@@ -285,13 +288,14 @@ bool PastFormsClauses() {
 // the", numerals, "to" after a progressive, "sitä", repeated prepositions,
 // "does not get", a trailing " of", a trailing " not".
 bool FamilyNumeralsNot() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   // 42 and 43: "talon poika": "son", "tyttö": "daughter".
-  GATE(Misses(0) || (TextIs(TypedSourceWord, "poika") && CodesEnd("01") && WordIs("boy")))
+  GATE(slots.Misses(0) || (TextIs(TypedSourceWord, "poika") && CodesEnd("01") && slots.WordIs("boy")))
   if (Holds(CodesEndWith("01") && Tr(0) == "boy" && TypedSourceWord == "poika") && RULE("42", tagR(-2) == "g1")) {
     Tr(0) = "son";
   }
-  GATE(Misses(0) || (TextIs(TypedSourceWord, "tytt\xF6") && CodesEnd("01") && WordIs("girl")))
+  GATE(slots.Misses(0) || (TextIs(TypedSourceWord, "tytt\xF6") && CodesEnd("01") && slots.WordIs("girl")))
   if (Holds(CodesEndWith("01") && Tr(0) == "girl" && TypedSourceWord == "tytt\xF6") && RULE("43", tagR(-2) == "g1")) {
     Tr(0) = "daughter";
   }
@@ -307,7 +311,7 @@ bool FamilyNumeralsNot() {
     }
   }
   // 45: "toimi" glossed "action" after a noun: "functioned".
-  GATE(Misses(0) || (TextIs(PreviousPendingWord, "") && TextIs(TypedSourceWord, "toimi") && CodesEnd("01") && WordIs("action")))
+  GATE(slots.Misses(0) || (TextIs(PreviousPendingWord, "") && TextIs(TypedSourceWord, "toimi") && CodesEnd("01") && slots.WordIs("action")))
   if (Holds(CodesEndWith("01") && PreviousPendingWord == "" && Tr(0) == "action" && TypedSourceWord == "toimi") &&
       RULE("45", G(-2) == 0)) {
     Tr(0) = "function";
@@ -325,7 +329,7 @@ bool FamilyNumeralsNot() {
     }
   }
   // 47: a numeral before a genitive is a genitive.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("47", tagR(-2) == "Nu")) {
     SetTagR(-2, "g1");
   }
@@ -338,14 +342,14 @@ bool FamilyNumeralsNot() {
     return kLeave;
   }
   // 49: "is going" + an uninflected verb: "to ...".
-  GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("88")))
+  GATE(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88")))
   if (Is(WordClass, 3) && Holds(CodesEndWith("88") && WordClass == 3 && LookedUpForm == Sr(0)) &&
       RULE("49", BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ing"))) {
     Tr(0) = "to " + Tr(0);
     return FinishWith("03");
   }
   // 50: "sitä," glossed "it": dropped.
-  if (GATED(SourceMisses(0) || SourceMisses(1) || WordIs("it"), "50", Tr(0) == "it" && Sr(0) == "sit\xE4" && Sr(1) != " ")) {
+  if (GATED(slots.SourceMisses(0) || slots.SourceMisses(1) || slots.WordIs("it"), "50", Tr(0) == "it" && Sr(0) == "sit\xE4" && Sr(1) != " ")) {
     TI = TI - 2;
     return kLeave;
   }
@@ -382,7 +386,7 @@ bool FamilyNumeralsNot() {
     Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 3);
   }
   // 55: "is not": "is", a blank and "not" in three slots.
-  if (GATED(WordEnds(" not"), "55", EndsWith(Tr(0), " not"))) {
+  if (GATED(slots.WordEnds(" not"), "55", EndsWith(Tr(0), " not"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
     TI = TI + 1;
     Tr(0) = " ";

@@ -89,19 +89,20 @@ Text BeenPerfectOf(const Text& be) {
 // Rules 1 to 11: the subject possessive's number, negation drawn into the
 // verb, the perfect of "be".
 bool NegationBePerfects() {
+  const SlotBounds slots;
   // 1: "its" before a plural noun: "their".
   if (GATED(ClassBelow(3) && NumAbove(PluralFlag, 0) && TextIs(SubjectPossessive, "its"), "1", SubjectPossessive == "its" && WordClass < 3 && PluralFlag > 0)) SubjectPossessive = "their";
   Num p;
   p = NegationSlot();
   if (Above(p, 0)) {
     // 2: "ei voinut": "could not".
-    if (GATED(WordIs("could"), "2", p > 0 && Tr(0) == "could")) {
+    if (GATED(slots.WordIs("could"), "2", p > 0 && Tr(0) == "could")) {
       Tr(0) = "could not";
       AbsorbNegation(p);
       WordClass = 8;
     }
     // 3: "ei ole": "is not", "are not".
-    if (GATED(WordIs("be"), "3", p > 0 && Tr(0) == "be")) {
+    if (GATED(slots.WordIs("be"), "3", p > 0 && Tr(0) == "be")) {
       if (PluralSubject > 0) {
         Tr(0) = "are not";
       } else {
@@ -126,7 +127,7 @@ bool NegationBePerfects() {
     }
   }
   // 5: "on tehty": "has been done".
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("95")), "5", CodesEndWith("95") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 3) && PendingIs("") && CodesEnd("95"))), "5", CodesEndWith("95") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
                                         PendingWord == "" && !BeginsWith(Tr(0), "be "))) {
     MakePastForm();
     if (Tr(-2) == "is not") Tr(-2) = "has not been";
@@ -172,9 +173,9 @@ bool NegationBePerfects() {
   if (Is(WordClass, 9) && GATED(ClassIs(9), "9", p > 0 && WordClass == 9)) LowerCharAt(1);
   // 10: a word that is no verb before a comma: the auxiliary is absorbed.
   p = FirstCodePosition("95");
-  if (GATED(SourceMisses(1) || !ClassIs(3), "10", p > 0 && WordClass != 3 && Sr(1) != " ")) SetCode(p, "88");
+  if (GATED(slots.SourceMisses(1) || !ClassIs(3), "10", p > 0 && WordClass != 3 && Sr(1) != " ")) SetCode(p, "88");
   // 11: "kaksi talon": the numeral and the genitive in one slot.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("11", tagR(-2) == "Nu")) {
     PluralFlag = 1;
     ApplySourceCapitalisation();
@@ -189,26 +190,27 @@ bool NegationBePerfects() {
 // Rules 12 to 30: single words and phrases, the classes of function words,
 // the subject possessive.
 bool WordsClassesPossessives() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   // 12: "lasta" glossed "child": a plural noun.
-  if (GATED(SourceMisses(0) || WordIs("child"), "12", Tr(0) == "child" && Sr(0) == "lasta")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("child"), "12", Tr(0) == "child" && Sr(0) == "lasta")) {
     WordClass = 1;
     PluralFlag = 1;
   }
   // 13 and 14: "close to", "near" finished.
   if (FinishPhrase(kNearPhrases)) return kLeave;
   // 15: "käydä kimppuun": "attack".
-  if (GATED(SourceMisses(4) || (WordIs("go") && (Misses(0) || TextIs(LookedUpForm, "k\xE4yd\xE4"))), "15", Tr(0) == "go" && LookedUpForm == "k\xE4yd\xE4" && Sr(4) == "kimppuun")) {
+  if (GATED(slots.SourceMisses(4) || (slots.WordIs("go") && (slots.Misses(0) || TextIs(LookedUpForm, "k\xE4yd\xE4"))), "15", Tr(0) == "go" && LookedUpForm == "k\xE4yd\xE4" && Sr(4) == "kimppuun")) {
     Tr(0) = "attack";
     Sr(4) = "";
   }
   // 16: "is expected" with no negation: a participle.
-  if (GATED(WordIs("is expected"), "16", Tr(0) == "is expected" && NoNegation())) {
+  if (GATED(slots.WordIs("is expected"), "16", Tr(0) == "is expected" && NoNegation())) {
     SetTagR(0, "pp");
     return FinishWith("03");
   }
   // 17: "ettei" glossed "that not": "that", a blank and "not" in three slots.
-  if (GATED(WordIs("that not"), "17", Tr(0) == "that not")) {
+  if (GATED(slots.WordIs("that not"), "17", Tr(0) == "that not")) {
     Tr(0) = "that";
     TI = TI + 1;
     Tr(0) = " ";
@@ -218,7 +220,7 @@ bool WordsClassesPossessives() {
     return kLeave;
   }
   // 18: "is" after a plural possessive subject: "his".
-  if (GATED(WordIs("is") && (Misses(0) || TextIs(SubjectPossessive, "their")), "18", Tr(0) == "is" && SubjectPossessive == "their")) SubjectPossessive = "his";
+  if (GATED(slots.WordIs("is") && (slots.Misses(0) || TextIs(SubjectPossessive, "their")), "18", Tr(0) == "is" && SubjectPossessive == "their")) SubjectPossessive = "his";
   // 19: "ent.": "former".
   if (GATED(TextIs(TypedSourceWord, "ent"), "19", TypedSourceWord == "ent")) {
     Tr(0) = "former";
@@ -242,21 +244,21 @@ bool WordsClassesPossessives() {
     if (core::FireGated(r.site, open, [&] { return InList(LCase(Tr(0)), r.words); })) WordClass = r.word_class;
   }
   // 23 to 25: "he" of a woman is "she"; else a man's possessive is "his".
-  if (GATED(WordIs("he") && (Misses(0) || TextIs(SubjectPossessive, "her")), "23", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
-  if (GATED(WordIs("his") && (Misses(0) || TextIsNot(SubjectPossessive, "her")), "24", Tr(0) == "his" && SubjectPossessive != "her")) SubjectPossessive = "his";
-  if (GATED(WordIs("he"), "25", Tr(0) == "he")) SubjectPossessive = "his";
+  if (GATED(slots.WordIs("he") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "23", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
+  if (GATED(slots.WordIs("his") && (slots.Misses(0) || TextIsNot(SubjectPossessive, "her")), "24", Tr(0) == "his" && SubjectPossessive != "her")) SubjectPossessive = "his";
+  if (GATED(slots.WordIs("he"), "25", Tr(0) == "he")) SubjectPossessive = "his";
   // 26: a capitalised word after the first: "its" becomes "his".
-  if (GATED(SourceMisses(0) || TextIs(SubjectPossessive, "its"), "26", TI > 2 && BeginsWithCapital(Sr(0)) && SubjectPossessive == "its")) SubjectPossessive = "his";
+  if (GATED(slots.SourceMisses(0) || TextIs(SubjectPossessive, "its"), "26", TI > 2 && BeginsWithCapital(Sr(0)) && SubjectPossessive == "its")) SubjectPossessive = "his";
   // 27: "... its ..." of a man: "... his ...".
-  if (GATED(Misses(0) || TextIs(SubjectPossessive, "his"), "27", Contains(Tr(0), " its ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " its ", " his ");
+  if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "his"), "27", Contains(Tr(0), " its ") && SubjectPossessive == "his")) Tr(0) = Replace(Tr(0), " its ", " his ");
   // 28: "yhtä lämmin" glossed "as warm": "warm", "as" pending.
-  if (GATED(WordIs("as warm"), "28", Tr(0) == "as warm")) {
+  if (GATED(slots.WordIs("as warm"), "28", Tr(0) == "as warm")) {
     Tr(0) = "warm";
     WordClass = 5;
     PendingWord = "as";
   }
   // 29: a one-word complete gloss is a ready word.
-  if (Is(WordClass, 9) && GATED(Misses(0) || ClassIs(9), "29", WordClass == 9 && !Contains(Tr(0), " "))) WordClass = 8;
+  if (Is(WordClass, 9) && GATED(slots.Misses(0) || ClassIs(9), "29", WordClass == 9 && !Contains(Tr(0), " "))) WordClass = 8;
   // 30: a postposition: a prepositional phrase.
   if (RULE("30", !Contains(TypedSourceWord, " ") && InSharedList(postpositions_list, Sr(0), PostpositionList))) WordClass = 81;
   return kGoOn;
@@ -265,39 +267,40 @@ bool WordsClassesPossessives() {
 // Rules 31 to 47: fixed phrases, glosses of particular words, the codes of
 // the previous slot.
 bool PhrasesGlossesCodes() {
+  const SlotBounds slots;
   // 31: "is belonging": a ready phrase.
-  if (GATED(WordIs("is belonging"), "31", Tr(0) == "is belonging")) WordClass = 8;
+  if (GATED(slots.WordIs("is belonging"), "31", Tr(0) == "is belonging")) WordClass = 8;
   // 32 to 34 and 36: "made by", "at all" ... finished.
   if (FinishPhrase(kFinishedPhrases)) return kLeave;
   // 35, 37 and 43: "threatens", "trees", "gets" put right.
   for (PluralGlossRow& r : kPluralGlosses) {
-    if (!core::FireGated(r.site, WordIs(r.gloss), [&]() -> Tri { return Tr(0) == r.gloss; })) continue;
+    if (!core::FireGated(r.site, slots.WordIs(r.gloss), [&]() -> Tri { return Tr(0) == r.gloss; })) continue;
     Tr(0) = r.becomes;
     WordClass = r.word_class;
     PluralFlag = 1;
   }
   // 38: "mitä tekee" glossed "what does": "do" held back.
-  if (GATED(SourceMisses(0) || WordIs("what does"), "38", Tr(0) == "what does" && Sr(0) == "tekee")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("what does"), "38", Tr(0) == "what does" && Sr(0) == "tekee")) {
     DeferredVerb = "do";
     return FinishWith("88");
   }
   RunLaterWordRow(kTakeNote);
   // 40: "amount" as a noun: "amount of".
-  if (Below(WordClass, 3) && GATED(WordEnds("amount") && (Misses(0) || ClassBelow(3)), "40", Right(Tr(0), 6) == "amount" && WordClass < 3)) Tr(0) = Tr(0) + " of";
+  if (Below(WordClass, 3) && GATED(slots.WordEnds("amount") && (slots.Misses(0) || ClassBelow(3)), "40", Right(Tr(0), 6) == "amount" && WordClass < 3)) Tr(0) = Tr(0) + " of";
   // 41: a pending "was" after a plural noun: "were".
   if (GATED(NumAbove(PluralSubject, 0) && NumBelow(PreviousWordClass, 3) && PendingIs("was"), "41", PendingWord == "was" && PluralSubject > 0 && PreviousWordClass < 3)) PendingWord = "were";
   // 42: "don't": a negation.
-  if (GATED(WordIs("don't"), "42", Tr(0) == "don't")) WordClass = 78;
+  if (GATED(slots.WordIs("don't"), "42", Tr(0) == "don't")) WordClass = 78;
   // 44: "esim." glossed "for instance": a ready phrase, the abbreviation's
   // full stop dropped.
-  if (GATED(WordIs("for instance"), "44", Tr(0) == "for instance")) {
+  if (GATED(slots.WordIs("for instance"), "44", Tr(0) == "for instance")) {
     WordClass = 8;
     if (Trim(Sr(1)) == ".") Sr(1) = " ";
   }
   // 45: "ulkomailta": "from abroad", complete.
-  if (GATED(WordIs("from abroad"), "45", Tr(0) == "from abroad")) WordClass = 9;
+  if (GATED(slots.WordIs("from abroad"), "45", Tr(0) == "from abroad")) WordClass = 9;
   // 46: "Matille" glossed "Matti:lle": "Matti", "to" pending.
-  if (GATED(WordEnds(":lle"), "46", EndsWith(Tr(0), ":lle"))) {
+  if (GATED(slots.WordEnds(":lle"), "46", EndsWith(Tr(0), ":lle"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 4);
     if (PendingWord == "") PendingWord = "to";
   }
@@ -309,6 +312,7 @@ bool PhrasesGlossesCodes() {
 // Rules 48 to 60: the perfect of "be" with a participle, present
 // participles, "to be" after a hyphenated word, joins with the previous slot.
 bool ParticiplesJoins() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   // 48: "on ollut" + "be ...": "have been ..."; "-tta" forms an adjective.
   if (Is(WordClass, 3) && RULE("48", NoNegation() && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2 &&
@@ -326,18 +330,18 @@ bool ParticiplesJoins() {
   }
   if (Is(WordClass, 5)) {
     // 49 and 50: "talossa asuva", "talossa asuvia": present participles.
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "49", G(0) == 0 && Len(Sr(0)) > 8 && CodesEndWith("01") && WordClass == 5 && PreviousPendingWord != "" &&
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassIs(5) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "49", G(0) == 0 && Len(Sr(0)) > 8 && CodesEndWith("01") && WordClass == 5 && PreviousPendingWord != "" &&
                        InList(Right(Sr(0), 2), " va v\xE4 "))) {
       SetTagR(0, "va");
     }
-    if (GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "50", G(0) == 0 && Len(Sr(0)) > 8 && CodesEndWith("01") && WordClass == 5 && PreviousPendingWord != "" &&
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassIs(5) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "50", G(0) == 0 && Len(Sr(0)) > 8 && CodesEndWith("01") && WordClass == 5 && PreviousPendingWord != "" &&
                        InList(Right(Sr(0), 3), " via vi\xE4 "))) {
       SetTagR(0, "va");
     }
   }
   if (Below(WordClass, 3)) {
     // 51: "talossa asuva mies": "man which is living in the house".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("51", (TagsFrom(-4, "prva") && Tr(-1) == " ") || TagsFrom(-4, "g1va"))) {
       ApplySourceCapitalisation();
@@ -355,7 +359,7 @@ bool ParticiplesJoins() {
     }
   }
   // 52: "koti- " + "to be a house": "to be a home house".
-  GATE(Misses(0) || (CodesEnd("01") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to be ")))
   if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to be ")) && RULE("52", Sr(-1) == "- ")) {
     Tr(0) = Mid(Tr(0), 7);
     Text a;
@@ -396,9 +400,9 @@ bool ParticiplesJoins() {
       return kLeave;
     }
     // 56: a number word with a pending preposition: a numeral.
-    if (GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "56", WordClass < 3 && PendingWord != "" && InSharedList(number_words_list, Tr(0), NumberWords))) WordClass = 5;
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && !PendingIs("")), "56", WordClass < 3 && PendingWord != "" && InSharedList(number_words_list, Tr(0), NumberWords))) WordClass = 5;
     // 57: "koti- ": a noun before a hyphen, finished.
-    if (GATED(SourceMisses(1) || ClassBelow(3), "57", WordClass < 3 && Sr(1) == "- ")) return FinishWith("01");
+    if (GATED(slots.SourceMisses(1) || ClassBelow(3), "57", WordClass < 3 && Sr(1) == "- ")) return FinishWith("01");
     // 58: "koti- ja ulkomailla": the noun joins the "and" before.
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "58", SourceIndex > 4 && CodesEndWith("01") && WordClass < 3 && PendingWord != "")) {
       if (Sr(-3) == "- " && Sr(-2) == "ja") {

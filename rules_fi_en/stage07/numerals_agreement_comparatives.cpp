@@ -34,6 +34,7 @@ bool FinishPrepositionBeforeName() {
 // Rules 1 to 16: numerals and quantity words, genitives with "and",
 // prepositional phrases, single-word fixes.
 bool NumeralsGenitivesWords() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1 and 2: a number after "about" joins it; else a numeral.
   if (Holds((Val(Tr(0)) > 0 || InSharedList(number_words_list, Tr(0), NumberWords)) && TI > 2)) {
@@ -48,21 +49,21 @@ bool NumeralsGenitivesWords() {
       return kLeave;
     }
     // 2: "5": a numeral.
-    if (GATED(Misses(0) || PendingIs(""), "2", PendingWord == "" && G(0) == 0)) {
+    if (GATED(slots.Misses(0) || PendingIs(""), "2", PendingWord == "" && G(0) == 0)) {
       SetTagR(0, "Nu");
       WordDoneFlag = 1;
       return FinishWith("05");
     }
   }
   // 3: "liput" glossed "flags" after a numeral: "tickets".
-  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("flags")), "3", CodesEndWith("05") && Tr(0) == "flags")) Tr(0) = "tickets";
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("flags")), "3", CodesEndWith("05") && Tr(0) == "flags")) Tr(0) = "tickets";
   // 4: "almost over" + "5": one slot.
   if (Holds(Val(Tr(0)) > 0 && TI > 2) && RULE("4", InList(LCase(Tr(-2)), " almost over under nearly different "))) {
     JoinBack();
     DropCodes();
   }
   // 5: "talon ja pihan": two genitives with "and" in one slot.
-  GATE(Misses(0) || CodesEnd("0188"))
+  GATE(slots.Misses(0) || CodesEnd("0188"))
   if (Holds(CodesEndWith("0188") && G(0) > 0) && RULE("5", tagR(-4) == "g1" && Tr(-2) == "and")) {
     ApplySourceCapitalisation();
     Tr(-4) = Tr(-4) + " and " + Tr(0);
@@ -72,12 +73,12 @@ bool NumeralsGenitivesWords() {
   }
   if (Below(WordClass, 3)) {
     // 6: "muut" glossed "others" before a noun: "other".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("6", EndsWith(Tr(-2), "others"))) {
       Tr(-2) = Left(Tr(-2), Len(Tr(-2)) - 6) + "other";
     }
     // 7: a genitive after a word that is none: finished as a genitive.
-    GATE(Misses(0) || ClassBelow(3))
+    GATE(slots.Misses(0) || ClassBelow(3))
     if (Holds(TI > 2 && WordClass < 3 && G(0) > 0) && RULE("7", tagR(-2) != "g1")) {
       ApplySourceCapitalisation();
       SetTagR(0, "g1");
@@ -101,7 +102,7 @@ bool NumeralsGenitivesWords() {
   }
   // 10: a plural verb before a comma: its -s form.
   if (Is(WordClass, 3) &&
-      GATED(SourceMisses(1) || (ClassIs(3) && NumAbove(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs("")), "10", WordClass == 3 && PluralFlag > 0 && Tense == 0 && PendingWord == "" && Sr(1) != " ")) {
+      GATED(slots.SourceMisses(1) || (ClassIs(3) && NumAbove(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs("")), "10", WordClass == 3 && PluralFlag > 0 && Tense == 0 && PendingWord == "" && Sr(1) != " ")) {
     MakeSForm();
     return FinishWith("03");
   }
@@ -115,14 +116,14 @@ bool NumeralsGenitivesWords() {
     PendingWord = "would not";
   }
   // 13: "Lahti" glossed "bay": the town.
-  if (GATED(SourceMisses(0) || WordIs("bay"), "13", Tr(0) == "bay" && BeginsWith(Sr(0), "L"))) Tr(0) = "Lahti";
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("bay"), "13", Tr(0) == "bay" && BeginsWith(Sr(0), "L"))) Tr(0) = "Lahti";
   // 14: "sekä" glossed "both": "also".
-  if (GATED(WordIs("both") && (Misses(0) || TextIs(TypedSourceWord, "sek\xE4")), "14", Tr(0) == "both" && TypedSourceWord == "sek\xE4")) {
+  if (GATED(slots.WordIs("both") && (slots.Misses(0) || TextIs(TypedSourceWord, "sek\xE4")), "14", Tr(0) == "both" && TypedSourceWord == "sek\xE4")) {
     Tr(0) = "also";
     return FinishWith("88");
   }
   // 15: "Suomen" glossed "suomi" first in a sentence: "Suomi".
-  if (RULE("15", LCase(Sr(0)) == Tr(0) + "n" && TI == 1)) UpperCharAt(1);
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || NumIs(TI, 1), "15", LCase(Sr(0)) == Tr(0) + "n" && TI == 1)) UpperCharAt(1);
   RunLaterWordRow(kBreak);
   return kGoOn;
 }
@@ -130,16 +131,17 @@ bool NumeralsGenitivesWords() {
 // Rules 17 to 31: agreement with the subject, possessives in the pending
 // word, comparatives with "than", the first word, deferred verbs.
 bool AgreementComparatives() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   // 17: "has ..." after a plural noun: "have ...".
-  if (GATED(WordBegins("has ") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0))), "17", BeginsWith(Tr(0), "has ") && PreviousWordClass < 3 && PluralSubject > 0)) {
+  if (GATED(slots.WordBegins("has ") && (slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0))), "17", BeginsWith(Tr(0), "has ") && PreviousWordClass < 3 && PluralSubject > 0)) {
     Tr(0) = "have " + Mid(Tr(0), 5);
   }
   // 18 and 19: "he ..." and "... he" of a woman: "she".
-  if (GATED(WordBegins("he ") && (Misses(0) || TextIs(SubjectPossessive, "her")), "18", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = "she " + Mid(Tr(0), 4);
-  if (GATED(WordEnds(" he") && (Misses(0) || TextIs(SubjectPossessive, "her")), "19", EndsWith(Tr(0), " he") && SubjectPossessive == "her")) Tr(0) = Left(Tr(0), Len(Tr(0)) - 3) + " she";
+  if (GATED(slots.WordBegins("he ") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "18", BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) Tr(0) = "she " + Mid(Tr(0), 4);
+  if (GATED(slots.WordEnds(" he") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "19", EndsWith(Tr(0), " he") && SubjectPossessive == "her")) Tr(0) = Left(Tr(0), Len(Tr(0)) - 3) + " she";
   // 20: "is " after a plural noun: "are".
-  if (GATED(WordIs("is ") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0))), "20", Tr(0) == "is " && PreviousWordClass < 3 && PluralSubject > 0)) Tr(0) = "are";
+  if (GATED(slots.WordIs("is ") && (slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0))), "20", Tr(0) == "is " && PreviousWordClass < 3 && PluralSubject > 0)) Tr(0) = "are";
   // 21: a pending "with its": "with his", "with their" by the subject.
   if (GATED(!PendingIs(""), "21", PendingWord != "")) {
     if (SubjectPossessive == "his" && Contains(PendingWord, " its")) PendingWord = Replace(PendingWord, " its", " his");
@@ -161,7 +163,7 @@ bool AgreementComparatives() {
       return FinishWith("05");
     }
     // 24 and 25: "minua pitempi": "taller than me".
-    GATE(Misses(0) || (ClassIs(5) && TextEnds(LookedUpForm, "mpi") && PendingIs("")))
+    GATE(slots.Misses(0) || (ClassIs(5) && TextEnds(LookedUpForm, "mpi") && PendingIs("")))
     if (Holds(EndsWith(LookedUpForm, "mpi") && WordClass == 5 && G(0) == 0 && PendingWord == "")) {
       GATE(CodesEnd("05"))
       if (Holds(CodesEndWith("05")) && RULE("24", tagR(-2) == "  ")) return JoinComparative();
@@ -185,7 +187,7 @@ bool AgreementComparatives() {
   GATE(ClassBelow(3))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3) && RULE("27", Sr(-2) == "ja")) SubjectPossessive = "their";
   // 28: "20 astetta" glossed "to degrees": "to 20 degrees".
-  GATE(Misses(0) || WordIs("to degrees"))
+  GATE(slots.Misses(0) || slots.WordIs("to degrees"))
   if (Holds(Tr(0) == "to degrees" && TI > 2) && RULE("28", Val(Tr(-2)) > 0)) {
     Tr(-2) = "to " + Tr(-2) + " degrees";
     TI = TI - 2;
@@ -193,28 +195,29 @@ bool AgreementComparatives() {
     return kLeave;
   }
   // 29: "kovin" glossed "very" before a noun: "hardest".
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
       RULE("29", Tr(-2) == "very" && PreviousLookedUpForm == "kovin")) {
     Tr(-2) = "hardest";
   }
   // 30: a held-back verb goes behind the plain noun before a genitive.
-  GATE(Misses(0) || (ClassBelow(3) && TextIsNot(DeferredVerb, "") && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && TextIsNot(DeferredVerb, "") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && DeferredVerb != "" && WordClass < 3 && G(0) > 0) && RULE("30", tagR(-2) == "  ")) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;
     DeferredWord = "";
     DeferredVerb = "";
   }
   // 31: "is ..." after a plural noun: "are ...".
-  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordBegins("is ")), "31", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) Tr(0) = "are " + Mid(Tr(0), 4);
+  if (GATED(slots.Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordBegins("is ")), "31", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) Tr(0) = "are " + Mid(Tr(0), 4);
   return kGoOn;
 }
 
 // Rules 32 to 41: codes and tags of adverbs, conjunctions, phrases, names
 // and numerals.
 bool CodesAndTags() {
+  const SlotBounds slots;
   // 32: an adverb in -ly between a verb and a genitive adjective is absorbed.
-  GATE(Misses(0) || CodesEnd("0305"))
+  GATE(slots.Misses(0) || CodesEnd("0305"))
   if (Holds(CodesEndWith("0305") && G(0) > 0) && RULE("32", EndsWith(Tr(-2), "ly"))) SetCodeR(-2, "88");
   // 33: a genitive before an absorbed word loses its mark.
   GATE(CodesEnd("88"))
@@ -225,7 +228,7 @@ bool CodesAndTags() {
   // 34: a ready phrase or conjunction: absorbed.
   if (GATED(ClassIs(8), "34", WordClass == 8)) return FinishWith("88");
   // 35: "will be ...": absorbed.
-  if (GATED(WordBegins("will be "), "35", BeginsWith(Tr(0), "will be "))) return FinishWith("88");
+  if (GATED(slots.WordBegins("will be "), "35", BeginsWith(Tr(0), "will be "))) return FinishWith("88");
   // 36: a prepositional phrase first in a sentence, a comma after it.
   if (GATED(ClassIs(81), "36", TargetIndex == 1 && WordClass == 81)) {
     CommaAfterWord(CommaOver::kBlanks);
@@ -246,7 +249,7 @@ bool CodesAndTags() {
     SetCodeR(-2, "88");
   }
   // 41: a numeral before a genitive adjective is a genitive.
-  GATE(Misses(0) || (ClassIs(5) && CodesEnd("05")))
+  GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass == 5 && G(0) > 0) && RULE("41", tagR(-2) == "Nu")) {
     SetTagR(-2, "g1");
     G(-2) = 1;
@@ -258,6 +261,7 @@ bool CodesAndTags() {
 // proper-name phrases, a noun in front of a prepositional phrase,
 // participle clauses, phrases that begin with a preposition.
 bool NamesClausesPhrases() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
     // 42: "talossa Helsingissä": "in Helsinki".
@@ -290,7 +294,7 @@ bool NamesClausesPhrases() {
     }
     // 46: a noun with a preposition after a genitive adjective: the
     // preposition goes in front of the genitive.
-    GATE(SourceMisses(2) || (ClassBelow(3) && !PendingIs("") && TextIs(DeferredVerb, "") && CodesEnd("05")))
+    GATE(slots.SourceMisses(2) || (ClassBelow(3) && !PendingIs("") && TextIs(DeferredVerb, "") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && PendingWord != "" && DeferredVerb == "" && Sr(2) != "on" && WordClass < 3) &&
         RULE("46", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
@@ -298,12 +302,12 @@ bool NamesClausesPhrases() {
       return FinishWith("01");
     }
     // 47: an uninflected noun before a capitalised word: a name phrase.
-    if (GATED(SourceMisses(0) || SourceMisses(1) || SourceMisses(2) || ClassBelow(3), "47", LookedUpForm == LCase(Sr(0)) && Sr(1) == " " && BeginsWithCapital(Sr(2)) && WordClass < 3)) {
+    if (GATED(slots.SourceMisses(0) || slots.SourceMisses(1) || slots.SourceMisses(2) || ClassBelow(3), "47", LookedUpForm == LCase(Sr(0)) && Sr(1) == " " && BeginsWithCapital(Sr(2)) && WordClass < 3)) {
       AssembleProperNamePhrase();
     }
     // 48: a noun after the sentence's first phrase "in the house": "man in
     // the house".
-    GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "01") && PendingIs("")))
     if (Holds(ClassHistory == "01" && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
         RULE("48", tagR(-2) == "pr")) {
       ApplySourceCapitalisation();
@@ -313,24 +317,24 @@ bool NamesClausesPhrases() {
       return kLeave;
     }
     // 49: a noun after a prepositional noun and a participle: a clause.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "49", CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "49", CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       if (WordClass == 2) WordClass = 1;
       if (TagsFrom(-4, "prpp")) BuildParticipleClause(WordDoneFlag);
       if (WordDoneFlag > 0) return kLeave;
     }
   }
   // 50: "... by" as a verb after a noun: a participle.
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && CodesEnd("01") && WordEnds(" by")), "50", CodesEndWith("01") && EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 0)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 0) && CodesEnd("01") && slots.WordEnds(" by"))), "50", CodesEndWith("01") && EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 0)) {
     SetTagR(0, "pp");
     return FinishWith("03");
   }
   // 51: "around" not after a genitive: absorbed.
-  GATE(Misses(0) || WordIs("around"))
+  GATE(slots.Misses(0) || slots.WordIs("around"))
   if (Holds(Tr(0) == "around" && TI > 2) && RULE("51", G(-2) == 0)) return FinishWith("88");
   // 52: a complete phrase "in the house": a prepositional noun.
   Num p;
   p = InText(Tr(0), " ");
-  GATE(Misses(0) || ClassIs(9))
+  GATE(slots.Misses(0) || ClassIs(9))
   if (Is(WordClass, 9) &&
       Holds(WordClass == 9 && p > 0 && !BeginsWith(Tr(0), "to be ") && !BeginsWith(Tr(0), "to have ")) &&
       RULE("52", Contains(PrepositionList, " " + Left(Tr(0), p)) && !CodesEndWith("01"))) {

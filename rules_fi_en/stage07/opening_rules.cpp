@@ -75,9 +75,10 @@ void WriteEssive() {
 // Rules 1 to 20: nouns after verbs and adjectives, genitive joins,
 // numerals, the essive with "as".
 bool NounsGenitivesEssive() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1: "on juoksemassa kilpailu": a noun after "is running" takes "the".
-  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")))
   if (Holds(CodesEndWith("03") && WordClass < 3 && PendingWord == "" && G(0) == 0 && BeginsWithSmall(Sr(0))) &&
       RULE("1", BeginsWith(Tr(-2), "is ") && EndsWith(Tr(-2), "ing"))) {
     ApplySourceCapitalisation();
@@ -90,14 +91,14 @@ bool NounsGenitivesEssive() {
     ParticipleInNeita();
   }
   // 3: "talo of" + "vanha": "house of old" in one slot.
-  GATE(Misses(0) || (ClassIs(5) && PendingIs("")))
+  GATE(ClassIs(5) && (slots.Misses(0) || PendingIs("")))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
       RULE("3", EndsWith(Tr(-2), " of"))) {
     MergeIntoPrevious();
     return kLeave;
   }
   // 4: "talon katto": the genitive and its noun in one slot.
-  GATE(Misses(0) || (ClassBelow(2) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(2) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 2) && Holds(CodesEndWith("01") && WordClass < 2 && PendingWord == "" && G(0) == 0) &&
       RULE("4", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
@@ -107,12 +108,12 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 5: "kaksi merkkiä" glossed "mark" after a numeral: "character".
-  GATE(Misses(0) || (ClassIs(1) && CodesEnd("05") && WordIs("mark")))
+  GATE(slots.Misses(0) || (ClassIs(1) && CodesEnd("05") && slots.WordIs("mark")))
   if (Holds(CodesEndWith("05") && Tr(0) == "mark" && WordClass == 1) && RULE("5", tagR(-2) == "Nu")) {
     Tr(0) = "character";
   }
   // 6: "on the ground" after a numeral: "in the countries".
-  GATE(Misses(0) || (CodesEnd("05") && WordIs("on the ground")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("on the ground")))
   if (Holds(CodesEndWith("05") && Tr(0) == "on the ground") && RULE("6", tagR(-2) == "Nu")) {
     Tr(0) = "in the countries";
     WordClass = 9;
@@ -126,7 +127,7 @@ bool NounsGenitivesEssive() {
   }
   // 8: "uusi talo ja": the adjective and the noun before "ja" in one slot.
   if (Below(WordClass, 3) &&
-      GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "8", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && InList(Sr(2), " ja tai "))) {
+      GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "8", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && InList(Sr(2), " ja tai "))) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
     SetCodeR(0, "01");
@@ -144,7 +145,7 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 10: "talon rakentamisen": "building the house".
-  GATE(Misses(0) || (ClassBelow(3) && TextEnds(TypedSourceWord, "misen") && CodesEnd("01") && WordEnds("ing")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (TextEnds(TypedSourceWord, "misen") && CodesEnd("01") && slots.WordEnds("ing"))))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && EndsWith(TypedSourceWord, "misen")) &&
       RULE("10", G(-2) > 0)) {
@@ -177,7 +178,7 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 14: "talon lähellä": "near the house".
-  GATE(Misses(0) || (TextIs(TypedSourceWord, "l\xE4hell\xE4") && CodesEnd("01") && WordIs("near")))
+  GATE(slots.Misses(0) || (TextIs(TypedSourceWord, "l\xE4hell\xE4") && CodesEnd("01") && slots.WordIs("near")))
   if (Holds(CodesEndWith("01") && Tr(0) == "near" && TypedSourceWord == "l\xE4hell\xE4") &&
       RULE("14", tagR(-2) == "g1")) {
     Tr(-2) = "near the " + Tr(-2);
@@ -186,7 +187,7 @@ bool NounsGenitivesEssive() {
     return kLeave;
   }
   // 15: "been" between a prepositional noun and a noun is a participle.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0188"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("15", tagR(-4) == "pr" && tagR(-2) == "  " && Tr(-2) == "been")) {
     SetTagR(-2, "pp");
@@ -194,7 +195,7 @@ bool NounsGenitivesEssive() {
   }
   // 16: "näki talon Helsingissä": the genitive after a simple past takes
   // "the" and is absorbed.
-  GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0301")))
+  GATE(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0301")))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0))) &&
       RULE("16", tagR(-4) == "pt" && tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
@@ -203,7 +204,7 @@ bool NounsGenitivesEssive() {
   }
   // 17: "aikoo mennä" after a noun with a pending word: "to go".
   if (Is(WordClass, 3) &&
-      GATED(SourceMisses(0) || (ClassIs(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "17", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 && Sr(0) == LookedUpForm &&
+      GATED(slots.SourceMisses(0) || (ClassIs(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "17", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3 && Sr(0) == LookedUpForm &&
                      !InList(Right(TypedSourceWord, 2), " ee ii oo uu "))) {
     Tr(0) = "to " + Tr(0);
     return FinishWith("03");
@@ -234,10 +235,11 @@ bool NounsGenitivesEssive() {
 // Rules 21 to 35: the progressive, perfect and negated verb forms, "and"
 // joins.
 bool VerbFormsAndJoins() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   // 21: "juoksemassa" glossed "running": "is running".
   if (Is(WordClass, 8) &&
-      GATED(Misses(0) || (ClassIs(8) && CodesEnd("01") && WordEnds("ing")), "21", CodesEndWith("01") && WordClass == 8 && InList(Right(TypedSourceWord, 5), " massa m\xE4ss\xE4 ") &&
+      GATED(slots.Misses(0) || (ClassIs(8) && CodesEnd("01") && slots.WordEnds("ing")), "21", CodesEndWith("01") && WordClass == 8 && InList(Right(TypedSourceWord, 5), " massa m\xE4ss\xE4 ") &&
                      EndsWith(Tr(0), "ing") && !Contains(Tr(0), " "))) {
     return FinishProgressive();
   }
@@ -267,14 +269,14 @@ bool VerbFormsAndJoins() {
     }
   }
   // 27: "kaksi vuotta" then a noun: the year numeral loses its tag.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("27", tagR(-2) == "Nu" && Contains(Tr(-2), "year"))) {
     SetTagR(-2, "  ");
   }
   // 28: "kaupassa ja torilla": "in the shop and market".
   if (Below(WordClass, 3) && CodesEndWith("0188").is_true()) {
-    GATE(Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0188")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord != "") &&
         RULE("28", tagR(-4) == "pr" && tagR(-2) == "  " && Tr(-2) == "and" &&
                        LCase(Left(Tr(-4), Len(PendingWord) + 1)) == PendingWord + " ")) {
@@ -285,7 +287,7 @@ bool VerbFormsAndJoins() {
       return kLeave;
     }
     // 29: "talon ja pihan": two genitives in one slot.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
         RULE("29", tagR(-4) == "g1" && tagR(-2) == "  " && Tr(-2) == "and")) {
       ApplySourceCapitalisation();
@@ -296,7 +298,7 @@ bool VerbFormsAndJoins() {
     }
   }
   // 30: "5 latausta": "download".
-  GATE(Misses(0) || SourceMisses(0) || WordIs("loading"))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || slots.WordIs("loading"))
   if (Holds(TI > 2 && Tr(0) == "loading" && Sr(0) == "latausta") && RULE("30", Val(Sr(-2)) > 0)) {
     Tr(0) = "download";
     PluralFlag = 1;
@@ -361,10 +363,11 @@ bool OpeningRules() {
 // Rules 37 to 43: word pairs and perfect forms after the word-specific
 // fixes.
 bool RulesAfterWordFixes() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   RunLaterWordRow(kLaterWords[0]);
   // 38: "... hasn't": "... does not have".
-  if (GATED(WordEnds(" hasn't"), "38", EndsWith(Tr(0), " hasn't"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 6) + "does not have";
+  if (GATED(slots.WordEnds(" hasn't"), "38", EndsWith(Tr(0), " hasn't"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 6) + "does not have";
   RunLaterWordRow(kLaterWords[1]);
   if (Is(WordClass, 3)) {
     // 40: a verb after "would be" or "will have": the participle.
@@ -391,7 +394,7 @@ bool RulesAfterWordFixes() {
     PendingWord = "of";
   }
   // 43: "eri" glossed "different" after a noun: an adjective.
-  if (GATED(Misses(0) || (TextIs(TypedSourceWord, "eri") && CodesEnd("01") && WordIs("different")), "43", CodesEndWith("01") && Tr(0) == "different" && TypedSourceWord == "eri")) return FinishWith("05");
+  if (GATED(slots.Misses(0) || (TextIs(TypedSourceWord, "eri") && CodesEnd("01") && slots.WordIs("different")), "43", CodesEndWith("01") && Tr(0) == "different" && TypedSourceWord == "eri")) return FinishWith("05");
   return kGoOn;
 }
 

@@ -47,6 +47,7 @@ NegatedPossessionRow kNegatedPossession[] = {
 // Rules 1 to 5: the same preposition on two words, "the" after a pending
 // preposition, calendar names, the present participle in -va/-vä.
 bool SamePrepositionCalendar() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   if (!Holds(PendingWord != "")) return kGoOn;  // every rule here needs a pending word
   if (Is(WordClass, 5)) {
@@ -70,10 +71,10 @@ bool SamePrepositionCalendar() {
       DropCodes();
     }
     // 4: "maanantaina": "Monday".
-    if (GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "4", WordClass < 3 && PendingWord != "" && InSharedList(calendar_words_list, Tr(0), CalendarWords))) UpperCharAt(1);
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && !PendingIs("")), "4", WordClass < 3 && PendingWord != "" && InSharedList(calendar_words_list, Tr(0), CalendarWords))) UpperCharAt(1);
     // 5: "talossa asuvassa huoneessa": the participle's slot loses its
     // preposition and is tagged "va"; the noun's preposition goes.
-    GATE(Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0105")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord != "" &&
               PendingWord == PreviousPendingWord) &&
         RULE("5", TagsFrom(-4, "prpr") && InList(Right(PreviousLookedUpForm, 2), " va v\xE4 "))) {
@@ -90,9 +91,10 @@ bool SamePrepositionCalendar() {
 // Rules 6 to 10: "has" and "have" in the gloss, negated possession, the
 // side block.
 bool NegatedPossession() {
+  const SlotBounds slots;
   // 6 and 7: a trailing " Has" or " Have" in small letters.
-  if (GATED(WordEnds(" Has"), "6", EndsWith(Tr(0), " Has"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4) + " has";
-  if (GATED(WordEnds(" Have"), "7", EndsWith(Tr(0), " Have"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 5) + " have";
+  if (GATED(slots.WordEnds(" Has"), "6", EndsWith(Tr(0), " Has"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 4) + " has";
+  if (GATED(slots.WordEnds(" Have"), "7", EndsWith(Tr(0), " Have"))) Tr(0) = Left(Tr(0), Len(Tr(0)) - 5) + " have";
   Num p;
   p = NegationSlot();
   for (NegatedPossessionRow& r : kNegatedPossession) {
@@ -110,6 +112,7 @@ bool NegatedPossession() {
 // Rules 11 to 24: prepositions in front of nouns, marks on the previous
 // slot, the pending word itself.
 bool PrepositionsMarks() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   if (Below(WordClass, 3)) {
     // 11: "Helsingistä Turkuun": "from Helsinki to Turku" in one slot.
@@ -184,7 +187,7 @@ bool PrepositionsMarks() {
       SetTagR(-2, "g1");
     }
     // 24: "uusi -talo": the adjective and the noun in one slot.
-    if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "24", CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0 && Sr(1) == " -")) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "24", CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0 && Sr(1) == " -")) {
       ApplySourceCapitalisation();
       MergeIntoPrevious();
       return kLeave;
@@ -196,10 +199,11 @@ bool PrepositionsMarks() {
 // Rules 25 to 39: degree and quantity words before the word, dates,
 // genitive phrases, joins with the previous noun.
 bool DegreeWordsDatesGenitives() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   // 25: "jo" + "to be going": "to be already going".
-  GATE(Misses(0) || (WordBegins("to be ") && WordEnds("ing")))
+  GATE(slots.Misses(0) || (slots.WordBegins("to be ") && slots.WordEnds("ing")))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ") && EndsWith(Tr(0), "ing")) &&
       RULE("25",
            InList(LCase(Tr(-2)), " extremely all almost over next already still also again after yet under above "))) {
@@ -219,7 +223,7 @@ bool DegreeWordsDatesGenitives() {
       G(-2) = 1;
     }
     // 27: "toukokuun 5": "May 5", the number taken in.
-    GATE(Misses(0) || (ClassBelow(3) && !PendingIs("")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && !PendingIs("")))
     if (Holds(WordClass < 3 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) &&
               InSharedList(calendar_words_list, Tr(0), CalendarWords)) &&
         RULE("27", Val(Sr(2)) > 0)) {
@@ -306,7 +310,7 @@ bool DegreeWordsDatesGenitives() {
     }
     // 36: "talossa asuvia ihmisiä": the participle before a plural noun
     // loses its tag.
-    GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("0105")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && PluralFlag > 0 && PendingWord == "" && G(0) == 0) &&
         RULE("36", InList(Right(Sr(-2), 3), " via vi\xE4 ") && TagsFrom(-4, "prva"))) {
       SetTagR(-2, "  ");

@@ -26,6 +26,7 @@ bool FinishFuture() {
 // Rules 1 to 14: the first word, auxiliaries in front of a participle,
 // possessive agreement, single-word fixes.
 bool FirstWordPossessivesWords() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   // 1: the first noun of a sentence: the history is its code alone.
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "1", TI == 1 && WordClass < 3 && PendingWord == "")) {
@@ -36,13 +37,13 @@ bool FirstWordPossessivesWords() {
   }
   if (Is(WordClass, 3)) {
     // 2: "on ollut" glossed "be ...": the auxiliary and the word absorbed.
-    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("95") && WordBegins("be ")), "2", CodesEndWith("95") && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2 && PendingWord == "")) {
+    if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("95") && slots.WordBegins("be ")), "2", CodesEndWith("95") && BeginsWith(Tr(0), "be ") && WordClass == 3 && Tense == 2 && PendingWord == "")) {
       Tr(0) = Mid(Tr(0), 4);
       SetCodeR(-2, "88");
       return FinishWith("88");
     }
     // 3: "Jumalan tukea": a name, not "support" the verb.
-    GATE(Misses(0) || (ClassIs(3) && TextIs(TypedSourceWord, "tukea") && CodesEnd("01") && WordIs("support")))
+    GATE(slots.Misses(0) || (ClassIs(3) && TextIs(TypedSourceWord, "tukea") && CodesEnd("01") && slots.WordIs("support")))
     if (Holds(CodesEndWith("01") && Tr(0) == "support" && TypedSourceWord == "tukea" && WordClass == 3) &&
         RULE("3", tagR(-2) == "g1")) {
       WordClass = 2;
@@ -62,7 +63,7 @@ bool FirstWordPossessivesWords() {
     return kLeave;
   }
   // 6: "talon rakentamista": "building the house".
-  if (GATED(Misses(0) || SourceMisses(0) || (TextEnds(LookedUpForm, "minen") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && WordEnds("ing")), "6", CodesEndWith("01") && EndsWith(Tr(0), "ing") && EndsWith(LookedUpForm, "minen") &&
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (TextEnds(LookedUpForm, "minen") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && slots.WordEnds("ing")), "6", CodesEndWith("01") && EndsWith(Tr(0), "ing") && EndsWith(LookedUpForm, "minen") &&
                     InList(Right(Sr(0), 5), " mista mist\xE4 ") && PreviousPendingWord != "")) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     SetCodeR(0, "88");
@@ -77,10 +78,10 @@ bool FirstWordPossessivesWords() {
   // 8 to 10: possessives of a woman.
   if (GATED(PendingIs("his") && TextIs(SubjectPossessive, "her"), "8", PendingWord == "his" && SubjectPossessive == "her")) PendingWord = "her";
   for (GlossRow& r : kHerForHis) {
-    if (core::FireGated(r.site, WordIs(r.gloss), [&]() -> Tri { return Tr(0) == r.gloss && SubjectPossessive == "her"; })) Tr(0) = r.becomes;
+    if (core::FireGated(r.site, slots.WordIs(r.gloss), [&]() -> Tri { return Tr(0) == r.gloss && SubjectPossessive == "her"; })) Tr(0) = r.becomes;
   }
   // 11: "to be" before "to be ...": emptied.
-  GATE(Misses(0) || WordBegins("to be "))
+  GATE(slots.Misses(0) || slots.WordBegins("to be "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) && RULE("11", Tr(-2) == "to be")) Tr(-2) = "";
   if (Is(WordClass, 3)) {
     // 12: a verb with a pending "to": "to go".
@@ -94,7 +95,7 @@ bool FirstWordPossessivesWords() {
     }
   }
   // 14: "toimi" glossed "action" after a noun: "functioned".
-  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("action")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordIs("action")))
   if (Holds(CodesEndWith("01") && Tr(0) == "action" && Sr(0) == "toimi") && RULE("14", G(-2) == 0)) {
     Tr(0) = "function";
     WordClass = 3;
@@ -106,9 +107,10 @@ bool FirstWordPossessivesWords() {
 // Rules 15 to 27: names and genitives joined, the perfect of auxiliaries,
 // numerals.
 bool NamesPerfectAuxiliaries() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   // 15: "Nokian pääkonttori": the name and the noun in one slot.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
       RULE("15", BeginsWithCapital(Tr(-2)) && !EndsWith(Tr(-2), "'s") && !Contains(Tr(-2), "'s"))) {
     ApplySourceCapitalisation();
@@ -118,7 +120,7 @@ bool NamesPerfectAuxiliaries() {
     return kLeave;
   }
   // 16: a genitive before a plural genitive after a verb is absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("0301")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
       RULE("16", PluralSubject == 0 && tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
@@ -182,7 +184,7 @@ bool NamesPerfectAuxiliaries() {
   }
   // 23: "näki pojan Helsingin": the small genitive after a verb is absorbed
   // and takes the article its slot wants.
-  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("0301")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(0) || CodesEnd("0301")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(0))) &&
       RULE("23", BeginsWithSmall(Tr(-2)) && tagR(-2) == "g1")) {
     if (BeginsWith(Tr(-2), "the ")) {
@@ -196,7 +198,7 @@ bool NamesPerfectAuxiliaries() {
     SetCodeR(-2, "88");
   }
   // 24: "is ..." between a prepositional noun and a plural noun: a participle.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && NumIs(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && TextIs(ClassHistory, "0188") && PendingIs("")), "24", ClassHistory == "0188" && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (NumIs(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && TextIs(ClassHistory, "0188") && PendingIs(""))), "24", ClassHistory == "0188" && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
                                             PreviousWordClass == 3 && PluralSubject > 0)) {
     if (TagsFrom(-4, "pr  ") && (BeginsWith(Tr(-2), "is ") || BeginsWith(Tr(-2), "are "))) {
       SetTagR(-2, "pp");
@@ -204,19 +206,19 @@ bool NamesPerfectAuxiliaries() {
     }
   }
   // 25: a capitalised genitive after a small genitive: the first absorbed.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(TypedSourceWord)) &&
       RULE("25", G(-2) > 0 && BeginsWithSmall(Sr(-2)))) {
     SetCodeR(-2, "88");
   }
   if (Is(WordClass, 5)) {
     // 26: a numeral after an absorbed word: tagged, finished.
-    if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("88")), "26", CodesEndWith("88") && WordClass == 5 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("88")), "26", CodesEndWith("88") && WordClass == 5 && G(0) == 0 && PendingWord == "")) {
       if (EndsInDigit(Tr(0)) || InSharedList(number_words_list, Tr(0), NumberWords)) SetTagR(0, "Nu");
       return FinishWith("05");
     }
     // 27: "talon uuden": a genitive adjective joins the genitive.
-    GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0) && RULE("27", Tr(-1) == " " && tagR(-2) == "g1")) {
       MergeIntoPrevious();
       SetCodeR(0, "05");
@@ -229,23 +231,24 @@ bool NamesPerfectAuxiliaries() {
 // Rules 28 to 46: past and future forms, coordination with "ja", fixes of
 // particular words and slots.
 bool FutureCoordinationWords() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   if (Is(WordClass, 3)) {
     // 28 and 29: "sanoi", "söi": simple pasts.
-    if (GATED(SourceMisses(0) || ClassIs(3), "28", WordClass == 3 && EndsWith(Sr(0), "oi"))) Tense = 1;
-    if (GATED(SourceMisses(0) || ClassIs(3), "29", WordClass == 3 && EndsWith(Sr(0), "\xF6i"))) Tense = 1;
+    if (GATED(slots.SourceMisses(0) || ClassIs(3), "28", WordClass == 3 && EndsWith(Sr(0), "oi"))) Tense = 1;
+    if (GATED(slots.SourceMisses(0) || ClassIs(3), "29", WordClass == 3 && EndsWith(Sr(0), "\xF6i"))) Tense = 1;
     // 30 and 31: "Matti tulevat" ...: "will come" after the first noun.
     Num m;
     m = InStr(" can could would should ", " " + Tr(0) + " ");
     GATE(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && TextIs(ClassHistory, "01") && PendingIs(""))
     if (Holds(m == 0 && ClassHistory == "01" && WordClass == 3 && Tense == 0 && PluralFlag == 0 && PendingWord == "")) {
       if (RULE("30", InList(Right(Sr(0), 3), " vat v\xE4t "))) return FinishFuture();
-      if (GATED(SourceMisses(0) || NumAbove(PluralSubject, 0), "31", PluralSubject > 0 && LookedUpForm == Sr(0))) return FinishFuture();
+      if (GATED(slots.SourceMisses(0) || NumAbove(PluralSubject, 0), "31", PluralSubject > 0 && LookedUpForm == Sr(0))) return FinishFuture();
     }
   }
   // 32: "toimia" glossed "function" after an adjective: "actions".
-  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("05") && WordIs("function")), "32", CodesEndWith("05") && Tr(0) == "function" && Sr(0) == "toimia")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("05") && slots.WordIs("function")), "32", CodesEndWith("05") && Tr(0) == "function" && Sr(0) == "toimia")) {
     Tr(0) = "action";
     WordClass = 1;
     PluralFlag = 1;
@@ -258,17 +261,17 @@ bool FutureCoordinationWords() {
   GATE(ClassBelow(3) && NumIs(PluralFlag, 0))
   if (Holds(TI == 3 && WordClass < 3 && PluralFlag == 0) && RULE("34", LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
   // 35: "ulko- ja": "foreign and", "ja" used up.
-  if (Is(WordClass, 5) && GATED(SourceMisses(1) || SourceMisses(2) || ClassIs(5), "35", WordClass == 5 && Sr(1) == "- " && Sr(2) == "ja")) {
+  if (Is(WordClass, 5) && GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || ClassIs(5), "35", WordClass == 5 && Sr(1) == "- " && Sr(2) == "ja")) {
     if (Tr(0) == "outside") Tr(0) = "foreign";
     Tr(0) = Tr(0) + " and";
     SI = SI + 2;
   }
   // 36: "tila" glossed "space" after a plural noun: "condition".
-  if (GATED(WordIs("space") && (Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && TextIs(LookedUpForm, "tila"))), "36", Tr(0) == "space" && LookedUpForm == "tila" && PreviousWordClass < 3 && PluralSubject > 0)) {
+  if (GATED(slots.WordIs("space") && (slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && NumAbove(PluralSubject, 0) && TextIs(LookedUpForm, "tila"))), "36", Tr(0) == "space" && LookedUpForm == "tila" && PreviousWordClass < 3 && PluralSubject > 0)) {
     Tr(0) = "condition";
   }
   // 37: "kotimaisen ja ulkomaisen -" ...: the genitive joins the adjective.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("37", Sr(-3) == "- ")) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     ApplySourceCapitalisation();
@@ -278,7 +281,7 @@ bool FutureCoordinationWords() {
     return kLeave;
   }
   // 38: "when waiting" after a genitive: "when waiting for".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("when ") && WordEnds("ing")), "38", CodesEndWith("01") && BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing"))) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("when ") && slots.WordEnds("ing")), "38", CodesEndWith("01") && BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing"))) {
     if (G(-2) == 0) WordClass = 8;
     if (InStarList(Tr(0), "*when waiting*when queing*when running*when searching*") && WordClass == 81) {
       Tr(0) = Tr(0) + " for";
@@ -295,7 +298,7 @@ bool FutureCoordinationWords() {
     SetTagR(0, "pr");
   }
   // 41: "driven by": a participle.
-  if (GATED(WordIs("driven by"), "41", Tr(0) == "driven by")) {
+  if (GATED(slots.WordIs("driven by"), "41", Tr(0) == "driven by")) {
     AppendCode("03");
     SetTagR(0, "pp");
     return kLeave;
@@ -308,7 +311,7 @@ bool FutureCoordinationWords() {
   // 43: "oleviin" after the word: passed over.
   if (RULE("43", Sr(2) == "oleviin")) SI = SI + 2;
   // 44: "SE" glossed "it": "Finnish record".
-  if (GATED(SourceMisses(0) || WordIs("it"), "44", Tr(0) == "it" && Sr(0) == "SE")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("it"), "44", Tr(0) == "it" && Sr(0) == "SE")) {
     Tr(0) = "Finnish record";
     WordClass = 1;
   }
@@ -319,7 +322,7 @@ bool FutureCoordinationWords() {
     DeferredWord = "";
   }
   // 46: "juoksi nopeasti": the adverb in front of the verb in its slot.
-  if (Is(WordClass, 5) && GATED(SourceMisses(0) || (NumBelow(PreviousTense, 2) && ClassIs(5) && TextIs(PreviousPendingWord, "") && CodesEnd("03")), "46", CodesEndWith("03") && PreviousTense < 2 && PreviousPendingWord == "" &&
+  if (Is(WordClass, 5) && GATED(slots.SourceMisses(0) || (NumBelow(PreviousTense, 2) && ClassIs(5) && TextIs(PreviousPendingWord, "") && CodesEnd("03")), "46", CodesEndWith("03") && PreviousTense < 2 && PreviousPendingWord == "" &&
                                          WordClass == 5 && EndsWith(Sr(0), "sti"))) {
     Tr(-2) = Tr(0) + Tr(-1) + Tr(-2);
     TI = TI - 2;

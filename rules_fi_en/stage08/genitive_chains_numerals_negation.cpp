@@ -20,6 +20,7 @@ void ClearNegationAt(const Num& at) {
 }
 
 bool RulesOneToSixteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (Is(WordClass, 3)) {
@@ -41,7 +42,7 @@ bool RulesOneToSixteen() {
   }
   if (Below(WordClass, 3)) {
     // 3: a genitive after an absorbed word: finished, tagged "g1".
-    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("88")), "3", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("88")), "3", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
   }
   // 4: the subject's own possessive pending after a possessive: a ready phrase.
   if (GATED(CodesEnd("98"), "4", CodesEndWith("98") && PendingWord == SubjectPossessive)) WordClass = 8;
@@ -55,14 +56,14 @@ bool RulesOneToSixteen() {
     }
   }
   // 6: "Matin uusi" -- a genitive before a genitive adjective: "Matti's new".
-  GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
+  GATE(ClassIs(5) && (slots.Misses(0) || CodesEnd("01")))
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0) && RULE("6", G(-2) > 0)) {
     Tr(-2) = Tr(-2) + "'s " + Tr(0);
     TI = TI - 2;
     SetCodeR(0, "05");
     return kLeave;
   }
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     // 7: a noun after a slot ending in " of": finished.
     if (RULE("7", EndsWith(Tr(-2), " of"))) return CapitaliseAndFinish("01");
@@ -82,38 +83,38 @@ bool RulesOneToSixteen() {
   }
   if (Below(WordClass, 3)) {
     // 9: a participle construction "pr pp g1" goes to the clause builder.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("010301")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("010301")))
     if (Holds(CodesEndWith("010301") && WordClass < 3 && G(0) == 0) && RULE("9", TagsFrom(-6, "prppg1"))) {
       BuildParticipleClause(WordDoneFlag);
       GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 10: a genitive after a noun and a verb: finished, tagged "g1".
-    if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0103")), "10", CodesEndWith("0103") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0103")), "10", CodesEndWith("0103") && WordClass < 3 && G(0) > 0)) return CapitaliseFinishTagged("01", "g1");
   }
   // 11: a possessive pending after a possessive is dropped.
   GATE(!PendingIs("") && CodesEnd("98"))
   if (Holds(CodesEndWith("98") && PendingWord != "") && RULE("11", IsPossessive(PendingWord))) PendingWord = "";
   // 12: " he " under the possessive "her": " she ".
-  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "12", Contains(Tr(0), " he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " he ", " she ");
+  if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "her"), "12", Contains(Tr(0), " he ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " he ", " she ");
   // 13: "pohjois- ja" -- "north" before "- " is a noun.
-  if (GATED(Misses(0) || SourceMisses(1) || (WordHolds(" ") || WordIn({"north", "south", "east", "west"})), "13", InList(Tr(0), " north south east west ") && Sr(1) == "- ")) WordClass = 1;
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (slots.WordHolds(" ") || slots.WordIn({"north", "south", "east", "west"})), "13", InList(Tr(0), " north south east west ") && Sr(1) == "- ")) WordClass = 1;
   // 14: "towards" after a noun, without "to" before: finished, absorbed.
   // Not for "kohden": "tunti kohden" is "per hour", which the chain end
   // builds (finished here it stayed "hour towards").
-  if (GATED(Misses(0) || (TextIsNot(PreviousPendingWord, "to") && TextIsNot(TypedSourceWord, "kohden") && CodesEnd("01") && WordIs("towards")), "14", CodesEndWith("01") && Tr(0) == "towards" && PreviousPendingWord != "to" &&
+  if (GATED(slots.Misses(0) || (TextIsNot(PreviousPendingWord, "to") && TextIsNot(TypedSourceWord, "kohden") && CodesEnd("01") && slots.WordIs("towards")), "14", CodesEndWith("01") && Tr(0) == "towards" && PreviousPendingWord != "to" &&
                      TypedSourceWord != "kohden")) {
     return AppendAndLeave("88");
   }
   if (Is(WordClass, 3)) {
     // 15, 16: "valvontaa" read as a verb after a genitive or an adjective:
     // "supervision".
-    GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("01")))
+    GATE(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && Sr(0) == "valvontaa" && WordClass == 3) && RULE("15", G(-2) > 0)) {
       Tr(0) = "supervision";
       WordClass = 2;
     }
-    if (GATED(SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "16", CodesEndWith("05") && Sr(0) == "valvontaa" && WordClass == 3)) {
+    if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "16", CodesEndWith("05") && Sr(0) == "valvontaa" && WordClass == 3)) {
       Tr(0) = "supervision";
       WordClass = 2;
     }
@@ -122,11 +123,12 @@ bool RulesOneToSixteen() {
 }
 
 bool RulesSeventeenToThirtyFive() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 17: a word ending in a digit: a numeral, tagged "Nu".
-  if (GATED(Misses(0) || (TextIs(DeferredVerb, "") && PendingIs("")), "17", DeferredVerb == "" && EndsInDigit(Tr(0)) && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (TextIs(DeferredVerb, "") && PendingIs("")), "17", DeferredVerb == "" && EndsInDigit(Tr(0)) && PendingWord == "" && G(0) == 0)) {
     return FinishTagged("05", "Nu");
   }
   if (Below(WordClass, 3)) {
@@ -137,7 +139,7 @@ bool RulesSeventeenToThirtyFive() {
       if (RULE("18", tagR(-2) != "Nu" && IsFormOf(Sr(0), LookedUpForm, "\xE4"))) PluralFlag = 0;
     }
     // 19: a noun and "ja" while a verb waits: "house and", "ja" passed over.
-    if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("") && TextIsNot(DeferredVerb, "")), "19", WordClass < 3 && PendingWord == "" && DeferredVerb != "" && InList(Sr(2), " ja "))) {
+    if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && TextIsNot(DeferredVerb, "")), "19", WordClass < 3 && PendingWord == "" && DeferredVerb != "" && InList(Sr(2), " ja "))) {
       ApplySourceCapitalisation();
       Tr(0) = Tr(0) + " and";
       SI = SI + 2;
@@ -147,7 +149,7 @@ bool RulesSeventeenToThirtyFive() {
     }
   }
   // 20: "5 prosentin": "5 per cent" in the number's slot, a genitive.
-  GATE(Misses(0) || WordIs("per cent"))
+  GATE(slots.Misses(0) || slots.WordIs("per cent"))
   if (Holds(TI > 2 && Tr(0) == "per cent" && G(0) > 0) && RULE("20", Val(Tr(-2)) > 0)) {
     Tr(-2) = Tr(-2) + " per cent";
     TI = TI - 2;
@@ -157,18 +159,18 @@ bool RulesSeventeenToThirtyFive() {
     return kLeave;
   }
   // 21: a lower-case genitive after a capitalised genitive: finished, "g1".
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) &&
       Holds(TI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0 && Left(Tr(0), 1) == LCase(Left(Tr(0), 1))) &&
       RULE("21", G(-2) > 0 && Left(Tr(-2), 1) == UCase(Left(Tr(-2), 1)))) {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 22: "has " after a plural subject: "have ".
-  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordBegins("has ")), "22", CodesEndWith("01") && PluralSubject > 0 && BeginsWith(Tr(0), "has "))) {
+  if (GATED(slots.Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordBegins("has ")), "22", CodesEndWith("01") && PluralSubject > 0 && BeginsWith(Tr(0), "has "))) {
     Tr(0) = Replace(Tr(0), "has ", "have ");
   }
   // 23: "ihmiset olivat" -- "be " in the past after "people": "were ".
-  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && CodesEnd("01") && WordBegins("be ")))
+  GATE(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 1) && PendingIs("") && CodesEnd("01") && slots.WordBegins("be "))))
   if (Is(WordClass, 3) &&
       Holds(HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && Tense == 1 && PendingWord == "" &&
             BeginsWith(Tr(0), "be ")) &&
@@ -178,7 +180,7 @@ bool RulesSeventeenToThirtyFive() {
   }
   // 24: an untagged adjective joins the noun after it; the merged slot goes
   // on as the current word.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIs(DeferredVerb, "") && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && TextIs(DeferredVerb, "") && CodesEnd("05"))))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && DeferredVerb == "") &&
       RULE("24", tagR(-2) == "  ")) {
@@ -202,26 +204,26 @@ bool RulesSeventeenToThirtyFive() {
   }
   if (Below(WordClass, 3)) {
     // 27: a noun after a genitive before "ja": finished.
-    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && Sr(2) == "ja" && PendingWord == "") &&
         RULE("27", tagR(-2) == "g1")) {
       return CapitaliseAndFinish("01");
     }
   }
   // 28: "nimesi" after an untagged noun: the verb "name", past.
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("your name")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("your name")))
   if (Holds(CodesEndWith("01") && Tr(0) == "your name") && RULE("28", tagR(-2) == "  ")) {
     Tr(0) = "name";
     Tense = 1;
     WordClass = 3;
   }
   // 29: "difference" after a lower-case word: finished as a noun.
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("difference")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("difference")))
   if (Holds(CodesEndWith("01") && Tr(0) == "difference") && RULE("29", Left(Sr(-2), 1) == LCase(Left(Sr(-2), 1)))) {
     return AppendAndLeave("01");
   }
   // 30: a genitive after a genitive slot ending in " and" joins it.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
       RULE("30", tagR(-2) == "g1" && EndsWith(Tr(-2), " and"))) {
     ApplySourceCapitalisation();
@@ -244,7 +246,7 @@ bool RulesSeventeenToThirtyFive() {
     }
   }
   // 33: "sytytti tuleen": "set fire to", "tuleen" taken in.
-  if (GATED(SourceMisses(4) || WordIs("set fire to"), "33", Tr(0) == "set fire to" && Sr(4) == "tuleen")) Sr(4) = "";
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("set fire to"), "33", Tr(0) == "set fire to" && Sr(4) == "tuleen")) Sr(4) = "";
   // 34: two nouns with pending words of different cases: the first is absorbed.
   if (Below(WordClass, 3) &&
       GATED(ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"), "34", CodesEndWith("01") && PreviousPendingWord != "" && WordClass < 3 && PendingWord != "")) {
@@ -263,6 +265,7 @@ bool RulesSeventeenToThirtyFive() {
 }
 
 bool RulesThirtySixToFortyThree() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -276,7 +279,7 @@ bool RulesThirtySixToFortyThree() {
   }
   if (Below(WordClass, 3)) {
     // 37: "on rakennettu talo" -- the noun goes in front of the "is ..." phrase.
-    GATE(Misses(0) || (ClassBelow(3) && NumIs(PreviousTense, 2) && PendingIs("") && CodesEnd("8803")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && NumIs(PreviousTense, 2) && PendingIs("") && CodesEnd("8803")))
     if (Holds(CodesEndWith("8803") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousTense == 2) &&
         RULE("37", Contains(Tr(-2), " "))) {
       FrontSubjectBeforeCopula(WordDoneFlag);
@@ -303,19 +306,19 @@ bool RulesThirtySixToFortyThree() {
       SetTagR(0, "  ");
     }
     // 41: a noun after a numeral is plural.
-    GATE(Misses(0) || (ClassIs(1) && PendingIs("") && CodesEnd("05")))
+    GATE(slots.Misses(0) || (ClassIs(1) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass == 1 && PendingWord == "" && G(0) == 0) && RULE("41", tagR(-2) == "Nu")) {
       PluralFlag = 1;
     }
   }
   // 42: "olla" after an absorbed word: "to be", finished.
-  if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("88") && WordIs("be")), "42", CodesEndWith("88") && Tr(0) == "be" && Sr(0) == "olla")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("88") && slots.WordIs("be")), "42", CodesEndWith("88") && Tr(0) == "be" && Sr(0) == "olla")) {
     Tr(0) = "to be";
     return AppendAndLeave("88");
   }
   // 43: "talolla on" -- "house has", "on" passed over.
   if (Below(WordClass, 3) &&
-      GATED(SourceMisses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("on")), "43", WordClass < 3 && PendingWord == "on" && EndsInOneOf(Sr(0), " lla ll\xE4 ", 3) && Sr(2) == "on")) {
+      GATED(slots.SourceMisses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("on")), "43", WordClass < 3 && PendingWord == "on" && EndsInOneOf(Sr(0), " lla ll\xE4 ", 3) && Sr(2) == "on")) {
     PendingWord = "";
     if (Holds(PluralFlag > 0)) {
       ChosenWord = "have";
@@ -331,6 +334,7 @@ bool RulesThirtySixToFortyThree() {
 }
 
 bool RulesFortyFourToFiftyOne() {
+  const SlotBounds slots;
   // 44: "ei voi" -- "not" in the negation's slot goes after the modal:
   // "can not".
   Pos = InText(ClassHistory, "78");
@@ -352,7 +356,7 @@ bool RulesFortyFourToFiftyOne() {
     return AppendAndLeave("88");
   }
   // 46: a base-form verb after a modal: finished as it stands.
-  GATE(SourceMisses(0) || (ClassIs(3) && TextIs(DeferredWord, "")))
+  GATE(slots.SourceMisses(0) || (ClassIs(3) && TextIs(DeferredWord, "")))
   if (Is(WordClass, 3) && Holds(TargetIndex > 2 && WordClass == 3 && LookedUpForm == Sr(0) && DeferredWord == "") &&
       RULE("46", IsModal(Tr(-2)))) {
     return AppendAndLeave("03");
@@ -376,7 +380,7 @@ bool RulesFortyFourToFiftyOne() {
       }
     }
     // 49: a participle with a genitive mark, no negation: an adjective.
-    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "49", HistoryLacks("78") && WordClass == 3 && Tense == 3 && G(0) == 1)) {
+    if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "49", HistoryLacks("78") && WordClass == 3 && Tense == 3 && G(0) == 1)) {
       MakePastForm();
       WordClass = 5;
       return FinishTagged("05", "g1");
@@ -389,7 +393,7 @@ bool RulesFortyFourToFiftyOne() {
     ClearNegationAt(Pos);
   }
   // 51: a participle after an adjective, no negation: finished.
-  if (Is(WordClass, 3) && GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("") && CodesEnd("05")), "51", CodesEndWith("05") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 3) && PendingIs("") && CodesEnd("05"))), "51", CodesEndWith("05") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
                                          PendingWord == "" && HistoryLacks("78"))) {
     MakePastForm();
     return AppendAndLeave("03");
@@ -398,18 +402,19 @@ bool RulesFortyFourToFiftyOne() {
 }
 
 bool RulesFiftyTwoToFiftyEight() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (Below(WordClass, 3)) {
     // 52: a noun before a postposition: finished.
-    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(2) != "") &&
         RULE("52", tagR(-2) == "  " && InSharedList(postpositions_list, Sr(2), PostpositionList))) {
       return CapitaliseAndFinish("01");
     }
     // 53: "Matin ja Liisan uusi talo": the coordinated genitives and the
     // phrase in one slot, which keeps its code "01".
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("018805")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("018805")))
     if (Holds(CodesEndWith("018805") && WordClass < 3 && G(0) > 0) &&
         RULE("53", InList(Tr(-4), " and or ") && G(-6) > 0)) {
       ApplySourceCapitalisation();
@@ -420,7 +425,7 @@ bool RulesFiftyTwoToFiftyEight() {
     }
   }
   if (Is(WordClass, 3) &&
-      GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("05") && WordBegins("become ")), "54", CodesEndWith("05") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0 &&
+      GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("05") && slots.WordBegins("become ")), "54", CodesEndWith("05") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0 &&
                      BeginsWith(Tr(0), "become "))) {
     // 54: "on nopeasti tullut" -- the first auxiliary takes the perfect,
     // and "become" goes before the adverb. (Without an auxiliary in the
@@ -442,7 +447,7 @@ bool RulesFiftyTwoToFiftyEight() {
   }
   // 55: "on nopeasti juokseva" -- the adverb in -sti goes into the "is ...ing"
   // phrase: "is quickly running".
-  if (Is(WordClass, 5) && GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && NumIs(PreviousWordClass, 3) && CodesEnd("88") && WordEnds("ly")), "55", WordClass == 5 && EndsWith(Sr(0), "sti") && CodesEndWith("88") &&
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || slots.SourceMisses(0) || (NumIs(PreviousWordClass, 3) && CodesEnd("88") && slots.WordEnds("ly"))), "55", WordClass == 5 && EndsWith(Sr(0), "sti") && CodesEndWith("88") &&
                                          EndsWith(Tr(0), "ly") && PreviousWordClass == 3)) {
     ChosenWord = "";
     if (Holds(BeginsWith(Tr(-2), "is "))) ChosenWord = "is ";
@@ -454,7 +459,7 @@ bool RulesFiftyTwoToFiftyEight() {
     }
   }
   // 56: a genitive adjective after a noun: finished, tagged "g1".
-  if (Is(WordClass, 5) && GATED(Misses(0) || (ClassIs(5) && CodesEnd("01")), "56", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
+  if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || CodesEnd("01")), "56", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) return FinishTagged("05", "g1");
   // 57: an adjective after a complete word's noun, both with pending words:
   // the noun counts as an adjective.
   if (GATED(NumIs(PriorSavedWordClass, 9) && ClassIs(5) && TextIsNot(PreviousPendingWord, "") && !PendingIs("") && CodesEnd("01"), "57", CodesEndWith("01") && PriorSavedWordClass == 9 && PreviousPendingWord != "" && WordClass == 5 &&
@@ -462,7 +467,7 @@ bool RulesFiftyTwoToFiftyEight() {
     SetCodeR(-2, "05");
   }
   // 58: "talossa" + "ikkuna" (uninflected): "window in the house".
-  if (Below(WordClass, 3) && GATED(SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01")), "58", CodesEndWith("01") && WordClass < 3 && LookedUpForm == Sr(0) &&
+  if (Below(WordClass, 3) && GATED(slots.SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && PendingIs("") && CodesEnd("01")), "58", CodesEndWith("01") && WordClass < 3 && LookedUpForm == Sr(0) &&
                                             PreviousPendingWord != "" && PendingWord == "")) {
     LowerFirst(-2);
     Tr(-2) = Tr(0) + " " + Tr(-2);

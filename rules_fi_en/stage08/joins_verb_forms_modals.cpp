@@ -34,6 +34,7 @@ AfterModalRow kAfterModal[] = {
 };
 
 bool RulesOneToFourteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -48,7 +49,7 @@ bool RulesOneToFourteen() {
   if (Is(WordClass, 3)) {
     // 2: "talo palaa." -- a base-form verb after a noun before punctuation:
     // "house burns.", finished.
-    if (GATED(SourceMisses(0) || SourceMisses(1) || (ClassIs(3) && TextIs(DeferredWord, "") && CodesEnd("01")), "2", CodesEndWith("01") && WordClass == 3 && TokenUninflected() && Sr(1) != " " &&
+    if (GATED(slots.SourceMisses(0) || slots.SourceMisses(1) || (ClassIs(3) && TextIs(DeferredWord, "") && CodesEnd("01")), "2", CodesEndWith("01") && WordClass == 3 && TokenUninflected() && Sr(1) != " " &&
                       DeferredWord == "" && HistoryLacks("78"))) {
       GATE(NumIs(PluralSubject, 0))
       if (Holds(PluralSubject == 0)) {
@@ -59,7 +60,7 @@ bool RulesOneToFourteen() {
     }
   }
   // 3: "lääkäriksi opettajaksi": two "to be" translatives in one slot.
-  GATE(SourceMisses(0) || (ClassBelow(3) && PendingIs("for")))
+  GATE(slots.SourceMisses(0) || (ClassBelow(3) && PendingIs("for")))
   if (Below(WordClass, 3) &&
       Holds(TI > 2 && WordClass < 3 && PendingWord == "for" && EndsWith(Sr(0), "ksi")) &&
       RULE("3", EndsWith(Sr(-2), "ksi") && BeginsWith(Tr(-2), "to be "))) {
@@ -69,7 +70,7 @@ bool RulesOneToFourteen() {
     return kLeave;
   }
   // 4: "to be a doctor" + "to be the teacher": "to be a doctor teacher".
-  GATE(Misses(0) || (ClassIs(9) && WordBegins("to be ")))
+  GATE(ClassIs(9) && (slots.Misses(0) || slots.WordBegins("to be ")))
   if (Is(WordClass, 9) && Holds(TI > 2 && WordClass == 9 && BeginsWith(Tr(0), "to be ")) &&
       RULE("4", BeginsWith(Tr(-2), "to be "))) {
     Tr(0) = Replace(Tr(0), "to be the ", "");
@@ -80,7 +81,7 @@ bool RulesOneToFourteen() {
   }
   if (Is(WordClass, 3)) {
     // 5: "joka lukee" -- "which" + base form: "which is reading".
-    GATE(SourceMisses(0) || ClassIs(3))
+    GATE(slots.SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("5", LowerIs(Tr(-2), "which"))) {
       IngFormFlag = 1;
       MakeIngForm();
@@ -89,7 +90,7 @@ bool RulesOneToFourteen() {
     }
   }
   // 6: "hinta laski" -- "calculated" after an untagged noun: "fell".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("calculated")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("calculated")))
   if (Holds(CodesEndWith("01") && Tr(0) == "calculated") && RULE("6", tagR(-2) == "  ")) Tr(0) = "fell";
   // 7: "Matin ja uuden" -- genitive, "and", adjective in one slot.
   GATE(ClassIs(5) && TextEnds(TypedSourceWord, "n") && CodesEnd("0588"))
@@ -104,7 +105,7 @@ bool RulesOneToFourteen() {
     // 8: "talossa" + "ikkuna": the noun goes in front of the phrase:
     // "window in the house". An address, a path or a code names the
     // phrase's noun and stays after it ("kansioon ~/koti").
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "" &&
               G(0) == 0) &&
         RULE("8", tagR(-2) == "pr" && !HoldsNonWordMark(Sr(0)))) {
@@ -119,7 +120,7 @@ bool RulesOneToFourteen() {
   }
   // 9: "Matin vanha ruotsalainen" -- an adjective in -man/-män after an
   // adjective in a genitive phrase joins it as a genitive noun.
-  GATE(SourceMisses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
+  GATE(slots.SourceMisses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
   if (Is(WordClass, 5) &&
       Holds(CodesEndWith("05") && WordClass == 5 && PendingWord == "" && EndsInOneOf(Sr(0), " man m\xE4n ", 3)) &&
       RULE("9", tagR(-4) == "g1")) {
@@ -141,18 +142,18 @@ bool RulesOneToFourteen() {
   // 11: a multi-word source token glossed as a prepositional phrase is a
   // ready phrase.
   if (Is(WordClass, 81) &&
-      GATED(Misses(0) || ClassIs(81), "11", WordClass == 81 && Contains(TypedSourceWord, " ") && Tr(0) != "night between")) {
+      GATED(slots.Misses(0) || ClassIs(81), "11", WordClass == 81 && Contains(TypedSourceWord, " ") && Tr(0) != "night between")) {
     WordClass = 8;
   }
   // 12: "At five" + "up to": "until five".
-  GATE(Misses(0) || WordIs("up to"))
+  GATE(slots.Misses(0) || slots.WordIs("up to"))
   if (Holds(TI > 2 && Tr(0) == "up to") && RULE("12", BeginsWith(Tr(-2), "At "))) {
     Tr(-2) = Replace(Tr(-2), "At ", "until ");
     TI = TI - 2;
     return kLeave;
   }
   // 13: "in the year" + "1999": "in the year 1999", the number taken in.
-  GATE(Misses(0) || SourceMisses(1) || WordEnds(" year"))
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || slots.WordEnds(" year"))
   if (Holds(EndsWith(Tr(0), " year") && Sr(1) == " ") && RULE("13", Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
@@ -171,17 +172,18 @@ bool RulesOneToFourteen() {
 }
 
 bool RulesFifteenToTwentyNine() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 15: "will be" + a base-form verb: a perfect.
-  GATE(SourceMisses(0) || ClassIs(3))
+  GATE(slots.SourceMisses(0) || ClassIs(3))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && TokenUninflected()) &&
       RULE("15", EndsWith(Tr(-2), " be"))) {
     Tense = 2;
   }
   // 16: a sentence that began noun, verb, adjective: the participle clause.
-  GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "010305") && PendingIs("")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (TextIs(ClassHistory, "010305") && PendingIs(""))))
   if (Below(WordClass, 3) && Holds(ClassHistory == "010305" && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("16", Mid(TargetTags, 1, 6) == "prpt  ")) {
     BuildParticipleClause(WordDoneFlag);
@@ -202,13 +204,13 @@ bool RulesFifteenToTwentyNine() {
     SetTagR(-2, "pr");
   }
   // 19: "kone toimi" -- "action" after an untagged noun: "is functioning".
-  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("action")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordIs("action")))
   if (Holds(CodesEndWith("01") && Tr(0) == "action" && Sr(0) == "toimi") && RULE("19", tagR(-2) == "  ")) {
     Tr(0) = "is functioning";
     WordClass = 8;
   }
   // 20: "Suomen Pankin" -- two genitives in a row join with their separator.
-  GATE(Misses(0) || CodesEnd("01"))
+  GATE(slots.Misses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0) && RULE("20", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     JoinBack();
@@ -221,7 +223,7 @@ bool RulesFifteenToTwentyNine() {
     AssembleProperNamePhrase();
   }
   // 22: "osa" + noun: "part of".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "22", TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || PendingIs("")), "22", TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     if (Holds(EndsWith(Tr(-2), " part"))) Tr(-2) = Tr(-2) + " of";
     if (Holds(EndsWith(Tr(-2), " parts"))) Tr(-2) = Tr(-2) + " of";
   }
@@ -235,25 +237,25 @@ bool RulesFifteenToTwentyNine() {
     PendingWord = "";
   }
   // 25: "oleva" -- its gloss "be"/"being" is dropped.
-  GATE(Misses(0) || (WordHolds(" ") || WordIn({"be", "being"})))
+  GATE(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"be", "being"})))
   if (Holds(InList(Tr(0), " be being ")) &&
       RULE("25", InList(TypedSourceWord, " olevien oleva ollessa olleita "))) {
     TI = TI - 2;
     return kLeave;
   }
   // 26: "vuoden 1999": "year 1999", the number taken in.
-  if (GATED(SourceMisses(0) || SourceMisses(2) || WordIs("year"), "26", Tr(0) == "year" && Sr(0) == "vuoden" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.SourceMisses(0) || slots.SourceMisses(2) || slots.WordIs("year"), "26", Tr(0) == "year" && Sr(0) == "vuoden" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
   }
   // 27: a lower-case genitive before a capitalised genitive is absorbed.
-  GATE(Misses(0) || SourceMisses(0) || CodesEnd("01"))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0 && BeginsWithCapital(Sr(0))) &&
       RULE("27", G(-2) > 0 && BeginsWithSmall(Tr(-2)))) {
     SetCodeR(-2, "88");
   }
   // 28: a genitive after a genitive joins it.
-  GATE(Misses(0) || CodesEnd("01"))
+  GATE(slots.Misses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0) && RULE("28", G(-2) > 0)) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -261,7 +263,7 @@ bool RulesFifteenToTwentyNine() {
     return kLeave;
   }
   // 29: "Matti lisää" with a singular subject: the verb "add".
-  if (GATED(SourceMisses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01")), "29", CodesEndWith("01") && Sr(0) == "lis\xE4\xE4" && PluralSubject == 0)) {
+  if (GATED(slots.SourceMisses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01")), "29", CodesEndWith("01") && Sr(0) == "lis\xE4\xE4" && PluralSubject == 0)) {
     Tr(0) = "add";
     WordClass = 3;
   }
@@ -269,6 +271,7 @@ bool RulesFifteenToTwentyNine() {
 }
 
 bool RulesThirtyToFortyTwo() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 30: "kadulla kävelevän naisen luona" -- a prepositional phrase after a
@@ -283,7 +286,7 @@ bool RulesThirtyToFortyTwo() {
     return kLeave;
   }
   // 31: "is supposed": finished, absorbed.
-  if (GATED(WordIs("is supposed"), "31", Tr(0) == "is supposed")) return AppendAndLeave("88");
+  if (GATED(slots.WordIs("is supposed"), "31", Tr(0) == "is supposed")) return AppendAndLeave("88");
   if (Is(WordClass, 3)) {
     // 32: a plural participle without an auxiliary is an adjective.
     if (GATED(ClassIs(3) && NumIs(Tense, 3) && NumAbove(PluralFlag, 0), "32", WordClass == 3 && Tense == 3 && PluralFlag > 0)) {
@@ -295,7 +298,7 @@ bool RulesThirtyToFortyTwo() {
   // 33: "menevät" -- a verb in -vat/-vät: the possessive "their".
   if (GATED(ClassIs(3), "33", WordClass == 3 && EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3))) SubjectPossessive = "their";
   // 34: "five-year-old" is an adjective.
-  if (GATED(Misses(0) || (PendingIs("") && WordEnds("-year-old")), "34", EndsWith(Tr(0), "-year-old") && PendingWord == "" && G(0) == 0)) WordClass = 5;
+  if (GATED(slots.Misses(0) || (PendingIs("") && slots.WordEnds("-year-old")), "34", EndsWith(Tr(0), "-year-old") && PendingWord == "" && G(0) == 0)) WordClass = 5;
   if (Is(WordClass, 3)) {
     // 35, 36: "antoi", found as "antaa" less "da": the simple past.
     for (PastByEndingRow& row : kPastByEnding) {
@@ -312,12 +315,12 @@ bool RulesThirtyToFortyTwo() {
     }
   }
   // 38: "minä tunne" -- "feeling" after a noun: the verb "know".
-  if (GATED(Misses(0) || SourceMisses(0) || (TextIs(PreviousPendingWord, "") && CodesEnd("01") && WordIs("feeling")), "38", CodesEndWith("01") && Tr(0) == "feeling" && Sr(0) == "tunne" && PreviousPendingWord == "")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (TextIs(PreviousPendingWord, "") && CodesEnd("01") && slots.WordIs("feeling")), "38", CodesEndWith("01") && Tr(0) == "feeling" && Sr(0) == "tunne" && PreviousPendingWord == "")) {
     Tr(0) = "know";
     WordClass = 3;
   }
   // 39: "he do not" -- the negation gets a slot of its own: "he", "do not".
-  if (GATED(WordEnds(" do not"), "39", EndsWith(Tr(0), " do not"))) {
+  if (GATED(slots.WordEnds(" do not"), "39", EndsWith(Tr(0), " do not"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 7);
     SplitOff("do not");
     return AppendAndLeave("8878");
@@ -325,7 +328,7 @@ bool RulesThirtyToFortyTwo() {
   if (Below(WordClass, 3)) {
     // 40: "Matin olevan talon" -- genitive, "to be ..." of a -van form and a
     // genitive noun reordered: "house being ... Matti".
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
         RULE("40", tagR(-4) == "g1" && BeginsWith(Tr(-2), "to be ") && EndsInOneOf(Sr(-2), " van v\xE4n ", 3))) {
       Tr(-2) = Replace(Tr(-2), "to be ", "");
@@ -337,7 +340,7 @@ bool RulesThirtyToFortyTwo() {
       return kLeave;
     }
     // 41: "Matin ja Liisan talo": two genitives and the noun in one slot.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
         RULE("41", G(-4) > 0 && InList(Tr(-2), " and or "))) {
       ApplySourceCapitalisation();
@@ -395,12 +398,13 @@ bool PerfectAfterAuxiliary() {
 }
 
 bool RulesFortyThreeToFiftyNine() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 43: "ei ole ollut" -- "be" after a negation: "has not", the negation's
   // slot emptied.
   Pos = InText(ClassHistory, "78");
-  if (GATED(WordIs("be"), "43", Tr(0) == "be" && Pos > 0)) {
+  if (GATED(slots.WordIs("be"), "43", Tr(0) == "be" && Pos > 0)) {
     if (Holds(PluralSubject > 0)) {
       Tr(0) = "have not";
     } else {
@@ -431,9 +435,9 @@ bool RulesFortyThreeToFiftyNine() {
   if (Is(WordClass, 5) && Holds(CodesEndWith("01") && WordClass == 5)) {
     // 48: "talo kaatuva" -- a present participle after a noun is finished
     // with the tag "va"; another adjective absorbs the noun before it.
-    if (GATED(Misses(0) || PendingIs(""), "48", PendingWord == "" && G(0) == 0 && EndsInOneOf(LookedUpForm, " va v\xE4 ", 2))) {
+    if (GATED(slots.Misses(0) || PendingIs(""), "48", PendingWord == "" && G(0) == 0 && EndsInOneOf(LookedUpForm, " va v\xE4 ", 2))) {
       return FinishTagged("05", "va");
-    } else if (GATED(Misses(-2) || TextIs(PreviousPendingWord, ""), "48", PreviousPendingWord == "" && G(-2) == 0)) {
+    } else if (GATED(slots.Misses(-2) || TextIs(PreviousPendingWord, ""), "48", PreviousPendingWord == "" && G(-2) == 0)) {
       SetCodeR(-2, "88");
       Tr(-1) = ", ";
     }
@@ -454,13 +458,13 @@ bool RulesFortyThreeToFiftyNine() {
   // 51: "heidän talonsa" -- "them" before a noun becomes the mark "thier"
   // (made "their" when the sentence is finished); "amount" before a plural
   // noun takes "of".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "51", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || PendingIs("")), "51", TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(Tr(-1) == " " && Tr(-2) == "them")) Tr(-2) = "thier";
-    GATE(Misses(-2) || NumAbove(PluralFlag, 0))
+    GATE(slots.Misses(-2) || NumAbove(PluralFlag, 0))
     if (Holds(EndsWith(Tr(-2), " amount") && PluralFlag > 0)) Tr(-2) = Tr(-2) + " of";
   }
   // 52: "Suomen tukea" -- "support" as a verb after a genitive is a name.
-  GATE(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordIs("support")))
+  GATE(slots.Misses(0) || (ClassIs(3) && CodesEnd("01") && slots.WordIs("support")))
   if (Holds(CodesEndWith("01") && Tr(0) == "support" && WordClass == 3) && RULE("52", G(-2) > 0)) WordClass = 2;
   if (Is(WordClass, 3) && CodesEndWith("95").is_true() && HistoryLacks("78").is_true()) {
     // 53, 54: "is" + a participle: "has made", "has been made".
@@ -479,7 +483,7 @@ bool RulesFortyThreeToFiftyNine() {
     }
     // 56: "Matti tulee." -- a typed base-form verb after a noun before
     // punctuation: "Matti comes.".
-    if (GATED(SourceMisses(1) || (NumIs(PluralSubject, 0) && ClassIs(3) && CodesEnd("01")), "56", HistoryLacks("78") && CodesEndWith("01") && PluralSubject == 0 && WordClass == 3 &&
+    if (GATED(slots.SourceMisses(1) || (NumIs(PluralSubject, 0) && ClassIs(3) && CodesEnd("01")), "56", HistoryLacks("78") && CodesEndWith("01") && PluralSubject == 0 && WordClass == 3 &&
                        TypedUninflected() && Sr(1) != " ")) {
       PluralFlag = 1;
       MakeSForm();
@@ -498,7 +502,7 @@ bool RulesFortyThreeToFiftyNine() {
     ClassHistory = "01";
   }
   // 59: "Matin talo ja" -- genitive and noun before "ja"/"tai": finished.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("59", G(-2) > 0 && InList(Sr(2), " ja tai "))) {
     return CapitaliseAndFinish("01");

@@ -15,36 +15,37 @@ namespace parlento::stage08 {
 namespace {
 
 bool RulesOneToFourteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "viiden talon" -- a numeral in the genitive before a genitive noun:
   // tagged "g1", the noun plural.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) &&
       RULE("1", tagR(-2) == "Nu" && Right(Sr(-2), 1) == "n")) {
     SetTagR(-2, "g1");
     PluralFlag = 1;
   }
   // 2: "and not" in two slots: "and" (88) and "not" (78).
-  if (GATED(WordIs("and not"), "2", Tr(0) == "and not")) {
+  if (GATED(slots.WordIs("and not"), "2", Tr(0) == "and not")) {
     Tr(0) = "and";
     SplitOff("not");
     return AppendAndLeave("8878");
   }
   // 3: "oikeudet" glossed "rights": a plural noun "right".
-  if (GATED(WordIs("rights"), "3", Tr(0) == "rights")) {
+  if (GATED(slots.WordIs("rights"), "3", Tr(0) == "rights")) {
     Tr(0) = "right";
     WordClass = 1;
     PluralFlag = 1;
   }
   // 4: "-5": a negative number, finished as a modifier.
-  if (GATED(WordBegins("-"), "4", Left(Tr(0), 1) == "-" && EndsInDigit(Tr(0)))) return AppendAndLeave("05");
+  if (GATED(slots.WordBegins("-"), "4", Left(Tr(0), 1) == "-" && EndsInDigit(Tr(0)))) return AppendAndLeave("05");
   // 5: a phrase opening the sentence begins in lower case (the finishing
   // capitalises the sentence).
-  if (GATED(WordHolds(" "), "5", TI == 1 && Contains(Tr(0), " "))) LowerFirst(0);
+  if (GATED(slots.WordHolds(" "), "5", TI == 1 && Contains(Tr(0), " "))) LowerFirst(0);
   // 6: "To be ..." opening the sentence with a pending word: "to be ...",
   // the pending word dropped.
-  if (GATED(WordBegins("To ") && (Misses(0) || (ClassIs(9) && !PendingIs(""))), "6", TI == 1 && WordClass == 9 && PendingWord != "" && BeginsWith(Tr(0), "To "))) {
+  if (GATED(slots.WordBegins("To ") && (slots.Misses(0) || (ClassIs(9) && !PendingIs(""))), "6", TI == 1 && WordClass == 9 && PendingWord != "" && BeginsWith(Tr(0), "To "))) {
     SetFirstCharacter(0, "t");
     PendingWord = "";
   }
@@ -57,13 +58,13 @@ bool RulesOneToFourteen() {
   }
   if (Below(WordClass, 3)) {
     // 8: an uninflected word before a capitalised one: the name is assembled.
-    GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")))
+    GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("")))
     if (Holds(WordClass < 3 && PendingWord == "" && G(0) == 0 && TypedUninflected() && Sr(1) == " ") &&
         RULE("8", BeginsWithCapital(Sr(2)) && !IsBlank(Sr(2)))) {
       AssembleProperNamePhrase();
     }
     // 9: "Matin uusi talo": "new house of the Matti" in one slot.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       if (Holds(EndsWith(Tr(-4), "'s"))) Tr(-4) = Replace(Tr(-4), "'s", "");
       if (RULE("9", TagsFrom(-4, "g1  "))) {
@@ -75,21 +76,21 @@ bool RulesOneToFourteen() {
       }
     }
     // 10: a genitive between a verb and this genitive is absorbed.
-    GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && CodesEnd("0301")))
+    GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && Sr(1) == " " && WordClass < 3 && G(0) > 0) && RULE("10", G(-2) > 0)) {
       SetCodeR(-2, "88");
       G(-2) = 0;
     }
     // 11: a capitalised noun before a capitalised word: the name is
     // assembled; a genitive mark left after it comes back to the slot.
-    if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "11", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == " " &&
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "11", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == " " &&
                        BeginsWithCapital(Sr(0)))) {
       if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
       if (Holds(G(1) > 0)) G(0) = 1;
     }
   }
   // 12: "pari" glossed "couple": "couple of", finished as a modifier.
-  GATE(Misses(0) || (!ClassIs(81) && NumIs(PluralFlag, 0) && PendingIs("")))
+  GATE(slots.Misses(0) || (!ClassIs(81) && NumIs(PluralFlag, 0) && PendingIs("")))
   if (Holds(G(0) == 0 && PendingWord == "" && WordClass != 81 && PluralFlag == 0) &&
       RULE("12", InList(LCase(Tr(0)), " bit dozens series couple millions hundreds thousands amount rest remainder "
                                       "part some majority piece group handful cupful tankful full "))) {
@@ -98,12 +99,12 @@ bool RulesOneToFourteen() {
     return AppendAndLeave("05");
   }
   // 13: "function" before punctuation: the noun "action".
-  if (GATED(SourceMisses(1) || (WordIs("function") && (Misses(0) || !ClassIs(3))), "13", WordClass != 3 && Tr(0) == "function" && Sr(1) != " ")) {
+  if (GATED(slots.SourceMisses(1) || (slots.WordIs("function") && (slots.Misses(0) || !ClassIs(3))), "13", WordClass != 3 && Tr(0) == "function" && Sr(1) != " ")) {
     Tr(0) = "action";
     WordClass = 1;
   }
   // 14: "toimia" glossed "function" before a genitive: "action".
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("03")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("03")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("03") && WordClass < 3 && G(0) > 0) &&
       RULE("14", Tr(-2) == "function" && Sr(-2) == "toimia")) {
     Tr(-2) = "action";
@@ -112,6 +113,7 @@ bool RulesOneToFourteen() {
 }
 
 bool RulesFifteenToTwentySeven() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (Is(WordClass, 3)) {
@@ -132,14 +134,14 @@ bool RulesFifteenToTwentySeven() {
   }
   if (Below(WordClass, 3)) {
     // 17: "made by" before a genitive: "by" dropped, the word a genitive.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 2 && WordClass < 3 && PendingWord == "" && G(0) > 0) && RULE("17", EndsWith(Tr(-2), " by"))) {
       Tr(-2) = Replace(Tr(-2), " by", "");
       G(-2) = 1;
       SetTagR(-2, "g1");
     }
     // 18: a noun after a numeral is plural.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("18", tagR(-2) == "Nu")) {
       PluralFlag = 1;
     }
@@ -151,7 +153,7 @@ bool RulesFifteenToTwentySeven() {
     }
   }
   // 20: a capitalised genitive after a lower-case genitive: finished, "g1".
-  GATE(Misses(0) || CodesEnd("01"))
+  GATE(slots.Misses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && G(0) > 0 && BeginsWithCapital(TypedSourceWord)) &&
       RULE("20", BeginsWithSmall(Sr(-2)) && G(-2) > 0)) {
     return CapitaliseFinishTagged("01", "g1");
@@ -160,13 +162,13 @@ bool RulesFifteenToTwentySeven() {
   if (Is(WordClass, 8) && GATED(ClassIs(8) && TextIs(DeferredWord, "") && TextIs(DeferredVerb, ""), "21", WordClass == 8 && DeferredWord == "" && DeferredVerb == "")) return AppendAndLeave("88");
   if (Below(WordClass, 3)) {
     // 22: "Matin talo" before a lower-case word: "house of the Matti".
-    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && BeginsWithSmall(Sr(2))) &&
         RULE("22", tagR(-2) == "g1")) {
       return FrontHeadBeforeGenitive("");
     }
     // 23: "kivi talo": two untagged nouns in one slot, which keeps "01".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("23", tagR(-2) == "  ")) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -184,7 +186,7 @@ bool RulesFifteenToTwentySeven() {
   if (Below(WordClass, 3)) {
     // 25: "Matin lukemisesta" -- an elative verbal noun after a genitive is a
     // prepositional phrase.
-    GATE(Misses(0) || (ClassBelow(3) && TextEnds(LookedUpForm, "minen") && CodesEnd("01") && WordEnds("ing")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && TextEnds(LookedUpForm, "minen") && CodesEnd("01") && slots.WordEnds("ing")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && EndsWith(LookedUpForm, "minen")) &&
         RULE("25", EndsInOneOf(TypedSourceWord, " mista mist\xE4 ", 5) && tagR(-2) == "g1")) {
       WordClass = 81;
@@ -200,7 +202,7 @@ bool RulesFifteenToTwentySeven() {
     }
     // 27: a genitive after "and"/"or" (the one before not a genitive):
     // finished, tagged "g1".
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
         RULE("27", G(-4) == 0 && InList(Tr(-2), " and or "))) {
       return CapitaliseFinishTagged("01", "g1");
@@ -210,6 +212,7 @@ bool RulesFifteenToTwentySeven() {
 }
 
 bool RulesTwentyEightToForty() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 28: "ottivat yhteen" -- the second verb of the sentence with "together":
@@ -230,7 +233,7 @@ bool RulesTwentyEightToForty() {
     }
   }
   // 29: a ready phrase "to have ...": finished, absorbed.
-  if (GATED(WordBegins("to have ") && (Misses(0) || ClassIs(8)), "29", WordClass == 8 && BeginsWith(Tr(0), "to have "))) return AppendAndLeave("88");
+  if (GATED(slots.WordBegins("to have ") && (slots.Misses(0) || ClassIs(8)), "29", WordClass == 8 && BeginsWith(Tr(0), "to have "))) return AppendAndLeave("88");
   // 30: "about" + a number word: "about five" in one slot, tagged "Nu"; it
   // goes on as the current word, without a code yet.
   if (Holds(InSharedList(number_words_list, Tr(0), NumberWords) && TI > 2) && RULE("30", LowerIs(Tr(-2), "about"))) {
@@ -241,14 +244,14 @@ bool RulesTwentyEightToForty() {
   }
   // 31: noun, verb, adjective, noun: the participle clause.
   if (Below(WordClass, 3) &&
-      GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010305")), "31", CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+      GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010305")), "31", CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     BuildParticipleClause(WordDoneFlag);
     GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 32: "talo" + "kohti" glossed "towards": "towards the house". Not for
   // "kohden": "tunti kohden" is "per hour", which the chain end builds.
-  if (GATED(Misses(0) || (TextIsNot(TypedSourceWord, "kohden") && CodesEnd("01") && WordIs("towards")), "32", CodesEndWith("01") && Tr(0) == "towards" && TypedSourceWord != "kohden")) {
+  if (GATED(slots.Misses(0) || (TextIsNot(TypedSourceWord, "kohden") && CodesEnd("01") && slots.WordIs("towards")), "32", CodesEndWith("01") && Tr(0) == "towards" && TypedSourceWord != "kohden")) {
     Tr(-2) = "towards the " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -265,7 +268,7 @@ bool RulesTwentyEightToForty() {
   // 34: a verb in -vat/-vät: the possessive "their".
   if (GATED(ClassIs(3), "34", WordClass == 3 && EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3))) SubjectPossessive = "their";
   // 35: "viisi taloa" -- a numeral and its noun: "five houses" in one slot.
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("35", tagR(-2) == "Nu")) {
     PluralFlag = 1;
@@ -276,13 +279,13 @@ bool RulesTwentyEightToForty() {
     return kLeave;
   }
   // 36: "to have ..." after "is ...": finished, absorbed.
-  GATE(Misses(0) || WordBegins("to have "))
+  GATE(slots.Misses(0) || slots.WordBegins("to have "))
   if (Holds(TI > 2 && BeginsWith(Tr(0), "to have "))) {
     if (RULE("36", BeginsWith(Tr(-2), "is "))) return AppendAndLeave("88");
     if (RULE("36", BeginsWith(Tr(-2), "are "))) return AppendAndLeave("88");
   }
   // 37: a form of "be": finished as an auxiliary.
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"am", "is", "are", "was", "were"})), "37", InList(Tr(0), " am is are was were "))) return AppendAndLeave("95");
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"am", "is", "are", "was", "were"})), "37", InList(Tr(0), " am is are was were "))) return AppendAndLeave("95");
   if (Is(WordClass, 3)) {
     // 38: a base-form verb after an absorbed word: "to go".
     if (GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("88"), "38", CodesEndWith("88") && WordClass == 3 && TypedUninflected() && Tense == 0 && PendingWord == "" &&

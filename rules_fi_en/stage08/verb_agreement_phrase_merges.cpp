@@ -75,6 +75,7 @@ WordPairRow kWordPairs[] = {
 };
 
 bool RulesOneToFifteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (Is(WordClass, 3)) {
@@ -85,7 +86,7 @@ bool RulesOneToFifteen() {
     }
     // 2: a base-form verb before a comma: the -s form after a singular noun,
     // else "to" in front.
-    if (GATED(SourceMisses(0) || SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 0)), "2", WordClass == 3 && Tense == 0 && TokenUninflected() && Sr(1) == ", ")) {
+    if (GATED(slots.SourceMisses(0) || slots.SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 0)), "2", WordClass == 3 && Tense == 0 && TokenUninflected() && Sr(1) == ", ")) {
       GATE(NumBelow(PreviousWordClass, 3) && NumIs(PluralSubject, 0))
       if (Holds(PreviousWordClass < 3 && PluralSubject == 0)) {
         PluralFlag = 1;
@@ -123,7 +124,7 @@ bool RulesOneToFifteen() {
   }
   // 7: a plural noun after an absorbed word: its plural, finished.
   if (Is(WordClass, 1) &&
-      GATED(Misses(0) || (ClassIs(1) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("88")), "7", CodesEndWith("88") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
+      GATED(slots.Misses(0) || (ClassIs(1) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("88")), "7", CodesEndWith("88") && WordClass == 1 && PluralFlag > 0 && PendingWord == "" && G(0) == 0)) {
     MakeSForm();
     return AppendAndLeave("01");
   }
@@ -146,7 +147,7 @@ bool RulesOneToFifteen() {
   if (Is(WordClass, 81) && Holds(TI > 2 && WordClass == 81) && RULE("9", Sr(-1) != " ")) return AppendAndLeave("88");
   // 10: "Matin ja Liisan talo": the two genitives and the noun in the first
   // genitive's slot, which keeps its code.
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+  GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0188")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
       RULE("10", InList(Tr(-2), " and or ") && G(-4) > 0)) {
     ApplySourceCapitalisation();
@@ -159,7 +160,7 @@ bool RulesOneToFifteen() {
   // slot; a word beginning with a digit counts as capitalised).
   if (RULE("11", TI > 1 && BeginsWithCapital(Sr(0)))) CapitaliseSlotAt(TI, 1);
   // 12: "5 at kilo": "at 5 kilo" in the number's slot.
-  GATE(Misses(0) || (CodesEnd("05") && WordBegins("at kilo")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && slots.WordBegins("at kilo")))
   if (Holds(CodesEndWith("05") && BeginsWith(Tr(0), "at kilo")) && RULE("12", tagR(-2) == "Nu")) {
     Tr(0) = Replace(Tr(0), "at ", "");
     Tr(-2) = "at " + Tr(-2) + Tr(-1) + Tr(0);
@@ -179,7 +180,7 @@ bool RulesOneToFifteen() {
   // 14: a possessive pronoun: finished with its code.
   if (RULE("14", PendingWord == "" && G(0) == 0 && IsPossessive(Tr(0)))) return AppendAndLeave("98");
   // 15: "5 lippua" glossed "flag": "5 tickets" in the number's slot.
-  GATE(Misses(0) || (CodesEnd("05") && WordIs("flag")))
+  GATE(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("flag")))
   if (Holds(CodesEndWith("05") && Tr(0) == "flag") && RULE("15", Val(Sr(-2)) > 0)) {
     Tr(-2) = Tr(-2) + " tickets";
     TI = TI - 2;
@@ -191,6 +192,7 @@ bool RulesOneToFifteen() {
 }
 
 bool RulesSixteenToThirtyOne() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 16: a simple past: its past form, finished, tagged "pt".
@@ -199,15 +201,15 @@ bool RulesSixteenToThirtyOne() {
     return FinishTagged("03", "pt");
   }
   // 17: "to be ..." after a verb and a noun: finished, absorbed.
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && CodesEnd("0301") && WordBegins("to be ")), "17", CodesEndWith("0301") && WordClass == 9 && BeginsWith(Tr(0), "to be "))) {
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (CodesEnd("0301") && slots.WordBegins("to be "))), "17", CodesEndWith("0301") && WordClass == 9 && BeginsWith(Tr(0), "to be "))) {
     return AppendAndLeave("88");
   }
   // 18: a genitive after an absorbed word: finished, tagged "g1".
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && CodesEnd("88")), "18", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) {
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("88")), "18", CodesEndWith("88") && WordClass < 3 && G(0) > 0)) {
     return CapitaliseFinishTagged("01", "g1");
   }
   // 19: "iso vanha": a second adjective joins an untagged first one.
-  GATE(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")))
+  GATE(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "") &&
       RULE("19", tagR(-2) == "  ")) {
     JoinBack();
@@ -215,7 +217,7 @@ bool RulesSixteenToThirtyOne() {
   }
   if (Is(WordClass, 3)) {
     // 20: a base-form verb after a plural subject stays without -s.
-    if (GATED(SourceMisses(0) || (NumIs(Tense, 0) && ClassIs(3) && NumAbove(PluralSubject, 0) && CodesEnd("01")), "20", CodesEndWith("01") && Tense == 0 && HistoryLacks("78") && WordClass == 3 && TokenUninflected() &&
+    if (GATED(slots.SourceMisses(0) || (NumIs(Tense, 0) && ClassIs(3) && NumAbove(PluralSubject, 0) && CodesEnd("01")), "20", CodesEndWith("01") && Tense == 0 && HistoryLacks("78") && WordClass == 3 && TokenUninflected() &&
                        PluralSubject > 0)) {
       return AppendAndLeave("03");
     }
@@ -233,7 +235,7 @@ bool RulesSixteenToThirtyOne() {
     }
     // 22: a lower-case genitive after a verb, before a capitalised word:
     // finished, absorbed, tagged "g1".
-    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && CodesEnd("03")))
+    GATE(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && CodesEnd("03")))
     if (Holds(CodesEndWith("03") && WordClass < 3 && G(0) > 0 && BeginsWithCapital(Sr(2))) &&
         RULE("22", BeginsWithSmall(Sr(0)))) {
       return CapitaliseFinishTagged("88", "g1");
@@ -241,7 +243,7 @@ bool RulesSixteenToThirtyOne() {
   }
   if (Is(WordClass, 3)) {
     // 23: "be " in the present: "is " or "are " by the subject.
-    if (GATED(WordBegins("be ") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))), "23", TI > 2 && WordClass == 3 && BeginsWith(Tr(0), "be ") && Tense == 0 && PendingWord == "")) {
+    if (GATED(slots.WordBegins("be ") && (slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))), "23", TI > 2 && WordClass == 3 && BeginsWith(Tr(0), "be ") && Tense == 0 && PendingWord == "")) {
       GATE(NumIs(PluralSubject, 0))
       if (Holds(PluralSubject == 0)) Tr(0) = Replace(Tr(0), "be ", "is ");
       GATE(NumAbove(PluralSubject, 0))
@@ -256,7 +258,7 @@ bool RulesSixteenToThirtyOne() {
       }
     }
     // 26: a verb in a long vowel ("tulee", "saa"): plural.
-    if (GATED(SourceMisses(0) || ClassIs(3), "26", WordClass == 3 && EndsInOneOf(Sr(0), " ee ii oo uu ", 2))) PluralFlag = 1;
+    if (GATED(slots.SourceMisses(0) || ClassIs(3), "26", WordClass == 3 && EndsInOneOf(Sr(0), " ee ii oo uu ", 2))) PluralFlag = 1;
   }
   // 27: a capitalised word after "pr" and "va": the name is assembled.
   if (Holds(TI > 4 && Val(Tr(0)) == 0 && BeginsWithCapital(Sr(0))) && RULE("27", TagsFrom(-4, "prva"))) {
@@ -264,7 +266,7 @@ bool RulesSixteenToThirtyOne() {
   }
   if (Is(WordClass, 3)) {
     // 28: "mahdollisuus tehdä" -- a verb after "possibility": "to do".
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("")))
+    GATE(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected() && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
         RULE("28", Tr(-1) == " " && InList(Sr(-2), " mahdollisuus mahdollisuutta "))) {
       Tr(0) = "to " + Tr(0);
@@ -295,31 +297,32 @@ bool RulesSixteenToThirtyOne() {
 }
 
 bool RulesThirtyTwoToFortyNine() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 32: "it is" gets two word slots: "it" (29) and "is" (95).
-  if (GATED(WordIs("it is"), "32", Tr(0) == "it is")) {
+  if (GATED(slots.WordIs("it is"), "32", Tr(0) == "it is")) {
     AppendCode("2995");
     Tr(0) = "it";
     SplitOff("is");
     return kLeave;
   }
   // 33: "to go" + an absorbed word + a base-form verb: finished.
-  GATE(SourceMisses(0) || (ClassIs(3) && CodesEnd("0388")))
+  GATE(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("0388")))
   if (Is(WordClass, 3) && Holds(CodesEndWith("0388") && WordClass == 3 && TokenUninflected()) &&
       RULE("33", BeginsWith(Tr(-4), "to "))) {
     return AppendAndLeave("03");
   }
   if (Below(WordClass, 3)) {
     // 34: "has ..." between two nouns is absorbed.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "34", CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "34", CodesEndWith("0103") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       if (Holds(tagR(-4) == "  " && BeginsWith(Tr(-2), "has "))) SetCodeR(-2, "88");
       if (Holds(tagR(-4) == "  " && BeginsWith(Tr(-2), "have "))) SetCodeR(-2, "88");
     }
     if (CodesEndWith("0188").is_true()) {
       // 35: "Matin ja Liisan välillä" -- "between" moves behind the noun after it.
-      GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+      GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
       if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0) &&
           RULE("35", Tr(-2) == "between" && Contains(Tr(-4), " and "))) {
         ApplySourceCapitalisation();
@@ -330,7 +333,7 @@ bool RulesThirtyTwoToFortyNine() {
         return kLeave;
       }
       // 36: two genitives joined by "and": one phrase, no code yet.
-      GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+      GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
       if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
           RULE("36", tagR(-4) == "g1" && Tr(-2) == "and")) {
         Tr(-4) = Tr(-4) + " and " + Tr(0);
@@ -340,7 +343,7 @@ bool RulesThirtyTwoToFortyNine() {
       }
     }
     // 37: two untagged nouns joined by "and": one phrase, no code yet.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("37", tagR(-4) == "  " && Tr(-2) == "and")) {
       Tr(-4) = Tr(-4) + " and " + Tr(0);
@@ -363,9 +366,9 @@ bool RulesThirtyTwoToFortyNine() {
     }
   }
   // 40: "they" after a verb: "them".
-  if (GATED(Misses(0) || (CodesEnd("03") && WordIs("they")), "40", CodesEndWith("03") && Tr(0) == "they")) Tr(0) = "them";
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("they")), "40", CodesEndWith("03") && Tr(0) == "they")) Tr(0) = "them";
   // 41: a noun with a waiting function word loses its genitive mark.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && !PendingIs("")), "41", WordClass < 3 && PendingWord != "" && G(0) > 0)) G(0) = 0;
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || !PendingIs("")), "41", WordClass < 3 && PendingWord != "" && G(0) > 0)) G(0) = 0;
   // 42 to 44: "toukokuun lopulle saakka": "until the end of May".
   if (Holds(InSharedList(calendar_words_list, Tr(0), CalendarWords))) {
     for (MonthEndRow& row : kMonthEnds) {
@@ -402,7 +405,7 @@ bool RulesThirtyTwoToFortyNine() {
     return FinishTagged("01", "pr");
   }
   // 48: "2000 vuoden": "2000 year" in the number's slot.
-  GATE(Misses(0) || WordIs("year"))
+  GATE(slots.Misses(0) || slots.WordIs("year"))
   if (Holds(Tr(0) == "year" && SI > 2 && G(0) > 0) && RULE("48", Val(Sr(-2)) > 0)) {
     Tr(-2) = Tr(-2) + " year";
     SetCodeR(-2, "01");
@@ -420,17 +423,18 @@ bool RulesThirtyTwoToFortyNine() {
 }
 
 bool RulesFiftyToSixtyFive() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 50: a plain verb in a long vowel after an absorbed word: plural.
-  if (Is(WordClass, 3) && GATED(SourceMisses(0) || (ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88")), "50", CodesEndWith("88") && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
+  if (Is(WordClass, 3) && GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88")), "50", CodesEndWith("88") && WordClass == 3 && PluralFlag == 0 && Tense == 0 &&
                                          PendingWord == "" &&
                                          EndsInOneOf(Sr(0), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 ", 2))) {
     PluralFlag = 1;
   }
   if (Below(WordClass, 3)) {
     // 51: "Matti Virtanen": capitalised words make one name.
-    GATE(Misses(0) || SourceMisses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("")))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("")))
     if (Holds(WordClass < 3 && Sr(1) == " " && PendingWord == "" && G(0) == 0 && BeginsWithCapital(Sr(0))) &&
         RULE("51", BeginsWithCapital(Sr(2)))) {
       AssembleProperNamePhrase();
@@ -451,7 +455,7 @@ bool RulesFiftyToSixtyFive() {
   if (GATED(ClassIs(2), "53", WordClass == 2)) WordClass = 1;
   // 54 to 57: word pairs read by their source word.
   for (WordPairRow& row : kWordPairs) {
-    if (core::FireGated(row.site, SourceMisses(0) || WordIs(row.target), [&]() -> Tri { return Tr(0) == row.target && Sr(0) == row.source; })) {
+    if (core::FireGated(row.site, slots.SourceMisses(0) || slots.WordIs(row.target), [&]() -> Tri { return Tr(0) == row.target && Sr(0) == row.source; })) {
       if (row.becomes) Tr(0) = row.becomes;
       if (row.word_class >= 0) WordClass = row.word_class;
     }
@@ -468,15 +472,15 @@ bool RulesFiftyToSixtyFive() {
     Tr(0) = "would " + Tr(0);
     return AppendAndLeave("03");
   } else if (GATED(TextIs(SubjectPossessive, "her"), "59", SubjectPossessive == "her")) {
-    GATE(Misses(0) || WordEnds(" him"))
+    GATE(slots.Misses(0) || slots.WordEnds(" him"))
     if (Holds(EndsWith(Tr(0), " him"))) Tr(0) = Replace(Tr(0), " him", " her");
-    GATE(Misses(0) || WordEnds(" them"))
+    GATE(slots.Misses(0) || slots.WordEnds(" them"))
     if (Holds(EndsWith(Tr(0), " them"))) Tr(0) = Replace(Tr(0), " them", " her");
   }
   // 60: "was" after a plural subject: "were".
-  if (GATED(Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && WordIs("was")), "60", CodesEndWith("01") && PluralSubject > 0 && Tr(0) == "was")) Tr(0) = "were";
+  if (GATED(slots.Misses(0) || (NumAbove(PluralSubject, 0) && CodesEnd("01") && slots.WordIs("was")), "60", CodesEndWith("01") && PluralSubject > 0 && Tr(0) == "was")) Tr(0) = "were";
   // 61: "until" after punctuation: finished as a prepositional phrase.
-  GATE(Misses(0) || WordIs("until"))
+  GATE(slots.Misses(0) || slots.WordIs("until"))
   if (Holds(TI > 2 && Tr(0) == "until") && RULE("61", Tr(-1) != " ")) return AppendAndLeave("81");
   if (Below(WordClass, 3)) {
     // 62: "to" pending after "to have ...": "to the house".
@@ -496,10 +500,10 @@ bool RulesFiftyToSixtyFive() {
   }
   if (Below(WordClass, 3)) {
     // 64: "almost the whole" before a genitive is a genitive too.
-    GATE(Misses(0) || ClassBelow(3))
+    GATE(slots.Misses(0) || ClassBelow(3))
     if (Holds(TI > 2 && WordClass < 3 && G(0) > 0) && RULE("64", Tr(-2) == "almost the whole")) G(-2) = 1;
     // 65: "puolalainen" glossed "pole" before a noun: "polish".
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("65", LowerIs(Tr(-2), "pole") && LowerIs(Sr(-2), "puolalainen"))) {
       Tr(-2) = "polish";

@@ -53,12 +53,13 @@ LeadingPossessiveRow kLeadingPossessives[] = {
 constexpr const char* kEagleTown = "Kotka";
 
 bool RulesOneToThirteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (Below(WordClass, 3)) {
     // 1: "talossa" + "being" + "mies": "man in the house" in one slot, "being"
     // dropped.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("1", TagsFrom(-4, "pr  ") && Tr(-2) == "being")) {
       ApplySourceCapitalisation();
@@ -70,7 +71,7 @@ bool RulesOneToThirteen() {
     }
     // 2: a sentence that began with a genitive and a past participle: the
     // participle clause.
-    GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103")))
     if (Holds(ClassHistory == "0103" && WordClass < 3 && G(0) > 0) && RULE("2", Mid(TargetTags, 1, 4) == "g1pp")) {
       BuildParticipleClause(WordDoneFlag);
       GATE(NumAbove(WordDoneFlag, 0))
@@ -79,14 +80,14 @@ bool RulesOneToThirteen() {
   }
   // 3: "is" at the end of a clause after a noun that had a pending word:
   // "is in the house".
-  if (GATED(Misses(0) || SourceMisses(1) || (TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && WordIs("is")), "3", CodesEndWith("01") && PreviousPendingWord != "" && Tr(0) == "is" && Sr(1) != " ")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && slots.WordIs("is")), "3", CodesEndWith("01") && PreviousPendingWord != "" && Tr(0) == "is" && Sr(1) != " ")) {
     Tr(-2) = "is " + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }
   if (Below(WordClass, 3)) {
     // 4: "talo (koti)": the noun after "(" joins the slot before.
-    GATE(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag == 0 && PendingWord == "" && G(0) == 0) &&
         RULE("4", Trim(Tr(-1)) == "(")) {
       Tr(-2) = Tr(-2) + " (" + Tr(0);
@@ -106,20 +107,20 @@ bool RulesOneToThirteen() {
     }
   }
   // 7: "tulee" glossed "come": "will come".
-  if (GATED(WordIs("come") && (Misses(0) || TextIs(TypedSourceWord, "tulee")), "7", Tr(0) == "come" && TypedSourceWord == "tulee")) {
+  if (GATED(slots.WordIs("come") && (slots.Misses(0) || TextIs(TypedSourceWord, "tulee")), "7", Tr(0) == "come" && TypedSourceWord == "tulee")) {
     Tr(0) = "will come";
     WordClass = 8;
   }
   // 8: " his " under the possessive "her": " her ".
-  if (GATED(Misses(0) || TextIs(SubjectPossessive, "her"), "8", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
+  if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "her"), "8", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 9 to 11: "him house" -- a leading pronoun goes, with every other like it.
   for (DroppedPronounRow& row : kDroppedPronouns) {
-    if (core::FireGated(row.site, WordBegins(row.word), [&]() -> Tri { return BeginsWith(Tr(0), row.word); })) Tr(0) = Replace(Tr(0), row.word, "");
+    if (core::FireGated(row.site, slots.WordBegins(row.word), [&]() -> Tri { return BeginsWith(Tr(0), row.word); })) Tr(0) = Replace(Tr(0), row.word, "");
   }
   // 12: a possessive pending word goes.
   if (GATED(ClassBelow(3) && !PendingIs(""), "12", PendingWord != "" && WordClass < 3 && InList(PendingWord, " its his her their "))) PendingWord = "";
   // 13: "minkään" glossed "any": a genitive modifier.
-  if (GATED(SourceMisses(0) || WordIs("any"), "13", Sr(0) == "mink\xE4\xE4n" && Tr(0) == "any")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("any"), "13", Sr(0) == "mink\xE4\xE4n" && Tr(0) == "any")) {
     G(0) = 1;
     WordClass = 5;
   }
@@ -127,10 +128,11 @@ bool RulesOneToThirteen() {
 }
 
 bool RulesFourteenToTwentySix() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 14: "will be ready": "is ready" or "are ready" by the subject.
-  if (GATED(WordBegins("will be "), "14", BeginsWith(Tr(0), "will be "))) {
+  if (GATED(slots.WordBegins("will be "), "14", BeginsWith(Tr(0), "will be "))) {
     if (Holds(PluralSubject == 0)) {
       ChosenWord = "is";
     } else {
@@ -153,13 +155,13 @@ bool RulesFourteenToTwentySix() {
     }
   }
   // 18: "do" while a word waits: "does", absorbed (whatever the subject).
-  if (GATED(WordIs("do") && (Misses(0) || TextIsNot(DeferredWord, "")), "18", Tr(0) == "do" && DeferredWord != "")) {
+  if (GATED(slots.WordIs("do") && (slots.Misses(0) || TextIsNot(DeferredWord, "")), "18", Tr(0) == "do" && DeferredWord != "")) {
     AppendCode("88");
     Tr(0) = "does";
     return kLeave;
   }
   // 19: "does" while a word waits: finished, absorbed.
-  if (GATED(WordIs("does") && (Misses(0) || TextIsNot(DeferredWord, "")), "19", Tr(0) == "does" && DeferredWord != "")) return AppendAndLeave("88");
+  if (GATED(slots.WordIs("does") && (slots.Misses(0) || TextIsNot(DeferredWord, "")), "19", Tr(0) == "does" && DeferredWord != "")) return AppendAndLeave("88");
   // 20: a complete word takes the waiting word after it.
   if (Is(WordClass, 9) && GATED(ClassIs(9) && TextIsNot(DeferredWord, ""), "20", WordClass == 9 && DeferredWord != "")) {
     Tr(0) = Tr(0) + " " + DeferredWord;
@@ -171,7 +173,7 @@ bool RulesFourteenToTwentySix() {
   if (Holds(InSharedList(number_words_list, Tr(0), NumberWords) && TI > 2) && RULE("21", Tr(-2) == "calculated")) Tr(-2) = "dropped";
   if (Is(WordClass, 3)) {
     // 22: a past participle with a genitive mark: a modifier.
-    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "22", WordClass == 3 && Tense == 3 && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "22", WordClass == 3 && Tense == 3 && G(0) > 0)) {
       MakePastForm();
       WordClass = 5;
       Tense = 0;
@@ -180,7 +182,7 @@ bool RulesFourteenToTwentySix() {
   // 23: "calculated" before a number: "dropped".
   if (Holds(Val(Tr(0)) > 0 && TI > 2) && RULE("23", Tr(-2) == "calculated")) Tr(-2) = "dropped";
   // 24: "vuodesta ... to years": a ready phrase.
-  GATE(Misses(0) || WordIs("to years"))
+  GATE(slots.Misses(0) || slots.WordIs("to years"))
   if (Holds(Tr(0) == "to years" && SourceIndex > 4) && RULE("24", Sr(-4) == "vuodesta")) WordClass = 8;
   if (Is(WordClass, 3)) {
     // 25: a verb in its dictionary form after "can be" (a perfect), after
@@ -198,7 +200,7 @@ bool RulesFourteenToTwentySix() {
       }
     }
     // 26: a base-form verb after an absorbed phrase: "to go".
-    GATE(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("88")))
+    GATE(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("88")))
     if (Holds(CodesEndWith("88") && WordClass == 3 && Tense == 0 && PluralFlag == 0 && TokenUninflected() &&
               PendingWord == "") &&
         RULE("26", Contains(Tr(-2), " "))) {
@@ -210,31 +212,32 @@ bool RulesFourteenToTwentySix() {
 }
 
 bool RulesTwentySevenToForty() {
+  const SlotBounds slots;
   // 27: "his" under the possessive "her": "her"; before "on"/"oli" it is the
   // subject: "she".
-  if (GATED(WordIs("his") && (Misses(0) || TextIs(SubjectPossessive, "her")), "27", Tr(0) == "his" && SubjectPossessive == "her")) {
+  if (GATED(slots.WordIs("his") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "27", Tr(0) == "his" && SubjectPossessive == "her")) {
     Tr(0) = "her";
     if (Holds(InList(Sr(2), " on oli "))) Tr(0) = "she";
   }
   // 28: forms of "be" are auxiliaries.
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"is", "are", "am", "was", "were"})), "28", InList(Tr(0), " is are am was were "))) WordClass = 95;
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"is", "are", "am", "was", "were"})), "28", InList(Tr(0), " is are am was were "))) WordClass = 95;
   // 29: "he" for the Finnish plural pronoun: "they".
-  if (GATED(SourceMisses(0) || WordIs("he"), "29", Tr(0) == "he" && LowerIs(Sr(0), "he"))) Tr(0) = "they";
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("he"), "29", Tr(0) == "he" && LowerIs(Sr(0), "he"))) Tr(0) = "they";
   // 30: "maaliskuu" glossed "march": the month "March".
-  if (GATED(SourceMisses(0) || WordIs("march"), "30", Tr(0) == "march" && Left(Sr(0), 6) == "maalis")) Tr(0) = "March";
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("march"), "30", Tr(0) == "march" && Left(Sr(0), 6) == "maalis")) Tr(0) = "March";
   // 31: the town's name glossed as its common noun: the name.
-  if (GATED(Misses(0) || SourceMisses(0) || WordIs("eagle"), "31", Tr(0) == "eagle" && Left(Sr(0), 1) == Left(Text(kEagleTown), 1))) Tr(0) = kEagleTown;
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || slots.WordIs("eagle"), "31", Tr(0) == "eagle" && Left(Sr(0), 1) == Left(Text(kEagleTown), 1))) Tr(0) = kEagleTown;
   // 32: an auxiliary or modal: finished.
   if (RULE("32", InList(Tr(0), AuxiliaryList))) return AppendAndLeave("95");
   // 33: a subject pronoun: finished.
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"i", "you", "we", "they", "he", "she", "it"})), "33", InList(Tr(0), " i you we they he she it "))) return AppendAndLeave("29");
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"i", "you", "we", "they", "he", "she", "it"})), "33", InList(Tr(0), " i you we they he she it "))) return AppendAndLeave("29");
   // 34: "themselves" after a male subject: "himself".
-  if (GATED(Misses(0) || TextIs(SubjectPossessive, "his"), "34", Contains(Tr(0), "themselves") && SubjectPossessive == "his")) {
+  if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "his"), "34", Contains(Tr(0), "themselves") && SubjectPossessive == "his")) {
     Tr(0) = Replace(Tr(0), "themselves", "himself");
   }
   // 35 to 38: the subject's possessive taken from the slot.
   for (PossessiveInSlotRow& row : kPossessivesInSlot) {
-    if (core::FireGated(row.site, WordHolds(row.inside), [&]() -> Tri { return Contains(Tr(0), row.inside); })) SubjectPossessive = row.possessive;
+    if (core::FireGated(row.site, slots.WordHolds(row.inside), [&]() -> Tri { return Contains(Tr(0), row.inside); })) SubjectPossessive = row.possessive;
   }
   // 39, 40: "his car" under "her": "her car".
   for (LeadingPossessiveRow& row : kLeadingPossessives) {

@@ -47,6 +47,7 @@ DroppedPendingRow kDroppedPending[] = {
 };
 
 bool RulesOneToSixteen() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (Is(WordClass, 3)) {
@@ -58,7 +59,7 @@ bool RulesOneToSixteen() {
     }
   }
   // 2: "he does not" -- the negation gets a slot of its own.
-  if (GATED(WordEnds(" does not"), "2", EndsWith(Tr(0), " does not"))) {
+  if (GATED(slots.WordEnds(" does not"), "2", EndsWith(Tr(0), " does not"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 9);
     SplitOff("does not");
     return AppendAndLeave("8878");
@@ -67,7 +68,7 @@ bool RulesOneToSixteen() {
   if (Holds(TI > 2) && RULE("3", Trim(Tr(-1)) == Chr(34))) SetCodeR(-2, "88");
   if (Is(WordClass, 3)) {
     // 4: "on" + "tehnyt": "has" before the participle "done".
-    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("95")), "4", CodesEndWith("95") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
+    if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("95")), "4", CodesEndWith("95") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
       if (Holds(Tr(-2) == "is")) Tr(-2) = "has";
       if (Holds(Tr(-2) == "are")) Tr(-2) = "have";
       MakePastForm();
@@ -93,7 +94,7 @@ bool RulesOneToSixteen() {
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("03"), "6", CodesEndWith("03") && WordClass < 3 && PendingWord != "")) SetCodeR(-2, "88");
     // 7: "kadulla kävelevän miehen edessä" -- a present participle before a
     // postposition loses its genitive mark and is tagged "va".
-    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && CodesEnd("0105")))
+    GATE(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) > 0 && InSharedList(postpositions_list, Sr(2), PostpositionList)) &&
         RULE("7", TagsFrom(-4, "prg1") && EndsInOneOf(PreviousLookedUpForm, " va v\xE4 ", 2))) {
       SetTagR(-2, "va");
@@ -111,10 +112,10 @@ bool RulesOneToSixteen() {
     if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("9", Tr(-1) != " ")) SetCodeR(-2, "88");
   }
   // 10: "tuomari Virtanen": the title and the name make one name.
-  if (GATED(SourceMisses(2) || WordIs("judge"), "10", Tr(0) == "judge" && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("judge"), "10", Tr(0) == "judge" && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   if (Below(WordClass, 3)) {
     // 11: "talo (koti)": the noun after "(" joins the slot before.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("11", Trim(Tr(-1)) == "(")) {
       ApplySourceCapitalisation();
@@ -126,20 +127,20 @@ bool RulesOneToSixteen() {
   GATE(CodesEnd("01"))
   if (Holds(CodesEndWith("01")) && RULE("12", tagR(-2) == "Nu" && G(-2) > 0)) SetTagR(-2, "g1");
   // 13: "Matin tilaus" -- "is ordering" after a genitive: "amount".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("is ordering")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("is ordering")))
   if (Holds(CodesEndWith("01") && Tr(0) == "is ordering") && RULE("13", tagR(-2) == "g1")) {
     Tr(0) = "amount";
     WordClass = 1;
   }
   if (Below(WordClass, 3)) {
     // 14: a genitive noun after "to be ...ing" takes "the".
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("09")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("09")))
     if (Holds(CodesEndWith("09") && WordClass < 3 && G(0) > 0) &&
         RULE("14", BeginsWith(Tr(-2), "to be ") && EndsWith(Tr(-2), "ing"))) {
       Tr(0) = "the " + Tr(0);
     }
     // 15: a capitalised word that had a pending word is absorbed.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "" &&
               G(0) == 0) &&
         RULE("15", BeginsWithCapital(Sr(-2)))) {
@@ -155,11 +156,12 @@ bool RulesOneToSixteen() {
 }
 
 bool RulesSeventeenToThirtyTwo() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
   // 17: "Tule!" -- an uninflected verb at the sentence's end: "to come".
-  if (Is(WordClass, 3) && GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "17", WordClass == 3 && Tense == 0 && PendingWord == "" && TokenUninflected() &&
+  if (Is(WordClass, 3) && GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "17", WordClass == 3 && Tense == 0 && PendingWord == "" && TokenUninflected() &&
                                          SI + 2 >= SourceTokenCount)) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
@@ -167,7 +169,7 @@ bool RulesSeventeenToThirtyTwo() {
   if (Below(WordClass, 3)) {
     // 18: a noun with a waiting verb after an absorbed word: "the house
     // burns".
-    if (GATED(Misses(0) || (ClassBelow(3) && TextIsNot(DeferredVerb, "") && PendingIs("") && CodesEnd("88")), "18", CodesEndWith("88") && WordClass < 3 && DeferredVerb != "" && PendingWord == "" && G(0) == 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && TextIsNot(DeferredVerb, "") && PendingIs("") && CodesEnd("88")), "18", CodesEndWith("88") && WordClass < 3 && DeferredVerb != "" && PendingWord == "" && G(0) == 0)) {
       ApplySourceCapitalisation();
       Tr(0) = "the " + Tr(0) + " " + DeferredVerb;
       DeferredVerb = "";
@@ -176,12 +178,12 @@ bool RulesSeventeenToThirtyTwo() {
     }
   }
   // 19: "is " after a plural subject: "are ".
-  if (GATED(Misses(0) || (NumIs(PluralSubject, 1) && CodesEnd("01") && WordBegins("is ")), "19", CodesEndWith("01") && PluralSubject == 1 && BeginsWith(Tr(0), "is "))) {
+  if (GATED(slots.Misses(0) || (NumIs(PluralSubject, 1) && CodesEnd("01") && slots.WordBegins("is ")), "19", CodesEndWith("01") && PluralSubject == 1 && BeginsWith(Tr(0), "is "))) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   if (Below(WordClass, 3)) {
     // 20: "Matin ja Liisan" -- genitive, "and"/"or", genitive in one slot.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
         RULE("20", tagR(-4) == "g1" && InList(Tr(-2), " and or "))) {
       ApplySourceCapitalisation();
@@ -196,7 +198,7 @@ bool RulesSeventeenToThirtyTwo() {
   // pending word: "doctor", "to be" pending. When the stripping finished the
   // word itself (its code is in), the chain ends here: the word keeps one
   // code.
-  if (Is(WordClass, 9) && GATED(Misses(0) || (ClassIs(9) && TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && WordBegins("to be ")), "21", WordClass == 9 && CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
+  if (Is(WordClass, 9) && GATED(ClassIs(9) && (slots.Misses(0) || (TextEnds(TypedSourceWord, "ksi") && CodesEnd("01") && slots.WordBegins("to be "))), "21", WordClass == 9 && CodesEndWith("01") && BeginsWith(Tr(0), "to be ") &&
                                          EndsWith(TypedSourceWord, "ksi"))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     const bool finished = StripFinishesWord();
@@ -204,7 +206,7 @@ bool RulesSeventeenToThirtyTwo() {
     if (finished) return kLeave;
   }
   // 22: a capitalised genitive before a "to be ..." slot is absorbed.
-  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordBegins("to be ")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordBegins("to be ")))
   if (Holds(TI > 3 && BeginsWith(Tr(0), "to be ") && CodesEndWith("01") && BeginsWithSmall(Sr(0))) &&
       RULE("22", BeginsWithCapital(Tr(-2)) && G(-2) > 0)) {
     SetCodeR(-2, "88");
@@ -229,7 +231,7 @@ bool RulesSeventeenToThirtyTwo() {
   }
   // 26: "talolla on" -- "house has"; "talolla ei ole" -- "house does not
   // have"; the verb passed over.
-  GATE(SourceMisses(0) || !PendingIs(""))
+  GATE(slots.SourceMisses(0) || !PendingIs(""))
   if (Holds(PendingWord != "" && InList(PendingWord, " on with ") &&
                                  EndsInOneOf(Sr(0), " lla ll\xE4 ", 3))) {
     for (const PossessionRow& row : kPossession) {
@@ -280,7 +282,7 @@ bool RulesSeventeenToThirtyTwo() {
   }
   // 30: a lower-case genitive before a capitalised noun with a pending word
   // is absorbed.
-  GATE(SourceMisses(0) || (!PendingIs("") && CodesEnd("01")))
+  GATE(slots.SourceMisses(0) || (!PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && PendingWord != "" && BeginsWithCapital(Sr(0))) &&
       RULE("30", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
     SetCodeR(-2, "88");
@@ -310,6 +312,7 @@ bool RulesSeventeenToThirtyTwo() {
 }
 
 bool RulesThirtyThreeToFortyFour() {
+  const SlotBounds slots;
   // 33, 34: a pending "on"/"with" before "on ollut" is dropped.
   for (DroppedPendingRow& row : kDroppedPending) {
     if (core::Fire(row.site, PendingWord == row.pending && Sr(2) == "on ollut")) PendingWord = "";
@@ -342,7 +345,7 @@ bool RulesThirtyThreeToFortyFour() {
     MidSet(ClassHistory, NegPos, 2, "88");
   }
   // 39: "ei ollut" glossed "have been": "have not had".
-  if (GATED(SourceMisses(0) || WordEnds(" have been"), "39", EndsWith(Tr(0), " have been") && Sr(0) == "ei ollut")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordEnds(" have been"), "39", EndsWith(Tr(0), " have been") && Sr(0) == "ei ollut")) {
     Tr(0) = Replace(Tr(0), "have been", "have not had");
   }
   // 40: a trailing " of" before a verb goes: "a lot of" + "offers" keeps
@@ -355,16 +358,16 @@ bool RulesThirtyThreeToFortyFour() {
   // 41: "tehneitä" -- a participle in -neita counts as a perfect.
   if (GATED(ClassIs(3) && NumIs(Tense, 3), "41", WordClass == 3 && Tense == 3 && EndsInOneOf(TypedSourceWord, " neita neit\xE4 ", 5))) Tense = 2;
   // 42: "he" under the possessive "her": "she".
-  if (GATED(WordIs("he") && (Misses(0) || TextIs(SubjectPossessive, "her")), "42", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
+  if (GATED(slots.WordIs("he") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "42", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
   // 43: "do"/"does" agree with the number of the noun after them.
-  if (Below(WordClass, 3) && GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "43", TargetIndex > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
-    GATE(Misses(-2) || NumIs(PluralFlag, 0))
+  if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || PendingIs("")), "43", TargetIndex > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+    GATE(slots.Misses(-2) || NumIs(PluralFlag, 0))
     if (Holds(PluralFlag == 0 && LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
-    GATE(Misses(-2) || NumAbove(PluralFlag, 0))
+    GATE(slots.Misses(-2) || NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0 && LowerIs(Tr(-2), "does"))) Tr(-2) = "do";
   }
   // 44: "palasi ... kotiin": "returned home", "kotiin" taken in.
-  if (GATED(SourceMisses(4) || WordIs("returned"), "44", Tr(0) == "returned" && Sr(4) == "kotiin")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("returned"), "44", Tr(0) == "returned" && Sr(4) == "kotiin")) {
     Tr(0) = "returned home";
     Sr(4) = "";
   }
@@ -372,11 +375,12 @@ bool RulesThirtyThreeToFortyFour() {
 }
 
 bool RulesFortyFiveToSixty() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   if (Below(WordClass, 3)) {
     // 45: "talossa" + "iso" + "koira": "big dog in the house" in one slot.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("45", TagsFrom(-4, "pr  "))) {
       ApplySourceCapitalisation();
@@ -388,14 +392,14 @@ bool RulesFortyFiveToSixty() {
       return kLeave;
     }
     // 46: a genitive participle construction goes to the clause builder.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
     if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) && RULE("46", TagsFrom(-4, "g1pp"))) {
       BuildParticipleClause(WordDoneFlag);
       GATE(NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 47: a genitive noun after a prepositional phrase: finished, tagged "g1".
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("47", tagR(-2) == "pr")) {
       return CapitaliseFinishTagged("01", "g1");
     }
@@ -410,14 +414,14 @@ bool RulesFortyFiveToSixty() {
       return kLeave;
     }
     // 49: a noun before "- ": the word before it is absorbed.
-    if (GATED(SourceMisses(1) || (ClassBelow(3) && CodesEnd("01")), "49", CodesEndWith("01") && WordClass < 3 && Sr(1) == "- ")) SetCodeR(-2, "88");
+    if (GATED(slots.SourceMisses(1) || (ClassBelow(3) && CodesEnd("01")), "49", CodesEndWith("01") && WordClass < 3 && Sr(1) == "- ")) SetCodeR(-2, "88");
     // 50: a capitalised word after a number: the number is absorbed.
-    GATE(SourceMisses(0) || (ClassBelow(3) && CodesEnd("05")))
+    GATE(slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && BeginsWithCapital(Sr(0))) && RULE("50", Val(Sr(-2)) > 0)) {
       SetCodeR(-2, "88");
     }
     // 51: "Suomen Pankin" -- a capitalised genitive chain in one slot.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
         RULE("51", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
       ApplySourceCapitalisation();
@@ -425,7 +429,7 @@ bool RulesFortyFiveToSixty() {
       return kLeave;
     }
     // 52: a capitalised genitive after a numeral: finished, tagged "g1".
-    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("05")))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && BeginsWithCapital(Sr(0)) && G(0) > 0) &&
         RULE("52", tagR(-2) == "Nu" && Right(Sr(-2), 1) != "n")) {
       return CapitaliseFinishTagged("01", "g1");
@@ -437,7 +441,7 @@ bool RulesFortyFiveToSixty() {
       PendingWord = "of";
     }
     // 54: "kivi talo" -- two untagged nouns become one slot.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("54", tagR(-2) == "  ")) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -453,7 +457,7 @@ bool RulesFortyFiveToSixty() {
   if (Is(WordClass, 3)) {
     // 56: "pitää tehdä" -- "consider"/"hold" before a base-form verb:
     // "should"; a base-form verb after a modal is finished.
-    if (GATED(SourceMisses(0) || ClassIs(3), "56", TI > 2 && WordClass == 3 && LookedUpForm == Sr(0))) {
+    if (GATED(slots.SourceMisses(0) || ClassIs(3), "56", TI > 2 && WordClass == 3 && LookedUpForm == Sr(0))) {
       if (Holds(InList(Tr(-2), " consider hold holds "))) Tr(-2) = "should";
       if (Holds(Tr(-2) == "to hold")) Tr(-2) = "should";
       if (Holds(InList(LCase(Tr(-2)), " could would should can must will cannot "))) return AppendAndLeave("03");
@@ -475,7 +479,7 @@ bool RulesFortyFiveToSixty() {
     }
   }
   // 59: "do" with a waiting verb: finished, absorbed.
-  if (GATED(Misses(0) || (TextIsNot(DeferredVerb, "") && (WordHolds(" ") || WordIn({"do", "does", "did"}))), "59", InList(Tr(0), " do does did ") && DeferredVerb != "")) return AppendAndLeave("88");
+  if (GATED(slots.Misses(0) || (TextIsNot(DeferredVerb, "") && (slots.WordHolds(" ") || slots.WordIn({"do", "does", "did"}))), "59", InList(Tr(0), " do does did ") && DeferredVerb != "")) return AppendAndLeave("88");
   // 60: a waiting verb goes after the noun before a verb or adjective.
   if (Above(WordClass, 2) && GATED(ClassAbove(2) && TextIsNot(DeferredVerb, "") && CodesEnd("01"), "60", CodesEndWith("01") && DeferredVerb != "" && WordClass > 2)) {
     Tr(-2) = Tr(-2) + " " + DeferredVerb;

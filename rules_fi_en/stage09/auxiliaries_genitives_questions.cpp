@@ -23,6 +23,7 @@ void PendingBeforeGenitive(const Text& joining) {
 }
 
 bool RulesOneToTwelve() {
+  const SlotBounds slots;
   // 1: "olisi voinut lähteä": "could have left".
   if (Is(WordClass, 3) && RULE("1", NoNegation() && TI > 2 && WordClass == 3 && LCase(S(SI)) == LookedUpForm &&
                                         InList(S(SI - 2), " voinut voineet "))) {
@@ -30,7 +31,7 @@ bool RulesOneToTwelve() {
     Tense = 2;
   }
   // 2: "on" and a "to have done" gloss: "has done".
-  if (GATED(WordBegins("to have "), "2", Last("95") && BeginsWith(T(TI), "to have "))) {
+  if (GATED(slots.WordBegins("to have "), "2", Last("95") && BeginsWith(T(TI), "to have "))) {
     T(TI) = Replace(T(TI), "to have ", "");
     if (Holds(T(TI - 2) == "are")) T(TI - 2) = "have";
     if (Holds(T(TI - 2) == "was")) T(TI - 2) = "had";
@@ -43,18 +44,18 @@ bool RulesOneToTwelve() {
     TI = TI - 2;
   }
   // 4: "oli" read as "be" in the simple past: "was".
-  if (GATED(WordIs("be"), "4", T(TI) == "be" && Tense == 1)) {
+  if (GATED(slots.WordIs("be"), "4", T(TI) == "be" && Tense == 1)) {
     AppendCode("95");
     T(TI) = "was";
     return kLeave;
   }
   // 5: "täytyy": "has to ...".
-  if (GATED(WordBegins("has to "), "5", BeginsWith(T(TI), "has to "))) {
+  if (GATED(slots.WordBegins("has to "), "5", BeginsWith(T(TI), "has to "))) {
     WordClass = 3;
     return Close("03");
   }
   // 6: "ettei": "that" and "not" in two slots.
-  if (GATED(WordIs("that not"), "6", T(TI) == "that not")) {
+  if (GATED(slots.WordIs("that not"), "6", T(TI) == "that not")) {
     T(TI) = "that";
     TI = TI + 1;
     T(TI) = " ";
@@ -63,7 +64,7 @@ bool RulesOneToTwelve() {
     return Close("8878");
   }
   // 7: the sentence's first auxiliary is absorbed before punctuation.
-  if (GATED(SourceMisses(1) || H.str().find("95") != std::string::npos, "7", Contains(H, "95") && S(SI + 1) != " ")) SetCode(FirstAuxiliary(), "88");
+  if (GATED(slots.SourceMisses(1) || H.str().find("95") != std::string::npos, "7", Contains(H, "95") && S(SI + 1) != " ")) SetCode(FirstAuxiliary(), "88");
   // 8: "John's" before: the absorbed word is a genitive noun again; a
   // genitive adjective after it is finished.
   if (GATED(CodesEnd("88"), "8", Last("88"))) {
@@ -100,13 +101,13 @@ bool RulesOneToTwelve() {
     }
   }
   // 11: "raporttiin vedoten": "citing the report".
-  if (GATED(SourceMisses(0) || CodesEnd("01"), "11", Last("01") && S(SI) == "vedoten")) {
+  if (GATED(slots.SourceMisses(0) || CodesEnd("01"), "11", Last("01") && S(SI) == "vedoten")) {
     T(TI - 2) = "citing " + T(TI - 2);
     TI = TI - 2;
     return kLeave;
   }
   // 12: "lisää" after a noun with a pending word: "more".
-  if (GATED(SourceMisses(0) || WordIs("add"), "12", Last("01") && S(SI) == "lis\xE4\xE4" && T(TI) == "add" && PreviousPendingWord != "")) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("add"), "12", Last("01") && S(SI) == "lis\xE4\xE4" && T(TI) == "add" && PreviousPendingWord != "")) {
     T(TI) = "more";
     WordClass = 5;
   }
@@ -114,24 +115,25 @@ bool RulesOneToTwelve() {
 }
 
 bool RulesThirteenToTwentySix() {
+  const SlotBounds slots;
   // 13: a first word glossed "to have ...": the rest, as a genitive modifier.
-  if (GATED(NumIs(TargetIndex, 1) || Misses(0), "13", TI == 1 && BeginsWith(LCase(T(TI)), "to have "))) {
+  if (GATED(NumIs(TargetIndex, 1) || slots.Misses(0), "13", TI == 1 && BeginsWith(LCase(T(TI)), "to have "))) {
     T(TI) = Mid(T(TI), 9);
     H = "05";
     SetTag(1, "g1");
     return kLeave;
   }
   // 14: "kotiin": "home".
-  if (GATED(WordIs("to the home"), "14", T(TI) == "to the home")) {
+  if (GATED(slots.WordIs("to the home"), "14", T(TI) == "to the home")) {
     T(TI) = "home";
     WordClass = 8;
   }
   // 15: "his" twice: the second goes.
-  if (GATED(Misses(-2) || WordBegins("his "), "15", TI > 2 && BeginsWith(T(TI), "his ") && BeginsWith(T(TI - 2), "his "))) {
+  if (GATED(slots.Misses(-2) || slots.WordBegins("his "), "15", TI > 2 && BeginsWith(T(TI), "his ") && BeginsWith(T(TI - 2), "his "))) {
     T(TI) = Replace(T(TI), "his ", "");
   }
   // 16: a "to have done" gloss after a verb: "done", as a genitive modifier.
-  if (GATED(WordBegins("to have "), "16", BeginsWith(T(TI), "to have ") && PreviousWordClass == 3)) {
+  if (GATED(slots.WordBegins("to have "), "16", BeginsWith(T(TI), "to have ") && PreviousWordClass == 3)) {
     T(TI) = Replace(T(TI), "to have ", "");
     WordClass = 5;
     G(TI) = 1;
@@ -186,17 +188,18 @@ bool RulesThirteenToTwentySix() {
     }
   }
   // 23: "reilusti yli 5": "well over".
-  if (GATED(SourceMisses(2) || WordIs("fair"), "23", T(TI) == "fair" && Val(S(SI + 2)) > 0)) T(TI) = "well over";
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("fair"), "23", T(TI) == "fair" && Val(S(SI + 2)) > 0)) T(TI) = "well over";
   // 24: "toistaiseksi": "for the time being," before the next word.
-  if (GATED(SourceMisses(1) || WordIs("for the time being"), "24", T(TI) == "for the time being" && S(SI + 1) == " ")) S(SI + 1) = ", ";
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("for the time being"), "24", T(TI) == "for the time being" && S(SI + 1) == " ")) S(SI + 1) = ", ";
   // 25: a postposition typed in the source ("takana"): a prepositional phrase.
   if (GATED(!ClassIs(3), "25", InSharedList(postpositions_list, TypedSourceWord, PostpositionList) && WordClass != 3)) WordClass = 81;
   // 26: "kohti" after a plain noun: "towards", as it is.
-  if (GATED(Misses(-2) || WordIs("towards"), "26", Last("01") && T(TI) == "towards" && G(TI - 2) == 0)) return Close("88");
+  if (GATED(slots.Misses(-2) || slots.WordIs("towards"), "26", Last("01") && T(TI) == "towards" && G(TI - 2) == 0)) return Close("88");
   return kGoOn;
 }
 
 bool RulesTwentySevenToFortyOne() {
+  const SlotBounds slots;
   // 27: "John's" before a plain word: a genitive noun again.
   if (Below(WordClass, 3) && RULE("27", Last("88") && WordClass < 3 && PendingWord == "" && G(TI) == 0 &&
                                             Contains(T(TI - 2), "'s "))) {
@@ -204,7 +207,7 @@ bool RulesTwentySevenToFortyOne() {
     SetTag(TI - 2, "g1");
   }
   // 28: "5 kertaa vuodessa": "in a year" after a numeral.
-  if (GATED(Misses(-2) || SourceMisses(0) || WordIs("in a year"), "28", Last("05") && T(TI) == "in a year" && S(SI) == "vuodessa" && Tag(TI - 2) == "Nu")) {
+  if (GATED(slots.Misses(-2) || slots.SourceMisses(0) || slots.WordIs("in a year"), "28", Last("05") && T(TI) == "in a year" && S(SI) == "vuodessa" && Tag(TI - 2) == "Nu")) {
     return Close("88");
   }
   if (Below(WordClass, 3)) {
@@ -240,9 +243,9 @@ bool RulesTwentySevenToFortyOne() {
     }
   }
   // 33: a numeral after a noun before " -": the noun is absorbed.
-  if (GATED(SourceMisses(1) || CodesEnd("0105"), "33", Last("0105") && S(SI + 1) == " -")) SetCode(TI - 2, "88");
+  if (GATED(slots.SourceMisses(1) || CodesEnd("0105"), "33", Last("0105") && S(SI + 1) == " -")) SetCode(TI - 2, "88");
   // 34: "hallituksen tukea": "support" as a noun.
-  if (GATED(Misses(-2) || SourceMisses(0) || WordIs("support"), "34", Last("01") && WordClass == 3 && T(TI) == "support" && S(SI) == "tukea" && G(TI - 2) > 0)) {
+  if (GATED(slots.Misses(-2) || slots.SourceMisses(0) || slots.WordIs("support"), "34", Last("01") && WordClass == 3 && T(TI) == "support" && S(SI) == "tukea" && G(TI - 2) > 0)) {
     WordClass = 1;
   }
   // 35: "tapaa ystäviä": "meets friends".
@@ -251,15 +254,15 @@ bool RulesTwentySevenToFortyOne() {
     SetCode(TI - 2, "03");
   }
   // 36: "yli 5 vuoteen": "for over 5 years".
-  if (GATED(SourceMisses(2) || SourceMisses(4) || WordIs("over"), "36", T(TI) == "over" && Val(S(SI + 2)) > 0 && S(SI + 4) == "vuoteen")) {
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || slots.WordIs("over"), "36", T(TI) == "over" && Val(S(SI + 2)) > 0 && S(SI + 4) == "vuoteen")) {
     T(TI) = "for over " + S(SI + 2) + " years";
     SI = SI + 4;
     return Close("88");
   }
   // 37: "nolla ja": "zero" as a numeral.
-  if (GATED(SourceMisses(2) || WordIs("zero"), "37", T(TI) == "zero" && S(SI + 2) == "ja")) WordClass = 5;
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("zero"), "37", T(TI) == "zero" && S(SI + 2) == "ja")) WordClass = 5;
   // 38: "ulko- ja": "foreign and".
-  if (GATED(SourceMisses(1) || SourceMisses(2) || WordIs("outside"), "38", T(TI) == "outside" && S(SI + 1) == "- " && S(SI + 2) == "ja")) {
+  if (GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || slots.WordIs("outside"), "38", T(TI) == "outside" && S(SI + 1) == "- " && S(SI + 2) == "ja")) {
     T(TI) = "foreign and";
     SI = SI + 2;
   }
@@ -273,9 +276,9 @@ bool RulesTwentySevenToFortyOne() {
     return kLeave;
   }
   // 40: "seuraava": "that follows", as it is.
-  if (GATED(WordIs("that follows"), "40", T(TI) == "that follows")) return Close("88");
+  if (GATED(slots.WordIs("that follows"), "40", T(TI) == "that follows")) return Close("88");
   // 41: "siitä huolimatta": "is in spite of that," before the next word.
-  if (GATED(WordIs("is in spite of that"), "41", T(TI) == "is in spite of that")) {
+  if (GATED(slots.WordIs("is in spite of that"), "41", T(TI) == "is in spite of that")) {
     AppendCode("88");
     CommaAfterWord();
     return kLeave;

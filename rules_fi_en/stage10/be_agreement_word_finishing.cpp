@@ -24,8 +24,9 @@ bool FinishPassivePast() {
 }  // namespace
 
 bool BeAgreementWordFinishing() {
+  const SlotBounds slots;
   // 1: "this is": "this", then "is" in a slot of its own.
-  if (GATED(PendingIs("") && WordEnds(" is"), "1", WHEN(PendingWord == "", Right(T(TI), 3) == " is"))) {
+  if (GATED(PendingIs("") && slots.WordEnds(" is"), "1", WHEN(PendingWord == "", Right(T(TI), 3) == " is"))) {
     T(TI) = ReplaceTrailing(T(TI), " is", "");
     AppendCode("8895");
     TI = TI + 1;
@@ -62,35 +63,35 @@ bool BeAgreementWordFinishing() {
     }
   }
   // 6: "1990 alkaen": "since the 1990".
-  if (GATED(WordIs("while starting"), "6", WHEN(TI > 2, T(TI) == "while starting", Val(T(TI - 2)) > 0))) {
+  if (GATED(slots.WordIs("while starting"), "6", WHEN(TI > 2, T(TI) == "while starting", Val(T(TI - 2)) > 0))) {
     T(TI - 2) = "since the " + T(TI - 2);
     TI = TI - 2;
     CodeAt(TI, "88");
     return kLeave;
   }
   // 7: "jättivät": "left" is the verb "leave" in the past.
-  if (GATED(WordIs("left"), "7", WHEN(T(TI) == "left", S(SI) == "j\xE4ttiv\xE4t"))) {
+  if (GATED(slots.WordIs("left"), "7", WHEN(T(TI) == "left", S(SI) == "j\xE4ttiv\xE4t"))) {
     T(TI) = "leave";
     WordClass = 3;
     Tense = 1;
   }
   // 8, 9: "has set" is a finished verb, "don't" a negation.
-  if (GATED(WordIs("has set"), "8", WHEN(T(TI) == "has set"))) return Finish("03");
-  if (GATED(WordIs("don't"), "9", WHEN(T(TI) == "don't"))) return Finish("78");
+  if (GATED(slots.WordIs("has set"), "8", WHEN(T(TI) == "has set"))) return Finish("03");
+  if (GATED(slots.WordIs("don't"), "9", WHEN(T(TI) == "don't"))) return Finish("78");
   // 10: "companies" is the plural of "company".
-  if (GATED(WordIs("companies"), "10", WHEN(T(TI) == "companies"))) {
+  if (GATED(slots.WordIs("companies"), "10", WHEN(T(TI) == "companies"))) {
     T(TI) = "company";
     WordClass = 1;
     PluralFlag = 1;
   }
   // 11: "reilu 5": "over 5".
-  if (GATED(WordIs("fair"), "11", WHEN(T(TI) == "fair", Val(S(SI + 2)) > 0))) T(TI) = "over";
+  if (GATED(slots.WordIs("fair"), "11", WHEN(T(TI) == "fair", Val(S(SI + 2)) > 0))) T(TI) = "over";
   // 12: "is" before a separator other than a blank is absorbed.
-  if (GATED(ClassIs(95) && WordIs("is"), "12", WHEN(WordClass == 95, T(TI) == "is", S(SI + 1) != " "))) {
+  if (GATED(ClassIs(95) && slots.WordIs("is"), "12", WHEN(WordClass == 95, T(TI) == "is", S(SI + 1) != " "))) {
     WordClass = 88;
   }
   // 13: "is ..." after a plural noun: "are ...".
-  if (GATED(Below(PreviousWordClass, 3) && Above(PluralSubject, 0) && Above(TI, 2) && WordBegins("is "), "13",
+  if (GATED(Below(PreviousWordClass, 3) && Above(PluralSubject, 0) && Above(TI, 2) && slots.WordBegins("is "), "13",
             WHEN(PreviousWordClass < 3, PluralSubject > 0, TI > 2, Left(T(TI), 3) == "is "))) {
     T(TI) = ReplaceLeading(T(TI), "is ", "are ");
   }
@@ -99,11 +100,11 @@ bool BeAgreementWordFinishing() {
     PreviousPendingWord = "";
   }
   // 15: "is" after a plural noun: "are".
-  if (GATED(CodesEnd("01") && WordIs("is"), "15", WHEN(CodesEndWith("01"), T(TI) == "is", PluralSubject > 0))) {
+  if (GATED(CodesEnd("01") && slots.WordIs("is"), "15", WHEN(CodesEndWith("01"), T(TI) == "is", PluralSubject > 0))) {
     T(TI) = "are";
   }
   // 16: "... by" after a genitive: "written by the author".
-  if (GATED(CodesEnd("01") && WordEnds(" by"), "16",
+  if (GATED(CodesEnd("01") && slots.WordEnds(" by"), "16",
             WHEN(CodesEndWith("01"), Right(T(TI), 3) == " by", S(SI + 1) != " ", tag(TI - 2) == "g1"))) {
     T(TI - 2) = T(TI) + " the " + T(TI - 2);
     TI = TI - 2;
@@ -138,9 +139,9 @@ bool BeAgreementWordFinishing() {
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 22: "syys-": "autumn" before a hyphen is "September".
-  if (GATED(WordIs("autumn"), "22", WHEN(T(TI) == "autumn", S(SI + 1) == "- "))) T(TI) = "September";
+  if (GATED(slots.WordIs("autumn"), "22", WHEN(T(TI) == "autumn", S(SI + 1) == "- "))) T(TI) = "September";
   // 23: "talon rakentamisesta": "for building the house".
-  if (GATED(Above(TI, 2) && WordEnds("ing"), "23",
+  if (GATED(Above(TI, 2) && slots.WordEnds("ing"), "23",
             WHEN(TI > 2, LastIn(S(SI), 7, " misesta misest\xE4 "), Right(T(TI), 3) == "ing"))) {
     PendingWord = "for";
     if (RULE("23a", gen(TI - 2) > 0)) {
@@ -152,7 +153,7 @@ bool BeAgreementWordFinishing() {
     }
   }
   // 24: " its " after a plural subject: " their ".
-  if (GATED(WordHolds(" its ") && SubjectPossessive.str() == "their", "24",
+  if (GATED(slots.WordHolds(" its ") && SubjectPossessive.str() == "their", "24",
             WHEN(Contains(T(TI), " its "), SubjectPossessive == "their"))) {
     T(TI) = Replace(T(TI), " its ", " their ");
   }
@@ -210,7 +211,7 @@ bool BeAgreementWordFinishing() {
     return kLeave;
   }
   // 32: a participle in -van after a noun with a pending word: a modifier.
-  if (GATED(CodesEnd("01") && WordBegins("to be "), "32",
+  if (GATED(CodesEnd("01") && slots.WordBegins("to be "), "32",
             WHEN(CodesEndWith("01"), Left(T(TI), 6) == "to be ", LastIn(S(SI), 3, " van v\xE4n "),
                  PreviousPendingWord != ""))) {
     T(TI) = ReplaceLeading(T(TI), "to be ", "");
@@ -233,19 +234,19 @@ bool BeAgreementWordFinishing() {
     TagAt(TI - 2, "g1");
   }
   // 35: "rakennettiin": "was built", "were built" after a plural subject.
-  if (GATED(Above(TI, 2) && WordBegins("was ") && ClassAbove(7), "35",
+  if (GATED(Above(TI, 2) && slots.WordBegins("was ") && ClassAbove(7), "35",
             WHEN(TI > 2, Left(T(TI), 4) == "was ", Right(S(SI), 3) == "iin", WordClass > 7))) {
     GATE(NumAbove(PluralSubject, 0))
     if (Holds(PluralSubject > 0)) T(TI) = ReplaceLeading(T(TI), "was ", "were ");
     return FinishPassivePast();
   }
   // 36: "is ..." after a plural subject: "are ...", complete.
-  if (GATED(WordBegins("is ") && Above(PluralSubject, 0), "36", WHEN(Left(T(TI), 3) == "is ", PluralSubject > 0))) {
+  if (GATED(slots.WordBegins("is ") && Above(PluralSubject, 0), "36", WHEN(Left(T(TI), 3) == "is ", PluralSubject > 0))) {
     T(TI) = ReplaceLeading(T(TI), "is ", "are ");
     return Finish("88");
   }
   // 37: the passive past at the first word.
-  if (GATED(WordBegins("was ") && ClassAbove(7), "37",
+  if (GATED(slots.WordBegins("was ") && ClassAbove(7), "37",
             WHEN(Left(T(TI), 4) == "was ", Right(S(SI), 3) == "iin", WordClass > 7))) {
     return FinishPassivePast();
   }

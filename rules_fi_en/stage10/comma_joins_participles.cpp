@@ -20,6 +20,7 @@ EndingRow kToAfter[] = {{RULE_ROW("19a"), " able"}, {RULE_ROW("19b"), " like"}};
 }  // namespace
 
 bool CommaJoinsParticiples() {
+  const SlotBounds slots;
   // 1: "Helsinki, Suomi": "Helsinki, Finland" in one slot.
   if (GATED(CodesEnd("01") && ClassBelow(3) && PendingIs(""), "1",
             WHEN(CodesEndWith("01"), WordClass < 3, PendingWord == "", BeginsWithCapital(S(SI)), T(TI - 1) == ", "))) {
@@ -57,7 +58,7 @@ bool CommaJoinsParticiples() {
     S(SI + 4) = "";
   }
   // 7: "yhdessä kaupungin": "together" becomes "in one".
-  if (GATED(WordIs("together"), "7", WHEN(T(TI) == "together", S(SI) == "yhdess\xE4", EndsWith(S(SI + 2), "n")))) {
+  if (GATED(slots.WordIs("together"), "7", WHEN(T(TI) == "together", S(SI) == "yhdess\xE4", EndsWith(S(SI + 2), "n")))) {
     T(TI) = "in one";
     WordClass = 9;
   }
@@ -67,7 +68,7 @@ bool CommaJoinsParticiples() {
     return Finish("88");
   }
   // 9: "vaikutukset": "impact on" becomes the plural noun "impact".
-  if (GATED(WordIs("impact on"), "9", WHEN(T(TI) == "impact on", S(SI) == "vaikutukset"))) {
+  if (GATED(slots.WordIs("impact on"), "9", WHEN(T(TI) == "impact on", S(SI) == "vaikutukset"))) {
     T(TI) = "impact";
     PluralFlag = 1;
     WordClass = 1;
@@ -87,13 +88,13 @@ bool CommaJoinsParticiples() {
     return Finish("03");
   }
   // 12: "vuoden aikana 1990": "during the year 1990" in one slot.
-  if (GATED(WordIs("during the year"), "12", WHEN(T(TI) == "during the year", Val(S(SI + 2)) > 0))) {
+  if (GATED(slots.WordIs("during the year"), "12", WHEN(T(TI) == "during the year", Val(S(SI + 2)) > 0))) {
     T(TI) = T(TI) + " " + S(SI + 2);
     SI = SI + 2;
     return Finish("88");
   }
   // 13: "voi" as "can" is an auxiliary.
-  if (GATED(WordIs("can"), "13", WHEN(T(TI) == "can", S(SI) == "voi"))) return Finish("95");
+  if (GATED(slots.WordIs("can"), "13", WHEN(T(TI) == "can", S(SI) == "voi"))) return Finish("95");
   GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("")) {
     // 14: "can ... go": a verb two words after a modal is finished.
     if (RULE("14", WHEN(TI > 4, WordClass == 3, Tense == 0, PendingWord == "",
@@ -102,7 +103,7 @@ bool CommaJoinsParticiples() {
     }
   }
   // 15: "talolla on": the adessive before a form of "olla" takes "on".
-  if (GATED(SourceMisses(1) || !PendingIs(""), "15",
+  if (GATED(slots.SourceMisses(1) || !PendingIs(""), "15",
             WHEN(S(SI + 1) == " ", PendingWord != "", LastIn(S(SI), 3, " lla ll\xE4 "),
                  InList(S(SI + 2), " on ovat oli olivat ")))) {
     PendingWord = "on";
@@ -143,7 +144,7 @@ bool CommaJoinsParticiples() {
     }
   }
   // 20: "is" before "to have ...": one slot.
-  if (GATED(Above(TI, 2) && WordBegins("to have "), "20",
+  if (GATED(Above(TI, 2) && slots.WordBegins("to have "), "20",
             WHEN(TI > 2, BeginsWith(T(TI), "to have "), BeginsWith(T(TI - 2), "is ")))) {
     MergeBack();
     return kLeave;

@@ -31,8 +31,9 @@ ClassRow kClassRepairs[] = {
 }  // namespace
 
 bool CoordinationMergesNegation() {
+  const SlotBounds slots;
   // 1: "tehty ... by" with a perfect: the past participle.
-  if (GATED(ClassIs(3) && NumIs(Tense, 2) && WordEnds(" by"), "1",
+  if (GATED(ClassIs(3) && NumIs(Tense, 2) && slots.WordEnds(" by"), "1",
             WHEN(WordClass == 3, Tense == 2, EndsWith(T(TI), " by")))) {
     MakePastForm();
     return FinishWithTag("03", "pp");
@@ -73,13 +74,13 @@ bool CoordinationMergesNegation() {
     TagAt(TI - 2, "  ");
   }
   // 7: "vetoomus" after a genitive: "appeal for" is "pull".
-  if (GATED(CodesEnd("01") && WordIs("appeal for"), "7",
+  if (GATED(CodesEnd("01") && slots.WordIs("appeal for"), "7",
             WHEN(CodesEndWith("01"), T(TI) == "appeal for", tag(TI - 2) == "g1"))) {
     T(TI) = "pull";
     WordClass = 1;
   }
   // 8: "tehtiin": "was done", finished.
-  if (GATED(WordBegins("was "), "8", WHEN(BeginsWith(T(TI), "was "), EndsWith(TypedSourceWord, "iin")))) {
+  if (GATED(slots.WordBegins("was "), "8", WHEN(BeginsWith(T(TI), "was "), EndsWith(TypedSourceWord, "iin")))) {
     return FinishWithTag("03", "pp");
   }
   // 9: "hänen talonsa": "his house", with the possessive pending.
@@ -91,7 +92,7 @@ bool CoordinationMergesNegation() {
   }
   // 10 to 13: glosses of another word class.
   for (ClassRow& r : kClassRepairs) {
-    if (core::FireGated(r.site, WordIs(r.gloss), [&] {
+    if (core::FireGated(r.site, slots.WordIs(r.gloss), [&] {
           return r.typed ? WHEN(T(TI) == r.gloss, TypedSourceWord == r.typed) : WHEN(T(TI) == r.gloss);
         })) {
       if (r.becomes) T(TI) = r.becomes;
@@ -100,7 +101,7 @@ bool CoordinationMergesNegation() {
     }
   }
   // 14: "its" after a verb is "it".
-  if (GATED(CodesEnd("03") && WordIs("its"), "14", WHEN(CodesEndWith("03"), T(TI) == "its"))) {
+  if (GATED(CodesEnd("03") && slots.WordIs("its"), "14", WHEN(CodesEndWith("03"), T(TI) == "its"))) {
     T(TI) = "it";
     WordClass = 29;
   }
@@ -116,7 +117,7 @@ bool CoordinationMergesNegation() {
     if (RULE("16a", T(TI - 2) == "is not" || T(TI - 2) == "are not")) CodeAt(TI - 2, "95");
   }
   // 17: "valtatie 12:lla": "on the highway number 12".
-  if (GATED(WordIs("highway"), "17", WHEN(T(TI) == "highway", EndsWith(S(SI + 2), ":lla")))) {
+  if (GATED(slots.WordIs("highway"), "17", WHEN(T(TI) == "highway", EndsWith(S(SI + 2), ":lla")))) {
     T(TI) = "on the highway number " + Left(S(SI + 2), Len(S(SI + 2)) - 4);
     SI = SI + 2;
     WordClass = 8;
@@ -153,29 +154,29 @@ bool CoordinationMergesNegation() {
     }
   }
   // 21: "olevat" after a singular subject before a plural: dropped.
-  if (GATED(WordIs("are"), "21",
+  if (GATED(slots.WordIs("are"), "21",
             WHEN(T(TI) == "are", S(SI) == "olevat", PluralSubject == 0, EndsWith(S(SI + 2), "t")))) {
     TI = TI - 2;
     return kLeave;
   }
   // 22: "kun ... ei ole": "when there isn't".
-  if (GATED(WordIs("when"), "22", WHEN(T(TI) == "when", S(SourceTokenCount - 1) == "ei ole"))) {
+  if (GATED(slots.WordIs("when"), "22", WHEN(T(TI) == "when", S(SourceTokenCount - 1) == "ei ole"))) {
     T(TI) = "when there isn't";
     S(SourceTokenCount - 1) = "";
   }
   // 23: "se, että": "it" is dropped.
-  if (GATED(WordIs("it"), "23", WHEN(T(TI) == "it", S(SI + 2) == "ett\xE4"))) {
+  if (GATED(slots.WordIs("it"), "23", WHEN(T(TI) == "it", S(SI + 2) == "ett\xE4"))) {
     TI = TI - 2;
     return kLeave;
   }
   // 24: "pelkää": "play" is the verb "fear".
-  if (GATED(WordIs("play"), "24", WHEN(T(TI) == "play", TypedSourceWord == "pelk\xE4\xE4"))) {
+  if (GATED(slots.WordIs("play"), "24", WHEN(T(TI) == "play", TypedSourceWord == "pelk\xE4\xE4"))) {
     T(TI) = "fear";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 25: "not go": "not" in a slot of its own, the verb two slots on.
-  if (GATED(WordBegins("not "), "25", WHEN(BeginsWith(T(TI), "not ")))) {
+  if (GATED(slots.WordBegins("not "), "25", WHEN(BeginsWith(T(TI), "not ")))) {
     T(TI) = ReplaceLeading(T(TI), "not ", "");
     AppendCode("78");
     T(TI + 2) = T(TI);
@@ -186,7 +187,7 @@ bool CoordinationMergesNegation() {
   // 26: a verb after "would be" is a perfect.
   if (GATED(ClassIs(3) && PendingIs("would be"), "26", WHEN(WordClass == 3, PendingWord == "would be"))) Tense = 2;
   // 27: "asema" after a small word: "position".
-  if (GATED(CodesEnd("01") && WordIs("station"), "27",
+  if (GATED(CodesEnd("01") && slots.WordIs("station"), "27",
             WHEN(CodesEndWith("01"), T(TI) == "station", S(SI) == "asema"))) {
     if (RULE("27a", BeginsWithSmall(S(SI - 2)))) T(TI) = "position";
   }
@@ -201,7 +202,7 @@ bool CoordinationMergesNegation() {
     }
   }
   // 31: "miten ... näyttää": "show" is "look".
-  if (GATED(Above(TI, 4) && WordIs("show") && ClassIs(3), "31", WHEN(TI > 4, T(TI) == "show", WordClass == 3))) {
+  if (GATED(Above(TI, 4) && slots.WordIs("show") && ClassIs(3), "31", WHEN(TI > 4, T(TI) == "show", WordClass == 3))) {
     if (RULE("31a", InList(LCase(T(TI - 4)), " what where when why how "))) T(TI) = "look";
   }
   // 32: a pending "would be" after a negation: "would not be" (the negation
@@ -223,9 +224,9 @@ bool CoordinationMergesNegation() {
     return kLeave;
   }
   // 34: " person " inside a gloss goes.
-  if (GATED(WordHolds(" person "), "34", WHEN(Contains(T(TI), " person ")))) T(TI) = Replace(T(TI), " person ", " ");
+  if (GATED(slots.WordHolds(" person "), "34", WHEN(Contains(T(TI), " person ")))) T(TI) = Replace(T(TI), " person ", " ");
   // 35: a verb gloss ending in " on" before a separator other than a blank.
-  if (GATED(ClassIs(3) && WordEnds(" on"), "35", WHEN(WordClass == 3, EndsWith(T(TI), " on"), S(SI + 1) != " "))) {
+  if (GATED(ClassIs(3) && slots.WordEnds(" on"), "35", WHEN(WordClass == 3, EndsWith(T(TI), " on"), S(SI + 1) != " "))) {
     T(TI) = ReplaceTrailing(T(TI), " on", "");
   }
   // 36: after a possessive, a pending "... his" empties the slot before.
@@ -260,7 +261,7 @@ bool CoordinationMergesNegation() {
     }
   }
   // 40: "to have been ..." after an -ly adverb: a genitive modifier.
-  if (GATED(NumIs(PreviousWordClass, 5) && Above(TI, 2) && WordBegins("to have been "), "40",
+  if (GATED(NumIs(PreviousWordClass, 5) && Above(TI, 2) && slots.WordBegins("to have been "), "40",
             WHEN(PreviousWordClass == 5, TI > 2, BeginsWith(T(TI), "to have been ")))) {
     if (RULE("40a", EndsWith(T(TI - 2), "ly"))) {
       T(TI) = ReplaceLeading(T(TI), "to have been ", "");
@@ -292,7 +293,7 @@ bool CoordinationMergesNegation() {
     }
   }
   // 43: "talon rakentamalla": "by building the house".
-  if (GATED(CodesEnd("01") && WordBegins("by ") && WordEnds("ing") && PreviousPendingWord.str() == "", "43",
+  if (GATED(CodesEnd("01") && slots.WordBegins("by ") && slots.WordEnds("ing") && PreviousPendingWord.str() == "", "43",
             WHEN(CodesEndWith("01"), BeginsWith(T(TI), "by "), EndsWith(T(TI), "ing"), PreviousPendingWord == "",
                  S(SI + 1) != " "))) {
     T(TI - 2) = T(TI) + " the " + T(TI - 2);
@@ -321,7 +322,7 @@ bool CoordinationMergesNegation() {
     CodeAt(TI - 2, "88");
   }
   // 47: "talon rakentamista": "building of the house".
-  if (GATED(Above(TI, 2) && Below(PreviousWordClass, 3) && ClassBelow(3) && WordEnds("ing"), "47",
+  if (GATED(Above(TI, 2) && Below(PreviousWordClass, 3) && ClassBelow(3) && slots.WordEnds("ing"), "47",
             WHEN(TI > 2, PreviousWordClass < 3, WordClass < 3, EndsWith(T(TI), "ing"),
                  LastIn(S(SI), 5, " mista mist\xE4 ")))) {
     if (RULE("47a", tag(TI - 2) == "g1")) {
@@ -338,7 +339,7 @@ bool CoordinationMergesNegation() {
     }
   }
   // 48: "talon rakentamisesta": "from building the house".
-  if (GATED(CodesEnd("01") && ClassBelow(3) && PendingIs("from") && WordEnds("ing"), "48",
+  if (GATED(CodesEnd("01") && ClassBelow(3) && PendingIs("from") && slots.WordEnds("ing"), "48",
             WHEN(CodesEndWith("01"), WordClass < 3, PendingWord == "from", EndsWith(T(TI), "ing"),
                  LastIn(S(SI), 7, " misesta misest\xE4 ")))) {
     if (RULE("48a", tag(TI - 2) == "g1") || RULE("48b", BeginsWith(T(TI - 2), "to "))) {

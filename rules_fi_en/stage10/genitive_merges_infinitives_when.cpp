@@ -38,6 +38,7 @@ bool ParticipleClause() {
 }  // namespace
 
 bool GenitiveMergesInfinitivesWhen() {
+  const SlotBounds slots;
   // 1: "Pekka Matin": two capitalised genitives of one name in one slot.
   if (GATED(CodesEnd("01") && ClassBelow(3), "1",
             WHEN(CodesEndWith("01"), WordClass < 3, gen(TI) > 0, BeginsWithCapital(S(SI)), gen(TI - 2) > 0,
@@ -63,7 +64,7 @@ bool GenitiveMergesInfinitivesWhen() {
     SI = SI + 2;
   }
   // 4: "ettei ... ole": "that not" leaves its negation to "ole".
-  if (GATED(WordIs("that not"), "4", WHEN(T(TI) == "that not", S(SI + 4) == "ole"))) {
+  if (GATED(slots.WordIs("that not"), "4", WHEN(T(TI) == "that not", S(SI + 4) == "ole"))) {
     T(TI) = "that";
     S(SI + 4) = "ei ole";
   }
@@ -73,24 +74,24 @@ bool GenitiveMergesInfinitivesWhen() {
   if (RULE("6", WHEN(InList(LCase(T(TI)), kHerNouns)))) SubjectPossessive = "her";
   if (RULE("7", WHEN(InList(T(TI), kHisNouns)))) SubjectPossessive = "his";
   // 8: "kouluun saakka": "up to the school".
-  if (GATED(WordBegins("from the "), "8", WHEN(S(SI + 2) == "saakka", BeginsWith(T(TI), "from the ")))) {
+  if (GATED(slots.WordBegins("from the "), "8", WHEN(S(SI + 2) == "saakka", BeginsWith(T(TI), "from the ")))) {
     T(TI) = ReplaceLeading(T(TI), "from the ", "up to the ");
   }
   // 9: "to have ..." before a postposition is a genitive noun.
-  if (GATED(WordBegins("to have "), "9",
+  if (GATED(slots.WordBegins("to have "), "9",
             WHEN(BeginsWith(T(TI), "to have "), S(SI + 1) == " ", InSharedList(postpositions_list, S(SI + 2), PostpositionList)))) {
     T(TI) = ReplaceLeading(T(TI), "to have ", "");
     WordClass = 1;
     gen(TI) = 1;
   }
   // 10: "vuodesta 1990 alkaen": "since the year 1990".
-  if (GATED(WordIs("from year"), "10", WHEN(T(TI) == "from year", Val(S(SI + 2)) > 0, S(SI + 4) == "alkaen"))) {
+  if (GATED(slots.WordIs("from year"), "10", WHEN(T(TI) == "from year", Val(S(SI + 2)) > 0, S(SI + 4) == "alkaen"))) {
     T(TI) = "since the year " + S(SI + 2);
     SI = SI + 4;
     WordClass = 8;
   }
   // 11: "toukokuussa": "May".
-  if (GATED(WordIs("may"), "11", WHEN(T(TI) == "may", BeginsWith(TypedSourceWord, "touko")))) T(TI) = "May";
+  if (GATED(slots.WordIs("may"), "11", WHEN(T(TI) == "may", BeginsWith(TypedSourceWord, "touko")))) T(TI) = "May";
   // 12: a simple past with nothing pending or held back is finished.
   if (GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && DeferredWord.str() == "", "12",
             WHEN(WordClass == 3, Tense == 1, PendingWord == "", DeferredWord == ""))) {
@@ -98,7 +99,7 @@ bool GenitiveMergesInfinitivesWhen() {
     return FinishWithTag("03", "pt");
   }
   // 13: "however" after a perfect goes before the verb with a comma.
-  if (GATED(CodesEnd("03") && WordIs("however"), "13",
+  if (GATED(CodesEnd("03") && slots.WordIs("however"), "13",
             WHEN(CodesEndWith("03"), T(TI) == "however", PreviousTense == 2))) {
     T(TI - 2) = "however, " + T(TI - 2);
     TI = TI - 2;
@@ -127,7 +128,7 @@ bool GenitiveMergesInfinitivesWhen() {
     T(TI - 2) = "even";
   }
   // 17: "ei ... olla": "be " after a negation and a noun becomes "is not ".
-  if (GATED(CodesEnd("7801") && ClassIs(3) && WordBegins("be "), "17",
+  if (GATED(CodesEnd("7801") && ClassIs(3) && slots.WordBegins("be "), "17",
             WHEN(CodesEndWith("7801"), WordClass == 3, BeginsWith(T(TI), "be "), Tense == 0, IngFormFlag == 0,
                  PendingWord == ""))) {
     T(TI) = ReplaceLeading(T(TI), "be ", "is not ");
@@ -176,12 +177,12 @@ bool GenitiveMergesInfinitivesWhen() {
     return kLeave;
   }
   // 25: "luo": "place" is the verb "create".
-  if (GATED(WordIs("place"), "25", WHEN(TI > 2, T(TI) == "place", TypedSourceWord == "luo", gen(TI - 2) == 0))) {
+  if (GATED(slots.WordIs("place"), "25", WHEN(TI > 2, T(TI) == "place", TypedSourceWord == "luo", gen(TI - 2) == 0))) {
     T(TI) = "create";
     WordClass = 3;
   }
   // 26: "avata tulen": "open fire".
-  if (GATED(WordIs("open"), "26", WHEN(T(TI) == "open", S(SI + 4) == "tulen"))) {
+  if (GATED(slots.WordIs("open"), "26", WHEN(T(TI) == "open", S(SI + 4) == "tulen"))) {
     T(TI) = "open fire";
     S(SI + 4) = S(SI + 2);
     SI = SI + 2;
@@ -241,7 +242,7 @@ bool GenitiveMergesInfinitivesWhen() {
     PendingWord = "";
   }
   // 35: "säästä riippumatta": "regardless of the weather".
-  if (GATED(CodesEnd("01") && WordIs("regardless of"), "35",
+  if (GATED(CodesEnd("01") && slots.WordIs("regardless of"), "35",
             WHEN(CodesEndWith("01"), T(TI) == "regardless of", PreviousPendingWord == "from"))) {
     T(TI - 2) = Replace(T(TI - 2), "from ", "regardless of ");
     TI = TI - 2;
@@ -259,13 +260,13 @@ bool GenitiveMergesInfinitivesWhen() {
     DropCodes(1);
   }
   // 38: "Osa ...": "some" opening the sentence.
-  if (GATED(NumIs(TI, 1) && WordIs("part"), "38", WHEN(TI == 1, T(TI) == "part", LowerIs(S(SI), "osa")))) {
+  if (GATED(NumIs(TI, 1) && slots.WordIs("part"), "38", WHEN(TI == 1, T(TI) == "part", LowerIs(S(SI), "osa")))) {
     T(TI) = "some";
     ClassHistory = "05";
     return kLeave;
   }
   // 39, 40: "has been made", "have been made" after a plural subject.
-  if (WordIs("has been made")) {
+  if (slots.WordIs("has been made")) {
     if (RULE("39", WHEN(PluralSubject > 0, T(TI) == "has been made"))) {
       T(TI) = "have been made";
       return FinishWithTag("03", "pp");
@@ -274,16 +275,16 @@ bool GenitiveMergesInfinitivesWhen() {
   }
   // 41 to 43: "odottaa 5": "expect 5"; "laski 5": "fell 5".
   for (BeforeNumberRow& r : kBeforeNumbers) {
-    if (core::FireGated(r.site, WordIs(r.gloss), [&] { return WHEN(T(TI) == r.gloss, Val(S(SI + r.offset)) > 0); })) {
+    if (core::FireGated(r.site, slots.WordIs(r.gloss), [&] { return WHEN(T(TI) == r.gloss, Val(S(SI + r.offset)) > 0); })) {
       T(TI) = r.becomes;
     }
   }
   // 44: "Tammikuu": "oak" is "January".
-  if (GATED(WordBegins("oak"), "44", WHEN(BeginsWith(T(TI), "oak"), BeginsWith(S(SI), "T")))) {
+  if (GATED(slots.WordBegins("oak"), "44", WHEN(BeginsWith(T(TI), "oak"), BeginsWith(S(SI), "T")))) {
     T(TI) = ReplaceLeading(T(TI), "oak", "January");
   }
   // 45: "koski": "rapids" is the verb "affect".
-  if (GATED(CodesEnd("01") && WordIs("rapids"), "45",
+  if (GATED(CodesEnd("01") && slots.WordIs("rapids"), "45",
             WHEN(CodesEndWith("01"), T(TI) == "rapids", PreviousLookedUpForm == LCase(S(SI - 2))))) {
     T(TI) = "affect";
     WordClass = 3;
@@ -301,7 +302,7 @@ bool GenitiveMergesInfinitivesWhen() {
     return Finish("01");
   }
   // 48: "5 sivu": "page".
-  if (GATED(WordIs("side"), "48", WHEN(TI > 2, T(TI) == "side", Val(S(SI - 2)) > 0))) T(TI) = "page";
+  if (GATED(slots.WordIs("side"), "48", WHEN(TI > 2, T(TI) == "side", Val(S(SI - 2)) > 0))) T(TI) = "page";
   // 49: a participle clause opening the sentence, with a modifier.
   if (GATED(ClassHistory.str() == "010305" && ClassBelow(3) && PendingIs(""), "49",
             WHEN(ClassHistory == "010305", WordClass < 3, gen(TI) == 0, PendingWord == "")) &&

@@ -52,10 +52,11 @@ bool JoinAdverbPhrase() {
 }  // namespace
 
 bool GenitivePhrasesPerfectsAdverbs() {
+  const SlotBounds slots;
   // 1 to 3: "talon käsissä": "in the hands of the house".
   if (CodesEnd("01")) {
     for (PhraseRow& r : kGenitivePhrases) {
-      if (core::FireGated(r.site, WordIs(r.gloss),
+      if (core::FireGated(r.site, slots.WordIs(r.gloss),
                           [&] { return WHEN(CodesEndWith("01"), T(TI) == r.gloss, gen(TI - 2) > 0); })) {
         T(TI - 2) = T(TI) + r.join + T(TI - 2);
         TI = TI - 2;
@@ -66,7 +67,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
     }
   }
   // 4: "talon rakentamisen": the genitive and the -ing form in one slot.
-  if (GATED(CodesEnd("01") && WordEnds("ing"), "4",
+  if (GATED(CodesEnd("01") && slots.WordEnds("ing"), "4",
             WHEN(CodesEndWith("01"), EndsWith(T(TI), "ing"), EndsWith(S(SI), "misen"), gen(TI - 2) > 0))) {
     MergeBack();
     gen(TI) = 0;
@@ -74,7 +75,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
     return kLeave;
   }
   // 5: "teki täyskäännöksen": "made an about-turn".
-  if (GATED(CodesEnd("0301") && WordIs("about-turn"), "5", WHEN(CodesEndWith("0301"), T(TI) == "about-turn"))) {
+  if (GATED(CodesEnd("0301") && slots.WordIs("about-turn"), "5", WHEN(CodesEndWith("0301"), T(TI) == "about-turn"))) {
     T(TI - 4) = T(TI - 4) + " an " + T(TI);
     TI = TI - 2;
     return kLeave;
@@ -93,7 +94,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
     return kLeave;
   }
   // 8: "rahan puuttuessa": "when lacking money".
-  if (GATED(CodesEnd("01") && WordIs("when intervening"), "8",
+  if (GATED(CodesEnd("01") && slots.WordIs("when intervening"), "8",
             WHEN(CodesEndWith("01"), T(TI) == "when intervening", gen(TI - 2) > 0))) {
     T(TI - 2) = "when lacking " + T(TI - 2);
     TI = TI - 2;
@@ -101,7 +102,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
     return kLeave;
   }
   // 9: "kasvatti": "foster child" is the verb "grew".
-  if (GATED(CodesEnd("01") && WordIs("foster child"), "9",
+  if (GATED(CodesEnd("01") && slots.WordIs("foster child"), "9",
             WHEN(CodesEndWith("01"), T(TI) == "foster child", PreviousPendingWord == "", gen(TI - 2) == 0))) {
     T(TI) = "grow";
     WordClass = 3;
@@ -128,7 +129,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
     Tense = 2;
   }
   // 13: "5 vuoteen": "for 5 years".
-  if (GATED(WordIs("year"), "13",
+  if (GATED(slots.WordIs("year"), "13",
             WHEN(T(TI) == "year", S(SI) == "vuoteen", TI > 2, Val(S(SI - 2)) > 0))) {
     PluralFlag = 1;
     SavedWordClass = 1;
@@ -143,7 +144,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
     return kLeave;
   }
   // 15: "talo nopeasti": an -ly adverb after a noun is finished as a modifier.
-  if (GATED(CodesEnd("01") && ClassIs(5) && WordEnds("ly"), "15",
+  if (GATED(CodesEnd("01") && ClassIs(5) && slots.WordEnds("ly"), "15",
             WHEN(CodesEndWith("01"), EndsWith(S(SI), "sti"), EndsWith(T(TI), "ly"), WordClass == 5))) {
     return Finish("05");
   }
@@ -168,14 +169,14 @@ bool GenitivePhrasesPerfectsAdverbs() {
     }
   }
   // 20: "juoksee nopeasti": the -ly adverb placed by its verb.
-  if (GATED(CodesEnd("03") && ClassIs(5) && WordEnds("ly"), "20",
+  if (GATED(CodesEnd("03") && ClassIs(5) && slots.WordEnds("ly"), "20",
             WHEN(CodesEndWith("03"), EndsWith(S(SI), "sti"), EndsWith(T(TI), "ly"), WordClass == 5))) {
     PlaceMannerAdverb(WordDoneFlag);
     GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 21: a ready phrase that opens with a preposition ("in the morning").
-  if (ClassIs(9) && WordHolds(" ")) {
+  if (ClassIs(9) && slots.WordHolds(" ")) {
     Num p;
     p = InStr(T(TI), " ");
     if (RULE("21", WHEN(WordClass == 9, p > 0, !BeginsWith(T(TI), "to be "), !BeginsWith(T(TI), "to have "),
@@ -244,7 +245,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
     }
   }
   // 30: "to be ..." after a pending word that is no preposition is complete.
-  if (GATED(WordBegins("to be ") && PreviousPendingWord.str() != "", "30",
+  if (GATED(slots.WordBegins("to be ") && PreviousPendingWord.str() != "", "30",
             WHEN(PreviousPendingWord != "", BeginsWith(T(TI), "to be "), TI > 2,
                  !InSharedList(preposition_list, PreviousPendingWord, PrepositionList)))) {
     return Finish("88");
@@ -274,7 +275,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
     return Finish("03");
   }
   // 35: "talon kissan takana": two genitives before a postposition, one slot.
-  if (GATED(SourceMisses(1) || (CodesEnd("01") && ClassBelow(3)), "35",
+  if (GATED(slots.SourceMisses(1) || (CodesEnd("01") && ClassBelow(3)), "35",
             WHEN(S(SI + 1) == " ", CodesEndWith("01"), WordClass < 3, gen(TI) > 0, InSharedList(postpositions_list, S(SI + 2), PostpositionList),
                  gen(TI - 2) > 0))) {
     ApplySourceCapitalisation();
@@ -313,7 +314,7 @@ bool GenitivePhrasesPerfectsAdverbs() {
     }
   }
   // 40: a capitalised noun after a modifier, before another capitalised word.
-  if (GATED(SourceMisses(2) || (CodesEnd("0105") && PendingIs("") && ClassBelow(3)), "40",
+  if (GATED(slots.SourceMisses(2) || (CodesEnd("0105") && PendingIs("") && ClassBelow(3)), "40",
             WHEN(CodesEndWith("0105"), BeginsWithCapital(S(SI)), PendingWord == "", WordClass < 3, gen(TI) == 0,
                  S(SI + 1) == " ", BeginsWithCapital(S(SI + 2))))) {
     return Finish("01");

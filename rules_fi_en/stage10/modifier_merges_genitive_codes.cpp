@@ -53,12 +53,13 @@ bool WellBeforeAdjective(int run) {
 
 // 3 to 10: agreement and gloss repairs; a leave only by rules 9 and 10.
 bool AgreementRepairs(int run) {
+  const SlotBounds slots;
   // 3: "... for" before a separator other than a blank: "for" goes.
-  if (core::FireGated(kRule3[run], WordEnds(" for"), [] { return WHEN(Right(T(TI), 4) == " for", S(SI + 1) != " "); })) {
+  if (core::FireGated(kRule3[run], slots.WordEnds(" for"), [] { return WHEN(Right(T(TI), 4) == " for", S(SI + 1) != " "); })) {
     T(TI) = ReplaceTrailing(T(TI), " for", "");
   }
   // 4: "has" after a noun just made plural: "have".
-  if (core::FireGated(kRule4[run], WordBegins("has "),
+  if (core::FireGated(kRule4[run], slots.WordBegins("has "),
                       [] { return WHEN(Left(T(TI), 4) == "has ", TI == SFormNounIndex + 2); })) {
     T(TI) = ReplaceLeading(T(TI), "has ", "have ");
   }
@@ -68,7 +69,7 @@ bool AgreementRepairs(int run) {
     PendingWord = ReplaceTrailing(PendingWord, " his", " her");
   }
   // 6: "have" after a singular noun: "has".
-  if (core::FireGated(kRule6[run], WordBegins("have "), [] {
+  if (core::FireGated(kRule6[run], slots.WordBegins("have "), [] {
         return WHEN(Left(T(TI), 5) == "have ", PreviousWordClass < 3, TI != SFormNounIndex + 2);
       })) {
     T(TI) = ReplaceLeading(T(TI), "have ", "has ");
@@ -91,7 +92,7 @@ bool AgreementRepairs(int run) {
     return Finish("88");
   }
   // 10: "to be ..." in -i after a capitalised genitive: both absorbed.
-  if (core::FireGated(kRule10[run], CodesEnd("8801") && ClassIs(9) && WordBegins("to be "), [] {
+  if (core::FireGated(kRule10[run], CodesEnd("8801") && ClassIs(9) && slots.WordBegins("to be "), [] {
         return WHEN(CodesEndWith("8801"), WordClass == 9, Left(T(TI), 6) == "to be ", Right(S(SI), 1) == "i");
       })) {
     if (Holds(WHEN(tag(TI - 2) == "g1", BeginsWithCapital(T(TI - 2))))) {
@@ -107,6 +108,7 @@ bool AgreementRepairs(int run) {
 }  // namespace
 
 bool ModifierMergesGenitiveCodes() {
+  const SlotBounds slots;
   // 1: "kirjastossa kolme kirjaa": "three books in the library" in one slot.
   if (GATED(CodesEnd("0105") && ClassBelow(3) && PendingIs(""), "1",
             WHEN(CodesEndWith("0105"), WordClass < 3, PendingWord == "", gen(TI) == 0, S(SI + 2) != " ",
@@ -124,7 +126,7 @@ bool ModifierMergesGenitiveCodes() {
   if (WellBeforeAdjective(0)) return kLeave;
   if (AgreementRepairs(0)) return kLeave;
   // 11: "to be ..." in -i after a verb and a capitalised genitive.
-  if (GATED(CodesEnd("0301") && ClassIs(9) && WordBegins("to be "), "11",
+  if (GATED(CodesEnd("0301") && ClassIs(9) && slots.WordBegins("to be "), "11",
             WHEN(CodesEndWith("0301"), WordClass == 9, Left(T(TI), 6) == "to be ", Right(S(SI), 1) == "i"))) {
     if (RULE("11a", WHEN(tag(TI - 2) == "g1", BeginsWithCapital(T(TI - 2))))) {
       CodeAt(TI - 2, "88");
@@ -156,24 +158,24 @@ bool ModifierMergesGenitiveCodes() {
   }
   if (AgreementRepairs(1)) return kLeave;
   // 23: "mennä kiinni": "be closed".
-  if (GATED(WordIs("go"), "23", WHEN(T(TI) == "go", S(SI + 4) == "kiinni"))) {
+  if (GATED(slots.WordIs("go"), "23", WHEN(T(TI) == "go", S(SI + 4) == "kiinni"))) {
     T(TI) = "be closed";
     S(SI + 4) = "";
   }
   // 24: "se" left untranslated is dropped.
-  if (GATED(WordIs("se"), "24", WHEN(T(TI) == "se"))) {
+  if (GATED(slots.WordIs("se"), "24", WHEN(T(TI) == "se"))) {
     TI = TI - 2;
     WordDoneFlag = 1;
     return kLeave;
   }
   // 25: "sitten kriisin": "since the crisis".
-  if (GATED(WordIs("then"), "25", WHEN(T(TI) == "then", S(SI) == "sitten", BeginsWith(S(SI + 4), "krii")))) {
+  if (GATED(slots.WordIs("then"), "25", WHEN(T(TI) == "then", S(SI) == "sitten", BeginsWith(S(SI + 4), "krii")))) {
     T(TI) = "since the";
   }
   // 26: "takaa", "lataa", "uhkaa" after a noun are verbs.
   if (CodesEnd("01")) {
     for (VerbRow& r : kVerbsInAa) {
-      if (core::FireGated(r.site, Misses(-2) || TypedSourceWord.str() == r.typed,
+      if (core::FireGated(r.site, slots.Misses(-2) || TypedSourceWord.str() == r.typed,
                           [&] { return WHEN(gen(TI - 2) == 0, TypedSourceWord == r.typed); })) {
         T(TI) = r.becomes;
         WordClass = 3;
@@ -196,7 +198,7 @@ bool ModifierMergesGenitiveCodes() {
     }
   }
   // 29: a verb after a modifier: " by" goes.
-  if (GATED(CodesEnd("05") && ClassIs(3) && WordEnds(" by"), "29",
+  if (GATED(CodesEnd("05") && ClassIs(3) && slots.WordEnds(" by"), "29",
             WHEN(CodesEndWith("05"), WordClass == 3, EndsWith(T(TI), " by")))) {
     T(TI) = ReplaceTrailing(T(TI), " by", "");
   }
@@ -215,7 +217,7 @@ bool ModifierMergesGenitiveCodes() {
     if (RULE("32a", WHEN(tag(TI - 2) == "g1", BeginsWithCapital(T(TI - 2))))) CodeAt(TI - 2, "88");
   }
   // 33: "satojen": "hundreds of", a finished genitive modifier.
-  if (GATED(WordIs("hundreds of"), "33", WHEN(T(TI) == "hundreds of", gen(TI) > 0))) {
+  if (GATED(slots.WordIs("hundreds of"), "33", WHEN(T(TI) == "hundreds of", gen(TI) > 0))) {
     WordClass = 5;
     gen(TI) = 1;
     AppendCode("05");
@@ -237,7 +239,7 @@ bool ModifierMergesGenitiveCodes() {
   // 36: the latest number word's slot, for the noun after it.
   if (RULE("36", WHEN(InSharedList(number_words_list, T(TI), NumberWords)))) NumeralIndex = TI;
   // 37: "be ..." after a pending subject pronoun: "he is", "they are", "i am".
-  if (GATED(WordBegins("be ") && !PendingIs(""), "37", WHEN(BeginsWith(T(TI), "be "), PendingWord != ""))) {
+  if (GATED(slots.WordBegins("be ") && !PendingIs(""), "37", WHEN(BeginsWith(T(TI), "be "), PendingWord != ""))) {
     Text next;
     if (Holds(InList(PendingWord, " you we they "))) {
       next = PendingWord + " are";
@@ -249,7 +251,7 @@ bool ModifierMergesGenitiveCodes() {
     if (Holds(next != "")) PendingWord = next;
   }
   // 38: "to be ..." in -ksi after a genitive: before it with "the".
-  if (GATED(CodesEnd("0101") && WordBegins("to be "), "38",
+  if (GATED(CodesEnd("0101") && slots.WordBegins("to be "), "38",
             WHEN(CodesEndWith("0101"), BeginsWith(T(TI), "to be "), EndsWith(S(SI), "ksi")))) {
     if (RULE("38a", TagsFrom(-4, "  g1"))) {
       T(TI - 2) = T(TI) + " the " + T(TI - 2);
@@ -266,7 +268,7 @@ bool ModifierMergesGenitiveCodes() {
     return Finish("05");
   }
   // 40: "maiden välisen": "between" is absorbed into the genitive.
-  if (GATED(CodesEnd("01") && WordIs("between"), "40",
+  if (GATED(CodesEnd("01") && slots.WordIs("between"), "40",
             WHEN(CodesEndWith("01"), T(TI) == "between", S(SI) == "v\xE4lisen"))) {
     if (RULE("40a", tag(TI - 2) == "g1")) {
       TI = TI - 2;
@@ -318,14 +320,14 @@ bool ModifierMergesGenitiveCodes() {
     }
   }
   // 46, 47: a participle in -van is absorbed.
-  if (GATED(WordBegins("to be "), "46", WHEN(BeginsWith(T(TI), "to be "), LastIn(S(SI), 3, " van v\xE4n ")))) {
+  if (GATED(slots.WordBegins("to be "), "46", WHEN(BeginsWith(T(TI), "to be "), LastIn(S(SI), 3, " van v\xE4n ")))) {
     return Finish("88");
   }
   if (GATED(PendingIs("to be "), "47", WHEN(PendingWord == "to be ", LastIn(S(SI), 3, " van v\xE4n ")))) {
     return Finish("88");
   }
   // 48: "talo on yhä": "there is still a house".
-  if (GATED(CodesEnd("01") && PreviousPendingWord.str() == "" && WordIs("is still"), "48",
+  if (GATED(CodesEnd("01") && PreviousPendingWord.str() == "" && slots.WordIs("is still"), "48",
             WHEN(CodesEndWith("01"), PreviousPendingWord == "", T(TI) == "is still", S(SI + 1) != ""))) {
     if (RULE("48a", gen(TI - 2) == 0)) {
       T(TI - 2) = "there is still " + T(TI - 2);
@@ -351,7 +353,7 @@ bool ModifierMergesGenitiveCodes() {
     return kLeave;
   }
   // 52: "kuvaa" after a separator other than a blank: the verb "describe".
-  if (GATED(WordIs("picture"), "52", WHEN(T(TI) == "picture", S(SI) == "kuvaa", TI > 2))) {
+  if (GATED(slots.WordIs("picture"), "52", WHEN(T(TI) == "picture", S(SI) == "kuvaa", TI > 2))) {
     if (RULE("52a", T(TI - 1) != " ")) {
       T(TI) = "describe";
       WordClass = 3;

@@ -53,8 +53,9 @@ NoAfterRow kNoAfter[] = {{RULE_ROW("21c"), "ei", "has not"}, {RULE_ROW("21d"), "
 }  // namespace
 
 bool NameMergesNegatedPerfects() {
+  const SlotBounds slots;
   // 1: "2 vanhempaa": "older" after a number is "parents".
-  if (GATED(WordIs("older"), "1", WHEN(T(TI) == "older", TI > 2, Val(S(SI - 2)) > 0))) {
+  if (GATED(slots.WordIs("older"), "1", WHEN(T(TI) == "older", TI > 2, Val(S(SI - 2)) > 0))) {
     T(TI) = "parent";
     WordClass = 1;
     PluralFlag = 1;
@@ -62,9 +63,9 @@ bool NameMergesNegatedPerfects() {
   // 2, 3: "hän harkitsee pitävänsä puheen", "mennä kaupaksi".
   RunTwoOn(kTwoOn);
   // 4: "became apparent" is a finished simple past.
-  if (GATED(WordIs("became apparent"), "4", WHEN(T(TI) == "became apparent"))) return FinishWithTag("03", "pt");
+  if (GATED(slots.WordIs("became apparent"), "4", WHEN(T(TI) == "became apparent"))) return FinishWithTag("03", "pt");
   // 5: "opposition" as a genitive is a finished noun.
-  if (GATED(WordIs("opposition"), "5", WHEN(T(TI) == "opposition", gen(TI) > 0))) return FinishWithTag("01", "g1");
+  if (GATED(slots.WordIs("opposition"), "5", WHEN(T(TI) == "opposition", gen(TI) > 0))) return FinishWithTag("01", "g1");
   if (ClassIs(3)) {
     // 6: a one-word verb gloss with a capital is a name.
     if (RULE("6", WHEN(WordClass == 3, BeginsWithCapital(T(TI)), !Contains(T(TI), " ")))) {
@@ -75,7 +76,7 @@ bool NameMergesNegatedPerfects() {
   // 7: any other verb gloss is lower-cased.
   if (GATED(ClassIs(3), "7", WHEN(WordClass == 3))) T(TI) = LCase(T(TI));
   // 8: "in the years" is a finished modifier.
-  if (GATED(WordIs("in the years"), "8", WHEN(T(TI) == "in the years"))) return Finish("05");
+  if (GATED(slots.WordIs("in the years"), "8", WHEN(T(TI) == "in the years"))) return Finish("05");
   // 9: "Matin oma": "Matti's own".
   if (GATED(CodesEnd("0301") && ClassIs(5), "9",
             WHEN(CodesEndWith("0301"), WordClass == 5, gen(TI) > 0, PluralFlag == 0, tag(TI - 2) == "g1",
@@ -97,7 +98,7 @@ bool NameMergesNegatedPerfects() {
     DropCodes(1);
   }
   // 11: "suuremman ... by": a comparative and the participle in one slot.
-  if (GATED(WordEnds(" by") && ClassIs(3), "11", WHEN(EndsWith(T(TI), " by"), WordClass == 3, TI > 2))) {
+  if (GATED(slots.WordEnds(" by") && ClassIs(3), "11", WHEN(EndsWith(T(TI), " by"), WordClass == 3, TI > 2))) {
     if (RULE("11a", WHEN(PreviousWordClass == 5, LastIn(S(SI - 2), 4, " mman mm\xE4n mmin ")))) {
       MergeBack();
       DropCodes(1);
@@ -113,12 +114,12 @@ bool NameMergesNegatedPerfects() {
   // 13: "ottaa kantaa": "take into consideration".
   RunTwoOn(kTakeIntoConsideration);
   // 14: "Niemi" opening the sentence is the name, not "peninsula".
-  if (GATED(NumIs(TI, 1) && WordIs("peninsula"), "14", WHEN(TI == 1, T(TI) == "peninsula"))) {
+  if (GATED(NumIs(TI, 1) && slots.WordIs("peninsula"), "14", WHEN(TI == 1, T(TI) == "peninsula"))) {
     T(TI) = "niemi";
     WordClass = 2;
   }
   // 15: "to have ..." after a perfect joins it.
-  if (GATED(CodesEnd("03") && NumIs(PreviousTense, 2) && WordBegins("to have "), "15",
+  if (GATED(CodesEnd("03") && NumIs(PreviousTense, 2) && slots.WordBegins("to have "), "15",
             WHEN(CodesEndWith("03"), PreviousTense == 2, BeginsWith(T(TI), "to have ")))) {
     MergeBack();
     return kLeave;
@@ -153,7 +154,7 @@ bool NameMergesNegatedPerfects() {
     DropCodes(1);
   }
   // 20: "uudet koneet": "new planes".
-  if (GATED(CodesEnd("05") && WordIs("machines"), "20",
+  if (GATED(CodesEnd("05") && slots.WordIs("machines"), "20",
             WHEN(CodesEndWith("05"), T(TI) == "machines", S(SI - 2) == "uudet"))) {
     T(TI) = "plane";
     WordClass = 1;
@@ -178,7 +179,7 @@ bool NameMergesNegatedPerfects() {
     return kLeave;
   }
   // 23: "3 ja": "3 and" in one slot.
-  if (GATED(WordIs("and") && Above(TI, 2), "23", WHEN(TI > 2, T(TI) == "and", EndsInDigit(T(TI - 2))))) {
+  if (GATED(slots.WordIs("and") && Above(TI, 2), "23", WHEN(TI > 2, T(TI) == "and", EndsInDigit(T(TI - 2))))) {
     T(TI - 2) = T(TI - 2) + " and";
     TI = TI - 2;
     return kLeave;
@@ -191,7 +192,7 @@ bool NameMergesNegatedPerfects() {
   // 25: "their" makes the possessive "their".
   if (RULE("25", WHEN(T(TI) == "their"))) SubjectPossessive = "their";
   // 26: after "their", "be " is "are ".
-  if (GATED(ClassIs(3) && WordBegins("be ") && NumIs(Tense, 0) && PendingIs(""), "26",
+  if (GATED(ClassIs(3) && slots.WordBegins("be ") && NumIs(Tense, 0) && PendingIs(""), "26",
             WHEN(SubjectPossessive == "their", TI > 2, WordClass == 3, Tense == 0, PendingWord == "",
                  BeginsWith(T(TI), "be ")))) {
     T(TI) = ReplaceLeading(T(TI), "be ", "are ");
@@ -247,18 +248,18 @@ bool NameMergesNegatedPerfects() {
     return FinishWithTag("03", "pp");
   }
   // 33: "olivat": "were".
-  if (GATED(WordIs("be"), "33", WHEN(T(TI) == "be", TypedSourceWord == "olivat"))) {
+  if (GATED(slots.WordIs("be"), "33", WHEN(T(TI) == "be", TypedSourceWord == "olivat"))) {
     T(TI) = "were";
     return Finish("95");
   }
   // 34: "nousi": "rose" is the verb "rise" in the past.
-  if (GATED(WordIs("rose"), "34", WHEN(T(TI) == "rose", S(SI) == "nousi"))) {
+  if (GATED(slots.WordIs("rose"), "34", WHEN(T(TI) == "rose", S(SI) == "nousi"))) {
     T(TI) = "rise";
     WordClass = 3;
     Tense = 1;
   }
   // 35: "lupaa": "permit" is the verb "promise".
-  if (GATED(CodesEnd("01") && WordIs("permit"), "35",
+  if (GATED(CodesEnd("01") && slots.WordIs("permit"), "35",
             WHEN(CodesEndWith("01"), T(TI) == "permit", S(SI) == "lupaa", tag(TI - 2) == "  "))) {
     T(TI) = "promise";
     WordClass = 3;
@@ -271,13 +272,13 @@ bool NameMergesNegatedPerfects() {
     TagAt(TI - 2, "  ");
   }
   // 37: "Suomen joukko": "troop".
-  if (GATED(CodesEnd("01") && WordIs("group") && PendingIs(""), "37",
+  if (GATED(CodesEnd("01") && slots.WordIs("group") && PendingIs(""), "37",
             WHEN(CodesEndWith("01"), T(TI) == "group", PendingWord == "", gen(TI) == 0, gen(TI - 2) > 0,
                  BeginsWithCapital(T(TI - 2))))) {
     T(TI) = "troop";
   }
   // 38: "toimi": "action" is the verb "function".
-  if (GATED(CodesEnd("01") && WordIs("action"), "38",
+  if (GATED(CodesEnd("01") && slots.WordIs("action"), "38",
             WHEN(CodesEndWith("01"), T(TI) == "action", PreviousPendingWord == "", S(SI) == "toimi",
                  gen(TI - 2) == 0))) {
     T(TI) = "function";

@@ -38,10 +38,11 @@ bool FinishVerbDone() {
 }  // namespace
 
 bool NamesPerfectParticiplesQuantities() {
+  const SlotBounds slots;
   // 1: "jälkeen" typed as a postposition is a prepositional phrase.
   if (GATED(!ClassIs(3), "1", WHEN(InSharedList(postpositions_list, TypedSourceWord, PostpositionList), WordClass != 3))) WordClass = 81;
   // 2: "Tarja Halonen": the name completed.
-  if (GATED(SourceMisses(2) || (PendingIs("") && ClassBelow(3)), "2",
+  if (GATED(slots.SourceMisses(2) || (PendingIs("") && ClassBelow(3)), "2",
             WHEN(PendingWord == "", WordClass < 3, BeginsWithCapital(S(SI + 2)), LCase(T(TI)) == LCase(S(SI))))) {
     ApplySourceCapitalisation();
     AssembleProperNamePhrase();
@@ -70,7 +71,7 @@ bool NamesPerfectParticiplesQuantities() {
     return Finish("01");
   }
   // 6: "Kirjoja ei ole.": "There are no books."
-  if (GATED(CodesEnd("01") && WordIs("is not"), "6",
+  if (GATED(CodesEnd("01") && slots.WordIs("is not"), "6",
             WHEN(CodesEndWith("01"), T(TI) == "is not", PreviousPendingWord == "", SI + 2 >= SourceTokenCount))) {
     if (Holds(TI == 3)) T(TI - 2) = LCase(T(TI - 2));
     T(TI - 2) = "there are no " + T(TI - 2);
@@ -84,7 +85,7 @@ bool NamesPerfectParticiplesQuantities() {
     return Finish("88");
   }
   // 9: "tehty ... by": the past participle.
-  if (GATED(WordEnds(" by") && ClassIs(3) && NumIs(Tense, 2), "9",
+  if (GATED(slots.WordEnds(" by") && ClassIs(3) && NumIs(Tense, 2), "9",
             WHEN(Right(T(TI), 3) == " by", WordClass == 3, Tense == 2))) {
     MakePastForm();
     return FinishWithTag("03", "pp");

@@ -23,8 +23,9 @@ SplitRow kNotSplits[] = {{RULE_ROW("6"), "and not", "and"}, {RULE_ROW("7"), "tha
 }  // namespace
 
 bool NegationPassivePast() {
+  const SlotBounds slots;
   // 1: "... by" after a genitive is a modifier: "by" goes.
-  if (GATED(CodesEnd("01") && WordEnds(" by"), "1",
+  if (GATED(CodesEnd("01") && slots.WordEnds(" by"), "1",
             WHEN(CodesEndWith("01"), Right(T(TI), 3) == " by", gen(TI - 2) > 0))) {
     T(TI) = ReplaceTrailing(T(TI), " by", "");
     WordClass = 5;
@@ -58,7 +59,7 @@ bool NegationPassivePast() {
   }
   // 6, 7: "eikä": "and", then "not" in a slot of its own.
   for (SplitRow& r : kNotSplits) {
-    if (core::FireGated(r.site, WordIs(r.gloss), [&] { return WHEN(T(TI) == r.gloss); })) {
+    if (core::FireGated(r.site, slots.WordIs(r.gloss), [&] { return WHEN(T(TI) == r.gloss); })) {
       SplitInto(r.first, "not");
       return Finish("8878");
     }
@@ -129,7 +130,7 @@ bool NegationPassivePast() {
     TagAt(TI - 2, "Nu");
   }
   // 18: "to the being" before an allative is dropped.
-  if (GATED(WordIs("to the being"), "18", WHEN(T(TI) == "to the being", Right(S(SI + 2), 3) == "lle"))) {
+  if (GATED(slots.WordIs("to the being"), "18", WHEN(T(TI) == "to the being", Right(S(SI + 2), 3) == "lle"))) {
     TI = TI - 2;
     return kLeave;
   }
@@ -140,12 +141,12 @@ bool NegationPassivePast() {
     return Finish("88");
   }
   // 20: "Hetki, ...": "just a minute".
-  if (GATED(WordIs("moment") && NumIs(TI, 1), "20", WHEN(T(TI) == "moment", TI == 1, S(SI + 1) != " "))) {
+  if (GATED(slots.WordIs("moment") && NumIs(TI, 1), "20", WHEN(T(TI) == "moment", TI == 1, S(SI + 1) != " "))) {
     T(TI) = "just a minute";
     WordClass = 8;
   }
   // 21: "sateet": "rains", a plural noun.
-  if (GATED(WordIs("rain"), "21", WHEN(S(SI) == "sateet", T(TI) == "rain"))) {
+  if (GATED(slots.WordIs("rain"), "21", WHEN(S(SI) == "sateet", T(TI) == "rain"))) {
     WordClass = 1;
     PluralFlag = 1;
   }
@@ -162,7 +163,7 @@ bool NegationPassivePast() {
   STEP("25");
   PluralSubject = SavedPluralSubject;
   // 26: "laske": the verb "decrease".
-  if (GATED(WordIs("laske"), "26", WHEN(T(TI) == "laske"))) {
+  if (GATED(slots.WordIs("laske"), "26", WHEN(T(TI) == "laske"))) {
     if (Holds(!IsOdd(TI))) TI = TI - 1;
     T(TI) = "decrease";
     WordClass = 3;

@@ -24,6 +24,7 @@ WordPairRow kPerfectFourBack[] = {
 }  // namespace
 
 bool CoordinationNumberMerges() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs("")) {
@@ -53,7 +54,7 @@ bool CoordinationNumberMerges() {
     }
   }
   // 3: "has ..." after a noun with a singular subject.
-  if (GATED(ClassIs(8) && CodesEnd("01") && WordBegins("has "), "3",
+  if (GATED(ClassIs(8) && CodesEnd("01") && slots.WordBegins("has "), "3",
             CodesEndWith("01") && Left(Tr(0), 4) == "has " && WordClass == 8 && PluralSubject == 0)) {
     return AppendAndLeave("88");
   }
@@ -66,8 +67,8 @@ bool CoordinationNumberMerges() {
     SetCodeR(-2, "88");
   }
   // 5: "after ..." goes in front of the noun before it, with a comma.
-  GATE(ClassIs(81) && CodesEnd("01") && WordBegins("after "))
-  if (GATED(Misses(0) || (ClassIs(81) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && WordBegins("after ")), "5", CodesEndWith("01") && Left(Tr(0), 6) == "after " && PreviousPendingWord != "" && WordClass == 81)) {
+  GATE(ClassIs(81) && CodesEnd("01") && slots.WordBegins("after "))
+  if (GATED(slots.Misses(0) || (ClassIs(81) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01") && slots.WordBegins("after ")), "5", CodesEndWith("01") && Left(Tr(0), 6) == "after " && PreviousPendingWord != "" && WordClass == 81)) {
     Tr(-2) = Tr(0) + ", " + Tr(-2);
     TI = TI - 2;
     SetTagR(0, "  ");
@@ -76,7 +77,7 @@ bool CoordinationNumberMerges() {
   }
   GATE(ClassBelow(3)) {
     // 6: a genitive after an adjective's genitive: one slot.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("6", tagR(-2) == "g1" && PreviousWordClass == 5)) {
       JoinBackDroppingCode();
     }
@@ -87,10 +88,10 @@ bool CoordinationNumberMerges() {
       SetTagR(0, "  ");
     }
     // 8: a participle opening the sentence before a genitive: absorbed.
-    GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103")))
     if (Holds(ClassHistory == "0103" && WordClass < 3 && G(0) > 0) && RULE("8", tagR(-2) == "pp")) SetCodeR(-2, "88");
     // 9: an adjective and noun move in front of the prepositional noun.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("9", TagsFrom(-4, "pr  "))) {
       ApplySourceCapitalisation();
@@ -111,7 +112,7 @@ bool CoordinationNumberMerges() {
   }
   // 11: "3 talo": the number and the noun in one slot, plural.
   GATE(ClassBelow(3) && CodesEnd("05") && PendingIs(""))
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0) && RULE("11", tagR(-2) == "Nu")) {
     PluralFlag = 1;
     Tr(-2) = Tr(-2) + Tr(-1) + Tr(0);
@@ -135,8 +136,8 @@ bool CoordinationNumberMerges() {
   }
   // 14: "kolmella tapaa": "tapaa" after a number is "ways", not "meet". At
   // the first word there is no number before it: the rule waits for one.
-  GATE(WordIs("meet") && TypedSourceWord.str() == "tapaa")
-  GATE(Misses(0) || (TextIs(TypedSourceWord, "tapaa") && WordIs("meet")))
+  GATE(slots.WordIs("meet") && TypedSourceWord.str() == "tapaa")
+  GATE(slots.Misses(0) || (TextIs(TypedSourceWord, "tapaa") && slots.WordIs("meet")))
   if (Holds(Tr(0) == "meet" && TypedSourceWord == "tapaa" && TI > 2) && RULE("14", tagR(-2) == "Nu")) {
     Tr(0) = "way";
     WordClass = 1;
@@ -144,7 +145,7 @@ bool CoordinationNumberMerges() {
   }
   // 15: "kissa ja koira": "cat and dog" in one slot.
   GATE(ClassBelow(3) && PendingIs(""))
-  if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "15", InList(Sr(2), " ja tai vai ") && PendingWord == "" && WordClass < 3)) {
+  if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("")), "15", InList(Sr(2), " ja tai vai ") && PendingWord == "" && WordClass < 3)) {
     ApplySourceCapitalisation();
     if (Holds(G(0) > 0)) SetTagR(0, "g1");
     JoinCoordinatedPair();
@@ -159,16 +160,16 @@ bool CoordinationNumberMerges() {
   }
   // 17: a genitive noun after a noun that is not a genitive.
   GATE(ClassBelow(3) && CodesEnd("01"))
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("17", tagR(-2) != "g1")) {
     ApplySourceCapitalisation();
     SetTagR(0, "g1");
     return AppendAndLeave("01");
   }
   // 18: "palanut": "burnt", a participle.
-  if (GATED(WordIs("burnt"), "18", Tr(0) == "burnt" && TypedSourceWord == "palanut")) return FinishTagged("03", "pp");
+  if (GATED(slots.WordIs("burnt"), "18", Tr(0) == "burnt" && TypedSourceWord == "palanut")) return FinishTagged("03", "pp");
   // 19: "did there stay": "did", with "stay" waiting.
-  if (GATED(WordIs("did there stay"), "19", Tr(0) == "did there stay")) {
+  if (GATED(slots.WordIs("did there stay"), "19", Tr(0) == "did there stay")) {
     Tr(0) = "did";
     DeferredWord = "stay";
     WordClass = 8;
@@ -195,7 +196,7 @@ bool CoordinationNumberMerges() {
   }
   // 24: a genitive noun after a "by" participle.
   GATE(ClassBelow(3) && CodesEnd("0103"))
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
   if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) && RULE("24", Right(Tr(-2), 3) == " by")) {
     ApplySourceCapitalisation();
     return FinishTagged("01", "g1");
@@ -214,7 +215,7 @@ bool CoordinationNumberMerges() {
   }
   // 26: two genitives in a row: one slot.
   GATE(ClassBelow(3) && CodesEnd("0101"))
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0101")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0101")))
   if (Holds(CodesEndWith("0101") && WordClass < 3 && G(0) > 0) && RULE("26", G(-2) > 0)) {
     ApplySourceCapitalisation();
     JoinBack();

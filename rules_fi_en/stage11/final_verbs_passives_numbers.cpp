@@ -45,6 +45,7 @@ void QuestionWordTakesWill(core::RuleSite& site) {
 }  // namespace
 
 bool FinalVerbsPassivesNumbers() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   GATE(ClassIs(3) && PendingIs("")) {
@@ -86,12 +87,12 @@ bool FinalVerbsPassivesNumbers() {
   }
   GATE(ClassBelow(3) && PendingIs("")) {
     // 7: "iso, talo": the adjective before a mark is absorbed.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0) && RULE("7", Tr(-1) != " ")) {
       SetCodeR(-2, "88");
     }
     // 8: a perfect participle after a prepositional noun is a verb.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
     if (Holds(CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("8", PastFormDoneIndex == TI - 2 && PastFormTense == 2 && tagR(-4) == "pr")) {
       SetCodeR(-2, "03");
@@ -99,7 +100,7 @@ bool FinalVerbsPassivesNumbers() {
       PastFormTense = 0;
     }
     // 9: "being" between a prepositional noun and a noun gives way to it.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 4 && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("9", tagR(-4) == "pr" && Tr(-2) == "being")) {
       Tr(-2) = Tr(0);
@@ -115,7 +116,7 @@ bool FinalVerbsPassivesNumbers() {
   }
   // 11: "miehen luokse ... lle": the genitive before an allative is absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs("to"))
-  GATE(SourceMisses(0) || (ClassBelow(3) && PendingIs("to") && TextIs(PreviousPendingWord, "to") && CodesEnd("01")))
+  GATE(slots.SourceMisses(0) || (ClassBelow(3) && PendingIs("to") && TextIs(PreviousPendingWord, "to") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "to" && Right(Sr(0), 3) == "lle" &&
             PreviousPendingWord == "to") &&
       RULE("11", Right(Sr(-2), 1) == "n")) {
@@ -157,7 +158,7 @@ bool FinalVerbsPassivesNumbers() {
   if (GATED(PendingIs(""), "17", InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "")) WordClass = 5;
   // 18: a participle clause after a prepositional noun and a participle.
   GATE(ClassBelow(3) && PendingIs("") && CodesEnd("010305"))
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010305")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010305")))
   if (Holds(CodesEndWith("010305") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
       RULE("18", TagsFrom(-6, "prpp  "))) {
     BuildParticipleClause(WordDoneFlag);
@@ -196,14 +197,14 @@ bool FinalVerbsPassivesNumbers() {
   GATE(ClassBelow(3) && CodesEnd("01")) {
     // 24: a lower-case noun before a capitalised one with the same
     // preposition: absorbed.
-    GATE(SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
+    GATE(slots.SourceMisses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PreviousPendingWord != "" && PreviousPendingWord == PendingWord &&
               BeginsWithCapital(Sr(0))) &&
         RULE("24", BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
     }
     // 25: "Matti ... veljensä talo": "brother's house".
-    GATE(Misses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "" &&
               PreviousPendingWord == SubjectPossessive) &&
         RULE("25", EndsInOneOf(Sr(-2), " nsa ns\xE4 ", 3))) {

@@ -37,6 +37,7 @@ bool PurposeAfterGenitive() { return Holds(CodesEndWith("01") && Right(Tr(0), 3)
 }  // namespace
 
 bool NamesParticiplesQuestions() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "hänen isänsä talo": "his father house" in one slot.
@@ -63,30 +64,30 @@ bool NamesParticiplesQuestions() {
   }
   // 4: "is" or "are" before a bare participle: "has been", "have been".
   GATE(ClassIs(3) && CodesEnd("95") && NumIs(Tense, 3))
-  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && CodesEnd("95")))
+  GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && CodesEnd("95")))
   if (Holds(CodesEndWith("95") && !Contains(Tr(0), " ") && WordClass == 3 && Tense == 3)) {
     for (WordPairRow& r : kBeenAfter) {
       if (core::Fire(r.site, Tr(-2) == r.word)) Tr(-2) = r.becomes;
     }
   }
   // 5: "is" after a plural subject: "are".
-  if (GATED(CodesEnd("01") && WordIs("is"), "5", CodesEndWith("01") && Tr(0) == "is" && PluralSubject > 0)) Tr(0) = "are";
+  if (GATED(CodesEnd("01") && slots.WordIs("is"), "5", CodesEndWith("01") && Tr(0) == "is" && PluralSubject > 0)) Tr(0) = "are";
   // 6: "... by" after a noun, typed in -n: a participle.
-  if (GATED(ClassIs(3) && CodesEnd("01") && WordEnds(" by"), "6",
+  if (GATED(ClassIs(3) && CodesEnd("01") && slots.WordEnds(" by"), "6",
             CodesEndWith("01") && Right(Tr(0), 3) == " by" && Right(TypedSourceWord, 1) == "n" && WordClass == 3)) {
     return FinishTagged("03", "pp");
   }
   // 7: a genitive, a "by" participle and a genitive noun: a clause.
   GATE(ClassBelow(3) && CodesEnd("0103"))
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0103")))
   if (Holds(CodesEndWith("0103") && WordClass < 3 && G(0) > 0) && RULE("7", G(-4) > 0 && Right(Tr(-2), 3) == " by")) {
     BuildParticipleClause(WordDoneFlag);
     GATE(NumAbove(WordDoneFlag, 0))
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
-  GATE(CodesEnd("01") && WordEnds("ing")) {
+  GATE(CodesEnd("01") && slots.WordEnds("ing")) {
     // 8: "talon rakentamiseksi": "for building".
-    GATE(Misses(0) || WordBegins("to be "))
+    GATE(slots.Misses(0) || slots.WordBegins("to be "))
     if (Holds(Left(Tr(0), 6) == "to be ") && PurposeAfterGenitive() && RULE("8", G(-2) > 0)) {
       Tr(0) = Replace(Tr(0), "to be ", "for ");
       WordClass = 81;
@@ -100,14 +101,14 @@ bool NamesParticiplesQuestions() {
     }
   }
   // 10: "from the beginning" after a noun: "from the beginning of".
-  if (GATED(CodesEnd("01") && WordIs("from the beginning"), "10", CodesEndWith("01") && Tr(0) == "from the beginning")) {
+  if (GATED(CodesEnd("01") && slots.WordIs("from the beginning"), "10", CodesEndWith("01") && Tr(0) == "from the beginning")) {
     Tr(0) = Tr(0) + " of";
     WordClass = 81;
   }
   // 11: "Matti Virtasen": the capitalised genitive after a name copied
   // through joins it.
   GATE(ClassBelow(3) && CodesEnd("01"))
-  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && BeginsWithCapital(Sr(0)) && WordClass < 3 && G(0) == 1) &&
       RULE("11", LCase(Sr(-2)) == LCase(LastCheckedTargetWord))) {
     ApplySourceCapitalisation();
@@ -121,7 +122,7 @@ bool NamesParticiplesQuestions() {
   LastCheckedTargetWord = Tr(0);
   GATE(ClassBelow(3) && CodesEnd("01")) {
     // 13: two capitalised genitives: one slot.
-    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && BeginsWithCapital(Sr(0)) && WordClass < 3 && G(0) == 1) &&
         RULE("13", BeginsWithCapital(Sr(-2)) && G(-2) > 0)) {
       ApplySourceCapitalisation();
@@ -129,7 +130,7 @@ bool NamesParticiplesQuestions() {
       return kLeave;
     }
     // 14: the same with a preposition: "in Matti Virtanen ...".
-    GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
+    GATE(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && BeginsWithCapital(Sr(0)) && PendingWord != "" && WordClass < 3) &&
         RULE("14", BeginsWithCapital(Sr(-2)) && G(-2) > 0)) {
       ApplySourceCapitalisation();
@@ -141,7 +142,7 @@ bool NamesParticiplesQuestions() {
   }
   // 15: the word that waited follows a pronoun: "does he come".
   if (GATED(ClassAbove(5) && DeferredWord.str() != "", "15", DeferredWord != "" && TI > 2 && WordClass > 5)) {
-    GATE(Misses(-2) || Misses(0) || (WordHolds(" ") || WordIn({"he", "she", "it"})))
+    GATE(slots.Misses(-2) || slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"he", "she", "it"})))
     if (Holds(Tr(-2) == "do" && InList(Tr(0), " he she it "))) Tr(-2) = "does";
     Tr(0) = Tr(0) + " " + DeferredWord;
     DeferredWord = "";
@@ -149,7 +150,7 @@ bool NamesParticiplesQuestions() {
   }
   // 16: a noun after "is ...ing": its article.
   GATE(ClassBelow(3) && PendingIs("") && NumIs(SavedWordClass, 1) && NumIs(PreviousWordClass, 3))
-  GATE(Misses(0) || (NumIs(SavedWordClass, 1) && NumIs(PreviousWordClass, 3) && ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("")))
+  GATE(slots.Misses(0) || (NumIs(SavedWordClass, 1) && NumIs(PreviousWordClass, 3) && ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("")))
   if (Holds(PendingWord == "" && SavedWordClass == 1 && PreviousWordClass == 3 && TI > 2 && WordClass < 3 &&
             PluralFlag == 0 && G(0) == 0) &&
       RULE("16", Left(Tr(-2), 3) == "is " && Right(Tr(-2), 3) == "ing" && BeginsWithSmall(Sr(0)))) {
@@ -183,35 +184,35 @@ bool NamesParticiplesQuestions() {
   }
   // 20: "male", "man", "female", "woman" opening the slot.
   for (WordPairRow& r : kGenderWords) {
-    if (core::FireGated(r.site, WordBegins(r.word), [&] { return BeginsWith(Tr(0), r.word); })) {
+    if (core::FireGated(r.site, slots.WordBegins(r.word), [&] { return BeginsWith(Tr(0), r.word); })) {
       SubjectPossessive = r.becomes;
     }
   }
   // 21: "Jonne" read as "which": the name.
-  if (GATED(WordIs("which"), "21", Tr(0) == "which" && Sr(0) == kNameLikeRelativeAdverb)) {
+  if (GATED(slots.WordIs("which"), "21", Tr(0) == "which" && Sr(0) == kNameLikeRelativeAdverb)) {
     Tr(0) = Sr(0);
     WordClass = 2;
   }
   // 22: "omien": "own", a genitive.
-  if (GATED(WordIs("own"), "22", Tr(0) == "own" && Sr(0) == "omien")) {
+  if (GATED(slots.WordIs("own"), "22", Tr(0) == "own" && Sr(0) == "omien")) {
     WordClass = 5;
     SetTagR(0, "g1");
     return AppendAndLeave("05");
   }
   // 23: "flow" after a noun is a verb.
-  if (GATED(CodesEnd("01") && WordIs("flow"), "23", CodesEndWith("01") && Tr(0) == "flow")) WordClass = 3;
+  if (GATED(CodesEnd("01") && slots.WordIs("flow"), "23", CodesEndWith("01") && Tr(0) == "flow")) WordClass = 3;
   // 24: a word copied through untranslated drops its pending word.
   if (GATED(!PendingIs(""), "24", PendingWord != "" && Tr(0) == LCase(Sr(0)))) PendingWord = "";
   // 25: "Olisiko ...?": "would" waits for "be".
-  if (GATED(NumIs(TI, 1) && WordIs("would"), "25", Tr(0) == "would" && S(SourceTokenCount) == "?" && TI == 1)) {
+  if (GATED(NumIs(TI, 1) && slots.WordIs("would"), "25", Tr(0) == "would" && S(SourceTokenCount) == "?" && TI == 1)) {
     DeferredWord = "be";
   }
   // 26: "se isompi": "the bigger".
   GATE(ClassIs(5))
-  GATE(SourceMisses(0) || ClassIs(5))
+  GATE(slots.SourceMisses(0) || ClassIs(5))
   if (Holds(Right(Sr(0), 3) == "mpi" && TI > 2 && WordClass == 5) && RULE("26", Tr(-2) == "it")) Tr(-2) = "the";
   // 27: "to have" after an auxiliary is dropped: an adjective.
-  if (GATED(CodesEnd("95") && WordBegins("to have "), "27", CodesEndWith("95") && Left(Tr(0), 8) == "to have ")) {
+  if (GATED(CodesEnd("95") && slots.WordBegins("to have "), "27", CodesEndWith("95") && Left(Tr(0), 8) == "to have ")) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
   }
@@ -228,14 +229,14 @@ bool NamesParticiplesQuestions() {
   }
   GATE(CodesEnd("01")) {
     // 30: "sen talon": the genitive after "sen" joins it.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("30", G(-2) > 0 && Right(Sr(-2), 3) == "sen")) {
       ApplySourceCapitalisation();
       JoinBack();
       return kLeave;
     }
     // 31: "eli" after a genitive: "in other words".
-    GATE(Misses(0) || (CodesEnd("01") && WordIs("eli")))
+    GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("eli")))
     if (Holds(CodesEndWith("01") && Tr(0) == "eli") && RULE("31", G(-2) > 0)) {
       Tr(0) = "in other words";
       WordClass = 8;

@@ -37,10 +37,11 @@ Tri PartitiveOfLookedUpForm() {
 }  // namespace
 
 bool NumbersPluralsFirstMerges() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "vuonna 12" after a preposition: "in 12", a number.
-  if (GATED(Misses(0) || (enfi::WordHoldsDigit() && !PendingIs("")), "1", Val(Tr(0)) > 0 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
+  if (GATED(slots.Misses(0) || (enfi::WordHoldsDigit() && !PendingIs("")), "1", Val(Tr(0)) > 0 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
     Tr(0) = PendingWord + " " + Tr(0);
     return FinishTagged("05", "Nu");
   }
@@ -60,7 +61,7 @@ bool NumbersPluralsFirstMerges() {
   }
   // 4: a lower-case name after a verb.
   GATE(ClassIs(2) && CodesEnd("03") && PendingIs(""))
-  GATE(Misses(0) || SourceMisses(0) || (ClassIs(2) && PendingIs("") && CodesEnd("03")))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassIs(2) && PendingIs("") && CodesEnd("03")))
   if (Holds(CodesEndWith("03") && PendingWord == "" && BeginsWithSmall(Sr(0)) && WordClass == 2 && G(0) == 0) &&
       RULE("4", tagR(-2) != "pp")) {
     return AppendAndLeave("01");
@@ -83,13 +84,13 @@ bool NumbersPluralsFirstMerges() {
     return FinishTagged("05", "g1");
   }
   // 8: "kuningatar": "her".
-  if (GATED(WordEnds("queen"), "8", Right(Tr(0), 5) == "queen")) SubjectPossessive = "her";
+  if (GATED(slots.WordEnds("queen"), "8", Right(Tr(0), 5) == "queen")) SubjectPossessive = "her";
   // 9: a verb after "... be": the perfect.
   GATE(ClassIs(3) && NumIs(Tense, 0))
   GATE(ClassIs(3) && NumIs(Tense, 0))
   if (Holds(TI > 2 && WordClass == 3 && Tense == 0) && RULE("9", Right(Tr(-2), 3) == " be")) Tense = 2;
   // 10: "its" with a plural subject: "their".
-  if (GATED(WordBegins("its "), "10", Left(Tr(0), 4) == "its " && SubjectPossessive == "their")) {
+  if (GATED(slots.WordBegins("its "), "10", Left(Tr(0), 4) == "its " && SubjectPossessive == "their")) {
     Tr(0) = Replace(Tr(0), "its ", "their ");
   }
   // 11: "tulevat": a plural verb, "their".
@@ -103,14 +104,14 @@ bool NumbersPluralsFirstMerges() {
     PluralFlag = 1;
   }
   // 13: "naista": "women".
-  if (GATED(WordIs("woman"), "13", Tr(0) == "woman" && Sr(0) == "naista")) {
+  if (GATED(slots.WordIs("woman"), "13", Tr(0) == "woman" && Sr(0) == "naista")) {
     WordClass = 1;
     PluralFlag = 1;
     SubjectPossessive = "their";
   }
   // 14: "3 taloa": the number and the plural noun in one slot.
   GATE(ClassBelow(3) && CodesEnd("05") && PendingIs(""))
-  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("05")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && PendingWord == "" && WordClass < 3 && PluralFlag > 0 && G(0) == 0) &&
       RULE("14", tagR(-2) == "Nu")) {
     ApplySourceCapitalisation();
@@ -120,13 +121,13 @@ bool NumbersPluralsFirstMerges() {
     return kLeave;
   }
   // 15: "to be ...ing" after a noun, with no word waiting.
-  if (GATED(CodesEnd("01") && WordBegins("to be ") && WordEnds("ing"), "15",
+  if (GATED(CodesEnd("01") && slots.WordBegins("to be ") && slots.WordEnds("ing"), "15",
             CodesEndWith("01") && Left(Tr(0), 6) == "to be " && Right(Tr(0), 3) == "ing" && DeferredWord == "")) {
     return AppendAndLeave("88");
   }
   // 16: "3 miehen talo": the number, the genitive and the noun in one slot.
   GATE(ClassBelow(3) && CodesEnd("0501") && PendingIs(""))
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0501")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0501")))
   if (Holds(CodesEndWith("0501") && PendingWord == "" && WordClass < 3 && G(0) == 0) && RULE("16", TagsFrom(-4, "Nug1"))) {
     PluralFlag = 1;
     ApplySourceCapitalisation();
@@ -152,7 +153,7 @@ bool NumbersPluralsFirstMerges() {
   }
   // 18: "is" before a perfect verb: "has".
   GATE(ClassIs(3) && NumIs(Tense, 2))
-  GATE(SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 2)))
+  GATE(slots.SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 2)))
   if (Holds(Sr(1) == " " && TI > 2 && WordClass == 3 && Tense == 2)) {
     for (WordPairRow& r : kPerfectAuxiliaries) {
       if (core::Fire(r.site, Contains(Tr(-2), r.word))) Tr(-2) = Replace(Tr(-2), r.word, r.becomes);
@@ -212,19 +213,19 @@ bool NumbersPluralsFirstMerges() {
   GATE(CodesEnd("95"))
   if (GATED(CodesEnd("95"), "24", CodesEndWith("95"))) {
     if (Holds(Tr(-2) == "is" && Tr(-1) != " ")) SetCodeR(-2, "88");
-    GATE(Misses(-2) || NumIs(Tense, 2))
+    GATE(slots.Misses(-2) || NumIs(Tense, 2))
     if (Holds(Tr(-2) == "is" && Tense == 2)) Tr(-2) = "has";
   }
   // 25: "to have" after a prepositional noun: a participle.
   GATE(ClassBelow(3))
-  GATE(Misses(0) || ClassBelow(3))
+  GATE(slots.Misses(0) || ClassBelow(3))
   if (Holds(TI > 4 && WordClass < 3 && G(0) > 0) && RULE("25", tagR(-4) == "pr" && Left(Tr(-2), 8) == "to have ")) {
     Tr(-2) = Replace(Tr(-2), "to have ", "");
     SetCodeR(-2, "03");
     SetTagR(-2, "pp");
   }
   // 26: "being" after "in" is given up.
-  if (GATED(WordIs("being") && PendingIs("in"), "26", Tr(0) == "being" && PendingWord == "in")) {
+  if (GATED(slots.WordIs("being") && PendingIs("in"), "26", Tr(0) == "being" && PendingWord == "in")) {
     TI = TI - 2;
     return kLeave;
   }

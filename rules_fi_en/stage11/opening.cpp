@@ -49,6 +49,7 @@ bool DoQuestion(core::RuleSite& site, bool plural) {
 }  // namespace
 
 bool OpeningRules() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -62,7 +63,7 @@ bool OpeningRules() {
       G(0) = G(4);
     }
     // 2: "kaksi vuotta sitten": "two years ago"; "sitten" is passed over.
-    GATE(Misses(0) || SourceMisses(2) || (ClassBelow(3) && PendingIs("")))
+    GATE(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("")))
     if (Holds(WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(2) == "sitten") &&
         RULE("2", InList(Tr(0), " decade year month week day hour minute second "))) {
       ApplySourceCapitalisation();
@@ -71,9 +72,9 @@ bool OpeningRules() {
     }
   }
   // 3: "no," is a word of its own.
-  if (GATED(WordIs("no"), "3", Tr(0) == "no" && Sr(1) != " ")) return AppendAndLeave("88");
+  if (GATED(slots.WordIs("no"), "3", Tr(0) == "no" && Sr(1) != " ")) return AppendAndLeave("88");
   // 4: "to have" opening the sentence is dropped: a genitive modifier.
-  if (GATED(NumIs(TI, 1) && WordBegins("to have "), "4", TI == 1 && Left(Tr(0), 8) == "to have ")) {
+  if (GATED(NumIs(TI, 1) && slots.WordBegins("to have "), "4", TI == 1 && Left(Tr(0), 8) == "to have ")) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
     G(0) = 1;
@@ -85,12 +86,12 @@ bool OpeningRules() {
     if (DoQuestion(PARLENTO_SITE("6"), true)) return kLeave;
   }
   // 7: "en tunne": "tunne" is the verb "know", not "feeling".
-  if (GATED(WordIs("feeling") && SourceIs("tunne"), "7",
+  if (GATED(slots.WordIs("feeling") && SourceIs("tunne"), "7",
             Tr(0) == "feeling" && CasedSourceWord == "tunne" && HistoryHasCode("78"))) {
     Tr(0) = "know";
     WordClass = 3;
   }
-  GATE(ClassIs(3) && WordBegins("be ") && PendingIs("")) {
+  GATE(ClassIs(3) && slots.WordBegins("be ") && PendingIs("")) {
     // 8: "ovat": "be" becomes "are", "olivat": "were".
     for (PluralBeRow& r : kPluralBe) {
       if (core::Fire(r.site, WordClass == 3 && Left(Tr(0), 3) == "be " && Tense == r.tense && PendingWord == "" &&
@@ -101,7 +102,7 @@ bool OpeningRules() {
   }
   GATE(ClassBelow(3)) {
     // 9: "talossa ja pihassa": "in the house and garden" in one slot.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
         RULE("9", InList(Tr(-2), kAndOr))) {
       ApplySourceCapitalisation();
@@ -110,13 +111,13 @@ bool OpeningRules() {
       DropCodes(2);
     }
     // 10: "it" before a noun is "the".
-    GATE(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("29")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("29")))
     if (Holds(CodesEndWith("29") && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord == "") &&
         RULE("10", Tr(-2) == "it")) {
       Tr(-2) = "the";
     }
     // 11: "näki miehen talon": "saw the man's house".
-    GATE(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("0301")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("0301")))
     if (Holds(CodesEndWith("0301") && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord == "") &&
         RULE("11", tagR(-2) == "g1")) {
       ApplySourceCapitalisation();
@@ -126,9 +127,9 @@ bool OpeningRules() {
       return kLeave;
     }
     // 12: a word copied through untranslated is finished as a noun.
-    if (GATED(Misses(0) || ClassBelow(3), "12", WordClass < 3 && Tr(0) == TypedWordLate)) return AppendAndLeave("01");
+    if (GATED(slots.Misses(0) || ClassBelow(3), "12", WordClass < 3 && Tr(0) == TypedWordLate)) return AppendAndLeave("01");
     // 13: a lower-case genitive before a capitalised word: absorbed.
-    GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && BeginsWithCapital(Sr(0))) &&
         RULE("13", G(-2) > 0 && BeginsWithSmall(Tr(-2)))) {
       SetCodeR(-2, "88");
@@ -141,7 +142,7 @@ bool OpeningRules() {
       SetTagR(-2, "va");
     }
     // 15: a possessive's prepositional noun before a noun: absorbed.
-    GATE(Misses(0) || (ClassBelow(3) && CodesEnd("01")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0) &&
         RULE("15", tagR(-2) == "pr" && InList(PreviousPendingWord, kPossessives))) {
       SetCodeR(-2, "88");
@@ -149,14 +150,14 @@ bool OpeningRules() {
   }
   // 16: a prepositional noun before an adjective after a mark: absorbed.
   GATE(ClassIs(5) && CodesEnd("01"))
-  GATE(Misses(0) || (ClassIs(5) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 5 && G(0) == 0) &&
       RULE("16", tagR(-2) == "pr" && Tr(-1) != " ")) {
     SetCodeR(-2, "88");
   }
   // 17: "miehen kuolla": "to the man's death".
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("to die")))
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("to die")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("to die")))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("to die")))
   if (Holds(CodesEndWith("01") && Tr(0) == "to die") && RULE("17", tagR(-2) == "g1")) {
     Tr(-2) = "to " + Tr(-2) + "'s death";
     TI = TI - 2;
@@ -164,7 +165,7 @@ bool OpeningRules() {
   }
   // 18: "Kaarle XII": the numeral joins the name in capitals.
   GATE(CodesEnd("01"))
-  GATE(SourceMisses(1) || CodesEnd("01"))
+  GATE(slots.SourceMisses(1) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && Sr(1) == " ") &&
       RULE("18", InList(LCase(Sr(0)), " i ii iii iv v vi vii viii ix x "))) {
     Tr(-2) = Tr(-2) + " " + UCase(Sr(0));
@@ -182,7 +183,7 @@ bool OpeningRules() {
   if (GATED(ClassIs(3) && CodesEnd("01") && NumIs(Tense, 0) && PendingIs("") && NumIs(PluralSubject, 0), "20",
             CodesEndWith("01") && WordClass == 3 && Tense == 0 && PendingWord == "" && PluralSubject == 0 &&
                 EndsInOneOf(CasedSourceWord, " aa ee ii oo uu ", 2))) {
-    GATE(Misses(0) || WordIs("say"))
+    GATE(slots.Misses(0) || slots.WordIs("say"))
     if (Holds(Tr(0) == "say")) {
       Tr(0) = "saying";
       return AppendAndLeave("03");

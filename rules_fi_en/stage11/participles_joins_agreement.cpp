@@ -74,6 +74,7 @@ bool GenitiveFlagAs(int want) {
 }  // namespace
 
 bool ParticiplesJoinsAgreement() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   GATE(ClassBelow(3) && CodesEnd("018801")) {
@@ -84,7 +85,7 @@ bool ParticiplesJoinsAgreement() {
       if (ClauseBuilt()) return kLeave;
     }
     // 2: a prepositional noun, a participle and a genitive.
-    GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("018801")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("018801")))
     if (Holds(CodesEndWith("018801") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
         RULE("2", TagsFrom(-6, "prppg1"))) {
       MidSet(ClassHistory, TI - 6, 6, "010301");
@@ -108,7 +109,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 5: a genitive before a plural genitive noun: one slot.
   GATE(ClassBelow(3) && CodesEnd("01"))
-  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) && RULE("5", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     JoinBack();
@@ -129,8 +130,8 @@ bool ParticiplesJoinsAgreement() {
     DropCodes();
   }
   // 8: "to showing" before "to be": "is seeming".
-  GATE(WordBegins("to be "))
-  GATE(Misses(0) || WordBegins("to be "))
+  GATE(slots.WordBegins("to be "))
+  GATE(slots.Misses(0) || slots.WordBegins("to be "))
   if (Holds(Left(Tr(0), 6) == "to be " && TI > 2) && RULE("8", Tr(-2) == "to showing")) {
     Tr(-2) = "is seeming";
     return AppendAndLeave("88");
@@ -144,7 +145,7 @@ bool ParticiplesJoinsAgreement() {
     return FinishTagged("05", "pr");
   }
   // 10: "kuin" after an adjective: "than".
-  if (GATED(WordIs("as") && NumIs(PreviousWordClass, 5), "10",
+  if (GATED(slots.WordIs("as") && NumIs(PreviousWordClass, 5), "10",
             Tr(0) == "as" && Sr(0) == "kuin" && PreviousWordClass == 5)) {
     Tr(0) = "than";
   }
@@ -173,7 +174,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 13: "Matin ja Liisan": two genitives around "and" in one slot.
   GATE(ClassBelow(3) && CodesEnd("0188"))
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
   if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) && RULE("13", tagR(-4) == "g1" && InList(Tr(-2), kAndOr))) {
     ApplySourceCapitalisation();
     Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
@@ -199,7 +200,7 @@ bool ParticiplesJoinsAgreement() {
   }
   Window().Yield();
   // 16: a subject pronoun.
-  if (GATED(Misses(0) || Tr(0).get().size() <= 4, "16", InList(LCase(Tr(0)), kSubjectPronouns))) WordClass = 29;
+  if (GATED(slots.Misses(0) || Tr(0).get().size() <= 4, "16", InList(LCase(Tr(0)), kSubjectPronouns))) WordClass = 29;
   // 17: a noun after a number word with a preposition is plural.
   if (GATED(ClassBelow(3), "17", WordClass < 3 && NumeralTargetIndex + 2 == TI)) PluralFlag = 1;
   // 18: "tekemään": "to do".
@@ -209,35 +210,35 @@ bool ParticiplesJoinsAgreement() {
     return AppendAndLeave("03");
   }
   // 19: "do" for a singular subject: "does".
-  GATE(Misses(-2) || Tr(-2).get().size() == 2)
+  GATE(slots.Misses(-2) || Tr(-2).get().size() == 2)
   if (Holds(TI > 2) && RULE("19", LowerIs(Tr(-2), "do") && PluralFlag == 0)) Tr(-2) = "does";
   // 20: "as the reason" opening the sentence: "the reason is".
-  if (GATED(NumIs(TI, 1) && WordIs("as the reason"), "20", Tr(0) == "as the reason" && TI == 1)) {
+  if (GATED(NumIs(TI, 1) && slots.WordIs("as the reason"), "20", Tr(0) == "as the reason" && TI == 1)) {
     Tr(0) = "the reason is";
     WordClass = 8;
   }
   // 21: "he" and "his" with a female subject: "she", "her".
   GATE(SubjectPossessive.str() == "her")
   for (WordPairRow& r : kFemaleForms) {
-    if (core::FireGated(r.site, WordHolds(r.word), [&]() -> Tri { return Contains(Tr(0), r.word) && SubjectPossessive == "her"; })) {
+    if (core::FireGated(r.site, slots.WordHolds(r.word), [&]() -> Tri { return Contains(Tr(0), r.word) && SubjectPossessive == "her"; })) {
       Tr(0) = Replace(Tr(0), r.word, r.becomes);
     }
   }
   // 22: "do" waiting for its verb.
   GATE(DeferredWord.str() != "")
   for (WordPairRow& r : kWaitingAuxiliaries) {
-    if (core::FireGated(r.site, WordIs(r.word), [&]() -> Tri { return Tr(0) == r.word && DeferredWord != ""; })) return AppendAndLeave("88");
+    if (core::FireGated(r.site, slots.WordIs(r.word), [&]() -> Tri { return Tr(0) == r.word && DeferredWord != ""; })) return AppendAndLeave("88");
   }
   // 23: "löydy" and "toimii" are verbs.
   for (VerbByTokenRow& r : kVerbsByToken) {
-    if (core::FireGated(r.site, WordIs(r.gloss), [&] { return Tr(0) == r.gloss && Sr(0) == r.token; })) {
+    if (core::FireGated(r.site, slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && Sr(0) == r.token; })) {
       WordClass = 3;
       if (r.plural >= 0) PluralFlag = r.plural;
     }
   }
   // 24: a genitive noun after a verb phrase.
   GATE(ClassBelow(3) && CodesEnd("03"))
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("03")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("03")))
   if (Holds(CodesEndWith("03") && WordClass < 3 && G(0) > 0) && RULE("24", Contains(Tr(-2), " "))) {
     ApplySourceCapitalisation();
     SetTagR(0, "g1");
@@ -263,7 +264,7 @@ bool ParticiplesJoinsAgreement() {
   }
   // 27: a genitive noun before a mark goes in front of the prepositional verb phrase.
   GATE(ClassBelow(3) && CodesEnd("0301"))
-  GATE(Misses(0) || SourceMisses(1) || (ClassBelow(3) && CodesEnd("0301")))
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && Sr(1) != " " && WordClass < 3 && G(0) > 0) && RULE("27", tagR(-2) == "pr")) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(0) + " " + Tr(-2);
@@ -273,13 +274,13 @@ bool ParticiplesJoinsAgreement() {
   }
   // 28: a comma before a capitalised genitive after a lower-case word.
   GATE(CodesEnd("01"))
-  GATE(Misses(0) || SourceMisses(0) || CodesEnd("01"))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || CodesEnd("01"))
   if (Holds(CodesEndWith("01") && BeginsWithCapital(Sr(0)) && G(0) > 0) && RULE("28", BeginsWithSmall(Sr(-2)))) {
     Tr(-1) = ", ";
   }
   // 29: the same preposition after a capitalised word.
   GATE(!PendingIs(""))
-  GATE(SourceMisses(0) || !PendingIs(""))
+  GATE(slots.SourceMisses(0) || !PendingIs(""))
   if (Holds(PreviousPendingWord == PendingWord && PendingWord != "" && BeginsWithSmall(Sr(0))) &&
       RULE("29", BeginsWithCapital(Sr(-2)))) {
     ApplySourceCapitalisation();

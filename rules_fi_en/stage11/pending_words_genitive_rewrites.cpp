@@ -27,6 +27,7 @@ bool AfterStiAdverb() { return Holds(PendingWord == "" && PreviousWordClass == 5
 }  // namespace
 
 bool PendingWordsGenitiveRewrites() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -51,8 +52,8 @@ bool PendingWordsGenitiveRewrites() {
     return kLeave;
   }
   // 3: "kovin" after a genitive: "hardest".
-  GATE(CodesEnd("01") && WordIs("very"))
-  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("very")))
+  GATE(CodesEnd("01") && slots.WordIs("very"))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordIs("very")))
   if (Holds(CodesEndWith("01") && Tr(0) == "very" && Sr(0) == "kovin") && RULE("3", tagR(-2) == "g1")) {
     Tr(0) = "hardest";
     WordClass = 5;
@@ -67,15 +68,15 @@ bool PendingWordsGenitiveRewrites() {
     return kLeave;
   }
   // 5: "tuli vielä": "still came".
-  GATE(CodesEnd("03") && WordIs("still"))
-  GATE(Misses(0) || (CodesEnd("03") && WordIs("still")))
+  GATE(CodesEnd("03") && slots.WordIs("still"))
+  GATE(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("still")))
   if (Holds(CodesEndWith("03") && Tr(0) == "still") && RULE("5", !Contains(Tr(-2), " "))) {
     Tr(-2) = "still " + Tr(-2);
     TI = TI - 2;
     return kLeave;
   }
   // 6: "him" with a female subject: "her".
-  if (GATED(WordIs("him"), "6", Tr(0) == "him" && SubjectPossessive == "her")) Tr(0) = "her";
+  if (GATED(slots.WordIs("him"), "6", Tr(0) == "him" && SubjectPossessive == "her")) Tr(0) = "her";
   // 7: "home- and" then "abroad": one slot, the word in hand.
   GATE(ClassBelow(3) && CodesEnd("01"))
   GATE(ClassBelow(3) && CodesEnd("01"))
@@ -96,7 +97,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 10: "Matin talon": a capitalised genitive takes in the genitive noun.
   GATE(ClassBelow(3))
-  GATE(Misses(0) || SourceMisses(0) || ClassBelow(3))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || ClassBelow(3))
   if (Holds(BeginsWithSmall(Sr(0)) && TI > 2 && WordClass < 3 && G(0) > 0)) {
     if (RULE("10", Left(Tr(-2), 4) == "the ")) Tr(-2) = Replace(Tr(-2), "the ", "");
     if (RULE("10a", tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
@@ -106,7 +107,7 @@ bool PendingWordsGenitiveRewrites() {
     }
   }
   // 11: "eivät ... ole": "are not" with a plural subject.
-  if (GATED(CodesEnd("7801") && WordBegins("is "), "11",
+  if (GATED(CodesEnd("7801") && slots.WordBegins("is "), "11",
             CodesEndWith("7801") && Left(Tr(0), 3) == "is " && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are not ");
     Tr(-4) = "";
@@ -114,7 +115,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 12: "pojalla on": "the boy has".
   GATE(ClassBelow(3) && PendingIs("on"))
-  if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("on")), "12", Sr(2) == "on" && PendingWord == "on" && WordClass < 3)) {
+  if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("on")), "12", Sr(2) == "on" && PendingWord == "on" && WordClass < 3)) {
     Text w;
     if (Holds(PluralFlag == 0)) {
       w = " has";
@@ -140,23 +141,23 @@ bool PendingWordsGenitiveRewrites() {
     WordClass = 3;
   }
   // 15: "Mehiläinen", a name.
-  if (GATED(WordIs("bee"), "15", Tr(0) == "bee" && Left(Sr(0), 1) == "M")) {
+  if (GATED(slots.WordIs("bee"), "15", Tr(0) == "bee" && Left(Sr(0), 1) == "M")) {
     Tr(0) = "Mehil\xE4inen";
     WordClass = 2;
   }
   // 16: "se ... on" at the end: "it is", the final "on" left out.
-  if (GATED(WordIs("it"), "16", Tr(0) == "it" && S(SourceTokenCount - 1) == "on")) {
+  if (GATED(slots.WordIs("it"), "16", Tr(0) == "it" && S(SourceTokenCount - 1) == "on")) {
     Tr(0) = "it is";
     SourceTokenCount = SourceTokenCount - 2;
   }
   // 17: "oppitunnit" read as "you learn": "lessons".
-  if (GATED(WordIs("you learn"), "17", Tr(0) == "you learn" && TI > 2)) {
+  if (GATED(slots.WordIs("you learn"), "17", Tr(0) == "you learn" && TI > 2)) {
     Tr(0) = "lessons";
     return AppendAndLeave("01");
   }
   // 18: "miehen olla": "to be the man's ...".
-  GATE(ClassIs(9) && WordBegins("to be "))
-  GATE(Misses(0) || (ClassIs(9) && WordBegins("to be ")))
+  GATE(ClassIs(9) && slots.WordBegins("to be "))
+  GATE(slots.Misses(0) || (ClassIs(9) && slots.WordBegins("to be ")))
   if (Holds(Left(Tr(0), 6) == "to be " && TI > 2 && WordClass == 9) && RULE("18", G(-2) > 0)) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     Tr(-2) = "to be " + Tr(-2) + "'s " + Tr(0);
@@ -167,8 +168,8 @@ bool PendingWordsGenitiveRewrites() {
     return kLeave;
   }
   // 19: "kolme olivat": "were" after a number.
-  GATE(ClassIs(3) && CodesEnd("05") && NumIs(Tense, 1) && WordBegins("be "))
-  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && CodesEnd("05") && WordBegins("be ")))
+  GATE(ClassIs(3) && CodesEnd("05") && NumIs(Tense, 1) && slots.WordBegins("be "))
+  GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && CodesEnd("05") && slots.WordBegins("be ")))
   if (Holds(CodesEndWith("05") && Left(Tr(0), 3) == "be " && WordClass == 3 && Tense == 1) && RULE("19", tagR(-2) == "Nu")) {
     Tr(0) = Replace(Tr(0), "be ", "were ");
     return AppendAndLeave("88");
@@ -191,7 +192,7 @@ bool PendingWordsGenitiveRewrites() {
       return kLeave;
     }
     // 22: the same preposition as the word before: one slot.
-    if (GATED(SourceMisses(0) || (ClassBelow(3) && !PendingIs("")), "22", !CodesEndWith("03") && PendingWord != "" && PendingWord == PreviousPendingWord &&
+    if (GATED(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("")), "22", !CodesEndWith("03") && PendingWord != "" && PendingWord == PreviousPendingWord &&
                        BeginsWithSmall(Sr(0)) && WordClass < 3)) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -201,7 +202,7 @@ bool PendingWordsGenitiveRewrites() {
   }
   // 23: "is reading the book's ...": "the" before a genitive noun.
   GATE(ClassBelow(3) && CodesEnd("03"))
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("03")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("03")))
   if (Holds(CodesEndWith("03") && WordClass < 3 && G(0) > 0) &&
       RULE("23", Left(Tr(-2), 3) == "is " && Right(Tr(-2), 3) == "ing")) {
     ApplySourceCapitalisation();

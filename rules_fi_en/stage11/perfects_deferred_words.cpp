@@ -36,6 +36,7 @@ void AbsorbBeforeMark(core::RuleSite& site, Tri also) {
 }  // namespace
 
 bool PerfectsDeferredWords() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -43,7 +44,7 @@ bool PerfectsDeferredWords() {
   GATE(ClassIs(3) && PendingIs("") && Tense.value() > 1) {
     Num p;
     p = FirstCodePosition("95");
-    if (GATED(Misses(0) || (ClassIs(3) && NumAbove(Tense, 1) && PendingIs("")), "1", WordClass == 3 && Tense > 1 && p > 0 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(slots.Misses(0) || (ClassIs(3) && NumAbove(Tense, 1) && PendingIs("")), "1", WordClass == 3 && Tense > 1 && p > 0 && G(0) == 0 && PendingWord == "")) {
       if (Holds(T(p) == "is")) T(p) = "has";
       GATE(NumIs(Tense, 3))
       if (Holds(Tense == 3)) {
@@ -55,7 +56,7 @@ bool PerfectsDeferredWords() {
   }
   // 2: "former" before an adjective: "even".
   GATE(ClassIs(5) && PendingIs(""))
-  GATE(Misses(0) || (ClassIs(5) && PendingIs("")))
+  GATE(slots.Misses(0) || (ClassIs(5) && PendingIs("")))
   if (Holds(TI > 2 && WordClass == 5 && PendingWord == "" && G(0) == 0) && RULE("2", Tr(-2) == "former")) {
     Tr(-2) = "even";
   }
@@ -68,13 +69,13 @@ bool PerfectsDeferredWords() {
     return kLeave;
   }
   // 4: "lähellä" after a prepositional noun: "near", absorbed.
-  if (GATED(WordIs("near"), "4",
+  if (GATED(slots.WordIs("near"), "4",
             Tr(0) == "near" && Sr(0) == "l\xE4hell\xE4" && PreviousPendingWord != "" && PreviousWordClass < 3)) {
     return AppendAndLeave("88");
   }
   // 5: an adjective while a word waits: "the" after do/does/did.
   GATE(ClassIs(5) && PendingIs("") && DeferredWord.str() != "")
-  if (GATED(Misses(0) || (ClassIs(5) && TextIsNot(DeferredWord, "") && PendingIs("")), "5", TI > 2 && WordClass == 5 && DeferredWord != "" && PendingWord == "" && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && TextIsNot(DeferredWord, "") && PendingIs("")), "5", TI > 2 && WordClass == 5 && DeferredWord != "" && PendingWord == "" && G(0) == 0)) {
     if (Holds(InList(LCase(Tr(-2)), " do does did "))) Tr(0) = "the " + Tr(0);
     return AppendAndLeave("05");
   }
@@ -105,7 +106,7 @@ bool PerfectsDeferredWords() {
       PreviousPendingWord = "in";
     }
     // 9: a genitive before a capitalised noun with a preposition: absorbed.
-    GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
+    GATE(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0))) &&
         RULE("9", tagR(-2) == "g1" && BeginsWithSmall(Sr(-2)))) {
       SetCodeR(-2, "88");
@@ -124,7 +125,7 @@ bool PerfectsDeferredWords() {
     }
   }
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs(""))
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     // 11: a prepositional noun before a mark: absorbed.
     GATE(TextIsNot(PreviousPendingWord, ""))
@@ -138,28 +139,28 @@ bool PerfectsDeferredWords() {
   if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") && RULE("13", Tr(-1) != " ")) PluralFlag = 1;
   // 14: a numeral before a genitive is a genitive.
   GATE(ClassBelow(3) && CodesEnd("05"))
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("05")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("14", tagR(-2) == "Nu")) SetTagR(-2, "g1");
   // 15: "edustan" read as "i represent" after a genitive: "front".
-  GATE(CodesEnd("01") && WordIs("i represent"))
-  GATE(Misses(0) || (CodesEnd("01") && WordIs("i represent")))
+  GATE(CodesEnd("01") && slots.WordIs("i represent"))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("i represent")))
   if (Holds(CodesEndWith("01") && Tr(0) == "i represent") && RULE("15", tagR(-2) == "g1")) {
     Tr(0) = "front";
     G(0) = 1;
     WordClass = 1;
   }
   // 16: "by doing" after a noun: a prepositional phrase.
-  if (GATED(CodesEnd("01") && WordBegins("by ") && WordEnds("ing"), "16",
+  if (GATED(CodesEnd("01") && slots.WordBegins("by ") && slots.WordEnds("ing"), "16",
             CodesEndWith("01") && Left(Tr(0), 3) == "by " && Right(Tr(0), 3) == "ing")) {
     WordClass = 81;
   }
   // 17: "amount": a noun.
-  if (GATED(WordIs("amount"), "17", Tr(0) == "amount")) {
+  if (GATED(slots.WordIs("amount"), "17", Tr(0) == "amount")) {
     WordClass = 1;
     return AppendAndLeave("01");
   }
   // 18: "jopa 5": "even 5".
-  if (GATED(WordIs("even"), "18", Tr(0) == "even" && EndsInDigit(Sr(2)))) {
+  if (GATED(slots.WordIs("even"), "18", Tr(0) == "even" && EndsInDigit(Sr(2)))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     AppendCode("01");
     SetTagR(0, "g1");
@@ -167,7 +168,7 @@ bool PerfectsDeferredWords() {
     return kLeave;
   }
   // 19: "... year" as an adjective is a noun.
-  if (GATED(ClassIs(5) && WordHolds("year"), "19", WordClass == 5 && Contains(Tr(0), "year"))) WordClass = 1;
+  if (GATED(ClassIs(5) && slots.WordHolds("year"), "19", WordClass == 5 && Contains(Tr(0), "year"))) WordClass = 1;
   // 20: a participle clause after a noun, a verb and a noun.
   GATE(ClassAbove(2) && PreviousPendingWord.str().empty() && ClassHistory.str() == "010301")
   if (GATED(ClassAbove(2) && TextIs(PreviousPendingWord, "") && TextIs(ClassHistory, "010301"), "20", PreviousPendingWord == "" && ClassHistory == "010301" && WordClass > 2)) {
@@ -176,11 +177,11 @@ bool PerfectsDeferredWords() {
   GATE(ClassBelow(3) && ClassHistory.str() == "0103") {
     // 21: "miehen rakentama talo" opening the sentence: a clause, with a
     // comma after it.
-    GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103") && PendingIs("")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103") && PendingIs("")))
     if (Holds(ClassHistory == "0103" && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
         RULE("21", TagsFrom(-4, "g1pp") && Right(Tr(-2), 3) == " by")) {
       BuildParticipleClause(WordDoneFlag);
-      GATE(SourceMisses(1) || NumAbove(WordDoneFlag, 0))
+      GATE(slots.SourceMisses(1) || NumAbove(WordDoneFlag, 0))
       if (Holds(WordDoneFlag > 0 && Sr(1) == " ")) {
         Sr(1) = ", ";
         Tr(0) = "the " + Tr(0);
@@ -189,7 +190,7 @@ bool PerfectsDeferredWords() {
       if (Holds(WordDoneFlag > 0)) return kLeave;
     }
     // 22: "is ...ing" opening the sentence before a genitive: absorbed.
-    GATE(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103")))
+    GATE(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103")))
     if (Holds(ClassHistory == "0103" && WordClass < 3 && G(0) > 0) &&
         RULE("22", TagsFrom(-4, "    ") && Left(Tr(-2), 3) == "is " && Right(Tr(-2), 3) == "ing")) {
       SetCodeR(-2, "88");
@@ -197,11 +198,11 @@ bool PerfectsDeferredWords() {
   }
   // 23: a noun before a mark after a verb: a participle clause.
   GATE(ClassBelow(3) && CodesEnd("0103") && PendingIs(""))
-  if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "23", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && Sr(1) != " " && G(0) == 0)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("0103")), "23", CodesEndWith("0103") && WordClass < 3 && PendingWord == "" && Sr(1) != " " && G(0) == 0)) {
     if (ClauseBuilt()) return kLeave;
   }
   // 24: "to be ..." after a pending "to be": one slot.
-  if (GATED(WordBegins("to be ") && PreviousPendingWord.str() == "to be", "24",
+  if (GATED(slots.WordBegins("to be ") && PreviousPendingWord.str() == "to be", "24",
             TI > 2 && Left(Tr(0), 6) == "to be " && PreviousPendingWord == "to be")) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     StripArticles(TI);
@@ -229,7 +230,7 @@ bool PerfectsDeferredWords() {
     SetCodeR(-4, "88");
   }
   // 28: "have ..." after a noun and an auxiliary: the participle.
-  if (GATED(ClassIs(3) && CodesEnd("0195") && NumIs(Tense, 2) && WordBegins("have "), "28",
+  if (GATED(ClassIs(3) && CodesEnd("0195") && NumIs(Tense, 2) && slots.WordBegins("have "), "28",
             CodesEndWith("0195") && WordClass == 3 && Tense == 2 && Left(Tr(0), 5) == "have ")) {
     MakePastForm();
     return FinishTagged("03", "pp");
@@ -242,13 +243,13 @@ bool PerfectsDeferredWords() {
     return FinishTagged("03", "pp");
   }
   // 30: "5 vuoteen": "for 5 years".
-  if (GATED(SourceMisses(2) || Sr(2).get().str() == "vuoteen", "30", EndsInDigit(Tr(0)) && Sr(2) == "vuoteen")) {
+  if (GATED(slots.SourceMisses(2) || Sr(2).get().str() == "vuoteen", "30", EndsInDigit(Tr(0)) && Sr(2) == "vuoteen")) {
     Tr(0) = "for " + Tr(0) + " years";
     SI = SI + 2;
     return AppendAndLeave("88");
   }
   // 31: "the house is": "is" in a slot of its own.
-  if (GATED(WordEnds(" is"), "31", Right(Tr(0), 3) == " is")) {
+  if (GATED(slots.WordEnds(" is"), "31", Right(Tr(0), 3) == " is")) {
     Tr(0) = Replace(Tr(0), " is", "");
     TI = TI + 1;
     Tr(0) = " ";
@@ -257,16 +258,16 @@ bool PerfectsDeferredWords() {
     return AppendAndLeave("8895");
   }
   // 32: "to received" after a noun: "received".
-  if (GATED(CodesEnd("01") && WordIs("to received"), "32", CodesEndWith("01") && Tr(0) == "to received")) {
+  if (GATED(CodesEnd("01") && slots.WordIs("to received"), "32", CodesEndWith("01") && Tr(0) == "to received")) {
     Tr(0) = "received";
     return FinishTagged("03", "pp");
   }
   // 33: "edellä" as a phrase: "in front of".
-  if (GATED(ClassIs(81) && WordIs("ahead"), "33", Tr(0) == "ahead" && WordClass == 81)) Tr(0) = "in front of";
+  if (GATED(ClassIs(81) && slots.WordIs("ahead"), "33", Tr(0) == "ahead" && WordClass == 81)) Tr(0) = "in front of";
   // 34: "erillinen" before a capitalised word: "sack".
-  if (GATED(WordIs("separate"), "34", Tr(0) == "separate" && BeginsWithCapital(Sr(2)))) Tr(0) = "sack";
+  if (GATED(slots.WordIs("separate"), "34", Tr(0) == "separate" && BeginsWithCapital(Sr(2)))) Tr(0) = "sack";
   // 35: "pallo muotoinen": "ball-shaped".
-  if (GATED(ClassBelow(3) && (SourceMisses(2) || Sr(2).get().str() == "muotoinen"), "35",
+  if (GATED(ClassBelow(3) && (slots.SourceMisses(2) || Sr(2).get().str() == "muotoinen"), "35",
             WordClass < 3 && Sr(2) == "muotoinen")) {
     Tr(0) = Tr(0) + "-shaped";
     WordClass = 5;

@@ -33,11 +33,12 @@ CodeTailRow kAllativeAfter[] = {
 }  // namespace
 
 bool PluralsGenitivesTranslative() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "kartan" read as "avoid" after a genitive: "map".
-  GATE(WordIs("avoid") && PendingIs("i"))
-  GATE(Misses(0) || (PendingIs("i") && WordIs("avoid")))
+  GATE(slots.WordIs("avoid") && PendingIs("i"))
+  GATE(slots.Misses(0) || (PendingIs("i") && slots.WordIs("avoid")))
   if (Holds(TI > 2 && Tr(0) == "avoid" && PendingWord == "i") && RULE("1", G(-2) > 0)) {
     Tr(0) = "map";
     WordClass = 1;
@@ -45,8 +46,8 @@ bool PluralsGenitivesTranslative() {
     PendingWord = "";
   }
   // 2, 3: "is" after a plural noun: "are".
-  GATE(WordBegins("is "))
-  GATE(Misses(0) || WordBegins("is "))
+  GATE(slots.WordBegins("is "))
+  GATE(slots.Misses(0) || slots.WordBegins("is "))
   if (Holds(TI > 2 && Left(Tr(0), 3) == "is ")) {
     for (PluralSlotRow& r : kPluralNounSlots) {
       if (core::Fire(r.site, Left(Tr(0), 3) == "is " && SFormNounIndex == TI - r.back)) {
@@ -73,7 +74,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 7: "suuren talon": the genitive adjective joins its genitive noun.
   GATE(ClassIs(5) && CodesEnd("05"))
-  GATE(Misses(0) || (ClassIs(5) && CodesEnd("05")))
+  GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && WordClass == 5 && G(0) > 0) && RULE("7", tagR(-2) == "g1")) {
     ApplySourceCapitalisation();
     JoinBack();
@@ -81,7 +82,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 8: a plural genitive noun before a prepositional genitive phrase.
   GATE(ClassBelow(3) && CodesEnd("030101"))
-  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("030101")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("030101")))
   if (Holds(CodesEndWith("030101") && WordClass < 3 && G(0) > 0 && PluralFlag > 0) &&
       RULE("8", PluralSubject == 0 && TagsFrom(-4, "prg1"))) {
     Tr(-4) = Tr(-2) + " " + Tr(-4);
@@ -104,7 +105,7 @@ bool PluralsGenitivesTranslative() {
   }
   GATE(CodesEnd("01")) {
     // 11: "talon omistajaksi": "to be the owner of the house" (typed -ksi).
-    GATE(Misses(0) || (TextEnds(TypedSourceWord, "ksi") && CodesEnd("01")))
+    GATE(slots.Misses(0) || (TextEnds(TypedSourceWord, "ksi") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && LowerIs(Left(Tr(0), 6), "to be ") && Right(TypedSourceWord, 3) == "ksi") &&
         RULE("11", tagR(-2) == "g1")) {
       Tr(0) = Replace(Tr(0), "to be ", "");
@@ -115,13 +116,13 @@ bool PluralsGenitivesTranslative() {
       return kLeave;
     }
     // 12: a lower-case genitive before a capitalised genitive: absorbed.
-    GATE(Misses(0) || SourceMisses(0) || CodesEnd("01"))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || CodesEnd("01"))
     if (Holds(CodesEndWith("01") && BeginsWithCapital(Sr(0)) && G(0) > 0) &&
         RULE("12", tagR(-2) == "g1" && BeginsWithSmall(Tr(-2)))) {
       SetCodeR(-2, "88");
     }
     // 13: the same translative, read from the token.
-    GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordBegins("to be ")))
+    GATE(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordBegins("to be ")))
     if (Holds(CodesEndWith("01") && Left(Tr(0), 6) == "to be " && Right(Sr(0), 3) == "ksi") &&
         RULE("13", tagR(-2) == "g1")) {
       Tr(-2) = Tr(0) + " the " + Tr(-2);
@@ -144,7 +145,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 15: a perfect verb before a mark goes in front of the prepositional noun.
   GATE(ClassIs(3) && CodesEnd("01") && NumIs(Tense, 2) && PendingIs(""))
-  GATE(SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
+  GATE(slots.SourceMisses(1) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "" && Sr(1) != " " &&
             PreviousPendingWord != "") &&
       RULE("15", tagR(-2) == "pr")) {
@@ -164,7 +165,7 @@ bool PluralsGenitivesTranslative() {
   }
   // 17: a singular genitive noun after a verb and a noun.
   GATE(CodesEnd("0301") && NumIs(PluralFlag, 0))
-  GATE(Misses(0) || (NumIs(PluralFlag, 0) && CodesEnd("0301")))
+  GATE(slots.Misses(0) || (NumIs(PluralFlag, 0) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && G(0) > 0 && PluralFlag == 0) && RULE("17", PluralSubject == 0)) {
     return FinishTagged("01", "g1");
   }

@@ -33,11 +33,12 @@ bool ClauseBuilt() {
 }  // namespace
 
 bool PrepositionalPerfects() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: a noun after a prepositional phrase goes in front of it.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs(""))
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "1", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "1", CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     Num p;
     Num q;
     p = InText(Tr(-2), " ");
@@ -57,7 +58,7 @@ bool PrepositionalPerfects() {
   }
   // 2: a genitive after a verb phrase: the verb phrase is absorbed.
   GATE(ClassBelow(3) && CodesEnd("03"))
-  GATE(Misses(0) || (ClassBelow(3) && CodesEnd("03")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("03")))
   if (Holds(CodesEndWith("03") && WordClass < 3 && G(0) > 0) && RULE("2", Contains(Tr(-2), " "))) {
     SetCodeR(-2, "88");
     SetTagR(0, "g1");
@@ -70,11 +71,11 @@ bool PrepositionalPerfects() {
     Tense = 0;
   }
   // 4: "leading" before a capitalised word: the proper-name phrase.
-  if (GATED(WordIs("leading"), "4", Tr(0) == "leading" && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
+  if (GATED(slots.WordIs("leading"), "4", Tr(0) == "leading" && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   // 5: "to have ..." as a participle.
-  if (GATED(WordBegins("to have "), "5", Left(Tr(0), 8) == "to have ")) return FinishTagged("03", "pp");
+  if (GATED(slots.WordBegins("to have "), "5", Left(Tr(0), 8) == "to have ")) return FinishTagged("03", "pp");
   // 6: "... by" as a verb: a participle.
-  if (GATED(ClassIs(3) && WordEnds(" by"), "6", Right(Tr(0), 3) == " by" && WordClass == 3)) {
+  if (GATED(ClassIs(3) && slots.WordEnds(" by"), "6", Right(Tr(0), 3) == " by" && WordClass == 3)) {
     GATE(NumAbove(Tense, 1))
     if (Holds(Tense > 1)) MakePastForm();
     return FinishTagged("03", "pp");
@@ -98,7 +99,7 @@ bool PrepositionalPerfects() {
       return kLeave;
     }
     // 9: a lower-case noun before a capitalised word takes its preposition.
-    GATE(SourceMisses(1) || SourceMisses(2) || (ClassBelow(3) && !PendingIs("")))
+    GATE(slots.SourceMisses(1) || slots.SourceMisses(2) || (ClassBelow(3) && !PendingIs("")))
     if (Holds(PendingWord != "" && BeginsWithCapital(Sr(2)) && Sr(1) == " " && WordClass < 3) &&
         RULE("9", BeginsWithSmall(Sr(0)) && G(-2) == 0)) {
       Text a;
@@ -138,7 +139,7 @@ bool PrepositionalPerfects() {
   // 14: an adjective and noun in front of the prepositional noun, with a
   // comma after them.
   GATE(ClassBelow(3) && CodesEnd("0105") && PendingIs(""))
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")))
   if (Holds(CodesEndWith("0105") && WordClass < 3 && G(0) == 0 && PendingWord == "") && RULE("14", TagsFrom(-4, "pr  "))) {
     ApplySourceCapitalisation();
     Tr(-4) = Tr(-2) + Tr(-1) + Tr(0) + " " + Tr(-4);
@@ -178,18 +179,18 @@ bool PrepositionalPerfects() {
     if (Holds(Tense == 3) && RULE("17", InList(Tr(-2), " was were "))) Tr(-2) = "had";
   }
   // 18: "was" after a plural subject: "were".
-  if (GATED(CodesEnd("01") && WordIs("was"), "18", CodesEndWith("01") && Tr(0) == "was" && PluralSubject > 0)) {
+  if (GATED(CodesEnd("01") && slots.WordIs("was"), "18", CodesEndWith("01") && Tr(0) == "was" && PluralSubject > 0)) {
     Tr(0) = "were";
   }
   // 19: a name before the word counts as a noun.
   if (GATED(CodesEnd("02"), "19", CodesEndWith("02"))) SetCodeR(-2, "01");
   GATE(ClassBelow(3) && PendingIs("")) {
     // 20: a participle clause opening the sentence.
-    if (GATED(Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103") && PendingIs("")), "20", ClassHistory == "0103" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && TextIs(ClassHistory, "0103") && PendingIs("")), "20", ClassHistory == "0103" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
       if (ClauseBuilt()) return kLeave;
     }
     // 21: a participle clause after a noun, a verb and a noun.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIs(PreviousPendingWord, "") && CodesEnd("010301")), "21", CodesEndWith("010301") && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIs(PreviousPendingWord, "") && CodesEnd("010301")), "21", CodesEndWith("010301") && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
                        PreviousPendingWord == "")) {
       if (ClauseBuilt()) return kLeave;
     }

@@ -28,6 +28,7 @@ WordPairRow kGenderPlurals[] = {
 }  // namespace
 
 bool PronounsFixedWordsTenses() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
 
   // 1: "miehen tekemä ... taloon": "to the house" after a "by" phrase.
@@ -40,26 +41,26 @@ bool PronounsFixedWordsTenses() {
     PendingWord = "";
   }
   // 2: "haluaa": "wants".
-  if (GATED(WordIs("want") && SourceIs("haluaa"), "2", Tr(0) == "want" && CasedSourceWord == "haluaa")) PluralFlag = 1;
+  if (GATED(slots.WordIs("want") && SourceIs("haluaa"), "2", Tr(0) == "want" && CasedSourceWord == "haluaa")) PluralFlag = 1;
   // 3: "a studio" is the title of a television programme.
-  if (GATED(WordIs("a studio"), "3", Tr(0) == "a studio")) Tr(0) = "R-arevor";
+  if (GATED(slots.WordIs("a studio"), "3", Tr(0) == "a studio")) Tr(0) = "R-arevor";
   // 4: "veli": the subject's possessive is "his".
-  if (GATED(WordIn({"man", "boy", "uncle", "father", "grandfather", "grandad", "brother"}), "4",
+  if (GATED(slots.WordIn({"man", "boy", "uncle", "father", "grandfather", "grandad", "brother"}), "4",
             InList(Tr(0), " man boy uncle father grandfather grandad brother "))) {
     SubjectPossessive = "his";
   }
   // 5: "their" corrected by a pending "his".
   if (GATED(SubjectPossessive.str() == "their", "5", SubjectPossessive == "their" && Right(PendingWord, 3) == "his")) SubjectPossessive = "his";
   // 6: "... by" as a verb: a participle.
-  if (GATED(ClassIs(3) && NumIs(Tense, 0) && WordEnds(" by"), "6", WordClass == 3 && Tense == 0 && Right(Tr(0), 3) == " by")) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && slots.WordEnds(" by"), "6", WordClass == 3 && Tense == 0 && Right(Tr(0), 3) == " by")) {
     return FinishTagged("03", "pp");
   }
   // 7: a word waiting for its place drops the waiting verb.
   if (GATED(DeferredWord.str() != "", "7", DeferredWord != "")) DeferredVerb = "";
   // 8: "ja", "tai": a conjunction.
-  if (GATED(WordIn({"and", "or"}), "8", InList(Tr(0), kAndOr))) return AppendAndLeave("88");
+  if (GATED(slots.WordIn({"and", "or"}), "8", InList(Tr(0), kAndOr))) return AppendAndLeave("88");
   // 9: "toisesta": "from the second", a numeral.
-  if (GATED(ClassIs(9) && WordIs("from the second"), "9", WordClass == 9 && Tr(0) == "from the second")) {
+  if (GATED(ClassIs(9) && slots.WordIs("from the second"), "9", WordClass == 9 && Tr(0) == "from the second")) {
     WordClass = 5;
     AppendCode("05");
     SetTagR(0, "pr");
@@ -67,7 +68,7 @@ bool PronounsFixedWordsTenses() {
     return kLeave;
   }
   // 10: "toivoo": "hopes for" is a verb, plural "hope for".
-  if (GATED(WordIs("hopes for"), "10", Tr(0) == "hopes for" && Right(Sr(0), 2) == "oo")) {
+  if (GATED(slots.WordIs("hopes for"), "10", Tr(0) == "hopes for" && Right(Sr(0), 2) == "oo")) {
     WordClass = 3;
     PluralFlag = 1;
     Tr(0) = "hope for";
@@ -75,7 +76,7 @@ bool PronounsFixedWordsTenses() {
   // 11: a pending "he" with a female subject: "she".
   if (GATED(PendingIs("he"), "11", PendingWord == "he" && SubjectPossessive == "her")) PendingWord = "she";
   // 12: "he" with a female subject: "she".
-  if (GATED(WordIs("he"), "12", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
+  if (GATED(slots.WordIs("he"), "12", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
   // 13: Finnish "he": "they".
   if (GATED(CasedSourceWord.str().size() == 2, "13", LowerIs(CasedSourceWord, "he"))) Tr(0) = "they";
   // 14: an uninflected noun opening the sentence.
@@ -84,9 +85,9 @@ bool PronounsFixedWordsTenses() {
     return AppendAndLeave("01");
   }
   // 15: "waiting for," before a mark: "waiting".
-  if (GATED(WordEnds(" for"), "15", Right(Tr(0), 4) == " for" && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
+  if (GATED(slots.WordEnds(" for"), "15", Right(Tr(0), 4) == " for" && Sr(1) != " ")) Tr(0) = Replace(Tr(0), " for", "");
   // 16: "by going": a ready phrase.
-  if (GATED(ClassIs(9) && WordBegins("by ") && WordEnds("ing"), "16",
+  if (GATED(ClassIs(9) && slots.WordBegins("by ") && slots.WordEnds("ing"), "16",
             WordClass == 9 && Left(Tr(0), 3) == "by " && Right(Tr(0), 3) == "ing")) {
     WordClass = 8;
   }
@@ -124,7 +125,7 @@ bool PronounsFixedWordsTenses() {
   }
   // 21: a prepositional noun before a mark and a noun: absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs(""))
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord != "" && G(0) == 0) &&
       RULE("21", Tr(-1) != " ")) {
     SetCodeR(-2, "88");
@@ -157,10 +158,10 @@ bool PronounsFixedWordsTenses() {
       if (core::Fire(r.site, EndsWith(Tr(-2), r.word))) SubjectPossessive = r.becomes;
     }
     // 29: "... they": "their".
-    if (GATED(WordEnds(" they"), "29", Right(Tr(0), 5) == " they")) SubjectPossessive = "their";
+    if (GATED(slots.WordEnds(" they"), "29", Right(Tr(0), 5) == " they")) SubjectPossessive = "their";
     // 30: "is kept" before an adjective: "is considered".
     GATE(ClassIs(5))
-    if (GATED(Misses(-2) || ClassIs(5), "30", WordClass == 5 && Tr(-2) == "is kept")) Tr(-2) = "is considered";
+    if (GATED(slots.Misses(-2) || ClassIs(5), "30", WordClass == 5 && Tr(-2) == "is kept")) Tr(-2) = "is considered";
   }
   // 31: an adjective with the same preposition as the one before: one slot.
   if (GATED(ClassIs(5) && CodesEnd("05") && !PendingIs(""), "31",
@@ -176,12 +177,12 @@ bool PronounsFixedWordsTenses() {
     SetCodeR(-2, "88");
   }
   // 33: "kaksi kertaa": "times".
-  if (GATED(WordIs("time"), "33", Tr(0) == "time" && Sr(0) == "kertaa")) {
+  if (GATED(slots.WordIs("time"), "33", Tr(0) == "time" && Sr(0) == "kertaa")) {
     Tr(0) = "times";
     WordClass = 2;
   }
   // 34: "its" with a female subject: "her".
-  if (GATED(WordBegins("its "), "34", Left(Tr(0), 4) == "its " && SubjectPossessive == "her")) {
+  if (GATED(slots.WordBegins("its "), "34", Left(Tr(0), 4) == "its " && SubjectPossessive == "her")) {
     Tr(0) = Replace(Tr(0), "its ", "her ");
   }
   return kGoOn;

@@ -38,6 +38,7 @@ bool Progressive(const char* be) {
 }  // namespace
 
 bool ToHaveProgressives() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
 
@@ -48,8 +49,8 @@ bool ToHaveProgressives() {
     SetCodeR(-2, "88");
   }
   // 2: "to have been written" after its own word: "written", a genitive noun.
-  GATE(CodesEnd("01") && WordBegins("to have "))
-  GATE(Misses(0) || (CodesEnd("01") && WordBegins("to have ")))
+  GATE(CodesEnd("01") && slots.WordBegins("to have "))
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to have ")))
   if (Holds(CodesEndWith("01") && Left(Tr(0), 8) == "to have ") &&
       RULE("2", LCase(PreviousLookedUpForm) == LCase(Sr(-2)))) {
     Tr(0) = Replace(Tr(0), "to have been", "");
@@ -66,25 +67,25 @@ bool ToHaveProgressives() {
   }
   // 4: "do" opening the sentence before a noun.
   GATE(NumIs(TI, 3) && ClassBelow(3) && PendingIs(""))
-  GATE(Misses(0) || (ClassBelow(3) && PendingIs("")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("")))
   if (Holds(TI == 3 && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     for (DoTheRow& r : kDoThe) {
       if (core::Fire(r.site, Tr(-2) == "do" && (r.plural ? PluralFlag > 0 : PluralFlag == 0))) Tr(-2) = r.becomes;
     }
   }
   // 5: any other "to have ..." word.
-  if (GATED(WordBegins("to have "), "5", Left(Tr(0), 8) == "to have ")) return AppendAndLeave("88");
+  if (GATED(slots.WordBegins("to have "), "5", Left(Tr(0), 8) == "to have ")) return AppendAndLeave("88");
   // 6: "year" as a ready phrase is a noun.
-  if (GATED(ClassIs(8) && WordIs("year"), "6", Tr(0) == "year" && WordClass == 8)) {
+  if (GATED(ClassIs(8) && slots.WordIs("year"), "6", Tr(0) == "year" && WordClass == 8)) {
     WordClass = 1;
     SavedWordClass = 1;
   }
   // 7: "... man": "his".
-  if (GATED(WordEnds("man") && NumIs(PluralFlag, 0), "7", Right(Tr(0), 3) == "man" && PluralFlag == 0)) {
+  if (GATED(slots.WordEnds("man") && NumIs(PluralFlag, 0), "7", Right(Tr(0), 3) == "man" && PluralFlag == 0)) {
     SubjectPossessive = "his";
   }
   // 8: a subject pronoun.
-  if (GATED(PendingIs("") && WordIn({"i", "you", "we", "they", "he", "she", "it"}), "8",
+  if (GATED(PendingIs("") && slots.WordIn({"i", "you", "we", "they", "he", "she", "it"}), "8",
             InList(Tr(0), kSubjectPronouns) && G(0) == 0 && PendingWord == "")) {
     WordClass = 29;
   }
@@ -95,7 +96,7 @@ bool ToHaveProgressives() {
   }
   // 10: "Nokia, 45": a name opening the sentence and a number after a comma.
   GATE(ClassBelow(3) && NumIs(TI, 1))
-  if (GATED(Misses(0) || SourceMisses(0) || SourceMisses(2) || ClassBelow(3), "10", WordClass < 3 && TI == 1 && Tr(0) == LCase(Sr(0)) &&
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || slots.SourceMisses(2) || ClassBelow(3), "10", WordClass < 3 && TI == 1 && Tr(0) == LCase(Sr(0)) &&
                      BeginsWithCapital(Sr(2)))) {
     AssembleProperNamePhrase();
     if (RULE("10a", Sr(1) == ", " && Val(Sr(2)) > 0)) {
@@ -105,7 +106,7 @@ bool ToHaveProgressives() {
   }
   // 11: a plural genitive with nothing pending.
   GATE(ClassBelow(3) && PendingIs(""))
-  GATE(Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("")))
+  GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("")))
   if (Holds(WordClass < 3 && PendingWord == "" && G(0) > 0 && PluralFlag > 0) && RULE("11", G(-2) == 0)) {
     ApplySourceCapitalisation();
     return FinishTagged("01", "g1");
@@ -123,7 +124,7 @@ bool ToHaveProgressives() {
   }
   // 14: a genitive before a capitalised noun with a preposition: absorbed.
   GATE(ClassBelow(3) && CodesEnd("01") && !PendingIs(""))
-  GATE(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
+  GATE(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && PendingWord != "" && BeginsWithCapital(Sr(0)) && WordClass < 3) &&
       RULE("14", tagR(-2) == "g1")) {
     SetCodeR(-2, "88");
@@ -132,7 +133,7 @@ bool ToHaveProgressives() {
   }
   // 15: "Isä puhuu": "Dad is speaking".
   GATE(NumIs(TI, 3) && ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && DeferredWord.str().empty())
-  if (GATED(Misses(0) || (NumBelow(PreviousWordClass, 3) && ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredWord, "")), "15", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
+  if (GATED(slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && TextIs(DeferredWord, "")), "15", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
                      DeferredWord == "" && Tense == 0)) {
     GATE(TextIsNot(SubjectPossessive, "her"))
     if (Holds(SubjectPossessive != "her")) SubjectPossessive = "his";
@@ -145,15 +146,15 @@ bool ToHaveProgressives() {
     if (Holds(PluralFlag > 0)) return Progressive("is ");
   }
   // 16: "talon rakentamisen": a -misen noun after a genitive is a phrase.
-  GATE(ClassBelow(3) && CodesEnd("01") && WordEnds("ing"))
-  GATE(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01") && WordEnds("ing")))
+  GATE(ClassBelow(3) && CodesEnd("01") && slots.WordEnds("ing"))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01") && slots.WordEnds("ing")))
   if (Holds(CodesEndWith("01") && WordClass < 3 && Right(Tr(0), 3) == "ing" && Right(Sr(0), 5) == "misen") &&
       RULE("16", tagR(-2) == "g1")) {
     WordClass = 81;
   }
   // 17: "lisää" after a capitalised word: the verb "add".
-  GATE(CodesEnd("01") && WordIs("more"))
-  GATE(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordIs("more")))
+  GATE(CodesEnd("01") && slots.WordIs("more"))
+  GATE(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordIs("more")))
   if (Holds(CodesEndWith("01") && Tr(0) == "more" && Sr(0) == "lis\xE4\xE4") && RULE("17", BeginsWithCapital(Tr(-2)))) {
     Tr(0) = "add";
     WordClass = 3;
@@ -206,7 +207,7 @@ bool ToHaveProgressives() {
   GATE(ClassIs(81) && CodesEnd("01"))
   GATE(ClassIs(81) && CodesEnd("01"))
   if (Holds(CodesEndWith("01") && WordClass == 81) && RULE("23", tagR(-2) == "g1")) {
-    GATE(Misses(0) || WordIs("amount"))
+    GATE(slots.Misses(0) || slots.WordIs("amount"))
     if (Holds(Tr(0) == "amount")) Tr(0) = "amount of";
     Text link;
     if (Holds(BeginsWithSmall(Tr(-2)))) {

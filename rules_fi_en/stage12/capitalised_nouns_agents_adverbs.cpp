@@ -48,6 +48,7 @@ constexpr const char* kDegreeAdverbs = " badly much really extremely ";
 }  // namespace
 
 bool CapitalisedNounsAgentsAdverbs() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num n;
@@ -76,7 +77,7 @@ bool CapitalisedNounsAgentsAdverbs() {
     SetTagR(0, "g1");
   }
   // 5: "10 leukaa": "chinup".
-  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("chin")), "5", CodesEndWith("05") && Tr(0) == "chin")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("chin")), "5", CodesEndWith("05") && Tr(0) == "chin")) {
     if (Holds(Val(Tr(-2)) > 0)) Tr(0) = "chinup";
   }
   // 6: "5 litraa vettä": "5 litres of water".
@@ -117,11 +118,11 @@ bool CapitalisedNounsAgentsAdverbs() {
     if (Holds(G(-2) > 0 && BeginsWithSmall(Sr(-2)))) {
       if (Holds(BeginsWithCapital(Sr(0)))) SetCodeR(-2, "88");
     }
-    GATE(Misses(-2) || TextIs(PreviousPendingWord, ""))
+    GATE(slots.Misses(-2) || TextIs(PreviousPendingWord, ""))
     if (Holds(PreviousPendingWord == "" && G(-2) == 0)) SetCodeR(-2, "88");
   }
   // 12: "he ..." for a female subject: "she ...".
-  if (GATED(WordBegins("he "), "12", Left(Tr(0), 3) == "he " && SubjectPossessive == "her")) {
+  if (GATED(slots.WordBegins("he "), "12", Left(Tr(0), 3) == "he " && SubjectPossessive == "her")) {
     Tr(0) = ReplaceWords(Tr(0), "he ", "she ");
   }
   // 13: a verb after "which" takes its -s form.
@@ -129,25 +130,25 @@ bool CapitalisedNounsAgentsAdverbs() {
     if (Holds(LowerIs(Tr(-2), "which"))) PluralFlag = 1;
   }
   // 14: "his ..." for a female subject: "her ...".
-  if (GATED(WordBegins("his "), "14", Left(Tr(0), 4) == "his " && SubjectPossessive == "her")) {
+  if (GATED(slots.WordBegins("his "), "14", Left(Tr(0), 4) == "his " && SubjectPossessive == "her")) {
     Tr(0) = ReplaceWords(Tr(0), "his ", "her ");
   }
   // 15: "lasta": "child" in the plural.
-  if (GATED(WordIs("child"), "15", Tr(0) == "child" && Sr(0) == "lasta")) {
+  if (GATED(slots.WordIs("child"), "15", Tr(0) == "child" && Sr(0) == "lasta")) {
     WordClass = 1;
     PluralFlag = 1;
   }
   // 16: "ollutta": no word of its own.
-  if (GATED(WordIs("been"), "16", Tr(0) == "been" && TI > 2 && Sr(0) == "ollutta")) {
+  if (GATED(slots.WordIs("been"), "16", Tr(0) == "been" && TI > 2 && Sr(0) == "ollutta")) {
     TI = TI - 2;
     return kLeave;
   }
   // 17 and 18: "jopa 5 000": "even 5000"; "jopa 5": "as much as 5".
-  if (GATED(WordIs("even"), "17", Tr(0) == "even" && Val(Sr(2)) > 0 && Sr(4) == "000")) {
+  if (GATED(slots.WordIs("even"), "17", Tr(0) == "even" && Val(Sr(2)) > 0 && Sr(4) == "000")) {
     Tr(0) = Tr(0) + " " + Sr(2) + "000";
     SI = SI + 4;
   }
-  if (GATED(WordIs("even"), "18", Tr(0) == "even" && EndsInDigit(Sr(2)))) {
+  if (GATED(slots.WordIs("even"), "18", Tr(0) == "even" && EndsInDigit(Sr(2)))) {
     Tr(0) = "as much as " + Sr(2);
     SI = SI + 2;
     WordClass = 5;
@@ -219,7 +220,7 @@ bool CapitalisedNounsAgentsAdverbs() {
     }
   }
   // 26: "hopes for," : "hope".
-  if (GATED(WordIs("hopes for"), "26", Tr(0) == "hopes for" && Sr(1) != " ")) {
+  if (GATED(slots.WordIs("hopes for"), "26", Tr(0) == "hopes for" && Sr(1) != " ")) {
     Tr(0) = "hope";
     WordClass = 3;
     PluralFlag = 1;
@@ -229,19 +230,19 @@ bool CapitalisedNounsAgentsAdverbs() {
     SubjectPossessive = "their";
   }
   // 28: "... asti" after "from": no word of its own.
-  if (GATED(SourceMisses(0) || TextIs(PreviousPendingWord, "from"), "28", Sr(0) == "asti" && PreviousPendingWord == "from")) {
+  if (GATED(slots.SourceMisses(0) || TextIs(PreviousPendingWord, "from"), "28", Sr(0) == "asti" && PreviousPendingWord == "from")) {
     TI = TI - 2;
     return kLeave;
   }
   // 29: "lasta": "children".
-  if (GATED(WordIs("child"), "29", Sr(0) == "lasta" && Tr(0) == "child")) {
+  if (GATED(slots.WordIs("child"), "29", Sr(0) == "lasta" && Tr(0) == "child")) {
     Tr(0) = "children";
     WordClass = 2;
     PluralFlag = 1;
     SubjectPossessive = "their";
   }
   // 30: "tehtyä": "be made".
-  if (GATED(WordIs("made"), "30", Sr(0) == "tehty\xE4" && Tr(0) == "made")) {
+  if (GATED(slots.WordIs("made"), "30", Sr(0) == "tehty\xE4" && Tr(0) == "made")) {
     Tr(0) = "be made";
     WordClass = 3;
     Tense = 3;
@@ -249,7 +250,7 @@ bool CapitalisedNounsAgentsAdverbs() {
   // 31: a noun before "3503" codes is a noun again.
   if (GATED(CodesEnd("3503"), "31", CodesEndWith("3503"))) SetCodeR(-4, "01");
   // 32: "from him": complete.
-  if (GATED(WordIs("from him"), "32", Tr(0) == "from him")) WordClass = 9;
+  if (GATED(slots.WordIs("from him"), "32", Tr(0) == "from him")) WordClass = 9;
   // 33: the target already begins with its waiting word: it is not placed again.
   if (GATED(ClassIs(9) && !PendingIs(""), "33", WordClass == 9 && PendingWord != "")) {
     n = Len(PendingWord);
@@ -273,7 +274,7 @@ bool CapitalisedNounsAgentsAdverbs() {
     }
   }
   // 36: "in order to ..." after a possessive suffix: complete.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("in order to ")), "36",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("in order to ")), "36",
             CodesEndWith("01") && Left(Tr(0), 12) == "in order to ")) {
     if (Holds(InList(Right(Sr(-2), 3), " nsa ns\xE4 "))) return AppendAndLeave("88");
   }

@@ -10,6 +10,7 @@
 namespace parlento::stage12 {
 
 bool GenitivePhrasesInfinitives() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Text article;
@@ -28,7 +29,7 @@ bool GenitivePhrasesInfinitives() {
     if (Holds(G(-2) > 0)) return AppendAndLeave("05");
   }
   // 3: "tehty ... by": the agent's participle.
-  if (GATED(WordEnds(" by"), "3", Right(Tr(0), 3) == " by")) return FinishTagged("03", "pp");
+  if (GATED(slots.WordEnds(" by"), "3", Right(Tr(0), 3) == " by")) return FinishTagged("03", "pp");
   // 4: "talon vanha ovi": "old door of the house", the merged slot in hand.
   if (GATED(ClassBelow(3) && CodesEnd("0105") && PendingIs(""), "4",
             CodesEndWith("0105") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
@@ -101,22 +102,22 @@ bool GenitivePhrasesInfinitives() {
     if (Holds(G(-2) > 0)) return FinishTagged("05", "g1");
   }
   // 14: "his" before "to have ...": "him".
-  if (GATED(Misses(0) || (CodesEnd("98") && WordBegins("to have ")), "14",
+  if (GATED(slots.Misses(0) || (CodesEnd("98") && slots.WordBegins("to have ")), "14",
             CodesEndWith("98") && Left(Tr(0), 8) == "to have ")) {
     if (Holds(Tr(-2) == "his")) Tr(-2) = "him";
   }
   // 15: "group" after a capitalised word: "troop".
-  if (GATED(Misses(0) || (ClassBelow(3) && WordIs("group") && PendingIs("")), "15",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && slots.WordIs("group") && PendingIs("")), "15",
             TI > 3 && Tr(0) == "group" && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     if (Holds(BeginsWithCapital(Sr(-2)))) Tr(0) = "troop";
   }
   // 16: "from space" after a capitalised word: "from condition".
-  if (GATED(WordIs("space") && (Misses(0) || (ClassBelow(3) && PendingIs("from"))), "16",
+  if (GATED(slots.WordIs("space") && (slots.Misses(0) || (ClassBelow(3) && PendingIs("from"))), "16",
             TI > 2 && Tr(0) == "space" && WordClass < 3 && PendingWord == "from")) {
     if (Holds(BeginsWithCapital(Sr(-2)))) Tr(0) = "condition";
   }
   // 17: "Purra" is a family name, not "bite".
-  if (GATED(WordIs("bite"), "17", Tr(0) == "bite" && Sr(0) == "Purra")) {
+  if (GATED(slots.WordIs("bite"), "17", Tr(0) == "bite" && Sr(0) == "Purra")) {
     Tr(0) = Sr(0);
     WordClass = 2;
   }
@@ -128,11 +129,11 @@ bool GenitivePhrasesInfinitives() {
   // 19: "have ..." after a singular subject: "has ...". The previous class
   // is tested below 1, as the rule list has it: only after no word at all.
   if (GATED(NumBelow(PreviousWordClass, 1) && NumIs(PluralSubject, 0), "19", TI > 2 && PreviousWordClass < 1 && PluralSubject == 0)) {
-    GATE(Misses(0) || WordBegins("have "))
+    GATE(slots.Misses(0) || slots.WordBegins("have "))
     if (Holds(Left(Tr(0), 5) == "have ")) Tr(0) = ReplaceWords(Tr(0), "have ", "has ");
   }
   // 20: "5 000": "5000" in one slot.
-  if (GATED(WordIs("000"), "20", TI > 2 && Tr(0) == "000")) {
+  if (GATED(slots.WordIs("000"), "20", TI > 2 && Tr(0) == "000")) {
     if (Holds(Val(Sr(-2)) > 0)) {
       Tr(-2) = Tr(-2) + Tr(0);
       TI = TI - 2;
@@ -140,33 +141,33 @@ bool GenitivePhrasesInfinitives() {
     }
   }
   // 21: "is ..." after a plural subject: "are ...".
-  if (GATED(WordBegins("is "), "21", Left(Tr(0), 3) == "is " && PluralSubject > 0)) {
+  if (GATED(slots.WordBegins("is "), "21", Left(Tr(0), 3) == "is " && PluralSubject > 0)) {
     Tr(0) = ReplaceWords(Tr(0), "is ", "are ");
   }
   // 22: "kesken" after a verb: "in the middle of".
-  if (GATED(WordIs("between"), "22", TI > 2 && PreviousWordClass == 3 && Tr(0) == "between" && Sr(0) == "kesken")) {
+  if (GATED(slots.WordIs("between"), "22", TI > 2 && PreviousWordClass == 3 && Tr(0) == "between" && Sr(0) == "kesken")) {
     Tr(0) = "in the middle of";
   }
   // 23: "deliberates": "deliberate" in the plural.
-  if (GATED(WordIs("deliberates"), "23", Tr(0) == "deliberates")) {
+  if (GATED(slots.WordIs("deliberates"), "23", Tr(0) == "deliberates")) {
     Tr(0) = "deliberate";
     PluralFlag = 1;
     WordClass = 3;
   }
   // 24: "ehtivät": "managed".
-  if (GATED(WordIs("managing"), "24", Tr(0) == "managing" && Sr(0) == "ehtiv\xE4t")) {
+  if (GATED(slots.WordIs("managing"), "24", Tr(0) == "managing" && Sr(0) == "ehtiv\xE4t")) {
     Tr(0) = "manage";
     Tense = 1;
     WordClass = 3;
   }
   // 25: "to it" before punctuation: "to".
-  if (GATED(WordIs("to it"), "25", Tr(0) == "to it" && Sr(1) != " ")) Tr(0) = "to";
+  if (GATED(slots.WordIs("to it"), "25", Tr(0) == "to it" && Sr(1) != " ")) Tr(0) = "to";
   // 26: a word before a comma: the sentence's first auxiliary is absorbed.
   p = FirstCodePosition("95");
   if (RULE("26", p > 0 && Sr(1) == ", ")) SetCode(p, "88");
   // 26a: "ei muutu": "does not change" takes over the negation's slot J.
   // No rule of the stage sets J, so this rule stays idle.
-  if (GATED(WordIs("change"), "26a", J > 0 && Tr(0) == "change")) {
+  if (GATED(slots.WordIs("change"), "26a", J > 0 && Tr(0) == "change")) {
     Tr(0) = "does not change";
     AppendCode("88");
     SetCode(J, "88");
@@ -225,7 +226,7 @@ bool GenitivePhrasesInfinitives() {
     if (Holds(G(-2) > 0 && Sr(1) == " " && InSharedList(postpositions_list, Sr(2), PostpositionList))) SetCodeR(-2, "88");
   }
   // 38: "other ... more": "more than other ...".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("more")), "38", CodesEndWith("01") && Tr(0) == "more")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("more")), "38", CodesEndWith("01") && Tr(0) == "more")) {
     if (Holds(Left(Tr(-2), 6) == "other ")) {
       Tr(-2) = "more than " + Tr(-2);
       TI = TI - 2;
@@ -308,7 +309,7 @@ bool GenitivePhrasesInfinitives() {
     WordClass = 3;
   }
   // 50: "still to be ...": "to be even more ...".
-  if (GATED(WordBegins("to be "), "50", TI > 2 && Left(Tr(0), 6) == "to be ")) {
+  if (GATED(slots.WordBegins("to be "), "50", TI > 2 && Left(Tr(0), 6) == "to be ")) {
     if (Holds(Tr(-2) == "still")) {
       Tr(0) = ReplaceWords(Tr(0), "to be ", "to be even more ");
       Tr(-2) = "";
@@ -316,7 +317,7 @@ bool GenitivePhrasesInfinitives() {
     }
   }
   // 51: "5 prosenttia nousussa": "up 5 percent".
-  if (GATED(WordIs("per cent"), "51", TI > 2 && Tr(0) == "per cent" && Sr(2) == "nousussa")) {
+  if (GATED(slots.WordIs("per cent"), "51", TI > 2 && Tr(0) == "per cent" && Sr(2) == "nousussa")) {
     if (Holds(CharIn(Left(Tr(-2), 1), "0123456789"))) {
       Tr(-2) = "up " + Tr(-2) + " percent";
       TI = TI - 2;
@@ -333,12 +334,12 @@ bool GenitivePhrasesInfinitives() {
   // 53: "kantaa ... pois": "carry away", "pois" at the sentence's end
   // consumed. The rule list reads the target slot numbered like the source
   // count, a slot of an earlier sentence; the source word is meant.
-  if (GATED(WordIs("carry"), "53", Tr(0) == "carry" && S(SourceTokenCount - 1) == "pois")) {
+  if (GATED(slots.WordIs("carry"), "53", Tr(0) == "carry" && S(SourceTokenCount - 1) == "pois")) {
     Tr(0) = "carry away";
     S(SourceTokenCount - 1) = "";
   }
   // 54: "odottaa 5": "expect", not "wait".
-  if (GATED(Misses(0) || (ClassIs(3) && WordIs("wait")), "54", WordClass == 3 && Tr(0) == "wait" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(3) && slots.WordIs("wait")), "54", WordClass == 3 && Tr(0) == "wait" && Val(Sr(2)) > 0)) {
     Tr(0) = "expect";
   }
   return kGoOn;

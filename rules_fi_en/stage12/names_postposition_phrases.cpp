@@ -30,6 +30,7 @@ PhraseRow kPhrases[] = {
 }  // namespace
 
 bool NamesPostpositionPhrases() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num n;
@@ -184,7 +185,7 @@ bool NamesPostpositionPhrases() {
     SetCodeR(-2, "88");
   }
   // 21: "Saako ...": "can ... get".
-  if (GATED(WordIs("can"), "21", Tr(0) == "can" && LowerIs(Sr(0), "saako"))) DeferredWord = "get";
+  if (GATED(slots.WordIs("can"), "21", Tr(0) == "can" && LowerIs(Sr(0), "saako"))) DeferredWord = "get";
   // 22: "parin talon": "a couple of houses".
   if (GATED(ClassBelow(3) && CodesEnd("05"), "22", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
     if (Holds(tagR(-2) == "g1")) {
@@ -214,24 +215,24 @@ bool NamesPostpositionPhrases() {
     if (Holds(InList(Right(Sr(0), 3), " vat v\xE4t "))) return AppendAndLeave("03");
   }
   // 25: " her " of a male subject: " his ".
-  if (GATED(WordHolds(" her "), "25", Contains(Tr(0), " her ") && SubjectPossessive == "his")) {
+  if (GATED(slots.WordHolds(" her "), "25", Contains(Tr(0), " her ") && SubjectPossessive == "his")) {
     Tr(0) = ReplaceWords(Tr(0), " her ", " his ");
   }
   // 26 to 28: complete phrases.
   for (PhraseRow& r : kPhrases) {
-    if (core::FireGated(r.site, WordIs(r.gloss), [&] { return Tr(0) == r.gloss && r.also(); })) {
+    if (core::FireGated(r.site, slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && r.also(); })) {
       if (r.becomes) Tr(0) = r.becomes;
       if (r.tag) SetTagR(0, r.tag);
       return AppendAndLeave(r.code);
     }
   }
   // 29: "to have ..." after a genitive: complete.
-  if (GATED(Misses(0) || (CodesEnd("8801") && WordBegins("to have ")), "29",
+  if (GATED(slots.Misses(0) || (CodesEnd("8801") && slots.WordBegins("to have ")), "29",
             CodesEndWith("8801") && Left(Tr(0), 8) == "to have ")) {
     if (Holds(G(-2) > 0)) return AppendAndLeave("88");
   }
   // 30: "on ..." after a postposition phrase: a prepositional noun.
-  if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("88") && WordBegins("on ")), "30",
+  if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("88") && slots.WordBegins("on ")), "30",
             CodesEndWith("88") && Left(Tr(0), 3) == "on " && PreviousWordClass == 81 && WordClass == 9)) {
     return FinishTagged("01", "pr");
   }
@@ -255,7 +256,7 @@ bool NamesPostpositionPhrases() {
     if (Holds(Tr(-1) != " ")) WordClass = 8;
   }
   // 34: "Mitä voin ...?": "What can ...".
-  if (GATED(WordIs("can"), "34", TI > 2 && Tr(0) == "can" && S(SourceTokenCount) == "?")) {
+  if (GATED(slots.WordIs("can"), "34", TI > 2 && Tr(0) == "can" && S(SourceTokenCount) == "?")) {
     if (Holds(InList(T(1), " what where when why how "))) {
       T(1) = T(1) + " can";
       TI = TI - 2;
@@ -288,12 +289,12 @@ bool NamesPostpositionPhrases() {
     return FinishTagged("01", "g1");
   }
   // 39: "talo lähellä": "near" as a modifier.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("near")), "39",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("near")), "39",
             CodesEndWith("01") && Tr(0) == "near" && Sr(0) == "l\xE4hell\xE4")) {
     if (Holds(G(-2) == 0)) WordClass = 5;
   }
   // 40: "going olevat": "gone", "olevat" consumed.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("going")), "40",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("going")), "40",
             CodesEndWith("01") && PreviousPendingWord != "" && Tr(0) == "going" && Sr(2) == "olevat")) {
     SI = SI + 2;
     WordClass = 3;

@@ -41,6 +41,7 @@ bool DoesNotBecomesIsNot(int back) {
 }  // namespace
 
 bool NegatedAuxiliariesSlotRepairs() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Num p;
@@ -72,7 +73,7 @@ bool NegatedAuxiliariesSlotRepairs() {
     }
   }
   // 5: "be seen" after a singular noun: "is seen".
-  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordBegins("be ") && PendingIs("") && NumIs(Tense, 0)), "5",
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("01") && slots.WordBegins("be ") && PendingIs("") && NumIs(Tense, 0)), "5",
             CodesEndWith("01") && WordClass == 3 && Left(Tr(0), 3) == "be " && PendingWord == "" && Tense == 0)) {
     GATE(NumIs(PluralSubject, 0))
     if (Holds(PluralSubject == 0)) {
@@ -81,7 +82,7 @@ bool NegatedAuxiliariesSlotRepairs() {
     }
   }
   // 6: "in taking place": "in the event".
-  if (GATED(WordIs("taking place"), "6", TI > 2 && Tr(0) == "taking place" && PreviousPendingWord == "in")) {
+  if (GATED(slots.WordIs("taking place"), "6", TI > 2 && Tr(0) == "taking place" && PreviousPendingWord == "in")) {
     Tr(0) = "event";
     PendingWord = "in";
   }
@@ -107,12 +108,12 @@ bool NegatedAuxiliariesSlotRepairs() {
     }
   }
   // 10: "Loads" at the start: the verb "load".
-  if (GATED(WordIs("loads"), "10", Tr(0) == "loads" && TI == 1)) {
+  if (GATED(slots.WordIs("loads"), "10", Tr(0) == "loads" && TI == 1)) {
     Tr(0) = "load";
     WordClass = 3;
   }
   // 11: "reilusti yli 100": "well over 100".
-  if (GATED(WordIs("well over"), "11", Tr(0) == "well over" && Val(Sr(2)) > 0)) {
+  if (GATED(slots.WordIs("well over"), "11", Tr(0) == "well over" && Val(Sr(2)) > 0)) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;
     return FinishTagged("05", "Nu");
@@ -127,7 +128,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   // 13: "does not" with a pending "is" before a past form: "is not done".
   if (GATED(ClassIs(3), "13", TI > 2 && WordClass == 3)) {
     Tr(-2) = Trim(Tr(-2));
-    GATE(Misses(-2) || (NumAbove(Tense, 1) && PendingIs("is")))
+    GATE(slots.Misses(-2) || (NumAbove(Tense, 1) && PendingIs("is")))
     if (Holds(Right(Tr(-2), 8) == "does not" && PendingWord == "is" && Tense > 1)) {
       PendingWord = "";
       return DoesNotBecomesIsNot(2);
@@ -135,12 +136,12 @@ bool NegatedAuxiliariesSlotRepairs() {
   }
   // 14: "does not" before a perfect: "is not done".
   if (GATED(ClassIs(3), "14", TI > 2 && WordClass == 3 && Tense > 1)) {
-    GATE(Misses(-2) || (NumIs(Tense, 2) && PendingIs("")))
+    GATE(slots.Misses(-2) || (NumIs(Tense, 2) && PendingIs("")))
     if (Holds(Right(Tr(-2), 8) == "does not" && Tense == 2 && PendingWord == "")) return DoesNotBecomesIsNot(2);
   }
   // 15: the same two words back.
   if (GATED(ClassIs(3), "15", TI > 4 && WordClass == 3)) {
-    GATE(Misses(-4) || (NumAbove(Tense, 1) && PendingIs("is")))
+    GATE(slots.Misses(-4) || (NumAbove(Tense, 1) && PendingIs("is")))
     if (Holds(Right(Tr(-4), 8) == "does not" && PendingWord == "is" && Tense > 1)) {
       PendingWord = "";
       return DoesNotBecomesIsNot(4);
@@ -155,7 +156,7 @@ bool NegatedAuxiliariesSlotRepairs() {
     WordClass = 5;
   }
   // 18: "5 luo": "create", not "place".
-  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("place")), "18",
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("place")), "18",
             CodesEndWith("05") && Tr(0) == "place" && Sr(0) == "luo")) {
     if (Holds(tagR(-2) == "Nu")) {
       Tr(0) = "create";
@@ -164,7 +165,7 @@ bool NegatedAuxiliariesSlotRepairs() {
   }
   // 19: "talo vastaa": "answers".
   if (GATED(CodesEnd("01"), "19", CodesEndWith("01"))) {
-    GATE(SourceMisses(0) || (NumIs(PluralSubject, 0) && TextIs(PreviousPendingWord, "")))
+    GATE(slots.SourceMisses(0) || (NumIs(PluralSubject, 0) && TextIs(PreviousPendingWord, "")))
     if (Holds(Sr(0) == "vastaa" && PluralSubject == 0 && PreviousPendingWord == "")) {
       Tr(0) = "answers";
       WordClass = 3;
@@ -177,7 +178,7 @@ bool NegatedAuxiliariesSlotRepairs() {
     return CapitaliseAndFinish("05");
   }
   // 21: "tehdyt": "carried out".
-  if (GATED(WordIs("made"), "21", Tr(0) == "made" && Sr(0) == "tehdyt")) {
+  if (GATED(slots.WordIs("made"), "21", Tr(0) == "made" && Sr(0) == "tehdyt")) {
     Tr(0) = "carried out";
     WordClass = 3;
     Tense = 2;
@@ -194,8 +195,8 @@ bool NegatedAuxiliariesSlotRepairs() {
     }
   }
   // 23: "talo lisää": "increases", not "more".
-  if (GATED(WordIs("more") && (Misses(0) || ClassIs(5)), "23", TI > 2 && WordClass == 5 && Tr(0) == "more")) {
-    GATE(SourceMisses(-2) || SourceMisses(0) || NumBelow(PreviousWordClass, 3))
+  if (GATED(slots.WordIs("more") && (slots.Misses(0) || ClassIs(5)), "23", TI > 2 && WordClass == 5 && Tr(0) == "more")) {
+    GATE(slots.SourceMisses(-2) || slots.SourceMisses(0) || NumBelow(PreviousWordClass, 3))
     if (Holds(PreviousWordClass < 3 && LCase(Sr(-2)) == PreviousLookedUpForm && Sr(0) == "lis\xE4\xE4")) {
       Tr(0) = "increases";
       WordClass = 3;
@@ -228,7 +229,7 @@ bool NegatedAuxiliariesSlotRepairs() {
     }
   }
   // 27: "on" left untranslated: "is".
-  if (GATED(WordIs("on"), "27", Tr(0) == "on" && Sr(0) == "on")) {
+  if (GATED(slots.WordIs("on"), "27", Tr(0) == "on" && Sr(0) == "on")) {
     Tr(0) = "is";
     WordClass = 95;
     return AppendAndLeave("95");
@@ -238,24 +239,24 @@ bool NegatedAuxiliariesSlotRepairs() {
     if (Holds(!IsOdd(TI) && Tr(0) == Tr(-1))) TI = TI - 1;
   }
   // 29: "his" after a plural subject: "their".
-  if (GATED(WordHolds(" his") && CodesEnd("01"), "29",
+  if (GATED(slots.WordHolds(" his") && CodesEnd("01"), "29",
             CodesEndWith("01") && Contains(Tr(0), " his") && PluralSubject > 0)) {
     SubjectPossessive = "their";
   }
   // 30: "oligarkki Deripaska": the title and the name.
-  if (GATED(WordIs("oligarch"), "30", Tr(0) == "oligarch" && Sr(1) == " " && BeginsWithCapital(Sr(2)))) {
+  if (GATED(slots.WordIs("oligarch"), "30", Tr(0) == "oligarch" && Sr(1) == " " && BeginsWithCapital(Sr(2)))) {
     AssembleProperNamePhrase();
   }
   // 31: "were": an auxiliary.
-  if (GATED(WordIs("were") && PendingIs(""), "31", Tr(0) == "were" && PendingWord == "")) WordClass = 95;
+  if (GATED(slots.WordIs("were") && PendingIs(""), "31", Tr(0) == "were" && PendingWord == "")) WordClass = 95;
   // 32: a stray "n": no word.
-  if (GATED(WordIs("n"), "32", Tr(0) == "n")) {
+  if (GATED(slots.WordIs("n"), "32", Tr(0) == "n")) {
     Tr(0) = " ";
     return kLeave;
   }
   // 33 to 35: glosses put right.
   for (GlossFixRow& r : kGlossFixes) {
-    if (core::FireGated(r.site, WordIs(r.gloss),
+    if (core::FireGated(r.site, slots.WordIs(r.gloss),
                         [&] { return Tr(0) == r.gloss && (r.source ? LowerIs(Sr(0), r.source) : Tri(true)); })) {
       Tr(0) = r.becomes;
       if (r.word_class >= 0) WordClass = r.word_class;
@@ -272,14 +273,14 @@ bool NegatedAuxiliariesSlotRepairs() {
   // 38: "ei voi": "cannot"; "ei pitäisi": "should not". The negation is
   // looked for as a whole code (a "97" before an "8..." code is none).
   p = FirstWholeCode("78");
-  if (GATED(Misses(0) || (WordHolds(" ") || WordIn({"can", "could", "would", "should", "must", "will", "have"})), "38", p > 0 && InList(Tr(0), " can could would should must will have "))) {
-    GATE(Misses(0) || WordIs("can"))
+  if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"can", "could", "would", "should", "must", "will", "have"})), "38", p > 0 && InList(Tr(0), " can could would should must will have "))) {
+    GATE(slots.Misses(0) || slots.WordIs("can"))
     if (Holds(Tr(0) == "can" && p > 0)) {
       Tr(0) = "cannot";
       T(p) = "";
       SetCode(p, "88");
     }
-    GATE(Misses(0) || (WordHolds(" ") || WordIn({"could", "would", "should", "must", "will", "have"})))
+    GATE(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"could", "would", "should", "must", "will", "have"})))
     if (Holds(InList(Tr(0), " could would should must will have ") && p > 0)) {
       Tr(0) = Tr(0) + " not";
       T(p) = "";
@@ -331,7 +332,7 @@ bool NegatedAuxiliariesSlotRepairs() {
     Tr(-1) = " ";
   }
   // 48: "Tuliko": "did ... come".
-  if (GATED(WordIs("does"), "48", Tr(0) == "does" && Sr(0) == "Tuliko")) {
+  if (GATED(slots.WordIs("does"), "48", Tr(0) == "does" && Sr(0) == "Tuliko")) {
     Tr(0) = "did";
     DeferredWord = "come";
   }
@@ -340,7 +341,7 @@ bool NegatedAuxiliariesSlotRepairs() {
     if (Holds(LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
   }
   // 50: "erittäin olla onnellinen": "to be extremely happy", one slot.
-  if (GATED(Misses(0) || (CodesEnd("05") && WordBegins("to be ")), "50",
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordBegins("to be ")), "50",
             CodesEndWith("05") && Left(Tr(0), 6) == "to be ")) {
     if (Holds(Tr(-2) == "extremely")) {
       Tr(0) = RemoveWords(Tr(0), "to be ");

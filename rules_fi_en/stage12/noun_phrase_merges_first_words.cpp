@@ -10,20 +10,21 @@
 namespace parlento::stage12 {
 
 bool NounPhraseMergesFirstWords() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Text link;
   Text article;
   Text c;
 
   // 1: "Loads ..." at the start: "Load ...".
-  if (GATED(WordIs("loads"), "1", Tr(0) == "loads" && TI == 1)) Tr(0) = "load";
+  if (GATED(slots.WordIs("loads"), "1", Tr(0) == "loads" && TI == 1)) Tr(0) = "load";
   // 2: "on" left untranslated is the copula: "is".
-  if (GATED(WordIs("on"), "2", Tr(0) == "on" && Sr(0) == "on")) {
+  if (GATED(slots.WordIs("on"), "2", Tr(0) == "on" && Sr(0) == "on")) {
     Tr(0) = "is";
     WordClass = 95;
   }
   // 3: "1990s": a decade.
-  if (GATED(WordEnds("s"), "3", Right(Tr(0), 1) == "s" && CharIn(Left(Tr(0), 1), "0123456789"))) {
+  if (GATED(slots.WordEnds("s"), "3", Right(Tr(0), 1) == "s" && CharIn(Left(Tr(0), 1), "0123456789"))) {
     return FinishTagged("01", "g1");
   }
   // 4: a plural verb after a capitalised noun takes its -s form.
@@ -50,7 +51,7 @@ bool NounPhraseMergesFirstWords() {
   // 6: "from the house, from old": two "from" phrases in one.
   if (GATED(ClassIs(5) && CodesEnd("05") && !PendingIs(""), "6",
             CodesEndWith("05") && PendingWord != "" && PreviousPendingWord != "" && WordClass == 5)) {
-    GATE(Misses(-2) || TextBegins(PendingWord, "from "))
+    GATE(slots.Misses(-2) || TextBegins(PendingWord, "from "))
     if (Holds(Left(Tr(-2), 5) == "from " && Left(PendingWord, 5) == "from ")) {
       Tr(-2) = RemoveWords(Tr(-2), "from ");
       {
@@ -115,7 +116,7 @@ bool NounPhraseMergesFirstWords() {
     }
   }
   // 14: "viisi on": a numeral before "is": "are".
-  if (GATED(Misses(0) || (CodesEnd("05") && WordIs("is")), "14", CodesEndWith("05") && Tr(0) == "is")) {
+  if (GATED(slots.Misses(0) || (CodesEnd("05") && slots.WordIs("is")), "14", CodesEndWith("05") && Tr(0) == "is")) {
     if (Holds(tagR(-2) == "Nu")) Tr(0) = "are";
   }
   // 15: a trailing " of" before a verb or a phrase goes.
@@ -141,7 +142,7 @@ bool NounPhraseMergesFirstWords() {
     return AppendAndLeave("03");
   }
   // 18: "their/his/its" before "to have ...": "them/him/it".
-  if (GATED(WordBegins("to have "), "18", Left(Tr(0), 8) == "to have " && TI > 2)) {
+  if (GATED(slots.WordBegins("to have "), "18", Left(Tr(0), 8) == "to have " && TI > 2)) {
     if (Holds(Tr(-2) == "their")) Tr(-2) = "them";
     if (Holds(Tr(-2) == "his")) Tr(-2) = "him";
     if (Holds(Tr(-2) == "its")) Tr(-2) = "it";
@@ -179,7 +180,7 @@ bool NounPhraseMergesFirstWords() {
     WordClass = 3;
   }
   // 24: "keksi ...n": "invented", not "biscuit".
-  if (GATED(WordIs("biscuit"), "24", Tr(0) == "biscuit" && Sr(0) == "keksi" && Right(Sr(2), 1) == "n")) {
+  if (GATED(slots.WordIs("biscuit"), "24", Tr(0) == "biscuit" && Sr(0) == "keksi" && Right(Sr(2), 1) == "n")) {
     Tr(0) = "invent";
     WordClass = 3;
     Tense = 1;
@@ -196,7 +197,7 @@ bool NounPhraseMergesFirstWords() {
     return FinishTagged("01", "g1");
   }
   // 27: "is not has not been": the "is not" goes.
-  if (GATED(WordIs("has not been"), "27", Tr(0) == "has not been" && TI > 2)) {
+  if (GATED(slots.WordIs("has not been"), "27", Tr(0) == "has not been" && TI > 2)) {
     if (Holds(Tr(-2) == "is not")) Tr(-2) = "";
   }
   // 28: "changed from": "moved from".
@@ -249,24 +250,24 @@ bool NounPhraseMergesFirstWords() {
     if (Holds(Left(Tr(-2), 6) == "to be ")) return AppendAndLeave("05");
   }
   // 35: "Onni" is a name, not "luck".
-  if (GATED(WordIs("luck"), "35", Tr(0) == "luck" && Sr(0) == "Onni")) {
+  if (GATED(slots.WordIs("luck"), "35", Tr(0) == "luck" && Sr(0) == "Onni")) {
     Tr(0) = Sr(0);
     AssembleProperNamePhrase();
   }
   // 36 to 38: the sentence's first word: a noun, a genitive noun, an adjective.
   GATE(NumIs(TargetIndex, 1) && PendingIs("")) {
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "36", PendingWord == "" && TI == 1 && WordClass < 3 && G(0) == 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "36", PendingWord == "" && TI == 1 && WordClass < 3 && G(0) == 0)) {
       ApplySourceCapitalisation();
       ClassHistory = "01";
       return kLeave;
     }
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "37", PendingWord == "" && TI == 1 && WordClass < 3 && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "37", PendingWord == "" && TI == 1 && WordClass < 3 && G(0) > 0)) {
       ApplySourceCapitalisation();
       ClassHistory = "01";
       MidSet(TargetTags, 1, 2, "g1");
       return kLeave;
     }
-    if (GATED(Misses(0) || (ClassIs(5) && PendingIs("")), "38", PendingWord == "" && TI == 1 && WordClass == 5 && G(0) == 0)) {
+    if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("")), "38", PendingWord == "" && TI == 1 && WordClass == 5 && G(0) == 0)) {
       ApplySourceCapitalisation();
       ClassHistory = "05";
       return kLeave;
@@ -297,7 +298,7 @@ bool NounPhraseMergesFirstWords() {
     return FinishTagged("01", "pr");
   }
   // 41: "talon rakentamiseksi": "for building the house".
-  if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("01") && WordBegins("for ") && WordEnds("ing")), "41",
+  if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("01") && slots.WordBegins("for ") && slots.WordEnds("ing")), "41",
             CodesEndWith("01") && Left(Tr(0), 4) == "for " && Right(Tr(0), 3) == "ing" && WordClass == 9)) {
     if (Holds(G(-2) > 0)) {
       G(0) = 0;

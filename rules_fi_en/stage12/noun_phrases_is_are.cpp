@@ -35,13 +35,14 @@ AgreementRow kAgreement[] = {
 }  // namespace
 
 bool NounPhrasesIsAre() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Text join;
   Num f;
   Num p;
 
   // 1: a genitive between a verb and "to have ..." is absorbed.
-  if (GATED(Misses(0) || (CodesEnd("0301") && WordBegins("to have ")), "1",
+  if (GATED(slots.Misses(0) || (CodesEnd("0301") && slots.WordBegins("to have ")), "1",
             CodesEndWith("0301") && Left(Tr(0), 8) == "to have ")) {
     if (Holds(G(-2) > 0)) {
       SetCodeR(-2, "88");
@@ -51,7 +52,7 @@ bool NounPhrasesIsAre() {
   // 2 to 4: a noun after a possessive, a prepositional noun or a genitive.
   GATE(ClassBelow(3) && CodesEnd("01") && PendingIs("")) {
     // 2: "hänen talonsa": "the house of his".
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "2", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "2", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
       if (Holds(InList(PreviousPendingWord, " my your our their his her its "))) {
         ApplySourceCapitalisation();
         Tr(-2) = "the " + Tr(0) + " of " + Tr(-2);
@@ -61,7 +62,7 @@ bool NounPhrasesIsAre() {
       }
     }
     // 3: "in the house garden": the noun before the prepositional noun.
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "")) {
       if (Holds(InSharedList(preposition_list, PreviousPendingWord, PrepositionList) && tagR(-2) == "pr")) {
         ApplySourceCapitalisation();
         Tr(-2) = Tr(0) + " " + Tr(-2);
@@ -71,7 +72,7 @@ bool NounPhrasesIsAre() {
       }
     }
     // 4: "talon ovi": "door of the house"; "Matin talo": "house of Matti".
-    if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && TextIs(PreviousPendingWord, "") && CodesEnd("01")), "4", TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
+    if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIs(PreviousPendingWord, "") && CodesEnd("01")), "4", TI > 3 && CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 &&
                       PreviousPendingWord == "")) {
       if (Holds(BeginsWithCapital(Sr(-2)) || BeginsWithCapital(Sr(0))))
         join = " of ";
@@ -127,7 +128,7 @@ bool NounPhrasesIsAre() {
     AssembleProperNamePhrase();
   }
   // 11: "keksi" after a noun: "invented".
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIs("biscuit")), "11",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("biscuit")), "11",
             CodesEndWith("01") && Tr(0) == "biscuit" && Sr(0) == "keksi")) {
     Tr(0) = "invent";
     WordClass = 3;
@@ -144,7 +145,7 @@ bool NounPhrasesIsAre() {
     }
   }
   // 13: "5 vuotta": "for 5 years".
-  if (GATED(Misses(0) || (CodesEnd("0505") && WordIs("to years")), "13",
+  if (GATED(slots.Misses(0) || (CodesEnd("0505") && slots.WordIs("to years")), "13",
             CodesEndWith("0505") && Tr(0) == "to years")) {
     if (Holds(TagsFrom(-4, "  Nu"))) {
       Tr(-4) = "for " + Tr(-4) + " " + Tr(-2) + " years";
@@ -170,7 +171,7 @@ bool NounPhrasesIsAre() {
     return AppendAndLeave("03");
   }
   // 16: "be ..." after a plural noun: "were ...".
-  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordBegins("be ")), "16",
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("01") && slots.WordBegins("be ")), "16",
             CodesEndWith("01") && PluralSubject > 0 && Left(Tr(0), 3) == "be " && WordClass == 3 && Tense > 0)) {
     MakePastForm();
     Tr(0) = ReplaceWords(Tr(0), "be ", "were ");
@@ -183,12 +184,12 @@ bool NounPhrasesIsAre() {
     WordClass = 1;
   }
   // 18: "uberi": "Uber".
-  if (GATED(WordIs("uberi"), "18", Tr(0) == "uberi")) {
+  if (GATED(slots.WordIs("uberi"), "18", Tr(0) == "uberi")) {
     Tr(0) = "Uber";
     WordClass = 2;
   }
   // 19: "no" is a negation.
-  if (GATED(WordIs("no"), "19", Tr(0) == "no")) WordClass = 78;
+  if (GATED(slots.WordIs("no"), "19", Tr(0) == "no")) WordClass = 78;
   // 20: a held word goes after the noun before.
   if (GATED(NumBelow(PreviousWordClass, 3) && TextIsNot(DeferredWord, ""), "20", TI > 2 && PreviousWordClass < 3 && DeferredWord != "")) {
     Tr(-2) = Tr(-2) + " " + DeferredWord;
@@ -204,7 +205,7 @@ bool NounPhrasesIsAre() {
     MakeIngForm();
     // At the first word there is no noun before: the subject stays singular.
     if (Holds(TI > 2)) {
-      GATE(Misses(-2) || CodesEnd("01"))
+      GATE(slots.Misses(-2) || CodesEnd("01"))
       if (Holds(CodesEndWith("01") && Contains(Tr(-2), " and "))) PluralSubject = 1;
     }
     if (Holds(PluralSubject == 0))
@@ -226,7 +227,7 @@ bool NounPhrasesIsAre() {
   }
   // 23 to 26: is/are agree with the word before.
   for (AgreementRow& r : kAgreement) {
-    const bool open = r.pending ? PendingIs(r.word) : WordBegins(r.word);
+    const bool open = r.pending ? PendingIs(r.word) : slots.WordBegins(r.word);
     if (core::FireGated(r.site, open, [&] {
           return PreviousWordClass < 3 && (r.plural ? PluralSubject > 0 : PluralSubject == 0) &&
                  (r.pending ? PendingWord == r.word : Left(Tr(0), Len(Text(r.word))) == r.word);
@@ -256,7 +257,7 @@ bool NounPhrasesIsAre() {
     if (Holds(BeginsWithCapital(Sr(-2)))) PluralSubject = 0;
   }
   // 29: "Matti's": a name in the genitive.
-  if (GATED(WordEnds("'s"), "29", Right(Tr(0), 2) == "'s")) {
+  if (GATED(slots.WordEnds("'s"), "29", Right(Tr(0), 2) == "'s")) {
     Tr(0) = RemoveWords(Tr(0), "'s");
     G(0) = 1;
     WordClass = 2;
@@ -279,9 +280,9 @@ bool NounPhrasesIsAre() {
   }
   // 33: a partitive noun after a modifier: the modifier takes "the".
   if (GATED(CodesEnd("05"), "33", CodesEndWith("05"))) {
-    GATE(Misses(-2) || SourceMisses(0) || ClassIs(1))
+    GATE(slots.Misses(-2) || slots.SourceMisses(0) || ClassIs(1))
     if (Holds(WordClass == 1 && Sr(0) == LookedUpForm + "a" && !Contains(Tr(-2), " "))) Tr(-2) = "the " + Tr(-2);
-    GATE(Misses(-2) || SourceMisses(0) || ClassIs(1))
+    GATE(slots.Misses(-2) || slots.SourceMisses(0) || ClassIs(1))
     if (Holds(WordClass == 1 && Sr(0) == LookedUpForm + "\xE4" && !Contains(Tr(-2), " "))) Tr(-2) = "the " + Tr(-2);
   }
   // 34: the possessive already placed is not waiting any more.
@@ -289,17 +290,17 @@ bool NounPhrasesIsAre() {
     if (Holds(PendingWord == Tr(-4))) PendingWord = "";
   }
   // 35: "his" of a female subject: "her".
-  if (GATED(WordIs("his"), "35", Tr(0) == "his" && SubjectPossessive == "her")) {
+  if (GATED(slots.WordIs("his"), "35", Tr(0) == "his" && SubjectPossessive == "her")) {
     Tr(0) = "her";
     return AppendAndLeave("98");
   }
   // 36: "its": the subject's possessive.
-  if (GATED(WordIs("its"), "36", Tr(0) == "its")) {
+  if (GATED(slots.WordIs("its"), "36", Tr(0) == "its")) {
     SubjectPossessive = "its";
     return AppendAndLeave("98");
   }
   // 37: "get ... jäseneksi": "apply".
-  if (GATED(WordIs("get"), "37", Tr(0) == "get" && Left(Sr(4), 5) == "j\xE4sen")) Tr(0) = "apply";
+  if (GATED(slots.WordIs("get"), "37", Tr(0) == "get" && Left(Sr(4), 5) == "j\xE4sen")) Tr(0) = "apply";
   // 38: a participle with a waiting preposition: a modifier.
   if (GATED(ClassIs(3) && !PendingIs(""), "38",
             WordClass == 3 && Tense > 1 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
@@ -314,7 +315,7 @@ bool NounPhrasesIsAre() {
     Sr(2) = UCase(Left(Sr(2), 1)) + Mid(Sr(2), 2);
   }
   // 40: "would there come": "would", "come" held back.
-  if (GATED(WordIs("would there come"), "40", Tr(0) == "would there come")) {
+  if (GATED(slots.WordIs("would there come"), "40", Tr(0) == "would there come")) {
     Tr(0) = "would";
     DeferredWord = "come";
   }
@@ -340,9 +341,9 @@ bool NounPhrasesIsAre() {
     }
   }
   // 45: a possessive with a held word: "do" agrees with "his/her/its".
-  if (GATED(Misses(0) || (TextIsNot(DeferredWord, "") && TextIsNot(DeferredWord, "not")), "45", InList(LCase(Tr(0)), " my your our their his her its ") && DeferredWord != "" &&
+  if (GATED(slots.Misses(0) || (TextIsNot(DeferredWord, "") && TextIsNot(DeferredWord, "not")), "45", InList(LCase(Tr(0)), " my your our their his her its ") && DeferredWord != "" &&
                      DeferredWord != "not")) {
-    GATE(Misses(-2) || Misses(0) || (WordHolds(" ") || WordIn({"his", "her", "its"})))
+    GATE(slots.Misses(-2) || slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"his", "her", "its"})))
     if (Holds(TI > 2 && InList(Tr(0), " his her its ") && LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
     return AppendAndLeave("98");
   }

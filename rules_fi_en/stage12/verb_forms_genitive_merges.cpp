@@ -10,6 +10,7 @@
 namespace parlento::stage12 {
 
 bool VerbFormsGenitiveMerges() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Text a;
@@ -48,7 +49,7 @@ bool VerbFormsGenitiveMerges() {
     }
   }
   // 5: "along with" after a pending word: "included".
-  if (GATED(WordIs("along with"), "5", Tr(0) == "along with" && PreviousPendingWord != "")) Tr(0) = "included";
+  if (GATED(slots.WordIs("along with"), "5", Tr(0) == "along with" && PreviousPendingWord != "")) Tr(0) = "included";
   // 6: a noun after a prepositional phrase: the phrase is absorbed, a comma between.
   if (GATED(ClassBelow(3), "6", WordClass < 3 && PreviousWordClass == 81)) {
     SetCodeR(-2, "88");
@@ -75,7 +76,7 @@ bool VerbFormsGenitiveMerges() {
     }
   }
   // 9: "to have ..." after a noun with a pending word: a participle.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("to have ")), "9",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to have ")), "9",
             CodesEndWith("01") && Left(Tr(0), 8) == "to have " && PreviousPendingWord != "")) {
     SetTagR(0, "pp");
     return AppendAndLeave("03");
@@ -102,7 +103,7 @@ bool VerbFormsGenitiveMerges() {
     DeferredVerb = "";
   }
   // 13: "do" in a question with a deferred "be ...": "is".
-  if (GATED(WordIs("do"), "13", Tr(0) == "do" && DeferredWord != "" && S(SourceTokenCount) == "?")) {
+  if (GATED(slots.WordIs("do"), "13", Tr(0) == "do" && DeferredWord != "" && S(SourceTokenCount) == "?")) {
     GATE(TextBegins(DeferredWord, "be "))
     if (Holds(Left(DeferredWord, 3) == "be ")) {
       Tr(0) = "is";
@@ -111,9 +112,9 @@ bool VerbFormsGenitiveMerges() {
     return AppendAndLeave("88");
   }
   // 14: "wait for," : a trailing "for" before punctuation goes.
-  if (GATED(WordEnds(" for"), "14", Right(Tr(0), 4) == " for" && Sr(1) != " ")) Tr(0) = RemoveWords(Tr(0), " for");
+  if (GATED(slots.WordEnds(" for"), "14", Right(Tr(0), 4) == " for" && Sr(1) != " ")) Tr(0) = RemoveWords(Tr(0), " for");
   // 15: "has ..." after a plural noun: "have ...".
-  if (GATED(WordBegins("has "), "15", Left(Tr(0), 4) == "has " && SFormNounIndex + 2 == TI)) {
+  if (GATED(slots.WordBegins("has "), "15", Left(Tr(0), 4) == "has " && SFormNounIndex + 2 == TI)) {
     Tr(0) = ReplaceWords(Tr(0), "has ", "have ");
   }
   // 16: a pending "... his" for a female subject: "... her".
@@ -121,7 +122,7 @@ bool VerbFormsGenitiveMerges() {
     PendingWord = ReplaceWords(PendingWord, " his", " her");
   }
   // 17: "have ..." after a singular noun: "has ...".
-  if (GATED(WordBegins("have "), "17",
+  if (GATED(slots.WordBegins("have "), "17",
             PreviousWordClass < 3 && SFormNounIndex + 2 != TI && Left(Tr(0), 5) == "have ")) {
     Tr(0) = ReplaceWords(Tr(0), "have ", "has ");
   }
@@ -154,7 +155,7 @@ bool VerbFormsGenitiveMerges() {
     if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 23: "to have ..." after a verb: a modifier without "to have ".
-  if (GATED(Misses(0) || (CodesEnd("03") && WordBegins("to have ")), "23",
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordBegins("to have ")), "23",
             CodesEndWith("03") && Left(Tr(0), 8) == "to have ")) {
     Tr(0) = RemoveWords(Tr(0), "to have ");
     WordClass = 5;
@@ -250,7 +251,7 @@ bool VerbFormsGenitiveMerges() {
     if (Holds(Tr(-1) != " ")) return CapitaliseAndFinish("01");
   }
   // 36: "karttaa." at a clause's end: "a map", not "avoid".
-  if (GATED(WordIs("avoid"), "36", Tr(0) == "avoid" && Sr(0) == "karttaa" && Sr(1) != " ")) {
+  if (GATED(slots.WordIs("avoid"), "36", Tr(0) == "avoid" && Sr(0) == "karttaa" && Sr(1) != " ")) {
     Tr(0) = "a map";
     return AppendAndLeave("01");
   }
@@ -297,7 +298,7 @@ bool VerbFormsGenitiveMerges() {
     return AppendAndLeave("03");
   }
   // 42: "has done by": the participle keeps its "by".
-  if (GATED(WordEnds(" by") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "42",
+  if (GATED(slots.WordEnds(" by") && (slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "42",
             WordClass == 3 && Tense == 2 && Right(Tr(0), 3) == " by")) {
     Tr(0) = RemoveWords(Tr(0), " by");
     MakePastForm();
@@ -326,7 +327,7 @@ bool VerbFormsGenitiveMerges() {
     }
   }
   // 46: "women": "woman" in the plural, a female subject.
-  if (GATED(WordIs("women"), "46", Tr(0) == "women")) {
+  if (GATED(slots.WordIs("women"), "46", Tr(0) == "women")) {
     SubjectPossessive = "her";
     Tr(0) = "woman";
     WordClass = 1;

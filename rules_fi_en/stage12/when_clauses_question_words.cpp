@@ -35,6 +35,7 @@ WordFixRow kWordFixes[] = {
 }  // namespace
 
 bool WhenClausesQuestionWords() {
+  const SlotBounds slots;
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   Text aux;
@@ -58,7 +59,7 @@ bool WhenClausesQuestionWords() {
     if (Holds(LowerIs(Tr(-2), "which"))) PluralFlag = 1;
   }
   // 3: "by doing": complete as a verb.
-  if (GATED(Misses(0) || (ClassIs(9) && WordBegins("by ") && WordEnds("ing")), "3",
+  if (GATED(slots.Misses(0) || (ClassIs(9) && slots.WordBegins("by ") && slots.WordEnds("ing")), "3",
             Left(Tr(0), 3) == "by " && Right(Tr(0), 3) == "ing" && WordClass == 9)) {
     return AppendAndLeave("03");
   }
@@ -98,7 +99,7 @@ bool WhenClausesQuestionWords() {
   // 9: a noun after "by ...ing": the -ing phrase is absorbed.
   if (GATED(ClassBelow(3) && CodesEnd("01") && PendingIs(""), "9",
             CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
-    GATE(Misses(-2) || TextIs(PreviousPendingWord, "by"))
+    GATE(slots.Misses(-2) || TextIs(PreviousPendingWord, "by"))
     if (Holds(Right(Tr(-2), 3) == "ing" && PreviousPendingWord == "by")) SetCodeR(-2, "88");
   }
   // 10: a base-form verb after an absorbed word: "to ...".
@@ -188,7 +189,7 @@ bool WhenClausesQuestionWords() {
     }
   }
   // 19 to 21: his/her agree with the subject.
-  if (GATED(WordHolds(" his "), "19", SubjectPossessive == "her" && Contains(Tr(0), " his "))) {
+  if (GATED(slots.WordHolds(" his "), "19", SubjectPossessive == "her" && Contains(Tr(0), " his "))) {
     Tr(0) = ReplaceWords(Tr(0), " his ", " her ");
   }
   if (GATED(TextEnds(PendingWord, " her") && TextIs(SubjectPossessive, "his"), "20", Right(PendingWord, 4) == " her" && SubjectPossessive == "his")) {
@@ -198,7 +199,7 @@ bool WhenClausesQuestionWords() {
     PendingWord = ReplaceWords(PendingWord, " his", " her");
   }
   // 22: "in ..." after "on ..." of an essive: a prepositional noun.
-  if (GATED(WordBegins("in ") && (Misses(0) || ClassIs(9)), "22", Left(Tr(0), 3) == "in " && WordClass == 9 && TI > 2)) {
+  if (GATED(slots.WordBegins("in ") && (slots.Misses(0) || ClassIs(9)), "22", Left(Tr(0), 3) == "in " && WordClass == 9 && TI > 2)) {
     if (Holds(Left(Tr(-2), 3) == "on " && InList(Right(Sr(-2), 2), " na n\xE4 "))) return FinishTagged("01", "pr");
   }
   // 23: "but house": "but a house".
@@ -233,7 +234,7 @@ bool WhenClausesQuestionWords() {
   }
   // 26a: "ei ole": "is not" takes over the negation's slot J. No rule of
   // the stage sets J, so this rule stays idle.
-  if (GATED(ClassIs(3) && WordBegins("be "), "26a", Left(Tr(0), 3) == "be " && WordClass == 3 && J > 0)) {
+  if (GATED(ClassIs(3) && slots.WordBegins("be "), "26a", Left(Tr(0), 3) == "be " && WordClass == 3 && J > 0)) {
     SetCode(J, "88");
     T(J) = "";
     J = 0;
@@ -246,7 +247,7 @@ bool WhenClausesQuestionWords() {
   }
   // 27 to 32: single-word fixes.
   for (WordFixRow& r : kWordFixes) {
-    if (core::FireGated(r.site, WordIs(r.gloss), [&] { return Tr(0) == r.gloss && r.also(); })) {
+    if (core::FireGated(r.site, slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && r.also(); })) {
       Tr(0) = r.becomes;
       if (r.word_class >= 0) WordClass = r.word_class;
       if (r.plural >= 0) PluralFlag = r.plural;
@@ -254,7 +255,7 @@ bool WhenClausesQuestionWords() {
     }
   }
   // 30: "resident" inside a phrase goes.
-  if (GATED(WordHolds(" resident "), "30", Contains(Tr(0), " resident "))) {
+  if (GATED(slots.WordHolds(" resident "), "30", Contains(Tr(0), " resident "))) {
     Tr(0) = ReplaceWords(Tr(0), " resident ", " ");
   }
   // 33: "hänen Helsingissä": the waiting words in front of a name.

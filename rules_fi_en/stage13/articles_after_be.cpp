@@ -15,8 +15,9 @@ constexpr const char* kBeHave = " am are is was were be been has have had being 
 
 // 1 to 13: articles, pending and held-back words, "to be" merges.
 bool ArticlesHeldBack() {
+  const SlotBounds slots;
   // 1: "oli hyvä ...": "was a good ...".
-  if (GATED(SourceMisses(1) || (ClassIs(5) && PendingIs("") && TI.value() > 2), "1",
+  if (GATED(slots.SourceMisses(1) || (ClassIs(5) && PendingIs("") && TI.value() > 2), "1",
             !InSharedList(number_words_list, Tr(0), NumberWords) && WordClass == 5 && TI > 2 && PendingWord == "" && BeginsWithSmall(Sr(0)) &&
                 Sr(1) == " " && SI + 2 < SourceTokenCount && !EndsWith(Sr(0), "sti"))) {
     Text word;
@@ -31,14 +32,14 @@ bool ArticlesHeldBack() {
     if (Holds(LCase(Tr(-2)) == PendingWord)) PendingWord = "";
   }
   // 3: "did" for a held-back "be ...": "was".
-  if (GATED(WordIs("did") && (Misses(0) || DeferredWord.str().starts_with("be ")), "3",
+  if (GATED(slots.WordIs("did") && (slots.Misses(0) || DeferredWord.str().starts_with("be ")), "3",
             InList(Tr(0), " did ") && BeginsWith(DeferredWord, "be "))) {
     Tr(0) = "was";
     DeferredWord = Replace(DeferredWord, "be ", "");
     return Finish("88");
   }
   // 4: "saapuvasta": "from the arriving" in front of the noun.
-  if (GATED(WordIs("to the arriving") && (Misses(0) || TI.value() > 2), "4", Tr(0) == "to the arriving" && TI > 2)) {
+  if (GATED(slots.WordIs("to the arriving") && (slots.Misses(0) || TI.value() > 2), "4", Tr(0) == "to the arriving" && TI > 2)) {
     GATE(TextIs(PreviousPendingWord, "from"))
     if (Holds(PreviousPendingWord == "from")) {
       Tr(-2) = Tr(0) + " " + Tr(-2);
@@ -52,7 +53,7 @@ bool ArticlesHeldBack() {
     SetCodeR(-2, "05");
   }
   // 6: "ei pidä": "should not".
-  if (GATED(Misses(0) || (WordIs("hold") && CodesEnd("7801")), "6",
+  if (GATED(slots.Misses(0) || (slots.WordIs("hold") && CodesEnd("7801")), "6",
             CodesEndWith("7801") && Tr(0) == "hold" && Sr(0) == "pid\xE4")) {
     Tr(0) = "should not";
     Tr(-4) = "";
@@ -60,12 +61,12 @@ bool ArticlesHeldBack() {
     WordClass = 9;
   }
   // 7: a phrase word ending in "by": a participle.
-  if (GATED(WordEnds(" by") && (Misses(0) || ClassIs(8)), "7", EndsWith(Tr(0), " by") && WordClass == 8)) {
+  if (GATED(slots.WordEnds(" by") && (slots.Misses(0) || ClassIs(8)), "7", EndsWith(Tr(0), " by") && WordClass == 8)) {
     SetTagR(0, "pp");
     return Finish("03");
   }
   // 8: two "to be" phrases in one slot.
-  if (GATED(WordBegins("to be ") && (Misses(0) || TI.value() > 2), "8", BeginsWith(Tr(0), "to be ") && TI > 2)) {
+  if (GATED(slots.WordBegins("to be ") && (slots.Misses(0) || TI.value() > 2), "8", BeginsWith(Tr(0), "to be ") && TI > 2)) {
     if (Holds(BeginsWith(Tr(-2), "to be "))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       JoinBack();
@@ -77,7 +78,7 @@ bool ArticlesHeldBack() {
     if (Holds(LowerIs(Tr(-2), "young"))) SetCodeR(-2, "01");
   }
   // 10: "Matin olevan ...": "to be Matti's ...".
-  if (GATED(WordBegins("to be ") && (Misses(0) || TI.value() > 2), "10", BeginsWith(Tr(0), "to be ") && TI > 2)) {
+  if (GATED(slots.WordBegins("to be ") && (slots.Misses(0) || TI.value() > 2), "10", BeginsWith(Tr(0), "to be ") && TI > 2)) {
     if (Holds(G(-2) > 0)) {
       G(-2) = 0;
       SetTagR(-2, "  ");
@@ -88,14 +89,14 @@ bool ArticlesHeldBack() {
     }
   }
   // 11: "do" for a held-back "be ...": "is".
-  if (GATED(WordIn({"do", "does"}) && (Misses(0) || DeferredWord.str().starts_with("be ")), "11",
+  if (GATED(slots.WordIn({"do", "does"}) && (slots.Misses(0) || DeferredWord.str().starts_with("be ")), "11",
             InList(Tr(0), " do does ") && BeginsWith(DeferredWord, "be "))) {
     Tr(0) = "is";
     DeferredWord = Replace(DeferredWord, "be ", "");
     return Finish("88");
   }
   // 12: "do", "does", "did" with a held-back word: complete.
-  if (GATED(WordIn({"do", "does", "did"}) && (Misses(0) || !DeferredWord.str().empty()), "12",
+  if (GATED(slots.WordIn({"do", "does", "did"}) && (slots.Misses(0) || !DeferredWord.str().empty()), "12",
             InList(Tr(0), " do does did ") && DeferredWord != "")) {
     return Finish("88");
   }
@@ -110,6 +111,7 @@ bool ArticlesHeldBack() {
 
 // 14 to 23: adjectives, participles, numerals, prepositions, agents.
 bool NumeralsAgents() {
+  const SlotBounds slots;
   // 14: "monta taloa": plural.
   if (GATED(ClassIs(1) && CodesEnd("05"), "14", CodesEndWith("05") && WordClass == 1)) {
     if (Holds(Tr(-2) == "many")) PluralFlag = 1;
@@ -130,7 +132,7 @@ bool NumeralsAgents() {
     SetTagR(0, "Nu");
   }
   // 18: an untranslated word with "to" keeps no allative ending.
-  if (GATED(WordEnds("lle") && (Misses(0) || (ClassBelow(3) && PendingIs("to"))), "18",
+  if (GATED(slots.WordEnds("lle") && (slots.Misses(0) || (ClassBelow(3) && PendingIs("to"))), "18",
             PendingWord == "to" && EndsWith(Tr(0), "lle") && WordClass < 3)) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 3);
   }
@@ -146,7 +148,7 @@ bool NumeralsAgents() {
     return kLeave;
   }
   // 21: "... by" after a noun and before a comma: in front of the noun.
-  if (GATED(Misses(0) || (SourceMisses(1) || (CodesEnd("01") && WordEnds(" by"))), "21",
+  if (GATED(slots.Misses(0) || (slots.SourceMisses(1) || (CodesEnd("01") && slots.WordEnds(" by"))), "21",
             CodesEndWith("01") && EndsWith(Tr(0), " by") && Sr(1) != " ")) {
     GATE(NumAbove(Tense, 0))
     if (Holds(Tense > 0)) MakePastForm();
@@ -155,7 +157,7 @@ bool NumeralsAgents() {
     return kLeave;
   }
   // 22: "viiden miehen": a number word and a genitive noun.
-  if (GATED(Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && CodesEnd("05")), "22",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && CodesEnd("05")), "22",
             CodesEndWith("05") && WordClass < 3 && G(0) > 0 && PluralFlag == 0)) {
     if (Holds(InSharedList(number_words_list, Tr(-2), NumberWords) && Sr(-2) == PreviousLookedUpForm)) {
       MidSet(TargetTags, TI - 2, 4, "Nug1");
@@ -163,7 +165,7 @@ bool NumeralsAgents() {
     }
   }
   // 23: a perfect ending in "by": "made by".
-  if (GATED(WordEnds(" by") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "23",
+  if (GATED(slots.WordEnds(" by") && (slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "23",
             EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     SetTagR(0, "pp");

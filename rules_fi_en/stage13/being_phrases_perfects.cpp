@@ -31,6 +31,7 @@ bool MergeAndReset() {
 
 // 1 to 12: being phrases, joins, perfects, small repairs.
 bool BeingPhrasesJoins() {
+  const SlotBounds slots;
   // 1: "talossa olevan miehen ...": the merge; the flag stays set.
   if (GATED(ClassAbove(2) && CodesEnd("018801"), "1", CodesEndWith("018801") && WordClass > 2)) {
     MergeBeingParticiple(WordDoneFlag);
@@ -55,7 +56,7 @@ bool BeingPhrasesJoins() {
     }
   }
   // 6: "ei ole tehnyt": "has not done".
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("95")), "6",
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("95")), "6",
             CodesEndWith("95") && WordClass == 3 && Tense == 2 && G(0) == 0 && PendingWord == "")) {
     MakePastForm();
     Num p;
@@ -72,12 +73,12 @@ bool BeingPhrasesJoins() {
     return Finish("03");
   }
   // 7: a plural noun alone at the start, before a comma.
-  if (GATED(SourceMisses(1) || (ClassBelow(3) && NumIs(TI, 1) && PluralFlag.value() > 0 && PendingIs("")), "7",
+  if (GATED(slots.SourceMisses(1) || (ClassBelow(3) && NumIs(TI, 1) && PluralFlag.value() > 0 && PendingIs("")), "7",
             WordClass < 3 && TI == 1 && Sr(1) != " " && PluralFlag > 0 && PendingWord == "")) {
     return CapFinish("01");
   }
   // 8: "Uros" is a name, not "male".
-  if (GATED(SourceMisses(0) || WordIs("male"), "8", Tr(0) == "male" && TI > 2 && BeginsWith(Sr(0), "U"))) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("male"), "8", Tr(0) == "male" && TI > 2 && BeginsWith(Sr(0), "U"))) {
     Tr(0) = "Uros";
   }
   // 9: "he has" pending for a plural subject: "they have".
@@ -85,14 +86,14 @@ bool BeingPhrasesJoins() {
     PendingWord = "they have";
   }
   // 10: "tekevät": the subject's possessive is "their".
-  if (GATED(SourceMisses(0) || (ClassIs(3) && PluralSubject.value() > 0), "10",
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && PluralSubject.value() > 0), "10",
             PluralSubject > 0 && WordClass == 3 && SourceEndsIn(3, " vat v\xE4t "))) {
     SubjectPossessive = "their";
   }
   // 11: a hyphened word before "- ": the separator is a blank.
-  if (GATED(SourceMisses(1) || WordHolds("-"), "11", Contains(Tr(0), "-") && Sr(1) == "- ")) Sr(1) = " ";
+  if (GATED(slots.SourceMisses(1) || slots.WordHolds("-"), "11", Contains(Tr(0), "-") && Sr(1) == "- ")) Sr(1) = " ";
   // 12: "viidessä prosentissa": "in five per cent".
-  if (GATED(WordIs("per cent") && (Misses(0) || !PendingIs("")), "12",
+  if (GATED(slots.WordIs("per cent") && (slots.Misses(0) || !PendingIs("")), "12",
             Tr(0) == "per cent" && SI > 2 && PendingWord != "")) {
     if (Holds(Val(Tr(-2)) > 0)) {
       Tr(-2) = PendingWord + " " + Tr(-2) + " per cent";
@@ -106,6 +107,7 @@ bool BeingPhrasesJoins() {
 
 // 13 to 23: sentence openings, names, -ksi words, genitive nouns.
 bool OpeningsGenitives() {
+  const SlotBounds slots;
   // 13: "Is the house ...": the auxiliary written small.
   GATE(NumIs(TI, 3)) {
     for (WordPairRow& r : kOpeningAuxiliaries) {
@@ -113,12 +115,12 @@ bool OpeningsGenitives() {
     }
   }
   // 14: "Matti Virtanen": the capitalised words gathered into one name.
-  if (GATED(SourceMisses(2) || Misses(0) || (ClassBelow(3) && PendingIs("")), "14",
+  if (GATED(slots.SourceMisses(2) || slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "14",
             WordClass < 3 && PendingWord == "" && G(0) == 0 && BeginsWithCapital(Sr(0)) && Sr(1) == " ")) {
     if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 15: a participle with "by" after a genitive noun: finished.
-  if (GATED(Misses(0) || (ClassIs(3) && CodesEnd("01") && WordEnds(" by")), "15",
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("01") && slots.WordEnds(" by")), "15",
             CodesEndWith("01") && WordClass == 3 && EndsWith(Tr(0), " by"))) {
     if (Holds(tagR(-2) == "g1")) {
       SetTagR(0, "pp");
@@ -126,7 +128,7 @@ bool OpeningsGenitives() {
     }
   }
   // 16: "varten ...ksi" untranslated: the word without -ksi.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01") && WordEnds("ksi")), "16",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01") && slots.WordEnds("ksi")), "16",
             CodesEndWith("01") && WordClass < 3 && PendingWord == "" && PreviousPendingWord == "for" &&
                 EndsWith(Tr(0), "ksi"))) {
     if (Holds(Tr(0) == Sr(0))) {
@@ -136,7 +138,7 @@ bool OpeningsGenitives() {
     }
   }
   // 17: "...ksi ja ...ksi" untranslated: one slot.
-  if (GATED(SourceMisses(0) || (ClassBelow(3) && CodesEnd("0188")), "17",
+  if (GATED(slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("0188")), "17",
             CodesEndWith("0188") && WordClass < 3 && EndsWith(Sr(0), "ksi"))) {
     if (Holds(Tr(0) == Sr(0) && Tr(-2) == "and" && EndsWith(Sr(-4), "ksi"))) {
       Tr(-4) = Tr(-4) + " and " + Left(Tr(0), Len(Tr(0)) - 3);
@@ -146,14 +148,14 @@ bool OpeningsGenitives() {
     }
   }
   // 18: "Talossa kolme miestä, ...": "three men in the house".
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && ClassHistory.str() == "0105"), "18",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && ClassHistory.str() == "0105"), "18",
             H == "0105" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(Val(Tr(-2)) > 0 || InSharedList(number_words_list, Tr(-2), NumberWords))) {
       PluralFlag = 1;
       MakeSForm();
       PluralFlag = 0;
     }
-    GATE(SourceMisses(1) || TextBegins(TargetTags, "pr"))
+    GATE(slots.SourceMisses(1) || TextBegins(TargetTags, "pr"))
     if (Holds(Left(TargetTags, 2) == "pr" && Sr(1) != " ")) {
       Tr(-4) = Tr(-2) + Tr(-1) + Tr(0) + " " + Tr(-4);
       TI = 1;
@@ -163,14 +165,14 @@ bool OpeningsGenitives() {
     }
   }
   // 19: "toisen": "second", a genitive numeral.
-  if (GATED(WordIs("second"), "19", Tr(0) == "second" && Sr(0) == "toisen")) {
+  if (GATED(slots.WordIs("second"), "19", Tr(0) == "second" && Sr(0) == "toisen")) {
     WordClass = 5;
     G(0) = 1;
     SetTagR(0, "g1");
     return Finish("05");
   }
   // 20: "isot ja pienet talot": the adjective joins the coordinated genitive.
-  if (GATED(Misses(0) || CodesEnd("018805"), "20", CodesEndWith("018805") && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || CodesEnd("018805"), "20", CodesEndWith("018805") && G(0) > 0)) {
     if (Holds(tagR(-6) == "g1" && InList(Tr(-4), " and or "))) {
       JoinBack();
       G(0) = 1;
@@ -179,12 +181,12 @@ bool OpeningsGenitives() {
     }
   }
   // 21: "soittaa" after a name: "play", not "ring".
-  if (GATED(Misses(0) || (SourceMisses(0) || (ClassIs(3) && WordIs("ring"))), "21",
+  if (GATED(slots.Misses(0) || (slots.SourceMisses(0) || (ClassIs(3) && slots.WordIs("ring"))), "21",
             TI > 2 && Tr(0) == "ring" && WordClass == 3 && !BeginsWith(Sr(0), "ren"))) {
     if (Holds(BeginsWithCapital(Sr(-2)))) Tr(0) = "play";
   }
   // 22: "Matin ja ...": a genitive before "ja" or "tai" is finished.
-  if (GATED(Misses(0) || SourceMisses(2) || GenitiveFlags(TI).get().value() > 0, "22",
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || GenitiveFlags(TI).get().value() > 0, "22",
             G(0) > 0 && InList(Sr(2), " ja tai "))) {
     G(0) = 1;
     WordClass = 1;
@@ -192,7 +194,7 @@ bool OpeningsGenitives() {
     return Finish("01");
   }
   // 23: a genitive after a verb: finished.
-  if (GATED(Misses(0) || SourceMisses(2) || (ClassBelow(3) && NumIs(PreviousWordClass, 3)), "23",
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || (ClassBelow(3) && NumIs(PreviousWordClass, 3)), "23",
             PreviousWordClass == 3 && WordClass < 3 && !InList(Sr(2), " ja tai ") && G(0) == 1)) {
     return CapFinish("01");
   }

@@ -14,27 +14,28 @@ namespace {
 
 // 1 to 13: words finished at once, fixed renderings, phrase classes.
 bool FinishedAndFixed() {
+  const SlotBounds slots;
   // 1: "näki Matin": a capitalised noun after a verb.
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("03"), "1",
             CodesEndWith("03") && WordClass < 3 && BeginsWithCapital(Sr(0)) && G(0) == 0 && PendingWord == "")) {
     return CapFinish("01");
   }
   // 2: "5, ...": a number opening the sentence.
-  if (GATED(SourceMisses(1) || NumIs(TI, 1), "2", TI == 1 && Val(Tr(0)) > 0 && Sr(1) != " ")) return Finish("05");
+  if (GATED(slots.SourceMisses(1) || NumIs(TI, 1), "2", TI == 1 && Val(Tr(0)) > 0 && Sr(1) != " ")) return Finish("05");
   // 3: "lisää" as a verb: "increase".
-  if (GATED(WordIs("more"), "3",
+  if (GATED(slots.WordIs("more"), "3",
             Tr(0) == "more" && Sr(0) == "lis\xE4\xE4" && TI > 2 && PreviousWordClass < 3 && PluralSubject == 0)) {
     Tr(0) = "increase";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 4: "on" as typed: "is".
-  if (GATED(WordIs("on"), "4", Tr(0) == "on" && Sr(0) == "on")) {
+  if (GATED(slots.WordIs("on"), "4", Tr(0) == "on" && Sr(0) == "on")) {
     Tr(0) = "is";
     WordClass = 95;
   }
   // 5: "Keski- ja Itä-Eurooppa": "Central and".
-  if (GATED(WordIs("middle"), "5", Tr(0) == "middle" && Sr(1) == "- " && Sr(2) == "ja")) {
+  if (GATED(slots.WordIs("middle"), "5", Tr(0) == "middle" && Sr(1) == "- " && Sr(2) == "ja")) {
     Tr(0) = "Central and";
     WordClass = 5;
     G(0) = 1;
@@ -42,14 +43,14 @@ bool FinishedAndFixed() {
     SetTagR(0, "g1");
   }
   // 6: "suljettu" in -tta: the participle is an adjective.
-  if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2)), "6",
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2)), "6",
             WordClass == 3 && Tense == 2 && SourceEndsIn(3, " tta tt\xE4 "))) {
     MakePastForm();
     Tense = 0;
     WordClass = 5;
   }
   // 7: "always go": "ways to go".
-  if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0)), "7",
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0)), "7",
             TI > 2 && WordClass == 3 && Sr(0) == LookedUpForm && Tense == 0)) {
     if (Holds(Tr(-1) == " " && EndsWith(Tr(-2), "ways"))) {
       Tr(0) = "to " + Tr(0);
@@ -57,12 +58,12 @@ bool FinishedAndFixed() {
     }
   }
   // 8: "to be" before a translative after a genitive: stripped.
-  if (GATED(Misses(0) || (SourceMisses(0) || (CodesEnd("8801") && WordBegins("to be "))), "8",
+  if (GATED(slots.Misses(0) || (slots.SourceMisses(0) || (CodesEnd("8801") && slots.WordBegins("to be "))), "8",
             CodesEndWith("8801") && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "ksi"))) {
     if (Holds(G(-2) > 0)) StripArticleAndToBe();
   }
   // 9: "olevan ... -n" at the start: "to be" dropped from the -ing word.
-  if (GATED(Misses(0) || (SourceMisses(2) || (NumIs(TI, 1) && WordBegins("to be "))), "9",
+  if (GATED(slots.Misses(0) || (slots.SourceMisses(2) || (NumIs(TI, 1) && slots.WordBegins("to be "))), "9",
             TI == 1 && BeginsWith(Tr(0), "to be ") && EndsWith(Tr(0), "ing") && EndsWith(Sr(2), "n"))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     WordClass = 5;
@@ -77,14 +78,14 @@ bool FinishedAndFixed() {
     }
   }
   // 11: "vastaa" after a noun: "responds".
-  if (GATED(WordIs("be responsible for"), "11", CodesEndWith("01") && Tr(0) == "be responsible for")) {
+  if (GATED(slots.WordIs("be responsible for"), "11", CodesEndWith("01") && Tr(0) == "be responsible for")) {
     if (Holds(PreviousLookedUpForm == LCase(Sr(-2)))) {
       Tr(0) = "responds";
       WordClass = 8;
     }
   }
   // 12: a negated phrase after a verb and a comma: the phrase, then "not".
-  if (GATED(Misses(0) || (ClassIs(8) && CodesEnd("03") && WordEnds(" not")), "12",
+  if (GATED(slots.Misses(0) || (ClassIs(8) && CodesEnd("03") && slots.WordEnds(" not")), "12",
             CodesEndWith("03") && EndsWith(Tr(0), " not") && WordClass == 8)) {
     if (Holds(Tr(-1) != " ")) {
       Tr(0) = Replace(Tr(0), " not", "");
@@ -96,7 +97,7 @@ bool FinishedAndFixed() {
     }
   }
   // 13: "lähellä" after a noun with a preposition: complete.
-  if (GATED(Misses(0) || (ClassIs(81) && WordIs("near")), "13",
+  if (GATED(slots.Misses(0) || (ClassIs(81) && slots.WordIs("near")), "13",
             CodesEndWith("01") && Tr(0) == "near" && WordClass == 81)) {
     if (Holds(tagR(-2) == "pr")) return Finish("88");
   }
@@ -105,11 +106,12 @@ bool FinishedAndFixed() {
 
 // 14 to 22: "syö ja juo", merges into the previous slot.
 bool VerbPairsMerges() {
+  const SlotBounds slots;
   // 14: "Poika syö ja juo": "The boy eats and drinks".
-  if (GATED(SourceMisses(2) || SourceMisses(0) || (ClassIs(3) && CodesEnd("01")), "14",
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("01")), "14",
             SI + 4 <= SourceTokenCount && CodesEndWith("01") && WordClass == 3 && Sr(0) == LookedUpForm &&
                 Sr(2) == "ja")) {
-    GATE(Misses(-2) || NumIs(PluralSubject, 0))
+    GATE(slots.Misses(-2) || NumIs(PluralSubject, 0))
     if (Holds(tagR(-2) == "  " && PluralSubject == 0)) {
       PluralFlag = 1;
       MakeSForm();
@@ -129,14 +131,14 @@ bool VerbPairsMerges() {
     }
   }
   // 15: "kaksi sataa" after a genitive numeral: one slot.
-  if (GATED(Misses(0) || CodesEnd("05"), "15", CodesEndWith("05") && InSharedList(number_words_list, Tr(0), NumberWords) && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || CodesEnd("05"), "15", CodesEndWith("05") && InSharedList(number_words_list, Tr(0), NumberWords) && G(0) > 0)) {
     if (Holds(tagR(-2) == "g1" && InSharedList(number_words_list, Tr(-2), NumberWords))) {
       JoinBack();
       return kLeave;
     }
   }
   // 16: "tehty ... by": the participle with "by" after it.
-  if (GATED(WordEnds(" by") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "16",
+  if (GATED(slots.WordEnds(" by") && (slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2))), "16",
             WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by"))) {
     Tr(0) = Left(Tr(0), Len(Tr(0)) - 3);
     MakePastForm();
@@ -146,13 +148,13 @@ bool VerbPairsMerges() {
     return kLeave;
   }
   // 17: "would" with a held-back word: complete.
-  if (GATED(WordIs("would") && (Misses(0) || (PendingIs("") && !DeferredWord.str().empty())), "17",
+  if (GATED(slots.WordIs("would") && (slots.Misses(0) || (PendingIs("") && !DeferredWord.str().empty())), "17",
             Tr(0) == "would" && PendingWord == "" && DeferredWord != "")) {
     return Finish("03");
   }
   // 18: "Suomen pääkaupunki": the noun behind its capitalised genitive.
   if (GATED(
-          SourceMisses(0) || Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01") && TI.value() > 3), "18",
+          slots.SourceMisses(0) || slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01") && TI.value() > 3), "18",
           TI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && BeginsWithSmall(Sr(0)))) {
     if (Holds(tagR(-2) == "g1" && BeginsWithCapital(Tr(-2)))) {
       ApplySourceCapitalisation();
@@ -164,7 +166,7 @@ bool VerbPairsMerges() {
     }
   }
   // 19: "talon läheltä": "from nearby the house".
-  if (GATED(WordIs("from nearby"), "19", CodesEndWith("01") && Tr(0) == "from nearby")) {
+  if (GATED(slots.WordIs("from nearby"), "19", CodesEndWith("01") && Tr(0) == "from nearby")) {
     if (Holds(tagR(-2) == "g1")) {
       Tr(-2) = "from nearby " + Tr(-2);
       TI = TI - 2;
@@ -175,7 +177,7 @@ bool VerbPairsMerges() {
     }
   }
   // 20: "kolme isoa": a numeral and its adjective in one slot.
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "20",
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "20",
             CodesEndWith("05") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     if (Holds(tagR(-2) == "Nu")) {
       JoinBack();
@@ -183,12 +185,12 @@ bool VerbPairsMerges() {
     }
   }
   // 21: "to be" after a genitive noun: complete.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("to be ")), "21",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to be ")), "21",
             CodesEndWith("01") && BeginsWith(Tr(0), "to be "))) {
     if (Holds(tagR(-2) == "g1")) return Finish("88");
   }
   // 22: "Pöydällä on.": "there is" on the table, at the sentence's end.
-  if (GATED(Misses(0) || (WordIs("is") && CodesEnd("01") && !PreviousPendingWord.str().empty()), "22",
+  if (GATED(slots.Misses(0) || (slots.WordIs("is") && CodesEnd("01") && !PreviousPendingWord.str().empty()), "22",
             CodesEndWith("01") && Tr(0) == "is" && SI + 2 >= SourceTokenCount && PreviousPendingWord != "")) {
     Tr(-2) = "there is " + Tr(-2);
     TI = TI - 2;

@@ -26,29 +26,30 @@ NumberEndingRow kNumberEndings[] = {
 
 // 1 to 10: the conjunct, modals, verb forms, complete nouns, "from".
 bool ConjunctsModalsNouns() {
+  const SlotBounds slots;
   // 1: "koulu- ja kotiasiat": the second member joined over " ja ".
-  if (GATED(SourceMisses(2) || Misses(0) || (ClassBelow(3) && PendingIs("")), "1",
+  if (GATED(slots.SourceMisses(2) || slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "1",
             PendingWord == "" && G(0) == 0 && Sr(1) == "- " && Sr(2) == "ja" && WordClass < 3)) {
     JoinNextConjunct();
   }
   // 2: "voi", "pitäisi": a modal.
-  if (GATED(WordIn({"can", "will", "could", "would", "should", "must"}) && (Misses(0) || (PendingIs("") && DeferredWord.str().empty())),
+  if (GATED(slots.WordIn({"can", "will", "could", "would", "should", "must"}) && (slots.Misses(0) || (PendingIs("") && DeferredWord.str().empty())),
             "2", InList(Tr(0), kModalList) && DeferredWord == "" && PendingWord == "")) {
     return Finish("03");
   }
   // 3: "Hän ei voi tulla": the verb after the modal.
-  if (GATED(SourceMisses(0) || (ClassIs(3) && TI.value() > 4), "3",
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && TI.value() > 4), "3",
             Sr(0) == LookedUpForm && TI > 4 && WordClass == 3)) {
     if (Holds(InList(Tr(-4), kModalList))) return Finish("03");
   }
   // 4: "menee uimaan": "to swim".
-  if (GATED(SourceMisses(0) || (ClassIs(3) && PendingIs("to") && DeferredWord.str().empty()), "4",
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && PendingIs("to") && DeferredWord.str().empty()), "4",
             PendingWord == "to" && DeferredWord == "" && SourceEndsIn(4, " maan m\xE4\xE4n ") && WordClass == 3)) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
   }
   // 5: "lähestyvä": an -ing word after a noun.
-  if (GATED(Misses(0) || SourceMisses(0) || (ClassIs(5) && CodesEnd("01") && WordEnds("ing")), "5",
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassIs(5) && CodesEnd("01") && slots.WordEnds("ing")), "5",
             Len(Sr(0)) > 8 && CodesEndWith("01") && G(0) == 0 && SourceEndsIn(3, " ava \xE4v\xE4 ") &&
                 EndsWith(Tr(0), "ing") && WordClass == 5)) {
     SetTagR(0, "va");
@@ -61,7 +62,7 @@ bool ConjunctsModalsNouns() {
       SetCodeR(-2, "88");
     }
     // 7: a noun before a postposition: the noun before it complete.
-    if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "7", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
+    if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")), "7", CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" &&
                       InSharedList(postpositions_list, Sr(2), PostpositionList) && WordClass < 3)) {
       SetCodeR(-2, "88");
     }
@@ -71,7 +72,7 @@ bool ConjunctsModalsNouns() {
     }
   }
   // 9: "tupakasta luopumiseen": "for quitting the tobacco".
-  if (GATED(SourceMisses(2) || (ClassBelow(3) && PendingIs("from")), "9",
+  if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && PendingIs("from")), "9",
             PendingWord == "from" && Sr(2) == "luopumiseen" && WordClass < 3)) {
     PendingWord = "for";
     Tr(0) = "quitting the " + Tr(0);
@@ -89,14 +90,15 @@ bool ConjunctsModalsNouns() {
 
 // 11 to 26: number words, degree adverbs, plurals, perfects, prepositions.
 bool NumbersDegreePrepositions() {
+  const SlotBounds slots;
   // 11 to 15: "kaksi sataa": a numeral.
   GATE(ClassIs(8)) {
     for (NumberEndingRow& r : kNumberEndings) {
-      if (core::FireGated(r.site, WordEnds(r.ending), [&]() -> Tri { return EndsWith(Tr(0), r.ending) && WordClass == 8; })) SetTagR(0, "Nu");
+      if (core::FireGated(r.site, slots.WordEnds(r.ending), [&]() -> Tri { return EndsWith(Tr(0), r.ending) && WordClass == 8; })) SetTagR(0, "Nu");
     }
   }
   // 16: "liian olemaan ...": "to be too ..." in one slot.
-  if (GATED(WordBegins("to be ") && (Misses(0) || TI.value() > 2), "16", BeginsWith(Tr(0), "to be ") && TI > 2)) {
+  if (GATED(slots.WordBegins("to be ") && (slots.Misses(0) || TI.value() > 2), "16", BeginsWith(Tr(0), "to be ") && TI > 2)) {
     if (Holds(InList(LCase(Tr(-2)), kDegreeWords))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       Tr(-2) = "to be " + Tr(-2) + Tr(-1) + Tr(0);
@@ -115,7 +117,7 @@ bool NumbersDegreePrepositions() {
     }
   }
   // 18: a noun after an absorbed numeral: plural.
-  if (GATED(Misses(0) || (PendingIs("") && ClassIs(1) && NumIs(PluralFlag, 0) && CodesEnd("88")), "18",
+  if (GATED(slots.Misses(0) || (PendingIs("") && ClassIs(1) && NumIs(PluralFlag, 0) && CodesEnd("88")), "18",
             CodesEndWith("88") && PendingWord == "" && WordClass == 1 && G(0) == 0 && PluralFlag == 0)) {
     if (Holds(tagR(-2) == "Nu")) {
       PluralFlag = 1;
@@ -136,17 +138,17 @@ bool NumbersDegreePrepositions() {
     if (Holds(tagR(-2) == "Nu")) PluralFlag = 1;
   }
   // 21: a noun after a noun with a preposition and a comma: absorbed.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01") && !PreviousPendingWord.str().empty()), "21",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01") && !PreviousPendingWord.str().empty()), "21",
             CodesEndWith("01") && PendingWord == "" && PreviousPendingWord != "" && WordClass < 3 && G(0) == 0)) {
     if (Holds(Trim(Sr(-1)) != "")) SetCodeR(-2, "88");
   }
   // 22: "ei ole mennyt": "has not gone".
-  if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("0178")), "22",
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("0178")), "22",
             CodesEndWith("0178") && SourceEndsIn(2, " ut yt ") && WordClass == 3 && Tense == 2)) {
     if (Holds(Sr(-2) == "ei")) Tr(-2) = "has not";
   }
   // 23: a phrase ending in "olds": complete.
-  if (GATED(WordEnds("olds") && (Misses(0) || ClassIs(8)), "23", EndsWith(Tr(0), "olds") && WordClass == 8)) {
+  if (GATED(slots.WordEnds("olds") && (slots.Misses(0) || ClassIs(8)), "23", EndsWith(Tr(0), "olds") && WordClass == 8)) {
     return Finish("88");
   }
   // 24: a ready phrase that opens with a pronoun: complete.

@@ -13,9 +13,10 @@ namespace {
 
 // 1 to 9: "to be" and "have" phrases, moved phrases, years.
 bool CopulaPhrasesYears() {
-  GATE(Misses(0) || (CodesEnd("01") && WordBegins("to be "))) {
+  const SlotBounds slots;
+  GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to be "))) {
     // 1: "talon olevan": the phrase joins the genitive noun.
-    if (GATED(Misses(0) || SourceMisses(0) || (CodesEnd("01") && WordBegins("to be ")), "1", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
+    if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (CodesEnd("01") && slots.WordBegins("to be ")), "1", CodesEndWith("01") && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
       if (Holds(G(-2) > 0)) {
         JoinBack();
         SetCodeR(0, "05");
@@ -26,7 +27,7 @@ bool CopulaPhrasesYears() {
     }
   }
   // 2: a perfect after "to be ...ksi": that word took a preposition.
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("01") &&
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("01") &&
                           DeferredWord.str().empty() && PreviousPendingWord.str().empty()),
             "2",
             CodesEndWith("01") && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0 &&
@@ -36,13 +37,13 @@ bool CopulaPhrasesYears() {
     }
   }
   // 3: "to be" after a genitive and a plural subject: complete.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("to be ")), "3",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to be ")), "3",
             CodesEndWith("01") && BeginsWith(Tr(0), "to be "))) {
-    GATE(Misses(-2) || NumAbove(PluralSubject, 0))
+    GATE(slots.Misses(-2) || NumAbove(PluralSubject, 0))
     if (Holds(G(-2) > 0 && PluralSubject > 0)) return Finish("88");
   }
   // 4: "have" after a singular noun: "has".
-  if (GATED(Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01") && WordBegins("have ")), "4",
+  if (GATED(slots.Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01") && slots.WordBegins("have ")), "4",
             CodesEndWith("01") && PluralSubject == 0 && BeginsWith(Tr(0), "have "))) {
     Tr(0) = Replace(Tr(0), "have ", "has ");
   }
@@ -56,7 +57,7 @@ bool CopulaPhrasesYears() {
     return kLeave;
   }
   // 6: "vuodesta 1990 saakka": "since the year 1990".
-  if (GATED(SourceMisses(4) || WordIs("from year"), "6", Tr(0) == "from year" && Val(Sr(2)) > 0 && Sr(4) == "saakka")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("from year"), "6", Tr(0) == "from year" && Val(Sr(2)) > 0 && Sr(4) == "saakka")) {
     Tr(0) = "since the year";
     Sr(4) = "";
   }
@@ -66,14 +67,14 @@ bool CopulaPhrasesYears() {
     if (Holds(InList(Right(Tr(-2), 4), " and  ") && Tr(-2) != "" && tagR(-4) == "pr")) SetCodeR(-4, "88");
   }
   // 8: "to be" from a genitive form after a preposition: complete.
-  if (GATED(SourceMisses(0) || WordBegins("to be "), "8",
+  if (GATED(slots.SourceMisses(0) || slots.WordBegins("to be "), "8",
             TI > 2 && BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n"))) {
     GATE(TextIsNot(PreviousPendingWord, ""))
     if (Holds(PreviousPendingWord != "")) return Finish("88");
   }
   // 9: "joissa on": complete. At the sentence's first word there is no
   // "joissa" before it: nothing is finished.
-  if (GATED(WordBegins("to be "), "9", TI > 2 && BeginsWith(Tr(0), "to be "))) {
+  if (GATED(slots.WordBegins("to be "), "9", TI > 2 && BeginsWith(Tr(0), "to be "))) {
     if (Holds(SI > 2) && Holds(Sr(-2) == "joissa")) return Finish("09");
   }
   return kGoOn;
@@ -81,12 +82,13 @@ bool CopulaPhrasesYears() {
 
 // 10 to 18: nouns after numerals, participles, adverbs, joins.
 bool NumeralsJoins() {
+  const SlotBounds slots;
   // 10: a noun after a numeral is plural.
   if (GATED(ClassBelow(3) && PendingIs(""), "10", TI > 2 && WordClass < 3 && PendingWord == "")) {
     if (Holds(tagR(-2) == "Nu")) PluralFlag = 1;
   }
   // 11: "to be" after a verb and a genitive: the genitive is absorbed.
-  if (GATED(Misses(0) || (CodesEnd("0301") && WordBegins("to be ")), "11",
+  if (GATED(slots.Misses(0) || (CodesEnd("0301") && slots.WordBegins("to be ")), "11",
             CodesEndWith("0301") && BeginsWith(Tr(0), "to be "))) {
     if (Holds(G(-2) > 0)) {
       SetCodeR(-2, "88");
@@ -95,7 +97,7 @@ bool NumeralsJoins() {
     }
   }
   // 12: "to have ...n" after a verb: an attribute.
-  if (GATED(Misses(0) || (SourceMisses(0) || (CodesEnd("03") && WordBegins("to have "))), "12",
+  if (GATED(slots.Misses(0) || (slots.SourceMisses(0) || (CodesEnd("03") && slots.WordBegins("to have "))), "12",
             CodesEndWith("03") && BeginsWith(Tr(0), "to have ") && EndsWith(Sr(0), "n"))) {
     Tr(0) = Replace(Tr(0), "to have ", "");
     WordClass = 5;
@@ -114,13 +116,13 @@ bool NumeralsJoins() {
     }
   }
   // 15: "talo ja": the coordinator joins the noun.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordIn({"and", "or"})), "15",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIn({"and", "or"})), "15",
             CodesEndWith("01") && InList(Tr(0), " and or "))) {
     JoinBack();
     return kLeave;
   }
   // 16: "when ...ing" after a noun: before it.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("when ") && WordEnds("ing")), "16",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("when ") && slots.WordEnds("ing")), "16",
             CodesEndWith("01") && BeginsWith(Tr(0), "when ") && EndsWith(Tr(0), "ing"))) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;
@@ -132,7 +134,7 @@ bool NumeralsJoins() {
     if (Holds(Val(Tr(-2)) > 0 && tagR(-2) == "  ")) SetTagR(-2, "Nu");
   }
   // 18: "talon rakentamisen": "building the house".
-  if (GATED(Misses(0) || (SourceMisses(0) || (CodesEnd("01") && WordEnds("ing"))), "18",
+  if (GATED(slots.Misses(0) || (slots.SourceMisses(0) || (CodesEnd("01") && slots.WordEnds("ing"))), "18",
             CodesEndWith("01") && EndsWith(Tr(0), "ing") && EndsWith(Sr(0), "misen"))) {
     if (Holds(tagR(-2) == "g1")) {
       Tr(-2) = Tr(0) + " the " + Tr(-2);

@@ -30,6 +30,7 @@ constexpr Rewrite kConsidering[] = {
 
 // 1 to 9: dates, fixed words, articles, possession sentences.
 bool DatesFixedPossession() {
+  const SlotBounds slots;
   // 1: "toukokuun 5. päivänä": "on May 5".
   if (RULE("1", InSharedList(calendar_words_list, Tr(0), CalendarWords) && Val(Sr(2)) > 0)) {
     ApplySourceCapitalisation();
@@ -43,18 +44,18 @@ bool DatesFixedPossession() {
     }
   }
   // 2: "tilaa": "space".
-  if (GATED(SourceMisses(2) || SourceIs("tilaa"), "2", Sr(0) == "tilaa" && !EndsWith(Sr(2), "n"))) {
+  if (GATED(slots.SourceMisses(2) || SourceIs("tilaa"), "2", Sr(0) == "tilaa" && !EndsWith(Sr(2), "n"))) {
     Tr(0) = "space";
     WordClass = 2;
     PluralFlag = 0;
   }
   // 3: "... person ..." inside a phrase: dropped.
-  if (GATED(WordHolds(" person ") && (Misses(0) || !ClassIs(3)), "3", Contains(Tr(0), " person ") && WordClass != 3)) {
+  if (GATED(slots.WordHolds(" person ") && (slots.Misses(0) || !ClassIs(3)), "3", Contains(Tr(0), " person ") && WordClass != 3)) {
     Tr(0) = Replace(Tr(0), " person ", " ");
   }
   // 4: "Helsingissä," as "in helsinki": the capital after the preposition.
   if (GATED(
-          SourceMisses(1) || (ClassIs(9) && PreviousWordClass.value() > 2 && !NumIs(PreviousWordClass, 5)), "4",
+          slots.SourceMisses(1) || (ClassIs(9) && PreviousWordClass.value() > 2 && !NumIs(PreviousWordClass, 5)), "4",
           WordClass == 9 && PreviousWordClass > 2 && PreviousWordClass != 5 && Contains(Tr(0), " ") && Sr(1) != " ")) {
     Num p;
     p = InText(Tr(0), " ");
@@ -68,7 +69,7 @@ bool DatesFixedPossession() {
     if (Holds(LowerIs(T(1), "does"))) T(1) = "do";
   }
   // 6: "ministeriksi": "to be minister".
-  if (GATED(Misses(0) || (SourceMisses(0) || (PendingIs("for") && WordEnds(" minister"))), "6",
+  if (GATED(slots.Misses(0) || (slots.SourceMisses(0) || (PendingIs("for") && slots.WordEnds(" minister"))), "6",
             PendingWord == "for" && EndsWith(Sr(0), "ksi") && EndsWith(Tr(0), " minister"))) {
     PendingWord = "to be";
   }
@@ -81,7 +82,7 @@ bool DatesFixedPossession() {
     }
   }
   // 8: "ei ole talo": "is not a house".
-  if (GATED(Misses(0) || (PendingIs("") && ClassIs(1) && NumIs(PluralFlag, 0) && TI.value() > 4), "8",
+  if (GATED(slots.Misses(0) || (PendingIs("") && ClassIs(1) && NumIs(PluralFlag, 0) && TI.value() > 4), "8",
             PendingWord == "" && G(0) == 0 && TI > 4 && WordClass == 1 && PluralFlag == 0)) {
     Text word;
     Text article;
@@ -90,7 +91,7 @@ bool DatesFixedPossession() {
     if (Holds(EndsWith(Tr(-4), " is") && Tr(-2) == "not")) Tr(0) = article + " " + Tr(0);
   }
   // 9: "Isällä on auto": "Father has a car".
-  if (GATED(SourceMisses(2) || (ClassBelow(3) && (PendingIs("in") || PendingIs("on") || PendingIs("with"))), "9",
+  if (GATED(slots.SourceMisses(2) || (ClassBelow(3) && (PendingIs("in") || PendingIs("on") || PendingIs("with"))), "9",
             Sr(1) == " " && PendingWord != "" && InList(PendingWord, " in on with ") && WordClass < 3 &&
                 SourceEndsIn(3, " lla ll\xE4 "))) {
     Text verb;
@@ -120,6 +121,7 @@ bool DatesFixedPossession() {
 
 // 10 to 20: codes, tags and merges of nouns, names and genitives.
 bool NamesGenitives() {
+  const SlotBounds slots;
   // 10: "pitää" at the fifth slot: "is considering".
   if (GATED(NumIs(TI, 5), "10", TI == 5)) {
     for (const Rewrite& r : kConsidering) {
@@ -140,7 +142,7 @@ bool NamesGenitives() {
     if (Holds(Mid(TargetTags, TI - 4, 4) == "ppg1")) SetCodeR(-4, "88");
   }
   // 13: "was ..." after the first noun: the noun is absorbed.
-  if (GATED(WordBegins("was ") && (Misses(0) || ClassHistory.str() == "01"), "13",
+  if (GATED(slots.WordBegins("was ") && (slots.Misses(0) || ClassHistory.str() == "01"), "13",
             H == "01" && BeginsWith(Tr(0), "was "))) {
     ClassHistory = "88";
   }
@@ -150,14 +152,14 @@ bool NamesGenitives() {
     if (Holds(Tr(-2) == "can be")) Tense = 2;
   }
   // 15: a genitive after a plural verb and an absorbed word.
-  if (GATED(Misses(0) || CodesEnd("88"), "15", CodesEndWith("88") && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || CodesEnd("88"), "15", CodesEndWith("88") && G(0) > 0)) {
     if (Holds(InList(Right(Sr(-2), 3), " vat v\xE4t "))) {
       SetCodeR(-2, "88");
       PreviousWordClass = 88;
     }
   }
   // 16: "New Yorkissa": the capitalised words in one slot.
-  if (GATED(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")), "16",
+  if (GATED(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01")), "16",
             CodesEndWith("01") && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0)))) {
     if (Holds(BeginsWithCapital(Tr(-2)) && Tr(-2) == Sr(-2))) {
       ApplySourceCapitalisation();
@@ -166,7 +168,7 @@ bool NamesGenitives() {
     }
   }
   // 17: a genitive after a noun with a preposition: finished.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01") && !PreviousPendingWord.str().empty()), "17",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01") && !PreviousPendingWord.str().empty()), "17",
             CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "")) {
     ApplySourceCapitalisation();
     ClassHistory = ClassHistory + "01";
@@ -175,7 +177,7 @@ bool NamesGenitives() {
     return kLeave;
   }
   // 18: two genitives in one slot.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("8801")), "18",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("8801")), "18",
             CodesEndWith("8801") && WordClass < 3 && G(0) > 0)) {
     if (Holds(G(-2) > 0)) {
       ApplySourceCapitalisation();
@@ -185,7 +187,7 @@ bool NamesGenitives() {
     }
   }
   // 19: a genitive after an untagged adjective: finished.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("05")), "19", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")), "19", CodesEndWith("05") && WordClass < 3 && G(0) > 0)) {
     if (Holds(tagR(-2) == "  " && G(-2) == 0)) {
       ApplySourceCapitalisation();
       SetTagR(0, "g1");
@@ -193,7 +195,7 @@ bool NamesGenitives() {
     }
   }
   // 20: "to be" after a participle: complete.
-  if (GATED(Misses(0) || (CodesEnd("03") && WordBegins("to be ")), "20",
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordBegins("to be ")), "20",
             CodesEndWith("03") && BeginsWith(Tr(0), "to be "))) {
     if (Holds(tagR(-2) == "pp")) return Finish("88");
   }

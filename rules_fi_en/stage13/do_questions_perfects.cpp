@@ -25,8 +25,9 @@ Text PossessiveEnding() { return Holds(PluralSubject == 0) ? Text("'s") : Text("
 
 // 1 to 13: genitives after nouns, participles, fixed renderings, -s forms.
 bool GenitivesParticiples() {
+  const SlotBounds slots;
   // 1: "talossa olevan pojan": the noun before the prepositional phrase.
-  if (GATED(Misses(0) || CodesEnd("0101"), "1", CodesEndWith("0101") && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || CodesEnd("0101"), "1", CodesEndWith("0101") && G(0) > 0)) {
     if (Holds(Mid(TargetTags, TI - 4, 4) == "pr  ")) {
       Tr(-4) = LCase(Left(Tr(-4), 1)) + Mid(Tr(-4), 2);
       Tr(-4) = Tr(-2) + " " + Tr(-4);
@@ -35,7 +36,7 @@ bool GenitivesParticiples() {
     }
   }
   // 2: a genitive adjective: finished.
-  if (GATED(Misses(0) || ClassIs(5), "2", WordClass == 5 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || ClassIs(5), "2", WordClass == 5 && G(0) > 0)) {
     SetTagR(0, "g1");
     return Finish("05");
   }
@@ -47,7 +48,7 @@ bool GenitivesParticiples() {
     return Finish("03");
   }
   // 4: a genitive after an auxiliary: finished.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("95")), "4", CodesEndWith("95") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("95")), "4", CodesEndWith("95") && WordClass < 3 && G(0) > 0)) {
     ApplySourceCapitalisation();
     SetTagR(0, "g1");
     return Finish("01");
@@ -83,7 +84,7 @@ bool GenitivesParticiples() {
     }
   }
   // 7: "kaksi suomalaista": "finnish person".
-  if (GATED(Misses(0) || (WordIs("finnish") && CodesEnd("05")), "7",
+  if (GATED(slots.Misses(0) || (slots.WordIs("finnish") && CodesEnd("05")), "7",
             CodesEndWith("05") && Tr(0) == "finnish" && Sr(0) == "suomalaista")) {
     if (Holds(tagR(-2) == "Nu")) {
       Tr(0) = "finnish person";
@@ -92,7 +93,7 @@ bool GenitivesParticiples() {
   }
   // 8: a phrase with a preposition after a noun in -nsa: that noun a genitive.
   GATE(ClassIs(9) && CodesEnd("01")) {
-    if (GATED(Misses(0) || (ClassIs(9) && CodesEnd("01")), "8", CodesEndWith("01") && WordClass == 9 && Contains(Tr(0), " "))) {
+    if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("01")), "8", CodesEndWith("01") && WordClass == 9 && Contains(Tr(0), " "))) {
       Num p;
       p = InText(Tr(0), " ");
       if (Holds(BeginsWithSmall(Sr(0)) && Contains(PrepositionList, " " + Left(Tr(0), p)) &&
@@ -102,7 +103,7 @@ bool GenitivesParticiples() {
     }
   }
   // 9: "to" before a noun after a simple past and a genitive: no genitive.
-  if (GATED(SourceMisses(0) || (ClassBelow(3) && PendingIs("to") && TI.value() > 4), "9",
+  if (GATED(slots.SourceMisses(0) || (ClassBelow(3) && PendingIs("to") && TI.value() > 4), "9",
             TI > 4 && WordClass < 3 && PendingWord == "to" && EndsWith(Sr(0), "n"))) {
     if (Holds(Mid(TargetTags, TI - 4, 4) == "ptg1")) {
       SetTagR(-2, "  ");
@@ -110,7 +111,7 @@ bool GenitivesParticiples() {
     }
   }
   // 10: "himself" for a plural subject: "themselves".
-  if (GATED(WordBegins("himself") && (Misses(0) || SubjectPossessive.str() == "their"), "10",
+  if (GATED(slots.WordBegins("himself") && (slots.Misses(0) || SubjectPossessive.str() == "their"), "10",
             BeginsWith(Tr(0), "himself") && SubjectPossessive == "their")) {
     Tr(0) = Replace(Tr(0), "himself", "themselves");
   }
@@ -120,7 +121,7 @@ bool GenitivesParticiples() {
     if (Holds(InSharedList(preposition_list, PendingWord, PrepositionList) && InList(Right(Sr(-2), 3), " nsa ns\xE4 "))) SetTagR(-2, "g1");
   }
   // 12: "antaa hänelle anteeksi": "give forgiveness" to him.
-  if (GATED(SourceMisses(4) || WordIs("give"), "12", Tr(0) == "give" && Sr(4) == "anteeksi")) {
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("give"), "12", Tr(0) == "give" && Sr(4) == "anteeksi")) {
     Sr(4) = Sr(2);
     Tr(0) = "give forgiveness";
     SI = SI + 2;
@@ -142,8 +143,9 @@ bool GenitivesParticiples() {
 
 // 14 to 23: possessive joins, small fixes, participle clauses, names.
 bool PossessiveJoinsClauses() {
+  const SlotBounds slots;
   // 14: "näki pojan auton": "saw the boy's car".
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010301")), "14",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("010301")), "14",
             CodesEndWith("010301") && WordClass < 3 && G(0) == 0 && PendingWord == "")) {
     if (Holds(tagR(-2) == "g1" && Tr(-1) == " ")) {
       if (Holds(PluralSubject > 0)) {
@@ -175,7 +177,7 @@ bool PossessiveJoinsClauses() {
     if (Holds(LowerIs(Tr(-2), "in this"))) SetCodeR(-2, "88");
   }
   // 17: "tekeet": the subject's possessive is "their".
-  if (GATED(SourceMisses(0) || ClassIs(3), "17", WordClass == 3 && EndsWith(Sr(0), "eet"))) {
+  if (GATED(slots.SourceMisses(0) || ClassIs(3), "17", WordClass == 3 && EndsWith(Sr(0), "eet"))) {
     SubjectPossessive = "their";
   }
   // 18: "well" before an adjective: "really".
@@ -183,7 +185,7 @@ bool PossessiveJoinsClauses() {
     if (Holds(EndsWith(Tr(-2), " well"))) Tr(-2) = Replace(Tr(-2), " well", " really");
   }
   // 19: "on lähes sama": a degree word and a genitive adjective in one slot.
-  if (GATED(Misses(0) || CodesEnd("0305"), "19", CodesEndWith("0305") && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || CodesEnd("0305"), "19", CodesEndWith("0305") && G(0) > 0)) {
     if (Holds(InList(Tr(-2), " over under almost nearly different "))) {
       JoinBack();
       MidSet(TargetTags, TI - 2, 4, "  g1");
@@ -201,12 +203,12 @@ bool PossessiveJoinsClauses() {
     }
   }
   // 21: a plural genitive after a verb and a noun: the noun absorbed.
-  if (GATED(Misses(0) || (ClassBelow(3) && PluralFlag.value() > 0 && NumIs(PluralSubject, 0) && CodesEnd("0301")), "21",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PluralFlag.value() > 0 && NumIs(PluralSubject, 0) && CodesEnd("0301")), "21",
             CodesEndWith("0301") && G(0) > 0 && PluralFlag > 0 && WordClass < 3 && PluralSubject == 0)) {
     SetCodeR(-2, "88");
   }
   // 22: "pojan uusi": "boy's new".
-  if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("0101")), "22", CodesEndWith("0101") && WordClass == 5 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassIs(5) && CodesEnd("0101")), "22", CodesEndWith("0101") && WordClass == 5 && G(0) > 0)) {
     if (Holds(tagR(-2) == "g1")) {
       Text joiner = PossessiveEnding();
       ApplySourceCapitalisation();
@@ -217,7 +219,7 @@ bool PossessiveJoinsClauses() {
     }
   }
   // 23: "Matti virtanen" untranslated: one name.
-  if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "23",
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "23",
             CodesEndWith("01") && WordClass < 3 && Tr(0) == LCase(Sr(0)) && Val(Tr(0)) == 0)) {
     if (Holds(tagR(-2) == "  " && BeginsWithCapital(Sr(-2)))) {
       ApplySourceCapitalisation();
@@ -230,6 +232,7 @@ bool PossessiveJoinsClauses() {
 
 // 24 to 35: articles, capital cities, verbal nouns, questions, perfects.
 bool QuestionsPerfects() {
+  const SlotBounds slots;
   // 24: a genitive before "being" and a noun: "the".
   if (GATED(ClassAbove(2) && NumIs(PluralSubject, 0) && CodesEnd("018801"), "24",
             CodesEndWith("018801") && WordClass > 2 && PluralSubject == 0)) {
@@ -241,7 +244,7 @@ bool QuestionsPerfects() {
     if (Holds(tagR(-2) == "Nu" && LCase(Sr(-2)) == PreviousLookedUpForm)) SetCodeR(-2, "88");
   }
   // 26: "pääkaupunki Helsingissä": "capital city Helsinki".
-  if (GATED(SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && TI.value() > 2), "26",
+  if (GATED(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && TI.value() > 2), "26",
             TI > 2 && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0)))) {
     if (Holds(Tr(-2) == "capital city")) {
       ApplySourceCapitalisation();
@@ -250,13 +253,13 @@ bool QuestionsPerfects() {
     }
   }
   // 27: "oppimiseksi": "for learning".
-  if (GATED(SourceMisses(0) || (PendingIs("for") && CodesEnd("01")), "27",
+  if (GATED(slots.SourceMisses(0) || (PendingIs("for") && CodesEnd("01")), "27",
             CodesEndWith("01") && EndsWith(Sr(0), "miseksi") && PendingWord == "for")) {
     Tr(0) = "for " + Tr(0);
     WordClass = 81;
   }
   // 28: "talon rakentaminen": "building the house".
-  if (GATED(SourceMisses(0) || CodesEnd("01"), "28", CodesEndWith("01") && EndsWith(Sr(0), "minen"))) {
+  if (GATED(slots.SourceMisses(0) || CodesEnd("01"), "28", CodesEndWith("01") && EndsWith(Sr(0), "minen"))) {
     if (Holds(G(-2) > 0)) {
       Text joiner = PossessiveEnding();
       if (Holds(EndsWith(Tr(0), "ing"))) {
@@ -274,7 +277,7 @@ bool QuestionsPerfects() {
   if (GATED(PendingIs("") && CodesEnd("03") && !DeferredWord.str().empty(), "29",
             CodesEndWith("03") && DeferredWord != "" && PendingWord == "")) {
     if (Holds(InList(LCase(Tr(-2)), " do does did "))) {
-      GATE(Misses(-2) || NumIs(PluralFlag, 0))
+      GATE(slots.Misses(-2) || NumIs(PluralFlag, 0))
       if (Holds(PluralFlag == 0 && LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
       ApplySourceCapitalisation();
       Text joiner;
@@ -292,7 +295,7 @@ bool QuestionsPerfects() {
     }
   }
   // 30: "do" with its verb still waiting.
-  if (GATED(WordIn({"do", "does", "did"}) && (Misses(0) || !DeferredWord.str().empty()), "30",
+  if (GATED(slots.WordIn({"do", "does", "did"}) && (slots.Misses(0) || !DeferredWord.str().empty()), "30",
             InList(Tr(0), " do does did ") && DeferredWord != "")) {
     SetTagR(0, "??");
     return Finish("03");
@@ -308,7 +311,7 @@ bool QuestionsPerfects() {
     SetCodeR(-2, "05");
   }
   // 33: "sata tuhatta": the number words in one slot.
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "33",
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "33",
             CodesEndWith("05") && WordClass == 5 && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" && G(0) == 0)) {
     if (Holds(tagR(-2) == "  ")) {
       JoinBack();

@@ -22,12 +22,13 @@ WordPairRow kPerfectNegatives[] = {
 
 // 1 to 11: separators, absorbed phrases, genitive merges, titles, names.
 bool SeparatorsGenitivesNames() {
+  const SlotBounds slots;
   // 1: "..., joka" after a noun: the comma of the source is kept.
   if (GATED(ClassIs(3) && CodesEnd("01"), "1", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 3)) {
     if (Holds(Sr(-1) == ", ")) Tr(-1) = ", ";
   }
   // 2: "... eikä ole": the closing "ole" is dropped.
-  if (GATED(WordBegins("and not") || SourceTokenCount.value() < 2, "2",
+  if (GATED(slots.WordBegins("and not") || SourceTokenCount.value() < 2, "2",
             BeginsWith(Tr(0), "and not") && S(SourceTokenCount - 1) == "ole")) {
     S(SourceTokenCount - 1) = "";
     SourceTokenCount = SourceTokenCount - 2;
@@ -35,9 +36,9 @@ bool SeparatorsGenitivesNames() {
   // 3: a prepositional phrase after an absorbed word: that word is a noun.
   if (GATED(ClassIs(81) && CodesEnd("88"), "3", CodesEndWith("88") && WordClass == 81)) SetCodeR(-2, "01");
   // 4: "mistä kohti": "towards" is complete.
-  if (GATED(WordIs("towards"), "4", Tr(0) == "towards" && PreviousPendingWord == "from")) return Finish("88");
+  if (GATED(slots.WordIs("towards"), "4", Tr(0) == "towards" && PreviousPendingWord == "from")) return Finish("88");
   // 5: "ei kannata": "is not worth".
-  if (GATED(WordIs("is not worth"), "5", Tr(0) == "is not worth")) return Finish("88");
+  if (GATED(slots.WordIs("is not worth"), "5", Tr(0) == "is not worth")) return Finish("88");
   // 6: "näki opettajan kirjassa": "the teacher's book".
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("0301"), "6",
             CodesEndWith("0301") && WordClass < 3 && PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList))) {
@@ -50,30 +51,30 @@ bool SeparatorsGenitivesNames() {
     }
   }
   // 7: "Presidentti Niinistö ..." at the start: the title and the name.
-  if (GATED(SourceMisses(1) || (PendingIs("") && NumIs(TI, 1)), "7",
+  if (GATED(slots.SourceMisses(1) || (PendingIs("") && NumIs(TI, 1)), "7",
             PendingWord == "" && TI == 1 && G(0) == 0 && Sr(1) == " " && InSharedList(title_list, Tr(0), TitleList))) {
     AssembleProperNamePhrase();
   }
   // 8: "on olevan Matin ...": "to be" dropped before a genitive.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0301")), "8", CodesEndWith("0301") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0301")), "8", CodesEndWith("0301") && WordClass < 3 && G(0) > 0)) {
     if (Holds(BeginsWith(Tr(-2), "to be ") && EndsWith(Sr(-2), "n"))) {
       Tr(-2) = Replace(Tr(-2), "to be ", "");
       G(-2) = 1;
     }
   }
   // 9: "to have" before a genitive noun: the noun is finished.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("03")), "9", CodesEndWith("03") && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("03")), "9", CodesEndWith("03") && WordClass < 3 && G(0) > 0)) {
     if (Holds(BeginsWith(Tr(-2), "to have "))) {
       SetTagR(0, "g1");
       return CapFinish("01");
     }
   }
   // 10: "Matti Virtanen": a name as typed and the capitalised words after it.
-  if (GATED(Misses(0) || SourceMisses(0) || ClassBelow(3), "10", Tr(0) == Sr(0) && Sr(1) == " " && WordClass < 3)) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || ClassBelow(3), "10", Tr(0) == Sr(0) && Sr(1) == " " && WordClass < 3)) {
     if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 11: "talon päällä": "on the house".
-  if (GATED(WordIs("on"), "11", Tr(0) == "on" && Sr(0) == "p\xE4\xE4ll\xE4" && PreviousWordClass < 3)) {
+  if (GATED(slots.WordIs("on"), "11", Tr(0) == "on" && Sr(0) == "p\xE4\xE4ll\xE4" && PreviousWordClass < 3)) {
     // At the first word there is no genitive before it: nothing to join
     // (as the list reads, TI would be moved before the first slot).
     if (Holds(TI > 2) && Holds(G(-2) > 0)) {
@@ -89,9 +90,10 @@ bool SeparatorsGenitivesNames() {
 
 // 12 to 26: agreement, negation, pronouns, time words, infinitives.
 bool AgreementNegation() {
-  GATE(SourceMisses(0) || ClassIs(3)) {
+  const SlotBounds slots;
+  GATE(slots.SourceMisses(0) || ClassIs(3)) {
     // 12: "poika, joka laulaa": "sings"; after "jotka" the verb stays.
-    if (GATED(SourceMisses(0) || ClassIs(3), "12", Sr(0) == LookedUpForm && TI > 2 && WordClass == 3)) {
+    if (GATED(slots.SourceMisses(0) || ClassIs(3), "12", Sr(0) == LookedUpForm && TI > 2 && WordClass == 3)) {
       if (Holds(LowerIs(Sr(-2), "joka"))) {
         PluralFlag = 1;
         MakeSForm();
@@ -101,13 +103,13 @@ bool AgreementNegation() {
     }
   }
   // 13: "and" with a preposition pending before it: complete.
-  if (GATED(WordIs("and"), "13", Tr(0) == "and" && PreviousPendingWord != "")) return Finish("88");
+  if (GATED(slots.WordIs("and"), "13", Tr(0) == "and" && PreviousPendingWord != "")) return Finish("88");
   // 14: "eikä usko": complete.
-  if (GATED(WordIs("and does not believe"), "14", Tr(0) == "and does not believe")) return Finish("03");
+  if (GATED(slots.WordIs("and does not believe"), "14", Tr(0) == "and does not believe")) return Finish("03");
   // 15: "were" pending for a singular subject: "was".
   if (GATED(PendingIs("were"), "15", PendingWord == "were" && PluralSubject == 0)) PendingWord = "was";
   // 16: a verb after a noun with a preposition: "the man in the house sings".
-  if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(PluralSubject, 0)), "16",
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(PluralSubject, 0)), "16",
             LookedUpForm == Sr(0) && TI > 2 && WordClass == 3 && PluralSubject == 0)) {
     if (Holds(tagR(-2) == "pr")) {
       PluralFlag = 1;
@@ -147,7 +149,7 @@ bool AgreementNegation() {
     return Finish("03");
   }
   // 22: "... by" of a genitive agent: the participle is an attribute.
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && WordEnds(" by")), "22",
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && slots.WordEnds(" by")), "22",
             EndsWith(Tr(0), " by") && WordClass == 3 && Tense == 2 && G(0) > 0)) {
     MakePastForm();
     WordClass = 5;
@@ -168,7 +170,7 @@ bool AgreementNegation() {
     }
   }
   // 25: "... by the man's": an agent's genitive joined to its adjective.
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("0301")), "25",
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("0301")), "25",
             CodesEndWith("0301") && PendingWord == "" && WordClass == 5 && G(0) == 0)) {
     if (Holds(EndsWith(Tr(-4), " by") && G(-2) > 0)) {
       Tr(-2) = Tr(-2) + PossessiveMark() + " " + Tr(0);
@@ -179,26 +181,27 @@ bool AgreementNegation() {
     }
   }
   // 26: "Eu ..." is written small.
-  if (GATED(WordBegins("Eu "), "26", BeginsWith(Tr(0), "Eu "))) Tr(0) = LCase(Tr(0));
+  if (GATED(slots.WordBegins("Eu "), "26", BeginsWith(Tr(0), "Eu "))) Tr(0) = LCase(Tr(0));
   return kGoOn;
 }
 
 // 27 to 46: perfect negatives, single words, prepositional phrases.
 bool PerfectsWordsPhrases() {
+  const SlotBounds slots;
   // 27: a plural subject's reflexives and possessives: "themselves", "their".
   if (GATED(SubjectPossessive.str() == "their", "27", SubjectPossessive == "their")) {
-    GATE(Misses(0) || WordEnds("itself"))
+    GATE(slots.Misses(0) || slots.WordEnds("itself"))
     if (Holds(EndsWith(Tr(0), "itself"))) Tr(0) = Replace(Tr(0), "itself", "themselves");
-    GATE(Misses(0) || WordEnds("himself"))
+    GATE(slots.Misses(0) || slots.WordEnds("himself"))
     if (Holds(EndsWith(Tr(0), "himself"))) Tr(0) = Replace(Tr(0), "himself", "themselves");
-    GATE(Misses(0) || WordBegins("its "))
+    GATE(slots.Misses(0) || slots.WordBegins("its "))
     if (Holds(BeginsWith(Tr(0), "its "))) Tr(0) = Replace(Tr(0), "its ", "their ");
-    GATE(Misses(0) || WordBegins("his "))
+    GATE(slots.Misses(0) || slots.WordBegins("his "))
     if (Holds(BeginsWith(Tr(0), "his "))) Tr(0) = Replace(Tr(0), "his ", "their ");
   }
   // 28: "en ole tehnyt": "have not done".
-  GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs(""))) {
-    GATE(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")))
+  GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs(""))) {
+    GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0)) {
       for (WordPairRow& r : kPerfectNegatives) {
         if (core::Fire(r.site, LowerIs(Tr(-2), r.word))) Tr(-2) = r.becomes;
@@ -206,18 +209,18 @@ bool PerfectsWordsPhrases() {
     }
   }
   // 29: an adjective with a word held back: finished.
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && !DeferredWord.str().empty()), "29",
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && !DeferredWord.str().empty()), "29",
             DeferredWord != "" && PendingWord == "" && WordClass == 5 && G(0) == 0)) {
     return Finish("05");
   }
   // 30: "tapaan" after "to": "way".
-  if (GATED(WordIs("i meet"), "30", Tr(0) == "i meet" && Sr(0) == "tapaan" && PreviousPendingWord == "to")) {
+  if (GATED(slots.WordIs("i meet"), "30", Tr(0) == "i meet" && Sr(0) == "tapaan" && PreviousPendingWord == "to")) {
     Tr(0) = "way";
     WordClass = 1;
     PendingWord = "way";
   }
   // 31: "sudet": "wolf", plural.
-  if (GATED(WordIs("wolves"), "31", Tr(0) == "wolves")) {
+  if (GATED(slots.WordIs("wolves"), "31", Tr(0) == "wolves")) {
     Tr(0) = "wolf";
     PluralFlag = 1;
     WordClass = 1;
@@ -228,15 +231,15 @@ bool PerfectsWordsPhrases() {
     DeferredVerb = "";
   }
   // 33: "tulee": the verb "come", to agree later.
-  if (GATED(WordIs("comes"), "33", Tr(0) == "comes")) {
+  if (GATED(slots.WordIs("comes"), "33", Tr(0) == "comes")) {
     Tr(0) = "come";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 34: "is" and "are" are auxiliaries.
-  if (GATED(WordIn({"is", "are"}), "34", InList(Tr(0), " is are "))) WordClass = 95;
+  if (GATED(slots.WordIn({"is", "are"}), "34", InList(Tr(0), " is are "))) WordClass = 95;
   // 35: "luoda" after a noun with a preposition: "place of".
-  if (GATED(WordIs("create"), "35", CodesEndWith("01") && PreviousPendingWord != "" && Tr(0) == "create")) {
+  if (GATED(slots.WordIs("create"), "35", CodesEndWith("01") && PreviousPendingWord != "" && Tr(0) == "create")) {
     WordClass = 81;
     Tr(0) = "place of";
   }
@@ -271,13 +274,13 @@ bool PerfectsWordsPhrases() {
     if (Holds(EndsWith(Sr(-2), "n"))) SetCodeR(-2, "88");
   }
   // 40: "with ..." before an adessive: "with" again.
-  if (GATED(SourceMisses(0) || (ClassBelow(3) && (PendingIs("in") || PendingIs("on") || PendingIs("with"))), "40",
+  if (GATED(slots.SourceMisses(0) || (ClassBelow(3) && (PendingIs("in") || PendingIs("on") || PendingIs("with"))), "40",
             PendingWord != "" && InList(PendingWord, " in on with ") && SourceEndsIn(3, " lla ll\xE4 ") && TI > 2 &&
                 WordClass < 3)) {
     if (Holds(LowerIs(Left(Tr(-2), 5), "with "))) PendingWord = "with";
   }
   // 41: a tagged genitive and its noun in one slot.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01") && !CodesEnd("0301")), "41",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01") && !CodesEnd("0301")), "41",
             CodesEndWith("01") && !CodesEndWith("0301") && WordClass < 3 && G(0) > 0)) {
     if (Holds(tagR(-2) == "g1")) {
       JoinBack();
@@ -293,7 +296,7 @@ bool PerfectsWordsPhrases() {
     }
   }
   // 43: "talossa iso mies": "big man in the house".
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "43",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0105")), "43",
             CodesEndWith("0105") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
     if (Holds(Mid(TargetTags, TI - 4, 4) == "pr  ")) {
       ApplySourceCapitalisation();
@@ -322,12 +325,12 @@ bool PerfectsWordsPhrases() {
     return kLeave;
   }
   // 45: a genitive after a verb is tagged "gg".
-  if (GATED(Misses(0) || CodesEnd("03"), "45", CodesEndWith("03") && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || CodesEnd("03"), "45", CodesEndWith("03") && G(0) > 0)) {
     SetTagR(0, "gg");
     G(0) = 1;
   }
   // 46: "loukata" a patent: "infringe".
-  if (GATED(WordIs("hurt") && (Misses(0) || ClassIs(3)), "46", Tr(0) == "hurt" && TI > 2 && WordClass == 3)) {
+  if (GATED(slots.WordIs("hurt") && (slots.Misses(0) || ClassIs(3)), "46", Tr(0) == "hurt" && TI > 2 && WordClass == 3)) {
     if (Holds(Contains(Tr(-2), "plane"))) Tr(0) = "infringe";
   }
   return kGoOn;

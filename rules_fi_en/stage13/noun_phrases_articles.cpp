@@ -21,12 +21,13 @@ void DropIndefiniteArticle() {
 // 1 to 10: capitals, pronoun phrases, participles, "to", word choices,
 // genitives, names, agents.
 bool PronounsWordChoices() {
+  const SlotBounds slots;
   // 1: "With " written small after the first words.
   if (GATED(TI.value() > 3, "1", TI > 3)) {
     if (Holds(BeginsWith(Tr(-2), "With "))) Tr(-2) = Replace(Tr(-2), "With ", "with ");
   }
   // 2: "minulta": "from me" is a noun with a preposition.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "2",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "2",
             TI > 2 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(Contains("*from me*from you*from us*from them*from him*from her*from it*", "*" + Tr(-2) + "*"))) {
       SetCodeR(-2, "01");
@@ -34,7 +35,7 @@ bool PronounsWordChoices() {
     }
   }
   // 3: "tehneitä": an adjective.
-  if (GATED(SourceMisses(0) || (ClassIs(3) && Tense.value() > 1), "3",
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && Tense.value() > 1), "3",
             WordClass == 3 && Tense > 1 && InList(Right(Sr(0), 5), " neita neit\xE4 "))) {
     MakePastForm();
     Tense = 0;
@@ -47,7 +48,7 @@ bool PronounsWordChoices() {
     if (Holds(BeginsWith(Tr(-2), "to "))) SetCodeR(-2, "88");
   }
   // 5: a bare verb after a plural noun: "to go".
-  if (GATED(SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && CodesEnd("01") && PluralSubject.value() > 0), "5",
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && CodesEnd("01") && PluralSubject.value() > 0), "5",
             CodesEndWith("01") && WordClass == 3 && PluralSubject > 0 && Sr(0) == LookedUpForm && Tense == 0)) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
@@ -55,11 +56,11 @@ bool PronounsWordChoices() {
   // 6: "sai tehdä": "had to do". At the first source word there is no
   // "sai" before it: nothing is written (the list would overwrite the word
   // before with "had").
-  if (GATED(SourceMisses(0) || ClassIs(3), "6", TI > 2 && WordClass == 3 && Sr(0) == LookedUpForm)) {
+  if (GATED(slots.SourceMisses(0) || ClassIs(3), "6", TI > 2 && WordClass == 3 && Sr(0) == LookedUpForm)) {
     if (Holds(SI > 2) && Holds(Tr(-2) == "got" && Sr(-2) == "sai")) Tr(-2) = "had";
   }
   // 7: "koko talon": "the whole house". The same guard as in 6.
-  if (GATED(Misses(0) || ClassBelow(3), "7", TI > 2 && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || ClassBelow(3), "7", TI > 2 && WordClass < 3 && G(0) > 0)) {
     if (Holds(SI > 2) && Holds(Tr(-2) == "all" && Sr(-2) == "koko")) {
       Tr(-2) = "whole";
       G(-2) = 1;
@@ -73,12 +74,12 @@ bool PronounsWordChoices() {
     }
   }
   // 9: "matti Virtanen": a name and the capitalised words after it.
-  if (GATED(Misses(0) || SourceMisses(2) || ClassBelow(3), "9",
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || ClassBelow(3), "9",
             WordClass < 3 && Sr(1) == " " && LCase(Tr(0)) == LCase(Sr(0)))) {
     if (Holds(BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   }
   // 10: "Matin tekemä": "made by" in front of the genitive.
-  if (GATED(Misses(0) || (CodesEnd("01") && TI.value() > 3 && WordEnds(" by")), "10",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && TI.value() > 3 && slots.WordEnds(" by")), "10",
             TI > 3 && CodesEndWith("01") && EndsWith(Tr(0), " by"))) {
     if (Holds(G(-2) > 0 || tagR(-2) == "g1")) {
       Tr(-2) = Tr(0) + " " + Tr(-2);
@@ -93,6 +94,7 @@ bool PronounsWordChoices() {
 
 // 11 to 19: articles, numerals, adjectives and nouns, the perfect.
 bool ArticlesNumeralsPerfect() {
+  const SlotBounds slots;
   // 11: "on iso": no article before an adjective after "is".
   if (GATED(ClassAbove(2) && CodesEnd("9505"), "11", CodesEndWith("9505") && WordClass > 2)) DropIndefiniteArticle();
   // 12: the same before a plural noun.
@@ -101,7 +103,7 @@ bool ArticlesNumeralsPerfect() {
     DropIndefiniteArticle();
   }
   // 13: "5 talon": the number and the genitive noun in one slot.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("05") && PreviousPendingWord.str().empty()), "13",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05") && PreviousPendingWord.str().empty()), "13",
             CodesEndWith("05") && WordClass < 3 && G(0) > 0 && PreviousPendingWord == "")) {
     if (Holds(CharIn(Right(Tr(-2), 1), "0123456789"))) {
       JoinBack();
@@ -120,7 +122,7 @@ bool ArticlesNumeralsPerfect() {
     if (Holds(InList(PreviousPendingWord, " my your our their his her its "))) SetTagR(-2, "xx");
   }
   // 16: an adjective opening the sentence.
-  if (GATED(Misses(0) || (NumIs(TI, 1) && ClassIs(5) && PendingIs("")), "16",
+  if (GATED(slots.Misses(0) || (NumIs(TI, 1) && ClassIs(5) && PendingIs("")), "16",
             TI == 1 && WordClass == 5 && G(0) == 0 && PendingWord == "")) {
     ApplySourceCapitalisation();
     ClassHistory = "05";
@@ -135,7 +137,7 @@ bool ArticlesNumeralsPerfect() {
     return kLeave;
   }
   // 18: "iso talo": the adjective and the noun in one slot.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "18",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "18",
             CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     if (Holds(BeginsWith(Tr(-2), "the "))) Tr(-2) = Replace(Tr(-2), "the ", "");
     if (Holds(G(-2) > 0)) SetTagR(-2, "  ");

@@ -27,6 +27,7 @@ ReflexiveRow kReflexives[] = {
 
 // 1 to 19: past forms, reflexives, single words, held-back verbs, codes.
 bool PastFormsWords() {
+  const SlotBounds slots;
   GATE(ClassIs(3)) {
     // 1: "on syönyt": "has eaten" ("are eaten" after a plural subject).
     if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs("") && TextIs(DeferredWord, ""), "1", WordClass == 3 && Tense == 2 && PendingWord != "" && DeferredWord == "")) {
@@ -41,7 +42,7 @@ bool PastFormsWords() {
       }
     }
     // 2: a genitive participle is an attribute: "tehdyn".
-    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "2", WordClass == 3 && Tense == 3 && G(0) > 0)) {
+    if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "2", WordClass == 3 && Tense == 3 && G(0) > 0)) {
       MakePastForm();
       WordClass = 5;
       Tense = 0;
@@ -55,7 +56,7 @@ bool PastFormsWords() {
     }
   }
   // 4 to 6: "itse": "themselves", "himself", "herself".
-  GATE(WordHolds("itself")) {
+  GATE(slots.WordHolds("itself")) {
     for (ReflexiveRow& r : kReflexives) {
       if (core::Fire(r.site, SubjectPossessive == r.possessive && Contains(Tr(0), "itself"))) {
         Tr(0) = Replace(Tr(0), "itself", r.becomes);
@@ -64,12 +65,12 @@ bool PastFormsWords() {
   }
   // 7: "toisen": "other" with a genitive flag is an adjective. (The list
   // writes "orher", which no word is; mended.)
-  if (GATED(Misses(0) || WordIs("other"), "7", Tr(0) == "other" && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || slots.WordIs("other"), "7", Tr(0) == "other" && G(0) > 0)) {
     WordClass = 5;
     G(0) = 1;
   }
   // 8: "von der ..." keeps the source's words.
-  if (GATED(WordIs("von"), "8", Tr(0) == "von" && Contains(Sr(0), " der "))) Tr(0) = Sr(0);
+  if (GATED(slots.WordIs("von"), "8", Tr(0) == "von" && Contains(Sr(0), " der "))) Tr(0) = Sr(0);
   GATE(ClassIs(3)) {
     // 9: a participle with a word pending is an attribute.
     if (GATED(ClassIs(3) && NumIs(Tense, 3) && !PendingIs(""), "9", WordClass == 3 && Tense == 3 && PendingWord != "")) {
@@ -86,13 +87,13 @@ bool PastFormsWords() {
   }
   // 11 and 12: a held-back verb behind a one-word phrase.
   GATE(!DeferredVerb.str().empty() && PendingIs("")) {
-    if (GATED(Misses(0) || ClassIs(8), "11",
+    if (GATED(slots.Misses(0) || ClassIs(8), "11",
               WordClass == 8 && PendingWord == "" && !Contains(Tr(0), " ") && DeferredVerb != "")) {
       Tr(0) = Tr(0) + " " + DeferredVerb;
       DeferredWord = "";
       DeferredVerb = "";
     }
-    if (GATED(Misses(0) || ClassIs(9), "12",
+    if (GATED(slots.Misses(0) || ClassIs(9), "12",
               WordClass == 9 && PendingWord == "" && !Contains(Tr(0), " ") && DeferredVerb != "")) {
       Tr(0) = Tr(0) + " " + DeferredVerb;
       DeferredWord = "";
@@ -100,11 +101,11 @@ bool PastFormsWords() {
     }
   }
   // 13: subject pronouns.
-  if (GATED(WordIn({"i", "you", "we", "they", "he", "she", "it"}), "13", InList(Tr(0), " i you we they he she it "))) {
+  if (GATED(slots.WordIn({"i", "you", "we", "they", "he", "she", "it"}), "13", InList(Tr(0), " i you we they he she it "))) {
     WordClass = 29;
   }
   // 14: "asuu edelleen": "still lives".
-  if (GATED(Misses(0) || (WordIs("still") && CodesEnd("03")), "14",
+  if (GATED(slots.Misses(0) || (slots.WordIs("still") && CodesEnd("03")), "14",
             CodesEndWith("03") && Sr(0) == "edelleen" && Tr(0) == "still")) {
     if (Holds(Sr(-2) == PreviousLookedUpForm)) {
       Tr(-2) = "still " + Tr(-2);
@@ -113,17 +114,17 @@ bool PastFormsWords() {
     }
   }
   // 15: a noun after a number: the number is absorbed.
-  if (GATED(SourceMisses(0) || CodesEnd("01"), "15",
+  if (GATED(slots.SourceMisses(0) || CodesEnd("01"), "15",
             CodesEndWith("01") && BeginsWithCapital(Sr(0)) && Val(Tr(0)) == 0)) {
     if (Holds(CharIn(Left(Tr(-2), 1), "0123456789"))) SetCodeR(-2, "88");
   }
   // 16: a plural genitive after a numeral phrase: the numeral's tag goes.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01") && PluralSubject.value() > 0), "16",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01") && PluralSubject.value() > 0), "16",
             CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PluralSubject > 0 && PreviousWordClass < 3)) {
     if (Holds(Contains(Tr(-2), " ") && tagR(-2) == "Nu")) SetTagR(-2, "  ");
   }
   // 17: a genitive phrase after a verb: the verb absorbed, the phrase a noun.
-  if (GATED(Misses(0) || (CodesEnd("03") && WordHolds(" ")), "17",
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordHolds(" ")), "17",
             CodesEndWith("03") && G(0) > 0 && Contains(Tr(0), " "))) {
     SetCodeR(-2, "88");
     ClassHistory = ClassHistory + "01";
@@ -139,7 +140,7 @@ bool PastFormsWords() {
     SetCodeR(-2, "88");
   }
   // 19: a genitive after "is" and a verb: finished as a noun.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("03")), "19",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("03")), "19",
             CodesEndWith("03") && WordClass < 3 && G(0) > 0 && InList(PreviousPendingWord, " is are was were "))) {
     ApplySourceCapitalisation();
     SetTagR(0, "g1");
@@ -150,8 +151,9 @@ bool PastFormsWords() {
 
 // 21 to 24: participles with "by", genitive joins.
 bool GenitiveJoins() {
+  const SlotBounds slots;
   // 21: "... by" after a noun: the participle is an attribute.
-  if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && WordEnds(" by")), "21",
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 2) && CodesEnd("01") && slots.WordEnds(" by")), "21",
             CodesEndWith("01") && WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by") && G(0) > 0)) {
     Tr(0) = Replace(Tr(0), " by", "");
     MakePastForm();
@@ -171,12 +173,12 @@ bool GenitiveJoins() {
     }
   }
   // 23: "by ...ing" after a noun with a preposition: complete.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("by ") && WordEnds("ing")), "23",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("by ") && slots.WordEnds("ing")), "23",
             CodesEndWith("01") && BeginsWith(Tr(0), "by ") && EndsWith(Tr(0), "ing") && PreviousPendingWord != "")) {
     return Finish("88");
   }
   // 24: "talossa Matin, ...": the genitive before the previous noun.
-  if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && CodesEnd("01") && !PreviousPendingWord.str().empty()),
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && CodesEnd("01") && !PreviousPendingWord.str().empty()),
             "24", CodesEndWith("01") && WordClass < 3 && G(0) > 0 && PreviousPendingWord != "" && Sr(1) != " ")) {
     Text j;
     if (Holds(!InSharedList(preposition_list, PreviousPendingWord, PrepositionList))) {

@@ -16,6 +16,7 @@ constexpr const char* kPossessives = " my your our their his her its ";
 
 // 1 to 9: perfect and negative forms, the word before, -ing after "be".
 bool PerfectNegativeWords() {
+  const SlotBounds slots;
   GATE(ClassIs(3)) {
     // 1: "hänen tekemänsä": the possessive before the participle.
     if (GATED(ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "1", WordClass == 3 && Tense == 2 && PendingWord != "" && PendingWord == SubjectPossessive)) {
@@ -24,7 +25,7 @@ bool PerfectNegativeWords() {
       return Finish("88");
     }
     // 2: "ei ole tehty": "has not been done".
-    if (GATED(Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "2", TI > 2 && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
+    if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "2", TI > 2 && WordClass == 3 && Tense == 3 && G(0) == 0 && PendingWord == "")) {
       Text s;
       if (Holds(BeginsWith(Tr(0), "be "))) {
         s = "";
@@ -36,13 +37,13 @@ bool PerfectNegativeWords() {
     }
     // 3: "ei poika laula": "the boy does not sing".
     if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("7801"), "3", CodesEndWith("7801") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
-      GATE(Misses(-2) || NumIs(PluralSubject, 0))
+      GATE(slots.Misses(-2) || NumIs(PluralSubject, 0))
       if (Holds(tagR(-2) == "  " && PluralSubject == 0)) {
         Tr(-2) = Tr(-2) + " does not";
         Tr(-4) = "";
         SetCodeR(-4, "88");
       }
-      GATE(Misses(-2) || NumAbove(PluralSubject, 0))
+      GATE(slots.Misses(-2) || NumAbove(PluralSubject, 0))
       if (Holds(tagR(-2) == "  " && PluralSubject > 0)) {
         Tr(-2) = Tr(-2) + " do not";
         Tr(-4) = "";
@@ -74,7 +75,7 @@ bool PerfectNegativeWords() {
     }
   }
   // 8: "Do" and a singular noun: "Does the ...".
-  if (GATED(Misses(0) || (NumIs(TI, 3) && ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("")), "8",
+  if (GATED(slots.Misses(0) || (NumIs(TI, 3) && ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("")), "8",
             TI == 3 && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord == "")) {
     if (Holds(Tr(-2) == "do")) {
       Tr(-2) = "does";
@@ -93,10 +94,11 @@ bool PerfectNegativeWords() {
 
 // 10 to 18: genitive merges, names, "to be", years, "it is not".
 bool GenitiveMergesYears() {
+  const SlotBounds slots;
   // 10: "Matin talot": the genitive and its plural noun in one slot.
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && PluralFlag.value() > 0 && CodesEnd("01")), "10",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && PluralFlag.value() > 0 && CodesEnd("01")), "10",
             CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && PluralFlag > 0)) {
-    GATE(Misses(-2) || NumIs(PluralSubject, 0))
+    GATE(slots.Misses(-2) || NumIs(PluralSubject, 0))
     if (Holds(tagR(-2) == "g1" && PluralSubject == 0)) {
       ApplySourceCapitalisation();
       JoinBack();
@@ -106,7 +108,7 @@ bool GenitiveMergesYears() {
     }
   }
   // 11: "talon rakentamisessa": "in building the house".
-  if (GATED(Misses(0) || (SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01") && WordEnds("ing"))),
+  if (GATED(slots.Misses(0) || (slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("") && CodesEnd("01") && slots.WordEnds("ing"))),
             "11",
             CodesEndWith("01") && WordClass < 3 && EndsWith(Tr(0), "ing") && PendingWord != "" &&
                 InList(Right(Sr(0), 7), " misessa misess\xE4 "))) {
@@ -119,7 +121,7 @@ bool GenitiveMergesYears() {
     }
   }
   // 12: "to have ..." after a genitive: an attribute in its slot.
-  if (GATED(Misses(0) || (CodesEnd("01") && WordBegins("to have ")), "12",
+  if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to have ")), "12",
             CodesEndWith("01") && BeginsWith(Tr(0), "to have "))) {
     if (Holds(tagR(-2) == "g1")) {
       Tr(0) = Replace(Tr(0), "to have ", "");
@@ -129,7 +131,7 @@ bool GenitiveMergesYears() {
     }
   }
   // 13: a genitive before a comma after a noun with a preposition.
-  if (GATED(Misses(0) || SourceMisses(1) || (ClassBelow(3) && CodesEnd("01")), "13",
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && CodesEnd("01")), "13",
             CodesEndWith("01") && WordClass < 3 && G(0) > 0 && Sr(1) != " ")) {
     if (Holds(tagR(-2) == "pr")) {
       ApplySourceCapitalisation();
@@ -140,7 +142,7 @@ bool GenitiveMergesYears() {
     }
   }
   // 14: "Helsingissä ja Turussa": the preposition again before the name.
-  if (GATED(SourceMisses(0) || (ClassBelow(3) && !PendingIs("")), "14",
+  if (GATED(slots.SourceMisses(0) || (ClassBelow(3) && !PendingIs("")), "14",
             TI > 2 && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord &&
                 BeginsWithCapital(Sr(0)))) {
     if (Holds(!BeginsWithCapital(Sr(-2)))) {
@@ -152,22 +154,22 @@ bool GenitiveMergesYears() {
     }
   }
   // 15: "olla tehty": "to be done".
-  if (GATED(SourceMisses(0) || (ClassIs(3) && PendingIs("to be") && NumIs(Tense, 2)), "15",
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && PendingIs("to be") && NumIs(Tense, 2)), "15",
             WordClass == 3 && PendingWord == "to be" && Tense == 2 && EndsWith(Sr(0), "i"))) {
     MakePastForm();
     Tr(0) = "to be " + Tr(0);
     return Finish("03");
   }
   // 16: "5 vuoteen": "to 5 years".
-  if (GATED(SourceMisses(2) || enfi::WordHoldsDigit(), "16", Val(Tr(0)) > 0 && Sr(2) == "vuoteen")) {
+  if (GATED(slots.SourceMisses(2) || enfi::WordHoldsDigit(), "16", Val(Tr(0)) > 0 && Sr(2) == "vuoteen")) {
     Tr(0) = "to " + Tr(0) + " years";
     SI = SI + 2;
     return Finish("88");
   }
   // 17: "ei kannata": complete.
-  if (GATED(WordIs("is not worth"), "17", Tr(0) == "is not worth")) return Finish("88");
+  if (GATED(slots.WordIs("is not worth"), "17", Tr(0) == "is not worth")) return Finish("88");
   // 18: "se ei ole": "it is not".
-  if (GATED(SourceMisses(2) || WordIs("it") || SourceTokenCount.value() < 2, "18",
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("it") || SourceTokenCount.value() < 2, "18",
             Tr(0) == "it" && Sr(2) == "ei" && S(SourceTokenCount - 1) == "ole")) {
     Tr(0) = "it is not";
     S(SourceTokenCount - 1) = "";
@@ -178,6 +180,7 @@ bool GenitiveMergesYears() {
 
 // 19 to 25: an opening phrase, genitive names, possessives, the first noun.
 bool OpeningsPossessives() {
+  const SlotBounds slots;
   // 19: "Talossa" as "in the house" opening the sentence.
   GATE(NumIs(TI, 1) && ClassIs(9)) {
     Num p;
@@ -198,7 +201,7 @@ bool OpeningsPossessives() {
     CurrentGenitiveFlag = 0;
   }
   // 21: "Matti Virtasen": a capitalised genitive joins the name before it.
-  if (GATED(SourceMisses(0) || (CurrentGenitiveFlag.value() > 0 && CodesEnd("01")), "21",
+  if (GATED(slots.SourceMisses(0) || (CurrentGenitiveFlag.value() > 0 && CodesEnd("01")), "21",
             CurrentGenitiveFlag > 0 && CodesEndWith("01") && BeginsWithCapital(Sr(0)))) {
     if (Holds(BeginsWithCapital(Tr(-2)))) {
       G(0) = 0;
@@ -209,7 +212,7 @@ bool OpeningsPossessives() {
     }
   }
   // 22: a genitive after a verb and an absorbed word: the verb's code back.
-  if (GATED(Misses(0) || (NumIs(PreviousWordClass, 3) && CodesEnd("88")), "22",
+  if (GATED(slots.Misses(0) || (NumIs(PreviousWordClass, 3) && CodesEnd("88")), "22",
             CodesEndWith("88") && PreviousWordClass == 3 && G(0) > 0)) {
     SetCodeR(-2, "03");
   }
@@ -233,7 +236,7 @@ bool OpeningsPossessives() {
     }
   }
   // 25: the sentence's first noun: "In the house ...", "The dog ...".
-  if (GATED(Misses(0) || SourceMisses(0) || (NumIs(TI, 1) && ClassBelow(3)), "25",
+  if (GATED(slots.Misses(0) || slots.SourceMisses(0) || (NumIs(TI, 1) && ClassBelow(3)), "25",
             TI == 1 && WordClass < 3 && LCase(Tr(0)) != LCase(Sr(0)))) {
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();

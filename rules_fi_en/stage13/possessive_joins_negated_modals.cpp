@@ -22,6 +22,7 @@ void AbsorbNegation(const Num& p) {
 
 // 1 to 10: joins, infinitives, possessives, numerals.
 bool JoinsPossessivesNumerals() {
+  const SlotBounds slots;
   // 1: "isoon ja kauniiseen": two adjectives with one preposition.
   if (GATED(ClassIs(5) && !PendingIs("") && CodesEnd("05"), "1",
             CodesEndWith("05") && WordClass == 5 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
@@ -30,10 +31,10 @@ bool JoinsPossessivesNumerals() {
   }
   // 2: a bare verb after an absorbed word: "to go".
   if (GATED(
-          SourceMisses(0) || (ClassIs(3) && CodesEnd("88") && DeferredWord.str().empty() && DeferredVerb.str().empty()),
+          slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88") && DeferredWord.str().empty() && DeferredVerb.str().empty()),
           "2",
           CodesEndWith("88") && WordClass == 3 && Sr(0) == LookedUpForm && DeferredWord == "" && DeferredVerb == "")) {
-    GATE(Misses(-1) || (NumIs(Tense, 0) && PendingIs("")))
+    GATE(slots.Misses(-1) || (NumIs(Tense, 0) && PendingIs("")))
     if (Holds(Tr(-1) == " " && Tense == 0 && PendingWord == "")) {
       Tr(0) = "to " + Tr(0);
       return Finish("03");
@@ -53,7 +54,7 @@ bool JoinsPossessivesNumerals() {
     }
   }
   // 4: a held-back word behind its noun: "does the boy eat".
-  if (GATED(SourceMisses(0) || (ClassBelow(3) && !DeferredWord.str().empty()), "4",
+  if (GATED(slots.SourceMisses(0) || (ClassBelow(3) && !DeferredWord.str().empty()), "4",
             WordClass < 3 && DeferredWord != "" && LCase(Sr(0)) == LookedUpForm)) {
     if (Holds(LowerIs(Tr(-2), "do"))) Tr(-2) = "does";
     ApplySourceCapitalisation();
@@ -70,25 +71,25 @@ bool JoinsPossessivesNumerals() {
     return Finish("88");
   }
   // 5: "Purra" is a family name, not "bite".
-  if (GATED(SourceMisses(0) || WordIs("bite"), "5", Tr(0) == "bite" && BeginsWith(Sr(0), "P"))) {
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("bite"), "5", Tr(0) == "bite" && BeginsWith(Sr(0), "P"))) {
     Tr(0) = "Purra";
     PendingWord = "";
     WordClass = 2;
     if (Holds(EndsWith(Sr(0), "n"))) G(0) = 1;
   }
   // 6 and 7: "on 5", "on viisi": a numeral after "is".
-  if (GATED(Misses(0) || (PendingIs("") && CodesEnd("95")), "6",
+  if (GATED(slots.Misses(0) || (PendingIs("") && CodesEnd("95")), "6",
             CodesEndWith("95") && Val(Tr(0)) > 0 && PendingWord == "" && G(0) == 0)) {
     SetTagR(0, "Nu");
     return Finish("05");
   }
-  if (GATED(Misses(0) || (PendingIs("") && CodesEnd("95")), "7",
+  if (GATED(slots.Misses(0) || (PendingIs("") && CodesEnd("95")), "7",
             CodesEndWith("95") && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" && G(0) == 0)) {
     SetTagR(0, "Nu");
     return Finish("05");
   }
   // 8: "Matin tekemä ... by": the participle after the first genitive.
-  if (GATED(WordEnds(" by") && (Misses(0) || (NumIs(Tense, 0) && ClassHistory.str() == "01")), "8",
+  if (GATED(slots.WordEnds(" by") && (slots.Misses(0) || (NumIs(Tense, 0) && ClassHistory.str() == "01")), "8",
             H == "01" && EndsWith(Tr(0), " by") && Tense == 0)) {
     if (Holds(tagR(-2) == "g1")) {
       SetTagR(0, "pp");
@@ -96,9 +97,9 @@ bool JoinsPossessivesNumerals() {
     }
   }
   // 9: "a person": "person".
-  if (GATED(WordIs("a person"), "9", Tr(0) == "a person")) Tr(0) = "person";
+  if (GATED(slots.WordIs("a person"), "9", Tr(0) == "a person")) Tr(0) = "person";
   // 10: "heidän talonsa ja pihansa": the genitives coordinated in one slot.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "10",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "10",
             CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
     if (Holds(tagR(-4) == "ns" && InList(Tr(-2), " and or "))) {
       ApplySourceCapitalisation();
@@ -118,13 +119,14 @@ bool JoinsPossessivesNumerals() {
 
 // 11 to 21: negation, finished words, "be", "to the".
 bool NegationBe() {
+  const SlotBounds slots;
   // 11: "ei" as "no": the negation.
-  if (GATED(WordIs("no"), "11", Tr(0) == "no")) return Finish("78");
+  if (GATED(slots.WordIs("no"), "11", Tr(0) == "no")) return Finish("78");
   // 12 to 14: "ei voi": "cannot"; "ei voisi": "could not".
   Num p;
   p = NegationAt();
   GATE(p.value() > 0) {
-    if (GATED(WordIs("can"), "12", p > 0 && Tr(0) == "can" && Sr(0) == "voi")) {
+    if (GATED(slots.WordIs("can"), "12", p > 0 && Tr(0) == "can" && Sr(0) == "voi")) {
       Tr(0) = "cannot";
       AbsorbNegation(p);
       WordClass = 95;
@@ -140,12 +142,12 @@ bool NegationBe() {
     }
   }
   // 15: a one-word ready phrase with nothing held back: complete.
-  if (GATED(Misses(0) || (ClassIs(9) && DeferredWord.str().empty()), "15",
+  if (GATED(slots.Misses(0) || (ClassIs(9) && DeferredWord.str().empty()), "15",
             WordClass == 9 && !Contains(Tr(0), " ") && DeferredWord == "")) {
     return Finish("88");
   }
   // 16: "klo 8:n jälkeen": the pending word before a word with ":".
-  if (GATED(SourceMisses(0) || !PendingIs(""), "16", Contains(Sr(0), ":") && PendingWord != "")) {
+  if (GATED(slots.SourceMisses(0) || !PendingIs(""), "16", Contains(Sr(0), ":") && PendingWord != "")) {
     Tr(0) = PendingWord + " " + Tr(0);
     WordClass = 5;
     G(0) = 1;
@@ -153,8 +155,8 @@ bool NegationBe() {
     return Finish("05");
   }
   // 17: "be ..." after a noun: "is ..." for one, "will be ..." for many.
-  if (GATED(Misses(0) || (ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && CodesEnd("01") &&
-                          WordBegins("be ")),
+  if (GATED(slots.Misses(0) || (ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && CodesEnd("01") &&
+                          slots.WordBegins("be ")),
             "17",
             CodesEndWith("01") && WordClass == 3 && PendingWord == "" && Tense == 0 && PluralFlag == 0 &&
                 BeginsWith(Tr(0), "be "))) {
@@ -183,7 +185,7 @@ bool NegationBe() {
     if (Holds(PluralSubject > 0)) return Finish("03");
   }
   // 20: an adjective after an untagged adjective: one slot.
-  if (GATED(Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "20",
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "20",
             CodesEndWith("05") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
     if (Holds(tagR(-2) == "  ")) {
       JoinBack();

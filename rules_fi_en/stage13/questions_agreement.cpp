@@ -13,6 +13,7 @@ namespace {
 
 // 1 to 12: postpositions, years, questions, pronouns, agreement, words.
 bool QuestionsPronouns() {
+  const SlotBounds slots;
   // 1: "talon takana": "behind the house".
   if (GATED(ClassIs(81) && CodesEnd("01"), "1", CodesEndWith("01") && WordClass == 81)) {
     if (Holds(G(-2) > 0)) {
@@ -26,7 +27,7 @@ bool QuestionsPronouns() {
     }
   }
   // 2: "vuoden 1990": "year 1990".
-  if (GATED(Misses(0) || (PendingIs("") && CodesEnd("01")), "2",
+  if (GATED(slots.Misses(0) || (PendingIs("") && CodesEnd("01")), "2",
             Val(Tr(0)) > 0 && CodesEndWith("01") && PendingWord == "")) {
     if (Holds(Tr(-2) == "year" && G(-2) > 0)) {
       JoinBack();
@@ -34,7 +35,7 @@ bool QuestionsPronouns() {
     }
   }
   // 3: a genitive adjective before a capitalised noun: absorbed.
-  if (GATED(SourceMisses(1) || Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "3",
+  if (GATED(slots.SourceMisses(1) || slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "3",
             CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == " " &&
                 BeginsWithCapital(Sr(0)))) {
     if (Holds(G(-2) > 0)) {
@@ -64,7 +65,7 @@ bool QuestionsPronouns() {
   // 6: a subject pronoun.
   if (GATED(ClassIs(29), "6", WordClass == 29)) return Finish("29");
   // 7: "olivat" after a numeral: "were".
-  if (GATED(WordBegins("be ") && (Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && PendingIs(""))), "7",
+  if (GATED(slots.WordBegins("be ") && (slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && PendingIs(""))), "7",
             TI > 2 && WordClass == 3 && Tense == 1 && PendingWord == "" && BeginsWith(Tr(0), "be "))) {
     if (Holds(tagR(-2) == "Nu")) {
       Tr(0) = Replace(Tr(0), "be ", "were ");
@@ -81,21 +82,21 @@ bool QuestionsPronouns() {
     }
   }
   // 9: "koske": "affect".
-  if (GATED(WordIs("touch"), "9", Tr(0) == "touch" && Sr(0) == "koske")) {
+  if (GATED(slots.WordIs("touch"), "9", Tr(0) == "touch" && Sr(0) == "koske")) {
     Tr(0) = "affect";
     WordClass = 3;
   }
   // 10: "vastaa" for a singular subject: "answer".
-  if (GATED(Misses(0) || (WordIs("be responsible for") && NumIs(PluralSubject, 0)), "10",
+  if (GATED(slots.Misses(0) || (slots.WordIs("be responsible for") && NumIs(PluralSubject, 0)), "10",
             CodesEndWith("01") && Tr(0) == "be responsible for" && PluralSubject == 0)) {
     Tr(0) = "answer";
     WordClass = 3;
   }
   // 11 and 12: a phrase with "does" in it, or ending "does not": complete.
-  if (GATED(WordHolds(" does ") && (Misses(0) || ClassIs(8)), "11", WordClass == 8 && Contains(Tr(0), " does "))) {
+  if (GATED(slots.WordHolds(" does ") && (slots.Misses(0) || ClassIs(8)), "11", WordClass == 8 && Contains(Tr(0), " does "))) {
     return Finish("88");
   }
-  if (GATED(WordEnds("does not") && (Misses(0) || ClassIs(8)), "12", WordClass == 8 && Right(Tr(0), 8) == "does not")) {
+  if (GATED(slots.WordEnds("does not") && (slots.Misses(0) || ClassIs(8)), "12", WordClass == 8 && Right(Tr(0), 8) == "does not")) {
     return Finish("88");
   }
   return kGoOn;
@@ -103,8 +104,9 @@ bool QuestionsPronouns() {
 
 // 13 to 23: gender and number, number words, genitive flags.
 bool GenderNumbers() {
+  const SlotBounds slots;
   // 13: "nainen": the subject's possessive is "her" ("their" for many).
-  if (GATED(WordEnds("woman"), "13", Right(Tr(0), 5) == "woman")) {
+  if (GATED(slots.WordEnds("woman"), "13", Right(Tr(0), 5) == "woman")) {
     SubjectPossessive = "her";
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) SubjectPossessive = "their";
@@ -112,16 +114,16 @@ bool GenderNumbers() {
   // 14 and 15: "he " for a female or a plural subject. Only a "he " that
   // opens the slot or follows a blank: the list would also turn "the "
   // into "tshe ".
-  if (GATED(WordBegins("he ") && (Misses(0) || SubjectPossessive.str() == "her"), "14",
+  if (GATED(slots.WordBegins("he ") && (slots.Misses(0) || SubjectPossessive.str() == "her"), "14",
             BeginsWith(Tr(0), "he ") && SubjectPossessive == "her")) {
     Tr(0) = PronounForHe(Tr(0), "she");
   }
-  if (GATED(WordBegins("he ") && (Misses(0) || SubjectPossessive.str() == "their"), "15",
+  if (GATED(slots.WordBegins("he ") && (slots.Misses(0) || SubjectPossessive.str() == "their"), "15",
             BeginsWith(Tr(0), "he ") && SubjectPossessive == "their")) {
     Tr(0) = PronounForHe(Tr(0), "they");
   }
   // 16: "välillä" after a verb: "sometimes".
-  if (GATED(WordIs("between") && (Misses(0) || NumIs(PreviousWordClass, 3)), "16",
+  if (GATED(slots.WordIs("between") && (slots.Misses(0) || NumIs(PreviousWordClass, 3)), "16",
             PreviousWordClass == 3 && Tr(0) == "between" && Sr(0) == "v\xE4lill\xE4")) {
     Tr(0) = "sometimes";
     WordClass = 8;
@@ -138,14 +140,14 @@ bool GenderNumbers() {
     PluralFlag = 1;
   }
   // 21: "to be" after an auxiliary: complete.
-  if (GATED(Misses(0) || (CodesEnd("95") && WordBegins("to be ")), "21",
+  if (GATED(slots.Misses(0) || (CodesEnd("95") && slots.WordBegins("to be ")), "21",
             CodesEndWith("95") && BeginsWith(Tr(0), "to be "))) {
     return Finish("88");
   }
   // 22: a genitive with a pending preposition is no genitive.
-  if (GATED(Misses(0) || !PendingIs(""), "22", G(0) > 0 && PendingWord != "")) G(0) = 0;
+  if (GATED(slots.Misses(0) || !PendingIs(""), "22", G(0) > 0 && PendingWord != "")) G(0) = 0;
   // 23: a genitive noun after an untagged noun: finished.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("01")), "23", CodesEndWith("01") && G(0) > 0 && WordClass < 3)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "23", CodesEndWith("01") && G(0) > 0 && WordClass < 3)) {
     if (Holds(tagR(-2) == "  " && G(-2) == 0)) {
       ApplySourceCapitalisation();
       SetTagR(0, "g1");

@@ -23,12 +23,13 @@ Text BeforeLast(const Text& w) { return Mid(w, Len(w) - 2, 2); }
 
 // 1 to 11: adjectives, participles, degree adverbs, dictionary forms.
 bool RewritesDegreeWords() {
+  const SlotBounds slots;
   // 1: "täysin erilainen": the adverb in -sti is absorbed.
-  if (GATED(Misses(0) || (WordIs("different") && CodesEnd("05")), "1", CodesEndWith("05") && Tr(0) == "different")) {
+  if (GATED(slots.Misses(0) || (slots.WordIs("different") && CodesEnd("05")), "1", CodesEndWith("05") && Tr(0) == "different")) {
     if (Holds(EndsWith(Sr(-2), "sti"))) SetCodeR(-2, "88");
   }
   // 2: "on tuleva": "is coming".
-  if (GATED(SourceMisses(0) || (ClassIs(3) && !PendingIs("") && NumIs(PreviousWordClass, 95)), "2",
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && !PendingIs("") && NumIs(PreviousWordClass, 95)), "2",
             SourceEndsIn(3, " ava \xE4v\xE4 ") && PendingWord != "" && PreviousWordClass == 95 && WordClass == 3)) {
     PendingWord = "";
     IngFormFlag = 1;
@@ -36,7 +37,7 @@ bool RewritesDegreeWords() {
     return Finish("05");
   }
   // 3: "tapaa" after an adjective: "method".
-  if (GATED(Misses(0) || (WordIs("meet") && CodesEnd("05")), "3",
+  if (GATED(slots.Misses(0) || (slots.WordIs("meet") && CodesEnd("05")), "3",
             CodesEndWith("05") && Tr(0) == "meet" && Sr(0) == "tapaa")) {
     Tr(0) = "method";
     WordClass = 1;
@@ -49,7 +50,7 @@ bool RewritesDegreeWords() {
     }
   }
   // 5: "saattaa tulla": "could come".
-  if (GATED(SourceMisses(0) || ClassIs(3), "5", Sr(0) == LookedUpForm && TI > 2 && WordClass == 3)) {
+  if (GATED(slots.SourceMisses(0) || ClassIs(3), "5", Sr(0) == LookedUpForm && TI > 2 && WordClass == 3)) {
     if (Holds(Sr(-2) == "saattaa")) Tr(-2) = "could";
     if (Holds(LowerIn(Tr(-2), " what which "))) PluralFlag = 1;
   }
@@ -67,7 +68,7 @@ bool RewritesDegreeWords() {
     if (Holds(Left(Tr(-2), Len(PendingWord) + 1) == PendingWord + " ")) PendingWord = "";
   }
   // 8: "kaksi vanhempaa": "parents".
-  if (GATED(Misses(0) || (SourceMisses(0) || (WordIs("older") && TI.value() > 2)), "8",
+  if (GATED(slots.Misses(0) || (slots.SourceMisses(0) || (slots.WordIs("older") && TI.value() > 2)), "8",
             Tr(0) == "older" && EndsWith(Sr(0), "paa") && TI > 2)) {
     if (Holds(tagR(-2) == "Nu")) {
       Tr(0) = "parents";
@@ -76,12 +77,12 @@ bool RewritesDegreeWords() {
     }
   }
   // 9: "would" with a held-back word: complete.
-  if (GATED(WordIs("would") && (Misses(0) || !DeferredWord.str().empty()), "9",
+  if (GATED(slots.WordIs("would") && (slots.Misses(0) || !DeferredWord.str().empty()), "9",
             Tr(0) == "would" && DeferredWord != "")) {
     return Finish("88");
   }
   // 10: a plural genitive after an absorbed word.
-  if (GATED(Misses(0) || (ClassBelow(3) && PluralFlag.value() > 0 && CodesEnd("88")), "10",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PluralFlag.value() > 0 && CodesEnd("88")), "10",
             CodesEndWith("88") && WordClass < 3 && PluralFlag > 0 && G(0) > 0)) {
     MakeSForm();
     ClassHistory = ClassHistory + "01";
@@ -89,7 +90,7 @@ bool RewritesDegreeWords() {
     return kLeave;
   }
   // 11: "... by": a participle.
-  if (GATED(WordEnds(" by"), "11", EndsWith(Tr(0), " by"))) {
+  if (GATED(slots.WordEnds(" by"), "11", EndsWith(Tr(0), " by"))) {
     ClassHistory = ClassHistory + "03";
     SetTagR(0, "pp");
     return kLeave;
@@ -99,8 +100,9 @@ bool RewritesDegreeWords() {
 
 // 12 to 18: "ensi", perfects, nouns with prepositions, genitives, articles.
 bool PerfectsNounsArticles() {
+  const SlotBounds slots;
   // 12: "ensi viikon": "next" takes the genitive.
-  if (GATED(Misses(0) || (ClassBelow(3) && TI.value() > 2), "12", TI > 2 && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && TI.value() > 2), "12", TI > 2 && WordClass < 3 && G(0) > 0)) {
     if (Holds(Tr(-2) == "next" && Sr(-2) == "ensi")) {
       G(-2) = 1;
       SetTagR(-2, "g1");
@@ -116,7 +118,7 @@ bool PerfectsNounsArticles() {
     if (Holds(BeforeLast(Sr(0)) != BeforeLast(Sr(-2)))) SetCodeR(-2, "88");
   }
   // 15: "talossa mies, ...": "man in the house".
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "15",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "15",
             CodesEndWith("01") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
     if (Holds(tagR(-2) == "pr" && Sr(1) != " ")) {
       ApplySourceCapitalisation();
@@ -128,7 +130,7 @@ bool PerfectsNounsArticles() {
     }
   }
   // 16: "Matin ja Liisan": the coordinated genitives in one slot.
-  if (GATED(Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "16",
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "16",
             CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
     if (Holds(InList(Tr(-2), " and or ") && tagR(-4) == "g1")) {
       ApplySourceCapitalisation();
@@ -147,7 +149,7 @@ bool PerfectsNounsArticles() {
     }
   }
   // 18: "Pojat söivät omenan": the third word takes its article, a comma after.
-  if (GATED(Misses(0) || (PendingIs("") && NumIs(TI, 5) && ClassBelow(3) && NumIs(PreviousWordClass, 3) &&
+  if (GATED(slots.Misses(0) || (PendingIs("") && NumIs(TI, 5) && ClassBelow(3) && NumIs(PreviousWordClass, 3) &&
                           PluralSubject.value() > 0 && NumIs(PluralFlag, 0)),
             "18",
             PendingWord == "" && G(0) == 0 && !InSharedList(title_list, Tr(0), TitleList) && TI == 5 && WordClass < 3 &&

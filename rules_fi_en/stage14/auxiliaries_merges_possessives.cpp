@@ -101,14 +101,15 @@ bool AuxiliariesAndGenitives() {
 }
 
 bool PossessivesAndNumbers() {
+  const SlotBounds slots;
   // 11: "in their house" after a subject whose possessive is "his": "in his
   // house". A pronoun at the very start of the slot does not count.
   STEP("11");
   StageValue2 = 0;
-  if (WordHolds(" ")) {
-    if (GATED(WordHolds(" his "), "11a", Contains(Tr(0), " his "))) StageValue2 = 1;
-    if (GATED(WordHolds(" her "), "11b", Contains(Tr(0), " her "))) StageValue2 = 1;
-    if (GATED(WordHolds(" its "), "11c", Contains(Tr(0), " its "))) StageValue2 = 1;
+  if (slots.WordHolds(" ")) {
+    if (GATED(slots.WordHolds(" his "), "11a", Contains(Tr(0), " his "))) StageValue2 = 1;
+    if (GATED(slots.WordHolds(" her "), "11b", Contains(Tr(0), " her "))) StageValue2 = 1;
+    if (GATED(slots.WordHolds(" its "), "11c", Contains(Tr(0), " its "))) StageValue2 = 1;
   }
   if (RULE("11d", StageValue2 > 0)) AgreePossessivePronoun();
   // 12: "2 miljoonaa": the number word joins the numeral, tagged "Nu".
@@ -120,7 +121,7 @@ bool PossessivesAndNumbers() {
       return kLeave;
     }
   }
-  if (CodesEnd("01") && ClassIs(3) && WordEnds(" by")) {
+  if (CodesEnd("01") && ClassIs(3) && slots.WordEnds(" by")) {
     // 13: "isän rakentama" with a perfect: the participle as an adjective.
     if (GATED(NumIs(Tense, 2), "13", CodesEndWith("01") && WordClass == 3 && Tense == 2 && EndsWith(Tr(0), " by"))) {
       if (RULE("13a", G(-2) > 0)) {
@@ -191,6 +192,7 @@ bool PossessivesAndNumbers() {
 }
 
 bool NamesGlossesPronouns() {
+  const SlotBounds slots;
   // 21: "Virtanen Oy" kept untranslated: the capitalised words become a
   // name, with the pending preposition in front.
   if (RULE("21", BeginsWithCapital(Sr(0)) && LCase(Tr(0)) == LCase(Sr(0)) && Val(Tr(0)) == 0)) {
@@ -205,7 +207,7 @@ bool NamesGlossesPronouns() {
     }
   }
   // 22: "to be" before a genitive after a verb: an adjective.
-  if (GATED(WordBegins("to be ") && CodesEnd("03"), "22",
+  if (GATED(slots.WordBegins("to be ") && CodesEnd("03"), "22",
             BeginsWith(Tr(0), "to be ") && EndsWith(Sr(0), "n") && CodesEndWith("03"))) {
     Tr(0) = Replace(Tr(0), "to be ", "");
     WordClass = 5;
@@ -216,13 +218,13 @@ bool NamesGlossesPronouns() {
     Tr(0) = "more";
     WordClass = 5;
   }
-  if (GATED(CodesEnd("03") && WordIs("increase"), "24",
+  if (GATED(CodesEnd("03") && slots.WordIs("increase"), "24",
             CodesEndWith("03") && Sr(0) == "lis\xE4\xE4" && Tr(0) == "increase")) {
     Tr(0) = "more";
     WordClass = 5;
   }
   // 25: "has" after a plural subject: "have".
-  if (GATED(CodesEnd("01") && WordBegins("has "), "25",
+  if (GATED(CodesEnd("01") && slots.WordBegins("has "), "25",
             CodesEndWith("01") && PluralSubject > 0 && BeginsWith(Tr(0), "has ")))
     Tr(0) = Replace(Tr(0), "has ", "have ");
   // 26: a simple past before a genitive loses its tag.
@@ -237,11 +239,11 @@ bool NamesGlossesPronouns() {
   if (GATED(CodesEnd("98") && ClassIs(3), "28", CodesEndWith("98") && WordClass == 3))
     ConvertPossessiveToSubjectWithBe();
   // 29: object pronouns are possessive-class words.
-  if (GATED((WordIn({"me", "us", "him", "her", "their", "its"})), "29", InList(Tr(0), " me us him her their its ")))
+  if (GATED((slots.WordIn({"me", "us", "him", "her", "their", "its"})), "29", InList(Tr(0), " me us him her their its ")))
     WordClass = 98;
   // 30: a held-back word is placed after the word before a comma or the
   // sentence end.
-  if (GATED(SourceMisses(1) || !DeferredWord.str().empty(), "30", Sr(1) != " " && DeferredWord != "")) {
+  if (GATED(slots.SourceMisses(1) || !DeferredWord.str().empty(), "30", Sr(1) != " " && DeferredWord != "")) {
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) ApplySourceCapitalisation();
     Tr(0) = Tr(0) + " " + DeferredWord;
@@ -250,7 +252,7 @@ bool NamesGlossesPronouns() {
     return kLeave;
   }
   // 31: "pois" after "from": "away from".
-  if (GATED((WordIs("away") && PreviousPendingWord.str() == "from"), "31",
+  if (GATED((slots.WordIs("away") && PreviousPendingWord.str() == "from"), "31",
             TI > 2 && Tr(0) == "away" && Sr(0) == "pois" && PreviousPendingWord == "from")) {
     Tr(-2) = "away " + Tr(-2);
     TI = TI - 2;
@@ -272,6 +274,7 @@ bool NamesGlossesPronouns() {
 }
 
 bool VerbalNounsAndPerfects() {
+  const SlotBounds slots;
   // 34: "uimassa ollut poika": the article and the participle clause.
   STEP("34");
   StageValue2 = 0;
@@ -293,7 +296,7 @@ bool VerbalNounsAndPerfects() {
     }
   }
   // 35: "talon rakentamista": "building of the house".
-  if (GATED(CodesEnd("01") && WordEnds("ing") && PreviousPendingWord.str().empty(), "35",
+  if (GATED(CodesEnd("01") && slots.WordEnds("ing") && PreviousPendingWord.str().empty(), "35",
             InList(Right(Sr(0), 5), " mista mist\xE4 ") && EndsWith(Tr(0), "ing") && EndsWith(LookedUpForm, "minen") &&
                 CodesEndWith("01") && PreviousPendingWord == "")) {
     Tr(-2) = Tr(0) + " of the " + Tr(-2);
@@ -305,27 +308,27 @@ bool VerbalNounsAndPerfects() {
   }
   // 36 and 37: "with" before "on" or "ei ole": "on".
   if (Is(WordClass, 9)) {
-    if (GATED(SourceMisses(2) || WordBegins("with "), "36",
+    if (GATED(slots.SourceMisses(2) || slots.WordBegins("with "), "36",
               WordClass == 9 && BeginsWith(Tr(0), "with ") && Sr(2) == "on"))
       Tr(0) = Replace(Tr(0), "with ", "on ");
-    if (GATED(SourceMisses(2) || WordBegins("with "), "37",
+    if (GATED(slots.SourceMisses(2) || slots.WordBegins("with "), "37",
               WordClass == 9 && BeginsWith(Tr(0), "with ") && Sr(2) == "ei ole"))
       Tr(0) = Replace(Tr(0), "with ", "on ");
   }
   // 38: a noun after "0103" at the start: the participle clause.
   if (RULE("38", ClassHistory == "0103" || ClassHistory == "010305")) {
-    if (GATED(Misses(-2) || Misses(0) || (ClassBelow(3) && PendingIs("")), "38a", tagR(-2) != "Nu" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+    if (GATED(slots.Misses(-2) || slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "38a", tagR(-2) != "Nu" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
       BuildParticipleClause(WordDoneFlag);
       if (GATED(NumAbove(WordDoneFlag, 0), "38b", WordDoneFlag > 0)) return kLeave;
     }
   }
-  if (WordBegins("to be ")) {
+  if (slots.WordBegins("to be ")) {
     // 39: "to be" after "to have" before a participle in -van: dropped.
-    if (GATED(WordBegins("to be "), "39", TI > 2 && BeginsWith(Tr(0), "to be ") && InList(Right(Sr(0), 3), " van v\xE4n "))) {
+    if (GATED(slots.WordBegins("to be "), "39", TI > 2 && BeginsWith(Tr(0), "to be ") && InList(Right(Sr(0), 3), " van v\xE4n "))) {
       if (RULE("39a", BeginsWith(Tr(-2), "to have "))) Tr(0) = Replace(Tr(0), "to be ", "");
     }
     // 40: a "to be" participle in -van after a noun: "88".
-    if (GATED(WordBegins("to be ") && CodesEnd("01"), "40",
+    if (GATED(slots.WordBegins("to be ") && CodesEnd("01"), "40",
               InList(Right(Sr(0), 3), " van v\xE4n ") && BeginsWith(Tr(0), "to be ") && CodesEndWith("01")))
       return AppendAndLeave("88");
   }

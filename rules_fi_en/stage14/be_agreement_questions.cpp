@@ -40,6 +40,7 @@ StillRow kStillRows[] = {
 };
 
 bool AgreementAndSentenceStart() {
+  const SlotBounds slots;
   // 1: "en ole tehnyt" with "i do": "i am" and the participle.
   if (GATED(CodesEnd("8878") && ClassIs(3) && NumIs(Tense, 2) && !PendingIs(""), "1",
             CodesEndWith("8878") && WordClass == 3 && Tense == 2 && PendingWord != "" && InList(PendingWord, " is are "))) {
@@ -59,7 +60,7 @@ bool AgreementAndSentenceStart() {
     if (RULE("2a", LowerIs(Tr(-2), "is"))) Tr(-2) = "are";
   }
   // 3: "still" after "is being": "is still being".
-  if (GATED(WordIs("still") && SourceIs("edelleen"), "3", Tr(0) == "still" && Sr(0) == "edelleen" && TI > 2)) {
+  if (GATED(slots.WordIs("still") && SourceIs("edelleen"), "3", Tr(0) == "still" && Sr(0) == "edelleen" && TI > 2)) {
     for (StillRow& r : kStillRows) {
       if (core::Fire(r.site, Left(Tr(-2), Len(Text(r.head))) == r.head)) {
         Tr(-2) = Replace(Tr(-2), r.head, r.becomes);
@@ -71,7 +72,7 @@ bool AgreementAndSentenceStart() {
   // 4: "kohti" after a noun: "towards", "88". The previous genitive flag is
   // read only after a first word (a sentence opening with "kohti" went
   // without a code for the word).
-  if (GATED(WordIs("towards") && PreviousWordClass.value() < 3, "4",
+  if (GATED(slots.WordIs("towards") && PreviousWordClass.value() < 3, "4",
             Tr(0) == "towards" && TypedSourceWord == "kohti" && PreviousWordClass < 3 && PreviousPendingWord != "to")) {
     if (TI.value() > 2 && RULE("4a", G(-2) == 0)) return AppendAndLeave("88");
   }
@@ -127,7 +128,7 @@ bool AgreementAndSentenceStart() {
   if (GATED(NumIs(TI, 1) && ClassBelow(3) && PendingIs(""), "11", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0))
     return CapitaliseAndFinish("01");
   // 12: "anna" left as a name: "give".
-  if (GATED(WordIs("anna") && SourceIs("anna"), "12", Sr(0) == "anna" && Tr(0) == "anna")) {
+  if (GATED(slots.WordIs("anna") && SourceIs("anna"), "12", Sr(0) == "anna" && Tr(0) == "anna")) {
     Tr(0) = "give";
     WordClass = 3;
     return AppendAndLeave("03");
@@ -143,19 +144,20 @@ bool AgreementAndSentenceStart() {
 }
 
 bool InfinitivesAndParticiples() {
+  const SlotBounds slots;
   // 14: "to be" before a comma or the end: "88".
-  if (GATED(SourceMisses(1) || WordBegins("to be "), "14", Left(Tr(0), 6) == "to be " && Sr(1) != " "))
+  if (GATED(slots.SourceMisses(1) || slots.WordBegins("to be "), "14", Left(Tr(0), 6) == "to be " && Sr(1) != " "))
     return AppendAndLeave("88");
   // 15: a ready phrase after a negation: "88".
   if (GATED(CodesEnd("78") && ClassIs(8), "15", CodesEndWith("78") && WordClass == 8)) return AppendAndLeave("88");
   // 16: "to be" after a verb and a noun: "88".
-  if (GATED(WordBegins("to be ") && CodesEnd("0301"), "16", Left(Tr(0), 6) == "to be " && CodesEndWith("0301")))
+  if (GATED(slots.WordBegins("to be ") && CodesEnd("0301"), "16", Left(Tr(0), 6) == "to be " && CodesEndWith("0301")))
     return AppendAndLeave("88");
   // 17: repeats rule 11 test for test, so it never fires.
   if (GATED(NumIs(TI, 1) && ClassBelow(3) && PendingIs(""), "17", TI == 1 && WordClass < 3 && G(0) == 0 && PendingWord == ""))
     return CapitaliseAndFinish("01");
   // 18: "heidän" before a word in -inen: "them".
-  if (GATED(SourceMisses(2) || WordIs("their"), "18", Tr(0) == "their" && G(0) > 0 && Right(Sr(2), 4) == "inen")) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("their"), "18", Tr(0) == "their" && G(0) > 0 && Right(Sr(2), 4) == "inen")) {
     WordClass = 1;
     G(0) = 1;
     Tr(0) = "them";
@@ -196,9 +198,9 @@ bool InfinitivesAndParticiples() {
     }
   }
   // 23: "are promised": a participle.
-  if (GATED(WordIs("are promised"), "23", Tr(0) == "are promised")) return FinishTagged("03", "pp");
+  if (GATED(slots.WordIs("are promised"), "23", Tr(0) == "are promised")) return FinishTagged("03", "pp");
   // 24: "valtatiellä 4:llä": "highway 4", with "on".
-  if (GATED(SourceMisses(2) || WordIs("highway"), "24", Sr(1) == " " && Tr(0) == "highway")) {
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("highway"), "24", Sr(1) == " " && Tr(0) == "highway")) {
     if (RULE("24a", InList(Right(Sr(2), 4), " :lla :ll\xE4 "))) {
       Tr(0) = Tr(0) + " " + Left(Sr(2), Len(Sr(2)) - 4);
       PendingWord = "on";
@@ -216,12 +218,12 @@ bool InfinitivesAndParticiples() {
   // 26: a past participle without a perfect: tagged "pp".
   if (GATED(ClassIs(3) && NumIs(Tense, 3), "26", WordClass == 3 && Tense == 3)) SetTagR(0, "pp");
   // 27: "is expected": a participle.
-  if (GATED(WordIs("is expected"), "27", Tr(0) == "is expected")) return FinishTagged("03", "pp");
+  if (GATED(slots.WordIs("is expected"), "27", Tr(0) == "is expected")) return FinishTagged("03", "pp");
   // 28: " at" before a comma or the end goes.
-  if (GATED(SourceMisses(1) || WordEnds(" at"), "28", Right(Tr(0), 3) == " at" && Sr(1) != " "))
+  if (GATED(slots.SourceMisses(1) || slots.WordEnds(" at"), "28", Right(Tr(0), 3) == " at" && Sr(1) != " "))
     Tr(0) = Replace(Tr(0), " at", "");
   // 29: "suomen" glossed "finnish" before a noun: a name.
-  if (GATED(SourceMisses(1) || (CodesEnd("0103") && WordIs("finnish")), "29",
+  if (GATED(slots.SourceMisses(1) || (CodesEnd("0103") && slots.WordIs("finnish")), "29",
             CodesEndWith("0103") && Sr(1) == " " && Tr(0) == "finnish")) {
     CurrentWord = LCase(Sr(2));
     LookUpPlain();
@@ -232,12 +234,13 @@ bool InfinitivesAndParticiples() {
 }
 
 bool QuestionsAndNumbers() {
+  const SlotBounds slots;
   // 30: "Onko isällä auto?" after "do": "the father have".
   if (GATED(PendingIs("") && !DeferredWord.str().empty() && NumIs(TI, 3) && ClassBelow(3), "30",
             PendingWord == "" && S(SourceTokenCount) == "?" && DeferredWord != "" && TI == 3 && WordClass < 3 &&
                 G(0) == 0)) {
-    if (GATED(Misses(-2) || NumIs(PluralFlag, 0), "30a", Tr(-2) == "do" && PluralFlag == 0)) Tr(-2) = "does";
-    if (GATED(Misses(-2) || NumAbove(PluralFlag, 0), "30b", Tr(-2) == "does" && PluralFlag > 0)) Tr(-2) = "do";
+    if (GATED(slots.Misses(-2) || NumIs(PluralFlag, 0), "30a", Tr(-2) == "do" && PluralFlag == 0)) Tr(-2) = "does";
+    if (GATED(slots.Misses(-2) || NumAbove(PluralFlag, 0), "30b", Tr(-2) == "does" && PluralFlag > 0)) Tr(-2) = "do";
     ApplySourceCapitalisation();
     Tr(0) = "the " + Tr(0) + " " + DeferredWord;
     DeferredWord = "";

@@ -31,11 +31,12 @@ bool HaveQuestion(const char* lead) {
 // 1 and 2: "entistä kalliimpi": "former" before a comparative becomes
 // "even more".
 bool ComparativesAndHaveQuestions() {
+  const SlotBounds slots;
   if (CodesEnd("05") && ClassIs(5)) {
     if (GATED(ClassIs(5) && TextEnds(LookedUpForm, "mpi") && CodesEnd("05"), "1", CodesEndWith("05") && WordClass == 5 && EndsWith(LookedUpForm, "mpi"))) {
       if (RULE("1a", Tr(-2) == "former" || Tr(-2) == "the former")) Tr(-2) = "even more";
     }
-    if (GATED(SourceMisses(0) || (ClassIs(5) && CodesEnd("05")), "2", CodesEndWith("05") && WordClass == 5 && EndsWith(Sr(0), "mmin"))) {
+    if (GATED(slots.SourceMisses(0) || (ClassIs(5) && CodesEnd("05")), "2", CodesEndWith("05") && WordClass == 5 && EndsWith(Sr(0), "mmin"))) {
       if (RULE("2a", Tr(-2) == "former" || Tr(-2) == "the former")) Tr(-2) = "even more";
     }
   }
@@ -49,8 +50,8 @@ bool ComparativesAndHaveQuestions() {
   // "much more expensive than", and the word between comes next. The
   // comparative is read only inside the source array (a word past the
   // 998th would otherwise end the stage here), and the slot ends " than".
-  if (WordIs("much") && SourceWithin(4) &&
-      GATED(SourceMisses(4) || WordIs("much"), "4", Tr(0) == "much" && EndsWith(Sr(4), "mpi"))) {
+  if (slots.WordIs("much") && SourceWithin(4) &&
+      GATED(slots.SourceMisses(4) || slots.WordIs("much"), "4", Tr(0) == "much" && EndsWith(Sr(4), "mpi"))) {
     CurrentWord = Sr(4);
     LookUpPlain();
     if (GATED(NumAbove(WordHandled, 0) && !ClassIs(5), "4a", WordHandled > 0 && WordClass != 5)) {
@@ -79,7 +80,7 @@ bool ComparativesAndHaveQuestions() {
   }
   // 7: "Onko isällä auto?": "is" before "on father" becomes "does", the
   // slot "the father have".
-  if (Above(TI, 2) && GATED(WordBegins("on "), "7",
+  if (Above(TI, 2) && GATED(slots.WordBegins("on "), "7",
                             TI > 2 && BeginsWith(Tr(0), "on ") && S(SourceTokenCount) == "?")) {
     if (RULE("7a", LowerIs(Tr(-2), "is"))) return HaveQuestion("on ");
   }
@@ -129,25 +130,26 @@ void SetHaveForNumber() {
 
 // 15 to 18: "isällä on auto": "father has a car"; "oli": "had".
 bool PossessionWithOn() {
-  if (GATED(SourceMisses(2) || (PendingIs("on") && ClassBelow(3)), "15",
+  const SlotBounds slots;
+  if (GATED(slots.SourceMisses(2) || (PendingIs("on") && ClassBelow(3)), "15",
             PendingWord == "on" && Sr(1) == " " && Sr(2) == "on" && WordClass < 3)) {
     SetHaveForNumber();
     Tr(0) = Tr(0) + StageText;
     SI = SI + 2;
     PendingWord = "";
   }
-  if (GATED(SourceMisses(2) || (PendingIs("on") && ClassBelow(3)), "16",
+  if (GATED(slots.SourceMisses(2) || (PendingIs("on") && ClassBelow(3)), "16",
             PendingWord == "on" && Sr(2) == "oli" && WordClass < 3)) {
     Tr(0) = Tr(0) + " had";
     SI = SI + 2;
     PendingWord = "";
   }
-  if (GATED(SourceMisses(2) || WordBegins("on "), "17", BeginsWith(Tr(0), "on ") && Sr(2) == "on")) {
+  if (GATED(slots.SourceMisses(2) || slots.WordBegins("on "), "17", BeginsWith(Tr(0), "on ") && Sr(2) == "on")) {
     SetHaveForNumber();
     Tr(0) = Replace(Tr(0), "on ", "") + StageText;
     SI = SI + 2;
   }
-  if (GATED(SourceMisses(2) || WordBegins("with "), "18", BeginsWith(Tr(0), "with ") && Sr(2) == "on")) {
+  if (GATED(slots.SourceMisses(2) || slots.WordBegins("with "), "18", BeginsWith(Tr(0), "with ") && Sr(2) == "on")) {
     SetHaveForNumber();
     Tr(0) = Replace(Tr(0), "with ", "") + StageText;
     SI = SI + 2;
@@ -165,6 +167,7 @@ bool PossessionWithOn() {
 
 // 20 to 33: coordination, prepositional phrases, number and dash merges.
 bool MergesAndNames() {
+  const SlotBounds slots;
   // 20: "iso ja kaunis": "big and beautiful" in one slot.
   if (GATED(CodesEnd("0188") && ClassIs(5) && PendingIs(""), "20",
             CodesEndWith("0188") && WordClass == 5 && PendingWord == "" && G(0) == 0)) {
@@ -176,7 +179,7 @@ bool MergesAndNames() {
     }
   }
   // 21: "in terms of" goes before the noun it follows.
-  if (GATED(CodesEnd("01") && WordIs("in terms of"), "21", CodesEndWith("01") && Tr(0) == "in terms of")) {
+  if (GATED(CodesEnd("01") && slots.WordIs("in terms of"), "21", CodesEndWith("01") && Tr(0) == "in terms of")) {
     Tr(-2) = "in terms of " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -188,7 +191,7 @@ bool MergesAndNames() {
     if (RULE("22a", tagR(-2) == "pr")) SetTagR(-2, "  ");
   }
   // 23: an adjective glossed with " by" loses it.
-  if (GATED(CodesEnd("05") && WordEnds(" by"), "23", EndsWith(Tr(0), " by") && CodesEndWith("05")))
+  if (GATED(CodesEnd("05") && slots.WordEnds(" by"), "23", EndsWith(Tr(0), " by") && CodesEndWith("05")))
     Tr(0) = Replace(Tr(0), " by", "");
   // 24: "Etelä- ja Pohjois-Suomi": the next word loses its hyphens and the
   // separator becomes " -".
@@ -217,7 +220,7 @@ bool MergesAndNames() {
   }
   // 27: "talossa kissa,": "the cat in the house" -- the noun moves in front
   // of the prepositional noun before it.
-  if (GATED(SourceMisses(1) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "27",
+  if (GATED(slots.SourceMisses(1) || (CodesEnd("01") && ClassBelow(3) && PendingIs("")), "27",
             CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) != " ")) {
     if (RULE("27a", tagR(-2) == "pr")) {
       ApplySourceCapitalisation();
@@ -237,7 +240,7 @@ bool MergesAndNames() {
     }
   }
   // 29: a genitive before a phrase and a capitalised word: a name.
-  if (GATED(SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("") && WordHolds(" ")), "29",
+  if (GATED(slots.SourceMisses(2) || (CodesEnd("01") && ClassBelow(3) && PendingIs("") && slots.WordHolds(" ")), "29",
             CodesEndWith("01") && WordClass < 3 && G(0) == 0 && PendingWord == "" && Contains(Tr(0), " ") &&
                 BeginsWithCapital(Sr(2)))) {
     if (RULE("29a", tagR(-2) == "g1")) AssembleProperNamePhrase();
@@ -272,12 +275,13 @@ bool MergesAndNames() {
 
 // 34 to 49: titles, auxiliaries, questions and the progressive.
 bool TitlesAuxiliariesProgressive() {
+  const SlotBounds slots;
   // 34: the place of the gloss, or else of the source word, in the titles.
   STEP("34");
   StageValue = InStr(Num(1), TitleList, " " + Tr(0) + " ");
   if (RULE("34a", StageValue == 0)) StageValue = InStr(Num(1), TitleList, " " + Sr(0) + " ");
   // 35: "presidentti Niinistö": a title before a name.
-  if (GATED(SourceMisses(2) || StageValue.value() > 0, "35", BeginsWithCapital(Sr(2)) && StageValue > 0))
+  if (GATED(slots.SourceMisses(2) || StageValue.value() > 0, "35", BeginsWithCapital(Sr(2)) && StageValue > 0))
     AssembleProperNamePhrase();
   // 36: a form of "be" is an auxiliary.
   if (GATED(WordAtMost(4), "36", InList(LCase(Tr(0)), " is are am was were ")))
@@ -296,7 +300,7 @@ bool TitlesAuxiliariesProgressive() {
     }
   }
   // 39: "on se": "is the".
-  if (GATED(CodesEnd("95") && WordIs("it"), "39", CodesEndWith("95") && Tr(0) == "it" && Sr(0) == "se")) {
+  if (GATED(CodesEnd("95") && slots.WordIs("it"), "39", CodesEndWith("95") && Tr(0) == "it" && Sr(0) == "se")) {
     if (RULE("39a", InList(Tr(-2), " is am are was were "))) {
       Tr(0) = "the";
       WordClass = 8;
@@ -306,14 +310,14 @@ bool TitlesAuxiliariesProgressive() {
   if (GATED(NumIs(TI, 5) && ClassBelow(3), "40", TI == 5 && WordClass < 3 && PluralFlag > 0 && T(1) == "Does"))
     T(1) = "Do";
   // 41: "become" with "to be" pending: "to have".
-  if (GATED(WordBegins("become ") && PendingIs("to be"), "41", BeginsWith(Tr(0), "become ") && PendingWord == "to be"))
+  if (GATED(slots.WordBegins("become ") && PendingIs("to be"), "41", BeginsWith(Tr(0), "become ") && PendingWord == "to be"))
     PendingWord = "to have";
   // 42: "from here" before a noun: "from this".
   if (GATED(PendingIs("from"), "42", TI > 2 && PendingWord == "from")) {
     if (RULE("42a", Tr(-2) == "from here")) Tr(-2) = "from this";
   }
   // 43: a modal is an auxiliary.
-  if (GATED((WordIn({"can", "could", "would", "should", "must"}) && PendingIs("")), "43",
+  if (GATED((slots.WordIn({"can", "could", "would", "should", "must"}) && PendingIs("")), "43",
             InList(Tr(0), " can could would should must ") && PendingWord == ""))
     WordClass = 95;
   // 44: "sitä tehdään": the verb takes the pronoun's slot.
@@ -328,7 +332,7 @@ bool TitlesAuxiliariesProgressive() {
   if (GATED(CodesEnd("0101") && !PendingIs(""), "45", CodesEndWith("0101") && PendingWord != ""))
     SetCodeR(-4, "88");
   // 46: "thousands of ... is": "thousands ... are".
-  if (GATED(WordIs("is"), "46", TI > 2 && Tr(0) == "is")) {
+  if (GATED(slots.WordIs("is"), "46", TI > 2 && Tr(0) == "is")) {
     if (RULE("46a", EndsWith(Tr(-2), "thousands of"))) {
       Tr(-2) = Replace(Tr(-2), " of", "");
       SetTagR(-2, "Nu");
@@ -337,7 +341,7 @@ bool TitlesAuxiliariesProgressive() {
     }
   }
   // 47: a past verb in a question: "do" and "does" become "did".
-  if (GATED(SourceMisses(1) || (ClassIs(3) && !NumIs(Tense, 0) && PendingIs("")), "47",
+  if (GATED(slots.SourceMisses(1) || (ClassIs(3) && !NumIs(Tense, 0) && PendingIs("")), "47",
             WordClass == 3 && Tense > 0 && PendingWord == "" && Sr(1) == "?")) {
     if (RULE("47a", EndsWith(T(1), " do"))) {
       T(1) = Replace(T(1), " do", " did");

@@ -37,6 +37,7 @@ void SetGenitiveMark(bool blank) {
 }
 
 bool SubjectsAndPerfects() {
+  const SlotBounds slots;
   // 1: "Matti ja Liisa": "their".
   if (GATED(PreviousWordClass.value() < 3, "1",
             TI > 2 && PreviousWordClass < 3)) {
@@ -62,7 +63,7 @@ bool SubjectsAndPerfects() {
   // 5: a capitalised noun with a preposition after the first word.
   if (GATED(ClassHistory.str() == "01" && ClassBelow(3) && !PendingIs(""), "5",
             ClassHistory == "01" && WordClass < 3 && PendingWord != "" && BeginsWithCapital(Sr(0)))) {
-    if (GATED(Misses(-2) || SourceMisses(-2) || NumIs(PluralSubject, 0), "5a", LCase(Tr(-2)) != LCase(Sr(-2)) && G(-2) == 0 && PluralSubject == 0)) ClassHistory = "88";
+    if (GATED(slots.Misses(-2) || slots.SourceMisses(-2) || NumIs(PluralSubject, 0), "5a", LCase(Tr(-2)) != LCase(Sr(-2)) && G(-2) == 0 && PluralSubject == 0)) ClassHistory = "88";
   }
   // 6: "talon rakentamiseksi": "for building the house".
   if (GATED(CodesEnd("01"), "6", Right(Sr(0), 7) == "miseksi" && CodesEndWith("01"))) {
@@ -93,7 +94,7 @@ bool SubjectsAndPerfects() {
   if (GATED(CodesEnd("01") && ClassIs(5), "9", CodesEndWith("01") && WordClass == 5 && G(0) > 0)) {
     if (RULE("9a", G(-2) > 0)) {
       AppendCode("05");
-      if (!Misses(-4)) ClearTagsR(-4, "  g1");
+      if (!slots.Misses(-4)) ClearTagsR(-4, "  g1");
       SetCodeR(-2, "88");
       return kLeave;
     }

@@ -41,6 +41,7 @@ bool NameNoun(NameNounRow& r) {
 }
 
 bool TitlesAndGenitives() {
+  const SlotBounds slots;
   // 1: after a "to have" word the verb is a past participle.
   if (GATED(CodesEnd("0103") && PreviousPendingWord.str() == "to have", "1",
             CodesEndWith("0103") && PreviousPendingWord == "to have"))
@@ -55,7 +56,7 @@ bool TitlesAndGenitives() {
     }
   }
   // 3: "presidentti Niinistölle": "to president Niinistö".
-  if (GATED(SourceMisses(1) || PendingIs(""), "3",
+  if (GATED(slots.SourceMisses(1) || PendingIs(""), "3",
             InSharedList(title_list, Sr(0), TitleList) && Sr(1) == " " && PendingWord == "")) {
     if (RULE("3a", BeginsWithCapital(Sr(2)) && Val(Sr(2)) == 0)) {
       StageText = Tr(0);
@@ -70,7 +71,7 @@ bool TitlesAndGenitives() {
   }
   // 4: "kolme taloutta": "three homes".
   if (GATED(ClassBelow(3), "4", TI > 2 && WordClass < 3)) {
-    if (GATED(Misses(-2) || Misses(0) || SourceMisses(0) || WordIs("economy"), "4a", tagR(-2) == "Nu" && Tr(0) == "economy" && Sr(0) == "taloutta")) {
+    if (GATED(slots.Misses(-2) || slots.Misses(0) || slots.SourceMisses(0) || slots.WordIs("economy"), "4a", tagR(-2) == "Nu" && Tr(0) == "economy" && Sr(0) == "taloutta")) {
       Tr(0) = "home";
       PluralFlag = 1;
     }
@@ -106,7 +107,7 @@ bool TitlesAndGenitives() {
     if (RULE("8a", InList(Tr(-2), " wait waits waited waiting "))) Tr(-2) = Tr(-2) + " for";
   }
   // 9 and 10: "jätti" glossed "giant": "left".
-  if (GATED(CodesEnd("01") && WordIs("giant"), "9", CodesEndWith("01") && Tr(0) == "giant" && Sr(0) == "j\xE4tti")) {
+  if (GATED(CodesEnd("01") && slots.WordIs("giant"), "9", CodesEndWith("01") && Tr(0) == "giant" && Sr(0) == "j\xE4tti")) {
     Tr(0) = "left";
     return FinishTagged("03", "pt");
   }
@@ -125,11 +126,11 @@ bool TitlesAndGenitives() {
     }
   }
   // 12: a noun before "- ja": the word before it is absorbed.
-  if (GATED(SourceMisses(2) || (CodesEnd("01") && ClassBelow(3)), "12",
+  if (GATED(slots.SourceMisses(2) || (CodesEnd("01") && ClassBelow(3)), "12",
             CodesEndWith("01") && Sr(1) == "- " && Sr(2) == "ja" && WordClass < 3))
     SetCodeR(-2, "88");
   // 13: a noun before a postposition finishes at once.
-  if (GATED(SourceMisses(2) || (CodesEnd("01") && PendingIs("") && ClassBelow(3)), "13",
+  if (GATED(slots.SourceMisses(2) || (CodesEnd("01") && PendingIs("") && ClassBelow(3)), "13",
             CodesEndWith("01") && Sr(1) == " " && PendingWord == "" && WordClass < 3 && G(0) == 0 &&
                 InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     if (RULE("13a", G(-2) == 0)) return CapitaliseAndFinish("01");
@@ -142,7 +143,7 @@ bool TitlesAndGenitives() {
     if (RULE("15a", tagR(-2) != "pr" && Tr(-1) == ", ")) SetCodeR(-2, "88");
   }
   // 16: "talo, rakentamalla": the by-phrase goes first.
-  if (GATED(CodesEnd("01") && WordBegins("by ") && WordEnds("ing"), "16",
+  if (GATED(CodesEnd("01") && slots.WordBegins("by ") && slots.WordEnds("ing"), "16",
             Left(Tr(0), 3) == "by " && Right(Tr(0), 3) == "ing" && CodesEndWith("01"))) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     Sr(1) = ", ";
@@ -166,20 +167,20 @@ bool TitlesAndGenitives() {
     if (RULE("19a", Right(Tr(-2), 5) == "years")) SetCodeR(-2, "88");
   }
   // 20: two capitalised words: a name.
-  if (GATED(SourceMisses(2) || ClassBelow(3), "20",
+  if (GATED(slots.SourceMisses(2) || ClassBelow(3), "20",
             BeginsWithCapital(Sr(0)) && BeginsWithCapital(Sr(2)) && Val(Sr(2)) == 0 && WordClass < 3 && TI > 2)) {
     AssembleProperNamePhrase();
     if (GATED(ClassIs(8), "20a", WordClass == 8 && TI == 1)) return AppendAndLeave("88");
   }
   // 21: "to be" after "to": a comma between.
-  if (GATED(WordBegins("to be ") && CodesEnd("01"), "21", Left(Tr(0), 6) == "to be " && CodesEndWith("01"))) {
+  if (GATED(slots.WordBegins("to be ") && CodesEnd("01"), "21", Left(Tr(0), 6) == "to be " && CodesEndWith("01"))) {
     if (RULE("21a", Left(Tr(-2), 3) == "to ")) {
       Tr(-1) = ", ";
       return AppendAndLeave("88");
     }
   }
   // 22: "toukokuun 5.": "May 5".
-  if (GATED(SourceMisses(2) || ClassBelow(3), "22", Val(Sr(2)) > 0 && WordClass < 3 && G(0) > 0)) {
+  if (GATED(slots.SourceMisses(2) || ClassBelow(3), "22", Val(Sr(2)) > 0 && WordClass < 3 && G(0) > 0)) {
     if (RULE("22a", InSharedList(calendar_words_list, Tr(0), CalendarWords))) {
       Tr(0) = Tr(0) + " " + Sr(2);
       SI = SI + 2;
@@ -192,8 +193,9 @@ bool TitlesAndGenitives() {
 }
 
 bool WordChoicesAndPerfects() {
+  const SlotBounds slots;
   // 25: "kolme vanhemmasta": "of parents".
-  if (GATED(WordIs("older") && SourceIs("vanhemmasta"), "25",
+  if (GATED(slots.WordIs("older") && SourceIs("vanhemmasta"), "25",
             Sr(0) == "vanhemmasta" && TI > 2 && Tr(0) == "older")) {
     if (RULE("25a", tagR(-2) == "Nu")) {
       Tr(0) = "of parents";
@@ -201,7 +203,7 @@ bool WordChoicesAndPerfects() {
     }
   }
   // 26: " person " inside a noun phrase goes.
-  if (GATED(WordHolds(" person ") && ClassBelow(3), "26", Contains(Tr(0), " person ") && WordClass < 3))
+  if (GATED(slots.WordHolds(" person ") && ClassBelow(3), "26", Contains(Tr(0), " person ") && WordClass < 3))
     Tr(0) = Replace(Tr(0), " person ", " ");
   // 27: "uimassa" after a noun: "is swimming".
   if (GATED(ClassIs(3) && CodesEnd("01") && IngFormFlag.value() > 0, "27",
@@ -221,7 +223,7 @@ bool WordChoicesAndPerfects() {
     if (RULE("28c", Tr(-4) == "does not")) Tr(-4) = "has not";
   }
   // 29: a prepositional phrase: the prepositional noun finisher.
-  if (GATED(ClassIs(9) && WordHolds(" ") && !WordBegins("to be "), "29",
+  if (GATED(ClassIs(9) && slots.WordHolds(" ") && !slots.WordBegins("to be "), "29",
             Contains(Tr(0), " ") && Left(Tr(0), 6) != "to be " && WordClass == 9)) {
     StageValue = InText(Tr(0), " ");
     if (RULE("29a", Contains(PrepositionList, " " + Left(Tr(0), StageValue)) || Left(Tr(0), 5) == "with "))
@@ -229,7 +231,7 @@ bool WordChoicesAndPerfects() {
     if (GATED(NumAbove(WordDoneFlag, 0), "29b", WordDoneFlag > 0)) return kLeave;
   }
   // 30: "can be" is an auxiliary.
-  if (GATED(WordIs("can be") && PendingIs(""), "30", Tr(0) == "can be" && PendingWord == "")) WordClass = 95;
+  if (GATED(slots.WordIs("can be") && PendingIs(""), "30", Tr(0) == "can be" && PendingWord == "")) WordClass = 95;
   // 31: "talossa isän kanssa": the phrase, the noun and the place in one slot.
   if (GATED(CodesEnd("0101") && ClassIs(81), "31", CodesEndWith("0101") && WordClass == 81)) {
     if (RULE("31a", TagsFrom(-4, "pr  "))) {
@@ -248,13 +250,13 @@ bool WordChoicesAndPerfects() {
     if (RULE("32a", tagR(-2) == "pr" && Tr(-1) != " ")) SetTagR(-2, "  ");
   }
   // 33 and 34: a name left untranslated that is a common noun.
-  if (Is(TI, 1) && WordIs(kGivenNameAsNoun.word) &&
+  if (Is(TI, 1) && slots.WordIs(kGivenNameAsNoun.word) &&
       core::Fire(kGivenNameAsNoun.site, TI == 1 && Tr(0) == kGivenNameAsNoun.word))
     Tr(0) = kGivenNameAsNoun.becomes;
   if (NameNoun(kSurnameAsNoun)) Tr(0) = kSurnameAsNoun.becomes;
   // 35 and 36: "mother", "wife": "her".
-  if (GATED(WordEnds("mother"), "35", Right(Tr(0), 6) == "mother")) SubjectPossessive = "her";
-  if (GATED(WordEnds(" wife"), "36", Right(Tr(0), 5) == " wife")) SubjectPossessive = "her";
+  if (GATED(slots.WordEnds("mother"), "35", Right(Tr(0), 6) == "mother")) SubjectPossessive = "her";
+  if (GATED(slots.WordEnds(" wife"), "36", Right(Tr(0), 5) == " wife")) SubjectPossessive = "her";
   // 37: "was" before a verb after a plural subject: "were".
   if (GATED(CodesEnd("01") && PendingIs("was") && ClassIs(3), "37",
             CodesEndWith("01") && PendingWord == "was" && WordClass == 3 && PluralSubject > 0))
@@ -262,7 +264,7 @@ bool WordChoicesAndPerfects() {
   // 38: the gloss of the surname of rule 34, capitalised: the surname.
   if (NameNoun(kNounAsSurname)) Tr(0) = kNounAsSurname.becomes;
   // 39: "ei kukaan": "nobody".
-  if (GATED(SourceMisses(2) || (CodesEnd("78") && ClassIs(3)), "39",
+  if (GATED(slots.SourceMisses(2) || (CodesEnd("78") && ClassIs(3)), "39",
             CodesEndWith("78") && Sr(2) == "kukaan" && WordClass == 3)) {
     Tr(-2) = "nobody";
     SI = SI + 2;
@@ -272,6 +274,7 @@ bool WordChoicesAndPerfects() {
 }
 
 bool MergesAndGenitivePhrases() {
+  const SlotBounds slots;
   // 40: two adjectives: "big beautiful" in one slot.
   if (GATED(CodesEnd("05") && PendingIs("") && ClassIs(5), "40",
             CodesEndWith("05") && PendingWord == "" && WordClass == 5 && G(0) == 0)) {
@@ -290,7 +293,7 @@ bool MergesAndGenitivePhrases() {
     }
   }
   // 42: "paikkaa" glossed "place" after an untagged word: "patch up".
-  if (GATED(CodesEnd("01") && WordIs("place") && SourceIs("paikkaa"), "42",
+  if (GATED(CodesEnd("01") && slots.WordIs("place") && SourceIs("paikkaa"), "42",
             CodesEndWith("01") && Sr(0) == "paikkaa" && Tr(0) == "place")) {
     if (RULE("42a", tagR(-2) == "  ")) {
       Tr(0) = "patch up";
@@ -358,11 +361,11 @@ bool MergesAndGenitivePhrases() {
     }
   }
   // 53: "he" after a word for a woman: "she".
-  if (GATED(WordBegins("he ") && SubjectPossessive.str() == "her", "53",
+  if (GATED(slots.WordBegins("he ") && SubjectPossessive.str() == "her", "53",
             Left(Tr(0), 3) == "he " && SubjectPossessive == "her"))
     Tr(0) = Replace(Tr(0), "he ", "she ");
   // 54: "hänen käyttämänsä hyväksi": the phrase goes first.
-  if (GATED(WordIs("to be taken advantage of by"), "54",
+  if (GATED(slots.WordIs("to be taken advantage of by"), "54",
             InList(PreviousPendingWord, " his her their its ") && Tr(0) == "to be taken advantage of by")) {
     Tr(-2) = Tr(0) + " " + Tr(-2);
     TI = TI - 2;

@@ -8,6 +8,7 @@
 namespace parlento::stage14 {
 
 void MergeGenitivePhrase(Num& done) {
+  const SlotBounds slots;
   core::Tolerant tolerant;
   Num& TI = TargetIndex;
   Text relative;
@@ -19,7 +20,7 @@ void MergeGenitivePhrase(Num& done) {
   if (RULE("1", TI < 5)) return;
   // A: "omistaa talon": "the house which has ..." -- a "to have" slot
   // becomes a relative clause after the current noun.
-  if (GATED(Misses(-2) || Misses(0) || CodesEnd("030101"), "A", CodesEndWith("030101") && G(0) > 0 && Left(Tr(-2), 8) == "to have ")) {
+  if (GATED(slots.Misses(-2) || slots.Misses(0) || CodesEnd("030101"), "A", CodesEndWith("030101") && G(0) > 0 && Left(Tr(-2), 8) == "to have ")) {
     relative = "which has";
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) {
@@ -45,7 +46,7 @@ void MergeGenitivePhrase(Num& done) {
     ClearTagsR(-4, "    ");
     return;
   }
-  if (GATED(Misses(0) || (ClassBelow(3) && PendingIs("")), "4", PendingWord == "" && WordClass < 3 && G(0) == 0)) return;
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "4", PendingWord == "" && WordClass < 3 && G(0) == 0)) return;
   // C: the later noun joins the one two back; the current word moves down
   // behind a comma.
   if (RULE("C", CodesEndWith("0101") && TagsFrom(-4, "pr  "))) {
@@ -58,7 +59,7 @@ void MergeGenitivePhrase(Num& done) {
     return;
   }
   // D: "yhtiön suurimmassa": "in the company's largest".
-  if (!GATED(Misses(-2) || (!PendingIs("") && ClassIs(5)), "D", PendingWord != "" && WordClass == 5 && G(-2) > 0)) return;
+  if (!GATED(slots.Misses(-2) || (!PendingIs("") && ClassIs(5)), "D", PendingWord != "" && WordClass == 5 && G(-2) > 0)) return;
   article = "the ";
   if (Holds(BeginsWithCapital(Tr(0)))) article = "";
   ending = "' ";

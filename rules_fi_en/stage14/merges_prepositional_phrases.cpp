@@ -17,8 +17,9 @@ Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
 bool PossessivesAndConjunctions() {
+  const SlotBounds slots;
   // 1: "taloonsa rakentamista": "building his house".
-  if (GATED(CodesEnd("01") && WordEnds("ing"), "1",
+  if (GATED(CodesEnd("01") && slots.WordEnds("ing"), "1",
             InList(Right(Sr(0), 5), " mista mist\xE4 ") && EndsWith(Tr(0), "ing") && CodesEndWith("01"))) {
     if (RULE("1a", InList(Right(Sr(-2), 3), " nsa ns\xE4 "))) {
       Tr(-2) = Tr(0) + " " + Tr(-2);
@@ -71,7 +72,7 @@ bool PossessivesAndConjunctions() {
   }
   // 7: "iso ja kaunis": "big and beautiful" in one slot, the driver going
   // on after the second adjective.
-  if (GATED(SourceMisses(2) || (ClassIs(5) && PendingIs("")), "7",
+  if (GATED(slots.SourceMisses(2) || (ClassIs(5) && PendingIs("")), "7",
             WordClass == 5 && SI + 4 < SourceTokenCount && G(0) == 0 && PendingWord == "" && InList(Sr(2), " ja tai "))) {
     StageText = " or ";
     if (Holds(Sr(2) == "ja")) StageText = " and ";
@@ -93,13 +94,14 @@ bool PossessivesAndConjunctions() {
 }
 
 bool PrepositionalPhrases() {
+  const SlotBounds slots;
   // 8 to 10: the first word of the slot when it is a preposition.
   STEP("8");
   StageText = "";
   STEP("9");
   StageValue = InText(Tr(0), " ");
   if (StageValue.value() > 0 && RULE("10", StageValue > 0)) {
-    if (GATED(WordBegins("with "), "10a", BeginsWith(Tr(0), "with "))) StageText = Left(Tr(0), StageValue - 1);
+    if (GATED(slots.WordBegins("with "), "10a", BeginsWith(Tr(0), "with "))) StageText = Left(Tr(0), StageValue - 1);
     if (RULE("10b", Contains(PrepositionList, " " + Left(Tr(0), StageValue)))) StageText = Left(Tr(0), StageValue - 1);
   }
   // 11: "talossa" as a phrase: "in the house", tagged "pr".
@@ -120,7 +122,7 @@ bool PrepositionalPhrases() {
     if (GATED(NumAbove(WordDoneFlag, 0), "11f", WordDoneFlag > 0)) return kLeave;
   }
   // 12: a verb phrase after an absorbed word: "to" before it.
-  if (GATED(CodesEnd("88") && ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && WordHolds(" "), "12",
+  if (GATED(CodesEnd("88") && ClassIs(3) && PendingIs("") && NumIs(Tense, 0) && slots.WordHolds(" "), "12",
             CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0 && Contains(Tr(0), " "))) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
@@ -160,7 +162,7 @@ bool PrepositionalPhrases() {
     }
   }
   // 17: "rajoitusten purkaminen": "easing".
-  if (GATED(WordIs("demolishing"), "17", TI > 2 && Tr(0) == "demolishing")) {
+  if (GATED(slots.WordIs("demolishing"), "17", TI > 2 && Tr(0) == "demolishing")) {
     if (RULE("17a", EndsWith(Tr(-2), "estriction"))) Tr(0) = "easing";
     if (RULE("17b", EndsWith(Tr(-2), "estrictions"))) Tr(0) = "easing";
   }
@@ -188,8 +190,9 @@ bool PrepositionalPhrases() {
 }
 
 bool GlossesAndGenitiveFlags() {
+  const SlotBounds slots;
   // 21: "kolme tapaa": "three ways".
-  if (GATED(WordIs("meet") && SourceIs("tapaa"), "21", TI > 2 && Tr(0) == "meet" && Sr(0) == "tapaa")) {
+  if (GATED(slots.WordIs("meet") && SourceIs("tapaa"), "21", TI > 2 && Tr(0) == "meet" && Sr(0) == "tapaa")) {
     if (RULE("21a", tagR(-2) == "Nu")) {
       Tr(0) = "ways";
       WordClass = 2;
@@ -197,12 +200,12 @@ bool GlossesAndGenitiveFlags() {
     }
   }
   // 22: "his car", "her car": a genitive phrase.
-  if (GATED(WordBegins("his "), "22", BeginsWith(Tr(0), "his "))) {
+  if (GATED(slots.WordBegins("his "), "22", BeginsWith(Tr(0), "his "))) {
     AppendCode("01");
     G(0) = 1;
     SetTagR(0, "g1");
     return kLeave;
-  } else if (GATED(WordBegins("her "), "22a", BeginsWith(Tr(0), "her "))) {
+  } else if (GATED(slots.WordBegins("her "), "22a", BeginsWith(Tr(0), "her "))) {
     AppendCode("01");
     G(0) = 1;
     SetTagR(0, "g1");
@@ -218,7 +221,7 @@ bool GlossesAndGenitiveFlags() {
     }
   }
   // 24 and 25: a genitive is a noun.
-  if (GATED(Misses(0) || TextEnds(TypedSourceWord, "jenkin"), "24", G(0) > 0 && EndsWith(TypedSourceWord, "jenkin"))) {
+  if (GATED(slots.Misses(0) || TextEnds(TypedSourceWord, "jenkin"), "24", G(0) > 0 && EndsWith(TypedSourceWord, "jenkin"))) {
     G(0) = 1;
     WordClass = 5;
   }
@@ -227,18 +230,18 @@ bool GlossesAndGenitiveFlags() {
     WordClass = 1;
   }
   // 26 to 29: "people": "their"; "came": "come" in the past; "comes": "03".
-  if (GATED(Misses(0) || !WordAtMost(5), "26",
+  if (GATED(slots.Misses(0) || !WordAtMost(5), "26",
             LowerIs(Right(Tr(0), 6), "people")))
     SubjectPossessive = "their";
-  if (GATED(WordIs("came"), "27", Tr(0) == "came")) {
+  if (GATED(slots.WordIs("came"), "27", Tr(0) == "came")) {
     Tr(0) = "come";
     WordClass = 3;
     Tense = 1;
   }
-  if (GATED(WordIs("comes"), "28", Tr(0) == "comes")) return AppendAndLeave("03");
-  if (GATED(WordIs("people"), "29", Tr(0) == "people")) SubjectPossessive = "their";
+  if (GATED(slots.WordIs("comes"), "28", Tr(0) == "comes")) return AppendAndLeave("03");
+  if (GATED(slots.WordIs("people"), "29", Tr(0) == "people")) SubjectPossessive = "their";
   // 30: "Helsingin" glossed "Helsinki" with a blank: a genitive.
-  if (GATED(ClassBelow(3) && PendingIs("") && WordHolds(" "), "30",
+  if (GATED(ClassBelow(3) && PendingIs("") && slots.WordHolds(" "), "30",
             WordClass < 3 && PendingWord == "" && G(0) == 0 && Contains(Tr(0), " "))) {
     if (RULE("30a", LCase(Tr(0)) + "n" == LookedUpForm)) G(0) = 1;
   }
@@ -248,7 +251,7 @@ bool GlossesAndGenitiveFlags() {
                 InStr(Num(1), "aa\xE4\xE4", Right(TypedSourceWord, 2)) > 0 && PluralSubject == 0))
     PluralFlag = 1;
   // 32: "alus" after a dash glossed "from the beginning": "vessel".
-  if (GATED(WordIs("from the beginning"), "32", TI > 2 && Tr(0) == "from the beginning")) {
+  if (GATED(slots.WordIs("from the beginning"), "32", TI > 2 && Tr(0) == "from the beginning")) {
     if (RULE("32a", Sr(-1) == " -")) {
       Tr(0) = "vessel";
       WordClass = 1;
@@ -260,7 +263,7 @@ bool GlossesAndGenitiveFlags() {
   }
   // 34: a verb phrase of several words with a plural flag: the -s form of
   // its first word.
-  if (GATED(ClassIs(3) && PendingIs("") && WordHolds(" "), "34",
+  if (GATED(ClassIs(3) && PendingIs("") && slots.WordHolds(" "), "34",
             WordClass == 3 && PluralFlag > 0 && Contains(Tr(0), " ") && PendingWord == "")) {
     StageValue = InText(Tr(0), " ");
     StageText = Right(Tr(0), Len(Tr(0)) - StageValue);

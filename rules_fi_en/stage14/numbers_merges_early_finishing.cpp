@@ -27,27 +27,28 @@ constexpr const char* kGlossOfName4 = "seedling sapling";
 constexpr const char* kName4 = "Taimi";
 
 bool NumbersAndWordChoices() {
+  const SlotBounds slots;
   // 1 to 3: "people", "children", "other".
-  if (GATED(WordIs("people"), "1", Tr(0) == "people")) {
+  if (GATED(slots.WordIs("people"), "1", Tr(0) == "people")) {
     WordClass = 2;
     PluralFlag = 1;
   }
-  if (GATED(WordIs("children"), "2", Tr(0) == "children")) {
+  if (GATED(slots.WordIs("children"), "2", Tr(0) == "children")) {
     Tr(0) = "child";
     WordClass = 1;
     PluralFlag = 1;
   }
-  if (GATED(WordIs("other"), "3", Tr(0) == "other" && G(0) > 0)) {
+  if (GATED(slots.WordIs("other"), "3", Tr(0) == "other" && G(0) > 0)) {
     WordClass = 5;
     G(0) = 1;
   }
   // 4: the gloss of a noun that is also a name, in the name's form.
-  if (GATED(WordIs(kGlossOfName4), "4", Tr(0) == kGlossOfName4)) {
+  if (GATED(slots.WordIs(kGlossOfName4), "4", Tr(0) == kGlossOfName4)) {
     Tr(0) = kName4;
     WordClass = 2;
   }
   // 5: "niistä" after a verb: "from them".
-  if (GATED(WordIs("of them") && NumIs(PreviousWordClass, 3), "5", Tr(0) == "of them" && PreviousWordClass == 3))
+  if (GATED(slots.WordIs("of them") && NumIs(PreviousWordClass, 3), "5", Tr(0) == "of them" && PreviousWordClass == 3))
     Tr(0) = "from them";
   // 6: a verb in its own form after a noun in its own form: plural.
   if (GATED(ClassIs(3) && NumIs(PreviousWordClass, 1), "6",
@@ -76,7 +77,7 @@ bool NumbersAndWordChoices() {
     if (RULE("10a", TagsFrom(-4, "pcg1"))) PendingWord = "of";
   }
   // 11: "5 prosenttia": "5 per cent" in one slot.
-  if (GATED(CodesEnd("05") && WordIs("per cent"), "11", CodesEndWith("05") && Tr(0) == "per cent")) {
+  if (GATED(CodesEnd("05") && slots.WordIs("per cent"), "11", CodesEndWith("05") && Tr(0) == "per cent")) {
     if (RULE("11a", Val(Tr(-2)) > 0)) {
       Tr(-2) = Tr(-2) + " per cent";
       TI = TI - 2;
@@ -94,7 +95,7 @@ bool NumbersAndWordChoices() {
   }
   // 13: a noun opening the sentence before a lower-case word: capitalised,
   // and the history begins "01".
-  if (GATED(SourceMisses(2) || (NumIs(TI, 1) && ClassBelow(3) && PendingIs("")), "13",
+  if (GATED(slots.SourceMisses(2) || (NumIs(TI, 1) && ClassBelow(3) && PendingIs("")), "13",
             TI == 1 && WordClass < 3 && PendingWord == "" && BeginsWithSmall(Sr(2)))) {
     GATE(NumAbove(PluralFlag, 0))
     if (Holds(PluralFlag > 0)) MakeSForm();
@@ -104,7 +105,7 @@ bool NumbersAndWordChoices() {
     return kLeave;
   }
   // 14: "nopeammin kuin muut": "faster than the other team".
-  if (GATED(SourceMisses(1) || (CodesEnd("01") && ClassIs(5)), "14",
+  if (GATED(slots.SourceMisses(1) || (CodesEnd("01") && ClassIs(5)), "14",
             CodesEndWith("01") && EndsWith(Sr(0), "mmin") && Sr(1) != " " && WordClass == 5)) {
     if (RULE("14a", BeginsWith(Tr(-2), "the other "))) {
       Tr(-2) = Tr(0) + " than " + Tr(-2);
@@ -115,7 +116,7 @@ bool NumbersAndWordChoices() {
   // 15: "ottaa yhteen": "clash". The word four slots on is read only inside
   // the source array (a word past the 998th would otherwise end the stage
   // here).
-  if (SourceWithin(4) && GATED(WordIs("take"), "15", Sr(4) == "yhteen" && Tr(0) == "take")) {
+  if (SourceWithin(4) && GATED(slots.WordIs("take"), "15", Sr(4) == "yhteen" && Tr(0) == "take")) {
     Tr(0) = "clash";
     Sr(4) = "";
   }
@@ -124,13 +125,13 @@ bool NumbersAndWordChoices() {
             CodesEndWith("0301") && EndsWith(Sr(0), "n") && PendingWord == "to" && WordClass < 3 && PluralSubject > 0))
     SetCodeR(-4, "88");
   // 17: "arrested": the verb "arrest" in the perfect.
-  if (GATED(WordIs("arrested"), "17", Tr(0) == "arrested")) {
+  if (GATED(slots.WordIs("arrested"), "17", Tr(0) == "arrested")) {
     Tr(0) = "arrest";
     WordClass = 3;
     Tense = 2;
   }
   // 18: a subject pronoun: class 29.
-  if (GATED((WordIn({"i", "you", "we", "they", "he", "she", "it"}) && PendingIs("")), "18",
+  if (GATED((slots.WordIn({"i", "you", "we", "they", "he", "she", "it"}) && PendingIs("")), "18",
             InList(Tr(0), kSubjectPronouns) && PendingWord == "" && G(0) == 0))
     WordClass = 29;
   return kGoOn;
@@ -250,17 +251,18 @@ bool PhrasesAndEarlyFinishing() {
 }
 
 bool LateWordChoices() {
+  const SlotBounds slots;
   // 35: "katkoi" glossed "break": a simple past.
-  if (GATED(WordIs("break") && SourceIs("katkoi"), "35", Sr(0) == "katkoi" && Tr(0) == "break")) {
+  if (GATED(slots.WordIs("break") && SourceIs("katkoi"), "35", Sr(0) == "katkoi" && Tr(0) == "break")) {
     WordClass = 3;
     Tense = 1;
   }
   // 36: "Aamu" after the first word: the name, not "morning".
-  if (GATED(WordIs("morning"), "36", Left(Sr(0), 1) == "A" && Tr(0) == "morning" && SI > 2)) Tr(0) = "Aamu";
+  if (GATED(slots.WordIs("morning"), "36", Left(Sr(0), 1) == "A" && Tr(0) == "morning" && SI > 2)) Tr(0) = "Aamu";
   // 37: "of them": a comma after.
-  if (GATED(WordEnds(" of them"), "37", EndsWith(Tr(0), " of them"))) Sr(1) = ", ";
+  if (GATED(slots.WordEnds(" of them"), "37", EndsWith(Tr(0), " of them"))) Sr(1) = ", ";
   // 38: "sister": "her".
-  if (GATED(WordEnds(" sister"), "38", EndsWith(Tr(0), " sister"))) SubjectPossessive = "her";
+  if (GATED(slots.WordEnds(" sister"), "38", EndsWith(Tr(0), " sister"))) SubjectPossessive = "her";
   // 39: "ei muuta" after a noun: "the car does not change".
   if (GATED(CodesEnd("7801") && SourceIs("muuta"), "39", CodesEndWith("7801") && Sr(0) == "muuta")) {
     if (RULE("39a", !Contains(Tr(-2), " "))) Tr(-2) = "the " + Tr(-2);
@@ -287,7 +289,7 @@ bool LateWordChoices() {
     }
   }
   // 43: "ilman" after a genitive: "without".
-  if (GATED(WordIs("air") && SourceIs("ilman"), "43", Tr(0) == "air" && Sr(0) == "ilman" && TI > 2)) {
+  if (GATED(slots.WordIs("air") && SourceIs("ilman"), "43", Tr(0) == "air" && Sr(0) == "ilman" && TI > 2)) {
     if (RULE("43a", G(-2) > 0)) {
       Tr(0) = "without";
       SetCodeR(-2, "88");
@@ -301,7 +303,7 @@ bool LateWordChoices() {
     }
   }
   // 45: "you move service": one slot.
-  if (GATED(WordIs("service"), "45", Tr(0) == "service" && TI > 2)) {
+  if (GATED(slots.WordIs("service"), "45", Tr(0) == "service" && TI > 2)) {
     if (RULE("45a", BeginsWith(Tr(-2), "you move "))) {
       Tr(-2) = Tr(-2) + " service";
       TI = TI - 2;

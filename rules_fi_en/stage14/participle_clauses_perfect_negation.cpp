@@ -87,8 +87,9 @@ bool ClausesAndPerfects() {
 }
 
 bool JoinsAndLateRepairs() {
+  const SlotBounds slots;
   // 10: a noun before " -": "01".
-  if (GATED(SourceMisses(1) || (CodesEnd("01") && PendingIs("") && PreviousPendingWord.str().empty() && ClassBelow(3)),
+  if (GATED(slots.SourceMisses(1) || (CodesEnd("01") && PendingIs("") && PreviousPendingWord.str().empty() && ClassBelow(3)),
             "10",
             CodesEndWith("01") && PendingWord == "" && PreviousPendingWord == "" && Sr(1) == " -" && WordClass < 3 &&
                 G(0) == 0))
@@ -114,21 +115,21 @@ bool JoinsAndLateRepairs() {
     return FinishTagged("05", "pr");
   }
   // 14: a genitive before a postposition after a verb: the verb absorbed.
-  if (GATED(SourceMisses(2) || (CodesEnd("03") && ClassBelow(3)), "14",
+  if (GATED(slots.SourceMisses(2) || (CodesEnd("03") && ClassBelow(3)), "14",
             CodesEndWith("03") && Trim(Sr(2)) != "" && WordClass < 3 && G(0) > 0)) {
     if (RULE("14a", Contains(PostpositionList, " " + Sr(2) + " "))) SetCodeR(-2, "88");
   }
   // 15: "as ..." after a comma: the noun before is absorbed.
-  if (GATED(CodesEnd("01") && WordBegins("as ") && ClassIs(9), "15",
+  if (GATED(CodesEnd("01") && slots.WordBegins("as ") && ClassIs(9), "15",
             CodesEndWith("01") && Left(Tr(0), 3) == "as " && WordClass == 9)) {
     if (RULE("15a", Trim(Tr(-1)) != "")) SetCodeR(-2, "88");
   }
   // 16: "get" after plural nouns: "03".
-  if (GATED(CodesEnd("01") && WordIs("get") && PendingIs("") && NumIs(Tense, 0), "16",
+  if (GATED(CodesEnd("01") && slots.WordIs("get") && PendingIs("") && NumIs(Tense, 0), "16",
             Tr(0) == "get" && CodesEndWith("01") && PendingWord == "" && PluralSubject > 0 && Tense == 0))
     return AppendAndLeave("03");
   // 17: "sitten" glossed "then": "09".
-  if (GATED(WordIs("then") && SourceIs("sitten"), "17", Sr(0) == "sitten" && Tr(0) == "then"))
+  if (GATED(slots.WordIs("then") && SourceIs("sitten"), "17", Sr(0) == "sitten" && Tr(0) == "then"))
     return AppendAndLeave("09");
   // 18: a plural noun after a participle: the word before in -t is a
   // modifier.
@@ -139,11 +140,11 @@ bool JoinsAndLateRepairs() {
   // 19: "ei ole tehnyt": "has not" or "have not" pending.
   if (GATED(CodesEnd("7801") && PendingIs("") && ClassIs(3) && NumIs(Tense, 2), "19",
             CodesEndWith("7801") && PendingWord == "" && WordClass == 3 && Tense == 2)) {
-    if (GATED(Misses(-4) || NumIs(PluralSubject, 0), "19a", Tr(-4) == "not" && PluralSubject == 0)) {
+    if (GATED(slots.Misses(-4) || NumIs(PluralSubject, 0), "19a", Tr(-4) == "not" && PluralSubject == 0)) {
       Tr(-4) = "";
       PendingWord = "has not";
     }
-    if (GATED(Misses(-4) || NumAbove(PluralSubject, 0), "19b", Tr(-4) == "not" && PluralSubject > 0)) {
+    if (GATED(slots.Misses(-4) || NumAbove(PluralSubject, 0), "19b", Tr(-4) == "not" && PluralSubject > 0)) {
       Tr(-4) = "";
       PendingWord = "have not";
     }

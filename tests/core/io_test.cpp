@@ -105,6 +105,34 @@ TEST_F(Files, PositionCountsFromOne) {
   EXPECT_EQ(r.Position(), 5);
 }
 
+// A file read by lines holds its bytes as they stand, a zero byte and a
+// last line without a break included; an empty file has no line; a file
+// changed between two openings is read anew.
+TEST_F(Files, LinesReadAsTheFileHoldsThem) {
+  struct Case {
+    const char* name;
+    std::string content;
+    std::vector<std::string> lines;
+  };
+  const Case cases[] = {
+      {"empty", "", {}},
+      {"one line without a break", "talo", {"talo"}},
+      {"a zero byte and a high byte", std::string("a\0b\r\n\xE4\r\n", 8), {std::string("a\0b", 3), "\xE4"}},
+      {"an empty line between", "a\r\n\r\nb\n", {"a", "", "b"}},
+  };
+  for (const Case& c : cases) {
+    Write("c.wds", c.content);
+    files::LineReader r;
+    ASSERT_TRUE(r.Open("c.wds")) << c.name;
+    std::vector<std::string> lines;
+    std::string line;
+    while (r.ReadLine(line)) lines.push_back(line);
+    EXPECT_EQ(lines, c.lines) << c.name;
+    EXPECT_TRUE(r.AtEnd()) << c.name;
+    EXPECT_EQ(r.Position(), static_cast<long long>(c.content.size()) + 1) << c.name;
+  }
+}
+
 TEST_F(Files, UserDatabasesGoToTheUserFolder) {
   auto user = dir_ / "user";
   files::SetUserFolder(user.string());

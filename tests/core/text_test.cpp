@@ -277,6 +277,25 @@ TEST(Text, ShortTextsFindTheFirstOfRepeatedNeedles) {
     EXPECT_EQ(core::FramedIn(list, ' ', "", ' '), std::string_view(list).find("  ") != std::string_view::npos) << list;
 }
 
+// Joining gives every byte of both sides at every pair of lengths around
+// the short copies' steps (3, 4, 7, 8, 16, 17) and past the stack buffer.
+TEST(Text, JoinsKeepEveryByteAtEveryLength) {
+  std::string left;
+  std::string right;
+  for (int i = 0; i < 300; ++i) {
+    left += static_cast<char>('a' + i % 26);
+    right += static_cast<char>(i % 7 == 0 ? '\xE4' : 'A' + i % 26);
+  }
+  for (std::size_t n : {0, 1, 2, 3, 4, 5, 7, 8, 9, 15, 16, 17, 255, 256, 257, 300}) {
+    for (std::size_t k : {0, 1, 3, 4, 7, 8, 16, 17, 200}) {
+      const std::string a = left.substr(0, n);
+      const std::string b = right.substr(300 - k);
+      EXPECT_EQ((Text(a) + Text(b)).str(), a + b) << n << " + " << k;
+      EXPECT_EQ((Text(a) + b.c_str()).str(), a + b) << n << " + " << k;
+    }
+  }
+}
+
 TEST(Text, InStrFindsFromOneAndFailsOnBadStart) {
   EXPECT_EQ(InStr("talossa", "ss").value(), 5);
   EXPECT_EQ(InStr("talossa", "x").value(), 0);
@@ -319,7 +338,8 @@ TEST(Text, ValReadsTheNumberAtTheStart) {
     double v;
   } cases[] = {{"8:n", 8},   {"5.", 5},     {"12.5kg", 12.5}, {"  7", 7}, {"-3", -3},
                {"+4", 4},    {"abc", 0},    {"", 0},          {".5", 0.5}, {"1 2", 12},
-               {"3.4.5", 3.4}, {"1990-luvulla", 1990}};
+               {"3.4.5", 3.4}, {"1990-luvulla", 1990}, {"\t9", 9}, {"x12", 0}, {"\xE4" "12", 0},
+               {"/7", 0},    {"-", 0},      {" ", 0}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(c.s).value(), c.v) << c.s;
   EXPECT_FALSE(Val("x").bad());
 }

@@ -145,6 +145,25 @@ TEST_F(Tolerance, TolerantProcedureCalledFromStrictOneKeepsItsOwnTolerance) {
   EXPECT_FALSE(core::g_strict);
 }
 
+// The mode is compared in capitals, whole: a literal that is a part of it
+// or runs past it is another mode.
+TEST_F(Tolerance, ModeIsTheWholeModeInCapitals) {
+  struct Case {
+    const char* mode;
+    const char* asked;
+    bool is;
+  };
+  const Case cases[] = {
+      {"kalvio_se", "KALVIO_SE", true}, {"KALVIO_SE", "KALVIO_SE", true}, {"kalvio_s", "KALVIO_SE", false},
+      {"kalvio_sea", "KALVIO_SE", false}, {"", "", true},  {"", "K", false}, {"k", "", false},
+      {"kalvio_es", "KALVIO_SE", false},
+  };
+  for (const Case& c : cases) {
+    ModeString = c.mode;
+    EXPECT_EQ(ModeIs(c.asked), c.is) << c.mode << " / " << c.asked;
+  }
+}
+
 TEST_F(Tolerance, ResetGivesFreshState) {
   TargetIndex = 7;
   ClassHistory = "0101";

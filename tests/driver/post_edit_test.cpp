@@ -207,9 +207,15 @@ TEST(CorrectionRows, FoundByTheirPairsAndTrigrams) {
 // (at the start, in the middle, at the end, a longer or a shorter one, or a
 // text all new): every row that can match the new text is found, and one
 // whose text is no longer there matches nothing. Each result is the plain
-// row-by-row replacement's.
+// row-by-row replacement's. The list is tried short (its rows in turn) and
+// long (by its index: the same rows, then rows no text holds), one after
+// the other on each text.
 TEST(CorrectionRows, TextChangedInAStretchIsSearchedWhole) {
-  const CorrectionRow rows[] = {{"cat", "dog"}, {"ab", "AB"}, {"xyz", ""}, {" q", "Q"}};
+  const std::vector<CorrectionRow> short_rows = {{"cat", "dog"}, {"ab", "AB"}, {"xyz", ""}, {" q", "Q"}};
+  std::vector<std::string> absent;
+  for (int k = 0; k < 40; ++k) absent.push_back("#" + std::to_string(k) + "#");
+  std::vector<CorrectionRow> long_rows = short_rows;
+  for (const std::string& a : absent) long_rows.push_back({a.c_str(), "-"});
   const char* const texts[] = {
       "a small cat sat on the mat today",  // the first text
       "a small cat sat on the mat todax",  // the end changed, no row there
@@ -225,16 +231,36 @@ TEST(CorrectionRows, TextChangedInAStretchIsSearchedWhole) {
       "cat",
   };
   // A long start alike in every text, so that each is searched as a change
-  // of the one before.
-  const std::string same_start = "the long start of every text that no row finds, " + std::string(60, '0') + " ";
-  for (const char* tail : texts) {
-    const std::string text = same_start + tail;
-    std::string want = text;
-    for (const CorrectionRow& row : rows) want = Replace(Text(want), row.find, row.replacement).str();
-    Text s = text;
-    ApplyCorrectionRows(s, rows);
-    EXPECT_EQ(s.str(), want) << tail;
+  // of the one before; and no start, so that most texts are new.
+  const std::string starts[] = {"the long start of every text that no row finds, " + std::string(60, '0') + " ", ""};
+  // Each text through the short list, the long one, or both in either order
+  // (the long list's keys made after the short list's, and the other way).
+  using Rows = std::vector<CorrectionRow>;
+  const std::vector<std::vector<const Rows*>> orders = {
+      {&short_rows}, {&long_rows}, {&short_rows, &long_rows}, {&long_rows, &short_rows}};
+  for (const std::string& start : starts) {
+    for (const std::vector<const Rows*>& order : orders) {
+      for (const char* tail : texts) {
+        for (const Rows* rows : order) {
+          const std::string text = start + tail;
+          std::string want = text;
+          for (const CorrectionRow& row : *rows) want = Replace(Text(want), row.find, row.replacement).str();
+          Text s = text;
+          ApplyCorrectionRows(s, *rows);
+          EXPECT_EQ(s.str(), want) << start << tail << " (" << rows->size() << " rows)";
+        }
+      }
+    }
   }
+  // A new text a short list met first (its keys made without trigrams),
+  // then the long list on the same text.
+  const Rows none = {{"#none#", ""}};
+  Text s = "zzzz";
+  ApplyCorrectionRows(s, long_rows);
+  s = "a cat xyz";
+  ApplyCorrectionRows(s, none);
+  ApplyCorrectionRows(s, long_rows);
+  EXPECT_EQ(s.str(), "a dog ");
 }
 
 // Every find of two and three letters over a small alphabet, on many

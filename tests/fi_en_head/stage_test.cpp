@@ -162,6 +162,29 @@ TEST(StageOneBlockC, AndNotSplit) {
   EXPECT_EQ(ClassHistory.str(), "018878");
 }
 
+// Rules 73 to 75 give a pronoun, a possessive or a copula its class; they
+// stand behind one gate over their lists' words, open also for a word with
+// a blank (two list words side by side are in the list) and for the empty
+// word, shut for a word of a list word's shape ("shy", "wire") that is none
+// of them.
+TEST(StageOneBlockC, PronounPossessiveAndCopulaClasses) {
+  const struct {
+    const char* target;
+    int word_class;  // 0: none of the three
+  } cases[] = {
+      {"she", 29}, {"their", 98}, {"were", 95}, {"we they", 29}, {"his its", 98},
+      {"shy", 0},  {"wire", 0},   {"house", 0}, {"", 0},
+  };
+  for (const auto& c : cases) {
+    Word({"talo", " ", "x", " ", "auto", "."}, 2, c.target, 1);
+    SetTarget({"house"});
+    ClassHistory = "01";
+    ApplyFiEnRulesStage01();
+    const double got = WordClass.value();
+    EXPECT_EQ(got == 29 || got == 98 || got == 95 ? static_cast<int>(got) : 0, c.word_class) << "'" << c.target << "'";
+  }
+}
+
 TEST(StageOneBlockD, HyphenCoordination) {
   Word({"koulu", "- ", "ja", " ", "kotityöt"_cp}, 1, "school", 1);
   ApplyFiEnRulesStage01();

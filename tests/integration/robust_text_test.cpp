@@ -303,6 +303,16 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // neither split nor put in capitals.
       {"Install v2.0.1 now.", {"v2.0.1 "}},
       {"Use x86 or mp3 now.", {"x86 ", "mp3 "}, Direction::kFinnishToEnglish},
+      // A minus sign opening a sentence stays with its number.
+      {"Temperature: -5.", {"-5."}},
+      {"-5 is cold.", {"-5 "}},
+      // List marks after numbers stay where the nouns join the numbers.
+      {"1) apples 2) pears", {"1) ", "2) "}, Direction::kEnglishToFinnish},
+      {"1. apples 2. pears", {"1. ", "2. "}, Direction::kEnglishToFinnish},
+      {"2. second", {"2. "}, Direction::kEnglishToFinnish},
+      // A letter typed alone stays that letter (no note or sign name).
+      {"Choose b or x.", {"b ", "x."}, Direction::kEnglishToFinnish},
+      {"Valitse b tai h.", {"b ", "h."}, Direction::kFinnishToEnglish},
       // The per cent sign stays as typed.
       {"It costs 10% more.", {"10% "}, Direction::kEnglishToFinnish},
       {"10%", {"10%"}, Direction::kEnglishToFinnish},
@@ -410,6 +420,7 @@ TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
       {"I live in 3, not in 4.", Direction::kEnglishToFinnish, "3:ssa, ei 4:ss\xC3\xA4."},
       // "came on" before a month's abbreviation is no phrase ("come on").
       {"He came on Jan. 3.", Direction::kEnglishToFinnish, "H\xC3\xA4n tuli Jan. 3."},
+      {"See Fig. 2.", Direction::kEnglishToFinnish, "Fig. 2."},
       // A number with the per cent sign takes its ending after a colon.
       {"Prices rose by 10%.", Direction::kEnglishToFinnish, "10%:lla."},
       {"It grew from 10% to 50%.", Direction::kEnglishToFinnish, "10%:sta 50%."},

@@ -75,6 +75,30 @@ TEST_F(BucketTest, SameThreeCharactersSelectOnceUnlessDirectionOrWindowChanges) 
   EXPECT_EQ(Holder(), "\n\r\ntalk;2:3\r");
 }
 
+// The Finnish dictionary serves the mode "KALVIO_SE" in any capitals; every
+// other mode, a longer or shorter one too, reads the English dictionary.
+TEST_F(BucketTest, TheModeInAnyCapitalsChoosesTheDictionary) {
+  WriteFile("Finnish.db", "talo;1:1\r\n");
+  WriteFile("English.db", "talk;2:3\r\n");
+  LoadDictionaries();
+  struct Case {
+    const char* mode;
+    const char* holder;
+  } cases[] = {
+      {"Kalvio_SE", "\n\r\ntalo;1:1\r"}, {"KALVIO_SE", "\n\r\ntalo;1:1\r"}, {"kalvio_se", "\n\r\ntalo;1:1\r"},
+      {"kALVIO_sE", "\n\r\ntalo;1:1\r"}, {"Kalvio_ES", "\n\r\ntalk;2:3\r"}, {"KALVIO_ES", "\n\r\ntalk;2:3\r"},
+      {"Kalvio_SS", "\n\r\ntalk;2:3\r"}, {"Kalvio_S\x8A", "\n\r\ntalk;2:3\r"}, {"Kalvio_SEE", "\n\r\ntalk;2:3\r"},
+      {"Kalvio_S", "\n\r\ntalk;2:3\r"},  {"", "\n\r\ntalk;2:3\r"},
+  };
+  for (const Case& c : cases) {
+    ModeString = c.mode;
+    LastBucketKey = "";
+    Text word = "tal";
+    SelectDictionaryBucket(word);
+    EXPECT_EQ(Holder(), c.holder) << c.mode;
+  }
+}
+
 TEST_F(BucketTest, MissingKeyHoldsXxxAndEmptyWordChangesNothing) {
   WriteFile("Finnish.db", "talo;1:1\r\n");
   LoadDictionaries();
@@ -121,6 +145,49 @@ TEST_F(BucketTest, LinesWithoutAKeyEnterNoIndex) {
   Text word = "talo";
   SelectDictionaryBucket(word);
   EXPECT_EQ(Holder(), "\n\r\ntalo;3:1\r");
+}
+
+// A bucket holds "\r\n" + line for each of its lines, whatever ended them in
+// the file (CR LF, LF, a lone CR, the end of the file) and with the keyless
+// lines between them left out; its headwords are found where the holder
+// has them.
+TEST_F(BucketTest, ABucketHoldsItsLinesWhateverSeparatesThem) {
+  struct Case {
+    const char* file;
+    const char* holder;
+  } cases[] = {
+      {"talo;1:1\r\ntalon;2:6\r\ntalox;3:1\r\n", "\n\r\ntalo;1:1\r\ntalon;2:6\r\ntalox;3:1\r"},
+      {"talo;1:1\ntalon;2:6\ntalox;3:1\n", "\n\r\ntalo;1:1\r\ntalon;2:6\r\ntalox;3:1\r"},
+      {"talo;1:1\rtalon;2:6\r\ntalox;3:1", "\n\r\ntalo;1:1\r\ntalon;2:6\r\ntalox;3:1\r"},
+      {"talo;1:1\r\n\r\ntalon;2:6\r\n   \r\ntalox;3:1\r\n", "\n\r\ntalo;1:1\r\ntalon;2:6\r\ntalox;3:1\r"},
+      {"talo;1:1\r\r\ntalon;2:6\n\rtalox;3:1\r\n", "\n\r\ntalo;1:1\r\ntalon;2:6\r\ntalox;3:1\r"},
+  };
+  for (const Case& c : cases) {
+    WriteFile("Finnish.db", c.file);
+    LoadDictionaries();
+    Text word = "talo";
+    LastBucketKey = "";
+    SelectDictionaryBucket(word);
+    EXPECT_EQ(Holder(), c.holder) << c.file;
+    EXPECT_EQ(FindHeadwordInHeldBucket(Text("talon")).value(), 13) << c.file;
+    EXPECT_EQ(FindHeadwordInHeldBucket(Text("talox")).value(), 24) << c.file;
+  }
+}
+
+// A second load keeps none of the first load's buckets, nor a bucket a rule
+// wrote meanwhile.
+TEST_F(BucketTest, ALoadEmptiesTheBucketsOfTheLoadBefore) {
+  WriteFile("Finnish.db", "talo;1:1\r\ntammi;2:1\r\ntalvi;3:1\r\n");
+  LoadDictionaries();
+  ASSERT_EQ(FinnishBuckets(3).get().str(), "\r\ntalvi;3:1");
+  FinnishBuckets(5) = Text("\r\nkuu;4:1");
+  WriteFile("Finnish.db", "kuu;5:1\r\n");
+  LoadDictionaries();
+  EXPECT_EQ(FinnishBuckets(1).get().str(), "\r\nkuu;5:1");
+  for (int k : {2, 3, 5}) {
+    EXPECT_EQ(FinnishBuckets(k).get().str(), "") << k;
+    EXPECT_FALSE(FinnishBuckets(k).get().bad()) << k;
+  }
 }
 
 // Three-character keys numbered in order: 64,000 of them.
