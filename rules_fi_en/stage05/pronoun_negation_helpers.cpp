@@ -89,7 +89,7 @@ void ConvertPossessiveToSubjectWithBe() {
     return;
   }
   // "is cold": "am cold".
-  Tr(0) = be + Mid(Tr(0), InText(Tr(0), " ") + 1);
+  Tr(0) = be + Mid(Tr(0), slots.WordBlank() + 1);
 }
 
 void BuildNegationWithDo(Num& done) {

@@ -53,7 +53,7 @@ void AttachPendingPreposition(Num& done) {
     return;
   }
   // 3: only a target that begins with a preposition: "the house" returns.
-  p = InText(Tr(0), " ");
+  p = slots.WordBlank();
   if (RULE("3", !Contains(PrepositionList, " " + Left(Tr(0), p)) && !BeginsWith(Tr(0), "with ") &&
                     !BeginsWith(Tr(0), "as "))) {
     return;

@@ -29,7 +29,7 @@ bool BeHaveVerbForms() {
   // 1: "man": his.
   if (GATED(slots.WordIs("man"), "1", Tr(0) == "man")) SubjectPossessive = "his";
   // 2: "In the end" found whole: "in the end".
-  p = InText(Tr(0), " ");
+  p = slots.WordBlank();
   if (Is(WordClass, 9) &&
       RULE("2", p > 0 && WordClass == 9 && Contains(PrepositionList, " " + LCase(Left(Tr(0), p))))) {
     Tr(0) = LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);

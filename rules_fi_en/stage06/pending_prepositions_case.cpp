@@ -31,7 +31,7 @@ bool PendingPrepositionsCase() {
   Text joiner;
   Text article;
 
-  p = InText(Tr(0), " ");
+  p = slots.WordBlank();
   GATE(slots.Misses(0) || ClassIs(9))
   if (Is(WordClass, 9) &&
       Holds(WordClass == 9 && p > 0 && !BeginsWith(Tr(0), "to be ") && !BeginsWith(Tr(0), "to have "))) {

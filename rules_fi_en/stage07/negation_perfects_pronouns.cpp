@@ -169,7 +169,7 @@ bool NegationBePerfects() {
     }
   }
   // 9: a complete phrase begins with a small letter.
-  p = InText(Tr(0), " ");
+  p = slots.WordBlank();
   if (Is(WordClass, 9) && GATED(ClassIs(9), "9", p > 0 && WordClass == 9)) LowerCharAt(1);
   // 10: a word that is no verb before a comma: the auxiliary is absorbed.
   p = FirstCodePosition("95");

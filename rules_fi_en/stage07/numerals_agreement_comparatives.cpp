@@ -333,7 +333,7 @@ bool NamesClausesPhrases() {
   if (Holds(Tr(0) == "around" && TI > 2) && RULE("51", G(-2) == 0)) return FinishWith("88");
   // 52: a complete phrase "in the house": a prepositional noun.
   Num p;
-  p = InText(Tr(0), " ");
+  p = slots.WordBlank();
   GATE(slots.Misses(0) || ClassIs(9))
   if (Is(WordClass, 9) &&
       Holds(WordClass == 9 && p > 0 && !BeginsWith(Tr(0), "to be ") && !BeginsWith(Tr(0), "to have ")) &&

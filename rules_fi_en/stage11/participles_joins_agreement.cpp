@@ -152,7 +152,7 @@ bool ParticiplesJoinsAgreement() {
   // 11: "New york": "New York".
   GATE(ClassIs(2)) {
     Num p;
-    p = InText(Tr(0), " ");
+    p = slots.WordBlank();
     if (GATED(ClassIs(2), "11", BeginsWithCapital(TypedSourceWord) && TI > 2 && WordClass == 2 && p > 0)) {
       if (Tr(0).ptr()) {
         MidSet(*Tr(0).ptr(), 1, UCase(Left(Tr(0), 1)));

@@ -65,7 +65,7 @@ bool CapitalisedNounsAgentsAdverbs() {
   // 2: "Uusi Seelanti" in the middle: "New Zealand", the second word capitalised.
   if (GATED(ClassBelow(3), "2",
             TI > 2 && WordClass < 3 && BeginsWithCapital(TypedSourceWord) && Contains(Tr(0), " "))) {
-    n = InText(Tr(0), " ");
+    n = slots.WordBlank();
     CapitaliseSlotAt(TI, n + 1);
   }
   // 3: "nopeasti kasvava" before a noun: the -ly adverb is absorbed.

@@ -53,7 +53,7 @@ bool NegatedAuxiliariesSlotRepairs() {
     return AppendAndLeave("98");
   }
   // 2: "his his book": the doubled possessive goes.
-  p = InText(Tr(0), " ");
+  p = slots.WordBlank();
   if (RULE("2", p > 0)) {
     if (Holds(CodesEndWith("98") && InList(Left(Tr(0), p - 1), kPossessives))) Tr(0) = Right(Tr(0), Len(Tr(0)) - p);
   }

@@ -68,7 +68,7 @@ bool WhenClausesQuestionWords() {
   // 5: "In the garden" inside a sentence: the preposition in small letters.
   // The first word is read only where there is a blank: a one-word target
   // ("Helsinki") has no first word to fail on, and keeps its capital.
-  p = InText(Tr(0), " ");
+  p = slots.WordBlank();
   if (RULE("5", p > 0 && (p > 0 ? InSharedList(preposition_list, LCase(Left(Tr(0), p - 1)), PrepositionList) : Tri(false)))) {
     Tr(0) = LCase(Left(Tr(0), 1)) + Mid(Tr(0), 2);
   }

@@ -72,7 +72,7 @@ bool FinishedAndFixed() {
   // 10: a ready phrase that opens with a preposition is a phrase word.
   GATE(ClassIs(9)) {
     Num p;
-    p = InText(Tr(0), " ");
+    p = slots.WordBlank();
     if (RULE("10", Right(H, 1) == "8" && p > 0 && WordClass == 9)) {
       if (Holds(InSharedList(preposition_list, Left(Tr(0), p - 1), PrepositionList))) WordClass = 8;
     }

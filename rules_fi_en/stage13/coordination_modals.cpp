@@ -154,7 +154,7 @@ bool NumbersDegreePrepositions() {
   // 24: a ready phrase that opens with a pronoun: complete.
   GATE(ClassIs(9)) {
     Num p;
-    p = InText(Tr(0), " ");
+    p = slots.WordBlank();
     if (GATED(ClassIs(9), "24", p > 0 && WordClass == 9)) {
       if (Holds(Contains(" i you we they he she it ", " " + LCase(Left(Tr(0), p))))) return Finish("88");
     }

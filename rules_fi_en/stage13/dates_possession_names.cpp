@@ -58,7 +58,7 @@ bool DatesFixedPossession() {
           slots.SourceMisses(1) || (ClassIs(9) && PreviousWordClass.value() > 2 && !NumIs(PreviousWordClass, 5)), "4",
           WordClass == 9 && PreviousWordClass > 2 && PreviousWordClass != 5 && Contains(Tr(0), " ") && Sr(1) != " ")) {
     Num p;
-    p = InText(Tr(0), " ");
+    p = slots.WordBlank();
     if (Holds(InSharedList(preposition_list, LCase(Left(Tr(0), p - 1)), PrepositionList))) {
       if (Holds(BeginsWithCapital(Sr(0)))) CapitaliseSlotAt(TI, p + 1);
       return Finish("88");

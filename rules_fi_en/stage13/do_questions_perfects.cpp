@@ -95,7 +95,7 @@ bool GenitivesParticiples() {
   GATE(ClassIs(9) && CodesEnd("01")) {
     if (GATED(slots.Misses(0) || (ClassIs(9) && CodesEnd("01")), "8", CodesEndWith("01") && WordClass == 9 && Contains(Tr(0), " "))) {
       Num p;
-      p = InText(Tr(0), " ");
+      p = slots.WordBlank();
       if (Holds(BeginsWithSmall(Sr(0)) && Contains(PrepositionList, " " + Left(Tr(0), p)) &&
                 InList(Right(Sr(-2), 3), " nsa ns\xE4 "))) {
         SetTagR(-2, "g1");

@@ -184,7 +184,7 @@ bool OpeningsPossessives() {
   // 19: "Talossa" as "in the house" opening the sentence.
   GATE(NumIs(TI, 1) && ClassIs(9)) {
     Num p;
-    p = InText(Tr(0), " ");
+    p = slots.WordBlank();
     if (GATED(ClassIs(9), "19", TI == 1 && WordClass == 9 && p > 0)) {
       if (Holds(Contains(PrepositionList, " " + Left(Tr(0), p)))) {
         ClassHistory = "01";
@@ -227,7 +227,7 @@ bool OpeningsPossessives() {
   // 24: "his ..." as a phrase: the subject's possessive.
   GATE(ClassAbove(5)) {
     Num p;
-    p = InText(Tr(0), " ");
+    p = slots.WordBlank();
     if (GATED(ClassAbove(5), "24", p > 0 && WordClass > 5)) {
       if (Holds(Contains(kPossessives, " " + Left(Tr(0), p)))) {
         SubjectPossessive = Left(Tr(0), p - 1);
