@@ -335,19 +335,23 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
   }
   const RowsByKey& index = IndexOf(rows);
   TextKeys& keys = SentenceKeys();
+  // Row i where the sentence may hold its find (and the typed sentence does
+  // not where the row asks): true when it changed the sentence.
+  const auto apply = [&](std::size_t i) __attribute__((always_inline)) {
+    const CorrectionRow& row = rows[i];
+    const std::string_view find(row.find, index.Length(i));
+    if (!keys.MayContain(find.data(), find.size())) return false;
+    if (core::FindIn(sentence.str(), find) == std::string_view::npos) return false;
+    if (row.unless_typed && typed.find(find) != std::string_view::npos) return false;
+    sentence = Replace(sentence, row.find, row.replacement);
+    return true;
+  };
   // A short list tries its rows in turn, each searched only where the
   // sentence holds every pair of its find.
   if (rows.size() <= kShortList) {
     keys.MakeFor(sentence.str(), false);
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-      const CorrectionRow& row = rows[i];
-      const std::string_view find(row.find, index.Length(i));
-      if (!keys.MayContain(find.data(), find.size())) continue;
-      if (core::FindIn(sentence.str(), find) == std::string_view::npos) continue;
-      if (row.unless_typed && typed.find(find) != std::string_view::npos) continue;
-      sentence = Replace(sentence, row.find, row.replacement);
-      keys.MakeFor(sentence.str(), false);
-    }
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (apply(i)) keys.MakeFor(sentence.str(), false);
     return;
   }
   // Most rows find nothing: only the rows filed under a key the sentence
@@ -361,12 +365,7 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
     while (candidates[w] != 0) {
       const std::size_t i = w * 64 + static_cast<std::size_t>(__builtin_ctzll(candidates[w]));
       candidates[w] &= candidates[w] - 1;
-      const CorrectionRow& row = rows[i];
-      const std::string_view find(row.find, index.Length(i));
-      if (!keys.MayContain(find.data(), find.size())) continue;
-      if (core::FindIn(sentence.str(), find) == std::string_view::npos) continue;
-      if (row.unless_typed && typed.find(find) != std::string_view::npos) continue;
-      sentence = Replace(sentence, row.find, row.replacement);
+      if (!apply(i)) continue;
       keys.MakeFor(sentence.str(), true);
       index.Candidates(keys, i + 1, candidates);
     }
