@@ -1,5 +1,6 @@
 #include "core/text_index.h"
 
+#include "core/word_bytes.h"
 #include <cstring>
 #include <functional>
 
@@ -49,36 +50,6 @@ template <class KeyFn>
     if (d[i] == open || d[i] == close) at(i);
 }
 
-// The bytes of a key of up to sixteen bytes in two words of eight bytes
-// that may overlap (the last eight, or four, read where they end), every
-// byte of it in `lo` or `hi`; a key of one to three bytes has its bytes in
-// the low three of each, its first byte repeated in the rest.
-struct KeyWords {
-  std::uint64_t lo;
-  std::uint64_t hi;
-};
-[[gnu::always_inline]] inline KeyWords WordsOf(const char* p, std::size_t n) {
-  if (n >= 8) {
-    std::uint64_t lo;
-    std::uint64_t hi;
-    std::memcpy(&lo, p, 8);
-    std::memcpy(&hi, p + n - 8, 8);
-    return {lo, hi};
-  }
-  if (n >= 4) {
-    std::uint32_t a;
-    std::uint32_t b;
-    std::memcpy(&a, p, 4);
-    std::memcpy(&b, p + n - 4, 4);
-    const std::uint64_t w = a | std::uint64_t{b} << 32;
-    return {w, w};
-  }
-  if (n == 0) return {0, 0};
-  const auto at = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
-  const std::uint64_t w = (at(0) * 0x0101010101010101ULL & ~0xFFFFFFULL) | at(0) | at(n / 2) << 8 | at(n - 1) << 16;
-  return {w, w};
-}
-
 // Some byte of w is c, with c repeated in every byte of `cs`: w xor cs has
 // a zero byte.
 [[gnu::always_inline]] inline bool HasByte(std::uint64_t w, std::uint64_t cs) {
@@ -106,7 +77,7 @@ struct KeyWords {
     std::memcpy(&w, p + n - 8, 8);
     return holds(w);
   }
-  const KeyWords k = WordsOf(p, n);
+  const core::WordBytes k = core::BytesOfWord(p, n);
   return holds(k.lo) || holds(k.hi);
 }
 
@@ -114,7 +85,7 @@ struct KeyWords {
 
 [[gnu::always_inline]] inline std::uint32_t KeyIndex::HashOf(std::string_view key) {
   // A key of up to sixteen bytes (almost every headword and listed word)
-  // is read as two words of eight bytes (WordsOf) and folded by one wide
+  // is read as two words of eight bytes (core::BytesOfWord) and folded by one wide
   // multiplication, whose high half depends on every bit of both; the
   // length goes in first, so that overlapping reads tell keys apart. A
   // longer key folds its words eight bytes at a time.
@@ -128,7 +99,7 @@ struct KeyWords {
   const std::size_t n = key.size();
   std::uint64_t h;
   if (n <= 16) {
-    const KeyWords k = WordsOf(p, n);
+    const core::WordBytes k = core::BytesOfWord(p, n);
     h = fold(k.lo ^ kSeed ^ n, k.hi ^ kMix);
   } else {
     h = kSeed ^ n;
