@@ -168,12 +168,16 @@ bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z
 // ".", paths a "/", addresses an "@", key combinations a "+"): a word
 // without any is passed over without the test.
 constexpr std::string_view kCodeBytes = "./@+";
+// A test of a byte made a table by byte, for the walks over the whole text.
+template <class Test>
+constexpr std::array<bool, 256> ByteTable(Test test) {
+  std::array<bool, 256> table{};
+  for (int c = 0; c < 256; ++c) table[c] = test(static_cast<unsigned char>(c));
+  return table;
+}
 // The same as a table by byte, asked once for every byte of the text.
-constexpr std::array<bool, 256> kIsCodeByte = [] {
-  std::array<bool, 256> is{};
-  for (const char c : kCodeBytes) is[static_cast<unsigned char>(c)] = true;
-  return is;
-}();
+constexpr auto kIsCodeByte =
+    ByteTable([](unsigned char c) { return kCodeBytes.find(static_cast<char>(c)) != std::string_view::npos; });
 
 bool IsCode(std::string_view w) {
   if (w.find("://") != std::string_view::npos || w.substr(0, 4) == std::string_view("www.") || w.substr(0, 4) == std::string_view("WWW.")) return true;
@@ -255,25 +259,14 @@ constexpr bool PlainByteUncached(unsigned char c) {
   if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^' && c != '/';
   return c >= 0xA0 && c != 0xFB && c != 0xFF;
 }
-constexpr auto kPlainBytes = [] {
-  std::array<bool, 256> plain{};
-  for (int c = 0; c < 256; ++c) plain[c] = PlainByteUncached(static_cast<unsigned char>(c));
-  return plain;
-}();
+constexpr auto kPlainBytes = ByteTable(PlainByteUncached);
 inline bool PlainByte(unsigned char c) { return kPlainBytes[c]; }
 
 // WordEnd and PlainByte (without a backquote or "<", which may open code)
 // as tables by byte, for the walk over the whole text.
-constexpr auto kEndsWord = [] {
-  std::array<bool, 256> ends{};
-  for (int c = 0; c < 256; ++c) ends[c] = WordEnd(static_cast<char>(c));
-  return ends;
-}();
-constexpr auto kPlainGoesOn = [] {
-  std::array<bool, 256> goes{};
-  for (int c = 0; c < 256; ++c) goes[c] = PlainByteUncached(static_cast<unsigned char>(c)) && c != '`' && c != '<';
-  return goes;
-}();
+constexpr auto kEndsWord = ByteTable([](unsigned char c) { return WordEnd(static_cast<char>(c)); });
+constexpr auto kPlainGoesOn =
+    ByteTable([](unsigned char c) { return PlainByteUncached(c) && c != '`' && c != '<'; });
 
 }  // namespace
 
