@@ -7,6 +7,8 @@
 #include <emmintrin.h>
 #endif
 
+#include "core/word_bytes.h"
+
 namespace parlento {
 
 namespace {
@@ -49,72 +51,11 @@ template <class KeyFn>
     if (d[i] == open || d[i] == close) at(i);
 }
 
-// The bytes of a key of up to sixteen bytes in two words of eight bytes
-// that may overlap (the last eight, or four, read where they end), every
-// byte of it in `lo` or `hi`; a key of one to three bytes has its bytes in
-// the low three of each, its first byte repeated in the rest.
-struct KeyWords {
-  std::uint64_t lo;
-  std::uint64_t hi;
-};
-[[gnu::always_inline]] inline KeyWords WordsOf(const char* p, std::size_t n) {
-  if (n >= 8) {
-    std::uint64_t lo;
-    std::uint64_t hi;
-    std::memcpy(&lo, p, 8);
-    std::memcpy(&hi, p + n - 8, 8);
-    return {lo, hi};
-  }
-  if (n >= 4) {
-    std::uint32_t a;
-    std::uint32_t b;
-    std::memcpy(&a, p, 4);
-    std::memcpy(&b, p + n - 4, 4);
-    const std::uint64_t w = a | std::uint64_t{b} << 32;
-    return {w, w};
-  }
-  if (n == 0) return {0, 0};
-  const auto at = [p](std::size_t i) { return std::uint64_t{static_cast<unsigned char>(p[i])}; };
-  const std::uint64_t w = (at(0) * 0x0101010101010101ULL & ~0xFFFFFFULL) | at(0) | at(n / 2) << 8 | at(n - 1) << 16;
-  return {w, w};
-}
-
-// Some byte of w is c, with c repeated in every byte of `cs`: w xor cs has
-// a zero byte.
-[[gnu::always_inline]] inline bool HasByte(std::uint64_t w, std::uint64_t cs) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  const std::uint64_t x = w ^ cs;
-  return ((x - kOnes) & ~x & (kOnes << 7)) != 0;
-}
-
-// Whether `key` holds the character a or b: a key is a headword or a
-// listed word, a dozen characters or so, and holds neither.
-[[gnu::always_inline]] inline bool HoldsEither(std::string_view key, char a, char b) {
-  const char* p = key.data();
-  const std::size_t n = key.size();
-  if (n == 0) return false;
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  const std::uint64_t wa = kOnes * static_cast<unsigned char>(a);
-  const std::uint64_t wb = kOnes * static_cast<unsigned char>(b);
-  auto holds = [&](std::uint64_t w) { return HasByte(w, wa) || HasByte(w, wb); };
-  if (n > 16) {
-    std::uint64_t w;
-    for (std::size_t at = 0; at + 8 < n; at += 8) {
-      std::memcpy(&w, p + at, 8);
-      if (holds(w)) return true;
-    }
-    std::memcpy(&w, p + n - 8, 8);
-    return holds(w);
-  }
-  const KeyWords k = WordsOf(p, n);
-  return holds(k.lo) || holds(k.hi);
-}
-
 }  // namespace
 
 [[gnu::always_inline]] inline std::uint32_t KeyIndex::HashOf(std::string_view key) {
   // A key of up to sixteen bytes (almost every headword and listed word)
-  // is read as two words of eight bytes (WordsOf) and folded by one wide
+  // is read as two words of eight bytes (BytesOfWord) and folded by one wide
   // multiplication, whose high half depends on every bit of both; the
   // length goes in first, so that overlapping reads tell keys apart. A
   // longer key folds its words eight bytes at a time.
@@ -128,7 +69,7 @@ struct KeyWords {
   const std::size_t n = key.size();
   std::uint64_t h;
   if (n <= 16) {
-    const KeyWords k = WordsOf(p, n);
+    const core::WordBytes k = core::BytesOfWord(p, n);
     h = fold(k.lo ^ kSeed ^ n, k.hi ^ kMix);
   } else {
     h = kSeed ^ n;
@@ -143,7 +84,7 @@ struct KeyWords {
   return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
-bool KeyIndex::Answers(const std::string& key) const { return !HoldsEither(key, open_, close_); }
+bool KeyIndex::Answers(const std::string& key) const { return !core::HoldsEither(key, open_, close_); }
 
 std::vector<KeyIndex::Slot> KeyIndex::ScanKeys(const std::string& text, char open, char close) {
   std::vector<Slot> keys;
@@ -241,7 +182,7 @@ void KeyIndex::LinkPlaces() {
 }
 
 long long KeyIndex::PositionOfAny(std::string_view key) {
-  if (!HoldsEither(key, open_, close_)) {
+  if (!core::HoldsEither(key, open_, close_)) {
     const Slot* slot = SlotOf(key);
     return slot ? slot->at : 0;
   }

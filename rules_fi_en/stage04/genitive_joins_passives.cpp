@@ -322,7 +322,8 @@ bool GenitiveJoinsAndGlosses() {
   // 39: "takaa", "lataa", "uhkaa" are verbs.
   if (GATED(!NumIs(PreviousWordClass, 5), "39", TI > 2 && PreviousWordClass != 5)) {
     for (std::size_t i = 0; i < std::size(kVerbGlosses); ++i) {
-      if (kVerbGlossSites.Fire(i, G(-2) == 0 && TypedSourceWord == kVerbGlosses[i].typed)) {
+      if (kVerbGlossSites.FireGated(i, Misses(-2) || TextIs(TypedSourceWord, kVerbGlosses[i].typed),
+                                    [&]() -> Tri { return G(-2) == 0 && TypedSourceWord == kVerbGlosses[i].typed; })) {
         Tr(0) = kVerbGlosses[i].gloss;
         WordClass = 3;
         PluralFlag = 1;
