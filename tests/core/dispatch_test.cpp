@@ -283,7 +283,9 @@ TEST(Dispatch, AListGateGivesTheListTestsVerdict) {
       for (const char* word : words) {
         const Tri in_list = InList(Text(word), NumberWords);
         EXPECT_EQ(gate.Holds(Text(word), NumberWords).value(), in_list.value()) << "'" << word << "' in '" << list << "'";
-        if (in_list.is_true()) EXPECT_TRUE(parts.MayHoldParts(Text(word), NumberWords)) << "'" << word << "' in '" << list << "'";
+        if (in_list.is_true()) {
+          EXPECT_TRUE(parts.MayHoldParts(Text(word), NumberWords)) << "'" << word << "' in '" << list << "'";
+        }
       }
       EXPECT_TRUE(gate.Holds(Text::Bad(), NumberWords).failed());
       EXPECT_TRUE(gate.Holds(Text("a"), Text::Bad()).failed());
