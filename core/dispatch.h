@@ -65,15 +65,15 @@ namespace parlento::core {
 // would have been shut.
 class Gate {
  public:
-  explicit Gate(bool open) : open_(open), counted_(!open && g_check_gates) {
-    if (counted_) ++g_shut_gates;
+  [[gnu::always_inline]] explicit Gate(bool open) : open_(open), counted_(!open && g_check_gates) {
+    if (counted_) [[unlikely]] ++g_shut_gates;
   }
-  ~Gate() {
-    if (counted_) --g_shut_gates;
+  [[gnu::always_inline]] ~Gate() {
+    if (counted_) [[unlikely]] --g_shut_gates;
   }
   Gate(const Gate&) = delete;
   Gate& operator=(const Gate&) = delete;
-  explicit operator bool() const { return open_ || counted_; }
+  [[gnu::always_inline]] explicit operator bool() const { return open_ || counted_; }
 
  private:
   bool open_;

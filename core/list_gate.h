@@ -27,22 +27,21 @@ namespace parlento::core {
 //             InList(CurrentWord, FinnishMaleNames))) ...
 class ListGate {
  public:
-  bool MayHold(const Text& word, const Text& list) {
-    if (word.bad() || list.bad()) return true;
-    const std::string& w = word.str();
-    if (w.empty() || HasBlank(w)) return true;
-    if (list.tag() == 0 || list.tag() != tag_) {
-      if (literal_ || list.str() != text_) Build(list);
-      literal_ = nullptr;
-      // An untagged list (one never searched twice, as a list whose rules
-      // stand behind this gate) is tagged here, so that the next word
-      // knows it without comparing its bytes again.
-      if (list.tag() == 0) list.set_tag(NewTextTag());
-      tag_ = list.tag();
-    }
-    return HoldsWord(w);
-  }
-  // The same for the current target word Tr(0).
+  bool MayHold(const Text& word, const Text& list);
+  // The same for a word that may hold blanks ("the house"): every part
+  // between its blanks can be one of the list's words, as each must be for
+  // the whole to stand framed in it. An empty part (a blank first or last,
+  // a double blank) opens the gate, and so does a bad word or list.
+  bool MayHoldParts(const Text& word, const Text& list);
+  // The verdict of `InList(word, list)` (a bad word or list fails), for a
+  // word of one or more parts: a part that is none of the list's words
+  // answers false at once; a word of one part in a list that begins and
+  // ends with a blank is answered from the gate's words alone (they are
+  // then exactly the list's words), others by the list search.
+  //
+  //   if (RULE("3", number_words.Holds(Tr(0), NumberWords))) ...
+  Tri Holds(const Text& word, const Text& list);
+  // The same as MayHold for the current target word Tr(0).
   bool MayHoldWord(const Text& list) {
     const std::string* t = CurrentTarget();
     if (!t) return true;
@@ -50,54 +49,28 @@ class ListGate {
   }
   // The same for a literal list, written in the rule: `InList(Tr(0), " is
   // are was ")`.
-  bool MayHoldWord(const char* list) {
-    const std::string* t = CurrentTarget();
-    if (!t || t->empty() || HasBlank(*t)) return true;
-    if (list != literal_) {
-      Build(Text(list));
-      literal_ = list;
-      tag_ = 0;
-    }
-    return HoldsWord(*t);
-  }
+  bool MayHoldWord(const char* list);
 
  private:
-  // Most words of a text are short: a plain loop finds a blank in them
-  // sooner than a call would.
-  static bool HasBlank(std::string_view w) {
-    for (char c : w)
-      if (c == ' ') return true;
-    return false;
-  }
+  // Takes the words of `list` unless the gate holds them already.
+  void Take(const Text& list);
   // One of the list's words, for a word without a blank. The shapes of the
   // list's words turn most other words away before the hash.
-  bool HoldsWord(std::string_view w) const { return shapes_.MayBe(w) && (open_ || words_.Position(w) > 0); }
-  // The list's words are the stretches between its blanks, and the first
-  // and the last stretch: the keys of the list with a blank before and
-  // after it (core/text_index.h).
-  void Build(const Text& list) {
-    text_ = list.str();
-    shapes_.Clear();
-    std::string framed;
-    framed.reserve(text_.size() + 2);
-    framed += ' ';
-    framed += text_;
-    framed += ' ';
-    words_.Build(framed);
-    open_ = framed.size() >= 0xFFFFFFF0u;  // too long for the index: every word may be in it
-    std::size_t at = 0;
-    while (at < text_.size()) {
-      const std::size_t end = text_.find(' ', at);
-      const std::size_t stop = end == std::string::npos ? text_.size() : end;
-      if (stop > at) shapes_.Add(std::string_view(text_).substr(at, stop - at));
-      at = stop + 1;
-    }
-  }
+  bool HoldsWord(std::string_view w);
+  // Takes the shapes of the list's words: the stretches between its
+  // blanks, and the first and the last stretch.
+  void Build(const Text& list);
+  // Indexes the list's words, the keys of the list with a blank before and
+  // after it (core/text_index.h): at the first word whose shape is one of
+  // theirs, so that a list no word comes near costs no index.
+  void Index();
   std::uint32_t tag_ = 0;
   const char* literal_ = nullptr;
   std::string text_;
   KeyIndex words_{' ', ' '};
+  bool indexed_ = false;
   bool open_ = false;
+  bool exact_ = false;  // the list begins and ends with a blank
   ShapeTable<8192> shapes_;  // long: a list of names holds many words
 };
 

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/dispatch.h"
 #include "core/rules.h"
 
 namespace parlento::core {
@@ -28,6 +29,15 @@ class RowSites {
   // Row i's verdict: true when its block is to run (the test held or
   // failed), counted as a hit.
   bool Fire(std::size_t i, Tri test) const { return core::Fire(*sites_[i], test); }
+  // The same behind a gate (core/dispatch.h): the test is evaluated only
+  // where `open` (or gates are checked), so that a row whose cheap test
+  // fails costs neither its test nor a call.
+  //
+  //   if (kGlossSites.FireGated(i, WordIs(r.gloss), [&] { return Tr(0) == r.gloss && ...; })) ...
+  template <class Test>
+  [[gnu::always_inline]] bool FireGated(std::size_t i, bool open, Test&& test) const {
+    return core::FireGated(*sites_[i], open, static_cast<Test&&>(test));
+  }
   // Counts a hit of row i whose block runs.
   void Record(std::size_t i) const { core::Record(*sites_[i]); }
 

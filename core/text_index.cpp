@@ -50,37 +50,6 @@ template <class KeyFn>
     if (d[i] == open || d[i] == close) at(i);
 }
 
-// Some byte of w is c, with c repeated in every byte of `cs`: w xor cs has
-// a zero byte.
-[[gnu::always_inline]] inline bool HasByte(std::uint64_t w, std::uint64_t cs) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  const std::uint64_t x = w ^ cs;
-  return ((x - kOnes) & ~x & (kOnes << 7)) != 0;
-}
-
-// Whether `key` holds the character a or b: a key is a headword or a
-// listed word, a dozen characters or so, and holds neither.
-[[gnu::always_inline]] inline bool HoldsEither(std::string_view key, char a, char b) {
-  const char* p = key.data();
-  const std::size_t n = key.size();
-  if (n == 0) return false;
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  const std::uint64_t wa = kOnes * static_cast<unsigned char>(a);
-  const std::uint64_t wb = kOnes * static_cast<unsigned char>(b);
-  auto holds = [&](std::uint64_t w) { return HasByte(w, wa) || HasByte(w, wb); };
-  if (n > 16) {
-    std::uint64_t w;
-    for (std::size_t at = 0; at + 8 < n; at += 8) {
-      std::memcpy(&w, p + at, 8);
-      if (holds(w)) return true;
-    }
-    std::memcpy(&w, p + n - 8, 8);
-    return holds(w);
-  }
-  const core::WordBytes k = core::BytesOfWord(p, n);
-  return holds(k.lo) || holds(k.hi);
-}
-
 }  // namespace
 
 [[gnu::always_inline]] inline std::uint32_t KeyIndex::HashOf(std::string_view key) {
@@ -114,7 +83,7 @@ template <class KeyFn>
   return static_cast<std::uint32_t>(h ^ (h >> 32));
 }
 
-bool KeyIndex::Answers(const std::string& key) const { return !HoldsEither(key, open_, close_); }
+bool KeyIndex::Answers(const std::string& key) const { return !core::HoldsEither(key, open_, close_); }
 
 std::vector<KeyIndex::Slot> KeyIndex::ScanKeys(const std::string& text, char open, char close) {
   std::vector<Slot> keys;
@@ -212,7 +181,7 @@ void KeyIndex::LinkPlaces() {
 }
 
 long long KeyIndex::PositionOfAny(std::string_view key) {
-  if (!HoldsEither(key, open_, close_)) {
+  if (!core::HoldsEither(key, open_, close_)) {
     const Slot* slot = SlotOf(key);
     return slot ? slot->at : 0;
   }

@@ -24,8 +24,8 @@ namespace parlento::fi_en {
 // The gate words of the rule dispatch (core/gate_words.h).
 using namespace core::gate_words;
 
-inline SlotRef<Text> Tr(int k) { return T(TargetIndex + k); }
-inline SlotRef<Text> Sr(int k) { return S(SourceIndex + k); }
+[[gnu::always_inline]] inline SlotRef<Text> Tr(int k) { return T(TargetIndex + k); }
+[[gnu::always_inline]] inline SlotRef<Text> Sr(int k) { return S(SourceIndex + k); }
 inline Text codeR(int k) { return code(TargetIndex + k); }
 inline Text tagR(int k) { return tag(TargetIndex + k); }
 inline SlotRef<Num> G(int k) { return gen(TargetIndex + k); }

@@ -15,8 +15,8 @@
 //
 // gives the verdict `InList(Tr(0), NumberWords)` gives (a bad word or list
 // fails the test), and searches the list only where every part of the word
-// between its blanks has the shape (length, first and last letter) of one
-// of the list's words. It is no gate of the dispatch: the rule is checked
+// between its blanks is one of the list's words and the gate's words alone
+// cannot tell. It is no gate of the dispatch: the rule is checked
 // as before, only its list search is skipped where it cannot hold. Keep one
 // `SharedList` for each list, so that a list's words are taken once.
 #include <cstddef>
@@ -58,39 +58,17 @@ class TakenList {
   std::string from_;
 };
 
-// `InList(word, list)` over one shared list: a word with a part whose shape
-// none of the list's words has is not in it, and the list is searched only
-// for the others.
-class SharedList : TakenList {
+// `InList(word, list)` over one shared list, answered by the list's gate
+// (core/list_gate.h): a word with a part that is none of the list's words
+// is not in it, a word of one part is answered from the gate's words where
+// the list begins and ends with a blank, and the list is searched only for
+// the others.
+class SharedList {
  public:
-  [[gnu::always_inline]] Tri Holds(const Text& word, const Text& list) {
-    if (word.bad() || list.bad()) return Tri::Fail();
-    if (Take(list)) {
-      shapes_.Clear();
-      // Framed anew, so that the first and the last word count too: a
-      // word the search can find is always among the shapes.
-      shapes_.AddFramed(" " + from() + " ");
-    }
-    if (!PartsMayBe(word.str())) return Tri(false);
-    return InList(word, list);
-  }
+  [[gnu::always_inline]] Tri Holds(const Text& word, const Text& list) { return gate_.Holds(word, list); }
 
  private:
-  // Every part between the word's blanks may be one of the list's words;
-  // an empty part (a blank first or last, two together, the empty word)
-  // is left to the search.
-  bool PartsMayBe(std::string_view w) const {
-    std::size_t at = 0;
-    for (;;) {
-      std::size_t end = at;
-      while (end < w.size() && w[end] != ' ') ++end;
-      if (end == at) return true;
-      if (!shapes_.MayBe(w.substr(at, end - at))) return false;
-      if (end == w.size()) return true;
-      at = end + 1;
-    }
-  }
-  core::ShapeTable<8192> shapes_;  // long: a list of names holds many words
+  core::ListGate gate_;
 };
 
 inline SharedList number_words_list;

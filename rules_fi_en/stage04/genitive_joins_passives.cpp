@@ -331,7 +331,8 @@ bool GenitiveJoinsAndGlosses() {
     GATE(slots.Misses(-2) || TextIs(TypedSourceWord, kVerbGlosses[0].typed) || TextIs(TypedSourceWord, kVerbGlosses[1].typed) ||
          TextIs(TypedSourceWord, kVerbGlosses[2].typed))
     for (std::size_t i = 0; i < std::size(kVerbGlosses); ++i) {
-      if (kVerbGlossSites.Fire(i, G(-2) == 0 && TypedSourceWord == kVerbGlosses[i].typed)) {
+      if (kVerbGlossSites.FireGated(i, Misses(-2) || TextIs(TypedSourceWord, kVerbGlosses[i].typed),
+                                    [&]() -> Tri { return G(-2) == 0 && TypedSourceWord == kVerbGlosses[i].typed; })) {
         Tr(0) = kVerbGlosses[i].gloss;
         WordClass = 3;
         PluralFlag = 1;

@@ -88,7 +88,7 @@ bool MergesPerfectsGlosses() {
   GATE(slots.SourceMisses(4) || slots.SourceMisses(6) || slots.WordIn({kAheadGlosses[0].gloss, kAheadGlosses[2].gloss}))
   for (std::size_t i = 0; i < std::size(kAheadGlosses); ++i) {
     const AheadGloss& r = kAheadGlosses[i];
-    if (kAheadGlossSites.Fire(i, Tr(0) == r.gloss && Sr(r.ahead) == r.source)) {
+    if (kAheadGlossSites.FireGated(i, SourceMisses(r.ahead) || WordIs(r.gloss), [&]() -> Tri { return Tr(0) == r.gloss && Sr(r.ahead) == r.source; })) {
       Tr(0) = r.becomes;
       if (r.consumes) Sr(r.ahead) = "";
     }

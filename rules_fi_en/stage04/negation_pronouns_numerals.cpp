@@ -27,7 +27,7 @@ constexpr Regloss kReglosses[] = {
 const core::RowSites kReglossSites(PARLENTO_RULE_GROUP, kReglosses);
 
 void ReglossRow(std::size_t i) {
-  if (kReglossSites.Fire(i, Tr(0) == kReglosses[i].gloss)) {
+  if (kReglossSites.FireGated(i, WordIs(kReglosses[i].gloss), [&]() -> Tri { return Tr(0) == kReglosses[i].gloss; })) {
     Tr(0) = kReglosses[i].becomes;
     WordClass = kReglosses[i].word_class;
     PluralFlag = 1;

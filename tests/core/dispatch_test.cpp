@@ -257,5 +257,47 @@ TEST(Dispatch, AListGateShutsOnlyWhereTheWordCannotBeInTheList) {
   EXPECT_TRUE(gate.MayHoldWord(NumberWords));
 }
 
+// A list gate's verdict is the list test's, failure included: from the
+// gate's words alone where the list begins and ends with a blank, through
+// the search elsewhere (a list whose first or last word has no blank
+// beside it, a word of several parts). The gate over a word of several
+// parts shuts only where the list test is false.
+TEST(Dispatch, AListGateGivesTheListTestsVerdict) {
+  std::string names = " two";  // long enough to be searched through its index
+  for (int i = 0; i < 40; ++i) names += " name" + std::to_string(i);
+  const std::string lists[] = {
+      "", " ", "  ", " a ", " two three two ", " a b  c ", "two three", " two three", "two three ",
+      " two three  ", " i a o ", " \xE4iti is\xE4 ", names + " three ", names + " three",
+  };
+  const char* const words[] = {
+      "", " ", "a", "b", "c", "two", "three", "thre", "tw", "two three", "three two", "two  three", " two",
+      "two ", "a b", "b  c", "b c", "\xE4iti", "is\xE4", "i", "o", "x", "name39", "name4 three", "twotwotwotwotwo",
+      "two three two three", "seventeen letters",
+  };
+  ResetAllState();
+  ListGate gate;
+  ListGate parts;
+  for (int round = 0; round < 2; ++round) {  // the second round finds each list changed again
+    for (const std::string& list : lists) {
+      NumberWords = Text(list);
+      for (const char* word : words) {
+        const Tri in_list = InList(Text(word), NumberWords);
+        EXPECT_EQ(gate.Holds(Text(word), NumberWords).value(), in_list.value()) << "'" << word << "' in '" << list << "'";
+        if (in_list.is_true()) {
+          EXPECT_TRUE(parts.MayHoldParts(Text(word), NumberWords)) << "'" << word << "' in '" << list << "'";
+        }
+      }
+      EXPECT_TRUE(gate.Holds(Text::Bad(), NumberWords).failed());
+      EXPECT_TRUE(gate.Holds(Text("a"), Text::Bad()).failed());
+      EXPECT_TRUE(parts.MayHoldParts(Text::Bad(), NumberWords));
+    }
+  }
+  // The parts gate shuts on a part that is none of the list's words.
+  NumberWords = Text(" two three ");
+  EXPECT_FALSE(parts.MayHoldParts(Text("two four"), NumberWords));
+  EXPECT_FALSE(parts.MayHoldParts(Text("four"), NumberWords));
+  EXPECT_TRUE(parts.MayHoldParts(Text("three two"), NumberWords));
+}
+
 }  // namespace
 }  // namespace parlento

@@ -6,6 +6,7 @@
 
 #include "core/slots.h"
 #include "core/text.h"
+#include "core/word_bytes.h"
 
 namespace parlento {
 namespace {
@@ -448,4 +449,28 @@ TEST(Text, IndicesRoundToTheNearestWholeNumber) {
 }
 
 }  // namespace
+// A short text looked through a word at a time finds the character at
+// every place and every length, across the eight-byte reads, and no byte
+// that differs from it in one bit (a high byte, a neighbour).
+TEST(Text, WordReadsFindACharacterAtEveryPlace) {
+  const char others[] = {'a', '\x00', '\xA0', '\x21', '\x1F', '\x3B', '\xFF'};
+  for (std::size_t n = 0; n <= 40; ++n) {
+    for (char other : others) {
+      std::string s(n, other);
+      EXPECT_FALSE(core::HoldsByte(s, ' ')) << n;
+      EXPECT_FALSE(core::HoldsEither(s, ' ', ';')) << n;
+      for (std::size_t at = 0; at < n; ++at) {
+        s[at] = ' ';
+        EXPECT_TRUE(core::HoldsByte(s, ' ')) << n << " at " << at;
+        EXPECT_TRUE(core::HoldsEither(s, ';', ' ')) << n << " at " << at;
+        s[at] = other;
+      }
+    }
+  }
+  // Only the text's own bytes count, not those read around it.
+  const std::string padded = "  abc  ";
+  EXPECT_FALSE(core::HoldsByte(std::string_view(padded).substr(2, 3), ' '));
+  EXPECT_FALSE(core::HoldsByte(std::string_view(padded).substr(2, 0), ' '));
+}
+
 }  // namespace parlento
