@@ -458,11 +458,11 @@ TEST(Text, WordReadsFindACharacterAtEveryPlace) {
     for (char other : others) {
       std::string s(n, other);
       EXPECT_FALSE(core::HoldsByte(s, ' ')) << n;
-      EXPECT_FALSE(core::HoldsEither(s, ' ', ';')) << n;
+      EXPECT_FALSE(core::HoldsEither(s, ' ', '#')) << n;
       for (std::size_t at = 0; at < n; ++at) {
         s[at] = ' ';
         EXPECT_TRUE(core::HoldsByte(s, ' ')) << n << " at " << at;
-        EXPECT_TRUE(core::HoldsEither(s, ';', ' ')) << n << " at " << at;
+        EXPECT_TRUE(core::HoldsEither(s, '#', ' ')) << n << " at " << at;
         s[at] = other;
       }
     }
