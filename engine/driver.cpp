@@ -398,10 +398,11 @@ const std::string& UserQuoteKinds() { return g_quote_kinds; }
 
 std::string ReleaseEngineMarks(const std::string& text) {
   // The blanks that set a tab or a control character apart go, where the
-  // translation kept them. A blank put in before a word, with a held
-  // character after it now, stays (and is not taken again as the blank
-  // before that character): the words that stood between them were dropped
-  // ("\0The\0house" in English gives "\0 \0talo", not "\0\0talo", a run
+  // translation kept them. A blank between two held characters stays (and
+  // is not taken again as the blank before the second): the words that
+  // stood between them were dropped with one of the blanks around them, and
+  // the one left may be the user's ("\0The\0house" in English gives
+  // "\0 \0talo", "\0 The\0h" in Finnish "\0 \0h", not "\0\0h", a run
   // the text never held). A tab is set apart on both sides whatever stands
   // there, and the translation may make the two blanks between two tabs
   // one: a blank beside a tab goes as before.
@@ -409,7 +410,9 @@ std::string ReleaseEngineMarks(const std::string& text) {
   if (text.find(cp1252::kHeldOpen) == std::string::npos) return text;
   std::string out;
   out.reserve(text.size());
-  bool shared_blank = false;
+  const auto blank_after_held = [&out] {
+    return out.size() > 1 && out.back() == ' ' && out[out.size() - 2] == cp1252::kHeldClose;
+  };
   for (std::size_t i = 0; i < text.size();) {
     char32_t cp = 0;
     const std::size_t len = cp1252::HeldAt(text, i, cp);
@@ -419,21 +422,16 @@ std::string ReleaseEngineMarks(const std::string& text) {
       if (next == std::string::npos) next = text.size();
       out.append(text, i, next - i);
       i = next;
-      shared_blank = false;
       continue;
     }
     const int sides = cp1252::HeldApartSides(text, i, len);
-    if ((sides & 1) != 0 && !shared_blank && !out.empty() && out.back() == ' ') out.pop_back();
+    if ((sides & 1) != 0 && !out.empty() && out.back() == ' ' && !blank_after_held()) out.pop_back();
     out += cp1252::Held(cp);
     i += len;
-    shared_blank = false;
     if ((sides & 2) != 0 && i < text.size() && text[i] == ' ') {
       ++i;
       char32_t next = 0;
-      if (cp != U'\t' && cp1252::HeldAt(text, i, next) > 0 && next != U'\t') {
-        out += ' ';
-        shared_blank = true;
-      }
+      if (cp != U'\t' && cp1252::HeldAt(text, i, next) > 0 && next != U'\t') out += ' ';
     }
   }
   return cp1252::ReleaseHeld(out);

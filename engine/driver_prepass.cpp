@@ -5,6 +5,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/cp1252.h"
 #include "core/dispatch.h"
@@ -31,6 +32,9 @@ const Text& Tok(int k) {
   if (i > SourceTokenCount) return kNoToken;
   return S(i).get();
 }
+
+// What rule 16b split off the front of the sentence's first word.
+std::string g_leading_mark;
 
 void Copy(const Text& x) {
   TI = TI + 1;
@@ -114,6 +118,8 @@ void Swap(int a, int b) {
 }
 
 }  // namespace
+
+std::string TakeLeadingMark() { return std::exchange(g_leading_mark, std::string()); }
 
 bool AtWordBeforeMarks() {
   return IsOdd(SI).is_true() && (Trim(S(SI + 1)) != "").is_true() && (SI + 1 < SourceTokenCount).is_true();
@@ -259,9 +265,22 @@ void PreprocessSpecialTokens() {
     } else if (GATED(tok.bad() || PunctuationChars.bad() || (!Blank(tok) && PunctuationChars.str().find(tok.str()[0]) != std::string::npos), "16", Trim(tok) != "" && CharIn(Left(tok, 1), PunctuationChars) && !MinusBeforeDigit(tok))) {
       // 16: ", " gives the target slots "," and " ". A minus sign stays
       //     with its number ("Temperature: -5." lost it).
-      Copy(Left(tok, 1));
+      const Text mark = Left(tok, 1);
       S(SI) = Mid(tok, 2);
       word_emptied = (SI == word_at && IsOdd(SI) && Trim(S(SI)) == "").is_true();  // a word's slot is odd
+      // 16b: the sentence's first word keeps the first target slot, and
+      //      its mark goes in front of it after the word: given a slot of
+      //      its own, the mark made the rules of the first word read a word
+      //      before it, and before the sentence's first source slot, which
+      //      reads as a test that held (";qxn" came out "Pysähdytty", "/big"
+      //      lost its slash).
+      if (!word_emptied && TI == 0 && (SI == word_at && IsOdd(SI)).is_true() && !Blank(S(SI).get()) &&
+          !mark.bad()) {
+        STEP("16b");
+        g_leading_mark = mark.str();
+        continue;
+      }
+      Copy(mark);
       // 16a: a mark split off the front of a word (";T*\0", ".a]") keeps
       //      a word's slot, with a code and an empty separator after it:
       //      the rest of the word stays at a word's (odd) target slot. (At

@@ -159,9 +159,13 @@ void TranslateUnknownWord() {
   // 2.1: a word longer than any compound of the language ("talotalo..." of
   // thousands of letters) is copied as typed and listed too: read part by
   // part, its cost would grow with the square of its length (30,000 letters
-  // took half a minute and over a gigabyte).
-  if (RULE("2.1", Len(CasedSourceWord) > kLongestWord)) {
-    CopyAsTypedAndList();
+  // took half a minute and over a gigabyte). The length is that of the word
+  // read here: the last part of a hyphenated word is read on its own, and
+  // the typed word copied in its place came out after its first part
+  // again. A long part is not read either, and is left not found: the
+  // caller goes on with the whole word.
+  if (RULE("2.1", Len(CurrentWord) > kLongestWord)) {
+    if (CurrentWord == LCase(CasedSourceWord)) CopyAsTypedAndList();
     return;
   }
   g_missed.candidate_after.clear();

@@ -202,6 +202,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // translation drops: neither is written twice nor are they run together.
       {"Meid\xC3\xA4\xC3\xA4y ntty!N\x0C\0The\0house is bwp`\0\0"sv, {"\x0C\0"sv, "\0\0"sv, "bwp`\0\0"sv}},
       {"Zz \0\0\0the the \0\x01 ok"sv, {"\0\0\0"sv, "\0\x01"sv}, Direction::kEnglishToFinnish},
+      // ... also where the blank left between them is the user's.
+      {"Tal\0\0!\0 The\0hg."sv, {"\0\0"sv, "!\0 "sv}},
       {"a\t\x01 and\tthe\0xy"sv, {"\t\x01"sv, "\0x"sv}, Direction::kEnglishToFinnish},
       {"Talo\t\ton iso. The house\t\tis big.", {"\t\t"}},
       // A word a rule reads past ("Minulla myös on") holding a control
@@ -212,6 +214,13 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // A mark split off the front of a word leaves the word at a word's
       // slot: the name rules do not write the next word over it.
       {";T*\0\0Tal"sv, {"T*\0\0"sv}},
+      // A mark split off the front of a sentence's first word stays before
+      // it, and the word is read as the first one: no word is read before
+      // it (";qxn" came out "Pysähdytty", "/big" lost its slash).
+      {"/l\xC3\xBFn", {"/l\xC3\xBFn"}},
+      {";qxn is big.", {";qxn "}, Direction::kEnglishToFinnish},
+      {"Hello. /qxn is big.", {"/qxn "}, Direction::kEnglishToFinnish},
+      {";big house", {";"}},
       {".WW.\0\0\0\0\x0C\0\0WWW.\0\0"sv, {"\0\0\0\0\x0C\0\0"sv}},
       {".a].\x08" "0\0\0\0\0\0" "20\0\0\0EEEE"sv, {"20\0\0\0"sv}},
       // A stop beside a held character stays in the last word.
@@ -380,6 +389,7 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       // held aside at a word's end makes no capitals of it.
       {"Talo\0on iso."sv, Direction::kFinnishToEnglish, "House\0is big."sv},
       {"Talo\xD0\xB6 on iso.", Direction::kFinnishToEnglish, "Talo\xD0\xB6 is big."},
+      {";big house", Direction::kEnglishToFinnish, ";iso talo"},
       {"abc. x", Direction::kFinnishToEnglish, "Abc. x."},
       // A path or an address after a noun names it and stays after it.
       {"Mene kansioon ~/koti nyt.", Direction::kFinnishToEnglish, "to the folder ~/koti now."},
@@ -552,6 +562,23 @@ TEST_F(RobustText, AWordOfTwoHundredThousandLettersCostsLittle) {
   (void)peak_before;
 #endif
   EXPECT_EQ(Count(out, word.substr(1)), 1u);  // its first letter is the sentence's capital
+}
+
+// A hyphenated word longer than any compound, or with a part that is,
+// comes through once: the long part is not read, and the word typed is not
+// written again after its first part.
+TEST_F(RobustText, ALongHyphenatedWordComesThroughOnce) {
+  std::string held_run, letters;
+  for (int i = 0; i < 60; ++i) held_run += "\xC3\xBF";
+  for (int i = 0; i < 300; ++i) letters += "x";
+  for (const std::string& word : {held_run + "-\xC3\xBFh", "ab-" + held_run, "talo-" + letters}) {
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      const std::string out = TranslateUtf8(word + ".", direction);
+      const std::string tail = word.substr(word.find('-'));
+      EXPECT_EQ(Count(out, tail), 1u) << word << " gives " << out;
+      EXPECT_EQ(Count(out, "-"), 1u) << word << " gives " << out;
+    }
+  }
 }
 
 }  // namespace
