@@ -119,7 +119,10 @@ void Swap(int a, int b) {
 
 }  // namespace
 
-std::string TakeLeadingMark() { return std::exchange(g_leading_mark, std::string()); }
+std::string TakeLeadingMark() {
+  if (g_leading_mark.empty()) [[likely]] return {};
+  return std::exchange(g_leading_mark, std::string());
+}
 
 bool AtWordBeforeMarks() {
   return IsOdd(SI).is_true() && (Trim(S(SI + 1)) != "").is_true() && (SI + 1 < SourceTokenCount).is_true();
