@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cp1252.h"
 #include "core/state.h"
 
 namespace parlento::forms {
@@ -43,6 +44,26 @@ inline bool WordMayMatch(std::string_view firsts, std::string_view lasts) {
   const std::string& w = word.str();
   return w.empty() || firsts.find(w.front()) != std::string_view::npos ||
          lasts.find(w.back()) != std::string_view::npos || w.find(' ') != std::string::npos;
+}
+
+// A gate in front of a run of rules that each compare a text with literal
+// words or with the words of a literal list: the text's first letter is one
+// of `firsts` and its last one of `lasts` (both in lower case where
+// `folded`, for a test on the lower-cased text), or it holds a blank (a
+// list's words, or a phrase's, may stand across it). It opens by itself
+// where the text cannot be read or is empty.
+inline bool TextMayBe(const Text& text, std::string_view firsts, std::string_view lasts, bool folded = false) {
+  if (text.bad()) return true;
+  const std::string& w = text.str();
+  if (w.empty() || w.find(' ') != std::string::npos) return true;
+  const auto at = [folded](char c) {
+    return folded ? static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c))) : c;
+  };
+  return firsts.find(at(w.front())) != std::string_view::npos && lasts.find(at(w.back())) != std::string_view::npos;
+}
+// The same for the current word T(TI).
+inline bool WordMayBe(std::string_view firsts, std::string_view lasts) {
+  return TextMayBe(T(TargetIndex).get(), firsts, lasts);
 }
 
 // The past form, in running order.
