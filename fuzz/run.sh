@@ -30,6 +30,9 @@ seed=${PARLENTO_FUZZ_SEED:-1}
 # AddressSanitizer's fill of every new allocation (4 KB of a pattern each)
 # and the symbolising of every newly reached function for the log cost the
 # translation target a tenth of its time and check nothing: both are off.
+# Nothing else writes to a run's corpus folder, so it is not read again
+# every second for new files (with some thousand files, each looked at in
+# turn, that took a few hundredths of the time).
 # One target a core: both run at once where there are two.
 fuzz_one() {
   local target=$1
@@ -40,7 +43,7 @@ fuzz_one() {
   work=$(mktemp -d)
   cp "$here/corpus/${target#fuzz_}"/* "$work/"
   if ! ASAN_OPTIONS=detect_leaks=0:abort_on_error=1:max_malloc_fill_size=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-      "$exe" "$work" -max_total_time="$seconds" -entropic=0 -detect_leaks=0 -print_funcs=0 -timeout=20 -rss_limit_mb=2560 -max_len="${!max_len_var}" -seed="$seed" \
+      "$exe" "$work" -max_total_time="$seconds" -entropic=0 -reload=0 -detect_leaks=0 -print_funcs=0 -timeout=20 -rss_limit_mb=2560 -max_len="${!max_len_var}" -seed="$seed" \
       -artifact_prefix="$artifacts/" -print_final_stats=1 > "$artifacts/$target.log" 2>&1; then
     tail -n 60 "$artifacts/$target.log"
     echo "$target failed; the input is in $artifacts" >&2
