@@ -106,9 +106,8 @@ WordLoopEnd RunWordLoop();
 // The special-token pre-pass, once per visited word.
 void PreprocessSpecialTokens();
 // A mark the pre-pass split off the front of a sentence's first word
-// (";qxn", "/big"), which goes in front of that word's first target slot
-// once the word is translated; empty when there is none. Taking it clears
-// it.
+// (";qxn", "/big"), which goes in front of the finished sentence; empty
+// when there is none. Taking it clears it.
 std::string TakeLeadingMark();
 // The current token stands at a word's own (odd) slot and the separator
 // after it, not the sentence's last, holds marks: a word the token rules

@@ -328,11 +328,12 @@ void PreprocessSpecialTokens() {
       S(SI) = Mid(tok, 2);
       word_emptied = (SI == word_at && IsOdd(SI) && Trim(S(SI)) == "").is_true();  // a word's slot is odd
       // 16b: the sentence's first word keeps the first target slot, and
-      //      its mark goes in front of it after the word: given a slot of
-      //      its own, the mark made the rules of the first word read a word
-      //      before it, and before the sentence's first source slot, which
-      //      reads as a test that held (";qxn" came out "Pysähdytty", "/big"
-      //      lost its slash).
+      //      its mark goes in front of the finished sentence: given a slot
+      //      of its own, the mark made the rules of the first word read a
+      //      word before it, and before the sentence's first source slot,
+      //      which reads as a test that held (";qxn" came out "Pysähdytty",
+      //      "/big" lost its slash); and the words after it read the mark
+      //      as part of the first word (";5 cats" took no partitive).
       if (!word_emptied && TI == 0 && (SI == word_at && IsOdd(SI)).is_true() && !Blank(S(SI).get()) &&
           !mark.bad()) {
         STEP("16b");

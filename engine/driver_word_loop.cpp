@@ -427,7 +427,6 @@ WordLoopEnd TranslateWordAt() {
   }
   const Num separator_before = TI;
   PreprocessSpecialTokens();
-  const std::string leading_mark = TakeLeadingMark();
   // The prepass copied the sentence's last tokens (an emptied word and its
   // "?": "Mitä kello on?"); the slots past them still hold the words of an
   // earlier sentence, which must not come out after the "?". The blank
@@ -518,7 +517,6 @@ WordLoopEnd TranslateWordAt() {
     if (noting) NoteForm(codes_before);
   }
   if (SingleWordLookup > 0) return WordLoopEnd::kEndOfRun;
-  if (!leading_mark.empty()) [[unlikely]] T(separator_before + 1) = Text(leading_mark) + T(separator_before + 1);
 
   // The word end: the separator is copied, the word's state handed on.
   SI = SI + 1;
@@ -541,6 +539,7 @@ const WordAnalysis& LastWordAnalysis() { return Analysis(); }
 WordLoopEnd RunWordLoop() {
   const double last = SourceTokenCount.value();
   SI = 1;
+  (void)TakeLeadingMark();  // one a run left that ended before its sentence did
   while (SI.value() <= last) {
     if (Observer()) Observer()(true);
     WordLoopEnd end = TranslateWordAt();

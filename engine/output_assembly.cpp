@@ -1,5 +1,8 @@
 // Sentence assembly: the target tokens of a finished sentence become one
 // string, with the repairs that need the whole sentence.
+#include <string>
+#include <utility>
+
 #include "core/cp1252.h"
 #include "core/word_shape.h"
 #include "engine/driver.h"
@@ -150,6 +153,10 @@ void AssembleSentence() {
     joined += slot.get().str();
   }
   R = LTrim(Text(std::move(joined)));
+  // A mark typed before the sentence's first word, held apart from it while
+  // the words were translated, stands first again; the word after it is
+  // left as the rules wrote it, as after any mark.
+  if (std::string mark = TakeLeadingMark(); !mark.empty()) [[unlikely]] R = Text(std::move(mark)) + R;
   if (R == "") {
     R = " ";
     return;

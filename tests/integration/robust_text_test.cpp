@@ -393,6 +393,7 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       {"Talo\0on iso."sv, Direction::kFinnishToEnglish, "House\0is big."sv},
       {"Talo\xD0\xB6 on iso.", Direction::kFinnishToEnglish, "Talo\xD0\xB6 is big."},
       {";big house", Direction::kEnglishToFinnish, ";iso talo"},
+      {";5 cats", Direction::kEnglishToFinnish, ";5 kissaa"},
       {"abc. x", Direction::kFinnishToEnglish, "Abc. x."},
       // A path or an address after a noun names it and stays after it.
       {"Mene kansioon ~/koti nyt.", Direction::kFinnishToEnglish, "to the folder ~/koti now."},
