@@ -171,9 +171,8 @@ class HeadwordTable {
     }
     // No headword is the form; only a form with such a mark can be found
     // elsewhere.
-    // (A form is a word's few letters: read byte by byte, not by two calls.)
-    bool marks = false;
-    for (const char c : form) marks = marks || c == '\n' || c == ';';
+    const bool marks = !form.empty() && (std::memchr(form.data(), '\n', form.size()) != nullptr ||
+                                         std::memchr(form.data(), ';', form.size()) != nullptr);
     return marks ? -1 : 0;
   }
 
