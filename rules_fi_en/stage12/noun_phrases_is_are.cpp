@@ -137,7 +137,7 @@ bool NounPhrasesIsAre() {
     if (Holds(Left(Tr(-2), 6) == "to be ")) SetCodeR(-2, "88");
   }
   // 10: "Presidentti Niinistö": the title and the name.
-  if (RULE("10", InSharedList(title_list, LCase(Sr(0)), TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(0)))) {
+  if (GATED(SourceMisses(0) || enfi::SourceSlotIs(1, " "), "10", InSharedList(title_list, LCase(Sr(0)), TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(0)))) {
     AssembleProperNamePhrase();
   }
   // 11: "keksi" after a noun: "invented".
@@ -279,14 +279,14 @@ bool NounPhrasesIsAre() {
   p = FindInTags("Nuu");
   if (RULE("30", p > 0)) MidSet(TargetTags, p, 3, " Nu");
   // 31: "takaa ...lle": "guarantees".
-  if (RULE("31", Sr(0) == "takaa" && Right(Sr(2), 3) == "lle")) {
+  if (GATED(SourceMisses(2) || enfi::SourceSlotIs(0, "takaa"), "31", Sr(0) == "takaa" && Right(Sr(2), 3) == "lle")) {
     Tr(0) = "guarantees";
     WordClass = 3;
     PluralFlag = 1;
     return AppendAndLeave("03");
   }
   // 32: "ylensi": "promoted".
-  if (RULE("32", Sr(0) == "ylensi")) {
+  if (GATED(enfi::SourceSlotIs(0, "ylensi"), "32", Sr(0) == "ylensi")) {
     Tr(0) = "promote";
     WordClass = 3;
     Tense = 1;
