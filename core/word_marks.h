@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "core/cp1252.h"
 #include "core/text.h"
@@ -46,6 +47,25 @@ inline Tri EndsInOwnCapital(const Text& word) {
     }
   }
   return BeginsWithCapital(Right(word, 1));
+}
+
+// An abbreviation in capitals ("USA", "EU", "BBC"): no small letter, and
+// it ends in a letter.
+inline bool AbbreviationInCapitals(const Text& word) {
+  if (word.bad() || word.str().empty()) return false;
+  for (const char ch : word.str()) {
+    const unsigned char c = static_cast<unsigned char>(ch);
+    if (cp1252::Upper(c) != c) return false;
+  }
+  const unsigned char last = static_cast<unsigned char>(word.str().back());
+  return cp1252::Lower(last) != last;
+}
+
+// Whether an abbreviation read letter by letter ends in a name of front
+// vowels: "BBC" ("cee"), "UN" ("än"); not "USA" ("aa"), "EU" ("uu"), "YK"
+// ("koo").
+inline bool LetterNameTakesFrontVowels(const Text& abbreviation) {
+  return std::string_view("AHKOQU\xC5").find(abbreviation.str().back()) == std::string_view::npos;
 }
 
 }  // namespace parlento

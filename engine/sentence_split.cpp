@@ -256,8 +256,11 @@ bool ProtectAbbreviationStops(std::string& text) {
 // " Kissa" (a line break or the text's end closes it as any sentence);
 // before a small letter the bracket closes no sentence ("(ks. kuva 3.) on
 // iso").
+// A quoted sentence followed by another quoted one ends at its closing
+// quote in the same way: "\"Auta minua.\" \"En.\"" is two sentences (as
+// one, the second quote's words ran into the first's).
 void EndSentencesAtBracketedStops(std::string& text) {
-  for (const char* closed : {".) ", ".] "}) {
+  for (const char* closed : {".) ", ".] ", ".\" \""}) {
     for (std::size_t p = text.find(closed); p != std::string::npos; p = text.find(closed, p + 3)) {
       if (p + 3 < text.size() && !SmallLetterOrDigit(static_cast<unsigned char>(text[p + 3]))) {
         text.insert(p + 2, SentenceMark.str());
@@ -364,7 +367,7 @@ void SplitSourceIntoSentences() {
 
   // The layout copy shows the protected stops as typed.
   SentenceBuffer(4) = protected_stops ? Replace(text, "*", ".") : text;
-  if (Contains(text, ".) ") || Contains(text, ".] ")) {
+  if (Contains(text, ".) ") || Contains(text, ".] ") || Contains(text, ".\" \"")) {
     std::string stops = text.str();
     EndSentencesAtBracketedStops(stops);
     text = Text(std::move(stops));

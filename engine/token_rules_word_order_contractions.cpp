@@ -376,7 +376,10 @@ PassFlow ApplyTokenRulesRun4() {
 
     // 54: "ja/tai" is "ja", the separator "/", "tai" (no blanks the user
     // did not type: "30/month" gave "30 / kuukausi"). A date or a fraction
-    // ("12/24/2023", "1/2") and a unit ("km/h") stay one word.
+    // ("12/24/2023", "1/2") and a unit ("km/h") stay one word. Slashes
+    // that end a word ("rakastaa,// se") go whole in front of its separator
+    // with a mark before them (the second slash made a word of its own, and
+    // the blank after them was lost).
     {
       Num slash;
       if (CurHolds("/") || core::g_check_gates) slash = InStr(Cur(), "/");
@@ -384,7 +387,17 @@ PassFlow ApplyTokenRulesRun4() {
                 slash > 1 && slash < Len(Cur()) && !NumbersOrUnitsAroundSlash(Cur()))) {
         Text word;
         word = Cur();
-        SplitWord(Left(word, slash - 1), "/", Mid(word, slash + 1));
+        if (!word.bad() && word.str().find_first_not_of('/', static_cast<std::size_t>(slash.Int() - 1)) == std::string::npos) {
+          Cur() = Left(word, slash - 1);
+          NextSeparator = Mid(word, slash) + NextSeparator;
+          // The mark before them goes with them ("iso.// Se").
+          if (CharIn(Right(Cur(), 1), ".,;:?!").is_true() && (Len(Cur()) > 1).is_true()) {
+            NextSeparator = Right(Cur(), 1) + NextSeparator;
+            Cur() = CutEnd(Cur(), 1);
+          }
+        } else {
+          SplitWord(Left(word, slash - 1), "/", Mid(word, slash + 1));
+        }
       }
     }
 

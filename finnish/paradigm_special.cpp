@@ -74,6 +74,30 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
     restore();
     return true;
   }
+  // 1b: an abbreviation in capitals takes its endings after a colon, in
+  //     the vowels of its last letter's name: "BBC:n", "BBC:tä",
+  //     "BBC:hen"; "USA:ta", "USA:han"; a name ending in a consonant
+  //     ("UN", "än") "UN:ää", "UN:ään". Never "BBCin".
+  if (RULE("1b", mode == 1 && Len(word) > 1 && AbbreviationInCapitals(word))) {
+    w = word;
+    const bool front = LetterNameTakesFrontVowels(word);
+    const Text a = front ? "\xE4" : "a";
+    // A name ending in a consonant takes a long vowel ("ää", "ään"); one
+    // ending in a vowel "t" and that vowel after an "h" ("cee": "tä",
+    // "hen"; "aa": "ta", "han").
+    const char last = word.str().back();
+    const bool consonant = std::string_view("FLMNRSXZ").find(last) != std::string_view::npos;
+    static constexpr std::string_view kLetters = "ABCDEGHIJKOPQTUVWY\xC5\xC4\xD6";
+    static constexpr std::string_view kLastVowels = "aeeeeeoiiooeueueeyo\xE4\xF6";
+    const std::size_t at = kLetters.find(last);
+    const Text vowel(std::string(1, at == std::string_view::npos ? 'e' : kLastVowels[at]));
+    const Text partitive = consonant ? a + a : "t" + a;
+    const Text illative = consonant ? a + a + "n" : "h" + vowel + "n";
+    Fill(Len(word), {w + ":n", w + ":ien", w, w + ":it" + a, w + ":", w + ":", w + ":" + partitive,
+                     w + ":" + illative, w + ":ihin"});
+    restore();
+    return true;
+  }
   // 2..7: adverbs and particles that keep their form: the ending is their own last letter.
   if (RULE("2", AnyCase(word, "yli"))) {
     FormCut = 1;

@@ -42,25 +42,6 @@ bool NumeralTakesFrontVowels(const Text& number) {
 
 Text FrontVowels(const Text& ending) { return Replace(Replace(Replace(ending, "a", "\xE4"), "o", "\xF6"), "u", "y"); }
 
-// The source word is an abbreviation in capitals ("USA", "EU", "BBC"): no
-// small letter, and it ends in a letter.
-bool AbbreviationInCapitals(const Text& word) {
-  if (word.bad() || word.str().empty()) return false;
-  for (const char ch : word.str()) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (cp1252::Upper(c) != c) return false;
-  }
-  const unsigned char last = static_cast<unsigned char>(word.str().back());
-  return cp1252::Lower(last) != last;
-}
-
-// Whether an abbreviation read letter by letter ends in a name of front
-// vowels: "BBC" ("cee"), "UN" ("än"); not "USA" ("aa"), "EU" ("uu"), "YK"
-// ("koo").
-bool LetterNameTakesFrontVowels(const Text& abbreviation) {
-  return std::string_view("AHKOQU\xC5").find(abbreviation.str().back()) == std::string_view::npos;
-}
-
 }  // namespace
 
 void phrases::PlaceInflectedWord(NounCase& n) {

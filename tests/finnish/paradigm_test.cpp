@@ -134,6 +134,29 @@ TEST_F(ParadigmTest, SpecialWords) {
   EXPECT_EQ(uusi[6], "uutta");
 }
 
+// An abbreviation in capitals takes its endings after a colon, in the
+// vowels of its last letter's name read aloud ("cee", "aa", "än").
+TEST_F(ParadigmTest, AbbreviationsInCapitalsTakeColonEndings) {
+  struct Case {
+    const char* word;
+    const char* genitive;
+    const char* partitive;
+    const char* illative;
+  } cases[] = {
+      {"BBC", "BBC:n", "BBC:t\xE4", "BBC:hen"},
+      {"USA", "USA:n", "USA:ta", "USA:han"},
+      {"UN", "UN:n", "UN:\xE4\xE4", "UN:\xE4\xE4n"},
+      {"YK", "YK:n", "YK:ta", "YK:hon"},
+      {"EU", "EU:n", "EU:ta", "EU:hun"},
+  };
+  for (const Case& c : cases) {
+    auto f = Forms(1, c.word);
+    EXPECT_EQ(f[0], c.genitive) << c.word;
+    EXPECT_EQ(f[6], c.partitive) << c.word;
+    EXPECT_EQ(f[7], c.illative) << c.word;
+  }
+}
+
 TEST_F(ParadigmTest, EmptyWordAndAdjectiveInN) {
   Forms(1, "");
   EXPECT_EQ(FormCut.value(), 3);

@@ -313,6 +313,9 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // A letter typed alone stays that letter (no note or sign name).
       {"Choose b or x.", {"b ", "x."}, Direction::kEnglishToFinnish},
       {"Valitse b tai h.", {"b ", "h."}, Direction::kFinnishToEnglish},
+      // Slashes that end a word keep the blank after them.
+      {"Talo,// se on iso.", {",// "}, Direction::kFinnishToEnglish},
+      {"The house,// it is big.", {",// "}, Direction::kEnglishToFinnish},
       // The per cent sign stays as typed.
       {"It costs 10% more.", {"10% "}, Direction::kEnglishToFinnish},
       {"10%", {"10%"}, Direction::kEnglishToFinnish},
@@ -385,6 +388,10 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       {"Mene kansioon ~/koti nyt.", Direction::kFinnishToEnglish, "to the folder ~/koti now."},
       {"L\xC3\xA4het\xC3\xA4 se osoitteeseen anna@example.com heti.", Direction::kFinnishToEnglish,
        "to the address anna@example.com "},
+      // Quoted sentences one after another are sentences of their own:
+      // the words of one do not run into the next.
+      {"\"Auta minua.\" \"Auta minua.\"", Direction::kFinnishToEnglish, "\"Help me.\" \"Help me.\""},
+      {"\"Help me.\" \"Help me.\"", Direction::kEnglishToFinnish, "\"Auta minua.\" \"Auta minua.\""},
       // A subject after a quoted verb and a comma is no object of it.
       {"\xC2\xABTule\xC2\xBB, h\xC3\xA4n sanoi.", Direction::kFinnishToEnglish, "\xC2\xBB, he said."},
       {"Tule, h\xC3\xA4n sanoi.", Direction::kFinnishToEnglish, "Come, he said."},
@@ -408,6 +415,9 @@ TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
   ExpectEachHolds({
       {"I live in the USA.", Direction::kEnglishToFinnish, "USA:ssa"},
       {"He works at the BBC.", Direction::kEnglishToFinnish, "BBC:ll\xC3\xA4"},
+      // ... and so does one as an object ("BBCin").
+      {"I saw the BBC.", Direction::kEnglishToFinnish, "BBC:n."},
+      {"I bought the BMW.", Direction::kEnglishToFinnish, "BMW:n."},
       {"I came with 12 dogs.", Direction::kEnglishToFinnish, "12 koiran kanssa"},
       {"I came with 12 big dogs.", Direction::kEnglishToFinnish, "12 ison koiran kanssa"},
       {"(The house is big.)", Direction::kEnglishToFinnish, "(Talo on iso.)"},

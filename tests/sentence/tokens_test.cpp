@@ -203,6 +203,7 @@ TEST(SentenceTokens, PunctuationMovesIntoSeparators) {
       {"a slash", kFi, "Valitse ja/tai nyt", "Valitse| |ja|/|tai| |nyt|."},
       {"one split at the first slash", kFi, "a/b/c", "a|/|b/c|."},
       {"a word kept whole at an edge slash", kFi, "ja/ nyt", "ja/| |nyt|."},
+      {"slashes ending a word go to its separator", kFi, "Talo,// se on iso.// Se", "Talo|,// |se| |on| |iso|.// |Se|."},
       {"digit groups keep their blanks", kFi, "10 000 euroa", "10 000| |euroa|."},
       {"a digit group with a comma", kFi, "Maksoin 10 000, kiitos", "Maksoin| |10 000|, |kiitos|."},
       {"a question mark inside a number", kFi, "Arvo 3?5 tässä", "Arvo| |3,5| |tässä|."},
