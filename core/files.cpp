@@ -7,6 +7,10 @@
 #include <memory>
 #include <system_error>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace parlento::files {
 namespace {
 
@@ -206,19 +210,30 @@ void LineReader::Close() {
   open_ = false;
 }
 
+std::size_t LineEndIn(std::string_view text, std::size_t from) {
+  const char* const s = text.data();
+  std::size_t i = from;
+#if defined(__SSE2__)
+  // Sixteen bytes a turn: a line is tens of bytes.
+  for (; i + 16 <= text.size(); i += 16) {
+    const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+    const unsigned breaks = static_cast<unsigned>(
+        _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')))));
+    if (breaks != 0) return i + static_cast<std::size_t>(__builtin_ctz(breaks));
+  }
+#endif
+  while (i < text.size() && s[i] != '\r' && s[i] != '\n') ++i;
+  return i;
+}
+
 bool LineReader::ReadLine(std::string& line) {
   line.clear();
   if (!open_ || pos_ >= text_.size()) return false;
   const std::string_view data = text_;
-  std::size_t end = data.find_first_of("\r\n", pos_);
-  if (end == std::string_view::npos) {
-    line.assign(data.substr(pos_));
-    pos_ = data.size();
-    return true;
-  }
-  line.assign(data.substr(pos_, end - pos_));
-  pos_ = end + 1;
-  if (data[end] == '\r' && pos_ < data.size() && data[pos_] == '\n') ++pos_;
+  const std::size_t end = LineEndIn(data, pos_);
+  line.assign(data.data() + pos_, end - pos_);
+  pos_ = end;
+  if (end < data.size()) pos_ += (data[end] == '\r' && end + 1 < data.size() && data[end + 1] == '\n') ? 2 : 1;
   return true;
 }
 

@@ -55,6 +55,10 @@ bool AppendLines(const std::string& name, const std::vector<std::string>& lines)
 // loses nothing. False when the write failed.
 bool WriteWholeFile(const std::string& name, const std::string& content);
 
+// Where the line that begins at `from` in `text` ends: its first CR or LF,
+// or the end of the text.
+std::size_t LineEndIn(std::string_view text, std::size_t from);
+
 // A file opened for reading by lines, with its read position. The file is
 // read whole when it is opened (the data files are a few megabytes at most),
 // so that reads at byte positions cost no system calls.

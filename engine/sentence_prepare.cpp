@@ -65,18 +65,44 @@ RunWords& RunWords::AddWords(std::string_view words, char separator) {
     shape_.Add(word);
     std::string w(word);
     for (char& c : w) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-    lower_.insert(std::move(w));
+    if (std::find(lower_.begin(), lower_.end(), w) != lower_.end()) continue;
+    lower_.push_back(std::move(w));
+    if (lower_.size() * 2 > places_.size()) {
+      places_.assign(places_.empty() ? 64 : places_.size() * 2, -1);
+      for (std::size_t k = 0; k < lower_.size(); ++k) Place(k);
+    } else {
+      Place(lower_.size() - 1);
+    }
   }
   return *this;
+}
+
+void RunWords::Place(std::size_t word) {
+  std::uint32_t hash = kHashStart;
+  for (const char c : lower_[word]) hash = Mix(hash, static_cast<unsigned char>(c));
+  const std::size_t mask = places_.size() - 1;
+  std::size_t at = hash & mask;
+  while (places_[at] >= 0) at = (at + 1) & mask;
+  places_[at] = static_cast<std::int32_t>(word);
 }
 
 bool RunWords::Holds(const std::string& word) const {
   if (!shape_.MayHold(std::string_view(word))) return false;
   char lower[64];
   if (word.size() > sizeof lower) return true;
-  for (std::size_t i = 0; i < word.size(); ++i)
+  if (places_.empty()) return false;
+  std::uint32_t hash = kHashStart;
+  for (std::size_t i = 0; i < word.size(); ++i) {
     lower[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(word[i])));
-  return lower_.find(std::string_view(lower, word.size())) != lower_.end();
+    hash = Mix(hash, static_cast<unsigned char>(lower[i]));
+  }
+  const std::string_view w(lower, word.size());
+  const std::size_t mask = places_.size() - 1;
+  for (std::size_t at = hash & mask;; at = (at + 1) & mask) {
+    const std::int32_t k = places_[at];
+    if (k < 0) return false;
+    if (lower_[static_cast<std::size_t>(k)] == w) return true;
+  }
 }
 
 void ResetSentencePreparation() {

@@ -234,12 +234,15 @@ class RunWords {
   bool Holds(const std::string& word) const;
 
  private:
-  struct Hash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>()(s); }
-  };
+  // The words, lower-cased, in a table of twice as many places or more,
+  // each at the first free place from its hash on (-1: a free place). The
+  // hash is taken as the word is lowered.
+  static std::uint32_t Mix(std::uint32_t hash, unsigned char c) { return (hash ^ c) * 16777619u; }
+  static constexpr std::uint32_t kHashStart = 2166136261u;
+  void Place(std::size_t word);
   WordSet shape_;
-  std::unordered_set<std::string, Hash, std::equal_to<>> lower_;
+  std::vector<std::string> lower_;
+  std::vector<std::int32_t> places_;
 };
 inline bool CurMayMatter(const RunWords& words, const CharSet& marks) {
   const Text& w = Cur().get();

@@ -188,7 +188,7 @@ bool PastFormContext() {
   // 7: a pending "when he" becomes "when he had".
   if (RULE("7", BeginsWith(PendingWord, "when "))) PendingWord = PendingWord + " had";
   // Rules 8 to 14 ask for a few words, beginnings and one ending.
-  GATE(WordMayMatch("iIaAkofb", "e")) {
+  GATE(WordMayMatch<"iIaAkofb", "e">()) {
     // 8: "is broken" gives "broken", "are gone" "gone".
     if (RULE("8a", LCase(Left(T(TI), 3)) == "is ")) {
       T(TI) = Mid(T(TI), 4);
@@ -285,7 +285,7 @@ bool PastFormDidAndGate() {
   if (RULE("3", WordClass == 3 && Tense < 1)) return true;
   // 4: word forms and stops: "breast-feed" gives "breast-fed", "sidestep"
   // "sidestepped", "have a look" "had a look", "cool" "cooled", "be" "been".
-  GATE(WordMayMatch("bohc", "p")) {
+  GATE(WordMayMatch<"bohc", "p">()) {
     if (RULE("4a", T(TI) == "breast-feed" && Tense > 0)) {
       T(TI) = "breast-fed";
       return true;
@@ -309,7 +309,7 @@ bool PastFormDidAndGate() {
     if (RULE("4f", BeginsWith(T(TI), "could "))) return true;
   }
   if (RULE("4g", PendingWord == "would not")) return true;
-  GATE(WordMayMatch("bdhmr", "l")) {
+  GATE(WordMayMatch<"bdhmr", "l">()) {
     if (RULE("4h", !Contains(T(TI), " ") && EndsWith(T(TI), "ool"))) {
       T(TI) = T(TI) + "ed";
       return true;

@@ -3,6 +3,7 @@
 // table and the regular -ed ending ("look at" gives "looked at").
 #include "core/rules.h"
 #include "core/state.h"
+#include "core/text_index.h"
 #include "core/window.h"
 #include "engine/procedures.h"
 #include "english/word_form_rules.h"
@@ -327,6 +328,15 @@ bool PastFormAuxiliarySlots() {
 // The head verb of the slot through the irregular-verb table, else the
 // regular ending: "look at" gives "looked at", "stop" "stopped", "love"
 // "loved", "carry" "carried", "play" "played".
+// InStr(IrregularVerbTable, "*" + verb + "#") through an index of the
+// table's verbs: the table is searched for every past form.
+namespace {
+KeyIndexes& IrregularVerbIndex() {
+  static KeyIndexes index('*', '#', 4);
+  return index;
+}
+}  // namespace
+
 void PastFormEnding() {
   Text slot;
   Text head;
@@ -363,7 +373,7 @@ void PastFormEnding() {
   }
   // 4: "overeat" gives "overate" or "overeaten" by the irregular-verb table
   // ("*overeat#overate,overeaten%"); "knit" gives "knitted".
-  p = InStr(IrregularVerbTable, "*" + LCase(head) + "#");
+  p = IrregularVerbIndex().Find(IrregularVerbTable, LCase(head));
   if (RULE("4", p > 0)) {
     h = InStr(p + 1, IrregularVerbTable, "#");
     c = InStr(h, IrregularVerbTable, ",");

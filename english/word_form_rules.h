@@ -6,10 +6,12 @@
 // when the list goes on with the next block.
 //
 // Texts are Windows-1252 bytes, written as escapes: "\xE4" is ä, "\xF6" is ö.
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 #include "core/cp1252.h"
+#include "core/rules.h"
 #include "core/state.h"
 
 namespace parlento::forms {
@@ -30,51 +32,60 @@ struct SFormCall {
   Num numeral_before = 0;
 };
 
+// A set of bytes, made where the rule is compiled.
+struct ByteMask {
+  std::uint64_t bits[4] = {};
+  constexpr explicit ByteMask(std::string_view set) {
+    for (const char c : set) {
+      const auto b = static_cast<unsigned char>(c);
+      bits[b >> 6] |= std::uint64_t{1} << (b & 63);
+    }
+  }
+  constexpr bool Has(char c) const {
+    const auto b = static_cast<unsigned char>(c);
+    return (bits[b >> 6] >> (b & 63)) & 1;
+  }
+};
+template <core::Literal Set>
+inline constexpr ByteMask kMaskOf{std::string_view(Set.text, sizeof Set.text - 1)};
+
 // A gate (core/dispatch.h) in front of a run of rules that each compare
 // the current word T(TI) with literal words, beginnings, endings or the
-// words of a literal list: the word begins with one of `firsts` or ends
-// with one of `lasts` (bytes as they stand: a test in lower case names both
+// words of a literal list: the word begins with one of `Firsts` or ends
+// with one of `Lasts` (bytes as they stand: a test in lower case names both
 // cases), or holds a blank (a list's words, or a phrase's, may stand across
 // it). It opens by itself where the word cannot be read or is empty. No rule
 // of the run may read a slot that can fail, unless its own gate word opens
 // for it.
-// (The sets are a few letters: searched in place, not by the library.)
-[[gnu::always_inline]] inline bool HasByte(std::string_view set, char c) {
-  for (const char s : set)
-    if (s == c) return true;
-  return false;
-}
-[[gnu::always_inline]] inline bool HoldsBlank(const std::string& w) {
-  for (const char c : w)
-    if (c == ' ') return true;
-  return false;
-}
-[[gnu::always_inline]] inline bool WordMayMatch(std::string_view firsts, std::string_view lasts) {
+template <core::Literal Firsts, core::Literal Lasts>
+[[gnu::always_inline]] inline bool WordMayMatch() {
   const Text& word = T(TargetIndex).get();
   if (word.bad()) return true;
   const std::string& w = word.str();
-  return w.empty() || HasByte(firsts, w.front()) || HasByte(lasts, w.back()) || HoldsBlank(w);
+  return w.empty() || kMaskOf<Firsts>.Has(w.front()) || kMaskOf<Lasts>.Has(w.back()) ||
+         w.find(' ') != std::string::npos;
 }
 
 // A gate in front of a run of rules that each compare a text with literal
 // words or with the words of a literal list: the text's first letter is one
-// of `firsts` and its last one of `lasts` (both in lower case where
-// `folded`, for a test on the lower-cased text), or it holds a blank (a
+// of `Firsts` and its last one of `Lasts` (both in lower case where
+// `Folded`, for a test on the lower-cased text), or it holds a blank (a
 // list's words, or a phrase's, may stand across it). It opens by itself
 // where the text cannot be read or is empty.
-[[gnu::always_inline]] inline bool TextMayBe(const Text& text, std::string_view firsts, std::string_view lasts,
-                                              bool folded = false) {
+template <core::Literal Firsts, core::Literal Lasts, bool Folded = false>
+[[gnu::always_inline]] inline bool TextMayBe(const Text& text) {
   if (text.bad()) return true;
   const std::string& w = text.str();
-  if (w.empty() || HoldsBlank(w)) return true;
-  const auto at = [folded](char c) {
-    return folded ? static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c))) : c;
+  if (w.empty() || w.find(' ') != std::string::npos) return true;
+  const auto at = [](char c) {
+    return Folded ? static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c))) : c;
   };
-  return HasByte(firsts, at(w.front())) && HasByte(lasts, at(w.back()));
+  return kMaskOf<Firsts>.Has(at(w.front())) && kMaskOf<Lasts>.Has(at(w.back()));
 }
 // The same for the current word T(TI).
-[[gnu::always_inline]] inline bool WordMayBe(std::string_view firsts, std::string_view lasts) {
-  return TextMayBe(T(TargetIndex).get(), firsts, lasts);
+template <core::Literal Firsts, core::Literal Lasts>
+[[gnu::always_inline]] inline bool WordMayBe() {
+  return TextMayBe<Firsts, Lasts>(T(TargetIndex).get());
 }
 
 // The past form, in running order.

@@ -120,7 +120,7 @@ bool SFormEntry(SFormCall& call) {
     }
   }
   // 11: "salesperson" gives "salespersons".
-  GATE(WordMayMatch("", "n")) {
+  GATE(WordMayMatch<"", "n">()) {
     if (RULE("11", EndsWith(T(TI), "person"))) {
       T(TI) = Replace(T(TI), "person", "persons");
       return true;
@@ -130,7 +130,7 @@ bool SFormEntry(SFormCall& call) {
   STEP("12");
   call.quantifier_before = 0;
   if (TI > 2) {
-    if (TextMayBe(T(TI - 2).get(), "bmfs", "hywl", true)) {
+    if (TextMayBe<"bmfs", "hywl", true>(T(TI - 2).get())) {
       if (InList(LCase(T(TI - 2)), " both many few several ")) call.quantifier_before = 1;
     }
   }
@@ -153,7 +153,7 @@ bool SFormEntry(SFormCall& call) {
 // between two verbs, and the once-per-word guard for words other than verbs.
 bool SFormGateAndNouns(SFormCall&) {
   // 1: "spare time" gives "spare times".
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("1", EndsWith(T(TI), " time"))) {
       T(TI) = T(TI) + "s";
       return true;
@@ -177,10 +177,10 @@ bool SFormGateAndNouns(SFormCall&) {
     if (RULE("6", !FirstIsDigit(S(SI - 2)))) return true;
   }
   // 7: "the cat" gives "cat".
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("7", BeginsWith(T(TI), "the "))) T(TI) = Replace(T(TI), "the ", "");
   }
-  GATE(core::SourceMisses(0) || WordMayMatch("", "hdyt")) {
+  GATE(core::SourceMisses(0) || WordMayMatch<"", "hdyt">()) {
     // 8: "which", "10-year-old", "cats and" and "tea or" stay.
     if (RULE("8", EndsWith(T(TI), "which") || EndsWith(T(TI), "-old") ||
                       EndsWith(T(TI), " and") || EndsWith(T(TI), " or"))) {
@@ -214,7 +214,7 @@ bool SFormGateAndNouns(SFormCall&) {
     if (RULE("13", FirstIsDigit(T(TI - 2)))) SetTag(TI - 2, "Nu");
   }
   // 14: "päivät" gives "days".
-  GATE(TypedSourceWord.bad() || WordMayBe("d", "y")) {
+  GATE(TypedSourceWord.bad() || WordMayBe<"d", "y">()) {
     if (RULE("14", T(TI) == "day" && TypedSourceWord == "p\xE4iv\xE4t")) {
       T(TI) = "days";
       return true;
@@ -223,7 +223,7 @@ bool SFormGateAndNouns(SFormCall&) {
   // 15: "man" gives "men", "woman" "women", "troop" "troops"; a name stays,
   // except "Vote" taken as a noun; "people" stays.
   if (WordClass < 3) {
-    GATE(WordMayBe("mwtv", "npe")) {
+    GATE(WordMayBe<"mwtv", "npe">()) {
       if (RULE("15a", T(TI) == "man")) {
         T(TI) = "men";
         return true;
@@ -239,12 +239,12 @@ bool SFormGateAndNouns(SFormCall&) {
       if (RULE("15d", T(TI) == "vote" && WordClass == 2)) WordClass = 1;
     }
     if (RULE("15e", WordClass == 2)) return true;
-    GATE(WordMayMatch("", "e")) {
+    GATE(WordMayMatch<"", "e">()) {
       if (RULE("15f", EndsWith(T(TI), "people"))) return true;
     }
   }
   // 16: "Ice cream" opening the sentence gives "ice cream".
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("16", Contains(T(TI), " ") && TI == 1)) T(TI) = LCase(T(TI));
   }
   // 17: a verb after a verb: "wants" + "go" gives "to go".
@@ -260,7 +260,7 @@ bool SFormGateAndNouns(SFormCall&) {
   // 19: "tekevät" (a Finnish plural verb) stays.
   if (RULE("19", InList(Right(S(SI), 3), " vat v\xE4t ") && WordClass == 3)) return true;
   // 20: "cities" is already plural.
-  GATE(WordMayMatch("", "s")) {
+  GATE(WordMayMatch<"", "s">()) {
     if (RULE("20", EndsWith(T(TI), "ies"))) return true;
   }
   return false;
@@ -278,13 +278,13 @@ bool SFormMiddle(SFormCall& call) {
   Text slot;
 
   // 1: "impact on" is worked on as "impact".
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("1", EndsWith(T(TI), " on"))) T(TI) = Replace(T(TI), " on", "");
   }
   // 2: let the window breathe.
   STEP("2");
   Window().Yield();
-  GATE(WordMayMatch("", "yYfr")) {
+  GATE(WordMayMatch<"", "yYfr">()) {
     // 3: "home country" gives "home countries".
     if (RULE("3", LCase(Right(T(TI), 7)) == "country")) {
       T(TI) = Replace(LCase(T(TI)), "country", "countries");
@@ -340,7 +340,7 @@ bool SFormMiddle(SFormCall& call) {
       return true;
     }
   }
-  GATE(WordMayMatch("", "d")) {
+  GATE(WordMayMatch<"", "d">()) {
     // 12: "it expert" gives "it experts".
     if (RULE("12", T(TI) == "it expert")) {
       T(TI) = "it experts";
@@ -375,7 +375,7 @@ bool SFormMiddle(SFormCall& call) {
     return true;
   }
   // 18: "oligarch" gives "oligarchs".
-  GATE(TextMayBe(T(TI).get(), "o", "h", true)) {
+  GATE(TextMayBe<"o", "h", true>(T(TI).get())) {
     if (RULE("18", LCase(T(TI)) == "oligarch")) {
       T(TI) = "oligarchs";
       return true;
@@ -386,7 +386,7 @@ bool SFormMiddle(SFormCall& call) {
     if (RULE("19", LCase(Right(T(TI - 2), 8)) == "year old")) return true;
   }
   // 20: "Nato Country" gives "Nato country".
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("20", BeginsWith(T(TI), "Nato "))) {
       slot = T(TI);
       MidSet(slot, 6, 1, LCase(Mid(slot, 6, 1)));

@@ -82,7 +82,7 @@ bool SFormVerbContexts() {
   // 2: "does not know" stays.
   if (RULE("2", WordClass == 3 && BeginsWith(T(TI), "does "))) return true;
   // 3: "saaria" as "big saara" gives "big island".
-  GATE(core::SourceMisses(0) || WordMayMatch("", "")) {
+  GATE(core::SourceMisses(0) || WordMayMatch<"", "">()) {
     if (RULE("3", EndsWith(T(TI), " saara") && S(SI) == "saaria")) {
       T(TI) = Left(T(TI), Len(T(TI)) - 5) + "island";
     }
@@ -112,7 +112,7 @@ bool SFormVerbContexts() {
     if (BeginsWith(T(TI - 2), "a ")) T(TI - 2) = Mid(T(TI - 2), 3);
     if (BeginsWith(T(TI - 2), "an ")) T(TI - 2) = Mid(T(TI - 2), 4);
   }
-  GATE(WordMayMatch("haiwn", "")) {
+  GATE(WordMayMatch<"haiwn", "">()) {
     // 8: "is", "were" and "not" stay.
     if (RULE("8", InList(T(TI), " has had have are is am was were not "))) return true;
     // 9: "the company has" stays.
@@ -122,7 +122,7 @@ bool SFormVerbContexts() {
   if (RULE("10", !Contains(T(TI), " "))) LowerCurrentWord();
   // 11: "decade" gives "decades", "it firm" "IT firms", "computer mouse"
   // "computer mice", "woman" "women"; "next" and "one" stay.
-  GATE(WordMayMatch("dvsnoOw", "")) {
+  GATE(WordMayMatch<"dvsnoOw", "">()) {
     if (RULE("11a", T(TI) == "decade")) {
       T(TI) = "decades";
       return true;
@@ -168,7 +168,7 @@ bool SFormEarlyExceptions() {
 
   // 1: "don't know", "200 euros", "goods", "information" stay; "fish" and
   // "face" as nouns stay.
-  GATE(WordMayMatch("dcmogitf", "")) {
+  GATE(WordMayMatch<"dcmogitf", "">()) {
     if (RULE("1a", BeginsWith(T(TI), "don't") || BeginsWith(T(TI), "doesn't") ||
                        BeginsWith(T(TI), "could ") || BeginsWith(T(TI), "may "))) {
       return true;
@@ -198,7 +198,7 @@ bool SFormEarlyExceptions() {
   SFormDoneList = SFormDoneList + key + "*";
   // 4.1: "would" + verb keeps the base form.
   if (RULE("4.1", WordClass == 3 && PendingWord == "would")) return true;
-  GATE(WordMayMatch("tb", "f")) {
+  GATE(WordMayMatch<"tb", "f">()) {
     // 4.2: "belief" gives "beliefs".
     if (RULE("4.2", EndsWith(T(TI), "lief"))) {
       T(TI) = T(TI) + "s";
@@ -231,7 +231,7 @@ bool SFormEarlyExceptions() {
   // 4.8, 4.9: no class, or an adjective, modifier or phrase: no ending.
   if (RULE("4.8", WordClass == 0)) return true;
   if (RULE("4.9", WordClass > 3)) return true;
-  GATE(core::SourceMisses(-2) || WordMayMatch("", "fnd")) {
+  GATE(core::SourceMisses(-2) || WordMayMatch<"", "fnd">()) {
     // 4.10: "chief" gives "chiefs".
     if (RULE("4.10", EndsWith(T(TI), "chief"))) {
       T(TI) = T(TI) + "s";
@@ -260,7 +260,7 @@ bool SFormEarlyExceptions() {
     return true;
   }
   // 4.14: "he goes" stays ("He goes" goes on).
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("4.14", Contains(T(TI), " ") &&
                          InList(FirstWord(T(TI)), " I you we they he she it "))) {
       return true;
@@ -299,7 +299,7 @@ constexpr SRow kIrregularLower[] = {
 bool SFormIrregulars() {
   Num p;
 
-  GATE(WordMayMatch("pg", "")) {
+  GATE(WordMayMatch<"pg", "">()) {
     // 1: "passer-by" gives "passers-by".
     if (RULE("1", T(TI) == "passer-by")) {
       T(TI) = "passers-by";
@@ -317,7 +317,7 @@ bool SFormIrregulars() {
   }
   // 4: "5 million" stays.
   p = InStr(T(TI), " ");
-  GATE(NumberWords.bad() || WordMayMatch("", "")) {
+  GATE(NumberWords.bad() || WordMayMatch<"", "">()) {
     if (RULE("4", Val(T(TI)) > 0 && p > 0 && InList(Mid(T(TI), p + 1), NumberWords))) {
       return true;
     }
@@ -349,7 +349,7 @@ bool SFormIrregulars() {
     return true;
   }
   // 12: "can't", "been" and "might" stay.
-  GATE(WordMayBe("hbwiacsm", "esdnmtly")) {
+  GATE(WordMayBe<"hbwiacsm", "esdnmtly">()) {
     if (RULE("12", InList(T(TI), kAuxiliaryFormsMay))) return true;
   }
   // 13: "where he ... go?": a verb in a question keeps its base form.
@@ -365,7 +365,7 @@ bool SFormIrregulars() {
   // 15: "mouse" gives "mice", "go" "goes", "do it" "does it", "go out"
   // "goes out", "gas" "gases", "foster child" "foster children", "thief"
   // "thieves" ("grief" takes the regular "griefs").
-  GATE(WordMayMatch("mMlLgGdD", "f")) {
+  GATE(WordMayMatch<"mMlLgGdD", "f">()) {
     for (const SRow& row : kIrregularLower) {
       if (RULE("15a", LCase(T(TI)) == row.word)) {
         T(TI) = row.form;
@@ -452,7 +452,7 @@ void SFormEnding() {
     }
   }
   // 3: "can go", "would like" and "has gone" stay.
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("x3", WordClass == 3 && Contains(T(TI), " ") &&
                        InList(FirstWord(T(TI)),
                               " might can must could would should can't will won't shouldn't "
@@ -462,12 +462,12 @@ void SFormEnding() {
   }
   // 4: after "I", "you", "we" or "they" the verb keeps its base form.
   if (TI > 2) {
-    GATE(TargetTags.bad() || TextMayBe(T(TI - 2).get(), "iywt", "iuey", true)) {
+    GATE(TargetTags.bad() || TextMayBe<"iywt", "iuey", true>(T(TI - 2).get())) {
       if (RULE("x4", tag(TI) != "va" && InList(LCase(T(TI - 2)), " i you we they "))) return;
     }
   }
   // 5: "came", "finnish" and "met" stay.
-  GATE(WordMayBe("cfm", "eht")) {
+  GATE(WordMayBe<"cfm", "eht">()) {
     if (RULE("x5", InList(T(TI), " came finnish met "))) return;
   }
   // 6: one character is no word.
@@ -475,17 +475,17 @@ void SFormEnding() {
   // 7: control text stays.
   if (RULE("x7", Left(T(TI), 1) == "\\")) return;
   // 8: "was late" stays.
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("x8", BeginsWith(T(TI), "was ") || BeginsWith(T(TI), "were "))) return;
   }
   // 9: a slot already coded as a name stays.
   if (RULE("x9", code(TI) == "02")) return;
   // 10: "could" and "shall" stay.
-  GATE(WordMayBe("cwsm", "dlnty")) {
+  GATE(WordMayBe<"cwsm", "dlnty">()) {
     if (RULE("x10", InList(T(TI), " could would should will can shall must may "))) return;
   }
   // 11: "to go", "has gone" and "have been" stay.
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("x11", WordClass == 3 && (BeginsWith(T(TI), "to ") || BeginsWith(T(TI), "has ") ||
                                        BeginsWith(T(TI), "have ")))) {
       return;
@@ -494,11 +494,11 @@ void SFormEnding() {
   // 12: "german" stays.
   if (RULE("x12", T(TI) == "german")) return;
   // 13: "would like" stays.
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("x13", Len(T(TI)) > 6 && BeginsWith(T(TI), "would "))) return;
   }
   // 14: rich-text control text ("\cf0") stays.
-  GATE(WordMayMatch("", "0")) {
+  GATE(WordMayMatch<"", "0">()) {
     if (RULE("x14", Len(T(TI)) > 4 && EndsWith(Trim(T(TI)), "\\cf0"))) return;
   }
   // 15, 16: "0.5" and "12" stay.

@@ -40,7 +40,7 @@ bool SFormLateExits() {
   Num p;
 
   // 1: "he has", "they have" and "three dollars" stay.
-  GATE(WordMayMatch("", "s")) {
+  GATE(WordMayMatch<"", "s">()) {
     if (RULE("1", EndsWith(T(TI), " has") || EndsWith(T(TI), " have") ||
                       EndsWith(T(TI), "dollars"))) {
       return true;
@@ -51,7 +51,7 @@ bool SFormLateExits() {
   if (p > 0 && SI > 2) {
     if (RULE("2", BeginsWithCapital(Mid(T(TI), p + 1, 1)))) return true;
   }
-  GATE(WordMayMatch("", "st)")) {
+  GATE(WordMayMatch<"", "st)">()) {
     // 3: "family life" gives "family lives".
     if (RULE("3", EndsWith(T(TI), " life") && WordClass < 3)) {
       T(TI) = Replace(T(TI), " life", " lives");
@@ -73,14 +73,14 @@ bool SFormLateExits() {
   // 7: the dictionary gave an adjective.
   if (RULE("7", SavedWordClass == 5)) return true;
   // 8: "a number of" stays.
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("8", EndsWith(T(TI), " of"))) return true;
   }
   // 9: let the window breathe.
   STEP("9");
   Window().Yield();
   // 10: "United States" stays.
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("10", LCase(Right(T(TI), 7)) == " states")) return true;
   }
   // 11: "ota", "koronakriisiä" and "takaisin" keep their translation.
@@ -88,7 +88,7 @@ bool SFormLateExits() {
     return true;
   }
   // 12: "children", "the young", "premises" and "results" stay.
-  GATE(WordMayMatch("", "ngs")) {
+  GATE(WordMayMatch<"", "ngs">()) {
     if (RULE("12", EndsWith(T(TI), "children") || EndsWith(T(TI), "young") ||
                        T(TI) == "premises" || T(TI) == "results")) {
       return true;
@@ -141,7 +141,7 @@ bool SFormLateExits() {
 // verb after a possessive.
 bool SFormHyphenLanding() {
   // 22: "can" and "might" stay.
-  GATE(WordMayBe("cwms", "nltd")) {
+  GATE(WordMayBe<"cwms", "nltd">()) {
     if (RULE("22", InList(T(TI), " can will must could would should might "))) return true;
   }
   // 23: "three" before an adjective is a numeral.
@@ -178,7 +178,7 @@ bool SFormFixedPlurals() {
   Text aux;
   Num p;
 
-  GATE(core::SourceMisses(0) || WordMayMatch("", "df")) {
+  GATE(core::SourceMisses(0) || WordMayMatch<"", "df">()) {
     // 1: "the person" gives "the persons".
     if (RULE("1", EndsWith(T(TI), " person"))) {
       T(TI) = T(TI) + "s";
@@ -220,7 +220,7 @@ bool SFormFixedPlurals() {
     }
   }
   // 6: "black" and "devices" stay.
-  GATE(WordMayBe("dbwrgy", "skedywn")) {
+  GATE(WordMayBe<"dbwrgy", "skedywn">()) {
     if (RULE("6", InList(T(TI), " devices black white red blue grey yellow brown "))) {
       return true;
     }
@@ -265,7 +265,7 @@ constexpr std::string_view kKeptEndings[] = {" statistics", "months", " gifs", "
 // a verb after a plural subject, number words; "votes", "briefs", "small
 // children"; leading articles removed.
 bool SFormKeptNouns() {
-  GATE(WordMayMatch("", "dsnw")) {
+  GATE(WordMayMatch<"", "dsnw">()) {
     // 1: "Child" gives "children".
     if (RULE("1", EndsWith(T(TI), "Child"))) {
       T(TI) = Replace(T(TI), "Child", "children");
@@ -279,7 +279,7 @@ bool SFormKeptNouns() {
                      !EndsWith(S(SI), "laivat") && LCase(S(SI)) != LookedUpForm + "t")) {
     return true;
   }
-  GATE(core::SourceMisses(0) || WordMayMatch("", "d")) {
+  GATE(core::SourceMisses(0) || WordMayMatch<"", "d">()) {
     // 3: "sound" for "ääni" gives "votes".
     if (RULE("3", T(TI) == "sound" && Left(S(SI), 1) == "\xE4")) {
       T(TI) = "votes";
@@ -300,17 +300,17 @@ bool SFormKeptNouns() {
   // 6: "to be" pending keeps the word, unless the Finnish is a translative.
   if (RULE("6", PendingWord == "to be" && !EndsWith(TypedSourceWord, "ksi"))) return true;
   // 7, 8: "come and go", "come or go" stay.
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("7", WordClass == 3 && Contains(T(TI), " and "))) return true;
     if (RULE("8", WordClass == 3 && Contains(T(TI), " or "))) return true;
   }
   // 9: "majority" stays.
-  GATE(TextMayBe(T(TI).get(), "m", "y", true)) {
+  GATE(TextMayBe<"m", "y", true>(T(TI).get())) {
     if (RULE("9", LCase(T(TI)) == "majority")) return true;
   }
   // 10: "Ten" stays.
   if (RULE("10", InList(LCase(T(TI)), NumberWords))) return true;
-  GATE(WordMayBe("rscndygb", "esgf")) {
+  GATE(WordMayBe<"rscndygb", "esgf">()) {
     // 11: "rice" and "companies" stay.
     if (RULE("11", InList(T(TI), " rice some crisps norms dollars young glasses companies "
                                  "streets "))) {
@@ -324,7 +324,7 @@ bool SFormKeptNouns() {
     // 13: "a hundred" gives "hundred".
     if (RULE("13", BeginsWith(T(TI), "a "))) T(TI) = Mid(T(TI), 3);
   }
-  GATE(WordMayMatch("0123456789", "snd")) {
+  GATE(WordMayMatch<"0123456789", "snd">()) {
     // 14: "1990s" stays.
     if (RULE("14", !Contains(T(TI), " ") && FirstIsDigit(T(TI)))) return true;
     // 15: "small childrens" gives "small children".
@@ -405,7 +405,7 @@ bool SFormCalendarAndQuantities() {
   if (RULE("2a", EndsWithAny(T(TI), kKeptEndingsLate))) return true;
   if (RULE("2b", WordClass != 3 && EndsWith(T(TI), "parents"))) return true;
   // 3: "my grandchild" gives "my grandchildren".
-  GATE(WordMayMatch("", "")) {
+  GATE(WordMayMatch<"", "">()) {
     if (RULE("3", EndsWith(T(TI), " grandchild"))) {
       T(TI) = Replace(T(TI), "grandchild", "grandchildren");
       return true;
@@ -434,7 +434,7 @@ bool SFormCalendarAndQuantities() {
     if (RULE("8", PendingWord == "" && EndsWith(T(TI - 2), "per cent"))) return true;
   }
   // 9: "sheep", "fish", "one" and "per cent" stay.
-  GATE(WordMayMatch("", "speht")) {
+  GATE(WordMayMatch<"", "speht">()) {
     if (RULE("9", EndsWith(T(TI), "olds") || T(TI) == "sheep" || T(TI) == "years of age" ||
                       T(TI) == "fish" || T(TI) == "one" || EndsWith(T(TI), "per cent"))) {
       return true;

@@ -440,21 +440,30 @@ void EmptyBuckets(TextArray& buckets) {
   }
 }
 
-bool FinnishDictionarySelected() {
-  // The mode as the program writes it, without a letter folded; any other
-  // spelling goes through ModeIs.
+// The mode spelt otherwise than the program writes it.
+[[gnu::noinline]] bool FinnishDictionaryOfOtherSpelling() {
   if (!ModeString.bad()) {
     const std::string& mode = ModeString.str();
-    if (mode.size() == 9 &&
-        (std::memcmp(mode.data(), "Kalvio_SE", 9) == 0 || std::memcmp(mode.data(), "KALVIO_SE", 9) == 0)) {
-      return true;
-    }
     // ModeIs compares the mode's capitals: a mode of another length, or
     // whose eighth letter is no "s" or "S" (English source, "Kalvio_ES"),
     // is not the Finnish one.
     if (mode.size() != 9 || (mode[7] | 0x20) != 's') return false;
   }
   return ModeIs("KALVIO_SE");
+}
+
+// Asked at every bucket selection: the mode as the program writes it is
+// compared here, without a letter folded; any other spelling goes through
+// ModeIs.
+inline bool FinnishDictionarySelected() {
+  if (!ModeString.bad()) {
+    const std::string& mode = ModeString.str();
+    if (mode.size() == 9 &&
+        (std::memcmp(mode.data(), "Kalvio_SE", 9) == 0 || std::memcmp(mode.data(), "KALVIO_SE", 9) == 0)) {
+      return true;
+    }
+  }
+  return FinnishDictionaryOfOtherSpelling();
 }
 
 // The bucket key of a word's first three characters, without a text made:

@@ -85,22 +85,35 @@ Text ResultLine(const Text& marker, const Text& target) {
   return Text(std::move(line));
 }
 
+// Val(Mid(marker, 2, 1)): the class digit of a group's marker (":1" gives 1).
+Num ClassOfMarker(const Text& marker) {
+  if (!marker.bad() && marker.size() >= 2 && marker.str()[1] >= '0' && marker.str()[1] <= '9') {
+    return Num(static_cast<long long>(marker.str()[1] - '0'));
+  }
+  return Val(Mid(marker, 2, 1));
+}
+
 // The other vowel-harmony form of an ending: back vowels become front ones
 // («ssa» gives «ssä», «aä» gives «ää»); only an ending without back vowels
 // turns its front vowels back («ssä» gives «ssa»).
 Text OtherHarmony(const Text& ending) {
   if (!ending.bad()) {
     // Letter by letter: each replacement gives a letter the later ones do
-    // not look for.
-    std::string other = ending.str();
-    const bool back = other.find_first_of("aou") != std::string::npos;
-    for (char& c : other) {
-      if (back) {
-        c = c == 'a' ? '\xE4' : c == 'o' ? '\xF6' : c == 'u' ? 'y' : c;
-      } else {
-        c = c == '\xE4' ? 'a' : c == '\xF6' ? 'o' : c == 'y' ? 'u' : c;
-      }
+    // not look for. An ending is a few letters: made on the stack.
+    const std::string& e = ending.str();
+    bool back = false;
+    for (char c : e) back = back || c == 'a' || c == 'o' || c == 'u';
+    auto turned = [back](char c) {
+      if (back) return c == 'a' ? '\xE4' : c == 'o' ? '\xF6' : c == 'u' ? 'y' : c;
+      return c == '\xE4' ? 'a' : c == '\xF6' ? 'o' : c == 'y' ? 'u' : c;
+    };
+    char letters[16];
+    if (e.size() <= sizeof letters) {
+      for (std::size_t i = 0; i < e.size(); ++i) letters[i] = turned(e[i]);
+      return Text(std::string_view(letters, e.size()));
     }
+    std::string other = e;
+    for (char& c : other) c = turned(c);
     return Text(std::move(other));
   }
   if (Contains(ending, "a") || Contains(ending, "o") || Contains(ending, "u")) {
@@ -286,12 +299,11 @@ bool ReadTargetLine(std::string_view hex_offset, std::string& line) {
 void LookUpWordSense(Text& marker, Text& entry) {
   // The target word up to its first ";" («house;home» gives "house").
   FetchTargetWord(entry);
-  Num semi;
-  semi = InStr(WordFileLine, ";");
-  if (semi > 0) WordFileLine = Left(WordFileLine, semi - 1);
+  const std::size_t semi = WordFileLine.str().find(';');
+  if (semi != std::string::npos) WordFileLine = Text(std::string_view(WordFileLine.str()).substr(0, semi));
   Window().Yield();
   LookUpResultLine = ResultLine(marker, WordFileLine);
-  WordClass = Val(Mid(marker, 2, 1));
+  WordClass = ClassOfMarker(marker);
   SavedWordClass = WordClass;
   TargetIndex += 1;
   T(TargetIndex) = WordFileLine;
@@ -437,45 +449,73 @@ void LookUpWord(Num& cut, Text& ending) {
   // The entry: the line from after its LF up to the next CR.
   // Read in place: a bucket is long.
   const Text& holder = BucketHolder(1).get();
-  Num line_end;
-  line_end = InStr(WordHandled + 1, holder, CR);
-  if (!(line_end > 0).is_true()) {
-    WordHandled = 0;
-    return;
+  const double found_at = WordHandled.value();
+  if (!holder.bad() && !WordHandled.bad() && found_at >= 1 && found_at < static_cast<double>(holder.size()) &&
+      found_at == static_cast<double>(static_cast<std::size_t>(found_at))) {
+    // The same line read in place: from the byte after the line's LF (the
+    // place found, counted from 1) up to the next CR.
+    const std::string_view lines(holder.str());
+    const std::size_t from = static_cast<std::size_t>(found_at);
+    const std::size_t end = lines.find('\r', from);
+    if (end == std::string_view::npos) {
+      WordHandled = 0;
+      return;
+    }
+    DictionaryEntry = Text(lines.substr(from, end - from));
+  } else {
+    Num line_end;
+    line_end = InStr(WordHandled + 1, holder, CR);
+    if (!(line_end > 0).is_true()) {
+      WordHandled = 0;
+      return;
+    }
+    DictionaryEntry = Mid(holder, WordHandled + 1, line_end - WordHandled - 1);
   }
-  DictionaryEntry = Mid(holder, WordHandled + 1, line_end - WordHandled - 1);
   SavedDictionaryEntry = DictionaryEntry;
 
   // Inflected forms: Finnish source turns 6 and 7 into nouns with a genitive
-  // mark (7 also plural); English source into verbs with a tense.
+  // mark (7 also plural); English source into verbs with a tense. (An entry
+  // is a readable text here: the tests cannot fail.)
+  auto entry_holds = [](std::string_view part) { return DictionaryEntry.str().find(part) != std::string::npos; };
   if (TargetIsEnglish()) {
-    if (Contains(DictionaryEntry, ":6")) {
+    if (entry_holds(":6")) {
       DictionaryEntry = Replace(DictionaryEntry, ":6", ":1");
       gen(TargetIndex + 1) = 1;
     }
-    if (Contains(DictionaryEntry, ":7")) {
+    if (entry_holds(":7")) {
       DictionaryEntry = Replace(DictionaryEntry, ":7", ":1");
       gen(TargetIndex + 1) = 1;
       PluralFlag = 1;
     }
   } else {
-    if (Contains(DictionaryEntry, ":6")) {
+    if (entry_holds(":6")) {
       DictionaryEntry = Replace(DictionaryEntry, ":6", ":3");
       Tense = 2;
     }
-    if (Contains(DictionaryEntry, ":7")) {
+    if (entry_holds(":7")) {
       DictionaryEntry = Replace(DictionaryEntry, ":7", ":3");
       Tense = 1;
     }
   }
 
-  DictionaryHeadword = Left(DictionaryEntry, InStr(DictionaryEntry, ";") - 1);
-  if (!Contains(DictionaryEntry, ":").is_true()) {
+  // The headword up to the first ";", and the groups after it. An entry
+  // without a ";" goes the written way (its headword is not written).
+  const std::size_t semi = DictionaryEntry.str().find(';');
+  if (semi != std::string::npos) {
+    DictionaryHeadword = Text(std::string_view(DictionaryEntry.str()).substr(0, semi));
+  } else {
+    DictionaryHeadword = Left(DictionaryEntry, InStr(DictionaryEntry, ";") - 1);
+  }
+  if (!entry_holds(":")) {
     WordHandled = 0;
     return;
   }
   LookedUpForm = DictionaryHeadword;
-  DictionaryEntry = Mid(DictionaryEntry, InStr(DictionaryEntry, ";") + 1);
+  if (semi != std::string::npos) {
+    DictionaryEntry = Text(std::string_view(DictionaryEntry.str()).substr(semi + 1));
+  } else {
+    DictionaryEntry = Mid(DictionaryEntry, InStr(DictionaryEntry, ";") + 1);
+  }
 
   // English source, a noun wanted: an entry of a verb and an adjective
   // («3C:34D:5») drops its leading verb group. For Finnish source the test
@@ -495,11 +535,11 @@ void LookUpWord(Num& cut, Text& ending) {
 
   // One group: its target word finishes the look-up.
   {
-    Num colon;
-    colon = InStr(DictionaryEntry, ":");
-    if ((colon > 2 && Len(DictionaryEntry) == colon + 1).is_true()) {
-      Text marker;
-      marker = Right(DictionaryEntry, 2);
+    // The entry's first ":" is its one-but-last character, past its second.
+    const std::string& e = DictionaryEntry.str();
+    const std::size_t colon = e.find(':');
+    if (colon != std::string::npos && colon >= 2 && e.size() == colon + 2) {
+      Text marker(std::string_view(e).substr(e.size() - 2));
       LookUpWordSense(marker, DictionaryEntry);
       return;
     }
@@ -533,7 +573,7 @@ void LookUpWord(Num& cut, Text& ending) {
   if ((Len(WordFileLine) > 0 && Asc(WordFileLine) < 33).is_true()) WordFileLine = Mid(WordFileLine, 2);
   Window().Yield();
   LookUpResultLine = ResultLine(marker, WordFileLine);
-  WordClass = Val(Mid(marker, 2, 1));
+  WordClass = ClassOfMarker(marker);
   SavedWordClass = WordClass;
   TargetIndex += 1;
   T(TargetIndex) = WordFileLine;

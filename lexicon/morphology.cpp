@@ -39,7 +39,7 @@ class TableSectionReader {
   bool ReadStored(std::string_view& line) {
     if (AtEnd()) return false;
     const std::size_t from = at_;
-    const std::size_t end = LineEnd(from);
+    const std::size_t end = files::LineEndIn(all_, from);
     line = all_.substr(from, end - from);
     StepOver(end);
     return true;
@@ -50,7 +50,7 @@ class TableSectionReader {
   bool ReadAppended(std::string& text) {
     if (AtEnd()) return false;
     const std::size_t from = at_;
-    const std::size_t end = LineEnd(from);
+    const std::size_t end = files::LineEndIn(all_, from);
     const std::size_t kept = text.size();
     text.resize(kept + (end - from));
     char* const first = text.data() + kept;
@@ -97,23 +97,6 @@ class TableSectionReader {
   }
 
  private:
-  // Where the line that begins at `from` ends: its first CR or LF, or the
-  // end of the file.
-  std::size_t LineEnd(std::size_t from) const {
-    const char* const s = all_.data();
-    std::size_t i = from;
-#if defined(__SSE2__)
-    for (; i + 16 <= all_.size(); i += 16) {
-      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-      const unsigned breaks = static_cast<unsigned>(_mm_movemask_epi8(
-          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')))));
-      if (breaks != 0) return i + static_cast<std::size_t>(__builtin_ctz(breaks));
-    }
-#endif
-    while (i < all_.size() && s[i] != '\r' && s[i] != '\n') ++i;
-    return i;
-  }
-
   // Unscrambles the stored bytes [p, end) into `out`, moving the counter on
   // by one for each; a code below its counter has no plain character and
   // gives nothing. Where the unscrambled bytes end in `out`.

@@ -5,6 +5,7 @@
 // The rules address slots relative to the current word through the helpers
 // of rules_fi_en/relative_slots.h (Tr(-2), Sr(2), codeR(-2) ...).
 #include "core/list_gate.h"
+#include "rules_fi_en/checked_blocks.h"
 #include "core/rules.h"
 #include "rules_fi_en/list_parts.h"
 #include "rules_fi_en/relative_slots.h"
@@ -32,11 +33,12 @@ inline const Text kPossessives = " my your our their his her its ";
 // state, one for each list: rules_fi_en/list_parts.h.)
 
 // The five blocks, in running order; each returns kLeave when a rule
-// finished the word.
-bool RunBlockA();
-bool RunBlockB();
-bool RunBlockC();
-bool RunBlockD();
-bool RunBlockE();
+// finished the word. Each is compiled with and without the check of the
+// gates (rules_fi_en/checked_blocks.h).
+template <bool CheckGates> bool RunBlockA();
+template <bool CheckGates> bool RunBlockB();
+template <bool CheckGates> bool RunBlockC();
+template <bool CheckGates> bool RunBlockD();
+template <bool CheckGates> bool RunBlockE();
 
 }  // namespace parlento::stage01

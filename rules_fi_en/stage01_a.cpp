@@ -80,6 +80,7 @@ const WordsGate kRun57Words{"lakkoilla", "lakkoili", "for years", "from year", "
 
 }  // namespace
 
+template <bool CheckGates>
 bool RunBlockA() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
@@ -136,7 +137,7 @@ bool RunBlockA() {
   }
   // 8: "olivat" glossed "be": "were"; "päällä": "on"; "mukaan": "according to".
   for (PairRow& r : kPairRows) {
-    if (core::FireGated(r.site, slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && CasedSourceWord == r.source; })) {
+    if (FireGatedIf(CheckGates, r.site, slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && CasedSourceWord == r.source; })) {
       Tr(0) = r.becomes;
       WordClass = r.word_class;
     }
@@ -393,7 +394,7 @@ bool RunBlockA() {
   }
   // 59: "vuodesta 1990 alkaen": "starting from the year 1990".
   for (YearRow& r : kYearRows) {
-    if (core::FireGated(r.site, slots.SourceMisses(4) || slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && Sr(4) == r.postposition; })) {
+    if (FireGatedIf(CheckGates, r.site, slots.SourceMisses(4) || slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && Sr(4) == r.postposition; })) {
       Tr(0) = r.becomes + Sr(2);
       SI = SI + 4;
       WordClass = 8;
@@ -531,5 +532,8 @@ bool RunBlockA() {
   }
   return kGoOn;
 }
+
+template bool RunBlockA<false>();
+template bool RunBlockA<true>();
 
 }  // namespace parlento::stage01

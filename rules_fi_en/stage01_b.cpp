@@ -9,6 +9,7 @@ namespace parlento::stage01 {
 
 using namespace std::string_view_literals;
 
+template <bool CheckGates>
 bool RunBlockB() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
@@ -496,5 +497,8 @@ bool RunBlockB() {
   }
   return kGoOn;
 }
+
+template bool RunBlockB<false>();
+template bool RunBlockB<true>();
 
 }  // namespace parlento::stage01

@@ -44,6 +44,7 @@ bool MayBePronounOrCopula() {
 
 }  // namespace
 
+template <bool CheckGates>
 bool RunBlockC() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
@@ -475,7 +476,7 @@ bool RunBlockC() {
   }
   // 81: "eikä": "and" then "not".
   for (SplitRow& r : kNegationSplits) {
-    if (core::FireGated(r.site, slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss; })) {
+    if (FireGatedIf(CheckGates, r.site, slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss; })) {
       Tr(0) = r.keeps;
       TI = TI + 1;
       Tr(0) = " ";
@@ -534,5 +535,8 @@ bool RunBlockC() {
   }
   return kGoOn;
 }
+
+template bool RunBlockC<false>();
+template bool RunBlockC<true>();
 
 }  // namespace parlento::stage01

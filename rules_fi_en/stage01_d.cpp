@@ -27,6 +27,7 @@ core::ListGate attack_words_gate;
 
 }  // namespace
 
+template <bool CheckGates>
 bool RunBlockD() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
@@ -522,7 +523,7 @@ bool RunBlockD() {
   if (GATED(slots.Misses(0) || (slots.WordIs("after") && SourceIs("jälkeen"_cp)), "71", Tr(0) == "after" && CasedSourceWord == "jälkeen"_cp)) WordClass = 81;
   // 72: "5-vuotias mies": "5-year-old man".
   for (AgeRow& r : kAgeRows) {
-    if (core::FireGated(r.site, slots.SourceMisses(2) || slots.WordEnds("-year-old"), [&] { return EndsWith(Tr(0), "-year-old") && Sr(2) == r.next; })) {
+    if (FireGatedIf(CheckGates, r.site, slots.SourceMisses(2) || slots.WordEnds("-year-old"), [&] { return EndsWith(Tr(0), "-year-old") && Sr(2) == r.next; })) {
       Tr(0) = Tr(0) + r.addition;
       SI = SI + 2;
     }
@@ -536,5 +537,8 @@ bool RunBlockD() {
   }
   return kGoOn;
 }
+
+template bool RunBlockD<false>();
+template bool RunBlockD<true>();
 
 }  // namespace parlento::stage01

@@ -25,6 +25,7 @@ SubjectRow kSubjectRows[] = {
 
 }  // namespace
 
+template <bool CheckGates>
 bool RunBlockE() {
   const SlotBounds slots;
   Num& TI = TargetIndex;
@@ -509,5 +510,8 @@ bool RunBlockE() {
   if (GATED(slots.Misses(0) || ClassBelow(3), "78", Contains(Tr(0), " person ") && WordClass < 3)) Tr(0) = Replace(Tr(0), " person ", " ");
   return kGoOn;
 }
+
+template bool RunBlockE<false>();
+template bool RunBlockE<true>();
 
 }  // namespace parlento::stage01

@@ -77,11 +77,11 @@ void ApplyFiEnRulesStage01() {
   PriorSavedWordClass = SavedWordClass;
   SavedWordClass = WordClass;
 
-  if (RunBlockA()) return;
-  if (RunBlockB()) return;
-  if (RunBlockC()) return;
-  if (RunBlockD()) return;
-  if (RunBlockE()) return;
+  if (RunChecked(RunBlockA<true>, RunBlockA<false>)) return;
+  if (RunChecked(RunBlockB<true>, RunBlockB<false>)) return;
+  if (RunChecked(RunBlockC<true>, RunBlockC<false>)) return;
+  if (RunChecked(RunBlockD<true>, RunBlockD<false>)) return;
+  if (RunChecked(RunBlockE<true>, RunBlockE<false>)) return;
   ApplyFiEnRulesStage02();
 }
 

@@ -287,16 +287,90 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
     letter_class_[c] = static_cast<std::uint8_t>(k);
   }
   next_.assign(columns.size() * (n + 1), static_cast<std::uint16_t>(n));
+  words_ = std::max<std::size_t>(1, (n + 63) / 64);
+  letter_rows_.assign(columns.size() * words_, 0);
+  pair_rows_.assign(128 * words_, 0);
+  triple_rows_.assign(256 * words_, 0);
+  heads_.assign(words_, 0);
+  auto add = [this](std::vector<std::uint64_t>& sets, std::size_t set, std::size_t row) {
+    sets[set * words_ + (row >> 6)] |= std::uint64_t{1} << (row & 63);
+  };
+  for (std::size_t i = 0; i < n; ++i) {
+    if (rows[i].group > 0) add(heads_, 0, i);
+    for (unsigned bit = 0; bit < 128; ++bit) {
+      if (!pairs_[i].on || ((pairs_[i].bits[bit >> 6] >> (bit & 63)) & 1U)) add(pair_rows_, bit, i);
+    }
+    for (unsigned bit = 0; bit < 256; ++bit) {
+      if (!triples_[i].on || ((triples_[i].bits[bit >> 6] >> (bit & 63)) & 1U)) add(triple_rows_, bit, i);
+    }
+  }
   std::vector<bool> meets(n);
   for (std::size_t k = 0; k < columns.size(); ++k) {
     meets = always;
     for (std::uint16_t i : columns[k]) meets[i] = true;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (meets[i]) add(letter_rows_, k, i);
+    }
     std::uint16_t* next = next_.data() + k * (n + 1);
     for (std::size_t i = n; i-- > 0;) {
       // A group whose own test cannot hold is passed over with its rows.
       next[i] = meets[i] ? static_cast<std::uint16_t>(i) : next[std::min(n, i + 1 + rows[i].group)];
     }
   }
+}
+
+// Inline in RunRows, its one caller.
+[[gnu::always_inline]] inline std::size_t RuleTable::NextMet(std::size_t from, unsigned char third,
+                                                             unsigned char before, unsigned char last, bool pair,
+                                                             bool triple) const {
+  const std::size_t n = rows_.size();
+  if (words_ == 1) [[likely]] {
+    // A table of 64 rows or fewer, from < n: one word of each set.
+    std::uint64_t bits = letter_rows_[letter_class_[last]] & (~std::uint64_t{0} << from);
+    if (pair) bits &= pair_rows_[PairBit(before, last)];
+    if (triple) bits &= triple_rows_[TripleBit(third, before, last)];
+    // The rows before the first met; when no group head is among them, the
+    // first met is the answer.
+    const std::uint64_t before_met = bits != 0 ? (bits & (~bits + 1)) - 1 : ~std::uint64_t{0};
+    if ((heads_[0] & (~std::uint64_t{0} << from) & before_met) == 0) {
+      return bits != 0 ? static_cast<std::size_t>(__builtin_ctzll(bits)) : n;
+    }
+  }
+  const std::uint64_t* letters = letter_rows_.data() + letter_class_[last] * words_;
+  const std::uint64_t* pairs = pair ? pair_rows_.data() + PairBit(before, last) * words_ : nullptr;
+  const std::uint64_t* triples = triple ? triple_rows_.data() + TripleBit(third, before, last) * words_ : nullptr;
+  auto met = [&](std::size_t w) {
+    std::uint64_t bits = letters[w];
+    if (pairs) bits &= pairs[w];
+    if (triples) bits &= triples[w];
+    return bits;
+  };
+  // Row by row, a row not met is passed over with its group: the first row
+  // met from `i`, unless a group head not met before it holds it in its
+  // group; then again from past that group.
+  std::size_t i = from;
+  while (i < n) {
+    std::size_t w = i >> 6;
+    std::uint64_t bits = met(w) & (~std::uint64_t{0} << (i & 63));
+    while (bits == 0) {
+      if (++w >= words_) break;
+      bits = met(w);
+    }
+    const std::size_t j = bits == 0 ? n : std::min(n, (w << 6) + static_cast<std::size_t>(__builtin_ctzll(bits)));
+    // The first group head from i on, before j.
+    std::size_t h = n;
+    for (std::size_t hw = i >> 6; hw < words_ && (hw << 6) < j; ++hw) {
+      std::uint64_t heads = heads_[hw];
+      if (hw == (i >> 6)) heads &= ~std::uint64_t{0} << (i & 63);
+      if (heads != 0) {
+        h = (hw << 6) + static_cast<std::size_t>(__builtin_ctzll(heads));
+        break;
+      }
+    }
+    if (h >= j) return j;
+    i = h + 1 + rows_[h].group;
+  }
+  return n;
 }
 
 namespace {
@@ -537,6 +611,14 @@ Outcome RunRows(const RuleTable& table) {
         // A row after one that held is met whatever the word ends in now
         // (the row before may have cut it).
         if (previous_held && table.rows()[i].test.kind == Tail::kAfter) break;
+        if (inside) {
+          // Every read inside: the rows met, found by their sets in one step.
+          const std::size_t next = table.NextMet(i, third, before, last, pair, triple);
+          if (next != i) previous_held = false;
+          i = next;
+          if (i >= size) return kGoOn;
+          break;
+        }
         std::size_t next = table.NextFor(last, i);
         // A row passed over by its letters is met all the same where a slot
         // its test reads lies outside the arrays (the test fails, and runs it).

@@ -308,6 +308,13 @@ class RuleTable {
   static unsigned TripleBit(unsigned char third, unsigned char before, unsigned char last) {
     return (third * 961U + before * 31U + last) & 255U;
   }
+  // The first row from `from` on that a word ending in `third`, `before`,
+  // `last` meets: NextFor, with the rows PairShut and TripleShut pass over
+  // (and their groups) passed over too. `pair`: the word has two letters or
+  // more and neither of its last two is a blank; `triple` the same for three.
+  // For a word whose sure-test slots all lie inside the arrays.
+  std::size_t NextMet(std::size_t from, unsigned char third, unsigned char before, unsigned char last, bool pair,
+                      bool triple) const;
   // The first row from `from` on whose sure test names slots it reads, and
   // that the index may pass over (not inside a group); the size of the
   // table when there is none.
@@ -337,6 +344,14 @@ class RuleTable {
   std::uint8_t letter_class_[256] = {};
   std::vector<std::uint16_t> next_;  // a column of NextFor for each class of last letters
   std::vector<std::uint16_t> next_reads_;
+  // The same as sets of rows, 64 rows a word (words_ words a set): the rows
+  // each class of last letters meets, the rows each pair bit and each triple
+  // bit leaves open, and the heads of groups.
+  std::size_t words_ = 1;
+  std::vector<std::uint64_t> letter_rows_;
+  std::vector<std::uint64_t> pair_rows_;
+  std::vector<std::uint64_t> triple_rows_;
+  std::vector<std::uint64_t> heads_;
   // The lowest and highest offsets the sure tests read, from SI and from TI.
   struct ReadSpan {
     bool any = false;

@@ -29,7 +29,7 @@ bool HyphenJoinedPair() {
 
   // 1: "koti- ja ulkomaat": "home and abroad" in the first word's slot.
   if (!Below(WordClass, 3) ||
-      !RULE("1", WordClass < 3 && LCase(Sr(0)) == LookedUpForm && Sr(1) == "- " && SI + 2 < SourceTokenCount)) {
+      !GATED(SourceMisses(0) || enfi::SourceSlotIs(1, "- "), "1", WordClass < 3 && LCase(Sr(0)) == LookedUpForm && Sr(1) == "- " && SI + 2 < SourceTokenCount)) {
     return kGoOn;
   }
   ChosenWord = "";
@@ -118,7 +118,7 @@ bool SingleWordsNegationNames() {
   // 9: "oli tullut" -- "was" before a perfect in -ut/-yt: "had".
   GATE(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 2)))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense == 2 && EndsInOneOf(Sr(0), " ut yt ", 2)) &&
-      RULE("9", Tr(-2) == "was")) {
+      GATED(enfi::SlotIs(-2, "was"), "9", Tr(-2) == "was")) {
     Tr(-2) = "had";
   }
   return kGoOn;

@@ -259,7 +259,7 @@ bool RulesThirtyThreeToFortyThree() {
   // 43: "pitää ... -ly" before a verb: "should".
   GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("0305"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("0305") && WordClass == 3 && Tense == 0 && PendingWord == "") &&
-      RULE("43", EndsWith(Tr(-2), "ly") && Sr(-4) == "pit\xE4\xE4")) {
+      GATED(Misses(-2) || enfi::SourceSlotIs(-4, "pit\xE4\xE4"), "43", EndsWith(Tr(-2), "ly") && Sr(-4) == "pit\xE4\xE4")) {
     Tr(-4) = "should";
   }
   return kGoOn;
@@ -300,7 +300,7 @@ bool RulesFortyFourToSixtyThree() {
   if (Is(WordClass, 3)) {
     // 49: "ei kannata" glossed "does not support" before a verb: "not worth".
     GATE(slots.SourceMisses(0) || ClassIs(3))
-    if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("49", Tr(-2) == "does not support")) {
+    if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && GATED(enfi::SlotIs(-2, "does not support"), "49", Tr(-2) == "does not support")) {
       Tr(-2) = "not worth";
     }
     // 50: "will be" before a perfect: "will have".
@@ -317,9 +317,9 @@ bool RulesFortyFourToSixtyThree() {
   }
   // 52, 53: "must not" before an adjective or noun: "do not get".
   GATE(ClassIs(5))
-  if (Holds(WordClass == 5 && TI > 2) && RULE("52", Tr(-2) == "must not")) Tr(-2) = "do not get";
+  if (Holds(WordClass == 5 && TI > 2) && GATED(enfi::SlotIs(-2, "must not"), "52", Tr(-2) == "must not")) Tr(-2) = "do not get";
   GATE(ClassBelow(3))
-  if (Holds(WordClass < 3 && TI > 2) && RULE("53", Tr(-2) == "must not")) Tr(-2) = "do not get";
+  if (Holds(WordClass < 3 && TI > 2) && GATED(enfi::SlotIs(-2, "must not"), "53", Tr(-2) == "must not")) Tr(-2) = "do not get";
   // 54: "they were" two back before a perfect: "they had".
   GATE(ClassIs(3) && NumIs(Tense, 2))
   if (Is(WordClass, 3) && Holds(WordClass == 3 && TI > 4 && Tense == 2)) {
@@ -348,7 +348,7 @@ bool RulesFortyFourToSixtyThree() {
   if (GATED(slots.SourceMisses(0) || slots.WordIs("Finland"), "59", Tr(0) == "Finland" && Sr(0) == "Suomen")) G(0) = 1;
   // 60: "only" before a pending "would": "would only".
   GATE(ClassIs(3) && PendingIs("would"))
-  if (Is(WordClass, 3) && Holds(PendingWord == "would" && WordClass == 3 && TI > 2) && RULE("60", Tr(-2) == "only")) {
+  if (Is(WordClass, 3) && Holds(PendingWord == "would" && WordClass == 3 && TI > 2) && GATED(enfi::SlotIs(-2, "only"), "60", Tr(-2) == "only")) {
     PendingWord = "would only";
     Tr(-2) = "";
   }

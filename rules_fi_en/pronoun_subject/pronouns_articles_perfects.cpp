@@ -223,12 +223,12 @@ bool RulesFourteenToThirty() {
   GATE(slots.Misses(0) || (PendingIs("") && CodesEnd("0101")))
   if (Holds(CodesEndWith("0101") && PendingWord == "" && G(0) == 0)) {
     GATE(ClassBelow(3))
-    if (Holds(WordClass < 3) && RULE("28", Sr(-4) == "osa" && G(-2) > 0)) {
+    if (Holds(WordClass < 3) && GATED(Misses(-2) || enfi::SourceSlotIs(-4, "osa"), "28", Sr(-4) == "osa" && G(-2) > 0)) {
       Tr(-4) = Tr(-4) + " of";
       Tr(-2) = Tr(-2) + "'s";
     }
     GATE(ClassIs(5))
-    if (Holds(WordClass == 5) && RULE("29", Sr(-4) == "osa" && G(-2) > 0)) {
+    if (Holds(WordClass == 5) && GATED(Misses(-2) || enfi::SourceSlotIs(-4, "osa"), "29", Sr(-4) == "osa" && G(-2) > 0)) {
       Tr(-4) = Tr(-4) + " of";
       Tr(-2) = Tr(-2) + "'s";
     }
@@ -237,7 +237,7 @@ bool RulesFourteenToThirty() {
   // current word in one slot.
   GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0588"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0588") && PendingWord != "" && WordClass < 3) &&
-      RULE("30", Sr(-3) == "- " && InList(Tr(-2), " and or "))) {
+      GATED(Misses(-2) || enfi::SourceSlotIs(-3, "- "), "30", Sr(-3) == "- " && InList(Tr(-2), " and or "))) {
     Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
     TI = TI - 4;
     DropCodes(2);
@@ -361,12 +361,12 @@ bool RulesFortySevenToSixtySix() {
   }
   // 51: "lisää" glossed "increases" after a plural subject: "more".
   GATE(NumAbove(PluralSubject, 0))
-  if (Holds(TI > 2 && PluralSubject > 0) && RULE("51", Tr(-2) == "increases" && Sr(-2) == "lis\xE4\xE4")) {
+  if (Holds(TI > 2 && PluralSubject > 0) && GATED(SourceMisses(-2) || enfi::SlotIs(-2, "increases"), "51", Tr(-2) == "increases" && Sr(-2) == "lis\xE4\xE4")) {
     Tr(-2) = "more";
   }
   // 52: a noun after " -": joined with the word before.
   GATE(ClassBelow(3) && CodesEnd("01"))
-  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3) && RULE("52", Sr(-1) == " -")) {
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3) && GATED(enfi::SourceSlotIs(-1, " -"), "52", Sr(-1) == " -")) {
     JoinWithPrevious();
   }
   // 53: a noun in quotation marks before a prepositional phrase: the marks
@@ -421,12 +421,12 @@ bool RulesFortySevenToSixtySix() {
     // 60: "loput" glossed "ends" before a plural noun: "rest of the".
     GATE(slots.Misses(0) || (ClassBelow(3) && NumAbove(PluralFlag, 0) && PendingIs("") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0 && G(0) == 0 && PendingWord == "") &&
-        RULE("60", Tr(-2) == "ends" && Sr(-2) == "loput")) {
+        GATED(SourceMisses(-2) || enfi::SlotIs(-2, "ends"), "60", Tr(-2) == "ends" && Sr(-2) == "loput")) {
       Tr(-2) = "rest of the";
     }
     // 61: "former" joins the noun after it.
     GATE(ClassBelow(3) && CodesEnd("05"))
-    if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("61", Tr(-2) == "former")) JoinWithPrevious();
+    if (Holds(CodesEndWith("05") && WordClass < 3) && GATED(enfi::SlotIs(-2, "former"), "61", Tr(-2) == "former")) JoinWithPrevious();
     // 62: a participle in -va/-vä after a verb joins the noun after it.
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("0305"), "62", CodesEndWith("0305") && PendingWord != "" && EndsInOneOf(PreviousLookedUpForm, " ava \xE4v\xE4 ", 3) &&
                        WordClass < 3)) {

@@ -36,7 +36,7 @@ bool WillNotAndMerges() {
 
   // 1: "is not X" + "tule": "X will not come".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "1", PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 0)) {
-    if (RULE("1a", Tr(-1) == " ")) {
+    if (GATED(enfi::SlotIs(-1, " "), "1a", Tr(-1) == " ")) {
       ScratchWord = "";
       if (RULE("1a2", BeginsWith(Tr(-2), "is not "))) {
         Tr(-2) = Mid(Tr(-2), 7);
@@ -54,7 +54,7 @@ bool WillNotAndMerges() {
   }
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs(""), "2", TI > 2 && WordClass < 3 && PendingWord == "")) {
     // 2: "others" before a noun: "other".
-    if (RULE("2a", Tr(-2) == "others")) Tr(-2) = "other";
+    if (GATED(enfi::SlotIs(-2, "others"), "2a", Tr(-2) == "others")) Tr(-2) = "other";
   }
   // 3: "part of" + noun for "from": "part of the house".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && PendingIs("from"), "3", TI > 2 && WordClass < 3 && PendingWord == "from")) {
@@ -75,7 +75,7 @@ bool WillNotAndMerges() {
   }
   // 6: "puu- ja": the "and" joins its first half.
   if (GATED(slots.Misses(0) || (slots.WordHolds(" ") || slots.WordIn({"and", "or"})), "6", InList(Tr(0), " and or ") && TI > 2)) {
-    if (RULE("6a", Sr(-1) == "- ")) {
+    if (GATED(enfi::SourceSlotIs(-1, "- "), "6a", Sr(-1) == "- ")) {
       JoinBack();
       return kLeave;
     }
@@ -207,7 +207,7 @@ bool PossessivesParticiples() {
   // 26: "suuren kokoinen": the modifier in -sen takes "ly".
   if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || slots.SourceMisses(0) || (PendingIs("") && CodesEnd("05"))), "26", CodesEndWith("05") && WordClass == 5 && G(0) == 0 && PendingWord == "" &&
                                          !EndsWith(Sr(0), "sti"))) {
-    if (RULE("26a", EndsWith(Sr(-2), "sen") && !EndsWith(Tr(-2), "y"))) Tr(-2) = Tr(-2) + "ly";
+    if (GATED(Misses(-2) || enfi::SourceSlotEnds(-2, "sen"), "26a", EndsWith(Sr(-2), "sen") && !EndsWith(Tr(-2), "y"))) Tr(-2) = Tr(-2) + "ly";
   }
   // 27: "Matin tekemä": a perfect in " by" after a genitive.
   if (Is(WordClass, 3) &&

@@ -61,7 +61,7 @@ bool MergesPerfectsGlosses() {
   }
   // 5: "would like" before a verb is absorbed.
   if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("95"))), "5", CodesEndWith("95") && PendingWord == "" && WordClass == 3 && G(0) == 0)) {
-    if (RULE("5a", Tr(-2) == "would like")) SetCodeR(-2, "88");
+    if (GATED(enfi::SlotIs(-2, "would like"), "5a", Tr(-2) == "would like")) SetCodeR(-2, "88");
   }
   // 6: "Nokia Oyj:n": "Nokia OYJ".
   if (GATED(slots.SourceMisses(2) || SourceCapital(0), "6", BeginsWithCapital(Sr(0)) && LowerIs(Sr(2), "oyj:n"))) {
@@ -146,7 +146,7 @@ bool ComplementsCoordination() {
   if (Below(WordClass, 3)) {
     // 19: "them" before a noun: "their".
     if (GATED(ClassBelow(3), "19", TI > 2 && WordClass < 3)) {
-      if (RULE("19a", Tr(-2) == "them")) {
+      if (GATED(enfi::SlotIs(-2, "them"), "19a", Tr(-2) == "them")) {
         Tr(-2) = "their";
         SetCodeR(-2, "98");
       }
@@ -163,12 +163,12 @@ bool ComplementsCoordination() {
         StepBackWith(PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0));
         SetTagR(0, "pr");
         return kLeave;
-      } else if (RULE("20c", G(-2) > 0 && EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
+      } else if (GATED(Misses(-2) || enfi::SourceSlotIs(-3, "- "), "20c", G(-2) > 0 && EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
         ApplySourceCapitalisation();
         StepBackWith(PendingWord + " " + Tr(-2) + Tr(-1) + Tr(0));
         SetTagR(0, "g1");
         return kLeave;
-      } else if (RULE("20d", EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
+      } else if (GATED(Misses(-2) || enfi::SourceSlotIs(-3, "- "), "20d", EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
         ApplySourceCapitalisation();
         JoinBack();
         SetTagR(0, "  ");
@@ -182,7 +182,7 @@ bool ComplementsCoordination() {
   }
   // 22: "yhä suurempi": "still bigger".
   if (Is(WordClass, 5) && GATED(ClassIs(5), "22", TI > 2 && WordClass == 5)) {
-    if (RULE("22a", Tr(-2) == "still" && Sr(-2) == "yh\xE4")) {
+    if (GATED(SourceMisses(-2) || enfi::SlotIs(-2, "still"), "22a", Tr(-2) == "still" && Sr(-2) == "yh\xE4")) {
       Tr(-2) = "still " + Tr(0);
       DropCodes();
       TI = TI - 2;
@@ -190,11 +190,11 @@ bool ComplementsCoordination() {
   }
   // 23: "eri maat", "ensi viikko": one slot.
   if (Below(WordClass, 3) && GATED(ClassBelow(3), "23", WordClass < 3 && SI > 2 && TI > 2)) {
-    if (RULE("23a", Tr(-2) == "different" && Sr(-2) == "eri")) {
+    if (GATED(SourceMisses(-2) || enfi::SlotIs(-2, "different"), "23a", Tr(-2) == "different" && Sr(-2) == "eri")) {
       JoinBack();
       DropCodes();
     }
-    if (RULE("23b", Tr(-2) == "next" && Sr(-2) == "ensi")) {
+    if (GATED(SourceMisses(-2) || enfi::SlotIs(-2, "next"), "23b", Tr(-2) == "next" && Sr(-2) == "ensi")) {
       JoinBack();
       DropCodes();
     }
@@ -274,14 +274,14 @@ bool ParticiplesAndGenitivePairs() {
   // 34, 35: "Matin ja Liisan": two genitives share one slot.
   if ((Below(WordClass, 3) || Is(WordClass, 5)) && CodesEndWith("0188").is_true()) {
     if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")), "34", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
-      if (RULE("34a", Tr(-2) == "and" && tagR(-4) == "g1")) {
+      if (GATED(Misses(-4) || enfi::SlotIs(-2, "and"), "34a", Tr(-2) == "and" && tagR(-4) == "g1")) {
         ApplySourceCapitalisation();
         JoinAcrossAnd();
         return kLeave;
       }
     }
     if (GATED(slots.Misses(0) || (ClassIs(5) && CodesEnd("0188")), "35", CodesEndWith("0188") && WordClass == 5 && G(0) > 0)) {
-      if (RULE("35a", Tr(-2) == "and" && tagR(-4) == "g1")) {
+      if (GATED(Misses(-4) || enfi::SlotIs(-2, "and"), "35a", Tr(-2) == "and" && tagR(-4) == "g1")) {
         ApplySourceCapitalisation();
         JoinAcrossAnd();
         return kLeave;

@@ -101,8 +101,8 @@ bool GenitivesAndPerfects() {
     // 13: "is still not" before a participle: "has still not been".
     if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")), "13", TI > 2 && WordClass == 3 && !Contains(Tr(0), " ") && Tense == 3 && PendingWord == "" &&
                        G(0) == 0)) {
-      if (RULE("13a", Tr(-2) == "is still not")) Tr(-2) = "has still not been";
-      if (RULE("13b", Tr(-2) == "are still not")) Tr(-2) = "have still not been";
+      if (GATED(enfi::SlotIs(-2, "is still not"), "13a", Tr(-2) == "is still not")) Tr(-2) = "has still not been";
+      if (GATED(enfi::SlotIs(-2, "are still not"), "13b", Tr(-2) == "are still not")) Tr(-2) = "have still not been";
     }
     // 14: a held-back word before a verb: "want to go".
     if (GATED(ClassIs(3) && TextIsNot(DeferredWord, ""), "14", TI > 2 && DeferredWord != "" && WordClass == 3 && WordUninflected())) {
@@ -236,7 +236,7 @@ bool DifferentFrequenciesNumbers() {
 
   // 29: "eri maat": "different countries".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && CodesEnd("05"), "29", CodesEndWith("05") && WordClass < 3)) {
-    if (RULE("29a", Tr(-2) == "different" && Sr(-2) == "eri")) {
+    if (GATED(SourceMisses(-2) || enfi::SlotIs(-2, "different"), "29a", Tr(-2) == "different" && Sr(-2) == "eri")) {
       StepBackWith("different " + Tr(0));
       DropCodes();
     }
@@ -245,7 +245,7 @@ bool DifferentFrequenciesNumbers() {
   if (GATED(slots.SourceMisses(0) || slots.WordIs("different"), "30", Tr(0) == "different" && Sr(0) == "eri")) return AppendAndLeave("05");
   // 31: "Suomen eri kaupungit": "Finland different cities".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0505")), "31", CodesEndWith("0505") && WordClass < 3 && G(0) > 0)) {
-    if (RULE("31a", tagR(-4) == "g1" && Tr(-2) == "different")) {
+    if (GATED(Misses(-4) || enfi::SlotIs(-2, "different"), "31a", tagR(-4) == "g1" && Tr(-2) == "different")) {
       ApplySourceCapitalisation();
       Tr(-4) = Tr(-4) + " different " + Tr(0);
       TI = TI - 4;
@@ -300,7 +300,7 @@ bool DifferentFrequenciesNumbers() {
   if (GATED(slots.WordIs("his") && (slots.Misses(0) || TextIs(SubjectPossessive, "her")), "40", Tr(0) == "his" && SubjectPossessive == "her")) Tr(0) = "her";
   // 41: "kello kolme": "clock" before a number word goes.
   if (RULE("41", TI > 2 && InSharedList(number_words_list, Tr(0), NumberWords))) {
-    if (RULE("41a", Tr(-2) == "clock")) Tr(-2) = "";
+    if (GATED(enfi::SlotIs(-2, "clock"), "41a", Tr(-2) == "clock")) Tr(-2) = "";
   }
   // 42: a pending "with its": "with".
   if (GATED(TextEnds(PendingWord, " its"), "42", EndsWith(PendingWord, " its"))) PendingWord = WithoutTrailing(PendingWord, " its");

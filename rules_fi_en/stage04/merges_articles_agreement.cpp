@@ -46,7 +46,7 @@ bool GenitivesQuantitiesMerges() {
       // 3: "puu- ja": the first half of a coordination is finished.
       if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("01")), "3", CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && Sr(1) == "- ")) {
         ApplySourceCapitalisation();
-        if (RULE("3a", Sr(2) == "ja")) {
+        if (GATED(enfi::SourceSlotIs(2, "ja"), "3a", Sr(2) == "ja")) {
           Tr(0) = Tr(0) + " and";
           SI = SI + 2;
         }
@@ -182,7 +182,7 @@ bool NumeralsFlagsArticleStrip() {
   // 18: "one" after "noun, verb" is a numeral.
   if (GATED(slots.Misses(0) || (CodesEnd("0103") && slots.WordIs("one")), "18", CodesEndWith("0103") && Tr(0) == "one")) WordClass = 5;
   // 19: a word with "as" pending before another preposition is absorbed.
-  if (!Empty(PendingWord) && RULE("19", TI > 2 && PreviousPendingWord == "as" && PendingWord != "" &&
+  if (!Empty(PendingWord) && GATED(TextIs(PreviousPendingWord, "as"), "19", TI > 2 && PreviousPendingWord == "as" && PendingWord != "" &&
                                             PendingWord != "as")) {
     SetCodeR(-2, "88");
   }
@@ -219,7 +219,7 @@ bool NumeralsFlagsArticleStrip() {
   }
   // 25: "2 ja 3": "2 and 3".
   if (GATED(slots.Misses(0) || (enfi::WordHoldsDigit() && CodesEnd("0588") && PendingIs("")), "25", Val(Tr(0)) > 0 && CodesEndWith("0588") && G(0) == 0 && PendingWord == "")) {
-    if (RULE("25a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
+    if (GATED(Misses(-4) || enfi::SlotIs(-2, "and"), "25a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
       JoinAcrossAnd();
       return kLeave;
     }
@@ -281,11 +281,11 @@ bool ParticiplesAgreementFinalFixes() {
   }
   // 32: "puu- tai": the first half takes "and" or "or".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(1) || PendingIs("")), "32", WordClass < 3 && G(0) == 0 && PendingWord == "" && Sr(1) == "- ")) {
-    if (RULE("32a", Sr(2) == "ja")) {
+    if (GATED(enfi::SourceSlotIs(2, "ja"), "32a", Sr(2) == "ja")) {
       Tr(0) = Tr(0) + " and";
       SI = SI + 2;
     }
-    if (RULE("32b", Sr(2) == "tai")) {
+    if (GATED(enfi::SourceSlotIs(2, "tai"), "32b", Sr(2) == "tai")) {
       Tr(0) = Tr(0) + " or";
       SI = SI + 2;
     }
@@ -305,11 +305,11 @@ bool ParticiplesAgreementFinalFixes() {
   // 35: "hyvin kaunis": "really beautiful".
   if (Is(WordClass, 5) && GATED(ClassIs(5), "35", TI > 2 && WordClass == 5)) {
     if (RULE("35a", BeginsWith(Tr(-2), "the "))) Tr(-2) = Mid(Tr(-2), 5);
-    if (RULE("35b", Tr(-2) == "well" && Sr(-2) == "hyvin")) {
+    if (GATED(SourceMisses(-2) || enfi::SlotIs(-2, "well"), "35b", Tr(-2) == "well" && Sr(-2) == "hyvin")) {
       Tr(-2) = "really";
       SetTagR(-2, "g1");
     }
-    if (RULE("35c", Tr(-2) == "time")) {
+    if (GATED(enfi::SlotIs(-2, "time"), "35c", Tr(-2) == "time")) {
       Tr(-2) = "really";
       SetCodeR(-2, "05");
     }

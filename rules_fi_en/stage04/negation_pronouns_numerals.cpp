@@ -162,7 +162,7 @@ bool TimesNumeralsPossessives() {
 
   // 26: "kello kahteen asti": "up to two".
   if (GATED(slots.SourceMisses(2) || slots.WordBegins("At "), "26", SI > 2 && BeginsWith(Tr(0), "At ") && Sr(2) == "asti")) {
-    if (RULE("26a", Sr(-2) == "kello")) {
+    if (GATED(enfi::SourceSlotIs(-2, "kello"), "26a", Sr(-2) == "kello")) {
       Tr(0) = WithLeading(Tr(0), "At ", "up to ");
       SI = SI + 2;
     }
@@ -173,7 +173,7 @@ bool TimesNumeralsPossessives() {
   }
   // 28: "is coming" before a verb as typed: "will come".
   if (Is(WordClass, 3) && GATED(slots.SourceMisses(0) || ClassIs(3), "28", TI > 2 && WordClass == 3 && Sr(0) == LookedUpForm)) {
-    if (RULE("28a", Tr(-2) == "is coming")) Tr(-2) = "will come";
+    if (GATED(enfi::SlotIs(-2, "is coming"), "28a", Tr(-2) == "is coming")) Tr(-2) = "will come";
   }
   // 29: a noun after "noun, past verb, modifier" before a genitive.
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("010305")), "29", CodesEndWith("010305") && WordClass < 3 && G(0) > 0)) {
@@ -223,7 +223,7 @@ bool TimesNumeralsPossessives() {
   }
   // 35: "Rahaa ei ole" read as "is nothing": "there is no".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || PendingIs("")), "35", WordClass < 3 && G(0) == 0 && PendingWord == "")) {
-    if (RULE("35a", Tr(-2) == "is nothing")) Tr(-2) = "there is no";
+    if (GATED(enfi::SlotIs(-2, "is nothing"), "35a", Tr(-2) == "is nothing")) Tr(-2) = "there is no";
   }
   // 36: "kolme taloa": "three houses".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))), "36", CodesEndWith("05") && WordClass < 3 && PendingWord == "" && G(0) == 0)) {

@@ -86,7 +86,7 @@ bool PendingWordsAndPerfects() {
             ClassHistory == "0188" && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     STEP("11a");
     ScratchFlag = 0;
-    if (RULE("11b", Tr(-2) == "is coming")) {
+    if (GATED(enfi::SlotIs(-2, "is coming"), "11b", Tr(-2) == "is coming")) {
       ScratchFlag = 1;
       if (GATED(NumAbove(PluralFlag, 0), "11b2", PluralFlag > 0)) Tr(-2) = "are coming";
     }
@@ -131,7 +131,7 @@ bool AgentsCopiesClockTimes() {
   }
   // 16: "held" before a verb typed as found: "had".
   if (Is(WordClass, 3) && GATED(ClassIs(3), "16", TI > 2 && WordClass == 3 && WordUninflected())) {
-    if (RULE("16a", Tr(-2) == "held")) Tr(-2) = "had";
+    if (GATED(enfi::SlotIs(-2, "held"), "16a", Tr(-2) == "held")) Tr(-2) = "had";
   }
   // 17: "At 12:sta" gives "from 12", "At 12:lle" gives "to 12".
   FoundPosition = InText(Tr(0), ":");
@@ -163,7 +163,7 @@ bool AgentsCopiesClockTimes() {
       SetTagsR(0, 4, "    ");
       // The comma goes only where a plain blank stood: the sentence's own
       // mark after the word stays.
-      if (RULE("19a7", Sr(1) == " ")) Sr(1) = ", ";
+      if (GATED(enfi::SourceSlotIs(1, " "), "19a7", Sr(1) == " ")) Sr(1) = ", ";
       if (GATED(NumAbove(PluralFlag, 0), "19a8", PluralFlag > 0)) SetTagR(0, "pl");
       return kLeave;
     }

@@ -32,7 +32,7 @@ bool PostpositionsAndJoins() {
   if (Is(WordClass, 5) && GATED(ClassIs(5) && PendingIs("from") && CodesEnd("0388"), "2", CodesEndWith("0388") && PendingWord == "from" &&
                                         (EndsWith(TypedSourceWord, "lta") || EndsWith(TypedSourceWord, "lt\xE4")) &&
                                         WordClass == 5)) {
-    if (RULE("2a", Tr(-4) == "impact on")) {
+    if (GATED(enfi::SlotIs(-4, "impact on"), "2a", Tr(-4) == "impact on")) {
       Tr(-4) = "seem";
       PendingWord = "";
     }
@@ -78,7 +78,7 @@ bool PostpositionsAndJoins() {
   }
   // 9: a verb after an adverb in -sesti is finished.
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("05"), "9", CodesEndWith("05") && PendingWord == "" && WordClass == 3 && Tense == 0)) {
-    if (RULE("9a", EndsWith(Sr(-2), "sesti"))) return AppendAndLeave("03");
+    if (GATED(enfi::SourceSlotEnds(-2, "sesti"), "9a", EndsWith(Sr(-2), "sesti"))) return AppendAndLeave("03");
   }
   if (Below(WordClass, 3) && G(0).get().value() > 0) {
     // 10: a small genitive before a capitalised one is absorbed.
@@ -117,7 +117,7 @@ bool PostpositionsAndJoins() {
   }
   // 15: "Matin ja Liisan": two genitives share one slot.
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || CodesEnd("0188")), "15", CodesEndWith("0188") && WordClass < 3 && G(0) > 0)) {
-    if (RULE("15a", tagR(-4) == "g1" && Tr(-2) == "and")) {
+    if (GATED(Misses(-4) || enfi::SlotIs(-2, "and"), "15a", tagR(-4) == "g1" && Tr(-2) == "and")) {
       ApplySourceCapitalisation();
       JoinAcrossAnd();
       return kLeave;
@@ -153,7 +153,7 @@ bool VerbsAndPendingWords() {
   if (CodesEndWith("05").is_true()) {
     // 19: a "to be" phrase for a translative is a noun.
     if (GATED(CodesEnd("05"), "19", CodesEndWith("05"))) {
-      if (RULE("19a", BeginsWith(Tr(-2), "to be ") && EndsWith(Sr(-2), "ksi"))) SetCodeR(-2, "01");
+      if (GATED(Misses(-2) || enfi::SourceSlotEnds(-2, "ksi"), "19a", BeginsWith(Tr(-2), "to be ") && EndsWith(Sr(-2), "ksi"))) SetCodeR(-2, "01");
       // 20: "older" before a verb: "parent".
       if (GATED(slots.Misses(-2) || ClassIs(3), "20", Tr(-2) == "older" && WordClass == 3)) {
         Tr(-2) = "parent";
@@ -197,7 +197,7 @@ bool VerbsAndPendingWords() {
   if (GATED(slots.SourceMisses(1) || core::CurrentTargetOr([](const std::string& t) { return LowerEquals(t, "oak"); }), "28",
             LowerIs(Tr(0), "oak") && Sr(1) == "- ")) {
     Tr(0) = "january";
-    if (RULE("28a", Sr(2) == "ja")) {
+    if (GATED(enfi::SourceSlotIs(2, "ja"), "28a", Sr(2) == "ja")) {
       Tr(0) = Tr(0) + " and";
       SI = SI + 2;
       G(0) = 1;
@@ -247,7 +247,7 @@ bool NumeralsAndAgreement() {
     }
     // 34: a verb after "... of the" for -minen: "will go".
     if (GATED(ClassIs(3), "34", TI > 2 && TypedAsLookedUp() && WordClass == 3)) {
-      if (RULE("34a", Contains(Tr(-2), "of the") && EndsWith(Sr(-2), "minen"))) {
+      if (GATED(Misses(-2) || enfi::SourceSlotEnds(-2, "minen"), "34a", Contains(Tr(-2), "of the") && EndsWith(Sr(-2), "minen"))) {
         Tr(0) = "will " + Tr(0);
         return AppendAndLeave("03");
       }
@@ -270,12 +270,12 @@ bool NumeralsAndAgreement() {
   }
   // 38: "does not support" before a verb: "is not worth".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("88"), "38", CodesEndWith("88") && WordClass == 3)) {
-    if (RULE("38a", Tr(-2) == "does not support")) Tr(-2) = "is not worth";
+    if (GATED(enfi::SlotIs(-2, "does not support"), "38a", Tr(-2) == "does not support")) Tr(-2) = "is not worth";
   }
   // 39: "kaksi ja kolme": "two and three".
   if (Is(WordClass, 5) && GATED(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0588"))), "39", CodesEndWith("0588") && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" &&
                                          WordClass == 5 && G(0) == 0)) {
-    if (RULE("39a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
+    if (GATED(Misses(-4) || enfi::SlotIs(-2, "and"), "39a", tagR(-4) == "Nu" && Tr(-2) == "and")) {
       JoinAcrossAnd();
       return kLeave;
     }
@@ -296,11 +296,11 @@ bool NumeralsAndAgreement() {
   }
   // 42: "tulee tehdä": "should do".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "42", TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
-    if (RULE("42a", Tr(-2) == "would come")) {
+    if (GATED(enfi::SlotIs(-2, "would come"), "42a", Tr(-2) == "would come")) {
       Tr(-2) = "should";
       return AppendAndLeave("03");
     }
-    if (RULE("42b", Sr(-2) == "tulee" && !Contains(Tr(-2), " "))) {
+    if (GATED(Misses(-2) || enfi::SourceSlotIs(-2, "tulee"), "42b", Sr(-2) == "tulee" && !Contains(Tr(-2), " "))) {
       Tr(-2) = "should";
       return AppendAndLeave("03");
     }

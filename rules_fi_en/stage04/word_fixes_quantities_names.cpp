@@ -63,7 +63,7 @@ bool GlossesAndPendingPrepositions() {
     }
     // 8: "lukemisen aikana": "during the time of reading".
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "8", CodesEndWith("01") && PendingWord != "" && WordClass < 3)) {
-      if (RULE("8a", tagR(-2) == "g1" && EndsWith(Sr(-2), "misen"))) {
+      if (GATED(Misses(-2) || enfi::SourceSlotEnds(-2, "misen"), "8a", tagR(-2) == "g1" && EndsWith(Sr(-2), "misen"))) {
         StepBackWith(PendingWord + " the " + Tr(0) + " of " + Tr(-2));
         SetCodeR(0, "88");
         return kLeave;
@@ -92,7 +92,7 @@ bool GlossesAndPendingPrepositions() {
   }
   // 12: "yksi taloista": "one of the houses".
   if (GATED(PendingIs("from"), "12", PendingWord == "from" && TI > 4)) {
-    if (RULE("12a", Tr(-4) == "an one")) Tr(-4) = "one";
+    if (GATED(enfi::SlotIs(-4, "an one"), "12a", Tr(-4) == "an one")) Tr(-4) = "one";
     if (RULE("12b", Tr(-4) == "one" || InSharedList(number_words_list, Tr(-4), NumberWords))) {
       Tr(-2) = "of " + Tr(-2);
       PendingWord = "";
@@ -110,7 +110,7 @@ bool GlossesAndPendingPrepositions() {
                                             EndsInOneOf(Sr(0), " lla ll\xE4 ", 3) && InList(Sr(2), " on oli ") &&
                                             SI + 2 < SourceTokenCount)) {
     ApplySourceCapitalisation();
-    if (RULE("14a", Sr(2) == "on")) {
+    if (GATED(enfi::SourceSlotIs(2, "on"), "14a", Sr(2) == "on")) {
       Tr(0) = Tr(0) + " has";
     } else {
       Tr(0) = Tr(0) + " had";
@@ -132,7 +132,7 @@ bool QuantitiesAndPronouns() {
   // 15: "joukko ihmisiä": "group of people".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || (NumAbove(PluralFlag, 0) && PendingIs(""))), "15", PendingWord == "" && TI > 2 && WordClass < 3 && PluralFlag > 0 && G(0) == 0)) {
     if (RULE("15a", InList(LCase(Tr(-2)), kQuantityNouns))) Tr(-2) = Tr(-2) + " of";
-    if (RULE("15b", Tr(-2) == "long list")) Tr(-2) = Tr(-2) + " of";
+    if (GATED(enfi::SlotIs(-2, "long list"), "15b", Tr(-2) == "long list")) Tr(-2) = Tr(-2) + " of";
   }
   // 16: a genitive is a noun.
   if (GATED(NumAbove(G(0).get(), 0), "16", G(0) > 0)) {
@@ -142,7 +142,7 @@ bool QuantitiesAndPronouns() {
   // 17: "Matin ja Liisan": the genitive takes the "and".
   if (Below(WordClass, 3) && GATED(ClassBelow(3) && (slots.Misses(0) || slots.SourceMisses(2) || NumIs(PluralFlag, 0)), "17", WordClass < 3 && G(0) > 0 && PluralFlag == 0 && InList(Sr(2), " ja tai "))) {
     ApplySourceCapitalisation();
-    if (RULE("17a", Sr(2) == "ja")) {
+    if (GATED(enfi::SourceSlotIs(2, "ja"), "17a", Sr(2) == "ja")) {
       ScratchWord = "and";
     } else {
       ScratchWord = "or";
@@ -179,7 +179,7 @@ bool QuantitiesAndPronouns() {
   }
   // 25: "are next" before a number word: "the next".
   if (RULE("25", InSharedList(number_words_list, Tr(0), NumberWords) && TI > 2)) {
-    if (RULE("25a", Tr(-2) == "are next")) Tr(-2) = "the next";
+    if (GATED(enfi::SlotIs(-2, "are next"), "25a", Tr(-2) == "are next")) Tr(-2) = "the next";
   }
   // 26: a noun for "to" after a "to be" phrase: "to the house".
   if (GATED(PendingIs("to"), "26", PendingWord == "to" && TI > 2 && WordClass < 3)) {
@@ -241,7 +241,7 @@ bool YearsNamesFormer() {
   }
   if (GATED(slots.WordHolds(" "), "31b", Contains(Tr(0), " ") && FoundPosition > 0)) FoundPosition = 0;
   if (GATED(slots.SourceMisses(2) || NumAbove(FoundPosition, 0), "31c", FoundPosition > 0 && BeginsWithCapital(Sr(2)))) {
-    if (RULE("31c2", Sr(1) == " ")) {
+    if (GATED(enfi::SourceSlotIs(1, " "), "31c2", Sr(1) == " ")) {
       AssembleProperNamePhrase();
       if (WordDoneFlag > 0) return kLeave;
     }
@@ -269,7 +269,7 @@ bool YearsNamesFormer() {
     }
     // 34: "entinen ministeri": "former minister".
     if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")), "34", CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
-      if (RULE("34a", Tr(-2) == "former")) {
+      if (GATED(enfi::SlotIs(-2, "former"), "34a", Tr(-2) == "former")) {
         ApplySourceCapitalisation();
         JoinBack();
         SetCodeR(0, "01");
@@ -278,7 +278,7 @@ bool YearsNamesFormer() {
     }
   }
   // 35: "talo 5 vieressä": a number before a postposition is a noun.
-  if (Is(WordClass, 5) && RULE("35", CodesEndWith("01") && WordClass == 5 && Val(Tr(0)) > 0 && PendingWord == "" &&
+  if (Is(WordClass, 5) && GATED(SourceMisses(2) || Misses(0) || PendingIs(""), "35", CodesEndWith("01") && WordClass == 5 && Val(Tr(0)) > 0 && PendingWord == "" &&
                                          InSharedList(postpositions_list, Sr(2), PostpositionList))) {
     WordClass = 1;
   }

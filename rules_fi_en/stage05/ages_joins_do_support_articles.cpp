@@ -117,7 +117,7 @@ bool RulesElevenToTwentyOne() {
   // 14: "se kolme": "the three".
   GATE(slots.Misses(0) || (PendingIs("") && CodesEnd("29")))
   if (Holds(CodesEndWith("29") && InSharedList(number_words_list, Tr(0), NumberWords) && PendingWord == "" && G(0) == 0) &&
-      RULE("14", Tr(-2) == "it")) {
+      GATED(enfi::SlotIs(-2, "it"), "14", Tr(-2) == "it")) {
     Tr(-2) = "the";
     SetCodeR(-2, "88");
   }

@@ -43,7 +43,7 @@ bool RulesOneToNine() {
   }
   // 2: "klo 9": "at 9 o clock,"; with "jälkeen", "after 9 o clock".
   if (Holds(TI > 2 && Val(Tr(0)) > 0 && PendingWord == "" && G(0) == 0 && Len(Tr(0)) < 3) &&
-      RULE("2", InList(Sr(-2), " klo kello ") && Tr(-2) == "at")) {
+      GATED(SourceMisses(-2) || enfi::SlotIs(-2, "at"), "2", InList(Sr(-2), " klo kello ") && Tr(-2) == "at")) {
     Tr(0) = Tr(0) + " o clock";
     AppendCode("88");
     CommaAfterWord();
@@ -70,7 +70,7 @@ bool RulesOneToNine() {
   if (Is(WordClass, 3)) {
     // 5: "can be" then a bare verb: its participle.
     GATE(ClassIs(3))
-    if (Holds(LookedUpForm == TypedSourceWord && TI > 2 && WordClass == 3) && RULE("5", Tr(-2) == "can be")) {
+    if (Holds(LookedUpForm == TypedSourceWord && TI > 2 && WordClass == 3) && GATED(enfi::SlotIs(-2, "can be"), "5", Tr(-2) == "can be")) {
       Tense = 2;
       MakePastForm();
       return FinishTagged("03", "pp");
@@ -131,7 +131,7 @@ bool RulesTenToSixteen() {
   // 14: "koti- and" then a noun: one slot.
   GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
   if (Below(WordClass, 3) && Holds(SourceIndex > 3 && CodesEndWith("01") && WordClass < 3 && G(0) == 0) &&
-      RULE("14", EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
+      GATED(Misses(-2) || enfi::SourceSlotIs(-3, "- "), "14", EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
     MergeIntoPrevious();
     DropCodes();
   }

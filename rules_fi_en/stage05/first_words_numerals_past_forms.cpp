@@ -150,7 +150,7 @@ bool RulesFourteenToTwentyOne() {
   }
   // 18: "had" and a past verb: the verb absorbed.
   GATE(NumAbove(PreviousTense, 0) && CodesEnd("9503"))
-  if (Holds(CodesEndWith("9503") && PreviousTense > 0) && RULE("18", Tr(-4) == "had")) SetCodeR(-2, "88");
+  if (Holds(CodesEndWith("9503") && PreviousTense > 0) && GATED(enfi::SlotIs(-4, "had"), "18", Tr(-4) == "had")) SetCodeR(-2, "88");
   if (Is(WordClass, 3)) {
     // 19: "talo maksoi": "cost".
     GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 1) && PendingIs("") && CodesEnd("01") && slots.WordIs("pay")))
@@ -180,7 +180,7 @@ bool RulesFourteenToTwentyOne() {
     }
     // 22: "sen näkee": "sees it".
     GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("98"))
-    if (Holds(CodesEndWith("98") && WordClass == 3 && Tense == 0 && PendingWord == "") && RULE("22", Tr(-2) == "its")) {
+    if (Holds(CodesEndWith("98") && WordClass == 3 && Tense == 0 && PendingWord == "") && GATED(enfi::SlotIs(-2, "its"), "22", Tr(-2) == "its")) {
       Tr(-2) = "";
       Tr(0) = Tr(0) + " it";
     }

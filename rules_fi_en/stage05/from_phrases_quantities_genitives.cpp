@@ -39,7 +39,7 @@ bool RulesOneToNine() {
     // 2: "of the city" then another "from": "of".
     GATE(PendingIs("from"))
     if (Holds(PendingWord == "from" && TI > 2) &&
-        RULE("2", BeginsWith(Tr(-2), "of ") && PreviousPendingWord == "from")) {
+        GATED(Misses(-2) || TextIs(PreviousPendingWord, "from"), "2", BeginsWith(Tr(-2), "of ") && PreviousPendingWord == "from")) {
       PendingWord = "of";
     }
   }
@@ -57,7 +57,7 @@ bool RulesOneToNine() {
   }
   // 5: "iso, vanha": the first adjective absorbed.
   GATE(ClassIs(5) && CodesEnd("05"))
-  if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && RULE("5", Tr(-1) == ", ")) {
+  if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && GATED(enfi::SlotIs(-1, ", "), "5", Tr(-1) == ", ")) {
     SetCodeR(-2, "88");
   }
   // 6: "noin" before "20": a numeral modifier.
@@ -71,7 +71,7 @@ bool RulesOneToNine() {
   // 8: "kissa ja koira": one slot "cat and dog".
   GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0188"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
-      RULE("8", Tr(-2) == "and" && tagR(-4) == "  ")) {
+      GATED(Misses(-4) || enfi::SlotIs(-2, "and"), "8", Tr(-2) == "and" && tagR(-4) == "  ")) {
     ApplySourceCapitalisation();
     Tr(-4) = Tr(-4) + " and " + Tr(0);
     TI = TI - 4;
@@ -120,7 +120,7 @@ bool RulesTenToTwentyOne() {
     // 14: "viiden suomalaisen": the numeral before a genitive in -nen.
     GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("05")))
     if (Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) &&
-        RULE("14", tagR(-2) == "Nu" && EndsWith(Sr(-2), "nen"))) {
+        GATED(Misses(-2) || enfi::SourceSlotEnds(-2, "nen"), "14", tagR(-2) == "Nu" && EndsWith(Sr(-2), "nen"))) {
       SetTagR(-2, "g1");
       PluralFlag = 1;
     }
@@ -145,7 +145,7 @@ bool RulesTenToTwentyOne() {
     if (GATED(slots.Misses(0) || ClassBelow(3), "17", WordClass < 3 && InSharedList(title_list, LCase(Tr(0)), TitleList))) AssembleProperNamePhrase();
     // 18: "muut talot": "other houses".
     GATE(ClassBelow(3) && NumAbove(PluralFlag, 0) && CodesEnd("01"))
-    if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0) && RULE("18", Tr(-2) == "others")) {
+    if (Holds(CodesEndWith("01") && WordClass < 3 && PluralFlag > 0) && GATED(enfi::SlotIs(-2, "others"), "18", Tr(-2) == "others")) {
       Tr(-2) = "other";
     }
     // 19: "on Matin": a genitive after "is".

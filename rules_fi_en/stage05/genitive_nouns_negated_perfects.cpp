@@ -98,7 +98,7 @@ bool RulesNineToThirteen() {
     // 10: a negated auxiliary before a perfect participle.
     if (GATED(ClassIs(3) && NumIs(Tense, 2), "10", TargetIndex > 2 && WordClass == 3 && Tense == 2 && !EndsWith(TypedSourceWord, "iin"))) {
       ChooseNegatedHave();
-      if (RULE("10b", Tr(-2) == "not")) Tr(-2) = JoinText;
+      if (GATED(enfi::SlotIs(-2, "not"), "10b", Tr(-2) == "not")) Tr(-2) = JoinText;
       for (PerfectNegationRow& row : kPerfectNegations) {
         if (core::Fire(row.site, EndsWith(Tr(-2), row.present))) Tr(-2) = Replace(Tr(-2), row.present, row.perfect);
       }

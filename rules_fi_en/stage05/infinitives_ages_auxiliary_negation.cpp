@@ -46,7 +46,7 @@ bool VerbAfterInfinitiveVerb() {
   }
   // 2b: "halusi lukea": "wanted to read".
   GATE(NumIs(PreviousWordClass, 3) && NumIs(PreviousTense, 1))
-  if (Holds(TargetIndex > 2 && PreviousWordClass == 3 && PreviousTense == 1) && RULE("2b", Tr(-1) == " ")) {
+  if (Holds(TargetIndex > 2 && PreviousWordClass == 3 && PreviousTense == 1) && GATED(enfi::SlotIs(-1, " "), "2b", Tr(-1) == " ")) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
   }
@@ -108,7 +108,7 @@ bool RulesThreeToFourteen() {
   // 9: "has died" with no negation: a perfect.
   if (GATED(slots.WordIs("has died"), "9", Tr(0) == "has died" && FoundPosition == 0)) return FinishTagged("03", "pp");
   // 10: a complete word that ends in a digit: a numeral.
-  if (Is(WordClass, 9) && RULE("10", WordClass == 9 && PendingWord == "" && LastIsDigit(Tr(0)))) WordClass = 5;
+  if (Is(WordClass, 9) && GATED(Misses(0) || PendingIs(""), "10", WordClass == 9 && PendingWord == "" && LastIsDigit(Tr(0)))) WordClass = 5;
   // 11: the second word: the first loses its capital.
   if (RULE("11", TI == 3)) T(1) = LCase(Left(T(1), 1)) + Mid(T(1), 2);
   // 12: "Matin ja": "Matti and", a genitive.
@@ -155,7 +155,7 @@ bool RulesFifteenToTwentyOne() {
     }
   }
   // 18: "hän ajoi": "is driving" for a verb typed in -oi.
-  if (Is(WordClass, 3) && RULE("18", FoundPosition == 0 && Tense == 0 && PreviousWordClass < 3 && WordClass == 3 &&
+  if (Is(WordClass, 3) && GATED(TextIs(PreviousPendingWord, ""), "18", FoundPosition == 0 && Tense == 0 && PreviousWordClass < 3 && WordClass == 3 &&
                                          EndsInOneOf(TypedSourceWord, " oi \xF6i ", 2) && PreviousPendingWord == "")) {
     IngFormFlag = 1;
     MakeIngForm();
@@ -172,7 +172,7 @@ bool RulesFifteenToTwentyOne() {
   STEP("20");
   CopulaPosition = InText(ClassHistory, "95");
   // 21: a verb after the negation word: "ei tiedä": "does not know".
-  if (Is(WordClass, 3) && RULE("21", PendingWord == "" && FoundPosition > CopulaPosition && WordClass == 3)) {
+  if (Is(WordClass, 3) && GATED(PendingIs(""), "21", PendingWord == "" && FoundPosition > CopulaPosition && WordClass == 3)) {
     AbsorbNegationWord();
     // 21b: "was" takes the negation itself.
     if (RULE("21b", InList(Tr(-2), " is are am was were has have had could would should "))) {

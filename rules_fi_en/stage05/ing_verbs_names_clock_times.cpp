@@ -31,7 +31,7 @@ bool RulesOneToEleven() {
   // 1: "is reading and" then "kirjoittaa": "is reading and writing".
   GATE(ClassIs(3) && CodesEnd("0388"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("0388") && WordClass == 3 && LookedUpForm == TypedSourceWord) &&
-      RULE("1", Tr(-2) == "and" && BeginsWith(Tr(-4), "is ") && EndsWith(Tr(-4), "ing"))) {
+      GATED(Misses(-4) || enfi::SlotIs(-2, "and"), "1", Tr(-2) == "and" && BeginsWith(Tr(-4), "is ") && EndsWith(Tr(-4), "ing"))) {
     IngFormFlag = 1;
     MakeIngForm();
     Tr(-4) = Tr(-4) + " and " + Tr(0);
@@ -91,7 +91,7 @@ bool RulesOneToEleven() {
     return kLeave;
   }
   // 11: "kello kolme": "at three"; before a postposition the bare number.
-  if (Holds(SourceIndex > 2 && InSharedList(number_words_list, Tr(0), NumberWords)) && RULE("11", Sr(-2) == "kello" && Sr(1) == " ")) {
+  if (Holds(SourceIndex > 2 && InSharedList(number_words_list, Tr(0), NumberWords)) && GATED(SourceMisses(1) || enfi::SourceSlotIs(-2, "kello"), "11", Sr(-2) == "kello" && Sr(1) == " ")) {
     if (RULE("11a", InSharedList(postpositions_list, Sr(2), PostpositionList))) {
       Tr(-2) = Tr(0);
       TI = TI - 2;
@@ -160,7 +160,7 @@ bool RulesTwelveToTwenty() {
     return Finish("88");
   }
   // 20: a bare present verb in a sentence with no negation so far.
-  if (Is(WordClass, 3) && RULE("20", FoundPosition == 0 && TI > 2 && WordClass == 3 && LookedUpForm == Sr(0) &&
+  if (Is(WordClass, 3) && GATED(SourceMisses(0) || PendingIs(""), "20", FoundPosition == 0 && TI > 2 && WordClass == 3 && LookedUpForm == Sr(0) &&
                                          Tense == 0 && PendingWord == "" && IngFormFlag == 0)) {
     RuleFlag = 1;
   }

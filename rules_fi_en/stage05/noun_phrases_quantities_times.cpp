@@ -123,7 +123,7 @@ bool RulesTwelveToSeventeen() {
   // 15: "talo -" then a genitive: one slot.
   GATE(ClassBelow(3) && (slots.Misses(0) || (NumBelow(PreviousWordClass, 3) && CodesEnd("88"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("88") && WordClass < 3 && G(0) > 0 && PreviousWordClass < 3) &&
-      RULE("15", Tr(-1) == " -")) {
+      GATED(enfi::SlotIs(-1, " -"), "15", Tr(-1) == " -")) {
     MergeIntoPrevious();
     G(0) = 1;
     DropCodes();
@@ -159,7 +159,7 @@ bool RulesEighteenToTwentyThree() {
   // 18: "vain viikon verran": "only about a week".
   GATE(slots.Misses(0) || (PendingIs("") && (slots.WordHolds(" ") || slots.WordIn({"day", "week", "month", "year"}))))
   if (Holds(TI > 2 && InList(Tr(0), " day week month year ") && PendingWord == "") &&
-      RULE("18", Tr(-2) == "only" && Sr(2) == "verran")) {
+      GATED(SourceMisses(2) || enfi::SlotIs(-2, "only"), "18", Tr(-2) == "only" && Sr(2) == "verran")) {
     Tr(-2) = "only about a " + Tr(0);
     SI = SI + 2;
     TI = TI - 2;
@@ -177,7 +177,7 @@ bool RulesEighteenToTwentyThree() {
   if (GATED(CodesEnd("98"), "21", CodesEndWith("98"))) ConvertPossessiveToSubjectWithBe();
   // 22: "entistä" before an adjective: "even".
   GATE(ClassIs(5) && CodesEnd("05"))
-  if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && RULE("22", Tr(-2) == "former")) {
+  if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5) && GATED(enfi::SlotIs(-2, "former"), "22", Tr(-2) == "former")) {
     Tr(-2) = "even";
   }
   // 23: "kaupungin rakentama by" before a verb: the "by" dropped.

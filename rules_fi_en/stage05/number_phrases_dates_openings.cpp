@@ -94,7 +94,7 @@ bool RulesOneToSix() {
   // 6: "taloudellisen" then an adjective: "economically big".
   GATE(ClassIs(5) && (slots.Misses(0) || (PendingIs("") && CodesEnd("05"))))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
-      RULE("6", !EndsWith(Tr(-2), "ly") && EndsWith(Sr(-2), "lisen"))) {
+      GATED(Misses(-2) || enfi::SourceSlotEnds(-2, "lisen"), "6", !EndsWith(Tr(-2), "ly") && EndsWith(Sr(-2), "lisen"))) {
     Tr(-2) = Tr(-2) + "ly" + " " + Tr(0);
     TI = TI - 2;
     G(0) = 0;
@@ -147,12 +147,12 @@ bool RulesNineToThirteen() {
     GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TargetIndex > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
       // 10a: "pitää lähteä": "should leave".
-      if (RULE("10a", !Contains(Tr(0), " ") && Sr(-2) == "pit\xE4\xE4")) {
+      if (GATED(Misses(0) || enfi::SourceSlotIs(-2, "pit\xE4\xE4"), "10a", !Contains(Tr(0), " ") && Sr(-2) == "pit\xE4\xE4")) {
         Tr(-2) = "should";
         return Finish("03");
       }
       // 10b: "mahdollisuus lähteä": "to leave".
-      if (RULE("10b", Sr(-2) == "mahdollisuus")) {
+      if (GATED(enfi::SourceSlotIs(-2, "mahdollisuus"), "10b", Sr(-2) == "mahdollisuus")) {
         Tr(0) = "to " + Tr(0);
         return Finish("03");
       }

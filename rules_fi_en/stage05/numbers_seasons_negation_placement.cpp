@@ -104,7 +104,7 @@ bool RulesElevenToSeventeen() {
 
   // 11: "yhtä pitkä": "just as tall".
   GATE(ClassIs(5) && CodesEnd("05"))
-  if (Is(WordClass, 5) && Holds(SI > 2 && CodesEndWith("05") && WordClass == 5) && RULE("11", Sr(-2) == "yht\xE4")) {
+  if (Is(WordClass, 5) && Holds(SI > 2 && CodesEndWith("05") && WordClass == 5) && GATED(enfi::SourceSlotIs(-2, "yht\xE4"), "11", Sr(-2) == "yht\xE4")) {
     if (BeginsWith(Tr(0), "to be ")) {
       Tr(-2) = "to be just as " + Mid(Tr(0), 7);
     } else {
@@ -187,7 +187,7 @@ bool RulesEighteenToTwentyThree() {
   if (CodesEndWith("01")) {
     STEP("21");
     // 21a: "Uskon" first: "i believe".
-    if (RULE("21a", Tr(-2) == "belief" && TI == 3 && G(-2) > 0)) {
+    if (GATED(enfi::SlotIs(-2, "belief"), "21a", Tr(-2) == "belief" && TI == 3 && G(-2) > 0)) {
       Tr(-2) = "i believe";
       SetCode(1, "88");
     }

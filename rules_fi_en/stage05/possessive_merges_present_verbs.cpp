@@ -57,7 +57,7 @@ bool RulesOneToEight() {
     }
     // 5: "koti- ja ulkomaiden": one genitive slot.
     GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
-    if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) && RULE("5", Sr(-3) == "- " && Tr(-2) == "and")) {
+    if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) && GATED(SourceMisses(-3) || enfi::SlotIs(-2, "and"), "5", Sr(-3) == "- " && Tr(-2) == "and")) {
       ApplySourceCapitalisation();
       Tr(-4) = Tr(-4) + " and " + Tr(0);
       TI = TI - 4;

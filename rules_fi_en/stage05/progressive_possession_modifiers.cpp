@@ -66,7 +66,7 @@ bool AdessivePossession() {
   STEP("10a");
   JoinText = "";
   // 10b: "matkustajalla tulee olla": "must have".
-  if (RULE("10b", Sr(2) == "tulee" && Sr(4) == "olla")) {
+  if (GATED(SourceMisses(4) || enfi::SourceSlotIs(2, "tulee"), "10b", Sr(2) == "tulee" && Sr(4) == "olla")) {
     JoinText = "must have";
     SI = SI + 2;
   }

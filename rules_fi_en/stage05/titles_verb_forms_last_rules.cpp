@@ -144,7 +144,7 @@ bool RulesFifteenToTwentyTwo() {
   if (Is(WordClass, 3) &&
       GATED(NumIs(Tense, 0) && ClassIs(3) && TextIs(ClassHistory, "01"), "15", ClassHistory == "01" && Tense == 0 && WordClass == 3 && LookedUpForm == TypedSourceWord)) {
     JoinText = PluralSubject > 0 ? Text("are ") : Text("is ");
-    if (RULE("15a", Sr(2) == "nyt")) {
+    if (GATED(enfi::SourceSlotIs(2, "nyt"), "15a", Sr(2) == "nyt")) {
       JoinText = JoinText + " now ";
       SI = SI + 2;
     }
@@ -213,7 +213,7 @@ bool RulesTwentyThreeToTwentyNine() {
   // 23: "is not" and a noun before a perfect: "is not" moves to the verb.
   GATE(ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && CodesEnd("7801"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("7801") && WordClass == 3 && PendingWord == "" && Tense == 2) &&
-      RULE("23", Tr(-4) == "is not")) {
+      GATED(enfi::SlotIs(-4, "is not"), "23", Tr(-4) == "is not")) {
     MakePastForm();
     Tr(-4) = "";
     Tr(0) = "is not " + Tr(0);
@@ -236,7 +236,7 @@ bool RulesTwentyThreeToTwentyNine() {
     }
     // 26: "huolellisesti" before a noun: absorbed.
     GATE(ClassBelow(3) && CodesEnd("05"))
-    if (Holds(CodesEndWith("05") && WordClass < 3) && RULE("26", EndsWith(Sr(-2), "sesti"))) SetCodeR(-2, "88");
+    if (Holds(CodesEndWith("05") && WordClass < 3) && GATED(enfi::SourceSlotEnds(-2, "sesti"), "26", EndsWith(Sr(-2), "sesti"))) SetCodeR(-2, "88");
   }
   // 27: an uninflected noun before an uninflected verb: a noun again.
   GATE(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("88")))

@@ -197,7 +197,7 @@ bool RulesTwentySevenToThirtyTwo() {
   }
   // 29: "for long" before a verb: complete.
   GATE(ClassIs(3))
-  if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3) && RULE("29", Tr(-2) == "for long")) {
+  if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3) && GATED(enfi::SlotIs(-2, "for long"), "29", Tr(-2) == "for long")) {
     SetCodeR(-2, "88");
     SetTagR(-2, "  ");
     PreviousPendingWord = "";

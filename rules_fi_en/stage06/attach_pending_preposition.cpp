@@ -137,12 +137,12 @@ void AttachPendingPreposition(Num& done) {
   // first slot; the joins below need a slot before it, or the index would
   // run below the sentence.
   // 19: "pohjois- ja" + "etelä": "north and south" in one slot.
-  if (Above(SI, 4) && Above(TI, 2) && RULE("19", EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
+  if (Above(SI, 4) && Above(TI, 2) && GATED(Misses(-2) || enfi::SourceSlotIs(-3, "- "), "19", EndsWith(Tr(-2), " and") && Sr(-3) == "- ")) {
     MergeIntoPrevious();
     DropCodes();
   }
   // 20: "and" after a noun, before this word: absorbed.
-  if (Holds(LastCode() == "01") && RULE("20", PreviousPendingWord == "" && EndsWith(Tr(-2), " and"))) {
+  if (Holds(LastCode() == "01") && GATED(Misses(-2) || TextIs(PreviousPendingWord, ""), "20", PreviousPendingWord == "" && EndsWith(Tr(-2), " and"))) {
     SetCodeR(-2, "88");
   }
   if (Above(TI, 2) && Holds(LastCode() == "05")) {

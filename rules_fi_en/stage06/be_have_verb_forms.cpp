@@ -91,12 +91,12 @@ bool BeHaveVerbForms() {
   if (Is(WordClass, 3) &&
       Holds(TI > 2 && WordClass == 3 && TypedSourceWord == LookedUpForm && !Contains(ClassHistory, "78"))) {
     if (RULE("13", EndsWith(Tr(-2), " and"))) return AppendAndLeave("03");
-    if (RULE("13", Tr(-2) == "which")) {
+    if (GATED(enfi::SlotIs(-2, "which"), "13", Tr(-2) == "which")) {
       PluralFlag = 1;
       MakeSForm();
       return AppendAndLeave("03");
     }
-    if (RULE("13", Tr(-2) == "could be")) {
+    if (GATED(enfi::SlotIs(-2, "could be"), "13", Tr(-2) == "could be")) {
       Tense = 2;
       MakePastForm();
       return AppendAndLeave("03");

@@ -36,7 +36,7 @@ bool GenitivesNumeralsCodes() {
   if (Above(TI, 2)) {
     // 3: "vaikuttaa" + "from": no preposition.
     GATE(PendingIs("from"))
-    if (Holds(PendingWord == "from") && Given(SourceIndex > 2) && RULE("3", Sr(-2) == "vaikuttaa")) PendingWord = "";
+    if (Holds(PendingWord == "from") && Given(SourceIndex > 2) && GATED(enfi::SourceSlotIs(-2, "vaikuttaa"), "3", Sr(-2) == "vaikuttaa")) PendingWord = "";
     // 4: "its" + "in order to": "in order to ... it", absorbed.
     if (GATED(slots.Misses(-2) || slots.Misses(0) || slots.WordBegins("in order to "), "4", BeginsWith(Tr(0), "in order to ") && Tr(-2) == "its")) {
       Tr(-2) = Tr(0) + " it";
@@ -80,12 +80,12 @@ bool GenitivesNumeralsCodes() {
   }
   // 10: "nopeasti" before a word with a preposition: absorbed.
   if (!Is(WordClass, 3) && PendingWord.size() > 0 && Holds(LastCode() != "03" && WordClass != 3 && PendingWord != "") &&
-      Given(SourceIndex > 2) && RULE("10", EndsWith(Sr(-2), "sti"))) {
+      Given(SourceIndex > 2) && GATED(enfi::SourceSlotEnds(-2, "sti"), "10", EndsWith(Sr(-2), "sti"))) {
     SetCodeR(-2, "88");
   }
   // 11: "5" + "ilmaista": "free".
   GATE(CodesEnd("05"))
-  if (Holds(CodesEndWith("05")) && RULE("11", tagR(-2) == "Nu" && TypedSourceWord == "ilmaista")) {
+  if (Holds(CodesEndWith("05")) && GATED(Misses(-2) || TextIs(TypedSourceWord, "ilmaista"), "11", tagR(-2) == "Nu" && TypedSourceWord == "ilmaista")) {
     Tr(0) = "free";
     WordClass = 5;
   }

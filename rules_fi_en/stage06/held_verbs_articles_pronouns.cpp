@@ -89,7 +89,7 @@ bool HeldVerbsArticlesPronouns() {
       return FinishTagged("01", "g1");
     }
     // 6: a verb + a noun in its dictionary form: its article.
-    if (Given(CodesEndWith("03")) && RULE("6", PendingWord == "" && CodesEndWith("03") && !CodesEndWith("0103") &&
+    if (Given(CodesEndWith("03")) && GATED(SourceMisses(0) || PendingIs(""), "6", PendingWord == "" && CodesEndWith("03") && !CodesEndWith("0103") &&
                                                    WordClass < 3 && LookedUpForm == Sr(0))) {
       return WithChosenArticle();
     }
@@ -105,7 +105,7 @@ bool HeldVerbsArticlesPronouns() {
     }
   }
   // 9: "from the carried out": "carried out by", a participle.
-  if (Given(CodesEndWith("01")) && RULE("9", CodesEndWith("01") && Tr(0) == "from the carried out")) {
+  if (Given(CodesEndWith("01")) && GATED(WordIs("from the carried out"), "9", CodesEndWith("01") && Tr(0) == "from the carried out")) {
     Tr(0) = "carried out by";
     return FinishTagged("03", "pp");
   }

@@ -106,7 +106,7 @@ bool NamesFixedAuxiliaryPhrases() {
     WordClass = 8;
   }
   // 17: "kissat" + "was sleeping": "were sleeping".
-  if (Given(CodesEndWith("01")) && RULE("17", CodesEndWith("01") && PluralSubject > 0 && BeginsWith(Tr(0), "was "))) {
+  if (Given(CodesEndWith("01")) && GATED(WordBegins("was "), "17", CodesEndWith("01") && PluralSubject > 0 && BeginsWith(Tr(0), "was "))) {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 18: "we are going": an auxiliary phrase.

@@ -37,14 +37,14 @@ bool NegatedVerbs() {
   const bool negated = n.value() > 0;
 
   // 1: "ei enää": "no longer".
-  if (negated && RULE("1", n > 0 && Tr(0) == "more" && TypedSourceWord == "en\xE4\xE4")) {
+  if (negated && GATED(WordIs("more"), "1", n > 0 && Tr(0) == "more" && TypedSourceWord == "en\xE4\xE4")) {
     Tr(0) = "no longer";
     GiveUpNegation(n);
     return AppendAndLeave("88");
   }
   if (negated && Is(WordClass, 3)) {
     // 2: "ei ole maalattu" with "is" pending: "is not painted".
-    if (RULE("2", n > 0 && WordClass == 3 && Tense == 2 && PendingWord == "is")) {
+    if (GATED(PendingIs("is"), "2", n > 0 && WordClass == 3 && Tense == 2 && PendingWord == "is")) {
       GiveUpNegation(n);
       MakePastForm();
       AppendCode("03");
@@ -78,7 +78,7 @@ bool NegatedVerbs() {
   }
   // 5: "ei" + "mene": "does not go" ("do not" after a plural; "is going"
   // gives "is not going").
-  if (Is(WordClass, 3) && n.value() > 0 && RULE("5", WordClass == 3 && n > 0 && Tense == 0 && PendingWord == "")) {
+  if (Is(WordClass, 3) && n.value() > 0 && GATED(PendingIs(""), "5", WordClass == 3 && n > 0 && Tense == 0 && PendingWord == "")) {
     p = InText(Tr(0), " ");
     s = "";
     if (Holds(p > 0 && Contains(" am is are was were ", " " + Left(Tr(0), p)))) {

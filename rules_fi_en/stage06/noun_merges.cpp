@@ -26,7 +26,7 @@ bool NounMerges() {
 
   if (Below(WordClass, 3)) {
     // 1: "maalattu" + "talo": "painted house", a noun.
-    if (Given(CodesEndWith("03")) && RULE("1", CodesEndWith("03") && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
+    if (Given(CodesEndWith("03")) && GATED(Misses(-2) || Misses(0) || PendingIs(""), "1", CodesEndWith("03") && WordClass < 3 && G(0) == 0 && PendingWord == "" &&
                                                    tagR(-2) == "pp" && !Contains(Tr(-2), " "))) {
       Capitalise();
       Tr(-2) = Tr(-2) + " " + Tr(0);
@@ -171,7 +171,7 @@ bool NounMerges() {
   }
   // 21: "talon" + "kasvava": a present participle as a modifier.
   if (Is(WordClass, 5) && Given(CodesEndWith("01")) &&
-      RULE("21", CodesEndWith("01") && WordClass == 5 && G(0) == 0 && PendingWord == "" &&
+      GATED(Misses(0) || PendingIs(""), "21", CodesEndWith("01") && WordClass == 5 && G(0) == 0 && PendingWord == "" &&
                      EndsInOneOf(LookedUpForm, " va v\xE4 ", 2))) {
     return FinishTagged("05", "va");
   }
@@ -196,7 +196,7 @@ bool NounMerges() {
       return AppendAndLeave("03");
     }
     // 26: "kissat" + "juosseet": the participle.
-    if (Given(CodesEndWith("01")) && RULE("26", CodesEndWith("01") && WordClass == 3 && Tense == 2 &&
+    if (Given(CodesEndWith("01")) && GATED(Misses(-2) || Misses(0) || PendingIs(""), "26", CodesEndWith("01") && WordClass == 3 && Tense == 2 &&
                                                     PendingWord == "" && !Contains(ClassHistory, "78") && G(0) == 0 &&
                                                     EndsWith(TypedSourceWord, "eet") && tagR(-2) == "  ")) {
       MakePastForm();

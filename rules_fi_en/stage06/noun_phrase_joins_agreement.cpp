@@ -94,12 +94,12 @@ bool NounPhraseJoinsAgreement() {
   // 12: a capitalised previous word is no plural subject.
   if (Given(SI > 3) && RULE("12", SI > 3 && PluralSubject > 0 && BeginsWithCapital(Sr(-2)))) PluralSubject = 0;
   // 13: "ilmaista" after a verb: "free".
-  if (Given(CodesEndWith("03")) && RULE("13", CodesEndWith("03") && TypedSourceWord == "ilmaista")) {
+  if (Given(CodesEndWith("03")) && GATED(TextIs(TypedSourceWord, "ilmaista"), "13", CodesEndWith("03") && TypedSourceWord == "ilmaista")) {
     Tr(0) = "free";
     WordClass = 5;
   }
   // 14: "kissat" + "is sleeping": "are sleeping".
-  if (Given(CodesEndWith("01")) && RULE("14", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
+  if (Given(CodesEndWith("01")) && GATED(WordBegins("is "), "14", CodesEndWith("01") && BeginsWith(Tr(0), "is ") && PluralSubject > 0)) {
     Tr(0) = Replace(Tr(0), "is ", "are ");
   }
   // 15: "minua on petetty": "is betrayed" ("are" after "meitä").
@@ -112,7 +112,7 @@ bool NounPhraseJoinsAgreement() {
   }
   // 16: "to have" after a past verb: absorbed.
   if (Given(CodesEndWith("03")) &&
-      RULE("16", CodesEndWith("03") && PreviousTense > 0 && BeginsWith(Tr(0), "to have "))) {
+      GATED(WordBegins("to have "), "16", CodesEndWith("03") && PreviousTense > 0 && BeginsWith(Tr(0), "to have "))) {
     return AppendAndLeave("88");
   }
   // 17: "maalattu" + "talossa": the participle before is a verb, "pp".
@@ -154,7 +154,7 @@ bool NounPhraseJoinsAgreement() {
     return kLeave;
   }
   // 23: "already" before a genitive modifier.
-  if (Is(WordClass, 5) && Given(TI > 2) && RULE("23", TI > 2 && WordClass == 5 && G(0) > 0 && Tr(-2) == "already")) {
+  if (Is(WordClass, 5) && Given(TI > 2) && GATED(Misses(0) || enfi::SlotIs(-2, "already"), "23", TI > 2 && WordClass == 5 && G(0) > 0 && Tr(-2) == "already")) {
     return FinishTagged("05", "g1");
   }
   // 24: "to be a teacher" + "to be a doctor": one slot.

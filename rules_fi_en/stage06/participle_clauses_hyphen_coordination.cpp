@@ -75,7 +75,7 @@ bool ParticipleClausesHyphenCoordination() {
     DeferredVerb = "does";
   }
   // 6: "tuon" after a verb read as "i bring": "that".
-  if (Given(CodesEndWith("03")) && RULE("6", CodesEndWith("03") && Tr(0) == "i bring")) {
+  if (Given(CodesEndWith("03")) && GATED(WordIs("i bring"), "6", CodesEndWith("03") && Tr(0) == "i bring")) {
     Tr(0) = "that";
     WordClass = 5;
     G(0) = 1;
@@ -86,7 +86,7 @@ bool ParticipleClausesHyphenCoordination() {
     Tr(-2) = "had indeed";
   }
   // 8: "olevaa" after a prepositional noun: given up.
-  if (Given(CodesEndWith("01")) && RULE("8", CodesEndWith("01") && PreviousPendingWord != "" && Sr(0) == "olevaa")) {
+  if (Given(CodesEndWith("01")) && GATED(enfi::SourceSlotIs(0, "olevaa"), "8", CodesEndWith("01") && PreviousPendingWord != "" && Sr(0) == "olevaa")) {
     TI = TI - 2;
     return kLeave;
   }
@@ -137,7 +137,7 @@ bool ParticipleClausesHyphenCoordination() {
   // 17: "in order to ...": absorbed.
   if (GATED(slots.WordBegins("in order to "), "17", Left(Tr(0), 12) == "in order to ")) return AppendAndLeave("88");
   // 18: "5" + "vierasta": "5 visitors".
-  if (Given(CodesEndWith("05")) && RULE("18", CodesEndWith("05") && Tr(0) == "strange" && tagR(-2) == "Nu")) {
+  if (Given(CodesEndWith("05")) && GATED(Misses(-2) || WordIs("strange"), "18", CodesEndWith("05") && Tr(0) == "strange" && tagR(-2) == "Nu")) {
     Tr(-2) = Tr(-2) + " visitors";
     TI = TI - 2;
     SetCodeR(0, "01");
@@ -188,8 +188,7 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 24: "is" + x + a perfect: "has" + the participle.
   if (Is(WordClass, 3) && Given(CodesEndWith("9588")) &&
-      RULE("24",
-           !Contains(ClassHistory, "78") && CodesEndWith("9588") && WordClass == 3 && Tense == 2 && Tr(-4) == "is")) {
+      GATED(enfi::SlotIs(-4, "is"), "24", !Contains(ClassHistory, "78") && CodesEndWith("9588") && WordClass == 3 && Tense == 2 && Tr(-4) == "is")) {
     Tr(-4) = "has";
     MakePastForm();
     return AppendAndLeave("88");

@@ -74,7 +74,7 @@ bool ParticiplePhrasesNames() {
   // 6: "kirjaa" + "lukeva" + "mies": "man reading the book".
   if (Below(WordClass, 3) && ParticiplePhrase(kParticiplePhrases[1])) return kLeave;
   // 7: "kissat" + "was sleeping": "were sleeping".
-  if (Given(CodesEndWith("01")) && RULE("7", CodesEndWith("01") && PluralSubject > 0 && Left(Tr(0), 4) == "was ")) {
+  if (Given(CodesEndWith("01")) && GATED(WordBegins("was "), "7", CodesEndWith("01") && PluralSubject > 0 && Left(Tr(0), 4) == "was ")) {
     Tr(0) = Replace(Tr(0), "was ", "were ");
   }
   // 8: "missä" + "asema": "where" + "the station".
@@ -119,7 +119,7 @@ bool ParticiplePhrasesNames() {
   // in hand.
   GATE(ClassBelow(3) && CodesEnd("01"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && SI > 4) && Given(SourceIndex > 2) &&
-      RULE("13", Right(Tr(-2), 4) == " and" && Sr(-3) == "- ")) {
+      GATED(Misses(-2) || enfi::SourceSlotIs(-3, "- "), "13", Right(Tr(-2), 4) == " and" && Sr(-3) == "- ")) {
     MergeIntoPrevious();
     DropCodes();
     G(0) = G(2);

@@ -83,7 +83,7 @@ bool PendingPrepositionsCase() {
     return FinishTagged("03", "pp");
   }
   // 6: "kaupungin" + "keskustassa": "in the city centre".
-  if (Given(CodesEndWith("01")) && RULE("6", CodesEndWith("01") && PendingWord == "in" &&
+  if (Given(CodesEndWith("01")) && GATED(SourceMisses(0) || Misses(-2) || PendingIs("in"), "6", CodesEndWith("01") && PendingWord == "in" &&
                                                  EndsInOneOf(Sr(0), " sessa sess\xE4 ", 5) && tagR(-2) == "g1")) {
     Tr(-2) = PendingWord + " the " + Tr(-2) + " " + Tr(0);
     TI = TI - 2;
@@ -165,7 +165,7 @@ bool PendingPrepositionsCase() {
     return FinishTagged("01", "pr");
   }
   // 16: "to do" + a pending "to": the infinitive is absorbed.
-  if (Given(CodesEndWith("03")) && RULE("16", CodesEndWith("03") && PendingWord == "to" && BeginsWith(Tr(-2), "to ")))
+  if (Given(CodesEndWith("03")) && GATED(Misses(-2) || PendingIs("to"), "16", CodesEndWith("03") && PendingWord == "to" && BeginsWith(Tr(-2), "to ")))
     SetCodeR(-2, "88");
   // 17: "eri" + "talo": "different house" in one slot, the word in hand.
   if (Below(WordClass, 3) && Given(CodesEndWith("05")) && Given(SourceIndex > 2) &&

@@ -35,7 +35,7 @@ bool PrepositionPhrasesLastFixes() {
   Text before;
 
   // 1: a noun + "around": the noun is absorbed.
-  if (Given(CodesEndWith("01")) && RULE("1", CodesEndWith("01") && Tr(0) == "around" && tagR(-2) != "g1"))
+  if (Given(CodesEndWith("01")) && GATED(Misses(-2) || WordIs("around"), "1", CodesEndWith("01") && Tr(0) == "around" && tagR(-2) != "g1"))
     SetCodeR(-2, "88");
   // 2: "to ..." + a genitive + a noun with a preposition: "in the X Y".
   if (Below(WordClass, 3) && Given(CodesEndWith("0301")) &&
@@ -57,7 +57,7 @@ bool PrepositionPhrasesLastFixes() {
     return kLeave;
   }
   // 4: "to Monday" + "up to": "until Monday", "up to" given up.
-  if (Given(CodesEndWith("01")) && RULE("4", CodesEndWith("01") && Tr(0) == "up to" && BeginsWith(Tr(-2), "to "))) {
+  if (Given(CodesEndWith("01")) && GATED(Misses(-2) || WordIs("up to"), "4", CodesEndWith("01") && Tr(0) == "up to" && BeginsWith(Tr(-2), "to "))) {
     Tr(-2) = Replace(Tr(-2), "to ", "until ");
     TI = TI - 2;
     return kLeave;
@@ -119,7 +119,7 @@ bool PrepositionPhrasesLastFixes() {
     PendingWord = "";
   }
   // 11: "talon" + "inside": "inside the house".
-  if (Given(CodesEndWith("01")) && RULE("11", CodesEndWith("01") && Right(Tr(0), 7) == " inside" && tagR(-2) == "g1")) {
+  if (Given(CodesEndWith("01")) && GATED(Misses(-2) || WordEnds(" inside"), "11", CodesEndWith("01") && Right(Tr(0), 7) == " inside" && tagR(-2) == "g1")) {
     Tr(-2) = Tr(0) + " the " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -132,7 +132,7 @@ bool PrepositionPhrasesLastFixes() {
     return AppendAndLeave("88");
   }
   // 13: "to the town" + "towards": given up.
-  if (Given(CodesEndWith("01")) && RULE("13", CodesEndWith("01") && Tr(0) == "towards" && BeginsWith(Tr(-2), "to ") &&
+  if (Given(CodesEndWith("01")) && GATED(Misses(-2) || WordIs("towards"), "13", CodesEndWith("01") && Tr(0) == "towards" && BeginsWith(Tr(-2), "to ") &&
                                                   !BeginsWith(Tr(-2), "to be "))) {
     TI = TI - 2;
     return kLeave;
@@ -167,7 +167,7 @@ bool PrepositionPhrasesLastFixes() {
       }
     }
     // 18: "to be a teacher" + "opettajaksi": one slot.
-    if (Given(CodesEndWith("01")) && RULE("18", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ") &&
+    if (Given(CodesEndWith("01")) && GATED(SourceMisses(0) || Misses(-2) || WordBegins("to be "), "18", CodesEndWith("01") && WordClass == 9 && BeginsWith(Tr(0), "to be ") &&
                                                     EndsWith(Sr(0), "ksi") && BeginsWith(Tr(-2), "to be "))) {
       Tr(0) = Replace(Tr(0), "to be ", "");
       MergeIntoPrevious();
@@ -176,11 +176,11 @@ bool PrepositionPhrasesLastFixes() {
   }
   if (Above(TI, 2)) {
     // 19: "going to " + "to be ...": the first "to" goes.
-    if (Given(TI > 2) && RULE("19", TI > 2 && BeginsWith(Tr(0), "to be ") && EndsWith(Tr(-2), "to "))) DropDoubledTo();
+    if (Given(TI > 2) && GATED(Misses(-2) || WordBegins("to be "), "19", TI > 2 && BeginsWith(Tr(0), "to be ") && EndsWith(Tr(-2), "to "))) DropDoubledTo();
     // 20: "going to " with "to be" pending: the first "to" goes.
-    if (Given(TI > 2) && RULE("20", TI > 2 && PendingWord == "to be" && EndsWith(Tr(-2), "to "))) DropDoubledTo();
+    if (Given(TI > 2) && GATED(Misses(-2) || PendingIs("to be"), "20", TI > 2 && PendingWord == "to be" && EndsWith(Tr(-2), "to "))) DropDoubledTo();
     // 21: "to" then "from" across punctuation: "to" not carried.
-    if (Given(TI > 2) && RULE("21", TI > 2 && PreviousPendingWord == "to" && PendingWord == "from" && Tr(-1) != " ")) {
+    if (Given(TI > 2) && GATED(Misses(-1) || PendingIs("from"), "21", TI > 2 && PreviousPendingWord == "to" && PendingWord == "from" && Tr(-1) != " ")) {
       PreviousPendingWord = "";
     }
   }

@@ -122,8 +122,7 @@ bool PrepositionalNounsParticiples() {
   }
   // 15: "he was" + a perfect: "he had".
   if (Is(WordClass, 3) && Given(TI > 2) &&
-      RULE("15",
-           TI > 2 && WordClass == 3 && Tense == 2 && G(0) == 0 && PendingWord == "" && !BeginsWith(Tr(0), "be "))) {
+      GATED(Misses(0) || PendingIs(""), "15", TI > 2 && WordClass == 3 && Tense == 2 && G(0) == 0 && PendingWord == "" && !BeginsWith(Tr(0), "be "))) {
     for (const auto& row : kPastBe) {
       if (Holds(EndsWith(Tr(-2), row[0]))) Tr(-2) = Replace(Tr(-2), row[0], row[1]);
     }

@@ -60,7 +60,7 @@ bool PrepositionsBeForms() {
   }
   // 7: "noin" + "5": "about 5" in one slot.
   if (Given(CodesEndWith("05")) &&
-      RULE("7", CodesEndWith("05") && CharIn(Right(Tr(0), 1), "0123456789") && G(0) == 0 && PendingWord == "")) {
+      GATED(Misses(0) || PendingIs(""), "7", CodesEndWith("05") && CharIn(Right(Tr(0), 1), "0123456789") && G(0) == 0 && PendingWord == "")) {
     MergeIntoPrevious();
     return kLeave;
   }
@@ -81,13 +81,13 @@ bool PrepositionsBeForms() {
     return kLeave;
   }
   // 10: "kone toimi": "the machine" + "acted".
-  if (Given(CodesEndWith("01")) && RULE("10", CodesEndWith("01") && Tr(0) == "function" && Sr(0) == "toimi" &&
+  if (Given(CodesEndWith("01")) && GATED(SourceMisses(0) || WordIs("function"), "10", CodesEndWith("01") && Tr(0) == "function" && Sr(0) == "toimi" &&
                                                   PluralSubject == 0 && PreviousPendingWord == "")) {
     Tr(0) = "acted";
     WordClass = 8;
   }
   // 11: "talo on." : "there is house", the "is" given up.
-  if (Given(CodesEndWith("01")) && RULE("11", CodesEndWith("01") && Tr(0) == "is" && Sr(1) != " ")) {
+  if (Given(CodesEndWith("01")) && GATED(SourceMisses(1) || WordIs("is"), "11", CodesEndWith("01") && Tr(0) == "is" && Sr(1) != " ")) {
     Tr(-2) = "there is " + Tr(-2);
     TI = TI - 2;
     return kLeave;

@@ -104,14 +104,14 @@ bool VerbFormsGenitiveJoins() {
     return AppendAndLeave("03");
   }
   // 15: "viiteen maahan": "to five countries".
-  if (Given(CodesEndWith("05")) && RULE("15", CodesEndWith("05") && Tr(0) == "to the land" && tagR(-2) == "Nu")) {
+  if (Given(CodesEndWith("05")) && GATED(Misses(-2) || WordIs("to the land"), "15", CodesEndWith("05") && Tr(0) == "to the land" && tagR(-2) == "Nu")) {
     Tr(0) = "countries";
     WordClass = 2;
     PendingWord = "to";
     PluralFlag = 1;
   }
   // 16: "kissat" + "is": "are".
-  if (Given(CodesEndWith("01")) && RULE("16", CodesEndWith("01") && Tr(0) == "is" && PluralSubject > 0)) Tr(0) = "are";
+  if (Given(CodesEndWith("01")) && GATED(WordIs("is"), "16", CodesEndWith("01") && Tr(0) == "is" && PluralSubject > 0)) Tr(0) = "are";
   // 17: "tilausmäärä." read as "is ordering": "amount".
   if (GATED(slots.SourceMisses(1) || slots.WordIs("is ordering"), "17", Tr(0) == "is ordering" && Sr(1) != " ")) {
     Tr(0) = "amount";

@@ -107,7 +107,7 @@ bool WordFixesPossessivesYears() {
   GATE(slots.SourceMisses(0) || (NumIs(PreviousWordClass, 5) && ClassIs(3) && NumIs(Tense, 0) && PendingIs("")))
   if (Is(WordClass, 3) &&
       Holds(PreviousWordClass == 5 && WordClass == 3 && LookedUpForm == Sr(0) && Tense == 0 && PendingWord == "") &&
-      Given(SourceIndex > 2) && RULE("19", EndsWith(Sr(-2), "sti"))) {
+      Given(SourceIndex > 2) && GATED(enfi::SourceSlotEnds(-2, "sti"), "19", EndsWith(Sr(-2), "sti"))) {
     return AppendAndLeave("03");
   }
   // 20: a noun after a possessive: the tag before goes.

@@ -37,8 +37,7 @@ bool PastTheFirstWord() {
   }
   // 4: "yrityksen" + "johtaja": "company's".
   if (Is(WordClass, 1) && Given(CodesEndWith("01")) && Given(SourceIndex > 2) &&
-      RULE("4",
-           CodesEndWith("01") && EndsWith(Sr(-2), "ksen") && WordClass == 1 && LookedUpForm + "n" == TypedSourceWord)) {
+      GATED(enfi::SourceSlotEnds(-2, "ksen"), "4", CodesEndWith("01") && EndsWith(Sr(-2), "ksen") && WordClass == 1 && LookedUpForm + "n" == TypedSourceWord)) {
     Tr(0) = Tr(0) + "'s";
     return FinishTagged("01", "g1");
   }
@@ -112,7 +111,7 @@ bool WordRewritesPassives() {
     return AppendAndLeave("03");
   }
   // 17: "hyvän" + "hengen": "person", not "mental".
-  if (Given(CodesEndWith("05")) && RULE("17", CodesEndWith("05") && Tr(0) == "mental" && Sr(0) == "hengen")) {
+  if (Given(CodesEndWith("05")) && GATED(SourceMisses(0) || WordIs("mental"), "17", CodesEndWith("05") && Tr(0) == "mental" && Sr(0) == "hengen")) {
     Tr(0) = "person";
     WordClass = 1;
   }
@@ -147,7 +146,7 @@ bool WordRewritesPassives() {
   // 22: "talo (koti) ": "house (home) " in one slot.
   GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("01"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
-      RULE("22", Tr(-1) == " (" && Sr(1) == ") ")) {
+      GATED(SourceMisses(1) || enfi::SlotIs(-1, " ("), "22", Tr(-1) == " (" && Sr(1) == ") ")) {
     Capitalise();
     Tr(-2) = Tr(-2) + " (" + Tr(0) + ") ";
     Sr(1) = " ";

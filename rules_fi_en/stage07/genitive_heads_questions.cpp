@@ -204,7 +204,7 @@ bool QuestionsNumbersClauses() {
     return kLeave;
   }
   // 20: a comma after the word: the first auxiliary is absorbed.
-  if (RULE("20", Contains(ClassHistory, "95") && Sr(1) == ", ")) SetCode(FirstCodePosition("95"), "88");
+  if (GATED(enfi::SourceSlotIs(1, ", "), "20", Contains(ClassHistory, "95") && Sr(1) == ", ")) SetCode(FirstCodePosition("95"), "88");
   // 21: a genitive before an adjective is a noun.
   GATE(ClassBelow(3) && CodesEnd("05"))
   if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3) && RULE("21", tagR(-2) == "g1")) {
@@ -230,7 +230,7 @@ bool QuestionsNumbersClauses() {
     // 24: "kaupunki- ja maaseudun": the genitive joins the first half.
     GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(SI > 4 && CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
-        RULE("24", InList(Sr(-2), " ja tai ") && Sr(-3) == "- ")) {
+        GATED(SourceMisses(-2) || enfi::SourceSlotIs(-3, "- "), "24", InList(Sr(-2), " ja tai ") && Sr(-3) == "- ")) {
       ApplySourceCapitalisation();
       MergeIntoPrevious();
       SetTagR(0, "g1");
@@ -241,7 +241,7 @@ bool QuestionsNumbersClauses() {
   if (Is(WordClass, 3)) {
     // 25: a present verb after "must not": finished.
     GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
-    if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") && RULE("25", Tr(-2) == "must not")) {
+    if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") && GATED(enfi::SlotIs(-2, "must not"), "25", Tr(-2) == "must not")) {
       return FinishWith("03");
     }
     // 26: "pitää mennä": "should go".
@@ -261,7 +261,7 @@ bool QuestionsNumbersClauses() {
   // 28: "sitä tekee": "do it".
   GATE(slots.SourceMisses(0) || ClassIs(3))
   if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && LookedUpForm == Sr(0)) &&
-      RULE("28", Tr(-2) == "it" && Sr(-2) == "sit\xE4")) {
+      GATED(SourceMisses(-2) || enfi::SlotIs(-2, "it"), "28", Tr(-2) == "it" && Sr(-2) == "sit\xE4")) {
     Tr(-2) = Tr(0) + " it";
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -291,7 +291,7 @@ bool CodesDeferredProgressive() {
   }
   // 31: "talo palaa" glossed "returns": "is burning".
   GATE(slots.Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01") && slots.WordIs("returns")))
-  if (Holds(CodesEndWith("01") && PluralSubject == 0 && Tr(0) == "returns") && RULE("31", Sr(0) == "palaa")) {
+  if (Holds(CodesEndWith("01") && PluralSubject == 0 && Tr(0) == "returns") && GATED(enfi::SourceSlotIs(0, "palaa"), "31", Sr(0) == "palaa")) {
     Tr(0) = "is burning";
   }
   // 32: "2000 luvun": the number and the genitive in one slot.
@@ -341,7 +341,7 @@ bool CodesDeferredProgressive() {
   }
   // 38: "lupaa" glossed "permit" after a singular noun: "is promising".
   GATE(slots.Misses(0) || (NumIs(PluralSubject, 0) && CodesEnd("01") && slots.WordIs("permit")))
-  if (Holds(CodesEndWith("01") && PluralSubject == 0 && Tr(0) == "permit") && RULE("38", Sr(0) == "lupaa")) {
+  if (Holds(CodesEndWith("01") && PluralSubject == 0 && Tr(0) == "permit") && GATED(enfi::SourceSlotIs(0, "lupaa"), "38", Sr(0) == "lupaa")) {
     Tr(0) = "is promising";
     return FinishWith("03");
   }

@@ -61,7 +61,7 @@ bool HeldAsDeferredGenitives() {
   if (GATED(slots.Misses(0) || TextIs(SubjectPossessive, "her"), "5", Contains(Tr(0), " his ") && SubjectPossessive == "her")) Tr(0) = Replace(Tr(0), " his ", " her ");
   // 6: "would be" before a perfect: "would have".
   GATE(ClassIs(3) && NumAbove(Tense, 1))
-  if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense > 1) && RULE("6", Tr(-2) == "would be")) {
+  if (Is(WordClass, 3) && Holds(TI > 2 && WordClass == 3 && Tense > 1) && GATED(enfi::SlotIs(-2, "would be"), "6", Tr(-2) == "would be")) {
     Tr(-2) = "would have";
   }
   if (Below(WordClass, 3) && Above(G(0), 0) && CodesEndWith("01").is_true()) {
@@ -100,7 +100,7 @@ bool HeldAsDeferredGenitives() {
   if (Is(WordClass, 9) && GATED(slots.WordBegins("as ") && (slots.Misses(0) || ClassIs(9)), "12", WordClass == 9 && BeginsWith(Tr(0), "as "))) return FinishWith("88");
   // 13: "EU -maiden": the genitive joins the word before the " -".
   GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("01")))
-  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("13", Tr(-1) == " -")) {
+  if (Below(WordClass, 3) && Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && GATED(enfi::SlotIs(-1, " -"), "13", Tr(-1) == " -")) {
     ApplySourceCapitalisation();
     MergeIntoPrevious();
     SetTagR(0, "g1");
@@ -136,7 +136,7 @@ bool CoordinationNumeralsFirstWord() {
     // 17: "talossa ja": "in the house and", "ja" used up.
     GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && TextIsNot(PreviousPendingWord, "") && CodesEnd("01")))
     if (Holds(CodesEndWith("01") && WordClass < 3 && PendingWord == "" && G(0) == 0 && PreviousPendingWord != "") &&
-        RULE("17", Sr(2) == "ja")) {
+        GATED(enfi::SourceSlotIs(2, "ja"), "17", Sr(2) == "ja")) {
       ApplySourceCapitalisation();
       Tr(0) = Tr(0) + " and";
       SI = SI + 2;
@@ -212,7 +212,7 @@ bool PastFormsClauses() {
     if (RULE("32", NoNegation() && WordClass == 3 && Tense == 1 && PendingWord == "")) return FinishSimplePast();
     // 33: "saattaa tulla": "could come".
     GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
-    if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") && RULE("33", Sr(-2) == "saattaa")) {
+    if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "") && GATED(enfi::SourceSlotIs(-2, "saattaa"), "33", Sr(-2) == "saattaa")) {
       Tr(-2) = "could";
       return FinishWith("03");
     }
@@ -230,7 +230,7 @@ bool PastFormsClauses() {
     // 35: "kaupunki- ja maaseudun": the genitive joins the first half.
     GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
     if (Holds(SI > 3 && CodesEndWith("01") && WordClass < 3 && G(0) > 0) &&
-        RULE("35", Sr(-2) == "ja" && Sr(-3) == "- ")) {
+        GATED(SourceMisses(-3) || enfi::SourceSlotIs(-2, "ja"), "35", Sr(-2) == "ja" && Sr(-3) == "- ")) {
       Tr(-2) = Tr(-2) + " " + Tr(0);
       ApplySourceCapitalisation();
       TI = TI - 2;
@@ -303,7 +303,7 @@ bool FamilyNumeralsNot() {
     // 44: "accompanied" before a verb: "could have" and the participle.
     GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("03"))
     if (Holds(CodesEndWith("03") && WordClass == 3 && Tense == 0 && PendingWord == "") &&
-        RULE("44", Tr(-2) == "accompanied")) {
+        GATED(enfi::SlotIs(-2, "accompanied"), "44", Tr(-2) == "accompanied")) {
       Tr(-2) = "could have";
       Tense = 2;
       MakePastForm();
@@ -335,7 +335,7 @@ bool FamilyNumeralsNot() {
   }
   // 48: "2 ja 3": "2 and 3" in one slot.
   if (Is(WordClass, 5) && Holds(CodesEndWith("0588") && WordClass == 5 && Val(Tr(0)) > 0) &&
-      RULE("48", Tr(-2) == "and" && tagR(-4) == "Nu")) {
+      GATED(Misses(-4) || enfi::SlotIs(-2, "and"), "48", Tr(-2) == "and" && tagR(-4) == "Nu")) {
     Tr(-4) = Tr(-4) + " and " + Tr(0);
     TI = TI - 4;
     DropCodes();

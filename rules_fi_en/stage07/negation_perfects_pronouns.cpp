@@ -360,7 +360,7 @@ bool ParticiplesJoins() {
   }
   // 52: "koti- " + "to be a house": "to be a home house".
   GATE(slots.Misses(0) || (CodesEnd("01") && slots.WordBegins("to be ")))
-  if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to be ")) && RULE("52", Sr(-1) == "- ")) {
+  if (Holds(CodesEndWith("01") && BeginsWith(Tr(0), "to be ")) && GATED(enfi::SourceSlotIs(-1, "- "), "52", Sr(-1) == "- ")) {
     Tr(0) = Mid(Tr(0), 7);
     Text a;
     a = " ";

@@ -64,7 +64,7 @@ bool NumeralsGenitivesWords() {
   }
   // 5: "talon ja pihan": two genitives with "and" in one slot.
   GATE(slots.Misses(0) || CodesEnd("0188"))
-  if (Holds(CodesEndWith("0188") && G(0) > 0) && RULE("5", tagR(-4) == "g1" && Tr(-2) == "and")) {
+  if (Holds(CodesEndWith("0188") && G(0) > 0) && GATED(Misses(-4) || enfi::SlotIs(-2, "and"), "5", tagR(-4) == "g1" && Tr(-2) == "and")) {
     ApplySourceCapitalisation();
     Tr(-4) = Tr(-4) + " and " + Tr(0);
     TI = TI - 4;
@@ -97,7 +97,7 @@ bool NumeralsGenitivesWords() {
   }
   // 9: "entistä parempi": "even better".
   GATE(ClassIs(5) && TextEnds(LookedUpForm, "mpi") && CodesEnd("05"))
-  if (Holds(CodesEndWith("05") && EndsWith(LookedUpForm, "mpi") && WordClass == 5) && RULE("9", Tr(-2) == "former")) {
+  if (Holds(CodesEndWith("05") && EndsWith(LookedUpForm, "mpi") && WordClass == 5) && GATED(enfi::SlotIs(-2, "former"), "9", Tr(-2) == "former")) {
     Tr(-2) = "even";
   }
   // 10: a plural verb before a comma: its -s form.
@@ -185,7 +185,7 @@ bool AgreementComparatives() {
   }
   // 27: a noun after "ja": the subject possessive is "their".
   GATE(ClassBelow(3))
-  if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3) && RULE("27", Sr(-2) == "ja")) SubjectPossessive = "their";
+  if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3) && GATED(enfi::SourceSlotIs(-2, "ja"), "27", Sr(-2) == "ja")) SubjectPossessive = "their";
   // 28: "20 astetta" glossed "to degrees": "to 20 degrees".
   GATE(slots.Misses(0) || slots.WordIs("to degrees"))
   if (Holds(Tr(0) == "to degrees" && TI > 2) && RULE("28", Val(Tr(-2)) > 0)) {
@@ -197,7 +197,7 @@ bool AgreementComparatives() {
   // 29: "kovin" glossed "very" before a noun: "hardest".
   GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("05")))
   if (Holds(CodesEndWith("05") && PendingWord == "" && WordClass < 3 && G(0) == 0) &&
-      RULE("29", Tr(-2) == "very" && PreviousLookedUpForm == "kovin")) {
+      GATED(enfi::SlotIs(-2, "very"), "29", Tr(-2) == "very" && PreviousLookedUpForm == "kovin")) {
     Tr(-2) = "hardest";
   }
   // 30: a held-back verb goes behind the plain noun before a genitive.
@@ -245,7 +245,7 @@ bool CodesAndTags() {
   RunLaterWordRow(kPermission);
   // 40: "only" before a noun with a preposition is absorbed.
   GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("05"))
-  if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass < 3) && RULE("40", Tr(-2) == "only")) {
+  if (Holds(CodesEndWith("05") && PendingWord != "" && WordClass < 3) && GATED(enfi::SlotIs(-2, "only"), "40", Tr(-2) == "only")) {
     SetCodeR(-2, "88");
   }
   // 41: a numeral before a genitive adjective is a genitive.

@@ -189,7 +189,7 @@ bool NounsGenitivesEssive() {
   // 15: "been" between a prepositional noun and a noun is a participle.
   GATE(ClassBelow(3) && (slots.Misses(0) || (PendingIs("") && CodesEnd("0188"))))
   if (Below(WordClass, 3) && Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
-      RULE("15", tagR(-4) == "pr" && tagR(-2) == "  " && Tr(-2) == "been")) {
+      GATED(Misses(-4) || enfi::SlotIs(-2, "been"), "15", tagR(-4) == "pr" && tagR(-2) == "  " && Tr(-2) == "been")) {
     SetTagR(-2, "pp");
     SetCodeR(-2, "03");
   }
@@ -289,7 +289,7 @@ bool VerbFormsAndJoins() {
     // 29: "talon ja pihan": two genitives in one slot.
     GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
-        RULE("29", tagR(-4) == "g1" && tagR(-2) == "  " && Tr(-2) == "and")) {
+        GATED(Misses(-4) || enfi::SlotIs(-2, "and"), "29", tagR(-4) == "g1" && tagR(-2) == "  " && Tr(-2) == "and")) {
       ApplySourceCapitalisation();
       Tr(-4) = Tr(-4) + " and " + Tr(0);
       TI = TI - 4;
@@ -308,7 +308,7 @@ bool VerbFormsAndJoins() {
     // 31: "does not consider" + a verb: "should not" and the verb.
     GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
     if (Holds(TI > 2 && WordClass == 3 && PendingWord == "" && Tense == 0) &&
-        RULE("31", Tr(-2) == "does not consider")) {
+        GATED(enfi::SlotIs(-2, "does not consider"), "31", Tr(-2) == "does not consider")) {
       Tr(-2) = "should not " + Tr(0);
       TI = TI - 2;
       return kLeave;
@@ -389,7 +389,7 @@ bool RulesAfterWordFixes() {
   // 42: "mitään" glossed "anything" before a pending "from": "none of".
   GATE(ClassBelow(3) && PendingIs("from"))
   if (Below(WordClass, 3) && Holds(TI > 2 && WordClass < 3 && PendingWord == "from") &&
-      RULE("42", Tr(-2) == "anything")) {
+      GATED(enfi::SlotIs(-2, "anything"), "42", Tr(-2) == "anything")) {
     Tr(-2) = "none";
     PendingWord = "of";
   }

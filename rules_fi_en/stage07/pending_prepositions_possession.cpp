@@ -174,7 +174,7 @@ bool PrepositionsMarks() {
   // 22: "erittäin suuressa": the adverb in -ly and the adjective in one slot.
   GATE(ClassIs(5) && !PendingIs("") && CodesEnd("05"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("05") && WordClass == 5 && PendingWord != "") &&
-      RULE("22", EndsWith(Tr(-2), "ly") && EndsWith(Sr(-2), "sti"))) {
+      GATED(Misses(-2) || enfi::SourceSlotEnds(-2, "sti"), "22", EndsWith(Tr(-2), "ly") && EndsWith(Sr(-2), "sti"))) {
     MergeIntoPrevious();
     DropCodes();
   }
@@ -268,7 +268,7 @@ bool DegreeWordsDatesGenitives() {
   GATE(ClassBelow(3) && TextIs(PreviousPendingWord, "for") && PendingIs("to") && CodesEnd("01"))
   if (Below(WordClass, 3) &&
       Holds(CodesEndWith("01") && PreviousPendingWord == "for" && WordClass < 3 && PendingWord == "to") &&
-      RULE("32", EndsWith(Sr(-2), "een"))) {
+      GATED(enfi::SourceSlotEnds(-2, "een"), "32", EndsWith(Sr(-2), "een"))) {
     PendingWord = "for";
   }
   // 33: "pojan uudessa": "in boy's new".

@@ -58,7 +58,7 @@ bool FirstWordPossessivesWords() {
     }
   }
   // 5: "at" + "8": "at 8".
-  if (Holds(TI > 2 && Val(Tr(0)) > 0) && RULE("5", Tr(-2) == "at")) {
+  if (Holds(TI > 2 && Val(Tr(0)) > 0) && GATED(enfi::SlotIs(-2, "at"), "5", Tr(-2) == "at")) {
     MergeIntoPrevious();
     return kLeave;
   }
@@ -82,7 +82,7 @@ bool FirstWordPossessivesWords() {
   }
   // 11: "to be" before "to be ...": emptied.
   GATE(slots.Misses(0) || slots.WordBegins("to be "))
-  if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) && RULE("11", Tr(-2) == "to be")) Tr(-2) = "";
+  if (Holds(TI > 2 && BeginsWith(Tr(0), "to be ")) && GATED(enfi::SlotIs(-2, "to be"), "11", Tr(-2) == "to be")) Tr(-2) = "";
   if (Is(WordClass, 3)) {
     // 12: a verb with a pending "to": "to go".
     if (GATED(ClassIs(3) && PendingIs("to"), "12", WordClass == 3 && PendingWord == "to")) {
@@ -219,7 +219,7 @@ bool NamesPerfectAuxiliaries() {
     }
     // 27: "talon uuden": a genitive adjective joins the genitive.
     GATE(slots.Misses(0) || (ClassIs(5) && CodesEnd("01")))
-    if (Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0) && RULE("27", Tr(-1) == " " && tagR(-2) == "g1")) {
+    if (Holds(CodesEndWith("01") && WordClass == 5 && G(0) > 0) && GATED(Misses(-2) || enfi::SlotIs(-1, " "), "27", Tr(-1) == " " && tagR(-2) == "g1")) {
       MergeIntoPrevious();
       SetCodeR(0, "05");
       return kLeave;
@@ -272,7 +272,7 @@ bool FutureCoordinationWords() {
   }
   // 37: "kotimaisen ja ulkomaisen -" ...: the genitive joins the adjective.
   GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("05")))
-  if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && RULE("37", Sr(-3) == "- ")) {
+  if (Below(WordClass, 3) && Holds(CodesEndWith("05") && WordClass < 3 && G(0) > 0) && GATED(enfi::SourceSlotIs(-3, "- "), "37", Sr(-3) == "- ")) {
     Tr(-2) = Tr(-2) + " " + Tr(0);
     ApplySourceCapitalisation();
     TI = TI - 2;
@@ -304,12 +304,12 @@ bool FutureCoordinationWords() {
     return kLeave;
   }
   // 42: "3 lasta": "3 children", "lasta" used up.
-  if (RULE("42", EndsInDigit(Sr(0)) && Sr(2) == "lasta")) {
+  if (GATED(SourceMisses(0) || enfi::SourceSlotIs(2, "lasta"), "42", EndsInDigit(Sr(0)) && Sr(2) == "lasta")) {
     Tr(0) = Tr(0) + " children";
     SI = SI + 2;
   }
   // 43: "oleviin" after the word: passed over.
-  if (RULE("43", Sr(2) == "oleviin")) SI = SI + 2;
+  if (GATED(enfi::SourceSlotIs(2, "oleviin"), "43", Sr(2) == "oleviin")) SI = SI + 2;
   // 44: "SE" glossed "it": "Finnish record".
   if (GATED(slots.SourceMisses(0) || slots.WordIs("it"), "44", Tr(0) == "it" && Sr(0) == "SE")) {
     Tr(0) = "Finnish record";

@@ -152,7 +152,7 @@ bool AgreementNumeralsHyphens(Num& done) {
   // it, and "they" must not become "quite".
   GATE(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("01")))
   if (Holds(CodesEndWith("01") && WordClass == 5 && PendingWord == "" && G(0) == 0) &&
-      RULE("18", Tr(-2) == "time" && Sr(-2) == "aika")) {
+      GATED(SourceMisses(-2) || enfi::SlotIs(-2, "time"), "18", Tr(-2) == "time" && Sr(-2) == "aika")) {
     Tr(-2) = "quite";
     SetCodeR(0, "05");
   }
@@ -180,7 +180,7 @@ bool AgreementNumeralsHyphens(Num& done) {
     }
     // 22: "EU -maiden": the genitive joins the word before.
     GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")))
-    if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && RULE("22", Sr(-1) == " -")) {
+    if (Holds(CodesEndWith("01") && WordClass < 3 && G(0) > 0) && GATED(enfi::SourceSlotIs(-1, " -"), "22", Sr(-1) == " -")) {
       ApplySourceCapitalisation();
       MergeIntoPrevious();
       SetTagR(0, "g1");
@@ -250,7 +250,7 @@ bool AttributesPossessives(Num& done) {
   }
   // 30: "must not" before a word that is no verb: "does not get".
   GATE(!ClassIs(3))
-  if (Holds(TI > 2 && WordClass != 3) && RULE("30", Tr(-2) == "must not")) {
+  if (Holds(TI > 2 && WordClass != 3) && GATED(enfi::SlotIs(-2, "must not"), "30", Tr(-2) == "must not")) {
     Tr(-2) = " does not get";
     SetCodeR(-2, "88");
   }

@@ -196,7 +196,7 @@ bool RulesSeventeenToThirtyFive() {
   // 26: "sen tehdä" -- "its" and a verb: "to do it".
   GATE(ClassIs(3) && CodesEnd("98"))
   if (Is(WordClass, 3) && Holds(CodesEndWith("98") && WordClass == 3 && TypedUninflected()) &&
-      RULE("26", Tr(-2) == "its")) {
+      GATED(enfi::SlotIs(-2, "its"), "26", Tr(-2) == "its")) {
     Tr(-2) = "to " + Tr(0) + " it";
     TI = TI - 2;
     SetCodeR(0, "88");
@@ -345,7 +345,7 @@ bool RulesFortyFourToFiftyOne() {
     WordClass = 8;
   }
   // 45: "ei tule" -- the negation goes before the verb: "does not come".
-  if (Is(WordClass, 3) && RULE("45", Pos > 0 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+  if (Is(WordClass, 3) && GATED(PendingIs(""), "45", Pos > 0 && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     if (Holds(PluralSubject == 0)) {
       ChosenWord = "does not";
     } else {

@@ -63,7 +63,7 @@ bool RulesOneToFourteen() {
   GATE(slots.SourceMisses(0) || (ClassBelow(3) && PendingIs("for")))
   if (Below(WordClass, 3) &&
       Holds(TI > 2 && WordClass < 3 && PendingWord == "for" && EndsWith(Sr(0), "ksi")) &&
-      RULE("3", EndsWith(Sr(-2), "ksi") && BeginsWith(Tr(-2), "to be "))) {
+      GATED(Misses(-2) || enfi::SourceSlotEnds(-2, "ksi"), "3", EndsWith(Sr(-2), "ksi") && BeginsWith(Tr(-2), "to be "))) {
     ApplySourceCapitalisation();
     Tr(-2) = Tr(-2) + " " + Tr(0);
     TI = TI - 2;
@@ -193,14 +193,14 @@ bool RulesFifteenToTwentyNine() {
   // 17: "vaikuttaa hyvältä": "impact on" + adjective with "from" is "seems good".
   GATE(ClassIs(5) && PendingIs("from") && CodesEnd("03"))
   if (Is(WordClass, 5) && Holds(CodesEndWith("03") && WordClass == 5 && PendingWord == "from") &&
-      RULE("17", Sr(-2) == "vaikuttaa" && Tr(-2) == "impact on")) {
+      GATED(SourceMisses(-2) || enfi::SlotIs(-2, "impact on"), "17", Sr(-2) == "vaikuttaa" && Tr(-2) == "impact on")) {
     Tr(-2) = "seems";
     PendingWord = "";
   }
   // 18: an untagged "to be ..." of a translative before a noun takes "pr".
   GATE(CodesEnd("01"))
   if (Holds(CodesEndWith("01")) &&
-      RULE("18", EndsWith(Sr(-2), "ksi") && tagR(-2) == "  " && BeginsWith(Tr(-2), "to be "))) {
+      GATED(Misses(-2) || enfi::SourceSlotEnds(-2, "ksi"), "18", EndsWith(Sr(-2), "ksi") && tagR(-2) == "  " && BeginsWith(Tr(-2), "to be "))) {
     SetTagR(-2, "pr");
   }
   // 19: "kone toimi" -- "action" after an untagged noun: "is functioning".
@@ -232,7 +232,7 @@ bool RulesFifteenToTwentyNine() {
   // 24: "sitä suurempi" -- "it" before a comparative: "the".
   GATE(ClassIs(5) && TextEnds(LookedUpForm, "mpi"))
   if (Is(WordClass, 5) && Holds(TI > 2 && WordClass == 5 && EndsWith(LookedUpForm, "mpi")) &&
-      RULE("24", LowerIs(Tr(-2), "it") && Sr(-2) == "sit\xE4")) {
+      GATED(Misses(-2) || enfi::SourceSlotIs(-2, "sit\xE4"), "24", LowerIs(Tr(-2), "it") && Sr(-2) == "sit\xE4")) {
     Tr(-2) = "the";
     PendingWord = "";
   }
@@ -352,7 +352,7 @@ bool RulesThirtyToFortyTwo() {
     // 42: "koti- ja ulkomaisissa" -- a first part ending in a hyphen joins the
     // coordination; the joined slot goes on as the current word.
     GATE(ClassBelow(3) && !PendingIs("") && CodesEnd("0188"))
-    if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord != "") && RULE("42", Sr(-3) == "- ")) {
+    if (Holds(CodesEndWith("0188") && WordClass < 3 && PendingWord != "") && GATED(enfi::SourceSlotIs(-3, "- "), "42", Sr(-3) == "- ")) {
       ApplySourceCapitalisation();
       Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
       TI = TI - 4;
@@ -475,7 +475,7 @@ bool RulesFortyThreeToFiftyNine() {
     // copula before it becomes "has"/"have"/"had".
     GATE(ClassIs(3) && NumIs(Tense, 2))
     if (Holds(HistoryLacks("78") && HistoryLacks("95") && TI > 2 && WordClass == 3 && Tense == 2) &&
-        RULE("55", Sr(-1) == " ")) {
+        GATED(enfi::SourceSlotIs(-1, " "), "55", Sr(-1) == " ")) {
       if (Holds(BeginsWith(Tr(-2), "is "))) Tr(-2) = Replace(Tr(-2), "is ", "has ");
       if (Holds(BeginsWith(Tr(-2), "are "))) Tr(-2) = Replace(Tr(-2), "are ", "have ");
       if (Holds(EndsWith(Tr(-2), " was"))) Tr(-2) = Replace(Tr(-2), " was", " had");

@@ -106,7 +106,7 @@ bool RulesOneToFourteen() {
   // 14: "toimia" glossed "function" before a genitive: "action".
   GATE(ClassBelow(3) && (slots.Misses(0) || CodesEnd("03")))
   if (Below(WordClass, 3) && Holds(CodesEndWith("03") && WordClass < 3 && G(0) > 0) &&
-      RULE("14", Tr(-2) == "function" && Sr(-2) == "toimia")) {
+      GATED(SourceMisses(-2) || enfi::SlotIs(-2, "function"), "14", Tr(-2) == "function" && Sr(-2) == "toimia")) {
     Tr(-2) = "action";
   }
   return kGoOn;
@@ -222,7 +222,7 @@ bool RulesTwentyEightToForty() {
     NextPos = InStr(Pos + 1, ClassHistory, "03");
     if (Holds(NextPos > 0)) Pos = NextPos;
   }
-  if (RULE("28", Pos > 0 && Tr(0) == "together" && Sr(0) == "yhteen")) {
+  if (GATED(SourceMisses(0) || WordIs("together"), "28", Pos > 0 && Tr(0) == "together" && Sr(0) == "yhteen")) {
     ChosenWord = "";
     if (Holds(T(Pos) == "take")) ChosenWord = "clash";
     if (Holds(InList(T(Pos), " took taken "))) ChosenWord = "clashed";

@@ -268,7 +268,7 @@ bool RulesSixteenToThirtyOne() {
     // 28: "mahdollisuus tehdä" -- a verb after "possibility": "to do".
     GATE(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && PendingIs("")))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected() && Tense == 0 && PendingWord == "" && PluralFlag == 0) &&
-        RULE("28", Tr(-1) == " " && InList(Sr(-2), " mahdollisuus mahdollisuutta "))) {
+        GATED(SourceMisses(-2) || enfi::SlotIs(-1, " "), "28", Tr(-1) == " " && InList(Sr(-2), " mahdollisuus mahdollisuutta "))) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
     }
@@ -324,7 +324,7 @@ bool RulesThirtyTwoToFortyNine() {
       // 35: "Matin ja Liisan välillä" -- "between" moves behind the noun after it.
       GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
       if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0) &&
-          RULE("35", Tr(-2) == "between" && Contains(Tr(-4), " and "))) {
+          GATED(Misses(-4) || enfi::SlotIs(-2, "between"), "35", Tr(-2) == "between" && Contains(Tr(-4), " and "))) {
         ApplySourceCapitalisation();
         Tr(-4) = Tr(0) + " " + Tr(-2) + " " + Tr(-4);
         TI = TI - 4;
@@ -335,7 +335,7 @@ bool RulesThirtyTwoToFortyNine() {
       // 36: two genitives joined by "and": one phrase, no code yet.
       GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0188")))
       if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) > 0) &&
-          RULE("36", tagR(-4) == "g1" && Tr(-2) == "and")) {
+          GATED(Misses(-4) || enfi::SlotIs(-2, "and"), "36", tagR(-4) == "g1" && Tr(-2) == "and")) {
         Tr(-4) = Tr(-4) + " and " + Tr(0);
         TI = TI - 4;
         DropCodes(2);
@@ -345,7 +345,7 @@ bool RulesThirtyTwoToFortyNine() {
     // 37: two untagged nouns joined by "and": one phrase, no code yet.
     GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("0188")))
     if (Holds(CodesEndWith("0188") && WordClass < 3 && G(0) == 0 && PendingWord == "") &&
-        RULE("37", tagR(-4) == "  " && Tr(-2) == "and")) {
+        GATED(Misses(-4) || enfi::SlotIs(-2, "and"), "37", tagR(-4) == "  " && Tr(-2) == "and")) {
       Tr(-4) = Tr(-4) + " and " + Tr(0);
       TI = TI - 4;
       DropCodes(2);
@@ -354,7 +354,7 @@ bool RulesThirtyTwoToFortyNine() {
   if (Is(WordClass, 3)) {
     // 38: "could be" + a base-form verb: its participle, "could be done".
     GATE(ClassIs(3))
-    if (Holds(TI > 2 && WordClass == 3 && TypedUninflected()) && RULE("38", Tr(-2) == "could be")) {
+    if (Holds(TI > 2 && WordClass == 3 && TypedUninflected()) && GATED(enfi::SlotIs(-2, "could be"), "38", Tr(-2) == "could be")) {
       Tense = 2;
       MakePastForm();
       return FinishTagged("03", "pp");
@@ -462,7 +462,7 @@ bool RulesFiftyToSixtyFive() {
   }
   // 58: "group of" before a verb and an adjective: the noun "group".
   GATE(ClassAbove(2) && CodesEnd("010305"))
-  if (Above(WordClass, 2) && Holds(CodesEndWith("010305") && WordClass > 2) && RULE("58", Tr(-2) == "group of")) {
+  if (Above(WordClass, 2) && Holds(CodesEndWith("010305") && WordClass > 2) && GATED(enfi::SlotIs(-2, "group of"), "58", Tr(-2) == "group of")) {
     SetCodeR(-2, "01");
     Tr(-2) = "group";
   }
@@ -501,7 +501,7 @@ bool RulesFiftyToSixtyFive() {
   if (Below(WordClass, 3)) {
     // 64: "almost the whole" before a genitive is a genitive too.
     GATE(slots.Misses(0) || ClassBelow(3))
-    if (Holds(TI > 2 && WordClass < 3 && G(0) > 0) && RULE("64", Tr(-2) == "almost the whole")) G(-2) = 1;
+    if (Holds(TI > 2 && WordClass < 3 && G(0) > 0) && GATED(enfi::SlotIs(-2, "almost the whole"), "64", Tr(-2) == "almost the whole")) G(-2) = 1;
     // 65: "puolalainen" glossed "pole" before a noun: "polish".
     GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 2 && WordClass < 3 && G(0) == 0 && PendingWord == "") &&

@@ -170,7 +170,7 @@ bool RulesFourteenToTwentySix() {
     WordClass = 8;
   }
   // 21: "calculated" before a number word: "dropped".
-  if (Holds(InSharedList(number_words_list, Tr(0), NumberWords) && TI > 2) && RULE("21", Tr(-2) == "calculated")) Tr(-2) = "dropped";
+  if (Holds(InSharedList(number_words_list, Tr(0), NumberWords) && TI > 2) && GATED(enfi::SlotIs(-2, "calculated"), "21", Tr(-2) == "calculated")) Tr(-2) = "dropped";
   if (Is(WordClass, 3)) {
     // 22: a past participle with a genitive mark: a modifier.
     if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "22", WordClass == 3 && Tense == 3 && G(0) > 0)) {
@@ -180,10 +180,10 @@ bool RulesFourteenToTwentySix() {
     }
   }
   // 23: "calculated" before a number: "dropped".
-  if (Holds(Val(Tr(0)) > 0 && TI > 2) && RULE("23", Tr(-2) == "calculated")) Tr(-2) = "dropped";
+  if (Holds(Val(Tr(0)) > 0 && TI > 2) && GATED(enfi::SlotIs(-2, "calculated"), "23", Tr(-2) == "calculated")) Tr(-2) = "dropped";
   // 24: "vuodesta ... to years": a ready phrase.
   GATE(slots.Misses(0) || slots.WordIs("to years"))
-  if (Holds(Tr(0) == "to years" && SourceIndex > 4) && RULE("24", Sr(-4) == "vuodesta")) WordClass = 8;
+  if (Holds(Tr(0) == "to years" && SourceIndex > 4) && GATED(enfi::SourceSlotIs(-4, "vuodesta"), "24", Sr(-4) == "vuodesta")) WordClass = 8;
   if (Is(WordClass, 3)) {
     // 25: a verb in its dictionary form after "can be" (a perfect), after
     // "possible" or "intention" ("to" in front, finished).

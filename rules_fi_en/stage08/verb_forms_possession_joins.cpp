@@ -319,7 +319,7 @@ bool RulesThirtyThreeToFortyFour() {
   }
   // 35: an adverb in -sti before an adjective with a pending word is absorbed.
   GATE(!PendingIs("") && CodesEnd("05"))
-  if (Holds(CodesEndWith("05") && PendingWord != "") && RULE("35", EndsWith(Sr(-2), "sti"))) SetCodeR(-2, "88");
+  if (Holds(CodesEndWith("05") && PendingWord != "") && GATED(enfi::SourceSlotEnds(-2, "sti"), "35", EndsWith(Sr(-2), "sti"))) SetCodeR(-2, "88");
   // 36: "talossa" + "iso" + "ikkuna" -- a prepositional noun moves behind
   // the noun after it: "big window, in the house".
   if (Holds(WordClass > 2 || G(0) > 0 || PendingWord != "")) {

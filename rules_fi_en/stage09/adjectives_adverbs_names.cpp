@@ -66,13 +66,13 @@ bool RulesOneToTwelve() {
     return kLeave;
   }
   // 6: "rakentama" glossed "built by": a participle.
-  if (RULE("6", EndsWith(T(TI), " by"))) {
+  if (GATED(WordEnds(" by"), "6", EndsWith(T(TI), " by"))) {
     AppendCode("03");
     SetTag(TI, "pp");
     return kLeave;
   }
   // 7: "ei poika saa": "must not", the negation's slot emptied.
-  if (RULE("7", Last("7801") && T(TI) == "get")) {
+  if (GATED(WordIs("get"), "7", Last("7801") && T(TI) == "get")) {
     T(TI) = "must not";
     SetCode(TI - 4, "88");
     T(TI - 4) = "";

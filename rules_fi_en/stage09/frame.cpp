@@ -64,9 +64,9 @@ bool Shortcuts() {
     }
   }
   // 7 to 9: a slot that begins with an article ("a house", "the house").
-  if (RULE("7", BeginsWith(T(TI), "a "))) return Close("01");
-  if (RULE("8", BeginsWith(T(TI), "an "))) return Close("01");
-  if (RULE("9", BeginsWith(T(TI), "the "))) return Close("01");
+  if (GATED(WordBegins("a "), "7", BeginsWith(T(TI), "a "))) return Close("01");
+  if (GATED(WordBegins("an "), "8", BeginsWith(T(TI), "an "))) return Close("01");
+  if (GATED(WordBegins("the "), "9", BeginsWith(T(TI), "the "))) return Close("01");
   return kGoOn;
 }
 

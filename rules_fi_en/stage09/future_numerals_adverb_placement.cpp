@@ -33,7 +33,7 @@ bool RulesOneToSixteen() {
     return kLeave;
   }
   // 4: "hyvin" before "to be ...": "to be really ...".
-  if (RULE("4", BeginsWith(T(TI), "to be ") && TI > 2 && T(TI - 2) == "well")) {
+  if (GATED(Misses(-2) || WordBegins("to be "), "4", BeginsWith(T(TI), "to be ") && TI > 2 && T(TI - 2) == "well")) {
     T(TI - 2) = "";
     SetCode(TI - 2, "88");
     T(TI) = Replace(T(TI), "to be ", "to be really ");
@@ -162,7 +162,7 @@ bool RulesSeventeenToThirtyFour() {
     T(TI - 2) = "the " + T(TI - 2) + "'s";
   }
   // 24: "nopeasti" after "to be ...": inside it ("to be quickly done").
-  if (Is(WordClass, 5) && RULE("24", TI > 2 && WordClass == 5 && EndsWith(S(SI), "sti") && EndsWith(T(TI), "ly"))) {
+  if (Is(WordClass, 5) && GATED(SourceMisses(0) || WordEnds("ly"), "24", TI > 2 && WordClass == 5 && EndsWith(S(SI), "sti") && EndsWith(T(TI), "ly"))) {
     if (Holds(BeginsWith(T(TI - 2), "to be "))) {
       T(TI - 2) = Replace(T(TI - 2), "to be ", "to be " + T(TI) + " ");
       TI = TI - 2;
@@ -183,7 +183,7 @@ bool RulesSeventeenToThirtyFour() {
     return kLeave;
   }
   // 27: "Matti ja Liisa kuuluvat": "belong", as it is.
-  if (RULE("27", Last("01") && T(TI) == "belong" && Contains(T(TI - 2), " and "))) return Close("88");
+  if (GATED(Misses(-2) || WordIs("belong"), "27", Last("01") && T(TI) == "belong" && Contains(T(TI - 2), " and "))) return Close("88");
   // 28: "on myös" after a verb: the "is" phrase is a verb again.
   if (RULE("28", Last("88") && InList(T(TI), kAspectAdverbs) && PreviousWordClass == 3 && BeginsWith(T(TI - 2), "is "))) {
     SetCode(TI - 2, "03");
@@ -215,7 +215,7 @@ bool RulesSeventeenToThirtyFour() {
   p = InStr(T(TI), " ");
   if (RULE("32", p > 0 && Contains(PrepositionList, " " + LCase(Left(T(TI), p))))) T(TI) = FirstLower(T(TI));
   // 33: "million ...": a numeral.
-  if (RULE("33", BeginsWith(T(TI), "million ") && WordClass < 3)) WordClass = 5;
+  if (GATED(WordBegins("million "), "33", BeginsWith(T(TI), "million ") && WordClass < 3)) WordClass = 5;
   // 34: "linjaa": "outline" as a verb, "line" after a genitive; a "p " tag
   // before is "pr".
   if (RULE("34", TI > 2)) {

@@ -34,7 +34,7 @@ bool RulesOneToFourteen() {
     }
   }
   // 2: "hallituksen toimia": "function" as a noun.
-  if (RULE("2", Last("01") && WordClass == 3 && T(TI) == "function" && G(TI - 2) > 0)) WordClass = 1;
+  if (GATED(Misses(-2) || WordIs("function"), "2", Last("01") && WordClass == 3 && T(TI) == "function" && G(TI - 2) > 0)) WordClass = 1;
   // 3: "talon ikkunat": "house's windows".
   if (Below(WordClass, 3) && RULE("3", Last("01") && WordClass < 3 && G(TI) == 0 && PluralFlag == 1 &&
                                           PluralSubject == 0 && PendingWord == "" && G(TI - 2) > 0)) {
@@ -57,7 +57,7 @@ bool RulesOneToFourteen() {
     if (RULE("5", TI > 2 && WordClass == 3 && S(SI) == LookedUpForm && T(TI - 2) == "could be")) Tense = 2;
   }
   // 6: "kosket" two words before a word in -n: "affect".
-  if (RULE("6", T(TI) == "rapids" && EndsWith(S(SI + 2), "n"))) {
+  if (GATED(SourceMisses(2) || WordIs("rapids"), "6", T(TI) == "rapids" && EndsWith(S(SI + 2), "n"))) {
     T(TI) = "affect";
     WordClass = 3;
     Tense = 1;

@@ -42,7 +42,7 @@ bool RulesOneToTwelve() {
     return Close("03");
   }
   // 4: "rahan määrä": "amount of money".
-  if (RULE("4", Last("01") && T(TI) == "amount" && PendingWord == "" && PluralFlag == 0 && G(TI) == 0 &&
+  if (GATED(Misses(-2) || WordIs("amount"), "4", Last("01") && T(TI) == "amount" && PendingWord == "" && PluralFlag == 0 && G(TI) == 0 &&
                     G(TI - 2) > 0)) {
     T(TI - 2) = "amount of " + T(TI - 2);
     TI = TI - 2;
@@ -96,13 +96,13 @@ bool RulesOneToTwelve() {
     return Close("88");
   }
   // 10: "and" after an absorbed word joins it.
-  if (RULE("10", Last("88") && T(TI) == "and")) {
+  if (GATED(WordIs("and"), "10", Last("88") && T(TI) == "and")) {
     T(TI - 2) = T(TI - 2) + " and";
     TI = TI - 2;
     return kLeave;
   }
   // 11: "sään huolimatta": "despite" after a noun that is no genitive.
-  if (RULE("11", Last("01") && T(TI) == "despite" && Tag(TI - 2) != "g1")) return Close("88");
+  if (GATED(Misses(-2) || WordIs("despite"), "11", Last("01") && T(TI) == "despite" && Tag(TI - 2) != "g1")) return Close("88");
   // 12: "talo 5": a number after a noun.
   if (RULE("12", Last("01") && EndsInDigit(T(TI)))) {
     AppendCode("05");
@@ -116,12 +116,12 @@ bool RulesThirteenToTwentyOne() {
   Text aux;
   Num p;
   // 13: "vastaa": "is responsible for", by the subject's number.
-  if (RULE("13", T(TI) == "be responsible for" && TI > 2)) {
+  if (GATED(WordIs("be responsible for"), "13", T(TI) == "be responsible for" && TI > 2)) {
     aux = Holds(Contains(T(TI - 2), " and ") || PluralSubject > 0) ? Text("are ") : Text("is ");
     T(TI) = Replace(T(TI), "be ", aux);
   }
   // 14: "kuulunut" read as "hear": "belong".
-  if (RULE("14", T(TI) == "hear" && TypedSourceWord == "kuulunut")) T(TI) = "belong";
+  if (GATED(WordIs("hear"), "14", T(TI) == "hear" && TypedSourceWord == "kuulunut")) T(TI) = "belong";
   // 15: a perfect after an absorbed genitive with a pending word: the
   // genitive was a prepositional noun.
   if (Is(WordClass, 3) && RULE("15", Last("88") && WordClass == 3 && Tense > 1 && PreviousPendingWord != "" &&
@@ -155,7 +155,7 @@ bool RulesThirteenToTwentyOne() {
     return kLeave;
   }
   // 19: "lähellä" after a noun: "near".
-  if (RULE("19", Last("01") && T(TI) == "near" && S(SI) == "l\xE4hell\xE4" && G(TI - 2) == 0)) return Close("05");
+  if (GATED(Misses(-2) || SourceMisses(0) || WordIs("near"), "19", Last("01") && T(TI) == "near" && S(SI) == "l\xE4hell\xE4" && G(TI - 2) == 0)) return Close("05");
   if (Is(WordClass, 3)) {
     // 20: "ei poika ole syönyt": "the boy has not eaten"; the negation's slot
     // is emptied and absorbed.
@@ -229,7 +229,7 @@ bool RulesTwentyTwoToThirtyTwo() {
     return kLeave;
   }
   // 28: "lupaa": "promises" after a plain word, "permission" after a genitive.
-  if (RULE("28", Last("01") && T(TI) == "permit" && S(SI) == "lupaa")) {
+  if (GATED(SourceMisses(0) || WordIs("permit"), "28", Last("01") && T(TI) == "permit" && S(SI) == "lupaa")) {
     if (Holds(G(TI - 2) == 0)) {
       T(TI) = "promise";
       WordClass = 3;
@@ -243,7 +243,7 @@ bool RulesTwentyTwoToThirtyTwo() {
   // 29: a perfect: "is" two words back becomes "has".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(Tense, 1), "29", TI > 4 && WordClass == 3 && Tense > 1)) PerfectAuxiliaries(T(TI - 4));
   // 30: "lisää 5": "additional".
-  if (RULE("30", T(TI) == "more" && Val(S(SI + 2)) > 0)) T(TI) = "additional";
+  if (GATED(SourceMisses(2) || WordIs("more"), "30", T(TI) == "more" && Val(S(SI + 2)) > 0)) T(TI) = "additional";
   if (Is(WordClass, 3)) {
     // 31: "on syönyt": "has eaten".
     if (RULE("31", TI > 2 && WordClass == 3 && Tense == 2 && PendingWord == "" && G(TI) == 0 && NoNegation())) {

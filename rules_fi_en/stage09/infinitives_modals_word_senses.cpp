@@ -52,13 +52,13 @@ bool RulesOneToSixteen() {
     return kLeave;
   }
   // 7: "Matti kertaa": "recall".
-  if (RULE("7", Last("01") && T(TI) == "time" && S(SI) == "kertaa" && Capital(Left(T(TI - 2), 1)))) {
+  if (GATED(Misses(-2) || SourceMisses(0) || WordIs("time"), "7", Last("01") && T(TI) == "time" && S(SI) == "kertaa" && Capital(Left(T(TI - 2), 1)))) {
     T(TI) = "recall";
     WordClass = 3;
     PluralFlag = 1;
   }
   // 8: "seuraa" glossed "company": "follow".
-  if (RULE("8", Last("01") && T(TI) == "company" && S(SI) == "seuraa")) {
+  if (GATED(SourceMisses(0) || WordIs("company"), "8", Last("01") && T(TI) == "company" && S(SI) == "seuraa")) {
     T(TI) = "follow";
     WordClass = 3;
     PluralFlag = 1;
@@ -74,7 +74,7 @@ bool RulesOneToSixteen() {
     return Close("01");
   }
   // 11: "odotetaan olevan": "is expected to be".
-  if (RULE("11", TI > 2 && BeginsWith(T(TI), "to be ") && T(TI - 2) == "is waited")) T(TI - 2) = "is expected";
+  if (GATED(Misses(-2) || WordBegins("to be "), "11", TI > 2 && BeginsWith(T(TI), "to be ") && T(TI - 2) == "is waited")) T(TI - 2) = "is expected";
   // 12: "korotettu": a participle in -tta as an adjective.
   if (Is(WordClass, 3) &&
       GATED(ClassIs(3) && NumIs(Tense, 2), "12", WordClass == 3 && Tense == 2 && EndsInOneOf(TypedSourceWord, " tta tt\xE4 ", 3))) {
@@ -83,7 +83,7 @@ bool RulesOneToSixteen() {
     Tense = 0;
   }
   // 13: "be ..." after a noun: "is ..." or "are ...".
-  if (Is(WordClass, 3) && RULE("13", TI > 2 && PreviousWordClass < 3 && WordClass == 3 && PreviousPendingWord == "" &&
+  if (Is(WordClass, 3) && GATED(WordBegins("be "), "13", TI > 2 && PreviousWordClass < 3 && WordClass == 3 && PreviousPendingWord == "" &&
                                          BeginsWith(T(TI), "be "))) {
     if (Holds(PluralSubject == 0)) {
       T(TI) = Replace(T(TI), "be ", "is ");
@@ -107,7 +107,7 @@ bool RulesOneToSixteen() {
     SetCode(TI - 2, "88");
   }
   // 16: "myydä loppuun": "sell out".
-  if (RULE("16", T(TI) == "sell" && S(SI + 4) == "loppuun")) {
+  if (GATED(SourceMisses(4) || WordIs("sell"), "16", T(TI) == "sell" && S(SI + 4) == "loppuun")) {
     S(SI + 4) = " ";
     T(TI) = "sell out";
     if (Holds(SI + 5 >= SourceTokenCount)) SourceTokenCount = SourceTokenCount - 2;
@@ -222,17 +222,17 @@ bool RulesSeventeenToThirtyFour() {
 
 bool RulesThirtyFiveToFifty() {
   // 35: "syö": "is eating".
-  if (RULE("35", T(TI) == "eat" && TypedSourceWord == "sy\xF6")) {
+  if (GATED(WordIs("eat"), "35", T(TI) == "eat" && TypedSourceWord == "sy\xF6")) {
     T(TI) = "is eating";
     return Close("88");
   }
   // 36: "olivat": "were".
-  if (RULE("36", T(TI) == "be" && TypedSourceWord == "olivat")) {
+  if (GATED(WordIs("be"), "36", T(TI) == "be" && TypedSourceWord == "olivat")) {
     T(TI) = "were";
     WordClass = 95;
   }
   // 37: "MM-kisat": "World Championship games".
-  if (RULE("37", BeginsWith(T(TI), "For Instance-"))) {
+  if (GATED(WordBegins("For Instance-"), "37", BeginsWith(T(TI), "For Instance-"))) {
     T(TI) = Replace(T(TI), "For Instance-", "World Championship ");
   }
   // 38: a capitalised word after a -sesti adverb and a numeral: the numeral
@@ -243,7 +243,7 @@ bool RulesThirtyFiveToFifty() {
   // 39: the first word of the sentence in lower case.
   if (RULE("39", TI == 1)) T(TI) = LCase(T(TI));
   // 40: "to be ..." for a word in -n, as it is.
-  if (RULE("40", BeginsWith(T(TI), "to be ") && EndsWith(S(SI), "n"))) return Close("88");
+  if (GATED(SourceMisses(0) || WordBegins("to be "), "40", BeginsWith(T(TI), "to be ") && EndsWith(S(SI), "n"))) return Close("88");
   // 41: "voidaan tehdä" after "can be": "can be done".
   if (Is(WordClass, 3) && RULE("41", TI > 2 && WordClass == 3 && S(SI) == LookedUpForm && T(TI - 2) == "can be")) {
     Tense = 2;
@@ -253,7 +253,7 @@ bool RulesThirtyFiveToFifty() {
     return kLeave;
   }
   // 42: "laski." glossed "calculated": "dropped".
-  if (RULE("42", T(TI) == "calculated" && S(SI + 1) != " ")) T(TI) = "dropped";
+  if (GATED(SourceMisses(1) || WordIs("calculated"), "42", T(TI) == "calculated" && S(SI + 1) != " ")) T(TI) = "dropped";
   // 43, 44: "heinäkuu" read as "straw" before a month or weekday: "July".
   if (Holds(TI > 4 && InSharedList(calendar_words_list, T(TI), CalendarWords))) {
     if (RULE("43", TI > 4 && InSharedList(calendar_words_list, T(TI), CalendarWords) && T(TI - 2) == "straw")) T(TI - 2) = "July";
@@ -283,7 +283,7 @@ bool RulesThirtyFiveToFifty() {
     SetCode(TI - 2, "88");
   }
   // 49: "separate" after a genitive: "separation".
-  if (RULE("49", Last("01") && T(TI) == "separate" && G(TI - 2) > 0)) {
+  if (GATED(Misses(-2) || WordIs("separate"), "49", Last("01") && T(TI) == "separate" && G(TI - 2) > 0)) {
     T(TI) = "separation";
     WordClass = 1;
   }

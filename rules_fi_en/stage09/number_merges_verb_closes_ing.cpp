@@ -44,23 +44,23 @@ bool RulesOneToFourteen() {
     }
   }
   // 3: "be ..." after a plural noun: "are ...".
-  if (RULE("3", Last("01") && BeginsWith(T(TI), "be ") && PluralSubject > 0)) T(TI) = Replace(T(TI), "be ", "are ");
+  if (GATED(WordBegins("be "), "3", Last("01") && BeginsWith(T(TI), "be ") && PluralSubject > 0)) T(TI) = Replace(T(TI), "be ", "are ");
   // 4: "etukäteen" glossed "up front": dropped.
-  if (RULE("4", T(TI) == "up front")) {
+  if (GATED(WordIs("up front"), "4", T(TI) == "up front")) {
     TI = TI - 2;
     return kLeave;
   }
   // 5: "Uskon" first in the sentence: "I believe".
-  if (RULE("5", T(TI) == "belief" && S(SI) == "Uskon" && TI == 1)) {
+  if (GATED(SourceMisses(0) || WordIs("belief"), "5", T(TI) == "belief" && S(SI) == "Uskon" && TI == 1)) {
     T(TI) = "believe";
     WordClass = 3;
     PendingWord = "i";
     G(TI) = 0;
   }
   // 6: "Tiainen", a surname, not the bird.
-  if (RULE("6", T(TI) == "tit" && Capital(S(SI)))) T(TI) = "tiainen";
+  if (GATED(SourceMisses(0) || WordIs("tit"), "6", T(TI) == "tit" && Capital(S(SI)))) T(TI) = "tiainen";
   // 7: "osoittaa mieltään": "demonstrate", the second word dropped.
-  if (RULE("7", T(TI) == "indicate" && S(SI + 4) == "mielt\xE4\xE4n")) {
+  if (GATED(SourceMisses(4) || WordIs("indicate"), "7", T(TI) == "indicate" && S(SI + 4) == "mielt\xE4\xE4n")) {
     T(TI) = "demonstrate";
     S(SI + 4) = "";
   }
@@ -107,7 +107,7 @@ bool RulesFifteenToTwentySix() {
   // 17: "-as"/"-äs" words take no "from".
   if (GATED(PendingIs("from"), "17", PendingWord == "from" && EndsInOneOf(LookedUpForm, " as \xE4s ", 2))) PendingWord = "";
   // 18: "saa" after a noun: "is getting".
-  if (RULE("18", Last("01") && T(TI) == "get" && NoNegation())) {
+  if (GATED(WordIs("get"), "18", Last("01") && T(TI) == "get" && NoNegation())) {
     aux = Progressive();
     T(TI) = aux + " getting";
     return Close("88");

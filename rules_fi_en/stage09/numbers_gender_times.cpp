@@ -32,7 +32,7 @@ bool RulesOneToTwelve() {
     return kLeave;
   }
   // 2: "Matti tapaa": "is meeting".
-  if (RULE("2", Last("01") && T(TI) == "way" && S(SI) == "tapaa" && PreviousPendingWord == "" && G(TI - 2) == 0)) {
+  if (GATED(Misses(-2) || SourceMisses(0) || WordIs("way"), "2", Last("01") && T(TI) == "way" && S(SI) == "tapaa" && PreviousPendingWord == "" && G(TI - 2) == 0)) {
     T(TI) = "is meeting";
     return Close("03");
   }
@@ -53,17 +53,17 @@ bool RulesOneToTwelve() {
   // 6: "presidentti Halonen": a title starts a name.
   if (Below(WordClass, 3) && RULE("6", WordClass < 3 && InSharedList(title_list, LCase(S(SI)), TitleList))) AssembleProperNamePhrase();
   // 7: "he ..." for a female subject: "she ...".
-  if (RULE("7", BeginsWith(T(TI), "he ") && SubjectPossessive == "her")) T(TI) = "she" + Mid(T(TI), 3);
+  if (GATED(WordBegins("he "), "7", BeginsWith(T(TI), "he ") && SubjectPossessive == "her")) T(TI) = "she" + Mid(T(TI), 3);
   // 8: "female ...": the subject is female.
-  if (RULE("8", BeginsWith(T(TI), "female"))) SubjectPossessive = "her";
+  if (GATED(WordBegins("female"), "8", BeginsWith(T(TI), "female"))) SubjectPossessive = "her";
   // 9: "... him" for a female subject: "... her".
-  if (RULE("9", EndsWith(T(TI), " him") && SubjectPossessive == "her")) T(TI) = Replace(T(TI), " him", " her");
+  if (GATED(WordEnds(" him"), "9", EndsWith(T(TI), " him") && SubjectPossessive == "her")) T(TI) = Replace(T(TI), " him", " her");
   // 10: "esimerkiksi": "for instance", a ready phrase.
-  if (RULE("10", T(TI) == "for instance")) WordClass = 8;
+  if (GATED(WordIs("for instance"), "10", T(TI) == "for instance")) WordClass = 8;
   // 11: "she ..." for a male subject: "he ...".
-  if (RULE("11", BeginsWith(T(TI), "she ") && SubjectPossessive == "his")) T(TI) = Replace(T(TI), "she ", "he ");
+  if (GATED(WordBegins("she "), "11", BeginsWith(T(TI), "she ") && SubjectPossessive == "his")) T(TI) = Replace(T(TI), "she ", "he ");
   // 12: "... people": plural.
-  if (RULE("12", EndsWith(T(TI), "people"))) PluralFlag = 1;
+  if (GATED(WordEnds("people"), "12", EndsWith(T(TI), "people"))) PluralFlag = 1;
   return kGoOn;
 }
 
@@ -96,7 +96,7 @@ bool RulesThirteenToNineteen() {
     PluralFlag = 1;
   }
   // 19: "talon kunnon": "condition".
-  if (RULE("19", Last("01") && T(TI) == "proper" && S(SI) == "kunnon" && Tag(TI - 2) == "g1")) {
+  if (GATED(Misses(-2) || SourceMisses(0) || WordIs("proper"), "19", Last("01") && T(TI) == "proper" && S(SI) == "kunnon" && Tag(TI - 2) == "g1")) {
     T(TI) = "condition";
     WordClass = 1;
   }

@@ -40,7 +40,7 @@ PossessiveRow kPossessives[] = {
 
 bool RulesOneToSixteen() {
   // 1: "toimitaan." glossed "is functioned": "will proceed".
-  if (RULE("1", T(TI) == "is functioned" && S(SI + 1) != " ")) T(TI) = "will proceed";
+  if (GATED(SourceMisses(1) || WordIs("is functioned"), "1", T(TI) == "is functioned" && S(SI + 1) != " ")) T(TI) = "will proceed";
   // 2: "viisi": a number word is a numeral.
   if (Below(WordClass, 3) && RULE("2", InSharedList(number_words_list, T(TI), NumberWords) && WordClass < 3 && PendingWord == "")) {
     WordClass = 5;
@@ -55,7 +55,7 @@ bool RulesOneToSixteen() {
     return kLeave;
   }
   // 4: "left" after a genitive: "giant".
-  if (RULE("4", TI > 2 && T(TI) == "left" && G(TI - 2) > 0)) {
+  if (GATED(Misses(-2) || WordIs("left"), "4", TI > 2 && T(TI) == "left" && G(TI - 2) > 0)) {
     T(TI) = "giant";
     WordClass = 1;
     Tense = 0;
@@ -142,7 +142,7 @@ bool RulesSeventeenToThirtyTwo() {
     PluralFlag = 1;
   }
   // 20: "rahaa ei ole.": "there is no money".
-  if (RULE("20", Last("01") && T(TI) == "is not" && S(SI + 1) != " ")) {
+  if (GATED(SourceMisses(1) || WordIs("is not"), "20", Last("01") && T(TI) == "is not" && S(SI + 1) != " ")) {
     T(TI - 2) = "there is no " + T(TI - 2);
     TI = TI - 2;
     SetCode(TI, "88");
@@ -190,7 +190,7 @@ bool RulesSeventeenToThirtyTwo() {
     return kLeave;
   }
   // 27: "toimi" read as "action": the verb "function".
-  if (RULE("27", Last("01") && T(TI) == "action" && S(SI) == "toimi" && G(TI - 2) == 0)) {
+  if (GATED(Misses(-2) || SourceMisses(0) || WordIs("action"), "27", Last("01") && T(TI) == "action" && S(SI) == "toimi" && G(TI - 2) == 0)) {
     T(TI) = "function";
     WordClass = 3;
     Tense = 1;
@@ -225,7 +225,7 @@ bool RulesSeventeenToThirtyTwo() {
     return kLeave;
   }
   // 32: "toimia" after a genitive: the noun "action".
-  if (RULE("32", Last("01") && T(TI) == "function" && S(SI) == "toimia" && G(TI - 2) > 0)) {
+  if (GATED(Misses(-2) || SourceMisses(0) || WordIs("function"), "32", Last("01") && T(TI) == "function" && S(SI) == "toimia" && G(TI - 2) > 0)) {
     T(TI) = "action";
     WordClass = 1;
     PluralFlag = 1;
@@ -249,31 +249,31 @@ bool RulesThirtyThreeToFiftyOne() {
     }
   }
   // 35: "talon rakentama.": "built by the house".
-  if (RULE("35", Last("01") && Right(T(TI), 3) == " by" && S(SI + 1) != " " && Tag(TI - 2) == "g1")) {
+  if (GATED(Misses(-2) || SourceMisses(1) || WordEnds(" by"), "35", Last("01") && Right(T(TI), 3) == " by" && S(SI + 1) != " " && Tag(TI - 2) == "g1")) {
     T(TI - 2) = T(TI) + " the " + T(TI - 2);
     TI = TI - 2;
     SetCode(TI, "88");
     return kLeave;
   }
   // 36: "by ..." glosses after a noun before punctuation.
-  if (RULE("36", Last("01") && Left(T(TI), 3) == "by " && S(SI + 1) != " ")) {
+  if (GATED(SourceMisses(1) || WordBegins("by "), "36", Last("01") && Left(T(TI), 3) == "by " && S(SI + 1) != " ")) {
     T(TI - 2) = T(TI) + " the " + T(TI - 2);
     TI = TI - 2;
     SetCode(TI, "88");
     return kLeave;
   }
   // 37: "its" inside the slot: the subject's possessive.
-  if (RULE("37", Contains(T(TI), " its ") && SubjectPossessive != "its")) {
+  if (GATED(WordHolds(" its "), "37", Contains(T(TI), " its ") && SubjectPossessive != "its")) {
     T(TI) = Replace(T(TI), " its ", " " + SubjectPossessive + " ");
   }
   // 38: a leading "its": the subject's possessive.
-  if (RULE("38", Left(T(TI), 4) == "its ")) T(TI) = Replace(T(TI), "its ", SubjectPossessive + " ");
+  if (GATED(WordBegins("its "), "38", Left(T(TI), 4) == "its ")) T(TI) = Replace(T(TI), "its ", SubjectPossessive + " ");
   // 39 to 42: the subject's possessive from the slot's first word.
   for (auto& row : kPossessives) {
     if (core::Fire(row.site, BeginsWith(T(TI), row.opening))) SubjectPossessive = Trim(Text(row.opening));
   }
   // 43: "vaikutus" before punctuation: "impact".
-  if (RULE("43", T(TI) == "impact on" && S(SI + 1) != " ")) T(TI) = "impact";
+  if (GATED(SourceMisses(1) || WordIs("impact on"), "43", T(TI) == "impact on" && S(SI + 1) != " ")) T(TI) = "impact";
   // 44: a participle clause after a noun and a verb.
   if (Above(WordClass, 2) && GATED(ClassAbove(2) && TextIs(PreviousPendingWord, "") && CodesEnd("010301"), "44", Last("010301") && WordClass > 2 && PreviousPendingWord == "")) {
     BuildParticipleClause(WordDoneFlag);
@@ -287,19 +287,19 @@ bool RulesThirtyThreeToFiftyOne() {
     if (Holds(WordDoneFlag > 0)) return kLeave;
   }
   // 46: "rakentama" glossed "built by": a participle.
-  if (RULE("46", Right(T(TI), 3) == " by")) {
+  if (GATED(WordEnds(" by"), "46", Right(T(TI), 3) == " by")) {
     AppendCode("03");
     SetTag(TI, "pp");
     return kLeave;
   }
   // 47: "kuulunut" after a pending word: "belonged".
-  if (RULE("47", Last("01") && T(TI) == "hear" && TypedSourceWord == "kuulunut" && PreviousPendingWord != "")) {
+  if (GATED(WordIs("hear"), "47", Last("01") && T(TI) == "hear" && TypedSourceWord == "kuulunut" && PreviousPendingWord != "")) {
     T(TI) = "belong";
     WordClass = 3;
     Tense = 2;
   }
   // 48: "talon takana": "behind the house".
-  if (RULE("48", Last("01") && T(TI) == "behind" && Tag(TI - 2) == "g1")) {
+  if (GATED(Misses(-2) || WordIs("behind"), "48", Last("01") && T(TI) == "behind" && Tag(TI - 2) == "g1")) {
     T(TI - 2) = "behind the " + T(TI - 2);
     TI = TI - 2;
     SetTag(TI - 2, "  ");
@@ -318,13 +318,13 @@ bool RulesThirtyThreeToFiftyOne() {
     return kLeave;
   }
   // 50: "vuoden 2005": "year 2005".
-  if (RULE("50", T(TI) == "year" && G(TI) > 0 && Val(S(SI + 2)) > 0)) {
+  if (GATED(SourceMisses(2) || WordIs("year"), "50", T(TI) == "year" && G(TI) > 0 && Val(S(SI + 2)) > 0)) {
     T(TI) = T(TI) + " " + S(SI + 2);
     SI = SI + 2;
     WordClass = 5;
   }
   // 51: "hallituksen nousua": "rise" as a noun.
-  if (RULE("51", Last("01") && T(TI) == "rise" && TypedSourceWord == "nousua" && Tag(TI - 2) == "g1")) {
+  if (GATED(Misses(-2) || WordIs("rise"), "51", Last("01") && T(TI) == "rise" && TypedSourceWord == "nousua" && Tag(TI - 2) == "g1")) {
     WordClass = 1;
     PluralFlag = 1;
   }

@@ -78,7 +78,7 @@ bool RulesOneToThirteen() {
     SetCode(TI - 2, "88");
   }
   // 7: "lähes 50-vuotias": "aged almost 50".
-  if (RULE("7", TI > 2 && EndsWith(T(TI), "-year-old") && InList(LCase(T(TI - 2)), kApproximations))) {
+  if (GATED(Misses(-2) || WordEnds("-year-old"), "7", TI > 2 && EndsWith(T(TI), "-year-old") && InList(LCase(T(TI - 2)), kApproximations))) {
     T(TI - 2) = "aged " + LCase(T(TI - 2) + " " + Left(T(TI), Len(T(TI)) - 9));
     TI = TI - 2;
     return kLeave;
@@ -111,7 +111,7 @@ bool RulesOneToThirteen() {
     }
   }
   // 11: "talon rakentamisesta": " for building the house".
-  if (RULE("11", PendingWord == "from" && Last("01") && EndsWith(T(TI), "ing") &&
+  if (GATED(Misses(-2) || SourceMisses(0) || WordEnds("ing"), "11", PendingWord == "from" && Last("01") && EndsWith(T(TI), "ing") &&
                      EndsInOneOf(S(SI), " misesta misest\xE4 ", 7) && G(TI - 2) > 0)) {
     T(TI - 2) = " for " + T(TI) + " the " + T(TI - 2);
     TI = TI - 2;
@@ -124,7 +124,7 @@ bool RulesOneToThirteen() {
     T(TI) = "the " + T(TI);
   }
   // 13: "5-vuotias": the age joins its number, and goes on as a noun.
-  if (RULE("13", Last("05") && EndsWith(T(TI), "-old"))) {
+  if (GATED(WordEnds("-old"), "13", Last("05") && EndsWith(T(TI), "-old"))) {
     Merge();
     G(TI) = G(TI + 2);
     DropCodes();
@@ -170,7 +170,7 @@ bool RulesFourteenToTwentySix() {
     DropCodes(2);
   }
   // 19: "sodan loppua": the noun "end".
-  if (RULE("19", Last("01") && T(TI) == "finish" && WordClass == 3 && S(SI) == "loppua" && G(TI - 2) > 0)) {
+  if (GATED(Misses(-2) || SourceMisses(0) || WordIs("finish"), "19", Last("01") && T(TI) == "finish" && WordClass == 3 && S(SI) == "loppua" && G(TI - 2) > 0)) {
     T(TI) = "end";
     WordClass = 1;
   }
@@ -199,15 +199,15 @@ bool RulesFourteenToTwentySix() {
     return Close("05");
   }
   // 24: "vanhojen kohdalla": "for those old".
-  if (RULE("24", Last("05") && T(TI) == "in the position" && S(SI) == "kohdalla" && EndsWith(S(SI - 2), "n"))) {
+  if (GATED(SourceMisses(-2) || SourceMisses(0) || WordIs("in the position"), "24", Last("05") && T(TI) == "in the position" && S(SI) == "kohdalla" && EndsWith(S(SI - 2), "n"))) {
     T(TI - 2) = "for those " + T(TI - 2);
     TI = TI - 2;
     return kLeave;
   }
   // 25: "Saksan maa- ja": "Land".
-  if (RULE("25", T(TI) == "country" && S(SI) == "maa" && S(SI + 1) == "- ")) T(TI) = "Land";
+  if (GATED(SourceMisses(0) || SourceMisses(1) || WordIs("country"), "25", T(TI) == "country" && S(SI) == "maa" && S(SI + 1) == "- ")) T(TI) = "Land";
   // 26: "itsensä": dropped.
-  if (RULE("26", T(TI) == "himself" && S(SI) == "itsens\xE4")) {
+  if (GATED(SourceMisses(0) || WordIs("himself"), "26", T(TI) == "himself" && S(SI) == "itsens\xE4")) {
     TI = TI - 2;
     return kLeave;
   }
@@ -221,21 +221,21 @@ bool RulesTwentySevenToFortyTwo() {
     AssembleProperNamePhrase();
   }
   // 28: "olivat" read as "be": "were".
-  if (RULE("28", T(TI) == "be" && BeginsWith(S(SI), "oli"))) T(TI) = "were";
+  if (GATED(SourceMisses(0) || WordIs("be"), "28", T(TI) == "be" && BeginsWith(S(SI), "oli"))) T(TI) = "were";
   // 29: "hyvää toimia": the noun "actions".
-  if (RULE("29", T(TI) == "function" && S(SI) == "toimia" && PreviousWordClass == 5)) {
+  if (GATED(SourceMisses(0) || WordIs("function"), "29", T(TI) == "function" && S(SI) == "toimia" && PreviousWordClass == 5)) {
     T(TI) = "action";
     WordClass = 1;
     PluralFlag = 1;
   }
   // 30: "valvon." glossed "supervise": "supervision".
-  if (RULE("30", T(TI) == "supervise" && PendingWord == "i" && S(SI + 1) != " ")) {
+  if (GATED(SourceMisses(1) || WordIs("supervise"), "30", T(TI) == "supervise" && PendingWord == "i" && S(SI + 1) != " ")) {
     T(TI) = "supervision";
     PendingWord = "";
     WordClass = 2;
   }
   // 31: a complete "his ..." phrase: "his" waits as the pending word.
-  if (RULE("31", WordClass == 9 && BeginsWith(T(TI), "his "))) {
+  if (GATED(WordBegins("his "), "31", WordClass == 9 && BeginsWith(T(TI), "his "))) {
     T(TI) = Replace(T(TI), "his ", "");
     PendingWord = "his";
     WordClass = 2;

@@ -56,13 +56,13 @@ void JoinCoordinatedPair() {
   // 2: a comma or another mark before the conjunction: no pair.
   if (RULE("2", Sr(1) != " ")) return;
   // 3: "ja" gives "and", "tai" and "vai" give "or".
-  if (RULE("3", Sr(2) == "ja")) {
+  if (GATED(enfi::SourceSlotIs(2, "ja"), "3", Sr(2) == "ja")) {
     conjunction = "and";
   } else {
     conjunction = "or";
   }
   // 4: "öitä" after the conjunction is left alone.
-  if (RULE("4", Sr(4) == "\xF6it\xE4")) return;
+  if (GATED(enfi::SourceSlotIs(4, "\xF6it\xE4"), "4", Sr(4) == "\xF6it\xE4")) return;
   // 5: "5 and 6": the two numbers and the word between them in one slot
   // (only where the first number's slot exists).
   GATE(CodesEnd("0588"))

@@ -102,7 +102,7 @@ bool FinalVerbsPassivesNumbers() {
     // 9: "being" between a prepositional noun and a noun gives way to it.
     GATE(slots.Misses(0) || (ClassBelow(3) && PendingIs("")))
     if (Holds(TI > 4 && WordClass < 3 && PendingWord == "" && G(0) == 0) &&
-        RULE("9", tagR(-4) == "pr" && Tr(-2) == "being")) {
+        GATED(Misses(-4) || enfi::SlotIs(-2, "being"), "9", tagR(-4) == "pr" && Tr(-2) == "being")) {
       Tr(-2) = Tr(0);
       TI = TI - 2;
       DropCodes();
@@ -149,7 +149,7 @@ bool FinalVerbsPassivesNumbers() {
   // 16: "niiden talot": "their" is a genitive of its own.
   GATE(ClassBelow(3))
   GATE(ClassBelow(3))
-  if (Holds(TI > 2 && WordClass < 3) && RULE("16", Tr(-2) == "their" && Sr(-2) == "niiden")) {
+  if (Holds(TI > 2 && WordClass < 3) && GATED(SourceMisses(-2) || enfi::SlotIs(-2, "their"), "16", Tr(-2) == "their" && Sr(-2) == "niiden")) {
     SetCodeR(-2, "01");
     G(-2) = 1;
     SetTagR(-2, "g1");
@@ -185,7 +185,7 @@ bool FinalVerbsPassivesNumbers() {
   // 22: "it" before a number: "the" before it.
   GATE(ClassIs(5) && CodesEnd("29"))
   if (Holds(TI > 2 && CodesEndWith("29") && WordClass == 5 && (InSharedList(number_words_list, Tr(0), NumberWords) || Val(Sr(0)) > 0)) &&
-      RULE("22", Tr(-2) == "it")) {
+      GATED(enfi::SlotIs(-2, "it"), "22", Tr(-2) == "it")) {
     Tr(0) = "the " + Tr(0);
     Tr(-2) = "";
     SetTagR(0, "Nu");

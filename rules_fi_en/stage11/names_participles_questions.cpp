@@ -210,7 +210,7 @@ bool NamesParticiplesQuestions() {
   // 26: "se isompi": "the bigger".
   GATE(ClassIs(5))
   GATE(slots.SourceMisses(0) || ClassIs(5))
-  if (Holds(Right(Sr(0), 3) == "mpi" && TI > 2 && WordClass == 5) && RULE("26", Tr(-2) == "it")) Tr(-2) = "the";
+  if (Holds(Right(Sr(0), 3) == "mpi" && TI > 2 && WordClass == 5) && GATED(enfi::SlotIs(-2, "it"), "26", Tr(-2) == "it")) Tr(-2) = "the";
   // 27: "to have" after an auxiliary is dropped: an adjective.
   if (GATED(CodesEnd("95") && slots.WordBegins("to have "), "27", CodesEndWith("95") && Left(Tr(0), 8) == "to have ")) {
     Tr(0) = Replace(Tr(0), "to have ", "");

@@ -55,7 +55,7 @@ bool NumbersPluralsFirstMerges() {
   // word before it to read.
   GATE(ClassBelow(3))
   GATE(ClassBelow(3))
-  if (Holds(TI > 2 && WordClass < 3) && RULE("3", Tr(-2) == "way" && Sr(-2) == "tapaa")) {
+  if (Holds(TI > 2 && WordClass < 3) && GATED(SourceMisses(-2) || enfi::SlotIs(-2, "way"), "3", Tr(-2) == "way" && Sr(-2) == "tapaa")) {
     Tr(-2) = "is meeting";
     SetCodeR(-2, "03");
   }
@@ -204,7 +204,7 @@ bool NumbersPluralsFirstMerges() {
   }
   // 23: a noun before a capitalised word: the proper-name phrase.
   GATE(ClassBelow(3) && PendingIs(""))
-  if (RULE("23", PendingWord == "" && Val(Sr(2)) == 0 && BeginsWithCapital(Sr(2)) && Sr(2) != "" && TI > 2 &&
+  if (GATED(SourceMisses(2) || PendingIs(""), "23", PendingWord == "" && Val(Sr(2)) == 0 && BeginsWithCapital(Sr(2)) && Sr(2) != "" && TI > 2 &&
                      WordClass < 3)) {
     if (Holds(!Contains(Sr(2), "-"))) AssembleProperNamePhrase();
     if (Holds(!IsOdd(TI))) TI = TI - 1;

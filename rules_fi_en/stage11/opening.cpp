@@ -56,7 +56,7 @@ bool OpeningRules() {
   GATE(ClassBelow(3)) {
     // 1: "koti- ja ulkomaat": "home and abroad" in the first word's slot.
     GATE(ClassBelow(3))
-    if (Holds(TI > 4 && WordClass < 3) && RULE("1", InList(Tr(-2), kAndOr) && Sr(-3) == "- ")) {
+    if (Holds(TI > 4 && WordClass < 3) && GATED(Misses(-2) || enfi::SourceSlotIs(-3, "- "), "1", InList(Tr(-2), kAndOr) && Sr(-3) == "- ")) {
       Tr(-4) = Tr(-4) + " " + Tr(-2) + Tr(-1) + Tr(0);
       TI = TI - 4;
       DropCodes(2);
@@ -113,7 +113,7 @@ bool OpeningRules() {
     // 10: "it" before a noun is "the".
     GATE(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("29")))
     if (Holds(CodesEndWith("29") && WordClass < 3 && PluralFlag == 0 && G(0) == 0 && PendingWord == "") &&
-        RULE("10", Tr(-2) == "it")) {
+        GATED(enfi::SlotIs(-2, "it"), "10", Tr(-2) == "it")) {
       Tr(-2) = "the";
     }
     // 11: "näki miehen talon": "saw the man's house".

@@ -124,7 +124,7 @@ bool ParticiplesJoinsAgreement() {
   // 7: "niitä näkee": "sees them".
   GATE(ClassIs(3))
   GATE(ClassIs(3))
-  if (Holds(TI > 2 && WordClass == 3) && RULE("7", Tr(-2) == "those" && Sr(-2) == "niit\xE4")) {
+  if (Holds(TI > 2 && WordClass == 3) && GATED(SourceMisses(-2) || enfi::SlotIs(-2, "those"), "7", Tr(-2) == "those" && Sr(-2) == "niit\xE4")) {
     Tr(-2) = Tr(0) + " them";
     TI = TI - 2;
     DropCodes();
@@ -132,7 +132,7 @@ bool ParticiplesJoinsAgreement() {
   // 8: "to showing" before "to be": "is seeming".
   GATE(slots.WordBegins("to be "))
   GATE(slots.Misses(0) || slots.WordBegins("to be "))
-  if (Holds(Left(Tr(0), 6) == "to be " && TI > 2) && RULE("8", Tr(-2) == "to showing")) {
+  if (Holds(Left(Tr(0), 6) == "to be " && TI > 2) && GATED(enfi::SlotIs(-2, "to showing"), "8", Tr(-2) == "to showing")) {
     Tr(-2) = "is seeming";
     return AppendAndLeave("88");
   }

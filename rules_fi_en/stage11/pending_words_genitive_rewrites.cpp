@@ -34,7 +34,7 @@ bool PendingWordsGenitiveRewrites() {
   // 1: "Se talo": "the house".
   GATE(ClassBelow(3) && ClassHistory.str() == "29")
   GATE(ClassBelow(3) && TextIs(ClassHistory, "29"))
-  if (Holds(ClassHistory == "29" && LookedUpForm == TypedSourceWord && WordClass < 3) && RULE("1", Sr(-2) == "Se")) {
+  if (Holds(ClassHistory == "29" && LookedUpForm == TypedSourceWord && WordClass < 3) && GATED(enfi::SourceSlotIs(-2, "Se"), "1", Sr(-2) == "Se")) {
     Tr(-2) = "the " + Tr(0);
     ClassHistory = "01";
     TI = TI - 2;

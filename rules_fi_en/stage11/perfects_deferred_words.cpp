@@ -57,7 +57,7 @@ bool PerfectsDeferredWords() {
   // 2: "former" before an adjective: "even".
   GATE(ClassIs(5) && PendingIs(""))
   GATE(slots.Misses(0) || (ClassIs(5) && PendingIs("")))
-  if (Holds(TI > 2 && WordClass == 5 && PendingWord == "" && G(0) == 0) && RULE("2", Tr(-2) == "former")) {
+  if (Holds(TI > 2 && WordClass == 5 && PendingWord == "" && G(0) == 0) && GATED(enfi::SlotIs(-2, "former"), "2", Tr(-2) == "former")) {
     Tr(-2) = "even";
   }
   // 3: a noun opening the sentence.

@@ -158,7 +158,7 @@ bool PluralsGenitivesTranslative() {
   // 16: "to the life": "to live".
   GATE(CodesEnd("0101") && !PendingIs(""))
   GATE(!PendingIs("") && CodesEnd("0101"))
-  if (Holds(CodesEndWith("0101") && PendingWord != "") && RULE("16", Tr(-4) == "to the life")) {
+  if (Holds(CodesEndWith("0101") && PendingWord != "") && GATED(enfi::SlotIs(-4, "to the life"), "16", Tr(-4) == "to the life")) {
     Tr(-4) = "to live";
     SetCodeR(-4, "03");
     SetTagR(-4, "  ");

@@ -99,7 +99,7 @@ bool ToHaveProgressives() {
   if (GATED(slots.Misses(0) || slots.SourceMisses(0) || slots.SourceMisses(2) || ClassBelow(3), "10", WordClass < 3 && TI == 1 && Tr(0) == LCase(Sr(0)) &&
                      BeginsWithCapital(Sr(2)))) {
     AssembleProperNamePhrase();
-    if (RULE("10a", Sr(1) == ", " && Val(Sr(2)) > 0)) {
+    if (GATED(SourceMisses(2) || enfi::SourceSlotIs(1, ", "), "10a", Sr(1) == ", " && Val(Sr(2)) > 0)) {
       Tr(0) = Tr(0) + " " + Sr(2);
       SI = SI + 2;
     }
@@ -232,7 +232,7 @@ bool ToHaveProgressives() {
   // 25: "was" before a perfect: "had".
   GATE(ClassIs(3) && NumIs(Tense, 2))
   GATE(ClassIs(3) && NumIs(Tense, 2))
-  if (Holds(TI > 2 && WordClass == 3 && Tense == 2) && RULE("25", Tr(-2) == "was")) Tr(-2) = "had";
+  if (Holds(TI > 2 && WordClass == 3 && Tense == 2) && GATED(enfi::SlotIs(-2, "was"), "25", Tr(-2) == "was")) Tr(-2) = "had";
   return kGoOn;
 }
 

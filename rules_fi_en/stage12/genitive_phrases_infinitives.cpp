@@ -164,7 +164,7 @@ bool GenitivePhrasesInfinitives() {
   if (GATED(slots.WordIs("to it"), "25", Tr(0) == "to it" && Sr(1) != " ")) Tr(0) = "to";
   // 26: a word before a comma: the sentence's first auxiliary is absorbed.
   p = FirstCodePosition("95");
-  if (RULE("26", p > 0 && Sr(1) == ", ")) SetCode(p, "88");
+  if (GATED(enfi::SourceSlotIs(1, ", "), "26", p > 0 && Sr(1) == ", ")) SetCode(p, "88");
   // 26a: "ei muutu": "does not change" takes over the negation's slot J.
   // No rule of the stage sets J, so this rule stays idle.
   if (GATED(slots.WordIs("change"), "26a", J > 0 && Tr(0) == "change")) {
@@ -304,7 +304,7 @@ bool GenitivePhrasesInfinitives() {
     PendingWord = ReplaceWords(PendingWord, " " + Tr(-2), "");
   }
   // 49: "jättivät": their verb.
-  if (RULE("49", Sr(0) == "j\xE4ttiv\xE4t")) {
+  if (GATED(enfi::SourceSlotIs(0, "j\xE4ttiv\xE4t"), "49", Sr(0) == "j\xE4ttiv\xE4t")) {
     SubjectPossessive = "their";
     WordClass = 3;
   }
@@ -326,7 +326,7 @@ bool GenitivePhrasesInfinitives() {
     }
   }
   // 52: "kokoaa": "assemble".
-  if (RULE("52", Sr(0) == "kokoaa")) {
+  if (GATED(enfi::SourceSlotIs(0, "kokoaa"), "52", Sr(0) == "kokoaa")) {
     Tr(0) = "assemble";
     WordClass = 3;
     PluralFlag = 1;

@@ -5,6 +5,9 @@
 // before, possessives get their codes, and some glosses are put right.
 #include "rules_fi_en/stage12/stage12.h"
 
+#include <cstddef>
+#include <string_view>
+
 #define PARLENTO_RULE_GROUP "fi-en.stage12.is-are"
 
 namespace parlento::stage12 {
@@ -31,6 +34,16 @@ AgreementRow kAgreement[] = {
     {RULE_ROW("25"), 1, true, "is", "are"},
     {RULE_ROW("26"), 0, true, "are", "is"},
 };
+
+// InStr(TargetTags, tag). The tags are some two thousand blanks with a few
+// tags among them, run for every word: the search goes by the tag's first
+// letter (memchr) instead of place by place. A bad text is searched as
+// written, so it fails as it did.
+Num FindInTags(std::string_view tag) {
+  if (TargetTags.bad()) return InStr(TargetTags, Text(tag));
+  const std::size_t at = std::string_view(TargetTags.str()).find(tag);
+  return at == std::string_view::npos ? Num(0) : Num(static_cast<long long>(at + 1));
+}
 
 }  // namespace
 
@@ -124,7 +137,7 @@ bool NounPhrasesIsAre() {
     if (Holds(Left(Tr(-2), 6) == "to be ")) SetCodeR(-2, "88");
   }
   // 10: "Presidentti Niinistö": the title and the name.
-  if (RULE("10", InSharedList(title_list, LCase(Sr(0)), TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(0)))) {
+  if (GATED(SourceMisses(0) || enfi::SourceSlotIs(1, " "), "10", InSharedList(title_list, LCase(Sr(0)), TitleList) && Sr(1) == " " && BeginsWithCapital(Sr(0)))) {
     AssembleProperNamePhrase();
   }
   // 11: "keksi" after a noun: "invented".
@@ -263,17 +276,17 @@ bool NounPhrasesIsAre() {
     WordClass = 2;
   }
   // 30: a numeral tag one place off ("Nuu") is put back.
-  p = InStr(TargetTags, "Nuu");
+  p = FindInTags("Nuu");
   if (RULE("30", p > 0)) MidSet(TargetTags, p, 3, " Nu");
   // 31: "takaa ...lle": "guarantees".
-  if (RULE("31", Sr(0) == "takaa" && Right(Sr(2), 3) == "lle")) {
+  if (GATED(SourceMisses(2) || enfi::SourceSlotIs(0, "takaa"), "31", Sr(0) == "takaa" && Right(Sr(2), 3) == "lle")) {
     Tr(0) = "guarantees";
     WordClass = 3;
     PluralFlag = 1;
     return AppendAndLeave("03");
   }
   // 32: "ylensi": "promoted".
-  if (RULE("32", Sr(0) == "ylensi")) {
+  if (GATED(enfi::SourceSlotIs(0, "ylensi"), "32", Sr(0) == "ylensi")) {
     Tr(0) = "promote";
     WordClass = 3;
     Tense = 1;

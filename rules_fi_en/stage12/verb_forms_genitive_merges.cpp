@@ -127,13 +127,13 @@ bool VerbFormsGenitiveMerges() {
     Tr(0) = ReplaceWords(Tr(0), "have ", "has ");
   }
   // 18: "monen": "many", a genitive modifier.
-  if (RULE("18", Sr(0) == "monen")) {
+  if (GATED(enfi::SourceSlotIs(0, "monen"), "18", Sr(0) == "monen")) {
     Tr(0) = "many";
     WordClass = 5;
     G(0) = 1;
   }
   // 19: "Varman": the company's name in the genitive, not "sure".
-  if (RULE("19", Sr(0) == "Varman")) {
+  if (GATED(enfi::SourceSlotIs(0, "Varman"), "19", Sr(0) == "Varman")) {
     Tr(0) = "Varma";
     WordClass = 2;
     G(0) = 1;
@@ -144,7 +144,7 @@ bool VerbFormsGenitiveMerges() {
     return AppendAndLeave("88");
   }
   // 21: "5 prosenttiin": "to 5 per cent", "prosenttiin" consumed.
-  if (RULE("21", EndsInDigit(Tr(0)) && Sr(2) == "prosenttiin")) {
+  if (GATED(Misses(0) || enfi::SourceSlotIs(2, "prosenttiin"), "21", EndsInDigit(Tr(0)) && Sr(2) == "prosenttiin")) {
     Tr(0) = Tr(0) + " per cent";
     PendingWord = "to";
     WordClass = 2;

@@ -317,7 +317,7 @@ bool WhenClausesQuestionWords() {
     }
   }
   // 39: "presidentti Niinistö": the title and the name.
-  if (RULE("39", InSharedList(title_list, LCase(Sr(0)), TitleList) && BeginsWithCapital(Sr(2)) && Sr(1) == " ")) {
+  if (GATED(SourceMisses(0) || SourceMisses(2) || enfi::SourceSlotIs(1, " "), "39", InSharedList(title_list, LCase(Sr(0)), TitleList) && BeginsWithCapital(Sr(2)) && Sr(1) == " ")) {
     AssembleProperNamePhrase();
   }
   // 40: a noun after a modifier and punctuation: the modifier is absorbed.

@@ -16,7 +16,7 @@ void MergeBeingParticiple(Num& done) {
   // emptied current slot is given the code "88", so that the history keeps
   // one code a slot (the list leaves it without one).
   if (GATED(SourceMisses(1) || CodesEnd("0188"), "1", CodesEndWith("0188") && Sr(1) != " ")) {
-    if (RULE("1a", tagR(-4) == "pr" && Tr(-2) == "being")) {
+    if (GATED(Misses(-4) || enfi::SlotIs(-2, "being"), "1a", tagR(-4) == "pr" && Tr(-2) == "being")) {
       Tr(-4) = Tr(0) + " " + Tr(-4);
       Tr(0) = "";
       Tr(-2) = "";
@@ -28,7 +28,7 @@ void MergeBeingParticiple(Num& done) {
   }
   // 2: a noun after "being" and a noun joins it: "old man".
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("018801"), "2", CodesEndWith("018801") && WordClass < 3 && PendingWord == "")) {
-    if (RULE("2a", tagR(-6) == "pr" && Tr(-4) == "being")) {
+    if (GATED(Misses(-6) || enfi::SlotIs(-4, "being"), "2a", tagR(-6) == "pr" && Tr(-4) == "being")) {
       ApplySourceCapitalisation();
       PluralFlag = 0;
       JoinBack();
@@ -41,7 +41,7 @@ void MergeBeingParticiple(Num& done) {
   }
   // 3: a noun after "being" and an adjective: the two, a noun.
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("018805"), "3", CodesEndWith("018805") && WordClass < 3 && PendingWord == "")) {
-    if (RULE("3a", tagR(-6) == "pr" && Tr(-4) == "being")) {
+    if (GATED(Misses(-6) || enfi::SlotIs(-4, "being"), "3a", tagR(-6) == "pr" && Tr(-4) == "being")) {
       ApplySourceCapitalisation();
       PluralFlag = 0;
       JoinBack();
@@ -56,7 +56,7 @@ void MergeBeingParticiple(Num& done) {
   // 4: another word after "being" and a noun: the noun goes in front and
   // the current word stays for the stage.
   if (GATED(ClassAbove(2) && CodesEnd("018801"), "4", WordClass > 2 && CodesEndWith("018801"))) {
-    if (RULE("4a", tagR(-6) == "pr" && Tr(-4) == "being")) {
+    if (GATED(Misses(-6) || enfi::SlotIs(-4, "being"), "4a", tagR(-6) == "pr" && Tr(-4) == "being")) {
       Tr(-6) = Tr(-2) + " " + Tr(-6);
       Tr(-2) = "";
       Tr(-4) = "";
@@ -68,7 +68,7 @@ void MergeBeingParticiple(Num& done) {
   // merge before it the emptied current slot has no code yet: it is given
   // "88", as in 1.
   if (GATED(CodesEnd("018801"), "5", CodesEndWith("018801"))) {
-    if (RULE("5a", tagR(-4) == "pr" && Tr(-2) == "being")) {
+    if (GATED(Misses(-4) || enfi::SlotIs(-2, "being"), "5a", tagR(-4) == "pr" && Tr(-2) == "being")) {
       Tr(-4) = Tr(0) + " " + Tr(-4);
       Tr(0) = "";
       Tr(-2) = "";

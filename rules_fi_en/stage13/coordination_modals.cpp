@@ -125,7 +125,7 @@ bool NumbersDegreePrepositions() {
     }
   }
   // 19: "noin 50": "about 50".
-  if (RULE("19", Sr(1) == " " && InList(LCase(Tr(0)), " only almost over under above nearly about different ") &&
+  if (GATED(SourceMisses(2) || Misses(0) || enfi::SourceSlotIs(1, " "), "19", Sr(1) == " " && InList(LCase(Tr(0)), " only almost over under above nearly about different ") &&
                      EndsInDigit(Sr(2)) && !Contains(Sr(2), "-"))) {
     Tr(0) = Tr(0) + " " + Sr(2);
     SI = SI + 2;

@@ -119,6 +119,13 @@ TEST_F(Files, LinesReadAsTheFileHoldsThem) {
       {"one line without a break", "talo", {"talo"}},
       {"a zero byte and a high byte", std::string("a\0b\r\n\xE4\r\n", 8), {std::string("a\0b", 3), "\xE4"}},
       {"an empty line between", "a\r\n\r\nb\n", {"a", "", "b"}},
+      {"lines about sixteen bytes long, each break",
+       std::string(15, 'a') + "\r\n" + std::string(16, 'b') + "\r" + std::string(17, 'c') + "\n" + std::string(31, 'd') +
+           "\r\n" + std::string(32, 'e') + "\n\r" + std::string(33, 'f'),
+       {std::string(15, 'a'), std::string(16, 'b'), std::string(17, 'c'), std::string(31, 'd'), std::string(32, 'e'), "",
+        std::string(33, 'f')}},
+      {"a break as the sixteenth and seventeenth byte", std::string(15, 'g') + "\r\n" + std::string(14, 'h') + "\n\n",
+       {std::string(15, 'g'), std::string(14, 'h'), ""}},
   };
   for (const Case& c : cases) {
     Write("c.wds", c.content);

@@ -63,6 +63,24 @@ TEST(PastForm, RegularAndIrregularForms) {
   }
 }
 
+TEST(PastForm, IrregularFormsComeFromTheTableInForce) {
+  // The table is searched through an index of its verbs, made as the same
+  // table comes again: another table, or the same verbs in a table of
+  // other content, gives its own forms.
+  for (int call = 0; call < 3; ++call) {
+    PrepareVerb("see", 1);
+    MakePastForm();
+    EXPECT_EQ(Slot(3), "saw") << call;
+  }
+  const PastCase cases[] = {{"see", 1, "sighted"}, {"see", 2, "sighted"}, {"eat", 1, "eated"}, {"go", 2, "gone"}};
+  for (const PastCase& c : cases) {
+    PrepareVerb(c.verb, c.tense);
+    IrregularVerbTable = "*see#sighted,sighted%*go#went,gone%";
+    MakePastForm();
+    EXPECT_EQ(Slot(3), c.expected) << c.verb << " tense " << c.tense;
+  }
+}
+
 TEST(PastForm, FirstWordOfTheSentence) {
   // No previous word to read or rewrite: the rules that need one stand aside.
   const PastCase cases[] = {{"go", 1, "went"}, {"stop", 2, "stopped"}, {"be late", 1, "was late"}};

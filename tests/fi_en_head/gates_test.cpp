@@ -138,6 +138,13 @@ TEST(SlotGates, ShutOnlyWhereTheTestIsFalse) {
   const auto part_test = []() -> Tri { return Right(Tr(-2), 5) == " part"; };
   const auto digit = [] { return fi_en::WordMayEndInDigit(); };
   const auto digit_test = []() -> Tri { return fi_en::EndsInDigit(Tr(0)); };
+  // A rule comparing a slot before the word with a literal, and one whose
+  // word literal is joined with a read of the slot before: the read opens
+  // the gate where it would fail.
+  const auto former = [] { return enfi::SlotIs(-2, "former"); };
+  const auto former_test = []() -> Tri { return Tr(-2) == "former" && WordClass < 3; };
+  const auto belong = [] { return core::Misses(-2) || core::WordIs("belong"); };
+  const auto belong_test = []() -> Tri { return Tr(0) == "belong" && Contains(Tr(-2), " and "); };
   const Case cases[] = {
       {"is opened", is_ed, is_ed_test, "is opened", true},
       {"is open", is_ed, is_ed_test, "is open", false},
@@ -159,6 +166,12 @@ TEST(SlotGates, ShutOnlyWhereTheTestIsFalse) {
       {"1990", digit, digit_test, "1990", true},
       {"the empty word ends in a digit", digit, digit_test, "", true},
       {"1990s", digit, digit_test, "1990s", false},
+      {"former", former, former_test, "former", true},
+      {"formerly", former, former_test, "formerly", false},
+      {"former, out of reach", former, former_test, Text::Bad(), true},
+      {"belong", belong, belong_test, "belong", true},
+      {"belongs", belong, belong_test, "belongs", false},
+      {"belong, the slot before out of reach", belong, belong_test, Text::Bad(), true},
   };
   for (const Case& c : cases) {
     ResetForFinnishSource();

@@ -1,5 +1,8 @@
 // The interpreter of the analysis rule tables: ending tests, joined and
 // enclosed tests under the failure tolerance, candidates, take-backs, groups.
+#include <cstdio>
+#include <vector>
+
 #include "finnish/analysis/rule_table.h"
 #include "tests/finnish/analysis_fixture.h"
 
@@ -203,6 +206,55 @@ TEST_F(RuleTableTest, RowsPassedOverByTheEndingWouldNotHaveFired) {
   }
 }
 
+// A table of more than 64 rows, the ending forms in turn, with groups and a
+// row that cuts the word.
+std::vector<Row> LongRows() {
+  static char names[100][5];
+  const Ending endings[] = {Last(2, " ta tä "_w), Is(1, "n"),   Last(3, " sta ssa "), Within(2, "aan"),
+                            IsNot(1, "a"),          Word("talo"), Lead(2, " ta "),      Always(),
+                            Last(3, " kin "),       After()};
+  std::vector<Row> rows(std::size(names));
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    std::snprintf(names[i], sizeof names[i], "L%02zu", i);
+    rows[i].name = names[i];
+    rows[i].line = static_cast<int>(i);
+    rows[i].test = endings[i % std::size(endings)];
+    rows[i].accept = Anyway();
+    rows[i].ends = false;
+  }
+  rows[12].group = 3;
+  // A group across the 64th row, one inside it, and none in the rows before
+  // the 64th that "taa" passes over.
+  rows[53].test = Is(1, "a");
+  rows[53].group = 12;
+  rows[55].group = 2;
+  rows[63].test = Word("zzz");
+  rows[90].group = 9;
+  rows[48].then[0] = CutWord(3);
+  return rows;
+}
+const std::vector<Row> kLong = LongRows();
+const RuleTable kLongTable(PARLENTO_RULE_GROUP, std::span<const Row>(kLong));
+
+TEST_F(RuleTableTest, ALongTableMeetsTheRowsEveryRowWouldFire) {
+  for (const char* word : {"talossa", "talosta", "talossakin", "kissan", "taa", "ta", "tä"_w, "a", "n", "", "x",
+                           "aan", "maan", "sta", "on ta", "talo", "kin", "akin"}) {
+    for (int target_index : {0, 2}) {
+      std::string fired[2];
+      for (int by_ending = 0; by_ending < 2; ++by_ending) {
+        g_rows_by_ending = by_ending == 1;
+        Prepare(word, target_index);
+        Trace();
+        RunRows(kLongTable);
+        fired[by_ending] = Fired();
+      }
+      g_rows_by_ending = true;
+      SCOPED_TRACE(word);
+      EXPECT_EQ(fired[1], fired[0]);
+    }
+  }
+}
+
 // A test that cannot fail, marked `sure`, is made only when the ending
 // holds. The same rows with the test joined by `also` (made for every
 // word) must fire the same: where the ending holds and the test does, and
@@ -360,7 +412,7 @@ TEST_F(RuleTableTest, RowsAreNamedSites) {
   }
   EXPECT_EQ(sites, static_cast<int>(std::size(kEndings) + std::size(kRules) + std::size(kDispatch) + std::size(kSure) +
                                     std::size(kAlso) + std::size(kWrongMark) + std::size(kReadSure) +
-                                    std::size(kReadAlso)));
+                                    std::size(kReadAlso) + kLong.size()));
 }
 
 }  // namespace

@@ -77,23 +77,16 @@ struct ListEnds {
 ListEnds LearnEnds(const char* list);
 inline unsigned PairBit(unsigned char before, unsigned char last) { return (before * 31U + last) & 127U; }
 bool SearchList(std::string_view w, int n, const char* list);
-// Last with the list's ends at hand.
-inline bool LastWith(int n, const char* list, const ListEnds& ends) {
+// LastWith past its first letter test.
+bool LastWithPair(int n, const char* list, const ListEnds& ends);
+// Last with the list's ends at hand. Most words are ruled out by their last
+// letter: that test is made where the rule is written, the rest in one call.
+[[gnu::always_inline]] inline bool LastWith(int n, const char* list, const ListEnds& ends) {
   const std::string_view w(CurrentWord.str());
   // The tail EndingIn tests: the last n letters, or the whole word.
   const std::size_t size = w.size() > static_cast<std::size_t>(n) ? static_cast<std::size_t>(n) : w.size();
-  if (size > 0) {
-    const unsigned char last = static_cast<unsigned char>(w.back());
-    if (!ends.before_blank[last]) return false;
-    if (size >= 2) {
-      const unsigned char before = static_cast<unsigned char>(w[w.size() - 2]);
-      if (last != ' ' && before != ' ') {
-        const unsigned bit = PairBit(before, last);
-        if (!((ends.pairs[bit >> 6] >> (bit & 63)) & 1U)) return false;
-      }
-    }
-  }
-  return SearchList(w, n, list);
+  if (size > 0 && !ends.before_blank[static_cast<unsigned char>(w.back())]) return false;
+  return LastWithPair(n, list, ends);
 }
 // Last(n, list) for a literal list, its ends learnt once where the test is
 // written rather than found by the list's address at every test.

@@ -63,6 +63,22 @@ inline const ListEnds& EndsOf(const char* list) {
 
 bool SearchList(std::string_view w, int n, const char* list) { return EndingIn(w, n, std::string_view(list)); }
 
+bool LastWithPair(int n, const char* list, const ListEnds& ends) {
+  const std::string_view w(CurrentWord.str());
+  const std::size_t size = w.size() > static_cast<std::size_t>(n) ? static_cast<std::size_t>(n) : w.size();
+  if (size > 0) {
+    const unsigned char last = static_cast<unsigned char>(w.back());
+    if (size >= 2) {
+      const unsigned char before = static_cast<unsigned char>(w[w.size() - 2]);
+      if (last != ' ' && before != ' ') {
+        const unsigned bit = PairBit(before, last);
+        if (!((ends.pairs[bit >> 6] >> (bit & 63)) & 1U)) return false;
+      }
+    }
+  }
+  return SearchList(w, n, list);
+}
+
 ListEnds LearnEnds(const char* list) {
   ListEnds ends;
   Learn(ends, list);

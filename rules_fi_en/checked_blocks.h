@@ -1,0 +1,71 @@
+#pragma once
+// Rule blocks compiled twice: once for `--check-gates` and once without
+// the check. Behind a shut gate core/dispatch.h asks whether gates are being
+// checked (a load and a branch for every shut gate, some 600 a word in the
+// first stage alone); a block written as
+//
+//   template <bool CheckGates>
+//   bool RunBlockB() { ... if (GATED(...)) ... GATE(...) { ... } ... }
+//   template bool RunBlockB<false>();
+//   template bool RunBlockB<true>();
+//
+// and run as `RunChecked(RunBlockB<true>, RunBlockB<false>)` takes the
+// flag as a constant: the copy without the check skips a shut gate with
+// its own test alone, the copy with it runs every rule as the core's gates
+// do. The flag is set only between translations, so choosing the copy when
+// the block starts is exact.
+//
+// Outside such a template, GATED and GATE below ask the flag at run time,
+// as the core's do.
+#include "core/dispatch.h"
+#include "core/rules.h"
+
+namespace parlento::fi_en {
+
+// The flag, for gates outside a block compiled twice.
+inline const bool& CheckGates = core::g_check_gates;
+
+// core::FireGated with the check of the gates as an argument.
+template <class Test>
+[[gnu::always_inline]] inline bool FireGatedIf(bool check, core::RuleSite& site, bool open, Test&& test) {
+  if (open) return core::Fire(site, Tri(test()));
+  if (!check) [[likely]] return false;
+  const Tri t = test();
+  core::RecordGateFault(site, t);
+  return core::Fire(site, t);
+}
+
+// core::Gate with the check of the gates as an argument.
+class GateIf {
+ public:
+  [[gnu::always_inline]] GateIf(bool check, bool open) : open_(open), counted_(!open && check) {
+    if (counted_) [[unlikely]] ++core::g_shut_gates;
+  }
+  [[gnu::always_inline]] ~GateIf() {
+    if (counted_) [[unlikely]] --core::g_shut_gates;
+  }
+  GateIf(const GateIf&) = delete;
+  GateIf& operator=(const GateIf&) = delete;
+  [[gnu::always_inline]] explicit operator bool() const { return open_ || counted_; }
+
+ private:
+  bool open_;
+  bool counted_;
+};
+
+// Runs the copy of a block with the check where gates are checked, the
+// other elsewhere.
+[[gnu::always_inline]] inline bool RunChecked(bool (*checked)(), bool (*plain)()) {
+  return core::g_check_gates ? checked() : plain();
+}
+
+}  // namespace parlento::fi_en
+
+#undef GATE
+#define GATE(...)                                                                                       \
+  if (::parlento::fi_en::GateIf PARLENTO_GATE_CAT(gate_, __LINE__){CheckGates, (__VA_ARGS__)};           \
+      PARLENTO_GATE_CAT(gate_, __LINE__))
+#undef GATED
+#define GATED(gate, name, ...)                                                           \
+  ::parlento::fi_en::FireGatedIf(CheckGates, PARLENTO_SITE(name), (gate),               \
+                                 [&]() -> ::parlento::Tri { return (__VA_ARGS__); })
