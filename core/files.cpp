@@ -31,15 +31,17 @@ std::map<std::string, KeptContent>& Kept() {
   return kept;
 }
 
+bool IsUserDatabase(const std::string& name) {
+  return name.size() > 4 && name.compare(name.size() - 4, 4, ".oma") == 0;
+}
+
+}  // namespace
+
 // A whole file read straight into a buffer of its size, which is not
 // filled before it is read (a data file is megabytes long); a file whose
 // size cannot be told, or that grows while it is read, is read whole as
 // ReadWholeFile reads it.
-struct Bytes {
-  std::shared_ptr<const char[]> data;
-  std::size_t length = 0;
-};
-std::optional<Bytes> ReadBytes(const std::string& name) {
+std::optional<FileBytes> ReadFileBytes(const std::string& name) {
   const std::string path = PathOf(name);
   std::error_code ec;
   const bool regular = std::filesystem::is_regular_file(path, ec);
@@ -54,20 +56,14 @@ std::optional<Bytes> ReadBytes(const std::string& name) {
     if (failed) return std::nullopt;
     // One byte more than the size was asked for: none came, so the file
     // ended where its size said (or sooner).
-    if (got <= size) return Bytes{std::shared_ptr<const char[]>(std::move(data)), got};
+    if (got <= size) return FileBytes{std::shared_ptr<const char[]>(std::move(data)), got};
   }
   std::optional<std::string> content = ReadWholeFile(name);
   if (!content) return std::nullopt;
   std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(content->size());
   std::copy(content->begin(), content->end(), data.get());
-  return Bytes{std::shared_ptr<const char[]>(std::move(data)), content->size()};
+  return FileBytes{std::shared_ptr<const char[]>(std::move(data)), content->size()};
 }
-
-bool IsUserDatabase(const std::string& name) {
-  return name.size() > 4 && name.compare(name.size() - 4, 4, ".oma") == 0;
-}
-
-}  // namespace
 
 void SetDataFolder(const std::string& folder) { g_data_folder = folder.empty() ? "." : folder; }
 const std::string& DataFolder() { return g_data_folder; }
@@ -192,7 +188,7 @@ bool LineReader::Open(const std::string& name) {
     }
   }
   if (!data_) {
-    std::optional<Bytes> content = ReadBytes(name);
+    std::optional<FileBytes> content = ReadFileBytes(name);
     if (!content) return false;
     data_ = std::move(content->data);
     text_ = std::string_view(data_.get(), content->length);

@@ -30,6 +30,14 @@ std::string PathOf(const std::string& name);
 bool Exists(const std::string& name);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& name);
+// The same as bytes that are not filled before they are read, for a data
+// file of megabytes read once to be taken apart.
+struct FileBytes {
+  std::shared_ptr<const char[]> data;
+  std::size_t length = 0;
+  std::string_view view() const { return {data.get(), length}; }
+};
+std::optional<FileBytes> ReadFileBytes(const std::string& name);
 // A file's size and its last bytes, read without the rest of it.
 struct FileEnd {
   std::uintmax_t size = 0;

@@ -326,12 +326,23 @@ Num Val(const Text& s) {
 Text Str(const Num& n) {
   if (n.bad()) return Text::Bad();
   double v = n.value();
-  char buf[64];
   if (v == std::floor(v) && std::fabs(v) < 1e15) {
-    std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(v));
-  } else {
-    std::snprintf(buf, sizeof buf, "%.15g", v);
+    // A whole number (an index, a count, a code): its digits written from
+    // the last, without the formatting machinery.
+    const long long k = static_cast<long long>(v);
+    unsigned long long u = k < 0 ? 0ULL - static_cast<unsigned long long>(k) : static_cast<unsigned long long>(k);
+    char digits[24];
+    char* const end = digits + sizeof digits;
+    char* p = end;
+    do {
+      *--p = static_cast<char>('0' + u % 10);
+      u /= 10;
+    } while (u != 0);
+    if (k < 0) *--p = '-';
+    return Text(std::string_view(p, static_cast<std::size_t>(end - p)));
   }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
   return Text(buf);
 }
 

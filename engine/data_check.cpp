@@ -8,6 +8,7 @@
 
 #include "core/files.h"
 #include "lexicon/dictionary_check.h"
+#include "lexicon/morphology_format.h"
 
 namespace parlento {
 namespace {
@@ -61,31 +62,43 @@ void CheckDictionary(const std::string& db, const std::string& wds, std::vector<
   if (check.bad_line != 0) out.push_back({db, "line " + std::to_string(check.bad_line) + " " + check.wrong});
 }
 
+// Where the first line that begins with `mark` begins, or npos. Lines end
+// with CR LF (the last may end without one).
+std::size_t FirstLineStart(std::string_view content, std::string_view mark) {
+  if (content.starts_with(mark)) return 0;
+  const std::size_t at = content.find(std::string("\r\n").append(mark));
+  return at == std::string_view::npos ? at : at + 2;
+}
+
+// The same for the last such line, looked for from the end.
+std::size_t LastLineStart(std::string_view content, std::string_view mark) {
+  for (std::size_t lf = content.rfind('\n'); lf != std::string_view::npos && lf > 0; lf = content.rfind('\n', lf - 1)) {
+    if (content[lf - 1] == '\r' && content.substr(lf + 1).starts_with(mark)) return lf + 1;
+  }
+  return content.starts_with(mark) ? 0 : std::string_view::npos;
+}
+
+// The morphology file: its table section ends with a line beginning
+// "xxxxx", and a line beginning "zzzzz" after that opens the interface
+// texts. The texts are the file's last part, so the last such line is
+// looked for from the end.
 void CheckMorphology(std::vector<DataProblem>& out) {
   const std::string name = "Kalvio.mph";
-  std::optional<std::string> content = files::ReadWholeFile(name);
-  if (!content) {
+  const std::optional<files::FileBytes> file = files::ReadFileBytes(name);
+  if (!file) {
     out.push_back({name, "is missing", true});
     return;
   }
-  if (content->empty()) {
+  const std::string_view content = file->view();
+  if (content.empty()) {
     out.push_back({name, "is empty"});
     return;
   }
-  std::vector<std::string_view> lines;
-  SplitLines(*content, lines);
-  bool tables_end = false;
-  bool texts = false;
-  for (std::string_view l : lines) {
-    if (!tables_end && l.substr(0, 5) == "xxxxx") tables_end = true;
-    if (tables_end && l.substr(0, 5) == "zzzzz") {
-      texts = true;
-      break;
-    }
-  }
-  if (!tables_end) {
+  const std::size_t tables_end = FirstLineStart(content, kTableSectionEndMark);
+  const std::size_t texts = LastLineStart(content, kTextBlocksMark);
+  if (tables_end == std::string_view::npos) {
     out.push_back({name, "is cut short: its table section has no end line"});
-  } else if (!texts) {
+  } else if (texts == std::string_view::npos || texts < tables_end) {
     out.push_back({name, "is cut short: it has no interface texts"});
   }
 }

@@ -2,6 +2,7 @@
 // source token, before any look-up. Each rule sees what the rules before it
 // left; several can act in one call on successive tokens.
 #include "engine/driver.h"
+#include <array>
 #include <initializer_list>
 #include <string>
 #include <string_view>
@@ -105,6 +106,59 @@ bool MinusBeforeDigit(const Text& t) {
   return !t.bad() && t.str().size() > 1 && t.str()[0] == '-' && t.str()[1] >= '0' && t.str()[1] <= '9';
 }
 
+// The bytes of a plain word: letters (those with another case) and digits.
+// 'h' and 'w', which may begin "http" and "www", are told apart.
+enum : unsigned char { kNotPlain = 0, kPlain = 1, kPlainHW = 3 };
+constexpr std::array<unsigned char, 256> kPlainBytes = [] {
+  std::array<unsigned char, 256> t{};
+  for (int c = 0; c < 256; ++c) {
+    const auto b = static_cast<unsigned char>(c);
+    if ((b >= '0' && b <= '9') || cp1252::case_detail::LowerOf(b) != b || cp1252::case_detail::UpperOf(b) != b) {
+      t[b] = b == 'h' || b == 'w' ? kPlainHW : kPlain;
+    }
+  }
+  return t;
+}();
+// kNotPlain where a byte of `w` is no letter or digit, kPlainHW where one is
+// an 'h' or a 'w', else kPlain.
+unsigned char PlainKind(const std::string& w) {
+  unsigned char kind = kPlain;
+  for (const char c : w) {
+    const unsigned char k = kPlainBytes[static_cast<unsigned char>(c)];
+    if (k == kNotPlain) return kNotPlain;
+    kind |= k;
+  }
+  return kind;
+}
+
+// The gates of rules 1 to 17 are all shut: the current token and the
+// current word can be read and are made of letters and digits alone, the
+// word is no "oy" and holds no "http" or "www", the token does not open
+// with a punctuation mark, and the separator after it is no lone full stop.
+// Most words of a sentence are such, and pass those rules over at once.
+bool PlainWordInHand() {
+  const std::string* tok = TokBytes(0);
+  const std::string* next = TokBytes(1);
+  if (SourceTokenCount.bad() || !tok || !next || tok->empty() || *next == "." || CurrentWord.bad() ||
+      PunctuationChars.bad()) {
+    return false;
+  }
+  const std::string& word = CurrentWord.str();
+  const unsigned char kind = word.empty() ? kNotPlain : PlainKind(word);
+  if (kind == kNotPlain || word == "oy" || PlainKind(*tok) == kNotPlain) return false;
+  if (PunctuationChars.str().find(tok->front()) != std::string::npos) return false;
+  return kind != kPlainHW || (word.find("http") == std::string::npos && word.find("www") == std::string::npos);
+}
+
+// BeginsWithCapital(Tok(0)) && KeepsAbbreviationStop(Tok(0) + "."), the
+// table of abbreviations searched only for a capitalised token (its test
+// cannot fail, so a token in small letters decides the whole).
+Tri CapitalAbbreviation() {
+  const Tri capital = BeginsWithCapital(Tok(0));
+  if (capital.value() == Tri::kFalse && !SourceTokenCount.bad()) return false;
+  return capital && KeepsAbbreviationStop(Tok(0) + ".");
+}
+
 void Swap(int a, int b) {
   Text x, y;
   x = Tok(a);
@@ -120,6 +174,9 @@ bool AtWordBeforeMarks() {
 }
 
 void PreprocessSpecialTokens() {
+  // Rules 1 to 17 ask for marks, blanks and a few words: a plain word
+  // passes them over.
+  GATE(!PlainWordInHand()) {
   // 1: "oy Lahden Kone ab" -- a company name is one word.
   if (GATED(!TokensReadable() || CurrentWord.bad() || CurrentWord.str() == "oy", "1", CurrentWord == "oy" && LCase(Tok(4)) == "ab")) {
     S(SI + 4) = Tok(0) + " " + Tok(2) + " " + Tok(4);
@@ -204,8 +261,7 @@ void PreprocessSpecialTokens() {
   //      ("on Jan."): copied with that stop as its separator ("Janilla"
   //      took an ending). One in small letters may be a plain word ("They
   //      wed.").
-  if (GATED(TokIs(1, "."), "10c", SI + 1 == SourceTokenCount && Tok(1) == "." && BeginsWithCapital(Tok(0)) &&
-                                      KeepsAbbreviationStop(Tok(0) + "."))) {
+  if (GATED(TokIs(1, "."), "10c", SI + 1 == SourceTokenCount && Tok(1) == "." && CapitalAbbreviation())) {
     CopyWordAndSeparator(Tok(0));
     return;
   }
@@ -285,6 +341,7 @@ void PreprocessSpecialTokens() {
     Copy(Tok(0));
     SI = SI + 1;
     Refresh();
+  }
   }
 
   // Finnish source only (the mode's eighth and ninth characters are "SE").

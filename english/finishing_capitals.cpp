@@ -2,6 +2,7 @@
 // plural after a numeral, run just before a finishing rule appends the
 // word's code: "helsinki" for "Helsinki" becomes "Helsinki", "united
 // nations" for "YK:n" becomes "United Nations", "monday" becomes "Monday".
+#include "core/cp1252.h"
 #include "core/rules.h"
 #include "core/window.h"
 #include "english/finishing.h"
@@ -9,6 +10,41 @@
 #define PARLENTO_RULE_GROUP "en.capitalisation"
 
 namespace parlento {
+namespace {
+
+// The tests below on a text's letters read in place, without the copies
+// (UCase, Left, Mid, Right) the rules make: a bad text fails as there.
+// UCase(s) == s: no small letter.
+Tri NoSmallLetter(const Text& s) {
+  if (s.bad()) return Tri::Fail();
+  for (const char c : s.str())
+    if (cp1252::Upper(static_cast<unsigned char>(c)) != static_cast<unsigned char>(c)) return false;
+  return true;
+}
+// BeginsWithCapital(Mid(s, k, 1)): the k-th character (1-based) is its own
+// capital, or there is none.
+Tri CapitalAt(const Text& s, std::size_t k) {
+  if (s.bad()) return Tri::Fail();
+  if (k > s.size()) return true;
+  const auto c = static_cast<unsigned char>(s.str()[k - 1]);
+  return cp1252::Upper(c) == c;
+}
+// BeginsWithCapital(Right(s, 1)).
+Tri LastIsCapital(const Text& s) {
+  if (s.bad()) return Tri::Fail();
+  return s.size() == 0 ? Tri(true) : CapitalAt(s, s.size());
+}
+// LCase(Left(s, 6)) == "to be ".
+Tri BeginsToBe(const Text& s) {
+  if (s.bad()) return Tri::Fail();
+  const std::string_view t(s.str());
+  if (t.size() < 6) return false;
+  for (std::size_t i = 0; i < 6; ++i)
+    if (cp1252::Lower(static_cast<unsigned char>(t[i])) != static_cast<unsigned char>("to be "[i])) return false;
+  return true;
+}
+
+}  // namespace
 
 void ApplySourceCapitalisation() {
   core::Tolerant tolerant;
@@ -27,21 +63,25 @@ void ApplySourceCapitalisation() {
   const Tri has_first = blank > 0;
 
   // 2: "EU" typed in capitals: the target stays as it is, even a plural.
-  if (RULE("2", UCase(CasedSourceWord) == CasedSourceWord)) return;
+  if (RULE("2", NoSmallLetter(CasedSourceWord))) return;
 
+  // Rules 3 to 5 ask for a first word: a target word without a blank has
+  // none, and their list tests cannot fail, so they are not made.
+  const bool no_first = has_first.value() == Tri::kFalse && !first.bad() && !PendingWord.bad() &&
+                        !PrepositionList.bad() && !CalendarWords.bad();
   // 3: "in the house" with "in" pending: the pending preposition goes.
-  if (RULE("3", has_first && InList(first, PrepositionList) && PendingWord == first)) {
+  if (RULE("3", no_first ? Tri(false) : has_first && InList(first, PrepositionList) && PendingWord == first)) {
     PendingWord = "";
     WordClass = 9;
     return;
   }
   // 4: "in the house" becomes "In the house".
-  if (RULE("4", has_first && InList(first, PrepositionList))) {
+  if (RULE("4", no_first ? Tri(false) : has_first && InList(first, PrepositionList))) {
     CapitaliseSlotAt(TI, 1);
     return;
   }
   // 5: "monday morning" becomes "Monday morning".
-  if (RULE("5", has_first && InList(first, CalendarWords))) {
+  if (RULE("5", no_first ? Tri(false) : has_first && InList(first, CalendarWords))) {
     CapitaliseSlotAt(TI, 1);
     return;
   }
@@ -51,7 +91,7 @@ void ApplySourceCapitalisation() {
     return;
   }
   // 7: "YK:n" glossed "united nations" becomes "United Nations".
-  if (RULE("7", BeginsWithCapital(Mid(S(SI), 2, 1)) && Contains(T(TI), " ") && Val(S(SI)) == 0)) {
+  if (RULE("7", CapitalAt(S(SI), 2) && Contains(T(TI), " ") && Val(S(SI)) == 0)) {
     CapitaliseSlotAt(TI, 1);
     pos = 1;
     for (int pass = 0; pass <= kTokenSlots; ++pass) {
@@ -69,7 +109,7 @@ void ApplySourceCapitalisation() {
     return;
   }
   // 9: a source token in capitals gives a target in capitals.
-  if (RULE("9", UCase(S(SI)) == S(SI))) {
+  if (RULE("9", NoSmallLetter(S(SI)))) {
     T(TI) = UCase(T(TI));
     return;
   }
@@ -83,9 +123,9 @@ void ApplySourceCapitalisation() {
   if (RULE("11", PluralFlag > 0)) MakeSForm();
   // 12: the source word ends in a capital, a digit or a sign.
   last_flag = 0;
-  if (RULE("12", BeginsWithCapital(Right(S(SI), 1)))) last_flag = 1;
+  if (RULE("12", LastIsCapital(S(SI)))) last_flag = 1;
   // 13: "ABC-talo" style source, multi-word noun target: each word capitalised.
-  if (RULE("13", BeginsWithCapital(Mid(S(SI), 2, 1)) && Contains(T(TI), " ") && WordClass < 3 &&
+  if (RULE("13", CapitalAt(S(SI), 2) && Contains(T(TI), " ") && WordClass < 3 &&
                      last_flag == 1)) {
     CapitaliseSlotAt(TI, 1);
     if (RULE("13b", TI == 1)) return;
@@ -99,7 +139,7 @@ void ApplySourceCapitalisation() {
     return;
   }
   // 14: "to be able" becomes "to be Able".
-  if (RULE("14", LCase(Left(T(TI), 6)) == "to be ")) {
+  if (RULE("14", BeginsToBe(T(TI)))) {
     CapitaliseSlotAt(TI, 7);
     return;
   }

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cp1252.h"
 #include "core/state.h"
 
 namespace parlento::forms {
@@ -37,12 +38,43 @@ struct SFormCall {
 // it). It opens by itself where the word cannot be read or is empty. No rule
 // of the run may read a slot that can fail, unless its own gate word opens
 // for it.
-inline bool WordMayMatch(std::string_view firsts, std::string_view lasts) {
+// (The sets are a few letters: searched in place, not by the library.)
+[[gnu::always_inline]] inline bool HasByte(std::string_view set, char c) {
+  for (const char s : set)
+    if (s == c) return true;
+  return false;
+}
+[[gnu::always_inline]] inline bool HoldsBlank(const std::string& w) {
+  for (const char c : w)
+    if (c == ' ') return true;
+  return false;
+}
+[[gnu::always_inline]] inline bool WordMayMatch(std::string_view firsts, std::string_view lasts) {
   const Text& word = T(TargetIndex).get();
   if (word.bad()) return true;
   const std::string& w = word.str();
-  return w.empty() || firsts.find(w.front()) != std::string_view::npos ||
-         lasts.find(w.back()) != std::string_view::npos || w.find(' ') != std::string::npos;
+  return w.empty() || HasByte(firsts, w.front()) || HasByte(lasts, w.back()) || HoldsBlank(w);
+}
+
+// A gate in front of a run of rules that each compare a text with literal
+// words or with the words of a literal list: the text's first letter is one
+// of `firsts` and its last one of `lasts` (both in lower case where
+// `folded`, for a test on the lower-cased text), or it holds a blank (a
+// list's words, or a phrase's, may stand across it). It opens by itself
+// where the text cannot be read or is empty.
+[[gnu::always_inline]] inline bool TextMayBe(const Text& text, std::string_view firsts, std::string_view lasts,
+                                              bool folded = false) {
+  if (text.bad()) return true;
+  const std::string& w = text.str();
+  if (w.empty() || HoldsBlank(w)) return true;
+  const auto at = [folded](char c) {
+    return folded ? static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c))) : c;
+  };
+  return HasByte(firsts, at(w.front())) && HasByte(lasts, at(w.back()));
+}
+// The same for the current word T(TI).
+[[gnu::always_inline]] inline bool WordMayBe(std::string_view firsts, std::string_view lasts) {
+  return TextMayBe(T(TargetIndex).get(), firsts, lasts);
 }
 
 // The past form, in running order.

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/cp1252.h"
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/window.h"
@@ -77,6 +78,13 @@ Tri IsBasePlus(const Text& word, const Text& base, std::initializer_list<std::st
   return false;
 }
 
+// UCase(Right(text, 1)) == the capital `letter`, without the copies.
+Tri LastLetterIs(const Text& text, char letter) {
+  if (text.bad()) return Tri::Fail();
+  const std::string& t = text.str();
+  return !t.empty() && cp1252::Upper(static_cast<unsigned char>(t.back())) == static_cast<unsigned char>(letter);
+}
+
 }  // namespace
 
 // Entry guards, Finnish words in their dictionary form or a singular
@@ -112,15 +120,19 @@ bool SFormEntry(SFormCall& call) {
     }
   }
   // 11: "salesperson" gives "salespersons".
-  if (RULE("11", EndsWith(T(TI), "person"))) {
-    T(TI) = Replace(T(TI), "person", "persons");
-    return true;
+  GATE(WordMayMatch("", "n")) {
+    if (RULE("11", EndsWith(T(TI), "person"))) {
+      T(TI) = Replace(T(TI), "person", "persons");
+      return true;
+    }
   }
   // 12: "many" two slots back.
   STEP("12");
   call.quantifier_before = 0;
   if (TI > 2) {
-    if (InList(LCase(T(TI - 2)), " both many few several ")) call.quantifier_before = 1;
+    if (TextMayBe(T(TI - 2).get(), "bmfs", "hywl", true)) {
+      if (InList(LCase(T(TI - 2)), " both many few several ")) call.quantifier_before = 1;
+    }
   }
   // 13: "Talon" ... "taloa", "kissaa": the dictionary form plus "a" or "ta"
   // stays singular ("-via" and "-viä" words excepted).
@@ -141,9 +153,11 @@ bool SFormEntry(SFormCall& call) {
 // between two verbs, and the once-per-word guard for words other than verbs.
 bool SFormGateAndNouns(SFormCall&) {
   // 1: "spare time" gives "spare times".
-  if (RULE("1", EndsWith(T(TI), " time"))) {
-    T(TI) = T(TI) + "s";
-    return true;
+  GATE(WordMayMatch("", "")) {
+    if (RULE("1", EndsWith(T(TI), " time"))) {
+      T(TI) = T(TI) + "s";
+      return true;
+    }
   }
   // 2: verb gate: "tekee" (he does) goes on; "tekevät" and "syö" keep
   // the base form; in a "when" clause every verb goes on.
@@ -155,7 +169,7 @@ bool SFormGateAndNouns(SFormCall&) {
   STEP("3");
   PluralSubjectMark = 1;
   // 4: Finnish output has no English -s.
-  if (RULE("4", UCase(Right(ModeString, 1)) == "S")) return true;
+  if (RULE("4", LastLetterIs(ModeString, 'S'))) return true;
   // 5: a noun modifier stays.
   if (RULE("5", SavedWordClass == 4)) return true;
   // 6: "Virtanen" in mid-sentence is a name; after "3" it may be a noun.
@@ -163,31 +177,35 @@ bool SFormGateAndNouns(SFormCall&) {
     if (RULE("6", !FirstIsDigit(S(SI - 2)))) return true;
   }
   // 7: "the cat" gives "cat".
-  if (RULE("7", BeginsWith(T(TI), "the "))) T(TI) = Replace(T(TI), "the ", "");
-  // 8: "which", "10-year-old", "cats and" and "tea or" stay.
-  if (RULE("8", EndsWith(T(TI), "which") || EndsWith(T(TI), "-old") ||
-                    EndsWith(T(TI), " and") || EndsWith(T(TI), " or"))) {
-    return true;
+  GATE(WordMayMatch("", "")) {
+    if (RULE("7", BeginsWith(T(TI), "the "))) T(TI) = Replace(T(TI), "the ", "");
   }
-  // 9: "ally" gives "allies", "close ally" "close allies", "rally" "rallies".
-  if (RULE("9a", T(TI) == "ally")) {
-    T(TI) = "allies";
-    return true;
-  }
-  if (RULE("9b", EndsWith(T(TI), "ally"))) {
-    T(TI) = Replace(T(TI), "ally", "allies");
-    return true;
-  }
-  // 10: "right" gives "rights".
-  if (RULE("10", T(TI) == "right")) {
-    T(TI) = "rights";
-    return true;
-  }
-  // 11: "lapsi" stays "child"; "lapset" gives "children".
-  if (RULE("11a", T(TI) == "child" && S(SI) == "lapsi")) return true;
-  if (RULE("11b", T(TI) == "child")) {
-    T(TI) = "children";
-    return true;
+  GATE(core::SourceMisses(0) || WordMayMatch("", "hdyt")) {
+    // 8: "which", "10-year-old", "cats and" and "tea or" stay.
+    if (RULE("8", EndsWith(T(TI), "which") || EndsWith(T(TI), "-old") ||
+                      EndsWith(T(TI), " and") || EndsWith(T(TI), " or"))) {
+      return true;
+    }
+    // 9: "ally" gives "allies", "close ally" "close allies", "rally" "rallies".
+    if (RULE("9a", T(TI) == "ally")) {
+      T(TI) = "allies";
+      return true;
+    }
+    if (RULE("9b", EndsWith(T(TI), "ally"))) {
+      T(TI) = Replace(T(TI), "ally", "allies");
+      return true;
+    }
+    // 10: "right" gives "rights".
+    if (RULE("10", T(TI) == "right")) {
+      T(TI) = "rights";
+      return true;
+    }
+    // 11: "lapsi" stays "child"; "lapset" gives "children".
+    if (RULE("11a", T(TI) == "child" && S(SI) == "lapsi")) return true;
+    if (RULE("11b", T(TI) == "child")) {
+      T(TI) = "children";
+      return true;
+    }
   }
   // 12: a verbal noun in -minen ("juokseminen") stays.
   if (RULE("12", EndsWith(LookedUpForm, "minen") && WordClass < 3)) return true;
@@ -196,31 +214,39 @@ bool SFormGateAndNouns(SFormCall&) {
     if (RULE("13", FirstIsDigit(T(TI - 2)))) SetTag(TI - 2, "Nu");
   }
   // 14: "päivät" gives "days".
-  if (RULE("14", T(TI) == "day" && TypedSourceWord == "p\xE4iv\xE4t")) {
-    T(TI) = "days";
-    return true;
+  GATE(TypedSourceWord.bad() || WordMayBe("d", "y")) {
+    if (RULE("14", T(TI) == "day" && TypedSourceWord == "p\xE4iv\xE4t")) {
+      T(TI) = "days";
+      return true;
+    }
   }
   // 15: "man" gives "men", "woman" "women", "troop" "troops"; a name stays,
   // except "Vote" taken as a noun; "people" stays.
   if (WordClass < 3) {
-    if (RULE("15a", T(TI) == "man")) {
-      T(TI) = "men";
-      return true;
+    GATE(WordMayBe("mwtv", "npe")) {
+      if (RULE("15a", T(TI) == "man")) {
+        T(TI) = "men";
+        return true;
+      }
+      if (RULE("15b", T(TI) == "woman")) {
+        T(TI) = "women";
+        return true;
+      }
+      if (RULE("15c", T(TI) == "troop")) {
+        T(TI) = "troops";
+        return true;
+      }
+      if (RULE("15d", T(TI) == "vote" && WordClass == 2)) WordClass = 1;
     }
-    if (RULE("15b", T(TI) == "woman")) {
-      T(TI) = "women";
-      return true;
-    }
-    if (RULE("15c", T(TI) == "troop")) {
-      T(TI) = "troops";
-      return true;
-    }
-    if (RULE("15d", T(TI) == "vote" && WordClass == 2)) WordClass = 1;
     if (RULE("15e", WordClass == 2)) return true;
-    if (RULE("15f", EndsWith(T(TI), "people"))) return true;
+    GATE(WordMayMatch("", "e")) {
+      if (RULE("15f", EndsWith(T(TI), "people"))) return true;
+    }
   }
   // 16: "Ice cream" opening the sentence gives "ice cream".
-  if (RULE("16", Contains(T(TI), " ") && TI == 1)) T(TI) = LCase(T(TI));
+  GATE(WordMayMatch("", "")) {
+    if (RULE("16", Contains(T(TI), " ") && TI == 1)) T(TI) = LCase(T(TI));
+  }
   // 17: a verb after a verb: "wants" + "go" gives "to go".
   if (CodesEndWith("03") && WordClass == 3) {
     if (RULE("17", T(TI - 1) == " ")) {
@@ -234,7 +260,9 @@ bool SFormGateAndNouns(SFormCall&) {
   // 19: "tekevät" (a Finnish plural verb) stays.
   if (RULE("19", InList(Right(S(SI), 3), " vat v\xE4t ") && WordClass == 3)) return true;
   // 20: "cities" is already plural.
-  if (RULE("20", EndsWith(T(TI), "ies"))) return true;
+  GATE(WordMayMatch("", "s")) {
+    if (RULE("20", EndsWith(T(TI), "ies"))) return true;
+  }
   return false;
 }
 
@@ -250,28 +278,32 @@ bool SFormMiddle(SFormCall& call) {
   Text slot;
 
   // 1: "impact on" is worked on as "impact".
-  if (RULE("1", EndsWith(T(TI), " on"))) T(TI) = Replace(T(TI), " on", "");
+  GATE(WordMayMatch("", "")) {
+    if (RULE("1", EndsWith(T(TI), " on"))) T(TI) = Replace(T(TI), " on", "");
+  }
   // 2: let the window breathe.
   STEP("2");
   Window().Yield();
-  // 3: "home country" gives "home countries".
-  if (RULE("3", LCase(Right(T(TI), 7)) == "country")) {
-    T(TI) = Replace(LCase(T(TI)), "country", "countries");
-    return true;
+  GATE(WordMayMatch("", "yYfr")) {
+    // 3: "home country" gives "home countries".
+    if (RULE("3", LCase(Right(T(TI), 7)) == "country")) {
+      T(TI) = Replace(LCase(T(TI)), "country", "countries");
+      return true;
+    }
+    // 4: "sales person" gives "sales persons".
+    if (RULE("4", EndsWith(T(TI), " person"))) {
+      T(TI) = T(TI) + "s";
+      return true;
+    }
+    // 5: "minigolf" gives "minigolfs".
+    if (RULE("5", EndsWith(T(TI), "golf"))) {
+      T(TI) = T(TI) + "s";
+      return true;
+    }
+    // 6: "find out" and "hair" stay.
+    if (RULE("6a", EndsWith(T(TI), " out"))) return true;
+    if (RULE("6b", T(TI) == "hair")) return true;
   }
-  // 4: "sales person" gives "sales persons".
-  if (RULE("4", EndsWith(T(TI), " person"))) {
-    T(TI) = T(TI) + "s";
-    return true;
-  }
-  // 5: "minigolf" gives "minigolfs".
-  if (RULE("5", EndsWith(T(TI), "golf"))) {
-    T(TI) = T(TI) + "s";
-    return true;
-  }
-  // 6: "find out" and "hair" stay.
-  if (RULE("6a", EndsWith(T(TI), " out"))) return true;
-  if (RULE("6b", T(TI) == "hair")) return true;
   // 7: "can" + "go" keeps "go" ("Can", opening a question, does not).
   if (TI > 2 && WordClass == 3) {
     if (RULE("7", InList(T(TI - 2), " can could would should must "))) return true;
@@ -308,18 +340,20 @@ bool SFormMiddle(SFormCall& call) {
       return true;
     }
   }
-  // 12: "it expert" gives "it experts".
-  if (RULE("12", T(TI) == "it expert")) {
-    T(TI) = "it experts";
-    return true;
+  GATE(WordMayMatch("", "d")) {
+    // 12: "it expert" gives "it experts".
+    if (RULE("12", T(TI) == "it expert")) {
+      T(TI) = "it experts";
+      return true;
+    }
+    // 13: "child on" (now "child") gives "children".
+    if (RULE("13", T(TI) == "child")) {
+      T(TI) = "children";
+      return true;
+    }
+    // 14: "do not" stays.
+    if (RULE("14", EndsWith(T(TI), " not"))) return true;
   }
-  // 13: "child on" (now "child") gives "children".
-  if (RULE("13", T(TI) == "child")) {
-    T(TI) = "children";
-    return true;
-  }
-  // 14: "do not" stays.
-  if (RULE("14", EndsWith(T(TI), " not"))) return true;
   // 15: "no longer" + verb keeps the verb.
   if (TI > 2) {
     if (RULE("15", WordClass == 3 && EndsWith(T(TI - 2), "longer"))) return true;
@@ -341,19 +375,23 @@ bool SFormMiddle(SFormCall& call) {
     return true;
   }
   // 18: "oligarch" gives "oligarchs".
-  if (RULE("18", LCase(T(TI)) == "oligarch")) {
-    T(TI) = "oligarchs";
-    return true;
+  GATE(TextMayBe(T(TI).get(), "o", "h", true)) {
+    if (RULE("18", LCase(T(TI)) == "oligarch")) {
+      T(TI) = "oligarchs";
+      return true;
+    }
   }
   // 19: "5 year old" + noun keeps the noun.
   if (TI > 2) {
     if (RULE("19", LCase(Right(T(TI - 2), 8)) == "year old")) return true;
   }
   // 20: "Nato Country" gives "Nato country".
-  if (RULE("20", BeginsWith(T(TI), "Nato "))) {
-    slot = T(TI);
-    MidSet(slot, 6, 1, LCase(Mid(slot, 6, 1)));
-    T(TI) = slot;
+  GATE(WordMayMatch("", "")) {
+    if (RULE("20", BeginsWith(T(TI), "Nato "))) {
+      slot = T(TI);
+      MidSet(slot, 6, 1, LCase(Mid(slot, 6, 1)));
+      T(TI) = slot;
+    }
   }
   // 21: let the window breathe.
   STEP("21");

@@ -3,6 +3,11 @@
 // agreement of auxiliaries, the last exceptions and the regular endings
 // ("church" gives "churches", "city" "cities", "wolf" "wolves", "wife"
 // "wives", "foot" "feet", "fireman" "firemen", "give up" "gives up").
+#include <charconv>
+#include <cmath>
+#include <string_view>
+
+#include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/state.h"
@@ -15,6 +20,42 @@ namespace {
 
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
+
+// Str(n), a whole number written without the general formatting (the
+// index of a source slot, made once for every -s form).
+Text NumberText(const Num& n) {
+  if (!n.bad()) {
+    const double v = n.value();
+    if (v == std::floor(v) && std::fabs(v) < 1e15) {
+      char digits[24];
+      const auto end = std::to_chars(digits, digits + sizeof digits, static_cast<long long>(v)).ptr;
+      return Text(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+    }
+  }
+  return Str(n);
+}
+
+// T(TI) = LCase(T(TI)), where the word holds a capital: a word already in
+// small letters stays as it is.
+void LowerCurrentWord() {
+  const Text& word = T(TI).get();
+  if (!word.bad()) {
+    const std::string& w = word.str();
+    bool capital = false;
+    for (const char c : w) capital = capital || cp1252::Lower(static_cast<unsigned char>(c)) != static_cast<unsigned char>(c);
+    if (!capital) return;
+  }
+  T(TI) = LCase(T(TI));
+}
+
+// EndsWith(word, ending) && !InList(LCase(last_word), list), without
+// lowering the last word where the word lacks the ending: the word, and so
+// its last word, can be read, and the list test cannot fail.
+Tri EndsUnlessListed(const Text& word, const char* ending, const Text& last_word, const Text& list) {
+  const Tri ends = EndsWith(word, ending);
+  if (ends.value() == Tri::kFalse && !last_word.bad() && !list.bad()) return false;
+  return ends && !InList(LCase(last_word), list);
+}
 
 // The text before the first blank ("" when there is none).
 Text FirstWord(const Text& s) {
@@ -41,8 +82,10 @@ bool SFormVerbContexts() {
   // 2: "does not know" stays.
   if (RULE("2", WordClass == 3 && BeginsWith(T(TI), "does "))) return true;
   // 3: "saaria" as "big saara" gives "big island".
-  if (RULE("3", EndsWith(T(TI), " saara") && S(SI) == "saaria")) {
-    T(TI) = Left(T(TI), Len(T(TI)) - 5) + "island";
+  GATE(core::SourceMisses(0) || WordMayMatch("", "")) {
+    if (RULE("3", EndsWith(T(TI), " saara") && S(SI) == "saaria")) {
+      T(TI) = Left(T(TI), Len(T(TI)) - 5) + "island";
+    }
   }
   // 4: "look after" that the dictionary gave as a verb, before a comma, is
   // a verb again.
@@ -76,7 +119,7 @@ bool SFormVerbContexts() {
     if (RULE("9", EndsWith(T(TI), " has"))) return true;
   }
   // 10: "Decade" gives "decade".
-  if (RULE("10", !Contains(T(TI), " "))) T(TI) = LCase(T(TI));
+  if (RULE("10", !Contains(T(TI), " "))) LowerCurrentWord();
   // 11: "decade" gives "decades", "it firm" "IT firms", "computer mouse"
   // "computer mice", "woman" "women"; "next" and "one" stay.
   GATE(WordMayMatch("dvsnoOw", "")) {
@@ -148,7 +191,7 @@ bool SFormEarlyExceptions() {
     return true;
   }
   // 3: once per source word: "beliefs" is not made "beliefss".
-  key = Str(SI);
+  key = NumberText(SI);
   if (RULE("3", InStr(SFormDoneList, "*" + key + "*") > 0 && EndsWith(T(TI), "s"))) {
     return true;
   }
@@ -217,9 +260,11 @@ bool SFormEarlyExceptions() {
     return true;
   }
   // 4.14: "he goes" stays ("He goes" goes on).
-  if (RULE("4.14", Contains(T(TI), " ") &&
-                       InList(FirstWord(T(TI)), " I you we they he she it "))) {
-    return true;
+  GATE(WordMayMatch("", "")) {
+    if (RULE("4.14", Contains(T(TI), " ") &&
+                         InList(FirstWord(T(TI)), " I you we they he she it "))) {
+      return true;
+    }
   }
   // 4.15: a verb in a sentence opened by an absorbed word stays.
   if (RULE("4.15", WordClass == 3 && Left(ClassHistory, 2) == "28")) return true;
@@ -272,8 +317,10 @@ bool SFormIrregulars() {
   }
   // 4: "5 million" stays.
   p = InStr(T(TI), " ");
-  if (RULE("4", Val(T(TI)) > 0 && p > 0 && InList(Mid(T(TI), p + 1), NumberWords))) {
-    return true;
+  GATE(NumberWords.bad() || WordMayMatch("", "")) {
+    if (RULE("4", Val(T(TI)) > 0 && p > 0 && InList(Mid(T(TI), p + 1), NumberWords))) {
+      return true;
+    }
   }
   // 5, 6: a plural-tagged word before the noun: "is big" gives "are big",
   // one or two words back.
@@ -302,7 +349,9 @@ bool SFormIrregulars() {
     return true;
   }
   // 12: "can't", "been" and "might" stay.
-  if (RULE("12", InList(T(TI), kAuxiliaryFormsMay))) return true;
+  GATE(WordMayBe("hbwiacsm", "esdnmtly")) {
+    if (RULE("12", InList(T(TI), kAuxiliaryFormsMay))) return true;
+  }
   // 13: "where he ... go?": a verb in a question keeps its base form.
   if (RULE("13", WordClass == 3 && TI > 3 && S(SourceTokenCount) == "?" &&
                      InList(T(1), " how what where when which ") &&
@@ -396,44 +445,62 @@ void SFormEnding() {
   if (RULE("x1", WordClass == 3 && (EndsWith(S(SI), "vat") || EndsWith(S(SI), "v\xE4t")))) {
     return;
   }
-  if (RULE("x2", WordClass == 3 && !Contains(T(TI), " ") &&
-                     InList(Right(S(SI), 4), " maan m\xE4\xE4n "))) {
-    return;
+  GATE((WordClass == 3).is_true() || T(TI).get().bad() || S(SI).get().bad()) {
+    if (RULE("x2", WordClass == 3 && !Contains(T(TI), " ") &&
+                       InList(Right(S(SI), 4), " maan m\xE4\xE4n "))) {
+      return;
+    }
   }
   // 3: "can go", "would like" and "has gone" stay.
-  if (RULE("x3", WordClass == 3 && Contains(T(TI), " ") &&
-                     InList(FirstWord(T(TI)),
-                            " might can must could would should can't will won't shouldn't "
-                            "wouldn't has have be was been is are "))) {
-    return;
+  GATE(WordMayMatch("", "")) {
+    if (RULE("x3", WordClass == 3 && Contains(T(TI), " ") &&
+                       InList(FirstWord(T(TI)),
+                              " might can must could would should can't will won't shouldn't "
+                              "wouldn't has have be was been is are "))) {
+      return;
+    }
   }
   // 4: after "I", "you", "we" or "they" the verb keeps its base form.
   if (TI > 2) {
-    if (RULE("x4", tag(TI) != "va" && InList(LCase(T(TI - 2)), " i you we they "))) return;
+    GATE(TargetTags.bad() || TextMayBe(T(TI - 2).get(), "iywt", "iuey", true)) {
+      if (RULE("x4", tag(TI) != "va" && InList(LCase(T(TI - 2)), " i you we they "))) return;
+    }
   }
   // 5: "came", "finnish" and "met" stay.
-  if (RULE("x5", InList(T(TI), " came finnish met "))) return;
+  GATE(WordMayBe("cfm", "eht")) {
+    if (RULE("x5", InList(T(TI), " came finnish met "))) return;
+  }
   // 6: one character is no word.
   if (RULE("x6", Len(T(TI)) < 2)) return;
   // 7: control text stays.
   if (RULE("x7", Left(T(TI), 1) == "\\")) return;
   // 8: "was late" stays.
-  if (RULE("x8", BeginsWith(T(TI), "was ") || BeginsWith(T(TI), "were "))) return;
+  GATE(WordMayMatch("", "")) {
+    if (RULE("x8", BeginsWith(T(TI), "was ") || BeginsWith(T(TI), "were "))) return;
+  }
   // 9: a slot already coded as a name stays.
   if (RULE("x9", code(TI) == "02")) return;
   // 10: "could" and "shall" stay.
-  if (RULE("x10", InList(T(TI), " could would should will can shall must may "))) return;
+  GATE(WordMayBe("cwsm", "dlnty")) {
+    if (RULE("x10", InList(T(TI), " could would should will can shall must may "))) return;
+  }
   // 11: "to go", "has gone" and "have been" stay.
-  if (RULE("x11", WordClass == 3 && (BeginsWith(T(TI), "to ") || BeginsWith(T(TI), "has ") ||
-                                     BeginsWith(T(TI), "have ")))) {
-    return;
+  GATE(WordMayMatch("", "")) {
+    if (RULE("x11", WordClass == 3 && (BeginsWith(T(TI), "to ") || BeginsWith(T(TI), "has ") ||
+                                       BeginsWith(T(TI), "have ")))) {
+      return;
+    }
   }
   // 12: "german" stays.
   if (RULE("x12", T(TI) == "german")) return;
   // 13: "would like" stays.
-  if (RULE("x13", Len(T(TI)) > 6 && BeginsWith(T(TI), "would "))) return;
+  GATE(WordMayMatch("", "")) {
+    if (RULE("x13", Len(T(TI)) > 6 && BeginsWith(T(TI), "would "))) return;
+  }
   // 14: rich-text control text ("\cf0") stays.
-  if (RULE("x14", Len(T(TI)) > 4 && EndsWith(Trim(T(TI)), "\\cf0"))) return;
+  GATE(WordMayMatch("", "0")) {
+    if (RULE("x14", Len(T(TI)) > 4 && EndsWith(Trim(T(TI)), "\\cf0"))) return;
+  }
   // 15, 16: "0.5" and "12" stay.
   if (RULE("x15", Left(T(TI), 1) == "0")) return;
   if (RULE("x16", Val(T(TI)) > 0 && !Contains(T(TI), " "))) return;
@@ -467,11 +534,11 @@ void SFormEnding() {
   last_word = word;
   p = InStrRev(word, " ");
   if (p > 0) last_word = Mid(word, p + 1);
-  if (RULE("5a", EndsWith(word, "man") && !InList(LCase(last_word), kManTakesS))) {
+  if (RULE("5a", EndsUnlessListed(word, "man", last_word, kManTakesS))) {
     repl = "en";
     cut = 2;
   }
-  if (RULE("5b", EndsWith(word, "lf") && !InList(LCase(last_word), kLfTakesS))) {
+  if (RULE("5b", EndsUnlessListed(word, "lf", last_word, kLfTakesS))) {
     repl = "ves";
     cut = 1;
   }
@@ -479,7 +546,7 @@ void SFormEnding() {
     repl = "ves";
     cut = 2;
   }
-  if (RULE("5d", EndsWith(word, "foot") && !InList(LCase(last_word), kFootTakesS))) {
+  if (RULE("5d", EndsUnlessListed(word, "foot", last_word, kFootTakesS))) {
     repl = "eet";
     cut = 3;
   }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/dispatch.h"
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/window.h"
@@ -20,10 +21,10 @@ Num& SI = SourceIndex;
 // True when the text ends with any of the endings (a bad text fails, as
 // each EndsWith on it would).
 template <std::size_t N>
-Tri EndsWithAny(const Text& s, const char* const (&endings)[N]) {
+Tri EndsWithAny(const Text& s, const std::string_view (&endings)[N]) {
   if (s.bad()) return Tri::Fail();
   const std::string_view t(s.str());
-  for (const char* e : endings)
+  for (const std::string_view e : endings)
     if (t.ends_with(e)) return true;
   return false;
 }
@@ -39,49 +40,59 @@ bool SFormLateExits() {
   Num p;
 
   // 1: "he has", "they have" and "three dollars" stay.
-  if (RULE("1", EndsWith(T(TI), " has") || EndsWith(T(TI), " have") ||
-                    EndsWith(T(TI), "dollars"))) {
-    return true;
+  GATE(WordMayMatch("", "s")) {
+    if (RULE("1", EndsWith(T(TI), " has") || EndsWith(T(TI), " have") ||
+                      EndsWith(T(TI), "dollars"))) {
+      return true;
+    }
   }
   // 2: "Bank of England" inside the sentence is a name.
   p = InStr(T(TI), " ");
   if (p > 0 && SI > 2) {
     if (RULE("2", BeginsWithCapital(Mid(T(TI), p + 1, 1)))) return true;
   }
-  // 3: "family life" gives "family lives".
-  if (RULE("3", EndsWith(T(TI), " life") && WordClass < 3)) {
-    T(TI) = Replace(T(TI), " life", " lives");
-    return true;
-  }
-  // 4: "congress" stays.
-  if (RULE("4", InList(T(TI), " congress "))) return true;
-  // 5: "parent" gives "parents".
-  if (RULE("5", T(TI) == "parent")) {
-    T(TI) = "parents";
-    return true;
-  }
-  // 6: "boat)" gives "boat" and the separator after the word ") ".
-  if (RULE("6", EndsWith(T(TI), ")"))) {
-    T(TI) = Replace(T(TI), ")", "");
-    S(SI + 1) = ") ";
+  GATE(WordMayMatch("", "st)")) {
+    // 3: "family life" gives "family lives".
+    if (RULE("3", EndsWith(T(TI), " life") && WordClass < 3)) {
+      T(TI) = Replace(T(TI), " life", " lives");
+      return true;
+    }
+    // 4: "congress" stays.
+    if (RULE("4", InList(T(TI), " congress "))) return true;
+    // 5: "parent" gives "parents".
+    if (RULE("5", T(TI) == "parent")) {
+      T(TI) = "parents";
+      return true;
+    }
+    // 6: "boat)" gives "boat" and the separator after the word ") ".
+    if (RULE("6", EndsWith(T(TI), ")"))) {
+      T(TI) = Replace(T(TI), ")", "");
+      S(SI + 1) = ") ";
+    }
   }
   // 7: the dictionary gave an adjective.
   if (RULE("7", SavedWordClass == 5)) return true;
   // 8: "a number of" stays.
-  if (RULE("8", EndsWith(T(TI), " of"))) return true;
+  GATE(WordMayMatch("", "")) {
+    if (RULE("8", EndsWith(T(TI), " of"))) return true;
+  }
   // 9: let the window breathe.
   STEP("9");
   Window().Yield();
   // 10: "United States" stays.
-  if (RULE("10", LCase(Right(T(TI), 7)) == " states")) return true;
+  GATE(WordMayMatch("", "")) {
+    if (RULE("10", LCase(Right(T(TI), 7)) == " states")) return true;
+  }
   // 11: "ota", "koronakriisiä" and "takaisin" keep their translation.
   if (RULE("11", S(SI) == "ota" || S(SI) == "koronakriisi\xE4" || S(SI) == "takaisin")) {
     return true;
   }
   // 12: "children", "the young", "premises" and "results" stay.
-  if (RULE("12", EndsWith(T(TI), "children") || EndsWith(T(TI), "young") ||
-                     T(TI) == "premises" || T(TI) == "results")) {
-    return true;
+  GATE(WordMayMatch("", "ngs")) {
+    if (RULE("12", EndsWith(T(TI), "children") || EndsWith(T(TI), "young") ||
+                       T(TI) == "premises" || T(TI) == "results")) {
+      return true;
+    }
   }
   // 13: "talo ... talo": the previous word's dictionary form again, after a
   // plain word, stays singular.
@@ -130,7 +141,9 @@ bool SFormLateExits() {
 // verb after a possessive.
 bool SFormHyphenLanding() {
   // 22: "can" and "might" stay.
-  if (RULE("22", InList(T(TI), " can will must could would should might "))) return true;
+  GATE(WordMayBe("cwms", "nltd")) {
+    if (RULE("22", InList(T(TI), " can will must could would should might "))) return true;
+  }
   // 23: "three" before an adjective is a numeral.
   if (CodesEndWith("05")) {
     if (RULE("23", tag(TI - 2) == "  " && InList(T(TI - 2), NumberWords))) {
@@ -165,25 +178,27 @@ bool SFormFixedPlurals() {
   Text aux;
   Num p;
 
-  // 1: "the person" gives "the persons".
-  if (RULE("1", EndsWith(T(TI), " person"))) {
-    T(TI) = T(TI) + "s";
-    return true;
-  }
-  // 2: "child" gives "children".
-  if (RULE("2", T(TI) == "child")) {
-    T(TI) = "children";
-    return true;
-  }
-  // 3: "nato country" gives "nato countries".
-  if (RULE("3", T(TI) == "nato country")) {
-    T(TI) = "nato countries";
-    return true;
-  }
-  // 4: "uskoo" as "belief" gives "believes".
-  if (RULE("4", T(TI) == "belief" && S(SI) == "uskoo")) {
-    T(TI) = "believes";
-    return true;
+  GATE(core::SourceMisses(0) || WordMayMatch("", "df")) {
+    // 1: "the person" gives "the persons".
+    if (RULE("1", EndsWith(T(TI), " person"))) {
+      T(TI) = T(TI) + "s";
+      return true;
+    }
+    // 2: "child" gives "children".
+    if (RULE("2", T(TI) == "child")) {
+      T(TI) = "children";
+      return true;
+    }
+    // 3: "nato country" gives "nato countries".
+    if (RULE("3", T(TI) == "nato country")) {
+      T(TI) = "nato countries";
+      return true;
+    }
+    // 4: "uskoo" as "belief" gives "believes".
+    if (RULE("4", T(TI) == "belief" && S(SI) == "uskoo")) {
+      T(TI) = "believes";
+      return true;
+    }
   }
   // 5: "the cat" + "sleep" gives "is sleeping", "are not sleeping" with a
   // plural subject and a negation earlier in the sentence.
@@ -205,8 +220,10 @@ bool SFormFixedPlurals() {
     }
   }
   // 6: "black" and "devices" stay.
-  if (RULE("6", InList(T(TI), " devices black white red blue grey yellow brown "))) {
-    return true;
+  GATE(WordMayBe("dbwrgy", "skedywn")) {
+    if (RULE("6", InList(T(TI), " devices black white red blue grey yellow brown "))) {
+      return true;
+    }
   }
   // 7: "Lapland" in mid-sentence stays; "North-East" goes on.
   if (TI > 2) {
@@ -239,8 +256,8 @@ bool SFormFixedPlurals() {
 
 namespace {
 
-constexpr const char* kKeptEndings[] = {" statistics", "months", " gifs", " men",
-                                        " extras",     "women",  "rights", "hours"};
+constexpr std::string_view kKeptEndings[] = {" statistics", "months", " gifs", " men",
+                                             " extras",     "women",  "rights", "hours"};
 
 }  // namespace
 
@@ -248,25 +265,29 @@ constexpr const char* kKeptEndings[] = {" statistics", "months", " gifs", " men"
 // a verb after a plural subject, number words; "votes", "briefs", "small
 // children"; leading articles removed.
 bool SFormKeptNouns() {
-  // 1: "Child" gives "children".
-  if (RULE("1", EndsWith(T(TI), "Child"))) {
-    T(TI) = Replace(T(TI), "Child", "children");
-    return true;
+  GATE(WordMayMatch("", "dsnw")) {
+    // 1: "Child" gives "children".
+    if (RULE("1", EndsWith(T(TI), "Child"))) {
+      T(TI) = Replace(T(TI), "Child", "children");
+      return true;
+    }
+    // 2: "two men", "snow" and "puhuvat" (a Finnish plural verb) stay;
+    // "laivat" and "Lavat" (base "lava") go on.
+    if (RULE("2a", EndsWithAny(T(TI), kKeptEndings) || T(TI) == "snow")) return true;
   }
-  // 2: "two men", "snow" and "puhuvat" (a Finnish plural verb) stay;
-  // "laivat" and "Lavat" (base "lava") go on.
-  if (RULE("2a", EndsWithAny(T(TI), kKeptEndings) || T(TI) == "snow")) return true;
   if (RULE("2b", (EndsWith(S(SI), "vat") || EndsWith(S(SI), "v\xE4t")) &&
                      !EndsWith(S(SI), "laivat") && LCase(S(SI)) != LookedUpForm + "t")) {
     return true;
   }
-  // 3: "sound" for "ääni" gives "votes".
-  if (RULE("3", T(TI) == "sound" && Left(S(SI), 1) == "\xE4")) {
-    T(TI) = "votes";
-    return true;
+  GATE(core::SourceMisses(0) || WordMayMatch("", "d")) {
+    // 3: "sound" for "ääni" gives "votes".
+    if (RULE("3", T(TI) == "sound" && Left(S(SI), 1) == "\xE4")) {
+      T(TI) = "votes";
+      return true;
+    }
+    // 4: "the house" gives "house".
+    if (RULE("4", BeginsWith(T(TI), "the "))) T(TI) = Mid(T(TI), 5);
   }
-  // 4: "the house" gives "house".
-  if (RULE("4", BeginsWith(T(TI), "the "))) T(TI) = Mid(T(TI), 5);
   // 5: a verb after a plural subject keeps the base form, unless its
   // Finnish form is a third person singular ("tekee").
   if (TI > 2) {
@@ -279,36 +300,44 @@ bool SFormKeptNouns() {
   // 6: "to be" pending keeps the word, unless the Finnish is a translative.
   if (RULE("6", PendingWord == "to be" && !EndsWith(TypedSourceWord, "ksi"))) return true;
   // 7, 8: "come and go", "come or go" stay.
-  if (RULE("7", WordClass == 3 && Contains(T(TI), " and "))) return true;
-  if (RULE("8", WordClass == 3 && Contains(T(TI), " or "))) return true;
+  GATE(WordMayMatch("", "")) {
+    if (RULE("7", WordClass == 3 && Contains(T(TI), " and "))) return true;
+    if (RULE("8", WordClass == 3 && Contains(T(TI), " or "))) return true;
+  }
   // 9: "majority" stays.
-  if (RULE("9", LCase(T(TI)) == "majority")) return true;
+  GATE(TextMayBe(T(TI).get(), "m", "y", true)) {
+    if (RULE("9", LCase(T(TI)) == "majority")) return true;
+  }
   // 10: "Ten" stays.
   if (RULE("10", InList(LCase(T(TI)), NumberWords))) return true;
-  // 11: "rice" and "companies" stay.
-  if (RULE("11", InList(T(TI), " rice some crisps norms dollars young glasses companies "
-                               "streets "))) {
-    return true;
+  GATE(WordMayBe("rscndygb", "esgf")) {
+    // 11: "rice" and "companies" stay.
+    if (RULE("11", InList(T(TI), " rice some crisps norms dollars young glasses companies "
+                                 "streets "))) {
+      return true;
+    }
+    // 12: "brief" gives "briefs".
+    if (RULE("12", T(TI) == "brief")) {
+      T(TI) = "briefs";
+      return true;
+    }
+    // 13: "a hundred" gives "hundred".
+    if (RULE("13", BeginsWith(T(TI), "a "))) T(TI) = Mid(T(TI), 3);
   }
-  // 12: "brief" gives "briefs".
-  if (RULE("12", T(TI) == "brief")) {
-    T(TI) = "briefs";
-    return true;
-  }
-  // 13: "a hundred" gives "hundred".
-  if (RULE("13", BeginsWith(T(TI), "a "))) T(TI) = Mid(T(TI), 3);
-  // 14: "1990s" stays.
-  if (RULE("14", !Contains(T(TI), " ") && FirstIsDigit(T(TI)))) return true;
-  // 15: "small childrens" gives "small children".
-  if (RULE("15", T(TI) == "small childrens")) {
-    T(TI) = "small children";
-    return true;
-  }
-  // 16: "years", "series" and "politics" stay.
-  if (RULE("16", InList(T(TI), " years sources laws trees brains degrees events statistics "
-                               "values series min ways women questions dead children premises "
-                               "politics "))) {
-    return true;
+  GATE(WordMayMatch("0123456789", "snd")) {
+    // 14: "1990s" stays.
+    if (RULE("14", !Contains(T(TI), " ") && FirstIsDigit(T(TI)))) return true;
+    // 15: "small childrens" gives "small children".
+    if (RULE("15", T(TI) == "small childrens")) {
+      T(TI) = "small children";
+      return true;
+    }
+    // 16: "years", "series" and "politics" stay.
+    if (RULE("16", InList(T(TI), " years sources laws trees brains degrees events statistics "
+                                 "values series min ways women questions dead children premises "
+                                 "politics "))) {
+      return true;
+    }
   }
   return false;
 }
@@ -318,28 +347,45 @@ bool SFormKeptNouns() {
 
 namespace {
 
-constexpr const char* kKeptEndingsLate[] = {
+constexpr std::string_view kKeptEndingsLate[] = {
     " streets", " places",    " prices",    "july",   "equipment", "points",   " series",
     " conditions", " years",  " expenses",  " one",   "decades",   " money",   "countries",
     "incidents", "metres",    "persons",    "police", " fish"};
-constexpr const char* kKeptEndingsLast[] = {"jobs", " people", " million", "'s", " hundred"};
+constexpr std::string_view kKeptEndingsLast[] = {"jobs", " people", " million", "'s", " hundred"};
 
 // LCase(CalendarWords), lowered again only when the list's bytes change (a
-// bad list stays bad).
-const Text& CalendarWordsLowered() {
+// bad list stays bad), and the bytes that stand before a blank in it.
+struct LoweredCalendar {
+  Text lowered;
+  bool before_blank[256] = {};
+};
+const LoweredCalendar& CalendarWordsLowered() {
   static bool made = false;
   static std::string from;
-  static Text lowered;
+  static LoweredCalendar calendar;
   if (CalendarWords.bad()) {
-    static const Text bad = Text::Bad();
+    static const LoweredCalendar bad{Text::Bad()};
     return bad;
   }
   if (!made || from != CalendarWords.str()) {
     from = CalendarWords.str();
-    lowered = LCase(CalendarWords);
+    calendar.lowered = LCase(CalendarWords);
+    const std::string& l = calendar.lowered.str();
+    for (bool& b : calendar.before_blank) b = false;
+    for (std::size_t i = 1; i < l.size(); ++i)
+      if (l[i] == ' ') calendar.before_blank[static_cast<unsigned char>(l[i - 1])] = true;
     made = true;
   }
-  return lowered;
+  return calendar;
+}
+
+// Where the lowered calendar list may hold `word` followed by a blank: the
+// word's last byte stands before a blank in it (or the word is empty or
+// cannot be read, or the list cannot be read).
+bool CalendarMayHold(const Text& word) {
+  const LoweredCalendar& calendar = CalendarWordsLowered();
+  if (word.bad() || word.str().empty() || calendar.lowered.bad()) return true;
+  return calendar.before_blank[static_cast<unsigned char>(word.str().back())];
 }
 
 }  // namespace
@@ -349,17 +395,21 @@ const Text& CalendarWordsLowered() {
 // gives "the other", "much" "many", "foreigners" "foreign", "olds" "old".
 bool SFormCalendarAndQuantities() {
   // 1: "july" and "monday" stay; "day" goes on.
-  if (RULE("1", Contains(CalendarWordsLowered(), T(TI) + " ") &&
-                    !InList(T(TI), " day week month year "))) {
-    return true;
+  GATE(CalendarMayHold(T(TI).get())) {
+    if (RULE("1", Contains(CalendarWordsLowered().lowered, T(TI) + " ") &&
+                      !InList(T(TI), " day week month year "))) {
+      return true;
+    }
   }
   // 2: "big money" and "three persons" stay; "parents" stays as a noun.
   if (RULE("2a", EndsWithAny(T(TI), kKeptEndingsLate))) return true;
   if (RULE("2b", WordClass != 3 && EndsWith(T(TI), "parents"))) return true;
   // 3: "my grandchild" gives "my grandchildren".
-  if (RULE("3", EndsWith(T(TI), " grandchild"))) {
-    T(TI) = Replace(T(TI), "grandchild", "grandchildren");
-    return true;
+  GATE(WordMayMatch("", "")) {
+    if (RULE("3", EndsWith(T(TI), " grandchild"))) {
+      T(TI) = Replace(T(TI), "grandchild", "grandchildren");
+      return true;
+    }
   }
   // 4: "the others" + noun gives "the other".
   if (TI > 2) {
@@ -384,9 +434,11 @@ bool SFormCalendarAndQuantities() {
     if (RULE("8", PendingWord == "" && EndsWith(T(TI - 2), "per cent"))) return true;
   }
   // 9: "sheep", "fish", "one" and "per cent" stay.
-  if (RULE("9", EndsWith(T(TI), "olds") || T(TI) == "sheep" || T(TI) == "years of age" ||
-                    T(TI) == "fish" || T(TI) == "one" || EndsWith(T(TI), "per cent"))) {
-    return true;
+  GATE(WordMayMatch("", "speht")) {
+    if (RULE("9", EndsWith(T(TI), "olds") || T(TI) == "sheep" || T(TI) == "years of age" ||
+                      T(TI) == "fish" || T(TI) == "one" || EndsWith(T(TI), "per cent"))) {
+      return true;
+    }
   }
   // 10: "foreigners" + noun gives "foreign".
   if (TI > 2) {

@@ -5,8 +5,14 @@
 // character of the section, line breaks not counted, and each stored code is
 // the plain code plus the counter. Read once per run; built-in rows, records
 // and rules are added whether or not the file could be read.
+#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "core/files.h"
 #include "lexicon/builtin_lists.h"
@@ -17,55 +23,60 @@ namespace parlento {
 namespace {
 
 // Reads the table section line by line, unscrambling as it goes, and keeps
-// the 1-based byte position of the next line.
+// the 1-based byte position of the next line. A line ends at CR LF, a lone
+// CR or a lone LF, or at the end of the file.
 class TableSectionReader {
  public:
-  explicit TableSectionReader(std::optional<std::string> content) : content_(std::move(content)) {}
+  explicit TableSectionReader(std::optional<files::FileBytes> file)
+      : file_(std::move(file)), all_(file_ ? file_->view() : std::string_view()) {}
 
-  bool opened() const { return content_.has_value(); }
-  bool AtEnd() const { return !content_ || at_ >= content_->size(); }
+  bool opened() const { return file_.has_value(); }
+  bool AtEnd() const { return at_ >= all_.size(); }
   // The 1-based position of the next byte to read.
   long long Position() const { return static_cast<long long>(at_) + 1; }
 
   // The next stored line, without its line break; false at the end of the file.
-  bool ReadStored(std::string& line) {
-    line.clear();
+  bool ReadStored(std::string_view& line) {
     if (AtEnd()) return false;
-    const std::string& all = *content_;
-    std::size_t end = all.find_first_of("\r\n", at_);
-    if (end == std::string::npos) end = all.size();
-    line = all.substr(at_, end - at_);
-    at_ = end;
-    if (at_ < all.size()) at_ += (all[at_] == '\r' && at_ + 1 < all.size() && all[at_ + 1] == '\n') ? 2 : 1;
+    const std::size_t from = at_;
+    const std::size_t end = LineEnd(from);
+    line = all_.substr(from, end - from);
+    StepOver(end);
+    return true;
+  }
+
+  // The next line unscrambled, put after what `text` holds; false (adding
+  // nothing) at the end of the file.
+  bool ReadAppended(std::string& text) {
+    if (AtEnd()) return false;
+    const std::size_t from = at_;
+    const std::size_t end = LineEnd(from);
+    const std::size_t kept = text.size();
+    text.resize(kept + (end - from));
+    char* const first = text.data() + kept;
+    const char* const last = Unscramble(all_.data() + from, all_.data() + end, first);
+    text.resize(kept + static_cast<std::size_t>(last - first));
+    StepOver(end);
     return true;
   }
 
   // The next line unscrambled; false (and "") at the end of the file.
   bool Read(std::string& text) {
-    std::string stored;
     text.clear();
-    if (!ReadStored(stored)) return false;
-    text = Unscramble(stored);
-    return true;
+    return ReadAppended(text);
   }
 
-  std::string Unscramble(const std::string& stored) {
-    std::string text;
-    text.reserve(stored.size());
-    for (unsigned char c : stored) {
-      if (++counter_ > kScrambleCycle) counter_ = 1;
-      // A code below the counter has no plain character: nothing is kept.
-      if (c >= counter_) text += static_cast<char>(c - counter_);
-    }
-    return text;
+  // Counts the characters of a stored line, as unscrambling it would.
+  void Count(std::string_view stored) {
+    if (stored.empty()) return;
+    counter_ = static_cast<int>((static_cast<std::size_t>(counter_) + stored.size() - 1) % kScrambleCycle) + 1;
   }
 
   // Joins lines up to and including the first that begins with `mark`.
   std::string JoinUpTo(const char* mark) {
-    std::string joined, line;
-    while (Read(line)) {
-      joined += line;
-      if (line.rfind(mark, 0) == 0) break;
+    std::string joined;
+    for (std::size_t start = 0; ReadAppended(joined); start = joined.size()) {
+      if (std::string_view(joined).substr(start).starts_with(mark)) break;
     }
     return joined;
   }
@@ -76,17 +87,76 @@ class TableSectionReader {
     std::string line;
     for (int row = first; Read(line); ++row) {
       if (row <= rows.Upper()) rows.items()[static_cast<std::size_t>(row)] = Text(line);
-      if (line.rfind(mark, 0) == 0) break;
+      if (line.starts_with(mark)) break;
     }
   }
 
   void Skip() {
-    std::string line;
-    Read(line);
+    std::string_view stored;
+    if (ReadStored(stored)) Count(stored);
   }
 
  private:
-  std::optional<std::string> content_;
+  // Where the line that begins at `from` ends: its first CR or LF, or the
+  // end of the file.
+  std::size_t LineEnd(std::size_t from) const {
+    const char* const s = all_.data();
+    std::size_t i = from;
+#if defined(__SSE2__)
+    for (; i + 16 <= all_.size(); i += 16) {
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      const unsigned breaks = static_cast<unsigned>(_mm_movemask_epi8(
+          _mm_or_si128(_mm_cmpeq_epi8(x, _mm_set1_epi8('\r')), _mm_cmpeq_epi8(x, _mm_set1_epi8('\n')))));
+      if (breaks != 0) return i + static_cast<std::size_t>(__builtin_ctz(breaks));
+    }
+#endif
+    while (i < all_.size() && s[i] != '\r' && s[i] != '\n') ++i;
+    return i;
+  }
+
+  // Unscrambles the stored bytes [p, end) into `out`, moving the counter on
+  // by one for each; a code below its counter has no plain character and
+  // gives nothing. Where the unscrambled bytes end in `out`.
+  char* Unscramble(const char* p, const char* end, char* out) {
+    int counter = counter_;
+#if defined(__SSE2__)
+    // Sixteen bytes a turn where every code is at least its counter (the
+    // usual case): the counters of the sixteen, from the one that comes
+    // next, are one of seven rows.
+    static constexpr auto kRows = [] {
+      std::array<std::array<unsigned char, 16>, kScrambleCycle> rows{};
+      for (int next = 0; next < kScrambleCycle; ++next)
+        for (int j = 0; j < 16; ++j) rows[next][j] = static_cast<unsigned char>((next + j) % kScrambleCycle + 1);
+      return rows;
+    }();
+    while (end - p >= 16) {
+      const int next = counter % kScrambleCycle;  // the next counter, less one
+      const __m128i x = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p));
+      const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(kRows[next].data()));
+      if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_max_epu8(x, c), x)) != 0xFFFF) break;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(out), _mm_sub_epi8(x, c));
+      p += 16;
+      out += 16;
+      counter = (next + 15) % kScrambleCycle + 1;
+    }
+#endif
+    for (; p < end; ++p) {
+      const auto c = static_cast<unsigned char>(*p);
+      if (++counter > kScrambleCycle) counter = 1;
+      if (c >= counter) *out++ = static_cast<char>(c - counter);
+    }
+    counter_ = counter;
+    return out;
+  }
+
+  // Moves past the line that ends at `end` and its line break.
+  void StepOver(std::size_t end) {
+    at_ = end;
+    if (at_ < all_.size()) at_ += (all_[at_] == '\r' && at_ + 1 < all_.size() && all_[at_ + 1] == '\n') ? 2 : 1;
+  }
+
+  std::optional<files::FileBytes> file_;
+  std::string_view all_;
   std::size_t at_ = 0;
   int counter_ = 0;
 };
@@ -162,7 +232,7 @@ void LoadMorphologyTables() {
   VerbStemRules.Allocate(10);
 
   files::CloseAll();
-  TableSectionReader in(files::ReadWholeFile("Kalvio.mph"));
+  TableSectionReader in(files::ReadFileBytes("Kalvio.mph"));
 
   in.Skip();  // two header lines
   in.Skip();
@@ -209,10 +279,10 @@ void LoadMorphologyTables() {
   }
 
   // The tail, up to the end line, which is stored plain.
-  std::string stored;
+  std::string_view stored;
   while (in.ReadStored(stored)) {
-    if (stored.rfind(kTableSectionEndMark, 0) == 0) break;
-    in.Unscramble(stored);
+    if (stored.starts_with(kTableSectionEndMark)) break;
+    in.Count(stored);
   }
   // A file that could not be read leaves the synonym position as it was.
   if (in.opened()) SynonymSectionStart = Num(in.Position());

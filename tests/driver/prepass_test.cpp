@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rules.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
 
@@ -24,7 +25,9 @@ struct Case {
   const char* codes_after;
 };
 
-void RunCase(const Case& c) {
+// Runs the case as the program does, and again with every gate checked:
+// the result is the same, and no rule's block ran behind a shut gate.
+void RunCaseOnce(const Case& c) {
   ResetAllState();
   ModeString = c.mode;
   PunctuationChars = "?.!:;,/()]{}";
@@ -45,6 +48,16 @@ void RunCase(const Case& c) {
     EXPECT_EQ(source, c.source_after) << c.name;
   }
   EXPECT_EQ(ClassHistory.str(), c.codes_after) << c.name;
+}
+
+void RunCase(const Case& c) {
+  RunCaseOnce(c);
+  core::g_gate_faults.clear();
+  core::g_check_gates = true;
+  RunCaseOnce(c);
+  core::g_check_gates = false;
+  for (const core::RuleSite* site : core::g_gate_faults) ADD_FAILURE() << c.name << ": rule " << site->name << " fired behind a shut gate";
+  core::g_gate_faults.clear();
 }
 
 TEST(PrePass, BothDirections) {
@@ -74,6 +87,16 @@ TEST(PrePass, BothDirections) {
       {"the pass ends at a word's slot, not on a blank separator", "KALVIO_ES",
        {"a", " ", "b", " ", "", "' x", "", " ", "", " ", "", " '", "yo", "."}, 5, {"a", " ", "b", " "}, 11,
        {"a", " ", "b", " ", "", "' x", "", " ", "", " "}, {}, "09"},
+      // Words of letters and digits pass the first rules over; those that
+      // only look plain do not.
+      {"a plain word is left as it is", "KALVIO_ES", {"kissa", " ", "istuu"}, 1, {}, 1, {}, {"kissa", " "}, ""},
+      {"a number is left as it is", "KALVIO_ES", {"2024", " ", "b"}, 1, {}, 1, {}, {"2024", " "}, ""},
+      {"http inside a word of letters", "KALVIO_ES", {"xhttpx", " ", "b"}, 1, {}, 3, {"xhttpx", " "}, {}, "09"},
+      {"www inside a word of letters", "KALVIO_ES", {"awwwb", " ", "b"}, 1, {}, 3, {"awwwb", " "}, {}, "09"},
+      {"a capitalised abbreviation before the closing stop", "KALVIO_ES", {"on", " ", "Jan", "."}, 3, {"on", " "},
+       5, {"on", " ", "Jan", "."}, {}, "09"},
+      {"the same in small letters is a word", "KALVIO_ES", {"on", " ", "jan", "."}, 3, {"on", " "}, 3,
+       {"on", " "}, {"on", " ", "jan", "."}, ""},
   };
   for (const Case& c : cases) RunCase(c);
 }

@@ -3,6 +3,7 @@
 // guards, and the words before it that follow the number.
 #include <gtest/gtest.h>
 
+#include "core/rules.h"
 #include "engine/procedures.h"
 #include "tests/english/forms_fixture.h"
 
@@ -38,6 +39,18 @@ void PrepareVerb(const std::string& verb) {
   LookedUpForm = "leikki\xE4";
 }
 
+// MakeSForm as the program runs it, or with every gate checked: then no
+// rule may have fired behind a shut gate.
+void RunSForm(bool checked, const char* word) {
+  core::g_gate_faults.clear();
+  core::g_check_gates = checked;
+  MakeSForm();
+  core::g_check_gates = false;
+  for (const core::RuleSite* site : core::g_gate_faults)
+    ADD_FAILURE() << word << ": rule " << site->group << " " << site->name << " fired behind a shut gate";
+  core::g_gate_faults.clear();
+}
+
 struct SCase {
   const char* word;
   const char* expected;
@@ -66,11 +79,16 @@ TEST(SForm, PluralsOfNouns) {
       // Plain "s" where "man" or "foot" is no compound part, and for "grief".
       {"human", "humans"},        {"barefoot", "barefoots"}, {"grief", "griefs"},
       {"clubfoot", "clubfeet"},
+      // Words some rule asks for by name.
+      {"oligarch", "oligarchs"},  {"decade", "decades"},  {"parent", "parents"},
+      {"brief", "briefs"},        {"troop", "troops"},    {"right", "rights"},
   };
   for (const SCase& c : cases) {
-    PrepareNoun(c.word);
-    MakeSForm();
-    EXPECT_EQ(Slot(3), c.expected) << c.word;
+    for (const bool checked : {false, true}) {
+      PrepareNoun(c.word);
+      RunSForm(checked, c.word);
+      EXPECT_EQ(Slot(3), c.expected) << c.word;
+    }
   }
 }
 
@@ -79,9 +97,11 @@ TEST(SForm, UncountableAndPluralNounsKeepTheirForm) {
                         "equipment", "police", "people",    "goods",  "big money",
                         "three dollars", "children", "1990s", "july", "black", "Lapland"};
   for (const char* word : kept) {
-    PrepareNoun(word);
-    MakeSForm();
-    EXPECT_EQ(Slot(3), word);
+    for (const bool checked : {false, true}) {
+      PrepareNoun(word);
+      RunSForm(checked, word);
+      EXPECT_EQ(Slot(3), word);
+    }
   }
 }
 
@@ -113,9 +133,11 @@ TEST(SForm, ThirdPersonOfVerbs) {
       {"might", "might"},
   };
   for (const SCase& c : cases) {
-    PrepareVerb(c.word);
-    MakeSForm();
-    EXPECT_EQ(Slot(3), c.expected) << c.word;
+    for (const bool checked : {false, true}) {
+      PrepareVerb(c.word);
+      RunSForm(checked, c.word);
+      EXPECT_EQ(Slot(3), c.expected) << c.word;
+    }
   }
 }
 

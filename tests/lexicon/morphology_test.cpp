@@ -153,6 +153,40 @@ TEST_F(MorphologyTest, CodeBelowTheCounterGivesNoCharacter) {
   EXPECT_EQ(FinnishNounParadigms(1).get().str(), "**z");
 }
 
+// The same in long rows, at every place of a row of 40 letters: the letters
+// either side come out as they were stored.
+TEST_F(MorphologyTest, CodeBelowTheCounterInALongRow) {
+  const std::string plain = "#abcdefghijklmnopqrstuvwxyz0123456789AB#";
+  for (std::size_t at = 0; at < plain.size(); ++at) {
+    Scrambler s;
+    std::string stored = s.Line("header one") + s.Line("header two");
+    std::string row = s.Line(plain);
+    row[at] = '\0';
+    stored += row;
+    stored += s.Line(plain);
+    stored += s.Line("**");
+    WriteFile("Kalvio.mph", stored);
+    LoadMorphologyTables();
+    EXPECT_EQ(FinnishNounParadigms(1).get().str(), plain.substr(0, at) + plain.substr(at + 1)) << at;
+    EXPECT_EQ(FinnishNounParadigms(2).get().str(), plain) << at;
+    EXPECT_EQ(FinnishNounParadigms(3).get().str(), "**") << at;
+  }
+}
+
+TEST_F(MorphologyTest, LinesEndAtCrLfOrALoneCrOrLf) {
+  // Headers "h" ended by LF and "h" by CR; rows "ab" (LF), "cd" (CR), an
+  // empty row (CR LF after that CR) and the end line "**" (CR LF). The
+  // counter runs over the letters only.
+  std::string stored = std::string() + char('h' + 1) + "\n" + char('h' + 2) + "\r" + char('a' + 3) + char('b' + 4) +
+                       "\n" + char('c' + 5) + char('d' + 6) + "\r\r\n" + char('*' + 7) + char('*' + 1) + "\r\n";
+  WriteFile("Kalvio.mph", stored);
+  LoadMorphologyTables();
+  EXPECT_EQ(FinnishNounParadigms(1).get().str(), "ab");
+  EXPECT_EQ(FinnishNounParadigms(2).get().str(), "cd");
+  EXPECT_EQ(FinnishNounParadigms(3).get().str(), "");
+  EXPECT_EQ(FinnishNounParadigms(4).get().str(), "**");
+}
+
 TEST_F(MorphologyTest, FileCutShortKeepsWhatWasRead) {
   std::vector<std::string> t = TableSection();
   t.resize(4);  // the headers and one noun row
