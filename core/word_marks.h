@@ -49,13 +49,15 @@ inline Tri EndsInOwnCapital(const Text& word) {
   return BeginsWithCapital(Right(word, 1));
 }
 
-// The word begins with a symbol held aside (a dash or a quote of the
-// general marks, an arrow, a dingbat such as a heart, an emoji), which is
-// no letter and no capital, unlike a held letter of another script.
+// The word begins with a symbol held aside (a mark of the engine's own
+// such as "-" or "@", a dash or a quote of the general marks, an arrow, a
+// dingbat such as a heart, an emoji), which is no letter and no capital,
+// unlike a held letter of another script.
 inline bool BeginsWithHeldSymbol(const Text& word) {
   if (word.bad() || word.str().empty() || word.str()[0] != cp1252::kHeldOpen) return false;
   char32_t cp = 0;
   if (cp1252::HeldAt(word.str(), 0, cp) == 0) return false;
+  if (cp < 0x80) return !((cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') || (cp >= '0' && cp <= '9'));
   return (cp >= 0x2000 && cp < 0x2C00) || cp >= 0x1F000;
 }
 

@@ -77,11 +77,11 @@ void RepairFinnishSlot(const Num& j) {
   }
   // "I" and a last "you" that no verb came for (a symbol between them, "I
   // and you"; the correction list takes a "you" inside the sentence): the
-  // subject "minä"; "you" after another word "sinua", after "ja", "tai" or
-  // "kuin" or alone "sinä".
+  // subject "minä"; "you" after another word "sinua", after "ja", "tai",
+  // "kuin", a form of "olla" or alone "sinä".
   if (lower == "i") T(j) = "min\344";
   if (lower == "you" && ((j + 1 > TargetIndex).is_true() || !(Trim(T(j + 1)) == "").is_true())) {
-    const bool object = (j > 2).is_true() && !InList(LCase(T(j - 2)), " ja tai kuin ").is_true();
+    const bool object = (j > 2).is_true() && !InList(LCase(T(j - 2)), " ja tai kuin on onko oli oliko ovat olet oletko ").is_true();
     T(j) = object ? "sinua" : "sin\344";
   }
   if (LCase(T(j)) == "n\344m\344t") T(j) = "n\344it\344";

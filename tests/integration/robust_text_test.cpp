@@ -313,6 +313,8 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // A letter typed alone stays that letter (no note or sign name).
       {"Choose b or x.", {"b ", "x."}, Direction::kEnglishToFinnish},
       {"Valitse b tai h.", {"b ", "h."}, Direction::kFinnishToEnglish},
+      // A hyphen between blanks stays a hyphen (it became a comma).
+      {"Talo - kissa. The house - the cat.", {" - "}},
       // Slashes that end a word keep the blank after them.
       {"Talo,// se on iso.", {",// "}, Direction::kFinnishToEnglish},
       {"The house,// it is big.", {",// "}, Direction::kEnglishToFinnish},
@@ -400,6 +402,7 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       // A symbol between "I" and "you" is no name: the pronouns are
       // translated around it.
       {"I \xE2\x9D\xA4 you.", Direction::kEnglishToFinnish, "Min\xC3\xA4 \xE2\x9D\xA4 sinua."},
+      {"I - you.", Direction::kEnglishToFinnish, "Min\xC3\xA4 - sinua."},
       // The preposition's meaning stays with an address (a head noun) and
       // with a tag (an ending after a colon).
       {"Go to www.example.com today.", Direction::kEnglishToFinnish, "osoitteeseen www.example.com "},
