@@ -315,6 +315,9 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Valitse b tai h.", {"b ", "h."}, Direction::kFinnishToEnglish},
       // A hyphen between blanks stays a hyphen (it became a comma).
       {"Talo - kissa. The house - the cat.", {" - "}},
+      // A one-word sentence in quotes keeps its stop inside them.
+      {"\"Ei.\" \"Auta minua.\"", {".\""}, Direction::kFinnishToEnglish},
+      {"\"No.\" \"Help me.\"", {".\""}, Direction::kEnglishToFinnish},
       // Slashes that end a word keep the blank after them.
       {"Talo,// se on iso.", {",// "}, Direction::kFinnishToEnglish},
       {"The house,// it is big.", {",// "}, Direction::kEnglishToFinnish},
