@@ -49,6 +49,31 @@ inline Tri EndsInOwnCapital(const Text& word) {
   return BeginsWithCapital(Right(word, 1));
 }
 
+// The word begins with a symbol held aside (a mark of the engine's own
+// such as "-" or "@", a dash or a quote of the general marks, an arrow, a
+// dingbat such as a heart, an emoji), which is no letter and no capital,
+// unlike a held letter of another script.
+inline bool BeginsWithHeldSymbol(const Text& word) {
+  if (word.bad() || word.str().empty() || word.str()[0] != cp1252::kHeldOpen) return false;
+  char32_t cp = 0;
+  if (cp1252::HeldAt(word.str(), 0, cp) == 0) return false;
+  if (cp < 0x80) return !((cp >= 'a' && cp <= 'z') || (cp >= 'A' && cp <= 'Z') || (cp >= '0' && cp <= '9'));
+  return (cp >= 0x2000 && cp < 0x2C00) || cp >= 0x1F000;
+}
+
+// A web or e-mail address: "https://...", "www.example.com",
+// "anna@example.com" (a letter or digit on both sides of the "@" and a
+// stop after it).
+inline bool IsWebOrMailAddress(std::string_view w) {
+  if (w.find("://") != std::string_view::npos || w.substr(0, 4) == std::string_view("www.") || w.substr(0, 4) == std::string_view("WWW.")) return true;
+  const auto alnum = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+  };
+  const std::size_t at = w.find('@');
+  return at != std::string_view::npos && at > 0 && w.find('.', at) != std::string_view::npos && alnum(w[at - 1]) &&
+         at + 1 < w.size() && alnum(w[at + 1]);
+}
+
 // An abbreviation in capitals ("USA", "EU", "BBC"): no small letter, and
 // it ends in a letter.
 inline bool AbbreviationInCapitals(const Text& word) {

@@ -10,6 +10,7 @@
 #include "core/held_apart.h"
 #include "core/files.h"
 #include "core/window.h"
+#include "core/word_marks.h"
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
@@ -180,7 +181,7 @@ constexpr auto kIsCodeByte =
     ByteTable([](unsigned char c) { return kCodeBytes.find(static_cast<char>(c)) != std::string_view::npos; });
 
 bool IsCode(std::string_view w) {
-  if (w.find("://") != std::string_view::npos || w.substr(0, 4) == std::string_view("www.") || w.substr(0, 4) == std::string_view("WWW.")) return true;
+  if (IsWebOrMailAddress(w)) return true;
   // A path from the home folder or the current one: "~/koti", "./run.sh",
   // "../data".
   for (const std::string_view start : {"~/", "./", "../"}) {
@@ -207,9 +208,7 @@ bool IsCode(std::string_view w) {
                       w[end] == '.' || w[end] == '@';
     if (end - i - 1 >= 2 && letter && ends) return true;
   }
-  const std::size_t at = w.find('@');
-  return at != std::string_view::npos && at > 0 && w.find('.', at) != std::string_view::npos &&
-         AsciiAlnum(w[at - 1]) && at + 1 < w.size() && AsciiAlnum(w[at + 1]);
+  return false;
 }
 
 // The end of a stretch of code that starts at text[at]: a backquote up to

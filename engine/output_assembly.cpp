@@ -32,7 +32,7 @@ constexpr PersonForm kOllaForms[] = {
 
 // Every word the repairs below ask for, in lower case ("on" included).
 constexpr const char* kRepairedWords =
-    " has have is the of to in at on n\344m\344t n\344ee teee tei lukki min\344 sin\344 me te he h\344n se ";
+    " has have is the of to in at on n\344m\344t n\344ee teee tei lukki min\344 sin\344 me te he h\344n se i you ";
 // Their shapes in any case: a piece of another shape is none of them.
 constexpr core::WordShape kRepairedShapes = [] {
   core::WordShape shapes(core::LetterCase::kFolded);
@@ -77,6 +77,15 @@ void RepairFinnishSlot(const Num& j) {
   if (lower == "on" && code(j) == "90" && (j + 2 <= TargetIndex).is_true() &&
       cp1252::HasWordCharacter(T(j + 2).get().str())) {
     T(j) = "";
+  }
+  // "I" and a last "you" that no verb came for (a symbol between them, "I
+  // and you"; the correction list takes a "you" inside the sentence): the
+  // subject "minä"; "you" after another word "sinua", after "ja", "tai",
+  // "kuin", a form of "olla" or alone "sinä".
+  if (lower == "i") T(j) = "min\344";
+  if (lower == "you" && ((j + 1 > TargetIndex).is_true() || !(Trim(T(j + 1)) == "").is_true())) {
+    const bool object = (j > 2).is_true() && !InList(LCase(T(j - 2)), " ja tai kuin on onko oli oliko ovat olet oletko ").is_true();
+    T(j) = object ? "sinua" : "sin\344";
   }
   if (LCase(T(j)) == "n\344m\344t") T(j) = "n\344it\344";
   if (LCase(T(j)) == "n\344ee") T(j) = "n\344kee";

@@ -86,9 +86,13 @@ constexpr const char* kShortTitles = " mr mrs ms dr prof st jr sr mt rev hra rva
 // Whether a one-word translation keeps its full stop: when its source ended
 // with a stop of its own ("Yes." gives "Kyllä."), unless that source is a
 // short title ("Mr." gives "Herra"). The stop the preparation gave a source
-// without one goes ("talo" gives "house").
+// without one goes ("talo" gives "house"). A stop inside closing quotes or
+// brackets is the source's own too ("\"Ei.\"" gave "\"No\"").
 bool KeepsOwnStop(const Text& source) {
-  const Text word = Trim(source);
+  Text word = Trim(source);
+  while (!word.bad() && !word.str().empty() && std::string_view("\"')]\x94\x92\xBB").find(word.str().back()) != std::string_view::npos) {
+    word = Left(word, Len(word) - 1);
+  }
   if (!EndsWith(word, ".").is_true()) return false;
   return !InList(LCase(Left(word, Len(word) - 1)), kShortTitles).is_true();
 }

@@ -126,8 +126,9 @@ const Text kEmDash = "\x97";
 const Text kSoftHyphen = "\xAD";
 
 // The fixed replacements between the quote step and the number ranges, in
-// their order: a hyphen between blanks becomes a comma, an en dash between
-// blanks (once a hyphen) a sentence end. A colon before a blank ends its
+// their order: a hyphen between blanks is held as a mark of its own, as a
+// dash is (made a comma, it changed the user's mark: "Talo - kissa." gave
+// "House, cat."), an en dash between blanks (once a hyphen) a sentence end. A colon before a blank ends its
 // sentence too, but as a colon: the user's mark stays ("Hän sanoi:" gives
 // "He said:"); the rows that made it a full stop (2 and 18) are gone, and
 // the colon is a sentence mark below.
@@ -136,7 +137,7 @@ struct Replacement {
   Text repl;
 };
 const Replacement kFixedReplacements[] = {
-    {" - ", ", "},
+    {" - ", Text(" " + cp1252::Held(U'-') + " ")},
     {". p", " p"},
     {kEmDash + " ", ""},
     {" " + kEmDash, ".."},

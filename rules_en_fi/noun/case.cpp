@@ -3,6 +3,11 @@
 // form table; InflectFinnishNounPhrase prepares ending and stem for the
 // Finnish special cases ("taksiin", "suomalaisen", "kylältä") and hands on
 // to the placement rules (case_placement.cpp); ChooseHarmonyVowel.
+#include <algorithm>
+#include <string>
+#include <string_view>
+
+#include "core/cp1252.h"
 #include "core/window.h"
 #include "core/word_marks.h"
 #include "rules_en_fi/noun/noun.h"
@@ -119,6 +124,50 @@ namespace {
 
 const Text kUninflected = " vähän joskus jotain eri paljon monta lähes melkein kohtaa pian liian joskus aina "_w;
 
+// The prepositions whose case an address or a tag takes, with the head
+// noun of an address in that case and the ending a tag takes after a
+// colon ("V" for the illative's doubled vowel).
+struct CodeCase {
+  const char* preposition;
+  const char* address;
+  const char* ending;
+};
+constexpr CodeCase kCodeCases[] = {
+    {"to", "osoitteeseen", "Vn"},  {"into", "osoitteeseen", "Vn"}, {"in", "osoitteessa", "ssa"},
+    {"at", "osoitteessa", "ssa"},  {"on", "osoitteessa", "ssa"},   {"from", "osoitteesta", "sta"},
+    {"for", "osoitteelle", "lle"},
+};
+const Text kCodePrepositions = " to into in at on from for ";
+
+// 11b: the word after the preposition is an address or a tag ("#team",
+// "@anna"): the preposition's slot goes, its case stays.
+void PlaceCodeAfterPreposition(NounCase& n) {
+  const std::string typed = cp1252::ReleaseHeld(T(TI).get().str());
+  const Text preposition = LCase(T(n.preposition_slot));
+  for (const CodeCase& row : kCodeCases) {
+    if (!(preposition == row.preposition).is_true()) continue;
+    if (IsWebOrMailAddress(typed)) {
+      T(TI) = Text(row.address) + " " + T(TI);
+    } else if (typed.size() > 1 && (typed[0] == '#' || typed[0] == '@') &&
+               std::all_of(typed.begin() + 1, typed.end(), [](char c) { return cp1252::IsWordByte(static_cast<unsigned char>(c)); })) {
+      // The illative doubles a last vowel ("@anna:an"); the vowels follow
+      // the word's own ("#team:ssa", "#help:ssä").
+      const char last = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed.back())));
+      Text ending = row.ending;
+      if ((ending == "Vn").is_true()) {
+        ending = std::string_view("aeiouy\xE4\xF6").find(last) != std::string_view::npos ? Text(std::string(1, last)) + "n"
+                                                                                        : Text("iin");
+      }
+      if (typed.find_first_of("aouAOU") == std::string::npos) ending = Replace(ending, "a", "\xE4");
+      T(TI) = T(TI) + ":" + ending;
+    } else {
+      return;
+    }
+    T(n.preposition_slot) = "";
+    return;
+  }
+}
+
 }  // namespace
 
 void ChooseHarmonyVowel(Text& vowel) {
@@ -185,6 +234,15 @@ void InflectFinnishNounPhrase() {
   // 11a: "to www.example.com", "to 100%", a word of another script: no
   //      ending on what is no Finnish word ("...comihin").
   if (RULE("11a", HoldsNonWordMark(T(TI)) && !PercentOfNumber(CasedSourceWord))) {
+    // 11b: the preposition's meaning stays: an address after it takes the
+    //      head noun "osoite" in the case ("to www.example.com":
+    //      "osoitteeseen www.example.com"), a tag or a handle the ending
+    //      after a colon ("for #team": "#team:lle").
+    const bool after_preposition =
+        (CodesEndWith("90") || Right(ClassHistory, 4) == "9001" || Right(ClassHistory, 4) == "9005").is_true();
+    if (RULE("11b", after_preposition && InList(LCase(T(n.preposition_slot)), kCodePrepositions))) {
+      PlaceCodeAfterPreposition(n);
+    }
     WordClass = 1;
     return;
   }

@@ -253,8 +253,10 @@ bool RunNameRules() {
       return kLeave;
     }
   }
-  // 33: "kissa ruoka": a noun joins the noun before, "kissanruoka".
-  if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && CodesEnd("01"), "33", Tail("01") && ClauseClassSum == 0 && WordClass < 3)) {
+  // 33: "kissa ruoka": a noun joins the noun before, "kissanruoka"; never
+  //     across a comma, which makes a list ("a, b, c" gave "a, bin, c").
+  if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && CodesEnd("01"), "33",
+            Tail("01") && ClauseClassSum == 0 && WordClass < 3 && !Contains(Tr(-1), ","))) {
     if (RULE("33a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
     if (RULE("33b", tagR(-2) == "  " && !EndsWith(Tr(-2), "n"))) Inflect(TI - 2, 1, 1);
     if (RULE("33c", PluralFlag > 0)) Inflect(TI, 1, 4);

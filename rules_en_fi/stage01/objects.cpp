@@ -117,10 +117,11 @@ bool RunObjectRules() {
     if (RunRule5()) return kLeave;
   }
   // 6: "John Smith", both untranslated: one capitalised slot; a mark
-  //    between them stays ("Dr. Jones").
+  //    between them stays ("Dr. Jones"). A comma between them makes a list,
+  //    no name ("a, b, c" gave "A, B").
   if (GATED(Misses(0) || SourceMisses(0) || (ClassBelow(3) && CodesEnd("01")), "6",
             Tail("01") && WordClass < 3 && LCase(Tr(0)) == LCase(Sr(0)))) {
-    if (RULE("6a", LCase(Tr(-2)) == LCase(Sr(-2)))) {
+    if (RULE("6a", LCase(Tr(-2)) == LCase(Sr(-2)) && !Contains(Tr(-1), ","))) {
       CapitaliseR(0);
       if (Trim(Tr(-1)) == "") {
         MergeBlank();

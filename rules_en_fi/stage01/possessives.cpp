@@ -22,8 +22,11 @@ Text SecondToLast(const Text& w) { return Mid(w, Len(w) - 1, 1); }
 // Rule 19: a doubled word, titles, "he", "these kuka", "jotka voi".
 bool RunRule19() {
   Num& TI = TargetIndex;
-  // 19a: "talo talo": of a doubled word only the later copy stays.
-  if (GATED(!TargetAt(-2) || !TargetAt(0) || *TargetAt(-2) == *TargetAt(0), "19a", Tr(-2) == Tr(0))) Tr(-2) = "";
+  // 19a: "talo talo": of a doubled word only the later copy stays; a word
+  //      the user repeats after a mark stays ("Woof, woof, woof!" lost one).
+  if (GATED(!TargetAt(-2) || !TargetAt(0) || *TargetAt(-2) == *TargetAt(0), "19a", Tr(-2) == Tr(0) && Trim(Tr(-1)) == "")) {
+    Tr(-2) = "";
+  }
   // 19b: "Mr Smith": one slot, a noun.
   if (GATED(SlotInList(-2, {"Mr", "Mrs", "Lord", "herra", "Herra", "Rouva"}), "19b",
             InList(Tr(-2), " Mr Mrs Lord herra Herra Rouva "))) {

@@ -18,6 +18,7 @@
 #include "core/rules.h"
 #include "core/text_head.h"
 #include "core/text_finnish.h"
+#include "core/word_marks.h"
 #include "engine/procedures.h"
 #include "engine/stop_abbreviations.h"
 
@@ -40,8 +41,10 @@ inline Tri Tail(const Text& codes) { return CodesEndWith(codes); }
 // past the sentence's end hold words of earlier sentences (or nothing, which
 // would pass the capital test), so a word there is no next word. Nor is
 // an abbreviation with its stop ("on Jan. 3") a name.
+// A symbol held aside (a heart in "I ... you") is none.
 inline Tri NextWordCapitalised() {
-  return BeginsWithCapital(Sr(2)) && SourceIndex + 2 <= SourceTokenCount && !KeepsAbbreviationStop(Sr(2).get());
+  return BeginsWithCapital(Sr(2)) && SourceIndex + 2 <= SourceTokenCount && !KeepsAbbreviationStop(Sr(2).get()) &&
+         !BeginsWithHeldSymbol(Sr(2).get());
 }
 
 // The gate words (core/dispatch.h and the stage's own slots).

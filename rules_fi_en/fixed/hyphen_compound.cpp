@@ -74,6 +74,16 @@ SuffixRow kSuffixes[] = {
     {RULE_ROW("n4.19"), "-vuotiaasta", "-year-old", 2, "from", 0},
 };
 
+// A number before the hyphen and a tail the number-prefix rows know
+// ("1990-luvulla", "30-vuotias"): the rows below translate it whole.
+bool NumberPrefixRowWord(const Compound& c) {
+  if (!(Val(Left(c.w, c.h - 1)) > 0).is_true()) return false;
+  for (const SuffixRow& s : kSuffixes) {
+    if ((Right(c.w, Len(s.suffix)) == s.suffix).is_true()) return true;
+  }
+  return false;
+}
+
 // "1990-luvulta asti": "since the 1990s".
 void SinceThe(const char* word, int word_class) {
   if (S(SI + 2) == word) {
@@ -93,6 +103,12 @@ bool CompoundFirstGroups(Compound& c) {
   if (WordHandled > 0) return true;
   LookUpAs(Replace(c.w, "-", ""));
   if (WordHandled > 0) return true;
+  // 1a: "1990-luvulla" is left to the number prefixes: read as two parts,
+  //     its second was taken for another word ("1990-permit").
+  if (RULE("1a", NumberPrefixRowWord(c))) {
+    CurrentWord = c.w;
+    return false;
+  }
   // 2: "EU-maat" -- the first part as typed or in English, a hyphen, the
   //    English of the second part.
   STEP("2");

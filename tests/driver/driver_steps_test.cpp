@@ -148,7 +148,9 @@ TEST(Assembly, JoinsAndRepairs) {
       {"KALVIO_SE", "", {". ", " "}, "", "."},
       {"KALVIO_SE", "", {". ", "x"}, ". x", "x"},
       {"KALVIO_SE", "", {"Are", " ", "you", "?"}, "Are you?", "?"},
-      {"KALVIO_ES", "", {"Are", " ", "you", "?"}, "Onko you?", "?"},
+      // A last "you" no verb came for: "sinä" after "olla", else "sinua".
+      {"KALVIO_ES", "", {"Are", " ", "you", "?"}, "Onko sin\344?", "?"},
+      {"KALVIO_ES", "", {"I", " ", "x", " ", "you", "."}, "Min\344 x sinua.", "."},
       {"KALVIO_ES", "", {"The", " ", "talo", " ", "Has", " ", "n\344ee"}, "Talo on n\344kee", "e"},
       {"KALVIO_ES", "", {"sin\344", " ", "olla", " ", "Sin\344", " ", "olla"}, "Sin\344 olet Sin\344 olla", "a"},
       {"KALVIO_ES", "", {"me", " ", "olla", " ", "lukki", " ", "tei "}, "Me olemme luki teki", "i"},

@@ -322,6 +322,11 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // A letter typed alone stays that letter (no note or sign name).
       {"Choose b or x.", {"b ", "x."}, Direction::kEnglishToFinnish},
       {"Valitse b tai h.", {"b ", "h."}, Direction::kFinnishToEnglish},
+      // A hyphen between blanks stays a hyphen (it became a comma).
+      {"Talo - kissa. The house - the cat.", {" - "}},
+      // A one-word sentence in quotes keeps its stop inside them.
+      {"\"Ei.\" \"Auta minua.\"", {".\""}, Direction::kFinnishToEnglish},
+      {"\"No.\" \"Help me.\"", {".\""}, Direction::kEnglishToFinnish},
       // Slashes that end a word keep the blank after them.
       {"Talo,// se on iso.", {",// "}, Direction::kFinnishToEnglish},
       {"The house,// it is big.", {",// "}, Direction::kEnglishToFinnish},
@@ -403,6 +408,22 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       // the words of one do not run into the next.
       {"\"Auta minua.\" \"Auta minua.\"", Direction::kFinnishToEnglish, "\"Help me.\" \"Help me.\""},
       {"\"Help me.\" \"Help me.\"", Direction::kEnglishToFinnish, "\"Auta minua.\" \"Auta minua.\""},
+      // A word the user repeats after a comma stays each time.
+      {"Woof, woof, woof!", Direction::kEnglishToFinnish, "Kude, kude, kude!"},
+      // Letters in a list stay letters: no name is made of them, and none
+      // takes an ending ("A, Bin, C").
+      {"Choose a, b, d.", Direction::kEnglishToFinnish, "a, b, d."},
+      // A symbol between "I" and "you" is no name: the pronouns are
+      // translated around it.
+      {"I \xE2\x9D\xA4 you.", Direction::kEnglishToFinnish, "Min\xC3\xA4 \xE2\x9D\xA4 sinua."},
+      {"I - you.", Direction::kEnglishToFinnish, "Min\xC3\xA4 - sinua."},
+      // The preposition's meaning stays with an address (a head noun) and
+      // with a tag (an ending after a colon).
+      {"Go to www.example.com today.", Direction::kEnglishToFinnish, "osoitteeseen www.example.com "},
+      {"This is for #team.", Direction::kEnglishToFinnish, "#team:lle."},
+      {"Write to @anna today.", Direction::kEnglishToFinnish, "@anna:an "},
+      // A decade is one word, not a number and another word.
+      {"1990-luvulla asuin t\xC3\xA4\xC3\xA4ll\xC3\xA4.", Direction::kFinnishToEnglish, "1990s"},
       // A subject after a quoted verb and a comma is no object of it.
       {"\xC2\xABTule\xC2\xBB, h\xC3\xA4n sanoi.", Direction::kFinnishToEnglish, "\xC2\xBB, he said."},
       {"Tule, h\xC3\xA4n sanoi.", Direction::kFinnishToEnglish, "Come, he said."},

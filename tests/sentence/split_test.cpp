@@ -71,7 +71,8 @@ TEST(SentenceSplit, TextsIntoSentences) {
       {"a hyphen glued to the first word stays", kFi, "-5 astetta", {"-5 astetta", ""}, nullptr},
       {"only the driver's mark", kFi, "", {"", ""}, nullptr},
       {"an en dash between blanks ends a sentence", kFi, "Yksi \x96 kaksi", {"Yksi.", " kaksi", ""}, nullptr},
-      {"a hyphen between blanks is a comma", kFi, "Yksi - kaksi", {"Yksi, kaksi", ""}, nullptr},
+      // (held as a mark of its own, the user's hyphen comes back as typed)
+      {"a hyphen between blanks is held", kFi, "Yksi - kaksi", {"Yksi \x8F\x12\x1D\x9D kaksi", ""}, nullptr},
       {"a stop inside a closing bracket stays and ends the sentence after it", kFi, "(Talo on iso.) Kissa.",
        {"(Talo on iso.)", " Kissa.", ""}, "(Talo on iso.) Kissa.@@"},
       {"a question mark keeps its closing bracket", kFi, "(Onko?) Kyll\xE4.", {"(Onko?)", " Kyll\xE4.", ""}, nullptr},
