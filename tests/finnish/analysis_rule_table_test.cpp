@@ -210,7 +210,7 @@ TEST_F(RuleTableTest, RowsPassedOverByTheEndingWouldNotHaveFired) {
 // row that cuts the word.
 std::vector<Row> LongRows() {
   static char names[100][5];
-  const Ending endings[] = {Last(2, " ta t‰ "_w), Is(1, "n"),   Last(3, " sta ssa "), Within(2, "aan"),
+  const Ending endings[] = {Last(2, " ta t√§ "_w), Is(1, "n"),   Last(3, " sta ssa "), Within(2, "aan"),
                             IsNot(1, "a"),          Word("talo"), Lead(2, " ta "),      Always(),
                             Last(3, " kin "),       After()};
   std::vector<Row> rows(std::size(names));
@@ -237,7 +237,7 @@ const std::vector<Row> kLong = LongRows();
 const RuleTable kLongTable(PARLENTO_RULE_GROUP, std::span<const Row>(kLong));
 
 TEST_F(RuleTableTest, ALongTableMeetsTheRowsEveryRowWouldFire) {
-  for (const char* word : {"talossa", "talosta", "talossakin", "kissan", "taa", "ta", "t‰"_w, "a", "n", "", "x",
+  for (const char* word : {"talossa", "talosta", "talossakin", "kissan", "taa", "ta", "t√§"_w, "a", "n", "", "x",
                            "aan", "maan", "sta", "on ta", "talo", "kin", "akin"}) {
     for (int target_index : {0, 2}) {
       std::string fired[2];
