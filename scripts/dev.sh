@@ -39,9 +39,39 @@ generator() {
   fi
 }
 
+# The program a user runs is optimised by a profile of its own work
+# (PARLENTO_PROFILE in CMakeLists.txt): the runner built instrumented, a
+# training run on the project's own sentences (tests/regression, never the
+# development sentences the speed is measured on), then the whole tree built
+# by that profile. A tree trained once keeps its profile: a later run builds
+# only what changed. PARLENTO_RETRAIN=1 trains anew, PARLENTO_PGO=0 builds
+# without a profile.
+train_profile() {
+  step "build for the training run (instrumented)"
+  cmake -S "$here" -B "$build" $(generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLENTO_PROFILE=generate \
+    -DPARLENTO_BUILD_TESTS=OFF -DPARLENTO_BUILD_APP=OFF >/dev/null
+  cmake --build "$build" -j "$jobs" --target parlento-bench parlento_dictionaries parlento_morphology_file parlento_user_databases
+  step "training run"
+  find "$build" -name '*.gcda' -delete
+  local texts="$build/training"
+  mkdir -p "$texts"
+  local everyday="$here/tests/regression/en-fi-everyday.tsv"
+  { cat "$here/tests/regression/fi-en.txt"; grep -v '^#' "$everyday" | cut -f2 | sed 's/ | .*//'; } > "$texts/fi.txt"
+  { cat "$here/tests/regression/en-fi.txt"; grep -v '^#' "$everyday" | cut -f1; } > "$texts/en.txt"
+  "$build/bin/parlento-bench" "$build/bin/data" "$texts/fi.txt" "$texts/en.txt" 2 >/dev/null
+}
+
 build_all() {
+  local profile=""
+  if [ "${PARLENTO_PGO:-1}" != 0 ]; then
+    if [ "${PARLENTO_RETRAIN:-0}" != 0 ] || ! grep -qx 'PARLENTO_PROFILE:STRING=use' "$build/CMakeCache.txt" 2>/dev/null; then
+      train_profile
+    fi
+    profile=use
+  fi
   step "build"
-  cmake -S "$here" -B "$build" $(generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake -S "$here" -B "$build" $(generator "$build") -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPARLENTO_PROFILE="$profile" \
+    -DPARLENTO_BUILD_TESTS=ON -DPARLENTO_BUILD_APP=ON >/dev/null
   cmake --build "$build" -j "$jobs"
 }
 
