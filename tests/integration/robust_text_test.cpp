@@ -354,6 +354,11 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"I met Dr. Smith yesterday.", {"Dr. Smith"}, Direction::kEnglishToFinnish},
       {"Dr. Smith came.", {"Dr. "}, Direction::kEnglishToFinnish},
       {"He met Prof. Jones and Capt. Hook.", {"Prof. Jones", "Capt. "}, Direction::kEnglishToFinnish},
+      // ... and takes no ending after a preposition; the name is the
+      // noun of the phrase ("Profin kanssa. Ruskea", "Dr:een Jones").
+      {"We spoke with Prof. Brown.", {"Prof. ", "Profin", ". kanssa"}, Direction::kEnglishToFinnish},
+      {"I went with Dr. Jones to the house.", {"Dr. Jon", "Drin"}, Direction::kEnglishToFinnish},
+      {"I talked to Dr. Jones.", {"Dr. Jones", "Dr:"}, Direction::kEnglishToFinnish},
       // More abbreviations with a stop, which take no ending and end no
       // sentence.
       {"The meeting is at 10 a.m. tomorrow.", {"10", "a.m. "}, Direction::kEnglishToFinnish},
