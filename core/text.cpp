@@ -370,12 +370,33 @@ struct Lowered {
   bool adopted = false;
 };
 
+// Lowers `s` in place. Sixteen bytes of small letters, digits and marks
+// of ASCII are their own lower case and are passed over a block at a time:
+// a long text is mostly such (a slot of words the rules joined, "house
+// house ...", lowered by rule after rule for every word).
+void LowerInPlace(std::string& s) {
+  std::size_t i = 0;
+#if defined(__SSE2__)
+  for (; i + 16 <= s.size(); i += 16) {
+    const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s.data() + i));
+    const __m128i capital = _mm_and_si128(_mm_cmpgt_epi8(v, _mm_set1_epi8('A' - 1)), _mm_cmplt_epi8(v, _mm_set1_epi8('Z' + 1)));
+    // A byte past ASCII has its sign bit set, and is looked up too.
+    if (_mm_movemask_epi8(_mm_or_si128(capital, v)) == 0) continue;
+    for (std::size_t j = i; j < i + 16; ++j) s[j] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[j])));
+  }
+#endif
+  for (; i < s.size(); ++i) s[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[i])));
+}
+
 Text LowerKept(const Text& s) {
   static Lowered kept[8];
   static std::size_t next = 0;
   for (Lowered& k : kept) {
     if (k.from.size() != s.size() || k.from != s.str()) continue;
-    if (!k.adopted) {
+    // Only a list framed by blanks is searched for words ("InList(w,
+    // LCase(names))"); another long text (a slot of joined words) is
+    // looked for in a list, if at all, and an index of its words is wasted.
+    if (!k.adopted && k.from.front() == ' ' && k.from.back() == ' ') {
       core::AdoptLongList(k.lower);
       k.adopted = true;
     }
@@ -385,7 +406,7 @@ Text LowerKept(const Text& s) {
   next = (next + 1) % std::size(kept);
   k.from = s.str();
   std::string r = s.str();
-  for (char& c : r) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  LowerInPlace(r);
   k.lower = Text(std::move(r));
   k.adopted = false;
   return k.lower;

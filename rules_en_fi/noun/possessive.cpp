@@ -3,6 +3,7 @@
 // postposition, and the postposition moved behind its noun phrase ("with
 // the car": "auton kanssa").
 #include "rules_en_fi/noun/noun.h"
+#include "engine/stop_abbreviations.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.noun.possessive"
 
@@ -44,6 +45,15 @@ Text SuffixBase() { return Form(PluralFlag + 5); }
 // The phrase so far, in T(TI-2), opens with a number ("12", "12 ison"): the
 // noun after it is singular ("12 ison koiran kanssa").
 bool AfterNumber() { return FirstIsDigit(Trim(T(TargetIndex - 2))).is_true(); }
+
+// A title written with a stop and typed before the name.
+bool IsTitle(const Text& word) { return !word.bad() && StopAbbreviationKind(LCase(word).str()) == 'T'; }
+
+// What goes between the two nouns of a phrase in T(TI-2) and T(TI): a
+// blank, or the stop of a title left as typed ("Prof. Ruskean kanssa").
+Text NounJoint() {
+  return (Trim(T(TI - 1)) == ".").is_true() && IsTitle(T(TI - 2)) ? Text(". ") : Text(" ");
+}
 
 }  // namespace
 
@@ -100,7 +110,9 @@ void AttachPossessiveSuffix(Num& done) {
     }
   }
   // 4: "in front of the house.": "talon edessä".
-  if (RULE("4", CodesEndWith("61") && WordClass < 3 && S(SI + 1) != " ")) {
+  //    A title's stop ends no phrase: the name after it is the noun
+  //    ("with Prof. Brown" gave "Profin kanssa. Ruskea").
+  if (RULE("4", CodesEndWith("61") && WordClass < 3 && S(SI + 1) != " " && !(S(SI + 1) == ". " && IsTitle(S(SI))))) {
     Text postposition;
     postposition = T(TI - 2);
     T(TI - 2) = Genitive();
@@ -125,7 +137,7 @@ void AttachPossessiveSuffix(Num& done) {
   if (RULE("6", Right(ClassHistory, 4) == "6101" && WordClass < 3 && S(SI + 1) != " ")) {
     if (AfterNumber()) PluralFlag = 0;
     T(TI) = Genitive();
-    T(TI - 4) = T(TI - 2) + " " + T(TI) + " " + T(TI - 4);
+    T(TI - 4) = T(TI - 2) + NounJoint() + T(TI) + " " + T(TI - 4);
     TI = TI - 4;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";
     done = 1;
@@ -134,7 +146,7 @@ void AttachPossessiveSuffix(Num& done) {
   // 7: the second noun, more to come: joined to the first.
   if (RULE("7", Right(ClassHistory, 4) == "6101" && WordClass < 3 && S(SI + 1) == " ")) {
     if (AfterNumber()) PluralFlag = 0;
-    T(TI - 2) = T(TI - 2) + " " + Genitive();
+    T(TI - 2) = T(TI - 2) + NounJoint() + Genitive();
     TI = TI - 2;
     done = 2;
     return;

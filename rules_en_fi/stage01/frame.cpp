@@ -102,8 +102,15 @@ Text ThirdPersonOfStem(const Text& verb, const Text& stem) {
   return phrases::ThirdPersonPresent(verb, stem);
 }
 
+bool IsTitleAsTyped(const Text& word) {
+  return !word.bad() && StopAbbreviationKind(LCase(word).str()) == 'T';
+}
+
 Text Joint(int k) {
   const Text mark = Trim(Tr(k));
+  // A title that stays as typed keeps its stop ("Dr. Jones" gave "Dr
+  // Jones"); a translated one has none ("Rouva Jones").
+  if ((mark == ".").is_true() && IsTitleAsTyped(Tr(k - 1))) return Tr(k).get();
   return mark == "" || (mark == "." && !LastIsDigit(Tr(k - 1))) ? Text(" ") : Tr(k).get();
 }
 

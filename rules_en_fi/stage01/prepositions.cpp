@@ -54,6 +54,12 @@ bool RunPrepositionRules() {
   // 11: "on sofa": the noun takes the case of its preposition, "sohvalla".
   if (GATED(ClassBelow(3) && CodesEnd("90"), "11", Tail("90") && WordClass < 3)) {
     if (RULE("11a", BeginsWithCapital(CasedSourceWord))) CapitaliseR(0);
+    // 11b: a title left as typed takes its name along, and the name takes
+    //      the case ("to Dr. Jones" gave "Dr:een Jones").
+    if (RULE("11b", IsTitleAsTyped(Tr(0)) && Sr(1) == ". " && BeginsWithCapital(Sr(2)))) {
+      Tr(0) = Tr(0) + ". " + Sr(2);
+      SI = SI + 2;
+    }
     WordDoneFlag = 0;
     Text w;
     w = Tr(0);

@@ -105,8 +105,12 @@ void Conjugate(const Num& form);
 // The separator at slot TI+k as a merge writes it between two words: a
 // blank, or the user's own mark (", ", ") ") kept as typed. The stop of an
 // abbreviation the dictionary translated goes ("Mr. Virtanen": "Herra
-// Virtanen"); the stop after a number stays ("2. second": "2. sekunti").
+// Virtanen"); the stop after a number stays ("2. second": "2. sekunti"),
+// and so does a title's that the dictionary left as typed ("Dr. Jones").
 Text Joint(int k);
+// `word` is a title written with a stop, as typed ("Dr", "Prof"), not a
+// translation of one ("Herra").
+bool IsTitleAsTyped(const Text& word);
 // T(TI-2) := T(TI-2) & " " & T(TI); TI -= 2. A mark between them stays
 // ("kissaa) ja" keeps its bracket).
 void MergeBlank();

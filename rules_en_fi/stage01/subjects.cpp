@@ -128,6 +128,9 @@ bool RunSubjectRules() {
     CapitaliseR(0);
     for (int n = 0; n < 2; ++n) {
       if (RULE("1a", NextWordCapitalised() && (Sr(1) == " " || Sr(1) == ". "))) {
+        // 1b: a title left as typed keeps its stop ("Dr. Jones" gave "Dr
+        //     Jones"); a translated one has none ("Rouva Jones").
+        if (RULE("1b", Sr(1) == ". " && IsTitleAsTyped(Tr(0)))) Tr(0) = Tr(0) + ".";
         Tr(0) = Tr(0) + " " + Sr(2);
         SI = SI + 2;
       }

@@ -2,8 +2,10 @@
 // 1, reads past the end never fail, bad starts and lengths do.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <limits>
 
+#include "core/cp1252.h"
 #include "core/slots.h"
 #include "core/text.h"
 #include "core/word_bytes.h"
@@ -361,6 +363,24 @@ TEST(Text, CaseFollowsTheCodePageLetters) {
   EXPECT_EQ(UCase("\x9A\x9E\xFF").str(), "\x8A\x8E\x9F");  // š ž ÿ
   EXPECT_EQ(UCase("\xDF\xF7\xD7").str(), "\xDF\xF7\xD7");  // ß ÷ × stay
   EXPECT_EQ(LCase("123-?").str(), "123-?");
+}
+
+// A long text is lowered a block at a time where a block needs nothing: a
+// capital or a letter past ASCII at any place of a block, and in the tail
+// after the last whole block, is lowered as the table says.
+TEST(Text, LongTextsAreLoweredAsTheTableSays) {
+  std::string plain;
+  for (int i = 0; i < 300; ++i) plain += "house ";  // 1800 bytes, over the length kept lowered
+  for (const std::size_t at : {std::size_t{0}, std::size_t{15}, std::size_t{16}, std::size_t{517}, plain.size() - 1}) {
+    for (const int c : std::initializer_list<int>{'A', 'Z', '@', '[', 0xC4, 0x8A, 0xD7, 0x9F, 0xFF}) {
+      std::string text = plain;
+      text[at] = static_cast<char>(c);
+      std::string want = text;
+      want[at] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      EXPECT_EQ(LCase(Text(text)).str(), want) << at << " " << c;
+    }
+  }
+  EXPECT_EQ(LCase(Text(plain)).str(), plain);
 }
 
 TEST(Text, ReplaceIsOnePassWithoutOverlap) {

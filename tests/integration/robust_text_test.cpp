@@ -333,6 +333,43 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // The per cent sign stays as typed.
       {"It costs 10% more.", {"10% "}, Direction::kEnglishToFinnish},
       {"10%", {"10%"}, Direction::kEnglishToFinnish},
+      // An address closing a bracketed sentence, a tab before a word, a
+      // quoted word of another script, and what opens a sentence before
+      // its first word.
+      {"(See www.example.com.)", {"(", "www.example.com.)"}},
+      {"\tin milk.", {"\t"}},
+      {"I went to \"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\" today.", {"\"\xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82\" "}},
+      {"\" ' \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 is big.", {"\" ' \xD0\xBF\xD1\x80\xD0\xB8\xD0\xB2\xD0\xB5\xD1\x82 "}},
+      {"\" ' www.example.com is big.", {"\" ' www.example.com "}},
+      // Codes of digits, letters and hyphens, and sums in two currencies.
+      {"Order #4521 ships on 2024-05-01.", {"#4521 ", "2024-05-01."}},
+      {"Call 0800-123-456 now.", {"0800-123-456 "}},
+      {"The ISBN is 978-3-16-148410-0 here.", {"978-3-16-148410-0 "}},
+      {"The code is A1B2-C3D4 now.", {"A1B2-C3D4 "}},
+      {"It costs 5 000 \xE2\x82\xAC or \xC2\xA3" "4,000.", {"5 000 \xE2\x82\xAC ", "\xC2\xA3" "4,000."}},
+      {"The file is 2.5 MB big.", {"2.5 MB "}},
+      {"Open C:\\Users\\anna\\file.txt now.", {"C:\\Users\\anna\\file.txt "}, Direction::kEnglishToFinnish},
+      // A title the dictionary leaves as typed keeps its stop, before a
+      // name inside the sentence as at its start ("Dr Jones").
+      {"I met Dr. Smith yesterday.", {"Dr. Smith"}, Direction::kEnglishToFinnish},
+      {"Dr. Smith came.", {"Dr. "}, Direction::kEnglishToFinnish},
+      {"He met Prof. Jones and Capt. Hook.", {"Prof. Jones", "Capt. "}, Direction::kEnglishToFinnish},
+      // ... and takes no ending after a preposition; the name is the
+      // noun of the phrase ("Profin kanssa. Ruskea", "Dr:een Jones").
+      {"We spoke with Prof. Brown.", {"Prof. ", "Profin", ". kanssa"}, Direction::kEnglishToFinnish},
+      {"I went with Dr. Jones to the house.", {"Dr. Jon", "Drin"}, Direction::kEnglishToFinnish},
+      {"I talked to Dr. Jones.", {"Dr. Jones", "Dr:"}, Direction::kEnglishToFinnish},
+      // More abbreviations with a stop, which take no ending and end no
+      // sentence.
+      {"The meeting is at 10 a.m. tomorrow.", {"10", "a.m. "}, Direction::kEnglishToFinnish},
+      {"Apples, pears, etc. are fruits.", {"etc. "}, Direction::kEnglishToFinnish},
+      {"It was approx. 5 km long.", {"approx. 5 km "}, Direction::kEnglishToFinnish},
+      {"See Vol. 2 of the book.", {"Vol. 2"}, Direction::kEnglishToFinnish},
+      {"He has a Ph.D. in physics.", {"Ph.D. "}, Direction::kEnglishToFinnish},
+      {"Hinta on 5 milj. euroa.", {"5 milj. "}, Direction::kFinnishToEnglish},
+      {"Soita puh. 040 123 4567.", {"puh. 040 123 4567."}, Direction::kFinnishToEnglish},
+      {"T\xC3\xA4m\xC3\xA4 on ns. hyv\xC3\xA4 talo.", {"ns. "}, Direction::kFinnishToEnglish},
+      {"Huom. talo on iso.", {"Huom. "}, Direction::kFinnishToEnglish},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
@@ -357,6 +394,15 @@ TEST_F(RobustText, NoWordOfAnEarlierSentenceFollowsAQuestion) {
   EXPECT_EQ(Count(out, "vaihtoehdot"), 0u) << out;
   EXPECT_EQ(out.substr(out.find_last_not_of(" \r\n")), "?") << out;
   EXPECT_EQ(Count(out, " ?"), 0u) << out;
+  // ... nor one opening with "Kuinka", whose words move as well.
+  for (const char* text : {"Talo on iso. Kuinka vanha olet?", "Kissa istuu. Kuinka monta kissaa on?",
+                           "Tarvitsen apua. Kuinka kauan se kest\xC3\xA4\xC3\xA4?",
+                           "Sisareni asuu Tampereella. Kuinka paljon t\xC3\xA4m\xC3\xA4 maksaa?"}) {
+    const std::string question = TranslateUtf8(text, Direction::kFinnishToEnglish);
+    EXPECT_EQ(question.substr(question.find_last_not_of(" \r\n")), "?") << text << " gives " << question;
+    EXPECT_EQ(Count(question, " ?"), 0u) << text << " gives " << question;
+    EXPECT_EQ(Count(question, "?"), 1u) << text << " gives " << question;
+  }
 }
 
 // A text, the direction it is translated in, and a piece its translation
