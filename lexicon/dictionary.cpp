@@ -26,6 +26,7 @@
 #include "core/files.h"
 #include "core/text_index.h"
 #include "core/window.h"
+#include "core/word_bytes.h"
 #include "lexicon/dictionary_check.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/short_key_hash.h"
@@ -171,9 +172,7 @@ class HeadwordTable {
     }
     // No headword is the form; only a form with such a mark can be found
     // elsewhere.
-    const bool marks = !form.empty() && (std::memchr(form.data(), '\n', form.size()) != nullptr ||
-                                         std::memchr(form.data(), ';', form.size()) != nullptr);
-    return marks ? -1 : 0;
+    return core::HoldsEither(form, '\n', ';') ? -1 : 0;
   }
 
  private:
@@ -458,12 +457,28 @@ void EmptyBuckets(TextArray& buckets) {
 inline bool FinnishDictionarySelected() {
   if (!ModeString.bad()) {
     const std::string& mode = ModeString.str();
-    if (mode.size() == 9 &&
-        (std::memcmp(mode.data(), "Kalvio_SE", 9) == 0 || std::memcmp(mode.data(), "KALVIO_SE", 9) == 0)) {
-      return true;
+    // The first eight bytes read as one number, the ninth alone.
+    if (mode.size() == 9 && mode[8] == 'E') {
+      std::uint64_t head;
+      std::memcpy(&head, mode.data(), 8);
+      std::uint64_t mixed, upper;
+      std::memcpy(&mixed, "Kalvio_S", 8);
+      std::memcpy(&upper, "KALVIO_S", 8);
+      if (head == mixed || head == upper) return true;
     }
   }
   return FinnishDictionaryOfOtherSpelling();
+}
+
+// Whether a text holds these bytes (a key of at most three letters), made
+// without a call.
+inline bool SameKey(const Text& text, std::string_view key) {
+  const std::string& t = text.str();
+  if (t.size() != key.size()) return false;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (t[i] != key[i]) return false;
+  }
+  return true;
 }
 
 // The bucket key of a word's first three characters, without a text made:
@@ -629,7 +644,7 @@ void SelectDictionaryBucket(Text& word) {
   // forms of one word are looked up one after another).
   const std::string_view first_three = std::string_view(word.str()).substr(0, 3);
   const bool window_search = WindowLookupMode.value() > 0;
-  if (!window_search && first_three == LastBucketKey.str() &&
+  if (!window_search && SameKey(LastBucketKey, first_three) &&
       SourceLetterIs(LastBucketSource, FinnishDictionarySelected() ? 'S' : 'E')) {
     return;
   }

@@ -143,8 +143,9 @@ void AppendSpecial(const Text& word, const Num& word_class) {
 // Special words the look-up knows without any data file. Returns true when
 // one of them finished the look-up.
 bool LookUpSpecialWord() {
-  // 1: an actor's surname is a name, whatever the dictionary says.
-  if (RULE("special.1", CurrentWord == "eastwood")) {
+  // 1: an actor's surname is a name, whatever the dictionary says. (Only a
+  // word of its length can be it; a bad word fails the test, which runs it.)
+  if ((CurrentWord.bad() || CurrentWord.size() == 8) && RULE("special.1", CurrentWord == "eastwood")) {
     AppendSpecial(CurrentWord, 2);
     return true;
   }
@@ -169,7 +170,8 @@ bool LookUpSpecialWord() {
   // a failed search could decide the test.)
   const bool english_source = TargetIsFinnish();
   const bool unreadable = CurrentWord.bad() || PrepositionList.bad();
-  if (RULE("special.4", english_source ? InList(CurrentWord, PrepositionList)
+  if ((english_source || unreadable) &&
+      RULE("special.4", english_source ? InList(CurrentWord, PrepositionList)
                                        : (unreadable ? Tri::Fail() : Tri(false)))) {
     TargetIndex += 1;
     T(TargetIndex) = CurrentWord;
@@ -369,7 +371,14 @@ void LookUpWord(Num& cut, Text& ending) {
     std::size_t keep = word.size();
     if (cut.value() > 0) keep = std::min<std::size_t>(keep, static_cast<std::size_t>((Num(static_cast<long long>(word.size())) - cut).Int()));
     const std::string_view stem = word.substr(0, keep);
+    // A form is a few letters: made on the stack, then taken as a text.
     auto joined = [&](std::string_view tail) {
+      char letters[48];
+      if (stem.size() + tail.size() <= sizeof letters) {
+        std::memcpy(letters, stem.data(), stem.size());
+        std::memcpy(letters + stem.size(), tail.data(), tail.size());
+        return Text(std::string_view(letters, stem.size() + tail.size()));
+      }
       std::string form;
       form.reserve(stem.size() + tail.size());
       form.append(stem);
