@@ -220,6 +220,13 @@ RuleTable::TripleMask RuleTable::TriplesOf(const Row& row) {
   });
 }
 
+RuleTable::TripleMask RuleTable::QuadsOf(const Row& row) {
+  return TailsOf<TripleMask>(row, 4, [](std::string_view t) {
+    return QuadBit(static_cast<unsigned char>(t[0]), static_cast<unsigned char>(t[1]), static_cast<unsigned char>(t[2]),
+                   static_cast<unsigned char>(t[3]));
+  });
+}
+
 RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows) {
   sites_.reserve(rows.size());
   last_.reserve(rows.size());
@@ -291,6 +298,7 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
   letter_rows_.assign(columns.size() * words_, 0);
   pair_rows_.assign(128 * words_, 0);
   triple_rows_.assign(256 * words_, 0);
+  quad_rows_.assign(256 * words_, 0);
   heads_.assign(words_, 0);
   auto add = [this](std::vector<std::uint64_t>& sets, std::size_t set, std::size_t row) {
     sets[set * words_ + (row >> 6)] |= std::uint64_t{1} << (row & 63);
@@ -302,6 +310,10 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
     }
     for (unsigned bit = 0; bit < 256; ++bit) {
       if (!triples_[i].on || ((triples_[i].bits[bit >> 6] >> (bit & 63)) & 1U)) add(triple_rows_, bit, i);
+    }
+    const TripleMask quads = QuadsOf(rows[i]);
+    for (unsigned bit = 0; bit < 256; ++bit) {
+      if (!quads.on || ((quads.bits[bit >> 6] >> (bit & 63)) & 1U)) add(quad_rows_, bit, i);
     }
   }
   std::vector<bool> meets(n);
@@ -320,15 +332,16 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
 }
 
 // Inline in RunRows, its one caller.
-[[gnu::always_inline]] inline std::size_t RuleTable::NextMet(std::size_t from, unsigned char third,
-                                                             unsigned char before, unsigned char last, bool pair,
-                                                             bool triple) const {
+[[gnu::always_inline]] inline std::size_t RuleTable::NextMet(std::size_t from, const WordEnd& end) const {
+  const unsigned char last = end.last, before = end.before, third = end.third;
+  const bool pair = end.pair, triple = end.triple;
   const std::size_t n = rows_.size();
   if (words_ == 1) [[likely]] {
     // A table of 64 rows or fewer, from < n: one word of each set.
     std::uint64_t bits = letter_rows_[letter_class_[last]] & (~std::uint64_t{0} << from);
     if (pair) bits &= pair_rows_[PairBit(before, last)];
     if (triple) bits &= triple_rows_[TripleBit(third, before, last)];
+    if (end.quad) bits &= quad_rows_[QuadBit(end.fourth, third, before, last)];
     // The rows before the first met; when no group head is among them, the
     // first met is the answer.
     const std::uint64_t before_met = bits != 0 ? (bits & (~bits + 1)) - 1 : ~std::uint64_t{0};
@@ -339,10 +352,13 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
   const std::uint64_t* letters = letter_rows_.data() + letter_class_[last] * words_;
   const std::uint64_t* pairs = pair ? pair_rows_.data() + PairBit(before, last) * words_ : nullptr;
   const std::uint64_t* triples = triple ? triple_rows_.data() + TripleBit(third, before, last) * words_ : nullptr;
+  const std::uint64_t* quads =
+      end.quad ? quad_rows_.data() + QuadBit(end.fourth, third, before, last) * words_ : nullptr;
   auto met = [&](std::size_t w) {
     std::uint64_t bits = letters[w];
     if (pairs) bits &= pairs[w];
     if (triples) bits &= triples[w];
+    if (quads) bits &= quads[w];
     return bits;
   };
   // Row by row, a row not met is passed over with its group: the first row
@@ -605,15 +621,17 @@ Outcome RunRows(const RuleTable& table) {
       const unsigned char last = static_cast<unsigned char>(w.back());
       const unsigned char before = w.size() >= 2 ? static_cast<unsigned char>(w[w.size() - 2]) : ' ';
       const unsigned char third = w.size() >= 3 ? static_cast<unsigned char>(w[w.size() - 3]) : ' ';
+      const unsigned char fourth = w.size() >= 4 ? static_cast<unsigned char>(w[w.size() - 4]) : ' ';
       const bool pair = before != ' ' && last != ' ';
       const bool triple = pair && third != ' ';
+      const RuleTable::WordEnd end{fourth, third, before, last, pair, triple, triple && fourth != ' '};
       while (true) {
         // A row after one that held is met whatever the word ends in now
         // (the row before may have cut it).
         if (previous_held && table.rows()[i].test.kind == Tail::kAfter) break;
         if (inside) {
           // Every read inside: the rows met, found by their sets in one step.
-          const std::size_t next = table.NextMet(i, third, before, last, pair, triple);
+          const std::size_t next = table.NextMet(i, end);
           if (next != i) previous_held = false;
           i = next;
           if (i >= size) return kGoOn;
