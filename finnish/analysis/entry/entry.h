@@ -71,11 +71,18 @@ bool Last(int n, const char* list);    // last n letters in a blank-framed list
 // that most words are ruled out by a bit or two without a search of the list.
 struct ListEnds {
   const char* list = nullptr;
+  std::size_t size = 0;  // the list's length
   std::bitset<256> before_blank;
   std::uint64_t pairs[2] = {0, 0};
+  // The last three letters of the entries of three letters or more
+  // (hashed); a word whose tail is three letters or more ends in one of them.
+  std::uint64_t triples[4] = {0, 0, 0, 0};
 };
 ListEnds LearnEnds(const char* list);
 inline unsigned PairBit(unsigned char before, unsigned char last) { return (before * 31U + last) & 127U; }
+inline unsigned TripleBit(unsigned char third, unsigned char before, unsigned char last) {
+  return (third * 961U + before * 31U + last) & 255U;
+}
 bool SearchList(std::string_view w, int n, const char* list);
 // LastWith past its first letter test.
 bool LastWithPair(int n, const char* list, const ListEnds& ends);

@@ -20,13 +20,20 @@ namespace {
 
 void Learn(ListEnds& ends, const char* list) {
   ends.list = list;
+  ends.size = std::string_view(list).size();
   ends.before_blank.reset();
   ends.pairs[0] = ends.pairs[1] = 0;
+  for (std::uint64_t& t : ends.triples) t = 0;
   for (const char* p = list; p[0] != '\0' && p[1] != '\0'; ++p) {
     if (p[1] == ' ') ends.before_blank.set(static_cast<unsigned char>(p[0]));
     if (p[0] != ' ' && p[1] != ' ' && (p[2] == ' ' || p[2] == '\0')) {
       const unsigned bit = PairBit(static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]));
       ends.pairs[bit >> 6] |= std::uint64_t{1} << (bit & 63);
+      if (p > list && p[-1] != ' ') {
+        const unsigned bit3 = TripleBit(static_cast<unsigned char>(p[-1]), static_cast<unsigned char>(p[0]),
+                                        static_cast<unsigned char>(p[1]));
+        ends.triples[bit3 >> 6] |= std::uint64_t{1} << (bit3 & 63);
+      }
     }
   }
 }
@@ -65,18 +72,24 @@ bool SearchList(std::string_view w, int n, const char* list) { return EndingIn(w
 
 bool LastWithPair(int n, const char* list, const ListEnds& ends) {
   const std::string_view w(CurrentWord.str());
+  // The tail searched: the last n letters, or the whole word.
   const std::size_t size = w.size() > static_cast<std::size_t>(n) ? static_cast<std::size_t>(n) : w.size();
-  if (size > 0) {
+  if (size >= 2) {
     const unsigned char last = static_cast<unsigned char>(w.back());
-    if (size >= 2) {
-      const unsigned char before = static_cast<unsigned char>(w[w.size() - 2]);
-      if (last != ' ' && before != ' ') {
-        const unsigned bit = PairBit(before, last);
-        if (!((ends.pairs[bit >> 6] >> (bit & 63)) & 1U)) return false;
+    const unsigned char before = static_cast<unsigned char>(w[w.size() - 2]);
+    if (last != ' ' && before != ' ') {
+      const unsigned bit = PairBit(before, last);
+      if (!((ends.pairs[bit >> 6] >> (bit & 63)) & 1U)) return false;
+      // A tail of three letters or more (no blank among its last three)
+      // is an entry only if an entry of three letters or more ends so.
+      if (size >= 3) {
+        const unsigned char third = static_cast<unsigned char>(w[w.size() - 3]);
+        const unsigned bit3 = TripleBit(third, before, last);
+        if (third != ' ' && !((ends.triples[bit3 >> 6] >> (bit3 & 63)) & 1U)) return false;
       }
     }
   }
-  return SearchList(w, n, list);
+  return EndingIn(w, n, std::string_view(list, ends.size));
 }
 
 ListEnds LearnEnds(const char* list) {
