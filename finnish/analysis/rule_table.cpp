@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "finnish/analysis/entry/entry.h"
+#include "finnish/list_ends.h"
 
 namespace parlento::analysis {
 namespace {
@@ -436,7 +437,7 @@ void TakeBack() {
 
 bool ClassPasses(ClassTest test) { return Compare(WordClass.value(), test.cmp, test.value); }
 
-bool EndIn(int n, const char* list) { return InFramed(TailOf(Word(), n), list); }
+bool EndIn(int n, const char* list) { return TailInList(Word(), n, EndsOfList(list)); }
 bool EndWithin(int n, const char* text) { return std::string_view(text).find(TailOf(Word(), n)) != std::string_view::npos; }
 bool EndIs(const char* tail) {
   std::string_view t(tail);

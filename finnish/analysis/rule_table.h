@@ -393,7 +393,8 @@ bool Found();
 void TakeBack();
 // Whether WordClass passes the class test.
 bool ClassPasses(ClassTest test);
-// The ending tests on W, for hand-written rules.
+// The ending tests on W, for hand-written rules. The list of EndIn is a
+// literal: what it can end a word in is learnt once, by its address.
 bool EndIn(int n, const char* list);
 bool EndWithin(int n, const char* text);
 bool EndIs(const char* tail);

@@ -30,7 +30,9 @@ inline CaseAnalyserCalls g_case_calls;
 namespace fi_case {
 
 // Ending tests on CurrentWord (or on another word).
-bool Last(int n, const char* list);  // last n letters in a blank-framed list
+// The last n letters in a blank-framed list, a literal (what it can end a
+// word in is learnt once, by its address).
+bool Last(int n, const char* list);
 bool LastOf(const Text& word, int n, const char* list);
 bool Ends(const char* tail);
 bool EndsOf(const Text& word, const char* tail);
