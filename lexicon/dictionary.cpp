@@ -662,7 +662,8 @@ void SelectDictionaryBucket(Text& word) {
   HoldBucket(finnish, finnish ? g_finnish_keys.Find(FinnishKeyIndex, key) : g_english_keys.Find(EnglishKeyIndex, key));
   Window().Yield();
   LastBucketKey = Text(first_three);
-  LastBucketSource = finnish ? "S" : "E";
+  // The source letter, unless it is the letter already.
+  if (!SourceLetterIs(LastBucketSource, source) || LastBucketSource.tag() != 0) LastBucketSource = finnish ? "S" : "E";
 }
 
 }  // namespace parlento

@@ -347,7 +347,8 @@ void LookUpWord(Num& cut, Text& ending) {
   }
   if (ending == "0") ending = "";
   WordHandled = 0;
-  LookUpResultLine = "";
+  // Emptied (most look-ups find it empty already, from the one before).
+  if (LookUpResultLine.bad() || LookUpResultLine.size() != 0 || LookUpResultLine.tag() != 0) LookUpResultLine = "";
   Text second;
   if (CurrentWord.bad() || cut.bad() || ending.bad()) {
     Text stem;
