@@ -439,10 +439,7 @@ bool ClassPasses(ClassTest test) { return Compare(WordClass.value(), test.cmp, t
 
 bool EndIn(int n, const char* list) { return TailInList(Word(), n, EndsOfList(list)); }
 bool EndWithin(int n, const char* text) { return std::string_view(text).find(TailOf(Word(), n)) != std::string_view::npos; }
-bool EndIs(const char* tail) {
-  std::string_view t(tail);
-  return TailOf(Word(), static_cast<int>(t.size())) == t;
-}
+
 
 void LookUp(int cut, const char* ending) { MakeAttempt(L(cut, ending)); }
 void RebuildVerb(int set, int cut, const char* ending) { MakeAttempt(V(set, cut, ending)); }

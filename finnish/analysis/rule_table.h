@@ -397,7 +397,13 @@ bool ClassPasses(ClassTest test);
 // literal: what it can end a word in is learnt once, by its address.
 bool EndIn(int n, const char* list);
 bool EndWithin(int n, const char* text);
-bool EndIs(const char* tail);
+// W ends in the tail (inline, so that the literal's length is known where
+// the rule is written).
+[[gnu::always_inline]] inline bool EndIs(const char* tail) {
+  const std::string_view w(CurrentWord.str());
+  const std::string_view t(tail);
+  return w.size() >= t.size() && w.substr(w.size() - t.size()) == t;
+}
 // One look-up: W without `cut` letters, `ending` added.
 void LookUp(int cut, const char* ending = "");
 // RebuildVerbBaseForm(set, cut, ending).

@@ -17,9 +17,6 @@ bool LastOf(const Text& word, int n, const char* list) {
   return TailInList(std::string_view(word.str()), n, EndsOfList(list));
 }
 bool Last(int n, const char* list) { return LastOf(CurrentWord, n, list); }
-bool EndsOf(const Text& word, const char* tail) { return EndsWith(word, tail).is_true(); }
-bool Ends(const char* tail) { return EndsOf(CurrentWord, tail); }
-bool Is(const char* word) { return (CurrentWord == word).is_true(); }
 
 bool Found() { return WordHandled.value() > 0; }
 

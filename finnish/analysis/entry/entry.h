@@ -107,9 +107,10 @@ inline bool WithinWith(int n, const char* list, const std::bitset<256>& letters)
     static const std::bitset<256> kLetters = ::parlento::entry::LettersOf(list);                \
     return kLetters;                                                                            \
   }())
-bool Ends(const char* tail);
-bool Is(const char* word);
-bool Holds(const char* part);
+// Inline, so that the literal's length is known where the rule is written.
+[[gnu::always_inline]] inline bool Ends(const char* tail) { return EndsWith(CurrentWord, tail).is_true(); }
+[[gnu::always_inline]] inline bool Is(const char* word) { return (CurrentWord == word).is_true(); }
+[[gnu::always_inline]] inline bool Holds(const char* part) { return Contains(CurrentWord, part).is_true(); }
 
 // One candidate: CurrentWord without its last `cut` letters, followed by
 // `ending`, looked up unless an earlier candidate was found. True when a word

@@ -34,9 +34,6 @@ bool Within(int n, const char* list) {
   if (text.empty()) return false;
   return core::FindIn(text, tail) != std::string_view::npos;
 }
-bool Ends(const char* tail) { return EndsWith(CurrentWord, tail).is_true(); }
-bool Is(const char* word) { return (CurrentWord == word).is_true(); }
-bool Holds(const char* part) { return Contains(CurrentWord, part).is_true(); }
 
 bool Found() { return WordHandled.value() > 0; }
 Tri NothingFound() { return Tri(!Found()); }
