@@ -556,20 +556,32 @@ const lexicon::DictionaryCheck& lexicon::LastDictionaryCheck(const std::string& 
   return name == "English.db" ? g_english_check : g_finnish_check;
 }
 
-Num FindHeadwordInHeldBucket(const Text& form) {
-  if (BucketHolder.items().size() > 1 && !form.bad() && !HeldText().bad()) {
+namespace {
+
+// FindHeadwordInHeldBucket for a readable form, answered without its text
+// where the holder allows; `text` makes the form's text for the rest.
+template <class MakeText>
+Num FindReadableHeadword(std::string_view form, MakeText text) {
+  if (BucketHolder.items().size() > 1 && !HeldText().bad()) {
     // The held text is a bucket's lines as read (its tag as lent): the
     // headwords noted at the load answer, for a form that holds neither
     // "\n" nor ";".
     if (g_lent && g_lent->as_read && g_lent_tag != 0 && HeldText().tag() == g_lent_tag) {
       const HeadwordTable& headwords = g_lent->finnish ? g_finnish_headwords : g_english_headwords;
-      const long long at = headwords.Find(g_lent->bucket, HeldText().str(), form.str());
+      const long long at = headwords.Find(g_lent->bucket, HeldText().str(), form);
       if (at >= 0) return Num(at);
     }
     // A holder shorter than "\n" + form + ";" ("xxx": no bucket) holds none.
     if (HeldText().size() < form.size() + 2) return Num(0);
   }
-  return g_held_buckets.Find(BucketHolder(1).get(), form);
+  return g_held_buckets.Find(BucketHolder(1).get(), text());
+}
+
+}  // namespace
+
+Num FindHeadwordInHeldBucket(const Text& form) {
+  if (form.bad()) return g_held_buckets.Find(BucketHolder(1).get(), form);
+  return FindReadableHeadword(form.str(), [&form]() -> const Text& { return form; });
 }
 
 namespace {
@@ -629,20 +641,18 @@ bool SourceLetterIs(const Text& source, char letter) {
   return source.size() == 1 && source.str()[0] == letter;
 }
 
-}  // namespace
-
-// "talossa" selects the bucket of «tal»; "on" the bucket of «on;»; "a" the
-// bucket of «a; »; the phrase "on the" the first key that begins with «on».
-void SelectDictionaryBucket(Text& word) {
+// SelectDictionaryBucket for a readable word, given as bytes.
+void SelectBucketOfReadable(std::string_view word) {
   Window().Yield();
-  if (word.bad() || WindowLookupMode.bad() || LastBucketKey.bad() || LastBucketSource.bad()) {
-    SelectBucketOfBadValues(word);
+  if (WindowLookupMode.bad() || LastBucketKey.bad() || LastBucketSource.bad()) {
+    Text copy(word);
+    SelectBucketOfBadValues(copy);
     return;
   }
   // The usual case, decided without a text made: the bucket in hand already
   // belongs to the word's first three characters, in this direction (the
   // forms of one word are looked up one after another).
-  const std::string_view first_three = std::string_view(word.str()).substr(0, 3);
+  const std::string_view first_three = word.substr(0, 3);
   const bool window_search = WindowLookupMode.value() > 0;
   if (!window_search && SameKey(LastBucketKey, first_three) &&
       SourceLetterIs(LastBucketSource, FinnishDictionarySelected() ? 'S' : 'E')) {
@@ -664,6 +674,34 @@ void SelectDictionaryBucket(Text& word) {
   LastBucketKey = Text(first_three);
   // The source letter, unless it is the letter already.
   if (!SourceLetterIs(LastBucketSource, source) || LastBucketSource.tag() != 0) LastBucketSource = finnish ? "S" : "E";
+}
+
+}  // namespace
+
+// "talossa" selects the bucket of «tal»; "on" the bucket of «on;»; "a" the
+// bucket of «a; »; the phrase "on the" the first key that begins with «on».
+void SelectDictionaryBucket(Text& word) {
+  if (word.bad()) {
+    Window().Yield();
+    SelectBucketOfBadValues(word);
+    return;
+  }
+  SelectBucketOfReadable(word.str());
+}
+
+bool lexicon::FormPresent(std::string_view form) {
+  SelectBucketOfReadable(form);
+  // No words of the user's (the usual case): the form is not among them.
+  const SlotRef<Text> user_words = SentenceBuffer(2);
+  if (!(user_words.ok() && !user_words.get().bad() && user_words.get().size() == 0)) {
+    if (lexicon::UserLinePosition(SentenceBuffer(2), Text(form)) > 0) return true;
+  }
+  Text made;
+  auto text = [&]() -> const Text& {
+    made = Text(form);
+    return made;
+  };
+  return (FindReadableHeadword(form, text) > 0).is_true();
 }
 
 }  // namespace parlento
