@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/files.h"
 #include "core/rules.h"
@@ -27,10 +28,18 @@ namespace {
 const Text LF = "\n";
 const Text CR = "\r";
 
-bool SourceIsFinnish() { return ModeLetterIs(8, 'S'); }
-bool SourceIsEnglish() { return ModeLetterIs(8, 'E'); }
-bool TargetIsFinnish() { return ModeLetterIs(9, 'S'); }
-bool TargetIsEnglish() { return ModeLetterIs(9, 'E'); }
+// ModeLetterIs, read here where the mode is readable (every look-up asks a
+// few times); a bad mode goes to ModeLetterIs, which counts the failure.
+inline bool ModeLetter(std::size_t position, char letter) {
+  if (ModeString.bad()) return ModeLetterIs(static_cast<int>(position), letter);
+  const std::string& mode = ModeString.str();
+  return position <= mode.size() &&
+         cp1252::Upper(static_cast<unsigned char>(mode[position - 1])) == static_cast<unsigned char>(letter);
+}
+bool SourceIsFinnish() { return ModeLetter(8, 'S'); }
+bool SourceIsEnglish() { return ModeLetter(8, 'E'); }
+bool TargetIsFinnish() { return ModeLetter(9, 'S'); }
+bool TargetIsEnglish() { return ModeLetter(9, 'E'); }
 
 // The last class code of the history, and the last two.
 Text LastCode() { return Right(ClassHistory, 2); }
