@@ -396,7 +396,7 @@ namespace {
 // A whole index (by far the usual one) is compared as it stands; an index
 // between two whole numbers takes the array's own rounding, and an index
 // lies inside when it lies between two that are.
-bool SpanInside(TextArray& array, const Num& index, int low, int high) {
+[[gnu::always_inline]] inline bool SpanInside(TextArray& array, const Num& index, int low, int high) {
   const double v = index.value();
   if (!index.bad() && v == static_cast<double>(static_cast<long long>(v)) && v > -1e9 && v < 1e9) {
     return v + low >= 0 && v + high <= array.Upper();
@@ -406,7 +406,8 @@ bool SpanInside(TextArray& array, const Num& index, int low, int high) {
 
 }  // namespace
 
-bool RuleTable::ReadsInside() const {
+// Inline in RunRows, its one caller.
+[[gnu::always_inline]] inline bool RuleTable::ReadsInside() const {
   if (source_reads_.any && !SpanInside(SourceTokens, SourceIndex, source_reads_.low, source_reads_.high)) {
     return false;
   }
