@@ -385,8 +385,9 @@ void LookUpWord(Num& cut, Text& ending) {
     auto joined = [&](std::string_view tail) {
       char letters[48];
       if (stem.size() + tail.size() <= sizeof letters) {
-        std::memcpy(letters, stem.data(), stem.size());
-        std::memcpy(letters + stem.size(), tail.data(), tail.size());
+        // (An empty part may have no bytes at all to copy from.)
+        if (!stem.empty()) std::memcpy(letters, stem.data(), stem.size());
+        if (!tail.empty()) std::memcpy(letters + stem.size(), tail.data(), tail.size());
         return Text(std::string_view(letters, stem.size() + tail.size()));
       }
       std::string form;

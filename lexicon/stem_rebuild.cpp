@@ -321,8 +321,9 @@ bool RebuiltPresentAsCurrentWord(std::string_view stem, const Text& rules, const
       const std::string_view replacement =
           slash == std::string_view::npos ? std::string_view() : t.substr(hash + 1, slash - hash - 1);
       if (stem.size() + replacement.size() <= sizeof letters) {
-        std::memcpy(letters, stem.data(), stem.size());
-        std::memcpy(letters + stem.size(), replacement.data(), replacement.size());
+        // (An empty part may have no bytes at all to copy from.)
+        if (!stem.empty()) std::memcpy(letters, stem.data(), stem.size());
+        if (!replacement.empty()) std::memcpy(letters + stem.size(), replacement.data(), replacement.size());
         const std::string_view form(letters, stem.size() + replacement.size());
         if (!lexicon::FormPresent(form)) return false;
         CurrentWord = Text(form);
