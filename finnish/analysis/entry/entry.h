@@ -70,7 +70,6 @@ bool Last(int n, const char* list);    // last n letters in a blank-framed list
 // What a blank-framed list can end a word in (finnish/list_ends.h).
 using ::parlento::ListEnds;
 inline ListEnds LearnEnds(const char* list) { return LearnListEnds(list); }
-bool SearchList(std::string_view w, int n, const char* list);
 // LastWith past its first letter test.
 inline bool LastWithPair(int n, const char* list, const ListEnds& ends) {
   (void)list;  // the ends hold it

@@ -16,8 +16,6 @@ namespace parlento {
 
 namespace entry {
 
-bool SearchList(std::string_view w, int n, const char* list) { return EndingIn(w, n, std::string_view(list)); }
-
 bool Last(int n, const char* list) { return LastWith(n, list, EndsOfList(list)); }
 std::bitset<256> LettersOf(const char* text) {
   std::bitset<256> letters;
