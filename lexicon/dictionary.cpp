@@ -26,6 +26,7 @@
 #include "core/files.h"
 #include "core/text_index.h"
 #include "core/window.h"
+#include "core/word_bytes.h"
 #include "lexicon/dictionary_check.h"
 #include "lexicon/lexicon.h"
 #include "lexicon/short_key_hash.h"
@@ -171,9 +172,7 @@ class HeadwordTable {
     }
     // No headword is the form; only a form with such a mark can be found
     // elsewhere.
-    const bool marks = !form.empty() && (std::memchr(form.data(), '\n', form.size()) != nullptr ||
-                                         std::memchr(form.data(), ';', form.size()) != nullptr);
-    return marks ? -1 : 0;
+    return core::HoldsEither(form, '\n', ';') ? -1 : 0;
   }
 
  private:
@@ -458,12 +457,28 @@ void EmptyBuckets(TextArray& buckets) {
 inline bool FinnishDictionarySelected() {
   if (!ModeString.bad()) {
     const std::string& mode = ModeString.str();
-    if (mode.size() == 9 &&
-        (std::memcmp(mode.data(), "Kalvio_SE", 9) == 0 || std::memcmp(mode.data(), "KALVIO_SE", 9) == 0)) {
-      return true;
+    // The first eight bytes read as one number, the ninth alone.
+    if (mode.size() == 9 && mode[8] == 'E') {
+      std::uint64_t head;
+      std::memcpy(&head, mode.data(), 8);
+      std::uint64_t mixed, upper;
+      std::memcpy(&mixed, "Kalvio_S", 8);
+      std::memcpy(&upper, "KALVIO_S", 8);
+      if (head == mixed || head == upper) return true;
     }
   }
   return FinnishDictionaryOfOtherSpelling();
+}
+
+// Whether a text holds these bytes (a key of at most three letters), made
+// without a call.
+inline bool SameKey(const Text& text, std::string_view key) {
+  const std::string& t = text.str();
+  if (t.size() != key.size()) return false;
+  for (std::size_t i = 0; i < key.size(); ++i) {
+    if (t[i] != key[i]) return false;
+  }
+  return true;
 }
 
 // The bucket key of a word's first three characters, without a text made:
@@ -541,20 +556,32 @@ const lexicon::DictionaryCheck& lexicon::LastDictionaryCheck(const std::string& 
   return name == "English.db" ? g_english_check : g_finnish_check;
 }
 
-Num FindHeadwordInHeldBucket(const Text& form) {
-  if (BucketHolder.items().size() > 1 && !form.bad() && !HeldText().bad()) {
+namespace {
+
+// FindHeadwordInHeldBucket for a readable form, answered without its text
+// where the holder allows; `text` makes the form's text for the rest.
+template <class MakeText>
+Num FindReadableHeadword(std::string_view form, MakeText text) {
+  if (BucketHolder.items().size() > 1 && !HeldText().bad()) {
     // The held text is a bucket's lines as read (its tag as lent): the
     // headwords noted at the load answer, for a form that holds neither
     // "\n" nor ";".
     if (g_lent && g_lent->as_read && g_lent_tag != 0 && HeldText().tag() == g_lent_tag) {
       const HeadwordTable& headwords = g_lent->finnish ? g_finnish_headwords : g_english_headwords;
-      const long long at = headwords.Find(g_lent->bucket, HeldText().str(), form.str());
+      const long long at = headwords.Find(g_lent->bucket, HeldText().str(), form);
       if (at >= 0) return Num(at);
     }
     // A holder shorter than "\n" + form + ";" ("xxx": no bucket) holds none.
     if (HeldText().size() < form.size() + 2) return Num(0);
   }
-  return g_held_buckets.Find(BucketHolder(1).get(), form);
+  return g_held_buckets.Find(BucketHolder(1).get(), text());
+}
+
+}  // namespace
+
+Num FindHeadwordInHeldBucket(const Text& form) {
+  if (form.bad()) return g_held_buckets.Find(BucketHolder(1).get(), form);
+  return FindReadableHeadword(form.str(), [&form]() -> const Text& { return form; });
 }
 
 namespace {
@@ -614,22 +641,20 @@ bool SourceLetterIs(const Text& source, char letter) {
   return source.size() == 1 && source.str()[0] == letter;
 }
 
-}  // namespace
-
-// "talossa" selects the bucket of «tal»; "on" the bucket of «on;»; "a" the
-// bucket of «a; »; the phrase "on the" the first key that begins with «on».
-void SelectDictionaryBucket(Text& word) {
+// SelectDictionaryBucket for a readable word, given as bytes.
+void SelectBucketOfReadable(std::string_view word) {
   Window().Yield();
-  if (word.bad() || WindowLookupMode.bad() || LastBucketKey.bad() || LastBucketSource.bad()) {
-    SelectBucketOfBadValues(word);
+  if (WindowLookupMode.bad() || LastBucketKey.bad() || LastBucketSource.bad()) {
+    Text copy(word);
+    SelectBucketOfBadValues(copy);
     return;
   }
   // The usual case, decided without a text made: the bucket in hand already
   // belongs to the word's first three characters, in this direction (the
   // forms of one word are looked up one after another).
-  const std::string_view first_three = std::string_view(word.str()).substr(0, 3);
+  const std::string_view first_three = word.substr(0, 3);
   const bool window_search = WindowLookupMode.value() > 0;
-  if (!window_search && first_three == LastBucketKey.str() &&
+  if (!window_search && SameKey(LastBucketKey, first_three) &&
       SourceLetterIs(LastBucketSource, FinnishDictionarySelected() ? 'S' : 'E')) {
     return;
   }
@@ -647,7 +672,36 @@ void SelectDictionaryBucket(Text& word) {
   HoldBucket(finnish, finnish ? g_finnish_keys.Find(FinnishKeyIndex, key) : g_english_keys.Find(EnglishKeyIndex, key));
   Window().Yield();
   LastBucketKey = Text(first_three);
-  LastBucketSource = finnish ? "S" : "E";
+  // The source letter, unless it is the letter already.
+  if (!SourceLetterIs(LastBucketSource, source) || LastBucketSource.tag() != 0) LastBucketSource = finnish ? "S" : "E";
+}
+
+}  // namespace
+
+// "talossa" selects the bucket of «tal»; "on" the bucket of «on;»; "a" the
+// bucket of «a; »; the phrase "on the" the first key that begins with «on».
+void SelectDictionaryBucket(Text& word) {
+  if (word.bad()) {
+    Window().Yield();
+    SelectBucketOfBadValues(word);
+    return;
+  }
+  SelectBucketOfReadable(word.str());
+}
+
+bool lexicon::FormPresent(std::string_view form) {
+  SelectBucketOfReadable(form);
+  // No words of the user's (the usual case): the form is not among them.
+  const SlotRef<Text> user_words = SentenceBuffer(2);
+  if (!(user_words.ok() && !user_words.get().bad() && user_words.get().size() == 0)) {
+    if (lexicon::UserLinePosition(SentenceBuffer(2), Text(form)) > 0) return true;
+  }
+  Text made;
+  auto text = [&]() -> const Text& {
+    made = Text(form);
+    return made;
+  };
+  return (FindReadableHeadword(form, text) > 0).is_true();
 }
 
 }  // namespace parlento

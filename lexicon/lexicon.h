@@ -47,5 +47,12 @@ bool ReadTargetLine(std::string_view hex_offset, std::string& line);
 // database, without the search text made.
 Num UserLinePosition(const Text& buffer, const Text& form);
 
+// Whether a form stands at the start of a line of the user database or of
+// its dictionary bucket, the bucket selected for it as SelectDictionaryBucket
+// selects it: SelectDictionaryBucket(form), then UserLinePosition > 0, else
+// FindHeadwordInHeldBucket > 0, without a text made of the form (the test of
+// a stem rebuild's candidates).
+bool FormPresent(std::string_view form);
+
 }  // namespace lexicon
 }  // namespace parlento

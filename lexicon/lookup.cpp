@@ -15,6 +15,7 @@
 
 #include <algorithm>
 
+#include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/files.h"
 #include "core/rules.h"
@@ -27,10 +28,18 @@ namespace {
 const Text LF = "\n";
 const Text CR = "\r";
 
-bool SourceIsFinnish() { return ModeLetterIs(8, 'S'); }
-bool SourceIsEnglish() { return ModeLetterIs(8, 'E'); }
-bool TargetIsFinnish() { return ModeLetterIs(9, 'S'); }
-bool TargetIsEnglish() { return ModeLetterIs(9, 'E'); }
+// ModeLetterIs, read here where the mode is readable (every look-up asks a
+// few times); a bad mode goes to ModeLetterIs, which counts the failure.
+inline bool ModeLetter(std::size_t position, char letter) {
+  if (ModeString.bad()) return ModeLetterIs(static_cast<int>(position), letter);
+  const std::string& mode = ModeString.str();
+  return position <= mode.size() &&
+         cp1252::Upper(static_cast<unsigned char>(mode[position - 1])) == static_cast<unsigned char>(letter);
+}
+bool SourceIsFinnish() { return ModeLetter(8, 'S'); }
+bool SourceIsEnglish() { return ModeLetter(8, 'E'); }
+bool TargetIsFinnish() { return ModeLetter(9, 'S'); }
+bool TargetIsEnglish() { return ModeLetter(9, 'E'); }
 
 // The last class code of the history, and the last two.
 Text LastCode() { return Right(ClassHistory, 2); }
@@ -143,8 +152,9 @@ void AppendSpecial(const Text& word, const Num& word_class) {
 // Special words the look-up knows without any data file. Returns true when
 // one of them finished the look-up.
 bool LookUpSpecialWord() {
-  // 1: an actor's surname is a name, whatever the dictionary says.
-  if (RULE("special.1", CurrentWord == "eastwood")) {
+  // 1: an actor's surname is a name, whatever the dictionary says. (Only a
+  // word of its length can be it; a bad word fails the test, which runs it.)
+  if ((CurrentWord.bad() || CurrentWord.size() == 8) && RULE("special.1", CurrentWord == "eastwood")) {
     AppendSpecial(CurrentWord, 2);
     return true;
   }
@@ -169,7 +179,8 @@ bool LookUpSpecialWord() {
   // a failed search could decide the test.)
   const bool english_source = TargetIsFinnish();
   const bool unreadable = CurrentWord.bad() || PrepositionList.bad();
-  if (RULE("special.4", english_source ? InList(CurrentWord, PrepositionList)
+  if ((english_source || unreadable) &&
+      RULE("special.4", english_source ? InList(CurrentWord, PrepositionList)
                                        : (unreadable ? Tri::Fail() : Tri(false)))) {
     TargetIndex += 1;
     T(TargetIndex) = CurrentWord;
@@ -345,7 +356,8 @@ void LookUpWord(Num& cut, Text& ending) {
   }
   if (ending == "0") ending = "";
   WordHandled = 0;
-  LookUpResultLine = "";
+  // Emptied (most look-ups find it empty already, from the one before).
+  if (LookUpResultLine.bad() || LookUpResultLine.size() != 0 || LookUpResultLine.tag() != 0) LookUpResultLine = "";
   Text second;
   if (CurrentWord.bad() || cut.bad() || ending.bad()) {
     Text stem;
@@ -369,7 +381,15 @@ void LookUpWord(Num& cut, Text& ending) {
     std::size_t keep = word.size();
     if (cut.value() > 0) keep = std::min<std::size_t>(keep, static_cast<std::size_t>((Num(static_cast<long long>(word.size())) - cut).Int()));
     const std::string_view stem = word.substr(0, keep);
+    // A form is a few letters: made on the stack, then taken as a text.
     auto joined = [&](std::string_view tail) {
+      char letters[48];
+      if (stem.size() + tail.size() <= sizeof letters) {
+        // (An empty part may have no bytes at all to copy from.)
+        if (!stem.empty()) std::memcpy(letters, stem.data(), stem.size());
+        if (!tail.empty()) std::memcpy(letters + stem.size(), tail.data(), tail.size());
+        return Text(std::string_view(letters, stem.size() + tail.size()));
+      }
       std::string form;
       form.reserve(stem.size() + tail.size());
       form.append(stem);

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -306,6 +307,34 @@ Text Rebuilt(std::string_view stem, const Text& rules, const Num& p) {
   return Text(std::string(stem)) + Replacement(rules, p);
 }
 
+// PresentAsCurrentWord(Rebuilt(stem, rules, p)), the form made on the stack
+// where the replacement is read in place: only a form present becomes a text.
+bool RebuiltPresentAsCurrentWord(std::string_view stem, const Text& rules, const Num& p) {
+  if (!rules.bad() && !p.bad() && p.value() >= 1 && p.value() == static_cast<double>(p.Int()) &&
+      static_cast<std::size_t>(p.Int()) + 2 <= rules.size()) {
+    const std::string_view t(rules.str());
+    const std::size_t from = static_cast<std::size_t>(p.Int()) + 1;
+    const std::size_t slash = t.find('/', from);
+    const std::size_t hash = t.find('#', from);
+    char letters[64];
+    if (slash == std::string_view::npos || hash < slash) {
+      const std::string_view replacement =
+          slash == std::string_view::npos ? std::string_view() : t.substr(hash + 1, slash - hash - 1);
+      if (stem.size() + replacement.size() <= sizeof letters) {
+        // (An empty part may have no bytes at all to copy from.)
+        if (!stem.empty()) std::memcpy(letters, stem.data(), stem.size());
+        if (!replacement.empty()) std::memcpy(letters + stem.size(), replacement.data(), replacement.size());
+        const std::string_view form(letters, stem.size() + replacement.size());
+        if (!lexicon::FormPresent(form)) return false;
+        CurrentWord = Text(form);
+        return true;
+      }
+    }
+  }
+  Text form = Rebuilt(stem, rules, p);
+  return PresentAsCurrentWord(form);
+}
+
 // Cuts `cut` letters off CurrentWord and appends the ending; false (and no
 // change) when the cut letters hold a blank.
 bool CutAndExtend(const Num& cut, const Text& ending) {
@@ -436,9 +465,8 @@ void RebuildVerbBaseForm(Num& row, Num& cut, Text& ending) {
     Window().Yield();
     while ((p > 0).is_true()) {
       // n is at most the candidate's length: the letters before its tail.
-      Text form = Rebuilt(std::string_view(candidate.str()).substr(0, candidate.size() - static_cast<std::size_t>(n)),
-                          rules, p);
-      if (PresentAsCurrentWord(form)) {
+      if (RebuiltPresentAsCurrentWord(
+              std::string_view(candidate.str()).substr(0, candidate.size() - static_cast<std::size_t>(n)), rules, p)) {
         LookUp(0, "");
         if (Hit()) {
           if (WordClass != 3) TakeBack();
@@ -552,8 +580,7 @@ void RebuildNounBaseForm(Num& row, Num& cut, Text& ending) {
       const std::string_view whole(candidate.str());
       const std::size_t kept = whole.size() > static_cast<std::size_t>(n) ? whole.size() - static_cast<std::size_t>(n)
                                                                           : whole.size();
-      Text form = Rebuilt(whole.substr(0, kept), rules, p);
-      if (PresentAsCurrentWord(form)) {
+      if (RebuiltPresentAsCurrentWord(whole.substr(0, kept), rules, p)) {
         LookUp(0, "");
         // A verb, or an adjective for a capitalised word, is not the noun wanted.
         if (Hit()) {

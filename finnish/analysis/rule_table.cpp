@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "finnish/analysis/entry/entry.h"
+#include "finnish/list_ends.h"
 
 namespace parlento::analysis {
 namespace {
@@ -220,6 +221,13 @@ RuleTable::TripleMask RuleTable::TriplesOf(const Row& row) {
   });
 }
 
+RuleTable::TripleMask RuleTable::QuadsOf(const Row& row) {
+  return TailsOf<TripleMask>(row, 4, [](std::string_view t) {
+    return QuadBit(static_cast<unsigned char>(t[0]), static_cast<unsigned char>(t[1]), static_cast<unsigned char>(t[2]),
+                   static_cast<unsigned char>(t[3]));
+  });
+}
+
 RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows) {
   sites_.reserve(rows.size());
   last_.reserve(rows.size());
@@ -291,6 +299,7 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
   letter_rows_.assign(columns.size() * words_, 0);
   pair_rows_.assign(128 * words_, 0);
   triple_rows_.assign(256 * words_, 0);
+  quad_rows_.assign(256 * words_, 0);
   heads_.assign(words_, 0);
   auto add = [this](std::vector<std::uint64_t>& sets, std::size_t set, std::size_t row) {
     sets[set * words_ + (row >> 6)] |= std::uint64_t{1} << (row & 63);
@@ -302,6 +311,10 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
     }
     for (unsigned bit = 0; bit < 256; ++bit) {
       if (!triples_[i].on || ((triples_[i].bits[bit >> 6] >> (bit & 63)) & 1U)) add(triple_rows_, bit, i);
+    }
+    const TripleMask quads = QuadsOf(rows[i]);
+    for (unsigned bit = 0; bit < 256; ++bit) {
+      if (!quads.on || ((quads.bits[bit >> 6] >> (bit & 63)) & 1U)) add(quad_rows_, bit, i);
     }
   }
   std::vector<bool> meets(n);
@@ -320,15 +333,16 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
 }
 
 // Inline in RunRows, its one caller.
-[[gnu::always_inline]] inline std::size_t RuleTable::NextMet(std::size_t from, unsigned char third,
-                                                             unsigned char before, unsigned char last, bool pair,
-                                                             bool triple) const {
+[[gnu::always_inline]] inline std::size_t RuleTable::NextMet(std::size_t from, const WordEnd& end) const {
+  const unsigned char last = end.last, before = end.before, third = end.third;
+  const bool pair = end.pair, triple = end.triple;
   const std::size_t n = rows_.size();
   if (words_ == 1) [[likely]] {
     // A table of 64 rows or fewer, from < n: one word of each set.
     std::uint64_t bits = letter_rows_[letter_class_[last]] & (~std::uint64_t{0} << from);
     if (pair) bits &= pair_rows_[PairBit(before, last)];
     if (triple) bits &= triple_rows_[TripleBit(third, before, last)];
+    if (end.quad) bits &= quad_rows_[QuadBit(end.fourth, third, before, last)];
     // The rows before the first met; when no group head is among them, the
     // first met is the answer.
     const std::uint64_t before_met = bits != 0 ? (bits & (~bits + 1)) - 1 : ~std::uint64_t{0};
@@ -339,10 +353,13 @@ RuleTable::RuleTable(const char* group, std::span<const Row> rows) : rows_(rows)
   const std::uint64_t* letters = letter_rows_.data() + letter_class_[last] * words_;
   const std::uint64_t* pairs = pair ? pair_rows_.data() + PairBit(before, last) * words_ : nullptr;
   const std::uint64_t* triples = triple ? triple_rows_.data() + TripleBit(third, before, last) * words_ : nullptr;
+  const std::uint64_t* quads =
+      end.quad ? quad_rows_.data() + QuadBit(end.fourth, third, before, last) * words_ : nullptr;
   auto met = [&](std::size_t w) {
     std::uint64_t bits = letters[w];
     if (pairs) bits &= pairs[w];
     if (triples) bits &= triples[w];
+    if (quads) bits &= quads[w];
     return bits;
   };
   // Row by row, a row not met is passed over with its group: the first row
@@ -379,7 +396,7 @@ namespace {
 // A whole index (by far the usual one) is compared as it stands; an index
 // between two whole numbers takes the array's own rounding, and an index
 // lies inside when it lies between two that are.
-bool SpanInside(TextArray& array, const Num& index, int low, int high) {
+[[gnu::always_inline]] inline bool SpanInside(TextArray& array, const Num& index, int low, int high) {
   const double v = index.value();
   if (!index.bad() && v == static_cast<double>(static_cast<long long>(v)) && v > -1e9 && v < 1e9) {
     return v + low >= 0 && v + high <= array.Upper();
@@ -389,7 +406,8 @@ bool SpanInside(TextArray& array, const Num& index, int low, int high) {
 
 }  // namespace
 
-bool RuleTable::ReadsInside() const {
+// Inline in RunRows, its one caller.
+[[gnu::always_inline]] inline bool RuleTable::ReadsInside() const {
   if (source_reads_.any && !SpanInside(SourceTokens, SourceIndex, source_reads_.low, source_reads_.high)) {
     return false;
   }
@@ -420,12 +438,9 @@ void TakeBack() {
 
 bool ClassPasses(ClassTest test) { return Compare(WordClass.value(), test.cmp, test.value); }
 
-bool EndIn(int n, const char* list) { return InFramed(TailOf(Word(), n), list); }
+bool EndIn(int n, const char* list) { return TailInList(Word(), n, EndsOfList(list)); }
 bool EndWithin(int n, const char* text) { return std::string_view(text).find(TailOf(Word(), n)) != std::string_view::npos; }
-bool EndIs(const char* tail) {
-  std::string_view t(tail);
-  return TailOf(Word(), static_cast<int>(t.size())) == t;
-}
+
 
 void LookUp(int cut, const char* ending) { MakeAttempt(L(cut, ending)); }
 void RebuildVerb(int set, int cut, const char* ending) { MakeAttempt(V(set, cut, ending)); }
@@ -605,15 +620,17 @@ Outcome RunRows(const RuleTable& table) {
       const unsigned char last = static_cast<unsigned char>(w.back());
       const unsigned char before = w.size() >= 2 ? static_cast<unsigned char>(w[w.size() - 2]) : ' ';
       const unsigned char third = w.size() >= 3 ? static_cast<unsigned char>(w[w.size() - 3]) : ' ';
+      const unsigned char fourth = w.size() >= 4 ? static_cast<unsigned char>(w[w.size() - 4]) : ' ';
       const bool pair = before != ' ' && last != ' ';
       const bool triple = pair && third != ' ';
+      const RuleTable::WordEnd end{fourth, third, before, last, pair, triple, triple && fourth != ' '};
       while (true) {
         // A row after one that held is met whatever the word ends in now
         // (the row before may have cut it).
         if (previous_held && table.rows()[i].test.kind == Tail::kAfter) break;
         if (inside) {
           // Every read inside: the rows met, found by their sets in one step.
-          const std::size_t next = table.NextMet(i, third, before, last, pair, triple);
+          const std::size_t next = table.NextMet(i, end);
           if (next != i) previous_held = false;
           i = next;
           if (i >= size) return kGoOn;

@@ -308,13 +308,22 @@ class RuleTable {
   static unsigned TripleBit(unsigned char third, unsigned char before, unsigned char last) {
     return (third * 961U + before * 31U + last) & 255U;
   }
-  // The first row from `from` on that a word ending in `third`, `before`,
-  // `last` meets: NextFor, with the rows PairShut and TripleShut pass over
-  // (and their groups) passed over too. `pair`: the word has two letters or
-  // more and neither of its last two is a blank; `triple` the same for three.
-  // For a word whose sure-test slots all lie inside the arrays.
-  std::size_t NextMet(std::size_t from, unsigned char third, unsigned char before, unsigned char last, bool pair,
-                      bool triple) const;
+  // The same bit for the last four letters (none a blank).
+  static unsigned QuadBit(unsigned char fourth, unsigned char third, unsigned char before, unsigned char last) {
+    return ((fourth * 29791U + third * 961U + before * 31U + last) * 0x9E3779B1U) >> 24;
+  }
+  // The last letters of a word, read once for the rows of a table: the last
+  // four (a blank where the word is shorter), and whether the last two,
+  // three and four are letters of a word long enough (no blank among them).
+  struct WordEnd {
+    unsigned char fourth, third, before, last;
+    bool pair, triple, quad;
+  };
+  // The first row from `from` on that a word with this end meets: NextFor,
+  // with the rows whose entries cannot end in the word's last two, three or
+  // four letters (and their groups) passed over too. For a word whose
+  // sure-test slots all lie inside the arrays.
+  std::size_t NextMet(std::size_t from, const WordEnd& end) const;
   // The first row from `from` on whose sure test names slots it reads, and
   // that the index may pass over (not inside a group); the size of the
   // table when there is none.
@@ -336,6 +345,7 @@ class RuleTable {
   };
   static PairMask PairsOf(const Row& row);
   static TripleMask TriplesOf(const Row& row);
+  static TripleMask QuadsOf(const Row& row);
   std::span<const Row> rows_;
   std::vector<std::unique_ptr<core::RuleSite>> sites_;
   std::vector<std::bitset<256>> last_;
@@ -346,11 +356,12 @@ class RuleTable {
   std::vector<std::uint16_t> next_reads_;
   // The same as sets of rows, 64 rows a word (words_ words a set): the rows
   // each class of last letters meets, the rows each pair bit and each triple
-  // bit leaves open, and the heads of groups.
+  // bit (and quad bit) leaves open, and the heads of groups.
   std::size_t words_ = 1;
   std::vector<std::uint64_t> letter_rows_;
   std::vector<std::uint64_t> pair_rows_;
   std::vector<std::uint64_t> triple_rows_;
+  std::vector<std::uint64_t> quad_rows_;
   std::vector<std::uint64_t> heads_;
   // The lowest and highest offsets the sure tests read, from SI and from TI.
   struct ReadSpan {
@@ -382,10 +393,17 @@ bool Found();
 void TakeBack();
 // Whether WordClass passes the class test.
 bool ClassPasses(ClassTest test);
-// The ending tests on W, for hand-written rules.
+// The ending tests on W, for hand-written rules. The list of EndIn is a
+// literal: what it can end a word in is learnt once, by its address.
 bool EndIn(int n, const char* list);
 bool EndWithin(int n, const char* text);
-bool EndIs(const char* tail);
+// W ends in the tail (inline, so that the literal's length is known where
+// the rule is written).
+[[gnu::always_inline]] inline bool EndIs(const char* tail) {
+  const std::string_view w(CurrentWord.str());
+  const std::string_view t(tail);
+  return w.size() >= t.size() && w.substr(w.size() - t.size()) == t;
+}
 // One look-up: W without `cut` letters, `ending` added.
 void LookUp(int cut, const char* ending = "");
 // RebuildVerbBaseForm(set, cut, ending).

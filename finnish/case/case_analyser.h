@@ -30,11 +30,14 @@ inline CaseAnalyserCalls g_case_calls;
 namespace fi_case {
 
 // Ending tests on CurrentWord (or on another word).
-bool Last(int n, const char* list);  // last n letters in a blank-framed list
+// The last n letters in a blank-framed list, a literal (what it can end a
+// word in is learnt once, by its address).
+bool Last(int n, const char* list);
 bool LastOf(const Text& word, int n, const char* list);
-bool Ends(const char* tail);
-bool EndsOf(const Text& word, const char* tail);
-bool Is(const char* word);
+// Inline, so that the literal's length is known where the rule is written.
+[[gnu::always_inline]] inline bool EndsOf(const Text& word, const char* tail) { return EndsWith(word, tail).is_true(); }
+[[gnu::always_inline]] inline bool Ends(const char* tail) { return EndsOf(CurrentWord, tail); }
+[[gnu::always_inline]] inline bool Is(const char* word) { return (CurrentWord == word).is_true(); }
 
 bool Found();
 // One look-up of CurrentWord less `cut` letters plus `ending`, whatever was

@@ -5,6 +5,7 @@
 // adessive possession clauses.
 #include "core/rules.h"
 #include "finnish/case/case_analyser.h"
+#include "finnish/list_ends.h"
 
 #define PARLENTO_RULE_GROUP "fi.case.form"
 
@@ -13,12 +14,9 @@ namespace parlento {
 namespace fi_case {
 
 bool LastOf(const Text& word, int n, const char* list) {
-  return EndingIn(std::string_view(word.str()), n, std::string_view(list));
+  return TailInList(std::string_view(word.str()), n, EndsOfList(list));
 }
 bool Last(int n, const char* list) { return LastOf(CurrentWord, n, list); }
-bool EndsOf(const Text& word, const char* tail) { return EndsWith(word, tail).is_true(); }
-bool Ends(const char* tail) { return EndsOf(CurrentWord, tail); }
-bool Is(const char* word) { return (CurrentWord == word).is_true(); }
 
 bool Found() { return WordHandled.value() > 0; }
 

@@ -3,7 +3,9 @@
 // gradation undone, the plural -i- and the stems of -nen, -s, comparatives
 // and participles rebuilt -- and looked up. Rows of one shape are tables
 // read by one interpreter; the steps between them are code.
+#include <bitset>
 #include <iterator>
+#include <string_view>
 
 #include "core/rule_rows.h"
 #include "finnish/case/case_analyser.h"
@@ -261,7 +263,27 @@ constexpr StemRow kRowsC126[] = {
 
 #undef W
 
-#define PARLENTO_SITES(rows) const core::RowSites rows##Sites(PARLENTO_RULE_GROUP, rows)
+// The last letters a word can end in to pass each row's test: the last
+// letter of every entry of its list, or of its whole word. A row's test
+// cannot fail, so a word ending otherwise passes the row by unchecked.
+template <std::size_t N>
+struct RowLetters {
+  std::bitset<256> last[N];
+  explicit RowLetters(const StemRow (&rows)[N]) {
+    for (std::size_t i = 0; i < N; ++i) {
+      const std::string_view list(rows[i].list);
+      for (std::size_t k = 0; k < list.size(); ++k) {
+        if (list[k] != ' ' && (k + 1 == list.size() || list[k + 1] == ' ')) {
+          last[i].set(static_cast<unsigned char>(list[k]));
+        }
+      }
+    }
+  }
+};
+
+#define PARLENTO_SITES(rows)                                          \
+  const core::RowSites rows##Sites(PARLENTO_RULE_GROUP, rows); \
+  const RowLetters<std::size(rows)> rows##Letters(rows)
 PARLENTO_SITES(kRowsC1);
 PARLENTO_SITES(kRowsC18);
 PARLENTO_SITES(kRowsC36);
@@ -440,9 +462,14 @@ bool ApplyEffect(const StemRow& row, int k, const StemRun& run) {
 }
 
 template <std::size_t N>
-bool RunRows(const StemRow (&rows)[N], const core::RowSites& sites, const StemRun& run) {
+bool RunRows(const StemRow (&rows)[N], const core::RowSites& sites, const RowLetters<N>& letters,
+             const StemRun& run) {
   for (std::size_t i = 0; i < N; ++i) {
     if (Found()) continue;
+    // A word of some letters (the test of a row reads the word as it is now)
+    // that no entry of the row ends like.
+    const std::string& w = CurrentWord.str();
+    if (!w.empty() && !letters.last[i][static_cast<unsigned char>(w.back())]) continue;
     if (!sites.Fire(i, TestHolds(rows[i]))) continue;
     if (ApplyEffect(rows[i], TryCandidates(rows[i]), run)) return true;
   }
@@ -461,7 +488,7 @@ namespace fi_case {
 bool RestoreStem(const Text& entry_word, const Num& ending_position) {
   Num& TI = TargetIndex;
   StemRun run{entry_word, ending_position};
-  if (RunRows(kRowsC1, kRowsC1Sites, run)) return true;
+  if (RunRows(kRowsC1, kRowsC1Sites, kRowsC1Letters, run)) return true;
   // F1: the stem itself; a find above class 5 is taken back.
   STEP("F1");
   if (!Found()) LookUp(0);
@@ -477,7 +504,7 @@ bool RestoreStem(const Text& entry_word, const Num& ending_position) {
     LookUp(0);
     CurrentWord = kept;
   }
-  if (RunRows(kRowsC18, kRowsC18Sites, run)) return true;
+  if (RunRows(kRowsC18, kRowsC18Sites, kRowsC18Letters, run)) return true;
   // E: "miehistä" after a plural verb -- "from" the men.
   if (!Found() && Last(5, " eista eistä "_w) && (PluralVerbFlag > 0).is_true()) {
     STEP("E");
@@ -490,34 +517,34 @@ bool RestoreStem(const Text& entry_word, const Num& ending_position) {
       return true;
     }
   }
-  if (RunRows(kRowsC36, kRowsC36Sites, run)) return true;
+  if (RunRows(kRowsC36, kRowsC36Sites, kRowsC36Letters, run)) return true;
   // F2: the stem itself once more.
   STEP("F2");
   if (!Found()) {
     LookUp(0);
     DiscardAbove5();
   }
-  if (RunRows(kRowsC44, kRowsC44Sites, run)) return true;
+  if (RunRows(kRowsC44, kRowsC44Sites, kRowsC44Letters, run)) return true;
   // M: "metrillä" -- "by" the metre.
   if (LastOf(entry_word, 3, " lla llä "_w) && Found() && Right(T(TI), 5) == "metre") {
     STEP("M");
     PendingWord = "by";
     return true;
   }
-  if (RunRows(kRowsC45, kRowsC45Sites, run)) return true;
+  if (RunRows(kRowsC45, kRowsC45Sites, kRowsC45Letters, run)) return true;
   // K: "käsi" is a plural here, found or not.
   if (Is("käsi"_w)) {
     STEP("K");
     PluralFlag = 1;
   }
-  if (RunRows(kRowsC91, kRowsC91Sites, run)) return true;
+  if (RunRows(kRowsC91, kRowsC91Sites, kRowsC91Letters, run)) return true;
   STEP("F3");
   if (!Found()) LookUp(0);
   DiscardAbove5();
-  if (RunRows(kRowsC116, kRowsC116Sites, run)) return true;
+  if (RunRows(kRowsC116, kRowsC116Sites, kRowsC116Letters, run)) return true;
   STEP("F4");
   DiscardAbove5();
-  if (RunRows(kRowsC118, kRowsC118Sites, run)) return true;
+  if (RunRows(kRowsC118, kRowsC118Sites, kRowsC118Letters, run)) return true;
   // N: "iloisesta" -- the base form in -nen, kept for an elative only.
   if (!Found()) {
     STEP("N");
@@ -527,17 +554,17 @@ bool RestoreStem(const Text& entry_word, const Num& ending_position) {
       Discard();
     }
   }
-  if (RunRows(kRowsC120, kRowsC120Sites, run)) return true;
+  if (RunRows(kRowsC120, kRowsC120Sites, kRowsC120Letters, run)) return true;
   // F5: the noun stem rules of rows 6 and 5.
   STEP("F5");
   if (!Found()) {
     if (!TryNoun(6, 0)) TryNoun(5, 0);
   }
   DiscardAbove5();
-  if (RunRows(kRowsC125, kRowsC125Sites, run)) return true;
+  if (RunRows(kRowsC125, kRowsC125Sites, kRowsC125Letters, run)) return true;
   STEP("F6");
   DiscardAbove5();
-  return RunRows(kRowsC126, kRowsC126Sites, run);
+  return RunRows(kRowsC126, kRowsC126Sites, kRowsC126Letters, run);
 }
 
 }  // namespace fi_case

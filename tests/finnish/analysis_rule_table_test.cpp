@@ -165,6 +165,8 @@ constexpr Row kDispatch[] = {
     {RULE_ROW("d.within4"), .test = Within(4, " kaan kään "_w), .accept = Anyway(), .ends = false},
     {RULE_ROW("d.long"), .test = Last(5, " aisiin ssa "), .accept = Anyway(), .ends = false},
     {RULE_ROW("d.lead"), .test = Lead(3, " kissa "), .accept = Anyway(), .ends = false},
+    // Entries that share their last three letters with words they do not end.
+    {RULE_ROW("d.four"), .test = Last(4, " tiin siin "), .accept = Anyway(), .ends = false},
 };
 const RuleTable kDispatchTable(PARLENTO_RULE_GROUP, kDispatch);
 
@@ -185,6 +187,10 @@ TEST_F(RuleTableTest, RowsPassedOverByTheEndingWouldNotHaveFired) {
       // Three letters: a tail found inside the text, or an entry it ends.
       {"rikkaan", 2, "d.not d.within4 "}, {"aan", 2, ""}, {"maan", 2, ""}, {"kään"_w, 2, ""}, {"n kaan", 2, ""},
       {"isiin", 2, ""}, {"saisiin", 2, ""}, {"ssa", 2, ""}, {"a ssa", 2, ""},
+      // Four letters: an entry's, another word's ending in the same three, a
+      // blank among them, the whole word.
+      {"kotiin", 2, "d.not d.four "}, {"enkymppiin", 2, "d.not "}, {"a iin", 2, ""}, {"x tiin", 2, "d.not d.four "},
+      {"siin", 2, "d.not d.four "}, {"iin", 2, ""},
   };
   for (const Case& c : cases) {
     std::string fired[2];

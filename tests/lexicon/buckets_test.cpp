@@ -408,3 +408,35 @@ TEST(DictionaryLineCheck, NamesTheFirstFault) {
 
 }  // namespace
 }  // namespace parlento::testing
+
+namespace parlento::testing {
+namespace {
+
+// The stem rebuilds test their candidates without a text made of them: the
+// same answer and the same bucket held as the selection and searches made
+// with the text, with the user's words and without, for a form of another
+// bucket, of no bucket, of two letters and with a blank.
+TEST_F(BucketTest, FormPresentAnswersAsTheSelectionAndSearches) {
+  FinnishDictionary({{"talo", "house:1"}, {"tal", "x:1"}, {"kissa", "cat:1"}, {"on", "is:3"}, {"on the", "x:1"}});
+  const char* const forms[] = {"talo", "talot", "kissa", "kis", "on", "on the", "xyz", "ta", "a", "kissat"};
+  for (int user = 0; user < 2; ++user) {
+    UserDatabase(user == 1 ? std::vector<std::string>{"kissat{1}cats"} : std::vector<std::string>{});
+    for (const char* form : forms) {
+      SCOPED_TRACE(std::string(form) + (user ? " with the user's words" : ""));
+      LastBucketKey = "";
+      const bool quick = lexicon::FormPresent(form);
+      const std::string held = Holder();
+      LastBucketKey = "";
+      Text text(form);
+      SelectDictionaryBucket(text);
+      const bool written = (lexicon::UserLinePosition(SentenceBuffer(2), text) > 0).is_true() ||
+                           (FindHeadwordInHeldBucket(text) > 0).is_true();
+      EXPECT_EQ(quick, written);
+      EXPECT_EQ(held, Holder());
+      if (std::string(form) == "talo" || (user == 1 && std::string(form) == "kissat")) EXPECT_TRUE(quick);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace parlento::testing

@@ -17,6 +17,7 @@
 
 #include "core/text_finnish.h"
 #include "engine/procedures.h"
+#include "finnish/list_ends.h"
 #include "finnish/analysis/rule_table.h"
 
 namespace parlento {
@@ -66,27 +67,19 @@ inline Num NegationSlot;
 // Ending tests on CurrentWord.
 bool Last(int n, const char* list);    // last n letters in a blank-framed list
 
-// What a blank-framed list can end a word in: the characters that stand
-// before a blank in it, and the last two letters of its entries (hashed), so
-// that most words are ruled out by a bit or two without a search of the list.
-struct ListEnds {
-  const char* list = nullptr;
-  std::bitset<256> before_blank;
-  std::uint64_t pairs[2] = {0, 0};
-};
-ListEnds LearnEnds(const char* list);
-inline unsigned PairBit(unsigned char before, unsigned char last) { return (before * 31U + last) & 127U; }
-bool SearchList(std::string_view w, int n, const char* list);
+// What a blank-framed list can end a word in (finnish/list_ends.h).
+using ::parlento::ListEnds;
+inline ListEnds LearnEnds(const char* list) { return LearnListEnds(list); }
 // LastWith past its first letter test.
-bool LastWithPair(int n, const char* list, const ListEnds& ends);
+inline bool LastWithPair(int n, const char* list, const ListEnds& ends) {
+  (void)list;  // the ends hold it
+  return TailInListPastLast(std::string_view(CurrentWord.str()), n, ends);
+}
 // Last with the list's ends at hand. Most words are ruled out by their last
 // letter: that test is made where the rule is written, the rest in one call.
 [[gnu::always_inline]] inline bool LastWith(int n, const char* list, const ListEnds& ends) {
-  const std::string_view w(CurrentWord.str());
-  // The tail EndingIn tests: the last n letters, or the whole word.
-  const std::size_t size = w.size() > static_cast<std::size_t>(n) ? static_cast<std::size_t>(n) : w.size();
-  if (size > 0 && !ends.before_blank[static_cast<unsigned char>(w.back())]) return false;
-  return LastWithPair(n, list, ends);
+  (void)list;
+  return TailInList(std::string_view(CurrentWord.str()), n, ends);
 }
 // Last(n, list) for a literal list, its ends learnt once where the test is
 // written rather than found by the list's address at every test.
@@ -113,9 +106,10 @@ inline bool WithinWith(int n, const char* list, const std::bitset<256>& letters)
     static const std::bitset<256> kLetters = ::parlento::entry::LettersOf(list);                \
     return kLetters;                                                                            \
   }())
-bool Ends(const char* tail);
-bool Is(const char* word);
-bool Holds(const char* part);
+// Inline, so that the literal's length is known where the rule is written.
+[[gnu::always_inline]] inline bool Ends(const char* tail) { return EndsWith(CurrentWord, tail).is_true(); }
+[[gnu::always_inline]] inline bool Is(const char* word) { return (CurrentWord == word).is_true(); }
+[[gnu::always_inline]] inline bool Holds(const char* part) { return Contains(CurrentWord, part).is_true(); }
 
 // One candidate: CurrentWord without its last `cut` letters, followed by
 // `ending`, looked up unless an earlier candidate was found. True when a word

@@ -16,76 +16,7 @@ namespace parlento {
 
 namespace entry {
 
-namespace {
-
-void Learn(ListEnds& ends, const char* list) {
-  ends.list = list;
-  ends.before_blank.reset();
-  ends.pairs[0] = ends.pairs[1] = 0;
-  for (const char* p = list; p[0] != '\0' && p[1] != '\0'; ++p) {
-    if (p[1] == ' ') ends.before_blank.set(static_cast<unsigned char>(p[0]));
-    if (p[0] != ' ' && p[1] != ' ' && (p[2] == ' ' || p[2] == '\0')) {
-      const unsigned bit = PairBit(static_cast<unsigned char>(p[0]), static_cast<unsigned char>(p[1]));
-      ends.pairs[bit >> 6] |= std::uint64_t{1} << (bit & 63);
-    }
-  }
-}
-
-// Open addressing by the list's address: the lists are a few hundred
-// literals, so each keeps its place once learnt (a table where two lists
-// could share a place would learn them again and again in turn).
-constexpr std::size_t kKeptEnds = 4096;
-ListEnds g_kept_ends[kKeptEnds];
-std::size_t g_learnt = 0;
-
-[[gnu::noinline]] const ListEnds& LearnAt(std::size_t at, const char* list) {
-  if (g_learnt >= kKeptEnds / 2) {  // never with the program's lists: start afresh
-    for (ListEnds& ends : g_kept_ends) ends.list = nullptr;
-    g_learnt = 0;
-    at = (reinterpret_cast<std::uintptr_t>(list) * 0x9E3779B97F4A7C15ULL) >> 52;
-  }
-  while (g_kept_ends[at].list != nullptr) at = (at + 1) & (kKeptEnds - 1);
-  ++g_learnt;
-  Learn(g_kept_ends[at], list);
-  return g_kept_ends[at];
-}
-
-inline const ListEnds& EndsOf(const char* list) {
-  const std::uint64_t address = reinterpret_cast<std::uintptr_t>(list);
-  for (std::size_t at = (address * 0x9E3779B97F4A7C15ULL) >> 52;; at = (at + 1) & (kKeptEnds - 1)) {
-    const ListEnds& ends = g_kept_ends[at];
-    if (ends.list == list) return ends;
-    if (ends.list == nullptr) [[unlikely]] return LearnAt(at, list);
-  }
-}
-
-}  // namespace
-
-bool SearchList(std::string_view w, int n, const char* list) { return EndingIn(w, n, std::string_view(list)); }
-
-bool LastWithPair(int n, const char* list, const ListEnds& ends) {
-  const std::string_view w(CurrentWord.str());
-  const std::size_t size = w.size() > static_cast<std::size_t>(n) ? static_cast<std::size_t>(n) : w.size();
-  if (size > 0) {
-    const unsigned char last = static_cast<unsigned char>(w.back());
-    if (size >= 2) {
-      const unsigned char before = static_cast<unsigned char>(w[w.size() - 2]);
-      if (last != ' ' && before != ' ') {
-        const unsigned bit = PairBit(before, last);
-        if (!((ends.pairs[bit >> 6] >> (bit & 63)) & 1U)) return false;
-      }
-    }
-  }
-  return SearchList(w, n, list);
-}
-
-ListEnds LearnEnds(const char* list) {
-  ListEnds ends;
-  Learn(ends, list);
-  return ends;
-}
-
-bool Last(int n, const char* list) { return LastWith(n, list, EndsOf(list)); }
+bool Last(int n, const char* list) { return LastWith(n, list, EndsOfList(list)); }
 std::bitset<256> LettersOf(const char* text) {
   std::bitset<256> letters;
   for (const char* p = text; *p != '\0'; ++p) letters.set(static_cast<unsigned char>(*p));
@@ -101,9 +32,6 @@ bool Within(int n, const char* list) {
   if (text.empty()) return false;
   return core::FindIn(text, tail) != std::string_view::npos;
 }
-bool Ends(const char* tail) { return EndsWith(CurrentWord, tail).is_true(); }
-bool Is(const char* word) { return (CurrentWord == word).is_true(); }
-bool Holds(const char* part) { return Contains(CurrentWord, part).is_true(); }
 
 bool Found() { return WordHandled.value() > 0; }
 Tri NothingFound() { return Tri(!Found()); }

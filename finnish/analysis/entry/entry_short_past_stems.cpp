@@ -4,6 +4,8 @@
 // the present ("tulen" -- "I come", "menen" -- "I go", "asut" -- "you
 // live"). Without it the endings read these words as other words' forms:
 // "luimme" as "our bones", "söin" as a form of "sata", "tulen" as "fire's".
+#include <string_view>
+
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
 
@@ -15,7 +17,7 @@ namespace {
 // The past stem before a person ending, and the verb's base form
 // (Windows-1252).
 struct ShortPast {
-  const char* stem;
+  std::string_view stem;
   const char* verb;
 };
 constexpr ShortPast kShortPasts[] = {
@@ -29,8 +31,8 @@ constexpr ShortPast kShortPasts[] = {
 // the participle of the same shape is as common: "tulevat vuodet", the coming
 // years), and the verb's base form (Windows-1252).
 struct Present {
-  const char* stem;
-  const char* plural;
+  std::string_view stem;
+  std::string_view plural;
   const char* verb;
 };
 constexpr Present kPresents[] = {
@@ -50,7 +52,7 @@ constexpr Present kPresents[] = {
 
 // The person endings and the subject each leaves pending.
 struct PersonEnding {
-  const char* ending;
+  std::string_view ending;
   const char* subject;
 };
 constexpr PersonEnding kPersons[] = {{"n", "i"}, {"t", "you"}, {"mme", "we"}, {"tte", "you"}};
@@ -63,12 +65,19 @@ bool RunBlockP() {
   // often than "I saw": it is left to its own entry.
   const std::string& word = CurrentWord.bad() ? std::string() : CurrentWord.str();
   if (word.size() < 4 || word.size() > 12) return false;
+  // The stem and the ending, the word in two parts.
+  auto is = [&word](std::string_view stem, std::string_view ending) {
+    return word.size() == stem.size() + ending.size() && word.compare(0, stem.size(), stem) == 0 &&
+           word.compare(stem.size(), ending.size(), ending) == 0;
+  };
+  // "näin" meets no past stem.
+  const bool like_this = word == std::string_view("n\xE4in");
   for (const ShortPast& past : kShortPasts) {
-    if (word == "n\xE4in") break;
+    if (like_this) break;
     // The first letter first: most words begin with none of the stems.
-    if (word[0] != past.stem[0] || word.compare(0, std::string_view(past.stem).size(), past.stem) != 0) continue;
+    if (word[0] != past.stem[0] || word.compare(0, past.stem.size(), past.stem) != 0) continue;
     for (const PersonEnding& person : kPersons) {
-      if (word != std::string(past.stem) + person.ending) continue;
+      if (!is(past.stem, person.ending)) continue;
       if (!RULE("P1", Tri(true))) return false;
       if (!Try(static_cast<int>(word.size()), past.verb)) return false;
       if (!KeepVerb()) return false;
@@ -82,12 +91,11 @@ bool RunBlockP() {
   // word of the sentence: "koirat juoksevat").
   for (const Present& present : kPresents) {
     const char* subject = nullptr;
-    if (*present.plural != '\0' && word == present.plural) {
+    if (!present.plural.empty() && word == present.plural) {
       subject = "";
-    } else if (word[0] == present.stem[0] &&
-               word.compare(0, std::string_view(present.stem).size(), present.stem) == 0) {
+    } else if (word[0] == present.stem[0] && word.compare(0, present.stem.size(), present.stem) == 0) {
       for (const PersonEnding& person : kPersons) {
-        if (word == std::string(present.stem) + person.ending) subject = person.subject;
+        if (is(present.stem, person.ending)) subject = person.subject;
       }
     }
     if (subject == nullptr) continue;

@@ -249,7 +249,8 @@ Outcome RunH() {
   STEP("H3");
   NameCut = 0;
   for (const CompoundHead& row : kFirstHeads) {
-    if (Right(CurrentWord, static_cast<int>(std::string_view(row.key).size())) == row.key) TakeRow(row);
+    // Right(CurrentWord, Len(key)) = key, tested in place (a bad word fails it alike).
+    if (EndsWith(CurrentWord, row.key)) TakeRow(row);
   }
   Window().Yield();
   if (NameCut != 0 && HeadWord != "") {
@@ -259,7 +260,7 @@ Outcome RunH() {
   // H4: "Koivukadulla" -- "on" Koivu road.
   STEP("H4");
   for (const CompoundHead& row : kSecondHeads) {
-    if (!(Right(CurrentWord, static_cast<int>(std::string_view(row.key).size())) == row.key)) continue;
+    if (!EndsWith(CurrentWord, row.key)) continue;
     if (std::string_view(row.key).compare("koskella") == 0) {
       CurrentWord = Replace(CurrentWord, "koskella", "koski");
       TI = TI + 1;
