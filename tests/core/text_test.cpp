@@ -288,6 +288,30 @@ TEST(Text, ShortTextsFindTheFirstOfRepeatedNeedles) {
     EXPECT_EQ(core::FramedIn(list, ' ', "", ' '), std::string_view(list).find("  ") != std::string_view::npos) << list;
 }
 
+TEST(Text, SearchesAgreeWithThePlainSearchOnAwkwardBytes) {
+  // Short texts of bytes that trip a search done a word at a time (zero,
+  // 0x01 after the byte looked for, 0x80, 0x7F, 0x81, letters above 127):
+  // the plain search's answer for every start.
+  const char bytes[] = {'a', 'b', ' ', '\x01', '\x80', '\xE4', '\0', '\x7F', '\x81', '\xFF'};
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    std::string hay(next(34), ' ');
+    for (char& c : hay) c = bytes[next(10)];
+    std::string needle(2 + next(4), ' ');
+    for (char& c : needle) c = bytes[next(10)];
+    const std::size_t from = next(static_cast<std::uint32_t>(hay.size()) + 1);
+    ASSERT_EQ(core::FindIn(hay, needle, from), std::string_view(hay).find(needle, from))
+        << round << ": '" << needle << "' from " << from << " in '" << hay << "'";
+    ASSERT_EQ(core::FramedIn(hay, needle[0], std::string_view(needle).substr(1, needle.size() - 2), needle.back()),
+              hay.find(needle) != std::string::npos)
+        << round;
+  }
+}
+
 // Joining gives every byte of both sides at every pair of lengths around
 // the short copies' steps (3, 4, 7, 8, 16, 17) and past the stack buffer.
 TEST(Text, JoinsKeepEveryByteAtEveryLength) {
