@@ -102,10 +102,15 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   return true;
 }
 
-// Whether `hay` holds `word` followed by a blank.
+// Whether `hay` holds `word` followed by a blank. A bucket holds few
+// blanks (only its headwords of several words): they are found and the
+// word's last letter tried before the word.
 bool HoldsWordAndBlank(std::string_view hay, std::string_view word) {
-  for (std::size_t p = hay.find(' ', word.size()); p != std::string_view::npos; p = hay.find(' ', p + 1)) {
-    if (hay.compare(p - word.size(), word.size(), word) == 0) return true;
+  const std::size_t n = word.size();
+  if (n == 0) return hay.find(' ') != std::string_view::npos;
+  const char last = word.back();
+  for (std::size_t p = hay.find(' ', n); p != std::string_view::npos; p = hay.find(' ', p + 1)) {
+    if (hay[p - 1] == last && hay.compare(p - n, n, word) == 0) return true;
   }
   return false;
 }
@@ -132,7 +137,7 @@ bool GroupCannotStart(const Text& group, Text& pair) {
   if (!user_words.ok() || user_words.get().bad() || !user_words.get().str().empty()) return false;
   pair = group + " " + LCase(next_slot.get());
   const std::string_view form(pair.str());
-  if (form.ends_with(" men") || (form.ends_with("s") && form.size() > 4)) return false;
+  if (core::EndsWithText(form, " men") || (core::EndsWithText(form, "s") && form.size() > 4)) return false;
   SelectDictionaryBucket(pair);
   const SlotRef<Text> holder = BucketHolder(1);
   return holder.ok() && !holder.get().bad() && !HoldsWordAndBlank(holder.get().str(), word);
