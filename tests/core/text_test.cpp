@@ -164,6 +164,24 @@ TEST(Text, MidAssignmentOverwritesInPlaceAndNeverChangesLength) {
   }
 }
 
+TEST(Text, MidAssignmentClearsTheTagAndTakesItsOwnBytes) {
+  // A long text (the tags of a sentence) is written where it stands: its
+  // tag goes with the change, as for a short one.
+  Text tags = std::string(2000, ' ');
+  tags.set_tag(7);
+  MidSet(tags, 1999, 2, "Nu");
+  EXPECT_EQ(tags.str().substr(1995), "   Nu");
+  EXPECT_EQ(tags.size(), 2000u);
+  EXPECT_EQ(tags.tag(), 0u);
+  // A text written into itself reads its bytes as they were.
+  Text self = "abcdef";
+  MidSet(self, 3, self);
+  EXPECT_EQ(self.str(), "ababcd");
+  Text self_len = "abcdef";
+  MidSet(self_len, 2, 3, self_len);
+  EXPECT_EQ(self_len.str(), "aabcef");
+}
+
 TEST(Text, SearchesInLongTextsAnswerAsThePlainSearch) {
   // Long texts are searched another way than short ones: both must give
   // the plain search's answer, at every start, for needles anywhere.
