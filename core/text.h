@@ -209,7 +209,13 @@ class Text {
     return *this;
   }
   Text& operator=(const char* s) {
-    s_ = s;
+    // Emptying is the usual assignment of a literal: done in place, without
+    // the library's out-of-line replacement.
+    if (s[0] == '\0') {
+      s_.clear();
+    } else {
+      s_ = s;
+    }
     bad_ = false;
     tag_ = 0;
     return *this;

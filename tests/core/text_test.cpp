@@ -92,6 +92,9 @@ TEST(Text, StatementsInPlaceActAsTheAssignmentOfTheNewValue) {
       {"trim the end", "ab  ", [](Text& t) { TrimInPlace(t); }, "ab", false, false},
       {"nothing to trim", "a b", [](Text& t) { TrimInPlace(t); }, "a b", false, true},
       {"only blanks", "   ", [](Text& t) { TrimInPlace(t); }, "", false, false},
+      {"a literal", "talo", [](Text& t) { t = "kissa"; }, "kissa", false, false},
+      {"emptied by a literal", "talossa on iso ja vanha", [](Text& t) { t = ""; }, "", false, false},
+      {"a bad text emptied by a literal", kBad, [](Text& t) { t = ""; }, "", false, false},
   };
   for (const Case& c : cases) {
     Text t = c.before == kBad ? Text::Bad() : Text(c.before);
