@@ -152,7 +152,5 @@ bool ModeIs(const char* upper) {
   return upper[i] == '\0';
 }
 
-bool FinnishToEnglish() { return ModeLetterIs(8, 'S'); }
-bool EnglishToFinnish() { return ModeLetterIs(8, 'E'); }
 
 }  // namespace parlento
