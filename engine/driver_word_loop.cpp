@@ -473,23 +473,6 @@ void RunRuleChain() {
   }
 }
 
-// CurrentWord = LCase(word), where CurrentWord holds that already left as
-// it is (its tag goes, as the assignment takes it): the loop lowers the
-// same word again after the steps that may have changed it.
-void TakeLowered(const Text& word) {
-  if (!word.bad() && !CurrentWord.bad() && word.size() == CurrentWord.size()) {
-    const std::string& w = word.str();
-    const std::string& c = CurrentWord.str();
-    std::size_t i = 0;
-    while (i < w.size() && static_cast<char>(cp1252::Lower(static_cast<unsigned char>(w[i]))) == c[i]) ++i;
-    if (i == w.size()) {
-      CurrentWord.set_tag(0);
-      return;
-    }
-  }
-  CurrentWord = LCase(word);
-}
-
 // One pass of the loop, for the word at SI.
 WordLoopEnd TranslateWordAt() {
   if (S(SI + 1) == "- ") DashTokenIndex = SI + 1;
@@ -504,18 +487,18 @@ WordLoopEnd TranslateWordAt() {
   // pre-pass copies it with its separator (its rule 6a) and goes on at the
   // next word. (Stepping onto the separator read it as the word, and the
   // word after it was lost.)
-  TakeLowered(S(SI));
+  AssignLowered(CurrentWord, S(SI));
   if (CurrentWord == "" && !AtWordBeforeMarks()) {
     SI = SI + 1;
-    TakeLowered(S(SI));
+    AssignLowered(CurrentWord, S(SI));
     if (Trim(CurrentWord) == "") {
       SI = SI + 1;
-      TakeLowered(S(SI));
+      AssignLowered(CurrentWord, S(SI));
     }
   }
   if (CurrentWord == "\346\345") {
     SI = SI + 2;
-    TakeLowered(S(SI));
+    AssignLowered(CurrentWord, S(SI));
   }
   const Num separator_before = TI;
   PreprocessSpecialTokens();
@@ -546,7 +529,7 @@ WordLoopEnd TranslateWordAt() {
     rest = Mid(CurrentWord, p) + S(SI + 1);
     S(SI) = Left(S(SI), p - 1);
     S(SI + 1) = rest;
-    TakeLowered(S(SI));
+    AssignLowered(CurrentWord, S(SI));
   }
   if (SingleWordLookup == 9) {
     SI = 1;
@@ -576,16 +559,16 @@ WordLoopEnd TranslateWordAt() {
     TypedSourceWord = S(SI);
     SavedTargetIndex = TI;
     WordHandled = 0;
-    TakeLowered(S(SI));
+    AssignLowered(CurrentWord, S(SI));
     if (EndsWith(CurrentWord, "'") && Len(CurrentWord) > 2) {
       S(SI) = Left(S(SI), Len(S(SI)) - 1);
       S(SI + 1) = "'" + S(SI + 1);
-      TakeLowered(S(SI));
+      AssignLowered(CurrentWord, S(SI));
     }
     if (Len(CurrentWord) > 2 && EndsWith(CurrentWord, ",")) {
       S(SI) = Left(S(SI), Len(S(SI)) - 1);
       S(SI + 1) = "," + S(SI + 1);
-      TakeLowered(S(SI));
+      AssignLowered(CurrentWord, S(SI));
     }
     const Num first_si = SI;
     const std::size_t codes_before = noting ? Plain(ClassHistory).size() : 0;

@@ -6,6 +6,7 @@
 #include "rules_en_fi/shapes/shapes.h"
 
 #include "core/dispatch.h"
+#include "core/text_head.h"
 #include "lexicon/lexicon_state.h"
 
 #define PARLENTO_RULE_GROUP "word-shapes.groups"
@@ -135,7 +136,13 @@ bool GroupCannotStart(const Text& group, Text& pair) {
   }
   const SlotRef<Text> user_words = SentenceBuffer(2);
   if (!user_words.ok() || user_words.get().bad() || !user_words.get().str().empty()) return false;
-  pair = group + " " + LCase(next_slot.get());
+  // group + " " + LCase(next), made in one piece.
+  std::string joined;
+  joined.reserve(word.size() + 1 + next.size());
+  joined.append(word);
+  joined += ' ';
+  for (const char c : next) joined += static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  pair = Text(std::move(joined));
   const std::string_view form(pair.str());
   if (core::EndsWithText(form, " men") || (core::EndsWithText(form, "s") && form.size() > 4)) return false;
   SelectDictionaryBucket(pair);
@@ -153,7 +160,7 @@ void TranslateEnglishNounGroup(Num& done) {
   WordHandled = 0;
   done = 0;
   j = SI;
-  CurrentWord = LCase(S(SI));
+  AssignLowered(CurrentWord, S(SI));
   // 1: "EVs": "sähköauto".
   if (RULE("1", Left(S(SI), 2) == "EV")) {
     Emit("sähköauto"_w, 1);
@@ -216,7 +223,7 @@ void TranslateEnglishNounGroup(Num& done) {
   // 7: English function words keep their form: "of" 91, prepositions 90,
   //    be and have 95, possessive determiners 29. (A Finnish "on" is left
   //    to the Finnish look-up.)
-  CurrentWord = LCase(CasedSourceWord);
+  AssignLowered(CurrentWord, CasedSourceWord);
   if (!EnglishToFinnish()) return;
   for (FunctionWordRow& row : kFunctionWords) {
     const Text list = row.list[0] == '\0' ? PrepositionList : Text(row.list);
