@@ -80,7 +80,10 @@ void ResetTranslationState() {
 
 void ResetSentenceState() {
   PARLENTO_SENTENCE_STATE(PARLENTO_RESET_STATE)
-  TargetTags = Text(std::string(kTokenSlots, ' '));
+  // Copied into the room the tags of the sentence before leave, not made
+  // anew for every sentence.
+  static const Text kBlankTags(std::string(kTokenSlots, ' '));
+  TargetTags = kBlankTags;
 }
 
 void ResetWordState() { PARLENTO_WORD_STATE(PARLENTO_RESET_STATE) }
@@ -149,7 +152,5 @@ bool ModeIs(const char* upper) {
   return upper[i] == '\0';
 }
 
-bool FinnishToEnglish() { return ModeLetterIs(8, 'S'); }
-bool EnglishToFinnish() { return ModeLetterIs(8, 'E'); }
 
 }  // namespace parlento

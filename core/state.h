@@ -6,6 +6,7 @@
 // everything, for tests that need a fresh engine.
 //
 // Add a field to the list of its lifetime: X(type, Name, initial value).
+#include "core/cp1252.h"
 #include "core/slots.h"
 #include "core/text.h"
 
@@ -243,8 +244,17 @@ bool ModeLetterIs(int position, char letter);
 bool ModeIs(const char* upper);
 
 // The direction: character 8 of ModeString is the source language, 9 the
-// target ("S" Finnish, "E" English); compared ignoring case.
-bool FinnishToEnglish();
-bool EnglishToFinnish();
+// target ("S" Finnish, "E" English); compared ignoring case. Inline: the
+// direction is asked at many places for every word. A bad ModeString is
+// left to ModeLetterIs, whose failure runs the block.
+namespace state_detail {
+[[gnu::always_inline]] inline bool SourceLetterIs(char letter) {
+  if (ModeString.bad()) [[unlikely]] return ModeLetterIs(8, letter);
+  const std::string& mode = ModeString.str();
+  return mode.size() >= 8 && cp1252::Upper(static_cast<unsigned char>(mode[7])) == static_cast<unsigned char>(letter);
+}
+}  // namespace state_detail
+inline bool FinnishToEnglish() { return state_detail::SourceLetterIs('S'); }
+inline bool EnglishToFinnish() { return state_detail::SourceLetterIs('E'); }
 
 }  // namespace parlento

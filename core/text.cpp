@@ -241,11 +241,21 @@ void MidSet(Text& s, const Num& start, const Num& len, const Text& x) {
     core::Failed();
     return;
   }
-  std::string r = s.str();
-  std::size_t room = r.size() - static_cast<std::size_t>(p - 1);
-  std::size_t k = std::min({static_cast<std::size_t>(n), x.size(), room});
-  r.replace(static_cast<std::size_t>(p - 1), k, x.str(), 0, k);
-  s = Text(std::move(r));
+  const std::size_t room = s.size() - static_cast<std::size_t>(p - 1);
+  const std::size_t k = std::min({static_cast<std::size_t>(n), x.size(), room});
+  if (&x == &s) {
+    // The text into itself: from a copy, as the bytes written may be read.
+    std::string r = s.str();
+    r.replace(static_cast<std::size_t>(p - 1), k, x.str(), 0, k);
+    s = Text(std::move(r));
+    return;
+  }
+  // The length stays, so the bytes are written where they stand (the code
+  // history and the tags are long texts, two characters of which change):
+  // what assigning the changed copy gives, its tag cleared with the change.
+  std::string& r = const_cast<std::string&>(s.str());
+  if (k > 0) std::memcpy(r.data() + (p - 1), x.str().data(), k);
+  s.set_tag(0);
 }
 
 void MidSet(Text& s, const Num& start, const Text& x) {

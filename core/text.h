@@ -209,7 +209,13 @@ class Text {
     return *this;
   }
   Text& operator=(const char* s) {
-    s_ = s;
+    // Emptying is the usual assignment of a literal: done in place, without
+    // the library's out-of-line replacement.
+    if (s[0] == '\0') {
+      s_.clear();
+    } else {
+      s_ = s;
+    }
     bad_ = false;
     tag_ = 0;
     return *this;
@@ -267,9 +273,17 @@ inline Tri operator==(const Text& a, const Text& b) {
   return (a.bad() || b.bad()) ? Tri::Fail() : Tri(a.str() == b.str());
 }
 inline Tri operator!=(const Text& a, const Text& b) { return !(a == b); }
-// Inline, so that a literal's length is known where the rule is compiled.
+// Inline, so that a literal's length is known where the rule is compiled
+// and its bytes are compared in place (the library's compare of two views
+// is often left out of line, a call and a memcmp for a word). The first
+// byte decides most compares; a string's first byte can be read even when
+// it is empty (the closing zero).
 [[gnu::always_inline]] inline Tri operator==(const Text& a, const char* b) {
-  return a.bad() ? Tri::Fail() : Tri(std::string_view(a.str()) == std::string_view(b));
+  if (a.bad()) return Tri::Fail();
+  const std::string& t = a.str();
+  if (t.c_str()[0] != b[0]) return Tri(false);
+  const std::size_t n = __builtin_strlen(b);
+  return Tri(t.size() == n && __builtin_memcmp(t.data(), b, n) == 0);
 }
 [[gnu::always_inline]] inline Tri operator!=(const Text& a, const char* b) { return !(a == b); }
 
@@ -382,14 +396,18 @@ Text ReplaceWholeWord(const Text& s, const Text& find, const Text& repl);
 // s begins / ends with lit; an empty lit always matches.
 Tri BeginsWith(const Text& s, const Text& lit);
 Tri EndsWith(const Text& s, const Text& lit);
-// The same with a literal, copying nothing.
+// The same with a literal, copying nothing; its bytes compared in place.
 [[gnu::always_inline]] inline Tri BeginsWith(const Text& s, const char* lit) {
   if (s.bad()) return Tri::Fail();
-  return Tri(std::string_view(s.str()).starts_with(std::string_view(lit)));
+  const std::string& t = s.str();
+  const std::size_t n = __builtin_strlen(lit);
+  return Tri(t.size() >= n && __builtin_memcmp(t.data(), lit, n) == 0);
 }
 [[gnu::always_inline]] inline Tri EndsWith(const Text& s, const char* lit) {
   if (s.bad()) return Tri::Fail();
-  return Tri(std::string_view(s.str()).ends_with(std::string_view(lit)));
+  const std::string& t = s.str();
+  const std::size_t n = __builtin_strlen(lit);
+  return Tri(t.size() >= n && __builtin_memcmp(t.data() + (t.size() - n), lit, n) == 0);
 }
 // needle occurs in hay (an empty needle occurs in any non-empty hay).
 Tri Contains(const Text& hay, const Text& needle);

@@ -41,4 +41,18 @@ void DropPrefix(const Num& slot, const Text& prefix) {
   if (BeginsWith(t, prefix).is_true()) T(slot) = Mid(t, Len(prefix) + 1);
 }
 
+void AssignLowered(Text& to, const Text& from) {
+  if (!from.bad() && !to.bad() && from.size() == to.size()) {
+    const std::string& f = from.str();
+    const std::string& t = to.str();
+    std::size_t i = 0;
+    while (i < f.size() && static_cast<char>(cp1252::Lower(static_cast<unsigned char>(f[i]))) == t[i]) ++i;
+    if (i == f.size()) {
+      to.set_tag(0);
+      return;
+    }
+  }
+  to = LCase(from);
+}
+
 }  // namespace parlento

@@ -24,5 +24,10 @@ Tri IsOdd(const Num& n);
 // begins with it ("a house" without "a " gives "house"); only that one
 // occurrence goes.
 void DropPrefix(const Num& slot, const Text& prefix);
+// to = LCase(from), where `to` holds that already left as it is (only its
+// tag goes, as the assignment takes it): a word lowered again after steps
+// that may have changed it costs no copy. A bad `from` fails as the
+// assignment does.
+void AssignLowered(Text& to, const Text& from);
 
 }  // namespace parlento

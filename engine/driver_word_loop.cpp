@@ -3,8 +3,11 @@
 // the handler of unrecognised words, the rule chain of the direction and
 // the word end.
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include "core/cp1252.h"
+#include "core/dispatch.h"
 #include "core/text_head.h"
 #include "core/window.h"
 #include "engine/translate_api.h"
@@ -69,11 +72,46 @@ void NoteForm(std::size_t codes_before) {
 }
 
 // The token is written all in capitals (digits and signs count).
-Tri AllCapitals(const Text& s) { return s == UCase(s); }
+// s == UCase(s), letter by letter, without the copy.
+Tri AllCapitals(const Text& s) {
+  if (s.bad()) return Tri::Fail();
+  for (const char c : s.str()) {
+    const unsigned char u = static_cast<unsigned char>(c);
+    if (cp1252::Upper(u) != u) return Tri(false);
+  }
+  return Tri(true);
+}
 
 // The per-word state: the word group, except the values that a word
 // carries over (the done flag belongs to the chains and the per-word step).
-void ResetWordValues() {
+// The values ResetWordValues keeps.
+constexpr std::string_view kKeptWordValues[] = {
+    "CurrentWord",    "CasedSourceWord",      "TypedSourceWord", "TypedWordEarly", "AnalysisWord",
+    "StageWord",      "CandidateForm",        "DictionaryHeadword", "DictionaryEntry", "SavedDictionaryEntry",
+    "LastFullEntry",  "WordFileLine",         "SFormSkipWord",   "SavedWordClass", "WordDoneFlag",
+    "CapitalisedWord", "GivenNameFound",      "SFormSuppress",   "SavedTargetIndex"};
+constexpr bool KeptWordValue(std::string_view name) {
+  for (std::string_view kept : kKeptWordValues)
+    if (kept == name) return true;
+  return false;
+}
+
+// `name = type(init)` of the word state, left out where the value is that
+// already (the text empty and untagged, the number the same): nearly every
+// value of the group is, word after word.
+void ResetValue(Text& t, const char* init) {
+  if (!t.bad() && t.tag() == 0 && t.str() == init) return;
+  t = Text(init);
+}
+void ResetValue(Num& n, int init) {
+  if (!n.bad() && n.value() == init && !std::signbit(n.value())) return;
+  n = Num(init);
+}
+
+// The old way: the kept values saved, the group reset, the values put back.
+// A value that cannot be read (bad) fails its save, and the group's reset
+// stands for it.
+void ResetWordValuesSaving() {
   Text current, cased, typed, typed_early, analysis, stage, candidate, headword, entry, saved_entry, full_entry,
       file_line, skip_word;
   Num saved_class, done, capitalised, given_name, suppress, saved_ti;
@@ -116,6 +154,24 @@ void ResetWordValues() {
   GivenNameFound = given_name;
   SFormSuppress = suppress;
   SavedTargetIndex = saved_ti;
+}
+
+void ResetWordValues() {
+  // The kept values copied out and back are the values as they were (their
+  // tags too): the rest of the group is reset around them, copying nothing.
+  const bool any_bad = CurrentWord.bad() || CasedSourceWord.bad() || TypedSourceWord.bad() || TypedWordEarly.bad() ||
+                       AnalysisWord.bad() || StageWord.bad() || CandidateForm.bad() || DictionaryHeadword.bad() ||
+                       DictionaryEntry.bad() || SavedDictionaryEntry.bad() || LastFullEntry.bad() ||
+                       WordFileLine.bad() || SFormSkipWord.bad() || SavedWordClass.bad() || WordDoneFlag.bad() ||
+                       CapitalisedWord.bad() || GivenNameFound.bad() || SFormSuppress.bad() || SavedTargetIndex.bad();
+  if (any_bad) [[unlikely]] {
+    ResetWordValuesSaving();
+  } else {
+#define PARLENTO_RESET_UNKEPT(type, name, init) \
+  if constexpr (!KeptWordValue(#name)) ResetValue(name, init);
+    PARLENTO_WORD_STATE(PARLENTO_RESET_UNKEPT)
+#undef PARLENTO_RESET_UNKEPT
+  }
   gen(TI + 1) = 0;
   // A plural the English look-up found belongs to its own word: "sleeps"
   // (a verb, which the first stage finishes before it reads the flag) no
@@ -142,10 +198,23 @@ void CleanCurrentToken() {
     S(SI) = Left(S(SI), Len(S(SI)) - 2);
     S(SI + 1) = " >> ";
   }
-  if (Len(S(SI)) > 2) S(SI) = Trim(S(SI));
+  // A word that can be read and has no blank at either end is left as it
+  // is: only its tag goes, as the assignment of its trimmed copy takes it.
+  if (Text* const w = S(SI).ptr(); w && !w->bad() && w->size() > 2 && w->str().front() != ' ' &&
+                                   w->str().back() != ' ') {
+    w->set_tag(0);
+  } else if (Len(S(SI)) > 2) {
+    S(SI) = Trim(S(SI));
+  }
   if (FinnishToEnglish() && EndsWith(S(SI), "'")) S(SI) = Left(S(SI), Len(S(SI)) - 1);
   // "talo -kin": a hyphened part after a noun keeps its hyphen on the separator.
-  if (Right(ClassHistory, 2) == "01" && Left(S(SI), 1) == "-" && Len(S(SI)) > 3) {
+  // (Read in place where no part can fail: the word can be read.)
+  const Text* const word = S(SI).ptr();
+  const bool hyphened_part =
+      (word && !word->bad() && !ClassHistory.bad())
+          ? core::EndsWithText(ClassHistory.str(), "01") && core::BeginsWithText(word->str(), "-") && word->size() > 3
+          : static_cast<bool>(Right(ClassHistory, 2) == "01" && Left(S(SI), 1) == "-" && Len(S(SI)) > 3);
+  if (hyphened_part) {
     T(TI) = " -";
     S(SI) = Replace(S(SI), "-", "");
   }
@@ -216,10 +285,16 @@ void FirstFallBacks() {
       CurrentWord = LCase(CurrentWord);
     }
   }
-  if (EnglishToFinnish() && EndsWith(CurrentWord, "ing") && WordHandled == 0 &&
-      (S(SI + 2) == "of" || InList(S(SI + 2), PrepositionList))) {
-    PreferNounSense = 1;
-    LookUpAsIs();
+  // From Finnish the test holds only where one of its parts fails: it is
+  // evaluated (the preposition list searched) only where one may.
+  const SlotRef<Text> two_on = S(SI + 2);
+  if (EnglishToFinnish() || !two_on.ok() || two_on.get().bad() || CurrentWord.bad() || WordHandled.bad() ||
+      PrepositionList.bad()) {
+    if (EnglishToFinnish() && EndsWith(CurrentWord, "ing") && WordHandled == 0 &&
+        (S(SI + 2) == "of" || InList(S(SI + 2), PrepositionList))) {
+      PreferNounSense = 1;
+      LookUpAsIs();
+    }
   }
   if (AllCapitals(S(SI)) && WordHandled == 0) {
     WordHandled = 1;
@@ -412,18 +487,18 @@ WordLoopEnd TranslateWordAt() {
   // pre-pass copies it with its separator (its rule 6a) and goes on at the
   // next word. (Stepping onto the separator read it as the word, and the
   // word after it was lost.)
-  CurrentWord = LCase(S(SI));
+  AssignLowered(CurrentWord, S(SI));
   if (CurrentWord == "" && !AtWordBeforeMarks()) {
     SI = SI + 1;
-    CurrentWord = LCase(S(SI));
+    AssignLowered(CurrentWord, S(SI));
     if (Trim(CurrentWord) == "") {
       SI = SI + 1;
-      CurrentWord = LCase(S(SI));
+      AssignLowered(CurrentWord, S(SI));
     }
   }
   if (CurrentWord == "\346\345") {
     SI = SI + 2;
-    CurrentWord = LCase(S(SI));
+    AssignLowered(CurrentWord, S(SI));
   }
   const Num separator_before = TI;
   PreprocessSpecialTokens();
@@ -454,7 +529,7 @@ WordLoopEnd TranslateWordAt() {
     rest = Mid(CurrentWord, p) + S(SI + 1);
     S(SI) = Left(S(SI), p - 1);
     S(SI + 1) = rest;
-    CurrentWord = LCase(S(SI));
+    AssignLowered(CurrentWord, S(SI));
   }
   if (SingleWordLookup == 9) {
     SI = 1;
@@ -484,16 +559,16 @@ WordLoopEnd TranslateWordAt() {
     TypedSourceWord = S(SI);
     SavedTargetIndex = TI;
     WordHandled = 0;
-    CurrentWord = LCase(S(SI));
+    AssignLowered(CurrentWord, S(SI));
     if (EndsWith(CurrentWord, "'") && Len(CurrentWord) > 2) {
       S(SI) = Left(S(SI), Len(S(SI)) - 1);
       S(SI + 1) = "'" + S(SI + 1);
-      CurrentWord = LCase(S(SI));
+      AssignLowered(CurrentWord, S(SI));
     }
     if (Len(CurrentWord) > 2 && EndsWith(CurrentWord, ",")) {
       S(SI) = Left(S(SI), Len(S(SI)) - 1);
       S(SI + 1) = "," + S(SI + 1);
-      CurrentWord = LCase(S(SI));
+      AssignLowered(CurrentWord, S(SI));
     }
     const Num first_si = SI;
     const std::size_t codes_before = noting ? Plain(ClassHistory).size() : 0;

@@ -6,6 +6,7 @@
 #include "rules_en_fi/shapes/shapes.h"
 
 #include "core/dispatch.h"
+#include "core/text_head.h"
 #include "lexicon/lexicon_state.h"
 
 #define PARLENTO_RULE_GROUP "word-shapes.groups"
@@ -102,10 +103,15 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   return true;
 }
 
-// Whether `hay` holds `word` followed by a blank.
+// Whether `hay` holds `word` followed by a blank. A bucket holds few
+// blanks (only its headwords of several words): they are found and the
+// word's last letter tried before the word.
 bool HoldsWordAndBlank(std::string_view hay, std::string_view word) {
-  for (std::size_t p = hay.find(' ', word.size()); p != std::string_view::npos; p = hay.find(' ', p + 1)) {
-    if (hay.compare(p - word.size(), word.size(), word) == 0) return true;
+  const std::size_t n = word.size();
+  if (n == 0) return hay.find(' ') != std::string_view::npos;
+  const char last = word.back();
+  for (std::size_t p = hay.find(' ', n); p != std::string_view::npos; p = hay.find(' ', p + 1)) {
+    if (hay[p - 1] == last && hay.compare(p - n, n, word) == 0) return true;
   }
   return false;
 }
@@ -130,9 +136,15 @@ bool GroupCannotStart(const Text& group, Text& pair) {
   }
   const SlotRef<Text> user_words = SentenceBuffer(2);
   if (!user_words.ok() || user_words.get().bad() || !user_words.get().str().empty()) return false;
-  pair = group + " " + LCase(next_slot.get());
+  // group + " " + LCase(next), made in one piece.
+  std::string joined;
+  joined.reserve(word.size() + 1 + next.size());
+  joined.append(word);
+  joined += ' ';
+  for (const char c : next) joined += static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  pair = Text(std::move(joined));
   const std::string_view form(pair.str());
-  if (form.ends_with(" men") || (form.ends_with("s") && form.size() > 4)) return false;
+  if (core::EndsWithText(form, " men") || (core::EndsWithText(form, "s") && form.size() > 4)) return false;
   SelectDictionaryBucket(pair);
   const SlotRef<Text> holder = BucketHolder(1);
   return holder.ok() && !holder.get().bad() && !HoldsWordAndBlank(holder.get().str(), word);
@@ -148,7 +160,7 @@ void TranslateEnglishNounGroup(Num& done) {
   WordHandled = 0;
   done = 0;
   j = SI;
-  CurrentWord = LCase(S(SI));
+  AssignLowered(CurrentWord, S(SI));
   // 1: "EVs": "sähköauto".
   if (RULE("1", Left(S(SI), 2) == "EV")) {
     Emit("sähköauto"_w, 1);
@@ -211,7 +223,7 @@ void TranslateEnglishNounGroup(Num& done) {
   // 7: English function words keep their form: "of" 91, prepositions 90,
   //    be and have 95, possessive determiners 29. (A Finnish "on" is left
   //    to the Finnish look-up.)
-  CurrentWord = LCase(CasedSourceWord);
+  AssignLowered(CurrentWord, CasedSourceWord);
   if (!EnglishToFinnish()) return;
   for (FunctionWordRow& row : kFunctionWords) {
     const Text list = row.list[0] == '\0' ? PrepositionList : Text(row.list);

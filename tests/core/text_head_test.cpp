@@ -63,5 +63,38 @@ TEST(TextHead, OddIndices) {
   EXPECT_TRUE(IsOdd(Num::Bad()).failed());
 }
 
+// AssignLowered gives what `to = LCase(from)` gives: the lower case, no
+// tag, and a bad `from` fails the statement and leaves `to` alone.
+TEST(TextHead, AssignLoweredActsAsTheAssignment) {
+  struct Case {
+    const char* to;
+    const char* from;
+    const char* after;
+  } cases[] = {
+      {"talo", "Talo", "talo"},        // already the lower case: kept
+      {"tal\xE4", "TAL\xC4", "tal\xE4"},  // the code page's letters
+      {"talo", "Tala", "tala"},        // one letter differs
+      {"talo", "Talot", "talot"},      // another length
+      {"", "", ""},
+      {"Talo", "talo", "talo"},        // the capital in `to` goes
+  };
+  for (const Case& c : cases) {
+    Text to = c.to;
+    to.set_tag(9);
+    AssignLowered(to, Text(c.from));
+    EXPECT_EQ(to.str(), c.after) << c.from;
+    EXPECT_EQ(to.tag(), 0u) << c.from;
+  }
+  Text to = "talo";
+  const unsigned long failures = core::g_failures;
+  AssignLowered(to, Text::Bad());
+  EXPECT_EQ(to.str(), "talo");
+  EXPECT_FALSE(to.bad());
+  EXPECT_EQ(core::g_failures, failures + 1);
+  Text self = "TaLo";
+  AssignLowered(self, self);
+  EXPECT_EQ(self.str(), "talo");
+}
+
 }  // namespace
 }  // namespace parlento

@@ -94,6 +94,9 @@ TEST(Text, StatementsInPlaceActAsTheAssignmentOfTheNewValue) {
       {"trim the end", "ab  ", [](Text& t) { TrimInPlace(t); }, "ab", false, false},
       {"nothing to trim", "a b", [](Text& t) { TrimInPlace(t); }, "a b", false, true},
       {"only blanks", "   ", [](Text& t) { TrimInPlace(t); }, "", false, false},
+      {"a literal", "talo", [](Text& t) { t = "kissa"; }, "kissa", false, false},
+      {"emptied by a literal", "talossa on iso ja vanha", [](Text& t) { t = ""; }, "", false, false},
+      {"a bad text emptied by a literal", kBad, [](Text& t) { t = ""; }, "", false, false},
   };
   for (const Case& c : cases) {
     Text t = c.before == kBad ? Text::Bad() : Text(c.before);
@@ -164,6 +167,24 @@ TEST(Text, MidAssignmentOverwritesInPlaceAndNeverChangesLength) {
       EXPECT_EQ(s.str(), c.expected) << c.s << " at " << c.start;
     }
   }
+}
+
+TEST(Text, MidAssignmentClearsTheTagAndTakesItsOwnBytes) {
+  // A long text (the tags of a sentence) is written where it stands: its
+  // tag goes with the change, as for a short one.
+  Text tags = std::string(2000, ' ');
+  tags.set_tag(7);
+  MidSet(tags, 1999, 2, "Nu");
+  EXPECT_EQ(tags.str().substr(1995), "   Nu");
+  EXPECT_EQ(tags.size(), 2000u);
+  EXPECT_EQ(tags.tag(), 0u);
+  // A text written into itself reads its bytes as they were.
+  Text self = "abcdef";
+  MidSet(self, 3, self);
+  EXPECT_EQ(self.str(), "ababcd");
+  Text self_len = "abcdef";
+  MidSet(self_len, 2, 3, self_len);
+  EXPECT_EQ(self_len.str(), "aabcef");
 }
 
 TEST(Text, SearchesInLongTextsAnswerAsThePlainSearch) {
@@ -288,6 +309,30 @@ TEST(Text, ShortTextsFindTheFirstOfRepeatedNeedles) {
   // The empty word of a list: two framing characters side by side.
   for (const char* list : {"  ", " a  b ", "a b", " ", "", "a  "})
     EXPECT_EQ(core::FramedIn(list, ' ', "", ' '), std::string_view(list).find("  ") != std::string_view::npos) << list;
+}
+
+TEST(Text, SearchesAgreeWithThePlainSearchOnAwkwardBytes) {
+  // Short texts of bytes that trip a search done a word at a time (zero,
+  // 0x01 after the byte looked for, 0x80, 0x7F, 0x81, letters above 127):
+  // the plain search's answer for every start.
+  const char bytes[] = {'a', 'b', ' ', '\x01', '\x80', '\xE4', '\0', '\x7F', '\x81', '\xFF'};
+  std::uint32_t seed = 12345;
+  auto next = [&seed](std::uint32_t n) {
+    seed = seed * 1103515245u + 12345u;
+    return (seed >> 8) % n;
+  };
+  for (int round = 0; round < 20000; ++round) {
+    std::string hay(next(34), ' ');
+    for (char& c : hay) c = bytes[next(10)];
+    std::string needle(2 + next(4), ' ');
+    for (char& c : needle) c = bytes[next(10)];
+    const std::size_t from = next(static_cast<std::uint32_t>(hay.size()) + 1);
+    ASSERT_EQ(core::FindIn(hay, needle, from), std::string_view(hay).find(needle, from))
+        << round << ": '" << needle << "' from " << from << " in '" << hay << "'";
+    ASSERT_EQ(core::FramedIn(hay, needle[0], std::string_view(needle).substr(1, needle.size() - 2), needle.back()),
+              hay.find(needle) != std::string::npos)
+        << round;
+  }
 }
 
 // Joining gives every byte of both sides at every pair of lengths around
