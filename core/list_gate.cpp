@@ -4,10 +4,8 @@
 
 namespace parlento::core {
 
-bool ListGate::MayHold(const Text& word, const Text& list) {
-  if (word.bad() || list.bad()) return true;
-  const std::string& w = word.str();
-  if (w.empty() || HoldsByte(w, ' ')) return true;
+bool ListGate::MayHoldTaking(const std::string& w, const Text& list) {
+  if (HoldsByte(w, ' ')) return true;
   Take(list);
   return HoldsWord(w);
 }
@@ -28,8 +26,7 @@ bool ListGate::MayHoldParts(const Text& word, const Text& list) {
   }
 }
 
-Tri ListGate::Holds(const Text& word, const Text& list) {
-  if (word.bad() || list.bad()) return Tri::Fail();
+Tri ListGate::HoldsTaking(const Text& word, const Text& list) {
   const std::string_view w(word.str());
   if (w.empty()) return InList(word, list);
   Take(list);
@@ -76,7 +73,7 @@ void ListGate::Take(const Text& list) {
 }
 
 bool ListGate::HoldsWord(std::string_view w) {
-  if (!shapes_.MayBe(w)) return false;
+  if (!shapes_.MayBeAsTyped(w)) return false;
   if (open_) return true;
   if (!indexed_) Index();
   return words_.Position(w) > 0;

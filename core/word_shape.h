@@ -58,6 +58,14 @@ class ShapeTable {
     const std::size_t k = KeyOf(w);
     return (bits_[k >> 6] >> (k & 63)) & 1;
   }
+  // The same for a set of letters taken as they stand (kExact), without
+  // asking the set how it takes them.
+  constexpr bool MayBeAsTyped(std::string_view w) const {
+    if (w.empty()) return bits_[0] & 1;
+    const std::size_t n = w.size() < 63 ? w.size() : 63;
+    const std::size_t k = (n * 97 + static_cast<unsigned char>(w.front()) * 31u + static_cast<unsigned char>(w.back())) & (Bits - 1);
+    return (bits_[k >> 6] >> (k & 63)) & 1;
+  }
   // Forgets every word.
   constexpr void Clear() {
     for (std::uint64_t& b : bits_) b = 0;
