@@ -190,19 +190,23 @@ template <class Test>
   return CurrentTargetOr(
       [&](const std::string& t) __attribute__((always_inline)) { return std::string_view(t).find(part) != std::string_view::npos; });
 }
+// An index moved k places: `value + k`, which for k = 0 is the value
+// itself (the sum differs only for -0, which every range test takes as 0),
+// so that the gates on the current slot add nothing.
+[[gnu::always_inline]] inline double Moved(double value, int k) { return k == 0 ? value : value + k; }
 // The slot k places from TargetIndex (or its code, tag or genitive flag)
 // cannot be read: it lies before the first slot or past the last. A rule
 // that reads Tr(-2) may be gated with `Misses(-2) || WordIs(...)`: at the
 // first word its test fails and its block runs, so its gate opens there.
 [[gnu::always_inline]] inline bool Misses(int k) {
   if (TargetIndex.bad()) return true;
-  const double i = TargetIndex.value() + k;
+  const double i = Moved(TargetIndex.value(), k);
   return i < 1 || i > TargetTokens.Upper() - 1;
 }
 // The same for the source slot k places from SourceIndex.
 [[gnu::always_inline]] inline bool SourceMisses(int k) {
   if (SourceIndex.bad()) return true;
-  const double i = SourceIndex.value() + k;
+  const double i = Moved(SourceIndex.value(), k);
   return i < 1 || i > SourceTokens.Upper() - 1;
 }
 // The source word as typed (CasedSourceWord) is `word`.
