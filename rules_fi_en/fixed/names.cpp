@@ -72,8 +72,21 @@ const Shapes& ShapesOf(const char* rule) {
     return m;
   }();
   static const Shapes none;
+  // The rules are asked for by their names as literals, a few of them for
+  // every word: a name seen before is known by its address (a literal's
+  // bytes never change), without hashing it again.
+  struct Seen {
+    const char* rule;
+    const Shapes* shapes;
+  };
+  static Seen seen[16];
+  static unsigned seen_count = 0;
+  for (unsigned i = 0; i < seen_count; ++i)
+    if (seen[i].rule == rule) return *seen[i].shapes;
   const auto it = by_rule.find(std::string_view(rule));
-  return it == by_rule.end() ? none : it->second;
+  const Shapes& shapes = it == by_rule.end() ? none : it->second;
+  if (seen_count < 16) seen[seen_count++] = {rule, &shapes};
+  return shapes;
 }
 
 const RulesOfWord* RulesOf(const std::string& word) {

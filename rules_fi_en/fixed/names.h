@@ -11,7 +11,8 @@ namespace parlento::fixed {
 const Text* NameFor(const char* rule, const Text& word);
 // The rule's list holds the word (a bad word fails the test).
 Tri NameListHolds(const char* rule, const Text& word);
-// A gate of the rule dispatch (core/dispatch.h) for NameListHolds: one of
+// A gate of the rule dispatch (core/dispatch.h) for NameListHolds (`rule`
+// a literal: its address is kept with the rule's shapes): one of
 // the rule's names has the word's length and first and last letters, or
 // the word is bad (and the test fails).
 bool NameMayBe(const char* rule, const Text& word);
