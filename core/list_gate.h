@@ -4,6 +4,7 @@
 // reached only when the word can be in it.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -26,9 +27,17 @@ namespace parlento::core {
 //   static core::ListGate male_names;
 //   if (GATED(male_names.MayHold(CurrentWord, FinnishMaleNames), "16",
 //             InList(CurrentWord, FinnishMaleNames))) ...
+//
+// Gates that take one list (one index tag) share its words: the second
+// copies the first's shapes instead of reading the list again, and both
+// use one index of its words.
 class ListGate {
  public:
-  //
+  ListGate() = default;
+  ListGate(const ListGate&) = delete;
+  ListGate& operator=(const ListGate&) = delete;
+  ~ListGate();
+
   // A list the gate holds already (by its index tag) answers a word whose
   // shape none of its words has at once, inline: the rest goes through
   // the call.
@@ -86,10 +95,17 @@ class ListGate {
   // after it (core/text_index.h): at the first word whose shape is one of
   // theirs, so that a list no word comes near costs no index.
   void Index();
+  // Copies the words another gate took from the same list.
+  void CopyWords(const ListGate& other);
+  // Sets the tag of the list the gate holds, and keeps the register of the
+  // gates by their lists' tags (core/list_gate.cpp) up to date.
+  void SetTag(std::uint32_t tag);
+  // The gate that holds the list of this tag, or null (and for tag 0).
+  static ListGate* HolderOf(std::uint32_t tag);
   std::uint32_t tag_ = 0;
   const char* literal_ = nullptr;
   std::string text_;
-  KeyIndex words_{' ', ' '};
+  std::shared_ptr<const KeyIndex> words_;  // null until indexed
   bool indexed_ = false;
   bool open_ = false;
   bool exact_ = false;  // the list begins and ends with a blank
