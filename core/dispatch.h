@@ -94,10 +94,18 @@ template <class Test>
 // ---- Gate words: tests that cannot fail ----
 
 // The word's class is n, or one of several, or below / above n.
-[[gnu::always_inline]] inline bool ClassIs(int n) { return WordClass.value() == n; }
+// A number is the whole number n, for n written in the gate: where n is
+// not 0 that is the number's bits being n's (no other value equals n), one
+// integer compare instead of a compare of doubles and its test for a value
+// that is not a number.
+[[gnu::always_inline]] inline bool NumberIs(const Num& x, int n) {
+  if (n == 0) return x.value() == 0;
+  return __builtin_bit_cast(std::uint64_t, x.value()) == __builtin_bit_cast(std::uint64_t, static_cast<double>(n));
+}
+[[gnu::always_inline]] inline bool ClassIs(int n) { return NumberIs(WordClass, n); }
 [[gnu::always_inline]] inline bool ClassIn(std::initializer_list<int> ns) {
   for (int n : ns)
-    if (WordClass.value() == n) return true;
+    if (NumberIs(WordClass, n)) return true;
   return false;
 }
 [[gnu::always_inline]] inline bool ClassBelow(int n) { return WordClass.value() < n; }
@@ -105,7 +113,7 @@ template <class Test>
 
 // A number of the shared state (Tense, PluralFlag ...) is n. State numbers
 // are never bad: an assignment of a bad value fails and changes nothing.
-[[gnu::always_inline]] inline bool NumIs(const Num& x, int n) { return x.value() == n; }
+[[gnu::always_inline]] inline bool NumIs(const Num& x, int n) { return NumberIs(x, n); }
 
 // The text `t` is the literal `w`. A gate word is evaluated for every
 // rule a word meets, so the first byte decides most compares and the
@@ -120,6 +128,8 @@ template <class Test>
 // when it is empty (the closing zero), so the first compare needs no test
 // of the length.
 [[gnu::always_inline]] inline bool SameText(const std::string& t, const char* w) {
+  // An empty literal ("" for no pending word) asks only for the length.
+  if (__builtin_constant_p(w[0]) && w[0] == '\0') return t.empty();
   if (t.c_str()[0] != w[0]) return false;
   const std::size_t n = __builtin_strlen(w);
   return t.size() == n && __builtin_memcmp(t.data(), w, n) == 0;
@@ -135,10 +145,14 @@ template <class Test>
   return t.size() >= n && __builtin_memcmp(t.data(), w, n) == 0;
 }
 
+// TargetIndex and SourceIndex are numbers of the shared state, which are
+// never bad (an assignment of a bad value fails and leaves the number as
+// it was, and every other change is such an assignment): the gates on
+// them test only their range.
+
 // The current target slot T(TargetIndex), or null when TargetIndex lies
 // outside the slots (a read there fails, so the gates built on it open).
 [[gnu::always_inline]] inline const std::string* CurrentTarget() {
-  if (TargetIndex.bad()) return nullptr;
   const auto& items = std::as_const(TargetTokens).items();
   // One compare for both ends: a negative index is a huge unsigned one.
   const auto k = static_cast<unsigned long long>(TargetIndex.Int());
@@ -150,7 +164,6 @@ template <class Test>
 // they were given is there.
 template <class Test>
 [[gnu::always_inline]] inline bool CurrentTargetOr(Test test) {
-  if (TargetIndex.bad()) return true;
   const auto& items = std::as_const(TargetTokens).items();
   const auto k = static_cast<unsigned long long>(TargetIndex.Int());
   if (k >= items.size()) return true;
@@ -190,19 +203,21 @@ template <class Test>
   return CurrentTargetOr(
       [&](const std::string& t) __attribute__((always_inline)) { return std::string_view(t).find(part) != std::string_view::npos; });
 }
+// An index moved k places: `value + k`, which for k = 0 is the value
+// itself (the sum differs only for -0, which every range test takes as 0),
+// so that the gates on the current slot add nothing.
+[[gnu::always_inline]] inline double Moved(double value, int k) { return k == 0 ? value : value + k; }
 // The slot k places from TargetIndex (or its code, tag or genitive flag)
 // cannot be read: it lies before the first slot or past the last. A rule
 // that reads Tr(-2) may be gated with `Misses(-2) || WordIs(...)`: at the
 // first word its test fails and its block runs, so its gate opens there.
 [[gnu::always_inline]] inline bool Misses(int k) {
-  if (TargetIndex.bad()) return true;
-  const double i = TargetIndex.value() + k;
+  const double i = Moved(TargetIndex.value(), k);
   return i < 1 || i > TargetTokens.Upper() - 1;
 }
 // The same for the source slot k places from SourceIndex.
 [[gnu::always_inline]] inline bool SourceMisses(int k) {
-  if (SourceIndex.bad()) return true;
-  const double i = SourceIndex.value() + k;
+  const double i = Moved(SourceIndex.value(), k);
   return i < 1 || i > SourceTokens.Upper() - 1;
 }
 // The source word as typed (CasedSourceWord) is `word`.

@@ -1,13 +1,46 @@
 #include "core/list_gate.h"
 
+#include <memory>
+#include <unordered_map>
+
 #include "core/word_bytes.h"
 
 namespace parlento::core {
+namespace {
 
-bool ListGate::MayHold(const Text& word, const Text& list) {
-  if (word.bad() || list.bad()) return true;
-  const std::string& w = word.str();
-  if (w.empty() || HoldsByte(w, ' ')) return true;
+// The gate that holds each tagged list (the first that took it and still
+// holds it): another gate taking the same list copies its words from it.
+// Made once and never destroyed, so that a gate destroyed at exit can
+// still leave it.
+std::unordered_map<std::uint32_t, ListGate*>& Holders() {
+  static auto* holders = new std::unordered_map<std::uint32_t, ListGate*>();
+  return *holders;
+}
+
+}  // namespace
+
+ListGate::~ListGate() { SetTag(0); }
+
+void ListGate::SetTag(std::uint32_t tag) {
+  if (tag == tag_) return;
+  auto& holders = Holders();
+  if (tag_ != 0) {
+    const auto it = holders.find(tag_);
+    if (it != holders.end() && it->second == this) holders.erase(it);
+  }
+  tag_ = tag;
+  if (tag != 0) holders.try_emplace(tag, this);
+}
+
+ListGate* ListGate::HolderOf(std::uint32_t tag) {
+  if (tag == 0) return nullptr;
+  const auto& holders = Holders();
+  const auto it = holders.find(tag);
+  return it == holders.end() ? nullptr : it->second;
+}
+
+bool ListGate::MayHoldTaking(const std::string& w, const Text& list) {
+  if (HoldsByte(w, ' ')) return true;
   Take(list);
   return HoldsWord(w);
 }
@@ -28,8 +61,7 @@ bool ListGate::MayHoldParts(const Text& word, const Text& list) {
   }
 }
 
-Tri ListGate::Holds(const Text& word, const Text& list) {
-  if (word.bad() || list.bad()) return Tri::Fail();
+Tri ListGate::HoldsTaking(const Text& word, const Text& list) {
   const std::string_view w(word.str());
   if (w.empty()) return InList(word, list);
   Take(list);
@@ -59,37 +91,69 @@ bool ListGate::MayHoldWord(const char* list) {
   if (list != literal_) {
     Build(Text(list));
     literal_ = list;
-    tag_ = 0;
+    SetTag(0);
   }
   return HoldsWord(*t);
 }
 
 void ListGate::Take(const Text& list) {
   if (list.tag() != 0 && list.tag() == tag_) return;
-  if (literal_ || list.str() != text_) Build(list);
+  if (literal_ || list.str() != text_) {
+    // A gate holding this list (its tag: the same bytes) has its words.
+    const ListGate* holder = HolderOf(list.tag());
+    if (holder && holder != this) {
+      CopyWords(*holder);
+    } else {
+      Build(list);
+    }
+  }
   literal_ = nullptr;
   // An untagged list (one never searched twice, as a list whose rules stand
   // behind this gate) is tagged here, so that the next word knows it
   // without comparing its bytes again.
   if (list.tag() == 0) list.set_tag(NewTextTag());
-  tag_ = list.tag();
+  SetTag(list.tag());
+}
+
+void ListGate::CopyWords(const ListGate& other) {
+  text_ = other.text_;
+  shapes_ = other.shapes_;
+  open_ = other.open_;
+  exact_ = other.exact_;
+  words_ = other.words_;
+  indexed_ = other.indexed_;
 }
 
 bool ListGate::HoldsWord(std::string_view w) {
-  if (!shapes_.MayBe(w)) return false;
+  if (!shapes_.MayBeAsTyped(w)) return false;
   if (open_) return true;
   if (!indexed_) Index();
-  return words_.Position(w) > 0;
+  return words_->Position(w) > 0;
 }
 
 void ListGate::Index() {
+  // The gate holding the same list (tag_ is 0 for a literal) shares its
+  // index, or takes this one.
+  ListGate* holder = literal_ ? nullptr : HolderOf(tag_);
+  if (holder == this) holder = nullptr;
+  if (holder && holder->indexed_) {
+    words_ = holder->words_;
+    indexed_ = true;
+    return;
+  }
   std::string framed;
   framed.reserve(text_.size() + 2);
   framed += ' ';
   framed += text_;
   framed += ' ';
-  words_.Build(framed);
+  auto words = std::make_shared<KeyIndex>(' ', ' ');
+  words->Build(framed);
+  words_ = std::move(words);
   indexed_ = true;
+  if (holder) {
+    holder->words_ = words_;
+    holder->indexed_ = true;
+  }
 }
 
 void ListGate::Build(const Text& list) {

@@ -54,8 +54,16 @@ class ShapeTable {
     }
   }
   // `w` may be one of the set's words: some word of the set has its shape.
-  constexpr bool MayBe(std::string_view w) const {
+  [[gnu::always_inline]] constexpr bool MayBe(std::string_view w) const {
     const std::size_t k = KeyOf(w);
+    return (bits_[k >> 6] >> (k & 63)) & 1;
+  }
+  // The same for a set of letters taken as they stand (kExact), without
+  // asking the set how it takes them.
+  [[gnu::always_inline]] constexpr bool MayBeAsTyped(std::string_view w) const {
+    if (w.empty()) return bits_[0] & 1;
+    const std::size_t n = w.size() < 63 ? w.size() : 63;
+    const std::size_t k = (n * 97 + static_cast<unsigned char>(w.front()) * 31u + static_cast<unsigned char>(w.back())) & (Bits - 1);
     return (bits_[k >> 6] >> (k & 63)) & 1;
   }
   // Forgets every word.

@@ -25,14 +25,29 @@ namespace parlento::fi_en {
 // The flag, for gates outside a block compiled twice.
 inline const bool& CheckGates = core::g_check_gates;
 
+// core::Fire with the check of the gates as an argument: a rule behind a
+// shut gate is possible only where gates are checked, so the copy without
+// the check does not ask.
+[[gnu::always_inline]] inline bool FireIf(bool check, core::RuleSite& site, Tri test) {
+#ifndef PARLENTO_NO_RULE_COUNTS
+  ++site.checks;
+#endif
+  if (check && core::g_shut_gates != 0) [[unlikely]] core::RecordGateFault(site, test);
+  if (static_cast<bool>(test)) {
+    core::Record(site);
+    return true;
+  }
+  return false;
+}
+
 // core::FireGated with the check of the gates as an argument.
 template <class Test>
 [[gnu::always_inline]] inline bool FireGatedIf(bool check, core::RuleSite& site, bool open, Test&& test) {
-  if (open) return core::Fire(site, Tri(test()));
+  if (open) return FireIf(check, site, Tri(test()));
   if (!check) [[likely]] return false;
   const Tri t = test();
   core::RecordGateFault(site, t);
-  return core::Fire(site, t);
+  return FireIf(check, site, t);
 }
 
 // core::Gate with the check of the gates as an argument.
@@ -65,6 +80,8 @@ class GateIf {
 #define GATE(...)                                                                                       \
   if (::parlento::fi_en::GateIf PARLENTO_GATE_CAT(gate_, __LINE__){CheckGates, (__VA_ARGS__)};           \
       PARLENTO_GATE_CAT(gate_, __LINE__))
+#undef RULE
+#define RULE(name, ...) ::parlento::fi_en::FireIf(CheckGates, PARLENTO_SITE(name), (__VA_ARGS__))
 #undef GATED
 #define GATED(gate, name, ...)                                                           \
   ::parlento::fi_en::FireGatedIf(CheckGates, PARLENTO_SITE(name), (gate),               \

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/dispatch.h"
@@ -18,16 +19,11 @@
 
 namespace parlento::fi_en {
 
-// A word without a blank, and a list the gate cannot read, are left to the
-// list gate itself; an empty part (a blank first or last, a double blank)
-// opens the gate, and so does a bad word.
-inline bool PartsMayHold(core::ListGate& gate, const Text& word, const Text& list) {
-  if (word.bad() || list.bad()) return true;
-  // The list gate itself shuts only on a word without a blank that is none
-  // of the list's words, and opens on any word with a blank: most words are
-  // turned away before they are looked through for a blank here.
-  if (!gate.MayHold(word, list)) return false;
-  const std::string_view w(word.str());
+// The parts of a word the list gate let through, PartsMayHold past its
+// own first test: a word without a blank is the gate's verdict; a word with
+// one has each part between its blanks asked for (an empty part, a blank
+// first or last or a double blank, opens the gate).
+[[gnu::noinline]] inline bool PartsOfWordMayHold(core::ListGate& gate, std::string_view w, const Text& list) {
   if (w.find(' ') == std::string_view::npos) return true;
   for (std::size_t at = 0;;) {
     const std::size_t end = w.find(' ', at);
@@ -38,10 +34,24 @@ inline bool PartsMayHold(core::ListGate& gate, const Text& word, const Text& lis
     at = end + 1;
   }
 }
-// The same for the current target word Tr(0) (open where it cannot be read).
-inline bool PartsMayHoldWord(core::ListGate& gate, const Text& list) {
-  const SlotRef<Text> w = Tr(0);
-  return !w.ok() || PartsMayHold(gate, w.get(), list);
+
+// A word without a blank, and a list the gate cannot read, are left to the
+// list gate itself; an empty part (a blank first or last, a double blank)
+// opens the gate, and so does a bad word.
+// The list gate itself shuts only on a word without a blank that is none
+// of the list's words, and opens on any word with a blank: most words are
+// turned away by its inline test where the gate is written, before they
+// are looked through for a blank.
+[[gnu::always_inline]] inline bool PartsMayHold(core::ListGate& gate, const Text& word, const Text& list) {
+  if (word.bad() || list.bad()) return true;
+  if (!gate.MayHold(word, list)) return false;
+  return PartsOfWordMayHold(gate, word.str(), list);
+}
+// The same for the current target word Tr(0) (open where it cannot be read),
+// read in place.
+[[gnu::always_inline]] inline bool PartsMayHoldWord(core::ListGate& gate, const Text& list) {
+  if (!core::CurrentTarget()) return true;
+  return PartsMayHold(gate, std::as_const(TargetTokens).items()[static_cast<std::size_t>(TargetIndex.Int())], list);
 }
 
 // The literal target words of a run of rules that each ask for one word

@@ -100,10 +100,10 @@ inline bool SlotInFoldedList(int k, std::initializer_list<std::string_view> word
 // be missing: the gate of a run of rules whose gates open on
 // `SourceMisses(k)` for several k in that range.
 [[gnu::always_inline]] inline bool SourceMissesFrom(int lo, int hi) {
-  if (SourceIndex.bad()) return true;
   return SourceIndex.value() + lo < 1 || SourceIndex.value() + hi > SourceTokens.Upper() - 1;
 }
 
+// (TargetIndex and SourceIndex are never bad: core/dispatch.h.)
 // The range tests of the gates, `Misses(k)`, `SourceMisses(k)` and
 // `SourceMissesFrom(lo, hi)`, and the gates on the current target word
 // (`WordIs`, `WordIn`, `WordBegins`, `WordEnds`, `WordHolds`), with the
@@ -125,7 +125,6 @@ class SlotBounds {
   // The current target word T(TargetIndex), or null where TargetIndex lies
   // outside the slots (core::CurrentTarget).
   [[gnu::always_inline]] const std::string* Word() const {
-    if (TargetIndex.bad()) return nullptr;
     // One compare for both ends: a negative index is a huge unsigned one.
     const auto k = static_cast<unsigned long long>(TargetIndex.Int());
     return k < target_count_ ? &targets_[k].str() : nullptr;
@@ -134,31 +133,28 @@ class SlotBounds {
   // with or holds the part, or cannot be read (core's gate words of the
   // same names).
   [[gnu::always_inline]] bool WordIs(const char* w) const {
-    const std::string* t = Word();
-    return !t || core::SameText(*t, w);
+    return WordOr([w](const std::string& t) __attribute__((always_inline)) { return core::SameText(t, w); });
   }
   [[gnu::always_inline]] bool WordIs(std::string_view w) const {
-    const std::string* t = Word();
-    return !t || std::string_view(*t) == w;
+    return WordOr([w](const std::string& t) __attribute__((always_inline)) { return std::string_view(t) == w; });
   }
   [[gnu::always_inline]] bool WordIn(std::initializer_list<const char*> words) const {
-    const std::string* t = Word();
-    if (!t) return true;
-    for (const char* w : words)
-      if (core::SameText(*t, w)) return true;
-    return false;
+    return WordOr([words](const std::string& t) __attribute__((always_inline)) {
+      for (const char* w : words)
+        if (core::SameText(t, w)) return true;
+      return false;
+    });
   }
   [[gnu::always_inline]] bool WordBegins(const char* part) const {
-    const std::string* t = Word();
-    return !t || core::BeginsWithText(*t, part);
+    return WordOr([part](const std::string& t) __attribute__((always_inline)) { return core::BeginsWithText(t, part); });
   }
   [[gnu::always_inline]] bool WordEnds(const char* part) const {
-    const std::string* t = Word();
-    return !t || core::EndsWithText(*t, part);
+    return WordOr([part](const std::string& t) __attribute__((always_inline)) { return core::EndsWithText(t, part); });
   }
   [[gnu::always_inline]] bool WordHolds(std::string_view part) const {
-    const std::string* t = Word();
-    return !t || std::string_view(*t).find(part) != std::string_view::npos;
+    return WordOr([part](const std::string& t) __attribute__((always_inline)) {
+      return std::string_view(t).find(part) != std::string_view::npos;
+    });
   }
   // InStr(Tr(0), " "): the place of the current word's first blank from 1,
   // 0 where it holds none, bad where the word cannot be read.
@@ -170,31 +166,35 @@ class SlotBounds {
   }
   // The target slot k places from TargetIndex cannot be read.
   [[gnu::always_inline]] bool Misses(int k) const {
-    if (TargetIndex.bad()) return true;
-    const double i = TargetIndex.value() + k;
+    const double i = core::Moved(TargetIndex.value(), k);
     return i < 1 || i > target_last_;
   }
   // The source slot k places from SourceIndex cannot be read.
   [[gnu::always_inline]] bool SourceMisses(int k) const {
-    if (SourceIndex.bad()) return true;
-    const double i = SourceIndex.value() + k;
+    const double i = core::Moved(SourceIndex.value(), k);
     return i < 1 || i > source_last_;
   }
   // Some source slot from SourceIndex + lo to SourceIndex + hi may be
   // missing.
   [[gnu::always_inline]] bool SourceMissesFrom(int lo, int hi) const {
-    if (SourceIndex.bad()) return true;
     return SourceIndex.value() + lo < 1 || SourceIndex.value() + hi > source_last_;
   }
 
  private:
+  // test(T(TargetIndex)), or true where TargetIndex lies outside the slots.
+  template <class Test>
+  [[gnu::always_inline]] bool WordOr(Test test) const {
+    const auto k = static_cast<unsigned long long>(TargetIndex.Int());
+    if (k >= target_count_) return true;
+    return test(targets_[k].str());
+  }
   double target_last_;  // the last slot a rule may read: Upper() - 1
   double source_last_;
   const Text* targets_;
   std::size_t target_count_;
 };
 
-// TargetIndex is even, or bad: where it is shut, `!IsOdd(TI)` is false.
-[[gnu::always_inline]] inline bool IndexEven() { return TargetIndex.bad() || TargetIndex.Int() % 2 == 0; }
+// TargetIndex is even (it is never bad: core/dispatch.h): where it is shut, `!IsOdd(TI)` is false.
+[[gnu::always_inline]] inline bool IndexEven() { return TargetIndex.Int() % 2 == 0; }
 
 }  // namespace parlento::fi_en

@@ -55,15 +55,6 @@ struct Recent {
 // a rule's names are asked for.
 using Shapes = core::ShapeTable<1024>;
 
-const Shapes& AllShapes() {
-  static const Shapes shapes = [] {
-    Shapes s;
-    for (const auto& [word, rules] : Table()) s.Add(word);
-    return s;
-  }();
-  return shapes;
-}
-
 const Shapes& ShapesOf(const char* rule) {
   // Keyed by the rows' own rule names, which live as long as the table.
   static const std::unordered_map<std::string_view, Shapes> by_rule = [] {
@@ -72,8 +63,21 @@ const Shapes& ShapesOf(const char* rule) {
     return m;
   }();
   static const Shapes none;
+  // The rules are asked for by their names as literals, a few of them for
+  // every word: a name seen before is known by its address (a literal's
+  // bytes never change), without hashing it again.
+  struct Seen {
+    const char* rule;
+    const Shapes* shapes;
+  };
+  static Seen seen[16];
+  static unsigned seen_count = 0;
+  for (unsigned i = 0; i < seen_count; ++i)
+    if (seen[i].rule == rule) return *seen[i].shapes;
   const auto it = by_rule.find(std::string_view(rule));
-  return it == by_rule.end() ? none : it->second;
+  const Shapes& shapes = it == by_rule.end() ? none : it->second;
+  if (seen_count < 16) seen[seen_count++] = {rule, &shapes};
+  return shapes;
 }
 
 const RulesOfWord* RulesOf(const std::string& word) {
@@ -92,8 +96,20 @@ const RulesOfWord* RulesOf(const std::string& word) {
 
 }  // namespace
 
-const Text* NameFor(const char* rule, const Text& word) {
-  if (word.bad() || !AllShapes().MayBe(word.str())) return nullptr;
+namespace names_detail {
+
+const core::ShapeTable<1024>& MakeAllShapes() {
+  static const Shapes shapes = [] {
+    Shapes s;
+    for (const auto& [word, rules] : Table()) s.Add(word);
+    return s;
+  }();
+  all_shapes = &shapes;
+  return shapes;
+}
+
+// NameFor past its shape test.
+const Text* NameOf(const char* rule, const Text& word) {
   const RulesOfWord* rules = RulesOf(word.str());
   if (!rules) return nullptr;
   for (const auto& [r, english] : *rules)
@@ -101,9 +117,10 @@ const Text* NameFor(const char* rule, const Text& word) {
   return nullptr;
 }
 
-bool NameMayBe(const char* rule, const Text& word) {
-  return word.bad() || (AllShapes().MayBe(word.str()) && ShapesOf(rule).MayBe(word.str()));
-}
+// NameMayBe past its shape test of every name.
+bool RuleMayHold(const char* rule, const Text& word) { return ShapesOf(rule).MayBe(word.str()); }
+
+}  // namespace names_detail
 
 Tri NameListHolds(const char* rule, const Text& word) {
   if (word.bad()) return Tri::Fail();

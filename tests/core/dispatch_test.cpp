@@ -257,6 +257,41 @@ TEST(Dispatch, AListGateShutsOnlyWhereTheWordCannotBeInTheList) {
   EXPECT_TRUE(gate.MayHoldWord(NumberWords));
 }
 
+// Gates that take one list share its words and its index: each still
+// answers for its own list when another moves on to a list of its own, and
+// a gate that took a list and is gone leaves the list to the next.
+TEST(Dispatch, GatesOverOneListShareItsWords) {
+  ResetAllState();
+  std::string names = " matti";
+  for (int i = 0; i < 40; ++i) names += " name" + std::to_string(i);
+  const Text first(names + " ");
+  const Text second(" mikko pekka ");
+  ListGate a;
+  EXPECT_TRUE(a.MayHold(Text("matti"), first));  // indexes the list, and tags it
+  {
+    ListGate b;
+    EXPECT_TRUE(b.MayHold(Text("matti"), first));
+    EXPECT_TRUE(b.Holds(Text("name39"), first).is_true());
+    EXPECT_FALSE(b.MayHold(Text("mikko"), first));
+    EXPECT_TRUE(a.MayHold(Text("mikko"), second));  // a moves on
+    EXPECT_FALSE(a.MayHold(Text("matti"), second));
+    EXPECT_TRUE(b.MayHold(Text("name7"), first));  // b keeps the first list's words
+    EXPECT_FALSE(b.Holds(Text("pekka"), first).is_true());
+  }
+  ListGate c;  // the gates that took the first list are gone or moved on
+  EXPECT_TRUE(c.Holds(Text("matti"), first).is_true());
+  EXPECT_FALSE(c.Holds(Text("mikko"), first).is_true());
+  {
+    ListGate d;
+    EXPECT_TRUE(d.MayHold(Text("pekka"), second));
+  }
+  ListGate e;
+  EXPECT_TRUE(e.MayHold(Text("pekka"), second));
+  EXPECT_FALSE(e.MayHold(Text("matti"), second));
+  EXPECT_TRUE(a.MayHold(Text("matti"), first));  // back to the first list
+  EXPECT_FALSE(a.MayHold(Text("pekka"), first));
+}
+
 // A list gate's verdict is the list test's, failure included: from the
 // gate's words alone where the list begins and ends with a blank, through
 // the search elsewhere (a list whose first or last word has no blank

@@ -277,6 +277,11 @@ TEST(SlotBounds, AnswerAsTheRangeTestsTheyStandFor) {
       EXPECT_EQ(slots.WordBegins("is "), core::WordBegins("is ")) << at << " " << word;
       EXPECT_EQ(slots.WordEnds("is"), core::WordEnds("is")) << at << " " << word;
       EXPECT_EQ(slots.WordHolds(" "), core::WordHolds(" ")) << at << " " << word;
+      EXPECT_EQ(slots.WordHolds("s n"), core::WordHolds("s n")) << at << " " << word;
+      if (fi_en::Tr(0).ok()) {  // where it can be read, the plain search's answer
+        EXPECT_EQ(core::WordHolds(" "), std::string_view(word).find(' ') != std::string_view::npos) << at << " " << word;
+        EXPECT_EQ(core::WordHolds("s n"), std::string_view(word).find("s n") != std::string_view::npos) << at << " " << word;
+      }
       const Num blank = InStr(fi_en::Tr(0), " ");
       EXPECT_EQ(slots.WordBlank().bad(), blank.bad()) << at << " " << word;
       if (!blank.bad()) EXPECT_EQ(slots.WordBlank().value(), blank.value()) << at << " " << word;
