@@ -333,6 +333,10 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // The per cent sign stays as typed.
       {"It costs 10% more.", {"10% "}, Direction::kEnglishToFinnish},
       {"10%", {"10%"}, Direction::kEnglishToFinnish},
+      // A word opening with a hyphen after a mark was taken for a
+      // preposition (its empty first part is in the list) and the noun
+      // after it dropped it (",-ÿn hat" gave ",hatussa").
+      {",-\xC3\xBFn hat", {"-\xC3\xBFn "}, Direction::kEnglishToFinnish},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
