@@ -337,6 +337,12 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // preposition (its empty first part is in the list) and the noun
       // after it dropped it (",-ÿn hat" gave ",hatussa").
       {",-\xC3\xBFn hat", {"-\xC3\xBFn "}, Direction::kEnglishToFinnish},
+      // A text opening with a full stop and holding no word but marks
+      // after it came out empty (". a *" lost its "*").
+      {". a *", {"*"}},
+      // The last part of a hyphenated word, unknown, brought the whole word
+      // again after its first part ("12-bis s" gave "12-12-bis s.").
+      {"2\xC3\xBF-bis s", {"2\xC3\xBF-bis "}, Direction::kEnglishToFinnish},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
