@@ -343,6 +343,11 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // The last part of a hyphenated word, unknown, brought the whole word
       // again after its first part ("12-bis s" gave "12-12-bis s.").
       {"2\xC3\xBF-bis s", {"2\xC3\xBF-bis "}, Direction::kEnglishToFinnish},
+      // A sentence in capitals lost the marks before it: read in small
+      // letters, it was not found again in the text, and its translation
+      // took the place of the marks too.
+      {"(KISSA ON ISO.)", {"(", ")"}},
+      {"\xE2\x80\x94 KISSA TALO", {"\xE2\x80\x94 "}},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {
