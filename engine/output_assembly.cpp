@@ -178,9 +178,10 @@ void AssembleSentence() {
   }
   PreviousSentenceEnding = Right(Trim(R), 1);
   // A sentence that is only a leftover full stop (". ") comes out empty; one
-  // that holds words after it keeps them (". ää / x" was lost whole when a
-  // text opened with a full stop).
-  if (Left(R, 2) == ". " && !cp1252::HasWordCharacter(Mid(R, 3).str())) R = "";
+  // that holds anything else after it keeps it: words (". ää / x" was lost
+  // whole when a text opened with a full stop) or the user's marks (". a *"
+  // lost its "*").
+  if (Left(R, 2) == ". " && Mid(R, 3).str().find_first_not_of(" .") == std::string::npos) R = "";
 }
 
 }  // namespace parlento

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/cp1252.h"
 #include "core/window.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
@@ -51,7 +52,15 @@ void TrimmedPart(const std::string& s, std::size_t& first, std::size_t& last) {
 // stands there as it was, the translation takes the place of the whole
 // stretch, blanks at its ends kept.
 std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target) {
-  const std::size_t at = stretch.find(source);
+  std::size_t at = stretch.find(source);
+  // A sentence typed in capitals is read, and kept as its source, in small
+  // letters: it is found again letter case aside, so that the marks before
+  // it stay ("(KISSA ON ISO.)" lost its brackets, "— KISSA TALO" its dash).
+  if (at == std::string::npos) {
+    std::string lower_stretch = stretch;
+    for (char& c : lower_stretch) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    at = lower_stretch.find(source);
+  }
   if (at != std::string::npos) return stretch.substr(0, at) + target + stretch.substr(at + source.size());
   std::size_t first = 0, last = 0;
   TrimmedPart(stretch, first, last);

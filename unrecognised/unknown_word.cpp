@@ -152,7 +152,11 @@ void TranslateUnknownWord() {
   STEP("1");
   Yield();
   // 2: English source -- "Zorblax" is copied as typed, a name, and listed.
+  // A part of a hyphenated word read on its own is left not found, as a
+  // long part is below: the typed word copied in its place came out after
+  // its first part again ("12-bis" gave "12-12-bis").
   if (RULE("2", UCase(Mid(ModeString, 9, 1)) == "S")) {
+    if (Contains(CasedSourceWord, "-") && CurrentWord != LCase(CasedSourceWord)) return;
     CopyAsTypedAndList();
     return;
   }

@@ -298,8 +298,12 @@ void TranslateEnglishHyphenCompound() {
   core::Tolerant tolerant;
   HyphenWord h;
   h.entry = CurrentWord;
-  if (RunHyphenAffixRules(h)) return;
-  RunHyphenPartRules(h);
+  if (!RunHyphenAffixRules(h)) RunHyphenPartRules(h);
+  // A word made of parts is no preposition, whatever its last part is: it
+  // kept the class of a last part such as "in" or "for" ("drive-in",
+  // "ab-for"), and the noun after it took its case and dropped the word
+  // ("I saw a drive-in today." lost "drive-in").
+  if (WordHandled > 0 && (WordClass == 90 || WordClass == 91)) WordClass = 1;
 }
 
 }  // namespace parlento

@@ -84,6 +84,11 @@ bool AllPartsKnown(const Text& held, Num& p) {
     if (p > 0) {
       rest = Mid(CurrentWord, p + 1);
       CurrentWord = Left(CurrentWord, p - 1);
+      // An empty part (a hyphen opening the word, ",-xn", or a doubled
+      // one) is no known part: looked up, it is found as a preposition (the
+      // list holds the empty word), and the noun after the word took it
+      // for its preposition and dropped it (",-xn hat" gave ",hatussa").
+      if (CurrentWord == "") break;
       if (CurrentWord == "us") {
         Emit("US", 2);
       } else {

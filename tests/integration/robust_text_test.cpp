@@ -370,6 +370,21 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"Soita puh. 040 123 4567.", {"puh. 040 123 4567."}, Direction::kFinnishToEnglish},
       {"T\xC3\xA4m\xC3\xA4 on ns. hyv\xC3\xA4 talo.", {"ns. "}, Direction::kFinnishToEnglish},
       {"Huom. talo on iso.", {"Huom. "}, Direction::kFinnishToEnglish},
+      // A word opening with a hyphen after a mark was taken for a
+      // preposition (its empty first part is in the list) and the noun
+      // after it dropped it (",-ÿn hat" gave ",hatussa").
+      {",-\xC3\xBFn hat", {"-\xC3\xBFn "}, Direction::kEnglishToFinnish},
+      // A text opening with a full stop and holding no word but marks
+      // after it came out empty (". a *" lost its "*").
+      {". a *", {"*"}},
+      // The last part of a hyphenated word, unknown, brought the whole word
+      // again after its first part ("12-bis s" gave "12-12-bis s.").
+      {"2\xC3\xBF-bis s", {"2\xC3\xBF-bis "}, Direction::kEnglishToFinnish},
+      // A sentence in capitals lost the marks before it: read in small
+      // letters, it was not found again in the text, and its translation
+      // took the place of the marks too.
+      {"(KISSA ON ISO.)", {"(", ")"}},
+      {"\xE2\x80\x94 KISSA TALO", {"\xE2\x80\x94 "}},
   };
   for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
     for (const Case& c : cases) {

@@ -59,6 +59,9 @@ TEST_F(WordShapes, HyphenatedWords) {
       {"a number range is copied", {"the", "3-4", "children"}, "3-4", 1, 1},
       {"\"g-8\"", {"the", "g-8", "met"}, "G-8", 1, 1},
       {"a number and a known rest", {"the", "32-bit", "version"}, "32-pala", 1, -1},
+      // A last part that is a preposition makes the word no preposition:
+      // the noun after it took its case and dropped it.
+      {"a preposition as the last part", {"a", "drive-in", "came"}, "ajaa-in", 1, 1},
   };
   for (const ShapeRow& r : rows) {
     Word(r.words, 2);
