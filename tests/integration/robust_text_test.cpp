@@ -359,6 +359,10 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"We spoke with Prof. Brown.", {"Prof. ", "Profin", ". kanssa"}, Direction::kEnglishToFinnish},
       {"I went with Dr. Jones to the house.", {"Dr. Jon", "Drin"}, Direction::kEnglishToFinnish},
       {"I talked to Dr. Jones.", {"Dr. Jones", "Dr:"}, Direction::kEnglishToFinnish},
+      {"The house of Dr. Jones is big.", {"Dr. Jon", "Dr:", "talo Jones"}, Direction::kEnglishToFinnish},
+      // An "of" phrase after a preposition takes no mark of the sentence
+      // before ("Johnin .talossa").
+      {"It is big, old and red. I live in the house of John.", {".", ","}, Direction::kEnglishToFinnish},
       // More abbreviations with a stop, which take no ending and end no
       // sentence.
       {"The meeting is at 10 a.m. tomorrow.", {"10", "a.m. "}, Direction::kEnglishToFinnish},
