@@ -446,6 +446,10 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       // A control character between two words separates them; a character
       // held aside at a word's end makes no capitals of it.
       {"Talo\0on iso."sv, Direction::kFinnishToEnglish, "House\0is big."sv},
+      // A sentence's first word keeps its capital behind one ("\0talo").
+      {"The\0house is big."sv, Direction::kEnglishToFinnish, "\0Talo on iso."sv},
+      {"\0talo on iso."sv, Direction::kFinnishToEnglish, "\0House is big."sv},
+      {"\tThe house is big.", Direction::kEnglishToFinnish, "\tTalo on iso."},
       {"Talo\xD0\xB6 on iso.", Direction::kFinnishToEnglish, "Talo\xD0\xB6 is big."},
       {";big house", Direction::kEnglishToFinnish, ";iso talo"},
       {";5 cats", Direction::kEnglishToFinnish, ";5 kissaa"},
