@@ -464,6 +464,11 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       {"\"Help me.\" \"Help me.\"", Direction::kEnglishToFinnish, "\"Auta minua.\" \"Auta minua.\""},
       // A word the user repeats after a comma stays each time.
       {"Woof, woof, woof!", Direction::kEnglishToFinnish, "Kude, kude, kude!"},
+      // An object "it" before a comma or "!" is translated, and no word
+      // moves across the comma ("K\xC3\xA4yt\xC3\xA4 it, kiitos.", "n\xC3\xA4in ja, se").
+      {"Use it, please.", Direction::kEnglishToFinnish, "K\xC3\xA4yt\xC3\xA4 sit\xC3\xA4, kiitos."},
+      {"I saw it, and left.", Direction::kEnglishToFinnish, "n\xC3\xA4in sit\xC3\xA4, ja "},
+      {"Use it!", Direction::kEnglishToFinnish, "K\xC3\xA4yt\xC3\xA4 sit\xC3\xA4!"},
       // Letters in a list stay letters: no name is made of them, and none
       // takes an ending ("A, Bin, C").
       {"Choose a, b, d.", Direction::kEnglishToFinnish, "a, b, d."},
