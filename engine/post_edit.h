@@ -36,14 +36,37 @@ void RewriteResult(const char* find, const char* replacement);
 // search, and shared with the rows and rewrites run on the same sentence.
 bool ResultMayHold(std::string_view find);
 
-// `r` = UCase(Left(r, 1)) + Mid(r, 2): a text that opens with a capital
-// already is left as it is, uncopied; another is copied once.
+// Where text[0] opens a run of control characters (held, or a tab) and the
+// blanks that set them apart, the index after the run; otherwise 0.
+inline std::size_t ControlsOpening(std::string_view text) {
+  std::size_t at = 0;
+  while (at < text.size()) {
+    char32_t cp = 0;
+    const std::size_t len = cp1252::HeldAt(text, at, cp);
+    if (len > 0 && (cp < 0x20 || (cp >= 0x7F && cp < 0xA0))) {
+      at += len;
+    } else if (text[at] == '\t' || (at > 0 && text[at] == ' ')) {
+      ++at;
+    } else {
+      break;
+    }
+  }
+  return at;
+}
+
+// `r` = UCase(Left(r, 1)) + Mid(r, 2), where the first letter is the one
+// after any control characters opening the text: they are no word, and the
+// sentence's first word keeps its capital behind them ("The\0house is big."
+// gave "\0talo on iso."). A text that opens with a capital already is left as
+// it is, uncopied; another is copied once.
 inline void UpperFirstLetter(Text& r) {
   if (!r.bad() && !r.str().empty()) {
-    const auto first = static_cast<unsigned char>(r.str()[0]);
+    const std::size_t at = ControlsOpening(r.str());
+    if (at == r.str().size()) return;
+    const auto first = static_cast<unsigned char>(r.str()[at]);
     if (cp1252::Upper(first) == first) return;
     std::string upper = r.str();
-    upper[0] = static_cast<char>(cp1252::Upper(first));
+    upper[at] = static_cast<char>(cp1252::Upper(first));
     r = Text(std::move(upper));
     return;
   }

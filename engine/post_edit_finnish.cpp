@@ -11,6 +11,12 @@ void CorrectFinnishOutput() {
   ApplyCorrectionRows(R, FinnishCorrections());
   // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
   RewriteResult("  ", " ");
+  // An object "it" is left in English where the rules wait for a noun it
+  // would own and none comes; row 138 mends it before a full stop, and so
+  // before a comma and "!" ("Use it, please." gave "Käytä it, kiitos.").
+  // (Not before "?", where it is as often the subject: "Onko se?")
+  RewriteResult(" it, ", " sit\344, ");
+  RewriteResult(" it!", " sit\344!");
 }
 
 }  // namespace parlento

@@ -3,6 +3,7 @@
 // loppu"); after a postposition the whole phrase gathers in the
 // postposition's slot.
 #include "rules_en_fi/noun/noun.h"
+#include "engine/stop_abbreviations.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.noun.of"
 
@@ -23,11 +24,29 @@ void CapitalOfCurrent() {
 }
 // The phrase ends: the separator after the word is not a single blank.
 Tri PhraseEnds() { return S(SI + 1) != " "; }
+// The source word is a title written with a stop, and a name follows it
+// ("of Dr. Jones"): the stop ends no phrase, and the name is the noun.
+bool IsTitle(const Text& word) { return !word.bad() && StopAbbreviationKind(LCase(word).str()) == 'T'; }
+bool TitleBeforeName() {
+  return (S(SI + 1) == ". ").is_true() && IsTitle(S(SI)) && BeginsWithCapital(S(SI + 2)).is_true();
+}
+// What joins the noun in T(TI) to the word in T(TI - 2): a blank, or the
+// stop of a title left as typed ("Dr. Jonesin talo").
+Text JointAfter() { return (Trim(T(TI - 1)) == ".").is_true() && IsTitle(T(TI - 2)) ? Text(". ") : Text(" "); }
 void Swap(const Num& a, const Num& b) {
   Text held;
   held = T(a);
   T(a) = T(b);
   T(b) = held;
+}
+
+// The slot of "of" in T(TI - 2) emptied, and the blank after it a blank:
+// where the rules took the words before "of" in one step, that slot was
+// never written and held a mark of the sentence before ("I live in the
+// house of John." after "Talo on iso." gave "Johnin .talossa").
+void EmptyOf() {
+  T(TI - 2) = "";
+  T(TI - 1) = " ";
 }
 
 }  // namespace
@@ -82,6 +101,13 @@ void ReorderOfPhraseAsGenitive(Num& done) {
     }
     return;
   }
+  // 5t: "the house of Dr. Jones": the title takes no ending and waits for
+  //     its name, which rule 6 puts in the genitive ("Dr:n talo Jones").
+  if (RULE("5t", Right(ClassHistory, 4) == "0191" && WordClass < 3 && TitleBeforeName())) {
+    AppendCode("01");
+    done = 1;
+    return;
+  }
   // 5: "the end of the war.": the genitive before its head.
   if (RULE("5", Right(ClassHistory, 4) == "0191" && WordClass < 3)) {
     GenitiveOfCurrent();
@@ -89,7 +115,7 @@ void ReorderOfPhraseAsGenitive(Num& done) {
     AppendCode("01");
     if (RULE("5a", PhraseEnds())) {
       Swap(TI, TI - 4);
-      T(TI - 2) = "";
+      EmptyOf();
       MidSet(ClassHistory, TI - 4, 4, "8888");
     }
     done = 1;
@@ -102,12 +128,12 @@ void ReorderOfPhraseAsGenitive(Num& done) {
   //    words were lost with it ("Hinta  on hieno.").
   if (RULE("6", Right(ClassHistory, 6) == "019101" && WordClass < 3)) {
     GenitiveOfCurrent();
-    T(TI - 2) = T(TI - 2) + " " + T(TI);
+    T(TI - 2) = T(TI - 2) + JointAfter() + T(TI);
     TI = TI - 2;
     done = 1;
     if (!PhraseEnds()) return;
     Swap(TI, TI - 4);
-    T(TI - 2) = "";
+    EmptyOf();
     MidSet(ClassHistory, TI - 4, 4, "8888");
     done = 1;
   }

@@ -375,8 +375,10 @@ bool RunEntryRepairs() {
     g_call.first_preposition = FirstCode("90");
     g_call.first_auxiliary = FirstCode("95");
   }
-  // 25: "he myös tulevat" -- the subject pronoun moves next to the verb.
-  if (GATED(CodesEnd("2988") && ClassIs(3), "25", Tail("2988") && WordClass == 3)) {
+  // 25: "he myös tulevat" -- the subject pronoun moves next to the verb;
+  //     not across a comma, which ends the pronoun's clause ("I saw it, and
+  //     left" gave "näin ja, se lähti").
+  if (GATED(Misses(-3) || (CodesEnd("2988") && ClassIs(3)), "25", Tail("2988") && WordClass == 3 && Tr(-3) == " ")) {
     Text before;
     before = Tr(-2);
     Tr(-2) = LCase(Tr(-4));

@@ -359,6 +359,10 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       {"We spoke with Prof. Brown.", {"Prof. ", "Profin", ". kanssa"}, Direction::kEnglishToFinnish},
       {"I went with Dr. Jones to the house.", {"Dr. Jon", "Drin"}, Direction::kEnglishToFinnish},
       {"I talked to Dr. Jones.", {"Dr. Jones", "Dr:"}, Direction::kEnglishToFinnish},
+      {"The house of Dr. Jones is big.", {"Dr. Jon", "Dr:", "talo Jones"}, Direction::kEnglishToFinnish},
+      // An "of" phrase after a preposition takes no mark of the sentence
+      // before ("Johnin .talossa").
+      {"It is big, old and red. I live in the house of John.", {".", ","}, Direction::kEnglishToFinnish},
       // More abbreviations with a stop, which take no ending and end no
       // sentence.
       {"The meeting is at 10 a.m. tomorrow.", {"10", "a.m. "}, Direction::kEnglishToFinnish},
@@ -457,6 +461,10 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       // A control character between two words separates them; a character
       // held aside at a word's end makes no capitals of it.
       {"Talo\0on iso."sv, Direction::kFinnishToEnglish, "House\0is big."sv},
+      // A sentence's first word keeps its capital behind one ("\0talo").
+      {"The\0house is big."sv, Direction::kEnglishToFinnish, "\0Talo on iso."sv},
+      {"\0talo on iso."sv, Direction::kFinnishToEnglish, "\0House is big."sv},
+      {"\tThe house is big.", Direction::kEnglishToFinnish, "\tTalo on iso."},
       {"Talo\xD0\xB6 on iso.", Direction::kFinnishToEnglish, "Talo\xD0\xB6 is big."},
       {";big house", Direction::kEnglishToFinnish, ";iso talo"},
       {";5 cats", Direction::kEnglishToFinnish, ";5 kissaa"},
@@ -471,6 +479,11 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       {"\"Help me.\" \"Help me.\"", Direction::kEnglishToFinnish, "\"Auta minua.\" \"Auta minua.\""},
       // A word the user repeats after a comma stays each time.
       {"Woof, woof, woof!", Direction::kEnglishToFinnish, "Kude, kude, kude!"},
+      // An object "it" before a comma or "!" is translated, and no word
+      // moves across the comma ("K\xC3\xA4yt\xC3\xA4 it, kiitos.", "n\xC3\xA4in ja, se").
+      {"Use it, please.", Direction::kEnglishToFinnish, "K\xC3\xA4yt\xC3\xA4 sit\xC3\xA4, kiitos."},
+      {"I saw it, and left.", Direction::kEnglishToFinnish, "n\xC3\xA4in sit\xC3\xA4, ja "},
+      {"Use it!", Direction::kEnglishToFinnish, "K\xC3\xA4yt\xC3\xA4 sit\xC3\xA4!"},
       // Letters in a list stay letters: no name is made of them, and none
       // takes an ending ("A, Bin, C").
       {"Choose a, b, d.", Direction::kEnglishToFinnish, "a, b, d."},
