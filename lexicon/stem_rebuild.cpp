@@ -284,25 +284,33 @@ Text Replacement(const Text& rules, const Num& p) {
   return Mid(rules, hash + 1, slash - hash - 1);
 }
 
+// The replacement of the rule whose "/" stands at p read in place, where
+// it can be (Replacement(rules, p) gives the same text): false where the
+// rule text or p is bad or out of reach, and the slow path must decide.
+bool ReplacementInPlace(const Text& rules, const Num& p, std::string_view& replacement) {
+  if (rules.bad() || p.bad() || !(p.value() >= 1) || p.value() != static_cast<double>(p.Int()) ||
+      static_cast<std::size_t>(p.Int()) + 2 > rules.size())
+    return false;
+  const std::string_view t(rules.str());
+  const std::size_t from = static_cast<std::size_t>(p.Int()) + 1;
+  const std::size_t slash = t.find('/', from);
+  const std::size_t hash = t.find('#', from);
+  if (slash != std::string_view::npos && hash >= slash) return false;
+  replacement = slash == std::string_view::npos ? std::string_view() : t.substr(hash + 1, slash - hash - 1);
+  return true;
+}
+
 // The stem and the replacement of the rule whose "/" stands at p, as one
 // text: Text(stem) + Replacement(rules, p), made in one piece where the
 // replacement is read in place.
 Text Rebuilt(std::string_view stem, const Text& rules, const Num& p) {
-  if (!rules.bad() && !p.bad() && p.value() >= 1 && p.value() == static_cast<double>(p.Int()) &&
-      static_cast<std::size_t>(p.Int()) + 2 <= rules.size()) {
-    const std::string_view t(rules.str());
-    const std::size_t from = static_cast<std::size_t>(p.Int()) + 1;
-    const std::size_t slash = t.find('/', from);
-    const std::size_t hash = t.find('#', from);
-    if (slash == std::string_view::npos || hash < slash) {
-      std::string word;
-      const std::string_view replacement =
-          slash == std::string_view::npos ? std::string_view() : t.substr(hash + 1, slash - hash - 1);
-      word.reserve(stem.size() + replacement.size());
-      word.append(stem);
-      word.append(replacement);
-      return Text(std::move(word));
-    }
+  std::string_view replacement;
+  if (ReplacementInPlace(rules, p, replacement)) {
+    std::string word;
+    word.reserve(stem.size() + replacement.size());
+    word.append(stem);
+    word.append(replacement);
+    return Text(std::move(word));
   }
   return Text(std::string(stem)) + Replacement(rules, p);
 }
@@ -310,26 +318,16 @@ Text Rebuilt(std::string_view stem, const Text& rules, const Num& p) {
 // PresentAsCurrentWord(Rebuilt(stem, rules, p)), the form made on the stack
 // where the replacement is read in place: only a form present becomes a text.
 bool RebuiltPresentAsCurrentWord(std::string_view stem, const Text& rules, const Num& p) {
-  if (!rules.bad() && !p.bad() && p.value() >= 1 && p.value() == static_cast<double>(p.Int()) &&
-      static_cast<std::size_t>(p.Int()) + 2 <= rules.size()) {
-    const std::string_view t(rules.str());
-    const std::size_t from = static_cast<std::size_t>(p.Int()) + 1;
-    const std::size_t slash = t.find('/', from);
-    const std::size_t hash = t.find('#', from);
-    char letters[64];
-    if (slash == std::string_view::npos || hash < slash) {
-      const std::string_view replacement =
-          slash == std::string_view::npos ? std::string_view() : t.substr(hash + 1, slash - hash - 1);
-      if (stem.size() + replacement.size() <= sizeof letters) {
-        // (An empty part may have no bytes at all to copy from.)
-        if (!stem.empty()) std::memcpy(letters, stem.data(), stem.size());
-        if (!replacement.empty()) std::memcpy(letters + stem.size(), replacement.data(), replacement.size());
-        const std::string_view form(letters, stem.size() + replacement.size());
-        if (!lexicon::FormPresent(form)) return false;
-        CurrentWord = Text(form);
-        return true;
-      }
-    }
+  std::string_view replacement;
+  char letters[64];
+  if (ReplacementInPlace(rules, p, replacement) && stem.size() + replacement.size() <= sizeof letters) {
+    // (An empty part may have no bytes at all to copy from.)
+    if (!stem.empty()) std::memcpy(letters, stem.data(), stem.size());
+    if (!replacement.empty()) std::memcpy(letters + stem.size(), replacement.data(), replacement.size());
+    const std::string_view form(letters, stem.size() + replacement.size());
+    if (!lexicon::FormPresent(form)) return false;
+    CurrentWord = Text(form);
+    return true;
   }
   Text form = Rebuilt(stem, rules, p);
   return PresentAsCurrentWord(form);
