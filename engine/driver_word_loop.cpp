@@ -84,11 +84,12 @@ Tri AllCapitals(const Text& s) {
 
 // The per-word state: the word group, except the values that a word
 // carries over (the done flag belongs to the chains and the per-word step).
-// The values ResetWordValues keeps.
+// The values of the group ResetWordValues keeps. (It also saves and puts
+// back SFormSkipWord, which is not of the group.)
 constexpr std::string_view kKeptWordValues[] = {
     "CurrentWord",    "CasedSourceWord",      "TypedSourceWord", "TypedWordEarly", "AnalysisWord",
     "StageWord",      "CandidateForm",        "DictionaryHeadword", "DictionaryEntry", "SavedDictionaryEntry",
-    "LastFullEntry",  "WordFileLine",         "SFormSkipWord",   "SavedWordClass", "WordDoneFlag",
+    "LastFullEntry",  "WordFileLine",         "SavedWordClass",  "WordDoneFlag",
     "CapitalisedWord", "GivenNameFound",      "SFormSuppress",   "SavedTargetIndex"};
 constexpr bool KeptWordValue(std::string_view name) {
   for (std::string_view kept : kKeptWordValues)
@@ -156,14 +157,19 @@ void ResetWordValuesSaving() {
   SavedTargetIndex = saved_ti;
 }
 
+// Every kept value is one of the group's.
+#define PARLENTO_COUNT_KEPT(type, name, init) +(KeptWordValue(#name) ? std::size_t{1} : std::size_t{0})
+static_assert(std::size_t{0} PARLENTO_WORD_STATE(PARLENTO_COUNT_KEPT) == std::size(kKeptWordValues));
+#undef PARLENTO_COUNT_KEPT
+
 void ResetWordValues() {
   // The kept values copied out and back are the values as they were (their
   // tags too): the rest of the group is reset around them, copying nothing.
-  const bool any_bad = CurrentWord.bad() || CasedSourceWord.bad() || TypedSourceWord.bad() || TypedWordEarly.bad() ||
-                       AnalysisWord.bad() || StageWord.bad() || CandidateForm.bad() || DictionaryHeadword.bad() ||
-                       DictionaryEntry.bad() || SavedDictionaryEntry.bad() || LastFullEntry.bad() ||
-                       WordFileLine.bad() || SFormSkipWord.bad() || SavedWordClass.bad() || WordDoneFlag.bad() ||
-                       CapitalisedWord.bad() || GivenNameFound.bad() || SFormSuppress.bad() || SavedTargetIndex.bad();
+  bool any_bad = SFormSkipWord.bad();
+#define PARLENTO_KEPT_BAD(type, name, init) \
+  if constexpr (KeptWordValue(#name)) any_bad = any_bad || name.bad();
+  PARLENTO_WORD_STATE(PARLENTO_KEPT_BAD)
+#undef PARLENTO_KEPT_BAD
   if (any_bad) [[unlikely]] {
     ResetWordValuesSaving();
   } else {
