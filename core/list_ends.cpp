@@ -1,5 +1,5 @@
 // What a list of endings can end a word in, and the test of a word's tail.
-#include "finnish/list_ends.h"
+#include "core/list_ends.h"
 
 #include "core/text_finnish.h"
 

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "finnish/analysis/entry/entry.h"
-#include "finnish/list_ends.h"
+#include "core/list_ends.h"
 
 namespace parlento::analysis {
 namespace {

@@ -5,7 +5,7 @@
 // adessive possession clauses.
 #include "core/rules.h"
 #include "finnish/case/case_analyser.h"
-#include "finnish/list_ends.h"
+#include "core/list_ends.h"
 
 #define PARLENTO_RULE_GROUP "fi.case.form"
 

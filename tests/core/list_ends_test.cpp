@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/list_ends.h"
 #include "core/text_finnish.h"
-#include "finnish/list_ends.h"
 
 namespace parlento {
 namespace {

@@ -17,7 +17,7 @@
 
 #include "core/text_finnish.h"
 #include "engine/procedures.h"
-#include "finnish/list_ends.h"
+#include "core/list_ends.h"
 #include "finnish/analysis/rule_table.h"
 
 namespace parlento {
@@ -67,7 +67,7 @@ inline Num NegationSlot;
 // Ending tests on CurrentWord.
 bool Last(int n, const char* list);    // last n letters in a blank-framed list
 
-// What a blank-framed list can end a word in (finnish/list_ends.h).
+// What a blank-framed list can end a word in (core/list_ends.h).
 using ::parlento::ListEnds;
 inline ListEnds LearnEnds(const char* list) { return LearnListEnds(list); }
 // LastWith past its first letter test.
