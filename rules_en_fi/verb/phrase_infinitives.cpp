@@ -11,6 +11,20 @@ namespace parlento {
 
 using namespace phrases;
 
+namespace {
+
+// The words (every English form) after which "to" + a verb is the first
+// infinitive, the dictionary form ("haluaa ostaa", "yritti avata", "on
+// helppo oppia"); after any other word it is the third in -maan ("oppi
+// uimaan", "meni ostamaan", "tuli auttamaan").
+const char* const kFirstInfinitiveGovernors =
+    " want wants wanted wanting try tries tried trying plan plans planned planning intend intends intended"
+    " decide decides decided deciding promise promises promised promising forget forgets forgot forgotten"
+    " remember remembers remembered begin begins began begun beginning dare dares dared"
+    " easy hard difficult possible impossible important necessary nice good time ";
+
+}  // namespace
+
 bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   Text verb;
   verb = T(TI);
@@ -53,6 +67,15 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   // 5: "to read" coded as a preposition: "lukemaan"; "to" emptied. The
   //    harmony follows the passive participle (u: "maan", y: "mään").
   if (CodesEndWith("90") && WordClass == 3 && Tense == 0 && PluralFlag == 0) {
+    // 5a: "She wants to buy a car." gives "Hän haluaa ostaa auton.": after
+    //     a word of the table the dictionary form; "to" emptied.
+    if (SI > 4 && T(TI - 2) == "to") {
+      if (RULE("5a", InList(LCase(S(SI - 4)), kFirstInfinitiveGovernors))) {
+        T(TI - 2) = "";
+        Absorb(2);
+        return v.Done("03");
+      }
+    }
     if (RULE("5", T(TI - 2) == "to")) {
       VerbForms();
       if (Right(FormTable(3), 1) == "u") {
