@@ -23,6 +23,31 @@ const char* const kFirstInfinitiveGovernors =
     " remember remembers remembered begin begins began begun beginning dare dares dared"
     " easy hard difficult possible impossible important necessary nice good time ";
 
+// "have to" + a verb after a possession phrase: the necessive, the subject
+// in the genitive ("I have to go." gives "Minun täytyy mennä.").
+struct NecessityRow {
+  const char* possession;
+  const char* necessity;
+};
+constexpr NecessityRow kHaveTo[] = {
+    {"minulla on", "minun t\xE4ytyy"},     {"sinulla on", "sinun t\xE4ytyy"},
+    {"h\xE4nell\xE4 on", "h\xE4nen t\xE4ytyy"}, {"meill\xE4 on", "meid\xE4n t\xE4ytyy"},
+    {"teill\xE4 on", "teid\xE4n t\xE4ytyy"},   {"heill\xE4 on", "heid\xE4n t\xE4ytyy"},
+    {"minulla oli", "minun t\xE4ytyi"},    {"sinulla oli", "sinun t\xE4ytyi"},
+    {"h\xE4nell\xE4 oli", "h\xE4nen t\xE4ytyi"}, {"meill\xE4 oli", "meid\xE4n t\xE4ytyi"},
+    {"teill\xE4 oli", "teid\xE4n t\xE4ytyi"},  {"heill\xE4 oli", "heid\xE4n t\xE4ytyi"},
+};
+
+// The source slot of the word before the "to" of this verb, which a verb
+// found as a phrase ("go home") may stand a few words before.
+Num SourceBeforeTo() {
+  for (int back = 2; back <= 6; back += 2) {
+    if ((SourceIndex - back > 2).is_true() && (LCase(S(SourceIndex - back)) == "to").is_true())
+      return SourceIndex - back - 2;
+  }
+  return SourceIndex - 4;
+}
+
 }  // namespace
 
 bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
@@ -70,7 +95,16 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
     // 5a: "She wants to buy a car." gives "Hän haluaa ostaa auton.": after
     //     a word of the table the dictionary form; "to" emptied.
     if (SI > 4 && T(TI - 2) == "to") {
-      if (RULE("5a", InList(LCase(S(SI - 4)), kFirstInfinitiveGovernors))) {
+      // 5b: "We have to wait." gives "Meidän täytyy odottaa.": the
+      //     possession phrase before "to" becomes the necessive.
+      for (const NecessityRow& row : kHaveTo) {
+        if (!(LCase(T(TI - 4)) == row.possession).is_true() || !RULE("5b", true)) continue;
+        T(TI - 4) = row.necessity;
+        T(TI - 2) = "";
+        Absorb(2);
+        return v.Done("03");
+      }
+      if (RULE("5a", InList(LCase(S(SourceBeforeTo())), kFirstInfinitiveGovernors))) {
         T(TI - 2) = "";
         Absorb(2);
         return v.Done("03");
