@@ -23,6 +23,10 @@ const char* const kFirstInfinitiveGovernors =
     " remember remembers remembered begin begins began begun beginning dare dares dared"
     " easy hard difficult possible impossible important necessary nice good time ";
 
+// Verbs whose base form is written as a past form of theirs.
+const char* const kBaseFormsLikePasts =
+    " read put come cut hit let set shut run quit cost hurt spread become beat bet burst cast ";
+
 // "have to" + a verb after a possession phrase: the necessive, the subject
 // in the genitive ("I have to go." gives "Minun täytyy mennä.").
 struct NecessityRow {
@@ -53,6 +57,17 @@ Num SourceBeforeTo() {
 bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   Text verb;
   verb = T(TI);
+  // 0a: "Let's eat." gives "Syödään.": the verb after "let's" in the
+  //     present passive; the slot of "let's" emptied.
+  if (WordClass == 3 && SI > 2) {
+    if (RULE("0a", LCase(S(SI - 2)) == "let's")) {
+      VerbForms();
+      T(TI) = PresentPassive(Form(6), !(Right(verb, 1) == "a").is_true());
+      T(TI - 2) = "";
+      Absorb(2);
+      return v.Done("03");
+    }
+  }
   // 1: "by reading" after an absorbed word: "lukemassa".
   if (RULE("1", CodesEndWith("88") && IngFormFlag == 1)) {
     VerbForms();
@@ -166,6 +181,12 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   if (RULE("10", CodesEndWith("88") && WordClass == 3 && Tense > 0)) {
     VerbForms();
     return v.Finish(3, "05");
+  }
+  // 11a: "Read this book." gives "Lue tämä kirja.": a verb whose base
+  //      form is also its past, first in the sentence, is the imperative
+  //      (the negation portion builds it), not the participle of rule 11.
+  if (TI == 1 && WordClass == 3 && Tense > 0) {
+    if (RULE("11a", InList(LCase(CasedSourceWord), kBaseFormsLikePasts))) Tense = 0;
   }
   // 11: "Broken windows": a past verb first in the sentence.
   if (RULE("11", TI == 1 && WordClass == 3 && Tense > 0)) {
