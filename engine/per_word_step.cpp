@@ -10,6 +10,7 @@
 
 #include "core/dispatch.h"
 #include "engine/per_word_rules.h"
+#include "rules_fi_en/fixed/expressions.h"
 
 #define PARLENTO_RULE_GROUP "perword.open"
 
@@ -143,6 +144,17 @@ Then RunOpening() {
   STEP("3");
   TakeLoweredSourceWord();
   CasedSourceWord = S(SI);
+  // 3a: a fixed expression the sentence preparation joined into one token:
+  //     "ei kestä" -- "you're welcome".
+  {
+    const fixed::FixedExpression* expression = nullptr;
+    const bool joined = CurrentWord.bad() || CurrentWord.str().find(' ') != std::string::npos;
+    if (joined && !CurrentWord.bad() && FiEn().is_true()) expression = fixed::FindFixedExpression(CurrentWord.str());
+    if (GATED(joined, "3a", Tri(expression != nullptr))) {
+      Emit(expression->english, expression->word_class);
+      return Then::kEnd;
+    }
+  }
   // 4: "PM" -- "pääministeri".
   if (GATED(SourceSlotIs(0, "PM"), "4", S(SI) == "PM")) {
     Emit("pääministeri"_cp, 2);
