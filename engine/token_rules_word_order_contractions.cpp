@@ -125,7 +125,9 @@ int FixedExpressionWords() {
     const Text& word = Back(back).get();
     if (word.bad() || word.str().empty()) break;
     phrase = LCase(word).str() + " " + phrase;
-    if (fixed::FindFixedExpression(phrase) != nullptr) found = words;
+    // The whole sentence: the first word is the sentence's and no word follows.
+    const bool whole = (SourceTokenCount - back == 1).is_true() && WordPos.Int() + 1 == static_cast<long long>(SentenceWords.size());
+    if (fixed::FindFixedExpression(phrase, whole) != nullptr) found = words;
   }
   return found;
 }

@@ -29,7 +29,9 @@ const Table& TheTable() {
   static const Table table = [] {
     Table t;
     for (const SourceRow& r : kExpressions) {
-      const std::string phrase = cp1252::FromUtf8(r.finnish);
+      // A row for a sentence alone is written "= words" and kept as "=words".
+      std::string phrase = cp1252::FromUtf8(r.finnish);
+      if (phrase.starts_with("= ")) phrase.erase(1, 1);
       // The first row of an expression wins.
       t.by_phrase.emplace(phrase, FixedExpression{Text(cp1252::FromUtf8(r.english)), r.word_class});
       t.last_words.insert(phrase.substr(phrase.rfind(' ') + 1));
@@ -41,8 +43,12 @@ const Table& TheTable() {
 
 }  // namespace
 
-const FixedExpression* FindFixedExpression(std::string_view phrase) {
+const FixedExpression* FindFixedExpression(std::string_view phrase, bool whole) {
   const Table& t = TheTable();
+  if (whole) {
+    const auto alone = t.by_phrase.find("=" + std::string(phrase));
+    if (alone != t.by_phrase.end()) return &alone->second;
+  }
   const auto it = t.by_phrase.find(std::string(phrase));
   return it == t.by_phrase.end() ? nullptr : &it->second;
 }

@@ -19,8 +19,10 @@ struct FixedExpression {
 constexpr int kMaxExpressionWords = 4;
 
 // The expression whose words, in small letters and separated by single
-// blanks, are `phrase`, or nullptr.
-const FixedExpression* FindFixedExpression(std::string_view phrase);
+// blanks, are `phrase`, or nullptr. `whole`: the words are the whole
+// sentence, where the rows written for a sentence alone also count ("Ei
+// kestä." is "You're welcome.", "se ei kestä kauan" is no thanks).
+const FixedExpression* FindFixedExpression(std::string_view phrase, bool whole = false);
 
 // Some expression ends with `lowered` (a word in small letters): the cheap
 // test before the preparation looks back for the rest of it.
