@@ -169,8 +169,15 @@ Then RunOpening() {
       const bool first = (SI == 1).is_true();
       // A local case or the translative is a complete prepositional phrase
       // (class 9, as "autossa" is "in the car"): a name takes no article.
-      // "Ranskan kieli" first in the sentence: the language.
-      const bool language_noun = form.genitive && BeginsWith(LCase(S(SI + 2)), "kiel").is_true();
+      // First in a sentence about a language ("Ranskan kieli on vaikea",
+      // "Englanti ei ole hänen äidinkielensä"): the language.
+      bool language_noun = false;
+      if (capital && first) {
+        for (long long k = 3; k <= SourceTokenCount.Int() && !language_noun; k += 2) {
+          const Text& word = S(Num(k)).get();
+          language_noun = !word.bad() && fixed::IsLanguageNoun(LCase(word).str());
+        }
+      }
       const bool country = capital && (!first || !(form.partitive || form.translative || language_noun));
       const Text& english = country ? form.country : form.language;
       if (form.preposition != "") {

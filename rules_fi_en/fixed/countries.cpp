@@ -131,6 +131,20 @@ void CapitaliseCountryWords(std::string& sentence) {
   }
 }
 
+bool IsLanguageNoun(const std::string& lower) {
+  // The forms of "kieli" in the singular and plural, with and without a
+  // possessive suffix; "kieltää" (forbid) and "kielto" (ban) are not among them.
+  static const std::vector<std::string> kForms = {
+      "kieli", "kielen", "kieltä", "kielenä", "kielellä", "kielessä", "kielestä", "kieleen", "kieleksi",
+      "kielet", "kielten", "kieliä", "kielissä", "kielistä", "kieliin", "kielillä",
+      "kieleni", "kielesi", "kielensä", "kielemme", "kielenne", "kieltään", "kieltäni", "kieltäsi"};
+  for (const std::string& form : kForms) {
+    const std::string f = cp1252::FromUtf8(form);
+    if (lower.size() >= f.size() && lower.compare(lower.size() - f.size(), f.size(), f) == 0) return true;
+  }
+  return false;
+}
+
 bool IsCountryWord(const Text& english) {
   if (english.bad()) return false;
   std::string lower = english.str();

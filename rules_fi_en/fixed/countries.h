@@ -30,6 +30,10 @@ bool FindCountryForm(const std::string& lower, CountryForm& form);
 // stays as it is: it is also a verb.
 void CapitaliseCountryWords(std::string& sentence);
 
+// `lower` is a form of "kieli" (language), alone or at the end of a
+// compound ("äidinkielensä"), so that a country word before it is its language.
+bool IsLanguageNoun(const std::string& lower);
+
 // `english` (in either case) is a country or language word of the table.
 bool IsCountryWord(const Text& english);
 

@@ -293,8 +293,9 @@ bool RulesThirtyThreeOn() {
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("03"), "34", CodesEndWith("03") && WordClass < 3 && PendingWord != "")) {
       ApplySourceCapitalisation();
       // 34a: a name or a language takes no article: "meni Ranskaan" -- "went
-      //      to France", "sano se englanniksi" -- "say it in English".
-      if (RULE("34a", BeginsWithCapital(Sr(0)) || Tri(fixed::IsCountryWord(Tr(0).get())))) {
+      //      to France", "sano se englanniksi" -- "say it in English". An
+      //      abbreviation in capitals keeps it ("puhui BBC:lle" -- "to the BBC").
+      if (RULE("34a", (BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get())))) {
         Tr(0) = PendingWord + " " + Tr(0);
       } else {
         Tr(0) = PendingWord + " the " + Tr(0);
