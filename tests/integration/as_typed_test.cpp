@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/cp1252.h"
 #include "engine/translate_api.h"
 #include "tests/support/real_data.h"
 
@@ -74,6 +75,43 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Ludvig XIV oli kuningas.", " XIV "},
       {"Arvo on 0xFF nyt.", " 0xFF "},
   });
+}
+
+// The translation of a text with CR LF line breaks, as the runner and the
+// window give it (UTF-8 in and out).
+std::string TranslateLines(const std::string& utf8, Direction direction) {
+  std::string text;
+  for (const char c : utf8) {
+    if (c == '\n') {
+      text += "\r\n";
+    } else {
+      text += c;
+    }
+  }
+  return cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(text), direction).text);
+}
+
+// A line break inside a sentence (hard-wrapped text) ends no sentence: the
+// sentence is translated whole, and each break comes back at a word
+// boundary of the translation. A break after a sentence's mark, before a
+// capital, or between paragraphs stays a sentence end.
+TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
+  const struct {
+    const char* text;
+    Direction direction;
+    const char* want;
+  } cases[] = {
+      {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "House is\r\nbig and\r\ncat is little."},
+      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "Cat is\r\nlittle."},
+      {"The house is\nbig.", Direction::kEnglishToFinnish, "Talo on\r\niso."},
+      {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "House is big.\r\nCat is little."},
+      {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "\r\nHouse is big."},
+      {"Talo on\n\niso.", Direction::kFinnishToEnglish, "\r\n\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = TranslateLines(c.text, c.direction);
+    EXPECT_NE(out.find(c.want), std::string::npos) << c.text << " gives " << cp1252::EscapeControls(out);
+  }
 }
 
 }  // namespace
