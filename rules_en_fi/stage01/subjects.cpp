@@ -12,6 +12,8 @@ namespace parlento::enfi01 {
 namespace {
 
 // Subject pronouns the verb phrase leaves before their verb.
+// Words between a pronoun and its verb that are no adverb of rule 3a.
+const char* const kNotAdverbs = " will would shall should can could may might must do does did not never ";
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
 // Verbs whose object takes a case of its own, by the English verb's forms:
 // the elative ("pit\xE4\xE4 jostakin"), the illative ("vastata johonkin"),
@@ -318,7 +320,29 @@ bool RunSubjectRules() {
   // 3: "they went": the verb phrase takes the verb after its pronoun.
   if (GATED(ClassIs(3) && CodesEnd("29"), "3", Tail("29") && WordClass == 3)) {
     if (Tense > 0) Tense = 1;
+    // 3a: an adverb that stood between the pronoun and its verb, put
+    //     before the pronoun by the entry's rule 25, goes after the verb:
+    //     "I really liked the film." gives "Minä pidin todella
+    //     elokuvasta.", not "Todella minä pidin elokuvasta."; a negative
+    //     adverb ("ei koskaan") stays in front.
+    //     The move is made when the sentence is done (PlaceAdverbAfterVerb),
+    //     so that the object's rules still find the verb alone in its slot.
+    const bool adverb_before = (SourceIndex > 4 && TI > 4).is_true() &&
+                               (InList(LCase(Sr(-4)), " i you he she it we they ") && codeR(-4) == "88" &&
+                                !InList(LCase(Sr(-2)), kNotAdverbs) &&
+                                Tr(-3) == " " && Tr(-4) != "" && !BeginsWith(Tr(-4), "ei ") &&
+                                !Contains(Tr(-4), " "))
+                                   .is_true();
+    Text adverb;
+    adverb = Tr(-4);
     BuildFinnishVerbPhrase();
+    if (adverb_before && WordDoneFlag > 0 &&
+        RULE("3a", Tr(-4) == adverb && Tr(-3) == " " && Tr(-1) == " " && Tr(0) != "" && !Contains(Tr(0), " "))) {
+      MovedAdverbSlot = TI - 4;
+      MovedAdverbVerbSlot = TI;
+      MovedAdverb = adverb;
+      MovedAdverbVerb = Tr(0);
+    }
     if (WordDoneFlag > 0) return kLeave;
   }
   // 4, 5: "tarina about" / "huhu of": the next word reads "from".
@@ -484,3 +508,24 @@ bool RunSubjectRules() {
 }
 
 }  // namespace parlento::enfi01
+
+namespace parlento {
+
+// 3a, at the sentence's end: the adverb after its verb, when both slots
+// still hold what rule 3a saw ("myös" before "he ostivat auton": "he
+// ostivat myös auton"); a verb slot that later rules rewrote keeps the
+// order rule 25 gave.
+void PlaceAdverbAfterVerb() {
+  core::Tolerant tolerant;
+  if (!(MovedAdverbSlot > 0).is_true()) return;
+  const Num adverb_slot = MovedAdverbSlot;
+  const Num verb_slot = MovedAdverbVerbSlot;
+  MovedAdverbSlot = 0;
+  if (!(LCase(T(adverb_slot)) == MovedAdverb).is_true()) return;
+  const Text verb = T(verb_slot);
+  if (!(LCase(verb) == MovedAdverbVerb || BeginsWith(LCase(verb), MovedAdverbVerb + " ")).is_true()) return;
+  T(verb_slot) = Left(verb, Len(MovedAdverbVerb)) + " " + MovedAdverb + Mid(verb, Len(MovedAdverbVerb) + 1);
+  T(adverb_slot) = "";
+}
+
+}  // namespace parlento
