@@ -213,6 +213,9 @@ bool RunEntryRepairs() {
     if (!ambiguous || (Sr(1) != " " || InList(Sr(2), kAfterObject)).is_true()) {
       for (ObjectPronoun& row : kObjectPronouns) {
         if (!(LCase(Sr(0)) == row.english && !Contains(Tr(0), " ")).is_true()) continue;
+        // "it" after a verb phrase that ends in its preposition ("gave up
+        // on it") is left to the later rules.
+        if (row.english[0] == 'i' && row.english[1] == 't' && InList(verb, PrepositionList).is_true()) continue;
         if (!core::Fire(row.site, true)) continue;
         if (InList(verb, kElativeVerbs).is_true()) {
           Tr(0) = row.elative;

@@ -12,6 +12,10 @@ namespace parlento::enfi01 {
 namespace {
 
 // Subject pronouns the verb phrase leaves before their verb.
+// Source words before a name that make it no object of rule 2j.
+const char* const kNotObjectWords =
+    " is are am was were be been being has have had do does did can could will would shall should may might must"
+    " let to of and or but than as like ";
 // Words between a pronoun and its verb that are no adverb of rule 3a.
 const char* const kNotAdverbs = " will would shall should can could may might must do does did not never ";
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
@@ -276,6 +280,39 @@ bool RunSubjectRules() {
         Inflect(TI, 1, 1);
         return AppendAndLeave("01");
       }
+    }
+  }
+  // 2j: "I met Tom." gives "Minä tapasin Tomin.": a name right after its
+  //     verb (a subject pronoun's, "8888", or a noun's, "03") is its object,
+  //     in the case the verb governs ("Pidän Tomista", "Rakastan Annaa"),
+  //     else whole, the genitive. Not after a form of "olla" ("Tämä on Tom").
+  if (WordClass < 3 && PluralFlag == 0 && (SI > 4 && TI > 2).is_true() && (Tr(-1) == " ").is_true() &&
+      (Tail("03") || (Tail("8888") && InList(Tr(-4), kObjectSubjects))).is_true() &&
+      BeginsWithCapital(CasedSourceWord).is_true() && (Sr(-1) == " ").is_true() &&
+      !(Sr(1) == " " && BeginsWithCapital(Sr(2))).is_true() && !Contains(Tr(0), " ").is_true() &&  // "New York City"
+      !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
+      !InList(LCase(Sr(-2)), kNotObjectWords).is_true()) {
+    Governed governs = Governed::kIllative;
+    bool found = false;
+    for (const GovernedVerb& row : kGovernedVerbs) {
+      if (!found && InList(LCase(Sr(-2)), row.forms).is_true()) {
+        governs = row.governs;
+        found = true;
+      }
+    }
+    if (RULE("2j", true)) {
+      Paradigm(1, TI);
+      if (!found) {
+        Tr(0) = Stem(TI) + FormTable(1);
+      } else if (governs == Governed::kIllative) {
+        Tr(0) = Stem(TI) + FormTable(8);
+      } else if (governs == Governed::kElative) {
+        Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
+      } else {
+        Tr(0) = Stem(TI) + FormTable(7);
+      }
+      CapitaliseR(0);
+      return AppendAndLeave("01");
     }
   }
   // 2b: "hän avasi" + "the door": the object after a subject pronoun and
