@@ -133,6 +133,10 @@ QString FinnishProblemText(const QString& english) {
       {"is empty", "on tyhj\xC3\xA4"},
       {"cannot be read", "ei ole luettavissa"},
       {"is cut short", "on katkennut kesken"},
+      {"is damaged", "on vioittunut"},
+      {"is a folder", "on kansio eik\xC3\xA4 tiedosto"},
+      {"is not a regular file", "ei ole tavallinen tiedosto, eik\xC3\xA4 sit\xC3\xA4 lueta"},
+      {"is too large", "on liian suuri, eik\xC3\xA4 sit\xC3\xA4 lueta"},
   };
   QString finnish = QStringLiteral("on viallinen");
   for (const auto& [kind, text] : kKinds) {
