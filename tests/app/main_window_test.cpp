@@ -449,6 +449,9 @@ TEST_F(AppTest, InterfaceLanguageSwitchChangesCaptionsAndHelpOnly) {
   window_->ToggleHelp();
   window_->ToggleHelp();
   EXPECT_EQ(window_->Help()->TextBox()->toPlainText(), QStringLiteral("Suomenkielinen ohje.\n"));
+  // Esc closes the help, as it closes the other windows.
+  QTest::keyClick(window_->Help()->TextBox(), Qt::Key_Escape);
+  EXPECT_FALSE(window_->Help()->isVisible());
 }
 
 TEST_F(AppTest, MouseReleaseSetsTheDirectionOfTheBox) {
