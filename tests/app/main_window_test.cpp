@@ -518,6 +518,10 @@ TEST_F(AppTest, CtrlDLooksUpTheSelectionOrTheWordAtTheCaret) {
   QTest::keyClick(box, Qt::Key_D, Qt::ControlModifier);
   EXPECT_TRUE(window_->Dictionary()->isVisible());
   EXPECT_EQ(window_->Dictionary()->SearchBox()->text(), QStringLiteral("koira"));
+  // Not over the button row (its own button among them), on a screen too
+  // small to hold it beside the main window.
+  ClickLabel* button = window_->TextButton(3);
+  EXPECT_GE(window_->Dictionary()->frameGeometry().top(), button->mapToGlobal(QPoint(0, button->height())).y());
   cursor.setPosition(10);
   cursor.setPosition(16, QTextCursor::KeepAnchor);  // "nukkuu" selected
   box->setTextCursor(cursor);
