@@ -120,7 +120,7 @@ const SentenceRow kReadings[] = {
     {"tulen: I + tulla", "Tulen huomenna.", "I come tomorrow."},
     {"luulen: I + luulla", "Luulen niin.", "I think so."},
     {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is in church."},
-    {"kerro: the imperative", "Kerro minulle.", "Tell to me."},
+    {"kerro: the imperative", "Kerro minulle.", "Tell me."},
     {"haluaa: wants", "Tom haluaa lähteä.", "Tom wants to go."},
     // The persons of olla held whole carry their subject, also where the
     // sentence preparation dropped the pronoun.
