@@ -127,7 +127,7 @@ const SentenceRow kReadings[] = {
     {"olen: I am", "Olen väsynyt.", "I am tired."},
     {"minä olen: I am", "Minä olen väsynyt.", "I am tired."},
     {"olet: you are", "Sinä olet oikeassa.", "You are right."},
-    {"olemme: we are", "Olemme kotona.", "We are home."},
+    {"olemme: we are", "Olemme kotona.", "We are at home."},
     {"after että", "Luulen, että olet oikeassa.", "that you are right."},
     {"kotoisin: originally", "Olen kotoisin Kuopiosta.", "I am originally from Kuopio."},
     {"tomilla: the name, not 'on'", "Tomilla ei ole omaa toimistoa.", "Tom hasn't"},
