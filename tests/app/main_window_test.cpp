@@ -208,12 +208,13 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   // The box keeps the text as typed, double blanks and all.
   EXPECT_EQ(source->toPlainText(),
             QStringLiteral("Kissa istuu.\n\n  Koira  nukkuu, xyzzyplugh nukkuu.\nÄiti ja xyzzyplugh ja qwrtzkvbnm!"));
-  // The layout: the same lines, paragraph break and indent as the source.
+  // The layout: the same lines, paragraph break and indent as the source
+  // (its two blanks as typed).
   const QStringList lines = window_->TextBox(1)->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 4) << window_->TextBox(1)->toPlainText().toStdString();
   EXPECT_EQ(lines[0], QStringLiteral("Cat sits."));
   EXPECT_TRUE(lines[1].isEmpty());
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral(" Dog sleeps,"))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  Dog sleeps,"))) << lines[2].toStdString();
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Mother and "))) << lines[3].toStdString();
   EXPECT_TRUE(lines[3].endsWith(QStringLiteral("qwrtzkvbnm!"))) << lines[3].toStdString();
   EXPECT_EQ(Items(window_->UnknownWordsList()), (QStringList{"xyzzyplugh", "qwrtzkvbnm"}));
