@@ -181,14 +181,17 @@ bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::s
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find(' ', at);
     if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(at, end - at);
+    const std::string word = Lower(text.substr(at, end - at));
+    const bool capital = cp1252::Lower(static_cast<unsigned char>(text[at])) != static_cast<unsigned char>(text[at]);
     for (std::size_t i = 0; i < old_forms.size(); ++i) {
       if (word != old_forms[i]) continue;
       // The old gloss's own tail ("look for") goes with it.
       std::size_t replace_end = end;
       const std::string from_tail = from.size() > from_first.size() ? from.substr(from_first.size()) : "";
       if (!from_tail.empty() && text.compare(end, from_tail.size(), from_tail) == 0) replace_end = end + from_tail.size();
-      text.replace(at, replace_end - at, new_forms[i] + to_tail);
+      std::string form = new_forms[i] + to_tail;
+      if (capital) form[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(form[0])));
+      text.replace(at, replace_end - at, form);
       return true;
     }
     at = end + 1;
@@ -253,13 +256,31 @@ void ApplyGovernment() {
   // 2: a pending preposition of the case ("musiikista" -- "from"): the one
   //    the governing word asks for.
   if (!done && PendingWord != "") {
-    if (RULE("2", Tri(true))) PendingWord = row->preposition;
+    // 2a: a personal pronoun ("sinusta", which the rules code as a subject
+    //     and whose pending preposition they drop) takes its object form
+    //     and the preposition in its own slot: "välitän sinusta" -- "about
+    //     you".
+    static constexpr std::string_view kObjects[][2] = {{"i", "me"},    {"you", "you"},   {"he", "him"}, {"she", "her"},
+                                                      {"we", "us"},   {"they", "them"}, {"it", "it"}};
+    std::string object;
+    for (const auto& pair : kObjects)
+      if (Lower(english) == pair[0]) object = pair[1];
+    if (!object.empty()) {
+      if (RULE("2a", Tri(true))) {
+        T(TI) = Text(row->preposition.str().empty() ? object : row->preposition.str() + " " + object);
+        WordClass = 9;
+        PendingWord = "";
+      }
+    } else if (RULE("2", Tri(true))) {
+      PendingWord = row->preposition;
+    }
     done = true;
   }
-  // 3: an object in the partitive with a preposition ("odotan bussia" --
-  //    "for the bus"): a pronoun takes it in its own slot ("kuuntele minua"
-  //    -- "to me"), a noun as its pending preposition.
-  if (!done && finnish_case == "par" && row->preposition != "") {
+  // 3: a word in the case without a pending preposition (a partitive
+  //    object, "odotan bussia" -- "for the bus", or a form the dictionary
+  //    holds whole): a pronoun takes the preposition in its own slot
+  //    ("kuuntele minua" -- "to me"), a noun as its pending preposition.
+  if (!done && row->preposition != "") {
     if (RULE("3", Tri(true))) {
       static constexpr std::string_view kObjectPronouns[] = {"me", "you", "him", "her", "us", "them", "it"};
       bool pronoun = false;
