@@ -128,6 +128,18 @@ std::string Lower(const std::string& s) {
 // ("to me", "from me", "of it").
 constexpr std::string_view kGlossPrepositions[] = {"to ", "from ", "of ", "about ", "for ", "at ", "with ", "in ", "on ", "by "};
 
+// The object form of a personal pronoun in either form ("he", "him" --
+// "him"), empty for any other word.
+std::string ObjectPronoun(const std::string& english) {
+  static constexpr std::string_view kObjects[][2] = {
+      {"i", "me"},    {"me", "me"}, {"you", "you"}, {"he", "him"},  {"him", "him"}, {"she", "her"}, {"her", "her"},
+      {"we", "us"},   {"us", "us"}, {"they", "them"}, {"them", "them"}, {"it", "it"}};
+  const std::string lower = Lower(english);
+  for (const auto& pair : kObjects)
+    if (lower == pair[0]) return std::string(pair[1]);
+  return "";
+}
+
 }  // namespace
 
 const GovernmentRow* FindGovernment(const std::string& headword, const std::string& finnish_case) {
@@ -140,6 +152,8 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   std::string w = lower;
   // A possessive suffix: "lomastasi", "isäänsä".
   for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+    // ("suomeksi" ends in the translative, not in "-si".)
+    if (suffix == std::string_view("si") && Ends(w, "ksi")) continue;
     if (w.size() > suffix.size() + 3 && Ends(w, suffix)) {
       w.erase(w.size() - suffix.size());
       break;
@@ -260,11 +274,7 @@ void ApplyGovernment() {
     //     and whose pending preposition they drop) takes its object form
     //     and the preposition in its own slot: "välitän sinusta" -- "about
     //     you".
-    static constexpr std::string_view kObjects[][2] = {{"i", "me"},    {"you", "you"},   {"he", "him"}, {"she", "her"},
-                                                      {"we", "us"},   {"they", "them"}, {"it", "it"}};
-    std::string object;
-    for (const auto& pair : kObjects)
-      if (Lower(english) == pair[0]) object = pair[1];
+    const std::string object = ObjectPronoun(english);
     if (!object.empty()) {
       if (RULE("2a", Tri(true))) {
         T(TI) = Text(row->preposition.str().empty() ? object : row->preposition.str() + " " + object);
@@ -282,11 +292,9 @@ void ApplyGovernment() {
   //    ("kuuntele minua" -- "to me"), a noun as its pending preposition.
   if (!done && row->preposition != "") {
     if (RULE("3", Tri(true))) {
-      static constexpr std::string_view kObjectPronouns[] = {"me", "you", "him", "her", "us", "them", "it"};
-      bool pronoun = false;
-      for (std::string_view p : kObjectPronouns) pronoun = pronoun || Lower(english) == p;
-      if (pronoun) {
-        T(TI) = row->preposition + " " + word;
+      const std::string object = ObjectPronoun(english);
+      if (!object.empty()) {
+        T(TI) = row->preposition + " " + Text(object);
         WordClass = 9;
       } else {
         PendingWord = row->preposition;
