@@ -192,7 +192,8 @@ Then RunOpening() {
   }
   // 3c: "kuin" after a comparative in its clause: "isompi kuin tuo" --
   //     "bigger than that", "enemmän aikaa kuin" -- "more time than"; after
-  //     "niin" and an adjective: "niin pitkä kuin" -- "as tall as".
+  //     "niin" or "yhtä" and an adjective: "niin pitkä kuin" -- "as tall as",
+  //     "yhtä hyvä kuin" -- "as good as".
   if (GATED(core::TextIs(CurrentWord, "kuin"), "3c", FiEn() && CurrentWord == "kuin")) {
     bool compares = false;
     for (long long k = SI.Int() - 2; k >= 1 && !compares; k -= 2) {
@@ -221,8 +222,15 @@ Then RunOpening() {
       return Then::kEnd;
     }
     // (The adjective's slot is TI - 1 here, the separator after it TI.)
-    if (SI > 4 && LCase(S(SI - 4)) == "niin" && TI > 3 && T(TI - 3) == "so") {
+    if (SI > 4 && TI > 3 && ((LCase(S(SI - 4)) == "niin" && T(TI - 3) == "so") ||
+                             (LCase(S(SI - 4)) == "yhtä"_cp && T(TI - 3) == "just as"))) {
       T(TI - 3) = "as";
+      Emit("as", 8);
+      return Then::kEnd;
+    }
+    // (The rules may have joined "just as" and the adjective in one slot.)
+    if (SI > 4 && TI > 1 && LCase(S(SI - 4)) == "yhtä"_cp && BeginsWith(T(TI - 1), "just as ")) {
+      T(TI - 1) = Mid(T(TI - 1), 6);
       Emit("as", 8);
       return Then::kEnd;
     }
