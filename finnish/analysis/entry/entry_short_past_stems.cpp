@@ -8,6 +8,7 @@
 
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
+#include "finnish/verb_forms.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 
@@ -64,7 +65,7 @@ bool RunBlockP() {
   // person's subject pending. "näin" is the adverb "like this" far more
   // often than "I saw": it is left to its own entry.
   const std::string& word = CurrentWord.bad() ? std::string() : CurrentWord.str();
-  if (word.size() < 4 || word.size() > 12) return false;
+  if (word.size() < 3 || word.size() > 16) return false;
   // The stem and the ending, the word in two parts.
   auto is = [&word](std::string_view stem, std::string_view ending) {
     return word.size() == stem.size() + ending.size() && word.compare(0, stem.size(), stem) == 0 &&
@@ -72,6 +73,36 @@ bool RunBlockP() {
   };
   // "näin" meets no past stem.
   const bool like_this = word == std::string_view("n\xE4in");
+  // P1a: a form of one of the commonest verbs as the paradigm builder makes
+  // it: "jäi" -- "stayed", "juoksimme" -- "we ran", "lähtee" -- "leaves",
+  // "voisit" -- "you could": the verb, its tense, the person's subject
+  // pending.
+  if (const verb_forms::Reading* reading = like_this ? nullptr : verb_forms::Find(word)) {
+    if (!RULE("P1a", Tri(true))) return false;
+    if (!Try(static_cast<int>(word.size()), reading->headword.c_str())) return false;
+    if (!KeepVerb()) return false;
+    using verb_forms::Kind;
+    switch (reading->kind) {
+      case Kind::kPresentPerson:
+      case Kind::kPastPerson:
+      case Kind::kConditionalPerson:
+        PendingWord = reading->subject;
+        break;
+      case Kind::kPresentThird:
+        PluralFlag = 1;
+        break;
+      case Kind::kConditionalThird:
+        PendingWord = "would";
+        break;
+      default:
+        break;
+    }
+    if (reading->kind == Kind::kPastPerson || reading->kind == Kind::kPastThird || reading->kind == Kind::kPastPlural) {
+      Tense = 1;
+    }
+    return true;
+  }
+  if (word.size() < 4 || word.size() > 12) return false;
   for (const ShortPast& past : kShortPasts) {
     if (like_this) break;
     // The first letter first: most words begin with none of the stems.
