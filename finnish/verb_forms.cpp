@@ -14,6 +14,41 @@ constexpr const char* kCommonVerbsUtf8[] = {
 #include "finnish/common_verbs.inc"
 };
 
+// Imperatives of the common verbs ("tee", "tule"): finite, but no reading
+// of their own here.
+std::unordered_map<std::string, bool>& Imperatives() {
+  static std::unordered_map<std::string, bool> imperatives;
+  return imperatives;
+}
+
+// The finite forms of "olla" and of the negative verb, and the words that
+// end a clause.
+constexpr std::string_view kOtherFinite =
+    " on ovat oli olivat olen olet olemme olette olin olit olimme olitte olisi olisin olisit olisimme olisitte "
+    "olisivat ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
+constexpr std::string_view kClauseEnds =
+    " ja tai mutta kun jos ett\xE4 koska vaikka kuin joka jotka mik\xE4 mit\xE4 miss\xE4 miksi kuka ";
+
+// Words of time to come.
+constexpr std::string_view kFutureWords =
+    " huomenna ylihuomenna ensi pian my\xF6hemmin tulevaisuudessa huomisaamuna huomisiltana ";
+
+// Forms left to the ending rules: another word's far more often than this
+// verb's ("soi" rings, of "soida", more than it granted, of "suoda"; "tuo"
+// is the pronoun "that" more than it brings).
+constexpr std::string_view kLeftToTheRules = " soi tuo ";
+
+// Verbs English says as modals, whose present takes no "will" before a word
+// of time to come: "Voin tulla huomenna.": "I can come tomorrow."
+constexpr std::string_view kModalVerbs =
+    " voida saattaa t\xE4yty\xE4 t\xE4ytyy pit\xE4\xE4 joutua osata saada haluta aikoa ehti\xE4 voi saa ";
+
+bool Framed(std::string_view list, const std::string& word) {
+  if (word.empty()) return false;
+  const std::string framed = " " + word + " ";
+  return list.find(framed) != std::string_view::npos;
+}
+
 std::unordered_map<std::string, Reading>& Index() {
   static std::unordered_map<std::string, Reading> index;
   return index;
@@ -129,7 +164,8 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
   // "tule" makes "tulee"; "saa", "juo" and "käy" stay as they are.
   const char last = third.back();
   if (IsVowel(last)) add(EndsLong(third) ? third : third + last, Kind::kPresentThird, "");
-  add(third + plural, Kind::kPresentPlural, "");
+  // The third person plural ("tulevat") is as often the participle ("tulevat
+  // vuodet", the coming years): the ending rules weigh it by the sentence.
   add(past, Kind::kPastThird, "");
   add(past + plural, Kind::kPastPlural, "");
   add(conditional, Kind::kConditionalThird, "");
@@ -140,12 +176,52 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
 void Build() {
   auto& index = Index();
   index.clear();
+  Imperatives().clear();
   for (const std::string& verb : CommonVerbs()) {
     // "olla" has forms of its own ("on", "ovat") that every rule knows whole.
     if (verb == "olla") continue;
-    for (auto& [form, reading] : FormsOf(verb)) index.emplace(form, reading);
+    for (auto& [form, reading] : FormsOf(verb)) {
+      if (!Framed(kLeftToTheRules, form)) index.emplace(form, reading);
+    }
+    const std::vector<std::string> weak = Slots(verb, 0);
+    if (!weak[1].empty()) Imperatives().emplace(weak[1], true);
   }
 }
+
+namespace {
+
+// Some word of the clause of the source word at `index` (itself left out)
+// meets `test`.
+template <class Test>
+bool ClauseHolds(long long index, Test test) {
+  if (SourceTokenCount.bad()) return false;
+  const long long count = SourceTokenCount.Int();
+  for (int step : {-1, 1}) {
+    for (long long i = index + step; i >= 1 && i <= count; i += step) {
+      const Text& t = SourceTokens(Num(static_cast<double>(i))).get();
+      if (t.bad()) break;
+      const std::string w = LCase(t).str();
+      if (w.find(',') != std::string::npos || w.find(';') != std::string::npos) break;
+      if (Framed(kClauseEnds, w)) break;
+      if (test(w)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ClauseHasFutureTimeWord(long long index) {
+  return ClauseHolds(index, [](const std::string& w) { return Framed(kFutureWords, w); });
+}
+
+bool ClauseHasOtherFiniteVerb(long long index) {
+  return ClauseHolds(index, [](const std::string& w) {
+    return Framed(kOtherFinite, w) || Index().count(w) > 0 || Imperatives().count(w) > 0;
+  });
+}
+
+bool IsModal(const std::string& verb) { return Framed(kModalVerbs, verb); }
 
 const Reading* Find(std::string_view word) {
   const auto& index = Index();

@@ -15,7 +15,7 @@ namespace parlento::verb_forms {
 enum class Kind : unsigned char {
   kPresentPerson,      // "tulen", "tulet", "tulemme", "tulette": the subject pending
   kPresentThird,       // "tulee"
-  kPresentPlural,      // "tulevat"
+  kPresentPlural,      // "tulevat" (not indexed: as often the participle)
   kPastPerson,         // "tulin", "tulit", "tulimme", "tulitte": the subject pending
   kPastThird,          // "tuli"
   kPastPlural,         // "tulivat"
@@ -40,7 +40,22 @@ const std::vector<std::string>& CommonVerbs();
 // as loaded now. A form two verbs share keeps the commoner verb's reading.
 void Build();
 
+// The verb is one English says as a modal ("voida": can): no "will" before it.
+bool IsModal(const std::string& verb);
+
 // The reading of a form of a common verb, or null.
 const Reading* Find(std::string_view word);
+
+// The clause of the source word at `index` holds a finite verb other than
+// that word: a form of a common verb, of "olla" or of the negative verb, or
+// an imperative of a common verb. The clause ends at a comma and at a
+// conjunction ("ja", "kun", "että" ...). "Tuli on kuuma." holds "on"; in
+// "Lääkäri tuli." "tuli" is the only candidate.
+bool ClauseHasOtherFiniteVerb(long long index);
+
+// The clause of the source word at `index` holds a word of time to come
+// ("huomenna", "ensi viikolla", "pian"): a present verb there is said of the
+// future ("Soitan huomenna.": "I'll call tomorrow.").
+bool ClauseHasFutureTimeWord(long long index);
 
 }  // namespace parlento::verb_forms

@@ -6,14 +6,16 @@
 #include "core/state.h"
 #include "core/text_sentence.h"
 #include "engine/procedures.h"
+#include "finnish/verb_forms.h"
 
 namespace parlento::fi_en {
 namespace {
 
 // Finnish words that put the sentence in the moment: "Hän nukkuu nyt."
 constexpr std::string_view kNowWords = " nyt parhaillaan paraikaa hetkellä "_cp;
-// English verbs of the weather, said of the moment: "Sataa.": "It is raining."
-constexpr std::string_view kWeatherVerbs = " rain snow shine blow pour ";
+// English verbs said of the moment: the weather ("Sataa.": "It is raining.")
+// and what approaches ("Bussi tulee.": "The bus is coming.").
+constexpr std::string_view kWeatherVerbs = " rain snow shine blow pour come ";
 
 bool Framed(std::string_view list, const std::string& word) {
   if (word.empty()) return false;
@@ -23,9 +25,17 @@ bool Framed(std::string_view list, const std::string& word) {
   return false;
 }
 
+long long SourceSlot() { return SourceIndex.bad() ? 0 : SourceIndex.Int(); }
+
 }  // namespace
 
+bool FutureMeant() {
+  if (!LookedUpForm.bad() && verb_forms::IsModal(LookedUpForm.str())) return false;
+  return verb_forms::ClauseHasFutureTimeWord(SourceSlot());
+}
+
 bool EnglishProgressiveWanted() {
+  if (FutureMeant()) return false;
   const Text& verb = TargetTokens(TargetIndex).get();
   if (!verb.bad() && Framed(kWeatherVerbs, verb.str())) return true;
   if (SourceTokenCount.bad()) return false;
@@ -37,7 +47,16 @@ bool EnglishProgressiveWanted() {
   return false;
 }
 
+bool SimplePresentWanted() {
+  if (!LookedUpForm.bad() && verb_forms::IsModal(LookedUpForm.str())) return false;
+  return !EnglishProgressiveWanted();
+}
+
 void MakeSimplePresent() {
+  if (FutureMeant()) {
+    TargetTokens(TargetIndex) = "will " + TargetTokens(TargetIndex);
+    return;
+  }
   if ((PluralSubject > 0).is_true()) return;
   MakeSForm();
 }

@@ -14,9 +14,18 @@ namespace parlento::fi_en {
 // weather's ("rain", "shine").
 bool EnglishProgressiveWanted();
 
+// The present verb in the current target slot is to be finished as a
+// simple present here: English does not use the progressive of it, and it is
+// no modal ("täytyy": must, which later stages finish from "is must").
+bool SimplePresentWanted();
+
+// The clause holds a word of time to come: its present is said of the
+// future ("Hän tulee huomenna.": "He will come tomorrow.").
+bool FutureMeant();
+
 // The simple present of the verb in the current target slot: its -s form
 // after a singular subject of the third person, the base form after a
-// plural one.
+// plural one; "will" and the base form where the future is meant.
 void MakeSimplePresent();
 
 }  // namespace parlento::fi_en

@@ -448,7 +448,7 @@ bool RunBlockA() {
     if (GATED(NumAbove(PluralSubject, 0), "68e", PluralSubject > 0)) {
       // 68g: "Ihmiset asuvat täällä." -- "People live here.": the
       //      progressive only where English uses it (aspect.h).
-      if (RULE("68g", Tri(!EnglishProgressiveWanted()))) return AppendAndLeave("03");
+      if (RULE("68g", Tri(SimplePresentWanted()))) return AppendAndLeave("03");
       IngFormFlag = 1;
       MakeIngForm();
       Tr(0) = "are " + Tr(0);

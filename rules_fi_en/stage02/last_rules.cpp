@@ -173,7 +173,7 @@ bool RunSubjectsAndVerbs() {
                                          WordClass == 3 && PluralFlag == 1 && Tense == 0)) {
     // 23a: "Hän asuu Oulussa." -- "He lives in Oulu.": the progressive only
     //      where English uses it (aspect.h), else the simple present.
-    if (RULE("23a", Tri(!EnglishProgressiveWanted()))) {
+    if (RULE("23a", Tri(SimplePresentWanted()))) {
       MakeSimplePresent();
       return Finish("03");
     }

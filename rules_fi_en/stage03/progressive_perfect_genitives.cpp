@@ -92,7 +92,7 @@ bool ProgressivePerfectGenitives() {
     if (GATED(slots.Misses(0) || ClassIs(3), "2", !Contains(Tr(0), " ") && EndsInDoubleVowel() && WordClass == 3)) {
       // 2a: "Hän tietää." -- "He knows.": the progressive only where
       //     English uses it (aspect.h), else the simple present.
-      if (RULE("2a", Tri(!EnglishProgressiveWanted()))) {
+      if (RULE("2a", Tri(SimplePresentWanted()))) {
         MakeSimplePresent();
         return AppendAndLeave("03");
       }
@@ -119,7 +119,7 @@ bool ProgressivePerfectGenitives() {
       if (RULE("3c", Val(Tr(-2)) == 0 && BeginsWithCapital(Tr(-2)))) auxiliary = "is ";
       if (RULE("3d", EndsInDoubleVowel())) {
         // 3e: the simple present where English does not use the progressive.
-        if (RULE("3e", Tri(!EnglishProgressiveWanted()))) {
+        if (RULE("3e", Tri(SimplePresentWanted()))) {
           MakeSimplePresent();
           return AppendAndLeave("03");
         }

@@ -91,7 +91,7 @@ const SentenceRow kAnalysis[] = {
     {"street name in the adessive", "Koira asuu Koivukadulla.", "Dog lives on the Koivu Road."},
     // "hän" is a pronoun (class 5) coded as a subject pronoun; the second
     // stage makes the present "asuu" after it progressive.
-    {"street name with a genitive n", "Hän asuu Koivunkadulla.", "He is living on the Koivu Road."},
+    {"street name with a genitive n", "Hän asuu Koivunkadulla.", "He lives on the Koivu Road."},
     // D19 ("-ttu"): the past participle of "maalata", "painted", and of
     // "avata", "opened".
     {"past participle in -ttu", "Talo on maalattu.", "House has been painted."},

@@ -77,11 +77,24 @@ bool RunBlockP() {
   // it: "jäi" -- "stayed", "juoksimme" -- "we ran", "lähtee" -- "leaves",
   // "voisit" -- "you could": the verb, its tense, the person's subject
   // pending.
-  if (const verb_forms::Reading* reading = like_this ? nullptr : verb_forms::Find(word)) {
+  // After a negative verb the present stem is its own form ("en juo": "I do
+  // not drink"), which the negation rules make.
+  const verb_forms::Reading* reading = like_this ? nullptr : verb_forms::Find(word);
+  if (reading != nullptr && InList(LCase(S(SourceIndex - 2)), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
+  if (reading != nullptr) {
     if (!RULE("P1a", Tri(true))) return false;
     if (!Try(static_cast<int>(word.size()), reading->headword.c_str())) return false;
     if (!KeepVerb()) return false;
     using verb_forms::Kind;
+    // P1b: a present said of the future: "Soitan huomenna." -- "I will call
+    //      tomorrow."
+    const bool future = (reading->kind == Kind::kPresentPerson || reading->kind == Kind::kPresentThird) &&
+                        !verb_forms::IsModal(reading->headword) &&
+                        verb_forms::ClauseHasFutureTimeWord(SourceIndex.bad() ? 0 : SourceIndex.Int());
+    if (future && RULE("P1b", Tri(true))) {
+      PendingWord = std::string(reading->subject) + (*reading->subject ? " will" : "will");
+      return true;
+    }
     switch (reading->kind) {
       case Kind::kPresentPerson:
       case Kind::kPastPerson:
