@@ -3,7 +3,7 @@
 // right by their source word, year phrases, waiting verbs and
 // prepositional nouns.
 #include "core/word_marks.h"
-#include "rules_fi_en/stage01.h"
+#include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.A"
 

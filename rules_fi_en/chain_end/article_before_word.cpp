@@ -3,7 +3,7 @@
 // met again in the translation gives "the house". SeenWords remembers the
 // base forms introduced with "a" or "an" for the whole translation.
 #include "core/rules.h"
-#include "rules_fi_en/chain_end.h"
+#include "rules_fi_en/chain_end/chain_end.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.article-before-previous"
 
