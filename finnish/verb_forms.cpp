@@ -120,6 +120,23 @@ bool EndsLong(const std::string& stem) {
   return kDiphthongs.find(pair) != std::string_view::npos;
 }
 
+// The stem the imperative endings of the plural follow ("tul" of "tulla"),
+// or "" where the base form shows none.
+std::string ImperativeStem(const std::string& verb) {
+  const std::size_t n = verb.size();
+  if (n < 3) return "";
+  const char a = verb[n - 1];
+  if (a != 'a' && a != '\xE4') return "";
+  const char b = verb[n - 2];
+  const char c = verb[n - 3];
+  if (IsVowel(b)) return verb.substr(0, n - 1);                       // puhua, lukea, ottaa
+  if (b == 'd') return verb.substr(0, n - 2);                          // syödä, tehdä, saada
+  if (b == 't' && IsVowel(c)) return verb.substr(0, n - 1);            // pelata, haluta
+  if ((b == 'l' || b == 'n' || b == 'r') && c == b) return verb.substr(0, n - 2);  // tulla, mennä, purra
+  if (b == 't' && c == 's') return verb.substr(0, n - 2);              // juosta, pestä
+  return "";
+}
+
 struct Person {
   const char* ending;
   const char* subject;
@@ -168,6 +185,13 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
   // vuodet", the coming years): the ending rules weigh it by the sentence.
   add(past, Kind::kPastThird, "");
   add(past + plural, Kind::kPastPlural, "");
+  // The imperative of the plural from the base form's stem: "tulla" "tul-",
+  // "syödä" "syö-", "juosta" "juos-", "pelata" "pelat-", "puhua" "puhu-".
+  const std::string stem = ImperativeStem(verb);
+  if (!stem.empty()) {
+    add(stem + (back ? "kaa" : "k\xE4\xE4"), Kind::kImperativePlural, "");
+    add(stem + (back ? "kaamme" : "k\xE4\xE4mme"), Kind::kImperativeWe, "let us");
+  }
   add(conditional, Kind::kConditionalThird, "");
   add(conditional + plural, Kind::kConditionalThird, "");
   return forms;

@@ -21,6 +21,8 @@ enum class Kind : unsigned char {
   kPastPlural,         // "tulivat"
   kConditionalPerson,  // "tulisin", "tulisit", "tulisimme", "tulisitte": "i would" ...
   kConditionalThird,   // "tulisi", "tulisivat": "would"
+  kImperativePlural,   // "tulkaa": "come"
+  kImperativeWe,       // "tulkaamme": "let us come"
 };
 
 struct Reading {

@@ -4,7 +4,9 @@
 // the present ("tulen" -- "I come", "menen" -- "I go", "asut" -- "you
 // live"). Without it the endings read these words as other words' forms:
 // "luimme" as "our bones", "söin" as a form of "sata", "tulen" as "fire's".
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
@@ -58,6 +60,19 @@ struct PersonEnding {
 };
 constexpr PersonEnding kPersons[] = {{"n", "i"}, {"t", "you"}, {"mme", "we"}, {"tte", "you"}};
 
+// English modals and their conditional.
+constexpr std::pair<std::string_view, const char*> kModalConditionals[] = {
+    {"can", "could"}, {"may", "might"}, {"will", "would"}, {"shall", "should"}};
+
+// The conditional of the English modal `english`, or null.
+const char* ConditionalOfModal(const Text& english) {
+  if (english.bad()) return nullptr;
+  for (const auto& [modal, conditional] : kModalConditionals) {
+    if (english.str() == modal) return conditional;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool RunBlockP() {
@@ -79,7 +94,9 @@ bool RunBlockP() {
   // pending.
   // After a negative verb the present stem is its own form ("en juo": "I do
   // not drink"), which the negation rules make.
-  const verb_forms::Reading* reading = like_this ? nullptr : verb_forms::Find(word);
+  // ("näin" reaches here only where the per-word step asked for its verb:
+  // the dictionary holds it whole as "like this".)
+  const verb_forms::Reading* reading = verb_forms::Find(word);
   if (reading != nullptr && InList(LCase(S(SourceIndex - 2)), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
   if (reading != nullptr) {
     if (!RULE("P1a", Tri(true))) return false;
@@ -95,6 +112,16 @@ bool RunBlockP() {
       PendingWord = std::string(reading->subject) + (*reading->subject ? " will" : "will");
       return true;
     }
+    // P1c: the conditional of an English modal is a word of its own:
+    //      "voisit" -- "you could", not "you would can".
+    if ((reading->kind == Kind::kConditionalPerson || reading->kind == Kind::kConditionalThird) &&
+        RULE("P1c", Tri(ConditionalOfModal(T(TargetIndex).get()) != nullptr))) {
+      T(TargetIndex) = ConditionalOfModal(T(TargetIndex).get());
+      std::string subject = reading->subject;
+      if (subject.ends_with(" would")) subject.resize(subject.size() - 6);
+      if (!subject.empty()) PendingWord = subject;
+      return true;
+    }
     switch (reading->kind) {
       case Kind::kPresentPerson:
       case Kind::kPastPerson:
@@ -106,6 +133,9 @@ bool RunBlockP() {
         break;
       case Kind::kConditionalThird:
         PendingWord = "would";
+        break;
+      case Kind::kImperativeWe:
+        PendingWord = reading->subject;
         break;
       default:
         break;
