@@ -97,6 +97,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo | kissa", " | "},
       {"| Nimi | Ik\xC3\xA4 |", "| Name | Age |", Direction::kFinnishToEnglish},
       {"()", "()"},
+      // Dashes opening a range keep their place before it.
+      {"\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4", "\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4"},
   });
 }
 
