@@ -235,6 +235,17 @@ Then RunOpening() {
       return Then::kEnd;
     }
   }
+  // 3d: "kohta" after a determiner or an adjective is the noun:
+  //     "tämä kohta" -- "this point"; alone it is "soon" ("tulen kohta").
+  if (GATED(core::TextIs(CurrentWord, "kohta"), "3d", FiEn() && CurrentWord == "kohta")) {
+    if (SI > 2) {
+      if (InList(LCase(S(SI - 2)), " tämä tuo se yksi toinen jokainen sama ensimmäinen viimeinen hyvä tärkeä oikea väärä vaikea heikko "_cp)
+              .is_true()) {
+        Emit("point", 1);
+        return Then::kEnd;
+      }
+    }
+  }
   // 4: "PM" -- "pääministeri".
   if (GATED(SourceSlotIs(0, "PM"), "4", S(SI) == "PM")) {
     Emit("pääministeri"_cp, 2);
