@@ -156,6 +156,9 @@ Then RunOpening() {
     if (joined && !CurrentWord.bad() && FiEn().is_true()) expression = fixed::FindFixedExpression(CurrentWord.str(), whole);
     if (GATED(joined, "3a", Tri(expression != nullptr))) {
       Emit(expression->english, expression->word_class);
+      // The expression is its own headword: it may govern the word after it
+      // ("ota yhteyttä minuun" -- "contact me").
+      LookedUpForm = CurrentWord;
       return Then::kEnd;
     }
   }
