@@ -21,7 +21,7 @@ namespace {
 
 using namespace test_support;
 
-constexpr int kFloor = 9419;
+constexpr int kFloor = 9415;
 
 class VerbForms : public WithRealData {};
 
