@@ -6,6 +6,7 @@
 // multi-word phrases.
 #include "core/list_gate.h"
 #include "engine/per_word_rules.h"
+#include "finnish/verb_forms.h"
 #include "rules_fi_en/fixed/comparatives.h"
 
 #define PARLENTO_RULE_GROUP "perword.first"
@@ -23,7 +24,6 @@ core::ListGate prepositions_gate;
 // word is as it was when none is.
 bool TryComparative() {
   const std::vector<fixed::ComparativeReading> readings = fixed::ComparativeReadings(CurrentWord.str());
-  if (readings.empty()) return false;
   const Text word = CurrentWord;
   for (const fixed::ComparativeReading& reading : readings) {
     const Num ti = TI;
@@ -34,6 +34,19 @@ bool TryComparative() {
       if (reading.adverb) WordClass = 8;
       if (reading.plural) Plural();
       if (reading.genitive) Genitive();
+      CurrentWord = word;
+      return true;
+    }
+    WordHandled = 0;
+    TI = ti;
+  }
+  // A superlative in its plain form: "nuorin" -- "youngest".
+  for (const std::string& adjective : fixed::SuperlativeReadings(word.str())) {
+    const Num ti = TI;
+    CurrentWord = Text(adjective);
+    LookUp(0, "");
+    if (Found() && WordClass == 5 && !T(TI).get().bad()) {
+      T(TI) = Text(fixed::EnglishSuperlative(T(TI).get().str()));
       CurrentWord = word;
       return true;
     }
@@ -271,6 +284,26 @@ Then RunFirstAttempts() {
   }
   // 20: the plain look-up; a genitive class (6, 7) becomes a genitive noun.
   if (RULE("20", WordHandled == 0)) LookUp(0, "");
+  // 20a: "Lääkäri tuli." -- "The doctor came.", not "fire"; "Lähetin
+  //      kirjeen." -- "I sent", not "transmitter": a form of a common verb
+  //      that the dictionary holds whole as another word is the verb where
+  //      its clause has no other finite verb ("Tuli on kuuma." keeps the
+  //      fire).
+  //      (Asked only of a form of a common verb.)
+  if (!CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr &&
+      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
+                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int())))) {
+    TakeBack();
+    call.AnalyseInflectedFinnishWord();
+    if (Found() && WordClass == 3) {
+      CurrentWord = LookedUpForm;
+      call.LookUpPhraseFromFoundWord(WordDoneFlag);
+      return Then::kEnd;
+    }
+    if (Found()) TakeBack();
+    Reselect();
+    LookUp(0, "");
+  }
   if (Found() && WordClass == 6) {
     WordClass = 1;
     Genitive();
@@ -353,10 +386,12 @@ Then RunFirstAttempts() {
     LookUp(1, "");
     if (Found()) return Then::kEnd;
   }
-  // 30a: "isompi" -- "bigger": a comparative the dictionary does not hold,
-  //      through the adjective it comes from ("iso", "big").
+  // 30a: "isompi" -- "bigger", "nuorin" -- "youngest": a comparative or a
+  //      superlative the dictionary does not hold, through the adjective it
+  //      comes from ("iso", "big").
   {
-    const bool ending = CurrentWord.bad() || fixed::HasComparativeEnding(CurrentWord.str());
+    const bool ending = CurrentWord.bad() || fixed::HasComparativeEnding(CurrentWord.str()) ||
+                        core::TextEnds(CurrentWord, "in");
     if (GATED(ending, "30a", FiEn() && WordHandled == 0 && Tri(ending))) {
       if (!CurrentWord.bad() && TryComparative()) return Then::kEnd;
     }
