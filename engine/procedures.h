@@ -102,6 +102,11 @@ void AnalyseFinnishSuffixesStage05();
 void AnalyseFinnishSuffixesStage06();
 void AnalyseFinnishSuffixesStage07();
 void AnalyseFinnishSuffixesStage08();
+// count: how many words the analysis has handed to the handler of
+// unrecognised words (the last step of its last stage) since the program
+// started; the driver compares two counts to tell a word the analysis found
+// from one only the handler made something of.
+void CountFinnishAnalysisHandOvers(Num& count);
 // A verb with the question clitic -ko/-kö: "puhutko" gives "do you speak".
 void TranslateFinnishQuestionVerb();
 
