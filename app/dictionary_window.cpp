@@ -16,6 +16,7 @@
 #include "core/cp1252.h"
 #include "core/files.h"
 #include "core/state.h"
+#include "core/window.h"
 #include "engine/interface_texts.h"
 #include "engine/procedures.h"
 #include "lexicon/lexicon_state.h"
@@ -106,7 +107,9 @@ std::string DictionaryEngine::TargetWordAt(long long position) {
   return files::ReadLineAt(kTargetWordFile, position).value_or("");
 }
 
-void DictionaryEngine::Yield() { QCoreApplication::processEvents(); }
+// At the window's steady pace: the synonym search yields at each of tens of
+// thousands of lines.
+void DictionaryEngine::Yield() { Window().Yield(); }
 
 std::string FormatDictionaryLine(const std::string& line, DictionaryEngine& engine) {
   const auto colon = line.find(':');

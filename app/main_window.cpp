@@ -921,7 +921,7 @@ void MainWindow::PickWordUnderCaret(int box, int p) {
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(word);
   dictionary_->SetSearchText(word);
-  PlaceDictionary();
+  if (!dictionary_->isVisible()) PlaceDictionary();  // where the user put it, once shown
   dictionary_->Open();
 }
 
@@ -940,7 +940,7 @@ void MainWindow::LookUpAtCaret(int box) {
   PrepareDictionaryWindow();
   SingleWordLookup = 9;
   dictionary_->SetSearchText(word);
-  PlaceDictionary();
+  if (!dictionary_->isVisible()) PlaceDictionary();  // where the user put it, once shown
   dictionary_->Open();
 }
 

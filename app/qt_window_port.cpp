@@ -117,7 +117,10 @@ void QtWindowPort::EndOfRun() {
   since_events_.invalidate();
 }
 
+// A translation starts with empty lists; the dictionary's look-up of one
+// word is no translation, and leaves the words the user still means to add.
 void QtWindowPort::ClearUnknownWords() {
+  if (WindowLookupMode > 0) return;
   window_.UnknownWordsList()->clear();
   if (UserDbWindow* w = window_.UserDatabases()) w->WordList()->clear();
 }

@@ -340,10 +340,6 @@ void UserDbWindow::Activate() {
   boxes_[0]->show();
   boxes_[1]->show();
   for (int i = 0; i < 4; ++i) options_[i]->setText(InterfaceText(kMsgClassOption1 + i));
-  if (boxes_[0]->text().isEmpty() && boxes_[1]->text().isEmpty()) {
-    options_[0]->setChecked(true);
-    SelectOption(0);
-  }
 }
 
 void UserDbWindow::SelectOption(int k) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "core/cp1252.h"
@@ -314,11 +315,12 @@ bool IsControl(unsigned char c) {
 }
 
 // A byte HoldEngineMarks copies as it is wherever it stands: printable
-// ASCII other than the engine's own marks ("@", "*", "^") and the slash,
+// ASCII other than the engine's own marks ("@", "*", "^", and "|", which the split
+// reads as a sentence end or a colon) and the slash,
 // and the letters and signs of the upper half other than 0xFB and 0xFF.
 // (Held bytes, the controls, the tab and the dashes all lie outside.)
 constexpr bool PlainByteUncached(unsigned char c) {
-  if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^' && c != '/';
+  if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^' && c != '/' && c != '|';
   return c >= 0xA0 && c != 0xFB && c != 0xFF;
 }
 constexpr auto kPlainBytes = ByteTable(PlainByteUncached);
@@ -418,7 +420,7 @@ std::string HoldEngineMarks(const std::string& text) {
       out += cp1252::HeldApart(c, true, true);
     } else if (control && (word_before || word_after)) {
       out += cp1252::HeldApart(cp1252::ToUnicode(c), word_before, word_after);
-    } else if (c == '@' || c == '*' || c == '^' || c == 0xFB || c == 0xFF || control ||
+    } else if (c == '@' || c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF || control ||
                (dash_apart && (c == kEnDashByte || c == kEmDashByte)) || (apart && c == '/')) {
       out += cp1252::Held(cp1252::ToUnicode(c));
     } else {
@@ -441,8 +443,33 @@ std::string CleanUpCommandText(const std::string& text) {
   // took it out again, but a bracket opening a sentence kept it ("Hei.
   // (Talo on iso.)" gave "Hi. ( House is big.)").
   // The comma after a closing bracket stays: "Kissa (iso), koira." is the
-  // user's own text.
-  return Replace(Text(text), "  ", " ").str();
+  // user's own text. Only the blanks inside a sentence go: an indentation,
+  // the blanks that end a line and those after a sentence's mark are the
+  // layout's, and stay as typed.
+  if (text.find("  ") == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != ' ' || i + 1 >= text.size() || text[i + 1] != ' ') {
+      out += text[i];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && text[end] == ' ') ++end;
+    const char before = i == 0 ? '\n' : text[i - 1];
+    const char after = end == text.size() ? '\n' : text[end];
+    const bool layout = before == '\n' || before == '\r' || after == '\r' || after == '\n' ||
+                        std::strchr(".!?:", before) != nullptr;
+    if (layout) {
+      out.append(text, i, end - i);
+    } else {
+      // As the replacement of two blanks by one did: a run of n blanks
+      // gives n - n / 2.
+      out.append(end - i - (end - i) / 2, ' ');
+    }
+    i = end - 1;
+  }
+  return out;
 }
 
 std::string ReadQuotesAsStraight(const std::string& held) {

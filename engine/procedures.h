@@ -197,6 +197,14 @@ void TranslateGenitiveAndPossessive(Num& done);
 void ReclassifyNounOrVerb(Num& done);
 void InflectCoordinatedNouns(Num& done);
 
+// ---- Fixed expressions (rules_fi_en/fixed/government.h) ----
+namespace fixed {
+// Before the rule chain: the government of the word before chooses the
+// word's preposition. After it: the word remembered as a governing word.
+void ApplyGovernment();
+void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_class);
+}  // namespace fixed
+
 // ---- Unrecognised words ----
 void TranslateUnknownWord();
 void StripAffixesOfUnknownWord();

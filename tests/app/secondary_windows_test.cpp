@@ -32,6 +32,10 @@ TEST_F(AppTest, SavedPairReachesBothFilesAndTheNextTranslation) {
   window_->StartTranslation();
   ASSERT_EQ(window_->UnknownWordsList()->count(), 2);
   EXPECT_EQ(window_->UnknownWordsList()->itemText(0), QStringLiteral("xyzzyplugh"));
+  // Looking a word up in the dictionary is no translation: the list stays.
+  window_->PickWordUnderCaret(0, 2);
+  ASSERT_FALSE(window_->Dictionary()->ResultBox()->toPlainText().isEmpty());
+  EXPECT_EQ(window_->UnknownWordsList()->count(), 2);
 
   QTest::keyClick(window_->TextBox(0), Qt::Key_O, Qt::ControlModifier);
   UserDbWindow* db = window_->UserDatabases();

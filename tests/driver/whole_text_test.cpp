@@ -240,7 +240,7 @@ TEST_F(WholeText, RunClearsBothListsAndSelectsTheFirstUnknownWord) {
 TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
   auto held = [](unsigned char c) {
     return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == '@' ||
-           c == '*' || c == '^' || c == 0xFB || c == 0xFF;
+           c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF;
   };
   for (int b = 1; b < 256; ++b) {
     const auto c = static_cast<unsigned char>(b);

@@ -101,10 +101,10 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
     Direction direction;
     const char* want;
   } cases[] = {
-      {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "House is\r\nbig and\r\ncat is little."},
-      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "Cat is\r\nlittle."},
+      {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "House is\r\nbig and\r\ncat is small."},
+      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "Cat is\r\nsmall."},
       {"The house is\nbig.", Direction::kEnglishToFinnish, "Talo on\r\niso."},
-      {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "House is big.\r\nCat is little."},
+      {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "House is big.\r\nCat is small."},
       {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "\r\nHouse is big."},
       {"Talo on\n\niso.", Direction::kFinnishToEnglish, "\r\n\r\n"},
   };
