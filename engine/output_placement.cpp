@@ -66,23 +66,30 @@ std::size_t WordsIn(std::string_view text) {
 // word that stands as far into it: "Talo on\r\niso ja\r\nkissa on pieni."
 // gives "House is\r\nbig and\r\ncat is little.".
 std::string WithLineBreaks(const std::string& target, const std::vector<std::size_t>& breaks, std::size_t words) {
-  if (breaks.empty() || words == 0) return target;
+  if (breaks.empty()) return target;
+  words = std::max<std::size_t>(words, 1);
   std::vector<std::size_t> blanks;  // where each word but the first begins, less one
   for (std::size_t i = 1; i < target.size(); ++i) {
     if (target[i - 1] == ' ' && target[i] != ' ') blanks.push_back(i - 1);
   }
-  if (blanks.empty()) return target;
   std::string out = target;
   std::size_t last = 0;  // the blanks already taken: no two breaks at one
   std::vector<std::size_t> at;
+  std::size_t left_over = 0;  // breaks with no blank left for them
   for (const std::size_t before : breaks) {
     std::size_t k = (before * (blanks.size() + 1) + words / 2) / words;
     k = std::max<std::size_t>(k, last + 1);
-    if (k < 1 || k > blanks.size()) continue;
+    if (k > blanks.size()) {
+      ++left_over;
+      continue;
+    }
     at.push_back(blanks[k - 1]);
     last = k;
   }
   for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(*it, 1, "\r\n");
+  // A translation of fewer words than the lines keeps every line end: the
+  // rest close it.
+  for (std::size_t k = 0; k < left_over; ++k) out += "\r\n";
   return out;
 }
 
@@ -137,6 +144,12 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     std::string lower_stretch = stretch;
     for (char& c : lower_stretch) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
     at = lower_stretch.find(source);
+  }
+  // The layout's en dashes are hyphens (a range "4–4" is "4-4" there).
+  if (at == std::string::npos && source.find(*kEnDash) != std::string::npos) {
+    std::string hyphens = source;
+    std::replace(hyphens.begin(), hyphens.end(), *kEnDash, '-');
+    at = stretch.find(hyphens);
   }
   if (at != std::string::npos) return stretch.substr(0, at) + target + stretch.substr(at + source.size());
   return stretch.substr(0, first) + target + stretch.substr(last);

@@ -156,6 +156,9 @@ Then RunOpening() {
     if (joined && !CurrentWord.bad() && FiEn().is_true()) expression = fixed::FindFixedExpression(CurrentWord.str(), whole);
     if (GATED(joined, "3a", Tri(expression != nullptr))) {
       Emit(expression->english, expression->word_class);
+      // The expression is its own headword: it may govern the word after it
+      // ("ota yhteyttä minuun" -- "contact me").
+      LookedUpForm = CurrentWord;
       return Then::kEnd;
     }
   }
@@ -192,7 +195,8 @@ Then RunOpening() {
   }
   // 3c: "kuin" after a comparative in its clause: "isompi kuin tuo" --
   //     "bigger than that", "enemmän aikaa kuin" -- "more time than"; after
-  //     "niin" and an adjective: "niin pitkä kuin" -- "as tall as".
+  //     "niin" or "yhtä" and an adjective: "niin pitkä kuin" -- "as tall as",
+  //     "yhtä hyvä kuin" -- "as good as".
   if (GATED(core::TextIs(CurrentWord, "kuin"), "3c", FiEn() && CurrentWord == "kuin")) {
     bool compares = false;
     for (long long k = SI.Int() - 2; k >= 1 && !compares; k -= 2) {
@@ -221,10 +225,28 @@ Then RunOpening() {
       return Then::kEnd;
     }
     // (The adjective's slot is TI - 1 here, the separator after it TI.)
-    if (SI > 4 && LCase(S(SI - 4)) == "niin" && TI > 3 && T(TI - 3) == "so") {
+    if (SI > 4 && TI > 3 && ((LCase(S(SI - 4)) == "niin" && T(TI - 3) == "so") ||
+                             (LCase(S(SI - 4)) == "yhtä"_cp && T(TI - 3) == "just as"))) {
       T(TI - 3) = "as";
       Emit("as", 8);
       return Then::kEnd;
+    }
+    // (The rules may have joined "just as" and the adjective in one slot.)
+    if (SI > 4 && TI > 1 && LCase(S(SI - 4)) == "yhtä"_cp && BeginsWith(T(TI - 1), "just as ")) {
+      T(TI - 1) = Mid(T(TI - 1), 6);
+      Emit("as", 8);
+      return Then::kEnd;
+    }
+  }
+  // 3d: "kohta" after a determiner or an adjective is the noun:
+  //     "tämä kohta" -- "this point"; alone it is "soon" ("tulen kohta").
+  if (GATED(core::TextIs(CurrentWord, "kohta"), "3d", FiEn() && CurrentWord == "kohta")) {
+    if (SI > 2) {
+      if (InList(LCase(S(SI - 2)), " tämä tuo se yksi toinen jokainen sama ensimmäinen viimeinen hyvä tärkeä oikea väärä vaikea heikko "_cp)
+              .is_true()) {
+        Emit("point", 1);
+        return Then::kEnd;
+      }
     }
   }
   // 4: "PM" -- "pääministeri".

@@ -128,6 +128,18 @@ std::string Lower(const std::string& s) {
 // ("to me", "from me", "of it").
 constexpr std::string_view kGlossPrepositions[] = {"to ", "from ", "of ", "about ", "for ", "at ", "with ", "in ", "on ", "by "};
 
+// The object form of a personal pronoun in either form ("he", "him" --
+// "him"), empty for any other word.
+std::string ObjectPronoun(const std::string& english) {
+  static constexpr std::string_view kObjects[][2] = {
+      {"i", "me"},    {"me", "me"}, {"you", "you"}, {"he", "him"},  {"him", "him"}, {"she", "her"}, {"her", "her"},
+      {"we", "us"},   {"us", "us"}, {"they", "them"}, {"them", "them"}, {"it", "it"}};
+  const std::string lower = Lower(english);
+  for (const auto& pair : kObjects)
+    if (lower == pair[0]) return std::string(pair[1]);
+  return "";
+}
+
 }  // namespace
 
 const GovernmentRow* FindGovernment(const std::string& headword, const std::string& finnish_case) {
@@ -140,6 +152,8 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   std::string w = lower;
   // A possessive suffix: "lomastasi", "isäänsä".
   for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+    // ("suomeksi" ends in the translative, not in "-si".)
+    if (suffix == std::string_view("si") && Ends(w, "ksi")) continue;
     if (w.size() > suffix.size() + 3 && Ends(w, suffix)) {
       w.erase(w.size() - suffix.size());
       break;
@@ -181,14 +195,17 @@ bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::s
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find(' ', at);
     if (end == std::string::npos) end = text.size();
-    const std::string word = text.substr(at, end - at);
+    const std::string word = Lower(text.substr(at, end - at));
+    const bool capital = cp1252::Lower(static_cast<unsigned char>(text[at])) != static_cast<unsigned char>(text[at]);
     for (std::size_t i = 0; i < old_forms.size(); ++i) {
       if (word != old_forms[i]) continue;
       // The old gloss's own tail ("look for") goes with it.
       std::size_t replace_end = end;
       const std::string from_tail = from.size() > from_first.size() ? from.substr(from_first.size()) : "";
       if (!from_tail.empty() && text.compare(end, from_tail.size(), from_tail) == 0) replace_end = end + from_tail.size();
-      text.replace(at, replace_end - at, new_forms[i] + to_tail);
+      std::string form = new_forms[i] + to_tail;
+      if (capital) form[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(form[0])));
+      text.replace(at, replace_end - at, form);
       return true;
     }
     at = end + 1;
@@ -203,7 +220,9 @@ void ApplyGovernment() {
   const long long si = SI.Int();
   // The word in the case and its headword.
   const Text& typed = S(SI).get();
-  if (typed.bad() || typed.str().empty()) return;
+  // A fixed expression joined into one token ("hetken päästä") has its own
+  // English.
+  if (typed.bad() || typed.str().empty() || typed.str().find(' ') != std::string::npos) return;
   std::string headword = LookedUpForm.bad() ? std::string() : Lower(Trim(LookedUpForm).str());
   const std::string finnish_case = CaseOfForm(Lower(typed.str()), headword.empty() ? Lower(typed.str()) : headword);
   if (finnish_case.empty()) return;
@@ -253,19 +272,31 @@ void ApplyGovernment() {
   // 2: a pending preposition of the case ("musiikista" -- "from"): the one
   //    the governing word asks for.
   if (!done && PendingWord != "") {
-    if (RULE("2", Tri(true))) PendingWord = row->preposition;
+    // 2a: a personal pronoun ("sinusta", which the rules code as a subject
+    //     and whose pending preposition they drop) takes its object form
+    //     and the preposition in its own slot: "välitän sinusta" -- "about
+    //     you".
+    const std::string object = ObjectPronoun(english);
+    if (!object.empty()) {
+      if (RULE("2a", Tri(true))) {
+        T(TI) = Text(row->preposition.str().empty() ? object : row->preposition.str() + " " + object);
+        WordClass = 9;
+        PendingWord = "";
+      }
+    } else if (RULE("2", Tri(true))) {
+      PendingWord = row->preposition;
+    }
     done = true;
   }
-  // 3: an object in the partitive with a preposition ("odotan bussia" --
-  //    "for the bus"): a pronoun takes it in its own slot ("kuuntele minua"
-  //    -- "to me"), a noun as its pending preposition.
-  if (!done && finnish_case == "par" && row->preposition != "") {
+  // 3: a word in the case without a pending preposition (a partitive
+  //    object, "odotan bussia" -- "for the bus", or a form the dictionary
+  //    holds whole): a pronoun takes the preposition in its own slot
+  //    ("kuuntele minua" -- "to me"), a noun as its pending preposition.
+  if (!done && row->preposition != "") {
     if (RULE("3", Tri(true))) {
-      static constexpr std::string_view kObjectPronouns[] = {"me", "you", "him", "her", "us", "them", "it"};
-      bool pronoun = false;
-      for (std::string_view p : kObjectPronouns) pronoun = pronoun || Lower(english) == p;
-      if (pronoun) {
-        T(TI) = row->preposition + " " + word;
+      const std::string object = ObjectPronoun(english);
+      if (!object.empty()) {
+        T(TI) = row->preposition + " " + Text(object);
         WordClass = 9;
       } else {
         PendingWord = row->preposition;

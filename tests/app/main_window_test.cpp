@@ -151,6 +151,20 @@ TEST_F(StartUpTest, AMissingOrDamagedDataFileIsNamedAndTheProgramGoesOn) {
   EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits."));
 }
 
+// Without a target-word file no word found has a translation: each comes
+// through as typed, and the words after it are still translated.
+TEST_F(StartUpTest, WithoutATargetWordFileTheWordsComeThroughAsTyped) {
+  ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("English.wds"))));
+  window_->show();
+  window_->EnsureStarted();
+  window_->TextBox(0)->setPlainText(QStringLiteral("Talo on iso. Kissa juoksee."));
+  window_->StartTranslation();
+  const QString out = window_->TextBox(1)->toPlainText();
+  for (const char* word : {"Talo", "iso", "Kissa", "juoksee"}) {
+    EXPECT_TRUE(out.contains(QString::fromUtf8(word), Qt::CaseInsensitive)) << word << " in " << out.toStdString();
+  }
+}
+
 TEST_F(StartUpTest, WithoutTheInterfaceTextsMenusAndQuestionsHaveWordsOfTheirOwn) {
   ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("Kalvio.mph"))));
   window_->show();
@@ -682,7 +696,10 @@ TEST_F(AppTest, AtTheSteadyPaceTheCaretMovesOnAndEscInterrupts) {
   watch.setInterval(0);
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (RunningFlag.value() != 1) return;
-    carets.push_back(window_->TextBox(0)->textCursor().position());
+    // Only a caret that has moved counts: a slow build may spend its first
+    // yields preparing the text, with the caret still at its start.
+    const int at = window_->TextBox(0)->textCursor().position();
+    if (carets.empty() || at != carets.back()) carets.push_back(at);
     if (carets.size() == 4) QTest::keyClick(window_->TextBox(0), Qt::Key_Escape);
   });
   watch.start();

@@ -74,6 +74,42 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"S\xC3\xB6in McDonald's ravintolassa.", " McDonald's "},
       {"Ludvig XIV oli kuningas.", " XIV "},
       {"Arvo on 0xFF nyt.", " 0xFF "},
+      // A capitalised word beside a name copied as typed is the rest of it.
+      {"John Smith came home.", "John Smith ", Direction::kEnglishToFinnish},
+      {"Mary Baker is here.", "Mary Baker ", Direction::kEnglishToFinnish},
+  });
+}
+
+// Markup and the marks the user typed as marks of their own come through as
+// typed: tags of bracket markup and processing instructions, runs of
+// hyphens, doubled commas and semicolons, the ellipsis sign, a bar.
+TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
+  ExpectRows({
+      {"[i]iso[/i]", "[i]"},
+      {"[i]iso[/i]", "[/i]"},
+      {"<?xml version=\"1.0\"?>", "<?xml version=\"1.0\"?>"},
+      {"&#228;", "&#228;"},
+      {"talo -- kissa", " -- "},
+      {"talo ,, kissa", " ,, "},
+      {"talo ;; kissa", " ;; "},
+      {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
+      {"talo \xE2\x80\x93\xE2\x80\x93 kissa", " \xE2\x80\x93\xE2\x80\x93 "},
+      {"talo | kissa", " | "},
+      {"| Nimi | Ik\xC3\xA4 |", "| Name | Age |", Direction::kFinnishToEnglish},
+      {"()", "()"},
+      // Dashes opening a range keep their place before it.
+      {"\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4", "\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4"},
+  });
+}
+
+// No full stop is added to a line that had none; the blanks of the layout
+// (an indentation, those after a sentence's mark) stay as typed.
+TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
+  ExpectRows({
+      {"Talo on iso", "House is big", Direction::kFinnishToEnglish, "big."},
+      {"The house is big", "Talo on iso", Direction::kEnglishToFinnish, "iso."},
+      {"Talo on iso.   Kissa on pieni.", "big.   Cat", Direction::kFinnishToEnglish},
+      {"  Talo on iso.", "  House", Direction::kFinnishToEnglish},
   });
 }
 
@@ -107,6 +143,8 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
       {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "House is big.\r\nCat is small."},
       {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "\r\nHouse is big."},
       {"Talo on\n\niso.", Direction::kFinnishToEnglish, "\r\n\r\n"},
+      {"- omenat\n- p\xC3\xA4\xC3\xA4ryn\xC3\xA4t", Direction::kFinnishToEnglish, "- Apples\r\n- Pears"},
+      {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "Title\r\n"},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);
