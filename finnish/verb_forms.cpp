@@ -44,6 +44,11 @@ constexpr std::string_view kLeftToTheRules = " soi tuo ";
 constexpr std::string_view kModalVerbs =
     " voida saattaa t\xE4yty\xE4 t\xE4ytyy pit\xE4\xE4 joutua osata saada haluta aikoa ehti\xE4 voi saa ";
 
+// Verbs whose English is a modal with a bare infinitive after it: "Voin
+// tulla.": "I can come."; "Sinun pitäisi levätä.": "You should rest."
+constexpr std::string_view kBareInfinitiveVerbs =
+    " voida voi saattaa t\xE4yty\xE4 t\xE4ytyy pit\xE4\xE4 pit\xE4isi saada saa ";
+
 bool Framed(std::string_view list, const std::string& word) {
   if (word.empty()) return false;
   const std::string framed = " " + word + " ";
@@ -271,6 +276,8 @@ bool ClauseHasOtherFiniteVerb(long long index) {
 }
 
 bool IsModal(const std::string& verb) { return Framed(kModalVerbs, verb); }
+
+bool TakesBareInfinitive(const std::string& verb) { return Framed(kBareInfinitiveVerbs, verb); }
 
 const Reading* Find(std::string_view word) {
   const auto& index = Index();
