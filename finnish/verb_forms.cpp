@@ -106,6 +106,10 @@ std::string Weakened(const std::string& stem, const std::string& verb) {
   while (c > 0 && !IsVowel(stem[c - 1])) --c;
   if (c == 0) return stem;  // no vowel before: a one-syllable stem
   const std::string cluster = stem.substr(c, v - c);
+  // A stem the builder gave in the weak grade already ("soittaa" "soita",
+  // "nukkua" "nuku") is not weakened again: the verb has the consonant
+  // doubled where the stem has it once ("soidan" was made of "soita").
+  if (cluster.size() == 1 && verb.compare(c, 2, cluster + cluster) == 0) return stem;
   const bool e_verb = verb.size() > 3 && (verb.ends_with("ea") || verb.ends_with("e\xE4"));
   static constexpr std::pair<std::string_view, std::string_view> kGrades[] = {
       {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"nk", "ng"}, {"mp", "mm"}, {"lt", "ll"},
