@@ -48,7 +48,13 @@ bool FixGlossRules() {
     WordClass = 9;
   }
   // 19: "do" for one: "does".
-  if (GATED(slots.Misses(0) || (NumIs(PluralFlag, 0) && slots.WordIs("do")), "19", Tr(0) == "do" && PluralFlag == 0)) Tr(0) = "does";
+  //     (Guarded: not in the past, nor after a pending "i", "you" or "we":
+  //     "Teen sen huomenna.": "I will do it tomorrow.")
+  if (GATED(slots.Misses(0) || (NumIs(PluralFlag, 0) && slots.WordIs("do")), "19", Tr(0) == "do" && PluralFlag == 0)) {
+    const Tri person = InList(PendingWord, " i you we ") || BeginsWith(PendingWord, "i ") ||
+                       BeginsWith(PendingWord, "you ") || BeginsWith(PendingWord, "we ");
+    if (!Holds(Tense > 0 || person)) Tr(0) = "does";
+  }
   // 20: "tuli" glossed "came": "come" in the past.
   if (GATED(slots.WordIs("came"), "20", Tr(0) == "came")) {
     Tr(0) = "come";
