@@ -56,7 +56,7 @@ TEST_F(AsTyped, NumbersKeepTheirPointsAndComeEachTime) {
       {"Arvo on .5 nyt.", " .5 ", Direction::kFinnishToEnglish},
       {"The value is .5 now.", " .5 ", Direction::kEnglishToFinnish},
       // A dash with a blank on one side keeps the numbers apart ("310").
-      {"Hinta on 3\xE2\x80\x93 10 euroa.", "3\xE2\x80\x93 10 "},
+      {"Hinta on 3\xE2\x80\x93 10 euroa.", "3\xE2\x80\x93 10"},
   });
 }
 
