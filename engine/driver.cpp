@@ -259,7 +259,12 @@ bool IsShapeCode(std::string_view w) {
     if (!AsciiAlnum(c)) return false;
     if (k == 0 || !AsciiAlnum(w[k - 1])) continue;
     const char b = w[k - 1];
-    if (b >= 'a' && b <= 'z' && c >= 'A' && c <= 'Z') camel = true;
+    // A capital after a small letter and before two more ("iPhone",
+    // "eBay"): "tH" or "sKe" is a slip of the shift key, not a name.
+    if (b >= 'a' && b <= 'z' && c >= 'A' && c <= 'Z' && k + 2 < w.size() && w[k + 1] >= 'a' && w[k + 1] <= 'z' &&
+        w[k + 2] >= 'a' && w[k + 2] <= 'z') {
+      camel = true;
+    }
     if (AsciiDigit(b) != AsciiDigit(c) && ++changes >= 2) mixed = true;
   }
   return camel || mixed;

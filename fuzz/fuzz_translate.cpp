@@ -132,6 +132,21 @@ bool Broken(const std::string& input, const std::string& translated, Direction d
   return true;
 }
 
+bool AsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+// The same for a run of letters or digits held whole (a code, "iPhone"):
+// only where it is no part of a longer word ("sKe" is not in "skelnää").
+std::size_t WholeCount(const std::string& text, const std::string& piece) {
+  if (piece.empty() || !AsciiAlnum(piece.front()) || !AsciiAlnum(piece.back())) return Count(text, piece);
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) {
+    const bool before = at > 0 && AsciiAlnum(text[at - 1]);
+    const bool after = at + piece.size() < text.size() && AsciiAlnum(text[at + piece.size()]);
+    if (!before && !after) ++n;
+  }
+  return n;
+}
+
 void Check(const std::string& input, Direction direction) {
   const std::string translated = TranslateDocument(input, direction).text;
   const std::string output = Folded(translated);
@@ -139,8 +154,8 @@ void Check(const std::string& input, Direction direction) {
   const std::string shown = Folded(ReleaseEngineMarks(HoldEngineMarks(input)));
   for (const auto& [run, runs] : HeldRuns(input)) {
     (void)runs;
-    const std::size_t want = Count(shown, run);
-    const std::size_t have = Count(output, run);
+    const std::size_t want = WholeCount(shown, run);
+    const std::size_t have = WholeCount(output, run);
     if (have == 0 || have > want) {
       std::fprintf(stderr, "fuzz_translate (%s): \"%s\" occurs %zu times in the input and %zu in the output\n",
                    direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi", Escaped(run).c_str(), want, have);
