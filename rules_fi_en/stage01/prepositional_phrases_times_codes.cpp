@@ -408,7 +408,10 @@ bool RunBlockC() {
     WordClass = 5;
   }
   // 66: "Matti's" before a function word loses its "'s".
-  if (GATED(ClassAbove(5), "66", TI > 2 && WordClass > 5)) Tr(-2) = Replace(Tr(-2), "'s", "");
+  //     (Guarded: "let's" is no genitive -- "Mennään kotiin.": "Let's go home.")
+  if (GATED(ClassAbove(5), "66", TI > 2 && WordClass > 5)) {
+    if (!static_cast<bool>(BeginsWith(LCase(Tr(-2)), "let's "))) Tr(-2) = Replace(Tr(-2), "'s", "");
+  }
   // 67: a postposition ("jälkeen") is a prepositional phrase.
   if (GATED(PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "67",
             Trim(LookedUpForm) != "" && InList(LookedUpForm, PostpositionList))) {
