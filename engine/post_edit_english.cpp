@@ -93,6 +93,7 @@ void FinaliseOutputSentence() {
   RewriteResult("\"\"", "\".");
   if (Right(R, 2) == "'s") R = Left(R, Len(R) - 2);
   CorrectTranslateVerb();
+  FinishFinnishClauses();
 }
 
 void CorrectEnglishOutput() {
