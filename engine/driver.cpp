@@ -3,6 +3,7 @@
 // leaves the translations in TargetSentences for WriteTranslation.
 #include "engine/driver.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -160,6 +161,7 @@ namespace {
 
 bool AsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool AsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A word that is an address or a name of a file, passed over whole: one
 // with "://", one beginning "www.", an e-mail address, and "example.com",
@@ -187,6 +189,12 @@ bool IsCode(std::string_view w) {
   for (const std::string_view start : {"~/", "./", "../"}) {
     if (w.size() > start.size() && w.substr(0, start.size()) == start) return true;
   }
+  // A number written with a leading point (".5", ".25"): the split took the
+  // point for a sentence's mark and the blank before it was lost ("on5").
+  if (w.size() >= 2 && w[0] == '.' &&
+      std::all_of(w.begin() + 1, w.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return true;
+  }
   // A key combination: a modifier key, a "+" and a key ("Ctrl+C",
   // "Alt+F4", "Ctrl+Shift+T").
   if (const std::size_t plus = w.find('+'); plus != std::string_view::npos && plus + 1 < w.size()) {
@@ -207,8 +215,63 @@ bool IsCode(std::string_view w) {
     const bool ends = end == w.size() || w[end] == '/' || w[end] == '?' || w[end] == '#' || w[end] == ':' ||
                       w[end] == '.' || w[end] == '@';
     if (end - i - 1 >= 2 && letter && ends) return true;
+    // A file name whose extension is in capitals ("kuva.JPG", "IMG_01.PNG").
+    std::size_t caps = i + 1;
+    while (caps < w.size() && ((w[caps] >= 'A' && w[caps] <= 'Z') || (w[caps] >= '0' && w[caps] <= '9'))) ++caps;
+    if (caps == w.size() && caps - i - 1 >= 2 && caps - i - 1 <= 4 && AsciiLetter(w[i + 1]) &&
+        ((w[i - 1] >= 'a' && w[i - 1] <= 'z') || AsciiDigit(w[i - 1]))) {
+      return true;
+    }
   }
   return false;
+}
+
+// A word whose shape makes it a name or a code the user typed as it must
+// stay, held whole like an address: a hexadecimal literal ("0xFF"), a word
+// with a capital after a small letter ("iPhone", "eBay", "myVar",
+// "McDonald's"), a Roman numeral ("XIV"), a part of letters and digits mixed more than once
+// ("a1b2c3d", the groups of "550e8400-e29b-41d4-..."), and a version with
+// a tag ("10.4.3-beta"). ASCII only: a Finnish word is none of these.
+bool IsShapeCode(std::string_view w) {
+  if (w.size() < 2 || !AsciiAlnum(w[0])) return false;
+  if (w.size() >= 3 && w[0] == '0' && (w[1] == 'x' || w[1] == 'X')) {
+    if (std::all_of(w.begin() + 2, w.end(), [](char c) {
+          return AsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        })) {
+      return true;
+    }
+  }
+  // A Roman numeral in capitals ("XIV", "II"): its letters are no word.
+  if (std::all_of(w.begin(), w.end(), [](char c) { return std::string_view("IVXLCDM").find(c) != std::string_view::npos; })) {
+    return true;
+  }
+  bool camel = false;
+  int changes = 0;      // letter-to-digit changes inside the current part
+  bool mixed = false;   // a part that changed twice or more
+  for (std::size_t k = 0; k < w.size(); ++k) {
+    const char c = w[k];
+    if (c == '-') {
+      changes = 0;
+      continue;
+    }
+    if (c == '\'' && k > 0 && k + 1 < w.size()) continue;
+    if (!AsciiAlnum(c)) return false;
+    if (k == 0 || !AsciiAlnum(w[k - 1])) continue;
+    const char b = w[k - 1];
+    if (b >= 'a' && b <= 'z' && c >= 'A' && c <= 'Z') camel = true;
+    if (AsciiDigit(b) != AsciiDigit(c) && ++changes >= 2) mixed = true;
+  }
+  return camel || mixed;
+}
+
+// "10.4.3-beta", "2.0.1+build5": digits and points, then a tag.
+bool IsTaggedVersion(std::string_view w) {
+  std::size_t k = 0;
+  int points = 0;
+  while (k < w.size() && (AsciiDigit(w[k]) || (w[k] == '.' && k > 0 && AsciiDigit(w[k - 1])))) points += w[k++] == '.';
+  if (points == 0 || k == 0 || !AsciiDigit(w[k - 1]) || k + 1 >= w.size() || (w[k] != '-' && w[k] != '+')) return false;
+  return std::all_of(w.begin() + static_cast<std::ptrdiff_t>(k) + 1, w.end(),
+                     [](char c) { return AsciiAlnum(c) || c == '.' || c == '-'; });
 }
 
 // The end of a stretch of code that starts at text[at]: a backquote up to
@@ -303,8 +366,9 @@ std::string HoldEngineMarks(const std::string& text) {
       for (; end < n && !kEndsWord[t[end]]; ++end) may_be_code = may_be_code || kIsCodeByte[t[end]];
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
-      if (may_be_code) CodeBounds(word, first, last);
-      if (last > first && IsCode(word.substr(first, last - first))) {
+      CodeBounds(word, first, last);
+      const std::string_view inner = word.substr(first, last - first);
+      if (last > first && ((may_be_code && (IsCode(inner) || IsTaggedVersion(inner))) || IsShapeCode(inner))) {
         out.append(word.substr(0, first));
         hold_span(i + first, i + last);
         i += last;
@@ -459,12 +523,55 @@ void CompactClosingMarkStore() {
   store = Text(s.substr(0, k + 2) + "@@");
 }
 
+namespace {
+
+// The beginnings of the Finnish words that make "12.30" in their sentence a
+// clock time: the hour itself, a start, an end, a departure or an arrival,
+// a limit, a part of the day, a day. Elsewhere a Finnish number keeps its
+// point ("Maito maksaa 1.29 euroa.", "Python 3.12", "versio 2.30").
+constexpr std::string_view kFinnishTimeWords[] = {
+    "klo",       "kello",     "alka",      "alko",       "p\344\344tty", "loppu",     "l\344hte",    "l\344hd",
+    "l\344hti", "saapu",     "asti",      "saakka",     "menness\344", "aamu",      "ilta",       "y\366ll\344",
+    "y\366st\344", "p\344iv\344ll\344", "t\344n\344\344n", "huomenna", "eilen", "maanantai", "tiistai", "keskiviikko",
+    "torstai",   "perjantai", "lauantai",  "sunnuntai",  "kokous",     "tapaami",   "aukea",      "avataan",
+    "sulje",     "suljet",    "auki",      "minuutti",   "aika",
+};
+
+bool SentenceEndAt(const std::string& s, std::size_t k) {
+  if (s[k] == '\r' || s[k] == '\n') return true;
+  return (s[k] == '.' || s[k] == '!' || s[k] == '?') && (k + 1 >= s.size() || s[k + 1] == ' ' || s[k + 1] == '\r');
+}
+
+// Whether the sentence around s[at] holds a word of kFinnishTimeWords.
+bool InFinnishTimeSentence(const std::string& s, std::size_t at) {
+  std::size_t begin = at;
+  while (begin > 0 && !SentenceEndAt(s, begin - 1)) --begin;
+  std::size_t end = at + 1;
+  while (end < s.size() && !SentenceEndAt(s, end)) ++end;
+  for (std::size_t k = begin; k < end;) {
+    while (k < end && !cp1252::IsWordByte(static_cast<unsigned char>(s[k]))) ++k;
+    std::string word;
+    while (k < end && cp1252::IsWordByte(static_cast<unsigned char>(s[k]))) {
+      word += static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[k])));
+      ++k;
+    }
+    for (const std::string_view start : kFinnishTimeWords) {
+      if (word.starts_with(start)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 Text NormaliseRunInput(const Text& input) {
   std::string s = input.str();
   // "12.30" is a clock time: its full stop becomes a colon. Other numbers
-  // ("2.0", "3.14159", the date "1.5.2020") keep theirs.
+  // ("2.0", "3.14159", the date "1.5.2020") keep theirs, and so does a
+  // Finnish one in a sentence that says nothing of a time.
+  const bool finnish = (Mid(ModeString, 8, 2) == "SE").is_true();
   for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-    if (s[i] == '.' && IsClockTimeStop(s, i)) s[i] = ':';
+    if (s[i] == '.' && finnish && IsClockTimeStop(s, i) && InFinnishTimeSentence(s, i)) s[i] = ':';
   }
   Text t(s);
   t = Replace(t, "p\344ivitetty", " p\344ivitetty");

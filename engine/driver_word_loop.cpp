@@ -47,28 +47,41 @@ void NotedUnknownWordHandler() {
 // «lukea» gives the headword "lukea"; a word only the handler made something
 // of has none. A word a rule knew without a look-up («on») is its own
 // headword.
-void NoteHeadword() {
+// The form flags are taken here, as the analysis left them: the rule chain
+// after it sets them again for the English it builds ("is going" for
+// «menee»). The plural flag is the number of a noun, adjective or pronoun:
+// a verb's person is its pending pronoun («luimme» "+we"), and the flag the
+// verb analysis leaves on «menee» is no plural. The genitive mark counts
+// only on a slot the word itself wrote (the one before it may be a genitive:
+// «kissan talossa»). Each flag is a code: "pl" (plural), "gen" (genitive),
+// "tN" (tense N), "ing", and "+word" for a pending English word.
+void NoteHeadword(const Num& slots_before) {
   WordAnalysis& a = Analysis();
   a.word = true;
   a.token = Plain(TypedSourceWord);
   a.headword.clear();
   if (WordHandled > 0 && !g_handler_called) a.headword = Plain(LookedUpForm != "" ? Trim(LookedUpForm) : LCase(TypedSourceWord));
+  a.flags.clear();
+  auto add = [&a](const std::string& code) { a.flags += " " + code; };
+  if (PluralFlag > 0 && WordClass != 3) add("pl");
+  bool genitive = false;
+  for (Num i = slots_before + 1; (i <= TI).is_true(); i = i + 1) {
+    if (gen(i) > 0) genitive = true;
+  }
+  if (genitive) add("gen");
+  if (Tense > 0) add("t" + std::to_string(Tense.Int()));
+  if (IngFormFlag > 0) add("ing");
+  if (PendingWord != "") add("+" + Plain(PendingWord));
 }
 
-// The class and the form codes the word ended with: the class codes it added
-// to the history, then "pl" (plural), "gen" (genitive), "tN" (tense N),
-// "ing" and "+word" for a pending English word.
+// The class the word ended with and the class codes it added to the
+// history, then the analysis's flags.
 void NoteForm(std::size_t codes_before) {
   WordAnalysis& a = Analysis();
   a.word_class = static_cast<int>(WordClass.Int());
   const std::string history = Plain(ClassHistory);
   a.codes = codes_before < history.size() ? history.substr(codes_before) : std::string();
-  auto add = [&a](const std::string& code) { a.codes += (a.codes.empty() ? "" : " ") + code; };
-  if (PluralFlag > 0) add("pl");
-  if (gen(TI) > 0) add("gen");
-  if (Tense > 0) add("t" + std::to_string(Tense.Int()));
-  if (IngFormFlag > 0) add("ing");
-  if (PendingWord != "") add("+" + Plain(PendingWord));
+  a.codes += a.codes.empty() && !a.flags.empty() ? a.flags.substr(1) : a.flags;
 }
 
 // The token is written all in capitals (digits and signs count).
@@ -577,6 +590,7 @@ WordLoopEnd TranslateWordAt() {
       AssignLowered(CurrentWord, S(SI));
     }
     const Num first_si = SI;
+    const Num slots_before = TI;
     const std::size_t codes_before = noting ? Plain(ClassHistory).size() : 0;
     g_handler_called = false;
     if (noting && g_analysis_calls.translate_unknown_word != &NotedUnknownWordHandler) {
@@ -587,7 +601,7 @@ WordLoopEnd TranslateWordAt() {
     if (noting) g_analysis_calls.translate_unknown_word = g_handler;
     Window().Yield();
     FirstFallBacks();
-    if (noting) NoteHeadword();
+    if (noting) NoteHeadword(slots_before);
     if (WordHandled == 0) HandleUnknownWord();
     Window().Yield();
     LastFallBacks();

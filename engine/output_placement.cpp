@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/cp1252.h"
 #include "core/window.h"
@@ -47,11 +48,84 @@ void TrimmedPart(const std::string& s, std::size_t& first, std::size_t& last) {
   while (last > first && s[last - 1] == ' ') --last;
 }
 
+// The words of `text`, counted as the runs of characters between blanks.
+std::size_t WordsIn(std::string_view text) {
+  std::size_t words = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) ++words;
+  }
+  return words;
+}
+
+// A sentence the split read across line breaks (a wrapped line): `breaks`
+// holds, for each break, the words of the sentence before it, of `words`
+// in all. Each break goes back into the translation at the blank after the
+// word that stands as far into it: "Talo on\r\niso ja\r\nkissa on pieni."
+// gives "House is\r\nbig and\r\ncat is little.".
+std::string WithLineBreaks(const std::string& target, const std::vector<std::size_t>& breaks, std::size_t words) {
+  if (breaks.empty() || words == 0) return target;
+  std::vector<std::size_t> blanks;  // where each word but the first begins, less one
+  for (std::size_t i = 1; i < target.size(); ++i) {
+    if (target[i - 1] == ' ' && target[i] != ' ') blanks.push_back(i - 1);
+  }
+  if (blanks.empty()) return target;
+  std::string out = target;
+  std::size_t last = 0;  // the blanks already taken: no two breaks at one
+  std::vector<std::size_t> at;
+  for (const std::size_t before : breaks) {
+    std::size_t k = (before * (blanks.size() + 1) + words / 2) / words;
+    k = std::max<std::size_t>(k, last + 1);
+    if (k < 1 || k > blanks.size()) continue;
+    at.push_back(blanks[k - 1]);
+    last = k;
+  }
+  for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(*it, 1, "\r\n");
+  return out;
+}
+
+// A stretch with its line breaks inside the sentence read as blanks, each
+// break with the blanks around it one blank; `breaks` receives, for each,
+// the words before it.
+std::string WithoutLineBreaks(const std::string& stretch, std::vector<std::size_t>& breaks) {
+  std::string flat;
+  flat.reserve(stretch.size());
+  for (std::size_t i = 0; i < stretch.size(); ++i) {
+    if (stretch.compare(i, 2, "\r\n") != 0) {
+      flat += stretch[i];
+      continue;
+    }
+    while (!flat.empty() && flat.back() == ' ') flat.pop_back();
+    breaks.push_back(WordsIn(flat));
+    flat += ' ';
+    ++i;
+    while (i + 1 < stretch.size() && stretch[i + 1] == ' ') ++i;
+  }
+  return flat;
+}
+
 // Puts `target` in place of `source` in one sentence's stretch of the
 // layout. When the preparation rewrote the sentence so that it no longer
 // stands there as it was, the translation takes the place of the whole
 // stretch, blanks at its ends kept.
 std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target) {
+  // Line breaks inside the sentence, between its first and last characters.
+  std::size_t first = 0, last = 0;
+  TrimmedPart(stretch, first, last);
+  if (const std::size_t inner = stretch.find("\r\n", first); inner != std::string::npos && inner < last) {
+    std::vector<std::size_t> breaks;
+    const std::string flat = WithoutLineBreaks(stretch, breaks);
+    std::size_t at = flat.find(source);
+    std::size_t begin = at, end = at + source.size();
+    if (at == std::string::npos) TrimmedPart(flat, begin, end);
+    const std::size_t words_before = WordsIn(std::string_view(flat).substr(0, begin));
+    std::vector<std::size_t> inside;
+    for (const std::size_t b : breaks) {
+      if (b > words_before) inside.push_back(b - words_before);
+    }
+    return flat.substr(0, begin) +
+           WithLineBreaks(target, inside, WordsIn(std::string_view(flat).substr(begin, end - begin))) +
+           flat.substr(end);
+  }
   std::size_t at = stretch.find(source);
   // A sentence typed in capitals is read, and kept as its source, in small
   // letters: it is found again letter case aside, so that the marks before
@@ -62,8 +136,6 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     at = lower_stretch.find(source);
   }
   if (at != std::string::npos) return stretch.substr(0, at) + target + stretch.substr(at + source.size());
-  std::size_t first = 0, last = 0;
-  TrimmedPart(stretch, first, last);
   return stretch.substr(0, first) + target + stretch.substr(last);
 }
 

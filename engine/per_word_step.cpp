@@ -10,6 +10,8 @@
 
 #include "core/dispatch.h"
 #include "engine/per_word_rules.h"
+#include "rules_fi_en/fixed/countries.h"
+#include "rules_fi_en/fixed/expressions.h"
 
 #define PARLENTO_RULE_GROUP "perword.open"
 
@@ -143,6 +145,50 @@ Then RunOpening() {
   STEP("3");
   TakeLoweredSourceWord();
   CasedSourceWord = S(SI);
+  // 3a: a fixed expression the sentence preparation joined into one token:
+  //     "ei kestä" -- "you're welcome".
+  {
+    const fixed::FixedExpression* expression = nullptr;
+    const bool joined = CurrentWord.bad() || CurrentWord.str().find(' ') != std::string::npos;
+    // The whole sentence: the first word, and no word after it.
+    const bool whole = (SI == 1).is_true() && (SI + 1 >= SourceTokenCount).is_true();
+    if (joined && !CurrentWord.bad() && FiEn().is_true()) expression = fixed::FindFixedExpression(CurrentWord.str(), whole);
+    if (GATED(joined, "3a", Tri(expression != nullptr))) {
+      Emit(expression->english, expression->word_class);
+      return Then::kEnd;
+    }
+  }
+  // 3b: a country that is also its language: "Ruotsissa" -- "in Sweden",
+  //     "ruotsia" -- "Swedish", "Suomeksi" at the start -- "in Finnish".
+  {
+    fixed::CountryForm form;
+    bool found = false;
+    if (!CurrentWord.bad() && FiEn().is_true()) found = fixed::FindCountryForm(CurrentWord.str(), form);
+    if (GATED(!CurrentWord.bad() || found, "3b", Tri(found))) {
+      const bool capital = BeginsWithCapital(S(SI)).is_true();
+      const bool first = (SI == 1).is_true();
+      // A local case or the translative is a complete prepositional phrase
+      // (class 9, as "autossa" is "in the car"): a name takes no article.
+      // First in a sentence about a language ("Ranskan kieli on vaikea",
+      // "Englanti ei ole hänen äidinkielensä"): the language.
+      bool language_noun = false;
+      if (capital && first) {
+        for (long long k = 3; k <= SourceTokenCount.Int() && !language_noun; k += 2) {
+          const Text& word = S(Num(k)).get();
+          language_noun = !word.bad() && fixed::IsLanguageNoun(LCase(word).str());
+        }
+      }
+      const bool country = capital && (!first || !(form.partitive || form.translative || language_noun));
+      const Text& english = country ? form.country : form.language;
+      if (form.preposition != "") {
+        Emit(form.preposition + " " + english, 9);
+      } else {
+        Emit(english, 2);
+        if (country && form.genitive) gen(TI) = 1;
+      }
+      return Then::kEnd;
+    }
+  }
   // 4: "PM" -- "pääministeri".
   if (GATED(SourceSlotIs(0, "PM"), "4", S(SI) == "PM")) {
     Emit("pääministeri"_cp, 2);

@@ -245,10 +245,14 @@ TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
   for (int b = 1; b < 256; ++b) {
     const auto c = static_cast<unsigned char>(b);
     if (c == '\r' || c == '\n') continue;  // line breaks end words and stay
-    const std::string inside = std::string("AB") + static_cast<char>(c) + "CD";  // no address
-    const std::string apart = std::string("AB ") + static_cast<char>(c) + " CD";
+    // No address, and no Roman numeral ("CD" is one, held whole).
+    const std::string inside = std::string("AB") + static_cast<char>(c) + "EF";
+    const std::string apart = std::string("AB ") + static_cast<char>(c) + " EF";
     const bool dash = c == 0x96 || c == 0x97 || c == '/';
-    EXPECT_EQ(HoldEngineMarks(inside) != inside, held(c)) << "byte " << b << " inside a word";
+    // A digit between letters ("a1b2c3d") and a small letter before a
+    // capital ("iPhone") make the word a code, held whole.
+    const bool code = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+    EXPECT_EQ(HoldEngineMarks(inside) != inside, held(c) || code) << "byte " << b << " inside a word";
     EXPECT_EQ(HoldEngineMarks(apart) != apart, held(c) || dash) << "byte " << b << " apart";
   }
 }

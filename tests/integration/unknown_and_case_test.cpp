@@ -35,7 +35,7 @@ const SentenceRow kRows[] = {
     {"residents in the plural genitive, 'residents' dropped before the noun", "Helsinkiläisten mielestä se on hyvä.",
      "From the Helsinki mind it is good."},
     {"an unrecognised word: its stem with the case's preposition", "Hän matkusti Zorblaxissa.",
-     "He travelled in the Zorblax."},
+     "He travelled in Zorblax."},
 };
 
 TEST_F(UnknownAndCase, Sentences) {

@@ -1,0 +1,55 @@
+// The English article of the previous target word, decided once the word
+// after it is known: "näin talon" gives "saw a house", and the same base form
+// met again in the translation gives "the house". SeenWords remembers the
+// base forms introduced with "a" or "an" for the whole translation.
+#include "core/rules.h"
+#include "rules_fi_en/chain_end/chain_end.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.article-before-previous"
+
+namespace parlento {
+
+void InsertEnglishArticle() {
+  core::Tolerant tolerant;
+  Num& TI = TargetIndex;
+  Text article;
+  Tri seen = false;
+
+  // 2: names, numbers and signs take no article.
+  if (RULE("2", BeginsWithCapital(T(TI - 2)))) return;
+  // 3: an adjective followed by a word that is no noun.
+  if (RULE("3", WordClass > 2 && CodesEndWith("05"))) return;
+  // 4: after an absorbed slot only a be/have/modal form before it lets the article in.
+  if (CodesEndWith("8801") || CodesEndWith("8805")) {
+    if (RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) return;
+  }
+  // 5, 6: the previous word is an adjective, or follows an auxiliary, and a verb follows.
+  if (RULE("5", WordClass > 2 && code(TI - 2) == "05")) return;
+  if (RULE("6", WordClass > 2 && code(TI - 4) == "95")) return;
+  // 7, 8: plurals and forms already introduced get "the".
+  seen = InList(PreviousLookedUpForm, " " + SeenWords);
+  if (PluralFlag > 0 && WordClass < 3) article = "the";
+  if (PluralSubject > 0) article = "the";
+  if (seen) article = "the";
+  // 9: "the house".
+  if (RULE("9", article == "the")) {
+    T(TI - 2) = "the " + T(TI - 2);
+    return;
+  }
+  // 10: the word is introduced: remember its base form.
+  STEP("10");
+  SeenWords = SeenWords + PreviousLookedUpForm + " ";
+  // 11: "a" or "an" by the first letter, with the usual exceptions.
+  if (CharIn(Left(T(TI - 2), 1), "aeiou")) {
+    article = "an";
+  } else {
+    article = "a";
+  }
+  if (InList(T(TI - 2), " hour honest ")) article = "an";
+  if (InList(T(TI - 2), " union university universe universal ")) article = "a";
+  if (BeginsWith(T(TI - 2), "eu")) article = "a";
+  // 12.
+  T(TI - 2) = article + " " + T(TI - 2);
+}
+
+}  // namespace parlento

@@ -1,0 +1,539 @@
+// First stage, block A: articles after verbs, capitalised names, "does
+// not", the agreement of a sentence's second word, single glosses put
+// right by their source word, year phrases, waiting verbs and
+// prepositional nouns.
+#include "core/word_marks.h"
+#include "rules_fi_en/stage01/stage01.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage01.A"
+
+namespace parlento::stage01 {
+namespace {
+
+// A1: an article before the noun after a verb, an auxiliary or an absorbed
+// word ("ostaa talo" gives "buy a house").
+struct ArticleRow {
+  core::RuleSite site;
+  const char* tail1;
+  const char* tail2;
+};
+ArticleRow kArticleRows[] = {
+    {RULE_ROW("1a"), "0301", "0305"},
+    {RULE_ROW("1b"), "9501", "9505"},
+    {RULE_ROW("1c"), "8801", "8805"},
+};
+
+// A8: word pairs: a gloss put right by its source word.
+struct PairRow {
+  core::RuleSite site;
+  const char* gloss;
+  Text source;
+  const char* becomes;
+  int word_class;
+};
+PairRow kPairRows[] = {
+    {RULE_ROW("8a"), "be", "olivat", "were", 95},
+    {RULE_ROW("8b"), "is", "päällä"_cp, "on", 81},
+    {RULE_ROW("8c"), "with", "mukaan", "according to", 81},
+};
+
+// A59: year phrases: "vuosiin 1990 verrattuna" gives "compared to the year 1990".
+struct YearRow {
+  core::RuleSite site;
+  const char* gloss;
+  Text postposition;
+  const char* becomes;
+};
+
+// Rule 43's gate: the sentence closes with "?", or a slot its test reads
+// cannot be read.
+bool ClosesWithQuestionMark() {
+  const SlotRef<Text> last = S(SourceTokenCount);
+  return !last.ok() || !T(1).ok() || last.get().str() == "?";
+}
+
+// Rule 69q's gate: the source word is the looked-up form and "ta" or "tä"
+// (or one of them is bad, and the test fails).
+bool FormAndTa() {
+  if (CasedSourceWord.bad() || LookedUpForm.bad()) return true;
+  const std::string_view source(CasedSourceWord.str());
+  const std::string_view form(LookedUpForm.str());
+  return source.size() == form.size() + 2 && source.starts_with(form) &&
+         (source.ends_with("ta") || source.ends_with("t\xE4"));
+}
+
+YearRow kYearRows[] = {
+    {RULE_ROW("59a"), "for years", "verrattuna", "compared to the year "},
+    {RULE_ROW("59b"), "from year", "alkaen", "starting from the year "},
+    {RULE_ROW("59c"), "from year", "saakka", "starting from the year "},
+    {RULE_ROW("59d"), "from year", "lähtien"_cp, "as from the year "},
+};
+
+// The literal words of the runs of rules 5-13 and 57-65 (the glosses of
+// the pair and year rows among them): a word that is none of them, where no
+// slot the rules read can be missing, passes each run with one test. A rule
+// added to a run adds its word here.
+const WordsGate kRun5Words{"Bay", "in the middle", "one", "be", "is", "with", "in accordance with",
+                           "he", "him", "wants", "calculates"};
+const WordsGate kRun57Words{"lakkoilla", "lakkoili", "for years", "from year", "bonfire", "broken",
+                            "since", "over a million", "fair", "see"};
+
+}  // namespace
+
+template <bool CheckGates>
+bool RunBlockA() {
+  const SlotBounds slots;
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  Num p;
+  Num q;
+  Num b;
+  Num dn;
+
+  // 1: "ostaa talo": "buy a house".
+  // (Every row's codes end in "01" or "05": the codes of other words pass the
+  // rows at once.)
+  if (CodesEnd("01") || CodesEnd("05"))
+  for (ArticleRow& r : kArticleRows) {
+    // (The slot two back is read only when the codes show a word there.)
+    if ((CodesEndWith(r.tail1) || CodesEndWith(r.tail2)).is_true() && core::Fire(r.site, !Contains(Tr(-2), " "))) {
+      InsertEnglishArticle();
+    }
+  }
+  // 2: "New York" typed with capitals: "New York".
+  if (GATED(slots.SourceMisses(0) || ClassBelow(3), "2", BeginsWithCapital(Sr(0)) && TI > 1 && WordClass < 3)) {
+    CapitaliseSlotAt(TI, 1);
+    p = 1;
+    for (int n = 0; n < 3; ++n) {
+      q = InStr(p, Tr(0), " ");
+      if (q.bad() || q.value() <= 0) break;
+      CapitaliseSlotAt(TI, q + 1);
+      p = q + 1;
+    }
+  }
+  // 3: "ei" then a present verb: "does not".
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && CodesEnd("78"), "3", CodesEndWith("78") && WordClass == 3 && Tense == 0)) {
+    Tr(-2) = "does not";
+    SetCodeR(-2, "88");
+  }
+  // 4: "lukemassa": "reading".
+  if (GATED(ClassIs(3), "4", InList(Right(CasedSourceWord, 5), " massa mässä "_cp) && WordClass == 3)) {
+    IngFormFlag = 1;
+    MakeIngForm();
+    return AppendAndLeave("03");
+  }
+  GATE(slots.Misses(0) || slots.SourceMisses(1) || kRun5Words.MayHoldWord()) {
+  // 5: "Lahdessa" glossed "Bay": the city "Lahti".
+  if (GATED(slots.WordIs("Bay"), "5", Tr(0) == "Bay" && TI > 2)) Tr(0) = "Lahti";
+  // 6: "keskellä": "in the middle of".
+  if (GATED(slots.WordIs("in the middle"), "6", Tr(0) == "in the middle" && TI > 2)) {
+    Tr(0) = "in the middle of";
+    WordClass = 81;
+  }
+  // 7: "yksi" as a modifier: a numeral in the genitive.
+  if (GATED(slots.Misses(0) || (ClassIs(4) && slots.WordIs("one")), "7", Tr(0) == "one" && WordClass == 4)) {
+    G(0) = 1;
+    WordClass = 5;
+  }
+  // 8: "olivat" glossed "be": "were"; "päällä": "on"; "mukaan": "according to".
+  for (PairRow& r : kPairRows) {
+    if (FireGatedIf(CheckGates, r.site, slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && CasedSourceWord == r.source; })) {
+      Tr(0) = r.becomes;
+      WordClass = r.word_class;
+    }
+  }
+  // 9: "in accordance with" is a prepositional phrase.
+  if (GATED(slots.WordIs("in accordance with"), "9", Tr(0) == "in accordance with")) WordClass = 81;
+  // 10: "hänet": "him".
+  if (GATED(slots.Misses(0) || (slots.WordIs("he") && SourceIs("hänet"_cp)), "10", Tr(0) == "he" && CasedSourceWord == "hänet"_cp)) {
+    Tr(0) = "him";
+    WordClass = 98;
+  }
+  // 11: "him" for a female subject: "her".
+  if (GATED(slots.WordIs("him"), "11", Tr(0) == "him" && SubjectPossessive == "her")) {
+    Tr(0) = "her";
+    WordClass = 98;
+  }
+  // 12: "would wants": "would want".
+  if (GATED(slots.Misses(0) || (PendingIs("would") && slots.WordIs("wants")), "12", Tr(0) == "wants" && PendingWord == "would")) Tr(0) = "want";
+  // 13: "laskee" before punctuation: "lowers".
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("calculates"), "13", Tr(0) == "calculates" && Sr(1) != " ")) Tr(0) = "lowers";
+  }
+  // 14: names and adjectives never take an -s form.
+  if (RULE("14", WordClass == 2 || WordClass == 5)) {
+    SFormSuppress = 1;
+    SFormSkipWord = Tr(0);
+  }
+  // 15: "is being" pending: "will be".
+  if (GATED(PendingIs("is being"), "15", PendingWord == "is being")) PendingWord = "will be";
+  // 16: "Matti" makes the subject "his", "Liisa" "her".
+  if (GATED(PartsMayHold(male_names_gate, CurrentWord, FinnishMaleNames), "16", InList(CurrentWord, FinnishMaleNames))) {
+    SubjectPossessive = "his";
+  }
+  if (GATED(PartsMayHold(female_names_gate, CurrentWord, FinnishFemaleNames), "16b",
+            InList(CurrentWord, FinnishFemaleNames))) {
+    SubjectPossessive = "her";
+  }
+  // 17: "EU" ends in a capital: "EU" ("Taloж" does not).
+  if (GATED(SourceEndsCapital(), "17", EndsInOwnCapital(CasedSourceWord))) Tr(0) = UCase(Tr(0));
+  // 18: "he" (they) glossed "he": "they".
+  if (GATED(slots.WordIs("he"), "18", Tr(0) == "he" && LCase(CasedSourceWord) == "he")) {
+    Tr(0) = "they";
+    WordClass = 29;
+  }
+  // 19: "Kai" typed with a capital is the given name, not "probably".
+  if (GATED(slots.Misses(0) || (slots.WordIs("probably") && SourceIs("Kai")), "19", Tr(0) == "probably" && CasedSourceWord == "Kai")) {
+    Tr(0) = CasedSourceWord;
+    WordClass = 2;
+  }
+  // 20: a postposition is a prepositional phrase.
+  if (GATED(ClassIs(61), "20", WordClass == 61)) WordClass = 81;
+  // 21: a genitive adjective: "05" tagged "g1".
+  if (GATED(ClassIs(6), "21", WordClass == 6)) {
+    AppendCode("05");
+    SetTagR(0, "g1");
+    return kLeave;
+  }
+  // 22: "reunalla": "at the edge of".
+  if (GATED(slots.WordIs("at the edge"), "22", Tr(0) == "at the edge")) {
+    Tr(0) = "at the edge of";
+    WordClass = 81;
+  }
+  // 23: "sanovat": "say", plural.
+  if (GATED(slots.WordIs("says"), "23", Tr(0) == "says")) {
+    Tr(0) = "say";
+    WordClass = 3;
+    PluralFlag = 1;
+  }
+  // 24: a one-word sentence gets ":" after its word, unless the user ended it
+  // with a mark of their own: "Hei!" stays "Hi!", "Mitä?" "What?".
+  if (GATED(NumIs(SourceTokenCount, 2), "24", SourceTokenCount == 2)) {
+    if (Trim(S(SourceTokenCount)) == "") S(SourceTokenCount) = ":";
+    SourceTokenCount = 3;
+  }
+  // 25: "1990" as a complete word: a numeral.
+  if (GATED(slots.Misses(0) || ClassIs(9), "25", CharIn(Right(Tr(0), 1), "0123456789") && !Contains(Tr(0), " ") && WordClass == 9)) {
+    WordClass = 5;
+  }
+  // 26: a one-word complete word: a ready phrase.
+  if (GATED(slots.Misses(0) || ClassIs(9), "26", !Contains(Tr(0), " ") && WordClass == 9)) WordClass = 8;
+  // 27: a singular noun: no plural subject pending.
+  if (GATED(ClassBelow(3) && NumIs(PluralFlag, 0), "27", WordClass < 3 && PluralFlag == 0)) PluralSubjectMark = 0;
+  // 28, 29: a waiting verb goes after the slot before.
+  if (GATED(!PendingIs(""), "28", PendingWord != "" && DeferredVerb != "")) {
+    Tr(-2) = Tr(-2) + " " + DeferredVerb;
+    DeferredVerb = "";
+  }
+  // 29: "talo" with a verb held back: the verb follows "house".
+  if (GATED(CodesEnd("01"), "29", CodesEndWith("01") && DeferredVerb != "")) {
+    Tr(-2) = Tr(-2) + " " + DeferredVerb;
+    DeferredVerb = "";
+  }
+  // 30: "lisää" before a plural noun after a verb: "more".
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "30", CodesEndWith("03") && WordClass < 3 && PluralFlag > 0)) {
+    if (RULE("30a", LCase(Sr(-2)) == "lisää"_cp)) {
+      Tr(-2) = "more";
+      SetCodeR(-2, "05");
+    }
+  }
+  // 31: "is" before a bare participle after a noun: "has been".
+  if (GATED(ClassIs(3) && NumIs(Tense, 3) && CodesEnd("0195"), "31", CodesEndWith("0195") && WordClass == 3 && Tense == 3)) {
+    if (RULE("31a", Tr(-2) == "is")) Tr(-2) = "has been";
+  }
+  // 32: a preposition and a noun before a verb are absorbed.
+  if (GATED(ClassAbove(2) && CodesEnd("9001"), "32", CodesEndWith("9001") && WordClass > 2 && WordClass != 5)) {
+    MidSet(ClassHistory, TI - 4, 4, "8888");
+  }
+  // 33: "he is been" in a perfect: "he has".
+  if (GATED(ClassIs(3) && NumIs(Tense, 2), "33", TI > 4 && WordClass == 3 && Tense == 2)) {
+    Tr(-4) = Replace(Tr(-4), " am ", " have ");
+    Tr(-4) = Replace(Tr(-4), " are ", " have ");
+    Tr(-4) = Replace(Tr(-4), " is ", " has ");
+  }
+  // 34: "lippu" after an adjective or a capital: "flag".
+  if (GATED(slots.WordIs("ticket"), "34", Tr(0) == "ticket" && TI > 2)) {
+    if (GATED(CodesEnd("05"), "34a", CodesEndWith("05"))) Tr(0) = "flag";
+    if (RULE("34b", BeginsWithCapital(Sr(-2)))) Tr(0) = "flag";
+  }
+  // 35: a modifier after a prepositional noun: a genitive noun.
+  if (GATED(ClassIs(4) && CodesEnd("01"), "35", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 4)) {
+    AppendCode("01");
+    SetTagR(0, "g1");
+    return kLeave;
+  }
+  // 36: a verb in its dictionary form after an adjective.
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3)) return AppendAndLeave("03");
+  // 37: "opettajanaan" after a noun: "as the teacher's".
+  if (GATED(ClassBelow(3) && PendingIs("as") && CodesEnd("01"), "37", CodesEndWith("01") && PendingWord == "as" && WordClass < 3)) {
+    if (RULE("37a", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) {
+      Tr(-2) = "as " + Tr(-2) + "'s";
+      PendingWord = "";
+    }
+  }
+  // 38: "still" after a verb goes before it.
+  if (GATED(slots.Misses(0) || (CodesEnd("03") && slots.WordIs("still")), "38", CodesEndWith("03") && Tr(0) == "still")) {
+    Tr(-2) = "still " + Tr(-2);
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 39, 40: "keväästä saakka": "since spring".
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || PendingIs("from"), "39", InList(Tr(0), " spring summer autumn winter ") && PendingWord == "from" && Sr(2) == "saakka")) {
+    SI = SI + 2;
+    PendingWord = "since";
+  }
+  // 40: "toukokuusta saakka": "since may".
+  if (GATED(slots.Misses(0) || slots.SourceMisses(2) || PendingIs("from"), "40", InList(Tr(0), CalendarWords) && PendingWord == "from" && Sr(2) == "saakka")) {
+    SI = SI + 2;
+    PendingWord = "since";
+  }
+  // 41: "Are" before a perfect: "have".
+  if (GATED(ClassIs(3), "41", TI > 2 && WordClass == 3 && Tense > 1)) {
+    Tr(-2) = Replace(Tr(-2), "Are ", "have ");
+    Tr(-2) = Replace(Tr(-2), "Am ", "have ");
+  }
+  // 42: "hän ... juoksee": "runs".
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "42", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 0)) {
+    if (RULE("42a", InList(LCase(Tr(-4)), " he she it "))) {
+      PluralFlag = 1;
+      MakeSForm();
+      return AppendAndLeave("03");
+    }
+  }
+  // 43: "What ... ?" with a plural verb: "What is ... -ing".
+  if (GATED(ClosesWithQuestionMark(), "43", InList(LCase(T(1)), " what where when why how ") && S(SourceTokenCount) == "?")) {
+    if (GATED(ClassIs(3), "43a", WordClass == 3 && PluralFlag > 0)) {
+      T(1) = T(1) + " is";
+      PluralFlag = 0;
+      IngFormFlag = 1;
+    }
+  }
+  // 44: a noun after an absorbed word.
+  if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("88"), "44", CodesEndWith("88") && PendingWord == "" && WordClass < 3)) {
+    if (RULE("44a", G(0) > 0)) SetTagR(0, "g1");
+    return FinishWith("01");
+  }
+  // 45: "hänen uusi talonsa": "his new house" in one slot.
+  if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("9805"), "45", CodesEndWith("9805") && PendingWord != "" && InList(PendingWord, kPossessives) && WordClass < 3)) {
+    if (RULE("45a", tagR(-2) == "g1")) {
+      if (GATED(NumAbove(PluralFlag, 0), "45b", PluralFlag > 0)) MakeSForm();
+      Tr(-4) = Tr(-4) + " " + Tr(-2) + " " + Tr(0);
+      TI = TI - 4;
+      ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "01";
+      return kLeave;
+    }
+  }
+  // 46: "they" before an -ing form: "they are".
+  if (GATED(slots.Misses(0) || CodesEnd("29"), "46", CodesEndWith("29") && Right(Tr(0), 3) == "ing")) {
+    if (RULE("46a", LCase(Tr(-2)) == "they")) Tr(-2) = Tr(-2) + " are";
+  }
+  // 47: a pending "i" before a verb not in -n goes.
+  if (GATED(ClassIs(3) && PendingIs("i"), "47", PendingWord == "i" && Right(CasedSourceWord, 1) != "n" && WordClass == 3)) PendingWord = "";
+  // 48, 49: connegatives: "vaikuta" "affect", "muuta" "change".
+  if (GATED(SourceIs("vaikuta"), "48", CasedSourceWord == "vaikuta" && HistoryHasNegation())) {
+    Tr(0) = "affect";
+    WordClass = 3;
+  }
+  if (GATED(SourceIs("muuta"), "49", CasedSourceWord == "muuta" && HistoryHasNegation())) {
+    Tr(0) = "change";
+    WordClass = 3;
+  }
+  // 50: "ei kovin ... pidä": "does not".
+  // (The codes are searched only where the rule can fire; p serves it alone.)
+  if (GATED(ClassIs(3) && NumIs(Tense, 0), "50", (p = InText(ClassHistory, "7805"), p > 0) && WordClass == 3 && Tense == 0)) {
+    T(p) = "do not ";
+    if (GATED(NumIs(PluralSubject, 0), "50a", PluralSubject == 0)) T(p) = "does not";
+    SetCode(p, "88");
+    return AppendAndLeave("03");
+  }
+  // 51: "hän ei ... asu": "does not live".
+  // (The codes are searched only where the rule can fire; p serves it alone.)
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "51",
+            (p = WholeNegationPosition(), p > 0) && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+    if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0)) {
+      Tr(0) = "does not " + Tr(0);
+    } else {
+      Tr(0) = "do not " + Tr(0);
+    }
+    T(p) = "";
+    SetCode(p, "88");
+    return AppendAndLeave("03");
+  }
+  // 52: "is" before punctuation: protected as "xs".
+  if (RULE("52", Sr(1) != " ")) PunctuationTokenIndex = SI + 1;
+  // (The codes are searched only past the tense test: where it is shut, the
+  // rule's test is false whatever p holds, and p serves this rule alone.)
+  if (GATED(!NumIs(Tense, 2) && (p = InText(ClassHistory, "95"), NumAbove(p, 0)), "52b",
+            p > 0 && PunctuationTokenIndex == SI + 1 && Tense != 2)) {
+    if (RULE("52c", T(p) == "is")) {
+      SetCode(p, "88");
+      T(p) = "xs";
+    }
+  }
+  // 53: "Espoo resident" before a noun: "Espoo".
+  if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("01"), "53", CodesEndWith("01") && PendingWord == "" && WordClass < 3)) {
+    if (RULE("53a", EndsWith(Tr(-2), " resident"))) Tr(-2) = Replace(Tr(-2), " resident", "");
+    if (RULE("53b", EndsWith(Tr(-2), " residents"))) Tr(-2) = Replace(Tr(-2), " residents", "");
+    if (RULE("53c", EndsWith(Tr(-2), " person"))) Tr(-2) = Replace(Tr(-2), " person", "");
+    if (RULE("53d", EndsWith(Tr(-2), " persons"))) Tr(-2) = Replace(Tr(-2), " persons", "");
+  }
+  // 54: A ready phrase ends a plural subject.
+  if (GATED(ClassIs(8), "54", WordClass == 8 && PluralSubjectMark > 0)) PluralSubjectMark = 0;
+  // 55: "talo" in its dictionary form is singular.
+  if (GATED(ClassBelow(3) && LookedUpForm.str().size() == CasedSourceWord.str().size(), "55",
+            LookedUpForm == LCase(CasedSourceWord) && WordClass < 3)) PluralFlag = 0;
+  // 56: an adjective with a pending preposition is a noun.
+  if (GATED(ClassIs(5) && !PendingIs(""), "56", PendingWord != "" && InSharedList(preposition_list, PendingWord, PrepositionList) && WordClass == 5)) WordClass = 1;
+  GATE(slots.Misses(0) || slots.SourceMissesFrom(0, 4) || kRun57Words.MayHoldWord()) {
+  // 57, 58: "lakkoilla" ... "in": "iskeä".
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("lakkoilla"), "57", Tr(0) == "lakkoilla" && Sr(4) == "in")) Tr(0) = "iskeä"_cp;
+  // 58: "lakkoili ... in": "iskeä", a past verb.
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("lakkoili"), "58", Tr(0) == "lakkoili" && Sr(2) == "in")) {
+    Tr(0) = "iskeä"_cp;
+    WordClass = 3;
+    Tense = 1;
+  }
+  // 59: "vuodesta 1990 alkaen": "starting from the year 1990".
+  for (YearRow& r : kYearRows) {
+    if (FireGatedIf(CheckGates, r.site, slots.SourceMisses(4) || slots.WordIs(r.gloss), [&] { return Tr(0) == r.gloss && Sr(4) == r.postposition; })) {
+      Tr(0) = r.becomes + Sr(2);
+      SI = SI + 4;
+      WordClass = 8;
+    }
+  }
+  // 60: "Kokko" typed with a capital is the family name.
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("bonfire"), "60", Tr(0) == "bonfire" && Sr(0) == "Kokko")) Tr(0) = Sr(0);
+  // 61: "rikki": "break", a participle.
+  if (GATED(slots.WordIs("broken"), "61", Tr(0) == "broken")) {
+    Tr(0) = "break";
+    WordClass = 3;
+    Tense = 3;
+  }
+  // 62: "siten" before punctuation is dropped.
+  if (GATED(slots.Misses(0) || slots.SourceMisses(1) || (slots.WordIs("since") && SourceIs("siten")), "62", Tr(0) == "since" && CasedSourceWord == "siten" && Sr(1) != " ")) {
+    TI = TI - 2;
+    return kLeave;
+  }
+  // 63: "yli miljoona": a numeral.
+  if (GATED(slots.WordIs("over a million"), "63", Tr(0) == "over a million")) {
+    WordClass = 5;
+    SetTagR(0, "Nu");
+  }
+  // 64: "reilu 5": "over 5".
+  if (GATED(slots.SourceMisses(2) || slots.WordIs("fair"), "64", Val(Sr(2)) > 0 && Tr(0) == "fair")) Tr(0) = "over";
+  // 65: "see" is always a verb.
+  if (GATED(slots.WordIs("see"), "65", Tr(0) == "see")) WordClass = 3;
+  }
+  // 66: "tehtyä" in -tta/-ttä: a participle adjective.
+  if (GATED(ClassIs(3) && NumIs(Tense, 2), "66", InList(Right(CasedSourceWord, 3), " tta ttä "_cp) && WordClass == 3 && Tense == 2)) {
+    Tense = 3;
+    MakePastForm();
+    Tense = 0;
+    WordClass = 5;
+  }
+  // 67: "viimeiset 5 vuoden": "last 5 years".
+  if (GATED(slots.SourceMisses(2) || slots.SourceMisses(4) || slots.WordIs("last"), "67", Val(Sr(2)) > 0 && Tr(0) == "last" && Sr(4) == "vuoden")) {
+    Tr(0) = Tr(0) + " " + Sr(2) + " years";
+    SI = SI + 4;
+    AppendCode("01");
+    SetTagR(0, "g1");
+    return kLeave;
+  }
+  // 68: "Ihmiset juoksevat": "People are running"; "Kissa juoksee": "runs".
+  if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "68", TI == 3 && PreviousWordClass < 3 && WordClass == 3 && G(0) == 0 && PendingWord == "" &&
+                     DeferredWord == "" && Tense == 0)) {
+    if (GATED(TextIsNot(SubjectPossessive, "her"), "68a", SubjectPossessive != "her")) SubjectPossessive = "his";
+    if (RULE("68b", LCase(Tr(-2)) == "people")) PluralSubject = 1;
+    if (RULE("68c", InStr("aaää"_cp, Right(Sr(0), 2)) > 0)) PluralFlag = 1;
+    if (RULE("68d", InList(Right(TypedSourceWord, 3), " vat vät "_cp))) PluralFlag = 1;
+    if (GATED(NumAbove(PluralSubject, 0), "68e", PluralSubject > 0)) {
+      IngFormFlag = 1;
+      MakeIngForm();
+      Tr(0) = "are " + Tr(0);
+      return AppendAndLeave("03");
+    }
+    if (GATED(NumAbove(PluralFlag, 0), "68f", PluralFlag > 0)) {
+      MakeSForm();
+      return AppendAndLeave("03");
+    }
+  }
+  // 69: "ostaa omenaa": "buy an apple".
+  dn = 0;
+  if (GATED(FormAndTa(), "69q", LookedUpForm + "ta" == CasedSourceWord || LookedUpForm + "tä"_cp == CasedSourceWord)) dn = 1;
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "69", dn > 0 && CodesEndWith("03") && WordClass < 3)) {
+    if (RULE("69a", CharIn(Left(Tr(0), 1), "aeiou"))) {
+      Tr(0) = "an " + Tr(0);
+    } else {
+      Tr(0) = "a " + Tr(0);
+    }
+    return AppendAndLeave("01");
+  }
+  // 70: "vetää ... pois": "pull out of".
+  if (GATED(slots.SourceMisses(4) || slots.WordIs("pull"), "70", Tr(0) == "pull" && Sr(4) == "pois")) {
+    Tr(0) = Tr(0) + " out of";
+    Sr(4) = "";
+  }
+  // 71: "do" with a held-back verb: "does".
+  if (GATED(slots.WordIs("do"), "71", Tr(0) == "do" && DeferredVerb != "")) {
+    Tr(0) = "does";
+    return AppendAndLeave("88");
+  }
+  // 72: An adjective while a verb is held back: finished as "05".
+  if (GATED(ClassIs(5) && PendingIs(""), "72", PendingWord == "" && DeferredVerb != "" && WordClass == 5)) return AppendAndLeave("05");
+  // 73: A verb held back goes after the slot before a pending word.
+  if (GATED(!PendingIs(""), "73", PendingWord != "" && DeferredVerb != "")) {
+    Tr(-2) = Tr(-2) + " " + DeferredVerb;
+    DeferredVerb = "";
+  }
+  // 74: "in the house" as a complete word: a prepositional noun.
+  // (The blank is looked for only where the rule can fire; b serves no other.)
+  if (GATED(ClassIs(9), "74", (b = slots.WordBlank(), b > 0) && WordClass == 9)) {
+    if (RULE("74a", InStr(PrepositionList, " " + Left(Tr(0), b)) > 0 || BeginsWith(Tr(0), "as ") ||
+                        BeginsWith(Tr(0), "with "))) {
+      FinishPrepositionalNoun(WordDoneFlag);
+      if (WordDoneFlag > 0) return kLeave;
+    }
+  }
+  // 75: "oli tehty": "had been done".
+  if (GATED(ClassIs(3) && NumIs(Tense, 3) && CodesEnd("95"), "75", CodesEndWith("95") && InList(Right(CasedSourceWord, 2), " tu ty ") && WordClass == 3 && Tense == 3)) {
+    if (RULE("75a", InList(Tr(-2), " was were "))) Tr(-2) = "had been";
+    SetCodeR(-2, "88");
+  }
+  // 76: "hyvin kaunis": "really beautiful"; "yhtä kaunis": "just as".
+  if (GATED(slots.Misses(0) || (ClassIs(5) && PendingIs("") && CodesEnd("05")), "76", CodesEndWith("05") && G(0) == 0 && PendingWord == "" && WordClass == 5)) {
+    if (RULE("76a", Tr(-2) == "well")) Tr(-2) = "really";
+    if (RULE("76b", Tr(-2) == "one" && Sr(-2) == "yhtä"_cp)) Tr(-2) = "just as";
+  }
+  // 77: A genitive after a verb and a comma is absorbed.
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0301")), "77", CodesEndWith("0301") && WordClass < 3 && G(0) > 0)) {
+    if (RULE("77a", tagR(-2) == "  " && Sr(-1) == ", ")) SetCodeR(-2, "88");
+  }
+  // 78: "valtion tuki": "support of the state".
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("01") && slots.WordIs("support")), "78", CodesEndWith("01") && Tr(0) == "support" && WordClass == 3)) {
+    if (RULE("78a", tagR(-2) == "g1")) {
+      WordClass = 1;
+      Tr(-2) = Tr(0) + " of the " + Tr(-2);
+      TI = TI - 2;
+      SetCodeR(0, "88");
+      return kLeave;
+    }
+  }
+  // 79: "without" pending only before an adjective.
+  if (GATED(PendingIs("without"), "79", PendingWord == "without" && WordClass != 5)) PendingWord = "";
+  // 80: "talo and" before a verb: absorbed.
+  if (GATED(ClassIs(3), "80", TI > 2 && WordClass == 3)) {
+    if (RULE("80a", Right(Tr(-2), 4) == " and")) SetCodeR(-2, "88");
+  }
+  // 81: "puolisonsa Liisa": "his spouse Liisa".
+  if (GATED(slots.SourceMisses(1) || slots.WordIs("his spouse"), "81", Tr(0) == "his spouse" && Sr(1) == " ")) {
+    if (RULE("81a", BeginsWithCapital(Sr(2)))) {
+      WordClass = 1;
+      AssembleProperNamePhrase();
+    }
+  }
+  return kGoOn;
+}
+
+template bool RunBlockA<false>();
+template bool RunBlockA<true>();
+
+}  // namespace parlento::stage01

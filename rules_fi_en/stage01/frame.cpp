@@ -1,0 +1,88 @@
+// The head of the Finnish-to-English rule chain, run once per source word:
+// the word's target is trimmed ("  house " becomes "house"), lower-cased
+// when the source word is ("Talo" keeps "House", "talo" gives "house"),
+// its class saved; then the rule blocks A to E run in order and the word
+// goes on to the second stage unless a rule finished it.
+#include "rules_fi_en/stage01/stage01.h"
+
+#define PARLENTO_RULE_GROUP "fi-en.stage01.prep"
+
+namespace parlento {
+
+using namespace stage01;
+
+namespace {
+
+// "T(TI) = Trim(T(TI))", trimmed where it stands: a word without blanks at
+// its ends keeps its bytes and loses only its index tag, as a fresh copy
+// would.
+void TrimWord() {
+  const SlotRef<Text> slot = T(TargetIndex);
+  if (slot.ok() && !slot.get().bad()) {
+    TrimInPlace(*slot.ptr());
+    slot.get().set_tag(0);
+    return;
+  }
+  T(TargetIndex) = Trim(T(TargetIndex));
+}
+
+// "T(TI) = LCase(T(TI))": a word already in lower case keeps its bytes and
+// loses only its index tag, as a fresh copy would. (A text of 1024 bytes or
+// more is lowered through a kept copy that may carry a tag: taken anew.)
+void LowerWord() {
+  const SlotRef<Text> slot = T(TargetIndex);
+  if (slot.ok() && !slot.get().bad() && slot.get().size() < 1024) {
+    const std::string& t = slot.get().str();
+    std::size_t i = 0;
+    while (i < t.size() && cp1252::Lower(static_cast<unsigned char>(t[i])) == static_cast<unsigned char>(t[i])) ++i;
+    if (i == t.size()) {
+      slot.get().set_tag(0);
+      return;
+    }
+  }
+  T(TargetIndex) = LCase(T(TargetIndex));
+}
+
+}  // namespace
+
+void ApplyFiEnRulesStage01() {
+  core::Tolerant tolerant;
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+
+  WordDoneFlag = 0;
+  CompoundDoneIndex = 0;
+  SFormSuppress = 0;
+  // 3: a name is never given an -s form.
+  if (GATED(ClassIs(2), "3", WordClass == 2)) SFormSuppress = 1;
+  // 4: tokens consumed past the sentence's end leave an empty word.
+  if (RULE("4", SI > SourceTokenCount)) {
+    T(TI) = "";
+    PendingWord = "";
+  }
+  // 5: a genitive plural ("lasten") is a plural noun in the genitive.
+  if (GATED(ClassIs(7), "5", WordClass == 7)) {
+    WordClass = 1;
+    gen(TI) = 1;
+    PluralFlag = 1;
+  }
+  TrimWord();
+  // 7: "talo" typed in lower case gives a lower-case target.
+  if (RULE("7", BeginsWithSmall(CasedSourceWord))) LowerWord();
+  // 8: "carried out" as a modifier is an adjective in the genitive.
+  if (GATED(WordIs("carried out"), "8", T(TI) == "carried out" && WordClass == 4)) {
+    WordClass = 5;
+    gen(TI) = 1;
+  }
+  PriorSavedWordClass = SavedWordClass;
+  SavedWordClass = WordClass;
+
+  if (RunChecked(RunBlockA<true>, RunBlockA<false>)) return;
+  if (RunChecked(RunBlockB<true>, RunBlockB<false>)) return;
+  if (RunChecked(RunBlockC<true>, RunBlockC<false>)) return;
+  if (RunChecked(RunBlockD<true>, RunBlockD<false>)) return;
+  if (RunChecked(RunBlockE<true>, RunBlockE<false>)) return;
+  ApplyFiEnRulesStage02();
+}
+
+}  // namespace parlento
