@@ -189,6 +189,8 @@ std::string VerbPerson(std::string word) {
   }
   const std::string negation = NegationPerson(word);
   if (!negation.empty()) return negation;
+  // A genitive pronoun is no verb ("Mikä sinun nimesi on?").
+  if (In(word, {"minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "sen", "t\xE4m\xE4n", "tuon"})) return "";
   // The passive names no person ("Uskottiin, että ...", "Mennään!").
   if (Passive(word) || EndsIn(word, "iin")) return "";
   for (const PersonEnding& row : kPersonEndings) {
@@ -513,6 +515,22 @@ bool OllaQuestionClause(const Source& src, English& e) {
     e.words = out;
     return true;
   }
+  // A name or a noun in the adessive that the chain gave "have": "Onko
+  // Tomilla avain?" was "Does the Tom Have key?".
+  if (third && LocalCase(src.At(1)) && (EndsIn(src.At(1), "lla") || EndsIn(src.At(1), "ll\xE4"))) {
+    std::size_t k = 0;
+    if (IsDoWord(e.words[k])) ++k;
+    const std::size_t from = k;
+    while (k < e.words.size() && !In(Lower(e.words[k]), {"have", "has", "had"})) ++k;
+    if (k < e.words.size() && k > from) {
+      Words out{q->past ? "did" : "does"};
+      out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k));
+      out.push_back("have");
+      out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+      e.words = out;
+      return true;
+    }
+  }
   // The place: "Onko täällä hissiä?": "Is there a lift here?"
   if (third) {
     for (const auto& place : kPlaceAdverbs) {
@@ -794,7 +812,21 @@ bool QuestionWordClause(const Source& src, English& e) {
   }
   if (q == nullptr || e.words.size() < static_cast<std::size_t>(q->english_words)) return false;
   std::size_t k = static_cast<std::size_t>(q->english_words);
-  if (src.words[0] == "kuka" && e.words[0] == "WHO") e.words[0] = "who";
+  // "kuka" glossed as the abbreviation "WHO".
+  bool changed = false;
+  if (src.words[0] == "kuka" && e.words[0] == "WHO") {
+    e.words[0] = "who";
+    changed = true;
+  }
+  // "Mistä olet kotoisin?": "Where are you from?"
+  if (src.words[0] == "mist\xE4" && src.words.size() >= 3 && src.words.back() == "kotoisin") {
+    std::string subject = VerbPerson(src.At(1));
+    if (src.words.size() == 4) subject = "";  // a subject word of its own: left as it is
+    if (!subject.empty()) {
+      e.words = {"where", BeFor(subject, src.At(1).starts_with("oli")), subject, "from"};
+      return true;
+    }
+  }
   // The subject the verb's ending names, where no subject word stands.
   const std::string& verb_source = src.At(src.words[0] == "kenen" || src.words[0] == "kuinka" ? 2 : 1);
   const std::string person = VerbPerson(verb_source);
@@ -812,7 +844,7 @@ bool QuestionWordClause(const Source& src, English& e) {
     e.words[k + 1] = person;
     return true;
   }
-  if (k + 1 >= e.words.size() || !IsPronoun(e.words[k])) return false;
+  if (k + 1 >= e.words.size() || !IsPronoun(e.words[k])) return changed;
   const std::string subject = e.words[k];
   std::string verb = e.words[k + 1];
   if (IsBe(verb) || IsModal(verb)) {
@@ -842,6 +874,75 @@ bool ModalQuestion(const Source& src, English& e) {
   if (Lower(e.words[0]) == "did" && modal == "can") modal = "could";
   e.words[0] = modal;
   e.words.erase(e.words.begin() + 2);
+  return true;
+}
+
+// ---- M: questions with the negation verb ----
+// "Eikö hän tullut?" gives "Didn't he come?" (the chain wrote "Does he
+// come?", the opposite), "Etkö tiedä?" "Don't you know?", "Eikö se ole
+// totta?" "Isn't it true?", "Eikö sinulla ole aikaa?" "Don't you have time?".
+constexpr std::string_view kNegativeQuestions[][2] = {
+    {"enk\xF6", "I"}, {"etk\xF6", "you"}, {"eik\xF6", ""}, {"emmek\xF6", "we"}, {"ettek\xF6", "you"}, {"eiv\xE4tk\xF6", "they"},
+};
+bool NegativeQuestion(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 2 || e.words.empty()) return false;
+  const std::string_view* row = nullptr;
+  for (const auto& r : kNegativeQuestions) {
+    if (src.words[0] == r[0]) row = r;
+  }
+  if (row == nullptr) return false;
+  std::string subject(row[1]);
+  const std::string owner = AdessiveSubject(src.At(1));
+  // The verb of the question: "ole", "ollut", a participle or the stem.
+  std::size_t v = 1;
+  if (!owner.empty() || (subject.empty() && src.words.size() > 2)) v = 2;
+  const std::string& verb = src.At(v);
+  const bool be = verb == "ole" && owner.empty();
+  const bool was = (verb == "ollut" || verb == "olleet") && owner.empty();
+  const bool past = IsParticiple(verb) || verb == "ollut" || verb == "olleet";
+  // The English after the chain's auxiliaries and its subject.
+  std::size_t k = 0;
+  auto skip = [&] {
+    while (k < e.words.size() && In(Lower(e.words[k]), {"do", "does", "did", "is", "are", "am", "was", "were", "not", "have", "has", "had", "be"})) ++k;
+  };
+  skip();
+  if (k < e.words.size() && (IsPronoun(e.words[k]) || In(Lower(e.words[k]), {"you", "the"}))) {
+    if (subject.empty() && owner.empty()) subject = Lower(e.words[k]) == "the" && src.Is(1, {"se"}) ? "it" : e.words[k];
+    ++k;
+    skip();
+  }
+  if (!owner.empty()) subject = owner;
+  if (subject.empty() && src.Is(1, {"se"})) subject = "it";
+  if (subject.empty()) return false;
+  if (subject != "I") subject = SmallFirst(subject);
+  const bool third = !(subject == "I" || Plural(subject));
+  std::string aux;
+  if (be || was) {
+    aux = BeFor(subject, was) + "n't";
+    if (aux == "amn't") aux = "aren't";
+  } else {
+    aux = past ? "didn't" : (third ? "doesn't" : "don't");
+  }
+  Words out{aux, subject};
+  if (!owner.empty()) out.push_back("have");
+  out.insert(out.end(), e.words.begin() + static_cast<long>(k), e.words.end());
+  e.words = out;
+  return true;
+}
+
+// ---- N: possession denied ----
+// "Minulla ei ole kynää." gives "I don't have pen." (the chain wrote "Me
+// hasn't pen."): the adessive pronoun is the subject.
+bool PossessionDenied(const Source& src, English& e) {
+  const std::string owner = AdessiveSubject(src.At(0));
+  if (owner.empty() || !src.Is(1, {"ei"}) || !src.Is(2, {"ole", "ollut"}) || src.end == "?") return false;
+  std::size_t k = 0;
+  while (k < e.words.size() && !In(Lower(e.words[k]), {"hasn't", "haven't", "have", "has", "hadn't", "had"})) ++k;
+  if (k >= e.words.size() || k > 4) return false;
+  const bool third = !(owner == "I" || Plural(owner));
+  Words out{owner, src.At(2) == "ollut" ? "did" : (third ? "does" : "do"), "not", "have"};
+  out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+  e.words = out;
   return true;
 }
 
@@ -900,6 +1001,8 @@ void FinishFinnishClauses() {
   bool changed = WeatherClause(src, e);
   changed = changed || NecessiveClause(src, e);
   changed = changed || StateClause(src, e);
+  changed = changed || NegativeQuestion(src, e);
+  changed = changed || PossessionDenied(src, e);
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || ExistentialClause(src, e);
   changed = changed || ItClause(src, e);
