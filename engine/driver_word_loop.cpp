@@ -14,6 +14,7 @@
 #include "engine/driver.h"
 #include "engine/procedures.h"
 #include "finnish/analysis/entry/entry.h"
+#include "rules_fi_en/fixed/government.h"
 
 namespace parlento {
 namespace {
@@ -607,7 +608,17 @@ WordLoopEnd TranslateWordAt() {
     LastFallBacks();
     if (WindowLookupMode > 0) return WordLoopEnd::kEndOfRun;
     if (WordHandled == 0) ListAndCopyUnknownWord();
+    // The government of the word before it chooses the word's preposition;
+    // the word itself may govern the words after it.
+    Text gloss;
+    Num gloss_class;
+    if (FinnishToEnglish()) {
+      fixed::ApplyGovernment();
+      gloss = T(TI);
+      gloss_class = WordClass;
+    }
     RunRuleChain();
+    if (FinnishToEnglish()) fixed::NoteGoverningWord(gloss, first_si, gloss_class);
     if ((SI > first_si).is_true()) KeepSkippedHeldWords(first_si);
     if (noting) NoteForm(codes_before);
   }

@@ -23,21 +23,24 @@ namespace {
 constexpr const char* kSoftHyphen = "\255";
 constexpr const char* kEnDash = "\226";
 
-// The layout's own clean-up, on each stretch of it: double blanks and soft
-// hyphens.
-std::string CleanLayout(const std::string& stretch) {
+// The layout's own clean-up, on each stretch of it: soft hyphens, and
+// double blanks inside a sentence's stretch. The blanks between sentences,
+// an indentation and the blanks that end a line stay as typed.
+std::string CleanLayout(const std::string& stretch, bool sentence) {
   // Most stretches hold nothing it changes.
-  if (stretch.find("  ") == std::string::npos && stretch.find(kSoftHyphen) == std::string::npos &&
+  if ((!sentence || stretch.find("  ") == std::string::npos) && stretch.find(kSoftHyphen) == std::string::npos &&
       stretch.find("\na@@") == std::string::npos) {
     return stretch;
   }
-  Text text(stretch);
-  text = Replace(text, "  ", " ");
+  std::size_t lead = 0;
+  while (sentence && lead < stretch.size() && stretch[lead] == ' ') ++lead;
+  Text text(stretch.substr(lead));
+  if (sentence) text = Replace(text, "  ", " ");
   text = Replace(text, kSoftHyphen, "-");
   text = Replace(text, "\na@@", "\n@@");
   text = Replace(text, kSoftHyphen, "-");
-  text = Replace(text, "  ", " ");
-  return text.str();
+  if (sentence) text = Replace(text, "  ", " ");
+  return stretch.substr(0, lead) + text.str();
 }
 
 // The trimmed part of a stretch: [first, last) without blanks at its ends.
@@ -63,23 +66,30 @@ std::size_t WordsIn(std::string_view text) {
 // word that stands as far into it: "Talo on\r\niso ja\r\nkissa on pieni."
 // gives "House is\r\nbig and\r\ncat is little.".
 std::string WithLineBreaks(const std::string& target, const std::vector<std::size_t>& breaks, std::size_t words) {
-  if (breaks.empty() || words == 0) return target;
+  if (breaks.empty()) return target;
+  words = std::max<std::size_t>(words, 1);
   std::vector<std::size_t> blanks;  // where each word but the first begins, less one
   for (std::size_t i = 1; i < target.size(); ++i) {
     if (target[i - 1] == ' ' && target[i] != ' ') blanks.push_back(i - 1);
   }
-  if (blanks.empty()) return target;
   std::string out = target;
   std::size_t last = 0;  // the blanks already taken: no two breaks at one
   std::vector<std::size_t> at;
+  std::size_t left_over = 0;  // breaks with no blank left for them
   for (const std::size_t before : breaks) {
     std::size_t k = (before * (blanks.size() + 1) + words / 2) / words;
     k = std::max<std::size_t>(k, last + 1);
-    if (k < 1 || k > blanks.size()) continue;
+    if (k > blanks.size()) {
+      ++left_over;
+      continue;
+    }
     at.push_back(blanks[k - 1]);
     last = k;
   }
   for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(*it, 1, "\r\n");
+  // A translation of fewer words than the lines keeps every line end: the
+  // rest close it.
+  for (std::size_t k = 0; k < left_over; ++k) out += "\r\n";
   return out;
 }
 
@@ -227,6 +237,21 @@ std::string KeepStopInsideQuote(const std::string& source, std::string target) {
   return target;
 }
 
+// A sentence typed without a closing mark (a heading, a list item, a table
+// row, a text's last words) gets none in its translation: the full stop
+// the preparation gave it goes ("Talo on iso" gave "House is big.").
+std::string NoInventedStop(const std::string& source, std::string target) {
+  std::size_t s = source.find_last_not_of(' ');
+  while (s != std::string::npos && s > 0 && std::strchr("\"')]\x94\x92\xBB", source[s]) != nullptr) --s;
+  if (s == std::string::npos || std::strchr(".!?:;\x85", source[s]) != nullptr) return target;
+  std::size_t t = target.find_last_not_of(' ');
+  if (t == std::string::npos || target[t] != '.' || (t > 0 && target[t - 1] == '.')) return target;
+  // A stop inside a closing quote or bracket of the translation that the
+  // source lacks goes too; the marks after it stay.
+  target.erase(t, 1);
+  return target;
+}
+
 // The user's kind of bracket: the preparation reads a square bracket as a
 // round one, so the translation takes back the kinds its source holds,
 // bracket by bracket in their order ("Katso [kohta 4]" gives "Look [item
@@ -350,7 +375,7 @@ void WriteTranslation() {
   std::string placed;
   std::size_t cursor = 0;
   QuoteKindsInOrder quote_kinds(layout);
-  if (!recorded) placed = CleanLayout(layout);
+  if (!recorded) placed = CleanLayout(layout, true);
   for (long long i = 0; i <= SentenceCount.Int(); ++i) {
     SlotRef<Text> source = SourceSentences(i);
     SlotRef<Text> target = TargetSentences(i);
@@ -376,6 +401,7 @@ void WriteTranslation() {
       translation = KeepClosingMarks(source.get().str(), CleanTranslation(translation));
       translation = KeepStopInsideQuote(source.get().str(), std::move(translation));
       translation = RestoreBracketKinds(source.get().str(), std::move(translation));
+      translation = NoInventedStop(source.get().str(), std::move(translation));
       RestoreQuoteKinds(translation, 0, QuotesOf(source.get().str(), kSingleQuotes), kSingleQuotes);
     }
     if (!recorded) {
@@ -385,8 +411,8 @@ void WriteTranslation() {
     const SentenceSpan& span = SplitLayout().spans[static_cast<std::size_t>(i)];
     if (!span.placed || span.begin < cursor) continue;
     const std::size_t stretch_start = placed.size();
-    placed += CleanLayout(layout.substr(cursor, span.begin - cursor));
-    placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin)), source.get().str(),
+    placed += CleanLayout(layout.substr(cursor, span.begin - cursor), false);
+    placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin), true), source.get().str(),
                              translation);
     RestoreQuoteKinds(placed, stretch_start,
                       quote_kinds.Next(std::string_view(layout).substr(cursor, span.end - cursor)), kDoubleQuotes);
@@ -394,7 +420,7 @@ void WriteTranslation() {
   }
   if (recorded) {
     const std::size_t stretch_start = placed.size();
-    placed += CleanLayout(layout.substr(cursor));
+    placed += CleanLayout(layout.substr(cursor), false);
     RestoreQuoteKinds(placed, stretch_start, quote_kinds.Next(std::string_view(layout).substr(cursor)), kDoubleQuotes);
   } else {
     RestoreQuoteKinds(placed, 0, quote_kinds.Next(layout), kDoubleQuotes);

@@ -6,6 +6,7 @@
 // multi-word phrases.
 #include "core/list_gate.h"
 #include "engine/per_word_rules.h"
+#include "rules_fi_en/fixed/comparatives.h"
 
 #define PARLENTO_RULE_GROUP "perword.first"
 
@@ -16,6 +17,32 @@ using namespace std::string_view_literals;
 
 // The gate of rule 17.1 over the prepositions.
 core::ListGate prepositions_gate;
+
+// Rule 30a: each candidate adjective of the word as a comparative is looked
+// up; the first found as an adjective gives its gloss's comparative. The
+// word is as it was when none is.
+bool TryComparative() {
+  const std::vector<fixed::ComparativeReading> readings = fixed::ComparativeReadings(CurrentWord.str());
+  if (readings.empty()) return false;
+  const Text word = CurrentWord;
+  for (const fixed::ComparativeReading& reading : readings) {
+    const Num ti = TI;
+    CurrentWord = Text(reading.adjective);
+    LookUp(0, "");
+    if (Found() && WordClass == 5 && !T(TI).get().bad()) {
+      T(TI) = Text(fixed::EnglishComparative(T(TI).get().str()));
+      if (reading.adverb) WordClass = 8;
+      if (reading.plural) Plural();
+      if (reading.genitive) Genitive();
+      CurrentWord = word;
+      return true;
+    }
+    WordHandled = 0;
+    TI = ti;
+  }
+  CurrentWord = word;
+  return false;
+}
 
 }  // namespace
 
@@ -325,6 +352,14 @@ Then RunFirstAttempts() {
             TailIn(CurrentWord, 2, " aa ää "_cp) && PreviousWordClass == 3)) {
     LookUp(1, "");
     if (Found()) return Then::kEnd;
+  }
+  // 30a: "isompi" -- "bigger": a comparative the dictionary does not hold,
+  //      through the adjective it comes from ("iso", "big").
+  {
+    const bool ending = CurrentWord.bad() || fixed::HasComparativeEnding(CurrentWord.str());
+    if (GATED(ending, "30a", FiEn() && WordHandled == 0 && Tri(ending))) {
+      if (!CurrentWord.bad() && TryComparative()) return Then::kEnd;
+    }
   }
   // 31: "taloissa" -- the Finnish analysis by the ending; a verb found
   //     tries its phrases.

@@ -10,6 +10,7 @@
 
 #include "core/dispatch.h"
 #include "engine/per_word_rules.h"
+#include "rules_fi_en/fixed/comparatives.h"
 #include "rules_fi_en/fixed/countries.h"
 #include "rules_fi_en/fixed/expressions.h"
 
@@ -186,6 +187,51 @@ Then RunOpening() {
         Emit(english, 2);
         if (country && form.genitive) gen(TI) = 1;
       }
+      return Then::kEnd;
+    }
+  }
+  // 3c: "kuin" after a comparative in its clause: "isompi kuin tuo" --
+  //     "bigger than that", "enemmän aikaa kuin" -- "more time than"; after
+  //     "niin" or "yhtä" and an adjective: "niin pitkä kuin" -- "as tall as",
+  //     "yhtä hyvä kuin" -- "as good as".
+  if (GATED(core::TextIs(CurrentWord, "kuin"), "3c", FiEn() && CurrentWord == "kuin")) {
+    bool compares = false;
+    for (long long k = SI.Int() - 2; k >= 1 && !compares; k -= 2) {
+      const Text& word = S(Num(k)).get();
+      const Text& after = S(Num(k + 1)).get();
+      if (word.bad() || after.bad() || after.str().find_first_of(",;:") != std::string::npos) break;
+      compares = fixed::ComparesWithKuin(LCase(word).str());
+    }
+    if (compares) {
+      // A pronoun after it is the object form: "kuin minä", "kuin minulla"
+      // -- "than me".
+      static constexpr const char* kPronouns[][2] = {
+          {"minä", "me"},   {"sinä", "you"},   {"hän", "him"},     {"me", "us"},      {"te", "you"},
+          {"he", "them"},   {"minulla", "me"}, {"sinulla", "you"}, {"hänellä", "him"}, {"meillä", "us"},
+          {"teillä", "you"}, {"heillä", "them"}};
+      Text than;
+      than = "than";
+      for (const auto& pronoun : kPronouns) {
+        if (S(SI + 1) == " " && LCase(S(SI + 2)) == Cp(pronoun[0])) {
+          than = than + " " + pronoun[1];
+          SI = SI + 2;
+          break;
+        }
+      }
+      Emit(than, 8);
+      return Then::kEnd;
+    }
+    // (The adjective's slot is TI - 1 here, the separator after it TI.)
+    if (SI > 4 && TI > 3 && ((LCase(S(SI - 4)) == "niin" && T(TI - 3) == "so") ||
+                             (LCase(S(SI - 4)) == "yhtä"_cp && T(TI - 3) == "just as"))) {
+      T(TI - 3) = "as";
+      Emit("as", 8);
+      return Then::kEnd;
+    }
+    // (The rules may have joined "just as" and the adjective in one slot.)
+    if (SI > 4 && TI > 1 && LCase(S(SI - 4)) == "yhtä"_cp && BeginsWith(T(TI - 1), "just as ")) {
+      T(TI - 1) = Mid(T(TI - 1), 6);
+      Emit("as", 8);
       return Then::kEnd;
     }
   }

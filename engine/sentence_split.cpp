@@ -392,7 +392,10 @@ void SplitSourceIntoSentences() {
 
   if (EnglishSource() && Contains(text, " all set ")) text = Replace(text, " all set ", " ready ");
 
-  if (Left(text, 2) == "- ") text = Mid(text, 3);
+  // A list's first bullet opens no sentence's words; the layout copy keeps
+  // it in front of them, as it keeps the bullets of the lines after.
+  const bool first_bullet = (Left(text, 2) == "- ").is_true();
+  if (first_bullet) text = Mid(text, 3);
 
   text = Replace(text, "\".", " \".");
 
@@ -415,6 +418,7 @@ void SplitSourceIntoSentences() {
 
   // The layout copy shows the protected stops as typed.
   SentenceBuffer(4) = protected_stops ? Replace(text, "*", ".") : text;
+  if (first_bullet) SentenceBuffer(4) = "- " + SentenceBuffer(4).get();
   if (Contains(text, ".) ") || Contains(text, ".] ") || Contains(text, ".\" \"")) {
     std::string stops = text.str();
     EndSentencesAtBracketedStops(stops);

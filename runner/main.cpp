@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/files.h"
+#include "core/utf16.h"
 #include "engine/data_check.h"
 #include "engine/translate_api.h"
 #include "engine/version.h"
@@ -29,15 +31,15 @@ void Usage(std::FILE* to) {
       "usage: parlento-cli [OPTION]... < TEXT\n"
       "Translates the text on standard input (UTF-8) and writes the translation on\n"
       "standard output, line breaks and paragraphs kept. Finnish to English unless\n"
-      "--en-fi is given. Your own word pairs, saved by the window, are read from\n"
-      "the window's user folder (" "$XDG_DATA_HOME/Parlento/Parlento, by default\n"
-      "~/.local/share/Parlento/Parlento).\n"
+      "--en-fi is given. My words, the word pairs of your own that the window\n"
+      "saved, are read from the window's user folder\n"
+      "($XDG_DATA_HOME/Parlento/Parlento, by default ~/.local/share/Parlento/Parlento).\n"
       "\n"
       "  --fi-en              Finnish to English (the default)\n"
       "  --en-fi              English to Finnish\n"
       "  --data DIR           read the data files from DIR (default: data beside the program)\n"
-      "  --user-folder DIR    read your own word pairs (Finnish.oma, English.oma) from DIR\n"
-      "  --no-user-pairs      translate without your own word pairs\n"
+      "  --user-folder DIR    read My words (Finnish.oma, English.oma) from DIR\n"
+      "  --no-user-pairs      translate without My words\n"
       "  --unknown            list the words not recognised on standard error\n"
       "  --trace              show on standard error, for every source word, the rules\n"
       "                       that fired and the target slots before and after\n"
@@ -58,7 +60,7 @@ void Usage(std::FILE* to) {
       to);
 }
 
-// CR LF and lone CR inside the engine; LF outside.
+// CR LF inside the engine for every line end; outside, the kind typed.
 std::string ToEngine(const std::string& utf8) {
   std::string text = parlento::cp1252::FromUtf8(utf8);
   std::string out;
@@ -76,11 +78,23 @@ std::string ToEngine(const std::string& utf8) {
   return out;
 }
 
-std::string FromEngine(const std::string& text) {
+// The line end the text was typed with (its first one): CR LF, a lone CR
+// or LF. The translation's line ends are written that way.
+std::string LineEndOf(const std::string& text) {
+  const std::size_t at = text.find_first_of("\r\n");
+  if (at == std::string::npos || text[at] == '\n') return "\n";
+  return at + 1 < text.size() && text[at + 1] == '\n' ? "\r\n" : "\r";
+}
+
+std::string FromEngine(const std::string& text, const std::string& line_end) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      out += line_end;
+      ++i;
+      continue;
+    }
     out += text[i];
   }
   return parlento::cp1252::ToUtf8(out);
@@ -304,8 +318,19 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "parlento-cli: cannot read the text from standard input: %s\n", std::strerror(errno));
     return 1;
   }
-  // A UTF-8 byte-order mark before the text is not part of it.
+  // A UTF-8 byte-order mark before the text is not part of it; a UTF-16
+  // one says the text is UTF-16, read as such (never as Windows-1252 bytes).
   if (input.compare(0, 3, "\xEF\xBB\xBF") == 0) input.erase(0, 3);
+  if (parlento::cp1252::HasUtf16Mark(input)) {
+    std::optional<std::string> utf8 = parlento::cp1252::Utf16ToUtf8(input);
+    if (!utf8) {
+      std::fprintf(stderr, "parlento-cli: the text is UTF-16 cut inside a character (an odd number of bytes); "
+                           "nothing translated\n");
+      return 1;
+    }
+    input = std::move(*utf8);
+  }
+  const std::string line_end = LineEndOf(input);
   // Bytes that are not UTF-8 are read as Windows-1252 characters, one a
   // byte (text saved in that code page comes through), and each line that
   // holds them is named: the user sees why a letter came out changed.
@@ -337,7 +362,7 @@ int main(int argc, char** argv) {
                  site->name, site->line);
   }
 
-  std::string output = FromEngine(lemmas ? lemma_lines.text : result.text);
+  std::string output = FromEngine(lemmas ? lemma_lines.text : result.text, line_end);
   if (std::fwrite(output.data(), 1, output.size(), stdout) != output.size() || std::fflush(stdout) != 0) {
     std::fprintf(stderr, "parlento-cli: cannot write the translation to standard output\n");
     return 1;

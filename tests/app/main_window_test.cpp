@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -150,6 +151,20 @@ TEST_F(StartUpTest, AMissingOrDamagedDataFileIsNamedAndTheProgramGoesOn) {
   EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits."));
 }
 
+// Without a target-word file no word found has a translation: each comes
+// through as typed, and the words after it are still translated.
+TEST_F(StartUpTest, WithoutATargetWordFileTheWordsComeThroughAsTyped) {
+  ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("English.wds"))));
+  window_->show();
+  window_->EnsureStarted();
+  window_->TextBox(0)->setPlainText(QStringLiteral("Talo on iso. Kissa juoksee."));
+  window_->StartTranslation();
+  const QString out = window_->TextBox(1)->toPlainText();
+  for (const char* word : {"Talo", "iso", "Kissa", "juoksee"}) {
+    EXPECT_TRUE(out.contains(QString::fromUtf8(word), Qt::CaseInsensitive)) << word << " in " << out.toStdString();
+  }
+}
+
 TEST_F(StartUpTest, WithoutTheInterfaceTextsMenusAndQuestionsHaveWordsOfTheirOwn) {
   ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("Kalvio.mph"))));
   window_->show();
@@ -207,12 +222,13 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   // The box keeps the text as typed, double blanks and all.
   EXPECT_EQ(source->toPlainText(),
             QStringLiteral("Kissa istuu.\n\n  Koira  nukkuu, xyzzyplugh nukkuu.\nÄiti ja xyzzyplugh ja qwrtzkvbnm!"));
-  // The layout: the same lines, paragraph break and indent as the source.
+  // The layout: the same lines, paragraph break and indent as the source
+  // (its two blanks as typed).
   const QStringList lines = window_->TextBox(1)->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 4) << window_->TextBox(1)->toPlainText().toStdString();
   EXPECT_EQ(lines[0], QStringLiteral("Cat sits."));
   EXPECT_TRUE(lines[1].isEmpty());
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral(" Dog sleeps,"))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  Dog sleeps,"))) << lines[2].toStdString();
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Mother and "))) << lines[3].toStdString();
   EXPECT_TRUE(lines[3].endsWith(QStringLiteral("qwrtzkvbnm!"))) << lines[3].toStdString();
   EXPECT_EQ(Items(window_->UnknownWordsList()), (QStringList{"xyzzyplugh", "qwrtzkvbnm"}));
@@ -518,6 +534,10 @@ TEST_F(AppTest, CtrlDLooksUpTheSelectionOrTheWordAtTheCaret) {
   QTest::keyClick(box, Qt::Key_D, Qt::ControlModifier);
   EXPECT_TRUE(window_->Dictionary()->isVisible());
   EXPECT_EQ(window_->Dictionary()->SearchBox()->text(), QStringLiteral("koira"));
+  // Not over the button row (its own button among them), on a screen too
+  // small to hold it beside the main window.
+  ClickLabel* button = window_->TextButton(3);
+  EXPECT_GE(window_->Dictionary()->frameGeometry().top(), button->mapToGlobal(QPoint(0, button->height())).y());
   cursor.setPosition(10);
   cursor.setPosition(16, QTextCursor::KeepAnchor);  // "nukkuu" selected
   box->setTextCursor(cursor);
@@ -661,6 +681,35 @@ TEST_F(AppTest, ALongTextTranslatesInTheWindowNearlyAsFastAsInTheEngine) {
     TranslateDocument(engine_text, Direction::kFinnishToEnglish);
   });
   EXPECT_LE(in_window, 2 * engine + 0.05) << engine << " s in the engine, " << in_window << " s in the window";
+}
+
+// At the steady pace the caret still moves on through the text while it is
+// translated, and Esc still interrupts the run.
+TEST_F(AppTest, AtTheSteadyPaceTheCaretMovesOnAndEscInterrupts) {
+  QtWindowPort::SetYieldInterval(QtWindowPort::kYieldIntervalMs);
+  QString text;
+  for (int i = 0; i < 3000; ++i) text += QStringLiteral("Kissa istuu ja koira nukkuu talossa.\n");
+  window_->TextBox(0)->setPlainText(text);
+  prompts_.answer = true;
+  std::vector<int> carets;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (RunningFlag.value() != 1) return;
+    carets.push_back(window_->TextBox(0)->textCursor().position());
+    if (carets.size() == 4) QTest::keyClick(window_->TextBox(0), Qt::Key_Escape);
+  });
+  watch.start();
+  window_->StartTranslation();
+  watch.stop();
+  ASSERT_GE(carets.size(), 4u);
+  EXPECT_TRUE(std::is_sorted(carets.begin(), carets.end()));
+  EXPECT_GT(carets.back(), carets.front());
+  EXPECT_EQ(prompts_.questions, QStringList{QStringLiteral("f82")});
+  // Interrupted: the rest of the text follows untranslated.
+  const QString out = window_->TextBox(1)->toPlainText();
+  EXPECT_TRUE(out.startsWith(QStringLiteral("Cat "))) << out.left(80).toStdString();
+  EXPECT_TRUE(out.endsWith(QStringLiteral("Kissa istuu ja koira nukkuu talossa.\n"))) << out.right(80).toStdString();
 }
 
 TEST(TextBridge, ConvertsLineBreaksCodePageAndCaretPositions) {

@@ -146,6 +146,34 @@ TEST_F(Runner, WhatTheUserTypedComesThroughOnce) {
   EXPECT_EQ(Run(Data(), "\xEF\xBB\xBFKissa on iso.\n").out, Run(Data(), "Kissa on iso.\n").out);
 }
 
+// The line ends come back as typed (CR LF, a lone CR, LF), a text of
+// blanks only as it is, and a text with a UTF-16 mark is read as UTF-16:
+// the same translation as of its UTF-8, never its bytes as Windows-1252.
+TEST_F(Runner, LineEndsBlanksAndUtf16ComeThroughAsTyped) {
+  const std::string utf8 = Run(Data(), "Kissa on iso.\nTalo on hyv\xC3\xA4.\n").out;
+  ASSERT_EQ(utf8, "Cat is big.\nHouse is good.\n");
+  EXPECT_EQ(Run(Data(), "Kissa on iso.\r\nTalo on hyv\xC3\xA4.\r\n").out, "Cat is big.\r\nHouse is good.\r\n");
+  EXPECT_EQ(Run(Data(), "Kissa on iso.\rTalo on hyv\xC3\xA4.\r").out, "Cat is big.\rHouse is good.\r");
+  EXPECT_EQ(Run(Data(), "   ").out, "   ");
+  const auto utf16 = [](const std::string& ascii, bool little) {
+    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : ascii) {
+      const std::string unit = c == '\x01' ? std::string("\xE4\x00", 2) : std::string{c, '\0'};  // \x01 stands for "ä"
+      bytes += little ? unit : std::string{unit[1], unit[0]};
+    }
+    return bytes;
+  };
+  for (const bool little : {true, false}) {
+    RunResult r = Run(Data(), utf16("Kissa on iso.\nTalo on hyv\x01.\n", little));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, utf8) << (little ? "little-endian" : "big-endian");
+  }
+  RunResult cut = Run(Data(), std::string("\xFF\xFEK\0i", 5));
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_NE(cut.err.find("UTF-16"), std::string::npos) << cut.err;
+  EXPECT_EQ(cut.out, "");
+}
+
 // A folder or a closed standard input is named as an error, not taken for an
 // empty text.
 TEST_F(Runner, UnreadableInputFailsLoudly) {

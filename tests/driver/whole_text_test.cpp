@@ -240,7 +240,7 @@ TEST_F(WholeText, RunClearsBothListsAndSelectsTheFirstUnknownWord) {
 TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
   auto held = [](unsigned char c) {
     return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == '@' ||
-           c == '*' || c == '^' || c == 0xFB || c == 0xFF;
+           c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF;
   };
   for (int b = 1; b < 256; ++b) {
     const auto c = static_cast<unsigned char>(b);
@@ -248,7 +248,8 @@ TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
     // No address, and no Roman numeral ("CD" is one, held whole).
     const std::string inside = std::string("AB") + static_cast<char>(c) + "EF";
     const std::string apart = std::string("AB ") + static_cast<char>(c) + " EF";
-    const bool dash = c == 0x96 || c == 0x97 || c == '/';
+    // Held where they stand apart: the dashes, the slash, the ellipsis sign.
+    const bool dash = c == 0x96 || c == 0x97 || c == '/' || c == 0x85;
     // A digit between letters ("a1b2c3d") and a small letter before a
     // capital ("iPhone") make the word a code, held whole.
     const bool code = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');

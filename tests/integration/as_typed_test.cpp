@@ -77,6 +77,37 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
   });
 }
 
+// Markup and the marks the user typed as marks of their own come through as
+// typed: tags of bracket markup and processing instructions, runs of
+// hyphens, doubled commas and semicolons, the ellipsis sign, a bar.
+TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
+  ExpectRows({
+      {"[i]iso[/i]", "[i]"},
+      {"[i]iso[/i]", "[/i]"},
+      {"<?xml version=\"1.0\"?>", "<?xml version=\"1.0\"?>"},
+      {"&#228;", "&#228;"},
+      {"talo -- kissa", " -- "},
+      {"talo ,, kissa", " ,, "},
+      {"talo ;; kissa", " ;; "},
+      {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
+      {"talo \xE2\x80\x93\xE2\x80\x93 kissa", " \xE2\x80\x93\xE2\x80\x93 "},
+      {"talo | kissa", " | "},
+      {"| Nimi | Ik\xC3\xA4 |", "| Name | Age |", Direction::kFinnishToEnglish},
+      {"()", "()"},
+  });
+}
+
+// No full stop is added to a line that had none; the blanks of the layout
+// (an indentation, those after a sentence's mark) stay as typed.
+TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
+  ExpectRows({
+      {"Talo on iso", "House is big", Direction::kFinnishToEnglish, "big."},
+      {"The house is big", "Talo on iso", Direction::kEnglishToFinnish, "iso."},
+      {"Talo on iso.   Kissa on pieni.", "big.   Cat", Direction::kFinnishToEnglish},
+      {"  Talo on iso.", "  House", Direction::kFinnishToEnglish},
+  });
+}
+
 // The translation of a text with CR LF line breaks, as the runner and the
 // window give it (UTF-8 in and out).
 std::string TranslateLines(const std::string& utf8, Direction direction) {
@@ -101,12 +132,14 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
     Direction direction;
     const char* want;
   } cases[] = {
-      {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "House is\r\nbig and\r\ncat is little."},
-      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "Cat is\r\nlittle."},
+      {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "House is\r\nbig and\r\ncat is small."},
+      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "Cat is\r\nsmall."},
       {"The house is\nbig.", Direction::kEnglishToFinnish, "Talo on\r\niso."},
-      {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "House is big.\r\nCat is little."},
+      {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "House is big.\r\nCat is small."},
       {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "\r\nHouse is big."},
       {"Talo on\n\niso.", Direction::kFinnishToEnglish, "\r\n\r\n"},
+      {"- omenat\n- p\xC3\xA4\xC3\xA4ryn\xC3\xA4t", Direction::kFinnishToEnglish, "- Apples\r\n- Pears"},
+      {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "Title\r\n"},
   };
   for (const auto& c : cases) {
     const std::string out = TranslateLines(c.text, c.direction);

@@ -13,7 +13,7 @@ using namespace test_support;
 class FiEnStage12RealData : public WithRealData {};
 
 const SentenceRow kRows[] = {
-    {"a copula 'on' left as it stands is 'is'", "Talo on suuri.", "House is great.", "fi-en.stage12.noun-phrases", "2"},
+    {"a copula 'on' left as it stands is 'is'", "Talo on suuri.", "House is big.", "fi-en.stage12.noun-phrases", "2"},
     {"the copula after a noun phrase", "Talon vanha ovi on auki.", "door is open.", "fi-en.stage12.noun-phrases", "2"},
     {"the copula before a participle makes a perfect", "Vartija on tapettu.", "Guard has been killed.",
      "fi-en.stage12.noun-phrases", "2"},

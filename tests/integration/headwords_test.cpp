@@ -120,14 +120,14 @@ const SentenceRow kReadings[] = {
     {"tulen: I + tulla", "Tulen huomenna.", "I come tomorrow."},
     {"luulen: I + luulla", "Luulen niin.", "I think so."},
     {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is in church."},
-    {"kerro: the imperative", "Kerro minulle.", "Tell to me."},
+    {"kerro: the imperative", "Kerro minulle.", "Tell me."},
     {"haluaa: wants", "Tom haluaa lähteä.", "Tom wants to go."},
     // The persons of olla held whole carry their subject, also where the
     // sentence preparation dropped the pronoun.
     {"olen: I am", "Olen väsynyt.", "I am tired."},
     {"minä olen: I am", "Minä olen väsynyt.", "I am tired."},
     {"olet: you are", "Sinä olet oikeassa.", "You are right."},
-    {"olemme: we are", "Olemme kotona.", "We are home."},
+    {"olemme: we are", "Olemme kotona.", "We are at home."},
     {"after että", "Luulen, että olet oikeassa.", "that you are right."},
     {"kotoisin: originally", "Olen kotoisin Kuopiosta.", "I am originally from Kuopio."},
     {"tomilla: the name, not 'on'", "Tomilla ei ole omaa toimistoa.", "Tom hasn't"},
