@@ -145,6 +145,12 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     for (char& c : lower_stretch) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
     at = lower_stretch.find(source);
   }
+  // The layout's en dashes are hyphens (a range "4–4" is "4-4" there).
+  if (at == std::string::npos && source.find(*kEnDash) != std::string::npos) {
+    std::string hyphens = source;
+    std::replace(hyphens.begin(), hyphens.end(), *kEnDash, '-');
+    at = stretch.find(hyphens);
+  }
   if (at != std::string::npos) return stretch.substr(0, at) + target + stretch.substr(at + source.size());
   return stretch.substr(0, first) + target + stretch.substr(last);
 }

@@ -23,7 +23,6 @@ core::ListGate prepositions_gate;
 // word is as it was when none is.
 bool TryComparative() {
   const std::vector<fixed::ComparativeReading> readings = fixed::ComparativeReadings(CurrentWord.str());
-  if (readings.empty()) return false;
   const Text word = CurrentWord;
   for (const fixed::ComparativeReading& reading : readings) {
     const Num ti = TI;
@@ -34,6 +33,19 @@ bool TryComparative() {
       if (reading.adverb) WordClass = 8;
       if (reading.plural) Plural();
       if (reading.genitive) Genitive();
+      CurrentWord = word;
+      return true;
+    }
+    WordHandled = 0;
+    TI = ti;
+  }
+  // A superlative in its plain form: "nuorin" -- "youngest".
+  for (const std::string& adjective : fixed::SuperlativeReadings(word.str())) {
+    const Num ti = TI;
+    CurrentWord = Text(adjective);
+    LookUp(0, "");
+    if (Found() && WordClass == 5 && !T(TI).get().bad()) {
+      T(TI) = Text(fixed::EnglishSuperlative(T(TI).get().str()));
       CurrentWord = word;
       return true;
     }
@@ -353,10 +365,12 @@ Then RunFirstAttempts() {
     LookUp(1, "");
     if (Found()) return Then::kEnd;
   }
-  // 30a: "isompi" -- "bigger": a comparative the dictionary does not hold,
-  //      through the adjective it comes from ("iso", "big").
+  // 30a: "isompi" -- "bigger", "nuorin" -- "youngest": a comparative or a
+  //      superlative the dictionary does not hold, through the adjective it
+  //      comes from ("iso", "big").
   {
-    const bool ending = CurrentWord.bad() || fixed::HasComparativeEnding(CurrentWord.str());
+    const bool ending = CurrentWord.bad() || fixed::HasComparativeEnding(CurrentWord.str()) ||
+                        core::TextEnds(CurrentWord, "in");
     if (GATED(ending, "30a", FiEn() && WordHandled == 0 && Tri(ending))) {
       if (!CurrentWord.bad() && TryComparative()) return Then::kEnd;
     }

@@ -156,6 +156,9 @@ Then RunOpening() {
     if (joined && !CurrentWord.bad() && FiEn().is_true()) expression = fixed::FindFixedExpression(CurrentWord.str(), whole);
     if (GATED(joined, "3a", Tri(expression != nullptr))) {
       Emit(expression->english, expression->word_class);
+      // The expression is its own headword: it may govern the word after it
+      // ("ota yhteyttä minuun" -- "contact me").
+      LookedUpForm = CurrentWord;
       return Then::kEnd;
     }
   }
@@ -233,6 +236,17 @@ Then RunOpening() {
       T(TI - 1) = Mid(T(TI - 1), 6);
       Emit("as", 8);
       return Then::kEnd;
+    }
+  }
+  // 3d: "kohta" after a determiner or an adjective is the noun:
+  //     "tämä kohta" -- "this point"; alone it is "soon" ("tulen kohta").
+  if (GATED(core::TextIs(CurrentWord, "kohta"), "3d", FiEn() && CurrentWord == "kohta")) {
+    if (SI > 2) {
+      if (InList(LCase(S(SI - 2)), " tämä tuo se yksi toinen jokainen sama ensimmäinen viimeinen hyvä tärkeä oikea väärä vaikea heikko "_cp)
+              .is_true()) {
+        Emit("point", 1);
+        return Then::kEnd;
+      }
     }
   }
   // 4: "PM" -- "pääministeri".

@@ -37,6 +37,13 @@ constexpr StemRow kStems[] = {
     {"ide", "itkä"},   {"de", "ta"},      {"de", "tä"},      {"pimä", "min"},
 };
 
+// The superlative's stem end ("nuor|in", "kaune|in") and what the adjective
+// has there instead: "nuori", "kaunis", "halpa" ("halv|in").
+constexpr StemRow kSuperlativeStems[] = {
+    {"", "i"},   {"", "a"},   {"", "\xE4"}, {"e", "is"}, {"e", "ea"}, {"e", "e\xE4"},
+    {"v", "pa"}, {"v", "p\xE4"}, {"po", "ppo"}, {"p", "ppa"},
+};
+
 // English adjectives with comparatives of their own.
 struct IrregularRow {
   const char* adjective;
@@ -46,6 +53,13 @@ constexpr IrregularRow kIrregular[] = {
     {"good", "better"}, {"bad", "worse"}, {"well", "better"}, {"far", "farther"},
     {"little", "smaller"}, {"many", "more"}, {"much", "more"}, {"evil", "worse"},
 };
+
+// English adjectives with superlatives of their own.
+constexpr IrregularRow kIrregularSuperlatives[] = {
+    {"good", "best"}, {"bad", "worst"}, {"well", "best"}, {"far", "farthest"},
+    {"little", "smallest"}, {"many", "most"}, {"much", "most"}, {"evil", "worst"},
+};
+
 
 // Words that compare by themselves: "enemmän aikaa kuin", "mieluummin kuin".
 constexpr const char* kComparisonWords[] = {
@@ -99,6 +113,28 @@ bool HasComparativeEnding(const std::string& lower) {
     if (lower.size() >= ending.size() + 2 && EndsWith(lower, ending)) return true;
   }
   return false;
+}
+
+std::vector<std::string> SuperlativeReadings(const std::string& lower) {
+  std::vector<std::string> readings;
+  if (lower.size() < 5 || !EndsWith(lower, "in")) return readings;
+  const std::string stem = lower.substr(0, lower.size() - 2);
+  for (const StemRow& s : kSuperlativeStems) {
+    const std::string from = s.stem_end;
+    if (!EndsWith(stem, from) || stem.size() < from.size() + 2) continue;
+    readings.push_back(stem.substr(0, stem.size() - from.size()) + s.adjective_end);
+  }
+  return readings;
+}
+
+std::string EnglishSuperlative(const std::string& gloss) {
+  for (const IrregularRow& r : kIrregularSuperlatives)
+    if (gloss == r.adjective) return r.comparative;
+  // Built as the comparative is: "bigger" -- "biggest", "more ..." -- "most ...".
+  const std::string comparative = EnglishComparative(gloss);
+  if (comparative.starts_with("more ")) return "most " + comparative.substr(5);
+  if (EndsWith(comparative, "er")) return comparative.substr(0, comparative.size() - 2) + "est";
+  return "most " + gloss;
 }
 
 std::string EnglishComparative(const std::string& gloss) {

@@ -26,6 +26,14 @@ std::vector<ComparativeReading> ComparativeReadings(const std::string& lower);
 // `lower` ends with a comparative's ending ("-mpi", "-mman", "-mmin" ...).
 bool HasComparativeEnding(const std::string& lower);
 
+// The candidate base forms of `lower` as a superlative in its plain form
+// ("nuorin" -- "nuori", "kaunein" -- "kaunis"), most likely first.
+std::vector<std::string> SuperlativeReadings(const std::string& lower);
+
+// The English superlative of an adjective's gloss: "young" -- "youngest",
+// "beautiful" -- "most beautiful", "good" -- "best".
+std::string EnglishSuperlative(const std::string& gloss);
+
 // The English comparative of an adjective's gloss: "big" -- "bigger",
 // "cold" -- "colder", "easy" -- "easier", "expensive" -- "more expensive",
 // "good" -- "better".

@@ -220,7 +220,9 @@ void ApplyGovernment() {
   const long long si = SI.Int();
   // The word in the case and its headword.
   const Text& typed = S(SI).get();
-  if (typed.bad() || typed.str().empty()) return;
+  // A fixed expression joined into one token ("hetken päästä") has its own
+  // English.
+  if (typed.bad() || typed.str().empty() || typed.str().find(' ') != std::string::npos) return;
   std::string headword = LookedUpForm.bad() ? std::string() : Lower(Trim(LookedUpForm).str());
   const std::string finnish_case = CaseOfForm(Lower(typed.str()), headword.empty() ? Lower(typed.str()) : headword);
   if (finnish_case.empty()) return;

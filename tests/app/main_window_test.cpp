@@ -696,7 +696,10 @@ TEST_F(AppTest, AtTheSteadyPaceTheCaretMovesOnAndEscInterrupts) {
   watch.setInterval(0);
   QObject::connect(&watch, &QTimer::timeout, [&] {
     if (RunningFlag.value() != 1) return;
-    carets.push_back(window_->TextBox(0)->textCursor().position());
+    // Only a caret that has moved counts: a slow build may spend its first
+    // yields preparing the text, with the caret still at its start.
+    const int at = window_->TextBox(0)->textCursor().position();
+    if (carets.empty() || at != carets.back()) carets.push_back(at);
     if (carets.size() == 4) QTest::keyClick(window_->TextBox(0), Qt::Key_Escape);
   });
   watch.start();

@@ -74,6 +74,9 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"S\xC3\xB6in McDonald's ravintolassa.", " McDonald's "},
       {"Ludvig XIV oli kuningas.", " XIV "},
       {"Arvo on 0xFF nyt.", " 0xFF "},
+      // A capitalised word beside a name copied as typed is the rest of it.
+      {"John Smith came home.", "John Smith ", Direction::kEnglishToFinnish},
+      {"Mary Baker is here.", "Mary Baker ", Direction::kEnglishToFinnish},
   });
 }
 
@@ -94,6 +97,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo | kissa", " | "},
       {"| Nimi | Ik\xC3\xA4 |", "| Name | Age |", Direction::kFinnishToEnglish},
       {"()", "()"},
+      // Dashes opening a range keep their place before it.
+      {"\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4", "\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4"},
   });
 }
 
