@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/cp1252.h"
 #include "core/rules.h"
@@ -35,6 +36,16 @@ const std::unordered_map<std::string, GovernmentRow>& Table() {
     return t;
   }();
   return table;
+}
+
+// The governing headwords of the table: only they are remembered.
+const std::unordered_set<std::string>& GoverningWords() {
+  static const std::unordered_set<std::string> words = [] {
+    std::unordered_set<std::string> w;
+    for (const SourceRow& r : kRows) w.insert(cp1252::FromUtf8(r.headword));
+    return w;
+  }();
+  return words;
 }
 
 bool Ends(const std::string& s, std::string_view end) {
@@ -218,6 +229,10 @@ void ApplyGovernment() {
   Num& SI = SourceIndex;
   if (SI.bad() || TI.bad() || WordHandled.bad() || !(WordHandled > 0).is_true()) return;
   const long long si = SI.Int();
+  // Most words have no governing word remembered within reach.
+  bool near = false;
+  for (const Governor& g : governors) near = near || (g.source < si && g.source >= si - 2 * kReach && !g.headword.empty());
+  if (!near) return;
   // The word in the case and its headword.
   const Text& typed = S(SI).get();
   // A fixed expression joined into one token ("hetken päästä") has its own
@@ -324,7 +339,7 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   }
   if (LookedUpForm.bad() || gloss.bad()) return;
   const std::string headword = Lower(Trim(LookedUpForm).str());
-  if (headword.empty()) return;
+  if (headword.empty() || GoverningWords().count(headword) == 0) return;
   // The verb of the gloss without the words a question or the person put
   // before it: "do you hold" -- "hold".
   static constexpr std::string_view kBefore[] = {"do", "does", "did", "i", "you", "we", "he", "she", "it", "they",
