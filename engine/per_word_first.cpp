@@ -6,6 +6,7 @@
 // multi-word phrases.
 #include "core/list_gate.h"
 #include "engine/per_word_rules.h"
+#include "finnish/verb_forms.h"
 #include "rules_fi_en/fixed/comparatives.h"
 
 #define PARLENTO_RULE_GROUP "perword.first"
@@ -283,6 +284,26 @@ Then RunFirstAttempts() {
   }
   // 20: the plain look-up; a genitive class (6, 7) becomes a genitive noun.
   if (RULE("20", WordHandled == 0)) LookUp(0, "");
+  // 20a: "Lääkäri tuli." -- "The doctor came.", not "fire"; "Lähetin
+  //      kirjeen." -- "I sent", not "transmitter": a form of a common verb
+  //      that the dictionary holds whole as another word is the verb where
+  //      its clause has no other finite verb ("Tuli on kuuma." keeps the
+  //      fire).
+  //      (Asked only of a form of a common verb.)
+  if (!CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr &&
+      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
+                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int())))) {
+    TakeBack();
+    call.AnalyseInflectedFinnishWord();
+    if (Found() && WordClass == 3) {
+      CurrentWord = LookedUpForm;
+      call.LookUpPhraseFromFoundWord(WordDoneFlag);
+      return Then::kEnd;
+    }
+    if (Found()) TakeBack();
+    Reselect();
+    LookUp(0, "");
+  }
   if (Found() && WordClass == 6) {
     WordClass = 1;
     Genitive();

@@ -17,6 +17,7 @@
 #include "core/text_head.h"
 #include "core/text_sentence.h"
 #include "english/finishing.h"
+#include "rules_fi_en/aspect.h"
 #include "rules_fi_en/relative_slots.h"
 
 namespace parlento::fi_en {

@@ -446,6 +446,9 @@ bool RunBlockA() {
     if (RULE("68c", InStr("aaää"_cp, Right(Sr(0), 2)) > 0)) PluralFlag = 1;
     if (RULE("68d", InList(Right(TypedSourceWord, 3), " vat vät "_cp))) PluralFlag = 1;
     if (GATED(NumAbove(PluralSubject, 0), "68e", PluralSubject > 0)) {
+      // 68g: "Ihmiset asuvat täällä." -- "People live here.": the
+      //      progressive only where English uses it (aspect.h).
+      if (RULE("68g", Tri(SimplePresentWanted()))) return AppendAndLeave("03");
       IngFormFlag = 1;
       MakeIngForm();
       Tr(0) = "are " + Tr(0);

@@ -56,7 +56,7 @@ class Runner : public ::testing::Test {
 TEST_F(Runner, TranslatesFinnishToEnglishKeepingTheLayout) {
   RunResult r = Run(Data(), "Kissa on iso. Koira juoksee!\nTalo on hyvä.\n\nMies ja koira.\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "Cat is big. Dog is running!\nHouse is good.\n\nMan and dog.\n");
+  EXPECT_EQ(r.out, "Cat is big. Dog runs!\nHouse is good.\n\nMan and dog.\n");
   EXPECT_EQ(Run("--fi-en " + Data(), "Talo on hyvä.").out, "House is good.");
 }
 

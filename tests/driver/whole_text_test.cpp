@@ -29,7 +29,7 @@ class WholeText : public ::testing::Test {
 
 TEST_F(WholeText, LayoutIsKeptInBothDirections) {
   EXPECT_EQ(Fi("Kissa on iso. Koira juoksee!\r\nTalo on hyv\344.\r\n\r\nMies ja koira.\r\n"),
-            "Cat is big. Dog is running!\r\nHouse is good.\r\n\r\nMan and dog.\r\n");
+            "Cat is big. Dog runs!\r\nHouse is good.\r\n\r\nMan and dog.\r\n");
   // The final English-to-Finnish stage gives a present verb of a plain
   // clause the present stem of its paradigm: "juoksee" read as a base form.
   // "is" is a verb in this dictionary, so the adjective after it takes the

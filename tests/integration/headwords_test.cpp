@@ -117,7 +117,7 @@ const SentenceRow kReadings[] = {
     {"näimme: we + past of nähdä", "Näimme elokuvan.", "We saw the movie"},
     {"söin: I + past of syödä", "Söin omenan.", "I ate the apple"},
     {"söit: past of syödä", "Mitä sinä söit?", "did you eat"},
-    {"tulen: I + tulla", "Tulen huomenna.", "I come tomorrow."},
+    {"tulen: I + tulla, said of tomorrow", "Tulen huomenna.", "I will come tomorrow."},
     {"luulen: I + luulla", "Luulen niin.", "I think so."},
     {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is in church."},
     {"kerro: the imperative", "Kerro minulle.", "Tell me."},

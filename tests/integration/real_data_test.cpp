@@ -90,8 +90,8 @@ const SentenceRow kAnalysis[] = {
     // pending "on" (capitalised as a name by the chain).
     {"street name in the adessive", "Koira asuu Koivukadulla.", "Dog lives on Koivu Road."},
     // "hän" is a pronoun (class 5) coded as a subject pronoun; the second
-    // stage makes the present "asuu" after it progressive.
-    {"street name with a genitive n", "Hän asuu Koivunkadulla.", "He is living on Koivu Road."},
+    // stage makes the present "asuu" after it a simple present.
+    {"street name with a genitive n", "Hän asuu Koivunkadulla.", "He lives on Koivu Road."},
     // D19 ("-ttu"): the past participle of "maalata", "painted", and of
     // "avata", "opened".
     {"past participle in -ttu", "Talo on maalattu.", "House has been painted."},
