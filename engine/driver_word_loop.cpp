@@ -13,8 +13,6 @@
 #include "engine/translate_api.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
-#include "finnish/analysis/entry/entry.h"
-#include "rules_fi_en/fixed/government.h"
 
 namespace parlento {
 namespace {
@@ -37,10 +35,12 @@ std::string Plain(const Text& t) { return t.bad() ? std::string() : t.str(); }
 // The handler of unrecognised words was called for the word (by the last
 // analysis stage): what it makes of the word is not a headword.
 bool g_handler_called = false;
-void (*g_handler)() = nullptr;
-void NotedUnknownWordHandler() {
-  g_handler_called = true;
-  g_handler();
+
+// The analysis' hand-overs to that handler so far.
+Num HandOvers() {
+  Num count = 0;
+  CountFinnishAnalysisHandOvers(count);
+  return count;
 }
 
 // Notes what the analysis found for the word, before the handler of
@@ -593,13 +593,9 @@ WordLoopEnd TranslateWordAt() {
     const Num first_si = SI;
     const Num slots_before = TI;
     const std::size_t codes_before = noting ? Plain(ClassHistory).size() : 0;
-    g_handler_called = false;
-    if (noting && g_analysis_calls.translate_unknown_word != &NotedUnknownWordHandler) {
-      g_handler = g_analysis_calls.translate_unknown_word;
-      g_analysis_calls.translate_unknown_word = &NotedUnknownWordHandler;
-    }
+    const Num hand_overs_before = noting ? HandOvers() : Num(0);
     TranslateSourceWord();
-    if (noting) g_analysis_calls.translate_unknown_word = g_handler;
+    g_handler_called = noting && (HandOvers() != hand_overs_before).is_true();
     Window().Yield();
     FirstFallBacks();
     if (noting) NoteHeadword(slots_before);

@@ -6,6 +6,7 @@
 // multi-word phrases.
 #include "core/list_gate.h"
 #include "engine/per_word_rules.h"
+#include "lexicon/lexicon.h"
 #include "finnish/verb_forms.h"
 #include "rules_fi_en/fixed/comparatives.h"
 
@@ -120,11 +121,14 @@ Then RunFirstAttempts() {
       return Then::kEnd;
     }
     // 6.2: "iso taloa" -- an -aa word after an adjective, without its last
-    //      letter.
+    //      letter. Not for a word the dictionary holds itself: "hyvä sää"
+    //      is good weather, not the spoken "sä" ("you").
     if (GATED(PreviousWordClass.bad() || CurrentWord.bad() || core::NumIs(PreviousWordClass, 5), "6.2",
               TailWithin(CurrentWord, 2, "aaää"_cp) && PreviousWordClass == 5)) {
-      LookUp(1, "");
-      if (Found()) return Then::kEnd;
+      if (CurrentWord.bad() || !lexicon::FormPresent(CurrentWord.str())) {
+        LookUp(1, "");
+        if (Found()) return Then::kEnd;
+      }
     }
   }
   // 7: "ei" -- "no"; "ei ole" -- "is not".

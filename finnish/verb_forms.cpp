@@ -2,6 +2,7 @@
 #include "finnish/verb_forms.h"
 
 #include <unordered_map>
+#include <utility>
 
 #include "core/cp1252.h"
 #include "core/state.h"
@@ -87,23 +88,38 @@ std::vector<std::string> Slots(const std::string& verb, int plural) {
   return out;
 }
 
-// The weak grade of a strong-grade stem, by what the present stems show:
-// "otta" and "ota" make "otti" "oti"; a stem the change does not fit stays.
-std::string Weakened(const std::string& form, const std::string& strong, const std::string& weak) {
-  if (strong == weak || strong.empty() || weak.empty()) return form;
-  std::size_t head = 0;
-  while (head < strong.size() && head < weak.size() && strong[head] == weak[head]) ++head;
-  std::size_t tail = 0;
-  while (tail < strong.size() - head && tail < weak.size() - head &&
-         strong[strong.size() - 1 - tail] == weak[weak.size() - 1 - tail]) {
-    ++tail;
+// The weak grade of a stem whose last syllable closes before a person
+// ending: the consonants before its last vowels weaken ("lähetti" "läheti-n",
+// "antoi" "annoi-n", "piti" "pidi-n", "luki" "lui-n", "saapui" "saavui-n");
+// "lk" and "rk" become "lj" and "rj" in a verb of "-lkea" ("sulki" "sulji-n"),
+// else "l" and "r" ("alkoi" "aloi-n"). Other clusters ("ks", "st", "tk") stay.
+std::string Weakened(const std::string& stem, const std::string& verb) {
+  std::size_t v = stem.size();
+  while (v > 0 && IsVowel(stem[v - 1])) --v;
+  if (v == 0 || v == stem.size()) return stem;
+  std::size_t c = v;
+  while (c > 0 && !IsVowel(stem[c - 1])) --c;
+  if (c == 0) return stem;  // no vowel before: a one-syllable stem
+  const std::string cluster = stem.substr(c, v - c);
+  const bool e_verb = verb.size() > 3 && (verb.ends_with("ea") || verb.ends_with("e\xE4"));
+  static constexpr std::pair<std::string_view, std::string_view> kGrades[] = {
+      {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"nk", "ng"}, {"mp", "mm"}, {"lt", "ll"},
+      {"nt", "nn"}, {"rt", "rr"}, {"ht", "hd"}, {"k", ""},  {"t", "d"},   {"p", "v"}};
+  std::string weak = cluster;
+  bool changed = false;
+  if (cluster == "lk" || cluster == "rk") {
+    weak = std::string(1, cluster[0]) + (e_verb ? "j" : "");
+    changed = true;
   }
-  const std::string strong_part = strong.substr(head, strong.size() - head - tail);
-  const std::string weak_part = weak.substr(head, weak.size() - head - tail);
-  if (form.compare(0, head, strong, 0, head) != 0 || form.compare(head, strong_part.size(), strong_part) != 0) {
-    return form;
+  for (const auto& [strong_grade, weak_grade] : kGrades) {
+    if (changed) break;
+    if (cluster == strong_grade) {
+      weak = weak_grade;
+      changed = true;
+    }
   }
-  return form.substr(0, head) + weak_part + form.substr(head + strong_part.size());
+  if (!changed) return stem;
+  return stem.substr(0, c) + weak + stem.substr(v);
 }
 
 // A stem that ends in a long vowel or a diphthong ("saa", "juo", "käy") takes
@@ -172,9 +188,18 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
   auto add = [&](const std::string& form, Kind kind, const char* subject) {
     forms.push_back({form, Reading{verb, kind, subject}});
   };
-  const std::string weak_past = Weakened(past, third, present);
+  const std::string weak_past = Weakened(past, verb);
+  // The builder's present stem of the persons, where it shows the weak grade;
+  // else the strong stem weakened where its last vowel is short ("lähettä"
+  // "lähetä-n"; "tapaa" stays).
+  std::string person_present = present;
+  if (present == third) {
+    std::size_t v = third.size();
+    while (v > 0 && IsVowel(third[v - 1])) --v;
+    if (third.size() - v == 1) person_present = Weakened(third, verb);
+  }
   for (const Person& p : kPersons) {
-    add(present + p.ending, Kind::kPresentPerson, p.subject);
+    add(person_present + p.ending, Kind::kPresentPerson, p.subject);
     add(weak_past + p.ending, Kind::kPastPerson, p.subject);
     add(conditional + p.ending, Kind::kConditionalPerson, p.would);
   }

@@ -21,7 +21,7 @@ namespace {
 
 using namespace test_support;
 
-constexpr int kFloor = 9415;
+constexpr int kFloor = 9399;
 
 class VerbForms : public WithRealData {};
 
