@@ -597,6 +597,8 @@ bool PluralPhrase(const Words& phrase) {
   return EndsIn(last, "s") && !EndsIn(last, "ss") && !EndsIn(last, "us") && !EndsIn(last, "is");
 }
 
+bool WeatherWord(const std::string& w);
+
 bool ExistentialClause(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3 || !LocalCase(src.words[0])) return false;
   if (!AdessiveSubject(src.words[0]).empty()) return false;
@@ -621,6 +623,17 @@ bool ExistentialClause(const Source& src, English& e) {
   Words thing(e.words.begin() + static_cast<long>(from), e.words.end());
   if (thing.empty()) return false;
   const bool past = src.Is(at, {"oli", "ollut"});
+  // The weather of a place takes "it": "Venäjällä on kylmä." gives "It is
+  // cold in Russia.".
+  if (at + 2 == src.words.size() && WeatherWord(src.words[at + 1])) {
+    Words out{"it", past ? "was" : "is"};
+    if (negated) out.push_back("not");
+    out.insert(out.end(), thing.begin(), thing.end());
+    place[0] = SmallFirst(place[0]);
+    out.insert(out.end(), place.begin(), place.end());
+    e.words = out;
+    return true;
+  }
   std::string be = PluralPhrase(thing) ? (past ? "were" : "are") : (past ? "was" : "is");
   Words out{"there", be};
   if (negated) out.push_back("no");
