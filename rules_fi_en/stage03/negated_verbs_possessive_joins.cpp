@@ -119,7 +119,7 @@ bool NegatedVerbsPossessiveJoins() {
 
   // 1: where the negative verb stands (searched for a verb with no word
   // pending only: nothing else reads it before the search at 30).
-  if (Is(WordClass, 3) && PendingWord.str().empty()) NegationPosition = InText(ClassHistory, "78");
+  if (Is(WordClass, 3) && PendingWord.str().empty()) NegationPosition = WholeNegationPosition();
   if (Above(NegationPosition, 0) && Is(WordClass, 3) && PendingWord.str().empty()) {
     const Num& NP = NegationPosition;
     // 2: "ei ole tehnyt": "has not done".
@@ -218,7 +218,7 @@ bool NegatedVerbsPossessiveJoins() {
     }
   }
   // 30: the negative verb again.
-  NegationPosition = InText(ClassHistory, "78");
+  NegationPosition = WholeNegationPosition();
   // 31: a pending "would": "would go".
   if (GATED(PendingIs("would"), "31", NegationPosition == 0 && PendingWord == "would")) {
     Tr(0) = "would " + Tr(0);
