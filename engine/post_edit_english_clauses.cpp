@@ -558,7 +558,11 @@ bool OllaQuestionClause(const Source& src, English& e) {
     subject.clear();
     rest = subject_from;
   }
-  if (subject.empty() && !third) subject = {std::string(q->subject)};
+  if (subject.empty() && !third) {
+    subject = {std::string(q->subject)};
+    // The chain wrote the subject after "be" itself ("Were they at home?").
+    if (rest < e.words.size() && Lower(e.words[rest]) == Lower(subject[0])) ++rest;
+  }
   // "Onko se kallis?": "se" glossed as the article.
   if (subject.size() == 1 && Lower(subject[0]) == "the" && src.Is(1, {"se"})) subject = {"it"};
   if (subject.empty()) return false;
