@@ -100,6 +100,10 @@ inline const Text RangeMark = "\xFB";
   X(Num, PluralVerbFlag, 0)                                                     \
   X(Text, DeferredWord, "")                                                     \
   X(Text, DeferredVerb, "")                                                     \
+  X(Num, MovedAdverbSlot, 0)      /* an adverb to go after its verb */          \
+  X(Num, MovedAdverbVerbSlot, 0)                                                \
+  X(Text, MovedAdverb, "")                                                      \
+  X(Text, MovedAdverbVerb, "")                                                  \
   X(Num, PluralSubjectMark, 0)                                                  \
   X(Num, PluralNounIndex, 0)                                                    \
   X(Num, SFormNounIndex, 0)                                                     \
