@@ -44,6 +44,11 @@ constexpr std::string_view kLeftToTheRules = " soi tuo ";
 constexpr std::string_view kModalVerbs =
     " voida saattaa t\xE4yty\xE4 t\xE4ytyy pit\xE4\xE4 joutua osata saada haluta aikoa ehti\xE4 voi saa ";
 
+// Verbs whose English is a modal with a bare infinitive after it: "Voin
+// tulla.": "I can come."; "Sinun pitäisi levätä.": "You should rest."
+constexpr std::string_view kBareInfinitiveVerbs =
+    " voida voi saattaa t\xE4yty\xE4 t\xE4ytyy pit\xE4\xE4 pit\xE4isi saada saa ";
+
 bool Framed(std::string_view list, const std::string& word) {
   if (word.empty()) return false;
   const std::string framed = " " + word + " ";
@@ -101,6 +106,10 @@ std::string Weakened(const std::string& stem, const std::string& verb) {
   while (c > 0 && !IsVowel(stem[c - 1])) --c;
   if (c == 0) return stem;  // no vowel before: a one-syllable stem
   const std::string cluster = stem.substr(c, v - c);
+  // A stem the builder gave in the weak grade already ("soittaa" "soita",
+  // "nukkua" "nuku") is not weakened again: the verb has the consonant
+  // doubled where the stem has it once ("soidan" was made of "soita").
+  if (cluster.size() == 1 && verb.compare(c, 2, cluster + cluster) == 0) return stem;
   const bool e_verb = verb.size() > 3 && (verb.ends_with("ea") || verb.ends_with("e\xE4"));
   static constexpr std::pair<std::string_view, std::string_view> kGrades[] = {
       {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"nk", "ng"}, {"mp", "mm"}, {"lt", "ll"},
@@ -150,6 +159,21 @@ std::string ImperativeStem(const std::string& verb) {
   if (b == 't' && IsVowel(c)) return verb.substr(0, n - 1);            // pelata, haluta
   if ((b == 'l' || b == 'n' || b == 'r') && c == b) return verb.substr(0, n - 2);  // tulla, mennä, purra
   if (b == 't' && c == 's') return verb.substr(0, n - 2);              // juosta, pestä
+  return "";
+}
+
+// The present passive from the past passive: "otettiin" "otetaan",
+// "tultiin" "tullaan", "mentiin" "mennään", "juostiin" "juostaan", "tehtiin"
+// "tehdään", "syötiin" "syödään"; "" where the past passive shows none.
+std::string PassivePresent(const std::string& past, bool back) {
+  const std::string aan = back ? "aan" : "\xE4\xE4n";
+  if (past.ends_with("ttiin")) return past.substr(0, past.size() - 5) + "t" + aan;
+  if (!past.ends_with("tiin") || past.size() < 6) return "";
+  const std::string stem = past.substr(0, past.size() - 4);
+  const char last = stem.back();
+  if (last == 'l' || last == 'n' || last == 'r') return stem + last + aan;
+  if (last == 's') return stem + "t" + aan;
+  if (last == 'h' || IsVowel(last)) return stem + "d" + aan;
   return "";
 }
 
@@ -217,6 +241,8 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
     add(stem + (back ? "kaa" : "k\xE4\xE4"), Kind::kImperativePlural, "");
     add(stem + (back ? "kaamme" : "k\xE4\xE4mme"), Kind::kImperativeWe, "let us");
   }
+  const std::string passive = PassivePresent(strong[6], back);
+  if (!passive.empty()) add(passive, Kind::kPassivePresent, "");
   add(conditional, Kind::kConditionalThird, "");
   add(conditional + plural, Kind::kConditionalThird, "");
   return forms;
@@ -261,7 +287,8 @@ bool ClauseHolds(long long index, Test test) {
 }  // namespace
 
 bool ClauseHasFutureTimeWord(long long index) {
-  return ClauseHolds(index, [](const std::string& w) { return Framed(kFutureWords, w); });
+  // A phrase the preparation joined ("ensi viikolla") counts by its first word.
+  return ClauseHolds(index, [](const std::string& w) { return Framed(kFutureWords, w.substr(0, w.find(' '))); });
 }
 
 bool ClauseHasOtherFiniteVerb(long long index) {
@@ -271,6 +298,8 @@ bool ClauseHasOtherFiniteVerb(long long index) {
 }
 
 bool IsModal(const std::string& verb) { return Framed(kModalVerbs, verb); }
+
+bool TakesBareInfinitive(const std::string& verb) { return Framed(kBareInfinitiveVerbs, verb); }
 
 const Reading* Find(std::string_view word) {
   const auto& index = Index();
