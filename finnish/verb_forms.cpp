@@ -287,7 +287,8 @@ bool ClauseHolds(long long index, Test test) {
 }  // namespace
 
 bool ClauseHasFutureTimeWord(long long index) {
-  return ClauseHolds(index, [](const std::string& w) { return Framed(kFutureWords, w); });
+  // A phrase the preparation joined ("ensi viikolla") counts by its first word.
+  return ClauseHolds(index, [](const std::string& w) { return Framed(kFutureWords, w.substr(0, w.find(' '))); });
 }
 
 bool ClauseHasOtherFiniteVerb(long long index) {
