@@ -819,6 +819,7 @@ void FinishSentence() {
   Text& R = SentenceResult;
   SlotRef<Text> rest = SentenceBuffer(1);
   if (T(1) == "," && T(2) == " ") T(1) = "-";
+  if (EnglishToFinnish()) PlaceAdverbAfterVerb();
   Window().Yield();
   AssembleSentence();
   Window().Yield();

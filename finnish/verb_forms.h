@@ -23,6 +23,7 @@ enum class Kind : unsigned char {
   kConditionalThird,   // "tulisi", "tulisivat": "would"
   kImperativePlural,   // "tulkaa": "come"
   kImperativeWe,       // "tulkaamme": "let us come"
+  kPassivePresent,     // "tullaan": first in a sentence "let's come"
 };
 
 struct Reading {
@@ -44,6 +45,10 @@ void Build();
 
 // The verb is one English says as a modal ("voida": can): no "will" before it.
 bool IsModal(const std::string& verb);
+
+// The verb's English is a modal that takes the bare infinitive ("voida":
+// can, "pitää" in "pitäisi": should).
+bool TakesBareInfinitive(const std::string& verb);
 
 // The reading of a form of a common verb, or null.
 const Reading* Find(std::string_view word);

@@ -17,6 +17,9 @@ constexpr std::string_view kNowWords = " nyt parhaillaan paraikaa hetkellä "_cp
 // and what approaches ("Bussi tulee.": "The bus is coming.").
 constexpr std::string_view kWeatherVerbs = " rain snow shine blow pour come ";
 
+// English modals: later stages finish "is must" as "must".
+constexpr std::string_view kEnglishModals = " must can may might could should would shall will ";
+
 bool Framed(std::string_view list, const std::string& word) {
   if (word.empty()) return false;
   for (std::size_t at = list.find(word); at != std::string_view::npos; at = list.find(word, at + 1)) {
@@ -48,7 +51,8 @@ bool EnglishProgressiveWanted() {
 }
 
 bool SimplePresentWanted() {
-  if (!LookedUpForm.bad() && verb_forms::IsModal(LookedUpForm.str())) return false;
+  const Text& verb = TargetTokens(TargetIndex).get();
+  if (!verb.bad() && Framed(kEnglishModals, verb.str())) return false;
   return !EnglishProgressiveWanted();
 }
 

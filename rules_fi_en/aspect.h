@@ -16,7 +16,7 @@ bool EnglishProgressiveWanted();
 
 // The present verb in the current target slot is to be finished as a
 // simple present here: English does not use the progressive of it, and it is
-// no modal ("täytyy": must, which later stages finish from "is must").
+// no English modal ("täytyy": must, which later stages finish from "is must").
 bool SimplePresentWanted();
 
 // The clause holds a word of time to come: its present is said of the

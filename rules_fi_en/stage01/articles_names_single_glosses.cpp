@@ -3,12 +3,25 @@
 // right by their source word, year phrases, waiting verbs and
 // prepositional nouns.
 #include "core/word_marks.h"
+#include "finnish/verb_forms.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.A"
 
 namespace parlento::stage01 {
 namespace {
+
+// The English words before end in a modal: "can", "he can", "you must",
+// "could not".
+Tri EndsInEnglishModal(const Text& words) {
+  static constexpr const char* kModals[] = {"must", "can", "may", "might", "could", "should", "would", "will", "shall"};
+  Tri any = false;
+  Text bare;
+  bare = words;
+  if (EndsWith(bare, " not").is_true()) bare = Left(bare, Len(bare) - 4);
+  for (const char* m : kModals) any = any || bare == m || EndsWith(bare, std::string(" ") + m);
+  return any;
+}
 
 // A1: an article before the noun after a verb, an auxiliary or an absorbed
 // word ("ostaa talo" gives "buy a house").
@@ -293,6 +306,14 @@ bool RunBlockA() {
   }
   // 42: "hän ... juoksee": "runs".
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "42", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 0)) {
+    // 42b: "Hän haluaa lukea." -- "He wants to read.": a verb in its base
+    //      form after a verb is its infinitive, with "to" where the verb
+    //      before is no English modal ("Hän voi tulla.": "He can come.").
+    if (RULE("42b", CodesEndWith("03") && CasedSourceWord == LookedUpForm && !EndsInEnglishModal(Tr(-2)) &&
+                      Tri(PreviousLookedUpForm.bad() || !verb_forms::TakesBareInfinitive(PreviousLookedUpForm.str())))) {
+      Tr(0) = "to " + Tr(0);
+      return AppendAndLeave("03");
+    }
     if (RULE("42a", InList(LCase(Tr(-4)), " he she it "))) {
       PluralFlag = 1;
       MakeSForm();
@@ -329,11 +350,11 @@ bool RunBlockA() {
   // 47: a pending "i" before a verb not in -n goes.
   if (GATED(ClassIs(3) && PendingIs("i"), "47", PendingWord == "i" && Right(CasedSourceWord, 1) != "n" && WordClass == 3)) PendingWord = "";
   // 48, 49: connegatives: "vaikuta" "affect", "muuta" "change".
-  if (GATED(SourceIs("vaikuta"), "48", CasedSourceWord == "vaikuta" && Contains(ClassHistory, "78"))) {
+  if (GATED(SourceIs("vaikuta"), "48", CasedSourceWord == "vaikuta" && HistoryHasNegation())) {
     Tr(0) = "affect";
     WordClass = 3;
   }
-  if (GATED(SourceIs("muuta"), "49", CasedSourceWord == "muuta" && Contains(ClassHistory, "78"))) {
+  if (GATED(SourceIs("muuta"), "49", CasedSourceWord == "muuta" && HistoryHasNegation())) {
     Tr(0) = "change";
     WordClass = 3;
   }
@@ -348,7 +369,7 @@ bool RunBlockA() {
   // 51: "hän ei ... asu": "does not live".
   // (The codes are searched only where the rule can fire; p serves it alone.)
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "51",
-            (p = InText(ClassHistory, "78"), p > 0) && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+            (p = WholeNegationPosition(), p > 0) && WordClass == 3 && Tense == 0 && PendingWord == "")) {
     if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0)) {
       Tr(0) = "does not " + Tr(0);
     } else {

@@ -22,7 +22,7 @@ const SentenceRow kRows[] = {
      "without its plural, as the list writes it",
      "Tomi tarvitsi kolmekymmentä tikkiä.", "Tom needed the thirty stitch.", "fi-en.stage11.numbers", "6"},
     {"a noun before a capitalised word takes its pending preposition", "Olin huolissani Tomin terveydestä.",
-     "Was in my worry about the Tom health.", "fi-en.stage11.prepositional", "9"},
+     "I was in my worry about the Tom health.", "fi-en.stage11.prepositional", "9"},
     // (The rule that put "do" before a question's pending pronoun, whatever
     // verb opened the sentence, showed here on "kotoisin" read as the rare
     // "kotoistaa"; "kotoisin" is now a word of its own, and the rule is

@@ -31,7 +31,7 @@ const SentenceRow kRows[] = {
     {"'5 000' is one number", "Hinta on 5 000 euroa.", "Price is 5 000", "fi-en.stage12.noun-phrases", "2"},
     {"a number before 'prosenttiin'", "Korko nousi 5 prosenttiin.", "rose to 5 per cent.", nullptr, nullptr},
     {"a postposition goes before its noun", "Kissa istuu pöydän alla.", "Cat sits under the", nullptr, nullptr},
-    {"'ei voi': 'cannot'", "En voi tulla.", "Cannot come.", nullptr, nullptr},
+    {"'ei voi': 'cannot'", "En voi tulla.", "I cannot come.", nullptr, nullptr},
 };
 
 TEST_F(FiEnStage12RealData, Sentences) { ExpectSentences(kRows, Direction::kFinnishToEnglish, Expect::kPart); }
