@@ -3,6 +3,8 @@
 // that the dictionary does not hold: the adjective they come from and the
 // English comparative of its gloss ("bigger", "colder", "cheaper",
 // "faster"); and whether a "kuin" compares ("isompi kuin" is "bigger than").
+// The engine reads this table (sentence preparation, per-word step, post-edits);
+// rules_fi_en/fixed/comparatives.cpp holds it.
 #include <string>
 #include <vector>
 

@@ -2,6 +2,8 @@
 // Finnish names of a country that are also its language
 // (data/fixed/countries_fi_en.inc): "Ruotsissa" is "in Sweden", "ruotsia"
 // "Swedish".
+// The engine reads this table (sentence preparation, per-word step, post-edits);
+// rules_fi_en/fixed/countries.cpp holds it.
 #include <string>
 
 #include "core/text.h"

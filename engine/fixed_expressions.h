@@ -4,6 +4,8 @@
 // "you're welcome", "samaa mieltä" "in agreement"). The sentence
 // preparation joins a sequence into one token; the per-word step gives the
 // token its English.
+// The engine reads this table (sentence preparation, per-word step, post-edits);
+// rules_fi_en/fixed/expressions.cpp holds it.
 #include <string_view>
 
 #include "core/text.h"

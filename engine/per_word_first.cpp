@@ -8,7 +8,7 @@
 #include "engine/per_word_rules.h"
 #include "lexicon/lexicon.h"
 #include "finnish/verb_forms.h"
-#include "rules_fi_en/fixed/comparatives.h"
+#include "engine/fixed_comparatives.h"
 
 #define PARLENTO_RULE_GROUP "perword.first"
 

@@ -10,9 +10,9 @@
 
 #include "core/dispatch.h"
 #include "engine/per_word_rules.h"
-#include "rules_fi_en/fixed/comparatives.h"
-#include "rules_fi_en/fixed/countries.h"
-#include "rules_fi_en/fixed/expressions.h"
+#include "engine/fixed_comparatives.h"
+#include "engine/fixed_countries.h"
+#include "engine/fixed_expressions.h"
 
 #define PARLENTO_RULE_GROUP "perword.open"
 

@@ -7,7 +7,7 @@
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
-#include "rules_fi_en/fixed/countries.h"
+#include "engine/fixed_countries.h"
 
 namespace parlento {
 

@@ -11,7 +11,7 @@
 #include "engine/driver.h"
 #include "engine/stop_abbreviations.h"
 #include "engine/sentence_rule_tables.h"
-#include "rules_fi_en/fixed/expressions.h"
+#include "engine/fixed_expressions.h"
 
 #define PARLENTO_RULE_GROUP "sentence.tokens4"
 

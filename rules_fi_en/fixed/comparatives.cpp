@@ -1,6 +1,6 @@
 // Finnish comparatives: the endings, the stem changes back to the adjective,
 // and the English comparative. Rows, one reader each.
-#include "rules_fi_en/fixed/comparatives.h"
+#include "engine/fixed_comparatives.h"
 
 #include <string_view>
 

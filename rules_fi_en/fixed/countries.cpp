@@ -1,6 +1,6 @@
 // The Finnish names of a country that are also its language, read from
 // data/fixed/countries_fi_en.inc, and the case endings their forms take.
-#include "rules_fi_en/fixed/countries.h"
+#include "engine/fixed_countries.h"
 
 #include <string_view>
 #include <unordered_map>

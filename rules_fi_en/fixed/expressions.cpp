@@ -1,6 +1,6 @@
 // The Finnish fixed expressions, read from data/fixed/expressions_fi_en.inc
 // into one table keyed by the expression's words in small letters.
-#include "rules_fi_en/fixed/expressions.h"
+#include "engine/fixed_expressions.h"
 
 #include <string>
 #include <unordered_map>

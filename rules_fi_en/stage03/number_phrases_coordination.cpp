@@ -3,7 +3,7 @@
 // tagged, nouns joined around "and" and "or", pending prepositions put in
 // front of their noun, verb forms after "have" and modals, homographs,
 // and the codes of a sentence's first words.
-#include "rules_fi_en/fixed/countries.h"
+#include "engine/fixed_countries.h"
 #include "rules_fi_en/stage03/stage03.h"
 
 #include "engine/procedures.h"

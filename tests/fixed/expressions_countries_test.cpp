@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/cp1252.h"
-#include "rules_fi_en/fixed/countries.h"
-#include "rules_fi_en/fixed/expressions.h"
+#include "engine/fixed_countries.h"
+#include "engine/fixed_expressions.h"
 
 namespace parlento::test {
 namespace {
