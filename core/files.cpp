@@ -1,11 +1,16 @@
 #include "core/files.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <system_error>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -39,7 +44,56 @@ bool IsUserDatabase(const std::string& name) {
   return name.size() > 4 && name.compare(name.size() - 4, 4, ".oma") == 0;
 }
 
+// Opens a regular file for reading, or nothing: a pipe, a device, a socket
+// or a folder is refused before a byte is read (the open itself does not
+// wait for a pipe's writer), and so is a file of the user's own word pairs
+// larger than kLargestUserDatabase. `size` receives the file's size.
+std::FILE* OpenRegular(const std::string& name, const std::string& path, std::uintmax_t& size) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) ||
+      (IsUserDatabase(name) && static_cast<std::uintmax_t>(st.st_size) > kLargestUserDatabase)) {
+    ::close(fd);
+    return nullptr;
+  }
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags >= 0) ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  std::FILE* f = ::fdopen(fd, "rb");
+  if (!f) {
+    ::close(fd);
+    return nullptr;
+  }
+  size = static_cast<std::uintmax_t>(st.st_size);
+  return f;
+}
+
 }  // namespace
+
+FileFault FaultOf(const std::string& name) {
+  const std::string path = PathOf(name);
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return errno == EACCES ? FileFault::kUnreadable : FileFault::kMissing;
+  if (S_ISDIR(st.st_mode)) return FileFault::kFolder;
+  if (!S_ISREG(st.st_mode)) return FileFault::kNotRegular;
+  if (IsUserDatabase(name) && static_cast<std::uintmax_t>(st.st_size) > kLargestUserDatabase) return FileFault::kTooLarge;
+  if (::access(path.c_str(), R_OK) != 0) return FileFault::kUnreadable;
+  return FileFault::kNone;
+}
+
+std::string FaultMessage(FileFault fault) {
+  switch (fault) {
+    case FileFault::kNone: return "";
+    case FileFault::kMissing: return "is missing";
+    case FileFault::kUnreadable: return "cannot be read (no permission)";
+    case FileFault::kFolder: return "is a folder, not a file";
+    case FileFault::kNotRegular: return "is not a regular file (a pipe, a device or a socket) and is not read";
+    case FileFault::kTooLarge:
+      return "is too large for a file of word pairs (more than " + std::to_string(kLargestUserDatabase >> 20) +
+             " MB) and is not read";
+  }
+  return "";
+}
 
 // A whole file read straight into a buffer of its size, which is not
 // filled before it is read (a data file is megabytes long); a file whose
@@ -47,12 +101,10 @@ bool IsUserDatabase(const std::string& name) {
 // ReadWholeFile reads it.
 std::optional<FileBytes> ReadFileBytes(const std::string& name) {
   const std::string path = PathOf(name);
-  std::error_code ec;
-  const bool regular = std::filesystem::is_regular_file(path, ec);
-  const std::uintmax_t size = regular ? std::filesystem::file_size(path, ec) : 0;
-  if (regular && !ec && size < (std::uintmax_t{1} << 32)) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
+  std::uintmax_t size = 0;
+  std::FILE* f = OpenRegular(name, path, size);
+  if (!f) return std::nullopt;
+  if (size < (std::uintmax_t{1} << 32)) {
     std::unique_ptr<char[]> data = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size) + 1);
     const std::size_t got = std::fread(data.get(), 1, static_cast<std::size_t>(size) + 1, f);
     const bool failed = std::ferror(f) != 0;
@@ -61,6 +113,8 @@ std::optional<FileBytes> ReadFileBytes(const std::string& name) {
     // One byte more than the size was asked for: none came, so the file
     // ended where its size said (or sooner).
     if (got <= size) return FileBytes{std::shared_ptr<const char[]>(std::move(data)), got};
+  } else {
+    std::fclose(f);
   }
   std::optional<std::string> content = ReadWholeFile(name);
   if (!content) return std::nullopt;
@@ -87,23 +141,21 @@ bool Exists(const std::string& name) {
 
 std::optional<std::string> ReadWholeFile(const std::string& name) {
   const std::string path = PathOf(name);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::uintmax_t size = 0;
+  std::FILE* f = OpenRegular(name, path, size);
   if (!f) return std::nullopt;
   std::string content;
   // Read straight into a string of the file's size; a file that grows while
-  // it is read is read on to its end.
-  std::error_code ec;
-  if (std::filesystem::is_regular_file(path, ec)) {
-    const std::uintmax_t size = std::filesystem::file_size(path, ec);
-    if (!ec && size > 0 && size < (std::uintmax_t{1} << 32)) {
-      content.resize(static_cast<std::size_t>(size));
-      content.resize(std::fread(content.data(), 1, content.size(), f));
-    }
+  // it is read is read on to its end (a file of word pairs only to its limit).
+  if (size > 0 && size < (std::uintmax_t{1} << 32)) {
+    content.resize(static_cast<std::size_t>(size));
+    content.resize(std::fread(content.data(), 1, content.size(), f));
   }
+  const std::uintmax_t limit = IsUserDatabase(name) ? kLargestUserDatabase : ~std::uintmax_t{0};
   char buf[65536];
   std::size_t n;
-  while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
-  bool failed = std::ferror(f) != 0;
+  while (content.size() <= limit && (n = std::fread(buf, 1, sizeof buf, f)) > 0) content.append(buf, n);
+  bool failed = std::ferror(f) != 0 || content.size() > limit;
   std::fclose(f);
   if (failed) return std::nullopt;
   return content;
@@ -111,7 +163,8 @@ std::optional<std::string> ReadWholeFile(const std::string& name) {
 
 std::optional<FileEnd> ReadFileEnd(const std::string& name, std::size_t n) {
   const std::string path = PathOf(name);
-  std::FILE* f = std::fopen(path.c_str(), "rb");
+  std::uintmax_t regular_size = 0;
+  std::FILE* f = OpenRegular(name, path, regular_size);
   if (!f) return std::nullopt;
   FileEnd end;
   bool failed = std::fseek(f, 0, SEEK_END) != 0;
@@ -141,6 +194,10 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& name) {
 bool AppendLines(const std::string& name, const std::vector<std::string>& lines) {
   std::string path = PathOf(name);
   std::error_code ec;
+  // Only to a regular file, or one not there yet: a pipe with no reader
+  // would block the write for ever.
+  const FileFault fault = FaultOf(name);
+  if (fault != FileFault::kNone && fault != FileFault::kMissing) return false;
   auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   std::string block;
@@ -160,6 +217,8 @@ bool AppendLines(const std::string& name, const std::vector<std::string>& lines)
 bool WriteWholeFile(const std::string& name, const std::string& content) {
   std::string path = PathOf(name);
   std::error_code ec;
+  const FileFault fault = FaultOf(name);
+  if (fault != FileFault::kNone && fault != FileFault::kMissing) return false;
   auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ec);
   std::string tmp = path + ".tmp";

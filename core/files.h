@@ -28,6 +28,17 @@ const std::string& UserFolder();
 std::string PathOf(const std::string& name);
 
 bool Exists(const std::string& name);
+
+// Why a file cannot be read, for a message that names the real fault. Only
+// a regular file is ever read: a pipe with no writer would block the read
+// for ever and a link to a device would read on without end. A file of the
+// user's own word pairs is read only up to kLargestUserDatabase bytes.
+enum class FileFault { kNone, kMissing, kUnreadable, kFolder, kNotRegular, kTooLarge };
+inline constexpr std::uintmax_t kLargestUserDatabase = std::uintmax_t{16} << 20;
+FileFault FaultOf(const std::string& name);
+// "is missing", "cannot be read (no permission)", "is a folder, not a
+// file" ...; "" for kNone.
+std::string FaultMessage(FileFault fault);
 // The whole file, or nothing when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& name);
 // The same as bytes that are not filled before they are read, for a data

@@ -1,17 +1,27 @@
 #include "engine/data_check.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <string>
 #include <string_view>
 
+#include "core/content_hash.h"
 #include "core/files.h"
 #include "lexicon/dictionary_check.h"
 #include "lexicon/morphology_format.h"
 
 namespace parlento {
 namespace {
+
+// What is wrong with a file that could not be read, named by its real
+// fault ("is missing", "is a folder, not a file" ...).
+DataProblem Unreadable(const std::string& name) {
+  const files::FileFault fault = files::FaultOf(name);
+  if (fault == files::FileFault::kNone) return {name, "cannot be read"};
+  return {name, files::FaultMessage(fault), fault == files::FileFault::kMissing};
+}
 
 // No line of a target-word file or user database is anywhere near this long.
 constexpr std::size_t kLongestLine = lexicon::kLongestDictionaryLine;
@@ -39,7 +49,7 @@ bool SplitLines(const std::string& content, std::vector<std::string_view>& lines
 void CheckDictionary(const std::string& db, const std::string& wds, std::vector<DataProblem>& out) {
   const std::optional<files::FileEnd> target = files::ReadFileEnd(wds, 2);
   if (!target) {
-    out.push_back({wds, "is missing", true});
+    out.push_back(Unreadable(wds));
   } else if (target->size == 0) {
     out.push_back({wds, "is empty"});
   } else if (target->last.compare("\r\n") != 0) {
@@ -51,7 +61,7 @@ void CheckDictionary(const std::string& db, const std::string& wds, std::vector<
     if (content) check = lexicon::CheckDictionaryContent(*content, target ? static_cast<std::size_t>(target->size) : 0);
   }
   if (!check.readable) {
-    out.push_back({db, "is missing", true});
+    out.push_back(Unreadable(db));
     return;
   }
   if (check.empty) {
@@ -86,7 +96,7 @@ void CheckMorphology(std::vector<DataProblem>& out) {
   const std::string name = "Kalvio.mph";
   const std::optional<files::FileBytes> file = files::ReadFileBytes(name);
   if (!file) {
-    out.push_back({name, "is missing", true});
+    out.push_back(Unreadable(name));
     return;
   }
   const std::string_view content = file->view();
@@ -110,8 +120,7 @@ void CheckMorphology(std::vector<DataProblem>& out) {
 void CheckUserDatabase(const std::string& name, std::vector<DataProblem>& out) {
   std::optional<std::string> content = files::ReadWholeFile(name);
   if (!content) {
-    std::error_code ec;
-    if (std::filesystem::exists(files::PathOf(name), ec)) out.push_back({name, "cannot be read"});
+    if (files::FaultOf(name) != files::FileFault::kMissing) out.push_back(Unreadable(name));
     return;
   }
   std::vector<std::string_view> lines;
@@ -132,6 +141,46 @@ void CheckUserDatabase(const std::string& name, std::vector<DataProblem>& out) {
   }
 }
 
+// The manifest the build wrote beside the data files: each file's size and
+// hash. A file whose bytes differ (flipped, appended, cut) is named as
+// damaged; a file already named for another fault is not read again. A
+// data folder without a manifest (one made by hand) is not checked this way.
+void CheckManifest(std::vector<DataProblem>& out) {
+  const std::optional<std::string> manifest = files::ReadWholeFile(kDataManifestName);
+  if (!manifest) return;
+  std::vector<std::string_view> lines;
+  SplitLines(*manifest, lines);
+  for (std::size_t n = 0; n < lines.size(); ++n) {
+    const std::string_view line = lines[n];
+    if (line.empty()) continue;
+    const std::size_t tab1 = line.find('\t');
+    const std::size_t tab2 = tab1 == std::string_view::npos ? tab1 : line.find('\t', tab1 + 1);
+    if (tab2 == std::string_view::npos) {
+      out.push_back({kDataManifestName, "is damaged: line " + std::to_string(n + 1) + " names no file, size and hash"});
+      return;
+    }
+    const std::string name(line.substr(0, tab1));
+    const std::string size(line.substr(tab1 + 1, tab2 - tab1 - 1));
+    const std::string hash(line.substr(tab2 + 1));
+    bool named = false;
+    for (const DataProblem& p : out) named = named || p.file == name;
+    if (named || name.find('/') != std::string::npos) continue;
+    const std::optional<files::FileBytes> file = files::ReadFileBytes(name);
+    if (!file) {
+      out.push_back(Unreadable(name));
+      continue;
+    }
+    char have[17];
+    std::snprintf(have, sizeof have, "%016llx", static_cast<unsigned long long>(ContentHash(file->view())));
+    if (std::to_string(file->length) != size) {
+      out.push_back({name, "is damaged: it holds " + std::to_string(file->length) + " bytes where the build wrote " +
+                               size + " (install the data files again)"});
+    } else if (hash != have) {
+      out.push_back({name, "is damaged: its bytes differ from those the build wrote (install the data files again)"});
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<DataProblem> CheckDataFiles() {
@@ -139,6 +188,7 @@ std::vector<DataProblem> CheckDataFiles() {
   CheckDictionary("Finnish.db", "English.wds", problems);
   CheckDictionary("English.db", "finnish.wds", problems);
   CheckMorphology(problems);
+  CheckManifest(problems);
   CheckUserDatabase("Finnish.oma", problems);
   CheckUserDatabase("English.oma", problems);
   return problems;

@@ -187,6 +187,12 @@ bool IsCode(std::string_view w) {
   for (const std::string_view start : {"~/", "./", "../"}) {
     if (w.size() > start.size() && w.substr(0, start.size()) == start) return true;
   }
+  // A number written with a leading point (".5", ".25"): the split took the
+  // point for a sentence's mark and the blank before it was lost ("on5").
+  if (w.size() >= 2 && w[0] == '.' &&
+      std::all_of(w.begin() + 1, w.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+    return true;
+  }
   // A key combination: a modifier key, a "+" and a key ("Ctrl+C",
   // "Alt+F4", "Ctrl+Shift+T").
   if (const std::size_t plus = w.find('+'); plus != std::string_view::npos && plus + 1 < w.size()) {
@@ -459,12 +465,55 @@ void CompactClosingMarkStore() {
   store = Text(s.substr(0, k + 2) + "@@");
 }
 
+namespace {
+
+// The beginnings of the Finnish words that make "12.30" in their sentence a
+// clock time: the hour itself, a start, an end, a departure or an arrival,
+// a limit, a part of the day, a day. Elsewhere a Finnish number keeps its
+// point ("Maito maksaa 1.29 euroa.", "Python 3.12", "versio 2.30").
+constexpr std::string_view kFinnishTimeWords[] = {
+    "klo",       "kello",     "alka",      "alko",       "p\344\344tty", "loppu",     "l\344hte",    "l\344hd",
+    "l\344hti", "saapu",     "asti",      "saakka",     "menness\344", "aamu",      "ilta",       "y\366ll\344",
+    "y\366st\344", "p\344iv\344ll\344", "t\344n\344\344n", "huomenna", "eilen", "maanantai", "tiistai", "keskiviikko",
+    "torstai",   "perjantai", "lauantai",  "sunnuntai",  "kokous",     "tapaami",   "aukea",      "avataan",
+    "sulje",     "suljet",    "auki",      "minuutti",   "aika",
+};
+
+bool SentenceEndAt(const std::string& s, std::size_t k) {
+  if (s[k] == '\r' || s[k] == '\n') return true;
+  return (s[k] == '.' || s[k] == '!' || s[k] == '?') && (k + 1 >= s.size() || s[k + 1] == ' ' || s[k + 1] == '\r');
+}
+
+// Whether the sentence around s[at] holds a word of kFinnishTimeWords.
+bool InFinnishTimeSentence(const std::string& s, std::size_t at) {
+  std::size_t begin = at;
+  while (begin > 0 && !SentenceEndAt(s, begin - 1)) --begin;
+  std::size_t end = at + 1;
+  while (end < s.size() && !SentenceEndAt(s, end)) ++end;
+  for (std::size_t k = begin; k < end;) {
+    while (k < end && !cp1252::IsWordByte(static_cast<unsigned char>(s[k]))) ++k;
+    std::string word;
+    while (k < end && cp1252::IsWordByte(static_cast<unsigned char>(s[k]))) {
+      word += static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[k])));
+      ++k;
+    }
+    for (const std::string_view start : kFinnishTimeWords) {
+      if (word.starts_with(start)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 Text NormaliseRunInput(const Text& input) {
   std::string s = input.str();
   // "12.30" is a clock time: its full stop becomes a colon. Other numbers
-  // ("2.0", "3.14159", the date "1.5.2020") keep theirs.
+  // ("2.0", "3.14159", the date "1.5.2020") keep theirs, and so does a
+  // Finnish one in a sentence that says nothing of a time.
+  const bool finnish = (Mid(ModeString, 8, 2) == "SE").is_true();
   for (std::size_t i = 0; i + 1 < s.size(); ++i) {
-    if (s[i] == '.' && IsClockTimeStop(s, i)) s[i] = ':';
+    if (s[i] == '.' && finnish && IsClockTimeStop(s, i) && InFinnishTimeSentence(s, i)) s[i] = ':';
   }
   Text t(s);
   t = Replace(t, "p\344ivitetty", " p\344ivitetty");

@@ -167,7 +167,12 @@ int main(int argc, char** argv) {
 
   std::string missing = parlento::LoadTranslationData(data_folder);
   if (!missing.empty()) {
-    std::fprintf(stderr, "parlento-cli: data file not found: %s\n", missing.c_str());
+    // Named by its real fault: missing, a folder, a pipe or a device.
+    std::string fault = parlento::files::FaultMessage(parlento::files::FileFault::kMissing);
+    for (const std::string& name : parlento::RequiredDataFiles()) {
+      if (parlento::files::PathOf(name) == missing) fault = parlento::files::FaultMessage(parlento::files::FaultOf(name));
+    }
+    std::fprintf(stderr, "parlento-cli: data file %s %s\n", missing.c_str(), fault.c_str());
     return 1;
   }
   // A damaged file is named and nothing is translated: a translation made

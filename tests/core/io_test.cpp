@@ -1,5 +1,6 @@
 // The code page conversion and the file layer.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -76,6 +77,39 @@ TEST_F(Files, MissingFileNeverCrashes) {
   EXPECT_FALSE(files::ReadLines("none.db").has_value());
   EXPECT_FALSE(files::OpenInput(47, "none.wds"));
   EXPECT_FALSE(files::ReadLineAt(47, 1).has_value());
+}
+
+// Only a regular file is read or written: a pipe with no writer or reader
+// and a link to an endless device are refused at once, each named by its
+// fault, and so is a file of word pairs past its size limit.
+TEST_F(Files, SpecialFilesAreRefusedAndNamedByTheirFault) {
+  ASSERT_EQ(mkfifo((dir_ / "pipe.oma").c_str(), 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", dir_ / "zero.db");
+  std::filesystem::create_directory(dir_ / "folder.db");
+  Write("big.oma", "");
+  std::filesystem::resize_file(dir_ / "big.oma", files::kLargestUserDatabase + 1);
+  Write("big.db", "");
+  std::filesystem::resize_file(dir_ / "big.db", files::kLargestUserDatabase + 1);
+  const struct {
+    const char* name;
+    files::FileFault fault;
+  } cases[] = {
+      {"pipe.oma", files::FileFault::kNotRegular}, {"zero.db", files::FileFault::kNotRegular},
+      {"folder.db", files::FileFault::kFolder},    {"big.oma", files::FileFault::kTooLarge},
+      {"none.db", files::FileFault::kMissing},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(files::FaultOf(c.name), c.fault) << c.name;
+    EXPECT_FALSE(files::ReadWholeFile(c.name).has_value()) << c.name;
+    EXPECT_FALSE(files::ReadFileBytes(c.name).has_value()) << c.name;
+    EXPECT_FALSE(files::ReadFileEnd(c.name, 2).has_value()) << c.name;
+    EXPECT_FALSE(files::OpenInput(47, c.name)) << c.name;
+  }
+  EXPECT_FALSE(files::AppendLines("pipe.oma", {"kissa{1}cat"}));
+  EXPECT_FALSE(files::WriteWholeFile("pipe.oma", "\r\n"));
+  // The limit is for the user's word pairs only.
+  EXPECT_EQ(files::FaultOf("big.db"), files::FileFault::kNone);
+  EXPECT_EQ(files::ReadWholeFile("big.db").value().size(), files::kLargestUserDatabase + 1);
 }
 
 TEST_F(Files, LinesEndAtCrLfCrOrLf) {

@@ -5,6 +5,7 @@
 // without writing a translation, never crash, and never change the user's
 // own databases.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdint>
@@ -180,6 +181,65 @@ TEST_F(DamagedData, ScrambledSectionCutShortIsNamed) {
           std::size_t end = s.find("\r\nxxxxx");
           return s.substr(0, end / 2);
         });
+}
+
+// With the manifest the build wrote beside them, one flipped byte in the
+// middle of any shipped file, or a few bytes appended, is named as damage:
+// the file is still well formed, and its translations would change silently.
+TEST_F(DamagedData, AFlippedOrAppendedByteIsNamedByTheManifest) {
+  fs::copy_file(fs::path(PARLENTO_DATA_DIR) / "data.manifest", folder_ / "data.manifest");
+  for (const char* name : kFiles) {
+    const std::string saved = ReadFile(folder_ / name);
+    Check(name, [](const std::string& s) {
+      std::string flipped = s;
+      flipped[s.size() / 2] = static_cast<char>(flipped[s.size() / 2] ^ 0x20);
+      return flipped;
+    });
+    WriteFile(folder_ / name, saved);
+    Check(name, [](const std::string& s) { return s + "garbage\r\n"; });
+    WriteFile(folder_ / name, saved);
+  }
+  // The sound files give no message.
+  RunResult r = Run("--fi-en", "Talo on iso.");
+  EXPECT_EQ(r.status, 0) << r.output;
+}
+
+// A data file or a file of word pairs that is a pipe with no writer, or a
+// link to an endless device, is refused by name at once: it neither blocks
+// the runner nor is read on without end. A file of word pairs past its size
+// limit is refused the same way, and none of them is written to.
+TEST_F(DamagedData, SpecialFilesAndAnOverlargeWordPairFileAreRefused) {
+  const struct {
+    const char* what;
+    std::function<void(const fs::path&)> make;
+    const char* said;
+  } kKinds[] = {
+      {"a pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }, "not a regular file"},
+      {"a link to /dev/zero", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }, "not a regular file"},
+      {"a folder", [](const fs::path& p) { fs::create_directory(p); }, "is a folder"},
+  };
+  for (const char* name : kAllFiles) {
+    for (const auto& kind : kKinds) {
+      SCOPED_TRACE(std::string(name) + " as " + kind.what);
+      const fs::path path = folder_ / name;
+      const std::string saved = ReadFile(path);
+      fs::remove(path);
+      kind.make(path);
+      RunResult r = Run("--fi-en", "Talo on iso.");
+      EXPECT_EQ(r.status, 1) << r.output;
+      EXPECT_NE(r.output.find(name), std::string::npos) << r.output;
+      EXPECT_NE(r.output.find(kind.said), std::string::npos) << r.output;
+      EXPECT_EQ(r.translation, "");
+      fs::remove_all(path);
+      WriteFile(path, saved);
+    }
+  }
+  const fs::path pairs = folder_ / "Finnish.oma";
+  fs::resize_file(pairs, (std::uintmax_t{16} << 20) + 1);
+  RunResult r = Run("--fi-en", "Talo on iso.");
+  EXPECT_EQ(r.status, 1) << r.output;
+  EXPECT_NE(r.output.find("Finnish.oma: is too large"), std::string::npos) << r.output;
+  EXPECT_EQ(fs::file_size(pairs), (std::uintmax_t{16} << 20) + 1);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // replacement the tables give. An empty find marks a row of our own
 // choosing (a name row).
 #pragma once
-#include "expected_first_block.h"
+#include "expected_english_repairs.h"
 
 namespace expected {
 

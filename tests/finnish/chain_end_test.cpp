@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/text_finnish.h"
-#include "rules_fi_en/chain_end.h"
+#include "rules_fi_en/chain_end/chain_end.h"
 
 namespace parlento {
 namespace {

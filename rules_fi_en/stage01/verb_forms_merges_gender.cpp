@@ -1,7 +1,7 @@
 // First stage, block B: present and perfect verb forms, merges with
 // possessives and names, "of" after quantity words, subject gender, and
 // single glosses put right by their context.
-#include "rules_fi_en/stage01.h"
+#include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.B"
 

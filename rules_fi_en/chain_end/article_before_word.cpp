@@ -4,7 +4,7 @@
 // base forms introduced with "a" or "an" for the whole translation.
 #include "core/rules.h"
 #include "english/mass_nouns.h"
-#include "rules_fi_en/chain_end.h"
+#include "rules_fi_en/chain_end/chain_end.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.article-before-previous"
 

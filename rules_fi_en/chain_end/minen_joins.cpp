@@ -4,7 +4,7 @@
 // under a -minen form and its gloss is an -ing form.
 #include "core/rules.h"
 #include "core/text_finnish.h"
-#include "rules_fi_en/chain_end.h"
+#include "rules_fi_en/chain_end/chain_end.h"
 #include "rules_fi_en/word_tests.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.verbal-noun-minen"

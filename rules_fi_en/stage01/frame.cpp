@@ -3,7 +3,7 @@
 // when the source word is ("Talo" keeps "House", "talo" gives "house"),
 // its class saved; then the rule blocks A to E run in order and the word
 // goes on to the second stage unless a rule finished it.
-#include "rules_fi_en/stage01.h"
+#include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.prep"
 

@@ -2,7 +2,7 @@
 // auxiliaries, verbal nouns in -minen, "with" phrases and "'s" genitives
 // merged, numerals with nouns, pronoun subjects before participles, and
 // single glosses put right before the word goes on to the second stage.
-#include "rules_fi_en/stage01.h"
+#include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.E"
 

@@ -3,7 +3,7 @@
 // gatherer, participle clauses after "and", adessive possession with
 // "have", class codes of pronouns, possessives and copulas.
 #include "core/word_marks.h"
-#include "rules_fi_en/stage01.h"
+#include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.C"
 

@@ -1,6 +1,10 @@
 #pragma once
 // The first stage of the Finnish-to-English rule chain: its preparation,
-// its five rule blocks and the words they are written in.
+// its five rule blocks and the words they are written in. frame.cpp runs
+// the blocks in order: A (articles_names_single_glosses.cpp), B
+// (verb_forms_merges_gender.cpp), C (prepositional_phrases_times_codes.cpp),
+// D (coordination_dates_comparatives.cpp), E
+// (negation_minen_numerals_last_glosses.cpp).
 //
 // The rules address slots relative to the current word through the helpers
 // of rules_fi_en/relative_slots.h (Tr(-2), Sr(2), codeR(-2) ...).

@@ -4,7 +4,7 @@
 // prepositional nouns.
 #include "core/word_marks.h"
 #include "english/mass_nouns.h"
-#include "rules_fi_en/stage01.h"
+#include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.A"
 

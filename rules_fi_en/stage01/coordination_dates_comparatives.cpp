@@ -2,7 +2,7 @@
 // by punctuation, dates, articles after "have", participles after "was"
 // and "is", negation through the position of its code, comparatives with
 // "than", ages in "-year-old".
-#include "rules_fi_en/stage01.h"
+#include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.D"
 

@@ -2,7 +2,7 @@
 // the current target word and its left neighbour, then the finishing steps
 // that place the pending English word in front, tag the word and append its
 // class code.
-#include "rules_fi_en/chain_end.h"
+#include "rules_fi_en/chain_end/chain_end.h"
 
 #include "core/rules.h"
 #include "rules_fi_en/word_tests.h"

@@ -1,7 +1,8 @@
-// Expected contents of the correction lists, row for row, as the list
-// tables give them: the finds of every row in order, and every row whose
-// replacement the tables give. An empty find marks a row of our own
-// choosing (a name row).
+// Expected contents of the English repairs, the first block of the English
+// correction list (engine/post_edit_english_repairs.cpp), row for row as the
+// list tables give them: the finds of every row in order, and every row whose
+// replacement the tables give. An empty find marks a row of our own choosing
+// (a name row). The other lists: expected_corrections.h.
 #pragma once
 
 namespace expected {

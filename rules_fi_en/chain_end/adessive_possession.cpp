@@ -3,7 +3,7 @@
 // for an adessive word when the next source word may be a form of olla.
 #include "core/rules.h"
 #include "core/text_finnish.h"
-#include "rules_fi_en/chain_end.h"
+#include "rules_fi_en/chain_end/chain_end.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.adessive-have"
 
