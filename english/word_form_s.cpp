@@ -109,9 +109,13 @@ bool SFormEntry(SFormCall& call) {
   // 7: "makaamaata" (the dictionary form plus "maata") stays.
   if (RULE("7", IsBasePlus(CasedSourceWord, LookedUpForm, {"maata"}))) return true;
   // 8: "talo" as typed is the dictionary form of a noun: singular.
-  // Not after a numeral: "kolme lasta", held whole as "child", is counted.
+  // 8a: not a partitive in -ta/-tä the dictionary holds whole after a
+  // numeral: "kolme lasta" ("child") is counted, "three children".
   if (RULE("8", CasedSourceWord == LookedUpForm && WordClass < 3)) {
-    if (!(TI > 2 && CodesEndWith("05") && tag(TI - 2) == "Nu").is_true()) return true;
+    if (!(TI > 2 && CodesEndWith("05") && tag(TI - 2) == "Nu" &&
+          (EndsWith(CasedSourceWord, "ta") || EndsWith(CasedSourceWord, "t\xE4"))).is_true()) {
+      return true;
+    }
   }
   // 9: the dictionary gave a name.
   if (RULE("9", SavedWordClass == 2)) return true;

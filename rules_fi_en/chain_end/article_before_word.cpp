@@ -3,17 +3,13 @@
 // met again in the translation gives "the house". SeenWords remembers the
 // base forms introduced with "a" or "an" for the whole translation.
 #include "core/rules.h"
-#include "english/mass_nouns.h"
+#include "english/article_words.h"
 #include "rules_fi_en/chain_end/chain_end.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.article-before-previous"
 
 namespace parlento {
 namespace {
-
-// Words that stand where the article would: "two houses", "many houses".
-constexpr const char* kDeterminers =
-    " many much few several some any all every each no both this that these those my your his her its our their ";
 
 // "taloja", "omenoita": the partitive plural ends in -ja/-ia/-ita (a local
 // case such as "taloissa" does not).
@@ -33,7 +29,7 @@ void InsertEnglishArticle() {
   // 2: names, numbers and signs take no article.
   if (RULE("2", BeginsWithCapital(T(TI - 2)))) return;
   // 2a: "two", "many", "my": a number or a determiner is the article's place.
-  if (RULE("2a", InList(T(TI - 2), NumberWords) || InList(T(TI - 2), kDeterminers))) return;
+  if (RULE("2a", (InList(T(TI - 2), NumberWords) || IsDeterminer(T(TI - 2))).is_true())) return;
   // 3: an adjective followed by a word that is no noun.
   if (RULE("3", WordClass > 2 && CodesEndWith("05"))) return;
   // 4: after an absorbed slot only a be/have/modal form before it lets the article in.
@@ -47,8 +43,12 @@ void InsertEnglishArticle() {
   seen = InList(PreviousLookedUpForm, " " + SeenWords);
   // 8a: a partitive plural is an amount, no "the": "näin isoja taloja" gives
   // "saw big houses", "ostin omenoita" "bought apples".
-  if (PluralFlag > 0 && WordClass < 3 && !IsPartitive(S(SI))) article = "the";
-  if (PluralSubject > 0 && !IsPartitive(S(SI - 2))) article = "the";
+  if (PluralFlag > 0 && WordClass < 3) {
+    if (!RULE("8a", IsPartitive(S(SI)).is_true())) article = "the";
+  }
+  if (PluralSubject > 0) {
+    if (!RULE("8b", IsPartitive(S(SI - 2)).is_true())) article = "the";
+  }
   if (seen) article = "the";
   // 9: "the house".
   if (RULE("9", article == "the")) {
@@ -56,7 +56,7 @@ void InsertEnglishArticle() {
     return;
   }
   // 10a: "vettä", a mass noun, is never "a water".
-  if (RULE("10a", IsMassNoun(T(TI - 2)))) return;
+  if (RULE("10a", IsMassNoun(T(TI - 2)).is_true())) return;
   // 10: the word is introduced: remember its base form.
   STEP("10");
   SeenWords = SeenWords + PreviousLookedUpForm + " ";

@@ -55,7 +55,7 @@ bool SpecialWordsLate() {
     if (LookUpAndStop(1, "")) {
       // 43a: "kahvia" is the singular partitive of "kahvi" (an i-stem that
       // keeps its -i): "I drink coffee", not "coffees".
-      if (RULE("43a", !InList(CurrentWord, kSingularViaPartitives))) PluralFlag = 1;
+      if (!RULE("43a", InList(CurrentWord, kSingularViaPartitives).is_true())) PluralFlag = 1;
       return true;
     }
   }

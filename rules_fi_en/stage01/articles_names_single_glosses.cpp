@@ -3,7 +3,7 @@
 // right by their source word, year phrases, waiting verbs and
 // prepositional nouns.
 #include "core/word_marks.h"
-#include "english/mass_nouns.h"
+#include "english/article_words.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.A"
@@ -462,7 +462,7 @@ bool RunBlockA() {
   if (GATED(FormAndTa(), "69q", LookedUpForm + "ta" == CasedSourceWord || LookedUpForm + "tä"_cp == CasedSourceWord)) dn = 1;
   if (GATED(ClassBelow(3) && CodesEnd("03"), "69", dn > 0 && CodesEndWith("03") && WordClass < 3)) {
     // 69b: "juoda teetä": a mass noun is an amount, "drink tea".
-    if (RULE("69b", IsMassNoun(Tr(0)))) return AppendAndLeave("01");
+    if (RULE("69b", IsMassNoun(Tr(0)).is_true())) return AppendAndLeave("01");
     if (RULE("69a", CharIn(Left(Tr(0), 1), "aeiou"))) {
       Tr(0) = "an " + Tr(0);
     } else {

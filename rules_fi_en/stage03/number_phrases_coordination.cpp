@@ -141,6 +141,12 @@ bool RulesOneToSixteen() {
     // 15: a noun after an absorbed word: its preposition in front.
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("88"), "15", CodesEndWith("88") && WordClass < 3 && PendingWord != "")) {
       ApplySourceCapitalisation();
+      // 15a: "keittiössä" after the absorbed word: "in the kitchen".
+      // A preposition of place only: "from", "to" and "about" are as often
+      // asked by the verb ("puhua asioista", "talk about things").
+      if (RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0)))) {
+        Tr(0) = "the " + Tr(0);
+      }
       Tr(0) = PendingWord + " " + Tr(0);
       return FinishTagged("01", "pr");
     }
@@ -291,7 +297,15 @@ bool RulesThirtyThreeOn() {
     // 34: "meni kauppaan": "to the shop" after the verb.
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("03"), "34", CodesEndWith("03") && WordClass < 3 && PendingWord != "")) {
       ApplySourceCapitalisation();
-      Tr(0) = PendingWord + " the " + Tr(0);
+      // 34a: a name, a pronoun or a mass noun takes no "the": "asun
+      // Helsingissä" gives "live in Helsinki", "annoin sen hänelle" "to him";
+      // nor does a word after "about" or "of", which the verb asks for
+      // ("puhui asioista", "talked about things").
+      if (!RULE("34a", !TakesPlaceArticle(Tr(0)) || InList(PendingWord, " about of ").is_true())) {
+        Tr(0) = PendingWord + " the " + Tr(0);
+      } else {
+        Tr(0) = PendingWord + " " + Tr(0);
+      }
       return FinishTagged("01", "pr");
     }
   }

@@ -139,7 +139,7 @@ TEST_F(StartUpTest, AMissingOrDamagedDataFileIsNamedAndTheProgramGoesOn) {
   EXPECT_EQ(quits_, 0);
   window_->TextBox(0)->setPlainText(QStringLiteral("Kissa istuu."));
   window_->StartTranslation();
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits."));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat sits."));
 }
 
 TEST_F(StartUpTest, WithoutTheInterfaceTextsMenusAndQuestionsHaveWordsOfTheirOwn) {
@@ -199,9 +199,9 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   // The layout: the same lines, paragraph break and indent as the source.
   const QStringList lines = window_->TextBox(1)->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 4) << window_->TextBox(1)->toPlainText().toStdString();
-  EXPECT_EQ(lines[0], QStringLiteral("Cat sits."));
+  EXPECT_EQ(lines[0], QStringLiteral("The cat sits."));
   EXPECT_TRUE(lines[1].isEmpty());
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral(" Dog sleeps,"))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral(" The dog sleeps,"))) << lines[2].toStdString();
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Mother and "))) << lines[3].toStdString();
   EXPECT_TRUE(lines[3].endsWith(QStringLiteral("qwrtzkvbnm!"))) << lines[3].toStdString();
   EXPECT_EQ(Items(window_->UnknownWordsList()), (QStringList{"xyzzyplugh", "qwrtzkvbnm"}));
@@ -229,7 +229,7 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   window_->StartTranslation();
   EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa  (istuu), \u201Cei\u201D."));
   const QString quoted = window_->TextBox(1)->toPlainText();
-  EXPECT_TRUE(quoted.startsWith(QStringLiteral("Cat ")) && quoted.contains(QStringLiteral("),")) &&
+  EXPECT_TRUE(quoted.startsWith(QStringLiteral("The cat ")) && quoted.contains(QStringLiteral("),")) &&
               quoted.contains(QStringLiteral("\u201Cno\u201D")))
       << quoted.toStdString();
 
@@ -373,13 +373,13 @@ TEST_F(AppTest, EscDuringARunAsksToInterruptAndTheRunStopsCleanly) {
   EXPECT_EQ(RunningFlag.value(), 0);
   // The sentence in hand is finished and written out, the rest follows
   // untranslated.
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits. Koira nukkuu. Äiti nukkuu."));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat sits. Koira nukkuu. Äiti nukkuu."));
   EXPECT_EQ(quits_, 0);
 
   // The next run translates the whole text again.
   window_->TextBox(1)->clear();
   window_->StartTranslation();
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits. Dog sleeps. Mother sleeps."));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat sits. The dog sleeps. Mother sleeps."));
 }
 
 TEST_F(AppTest, ClosingDuringARunEndsTheProgramWhenTheRunHasStopped) {

@@ -52,8 +52,8 @@ class Runner : public ::testing::Test {
 TEST_F(Runner, TranslatesFinnishToEnglishKeepingTheLayout) {
   RunResult r = Run(Data(), "Kissa on iso. Koira juoksee!\nTalo on hyvä.\n\nMies ja koira.\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "Cat is big. Dog is running!\nHouse is good.\n\nMan and dog.\n");
-  EXPECT_EQ(Run("--fi-en " + Data(), "Talo on hyvä.").out, "House is good.");
+  EXPECT_EQ(r.out, "The cat is big. The dog is running!\nThe house is good.\n\nThe man and dog.\n");
+  EXPECT_EQ(Run("--fi-en " + Data(), "Talo on hyvä.").out, "The house is good.");
 }
 
 TEST_F(Runner, TranslatesEnglishToFinnish) {
@@ -130,7 +130,7 @@ TEST_F(Runner, WhatTheUserTypedComesThroughOnce) {
   const Case cases[] = {
       {"Hei! Mit\xC3\xA4? Kyll\xC3\xA4. Ei.\n", {{"!", 1}, {"?", 1}, {".", 2}, {":", 0}}},
       {"Talo!\n", {{"!", 1}, {":", 0}}},
-      {"\xEF\xBB\xBFKissa on iso.\n", {{"\xEF\xBB\xBF", 0}, {"Cat", 1}, {".", 1}}},
+      {"\xEF\xBB\xBFKissa on iso.\n", {{"\xEF\xBB\xBF", 0}, {"The cat", 1}, {".", 1}}},
   };
   for (const Case& c : cases) {
     RunResult r = Run(Data(), c.text);

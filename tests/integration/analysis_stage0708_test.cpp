@@ -17,14 +17,14 @@ using namespace test_support;
 class AnalysisStage0708 : public test_support::WithRealData {};
 
 const SentenceRow kRows[] = {
-    {"a passive participle through its stem: 'eaten'", "Kakku on syöty.", "Cake has been eaten."},
+    {"a passive participle through its stem: 'eaten'", "Kakku on syöty.", "The cake has been eaten."},
     {"a plural participle after 'were': 'had'", "Melkein kaikki olivat kuolleita.", "Almost all had died."},
     {"a possessive in -mme: 'our'", "Tom on joukkueemme paras pelaaja.", "Tom is our team best player."},
     // The ninth stage reads "tuo" glossed "that" as the verb "brings".
     {"an allative with -mme: 'to our'", "Hän tuo luokallemme kunniaa.", "He that honor to our class."},  // the sixth stage takes "kunniaa" first
     {"a partitive plural after 'ovat'", "Ne ovat melko harmittomia.", "They are quite harmless."},
     {"a partitive plural", "Olimme onnekkaita.", "Were lucky."},
-    {"a compound place name in the adessive", "Kävelimme Kuusijärvellä.", "We walked on the Kuusi Lake."},
+    {"a compound place name in the adessive", "Kävelimme Kuusijärvellä.", "We walked on Kuusi Lake."},
 };
 
 TEST_F(AnalysisStage0708, Sentences) {
