@@ -9,12 +9,14 @@
 #include <cstdlib>
 
 #include "app/click_label.h"
+#include "app/interface_text.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/qt_window_port.h"
 #include "core/cp1252.h"
 #include "core/files.h"
 #include "core/state.h"
+#include "core/window.h"
 #include "engine/interface_texts.h"
 #include "engine/procedures.h"
 #include "lexicon/lexicon_state.h"
@@ -24,7 +26,6 @@ namespace {
 
 constexpr int kTargetWordFile = 47;
 constexpr int kMaxListedLines = 5000;
-const char* const kNotFound = "Ei l\xF6ydy";
 
 // The label after the headword, for the class digit of the first group.
 std::string FirstLabel(char digit) {
@@ -106,7 +107,9 @@ std::string DictionaryEngine::TargetWordAt(long long position) {
   return files::ReadLineAt(kTargetWordFile, position).value_or("");
 }
 
-void DictionaryEngine::Yield() { QCoreApplication::processEvents(); }
+// At the window's steady pace: the synonym search yields at each of tens of
+// thousands of lines.
+void DictionaryEngine::Yield() { Window().Yield(); }
 
 std::string FormatDictionaryLine(const std::string& line, DictionaryEngine& engine) {
   const auto colon = line.find(':');
@@ -173,11 +176,10 @@ DictionarySearchResult SearchDictionary(const std::string& search_text, Dictiona
   engine.RunLookup(search);
   if (LookedUpForm.str().empty()) LookedUpForm = Text(search);
   const std::string base = LookedUpForm.str();
-  if (TrimBlanks(base).empty() || WordHandled.value() == 0) {
-    result.changed = true;
-    result.words = kNotFound;
-    return result;
-  }
+  // A word not found shows that, and nothing of the word before it.
+  result.changed = true;
+  result.found = false;
+  if (TrimBlanks(base).empty() || WordHandled.value() == 0) return result;
   std::string first_target = TargetTokens(1).get().str();
   if (!first_target.empty() && first_target.back() == '.') {
     first_target.pop_back();
@@ -189,6 +191,7 @@ DictionarySearchResult SearchDictionary(const std::string& search_text, Dictiona
   auto with_semicolon = bucket.find("\n" + base + ";");
   auto first = std::min(with_blank, with_semicolon);
   if (first == std::string::npos) return result;
+  result.found = true;
 
   std::vector<std::string> listed;
   std::size_t at = first + 1;
@@ -203,10 +206,10 @@ DictionarySearchResult SearchDictionary(const std::string& search_text, Dictiona
   for (std::size_t i = 0; i < listed.size(); ++i) {
     if (listed[i].substr(0, listed[i].find(';')) == base) std::swap(listed[0], listed[i]);
   }
+  // Every line is listed, those of the class "other" (-) too: "ja" and
+  // "very" have no other.
   for (const std::string& line : listed) {
-    std::string shown = ReplaceAll(FormatDictionaryLine(line, engine), ",", ", ");
-    if (shown.find("(-)") != std::string::npos) continue;
-    result.words += shown + "\r\n";
+    result.words += ReplaceAll(FormatDictionaryLine(line, engine), ",", ", ") + "\r\n";
   }
   engine.Yield();
 
@@ -221,7 +224,7 @@ DictionarySearchResult SearchDictionary(const std::string& search_text, Dictiona
 
 DictionaryWindow::DictionaryWindow(MainWindow& main)
     : SecondaryWindow(nullptr), main_(main) {
-  SetUpFrame(QStringLiteral("Form13"), QStringLiteral("Parlento dictionary"), Px(12135), Px(5865), QColor(224, 224, 224));
+  SetUpFrame(QStringLiteral("Form13"), WindowTitle(WindowName::kDictionary, false), Px(12135), Px(5865), QColor(224, 224, 224));
   engine_ = &default_engine_;
 
   auto* bar = new QLabel(this);
@@ -241,6 +244,7 @@ DictionaryWindow::DictionaryWindow(MainWindow& main)
   search_->setGeometry(Px(120), Px(120), Px(3015), Px(375));
   search_->setFont(arial12);
   search_->installEventFilter(this);
+  UseNamedContextMenu(search_);
 
   auto* button = new ClickLabel(this);
   button->setObjectName(QStringLiteral("Image2"));
@@ -255,6 +259,7 @@ DictionaryWindow::DictionaryWindow(MainWindow& main)
   result_->setGeometry(0, Px(720), Px(7920), Px(4815));
   result_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   result_->setFont(arial);
+  UseNamedContextMenu(result_);
 
   title_ = new QLabel(this);
   title_->setObjectName(QStringLiteral("Label1"));
@@ -336,7 +341,7 @@ void DictionaryWindow::Search() {
     found = SearchDictionary(FromQt(search_->text()), *engine_);
   }
   if (!found.changed) return;
-  result_->setPlainText(ToQt(found.words));
+  result_->setPlainText(found.found ? ToQt(found.words) : NotFoundText(main_.EnglishInterface()));
   synonyms_->setPlainText(ToQt(found.synonyms));
 }
 

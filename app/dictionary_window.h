@@ -36,6 +36,7 @@ std::string FormatDictionaryLine(const std::string& line, DictionaryEngine& engi
 
 struct DictionarySearchResult {
   bool changed = false;  // false: both boxes keep what they show
+  bool found = false;    // false: the word is not in the dictionary
   std::string words;     // the listing, every line followed by CR LF
   std::string synonyms;  // the synonym line, or empty
 };

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include "app/interface_text.h"
 #include "app/main_window.h"
@@ -21,7 +22,7 @@ constexpr int kMsgFindNext = 123;
 FindWindow::FindWindow(MainWindow& main)
     : SecondaryWindow(nullptr), main_(main) {
   setObjectName(QStringLiteral("Form4"));
-  setWindowTitle(QStringLiteral("Parlento"));
+  setWindowTitle(WindowTitle(WindowName::kFind, false));
   setFixedSize(Px(4095), Px(1830));
   QFont arial(QStringLiteral("Arial"));
   arial.setPointSizeF(9.75);
@@ -31,6 +32,7 @@ FindWindow::FindWindow(MainWindow& main)
     t->setGeometry(Px(120), Px(i == 0 ? 120 : 720), Px(3855), Px(375));
     t->setFont(arial);
     t->installEventFilter(this);
+    UseNamedContextMenu(t);
     texts_[i] = t;
   }
   const int lefts[3] = {120, 1440, 2640};
@@ -89,25 +91,42 @@ void FindWindow::FindNext() {
   last_found_ = find;
 }
 
+// Replace changes the occurrence the box has selected (the one Find next
+// found) and goes on to the next; with none selected it only finds one.
+// Both replacements go through the box's own editing, so Ctrl+Z undoes
+// them.
 void FindWindow::Replace() {
   QPlainTextEdit* box = main_.TextBox(main_.FocusedBoxIndex());
-  QString text = box->toPlainText();
   const QString find = texts_[0]->text();
   if (!find.isEmpty()) {
-    const auto at = text.indexOf(find, 0, Qt::CaseSensitive);
-    if (at >= 0) text.replace(at, find.size(), texts_[1]->text());
+    QTextCursor cursor = box->textCursor();
+    if (cursor.hasSelection() && cursor.selectedText() == find) {
+      const int at = cursor.selectionStart();
+      cursor.insertText(texts_[1]->text());
+      box->setTextCursor(cursor);
+      find_start_ = at + static_cast<int>(texts_[1]->text().size()) + 1;
+      last_found_ = find;
+    }
+    FindNext();
   }
-  box->setPlainText(text);
   show();
   raise();
 }
 
 void FindWindow::ReplaceAll() {
   QPlainTextEdit* box = main_.TextBox(main_.FocusedBoxIndex());
-  QString text = box->toPlainText();
   const QString find = texts_[0]->text();
-  if (!find.isEmpty()) text.replace(find, texts_[1]->text(), Qt::CaseSensitive);
-  box->setPlainText(text);
+  if (!find.isEmpty()) {
+    QTextDocument* document = box->document();
+    QTextCursor edit(document);
+    edit.beginEditBlock();  // one step for the undo
+    QTextCursor found = document->find(find, 0, QTextDocument::FindCaseSensitively);
+    while (!found.isNull()) {
+      found.insertText(texts_[1]->text());
+      found = document->find(find, found, QTextDocument::FindCaseSensitively);
+    }
+    edit.endEditBlock();
+  }
   show();
   raise();
 }

@@ -2,10 +2,12 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QScreen>
 
+#include "app/interface_text.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/qt_window_port.h"
@@ -15,7 +17,7 @@ namespace parlento::gui {
 
 HelpWindow::HelpWindow(MainWindow& main)
     : SecondaryWindow(nullptr), main_(main) {
-  SetUpFrame(QStringLiteral("Form3"), QStringLiteral("Help"), Px(9840), Px(8175), Qt::white);
+  SetUpFrame(QStringLiteral("Form3"), WindowTitle(WindowName::kHelp, false), Px(9840), Px(8175), Qt::white);
 
   auto* banner = new QLabel(this);
   banner->setObjectName(QStringLiteral("Image8"));
@@ -37,12 +39,22 @@ HelpWindow::HelpWindow(MainWindow& main)
   QFont arial(QStringLiteral("Arial"));
   arial.setPointSizeF(9.75);
   text_->setFont(arial);
+  text_->setReadOnly(true);
+  UseNamedContextMenu(text_);
 
   // Centred on the screen.
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
   }
+}
+
+void HelpWindow::keyPressEvent(QKeyEvent* e) {
+  if (e->key() == Qt::Key_Escape) {
+    hide();
+    return;
+  }
+  SecondaryWindow::keyPressEvent(e);
 }
 
 void HelpWindow::Activate() {

@@ -16,6 +16,10 @@ class HelpWindow : public SecondaryWindow {
   void Activate() override;
   QPlainTextEdit* TextBox() const { return text_; }
 
+ protected:
+  // Esc closes the window, as it does the program's other windows.
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   MainWindow& main_;
   QPlainTextEdit* text_ = nullptr;

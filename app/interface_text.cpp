@@ -1,5 +1,8 @@
 #include "app/interface_text.h"
 
+#include <QAction>
+#include <QMenu>
+
 #include "app/qt_window_port.h"
 #include "core/state.h"
 
@@ -54,7 +57,58 @@ QString StandInText(int slot) {
   return QString();
 }
 
+// The context menu items of the text boxes, by the names Qt gives them.
+struct MenuItem {
+  const char* name;
+  const char* english;
+  const char* finnish;  // UTF-8
+};
+const MenuItem kMenuItems[] = {
+    {"edit-undo", "&Undo", "&Kumoa"},
+    {"edit-redo", "&Redo", "&Tee uudelleen"},
+    {"edit-cut", "Cu&t", "&Leikkaa"},
+    {"edit-copy", "&Copy", "K&opioi"},
+    {"edit-paste", "&Paste", "L&iit\xC3\xA4"},
+    {"edit-delete", "Delete", "Poista"},
+    {"select-all", "Select All", "Valitse kaikki"},
+    {"link-copy", "Copy &Link Location", "Kopioi linkin osoite"},
+};
+
+QString Pick(bool english, const char* en, const char* fi) { return QString::fromUtf8(english ? en : fi); }
+
 }  // namespace
+
+bool InterfaceIsEnglish() { return g_english; }
+
+QString WindowTitle(WindowName window, bool english) {
+  switch (window) {
+    case WindowName::kMain: return QStringLiteral("Parlento - suomi <> englanti - Finnish <> English");
+    case WindowName::kDictionary: return Pick(english, "Parlento - Dictionary", "Parlento - Sanakirja");
+    case WindowName::kHelp: return Pick(english, "Parlento - Help", "Parlento - Ohje");
+    case WindowName::kMyWords: return Pick(english, "Parlento - My words", "Parlento - Omat sanat");
+    case WindowName::kFind: return Pick(english, "Parlento - Find and replace", "Parlento - Etsi ja korvaa");
+  }
+  return QStringLiteral("Parlento");
+}
+
+QString NotFoundText(bool english) { return Pick(english, "Not found", "Ei l\xC3\xB6ydy"); }
+QString VersionText(bool english) {
+  return Pick(english, "Version release January 2025", "Versio: tammikuu 2025");
+}
+QString YesText(bool english) { return Pick(english, "&Yes", "&Kyll\xC3\xA4"); }
+QString NoText(bool english) { return Pick(english, "&No", "&Ei"); }
+
+void NameContextMenuItems(QMenu* menu, bool english) {
+  for (QAction* action : menu->actions()) {
+    for (const MenuItem& item : kMenuItems) {
+      if (action->objectName() != QLatin1String(item.name)) continue;
+      // The shortcut Qt shows after a tab stays.
+      const QString text = action->text();
+      const auto tab = text.indexOf(QChar('\t'));
+      action->setText(Pick(english, item.english, item.finnish) + (tab >= 0 ? text.mid(tab) : QString()));
+    }
+  }
+}
 
 void NoteInterfaceLanguage(bool english) { g_english = english; }
 

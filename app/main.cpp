@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
 
@@ -49,7 +50,13 @@ int main(int argc, char** argv) {
   }
 
   UnattendedPrompter unattended;
-  if (!screenshot_folder.isEmpty()) parlento::gui::SetPrompter(&unattended);
+  // The screenshots save a word pair: into a folder of their own, never
+  // among the user's pairs.
+  QTemporaryDir screenshot_user_folder;
+  if (!screenshot_folder.isEmpty()) {
+    parlento::gui::SetPrompter(&unattended);
+    parlento::files::SetUserFolder(screenshot_user_folder.path().toStdString());
+  }
 
   parlento::gui::MainWindow window;
   window.show();

@@ -9,9 +9,11 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <cmath>
+#include <utility>
 
 #include "app/click_label.h"
 #include "app/dictionary_window.h"
@@ -47,7 +49,6 @@ constexpr int kMsgEnglishLabel = 414;
 // The slot of each text button's caption.
 constexpr int kButtonSlots[9] = {435, 436, 437, 440, 439, 441, 438, 442, 443};
 
-const char* const kCaptionText = "Parlento - suomi <> englanti - Finnish <> English";
 const char* const kFootNotice =
     "Parlento k\xC3\xA4\xC3\xA4nt\xC3\xA4\xC3\xA4 s\xC3\xA4\xC3\xA4nn\xC3\xB6in - Parlento translates by rule";
 const char* const kBannerNoticeFinnish =
@@ -93,6 +94,21 @@ QString EnglishToFinnishCaption(bool english) {
 QString FinnishToEnglishCaption(bool english) {
   return english ? QStringLiteral("Finnish > English") : QStringLiteral("Suomi > Englanti");
 }
+// Beside the main window where the screen has room for it (right, else
+// left), else over the translation box, its top at the boxes' top: never
+// over the source box or the button row, as far as the screen allows.
+QPoint DictionaryPlace(const QRect& main_frame, const QRect& screen, const QSize& size, const QPoint& right_box) {
+  if (screen.isValid() && main_frame.right() + size.width() <= screen.right()) {
+    return QPoint(main_frame.right() + 1, main_frame.top());
+  }
+  if (screen.isValid() && main_frame.left() - size.width() >= screen.left()) {
+    return QPoint(main_frame.left() - size.width(), main_frame.top());
+  }
+  int left = right_box.x();
+  if (screen.isValid()) left = std::max(screen.left(), std::min(left, screen.right() + 1 - size.width()));
+  return QPoint(left, right_box.y());
+}
+
 QString DataProblemsText(bool english, const std::vector<DataProblem>& problems) {
   // Fixed texts: a missing Kalvio.mph leaves the message table empty.
   QString text = english ? QStringLiteral("Some data files of the program are missing or damaged. "
@@ -102,15 +118,43 @@ QString DataProblemsText(bool english, const std::vector<DataProblem>& problems)
                                           "Ohjelma toimii, mutta käännökset voivat olla puutteellisia, "
                                           "kunnes tiedostot asennetaan uudelleen:\n");
   for (const DataProblem& p : problems) {
+    const QString message = QString::fromStdString(p.message);
     text += QStringLiteral("\n") + QString::fromStdString(files::PathOf(p.file)) + QStringLiteral(": ") +
-            QString::fromStdString(p.message);
+            (english ? message : FinnishProblemText(message));
   }
   return text;
 }
 
+// A data problem as the Finnish interface names it: by its kind, with the
+// number of the line where the message names one.
+QString FinnishProblemText(const QString& english) {
+  static const std::pair<const char*, const char*> kKinds[] = {
+      {"is missing", "puuttuu"},
+      {"is empty", "on tyhj\xC3\xA4"},
+      {"cannot be read", "ei ole luettavissa"},
+      {"is cut short", "on katkennut kesken"},
+      {"is damaged", "on vioittunut"},
+      {"is a folder", "on kansio eik\xC3\xA4 tiedosto"},
+      {"is not a regular file", "ei ole tavallinen tiedosto, eik\xC3\xA4 sit\xC3\xA4 lueta"},
+      {"is too large", "on liian suuri, eik\xC3\xA4 sit\xC3\xA4 lueta"},
+  };
+  QString finnish = QStringLiteral("on viallinen");
+  for (const auto& [kind, text] : kKinds) {
+    if (english.startsWith(QLatin1String(kind))) finnish = QString::fromUtf8(text);
+  }
+  static const QRegularExpression line(QStringLiteral("\\bline (\\d+)"));
+  const QRegularExpressionMatch m = line.match(english);
+  if (m.hasMatch()) finnish += QStringLiteral(" (rivi %1)").arg(m.captured(1));
+  return finnish;
+}
+
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
-  setWindowTitle(QStringLiteral("Parlento"));
+  // The title as task bars and window switchers show it: no blanks before it.
+  setWindowTitle(WindowTitle(WindowName::kMain, false));
+  // Narrower or lower than this, button captions are cut and the list of
+  // unrecognised words runs into the foot line.
+  setMinimumSize(kMinimumWidth, kMinimumHeight);
   setWindowIcon(QIcon(WindowIconPicture(32)));
   setCursor(Qt::WaitCursor);
   quit_ = [] { QCoreApplication::quit(); };
@@ -166,6 +210,7 @@ void MainWindow::BuildControls() {
     box->setStyleSheet(QStringLiteral("QPlainTextEdit { background: #fbfbf7; }"));
     box->installEventFilter(this);
     box->viewport()->installEventFilter(this);
+    UseNamedContextMenu(box);
     boxes_[i] = box;
   }
 
@@ -234,8 +279,7 @@ void MainWindow::BuildControls() {
   }
   language_labels_[0]->setText(QStringLiteral("ENGLISH"));
   language_labels_[1]->setText(QStringLiteral("FINNSH"));
-  language_labels_[0]->setGeometry(Px(840), Px(120), Px(1800), Px(255));
-  language_labels_[1]->setGeometry(Px(960), Px(580), Px(1800), Px(255));
+  for (ClickLabel* l : language_labels_) l->resize(Px(1800), Px(255));
 
   notice_ = new QLabel(canvas_);
   notice_->setObjectName(QStringLiteral("Label7"));
@@ -272,8 +316,10 @@ void MainWindow::BuildControls() {
     });
     interface_flags_[i] = g;
   }
-  direction_flags_[0]->setGeometry(Px(480), Px(600), fw, fh);
+  // One above the other, in one column.
+  direction_flags_[0]->setGeometry(Px(360), Px(600), fw, fh);
   direction_flags_[1]->setGeometry(Px(360), Px(180), fw, fh);
+  PlaceLanguageLabels();
   interface_flags_[1]->hide();
 }
 
@@ -461,7 +507,9 @@ void MainWindow::LayOut() {
   place(boxes_[0], 240, 3000, L - 380, H - 4500);
   place(boxes_[1], L + 100, 3000, L - 480, H - 4500);
   place(unknown_words_, 240, H - 1320, 3165, 360);
-  place(notice_, 0, H - 1220, W, 315);
+  // The foot line is centred in the width the list leaves it, so that the
+  // two never meet.
+  place(notice_, 3525, H - 1220, W - 3645, 315);
   notice_->setStyleSheet(QStringLiteral("color: black;"));
   notice_->setText(QString::fromUtf8(kFootNotice));
 
@@ -483,10 +531,6 @@ void MainWindow::LayOut() {
   place(banner_[1], L + B, 5000, 4215, 375);
   place(banner_[3], L + B, 5600, 4215, 855);
 
-  // The caption stands in the middle of the title bar, pushed by blanks.
-  int blanks = static_cast<int>(std::nearbyint(W / 105));
-  setWindowTitle(QString(blanks, QChar(' ')) + QStringLiteral("(") +
-                 QString::fromUtf8(kCaptionText) + QStringLiteral(")"));
   boxes_[0]->setFocus();
 }
 
@@ -509,6 +553,11 @@ void MainWindow::LoadInterfaceTexts() {
   language_labels_[1]->setText(Slot(kMsgFinnishLabel));
   language_labels_[0]->setText(Slot(kMsgEnglishLabel));
   unknown_words_->setToolTip(Slot(kMsgUnknownWordsTip));
+  product_[1]->setText(VersionText(english));
+  dictionary_->setWindowTitle(WindowTitle(WindowName::kDictionary, english));
+  help_->setWindowTitle(WindowTitle(WindowName::kHelp, english));
+  find_->setWindowTitle(WindowTitle(WindowName::kFind, english));
+  user_db_->setWindowTitle(WindowTitle(WindowName::kMyWords, english));
   for (int k = 0; k < 9; ++k) {
     buttons_[k]->setText(k == 6 ? Slot(kButtonSlots[k]) : UpperSlot(kButtonSlots[k]));
   }
@@ -545,8 +594,16 @@ void MainWindow::SwitchDirection() {
     SetSourceMenu(false);
     SetDirectionChars("SE");
   }
-  language_labels_[1]->move(english->x() + Px(400), english->y());
-  language_labels_[0]->move(finnish->x() + Px(400), finnish->y());
+  PlaceLanguageLabels();
+}
+
+// Each language's name stands beside its own flag, on the flag's line.
+void MainWindow::PlaceLanguageLabels() {
+  for (int i = 0; i < 2; ++i) {
+    ClickLabel* flag = direction_flags_[i];
+    ClickLabel* label = language_labels_[i];
+    label->move(flag->x() + Px(400), flag->y() + flag->height() / 2 - label->height() / 2);
+  }
 }
 
 void MainWindow::SetModeByBox(int box) {
@@ -630,7 +687,7 @@ bool MainWindow::HandleBoxKey(int box, QKeyEvent* key) {
       SwitchDirection();
       break;
     case Qt::Key_D:
-      ShowDictionary(false);
+      LookUpAtCaret(box);
       break;
     case Qt::Key_E:
       boxes_[0]->clear();
@@ -678,15 +735,21 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
       break;
     case QEvent::KeyPress: {
       auto* key = static_cast<QKeyEvent*>(e);
-      if (boxes_[0]->toPlainText() == PlaceholderText(false)) boxes_[0]->clear();
+      ClearPlaceholder();
       if (HandleBoxKey(box, key)) return true;
       break;
     }
+    // Text pasted or dropped with the mouse replaces the prompt too.
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+      if (box == 0) ClearPlaceholder();
+      break;
     case QEvent::FocusIn:
       FocusedBox = box;
       break;
     case QEvent::MouseButtonPress:
       FocusedBox = box;
+      if (box == 0 && static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton) ClearPlaceholder();
       break;
     case QEvent::MouseButtonRelease:
       SetModeByBox(box);
@@ -703,6 +766,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
   return QMainWindow::eventFilter(watched, e);
 }
 
+// The start-up prompt is no text of the user's: whatever the user puts into
+// the box first takes its place.
+void MainWindow::ClearPlaceholder() {
+  if (boxes_[0]->toPlainText() == PlaceholderText(false)) boxes_[0]->clear();
+}
+
 // ---- The translate command ----
 
 void MainWindow::StartTranslation() {
@@ -711,6 +780,7 @@ void MainWindow::StartTranslation() {
     RunScope run;
     TranslateCommand();
   }
+  port_->EndOfRun();
   if (ExitPending()) EndProgram();
 }
 
@@ -814,12 +884,15 @@ void MainWindow::ShowDictionary(bool toggle) {
     dictionary_->hide();
     return;
   }
+  if (!dictionary_->isVisible()) PlaceDictionary();
   dictionary_->Open();
 }
 
-void MainWindow::PickWordUnderCaret(int box, int p) {
-  PrepareDictionaryWindow();
-  const QString text = boxes_[box]->toPlainText();
+namespace {
+
+// The word around 0-based position p of `text`: from the character after
+// the nearest boundary before p to the first boundary after that.
+QString WordAround(const QString& text, int p) {
   const int n = static_cast<int>(text.size());
   p = std::clamp(p, 0, n);
   int s = 1;
@@ -836,12 +909,45 @@ void MainWindow::PickWordUnderCaret(int box, int p) {
       break;
     }
   }
-  const QString word = text.mid(s - 1, std::max(0, e - s));
+  return text.mid(s - 1, std::max(0, e - s));
+}
+
+}  // namespace
+
+void MainWindow::PickWordUnderCaret(int box, int p) {
+  PrepareDictionaryWindow();
+  const QString word = WordAround(boxes_[box]->toPlainText(), p);
   SingleWordLookup = 9;
   QApplication::clipboard()->clear();
   QApplication::clipboard()->setText(word);
   dictionary_->SetSearchText(word);
+  if (!dictionary_->isVisible()) PlaceDictionary();  // where the user put it, once shown
   dictionary_->Open();
+}
+
+// Ctrl+D: the dictionary on the selected text, else on the word at the
+// caret; with neither, on what its search box holds.
+void MainWindow::LookUpAtCaret(int box) {
+  const QTextCursor cursor = boxes_[box]->textCursor();
+  QString word = cursor.selectedText();
+  word.replace(QChar(0x2029), QChar(' '));
+  word = word.trimmed();
+  if (word.isEmpty()) word = WordAround(boxes_[box]->toPlainText(), cursor.position());
+  if (word.isEmpty()) {
+    ShowDictionary(false);
+    return;
+  }
+  PrepareDictionaryWindow();
+  SingleWordLookup = 9;
+  dictionary_->SetSearchText(word);
+  if (!dictionary_->isVisible()) PlaceDictionary();  // where the user put it, once shown
+  dictionary_->Open();
+}
+
+void MainWindow::PlaceDictionary() {
+  const QRect area = screen() ? screen()->availableGeometry() : QRect();
+  dictionary_->move(DictionaryPlace(frameGeometry(), area, dictionary_->frameGeometry().size(),
+                                    boxes_[1]->mapToGlobal(QPoint(0, 0))));
 }
 
 void MainWindow::ShowFindWindow() { find_->Open(); }

@@ -30,6 +30,9 @@ class UserDbWindow;
 
 // Window positions are laid out in twips, as the design gives them.
 constexpr int kTwipsPerPixel = 15;
+// The smallest size at which the layout holds.
+constexpr int kMinimumWidth = 800;
+constexpr int kMinimumHeight = 480;
 inline int Px(double twips) { return static_cast<int>(twips / kTwipsPerPixel); }
 
 // The fixed texts of the window, by interface language.
@@ -40,6 +43,12 @@ QString EnglishToFinnishCaption(bool english);
 QString FinnishToEnglishCaption(bool english);
 // The start-up's message naming the data files that are missing or damaged.
 QString DataProblemsText(bool english, const std::vector<DataProblem>& problems);
+// Where the dictionary window opens, given the main window's frame, the
+// screen's free area, the dictionary's frame size and the top left corner
+// of the translation box, all on the screen.
+QPoint DictionaryPlace(const QRect& main_frame, const QRect& screen, const QSize& size, const QPoint& right_box);
+// One problem's English message ("is missing", "line 3 ...") in Finnish.
+QString FinnishProblemText(const QString& english);
 
 class MainWindow : public QMainWindow {
   Q_OBJECT
@@ -63,6 +72,8 @@ class MainWindow : public QMainWindow {
   void PrepareDictionaryWindow();
   // The double click: the word around 0-based position `position` of box i.
   void PickWordUnderCaret(int box, int position);
+  // Ctrl+D in box i.
+  void LookUpAtCaret(int box);
   void ShowFindWindow();
   void ShowUserDatabases();
   void ShowDictionary(bool toggle);
@@ -122,6 +133,9 @@ class MainWindow : public QMainWindow {
   bool HandleBoxKey(int box, QKeyEvent* key);
   void SetModeByBox(int box);
   void SetSourceMenu(bool english_to_finnish);
+  void PlaceLanguageLabels();
+  void PlaceDictionary();
+  void ClearPlaceholder();
   void EndProgram();
   int BoxOf(QObject* watched) const;
 

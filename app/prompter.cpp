@@ -1,6 +1,9 @@
 #include "app/prompter.h"
 
+#include <QAbstractButton>
 #include <QMessageBox>
+
+#include "app/interface_text.h"
 
 namespace parlento::gui {
 namespace {
@@ -10,10 +13,15 @@ class MessageBoxes : public Prompter {
   void Inform(QWidget* parent, const QString& text) override {
     QMessageBox::information(parent, QStringLiteral("Parlento"), text, QMessageBox::Ok);
   }
+  // Yes and No in the interface language.
   bool Ask(QWidget* parent, const QString& text) override {
-    return QMessageBox::question(parent, QStringLiteral("Parlento"), text,
-                                 QMessageBox::Yes | QMessageBox::No,
-                                 QMessageBox::No) == QMessageBox::Yes;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Parlento"), text, QMessageBox::Yes | QMessageBox::No,
+                    parent);
+    box.setDefaultButton(QMessageBox::No);
+    const bool english = InterfaceIsEnglish();
+    box.button(QMessageBox::Yes)->setText(YesText(english));
+    box.button(QMessageBox::No)->setText(NoText(english));
+    return box.exec() == QMessageBox::Yes;
   }
 };
 

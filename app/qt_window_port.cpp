@@ -79,21 +79,48 @@ bool ExitPending() { return g_exit_pending; }
 void SetExitPending() { g_exit_pending = true; }
 void ClearExitPending() { g_exit_pending = false; }
 
+// The engine yields twice a word. Handing every yield to the event loop
+// (and placing the caret at every sentence) took most of a long text's
+// time; the window is brought up to date at a steady pace instead, often
+// enough that the caret moves on visibly and Esc is answered at once.
+int QtWindowPort::yield_interval_ms_ = QtWindowPort::kYieldIntervalMs;
+
 void QtWindowPort::Yield() {
-  QCoreApplication::processEvents();
+  if (!since_events_.isValid() || since_events_.elapsed() >= yield_interval_ms_) {
+    ShowCaret();
+    QCoreApplication::processEvents();
+    since_events_.start();
+  }
   if (g_exit_pending) InterruptFlag = 1;
 }
 
 void QtWindowPort::MoveCaret(int box, long position) {
-  QPlainTextEdit* edit = window_.TextBox(box);
+  caret_box_ = box;
+  caret_position_ = position;
+  // The first sentence's place shows at once.
+  if (!since_events_.isValid()) ShowCaret();
+}
+
+void QtWindowPort::ShowCaret() {
+  if (caret_box_ < 0) return;
+  QPlainTextEdit* edit = window_.TextBox(caret_box_);
+  caret_box_ = -1;
   if (!edit) return;
   edit->setFocus();
   QTextCursor cursor = edit->textCursor();
-  cursor.setPosition(QtPosition(edit->toPlainText(), position));
+  cursor.setPosition(QtPosition(edit->toPlainText(), caret_position_));
   edit->setTextCursor(cursor);
 }
 
+void QtWindowPort::EndOfRun() {
+  ShowCaret();
+  since_events_.invalidate();
+}
+
+// A translation starts with empty lists; the dictionary's look-up of one
+// word is no translation, and leaves the words the user still means to add.
 void QtWindowPort::ClearUnknownWords() {
+  if (WindowLookupMode > 0) return;
   window_.UnknownWordsList()->clear();
   if (UserDbWindow* w = window_.UserDatabases()) w->WordList()->clear();
 }

@@ -2,6 +2,7 @@
 // Where the engine meets the widgets. The engine's text is Windows-1252 with
 // CR LF line breaks; Qt's is Unicode with LF. Every text crosses here, and so
 // do the engine's caret positions.
+#include <QElapsedTimer>
 #include <QString>
 #include <string>
 #include <vector>
@@ -54,8 +55,22 @@ class QtWindowPort : public WindowPort {
   std::string BoxText(int box) const override;
   void SetBoxText(int box, const std::string& text) override;
 
+  // A run has ended: the caret goes to the last place the engine named, and
+  // the next run's first yield is handed to the event loop.
+  void EndOfRun();
+  // How often, at most, a yield hands on to the event loop (0: every time,
+  // for tests that act in the middle of a run).
+  static constexpr int kYieldIntervalMs = 30;
+  static void SetYieldInterval(int ms) { yield_interval_ms_ = ms; }
+
  private:
+  void ShowCaret();
+
   MainWindow& window_;
+  QElapsedTimer since_events_;
+  int caret_box_ = -1;
+  long caret_position_ = 0;
+  static int yield_interval_ms_;
 };
 
 }  // namespace parlento::gui

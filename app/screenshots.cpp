@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QCheckBox>
 #include <QRadioButton>
 #include <QThread>
 
@@ -45,13 +46,19 @@ bool TakeScreenshots(MainWindow& window, const QString& folder) {
   // The other windows in the English interface.
   window.SwitchInterfaceLanguage(0);
 
-  // The user-databases window takes the list of unrecognised words over.
+  // My words lists the unrecognised words; a pair saved (into the user
+  // folder the screenshot run was given) shows on the window's last line,
+  // and the next pair is being typed.
   window.ShowUserDatabases();
   UserDbWindow* own = window.UserDatabases();
   own->WordBox(0)->setText(QStringLiteral("ikkunalla"));
   own->WordBox(1)->setText(QStringLiteral("at the window"));
   own->Option(3)->click();
-  ok &= Save(own, folder, QStringLiteral("user-databases.png"));
+  own->Check(1)->setChecked(false);
+  own->Save();
+  own->WordBox(0)->setText(QStringLiteral("sohva"));
+  own->WordBox(1)->setText(QStringLiteral("sofa"));
+  ok &= Save(own, folder, QStringLiteral("my-words.png"));
   own->hide();
 
   // A double click on "Kissa": its entries and the synonyms of "cat".

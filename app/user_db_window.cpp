@@ -13,6 +13,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStringList>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <system_error>
@@ -31,6 +33,9 @@ namespace parlento::gui {
 namespace {
 
 constexpr int kMsgClassOption1 = 77;
+// The window's height in twips: the design's, and a line below the check
+// boxes that tells what the last save wrote.
+constexpr int kWindowHeight = 3645 + 480;
 const char* const kNewFile = "\r\n";
 
 std::string TrimBlanks(const std::string& s) {
@@ -101,6 +106,23 @@ QString FailureText(bool english, const SaveResult& r) {
                        "sanat ovat yhä ruuduissa.").arg(file);
 }
 
+// What a save wrote, in both directions, as the user sees it: the pair for
+// the source language's direction and the reversed one, each where a box
+// asked for it. The reversed pair counts from now on too: "hurja" saved as
+// "frumious" makes "frumious" translate as "hurja".
+QString SavedText(bool english, const WordPair& pair, const QString& source_direction,
+                  const QString& other_direction) {
+  const QString source = ToQt(TrimBlanks(LowerBytes(pair.source)));
+  const QString target = ToQt(TrimBlanks(LowerBytes(pair.target)));
+  QStringList lines;
+  const QString arrow = QStringLiteral(" \u2192 ");
+  if (pair.write_source) lines << source + arrow + target + QStringLiteral(" (") + source_direction + ")";
+  if (pair.write_other) lines << target + arrow + source + QStringLiteral(" (") + other_direction + ")";
+  if (lines.isEmpty()) return english ? QStringLiteral("Nothing saved: neither box is ticked.")
+                                      : QStringLiteral("Mit\u00E4\u00E4n ei tallennettu: kumpikaan ruutu ei ole rastitettu.");
+  return (english ? QStringLiteral("Saved: ") : QStringLiteral("Tallennettu: ")) + lines.join(QStringLiteral(", "));
+}
+
 }  // namespace
 
 std::string UserDatabaseLine(const std::string& word, int digit, const std::string& translation) {
@@ -159,7 +181,8 @@ SaveResult SaveWordPair(const WordPair& pair) {
 
 UserDbWindow::UserDbWindow(MainWindow& main)
     : SecondaryWindow(nullptr), main_(main) {
-  SetUpFrame(QStringLiteral("Form2"), QStringLiteral("User-databases"), Px(4095), Px(3645), QColor(0, 128, 128));
+  SetUpFrame(QStringLiteral("Form2"), WindowTitle(WindowName::kMyWords, false), Px(4095), Px(kWindowHeight),
+             QColor(0, 128, 128));
 
   auto panel = [this](int l, int t, int w, int h) {
     auto* p = new QLabel(this);
@@ -252,6 +275,17 @@ UserDbWindow::UserDbWindow(MainWindow& main)
     c->setStyleSheet(QStringLiteral("color: #404040; background: white;"));
     checks_[i] = c;
   }
+  saved_ = new QLabel(this);
+  saved_->setObjectName(QStringLiteral("SavedLine"));
+  saved_->setGeometry(Px(120), Px(3060), Px(3855), Px(960));
+  saved_->setWordWrap(true);
+  saved_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont saved_font = option_font;
+  saved_font.setPointSizeF(8.25);
+  saved_->setFont(saved_font);
+  saved_->setStyleSheet(QStringLiteral("color: white;"));
+  UseNamedContextMenu(boxes_[0]);
+  UseNamedContextMenu(boxes_[1]);
   Reload();
 }
 
@@ -259,6 +293,7 @@ UserDbWindow::UserDbWindow(MainWindow& main)
 void UserDbWindow::Reload() {
   checks_[0]->setChecked(true);
   checks_[1]->setChecked(true);
+  Forget();
   if (QScreen* screen = QGuiApplication::primaryScreen()) {
     QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
@@ -271,9 +306,22 @@ void UserDbWindow::closeEvent(QCloseEvent* e) {
   SecondaryWindow::closeEvent(e);
 }
 
+// What the user typed lives until it is saved or the window is left: the
+// word boxes, the class option and the line of the last save.
+void UserDbWindow::Forget() {
+  boxes_[0]->clear();
+  boxes_[1]->clear();
+  saved_->clear();
+  options_[0]->setChecked(true);
+  SelectOption(0);
+}
+
+// Every activation follows the Source menu and shows the main window's list
+// of unrecognised words; what the user typed is left as it is (coming back
+// from the main window must not lose it), and the main window keeps its
+// list, so that each of its words can be added in turn.
 void UserDbWindow::Activate() {
   QCoreApplication::processEvents();
-  words_->clear();
   const bool english_source = main_.EnglishToFinnishChecked();
   QAction* e2f = main_.SourceItem(1);
   QAction* f2e = main_.SourceItem(2);
@@ -285,17 +333,13 @@ void UserDbWindow::Activate() {
   target_flags_[1]->setVisible(english_source);
 
   QComboBox* main_list = main_.UnknownWordsList();
+  const QString chosen = words_->currentText();
+  words_->clear();
   for (int i = 0; i < main_list->count(); ++i) words_->addItem(main_list->itemText(i));
-  if (words_->count() > 0) words_->setCurrentIndex(0);
-  boxes_[0]->clear();
-  boxes_[1]->clear();
+  if (words_->count() > 0) words_->setCurrentIndex(std::max(0, words_->findText(chosen)));
   boxes_[0]->show();
   boxes_[1]->show();
-  QCoreApplication::processEvents();
-  main_list->clear();
   for (int i = 0; i < 4; ++i) options_[i]->setText(InterfaceText(kMsgClassOption1 + i));
-  options_[0]->setChecked(true);
-  SelectOption(0);
 }
 
 void UserDbWindow::SelectOption(int k) {
@@ -324,11 +368,19 @@ void UserDbWindow::Save() {
   switch (result.outcome) {
     case SaveOutcome::kNothing:
       return;
-    case SaveOutcome::kSaved:
+    case SaveOutcome::kSaved: {
+      // The word is known now: it leaves both lists of unrecognised words.
+      const QString word = boxes_[0]->text().trimmed();
+      for (QComboBox* list : {words_, main_.UnknownWordsList()}) {
+        const int at = list->findText(word, Qt::MatchFixedString);
+        if (at >= 0) list->removeItem(at);
+      }
+      saved_->setText(SavedText(main_.EnglishInterface(), pair, checks_[0]->text(), checks_[1]->text()));
       boxes_[0]->clear();
       boxes_[1]->clear();
       boxes_[0]->setFocus();
       return;
+    }
     case SaveOutcome::kFailed:
     case SaveOutcome::kHalfWritten:
       // The words stay in the boxes, so nothing the user typed is lost.
@@ -342,6 +394,7 @@ bool UserDbWindow::eventFilter(QObject* watched, QEvent* e) {
     auto* key = static_cast<QKeyEvent*>(e);
     if (key->key() == Qt::Key_Escape) {
       hide();
+      Forget();
       if (QWidget* box = main_.TextBox(main_.FocusedBoxIndex())) box->setFocus();
       return true;
     }

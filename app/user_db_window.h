@@ -1,6 +1,7 @@
 #pragma once
-// The user-databases window (Form2): the user adds word pairs of their own
-// to Finnish.oma and English.oma, which the next translation reads first.
+// The "My words" window (Form2, the user databases): the user adds word
+// pairs of their own to Finnish.oma and English.oma, which the next
+// translation reads first.
 #include "app/secondary_window.h"
 #include <array>
 #include <string>
@@ -65,6 +66,7 @@ class UserDbWindow : public SecondaryWindow {
   ClickLabel* SaveButton() const { return save_; }
   QLabel* SourceFlag(int i) const { return source_flags_[i]; }
   QLabel* TargetFlag(int i) const { return target_flags_[i]; }
+  QLabel* SavedLine() const { return saved_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,6 +75,7 @@ class UserDbWindow : public SecondaryWindow {
  private:
   void SelectOption(int k);
   void Reload();
+  void Forget();
 
   MainWindow& main_;
   QComboBox* words_ = nullptr;
@@ -82,6 +85,7 @@ class UserDbWindow : public SecondaryWindow {
   std::array<QLabel*, 2> target_flags_{};
   std::array<QRadioButton*, 6> options_{};
   std::array<QCheckBox*, 2> checks_{};
+  QLabel* saved_ = nullptr;
 };
 
 }  // namespace parlento::gui

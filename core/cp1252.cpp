@@ -136,6 +136,36 @@ std::string ToUtf8(std::string_view text) {
   return out;
 }
 
+std::size_t Utf8CharAt(std::string_view text, std::size_t at, char32_t& code_point) {
+  if (at >= text.size()) return 0;
+  const unsigned char c = static_cast<unsigned char>(text[at]);
+  if (c < 0x80) {
+    code_point = c;
+    return 1;
+  }
+  std::size_t len = 0;
+  char32_t cp = 0;
+  if ((c & 0xE0) == 0xC0) {
+    len = 2;
+    cp = c & 0x1F;
+  } else if ((c & 0xF0) == 0xE0) {
+    len = 3;
+    cp = c & 0x0F;
+  } else if ((c & 0xF8) == 0xF0) {
+    len = 4;
+    cp = c & 0x07;
+  }
+  if (len == 0 || at + len > text.size()) return 0;
+  for (std::size_t k = 1; k < len; ++k) {
+    const unsigned char cc = static_cast<unsigned char>(text[at + k]);
+    if ((cc & 0xC0) != 0x80) return 0;
+    cp = (cp << 6) | (cc & 0x3F);
+  }
+  if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000)) return 0;  // overlong
+  code_point = cp;
+  return len;
+}
+
 std::string FromUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -151,27 +181,9 @@ std::string FromUtf8(std::string_view text) {
       i = end;
       continue;
     }
-    int len = 0;
     char32_t cp = 0;
-    if ((c & 0xE0) == 0xC0) {
-      len = 2;
-      cp = c & 0x1F;
-    } else if ((c & 0xF0) == 0xE0) {
-      len = 3;
-      cp = c & 0x0F;
-    } else if ((c & 0xF8) == 0xF0) {
-      len = 4;
-      cp = c & 0x07;
-    }
-    bool valid = len > 0 && i + len <= n;
-    for (int k = 1; valid && k < len; ++k) {
-      unsigned char cc = static_cast<unsigned char>(text[i + k]);
-      if ((cc & 0xC0) != 0x80) valid = false;
-      cp = (cp << 6) | (cc & 0x3F);
-    }
-    if (valid && ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000)))
-      valid = false;  // overlong form
-    if (!valid) {
+    const std::size_t len = Utf8CharAt(text, i, cp);
+    if (len == 0) {
       // A stray byte: kept as a byte of the page (held when it is one the
       // held characters are written with).
       out += HeldByte(c) ? Held(ToUnicode(c)) : std::string(1, static_cast<char>(c));

@@ -44,6 +44,10 @@ std::string ReleaseHeld(std::string_view text);
 // themselves.
 std::string ToUtf8(std::string_view text);
 
+// The length of the well-formed UTF-8 character at text[at] (0 when the
+// bytes there are not one); `code_point` receives its character.
+std::size_t Utf8CharAt(std::string_view text, std::size_t at, char32_t& code_point);
+
 // Converts UTF-8 text to Windows-1252. A character the page lacks becomes a
 // held character; a byte that is not valid UTF-8 is taken as a
 // Windows-1252 byte of its own, so that text in the wrong encoding is not

@@ -21,6 +21,7 @@ namespace {
 
 std::string g_data_folder = ".";
 std::string g_user_folder;
+bool g_no_user_databases = false;
 
 std::map<int, std::unique_ptr<LineReader>>& Numbered() {
   static std::map<int, std::unique_ptr<LineReader>> open;
@@ -125,10 +126,15 @@ std::optional<FileBytes> ReadFileBytes(const std::string& name) {
 
 void SetDataFolder(const std::string& folder) { g_data_folder = folder.empty() ? "." : folder; }
 const std::string& DataFolder() { return g_data_folder; }
-void SetUserFolder(const std::string& folder) { g_user_folder = folder; }
+void SetUserFolder(const std::string& folder) {
+  g_user_folder = folder;
+  g_no_user_databases = false;
+}
 const std::string& UserFolder() { return g_user_folder; }
+void SetNoUserDatabases() { g_no_user_databases = true; }
 
 std::string PathOf(const std::string& name) {
+  if (g_no_user_databases && IsUserDatabase(name)) return std::string();
   const std::string& folder =
       (IsUserDatabase(name) && !g_user_folder.empty()) ? g_user_folder : g_data_folder;
   return (std::filesystem::path(folder) / name).string();
@@ -193,6 +199,7 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& name) {
 
 bool AppendLines(const std::string& name, const std::vector<std::string>& lines) {
   std::string path = PathOf(name);
+  if (path.empty()) return false;
   std::error_code ec;
   // Only to a regular file, or one not there yet: a pipe with no reader
   // would block the write for ever.
@@ -216,6 +223,7 @@ bool AppendLines(const std::string& name, const std::vector<std::string>& lines)
 
 bool WriteWholeFile(const std::string& name, const std::string& content) {
   std::string path = PathOf(name);
+  if (path.empty()) return false;
   std::error_code ec;
   const FileFault fault = FaultOf(name);
   if (fault != FileFault::kNone && fault != FileFault::kMissing) return false;

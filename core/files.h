@@ -23,6 +23,9 @@ void SetDataFolder(const std::string& folder);
 const std::string& DataFolder();
 void SetUserFolder(const std::string& folder);
 const std::string& UserFolder();
+// No user databases at all (until the next SetUserFolder): they read as
+// missing, and nothing can be written to them.
+void SetNoUserDatabases();
 
 // The full path of a bare file name.
 std::string PathOf(const std::string& name);

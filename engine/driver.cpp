@@ -3,7 +3,9 @@
 // leaves the translations in TargetSentences for WriteTranslation.
 #include "engine/driver.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <string_view>
 
 #include "core/cp1252.h"
@@ -160,6 +162,7 @@ namespace {
 
 bool AsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool AsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool AsciiDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A word that is an address or a name of a file, passed over whole: one
 // with "://", one beginning "www.", an e-mail address, and "example.com",
@@ -213,8 +216,96 @@ bool IsCode(std::string_view w) {
     const bool ends = end == w.size() || w[end] == '/' || w[end] == '?' || w[end] == '#' || w[end] == ':' ||
                       w[end] == '.' || w[end] == '@';
     if (end - i - 1 >= 2 && letter && ends) return true;
+    // A file name whose extension is in capitals ("kuva.JPG", "IMG_01.PNG").
+    std::size_t caps = i + 1;
+    while (caps < w.size() && ((w[caps] >= 'A' && w[caps] <= 'Z') || (w[caps] >= '0' && w[caps] <= '9'))) ++caps;
+    if (caps == w.size() && caps - i - 1 >= 2 && caps - i - 1 <= 4 && AsciiLetter(w[i + 1]) &&
+        ((w[i - 1] >= 'a' && w[i - 1] <= 'z') || AsciiDigit(w[i - 1]))) {
+      return true;
+    }
   }
   return false;
+}
+
+// A word whose shape makes it a name or a code the user typed as it must
+// stay, held whole like an address: a hexadecimal literal ("0xFF"), a word
+// with a capital after a small letter ("iPhone", "eBay", "myVar",
+// "McDonald's"), a Roman numeral ("XIV"), a part of letters and digits mixed more than once
+// ("a1b2c3d", the groups of "550e8400-e29b-41d4-..."), and a version with
+// a tag ("10.4.3-beta"). ASCII only: a Finnish word is none of these.
+bool IsShapeCode(std::string_view w) {
+  if (w.size() < 2 || !AsciiAlnum(w[0])) return false;
+  if (w.size() >= 3 && w[0] == '0' && (w[1] == 'x' || w[1] == 'X')) {
+    if (std::all_of(w.begin() + 2, w.end(), [](char c) {
+          return AsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        })) {
+      return true;
+    }
+  }
+  // A Roman numeral in capitals ("XIV", "II"): its letters are no word.
+  if (std::all_of(w.begin(), w.end(), [](char c) { return std::string_view("IVXLCDM").find(c) != std::string_view::npos; })) {
+    return true;
+  }
+  bool camel = false;
+  int changes = 0;      // letter-to-digit changes inside the current part
+  bool mixed = false;   // a part that changed twice or more
+  for (std::size_t k = 0; k < w.size(); ++k) {
+    const char c = w[k];
+    if (c == '-') {
+      changes = 0;
+      continue;
+    }
+    if (c == '\'' && k > 0 && k + 1 < w.size()) continue;
+    if (!AsciiAlnum(c)) return false;
+    if (k == 0 || !AsciiAlnum(w[k - 1])) continue;
+    const char b = w[k - 1];
+    if (b >= 'a' && b <= 'z' && c >= 'A' && c <= 'Z') camel = true;
+    if (AsciiDigit(b) != AsciiDigit(c) && ++changes >= 2) mixed = true;
+  }
+  return camel || mixed;
+}
+
+// A word of marks the user typed as a mark of their own, held whole: a run
+// of hyphens ("--"), an ellipsis sign, a doubled comma
+// or semicolon. The split read "--" as one hyphen, "…" as a stop.
+bool IsMarkRun(std::string_view w) {
+  if (w.empty()) return false;
+  if (w == std::string_view("\x85")) return true;
+  if (w.size() < 2) return false;
+  const char c = w[0];
+  if (c != '-' && c != ',' && c != ';' && c != '\x85') return false;
+  return std::all_of(w.begin(), w.end(), [c](char d) { return d == c; });
+}
+
+// "10.4.3-beta", "2.0.1+build5": digits and points, then a tag.
+bool IsTaggedVersion(std::string_view w) {
+  std::size_t k = 0;
+  int points = 0;
+  while (k < w.size() && (AsciiDigit(w[k]) || (w[k] == '.' && k > 0 && AsciiDigit(w[k - 1])))) points += w[k++] == '.';
+  if (points == 0 || k == 0 || !AsciiDigit(w[k - 1]) || k + 1 >= w.size() || (w[k] != '-' && w[k] != '+')) return false;
+  return std::all_of(w.begin() + static_cast<std::ptrdiff_t>(k) + 1, w.end(),
+                     [](char c) { return AsciiAlnum(c) || c == '.' || c == '-'; });
+}
+
+// The end of a tag of bracket markup at text[at] ("[i]", "[/b]",
+// "[url=x]", "[quote]"): "[", perhaps "/", one to six small letters,
+// perhaps "=" and a value without blanks, "]"; 0 when none is there.
+std::size_t BracketTagEnd(std::string_view text, std::size_t at) {
+  std::size_t k = at + 1;
+  if (k < text.size() && text[k] == '/') ++k;
+  const std::size_t letters = k;
+  while (k < text.size() && text[k] >= 'a' && text[k] <= 'z' && k - letters < 7) ++k;
+  if (k == letters || k - letters > 6 || k >= text.size()) return 0;
+  if (text[k] == '=') {
+    while (k < text.size() && text[k] != ']' && text[k] != ' ' && text[k] != '\r' && text[k] != '\n') ++k;
+  }
+  if (k >= text.size() || text[k] != ']') return 0;
+  // A tag opens or closes markup: one glued to a word or another tag, or
+  // one that closes; a bracketed letter between blanks ("kohta [a]") is a
+  // note of the text.
+  const bool closing = text[at + 1] == '/';
+  const bool glued = k + 1 < text.size() && text[k + 1] != ' ' && text[k + 1] != '\r' && text[k + 1] != '\n';
+  return closing || glued ? k + 1 : 0;
 }
 
 // The end of a stretch of code that starts at text[at]: a backquote up to
@@ -223,9 +314,12 @@ bool IsCode(std::string_view w) {
 // 0 when none starts there.
 std::size_t CodeSpanEnd(std::string_view text, std::size_t at) {
   const char c = text[at];
+  if (c == '[') return BracketTagEnd(text, at);
   if (c != '`' && c != '<') return 0;
-  const std::size_t letter = at + (at + 1 < text.size() && text[at + 1] == '/' ? 2 : 1);
-  if (c == '<' && (letter >= text.size() || !AsciiLetter(text[letter]))) return 0;
+  // "</b>", and "<?xml ...?>", "<!-- ... -->", "<!DOCTYPE ...>".
+  const bool marked = at + 1 < text.size() && (text[at + 1] == '/' || text[at + 1] == '?' || text[at + 1] == '!');
+  const std::size_t letter = at + (marked ? 2 : 1);
+  if (c == '<' && (letter >= text.size() || !(AsciiLetter(text[letter]) || text[letter] == '-'))) return 0;
   for (std::size_t k = at + 1; k < text.size(); ++k) {
     const char e = text[k];
     if (e == '\r' || e == '\n' || (c == '<' && e == '<')) return 0;
@@ -257,11 +351,12 @@ bool IsControl(unsigned char c) {
 }
 
 // A byte HoldEngineMarks copies as it is wherever it stands: printable
-// ASCII other than the engine's own marks ("@", "*", "^") and the slash,
+// ASCII other than the engine's own marks ("@", "*", "^", and "|", which the split
+// reads as a sentence end or a colon) and the slash,
 // and the letters and signs of the upper half other than 0xFB and 0xFF.
 // (Held bytes, the controls, the tab and the dashes all lie outside.)
 constexpr bool PlainByteUncached(unsigned char c) {
-  if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^' && c != '/';
+  if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^' && c != '/' && c != '|';
   return c >= 0xA0 && c != 0xFB && c != 0xFF;
 }
 constexpr auto kPlainBytes = ByteTable(PlainByteUncached);
@@ -271,7 +366,7 @@ inline bool PlainByte(unsigned char c) { return kPlainBytes[c]; }
 // as tables by byte, for the walk over the whole text.
 constexpr auto kEndsWord = ByteTable([](unsigned char c) { return WordEnd(static_cast<char>(c)); });
 constexpr auto kPlainGoesOn =
-    ByteTable([](unsigned char c) { return PlainByteUncached(c) && c != '`' && c != '<'; });
+    ByteTable([](unsigned char c) { return PlainByteUncached(c) && c != '`' && c != '<' && c != '['; });
 
 }  // namespace
 
@@ -309,8 +404,14 @@ std::string HoldEngineMarks(const std::string& text) {
       for (; end < n && !kEndsWord[t[end]]; ++end) may_be_code = may_be_code || kIsCodeByte[t[end]];
       const std::string_view word(text.data() + i, end - i);
       std::size_t first = 0, last = 0;
-      if (may_be_code) CodeBounds(word, first, last);
-      if (last > first && IsCode(word.substr(first, last - first))) {
+      CodeBounds(word, first, last);
+      const std::string_view inner = word.substr(first, last - first);
+      if (IsMarkRun(word)) {
+        hold_span(i, end);
+        i = end;
+        continue;
+      }
+      if (last > first && ((may_be_code && (IsCode(inner) || IsTaggedVersion(inner))) || IsShapeCode(inner))) {
         out.append(word.substr(0, first));
         hold_span(i + first, i + last);
         i += last;
@@ -360,7 +461,7 @@ std::string HoldEngineMarks(const std::string& text) {
       out += cp1252::HeldApart(c, true, true);
     } else if (control && (word_before || word_after)) {
       out += cp1252::HeldApart(cp1252::ToUnicode(c), word_before, word_after);
-    } else if (c == '@' || c == '*' || c == '^' || c == 0xFB || c == 0xFF || control ||
+    } else if (c == '@' || c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF || control ||
                (dash_apart && (c == kEnDashByte || c == kEmDashByte)) || (apart && c == '/')) {
       out += cp1252::Held(cp1252::ToUnicode(c));
     } else {
@@ -383,8 +484,33 @@ std::string CleanUpCommandText(const std::string& text) {
   // took it out again, but a bracket opening a sentence kept it ("Hei.
   // (Talo on iso.)" gave "Hi. ( House is big.)").
   // The comma after a closing bracket stays: "Kissa (iso), koira." is the
-  // user's own text.
-  return Replace(Text(text), "  ", " ").str();
+  // user's own text. Only the blanks inside a sentence go: an indentation,
+  // the blanks that end a line and those after a sentence's mark are the
+  // layout's, and stay as typed.
+  if (text.find("  ") == std::string::npos) return text;
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != ' ' || i + 1 >= text.size() || text[i + 1] != ' ') {
+      out += text[i];
+      continue;
+    }
+    std::size_t end = i;
+    while (end < text.size() && text[end] == ' ') ++end;
+    const char before = i == 0 ? '\n' : text[i - 1];
+    const char after = end == text.size() ? '\n' : text[end];
+    const bool layout = before == '\n' || before == '\r' || after == '\r' || after == '\n' ||
+                        std::strchr(".!?:", before) != nullptr;
+    if (layout) {
+      out.append(text, i, end - i);
+    } else {
+      // As the replacement of two blanks by one did: a run of n blanks
+      // gives n - n / 2.
+      out.append(end - i - (end - i) / 2, ' ');
+    }
+    i = end - 1;
+  }
+  return out;
 }
 
 std::string ReadQuotesAsStraight(const std::string& held) {

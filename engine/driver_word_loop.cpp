@@ -13,7 +13,6 @@
 #include "engine/translate_api.h"
 #include "engine/driver.h"
 #include "engine/procedures.h"
-#include "finnish/analysis/entry/entry.h"
 
 namespace parlento {
 namespace {
@@ -36,10 +35,12 @@ std::string Plain(const Text& t) { return t.bad() ? std::string() : t.str(); }
 // The handler of unrecognised words was called for the word (by the last
 // analysis stage): what it makes of the word is not a headword.
 bool g_handler_called = false;
-void (*g_handler)() = nullptr;
-void NotedUnknownWordHandler() {
-  g_handler_called = true;
-  g_handler();
+
+// The analysis' hand-overs to that handler so far.
+Num HandOvers() {
+  Num count = 0;
+  CountFinnishAnalysisHandOvers(count);
+  return count;
 }
 
 // Notes what the analysis found for the word, before the handler of
@@ -47,28 +48,41 @@ void NotedUnknownWordHandler() {
 // «lukea» gives the headword "lukea"; a word only the handler made something
 // of has none. A word a rule knew without a look-up («on») is its own
 // headword.
-void NoteHeadword() {
+// The form flags are taken here, as the analysis left them: the rule chain
+// after it sets them again for the English it builds ("is going" for
+// «menee»). The plural flag is the number of a noun, adjective or pronoun:
+// a verb's person is its pending pronoun («luimme» "+we"), and the flag the
+// verb analysis leaves on «menee» is no plural. The genitive mark counts
+// only on a slot the word itself wrote (the one before it may be a genitive:
+// «kissan talossa»). Each flag is a code: "pl" (plural), "gen" (genitive),
+// "tN" (tense N), "ing", and "+word" for a pending English word.
+void NoteHeadword(const Num& slots_before) {
   WordAnalysis& a = Analysis();
   a.word = true;
   a.token = Plain(TypedSourceWord);
   a.headword.clear();
   if (WordHandled > 0 && !g_handler_called) a.headword = Plain(LookedUpForm != "" ? Trim(LookedUpForm) : LCase(TypedSourceWord));
+  a.flags.clear();
+  auto add = [&a](const std::string& code) { a.flags += " " + code; };
+  if (PluralFlag > 0 && WordClass != 3) add("pl");
+  bool genitive = false;
+  for (Num i = slots_before + 1; (i <= TI).is_true(); i = i + 1) {
+    if (gen(i) > 0) genitive = true;
+  }
+  if (genitive) add("gen");
+  if (Tense > 0) add("t" + std::to_string(Tense.Int()));
+  if (IngFormFlag > 0) add("ing");
+  if (PendingWord != "") add("+" + Plain(PendingWord));
 }
 
-// The class and the form codes the word ended with: the class codes it added
-// to the history, then "pl" (plural), "gen" (genitive), "tN" (tense N),
-// "ing" and "+word" for a pending English word.
+// The class the word ended with and the class codes it added to the
+// history, then the analysis's flags.
 void NoteForm(std::size_t codes_before) {
   WordAnalysis& a = Analysis();
   a.word_class = static_cast<int>(WordClass.Int());
   const std::string history = Plain(ClassHistory);
   a.codes = codes_before < history.size() ? history.substr(codes_before) : std::string();
-  auto add = [&a](const std::string& code) { a.codes += (a.codes.empty() ? "" : " ") + code; };
-  if (PluralFlag > 0) add("pl");
-  if (gen(TI) > 0) add("gen");
-  if (Tense > 0) add("t" + std::to_string(Tense.Int()));
-  if (IngFormFlag > 0) add("ing");
-  if (PendingWord != "") add("+" + Plain(PendingWord));
+  a.codes += a.codes.empty() && !a.flags.empty() ? a.flags.substr(1) : a.flags;
 }
 
 // The token is written all in capitals (digits and signs count).
@@ -577,23 +591,30 @@ WordLoopEnd TranslateWordAt() {
       AssignLowered(CurrentWord, S(SI));
     }
     const Num first_si = SI;
+    const Num slots_before = TI;
     const std::size_t codes_before = noting ? Plain(ClassHistory).size() : 0;
-    g_handler_called = false;
-    if (noting && g_analysis_calls.translate_unknown_word != &NotedUnknownWordHandler) {
-      g_handler = g_analysis_calls.translate_unknown_word;
-      g_analysis_calls.translate_unknown_word = &NotedUnknownWordHandler;
-    }
+    const Num hand_overs_before = noting ? HandOvers() : Num(0);
     TranslateSourceWord();
-    if (noting) g_analysis_calls.translate_unknown_word = g_handler;
+    g_handler_called = noting && (HandOvers() != hand_overs_before).is_true();
     Window().Yield();
     FirstFallBacks();
-    if (noting) NoteHeadword();
+    if (noting) NoteHeadword(slots_before);
     if (WordHandled == 0) HandleUnknownWord();
     Window().Yield();
     LastFallBacks();
     if (WindowLookupMode > 0) return WordLoopEnd::kEndOfRun;
     if (WordHandled == 0) ListAndCopyUnknownWord();
+    // The government of the word before it chooses the word's preposition;
+    // the word itself may govern the words after it.
+    Text gloss;
+    Num gloss_class;
+    if (FinnishToEnglish()) {
+      fixed::ApplyGovernment();
+      gloss = T(TI);
+      gloss_class = WordClass;
+    }
     RunRuleChain();
+    if (FinnishToEnglish()) fixed::NoteGoverningWord(gloss, first_si, gloss_class);
     if ((SI > first_si).is_true()) KeepSkippedHeldWords(first_si);
     if (noting) NoteForm(codes_before);
   }

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/cp1252.h"
 #include "core/window.h"
@@ -22,21 +23,24 @@ namespace {
 constexpr const char* kSoftHyphen = "\255";
 constexpr const char* kEnDash = "\226";
 
-// The layout's own clean-up, on each stretch of it: double blanks and soft
-// hyphens.
-std::string CleanLayout(const std::string& stretch) {
+// The layout's own clean-up, on each stretch of it: soft hyphens, and
+// double blanks inside a sentence's stretch. The blanks between sentences,
+// an indentation and the blanks that end a line stay as typed.
+std::string CleanLayout(const std::string& stretch, bool sentence) {
   // Most stretches hold nothing it changes.
-  if (stretch.find("  ") == std::string::npos && stretch.find(kSoftHyphen) == std::string::npos &&
+  if ((!sentence || stretch.find("  ") == std::string::npos) && stretch.find(kSoftHyphen) == std::string::npos &&
       stretch.find("\na@@") == std::string::npos) {
     return stretch;
   }
-  Text text(stretch);
-  text = Replace(text, "  ", " ");
+  std::size_t lead = 0;
+  while (sentence && lead < stretch.size() && stretch[lead] == ' ') ++lead;
+  Text text(stretch.substr(lead));
+  if (sentence) text = Replace(text, "  ", " ");
   text = Replace(text, kSoftHyphen, "-");
   text = Replace(text, "\na@@", "\n@@");
   text = Replace(text, kSoftHyphen, "-");
-  text = Replace(text, "  ", " ");
-  return text.str();
+  if (sentence) text = Replace(text, "  ", " ");
+  return stretch.substr(0, lead) + text.str();
 }
 
 // The trimmed part of a stretch: [first, last) without blanks at its ends.
@@ -47,11 +51,91 @@ void TrimmedPart(const std::string& s, std::size_t& first, std::size_t& last) {
   while (last > first && s[last - 1] == ' ') --last;
 }
 
+// The words of `text`, counted as the runs of characters between blanks.
+std::size_t WordsIn(std::string_view text) {
+  std::size_t words = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != ' ' && (i == 0 || text[i - 1] == ' ')) ++words;
+  }
+  return words;
+}
+
+// A sentence the split read across line breaks (a wrapped line): `breaks`
+// holds, for each break, the words of the sentence before it, of `words`
+// in all. Each break goes back into the translation at the blank after the
+// word that stands as far into it: "Talo on\r\niso ja\r\nkissa on pieni."
+// gives "House is\r\nbig and\r\ncat is little.".
+std::string WithLineBreaks(const std::string& target, const std::vector<std::size_t>& breaks, std::size_t words) {
+  if (breaks.empty()) return target;
+  words = std::max<std::size_t>(words, 1);
+  std::vector<std::size_t> blanks;  // where each word but the first begins, less one
+  for (std::size_t i = 1; i < target.size(); ++i) {
+    if (target[i - 1] == ' ' && target[i] != ' ') blanks.push_back(i - 1);
+  }
+  std::string out = target;
+  std::size_t last = 0;  // the blanks already taken: no two breaks at one
+  std::vector<std::size_t> at;
+  std::size_t left_over = 0;  // breaks with no blank left for them
+  for (const std::size_t before : breaks) {
+    std::size_t k = (before * (blanks.size() + 1) + words / 2) / words;
+    k = std::max<std::size_t>(k, last + 1);
+    if (k > blanks.size()) {
+      ++left_over;
+      continue;
+    }
+    at.push_back(blanks[k - 1]);
+    last = k;
+  }
+  for (auto it = at.rbegin(); it != at.rend(); ++it) out.replace(*it, 1, "\r\n");
+  // A translation of fewer words than the lines keeps every line end: the
+  // rest close it.
+  for (std::size_t k = 0; k < left_over; ++k) out += "\r\n";
+  return out;
+}
+
+// A stretch with its line breaks inside the sentence read as blanks, each
+// break with the blanks around it one blank; `breaks` receives, for each,
+// the words before it.
+std::string WithoutLineBreaks(const std::string& stretch, std::vector<std::size_t>& breaks) {
+  std::string flat;
+  flat.reserve(stretch.size());
+  for (std::size_t i = 0; i < stretch.size(); ++i) {
+    if (stretch.compare(i, 2, "\r\n") != 0) {
+      flat += stretch[i];
+      continue;
+    }
+    while (!flat.empty() && flat.back() == ' ') flat.pop_back();
+    breaks.push_back(WordsIn(flat));
+    flat += ' ';
+    ++i;
+    while (i + 1 < stretch.size() && stretch[i + 1] == ' ') ++i;
+  }
+  return flat;
+}
+
 // Puts `target` in place of `source` in one sentence's stretch of the
 // layout. When the preparation rewrote the sentence so that it no longer
 // stands there as it was, the translation takes the place of the whole
 // stretch, blanks at its ends kept.
 std::string PlaceInStretch(const std::string& stretch, const std::string& source, const std::string& target) {
+  // Line breaks inside the sentence, between its first and last characters.
+  std::size_t first = 0, last = 0;
+  TrimmedPart(stretch, first, last);
+  if (const std::size_t inner = stretch.find("\r\n", first); inner != std::string::npos && inner < last) {
+    std::vector<std::size_t> breaks;
+    const std::string flat = WithoutLineBreaks(stretch, breaks);
+    std::size_t at = flat.find(source);
+    std::size_t begin = at, end = at + source.size();
+    if (at == std::string::npos) TrimmedPart(flat, begin, end);
+    const std::size_t words_before = WordsIn(std::string_view(flat).substr(0, begin));
+    std::vector<std::size_t> inside;
+    for (const std::size_t b : breaks) {
+      if (b > words_before) inside.push_back(b - words_before);
+    }
+    return flat.substr(0, begin) +
+           WithLineBreaks(target, inside, WordsIn(std::string_view(flat).substr(begin, end - begin))) +
+           flat.substr(end);
+  }
   std::size_t at = stretch.find(source);
   // A sentence typed in capitals is read, and kept as its source, in small
   // letters: it is found again letter case aside, so that the marks before
@@ -61,9 +145,13 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     for (char& c : lower_stretch) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
     at = lower_stretch.find(source);
   }
+  // The layout's en dashes are hyphens (a range "4–4" is "4-4" there).
+  if (at == std::string::npos && source.find(*kEnDash) != std::string::npos) {
+    std::string hyphens = source;
+    std::replace(hyphens.begin(), hyphens.end(), *kEnDash, '-');
+    at = stretch.find(hyphens);
+  }
   if (at != std::string::npos) return stretch.substr(0, at) + target + stretch.substr(at + source.size());
-  std::size_t first = 0, last = 0;
-  TrimmedPart(stretch, first, last);
   return stretch.substr(0, first) + target + stretch.substr(last);
 }
 
@@ -152,6 +240,21 @@ std::string KeepStopInsideQuote(const std::string& source, std::string target) {
   if (s == std::string::npos || t == std::string::npos || s < 1 || t < 1) return target;
   if (source[s - 1] != '.' || !is_quote(source[s]) || target[t] != '.' || !is_quote(target[t - 1])) return target;
   std::swap(target[t - 1], target[t]);
+  return target;
+}
+
+// A sentence typed without a closing mark (a heading, a list item, a table
+// row, a text's last words) gets none in its translation: the full stop
+// the preparation gave it goes ("Talo on iso" gave "House is big.").
+std::string NoInventedStop(const std::string& source, std::string target) {
+  std::size_t s = source.find_last_not_of(' ');
+  while (s != std::string::npos && s > 0 && std::strchr("\"')]\x94\x92\xBB", source[s]) != nullptr) --s;
+  if (s == std::string::npos || std::strchr(".!?:;\x85", source[s]) != nullptr) return target;
+  std::size_t t = target.find_last_not_of(' ');
+  if (t == std::string::npos || target[t] != '.' || (t > 0 && target[t - 1] == '.')) return target;
+  // A stop inside a closing quote or bracket of the translation that the
+  // source lacks goes too; the marks after it stay.
+  target.erase(t, 1);
   return target;
 }
 
@@ -278,7 +381,7 @@ void WriteTranslation() {
   std::string placed;
   std::size_t cursor = 0;
   QuoteKindsInOrder quote_kinds(layout);
-  if (!recorded) placed = CleanLayout(layout);
+  if (!recorded) placed = CleanLayout(layout, true);
   for (long long i = 0; i <= SentenceCount.Int(); ++i) {
     SlotRef<Text> source = SourceSentences(i);
     SlotRef<Text> target = TargetSentences(i);
@@ -304,6 +407,7 @@ void WriteTranslation() {
       translation = KeepClosingMarks(source.get().str(), CleanTranslation(translation));
       translation = KeepStopInsideQuote(source.get().str(), std::move(translation));
       translation = RestoreBracketKinds(source.get().str(), std::move(translation));
+      translation = NoInventedStop(source.get().str(), std::move(translation));
       RestoreQuoteKinds(translation, 0, QuotesOf(source.get().str(), kSingleQuotes), kSingleQuotes);
     }
     if (!recorded) {
@@ -313,8 +417,8 @@ void WriteTranslation() {
     const SentenceSpan& span = SplitLayout().spans[static_cast<std::size_t>(i)];
     if (!span.placed || span.begin < cursor) continue;
     const std::size_t stretch_start = placed.size();
-    placed += CleanLayout(layout.substr(cursor, span.begin - cursor));
-    placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin)), source.get().str(),
+    placed += CleanLayout(layout.substr(cursor, span.begin - cursor), false);
+    placed += PlaceInStretch(CleanLayout(layout.substr(span.begin, span.end - span.begin), true), source.get().str(),
                              translation);
     RestoreQuoteKinds(placed, stretch_start,
                       quote_kinds.Next(std::string_view(layout).substr(cursor, span.end - cursor)), kDoubleQuotes);
@@ -322,7 +426,7 @@ void WriteTranslation() {
   }
   if (recorded) {
     const std::size_t stretch_start = placed.size();
-    placed += CleanLayout(layout.substr(cursor));
+    placed += CleanLayout(layout.substr(cursor), false);
     RestoreQuoteKinds(placed, stretch_start, quote_kinds.Next(std::string_view(layout).substr(cursor)), kDoubleQuotes);
   } else {
     RestoreQuoteKinds(placed, 0, quote_kinds.Next(layout), kDoubleQuotes);

@@ -6,6 +6,9 @@
 // multi-word phrases.
 #include "core/list_gate.h"
 #include "engine/per_word_rules.h"
+#include "lexicon/lexicon.h"
+#include "finnish/verb_forms.h"
+#include "rules_fi_en/fixed/comparatives.h"
 
 #define PARLENTO_RULE_GROUP "perword.first"
 
@@ -16,6 +19,44 @@ using namespace std::string_view_literals;
 
 // The gate of rule 17.1 over the prepositions.
 core::ListGate prepositions_gate;
+
+// Rule 30a: each candidate adjective of the word as a comparative is looked
+// up; the first found as an adjective gives its gloss's comparative. The
+// word is as it was when none is.
+bool TryComparative() {
+  const std::vector<fixed::ComparativeReading> readings = fixed::ComparativeReadings(CurrentWord.str());
+  const Text word = CurrentWord;
+  for (const fixed::ComparativeReading& reading : readings) {
+    const Num ti = TI;
+    CurrentWord = Text(reading.adjective);
+    LookUp(0, "");
+    if (Found() && WordClass == 5 && !T(TI).get().bad()) {
+      T(TI) = Text(fixed::EnglishComparative(T(TI).get().str()));
+      if (reading.adverb) WordClass = 8;
+      if (reading.plural) Plural();
+      if (reading.genitive) Genitive();
+      CurrentWord = word;
+      return true;
+    }
+    WordHandled = 0;
+    TI = ti;
+  }
+  // A superlative in its plain form: "nuorin" -- "youngest".
+  for (const std::string& adjective : fixed::SuperlativeReadings(word.str())) {
+    const Num ti = TI;
+    CurrentWord = Text(adjective);
+    LookUp(0, "");
+    if (Found() && WordClass == 5 && !T(TI).get().bad()) {
+      T(TI) = Text(fixed::EnglishSuperlative(T(TI).get().str()));
+      CurrentWord = word;
+      return true;
+    }
+    WordHandled = 0;
+    TI = ti;
+  }
+  CurrentWord = word;
+  return false;
+}
 
 }  // namespace
 
@@ -80,11 +121,14 @@ Then RunFirstAttempts() {
       return Then::kEnd;
     }
     // 6.2: "iso taloa" -- an -aa word after an adjective, without its last
-    //      letter.
+    //      letter. Not for a word the dictionary holds itself: "hyvä sää"
+    //      is good weather, not the spoken "sä" ("you").
     if (GATED(PreviousWordClass.bad() || CurrentWord.bad() || core::NumIs(PreviousWordClass, 5), "6.2",
               TailWithin(CurrentWord, 2, "aaää"_cp) && PreviousWordClass == 5)) {
-      LookUp(1, "");
-      if (Found()) return Then::kEnd;
+      if (CurrentWord.bad() || !lexicon::FormPresent(CurrentWord.str())) {
+        LookUp(1, "");
+        if (Found()) return Then::kEnd;
+      }
     }
   }
   // 7: "ei" -- "no"; "ei ole" -- "is not".
@@ -244,6 +288,26 @@ Then RunFirstAttempts() {
   }
   // 20: the plain look-up; a genitive class (6, 7) becomes a genitive noun.
   if (RULE("20", WordHandled == 0)) LookUp(0, "");
+  // 20a: "Lääkäri tuli." -- "The doctor came.", not "fire"; "Lähetin
+  //      kirjeen." -- "I sent", not "transmitter": a form of a common verb
+  //      that the dictionary holds whole as another word is the verb where
+  //      its clause has no other finite verb ("Tuli on kuuma." keeps the
+  //      fire).
+  //      (Asked only of a form of a common verb.)
+  if (!CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr &&
+      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
+                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int())))) {
+    TakeBack();
+    call.AnalyseInflectedFinnishWord();
+    if (Found() && WordClass == 3) {
+      CurrentWord = LookedUpForm;
+      call.LookUpPhraseFromFoundWord(WordDoneFlag);
+      return Then::kEnd;
+    }
+    if (Found()) TakeBack();
+    Reselect();
+    LookUp(0, "");
+  }
   if (Found() && WordClass == 6) {
     WordClass = 1;
     Genitive();
@@ -325,6 +389,16 @@ Then RunFirstAttempts() {
             TailIn(CurrentWord, 2, " aa ää "_cp) && PreviousWordClass == 3)) {
     LookUp(1, "");
     if (Found()) return Then::kEnd;
+  }
+  // 30a: "isompi" -- "bigger", "nuorin" -- "youngest": a comparative or a
+  //      superlative the dictionary does not hold, through the adjective it
+  //      comes from ("iso", "big").
+  {
+    const bool ending = CurrentWord.bad() || fixed::HasComparativeEnding(CurrentWord.str()) ||
+                        core::TextEnds(CurrentWord, "in");
+    if (GATED(ending, "30a", FiEn() && WordHandled == 0 && Tri(ending))) {
+      if (!CurrentWord.bad() && TryComparative()) return Then::kEnd;
+    }
   }
   // 31: "taloissa" -- the Finnish analysis by the ending; a verb found
   //     tries its phrases.

@@ -10,6 +10,9 @@
 
 #include "core/dispatch.h"
 #include "engine/per_word_rules.h"
+#include "rules_fi_en/fixed/comparatives.h"
+#include "rules_fi_en/fixed/countries.h"
+#include "rules_fi_en/fixed/expressions.h"
 
 #define PARLENTO_RULE_GROUP "perword.open"
 
@@ -143,6 +146,109 @@ Then RunOpening() {
   STEP("3");
   TakeLoweredSourceWord();
   CasedSourceWord = S(SI);
+  // 3a: a fixed expression the sentence preparation joined into one token:
+  //     "ei kestä" -- "you're welcome".
+  {
+    const fixed::FixedExpression* expression = nullptr;
+    const bool joined = CurrentWord.bad() || CurrentWord.str().find(' ') != std::string::npos;
+    // The whole sentence: the first word, and no word after it.
+    const bool whole = (SI == 1).is_true() && (SI + 1 >= SourceTokenCount).is_true();
+    if (joined && !CurrentWord.bad() && FiEn().is_true()) expression = fixed::FindFixedExpression(CurrentWord.str(), whole);
+    if (GATED(joined, "3a", Tri(expression != nullptr))) {
+      Emit(expression->english, expression->word_class);
+      // The expression is its own headword: it may govern the word after it
+      // ("ota yhteyttä minuun" -- "contact me").
+      LookedUpForm = CurrentWord;
+      return Then::kEnd;
+    }
+  }
+  // 3b: a country that is also its language: "Ruotsissa" -- "in Sweden",
+  //     "ruotsia" -- "Swedish", "Suomeksi" at the start -- "in Finnish".
+  {
+    fixed::CountryForm form;
+    bool found = false;
+    if (!CurrentWord.bad() && FiEn().is_true()) found = fixed::FindCountryForm(CurrentWord.str(), form);
+    if (GATED(!CurrentWord.bad() || found, "3b", Tri(found))) {
+      const bool capital = BeginsWithCapital(S(SI)).is_true();
+      const bool first = (SI == 1).is_true();
+      // A local case or the translative is a complete prepositional phrase
+      // (class 9, as "autossa" is "in the car"): a name takes no article.
+      // First in a sentence about a language ("Ranskan kieli on vaikea",
+      // "Englanti ei ole hänen äidinkielensä"): the language.
+      bool language_noun = false;
+      if (capital && first) {
+        for (long long k = 3; k <= SourceTokenCount.Int() && !language_noun; k += 2) {
+          const Text& word = S(Num(k)).get();
+          language_noun = !word.bad() && fixed::IsLanguageNoun(LCase(word).str());
+        }
+      }
+      const bool country = capital && (!first || !(form.partitive || form.translative || language_noun));
+      const Text& english = country ? form.country : form.language;
+      if (form.preposition != "") {
+        Emit(form.preposition + " " + english, 9);
+      } else {
+        Emit(english, 2);
+        if (country && form.genitive) gen(TI) = 1;
+      }
+      return Then::kEnd;
+    }
+  }
+  // 3c: "kuin" after a comparative in its clause: "isompi kuin tuo" --
+  //     "bigger than that", "enemmän aikaa kuin" -- "more time than"; after
+  //     "niin" or "yhtä" and an adjective: "niin pitkä kuin" -- "as tall as",
+  //     "yhtä hyvä kuin" -- "as good as".
+  if (GATED(core::TextIs(CurrentWord, "kuin"), "3c", FiEn() && CurrentWord == "kuin")) {
+    bool compares = false;
+    for (long long k = SI.Int() - 2; k >= 1 && !compares; k -= 2) {
+      const Text& word = S(Num(k)).get();
+      const Text& after = S(Num(k + 1)).get();
+      if (word.bad() || after.bad() || after.str().find_first_of(",;:") != std::string::npos) break;
+      compares = fixed::ComparesWithKuin(LCase(word).str());
+    }
+    if (compares) {
+      // A pronoun after it is the object form: "kuin minä", "kuin minulla"
+      // -- "than me".
+      static constexpr const char* kPronouns[][2] = {
+          {"minä", "me"},   {"sinä", "you"},   {"hän", "him"},     {"me", "us"},      {"te", "you"},
+          {"he", "them"},   {"minulla", "me"}, {"sinulla", "you"}, {"hänellä", "him"}, {"meillä", "us"},
+          {"teillä", "you"}, {"heillä", "them"}};
+      Text than;
+      than = "than";
+      for (const auto& pronoun : kPronouns) {
+        if (S(SI + 1) == " " && LCase(S(SI + 2)) == Cp(pronoun[0])) {
+          than = than + " " + pronoun[1];
+          SI = SI + 2;
+          break;
+        }
+      }
+      Emit(than, 8);
+      return Then::kEnd;
+    }
+    // (The adjective's slot is TI - 1 here, the separator after it TI.)
+    if (SI > 4 && TI > 3 && ((LCase(S(SI - 4)) == "niin" && T(TI - 3) == "so") ||
+                             (LCase(S(SI - 4)) == "yhtä"_cp && T(TI - 3) == "just as"))) {
+      T(TI - 3) = "as";
+      Emit("as", 8);
+      return Then::kEnd;
+    }
+    // (The rules may have joined "just as" and the adjective in one slot.)
+    if (SI > 4 && TI > 1 && LCase(S(SI - 4)) == "yhtä"_cp && BeginsWith(T(TI - 1), "just as ")) {
+      T(TI - 1) = Mid(T(TI - 1), 6);
+      Emit("as", 8);
+      return Then::kEnd;
+    }
+  }
+  // 3d: "kohta" after a determiner or an adjective is the noun:
+  //     "tämä kohta" -- "this point"; alone it is "soon" ("tulen kohta").
+  if (GATED(core::TextIs(CurrentWord, "kohta"), "3d", FiEn() && CurrentWord == "kohta")) {
+    if (SI > 2) {
+      if (InList(LCase(S(SI - 2)), " tämä tuo se yksi toinen jokainen sama ensimmäinen viimeinen hyvä tärkeä oikea väärä vaikea heikko "_cp)
+              .is_true()) {
+        Emit("point", 1);
+        return Then::kEnd;
+      }
+    }
+  }
   // 4: "PM" -- "pääministeri".
   if (GATED(SourceSlotIs(0, "PM"), "4", S(SI) == "PM")) {
     Emit("pääministeri"_cp, 2);

@@ -7,6 +7,7 @@
 #include "engine/post_edit.h"
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
+#include "rules_fi_en/fixed/countries.h"
 
 namespace parlento {
 
@@ -93,6 +94,13 @@ void FinaliseOutputSentence() {
   RewriteResult("\"\"", "\".");
   if (Right(R, 2) == "'s") R = Left(R, Len(R) - 2);
   CorrectTranslateVerb();
+  // A country or language that the rules lowered ("speak swedish") takes its
+  // capital again.
+  if (!R.bad()) {
+    std::string sentence = R.str();
+    fixed::CapitaliseCountryWords(sentence);
+    if (sentence != R.str()) R = Text(sentence);
+  }
 }
 
 void CorrectEnglishOutput() {

@@ -102,6 +102,11 @@ void AnalyseFinnishSuffixesStage05();
 void AnalyseFinnishSuffixesStage06();
 void AnalyseFinnishSuffixesStage07();
 void AnalyseFinnishSuffixesStage08();
+// count: how many words the analysis has handed to the handler of
+// unrecognised words (the last step of its last stage) since the program
+// started; the driver compares two counts to tell a word the analysis found
+// from one only the handler made something of.
+void CountFinnishAnalysisHandOvers(Num& count);
 // A verb with the question clitic -ko/-kö: "puhutko" gives "do you speak".
 void TranslateFinnishQuestionVerb();
 
@@ -191,6 +196,14 @@ void TranslateGenitiveAndPossessive(Num& done);
 // Older names of two of the above, kept for callers written against them.
 void ReclassifyNounOrVerb(Num& done);
 void InflectCoordinatedNouns(Num& done);
+
+// ---- Fixed expressions (rules_fi_en/fixed/government.h) ----
+namespace fixed {
+// Before the rule chain: the government of the word before chooses the
+// word's preposition. After it: the word remembered as a governing word.
+void ApplyGovernment();
+void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_class);
+}  // namespace fixed
 
 // ---- Unrecognised words ----
 void TranslateUnknownWord();

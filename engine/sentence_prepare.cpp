@@ -298,14 +298,16 @@ void CutWorkSentence() {
 
 // Whether the letters that end at w's (1-based) position `last` are a
 // word's first one or two: a code such as "v2" or "mp3", not "kohta3".
+// A tag or a handle ("#kesä2026", "@anna2") is a code too, whatever its
+// letters.
 bool CodeLettersBefore(const Text& w, long long last) {
   if (w.bad()) return false;
   const std::string& s = w.str();
   std::size_t letters = 0;
-  for (long long k = last - 1; k >= 0 && cp1252::IsWordByte(static_cast<unsigned char>(s[k])); --k) {
-    if (++letters > 2) return false;
-  }
-  return true;
+  long long k = last - 1;
+  for (; k >= 0 && cp1252::IsWordByte(static_cast<unsigned char>(s[k])); --k) ++letters;
+  if (k >= 0 && (s[k] == '#' || s[k] == '@')) return true;
+  return letters <= 2;
 }
 
 // Normalises the working copy of the sentence.

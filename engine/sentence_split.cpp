@@ -40,7 +40,17 @@ bool PieceAt(const std::string& layout, std::size_t at, const std::string& piece
     if (k >= layout.size()) return false;
     const char want = piece[j];
     const char have = layout[k];
-    if (want == have || (want == '.' && have == '*') || (want == '-' && have == '^')) {
+    if (want == ' ' && j > 0 && j + 1 < piece.size() && (have == ' ' || have == '\r')) {
+      // A single line break inside the piece (a wrapped line) is a blank
+      // of it, with the blanks around it.
+      std::size_t run = k;
+      int line_breaks = 0;
+      while (run < layout.size() && (layout[run] == ' ' || layout[run] == '\r' || layout[run] == '\n')) {
+        line_breaks += layout[run] == '\r';
+        ++run;
+      }
+      k = line_breaks == 1 ? run : k + 1;
+    } else if (want == have || (want == '.' && have == '*') || (want == '-' && have == '^')) {
       ++k;
     } else if (want == ')' && layout.compare(k, 3, ". )") == 0) {
       k += 3;
@@ -270,6 +280,43 @@ void EndSentencesAtBracketedStops(std::string& text) {
   }
 }
 
+// A small letter of the page (a-z, à-þ, š ž œ ÿ).
+bool SmallLetter(unsigned char c) { return cp1252::Lower(c) == c && cp1252::Upper(c) != c; }
+
+// A line break inside a sentence, as in hard-wrapped text ("Talo on\r\niso
+// ja\r\nkissa on pieni."), ends no sentence: a single break after a word
+// or a comma, before a small letter, becomes one blank with the blanks
+// around it. The layout copy keeps the break, and the placement puts it back
+// at a word boundary of the translation.
+void JoinWrappedLines(Text& text) {
+  if (text.bad() || text.str().find("\r\n") == std::string::npos) return;
+  const std::string& s = text.str();
+  std::string out;
+  out.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if (s.compare(i, 2, "\r\n") != 0) {
+      out += s[i];
+      continue;
+    }
+    std::size_t before = out.size();
+    while (before > 0 && out[before - 1] == ' ') --before;
+    std::size_t after = i + 2;
+    while (after < s.size() && s[after] == ' ') ++after;
+    const bool joins = before > 0 &&
+                       (out[before - 1] == ',' || cp1252::IsWordByte(static_cast<unsigned char>(out[before - 1]))) &&
+                       after < s.size() && SmallLetter(static_cast<unsigned char>(s[after]));
+    if (!joins) {
+      out += "\r\n";
+      ++i;
+      continue;
+    }
+    out.resize(before);
+    out += ' ';
+    i = after - 1;
+  }
+  text = Text(std::move(out));
+}
+
 }  // namespace
 
 void SplitSourceIntoSentences() {
@@ -345,7 +392,10 @@ void SplitSourceIntoSentences() {
 
   if (EnglishSource() && Contains(text, " all set ")) text = Replace(text, " all set ", " ready ");
 
-  if (Left(text, 2) == "- ") text = Mid(text, 3);
+  // A list's first bullet opens no sentence's words; the layout copy keeps
+  // it in front of them, as it keeps the bullets of the lines after.
+  const bool first_bullet = (Left(text, 2) == "- ").is_true();
+  if (first_bullet) text = Mid(text, 3);
 
   text = Replace(text, "\".", " \".");
 
@@ -368,6 +418,7 @@ void SplitSourceIntoSentences() {
 
   // The layout copy shows the protected stops as typed.
   SentenceBuffer(4) = protected_stops ? Replace(text, "*", ".") : text;
+  if (first_bullet) SentenceBuffer(4) = "- " + SentenceBuffer(4).get();
   if (Contains(text, ".) ") || Contains(text, ".] ") || Contains(text, ".\" \"")) {
     std::string stops = text.str();
     EndSentencesAtBracketedStops(stops);
@@ -384,6 +435,7 @@ void SplitSourceIntoSentences() {
     p = InStr(p + 1, text, ".");
   }
 
+  JoinWrappedLines(text);
   text = text + SentenceMark;
   for (const Replacement& r : kSentenceMarks) text = Replace(text, r.find, r.repl);
   SentenceBuffer(1) = text;

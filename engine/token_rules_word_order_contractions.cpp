@@ -11,6 +11,7 @@
 #include "engine/driver.h"
 #include "engine/stop_abbreviations.h"
 #include "engine/sentence_rule_tables.h"
+#include "rules_fi_en/fixed/expressions.h"
 
 #define PARLENTO_RULE_GROUP "sentence.tokens4"
 
@@ -110,6 +111,42 @@ bool EnglishSource() { return Mid(ModeString, 8, 1) == "E" ? true : false; }
 // The word is an English "'s" standing apart from its noun ("the cat 's"),
 // which rule 53 glues to the word before it.
 Tri DetachedGenitive() { return Tri(EnglishSource() && CntAbove(2)) && Cur() == "'s"; }
+
+// How many words the longest fixed expression has that ends with the
+// current word, its words separated by single blanks (0 for none).
+int FixedExpressionWords() {
+  const Text& cur = CurLower();
+  if (cur.bad() || cur.str().empty()) return 0;
+  std::string phrase = cur.str();
+  int found = 0;
+  for (int words = 2; words <= fixed::kMaxExpressionWords; ++words) {
+    const int back = 2 * (words - 1);
+    if (!CntAbove(back) || Back(back - 1).get().bad() || Back(back - 1).get().str() != " ") break;
+    const Text& word = Back(back).get();
+    if (word.bad() || word.str().empty()) break;
+    phrase = LCase(word).str() + " " + phrase;
+    // The whole sentence: the first word is the sentence's and no word follows.
+    const bool whole = (SourceTokenCount - back == 1).is_true() && WordPos.Int() + 1 == static_cast<long long>(SentenceWords.size());
+    if (fixed::FindFixedExpression(phrase, whole) != nullptr) found = words;
+  }
+  return found;
+}
+
+// The expression of `words` words becomes the first word's token; the
+// recorded slots of the words it takes in are cleared.
+void JoinFixedExpression(int words) {
+  const int back = 2 * (words - 1);
+  Text joined;
+  joined = Back(back);
+  for (int k = back - 2; k >= 0; k -= 2) joined = joined + " " + Back(k);
+  const Num first = SourceTokenCount - back;
+#define PARLENTO_CLEAR_TAKEN(name) \
+  if ((name >= first).is_true()) name = 0;
+  PARLENTO_RECORDED_SLOTS(PARLENTO_CLEAR_TAKEN)
+#undef PARLENTO_CLEAR_TAKEN
+  if ((IdiomVerbIndex >= first).is_true()) IdiomVerbIndex = 0;
+  MergeBack(back, joined);
+}
 
 }  // namespace
 
@@ -426,6 +463,15 @@ PassFlow ApplyTokenRulesRun4() {
         Cur() = Mid(Cur(), 2);
       }
     }
+  }
+
+  // 59a: a fixed expression ("Olemme samaa mieltä", "Ei kestä") becomes one
+  //      token, which the per-word step translates whole.
+  {
+    int words = 0;
+    const bool may_end = CurMisses() || fixed::MayEndFixedExpression(CurLower().str());
+    if (may_end && !EnglishSource()) words = FixedExpressionWords();
+    if (GATED(may_end, "59a", Tri(words > 1))) JoinFixedExpression(words);
   }
 
   return PassFlow::kGoOn;

@@ -44,8 +44,12 @@ std::string LoadTranslationData(const std::string& folder) {
 
 TranslationOutput TranslateDocument(const std::string& text, Direction direction) {
   TranslationOutput out;
-  // The translate command: a text of blanks only translates to nothing.
-  if (text.find_first_not_of(' ') == std::string::npos) return out;
+  // A text of blanks only is given back as typed: there is nothing in it
+  // to translate, and its blanks are the user's.
+  if (text.find_first_not_of(' ') == std::string::npos) {
+    out.text = text;
+    return out;
+  }
   HeadlessWindow window;
   SetWindow(&window);
   // The run makes its own clean-up of the text (CleanUpCommandText).

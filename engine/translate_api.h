@@ -39,6 +39,7 @@ struct WordAnalysis {
   std::string headword;    // the dictionary form it was found as; "" when none
   int word_class = 0;      // the class the word ended with
   std::string codes;       // the class codes the word added, then its flags
+  std::string flags;       // the analysis's flags, each after a blank
 };
 const WordAnalysis& LastWordAnalysis();
 

@@ -13,7 +13,8 @@
 // outside Windows-1252, addresses, e-mail addresses and file names, tabs and
 // the engine's own mark characters). Each run of such characters in the
 // input appears in the output, and no more often than in the input: nothing
-// of it lost, nothing of it written twice. (A word the input repeats may
+// of it lost, nothing of it written twice. So do the digits of every
+// number, and every line end. (A word the input repeats may
 // come out once: the rules take a doubled word for a slip.) A broken
 // invariant aborts the run, or, with PARLENTO_FUZZ_INVARIANT=report, is
 // written to standard error and counted, and the run goes on.
@@ -108,6 +109,33 @@ std::size_t Count(const std::string& text, const std::string& piece) {
   return n;
 }
 
+// The runs of digits of `text` (a number's digits between its marks),
+// each with the number of times it occurs.
+std::map<std::string, std::size_t> DigitRuns(const std::string& text) {
+  std::map<std::string, std::size_t> runs;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text[i] < '0' || text[i] > '9') {
+      ++i;
+      continue;
+    }
+    const std::size_t start = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    ++runs[text.substr(start, i - start)];
+  }
+  return runs;
+}
+
+// A broken invariant: reported, and the run ends unless only counting.
+bool Broken(const std::string& input, const std::string& translated, Direction direction, const std::string& what) {
+  std::fprintf(stderr, "fuzz_translate (%s): %s\n", direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi",
+               what.c_str());
+  std::fprintf(stderr, "input:  %s\noutput: %s\n", Escaped(cp1252::ToUtf8(input)).c_str(),
+               Escaped(cp1252::ToUtf8(translated)).c_str());
+  if (!g_report_only) std::abort();
+  ++g_broken;
+  return true;
+}
+
 void Check(const std::string& input, Direction direction) {
   const std::string translated = TranslateDocument(input, direction).text;
   const std::string output = Folded(translated);
@@ -126,6 +154,26 @@ void Check(const std::string& input, Direction direction) {
       ++g_broken;
       return;
     }
+  }
+  // Every number's digits come out, and none more often than typed (the
+  // rules may write a number of their own, of other digits).
+  const std::map<std::string, std::size_t> out_digits = DigitRuns(translated);
+  for (const auto& [run, want] : DigitRuns(shown)) {
+    const auto it = out_digits.find(run);
+    const std::size_t have = it == out_digits.end() ? 0 : it->second;
+    if (have == 0 || have > want) {
+      Broken(input, translated, direction,
+             "the digits \"" + run + "\" occur " + std::to_string(want) + " times in the input and " +
+                 std::to_string(have) + " in the output");
+      return;
+    }
+  }
+  // Every line end comes out, none is added.
+  const std::size_t lines_in = Count(input, "\r\n");
+  const std::size_t lines_out = Count(translated, "\r\n");
+  if (lines_in != lines_out) {
+    Broken(input, translated, direction,
+           std::to_string(lines_in) + " line ends in the input and " + std::to_string(lines_out) + " in the output");
   }
 }
 

@@ -310,6 +310,11 @@ bool ReadTargetLine(std::string_view hex_offset, std::string& line) {
 void LookUpWordSense(Text& marker, Text& entry) {
   // The target word up to its first ";" («house;home» gives "house").
   FetchTargetWord(entry);
+  // Without its target-word file (missing, or not a file that can be read)
+  // no word has a target: a word found comes through as typed, as an
+  // unrecognised one does, rather than not at all ("Talo on iso." gave
+  // "Are .").
+  if (WordFileLine.str().empty() && !files::IsOpen(kTargetWordFile)) WordFileLine = S(SourceIndex).get();
   const std::size_t semi = WordFileLine.str().find(';');
   if (semi != std::string::npos) WordFileLine = Text(std::string_view(WordFileLine.str()).substr(0, semi));
   Window().Yield();

@@ -4,6 +4,7 @@
 // also loads the morphology tables.
 //
 // The literals below are UTF-8 in the source and Windows-1252 in the lists.
+#include "finnish/verb_forms.h"
 #include "lexicon/builtin_lists.h"
 #include "lexicon/lexicon.h"
 
@@ -74,7 +75,11 @@ Text Cp(const char* utf8) { return Text(lexicon::Cp(utf8)); }
 }  // namespace
 
 void SetUpWordLists() {
-  if (TablesLoaded == 0) LoadMorphologyTables();
+  if (TablesLoaded == 0) {
+    LoadMorphologyTables();
+    // The forms of the common verbs, from the paradigm tables just read.
+    verb_forms::Build();
+  }
   ModifierWords = Cp(kFinnishModifiers);
   CaseEndingList = Cp(kEnglishSourceCaseEndings);
   PrepositionList = Cp(kEnglishSourcePrepositions);

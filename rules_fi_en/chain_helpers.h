@@ -18,6 +18,7 @@
 #include "core/text_sentence.h"
 #include "english/article_words.h"
 #include "english/finishing.h"
+#include "rules_fi_en/aspect.h"
 #include "rules_fi_en/relative_slots.h"
 
 namespace parlento::fi_en {

@@ -14,6 +14,6 @@ fi
 for pair in "fi-en:--fi-en" "en-fi:--en-fi"; do
   name=${pair%%:*}
   dir=${pair#*:}
-  "$cli" "$dir" --data "$data" < "$here/tests/regression/$name.txt" > "$here/tests/regression/$name.expected"
+  "$cli" "$dir" --no-user-pairs --data "$data" < "$here/tests/regression/$name.txt" > "$here/tests/regression/$name.expected"
   echo "accepted $name: $(wc -l < "$here/tests/regression/$name.expected") lines"
 done

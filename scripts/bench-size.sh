@@ -16,7 +16,7 @@ for pair in "fi-en:--fi-en" "en-fi:--en-fi"; do
     while [ "$(stat -c %s "$work/in.txt")" -lt "$size" ]; do cat "$src" >> "$work/in.txt"; done
     head -c "$size" "$work/in.txt" | sed '$d' > "$work/cut.txt"
     start=$(date +%s.%N)
-    "$build/bin/parlento-cli" "$dir" < "$work/cut.txt" > "$work/out.txt"
+    "$build/bin/parlento-cli" "$dir" --no-user-pairs < "$work/cut.txt" > "$work/out.txt"
     end=$(date +%s.%N)
     printf '%s %8d bytes: %6.2f s, %d lines in, %d lines out\n' "$name" "$(stat -c %s "$work/cut.txt")" \
       "$(echo "$end - $start" | bc)" "$(wc -l < "$work/cut.txt")" "$(wc -l < "$work/out.txt")"

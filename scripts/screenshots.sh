@@ -21,7 +21,7 @@ if [ ! -f "$data/Kalvio.mph" ]; then
   # Slot number, English text, Finnish text.
   slots=(
     "1|File|Tiedosto" "2|Edit|Muokkaa" "12|Exit|Lopeta" "17|Cut|Leikkaa" "18|Copy|Kopioi"
-    "19|Paste|Liitä" "20|-|-" "21|Select all|Valitse kaikki" "24|Source|Lähdekieli"
+    "19|Paste|Liitä" "20|-|-" "21|Select all|Valitse kaikki" "24|Direction|Käännössuunta"
     "70|Exit the program?|Lopetetaanko ohjelma?"
     "71|Empty one of the two boxes before translating.|Tyhjennä toinen ruutu ennen kääntämistä."
     "77|Noun|Substantiivi" "78|Verb|Verbi" "79|Adjective|Adjektiivi" "80|Other|Muu"

@@ -38,9 +38,18 @@ Text SuffixFor(const Num& slot) {
   return suffix;
 }
 
-// The genitive and the suffix base of the word in T(TI) as it stands.
+// The genitive and the suffix base of the word in T(TI) as it stands. The
+// nominative plural drops its -t before the suffix and keeps the singular
+// stem ("kädet" + "si": "kätesi", "lapset" + "ni": "lapseni"); the plural
+// stem is the other cases' ("käsissäni").
 Text Genitive() { return Form(PluralFlag + 1); }
-Text SuffixBase() { return Form(PluralFlag + 5); }
+Text SuffixBase() { return Form(5); }
+// Before a postposition the plural takes the genitive plural's stem
+// ("lasten" + "ni": "lasteni kanssa").
+Text GenitiveSuffixBase() {
+  if ((PluralFlag == 1).is_true()) return Left(Form(2), Len(Form(2)) - 1);
+  return Form(5);
+}
 
 // The phrase so far, in T(TI-2), opens with a number ("12", "12 ison"): the
 // noun after it is singular ("12 ison koiran kanssa").
@@ -77,7 +86,7 @@ void AttachPossessiveSuffix(Num& done) {
   // 1: "with my car": "minun autoni kanssa" in the postposition's slot.
   if (RULE("1", Right(ClassHistory, 4) == "6198" && WordClass < 3)) {
     suffix = SuffixFor(TI - 2);
-    if (suffix != "") T(TI) = SuffixBase() + suffix;
+    if (suffix != "") T(TI) = GenitiveSuffixBase() + suffix;
     T(TI - 4) = T(TI - 2) + " " + T(TI) + " " + T(TI - 4);
     TI = TI - 4;
     ClassHistory = Left(ClassHistory, Len(ClassHistory) - 4) + "88";

@@ -38,6 +38,9 @@ struct Longest {
   Num handled;
 };
 
+// Words that open a noun phrase after "to": "going to the station".
+const char* const kNounPhraseOpeners = " the a an my your his her our their this that these those school church bed ";
+
 // 5: one step of the group loop: the group one word longer, normalised and
 // looked up. False when no headword can continue the group.
 bool GroupStep(Text& group, Num& j, Longest& best) {
@@ -91,6 +94,14 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
   }
   // 5.13: no headword of the bucket continues the group.
   if (!Found() && !Contains(BucketHolder(1), CurrentWord + " ").is_true()) return false;
+  // 5.14a: "going to" before a noun phrase or a name is going somewhere,
+  //        not the future: "They are going to the station." gives "He
+  //        menevät asemalle.", not "He ovat aikoa asema."
+  if (Found() && RULE("5.14a", CurrentWord == "going to" && (InList(LCase(S(j + 2)), kNounPhraseOpeners) ||
+                                                             BeginsWithCapital(S(j + 2))))) {
+    TakeBack();
+    return false;
+  }
   // 5.14-5.15: a hit is remembered; the next one lands in the same slot.
   if (Found()) {
     STEP("5.15");

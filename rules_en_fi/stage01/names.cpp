@@ -121,6 +121,14 @@ bool RunNameRules() {
   }
   // 4: "talo Helsinki": a capitalised noun joins the noun before.
   if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && CodesEnd("01"), "4", Tail("01") && ClauseClassSum == 0 && WordClass < 3)) {
+    // 4b: beside a name copied as typed ("John Smith"), a capitalised word
+    //     is the rest of the name, as typed: not the noun it also is
+    //     ("John Seppä").
+    if (RULE("4b", BeginsWithCapital(CasedSourceWord) && Tr(-2) == Sr(-2) && BeginsWithCapital(Tr(-2)))) {
+      Tr(0) = CasedSourceWord;
+      MergeBlank();
+      return kLeave;
+    }
     if (RULE("4a", BeginsWithCapital(CasedSourceWord))) {
       CapitaliseR(0);
       MergeBlank();

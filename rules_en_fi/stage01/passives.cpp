@@ -135,6 +135,8 @@ bool RunPassiveRules() {
   //     in the nominative (10i): "Osta uusi auto".
   if (Tail("03") && TI == 3 && WordClass == 5) {
     if (RULE("10i", Tr(-1) == " " && InList(LCase(Sr(-2)), " a an the "))) return AppendAndLeave("05");
+    // 10j: so does its demonstrative: "Read this book." gives "Lue tämä kirja."
+    if (RULE("10j", SourceIndex == 3 && Tr(-1) == " " && InList(LCase(Sr(0)), " this "))) return AppendAndLeave("05");
   }
   if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10", Tail("03") && WordClass == 5 && !EndsWith(Tr(0), "n"))) return GenitiveAfterVerb();
   if (GATED(ClassBelow(3) && CodesEnd("03"), "11", Tail("03") && WordClass < 3)) return GenitiveAfterVerb();

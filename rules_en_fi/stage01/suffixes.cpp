@@ -25,14 +25,24 @@ namespace {
 // grade keeps the strong grade of the word itself, as the open syllable
 // of the suffix asks: "lompakkoni", "\xE4itini", "poikansa", not
 // "lompakoni", "\xE4idini", "pojansa".
-Text PossessiveStem(const Text& noun, const Text& stem) {
+Text PossessiveStem(const Text& noun, const Text& stem, const Text& illative) {
   // A stem the paradigm could not build stays failed, so that the
   // statement writing it is skipped as before.
   if (stem.bad() || noun.bad()) return stem;
-  if (PluralFlag == 0 && !Contains(noun, " ").is_true() && Len(stem) > 0 && Len(stem) <= Len(noun) &&
+  if (!Contains(noun, " ").is_true() && Len(stem) > 0 && Len(stem) <= Len(noun) &&
       CharIn(Right(noun, 1), "aeiouy\xE4\xF6") && Right(stem, 1) == Right(noun, 1))
     return noun;
-  return stem;
+  // The strong grade read off the illative, whose vowel is doubled before
+  // its -n: "k\xE4teen" gives "k\xE4te" ("k\xE4tesi", not "k\xE4desi"),
+  // "avaimeen" "avaime". A stem that ends in a long vowel has its strong
+  // grade already and an illative in -seen ("huoneeseen"): it stays.
+  if (illative.bad() || Len(illative) < 4 || Right(illative, 1) != "n") return stem;
+  const Num n = Len(illative);
+  const Num s = Len(stem);
+  if (Mid(illative, n - 1, 1) != Mid(illative, n - 2, 1)) return stem;
+  if (!CharIn(Mid(illative, n - 1, 1), "aeiouy\xE4\xF6").is_true()) return stem;
+  if (s >= 2 && Right(stem, 1) == Mid(stem, s - 1, 1)) return stem;
+  return Left(illative, n - 2);
 }
 
 }  // namespace
@@ -192,7 +202,9 @@ bool PossessiveSuffix() {
   noun = Tr(0);
   Paradigm(1, TI);
   if (RULE("13a", suffix == "nsa" && EndsWith(FormTable(4), "\xE4"))) suffix = "ns\xE4";
-  Tr(0) = PossessiveStem(noun, Stem(TI) + FormTable(PluralFlag + 5)) + suffix;
+  // The nominative plural drops its -t before the suffix and is written as
+  // the singular: "your hands" gives "kätesi", "my shoes" "kenkäni".
+  Tr(0) = PossessiveStem(noun, Stem(TI) + FormTable(5), Stem(TI) + FormTable(8)) + suffix;
   // 13d: "Answer my question." -- "Vastaa kysymykseeni.": after a verb
   //      that takes the illative, the illative with the suffix of the first
   //      or second person, its last "n" giving way ("kysymykseen").

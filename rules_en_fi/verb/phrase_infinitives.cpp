@@ -11,9 +11,63 @@ namespace parlento {
 
 using namespace phrases;
 
+namespace {
+
+// The words (every English form) after which "to" + a verb is the first
+// infinitive, the dictionary form ("haluaa ostaa", "yritti avata", "on
+// helppo oppia"); after any other word it is the third in -maan ("oppi
+// uimaan", "meni ostamaan", "tuli auttamaan").
+const char* const kFirstInfinitiveGovernors =
+    " want wants wanted wanting try tries tried trying plan plans planned planning intend intends intended"
+    " decide decides decided deciding promise promises promised promising forget forgets forgot forgotten"
+    " remember remembers remembered begin begins began begun beginning dare dares dared"
+    " easy hard difficult possible impossible important necessary nice good time ";
+
+// Verbs whose base form is written as a past form of theirs.
+const char* const kBaseFormsLikePasts =
+    " read put come cut hit let set shut run quit cost hurt spread become beat bet burst cast ";
+
+// "have to" + a verb after a possession phrase: the necessive, the subject
+// in the genitive ("I have to go." gives "Minun täytyy mennä.").
+struct NecessityRow {
+  const char* possession;
+  const char* necessity;
+};
+constexpr NecessityRow kHaveTo[] = {
+    {"minulla on", "minun t\xE4ytyy"},     {"sinulla on", "sinun t\xE4ytyy"},
+    {"h\xE4nell\xE4 on", "h\xE4nen t\xE4ytyy"}, {"meill\xE4 on", "meid\xE4n t\xE4ytyy"},
+    {"teill\xE4 on", "teid\xE4n t\xE4ytyy"},   {"heill\xE4 on", "heid\xE4n t\xE4ytyy"},
+    {"minulla oli", "minun t\xE4ytyi"},    {"sinulla oli", "sinun t\xE4ytyi"},
+    {"h\xE4nell\xE4 oli", "h\xE4nen t\xE4ytyi"}, {"meill\xE4 oli", "meid\xE4n t\xE4ytyi"},
+    {"teill\xE4 oli", "teid\xE4n t\xE4ytyi"},  {"heill\xE4 oli", "heid\xE4n t\xE4ytyi"},
+};
+
+// The source slot of the word before the "to" of this verb, which a verb
+// found as a phrase ("go home") may stand a few words before.
+Num SourceBeforeTo() {
+  for (int back = 2; back <= 6; back += 2) {
+    if ((SourceIndex - back > 2).is_true() && (LCase(S(SourceIndex - back)) == "to").is_true())
+      return SourceIndex - back - 2;
+  }
+  return SourceIndex - 4;
+}
+
+}  // namespace
+
 bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   Text verb;
   verb = T(TI);
+  // 0a: "Let's eat." gives "Syödään.": the verb after "let's" in the
+  //     present passive; the slot of "let's" emptied.
+  if (WordClass == 3 && SI > 2) {
+    if (RULE("0a", LCase(S(SI - 2)) == "let's")) {
+      VerbForms();
+      T(TI) = PresentPassive(Form(6), !(Right(verb, 1) == "a").is_true());
+      T(TI - 2) = "";
+      Absorb(2);
+      return v.Done("03");
+    }
+  }
   // 1: "by reading" after an absorbed word: "lukemassa".
   if (RULE("1", CodesEndWith("88") && IngFormFlag == 1)) {
     VerbForms();
@@ -53,6 +107,24 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   // 5: "to read" coded as a preposition: "lukemaan"; "to" emptied. The
   //    harmony follows the passive participle (u: "maan", y: "mään").
   if (CodesEndWith("90") && WordClass == 3 && Tense == 0 && PluralFlag == 0) {
+    // 5a: "She wants to buy a car." gives "Hän haluaa ostaa auton.": after
+    //     a word of the table the dictionary form; "to" emptied.
+    if (SI > 4 && T(TI - 2) == "to") {
+      // 5b: "We have to wait." gives "Meidän täytyy odottaa.": the
+      //     possession phrase before "to" becomes the necessive.
+      for (const NecessityRow& row : kHaveTo) {
+        if (!(LCase(T(TI - 4)) == row.possession).is_true() || !RULE("5b", true)) continue;
+        T(TI - 4) = row.necessity;
+        T(TI - 2) = "";
+        Absorb(2);
+        return v.Done("03");
+      }
+      if (RULE("5a", InList(LCase(S(SourceBeforeTo())), kFirstInfinitiveGovernors))) {
+        T(TI - 2) = "";
+        Absorb(2);
+        return v.Done("03");
+      }
+    }
     if (RULE("5", T(TI - 2) == "to")) {
       VerbForms();
       if (Right(FormTable(3), 1) == "u") {
@@ -109,6 +181,12 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
   if (RULE("10", CodesEndWith("88") && WordClass == 3 && Tense > 0)) {
     VerbForms();
     return v.Finish(3, "05");
+  }
+  // 11a: "Read this book." gives "Lue tämä kirja.": a verb whose base
+  //      form is also its past, first in the sentence, is the imperative
+  //      (the negation portion builds it), not the participle of rule 11.
+  if (TI == 1 && WordClass == 3 && Tense > 0) {
+    if (RULE("11a", InList(LCase(CasedSourceWord), kBaseFormsLikePasts))) Tense = 0;
   }
   // 11: "Broken windows": a past verb first in the sentence.
   if (RULE("11", TI == 1 && WordClass == 3 && Tense > 0)) {

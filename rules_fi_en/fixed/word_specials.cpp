@@ -3,6 +3,7 @@
 // object ("täyttää tänään"), party and drug abbreviations, numbers with a
 // colon ending, decades in "-luvun", the prefix "ex-", residents of an
 // abbreviated place, and "on" joined with a participle as one phrase.
+#include "lexicon/lexicon.h"
 #include "rules_fi_en/fixed/fixed.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.word-specials"
@@ -139,10 +140,14 @@ bool Specials(Num& done) {
       return true;
     }
   }
-  // 12: "saa" -- the word less its last letter.
+  // 12: "saa" -- the word less its last letter. Not for a word the
+  //     dictionary holds itself: "sää" is the weather, not the spoken "sä"
+  //     ("you"), "pää" the head.
   if (RULE("12", Len(CurrentWord) < 5 && InList(Right(CurrentWord, 2), " aa ää "_cp))) {
-    fixed::LookUp(1, "");
-    if (WordHandled > 0) done = 1;
+    if (CurrentWord.bad() || !lexicon::FormPresent(CurrentWord.str())) {
+      fixed::LookUp(1, "");
+      if (WordHandled > 0) done = 1;
+    }
   }
   return true;
 }

@@ -4,12 +4,25 @@
 // prepositional nouns.
 #include "core/word_marks.h"
 #include "english/article_words.h"
+#include "finnish/verb_forms.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.A"
 
 namespace parlento::stage01 {
 namespace {
+
+// The English words before end in a modal: "can", "he can", "you must",
+// "could not".
+Tri EndsInEnglishModal(const Text& words) {
+  static constexpr const char* kModals[] = {"must", "can", "may", "might", "could", "should", "would", "will", "shall"};
+  Tri any = false;
+  Text bare;
+  bare = words;
+  if (EndsWith(bare, " not").is_true()) bare = Left(bare, Len(bare) - 4);
+  for (const char* m : kModals) any = any || bare == m || EndsWith(bare, std::string(" ") + m);
+  return any;
+}
 
 // A1: an article before the noun after a verb, an auxiliary or an absorbed
 // word ("ostaa talo" gives "buy a house").
@@ -294,6 +307,14 @@ bool RunBlockA() {
   }
   // 42: "hän ... juoksee": "runs".
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "42", PendingWord == "" && TI > 4 && WordClass == 3 && Tense == 0)) {
+    // 42b: "Hän haluaa lukea." -- "He wants to read.": a verb in its base
+    //      form after a verb is its infinitive, with "to" where the verb
+    //      before is no English modal ("Hän voi tulla.": "He can come.").
+    if (RULE("42b", CodesEndWith("03") && CasedSourceWord == LookedUpForm && !EndsInEnglishModal(Tr(-2)) &&
+                      Tri(PreviousLookedUpForm.bad() || !verb_forms::TakesBareInfinitive(PreviousLookedUpForm.str())))) {
+      Tr(0) = "to " + Tr(0);
+      return AppendAndLeave("03");
+    }
     if (RULE("42a", InList(LCase(Tr(-4)), " he she it "))) {
       PluralFlag = 1;
       MakeSForm();
@@ -447,6 +468,9 @@ bool RunBlockA() {
     if (RULE("68c", InStr("aaää"_cp, Right(Sr(0), 2)) > 0)) PluralFlag = 1;
     if (RULE("68d", InList(Right(TypedSourceWord, 3), " vat vät "_cp))) PluralFlag = 1;
     if (GATED(NumAbove(PluralSubject, 0), "68e", PluralSubject > 0)) {
+      // 68g: "Ihmiset asuvat täällä." -- "People live here.": the
+      //      progressive only where English uses it (aspect.h).
+      if (RULE("68g", Tri(SimplePresentWanted()))) return AppendAndLeave("03");
       IngFormFlag = 1;
       MakeIngForm();
       Tr(0) = "are " + Tr(0);

@@ -9,6 +9,7 @@
 // The rules address slots relative to the current word through the helpers
 // of rules_fi_en/relative_slots.h (Tr(-2), Sr(2), codeR(-2) ...).
 #include "core/list_gate.h"
+#include "rules_fi_en/aspect.h"
 #include "rules_fi_en/checked_blocks.h"
 #include "core/rules.h"
 #include "rules_fi_en/list_parts.h"

@@ -171,6 +171,12 @@ bool RunSubjectsAndVerbs() {
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(PluralFlag, 1) && NumIs(Tense, 0) && PendingIs(""), "23", PendingWord == "" &&
                                          EndsInOneOf(CasedSourceWord, " aa ee ii oo uu yy ää öö "_cp, 2) && TI > 2 &&
                                          WordClass == 3 && PluralFlag == 1 && Tense == 0)) {
+    // 23a: "Hän asuu Oulussa." -- "He lives in Oulu.": the progressive only
+    //      where English uses it (aspect.h), else the simple present.
+    if (RULE("23a", Tri(SimplePresentWanted()))) {
+      MakeSimplePresent();
+      return Finish("03");
+    }
     if (PluralSubject > 0) {
       auxiliary = "are ";
     } else {

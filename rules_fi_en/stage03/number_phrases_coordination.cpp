@@ -3,6 +3,7 @@
 // tagged, nouns joined around "and" and "or", pending prepositions put in
 // front of their noun, verb forms after "have" and modals, homographs,
 // and the codes of a sentence's first words.
+#include "rules_fi_en/fixed/countries.h"
 #include "rules_fi_en/stage03/stage03.h"
 
 #include "engine/procedures.h"
@@ -297,14 +298,18 @@ bool RulesThirtyThreeOn() {
     // 34: "meni kauppaan": "to the shop" after the verb.
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("03"), "34", CodesEndWith("03") && WordClass < 3 && PendingWord != "")) {
       ApplySourceCapitalisation();
-      // 34a: a name, a pronoun or a mass noun takes no "the": "asun
-      // Helsingissä" gives "live in Helsinki", "annoin sen hänelle" "to him";
-      // nor does a word after "about" or "of", which the verb asks for
-      // ("puhui asioista", "talked about things").
-      if (!RULE("34a", !TakesPlaceArticle(Tr(0)) || InList(PendingWord, " about of ").is_true())) {
-        Tr(0) = PendingWord + " the " + Tr(0);
-      } else {
+      // 34a: a name or a language takes no article: "meni Ranskaan" -- "went
+      //      to France", "sano se englanniksi" -- "say it in English". An
+      //      abbreviation in capitals keeps it ("puhui BBC:lle" -- "to the BBC").
+      // 34b: nor does a pronoun or a mass noun ("annoin sen hänelle" -- "to
+      //      him"), or a word after "about" or "of", which the verb asks for
+      //      ("puhui asioista" -- "talked about things").
+      if (RULE("34a", (BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get())))) {
         Tr(0) = PendingWord + " " + Tr(0);
+      } else if (RULE("34b", !TakesPlaceArticle(Tr(0)) || InList(PendingWord, " about of ").is_true())) {
+        Tr(0) = PendingWord + " " + Tr(0);
+      } else {
+        Tr(0) = PendingWord + " the " + Tr(0);
       }
       return FinishTagged("01", "pr");
     }

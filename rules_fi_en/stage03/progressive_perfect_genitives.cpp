@@ -90,6 +90,12 @@ bool ProgressivePerfectGenitives() {
   if (Is(WordClass, 3)) {
     // 2: "tulee": "is coming", "are coming" after a plural subject.
     if (GATED(slots.Misses(0) || ClassIs(3), "2", !Contains(Tr(0), " ") && EndsInDoubleVowel() && WordClass == 3)) {
+      // 2a: "Hän tietää." -- "He knows.": the progressive only where
+      //     English uses it (aspect.h), else the simple present.
+      if (RULE("2a", Tri(SimplePresentWanted()))) {
+        MakeSimplePresent();
+        return AppendAndLeave("03");
+      }
       Text auxiliary;
       if (PluralSubject > 0) {
         auxiliary = "are ";
@@ -111,7 +117,14 @@ bool ProgressivePerfectGenitives() {
         auxiliary = "is ";
       }
       if (RULE("3c", Val(Tr(-2)) == 0 && BeginsWithCapital(Tr(-2)))) auxiliary = "is ";
-      if (RULE("3d", EndsInDoubleVowel())) return FinishProgressive(auxiliary);
+      if (RULE("3d", EndsInDoubleVowel())) {
+        // 3e: the simple present where English does not use the progressive.
+        if (RULE("3e", Tri(SimplePresentWanted()))) {
+          MakeSimplePresent();
+          return AppendAndLeave("03");
+        }
+        return FinishProgressive(auxiliary);
+      }
     }
     // 4: a verb after a comma, as typed: "is ...ing".
     if (Holds(TI > 2) && GATED(slots.SourceMisses(-1) || ClassIs(3), "4", WordUninflected() && Sr(-1) != " " && WordClass == 3)) return FinishProgressive("is ");

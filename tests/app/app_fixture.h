@@ -113,6 +113,8 @@ class AppTest : public ::testing::Test {
     FinnishKeyIndex = "";
     EnglishKeyIndex = "";
     ClearExitPending();
+    // Every yield reaches the event loop: the tests act in the middle of runs.
+    QtWindowPort::SetYieldInterval(0);
     SetPrompter(&prompts_);
     window_ = std::make_unique<MainWindow>();
     window_->SetQuitHandler([this] { ++quits_; });
@@ -129,6 +131,7 @@ class AppTest : public ::testing::Test {
     files::SetUserFolder("");
     files::SetDataFolder(".");
     ClearExitPending();
+    QtWindowPort::SetYieldInterval(QtWindowPort::kYieldIntervalMs);
   }
   QString UserFolder() const { return dir_.filePath(QStringLiteral("user")); }
   std::string UserFile(const char* name) const {

@@ -7,21 +7,28 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QAbstractButton>
+#include <QContextMenuEvent>
+#include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
 #include "app/click_label.h"
 #include "app/dictionary_window.h"
+#include "app/find_window.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/qt_window_port.h"
+#include "app/user_db_window.h"
 #include "core/cp1252.h"
 #include "app_fixture.h"
 #include "core/state.h"
 #include "engine/procedures.h"
 #include "engine/translate_api.h"
+#include "tests/support/cpu_time.h"
 
 namespace parlento::gui::testing {
 namespace {
@@ -128,9 +135,11 @@ TEST_F(StartUpTest, AMissingOrDamagedDataFileIsNamedAndTheProgramGoesOn) {
   window_->EnsureStarted();
   ASSERT_EQ(prompts_.messages.size(), 1);
   const QString message = prompts_.messages[0];
-  EXPECT_TRUE(message.contains(QDir(dir_.path()).filePath(QStringLiteral("finnish.wds")) + QStringLiteral(": is missing")))
+  // In the interface language, Finnish at start-up.
+  EXPECT_TRUE(message.contains(QDir(dir_.path()).filePath(QStringLiteral("finnish.wds")) + QStringLiteral(": puuttuu")))
       << message.toStdString();
-  EXPECT_TRUE(message.contains(QStringLiteral("Finnish.db: is cut short"))) << message.toStdString();
+  EXPECT_TRUE(message.contains(QStringLiteral("Finnish.db: on katkennut kesken"))) << message.toStdString();
+  EXPECT_FALSE(message.contains(QStringLiteral("is "))) << message.toStdString();
   EXPECT_FALSE(message.contains(QStringLiteral("English.db"))) << message.toStdString();
   EXPECT_TRUE(message.startsWith(QStringLiteral("Ohjelman tiedostoja")));
 
@@ -142,12 +151,26 @@ TEST_F(StartUpTest, AMissingOrDamagedDataFileIsNamedAndTheProgramGoesOn) {
   EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat sits."));
 }
 
+// Without a target-word file no word found has a translation: each comes
+// through as typed, and the words after it are still translated.
+TEST_F(StartUpTest, WithoutATargetWordFileTheWordsComeThroughAsTyped) {
+  ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("English.wds"))));
+  window_->show();
+  window_->EnsureStarted();
+  window_->TextBox(0)->setPlainText(QStringLiteral("Talo on iso. Kissa juoksee."));
+  window_->StartTranslation();
+  const QString out = window_->TextBox(1)->toPlainText();
+  for (const char* word : {"Talo", "iso", "Kissa", "juoksee"}) {
+    EXPECT_TRUE(out.contains(QString::fromUtf8(word), Qt::CaseInsensitive)) << word << " in " << out.toStdString();
+  }
+}
+
 TEST_F(StartUpTest, WithoutTheInterfaceTextsMenusAndQuestionsHaveWordsOfTheirOwn) {
   ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("Kalvio.mph"))));
   window_->show();
   window_->EnsureStarted();
   ASSERT_EQ(prompts_.messages.size(), 1);
-  EXPECT_TRUE(prompts_.messages[0].contains(QStringLiteral("Kalvio.mph: is missing")));
+  EXPECT_TRUE(prompts_.messages[0].contains(QStringLiteral("Kalvio.mph: puuttuu")));
   EXPECT_EQ(window_->MenuTitle(1)->title(), QStringLiteral("&Tiedosto"));
   EXPECT_EQ(window_->TextButton(4)->text(), QStringLiteral("KÄÄNNÄ"));
   window_->SwitchInterfaceLanguage(0);
@@ -169,20 +192,23 @@ TEST_F(AppTest, TextButtonsTakeTheirCaptionsAndPlacesFromTheWindowWidth) {
   EXPECT_EQ(window_->LanguageLabel(1)->text(), QStringLiteral("f410"));
   EXPECT_EQ(window_->UnknownWordsList()->toolTip(), QStringLiteral("f195"));
 
-  window_->resize(600, 500);  // 9000 twips wide
+  window_->resize(900, 600);  // 13500 twips wide
   QApplication::processEvents();
-  EXPECT_TRUE(window_->windowTitle().startsWith(QString(86, QChar(' ')) + QStringLiteral("(")));
-  const int step = 9000 / 9 - 30;  // 970 twips
+  // Task bars show the name: no blanks before it.
+  EXPECT_TRUE(window_->windowTitle().startsWith(QStringLiteral("Parlento"))) << window_->windowTitle().toStdString();
+  const int step = 13500 / 9 - 30;  // 1470 twips
   for (int k : {0, 3, 4, 5, 8}) {
     EXPECT_EQ(window_->TextButton(k)->x(), Px(80 + k * step)) << k;
     EXPECT_EQ(window_->TextButton(k)->width(), Px(step - 20)) << k;
     EXPECT_FALSE(window_->TextButton(k)->isHidden()) << k;
   }
   for (int k : {1, 2, 7}) EXPECT_TRUE(window_->TextButton(k)->isHidden()) << k;
-  EXPECT_EQ(window_->TextButton(6)->x(), Px(9000 - 2300));
+  EXPECT_EQ(window_->TextButton(6)->x(), Px(13500 - 2300));
 
-  window_->resize(40, 30);  // too small for some sizes: the rest still placed
+  // The window gets no smaller than its layout holds.
+  window_->resize(40, 30);
   QApplication::processEvents();
+  EXPECT_EQ(window_->size(), QSize(kMinimumWidth, kMinimumHeight));
   EXPECT_EQ(window_->TextBox(0)->x(), Px(240));
 }
 
@@ -196,12 +222,13 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   // The box keeps the text as typed, double blanks and all.
   EXPECT_EQ(source->toPlainText(),
             QStringLiteral("Kissa istuu.\n\n  Koira  nukkuu, xyzzyplugh nukkuu.\nÄiti ja xyzzyplugh ja qwrtzkvbnm!"));
-  // The layout: the same lines, paragraph break and indent as the source.
+  // The layout: the same lines, paragraph break and indent as the source
+  // (its two blanks as typed).
   const QStringList lines = window_->TextBox(1)->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 4) << window_->TextBox(1)->toPlainText().toStdString();
   EXPECT_EQ(lines[0], QStringLiteral("The cat sits."));
   EXPECT_TRUE(lines[1].isEmpty());
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral(" The dog sleeps,"))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  The dog sleeps,"))) << lines[2].toStdString();
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Mother and "))) << lines[3].toStdString();
   EXPECT_TRUE(lines[3].endsWith(QStringLiteral("qwrtzkvbnm!"))) << lines[3].toStdString();
   EXPECT_EQ(Items(window_->UnknownWordsList()), (QStringList{"xyzzyplugh", "qwrtzkvbnm"}));
@@ -315,12 +342,24 @@ TEST_F(AppTest, CommandKeysWinOverTheTextBoxBindings) {
 TEST_F(AppTest, FlagsLabelsAndMenuSwitchTheDirectionBackAndForth) {
   const QPoint english = window_->DirectionFlag(0)->pos();
   const QPoint finnish = window_->DirectionFlag(1)->pos();
+  // Each language's name (0 English, 1 Finnish) stands beside its own flag,
+  // on the flag's line, and the two flags stand in one column.
+  EXPECT_EQ(english.x(), finnish.x());
+  const auto beside_own_flags = [this] {
+    for (int i = 0; i < 2; ++i) {
+      ClickLabel* flag = window_->DirectionFlag(i);
+      ClickLabel* label = window_->LanguageLabel(i);
+      EXPECT_EQ(label->x(), flag->x() + Px(400)) << i;
+      EXPECT_LE(std::abs(label->geometry().center().y() - flag->geometry().center().y()), 1) << i;
+    }
+  };
+  EXPECT_EQ(window_->LanguageLabel(0)->text(), QStringLiteral("f414"));  // the English name
+  EXPECT_EQ(window_->LanguageLabel(1)->text(), QStringLiteral("f410"));  // the Finnish name
+  beside_own_flags();
   window_->DirectionFlag(1)->clicked();
   EXPECT_EQ(window_->DirectionFlag(0)->pos(), finnish);
   EXPECT_EQ(window_->DirectionFlag(1)->pos(), english);
-  // The labels follow their flags.
-  EXPECT_EQ(window_->LanguageLabel(1)->pos(), finnish + QPoint(Px(400), 0));
-  EXPECT_EQ(window_->LanguageLabel(0)->pos(), english + QPoint(Px(400), 0));
+  beside_own_flags();
   EXPECT_TRUE(window_->SourceItem(1)->isChecked());
 
   // The menu item that is already checked switches all the same.
@@ -426,6 +465,9 @@ TEST_F(AppTest, InterfaceLanguageSwitchChangesCaptionsAndHelpOnly) {
   window_->ToggleHelp();
   window_->ToggleHelp();
   EXPECT_EQ(window_->Help()->TextBox()->toPlainText(), QStringLiteral("Suomenkielinen ohje.\n"));
+  // Esc closes the help, as it closes the other windows.
+  QTest::keyClick(window_->Help()->TextBox(), Qt::Key_Escape);
+  EXPECT_FALSE(window_->Help()->isVisible());
 }
 
 TEST_F(AppTest, MouseReleaseSetsTheDirectionOfTheBox) {
@@ -479,6 +521,198 @@ TEST_F(AppTest, EditMenuCopiesAndSelectsInTheFocusedBox) {
   EXPECT_TRUE(window_->TextBox(1)->toPlainText().isEmpty());
   window_->EditItem(3)->trigger();  // paste
   EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("one\ntwo"));
+}
+
+// Ctrl+D looks up the selected text, else the word at the caret; with
+// neither, the dictionary opens on what it holds.
+TEST_F(AppTest, CtrlDLooksUpTheSelectionOrTheWordAtTheCaret) {
+  QPlainTextEdit* box = window_->TextBox(0);
+  box->setPlainText(QStringLiteral("Iso koira nukkuu"));
+  QTextCursor cursor = box->textCursor();
+  cursor.setPosition(6);  // inside "koira"
+  box->setTextCursor(cursor);
+  QTest::keyClick(box, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_TRUE(window_->Dictionary()->isVisible());
+  EXPECT_EQ(window_->Dictionary()->SearchBox()->text(), QStringLiteral("koira"));
+  // Not over the button row (its own button among them), on a screen too
+  // small to hold it beside the main window.
+  ClickLabel* button = window_->TextButton(3);
+  EXPECT_GE(window_->Dictionary()->frameGeometry().top(), button->mapToGlobal(QPoint(0, button->height())).y());
+  cursor.setPosition(10);
+  cursor.setPosition(16, QTextCursor::KeepAnchor);  // "nukkuu" selected
+  box->setTextCursor(cursor);
+  QTest::keyClick(box, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_EQ(window_->Dictionary()->SearchBox()->text(), QStringLiteral("nukkuu"));
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("Iso koira nukkuu"));
+  box->clear();
+  window_->Dictionary()->hide();
+  QTest::keyClick(box, Qt::Key_D, Qt::ControlModifier);
+  EXPECT_TRUE(window_->Dictionary()->isVisible());
+  EXPECT_EQ(window_->Dictionary()->SearchBox()->text(), QStringLiteral("nukkuu"));
+}
+
+// The dictionary opens beside the main window where the screen has room,
+// else over the translation box: never over its own button or the source.
+TEST(DictionaryPlace, BesideTheMainWindowOrOverTheTranslationBox) {
+  const QSize dictionary(800, 400);
+  const struct {
+    QRect main;
+    QRect screen;
+    QPoint at;
+  } cases[] = {
+      {QRect(0, 0, 1000, 700), QRect(0, 0, 1920, 1080), QPoint(1000, 0)},     // room on the right
+      {QRect(900, 50, 1000, 700), QRect(0, 0, 1920, 1080), QPoint(100, 50)},  // on the left
+      {QRect(0, 0, 1250, 780), QRect(0, 0, 1280, 800), QPoint(480, 200)},     // over the translation box
+      {QRect(0, 0, 1000, 700), QRect(0, 0, 1024, 768), QPoint(224, 200)},     // kept on the screen
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DictionaryPlace(c.main, c.screen, dictionary, QPoint(c.main.width() * 48 / 125, 200)), c.at)
+        << c.main.x() << "," << c.main.width() << " on " << c.screen.width();
+  }
+}
+
+// Below the width at which the layout holds the window does not go; there
+// every caption fits its button and the list of unrecognised words stays
+// clear of the foot line.
+TEST_F(StartUpTest, AtItsSmallestTheLayoutHoldsInBothLanguages) {
+  ASSERT_TRUE(QFile::remove(dir_.filePath(QStringLiteral("Kalvio.mph"))));  // the program's own captions
+  window_->show();
+  window_->EnsureStarted();
+  window_->resize(kMinimumWidth, kMinimumHeight);
+  for (int language : {1, 0}) {
+    window_->SwitchInterfaceLanguage(language);
+    QApplication::processEvents();
+    for (int k : {0, 3, 4, 5, 8}) {
+      ClickLabel* b = window_->TextButton(k);
+      EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), b->width()) << b->text().toStdString();
+    }
+    const QLabel* foot = window_->findChild<QLabel*>(QStringLiteral("Label7"));
+    ASSERT_NE(foot, nullptr);
+    const int text_left = foot->x() + (foot->width() - foot->fontMetrics().horizontalAdvance(foot->text())) / 2;
+    EXPECT_LT(window_->UnknownWordsList()->geometry().right(), text_left);
+  }
+}
+
+// The prompt of the first start makes way for text pasted with the mouse;
+// the box's own menu speaks the interface language.
+TEST_F(AppTest, MousePasteReplacesThePromptAndTheBoxMenuSpeaksTheInterfaceLanguage) {
+  QPlainTextEdit* box = window_->TextBox(0);
+  ASSERT_EQ(box->toPlainText(), QStringLiteral("Liitä tai kirjoita tekstinne tähän"));
+  QStringList items;
+  QTimer::singleShot(0, [&items] {
+    if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+      for (QAction* a : menu->actions()) items << a->text().section(QChar('\t'), 0, 0);
+      menu->close();
+    }
+  });
+  QContextMenuEvent menu_event(QContextMenuEvent::Mouse, QPoint(5, 5), box->viewport()->mapToGlobal(QPoint(5, 5)));
+  QApplication::sendEvent(box->viewport(), &menu_event);
+  EXPECT_TRUE(box->toPlainText().isEmpty());
+  EXPECT_TRUE(items.contains(QStringLiteral("L&iitä"))) << items.join(QChar('|')).toStdString();
+  EXPECT_TRUE(items.contains(QStringLiteral("Valitse kaikki"))) << items.join(QChar('|')).toStdString();
+  EXPECT_FALSE(items.contains(QStringLiteral("&Paste"))) << items.join(QChar('|')).toStdString();
+
+  box->setPlainText(PlaceholderText(false));
+  QApplication::clipboard()->setText(QStringLiteral("Kissa istuu."), QClipboard::Selection);
+  QTest::mouseClick(box->viewport(), Qt::MiddleButton, {}, QPoint(5, 5));
+  EXPECT_FALSE(box->toPlainText().contains(PlaceholderText(false))) << box->toPlainText().toStdString();
+}
+
+// Yes and No, the windows' titles and the version line are in the
+// interface language too.
+TEST_F(AppTest, QuestionsTitlesAndVersionSpeakTheInterfaceLanguage) {
+  SetPrompter(nullptr);  // the real message boxes
+  QStringList buttons;
+  const auto answer_no = [&buttons] {
+    QTimer::singleShot(0, [&buttons] {
+      if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+        for (QAbstractButton* b : box->buttons()) buttons << b->text();
+        box->button(QMessageBox::No)->click();
+      }
+    });
+  };
+  answer_no();
+  EXPECT_FALSE(window_->ExitProgram());
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("&Ei"), QStringLiteral("&Kyllä")}));
+  EXPECT_EQ(window_->Dictionary()->windowTitle(), QStringLiteral("Parlento - Sanakirja"));
+  EXPECT_EQ(window_->UserDatabases()->windowTitle(), QStringLiteral("Parlento - Omat sanat"));
+  EXPECT_EQ(window_->Help()->windowTitle(), QStringLiteral("Parlento - Ohje"));
+  const auto version = [this] {
+    for (QLabel* l : window_->findChildren<QLabel*>()) {
+      if (l->text().startsWith(QStringLiteral("Versio"))) return l->text();
+    }
+    return QString();
+  };
+  EXPECT_EQ(version(), QStringLiteral("Versio: tammikuu 2025"));
+
+  window_->SwitchInterfaceLanguage(0);
+  buttons.clear();
+  answer_no();
+  EXPECT_FALSE(window_->ExitProgram());
+  buttons.sort();
+  EXPECT_EQ(buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes")}));
+  EXPECT_EQ(window_->Find()->windowTitle(), QStringLiteral("Parlento - Find and replace"));
+  EXPECT_EQ(window_->UserDatabases()->windowTitle(), QStringLiteral("Parlento - My words"));
+  EXPECT_EQ(version(), QStringLiteral("Version release January 2025"));
+  EXPECT_EQ(quits_, 0);
+}
+
+// A long text costs the window little more than the engine: the view is
+// brought up to date at a steady pace, not at every word.
+TEST_F(AppTest, ALongTextTranslatesInTheWindowNearlyAsFastAsInTheEngine) {
+#if defined(PARLENTO_SANITIZED)
+  constexpr int kSentences = 100;
+#else
+  constexpr int kSentences = 600;
+#endif
+  QString text;
+  for (int i = 0; i < kSentences; ++i) text += QStringLiteral("Kissa istuu ja koira nukkuu talossa. ");
+  const std::string engine_text = FromQt(text);
+  QtWindowPort::SetYieldInterval(QtWindowPort::kYieldIntervalMs);
+  const double in_window = parlento::testing::BestCpuSeconds(2, [&] {
+    window_->TextBox(1)->clear();
+    window_->TextBox(0)->setPlainText(text);
+    window_->StartTranslation();
+  });
+  EXPECT_TRUE(window_->TextBox(1)->toPlainText().startsWith(QStringLiteral("Cat ")));
+  // The runner's way, last: it leaves the engine without the window.
+  const double engine = parlento::testing::BestCpuSeconds(2, [&] {
+    TranslateDocument(engine_text, Direction::kFinnishToEnglish);
+  });
+  EXPECT_LE(in_window, 2 * engine + 0.05) << engine << " s in the engine, " << in_window << " s in the window";
+}
+
+// At the steady pace the caret still moves on through the text while it is
+// translated, and Esc still interrupts the run.
+TEST_F(AppTest, AtTheSteadyPaceTheCaretMovesOnAndEscInterrupts) {
+  QtWindowPort::SetYieldInterval(QtWindowPort::kYieldIntervalMs);
+  QString text;
+  for (int i = 0; i < 3000; ++i) text += QStringLiteral("Kissa istuu ja koira nukkuu talossa.\n");
+  window_->TextBox(0)->setPlainText(text);
+  prompts_.answer = true;
+  std::vector<int> carets;
+  QTimer watch;
+  watch.setInterval(0);
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (RunningFlag.value() != 1) return;
+    // Only a caret that has moved counts: a slow build may spend its first
+    // yields preparing the text, with the caret still at its start.
+    const int at = window_->TextBox(0)->textCursor().position();
+    if (carets.empty() || at != carets.back()) carets.push_back(at);
+    if (carets.size() == 4) QTest::keyClick(window_->TextBox(0), Qt::Key_Escape);
+  });
+  watch.start();
+  window_->StartTranslation();
+  watch.stop();
+  ASSERT_GE(carets.size(), 4u);
+  EXPECT_TRUE(std::is_sorted(carets.begin(), carets.end()));
+  EXPECT_GT(carets.back(), carets.front());
+  EXPECT_EQ(prompts_.questions, QStringList{QStringLiteral("f82")});
+  // Interrupted: the rest of the text follows untranslated.
+  const QString out = window_->TextBox(1)->toPlainText();
+  EXPECT_TRUE(out.startsWith(QStringLiteral("Cat "))) << out.left(80).toStdString();
+  EXPECT_TRUE(out.endsWith(QStringLiteral("Kissa istuu ja koira nukkuu talossa.\n"))) << out.right(80).toStdString();
 }
 
 TEST(TextBridge, ConvertsLineBreaksCodePageAndCaretPositions) {

@@ -6,6 +6,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QApplication>
+#include <QLabel>
 #include <QTest>
 #include <map>
 
@@ -30,13 +32,17 @@ TEST_F(AppTest, SavedPairReachesBothFilesAndTheNextTranslation) {
   window_->StartTranslation();
   ASSERT_EQ(window_->UnknownWordsList()->count(), 2);
   EXPECT_EQ(window_->UnknownWordsList()->itemText(0), QStringLiteral("xyzzyplugh"));
+  // Looking a word up in the dictionary is no translation: the list stays.
+  window_->PickWordUnderCaret(0, 2);
+  ASSERT_FALSE(window_->Dictionary()->ResultBox()->toPlainText().isEmpty());
+  EXPECT_EQ(window_->UnknownWordsList()->count(), 2);
 
   QTest::keyClick(window_->TextBox(0), Qt::Key_O, Qt::ControlModifier);
   UserDbWindow* db = window_->UserDatabases();
   ASSERT_TRUE(db->isVisible());
-  // The window takes the list over from the main window.
+  // The window shows the main window's list; the main window keeps it.
   EXPECT_EQ(db->WordList()->count(), 2);
-  EXPECT_EQ(window_->UnknownWordsList()->count(), 0);
+  EXPECT_EQ(window_->UnknownWordsList()->count(), 2);
   EXPECT_TRUE(db->WordBox(0)->text().isEmpty());
   EXPECT_TRUE(db->Option(0)->isChecked());
   EXPECT_TRUE(db->Option(0)->font().bold());
@@ -51,13 +57,24 @@ TEST_F(AppTest, SavedPairReachesBothFilesAndTheNextTranslation) {
   EXPECT_EQ(UserFile("English.oma"), "\r\nwizard{2}xyzzyplugh\r\n");
   EXPECT_TRUE(db->WordBox(0)->text().isEmpty());
   EXPECT_TRUE(prompts_.messages.isEmpty());
+  // The window tells what was saved, the reversed pair too.
+  EXPECT_EQ(db->SavedLine()->text(), QStringLiteral("Tallennettu: xyzzyplugh \u2192 wizard (Suomi > Englanti), "
+                                                    "wizard \u2192 xyzzyplugh (Englanti > Suomi)"));
+  // The saved word leaves both lists; the other can be added next, after
+  // going back to the main window and opening the window again.
+  EXPECT_EQ(db->WordList()->count(), 1);
+  db->hide();
+  window_->ShowUserDatabases();
+  ASSERT_EQ(db->WordList()->count(), 1);
+  EXPECT_EQ(db->WordList()->itemText(0), QStringLiteral("qwrtzkvbnm"));
+  EXPECT_EQ(window_->UnknownWordsList()->count(), 1);
 
   // The next translation reads the user's pairs.
   window_->TextBox(0)->setPlainText(text);
   window_->TextBox(1)->clear();
   window_->StartTranslation();
   const QString out = window_->TextBox(1)->toPlainText();
-  EXPECT_TRUE(out.contains(QStringLiteral("wizard is sleeping"))) << out.toStdString();
+  EXPECT_TRUE(out.contains(QStringLiteral("wizard sleeps"))) << out.toStdString();
   EXPECT_TRUE(out.contains(QStringLiteral("\nWizard sleeps"))) << out.toStdString();
   EXPECT_FALSE(out.contains(QStringLiteral("xyzzyplugh"))) << out.toStdString();
   EXPECT_EQ(window_->UnknownWordsList()->count(), 1);
@@ -177,6 +194,37 @@ TEST_F(AppTest, UserDatabaseWindowFollowsTheSourceMenuAndTheEngineClearsItsList)
   EXPECT_EQ(Window().UnknownWords(), std::vector<std::string>{"s\xE4\xE4"});
 }
 
+// What the user typed stays while the user goes to the main window and back,
+// until it is saved or the window is left with Esc or closed.
+TEST_F(AppTest, MyWordsKeepsWhatTheUserTypedUntilSavedOrClosed) {
+  window_->ShowUserDatabases();
+  UserDbWindow* db = window_->UserDatabases();
+  db->WordBox(0)->setText(QStringLiteral("hurja"));
+  db->WordBox(1)->setText(QStringLiteral("frumious"));
+  db->Option(2)->click();
+  // Coming back to the window (each activation refreshes it) keeps it.
+  window_->ShowUserDatabases();
+  EXPECT_EQ(db->WordBox(0)->text(), QStringLiteral("hurja"));
+  EXPECT_EQ(db->WordBox(1)->text(), QStringLiteral("frumious"));
+  EXPECT_TRUE(db->Option(2)->isChecked());
+  // Esc leaves the window and forgets it.
+  QTest::keyClick(db->WordBox(1), Qt::Key_Escape);
+  window_->ShowUserDatabases();
+  EXPECT_TRUE(db->WordBox(0)->text().isEmpty());
+  EXPECT_TRUE(db->Option(0)->isChecked());
+  // Only the pair for the direction: the line says so.
+  db->WordBox(0)->setText(QStringLiteral("hurja"));
+  db->WordBox(1)->setText(QStringLiteral("Frumious"));
+  db->Check(1)->setChecked(false);
+  db->Save();
+  EXPECT_EQ(db->SavedLine()->text(), QStringLiteral("Tallennettu: hurja \u2192 frumious (Suomi > Englanti)"));
+  EXPECT_EQ(UserFile("English.oma"), "\r\n");
+  db->close();
+  window_->ShowUserDatabases();
+  EXPECT_TRUE(db->SavedLine()->text().isEmpty());
+  EXPECT_TRUE(db->Check(1)->isChecked());
+}
+
 TEST_F(AppTest, UserDatabaseWindowKeysAndOptions) {
   window_->ShowUserDatabases();
   UserDbWindow* db = window_->UserDatabases();
@@ -221,17 +269,34 @@ TEST_F(AppTest, FindNextWalksThroughTheFocusedBoxAndStopsAtTheEnd) {
   EXPECT_EQ(selection(), std::make_pair(10, 12));
 }
 
+// Replace changes the occurrence selected and moves on to the next; both
+// replacements are undone by the box's own undo.
 TEST_F(AppTest, ReplaceAndReplaceAllChangeTheFocusedBox) {
-  window_->TextBox(1)->setPlainText(QStringLiteral("Ab ab ab\nab"));
+  QPlainTextEdit* box = window_->TextBox(1);
+  box->setPlainText(QStringLiteral("Ab ab ab\nab"));
   FocusedBox = 1;
   window_->ShowFindWindow();
   FindWindow* find = window_->Find();
   find->FindText()->setText(QStringLiteral("ab"));
   find->ReplacementText()->setText(QStringLiteral("X"));
+  const auto selection = [box] { return std::make_pair(box->textCursor().selectionStart(), box->textCursor().selectionEnd()); };
+  find->Button(1)->click();  // nothing selected yet: finds the first
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("Ab ab ab\nab"));
+  EXPECT_EQ(selection(), std::make_pair(3, 5));
+  find->FindNext();  // the user goes on to the second
   find->Button(1)->click();
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Ab X ab\nab"));
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("Ab ab X\nab"));
+  EXPECT_EQ(selection(), std::make_pair(8, 10));  // the next one
+  find->Button(1)->click();
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("Ab ab X\nX"));
+  box->undo();
+  box->undo();
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("Ab ab ab\nab"));
   find->Button(2)->click();
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Ab X X\nX"));
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("Ab X X\nX"));
+  box->undo();  // one step
+  EXPECT_EQ(box->toPlainText(), QStringLiteral("Ab ab ab\nab"));
+  find->Button(2)->click();
   find->FindText()->clear();
   find->Button(2)->click();
   EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Ab X X\nX"));
@@ -299,8 +364,9 @@ TEST_F(AppTest, DictionarySearchListsTheBaseFormFirstWithItsPhrases) {
   ModeString = "KALVIO_SE";
   DictionarySearchResult r = SearchDictionary("koiria", d);
   ASSERT_TRUE(r.changed);
+  // The line of the class "other" (-) is listed too.
   EXPECT_EQ(r.words,
-            " koira (n) hound, cur, W13\r\n koira ja kissa (n) W10\r\n"
+            " koira (n) hound, cur, W13\r\n koira ja kissa (n) W10\r\n koira pois (-) W14\r\n"
             " koira the (n) W15, W16\r\n koira x (a) W17\r\n");
   // Finnish source: the synonyms of the English translation, without its ".".
   EXPECT_EQ(r.synonyms, "dog (hound; cur) antonyms: cat");
@@ -321,15 +387,45 @@ TEST_F(AppTest, DictionarySearchEdgeCases) {
 
   DictionarySearchResult r = SearchDictionary("take a look", d);
   EXPECT_EQ(d.looked_up.back(), "take look");
-  EXPECT_EQ(r.words, "Ei l\xF6ydy");  // not recognised
+  EXPECT_TRUE(r.changed);  // not recognised
+  EXPECT_FALSE(r.found);
+  EXPECT_EQ(r.words, "");
   EXPECT_EQ(r.synonyms, "");
   SearchDictionary("a book", d);
   EXPECT_EQ(d.looked_up.back(), "a book");
 
-  // Recognised, but its base form has no line in its bucket.
+  // Recognised, but its base form has no line in its bucket: not found too.
   d.forms = {{"omasana", "omasana"}};
   d.bucket = "xxx";
-  EXPECT_FALSE(SearchDictionary("omasana", d).changed);
+  r = SearchDictionary("omasana", d);
+  EXPECT_TRUE(r.changed);
+  EXPECT_FALSE(r.found);
+}
+
+// A word not found shows the not-found text and nothing of the word before
+// it, in the interface language.
+TEST_F(AppTest, DictionaryShowsOnlyNotFoundForAWordNotFound) {
+  FakeDictionary d;
+  d.forms = {{"talo", "talo"}, {"omasana", "omasana"}};
+  d.translation = "house";
+  d.words = {{0x10, "house"}};
+  d.bucket = Bucket({"talo;10:1"});
+  DictionaryWindow* w = window_->Dictionary();
+  w->SetEngine(&d);
+  window_->ShowDictionary(false);
+  for (const char* word : {"zzkkxx", "omasana"}) {
+    w->SetSearchText(QStringLiteral("talo"));
+    w->Search();
+    ASSERT_EQ(w->ResultBox()->toPlainText(), QStringLiteral(" talo (n) house\n"));
+    w->SetSearchText(QString::fromLatin1(word));
+    w->Search();
+    EXPECT_EQ(w->ResultBox()->toPlainText(), QStringLiteral("Ei löydy")) << word;
+    EXPECT_EQ(w->SynonymBox()->toPlainText(), QString()) << word;
+  }
+  window_->SwitchInterfaceLanguage(0);
+  w->Search();
+  EXPECT_EQ(w->ResultBox()->toPlainText(), QStringLiteral("Not found"));
+  w->SetEngine(nullptr);
 }
 
 TEST_F(AppTest, DictionaryWindowShowsTheSearchAndSwitchesItsDirection) {
@@ -369,6 +465,24 @@ TEST_F(AppTest, DoubleClickedWordShowsItsRealEntriesAndTheSynonymsOfItsTranslati
   EXPECT_TRUE(w->ResultBox()->toPlainText().startsWith(QStringLiteral(" dog (n) koira")))
       << w->ResultBox()->toPlainText().toStdString();
   EXPECT_EQ(w->SynonymBox()->toPlainText(), QStringLiteral("dog (hound; cur) antonyms: cat"));
+}
+
+// "ja", "and" and "very" are words of the class "other": their lines are
+// listed like any other.
+TEST_F(AppTest, DictionaryListsWordsOfTheClassOther) {
+  DictionaryWindow* w = window_->Dictionary();
+  window_->ShowDictionary(false);
+  w->SetSearchText(QStringLiteral("ja"));
+  w->Search();
+  EXPECT_TRUE(w->ResultBox()->toPlainText().startsWith(QStringLiteral(" ja (-) "))) << w->ResultBox()->toPlainText().toStdString();
+  EXPECT_TRUE(w->ResultBox()->toPlainText().contains(QStringLiteral("and"))) << w->ResultBox()->toPlainText().toStdString();
+  w->Flag(1)->clicked();  // English to Finnish
+  for (const char* word : {"and", "very"}) {
+    w->SetSearchText(QString::fromLatin1(word));
+    w->Search();
+    EXPECT_TRUE(w->ResultBox()->toPlainText().startsWith(QStringLiteral(" ") + QString::fromLatin1(word) + " ("))
+        << word << ": " << w->ResultBox()->toPlainText().toStdString();
+  }
 }
 
 TEST_F(AppTest, DictionaryLookupLeavesTheSharedBucketAsItWas) {

@@ -7,6 +7,7 @@
 
 #include "core/cp1252.h"
 #include "core/files.h"
+#include "core/utf16.h"
 #include "tests/support/temp_folder.h"
 
 namespace parlento {
@@ -53,6 +54,18 @@ TEST(Cp1252, EscapeControlsWritesControlBytesAsHex) {
       {"", true, ""},
   };
   for (const Case& c : cases) EXPECT_EQ(cp1252::EscapeControls(c.in, c.literal), c.want) << c.in;
+}
+
+// UTF-16 with its mark, either byte order: characters past the first 64 K
+// from their surrogate pairs, a lone surrogate as U+FFFD; an odd number of
+// bytes or no mark is no UTF-16 text.
+TEST(Cp1252, Utf16WithAMarkBecomesUtf8) {
+  const std::string le("\xFF\xFE" "a\0\xE4\0\x2D\x4E\x3D\xD8\x00\xDE\x00\xD8!\0", 16);
+  EXPECT_EQ(cp1252::Utf16ToUtf8(le).value(), "a\xC3\xA4\xE4\xB8\xAD\xF0\x9F\x98\x80\xEF\xBF\xBD!");
+  const std::string be("\xFE\xFF\0a\0\xE4", 6);
+  EXPECT_EQ(cp1252::Utf16ToUtf8(be).value(), "a\xC3\xA4");
+  EXPECT_FALSE(cp1252::Utf16ToUtf8(std::string("\xFF\xFE" "a", 3)).has_value());
+  EXPECT_FALSE(cp1252::Utf16ToUtf8("ab").has_value());
 }
 
 class Files : public ::testing::Test {

@@ -60,8 +60,10 @@ class DamagedData : public ::testing::Test {
     fs::path input = folder_ / "input.txt";
     fs::path errors = folder_ / "errors.txt";
     WriteFile(input, text);
+    // The user's own word pairs stand beside the data, in the same folder.
     std::string cmd = std::string("\"") + PARLENTO_BIN_DIR + "/parlento-cli\" " + direction + " --data \"" +
-                      folder_.string() + "\" < \"" + input.string() + "\" 2>\"" + errors.string() + "\"";
+                      folder_.string() + "\" --user-folder \"" + folder_.string() + "\" < \"" + input.string() +
+                      "\" 2>\"" + errors.string() + "\"";
     RunResult r;
     std::FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;

@@ -102,7 +102,7 @@ TEST(DictionaryContent, GlossesTheRulesTest) {
         EXPECT_EQ(Finnish().FirstClass(p.word), p.firstClass) << p.word;
     }
     const Pair english[] = {
-        {"these", "kuka", '5'},  {"those", "kuka", '5'},    {"would", "olisi", '3'},
+        {"these", "n\xE4m\xE4", '5'},  {"those", "nuo", '5'},    {"would", "olisi", '3'},
         {"will be", "tule", '3'}, {"bill", "lasku", '1'},
         {"about", "koskee", '8'}, {"further", "edist\xE4\xE4", '3'}, {"last", "viime", '5'},
         {"like", "pit\xE4\xE4", '3'}, {"do", "tehd\xE4", '3'}, {"no", "ei", '8'},

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -37,9 +38,12 @@ class Runner : public ::testing::Test {
     work_ = std::filesystem::path(folder_) / "work";
     std::filesystem::create_directories(work_);
   }
-  RunResult Run(const std::string& args, const std::string& input) {
+  // The user's own folder is one of the test's: the tester's own word pairs
+  // must not change a translation.
+  RunResult Run(const std::string& args, const std::string& input, const std::string& env = "") {
     std::ofstream(work_ / "in.txt", std::ios::binary) << input;
-    std::string cmd = std::string(PARLENTO_BIN_DIR) + "/parlento-cli " + args + " < " + (work_ / "in.txt").string() +
+    std::string cmd = (env.empty() ? "XDG_DATA_HOME=" + (work_ / "home").string() : env) + " " +
+                      std::string(PARLENTO_BIN_DIR) + "/parlento-cli " + args + " < " + (work_ / "in.txt").string() +
                       " > " + (work_ / "out.txt").string() + " 2> " + (work_ / "err.txt").string();
     int rc = std::system(cmd.c_str());
     return {WIFEXITED(rc) ? WEXITSTATUS(rc) : -1, ReadFile(work_ / "out.txt"), ReadFile(work_ / "err.txt")};
@@ -52,7 +56,7 @@ class Runner : public ::testing::Test {
 TEST_F(Runner, TranslatesFinnishToEnglishKeepingTheLayout) {
   RunResult r = Run(Data(), "Kissa on iso. Koira juoksee!\nTalo on hyvä.\n\nMies ja koira.\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "The cat is big. The dog is running!\nThe house is good.\n\nThe man and dog.\n");
+  EXPECT_EQ(r.out, "The cat is big. The dog runs!\nThe house is good.\n\nThe man and dog.\n");
   EXPECT_EQ(Run("--fi-en " + Data(), "Talo on hyvä.").out, "The house is good.");
 }
 
@@ -142,6 +146,34 @@ TEST_F(Runner, WhatTheUserTypedComesThroughOnce) {
   EXPECT_EQ(Run(Data(), "\xEF\xBB\xBFKissa on iso.\n").out, Run(Data(), "Kissa on iso.\n").out);
 }
 
+// The line ends come back as typed (CR LF, a lone CR, LF), a text of
+// blanks only as it is, and a text with a UTF-16 mark is read as UTF-16:
+// the same translation as of its UTF-8, never its bytes as Windows-1252.
+TEST_F(Runner, LineEndsBlanksAndUtf16ComeThroughAsTyped) {
+  const std::string utf8 = Run(Data(), "Kissa on iso.\nTalo on hyv\xC3\xA4.\n").out;
+  ASSERT_EQ(utf8, "Cat is big.\nHouse is good.\n");
+  EXPECT_EQ(Run(Data(), "Kissa on iso.\r\nTalo on hyv\xC3\xA4.\r\n").out, "Cat is big.\r\nHouse is good.\r\n");
+  EXPECT_EQ(Run(Data(), "Kissa on iso.\rTalo on hyv\xC3\xA4.\r").out, "Cat is big.\rHouse is good.\r");
+  EXPECT_EQ(Run(Data(), "   ").out, "   ");
+  const auto utf16 = [](const std::string& ascii, bool little) {
+    std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";
+    for (const char c : ascii) {
+      const std::string unit = c == '\x01' ? std::string("\xE4\x00", 2) : std::string{c, '\0'};  // \x01 stands for "ä"
+      bytes += little ? unit : std::string{unit[1], unit[0]};
+    }
+    return bytes;
+  };
+  for (const bool little : {true, false}) {
+    RunResult r = Run(Data(), utf16("Kissa on iso.\nTalo on hyv\x01.\n", little));
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, utf8) << (little ? "little-endian" : "big-endian");
+  }
+  RunResult cut = Run(Data(), std::string("\xFF\xFEK\0i", 5));
+  EXPECT_EQ(cut.status, 1);
+  EXPECT_NE(cut.err.find("UTF-16"), std::string::npos) << cut.err;
+  EXPECT_EQ(cut.out, "");
+}
+
 // A folder or a closed standard input is named as an error, not taken for an
 // empty text.
 TEST_F(Runner, UnreadableInputFailsLoudly) {
@@ -155,6 +187,131 @@ TEST_F(Runner, UnreadableInputFailsLoudly) {
 }
 
 TEST_F(Runner, RejectsUnknownOptions) { EXPECT_EQ(Run("--frobnicate " + Data(), "").status, 2); }
+
+// The help names every option and the default direction; a missing value or
+// a file named on the command line is told as what it is.
+TEST_F(Runner, HelpAndArgumentMistakes) {
+  RunResult help = Run("--help", "");
+  EXPECT_EQ(help.status, 0);
+  for (const char* option : {"--fi-en", "--en-fi", "--data DIR", "--user-folder DIR", "--no-user-pairs", "--unknown",
+                             "--trace", "--lemmas", "--rule-report FILE", "--check-gates", "--version", "--help"}) {
+    EXPECT_NE(help.out.find(option), std::string::npos) << option;
+  }
+  EXPECT_NE(help.out.find("Finnish to English unless"), std::string::npos) << help.out;
+
+  const struct {
+    std::string args;
+    std::string message;
+  } mistakes[] = {
+      {"--rule-report", "--rule-report needs the name of the file"},
+      {"--data", "--data needs the name of a data folder"},
+      {"--user-folder", "--user-folder needs the name of the folder"},
+      {"text.fi", "'text.fi' is not an option: the text is read from standard input"},
+      {"--frobnicate", "unknown option '--frobnicate'"},
+  };
+  for (const auto& m : mistakes) {
+    RunResult r = Run(Data() + " " + m.args, "Kissa.\n");
+    EXPECT_EQ(r.status, 2) << m.args;
+    EXPECT_NE(r.err.find(m.message), std::string::npos) << m.args << ": " << r.err;
+    EXPECT_EQ(r.out, "") << m.args;
+  }
+}
+
+// The pairs the window saved are read from the window's user folder, as the
+// window reads them; --no-user-pairs or another folder translates without.
+TEST_F(Runner, ReadsTheUsersOwnWordPairsFromTheWindowsFolder) {
+  const std::filesystem::path home = work_ / "home";
+  const std::filesystem::path own = home / "Parlento" / "Parlento";
+  std::filesystem::create_directories(own);
+  std::ofstream(own / "Finnish.oma", std::ios::binary) << "\r\nxyzzyplugh{1}wizard\r\n";
+  std::filesystem::create_directories(work_ / "empty");
+  const struct {
+    std::string args;
+    std::string env;
+    bool own_pair;
+  } cases[] = {
+      {Data(), "", true},
+      {Data(), "env -u XDG_DATA_HOME HOME=" + (work_ / "user").string(), false},
+      {Data() + " --no-user-pairs", "", false},
+      {Data() + " --user-folder " + (work_ / "empty").string(), "", false},
+      {Data() + " --user-folder " + own.string(), "XDG_DATA_HOME=" + (work_ / "empty").string(), true},
+  };
+  std::filesystem::create_directories(work_ / "user" / ".local" / "share" / "Parlento" / "Parlento");
+  for (const auto& c : cases) {
+    RunResult r = Run(c.args, "Kissa ja xyzzyplugh.\n", c.env);
+    EXPECT_EQ(r.status, 0) << c.args << " " << c.env << ": " << r.err;
+    EXPECT_EQ(r.out.find("wizard") != std::string::npos, c.own_pair) << c.args << " " << c.env << ": " << r.out;
+    EXPECT_EQ(r.out.find("xyzzyplugh") == std::string::npos, c.own_pair) << c.args << " " << c.env << ": " << r.out;
+  }
+  // Under HOME when XDG_DATA_HOME is not set.
+  const std::filesystem::path under_home = work_ / "user" / ".local" / "share" / "Parlento" / "Parlento";
+  std::filesystem::copy_file(own / "Finnish.oma", under_home / "Finnish.oma");
+  EXPECT_NE(Run(Data(), "Kissa ja xyzzyplugh.\n", "env -u XDG_DATA_HOME HOME=" + (work_ / "user").string())
+                .out.find("wizard"),
+            std::string::npos);
+  // A damaged file of the user's own is named, as a data file is.
+  std::ofstream(own / "Finnish.oma", std::ios::binary) << "\r\nnot a pair\r\n";
+  RunResult damaged = Run(Data(), "Kissa.\n");
+  EXPECT_EQ(damaged.status, 1);
+  EXPECT_NE(damaged.err.find((own / "Finnish.oma").string()), std::string::npos) << damaged.err;
+  EXPECT_EQ(Run(Data() + " --no-user-pairs", "Kissa.\n").status, 0);
+}
+
+// Bytes that are not UTF-8 are read as Windows-1252 characters, and each
+// line that holds them is named once.
+TEST_F(Runner, InvalidUtf8IsReadAsWindows1252AndNamedByLine) {
+  RunResult r = Run(Data(), "Kissa on iso.\nKissa ja qx\xE4\xE4q.\nKoira \xC3\xA4.\n\xFFkissa \xC3.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_EQ(r.err,
+            "parlento-cli: line 2 is not valid UTF-8: its stray bytes are read as Windows-1252\n"
+            "parlento-cli: line 4 is not valid UTF-8: its stray bytes are read as Windows-1252\n");
+  // "\xE4\xE4" is "ää", read as Windows-1252 and written as UTF-8.
+  EXPECT_NE(r.out.find("qx\xC3\xA4\xC3\xA4q"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("\xE4"), std::string::npos) << r.out;
+
+  // A whole file in the old code page: the first lines are named, then a count.
+  std::string latin;
+  for (int i = 0; i < 25; ++i) latin += "\xC4iti.\n";
+  RunResult many = Run(Data(), latin);
+  EXPECT_EQ(many.status, 0);
+  EXPECT_EQ(Count(many.err, "is not valid UTF-8:"), 10u) << many.err;
+  EXPECT_NE(many.err.find("line 10 is not"), std::string::npos);
+  EXPECT_EQ(many.err.find("line 11 is not"), std::string::npos);
+  EXPECT_NE(many.err.find("and 15 more lines that are not valid UTF-8"), std::string::npos) << many.err;
+}
+
+// --lemmas shows what the analysis decided for each word, a sentence at a
+// time: a singular verb is no plural, a word after a genitive no genitive.
+TEST_F(Runner, LemmaCodesAreTheWordsOwnAndSentencesStandApart) {
+  RunResult r = Run("--lemmas " + Data(), "Mies menee kotiin. Kissan talossa on hiiri. Koirat nukkuvat.\n");
+  EXPECT_EQ(r.status, 0) << r.err;
+  std::map<std::string, std::string> codes;
+  std::vector<std::string> words;
+  std::istringstream lines(r.out);
+  for (std::string line; std::getline(lines, line);) {
+    if (line.empty()) {
+      words.push_back("|");
+      continue;
+    }
+    const std::string word = line.substr(0, line.find('\t'));
+    words.push_back(word);
+    codes[word] = line.substr(line.rfind('\t') + 1);
+  }
+  EXPECT_EQ(words, (std::vector<std::string>{"Mies", "menee", "kotiin", "|", "Kissan", "talossa", "on", "hiiri", "|",
+                                             "Koirat", "nukkuvat"}));
+  const auto has = [&codes](const std::string& word, const std::string& code) {
+    std::istringstream in(codes[word]);
+    for (std::string c; in >> c;) {
+      if (c == code) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(has("menee", "pl")) << codes["menee"];
+  EXPECT_TRUE(has("Kissan", "gen")) << codes["Kissan"];
+  EXPECT_FALSE(has("talossa", "gen")) << codes["talossa"];
+  EXPECT_TRUE(has("Koirat", "pl")) << codes["Koirat"];
+  EXPECT_FALSE(has("Mies", "pl")) << codes["Mies"];
+}
 
 }  // namespace
 }  // namespace parlento

@@ -29,7 +29,7 @@ class WholeText : public ::testing::Test {
 
 TEST_F(WholeText, LayoutIsKeptInBothDirections) {
   EXPECT_EQ(Fi("Kissa on iso. Koira juoksee!\r\nTalo on hyv\344.\r\n\r\nMies ja koira.\r\n"),
-            "The cat is big. The dog is running!\r\nThe house is good.\r\n\r\nThe man and dog.\r\n");
+            "The cat is big. The dog runs!\r\nThe house is good.\r\n\r\nThe man and dog.\r\n");
   // The final English-to-Finnish stage gives a present verb of a plain
   // clause the present stem of its paradigm: "juoksee" read as a base form.
   // "is" is a verb in this dictionary, so the adjective after it takes the
@@ -240,15 +240,20 @@ TEST_F(WholeText, RunClearsBothListsAndSelectsTheFirstUnknownWord) {
 TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
   auto held = [](unsigned char c) {
     return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == '@' ||
-           c == '*' || c == '^' || c == 0xFB || c == 0xFF;
+           c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF;
   };
   for (int b = 1; b < 256; ++b) {
     const auto c = static_cast<unsigned char>(b);
     if (c == '\r' || c == '\n') continue;  // line breaks end words and stay
-    const std::string inside = std::string("AB") + static_cast<char>(c) + "CD";  // no address
-    const std::string apart = std::string("AB ") + static_cast<char>(c) + " CD";
-    const bool dash = c == 0x96 || c == 0x97 || c == '/';
-    EXPECT_EQ(HoldEngineMarks(inside) != inside, held(c)) << "byte " << b << " inside a word";
+    // No address, and no Roman numeral ("CD" is one, held whole).
+    const std::string inside = std::string("AB") + static_cast<char>(c) + "EF";
+    const std::string apart = std::string("AB ") + static_cast<char>(c) + " EF";
+    // Held where they stand apart: the dashes, the slash, the ellipsis sign.
+    const bool dash = c == 0x96 || c == 0x97 || c == '/' || c == 0x85;
+    // A digit between letters ("a1b2c3d") and a small letter before a
+    // capital ("iPhone") make the word a code, held whole.
+    const bool code = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+    EXPECT_EQ(HoldEngineMarks(inside) != inside, held(c) || code) << "byte " << b << " inside a word";
     EXPECT_EQ(HoldEngineMarks(apart) != apart, held(c) || dash) << "byte " << b << " apart";
   }
 }

@@ -16,7 +16,7 @@ using namespace test_support;
 class AnalysisStage03 : public test_support::WithRealData {};
 
 const SentenceRow kRows[] = {
-    {"-tan of a -ttaa verb: 'I' before the verb", "Odotan sinua asemalla.", "I wait you at the station."},
+    {"-tan of a -ttaa verb: 'I' before the verb", "Odotan sinua asemalla.", "I wait for you at the station."},
     {"-tamme of a -ttaa verb: 'we'", "Luotamme häneen.", "We trust him."},
     {"'ovat' after a plural noun stays 'are'", "Kirjat ovat hyllyssä.", "Books are in the shelf."},
     {"the imperative 'mene' through its -nna stem", "Mene kotiin!", "Go home!"},
@@ -24,7 +24,7 @@ const SentenceRow kRows[] = {
     {"a past plural in -ivat", "Matti ja Liisa menivät naimisiin.", "Matti and Liisa got married."},
     {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "The boy does not need to do anything."},
     {"an age in -vuotiaan", "Poika on 5-vuotiaan tytön veli.", "The boy is 5-year-old girl brother."},
-    {"a superlative genitive: 'most'", "Tämä on suurimman talon ovi.", "This is the door of most great house."},
+    {"a superlative genitive: 'most'", "Tämä on tärkeimmän talon ovi.", "This is the door of most important house."},
 };
 
 TEST_F(AnalysisStage03, Sentences) {

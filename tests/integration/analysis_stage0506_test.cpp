@@ -20,7 +20,7 @@ const SentenceRow kRows[] = {
     {"a genitive whose base ends in a doubled consonant", "Hän leipoi kakun.", "He baked the cake."},
     {"a given name the ending rules would take for a verb", "Liisa on Matin sisko.",
      "Liisa is the sister of Matti."},
-    {"the purpose form -kseen: 'in order to'", "Hän opiskelee oppiakseen.", "He is studying in order to learn."},
+    {"the purpose form -kseen: 'in order to'", "Hän opiskelee oppiakseen.", "He studies in order to learn."},
     {"a plural illative: 'to' the plural", "Menimme taloihin.", "We went to the houses."},
 };
 

@@ -74,7 +74,7 @@ TEST_F(DictionaryClasses, FinnishAdverbsPronounsAndPostpositions) {
       // at the end of the sentence the fourth stage's "towards" rule (first
       // block, 32) takes it first.
       {"postposition kohden", "tunti kohden maksu", "Towards the hour, ", false},
-      {"postposition kohden at the end", "tunti kohden", "Towards the hour.", true},
+      {"postposition kohden at the end", "tunti kohden", "Towards the hour", true},
       // A pronoun opening the sentence stays a pronoun.
       {"pronoun first", "Joku soitti eilen.", "Someone called ", false},
       // An adverb opening the sentence.

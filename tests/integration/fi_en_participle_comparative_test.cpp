@@ -35,7 +35,7 @@ class FiEnParticipleComparativeRealData : public test_support::WithRealData {};
 // Parts of the translation that the named rule makes.
 const SentenceRow kRows[] = {
     // 28: the verb after a slot that opens with a modal-like word is finished.
-    {"a verb after a two-word slot is finished", "Aiomme menn\xC3\xA4 naimisiin t\xC3\xA4n\xC3\xA4 kes\xC3\xA4n\xC3\xA4.",
+    {"a verb after a two-word slot is finished", "P\xC3\xA4\xC3\xA4t\xC3\xB6ksemme menn\xC3\xA4 naimisiin t\xC3\xA4n\xC3\xA4 kes\xC3\xA4n\xC3\xA4.",
      "to get married", "fi-en.stage10.sub.relative-clauses", "28"},
     // 17: "ollaan" read as a perfect after a pronoun: the auxiliary and the participle.
     {"a perfect after a pronoun is finished with its participle", "Me ollaan valmiita taistelemaa.", "I am been",

@@ -38,7 +38,7 @@ const SentenceRow kLaterBlocks[] = {
      "fi-en.stage03.negation", "9a"},
     {"the coordination procedure puts the two nouns in one slot", "Minulla on kissa tai koira.",
      "I have the cat or dog.", "fi-en.stage03.coordination", "4"},
-    {"a singular partitive stays singular", "Hyvää yötä, Dan.", "Good night, Dan.", "fi-en.stage03.agreement",
+    {"a singular partitive stays singular", "Hyvää työtä, Dan.", "Good work, Dan.", "fi-en.stage03.agreement",
      "7"},
 };
 

@@ -15,7 +15,7 @@ using namespace test_support;
 class FiEnStage10RealData : public WithRealData {};
 
 const SentenceRow kSentences[] = {
-    {"a verb in its own form after a noun with a pending word takes 'to'", "Aiomme mennä naimisiin tänä kesänä.",
+    {"a verb in its own form after a noun with a pending word takes 'to'", "Päätöksemme mennä naimisiin tänä kesänä.",
      "to get married", "fi-en.stage10.names-quantities", "15"},
     {"a pending conditional before a verb", "Kohtele muita niin kuin toivoisit itseäsi kohdeltavan.",
      "you would hope", "fi-en.stage10.negation", "13"},

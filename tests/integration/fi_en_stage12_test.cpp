@@ -13,7 +13,7 @@ using namespace test_support;
 class FiEnStage12RealData : public WithRealData {};
 
 const SentenceRow kRows[] = {
-    {"a copula 'on' left as it stands is 'is'", "Talo on suuri.", "The house is great.", "fi-en.stage12.noun-phrases", "2"},
+    {"a copula 'on' left as it stands is 'is'", "Talo on suuri.", "The house is big.", "fi-en.stage12.noun-phrases", "2"},
     {"the copula after a noun phrase", "Talon vanha ovi on auki.", "door is open.", "fi-en.stage12.noun-phrases", "2"},
     {"the copula before a participle makes a perfect", "Vartija on tapettu.", "The guard has been killed.",
      "fi-en.stage12.noun-phrases", "2"},
@@ -29,7 +29,7 @@ const SentenceRow kRows[] = {
     // Earlier stages finish the words of these: only the copula reaches the
     // twelfth stage, or no word at all.
     {"'5 000' is one number", "Hinta on 5 000 euroa.", "The price is 5 000", "fi-en.stage12.noun-phrases", "2"},
-    {"a number before 'prosenttiin'", "Korko nousi 5 prosenttiin.", "rise to 5 per cent.", nullptr, nullptr},
+    {"a number before 'prosenttiin'", "Korko nousi 5 prosenttiin.", "rose to 5 per cent.", nullptr, nullptr},
     {"a postposition goes before its noun", "Kissa istuu pöydän alla.", "The cat sits under the", nullptr, nullptr},
     {"'ei voi': 'cannot'", "En voi tulla.", "Cannot come.", nullptr, nullptr},
 };

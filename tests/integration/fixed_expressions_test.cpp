@@ -18,7 +18,7 @@ class FixedExpressions : public test_support::WithRealData {};
 
 const SentenceRow kRows[] = {
     {"an abbreviation with the inessive: the word copied as typed drops the pending 'in'", "Suomi on EU:ssa.",
-     "Finnish is in the EU."},
+     "Finland is in the EU."},
     {"an abbreviation with the elative, expanded", "He tulivat USA:sta.",
      "They came from the United States Of America."},
     {"an abbreviation's genitive, expanded", "YK:n joukot saapuivat.", "UN's groups arrived."},

@@ -117,17 +117,22 @@ const SentenceRow kReadings[] = {
     {"näimme: we + past of nähdä", "Näimme elokuvan.", "We saw the movie"},
     {"söin: I + past of syödä", "Söin omenan.", "I ate the apple"},
     {"söit: past of syödä", "Mitä sinä söit?", "ate"},
-    {"tulen: I + tulla", "Tulen huomenna.", "I come tomorrow."},
+    {"tulen: I + tulla, said of tomorrow", "Tulen huomenna.", "I will come tomorrow."},
     {"luulen: I + luulla", "Luulen niin.", "I think so."},
+<<<<<<< HEAD
     {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is in the church."},
     {"kerro: the imperative", "Kerro minulle.", "Tell to me."},
+=======
+    {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is in church."},
+    {"kerro: the imperative", "Kerro minulle.", "Tell me."},
+>>>>>>> main
     {"haluaa: wants", "Tom haluaa lähteä.", "Tom wants to go."},
     // The persons of olla held whole carry their subject, also where the
     // sentence preparation dropped the pronoun.
     {"olen: I am", "Olen väsynyt.", "I am tired."},
     {"minä olen: I am", "Minä olen väsynyt.", "I am tired."},
     {"olet: you are", "Sinä olet oikeassa.", "You are right."},
-    {"olemme: we are", "Olemme kotona.", "We are home."},
+    {"olemme: we are", "Olemme kotona.", "We are at home."},
     {"after että", "Luulen, että olet oikeassa.", "that you are right."},
     {"kotoisin: originally", "Olen kotoisin Kuopiosta.", "I am originally from Kuopio."},
     {"tomilla: the name, not 'on'", "Tomilla ei ole omaa toimistoa.", "Tom hasn't"},

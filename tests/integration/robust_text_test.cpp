@@ -468,7 +468,7 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       {"Talo\xD0\xB6 on iso.", Direction::kFinnishToEnglish, "Talo\xD0\xB6 is big."},
       {";big house", Direction::kEnglishToFinnish, ";iso talo"},
       {";5 cats", Direction::kEnglishToFinnish, ";5 kissaa"},
-      {"abc. x", Direction::kFinnishToEnglish, "Abc. x."},
+      {"abc. x", Direction::kFinnishToEnglish, "Abc. x"},
       // A path or an address after a noun names it and stays after it.
       {"Mene kansioon ~/koti nyt.", Direction::kFinnishToEnglish, "to the folder ~/koti now."},
       {"L\xC3\xA4het\xC3\xA4 se osoitteeseen anna@example.com heti.", Direction::kFinnishToEnglish,

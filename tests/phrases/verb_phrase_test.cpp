@@ -54,8 +54,10 @@ TEST_F(VerbPhrase, Table) {
        "mies|joka|asuu", "018803", 1},
       {"jotka before a front-vowel verb", {"miehet", "jotka", "tietää"}, "0188", {"men", "who", "know"}, 0,
        "miehet|jotka|tietävät", "018803", 1},
-      {"to before a verb: the third infinitive", {"hän", "haluaa", "to", "ottaa"}, "880390",
-       {"he", "wants", "to", "take"}, 0, "hän|haluaa||ottamaan", "88038803", 1},
+      {"to before a verb: the third infinitive", {"hän", "tulee", "to", "ottaa"}, "880390",
+       {"he", "comes", "to", "take"}, 0, "hän|tulee||ottamaan", "88038803", 1},
+      {"to after a verb of wanting: the first infinitive", {"hän", "haluaa", "to", "ottaa"}, "880390",
+       {"he", "wants", "to", "take"}, 0, "hän|haluaa||ottaa", "88038803", 1},
       {"past verb after a singular noun", {"mies", "puhua"}, "01", {"man", "spoke"}, 1, "mies|puhui", "0103", 1},
       {"they, strong grade", {"they", "ottaa"}, "29", {"they", "take"}, 0, "he|ottavat", "8888", 1},
       // The past of the first and second persons on the weak grade, the

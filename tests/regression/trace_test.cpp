@@ -1,8 +1,8 @@
 // The runner's trace names, for each source word, the rules that fired on it
 // in order. Checked by hand on a short sentence: "Kissat" is recognised as a
 // plural by the analysis (the "-t" rule) and made "cats" by the -s form;
-// "nukkuvat" after a plural subject at the second word becomes the
-// progressive "are sleeping".
+// "nukkuvat" after a plural subject at the second word is the simple present
+// "sleep" (English says "are sleeping" only of the moment).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -53,9 +53,9 @@ TEST(Trace, NamesTheRulesThatFiredOnEachWord) {
                            "after:  [Cats][ ]",
                            "word 3 \"nukkuvat\"",
                            "rule fi-en.stage01.A 68",
-                           "rule forms.ing 1",
-                           "after:  [Cats][ ][are sleeping][.]",
-                           "Cats are sleeping.",
+                           "rule fi-en.stage01.A 68g",
+                           "after:  [Cats][ ][sleep][.]",
+                           "Cats sleep.",
                        });
 }
 

@@ -4,10 +4,13 @@
 // the present ("tulen" -- "I come", "menen" -- "I go", "asut" -- "you
 // live"). Without it the endings read these words as other words' forms:
 // "luimme" as "our bones", "söin" as a form of "sata", "tulen" as "fire's".
+#include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
+#include "finnish/verb_forms.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 
@@ -57,6 +60,19 @@ struct PersonEnding {
 };
 constexpr PersonEnding kPersons[] = {{"n", "i"}, {"t", "you"}, {"mme", "we"}, {"tte", "you"}};
 
+// English modals and their conditional.
+constexpr std::pair<std::string_view, const char*> kModalConditionals[] = {
+    {"can", "could"}, {"may", "might"}, {"will", "would"}, {"shall", "should"}};
+
+// The conditional of the English modal `english`, or null.
+const char* ConditionalOfModal(const Text& english) {
+  if (english.bad()) return nullptr;
+  for (const auto& [modal, conditional] : kModalConditionals) {
+    if (english.str() == modal) return conditional;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 bool RunBlockP() {
@@ -64,7 +80,7 @@ bool RunBlockP() {
   // person's subject pending. "näin" is the adverb "like this" far more
   // often than "I saw": it is left to its own entry.
   const std::string& word = CurrentWord.bad() ? std::string() : CurrentWord.str();
-  if (word.size() < 4 || word.size() > 12) return false;
+  if (word.size() < 3 || word.size() > 16) return false;
   // The stem and the ending, the word in two parts.
   auto is = [&word](std::string_view stem, std::string_view ending) {
     return word.size() == stem.size() + ending.size() && word.compare(0, stem.size(), stem) == 0 &&
@@ -72,6 +88,64 @@ bool RunBlockP() {
   };
   // "näin" meets no past stem.
   const bool like_this = word == std::string_view("n\xE4in");
+  // P1a: a form of one of the commonest verbs as the paradigm builder makes
+  // it: "jäi" -- "stayed", "juoksimme" -- "we ran", "lähtee" -- "leaves",
+  // "voisit" -- "you could": the verb, its tense, the person's subject
+  // pending.
+  // After a negative verb the present stem is its own form ("en juo": "I do
+  // not drink"), which the negation rules make.
+  // ("näin" reaches here only where the per-word step asked for its verb:
+  // the dictionary holds it whole as "like this".)
+  const verb_forms::Reading* reading = verb_forms::Find(word);
+  if (reading != nullptr && InList(LCase(S(SourceIndex - 2)), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
+  if (reading != nullptr) {
+    if (!RULE("P1a", Tri(true))) return false;
+    if (!Try(static_cast<int>(word.size()), reading->headword.c_str())) return false;
+    if (!KeepVerb()) return false;
+    using verb_forms::Kind;
+    // P1b: a present said of the future: "Soitan huomenna." -- "I will call
+    //      tomorrow."
+    const bool future = (reading->kind == Kind::kPresentPerson || reading->kind == Kind::kPresentThird) &&
+                        !verb_forms::IsModal(reading->headword) &&
+                        verb_forms::ClauseHasFutureTimeWord(SourceIndex.bad() ? 0 : SourceIndex.Int());
+    if (future && RULE("P1b", Tri(true))) {
+      PendingWord = std::string(reading->subject) + (*reading->subject ? " will" : "will");
+      return true;
+    }
+    // P1c: the conditional of an English modal is a word of its own:
+    //      "voisit" -- "you could", not "you would can".
+    if ((reading->kind == Kind::kConditionalPerson || reading->kind == Kind::kConditionalThird) &&
+        RULE("P1c", Tri(ConditionalOfModal(T(TargetIndex).get()) != nullptr))) {
+      T(TargetIndex) = ConditionalOfModal(T(TargetIndex).get());
+      std::string subject = reading->subject;
+      if (subject.ends_with(" would")) subject.resize(subject.size() - 6);
+      if (!subject.empty()) PendingWord = subject;
+      return true;
+    }
+    switch (reading->kind) {
+      case Kind::kPresentPerson:
+      case Kind::kPastPerson:
+      case Kind::kConditionalPerson:
+        PendingWord = reading->subject;
+        break;
+      case Kind::kPresentThird:
+        PluralFlag = 1;
+        break;
+      case Kind::kConditionalThird:
+        PendingWord = "would";
+        break;
+      case Kind::kImperativeWe:
+        PendingWord = reading->subject;
+        break;
+      default:
+        break;
+    }
+    if (reading->kind == Kind::kPastPerson || reading->kind == Kind::kPastThird || reading->kind == Kind::kPastPlural) {
+      Tense = 1;
+    }
+    return true;
+  }
+  if (word.size() < 4 || word.size() > 12) return false;
   for (const ShortPast& past : kShortPasts) {
     if (like_this) break;
     // The first letter first: most words begin with none of the stems.

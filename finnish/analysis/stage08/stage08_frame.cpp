@@ -23,7 +23,12 @@ Outcome RunBlocks() {
   return kGoOn;
 }
 
+// How many words H6 has handed to the handler of unrecognised words.
+long g_hand_overs = 0;
+
 }  // namespace
+
+void CountFinnishAnalysisHandOvers(Num& count) { count = g_hand_overs; }
 
 void AnalyseFinnishSuffixesStage08() {
   core::RunStrict([] {
@@ -93,6 +98,7 @@ void AnalyseFinnishSuffixesStage08() {
     if (WordHandled == 0 && UnknownWordTried == 0) {
       Text typed;
       typed = S(SI);
+      ++g_hand_overs;
       g_analysis_calls.translate_unknown_word();
       S(SI) = typed;
     }

@@ -1,0 +1,293 @@
+// The forms of the commonest Finnish verbs (verb_forms.h).
+#include "finnish/verb_forms.h"
+
+#include <unordered_map>
+#include <utility>
+
+#include "core/cp1252.h"
+#include "core/state.h"
+#include "engine/procedures.h"
+
+namespace parlento::verb_forms {
+namespace {
+
+constexpr const char* kCommonVerbsUtf8[] = {
+#include "finnish/common_verbs.inc"
+};
+
+// Imperatives of the common verbs ("tee", "tule"): finite, but no reading
+// of their own here.
+std::unordered_map<std::string, bool>& Imperatives() {
+  static std::unordered_map<std::string, bool> imperatives;
+  return imperatives;
+}
+
+// The finite forms of "olla" and of the negative verb, and the words that
+// end a clause.
+constexpr std::string_view kOtherFinite =
+    " on ovat oli olivat olen olet olemme olette olin olit olimme olitte olisi olisin olisit olisimme olisitte "
+    "olisivat ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
+constexpr std::string_view kClauseEnds =
+    " ja tai mutta kun jos ett\xE4 koska vaikka kuin joka jotka mik\xE4 mit\xE4 miss\xE4 miksi kuka ";
+
+// Words of time to come.
+constexpr std::string_view kFutureWords =
+    " huomenna ylihuomenna ensi pian my\xF6hemmin tulevaisuudessa huomisaamuna huomisiltana ";
+
+// Forms left to the ending rules: another word's far more often than this
+// verb's ("soi" rings, of "soida", more than it granted, of "suoda"; "tuo"
+// is the pronoun "that" more than it brings).
+constexpr std::string_view kLeftToTheRules = " soi tuo ";
+
+// Verbs English says as modals, whose present takes no "will" before a word
+// of time to come: "Voin tulla huomenna.": "I can come tomorrow."
+constexpr std::string_view kModalVerbs =
+    " voida saattaa t\xE4yty\xE4 t\xE4ytyy pit\xE4\xE4 joutua osata saada haluta aikoa ehti\xE4 voi saa ";
+
+// Verbs whose English is a modal with a bare infinitive after it: "Voin
+// tulla.": "I can come."; "Sinun pitäisi levätä.": "You should rest."
+constexpr std::string_view kBareInfinitiveVerbs =
+    " voida voi saattaa t\xE4yty\xE4 t\xE4ytyy pit\xE4\xE4 pit\xE4isi saada saa ";
+
+bool Framed(std::string_view list, const std::string& word) {
+  if (word.empty()) return false;
+  const std::string framed = " " + word + " ";
+  return list.find(framed) != std::string_view::npos;
+}
+
+std::unordered_map<std::string, Reading>& Index() {
+  static std::unordered_map<std::string, Reading> index;
+  return index;
+}
+
+bool IsVowel(char c) {
+  static constexpr std::string_view kVowels = "aeiouy\xE4\xF6";
+  return kVowels.find(c) != std::string_view::npos;
+}
+
+// The builder's slots for `verb`, as full forms (the word less FormCut
+// letters, then the slot's ending), with the plural flag as given: with it
+// the present stem is the strong grade of the third persons ("nukku").
+std::vector<std::string> Slots(const std::string& verb, int plural) {
+  // The builder works on the shared values; they are put back as they were.
+  const Num saved_cut = FormCut;
+  const Num saved_plural = PluralFlag;
+  const Num saved_class = WordClass;
+  std::vector<Text> saved_forms;
+  for (int k = 0; k <= kFormSlots; ++k) saved_forms.push_back(FormTable(k).get());
+  PluralFlag = plural;
+  WordClass = 3;
+  Num mode = 2;
+  Text word = Text(verb);
+  BuildFinnishParadigm(mode, word);
+  std::vector<std::string> out(8);
+  const Text stem = Left(word, Len(word) - FormCut);
+  for (int slot = 1; slot <= 7; ++slot) {
+    const Text form = stem + FormTable(slot);
+    if (!form.bad()) out[slot] = form.str();
+  }
+  for (int k = 0; k <= kFormSlots; ++k) FormTable(k) = saved_forms[k];
+  FormCut = saved_cut;
+  PluralFlag = saved_plural;
+  WordClass = saved_class;
+  return out;
+}
+
+// The weak grade of a stem whose last syllable closes before a person
+// ending: the consonants before its last vowels weaken ("lähetti" "läheti-n",
+// "antoi" "annoi-n", "piti" "pidi-n", "luki" "lui-n", "saapui" "saavui-n");
+// "lk" and "rk" become "lj" and "rj" in a verb of "-lkea" ("sulki" "sulji-n"),
+// else "l" and "r" ("alkoi" "aloi-n"). Other clusters ("ks", "st", "tk") stay.
+std::string Weakened(const std::string& stem, const std::string& verb) {
+  std::size_t v = stem.size();
+  while (v > 0 && IsVowel(stem[v - 1])) --v;
+  if (v == 0 || v == stem.size()) return stem;
+  std::size_t c = v;
+  while (c > 0 && !IsVowel(stem[c - 1])) --c;
+  if (c == 0) return stem;  // no vowel before: a one-syllable stem
+  const std::string cluster = stem.substr(c, v - c);
+  // A stem the builder gave in the weak grade already ("soittaa" "soita",
+  // "nukkua" "nuku") is not weakened again: the verb has the consonant
+  // doubled where the stem has it once ("soidan" was made of "soita").
+  if (cluster.size() == 1 && verb.compare(c, 2, cluster + cluster) == 0) return stem;
+  const bool e_verb = verb.size() > 3 && (verb.ends_with("ea") || verb.ends_with("e\xE4"));
+  static constexpr std::pair<std::string_view, std::string_view> kGrades[] = {
+      {"kk", "k"}, {"pp", "p"}, {"tt", "t"}, {"nk", "ng"}, {"mp", "mm"}, {"lt", "ll"},
+      {"nt", "nn"}, {"rt", "rr"}, {"ht", "hd"}, {"k", ""},  {"t", "d"},   {"p", "v"}};
+  std::string weak = cluster;
+  bool changed = false;
+  if (cluster == "lk" || cluster == "rk") {
+    weak = std::string(1, cluster[0]) + (e_verb ? "j" : "");
+    changed = true;
+  }
+  for (const auto& [strong_grade, weak_grade] : kGrades) {
+    if (changed) break;
+    if (cluster == strong_grade) {
+      weak = weak_grade;
+      changed = true;
+    }
+  }
+  if (!changed) return stem;
+  return stem.substr(0, c) + weak + stem.substr(v);
+}
+
+// A stem that ends in a long vowel or a diphthong ("saa", "juo", "käy") takes
+// no further vowel in the third person; "halua" and "tule" do.
+bool EndsLong(const std::string& stem) {
+  if (stem.size() < 2) return false;
+  const char a = stem[stem.size() - 2];
+  const char b = stem.back();
+  if (!IsVowel(a)) return false;
+  if (a == b) return true;
+  static constexpr std::string_view kDiphthongs =
+      " ai ei oi ui yi \xE4i \xF6i au eu iu ou ey \xE4y \xF6y ie uo y\xF6 ";
+  const std::string pair = std::string(" ") + a + b + " ";
+  return kDiphthongs.find(pair) != std::string_view::npos;
+}
+
+// The stem the imperative endings of the plural follow ("tul" of "tulla"),
+// or "" where the base form shows none.
+std::string ImperativeStem(const std::string& verb) {
+  const std::size_t n = verb.size();
+  if (n < 3) return "";
+  const char a = verb[n - 1];
+  if (a != 'a' && a != '\xE4') return "";
+  const char b = verb[n - 2];
+  const char c = verb[n - 3];
+  if (IsVowel(b)) return verb.substr(0, n - 1);                       // puhua, lukea, ottaa
+  if (b == 'd') return verb.substr(0, n - 2);                          // syödä, tehdä, saada
+  if (b == 't' && IsVowel(c)) return verb.substr(0, n - 1);            // pelata, haluta
+  if ((b == 'l' || b == 'n' || b == 'r') && c == b) return verb.substr(0, n - 2);  // tulla, mennä, purra
+  if (b == 't' && c == 's') return verb.substr(0, n - 2);              // juosta, pestä
+  return "";
+}
+
+struct Person {
+  const char* ending;
+  const char* subject;
+  const char* would;
+};
+constexpr Person kPersons[] = {
+    {"n", "i", "i would"}, {"t", "you", "you would"}, {"mme", "we", "we would"}, {"tte", "you", "you would"}};
+
+}  // namespace
+
+const std::vector<std::string>& CommonVerbs() {
+  static const std::vector<std::string> verbs = [] {
+    std::vector<std::string> out;
+    for (const char* v : kCommonVerbsUtf8) out.push_back(cp1252::FromUtf8(v));
+    return out;
+  }();
+  return verbs;
+}
+
+std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
+  std::vector<std::pair<std::string, Reading>> forms;
+  if (verb.size() < 3) return forms;
+  const std::vector<std::string> weak = Slots(verb, 0);
+  const std::vector<std::string> strong = Slots(verb, 1);
+  const std::string& present = weak[1];
+  const std::string& third = strong[1];
+  const std::string& past = strong[2];
+  const std::string& conditional = strong[7];
+  if (present.empty() || third.empty() || past.empty() || conditional.empty()) return forms;
+  // Back vowels take "vat", front vowels "vät": by the base form's last letter.
+  const bool back = verb.back() == 'a';
+  const std::string plural = back ? "vat" : "v\xE4t";
+  auto add = [&](const std::string& form, Kind kind, const char* subject) {
+    forms.push_back({form, Reading{verb, kind, subject}});
+  };
+  const std::string weak_past = Weakened(past, verb);
+  // The builder's present stem of the persons, where it shows the weak grade;
+  // else the strong stem weakened where its last vowel is short ("lähettä"
+  // "lähetä-n"; "tapaa" stays).
+  std::string person_present = present;
+  if (present == third) {
+    std::size_t v = third.size();
+    while (v > 0 && IsVowel(third[v - 1])) --v;
+    if (third.size() - v == 1) person_present = Weakened(third, verb);
+  }
+  for (const Person& p : kPersons) {
+    add(person_present + p.ending, Kind::kPresentPerson, p.subject);
+    add(weak_past + p.ending, Kind::kPastPerson, p.subject);
+    add(conditional + p.ending, Kind::kConditionalPerson, p.would);
+  }
+  // "tule" makes "tulee"; "saa", "juo" and "käy" stay as they are.
+  const char last = third.back();
+  if (IsVowel(last)) add(EndsLong(third) ? third : third + last, Kind::kPresentThird, "");
+  // The third person plural ("tulevat") is as often the participle ("tulevat
+  // vuodet", the coming years): the ending rules weigh it by the sentence.
+  add(past, Kind::kPastThird, "");
+  add(past + plural, Kind::kPastPlural, "");
+  // The imperative of the plural from the base form's stem: "tulla" "tul-",
+  // "syödä" "syö-", "juosta" "juos-", "pelata" "pelat-", "puhua" "puhu-".
+  const std::string stem = ImperativeStem(verb);
+  if (!stem.empty()) {
+    add(stem + (back ? "kaa" : "k\xE4\xE4"), Kind::kImperativePlural, "");
+    add(stem + (back ? "kaamme" : "k\xE4\xE4mme"), Kind::kImperativeWe, "let us");
+  }
+  add(conditional, Kind::kConditionalThird, "");
+  add(conditional + plural, Kind::kConditionalThird, "");
+  return forms;
+}
+
+void Build() {
+  auto& index = Index();
+  index.clear();
+  Imperatives().clear();
+  for (const std::string& verb : CommonVerbs()) {
+    // "olla" has forms of its own ("on", "ovat") that every rule knows whole.
+    if (verb == "olla") continue;
+    for (auto& [form, reading] : FormsOf(verb)) {
+      if (!Framed(kLeftToTheRules, form)) index.emplace(form, reading);
+    }
+    const std::vector<std::string> weak = Slots(verb, 0);
+    if (!weak[1].empty()) Imperatives().emplace(weak[1], true);
+  }
+}
+
+namespace {
+
+// Some word of the clause of the source word at `index` (itself left out)
+// meets `test`.
+template <class Test>
+bool ClauseHolds(long long index, Test test) {
+  if (SourceTokenCount.bad()) return false;
+  const long long count = SourceTokenCount.Int();
+  for (int step : {-1, 1}) {
+    for (long long i = index + step; i >= 1 && i <= count; i += step) {
+      const Text& t = SourceTokens(Num(static_cast<double>(i))).get();
+      if (t.bad()) break;
+      const std::string w = LCase(t).str();
+      if (w.find(',') != std::string::npos || w.find(';') != std::string::npos) break;
+      if (Framed(kClauseEnds, w)) break;
+      if (test(w)) return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool ClauseHasFutureTimeWord(long long index) {
+  return ClauseHolds(index, [](const std::string& w) { return Framed(kFutureWords, w); });
+}
+
+bool ClauseHasOtherFiniteVerb(long long index) {
+  return ClauseHolds(index, [](const std::string& w) {
+    return Framed(kOtherFinite, w) || Index().count(w) > 0 || Imperatives().count(w) > 0;
+  });
+}
+
+bool IsModal(const std::string& verb) { return Framed(kModalVerbs, verb); }
+
+bool TakesBareInfinitive(const std::string& verb) { return Framed(kBareInfinitiveVerbs, verb); }
+
+const Reading* Find(std::string_view word) {
+  const auto& index = Index();
+  if (index.empty()) return nullptr;
+  const auto it = index.find(std::string(word));
+  return it == index.end() ? nullptr : &it->second;
+}
+
+}  // namespace parlento::verb_forms

@@ -1,0 +1,67 @@
+#pragma once
+// The forms of the commonest Finnish verbs, made by the paradigm builder
+// and kept by the form: "juoksi" is the past of "juosta", "lähdin" its first
+// person, "tulee" the present of "tulla". The analysis asks here before its
+// ending rules, which would read such a form as another word's ("jäi", "kävi"
+// and "vei" as nothing, "juoksimme" as a noun's) or not at all.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/text.h"
+
+namespace parlento::verb_forms {
+
+enum class Kind : unsigned char {
+  kPresentPerson,      // "tulen", "tulet", "tulemme", "tulette": the subject pending
+  kPresentThird,       // "tulee"
+  kPresentPlural,      // "tulevat" (not indexed: as often the participle)
+  kPastPerson,         // "tulin", "tulit", "tulimme", "tulitte": the subject pending
+  kPastThird,          // "tuli"
+  kPastPlural,         // "tulivat"
+  kConditionalPerson,  // "tulisin", "tulisit", "tulisimme", "tulisitte": "i would" ...
+  kConditionalThird,   // "tulisi", "tulisivat": "would"
+  kImperativePlural,   // "tulkaa": "come"
+  kImperativeWe,       // "tulkaamme": "let us come"
+};
+
+struct Reading {
+  std::string headword;  // Windows-1252
+  Kind kind;
+  const char* subject;   // the pending subject of a person form ("i", "you", "we"), else ""
+};
+
+// The forms of one verb (its base form in Windows-1252) as the builder makes
+// them, each with its reading. The builder's tables must be loaded.
+std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb);
+
+// The commonest verbs, commonest first (Windows-1252).
+const std::vector<std::string>& CommonVerbs();
+
+// Makes the index of the common verbs' forms anew, from the builder's tables
+// as loaded now. A form two verbs share keeps the commoner verb's reading.
+void Build();
+
+// The verb is one English says as a modal ("voida": can): no "will" before it.
+bool IsModal(const std::string& verb);
+
+// The verb's English is a modal that takes the bare infinitive ("voida":
+// can, "pitää" in "pitäisi": should).
+bool TakesBareInfinitive(const std::string& verb);
+
+// The reading of a form of a common verb, or null.
+const Reading* Find(std::string_view word);
+
+// The clause of the source word at `index` holds a finite verb other than
+// that word: a form of a common verb, of "olla" or of the negative verb, or
+// an imperative of a common verb. The clause ends at a comma and at a
+// conjunction ("ja", "kun", "että" ...). "Tuli on kuuma." holds "on"; in
+// "Lääkäri tuli." "tuli" is the only candidate.
+bool ClauseHasOtherFiniteVerb(long long index);
+
+// The clause of the source word at `index` holds a word of time to come
+// ("huomenna", "ensi viikolla", "pian"): a present verb there is said of the
+// future ("Soitan huomenna.": "I'll call tomorrow.").
+bool ClauseHasFutureTimeWord(long long index);
+
+}  // namespace parlento::verb_forms

@@ -1,0 +1,68 @@
+// English aspect for a Finnish present verb (aspect.h).
+#include "rules_fi_en/aspect.h"
+
+#include <string_view>
+
+#include "core/state.h"
+#include "core/text_sentence.h"
+#include "engine/procedures.h"
+#include "finnish/verb_forms.h"
+
+namespace parlento::fi_en {
+namespace {
+
+// Finnish words that put the sentence in the moment: "Hän nukkuu nyt."
+constexpr std::string_view kNowWords = " nyt parhaillaan paraikaa hetkellä "_cp;
+// English verbs said of the moment: the weather ("Sataa.": "It is raining.")
+// and what approaches ("Bussi tulee.": "The bus is coming.").
+constexpr std::string_view kWeatherVerbs = " rain snow shine blow pour come ";
+
+// English modals: later stages finish "is must" as "must".
+constexpr std::string_view kEnglishModals = " must can may might could should would shall will ";
+
+bool Framed(std::string_view list, const std::string& word) {
+  if (word.empty()) return false;
+  for (std::size_t at = list.find(word); at != std::string_view::npos; at = list.find(word, at + 1)) {
+    if (at > 0 && list[at - 1] == ' ' && at + word.size() < list.size() && list[at + word.size()] == ' ') return true;
+  }
+  return false;
+}
+
+long long SourceSlot() { return SourceIndex.bad() ? 0 : SourceIndex.Int(); }
+
+}  // namespace
+
+bool FutureMeant() {
+  if (!LookedUpForm.bad() && verb_forms::IsModal(LookedUpForm.str())) return false;
+  return verb_forms::ClauseHasFutureTimeWord(SourceSlot());
+}
+
+bool EnglishProgressiveWanted() {
+  if (FutureMeant()) return false;
+  const Text& verb = TargetTokens(TargetIndex).get();
+  if (!verb.bad() && Framed(kWeatherVerbs, verb.str())) return true;
+  if (SourceTokenCount.bad()) return false;
+  const long long count = SourceTokenCount.Int();
+  for (long long i = 1; i <= count; ++i) {
+    const Text& word = SourceTokens(Num(static_cast<double>(i))).get();
+    if (!word.bad() && Framed(kNowWords, LCase(word).str())) return true;
+  }
+  return false;
+}
+
+bool SimplePresentWanted() {
+  const Text& verb = TargetTokens(TargetIndex).get();
+  if (!verb.bad() && Framed(kEnglishModals, verb.str())) return false;
+  return !EnglishProgressiveWanted();
+}
+
+void MakeSimplePresent() {
+  if (FutureMeant()) {
+    TargetTokens(TargetIndex) = "will " + TargetTokens(TargetIndex);
+    return;
+  }
+  if ((PluralSubject > 0).is_true()) return;
+  MakeSForm();
+}
+
+}  // namespace parlento::fi_en

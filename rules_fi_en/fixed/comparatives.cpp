@@ -1,0 +1,170 @@
+// Finnish comparatives: the endings, the stem changes back to the adjective,
+// and the English comparative. Rows, one reader each.
+#include "rules_fi_en/fixed/comparatives.h"
+
+#include <string_view>
+
+#include "core/cp1252.h"
+
+namespace parlento::fixed {
+namespace {
+
+// The comparative endings after the stem ("iso|mpi", "kylme|mpää").
+struct EndingRow {
+  const char* ending;
+  bool plural;
+  bool genitive;
+  bool adverb;
+};
+constexpr EndingRow kEndings[] = {
+    {"mpi", false, false, false},  {"mpaa", false, false, false}, {"mpää", false, false, false},
+    {"mman", false, true, false},  {"mmän", false, true, false},  {"mmat", true, false, false},
+    {"mmät", true, false, false},  {"mpia", true, false, false},  {"mpiä", true, false, false},
+    {"mmin", false, false, true},
+};
+
+// The stem's end and what the adjective has there instead, tried in this
+// order: "iso|mpi" -- "iso", "kylme|mpi" -- "kylmä", "suure|mpi" -- "suuri",
+// "kallii|mpi" -- "kallis", "halve|mpi" -- "halpa".
+struct StemRow {
+  const char* stem_end;
+  const char* adjective_end;
+};
+constexpr StemRow kStems[] = {
+    {"", ""},          {"e", "a"},        {"e", "ä"},        {"e", "i"},      {"e", "t"},
+    {"ii", "is"},      {"aa", "as"},      {"ää", "äs"},      {"taa", "das"},  {"ve", "pa"},
+    {"ve", "pä"},      {"pe", "ppa"},     {"po", "ppo"},     {"ke", "kka"},   {"ude", "usi"},
+    {"ide", "itkä"},   {"de", "ta"},      {"de", "tä"},      {"pimä", "min"},
+};
+
+// The superlative's stem end ("nuor|in", "kaune|in") and what the adjective
+// has there instead: "nuori", "kaunis", "halpa" ("halv|in").
+constexpr StemRow kSuperlativeStems[] = {
+    {"", "i"},   {"", "a"},   {"", "\xE4"}, {"e", "is"}, {"e", "ea"}, {"e", "e\xE4"},
+    {"v", "pa"}, {"v", "p\xE4"}, {"po", "ppo"}, {"p", "ppa"},
+};
+
+// English adjectives with comparatives of their own.
+struct IrregularRow {
+  const char* adjective;
+  const char* comparative;
+};
+constexpr IrregularRow kIrregular[] = {
+    {"good", "better"}, {"bad", "worse"}, {"well", "better"}, {"far", "farther"},
+    {"little", "smaller"}, {"many", "more"}, {"much", "more"}, {"evil", "worse"},
+};
+
+// English adjectives with superlatives of their own.
+constexpr IrregularRow kIrregularSuperlatives[] = {
+    {"good", "best"}, {"bad", "worst"}, {"well", "best"}, {"far", "farthest"},
+    {"little", "smallest"}, {"many", "most"}, {"much", "most"}, {"evil", "worst"},
+};
+
+
+// Words that compare by themselves: "enemmän aikaa kuin", "mieluummin kuin".
+constexpr const char* kComparisonWords[] = {
+    "enemmän", "vähemmän", "mieluummin", "ennemmin", "parempi", "paremmin", "parempaa", "paremman",
+    "pahempi", "huonompi", "vanhempi", "vanhempaa", "nuorempi", "myöhemmin", "aiemmin", "aikaisemmin",
+};
+
+bool IsVowel(char c) { return std::string_view("aeiouy").find(c) != std::string_view::npos; }
+
+int Syllables(const std::string& word) {
+  int n = 0;
+  bool in_vowel = false;
+  for (const char c : word) {
+    const bool v = IsVowel(c);
+    if (v && !in_vowel) ++n;
+    in_vowel = v;
+  }
+  // A silent final e: "large", "nice".
+  if (word.size() > 2 && word.back() == 'e' && !IsVowel(word[word.size() - 2]) && n > 1) --n;
+  return n;
+}
+
+bool EndsWith(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+}  // namespace
+
+std::vector<ComparativeReading> ComparativeReadings(const std::string& lower) {
+  std::vector<ComparativeReading> readings;
+  for (const EndingRow& e : kEndings) {
+    const std::string ending = cp1252::FromUtf8(e.ending);
+    if (lower.size() < ending.size() + 2 || !EndsWith(lower, ending)) continue;
+    const std::string stem = lower.substr(0, lower.size() - ending.size());
+    // A single "i" before the ending is a superlative's ("suurimman",
+    // "pienimpiä"); "kalliimpi" and "kauniimpi" are comparatives.
+    if (stem.size() >= 2 && stem.back() == 'i' && stem[stem.size() - 2] != 'i') continue;
+    for (const StemRow& s : kStems) {
+      const std::string from = cp1252::FromUtf8(s.stem_end);
+      const std::string to = cp1252::FromUtf8(s.adjective_end);
+      if (!EndsWith(stem, from) || stem.size() < from.size() + 1) continue;
+      readings.push_back({stem.substr(0, stem.size() - from.size()) + to, e.plural, e.genitive, e.adverb});
+    }
+  }
+  return readings;
+}
+
+bool HasComparativeEnding(const std::string& lower) {
+  for (const EndingRow& e : kEndings) {
+    const std::string ending = cp1252::FromUtf8(e.ending);
+    if (lower.size() >= ending.size() + 2 && EndsWith(lower, ending)) return true;
+  }
+  return false;
+}
+
+std::vector<std::string> SuperlativeReadings(const std::string& lower) {
+  std::vector<std::string> readings;
+  if (lower.size() < 5 || !EndsWith(lower, "in")) return readings;
+  const std::string stem = lower.substr(0, lower.size() - 2);
+  for (const StemRow& s : kSuperlativeStems) {
+    const std::string from = s.stem_end;
+    if (!EndsWith(stem, from) || stem.size() < from.size() + 2) continue;
+    readings.push_back(stem.substr(0, stem.size() - from.size()) + s.adjective_end);
+  }
+  return readings;
+}
+
+std::string EnglishSuperlative(const std::string& gloss) {
+  for (const IrregularRow& r : kIrregularSuperlatives)
+    if (gloss == r.adjective) return r.comparative;
+  // Built as the comparative is: "bigger" -- "biggest", "more ..." -- "most ...".
+  const std::string comparative = EnglishComparative(gloss);
+  if (comparative.starts_with("more ")) return "most " + comparative.substr(5);
+  if (EndsWith(comparative, "er")) return comparative.substr(0, comparative.size() - 2) + "est";
+  return "most " + gloss;
+}
+
+std::string EnglishComparative(const std::string& gloss) {
+  for (const IrregularRow& r : kIrregular)
+    if (gloss == r.adjective) return r.comparative;
+  // A gloss of more words, or a long word: "more".
+  if (gloss.empty() || gloss.find(' ') != std::string::npos) return "more " + gloss;
+  const int syllables = Syllables(gloss);
+  const bool short_two = syllables == 2 && (EndsWith(gloss, "y") || EndsWith(gloss, "le") || EndsWith(gloss, "ow") ||
+                                            EndsWith(gloss, "er"));
+  if (syllables > 2 || (syllables == 2 && !short_two)) return "more " + gloss;
+  const std::size_t n = gloss.size();
+  if (gloss.back() == 'e') return gloss + "r";
+  if (gloss.back() == 'y' && n > 1 && !IsVowel(gloss[n - 2])) return gloss.substr(0, n - 1) + "ier";
+  // One vowel between two consonants at the end of a word of one syllable:
+  // "big" -- "bigger", "hot" -- "hotter".
+  if (syllables == 1 && n >= 3 && !IsVowel(gloss[n - 1]) && IsVowel(gloss[n - 2]) && !IsVowel(gloss[n - 3]) &&
+      std::string_view("wxy").find(gloss[n - 1]) == std::string_view::npos)
+    return gloss + gloss.back() + "er";
+  return gloss + "er";
+}
+
+bool ComparesWithKuin(const std::string& lower) {
+  for (const char* word : kComparisonWords)
+    if (lower == cp1252::FromUtf8(word)) return true;
+  for (const EndingRow& e : kEndings) {
+    const std::string ending = cp1252::FromUtf8(e.ending);
+    if (lower.size() >= ending.size() + 3 && EndsWith(lower, ending)) return true;
+  }
+  return false;
+}
+
+}  // namespace parlento::fixed

@@ -1,0 +1,364 @@
+// Verb government: data/fixed/government_fi_en.inc read into one table, and
+// the one place that reads it (ApplyGovernment, before the rule chain of a
+// word in a case).
+#include "rules_fi_en/fixed/government.h"
+
+#include <array>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "core/cp1252.h"
+#include "core/rules.h"
+#include "core/state.h"
+#include "core/text_sentence.h"
+
+#define PARLENTO_RULE_GROUP "fi.fixed.government"
+
+namespace parlento::fixed {
+namespace {
+
+struct SourceRow {
+  const char* headword;
+  const char* finnish_case;
+  const char* preposition;
+  const char* verb;
+};
+constexpr SourceRow kRows[] = {
+#include "data/fixed/government_fi_en.inc"
+};
+
+const std::unordered_map<std::string, GovernmentRow>& Table() {
+  static const std::unordered_map<std::string, GovernmentRow> table = [] {
+    std::unordered_map<std::string, GovernmentRow> t;
+    for (const SourceRow& r : kRows)
+      t.emplace(cp1252::FromUtf8(r.headword) + "|" + r.finnish_case, GovernmentRow{Text(r.preposition), Text(r.verb)});
+    return t;
+  }();
+  return table;
+}
+
+// The governing headwords of the table: only they are remembered.
+const std::unordered_set<std::string>& GoverningWords() {
+  static const std::unordered_set<std::string> words = [] {
+    std::unordered_set<std::string> w;
+    for (const SourceRow& r : kRows) w.insert(cp1252::FromUtf8(r.headword));
+    return w;
+  }();
+  return words;
+}
+
+bool Ends(const std::string& s, std::string_view end) {
+  return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
+}
+
+bool IsFinnishVowel(char c) {
+  return std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
+}
+
+// English verbs whose past and past participle are their own.
+struct IrregularVerb {
+  const char* base;
+  const char* past;
+  const char* participle;
+};
+constexpr IrregularVerb kIrregular[] = {
+    {"hold", "held", "held"},         {"think", "thought", "thought"}, {"take", "took", "taken"},
+    {"give", "gave", "given"},        {"get", "got", "got"},           {"feel", "felt", "felt"},
+    {"show", "showed", "shown"},      {"see", "saw", "seen"},          {"keep", "kept", "kept"},
+    {"find", "found", "found"},       {"come", "came", "come"},        {"go", "went", "gone"},
+    {"make", "made", "made"},         {"say", "said", "said"},         {"tell", "told", "told"},
+    {"speak", "spoke", "spoken"},     {"know", "knew", "known"},       {"fall", "fell", "fallen"},
+    {"bring", "brought", "brought"},  {"buy", "bought", "bought"},     {"run", "ran", "run"},
+    {"sit", "sat", "sat"},            {"stand", "stood", "stood"},     {"leave", "left", "left"},
+    {"meet", "met", "met"},           {"lose", "lost", "lost"},        {"pay", "paid", "paid"},
+    {"hear", "heard", "heard"},       {"read", "read", "read"},        {"write", "wrote", "written"},
+    {"drive", "drove", "driven"},     {"become", "became", "become"},  {"begin", "began", "begun"},
+    {"put", "put", "put"},            {"let", "let", "let"},           {"send", "sent", "sent"},
+    {"teach", "taught", "taught"},    {"catch", "caught", "caught"},   {"lend", "lent", "lent"},
+    {"mean", "meant", "meant"},       {"understand", "understood", "understood"},
+    {"do", "did", "done"},            {"have", "had", "had"},          {"win", "won", "won"},
+};
+
+const IrregularVerb* Irregular(const std::string& base) {
+  for (const IrregularVerb& v : kIrregular)
+    if (base == v.base) return &v;
+  return nullptr;
+}
+
+// The forms of one English verb: base, -s, past, participle, -ing.
+std::array<std::string, 5> FormsOf(const std::string& base) {
+  std::array<std::string, 5> forms;
+  forms[0] = base;
+  const std::size_t n = base.size();
+  const bool y_after_consonant = n > 1 && base.back() == 'y' && std::string_view("aeiou").find(base[n - 2]) == std::string_view::npos;
+  if (Ends(base, "s") || Ends(base, "sh") || Ends(base, "ch") || Ends(base, "x") || Ends(base, "o")) {
+    forms[1] = base + "es";
+  } else if (y_after_consonant) {
+    forms[1] = base.substr(0, n - 1) + "ies";
+  } else {
+    forms[1] = base + "s";
+  }
+  if (const IrregularVerb* v = Irregular(base)) {
+    forms[2] = v->past;
+    forms[3] = v->participle;
+  } else if (Ends(base, "e")) {
+    forms[2] = forms[3] = base + "d";
+  } else if (y_after_consonant) {
+    forms[2] = forms[3] = base.substr(0, n - 1) + "ied";
+  } else {
+    forms[2] = forms[3] = base + "ed";
+  }
+  forms[4] = (Ends(base, "e") && !Ends(base, "ee") && n > 2) ? base.substr(0, n - 1) + "ing" : base + "ing";
+  return forms;
+}
+
+// The governing words remembered in the current sentence: the last few, by
+// their source slot.
+struct Governor {
+  long long source = 0;  // S(source) is the word
+  long long target = 0;  // T(target) holds its English after the chain
+  std::string headword;
+  std::string gloss;     // its English before the chain ("hold")
+  bool verb = false;     // a verb reaches further than an adjective or a noun
+};
+constexpr std::size_t kRemembered = 4;
+std::array<Governor, kRemembered> governors;
+std::size_t next_governor = 0;
+// How many words back a governing verb may stand ("kerro minulle
+// lomastasi"); an adjective or a noun governs the word right after it.
+constexpr long long kReach = 3;
+
+std::string Lower(const std::string& s) {
+  std::string out = s;
+  for (char& c : out) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+// The words that a class-9 gloss may open with, as the case's preposition
+// ("to me", "from me", "of it").
+constexpr std::string_view kGlossPrepositions[] = {"to ", "from ", "of ", "about ", "for ", "at ", "with ", "in ", "on ", "by "};
+
+// The object form of a personal pronoun in either form ("he", "him" --
+// "him"), empty for any other word.
+std::string ObjectPronoun(const std::string& english) {
+  static constexpr std::string_view kObjects[][2] = {
+      {"i", "me"},    {"me", "me"}, {"you", "you"}, {"he", "him"},  {"him", "him"}, {"she", "her"}, {"her", "her"},
+      {"we", "us"},   {"us", "us"}, {"they", "them"}, {"them", "them"}, {"it", "it"}};
+  const std::string lower = Lower(english);
+  for (const auto& pair : kObjects)
+    if (lower == pair[0]) return std::string(pair[1]);
+  return "";
+}
+
+}  // namespace
+
+const GovernmentRow* FindGovernment(const std::string& headword, const std::string& finnish_case) {
+  const auto& t = Table();
+  const auto it = t.find(headword + "|" + finnish_case);
+  return it == t.end() ? nullptr : &it->second;
+}
+
+std::string CaseOfForm(const std::string& lower, const std::string& headword) {
+  std::string w = lower;
+  // A possessive suffix: "lomastasi", "isäänsä".
+  for (std::string_view suffix : {"ni", "si", "mme", "nne", "nsa", "ns\xE4"}) {
+    // ("suomeksi" ends in the translative, not in "-si".)
+    if (suffix == std::string_view("si") && Ends(w, "ksi")) continue;
+    if (w.size() > suffix.size() + 3 && Ends(w, suffix)) {
+      w.erase(w.size() - suffix.size());
+      break;
+    }
+  }
+  // The pronouns' partitives, which the dictionary holds as they are.
+  for (std::string_view p : {"minua", "sinua", "h\xE4nt\xE4", "meit\xE4", "teit\xE4", "heit\xE4", "sit\xE4",
+                             "t\xE4t\xE4", "tuota", "niit\xE4", "n\xE4it\xE4"})
+    if (w == p) return "par";
+  // The third infinitive ("ottamassa", "syömään") is a verb's form, no case
+  // of a noun.
+  for (std::string_view m : {"massa", "m\xE4ss\xE4", "masta", "m\xE4st\xE4", "maan", "m\xE4\xE4n", "malla", "m\xE4ll\xE4"})
+    if (Ends(w, m)) return "";
+  if (Ends(w, "sta") || Ends(w, "st\xE4")) return "ela";
+  if (Ends(w, "lta") || Ends(w, "lt\xE4")) return "abl";
+  if (Ends(w, "lle")) return "all";
+  if (Ends(w, "ssa") || Ends(w, "ss\xE4")) return "ine";
+  if (Ends(w, "lla") || Ends(w, "ll\xE4")) return "ade";
+  if (Ends(w, "ksi")) return "tra";
+  const std::size_t n = w.size();
+  if (n >= 4 && w.back() == 'n' && IsFinnishVowel(w[n - 2])) {
+    // "kouluun", "kylmään", "kirjeeseen", "työhön".
+    if (w[n - 3] == w[n - 2]) return "ill";
+    if (n >= 5 && w[n - 3] == 'h' && w[n - 4] == w[n - 2]) return "ill";
+  }
+  if (w != headword && (Ends(w, "a") || Ends(w, "\xE4"))) return "par";
+  return "";
+}
+
+bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to) {
+  if (from.empty() || to.empty() || from == to) return false;
+  const std::string from_first = from.substr(0, from.find(' '));
+  const std::size_t blank = to.find(' ');
+  const std::string to_first = to.substr(0, blank);
+  const std::string to_tail = blank == std::string::npos ? "" : to.substr(blank);
+  const std::array<std::string, 5> old_forms = FormsOf(from_first);
+  const std::array<std::string, 5> new_forms = FormsOf(to_first);
+  // The word forms of the text, first found first.
+  for (std::size_t at = 0; at < text.size();) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = Lower(text.substr(at, end - at));
+    const bool capital = cp1252::Lower(static_cast<unsigned char>(text[at])) != static_cast<unsigned char>(text[at]);
+    for (std::size_t i = 0; i < old_forms.size(); ++i) {
+      if (word != old_forms[i]) continue;
+      // The old gloss's own tail ("look for") goes with it.
+      std::size_t replace_end = end;
+      const std::string from_tail = from.size() > from_first.size() ? from.substr(from_first.size()) : "";
+      if (!from_tail.empty() && text.compare(end, from_tail.size(), from_tail) == 0) replace_end = end + from_tail.size();
+      std::string form = new_forms[i] + to_tail;
+      if (capital) form[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(form[0])));
+      text.replace(at, replace_end - at, form);
+      return true;
+    }
+    at = end + 1;
+  }
+  return false;
+}
+
+void ApplyGovernment() {
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  if (SI.bad() || TI.bad() || WordHandled.bad() || !(WordHandled > 0).is_true()) return;
+  const long long si = SI.Int();
+  // Most words have no governing word remembered within reach.
+  bool near = false;
+  for (const Governor& g : governors) near = near || (g.source < si && g.source >= si - 2 * kReach && !g.headword.empty());
+  if (!near) return;
+  // The word in the case and its headword.
+  const Text& typed = S(SI).get();
+  // A fixed expression joined into one token ("hetken päästä") has its own
+  // English.
+  if (typed.bad() || typed.str().empty() || typed.str().find(' ') != std::string::npos) return;
+  std::string headword = LookedUpForm.bad() ? std::string() : Lower(Trim(LookedUpForm).str());
+  const std::string finnish_case = CaseOfForm(Lower(typed.str()), headword.empty() ? Lower(typed.str()) : headword);
+  if (finnish_case.empty()) return;
+  // The nearest governing word of the clause with a row for the case.
+  const Governor* governor = nullptr;
+  const GovernmentRow* row = nullptr;
+  for (long long back = 2; back <= 2 * kReach && !row; back += 2) {
+    const long long at = si - back;
+    if (at < 1) break;
+    const Text& separator = S(Num(at + 1)).get();
+    if (separator.bad() || separator.str().find_first_of(",;:") != std::string::npos) break;
+    // A partitive object stands next to its verb, or after a word that
+    // agrees with it ("odotan uutta bussia"): "odotin kaksi tuntia" is no
+    // waiting for hours.
+    if (finnish_case == "par" && back > 2) {
+      const Text& between = S(Num(si - 2)).get();
+      if (between.bad() || CaseOfForm(Lower(between.str()), "") != "par") break;
+    }
+    bool verb_met = false;
+    for (const Governor& g : governors) {
+      if (g.source != at || g.headword.empty()) continue;
+      if ((g.verb || back == 2) && (row = FindGovernment(g.headword, finnish_case))) governor = &g;
+      verb_met = g.verb;
+      break;
+    }
+    // A nearer verb governs what follows it, not one before it.
+    if (verb_met) break;
+  }
+  if (!row) return;
+  Text word;
+  word = T(TI);
+  if (word.bad()) return;
+  const std::string& english = word.str();
+  // 1: a case form glossed with its preposition ("minulle" -- "to me"):
+  //    the preposition the governing word asks for, or none.
+  bool done = false;
+  for (std::string_view p : kGlossPrepositions) {
+    if (english.size() > p.size() && english.compare(0, p.size(), p) == 0 && !done) {
+      if (RULE("1", Tri(true))) {
+        const std::string rest = english.substr(p.size());
+        T(TI) = Text(row->preposition.str().empty() ? rest : row->preposition.str() + " " + rest);
+        PendingWord = "";
+      }
+      done = true;
+    }
+  }
+  // 2: a pending preposition of the case ("musiikista" -- "from"): the one
+  //    the governing word asks for.
+  if (!done && PendingWord != "") {
+    // 2a: a personal pronoun ("sinusta", which the rules code as a subject
+    //     and whose pending preposition they drop) takes its object form
+    //     and the preposition in its own slot: "välitän sinusta" -- "about
+    //     you".
+    const std::string object = ObjectPronoun(english);
+    if (!object.empty()) {
+      if (RULE("2a", Tri(true))) {
+        T(TI) = Text(row->preposition.str().empty() ? object : row->preposition.str() + " " + object);
+        WordClass = 9;
+        PendingWord = "";
+      }
+    } else if (RULE("2", Tri(true))) {
+      PendingWord = row->preposition;
+    }
+    done = true;
+  }
+  // 3: a word in the case without a pending preposition (a partitive
+  //    object, "odotan bussia" -- "for the bus", or a form the dictionary
+  //    holds whole): a pronoun takes the preposition in its own slot
+  //    ("kuuntele minua" -- "to me"), a noun as its pending preposition.
+  if (!done && row->preposition != "") {
+    if (RULE("3", Tri(true))) {
+      const std::string object = ObjectPronoun(english);
+      if (!object.empty()) {
+        T(TI) = row->preposition + " " + Text(object);
+        WordClass = 9;
+      } else {
+        PendingWord = row->preposition;
+      }
+    }
+    done = true;
+  }
+  // 4: the governing verb's English, where the pair means something else:
+  //    "pidän musiikista" -- "I like music".
+  if (row->verb != "" && governor != nullptr) {
+    Text verb;
+    verb = T(Num(governor->target));
+    if (!verb.bad()) {
+      std::string text = verb.str();
+      if (RULE("4", Tri(ReplaceEnglishVerb(text, governor->gloss, row->verb.str())))) T(Num(governor->target)) = Text(text);
+    }
+  }
+}
+
+void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_class) {
+  if (source.bad() || TargetIndex.bad()) return;
+  // A new sentence forgets the governing words of the last one.
+  if ((source <= 1).is_true()) {
+    for (Governor& g : governors) g = Governor{};
+  }
+  if (LookedUpForm.bad() || gloss.bad()) return;
+  const std::string headword = Lower(Trim(LookedUpForm).str());
+  if (headword.empty() || GoverningWords().count(headword) == 0) return;
+  // The verb of the gloss without the words a question or the person put
+  // before it: "do you hold" -- "hold".
+  static constexpr std::string_view kBefore[] = {"do", "does", "did", "i", "you", "we", "he", "she", "it", "they",
+                                                 "not", "will", "would", "to", "can", "could"};
+  std::string verb = Lower(gloss.str());
+  for (bool cut = true; cut;) {
+    cut = false;
+    const std::size_t blank = verb.find(' ');
+    if (blank == std::string::npos) break;
+    for (std::string_view w : kBefore) {
+      if (verb.compare(0, blank, w) == 0 && blank == w.size()) {
+        verb.erase(0, blank + 1);
+        cut = true;
+        break;
+      }
+    }
+  }
+  Governor& g = governors[next_governor++ % kRemembered];
+  g = Governor{source.Int(), TargetIndex.Int(), headword, verb, (word_class == 3).is_true()};
+}
+
+}  // namespace parlento::fixed

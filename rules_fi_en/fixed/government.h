@@ -1,0 +1,43 @@
+#pragma once
+// What a Finnish verb, adjective or noun asks of a word in a case after it
+// (data/fixed/government_fi_en.inc): the English preposition, or none, that
+// the case becomes after it ("kuuntele minua" -- "listen to me", "soitti
+// minulle" -- "called me"), and the English verb where the pair means
+// something else ("pidän musiikista" -- "I like music"). One table, read
+// here, where the word in the case gets its preposition.
+#include <string>
+
+#include "core/text.h"
+
+namespace parlento::fixed {
+
+struct GovernmentRow {
+  Text preposition;  // empty: none
+  Text verb;         // empty: the governing word's own English
+};
+
+// The row of a governing headword and a case ("par", "ela", ...), or nullptr.
+const GovernmentRow* FindGovernment(const std::string& headword, const std::string& finnish_case);
+
+// The case of a Finnish word form by its ending (a possessive suffix taken
+// off first): "ela", "abl", "all", "ine", "ade", "tra", "ill", "par", or ""
+// for none of them. `headword` tells a partitive from a base form ("kala"
+// is no partitive of "kala").
+std::string CaseOfForm(const std::string& lower, const std::string& headword);
+
+// The English forms of a verb gloss with the base form `from` in `text`
+// become those of `to` ("do you hold" -- "do you like", "held" -- "liked");
+// a gloss of more words keeps its tail after the first word's form ("takes
+// care of"). Whether anything changed.
+bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::string& to);
+
+// The per-word step's word before the rule chain: the government of the
+// governing word before it, if a row holds, chooses its preposition (and
+// the governing verb's English). Finnish to English only.
+void ApplyGovernment();
+// The word after the rule chain: remembered as a governing word for the
+// words after it (`gloss` its English before the chain, `source` its
+// source slot before the chain, `word_class` its class before the chain).
+void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_class);
+
+}  // namespace parlento::fixed

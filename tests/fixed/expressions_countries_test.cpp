@@ -1,0 +1,87 @@
+// The fixed-expression table and the country-or-language table: what a form
+// is taken for, and what is not taken at all.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/cp1252.h"
+#include "rules_fi_en/fixed/countries.h"
+#include "rules_fi_en/fixed/expressions.h"
+
+namespace parlento::test {
+namespace {
+
+std::string Cp(const char* utf8) { return cp1252::FromUtf8(utf8); }
+
+TEST(FixedExpressions, ARowForASentenceAloneCountsOnlyThere) {
+  // "Ei kestä." alone is the answer to thanks; inside a sentence it is not.
+  EXPECT_EQ(fixed::FindFixedExpression(Cp("ei kestä"), false), nullptr);
+  const fixed::FixedExpression* alone = fixed::FindFixedExpression(Cp("ei kestä"), true);
+  ASSERT_NE(alone, nullptr);
+  EXPECT_EQ(alone->english.str(), "you're welcome");
+  // "ole hyvä" has both rows: alone "here you are", elsewhere "please".
+  EXPECT_EQ(fixed::FindFixedExpression(Cp("ole hyvä"), true)->english.str(), "here you are");
+  EXPECT_EQ(fixed::FindFixedExpression(Cp("ole hyvä"), false)->english.str(), "please");
+  // An expression that counts anywhere counts alone too.
+  ASSERT_NE(fixed::FindFixedExpression(Cp("tällä hetkellä"), true), nullptr);
+  EXPECT_EQ(fixed::FindFixedExpression(Cp("tällä hetkellä"), false)->english.str(), "at the moment");
+}
+
+TEST(FixedExpressions, OnlyTheLastWordsOfRowsOpenTheLookBack) {
+  EXPECT_TRUE(fixed::MayEndFixedExpression(Cp("mieltä")));
+  EXPECT_TRUE(fixed::MayEndFixedExpression(Cp("kestä")));
+  EXPECT_FALSE(fixed::MayEndFixedExpression(Cp("talo")));
+  EXPECT_EQ(fixed::FindFixedExpression(Cp("samaa talo")), nullptr);
+}
+
+struct CountryCase {
+  const char* form;
+  const char* country;     // nullptr: not a form of the table
+  const char* preposition;
+  bool partitive;
+  bool translative;
+  bool genitive;
+};
+
+TEST(CountryForms, StemAndCaseEnding) {
+  const CountryCase cases[] = {
+      {"suomi", "Finland", "", false, false, false},
+      {"suomessa", "Finland", "in", false, false, false},
+      {"suomesta", "Finland", "from", false, false, false},
+      {"suomeen", "Finland", "to", false, false, false},
+      {"suomea", "Finland", "", true, false, false},
+      {"suomeksi", "Finland", "in", false, true, false},
+      {"suomen", "Finland", "", false, false, true},
+      {"ruotsiin", "Sweden", "to", false, false, false},
+      {"venäjällä", "Russia", "in", false, false, false},
+      {"venäjältä", "Russia", "from", false, false, false},
+      {"englannissa", "England", "in", false, false, false},
+      {"englantia", "England", "", true, false, false},
+      {"kreikassa", "Greece", "in", false, false, false},
+      // A derivation or another word on the same stem is no form.
+      {"suomalainen", nullptr, "", false, false, false},
+      {"ranskalaiset", nullptr, "", false, false, false},
+      {"saksat", nullptr, "", false, false, false},
+      {"suo", nullptr, "", false, false, false},
+  };
+  for (const CountryCase& c : cases) {
+    fixed::CountryForm form;
+    const bool found = fixed::FindCountryForm(Cp(c.form), form);
+    ASSERT_EQ(found, c.country != nullptr) << c.form;
+    if (!found) continue;
+    EXPECT_EQ(form.country.str(), c.country) << c.form;
+    EXPECT_EQ(form.preposition.str(), c.preposition) << c.form;
+    EXPECT_EQ(form.partitive, c.partitive) << c.form;
+    EXPECT_EQ(form.translative, c.translative) << c.form;
+    EXPECT_EQ(form.genitive, c.genitive) << c.form;
+  }
+}
+
+TEST(CountryForms, LoweredCountriesAndLanguagesTakeTheirCapitals) {
+  std::string sentence = "Do you speak swedish in finland? We polish the Finnish shoes; swedishness.";
+  fixed::CapitaliseCountryWords(sentence);
+  EXPECT_EQ(sentence, "Do you speak Swedish in Finland? We polish the Finnish shoes; swedishness.");
+}
+
+}  // namespace
+}  // namespace parlento::test

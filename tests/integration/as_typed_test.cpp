@@ -1,0 +1,156 @@
+// What passes through untranslated comes out once, unchanged, at its place,
+// in both directions: numbers, codes, names written as codes, marks and
+// layout. One row a piece of text the translation must hold as typed.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/cp1252.h"
+#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+using test_support::TranslateUtf8;
+
+struct Row {
+  std::string_view text;            // UTF-8
+  std::string_view keeps;           // held by the translation as typed
+  std::optional<Direction> only;    // the one direction the row holds in, if not both
+  std::string_view loses = {};      // a form the translation must not hold
+};
+
+void ExpectRows(const std::vector<Row>& rows) {
+  for (const Row& row : rows) {
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      if (row.only && *row.only != direction) continue;
+      const std::string out = TranslateUtf8(std::string(row.text), direction);
+      const char* name = direction == Direction::kFinnishToEnglish ? "fi-en" : "en-fi";
+      EXPECT_NE(out.find(row.keeps), std::string::npos) << name << ": " << row.text << " gives " << out;
+      if (!row.loses.empty()) {
+        EXPECT_EQ(out.find(row.loses), std::string::npos) << name << ": " << row.text << " gives " << out;
+      }
+    }
+  }
+}
+
+using AsTyped = test_support::WithRealData;
+
+// A number keeps its point: a Finnish "N.MM" is a clock time only where its
+// sentence says so, an English one never; a repeated number is no slip.
+TEST_F(AsTyped, NumbersKeepTheirPointsAndComeEachTime) {
+  ExpectRows({
+      {"Maito maksaa 1.29 euroa.", "1.29 ", Direction::kFinnishToEnglish, "1:29"},
+      {"Pii on noin 3.14.", "3.14", {}, "3:14"},
+      {"Python 3.12 on uusi.", "3.12 ", {}, "3:12"},
+      {"Versio 2.30 on uusi.", "2.30 ", {}, "2:30"},
+      {"x \xE2\x89\x88 1.41", "\xE2\x89\x88 1.41", {}, "1:41"},
+      {"Kokous alkaa klo 12.30.", "12:30", Direction::kFinnishToEnglish},
+      {"Juna l\xC3\xA4htee 8.15 ja saapuu 10.45.", "8:15", Direction::kFinnishToEnglish},
+      {"The code is 1 1 2 2.", "1 1 2 2.", Direction::kEnglishToFinnish, "2:ss"},
+      {"The score was 2 2.", "2 2.", Direction::kEnglishToFinnish},
+      {"Arvo on .5 nyt.", " .5 ", Direction::kFinnishToEnglish},
+      {"The value is .5 now.", " .5 ", Direction::kEnglishToFinnish},
+  });
+}
+
+// Codes, identifiers and names written as codes pass whole, with their own
+// capitals.
+TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
+  ExpectRows({
+      {"Koodi on 550e8400-e29b-41d4-a716-446655440000 nyt.", " 550e8400-e29b-41d4-a716-446655440000 "},
+      {"Commit a1b2c3d on uusi.", "a1b2c3d "},
+      {"Versio 10.4.3-beta on uusi.", " 10.4.3-beta "},
+      {"Tili FI21 1234 5600 0007 85 on auki.", " FI21 1234 5600 0007 85 "},
+      {"Katso #kes\xC3\xA4" "2026 nyt.", " #kes\xC3\xA4" "2026 "},
+      {"Avaa kuva.JPG nyt.", " kuva.JPG "},
+      {"Muuttuja myVar on iso.", " myVar "},
+      {"Ostin iPhone puhelimen.", " iPhone "},
+      {"Myyn eBay sivulla.", " eBay "},
+      {"S\xC3\xB6in McDonald's ravintolassa.", " McDonald's "},
+      {"Ludvig XIV oli kuningas.", " XIV "},
+      {"Arvo on 0xFF nyt.", " 0xFF "},
+      // A capitalised word beside a name copied as typed is the rest of it.
+      {"John Smith came home.", "John Smith ", Direction::kEnglishToFinnish},
+      {"Mary Baker is here.", "Mary Baker ", Direction::kEnglishToFinnish},
+  });
+}
+
+// Markup and the marks the user typed as marks of their own come through as
+// typed: tags of bracket markup and processing instructions, runs of
+// hyphens, doubled commas and semicolons, the ellipsis sign, a bar.
+TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
+  ExpectRows({
+      {"[i]iso[/i]", "[i]"},
+      {"[i]iso[/i]", "[/i]"},
+      {"<?xml version=\"1.0\"?>", "<?xml version=\"1.0\"?>"},
+      {"&#228;", "&#228;"},
+      {"talo -- kissa", " -- "},
+      {"talo ,, kissa", " ,, "},
+      {"talo ;; kissa", " ;; "},
+      {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
+      {"talo \xE2\x80\x93\xE2\x80\x93 kissa", " \xE2\x80\x93\xE2\x80\x93 "},
+      {"talo | kissa", " | "},
+      {"| Nimi | Ik\xC3\xA4 |", "| Name | Age |", Direction::kFinnishToEnglish},
+      {"()", "()"},
+      // Dashes opening a range keep their place before it.
+      {"\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4", "\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4"},
+  });
+}
+
+// No full stop is added to a line that had none; the blanks of the layout
+// (an indentation, those after a sentence's mark) stay as typed.
+TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
+  ExpectRows({
+      {"Talo on iso", "House is big", Direction::kFinnishToEnglish, "big."},
+      {"The house is big", "Talo on iso", Direction::kEnglishToFinnish, "iso."},
+      {"Talo on iso.   Kissa on pieni.", "big.   Cat", Direction::kFinnishToEnglish},
+      {"  Talo on iso.", "  House", Direction::kFinnishToEnglish},
+  });
+}
+
+// The translation of a text with CR LF line breaks, as the runner and the
+// window give it (UTF-8 in and out).
+std::string TranslateLines(const std::string& utf8, Direction direction) {
+  std::string text;
+  for (const char c : utf8) {
+    if (c == '\n') {
+      text += "\r\n";
+    } else {
+      text += c;
+    }
+  }
+  return cp1252::ToUtf8(TranslateDocument(cp1252::FromUtf8(text), direction).text);
+}
+
+// A line break inside a sentence (hard-wrapped text) ends no sentence: the
+// sentence is translated whole, and each break comes back at a word
+// boundary of the translation. A break after a sentence's mark, before a
+// capital, or between paragraphs stays a sentence end.
+TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
+  const struct {
+    const char* text;
+    Direction direction;
+    const char* want;
+  } cases[] = {
+      {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "House is\r\nbig and\r\ncat is small."},
+      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "Cat is\r\nsmall."},
+      {"The house is\nbig.", Direction::kEnglishToFinnish, "Talo on\r\niso."},
+      {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "House is big.\r\nCat is small."},
+      {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "\r\nHouse is big."},
+      {"Talo on\n\niso.", Direction::kFinnishToEnglish, "\r\n\r\n"},
+      {"- omenat\n- p\xC3\xA4\xC3\xA4ryn\xC3\xA4t", Direction::kFinnishToEnglish, "- Apples\r\n- Pears"},
+      {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "Title\r\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string out = TranslateLines(c.text, c.direction);
+    EXPECT_NE(out.find(c.want), std::string::npos) << c.text << " gives " << cp1252::EscapeControls(out);
+  }
+}
+
+}  // namespace
+}  // namespace parlento
