@@ -675,7 +675,7 @@ TEST_F(AppTest, ALongTextTranslatesInTheWindowNearlyAsFastAsInTheEngine) {
     window_->TextBox(0)->setPlainText(text);
     window_->StartTranslation();
   });
-  EXPECT_TRUE(window_->TextBox(1)->toPlainText().startsWith(QStringLiteral("Cat ")));
+  EXPECT_TRUE(window_->TextBox(1)->toPlainText().startsWith(QStringLiteral("The cat ")));
   // The runner's way, last: it leaves the engine without the window.
   const double engine = parlento::testing::BestCpuSeconds(2, [&] {
     TranslateDocument(engine_text, Direction::kFinnishToEnglish);
@@ -711,7 +711,7 @@ TEST_F(AppTest, AtTheSteadyPaceTheCaretMovesOnAndEscInterrupts) {
   EXPECT_EQ(prompts_.questions, QStringList{QStringLiteral("f82")});
   // Interrupted: the rest of the text follows untranslated.
   const QString out = window_->TextBox(1)->toPlainText();
-  EXPECT_TRUE(out.startsWith(QStringLiteral("Cat "))) << out.left(80).toStdString();
+  EXPECT_TRUE(out.startsWith(QStringLiteral("The cat "))) << out.left(80).toStdString();
   EXPECT_TRUE(out.endsWith(QStringLiteral("Kissa istuu ja koira nukkuu talossa.\n"))) << out.right(80).toStdString();
 }
 

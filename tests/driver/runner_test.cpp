@@ -151,9 +151,9 @@ TEST_F(Runner, WhatTheUserTypedComesThroughOnce) {
 // the same translation as of its UTF-8, never its bytes as Windows-1252.
 TEST_F(Runner, LineEndsBlanksAndUtf16ComeThroughAsTyped) {
   const std::string utf8 = Run(Data(), "Kissa on iso.\nTalo on hyv\xC3\xA4.\n").out;
-  ASSERT_EQ(utf8, "Cat is big.\nHouse is good.\n");
-  EXPECT_EQ(Run(Data(), "Kissa on iso.\r\nTalo on hyv\xC3\xA4.\r\n").out, "Cat is big.\r\nHouse is good.\r\n");
-  EXPECT_EQ(Run(Data(), "Kissa on iso.\rTalo on hyv\xC3\xA4.\r").out, "Cat is big.\rHouse is good.\r");
+  ASSERT_EQ(utf8, "The cat is big.\nThe house is good.\n");
+  EXPECT_EQ(Run(Data(), "Kissa on iso.\r\nTalo on hyv\xC3\xA4.\r\n").out, "The cat is big.\r\nThe house is good.\r\n");
+  EXPECT_EQ(Run(Data(), "Kissa on iso.\rTalo on hyv\xC3\xA4.\r").out, "The cat is big.\rThe house is good.\r");
   EXPECT_EQ(Run(Data(), "   ").out, "   ");
   const auto utf16 = [](const std::string& ascii, bool little) {
     std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";

@@ -119,13 +119,8 @@ const SentenceRow kReadings[] = {
     {"söit: past of syödä", "Mitä sinä söit?", "ate"},
     {"tulen: I + tulla, said of tomorrow", "Tulen huomenna.", "I will come tomorrow."},
     {"luulen: I + luulla", "Luulen niin.", "I think so."},
-<<<<<<< HEAD
     {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is in the church."},
-    {"kerro: the imperative", "Kerro minulle.", "Tell to me."},
-=======
-    {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is in church."},
     {"kerro: the imperative", "Kerro minulle.", "Tell me."},
->>>>>>> main
     {"haluaa: wants", "Tom haluaa lähteä.", "Tom wants to go."},
     // The persons of olla held whole carry their subject, also where the
     // sentence preparation dropped the pronoun.

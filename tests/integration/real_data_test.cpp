@@ -88,17 +88,10 @@ const SentenceRow kAnalysis[] = {
     {"partitive plural in -ja", "Talot ovat isoja.", "Houses are big."},
     // B10 and B7: "-kadulla" and "-nkadulla" are "<name> road" with the
     // pending "on" (capitalised as a name by the chain).
-<<<<<<< HEAD
     {"street name in the adessive", "Koira asuu Koivukadulla.", "The dog lives on Koivu Road."},
-    // "hän" is a pronoun (class 5) coded as a subject pronoun; the second
-    // stage makes the present "asuu" after it progressive.
-    {"street name with a genitive n", "Hän asuu Koivunkadulla.", "He is living on Koivu Road."},
-=======
-    {"street name in the adessive", "Koira asuu Koivukadulla.", "Dog lives on Koivu Road."},
     // "hän" is a pronoun (class 5) coded as a subject pronoun; the second
     // stage makes the present "asuu" after it a simple present.
     {"street name with a genitive n", "Hän asuu Koivunkadulla.", "He lives on Koivu Road."},
->>>>>>> main
     // D19 ("-ttu"): the past participle of "maalata", "painted", and of
     // "avata", "opened".
     {"past participle in -ttu", "Talo on maalattu.", "The house has been painted."},
