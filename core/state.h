@@ -100,6 +100,10 @@ inline const Text RangeMark = "\xFB";
   X(Num, PluralVerbFlag, 0)                                                     \
   X(Text, DeferredWord, "")                                                     \
   X(Text, DeferredVerb, "")                                                     \
+  X(Num, MovedAdverbSlot, 0)      /* an adverb to go after its verb */          \
+  X(Num, MovedAdverbVerbSlot, 0)                                                \
+  X(Text, MovedAdverb, "")                                                      \
+  X(Text, MovedAdverbVerb, "")                                                  \
   X(Num, PluralSubjectMark, 0)                                                  \
   X(Num, PluralNounIndex, 0)                                                    \
   X(Num, SFormNounIndex, 0)                                                     \
@@ -230,6 +234,32 @@ inline void SetTag(const Num& i, const Text& t) { MidSet(TargetTags, i, 2, t); }
 // ClassHistory ends with the given codes.
 inline Tri CodesEndWith(const Text& codes) { return EndsWith(ClassHistory, codes); }
 [[gnu::always_inline]] inline Tri CodesEndWith(const char* codes) { return EndsWith(ClassHistory, codes); }
+// The character position of the first whole two-digit code c (at an odd
+// position, so it never straddles two codes), 0 when it stands nowhere:
+// "0978" holds no "97" and "9781" no "78".
+inline Num WholeCodePosition(const char* c) {
+  if (ClassHistory.bad()) return Num::Bad();
+  const std::string& h = ClassHistory.str();
+  for (std::size_t i = 0; i + 1 < h.size(); i += 2) {
+    if (h[i] == c[0] && h[i + 1] == c[1]) return Num(static_cast<long long>(i + 1));
+  }
+  return 0;
+}
+// The negation code "78" looked for as the code of a word, never across two
+// codes: "9788" (a "would be" and an absorbed word) holds no negation, so
+// "Olisin kotona mutta voisin tulla." keeps its "could come". Every stage
+// and the word analysis ask these, never a plain text search for "78".
+inline Num WholeNegationPosition() { return WholeCodePosition("78"); }
+inline Tri HistoryHasNegation() {
+  const Num at = WholeNegationPosition();
+  if (at.bad()) return Tri::Fail();
+  return at.value() > 0;
+}
+inline Tri HistoryLacksNegation() {
+  const Num at = WholeNegationPosition();
+  if (at.bad()) return Tri::Fail();
+  return at.value() == 0;
+}
 // Appends a code; a number is written with two digits ("3" gives "03").
 void AppendCode(const Num& word_class);
 void AppendCode(const Text& two_digits);

@@ -259,7 +259,12 @@ bool IsShapeCode(std::string_view w) {
     if (!AsciiAlnum(c)) return false;
     if (k == 0 || !AsciiAlnum(w[k - 1])) continue;
     const char b = w[k - 1];
-    if (b >= 'a' && b <= 'z' && c >= 'A' && c <= 'Z') camel = true;
+    // A capital after a small letter and before two more ("iPhone",
+    // "eBay"): "tH" or "sKe" is a slip of the shift key, not a name.
+    if (b >= 'a' && b <= 'z' && c >= 'A' && c <= 'Z' && k + 2 < w.size() && w[k + 1] >= 'a' && w[k + 1] <= 'z' &&
+        w[k + 2] >= 'a' && w[k + 2] <= 'z') {
+      camel = true;
+    }
     if (AsciiDigit(b) != AsciiDigit(c) && ++changes >= 2) mixed = true;
   }
   return camel || mixed;
@@ -445,7 +450,11 @@ std::string HoldEngineMarks(const std::string& text) {
       return k < text.size() && !WordEnd(text[k]) && !cp1252::IsWordByte(static_cast<unsigned char>(text[k]));
     };
     const bool apart = (i == 0 || WordEnd(text[i - 1])) && (i + 1 == text.size() || WordEnd(text[i + 1]));
-    const bool dash_apart = apart || (i > 0 && mark_at(i - 1)) || mark_at(i + 1);
+    // A dash with a blank on one side only ("3– 10", "talo –kissa") is the
+    // user's too: the run input took an en dash before a blank away, and
+    // the words on either side ran together ("4€3– 10" gave "4€310").
+    const bool one_side = i == 0 || WordEnd(text[i - 1]) || i + 1 == text.size() || WordEnd(text[i + 1]);
+    const bool dash_apart = apart || one_side || (i > 0 && mark_at(i - 1)) || mark_at(i + 1);
     const unsigned char c = static_cast<unsigned char>(text[i++]);
     // A control character glued to a word of two letters or digits or more
     // separates it from the character ("Talo\0on" is "Talo", "\0", "on"),
@@ -810,6 +819,7 @@ void FinishSentence() {
   Text& R = SentenceResult;
   SlotRef<Text> rest = SentenceBuffer(1);
   if (T(1) == "," && T(2) == " ") T(1) = "-";
+  if (EnglishToFinnish()) PlaceAdverbAfterVerb();
   Window().Yield();
   AssembleSentence();
   Window().Yield();

@@ -88,5 +88,9 @@ inline constexpr const char* kStoneSurname = "Kivi";
 // The last steps of English post-editing (each without failure tolerance).
 void CorrectEnglishOutput();
 void CorrectTranslateVerb();
+// The clause of a Finnish sentence as English builds it (the subject from
+// the verb's ending, "there is", "it is", questions, the necessive ...),
+// from the typed sentence and the English written for it; the last step.
+void FinishFinnishClauses();
 
 }  // namespace parlento

@@ -101,6 +101,7 @@ void FinaliseOutputSentence() {
     fixed::CapitaliseCountryWords(sentence);
     if (sentence != R.str()) R = Text(sentence);
   }
+  FinishFinnishClauses();
 }
 
 void CorrectEnglishOutput() {

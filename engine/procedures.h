@@ -138,6 +138,10 @@ void BuildFinnishParadigm(Num& mode, Text& word);
 void TranslateEnglishWord(Num& done);
 void ApplyEnFiRulesStage01();
 void ApplyEnFiRulesStage02();
+// At the sentence's end: the adverb that the first stage's rule 25 put
+// before a pronoun subject goes after its verb ("Minä pidin todella
+// elokuvasta.").
+void PlaceAdverbAfterVerb();
 // A number word before "years", "months", "weeks" or "days": the number
 // and the unit in the partitive in one slot ("kaksi vuotta").
 void TranslateTimeSpan();

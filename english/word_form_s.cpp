@@ -367,8 +367,8 @@ bool SFormMiddle(SFormCall& call) {
   }
   // 16: "ei tiedä": "not" + "know" gives "does not know" ("do not know"
   // for a plural subject); the negation word is absorbed.
-  if (RULE("16", S(SI) == LookedUpForm && InStr(ClassHistory, "78") > 0 && WordClass == 3)) {
-    p = InStr(ClassHistory, "78");
+  if (RULE("16", S(SI) == LookedUpForm && WholeNegationPosition() > 0 && WordClass == 3)) {
+    p = WholeNegationPosition();
     aux = "does not ";
     if (PluralSubject > 0) aux = "do not ";
     T(p) = "";

@@ -210,7 +210,7 @@ bool SFormFixedPlurals() {
       aux = "is ";
       if (PluralSubject > 0) aux = "are ";
       if (SubjectPossessive == "their") aux = "are ";
-      p = InStr(ClassHistory, "78");
+      p = WholeNegationPosition();
       if (p > 0) {
         aux = aux + "not ";
         T(p) = "";

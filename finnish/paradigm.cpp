@@ -137,14 +137,19 @@ void NominalPath(Text& word, Call& call) {
     p = FindCell(g_cells, ParadigmEndings, word, 3);
     if (p > 0) FormCut = 3;
   }
-  if (p == 0) {
+  // A word of three letters is searched only by its three: the longer
+  // cells' rows replace four letters, more than it has, and "Tom" inside
+  // "omtom", "Ron" inside "ndron" left it with no forms ("with Tom" gave
+  // "kanssa kanssa"); with none found it takes the default endings ("Tomin").
+  const bool short_word = (Len(word) < 4).is_true();
+  if (p == 0 && !short_word) {
     p = FindCell(g_long_cells, LongParadigmEndings, word, 5);
     if (p > 0) {
       FormCut = 5;
       long_cells = true;
     }
   }
-  if (p == 0) {
+  if (p == 0 && !short_word) {
     p = FindCell(g_cells, ParadigmEndings, word, 4);
     if (p > 0) FormCut = 4;
   }
@@ -193,11 +198,16 @@ void NominalPath(Text& word, Call& call) {
     Text last;
     l2 = Right(word, 2);
     last = Right(word, 1);
+    // The partitive (slot 7) takes its ending too: "Johnia", "Maryä" ...
+    // as the word's vowels ask ("Rakastan Mary." was left without one).
+    const bool front = (Contains(word, "ä"_w) || Contains(word, "ö"_w) || Contains(word, "y")).is_true() &&
+                       !(Contains(word, "a") || Contains(word, "o") || Contains(word, "u")).is_true();
+    const Text a = front ? Text("ä"_w) : Text("a");
     if (!CharIn(last, "aeiouäöy"_w)) {
-      const Text endings[9] = {l2 + "in", l2 + "in", l2, l2, l2 + "i", l2 + "i", l2, l2 + "iin", l2 + "eihin"};
+      const Text endings[9] = {l2 + "in", l2 + "in", l2, l2, l2 + "i", l2 + "i", l2 + "i" + a, l2 + "iin", l2 + "eihin"};
       for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = endings[slot - 1];
     } else {
-      const Text endings[9] = {l2 + "n", l2 + "n", l2, l2, l2, l2, l2, l2 + last + "n", l2 + last + "n"};
+      const Text endings[9] = {l2 + "n", l2 + "n", l2, l2, l2, l2, l2 + a, l2 + last + "n", l2 + last + "n"};
       for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = endings[slot - 1];
     }
     FormCut = 2;

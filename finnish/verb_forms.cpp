@@ -162,6 +162,21 @@ std::string ImperativeStem(const std::string& verb) {
   return "";
 }
 
+// The present passive from the past passive: "otettiin" "otetaan",
+// "tultiin" "tullaan", "mentiin" "mennään", "juostiin" "juostaan", "tehtiin"
+// "tehdään", "syötiin" "syödään"; "" where the past passive shows none.
+std::string PassivePresent(const std::string& past, bool back) {
+  const std::string aan = back ? "aan" : "\xE4\xE4n";
+  if (past.ends_with("ttiin")) return past.substr(0, past.size() - 5) + "t" + aan;
+  if (!past.ends_with("tiin") || past.size() < 6) return "";
+  const std::string stem = past.substr(0, past.size() - 4);
+  const char last = stem.back();
+  if (last == 'l' || last == 'n' || last == 'r') return stem + last + aan;
+  if (last == 's') return stem + "t" + aan;
+  if (last == 'h' || IsVowel(last)) return stem + "d" + aan;
+  return "";
+}
+
 struct Person {
   const char* ending;
   const char* subject;
@@ -226,6 +241,8 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
     add(stem + (back ? "kaa" : "k\xE4\xE4"), Kind::kImperativePlural, "");
     add(stem + (back ? "kaamme" : "k\xE4\xE4mme"), Kind::kImperativeWe, "let us");
   }
+  const std::string passive = PassivePresent(strong[6], back);
+  if (!passive.empty()) add(passive, Kind::kPassivePresent, "");
   add(conditional, Kind::kConditionalThird, "");
   add(conditional + plural, Kind::kConditionalThird, "");
   return forms;
@@ -270,7 +287,8 @@ bool ClauseHolds(long long index, Test test) {
 }  // namespace
 
 bool ClauseHasFutureTimeWord(long long index) {
-  return ClauseHolds(index, [](const std::string& w) { return Framed(kFutureWords, w); });
+  // A phrase the preparation joined ("ensi viikolla") counts by its first word.
+  return ClauseHolds(index, [](const std::string& w) { return Framed(kFutureWords, w.substr(0, w.find(' '))); });
 }
 
 bool ClauseHasOtherFiniteVerb(long long index) {

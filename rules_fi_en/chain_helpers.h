@@ -123,18 +123,6 @@ inline void MergeIntoPrevious() {
 inline Num FirstCodePosition(const char* c) { return InText(ClassHistory, c); }
 // The code occurs nowhere in the history (also across two codes).
 inline Tri HistoryLacks(const char* c) { return !Contains(ClassHistory, c); }
-// The character position of the first whole two-digit code c (at an odd
-// position, so it never straddles two codes), 0 when it stands nowhere:
-// "0978" holds no "97" and "9781" no "78".
-inline Num WholeCodePosition(const char* c) {
-  if (ClassHistory.bad()) return Num::Bad();
-  const std::string& h = ClassHistory.str();
-  for (std::size_t i = 0; i + 1 < h.size(); i += 2) {
-    if (h[i] == c[0] && h[i + 1] == c[1]) return Num(static_cast<long long>(i + 1));
-  }
-  return 0;
-}
-
 // The last n characters of x, framed by blanks, stand in the list.
 inline Tri EndsInOneOf(const Text& x, const Text& list, int n) { return InList(Right(x, n), list); }
 // The last character of x is a digit; an empty x counts as one.

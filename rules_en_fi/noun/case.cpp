@@ -48,7 +48,40 @@ bool WaitingFor() {
       .is_true();
 }
 
+// Where a place noun takes its local cases: on the outside, the adessive
+// family ("torilla", "torilta", "torille": squares, yards, stations,
+// islands, shores and the towns said so), or inside, the inessive family
+// ("kirjastossa", "kirjastosta", "kirjastoon": buildings, rooms, events,
+// vehicles). Whatever the English preposition: "at the concert" is
+// "konsertissa", "in the yard" "pihalla", "in Tampere" "Tampereella".
+struct PlaceFamilyRow {
+  char family;  // 'o' outside, 'i' inside
+  const char* nouns;
+};
+constexpr PlaceFamilyRow kPlaceFamilies[] = {
+    {'o', " tori piha asema rautatieasema linja-autoasema lentokentt\xE4 lentoasema ranta saari m\xF6kki katu"
+          " kentt\xE4 pelto maatila j\xE4rvi meri vuori parveke terassi pys\xE4kki bussipys\xE4kki satama laituri"
+          " huoltoasema kirpputori tampere jyv\xE4skyl\xE4 rovaniemi sein\xE4joki imatra lappeenranta hyvink\xE4\xE4"
+          " kerava vantaa nokia j\xE4rvenp\xE4\xE4 yl\xF6j\xE4rvi "},
+    {'i', " kirjasto konsertti kirkko sairaala ravintola toimisto pankki museo kahvila hotelli teatteri"
+          " elokuvateatteri kokous koulu kauppa kaupunki talo huone keitti\xF6 kylpyhuone olohuone makuuhuone"
+          " puisto mets\xE4 sauna hissi kaappi j\xE4\xE4kaappi laatikko yliopisto lukio p\xE4iv\xE4koti apteekki"
+          " kirjakauppa supermarketti tavaratalo kauppakeskus ostoskeskus baari pubi sali luokka vankila"
+          " auto bussi juna lentokone laiva taksi raitiovaunu metro "},
+};
+
+char PlaceFamily(const Text& word) {
+  const Text lower = LCase(word);
+  for (const PlaceFamilyRow& row : kPlaceFamilies) {
+    if (InList(lower, row.nouns).is_true()) return row.family;
+  }
+  return 0;
+}
+
 }  // namespace
+
+// The place noun in T(TI) takes its local cases outside ("torilla").
+bool phrases::OutsidePlace() { return PlaceFamily(T(TargetIndex)) == 'o'; }
 
 // "in" + "talo": "ssa" and the stem tail "lossa" in FormTable(5).
 void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& result) {
@@ -60,9 +93,29 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
   STEP("1");
   c = InStr(PrepositionList, " " + LCase(T(preposition_slot)) + " ") + 1;
   ending = Trim(Mid(CaseEndingList, c, InStr(c + 1, CaseEndingList, " ") - c));
+  // 1a: the noun's own family of local cases, by the table above: "at the
+  //     concert" gives "konsertissa", "in the yard" "pihalla", "from the
+  //     market" "torilta", "to the library" "kirjastoon" (1b).
+  const char family = PlaceFamily(word);
+  if (family == 'o') {
+    if (RULE("1a.outside", InList(ending, " ssa ss\xE4 sta st\xE4 ") && InList(T(preposition_slot), " in from out inside "))) {
+      ending = (Left(ending, 1) == "s").is_true() && (Mid(ending, 2, 1) == "s").is_true() ? "ll" + Right(ending, 1)
+                                                                                    : "lt" + Right(ending, 1);
+    }
+  }
+  bool inside_to = false;
+  if (family == 'i') {
+    // (Not after "by": one travels "junalla", "autolla".)
+    if (RULE("1a.inside", InList(ending, " lla ll\xE4 lta lt\xE4 ") && InList(T(preposition_slot), " at on from off "))) {
+      ending = (Mid(ending, 2, 1) == "l").is_true() ? "ss" + Right(ending, 1) : "st" + Right(ending, 1);
+    }
+    // (A possessive before the noun builds its own case: "talolleni".)
+    inside_to = (ending == "lle").is_true() &&
+                !InList(LCase(S(SourceIndex - 2)), " my your his her its our their ").is_true();
+  }
   // 2: "to Helsinki": a name after "to" takes the illative of its last
   //    letter ("in").
-  if (RULE("2", T(preposition_slot) == "to" && BeginsWithCapital(S(SourceIndex)))) {
+  if (family != 'o' && RULE("2", T(preposition_slot) == "to" && BeginsWithCapital(S(SourceIndex)))) {
     result = Right(T(TI), 1) + "n";
     FormCut = 0;
     return;
@@ -91,6 +144,13 @@ void ChoosePlaceCase(Text& word, Text& ending, Num& preposition_slot, Text& resu
       result = FormTable(5);
       return;
     }
+  }
+  // 1b: "to" and a noun of inside: the illative of its paradigm.
+  if (inside_to && RULE("1b", FormTable(PluralFlag + 8) != "")) {
+    ending = "";
+    FormTable(PluralFlag + 5) = FormTable(PluralFlag + 8);
+    result = FormTable(PluralFlag + 5);
+    return;
   }
   // 5: the stem slot, singular or plural.
   s = 5;
@@ -285,7 +345,7 @@ void InflectFinnishNounPhrase() {
   }
   // 16a: "to Oulu": the place name in the illative of its paradigm
   //      ("Ouluun", "Lontooseen", "Bostoniin"); nothing more is added.
-  if (T(n.preposition_slot) == "to") {
+  if (T(n.preposition_slot) == "to" && !OutsidePlace()) {
     if (RULE("16a", BeginsWithCapital(S(SI)) && FormTable(PluralFlag + 8) != "" &&
                         Left(T(TI), Len(T(TI)) - n.saved_cut) + FormTable(PluralFlag + 8) != T(TI))) {
       FormTable(n.StemSlot()) = FormTable(PluralFlag + 8);

@@ -34,4 +34,8 @@ void LowerFirst(const Num& i);
 // ends in "ä" ("kylä", "Helsinki", "tie").
 bool FrontVowelWord();
 
+// The place noun in T(TI) takes its local cases on the outside, the
+// adessive family ("torilla", "Tampereella").
+bool OutsidePlace();
+
 }  // namespace parlento::phrases

@@ -38,22 +38,30 @@ struct ObjectPronoun {
   const char* partitive;
   const char* allative;
   const char* accusative;
+  const char* elative;
 };
 ObjectPronoun kObjectPronouns[] = {
-    {PARLENTO_SITE("1a.me"), "me", "minua", "minulle", "minut"},
-    {PARLENTO_SITE("1a.you"), "you", "sinua", "sinulle", "sinut"},
-    {PARLENTO_SITE("1a.us"), "us", "meit\xE4", "meille", "meid\xE4t"},
-    {PARLENTO_SITE("1a.them"), "them", "heit\xE4", "heille", "heid\xE4t"},
-    {PARLENTO_SITE("1a.him"), "him", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net"},
-    {PARLENTO_SITE("1a.her"), "her", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net"},
+    {PARLENTO_SITE("1a.me"), "me", "minua", "minulle", "minut", "minusta"},
+    {PARLENTO_SITE("1a.you"), "you", "sinua", "sinulle", "sinut", "sinusta"},
+    {PARLENTO_SITE("1a.us"), "us", "meit\xE4", "meille", "meid\xE4t", "meist\xE4"},
+    {PARLENTO_SITE("1a.them"), "them", "heit\xE4", "heille", "heid\xE4t", "heist\xE4"},
+    {PARLENTO_SITE("1a.him"), "him", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net", "h\xE4nest\xE4"},
+    {PARLENTO_SITE("1a.her"), "her", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net", "h\xE4nest\xE4"},
+    // "I found it." gives "Löysin sen."; a thing is never the person a verb
+    // of giving or telling addresses: "Give it to her." "Anna se hänelle."
+    {PARLENTO_SITE("1a.it"), "it", "sit\xE4", "sen", "sen", "siit\xE4"},
 };
+// The verbs (every English form) whose object stands in the elative
+// ("pidän sinusta").
+const char* const kElativeVerbs = " like likes liked ";
 // The verbs (every English form) whose object stands in the partitive
 // ("auta minua") and those that take the person in the allative ("kerro
 // minulle"); after any other verb the object is whole ("nÃ¤in hÃ¤net"), or
 // partitive under a negation ("en nÃ¤hnyt hÃ¤ntÃ¤").
 const char* const kPartitiveVerbs =
     " help helps helped helping love loves loved loving thank thanks thanked hate hates hated kiss kisses kissed"
-    " hug hugs hugged miss misses missed bother bothers bothered disturb disturbs disturbed ";
+    " hug hugs hugged miss misses missed bother bothers bothered disturb disturbs disturbed"
+    " follow follows followed believe believes believed push pushes pushed use uses used ";
 const char* const kAllativeVerbs =
     " tell tells told give gives gave given call calls called send sends sent show shows showed shown"
     " bring brings brought sell sells sold explain explains explained lend lends lent ";
@@ -201,17 +209,25 @@ bool RunEntryRepairs() {
   if ((SourceIndex > 2).is_true() && (PreviousWordClass == 3 && Sr(-1) == " ").is_true() &&
       (!InList(LCase(Sr(-2)), kNotObjectVerbs)).is_true()) {
     const Text verb = LCase(Sr(-2));
-    const bool ambiguous = (Sr(0) == "you" || Sr(0) == "her").is_true();
+    const bool ambiguous = (Sr(0) == "you" || Sr(0) == "her" || LCase(Sr(0)) == "it").is_true();
     if (!ambiguous || (Sr(1) != " " || InList(Sr(2), kAfterObject)).is_true()) {
       for (ObjectPronoun& row : kObjectPronouns) {
         if (!(LCase(Sr(0)) == row.english && !Contains(Tr(0), " ")).is_true()) continue;
+        // "it" after a verb phrase that ends in its preposition ("gave up
+        // on it") is left to the later rules.
+        if (row.english[0] == 'i' && row.english[1] == 't' && InList(verb, PrepositionList).is_true()) continue;
         if (!core::Fire(row.site, true)) continue;
-        if (InList(verb, kAllativeVerbs).is_true()) {
+        if (InList(verb, kElativeVerbs).is_true()) {
+          Tr(0) = row.elative;
+        } else if (InList(verb, kAllativeVerbs).is_true()) {
           Tr(0) = row.allative;
         } else if (InList(verb, kPartitiveVerbs).is_true() || NegatedSoFar()) {
           Tr(0) = row.partitive;
         } else {
           Tr(0) = row.accusative;
+          // 1a.se: after a verb that opens the sentence, the
+          // imperative, a thing as the object is "se": "Take it." "Ota se."
+          if (RULE("1a.se", SourceIndex == 3 && LCase(Sr(0)) == "it")) Tr(0) = "se";
         }
         WordClass = 8;
         return AppendAndLeave("88");

@@ -12,6 +12,12 @@ namespace parlento::enfi01 {
 namespace {
 
 // Subject pronouns the verb phrase leaves before their verb.
+// Source words before a name that make it no object of rule 2j.
+const char* const kNotObjectWords =
+    " is are am was were be been being has have had do does did can could will would shall should may might must"
+    " let to of and or but than as like ";
+// Words between a pronoun and its verb that are no adverb of rule 3a.
+const char* const kNotAdverbs = " will would shall should can could may might must do does did not never ";
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
 // Verbs whose object takes a case of its own, by the English verb's forms:
 // the elative ("pit\xE4\xE4 jostakin"), the illative ("vastata johonkin"),
@@ -276,6 +282,39 @@ bool RunSubjectRules() {
       }
     }
   }
+  // 2j: "I met Tom." gives "Minä tapasin Tomin.": a name right after its
+  //     verb (a subject pronoun's, "8888", or a noun's, "03") is its object,
+  //     in the case the verb governs ("Pidän Tomista", "Rakastan Annaa"),
+  //     else whole, the genitive. Not after a form of "olla" ("Tämä on Tom").
+  if (WordClass < 3 && PluralFlag == 0 && (SI > 4 && TI > 2).is_true() && (Tr(-1) == " ").is_true() &&
+      (Tail("03") || (Tail("8888") && InList(Tr(-4), kObjectSubjects))).is_true() &&
+      BeginsWithCapital(CasedSourceWord).is_true() && (Sr(-1) == " ").is_true() &&
+      !(Sr(1) == " " && BeginsWithCapital(Sr(2))).is_true() && !Contains(Tr(0), " ").is_true() &&  // "New York City"
+      !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
+      !InList(LCase(Sr(-2)), kNotObjectWords).is_true()) {
+    Governed governs = Governed::kIllative;
+    bool found = false;
+    for (const GovernedVerb& row : kGovernedVerbs) {
+      if (!found && InList(LCase(Sr(-2)), row.forms).is_true()) {
+        governs = row.governs;
+        found = true;
+      }
+    }
+    if (RULE("2j", true)) {
+      Paradigm(1, TI);
+      if (!found) {
+        Tr(0) = Stem(TI) + FormTable(1);
+      } else if (governs == Governed::kIllative) {
+        Tr(0) = Stem(TI) + FormTable(8);
+      } else if (governs == Governed::kElative) {
+        Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
+      } else {
+        Tr(0) = Stem(TI) + FormTable(7);
+      }
+      CapitaliseR(0);
+      return AppendAndLeave("01");
+    }
+  }
   // 2b: "hän avasi" + "the door": the object after a subject pronoun and
   //     its verb, which the verb phrase absorbed ("8888"), takes the
   //     genitive too, "oven"; its adjective first, "ison". Not after a form
@@ -318,7 +357,29 @@ bool RunSubjectRules() {
   // 3: "they went": the verb phrase takes the verb after its pronoun.
   if (GATED(ClassIs(3) && CodesEnd("29"), "3", Tail("29") && WordClass == 3)) {
     if (Tense > 0) Tense = 1;
+    // 3a: an adverb that stood between the pronoun and its verb, put
+    //     before the pronoun by the entry's rule 25, goes after the verb:
+    //     "I really liked the film." gives "Minä pidin todella
+    //     elokuvasta.", not "Todella minä pidin elokuvasta."; a negative
+    //     adverb ("ei koskaan") stays in front.
+    //     The move is made when the sentence is done (PlaceAdverbAfterVerb),
+    //     so that the object's rules still find the verb alone in its slot.
+    const bool adverb_before = (SourceIndex > 4 && TI > 4).is_true() &&
+                               (InList(LCase(Sr(-4)), " i you he she it we they ") && codeR(-4) == "88" &&
+                                !InList(LCase(Sr(-2)), kNotAdverbs) &&
+                                Tr(-3) == " " && Tr(-4) != "" && !BeginsWith(Tr(-4), "ei ") &&
+                                !Contains(Tr(-4), " "))
+                                   .is_true();
+    Text adverb;
+    adverb = Tr(-4);
     BuildFinnishVerbPhrase();
+    if (adverb_before && WordDoneFlag > 0 &&
+        RULE("3a", Tr(-4) == adverb && Tr(-3) == " " && Tr(-1) == " " && Tr(0) != "" && !Contains(Tr(0), " "))) {
+      MovedAdverbSlot = TI - 4;
+      MovedAdverbVerbSlot = TI;
+      MovedAdverb = adverb;
+      MovedAdverbVerb = Tr(0);
+    }
     if (WordDoneFlag > 0) return kLeave;
   }
   // 4, 5: "tarina about" / "huhu of": the next word reads "from".
@@ -484,3 +545,24 @@ bool RunSubjectRules() {
 }
 
 }  // namespace parlento::enfi01
+
+namespace parlento {
+
+// 3a, at the sentence's end: the adverb after its verb, when both slots
+// still hold what rule 3a saw ("myös" before "he ostivat auton": "he
+// ostivat myös auton"); a verb slot that later rules rewrote keeps the
+// order rule 25 gave.
+void PlaceAdverbAfterVerb() {
+  core::Tolerant tolerant;
+  if (!(MovedAdverbSlot > 0).is_true()) return;
+  const Num adverb_slot = MovedAdverbSlot;
+  const Num verb_slot = MovedAdverbVerbSlot;
+  MovedAdverbSlot = 0;
+  if (!(LCase(T(adverb_slot)) == MovedAdverb).is_true()) return;
+  const Text verb = T(verb_slot);
+  if (!(LCase(verb) == MovedAdverbVerb || BeginsWith(LCase(verb), MovedAdverbVerb + " ")).is_true()) return;
+  T(verb_slot) = Left(verb, Len(MovedAdverbVerb)) + " " + MovedAdverb + Mid(verb, Len(MovedAdverbVerb) + 1);
+  T(adverb_slot) = "";
+}
+
+}  // namespace parlento

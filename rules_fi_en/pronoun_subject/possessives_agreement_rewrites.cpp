@@ -173,7 +173,7 @@ bool RulesTwentyOneToThirtyTwo() {
   if (GATED(slots.WordBegins("his ") && (slots.Misses(0) || TextIs(SubjectPossessive, "their")), "29", SubjectPossessive == "their" && BeginsWith(Tr(0), "his "))) Tr(0) = Replace(Tr(0), "his ", "their ");
   if (GATED(slots.WordBegins("her ") && (slots.Misses(0) || TextIs(SubjectPossessive, "their")), "30", SubjectPossessive == "their" && BeginsWith(Tr(0), "her "))) Tr(0) = Replace(Tr(0), "her ", "their ");
   // 31: "ei toimi" glossed "work": present.
-  if (GATED(slots.SourceMisses(0) || slots.WordIs("work"), "31", Contains(ClassHistory, "78") && Tr(0) == "work" && Sr(0) == "toimi")) Tense = 0;
+  if (GATED(slots.SourceMisses(0) || slots.WordIs("work"), "31", HistoryHasNegation() && Tr(0) == "work" && Sr(0) == "toimi")) Tense = 0;
   // 32: "maalattu" -- a perfect in -tta as an adjective: "painted".
   if (Is(WordClass, 3) && GATED(slots.Misses(0) || slots.SourceMisses(0) || (NumIs(Tense, 2) && ClassIs(3) && PendingIs("")), "32", EndsInOneOf(Sr(0), " tta tt\xE4 ", 3) && !Contains(Tr(0), " ") &&
                                          PendingWord == "" && Tense == 2 && WordClass == 3)) {

@@ -334,7 +334,7 @@ bool RulesFortySevenToSixtySix() {
     AppendCode("95");
   }
   // 48: "been" after a negation: "has not been", the negation's slot emptied.
-  Pos = InText(ClassHistory, "78");
+  Pos = WholeNegationPosition();
   if (GATED(slots.WordIs("been"), "48", Tr(0) == "been" && Pos > 0)) {
     Tr(0) = "has not been";
     T(Pos) = "";

@@ -351,11 +351,11 @@ bool RunBlockA() {
   // 47: a pending "i" before a verb not in -n goes.
   if (GATED(ClassIs(3) && PendingIs("i"), "47", PendingWord == "i" && Right(CasedSourceWord, 1) != "n" && WordClass == 3)) PendingWord = "";
   // 48, 49: connegatives: "vaikuta" "affect", "muuta" "change".
-  if (GATED(SourceIs("vaikuta"), "48", CasedSourceWord == "vaikuta" && Contains(ClassHistory, "78"))) {
+  if (GATED(SourceIs("vaikuta"), "48", CasedSourceWord == "vaikuta" && HistoryHasNegation())) {
     Tr(0) = "affect";
     WordClass = 3;
   }
-  if (GATED(SourceIs("muuta"), "49", CasedSourceWord == "muuta" && Contains(ClassHistory, "78"))) {
+  if (GATED(SourceIs("muuta"), "49", CasedSourceWord == "muuta" && HistoryHasNegation())) {
     Tr(0) = "change";
     WordClass = 3;
   }
@@ -370,7 +370,7 @@ bool RunBlockA() {
   // 51: "hän ei ... asu": "does not live".
   // (The codes are searched only where the rule can fire; p serves it alone.)
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "51",
-            (p = InText(ClassHistory, "78"), p > 0) && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+            (p = WholeNegationPosition(), p > 0) && WordClass == 3 && Tense == 0 && PendingWord == "")) {
     if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0)) {
       Tr(0) = "does not " + Tr(0);
     } else {

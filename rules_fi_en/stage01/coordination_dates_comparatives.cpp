@@ -306,7 +306,7 @@ bool RunBlockD() {
   // serves them alone, and only 43 goes on after changing what the others'
   // gates read.)
   if (ClassIs(3) || slots.Misses(0) || slots.WordIs("more") || PendingIs("would") || slots.WordIs("company")) {
-    p = InText(ClassHistory, "78");
+    p = WholeNegationPosition();
   }
   if (GATED(ClassIs(3) && NumIs(Tense, 2), "41", InList(Right(CasedSourceWord, 4), " teta tetä "_cp) && WordClass == 3 && p > 0 && Tense == 2)) {
     MakePastForm();

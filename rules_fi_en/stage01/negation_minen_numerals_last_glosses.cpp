@@ -23,6 +23,9 @@ SubjectRow kSubjectRows[] = {
     {RULE_ROW("68its"), "its", "it is"},
 };
 
+// E21a: the negation verbs, whose participle is a simple past.
+const Text kNegationVerbs = " ei en et emme ette eiv\xE4t ";
+
 }  // namespace
 
 template <bool CheckGates>
@@ -155,7 +158,7 @@ bool RunBlockE() {
   }
   // (The codes are searched only where rule 20 or 21 can fire; neg serves
   // them alone, and 20 leaves the word no verb.)
-  if (slots.WordIs("gets") || (ClassIs(3) && NumIs(Tense, 2))) neg = InText(ClassHistory, "78");
+  if (slots.WordIs("gets") || (ClassIs(3) && NumIs(Tense, 2))) neg = WholeNegationPosition();
   // 20: "ei saa" glossed "gets": "must not get".
   if (GATED(slots.WordIs("gets"), "20", Tr(0) == "gets" && neg > 0)) {
     Tr(0) = "must not get";
@@ -163,11 +166,46 @@ bool RunBlockE() {
     SetCode(neg, "88");
     WordClass = 8;
   }
+  // 21a: "ei tullut": "did not come", "emme olleet": "were not". The
+  // participle right after the negation verb is its simple past; the
+  // perfect has "ole" between them (rule 21). "voinut" is left to the
+  // modal's own rule ("emme voineet tulla": "could not come").
+  // (Each read is tested on its own: at the first word "Sr(-2)" cannot be
+  // read, and a joined test would pass.)
+  const bool participle = !WordClass.bad() && WordClass.value() == 3 && !Tense.bad() && Tense.value() == 2;
+  if (participle && !neg.bad() && neg.value() > 0 && InList(LCase(Sr(-2)), kNegationVerbs).is_true() &&
+      !InList(LCase(Sr(0)), " voinut voineet ").is_true() && RULE("21a", true)) {
+    T(neg) = "";
+    SetCode(neg, "88");
+    if (InList(LCase(Sr(0)), " ollut olleet ").is_true()) {
+      Tr(0) = LCase(Sr(0)) == "olleet" ? "were not" : "was not";
+    } else {
+      Tr(0) = "did not " + Tr(0);
+    }
+    Tense = 1;
+    AppendCode("03");
+    return kLeave;
+  }
+  // 21c: "en ollut nähnyt": "had not seen" (the joined "en ollut" gave "was not").
+  if (participle && TI.value() > 2 && (Tr(-2) == "was not" || Tr(-2) == "were not").is_true() && RULE("21c", true)) {
+    MakePastForm();
+    Tr(-2) = "had not";
+    AppendCode("03");
+    SetTagR(0, "pp");
+    return kLeave;
+  }
   // 21: "ei ole tehnyt": "has not done".
   if (GATED(ClassIs(3) && NumIs(Tense, 2), "21", neg > 0 && WordClass == 3 && Tense == 2)) {
     MakePastForm();
     T(neg) = "";
     SetCode(neg, "88");
+    // 21b: "ei ole tehnyt" was split into "is" and "not": the "is" goes too
+    // ("He is has not done it.").
+    if ((neg > 2 && InList(LCase(Sr(-2)), " ei ole eiv\xE4t ole ") && InList(T(neg - 2), " is are will be ")).is_true() &&
+        RULE("21b", true)) {
+      T(neg - 2) = "";
+      SetCode(neg - 2, "88");
+    }
     Tr(0) = "has not " + Tr(0);
     AppendCode("03");
     SetTagR(0, "pp");

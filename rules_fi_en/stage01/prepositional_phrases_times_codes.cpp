@@ -194,7 +194,9 @@ bool RunBlockC() {
     Tr(0) = "him";
   }
   // 26 to 28: after a subject pronoun, "is" is the future "will be".
-  if (GATED(slots.Misses(0) || CodesEnd("29"), "26", CodesEndWith("29") && BeginsWith(Tr(0), "is "))) Tr(0) = Replace(Tr(0), "is ", "will be ");
+  // (26a: not the negated "ei ole", "is not": "Se ei ole totta." is "It is
+  // not true.", never "It will be not true.")
+  if (GATED(slots.Misses(0) || CodesEnd("29"), "26", CodesEndWith("29") && BeginsWith(Tr(0), "is ") && !BeginsWith(Tr(0), "is not"))) Tr(0) = Replace(Tr(0), "is ", "will be ");
   // 27: "he is" pending after "he": "he will be".
   if (GATED(ClassIs(3) && PendingIs("is") && CodesEnd("29"), "27", CodesEndWith("29") && PendingWord == "is" && WordClass == 3)) PendingWord = "will be";
   // 28: "is being" pending after a pronoun: "will be".
@@ -408,7 +410,10 @@ bool RunBlockC() {
     WordClass = 5;
   }
   // 66: "Matti's" before a function word loses its "'s".
-  if (GATED(ClassAbove(5), "66", TI > 2 && WordClass > 5)) Tr(-2) = Replace(Tr(-2), "'s", "");
+  //     (Guarded: "let's" is no genitive -- "Mennään kotiin.": "Let's go home.")
+  if (GATED(ClassAbove(5), "66", TI > 2 && WordClass > 5)) {
+    if (!static_cast<bool>(BeginsWith(LCase(Tr(-2)), "let's "))) Tr(-2) = Replace(Tr(-2), "'s", "");
+  }
   // 67: a postposition ("jälkeen") is a prepositional phrase.
   if (GATED(PartsMayHold(postpositions_gate, LookedUpForm, PostpositionList), "67",
             Trim(LookedUpForm) != "" && InList(LookedUpForm, PostpositionList))) {
@@ -529,7 +534,7 @@ bool RunBlockC() {
     if (RULE("90a", Tr(-2) == "must not")) Tr(-2) = "do not get";
   }
   // 91: a verb in its dictionary form after a comma.
-  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "91", !Contains(ClassHistory, "78") && TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")), "91", HistoryLacksNegation() && TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" &&
                      Sr(0) == LookedUpForm)) {
     if (RULE("91a", Tr(-1) == ", ")) return AppendAndLeave("03");
   }

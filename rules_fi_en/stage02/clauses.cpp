@@ -157,7 +157,7 @@ bool RunClauses() {
   }
   // 18: a base-form verb after "which": a verb.
   GATE(ClassIs(3))
-  if (Holds(HistoryLacks("78") && CasedSourceWord == LookedUpForm && TI > 2 && WordClass == 3) &&
+  if (Holds(HistoryLacksNegation() && CasedSourceWord == LookedUpForm && TI > 2 && WordClass == 3) &&
       RULE("18", Tr(-2) == "which")) {
     return Finish("03");
   }
@@ -175,7 +175,7 @@ bool RunClauses() {
     return Finish("8878");
   }
   // (Searched only for a verb: rules 22-25 read them.)
-  if (Is(WordClass, 3)) NegationPosition = FirstCodePosition("78");
+  if (Is(WordClass, 3)) NegationPosition = WholeNegationPosition();
   // 22: "ei kirjoiteta": "is not written".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 2), "22", NegationPosition > 0 && WordClass == 3 && Tense == 2 &&
                                          InList(Right(CasedSourceWord, 2), " ta tä "_cp) &&

@@ -92,7 +92,7 @@ bool RunGenitivePhrases() {
     return kLeave;
   }
   // 13: "oikeus tehdä": "right to do"; also after "possibility", "-bility".
-  if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "13", HistoryLacks("78") && TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "13", HistoryLacksNegation() && TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "")) {
     if (Tr(-1) == " " && InList(Tr(-2), " right possibility opportunity ")) {
       Tr(0) = "to " + Tr(0);
       return Finish("03");

@@ -210,7 +210,7 @@ bool RunPerfectsAndQuestions() {
   Text phrase;
 
   // (Searched only where rule 73, 75 or 76 can read it.)
-  if (slots.Misses(0) || slots.WordEnds(" have") || Is(WordClass, 3)) NegationPosition = FirstCodePosition("78");
+  if (slots.Misses(0) || slots.WordEnds(" have") || Is(WordClass, 3)) NegationPosition = WholeNegationPosition();
   // 73: "ei ... have": "not have", the negation's slot emptied.
   if (GATED(slots.Misses(0) || NegationPosition.bad() || (NumAbove(NegationPosition, 0) && slots.WordEnds(" have")), "73",
             NegationPosition > 0 && Right(Tr(0), 5) == " have")) {

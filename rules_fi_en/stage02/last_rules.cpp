@@ -28,10 +28,20 @@ bool RunModalsAndAspect() {
     MakePastForm();
     return Finish("03");
   }
+  // 2a: "emme voineet tulla": "could not come". The negation verb before
+  // the participle keeps its meaning (rule 2 below gave "could have come",
+  // the opposite).
+  GATE(slots.SourceMisses(0) || ClassIs(3))
+  // (Each read strictly: before the sentence's first words a read fails.)
+  if ((TI > 2 && WordClass == 3 && LCase(Sr(0)) == LookedUpForm).is_true() && InList(Sr(-2), " voinut voineet ").is_true() &&
+      InList(LCase(Sr(-4)), " ei en et emme ette eiv\xE4t ").is_true() && RULE("2a", true)) {
+    Tr(-2) = "could not";
+    return Finish("03");
+  }
   // 2: "olisi voinut tehdä": "could have done".
   // (Searched only for a verb: elsewhere the test below is false or
   // failed whatever the position.)
-  if (Is(WordClass, 3)) NegationPosition = FirstCodePosition("78");
+  if (Is(WordClass, 3)) NegationPosition = WholeNegationPosition();
   GATE(slots.SourceMisses(0) || ClassIs(3))
   if (Holds(NegationPosition == 0 && TI > 2 && WordClass == 3 && LCase(Sr(0)) == LookedUpForm) &&
       RULE("2", InList(Sr(-2), " voinut voineet "))) {
@@ -72,7 +82,7 @@ bool RunModalsAndAspect() {
     return Finish("03");
   }
   // 9: "asuvat": a plural verb.
-  if (GATED(ClassIs(3), "9", DeferredWord == "" && HistoryLacks("78") && WordClass == 3 &&
+  if (GATED(ClassIs(3), "9", DeferredWord == "" && HistoryLacksNegation() && WordClass == 3 &&
                     EndsInOneOf(TypedWordEarly, " vat vät "_cp, 3))) {
     return Finish("03");
   }

@@ -129,7 +129,7 @@ bool RunNamesAndArticles() {
   GATE(slots.Misses(0) || (ClassBelow(3) && CodesEnd("0301")))
   if (Holds(CodesEndWith("0301") && WordClass < 3 && G(0) > 0) && RULE("19", tagR(-2) == "g1")) SetCodeR(-2, "88");
   // 20: "on saanut": "has got", "have got" for a plural subject.
-  if (GATED(slots.WordIs("has got"), "20", HistoryLacks("78") && Tr(0) == "has got")) {
+  if (GATED(slots.WordIs("has got"), "20", HistoryLacksNegation() && Tr(0) == "has got")) {
     if (PluralSubject > 0) Tr(0) = "have got";
     SetTagR(0, "pp");
     return Finish("03");

@@ -16,7 +16,7 @@ bool RunNegation() {
   Text auxiliary;
 
   // (Searched only where rule 1, 2 or 3 can read it.)
-  if (slots.WordIs("can no longer") || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))) NegationPosition = FirstCodePosition("78");
+  if (slots.WordIs("can no longer") || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))) NegationPosition = WholeNegationPosition();
   // 1: "ei enää voi" glossed "can no longer": complete.
   if (GATED(slots.WordIs("can no longer"), "1", NegationPosition == 0 && Tr(0) == "can no longer")) return Finish("88");
   // 2: a present verb after an absorbed word and a prepositional noun.
@@ -38,7 +38,7 @@ bool RunNegation() {
     return Finish("03");
   }
   // (Searched only where rule 4 or 5 can read it.)
-  if (slots.WordIs("been") || (ClassIs(3) && NumIs(Tense, 1) && PendingIs(""))) NegationPosition = FirstCodePosition("78");
+  if (slots.WordIs("been") || (ClassIs(3) && NumIs(Tense, 1) && PendingIs(""))) NegationPosition = WholeNegationPosition();
   // 4: "asui": "lived", a simple past tagged "pt".
   if (GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "4", NegationPosition == 0 && WordClass == 3 && Tense == 1 && PendingWord == "")) {
     MakePastForm();

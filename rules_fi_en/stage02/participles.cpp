@@ -14,7 +14,7 @@ bool RunParticiples() {
   Num& TI = TargetIndex;
 
   // 1: "tehty" with no auxiliary in the sentence: "done", tagged "pp".
-  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && PendingIs("")), "1", HistoryLacks("78") && HistoryLacks("95") && WordClass == 3 && Tense > 1 &&
+  if (Is(WordClass, 3) && GATED(slots.Misses(0) || (ClassIs(3) && PendingIs("")), "1", HistoryLacksNegation() && HistoryLacks("95") && WordClass == 3 && Tense > 1 &&
                                         PendingWord == "" && G(0) == 0)) {
     MakePastForm();
     AppendCode("03");

@@ -69,7 +69,7 @@ bool RunPendingWords() {
     return kLeave;
   }
   // 9: "to" pending before a verb: "to go".
-  if (GATED(ClassIs(3) && PendingIs("to"), "9", PendingWord == "to" && HistoryLacks("78") && DeferredVerb == "" && DeferredWord == "" &&
+  if (GATED(ClassIs(3) && PendingIs("to"), "9", PendingWord == "to" && HistoryLacksNegation() && DeferredVerb == "" && DeferredWord == "" &&
                     WordClass == 3)) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");

@@ -120,13 +120,13 @@ bool RunVerbalNouns() {
   // 14: a pending "its" is dropped.
   if (GATED(PendingIs("its"), "14", PendingWord == "its")) PendingWord = "";
   // 15: a present verb after a modifier: "to go".
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(IngFormFlag, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("05"), "15", HistoryLacks("78") && CodesEndWith("05") && PendingWord == "" &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(IngFormFlag, 0) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("05"), "15", HistoryLacksNegation() && CodesEndWith("05") && PendingWord == "" &&
                                          WordClass == 3 && Tense == 0 && IngFormFlag == 0 && PluralFlag == 0)) {
     Tr(0) = "to " + Tr(0);
     return Finish("03");
   }
   // 16: "menisi": "would go".
-  if (GATED(ClassIs(3) && NumIs(Tense, 0), "16", BeginsWith(PendingWord, "would") && HistoryLacks("78") && WordClass == 3 && Tense == 0)) {
+  if (GATED(ClassIs(3) && NumIs(Tense, 0), "16", BeginsWith(PendingWord, "would") && HistoryLacksNegation() && WordClass == 3 && Tense == 0)) {
     Tr(0) = PendingWord + " " + Tr(0);
     return Finish("03");
   }

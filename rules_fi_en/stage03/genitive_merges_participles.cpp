@@ -164,7 +164,7 @@ bool GenitivesAndAuxiliaries() {
   // 19: "palaa" glossed "is returning" before a comma: "is burning".
   if (GATED(slots.SourceMisses(1) || slots.WordIs("is returning"), "19", Tr(0) == "is returning" && Sr(1) != " ")) Tr(0) = "is burning";
   // 20: "anna" after a negation: "give".
-  if (GATED(slots.WordIs("anna"), "20", Tr(0) == "anna" && Contains(ClassHistory, "78"))) {
+  if (GATED(slots.WordIs("anna"), "20", Tr(0) == "anna" && HistoryHasNegation())) {
     Tr(0) = "give";
     WordClass = 3;
   }
@@ -310,7 +310,7 @@ bool Verbs() {
   }
   // 44: the simple past.
   if (Is(WordClass, 3) && Is(Tense, 1) &&
-      GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "44", !Contains(ClassHistory, "78") && WordClass == 3 && Tense == 1 && PendingWord == "")) {
+      GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "44", HistoryLacksNegation() && WordClass == 3 && Tense == 1 && PendingWord == "")) {
     MakePastForm();
     return FinishTagged("03", "pt");
   }
@@ -327,7 +327,7 @@ bool Verbs() {
     if (RULE("46b", IsFormOf(CasedSourceWord, LookedUpForm, "t\xE4"))) PluralFlag = 0;
   }
   // 47: "ordered" without a negation is the simple past.
-  NP = InText(ClassHistory, "78");
+  NP = WholeNegationPosition();
   // (The blank is looked for only where rule 49 can fire: rules 47 and 48
   // leave the class as it is.)
   if (ClassIs(9)) q = slots.WordBlank();

@@ -43,7 +43,7 @@ bool RulesOneToEleven() {
   // 2: "voisi hyvin tehdä": "could well do", the verb in its base form.
   GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
   if (Is(WordClass, 3) &&
-      Holds(HistoryLacks("78") && TI > 4 && WordClass == 3 && PendingWord == "" && Tense == 0) &&
+      Holds(HistoryLacksNegation() && TI > 4 && WordClass == 3 && PendingWord == "" && Tense == 0) &&
       RULE("2", InList(Tr(-4), " can could would should "))) {
     return AppendAndLeave("03");
   }

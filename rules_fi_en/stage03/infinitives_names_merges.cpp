@@ -64,7 +64,7 @@ bool RulesOneToSixteen() {
     return kLeave;
   }
   // 3: "luki": "read", the simple past, finished.
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "3", WordClass == 3 && HistoryLacks("78") && Tense == 1 && PendingWord == "")) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "3", WordClass == 3 && HistoryLacksNegation() && Tense == 1 && PendingWord == "")) {
     MakePastForm();
     AppendCode("03");
     SetTagR(0, "pt");
@@ -206,7 +206,7 @@ bool RulesSeventeenToThirty() {
   if (GATED(slots.SourceMisses(2) || slots.WordIs("over"), "19", Tr(0) == "over" && Val(Left(Sr(2), 1)) > 0)) return AppendAndLeave("05");
   // 20: after a comma the negation before it is absorbed.
   // (Searched only where the comma is there or cannot be read.)
-  if (enfi::SourceSlotIs(-1, ", ")) position = InText(ClassHistory, "78");
+  if (enfi::SourceSlotIs(-1, ", ")) position = WholeNegationPosition();
   if (GATED(slots.SourceMisses(-1) || NumAbove(position, 2), "20", position > 2 && Sr(-1) == ", ")) SetCode(position, "88");
   // 21: "i am" in one slot: "i", then "am" as the current word two slots on.
   position = slots.WordBlank();
@@ -361,7 +361,7 @@ bool RulesThirtyOneOn() {
   }
   // 44: a verb after an absorbed word: "to" and the verb.
   if (Is(WordClass, 3) &&
-      GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88"), "44", HistoryLacks("78") && CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
+      GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("88"), "44", HistoryLacksNegation() && CodesEndWith("88") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
   }

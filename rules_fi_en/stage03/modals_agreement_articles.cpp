@@ -205,7 +205,7 @@ bool ModalsAgreementArticles() {
   }
   // 21: "talo tulee": "house comes".
   if (Is(WordClass, 3) && Is(Tense, 0) &&
-      GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"), "21", HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
+      GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("01"), "21", HistoryLacksNegation() && CodesEndWith("01") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
     if (GATED(slots.Misses(-2) || slots.SourceMisses(-2) || NumIs(PluralSubject, 0), "21a", PreviousLookedUpForm == LCase(Sr(-2)) && tagR(-2) == "  " && PluralSubject == 0)) {
       PluralFlag = 1;
       MakeSForm();
@@ -230,7 +230,7 @@ bool ModalsAgreementArticles() {
     }
     // 24: "valmis lähtemään": "ready to leave".
     if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "24", CodesEndWith("05") && TokenUninflected() && WordClass == 3)) {
-      if (RULE("24a", HistoryLacks("78"))) {
+      if (RULE("24a", HistoryLacksNegation())) {
         Tr(0) = "to " + Tr(0);
         return AppendAndLeave("03");
       }

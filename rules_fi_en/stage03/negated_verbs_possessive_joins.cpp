@@ -48,7 +48,13 @@ bool FixGlossRules() {
     WordClass = 9;
   }
   // 19: "do" for one: "does".
-  if (GATED(slots.Misses(0) || (NumIs(PluralFlag, 0) && slots.WordIs("do")), "19", Tr(0) == "do" && PluralFlag == 0)) Tr(0) = "does";
+  //     (Guarded: not in the past, nor after a pending "i", "you" or "we":
+  //     "Teen sen huomenna.": "I will do it tomorrow.")
+  if (GATED(slots.Misses(0) || (NumIs(PluralFlag, 0) && slots.WordIs("do")), "19", Tr(0) == "do" && PluralFlag == 0)) {
+    const Tri person = InList(PendingWord, " i you we ") || BeginsWith(PendingWord, "i ") ||
+                       BeginsWith(PendingWord, "you ") || BeginsWith(PendingWord, "we ");
+    if (!Holds(Tense > 0 || person)) Tr(0) = "does";
+  }
   // 20: "tuli" glossed "came": "come" in the past.
   if (GATED(slots.WordIs("came"), "20", Tr(0) == "came")) {
     Tr(0) = "come";
@@ -113,7 +119,7 @@ bool NegatedVerbsPossessiveJoins() {
 
   // 1: where the negative verb stands (searched for a verb with no word
   // pending only: nothing else reads it before the search at 30).
-  if (Is(WordClass, 3) && PendingWord.str().empty()) NegationPosition = InText(ClassHistory, "78");
+  if (Is(WordClass, 3) && PendingWord.str().empty()) NegationPosition = WholeNegationPosition();
   if (Above(NegationPosition, 0) && Is(WordClass, 3) && PendingWord.str().empty()) {
     const Num& NP = NegationPosition;
     // 2: "ei ole tehnyt": "has not done".
@@ -212,7 +218,7 @@ bool NegatedVerbsPossessiveJoins() {
     }
   }
   // 30: the negative verb again.
-  NegationPosition = InText(ClassHistory, "78");
+  NegationPosition = WholeNegationPosition();
   // 31: a pending "would": "would go".
   if (GATED(PendingIs("would"), "31", NegationPosition == 0 && PendingWord == "would")) {
     Tr(0) = "would " + Tr(0);

@@ -110,7 +110,7 @@ bool RulesOneToSixteen() {
   if (Is(WordClass, 3)) {
     // 10: "talossa asua": "to live" after a prepositional noun.
     GATE(ClassIs(3) && CodesEnd("01"))
-    if (Holds(HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && WordUninflected()) &&
+    if (Holds(HistoryLacksNegation() && CodesEndWith("01") && WordClass == 3 && WordUninflected()) &&
         RULE("10", Tr(-1) == " " && tagR(-2) == "pr")) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");

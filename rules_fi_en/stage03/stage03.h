@@ -13,8 +13,7 @@ namespace parlento::stage03 {
 using namespace fi_en;
 
 // Scratch value of one pass through the stage: the position of the first
-// negation code "78" in ClassHistory (a plain text search, so it may
-// straddle two codes). Since the code of slot i stands at character i it
+// negation code "78" in ClassHistory, read as a whole code. Since the code of slot i stands at character i it
 // is the slot of the negative verb. 0 on entry; the blocks that use it set
 // it afresh.
 inline Num NegationPosition;

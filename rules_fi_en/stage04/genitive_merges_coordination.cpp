@@ -264,7 +264,7 @@ bool ParticiplesAndGenitivePairs() {
     return kLeave;
   }
   // 33: "Matin mennä": "to go" after a genitive.
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("01"), "33", CodesEndWith("01") && TypedAsLookedUp() && !Contains(ClassHistory, "78") &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && CodesEnd("01"), "33", CodesEndWith("01") && TypedAsLookedUp() && HistoryLacksNegation() &&
                                          WordClass == 3)) {
     if (RULE("33a", tagR(-2) == "g1")) {
       Tr(0) = "to " + Tr(0);

@@ -76,7 +76,7 @@ bool RulesOneToNine() {
       return FinishTagged("03", "pp");
     }
     // 6: "can go" with no negation: ready.
-    if (Holds(TI > 2 && HistoryLacks("78")) &&
+    if (Holds(TI > 2 && HistoryLacksNegation()) &&
         GATED(slots.Misses(-2) || (ClassIs(3) && PendingIs("")), "6", InList(Tr(-2), " can could would should ") && WordClass == 3 && Tense == 0 && PendingWord == "")) {
       return Finish("03");
     }

@@ -95,7 +95,7 @@ bool RulesOneToThirteen() {
     WordClass = 2;
   }
   // 13: "can" as a verb with no negation: ready.
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (PendingIs("") && slots.WordIs("can"))), "13", Tr(0) == "can" && PendingWord == "" && HistoryLacks("78") && WordClass == 3)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (PendingIs("") && slots.WordIs("can"))), "13", Tr(0) == "can" && PendingWord == "" && HistoryLacksNegation() && WordClass == 3)) {
     return Finish("03");
   }
   return kGoOn;
@@ -112,7 +112,7 @@ bool RulesFourteenToTwentyEight() {
   // 16: "... to person": complete.
   if (GATED(slots.WordEnds(" to person"), "16", EndsWith(Tr(0), " to person"))) return Finish("88");
   // 17: "teki ... päätöksen": "made the decision".
-  if (GATED(slots.Misses(0) || slots.SourceMisses(4) || slots.WordIs("made"), "17", HistoryLacks("78") && Tr(0) == "made" && Sr(4) == "p\xE4\xE4t\xF6ksen")) {
+  if (GATED(slots.Misses(0) || slots.SourceMisses(4) || slots.WordIs("made"), "17", HistoryLacksNegation() && Tr(0) == "made" && Sr(4) == "p\xE4\xE4t\xF6ksen")) {
     Tr(0) = "made the decision";
     Sr(4) = "";
     return Finish("88");

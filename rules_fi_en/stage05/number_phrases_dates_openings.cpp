@@ -159,7 +159,7 @@ bool RulesNineToThirteen() {
     }
   }
   // 11: "is suspected" with no negation: a participle.
-  if (GATED(slots.Misses(0) || slots.WordIs("is suspected"), "11", Tr(0) == "is suspected" && HistoryLacks("78"))) return FinishTagged("03", "pp");
+  if (GATED(slots.Misses(0) || slots.WordIs("is suspected"), "11", Tr(0) == "is suspected" && HistoryLacksNegation())) return FinishTagged("03", "pp");
   if (Is(WordClass, 3)) {
     // 12: "is not" and "are not" before a participle.
     GATE(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3) && PendingIs("")))

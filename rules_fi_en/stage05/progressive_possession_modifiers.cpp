@@ -97,7 +97,7 @@ bool RulesOneToTen() {
     SetCodeR(-4, "88");
   }
   // 2: "tulee": "is coming"; with "nyt", "is now coming".
-  if (Is(WordClass, 3) && RULE("2", TI > 1 && HistoryLacks("78") && !CodesEndWith("0301") && WordClass == 3 &&
+  if (Is(WordClass, 3) && RULE("2", TI > 1 && HistoryLacksNegation() && !CodesEndWith("0301") && WordClass == 3 &&
                                         Tense == 0 && PendingWord == "" && TypedEndsInDoubleVowel() &&
                                         LookedUpForm != TypedSourceWord)) {
     JoinText = PluralSubjectMark > 0 ? Text("are ") : Text("is ");

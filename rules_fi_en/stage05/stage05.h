@@ -79,7 +79,7 @@ inline Tri IsQuantityWord(const Text& x) { return InList(LCase(x), kQuantityWord
 inline Num FirstBlank(const Text& x) { return InStr(x, " "); }
 // The position of the first "78" (the negation code) in the history: the
 // slot of the sentence's negation word.
-inline Num FirstNegationCode() { return FirstCodePosition("78"); }
+inline Num FirstNegationCode() { return WholeNegationPosition(); }
 // The typed word ends in a doubled vowel ("tulee", "menää").
 inline Tri TypedEndsInDoubleVowel() {
   return EndsInOneOf(TypedSourceWord, " aa ee ii oo uu \xE4\xE4 \xF6\xF6 yy ", 2);

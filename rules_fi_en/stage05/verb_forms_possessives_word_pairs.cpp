@@ -105,7 +105,7 @@ bool RulesOneToTwelve() {
     }
   }
   // 6: a simple past in a sentence with no negation.
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "6", HistoryLacks("78") && PendingWord == "" && WordClass == 3 && Tense == 1)) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "6", HistoryLacksNegation() && PendingWord == "" && WordClass == 3 && Tense == 1)) {
     MakePastForm();
     return FinishTagged("03", "pt");
   }

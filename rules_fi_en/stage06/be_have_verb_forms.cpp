@@ -60,7 +60,7 @@ bool BeHaveVerbForms() {
   if (Is(WordClass, 3)) {
     // 9: a verb in its dictionary form after punctuation.
     GATE(slots.SourceMisses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs("")))
-    if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" && !Contains(ClassHistory, "78") &&
+    if (Holds(TI > 2 && WordClass == 3 && Tense == 0 && PendingWord == "" && HistoryLacksNegation() &&
               TokenUninflected()) &&
         RULE("9", Tr(-1) != " ")) {
       return AppendAndLeave("03");
@@ -79,7 +79,7 @@ bool BeHaveVerbForms() {
     GATE(slots.SourceMisses(0) || ClassIs(3))
     if (Holds(TI > 2 && WordClass == 3 && TokenUninflected()) && RULE("11", EndsWith(Tr(-2), " have"))) Tense = 2;
     // 12: a participle with a case preposition: a modifier.
-    if (GATED(ClassIs(3) && NumAbove(Tense, 1) && !PendingIs(""), "12", WordClass == 3 && !Contains(ClassHistory, "78") && Tense > 1 && PendingWord != "" &&
+    if (GATED(ClassIs(3) && NumAbove(Tense, 1) && !PendingIs(""), "12", WordClass == 3 && HistoryLacksNegation() && Tense > 1 && PendingWord != "" &&
                        InSharedList(preposition_list, PendingWord, PrepositionList))) {
       MakePastForm();
       Tense = 0;
@@ -89,7 +89,7 @@ bool BeHaveVerbForms() {
   // 13: a verb in its dictionary form after "and", "which" or "could be".
   GATE(ClassIs(3))
   if (Is(WordClass, 3) &&
-      Holds(TI > 2 && WordClass == 3 && TypedSourceWord == LookedUpForm && !Contains(ClassHistory, "78"))) {
+      Holds(TI > 2 && WordClass == 3 && TypedSourceWord == LookedUpForm && HistoryLacksNegation())) {
     if (RULE("13", EndsWith(Tr(-2), " and"))) return AppendAndLeave("03");
     if (GATED(enfi::SlotIs(-2, "which"), "13", Tr(-2) == "which")) {
       PluralFlag = 1;

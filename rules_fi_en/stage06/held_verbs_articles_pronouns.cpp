@@ -110,7 +110,7 @@ bool HeldVerbsArticlesPronouns() {
     return FinishTagged("03", "pp");
   }
   // The slot of the first negation word.
-  n = InText(ClassHistory, "78");
+  n = WholeNegationPosition();
   if (n.value() > 0) {
     // 10: "is not" before a plain verb: absorbed by it.
     GATE(ClassIs(3) && NumIs(Tense, 0))

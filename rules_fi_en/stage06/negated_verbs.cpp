@@ -31,9 +31,9 @@ bool NegatedVerbs() {
   Num p;
   Text s;
 
-  // The position of the first "78" in the history, a plain search: the
-  // slot of the negation word (or, across two codes, a separator slot).
-  n = InText(ClassHistory, "78");
+  // The position of the first whole code "78" in the history: the slot of
+  // the negation word.
+  n = WholeNegationPosition();
   const bool negated = n.value() > 0;
 
   // 1: "ei enää": "no longer".

@@ -95,7 +95,7 @@ bool NounMerges() {
   }
   // 9: an absorbed word + a verb typed in its dictionary form: "to go".
   if (Is(WordClass, 3) && Given(CodesEndWith("88")) &&
-      GATED(CodesEnd("88") && ClassIs(3), "9", !Contains(ClassHistory, "78") && CodesEndWith("88") && WordClass == 3 && Tense == 0 &&
+      GATED(CodesEnd("88") && ClassIs(3), "9", HistoryLacksNegation() && CodesEndWith("88") && WordClass == 3 && Tense == 0 &&
                     TypedSourceWord == LookedUpForm)) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
@@ -190,14 +190,14 @@ bool NounMerges() {
   if (RULE("24", InList(Tr(0), kPossessives))) return FinishTagged("98", "g1");
   if (Is(WordClass, 3)) {
     // 25: "would be" + a perfect: "would be done".
-    if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("would be"), "25", WordClass == 3 && Tense == 2 && PendingWord == "would be" && !Contains(ClassHistory, "78"))) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("would be"), "25", WordClass == 3 && Tense == 2 && PendingWord == "would be" && HistoryLacksNegation())) {
       MakePastForm();
       Tr(0) = "would be " + Tr(0);
       return AppendAndLeave("03");
     }
     // 26: "kissat" + "juosseet": the participle.
     if (Given(CodesEndWith("01")) && GATED(Misses(-2) || Misses(0) || PendingIs(""), "26", CodesEndWith("01") && WordClass == 3 && Tense == 2 &&
-                                                    PendingWord == "" && !Contains(ClassHistory, "78") && G(0) == 0 &&
+                                                    PendingWord == "" && HistoryLacksNegation() && G(0) == 0 &&
                                                     EndsWith(TypedSourceWord, "eet") && tagR(-2) == "  ")) {
       MakePastForm();
       return FinishTagged("03", "pp");

@@ -58,13 +58,13 @@ bool ParticipleClausesHyphenCoordination() {
   }
   if (Is(WordClass, 3)) {
     // 3: a verb in its dictionary form before punctuation.
-    if (GATED(slots.SourceMisses(0) || slots.SourceMisses(1) || (ClassIs(3) && TextIs(DeferredVerb, "")), "3", WordClass == 3 && TokenUninflected() && Sr(1) != " " && !Contains(ClassHistory, "78") &&
+    if (GATED(slots.SourceMisses(0) || slots.SourceMisses(1) || (ClassIs(3) && TextIs(DeferredVerb, "")), "3", WordClass == 3 && TokenUninflected() && Sr(1) != " " && HistoryLacksNegation() &&
                       DeferredVerb == "")) {
       return AppendAndLeave("03");
     }
     // 4: "would be" + x + a verb: a perfect.
     if (Holds(TI > 4) && Given(TI > 4) &&
-        RULE("4", TI > 4 && WordClass == 3 && TokenUninflected() && !Contains(ClassHistory, "78") &&
+        RULE("4", TI > 4 && WordClass == 3 && TokenUninflected() && HistoryLacksNegation() &&
                       EndsWith(Tr(-4), " be"))) {
       Tense = 2;
     }
@@ -188,14 +188,14 @@ bool ParticipleClausesHyphenCoordination() {
   }
   // 24: "is" + x + a perfect: "has" + the participle.
   if (Is(WordClass, 3) && Given(CodesEndWith("9588")) &&
-      GATED(enfi::SlotIs(-4, "is"), "24", !Contains(ClassHistory, "78") && CodesEndWith("9588") && WordClass == 3 && Tense == 2 && Tr(-4) == "is")) {
+      GATED(enfi::SlotIs(-4, "is"), "24", HistoryLacksNegation() && CodesEndWith("9588") && WordClass == 3 && Tense == 2 && Tr(-4) == "is")) {
     Tr(-4) = "has";
     MakePastForm();
     return AppendAndLeave("88");
   }
   // 25: "kissat juosseet": the participle without an auxiliary.
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(CodesEnd("01") && ClassIs(3), "25", !Contains(ClassHistory, "78") && !Contains(ClassHistory, "95") && CodesEndWith("01") &&
+      GATED(CodesEnd("01") && ClassIs(3), "25", HistoryLacksNegation() && !Contains(ClassHistory, "95") && CodesEndWith("01") &&
                      PluralSubject > 0 && WordClass == 3 && Tense == 2 && EndsWith(TypedSourceWord, "eet"))) {
     MakePastForm();
     return AppendAndLeave("88");

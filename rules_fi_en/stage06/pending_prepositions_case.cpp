@@ -76,7 +76,7 @@ bool PendingPrepositionsCase() {
   }
   // 5: "oli maalattu": "was painted" ("were" after a plural).
   if (Is(WordClass, 3) &&
-      GATED(ClassIs(3) && NumIs(Tense, 2), "5", WordClass == 3 && Tense == 2 && InList(PendingWord, " was were ") && !Contains(ClassHistory, "78"))) {
+      GATED(ClassIs(3) && NumIs(Tense, 2), "5", WordClass == 3 && Tense == 2 && InList(PendingWord, " was were ") && HistoryLacksNegation())) {
     PendingWord = Choose(PluralSubject == 0, "was", "were");
     MakePastForm();
     Tr(0) = PendingWord + " " + Tr(0);

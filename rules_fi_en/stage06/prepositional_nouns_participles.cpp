@@ -87,7 +87,7 @@ bool PrepositionalNounsParticiples() {
       return AppendAndLeave("03");
     }
     // 10: "would" pending: "would go".
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("would"), "10", WordClass == 3 && PendingWord == "would" && Tense == 0 && !Contains(ClassHistory, "78"))) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("would"), "10", WordClass == 3 && PendingWord == "would" && Tense == 0 && HistoryLacksNegation())) {
       Tr(0) = "would " + Tr(0);
       return AppendAndLeave("03");
     }

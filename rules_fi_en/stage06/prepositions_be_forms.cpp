@@ -107,7 +107,7 @@ bool PrepositionsBeForms() {
   }
   // 14: "talo" + "be big": "is big" ("are big" after a plural).
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
-      GATED(slots.Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "14", CodesEndWith("01") && !Contains(ClassHistory, "78") && WordClass == 3 && Tense == 0 &&
+      GATED(slots.Misses(0) || (CodesEnd("01") && ClassIs(3) && PendingIs("")), "14", CodesEndWith("01") && HistoryLacksNegation() && WordClass == 3 && Tense == 0 &&
                      PendingWord == "" && Left(Tr(0), 3) == "be ")) {
     aux = Choose(PluralSubject > 0, "are ", "is ");
     Tr(0) = Replace(Tr(0), "be ", aux);

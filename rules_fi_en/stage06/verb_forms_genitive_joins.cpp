@@ -17,7 +17,7 @@ bool VerbFormsGenitiveJoins() {
   // 1: "talossa" + "asunut": the participle.
   if (Is(WordClass, 3) && Given(CodesEndWith("01")) &&
       GATED(CodesEnd("01") && ClassIs(3) && PendingIs(""), "1", CodesEndWith("01") && WordClass == 3 && Tense == 2 && PreviousPendingWord != "" && PendingWord == "" &&
-                    !Contains(ClassHistory, "78"))) {
+                    HistoryLacksNegation())) {
     MakePastForm();
     return FinishTagged("03", "pp");
   }
@@ -79,7 +79,7 @@ bool VerbFormsGenitiveJoins() {
   }
   // 11: a simple past.
   if (Is(WordClass, 3) &&
-      GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "11", WordClass == 3 && Tense == 1 && !Contains(ClassHistory, "78") && PendingWord == "")) {
+      GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "11", WordClass == 3 && Tense == 1 && HistoryLacksNegation() && PendingWord == "")) {
     MakePastForm();
     return FinishTagged("03", "pt");
   }
@@ -92,7 +92,7 @@ bool VerbFormsGenitiveJoins() {
     if (ClauseBuilt()) return kLeave;
   }
   // 13: "on tekemässä": "doing".
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(IngFormFlag, 1), "13", !Contains(ClassHistory, "78") && WordClass == 3 && IngFormFlag == 1 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(IngFormFlag, 1), "13", HistoryLacksNegation() && WordClass == 3 && IngFormFlag == 1 &&
                                          EndsInOneOf(TypedSourceWord, " massa m\xE4ss\xE4 ", 5))) {
     MakeIngForm();
     return AppendAndLeave("03");

@@ -45,7 +45,7 @@ bool WordFixesPossessivesYears() {
   // 1: "pääkaupunki Helsinki": one name.
   if (GATED(slots.SourceMisses(1) || slots.SourceMisses(2) || slots.WordIs("capital city"), "1", Tr(0) == "capital city" && Sr(1) == " " && BeginsWithCapital(Sr(2)))) AssembleProperNamePhrase();
   // 2: "can", "could", "would", "should": finished.
-  if (GATED(slots.Misses(0) || (TextIs(DeferredWord, "") && (slots.WordHolds(" ") || slots.WordIn({"can", "could", "would", "should"}))), "2", !Contains(ClassHistory, "78") && InList(Tr(0), " can could would should ") && DeferredWord == "")) {
+  if (GATED(slots.Misses(0) || (TextIs(DeferredWord, "") && (slots.WordHolds(" ") || slots.WordIn({"can", "could", "would", "should"}))), "2", HistoryLacksNegation() && InList(Tr(0), " can could would should ") && DeferredWord == "")) {
     return AppendAndLeave("03");
   }
   // 3: "a young person man": "a young man".

@@ -106,7 +106,7 @@ bool WordRewritesPassives() {
 
   if (Above(TI, 2) && PastTheFirstWord()) return kLeave;
   // 16: "ei" + "mennyt" found through an inflected form: a verb.
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(IngFormFlag, 0) && NumIs(Tense, 0) && PendingIs(""), "16", Contains(ClassHistory, "78") && WordClass == 3 && IngFormFlag == 0 && Tense == 0 &&
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(IngFormFlag, 0) && NumIs(Tense, 0) && PendingIs(""), "16", HistoryHasNegation() && WordClass == 3 && IngFormFlag == 0 && Tense == 0 &&
                                          PendingWord == "" && LookedUpForm != TypedSourceWord)) {
     return AppendAndLeave("03");
   }
@@ -186,7 +186,7 @@ bool WordRewritesPassives() {
     return AppendAndLeave("05");
   }
   // 29: "ei" + "written by": a participle.
-  if (Is(WordClass, 3) && GATED(slots.WordEnds(" by") && (slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))), "29", Contains(ClassHistory, "78") && WordClass == 3 && EndsWith(Tr(0), " by") &&
+  if (Is(WordClass, 3) && GATED(slots.WordEnds(" by") && (slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))), "29", HistoryHasNegation() && WordClass == 3 && EndsWith(Tr(0), " by") &&
                                          Tense == 0 && PendingWord == "")) {
     return FinishTagged("03", "pp");
   }

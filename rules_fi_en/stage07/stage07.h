@@ -73,7 +73,7 @@ inline bool FinishWith(const Text& codes) { return AppendAndLeave(codes); }
 // (at an odd character of the history, where a slot's code begins); 0 when
 // it stands nowhere. "0978" holds no "97" and "9781" no "78".
 // The slot of the first negation ("78") of the sentence; 0 when none.
-inline Num NegationSlot() { return WholeCodePosition("78"); }
+inline Num NegationSlot() { return WholeNegationPosition(); }
 // No word of the sentence so far is a negation.
 inline Tri NoNegation() { return NegationSlot() == 0; }
 

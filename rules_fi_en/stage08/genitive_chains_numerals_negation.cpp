@@ -25,7 +25,7 @@ bool RulesOneToSixteen() {
 
   if (Is(WordClass, 3)) {
     // 1: a bare verb with "to" pending: "to go".
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("to"), "1", HistoryLacks("78") && WordClass == 3 && PendingWord == "to" && Tense == 0)) {
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("to"), "1", HistoryLacksNegation() && WordClass == 3 && PendingWord == "to" && Tense == 0)) {
       AppendCode("03");
       Tr(0) = "to " + Tr(0);
       return kLeave;
@@ -172,7 +172,7 @@ bool RulesSeventeenToThirtyFive() {
   // 23: "ihmiset olivat" -- "be " in the past after "people": "were ".
   GATE(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 1) && PendingIs("") && CodesEnd("01") && slots.WordBegins("be "))))
   if (Is(WordClass, 3) &&
-      Holds(HistoryLacks("78") && CodesEndWith("01") && WordClass == 3 && Tense == 1 && PendingWord == "" &&
+      Holds(HistoryLacksNegation() && CodesEndWith("01") && WordClass == 3 && Tense == 1 && PendingWord == "" &&
             BeginsWith(Tr(0), "be ")) &&
       RULE("23", EndsWith(Tr(-2), "people"))) {
     Tr(0) = Replace(Tr(0), "be ", "were ");
@@ -337,7 +337,7 @@ bool RulesFortyFourToFiftyOne() {
   const SlotBounds slots;
   // 44: "ei voi" -- "not" in the negation's slot goes after the modal:
   // "can not".
-  Pos = InText(ClassHistory, "78");
+  Pos = WholeNegationPosition();
   if (Holds(Pos > 0 && InList(Tr(0), " can could would should must ")) && RULE("44", T(Pos) == "not")) {
     T(Pos) = "";
     Tr(0) = Tr(0) + " not";
@@ -364,7 +364,7 @@ bool RulesFortyFourToFiftyOne() {
   // 47: "ei ollut" with "was" pending: "was not". The negation's slot is
   // emptied and, since the "not" now stands in the pending word, coded
   // absorbed (as written the code "78" stayed behind an empty slot).
-  Pos = InText(ClassHistory, "78");
+  Pos = WholeNegationPosition();
   if (RULE("47", Pos > 0 && PendingWord != "" && InList(PendingWord, " is are am was were "))) {
     ClearNegationAt(Pos);
     PendingWord = PendingWord + " not";
@@ -380,21 +380,21 @@ bool RulesFortyFourToFiftyOne() {
       }
     }
     // 49: a participle with a genitive mark, no negation: an adjective.
-    if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "49", HistoryLacks("78") && WordClass == 3 && Tense == 3 && G(0) == 1)) {
+    if (GATED(slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 3)), "49", HistoryLacksNegation() && WordClass == 3 && Tense == 3 && G(0) == 1)) {
       MakePastForm();
       WordClass = 5;
       return FinishTagged("05", "g1");
     }
   }
   // 50: "ei" + "can go": "cannot go".
-  if (RULE("50", HistoryHas("78") && BeginsWith(Tr(0), "can "))) {
-    Pos = InText(ClassHistory, "78");
+  if (RULE("50", HistoryHasNegation() && BeginsWith(Tr(0), "can "))) {
+    Pos = WholeNegationPosition();
     Tr(0) = Replace(Tr(0), "can ", "cannot ");
     ClearNegationAt(Pos);
   }
   // 51: a participle after an adjective, no negation: finished.
   if (Is(WordClass, 3) && GATED(ClassIs(3) && (slots.Misses(0) || (NumIs(Tense, 3) && PendingIs("") && CodesEnd("05"))), "51", CodesEndWith("05") && WordClass == 3 && Tense == 3 && G(0) == 0 &&
-                                         PendingWord == "" && HistoryLacks("78"))) {
+                                         PendingWord == "" && HistoryLacksNegation())) {
     MakePastForm();
     return AppendAndLeave("03");
   }

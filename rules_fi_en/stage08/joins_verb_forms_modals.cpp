@@ -50,7 +50,7 @@ bool RulesOneToFourteen() {
     // 2: "talo palaa." -- a base-form verb after a noun before punctuation:
     // "house burns.", finished.
     if (GATED(slots.SourceMisses(0) || slots.SourceMisses(1) || (ClassIs(3) && TextIs(DeferredWord, "") && CodesEnd("01")), "2", CodesEndWith("01") && WordClass == 3 && TokenUninflected() && Sr(1) != " " &&
-                      DeferredWord == "" && HistoryLacks("78"))) {
+                      DeferredWord == "" && HistoryLacksNegation())) {
       GATE(NumIs(PluralSubject, 0))
       if (Holds(PluralSubject == 0)) {
         PluralFlag = 1;
@@ -308,7 +308,7 @@ bool RulesThirtyToFortyTwo() {
       }
     }
     // 37: "luki": "read", the simple past, finished.
-    if (GATED(ClassIs(3) && NumIs(Tense, 1) && TextIs(DeferredWord, "") && TextIs(DeferredVerb, "") && PendingIs(""), "37", WordClass == 3 && DeferredWord == "" && DeferredVerb == "" && HistoryLacks("78") && Tense == 1 &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 1) && TextIs(DeferredWord, "") && TextIs(DeferredVerb, "") && PendingIs(""), "37", WordClass == 3 && DeferredWord == "" && DeferredVerb == "" && HistoryLacksNegation() && Tense == 1 &&
                        PendingWord == "")) {
       MakePastForm();
       return FinishTagged("03", "pt");
@@ -381,7 +381,7 @@ PerfectRow kPerfects[] = {
 bool PerfectAfterAuxiliary() {
   Num& TI = TargetIndex;
   for (PerfectRow& row : kPerfects) {
-    if (core::Fire(row.site, HistoryLacks("78") && CodesEndWith("95") && WordClass == 3 && Tense == row.tense)) {
+    if (core::Fire(row.site, HistoryLacksNegation() && CodesEndWith("95") && WordClass == 3 && Tense == row.tense)) {
       if (Holds(Tr(-2) == "is")) Tr(-2) = row.is;
       if (Holds(Tr(-2) == "are")) Tr(-2) = row.are;
       if (Holds(Tr(-2) == "was")) Tr(-2) = row.was;
@@ -403,7 +403,7 @@ bool RulesFortyThreeToFiftyNine() {
 
   // 43: "ei ole ollut" -- "be" after a negation: "has not", the negation's
   // slot emptied.
-  Pos = InText(ClassHistory, "78");
+  Pos = WholeNegationPosition();
   if (GATED(slots.WordIs("be"), "43", Tr(0) == "be" && Pos > 0)) {
     if (Holds(PluralSubject > 0)) {
       Tr(0) = "have not";
@@ -421,7 +421,7 @@ bool RulesFortyThreeToFiftyNine() {
     return AppendAndLeave("95");
   }
   // 45: a modal in a sentence without a negation.
-  if (RULE("45", HistoryLacks("78") && IsModal(Tr(0)))) return AppendAndLeave("95");
+  if (RULE("45", HistoryLacksNegation() && IsModal(Tr(0)))) return AppendAndLeave("95");
   if (Is(WordClass, 3)) {
     // 46, 47: "voi tulla" -- a base-form verb after a modal stays as it is.
     for (AfterModalRow& row : kAfterModal) {
@@ -444,12 +444,12 @@ bool RulesFortyThreeToFiftyNine() {
   }
   if (Is(WordClass, 3) && CodesEndWith("88").is_true()) {
     // 49: an inflected verb after an absorbed word is finished as it stands.
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && TextIs(DeferredWord, "") && PendingIs(""), "49", WordClass == 3 && TypedSourceWord != LookedUpForm && HistoryLacks("78") && DeferredWord == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && NumIs(PluralFlag, 0) && TextIs(DeferredWord, "") && PendingIs(""), "49", WordClass == 3 && TypedSourceWord != LookedUpForm && HistoryLacksNegation() && DeferredWord == "" &&
                        PendingWord == "" && Tense == 0 && PluralFlag == 0)) {
       return AppendAndLeave("03");
     }
     // 50: a base-form verb after an absorbed word: "to go".
-    if (GATED(ClassIs(3) && NumIs(Tense, 0) && TextIs(DeferredWord, "") && PendingIs(""), "50", WordClass == 3 && TypedUninflected() && HistoryLacks("78") && DeferredWord == "" &&
+    if (GATED(ClassIs(3) && NumIs(Tense, 0) && TextIs(DeferredWord, "") && PendingIs(""), "50", WordClass == 3 && TypedUninflected() && HistoryLacksNegation() && DeferredWord == "" &&
                        PendingWord == "" && Tense == 0)) {
       Tr(0) = "to " + Tr(0);
       return AppendAndLeave("03");
@@ -466,7 +466,7 @@ bool RulesFortyThreeToFiftyNine() {
   // 52: "Suomen tukea" -- "support" as a verb after a genitive is a name.
   GATE(slots.Misses(0) || (ClassIs(3) && CodesEnd("01") && slots.WordIs("support")))
   if (Holds(CodesEndWith("01") && Tr(0) == "support" && WordClass == 3) && RULE("52", G(-2) > 0)) WordClass = 2;
-  if (Is(WordClass, 3) && CodesEndWith("95").is_true() && HistoryLacks("78").is_true()) {
+  if (Is(WordClass, 3) && CodesEndWith("95").is_true() && HistoryLacksNegation().is_true()) {
     // 53, 54: "is" + a participle: "has made", "has been made".
     if (PerfectAfterAuxiliary()) return kLeave;
   }
@@ -474,7 +474,7 @@ bool RulesFortyThreeToFiftyNine() {
     // 55: a perfect in a sentence with no auxiliary and no negation yet: the
     // copula before it becomes "has"/"have"/"had".
     GATE(ClassIs(3) && NumIs(Tense, 2))
-    if (Holds(HistoryLacks("78") && HistoryLacks("95") && TI > 2 && WordClass == 3 && Tense == 2) &&
+    if (Holds(HistoryLacksNegation() && HistoryLacks("95") && TI > 2 && WordClass == 3 && Tense == 2) &&
         GATED(enfi::SourceSlotIs(-1, " "), "55", Sr(-1) == " ")) {
       if (Holds(BeginsWith(Tr(-2), "is "))) Tr(-2) = Replace(Tr(-2), "is ", "has ");
       if (Holds(BeginsWith(Tr(-2), "are "))) Tr(-2) = Replace(Tr(-2), "are ", "have ");
@@ -483,7 +483,7 @@ bool RulesFortyThreeToFiftyNine() {
     }
     // 56: "Matti tulee." -- a typed base-form verb after a noun before
     // punctuation: "Matti comes.".
-    if (GATED(slots.SourceMisses(1) || (NumIs(PluralSubject, 0) && ClassIs(3) && CodesEnd("01")), "56", HistoryLacks("78") && CodesEndWith("01") && PluralSubject == 0 && WordClass == 3 &&
+    if (GATED(slots.SourceMisses(1) || (NumIs(PluralSubject, 0) && ClassIs(3) && CodesEnd("01")), "56", HistoryLacksNegation() && CodesEndWith("01") && PluralSubject == 0 && WordClass == 3 &&
                        TypedUninflected() && Sr(1) != " ")) {
       PluralFlag = 1;
       MakeSForm();

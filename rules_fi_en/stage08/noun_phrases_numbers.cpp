@@ -126,7 +126,7 @@ bool RulesFifteenToTwentySeven() {
     }
     // 16: "which"/"what" before a plain verb: plural.
     GATE(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))
-    if (Holds(HistoryLacks("78") && TI > 2 && WordClass == 3 && TypedUninflected() && PendingWord == "" &&
+    if (Holds(HistoryLacksNegation() && TI > 2 && WordClass == 3 && TypedUninflected() && PendingWord == "" &&
               Tense == 0) &&
         RULE("16", InList(LCase(Tr(-2)), " which what "))) {
       PluralFlag = 1;

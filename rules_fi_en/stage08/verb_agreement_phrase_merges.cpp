@@ -196,7 +196,7 @@ bool RulesSixteenToThirtyOne() {
   Num& TI = TargetIndex;
 
   // 16: a simple past: its past form, finished, tagged "pt".
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "16", WordClass == 3 && Tense == 1 && PendingWord == "" && HistoryLacks("78"))) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 1) && PendingIs(""), "16", WordClass == 3 && Tense == 1 && PendingWord == "" && HistoryLacksNegation())) {
     MakePastForm();
     return FinishTagged("03", "pt");
   }
@@ -217,7 +217,7 @@ bool RulesSixteenToThirtyOne() {
   }
   if (Is(WordClass, 3)) {
     // 20: a base-form verb after a plural subject stays without -s.
-    if (GATED(slots.SourceMisses(0) || (NumIs(Tense, 0) && ClassIs(3) && NumAbove(PluralSubject, 0) && CodesEnd("01")), "20", CodesEndWith("01") && Tense == 0 && HistoryLacks("78") && WordClass == 3 && TokenUninflected() &&
+    if (GATED(slots.SourceMisses(0) || (NumIs(Tense, 0) && ClassIs(3) && NumAbove(PluralSubject, 0) && CodesEnd("01")), "20", CodesEndWith("01") && Tense == 0 && HistoryLacksNegation() && WordClass == 3 && TokenUninflected() &&
                        PluralSubject > 0)) {
       return AppendAndLeave("03");
     }
@@ -360,7 +360,7 @@ bool RulesThirtyTwoToFortyNine() {
       return FinishTagged("03", "pp");
     }
     // 39: a verb that is to take the -ing form: finished.
-    if (GATED(ClassIs(3) && NumAbove(IngFormFlag, 0) && PendingIs(""), "39", WordClass == 3 && IngFormFlag > 0 && PendingWord == "" && HistoryLacks("78"))) {
+    if (GATED(ClassIs(3) && NumAbove(IngFormFlag, 0) && PendingIs(""), "39", WordClass == 3 && IngFormFlag > 0 && PendingWord == "" && HistoryLacksNegation())) {
       MakeIngForm();
       return AppendAndLeave("03");
     }
@@ -468,7 +468,7 @@ bool RulesFiftyToSixtyFive() {
   }
   // 59: "would" pending before a verb: "would go", finished. Else, under the
   // possessive "her", " him" or " them" at the end of the slot: " her".
-  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs("would"), "59", WordClass == 3 && PendingWord == "would" && HistoryLacks("78"))) {
+  if (Is(WordClass, 3) && GATED(ClassIs(3) && PendingIs("would"), "59", WordClass == 3 && PendingWord == "would" && HistoryLacksNegation())) {
     Tr(0) = "would " + Tr(0);
     return AppendAndLeave("03");
   } else if (GATED(TextIs(SubjectPossessive, "her"), "59", SubjectPossessive == "her")) {

@@ -144,7 +144,7 @@ bool RulesFourteenToTwentySix() {
   if (GATED(NumIs(Tense, 3), "15", Tense == 3)) PluralFlag = 0;
   if (Is(WordClass, 3)) {
     // 16: "tekevät" -- a present plural in -vat/-vät: finished as it stands.
-    if (GATED(NumIs(Tense, 0) && ClassIs(3), "16", HistoryLacks("78") && Tense == 0 && WordClass == 3 &&
+    if (GATED(NumIs(Tense, 0) && ClassIs(3), "16", HistoryLacksNegation() && Tense == 0 && WordClass == 3 &&
                        EndsInOneOf(TypedSourceWord, " vat v\xE4t ", 3))) {
       return AppendAndLeave("03");
     }
@@ -187,7 +187,7 @@ bool RulesFourteenToTwentySix() {
   if (Is(WordClass, 3)) {
     // 25: a verb in its dictionary form after "can be" (a perfect), after
     // "possible" or "intention" ("to" in front, finished).
-    if (GATED(ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0), "25", HistoryLacks("78") && TI > 2 && WordClass == 3 && LCase(TypedSourceWord) == LookedUpForm &&
+    if (GATED(ClassIs(3) && NumIs(PluralFlag, 0) && NumIs(Tense, 0), "25", HistoryLacksNegation() && TI > 2 && WordClass == 3 && LCase(TypedSourceWord) == LookedUpForm &&
                        PluralFlag == 0 && Tense == 0)) {
       if (Holds(Tr(-2) == "can be")) Tense = 2;
       if (Holds(EndsWith(Tr(-2), "possible"))) {

@@ -79,7 +79,7 @@ bool RulesOneToSixteen() {
     // 5: the first auxiliary of the sentence takes the perfect: "is" ...
     // "done" becomes "has" ... "done".
     Pos = InStr(1, ClassHistory, "95");
-    if (RULE("5", Pos > 0 && WordClass == 3 && Tense > 1 && PendingWord == "" && G(0) == 0 && HistoryLacks("78"))) {
+    if (RULE("5", Pos > 0 && WordClass == 3 && Tense > 1 && PendingWord == "" && G(0) == 0 && HistoryLacksNegation())) {
       if (Holds(T(Pos) == "is")) T(Pos) = "has";
       if (Holds(InList(T(Pos), " are am "))) T(Pos) = "have";
       if (Holds(InList(T(Pos), " was were "))) T(Pos) = "had";
@@ -338,7 +338,7 @@ bool RulesThirtyThreeToFortyFour() {
   // 37: a slot holding " of the " before a noun is absorbed.
   if (Holds(CodesEndWith("01") && Mark > 0) && RULE("37", Contains(Tr(-2), " of the "))) SetCodeR(-2, "88");
   // 38: "ei ole tehnyt" -- "do not" before a perfect: "have not".
-  NegPos = InStr(1, ClassHistory, "78");
+  NegPos = WholeNegationPosition();
   if (Is(WordClass, 3) && Holds(WordClass == 3 && Tense == 2 && NegPos > 0) &&
       RULE("38", T(NegPos) == "don't" || T(NegPos) == "do not")) {
     T(NegPos) = "have not";

@@ -104,7 +104,7 @@ inline Num FirstCode(const char* c) { return InStr(ClassHistory, c); }
 // The slot of the first negation: where the first whole code "78" stands
 // in the history (a code ending in 7 before one beginning with 8 is no
 // negation); 0 when there is none.
-inline Num NegationSlot() { return WholeCodePosition("78"); }
+inline Num NegationSlot() { return WholeNegationPosition(); }
 // "every x in X becomes y" where the rule tested x at the start (or the
 // end) of X: only that occurrence changes, so a word that holds x inside it
 // ("this", "island") or a second x further on stays as it is.

@@ -87,7 +87,7 @@ bool OpeningRules() {
   }
   // 7: "en tunne": "tunne" is the verb "know", not "feeling".
   if (GATED(slots.WordIs("feeling") && SourceIs("tunne"), "7",
-            Tr(0) == "feeling" && CasedSourceWord == "tunne" && HistoryHasCode("78"))) {
+            Tr(0) == "feeling" && CasedSourceWord == "tunne" && HistoryHasNegation())) {
     Tr(0) = "know";
     WordClass = 3;
   }

@@ -238,7 +238,7 @@ bool PerfectsDeferredWords() {
   // 29: a perfect verb with no negation in the sentence: the participle.
   if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs("") && DeferredWord.str().empty(), "29",
             WordClass == 3 && Tense == 2 && PendingWord == "" && G(0) == 0 && DeferredWord == "" &&
-                !HistoryHasCode("78"))) {
+                !HistoryHasNegation())) {
     MakePastForm();
     return FinishTagged("03", "pp");
   }

@@ -250,9 +250,8 @@ TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
     const std::string apart = std::string("AB ") + static_cast<char>(c) + " EF";
     // Held where they stand apart: the dashes, the slash, the ellipsis sign.
     const bool dash = c == 0x96 || c == 0x97 || c == '/' || c == 0x85;
-    // A digit between letters ("a1b2c3d") and a small letter before a
-    // capital ("iPhone") make the word a code, held whole.
-    const bool code = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z');
+    // A digit between letters ("a1b2c3d") makes the word a code, held whole.
+    const bool code = c >= '0' && c <= '9';
     EXPECT_EQ(HoldEngineMarks(inside) != inside, held(c) || code) << "byte " << b << " inside a word";
     EXPECT_EQ(HoldEngineMarks(apart) != apart, held(c) || dash) << "byte " << b << " apart";
   }

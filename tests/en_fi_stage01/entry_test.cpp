@@ -214,7 +214,7 @@ TEST_F(EnFiStage01, BareMassNounObjectTakesThePartitive) {
       {{"I", "drink", "water"}, 3, {"minä", "juon", "vesi"}, "8888", "vettä"},
       {{"brother", "drinks", "the", "coffee"}, 4, {"veljeni", "juo", "kahvi"}, "0103", "kahvin"},
       {{"I", "speak", "English"}, 3, {"minä", "puhun", "Englanti"}, "8888", "englantia"},
-      {{"I", "love", "Helsinki"}, 3, {"minä", "rakastan", "Helsinki"}, "8888", "Helsinki"},
+      {{"I", "love", "Helsinki"}, 3, {"minä", "rakastan", "Helsinki"}, "8888", "Helsinkiä"},  // a name, no mass word: the partitive "love" governs
       {{"he", "lives", "outside", "the", "city"}, 3, {"hän", "asuu", "ulkopuoli"}, "8888", "ulkopuoli"},
   };
   for (const Row& r : rows) {

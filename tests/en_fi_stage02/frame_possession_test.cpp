@@ -130,7 +130,7 @@ TEST_F(FinalStage, PerfectAuxiliariesAndModalCodes) {
        .codes = "29", .word_class = 3, .plural = 1, .want_target = "sinä| |voi", .want_codes = "29av"},
       {.shows = "noun after a postposition with 'and'", .source = "with| |Tom| |and| |Mary", .si = 3,
        .target = "kanssa| |tom", .codes = "61", .word_class = 1,
-       .want_target = "kanssa| |Tom ja", .want_codes = "6101"},
+       .want_target = "kanssa| |Tomin ja", .want_codes = "6101"},
       {.shows = "genitive noun after a preposition", .source = "in| |house", .si = 3, .target = "in| |talo",
        .codes = "90", .word_class = 1, .extra = [] { gen(3) = 1; },
        .want_target = "| |talossa", .want_codes = "8801"},

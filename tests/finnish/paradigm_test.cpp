@@ -96,16 +96,23 @@ TEST_F(ParadigmTest, DefaultEndings) {
     const char* genitive;
     const char* illative;
     const char* plural_illative;
+    const char* partitive;
   } cases[] = {
-      {"pub", "pubin", "pubiin", "pubeihin"},
-      {"auto", "auton", "autoon", "autoon"},
+      {"pub", "pubin", "pubiin", "pubeihin", "pubia"},
+      {"auto", "auton", "autoon", "autoon", "autoa"},
+      {"Mary", "Maryn", "Maryyn", "Maryyn", "Marya"},
+      {"Tom", "Tomin", "Tomiin", "Tomeihin", "Tomia"},
   };
+  // A five-letter cell that a three-letter word closes is not read for it:
+  // its row replaces four letters ("Tom" in "omtom" was left formless).
+  LongParadigmEndings = "ousut/omtom/";
   for (const Case& c : cases) {
     auto f = Forms(1, c.word);
     EXPECT_EQ(FormCut.value(), 2) << c.word;
     EXPECT_EQ(f[0], c.genitive);
     EXPECT_EQ(f[7], c.illative);
     EXPECT_EQ(f[8], c.plural_illative);
+    EXPECT_EQ(f[6], c.partitive);
   }
 }
 

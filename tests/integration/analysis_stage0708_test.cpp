@@ -23,7 +23,7 @@ const SentenceRow kRows[] = {
     // The ninth stage reads "tuo" glossed "that" as the verb "brings".
     {"an allative with -mme: 'to our'", "Hän tuo luokallemme kunniaa.", "He that honor to our class."},  // the sixth stage takes "kunniaa" first
     {"a partitive plural after 'ovat'", "Ne ovat melko harmittomia.", "They are quite harmless."},
-    {"a partitive plural", "Olimme onnekkaita.", "Were lucky."},
+    {"a partitive plural", "Olimme onnekkaita.", "We were lucky."},
     {"a compound place name in the adessive", "Kävelimme Kuusijärvellä.", "We walked on Kuusi Lake."},
 };
 

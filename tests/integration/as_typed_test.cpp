@@ -55,6 +55,8 @@ TEST_F(AsTyped, NumbersKeepTheirPointsAndComeEachTime) {
       {"The score was 2 2.", "2 2.", Direction::kEnglishToFinnish},
       {"Arvo on .5 nyt.", " .5 ", Direction::kFinnishToEnglish},
       {"The value is .5 now.", " .5 ", Direction::kEnglishToFinnish},
+      // A dash with a blank on one side keeps the numbers apart ("310").
+      {"Hinta on 3\xE2\x80\x93 10 euroa.", "3\xE2\x80\x93 10"},
   });
 }
 

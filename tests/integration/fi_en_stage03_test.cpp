@@ -22,7 +22,7 @@ const SentenceRow kFirstBlocks[] = {
     {"a postposition after a genitive goes in front of its noun, a comma after it",
      "Kukkulan takana on kaunis laakso.", "Behind the hill, is a beautiful valley.", "fi-en.stage03.genitives", "25"},
     {"the question mark closing the sentence stays after such a phrase", "Voisinko saada kuvan takaisin?",
-     "Would I can get behind the picture?", "fi-en.stage03.genitives", "25"},
+     "Could I get behind the picture?", "fi-en.stage03.genitives", "25"},
 };
 
 TEST_F(FiEnStage03RealData, FirstBlocks) { ExpectSentences(kFirstBlocks); }

@@ -20,7 +20,7 @@ const SentenceRow kRows[] = {
     {"a numeral after a verb counts the noun ending the sentence",
      "Tomi tarvitsi kolmekymmentä tikkiä.", "Tom needed thirty stitches.", "fi-en.stage04.genitives-articles", "25h"},
     {"a noun before a capitalised word takes its pending preposition", "Olin huolissani Tomin terveydestä.",
-     "Was in my worry about the Tom health.", "fi-en.stage11.prepositional", "9"},
+     "I was in my worry about the Tom health.", "fi-en.stage11.prepositional", "9"},
     // (The rule that put "do" before a question's pending pronoun, whatever
     // verb opened the sentence, showed here on "kotoisin" read as the rare
     // "kotoistaa"; "kotoisin" is now a word of its own, and the rule is

@@ -116,7 +116,7 @@ const SentenceRow kReadings[] = {
     {"joimme: we + past of juoda", "Joimme kahvia.", "We drank"},
     {"näimme: we + past of nähdä", "Näimme elokuvan.", "We saw the movie"},
     {"söin: I + past of syödä", "Söin omenan.", "I ate the apple"},
-    {"söit: past of syödä", "Mitä sinä söit?", "ate"},
+    {"söit: past of syödä", "Mitä sinä söit?", "did you eat"},
     {"tulen: I + tulla, said of tomorrow", "Tulen huomenna.", "I will come tomorrow."},
     {"luulen: I + luulla", "Luulen niin.", "I think so."},
     {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is in the church."},
@@ -132,7 +132,7 @@ const SentenceRow kReadings[] = {
     {"kotoisin: originally", "Olen kotoisin Kuopiosta.", "I am originally from Kuopio."},
     {"tomilla: the name, not 'on'", "Tomilla ei ole omaa toimistoa.", "Tom hasn't"},
     // Pronoun forms and a phrase the dictionary holds whole.
-    {"näyttää siltä: it seems", "Näyttää siltä, että olet väsynyt.", "It seems, that you are tired."},
+    {"näyttää siltä: it seems", "Näyttää siltä, että olet väsynyt.", "It seems that you are tired."},
     {"ketään: anyone", "Juhliin ei tullut ketään.", "anyone."},
     {"jotkut: some", "Jotkut perinteet ovat tyhmiä.", "Some"},
     {"heistä: of them", "Hän on yksi heistä.", "He is one of them."},

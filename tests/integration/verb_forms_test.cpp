@@ -1,6 +1,7 @@
 // Every form of the commonest Finnish verbs that the paradigm builder makes
 // (the persons of the present, the past and the conditional, the third
-// persons), each translated alone, finds its verb as the headword (what
+// persons, the plural imperative, -kaamme and the present passive), each
+// translated alone, finds its verb as the headword (what
 // `parlento-cli --lemmas` prints). A form the dictionary holds whole as a
 // verb ("saa", "voi") is its own headword and counts as found. The forms
 // still read as another word are printed by name; the test fails when fewer
@@ -21,7 +22,7 @@ namespace {
 
 using namespace test_support;
 
-constexpr int kFloor = 9399;
+constexpr int kFloor = 9899;
 
 class VerbForms : public WithRealData {};
 

@@ -87,9 +87,12 @@ TEST_F(NounCase, PrepositionAfterTheCopulaBeforeOfGivesTheGenitive) {
 
 TEST_F(NounCase, PlaceCaseEndingsOfPrepositions) {
   const char* cases[][3] = {
-      {"in", "talo", "talossa"}, {"into", "talo", "talolle"}, {"of", "talo", "talolta"},
+      {"in", "talo", "talossa"}, {"into", "pöytä", "pöydälle"}, {"of", "talo", "talolta"},
       {"with", "talo", "talolla"}, {"under", "talo", "talossa"}, {"for", "talo", "taloksi"},
       {"from", "tie", "tieltä"},   {"from", "lattia", "lattialta"}, {"from", "koulu", "koulusta"},
+      // The noun decides whether a place is inside or outside.
+      {"into", "talo", "taloon"},  {"to", "kirjasto", "kirjastoon"}, {"at", "konsertti", "konsertissa"},
+      {"in", "piha", "pihalla"},   {"from", "tori", "torilta"},      {"at", "asema", "asemalla"},
   };
   for (const auto& c : cases) {
     SetUp();

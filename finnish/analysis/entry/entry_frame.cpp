@@ -96,7 +96,7 @@ void AnalyseInflectedFinnishWord() {
   AnalysisDoneIndex = TargetIndex;
   AnalysisWord = CurrentWord;
   SavedWord = CurrentWord;
-  NegationSlot = InStr(ClassHistory, "78");
+  NegationSlot = WholeNegationPosition();
   // "ei sanota" -- after a negation the passive connegative is read as "sanotaan".
   if (NegationSlot > 0) {
     if (RULE("connegative", LAST(2, " ta tä da dä "_w))) {

@@ -98,6 +98,10 @@ bool RunBlockP() {
   // the dictionary holds it whole as "like this".)
   const verb_forms::Reading* reading = verb_forms::Find(word);
   if (reading != nullptr && InList(LCase(S(SourceIndex - 2)), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
+  // A present passive is read here only first in its sentence ("Mennään
+  // kotiin." -- "Let's go home."); elsewhere the passive rules weigh it.
+  const bool first = (SourceIndex == 1).is_true();
+  if (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first) reading = nullptr;
   if (reading != nullptr) {
     if (!RULE("P1a", Tri(true))) return false;
     if (!Try(static_cast<int>(word.size()), reading->headword.c_str())) return false;
@@ -136,6 +140,10 @@ bool RunBlockP() {
         break;
       case Kind::kImperativeWe:
         PendingWord = reading->subject;
+        break;
+      case Kind::kPassivePresent:
+        // P1d: "Mennään kotiin." -- "Let's go home."
+        if (RULE("P1d", Tri(true))) T(TargetIndex) = "let's " + T(TargetIndex);
         break;
       default:
         break;

@@ -399,7 +399,7 @@ bool RunBlockF() {
     if (Try(1, "taa")) return true;
   }
   // F15: "-a" -- the word without it; plural after a numeral.
-  if (RULE("F15", WITHIN(1, "aä"_w))) if (TI > 2) if (!Contains(ClassHistory, "78")) {
+  if (RULE("F15", WITHIN(1, "aä"_w))) if (TI > 2) if (HistoryLacksNegation()) {
     if (Try(1, "")) {
       if (tag(TI - 2) == "Nu") PluralFlag = 1;
       return true;

@@ -55,7 +55,7 @@ constexpr Row kRows[] = {
     // A11: "vuodesta" -- "from" the year.
     {RULE_ROW("A11"), .test = Last(5, " desta destä "_w), .tries = {L(5, "si")}, .then = {Pending("from")}},
     // A12: "ei sanota" -- "is said" after a negation.
-    {RULE_ROW("A12"), .test = Last(2, " ta tä "_w), .sure = [] { return Contains(ClassHistory, "78"); },
+    {RULE_ROW("A12"), .test = Last(2, " ta tä "_w), .sure = [] { return HistoryHasNegation(); },
      .tries = {L(2, "a")}, .then = {SetTense(2), Pending("is")}},
     // A13: "ostivat" -- "bought".
     {RULE_ROW("A13"), .test = Last(5, " tivat tivät "_w), .tries = {L(4, "aa")}, .then = {SetTense(1)}},

@@ -184,7 +184,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("J18"), .test = Last(2, " ta tä "_w),
      .sure = [] {
        return !InList(Right(CurrentWord, 3), " sta stä "_w) && !InList(Right(CurrentWord, 4), " teta tetä "_w) &&
-              InStr(ClassHistory, "78") == 0;
+              WholeNegationPosition() == 0;
      },
      .tries = {L(2)}},
     // J19: "kodittomienkin" -- "also homeless", a genitive.

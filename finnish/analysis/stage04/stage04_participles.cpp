@@ -134,7 +134,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("A22"), .test = Last(3, " toi töi "_w), .tries = {L(2, "aa")}, .accept = ClassIs(3),
      .then = {SetTense(1)}, .otherwise = kTakeBack},
     // A23: "-ta" while the sentence has no negation -- the word found.
-    {RULE_ROW("A23"), .test = Last(2, " ta tä "_w), .sure = [] { return !Contains(ClassHistory, "78"); },
+    {RULE_ROW("A23"), .test = Last(2, " ta tä "_w), .sure = [] { return HistoryLacksNegation(); },
      .tries = {L(1, "taa"), L(2), L(2, "s"), L(2, "si")}},
     // A24: "3-kerroksinen" -- "3-floor".
     {RULE_ROW("A24"), .test = Is(12, "-kerroksinen"), .accept = Anyway(), .then = {Do(StoreyNumber)}},

@@ -1,0 +1,1036 @@
+// The last step of English post-editing of a Finnish sentence: the clause
+// as English builds it, where Finnish builds it otherwise. The rules read
+// the typed Finnish sentence (which words stand, in which forms) and the
+// English the chain wrote, and put right what the word-by-word chain
+// cannot see: the subject that stood only in the verb's ending, "there is"
+// and "it is" where Finnish has no subject word, the word order and the
+// auxiliary of a question, the states told with "olla" ("Minulla on
+// kylmä." gives "I am cold."), the necessive, the comma before "that",
+// "Let's" and the short answers. Each rule opens with its worked example;
+// the words each rule knows stand in its table.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/cp1252.h"
+#include "engine/post_edit.h"
+#include "engine/sentence_state.h"
+
+namespace parlento {
+namespace {
+
+using Words = std::vector<std::string>;
+
+std::string Lower(std::string_view s) {
+  std::string out(s);
+  for (char& c : out) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  return out;
+}
+std::string CapitalFirst(std::string s) {
+  if (!s.empty()) s[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(s[0])));
+  return s;
+}
+// A word that was first only by its place: small when the rule moves it
+// ("In the refrigerator is milk." gives "... in the refrigerator"). Names,
+// "I" and everything else keep their letters.
+std::string SmallFirst(std::string s) {
+  static constexpr std::string_view kSmall[] = {
+      "In", "On", "At", "The", "A", "An", "Is", "Are", "Am", "Was", "Were", "Do", "Does", "Did", "Have", "Has",
+      "Had", "It", "This", "That", "These", "Those", "You", "We", "They", "He", "She", "Today", "Yesterday",
+      "Tomorrow", "Here", "There", "Out", "Not", "Be", "Will", "Would", "Can", "Could", "Must", "Should",
+  };
+  for (std::string_view w : kSmall) {
+    if (s == w) {
+      s[0] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[0])));
+      break;
+    }
+  }
+  return s;
+}
+bool In(std::string_view word, std::initializer_list<std::string_view> list) {
+  for (std::string_view w : list) {
+    if (w == word) return true;
+  }
+  return false;
+}
+bool EndsIn(std::string_view word, std::string_view tail) {
+  return word.size() > tail.size() && word.substr(word.size() - tail.size()) == tail;
+}
+
+// ---- The typed Finnish sentence ----
+
+struct Source {
+  Words words;       // lower case, without marks
+  Words marks;       // the marks that follow each word ("," or "")
+  std::string end;   // the sentence's closing mark
+  bool Is(std::size_t i, std::initializer_list<std::string_view> list) const {
+    return i < words.size() && In(words[i], list);
+  }
+  const std::string& At(std::size_t i) const {
+    static const std::string none;
+    return i < words.size() ? words[i] : none;
+  }
+};
+
+Source ReadSource() {
+  Source src;
+  const SlotRef<Text> slot = SourceSentences(SentenceIndex);
+  if (!slot.ok() || slot.get().bad()) return src;
+  const std::string& typed = slot.get().str();
+  std::string word;
+  auto flush = [&] {
+    if (!word.empty()) {
+      src.words.push_back(Lower(word));
+      src.marks.emplace_back();
+      word.clear();
+    }
+  };
+  for (const char ch : typed) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (cp1252::IsWordByte(c) || (ch == '-' && !word.empty())) {
+      word += ch;
+      continue;
+    }
+    flush();
+    if (ch == ',' && !src.marks.empty()) src.marks.back() = ",";
+    if (ch == '.' || ch == '?' || ch == '!') src.end = std::string(1, ch);
+  }
+  flush();
+  return src;
+}
+
+// ---- The English sentence ----
+
+struct English {
+  Words words;          // as written, inner commas kept on their word
+  std::string end;      // the closing mark (".", "?", "!") and the quotes after it, or ""
+  std::string opening;  // quotes and brackets before the first word
+};
+
+// Quotes and brackets the user put around the sentence stay where they
+// stood, whatever the rules do with the words between them.
+bool Enclosing(char c) { return c == '"' || c == '\'' || c == '(' || c == ')' || c == '\x94' || c == '\x93' || c == '\xBB' || c == '\xAB'; }
+
+English ReadEnglish(const std::string& r) {
+  English e;
+  std::string s = r;
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  std::size_t open = 0;
+  while (open < s.size() && Enclosing(s[open])) ++open;
+  e.opening = s.substr(0, open);
+  s.erase(0, open);
+  std::string closing;
+  while (!s.empty() && Enclosing(s.back())) {
+    closing.insert(closing.begin(), s.back());
+    s.pop_back();
+  }
+  if (!s.empty() && (s.back() == '.' || s.back() == '?' || s.back() == '!')) {
+    e.end = std::string(1, s.back());
+    s.pop_back();
+  }
+  e.end += closing;
+  std::string word;
+  for (const char ch : s) {
+    if (ch == ' ') {
+      if (!word.empty()) e.words.push_back(word);
+      word.clear();
+    } else {
+      word += ch;
+    }
+  }
+  if (!word.empty()) e.words.push_back(word);
+  return e;
+}
+
+std::string Write(const English& e) {
+  std::string out;
+  for (const std::string& w : e.words) {
+    if (w.empty()) continue;
+    if (!out.empty()) out += ' ';
+    out += w;
+  }
+  return e.opening + CapitalFirst(out) + e.end;
+}
+
+// ---- Persons and agreement ----
+
+// The subject a Finnish finite verb's ending names, "" for none or the third
+// person singular (which may be "he", "she" or "it").
+struct PersonEnding {
+  std::string_view ending;
+  std::string_view subject;
+};
+constexpr PersonEnding kPersonEndings[] = {
+    {"mme", "we"}, {"tte", "you"}, {"vat", "they"}, {"v\xE4t", "they"}, {"n", "I"}, {"t", "you"},
+};
+// The negation verb names its person whole.
+constexpr PersonEnding kNegationVerbs[] = {
+    {"en", "I"}, {"et", "you"}, {"emme", "we"}, {"ette", "you"}, {"eiv\xE4t", "they"},
+};
+
+std::string NegationPerson(const std::string& word) {
+  for (const PersonEnding& row : kNegationVerbs) {
+    if (word == row.ending) return std::string(row.subject);
+  }
+  return "";
+}
+// The present passive: "mennään", "tehdään", "syödään".
+bool Passive(const std::string& w) {
+  for (std::string_view tail : {"daan", "d\xE4\xE4n", "taan", "t\xE4\xE4n", "naan", "n\xE4\xE4n", "laan", "l\xE4\xE4n",
+                                "raan", "r\xE4\xE4n"}) {
+    if (EndsIn(w, tail)) return true;
+  }
+  return false;
+}
+std::string VerbPerson(std::string word) {
+  for (std::string_view clitic : {"han", "h\xE4n", "kin", "pa", "p\xE4"}) {
+    if (EndsIn(word, clitic) && word.size() > clitic.size() + 3) word.resize(word.size() - clitic.size());
+  }
+  const std::string negation = NegationPerson(word);
+  if (!negation.empty()) return negation;
+  // A genitive pronoun is no verb ("Mikä sinun nimesi on?").
+  if (In(word, {"minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "sen", "t\xE4m\xE4n", "tuon"})) return "";
+  // The passive names no person ("Uskottiin, että ...", "Mennään!").
+  if (Passive(word) || EndsIn(word, "iin")) return "";
+  for (const PersonEnding& row : kPersonEndings) {
+    if (EndsIn(word, row.ending)) return std::string(row.subject);
+  }
+  return "";
+}
+
+bool Plural(const std::string& subject) { return In(Lower(subject), {"you", "we", "they"}); }
+
+// The English words a clause opens with when the subject word is missing.
+bool IsAuxiliary(const std::string& word) {
+  return In(Lower(word), {"was", "were", "am", "are", "is", "would", "could", "can", "cannot", "does", "do", "did",
+                          "has", "have", "had", "will", "should", "must", "may", "might"});
+}
+
+// The auxiliary as the subject asks for it ("I does not": "I do not").
+std::string Agree(const std::string& subject, const std::string& aux) {
+  const std::string a = Lower(aux);
+  if (subject == "I") {
+    if (In(a, {"is", "are"})) return "am";
+    if (a == "were") return "was";
+  } else if (Plural(subject)) {
+    if (In(a, {"is", "am"})) return "are";
+    if (a == "was") return "were";
+  }
+  if (subject == "I" || Plural(subject)) {
+    if (a == "has") return "have";
+    if (a == "does") return "do";
+  }
+  return a;
+}
+
+// The form of "be" for a subject in the present or the past.
+std::string BeFor(const std::string& subject, bool past) {
+  const std::string s = Lower(subject);
+  if (s == "i") return past ? "was" : "am";
+  if (Plural(s) || s == "these" || s == "those") return past ? "were" : "are";
+  return past ? "was" : "is";
+}
+
+// ---- A: short answers ----
+// "Kyllä on." gives "Yes, it is."
+struct Answer {
+  std::string_view finnish;  // the whole sentence, lower case, without its mark
+  std::string_view english;
+};
+constexpr Answer kAnswers[] = {
+    {"kyll\xE4 on", "Yes, it is"},      {"ei ole", "No, it isn't"},
+    {"kyll\xE4 oli", "Yes, it was"},    {"ei ollut", "No, it wasn't"},
+    {"ei kiitos", "No, thank you"},     {"kyll\xE4 kiitos", "Yes, please"},
+    {"kyll\xE4 voi", "Yes, you can"},   {"ei voi", "No, you can't"},
+};
+
+bool ShortAnswer(const Source& src, std::string& r) {
+  if (src.words.size() > 2) return false;
+  std::string whole;
+  for (const std::string& w : src.words) whole += (whole.empty() ? "" : " ") + w;
+  for (const Answer& row : kAnswers) {
+    if (whole == row.finnish) {
+      r = std::string(row.english) + (src.end.empty() ? "." : src.end);
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- B: weather verbs ----
+// "Sataa." gives "It is raining."; "Sataako?" gives "Is it raining?".
+struct WeatherVerb {
+  std::string_view finnish;
+  std::string_view object;  // a word the verb takes into its English, or ""
+  std::string_view english;
+};
+constexpr WeatherVerb kWeatherVerbs[] = {
+    {"sataa", "lunta", "it is snowing"}, {"satoi", "lunta", "it snowed"},   {"sataako", "lunta", "is it snowing"},
+    {"sataa", "", "it is raining"},      {"satoi", "", "it rained"},        {"sataako", "", "is it raining"},
+    {"tuulee", "", "it is windy"},       {"tuuliko", "", "was it windy"},   {"tuuleeko", "", "is it windy"},
+    {"tuuli", "kovaa", "it was windy"},  {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
+};
+// The English words the chain wrote for the verb and its object, dropped.
+bool WeatherClause(const Source& src, English& e) {
+  if (src.words.empty() || e.words.empty()) return false;
+  for (const WeatherVerb& row : kWeatherVerbs) {
+    if (src.words[0] != row.finnish) continue;
+    const bool with_object = !row.object.empty();
+    if (with_object && src.At(1) != row.object) continue;
+    std::size_t drop = with_object ? 2 : 1;
+    // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
+    if (drop > e.words.size()) drop = e.words.size();
+    if (e.words.size() > drop && In(Lower(e.words[0]), {"does", "do", "did"}) && !with_object) drop = 1;
+    Words out{std::string(row.english)};
+    out.insert(out.end(), e.words.begin() + static_cast<long>(drop), e.words.end());
+    e.words = out;
+    return true;
+  }
+  return false;
+}
+
+// ---- C: the necessive ----
+// "Minun täytyy lähteä." gives "I must go."; "Sinun ei tarvitse tulla."
+// gives "You don't have to come."
+struct GenitiveSubject {
+  std::string_view finnish;
+  std::string_view english;
+};
+constexpr GenitiveSubject kGenitiveSubjects[] = {
+    {"minun", "I"}, {"sinun", "you"}, {"h\xE4nen", "he"}, {"meid\xE4n", "we"}, {"teid\xE4n", "you"}, {"heid\xE4n", "they"},
+};
+struct NecessiveVerb {
+  std::string_view finnish;
+  std::string_view english;  // "have to" agrees with its subject
+  bool question;
+};
+constexpr NecessiveVerb kNecessiveVerbs[] = {
+    {"t\xE4ytyy", "must", false},          {"pit\xE4\xE4", "have to", false},  {"t\xE4ytyi", "had to", false},
+    {"piti", "had to", false},             {"pit\xE4isi", "should", false},    {"t\xE4ytyisi", "would have to", false},
+    {"t\xE4ytyyk\xF6", "have to", true},   {"pit\xE4\xE4k\xF6", "have to", true}, {"pit\xE4isik\xF6", "should", true},
+};
+// The English the chain wrote for the subject and the necessive verb,
+// dropped before the infinitive: a subject word, a "be" after it, then the
+// modal ("My must go.", "You are should rest.", "Your does not need to come.").
+std::size_t NecessiveEnd(const Words& w) {
+  std::size_t k = 0;
+  if (k < w.size() && In(Lower(w[k]), {"does", "do", "did", "should", "must"})) ++k;
+  if (k < w.size() && In(Lower(w[k]), {"my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she",
+                                       "me", "us", "them", "him"}))
+    ++k;
+  if (k < w.size() && In(Lower(w[k]), {"are", "is", "am"})) ++k;
+  static const std::vector<Words> kModals = {
+      {"does", "not", "need", "to"}, {"do", "not", "need", "to"}, {"did", "not", "need", "to"}, {"need", "to"},
+      {"needs", "to"}, {"has", "to"}, {"have", "to"}, {"had", "to"}, {"must"}, {"should"},
+  };
+  for (const Words& m : kModals) {
+    if (k + m.size() > w.size()) continue;
+    bool match = true;
+    for (std::size_t j = 0; j < m.size(); ++j) match = match && Lower(w[k + j]) == m[j];
+    if (match) return k + m.size();
+  }
+  return k;
+}
+
+bool NecessiveClause(const Source& src, English& e) {
+  std::string subject;
+  std::string modal;
+  bool question = false;
+  bool negated = false;
+  std::size_t verb_at = 0;  // the source word of the necessive verb
+  for (const GenitiveSubject& row : kGenitiveSubjects) {
+    if (src.Is(0, {row.finnish})) subject = row.english;
+  }
+  for (const NecessiveVerb& row : kNecessiveVerbs) {
+    if (row.question && src.Is(0, {row.finnish})) {
+      for (const GenitiveSubject& g : kGenitiveSubjects) {
+        if (src.Is(1, {g.finnish})) subject = g.english;
+      }
+      if (!subject.empty()) {
+        modal = row.english;
+        question = true;
+        verb_at = 0;
+      }
+    }
+  }
+  if (subject.empty()) return false;
+  if (!question) {
+    for (const NecessiveVerb& row : kNecessiveVerbs) {
+      if (!row.question && src.Is(1, {row.finnish})) {
+        modal = row.english;
+        verb_at = 1;
+      }
+    }
+    // "Minun on pakko mennä." and "Sinun ei tarvitse tulla."
+    if (modal.empty() && src.Is(1, {"on"}) && src.Is(2, {"pakko"})) {
+      modal = "have to";
+      verb_at = 2;
+    }
+    if (modal.empty() && src.Is(1, {"ei"}) && src.Is(2, {"tarvitse", "tarvinnut"})) {
+      modal = src.At(2) == "tarvitse" ? "don't have to" : "didn't have to";
+      negated = true;
+      verb_at = 2;
+    }
+  }
+  if (modal.empty()) return false;
+  // The infinitive follows the necessive verb in the source.
+  if (verb_at + 1 >= src.words.size()) return false;
+  const bool third = !Plural(subject) && subject != "I";
+  if (third && modal == "have to") modal = "has to";
+  if (third && negated) modal = modal == "don't have to" ? "doesn't have to" : modal;
+  // The English after the chain's necessive words.
+  const std::size_t k = NecessiveEnd(e.words);
+  if (k == 0 || k >= e.words.size()) return false;
+  Words out;
+  if (question) {
+    out = {third ? "does" : "do", subject, modal};
+    if (modal == "should") out = {"should", subject};
+  } else {
+    out = {subject, modal};
+  }
+  out.insert(out.end(), e.words.begin() + static_cast<long>(k), e.words.end());
+  e.words = out;
+  return true;
+}
+
+// ---- D: states told with the adessive and "olla" ----
+// "Minulla on kylmä." gives "I am cold."
+struct AdessivePerson {
+  std::string_view finnish;
+  std::string_view english;
+};
+constexpr AdessivePerson kAdessivePersons[] = {
+    {"minulla", "I"}, {"sinulla", "you"}, {"h\xE4nell\xE4", "he"}, {"meill\xE4", "we"}, {"teill\xE4", "you"}, {"heill\xE4", "they"},
+};
+struct State {
+  std::string_view finnish;
+  std::string_view english;
+};
+constexpr State kStates[] = {
+    {"kylm\xE4", "cold"}, {"kuuma", "hot"},     {"l\xE4mmin", "warm"},   {"jano", "thirsty"},
+    {"n\xE4lk\xE4", "hungry"}, {"kiire", "in a hurry"}, {"tyls\xE4\xE4", "bored"}, {"paha olo", "unwell"},
+};
+
+std::string AdessiveSubject(const std::string& word) {
+  for (const AdessivePerson& row : kAdessivePersons) {
+    if (word == row.finnish) return std::string(row.english);
+  }
+  return "";
+}
+std::string StateOf(const std::string& word) {
+  for (const State& row : kStates) {
+    if (word == row.finnish) return std::string(row.english);
+  }
+  return "";
+}
+
+bool StateClause(const Source& src, English& e) {
+  // The adessive, "on"/"oli" or "ei ole"/"ei ollut", the state; or the
+  // question "Onko sinulla kylmä?".
+  std::string subject;
+  std::string state;
+  bool past = false;
+  bool negated = false;
+  bool question = false;
+  if (src.Is(0, {"onko", "oliko"})) {
+    subject = AdessiveSubject(src.At(1));
+    state = StateOf(src.At(2));
+    past = src.At(0) == "oliko";
+    question = true;
+  } else {
+    subject = AdessiveSubject(src.At(0));
+    std::size_t at = 1;
+    if (src.Is(1, {"ei"})) {
+      negated = true;
+      at = 2;
+    }
+    if (src.Is(at, negated ? std::initializer_list<std::string_view>{"ole", "ollut"}
+                           : std::initializer_list<std::string_view>{"on", "oli"})) {
+      past = src.At(at) == "oli" || src.At(at) == "ollut";
+      state = StateOf(src.At(at + 1));
+      if (at + 2 < src.words.size()) return false;  // more than the state ("Minulla on kylmä talo.")
+    }
+  }
+  if (subject.empty() || state.empty()) return false;
+  if (question && src.words.size() > 3) return false;
+  const std::string be = BeFor(subject, past);
+  if (question) {
+    e.words = {be, subject, state};
+  } else {
+    e.words = {subject, be};
+    if (negated) e.words.push_back("not");
+    e.words.push_back(state);
+  }
+  return true;
+}
+
+// ---- E: questions on "olla" ----
+// "Oletko väsynyt?" gives "Are you tired?" (the chain wrote "Do you be
+// tired?"), "Onko teillä aikaa?" "Do you have time?", "Oletko nähnyt sen?"
+// "Have you seen it?", "Onko täällä hissiä?" "Is there a lift here?".
+struct OllaQuestion {
+  std::string_view finnish;
+  std::string_view subject;  // "" for the third person, whose subject follows
+  bool past;
+};
+constexpr OllaQuestion kOllaQuestions[] = {
+    {"olenko", "I", false},      {"oletko", "you", false},   {"onko", "", false},        {"olemmeko", "we", false},
+    {"oletteko", "you", false},  {"ovatko", "they", false},  {"olinko", "I", true},      {"olitko", "you", true},
+    {"oliko", "", true},         {"olimmeko", "we", true},   {"olitteko", "you", true},  {"olivatko", "they", true},
+};
+// Words the chain put in front of the subject or after it for "olla".
+bool IsDoWord(const std::string& w) { return In(Lower(w), {"do", "does", "did"}); }
+bool IsBeWord(const std::string& w) { return In(Lower(w), {"is", "are", "am", "was", "were", "be", "have", "has", "had"}); }
+bool IsParticiple(const std::string& w) {
+  return EndsIn(w, "nut") || EndsIn(w, "nyt") || EndsIn(w, "neet") || EndsIn(w, "lut") || EndsIn(w, "lyt") ||
+         EndsIn(w, "leet") || EndsIn(w, "rut") || EndsIn(w, "ryt") || EndsIn(w, "sut") || EndsIn(w, "syt") ||
+         EndsIn(w, "seet") || EndsIn(w, "reet");
+}
+constexpr std::string_view kPlaceAdverbs[][2] = {
+    {"t\xE4\xE4ll\xE4", "here"}, {"siell\xE4", "there"}, {"ulkona", "outside"}, {"sis\xE4ll\xE4", "inside"},
+};
+
+bool LocalCase(const std::string& w) {
+  return EndsIn(w, "ssa") || EndsIn(w, "ss\xE4") || EndsIn(w, "lla") || EndsIn(w, "ll\xE4");
+}
+
+bool OllaQuestionClause(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 2 || e.words.size() < 2) return false;
+  const OllaQuestion* q = nullptr;
+  for (const OllaQuestion& row : kOllaQuestions) {
+    if (src.words[0] == row.finnish) q = &row;
+  }
+  if (q == nullptr) return false;
+  const bool third = q->subject.empty();
+  // Possession: "Onko sinulla autoa?": "Do you have a car?"
+  const std::string owner = third ? AdessiveSubject(src.At(1)) : "";
+  if (!owner.empty()) {
+    std::size_t k = 0;
+    if (IsDoWord(e.words[k])) ++k;
+    while (k < e.words.size() && !IsBeWord(e.words[k])) ++k;
+    if (k >= e.words.size()) return false;
+    Words out{q->past ? "did" : (Plural(owner) || owner == "I" ? "do" : "does"), owner, "have"};
+    out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+    e.words = out;
+    return true;
+  }
+  // A name or a noun in the adessive that the chain gave "have": "Onko
+  // Tomilla avain?" was "Does the Tom Have key?".
+  if (third && LocalCase(src.At(1)) && (EndsIn(src.At(1), "lla") || EndsIn(src.At(1), "ll\xE4"))) {
+    std::size_t k = 0;
+    if (IsDoWord(e.words[k])) ++k;
+    const std::size_t from = k;
+    while (k < e.words.size() && !In(Lower(e.words[k]), {"have", "has", "had"})) ++k;
+    if (k < e.words.size() && k > from) {
+      Words out{q->past ? "did" : "does"};
+      out.insert(out.end(), e.words.begin() + static_cast<long>(from), e.words.begin() + static_cast<long>(k));
+      out.push_back("have");
+      out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+      e.words = out;
+      return true;
+    }
+  }
+  // The place: "Onko täällä hissiä?": "Is there a lift here?"
+  if (third) {
+    for (const auto& place : kPlaceAdverbs) {
+      if (src.At(1) != place[0]) continue;
+      std::size_t k = 0;
+      if (IsDoWord(e.words[k])) ++k;
+      if (k >= e.words.size() || Lower(e.words[k]) != place[1]) return false;
+      Words out{q->past ? "was" : "is", "there"};
+      out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+      out.push_back(std::string(place[1]));
+      e.words = out;
+      return true;
+    }
+  }
+  // The copula or the perfect: the subject between the chain's "do" and
+  // its "be", or after the verb in the source.
+  std::size_t k = 0;
+  if (IsDoWord(e.words[k])) ++k;
+  const std::size_t subject_from = k;
+  while (k < e.words.size() && !IsBeWord(e.words[k])) ++k;
+  Words subject(e.words.begin() + static_cast<long>(subject_from), e.words.begin() + static_cast<long>(k));
+  std::size_t rest = k < e.words.size() ? k + 1 : subject_from;
+  if (k >= e.words.size()) {
+    // No "be" came: "Onko kaikki hyvin?" was "Does all well?".
+    subject.clear();
+    rest = subject_from;
+  }
+  if (subject.empty() && !third) {
+    subject = {std::string(q->subject)};
+    // The chain wrote the subject after "be" itself ("Were they at home?").
+    if (rest < e.words.size() && Lower(e.words[rest]) == Lower(subject[0])) ++rest;
+  }
+  // "Onko se kallis?": "se" glossed as the article.
+  if (subject.size() == 1 && Lower(subject[0]) == "the" && src.Is(1, {"se"})) subject = {"it"};
+  if (subject.empty()) return false;
+  const std::string head = subject.back();
+  // The perfect where the chain wrote "have" ("Do you have seen it?"); a
+  // participle read as an adjective came with "be" ("Do you be tired?").
+  const bool perfect = k < e.words.size() && In(Lower(e.words[k]), {"have", "has", "had"});
+  std::string verb;
+  if (perfect) {
+    verb = q->past ? "had" : (head == "I" || Plural(head) ? "have" : "has");
+  } else {
+    verb = BeFor(third ? (src.words[0] == "ovatko" ? "they" : head) : std::string(q->subject), q->past);
+  }
+  Words out{verb};
+  out.insert(out.end(), subject.begin(), subject.end());
+  out.insert(out.end(), e.words.begin() + static_cast<long>(rest), e.words.end());
+  for (std::string& w : out) {
+    if (w != "I" && &w != &out[0]) w = SmallFirst(w);
+  }
+  e.words = out;
+  return true;
+}
+
+// ---- F: existence ----
+// "Jääkaapissa on maitoa." gives "There is milk in the refrigerator."
+// (the chain wrote "In the refrigerator is milk.").
+bool PluralPhrase(const Words& phrase) {
+  if (phrase.empty()) return false;
+  const std::string first = Lower(phrase.front());
+  if (In(first, {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "many", "several", "lots",
+                 "some", "few"}))
+    return true;
+  if (phrase.size() >= 2 && first == "a" && Lower(phrase[1]) == "lot") return true;
+  const std::string last = Lower(phrase.back());
+  if (In(last, {"children", "people", "men", "women", "feet", "teeth", "mice"})) return true;
+  return EndsIn(last, "s") && !EndsIn(last, "ss") && !EndsIn(last, "us") && !EndsIn(last, "is");
+}
+
+bool WeatherWord(const std::string& w);
+
+bool ExistentialClause(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 3 || !LocalCase(src.words[0])) return false;
+  if (!AdessiveSubject(src.words[0]).empty()) return false;
+  bool negated = false;
+  std::size_t at = 1;
+  if (src.Is(1, {"ei"})) {
+    negated = true;
+    at = 2;
+  }
+  if (!src.Is(at, {"on", "oli", "ole", "ollut"})) return false;
+  // The place phrase opens the English and "be" follows it.
+  if (e.words.empty() || !In(Lower(e.words[0]), {"in", "on", "at"})) return false;
+  std::size_t k = 1;
+  while (k < e.words.size() && !In(Lower(e.words[k]), {"is", "was", "are", "were"})) ++k;
+  if (k + 1 >= e.words.size()) return false;
+  Words place(e.words.begin(), e.words.begin() + static_cast<long>(k));
+  std::size_t from = k + 1;
+  if (from < e.words.size() && Lower(e.words[from]) == "not") {
+    negated = true;
+    ++from;
+  }
+  Words thing(e.words.begin() + static_cast<long>(from), e.words.end());
+  if (thing.empty()) return false;
+  const bool past = src.Is(at, {"oli", "ollut"});
+  // The weather of a place takes "it": "Venäjällä on kylmä." gives "It is
+  // cold in Russia.".
+  if (at + 2 == src.words.size() && WeatherWord(src.words[at + 1])) {
+    Words out{"it", past ? "was" : "is"};
+    if (negated) out.push_back("not");
+    out.insert(out.end(), thing.begin(), thing.end());
+    place[0] = SmallFirst(place[0]);
+    out.insert(out.end(), place.begin(), place.end());
+    e.words = out;
+    return true;
+  }
+  std::string be = PluralPhrase(thing) ? (past ? "were" : "are") : (past ? "was" : "is");
+  Words out{"there", be};
+  if (negated) out.push_back("no");
+  out.insert(out.end(), thing.begin(), thing.end());
+  place[0] = SmallFirst(place[0]);
+  out.insert(out.end(), place.begin(), place.end());
+  e.words = out;
+  return true;
+}
+
+// ---- G: "it" for weather, time and judgement ----
+// "On tärkeää, että tulet." gives "It is important that you come.";
+// "On helppo oppia." "It is easy to learn."; "Tänään on kuuma." "It is
+// hot today."
+constexpr std::string_view kTimesAndPlaces[][2] = {
+    {"t\xE4n\xE4\xE4n", "today"},       {"eilen", "yesterday"},        {"huomenna", "tomorrow"},
+    {"t\xE4\xE4ll\xE4", "here"},        {"siell\xE4", "there"},        {"ulkona", "outside"},
+    {"sis\xE4ll\xE4", "inside"},         {"nyt", "now"},                 {"aamulla", "in the morning"},
+    {"illalla", "in the evening"},       {"y\xF6ll\xE4", "at night"},    {"kes\xE4ll\xE4", "in summer"},
+    {"talvella", "in winter"},           {"kev\xE4\xE4ll\xE4", "in spring"}, {"syksyll\xE4", "in autumn"},
+};
+// Words of weather and of the time of day that "it is" tells ("Tänään on
+// kuuma."); a noun such as "maanantai" keeps the adverb as the subject
+// ("Tänään on maanantai." gives "Today is Monday.").
+constexpr std::string_view kWeatherWords[] = {
+    "kuuma", "kuumaa", "kylm\xE4", "kylm\xE4\xE4", "l\xE4mmin", "l\xE4mmint\xE4", "pime\xE4", "pime\xE4\xE4",
+    "valoisaa", "viile\xE4\xE4", "viile\xE4", "sateista", "tuulista", "aurinkoista", "kaunista", "kaunis",
+    "hiljaista", "m\xE4rk\xE4\xE4", "liukasta", "my\xF6h\xE4", "aikaista", "pilvist\xE4", "kosteaa",
+};
+bool WeatherWord(const std::string& w) {
+  for (std::string_view x : kWeatherWords) {
+    if (w == x) return true;
+  }
+  return false;
+}
+// The English of a time or place word, "" for another word.
+std::string TimeOrPlace(const std::string& w) {
+  for (const auto& row : kTimesAndPlaces) {
+    if (w == row[0]) return std::string(row[1]);
+  }
+  return "";
+}
+// A first infinitive after the adjective ("On helppo oppia.").
+bool Infinitive(const std::string& w) {
+  if (w.size() < 4) return false;
+  const char last = w.back();
+  if (last != 'a' && last != '\xE4') return false;
+  const char before = w[w.size() - 2];
+  return In(std::string_view(&before, 1), {"d", "t", "l", "n", "r", "a", "e", "i", "o", "u", "y", "\xE4", "\xF6", "s"});
+}
+
+bool ItClause(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.empty() || src.end == "?") return false;
+  // "On myöhä." / "Oli mukava tavata.": "olla" opens the sentence.
+  if (src.Is(0, {"on", "oli"})) {
+    const bool past = src.At(0) == "oli";
+    std::size_t k = 0;
+    if (In(Lower(e.words[0]), {"on", "is", "was", "it"})) k = 1;
+    if (k < e.words.size() && Lower(e.words[k]) == "is") ++k;
+    Words out{"it", past ? "was" : "is"};
+    // "that" after the adjective takes no comma; an infinitive takes "to".
+    for (std::size_t j = k; j < e.words.size(); ++j) {
+      std::string w = e.words[j];
+      out.push_back(w);
+    }
+    // The infinitive: the third source word after the adjective.
+    if (src.words.size() >= 3 && src.marks[1].empty() && Infinitive(src.words[2]) && out.size() >= 4 &&
+        Lower(out[3]) != "to") {
+      out.insert(out.begin() + 3, "to");
+    }
+    e.words = out;
+    return true;
+  }
+  // "Ei ollut helppoa.": "It was not easy."
+  if (src.Is(0, {"ei"}) && src.Is(1, {"ole", "ollut"}) && e.words.size() >= 3 && In(Lower(e.words[0]), {"is", "was"}) &&
+      Lower(e.words[1]) == "not") {
+    e.words[0] = Lower(e.words[0]);
+    e.words.insert(e.words.begin(), "it");
+    return true;
+  }
+  // "Tänään on kuuma.": the adverb goes after the weather.
+  const std::string adverb = TimeOrPlace(src.words[0]);
+  if (!adverb.empty() && src.Is(1, {"on", "oli"}) && src.words.size() == 3 && WeatherWord(src.words[2])) {
+    // The weather word is the English's last word ("Winter has a cold.",
+    // "Out is dark."); the adverb's English comes from the table.
+    Words out{"it", src.At(1) == "oli" ? "was" : "is", e.words.back(), adverb};
+    e.words = out;
+    return true;
+  }
+  return false;
+}
+
+// ---- H: the subject from the verb's ending ----
+// "Olin myöhässä." gives "I was late."; "En ymmärrä." "I do not
+// understand."; after "mutta", "ja", "koska", "jos" and "kun" the same.
+constexpr std::string_view kConjunctions[][2] = {
+    {"mutta", "but"}, {"ja", "and"}, {"koska", "because"}, {"jos", "if"}, {"kun", "when"}, {"ett\xE4", "that"},
+};
+
+// Gives the clause opening at English word `at` the subject `subject` when
+// it opens with an auxiliary.
+bool GiveSubject(English& e, std::size_t at, const std::string& subject) {
+  if (subject.empty() || at >= e.words.size() || !IsAuxiliary(e.words[at])) return false;
+  std::string aux = Agree(subject, e.words[at]);
+  e.words[at] = aux;
+  e.words.insert(e.words.begin() + static_cast<long>(at), subject);
+  // "I does would not come": the "does" before a modal goes.
+  if (at + 2 < e.words.size() && In(aux, {"do", "does"}) && IsAuxiliary(e.words[at + 2]) &&
+      !In(Lower(e.words[at + 2]), {"do", "does", "did"})) {
+    e.words.erase(e.words.begin() + static_cast<long>(at) + 1);
+  }
+  return true;
+}
+
+bool SubjectFromEnding(const Source& src, English& e) {
+  if (src.words.empty() || e.words.empty() || src.end == "?") return false;
+  bool changed = GiveSubject(e, 0, VerbPerson(src.words[0]));
+  // The clauses after a conjunction: their English opens after the same word.
+  std::size_t from = 1;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    for (const auto& c : kConjunctions) {
+      if (src.words[i] != c[0]) continue;
+      const std::string person = VerbPerson(src.words[i + 1]);
+      if (person.empty()) continue;
+      for (std::size_t j = from; j + 1 < e.words.size(); ++j) {
+        if (Lower(e.words[j]) == c[1]) {
+          changed = GiveSubject(e, j + 1, person) || changed;
+          from = j + 1;
+          break;
+        }
+      }
+    }
+  }
+  return changed;
+}
+
+// ---- I: questions with a question word ----
+// "Missä asut?" gives "Where do you live?" (the chain wrote "Where you
+// live?"), "Kuinka vanha olet?" "How old are you?".
+struct QuestionWord {
+  std::string_view finnish;
+  int english_words;  // the English words of the question phrase
+};
+constexpr QuestionWord kQuestionWords[] = {
+    {"miss\xE4", 1}, {"mit\xE4", 1}, {"miksi", 1}, {"milloin", 1}, {"kuka", 1},  {"mik\xE4", 1},  {"mihin", 1},
+    {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 1}, {"keneen", 1},
+};
+bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
+bool IsModal(const std::string& w) { return In(Lower(w), {"can", "could", "will", "would", "should", "must", "may", "might"}); }
+bool IsBe(const std::string& w) { return In(Lower(w), {"am", "are", "is", "was", "were"}); }
+
+// The base form of an English past or -s form: the irregular verbs from the
+// table, the regular ones by their ending.
+std::string BaseOf(const std::string& verb, bool& past) {
+  past = false;
+  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  const std::string key = "#" + verb + ",";
+  const std::size_t at = table.find(key);
+  if (at != std::string::npos) {
+    const std::size_t star = table.rfind('*', at);
+    if (star != std::string::npos) {
+      past = true;
+      return table.substr(star + 1, at - star - 1);
+    }
+  }
+  if (In(verb, {"does", "goes"})) return verb.substr(0, verb.size() - 2);
+  if (verb == "has") return "have";
+  if (EndsIn(verb, "ied")) {
+    past = true;
+    return verb.substr(0, verb.size() - 3) + "y";
+  }
+  if (EndsIn(verb, "ed")) {
+    past = true;
+    const std::string stem = verb.substr(0, verb.size() - 1);  // "lived": "live"
+    return EndsIn(stem, "e") && !EndsIn(stem, "ee") ? stem : verb.substr(0, verb.size() - 2);
+  }
+  if (EndsIn(verb, "ies")) return verb.substr(0, verb.size() - 3) + "y";
+  if (EndsIn(verb, "es") && (EndsIn(verb, "shes") || EndsIn(verb, "ches") || EndsIn(verb, "sses") || EndsIn(verb, "xes")))
+    return verb.substr(0, verb.size() - 2);
+  if (EndsIn(verb, "s") && !EndsIn(verb, "ss")) return verb.substr(0, verb.size() - 1);
+  return verb;
+}
+
+bool QuestionWordClause(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 2) return false;
+  const QuestionWord* q = nullptr;
+  for (const QuestionWord& row : kQuestionWords) {
+    if (src.words[0] == row.finnish) q = &row;
+  }
+  if (q == nullptr || e.words.size() < static_cast<std::size_t>(q->english_words)) return false;
+  std::size_t k = static_cast<std::size_t>(q->english_words);
+  // "kuka" glossed as the abbreviation "WHO".
+  bool changed = false;
+  if (src.words[0] == "kuka" && e.words[0] == "WHO") {
+    e.words[0] = "who";
+    changed = true;
+  }
+  // "Mistä olet kotoisin?": "Where are you from?"
+  if (src.words[0] == "mist\xE4" && src.words.size() >= 3 && src.words.back() == "kotoisin") {
+    std::string subject = VerbPerson(src.At(1));
+    if (src.words.size() == 4) subject = "";  // a subject word of its own: left as it is
+    if (!subject.empty()) {
+      e.words = {"where", BeFor(subject, src.At(1).starts_with("oli")), subject, "from"};
+      return true;
+    }
+  }
+  // The subject the verb's ending names, where no subject word stands.
+  const std::string& verb_source = src.At(src.words[0] == "kenen" || src.words[0] == "kuinka" ? 2 : 1);
+  const std::string person = VerbPerson(verb_source);
+  if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1]))) {
+    // "Missä olit eilen?" was "Where were yesterday?".
+    e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
+    e.words[k] = BeFor(person, Lower(e.words[k]) == "was" || Lower(e.words[k]) == "were");
+    return true;
+  }
+  // "Miksi et tullut?" was "Why did not come?": the negated auxiliary
+  // before the subject the ending names.
+  if (k + 2 < e.words.size() && IsAuxiliary(e.words[k]) && Lower(e.words[k + 1]) == "not" && !person.empty()) {
+    const std::string aux = Agree(person, e.words[k]);
+    e.words[k] = aux == "can" ? "can't" : aux == "will" ? "won't" : aux + "n't";
+    e.words[k + 1] = person;
+    return true;
+  }
+  if (k + 1 >= e.words.size() || !IsPronoun(e.words[k])) return changed;
+  const std::string subject = e.words[k];
+  std::string verb = e.words[k + 1];
+  if (IsBe(verb) || IsModal(verb)) {
+    // "Kuka sinä olet?": "Who are you?"; "Kenen kirja tämä on?": "Whose book is this?".
+    std::swap(e.words[k], e.words[k + 1]);
+    if (IsBe(verb)) e.words[k] = BeFor(subject, In(Lower(verb), {"was", "were"}));
+    return true;
+  }
+  // A lexical verb: "do" and the base form.
+  bool past = false;
+  const std::string base = BaseOf(Lower(verb), past);
+  const bool third = !(subject == "I" || Plural(subject));
+  e.words[k + 1] = base;
+  e.words.insert(e.words.begin() + static_cast<long>(k), past ? "did" : (third ? "does" : "do"));
+  return true;
+}
+
+// ---- J: -ko/-kö on a modal verb ----
+// "Voitko auttaa minua?" gives "Can you help me?" (the chain wrote "Do you
+// can help me?"); "Voisitko ...?" "Could you ...?".
+bool ModalQuestion(const Source& src, English& e) {
+  if (src.end != "?" || e.words.size() < 3) return false;
+  if (!IsDoWord(e.words[0]) && Lower(e.words[0]) != "would") return false;
+  if (!IsPronoun(e.words[1]) || !IsModal(e.words[2])) return false;
+  std::string modal = Lower(e.words[2]);
+  if (Lower(e.words[0]) == "would" && modal == "can") modal = "could";
+  if (Lower(e.words[0]) == "did" && modal == "can") modal = "could";
+  e.words[0] = modal;
+  e.words.erase(e.words.begin() + 2);
+  return true;
+}
+
+// ---- M: questions with the negation verb ----
+// "Eikö hän tullut?" gives "Didn't he come?" (the chain wrote "Does he
+// come?", the opposite), "Etkö tiedä?" "Don't you know?", "Eikö se ole
+// totta?" "Isn't it true?", "Eikö sinulla ole aikaa?" "Don't you have time?".
+constexpr std::string_view kNegativeQuestions[][2] = {
+    {"enk\xF6", "I"}, {"etk\xF6", "you"}, {"eik\xF6", ""}, {"emmek\xF6", "we"}, {"ettek\xF6", "you"}, {"eiv\xE4tk\xF6", "they"},
+};
+bool NegativeQuestion(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 2 || e.words.empty()) return false;
+  const std::string_view* row = nullptr;
+  for (const auto& r : kNegativeQuestions) {
+    if (src.words[0] == r[0]) row = r;
+  }
+  if (row == nullptr) return false;
+  std::string subject(row[1]);
+  const std::string owner = AdessiveSubject(src.At(1));
+  // The verb of the question: "ole", "ollut", a participle or the stem.
+  std::size_t v = 1;
+  if (!owner.empty() || (subject.empty() && src.words.size() > 2)) v = 2;
+  const std::string& verb = src.At(v);
+  const bool be = verb == "ole" && owner.empty();
+  const bool was = (verb == "ollut" || verb == "olleet") && owner.empty();
+  const bool past = IsParticiple(verb) || verb == "ollut" || verb == "olleet";
+  // The English after the chain's auxiliaries and its subject.
+  std::size_t k = 0;
+  auto skip = [&] {
+    while (k < e.words.size() && In(Lower(e.words[k]), {"do", "does", "did", "is", "are", "am", "was", "were", "not", "have", "has", "had", "be"})) ++k;
+  };
+  skip();
+  if (k < e.words.size() && (IsPronoun(e.words[k]) || In(Lower(e.words[k]), {"you", "the"}))) {
+    if (subject.empty() && owner.empty()) subject = Lower(e.words[k]) == "the" && src.Is(1, {"se"}) ? "it" : e.words[k];
+    ++k;
+    skip();
+  }
+  if (!owner.empty()) subject = owner;
+  if (subject.empty() && src.Is(1, {"se"})) subject = "it";
+  if (subject.empty()) return false;
+  if (subject != "I") subject = SmallFirst(subject);
+  const bool third = !(subject == "I" || Plural(subject));
+  std::string aux;
+  if (be || was) {
+    aux = BeFor(subject, was) + "n't";
+    if (aux == "amn't") aux = "aren't";
+  } else {
+    aux = past ? "didn't" : (third ? "doesn't" : "don't");
+  }
+  Words out{aux, subject};
+  if (!owner.empty()) out.push_back("have");
+  out.insert(out.end(), e.words.begin() + static_cast<long>(k), e.words.end());
+  e.words = out;
+  return true;
+}
+
+// ---- N: possession denied ----
+// "Minulla ei ole kynää." gives "I don't have pen." (the chain wrote "Me
+// hasn't pen."): the adessive pronoun is the subject.
+bool PossessionDenied(const Source& src, English& e) {
+  const std::string owner = AdessiveSubject(src.At(0));
+  if (owner.empty() || !src.Is(1, {"ei"}) || !src.Is(2, {"ole", "ollut"}) || src.end == "?") return false;
+  std::size_t k = 0;
+  while (k < e.words.size() && !In(Lower(e.words[k]), {"hasn't", "haven't", "have", "has", "hadn't", "had"})) ++k;
+  if (k >= e.words.size() || k > 4) return false;
+  const bool third = !(owner == "I" || Plural(owner));
+  Words out{owner, src.At(2) == "ollut" ? "did" : (third ? "does" : "do"), "not", "have"};
+  out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+  e.words = out;
+  return true;
+}
+
+// ---- K: the comma before "that" ----
+// "Tiedän, että olet väsynyt." gives "I know that you are tired.": English
+// writes no comma before "that", the user's own commas elsewhere stay.
+bool ThatWithoutComma(const Source& src, English& e) {
+  bool comma_etta = false;
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    if (src.marks[i] == "," && src.words[i + 1] == "ett\xE4") comma_etta = true;
+  }
+  if (!comma_etta) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    std::string& w = e.words[j];
+    if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == "that") {
+      w.pop_back();
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+// ---- L: imperatives and "Let's" ----
+// "Älä huoli." gives "Don't worry." (the chain put an article after
+// "Don't"); "Mennään!" gives "Let's go!".
+bool Imperative(const Source& src, English& e) {
+  if (src.words.empty() || e.words.size() < 2) return false;
+  if (src.Is(0, {"\xE4l\xE4", "\xE4lk\xE4\xE4"}) && Lower(e.words[0]) == "don't" && In(Lower(e.words[1]), {"the", "a", "an"})) {
+    e.words.erase(e.words.begin() + 1);
+    return true;
+  }
+  return false;
+}
+bool LetUs(const Source& src, English& e) {
+  if (src.words.empty() || src.words.size() > 3 || src.end == "?" || e.words.empty()) return false;
+  if (!Passive(src.words[0]) || !In(Lower(e.words[0]), {"to", "let"})) return false;
+  e.words[0] = "let's";
+  return true;
+}
+
+}  // namespace
+
+void FinishFinnishClauses() {
+  Text& R = SentenceResult;
+  if (R.bad() || R.str().empty()) return;
+  const Source src = ReadSource();
+  if (src.words.empty()) return;
+  std::string r = R.str();
+  if (ShortAnswer(src, r)) {
+    R = Text(std::move(r));
+    return;
+  }
+  English e = ReadEnglish(r);
+  if (e.words.empty()) return;
+  bool changed = WeatherClause(src, e);
+  changed = changed || NecessiveClause(src, e);
+  changed = changed || StateClause(src, e);
+  changed = changed || NegativeQuestion(src, e);
+  changed = changed || PossessionDenied(src, e);
+  changed = changed || OllaQuestionClause(src, e);
+  changed = changed || ExistentialClause(src, e);
+  changed = changed || ItClause(src, e);
+  changed = QuestionWordClause(src, e) || changed;
+  changed = ModalQuestion(src, e) || changed;
+  changed = SubjectFromEnding(src, e) || changed;
+  changed = ThatWithoutComma(src, e) || changed;
+  changed = Imperative(src, e) || changed;
+  changed = LetUs(src, e) || changed;
+  if (!changed) return;
+  R = Text(Write(e));
+}
+
+}  // namespace parlento
