@@ -16,17 +16,10 @@ using namespace test_support;
 class FiEnStage08RealData : public WithRealData {};
 
 const SentenceRow kRows[] = {
-<<<<<<< HEAD
-    {"(the seventh stage splits 'not' off 'will be not' first)", "Hän ei ole lääkäri.", "He will be not doctor.", "fi-en.stage07.genitives", "55"},
+    {"the negated copula after a pronoun stays in the present", "Hän ei ole lääkäri.", "He is not doctor.", nullptr, nullptr},
     {"a singular partitive stays singular", "Äiti keittää kahvia keittiössä.", "Mother cooks coffee in the kitchen.",
      "fi.fixed.special-words", "43a"},
     {"a quantity noun takes 'of'", "Huone on täynnä kukkia.", "The room is full of bloom.", "fi-en.stage08.numerals",
-=======
-    {"the negated copula after a pronoun stays in the present", "Hän ei ole lääkäri.", "He is not doctor.", nullptr, nullptr},
-    {"a singular partitive stays singular", "Äiti keittää kahvia keittiössä.", "Mother cooks the coffee in kitchen.",
-     "fi-en.stage08.genitives", "18"},
-    {"a quantity noun takes 'of'", "Huone on täynnä kukkia.", "Room is full of bloom.", "fi-en.stage08.numerals",
->>>>>>> main
      "12"},
     // (The next three are now taken by the sixth stage's rules of the same
     // kind before this stage sees the word.)
