@@ -385,7 +385,8 @@ void InflectFinnishNounPhrase() {
     if (RULE("21b", n.ending == "lle" && EndsWith(T(TI), "va"))) n.ending = "an";
     if (RULE("21c", n.ending == "lle" && EndsWith(T(TI), "vä"_w))) n.ending = "än"_w;
     if (RULE("21d", n.ending == "lle" && EndsWith(T(TI - 2), "n"))) n.ending = Right(T(TI), 1) + "n";
-    if (RULE("21e", !after_allative && n.ending == "lle" && EndsWith(T(TI), "i") && !EndsWith(T(TI), "mpi"))) {
+    if (RULE("21e", !after_allative && n.ending == "lle" && EndsWith(T(TI), "i") && !EndsWith(T(TI), "mpi") &&
+                        !OutsidePlace())) {
       n.ending = "";
       FormCut = 0;
       T(TI) = T(TI) + "in";
