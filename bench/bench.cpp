@@ -1,7 +1,10 @@
 // parlento-bench: how long the data takes to load, and how many words a
 // second one thread translates: the best of several runs (a busy machine
-// slows some runs, never speeds one up), and the rule checks per word of
-// every stage, a figure no other program on the machine changes.
+// slows some runs, never speeds one up), and per word of every stage the
+// rule checks (tests evaluated), the rules whose test held and the rules
+// that acted (changed the state; counted in one more run, untimed, that
+// compares the state at every firing), figures no other program on the
+// machine changes.
 //
 //   parlento-bench DATA_DIR FINNISH_TEXT ENGLISH_TEXT [RUNS]
 #include <chrono>
@@ -66,22 +69,29 @@ std::string StageOf(const char* group) {
   return second == std::string::npos ? g : g.substr(0, second);
 }
 
-// Rule checks (tests evaluated) and hits per word, stage by stage, of one run.
+// Rule checks (tests evaluated), rules held and rules acted per word, stage
+// by stage, of one run.
+struct StageCounts {
+  std::uint64_t checks = 0, held = 0, acted = 0;
+};
 void PrintRuleChecks(long words) {
-  std::map<std::string, std::pair<std::uint64_t, std::uint64_t>> stages;
-  std::uint64_t all = 0;
+  std::map<std::string, StageCounts> stages;
+  StageCounts all;
   for (const parlento::core::RuleSite* site : parlento::core::AllRules()) {
     if (site->checks == 0 && site->hits == 0) continue;
-    auto& [checks, hits] = stages[StageOf(site->group)];
-    checks += site->checks;
-    hits += site->hits;
-    all += site->checks;
+    StageCounts& stage = stages[StageOf(site->group)];
+    for (StageCounts* c : {&stage, &all}) {
+      c->checks += site->checks;
+      c->held += site->hits;
+      c->acted += site->acted;
+    }
   }
   const double w = words > 0 ? static_cast<double>(words) : 1.0;
-  std::printf("  rule checks per word: %.1f\n", all / w);
+  std::printf("  rule checks per word: %.1f (held %.2f, acted %.2f)\n", all.checks / w, all.held / w, all.acted / w);
   for (const auto& [stage, counts] : stages) {
-    if (counts.first / w < 0.5) continue;
-    std::printf("    %-28s %8.1f checks %6.2f hits\n", stage.c_str(), counts.first / w, counts.second / w);
+    if (counts.checks / w < 0.5) continue;
+    std::printf("    %-28s %8.1f checks %6.2f held %6.2f acted\n", stage.c_str(), counts.checks / w, counts.held / w,
+                counts.acted / w);
   }
 }
 
@@ -106,6 +116,11 @@ bool Measure(const char* label, const char* path, parlento::Direction direction,
   }
   std::printf("%s: %ld words, best of %d runs %.3f s: %.0f words/s (slowest %.0f; %zu unknown)\n", label, words, runs,
               best, best > 0 ? words / best : 0.0, worst > 0 ? words / worst : 0.0, unknown);
+  // The run that tells the rules that acted from those that only held.
+  parlento::core::ClearRuleHits();
+  parlento::core::g_trace.watch = true;
+  (void)parlento::TranslateDocument(input, direction);
+  parlento::core::g_trace.watch = false;
   PrintRuleChecks(words);
   return true;
 }

@@ -17,7 +17,7 @@ RuleSite::RuleSite(const char* g, const char* n, int l) : group(g), name(n), lin
 const std::vector<RuleSite*>& AllRules() { return Registry(); }
 
 void ClearRuleHits() {
-  for (RuleSite* s : Registry()) s->hits = s->checks = 0;
+  for (RuleSite* s : Registry()) s->hits = s->checks = s->acted = 0;
 }
 
 }  // namespace parlento::core

@@ -31,7 +31,11 @@ struct RuleSite {
   const char* group;
   const char* name;
   int line;
+  // How often its test held (its block ran): the rule held.
   std::uint64_t hits = 0;
+  // How often its block changed the shared state (counted only while
+  // g_trace.watch is on, core/rule_acts.h): the rule acted.
+  std::uint64_t acted = 0;
   // How often the rule's test was evaluated (a rule behind a shut gate is
   // not): the work a stage does per word.
   std::uint64_t checks = 0;
@@ -39,20 +43,37 @@ struct RuleSite {
 
 // Every rule site of the program, registered before main runs.
 const std::vector<RuleSite*>& AllRules();
-// Sets every hit count (and check count) to 0.
+// Sets every hit count (and check and acted count) to 0.
 void ClearRuleHits();
 
-// Tracing: while a trace is on, every firing is recorded in order.
+// One value a rule changed (core/rule_acts.h): its name as the rules write
+// it ("T(3)", "WordClass", "ClassHistory"), before and after, in
+// Windows-1252.
+struct StateChange {
+  std::string name;
+  std::string before;
+  std::string after;
+};
+
+// Tracing: while a trace is on, every firing is recorded in order. While
+// watch is on, every firing also tells which rules acted
+// (core/rule_acts.h); with both on, changes[i] holds what the firing
+// fired[i] changed.
 struct RuleTrace {
   bool on = false;
+  bool watch = false;
   std::vector<const RuleSite*> fired;
+  std::vector<std::vector<StateChange>> changes;
 };
 inline RuleTrace g_trace;
+
+// A firing while a trace or the watch is on (core/rule_acts.cpp).
+[[gnu::cold, gnu::noinline]] void Trace(RuleSite& site);
 
 [[gnu::always_inline]] inline void Record(RuleSite& site) {
 #ifndef PARLENTO_NO_RULE_COUNTS  // only for measuring what the counting costs
   ++site.hits;
-  if (g_trace.on) g_trace.fired.push_back(&site);
+  if (g_trace.on || g_trace.watch) [[unlikely]] Trace(site);
 #else
   (void)site;
 #endif

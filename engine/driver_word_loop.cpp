@@ -8,6 +8,7 @@
 
 #include "core/cp1252.h"
 #include "core/dispatch.h"
+#include "core/rule_acts.h"
 #include "core/text_head.h"
 #include "core/window.h"
 #include "engine/translate_api.h"
@@ -644,7 +645,9 @@ WordLoopEnd RunWordLoop() {
   (void)TakeLeadingMark();  // one a run left that ended before its sentence did
   while (SI.value() <= last) {
     if (Observer()) Observer()(true);
+    core::OpenActs();
     WordLoopEnd end = TranslateWordAt();
+    core::CloseActs();
     if (Observer()) Observer()(false);
     if (end != WordLoopEnd::kNextWord) return end;
     SI = SI + 1;

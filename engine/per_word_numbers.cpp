@@ -14,7 +14,8 @@ namespace {
 Tri LastDigit(const Text& s) { return Right(s, 1) != "" && CharIn(Right(s, 1), "0123456789"); }
 Tri FirstDigit(const Text& s) { return Left(s, 1) != "" && CharIn(Left(s, 1), "0123456789"); }
 
-// Illatives after a colon: "EU:aan" -- "eu" with "to" pending.
+// Illatives after a colon: "EU:aan" -- "eu" with "to" pending (UTF-8 here:
+// rule 10 converts them).
 const char* const kIllatives[] = {":een", ":aan", ":ään"};
 
 const WordTable kNamesA("perword.numbers", {

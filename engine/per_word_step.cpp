@@ -207,7 +207,7 @@ Then RunOpening() {
     }
     if (compares) {
       // A pronoun after it is the object form: "kuin minä", "kuin minulla"
-      // -- "than me".
+      // -- "than me". (UTF-8 here: converted where compared.)
       static constexpr const char* kPronouns[][2] = {
           {"minä", "me"},   {"sinä", "you"},   {"hän", "him"},     {"me", "us"},      {"te", "you"},
           {"he", "them"},   {"minulla", "me"}, {"sinulla", "you"}, {"hänellä", "him"}, {"meillä", "us"},

@@ -17,6 +17,7 @@
 namespace parlento::lexicon {
 namespace {
 
+// UTF-8 here, as every list below: Join converts each piece.
 const char* const kFinnishMaleNames[] = {
     " Aapeli Aapo Aarne Aaro Aaron Aarni Aatu Ahti Aimo Aki Aku Aleksanteri Aleksi Aapeli Allan Alpo "
     "Alvar Ano Anselmi Antero Anton Antti Anssi Ari Arttu Arto Arvi Ahti Asko Atte Aukusti Aulis Auvo "
@@ -58,6 +59,7 @@ const char* const kFinnishMaleNames[] = {
     "Raine Ranne Rikhard Roni Saarni Salomon Samppa Sylvester Tarvo Teodor Tiitus Pope Prince ",
 };
 
+// UTF-8 here.
 const char* const kFinnishFemaleNames[] = {
     " Aada Aila Aili Aino Aira Airi Alina Aliisa Alisa Aada Amanda Anja Anna Anne Anneli Anni Annika "
     "Anniina Anu Aliisa Arja Armi Asta Aune Auli Aulikki Aurora Eeva Eija Anni Eila Eine Eini Elina "
@@ -109,6 +111,7 @@ const char* const kFinnishFemaleNames[] = {
     "Raili-Maria Riikka-Maria Tornio Princess Queen Mother Woman Girl Grandmother ",
 };
 
+// UTF-8 here.
 const char* const kEnglishFemaleNames[] = {
     " Abigail Ada Adaline Adelaide Adele Adeline Adriana Adrienne Agatha Agnes Aileen Aimee Alana "
     "Alberta Alexa Alexandra Alexis Alice Alicia Alina Alison Abigail Allison Alma Alyssa Amanda Amelia "
@@ -184,6 +187,7 @@ const char* const kEnglishFemaleNames[] = {
     "Shona Sibyl Sophronia Stacy Susannah Tamsin Theodora ",
 };
 
+// UTF-8 here.
 const char* const kEnglishMaleNames[] = {
     " Aaron Adam Adrian Alan Albert Alexander Alfred Allen Andrew Anthony Archibald Arnold Arthur Austin "
     "Barry Benjamin Bernard Bert Bradley Brandon Brian Bruce Bryan Calvin Carl Cecil Charles Christopher "
@@ -207,11 +211,13 @@ const char* const kEnglishMaleNames[] = {
     "Brendan Bryce Byron Clayton Damian Declan Dorian Eamon Elmer ",
 };
 
+// UTF-8 here.
 const char* const kPostpositionPhrases[] = {
     "*in the area between*alongside*as a result of*in a dispute between*despite*in the region of*in accordance with*in the latter half of*until the end of*at the end of*in front of*to be contrary to*amongst*in the middle of*at the end of*by the end of*since the beginning of*in honour of*",
     "notwithstanding*in case of*through*depending on*on the basis of*according to*on the basis of*as  a result of*to the beginning  of*in violation of*during*by the end of*in connection with*between*in the grip of*from the vicinity of*on the border between*for re-taking*in the war between*with regard to*until the end of*in memory of*from within*because of*as a result of*on the brink of*after*by way of*amongst*opposing*from under*behind*from the direction of*in fear of*",
 };
 
+// UTF-8 here.
 const char* const kPrepositionPhrases[] = {
     "*in favour of*alongside*towards*because of*in the opinion of*as a consequence of*according to*by way of*refering*in honour of*as from the beginning of*with the help of",
     "*to different parts of*in the middle of*at the end of*at the end of*in return for*with the safety of*from under*in the care of*in memory of*by way of*with the help of*on the brink of*in connection with*at the end of",

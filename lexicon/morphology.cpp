@@ -153,6 +153,7 @@ const char* const kBuiltInNounRows[][2] = {
     {"1715", "#ullin#ullien#ullit#ulleja#ulli#ullei#ullia#ulliin#ulleihin#"},
 };
 
+// The paradigm of "tietää" (UTF-8 here, Windows-1252 in the table).
 const char* const kBuiltInVerbParadigm = "/ietää#iedä#tiesi#ietäisi#iennyt#ienneet#iedettiin#";
 
 // Built-in irregular verbs, appended after the file's records.
@@ -195,6 +196,7 @@ const char* const kBuiltInNounStemRules[] = {
     "/teisiin#ne/oihin#a/",
 };
 
+// Built-in verb stem rules, in the same way (UTF-8 here). Index = row.
 const char* const kBuiltInVerbStemRules[] = {
     "",
     "/io#ikoa/ne#ä/pele#ella/taa#nata/o#koa/me#meä/se#sta/lpa#lvata/ene#entää/pää#vätä/tele#nellä",

@@ -3,7 +3,8 @@
 // weekday names. Every call sets every list anew; the first call of a run
 // also loads the morphology tables.
 //
-// The literals below are UTF-8 in the source and Windows-1252 in the lists.
+// The literals below are UTF-8 in the source and Windows-1252 in the lists:
+// each is converted where it is read (Cp).
 #include "finnish/verb_forms.h"
 #include "lexicon/builtin_lists.h"
 #include "lexicon/lexicon.h"
@@ -11,7 +12,7 @@
 namespace parlento {
 namespace {
 
-// Pre-modifiers of the target language.
+// Pre-modifiers of the target language (UTF-8 here).
 const char* const kFinnishModifiers =
     " liian entistä ensi lähes pian vähän enemmän lisää alle varsin yleis jo väärin nyky niin myös "
     "melkein koko joka yllä alla yli entinen noin aivan viime kovin hyvin oma eri minun sinun meidän "
@@ -22,14 +23,14 @@ const char* const kEnglishModifiers =
     "different my your our their his its ";
 
 // Case endings and the prepositions at the same character positions: " lla "
-// at 23 of the English-source endings pairs with "on" at 23.
+// at 23 of the English-source endings pairs with "on" at 23 (UTF-8 here).
 const char* const kEnglishSourceCaseEndings = " ssa ssä na sta  stä  lla llä lle ksi lta  ltä  hin hön hun lla  lle  lla lla  lta lla  lla ";
 const char* const kEnglishSourcePrepositions = " in  in  as from from on  on  to  for from from in  to  to  upon into at  upon of  with by  ";
 const char* const kFinnishSourceCaseEndings = " sta  stä  lla llä lle ksi lta  ltä  ssa ssä hin hön hun                     ssa          lla ";
 const char* const kFinnishSourcePrepositions = " from from on  on  to  for from from in  in  to  to  to  with as at by about into of with by  ";
 
 // Titles and professions in both languages (a soft hyphen inside
-// "everstiluutnantti").
+// "everstiluutnantti"; UTF-8 here).
 const char* const kTitles =
     " alääkäri ylilääkäri terveydenhoitaja herttua duke herttuatar duchess keisari miljonääri "
     "liittokansleri psykologi admiral senator doctor inventor solicitor lawyer ambassador "
@@ -44,12 +45,14 @@ const char* const kTitles =
     "filosofi edustaja representative kuningatar prinssi prinssesa chancellor "
     "superintendent oligarkki pormestari marsalkka prince princess prinssi kansanedustaja majuri eversti" "\u00AD" "luutnantti toimittaja valtakunnansyyttäjä admiraali kapiteeni ";
 
+// Punctuation (UTF-8 here).
 const char* const kEnglishSourcePunctuation = "?.!:;,/()]»«{}”'-<>";
 const char* const kFinnishSourcePunctuation = "?.!:;,/()]»«{}”";
 // The double quote, the right and left double quotation marks and the
 // no-break space, in Windows-1252.
 const char kQuoteAndSpaceChars[] = {'\x22', '\x94', '\xA0', '\x93', '\0'};
 
+// Number words (UTF-8 here).
 const char* const kFinnishSourceNumberWords =
     " two three four five six seven eight nine ten eleven twelve thirteen fourteen fifteen sixteen "
     "seventeen eighteen nineteen twenty "
@@ -63,6 +66,7 @@ const char* const kEnglishSourceNumberWords =
     "hundred thousand million billion third fourth fifth sixth seventh eighth ninth tenth half "
     " yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen ";
 
+// Month and weekday names (UTF-8 here).
 const char* const kFinnishSourceCalendarWords =
     " january february march april may june july august september october november december monday "
     "tuesday wednesday thursday friday saturday sunday ";

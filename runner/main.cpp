@@ -42,13 +42,18 @@ void Usage(std::FILE* to) {
       "  --no-user-pairs      translate without My words\n"
       "  --unknown            list the words not recognised on standard error\n"
       "  --trace              show on standard error, for every source word, the rules\n"
-      "                       that fired and the target slots before and after\n"
+      "                       whose test held, each marked acted (it changed the state)\n"
+      "                       or held (it changed nothing), and the target slots before\n"
+      "                       and after\n"
+      "  --trace=changes      show on standard error, for every source word, only the\n"
+      "                       rules that acted, each with the values it changed, before\n"
+      "                       and after\n"
       "  --lemmas             write, in place of the translation, a line for each source\n"
       "                       word: the word, its headword (empty when none was found),\n"
       "                       its class and its form codes, tab-separated; an empty line\n"
       "                       between sentences\n"
-      "  --rule-report FILE   write every rule with its hit count and how often its test\n"
-      "                       was evaluated to FILE\n"
+      "  --rule-report FILE   write to FILE every rule with how often its test held, how\n"
+      "                       often it acted and how often its test was evaluated\n"
       "  --check-gates        name every rule that fired behind a gate that would have\n"
       "                       been shut\n"
       "  --version            print the version and end\n"
@@ -116,20 +121,40 @@ std::string Slots() {
   return s;
 }
 
-void TraceWord(bool before) {
+std::string Utf8(const std::string& bytes) { return Utf8(parlento::Text(bytes)); }
+
+// --trace gives every rule whose test held; --trace=changes only those that
+// acted, with what they changed.
+enum class TraceForm { kNone, kFull, kChanges };
+
+void TraceWord(bool before, TraceForm form) {
   static std::size_t first_fired = 0;
+  auto& trace = parlento::core::g_trace;
   if (before) {
-    first_fired = parlento::core::g_trace.fired.size();
-    std::fprintf(stderr, "word %lld \"%s\"\n  before: %s\n", parlento::SourceIndex.Int(),
-                 Utf8(parlento::S(parlento::SourceIndex).get()).c_str(), Slots().c_str());
+    first_fired = trace.fired.size();
+    std::fprintf(stderr, "word %lld \"%s\"\n", parlento::SourceIndex.Int(),
+                 Utf8(parlento::S(parlento::SourceIndex).get()).c_str());
+    if (form == TraceForm::kFull) std::fprintf(stderr, "  before: %s\n", Slots().c_str());
     return;
   }
-  const auto& fired = parlento::core::g_trace.fired;
-  for (std::size_t i = first_fired; i < fired.size(); ++i) {
-    std::fprintf(stderr, "  rule %s %s\n", fired[i]->group, fired[i]->name);
+  for (std::size_t i = first_fired; i < trace.fired.size(); ++i) {
+    static const std::vector<parlento::core::StateChange> kNone;
+    const auto& changes = i < trace.changes.size() ? trace.changes[i] : kNone;
+    if (form == TraceForm::kFull) {
+      std::fprintf(stderr, "  rule %s %s %s\n", trace.fired[i]->group, trace.fired[i]->name,
+                   changes.empty() ? "held" : "acted");
+      continue;
+    }
+    if (changes.empty()) continue;
+    std::string line;
+    for (const parlento::core::StateChange& c : changes) {
+      line += (line.empty() ? "" : "; ") + c.name + " \"" + Utf8(c.before) + "\" -> \"" + Utf8(c.after) + "\"";
+    }
+    std::fprintf(stderr, "  %s %s: %s\n", trace.fired[i]->group, trace.fired[i]->name, line.c_str());
   }
-  std::fprintf(stderr, "  after:  %s\n", Slots().c_str());
-  parlento::core::g_trace.fired.clear();
+  if (form == TraceForm::kFull) std::fprintf(stderr, "  after:  %s\n", Slots().c_str());
+  trace.fired.clear();
+  trace.changes.clear();
 }
 
 // One line a source word: "luimme<TAB>lukea<TAB>3<TAB>03 t3", and an empty
@@ -196,9 +221,10 @@ std::string DefaultUserFolder() {
 bool WriteRuleReport(const std::string& path) {
   std::ofstream out(path, std::ios::binary);
   if (!out) return false;
-  out << "group\trule\tline\thits\tchecks\n";
+  out << "group\trule\tline\theld\tacted\tchecks\n";
   for (const parlento::core::RuleSite* site : parlento::core::AllRules()) {
-    out << site->group << '\t' << site->name << '\t' << site->line << '\t' << site->hits << '\t' << site->checks << '\n';
+    out << site->group << '\t' << site->name << '\t' << site->line << '\t' << site->hits << '\t' << site->acted << '\t'
+        << site->checks << '\n';
   }
   return static_cast<bool>(out);
 }
@@ -217,7 +243,7 @@ int main(int argc, char** argv) {
   std::string data_folder;
   std::string rule_report;
   bool list_unknown = false;
-  bool trace = false;
+  TraceForm trace = TraceForm::kNone;
   bool check_gates = false;
   bool lemmas = false;
   bool user_pairs = true;
@@ -253,7 +279,9 @@ int main(int argc, char** argv) {
     } else if (std::strcmp(arg, "--unknown") == 0) {
       list_unknown = true;
     } else if (std::strcmp(arg, "--trace") == 0) {
-      trace = true;
+      trace = TraceForm::kFull;
+    } else if (std::strcmp(arg, "--trace=changes") == 0) {
+      trace = TraceForm::kChanges;
     } else if (std::strcmp(arg, "--lemmas") == 0) {
       lemmas = true;
     } else if (std::strcmp(arg, "--check-gates") == 0) {
@@ -344,10 +372,13 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "parlento-cli: and %zu more lines that are not valid UTF-8\n", not_utf8.size() - kNamedLines);
   }
   LemmaLines lemma_lines;
-  if (trace) parlento::core::g_trace.on = true;
-  if (trace || lemmas) {
+  // The trace and the rule report tell the rules that acted from those
+  // that only held: the state is compared at every firing.
+  parlento::core::g_trace.on = trace != TraceForm::kNone;
+  parlento::core::g_trace.watch = trace != TraceForm::kNone || !rule_report.empty();
+  if (trace != TraceForm::kNone || lemmas) {
     parlento::SetWordObserver([trace, lemmas, &lemma_lines](bool before) {
-      if (trace) TraceWord(before);
+      if (trace != TraceForm::kNone) TraceWord(before, trace);
       if (lemmas) before ? lemma_lines.Before() : lemma_lines.After();
     });
   }

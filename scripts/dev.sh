@@ -10,7 +10,7 @@ build=${PARLENTO_BUILD_DIR:-$here/build}
 jobs=$(nproc 2>/dev/null || echo 2)
 
 # Debian packages the build, the tests and the window need.
-packages=(g++ cmake make ninja-build lld libgtest-dev qt6-base-dev xvfb xauth fonts-dejavu-core clang-14 libclang-rt-14-dev)
+packages=(g++ cmake make ninja-build lld python3 libgtest-dev qt6-base-dev xvfb xauth fonts-dejavu-core clang-14 libclang-rt-14-dev)
 
 install_missing() {
   local missing=()
@@ -115,17 +115,12 @@ case "$cmd" in
     exec "$build/bin/parlento"
     ;;
   test)
-    # Sources are UTF-8 (the engine's Windows-1252 text is made from them by
-    # the _cp literal): a byte of another code page, even in a comment,
-    # breaks tools that read the file.
-    if git -C "$here" rev-parse --is-inside-work-tree >/dev/null 2>&1; then
-      step "source files are UTF-8"
-      bad=0
-      while IFS= read -r f; do
-        iconv -f UTF-8 -t UTF-8 "$here/$f" >/dev/null 2>&1 || { echo "not UTF-8: $f" >&2; bad=1; }
-      done < <(git -C "$here" ls-files '*.cpp' '*.h' '*.inc' '*.md')
-      [ "$bad" -eq 0 ] || exit 1
-    fi
+    # The sources are sound (scripts/check-sources.py; the build checks the
+    # same): UTF-8, no engine literal left unconverted to Windows-1252, no
+    # hexadecimal escape that runs on. First, so that a fault shows before
+    # the long build.
+    step "sources are sound"
+    python3 "$here/scripts/check-sources.py" "$here"
     build_check
     run_checks
     step "done"

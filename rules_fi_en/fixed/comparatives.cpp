@@ -16,6 +16,7 @@ struct EndingRow {
   bool genitive;
   bool adverb;
 };
+// UTF-8 here, as in the tables below: converted where they are read.
 constexpr EndingRow kEndings[] = {
     {"mpi", false, false, false},  {"mpaa", false, false, false}, {"mpää", false, false, false},
     {"mman", false, true, false},  {"mmän", false, true, false},  {"mmat", true, false, false},
@@ -30,6 +31,7 @@ struct StemRow {
   const char* stem_end;
   const char* adjective_end;
 };
+// UTF-8 here.
 constexpr StemRow kStems[] = {
     {"", ""},          {"e", "a"},        {"e", "ä"},        {"e", "i"},      {"e", "t"},
     {"ii", "is"},      {"aa", "as"},      {"ää", "äs"},      {"taa", "das"},  {"ve", "pa"},
@@ -61,7 +63,8 @@ constexpr IrregularRow kIrregularSuperlatives[] = {
 };
 
 
-// Words that compare by themselves: "enemmän aikaa kuin", "mieluummin kuin".
+// Words that compare by themselves: "enemmän aikaa kuin", "mieluummin kuin"
+// (UTF-8 here).
 constexpr const char* kComparisonWords[] = {
     "enemmän", "vähemmän", "mieluummin", "ennemmin", "parempi", "paremmin", "parempaa", "paremman",
     "pahempi", "huonompi", "vanhempi", "vanhempaa", "nuorempi", "myöhemmin", "aiemmin", "aikaisemmin",

@@ -30,6 +30,7 @@ struct EndingRow {
   Case form;
   const char* preposition;
 };
+// UTF-8 here: converted when the endings are built.
 constexpr EndingRow kEndings[] = {
     {"", Case::kPlain, ""},          {"n", Case::kGenitive, ""},       {"ssa", Case::kLocal, "in"},
     {"ssä", Case::kLocal, "in"},     {"sta", Case::kLocal, "from"},    {"stä", Case::kLocal, "from"},
@@ -133,7 +134,8 @@ void CapitaliseCountryWords(std::string& sentence) {
 
 bool IsLanguageNoun(const std::string& lower) {
   // The forms of "kieli" in the singular and plural, with and without a
-  // possessive suffix; "kieltää" (forbid) and "kielto" (ban) are not among them.
+  // possessive suffix; "kieltää" (forbid) and "kielto" (ban) are not among them
+  // (UTF-8 here).
   static const std::vector<std::string> kForms = {
       "kieli", "kielen", "kieltä", "kielenä", "kielellä", "kielessä", "kielestä", "kieleen", "kieleksi",
       "kielet", "kielten", "kieliä", "kielissä", "kielistä", "kieliin", "kielillä",

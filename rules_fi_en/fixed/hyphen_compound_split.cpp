@@ -18,7 +18,8 @@ namespace {
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
-// Group H: Finnish first parts and their English.
+// Group H: Finnish first parts and their English (UTF-8 here: the list is
+// converted when it is built).
 struct PrefixRow {
   const char* finnish;
   const char* english;

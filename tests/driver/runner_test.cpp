@@ -97,6 +97,52 @@ TEST_F(Runner, TraceAndRuleReport) {
   EXPECT_NE(rules.find("driver.prepass\t18\t"), rules.find("driver.prepass\t27\t"));
 }
 
+// A rule acted when it changed the state; one whose test held and that
+// changed nothing only held. The full trace marks each, the short one shows
+// only the rules that acted with what they changed, and the report counts
+// both: no rule acts more often than it holds, and some act.
+TEST_F(Runner, ActedRulesAreToldFromHeldOnes) {
+  auto report = work_ / "rules.tsv";
+  const std::string text = "Kissa nukkuu talossa.\n";
+  RunResult full = Run("--trace --rule-report " + report.string() + " " + Data(), text);
+  ASSERT_EQ(full.status, 0) << full.err;
+  EXPECT_NE(full.err.find(" acted\n"), std::string::npos) << full.err;
+  EXPECT_NE(full.err.find(" held\n"), std::string::npos) << full.err;
+
+  RunResult changes = Run("--trace=changes " + Data(), text);
+  ASSERT_EQ(changes.status, 0) << changes.err;
+  EXPECT_EQ(changes.out, full.out);
+  EXPECT_NE(changes.err.find(" \"nukkuu\"\n"), std::string::npos) << changes.err;
+  EXPECT_EQ(changes.err.find("before:"), std::string::npos) << changes.err;
+  // Every rule line of the short form names what changed, before and after.
+  std::istringstream lines(changes.err);
+  std::size_t rule_lines = 0;
+  for (std::string line; std::getline(lines, line);) {
+    if (line.rfind("word ", 0) == 0) continue;
+    ++rule_lines;
+    EXPECT_NE(line.find("\" -> \""), std::string::npos) << line;
+  }
+  EXPECT_GT(rule_lines, 0u);
+
+  std::istringstream rows(ReadFile(report));
+  std::string row;
+  std::getline(rows, row);
+  EXPECT_EQ(row, "group\trule\tline\theld\tacted\tchecks");
+  std::uint64_t acted_all = 0;
+  while (std::getline(rows, row)) {
+    std::istringstream fields(row);
+    std::string group, rule, line;
+    std::uint64_t held = 0, acted = 0, checks = 0;
+    std::getline(fields, group, '\t');
+    std::getline(fields, rule, '\t');
+    std::getline(fields, line, '\t');
+    fields >> held >> acted >> checks;
+    EXPECT_LE(acted, held) << row;
+    acted_all += acted;
+  }
+  EXPECT_GT(acted_all, 0u);
+}
+
 std::size_t Count(const std::string& text, const std::string& piece) {
   std::size_t n = 0;
   for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + piece.size())) ++n;

@@ -63,6 +63,27 @@ TEST_F(Stage06Test, RulesThatReadTheSentence) {
   EXPECT_EQ(PendingWord.str(), "let's");
 }
 
+// An ending with "ä" or "ö" is tested as the word's Windows-1252 bytes, so a
+// front-vowel word reaches the row its back-vowel twin reaches.
+TEST_F(Stage06Test, FrontVowelEndingsReachTheirRows) {
+  const struct {
+    const char* back;
+    const char* front;
+    const char* row;
+  } cases[] = {
+      {"xyzoitu", "xyzöity", "D32 "},  // found as "xyzoida", "xyzöida"
+  };
+  for (const auto& c : cases) {
+    for (const char* word : {c.back, c.front}) {
+      ResetAllState();
+      g_lexicon[cp1252::FromUtf8("xyzoida")] = {"test", 3};
+      g_lexicon[cp1252::FromUtf8("xyzöida")] = {"test", 3};
+      Analyse(cp1252::FromUtf8(word));
+      EXPECT_NE(Fired().find(c.row), std::string::npos) << word << ": " << Fired();
+    }
+  }
+}
+
 TEST_F(Stage06Test, StopsAndHandOverToStage7) {
   // F30: a word in -nut that no rule recognised ends the analysis unrecognised.
   Analyse("xyzzynut", 4);

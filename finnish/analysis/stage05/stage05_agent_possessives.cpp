@@ -118,7 +118,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("D23"), .test = Last(4, " tapa täpä "_w), .tries = {L(2, "a")}, .accept = ClassIs(3),
      .otherwise = kTakeBack},
     // D24: "-eutta": a noun in -eus.
-    {RULE_ROW("D24"), .test = Last(5, " eutta eyttä "), .tries = {L(3, "2")}},
+    {RULE_ROW("D24"), .test = Last(5, " eutta eyttä "_w), .tries = {L(3, "2")}},
     // D25: "tapaamansa"-like "-paansa": the subject's possessive.
     {RULE_ROW("D25"), .test = Last(6, " paansa päänsä "_w), .tries = {L(6, "mas")}, .then = {PendingPossessive()}},
     // D26: "tulleita" -- the participle.

@@ -226,13 +226,13 @@ constexpr Row kRows[] = {
     {RULE_ROW("H34"), .test = Last(5, " mista mistä "_w), .codes = "03", .tries = {L(5, "n")},
      .then = {Plural(), Pending("from")}},
     // H35: "tullutta"... "-nutta": the perfect.
-    {RULE_ROW("H35"), .test = Last(5, " nutta nyttä "), .tries = {L(5, "a"), L(4, "aa"), L(5, "taa")},
+    {RULE_ROW("H35"), .test = Last(5, " nutta nyttä "_w), .tries = {L(5, "a"), L(4, "aa"), L(5, "taa")},
      .then = {SetTense(2)}},
     // H36: "sanonut" -- the perfect.
     {RULE_ROW("H36"), .test = Last(3, " nut nyt lut lyt "), .tries = {L(3, "a"), L(2, "a"), L(1, "aa")},
      .then = {SetTense(2)}},
     // H37: "-nutta" by the verb stems.
-    {RULE_ROW("H37"), .test = Last(5, " nutta nyttä "), .tries = {L(6, "ttaa"), V(4, 2)}, .then = {SetTense(2)}},
+    {RULE_ROW("H37"), .test = Last(5, " nutta nyttä "_w), .tries = {L(6, "ttaa"), V(4, 2)}, .then = {SetTense(2)}},
     // H38: "-ksia": plural.
     {RULE_ROW("H38"), .test = Last(4, " ksia ksiä "_w), .tries = {L(4, "s")}, .then = {Plural()}},
     // H39: "-dan": a genitive of a word in -e.

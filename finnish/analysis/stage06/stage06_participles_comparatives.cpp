@@ -151,7 +151,7 @@ constexpr Row kRows[] = {
     // D12: "-timen": a genitive.
     {RULE_ROW("D12"), .test = Last(5, " timen "), .tries = {L(1, "t")}, .then = {Genitive()}},
     // D13: "kadonnutta" -- the participle; a word of another class stays.
-    {RULE_ROW("D13"), .test = Last(6, " unutta ynyttä "), .tries = {L(5, "a")}, .accept = ClassIs(3),
+    {RULE_ROW("D13"), .test = Last(6, " unutta ynyttä "_w), .tries = {L(5, "a")}, .accept = ClassIs(3),
      .then = {Do(PastParticiple)}},
     // D14: "-amat": the participle as an adjective.
     {RULE_ROW("D14"), .test = Last(4, " amat ämät "_w), .tries = {L(3, "da")}, .then = {Past(2), SetClass(5)}},
@@ -200,7 +200,7 @@ constexpr Row kRows[] = {
     {RULE_ROW("D31"), .test = Last(5, " aista äistä "_w),
      .sure = []() -> Tri { return InList(Right(LCase(S(SI + 2)), 3), " sta stä "_w); }, .reads = {SourceAt(2)}, .body = AdjectiveBeforeElative},
     // D32: "-oitu": the participle.
-    {RULE_ROW("D32"), .test = Last(4, " oitu öity "), .tries = {L(2, "da")}, .then = {SetTense(3)}},
+    {RULE_ROW("D32"), .test = Last(4, " oitu öity "_w), .tries = {L(2, "da")}, .then = {SetTense(3)}},
     // D33: "pöydällämme" -- "on our" table.
     {RULE_ROW("D33"), .test = Last(6, " llamme llämme "_w), .tries = {L(6), L(8, "ta")}, .then = {Pending("on our")}},
     // D34: "-timia": plural.

@@ -266,7 +266,7 @@ constexpr Row kRowsJ[] = {
     {RULE_ROW("J15"), .test = Last(2, " aa ää ee ii oo uu öö yy "_w), .sure = NothingFound, .tries = {V(1, 1)},
      .then = {Plural()}, .ends = false},
     // J16: "-uu" -- plural.
-    {RULE_ROW("J16"), .test = Last(2, " uu yy "), .sure = NothingFound, .tries = {L(1, "ä")}, .then = {Plural()},
+    {RULE_ROW("J16"), .test = Last(2, " uu yy "), .sure = NothingFound, .tries = {L(1, "ä"_w)}, .then = {Plural()},
      .ends = false},
     // J17: "taloonkin"-like "-uun" -- "also to".
     {RULE_ROW("J17"), .test = Last(3, " uun yyn "), .sure = NothingFound, .tries = {L(2)},

@@ -66,7 +66,7 @@ constexpr Row kRowsE[] = {
     {RULE_ROW("E16"), .also = [] { return InList(Right(S(SI), 3), " vat vät "_w); }, .tries = {L(0, "va")},
      .then = {Plural()}},
     // E17: "lukkaa" kind "-kkaa".
-    {RULE_ROW("E17"), .test = Last(4, " kkaa kkää "_w), .tries = {L(2, "ua"), L(2, "yä")}},
+    {RULE_ROW("E17"), .test = Last(4, " kkaa kkää "_w), .tries = {L(2, "ua"), L(2, "yä"_w)}},
     // E18: "many" before "-aa".
     {RULE_ROW("E18"), .test = Last(2, " aa ää "_w), .sure = [] { return TI > 1; },
      .inner = [] { return InList(T(TI - 1), " many must more most "); }, .tries = {L(1)}},
@@ -241,7 +241,7 @@ constexpr Row kRowsF[] = {
     // F15: "lapset kasvaa" -- a plural verb.
     {RULE_ROW("F15"), .test = Last(2, " aa ää "_w), .sure = [] { return TI > 1; }, .body = AaPluralVerb},
     // F16: "tekemättömän" -- genitive.
-    {RULE_ROW("F16"), .test = Last(8, " mattoman mättömän "_w), .tries = {L(5, "on"), L(5, "ön")},
+    {RULE_ROW("F16"), .test = Last(8, " mattoman mättömän "_w), .tries = {L(5, "on"), L(5, "ön"_w)},
      .then = {Genitive()}},
     // F17: "-nta" -- plural.
     {RULE_ROW("F17"), .test = Last(3, " nta ntä "_w), .tries = {L(2)}, .then = {Plural()}},

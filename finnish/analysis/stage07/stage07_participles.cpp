@@ -363,7 +363,7 @@ constexpr Row kRowsH[] = {
     // H11: "lapsenaan" -- "as his".
     {RULE_ROW("H11"), .test = Last(4, " naan nään "_w), .body = NaanEssive},
     // H12: "-tomien" -- genitive.
-    {RULE_ROW("H12"), .test = Last(6, " tomien tömien "_w), .tries = {L(6, "on"), L(6, "ön")}, .then = {Genitive()}},
+    {RULE_ROW("H12"), .test = Last(6, " tomien tömien "_w), .tries = {L(6, "on"), L(6, "ön"_w)}, .then = {Genitive()}},
     // H13: "teiden" -- genitive plural of "tie".
     {RULE_ROW("H13"), .test = Last(6, " teiden "), .tries = {L(6, "de")}, .then = {Genitive(), Plural()}},
     // H14: a short word -- the verb stems.

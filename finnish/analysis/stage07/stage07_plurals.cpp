@@ -51,7 +51,7 @@ constexpr Row kRowsK[] = {
     // K0: every rule here reads the whole word.
     {RULE_ROW("K0"), .accept = Anyway(), .then = {RestoreWord()}, .ends = false},
     // K1: "kelvottomiksi" -- "to be".
-    {RULE_ROW("K1"), .test = Last(7, " tomiksi tömiksi "_w), .tries = {L(7, "on"), L(7, "ön")},
+    {RULE_ROW("K1"), .test = Last(7, " tomiksi tömiksi "_w), .tries = {L(7, "on"), L(7, "ön"_w)},
      .then = {Pending("to be")}},
     // K2: "suomalaiset" -- plural.
     {RULE_ROW("K2"), .test = Last(3, " set "), .tries = {L(3, "nen")}, .then = {Plural()}},
