@@ -5,6 +5,7 @@
 // StripArticles: "a house" becomes "house".
 #include "core/rules.h"
 #include "english/finishing.h"
+#include "english/article_words.h"
 
 namespace parlento {
 
@@ -120,6 +121,11 @@ void ChooseArticleForSlot(Num& index, Text& article) {
   article = "";
   // 1: "cash" never takes one.
   if (RULE("1", T(index) == "cash")) return;
+  // 2a: "näin taloja", a partitive plural, is indefinite: "saw houses".
+  if (RULE("2a", (PluralFlag > 0 && index == TI &&
+                  (EndsWith(CasedSourceWord, "a") || EndsWith(CasedSourceWord, "\xE4"))).is_true())) {
+    return;
+  }
   // 2: a plural: "the".
   if (RULE("2", PluralFlag > 0)) {
     article = "the";
@@ -128,6 +134,11 @@ void ChooseArticleForSlot(Num& index, Text& article) {
   // 3, 4: "Helsinki", "2010", or a capitalised source word: none.
   if (RULE("3", BeginsWithCapital(T(index)))) return;
   if (RULE("4", BeginsWithCapital(CasedSourceWord))) return;
+  // 4a: "kahvia", the partitive of a mass noun, is an amount: "coffee".
+  if (RULE("4a", (index == TI && IsMassNoun(T(index)) &&
+                  (EndsWith(CasedSourceWord, "a") || EndsWith(CasedSourceWord, "\xE4"))).is_true())) {
+    return;
+  }
   // 5: first mention: "an apple", "a union", "a hour".
   if (RULE("5", FirstMention > 0)) {
     if (RULE("5a", InList(LCase(T(index)), kArticleAExceptions))) {

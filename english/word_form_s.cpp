@@ -109,7 +109,14 @@ bool SFormEntry(SFormCall& call) {
   // 7: "makaamaata" (the dictionary form plus "maata") stays.
   if (RULE("7", IsBasePlus(CasedSourceWord, LookedUpForm, {"maata"}))) return true;
   // 8: "talo" as typed is the dictionary form of a noun: singular.
-  if (RULE("8", CasedSourceWord == LookedUpForm && WordClass < 3)) return true;
+  // 8a: not a partitive in -ta/-tä the dictionary holds whole after a
+  // numeral: "kolme lasta" ("child") is counted, "three children".
+  if (RULE("8", CasedSourceWord == LookedUpForm && WordClass < 3)) {
+    if (!(TI > 2 && CodesEndWith("05") && tag(TI - 2) == "Nu" &&
+          (EndsWith(CasedSourceWord, "ta") || EndsWith(CasedSourceWord, "t\xE4"))).is_true()) {
+      return true;
+    }
+  }
   // 9: the dictionary gave a name.
   if (RULE("9", SavedWordClass == 2)) return true;
   // 10: "taloa", "metsää", "huonetta": a singular partitive (not after an

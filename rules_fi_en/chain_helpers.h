@@ -16,6 +16,7 @@
 #include "core/rules.h"
 #include "core/text_head.h"
 #include "core/text_sentence.h"
+#include "english/article_words.h"
 #include "english/finishing.h"
 #include "rules_fi_en/aspect.h"
 #include "rules_fi_en/relative_slots.h"
@@ -44,6 +45,45 @@ inline bool FinishTagged(const Text& codes, const Text& t) {
   AppendCode(codes);
   SetTagR(0, t);
   return kLeave;
+}
+
+// ---- Articles ----
+
+// "keittiössä" gives "in the kitchen": the place a local case names is a
+// known one. A name or a number, a phrase that has its own first word
+// ("my room", "big room"), a determiner and a mass noun take none.
+inline bool TakesPlaceArticle(const Text& word) {
+  const Text first = Contains(word, " ").is_true() ? FirstWordOf(word) : word;
+  if (InList(first, kNamesWithThe).is_true()) return true;  // "to the BBC", "from the United States"
+  return (BeginsWithSmall(word) && !Contains(word, " ") && !InList(word, NumberWords) && !IsDeterminer(word) &&
+          !IsMassNoun(word))
+      .is_true();
+}
+
+// "a" or "an" for a word by its first letter: "an apple", "an hour", "a
+// union", "a euro".
+inline Text IndefiniteArticleFor(const Text& word) {
+  if (InList(LCase(word), " union university universe universal use useful unit european one ").is_true()) return "a";
+  if (BeginsWith(LCase(word), "eu").is_true()) return "a";
+  if (InList(LCase(word), " hour honest honour heir ").is_true()) return "an";
+  return CharIn(LCase(Left(word, 1)), "aeiou").is_true() ? Text("an") : Text("a");
+}
+
+// A singular count noun in its dictionary form, written in lower case, with
+// no word of its own before it: "lääkäri" ("doctor"), not "Matti", "vesi"
+// ("water"), "minä" or a phrase.
+inline bool IsBareCountNoun(const Text& word) {
+  return (PluralFlag == 0 && SavedWordClass != 2 && LookedUpForm == LCase(CasedSourceWord)).is_true() &&
+         TakesPlaceArticle(word) && !InList(FirstWordOf(word), kNamesWithThe).is_true();
+}
+
+// Whether a Finnish negation verb ("ei", "älä" ...) stands among the source
+// words before the current one.
+inline bool NegationBefore() {
+  for (int k = 1; k < SourceIndex.Int() && k < kTokenSlots; k += 2) {
+    if (InList(LCase(S(k)), " en et ei emme ette eivät älä älkää "_cp).is_true()) return true;
+  }
+  return false;
 }
 
 // ---- Commas ----

@@ -3,20 +3,33 @@
 // met again in the translation gives "the house". SeenWords remembers the
 // base forms introduced with "a" or "an" for the whole translation.
 #include "core/rules.h"
+#include "english/article_words.h"
 #include "rules_fi_en/chain_end/chain_end.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.article-before-previous"
 
 namespace parlento {
+namespace {
+
+// "taloja", "omenoita": the partitive plural ends in -ja/-ia/-ita (a local
+// case such as "taloissa" does not).
+Tri IsPartitive(const Text& source) {
+  return InList(Right(source, 2), " ja j\xE4 ia i\xE4 ") || InList(Right(source, 3), " ita it\xE4 ");
+}
+
+}  // namespace
 
 void InsertEnglishArticle() {
   core::Tolerant tolerant;
   Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
   Text article;
   Tri seen = false;
 
   // 2: names, numbers and signs take no article.
   if (RULE("2", BeginsWithCapital(T(TI - 2)))) return;
+  // 2a: "two", "many", "my": a number or a determiner is the article's place.
+  if (RULE("2a", (InList(T(TI - 2), NumberWords) || IsDeterminer(T(TI - 2))).is_true())) return;
   // 3: an adjective followed by a word that is no noun.
   if (RULE("3", WordClass > 2 && CodesEndWith("05"))) return;
   // 4: after an absorbed slot only a be/have/modal form before it lets the article in.
@@ -28,14 +41,22 @@ void InsertEnglishArticle() {
   if (RULE("6", WordClass > 2 && code(TI - 4) == "95")) return;
   // 7, 8: plurals and forms already introduced get "the".
   seen = InList(PreviousLookedUpForm, " " + SeenWords);
-  if (PluralFlag > 0 && WordClass < 3) article = "the";
-  if (PluralSubject > 0) article = "the";
+  // 8a: a partitive plural is an amount, no "the": "näin isoja taloja" gives
+  // "saw big houses", "ostin omenoita" "bought apples".
+  if (PluralFlag > 0 && WordClass < 3) {
+    if (!RULE("8a", IsPartitive(S(SI)).is_true())) article = "the";
+  }
+  if (PluralSubject > 0) {
+    if (!RULE("8b", IsPartitive(S(SI - 2)).is_true())) article = "the";
+  }
   if (seen) article = "the";
   // 9: "the house".
   if (RULE("9", article == "the")) {
     T(TI - 2) = "the " + T(TI - 2);
     return;
   }
+  // 10a: "vettä", a mass noun, is never "a water".
+  if (RULE("10a", IsMassNoun(T(TI - 2)).is_true())) return;
   // 10: the word is introduced: remember its base form.
   STEP("10");
   SeenWords = SeenWords + PreviousLookedUpForm + " ";

@@ -32,6 +32,9 @@ ColonRow kColonRows[] = {
     {RULE_ROW("54.3"), ":n", nullptr, true},
 };
 
+// Words in -via/-viä whose ending is the singular partitive of a base in -vi.
+constexpr const char* kSingularViaPartitives = " kahvia "_cp;
+
 }  // namespace
 
 bool SpecialWordsLate() {
@@ -50,7 +53,9 @@ bool SpecialWordsLate() {
   // 43: "uusia tekeviä" -- the plural partitive through its base form.
   if (GATED(TailMayBeWithin(CurrentWord, 3, " via viä "_cp), "43", Contains(" via viä "_cp, Right(CurrentWord, 3)))) {
     if (LookUpAndStop(1, "")) {
-      PluralFlag = 1;
+      // 43a: "kahvia" is the singular partitive of "kahvi" (an i-stem that
+      // keeps its -i): "I drink coffee", not "coffees".
+      if (!RULE("43a", InList(CurrentWord, kSingularViaPartitives).is_true())) PluralFlag = 1;
       return true;
     }
   }

@@ -3,6 +3,7 @@
 // right by their source word, year phrases, waiting verbs and
 // prepositional nouns.
 #include "core/word_marks.h"
+#include "english/article_words.h"
 #include "finnish/verb_forms.h"
 #include "rules_fi_en/stage01/stage01.h"
 
@@ -484,6 +485,8 @@ bool RunBlockA() {
   dn = 0;
   if (GATED(FormAndTa(), "69q", LookedUpForm + "ta" == CasedSourceWord || LookedUpForm + "tä"_cp == CasedSourceWord)) dn = 1;
   if (GATED(ClassBelow(3) && CodesEnd("03"), "69", dn > 0 && CodesEndWith("03") && WordClass < 3)) {
+    // 69b: "juoda teetä": a mass noun is an amount, "drink tea".
+    if (RULE("69b", IsMassNoun(Tr(0)).is_true())) return AppendAndLeave("01");
     if (RULE("69a", CharIn(Left(Tr(0), 1), "aeiou"))) {
       Tr(0) = "an " + Tr(0);
     } else {

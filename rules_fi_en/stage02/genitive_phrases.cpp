@@ -9,6 +9,12 @@
 #define PARLENTO_RULE_GROUP "fi-en.stage02.genitives"
 
 namespace parlento::stage02 {
+namespace {
+
+// Source words that open a clause after a comma.
+constexpr const char* kClauseOpeners = " että joka jota jonka mikä mitä mutta koska kun jos vaikka kuin "_cp;
+
+}  // namespace
 
 bool RunGenitivePhrases() {
   const SlotBounds slots;
@@ -28,7 +34,9 @@ bool RunGenitivePhrases() {
   if (GATED(slots.Misses(0) || (ClassBelow(3) && NumIs(PluralFlag, 0) && PendingIs("") && CodesEnd("03")), "2", CodesEndWith("03") && WordClass < 3 && G(0) == 0 && PluralFlag == 0 &&
                     Right(CasedSourceWord, 1) != "n" && PendingWord == "")) {
     AppendCode("01");
-    Sr(1) = ", ";
+    // 2a: the comma only before a clause word ("näki talon, joka");
+    // "keittää kahvia keittiössä" stays "cooks coffee in the kitchen".
+    if (RULE("2a", InList(Sr(2), kClauseOpeners))) Sr(1) = ", ";
     return kLeave;
   }
   // 3: a prepositional phrase after two nouns: the prepositional noun absorbed.

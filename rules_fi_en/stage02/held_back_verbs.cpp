@@ -4,6 +4,7 @@
 // question or clause, glosses taken for the wrong word class, dates and
 // brackets, purpose clauses in -miseksi, negated "have", perfect and
 // passive forms, quantities, percentages and do-support in questions.
+#include "english/article_words.h"
 #include "rules_fi_en/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.clauses"
@@ -143,6 +144,15 @@ bool RunRepairsAndDates() {
   if (GATED(slots.SourceMisses(1) || (ClassBelow(3) && PendingIs("") && CodesEnd("03")), "63", CodesEndWith("03") && Sr(1) != " " && PendingWord == "" && WordClass < 3)) {
     if (G(0) > 0) SetTagR(0, "g1");
     ApplySourceCapitalisation();
+    // 63a: "joi kahvia.", "osti omenoita.": a partitive of a mass noun or a
+    // plural is an amount and takes no article ("drank coffee", "bought
+    // apples"). Under a negation the partitive is the object's only form:
+    // "älä unohda avaimia" keeps "don't forget the keys".
+    if (RULE("63a", (CasedSourceWord != LookedUpForm && (PluralFlag > 0 || IsMassNoun(Tr(0))) &&
+                     (EndsWith(CasedSourceWord, "a") || EndsWith(CasedSourceWord, "ä"_cp))).is_true() &&
+                        !NegationBefore())) {
+      return Finish("01");
+    }
     Tr(0) = "the " + Tr(0);
     return Finish("01");
   }

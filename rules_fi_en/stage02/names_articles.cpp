@@ -73,7 +73,16 @@ bool RunNamesAndArticles() {
     G(0) = 1;
   }
   // 13: "Talo on iso": the noun opening the sentence.
-  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "13", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0)) return CapitaliseAndFinish("01");
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "13", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+    // 13a: "Opettaja on nuori.": a singular count noun that opens the
+    // sentence is the known one, "The teacher is young."; a name, a mass
+    // noun ("Vesi", "water") and a plural keep none.
+    // A title before a name ("Professori Virtanen") is part of the name.
+    if (RULE("13a", WordClass == 1 && IsBareCountNoun(Tr(0)) && !BeginsWithCapital(Sr(2)).is_true())) {
+      Tr(0) = "the " + Tr(0);
+    }
+    return CapitaliseAndFinish("01");
+  }
   // 14: "ostaa talo": "buy a house".
   if (GATED(slots.Misses(0) || (NumIs(PluralFlag, 0) && ClassBelow(3) && PendingIs("") && CodesEnd("03")), "14", !CodesEndWith("0103") && CodesEndWith("03") && PreviousTense != 2 && PluralFlag == 0 &&
                      WordClass < 3 && PendingWord == "" && G(0) == 0)) {

@@ -142,6 +142,12 @@ bool RulesOneToSixteen() {
     // 15: a noun after an absorbed word: its preposition in front.
     if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("88"), "15", CodesEndWith("88") && WordClass < 3 && PendingWord != "")) {
       ApplySourceCapitalisation();
+      // 15a: "keittiössä" after the absorbed word: "in the kitchen".
+      // A preposition of place only: "from", "to" and "about" are as often
+      // asked by the verb ("puhua asioista", "talk about things").
+      if (RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0)))) {
+        Tr(0) = "the " + Tr(0);
+      }
       Tr(0) = PendingWord + " " + Tr(0);
       return FinishTagged("01", "pr");
     }
@@ -295,7 +301,12 @@ bool RulesThirtyThreeOn() {
       // 34a: a name or a language takes no article: "meni Ranskaan" -- "went
       //      to France", "sano se englanniksi" -- "say it in English". An
       //      abbreviation in capitals keeps it ("puhui BBC:lle" -- "to the BBC").
+      // 34b: nor does a pronoun or a mass noun ("annoin sen hänelle" -- "to
+      //      him"), or a word after "about" or "of", which the verb asks for
+      //      ("puhui asioista" -- "talked about things").
       if (RULE("34a", (BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get())))) {
+        Tr(0) = PendingWord + " " + Tr(0);
+      } else if (RULE("34b", !TakesPlaceArticle(Tr(0)) || InList(PendingWord, " about of ").is_true())) {
         Tr(0) = PendingWord + " " + Tr(0);
       } else {
         Tr(0) = PendingWord + " the " + Tr(0);

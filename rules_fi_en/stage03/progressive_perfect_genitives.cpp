@@ -266,7 +266,14 @@ bool ProgressivePerfectGenitives() {
     return kLeave;
   }
   // 35: a noun after an absorbed word.
-  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("88")), "35", CodesEndWith("88") && PendingWord == "" && WordClass < 3 && G(0) == 0)) return CapitaliseAndFinish("01");
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("88")), "35", CodesEndWith("88") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
+    // 35a: "hän on lääkäri.": a predicate noun after "is" is "a doctor";
+    // "se on vettä" ("water"), a name or a plural take none.
+    if (RULE("35a", TI > 2 && InList(Tr(-2), " xs is are was were am ").is_true() && IsBareCountNoun(Tr(0)))) {
+      Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
+    }
+    return CapitaliseAndFinish("01");
+  }
   if (CodesEndWith("01").is_true()) {
     // 36: "talon katon": one genitive phrase.
     if (GATED(slots.Misses(0) || (ClassBelow(3) && CodesEnd("01")), "36", CodesEndWith("01") && WordClass < 3 && G(0) > 0)) {

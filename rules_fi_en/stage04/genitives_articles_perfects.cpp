@@ -187,6 +187,9 @@ bool ArticlesAndCodes() {
   }
   if (RULE("25d", BeginsWithCapital(Sr(0)) || Val(CasedSourceWord) > 0)) ScratchFlag = 0;
   if (GATED(!PendingIs(""), "25e", PendingWord != "")) ScratchFlag = 0;
+  // 25h: "ostin viisi kirjaa": the number counts the noun after it and takes
+  // no article of its own ("I bought five books", not "the five book").
+  if (Holds(ScratchFlag > 0) && RULE("25h", InList(Tr(0), NumberWords).is_true())) ScratchFlag = 0;
   // The tag window is read only when there are four slots before the word.
   if (RULE("25f", TI > 4 && ScratchFlag > 0)) {
     if (RULE("25f2", TagsR(-4, 4) == "prpp")) ScratchFlag = 0;

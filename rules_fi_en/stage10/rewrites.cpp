@@ -26,10 +26,9 @@ PerfectRow kPerfects[] = {
 
 // Slot 1 becomes the current noun, " of the " (" of " for a plural), the
 // genitive and the noun that took the preposition; the history is one
-// absorbed code.
+// absorbed code. The caller has run the capitalisation on the current noun.
 void JoinOpeningPhrase(Num& done) {
   Text join;
-  ApplySourceCapitalisation();
   join = " of the ";
   GATE(NumAbove(PluralFlag, 0))
   if (Holds(PluralFlag > 0)) join = " of ";
@@ -101,12 +100,16 @@ void BuildNegatedAuxiliary(Num& done) {
 // "Talossa Matin ovi": slot 1 "in the house" (tag "pr"), slot 3 "Matti's"
 // (tag "g1") and the current "door" become "door of the Matti's in the
 // house"; with an adjective between ("vanha ovi") it goes with its noun.
+// In both cases the current noun takes its capitals and its plural before
+// it is joined: "talossa Matin vanhat ovet" gives "old doors of ...".
 void ReorderInitialGenitivePhrase(Num& done) {
   if (RULE("reorder-a", ClassHistory == "8801" && Mid(TargetTags, 1, 4) == "prg1")) {
+    ApplySourceCapitalisation();
     JoinOpeningPhrase(done);
     return;
   }
   if (RULE("reorder-b", ClassHistory == "880105" && Mid(TargetTags, 1, 4) == "prg1")) {
+    ApplySourceCapitalisation();
     T(5) = T(5) + " " + T(7);
     JoinOpeningPhrase(done);
   }

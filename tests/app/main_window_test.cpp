@@ -148,7 +148,7 @@ TEST_F(StartUpTest, AMissingOrDamagedDataFileIsNamedAndTheProgramGoesOn) {
   EXPECT_EQ(quits_, 0);
   window_->TextBox(0)->setPlainText(QStringLiteral("Kissa istuu."));
   window_->StartTranslation();
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits."));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat sits."));
 }
 
 // Without a target-word file no word found has a translation: each comes
@@ -226,9 +226,9 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   // (its two blanks as typed).
   const QStringList lines = window_->TextBox(1)->toPlainText().split(QLatin1Char('\n'));
   ASSERT_EQ(lines.size(), 4) << window_->TextBox(1)->toPlainText().toStdString();
-  EXPECT_EQ(lines[0], QStringLiteral("Cat sits."));
+  EXPECT_EQ(lines[0], QStringLiteral("The cat sits."));
   EXPECT_TRUE(lines[1].isEmpty());
-  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  Dog sleeps,"))) << lines[2].toStdString();
+  EXPECT_TRUE(lines[2].startsWith(QStringLiteral("  The dog sleeps,"))) << lines[2].toStdString();
   EXPECT_TRUE(lines[3].startsWith(QStringLiteral("Mother and "))) << lines[3].toStdString();
   EXPECT_TRUE(lines[3].endsWith(QStringLiteral("qwrtzkvbnm!"))) << lines[3].toStdString();
   EXPECT_EQ(Items(window_->UnknownWordsList()), (QStringList{"xyzzyplugh", "qwrtzkvbnm"}));
@@ -256,7 +256,7 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   window_->StartTranslation();
   EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa  (istuu), \u201Cei\u201D."));
   const QString quoted = window_->TextBox(1)->toPlainText();
-  EXPECT_TRUE(quoted.startsWith(QStringLiteral("Cat ")) && quoted.contains(QStringLiteral("),")) &&
+  EXPECT_TRUE(quoted.startsWith(QStringLiteral("The cat ")) && quoted.contains(QStringLiteral("),")) &&
               quoted.contains(QStringLiteral("\u201Cno\u201D")))
       << quoted.toStdString();
 
@@ -412,13 +412,13 @@ TEST_F(AppTest, EscDuringARunAsksToInterruptAndTheRunStopsCleanly) {
   EXPECT_EQ(RunningFlag.value(), 0);
   // The sentence in hand is finished and written out, the rest follows
   // untranslated.
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits. Koira nukkuu. Äiti nukkuu."));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat sits. Koira nukkuu. Äiti nukkuu."));
   EXPECT_EQ(quits_, 0);
 
   // The next run translates the whole text again.
   window_->TextBox(1)->clear();
   window_->StartTranslation();
-  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("Cat sits. Dog sleeps. Mother sleeps."));
+  EXPECT_EQ(window_->TextBox(1)->toPlainText(), QStringLiteral("The cat sits. The dog sleeps. Mother sleeps."));
 }
 
 TEST_F(AppTest, ClosingDuringARunEndsTheProgramWhenTheRunHasStopped) {
@@ -675,7 +675,7 @@ TEST_F(AppTest, ALongTextTranslatesInTheWindowNearlyAsFastAsInTheEngine) {
     window_->TextBox(0)->setPlainText(text);
     window_->StartTranslation();
   });
-  EXPECT_TRUE(window_->TextBox(1)->toPlainText().startsWith(QStringLiteral("Cat ")));
+  EXPECT_TRUE(window_->TextBox(1)->toPlainText().startsWith(QStringLiteral("The cat ")));
   // The runner's way, last: it leaves the engine without the window.
   const double engine = parlento::testing::BestCpuSeconds(2, [&] {
     TranslateDocument(engine_text, Direction::kFinnishToEnglish);
@@ -711,7 +711,7 @@ TEST_F(AppTest, AtTheSteadyPaceTheCaretMovesOnAndEscInterrupts) {
   EXPECT_EQ(prompts_.questions, QStringList{QStringLiteral("f82")});
   // Interrupted: the rest of the text follows untranslated.
   const QString out = window_->TextBox(1)->toPlainText();
-  EXPECT_TRUE(out.startsWith(QStringLiteral("Cat "))) << out.left(80).toStdString();
+  EXPECT_TRUE(out.startsWith(QStringLiteral("The cat "))) << out.left(80).toStdString();
   EXPECT_TRUE(out.endsWith(QStringLiteral("Kissa istuu ja koira nukkuu talossa.\n"))) << out.right(80).toStdString();
 }
 

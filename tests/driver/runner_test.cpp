@@ -56,8 +56,8 @@ class Runner : public ::testing::Test {
 TEST_F(Runner, TranslatesFinnishToEnglishKeepingTheLayout) {
   RunResult r = Run(Data(), "Kissa on iso. Koira juoksee!\nTalo on hyvä.\n\nMies ja koira.\n");
   EXPECT_EQ(r.status, 0) << r.err;
-  EXPECT_EQ(r.out, "Cat is big. Dog runs!\nHouse is good.\n\nMan and dog.\n");
-  EXPECT_EQ(Run("--fi-en " + Data(), "Talo on hyvä.").out, "House is good.");
+  EXPECT_EQ(r.out, "The cat is big. The dog runs!\nThe house is good.\n\nThe man and dog.\n");
+  EXPECT_EQ(Run("--fi-en " + Data(), "Talo on hyvä.").out, "The house is good.");
 }
 
 TEST_F(Runner, TranslatesEnglishToFinnish) {
@@ -180,7 +180,7 @@ TEST_F(Runner, WhatTheUserTypedComesThroughOnce) {
   const Case cases[] = {
       {"Hei! Mit\xC3\xA4? Kyll\xC3\xA4. Ei.\n", {{"!", 1}, {"?", 1}, {".", 2}, {":", 0}}},
       {"Talo!\n", {{"!", 1}, {":", 0}}},
-      {"\xEF\xBB\xBFKissa on iso.\n", {{"\xEF\xBB\xBF", 0}, {"Cat", 1}, {".", 1}}},
+      {"\xEF\xBB\xBFKissa on iso.\n", {{"\xEF\xBB\xBF", 0}, {"The cat", 1}, {".", 1}}},
   };
   for (const Case& c : cases) {
     RunResult r = Run(Data(), c.text);
@@ -197,9 +197,9 @@ TEST_F(Runner, WhatTheUserTypedComesThroughOnce) {
 // the same translation as of its UTF-8, never its bytes as Windows-1252.
 TEST_F(Runner, LineEndsBlanksAndUtf16ComeThroughAsTyped) {
   const std::string utf8 = Run(Data(), "Kissa on iso.\nTalo on hyv\xC3\xA4.\n").out;
-  ASSERT_EQ(utf8, "Cat is big.\nHouse is good.\n");
-  EXPECT_EQ(Run(Data(), "Kissa on iso.\r\nTalo on hyv\xC3\xA4.\r\n").out, "Cat is big.\r\nHouse is good.\r\n");
-  EXPECT_EQ(Run(Data(), "Kissa on iso.\rTalo on hyv\xC3\xA4.\r").out, "Cat is big.\rHouse is good.\r");
+  ASSERT_EQ(utf8, "The cat is big.\nThe house is good.\n");
+  EXPECT_EQ(Run(Data(), "Kissa on iso.\r\nTalo on hyv\xC3\xA4.\r\n").out, "The cat is big.\r\nThe house is good.\r\n");
+  EXPECT_EQ(Run(Data(), "Kissa on iso.\rTalo on hyv\xC3\xA4.\r").out, "The cat is big.\rThe house is good.\r");
   EXPECT_EQ(Run(Data(), "   ").out, "   ");
   const auto utf16 = [](const std::string& ascii, bool little) {
     std::string bytes = little ? "\xFF\xFE" : "\xFE\xFF";

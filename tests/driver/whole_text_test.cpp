@@ -29,7 +29,7 @@ class WholeText : public ::testing::Test {
 
 TEST_F(WholeText, LayoutIsKeptInBothDirections) {
   EXPECT_EQ(Fi("Kissa on iso. Koira juoksee!\r\nTalo on hyv\344.\r\n\r\nMies ja koira.\r\n"),
-            "Cat is big. Dog runs!\r\nHouse is good.\r\n\r\nMan and dog.\r\n");
+            "The cat is big. The dog runs!\r\nThe house is good.\r\n\r\nThe man and dog.\r\n");
   // The final English-to-Finnish stage gives a present verb of a plain
   // clause the present stem of its paradigm: "juoksee" read as a base form.
   // "is" is a verb in this dictionary, so the adjective after it takes the
@@ -88,7 +88,7 @@ TEST_F(WholeText, TokenSlotsPastTheArraysNeverCrash) {
   for (int i = 0; i < 1500; ++i) text += "kissa ";
   text += "koira.";
   std::string out = Fi(text.c_str());
-  EXPECT_EQ(out.rfind("Cat cat cat", 0), 0u);
+  EXPECT_EQ(out.rfind("The cat cat cat", 0), 0u);
 }
 
 // The user's database is read whole; a file of four characters or fewer is
@@ -96,11 +96,11 @@ TEST_F(WholeText, TokenSlotsPastTheArraysNeverCrash) {
 TEST_F(WholeText, UserDatabaseIsReadAndNeverDeleted) {
   auto path = std::filesystem::path(folder_) / "Finnish.oma";
   std::ofstream(path, std::ios::binary) << "\r\n";
-  EXPECT_EQ(Fi("Kissa on iso."), "Cat is big.");
+  EXPECT_EQ(Fi("Kissa on iso."), "The cat is big.");
   EXPECT_TRUE(std::filesystem::exists(path));
   EXPECT_EQ(SentenceBuffer(2).get().str(), "");
   std::ofstream(path, std::ios::binary) << "\r\nkissa{1}kitten\r\n";
-  EXPECT_EQ(Fi("Kissa on iso."), "Kitten is big.");
+  EXPECT_EQ(Fi("Kissa on iso."), "The kitten is big.");
   EXPECT_EQ(SentenceBuffer(2).get().str(), "\r\nkissa{1}kitten\r\n");
   std::filesystem::remove(path);
 }
@@ -161,7 +161,7 @@ TEST_F(WholeText, NoSecondRunStartsWhileOneRuns) {
   TranslateText();
   SetWindow(nullptr);
   EXPECT_GT(window.nested_calls, 0);
-  EXPECT_EQ(TargetSentences(0).get().str(), "Cat is big.");
+  EXPECT_EQ(TargetSentences(0).get().str(), "The cat is big.");
   EXPECT_FALSE(RunInProgress());
   EXPECT_EQ(RunningFlag.value(), 0);
 }
@@ -186,7 +186,7 @@ TEST_F(WholeText, InterruptDuringASentenceFinishesIt) {
   InputText = "Kissa on iso. Koira on pieni.";
   TranslateText();
   SetWindow(nullptr);
-  EXPECT_EQ(TargetSentences(0).get().str(), "Cat is big.");
+  EXPECT_EQ(TargetSentences(0).get().str(), "The cat is big.");
   EXPECT_EQ(TargetSentences(1).get().str(), " Koira on pieni.");
 }
 
@@ -200,7 +200,7 @@ TEST_F(WholeText, WindowLookUpEndsAtTheWord) {
   WindowLookupMode = 0;
   EXPECT_EQ(LookedUpForm.str(), "koira");
   EXPECT_EQ(ModeString.str(), "Kalvio_SE");
-  EXPECT_EQ(TargetSentences(0).get().str(), "Cat is big.");  // as the translation left it
+  EXPECT_EQ(TargetSentences(0).get().str(), "The cat is big.");  // as the translation left it
   EXPECT_TRUE(Window().UnknownWords().empty());
   EXPECT_EQ(RunningFlag.value(), 0);
 }

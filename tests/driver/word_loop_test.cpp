@@ -21,8 +21,8 @@ class WordLoop : public ::testing::Test {
 TEST_F(WordLoop, TokenMarksAndSkippedTokens) {
   Fi("Kissa\205 juoksee.");
   EXPECT_EQ(T(2).get().str(), "\205 ");  // the ellipsis moves onto the separator
-  EXPECT_EQ(Fi("Kissa \346\345 koira."), "Cat dog.");
-  EXPECT_EQ(Fi("Kissa\\koira on."), "Cat\\koira is.");  // split at the backslash
+  EXPECT_EQ(Fi("Kissa \346\345 koira."), "The cat dog.");
+  EXPECT_EQ(Fi("Kissa\\koira on."), "The cat\\koira is.");  // split at the backslash
   EXPECT_EQ(Fi("Ab\\cd on."), "Ab\\cd is.");            // too short to split: copied through
 }
 

@@ -66,8 +66,17 @@ TEST(StageThreeNumberPhrases, Coordination) {
 TEST(StageThreeNumberPhrases, PendingWordsAndVerbs) {
   CheckAll({
       {.name = "preposition after an absorbed word", .source = {"a", " ", "talossa"}, .target = {"x", " ", "house"},
-       .history = "88", .pending = "in", .looked_up = "x", .leaves = true, .slot = "in house", .codes = "8801",
+       .history = "88", .pending = "in", .looked_up = "x", .leaves = true, .slot = "in the house", .codes = "8801",
        .tag_at = 3, .tag_text = "pr"},
+      {.name = "a name after an absorbed word takes no article", .source = {"a", " ", "Turussa"},
+       .target = {"x", " ", "Turku"}, .history = "88", .pending = "in", .looked_up = "x", .leaves = true,
+       .slot = "in Turku"},
+      {.name = "a name after a verb takes no article", .source = {"meni", " ", "Turkuun"},
+       .target = {"went", " ", "Turku"}, .history = "03", .pending = "to", .looked_up = "x", .leaves = true,
+       .slot = "to Turku"},
+      {.name = "a pronoun after a verb takes no article", .source = {"antoi", " ", "hänelle"},
+       .target = {"gave", " ", "him"}, .history = "03", .pending = "to", .looked_up = "x", .leaves = true,
+       .slot = "to him"},
       {.name = "preposition after a verb", .source = {"meni", " ", "kauppaan"}, .target = {"went", " ", "shop"},
        .history = "03", .pending = "to", .looked_up = "x", .leaves = true, .slot = "to the shop", .codes = "0301"},
       {.name = "have then a verb", .source = {"x", " ", "avata"}, .target = {"we have", " ", "open"}, .history = "95",

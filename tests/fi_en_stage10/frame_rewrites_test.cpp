@@ -143,6 +143,10 @@ TEST(StageTenRewrites, ReorderInitialGenitivePhrase) {
       {.name = "with a modifier", .source = {"talossa", " ", "Matin", " ", "vanha", " ", "ovi"},
        .target = {"in the house", " ", "Matti's", " ", "old", " ", "door"}, .history = "880105", .tags = "prg1",
        .leaves = true, .slot = "old door of the Matti's in the house", .ti = 1},
+      // The head noun takes its capital before it joins its modifier.
+      {.name = "with a modifier, a capital", .source = {"talossa", " ", "Matin", " ", "vanha", " ", "Kirkko"},
+       .target = {"in the house", " ", "Matti's", " ", "old", " ", "church"}, .history = "880105", .tags = "prg1",
+       .leaves = true, .slot = "old Church of the Matti's in the house", .ti = 1},
       // The sentence's own closing mark stays: only a blank becomes a comma.
       {.name = "the full stop stays", .source = {"talossa", " ", "Matin", " ", "ovi", "."},
        .target = {"in the house", " ", "Matti's", " ", "door"}, .history = "8801", .tags = "prg1", .leaves = true,

@@ -22,8 +22,8 @@ const SentenceRow kRows[] = {
     {"the imperative 'mene' through its -nna stem", "Mene kotiin!", "Go home!"},
     {"a numeral genitive in -hden", "Kahden viikon päästä.", "After the two week."},
     {"a past plural in -ivat", "Matti ja Liisa menivät naimisiin.", "Matti and Liisa got married."},
-    {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "Boy does not need to do anything."},
-    {"an age in -vuotiaan", "Poika on 5-vuotiaan tytön veli.", "Boy is 5-year-old girl brother."},
+    {"the negative form after 'ei'", "Poika ei tarvitse tehdä mitään.", "The boy does not need to do anything."},
+    {"an age in -vuotiaan", "Poika on 5-vuotiaan tytön veli.", "The boy is 5-year-old girl brother."},
     {"a superlative genitive: 'most'", "Tämä on tärkeimmän talon ovi.", "This is the door of most important house."},
 };
 

@@ -17,7 +17,7 @@ using namespace test_support;
 class AnalysisStage0708 : public test_support::WithRealData {};
 
 const SentenceRow kRows[] = {
-    {"a passive participle through its stem: 'eaten'", "Kakku on syöty.", "Cake has been eaten."},
+    {"a passive participle through its stem: 'eaten'", "Kakku on syöty.", "The cake has been eaten."},
     {"a plural participle after 'were': 'had'", "Melkein kaikki olivat kuolleita.", "Almost all had died."},
     {"a possessive in -mme: 'our'", "Tom on joukkueemme paras pelaaja.", "Tom is our team best player."},
     // The ninth stage reads "tuo" glossed "that" as the verb "brings".

@@ -108,10 +108,10 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
 // (an indentation, those after a sentence's mark) stay as typed.
 TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
   ExpectRows({
-      {"Talo on iso", "House is big", Direction::kFinnishToEnglish, "big."},
+      {"Talo on iso", "The house is big", Direction::kFinnishToEnglish, "big."},
       {"The house is big", "Talo on iso", Direction::kEnglishToFinnish, "iso."},
-      {"Talo on iso.   Kissa on pieni.", "big.   Cat", Direction::kFinnishToEnglish},
-      {"  Talo on iso.", "  House", Direction::kFinnishToEnglish},
+      {"Talo on iso.   Kissa on pieni.", "big.   The cat", Direction::kFinnishToEnglish},
+      {"  Talo on iso.", "  The house", Direction::kFinnishToEnglish},
   });
 }
 
@@ -139,11 +139,11 @@ TEST_F(AsTyped, ALineBreakInsideASentenceEndsNone) {
     Direction direction;
     const char* want;
   } cases[] = {
-      {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "House is\r\nbig and\r\ncat is small."},
-      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "Cat is\r\nsmall."},
+      {"Talo on\niso ja\nkissa on pieni.", Direction::kFinnishToEnglish, "The house\r\nis big and\r\ncat is small."},
+      {"Kissa on\n  pieni.", Direction::kFinnishToEnglish, "The cat is\r\nsmall."},
       {"The house is\nbig.", Direction::kEnglishToFinnish, "Talo on\r\niso."},
-      {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "House is big.\r\nCat is small."},
-      {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "\r\nHouse is big."},
+      {"Talo on iso.\nkissa on pieni.", Direction::kFinnishToEnglish, "The house is big.\r\nThe cat is small."},
+      {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "\r\nThe house is big."},
       {"Talo on\n\niso.", Direction::kFinnishToEnglish, "\r\n\r\n"},
       {"- omenat\n- p\xC3\xA4\xC3\xA4ryn\xC3\xA4t", Direction::kFinnishToEnglish, "- Apples\r\n- Pears"},
       {"Otsikko\nTalo on iso.", Direction::kFinnishToEnglish, "Title\r\n"},

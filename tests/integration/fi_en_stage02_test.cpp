@@ -30,7 +30,7 @@ const SentenceRow kRows[] = {
     {"a negated perfect: 'have not read'", "He eivät ole lukeneet kirjaa.", "They have not read the book.",
      nullptr, nullptr},
     {"'on ollut': 'has been'", "Matti on ollut sairas.", "Matti has been ill.", "fi-en.stage02.last", "22"},
-    {"'ei ole': 'is not', an auxiliary", "Koira ei ole kotona.", "Dog is not at home.", "fi-en.stage02.clauses", "46"},
+    {"'ei ole': 'is not', an auxiliary", "Koira ei ole kotona.", "The dog is not at home.", "fi-en.stage02.clauses", "46"},
     {"a number, 'per cent' and an elative: 'of the population'", "Viisi prosenttia väestöstä.",
      "Five per cent of the population.", "fi-en.stage02.clauses", "83"},
     {"'kertovat' is finished as a verb", "Lähteet kertovat.", "Sources tell.", "fi-en.stage02.dates", "13"},

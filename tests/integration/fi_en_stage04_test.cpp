@@ -36,11 +36,10 @@ const SentenceRow kRows[] = {
     // it "Per hour.").
     {"as written: 'towards' before the full stop", "Tuntia kohden.", "Towards the Hour.",
      "fi-en.stage04.pending-words", "32"},
-    // As written, plainly wrong: a numeral after a verb takes the article
-    // of a noun and is finished as one, so the noun after it stays
-    // singular ("I have two dogs.").
-    {"as written: an article for a numeral after a verb", "Minulla on kaksi koiraa.", "I have the two dog.",
-     "fi-en.stage04.genitives-articles", "25g"},
+    // As written, a numeral after a verb took the article of a noun and
+    // was finished as one ("I have the two dog."); a number takes none.
+    {"a numeral after a verb counts the noun after it", "Minulla on kaksi koiraa.", "I have two dogs.",
+     "fi-en.stage04.genitives-articles", "25h"},
 };
 
 TEST_F(FiEnStage04RealData, Sentences) { ExpectSentences(kRows); }

@@ -21,7 +21,7 @@ const SentenceRow kRows[] = {
      "fi-en.stage05.possessive-merges", "12"},
     {"'runsaat' before a number is 'well over'", "Paikalla oli runsaat 20 ihmistä.",
      "Present was well over 20 persons.", "fi-en.stage05.noun-phrases", "11"},
-    {"'are' after two nouns is the auxiliary", "Kissa ja koira ovat ystäviä.", "Cat and dog are friends.",
+    {"'are' after two nouns is the auxiliary", "Kissa ja koira ovat ystäviä.", "The cat and dog are friends.",
      "fi-en.stage05.negation-placement", "19"},
 };
 

@@ -17,9 +17,9 @@ class FiEnStage08RealData : public WithRealData {};
 
 const SentenceRow kRows[] = {
     {"the negated copula after a pronoun stays in the present", "Hän ei ole lääkäri.", "He is not doctor.", nullptr, nullptr},
-    {"a singular partitive stays singular", "Äiti keittää kahvia keittiössä.", "Mother cooks the coffee in kitchen.",
-     "fi-en.stage08.genitives", "18"},
-    {"a quantity noun takes 'of'", "Huone on täynnä kukkia.", "Room is full of bloom.", "fi-en.stage08.numerals",
+    {"a singular partitive stays singular", "Äiti keittää kahvia keittiössä.", "Mother cooks coffee in the kitchen.",
+     "fi.fixed.special-words", "43a"},
+    {"a quantity noun takes 'of'", "Huone on täynnä kukkia.", "The room is full of bloom.", "fi-en.stage08.numerals",
      "12"},
     // (The next three are now taken by the sixth stage's rules of the same
     // kind before this stage sees the word.)
@@ -28,7 +28,7 @@ const SentenceRow kRows[] = {
     {"a noun goes in front of the prepositional noun before it",
      "Tomin kaltainen hyvä oppilas tuo luokallemme kunniaa.", "Tom's like good pupil is bringing honor to our class.",
      "fi-en.stage06.last_fixes", "16"},
-    {"an untagged adjective joins its noun", "Tomi ja Joni ovat hyviä ystäviä.", "Tom and Joni are the good friends.",
+    {"an untagged adjective joins its noun", "Tomi ja Joni ovat hyviä ystäviä.", "Tom and Joni are good friends.",
      "fi-en.stage06.prepositions", "9"},
 };
 

@@ -19,12 +19,11 @@ const SentenceRow kSentences[] = {
      "to get married", "fi-en.stage10.names-quantities", "15"},
     {"a pending conditional before a verb", "Kohtele muita niin kuin toivoisit itseäsi kohdeltavan.",
      "you would hope", "fi-en.stage10.negation", "13"},
-    // The noun, the verb and the numeral before the last noun are taken
-    // for a participle clause: "Grandmother raised ten children" comes out
-    // reordered.
-    {"a noun, a verb and a noun opening the sentence: a participle clause",
-     "Isoäitini kasvatti kymmenen lasta.", "The ten raised my grandmother, child.",
-     "fi-en.stage10.genitive-merges", "28"},
+    // The numeral after the verb takes no article, so the noun, the verb
+    // and the numeral are no longer taken for a participle clause.
+    {"a noun, a verb and a counted noun stay in order",
+     "Isoäitini kasvatti kymmenen lasta.", "My grandmother raised ten children.",
+     "fi-en.stage04.genitives-articles", "25h"},
     // "Ei," is a negation coded as one: the verb after it puts its pending
     // "you would" and "not" into that slot.
     {"a verb after a negation slot: its auxiliary and 'not' go there", "Ei, vaikka hoivaisit sitä.",

@@ -1,7 +1,6 @@
 // Finnish sentences through the engine on the real data, with the eleventh
 // Finnish-to-English rule stage at work. Each row names the rule of the
-// stage that must have fired for it; one row shows a rule as its list
-// writes it ("the thirty stitch": a last noun finished before its plural).
+// stage that must have fired for it.
 #include <gtest/gtest.h>
 
 #include "core/stage_memories.h"
@@ -16,11 +15,10 @@ using namespace test_support;
 class FiEnStage11RealData : public WithRealData {};
 
 const SentenceRow kRows[] = {
-    {"nouns coordinated with ja", "Kissa ja koira leikkivät.", "Cat and dog played."},
+    {"nouns coordinated with ja", "Kissa ja koira leikkivät.", "The cat and dog played."},
     {"a plural subject pronoun", "He tulivat kotiin.", "They came home."},
-    {"a noun ending the sentence counts as before a postposition (the list holds the empty word) and is finished "
-     "without its plural, as the list writes it",
-     "Tomi tarvitsi kolmekymmentä tikkiä.", "Tom needed the thirty stitch.", "fi-en.stage11.numbers", "6"},
+    {"a numeral after a verb counts the noun ending the sentence",
+     "Tomi tarvitsi kolmekymmentä tikkiä.", "Tom needed thirty stitches.", "fi-en.stage04.genitives-articles", "25h"},
     {"a noun before a capitalised word takes its pending preposition", "Olin huolissani Tomin terveydestä.",
      "I was in my worry about the Tom health.", "fi-en.stage11.prepositional", "9"},
     // (The rule that put "do" before a question's pending pronoun, whatever

@@ -13,7 +13,7 @@ using test_support::SentenceRow;
 class FiEnStage14RealData : public test_support::WithRealData {};
 
 const SentenceRow kSentences[] = {
-    {"an auxiliary that reaches the stage finishes with its own code", "Talo on iso.", "House is big.",
+    {"an auxiliary that reaches the stage finishes with its own code", "Talo on iso.", "The house is big.",
      "fi-en.stage14.comparatives", "8"},
     // The last block gives an adjective its pending word and " the " as if
     // it were a preposition, whatever the pending word is ("was the
@@ -22,12 +22,11 @@ const SentenceRow kSentences[] = {
     // rule is not reached here.
     {"an adjective takes its pending word", "Uskottiin, että koira nukkui.", "Was believed that dog slept.",
      "fi-en.stage12.verb-forms", "40"},
-    // Rules as written that give a wrong result here: "children" becomes
-    // "child" with the plural flag set for an -s form that no later step
-    // makes; "is" before a plural noun becomes "are" also when the subject
-    // is singular ("yksi", one).
-    {"children is made child", "Isäni kasvatti kolme lasta.", "The three raised my father, child.",
-     "fi-en.stage14.numbers", "2"},
+    // (As written, "children" became "child" here with the plural flag set
+    // for an -s form that no later step made; the numeral now takes no
+    // article, and the noun after it is counted.)
+    {"a numeral after the verb counts its noun", "Isäni kasvatti kolme lasta.", "My father raised three children.",
+     "fi-en.stage04.genitives-articles", "25h"},
     // The thirteenth stage makes "is" an auxiliary first (its genitives
     // block, rule 34), so this stage's "is" before a plural noun no longer
     // turns it into "are" here.

@@ -18,15 +18,15 @@ class FixedExpressions : public test_support::WithRealData {};
 
 const SentenceRow kRows[] = {
     {"an abbreviation with the inessive: the word copied as typed drops the pending 'in'", "Suomi on EU:ssa.",
-     "Finland is in EU."},
+     "Finland is in the EU."},
     {"an abbreviation with the elative, expanded", "He tulivat USA:sta.",
      "They came from the United States Of America."},
     {"an abbreviation's genitive, expanded", "YK:n joukot saapuivat.", "UN's groups arrived."},
-    {"an abbreviation with the allative", "Presidentti puhui BBC:lle.", "President spoke to the BBC."},
-    {"an age", "Poika on 5-vuotias.", "Boy is 5-year-old."},
+    {"an abbreviation with the allative", "Presidentti puhui BBC:lle.", "The president spoke to the BBC."},
+    {"an age", "Poika on 5-vuotias.", "The boy is 5-year-old."},
     {"an age in the genitive", "Hän on 30-vuotiaan miehen isä.", "He is 30-year-old man father."},
     {"an abbreviation before a known word", "EU-maat päättivät asiasta.", "Eu-countries decided on the thing."},
-    {"a plural verb through its shortened stem", "Lapset leikkivät puistoissa.", "Children play in the parks."},
+    {"a plural verb through its shortened stem", "Lapset leikkivät puistoissa.", "The children play in the parks."},
 };
 
 TEST_F(FixedExpressions, Sentences) {

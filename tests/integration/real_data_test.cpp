@@ -26,7 +26,7 @@ const SentenceRow kPerWordFiEn[] = {
     // after a plural subject); "Matti ja" joins the names with "and".
     {"ovat as 'are'; given names coordinated", "Matti ja Liisa ovat ystäviä.", "Matti and Liisa are friends."},
     // "ovat" before a plural participle in -eet becomes "have".
-    {"ovat ... -neet as a perfect", "Lapset ovat leikkineet.", "Children have played."},
+    {"ovat ... -neet as a perfect", "Lapset ovat leikkineet.", "The children have played."},
     // The token «pyysi anteeksi» is one dictionary phrase.
     // (A later stage makes the idiom's past gloss a progressive.)
     {"idiom pyysi anteeksi", "Hän pyysi anteeksi.", "He is apologiseding."},
@@ -35,10 +35,10 @@ const SentenceRow kPerWordFiEn[] = {
     // The idiom verb and its particle are joined into «otti huomioon».
     {"idiom ottaa huomioon", "Hän otti huomioon kaikki asiat.", "He took into account all things."},
     // «ei ... enää» joins into «ei enää», which collects the following "ole".
-    {"idiom ei enää ole", "Talo ei enää ole kallis.", "House is no longer expensive."},
+    {"idiom ei enää ole", "Talo ei enää ole kallis.", "The house is no longer expensive."},
     // "klo" is "at", a ready phrase, so no article comes before it after a
     // verb; the time "14.00" keeps its colon form "14:00".
-    {"clock time after klo", "Kokous alkaa klo 14.00.", "Meeting begins at 14:00."},
+    {"clock time after klo", "Kokous alkaa klo 14.00.", "The meeting begins at 14:00."},
     // "vuonna" before a year is "in"; the year passes through as a number;
     // the analysis finds "syntyi" ("was born").
     {"year after vuonna", "Hän syntyi vuonna 1985.", "He was born in 1985."},
@@ -61,13 +61,13 @@ const SentenceRow kHead[] = {
     // C: "sijaitsee" after a noun is "is located"; A6/C: "keskellä" before a
     // noun is "in the middle of".
     {"is located, in the middle of", "Kirkko sijaitsee keskellä kaupunkia.",
-     "Church is located in the middle of city."},
+     "The church is located in the middle of city."},
     // A5: "lahti" glossed "Bay" after the first slot is the city "Lahti".
     {"Bay as the city Lahti", "Tämä kaupunki on Lahti.", "This city is Lahti."},
     // A1a: an object after a verb gets its article ("talon" as "the house").
-    {"article after a verb", "Mies osti talon.", "Man bought the house."},
+    {"article after a verb", "Mies osti talon.", "The man bought the house."},
     // Capitalisation from the source word keeps the title and the name.
-    {"title and name capitalised", "Professori Virtanen on opettaja.", "Professor Virtanen is teacher."},
+    {"title and name capitalised", "Professori Virtanen on opettaja.", "Professor Virtanen is a teacher."},
     // A multi-word name keeps the capitals the dictionary gives it.
     {"multi-word proper name", "Suomenlahti on kaunis.", "Gulf of Finland is beautiful."},
     // E3: "todellakaan" glossed "indeed not" splits into "indeed" and the
@@ -88,14 +88,14 @@ const SentenceRow kAnalysis[] = {
     {"partitive plural in -ja", "Talot ovat isoja.", "Houses are big."},
     // B10 and B7: "-kadulla" and "-nkadulla" are "<name> road" with the
     // pending "on" (capitalised as a name by the chain).
-    {"street name in the adessive", "Koira asuu Koivukadulla.", "Dog lives on Koivu Road."},
+    {"street name in the adessive", "Koira asuu Koivukadulla.", "The dog lives on Koivu Road."},
     // "hän" is a pronoun (class 5) coded as a subject pronoun; the second
     // stage makes the present "asuu" after it a simple present.
     {"street name with a genitive n", "Hän asuu Koivunkadulla.", "He lives on Koivu Road."},
     // D19 ("-ttu"): the past participle of "maalata", "painted", and of
     // "avata", "opened".
-    {"past participle in -ttu", "Talo on maalattu.", "House has been painted."},
-    {"past participle in -ttu, -ata verb", "Kauppa on avattu.", "Shop has been opened."},
+    {"past participle in -ttu", "Talo on maalattu.", "The house has been painted."},
+    {"past participle in -ttu, -ata verb", "Kauppa on avattu.", "The shop has been opened."},
 };
 
 TEST_F(RealData, PerWordStepFinnishToEnglish) {

@@ -445,7 +445,7 @@ TEST_F(RobustText, AllCapitalTextIsTranslatedAndStaysInCapitals) {
   ExpectEachHolds({
       {"\xC3\x84L\xC3\x84 KOSKE", Direction::kFinnishToEnglish, "TOUCH"},
       {"DO NOT TOUCH", Direction::kEnglishToFinnish, "KOSKE"},
-      {"TALO ON ISO. Kissa on pieni.", Direction::kFinnishToEnglish, "HOUSE IS BIG. Cat"},
+      {"TALO ON ISO. Kissa on pieni.", Direction::kFinnishToEnglish, "THE HOUSE IS BIG. The cat"},
       {"NATO on iso.", Direction::kFinnishToEnglish, "NATO is"},
   });
 }
@@ -527,7 +527,7 @@ TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
       {"I came with 12 dogs.", Direction::kEnglishToFinnish, "12 koiran kanssa"},
       {"I came with 12 big dogs.", Direction::kEnglishToFinnish, "12 ison koiran kanssa"},
       {"(The house is big.)", Direction::kEnglishToFinnish, "(Talo on iso.)"},
-      {"(Talo on iso.)", Direction::kFinnishToEnglish, "(House is big.)"},
+      {"(Talo on iso.)", Direction::kFinnishToEnglish, "(The house is big.)"},
       {"(Onko talo iso?) Kyll\xC3\xA4.", Direction::kFinnishToEnglish, "?) Yes."},
       {"He came at 5 p.m. and left.", Direction::kEnglishToFinnish, "p.m. ja"},
       // A number after a preposition is written with one code: the next
@@ -553,7 +553,7 @@ TEST_F(RobustText, WrittenFormsOfAbbreviationsNumbersAndBrackets) {
       {"Euroopan unioni (EU) on iso.", Direction::kFinnishToEnglish, "(EU)"},
       // A backslash word inside a sentence: the words after it keep their
       // blanks and stay words ("House \lo onbig.").
-      {"Talo \\lo on iso.", Direction::kFinnishToEnglish, "House \\lo is big."},
+      {"Talo \\lo on iso.", Direction::kFinnishToEnglish, "The house \\lo is big."},
       {"The house \\lo is big.", Direction::kEnglishToFinnish, "Talo \\lo on iso."},
       // The words after a quoted "!" or "?" keep their small letter.
       {"\"Seis!\" h\xC3\xA4n sanoi.", Direction::kFinnishToEnglish, "\"Stop!\" he said."},

@@ -22,8 +22,8 @@ const SentenceRow kRows[] = {
     // "hän" is a pronoun coded as a subject pronoun: the second stage makes
     // the present "istuu", "asuu" after it progressive.
     {"inessive: 'in' before the base word", "Hän istuu talossa.", "He sits in the house."},
-    {"adessive: 'on'", "Kissa nukkuu sohvalla.", "Cat sleeps on the sofa."},
-    {"plural inessive", "Lapset leikkivät puistoissa.", "Children play in the parks."},
+    {"adessive: 'on'", "Kissa nukkuu sohvalla.", "The cat sleeps on the sofa."},
+    {"plural inessive", "Lapset leikkivät puistoissa.", "The children play in the parks."},
     {"possessive suffix with a case: 'in your'", "Hän asuu talossasi.", "He lives in your house."},
     {"adessive possession with 'oli ollut'", "Talolla oli ollut omistaja.", "House had been owner."},
     {"a three-part compound, part by part", "Rautatieasemalla on kylmä.", "Railway station has cold."},

@@ -232,7 +232,10 @@ bool RunBlockC() {
   // C29: "-ta" -- plural.
   if (RULE("C29", LAST(2, " ta tä "_w))) {
     if (Try(2)) {
-      PluralFlag = 1;
+      // C29a: a base form with "-ta" is the singular partitive ("teetä",
+      // "maata", "kaunista": "tea", "land", "beautiful"); only a base in -i
+      // ("voita") can be read as a plural.
+      if (RULE("C29a", Right(Left(CurrentWord, Len(CurrentWord) - 2), 1) == "i")) PluralFlag = 1;
       return true;
     }
   }

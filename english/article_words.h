@@ -1,0 +1,41 @@
+#pragma once
+// English words that decide an article by themselves. A mass noun, a
+// substance, a language or a game in a general sense takes no article
+// ("juon kahvia" gives "I drink coffee", "pelaavat jalkapalloa" "are playing
+// football") and never "a" or "an". A determiner stands where the article
+// would ("two houses", "many houses", "my house"), and a pronoun takes none.
+#include "core/text.h"
+
+namespace parlento {
+
+inline constexpr const char* kMassNouns =
+    " water coffee tea milk juice beer wine bread butter cheese meat rice sugar salt pepper flour honey jam "
+    "porridge pasta soup cream chocolate ice cream money music weather information news advice homework "
+    "furniture luggage snow rain ice air sand oil petrol electricity fun luck health traffic knowledge "
+    "time work football soccer tennis golf hockey basketball volleyball ";
+
+// Languages and peoples' adjectives, which English writes as names:
+// "Puhun englantia" gives "I speak English"; and family words used as a
+// name: "Äiti nukkuu" gives "Mother sleeps".
+inline constexpr const char* kNameLikeWords =
+    " english finnish swedish german french russian spanish italian chinese japanese estonian norwegian danish "
+    "mother father mum mom dad grandmother grandfather grandma grandpa granny ";
+
+inline constexpr const char* kDeterminers =
+    " many much few several some any all every each no both this that these those my your his her its our "
+    "their me you him it us them myself yourself himself herself itself ourselves themselves ";
+
+// Names that keep "the": "the United States", "the BBC", "the Alps"
+// (the first word of the name).
+inline constexpr const char* kNamesWithThe =
+    " United BBC EU UN USA UK Netherlands Philippines Alps Baltic Atlantic Pacific Mediterranean Arctic "
+    "Himalayas Caribbean Sahara ";
+
+// Whether the phrase, lower-cased, is one of the mass nouns.
+inline Tri IsMassNoun(const Text& word) { return InList(LCase(word), kMassNouns); }
+// Whether the word, lower-cased, is one of the determiners or pronouns.
+inline Tri IsDeterminer(const Text& word) {
+  return InList(LCase(word), kDeterminers) || InList(LCase(word), kNameLikeWords);
+}
+
+}  // namespace parlento
