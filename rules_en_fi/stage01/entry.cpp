@@ -47,12 +47,12 @@ ObjectPronoun kObjectPronouns[] = {
     {PARLENTO_SITE("1a.them"), "them", "heit\xE4", "heille", "heid\xE4t", "heist\xE4"},
     {PARLENTO_SITE("1a.him"), "him", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net", "h\xE4nest\xE4"},
     {PARLENTO_SITE("1a.her"), "her", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net", "h\xE4nest\xE4"},
-    // "I found it." gives "Löysin sen."; a thing is never the person a verb
-    // of giving or telling addresses: "Give it to her." "Anna se hänelle."
+    // "I found it." gives "LÃ¶ysin sen."; a thing is never the person a verb
+    // of giving or telling addresses: "Give it to her." "Anna se hÃ¤nelle."
     {PARLENTO_SITE("1a.it"), "it", "sit\xE4", "sen", "sen", "siit\xE4"},
 };
 // The verbs (every English form) whose object stands in the elative
-// ("pidän sinusta").
+// ("pidÃ¤n sinusta").
 const char* const kElativeVerbs = " like likes liked ";
 // The verbs (every English form) whose object stands in the partitive
 // ("auta minua") and those that take the person in the allative ("kerro
