@@ -11,6 +11,18 @@ constexpr char32_t kHigh[32] = {
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
+// The bytes of a held character's digits.
+constexpr unsigned char kFirstDigit = 0x10;
+constexpr unsigned char kLastDigit = 0x1F;
+
+// A byte that could be read as part of a held character.
+bool HeldByte(unsigned char c) {
+  return (c >= kFirstDigit && c <= kLastDigit) || c == static_cast<unsigned char>(kHeldOpen) ||
+         c == static_cast<unsigned char>(kHeldClose);
+}
+
+}  // namespace
+
 void AppendUtf8(std::string& out, char32_t cp) {
   if (cp < 0x80) {
     out += static_cast<char>(cp);
@@ -28,18 +40,6 @@ void AppendUtf8(std::string& out, char32_t cp) {
     out += static_cast<char>(0x80 | (cp & 0x3F));
   }
 }
-
-// The bytes of a held character's digits.
-constexpr unsigned char kFirstDigit = 0x10;
-constexpr unsigned char kLastDigit = 0x1F;
-
-// A byte that could be read as part of a held character.
-bool HeldByte(unsigned char c) {
-  return (c >= kFirstDigit && c <= kLastDigit) || c == static_cast<unsigned char>(kHeldOpen) ||
-         c == static_cast<unsigned char>(kHeldClose);
-}
-
-}  // namespace
 
 bool IsHeldByte(unsigned char c) { return HeldByte(c); }
 

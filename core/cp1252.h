@@ -40,6 +40,9 @@ std::size_t HeldAt(std::string_view text, std::size_t at, char32_t& code_point);
 // written with) stay held.
 std::string ReleaseHeld(std::string_view text);
 
+// Appends the UTF-8 bytes of one code point.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Converts Windows-1252 text to UTF-8; held characters come back as
 // themselves.
 std::string ToUtf8(std::string_view text);

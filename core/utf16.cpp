@@ -1,5 +1,7 @@
 #include "core/utf16.h"
 
+#include "core/cp1252.h"
+
 namespace parlento::cp1252 {
 
 bool HasUtf16Mark(std::string_view bytes) {
@@ -16,34 +18,17 @@ std::optional<std::string> Utf16ToUtf8(std::string_view bytes) {
   };
   std::string out;
   out.reserve(bytes.size() / 2);
-  const auto put = [&out](char32_t cp) {
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-    } else if (cp < 0x800) {
-      out += static_cast<char>(0xC0 | (cp >> 6));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-      out += static_cast<char>(0xE0 | (cp >> 12));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    } else {
-      out += static_cast<char>(0xF0 | (cp >> 18));
-      out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-      out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-      out += static_cast<char>(0x80 | (cp & 0x3F));
-    }
-  };
   for (std::size_t at = 2; at < bytes.size(); at += 2) {
     const char32_t u = unit(at);
     if (u >= 0xD800 && u < 0xDC00 && at + 3 < bytes.size()) {
       const char32_t low = unit(at + 2);
       if (low >= 0xDC00 && low < 0xE000) {
-        put(0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
+        AppendUtf8(out, 0x10000 + ((u - 0xD800) << 10) + (low - 0xDC00));
         at += 2;
         continue;
       }
     }
-    put(u >= 0xD800 && u < 0xE000 ? char32_t{0xFFFD} : u);
+    AppendUtf8(out, u >= 0xD800 && u < 0xE000 ? char32_t{0xFFFD} : u);
   }
   return out;
 }
