@@ -328,6 +328,24 @@ bool ResultMayHold(std::string_view find) {
   return keys.MayContain(find.data(), find.size());
 }
 
+namespace {
+
+// The user typed what a row would mend: its find stands in the typed
+// sentence, or the find closes with the full stop the program added to a
+// sentence typed without one ("talo xu s" typed, "The house xu s." written:
+// the lone "s" is the user's word, not a plural the rules split off).
+bool TypedHolds(std::string_view typed, std::string_view find) {
+  if (typed.find(find) != std::string_view::npos) return true;
+  if (find.size() < 2 || find.back() != '.') return false;
+  std::size_t end = typed.find_last_not_of(" \t\r\n");
+  if (end == std::string_view::npos) return false;
+  const std::string_view words = find.substr(0, find.size() - 1);
+  const std::string_view closing = typed.substr(0, end + 1);
+  return closing.size() >= words.size() && closing.substr(closing.size() - words.size()) == words;
+}
+
+}  // namespace
+
 void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, std::string_view typed) {
   if (sentence.bad()) {
     sentence = Text::Bad();  // a failed statement, as any row on it would be
@@ -342,7 +360,7 @@ void ApplyCorrectionRows(Text& sentence, std::span<const CorrectionRow> rows, st
     const std::string_view find(row.find, index.Length(i));
     if (!keys.MayContain(find.data(), find.size())) return false;
     if (core::FindIn(sentence.str(), find) == std::string_view::npos) return false;
-    if (row.unless_typed && typed.find(find) != std::string_view::npos) return false;
+    if (row.unless_typed && TypedHolds(typed, find)) return false;
     sentence = Replace(sentence, row.find, row.replacement);
     return true;
   };

@@ -97,6 +97,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
       {"talo \xE2\x80\x93\xE2\x80\x93 kissa", " \xE2\x80\x93\xE2\x80\x93 "},
       {"talo | kissa", " | "},
+      // A lone letter the user typed last is a word of its own.
+      {"talo xu s", "xu s", Direction::kFinnishToEnglish},
       {"| Nimi | Ik\xC3\xA4 |", "| Name | Age |", Direction::kFinnishToEnglish},
       {"()", "()"},
       // Dashes opening a range keep their place before it.
