@@ -98,8 +98,12 @@ bool CompoundSplitAtHyphen(Compound& c) {
   p = InStr(CurrentWord, "-");
   if (!(p > 0 && p < Len(CurrentWord))) return false;
   STEP("s3");
+  // The word as typed is read for its capitals only where it is this word:
+  // after a name joined the next word ("KISSA T-xy"), it is still the name,
+  // and its letters would stand for the second part ("T-SA").
+  const bool cased = (Mid(CasedSourceWord, p, 1) == "-" && LCase(Left(CasedSourceWord, p - 1)) == LCase(Left(c.r, p - 1))).is_true();
   LookUpOrAnalyse(Left(CurrentWord, p - 1));
-  if (RULE("s3.2", WordHandled > 0 && Left(CasedSourceWord, p) == UCase(Left(CasedSourceWord, p)))) {
+  if (RULE("s3.2", cased && WordHandled > 0 && Left(CasedSourceWord, p) == UCase(Left(CasedSourceWord, p)))) {
     T(TI) = Left(CasedSourceWord, p - 1);
   }
   if (RULE("s3.3", WordHandled == 0)) {
@@ -108,7 +112,7 @@ bool CompoundSplitAtHyphen(Compound& c) {
     T(TI) = CurrentWord;
   }
   LookUpAs(Right(c.r, Len(c.r) - p));
-  if (RULE("s3.4", WordHandled == 0 && Mid(CasedSourceWord, p + 1, 1) == UCase(Mid(CasedSourceWord, p + 1, 1)))) {
+  if (RULE("s3.4", cased && WordHandled == 0 && Mid(CasedSourceWord, p + 1, 1) == UCase(Mid(CasedSourceWord, p + 1, 1)))) {
     WordHandled = 1;
     TI = TI + 1;
     T(TI) = Right(CasedSourceWord, Len(CasedSourceWord) - p);

@@ -99,6 +99,8 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo | kissa", " | "},
       // A lone letter the user typed last is a word of its own.
       {"talo xu s", "xu s", Direction::kFinnishToEnglish},
+      // A hyphened word after a name in capitals keeps its second part.
+      {". a *\u00B7\u00BD\u00B7\u2014 KISSA T\u00B7-^8\u00C8==9\u00C2\u00C2\u00C2\u00C2\u00C2\u00C2 iss", "T\u00B7-^8", Direction::kFinnishToEnglish},
       {"| Nimi | Ik\xC3\xA4 |", "| Name | Age |", Direction::kFinnishToEnglish},
       {"()", "()"},
       // Dashes opening a range keep their place before it.
