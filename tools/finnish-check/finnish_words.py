@@ -17,9 +17,13 @@ over all the texts is above PERCENT. Without libvoikko it says so and exits
 77 (the skip code of the test that runs it).
 """
 import collections
+import os
 import re
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from voikko_oracle import open_voikko  # noqa: E402
 
 SKIP = 77
 WORD = re.compile(r"[A-Za-zÀ-ÖØ-öø-ÿŠšŽž]+(?:[-'][A-Za-zÀ-ÖØ-öø-ÿŠšŽž]+)*")
@@ -52,15 +56,8 @@ def main(argv):
     if len(args) < 3:
         print(__doc__.strip().splitlines()[-6].strip(), file=sys.stderr)
         return 2
-    try:
-        try:
-            import libvoikko
-        except ImportError:  # a Python of its own beside Debian's packages
-            sys.path.append("/usr/lib/python3/dist-packages")
-            import libvoikko
-        voikko = libvoikko.Voikko("fi")
-    except Exception as error:  # no module, or no Finnish data
-        print(f"finnish-check: skipped, libvoikko with voikko-fi is not installed ({error})")
+    voikko = open_voikko("finnish-check")
+    if voikko is None:
         return SKIP
     cli, data, texts = args[0], args[1], args[2:]
     cache = {}

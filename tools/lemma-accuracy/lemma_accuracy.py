@@ -21,6 +21,9 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from voikko_oracle import open_voikko  # noqa: E402
+
 
 def headwords(data_folder):
     words = set()
@@ -55,15 +58,8 @@ def main(argv):
     if len(argv) < 4:
         print(__doc__.strip().splitlines()[-3].strip(), file=sys.stderr)
         return 2
-    try:
-        try:
-            import libvoikko
-        except ImportError:  # a Python of its own beside Debian's packages
-            sys.path.append("/usr/lib/python3/dist-packages")
-            import libvoikko
-        voikko = libvoikko.Voikko("fi")
-    except Exception as error:  # no module, or no Finnish data
-        print(f"lemma-accuracy: skipped, libvoikko with voikko-fi is not installed ({error})")
+    voikko = open_voikko("lemma-accuracy")
+    if voikko is None:
         return 0
     cli, data_folder, text_path = argv[1:4]
     top = int(argv[4]) if len(argv) > 4 else 50

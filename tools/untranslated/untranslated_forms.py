@@ -20,6 +20,9 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from voikko_oracle import open_voikko  # noqa: E402
+
 SKIP = 77
 # Readings that are no common word: names, and abbreviations and letters,
 # which the English keeps as they are.
@@ -84,15 +87,8 @@ def main(argv):
     if not os.path.exists(path):
         print(f"untranslated-forms: skipped, no frequency list at {path}")
         return SKIP
-    try:
-        try:
-            import libvoikko
-        except ImportError:  # a Python of its own beside Debian's packages
-            sys.path.append("/usr/lib/python3/dist-packages")
-            import libvoikko
-        voikko = libvoikko.Voikko("fi")
-    except Exception as error:  # no module, or no Finnish data
-        print(f"untranslated-forms: skipped, libvoikko with voikko-fi is not installed ({error})")
+    voikko = open_voikko("untranslated-forms")
+    if voikko is None:
         return SKIP
 
     kept = []
