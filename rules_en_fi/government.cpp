@@ -29,7 +29,10 @@ constexpr Government kGovernment[] = {
     {" hate hates hated hating ", G::kPartitive, G::kNone, false},
     {" help helps helped helping ", G::kPartitive, G::kNone, false},
     {" thank thanks thanked thanking ", G::kPartitive, G::kNone, false},
-    {" wait waits waited waiting ", G::kPartitive, G::kNone, false},
+    {" wait waits waited waiting ", G::kPartitive, G::kNone, false, "for"},
+    {" look looks looked looking ", G::kPartitive, G::kNone, false, "at"},
+    {" listen listens listened listening ", G::kPartitive, G::kNone, false, "to"},
+    {" think thinks thought thinking ", G::kPartitive, G::kNone, false, "about", true},
     {" kiss kisses kissed kissing ", G::kPartitive, G::kNone, false},
     {" touch touches touched touching ", G::kPartitive, G::kNone, false},
     {" miss misses missed missing ", G::kPartitive, G::kNone, false},
@@ -94,6 +97,14 @@ const Government* GovernmentOf(const Text& word) {
   const auto it = std::lower_bound(index.begin(), index.end(), w,
                                    [](const auto& entry, std::string_view key) { return entry.first < key; });
   return it != index.end() && it->first == w ? it->second : nullptr;
+}
+
+const Government* GovernmentBefore(const Text& word, const Text& before) {
+  const Government* own = GovernmentOf(word);
+  if (own != nullptr) return own->only_joined ? nullptr : own;
+  const Government* verb = GovernmentOf(before);
+  if (verb != nullptr && verb->particle != nullptr && word.str() == verb->particle) return verb;
+  return nullptr;
 }
 
 }  // namespace parlento::enfi

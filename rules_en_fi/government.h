@@ -15,10 +15,21 @@ struct Government {
   Governed object;    // a thing or a noun: "pidän kahvista", "vastasi kysymykseen"
   Governed person;    // a person pronoun or a name; kNone: as `object`
   bool first_infinitive;  // "to" + verb is the dictionary form: "haluaa ostaa"
+  // The preposition that joins the verb to its object ("look at", "wait
+  // for"), or nullptr; with `only_joined` the cases hold only after it
+  // ("I think you are right" has no object of "think").
+  const char* particle = nullptr;
+  bool only_joined = false;
 };
 
 // The row of a lower-case English word, or nullptr.
 const Government* GovernmentOf(const Text& word);
+
+// The row that governs an object after `word`: the word's own row (unless
+// it governs only through its preposition), or, when the word is the
+// preposition of the verb `before` it, the verb's: "look at" + "me" gives
+// "katso minua", "wait for" + "the bus" "odota bussia".
+const Government* GovernmentBefore(const Text& word, const Text& before);
 
 // The case a person (pronoun or name) takes after the word.
 inline Governed PersonCase(const Government* g) {

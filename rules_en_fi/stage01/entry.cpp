@@ -191,6 +191,24 @@ bool RunEntryRepairs() {
       }
     }
   }
+  // 1i: "Give it to her." gives "Anna se hÃ¤nelle.": a person pronoun after
+  //     "to" is the allative and takes the slot of "to"; after a verb
+  //     joined to its object by "to" the verb's case: "Kuuntele minua.".
+  //     ("to her house" is a possessive.)
+  if ((SourceIndex > 4).is_true() && (Tail("90") && Tr(-2) == "to" && Tr(-1) == " ").is_true() &&
+      (LCase(Sr(-2)) == "to" && Sr(-1) == " ").is_true()) {
+    for (ObjectPronoun& row : kObjectPronouns) {
+      if (!row.person || !(LCase(Sr(0)) == row.english && !Contains(Tr(0), " ")).is_true()) continue;
+      if (!RULE("1i", LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject))) continue;
+      const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore("to", LCase(Sr(-4))));
+      Tr(-2) = governed == enfi::Governed::kPartitive ? row.partitive : row.allative;
+      Tr(0) = "";
+      TargetIndex = TargetIndex - 2;
+      DropCodes();
+      WordClass = 8;
+      return AppendAndLeave("88");
+    }
+  }
   // 1a: "Help me." -- "Auta minua."; "call you" -- "soittaa sinulle"; "will
   //     help you" -- "auttaa sinua", never "you" left in English.
   // (Nested: at the first word the verb two slots back is read below the
@@ -207,8 +225,10 @@ bool RunEntryRepairs() {
         if (row.english[0] == 'i' && row.english[1] == 't' && InList(verb, PrepositionList).is_true()) continue;
         if (!core::Fire(row.site, true)) continue;
         // The case the verb governs (enfi::GovernmentOf), a person's where
-        // it differs from a thing's.
-        const enfi::Government* governs = enfi::GovernmentOf(verb);
+        // it differs from a thing's; "look at me": the verb before its
+        // preposition governs.
+        const enfi::Government* governs =
+            enfi::GovernmentBefore(verb, (SourceIndex > 4).is_true() ? LCase(Sr(-4)) : Text());
         const enfi::Governed governed = row.person ? enfi::PersonCase(governs) : enfi::ObjectCase(governs);
         if (governed == enfi::Governed::kElative) {
           Tr(0) = row.elative;

@@ -13,7 +13,7 @@ namespace parlento::enfi01 {
 namespace {
 
 using enfi::Governed;
-using enfi::GovernmentOf;
+using enfi::GovernmentBefore;
 using enfi::ObjectCase;
 using enfi::PersonCase;
 
@@ -173,15 +173,15 @@ bool RunSubjectRules() {
       }
       k = k - 2;
     }
-    if ((LCase(Sr(k)) == "for" && InList(LCase(Sr(k - 2)), " wait waits waited waiting ")).is_true()) k = k - 2;
-    Text verb;
+    Text verb, before;
     verb = LCase(Sr(k));
+    if ((SI + k > 2).is_true()) before = LCase(Sr(k - 2));
     // "Wait a moment": a length of time is no object ("Odota hetki").
     const bool duration = InList(LCase(Sr(0)), " moment minute minutes second seconds while ").is_true();
     const bool after_verb =
         !duration && (demonstrative ? (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
                                     : (Tail("03") || Tail("8888")).is_true());
-    const Governed governs = ObjectCase(GovernmentOf(verb));
+    const Governed governs = ObjectCase(GovernmentBefore(verb, before));
     core::RuleSite* site = governs == Governed::kElative    ? &k2gElative
                            : governs == Governed::kIllative  ? &k2gIllative
                            : governs == Governed::kPartitive ? &k2gPartitive
@@ -284,7 +284,7 @@ bool RunSubjectRules() {
       !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
       !InList(LCase(Sr(-2)), kNotObjectWords).is_true()) {
     // A name is a person: "Soitin Tomille", "Pidän Tomista".
-    const Governed governs = PersonCase(GovernmentOf(LCase(Sr(-2))));
+    const Governed governs = PersonCase(GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4))));
     if (RULE("2j", true)) {
       Paradigm(1, TI);
       if (governs == Governed::kNone) {

@@ -81,6 +81,10 @@ TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
       {"the first infinitive after 'want'", "She wants to buy a car.", "haluaa ostaa auton."},
       {"the first infinitive after an adjective", "It is easy to learn.", "helppo oppia."},
       {"the third infinitive after any other verb", "He learned to swim.", "oppi uimaan."},
+      {"the verb before its preposition governs a pronoun", "Look at me.", "Katso minua."},
+      {"... and a noun", "We listened to the radio.", "kuuntelimme radiota."},
+      {"a person after 'to' is the allative, in the slot of 'to'", "Give it to her.", "Anna se hänelle."},
+      {"'to' and a possessive stay a place", "I went to her house.", "menin hänen "},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
