@@ -170,6 +170,13 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
       break;
     }
   }
+  // The clitic of an indefinite pronoun: "jostakin", "kenestäkään".
+  for (std::string_view clitic : {"kin", "kaan", "k\xE4\xE4n"}) {
+    if (w.size() > clitic.size() + 4 && Ends(w, clitic)) {
+      w.erase(w.size() - clitic.size());
+      break;
+    }
+  }
   // The pronouns' partitives, which the dictionary holds as they are.
   for (std::string_view p : {"minua", "sinua", "h\xE4nt\xE4", "meit\xE4", "teit\xE4", "heit\xE4", "sit\xE4",
                              "t\xE4t\xE4", "tuota", "niit\xE4", "n\xE4it\xE4"})
