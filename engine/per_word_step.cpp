@@ -15,6 +15,7 @@
 #include "engine/fixed_countries.h"
 #include "engine/fixed_expressions.h"
 #include "engine/fixed_weekdays.h"
+#include "finnish/verb_forms.h"
 
 #define PARLENTO_RULE_GROUP "perword.open"
 
@@ -315,6 +316,24 @@ Then RunOpening() {
       } else {
         Emit(day.english, 2);
       }
+      return Then::kEnd;
+    }
+  }
+  // 3g: "jokainen" before a verb is the pronoun: "jokainen tietää sen" --
+  //     "everyone knows it"; before a noun it is "every" ("jokainen lapsi").
+  if (GATED(core::TextIs(CurrentWord, "jokainen"), "3g", FiEn() && CurrentWord == "jokainen")) {
+    const Text& next = S(SI + 2).get();
+    // (A verb of the form index, or a third person with its long vowel:
+    // "tietää", "tekee"; a noun as short as "maa" or "puu" is none.)
+    bool verb = false;
+    if ((S(SI + 1) == " ").is_true() && !next.bad()) {
+      const std::string lower = LCase(next).str();
+      const std::size_t n = lower.size();
+      verb = verb_forms::Find(lower) != nullptr ||
+             (n >= 5 && lower[n - 1] == lower[n - 2] && std::string_view("aeiouy\xE4\xF6").find(lower[n - 1]) != std::string_view::npos);
+    }
+    if (verb) {
+      Emit("everyone", 1);
       return Then::kEnd;
     }
   }

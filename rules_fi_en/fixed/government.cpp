@@ -183,8 +183,10 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
     if (w == p) return "par";
   // The third infinitive ("ottamassa", "syömään") is a verb's form, no case
   // of a noun.
+  // (A noun's own form, its headword and an ending, is none: "lomasta".)
+  const bool noun_form = !headword.empty() && w.size() > headword.size() && w.compare(0, headword.size(), headword) == 0;
   for (std::string_view m : {"massa", "m\xE4ss\xE4", "masta", "m\xE4st\xE4", "maan", "m\xE4\xE4n", "malla", "m\xE4ll\xE4"})
-    if (Ends(w, m)) return "";
+    if (!noun_form && Ends(w, m)) return "";
   if (Ends(w, "sta") || Ends(w, "st\xE4")) return "ela";
   if (Ends(w, "lta") || Ends(w, "lt\xE4")) return "abl";
   if (Ends(w, "lle")) return "all";
@@ -306,7 +308,16 @@ void ApplyGovernment() {
         PendingWord = "";
       }
     } else if (RULE("2", Tri(true))) {
-      PendingWord = row->preposition;
+      // A possessive the ending left with it stays: "lomastasi" -- "from
+      // your" -- "about your".
+      const std::string pending = PendingWord.bad() ? std::string() : PendingWord.str();
+      const std::size_t blank = pending.find(' ');
+      const std::string tail = blank == std::string::npos ? "" : pending.substr(blank);
+      if (row->preposition.str().empty()) {
+        PendingWord = Text(tail.empty() ? "" : tail.substr(1));
+      } else {
+        PendingWord = Text(row->preposition.str() + tail);
+      }
     }
     done = true;
   }
