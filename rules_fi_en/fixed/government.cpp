@@ -125,6 +125,9 @@ struct Governor {
 constexpr std::size_t kRemembered = 4;
 std::array<Governor, kRemembered> governors;
 std::size_t next_governor = 0;
+// The source slot of the last word whose case the word right before it
+// governed.
+long long governed_by_word_before = 0;
 // How many words back a governing verb may stand ("kerro minulle
 // lomastasi"); an adjective or a noun governs the word right after it.
 constexpr long long kReach = 3;
@@ -276,6 +279,7 @@ void ApplyGovernment() {
     if (verb_met) break;
   }
   if (!row) return;
+  if (governor != nullptr && governor->source == si - 2) governed_by_word_before = si;
   Text word;
   word = T(TI);
   if (word.bad()) return;
@@ -349,10 +353,27 @@ void ApplyGovernment() {
   }
 }
 
+bool GovernedByWordBefore() {
+  if (SourceIndex.bad()) return false;
+  const long long si = SourceIndex.Int();
+  if (governed_by_word_before != 0 && governed_by_word_before == si) return true;
+  // An adjective that governs a case, before a word in a case: "huolissani
+  // Tomin terveydestä" -- "worried about", the genitive of the governed
+  // noun between.
+  for (const Governor& g : governors) {
+    if (g.source != si - 2 || g.headword.empty() || g.verb) continue;
+    const Text& typed = S(SourceIndex).get();
+    const std::string headword = LookedUpForm.bad() ? std::string() : Lower(Trim(LookedUpForm).str());
+    return !typed.bad() && !headword.empty() && Lower(typed.str()) != headword;
+  }
+  return false;
+}
+
 void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_class) {
   if (source.bad() || TargetIndex.bad()) return;
   // A new sentence forgets the governing words of the last one.
   if ((source <= 1).is_true()) {
+    governed_by_word_before = 0;
     for (Governor& g : governors) g = Governor{};
   }
   if (LookedUpForm.bad() || gloss.bad()) return;
