@@ -145,6 +145,23 @@ Tri DoQuestionBeforeVerb() {
 
 const char* const kQuestionWords = " where when what why how who which ";
 
+// The forms of "tehdä" that "do", "does" or "did" opening a question became.
+const char* const kDoForms = " tee tehty tekee teki teet tehd\xE4 ";
+// Words before a noun that make it the subject of a question opened by "do".
+const char* const kSubjectDeterminers = " the my your his her our their this that these those ";
+
+// A question opened by "do", "does" or "did" whose subject is a noun, a
+// name or "it", and this verb its first: "Does your brother play ...?"
+// (the noun at SI - 2, its determiner at SI - 4), "Do children sleep?".
+bool NounDoQuestion(const Num& word_class) {
+  if (!(word_class == 3).is_true()) return false;
+  if (!(SourceIndex == 5 || SourceIndex == 7).is_true()) return false;
+  if (!(S(SourceTokenCount) == "?" && InList(LCase(S(1)), " do does did ") && Sr(-1) == " ").is_true()) return false;
+  if (InList(LCase(Sr(-2)), " i you we they he she not n't ").is_true()) return false;
+  if ((SourceIndex == 7).is_true() && !InList(LCase(S(3)), kSubjectDeterminers).is_true()) return false;
+  return InList(LCase(FirstWordOf(T(1))), kDoForms).is_true();
+}
+
 // "be going to" with a pronoun subject: "aikoa" in the subject's person.
 struct GoingToRow {
   const char* pronoun;
@@ -298,6 +315,8 @@ void PrepareDoQuestion() {
   // q: "did you go?": the verb in the past, as "did" asks.
   if (!(WordClass == 3 && SourceIndex > 4).is_true()) return;
   if (RULE("q", DoQuestionBeforeVerb() && LCase(Sr(-4)) == "did")) Tense = 1;
+  // qa: "Did the train leave?": the same with a noun subject.
+  if (RULE("qa", LCase(S(1)) == "did" && NounDoQuestion(WordClass))) Tense = 1;
 }
 
 void FinishDoQuestion(const Num& slot, const Num& word_class) {
@@ -309,6 +328,50 @@ void FinishDoQuestion(const Num& slot, const Num& word_class) {
   Num& TI = TargetIndex;
   // (slot and word_class: the word as it came to the stage.)
   if (!(SI > 4 && TI == slot && TI > 2).is_true()) return;
+  // ra: "Does your brother play the guitar?" gives "Soittaako veljesi
+  //     kitaraa?": with a noun subject the verb with -ko/-kö takes the
+  //     place of the "do" form that opens the question, the subject stays
+  //     after it ("Lähtikö juna?").
+  if ((Len(Tr(0)) > 0).is_true() && NounDoQuestion(word_class)) {
+    if (RULE("ra", !Contains(Tr(0), ",") && Tr(0) != "?")) {
+      Text verb, rest, after_do;
+      rest = SplitRest();
+      // rb: after "does" the verb the phrase left in its base form
+      //     ("asu") is the third person: "Asuuko Tom täällä?".
+      if (RULE("rb", LCase(S(1)) == "does" && Tense == 0 && rest == "" && LCase(LookedUpForm) == LCase(Sr(0)) &&
+                         !Contains(WordFileLine, " ") && Len(WordFileLine) > 2 &&
+                         (EndsWith(WordFileLine, "a") || EndsWith(WordFileLine, "\xE4")))) {
+        Text dictionary, stem;
+        dictionary = WordFileLine;
+        Tr(0) = dictionary;
+        Conjugate(1);
+        stem = Tr(0);
+        Tr(0) = ThirdPersonOfStem(dictionary, stem);
+      }
+      verb = Tr(0);
+      after_do = "";
+      if (Contains(T(1), " ").is_true()) after_do = Mid(T(1), InStr(T(1), " "));
+      Text clitic;
+      clitic = "k\xF6";
+      if (InStr(verb, "a") > 0 || InStr(verb, "o") > 0 || InStr(verb, "u") > 0) clitic = "ko";
+      // The subject moves into the verb's slot when nothing follows the
+      // verb, so that no empty slot stands before the mark.
+      const bool verb_last = (SourceTokenCount == SI + 1).is_true();
+      if ((rest == "").is_true() && verb_last && (after_do != "").is_true()) {
+        T(1) = verb + clitic;
+        Tr(0) = Mid(after_do, 2);
+      } else if (verb_last && (rest == "" && TI > 4 && Tr(-2) != "").is_true()) {
+        T(1) = verb + clitic + after_do;
+        Tr(0) = Tr(-2);
+        Tr(-2) = "";
+      } else {
+        T(1) = verb + clitic + after_do;
+        Tr(0) = Mid(rest, 2);
+      }
+      CapitaliseSlotAt(1, 1);
+    }
+    return;
+  }
   if (!DoQuestionBeforeVerb().is_true() || !(Len(Tr(0)) > 0).is_true()) return;
   // p: "do they have children?": the possession phrase "heillä on" found
   //    in one slot; "on" goes to the front with -ko: "onko heillä lapset";
@@ -347,6 +410,11 @@ void FinishDoQuestion(const Num& slot, const Num& word_class) {
     if (RULE("s", InList(LCase(Sr(-6)), kQuestionWords))) {
       Tr(-4) = "";
       SetCodesR(-4, "88");
+      // sa: "What does she want?" gives "Mitä hän haluaa?": "what" before
+      //     the do-support is the verb's object, in the partitive.
+      if (RULE("sa", LCase(Sr(-6)) == "what" && LCase(Tr(-6)) == "mik\xE4")) {
+        Tr(-6) = BeginsWithCapital(Tr(-6)).is_true() ? "Mit\xE4" : "mit\xE4";
+      }
     }
   }
 }
