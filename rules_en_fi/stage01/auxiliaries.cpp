@@ -145,6 +145,43 @@ Tri DoQuestionBeforeVerb() {
 
 const char* const kQuestionWords = " where when what why how who which ";
 
+// m: a modal opening a question, by its subject pronoun: the Finnish verb
+// with -ko/-kö, and the subject where Finnish keeps it ("Voiko hän",
+// "Pitäisikö minun", but "Voinko").
+struct ModalQuestionRow {
+  const char* modal;
+  const char* pronoun;
+  const char* opener;
+};
+constexpr ModalQuestionRow kModalQuestions[] = {
+    {"can", "i", "Voinko"},
+    {"can", "you", "Voitko"},
+    {"can", "he", "Voiko h\xE4n"},
+    {"can", "she", "Voiko h\xE4n"},
+    {"can", "it", "Voiko se"},
+    {"can", "we", "Voimmeko"},
+    {"can", "they", "Voivatko he"},
+    {"could", "i", "Voisinko"},
+    {"could", "you", "Voisitko"},
+    {"could", "he", "Voisiko h\xE4n"},
+    {"could", "she", "Voisiko h\xE4n"},
+    {"could", "it", "Voisiko se"},
+    {"could", "we", "Voisimmeko"},
+    {"could", "they", "Voisivatko he"},
+    {"should", "i", "Pit\xE4isik\xF6 minun"},
+    {"should", "you", "Pit\xE4isik\xF6 sinun"},
+    {"should", "he", "Pit\xE4isik\xF6 h\xE4nen"},
+    {"should", "she", "Pit\xE4isik\xF6 h\xE4nen"},
+    {"should", "we", "Pit\xE4isik\xF6 meid\xE4n"},
+    {"should", "they", "Pit\xE4isik\xF6 heid\xE4n"},
+    {"must", "i", "T\xE4ytyyk\xF6 minun"},
+    {"must", "you", "T\xE4ytyyk\xF6 sinun"},
+    {"must", "he", "T\xE4ytyyk\xF6 h\xE4nen"},
+    {"must", "she", "T\xE4ytyyk\xF6 h\xE4nen"},
+    {"must", "we", "T\xE4ytyyk\xF6 meid\xE4n"},
+    {"must", "they", "T\xE4ytyyk\xF6 heid\xE4n"},
+};
+
 // The forms of "tehdä" that "do", "does" or "did" opening a question became.
 const char* const kDoForms = " tee tehty tekee teki teet tehd\xE4 ";
 // Words before a noun that make it the subject of a question opened by "do".
@@ -159,7 +196,7 @@ bool NounDoQuestion(const Num& word_class) {
   if (!(S(SourceTokenCount) == "?" && InList(LCase(S(1)), " do does did ") && Sr(-1) == " ").is_true()) return false;
   if (InList(LCase(Sr(-2)), " i you we they he she not n't ").is_true()) return false;
   if ((SourceIndex == 7).is_true() && !InList(LCase(S(3)), kSubjectDeterminers).is_true()) return false;
-  return InList(LCase(FirstWordOf(T(1))), kDoForms).is_true();
+  return InList(LCase(LeadingWord(T(1))), kDoForms).is_true();
 }
 
 // "be going to" with a pronoun subject: "aikoa" in the subject's person.
@@ -319,7 +356,7 @@ void PrepareDoQuestion() {
   if (RULE("qa", LCase(S(1)) == "did" && NounDoQuestion(WordClass))) Tense = 1;
 }
 
-void FinishDoQuestion(const Num& slot, const Num& word_class) {
+void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_found) {
   // r: "does she speak?": the verb with -ko/-kö in the slot of "does", the
   //    subject after it: "puhuuko hän"; the words the verb brought stay
   //    behind ("teetkö sinä töitä"). "where do you work?": the slot of "do"
@@ -327,6 +364,27 @@ void FinishDoQuestion(const Num& slot, const Num& word_class) {
   Num& SI = SourceIndex;
   Num& TI = TargetIndex;
   // (slot and word_class: the word as it came to the stage.)
+  // m: "Can I pay by card?" gives "Voinko maksaa kortilla?": a modal and a
+  //    subject pronoun opening a question become the modal with -ko/-kö
+  //    in the pronoun's person; the verb after them is the first
+  //    infinitive, the dictionary form the verb was found as. (By
+  //    absolute slots: the verb's rules may have closed the word.)
+  if (slot == 5 && word_class == 3 && (SI == 5 || SI == 6).is_true() && S(SourceTokenCount) == "?" &&
+      InList(LCase(S(1)), " can could should must ").is_true() &&
+      !Contains(as_found, " ").is_true() && (Len(as_found) > 2).is_true()) {
+    for (const ModalQuestionRow& row : kModalQuestions) {
+      if (!(LCase(S(1)) == row.modal && LCase(S(3)) == row.pronoun).is_true()) continue;
+      if (RULE("m", !Contains(T(5), ",") && InList(Right(as_found, 1), " a \xE4 "))) {
+        Text rest;
+        rest = "";
+        if (Contains(T(5), " ").is_true()) rest = Mid(T(5), InStr(T(5), " "));
+        T(1) = row.opener;
+        T(3) = "";
+        T(5) = as_found + rest;
+      }
+      return;
+    }
+  }
   if (!(SI > 4 && TI == slot && TI > 2).is_true()) return;
   // ra: "Does your brother play the guitar?" gives "Soittaako veljesi
   //     kitaraa?": with a noun subject the verb with -ko/-kö takes the
@@ -336,17 +394,25 @@ void FinishDoQuestion(const Num& slot, const Num& word_class) {
     if (RULE("ra", !Contains(Tr(0), ",") && Tr(0) != "?")) {
       Text verb, rest, after_do;
       rest = SplitRest();
-      // rb: after "does" the verb the phrase left in its base form
-      //     ("asu") is the third person: "Asuuko Tom täällä?".
-      if (RULE("rb", LCase(S(1)) == "does" && Tense == 0 && rest == "" && LCase(LookedUpForm) == LCase(Sr(0)) &&
-                         !Contains(WordFileLine, " ") && Len(WordFileLine) > 2 &&
-                         (EndsWith(WordFileLine, "a") || EndsWith(WordFileLine, "\xE4")))) {
-        Text dictionary, stem;
-        dictionary = WordFileLine;
+      // rb: the verb in the person "does" and "did" ask for, from its
+      //     dictionary form: the phrase left it in its base form ("asu")
+      //     or read it as a participle ("soitettu oli"): "Asuuko Tom
+      //     täällä?", "Soittiko äitisi?".
+      //     The words the verb brought stay after it ("tehdä töitä").
+      Text dictionary;
+      dictionary = LeadingWord(as_found);
+      if (RULE("rb", InList(LCase(S(1)), " does did ") && Len(dictionary) > 2 &&
+                         (EndsWith(dictionary, "a") || EndsWith(dictionary, "\xE4")))) {
+        Text stem;
+        rest = Contains(as_found, " ").is_true() ? Mid(as_found, InStr(as_found, " ")) : Text();
         Tr(0) = dictionary;
-        Conjugate(1);
-        stem = Tr(0);
-        Tr(0) = ThirdPersonOfStem(dictionary, stem);
+        if ((LCase(S(1)) == "does").is_true()) {
+          Conjugate(1);
+          stem = Tr(0);
+          Tr(0) = ThirdPersonOfStem(dictionary, stem);
+        } else {
+          Conjugate(2);
+        }
       }
       verb = Tr(0);
       after_do = "";

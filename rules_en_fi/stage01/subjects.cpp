@@ -64,6 +64,14 @@ const Text kNegations = " en et ei emme ette eiv\xE4t ";
 // Words before a noun that make it no bare mass word.
 const Text kDeterminers =
     " a an the this that these those my your his her its our their some any every no each one two three ";
+// 2b: "Voitko" + "avata" + "the window": a question's opener took the
+// subject pronoun into its person, and its slot stands empty.
+bool SubjectInOpener() {
+  if (!(TargetIndex == 7 && Tr(-4) == "").is_true()) return false;
+  const Text opener = LCase(LeadingWord(T(1)));
+  return (EndsWith(opener, "ko") || EndsWith(opener, "k\xF6")).is_true();
+}
+
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
@@ -309,7 +317,7 @@ bool RunSubjectRules() {
   //     mökki") or in the plural.
   if (Tail("8888") && TI > 4 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
     if (RULE("2b", InList(LCase(Sr(-2)), " a an the ") && !InList(LCase(Sr(-4)), PrepositionList) &&
-                       InList(Tr(-4), kObjectSubjects) &&
+                       (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
       Inflect(TI, 1, 1);
