@@ -187,16 +187,22 @@ const char* const kDoForms = " tee tehty tekee teki teet tehd\xE4 ";
 // Words before a noun that make it the subject of a question opened by "do".
 const char* const kSubjectDeterminers = " the my your his her our their this that these those ";
 
-// A question opened by "do", "does" or "did" whose subject is a noun, a
-// name or "it", and this verb its first: "Does your brother play ...?"
-// (the noun at SI - 2, its determiner at SI - 4), "Do children sleep?".
-bool NounDoQuestion(const Num& word_class) {
-  if (!(word_class == 3).is_true()) return false;
-  if (!(SourceIndex == 5 || SourceIndex == 7).is_true()) return false;
-  if (!(S(SourceTokenCount) == "?" && InList(LCase(S(1)), " do does did ") && Sr(-1) == " ").is_true()) return false;
-  if (InList(LCase(Sr(-2)), " i you we they he she not n't ").is_true()) return false;
-  if ((SourceIndex == 7).is_true() && !InList(LCase(S(3)), kSubjectDeterminers).is_true()) return false;
-  return InList(LCase(LeadingWord(T(1))), kDoForms).is_true();
+// A question with "do", "does" or "did" whose subject is a noun, a name or
+// "it", and this verb its first: "Does your brother play ...?" (the noun at
+// SI - 2, its determiner at SI - 4), "Do children sleep?", "Where does
+// your sister work?". The source slot of the "do" (1, or 3 after a
+// question word), or 0.
+int NounDoQuestion(const Num& word_class) {
+  if (!(word_class == 3 && S(SourceTokenCount) == "?" && Sr(-1) == " ").is_true()) return 0;
+  int at = 1;
+  if (InList(LCase(S(1)), kQuestionWords).is_true()) at = 3;
+  if (!InList(LCase(S(at)), " do does did ").is_true()) return 0;
+  if (!(SourceIndex == at + 4 || SourceIndex == at + 6).is_true()) return 0;
+  if (InList(LCase(Sr(-2)), " i you we they he she not n't ").is_true()) return 0;
+  if ((SourceIndex == at + 6).is_true() && !InList(LCase(S(at + 2)), kSubjectDeterminers).is_true()) return 0;
+  // After a question word the "do" form has a slot of its own.
+  if (at == 3 && !InList(LCase(T(3)), kDoForms).is_true()) return 0;
+  return InList(LCase(LeadingWord(T(at))), kDoForms).is_true() ? at : 0;
 }
 
 // "be going to" with a pronoun subject: "aikoa" in the subject's person.
@@ -332,6 +338,7 @@ bool WillNot() {
 
 }  // namespace
 
+
 void FinishNeverPerfect() {
   // n2: "i have never been": the possession phrase became the perfect
   //     auxiliary ("olen") before "ei koskaan"; the auxiliary takes the
@@ -353,7 +360,8 @@ void PrepareDoQuestion() {
   if (!(WordClass == 3 && SourceIndex > 4).is_true()) return;
   if (RULE("q", DoQuestionBeforeVerb() && LCase(Sr(-4)) == "did")) Tense = 1;
   // qa: "Did the train leave?": the same with a noun subject.
-  if (RULE("qa", LCase(S(1)) == "did" && NounDoQuestion(WordClass))) Tense = 1;
+  const int at = NounDoQuestion(WordClass);
+  if (RULE("qa", at > 0 && LCase(S(at)) == "did")) Tense = 1;
 }
 
 void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_found) {
@@ -390,7 +398,8 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
   //     kitaraa?": with a noun subject the verb with -ko/-kö takes the
   //     place of the "do" form that opens the question, the subject stays
   //     after it ("Lähtikö juna?").
-  if ((Len(Tr(0)) > 0).is_true() && NounDoQuestion(word_class)) {
+  const int at = (Len(Tr(0)) > 0).is_true() ? NounDoQuestion(word_class) : 0;
+  if (at > 0) {
     if (RULE("ra", !Contains(Tr(0), ",") && Tr(0) != "?")) {
       Text verb, rest, after_do;
       rest = SplitRest();
@@ -401,12 +410,12 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
       //     The words the verb brought stay after it ("tehdä töitä").
       Text dictionary;
       dictionary = LeadingWord(as_found);
-      if (RULE("rb", InList(LCase(S(1)), " does did ") && Len(dictionary) > 2 &&
+      if (RULE("rb", InList(LCase(S(at)), " does did ") && Len(dictionary) > 2 &&
                          (EndsWith(dictionary, "a") || EndsWith(dictionary, "\xE4")))) {
         Text stem;
         rest = Contains(as_found, " ").is_true() ? Mid(as_found, InStr(as_found, " ")) : Text();
         Tr(0) = dictionary;
-        if ((LCase(S(1)) == "does").is_true()) {
+        if ((LCase(S(at)) == "does").is_true()) {
           Conjugate(1);
           stem = Tr(0);
           Tr(0) = ThirdPersonOfStem(dictionary, stem);
@@ -415,6 +424,17 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
         }
       }
       verb = Tr(0);
+      // rq: "Where does your sister work?" gives "Missä sisaresi tekee
+      //     töitä?": after a question word the "do" form goes, the verb
+      //     keeps its place, with no -ko/-kö.
+      if (RULE("rq", at == 3)) {
+        T(3) = "";
+        if ((LCase(S(1)) == "what" && LCase(T(1)) == "mik\xE4").is_true()) {
+          T(1) = BeginsWithCapital(T(1)).is_true() ? "Mit\xE4" : "mit\xE4";
+        }
+        Tr(0) = verb + rest;
+        return;
+      }
       after_do = "";
       if (Contains(T(1), " ").is_true()) after_do = Mid(T(1), InStr(T(1), " "));
       Text clitic;

@@ -4,6 +4,7 @@
 // index realigned with the codes, question words in statements, and the
 // first noun forms after a preposition, adjective or possessive.
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/government.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.subjects"
@@ -262,7 +263,8 @@ bool RunSubjectRules() {
     // 2i: the verb opens the sentence, an imperative: its total object
     //     is the nominative, "Sulje ikkuna", "Ota kirja".
     if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");
-    if (RULE("2a", InList(Sr(-2), " a an the "))) {
+    // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
+    if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
       Inflect(TI, 1, PluralFlag + 1);
       return AppendAndLeave("01");
     }
@@ -290,7 +292,7 @@ bool RunSubjectRules() {
       BeginsWithCapital(CasedSourceWord).is_true() && (Sr(-1) == " ").is_true() &&
       !(Sr(1) == " " && BeginsWithCapital(Sr(2))).is_true() && !Contains(Tr(0), " ").is_true() &&  // "New York City"
       !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
-      !InList(LCase(Sr(-2)), kNotObjectWords).is_true()) {
+      !InList(LCase(Sr(-2)), kNotObjectWords).is_true() && !enfi::SubjectOfQuestionDo()) {
     // A name is a person: "Soitin Tomille", "Pidän Tomista".
     const Governed governs = PersonCase(GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4))));
     if (RULE("2j", true)) {
