@@ -602,6 +602,7 @@ bool PluralPhrase(const Words& phrase) {
 }
 
 bool WeatherWord(const std::string& w);
+std::string TimeOrPlace(const std::string& w);
 
 bool ExistentialClause(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3 || !LocalCase(src.words[0])) return false;
@@ -632,7 +633,13 @@ bool ExistentialClause(const Source& src, English& e) {
   if (at + 2 == src.words.size() && WeatherWord(src.words[at + 1])) {
     Words out{"it", past ? "was" : "is"};
     if (negated) out.push_back("not");
+    // The weather word is an adjective ("a cold" gives "cold"); a time
+    // word says its own preposition ("Talvella on kylmä." It is cold in
+    // winter).
+    if (thing.size() > 1 && In(Lower(thing[0]), {"a", "an", "the"})) thing.erase(thing.begin());
     out.insert(out.end(), thing.begin(), thing.end());
+    const std::string time = TimeOrPlace(src.words[0]);
+    if (!time.empty()) place = {time};
     place[0] = SmallFirst(place[0]);
     out.insert(out.end(), place.begin(), place.end());
     e.words = out;
@@ -640,6 +647,16 @@ bool ExistentialClause(const Source& src, English& e) {
   }
   std::string be = PluralPhrase(thing) ? (past ? "were" : "are") : (past ? "was" : "is");
   Words out{"there", be};
+  // "no anything" is "nothing" ("Pöydällä ei ole mitään." There is nothing
+  // on the table), "no anybody" "nobody".
+  static constexpr std::string_view kNoWords[][2] = {
+      {"anything", "nothing"}, {"anybody", "nobody"}, {"anyone", "nobody"}, {"something", "nothing"}};
+  for (const auto& row : kNoWords) {
+    if (negated && Lower(thing[0]) == row[0]) {
+      thing[0] = std::string(row[1]);
+      negated = false;
+    }
+  }
   if (negated) out.push_back("no");
   out.insert(out.end(), thing.begin(), thing.end());
   place[0] = SmallFirst(place[0]);

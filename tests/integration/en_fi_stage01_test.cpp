@@ -123,5 +123,23 @@ TEST_F(EnFiStage01RealData, NounAfterANumeral) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// Finnish forms the paradigm builder and the -inen replacement build on
+// either vowel harmony, each in a sentence: -minen nouns through the
+// five-letter cell, the weak grade of "alkaa", "kaivata" on its own cut,
+// the comparative and -llinen of front harmony, a verb phrase inflected on
+// its first word.
+TEST_F(EnFiStage01RealData, FormsOnEitherHarmony) {
+  const SentenceRow rows[] = {
+      {"-minen, front: the partitive", "She stopped crying.", "itkemistä", "fi.paradigm.nominal.d", "39"},
+      {"-minen, back: the elative", "I talked about studying.", "opiskelemisesta", "fi.paradigm.nominal.d", "38"},
+      {"'alkaa' on the weak grade", "We begin now.", "alamme", "fi.paradigm.verb", "28"},
+      {"'kaivata': the participle", "We have missed you.", "kaivanneet", "fi.paradigm.verb", "12"},
+      {"a comparative of front harmony", "I want a longer road.", "pidemmän", "fi.paradigm.nominal", "repair-c"},
+      {"-llinen of front harmony", "It is a perfect day.", "täydellistä", "en-fi.stage01.suffixes", "2h"},
+      {"'give me' in the past", "She gave me a book.", "antoi minulle"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento
