@@ -382,23 +382,43 @@ std::string HoldEngineMarks(const std::string& text) {
   out.reserve(text.size() + text.size() / 8);
   // Holds text[from, to) whole; a character already held (another script)
   // stays one held character.
-  const auto hold_span = [&](std::size_t from, std::size_t to) {
+  // A word of two letters or digits or more begins at text[k] (forwards)
+  // or ends at text[k] (backwards).
+  const auto word_at = [&](std::size_t k) { return k < n && cp1252::IsWordByte(t[k]); };
+  const auto word_after = [&](std::size_t k) { return word_at(k) && word_at(k + 1); };
+  const auto word_before = [&](std::size_t k) { return k >= 2 && word_at(k - 1) && word_at(k - 2); };
+  // Holds text[from, to) whole; a character already held (another script)
+  // stays one held character. With `apart`, the span is set apart from a
+  // word glued to it ("<b>Talo", "iso</b>"), so that the word is read and
+  // translated as a word of its own; the release takes the blanks away.
+  const auto hold_span = [&](std::size_t from, std::size_t to, bool apart = false) {
     const std::string_view span(text.data(), to);
+    const bool before = apart && word_before(from);
+    const bool after = apart && word_after(to);
     for (std::size_t k = from; k < to;) {
       char32_t cp = 0;
-      if (const std::size_t len = cp1252::HeldAt(span, k, cp)) {
-        out.append(span.substr(k, len));
-        k += len;
-      } else {
-        out += cp1252::Held(cp1252::ToUnicode(static_cast<unsigned char>(span[k++])));
+      std::size_t len = cp1252::HeldAt(span, k, cp);
+      if (len == 0) {
+        cp = cp1252::ToUnicode(static_cast<unsigned char>(span[k]));
+        len = 1;
       }
+      const bool first = k == from;
+      const bool last = k + len == to;
+      if ((before && first) || (after && last)) {
+        out += cp1252::HeldApart(cp, before && first, after && last);
+      } else if (len > 1) {
+        out.append(span.substr(k, len));
+      } else {
+        out += cp1252::Held(cp);
+      }
+      k += len;
     }
   };
   for (std::size_t i = 0; i < text.size();) {
     // Code in backquotes ("`ls -la`") and a markup tag ("<b>", "</a>") are
     // held whole, blanks and all.
     if (const std::size_t end = CodeSpanEnd(text, i)) {
-      hold_span(i, end);
+      hold_span(i, end, text[i] != '`');
       i = end;
       continue;
     }
@@ -435,7 +455,15 @@ std::string HoldEngineMarks(const std::string& text) {
     }
     char32_t cp = 0;
     if (const std::size_t len = cp1252::HeldAt(text, i, cp)) {
-      out.append(text, i, len);
+      // A character of another script glued to a word ("日Kissa") sets it
+      // apart, as a control character does: the rules cut the word at it.
+      const bool before = word_before(i);
+      const bool after = word_after(i + len);
+      if ((before || after) && cp != U'\t' && cp1252::HeldApartSides(text, i, len) == 0) {
+        out += cp1252::HeldApart(cp, before, after);
+      } else {
+        out.append(text, i, len);
+      }
       i += len;
       continue;
     }
@@ -460,16 +488,13 @@ std::string HoldEngineMarks(const std::string& text) {
     // separates it from the character ("Talo\0on" is "Talo", "\0", "on"),
     // as a tab does always; a single letter stays with it ("ab\x01n"). The
     // release takes the blanks put in away again.
-    const auto word_at = [&](std::size_t k) {
-      return k < text.size() && cp1252::IsWordByte(static_cast<unsigned char>(text[k]));
-    };
     const bool control = IsControl(c) || cp1252::IsHeldByte(c);
-    const bool word_before = i >= 3 && word_at(i - 2) && word_at(i - 3);
-    const bool word_after = word_at(i) && word_at(i + 1);
+    const bool glued_before = word_before(i - 1);
+    const bool glued_after = word_after(i);
     if (c == '\t') {
       out += cp1252::HeldApart(c, true, true);
-    } else if (control && (word_before || word_after)) {
-      out += cp1252::HeldApart(cp1252::ToUnicode(c), word_before, word_after);
+    } else if (control && (glued_before || glued_after)) {
+      out += cp1252::HeldApart(cp1252::ToUnicode(c), glued_before, glued_after);
     } else if (c == '@' || c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF || control ||
                (dash_apart && (c == kEnDashByte || c == kEmDashByte)) || (apart && c == '/')) {
       out += cp1252::Held(cp1252::ToUnicode(c));

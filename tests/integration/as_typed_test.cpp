@@ -76,6 +76,17 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"S\xC3\xB6in McDonald's ravintolassa.", " McDonald's "},
       {"Ludvig XIV oli kuningas.", " XIV "},
       {"Arvo on 0xFF nyt.", " 0xFF "},
+      // A given name that is also a word stays a name inside a sentence,
+      // beside another name, and first before a finite verb; the verb is
+      // read as one then ("tuli": came, not fire).
+      {"Anna tuli kotiin.", "Anna came home.", Direction::kFinnishToEnglish},
+      {"Eilen Anna tuli kotiin.", "Yesterday Anna came home.", Direction::kFinnishToEnglish},
+      {"Anna-Liisa tuli kotiin.", "Anna-Liisa came home.", Direction::kFinnishToEnglish},
+      {"Anna Virtanen on kotona.", "Anna Virtanen is", Direction::kFinnishToEnglish},
+      {"Python ja Java ovat kieli\xC3\xA4.", "Python and Java are", Direction::kFinnishToEnglish},
+      // The imperative stays where no name can be meant.
+      {"Anna kirja.", "Give", Direction::kFinnishToEnglish, "Anna"},
+      {"Etel\xC3\xA4-Suomi on kaunis.", "Finland", Direction::kFinnishToEnglish, "Etel"},
       // A capitalised word beside a name copied as typed is the rest of it.
       {"John Smith came home.", "John Smith ", Direction::kEnglishToFinnish},
       {"Mary Baker is here.", "Mary Baker ", Direction::kEnglishToFinnish},
@@ -89,6 +100,15 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
   ExpectRows({
       {"[i]iso[/i]", "[i]"},
       {"[i]iso[/i]", "[/i]"},
+      // The words between tags are translated, the tags kept where they
+      // stood.
+      {"[b]Talo on iso[/b]", "ouse is big[/b]", Direction::kFinnishToEnglish},
+      {"<b>Talo on iso</b>", "ouse is big</b>", Direction::kFinnishToEnglish},
+      {"Talo on <i>iso</i>.", "The house is <i>big</i>.", Direction::kFinnishToEnglish},
+      {"The house is <i>big</i>.", "Talo on <i>iso</i>.", Direction::kEnglishToFinnish},
+      // A word glued to a character of another script keeps its letters.
+      {"\xE6\x97\xA5Kissa on pieni.", "at is small.", Direction::kFinnishToEnglish},
+      {"\xE6\x97\xA5Kissa is small.", "\xE6\x97\xA5Kissa", Direction::kEnglishToFinnish},
       {"<?xml version=\"1.0\"?>", "<?xml version=\"1.0\"?>"},
       {"&#228;", "&#228;"},
       {"talo -- kissa", " -- "},
