@@ -68,6 +68,27 @@ TEST_F(EnFiStage01RealData, ThatBeforeANoun) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// What a verb or adjective governs is one table, read by the rules of object
+// pronouns, object nouns, names and infinitives alike.
+TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
+  const SentenceRow rows[] = {
+      {"a person after a verb of telling: the allative", "Tell me.", "Kerro minulle."},
+      {"'answer' a thing: the illative", "Answer the question.", "Vastaa kysymykseen."},
+      {"'answer' a person: the allative", "Answer me.", "Vastaa minulle."},
+      {"a name is a person: the allative after 'call'", "I called Tom.", "soitin Tomille."},
+      {"a noun after 'follow': the partitive", "I followed the man.", "seurasin miestä."},
+      {"a thing after 'give' under a negation: the partitive", "I did not give it.", "en antanut sitä."},
+      {"the first infinitive after 'want'", "She wants to buy a car.", "haluaa ostaa auton."},
+      {"the first infinitive after an adjective", "It is easy to learn.", "helppo oppia."},
+      {"the third infinitive after any other verb", "He learned to swim.", "oppi uimaan."},
+      {"the verb before its preposition governs a pronoun", "Look at me.", "Katso minua."},
+      {"... and a noun", "We listened to the radio.", "kuuntelimme radiota."},
+      {"a person after 'to' is the allative, in the slot of 'to'", "Give it to her.", "Anna se hänelle."},
+      {"'to' and a possessive stay a place", "I went to her house.", "menin hänen "},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 // A plural after a numeral is partitive singular: also an irregular
 // plural, which the look-up finds through its singular, and after a
 // numeral that opens the sentence with a capital.
