@@ -345,6 +345,7 @@ void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
 constexpr bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
 constexpr unsigned char kEnDashByte = 0x96;
+constexpr unsigned char kSoftHyphenByte = 0xAD;
 constexpr unsigned char kEmDashByte = 0x97;
 
 // A control character other than a line break or a tab (NUL, a bell, DEL,
@@ -362,7 +363,7 @@ bool IsControl(unsigned char c) {
 // (Held bytes, the controls, the tab and the dashes all lie outside.)
 constexpr bool PlainByteUncached(unsigned char c) {
   if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^' && c != '/' && c != '|';
-  return c >= 0xA0 && c != 0xFB && c != 0xFF;
+  return c >= 0xA0 && c != 0xFB && c != 0xFF && c != kSoftHyphenByte;
 }
 constexpr auto kPlainBytes = ByteTable(PlainByteUncached);
 inline bool PlainByte(unsigned char c) { return kPlainBytes[c]; }
@@ -436,6 +437,21 @@ std::string HoldEngineMarks(const std::string& text) {
         i = end;
         continue;
       }
+      // Hyphens standing apart, one blank between them ("- - -"): a mark of
+      // the user's, held whole with its blanks (the split made the first
+      // two "-." and " -").
+      if (word.size() == 1 && word[0] == '-') {
+        std::size_t run_end = end;
+        while (run_end + 1 < n && text[run_end] == ' ' && text[run_end + 1] == '-' &&
+               (run_end + 2 == n || kEndsWord[t[run_end + 2]])) {
+          run_end += 2;
+        }
+        if (run_end > end) {
+          hold_span(i, run_end);
+          i = run_end;
+          continue;
+        }
+      }
       if (last > first && ((may_be_code && (IsCode(inner) || IsTaggedVersion(inner))) || IsShapeCode(inner))) {
         out.append(word.substr(0, first));
         hold_span(i + first, i + last);
@@ -457,8 +473,12 @@ std::string HoldEngineMarks(const std::string& text) {
     if (const std::size_t len = cp1252::HeldAt(text, i, cp)) {
       // A character of another script glued to a word ("日Kissa") sets it
       // apart, as a control character does: the rules cut the word at it.
-      const bool before = word_before(i);
-      const bool after = word_after(i + len);
+      // A line or paragraph separator (U+2028, U+2029, U+0085) ends a word
+      // as a tab does, whatever stands beside it ("iso.\u2028Kissa" ends
+      // the sentence "iso.").
+      const bool separator = cp == U'\u2028' || cp == U'\u2029' || cp == U'\u0085';
+      const bool before = separator || word_before(i);
+      const bool after = separator || word_after(i + len);
       if ((before || after) && cp != U'\t' && cp1252::HeldApartSides(text, i, len) == 0) {
         out += cp1252::HeldApart(cp, before, after);
       } else {
@@ -484,11 +504,17 @@ std::string HoldEngineMarks(const std::string& text) {
     const bool one_side = i == 0 || WordEnd(text[i - 1]) || i + 1 == text.size() || WordEnd(text[i + 1]);
     const bool dash_apart = apart || one_side || (i > 0 && mark_at(i - 1)) || mark_at(i + 1);
     const unsigned char c = static_cast<unsigned char>(text[i++]);
+    // A soft hyphen inside a word is no character of the text, only a place
+    // the word may be broken at: the word is read without it ("ho\xADme"
+    // was "ho" and "me").
+    // Elsewhere it is held as a control character is, and comes back as
+    // typed (the rules read it as a hyphen, which a reader sees).
+    if (c == kSoftHyphenByte && i >= 2 && word_at(i - 2) && word_at(i)) continue;
     // A control character glued to a word of two letters or digits or more
     // separates it from the character ("Talo\0on" is "Talo", "\0", "on"),
     // as a tab does always; a single letter stays with it ("ab\x01n"). The
     // release takes the blanks put in away again.
-    const bool control = IsControl(c) || cp1252::IsHeldByte(c);
+    const bool control = IsControl(c) || cp1252::IsHeldByte(c) || c == kSoftHyphenByte;
     const bool glued_before = word_before(i - 1);
     const bool glued_after = word_after(i);
     if (c == '\t') {

@@ -117,6 +117,20 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
       {"talo \xE2\x80\x93\xE2\x80\x93 kissa", " \xE2\x80\x93\xE2\x80\x93 "},
       {"talo | kissa", " | "},
+      {"talo - - - kissa", " - - - "},
+      // A word in English that the Finnish corrections would mend is the
+      // user's where typed so.
+      {"Aaaargh, the cat is small.", "Aaaargh,", Direction::kEnglishToFinnish},
+      // A soft hyphen inside a word is no break of it; standing apart it is
+      // kept, invisible, and no hyphen.
+      {"The house is ho\xC2\xADme.", "Talo on koti.", Direction::kEnglishToFinnish},
+      {"Talo on ko\xC2\xADti.", "home", Direction::kFinnishToEnglish},
+      {"talo \xC2\xAD kissa", "\xC2\xAD", {}, " - "},
+      // A line or paragraph separator ends a word (and the sentence after
+      // its mark) as a line break does, and comes back as typed.
+      {"Talo on iso.\xE2\x80\xA8Kissa on pieni.", "big.\xE2\x80\xA8" "Cat is small.", Direction::kFinnishToEnglish},
+      {"The house is big.\xE2\x80\xA9The cat\xC2\x85is small.", "iso.\xE2\x80\xA9", Direction::kEnglishToFinnish},
+      {"The house is big.\xE2\x80\xA9The cat\xC2\x85is small.", "Kissa\xC2\x85on pieni.", Direction::kEnglishToFinnish},
       // A lone letter the user typed last is a word of its own.
       {"talo xu s", "xu s", Direction::kFinnishToEnglish},
       // A hyphened word after a name in capitals keeps its second part.
