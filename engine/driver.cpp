@@ -317,9 +317,32 @@ std::size_t BracketTagEnd(std::string_view text, std::size_t at) {
 // the next one on its line ("`ls -la`"), or a markup tag ("<b>", "</b>",
 // "<a href=x>": a letter after "<" or "</", no other "<" before its ">").
 // 0 when none starts there.
+constexpr bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+
+// The end of an empty pair of brackets at text[at], blanks inside and all
+// ("[ ]", "( )", "{}"), or 0: a mark of the user's (a box to tick), held
+// whole; the split took its closing bracket for the next word's ("[ ]
+// talo" gave "[ House").
+std::size_t EmptyBracketsEnd(std::string_view text, std::size_t at) {
+  const char c = text[at];
+  const char close = c == '[' ? ']' : c == '(' ? ')' : '}';
+  std::size_t k = at + 1;
+  while (k < text.size() && text[k] == ' ') ++k;
+  if (k >= text.size() || text[k] != close) return 0;
+  // Glued to a word ("f()", "()x") it is the word's.
+  if ((at > 0 && !WordEnd(text[at - 1])) || (k + 1 < text.size() && cp1252::IsWordByte(static_cast<unsigned char>(text[k + 1])))) {
+    return 0;
+  }
+  return k + 1;
+}
+
 std::size_t CodeSpanEnd(std::string_view text, std::size_t at) {
   const char c = text[at];
-  if (c == '[') return BracketTagEnd(text, at);
+  if (c == '(' || c == '{') return EmptyBracketsEnd(text, at);
+  if (c == '[') {
+    if (const std::size_t end = EmptyBracketsEnd(text, at)) return end;
+    return BracketTagEnd(text, at);
+  }
   if (c != '`' && c != '<') return 0;
   // "</b>", and "<?xml ...?>", "<!-- ... -->", "<!DOCTYPE ...>".
   const bool marked = at + 1 < text.size() && (text[at + 1] == '/' || text[at + 1] == '?' || text[at + 1] == '!');
@@ -342,7 +365,6 @@ void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
   while (last > first && std::string_view(".,;:!?)\"']>\x91\x92\x93\x94\xAB\xBB").find(w[last - 1]) != std::string_view::npos) --last;
 }
 
-constexpr bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
 constexpr unsigned char kEnDashByte = 0x96;
 constexpr unsigned char kSoftHyphenByte = 0xAD;
@@ -372,7 +394,7 @@ inline bool PlainByte(unsigned char c) { return kPlainBytes[c]; }
 // as tables by byte, for the walk over the whole text.
 constexpr auto kEndsWord = ByteTable([](unsigned char c) { return WordEnd(static_cast<char>(c)); });
 constexpr auto kPlainGoesOn =
-    ByteTable([](unsigned char c) { return PlainByteUncached(c) && c != '`' && c != '<' && c != '['; });
+    ByteTable([](unsigned char c) { return PlainByteUncached(c) && c != '`' && c != '<' && c != '[' && c != '(' && c != '{'; });
 
 }  // namespace
 

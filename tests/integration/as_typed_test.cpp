@@ -137,6 +137,10 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {". a *\u00B7\u00BD\u00B7\u2014 KISSA T\u00B7-^8\u00C8==9\u00C2\u00C2\u00C2\u00C2\u00C2\u00C2 iss", "T\u00B7-^8", Direction::kFinnishToEnglish},
       {"| Nimi | Ik\xC3\xA4 |", "| Name | Age |", Direction::kFinnishToEnglish},
       {"()", "()"},
+      // An empty pair of brackets is a mark of its own, held whole.
+      {"[ ] talo", "[ ] "},
+      {"( ) talo", "( ) "},
+      {"Kutsu f() nyt.", " f() ", Direction::kFinnishToEnglish},
       // Dashes opening a range keep their place before it.
       {"\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4", "\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4"},
   });
