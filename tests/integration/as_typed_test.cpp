@@ -146,6 +146,18 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
   });
 }
 
+// A word of a megabyte the rules cannot read comes through with every
+// letter, in both directions.
+TEST_F(AsTyped, AMegabyteWordKeepsEveryLetter) {
+  const std::string word(1 << 20, 'k');
+  const std::string fi = TranslateUtf8("talo " + word + " on iso", Direction::kFinnishToEnglish);
+  EXPECT_NE(fi.find(" " + word + " "), std::string::npos) << fi.size() << " bytes";
+  // From English the unknown word is read as a name, with a capital.
+  std::string en = TranslateUtf8("the house " + word + " is big", Direction::kEnglishToFinnish);
+  for (char& c : en) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  EXPECT_NE(en.find(" " + word + " "), std::string::npos) << en.size() << " bytes";
+}
+
 // No full stop is added to a line that had none; the blanks of the layout
 // (an indentation, those after a sentence's mark) stay as typed.
 TEST_F(AsTyped, NoStopIsAddedAndTheLayoutsBlanksStay) {
