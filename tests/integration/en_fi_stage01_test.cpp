@@ -102,5 +102,27 @@ TEST_F(EnFiStage01RealData, NounAfterANumeral) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// Finnish forms the paradigm builder and the -inen replacement build, each
+// in a sentence: -minen nouns through the five-letter cell, the weak grade
+// of "alkaa", rows on their own cut ("kaivata", "kaveri", "monta"), the
+// comparative and -llinen of front harmony, a verb phrase and a pronoun
+// phrase inflected on their first word, a word never inflected.
+TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
+  const SentenceRow rows[] = {
+      {"-minen, front: the partitive", "She stopped crying.", "itkemistä", "fi.paradigm.nominal.d", "39"},
+      {"-minen, back: the elative", "I talked about studying.", "opiskelemisesta", "fi.paradigm.nominal.d", "38"},
+      {"'alkaa' on the weak grade", "We begin now.", "alamme", "fi.paradigm.verb", "28"},
+      {"'kaivata': the participle", "We have missed you.", "kaivanneet", "fi.paradigm.verb", "12"},
+      {"a comparative of front harmony", "I want a longer road.", "pidemmän", "fi.paradigm.nominal", "repair-c"},
+      {"-llinen of front harmony", "It is a perfect day.", "täydellistä", "en-fi.stage01.suffixes", "2h"},
+      {"'give me' in the past", "She gave me a book.", "antoi minulle"},
+      {"'-veri' on the cut of its cell", "I know many guys.", "kavereita", "fi.paradigm.nominal.a", "7"},
+      {"'monta' on its own cut", "Science has turned many problems into ideas.", "monen", "fi.paradigm.nominal.d", "28"},
+      {"'mikä tahansa' inflects its first word", "You did not write anything.", "minkä tahansa", "fi.paradigm.nominal.e", "39c"},
+      {"'viime' is not inflected", "His wife died last week.", "viime viikko", "fi.paradigm.nominal.e", "39d"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 }  // namespace
 }  // namespace parlento
