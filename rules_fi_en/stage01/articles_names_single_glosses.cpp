@@ -92,6 +92,18 @@ const WordsGate kRun5Words{"Bay", "in the middle", "one", "be", "is", "with", "i
 const WordsGate kRun57Words{"lakkoilla", "lakkoili", "for years", "from year", "bonfire", "broken",
                             "since", "over a million", "fair", "see"};
 
+// The nearest Finnish negation verb before the current source word is that
+// of "I", "you", "we" or "they" ("en", "et", "emme", "ette", "eivät"),
+// whose English is "do not".
+bool PersonalNegationBefore() {
+  for (int k = SourceIndex.Int() - 2; k >= 1 && k < kTokenSlots; k -= 2) {
+    const Text w = LCase(S(k));
+    if (InList(w, " en et emme ette eivät "_cp).is_true()) return true;
+    if (InList(w, " ei älä älkää "_cp).is_true()) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 template <bool CheckGates>
@@ -375,7 +387,9 @@ bool RunBlockA() {
   // (The codes are searched only where the rule can fire; p serves it alone.)
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "51",
             (p = WholeNegationPosition(), p > 0) && WordClass == 3 && Tense == 0 && PendingWord == "")) {
-    if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0)) {
+    // 51b: the negation verb of "I", "you", "we" or "they": "do not" ("En
+    //     koskaan syö lihaa." I never eat meat).
+    if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0) && !(PersonalNegationBefore() && RULE("51b", Tri(true)))) {
       Tr(0) = "does not " + Tr(0);
     } else {
       Tr(0) = "do not " + Tr(0);
