@@ -254,6 +254,12 @@ Outcome CommonVerbQuestion() {
     case Kind::kPastPlural: auxiliary = "did"; break;
     default: return kGoOn;
   }
+  // Q1a: a present said of the future asks with "will": "Tuletko
+  //      huomenna?" -- "Will you come tomorrow?".
+  if ((reading->kind == Kind::kPresentPerson || reading->kind == Kind::kPresentThird) &&
+      verb_forms::ClauseHasFutureTimeWord(SI.bad() ? 0 : SI.Int()) && RULE("Q1a", Tri(true))) {
+    auxiliary = "will";
+  }
   if (!RULE("Q1", Tri(true))) return kGoOn;
   LookUp(static_cast<int>(word.size()), reading->headword.c_str());
   if (!Found()) return kGoOn;
