@@ -60,6 +60,29 @@ const Text& KeyOf(const WordRow& row) {
   return S(SI).get();
 }
 
+// The token at SI is missing or begins with a held character (the gate of
+// rule 5a).
+bool SourceOpensHeld() {
+  const std::string* t = SourceAt(0);
+  return !t || (!t->empty() && (*t)[0] == cp1252::kHeldOpen);
+}
+
+// The token is a markup tag held whole ("<b>", "[/i]"): held characters
+// only, the first "<" or "[", the last ">" or "]".
+bool HeldMarkupTag(const std::string& token) {
+  char32_t first = 0;
+  char32_t last = 0;
+  for (std::size_t i = 0; i < token.size();) {
+    char32_t cp = 0;
+    const std::size_t len = cp1252::HeldAt(token, i, cp);
+    if (len == 0) return false;
+    if (i == 0) first = cp;
+    last = cp;
+    i += len;
+  }
+  return (first == U'<' && last == U'>') || (first == U'[' && last == U']');
+}
+
 }  // namespace
 
 Then WordTable::RunRow(std::size_t i) const {
@@ -337,6 +360,30 @@ Then RunOpening() {
       return Then::kEnd;
     }
   }
+  // 3h: "kaikki" before a verb is the pronoun: "kaikki meni hyvin" --
+  //     "everything went well", before a plural past "everyone" ("kaikki
+  //     tulivat" -- "everyone came"); before a noun it is "all" ("kaikki
+  //     lapset").
+  if (GATED(core::TextIs(CurrentWord, "kaikki"), "3h", FiEn() && CurrentWord == "kaikki")) {
+    const Text& next = S(SI + 2).get();
+    if ((S(SI + 1) == " ").is_true() && !next.bad()) {
+      const std::string lower = LCase(next).str();
+      using verb_forms::Kind;
+      const verb_forms::Reading* verb = verb_forms::Find(lower);
+      // (A present plural keeps "all": the rules give its verb no -s.)
+      const bool plural = verb != nullptr && verb->kind == Kind::kPastPlural;
+      const std::size_t n = lower.size();
+      const bool long_vowel =
+          n >= 5 && lower[n - 1] == lower[n - 2] && std::string_view("aeiouy\xE4\xF6").find(lower[n - 1]) != std::string_view::npos;
+      const bool singular = (verb != nullptr && (verb->kind == Kind::kPresentThird || verb->kind == Kind::kPastThird ||
+                                                 verb->kind == Kind::kConditionalThird)) ||
+                            (verb == nullptr && long_vowel);
+      if (plural || singular) {
+        Emit(plural ? "everyone" : "everything", 5);
+        return Then::kEnd;
+      }
+    }
+  }
   // 4: "PM" -- "pääministeri".
   if (GATED(SourceSlotIs(0, "PM"), "4", S(SI) == "PM")) {
     Emit("pääministeri"_cp, 2);
@@ -345,6 +392,13 @@ Then RunOpening() {
   // 5: "EV" -- "sähköauto".
   if (GATED(core::TextIs(CasedSourceWord, "EV"), "5", CasedSourceWord == "EV")) {
     Emit("sähköauto"_cp, 1);
+    return Then::kEnd;
+  }
+  // 5a: a markup tag set apart from its words ("<b>Talo on iso</b>") is
+  //     copied as a mark, not as a name: it is no noun for an article ("a
+  //     big </b>").
+  if (GATED(SourceOpensHeld(), "5a", Tri(!S(SI).get().bad() && HeldMarkupTag(S(SI).get().str())))) {
+    Emit(S(SI), 9);
     return Then::kEnd;
   }
   // 6: a token without small letters ("NATO", "2024", "A") is copied as a
