@@ -294,9 +294,17 @@ Then RunFirstAttempts() {
   //      its clause has no other finite verb ("Tuli on kuuma." keeps the
   //      fire).
   //      (Asked only of a form of a common verb.)
-  if (!CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr &&
-      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
-                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int())))) {
+  bool verb_wanted = !CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr &&
+                     RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
+                                     Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int())));
+  // 20b: "Se ei toimi." -- "It does not work.", not "action": right after a
+  //      form of the negation verb, a word the dictionary holds whole as
+  //      another word is the verb's negative form where the analysis finds
+  //      one. (Asked only after a negation verb.)
+  if (!verb_wanted && SI > 2 && S(SI - 1) == " " &&
+      InList(LCase(S(SI - 2)), " ei en et emme ette eivät "_cp).is_true())
+    verb_wanted = RULE("20b", FiEn() && Found() && WordClass != 3 && WordClass != 2 && WordClass != 9);
+  if (verb_wanted) {
     TakeBack();
     call.AnalyseInflectedFinnishWord();
     if (Found() && WordClass == 3) {

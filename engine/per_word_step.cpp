@@ -10,6 +10,7 @@
 
 #include "core/dispatch.h"
 #include "engine/per_word_rules.h"
+#include "engine/fixed_clock.h"
 #include "engine/fixed_comparatives.h"
 #include "engine/fixed_countries.h"
 #include "engine/fixed_expressions.h"
@@ -237,6 +238,15 @@ Then RunOpening() {
       Emit("as", 8);
       return Then::kEnd;
     }
+    // Right after a verb or "olla", before a noun: "puhui kuin opettaja" --
+    // "talked like a teacher", "on kuin isänsä" -- "is like his father";
+    // before a conditional it is "as if" ("tuntuu kuin olisin kotona").
+    if (SI > 2 && TI > 1 && S(SI - 1) == " " && (CodesEndWith("03") || CodesEndWith("95")).is_true()) {
+      const Text& next = S(SI + 2).get();
+      const bool conditional = !next.bad() && fixed::IsConditionalForm(LCase(next).str());
+      Emit(conditional ? "as if" : "like", 8);
+      return Then::kEnd;
+    }
   }
   // 3d: "kohta" after a determiner or an adjective is the noun:
   //     "tämä kohta" -- "this point"; alone it is "soon" ("tulen kohta").
@@ -247,6 +257,22 @@ Then RunOpening() {
         Emit("point", 1);
         return Then::kEnd;
       }
+    }
+  }
+  // 3e: "kello" before no time is the noun: "tämä kello on vanha" -- "this
+  //     clock"; before a form of "olla" and a time it is the subject "it":
+  //     "kello on jo yksitoista" -- "it is already eleven"; right before a
+  //     time ("kello kolme", "kello 8", "kello puoli") the clock-time rules
+  //     read it as "at".
+  if (GATED(core::TextIs(CurrentWord, "kello"), "3e", FiEn() && CurrentWord == "kello")) {
+    const int time = fixed::KelloBeforeTime(SI.Int());
+    if (time == 0) {
+      Emit("clock", 1);
+      return Then::kEnd;
+    }
+    if (time == 2) {
+      Emit("it", 29);
+      return Then::kEnd;
     }
   }
   // 4: "PM" -- "pääministeri".

@@ -20,6 +20,9 @@ struct CorrectionRow {
   // the source sentence holds `find` itself ("xo--yo", "s. 5"), the row
   // is passed over.
   bool unless_typed = false;
+  // Where this test of the source sentence holds, the row is passed over
+  // (a row that is right for one reading of a word and wrong for another).
+  bool (*passed_over_where)() = nullptr;
 };
 inline constexpr bool kUnlessTyped = true;
 

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/text.h"
+#include "english/article_words.h"
 #include "engine/post_edit.h"
 #include "engine/sentence_state.h"
 
@@ -230,6 +232,31 @@ std::string BeFor(const std::string& subject, bool past) {
   if (s == "i") return past ? "was" : "am";
   if (Plural(s) || s == "these" || s == "those") return past ? "were" : "are";
   return past ? "was" : "is";
+}
+
+// The thing had or found after "have" or "there is", where Finnish says it
+// in the partitive of a question or a negation ("Onko sinulla autoa?",
+// "Minulla ei ole kynää."): a singular count noun takes "a" or "an" ("Do
+// you have a car?"); a mass noun, a plural, a number, a determiner or a
+// word that already has its article stays as it is ("Do you have time?").
+void ArticleBeforeThing(Words& w, std::size_t at) {
+  if (at >= w.size()) return;
+  const std::string word = Lower(w[at]);
+  if (word.empty() || word != w[at] || !cp1252::IsWordByte(static_cast<unsigned char>(word[0]))) return;
+  if (IsMassNoun(Text(word)).is_true() || IsDeterminer(Text(word)).is_true()) return;
+  if (In(word, {"a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "one", "two", "three", "four",
+                "five", "ten", "enough", "nothing", "anything", "something", "children", "people", "money"}))
+    return;
+  // A noun whose plural is no -s form may stand for its plural ("Onko
+  // sinulla lapsia?" came as "child"): no article that would make it one.
+  if (In(word, {"child", "person", "man", "woman", "foot", "tooth", "mouse", "sheep", "fish"})) return;
+  // The noun of the phrase ends it or stands before a place word; a plural ends in -s.
+  const std::string& last = at + 1 < w.size() && !In(Lower(w[at + 1]), {"here", "there", "now", "today", "at", "in", "on", "with"})
+                                ? w[at + 1]
+                                : w[at];
+  if (EndsIn(Lower(last), "s") && !EndsIn(Lower(last), "ss")) return;
+  if (word.back() >= '0' && word.back() <= '9') return;
+  w.insert(w.begin() + static_cast<long>(at), In(std::string(1, word[0]), {"a", "e", "i", "o", "u"}) ? "an" : "a");
 }
 
 // ---- A: short answers ----
@@ -512,6 +539,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
     if (k >= e.words.size()) return false;
     Words out{q->past ? "did" : (Plural(owner) || owner == "I" ? "do" : "does"), owner, "have"};
     out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+    ArticleBeforeThing(out, 3);
     e.words = out;
     return true;
   }
@@ -540,6 +568,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
       if (k >= e.words.size() || Lower(e.words[k]) != place[1]) return false;
       Words out{q->past ? "was" : "is", "there"};
       out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+      ArticleBeforeThing(out, 2);
       out.push_back(std::string(place[1]));
       e.words = out;
       return true;
@@ -602,6 +631,7 @@ bool PluralPhrase(const Words& phrase) {
 }
 
 bool WeatherWord(const std::string& w);
+std::string TimeOrPlace(const std::string& w);
 
 bool ExistentialClause(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3 || !LocalCase(src.words[0])) return false;
@@ -632,7 +662,13 @@ bool ExistentialClause(const Source& src, English& e) {
   if (at + 2 == src.words.size() && WeatherWord(src.words[at + 1])) {
     Words out{"it", past ? "was" : "is"};
     if (negated) out.push_back("not");
+    // The weather word is an adjective ("a cold" gives "cold"); a time
+    // word says its own preposition ("Talvella on kylmä." It is cold in
+    // winter).
+    if (thing.size() > 1 && In(Lower(thing[0]), {"a", "an", "the"})) thing.erase(thing.begin());
     out.insert(out.end(), thing.begin(), thing.end());
+    const std::string time = TimeOrPlace(src.words[0]);
+    if (!time.empty()) place = {time};
     place[0] = SmallFirst(place[0]);
     out.insert(out.end(), place.begin(), place.end());
     e.words = out;
@@ -640,6 +676,16 @@ bool ExistentialClause(const Source& src, English& e) {
   }
   std::string be = PluralPhrase(thing) ? (past ? "were" : "are") : (past ? "was" : "is");
   Words out{"there", be};
+  // "no anything" is "nothing" ("Pöydällä ei ole mitään." There is nothing
+  // on the table), "no anybody" "nobody".
+  static constexpr std::string_view kNoWords[][2] = {
+      {"anything", "nothing"}, {"anybody", "nobody"}, {"anyone", "nobody"}, {"something", "nothing"}};
+  for (const auto& row : kNoWords) {
+    if (negated && Lower(thing[0]) == row[0]) {
+      thing[0] = std::string(row[1]);
+      negated = false;
+    }
+  }
   if (negated) out.push_back("no");
   out.insert(out.end(), thing.begin(), thing.end());
   place[0] = SmallFirst(place[0]);
@@ -959,6 +1005,7 @@ bool PossessionDenied(const Source& src, English& e) {
   const bool third = !(owner == "I" || Plural(owner));
   Words out{owner, src.At(2) == "ollut" ? "did" : (third ? "does" : "do"), "not", "have"};
   out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+  ArticleBeforeThing(out, 4);
   e.words = out;
   return true;
 }

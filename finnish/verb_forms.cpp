@@ -22,6 +22,12 @@ std::unordered_map<std::string, bool>& Imperatives() {
   return imperatives;
 }
 
+// The negative imperatives of the plural ("tulko"), each with its verb.
+std::unordered_map<std::string, std::string>& NegativeImperatives() {
+  static std::unordered_map<std::string, std::string> forms;
+  return forms;
+}
+
 // The finite forms of "olla" and of the negative verb, and the words that
 // end a clause.
 constexpr std::string_view kOtherFinite =
@@ -252,7 +258,11 @@ void Build() {
   auto& index = Index();
   index.clear();
   Imperatives().clear();
+  NegativeImperatives().clear();
   for (const std::string& verb : CommonVerbs()) {
+    // "älkää olko" as every other verb: "olko" of "olla".
+    const std::string stem = ImperativeStem(verb);
+    if (!stem.empty()) NegativeImperatives().emplace(stem + (verb.back() == 'a' ? "ko" : "k\xF6"), verb);
     // "olla" has forms of its own ("on", "ovat") that every rule knows whole.
     if (verb == "olla") continue;
     for (auto& [form, reading] : FormsOf(verb)) {
@@ -306,6 +316,12 @@ const Reading* Find(std::string_view word) {
   if (index.empty()) return nullptr;
   const auto it = index.find(std::string(word));
   return it == index.end() ? nullptr : &it->second;
+}
+
+const std::string* NegativeImperativeOf(std::string_view word) {
+  const auto& forms = NegativeImperatives();
+  const auto it = forms.find(std::string(word));
+  return it == forms.end() ? nullptr : &it->second;
 }
 
 }  // namespace parlento::verb_forms

@@ -53,6 +53,12 @@ bool TakesBareInfinitive(const std::string& verb);
 // The reading of a form of a common verb, or null.
 const Reading* Find(std::string_view word);
 
+// The common verb (its base form) whose negative imperative of the plural
+// the word is ("puhuko" of "puhua", "tulko" of "tulla", as in "Älkää
+// puhuko.": don't speak), or null. Kept apart from the index: alone, most
+// such forms are questions ("saako", "syökö").
+const std::string* NegativeImperativeOf(std::string_view word);
+
 // The clause of the source word at `index` holds a finite verb other than
 // that word: a form of a common verb, of "olla" or of the negative verb, or
 // an imperative of a common verb. The clause ends at a comma and at a

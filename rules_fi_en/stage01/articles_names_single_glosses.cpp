@@ -129,6 +129,9 @@ bool RunBlockA() {
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && CodesEnd("78"), "3", CodesEndWith("78") && WordClass == 3 && Tense == 0)) {
     Tr(-2) = "does not";
     SetCodeR(-2, "88");
+    // 3a: the negation verb of "I", "you", "we" and "they": "do not" ("Me
+    //     emme ymmärrä." We do not understand).
+    if (RULE("3a", InList(LCase(Sr(-2)), " en et emme ette eivät "_cp))) Tr(-2) = "do not";
   }
   // 4: "lukemassa": "reading".
   if (GATED(ClassIs(3), "4", InList(Right(CasedSourceWord, 5), " massa mässä "_cp) && WordClass == 3)) {
