@@ -18,7 +18,7 @@
 #include "core/text_sentence.h"
 #include "english/article_words.h"
 #include "english/finishing.h"
-#include "english/place_words.h"
+#include "english/place_nouns.h"
 #include "rules_fi_en/aspect.h"
 #include "rules_fi_en/relative_slots.h"
 
