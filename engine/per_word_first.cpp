@@ -58,6 +58,13 @@ bool TryComparative() {
   return false;
 }
 
+// The word's first byte is a capital letter.
+bool BeginsWithCapitalByte(const Text& word) {
+  if (word.str().empty()) return false;
+  const auto c = static_cast<unsigned char>(word.str()[0]);
+  return cp1252::Lower(c) != c;
+}
+
 }  // namespace
 
 Then RunFirstAttempts() {
@@ -67,6 +74,17 @@ Then RunFirstAttempts() {
   TypedWordEarly = S(SI);
   TakeLoweredSourceWord();
   CasedSourceWord = S(SI);
+  // 1a: "Eilen Anna tuli." -- a name, not "give": a word the name lists
+  //     hold, typed with its capital, where its place says it is a name.
+  //     (Asked only of a word that begins with a capital.)
+  if (GATED(ModeString.bad() || CasedSourceWord.bad() ||
+                (!ModeString.str().empty() && ModeString.str().back() == 'E' && BeginsWithCapitalByte(CasedSourceWord)),
+            "1a",
+            FiEn() && Tri(!CasedSourceWord.bad() && call.KeepsFinnishNameHere()))) {
+    Emit(CasedSourceWord, 2);
+    WordDoneFlag = 2;
+    return Then::kEnd;
+  }
   // 2: "the prime minister" -- a word group, when a blank follows the word.
   if (RULE("2", S(SI + 1) == " ")) {
     call.TranslateEnglishNounGroup(WordDoneFlag);
@@ -294,9 +312,11 @@ Then RunFirstAttempts() {
   //      its clause has no other finite verb ("Tuli on kuuma." keeps the
   //      fire).
   //      (Asked only of a form of a common verb.)
-  bool verb_wanted = !CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr &&
+  // (Not right after "kuin": "parempaa kuin tee" -- "better than tea".)
+  const bool after_kuin = (SI > 2).is_true() && (LCase(S(SI - 2)) == "kuin").is_true();
+  bool verb_wanted = !CurrentWord.bad() && !after_kuin && verb_forms::Find(CurrentWord.str()) != nullptr &&
                      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
-                                     Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int())));
+                                     Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameAt)));
   // 20b: "Se ei toimi." -- "It does not work.", not "action": right after a
   //      form of the negation verb, a word the dictionary holds whole as
   //      another word is the verb's negative form where the analysis finds

@@ -1048,6 +1048,88 @@ bool LetUs(const Source& src, English& e) {
   return true;
 }
 
+// ---- O: adverbs of frequency before the verb ----
+// "Syön aina kotona." gives "I always eat at home." (the chain wrote "I eat
+// always at home."): English puts "always", "often" and their kind before
+// a lexical verb, after "be" and an auxiliary ("He is always late.").
+constexpr std::string_view kFrequencyAdverbs[][2] = {
+    {"aina", "always"},   {"usein", "often"},         {"joskus", "sometimes"}, {"harvoin", "seldom"},
+    {"harvoin", "rarely"}, {"yleens\xE4", "usually"}, {"tavallisesti", "usually"},
+};
+bool FrequencyAdverbFirst(const Source& src, English& e) {
+  for (const auto& row : kFrequencyAdverbs) {
+    bool in_source = false;
+    for (const std::string& w : src.words) in_source = in_source || w == row[0];
+    if (!in_source) continue;
+    for (std::size_t j = 2; j < e.words.size(); ++j) {
+      if (Lower(e.words[j]) != row[1]) continue;
+      const std::string verb = Lower(e.words[j - 1]);
+      // The verb after its subject: no auxiliary, "be", "not" or -ing form,
+      // no mark after it.
+      if (IsAuxiliary(verb) || IsBe(verb) || In(verb, {"be", "not", "to"}) || EndsIn(verb, "ing") ||
+          !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(e.words[j - 2])) {
+        return false;
+      }
+      // The subject before the verb: a pronoun, or the sentence's opening
+      // word or noun phrase ("Matti", "The boy").
+      const bool subject = IsPronoun(e.words[j - 2]) || j == 2 ||
+                           (j == 3 && In(Lower(e.words[0]), {"the", "a", "an", "my", "your", "his", "her", "our", "their"}));
+      if (!subject) return false;
+      std::swap(e.words[j - 1], e.words[j]);
+      e.words[j - 1] = Lower(e.words[j - 1]);
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- P: "ei koskaan" ----
+// "En koskaan syö lihaa." gives "I never eat meat." (the chain wrote "Ever
+// do not eat meat."): "never" and the verb in the form the auxiliary
+// carried; the subject from the negation verb where no subject word stands.
+std::string SFormOf(const std::string& base) {
+  if (base == "have") return "has";
+  if (base == "be") return "is";
+  if (EndsIn(base, "y") && base.size() > 1 && !In(std::string(1, base[base.size() - 2]), {"a", "e", "o", "u"}))
+    return base.substr(0, base.size() - 1) + "ies";
+  if (EndsIn(base, "s") || EndsIn(base, "sh") || EndsIn(base, "ch") || EndsIn(base, "x") || EndsIn(base, "o"))
+    return base + "es";
+  return base + "s";
+}
+std::string PastOf(const std::string& base) {
+  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  const std::size_t at = table.find("*" + base + "#");
+  if (at != std::string::npos) {
+    const std::size_t from = at + base.size() + 2;
+    return table.substr(from, table.find(',', from) - from);
+  }
+  if (EndsIn(base, "e")) return base + "d";
+  return base + "ed";
+}
+bool NeverForNotEver(const Source& src, English& e) {
+  bool koskaan = false;
+  for (const std::string& w : src.words) koskaan = koskaan || w == "koskaan";
+  if (!koskaan) return false;
+  for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
+    if (Lower(e.words[j]) != "ever" || Lower(e.words[j + 2]) != "not") continue;
+    const std::string aux = Lower(e.words[j + 1]);
+    if (!In(aux, {"do", "does", "did"})) return false;
+    std::string verb = Lower(e.words[j + 3]);
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(verb) || IsBe(verb)) return false;
+    bool past = false;
+    verb = BaseOf(verb, past);  // "do not goes" came with the verb's -s form
+    e.words[j] = "never";
+    e.words[j + 3] = aux == "does" ? SFormOf(verb) : aux == "did" ? PastOf(verb) : verb;
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
+    if (j == 0) {
+      const std::string subject = VerbPerson(src.At(0));
+      if (!subject.empty()) e.words.insert(e.words.begin(), subject);
+    }
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void FinishFinnishClauses() {
@@ -1073,6 +1155,8 @@ void FinishFinnishClauses() {
   changed = QuestionWordClause(src, e) || changed;
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
+  changed = NeverForNotEver(src, e) || changed;
+  changed = FrequencyAdverbFirst(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;

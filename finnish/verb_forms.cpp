@@ -1,6 +1,7 @@
 // The forms of the commonest Finnish verbs (verb_forms.h).
 #include "finnish/verb_forms.h"
 
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -275,6 +276,16 @@ void Build() {
 
 namespace {
 
+// The test of a word, with its source index where the test asks for it.
+template <class Test>
+bool CallsWithIndex(Test& test, const std::string& w, long long at) {
+  if constexpr (std::is_invocable_v<Test&, const std::string&, long long>) {
+    return test(w, at);
+  } else {
+    return test(w);
+  }
+}
+
 // Some word of the clause of the source word at `index` (itself left out)
 // meets `test`.
 template <class Test>
@@ -288,7 +299,7 @@ bool ClauseHolds(long long index, Test test) {
       const std::string w = LCase(t).str();
       if (w.find(',') != std::string::npos || w.find(';') != std::string::npos) break;
       if (Framed(kClauseEnds, w)) break;
-      if (test(w)) return true;
+      if (CallsWithIndex(test, w, i)) return true;
     }
   }
   return false;
@@ -301,10 +312,18 @@ bool ClauseHasFutureTimeWord(long long index) {
   return ClauseHolds(index, [](const std::string& w) { return Framed(kFutureWords, w.substr(0, w.find(' '))); });
 }
 
-bool ClauseHasOtherFiniteVerb(long long index) {
-  return ClauseHolds(index, [](const std::string& w) {
-    return Framed(kOtherFinite, w) || Index().count(w) > 0 || Imperatives().count(w) > 0;
+bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
+  return ClauseHolds(index, [is_name](const std::string& w, long long at) {
+    return (Framed(kOtherFinite, w) || Index().count(w) > 0 || Imperatives().count(w) > 0) &&
+           !(is_name && is_name(at));
   });
+}
+
+bool IsFinite(std::string_view word) {
+  const std::string w(word);
+  if (Framed(kOtherFinite, w)) return true;
+  const Reading* reading = Find(word);
+  return reading && reading->kind != Kind::kImperativePlural && reading->kind != Kind::kImperativeWe;
 }
 
 bool IsModal(const std::string& verb) { return Framed(kModalVerbs, verb); }

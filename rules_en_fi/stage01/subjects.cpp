@@ -4,6 +4,7 @@
 // index realigned with the codes, question words in statements, and the
 // first noun forms after a preposition, adjective or possessive.
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/government.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.subjects"
@@ -64,6 +65,14 @@ const Text kNegations = " en et ei emme ette eiv\xE4t ";
 // Words before a noun that make it no bare mass word.
 const Text kDeterminers =
     " a an the this that these those my your his her its our their some any every no each one two three ";
+// 2b: "Voitko" + "avata" + "the window": a question's opener took the
+// subject pronoun into its person, and its slot stands empty.
+bool SubjectInOpener() {
+  if (!(TargetIndex == 7 && Tr(-4) == "").is_true()) return false;
+  const Text opener = LCase(LeadingWord(T(1)));
+  return (EndsWith(opener, "ko") || EndsWith(opener, "k\xF6")).is_true();
+}
+
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
@@ -254,7 +263,8 @@ bool RunSubjectRules() {
     // 2i: the verb opens the sentence, an imperative: its total object
     //     is the nominative, "Sulje ikkuna", "Ota kirja".
     if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");
-    if (RULE("2a", InList(Sr(-2), " a an the "))) {
+    // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
+    if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
       Inflect(TI, 1, PluralFlag + 1);
       return AppendAndLeave("01");
     }
@@ -282,7 +292,7 @@ bool RunSubjectRules() {
       BeginsWithCapital(CasedSourceWord).is_true() && (Sr(-1) == " ").is_true() &&
       !(Sr(1) == " " && BeginsWithCapital(Sr(2))).is_true() && !Contains(Tr(0), " ").is_true() &&  // "New York City"
       !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
-      !InList(LCase(Sr(-2)), kNotObjectWords).is_true()) {
+      !InList(LCase(Sr(-2)), kNotObjectWords).is_true() && !enfi::SubjectOfQuestionDo()) {
     // A name is a person: "Soitin Tomille", "Pidän Tomista".
     const Governed governs = PersonCase(GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4))));
     if (RULE("2j", true)) {
@@ -309,7 +319,7 @@ bool RunSubjectRules() {
   //     mökki") or in the plural.
   if (Tail("8888") && TI > 4 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
     if (RULE("2b", InList(LCase(Sr(-2)), " a an the ") && !InList(LCase(Sr(-4)), PrepositionList) &&
-                       InList(Tr(-4), kObjectSubjects) &&
+                       (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
       Inflect(TI, 1, 1);

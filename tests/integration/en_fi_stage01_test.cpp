@@ -89,6 +89,27 @@ TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// A yes/no question takes -ko/-kö on its verb, which opens it; "do" leaves
+// no form of "tehdä" behind, whatever the subject.
+TEST_F(EnFiStage01RealData, QuestionsOpenWithTheVerbAndItsClitic) {
+  const SentenceRow rows[] = {
+      {"'did' and a noun subject: the past verb opens", "Did the train leave?", "Lähtikö juna?"},
+      {"'does' and a name: the third person", "Does Tom live here?", "Asuuko Tom täällä?"},
+      {"'does' and a noun after its article", "Does the dog sleep?", "Nukkuuko koira?"},
+      {"'was' opening a question", "Was it expensive?", "Oliko se kallis?"},
+      {"'were' takes the person of its pronoun", "Were you tired?", "Olitko sinä väsynyt?"},
+      {"'what' before do-support is the object", "What does she want?", "Mitä hän haluaa?"},
+      {"after a question word the 'do' goes, the subject stays whole", "Where does Tom live?", "Missä Tom asuu?"},
+      {"... a noun subject after its article", "Where does your sister work?", "Missä sisaresi tekee töitä?"},
+      {"a modal takes the pronoun's person, the verb its dictionary form", "Can we stay?", "Voimmeko jäädä?"},
+      {"the modal's question keeps a third person's pronoun", "Can she swim?", "Voiko hän uida?"},
+      {"'should' is the necessive with the subject in the genitive", "Should I go?", "Pitäisikö minun mennä?"},
+      {"the object after the modal's infinitive is whole", "Could you open the window?", "Voisitko avata ikkunan?"},
+      {"a statement with 'was' keeps it plain", "It was good.", "Se oli hyvä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A plural after a numeral is partitive singular: also an irregular
 // plural, which the look-up finds through its singular, and after a
 // numeral that opens the sentence with a capital.
