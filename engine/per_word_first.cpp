@@ -170,6 +170,13 @@ Then RunFirstAttempts() {
   if (CodesEndWith("95")) {
     if (RULE("9", UCase(Right(ModeString, 1)) == "E" && WordHandled == 0 &&
                       TailIn(CurrentWord, 2, " va vä "_cp) && InList(T(TI - 1), " is are "))) {
+      // 9a: an active participle the dictionary holds as an adjective is that adjective: "Kivi on painava."
+      //     is "The stone is heavy.", not "must press" (the passive "tehtävä", "syötävä" keeps "must").
+      if (!TailIn(CurrentWord, 4, " tava tävä "_cp).is_true()) {
+        LookUp(0, "");
+        if (RULE("9a", Found() && WordClass == 5)) return Then::kEnd;
+        if (Found()) TakeBack();
+      }
       Series({{2, "a"}, {2, ""}, {4, "da"}, {5, "a"}, {6, "aa"}, {6, "taa"}});
       if (RULE("9.2", Found() && WordClass == 3)) {
         T(TI - 2) = "must";
