@@ -332,7 +332,7 @@ Then RunFirstAttempts() {
   static const Text kNegationVerbs = Cp(" ei en et emme ette eivät ");
   bool verb_wanted = !CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr && !word_before_is(kKuin) &&
                      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
-                                     Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int())));
+                                     Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameAt)));
   // 20b: "Se ei toimi." -- "It does not work.", not "action": right after a
   //      form of the negation verb, a word the dictionary holds whole as
   //      another word is the verb's negative form where the analysis finds
