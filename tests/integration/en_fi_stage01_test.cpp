@@ -105,6 +105,10 @@ TEST_F(EnFiStage01RealData, PersonPronounsAndTheObjectAfterThem) {
       {"... 'hers'", "That bag is hers.", "Tuo laukku on hänen."},
       {"... 'his'", "It is his.", "Se on hänen."},
       {"'his' before its noun stays the possessive", "His car is red.", "Hänen autonsa on punainen."},
+      {"the object of an infinitive an imperative governs: the nominative", "Remember to close the door.",
+       "Muista sulkea ovi."},
+      {"... of a passive's ('let's')", "Let's buy a car.", "Ostetaan auto."},
+      {"... but a subject's verb keeps it whole in the genitive", "I want to buy a car.", "ostaa auton."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
