@@ -265,13 +265,15 @@ bool RunSubjectRules() {
                            : governs == Governed::kPartitive ? &k2gPartitive
                                                              : nullptr;
     if (site != nullptr &&
-        core::Fire(*site, after_verb && (governs == Governed::kPartitive || (PluralFlag == 0).is_true()) &&
-                              !BeginsWithCapital(CasedSourceWord).is_true())) {
+        core::Fire(*site, after_verb && !BeginsWithCapital(CasedSourceWord).is_true())) {
       Paradigm(1, TI);
+      // (The plural on the plural stems: "pid\xE4n n\xE4ist\xE4 kengist\xE4".)
+      const bool plural = (PluralFlag > 0).is_true();
       if (governs == Governed::kIllative) {
-        Tr(0) = Stem(TI) + FormTable(8);
+        Tr(0) = Stem(TI) + FormTable(plural ? 9 : 8);
       } else if (governs == Governed::kElative) {
-        Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
+        Tr(0) = Stem(TI) + FormTable(plural ? 6 : 5) +
+                ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
       } else {
         Tr(0) = Stem(TI) + FormTable(PluralFlag > 0 ? 4 : 7);
       }
