@@ -436,8 +436,11 @@ Then RunOpening() {
   // 10: "olevassa talossa" -- the olla form is dropped, "talossa" is the word.
   //     (Every olla form begins "ol", so a word that stands framed among
   //     them does too.)
+  //     Guarded: "olutta" in the list is the partitive of "olut" (beer) too, which stays: "Haluan olutta." is
+  //     "I want beer.", not "I want.".
   if (GATED(!SourceAt(0) || core::TextBegins(CurrentWord, "ol"), "10", InList(LowerSourceWord(),
-                        " oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista olevaa "_cp))) {
+                        " oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista olevaa "_cp) &&
+                        Tri(LowerSourceWord() != "olutta"))) {
     SI = SI + 2;
     Reselect();
   }

@@ -172,6 +172,13 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'monta' on its own cut", "Science has turned many problems into ideas.", "monen", "fi.paradigm.nominal.d", "28"},
       {"'mikä tahansa' inflects its first word", "You did not write anything.", "minkä tahansa", "fi.paradigm.nominal.e", "39c"},
       {"'viime' is not inflected", "His wife died last week.", "viime viikko", "fi.paradigm.nominal.e", "39d"},
+      {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
+       "en-fi.stage01.suffixes", "2a"},
+      {"... a -llinen one too", "A careful reader would notice it.", "Huolellinen lukija", "en-fi.stage01.suffixes", "2a"},
+      {"'kiivetä' on its record's stem", "We climb mountains.", "kiipeämme", "fi.paradigm.verb", "25a"},
+      {"'pari' on its own cut", "The pairs are ready.", "Parit ", "fi.paradigm.nominal.d", "6"},
+      {"'meri': the partitive 'merta'", "I love the sea.", "merta", "fi.paradigm.nominal.d", "43"},
+      {"'vasen' of back harmony, on its own stem", "The book is on the left side.", "vasemmalla", "fi.paradigm.nominal.e", "39e"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
