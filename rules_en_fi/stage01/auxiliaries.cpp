@@ -193,7 +193,7 @@ const char* const kSubjectDeterminers = " the my your his her our their this tha
 // your sister work?". The source slot of the "do" (1, or 3 after a
 // question word), or 0.
 int NounDoQuestion(const Num& word_class) {
-  if (!(word_class == 3 && S(SourceTokenCount) == "?" && Sr(-1) == " ").is_true()) return 0;
+  if (!(word_class == 3).is_true() || !(S(SourceTokenCount) == "?").is_true() || !(Sr(-1) == " ").is_true()) return 0;
   int at = 1;
   if (InList(LCase(S(1)), kQuestionWords).is_true()) at = 3;
   if (!InList(LCase(S(at)), " do does did ").is_true()) return 0;
@@ -377,8 +377,8 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
   //    in the pronoun's person; the verb after them is the first
   //    infinitive, the dictionary form the verb was found as. (By
   //    absolute slots: the verb's rules may have closed the word.)
-  if (slot == 5 && word_class == 3 && (SI == 5 || SI == 6).is_true() && S(SourceTokenCount) == "?" &&
-      InList(LCase(S(1)), " can could should must ").is_true() &&
+  if ((slot == 5).is_true() && (word_class == 3).is_true() && (SI == 5 || SI == 6).is_true() &&
+      (S(SourceTokenCount) == "?").is_true() && InList(LCase(S(1)), " can could should must ").is_true() &&
       !Contains(as_found, " ").is_true() && (Len(as_found) > 2).is_true()) {
     for (const ModalQuestionRow& row : kModalQuestions) {
       if (!(LCase(S(1)) == row.modal && LCase(S(3)) == row.pronoun).is_true()) continue;
