@@ -259,16 +259,40 @@ constexpr WeatherRow kWeatherVerbs[] = {
     {"raining", "sataa", "satoi"},      {"rains", "sataa", "sataa"},
     {"rained", "satoi", "satoi"},       {"snowing", "sataa lunta", "satoi lunta"},
     {"snows", "sataa lunta", "sataa lunta"}, {"snowed", "satoi lunta", "satoi lunta"},
+    {"rain", "sataa", "satoi"},         {"snow", "sataa lunta", "satoi lunta"},
 };
 
 // w: "it is snowing" (the transfer has emptied "se on"), "it rained": the
 //    verb alone, "it" emptied: "sataa lunta", "satoi".
 bool WeatherVerb() {
   if (!(SourceIndex > 2 && TargetIndex > 2).is_true()) return kGoOn;
+  // wq: "Is it raining?" gives "Sataako?", "Will it rain tomorrow?"
+  //     "Sataako huomenna?": the question's verb opens it with -ko, the
+  //     words before it emptied.
+  if ((SourceIndex == 5).is_true() && (LCase(S(3)) == "it").is_true() &&
+      InList(LCase(S(1)), " is was will does did ").is_true() && (S(SourceTokenCount) == "?").is_true()) {
+    for (const WeatherRow& row : kWeatherVerbs) {
+      if (!RULE("wq", LCase(CasedSourceWord) == row.english)) continue;
+      const Text verb = InList(LCase(S(1)), " was did ").is_true() ? Text(row.past) : Text(row.present);
+      const Num space = InStr(verb, " ");
+      Tr(0) = (space > 0).is_true() ? Left(verb, space - 1) + "ko" + Mid(verb, space) : verb + "ko";
+      CapitaliseR(0);
+      Text codes;
+      for (Num k = 1; (k < TargetIndex).is_true(); k = k + 2) {
+        T(k) = "";
+        codes = codes + "88";
+      }
+      ClassHistory = codes;
+      return AppendAndLeave("03");
+    }
+  }
   // (The empty slot and the pronoun first: most words stop there.)
   const bool progressive =
       (Tr(-2) == "").is_true() && (InList(Sr(-2), " is was ") && LCase(Sr(-4)) == "it").is_true();
-  const bool plain = (LCase(Sr(-2)) == "it").is_true() && InList(LCase(Tr(-2)), " it se ").is_true();
+  // ("it will rain": "will" has no slot of its own.)
+  const bool plain = ((LCase(Sr(-2)) == "it").is_true() ||
+                      ((SourceIndex > 4).is_true() && (LCase(Sr(-2)) == "will" && LCase(Sr(-4)) == "it").is_true())) &&
+                     InList(LCase(Tr(-2)), " it se ").is_true();
   if (!progressive && !plain) return kGoOn;
   for (const WeatherRow& row : kWeatherVerbs) {
     if (RULE("w", LCase(CasedSourceWord) == row.english)) {

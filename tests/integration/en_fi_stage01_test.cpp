@@ -136,6 +136,10 @@ TEST_F(EnFiStage01RealData, QuestionsOpenWithTheVerbAndItsClitic) {
       {"the modal's question keeps a third person's pronoun", "Can she swim?", "Voiko hän uida?"},
       {"'should' is the necessive with the subject in the genitive", "Should I go?", "Pitäisikö minun mennä?"},
       {"the object after the modal's infinitive is whole", "Could you open the window?", "Voisitko avata ikkunan?"},
+      {"a weather verb has no subject: the verb opens its question", "Is it raining?", "Sataako?"},
+      {"... after 'will', with the words it brings", "Will it rain tomorrow?", "Sataako huomenna?"},
+      {"... after 'did' in the past", "Did it rain?", "Satoiko?"},
+      {"... and in a statement with 'will'", "It will snow.", "Sataa lunta."},
       {"a statement with 'was' keeps it plain", "It was good.", "Se oli hyvä."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
