@@ -145,6 +145,20 @@ TEST_F(EnFiStage01RealData, QuestionsOpenWithTheVerbAndItsClitic) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A relative clause is set off by commas, and one without its relative
+// word gets "jonka".
+TEST_F(EnFiStage01RealData, RelativeClauses) {
+  const SentenceRow rows[] = {
+      {"a subject's 'joka' and its verb close before the main copula", "The woman who called is my aunt.",
+       "Nainen, joka soitti, on tätini."},
+      {"a clause without its relative word: 'jonka', the pronoun dropped", "The man I met was kind.",
+       "Mies, jonka tapasin, oli kiltti."},
+      {"... with an object of its own", "The book you gave me is good.", "Kirja, jonka annoit minulle, on hyvä."},
+      {"no clause where the pronoun's word is the copula", "My friend is here.", "Ystäväni on täällä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A plural after a numeral is partitive singular: also an irregular
 // plural, which the look-up finds through its singular, and after a
 // numeral that opens the sentence with a capital.
