@@ -510,6 +510,19 @@ bool StateClause(const Source& src, English& e) {
       if (at + 2 < src.words.size()) return false;  // more than the state ("Minulla on kylmä talo.")
     }
   }
+  // A noun owner: "Koiralla on nälkä." gives "The dog is hungry." (the
+  // chain wrote "Dog has hunger.").
+  if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 2 &&
+      (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && In(Lower(e.words[1]), {"has", "had"})) {
+    const std::string noun = Lower(e.words[0]);
+    if (noun == src.words[0] || IsPronoun(e.words[0])) return false;
+    const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
+    e.words = {name ? e.words[0] : "the", };
+    if (!name) e.words.push_back(noun);
+    e.words.push_back(past ? "was" : "is");
+    e.words.push_back(state);
+    return true;
+  }
   if (subject.empty() || state.empty()) return false;
   if (question && src.words.size() > 3) return false;
   const std::string be = BeFor(subject, past);
@@ -1012,6 +1025,14 @@ bool QuestionWordClause(const Source& src, English& e) {
   // The subject the verb's ending names, where no subject word stands.
   const std::string& verb_source = src.At(src.words[0] == "kenen" || src.words[0] == "kuinka" ? 2 : 1);
   const std::string person = VerbPerson(verb_source);
+  // "Missä olet ollut?" was "Where have been?": the perfect's auxiliary
+  // before the subject the ending names.
+  if (k + 1 < e.words.size() && In(Lower(e.words[k]), {"have", "has"}) && !person.empty() &&
+      !IsPronoun(e.words[k + 1])) {
+    e.words[k] = person == "I" || Plural(person) ? "have" : "has";
+    e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
+    return true;
+  }
   if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1]))) {
     // "Missä olit eilen?" was "Where were yesterday?".
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
@@ -1290,7 +1311,7 @@ std::string PluralOf(const std::string& noun) {
       {"child", "children"}, {"person", "people"}, {"man", "men"}, {"woman", "women"}, {"foot", "feet"},
       {"tooth", "teeth"},    {"mouse", "mice"},    {"sheep", "sheep"}, {"fish", "fish"}};
   for (const auto& row : kIrregular) {
-    if (noun == row[0]) return std::string(row[1]);
+    if (noun == row[0] || noun == row[1]) return std::string(row[1]);
   }
   if (EndsIn(noun, "s")) return noun;
   return SFormOf(noun);
@@ -1308,6 +1329,8 @@ bool HowManyOwned(const Source& src, English& e) {
     if (Lower(e.words[j]) == Lower(owner) && j > 0) n = j - 1;
   }
   if (n == 0 || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[n].back()))) return false;
+  // A word the dictionary did not know came as it was typed: no plural of it.
+  if (Lower(e.words[n]) == src.At(at - 1)) return false;
   const bool third = !(owner == "I" || Plural(owner));
   e.words = {"how", "many", PluralOf(Lower(e.words[n])), third ? "does" : "do", owner, "have"};
   return true;
