@@ -60,6 +60,23 @@ bool EndsIn(std::string_view word, std::string_view tail) {
   return word.size() > tail.size() && word.substr(word.size() - tail.size()) == tail;
 }
 
+// The word bytes and the small letters of Windows-1252, as tables: the two
+// readers below look at every character of every sentence.
+struct ByteTables {
+  std::array<bool, 256> word{};
+  std::array<char, 256> lower{};
+  ByteTables() {
+    for (int c = 0; c < 256; ++c) {
+      word[static_cast<std::size_t>(c)] = cp1252::IsWordByte(static_cast<unsigned char>(c));
+      lower[static_cast<std::size_t>(c)] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    }
+  }
+};
+const ByteTables& Bytes() {
+  static const ByteTables tables;
+  return tables;
+}
+
 // ---- The typed Finnish sentence ----
 
 struct Source {
@@ -80,18 +97,21 @@ Source ReadSource() {
   const SlotRef<Text> slot = SourceSentences(SentenceIndex);
   if (!slot.ok() || slot.get().bad()) return src;
   const std::string& typed = slot.get().str();
+  src.words.reserve(16);
+  src.marks.reserve(16);
   std::string word;
   auto flush = [&] {
     if (!word.empty()) {
-      src.words.push_back(Lower(word));
+      src.words.push_back(std::move(word));
       src.marks.emplace_back();
       word.clear();
     }
   };
+  const ByteTables& bytes = Bytes();
   for (const char ch : typed) {
     const auto c = static_cast<unsigned char>(ch);
-    if (cp1252::IsWordByte(c) || (ch == '-' && !word.empty())) {
-      word += ch;
+    if (bytes.word[c] || (ch == '-' && !word.empty())) {
+      word += bytes.lower[c];
       continue;
     }
     flush();
@@ -132,10 +152,11 @@ English ReadEnglish(const std::string& r) {
     s.pop_back();
   }
   e.end += closing;
+  e.words.reserve(16);
   std::string word;
   for (const char ch : s) {
     if (ch == ' ') {
-      if (!word.empty()) e.words.push_back(word);
+      if (!word.empty()) e.words.push_back(std::move(word));
       word.clear();
     } else {
       word += ch;
@@ -399,7 +420,10 @@ bool NecessiveClause(const Source& src, English& e) {
   // came ("Matin täytyy mennä." Matti must go).
   bool noun = false;
   bool noun_plural = false;
-  if (subject.empty() && src.words.size() >= 3 && EndsIn(src.words[0], "n") && e.words.size() >= 3 &&
+  const bool necessive_next =
+      src.Is(1, {"t\xE4ytyy", "pit\xE4\xE4", "t\xE4ytyi", "piti", "pit\xE4isi", "t\xE4ytyisi"}) ||
+      (src.Is(1, {"ei"}) && src.Is(2, {"tarvitse", "tarvinnut"}));
+  if (subject.empty() && necessive_next && src.words.size() >= 3 && EndsIn(src.words[0], "n") && e.words.size() >= 3 &&
       cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back())) && !IsPronoun(e.words[0])) {
     const std::string word = Lower(e.words[0]);
     const bool name = word.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(word), kNameLikeWords).is_true();
@@ -509,6 +533,19 @@ bool StateClause(const Source& src, English& e) {
       state = StateOf(src.At(at + 1));
       if (at + 2 < src.words.size()) return false;  // more than the state ("Minulla on kylmä talo.")
     }
+  }
+  // A noun owner: "Koiralla on nälkä." gives "The dog is hungry." (the
+  // chain wrote "Dog has hunger.").
+  if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 2 &&
+      (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && In(Lower(e.words[1]), {"has", "had"})) {
+    const std::string noun = Lower(e.words[0]);
+    if (noun == src.words[0] || IsPronoun(e.words[0])) return false;
+    const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
+    e.words = {name ? e.words[0] : "the", };
+    if (!name) e.words.push_back(noun);
+    e.words.push_back(past ? "was" : "is");
+    e.words.push_back(state);
+    return true;
   }
   if (subject.empty() || state.empty()) return false;
   if (question && src.words.size() > 3) return false;
@@ -892,7 +929,7 @@ bool GiveSubject(English& e, std::size_t at, const std::string& subject) {
 
 bool SubjectFromEnding(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty() || src.end == "?") return false;
-  bool changed = GiveSubject(e, 0, VerbPerson(src.words[0]));
+  bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
   // The clauses after a conjunction: their English opens after the same word.
   std::size_t from = 1;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
@@ -901,7 +938,7 @@ bool SubjectFromEnding(const Source& src, English& e) {
       const std::string person = VerbPerson(src.words[i + 1]);
       if (person.empty()) continue;
       for (std::size_t j = from; j + 1 < e.words.size(); ++j) {
-        if (Lower(e.words[j]) == c[1]) {
+        if (e.words[j] == c[1]) {  // inside the sentence, in small letters
           changed = GiveSubject(e, j + 1, person) || changed;
           from = j + 1;
           break;
@@ -1012,6 +1049,14 @@ bool QuestionWordClause(const Source& src, English& e) {
   // The subject the verb's ending names, where no subject word stands.
   const std::string& verb_source = src.At(src.words[0] == "kenen" || src.words[0] == "kuinka" ? 2 : 1);
   const std::string person = VerbPerson(verb_source);
+  // "Missä olet ollut?" was "Where have been?": the perfect's auxiliary
+  // before the subject the ending names.
+  if (k + 1 < e.words.size() && In(Lower(e.words[k]), {"have", "has"}) && !person.empty() &&
+      !IsPronoun(e.words[k + 1])) {
+    e.words[k] = person == "I" || Plural(person) ? "have" : "has";
+    e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
+    return true;
+  }
   if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1]))) {
     // "Missä olit eilen?" was "Where were yesterday?".
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
@@ -1290,7 +1335,7 @@ std::string PluralOf(const std::string& noun) {
       {"child", "children"}, {"person", "people"}, {"man", "men"}, {"woman", "women"}, {"foot", "feet"},
       {"tooth", "teeth"},    {"mouse", "mice"},    {"sheep", "sheep"}, {"fish", "fish"}};
   for (const auto& row : kIrregular) {
-    if (noun == row[0]) return std::string(row[1]);
+    if (noun == row[0] || noun == row[1]) return std::string(row[1]);
   }
   if (EndsIn(noun, "s")) return noun;
   return SFormOf(noun);
@@ -1308,6 +1353,8 @@ bool HowManyOwned(const Source& src, English& e) {
     if (Lower(e.words[j]) == Lower(owner) && j > 0) n = j - 1;
   }
   if (n == 0 || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[n].back()))) return false;
+  // A word the dictionary did not know came as it was typed: no plural of it.
+  if (Lower(e.words[n]) == src.At(at - 1)) return false;
   const bool third = !(owner == "I" || Plural(owner));
   e.words = {"how", "many", PluralOf(Lower(e.words[n])), third ? "does" : "do", owner, "have"};
   return true;

@@ -195,6 +195,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"... a -llinen one too", "A careful reader would notice it.", "Huolellinen lukija", "en-fi.stage01.suffixes", "2a"},
       {"'kiivetä' on its record's stem", "We climb mountains.", "kiipeämme", "fi.paradigm.verb", "25a"},
       {"'pari' on its own cut", "The pairs are ready.", "Parit ", "fi.paradigm.nominal.d", "6"},
+      {"a superlative after 'in'", "I live in the smallest house.", "pienimmässä talossa", "fi.paradigm.nominal", "sup"},
       {"'meri': the partitive 'merta'", "I love the sea.", "merta", "fi.paradigm.nominal.d", "43"},
       {"'vasen' of back harmony, on its own stem", "The book is on the left side.", "vasemmalla", "fi.paradigm.nominal.e", "39e"},
   };
