@@ -258,13 +258,6 @@ void RepairVowel(const Text& window, const Text& head) {
   FormTable(7) = s7;
 }
 
-// The superlatives of the English-Finnish dictionary (its words in -est,
-// "best", "worst"), which inflect on a stem in -imma- or, "paras", on
-// "parhaa-"; no ending cell tells them from the nouns in -in ("puhelin").
-const Text kSuperlatives =
-    " isoin pienin vanhin nuorin pisin lyhyin nopein hitain korkein matalin halvin kallein kovin vahvin heikoin "
-    "lähin helpoin vaikein suurin uusin pahin huonoin kaunein paras "_w;
-
 // The letters of `word` that stand just before its last `tail` letters, at
 // most `size` of them.
 Text WindowBefore(const Text& word, int tail, int size) {
@@ -274,6 +267,13 @@ Text WindowBefore(const Text& word, int tail, int size) {
 }
 
 }  // namespace
+
+// The superlatives of the English-Finnish dictionary (its words in -est,
+// "best", "worst"), which inflect on a stem in -imma- or, "paras", on
+// "parhaa-"; no ending cell tells them from the nouns in -in ("puhelin").
+const Text kSuperlatives =
+    " isoin pienin vanhin nuorin pisin lyhyin nopein hitain korkein matalin halvin kallein kovin vahvin heikoin "
+    "lähin helpoin vaikein suurin uusin pahin huonoin kaunein paras "_w;
 
 #define PARLENTO_RULE_GROUP "fi.paradigm.nominal"
 
