@@ -17,6 +17,7 @@
 #include "core/window.h"
 #include "engine/procedures.h"
 #include "english/word_form_rules.h"
+#include "finnish/verb_forms.h"
 
 #define PARLENTO_RULE_GROUP "forms.s.A"
 
@@ -156,6 +157,18 @@ bool SFormEntry(SFormCall& call) {
 #undef PARLENTO_RULE_GROUP
 #define PARLENTO_RULE_GROUP "forms.s.B"
 
+// The typed source word is the present of the third person of a common
+// verb whose stem is one syllable ("syö", "juo", "vie"): no double vowel
+// shows it, as in "tekee". A modal ("voi": can) takes no -s.
+static bool ThirdPersonOfShortStem() {
+  if (TypedSourceWord.bad()) return false;
+  const std::string& word = TypedSourceWord.str();
+  if (word.size() < 2 || word.size() > 3) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(LCase(TypedSourceWord).str());
+  return reading != nullptr && reading->kind == verb_forms::Kind::kPresentThird &&
+         !verb_forms::IsModal(reading->headword);
+}
+
 // The verb gate, the direction, names, articles and common nouns, "to"
 // between two verbs, and the once-per-word guard for words other than verbs.
 bool SFormGateAndNouns(SFormCall&) {
@@ -166,9 +179,14 @@ bool SFormGateAndNouns(SFormCall&) {
       return true;
     }
   }
+  // 2a: "Hän syö." -- "He eats.", "Hän juo kahvia." -- "He drinks
+  //     coffee.": a present of the third person whose stem is one syllable
+  //     goes on, as "tekee" does; first in its sentence it is the
+  //     imperative ("Syö!": "Eat!") and keeps the base form.
+  const bool goes_on = (WordClass == 3 && SI > 1).is_true() && ThirdPersonOfShortStem() && RULE("2a", Tri(true));
   // 2: verb gate: "tekee" (he does) goes on; "tekevät" and "syö" keep
   // the base form; in a "when" clause every verb goes on.
-  if (RULE("2", PendingWord != "when" && WordClass == 3 &&
+  if (!goes_on && RULE("2", PendingWord != "when" && WordClass == 3 &&
                     !InList(Right(TypedSourceWord, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))) {
     return true;
   }
@@ -321,7 +339,8 @@ bool SFormMiddle(SFormCall& call) {
   }
   // 9: second verb gate: a one-word verb whose Finnish form does not end in
   // a doubled vowel ("tekevät") keeps its base form.
-  if (TI > 2) {
+  // (Not the third person of a one-syllable stem, which 2a let on: "syö".)
+  if (TI > 2 && !(WordClass == 3 && ThirdPersonOfShortStem())) {
     if (RULE("9", gen(TI - 2) == 0 && WordClass == 3 && !Contains(T(TI), " ") &&
                       !InList(Right(TypedSourceWord, 2), " aa ee ii oo uu yy \xF6\xF6 ") &&
                       !InList(Right(S(SI), 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 "))) {

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "core/cp1252.h"
 #include "core/state.h"
 #include "core/text_sentence.h"
 #include "engine/procedures.h"
@@ -29,6 +30,19 @@ bool Framed(std::string_view list, const std::string& word) {
 }
 
 long long SourceSlot() { return SourceIndex.bad() ? 0 : SourceIndex.Int(); }
+
+// The Finnish present of the current source word is of the third person
+// singular: it ends in a vowel ("asuu", "tulee", "saa", "käy"), never in
+// a person ending ("asut", "asumme", "asutte", "asuvat").
+bool ThirdPersonSingularShape() {
+  if (SourceIndex.bad()) return true;
+  const Text& word = SourceTokens(SourceIndex).get();
+  if (word.bad() || word.str().size() < 3) return true;
+  const std::string& w = word.str();
+  const unsigned char last = static_cast<unsigned char>(cp1252::Lower(static_cast<unsigned char>(w.back())));
+  if (last == 'n' || last == 't') return false;
+  return !(w.ends_with("mme") || w.ends_with("tte"));
+}
 
 }  // namespace
 
@@ -62,6 +76,7 @@ void MakeSimplePresent() {
     return;
   }
   if ((PluralSubject > 0).is_true()) return;
+  if (!ThirdPersonSingularShape()) return;
   MakeSForm();
 }
 
