@@ -71,13 +71,23 @@ bool SimplePresentWanted() {
 }
 
 void MakeSimplePresent() {
+  // A past form ("pyysi anteeksi": "apologised") is finished already.
+  if (!SourceIndex.bad()) {
+    const Text& word = SourceTokens(SourceIndex).get();
+    const verb_forms::Reading* reading = word.bad() ? nullptr : verb_forms::Find(LCase(word).str());
+    if (reading != nullptr && (reading->kind == verb_forms::Kind::kPastThird ||
+                               reading->kind == verb_forms::Kind::kPastPerson ||
+                               reading->kind == verb_forms::Kind::kPastPlural)) {
+      return;
+    }
+  }
   if (FutureMeant()) {
     TargetTokens(TargetIndex) = "will " + TargetTokens(TargetIndex);
     return;
   }
   if ((PluralSubject > 0).is_true()) return;
   if (!ThirdPersonSingularShape()) return;
-  MakeSForm();
+  MakeThirdPersonSForm();
 }
 
 }  // namespace parlento::fi_en

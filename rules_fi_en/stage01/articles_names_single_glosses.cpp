@@ -15,7 +15,7 @@ namespace {
 // The English words before end in a modal: "can", "he can", "you must",
 // "could not".
 Tri EndsInEnglishModal(const Text& words) {
-  static constexpr const char* kModals[] = {"must", "can", "may", "might", "could", "should", "would", "will", "shall"};
+  static constexpr const char* kModals[] = {"must", "can", "cannot", "may", "might", "could", "should", "would", "will", "shall"};
   Tri any = false;
   Text bare;
   bare = words;
@@ -129,6 +129,10 @@ bool RunBlockA() {
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && CodesEnd("78"), "3", CodesEndWith("78") && WordClass == 3 && Tense == 0)) {
     Tr(-2) = "does not";
     SetCodeR(-2, "88");
+    // 3a: "Minä en tule." -- "I do not come.", "Me emme tule." -- "We do
+    //     not come.": the negative verb of another person than the third
+    //     singular takes "do".
+    if (RULE("3a", InList(LCase(Sr(-2)), " en et emme ette eiv\xE4t "))) Tr(-2) = "do not";
   }
   // 4: "lukemassa": "reading".
   if (GATED(ClassIs(3), "4", InList(Right(CasedSourceWord, 5), " massa mässä "_cp) && WordClass == 3)) {
@@ -276,7 +280,10 @@ bool RunBlockA() {
     return kLeave;
   }
   // 36: a verb in its dictionary form after an adjective.
-  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3)) return AppendAndLeave("03");
+  //     (Not the negative verb glossed "no", whose rule E1 marks it: "Minä
+  //     en tule." keeps its negation: "I do not come.")
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3 &&
+                                                                           Tr(0) != "no")) return AppendAndLeave("03");
   // 37: "opettajanaan" after a noun: "as the teacher's".
   if (GATED(ClassBelow(3) && PendingIs("as") && CodesEnd("01"), "37", CodesEndWith("01") && PendingWord == "as" && WordClass < 3)) {
     if (RULE("37a", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) {
