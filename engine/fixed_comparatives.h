@@ -45,4 +45,8 @@ std::string EnglishComparative(const std::string& gloss);
 // ("enemmän", "vähemmän", "mieluummin"): a "kuin" after it is "than".
 bool ComparesWithKuin(const std::string& lower);
 
+// `lower` is a conditional verb form by its ending ("olisin", "tulisi"):
+// a "kuin" before it is "as if".
+bool IsConditionalForm(const std::string& lower);
+
 }  // namespace parlento::fixed

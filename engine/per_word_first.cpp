@@ -72,6 +72,13 @@ bool AfterNegativeVerb() {
   return kNegativeVerbs.find(word) != std::string_view::npos;
 }
 
+// The word's first byte is a capital letter.
+bool BeginsWithCapitalByte(const Text& word) {
+  if (word.str().empty()) return false;
+  const auto c = static_cast<unsigned char>(word.str()[0]);
+  return cp1252::Lower(c) != c;
+}
+
 }  // namespace
 
 Then RunFirstAttempts() {
@@ -81,6 +88,17 @@ Then RunFirstAttempts() {
   TypedWordEarly = S(SI);
   TakeLoweredSourceWord();
   CasedSourceWord = S(SI);
+  // 1a: "Eilen Anna tuli." -- a name, not "give": a word the name lists
+  //     hold, typed with its capital, where its place says it is a name.
+  //     (Asked only of a word that begins with a capital.)
+  if (GATED(ModeString.bad() || CasedSourceWord.bad() ||
+                (!ModeString.str().empty() && ModeString.str().back() == 'E' && BeginsWithCapitalByte(CasedSourceWord)),
+            "1a",
+            FiEn() && Tri(!CasedSourceWord.bad() && call.KeepsFinnishNameHere()))) {
+    Emit(CasedSourceWord, 2);
+    WordDoneFlag = 2;
+    return Then::kEnd;
+  }
   // 2: "the prime minister" -- a word group, when a blank follows the word.
   if (RULE("2", S(SI + 1) == " ")) {
     call.TranslateEnglishNounGroup(WordDoneFlag);
@@ -327,14 +345,15 @@ Then RunFirstAttempts() {
   }
   // 20: the plain look-up; a genitive class (6, 7) becomes a genitive noun.
   if (RULE("20", WordHandled == 0)) LookUp(0, "");
-  // 20b: "Puhelin ei toimi." -- "The phone does not work.", not "action";
-  //      "He eivät asu täällä." -- "They do not live here.", not "outfit":
-  //      after the negative verb the present stem of a common verb is that
-  //      verb, whatever else the dictionary or the endings make of it.
+  // 20c: "He eivät asu täällä." -- "They do not live here.", not
+  //      "outfit"; "Hän ei halua tulla." -- "He does not want to come.", not
+  //      "desire": after the negative verb the present stem of a common verb
+  //      is that verb, whatever else the dictionary or the endings make of
+  //      it (20b below asks the analysis of other words held whole).
   //      (Asked only right after a negative verb.)
   if (AfterNegativeVerb()) {
     const std::string* verb = CurrentWord.bad() ? nullptr : verb_forms::VerbOfPresentStem(CurrentWord.str());
-    if (verb != nullptr && RULE("20b", FiEn() && Tri(!(Found() && WordClass == 3)))) {
+    if (verb != nullptr && RULE("20c", FiEn() && Tri(!(Found() && WordClass == 3)))) {
       const bool was_found = Found().is_true();
       if (was_found) TakeBack();
       CurrentWord = Text(*verb);
@@ -355,9 +374,17 @@ Then RunFirstAttempts() {
   //      its clause has no other finite verb ("Tuli on kuuma." keeps the
   //      fire).
   //      (Asked only of a form of a common verb.)
-  if (!CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr &&
-      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
-                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int())))) {
+  bool verb_wanted = !CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr &&
+                     RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
+                                     Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameAt)));
+  // 20b: "Se ei toimi." -- "It does not work.", not "action": right after a
+  //      form of the negation verb, a word the dictionary holds whole as
+  //      another word is the verb's negative form where the analysis finds
+  //      one. (Asked only after a negation verb.)
+  if (!verb_wanted && SI > 2 && S(SI - 1) == " " &&
+      InList(LCase(S(SI - 2)), " ei en et emme ette eivät "_cp).is_true())
+    verb_wanted = RULE("20b", FiEn() && Found() && WordClass != 3 && WordClass != 2 && WordClass != 9);
+  if (verb_wanted) {
     TakeBack();
     call.AnalyseInflectedFinnishWord();
     if (Found() && WordClass == 3) {

@@ -8,6 +8,7 @@
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
 #include "engine/fixed_countries.h"
+#include "engine/fixed_people.h"
 
 namespace parlento {
 
@@ -99,6 +100,8 @@ void FinaliseOutputSentence() {
   if (!R.bad()) {
     std::string sentence = R.str();
     fixed::CapitaliseCountryWords(sentence);
+    // "pitkä" of a person: "he is tall", "a tall man".
+    fixed::TallOfPeople(sentence);
     if (sentence != R.str()) R = Text(sentence);
   }
   FinishFinnishClauses();

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/text.h"
+#include "english/article_words.h"
 #include "engine/post_edit.h"
 #include "engine/sentence_state.h"
 
@@ -230,6 +232,31 @@ std::string BeFor(const std::string& subject, bool past) {
   if (s == "i") return past ? "was" : "am";
   if (Plural(s) || s == "these" || s == "those") return past ? "were" : "are";
   return past ? "was" : "is";
+}
+
+// The thing had or found after "have" or "there is", where Finnish says it
+// in the partitive of a question or a negation ("Onko sinulla autoa?",
+// "Minulla ei ole kynää."): a singular count noun takes "a" or "an" ("Do
+// you have a car?"); a mass noun, a plural, a number, a determiner or a
+// word that already has its article stays as it is ("Do you have time?").
+void ArticleBeforeThing(Words& w, std::size_t at) {
+  if (at >= w.size()) return;
+  const std::string word = Lower(w[at]);
+  if (word.empty() || word != w[at] || !cp1252::IsWordByte(static_cast<unsigned char>(word[0]))) return;
+  if (IsMassNoun(Text(word)).is_true() || IsDeterminer(Text(word)).is_true()) return;
+  if (In(word, {"a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "one", "two", "three", "four",
+                "five", "ten", "enough", "nothing", "anything", "something", "children", "people", "money"}))
+    return;
+  // A noun whose plural is no -s form may stand for its plural ("Onko
+  // sinulla lapsia?" came as "child"): no article that would make it one.
+  if (In(word, {"child", "person", "man", "woman", "foot", "tooth", "mouse", "sheep", "fish"})) return;
+  // The noun of the phrase ends it or stands before a place word; a plural ends in -s.
+  const std::string& last = at + 1 < w.size() && !In(Lower(w[at + 1]), {"here", "there", "now", "today", "at", "in", "on", "with"})
+                                ? w[at + 1]
+                                : w[at];
+  if (EndsIn(Lower(last), "s") && !EndsIn(Lower(last), "ss")) return;
+  if (word.back() >= '0' && word.back() <= '9') return;
+  w.insert(w.begin() + static_cast<long>(at), In(std::string(1, word[0]), {"a", "e", "i", "o", "u"}) ? "an" : "a");
 }
 
 // ---- A: short answers ----
@@ -512,6 +539,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
     if (k >= e.words.size()) return false;
     Words out{q->past ? "did" : (Plural(owner) || owner == "I" ? "do" : "does"), owner, "have"};
     out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+    ArticleBeforeThing(out, 3);
     e.words = out;
     return true;
   }
@@ -540,6 +568,7 @@ bool OllaQuestionClause(const Source& src, English& e) {
       if (k >= e.words.size() || Lower(e.words[k]) != place[1]) return false;
       Words out{q->past ? "was" : "is", "there"};
       out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+      ArticleBeforeThing(out, 2);
       out.push_back(std::string(place[1]));
       e.words = out;
       return true;
@@ -602,6 +631,7 @@ bool PluralPhrase(const Words& phrase) {
 }
 
 bool WeatherWord(const std::string& w);
+std::string TimeOrPlace(const std::string& w);
 
 bool ExistentialClause(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3 || !LocalCase(src.words[0])) return false;
@@ -632,7 +662,13 @@ bool ExistentialClause(const Source& src, English& e) {
   if (at + 2 == src.words.size() && WeatherWord(src.words[at + 1])) {
     Words out{"it", past ? "was" : "is"};
     if (negated) out.push_back("not");
+    // The weather word is an adjective ("a cold" gives "cold"); a time
+    // word says its own preposition ("Talvella on kylmä." It is cold in
+    // winter).
+    if (thing.size() > 1 && In(Lower(thing[0]), {"a", "an", "the"})) thing.erase(thing.begin());
     out.insert(out.end(), thing.begin(), thing.end());
+    const std::string time = TimeOrPlace(src.words[0]);
+    if (!time.empty()) place = {time};
     place[0] = SmallFirst(place[0]);
     out.insert(out.end(), place.begin(), place.end());
     e.words = out;
@@ -640,6 +676,16 @@ bool ExistentialClause(const Source& src, English& e) {
   }
   std::string be = PluralPhrase(thing) ? (past ? "were" : "are") : (past ? "was" : "is");
   Words out{"there", be};
+  // "no anything" is "nothing" ("Pöydällä ei ole mitään." There is nothing
+  // on the table), "no anybody" "nobody".
+  static constexpr std::string_view kNoWords[][2] = {
+      {"anything", "nothing"}, {"anybody", "nobody"}, {"anyone", "nobody"}, {"something", "nothing"}};
+  for (const auto& row : kNoWords) {
+    if (negated && Lower(thing[0]) == row[0]) {
+      thing[0] = std::string(row[1]);
+      negated = false;
+    }
+  }
   if (negated) out.push_back("no");
   out.insert(out.end(), thing.begin(), thing.end());
   place[0] = SmallFirst(place[0]);
@@ -959,6 +1005,7 @@ bool PossessionDenied(const Source& src, English& e) {
   const bool third = !(owner == "I" || Plural(owner));
   Words out{owner, src.At(2) == "ollut" ? "did" : (third ? "does" : "do"), "not", "have"};
   out.insert(out.end(), e.words.begin() + static_cast<long>(k) + 1, e.words.end());
+  ArticleBeforeThing(out, 4);
   e.words = out;
   return true;
 }
@@ -1001,6 +1048,88 @@ bool LetUs(const Source& src, English& e) {
   return true;
 }
 
+// ---- O: adverbs of frequency before the verb ----
+// "Syön aina kotona." gives "I always eat at home." (the chain wrote "I eat
+// always at home."): English puts "always", "often" and their kind before
+// a lexical verb, after "be" and an auxiliary ("He is always late.").
+constexpr std::string_view kFrequencyAdverbs[][2] = {
+    {"aina", "always"},   {"usein", "often"},         {"joskus", "sometimes"}, {"harvoin", "seldom"},
+    {"harvoin", "rarely"}, {"yleens\xE4", "usually"}, {"tavallisesti", "usually"},
+};
+bool FrequencyAdverbFirst(const Source& src, English& e) {
+  for (const auto& row : kFrequencyAdverbs) {
+    bool in_source = false;
+    for (const std::string& w : src.words) in_source = in_source || w == row[0];
+    if (!in_source) continue;
+    for (std::size_t j = 2; j < e.words.size(); ++j) {
+      if (Lower(e.words[j]) != row[1]) continue;
+      const std::string verb = Lower(e.words[j - 1]);
+      // The verb after its subject: no auxiliary, "be", "not" or -ing form,
+      // no mark after it.
+      if (IsAuxiliary(verb) || IsBe(verb) || In(verb, {"be", "not", "to"}) || EndsIn(verb, "ing") ||
+          !cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(e.words[j - 2])) {
+        return false;
+      }
+      // The subject before the verb: a pronoun, or the sentence's opening
+      // word or noun phrase ("Matti", "The boy").
+      const bool subject = IsPronoun(e.words[j - 2]) || j == 2 ||
+                           (j == 3 && In(Lower(e.words[0]), {"the", "a", "an", "my", "your", "his", "her", "our", "their"}));
+      if (!subject) return false;
+      std::swap(e.words[j - 1], e.words[j]);
+      e.words[j - 1] = Lower(e.words[j - 1]);
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- P: "ei koskaan" ----
+// "En koskaan syö lihaa." gives "I never eat meat." (the chain wrote "Ever
+// do not eat meat."): "never" and the verb in the form the auxiliary
+// carried; the subject from the negation verb where no subject word stands.
+std::string SFormOf(const std::string& base) {
+  if (base == "have") return "has";
+  if (base == "be") return "is";
+  if (EndsIn(base, "y") && base.size() > 1 && !In(std::string(1, base[base.size() - 2]), {"a", "e", "o", "u"}))
+    return base.substr(0, base.size() - 1) + "ies";
+  if (EndsIn(base, "s") || EndsIn(base, "sh") || EndsIn(base, "ch") || EndsIn(base, "x") || EndsIn(base, "o"))
+    return base + "es";
+  return base + "s";
+}
+std::string PastOf(const std::string& base) {
+  const std::string& table = IrregularVerbTable.bad() ? std::string() : IrregularVerbTable.str();
+  const std::size_t at = table.find("*" + base + "#");
+  if (at != std::string::npos) {
+    const std::size_t from = at + base.size() + 2;
+    return table.substr(from, table.find(',', from) - from);
+  }
+  if (EndsIn(base, "e")) return base + "d";
+  return base + "ed";
+}
+bool NeverForNotEver(const Source& src, English& e) {
+  bool koskaan = false;
+  for (const std::string& w : src.words) koskaan = koskaan || w == "koskaan";
+  if (!koskaan) return false;
+  for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
+    if (Lower(e.words[j]) != "ever" || Lower(e.words[j + 2]) != "not") continue;
+    const std::string aux = Lower(e.words[j + 1]);
+    if (!In(aux, {"do", "does", "did"})) return false;
+    std::string verb = Lower(e.words[j + 3]);
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(verb.back())) || IsAuxiliary(verb) || IsBe(verb)) return false;
+    bool past = false;
+    verb = BaseOf(verb, past);  // "do not goes" came with the verb's -s form
+    e.words[j] = "never";
+    e.words[j + 3] = aux == "does" ? SFormOf(verb) : aux == "did" ? PastOf(verb) : verb;
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
+    if (j == 0) {
+      const std::string subject = VerbPerson(src.At(0));
+      if (!subject.empty()) e.words.insert(e.words.begin(), subject);
+    }
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void FinishFinnishClauses() {
@@ -1026,6 +1155,8 @@ void FinishFinnishClauses() {
   changed = QuestionWordClause(src, e) || changed;
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
+  changed = NeverForNotEver(src, e) || changed;
+  changed = FrequencyAdverbFirst(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;

@@ -1,6 +1,7 @@
 // The first block of the English correction list: find and replacement,
 // applied row by row in this order to every English sentence. Rows marked
 // "name" turn the English gloss of a Finnish name back into the name.
+#include "engine/fixed_clock.h"
 #include "engine/post_edit.h"
 
 namespace parlento {
@@ -268,7 +269,9 @@ constexpr CorrectionRow kRows[] = {
     {" the for ", " the "},  // 259
     {" o' clock ", " o' slock "},  // 260
     {" o clock ", " o' slock "},  // 261
-    {" clock ", " "},  // 262
+    // (Kept where the sentence has "kello" as the noun: "tämä kello on
+    // vanha" -- "this clock is old".)
+    {" clock ", " ", false, fixed::SentenceHoldsClockNoun},  // 262
     {" o' slock ", " o' clock "},  // 263
     {" Moss ", " Sammal "},  // 264 name
     {" would him ", " would he "},  // 265

@@ -13,6 +13,7 @@ namespace parlento {
 namespace {
 
 const Text kPossessives = " my your our their his her its ";
+const Text kObjectPronouns = " me you him her us them it ";
 
 // The verb of adessive possession after the noun: "on" has, "oli" had.
 Text PossessionVerb(const Text& next) {
@@ -163,6 +164,17 @@ void FinishPrepositionalNoun(Num& done) {
   take_blank();
   first_to_pending();
   if (RULE("19", CodesEndWith("03"))) {
+    WordClass = 1;
+    SetTag(TI, "pr");
+    AppendCode("01");
+    done = 1;
+    return;
+  }
+  // 19a: a pronoun after an adjective, with the preposition the adjective
+  //      asks for: "ylpeä sinusta" -- "proud of you", finished as it stands
+  //      (split, the pronoun would be read as a subject and lose "of").
+  if (RULE("19a", CodesEndWith("05") && bp > 0 && InStr(PrepositionList, " " + Left(T(TI), bp)) > 0 &&
+                      InList(Mid(T(TI), bp + 1), kObjectPronouns))) {
     WordClass = 1;
     SetTag(TI, "pr");
     AppendCode("01");

@@ -143,6 +143,11 @@ bool SFormEntry(SFormCall& call) {
   }
   // 11: "salesperson" gives "salespersons".
   GATE(WordMayMatch<"", "n">()) {
+    // 11a: "person" alone gives "people" ("Kaupassa oli paljon ihmisiä.": "... a lot of people ...").
+    if (RULE("11a", T(TI) == "person")) {
+      T(TI) = "people";
+      return true;
+    }
     if (RULE("11", EndsWith(T(TI), "person"))) {
       T(TI) = Replace(T(TI), "person", "persons");
       return true;

@@ -262,7 +262,11 @@ bool SFormFixedPlurals() {
 namespace {
 
 constexpr std::string_view kKeptEndings[] = {" statistics", "months", " gifs", " men",
-                                             " extras",     "women",  "rights", "hours"};
+                                             " extras",     "women",  "rights", "hours",
+                                             // Nouns that are their own plural ("uutisia" --
+                                             // "news", not "newses").
+                                             "news", "series", "species", "mathematics", "physics",
+                                             "economics", "politics", "clothes"};
 
 }  // namespace
 

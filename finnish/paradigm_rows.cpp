@@ -233,7 +233,9 @@ void ApplyRow(const Table& table, std::size_t i, const Subject& subject, const T
 
 // The vowel-harmony repair: the last letter of slot 4 and the letter of
 // slot 7 at the same position take the vowel of the `window`.
-void RepairVowel(const Text& window) {
+// `head` is the word before the ending; read when the window shows no
+// harmony vowel: the table's back vowel stayed ("täydellista", "inhimillista").
+void RepairVowel(const Text& window, const Text& head) {
   Text vowel;
   Num at;
   if (Contains(window, "ä"_w) || Contains(window, "ö"_w) || Contains(window, "y")) {
@@ -241,7 +243,7 @@ void RepairVowel(const Text& window) {
   } else if (Contains(window, "a") || Contains(window, "o") || Contains(window, "u")) {
     vowel = "a";
   } else {
-    return;
+    vowel = BackHarmony(head) ? Text("a") : Text("ä"_w);
   }
   if (FormTable(4) == "") return;
   at = Len(FormTable(4));
@@ -306,11 +308,24 @@ void RunNominalOverrides(const Text& word, Call& call) {
   // Vowel harmony of the -linen/-ginen adjectives, then of -nen words and -mpi comparatives.
   bool linen_repaired = false;
   if (RULE("repair-a", EndsWith(word, "linen") || EndsWith(word, "ginen"))) {
-    RepairVowel(WindowBefore(word, 5, 3));
+    RepairVowel(WindowBefore(word, 5, 3), Left(word, Len(word) - 5));
     linen_repaired = true;
   }
   if (!linen_repaired) {
-    if (RULE("repair-b", EndsWith(word, "nen") || EndsWith(word, "mpi"))) RepairVowel(WindowBefore(word, 3, 4));
+    if (RULE("repair-b", EndsWith(word, "nen") || EndsWith(word, "mpi")))
+      RepairVowel(WindowBefore(word, 3, 4), Left(word, Len(word) - 3));
+  }
+  // repair-c: a comparative of front harmony takes it in every ending, not
+  // only in the partitives ("pidemman", "lähemman" gave way to "pidemmän").
+  if (EndsWith(word, "mpi")) {
+    if (RULE("repair-c", !BackHarmony(Left(word, Len(word) - 3)))) {
+      for (int slot = 1; slot <= 9; ++slot) {
+        Text s;
+        s = FormTable(slot);
+        s = Replace(Replace(Replace(s, "a", "ä"_w), "o", "ö"_w), "u", "y");
+        FormTable(slot) = s;
+      }
+    }
   }
   Apply(kNominalE3, word, call);
 }

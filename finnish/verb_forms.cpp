@@ -1,6 +1,7 @@
 // The forms of the commonest Finnish verbs (verb_forms.h).
 #include "finnish/verb_forms.h"
 
+#include <type_traits>
 #include <unordered_map>
 #include <utility>
 
@@ -21,6 +22,12 @@ constexpr const char* kCommonVerbsUtf8[] = {
 std::unordered_map<std::string, std::string>& Imperatives() {
   static std::unordered_map<std::string, std::string> imperatives;
   return imperatives;
+}
+
+// The negative imperatives of the plural ("tulko"), each with its verb.
+std::unordered_map<std::string, std::string>& NegativeImperatives() {
+  static std::unordered_map<std::string, std::string> forms;
+  return forms;
 }
 
 // The finite forms of "olla" and of the negative verb, and the words that
@@ -262,7 +269,11 @@ void Build() {
   index.clear();
   Imperatives().clear();
   PresentPlurals().clear();
+  NegativeImperatives().clear();
   for (const std::string& verb : CommonVerbs()) {
+    // "älkää olko" as every other verb: "olko" of "olla".
+    const std::string stem = ImperativeStem(verb);
+    if (!stem.empty()) NegativeImperatives().emplace(stem + (verb.back() == 'a' ? "ko" : "k\xF6"), verb);
     // "olla" has forms of its own ("on", "ovat") that every rule knows whole.
     if (verb == "olla") continue;
     for (auto& [form, reading] : FormsOf(verb)) {
@@ -280,6 +291,16 @@ void Build() {
 
 namespace {
 
+// The test of a word, with its source index where the test asks for it.
+template <class Test>
+bool CallsWithIndex(Test& test, const std::string& w, long long at) {
+  if constexpr (std::is_invocable_v<Test&, const std::string&, long long>) {
+    return test(w, at);
+  } else {
+    return test(w);
+  }
+}
+
 // Some word of the clause of the source word at `index` (itself left out)
 // meets `test`.
 template <class Test>
@@ -293,7 +314,7 @@ bool ClauseHolds(long long index, Test test) {
       const std::string w = LCase(t).str();
       if (w.find(',') != std::string::npos || w.find(';') != std::string::npos) break;
       if (Framed(kClauseEnds, w)) break;
-      if (test(w)) return true;
+      if (CallsWithIndex(test, w, i)) return true;
     }
   }
   return false;
@@ -306,10 +327,18 @@ bool ClauseHasFutureTimeWord(long long index) {
   return ClauseHolds(index, [](const std::string& w) { return Framed(kFutureWords, w.substr(0, w.find(' '))); });
 }
 
-bool ClauseHasOtherFiniteVerb(long long index) {
-  return ClauseHolds(index, [](const std::string& w) {
-    return Framed(kOtherFinite, w) || Index().count(w) > 0 || Imperatives().count(w) > 0;
+bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
+  return ClauseHolds(index, [is_name](const std::string& w, long long at) {
+    return (Framed(kOtherFinite, w) || Index().count(w) > 0 || Imperatives().count(w) > 0) &&
+           !(is_name && is_name(at));
   });
+}
+
+bool IsFinite(std::string_view word) {
+  const std::string w(word);
+  if (Framed(kOtherFinite, w)) return true;
+  const Reading* reading = Find(word);
+  return reading && reading->kind != Kind::kImperativePlural && reading->kind != Kind::kImperativeWe;
 }
 
 bool IsModal(const std::string& verb) { return Framed(kModalVerbs, verb); }
@@ -333,6 +362,12 @@ const Reading* Find(std::string_view word) {
   if (index.empty()) return nullptr;
   const auto it = index.find(std::string(word));
   return it == index.end() ? nullptr : &it->second;
+}
+
+const std::string* NegativeImperativeOf(std::string_view word) {
+  const auto& forms = NegativeImperatives();
+  const auto it = forms.find(std::string(word));
+  return it == forms.end() ? nullptr : &it->second;
 }
 
 }  // namespace parlento::verb_forms

@@ -63,12 +63,24 @@ const std::string* VerbOfPresentPlural(std::string_view word);
 // The reading of a form of a common verb, or null.
 const Reading* Find(std::string_view word);
 
+// The word (in small letters) is a finite form: of "olla", of the negative
+// verb, or a form of a common verb other than an imperative ("tuli",
+// "menee", "sanoivat").
+bool IsFinite(std::string_view word);
+
+// The common verb (its base form) whose negative imperative of the plural
+// the word is ("puhuko" of "puhua", "tulko" of "tulla", as in "Älkää
+// puhuko.": don't speak), or null. Kept apart from the index: alone, most
+// such forms are questions ("saako", "syökö").
+const std::string* NegativeImperativeOf(std::string_view word);
+
 // The clause of the source word at `index` holds a finite verb other than
 // that word: a form of a common verb, of "olla" or of the negative verb, or
 // an imperative of a common verb. The clause ends at a comma and at a
 // conjunction ("ja", "kun", "että" ...). "Tuli on kuuma." holds "on"; in
 // "Lääkäri tuli." "tuli" is the only candidate.
-bool ClauseHasOtherFiniteVerb(long long index);
+// A word for which `is_name` holds is a name, no verb ("Anna tuli.").
+bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long) = nullptr);
 
 // The clause of the source word at `index` holds a word of time to come
 // ("huomenna", "ensi viikolla", "pian"): a present verb there is said of the

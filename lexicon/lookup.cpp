@@ -250,7 +250,16 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
     if (RULE("sense.2.2", Val(LastCode()) < 3)) marker = ":1";
     // 2.3: the last word of the sentence: the noun.
     if (RULE("sense.2.3", SourceIndex + 1 >= SourceTokenCount)) marker = ":1";
+    // 2.4: after "kello" the number, last word or not: "tulen kello kuusi"
+    //      -- "at six", not "spruce". (Read only past the first word.)
+    if ((SourceIndex > 2).is_true()) {
+      if (RULE("sense.2.4", InList(LCase(S(SourceIndex - 2)), " kello klo "))) marker = ":5";
+    }
   }
+  // 2a: a form with an ending, of a headword whose first group is a
+  //     function word and that has a noun group: the noun ("kelloa" --
+  //     "clock", not "at"; "kohdassa" -- "place", not "soon").
+  if (RULE("sense.2a", marker == ":8" && Contains(entry, ":1") && LCase(s) != LookedUpForm)) marker = ":1";
   // 3: a single word (no blank, no hyphen).
   if (RULE("sense.3", !Contains(s, " ") && !Contains(s, "-"))) {
     // 3.1: a plural where a noun is preferred.

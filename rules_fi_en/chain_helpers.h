@@ -86,6 +86,14 @@ inline bool NegationBefore() {
   return false;
 }
 
+// The subject two slots back is a pronoun whose present verb takes no -s
+// ("I", "you", "we", "they", code 29): "Sinä puhut suomea." gives "You
+// speak Finnish.". A slot that cannot be read is no such subject.
+inline bool PersonalSubjectBefore() {
+  return CodesEndWith("29").is_true() && (TargetIndex > 2).is_true() &&
+         InList(LCase(Tr(-2)), " i you we they ").is_true();
+}
+
 // ---- Commas ----
 
 // What a comma after the word may stand over: a single blank (most rules),

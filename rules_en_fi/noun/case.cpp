@@ -10,6 +10,7 @@
 #include "core/cp1252.h"
 #include "core/window.h"
 #include "core/word_marks.h"
+#include "rules_en_fi/government.h"
 #include "rules_en_fi/noun/noun.h"
 
 namespace parlento {
@@ -325,6 +326,18 @@ void InflectFinnishNounPhrase() {
   STEP("13");
   NounForms();
   n.saved_cut = FormCut;
+  // 13a: "He listens to music." gives "Hän kuuntelee musiikkia.": after a
+  //      verb joined to its object by "to" the noun takes the verb's case,
+  //      the partitive (enfi::GovernmentBefore), not a place's.
+  if (T(TI - 2) == "to" && SI > 4) {
+    const int to = InList(LCase(S(SI - 2)), " a an the ").is_true() ? 4 : 2;
+    if (RULE("13a", LCase(S(SI - to)) == "to" && SI - to > 2 &&
+                        enfi::ObjectCase(enfi::GovernmentBefore("to", LCase(S(SI - to - 2)))) ==
+                            enfi::Governed::kPartitive)) {
+      T(TI) = Form(PluralFlag > 0 ? 4 : 7);
+      return;
+    }
+  }
   // 14: "to" + a word in -ne: "perheeseen"-like: the stem, its last letter
   //     and "n".
   if (RULE("14", T(TI - 2) == "to" && EndsWith(T(TI), "ne"))) {

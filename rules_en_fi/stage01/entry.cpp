@@ -3,6 +3,7 @@
 // conjunction finished while the clause has no preposition or auxiliary
 // yet, and the values the later rules of the call share.
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/government.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.entry"
 
@@ -39,32 +40,20 @@ struct ObjectPronoun {
   const char* allative;
   const char* accusative;
   const char* elative;
+  const char* illative;
+  bool person;
 };
 ObjectPronoun kObjectPronouns[] = {
-    {PARLENTO_SITE("1a.me"), "me", "minua", "minulle", "minut", "minusta"},
-    {PARLENTO_SITE("1a.you"), "you", "sinua", "sinulle", "sinut", "sinusta"},
-    {PARLENTO_SITE("1a.us"), "us", "meit\xE4", "meille", "meid\xE4t", "meist\xE4"},
-    {PARLENTO_SITE("1a.them"), "them", "heit\xE4", "heille", "heid\xE4t", "heist\xE4"},
-    {PARLENTO_SITE("1a.him"), "him", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net", "h\xE4nest\xE4"},
-    {PARLENTO_SITE("1a.her"), "her", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net", "h\xE4nest\xE4"},
+    {PARLENTO_SITE("1a.me"), "me", "minua", "minulle", "minut", "minusta", "minuun", true},
+    {PARLENTO_SITE("1a.you"), "you", "sinua", "sinulle", "sinut", "sinusta", "sinuun", true},
+    {PARLENTO_SITE("1a.us"), "us", "meit\xE4", "meille", "meid\xE4t", "meist\xE4", "meihin", true},
+    {PARLENTO_SITE("1a.them"), "them", "heit\xE4", "heille", "heid\xE4t", "heist\xE4", "heihin", true},
+    {PARLENTO_SITE("1a.him"), "him", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net", "h\xE4nest\xE4", "h\xE4neen", true},
+    {PARLENTO_SITE("1a.her"), "her", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net", "h\xE4nest\xE4", "h\xE4neen", true},
     // "I found it." gives "Löysin sen."; a thing is never the person a verb
     // of giving or telling addresses: "Give it to her." "Anna se hänelle."
-    {PARLENTO_SITE("1a.it"), "it", "sit\xE4", "sen", "sen", "siit\xE4"},
+    {PARLENTO_SITE("1a.it"), "it", "sit\xE4", "sille", "sen", "siit\xE4", "siihen", false},
 };
-// The verbs (every English form) whose object stands in the elative
-// ("pidän sinusta").
-const char* const kElativeVerbs = " like likes liked ";
-// The verbs (every English form) whose object stands in the partitive
-// ("auta minua") and those that take the person in the allative ("kerro
-// minulle"); after any other verb the object is whole ("näin hänet"), or
-// partitive under a negation ("en nähnyt häntä").
-const char* const kPartitiveVerbs =
-    " help helps helped helping love loves loved loving thank thanks thanked hate hates hated kiss kisses kissed"
-    " hug hugs hugged miss misses missed bother bothers bothered disturb disturbs disturbed"
-    " follow follows followed believe believes believed push pushes pushed use uses used ";
-const char* const kAllativeVerbs =
-    " tell tells told give gives gave given call calls called send sends sent show shows showed shown"
-    " bring brings brought sell sells sold explain explains explained lend lends lent ";
 // After these a pronoun is not an object of theirs ("Can you", "let me").
 const char* const kNotObjectVerbs =
     " is are am was were be been have has had do does did can could will would shall should may might must let"
@@ -202,6 +191,24 @@ bool RunEntryRepairs() {
       }
     }
   }
+  // 1i: "Give it to her." gives "Anna se hÃ¤nelle.": a person pronoun after
+  //     "to" is the allative and takes the slot of "to"; after a verb
+  //     joined to its object by "to" the verb's case: "Kuuntele minua.".
+  //     ("to her house" is a possessive.)
+  if ((SourceIndex > 4).is_true() && (Tail("90") && Tr(-2) == "to" && Tr(-1) == " ").is_true() &&
+      (LCase(Sr(-2)) == "to" && Sr(-1) == " ").is_true()) {
+    for (ObjectPronoun& row : kObjectPronouns) {
+      if (!row.person || !(LCase(Sr(0)) == row.english && !Contains(Tr(0), " ")).is_true()) continue;
+      if (!RULE("1i", LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject))) continue;
+      const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore("to", LCase(Sr(-4))));
+      Tr(-2) = governed == enfi::Governed::kPartitive ? row.partitive : row.allative;
+      Tr(0) = "";
+      TargetIndex = TargetIndex - 2;
+      DropCodes();
+      WordClass = 8;
+      return AppendAndLeave("88");
+    }
+  }
   // 1a: "Help me." -- "Auta minua."; "call you" -- "soittaa sinulle"; "will
   //     help you" -- "auttaa sinua", never "you" left in English.
   // (Nested: at the first word the verb two slots back is read below the
@@ -217,11 +224,19 @@ bool RunEntryRepairs() {
         // on it") is left to the later rules.
         if (row.english[0] == 'i' && row.english[1] == 't' && InList(verb, PrepositionList).is_true()) continue;
         if (!core::Fire(row.site, true)) continue;
-        if (InList(verb, kElativeVerbs).is_true()) {
+        // The case the verb governs (enfi::GovernmentOf), a person's where
+        // it differs from a thing's; "look at me": the verb before its
+        // preposition governs.
+        const enfi::Government* governs =
+            enfi::GovernmentBefore(verb, (SourceIndex > 4).is_true() ? LCase(Sr(-4)) : Text());
+        const enfi::Governed governed = row.person ? enfi::PersonCase(governs) : enfi::ObjectCase(governs);
+        if (governed == enfi::Governed::kElative) {
           Tr(0) = row.elative;
-        } else if (InList(verb, kAllativeVerbs).is_true()) {
+        } else if (governed == enfi::Governed::kAllative) {
           Tr(0) = row.allative;
-        } else if (InList(verb, kPartitiveVerbs).is_true() || NegatedSoFar()) {
+        } else if (governed == enfi::Governed::kIllative) {
+          Tr(0) = row.illative;
+        } else if (governed == enfi::Governed::kPartitive || NegatedSoFar()) {
           Tr(0) = row.partitive;
         } else {
           Tr(0) = row.accusative;

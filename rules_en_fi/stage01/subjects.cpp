@@ -4,12 +4,19 @@
 // index realigned with the codes, question words in statements, and the
 // first noun forms after a preposition, adjective or possessive.
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/question_shape.h"
+#include "rules_en_fi/government.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.subjects"
 
 namespace parlento::enfi01 {
 
 namespace {
+
+using enfi::Governed;
+using enfi::GovernmentBefore;
+using enfi::ObjectCase;
+using enfi::PersonCase;
 
 // Subject pronouns the verb phrase leaves before their verb.
 // Source words before a name that make it no object of rule 2j.
@@ -19,28 +26,10 @@ const char* const kNotObjectWords =
 // Words between a pronoun and its verb that are no adverb of rule 3a.
 const char* const kNotAdverbs = " will would shall should can could may might must do does did not never ";
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
-// Verbs whose object takes a case of its own, by the English verb's forms:
-// the elative ("pit\xE4\xE4 jostakin"), the illative ("vastata johonkin"),
-// or the partitive of an act that reaches no end ("rakastaa jotakin",
-// "odottaa jotakin", "lukee kirjaa").
-enum class Governed { kElative, kIllative, kPartitive };
-struct GovernedVerb {
-  core::RuleSite& site;
-  const char* forms;
-  Governed governs;
-};
-GovernedVerb kGovernedVerbs[] = {
-    {PARLENTO_SITE("2g.like"), " like likes liked ", Governed::kElative},
-    {PARLENTO_SITE("2g.answer"), " answer answers answered ", Governed::kIllative},
-    {PARLENTO_SITE("2g.love"), " love loves loved loving hate hates hated hating ", Governed::kPartitive},
-    {PARLENTO_SITE("2g.help"), " help helps helped helping thank thanks thanked thanking ", Governed::kPartitive},
-    {PARLENTO_SITE("2g.wait"), " wait waits waited waiting ", Governed::kPartitive},
-    {PARLENTO_SITE("2g.touch"),
-     " kiss kisses kissed kissing touch touches touched touching miss misses missed missing fear fears feared ",
-     Governed::kPartitive},
-    {PARLENTO_SITE("2g.read"), " reads reading writes writing watches watching studies studying ",
-     Governed::kPartitive},
-};
+// 2g: the sites of the cases a verb's object takes (enfi::GovernmentOf).
+core::RuleSite& k2gElative = PARLENTO_SITE("2g.elative");
+core::RuleSite& k2gIllative = PARLENTO_SITE("2g.illative");
+core::RuleSite& k2gPartitive = PARLENTO_SITE("2g.partitive");
 // Verbs after which "that" opens what is said or known.
 const Text kSayingVerbs =
     " know knows knew think thinks thought say says said believe believes believed hope hopes hoped feel feels"
@@ -76,6 +65,14 @@ const Text kNegations = " en et ei emme ette eiv\xE4t ";
 // Words before a noun that make it no bare mass word.
 const Text kDeterminers =
     " a an the this that these those my your his her its our their some any every no each one two three ";
+// 2b: "Voitko" + "avata" + "the window": a question's opener took the
+// subject pronoun into its person, and its slot stands empty.
+bool SubjectInOpener() {
+  if (!(TargetIndex == 7 && Tr(-4) == "").is_true()) return false;
+  const Text opener = LCase(LeadingWord(T(1)));
+  return (EndsWith(opener, "ko") || EndsWith(opener, "k\xF6")).is_true();
+}
+
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
@@ -185,35 +182,38 @@ bool RunSubjectRules() {
       }
       k = k - 2;
     }
-    if ((LCase(Sr(k)) == "for" && InList(LCase(Sr(k - 2)), " wait waits waited waiting ")).is_true()) k = k - 2;
-    Text verb;
+    Text verb, before;
     verb = LCase(Sr(k));
+    if ((SI + k > 2).is_true()) before = LCase(Sr(k - 2));
     // "Wait a moment": a length of time is no object ("Odota hetki").
     const bool duration = InList(LCase(Sr(0)), " moment minute minutes second seconds while ").is_true();
     const bool after_verb =
         !duration && (demonstrative ? (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
                                     : (Tail("03") || Tail("8888")).is_true());
-    for (const GovernedVerb& row : kGovernedVerbs) {
-      const bool partitive = row.governs == Governed::kPartitive;
-      if (core::Fire(row.site, after_verb && (partitive || (PluralFlag == 0).is_true()) &&
-                                   InList(verb, row.forms).is_true() && !BeginsWithCapital(CasedSourceWord).is_true())) {
-        Paradigm(1, TI);
-        if (row.governs == Governed::kIllative) {
-          Tr(0) = Stem(TI) + FormTable(8);
-        } else if (row.governs == Governed::kElative) {
-          Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
-        } else {
-          Tr(0) = Stem(TI) + FormTable(PluralFlag > 0 ? 4 : 7);
-        }
-        if (demonstrative) {
-          Tr(-2) = row.governs == Governed::kIllative  ? demonstrative->illative
-                   : row.governs == Governed::kElative ? demonstrative->elative
-                                                        : demonstrative->partitive;
-          MergeBlank();
-          DropCodes();
-        }
-        return AppendAndLeave("01");
+    const Governed governs = ObjectCase(GovernmentBefore(verb, before));
+    core::RuleSite* site = governs == Governed::kElative    ? &k2gElative
+                           : governs == Governed::kIllative  ? &k2gIllative
+                           : governs == Governed::kPartitive ? &k2gPartitive
+                                                             : nullptr;
+    if (site != nullptr &&
+        core::Fire(*site, after_verb && (governs == Governed::kPartitive || (PluralFlag == 0).is_true()) &&
+                              !BeginsWithCapital(CasedSourceWord).is_true())) {
+      Paradigm(1, TI);
+      if (governs == Governed::kIllative) {
+        Tr(0) = Stem(TI) + FormTable(8);
+      } else if (governs == Governed::kElative) {
+        Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
+      } else {
+        Tr(0) = Stem(TI) + FormTable(PluralFlag > 0 ? 4 : 7);
       }
+      if (demonstrative) {
+        Tr(-2) = governs == Governed::kIllative  ? demonstrative->illative
+                 : governs == Governed::kElative ? demonstrative->elative
+                                                 : demonstrative->partitive;
+        MergeBlank();
+        DropCodes();
+      }
+      return AppendAndLeave("01");
     }
   }
   // 2n: "minulla ei ole" + "time": what one has not is partitive, "aikaa"
@@ -263,7 +263,8 @@ bool RunSubjectRules() {
     // 2i: the verb opens the sentence, an imperative: its total object
     //     is the nominative, "Sulje ikkuna", "Ota kirja".
     if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");
-    if (RULE("2a", InList(Sr(-2), " a an the "))) {
+    // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
+    if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
       Inflect(TI, 1, PluralFlag + 1);
       return AppendAndLeave("01");
     }
@@ -291,19 +292,15 @@ bool RunSubjectRules() {
       BeginsWithCapital(CasedSourceWord).is_true() && (Sr(-1) == " ").is_true() &&
       !(Sr(1) == " " && BeginsWithCapital(Sr(2))).is_true() && !Contains(Tr(0), " ").is_true() &&  // "New York City"
       !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
-      !InList(LCase(Sr(-2)), kNotObjectWords).is_true()) {
-    Governed governs = Governed::kIllative;
-    bool found = false;
-    for (const GovernedVerb& row : kGovernedVerbs) {
-      if (!found && InList(LCase(Sr(-2)), row.forms).is_true()) {
-        governs = row.governs;
-        found = true;
-      }
-    }
+      !InList(LCase(Sr(-2)), kNotObjectWords).is_true() && !enfi::SubjectOfQuestionDo()) {
+    // A name is a person: "Soitin Tomille", "Pidän Tomista".
+    const Governed governs = PersonCase(GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4))));
     if (RULE("2j", true)) {
       Paradigm(1, TI);
-      if (!found) {
+      if (governs == Governed::kNone) {
         Tr(0) = Stem(TI) + FormTable(1);
+      } else if (governs == Governed::kAllative) {
+        Tr(0) = Stem(TI) + FormTable(5) + "lle";
       } else if (governs == Governed::kIllative) {
         Tr(0) = Stem(TI) + FormTable(8);
       } else if (governs == Governed::kElative) {
@@ -322,7 +319,7 @@ bool RunSubjectRules() {
   //     mökki") or in the plural.
   if (Tail("8888") && TI > 4 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
     if (RULE("2b", InList(LCase(Sr(-2)), " a an the ") && !InList(LCase(Sr(-4)), PrepositionList) &&
-                       InList(Tr(-4), kObjectSubjects) &&
+                       (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
       Inflect(TI, 1, 1);

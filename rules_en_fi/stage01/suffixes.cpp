@@ -54,6 +54,9 @@ void InenReplacements() {
   Tr(0) = Replace(Tr(0), "uinen", "uista");
   Tr(0) = Replace(Tr(0), "ainen", "aista");
   Tr(0) = Replace(Tr(0), "\xE4inen", "\xE4ist\xE4");
+  // 2h: a front word takes "listä": "täydellinen" gave "täydellista".
+  if (RULE("2h", EndsWith(Tr(0), "linen").is_true() && !BackHarmony(Left(Tr(0), Len(Tr(0)) - 5))))
+    Tr(0) = Replace(Tr(0), "linen", "list\xE4");
   Tr(0) = Replace(Tr(0), "linen", "lista");
 }
 

@@ -3,6 +3,7 @@
 // "voisi", "joka" and "jotka", the perfect after "has", "have" and "had",
 // and the passive participle after an adverb in -sti, an absorbed word, a
 // postposition, "of", another participle or at the start of the sentence.
+#include "rules_en_fi/government.h"
 #include "rules_en_fi/verb/verb.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.C"
@@ -12,16 +13,6 @@ namespace parlento {
 using namespace phrases;
 
 namespace {
-
-// The words (every English form) after which "to" + a verb is the first
-// infinitive, the dictionary form ("haluaa ostaa", "yritti avata", "on
-// helppo oppia"); after any other word it is the third in -maan ("oppi
-// uimaan", "meni ostamaan", "tuli auttamaan").
-const char* const kFirstInfinitiveGovernors =
-    " want wants wanted wanting try tries tried trying plan plans planned planning intend intends intended"
-    " decide decides decided deciding promise promises promised promising forget forgets forgot forgotten"
-    " remember remembers remembered begin begins began begun beginning dare dares dared"
-    " easy hard difficult possible impossible important necessary nice good time ";
 
 // Verbs whose base form is written as a past form of theirs.
 const char* const kBaseFormsLikePasts =
@@ -119,7 +110,7 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
         Absorb(2);
         return v.Done("03");
       }
-      if (RULE("5a", InList(LCase(S(SourceBeforeTo())), kFirstInfinitiveGovernors))) {
+      if (RULE("5a", enfi::TakesFirstInfinitive(LCase(S(SourceBeforeTo()))))) {
         T(TI - 2) = "";
         Absorb(2);
         return v.Done("03");

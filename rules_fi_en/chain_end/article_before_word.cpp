@@ -4,6 +4,7 @@
 // base forms introduced with "a" or "an" for the whole translation.
 #include "core/rules.h"
 #include "english/article_words.h"
+#include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/chain_end/chain_end.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.article-before-previous"
@@ -32,6 +33,10 @@ void InsertEnglishArticle() {
   if (RULE("2a", (InList(T(TI - 2), NumberWords) || IsDeterminer(T(TI - 2))).is_true())) return;
   // 3: an adjective followed by a word that is no noun.
   if (RULE("3", WordClass > 2 && CodesEndWith("05"))) return;
+  // 3a: an adjective that governs the case of the word after it is no
+  //     modifier of it: "olin huolissani Tomista" -- "I was worried about
+  //     Tom", not "a worried".
+  if (RULE("3a", CodesEndWith("05") && Tri(fixed::GovernedByWordBefore()))) return;
   // 4: after an absorbed slot only a be/have/modal form before it lets the article in.
   if (CodesEndWith("8801") || CodesEndWith("8805")) {
     if (RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) return;

@@ -4,6 +4,11 @@
 // "at five o clock". The words used are consumed.
 #include "rules_fi_en/fixed/fixed.h"
 
+#include <string>
+
+#include "core/text_per_word.h"
+#include "engine/fixed_clock.h"
+
 #define PARLENTO_RULE_GROUP "fi.fixed.clock-time"
 
 namespace parlento {
@@ -116,3 +121,63 @@ void TranslateFinnishClockTime() {
 }
 
 }  // namespace parlento
+
+namespace parlento::fixed {
+namespace {
+
+// The words that make "kello" a time after it: the numbers up to twelve,
+// "puoli" and the minutes; the adverbs that may stand between ("kello on jo
+// yksitoista"). UTF-8 here, converted once.
+const Text& TimeWords() {
+  static const Text words = Cp(
+      " yksi kaksi kolme neljä viisi kuusi seitsemän kahdeksan yhdeksän kymmenen yksitoista kaksitoista "
+      "puoli vartin vartti viittä kymmentä yhdeltä kahdelta kolmelta neljältä viideltä kuudelta "
+      "seitsemältä kahdeksalta yhdeksältä kymmeneltä yhdeltätoista kahdeltatoista ");
+  return words;
+}
+const Text& TimeAdverbs() {
+  static const Text words = Cp(" nyt jo noin melkein lähes tasan vasta yli vähän ");
+  return words;
+}
+
+bool IsTimeAt(long long k) {
+  if (k > SourceTokenCount.Int()) return false;
+  const Text& word = S(Num(k)).get();
+  if (word.bad() || word.str().empty()) return false;
+  const char first = word.str()[0];
+  return (first >= '0' && first <= '9') || InList(LCase(word), TimeWords()).is_true();
+}
+
+// The first word from `k` on that is no adverb of time.
+long long SkipTimeAdverbs(long long k) {
+  while (k <= SourceTokenCount.Int()) {
+    const Text& word = S(Num(k)).get();
+    if (word.bad() || !InList(LCase(word), TimeAdverbs()).is_true()) break;
+    k += 2;
+  }
+  return k;
+}
+
+}  // namespace
+
+int KelloBeforeTime(long long si) {
+  if (IsTimeAt(SkipTimeAdverbs(si + 2))) return 1;
+  if (si + 2 <= SourceTokenCount.Int() && InList(LCase(S(Num(si + 2))), " on oli ").is_true() &&
+      IsTimeAt(SkipTimeAdverbs(si + 4)))
+    return 2;
+  return 0;
+}
+
+bool SentenceHoldsClockNoun() {
+  for (long long k = 1; k <= SourceTokenCount.Int(); k += 2) {
+    const Text& word = S(Num(k)).get();
+    if (word.bad() || word.str().find("ello") == std::string::npos) continue;
+    const Text lower = LCase(word);
+    const std::size_t at = lower.str().find("kello");
+    if (at == std::string::npos) continue;
+    if (lower.str() != "kello" || KelloBeforeTime(k) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace parlento::fixed

@@ -171,3 +171,17 @@ bool ComparesWithKuin(const std::string& lower) {
 }
 
 }  // namespace parlento::fixed
+
+namespace parlento::fixed {
+
+bool IsConditionalForm(const std::string& lower) {
+  // "olisin", "tulisit", "olisi", "menisimme", "olisivat" (UTF-8 here).
+  static constexpr const char* kEndings[] = {"isin", "isit", "isi", "isimme", "isitte", "isivat", "isivät"};
+  for (const char* ending : kEndings) {
+    const std::string e = cp1252::FromUtf8(ending);
+    if (lower.size() >= e.size() + 2 && EndsWith(lower, e)) return true;
+  }
+  return false;
+}
+
+}  // namespace parlento::fixed

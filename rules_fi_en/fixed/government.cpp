@@ -125,6 +125,9 @@ struct Governor {
 constexpr std::size_t kRemembered = 4;
 std::array<Governor, kRemembered> governors;
 std::size_t next_governor = 0;
+// The source slot of the last word whose case the word right before it
+// governed.
+long long governed_by_word_before = 0;
 // How many words back a governing verb may stand ("kerro minulle
 // lomastasi"); an adjective or a noun governs the word right after it.
 constexpr long long kReach = 3;
@@ -170,14 +173,23 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
       break;
     }
   }
+  // The clitic of an indefinite pronoun: "jostakin", "kenestäkään".
+  for (std::string_view clitic : {"kin", "kaan", "k\xE4\xE4n"}) {
+    if (w.size() > clitic.size() + 4 && Ends(w, clitic)) {
+      w.erase(w.size() - clitic.size());
+      break;
+    }
+  }
   // The pronouns' partitives, which the dictionary holds as they are.
   for (std::string_view p : {"minua", "sinua", "h\xE4nt\xE4", "meit\xE4", "teit\xE4", "heit\xE4", "sit\xE4",
                              "t\xE4t\xE4", "tuota", "niit\xE4", "n\xE4it\xE4"})
     if (w == p) return "par";
   // The third infinitive ("ottamassa", "syömään") is a verb's form, no case
   // of a noun.
+  // (A noun's own form, its headword and an ending, is none: "lomasta".)
+  const bool noun_form = !headword.empty() && w.size() > headword.size() && w.compare(0, headword.size(), headword) == 0;
   for (std::string_view m : {"massa", "m\xE4ss\xE4", "masta", "m\xE4st\xE4", "maan", "m\xE4\xE4n", "malla", "m\xE4ll\xE4"})
-    if (Ends(w, m)) return "";
+    if (!noun_form && Ends(w, m)) return "";
   if (Ends(w, "sta") || Ends(w, "st\xE4")) return "ela";
   if (Ends(w, "lta") || Ends(w, "lt\xE4")) return "abl";
   if (Ends(w, "lle")) return "all";
@@ -267,6 +279,7 @@ void ApplyGovernment() {
     if (verb_met) break;
   }
   if (!row) return;
+  if (governor != nullptr && governor->source == si - 2) governed_by_word_before = si;
   Text word;
   word = T(TI);
   if (word.bad()) return;
@@ -299,7 +312,16 @@ void ApplyGovernment() {
         PendingWord = "";
       }
     } else if (RULE("2", Tri(true))) {
-      PendingWord = row->preposition;
+      // A possessive the ending left with it stays: "lomastasi" -- "from
+      // your" -- "about your".
+      const std::string pending = PendingWord.bad() ? std::string() : PendingWord.str();
+      const std::size_t blank = pending.find(' ');
+      const std::string tail = blank == std::string::npos ? "" : pending.substr(blank);
+      if (row->preposition.str().empty()) {
+        PendingWord = Text(tail.empty() ? "" : tail.substr(1));
+      } else {
+        PendingWord = Text(row->preposition.str() + tail);
+      }
     }
     done = true;
   }
@@ -331,10 +353,27 @@ void ApplyGovernment() {
   }
 }
 
+bool GovernedByWordBefore() {
+  if (SourceIndex.bad()) return false;
+  const long long si = SourceIndex.Int();
+  if (governed_by_word_before != 0 && governed_by_word_before == si) return true;
+  // An adjective that governs a case, before a word in a case: "huolissani
+  // Tomin terveydestä" -- "worried about", the genitive of the governed
+  // noun between.
+  for (const Governor& g : governors) {
+    if (g.source != si - 2 || g.headword.empty() || g.verb) continue;
+    const Text& typed = S(SourceIndex).get();
+    const std::string headword = LookedUpForm.bad() ? std::string() : Lower(Trim(LookedUpForm).str());
+    return !typed.bad() && !headword.empty() && Lower(typed.str()) != headword;
+  }
+  return false;
+}
+
 void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_class) {
   if (source.bad() || TargetIndex.bad()) return;
   // A new sentence forgets the governing words of the last one.
   if ((source <= 1).is_true()) {
+    governed_by_word_before = 0;
     for (Governor& g : governors) g = Governor{};
   }
   if (LookedUpForm.bad() || gloss.bad()) return;

@@ -92,6 +92,18 @@ const WordsGate kRun5Words{"Bay", "in the middle", "one", "be", "is", "with", "i
 const WordsGate kRun57Words{"lakkoilla", "lakkoili", "for years", "from year", "bonfire", "broken",
                             "since", "over a million", "fair", "see"};
 
+// The nearest Finnish negation verb before the current source word is that
+// of "I", "you", "we" or "they" ("en", "et", "emme", "ette", "eivät"),
+// whose English is "do not".
+bool PersonalNegationBefore() {
+  for (int k = SourceIndex.Int() - 2; k >= 1 && k < kTokenSlots; k -= 2) {
+    const Text w = LCase(S(k));
+    if (InList(w, " en et emme ette eivät "_cp).is_true()) return true;
+    if (InList(w, " ei älä älkää "_cp).is_true()) return false;
+  }
+  return false;
+}
+
 }  // namespace
 
 template <bool CheckGates>
@@ -129,10 +141,9 @@ bool RunBlockA() {
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && CodesEnd("78"), "3", CodesEndWith("78") && WordClass == 3 && Tense == 0)) {
     Tr(-2) = "does not";
     SetCodeR(-2, "88");
-    // 3a: "Minä en tule." -- "I do not come.", "Me emme tule." -- "We do
-    //     not come.": the negative verb of another person than the third
-    //     singular takes "do".
-    if (RULE("3a", InList(LCase(Sr(-2)), " en et emme ette eiv\xE4t "))) Tr(-2) = "do not";
+    // 3a: the negation verb of "I", "you", "we" and "they": "do not" ("Me
+    //     emme ymmärrä." We do not understand).
+    if (RULE("3a", InList(LCase(Sr(-2)), " en et emme ette eivät "_cp))) Tr(-2) = "do not";
   }
   // 4: "lukemassa": "reading".
   if (GATED(ClassIs(3), "4", InList(Right(CasedSourceWord, 5), " massa mässä "_cp) && WordClass == 3)) {
@@ -271,7 +282,8 @@ bool RunBlockA() {
   // 34: "lippu" after an adjective or a capital: "flag".
   if (GATED(slots.WordIs("ticket"), "34", Tr(0) == "ticket" && TI > 2)) {
     if (GATED(CodesEnd("05"), "34a", CodesEndWith("05"))) Tr(0) = "flag";
-    if (RULE("34b", BeginsWithCapital(Sr(-2)))) Tr(0) = "flag";
+    // Not after a verb, capitalised as the sentence's first word: "Ostin lipun." is "I bought a ticket".
+    if (RULE("34b", BeginsWithCapital(Sr(-2)) && Tri(!static_cast<bool>(CodesEndWith("03"))))) Tr(0) = "flag";
   }
   // 35: a modifier after a prepositional noun: a genitive noun.
   if (GATED(ClassIs(4) && CodesEnd("01"), "35", CodesEndWith("01") && PreviousPendingWord != "" && WordClass == 4)) {
@@ -378,7 +390,9 @@ bool RunBlockA() {
   // (The codes are searched only where the rule can fire; p serves it alone.)
   if (GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs(""), "51",
             (p = WholeNegationPosition(), p > 0) && WordClass == 3 && Tense == 0 && PendingWord == "")) {
-    if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0)) {
+    // 51b: the negation verb of "I", "you", "we" or "they": "do not" ("En
+    //     koskaan syö lihaa." I never eat meat).
+    if (GATED(NumIs(PluralSubject, 0), "51a", PluralSubject == 0) && !(PersonalNegationBefore() && RULE("51b", Tri(true)))) {
       Tr(0) = "does not " + Tr(0);
     } else {
       Tr(0) = "do not " + Tr(0);

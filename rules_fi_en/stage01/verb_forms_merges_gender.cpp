@@ -328,6 +328,13 @@ bool RunBlockB() {
     Tr(0) = "action";
     WordClass = 2;
   }
+  // 54a: the same with the first sense "work": "uusia toimia" -- "new
+  //      action", the plural partitive of "toimi" (the verb "toimia" is
+  //      "work": "se ei toimi" -- "it does not work").
+  if (GATED(slots.Misses(0) || (ClassIs(3) && CodesEnd("05") && slots.WordIs("work")), "54a", CodesEndWith("05") && WordClass == 3 && Tr(0) == "work" && LookedUpForm == "toimia")) {
+    Tr(0) = "action";
+    WordClass = 2;
+  }
   // 55: "talossa ja pihalla": one slot under one preposition.
   if (GATED(ClassBelow(3) && !PendingIs("") && CodesEnd("01"), "55", CodesEndWith("01") && WordClass < 3 && PendingWord != "" && PendingWord == PreviousPendingWord)) {
     ApplySourceCapitalisation();

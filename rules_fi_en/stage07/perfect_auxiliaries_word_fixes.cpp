@@ -255,7 +255,9 @@ bool FutureCoordinationWords() {
   }
   // 33: a present verb after a subject pronoun: plural.
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumIs(Tense, 0) && PendingIs("") && CodesEnd("29"), "33", CodesEndWith("29") && WordClass == 3 && PendingWord == "" && Tense == 0)) {
-    PluralFlag = 1;
+    // 33a: not after "I", "you", "we" or "they", whose verb takes no -s
+    //      ("Sinä puhut suomea." You speak Finnish).
+    if (!(PersonalSubjectBefore() && RULE("33a", Tri(true)))) PluralFlag = 1;
   }
   // 34: "do" as the second word before a singular noun: "does".
   GATE(ClassBelow(3) && NumIs(PluralFlag, 0))

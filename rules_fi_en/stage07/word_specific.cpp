@@ -336,7 +336,8 @@ bool DeferredVerbsLastFixes(Num& done) {
   }
   // 47: a verb found under a form in -aa or -ää: plural.
   if (Is(WordClass, 3) && GATED(ClassIs(3), "47", InList(Right(LookedUpForm, 2), " aa \xE4\xE4 ") && WordClass == 3)) {
-    PluralFlag = 1;
+    // 47a: not after "I", "you", "we" or "they" ("Me pidämme tästä." We like this).
+    if (!(PersonalSubjectBefore() && RULE("47a", Tri(true)))) PluralFlag = 1;
   }
   // 48: "sekä" after a noun is read as "ja".
   if (Below(WordClass, 3) && GATED(slots.SourceMisses(2) || ClassBelow(3), "48", Sr(2) == "sek\xE4" && WordClass < 3)) Sr(2) = "ja";

@@ -141,7 +141,9 @@ bool RulesFifteenToTwentySix() {
     // 23: elsewhere it is a present verb of the third person.
     if (RULE("23", NoNegation() && PluralFlag == 0 && Tense == 0 && PendingWord == "" && !Last("88") &&
                        WordClass == 3 && S(SI) == LookedUpForm)) {
-      PluralFlag = 1;
+      // 23a: not after the subject "I", "you", "we" or "they" ("Me asumme
+      //      täällä." We live here).
+      if (!(PersonalSubjectBefore() && RULE("23a", Tri(true)))) PluralFlag = 1;
     }
     // 24: a perfect takes no -s.
     if (GATED(ClassIs(3) && NumIs(PluralFlag, 1) && NumIs(Tense, 2), "24", WordClass == 3 && PluralFlag == 1 && Tense == 2)) PluralFlag = 0;

@@ -68,6 +68,48 @@ TEST_F(EnFiStage01RealData, ThatBeforeANoun) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// What a verb or adjective governs is one table, read by the rules of object
+// pronouns, object nouns, names and infinitives alike.
+TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
+  const SentenceRow rows[] = {
+      {"a person after a verb of telling: the allative", "Tell me.", "Kerro minulle."},
+      {"'answer' a thing: the illative", "Answer the question.", "Vastaa kysymykseen."},
+      {"'answer' a person: the allative", "Answer me.", "Vastaa minulle."},
+      {"a name is a person: the allative after 'call'", "I called Tom.", "soitin Tomille."},
+      {"a noun after 'follow': the partitive", "I followed the man.", "seurasin miestä."},
+      {"a thing after 'give' under a negation: the partitive", "I did not give it.", "en antanut sitä."},
+      {"the first infinitive after 'want'", "She wants to buy a car.", "haluaa ostaa auton."},
+      {"the first infinitive after an adjective", "It is easy to learn.", "helppo oppia."},
+      {"the third infinitive after any other verb", "He learned to swim.", "oppi uimaan."},
+      {"the verb before its preposition governs a pronoun", "Look at me.", "Katso minua."},
+      {"... and a noun", "We listened to the radio.", "kuuntelimme radiota."},
+      {"a person after 'to' is the allative, in the slot of 'to'", "Give it to her.", "Anna se hänelle."},
+      {"'to' and a possessive stay a place", "I went to her house.", "menin hänen "},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// A yes/no question takes -ko/-kö on its verb, which opens it; "do" leaves
+// no form of "tehdä" behind, whatever the subject.
+TEST_F(EnFiStage01RealData, QuestionsOpenWithTheVerbAndItsClitic) {
+  const SentenceRow rows[] = {
+      {"'did' and a noun subject: the past verb opens", "Did the train leave?", "Lähtikö juna?"},
+      {"'does' and a name: the third person", "Does Tom live here?", "Asuuko Tom täällä?"},
+      {"'does' and a noun after its article", "Does the dog sleep?", "Nukkuuko koira?"},
+      {"'was' opening a question", "Was it expensive?", "Oliko se kallis?"},
+      {"'were' takes the person of its pronoun", "Were you tired?", "Olitko sinä väsynyt?"},
+      {"'what' before do-support is the object", "What does she want?", "Mitä hän haluaa?"},
+      {"after a question word the 'do' goes, the subject stays whole", "Where does Tom live?", "Missä Tom asuu?"},
+      {"... a noun subject after its article", "Where does your sister work?", "Missä sisaresi tekee töitä?"},
+      {"a modal takes the pronoun's person, the verb its dictionary form", "Can we stay?", "Voimmeko jäädä?"},
+      {"the modal's question keeps a third person's pronoun", "Can she swim?", "Voiko hän uida?"},
+      {"'should' is the necessive with the subject in the genitive", "Should I go?", "Pitäisikö minun mennä?"},
+      {"the object after the modal's infinitive is whole", "Could you open the window?", "Voisitko avata ikkunan?"},
+      {"a statement with 'was' keeps it plain", "It was good.", "Se oli hyvä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A plural after a numeral is partitive singular: also an irregular
 // plural, which the look-up finds through its singular, and after a
 // numeral that opens the sentence with a capital.
@@ -77,6 +119,28 @@ TEST_F(EnFiStage01RealData, NounAfterANumeral) {
       {"an irregular plural alone stays plural", "Do they have children?", "lapsia"},
       {"a numeral first in the sentence", "Two dogs came.", "Kaksi koiraa "},
       {"both", "Two men came.", "Kaksi miestä "},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// Finnish forms the paradigm builder and the -inen replacement build, each
+// in a sentence: -minen nouns through the five-letter cell, the weak grade
+// of "alkaa", rows on their own cut ("kaivata", "kaveri", "monta"), the
+// comparative and -llinen of front harmony, a verb phrase and a pronoun
+// phrase inflected on their first word, a word never inflected.
+TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
+  const SentenceRow rows[] = {
+      {"-minen, front: the partitive", "She stopped crying.", "itkemistä", "fi.paradigm.nominal.d", "39"},
+      {"-minen, back: the elative", "I talked about studying.", "opiskelemisesta", "fi.paradigm.nominal.d", "38"},
+      {"'alkaa' on the weak grade", "We begin now.", "alamme", "fi.paradigm.verb", "28"},
+      {"'kaivata': the participle", "We have missed you.", "kaivanneet", "fi.paradigm.verb", "12"},
+      {"a comparative of front harmony", "I want a longer road.", "pidemmän", "fi.paradigm.nominal", "repair-c"},
+      {"-llinen of front harmony", "It is a perfect day.", "täydellistä", "en-fi.stage01.suffixes", "2h"},
+      {"'give me' in the past", "She gave me a book.", "antoi minulle"},
+      {"'-veri' on the cut of its cell", "I know many guys.", "kavereita", "fi.paradigm.nominal.a", "7"},
+      {"'monta' on its own cut", "Science has turned many problems into ideas.", "monen", "fi.paradigm.nominal.d", "28"},
+      {"'mikä tahansa' inflects its first word", "You did not write anything.", "minkä tahansa", "fi.paradigm.nominal.e", "39c"},
+      {"'viime' is not inflected", "His wife died last week.", "viime viikko", "fi.paradigm.nominal.e", "39d"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }

@@ -96,6 +96,14 @@ bool RunBlockP() {
   // not drink"), which the negation rules make.
   // ("näin" reaches here only where the per-word step asked for its verb:
   // the dictionary holds it whole as "like this".)
+  // P1e: after "älkää" a form in -ko/-kö is the negative imperative, no
+  //      question: "Älkää puhuko." -- "Don't speak.".
+  if (word.back() == 'o' || word.back() == '\xF6') {
+    const std::string* verb = verb_forms::NegativeImperativeOf(word);
+    if (verb != nullptr && (SourceIndex > 2).is_true() && RULE("P1e", LCase(S(SourceIndex - 2)) == "\xE4lk\xE4\xE4")) {
+      return Try(static_cast<int>(word.size()), verb->c_str()) && KeepVerb();
+    }
+  }
   const verb_forms::Reading* reading = verb_forms::Find(word);
   if (reading != nullptr && InList(LCase(S(SourceIndex - 2)), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
   // A present passive is read here only first in its sentence ("Mennään

@@ -1,0 +1,18 @@
+#pragma once
+// "kello" as a clock time or as the noun: "kello kolme" is "at three",
+// "kello on kolme" "it is three", "tämä kello on vanha" "this clock". The
+// per-word step and the English post-edit read it;
+// rules_fi_en/fixed/clock_time.cpp holds it.
+
+namespace parlento::fixed {
+
+// What follows the source word at `si` (a "kello"): 1 a time right after it
+// ("kello 8", "kello puoli", "kello noin kolme"), 2 a form of "olla" and then
+// a time ("kello on jo yksitoista"), 0 no time (the noun).
+int KelloBeforeTime(long long si);
+
+// The source sentence holds "kello" as the noun: a "kello" before no time,
+// or a form or compound of it with an ending ("kellon", "herätyskello").
+bool SentenceHoldsClockNoun();
+
+}  // namespace parlento::fixed

@@ -1,0 +1,110 @@
+// The English words that govern a Finnish case or infinitive, and their one
+// reader.
+#include "rules_en_fi/government.h"
+
+#include <algorithm>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace parlento::enfi {
+
+namespace {
+
+using G = Governed;
+
+// The object's case after a verb (every form listed), the person's where it
+// differs, and the first infinitive after the verbs and adjectives that take
+// it ("haluaa ostaa", "yritti avata", "on helppo oppia"); after any other
+// word "to" + verb is the third infinitive in -maan ("oppi uimaan").
+constexpr Government kGovernment[] = {
+    // The elative: "pidän sinusta", "pidän kahvista".
+    {" like likes liked ", G::kElative, G::kNone, false},
+    // The illative of a thing, the allative of a person: "vastasi
+    // kysymykseen", "vastaa minulle".
+    {" answer answers answered ", G::kIllative, G::kAllative, false},
+    // The partitive of an act that reaches no end: "rakastaa sinua",
+    // "odotamme bussia", "seuraa koiraa".
+    {" love loves loved loving ", G::kPartitive, G::kNone, false},
+    {" hate hates hated hating ", G::kPartitive, G::kNone, false},
+    {" help helps helped helping ", G::kPartitive, G::kNone, false},
+    {" thank thanks thanked thanking ", G::kPartitive, G::kNone, false},
+    {" wait waits waited waiting ", G::kPartitive, G::kNone, false, "for"},
+    {" look looks looked looking ", G::kPartitive, G::kNone, false, "at"},
+    {" listen listens listened listening ", G::kPartitive, G::kNone, false, "to"},
+    {" think thinks thought thinking ", G::kPartitive, G::kNone, false, "about", true},
+    {" kiss kisses kissed kissing ", G::kPartitive, G::kNone, false},
+    {" touch touches touched touching ", G::kPartitive, G::kNone, false},
+    {" miss misses missed missing ", G::kPartitive, G::kNone, false},
+    {" fear fears feared ", G::kPartitive, G::kNone, false},
+    {" hug hugs hugged ", G::kPartitive, G::kNone, false},
+    {" bother bothers bothered ", G::kPartitive, G::kNone, false},
+    {" disturb disturbs disturbed ", G::kPartitive, G::kNone, false},
+    {" follow follows followed ", G::kPartitive, G::kNone, false},
+    {" believe believes believed ", G::kPartitive, G::kNone, false},
+    {" push pushes pushed ", G::kPartitive, G::kNone, false},
+    {" use uses used ", G::kPartitive, G::kNone, false},
+    // The partitive of a habit or a thing in progress: "lukee kirjaa".
+    {" reads reading writes writing watches watching studies studying ", G::kPartitive, G::kNone, false},
+    // The thing whole, the person spoken or given to in the allative:
+    // "kerro minulle", "annoin hänelle kirjan", "soitin Tomille".
+    {" tell tells told ", G::kNone, G::kAllative, false},
+    {" give gives gave given ", G::kNone, G::kAllative, false},
+    {" call calls called ", G::kNone, G::kAllative, false},
+    {" send sends sent ", G::kNone, G::kAllative, false},
+    {" show shows showed shown ", G::kNone, G::kAllative, false},
+    {" bring brings brought ", G::kNone, G::kAllative, false},
+    {" sell sells sold ", G::kNone, G::kAllative, false},
+    {" explain explains explained ", G::kNone, G::kAllative, false},
+    {" lend lends lent ", G::kNone, G::kAllative, false},
+    // The first infinitive.
+    {" want wants wanted wanting ", G::kNone, G::kNone, true},
+    {" try tries tried trying ", G::kNone, G::kNone, true},
+    {" plan plans planned planning ", G::kNone, G::kNone, true},
+    {" intend intends intended ", G::kNone, G::kNone, true},
+    {" decide decides decided deciding ", G::kNone, G::kNone, true},
+    {" promise promises promised promising ", G::kNone, G::kNone, true},
+    {" forget forgets forgot forgotten ", G::kNone, G::kNone, true},
+    {" remember remembers remembered ", G::kNone, G::kNone, true},
+    {" begin begins began begun beginning ", G::kNone, G::kNone, true},
+    {" dare dares dared ", G::kNone, G::kNone, true},
+    {" easy hard difficult possible impossible important necessary nice good time ", G::kNone, G::kNone, true},
+};
+
+using FormIndex = std::vector<std::pair<std::string_view, const Government*>>;
+
+// Every form of the table, sorted for a binary search.
+FormIndex BuildIndex() {
+  FormIndex index;
+  for (const Government& row : kGovernment) {
+    const std::string_view forms(row.forms);
+    std::size_t at = 0;
+    while (at < forms.size()) {
+      const std::size_t end = std::min(forms.find(' ', at), forms.size());
+      if (end > at) index.emplace_back(forms.substr(at, end - at), &row);
+      at = end + 1;
+    }
+  }
+  std::sort(index.begin(), index.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  return index;
+}
+
+}  // namespace
+
+const Government* GovernmentOf(const Text& word) {
+  static const FormIndex index = BuildIndex();
+  const std::string_view w(word.str());
+  const auto it = std::lower_bound(index.begin(), index.end(), w,
+                                   [](const auto& entry, std::string_view key) { return entry.first < key; });
+  return it != index.end() && it->first == w ? it->second : nullptr;
+}
+
+const Government* GovernmentBefore(const Text& word, const Text& before) {
+  const Government* own = GovernmentOf(word);
+  if (own != nullptr) return own->only_joined ? nullptr : own;
+  const Government* verb = GovernmentOf(before);
+  if (verb != nullptr && verb->particle != nullptr && word.str() == verb->particle) return verb;
+  return nullptr;
+}
+
+}  // namespace parlento::enfi

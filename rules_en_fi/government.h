@@ -1,0 +1,49 @@
+#pragma once
+// What an English verb or adjective governs in Finnish: the case of its
+// object (a thing, and a person as its addressee) and the infinitive a
+// "to" + verb after it takes. One table (government.cpp), read here only.
+#include "core/text.h"
+
+namespace parlento::enfi {
+
+// The case a governed word asks for; kNone: the rules' default (the whole
+// object, the genitive or accusative, partitive under a negation).
+enum class Governed : unsigned char { kNone, kPartitive, kElative, kIllative, kAllative };
+
+struct Government {
+  const char* forms;  // every English form the row holds, " like likes liked "
+  Governed object;    // a thing or a noun: "pidän kahvista", "vastasi kysymykseen"
+  Governed person;    // a person pronoun or a name; kNone: as `object`
+  bool first_infinitive;  // "to" + verb is the dictionary form: "haluaa ostaa"
+  // The preposition that joins the verb to its object ("look at", "wait
+  // for"), or nullptr; with `only_joined` the cases hold only after it
+  // ("I think you are right" has no object of "think").
+  const char* particle = nullptr;
+  bool only_joined = false;
+};
+
+// The row of a lower-case English word, or nullptr.
+const Government* GovernmentOf(const Text& word);
+
+// The row that governs an object after `word`: the word's own row (unless
+// it governs only through its preposition), or, when the word is the
+// preposition of the verb `before` it, the verb's: "look at" + "me" gives
+// "katso minua", "wait for" + "the bus" "odota bussia".
+const Government* GovernmentBefore(const Text& word, const Text& before);
+
+// The case a person (pronoun or name) takes after the word.
+inline Governed PersonCase(const Government* g) {
+  if (g == nullptr) return Governed::kNone;
+  return g->person != Governed::kNone ? g->person : g->object;
+}
+inline Governed ObjectCase(const Government* g) { return g == nullptr ? Governed::kNone : g->object; }
+
+// "to" + verb after the word is the first infinitive; a word that cannot be
+// read fails the test (and the rule's block runs, as for any failed test).
+inline Tri TakesFirstInfinitive(const Text& word) {
+  if (word.bad()) return Tri::Fail();
+  const Government* g = GovernmentOf(word);
+  return Tri(g != nullptr && g->first_infinitive);
+}
+
+}  // namespace parlento::enfi
