@@ -374,7 +374,9 @@ Then RunFirstAttempts() {
   //      its clause has no other finite verb ("Tuli on kuuma." keeps the
   //      fire).
   //      (Asked only of a form of a common verb.)
-  bool verb_wanted = !CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr &&
+  // (Not right after "kuin": "parempaa kuin tee" -- "better than tea".)
+  const bool after_kuin = (SI > 2).is_true() && (LCase(S(SI - 2)) == "kuin").is_true();
+  bool verb_wanted = !CurrentWord.bad() && !after_kuin && verb_forms::Find(CurrentWord.str()) != nullptr &&
                      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
                                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameAt)));
   // 20b: "Se ei toimi." -- "It does not work.", not "action": right after a

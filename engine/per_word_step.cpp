@@ -360,6 +360,30 @@ Then RunOpening() {
       return Then::kEnd;
     }
   }
+  // 3h: "kaikki" before a verb is the pronoun: "kaikki meni hyvin" --
+  //     "everything went well", before a plural past "everyone" ("kaikki
+  //     tulivat" -- "everyone came"); before a noun it is "all" ("kaikki
+  //     lapset").
+  if (GATED(core::TextIs(CurrentWord, "kaikki"), "3h", FiEn() && CurrentWord == "kaikki")) {
+    const Text& next = S(SI + 2).get();
+    if ((S(SI + 1) == " ").is_true() && !next.bad()) {
+      const std::string lower = LCase(next).str();
+      using verb_forms::Kind;
+      const verb_forms::Reading* verb = verb_forms::Find(lower);
+      // (A present plural keeps "all": the rules give its verb no -s.)
+      const bool plural = verb != nullptr && verb->kind == Kind::kPastPlural;
+      const std::size_t n = lower.size();
+      const bool long_vowel =
+          n >= 5 && lower[n - 1] == lower[n - 2] && std::string_view("aeiouy\xE4\xF6").find(lower[n - 1]) != std::string_view::npos;
+      const bool singular = (verb != nullptr && (verb->kind == Kind::kPresentThird || verb->kind == Kind::kPastThird ||
+                                                 verb->kind == Kind::kConditionalThird)) ||
+                            (verb == nullptr && long_vowel);
+      if (plural || singular) {
+        Emit(plural ? "everyone" : "everything", 5);
+        return Then::kEnd;
+      }
+    }
+  }
   // 4: "PM" -- "pääministeri".
   if (GATED(SourceSlotIs(0, "PM"), "4", S(SI) == "PM")) {
     Emit("pääministeri"_cp, 2);
@@ -412,8 +436,11 @@ Then RunOpening() {
   // 10: "olevassa talossa" -- the olla form is dropped, "talossa" is the word.
   //     (Every olla form begins "ol", so a word that stands framed among
   //     them does too.)
+  //     Guarded: "olutta" in the list is the partitive of "olut" (beer) too, which stays: "Haluan olutta." is
+  //     "I want beer.", not "I want.".
   if (GATED(!SourceAt(0) || core::TextBegins(CurrentWord, "ol"), "10", InList(LowerSourceWord(),
-                        " oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista olevaa "_cp))) {
+                        " oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista olevaa "_cp) &&
+                        Tri(LowerSourceWord() != "olutta"))) {
     SI = SI + 2;
     Reselect();
   }

@@ -191,6 +191,8 @@ std::string VerbPerson(std::string word) {
   }
   const std::string negation = NegationPerson(word);
   if (!negation.empty()) return negation;
+  // "on" is the third person of "olla", not "o" + "-n" ("Missä on vessa?").
+  if (word == "on") return "";
   // A genitive pronoun is no verb ("Mikä sinun nimesi on?").
   if (In(word, {"minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "sen", "t\xE4m\xE4n", "tuon"})) return "";
   // The passive names no person ("Uskottiin, että ...", "Mennään!").
@@ -244,7 +246,9 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
   const std::string word = Lower(w[at]);
   if (word.empty() || word != w[at] || !cp1252::IsWordByte(static_cast<unsigned char>(word[0]))) return;
   if (IsMassNoun(Text(word)).is_true() || IsDeterminer(Text(word)).is_true()) return;
-  if (In(word, {"a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "one", "two", "three", "four",
+  if (In(word, {"a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "more", "less", "fewer",
+                "little", "too", "very", "so", "such", "been", "not", "to", "got", "never", "already", "also",
+                "one", "two", "three", "four",
                 "five", "ten", "enough", "nothing", "anything", "something", "children", "people", "money"}))
     return;
   // A noun whose plural is no -s form may stand for its plural ("Onko
@@ -735,6 +739,46 @@ bool Infinitive(const std::string& w) {
   return In(std::string_view(&before, 1), {"d", "t", "l", "n", "r", "a", "e", "i", "o", "u", "y", "\xE4", "\xF6", "s"});
 }
 
+// The clause at English word `at` opens with the time word's English, "is"
+// or "was" and a thing with its article ("Tomorrow is a meeting"): "there
+// is a meeting tomorrow". The Finnish clause opens at source word `from`.
+bool ThereAfterTimeAt(const Source& src, std::size_t from, English& e, std::size_t at) {
+  const std::string time = TimeOrPlace(src.At(from));
+  if (time.empty() || !src.Is(from + 1, {"on", "oli"}) || at + 3 > e.words.size()) return false;
+  // The weather and a time noun are said of the time itself ("Eilen oli
+  // kylmä." It was cold yesterday; "Eilen oli kaunis päivä." Yesterday was
+  // a beautiful day).
+  if (WeatherWord(src.At(from + 2))) return false;
+  for (std::size_t j = from + 2; j < src.words.size() && src.marks[j - 1].empty(); ++j) {
+    if (In(src.words[j], {"p\xE4iv\xE4", "aamu", "ilta", "y\xF6", "viikko", "viikonloppu", "kuukausi", "vuosi",
+                          "s\xE4\xE4", "ilma", "maanantai", "tiistai", "keskiviikko", "torstai", "perjantai",
+                          "lauantai", "sunnuntai", "loma", "aika"}))
+      return false;
+  }
+  // The chain's English of the time word: one word ("Tomorrow") or the
+  // table's phrase without its preposition ("Evening" for "in the evening").
+  const std::string head = time.substr(time.rfind(' ') + 1);
+  if (Lower(e.words[at]) != head || !In(Lower(e.words[at + 1]), {"is", "was"})) return false;
+  if (!In(Lower(e.words[at + 2]), {"a", "an"})) return false;
+  // The thing runs to the clause's end, or to its mark.
+  std::size_t end = at + 3;
+  while (end < e.words.size() && e.words[end - 1].back() != ',') ++end;
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(at));
+  out.push_back("there");
+  out.push_back(Lower(e.words[at + 1]));
+  out.insert(out.end(), e.words.begin() + static_cast<long>(at) + 2, e.words.begin() + static_cast<long>(end));
+  std::string mark;
+  if (!out.back().empty() && out.back().back() == ',') {
+    out.back().pop_back();
+    mark = ",";
+  }
+  out.push_back(time + mark);
+  out.insert(out.end(), e.words.begin() + static_cast<long>(end), e.words.end());
+  e.words = out;
+  return true;
+}
+bool ThereAfterTime(const Source& src, English& e) { return ThereAfterTimeAt(src, 0, e, 0); }
+
 bool ItClause(const Source& src, English& e) {
   if (src.words.size() < 2 || e.words.empty() || src.end == "?") return false;
   // "On myöhä." / "Oli mukava tavata.": "olla" opens the sentence.
@@ -764,6 +808,9 @@ bool ItClause(const Source& src, English& e) {
     e.words.insert(e.words.begin(), "it");
     return true;
   }
+  // "Huomenna on kokous.": "There is a meeting tomorrow."; a name stays the
+  // subject's predicate ("Tänään on maanantai." Today is Monday).
+  if (ThereAfterTime(src, e)) return true;
   // "Tänään on kuuma.": the adverb goes after the weather.
   const std::string adverb = TimeOrPlace(src.words[0]);
   if (!adverb.empty() && src.Is(1, {"on", "oli"}) && src.words.size() == 3 && WeatherWord(src.words[2])) {
@@ -867,6 +914,33 @@ std::string BaseOf(const std::string& verb, bool& past) {
   return verb;
 }
 
+// "Where is a station" and "Where keys are", from English word `k` on:
+// "be", then the noun with "the".
+bool WhereIsThe(English& e, std::size_t k) {
+  auto definite = [](const std::string& w) {
+    return In(Lower(w), {"a", "an"}) ? 1 : (w == Lower(w) && !IsPronoun(w) && !IsDeterminer(Text(w)).is_true() &&
+                                            !InList(Text(w), kNameLikeWords).is_true() &&
+                                            !In(w, {"the", "my", "your", "his", "her", "our", "their", "not"}))
+                                               ? 2
+                                               : 0;
+  };
+  if (IsBe(e.words[k])) {
+    if (k + 1 >= e.words.size()) return false;
+    const int how = definite(e.words[k + 1]);
+    if (how == 1) e.words[k + 1] = "the";
+    if (how == 2) e.words.insert(e.words.begin() + static_cast<long>(k) + 1, "the");
+    return how != 0;
+  }
+  if (e.words.size() < k + 2 || !IsBe(e.words.back())) return false;
+  const std::string be = Lower(e.words.back());
+  e.words.pop_back();
+  const int how = definite(e.words[k]);
+  if (how == 1) e.words[k] = "the";
+  if (how == 2) e.words.insert(e.words.begin() + static_cast<long>(k), "the");
+  e.words.insert(e.words.begin() + static_cast<long>(k), be);
+  return true;
+}
+
 bool QuestionWordClause(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2) return false;
   const QuestionWord* q = nullptr;
@@ -907,6 +981,10 @@ bool QuestionWordClause(const Source& src, English& e) {
     e.words[k + 1] = person;
     return true;
   }
+  // "Missä asema on?": "Where is the station?" (the chain wrote "Where is a
+  // station?" or "Where keys are?"): the thing asked about is known, "be"
+  // comes before it.
+  if (src.words[0] == "miss\xE4" && k < e.words.size() && !IsPronoun(e.words[k]) && WhereIsThe(e, k)) return true;
   if (k + 1 >= e.words.size() || !IsPronoun(e.words[k])) return changed;
   const std::string subject = e.words[k];
   std::string verb = e.words[k + 1];
@@ -1130,6 +1208,66 @@ bool NeverForNotEver(const Source& src, English& e) {
   return false;
 }
 
+// ---- Q: "there is" after a time word in a clause of "että" ----
+// "Muistatko, että huomenna on kokous?" gives "Do you remember that there
+// is a meeting tomorrow?".
+bool ThereInThatClause(const Source& src, English& e) {
+  for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
+    if (src.words[i] != "ett\xE4") continue;
+    for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+      if (Lower(e.words[j]) == "that") return ThereAfterTimeAt(src, i + 1, e, j + 1);
+    }
+  }
+  return false;
+}
+
+// ---- R: the thing owned ----
+// "Liisalla on kissa." gives "Liisa has a cat." (the chain wrote "Liisa has
+// cat."): after the possessor's "has" or "had", a singular count noun takes
+// its article.
+bool ThingOwned(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"on", "oli"}) || src.Is(2, {"ollut"})) return false;
+  const std::string& owner = src.words[0];
+  if (!(EndsIn(owner, "lla") || EndsIn(owner, "ll\xE4"))) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+    if (!In(Lower(e.words[j]), {"has", "have", "had"})) continue;
+    const std::size_t before = e.words.size();
+    ArticleBeforeThing(e.words, j + 1);
+    return e.words.size() != before;
+  }
+  return false;
+}
+
+// ---- S: "how many" and the owner ----
+// "Kuinka monta lasta sinulla on?" gives "How many children do you have?".
+std::string PluralOf(const std::string& noun) {
+  static constexpr std::string_view kIrregular[][2] = {
+      {"child", "children"}, {"person", "people"}, {"man", "men"}, {"woman", "women"}, {"foot", "feet"},
+      {"tooth", "teeth"},    {"mouse", "mice"},    {"sheep", "sheep"}, {"fish", "fish"}};
+  for (const auto& row : kIrregular) {
+    if (noun == row[0]) return std::string(row[1]);
+  }
+  if (EndsIn(noun, "s")) return noun;
+  return SFormOf(noun);
+}
+bool HowManyOwned(const Source& src, English& e) {
+  if (src.end != "?") return false;
+  // "kuinka monta" or "montako", the noun, the owner, "on".
+  const std::size_t at = src.Is(0, {"montako"}) ? 2 : (src.Is(0, {"kuinka"}) && src.Is(1, {"monta"})) ? 3 : 0;
+  if (at == 0 || src.words.size() != at + 2) return false;
+  const std::string owner = AdessiveSubject(src.At(at));
+  if (owner.empty() || !src.Is(at + 1, {"on"})) return false;
+  // The noun is the English word before the owner's ("How is many child you").
+  std::size_t n = 0;
+  for (std::size_t j = 0; j < e.words.size(); ++j) {
+    if (Lower(e.words[j]) == Lower(owner) && j > 0) n = j - 1;
+  }
+  if (n == 0 || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[n].back()))) return false;
+  const bool third = !(owner == "I" || Plural(owner));
+  e.words = {"how", "many", PluralOf(Lower(e.words[n])), third ? "does" : "do", owner, "have"};
+  return true;
+}
+
 }  // namespace
 
 void FinishFinnishClauses() {
@@ -1152,7 +1290,10 @@ void FinishFinnishClauses() {
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || ExistentialClause(src, e);
   changed = changed || ItClause(src, e);
+  changed = changed || HowManyOwned(src, e);
+  changed = changed || ThingOwned(src, e);
   changed = QuestionWordClause(src, e) || changed;
+  changed = ThereInThatClause(src, e) || changed;
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;

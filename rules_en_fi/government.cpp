@@ -57,6 +57,8 @@ constexpr Government kGovernment[] = {
     {" sell sells sold ", G::kNone, G::kAllative, false},
     {" explain explains explained ", G::kNone, G::kAllative, false},
     {" lend lends lent ", G::kNone, G::kAllative, false},
+    // The person asked in the ablative: "kysyi minulta".
+    {" ask asks asked asking ", G::kNone, G::kAblative, false},
     // The first infinitive.
     {" want wants wanted wanting ", G::kNone, G::kNone, true},
     {" try tries tried trying ", G::kNone, G::kNone, true},

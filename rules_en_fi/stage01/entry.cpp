@@ -41,18 +41,19 @@ struct ObjectPronoun {
   const char* accusative;
   const char* elative;
   const char* illative;
+  const char* ablative;
   bool person;
 };
 ObjectPronoun kObjectPronouns[] = {
-    {PARLENTO_SITE("1a.me"), "me", "minua", "minulle", "minut", "minusta", "minuun", true},
-    {PARLENTO_SITE("1a.you"), "you", "sinua", "sinulle", "sinut", "sinusta", "sinuun", true},
-    {PARLENTO_SITE("1a.us"), "us", "meit\xE4", "meille", "meid\xE4t", "meist\xE4", "meihin", true},
-    {PARLENTO_SITE("1a.them"), "them", "heit\xE4", "heille", "heid\xE4t", "heist\xE4", "heihin", true},
-    {PARLENTO_SITE("1a.him"), "him", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net", "h\xE4nest\xE4", "h\xE4neen", true},
-    {PARLENTO_SITE("1a.her"), "her", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net", "h\xE4nest\xE4", "h\xE4neen", true},
+    {PARLENTO_SITE("1a.me"), "me", "minua", "minulle", "minut", "minusta", "minuun", "minulta", true},
+    {PARLENTO_SITE("1a.you"), "you", "sinua", "sinulle", "sinut", "sinusta", "sinuun", "sinulta", true},
+    {PARLENTO_SITE("1a.us"), "us", "meit\xE4", "meille", "meid\xE4t", "meist\xE4", "meihin", "meilt\xE4", true},
+    {PARLENTO_SITE("1a.them"), "them", "heit\xE4", "heille", "heid\xE4t", "heist\xE4", "heihin", "heilt\xE4", true},
+    {PARLENTO_SITE("1a.him"), "him", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net", "h\xE4nest\xE4", "h\xE4neen", "h\xE4nelt\xE4", true},
+    {PARLENTO_SITE("1a.her"), "her", "h\xE4nt\xE4", "h\xE4nelle", "h\xE4net", "h\xE4nest\xE4", "h\xE4neen", "h\xE4nelt\xE4", true},
     // "I found it." gives "Löysin sen."; a thing is never the person a verb
     // of giving or telling addresses: "Give it to her." "Anna se hänelle."
-    {PARLENTO_SITE("1a.it"), "it", "sit\xE4", "sille", "sen", "siit\xE4", "siihen", false},
+    {PARLENTO_SITE("1a.it"), "it", "sit\xE4", "sille", "sen", "siit\xE4", "siihen", "silt\xE4", false},
 };
 // After these a pronoun is not an object of theirs ("Can you", "let me").
 const char* const kNotObjectVerbs =
@@ -209,6 +210,7 @@ bool RunEntryRepairs() {
       return AppendAndLeave("88");
     }
   }
+  if (KnownPerson()) return kLeave;
   // 1a: "Help me." -- "Auta minua."; "call you" -- "soittaa sinulle"; "will
   //     help you" -- "auttaa sinua", never "you" left in English.
   // (Nested: at the first word the verb two slots back is read below the
@@ -236,6 +238,8 @@ bool RunEntryRepairs() {
           Tr(0) = row.allative;
         } else if (governed == enfi::Governed::kIllative) {
           Tr(0) = row.illative;
+        } else if (governed == enfi::Governed::kAblative) {
+          Tr(0) = row.ablative;
         } else if (governed == enfi::Governed::kPartitive || NegatedSoFar()) {
           Tr(0) = row.partitive;
         } else {

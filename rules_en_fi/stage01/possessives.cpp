@@ -103,8 +103,9 @@ bool RunPossessiveRules() {
     EnglishPluralFound = 0;
   }
   // 11: "minun" goes back to "my", for the suffix of the next noun.
+  //     (Not where no word follows: "This book is mine." "... on minun.")
   if (GATED(WordInList({"minun", "sinun", "meid\xE4n", "heid\xE4n", "h\xE4nen", "sen"}), "11",
-            InList(Tr(0), " minun sinun meid\xE4n heid\xE4n h\xE4nen sen "))) {
+            InList(Tr(0), " minun sinun meid\xE4n heid\xE4n h\xE4nen sen ") && Sr(1) == " ")) {
     Tr(0) = LCase(CasedSourceWord);
     return AppendAndLeave("98");
   }

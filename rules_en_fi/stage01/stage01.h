@@ -136,6 +136,9 @@ inline Text LastChar(const Text& s) { return Right(s, 1); }
 bool RunAuxiliaryRules();
 // "does she speak?": the verb's tense after "did" on entry, and after the
 // chain the verb with -ko/-kö in the slot of "does" ("puhuuko hän").
+// 2k.person: "I know her." gives "Tunnen hänet."; true when it finished the
+// word.
+bool KnownPerson();
 void PrepareDoQuestion();
 void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_found = Text());
 // "olen ei koskaan ollut" after the chain: "en ole koskaan ollut".

@@ -88,6 +88,15 @@ constexpr KnowForm kKnowForms[] = {
     {"tiet\xE4\xE4", "tuntee", "Tuntee"},       {"tied\xE4mme", "tunnemme", "Tunnemme"},
     {"tied\xE4tte", "tunnette", "Tunnette"},   {"tiet\xE4v\xE4t", "tuntevat", "Tuntevat"},
     {"tiesin", "tunsin", "Tunsin"},           {"tiesi", "tunsi", "Tunsi"},
+    {"tied\xE4tk\xF6", "tunnetko", "Tunnetko"}, {"tiet\xE4\xE4k\xF6", "tunteeko", "Tunteeko"},
+};
+// 2k.person: the person pronouns a clause can end with, whole.
+struct PersonObject {
+  const char* english;
+  const char* accusative;
+};
+constexpr PersonObject kPersonObjects[] = {
+    {"her", "h\xE4net"}, {"him", "h\xE4net"}, {"me", "minut"}, {"us", "meid\xE4t"}, {"them", "heid\xE4t"},
 };
 const char* const kPersonNouns =
     " man woman boy girl person friend teacher doctor guy lady child neighbour neighbor student family ";
@@ -105,9 +114,51 @@ constexpr QuestionSubject kQuestionSubjects[] = {
 
 }  // namespace
 
+bool KnownPerson() {
+  // 2k.person: "I know her." gives "Tunnen hänet.": a person pronoun that
+  //     ends its clause after a form of "tietää" (a phrase's, "i know") is
+  //     known as a person, "tuntea", and stands whole; "her" there is no
+  //     possessive.
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  if (!(Sr(1) != " " && TI > 2 && SI > 2).is_true()) return false;
+  // 2k.his: "It is his." gives "Se on hänen.": "his" that ends its clause
+  //     is the owner itself.
+  if (RULE("2k.his", Tr(0) == "his" && LCase(Sr(0)) == "his" && Tr(-1) == " ")) {
+    Tr(0) = "h\xE4nen";
+    WordClass = 8;
+    AppendCode("88");
+    return true;
+  }
+  if ((Tr(-1) == " ").is_true() && InList(LCase(Sr(0)), " her him me us them ").is_true()) {
+    for (const KnowForm& row : kKnowForms) {
+      if (!(LCase(Tr(-2)) == row.tietaa).is_true()) continue;
+      for (const PersonObject& person : kPersonObjects) {
+        if (!RULE("2k.person", LCase(Sr(0)) == person.english)) continue;
+        Tr(-2) = BeginsWithCapital(Tr(-2)).is_true() ? Text(row.capital) : Text(row.tuntea);
+        Tr(0) = person.accusative;
+        WordClass = 8;
+        AppendCode("88");
+        return true;
+      }
+      break;
+    }
+    // 2k.her: "her" that ends its clause is no possessive: "hänet".
+    //     (After a verb the object pronoun rules decide: "Kysy häneltä.")
+    if (RULE("2k.her", Tr(0) == "her" && PreviousWordClass != 3)) {
+      Tr(0) = "h\xE4net";
+      WordClass = 8;
+      AppendCode("88");
+      return true;
+    }
+  }
+  return false;
+}
+
 bool RunSubjectRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
+
 
   // 2l: "speaks Finnish", "can speak French": a language after a verb of
   //     speaking or knowing is partitive and in lower case, "suomea",
@@ -216,6 +267,24 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2u: "I gave her a book." gives "Annoin hänelle kirjan.": a noun after
+  //     the person a verb addresses (the allative or ablative pronoun) and
+  //     an article is the verb's whole object, the genitive; under a
+  //     negation the partitive. (An imperative's object stays whole in the
+  //     nominative: "Anna hänelle kirja.")
+  if (WordClass < 3 && PluralFlag == 0 && (TI > 4 && SI > 4).is_true() && Tail("88").is_true() &&
+      (Tr(-1) == " ").is_true() && InList(LCase(Sr(-2)), " a an the ").is_true() &&
+      InList(LCase(Sr(-4)), " me you him her us them ").is_true()) {
+    if (RULE("2u", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
+                       !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord) && SI != 7)) {
+      bool negated = false;
+      for (int k = 4; k <= 8; k += 2) {
+        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
+      }
+      Inflect(TI, 1, negated ? 7 : 1);
+      return AppendAndLeave("01");
+    }
+  }
   // 2n: "minulla ei ole" + "time": what one has not is partitive, "aikaa"
   //     (the slot of "do" between them is empty); a word before its noun
   //     ("an English keyboard") is left to the noun.
@@ -301,6 +370,8 @@ bool RunSubjectRules() {
         Tr(0) = Stem(TI) + FormTable(1);
       } else if (governs == Governed::kAllative) {
         Tr(0) = Stem(TI) + FormTable(5) + "lle";
+      } else if (governs == Governed::kAblative) {
+        Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("lt\xE4") : Text("lta"));
       } else if (governs == Governed::kIllative) {
         Tr(0) = Stem(TI) + FormTable(8);
       } else if (governs == Governed::kElative) {

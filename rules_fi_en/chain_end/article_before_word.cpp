@@ -37,6 +37,9 @@ void InsertEnglishArticle() {
   //     modifier of it: "olin huolissani Tomista" -- "I was worried about
   //     Tom", not "a worried".
   if (RULE("3a", CodesEndWith("05") && Tri(fixed::GovernedByWordBefore()))) return;
+  // 3b: nor one followed by a noun with its preposition: "Kaupunki on kaunis
+  // keväällä." gives "is beautiful in spring", no "a beautiful".
+  if (RULE("3b", CodesEndWith("05") && PendingWord != "")) return;
   // 4: after an absorbed slot only a be/have/modal form before it lets the article in.
   if (CodesEndWith("8801") || CodesEndWith("8805")) {
     if (RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) return;
@@ -54,7 +57,9 @@ void InsertEnglishArticle() {
   if (PluralSubject > 0) {
     if (!RULE("8b", IsPartitive(S(SI - 2)).is_true())) article = "the";
   }
-  if (seen) article = "the";
+  // 8c: an adjective met before is no known thing: what is known is the
+  // noun after it ("hyvä pomo" a second time is still "a good boss").
+  if (seen && !RULE("8c", code(TI - 2) == "05" && PluralFlag == 0 && PluralSubject == 0)) article = "the";
   // 9: "the house".
   if (RULE("9", article == "the")) {
     T(TI - 2) = "the " + T(TI - 2);

@@ -256,6 +256,7 @@ void ApplyGovernment() {
   // The nearest governing word of the clause with a row for the case.
   const Governor* governor = nullptr;
   const GovernmentRow* row = nullptr;
+  long long governor_back = 0;
   for (long long back = 2; back <= 2 * kReach && !row; back += 2) {
     const long long at = si - back;
     if (at < 1) break;
@@ -271,7 +272,10 @@ void ApplyGovernment() {
     bool verb_met = false;
     for (const Governor& g : governors) {
       if (g.source != at || g.headword.empty()) continue;
-      if ((g.verb || back == 2) && (row = FindGovernment(g.headword, finnish_case))) governor = &g;
+      if ((g.verb || back == 2) && (row = FindGovernment(g.headword, finnish_case))) {
+        governor = &g;
+        governor_back = back;
+      }
       verb_met = g.verb;
       break;
     }
@@ -279,6 +283,14 @@ void ApplyGovernment() {
     if (verb_met) break;
   }
   if (!row) return;
+  // The receiver without "to" only right after its verb: "annoin hänelle
+  // kirjan" -- "I gave him a book", but "annoin sen hänelle" -- "I gave it
+  // to him".
+  GovernmentRow with_to;
+  if (finnish_case == "all" && row->preposition.str().empty() && governor_back > 2) {
+    with_to = GovernmentRow{Text("to"), row->verb};
+    row = &with_to;
+  }
   if (governor != nullptr && governor->source == si - 2) governed_by_word_before = si;
   Text word;
   word = T(TI);

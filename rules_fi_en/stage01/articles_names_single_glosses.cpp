@@ -5,6 +5,7 @@
 #include "core/word_marks.h"
 #include "english/article_words.h"
 #include "finnish/verb_forms.h"
+#include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.A"
@@ -351,6 +352,17 @@ bool RunBlockA() {
   // 44: a noun after an absorbed word.
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("88"), "44", CodesEndWith("88") && PendingWord == "" && WordClass < 3)) {
     if (RULE("44a", G(0) > 0)) SetTagR(0, "g1");
+    // 44b: after "than" a singular count noun takes "the": "nopeampi kuin
+    //      bussi" -- "faster than the bus"; after "like" it takes "a":
+    //      "puhui kuin opettaja" -- "talked like a teacher". A season is
+    //      meant in general: "lämpimämpi kuin talvi" -- "warmer than winter".
+    //      (Read only past the first slot.)
+    if (RULE("44b", TI > 2 && InList(Tr(-2), " than like ").is_true() && IsBareCountNoun(Tr(0)) &&
+                        !InList(LCase(Tr(0)), " summer winter spring autumn ").is_true())) {
+      // ("like the wind": the one of its kind.)
+      const bool one_of_its_kind = InList(LCase(Tr(0)), " wind sun moon sea sky world ").is_true();
+      Tr(0) = (Tr(-2) == "than" || one_of_its_kind ? Text("the") : IndefiniteArticleFor(Tr(0))) + " " + Tr(0);
+    }
     return FinishWith("01");
   }
   // 45: "hänen uusi talonsa": "his new house" in one slot.

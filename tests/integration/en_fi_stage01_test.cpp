@@ -89,6 +89,26 @@ TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// Object pronouns and what follows them: no English pronoun is left, a
+// person known is "tuntea", and the thing after the person a verb
+// addresses is its whole object.
+TEST_F(EnFiStage01RealData, PersonPronounsAndTheObjectAfterThem) {
+  const SentenceRow rows[] = {
+      {"the person asked: the ablative", "Ask her.", "Kysy häneltä."},
+      {"... a name too", "I asked Tom.", "kysyin Tomilta."},
+      {"a person known: 'tuntea', the pronoun whole", "I know her.", "Tunnen hänet."},
+      {"... in a question", "Do you know her?", "Tunnetko hänet?"},
+      {"the object after the person given to: the genitive", "I gave her a book.", "annoin hänelle kirjan."},
+      {"... under a negation the partitive", "I didn't give him a book.", "en antanut hänelle kirjaa."},
+      {"... after an imperative the nominative", "Give her a book.", "Anna hänelle kirja."},
+      {"a possessive pronoun that ends the clause", "This book is mine.", "Tämä kirja on minun."},
+      {"... 'hers'", "That bag is hers.", "Tuo laukku on hänen."},
+      {"... 'his'", "It is his.", "Se on hänen."},
+      {"'his' before its noun stays the possessive", "His car is red.", "Hänen autonsa on punainen."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
 // A yes/no question takes -ko/-kö on its verb, which opens it; "do" leaves
 // no form of "tehdä" behind, whatever the subject.
 TEST_F(EnFiStage01RealData, QuestionsOpenWithTheVerbAndItsClitic) {
@@ -141,6 +161,13 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'monta' on its own cut", "Science has turned many problems into ideas.", "monen", "fi.paradigm.nominal.d", "28"},
       {"'mikä tahansa' inflects its first word", "You did not write anything.", "minkä tahansa", "fi.paradigm.nominal.e", "39c"},
       {"'viime' is not inflected", "His wife died last week.", "viime viikko", "fi.paradigm.nominal.e", "39d"},
+      {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
+       "en-fi.stage01.suffixes", "2a"},
+      {"... a -llinen one too", "A careful reader would notice it.", "Huolellinen lukija", "en-fi.stage01.suffixes", "2a"},
+      {"'kiivetä' on its record's stem", "We climb mountains.", "kiipeämme", "fi.paradigm.verb", "25a"},
+      {"'pari' on its own cut", "The pairs are ready.", "Parit ", "fi.paradigm.nominal.d", "6"},
+      {"'meri': the partitive 'merta'", "I love the sea.", "merta", "fi.paradigm.nominal.d", "43"},
+      {"'vasen' of back harmony, on its own stem", "The book is on the left side.", "vasemmalla", "fi.paradigm.nominal.e", "39e"},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
