@@ -184,6 +184,13 @@ Then RunFirstAttempts() {
   if (CodesEndWith("95")) {
     if (RULE("9", UCase(Right(ModeString, 1)) == "E" && WordHandled == 0 &&
                       TailIn(CurrentWord, 2, " va vä "_cp) && InList(T(TI - 1), " is are "))) {
+      // 9a: an active participle the dictionary holds as an adjective is that adjective: "Kivi on painava."
+      //     is "The stone is heavy.", not "must press" (the passive "tehtävä", "syötävä" keeps "must").
+      if (!TailIn(CurrentWord, 4, " tava tävä "_cp).is_true()) {
+        LookUp(0, "");
+        if (RULE("9a", Found() && WordClass == 5)) return Then::kEnd;
+        if (Found()) TakeBack();
+      }
       Series({{2, "a"}, {2, ""}, {4, "da"}, {5, "a"}, {6, "aa"}, {6, "taa"}});
       if (RULE("9.2", Found() && WordClass == 3)) {
         T(TI - 2) = "must";
@@ -375,17 +382,27 @@ Then RunFirstAttempts() {
   //      fire).
   //      (Asked only of a form of a common verb.)
   // (Not right after "kuin": "parempaa kuin tee" -- "better than tea".)
-  const bool after_kuin = (SI > 2).is_true() && (LCase(S(SI - 2)) == "kuin").is_true();
-  bool verb_wanted = !CurrentWord.bad() && !after_kuin && verb_forms::Find(CurrentWord.str()) != nullptr &&
+  // The word two slots back, read only where a rule below asks: "kuin" or
+  // a negation verb ("ei", "en" ... "eivät").
+  auto word_before_is = [&](const Text& list) {
+    if (!(SI > 2).is_true()) return false;
+    const Text& before = S(SI - 2).get();
+    if (before.bad() || before.str().size() > 5) return false;
+    return InList(LCase(before), list).is_true();
+  };
+  static const Text kKuin = " kuin ";
+  static const Text kNegationVerbs = Cp(" ei en et emme ette eivät ");
+  bool verb_wanted = !CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr && !word_before_is(kKuin) &&
                      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
                                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameAt)));
   // 20b: "Se ei toimi." -- "It does not work.", not "action": right after a
   //      form of the negation verb, a word the dictionary holds whole as
   //      another word is the verb's negative form where the analysis finds
-  //      one. (Asked only after a negation verb.)
-  if (!verb_wanted && SI > 2 && S(SI - 1) == " " &&
-      InList(LCase(S(SI - 2)), " ei en et emme ette eivät "_cp).is_true())
-    verb_wanted = RULE("20b", FiEn() && Found() && WordClass != 3 && WordClass != 2 && WordClass != 9);
+  //      one. (Asked only of a found word that is no verb, after a negation
+  //      verb.)
+  if (!verb_wanted && FiEn().is_true() && Found().is_true() && (WordClass != 3).is_true() &&
+      (S(SI - 1) == " ").is_true() && word_before_is(kNegationVerbs))
+    verb_wanted = RULE("20b", WordClass != 2 && WordClass != 9);
   if (verb_wanted) {
     TakeBack();
     call.AnalyseInflectedFinnishWord();

@@ -210,6 +210,9 @@ Then RunOpening() {
       }
       const bool country = capital && (!first || !(form.partitive || form.translative || language_noun));
       const Text& english = country ? form.country : form.language;
+      // A partitive is a form of its own headword, so that a verb before it
+      // governs it: "osaan englantia" -- "I know English".
+      if (form.partitive) LookedUpForm = Left(CurrentWord, Len(CurrentWord) - 1);
       if (form.preposition != "") {
         Emit(form.preposition + " " + english, 9);
       } else {

@@ -180,8 +180,11 @@ bool RunEntryRepairs() {
   //     ("with her parents" is a possessive).
   //     (Only a test that holds counts: the slot is read before the
   //     lower case is made.)
+  //     (Not after a word joined to its object by "with", rule 1i:
+  //     "vihainen minulle".)
   if ((SourceIndex > 2).is_true() && (Tr(-2) == "kanssa").is_true() &&
-      (LCase(Sr(-2)) == "with" && Tr(-1) == " ").is_true()) {
+      (LCase(Sr(-2)) == "with" && Tr(-1) == " ").is_true() &&
+      ((SourceIndex < 5).is_true() || enfi::GovernmentBefore("with", LCase(Sr(-4))) == nullptr)) {
     for (const WithPronoun& row : kWithPronouns) {
       if (RULE("1g", LCase(Sr(0)) == row.english &&
                          (LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject)))) {
@@ -192,17 +195,26 @@ bool RunEntryRepairs() {
       }
     }
   }
-  // 1i: "Give it to her." gives "Anna se hÃ¤nelle.": a person pronoun after
+  // 1i: "Give it to her." gives "Anna se hänelle.": a person pronoun after
   //     "to" is the allative and takes the slot of "to"; after a verb
   //     joined to its object by "to" the verb's case: "Kuuntele minua.".
+  //     So after any word joined to its object by its preposition: "I am
+  //     proud of you." gives "Olen ylpeä sinusta.", "vihainen minulle".
   //     ("to her house" is a possessive.)
-  if ((SourceIndex > 4).is_true() && (Tail("90") && Tr(-2) == "to" && Tr(-1) == " ").is_true() &&
-      (LCase(Sr(-2)) == "to" && Sr(-1) == " ").is_true()) {
+  if ((SourceIndex > 4).is_true() && (Tail("90") || Tail("91") || Tail("61")).is_true() && (Tr(-1) == " " && Sr(-1) == " ").is_true() &&
+      (Tr(-2) == LCase(Sr(-2)) || Tr(-2) == "kanssa").is_true() && InList(LCase(Sr(-2)), " to of in with at about ").is_true()) {
+    const enfi::Government* joined = enfi::GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4)));
+    if (joined != nullptr && joined->particle == nullptr) joined = nullptr;
     for (ObjectPronoun& row : kObjectPronouns) {
       if (!row.person || !(LCase(Sr(0)) == row.english && !Contains(Tr(0), " ")).is_true()) continue;
+      if (joined == nullptr && !(LCase(Sr(-2)) == "to").is_true()) break;
       if (!RULE("1i", LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject))) continue;
-      const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore("to", LCase(Sr(-4))));
-      Tr(-2) = governed == enfi::Governed::kPartitive ? row.partitive : row.allative;
+      const enfi::Governed governed = enfi::ObjectCase(joined);
+      Tr(-2) = governed == enfi::Governed::kPartitive ? row.partitive
+               : governed == enfi::Governed::kElative ? row.elative
+               : governed == enfi::Governed::kIllative ? row.illative
+               : governed == enfi::Governed::kAblative ? row.ablative
+                                                        : row.allative;
       Tr(0) = "";
       TargetIndex = TargetIndex - 2;
       DropCodes();

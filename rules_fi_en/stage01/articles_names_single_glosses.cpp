@@ -357,7 +357,7 @@ bool RunBlockA() {
     //      "puhui kuin opettaja" -- "talked like a teacher". A season is
     //      meant in general: "lämpimämpi kuin talvi" -- "warmer than winter".
     //      (Read only past the first slot.)
-    if (RULE("44b", TI > 2 && InList(Tr(-2), " than like ").is_true() && IsBareCountNoun(Tr(0)) &&
+    if (RULE("44b", TI > 2 && (Tr(-2) == "than" || Tr(-2) == "like").is_true() && IsBareCountNoun(Tr(0)) &&
                         !InList(LCase(Tr(0)), " summer winter spring autumn ").is_true())) {
       // ("like the wind": the one of its kind.)
       const bool one_of_its_kind = InList(LCase(Tr(0)), " wind sun moon sea sky world ").is_true();

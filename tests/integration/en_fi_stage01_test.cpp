@@ -81,6 +81,12 @@ TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
       {"the first infinitive after 'want'", "She wants to buy a car.", "haluaa ostaa auton."},
       {"the first infinitive after an adjective", "It is easy to learn.", "helppo oppia."},
       {"the third infinitive after any other verb", "He learned to swim.", "oppi uimaan."},
+      {"a plural object takes the governed case in the plural", "I like those cars.", "pidän noista autoista."},
+      {"an adjective governs through its preposition: a pronoun", "I am proud of you.", "olen ylpeä sinusta."},
+      {"... a noun", "They are interested in art.", "kiinnostuneita taiteesta."},
+      {"... 'with' is no 'kanssa' there", "He is angry with me.", "vihainen minulle."},
+      {"'with' elsewhere stays 'kanssa'", "Come with me.", "Tule minun kanssani."},
+      {"... the illative too", "She answered the questions.", "vastasi kysymyksiin."},
       {"the verb before its preposition governs a pronoun", "Look at me.", "Katso minua."},
       {"... and a noun", "We listened to the radio.", "kuuntelimme radiota."},
       {"a person after 'to' is the allative, in the slot of 'to'", "Give it to her.", "Anna se hänelle."},
@@ -101,10 +107,15 @@ TEST_F(EnFiStage01RealData, PersonPronounsAndTheObjectAfterThem) {
       {"the object after the person given to: the genitive", "I gave her a book.", "annoin hänelle kirjan."},
       {"... under a negation the partitive", "I didn't give him a book.", "en antanut hänelle kirjaa."},
       {"... after an imperative the nominative", "Give her a book.", "Anna hänelle kirja."},
+      {"'people' is a plural after its determiner", "Those people are nice.", "Nuo ihmiset ovat "},
       {"a possessive pronoun that ends the clause", "This book is mine.", "Tämä kirja on minun."},
       {"... 'hers'", "That bag is hers.", "Tuo laukku on hänen."},
       {"... 'his'", "It is his.", "Se on hänen."},
       {"'his' before its noun stays the possessive", "His car is red.", "Hänen autonsa on punainen."},
+      {"the object of an infinitive an imperative governs: the nominative", "Remember to close the door.",
+       "Muista sulkea ovi."},
+      {"... of a passive's ('let's')", "Let's buy a car.", "Ostetaan auto."},
+      {"... but a subject's verb keeps it whole in the genitive", "I want to buy a car.", "ostaa auton."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
@@ -166,6 +177,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"... a -llinen one too", "A careful reader would notice it.", "Huolellinen lukija", "en-fi.stage01.suffixes", "2a"},
       {"'kiivetä' on its record's stem", "We climb mountains.", "kiipeämme", "fi.paradigm.verb", "25a"},
       {"'pari' on its own cut", "The pairs are ready.", "Parit ", "fi.paradigm.nominal.d", "6"},
+      {"a superlative after 'in'", "I live in the smallest house.", "pienimmässä talossa", "fi.paradigm.nominal", "sup"},
       {"'meri': the partitive 'merta'", "I love the sea.", "merta", "fi.paradigm.nominal.d", "43"},
       {"'vasen' of back harmony, on its own stem", "The book is on the left side.", "vasemmalla", "fi.paradigm.nominal.e", "39e"},
   };
