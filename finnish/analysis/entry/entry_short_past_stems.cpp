@@ -109,7 +109,11 @@ bool RunBlockP() {
   // A present passive is read here only first in its sentence ("Mennään
   // kotiin." -- "Let's go home."); elsewhere the passive rules weigh it.
   const bool first = (SourceIndex == 1).is_true();
-  if (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first) reading = nullptr;
+  // P1e: "Me mennään kauppaan." -- "We go to the shop.": after "me" the
+  //      spoken present passive is the first person plural.
+  const bool after_me = reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first &&
+                        (LCase(S(SourceIndex - 2)) == "me").is_true();
+  if (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first && !after_me) reading = nullptr;
   if (reading != nullptr) {
     if (!RULE("P1a", Tri(true))) return false;
     if (!Try(static_cast<int>(word.size()), reading->headword.c_str())) return false;
@@ -150,6 +154,10 @@ bool RunBlockP() {
         PendingWord = reading->subject;
         break;
       case Kind::kPassivePresent:
+        if (after_me) {
+          if (RULE("P1e", Tri(true))) PluralSubject = 1;
+          break;
+        }
         // P1d: "Mennään kotiin." -- "Let's go home."
         if (RULE("P1d", Tri(true))) T(TargetIndex) = "let's " + T(TargetIndex);
         break;
