@@ -64,6 +64,32 @@ constexpr PersonEnding kPersons[] = {{"n", "i"}, {"t", "you"}, {"mme", "we"}, {"
 constexpr std::pair<std::string_view, const char*> kModalConditionals[] = {
     {"can", "could"}, {"may", "might"}, {"will", "would"}, {"shall", "should"}};
 
+// English verbs whose conditional says another verb: "haluaisin" -- "I
+// would like", not "I would want".
+constexpr std::pair<std::string_view, const char*> kConditionalSenses[] = {{"want", "like"}};
+
+const char* ConditionalSense(const Text& english) {
+  if (english.bad()) return nullptr;
+  for (const auto& [verb, sense] : kConditionalSenses) {
+    if (english.str() == verb) return sense;
+  }
+  return nullptr;
+}
+
+// Verbs of saying and thinking whose present passive before "että" is
+// English's impersonal passive: "Sanotaan, että ..." -- "It is said that".
+constexpr std::pair<std::string_view, const char*> kReportingPassives[] = {
+    {"sanoa", "it is said"}, {"kertoa", "it is said"}, {"uskoa", "it is believed"},
+    {"arvella", "it is thought"}, {"tiet\xE4\xE4", "it is known"}, {"v\xE4itt\xE4\xE4", "it is claimed"},
+    {"arvioida", "it is estimated"}, {"odottaa", "it is expected"}};
+
+const char* ReportingPassive(const std::string& verb) {
+  for (const auto& [finnish, english] : kReportingPassives) {
+    if (verb == finnish) return english;
+  }
+  return nullptr;
+}
+
 // The conditional of the English modal `english`, or null.
 const char* ConditionalOfModal(const Text& english) {
   if (english.bad()) return nullptr;
@@ -138,6 +164,11 @@ bool RunBlockP() {
       if (!subject.empty()) PendingWord = subject;
       return true;
     }
+    // P1f: "Haluaisin kahvia." -- "I would like coffee."
+    if ((reading->kind == Kind::kConditionalPerson || reading->kind == Kind::kConditionalThird) &&
+        RULE("P1f", Tri(ConditionalSense(T(TargetIndex).get()) != nullptr))) {
+      T(TargetIndex) = ConditionalSense(T(TargetIndex).get());
+    }
     switch (reading->kind) {
       case Kind::kPresentPerson:
       case Kind::kPastPerson:
@@ -156,6 +187,13 @@ bool RunBlockP() {
       case Kind::kPassivePresent:
         if (after_me) {
           if (RULE("P1e", Tri(true))) PluralSubject = 1;
+          break;
+        }
+        // P1g: "Sanotaan, että hän on rikas." -- "It is said that he is
+        //      rich.": a verb of saying before "että" is no "let's".
+        if (ReportingPassive(reading->headword) != nullptr &&
+            RULE("P1g", S(SourceIndex + 1) == ", " && LCase(S(SourceIndex + 2)) == "ett\xE4")) {
+          T(TargetIndex) = ReportingPassive(reading->headword);
           break;
         }
         // P1d: "Mennään kotiin." -- "Let's go home."
