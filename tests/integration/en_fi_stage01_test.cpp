@@ -91,6 +91,9 @@ TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
       {"... and a noun", "We listened to the radio.", "kuuntelimme radiota."},
       {"a person after 'to' is the allative, in the slot of 'to'", "Give it to her.", "Anna se hänelle."},
       {"'to' and a possessive stay a place", "I went to her house.", "menin hänen "},
+      {"a name after 'to' and a verb of giving is the person: the allative", "I gave the book to Anna.",
+       "annoin kirjan Annalle."},
+      {"... after a verb of going a place", "He went to London.", "meni Lontooseen."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
