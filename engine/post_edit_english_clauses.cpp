@@ -60,6 +60,23 @@ bool EndsIn(std::string_view word, std::string_view tail) {
   return word.size() > tail.size() && word.substr(word.size() - tail.size()) == tail;
 }
 
+// The word bytes and the small letters of Windows-1252, as tables: the two
+// readers below look at every character of every sentence.
+struct ByteTables {
+  std::array<bool, 256> word{};
+  std::array<char, 256> lower{};
+  ByteTables() {
+    for (int c = 0; c < 256; ++c) {
+      word[static_cast<std::size_t>(c)] = cp1252::IsWordByte(static_cast<unsigned char>(c));
+      lower[static_cast<std::size_t>(c)] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    }
+  }
+};
+const ByteTables& Bytes() {
+  static const ByteTables tables;
+  return tables;
+}
+
 // ---- The typed Finnish sentence ----
 
 struct Source {
@@ -80,18 +97,21 @@ Source ReadSource() {
   const SlotRef<Text> slot = SourceSentences(SentenceIndex);
   if (!slot.ok() || slot.get().bad()) return src;
   const std::string& typed = slot.get().str();
+  src.words.reserve(16);
+  src.marks.reserve(16);
   std::string word;
   auto flush = [&] {
     if (!word.empty()) {
-      src.words.push_back(Lower(word));
+      src.words.push_back(std::move(word));
       src.marks.emplace_back();
       word.clear();
     }
   };
+  const ByteTables& bytes = Bytes();
   for (const char ch : typed) {
     const auto c = static_cast<unsigned char>(ch);
-    if (cp1252::IsWordByte(c) || (ch == '-' && !word.empty())) {
-      word += ch;
+    if (bytes.word[c] || (ch == '-' && !word.empty())) {
+      word += bytes.lower[c];
       continue;
     }
     flush();
@@ -132,10 +152,11 @@ English ReadEnglish(const std::string& r) {
     s.pop_back();
   }
   e.end += closing;
+  e.words.reserve(16);
   std::string word;
   for (const char ch : s) {
     if (ch == ' ') {
-      if (!word.empty()) e.words.push_back(word);
+      if (!word.empty()) e.words.push_back(std::move(word));
       word.clear();
     } else {
       word += ch;
@@ -399,7 +420,10 @@ bool NecessiveClause(const Source& src, English& e) {
   // came ("Matin täytyy mennä." Matti must go).
   bool noun = false;
   bool noun_plural = false;
-  if (subject.empty() && src.words.size() >= 3 && EndsIn(src.words[0], "n") && e.words.size() >= 3 &&
+  const bool necessive_next =
+      src.Is(1, {"t\xE4ytyy", "pit\xE4\xE4", "t\xE4ytyi", "piti", "pit\xE4isi", "t\xE4ytyisi"}) ||
+      (src.Is(1, {"ei"}) && src.Is(2, {"tarvitse", "tarvinnut"}));
+  if (subject.empty() && necessive_next && src.words.size() >= 3 && EndsIn(src.words[0], "n") && e.words.size() >= 3 &&
       cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back())) && !IsPronoun(e.words[0])) {
     const std::string word = Lower(e.words[0]);
     const bool name = word.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(word), kNameLikeWords).is_true();
@@ -905,7 +929,7 @@ bool GiveSubject(English& e, std::size_t at, const std::string& subject) {
 
 bool SubjectFromEnding(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty() || src.end == "?") return false;
-  bool changed = GiveSubject(e, 0, VerbPerson(src.words[0]));
+  bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
   // The clauses after a conjunction: their English opens after the same word.
   std::size_t from = 1;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
@@ -914,7 +938,7 @@ bool SubjectFromEnding(const Source& src, English& e) {
       const std::string person = VerbPerson(src.words[i + 1]);
       if (person.empty()) continue;
       for (std::size_t j = from; j + 1 < e.words.size(); ++j) {
-        if (Lower(e.words[j]) == c[1]) {
+        if (e.words[j] == c[1]) {  // inside the sentence, in small letters
           changed = GiveSubject(e, j + 1, person) || changed;
           from = j + 1;
           break;

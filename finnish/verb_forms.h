@@ -50,6 +50,16 @@ bool IsModal(const std::string& verb);
 // can, "pitää" in "pitäisi": should).
 bool TakesBareInfinitive(const std::string& verb);
 
+// The verb whose present stem the word is ("tule" of "tulla", "asu" of
+// "asua"): the form after the negative verb and the imperative. Null where
+// the word is none of the common verbs'.
+const std::string* VerbOfPresentStem(std::string_view word);
+
+// The verb whose present third person plural the word is ("tulevat" of
+// "tulla"), or null. The form is as often the participle ("tulevat
+// vuodet"): the caller knows a plural subject stands before it.
+const std::string* VerbOfPresentPlural(std::string_view word);
+
 // The reading of a form of a common verb, or null.
 const Reading* Find(std::string_view word);
 

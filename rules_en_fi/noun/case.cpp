@@ -330,7 +330,7 @@ void InflectFinnishNounPhrase() {
   //      word joined to its object by its preposition the noun takes that
   //      word's case (enfi::GovernmentBefore), not the preposition's own:
   //      "kiinnostuneita taiteesta", "hyvä matematiikassa".
-  if (SI > 4 && InList(T(TI - 2), " to of in with at about ")) {
+  if ((SI > 4).is_true() && InList(T(TI - 2), " to of in with at about ").is_true()) {
     const int at = InList(LCase(S(SI - 2)), " a an the my your his her our their ").is_true() ? 4 : 2;
     const enfi::Government* joined = nullptr;
     if ((LCase(S(SI - at)) == T(TI - 2) && SI - at > 2).is_true()) {

@@ -139,7 +139,7 @@ bool KnownPerson() {
   //     possessive.
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
-  if (!(Sr(1) != " " && TI > 2 && SI > 2).is_true()) return false;
+  if (enfi::SourceSlotIs(1, " ") || !(TI > 2 && SI > 2).is_true()) return false;
   // 2k.his: "It is his." gives "Se on hänen.": "his" that ends its clause
   //     is the owner itself.
   if (RULE("2k.his", Tr(0) == "his" && LCase(Sr(0)) == "his" && Tr(-1) == " ")) {
@@ -292,7 +292,7 @@ bool RunSubjectRules() {
   //     an article is the verb's whole object, the genitive; under a
   //     negation the partitive. (An imperative's object stays whole in the
   //     nominative: "Anna hänelle kirja.")
-  if (WordClass < 3 && PluralFlag == 0 && (TI > 4 && SI > 4).is_true() && Tail("88").is_true() &&
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 4 && SI > 4).is_true() && Tail("88").is_true() &&
       (Tr(-1) == " ").is_true() && InList(LCase(Sr(-2)), " a an the ").is_true() &&
       InList(LCase(Sr(-4)), " me you him her us them ").is_true()) {
     if (RULE("2u", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&

@@ -136,7 +136,25 @@ TEST_F(EnFiStage01RealData, QuestionsOpenWithTheVerbAndItsClitic) {
       {"the modal's question keeps a third person's pronoun", "Can she swim?", "Voiko hän uida?"},
       {"'should' is the necessive with the subject in the genitive", "Should I go?", "Pitäisikö minun mennä?"},
       {"the object after the modal's infinitive is whole", "Could you open the window?", "Voisitko avata ikkunan?"},
+      {"a weather verb has no subject: the verb opens its question", "Is it raining?", "Sataako?"},
+      {"... after 'will', with the words it brings", "Will it rain tomorrow?", "Sataako huomenna?"},
+      {"... after 'did' in the past", "Did it rain?", "Satoiko?"},
+      {"... and in a statement with 'will'", "It will snow.", "Sataa lunta."},
       {"a statement with 'was' keeps it plain", "It was good.", "Se oli hyvä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A relative clause is set off by commas, and one without its relative
+// word gets "jonka".
+TEST_F(EnFiStage01RealData, RelativeClauses) {
+  const SentenceRow rows[] = {
+      {"a subject's 'joka' and its verb close before the main copula", "The woman who called is my aunt.",
+       "Nainen, joka soitti, on tätini."},
+      {"a clause without its relative word: 'jonka', the pronoun dropped", "The man I met was kind.",
+       "Mies, jonka tapasin, oli kiltti."},
+      {"... with an object of its own", "The book you gave me is good.", "Kirja, jonka annoit minulle, on hyvä."},
+      {"no clause where the pronoun's word is the copula", "My friend is here.", "Ystäväni on täällä."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
