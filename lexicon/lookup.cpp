@@ -255,10 +255,12 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
         (SourceIndex > 2).is_true() &&
         (LastCode() == "95" || InList(LCase(S(SourceIndex - 2)), " ole olkaa olla on oli ovat olen olet olemme olette olin olit olivat ")).is_true();
     if (!after_olla && RULE("sense.2.3", SourceIndex + 1 >= SourceTokenCount)) marker = ":1";
-    // 2.4: after "kello" the number, last word or not: "tulen kello kuusi"
-    //      -- "at six", not "spruce". (Read only past the first word.)
+    // 2.4: after "kello" or a word of a clock time, the number, last word
+    //      or not: "tulen kello kuusi" -- "at six", "vähän yli kuusi" --
+    //      "a little past six", not "spruce". (Read only past the first
+    //      word.)
     if ((SourceIndex > 2).is_true()) {
-      if (RULE("sense.2.4", InList(LCase(S(SourceIndex - 2)), " kello klo "))) marker = ":5";
+      if (RULE("sense.2.4", InList(LCase(S(SourceIndex - 2)), " kello klo yli vaille puoli tasan noin "))) marker = ":5";
     }
   }
   // 2a: a form with an ending, of a headword whose first group is a
