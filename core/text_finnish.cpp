@@ -12,4 +12,20 @@ bool EndingWithin(const Text& word, int n, const Text& list) {
   return core::FindIn(list.str(), tail) != std::string_view::npos;
 }
 
+bool BackHarmony(const Text& word) {
+  if (word.bad()) return false;
+  const std::string_view w(word.str());
+  for (std::size_t i = w.size(); i > 0; --i) {
+    switch (static_cast<unsigned char>(w[i - 1])) {
+      case 'a': case 'o': case 'u': case 'A': case 'O': case 'U':
+        return true;
+      case 0xE4: case 0xF6: case 'y': case 0xC4: case 0xD6: case 'Y':  // ä ö y Ä Ö Y
+        return false;
+      default:
+        break;
+    }
+  }
+  return false;
+}
+
 }  // namespace parlento

@@ -32,5 +32,9 @@ inline bool EndingIn(const char* word, int n, const char* list) {
 // The last n characters of `word`, without blanks, occur anywhere in `list`:
 // EndingWithin("taa", 2, "aaää") holds, and so does the one-letter "a".
 bool EndingWithin(const Text& word, int n, const Text& list);
+// The vowel harmony of `word` by its harmony vowel nearest the end: true for
+// a, o or u ("kansainväli-" is front, "historialli-" back); a word of e and
+// i alone is front ("inhimilli-", "pide-"), as is a bad or empty text.
+bool BackHarmony(const Text& word);
 
 }  // namespace parlento

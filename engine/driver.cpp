@@ -317,9 +317,32 @@ std::size_t BracketTagEnd(std::string_view text, std::size_t at) {
 // the next one on its line ("`ls -la`"), or a markup tag ("<b>", "</b>",
 // "<a href=x>": a letter after "<" or "</", no other "<" before its ">").
 // 0 when none starts there.
+constexpr bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
+
+// The end of an empty pair of brackets at text[at], blanks inside and all
+// ("[ ]", "( )", "{}"), or 0: a mark of the user's (a box to tick), held
+// whole; the split took its closing bracket for the next word's ("[ ]
+// talo" gave "[ House").
+std::size_t EmptyBracketsEnd(std::string_view text, std::size_t at) {
+  const char c = text[at];
+  const char close = c == '[' ? ']' : c == '(' ? ')' : '}';
+  std::size_t k = at + 1;
+  while (k < text.size() && text[k] == ' ') ++k;
+  if (k >= text.size() || text[k] != close) return 0;
+  // Glued to a word ("f()", "()x") it is the word's.
+  if ((at > 0 && !WordEnd(text[at - 1])) || (k + 1 < text.size() && cp1252::IsWordByte(static_cast<unsigned char>(text[k + 1])))) {
+    return 0;
+  }
+  return k + 1;
+}
+
 std::size_t CodeSpanEnd(std::string_view text, std::size_t at) {
   const char c = text[at];
-  if (c == '[') return BracketTagEnd(text, at);
+  if (c == '(' || c == '{') return EmptyBracketsEnd(text, at);
+  if (c == '[') {
+    if (const std::size_t end = EmptyBracketsEnd(text, at)) return end;
+    return BracketTagEnd(text, at);
+  }
   if (c != '`' && c != '<') return 0;
   // "</b>", and "<?xml ...?>", "<!-- ... -->", "<!DOCTYPE ...>".
   const bool marked = at + 1 < text.size() && (text[at + 1] == '/' || text[at + 1] == '?' || text[at + 1] == '!');
@@ -342,9 +365,9 @@ void CodeBounds(std::string_view w, std::size_t& first, std::size_t& last) {
   while (last > first && std::string_view(".,;:!?)\"']>\x91\x92\x93\x94\xAB\xBB").find(w[last - 1]) != std::string_view::npos) --last;
 }
 
-constexpr bool WordEnd(char c) { return c == ' ' || c == '\r' || c == '\n' || c == '\t'; }
 
 constexpr unsigned char kEnDashByte = 0x96;
+constexpr unsigned char kSoftHyphenByte = 0xAD;
 constexpr unsigned char kEmDashByte = 0x97;
 
 // A control character other than a line break or a tab (NUL, a bell, DEL,
@@ -362,7 +385,7 @@ bool IsControl(unsigned char c) {
 // (Held bytes, the controls, the tab and the dashes all lie outside.)
 constexpr bool PlainByteUncached(unsigned char c) {
   if (c >= 0x20 && c < 0x7F) return c != '@' && c != '*' && c != '^' && c != '/' && c != '|';
-  return c >= 0xA0 && c != 0xFB && c != 0xFF;
+  return c >= 0xA0 && c != 0xFB && c != 0xFF && c != kSoftHyphenByte;
 }
 constexpr auto kPlainBytes = ByteTable(PlainByteUncached);
 inline bool PlainByte(unsigned char c) { return kPlainBytes[c]; }
@@ -371,7 +394,7 @@ inline bool PlainByte(unsigned char c) { return kPlainBytes[c]; }
 // as tables by byte, for the walk over the whole text.
 constexpr auto kEndsWord = ByteTable([](unsigned char c) { return WordEnd(static_cast<char>(c)); });
 constexpr auto kPlainGoesOn =
-    ByteTable([](unsigned char c) { return PlainByteUncached(c) && c != '`' && c != '<' && c != '['; });
+    ByteTable([](unsigned char c) { return PlainByteUncached(c) && c != '`' && c != '<' && c != '[' && c != '(' && c != '{'; });
 
 }  // namespace
 
@@ -382,23 +405,43 @@ std::string HoldEngineMarks(const std::string& text) {
   out.reserve(text.size() + text.size() / 8);
   // Holds text[from, to) whole; a character already held (another script)
   // stays one held character.
-  const auto hold_span = [&](std::size_t from, std::size_t to) {
+  // A word of two letters or digits or more begins at text[k] (forwards)
+  // or ends at text[k] (backwards).
+  const auto word_at = [&](std::size_t k) { return k < n && cp1252::IsWordByte(t[k]); };
+  const auto word_after = [&](std::size_t k) { return word_at(k) && word_at(k + 1); };
+  const auto word_before = [&](std::size_t k) { return k >= 2 && word_at(k - 1) && word_at(k - 2); };
+  // Holds text[from, to) whole; a character already held (another script)
+  // stays one held character. With `apart`, the span is set apart from a
+  // word glued to it ("<b>Talo", "iso</b>"), so that the word is read and
+  // translated as a word of its own; the release takes the blanks away.
+  const auto hold_span = [&](std::size_t from, std::size_t to, bool apart = false) {
     const std::string_view span(text.data(), to);
+    const bool before = apart && word_before(from);
+    const bool after = apart && word_after(to);
     for (std::size_t k = from; k < to;) {
       char32_t cp = 0;
-      if (const std::size_t len = cp1252::HeldAt(span, k, cp)) {
-        out.append(span.substr(k, len));
-        k += len;
-      } else {
-        out += cp1252::Held(cp1252::ToUnicode(static_cast<unsigned char>(span[k++])));
+      std::size_t len = cp1252::HeldAt(span, k, cp);
+      if (len == 0) {
+        cp = cp1252::ToUnicode(static_cast<unsigned char>(span[k]));
+        len = 1;
       }
+      const bool first = k == from;
+      const bool last = k + len == to;
+      if ((before && first) || (after && last)) {
+        out += cp1252::HeldApart(cp, before && first, after && last);
+      } else if (len > 1) {
+        out.append(span.substr(k, len));
+      } else {
+        out += cp1252::Held(cp);
+      }
+      k += len;
     }
   };
   for (std::size_t i = 0; i < text.size();) {
     // Code in backquotes ("`ls -la`") and a markup tag ("<b>", "</a>") are
     // held whole, blanks and all.
     if (const std::size_t end = CodeSpanEnd(text, i)) {
-      hold_span(i, end);
+      hold_span(i, end, text[i] != '`');
       i = end;
       continue;
     }
@@ -415,6 +458,21 @@ std::string HoldEngineMarks(const std::string& text) {
         hold_span(i, end);
         i = end;
         continue;
+      }
+      // Hyphens standing apart, one blank between them ("- - -"): a mark of
+      // the user's, held whole with its blanks (the split made the first
+      // two "-." and " -").
+      if (word.size() == 1 && word[0] == '-') {
+        std::size_t run_end = end;
+        while (run_end + 1 < n && text[run_end] == ' ' && text[run_end + 1] == '-' &&
+               (run_end + 2 == n || kEndsWord[t[run_end + 2]])) {
+          run_end += 2;
+        }
+        if (run_end > end) {
+          hold_span(i, run_end);
+          i = run_end;
+          continue;
+        }
       }
       if (last > first && ((may_be_code && (IsCode(inner) || IsTaggedVersion(inner))) || IsShapeCode(inner))) {
         out.append(word.substr(0, first));
@@ -435,7 +493,19 @@ std::string HoldEngineMarks(const std::string& text) {
     }
     char32_t cp = 0;
     if (const std::size_t len = cp1252::HeldAt(text, i, cp)) {
-      out.append(text, i, len);
+      // A character of another script glued to a word ("日Kissa") sets it
+      // apart, as a control character does: the rules cut the word at it.
+      // A line or paragraph separator (U+2028, U+2029, U+0085) ends a word
+      // as a tab does, whatever stands beside it ("iso.\u2028Kissa" ends
+      // the sentence "iso.").
+      const bool separator = cp == U'\u2028' || cp == U'\u2029' || cp == U'\u0085';
+      const bool before = separator || word_before(i);
+      const bool after = separator || word_after(i + len);
+      if ((before || after) && cp != U'\t' && cp1252::HeldApartSides(text, i, len) == 0) {
+        out += cp1252::HeldApart(cp, before, after);
+      } else {
+        out.append(text, i, len);
+      }
       i += len;
       continue;
     }
@@ -456,20 +526,23 @@ std::string HoldEngineMarks(const std::string& text) {
     const bool one_side = i == 0 || WordEnd(text[i - 1]) || i + 1 == text.size() || WordEnd(text[i + 1]);
     const bool dash_apart = apart || one_side || (i > 0 && mark_at(i - 1)) || mark_at(i + 1);
     const unsigned char c = static_cast<unsigned char>(text[i++]);
+    // A soft hyphen inside a word is no character of the text, only a place
+    // the word may be broken at: the word is read without it ("ho\xADme"
+    // was "ho" and "me").
+    // Elsewhere it is held as a control character is, and comes back as
+    // typed (the rules read it as a hyphen, which a reader sees).
+    if (c == kSoftHyphenByte && i >= 2 && word_at(i - 2) && word_at(i)) continue;
     // A control character glued to a word of two letters or digits or more
     // separates it from the character ("Talo\0on" is "Talo", "\0", "on"),
     // as a tab does always; a single letter stays with it ("ab\x01n"). The
     // release takes the blanks put in away again.
-    const auto word_at = [&](std::size_t k) {
-      return k < text.size() && cp1252::IsWordByte(static_cast<unsigned char>(text[k]));
-    };
-    const bool control = IsControl(c) || cp1252::IsHeldByte(c);
-    const bool word_before = i >= 3 && word_at(i - 2) && word_at(i - 3);
-    const bool word_after = word_at(i) && word_at(i + 1);
+    const bool control = IsControl(c) || cp1252::IsHeldByte(c) || c == kSoftHyphenByte;
+    const bool glued_before = word_before(i - 1);
+    const bool glued_after = word_after(i);
     if (c == '\t') {
       out += cp1252::HeldApart(c, true, true);
-    } else if (control && (word_before || word_after)) {
-      out += cp1252::HeldApart(cp1252::ToUnicode(c), word_before, word_after);
+    } else if (control && (glued_before || glued_after)) {
+      out += cp1252::HeldApart(cp1252::ToUnicode(c), glued_before, glued_after);
     } else if (c == '@' || c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF || control ||
                (dash_apart && (c == kEnDashByte || c == kEmDashByte)) || (apart && c == '/')) {
       out += cp1252::Held(cp1252::ToUnicode(c));

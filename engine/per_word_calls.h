@@ -18,6 +18,12 @@ void ExpandFinnishAbbreviation();
 void TranslateFinnishHyphenCompound();
 // Names, organisation abbreviations, months, Roman numerals, as typed.
 void TranslateFinnishSpecialWords();
+// The current word, typed with its capital, is a name the name lists hold
+// that its place in the sentence says is one ("Anna" inside a sentence,
+// beside another name, or first before a finite verb).
+bool KeepsFinnishNameHere();
+// The same of the source word at `index`.
+bool FinnishNameAt(long long index);
 // "talotta" gives "house" with "without" pending; done 1 when found.
 void TranslateFinnishAbessive(Num& done);
 // Word-specific Finnish rules; done 1 when one produced the word.
@@ -49,6 +55,8 @@ struct PerWordCallTable {
   void (*ExpandFinnishAbbreviation)() = &parlento::ExpandFinnishAbbreviation;
   void (*TranslateFinnishHyphenCompound)() = &parlento::TranslateFinnishHyphenCompound;
   void (*TranslateFinnishSpecialWords)() = &parlento::TranslateFinnishSpecialWords;
+  bool (*KeepsFinnishNameHere)() = &parlento::KeepsFinnishNameHere;
+  bool (*FinnishNameAt)(long long index) = &parlento::FinnishNameAt;
   void (*TranslateFinnishAbessive)(Num& done) = &parlento::TranslateFinnishAbessive;
   void (*ApplyFinnishWordSpecials)(Num& done) = &parlento::ApplyFinnishWordSpecials;
   void (*ApplyFinnishIdioms)(Num& done) = &parlento::ApplyFinnishIdioms;

@@ -14,6 +14,8 @@
 #include "engine/fixed_comparatives.h"
 #include "engine/fixed_countries.h"
 #include "engine/fixed_expressions.h"
+#include "engine/fixed_weekdays.h"
+#include "finnish/verb_forms.h"
 
 #define PARLENTO_RULE_GROUP "perword.open"
 
@@ -56,6 +58,29 @@ const Text& KeyOf(const WordRow& row) {
       break;
   }
   return S(SI).get();
+}
+
+// The token at SI is missing or begins with a held character (the gate of
+// rule 5a).
+bool SourceOpensHeld() {
+  const std::string* t = SourceAt(0);
+  return !t || (!t->empty() && (*t)[0] == cp1252::kHeldOpen);
+}
+
+// The token is a markup tag held whole ("<b>", "[/i]"): held characters
+// only, the first "<" or "[", the last ">" or "]".
+bool HeldMarkupTag(const std::string& token) {
+  char32_t first = 0;
+  char32_t last = 0;
+  for (std::size_t i = 0; i < token.size();) {
+    char32_t cp = 0;
+    const std::size_t len = cp1252::HeldAt(token, i, cp);
+    if (len == 0) return false;
+    if (i == 0) first = cp;
+    last = cp;
+    i += len;
+  }
+  return (first == U'<' && last == U'>') || (first == U'[' && last == U']');
 }
 
 }  // namespace
@@ -185,6 +210,9 @@ Then RunOpening() {
       }
       const bool country = capital && (!first || !(form.partitive || form.translative || language_noun));
       const Text& english = country ? form.country : form.language;
+      // A partitive is a form of its own headword, so that a verb before it
+      // governs it: "osaan englantia" -- "I know English".
+      if (form.partitive) LookedUpForm = Left(CurrentWord, Len(CurrentWord) - 1);
       if (form.preposition != "") {
         Emit(form.preposition + " " + english, 9);
       } else {
@@ -206,35 +234,56 @@ Then RunOpening() {
       if (word.bad() || after.bad() || after.str().find_first_of(",;:") != std::string::npos) break;
       compares = fixed::ComparesWithKuin(LCase(word).str());
     }
-    if (compares) {
-      // A pronoun after it is the object form: "kuin minä", "kuin minulla"
-      // -- "than me". (UTF-8 here: converted where compared.)
+    // A pronoun after it is the object form: "kuin minä", "kuin minulla"
+    // -- "than me".
+    auto with_object = [&](const char* word) {
+      // UTF-8 here: converted where compared.
       static constexpr const char* kPronouns[][2] = {
           {"minä", "me"},   {"sinä", "you"},   {"hän", "him"},     {"me", "us"},      {"te", "you"},
           {"he", "them"},   {"minulla", "me"}, {"sinulla", "you"}, {"hänellä", "him"}, {"meillä", "us"},
           {"teillä", "you"}, {"heillä", "them"}};
-      Text than;
-      than = "than";
+      Text out;
+      out = word;
       for (const auto& pronoun : kPronouns) {
         if (S(SI + 1) == " " && LCase(S(SI + 2)) == Cp(pronoun[0])) {
-          than = than + " " + pronoun[1];
+          out = out + " " + pronoun[1];
           SI = SI + 2;
           break;
         }
       }
-      Emit(than, 8);
+      return out;
+    };
+    // After "as" the pronoun stays a word of its own (a slot "as me" would
+    // be read as "as" pending): its object form in the source, "kuin minä"
+    // -- "kuin minut" -- "as me".
+    auto object_in_source = [&] {
+      // UTF-8 here: converted where compared.
+      static constexpr const char* kObjects[][2] = {{"minä", "minut"}, {"sinä", "sinut"}, {"hän", "hänet"},
+                                                    {"me", "meidät"}, {"te", "teidät"},  {"he", "heidät"}};
+      if (!(S(SI + 1) == " ").is_true()) return;
+      for (const auto& pronoun : kObjects) {
+        if (LCase(S(SI + 2)) == Cp(pronoun[0])) {
+          S(SI + 2) = Cp(pronoun[1]);
+          return;
+        }
+      }
+    };
+    if (compares) {
+      Emit(with_object("than"), 8);
       return Then::kEnd;
     }
     // (The adjective's slot is TI - 1 here, the separator after it TI.)
     if (SI > 4 && TI > 3 && ((LCase(S(SI - 4)) == "niin" && T(TI - 3) == "so") ||
                              (LCase(S(SI - 4)) == "yhtä"_cp && T(TI - 3) == "just as"))) {
       T(TI - 3) = "as";
+      object_in_source();
       Emit("as", 8);
       return Then::kEnd;
     }
     // (The rules may have joined "just as" and the adjective in one slot.)
     if (SI > 4 && TI > 1 && LCase(S(SI - 4)) == "yhtä"_cp && BeginsWith(T(TI - 1), "just as ")) {
       T(TI - 1) = Mid(T(TI - 1), 6);
+      object_in_source();
       Emit("as", 8);
       return Then::kEnd;
     }
@@ -275,6 +324,73 @@ Then RunOpening() {
       return Then::kEnd;
     }
   }
+  // 3f: a day of the week: "maanantaina" -- "on Monday", "maanantaisin" --
+  //     "on Mondays", "ensi maanantaina" -- "next Monday" (the word before
+  //     says when); "perjantai" alone is a name, without an article.
+  {
+    fixed::WeekdayForm day;
+    bool found = false;
+    if (!CurrentWord.bad() && FiEn().is_true()) found = fixed::FindWeekdayForm(CurrentWord.str(), day);
+    if (GATED(!CurrentWord.bad() || found, "3f", Tri(found))) {
+      bool when = false;
+      if (SI > 2 && day.essive)
+        when = InList(LCase(S(SI - 2)), " ensi viime tänä joka jokaisena seuraavana edellisenä samana "_cp).is_true();
+      if (day.essive && !when) {
+        Emit("on " + day.english, 9);
+      } else if (!day.essive && SI > 2 && TI > 1 && LCase(S(SI - 2)) == "joka" && T(TI - 1) == "which") {
+        // "joka maanantai" -- "every Monday" (the slot before is TI - 1).
+        T(TI - 1) = "every";
+        Emit(day.english.starts_with("the ") ? day.english.substr(4) : day.english, 2);
+      } else if (when && day.english.starts_with("the ")) {
+        Emit(day.english.substr(4), 2);  // "ensi viikonloppuna" -- "next weekend"
+      } else {
+        Emit(day.english, 2);
+      }
+      return Then::kEnd;
+    }
+  }
+  // 3g: "jokainen" before a verb is the pronoun: "jokainen tietää sen" --
+  //     "everyone knows it"; before a noun it is "every" ("jokainen lapsi").
+  if (GATED(core::TextIs(CurrentWord, "jokainen"), "3g", FiEn() && CurrentWord == "jokainen")) {
+    const Text& next = S(SI + 2).get();
+    // (A verb of the form index, or a third person with its long vowel:
+    // "tietää", "tekee"; a noun as short as "maa" or "puu" is none.)
+    bool verb = false;
+    if ((S(SI + 1) == " ").is_true() && !next.bad()) {
+      const std::string lower = LCase(next).str();
+      const std::size_t n = lower.size();
+      verb = verb_forms::Find(lower) != nullptr ||
+             (n >= 5 && lower[n - 1] == lower[n - 2] && std::string_view("aeiouy\xE4\xF6").find(lower[n - 1]) != std::string_view::npos);
+    }
+    if (verb) {
+      Emit("everyone", 1);
+      return Then::kEnd;
+    }
+  }
+  // 3h: "kaikki" before a verb is the pronoun: "kaikki meni hyvin" --
+  //     "everything went well", before a plural past "everyone" ("kaikki
+  //     tulivat" -- "everyone came"); before a noun it is "all" ("kaikki
+  //     lapset").
+  if (GATED(core::TextIs(CurrentWord, "kaikki"), "3h", FiEn() && CurrentWord == "kaikki")) {
+    const Text& next = S(SI + 2).get();
+    if ((S(SI + 1) == " ").is_true() && !next.bad()) {
+      const std::string lower = LCase(next).str();
+      using verb_forms::Kind;
+      const verb_forms::Reading* verb = verb_forms::Find(lower);
+      // (A present plural keeps "all": the rules give its verb no -s.)
+      const bool plural = verb != nullptr && verb->kind == Kind::kPastPlural;
+      const std::size_t n = lower.size();
+      const bool long_vowel =
+          n >= 5 && lower[n - 1] == lower[n - 2] && std::string_view("aeiouy\xE4\xF6").find(lower[n - 1]) != std::string_view::npos;
+      const bool singular = (verb != nullptr && (verb->kind == Kind::kPresentThird || verb->kind == Kind::kPastThird ||
+                                                 verb->kind == Kind::kConditionalThird)) ||
+                            (verb == nullptr && long_vowel);
+      if (plural || singular) {
+        Emit(plural ? "everyone" : "everything", 5);
+        return Then::kEnd;
+      }
+    }
+  }
   // 4: "PM" -- "pääministeri".
   if (GATED(SourceSlotIs(0, "PM"), "4", S(SI) == "PM")) {
     Emit("pääministeri"_cp, 2);
@@ -283,6 +399,13 @@ Then RunOpening() {
   // 5: "EV" -- "sähköauto".
   if (GATED(core::TextIs(CasedSourceWord, "EV"), "5", CasedSourceWord == "EV")) {
     Emit("sähköauto"_cp, 1);
+    return Then::kEnd;
+  }
+  // 5a: a markup tag set apart from its words ("<b>Talo on iso</b>") is
+  //     copied as a mark, not as a name: it is no noun for an article ("a
+  //     big </b>").
+  if (GATED(SourceOpensHeld(), "5a", Tri(!S(SI).get().bad() && HeldMarkupTag(S(SI).get().str())))) {
+    Emit(S(SI), 9);
     return Then::kEnd;
   }
   // 6: a token without small letters ("NATO", "2024", "A") is copied as a
@@ -320,8 +443,11 @@ Then RunOpening() {
   // 10: "olevassa talossa" -- the olla form is dropped, "talossa" is the word.
   //     (Every olla form begins "ol", so a word that stands framed among
   //     them does too.)
+  //     Guarded: "olutta" in the list is the partitive of "olut" (beer) too, which stays: "Haluan olutta." is
+  //     "I want beer.", not "I want.".
   if (GATED(!SourceAt(0) || core::TextBegins(CurrentWord, "ol"), "10", InList(LowerSourceWord(),
-                        " oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista olevaa "_cp))) {
+                        " oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista olevaa "_cp) &&
+                        Tri(LowerSourceWord() != "olutta"))) {
     SI = SI + 2;
     Reselect();
   }

@@ -39,15 +39,33 @@ void RewriteResult(const char* find, const char* replacement);
 // search, and shared with the rows and rewrites run on the same sentence.
 bool ResultMayHold(std::string_view find);
 
-// Where text[0] opens a run of control characters (held, or a tab) and the
-// blanks that set them apart, the index after the run; otherwise 0.
+// The held markup tag ("<b>", "[i]") that opens at text[at]: its length,
+// or 0 where none does.
+inline std::size_t HeldTagAt(std::string_view text, std::size_t at) {
+  char32_t cp = 0;
+  std::size_t len = cp1252::HeldAt(text, at, cp);
+  if (len == 0 || (cp != U'<' && cp != U'[')) return 0;
+  const char32_t close = cp == U'<' ? U'>' : U']';
+  for (std::size_t k = at + len; k < text.size(); k += len) {
+    len = cp1252::HeldAt(text, k, cp);
+    if (len == 0) return 0;
+    if (cp == close) return k + len - at;
+  }
+  return 0;
+}
+
+// Where text[0] opens a run of control characters (held, or a tab), line
+// or paragraph separators and markup tags, and the blanks that set them
+// apart, the index after the run; otherwise 0.
 inline std::size_t ControlsOpening(std::string_view text) {
   std::size_t at = 0;
   while (at < text.size()) {
     char32_t cp = 0;
     const std::size_t len = cp1252::HeldAt(text, at, cp);
-    if (len > 0 && (cp < 0x20 || (cp >= 0x7F && cp < 0xA0))) {
+    if (len > 0 && (cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == U'\u2028' || cp == U'\u2029')) {
       at += len;
+    } else if (const std::size_t tag = len > 0 ? HeldTagAt(text, at) : 0) {
+      at += tag;
     } else if (text[at] == '\t' || (at > 0 && text[at] == ' ')) {
       ++at;
     } else {

@@ -8,7 +8,9 @@ void CorrectFinnishOutput() {
   Text& R = SentenceResult;
   TrimInPlace(R);
   UpperFirstLetter(R);
-  ApplyCorrectionRows(R, FinnishCorrections());
+  // The rows marked so mend only what the rules wrote ("aaa" in "Aaaargh"
+  // is the user's).
+  ApplyCorrectionRows(R, FinnishCorrections(), SourceSentences(SentenceIndex).get().str());
   // Row 21 leaves two blanks where it took " of " out ("3 laukkua  2.5 kg").
   RewriteResult("  ", " ");
   // An object "it" is left in English where the rules wait for a noun it

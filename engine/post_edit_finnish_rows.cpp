@@ -189,8 +189,8 @@ constexpr CorrectionRow kRows[] = {
     {" ei on ", " ei ole "},  // 180
     {" se s ", " sen "},  // 181
     {"myyt\344\344n", "myyd\344\344n"},  // 182
-    {"\344\344\344", "\344\344"},  // 183
-    {"aaa", "aa"},  // 184
+    {"\344\344\344", "\344\344", kUnlessTyped},  // 183 (not in a word typed so: "Aaaargh")
+    {"aaa", "aa", kUnlessTyped},  // 184
     {" has ", " on "},  // 185
     {" have ", " on "},  // 186
     {"ksiaa ", "ksia "},  // 187

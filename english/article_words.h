@@ -23,7 +23,9 @@ inline constexpr const char* kNameLikeWords =
 
 inline constexpr const char* kDeterminers =
     " many much few several some any all every each no both this that these those my your his her its our "
-    "their me you him it us them myself yourself himself herself itself ourselves themselves ";
+    "their me you him it us them myself yourself himself herself itself ourselves themselves what which who "
+    "whom whose something someone somebody anything anyone anybody everything everyone everybody nothing "
+    "nobody such ";
 
 // Names that keep "the": "the United States", "the BBC", "the Alps"
 // (the first word of the name).
@@ -33,7 +35,12 @@ inline constexpr const char* kNamesWithThe =
 
 // Whether the phrase, lower-cased, is one of the mass nouns.
 inline Tri IsMassNoun(const Text& word) { return InList(LCase(word), kMassNouns); }
-// Whether the word, lower-cased, is one of the determiners or pronouns.
+// Whether the word, lower-cased, is one of the determiners or pronouns:
+// "what", "something", "this" take no article ("tiedätkö mitä tapahtui"
+// gives "what happened", not "the what").
+inline Tri IsPronounWord(const Text& word) { return InList(LCase(word), kDeterminers); }
+// Whether the word, lower-cased, is one of the determiners or pronouns, or
+// a word English writes as a name.
 inline Tri IsDeterminer(const Text& word) {
   return InList(LCase(word), kDeterminers) || InList(LCase(word), kNameLikeWords);
 }

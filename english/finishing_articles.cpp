@@ -139,6 +139,9 @@ void ChooseArticleForSlot(Num& index, Text& article) {
                   (EndsWith(CasedSourceWord, "a") || EndsWith(CasedSourceWord, "\xE4"))).is_true())) {
     return;
   }
+  // 4b: "what", "something", "this": a pronoun or a determiner takes none
+  // ("En tiedä mitä teen." gives "I do not know what I do").
+  if (RULE("4b", IsPronounWord(T(index)).is_true())) return;
   // 5: first mention: "an apple", "a union", "a hour".
   if (RULE("5", FirstMention > 0)) {
     if (RULE("5a", InList(LCase(T(index)), kArticleAExceptions))) {

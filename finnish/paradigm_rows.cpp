@@ -233,7 +233,9 @@ void ApplyRow(const Table& table, std::size_t i, const Subject& subject, const T
 
 // The vowel-harmony repair: the last letter of slot 4 and the letter of
 // slot 7 at the same position take the vowel of the `window`.
-void RepairVowel(const Text& window) {
+// `head` is the word before the ending; read when the window shows no
+// harmony vowel: the table's back vowel stayed ("täydellista", "inhimillista").
+void RepairVowel(const Text& window, const Text& head) {
   Text vowel;
   Num at;
   if (Contains(window, "ä"_w) || Contains(window, "ö"_w) || Contains(window, "y")) {
@@ -241,7 +243,7 @@ void RepairVowel(const Text& window) {
   } else if (Contains(window, "a") || Contains(window, "o") || Contains(window, "u")) {
     vowel = "a";
   } else {
-    return;
+    vowel = BackHarmony(head) ? Text("a") : Text("ä"_w);
   }
   if (FormTable(4) == "") return;
   at = Len(FormTable(4));
@@ -265,6 +267,13 @@ Text WindowBefore(const Text& word, int tail, int size) {
 }
 
 }  // namespace
+
+// The superlatives of the English-Finnish dictionary (its words in -est,
+// "best", "worst"), which inflect on a stem in -imma- or, "paras", on
+// "parhaa-"; no ending cell tells them from the nouns in -in ("puhelin").
+const Text kSuperlatives =
+    " isoin pienin vanhin nuorin pisin lyhyin nopein hitain korkein matalin halvin kallein kovin vahvin heikoin "
+    "lähin helpoin vaikein suurin uusin pahin huonoin kaunein paras "_w;
 
 #define PARLENTO_RULE_GROUP "fi.paradigm.nominal"
 
@@ -306,13 +315,45 @@ void RunNominalOverrides(const Text& word, Call& call) {
   // Vowel harmony of the -linen/-ginen adjectives, then of -nen words and -mpi comparatives.
   bool linen_repaired = false;
   if (RULE("repair-a", EndsWith(word, "linen") || EndsWith(word, "ginen"))) {
-    RepairVowel(WindowBefore(word, 5, 3));
+    RepairVowel(WindowBefore(word, 5, 3), Left(word, Len(word) - 5));
     linen_repaired = true;
   }
   if (!linen_repaired) {
-    if (RULE("repair-b", EndsWith(word, "nen") || EndsWith(word, "mpi"))) RepairVowel(WindowBefore(word, 3, 4));
+    if (RULE("repair-b", EndsWith(word, "nen") || EndsWith(word, "mpi")))
+      RepairVowel(WindowBefore(word, 3, 4), Left(word, Len(word) - 3));
+  }
+  // repair-c: a comparative of front harmony takes it in every ending, not
+  // only in the partitives ("pidemman", "lähemman" gave way to "pidemmän").
+  if (EndsWith(word, "mpi")) {
+    if (RULE("repair-c", !BackHarmony(Left(word, Len(word) - 3)))) {
+      for (int slot = 1; slot <= 9; ++slot) {
+        Text s;
+        s = FormTable(slot);
+        s = Replace(Replace(Replace(s, "a", "ä"_w), "o", "ö"_w), "u", "y");
+        FormTable(slot) = s;
+      }
+    }
   }
   Apply(kNominalE3, word, call);
+  // sup: the superlatives the English words in -est, "best" and "worst" are
+  // given, on their stem in -imma- ("isoin" gave "isoinssa", "pienin"
+  // "pietimen", "paras" "paraalle"); the harmony by the word.
+  if (EndsWith(word, "in") || EndsWith(word, "as")) {
+    if (RULE("sup", InList(LCase(word), kSuperlatives))) {
+      const bool back = BackHarmony(Left(word, Len(word) - 2));
+      FormCut = 2;
+      if (LCase(word) == "paras") {
+        const char* forms[9] = {"haan", "haiden", "haat", "haita", "haa", "hai", "asta", "haaseen", "haisiin"};
+        for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = forms[slot - 1];
+      } else {
+        const char* forms[9] = {"imman", "impien", "immat", "impia", "imma", "immi", "inta", "impaan", "impiin"};
+        for (int slot = 1; slot <= 9; ++slot) {
+          Text s = forms[slot - 1];
+          FormTable(slot) = back ? s : Replace(s, "a", "ä"_w);
+        }
+      }
+    }
+  }
 }
 
 #undef PARLENTO_RULE_GROUP

@@ -50,8 +50,23 @@ bool IsModal(const std::string& verb);
 // can, "pitää" in "pitäisi": should).
 bool TakesBareInfinitive(const std::string& verb);
 
+// The verb whose present stem the word is ("tule" of "tulla", "asu" of
+// "asua"): the form after the negative verb and the imperative. Null where
+// the word is none of the common verbs'.
+const std::string* VerbOfPresentStem(std::string_view word);
+
+// The verb whose present third person plural the word is ("tulevat" of
+// "tulla"), or null. The form is as often the participle ("tulevat
+// vuodet"): the caller knows a plural subject stands before it.
+const std::string* VerbOfPresentPlural(std::string_view word);
+
 // The reading of a form of a common verb, or null.
 const Reading* Find(std::string_view word);
+
+// The word (in small letters) is a finite form: of "olla", of the negative
+// verb, or a form of a common verb other than an imperative ("tuli",
+// "menee", "sanoivat").
+bool IsFinite(std::string_view word);
 
 // The common verb (its base form) whose negative imperative of the plural
 // the word is ("puhuko" of "puhua", "tulko" of "tulla", as in "Älkää
@@ -64,7 +79,8 @@ const std::string* NegativeImperativeOf(std::string_view word);
 // an imperative of a common verb. The clause ends at a comma and at a
 // conjunction ("ja", "kun", "että" ...). "Tuli on kuuma." holds "on"; in
 // "Lääkäri tuli." "tuli" is the only candidate.
-bool ClauseHasOtherFiniteVerb(long long index);
+// A word for which `is_name` holds is a name, no verb ("Anna tuli.").
+bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long) = nullptr);
 
 // The clause of the source word at `index` holds a word of time to come
 // ("huomenna", "ensi viikolla", "pian"): a present verb there is said of the

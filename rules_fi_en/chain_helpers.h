@@ -18,6 +18,7 @@
 #include "core/text_sentence.h"
 #include "english/article_words.h"
 #include "english/finishing.h"
+#include "english/place_nouns.h"
 #include "rules_fi_en/aspect.h"
 #include "rules_fi_en/relative_slots.h"
 
@@ -60,6 +61,15 @@ inline bool TakesPlaceArticle(const Text& word) {
       .is_true();
 }
 
+// The place table's phrase for the current word, a singular noun, after
+// the preposition its case gave: "koulussa" "at school", "aamulla" "in the
+// morning", "maanantaina" "on Monday"; nullptr for a noun the table does not
+// hold, which keeps its preposition and article ("in the kitchen").
+inline const char* PlacePhraseHere() {
+  if (!Is(PluralFlag, 0)) return nullptr;
+  return PlacePhraseFor(PendingWord, Tr(0));
+}
+
 // "a" or "an" for a word by its first letter: "an apple", "an hour", "a
 // union", "a euro".
 inline Text IndefiniteArticleFor(const Text& word) {
@@ -75,6 +85,18 @@ inline Text IndefiniteArticleFor(const Text& word) {
 inline bool IsBareCountNoun(const Text& word) {
   return (PluralFlag == 0 && SavedWordClass != 2 && LookedUpForm == LCase(CasedSourceWord)).is_true() &&
          TakesPlaceArticle(word) && !InList(FirstWordOf(word), kNamesWithThe).is_true();
+}
+
+// The first sense of the current word's dictionary entry is an adjective,
+// whichever sense the look-up chose: "kylmä" is "cold" before it is "a
+// cold". The saved entry reads "headword;offsets:class...": one that names
+// another headword is an earlier word's and counts for nothing.
+inline bool FirstSenseIsAdjective() {
+  const std::string& entry = SavedDictionaryEntry.str();
+  const std::size_t semi = entry.find(';');
+  if (semi == std::string::npos || entry.compare(0, semi, LookedUpForm.str()) != 0) return false;
+  const std::size_t colon = entry.find(':', semi);
+  return colon != std::string::npos && colon + 1 < entry.size() && entry[colon + 1] == '5';
 }
 
 // Whether a Finnish negation verb ("ei", "älä" ...) stands among the source

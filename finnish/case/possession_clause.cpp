@@ -3,6 +3,7 @@
 // "have" ("talolla oli ollut" -- "house had been"); other adessive words get
 // their preposition ("on", "by", "with", "in", "at").
 #include "core/rule_rows.h"
+#include "english/place_nouns.h"
 #include "finnish/case/case_analyser.h"
 
 #define PARLENTO_RULE_GROUP "fi.case.possession"
@@ -17,6 +18,16 @@ namespace {
 // arrays is no match).
 bool Next(int k, const char* word) { return (S(SourceIndex + k) == word).is_true(); }
 bool Adessive(const Text& word) { return LastOf(word, 3, " lla llä "_w); }
+
+// The token after the word is a form of olla the possession rows read.
+bool OllaNext() {
+  static constexpr const char* kForms[] = {"on", "oli", "ei", "ole", "ei ole", "ei ollut", "oli ollut", "on ollut",
+                                           "ei ole ollut"};
+  for (const char* form : kForms) {
+    if (Next(2, form)) return true;
+  }
+  return false;
+}
 
 // How a possession rule moves over the verb tokens.
 enum class Skip { kAdvance2, kAdvance4, kEmpty2, kEmpty6 };
@@ -218,6 +229,14 @@ void TranslateFinnishPossessionClause() {
   if (Next(2, "Ei")) S(SI + 2) = "ei";
   if (!Found()) return;
   CurrentWord = LCase(S(SI));
+  // P1: a place or a time before a form of olla owns nothing; it takes its
+  //     preposition only ("Pöydällä ei ole mitään." There is nothing on the
+  //     table).
+  if (OllaNext() && RULE("P1", Tri(PlaceNotOwner(T(TI).get())))) {
+    PendingWord = "on";
+    PrepositionRules();
+    return;
+  }
   const bool lower_adessive = Adessive(CurrentWord);
   // A1, A4: "talolla on suuri ... -vaa" -- "with".
   if (RULE("A1", lower_adessive && Next(2, "on") &&

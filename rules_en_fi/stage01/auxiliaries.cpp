@@ -145,6 +145,66 @@ Tri DoQuestionBeforeVerb() {
 
 const char* const kQuestionWords = " where when what why how who which ";
 
+// m: a modal opening a question, by its subject pronoun: the Finnish verb
+// with -ko/-kö, and the subject where Finnish keeps it ("Voiko hän",
+// "Pitäisikö minun", but "Voinko").
+struct ModalQuestionRow {
+  const char* modal;
+  const char* pronoun;
+  const char* opener;
+};
+constexpr ModalQuestionRow kModalQuestions[] = {
+    {"can", "i", "Voinko"},
+    {"can", "you", "Voitko"},
+    {"can", "he", "Voiko h\xE4n"},
+    {"can", "she", "Voiko h\xE4n"},
+    {"can", "it", "Voiko se"},
+    {"can", "we", "Voimmeko"},
+    {"can", "they", "Voivatko he"},
+    {"could", "i", "Voisinko"},
+    {"could", "you", "Voisitko"},
+    {"could", "he", "Voisiko h\xE4n"},
+    {"could", "she", "Voisiko h\xE4n"},
+    {"could", "it", "Voisiko se"},
+    {"could", "we", "Voisimmeko"},
+    {"could", "they", "Voisivatko he"},
+    {"should", "i", "Pit\xE4isik\xF6 minun"},
+    {"should", "you", "Pit\xE4isik\xF6 sinun"},
+    {"should", "he", "Pit\xE4isik\xF6 h\xE4nen"},
+    {"should", "she", "Pit\xE4isik\xF6 h\xE4nen"},
+    {"should", "we", "Pit\xE4isik\xF6 meid\xE4n"},
+    {"should", "they", "Pit\xE4isik\xF6 heid\xE4n"},
+    {"must", "i", "T\xE4ytyyk\xF6 minun"},
+    {"must", "you", "T\xE4ytyyk\xF6 sinun"},
+    {"must", "he", "T\xE4ytyyk\xF6 h\xE4nen"},
+    {"must", "she", "T\xE4ytyyk\xF6 h\xE4nen"},
+    {"must", "we", "T\xE4ytyyk\xF6 meid\xE4n"},
+    {"must", "they", "T\xE4ytyyk\xF6 heid\xE4n"},
+};
+
+// The forms of "tehdä" that "do", "does" or "did" opening a question became.
+const char* const kDoForms = " tee tehty tekee teki teet tehd\xE4 ";
+// Words before a noun that make it the subject of a question opened by "do".
+const char* const kSubjectDeterminers = " the my your his her our their this that these those ";
+
+// A question with "do", "does" or "did" whose subject is a noun, a name or
+// "it", and this verb its first: "Does your brother play ...?" (the noun at
+// SI - 2, its determiner at SI - 4), "Do children sleep?", "Where does
+// your sister work?". The source slot of the "do" (1, or 3 after a
+// question word), or 0.
+int NounDoQuestion(const Num& word_class) {
+  if (!(word_class == 3).is_true() || !(S(SourceTokenCount) == "?").is_true() || !(Sr(-1) == " ").is_true()) return 0;
+  int at = 1;
+  if (InList(LCase(S(1)), kQuestionWords).is_true()) at = 3;
+  if (!InList(LCase(S(at)), " do does did ").is_true()) return 0;
+  if (!(SourceIndex == at + 4 || SourceIndex == at + 6).is_true()) return 0;
+  if (InList(LCase(Sr(-2)), " i you we they he she not n't ").is_true()) return 0;
+  if ((SourceIndex == at + 6).is_true() && !InList(LCase(S(at + 2)), kSubjectDeterminers).is_true()) return 0;
+  // After a question word the "do" form has a slot of its own.
+  if (at == 3 && !InList(LCase(T(3)), kDoForms).is_true()) return 0;
+  return InList(LCase(LeadingWord(T(at))), kDoForms).is_true() ? at : 0;
+}
+
 // "be going to" with a pronoun subject: "aikoa" in the subject's person.
 struct GoingToRow {
   const char* pronoun;
@@ -199,16 +259,40 @@ constexpr WeatherRow kWeatherVerbs[] = {
     {"raining", "sataa", "satoi"},      {"rains", "sataa", "sataa"},
     {"rained", "satoi", "satoi"},       {"snowing", "sataa lunta", "satoi lunta"},
     {"snows", "sataa lunta", "sataa lunta"}, {"snowed", "satoi lunta", "satoi lunta"},
+    {"rain", "sataa", "satoi"},         {"snow", "sataa lunta", "satoi lunta"},
 };
 
 // w: "it is snowing" (the transfer has emptied "se on"), "it rained": the
 //    verb alone, "it" emptied: "sataa lunta", "satoi".
 bool WeatherVerb() {
   if (!(SourceIndex > 2 && TargetIndex > 2).is_true()) return kGoOn;
+  // wq: "Is it raining?" gives "Sataako?", "Will it rain tomorrow?"
+  //     "Sataako huomenna?": the question's verb opens it with -ko, the
+  //     words before it emptied.
+  if ((SourceIndex == 5).is_true() && (LCase(S(3)) == "it").is_true() &&
+      InList(LCase(S(1)), " is was will does did ").is_true() && (S(SourceTokenCount) == "?").is_true()) {
+    for (const WeatherRow& row : kWeatherVerbs) {
+      if (!RULE("wq", LCase(CasedSourceWord) == row.english)) continue;
+      const Text verb = InList(LCase(S(1)), " was did ").is_true() ? Text(row.past) : Text(row.present);
+      const Num space = InStr(verb, " ");
+      Tr(0) = (space > 0).is_true() ? Left(verb, space - 1) + "ko" + Mid(verb, space) : verb + "ko";
+      CapitaliseR(0);
+      Text codes;
+      for (Num k = 1; (k < TargetIndex).is_true(); k = k + 2) {
+        T(k) = "";
+        codes = codes + "88";
+      }
+      ClassHistory = codes;
+      return AppendAndLeave("03");
+    }
+  }
   // (The empty slot and the pronoun first: most words stop there.)
   const bool progressive =
       (Tr(-2) == "").is_true() && (InList(Sr(-2), " is was ") && LCase(Sr(-4)) == "it").is_true();
-  const bool plain = (LCase(Sr(-2)) == "it").is_true() && InList(LCase(Tr(-2)), " it se ").is_true();
+  // ("it will rain": "will" has no slot of its own.)
+  const bool plain = ((LCase(Sr(-2)) == "it").is_true() ||
+                      ((SourceIndex > 4).is_true() && (LCase(Sr(-2)) == "will" && LCase(Sr(-4)) == "it").is_true())) &&
+                     InList(LCase(Tr(-2)), " it se ").is_true();
   if (!progressive && !plain) return kGoOn;
   for (const WeatherRow& row : kWeatherVerbs) {
     if (RULE("w", LCase(CasedSourceWord) == row.english)) {
@@ -278,6 +362,7 @@ bool WillNot() {
 
 }  // namespace
 
+
 void FinishNeverPerfect() {
   // n2: "i have never been": the possession phrase became the perfect
   //     auxiliary ("olen") before "ei koskaan"; the auxiliary takes the
@@ -298,9 +383,12 @@ void PrepareDoQuestion() {
   // q: "did you go?": the verb in the past, as "did" asks.
   if (!(WordClass == 3 && SourceIndex > 4).is_true()) return;
   if (RULE("q", DoQuestionBeforeVerb() && LCase(Sr(-4)) == "did")) Tense = 1;
+  // qa: "Did the train leave?": the same with a noun subject.
+  const int at = NounDoQuestion(WordClass);
+  if (RULE("qa", at > 0 && LCase(S(at)) == "did")) Tense = 1;
 }
 
-void FinishDoQuestion(const Num& slot, const Num& word_class) {
+void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_found) {
   // r: "does she speak?": the verb with -ko/-kö in the slot of "does", the
   //    subject after it: "puhuuko hän"; the words the verb brought stay
   //    behind ("teetkö sinä töitä"). "where do you work?": the slot of "do"
@@ -308,7 +396,92 @@ void FinishDoQuestion(const Num& slot, const Num& word_class) {
   Num& SI = SourceIndex;
   Num& TI = TargetIndex;
   // (slot and word_class: the word as it came to the stage.)
+  // m: "Can I pay by card?" gives "Voinko maksaa kortilla?": a modal and a
+  //    subject pronoun opening a question become the modal with -ko/-kö
+  //    in the pronoun's person; the verb after them is the first
+  //    infinitive, the dictionary form the verb was found as. (By
+  //    absolute slots: the verb's rules may have closed the word.)
+  if ((slot == 5).is_true() && (word_class == 3).is_true() && (SI == 5 || SI == 6).is_true() &&
+      (S(SourceTokenCount) == "?").is_true() && InList(LCase(S(1)), " can could should must ").is_true() &&
+      !Contains(as_found, " ").is_true() && (Len(as_found) > 2).is_true()) {
+    for (const ModalQuestionRow& row : kModalQuestions) {
+      if (!(LCase(S(1)) == row.modal && LCase(S(3)) == row.pronoun).is_true()) continue;
+      if (RULE("m", !Contains(T(5), ",") && InList(Right(as_found, 1), " a \xE4 "))) {
+        Text rest;
+        rest = "";
+        if (Contains(T(5), " ").is_true()) rest = Mid(T(5), InStr(T(5), " "));
+        T(1) = row.opener;
+        T(3) = "";
+        T(5) = as_found + rest;
+      }
+      return;
+    }
+  }
   if (!(SI > 4 && TI == slot && TI > 2).is_true()) return;
+  // ra: "Does your brother play the guitar?" gives "Soittaako veljesi
+  //     kitaraa?": with a noun subject the verb with -ko/-kö takes the
+  //     place of the "do" form that opens the question, the subject stays
+  //     after it ("Lähtikö juna?").
+  const int at = (Len(Tr(0)) > 0).is_true() ? NounDoQuestion(word_class) : 0;
+  if (at > 0) {
+    if (RULE("ra", !Contains(Tr(0), ",") && Tr(0) != "?")) {
+      Text verb, rest, after_do;
+      rest = SplitRest();
+      // rb: the verb in the person "does" and "did" ask for, from its
+      //     dictionary form: the phrase left it in its base form ("asu")
+      //     or read it as a participle ("soitettu oli"): "Asuuko Tom
+      //     täällä?", "Soittiko äitisi?".
+      //     The words the verb brought stay after it ("tehdä töitä").
+      Text dictionary;
+      dictionary = LeadingWord(as_found);
+      if (RULE("rb", InList(LCase(S(at)), " does did ") && Len(dictionary) > 2 &&
+                         (EndsWith(dictionary, "a") || EndsWith(dictionary, "\xE4")))) {
+        Text stem;
+        rest = Contains(as_found, " ").is_true() ? Mid(as_found, InStr(as_found, " ")) : Text();
+        Tr(0) = dictionary;
+        if ((LCase(S(at)) == "does").is_true()) {
+          Conjugate(1);
+          stem = Tr(0);
+          Tr(0) = ThirdPersonOfStem(dictionary, stem);
+        } else {
+          Conjugate(2);
+        }
+      }
+      verb = Tr(0);
+      // rq: "Where does your sister work?" gives "Missä sisaresi tekee
+      //     töitä?": after a question word the "do" form goes, the verb
+      //     keeps its place, with no -ko/-kö.
+      if (RULE("rq", at == 3)) {
+        T(3) = "";
+        if ((LCase(S(1)) == "what" && LCase(T(1)) == "mik\xE4").is_true()) {
+          T(1) = BeginsWithCapital(T(1)).is_true() ? "Mit\xE4" : "mit\xE4";
+        }
+        Tr(0) = verb + rest;
+        return;
+      }
+      after_do = "";
+      if (Contains(T(1), " ").is_true()) after_do = Mid(T(1), InStr(T(1), " "));
+      Text clitic;
+      clitic = "k\xF6";
+      if (InStr(verb, "a") > 0 || InStr(verb, "o") > 0 || InStr(verb, "u") > 0) clitic = "ko";
+      // The subject moves into the verb's slot when nothing follows the
+      // verb, so that no empty slot stands before the mark.
+      const bool verb_last = (SourceTokenCount == SI + 1).is_true();
+      if ((rest == "").is_true() && verb_last && (after_do != "").is_true()) {
+        T(1) = verb + clitic;
+        Tr(0) = Mid(after_do, 2);
+      } else if (verb_last && (rest == "" && TI > 4 && Tr(-2) != "").is_true()) {
+        T(1) = verb + clitic + after_do;
+        Tr(0) = Tr(-2);
+        Tr(-2) = "";
+      } else {
+        T(1) = verb + clitic + after_do;
+        Tr(0) = Mid(rest, 2);
+      }
+      CapitaliseSlotAt(1, 1);
+    }
+    return;
+  }
   if (!DoQuestionBeforeVerb().is_true() || !(Len(Tr(0)) > 0).is_true()) return;
   // p: "do they have children?": the possession phrase "heillä on" found
   //    in one slot; "on" goes to the front with -ko: "onko heillä lapset";
@@ -347,6 +520,11 @@ void FinishDoQuestion(const Num& slot, const Num& word_class) {
     if (RULE("s", InList(LCase(Sr(-6)), kQuestionWords))) {
       Tr(-4) = "";
       SetCodesR(-4, "88");
+      // sa: "What does she want?" gives "Mitä hän haluaa?": "what" before
+      //     the do-support is the verb's object, in the partitive.
+      if (RULE("sa", LCase(Sr(-6)) == "what" && LCase(Tr(-6)) == "mik\xE4")) {
+        Tr(-6) = BeginsWithCapital(Tr(-6)).is_true() ? "Mit\xE4" : "mit\xE4";
+      }
     }
   }
 }

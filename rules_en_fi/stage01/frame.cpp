@@ -169,9 +169,12 @@ void ApplyEnFiRulesStage01() {
   Num slot, word_class;
   slot = TargetIndex;
   word_class = WordClass;
+  // (and the verb as the transfer found it, its dictionary form)
+  Text as_found;
+  if ((WordClass == 3).is_true()) as_found = T(TargetIndex);
   PrepareDoQuestion();
   RunBlocks();
-  FinishDoQuestion(slot, word_class);
+  FinishDoQuestion(slot, word_class, as_found);
   FinishNeverPerfect();
 }
 

@@ -5,6 +5,7 @@
 // postposition, the perfect infinitive, genitives after a verb, the essive
 // participle, "has" in relative clauses and a few lexical repairs.
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/question_shape.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.passives"
 
@@ -139,7 +140,10 @@ bool RunPassiveRules() {
     if (RULE("10j", SourceIndex == 3 && Tr(-1) == " " && InList(LCase(Sr(0)), " this "))) return AppendAndLeave("05");
   }
   if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10", Tail("03") && WordClass == 5 && !EndsWith(Tr(0), "n"))) return GenitiveAfterVerb();
-  if (GATED(ClassBelow(3) && CodesEnd("03"), "11", Tail("03") && WordClass < 3)) return GenitiveAfterVerb();
+  // (Not the subject after a question's "do": "Missä Tom asuu?")
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "11", Tail("03") && WordClass < 3 && !enfi::SubjectOfQuestionDo())) {
+    return GenitiveAfterVerb();
+  }
   if (GATED(ClassBelow(3) && CodesEnd("0301"), "12", Tail("0301") && WordClass < 3)) return GenitiveAfterVerb();
   // 13: a participle after an absorbed word: the essive, "tehtyn\xE4".
   if (GATED(ClassIs(3) && NumIs(ClauseClassSum, 0) && CodesEnd("88"), "13", Tail("88") && ClauseClassSum == 0 && WordClass == 3 && Tense > 0)) {

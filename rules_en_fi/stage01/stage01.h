@@ -126,6 +126,8 @@ Text PartitiveVowel(const Text& w);
 // keeps the stem with its "e" doubled ("suljee", "tulee"), which the
 // sentence's post-edit cuts back to "sulje", "tule".
 Text ThirdPersonOfStem(const Text& verb, const Text& stem);
+// The first word of s; all of s when it holds no blank ("Voitko").
+inline Text LeadingWord(const Text& s) { return Contains(s, " ").is_true() ? FirstWordOf(s) : s; }
 // The last character of s.
 inline Text LastChar(const Text& s) { return Right(s, 1); }
 
@@ -134,8 +136,11 @@ inline Text LastChar(const Text& s) { return Right(s, 1); }
 bool RunAuxiliaryRules();
 // "does she speak?": the verb's tense after "did" on entry, and after the
 // chain the verb with -ko/-kö in the slot of "does" ("puhuuko hän").
+// 2k.person: "I know her." gives "Tunnen hänet."; true when it finished the
+// word.
+bool KnownPerson();
 void PrepareDoQuestion();
-void FinishDoQuestion(const Num& slot, const Num& word_class);
+void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_found = Text());
 // "olen ei koskaan ollut" after the chain: "en ole koskaan ollut".
 void FinishNeverPerfect();
 bool RunEntryRepairs();

@@ -4,6 +4,7 @@
 // index realigned with the codes, question words in statements, and the
 // first noun forms after a preposition, adjective or possessive.
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/government.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.subjects"
@@ -64,6 +65,14 @@ const Text kNegations = " en et ei emme ette eiv\xE4t ";
 // Words before a noun that make it no bare mass word.
 const Text kDeterminers =
     " a an the this that these those my your his her its our their some any every no each one two three ";
+// 2b: "Voitko" + "avata" + "the window": a question's opener took the
+// subject pronoun into its person, and its slot stands empty.
+bool SubjectInOpener() {
+  if (!(TargetIndex == 7 && Tr(-4) == "").is_true()) return false;
+  const Text opener = LCase(LeadingWord(T(1)));
+  return (EndsWith(opener, "ko") || EndsWith(opener, "k\xF6")).is_true();
+}
+
 // Forms of "olla": what follows them is no object.
 const Text kOllaForms = " on ole olen olet olemme olette ovat oli olin olit olimme olitte olivat ollut olleet ";
 
@@ -79,6 +88,15 @@ constexpr KnowForm kKnowForms[] = {
     {"tiet\xE4\xE4", "tuntee", "Tuntee"},       {"tied\xE4mme", "tunnemme", "Tunnemme"},
     {"tied\xE4tte", "tunnette", "Tunnette"},   {"tiet\xE4v\xE4t", "tuntevat", "Tuntevat"},
     {"tiesin", "tunsin", "Tunsin"},           {"tiesi", "tunsi", "Tunsi"},
+    {"tied\xE4tk\xF6", "tunnetko", "Tunnetko"}, {"tiet\xE4\xE4k\xF6", "tunteeko", "Tunteeko"},
+};
+// 2k.person: the person pronouns a clause can end with, whole.
+struct PersonObject {
+  const char* english;
+  const char* accusative;
+};
+constexpr PersonObject kPersonObjects[] = {
+    {"her", "h\xE4net"}, {"him", "h\xE4net"}, {"me", "minut"}, {"us", "meid\xE4t"}, {"them", "heid\xE4t"},
 };
 const char* const kPersonNouns =
     " man woman boy girl person friend teacher doctor guy lady child neighbour neighbor student family ";
@@ -96,9 +114,69 @@ constexpr QuestionSubject kQuestionSubjects[] = {
 
 }  // namespace
 
+// 2ia: the clause so far is an imperative or a passive ("let's") and the
+// verbs it governs, with no subject: every code a verb's or an absorbed
+// word's, the first a verb's, and no "älä" (a negation's object is
+// partitive).
+bool ImperativeChain() {
+  const std::string& codes = ClassHistory.str();
+  if (codes.size() < 4) return false;
+  // ("let's" leaves its slot empty, absorbed: "8803")
+  if (codes.compare(0, 2, "03") != 0 && !(codes.compare(0, 2, "88") == 0 && LCase(S(1)) == "let's").is_true()) {
+    return false;
+  }
+  for (std::size_t i = 0; i + 1 < codes.size(); i += 2) {
+    if (codes.compare(i, 2, "03") != 0 && codes.compare(i, 2, "88") != 0) return false;
+  }
+  if ((S(SourceTokenCount) == "?").is_true()) return false;
+  return !InList(LCase(LeadingWord(T(1))), " \xE4l\xE4 \xE4lk\xE4\xE4 ").is_true();
+}
+
+bool KnownPerson() {
+  // 2k.person: "I know her." gives "Tunnen hänet.": a person pronoun that
+  //     ends its clause after a form of "tietää" (a phrase's, "i know") is
+  //     known as a person, "tuntea", and stands whole; "her" there is no
+  //     possessive.
+  Num& TI = TargetIndex;
+  Num& SI = SourceIndex;
+  if (enfi::SourceSlotIs(1, " ") || !(TI > 2 && SI > 2).is_true()) return false;
+  // 2k.his: "It is his." gives "Se on hänen.": "his" that ends its clause
+  //     is the owner itself.
+  if (RULE("2k.his", Tr(0) == "his" && LCase(Sr(0)) == "his" && Tr(-1) == " ")) {
+    Tr(0) = "h\xE4nen";
+    WordClass = 8;
+    AppendCode("88");
+    return true;
+  }
+  if ((Tr(-1) == " ").is_true() && InList(LCase(Sr(0)), " her him me us them ").is_true()) {
+    for (const KnowForm& row : kKnowForms) {
+      if (!(LCase(Tr(-2)) == row.tietaa).is_true()) continue;
+      for (const PersonObject& person : kPersonObjects) {
+        if (!RULE("2k.person", LCase(Sr(0)) == person.english)) continue;
+        Tr(-2) = BeginsWithCapital(Tr(-2)).is_true() ? Text(row.capital) : Text(row.tuntea);
+        Tr(0) = person.accusative;
+        WordClass = 8;
+        AppendCode("88");
+        return true;
+      }
+      break;
+    }
+    // 2k.her: "her" that ends its clause is no possessive: "hänet".
+    //     (After a verb the object pronoun rules decide: "Kysy häneltä.")
+    if (RULE("2k.her", Tr(0) == "her" && PreviousWordClass != 3)) {
+      Tr(0) = "h\xE4net";
+      WordClass = 8;
+      AppendCode("88");
+      return true;
+    }
+  }
+  return false;
+}
+
 bool RunSubjectRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
+
 
   // 2l: "speaks Finnish", "can speak French": a language after a verb of
   //     speaking or knowing is partitive and in lower case, "suomea",
@@ -187,13 +265,15 @@ bool RunSubjectRules() {
                            : governs == Governed::kPartitive ? &k2gPartitive
                                                              : nullptr;
     if (site != nullptr &&
-        core::Fire(*site, after_verb && (governs == Governed::kPartitive || (PluralFlag == 0).is_true()) &&
-                              !BeginsWithCapital(CasedSourceWord).is_true())) {
+        core::Fire(*site, after_verb && !BeginsWithCapital(CasedSourceWord).is_true())) {
       Paradigm(1, TI);
+      // (The plural on the plural stems: "pid\xE4n n\xE4ist\xE4 kengist\xE4".)
+      const bool plural = (PluralFlag > 0).is_true();
       if (governs == Governed::kIllative) {
-        Tr(0) = Stem(TI) + FormTable(8);
+        Tr(0) = Stem(TI) + FormTable(plural ? 9 : 8);
       } else if (governs == Governed::kElative) {
-        Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
+        Tr(0) = Stem(TI) + FormTable(plural ? 6 : 5) +
+                ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
       } else {
         Tr(0) = Stem(TI) + FormTable(PluralFlag > 0 ? 4 : 7);
       }
@@ -204,6 +284,24 @@ bool RunSubjectRules() {
         MergeBlank();
         DropCodes();
       }
+      return AppendAndLeave("01");
+    }
+  }
+  // 2u: "I gave her a book." gives "Annoin hänelle kirjan.": a noun after
+  //     the person a verb addresses (the allative or ablative pronoun) and
+  //     an article is the verb's whole object, the genitive; under a
+  //     negation the partitive. (An imperative's object stays whole in the
+  //     nominative: "Anna hänelle kirja.")
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 4 && SI > 4).is_true() && Tail("88").is_true() &&
+      (Tr(-1) == " ").is_true() && InList(LCase(Sr(-2)), " a an the ").is_true() &&
+      InList(LCase(Sr(-4)), " me you him her us them ").is_true()) {
+    if (RULE("2u", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
+                       !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord) && SI != 7)) {
+      bool negated = false;
+      for (int k = 4; k <= 8; k += 2) {
+        if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
+      }
+      Inflect(TI, 1, negated ? 7 : 1);
       return AppendAndLeave("01");
     }
   }
@@ -254,7 +352,11 @@ bool RunSubjectRules() {
     // 2i: the verb opens the sentence, an imperative: its total object
     //     is the nominative, "Sulje ikkuna", "Ota kirja".
     if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");
-    if (RULE("2a", InList(Sr(-2), " a an the "))) {
+    // 2ia: so does the object of the verbs the imperative or the passive
+    //      governs: "Muista sulkea ovi.", "Ostetaan auto."
+    if (RULE("2ia", Tr(-1) == " " && ImperativeChain())) return AppendAndLeave("01");
+    // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
+    if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
       Inflect(TI, 1, PluralFlag + 1);
       return AppendAndLeave("01");
     }
@@ -282,7 +384,7 @@ bool RunSubjectRules() {
       BeginsWithCapital(CasedSourceWord).is_true() && (Sr(-1) == " ").is_true() &&
       !(Sr(1) == " " && BeginsWithCapital(Sr(2))).is_true() && !Contains(Tr(0), " ").is_true() &&  // "New York City"
       !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
-      !InList(LCase(Sr(-2)), kNotObjectWords).is_true()) {
+      !InList(LCase(Sr(-2)), kNotObjectWords).is_true() && !enfi::SubjectOfQuestionDo()) {
     // A name is a person: "Soitin Tomille", "Pidän Tomista".
     const Governed governs = PersonCase(GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4))));
     if (RULE("2j", true)) {
@@ -291,6 +393,8 @@ bool RunSubjectRules() {
         Tr(0) = Stem(TI) + FormTable(1);
       } else if (governs == Governed::kAllative) {
         Tr(0) = Stem(TI) + FormTable(5) + "lle";
+      } else if (governs == Governed::kAblative) {
+        Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("lt\xE4") : Text("lta"));
       } else if (governs == Governed::kIllative) {
         Tr(0) = Stem(TI) + FormTable(8);
       } else if (governs == Governed::kElative) {
@@ -309,7 +413,7 @@ bool RunSubjectRules() {
   //     mökki") or in the plural.
   if (Tail("8888") && TI > 4 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
     if (RULE("2b", InList(LCase(Sr(-2)), " a an the ") && !InList(LCase(Sr(-4)), PrepositionList) &&
-                       InList(Tr(-4), kObjectSubjects) &&
+                       (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
       Inflect(TI, 1, 1);

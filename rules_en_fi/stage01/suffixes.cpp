@@ -54,6 +54,9 @@ void InenReplacements() {
   Tr(0) = Replace(Tr(0), "uinen", "uista");
   Tr(0) = Replace(Tr(0), "ainen", "aista");
   Tr(0) = Replace(Tr(0), "\xE4inen", "\xE4ist\xE4");
+  // 2h: a front word takes "listä": "täydellinen" gave "täydellista".
+  if (RULE("2h", EndsWith(Tr(0), "linen").is_true() && !BackHarmony(Left(Tr(0), Len(Tr(0)) - 5))))
+    Tr(0) = Replace(Tr(0), "linen", "list\xE4");
   Tr(0) = Replace(Tr(0), "linen", "lista");
 }
 
@@ -260,7 +263,10 @@ bool RunSuffixRules() {
     if (RULE("2b", (TI > 2 && InList(LCase(LastWordIn(Tr(-2))), kCopulas)).is_true())) {
       PredicateAdjective();
     } else {
-      InenReplacements();
+      // 2a: an adjective with a word after it in the clause stands before
+      //     its noun and keeps its base form: "A careful reader" gave
+      //     "Huolellista lukija", "The first day" "Ensimmäistä päivä".
+      if (!RULE("2a", Sr(1) == " " && !InList(LCase(Sr(2)), " and or but ").is_true())) InenReplacements();
       // 2c: an adjective that ends the clause after any other verb tells
       //     how or when: "He tulivat kotiin my\xF6h\xE4\xE4n" ("late" gave
       //     "my\xF6h\xE4ist\xE4").

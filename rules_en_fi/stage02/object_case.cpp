@@ -2,6 +2,7 @@
 // gives "talon"), numbers joined with their words, genitive nouns joined,
 // classes of single Finnish words repaired, "of" with an -ing form, and the
 // tags of when-clause and question openers and numerals.
+#include "rules_en_fi/question_shape.h"
 #include "rules_en_fi/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage02.objects"
@@ -20,7 +21,8 @@ bool RunObjectCase() {
   Num& SI = SourceIndex;
 
   // 1: "näen" + "talo": the object "talon", finished.
-  if (GATED(ClassBelow(3) && CodesEnd("03"), "1", CodesEndWith("03") && WordClass < 3)) {
+  // (Not the subject after a question's "do": "Missä Tom asuu?")
+  if (GATED(ClassBelow(3) && CodesEnd("03"), "1", CodesEndWith("03") && WordClass < 3 && !enfi::SubjectOfQuestionDo())) {
     Text first;
     first = Left(T(TI), 1);
     Paradigm(1, T(TI));

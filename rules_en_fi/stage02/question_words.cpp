@@ -36,6 +36,18 @@ constexpr PersonOpener kPersonOpeners[] = {
     {"i", "Olenko"}, {"you", "Oletko"}, {"we", "Olemmeko"}, {"they", "Ovatko"},
 };
 
+// 10b: "was" or "were" opening a question, by the pronoun after it ("" for
+// any other subject).
+struct PastOpener {
+  const char* verb;
+  const char* subject;
+  const char* opener;
+};
+constexpr PastOpener kPastOpeners[] = {
+    {"was", "i", "Olinko"},       {"were", "you", "Olitko"}, {"were", "we", "Olimmeko"},
+    {"were", "they", "Olivatko"}, {"was", "", "Oliko"},      {"were", "", "Olivatko"},
+};
+
 // Each row a comparison of its own with T(TI) as it stands.
 void RewriteCurrent(const Rewrite* rows, std::size_t n) {
   for (std::size_t i = 0; i < n; ++i) {
@@ -122,6 +134,19 @@ bool RunQuestionWords() {
   if ((TI == 1).is_true() && InList(LCase(S(SI)), " are am ").is_true() && (S(SI + 1) == " ").is_true()) {
     for (const PersonOpener& row : kPersonOpeners) {
       if (RULE("10a", LCase(S(SI + 2)) == row.pronoun)) T(TI) = row.opener;
+    }
+  }
+  // 10b: "Was it expensive?" gives "Oliko se kallis?": the past of the
+  //      copula opening a question takes -ko, in the person of a pronoun
+  //      subject ("Olitko sinä väsynyt?").
+  if ((TI == 1).is_true() && InList(LCase(S(SI)), " was were ").is_true() && (S(SI + 1) == " ").is_true() &&
+      (S(SourceTokenCount) == "?").is_true() && (LCase(T(TI)) == LCase(S(SI))).is_true()) {
+    for (const PastOpener& row : kPastOpeners) {
+      if (!(LCase(S(SI)) == row.verb).is_true()) continue;
+      if (RULE("10b", row.subject[0] == '\0' || LCase(S(SI + 2)) == row.subject)) {
+        T(TI) = row.opener;
+        break;
+      }
     }
   }
   // 11: is a single blank next?

@@ -1,12 +1,9 @@
 // Possession told with the adessive and olla: "talolla on katto" (at the
 // house is a roof) becomes "the house has a roof". The chain head calls it
 // for an adessive word when the next source word may be a form of olla.
-#include <string>
-#include <string_view>
-
-#include "core/cp1252.h"
 #include "core/rules.h"
 #include "core/text_finnish.h"
+#include "english/place_nouns.h"
 #include "rules_fi_en/chain_end/chain_end.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.adessive-have"
@@ -27,28 +24,6 @@ constexpr HaveForm kHaveForms[] = {
     {"eivät ole"_w, " do not have"},
 };
 
-// 1a: places and times told with the adessive own nothing: "Pöydällä on
-// kirja." is "There is a book on the table.", not "The table has a book."
-// (the clause is finished as a sentence of existence). The English head of
-// the adessive word.
-constexpr std::string_view kPlacesNotOwners[] = {
-    "street", "road", "table", "yard", "floor", "wall", "shelf", "beach", "shore", "square", "market", "station",
-    "field", "hill", "balcony", "desk", "bed", "sofa", "platform", "plate", "ground", "lawn", "porch", "deck",
-    "summer", "winter", "spring", "autumn", "fall", "morning", "evening", "night", "weekend", "way",
-};
-
-bool PlaceNotOwner(const Text& possessor) {
-  if (possessor.bad()) return false;
-  std::string head = possessor.str();
-  const std::size_t blank = head.rfind(' ');
-  if (blank != std::string::npos) head = head.substr(blank + 1);
-  for (char& c : head) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
-  for (std::string_view place : kPlacesNotOwners) {
-    if (head == place) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void RewriteAdessiveClauseAsHave(Num& done) {
@@ -66,6 +41,7 @@ void RewriteAdessiveClauseAsHave(Num& done) {
     blank = InStr(T(TI), " ");
     possessor = Mid(T(TI), blank + 1);
   }
+  // 1a: a place or a time owns nothing ("Pöydällä on kirja.").
   if (RULE("1a", PlaceNotOwner(possessor))) return;
   // A complete gloss "at the house": the preposition waits in PendingWord, the slot keeps "house".
   if (RULE("class9", WordClass == 9)) {

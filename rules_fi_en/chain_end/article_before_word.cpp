@@ -4,6 +4,7 @@
 // base forms introduced with "a" or "an" for the whole translation.
 #include "core/rules.h"
 #include "english/article_words.h"
+#include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/chain_end/chain_end.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.article-before-previous"
@@ -32,6 +33,13 @@ void InsertEnglishArticle() {
   if (RULE("2a", (InList(T(TI - 2), NumberWords) || IsDeterminer(T(TI - 2))).is_true())) return;
   // 3: an adjective followed by a word that is no noun.
   if (RULE("3", WordClass > 2 && CodesEndWith("05"))) return;
+  // 3a: an adjective that governs the case of the word after it is no
+  //     modifier of it: "olin huolissani Tomista" -- "I was worried about
+  //     Tom", not "a worried".
+  if (RULE("3a", CodesEndWith("05") && Tri(fixed::GovernedByWordBefore()))) return;
+  // 3b: nor one followed by a noun with its preposition: "Kaupunki on kaunis
+  // keväällä." gives "is beautiful in spring", no "a beautiful".
+  if (RULE("3b", CodesEndWith("05") && PendingWord != "")) return;
   // 4: after an absorbed slot only a be/have/modal form before it lets the article in.
   if (CodesEndWith("8801") || CodesEndWith("8805")) {
     if (RULE("4", !InList(T(TI - 4), " am is are was were be been has have had can could would should "))) return;
@@ -49,7 +57,9 @@ void InsertEnglishArticle() {
   if (PluralSubject > 0) {
     if (!RULE("8b", IsPartitive(S(SI - 2)).is_true())) article = "the";
   }
-  if (seen) article = "the";
+  // 8c: an adjective met before is no known thing: what is known is the
+  // noun after it ("hyvä pomo" a second time is still "a good boss").
+  if (seen && !RULE("8c", code(TI - 2) == "05" && PluralFlag == 0 && PluralSubject == 0)) article = "the";
   // 9: "the house".
   if (RULE("9", article == "the")) {
     T(TI - 2) = "the " + T(TI - 2);

@@ -52,6 +52,16 @@ bool Ends(const std::string& s, std::string_view end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
+// A Finnish cardinal in a case by its stem ("kolmesta", "kahdelle",
+// "viidessä", "kymmenestä").
+bool IsFinnishNumeral(const std::string& lower) {
+  static constexpr std::string_view kStems[] = {"yhde", "kahde", "kolme", "nelj", "viide", "kuude",
+                                                "seitsem", "kahdeksa", "yhdeks", "kymmene", "sada", "tuhanne"};
+  for (std::string_view stem : kStems)
+    if (lower.size() > stem.size() && lower.compare(0, stem.size(), stem) == 0) return true;
+  return false;
+}
+
 bool IsFinnishVowel(char c) {
   return std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
 }
@@ -125,6 +135,14 @@ struct Governor {
 constexpr std::size_t kRemembered = 4;
 std::array<Governor, kRemembered> governors;
 std::size_t next_governor = 0;
+// The source slot of the last word whose case the word right before it
+// governed.
+long long governed_by_word_before = 0;
+// The last word given its preposition here, and its case: a noun after a
+// governed numeral in the same case takes none of its own ("koostuu
+// kolmesta huoneesta" -- "consists of three rooms").
+long long last_governed = 0;
+std::string last_governed_case;
 // How many words back a governing verb may stand ("kerro minulle
 // lomastasi"); an adjective or a noun governs the word right after it.
 constexpr long long kReach = 3;
@@ -170,14 +188,23 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
       break;
     }
   }
+  // The clitic of an indefinite pronoun: "jostakin", "kenestäkään".
+  for (std::string_view clitic : {"kin", "kaan", "k\xE4\xE4n"}) {
+    if (w.size() > clitic.size() + 4 && Ends(w, clitic)) {
+      w.erase(w.size() - clitic.size());
+      break;
+    }
+  }
   // The pronouns' partitives, which the dictionary holds as they are.
   for (std::string_view p : {"minua", "sinua", "h\xE4nt\xE4", "meit\xE4", "teit\xE4", "heit\xE4", "sit\xE4",
                              "t\xE4t\xE4", "tuota", "niit\xE4", "n\xE4it\xE4"})
     if (w == p) return "par";
   // The third infinitive ("ottamassa", "syömään") is a verb's form, no case
   // of a noun.
+  // (A noun's own form, its headword and an ending, is none: "lomasta".)
+  const bool noun_form = !headword.empty() && w.size() > headword.size() && w.compare(0, headword.size(), headword) == 0;
   for (std::string_view m : {"massa", "m\xE4ss\xE4", "masta", "m\xE4st\xE4", "maan", "m\xE4\xE4n", "malla", "m\xE4ll\xE4"})
-    if (Ends(w, m)) return "";
+    if (!noun_form && Ends(w, m)) return "";
   if (Ends(w, "sta") || Ends(w, "st\xE4")) return "ela";
   if (Ends(w, "lta") || Ends(w, "lt\xE4")) return "abl";
   if (Ends(w, "lle")) return "all";
@@ -244,6 +271,7 @@ void ApplyGovernment() {
   // The nearest governing word of the clause with a row for the case.
   const Governor* governor = nullptr;
   const GovernmentRow* row = nullptr;
+  long long governor_back = 0;
   for (long long back = 2; back <= 2 * kReach && !row; back += 2) {
     const long long at = si - back;
     if (at < 1) break;
@@ -259,7 +287,10 @@ void ApplyGovernment() {
     bool verb_met = false;
     for (const Governor& g : governors) {
       if (g.source != at || g.headword.empty()) continue;
-      if ((g.verb || back == 2) && (row = FindGovernment(g.headword, finnish_case))) governor = &g;
+      if ((g.verb || back == 2) && (row = FindGovernment(g.headword, finnish_case))) {
+        governor = &g;
+        governor_back = back;
+      }
       verb_met = g.verb;
       break;
     }
@@ -267,6 +298,26 @@ void ApplyGovernment() {
     if (verb_met) break;
   }
   if (!row) return;
+  // The noun after a governed numeral of the same case: the numeral took
+  // the preposition ("kolmesta huoneesta" -- "of three rooms").
+  if (last_governed == si - 2 && last_governed_case == finnish_case) {
+    const Text& before = S(Num(si - 2)).get();
+    if (!before.bad() && IsFinnishNumeral(Lower(before.str()))) {
+      if (RULE("5", Tri(PendingWord != ""))) PendingWord = "";
+      return;
+    }
+  }
+  last_governed = si;
+  last_governed_case = finnish_case;
+  // The receiver without "to" only right after its verb: "annoin hänelle
+  // kirjan" -- "I gave him a book", but "annoin sen hänelle" -- "I gave it
+  // to him".
+  GovernmentRow with_to;
+  if (finnish_case == "all" && row->preposition.str().empty() && governor_back > 2) {
+    with_to = GovernmentRow{Text("to"), row->verb};
+    row = &with_to;
+  }
+  if (governor != nullptr && governor->source == si - 2) governed_by_word_before = si;
   Text word;
   word = T(TI);
   if (word.bad()) return;
@@ -299,7 +350,16 @@ void ApplyGovernment() {
         PendingWord = "";
       }
     } else if (RULE("2", Tri(true))) {
-      PendingWord = row->preposition;
+      // A possessive the ending left with it stays: "lomastasi" -- "from
+      // your" -- "about your".
+      const std::string pending = PendingWord.bad() ? std::string() : PendingWord.str();
+      const std::size_t blank = pending.find(' ');
+      const std::string tail = blank == std::string::npos ? "" : pending.substr(blank);
+      if (row->preposition.str().empty()) {
+        PendingWord = Text(tail.empty() ? "" : tail.substr(1));
+      } else {
+        PendingWord = Text(row->preposition.str() + tail);
+      }
     }
     done = true;
   }
@@ -331,10 +391,28 @@ void ApplyGovernment() {
   }
 }
 
+bool GovernedByWordBefore() {
+  if (SourceIndex.bad()) return false;
+  const long long si = SourceIndex.Int();
+  if (governed_by_word_before != 0 && governed_by_word_before == si) return true;
+  // An adjective that governs a case, before a word in a case: "huolissani
+  // Tomin terveydestä" -- "worried about", the genitive of the governed
+  // noun between.
+  for (const Governor& g : governors) {
+    if (g.source != si - 2 || g.headword.empty() || g.verb) continue;
+    const Text& typed = S(SourceIndex).get();
+    const std::string headword = LookedUpForm.bad() ? std::string() : Lower(Trim(LookedUpForm).str());
+    return !typed.bad() && !headword.empty() && Lower(typed.str()) != headword;
+  }
+  return false;
+}
+
 void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_class) {
   if (source.bad() || TargetIndex.bad()) return;
   // A new sentence forgets the governing words of the last one.
   if ((source <= 1).is_true()) {
+    governed_by_word_before = 0;
+    last_governed = 0;
     for (Governor& g : governors) g = Governor{};
   }
   if (LookedUpForm.bad() || gloss.bad()) return;

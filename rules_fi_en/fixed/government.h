@@ -35,6 +35,10 @@ bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::s
 // governing word before it, if a row holds, chooses its preposition (and
 // the governing verb's English). Finnish to English only.
 void ApplyGovernment();
+// The word now translated took its preposition (or none) from the word
+// right before it: "ylpeä pojasta" -- "proud of the boy", where "proud" is
+// no modifier of "boy" and takes no article.
+bool GovernedByWordBefore();
 // The word after the rule chain: remembered as a governing word for the
 // words after it (`gloss` its English before the chain, `source` its
 // source slot before the chain, `word_class` its class before the chain).

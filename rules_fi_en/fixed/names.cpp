@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/state.h"
+#include "finnish/verb_forms.h"
 #include "core/word_shape.h"
 
 namespace parlento::fixed {
@@ -128,3 +130,55 @@ Tri NameListHolds(const char* rule, const Text& word) {
 }
 
 }  // namespace parlento::fixed
+
+namespace parlento {
+
+namespace {
+
+// The word begins with a capital letter and goes on in small ones
+// ("Virtanen", "Liisa"; not "EU" or "ja").
+bool TypedAsName(std::string_view w) {
+  if (w.size() < 2) return false;
+  const auto first = static_cast<unsigned char>(w[0]);
+  const auto second = static_cast<unsigned char>(w[1]);
+  return cp1252::Lower(first) != first && cp1252::Upper(second) != second;
+}
+
+}  // namespace
+
+bool FinnishNameAt(long long index) {
+  if (index < 1) return false;
+  const Num at(static_cast<double>(index));
+  const Text word = S(at).get();
+  if (word.bad() || !TypedAsName(word.str())) return false;
+  // A double name: "Anna-Liisa", its first part a name of the lists, its
+  // second typed as a name ("Etelä-Suomi" is no name of them).
+  if (const std::size_t hyphen = word.str().find('-'); hyphen != std::string::npos) {
+    const std::string_view second = std::string_view(word.str()).substr(hyphen + 1);
+    if (!TypedAsName(second) || second.find('-') != std::string_view::npos) return false;
+    const Text first(word.str().substr(0, hyphen));
+    return fixed::NameFor("name", first) || fixed::NameFor("name.any", first);
+  }
+  if (!fixed::names_detail::MayBeAName(word.str())) return false;
+  if (fixed::names_detail::NameOf("name.any", word)) return true;
+  if (!fixed::names_detail::NameOf("name", word)) return false;
+  // Inside the sentence a capital is a name's (after a title too: "rouva
+  // Anna").
+  if (index > 2) return true;
+  // First, beside another name: "Anna Virtanen", "Toivo ja Anna".
+  const auto blank = [&](int k) { return S(at + k).get().str() == " "; };
+  if (!blank(1)) return false;
+  const Text next = S(at + 2).get();
+  if (!next.bad() && TypedAsName(next.str())) return true;
+  if ((next.str() == "ja" || next.str() == "tai") && blank(3) && !S(at + 4).get().bad() &&
+      TypedAsName(S(at + 4).get().str())) {
+    return true;
+  }
+  // First before a finite verb, a name that is also an imperative: "Anna
+  // tuli kotiin." (the imperative is followed by its object: "Anna kirja.").
+  return fixed::names_detail::NameOf("name.verb", word) && !next.bad() && verb_forms::IsFinite(LCase(next).str());
+}
+
+bool KeepsFinnishNameHere() { return !SourceIndex.bad() && FinnishNameAt(SourceIndex.Int()); }
+
+}  // namespace parlento

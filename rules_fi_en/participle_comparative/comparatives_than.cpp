@@ -134,10 +134,11 @@ bool ComparativesThan() {
       TI = 3;
     }
   }
-  // 15: "Sellainen" at the start before a noun: "This is how".
+  // 15: "N\xE4in" (glossed "such") at the start before a noun: "This is how"; guarded to "n\xE4in", so that
+  // "Sellainen auto on kallis." keeps "such".
   GATE(NumIs(TargetIndex, 3) && ClassBelow(3)) {
     GATE(ClassBelow(3))
-    if (Holds(TI == 3 && WordClass < 3) && RULE("15", LowerIs(Tr(-2), "such"))) {
+    if (Holds(TI == 3 && WordClass < 3) && RULE("15", LowerIs(Tr(-2), "such") && Tri(Holds(LowerIs(Sr(-2), "n\xE4in"))))) {
       Tr(-2) = "This is how";
       SetCode(1, "88");
     }

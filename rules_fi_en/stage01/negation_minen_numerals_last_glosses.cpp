@@ -461,8 +461,9 @@ bool RunBlockE() {
   if (GATED(slots.WordIs("not worth"), "63", Tr(0) == "not worth")) return AppendAndLeave("88");
   // 64: "he" for a female subject: "she".
   if (GATED(slots.WordIs("he"), "64", Tr(0) == "he" && SubjectPossessive == "her")) Tr(0) = "she";
-  // 65: "Sellainen" first: "this is how".
-  if (GATED(slots.WordIs("such"), "65", Tr(0) == "such" && TI == 1)) Tr(0) = "this is how";
+  // 65: "N\xE4in" (glossed "such") first: "this is how". Guarded to "n\xE4in": "Sellainen auto on kallis." is
+  // "Such a car ...", not "This is how car ...".
+  if (GATED(slots.WordIs("such"), "65", Tr(0) == "such" && TI == 1 && Tri(static_cast<bool>(LowerIs(Sr(0), "n\xE4in"))))) Tr(0) = "this is how";
   // 66: "päästä eroon": "to be getting rid of".
   if (GATED(slots.SourceMisses(4) || slots.WordIs("to be getting"), "66", Tr(0) == "to be getting" && Sr(4) == "eroon")) {
     Tr(0) = "to be getting rid of";

@@ -217,8 +217,13 @@ bool RunBlockC() {
   if (GATED(ClassIs(3) && NumIs(Tense, 2) && PendingIs(""), "32", PendingWord == "" && TI > 2 && WordClass == 3 && Tense == 2)) {
     Tr(-2) = Replace(Tr(-2), " is ", " has ");
   }
-  // 33: "Menikö" first: "did", the verb held back.
+  // 33: "Menikö" first: "did", the verb held back; 33a: not where the verb's
+  //     ending gave the subject ("Ymmärsitkö?" Did you understand?).
   if (GATED(slots.Misses(0) || slots.WordBegins("did "), "33", BeginsWith(Tr(0), "did ") && TI == 1)) {
+    if (RULE("33a", BeginsWith(Tr(0), "did you ") || BeginsWith(Tr(0), "did I ") || BeginsWith(Tr(0), "did i ") ||
+                        BeginsWith(Tr(0), "did we ") || BeginsWith(Tr(0), "did they "))) {
+      return kGoOn;
+    }
     DeferredWord = Mid(Tr(0), 5);
     Tr(0) = "did";
     ClassHistory = "88";

@@ -7,6 +7,7 @@
 //
 // Rules 26 to 48 follow in phrases_pronouns.cpp, 49 to 85 in
 // held_back_verbs.cpp.
+#include "english/place_nouns.h"
 #include "rules_fi_en/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.clauses"
@@ -41,6 +42,9 @@ bool AdessivePossession(core::RuleSite& site, int k) {
       })) {
     return kGoOn;
   }
+  // 11a: a place or a time owns nothing: "Kadulla on auto." is "There is a
+  //      car in the street.", not "Street has a car.".
+  if (RULE("11a", Tri(PlaceNotOwner(Tr(0).get())))) return kGoOn;
   for (const PossessionRow& r : kPossessionRows) {
     if (Sr(k) == r.verb) {
       Tr(0) = Tr(0) + r.english;

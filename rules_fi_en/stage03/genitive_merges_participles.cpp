@@ -118,7 +118,8 @@ bool GenitivesAndAuxiliaries() {
   }
   // 12: the second word of the sentence.
   if (RULE("12", TI == 3)) {
-    if (RULE("12a", LCase(Tr(-2)) == "such")) Tr(-2) = "This is how";
+    // Only "n\xE4in" glossed "such": "Sellainen auto on kallis." keeps "such".
+    if (RULE("12a", LCase(Tr(-2)) == "such" && Tri(Holds(LowerIs(Sr(-2), "n\xE4in"))))) Tr(-2) = "This is how";
     if (RULE("12b", BeginsWith(T(1), "As "))) SetCode(1, "88");
   }
   // 13: "seuraavat" glossed "next" before a plural noun: "follow".

@@ -4,6 +4,7 @@
 // in its base form, the have-clause of an adessive word before "on" or
 // "oli" ("talolla on": "the house has"), multi-word names, and single
 // glosses chosen for the wrong reading.
+#include "english/place_nouns.h"
 #include "rules_fi_en/stage03/stage03.h"
 
 #include "engine/procedures.h"
@@ -26,7 +27,13 @@ constexpr AccompanyRow kAccompany[] = {
 // The last two letters of the typed word are those of a past participle.
 Tri PastParticipleEnding() { return InList(Right(CasedSourceWord, 2), " ut yt "); }
 // The adessive word before "on" or "oli".
-Tri AdessiveBefore(const char* verb) { return Sr(2) == verb && InList(Right(Sr(0), 3), " lla llä "_cp); }
+// (Guard of 14 to 16: a place or a time owns nothing, "Kadulla on auto." is
+// "There is a car in the street.", not "Street has a car.".)
+Tri AdessiveBefore(const char* verb) {
+  const Tri adessive = Sr(2) == verb && InList(Right(Sr(0), 3), " lla llä "_cp);
+  if (!adessive.is_true()) return adessive;
+  return Tri(!PlaceNotOwner(Tr(0).get()));
+}
 
 bool RulesOneToEleven() {
   const SlotBounds slots;

@@ -291,6 +291,10 @@ bool ModalsAgreementArticles() {
       if (!g_mentions.Holds(word)) {
         g_mentions.Add(word);
         FirstMention = 1;
+      } else if (RULE("31f", WordClass == 5)) {
+        // 31f: a modifier met before is no known thing: what is known is the
+        // noun after it ("hyvä pomo" a second time is still "a good boss").
+        FirstMention = 1;
       }
     }
   }

@@ -145,6 +145,12 @@ bool RulesOneToSixteen() {
       // 15a: "keittiössä" after the absorbed word: "in the kitchen".
       // A preposition of place only: "from", "to" and "about" are as often
       // asked by the verb ("puhua asioista", "talk about things").
+      // 15b: a noun of the place table takes its phrase: "lapset ovat
+      //      koulussa" -- "are at school".
+      if (const char* place = PlacePhraseHere(); RULE("15b", place != nullptr)) {
+        Tr(0) = place;
+        return FinishTagged("01", "pr");
+      }
       if (RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0)))) {
         Tr(0) = "the " + Tr(0);
       }
@@ -304,7 +310,11 @@ bool RulesThirtyThreeOn() {
       // 34b: nor does a pronoun or a mass noun ("annoin sen hänelle" -- "to
       //      him"), or a word after "about" or "of", which the verb asks for
       //      ("puhui asioista" -- "talked about things").
-      if (RULE("34a", (BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get())))) {
+      // 34c: a noun of the place table takes its phrase: "menen kouluun" --
+      //      "go to school", "tulen maanantaina" -- "come on Monday".
+      if (const char* place = PlacePhraseHere(); RULE("34c", place != nullptr)) {
+        Tr(0) = place;
+      } else if (RULE("34a", (BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get())))) {
         Tr(0) = PendingWord + " " + Tr(0);
       } else if (RULE("34b", !TakesPlaceArticle(Tr(0)) || InList(PendingWord, " about of ").is_true())) {
         Tr(0) = PendingWord + " " + Tr(0);

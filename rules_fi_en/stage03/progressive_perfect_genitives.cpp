@@ -269,7 +269,10 @@ bool ProgressivePerfectGenitives() {
   if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("") && CodesEnd("88")), "35", CodesEndWith("88") && PendingWord == "" && WordClass < 3 && G(0) == 0)) {
     // 35a: "hän on lääkäri.": a predicate noun after "is" is "a doctor";
     // "se on vettä" ("water"), a name or a plural take none.
-    if (RULE("35a", TI > 2 && InList(Tr(-2), " xs is are was were am ").is_true() && IsBareCountNoun(Tr(0)))) {
+    // 35b: nor does a word whose first sense is an adjective: "Tammikuussa
+    //      on kylmä." is "It is cold in January", not "a cold".
+    if (RULE("35a", TI > 2 && InList(Tr(-2), " xs is are was were am ").is_true() && IsBareCountNoun(Tr(0))) &&
+        !RULE("35b", FirstSenseIsAdjective())) {
       Tr(0) = IndefiniteArticleFor(Tr(0)) + " " + Tr(0);
     }
     return CapitaliseAndFinish("01");

@@ -201,7 +201,7 @@ bool TimesNumeralsPossessives() {
         Tr(0) = "vessel";
       }
     }
-    // 33: "5 henkeä": "5 persons".
+    // 33: "5 henkeä": "5 people".
     if (GATED(slots.Misses(0) || (CodesEnd("05") && (slots.WordHolds(" ") || slots.WordIn({"person", "resident"}))), "33", CodesEndWith("05") && InList(Tr(0), " person resident "))) {
       if (RULE("33a", Val(Sr(-2)) > 0)) {
         PluralFlag = 1;

@@ -283,7 +283,10 @@ bool NumeralsAndAgreement() {
   // 40: "näki koiran": "the dog" after a verb before another word.
   if (GATED(CodesEnd("0301"), "40", CodesEndWith("0301") && !CodesEndWith("010301"))) {
     if (GATED(slots.Misses(-2) || (ClassAbove(3) && !ClassIs(81) && TextIs(PreviousPendingWord, "")), "40a", WordClass > 3 && WordClass != 81 && PreviousPendingWord == "" && !Contains(Tr(-2), " "))) {
-      Tr(-2) = "the " + Tr(-2);
+      // 40c: a name, a pronoun, a number or a mass noun takes none: "tapasin
+      //      Tomin eilen" gives "met Tom yesterday", "tein jotain eilen" "did
+      //      something yesterday".
+      if (!RULE("40c", !TakesPlaceArticle(Tr(-2)))) Tr(-2) = "the " + Tr(-2);
     }
     if (RULE("40b", BeginsWith(Tr(-2), "the "))) SetCodeR(-2, "88");
   }

@@ -3,6 +3,7 @@
 // built on it, adessive possession ("autolla on": "car has"), quantity
 // nouns with " of", pronoun classes, "to be" after "former", numbers and
 // the hand-over of a given name to the proper-name phrase.
+#include "english/place_nouns.h"
 #include "rules_fi_en/stage04/stage04.h"
 
 #include "core/rule_rows.h"
@@ -105,10 +106,12 @@ bool GlossesAndPendingPrepositions() {
       return JoinOfTheAndLeave();
     }
   }
-  // 14: "Matilla on auto": "Matti has a car".
+  // 14: "Matilla on auto": "Matti has a car"; 14b: a place or a time owns
+  //     nothing ("Kadulla on auto." There is a car in the street).
   if (!Empty(PendingWord) && RULE("14", InList(PendingWord, " on in with ") &&
                                             EndsInOneOf(Sr(0), " lla ll\xE4 ", 3) && InList(Sr(2), " on oli ") &&
                                             SI + 2 < SourceTokenCount)) {
+    if (RULE("14b", Tri(PlaceNotOwner(Tr(0).get())))) return kGoOn;
     ApplySourceCapitalisation();
     if (GATED(enfi::SourceSlotIs(2, "on"), "14a", Sr(2) == "on")) {
       Tr(0) = Tr(0) + " has";

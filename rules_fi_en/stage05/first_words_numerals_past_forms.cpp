@@ -41,7 +41,13 @@ bool FirstWordOfSentence() {
   if (GATED(ClassBelow(3) && !PendingIs(""), "1a", WordClass < 3 && PendingWord != "")) {
     if (PluralFlag > 0) MakeSForm();
     JoinText = InSharedList(preposition_list, PendingWord, PrepositionList) ? Text(" the ") : Text(" ");
-    Tr(0) = PendingWord + JoinText + Tr(0);
+    // 1d: a noun of the place table takes its phrase: "Aamulla" -- "In the
+    //     morning", "Perjantaina" -- "On Friday".
+    if (const char* place = PlacePhraseHere(); RULE("1d", place != nullptr)) {
+      Tr(0) = place;
+    } else {
+      Tr(0) = PendingWord + JoinText + Tr(0);
+    }
     ClassHistory = "01";
     SetTagR(0, "pr");
     return kLeave;

@@ -3,6 +3,7 @@
 // an adjective, participle clauses, "and not" and "but not" split, the
 // adessive possession ("matkustajalla on": "the passenger has"), and
 // genitive words before a genitive noun recoded as modifiers.
+#include "english/place_nouns.h"
 #include "rules_fi_en/stage05/stage05.h"
 
 #include "engine/procedures.h"
@@ -65,6 +66,9 @@ bool AdessivePossession() {
   Num& SI = SourceIndex;
   STEP("10a");
   JoinText = "";
+  // 10j: a place or a time owns nothing ("Kadulla on auto." There is a car
+  //      in the street).
+  if (RULE("10j", Tri(PlaceNotOwner(Tr(0).get())))) return kGoOn;
   // 10b: "matkustajalla tulee olla": "must have".
   if (GATED(SourceMisses(4) || enfi::SourceSlotIs(2, "tulee"), "10b", Sr(2) == "tulee" && Sr(4) == "olla")) {
     JoinText = "must have";

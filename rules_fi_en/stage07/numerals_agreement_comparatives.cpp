@@ -85,8 +85,10 @@ bool NumeralsGenitivesWords() {
       return FinishWith("01");
     }
   }
-  // 8: "talon edessä": "in front of the house", a comma after the phrase.
-  if (Is(WordClass, 81) && GATED(ClassIs(81) && CodesEnd("01"), "8", CodesEndWith("01") && WordClass == 81)) {
+  // 8: "talon edessä": "in front of the house", a comma after the phrase. Guarded: "ilman" before a word is
+  // the preposition ("Juon kahvia ilman sokeria." is "... coffee without sugar", not "without the coffee").
+  if (Is(WordClass, 81) && !(static_cast<bool>(Sr(0) == "ilman") && static_cast<bool>(Sr(1) == " ")) &&
+      GATED(ClassIs(81) && CodesEnd("01"), "8", CodesEndWith("01") && WordClass == 81)) {
     Tr(-2) = Tr(0) + " the " + Tr(-2);
     TI = TI - 2;
     SetCodeR(0, "88");

@@ -28,6 +28,13 @@ Text ArticleAfterPreposition() {
 // gloss, tagged "pr", finished as a noun.
 bool FinishPrepositionalNoun(const Text& a) {
   ApplySourceCapitalisation();
+  // 19a: a noun of the place table takes its phrase where it would take
+  // "the": "aamulla" -- "in the morning", "bussilla" -- "by bus".
+  if (const char* place = a == " the " ? PlacePhraseHere() : nullptr; RULE("19a", place != nullptr)) {
+    Tr(0) = place;
+    SetTagR(0, "pr");
+    return FinishWith("01");
+  }
   Tr(0) = PendingWord + a + Tr(0);
   SetTagR(0, "pr");
   return FinishWith("01");

@@ -34,5 +34,23 @@ TEST(FinnishEndings, LastLettersInAList) {
   EXPECT_FALSE(EndingIn(Text::Bad(), 2, " aa "));
 }
 
+TEST(FinnishHarmony, TheHarmonyVowelNearestTheEndDecides) {
+  struct Case {
+    const char* word;
+    bool back;
+  } cases[] = {
+      {"kaupalli", true},
+      {"täydelli"_w, false},     // "ä" and "y" stand before the neutral "e", "i"
+      {"kansainväli"_w, false},  // the last part of a compound decides
+      {"historialli", true},
+      {"inhimilli", false},      // e and i alone are front
+      {"pide", false},
+      {"KOULU", true},           // capitals
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(BackHarmony(c.word), c.back) << c.word;
+  EXPECT_FALSE(BackHarmony(Text::Bad()));
+}
+
 }  // namespace
 }  // namespace parlento

@@ -46,6 +46,7 @@ TEST(DictionaryContent, FinnishWordsHaveTheirExpectedFirstSense) {
         {"ei ole", "is not", '3'},
         {"lasten", "child", '7'}, {"lapsen", "child", '6'},
         {"purra", "bite", '3'},   {"kiltti", "kind", '5'},    {"naida", "marry", '3'},
+        {"ilman", "without", '9'},  // the preposition, not the genitive of "ilma" (air)
     };
     for (const Pair& p : pairs) {
         // Test words are written in UTF-8 here; the files hold Windows-1252.
@@ -93,7 +94,6 @@ TEST(DictionaryContent, GlossesTheRulesTest) {
         {"kokko", "bonfire", '1'},
         {"sahata", "saw", '3'},
         {"\xE4\xE4ni", "sound", '1'},   // made "votes"
-        {"ilman", "air", '6'},            // made "without"
         {"kello", "at", '8'},             // emptied before a clock time
         {"luo", "place", '9'},            // made "create"
     };

@@ -236,11 +236,11 @@ TEST_F(WholeText, RunClearsBothListsAndSelectsTheFirstUnknownWord) {
 // Before the split, the text's own marks that the engine uses itself and
 // bytes it cannot keep in a word are held; every other byte, within a word
 // or standing alone, comes through as it is (a dash and a slash only
-// inside a word).
+// inside a word). A soft hyphen is taken out of a word and held elsewhere.
 TEST(HeldMarks, OnlyTheEnginesOwnBytesAreHeld) {
   auto held = [](unsigned char c) {
     return c < 0x20 || c == 0x7F || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D || c == '@' ||
-           c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF;
+           c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF || c == 0xAD;
   };
   for (int b = 1; b < 256; ++b) {
     const auto c = static_cast<unsigned char>(b);

@@ -85,7 +85,7 @@ TEST(StageFourNegationSplit, TimesNumeralsPossessives) {
       {.name = "alusta after a number", .source = {"3", " ", "alusta"}, .target = {"3", " ", "from the beginning"},
        .history = "05", .word_class = 9, .slot = "vessel", .class_after = 1, .plural_after = 1},
       {.name = "henkeä after a number", .source = {"5", " ", "henke\xE4"}, .target = {"5", " ", "person"},
-       .history = "05", .looked_up = "henki", .leaves = true, .slot = "5 persons", .ti = 1, .codes = "01"},
+       .history = "05", .looked_up = "henki", .leaves = true, .slot = "5 people", .ti = 1, .codes = "01"},
       {.name = "a possessive and a word in -nsa", .source = {"h\xE4nen", " ", "autonsa"}, .target = {"his", " ", "car"},
        .history = "98", .pending = "his", .leaves = true, .slot = "his car", .ti = 1, .codes = "01",
        .pending_after = ""},

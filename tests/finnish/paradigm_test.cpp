@@ -250,12 +250,37 @@ TEST_F(ParadigmTest, VowelHarmonyOfNenWords) {
       {"ymmärtäminen"_w, "siä"_w, "stä"_w},
       {"aulöllinen"_w, "siä"_w, "stä"_w},  // a front vowel just before "linen"
       {"kaupallinen", "sia", "sta"},
+      {"täydellinen"_w, "siä"_w, "stä"_w},  // no harmony vowel just before: the nearest one further back
+      {"inhimillinen", "siä"_w, "stä"_w},  // e and i alone: front
   };
   for (const Case& c : cases) {
     Forms(1, c.word);
     EXPECT_EQ(Slot(4), c.partitive_plural) << c.word;
     EXPECT_EQ(Slot(7), c.partitive) << c.word;
   }
+}
+
+// The superlatives inflect on -imma- by their harmony, "paras" on "parhaa-";
+// a noun in -in is no superlative.
+TEST_F(ParadigmTest, Superlatives) {
+  struct Case {
+    const char* word;
+    const char* genitive;
+    const char* partitive;
+    const char* illative;
+  } cases[] = {
+      {"isoin", "isoimman", "isointa", "isoimpaan"},
+      {"pienin", "pienimmän"_w, "pienintä"_w, "pienimpään"_w},
+      {"paras", "parhaan", "parasta", "parhaaseen"},
+  };
+  for (const Case& c : cases) {
+    auto f = Forms(1, c.word);
+    EXPECT_EQ(f[0], c.genitive) << c.word;
+    EXPECT_EQ(f[6], c.partitive) << c.word;
+    EXPECT_EQ(f[7], c.illative) << c.word;
+  }
+  auto f = Forms(1, "puhelin");
+  EXPECT_NE(f[0], "puhelimman");
 }
 
 TEST_F(ParadigmTest, Verbs) {
@@ -268,11 +293,16 @@ TEST_F(ParadigmTest, Verbs) {
   EXPECT_EQ(FormCut.value(), 6);
   EXPECT_EQ(Slot(3), "kestetty");
   EXPECT_EQ(Slot(6), "kestettiin");  // "ttää": row gives "tettiin" again
-  // No record: empty slots, cut 4; rows still apply.
-  Forms(2, "kaivata");
-  EXPECT_EQ(FormCut.value(), 4);
-  EXPECT_EQ(Slot(1), "ipaa");
-  EXPECT_EQ(Slot(6), "ivattiin");
+  // No record: the rows still apply; "kaivata" writes its whole row on its
+  // own cut ("kaipaan", "kaivannut", never "kaiipaan").
+  f = Forms(2, "kaivata");
+  EXPECT_EQ(FormCut.value(), 5);
+  EXPECT_EQ(f[0], "kaipaa");
+  EXPECT_EQ(f[1], "kaipasi");
+  EXPECT_EQ(f[3], "kaivannut");
+  EXPECT_EQ(f[4], "kaivanneet");
+  EXPECT_EQ(f[5], "kaivattiin");
+  EXPECT_EQ(f[6], "kaipaisi");
   // Rows that set the cut themselves.
   Forms(2, "jatkua");
   EXPECT_EQ(FormCut.value(), 3);
@@ -289,6 +319,9 @@ TEST_F(ParadigmTest, Verbs) {
   // causatives' "-autti").
   Forms(2, "auttaa");
   EXPECT_EQ(Slot(2), "ttoi");
+  // "alkaa": the present stem on the weak grade.
+  f = Forms(2, "alkaa");
+  EXPECT_EQ(f[0], "ala");
   // "antaa" takes its plural stem only with a plural subject.
   Forms(2, "antaa");
   EXPECT_EQ(Slot(1), "");

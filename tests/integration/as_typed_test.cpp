@@ -76,6 +76,17 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"S\xC3\xB6in McDonald's ravintolassa.", " McDonald's "},
       {"Ludvig XIV oli kuningas.", " XIV "},
       {"Arvo on 0xFF nyt.", " 0xFF "},
+      // A given name that is also a word stays a name inside a sentence,
+      // beside another name, and first before a finite verb; the verb is
+      // read as one then ("tuli": came, not fire).
+      {"Anna tuli kotiin.", "Anna came home.", Direction::kFinnishToEnglish},
+      {"Eilen Anna tuli kotiin.", "Yesterday Anna came home.", Direction::kFinnishToEnglish},
+      {"Anna-Liisa tuli kotiin.", "Anna-Liisa came home.", Direction::kFinnishToEnglish},
+      {"Anna Virtanen on kotona.", "Anna Virtanen is", Direction::kFinnishToEnglish},
+      {"Python ja Java ovat kieli\xC3\xA4.", "Python and Java are", Direction::kFinnishToEnglish},
+      // The imperative stays where no name can be meant.
+      {"Anna kirja.", "Give", Direction::kFinnishToEnglish, "Anna"},
+      {"Etel\xC3\xA4-Suomi on kaunis.", "Finland", Direction::kFinnishToEnglish, "Etel"},
       // A capitalised word beside a name copied as typed is the rest of it.
       {"John Smith came home.", "John Smith ", Direction::kEnglishToFinnish},
       {"Mary Baker is here.", "Mary Baker ", Direction::kEnglishToFinnish},
@@ -89,6 +100,15 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
   ExpectRows({
       {"[i]iso[/i]", "[i]"},
       {"[i]iso[/i]", "[/i]"},
+      // The words between tags are translated, the tags kept where they
+      // stood.
+      {"[b]Talo on iso[/b]", "ouse is big[/b]", Direction::kFinnishToEnglish},
+      {"<b>Talo on iso</b>", "ouse is big</b>", Direction::kFinnishToEnglish},
+      {"Talo on <i>iso</i>.", "The house is <i>big</i>.", Direction::kFinnishToEnglish},
+      {"The house is <i>big</i>.", "Talo on <i>iso</i>.", Direction::kEnglishToFinnish},
+      // A word glued to a character of another script keeps its letters.
+      {"\xE6\x97\xA5Kissa on pieni.", "at is small.", Direction::kFinnishToEnglish},
+      {"\xE6\x97\xA5Kissa is small.", "\xE6\x97\xA5Kissa", Direction::kEnglishToFinnish},
       {"<?xml version=\"1.0\"?>", "<?xml version=\"1.0\"?>"},
       {"&#228;", "&#228;"},
       {"talo -- kissa", " -- "},
@@ -97,15 +117,83 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
       {"talo \xE2\x80\x93\xE2\x80\x93 kissa", " \xE2\x80\x93\xE2\x80\x93 "},
       {"talo | kissa", " | "},
+      {"talo - - - kissa", " - - - "},
+      // A word in English that the Finnish corrections would mend is the
+      // user's where typed so.
+      {"Aaaargh, the cat is small.", "Aaaargh,", Direction::kEnglishToFinnish},
+      // A soft hyphen inside a word is no break of it; standing apart it is
+      // kept, invisible, and no hyphen.
+      {"The house is ho\xC2\xADme.", "Talo on koti.", Direction::kEnglishToFinnish},
+      {"Talo on ko\xC2\xADti.", "home", Direction::kFinnishToEnglish},
+      {"talo \xC2\xAD kissa", "\xC2\xAD", {}, " - "},
+      // A line or paragraph separator ends a word (and the sentence after
+      // its mark) as a line break does, and comes back as typed.
+      {"Talo on iso.\xE2\x80\xA8Kissa on pieni.", "big.\xE2\x80\xA8" "Cat is small.", Direction::kFinnishToEnglish},
+      {"The house is big.\xE2\x80\xA9The cat\xC2\x85is small.", "iso.\xE2\x80\xA9", Direction::kEnglishToFinnish},
+      {"The house is big.\xE2\x80\xA9The cat\xC2\x85is small.", "Kissa\xC2\x85on pieni.", Direction::kEnglishToFinnish},
       // A lone letter the user typed last is a word of its own.
       {"talo xu s", "xu s", Direction::kFinnishToEnglish},
       // A hyphened word after a name in capitals keeps its second part.
       {". a *\u00B7\u00BD\u00B7\u2014 KISSA T\u00B7-^8\u00C8==9\u00C2\u00C2\u00C2\u00C2\u00C2\u00C2 iss", "T\u00B7-^8", Direction::kFinnishToEnglish},
       {"| Nimi | Ik\xC3\xA4 |", "| Name | Age |", Direction::kFinnishToEnglish},
       {"()", "()"},
+      // A mark before a sentence whose stop stands before a closing
+      // bracket stays before it.
+      {"\xE2\x80\x94 talo. )kissa", "\xE2\x80\x94 ", Direction::kFinnishToEnglish},
+      {"(\xE2\x80\x94 talo. )", "(\xE2\x80\x94 ", Direction::kFinnishToEnglish},
+      // An empty pair of brackets is a mark of its own, held whole.
+      {"[ ] talo", "[ ] "},
+      {"( ) talo", "( ) "},
+      {"Kutsu f() nyt.", " f() ", Direction::kFinnishToEnglish},
       // Dashes opening a range keep their place before it.
       {"\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4", "\xE2\x80\x93\xE2\x80\x93" "4\xE2\x80\x93" "4"},
   });
+}
+
+// A word of a megabyte the rules cannot read comes through with every
+// letter, in both directions.
+TEST_F(AsTyped, AMegabyteWordKeepsEveryLetter) {
+  const std::string word(1 << 20, 'k');
+  const std::string fi = TranslateUtf8("talo " + word + " on iso", Direction::kFinnishToEnglish);
+  EXPECT_NE(fi.find(" " + word + " "), std::string::npos) << fi.size() << " bytes";
+  // From English the unknown word is read as a name, with a capital.
+  std::string en = TranslateUtf8("the house " + word + " is big", Direction::kEnglishToFinnish);
+  for (char& c : en) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  EXPECT_NE(en.find(" " + word + " "), std::string::npos) << en.size() << " bytes";
+}
+
+// The inputs the fuzzer reduced from its broken cases (bytes that are no
+// UTF-8 read as Windows-1252, as the runner reads them): the character the
+// engine held aside comes out once in both directions.
+TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view bytes;
+    std::string_view held;  // UTF-8
+  } rows[] = {
+      {"\x00i\xf4 H-\x97\xab\xab\xbb\xbb"sv, "\0"sv},
+      {"\x00i\xf4 H-\x97\xab\xab\xbb\xbb"sv, "\xE2\x80\x94"sv},
+      {"I \\\x00iI"sv, "\0"sv},
+      {"\t\x10" "1o 2.39-"sv, "\x10"sv},
+      {"at\x00 a sa t t"sv, "\0"sv},
+      {"i \\\x00 -"sv, "\0"sv},
+      {"Seur\x9d"sv, "\xC2\x9D"sv},
+      {"\x96\x96" "4\x96" "4"sv, "\xE2\x80\x93\xE2\x80\x93"sv},
+      {"\xE2\x80\x94 KISSA T\xB7loALO. )KIS*SF2sO"sv, "\xE2\x80\x94"sv},
+  };
+  const auto count = [](std::string_view text, std::string_view piece) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size())) ++n;
+    return n;
+  };
+  for (const auto& row : rows) {
+    const std::string typed = cp1252::ToUtf8(cp1252::FromUtf8(std::string(row.bytes)));
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      const std::string out = TranslateUtf8(std::string(row.bytes), direction);
+      EXPECT_EQ(count(out, row.held), count(typed, row.held))
+          << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
+    }
+  }
 }
 
 // No full stop is added to a line that had none; the blanks of the layout

@@ -68,7 +68,7 @@ void Check(const Row& r, const std::string& direction) {
 TEST_F(DictionaryClasses, FinnishAdverbsPronounsAndPostpositions) {
   const Row rows[] = {
       // "aina" is a ready word: no article, not joined to the verb.
-      {"adverb after a verb", "Koira nukkuu aina.", "The dog sleeps always.", true},
+      {"adverb after a verb", "Koira nukkuu aina.", "The dog always sleeps.", true},
       // The seventh stage puts a postposition phrase after a noun in front
       // of it with "the" and a comma after it (its numeral table, rule 8);
       // at the end of the sentence the fourth stage's "towards" rule (first

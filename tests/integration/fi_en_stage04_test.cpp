@@ -30,7 +30,7 @@ const SentenceRow kRows[] = {
     {"'a lot' keeps its 'a' when the leading article goes", "Haluan paljon enemmän.", "I want lot more.",
      nullptr, nullptr},
     {"the ablative of a pronoun is a prepositional phrase", "Tom salailee jotain minulta.",
-     "Tom keeps secret a something from me.", nullptr, nullptr},
+     "Tom keeps secret something from me.", nullptr, nullptr},
     // As written, plainly wrong: "kohden" glossed "towards" before the
     // full stop is joined as "towards the" (the chain end would have made
     // it "Per hour.").

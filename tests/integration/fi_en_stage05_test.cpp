@@ -20,7 +20,7 @@ const SentenceRow kRows[] = {
     {"a verb after 'he' is finished with its -s form", "Hän ei voisi tulla.", "He could not come.",
      "fi-en.stage05.possessive-merges", "12"},
     {"'runsaat' before a number is 'well over'", "Paikalla oli runsaat 20 ihmistä.",
-     "Present was well over 20 persons.", "fi-en.stage05.noun-phrases", "11"},
+     "Present was well over 20 people.", "fi-en.stage05.noun-phrases", "11"},
     {"'are' after two nouns is the auxiliary", "Kissa ja koira ovat ystäviä.", "The cat and dog are friends.",
      "fi-en.stage05.negation-placement", "19"},
 };

@@ -19,8 +19,12 @@ const SentenceRow kRows[] = {
     {"a plural subject pronoun", "He tulivat kotiin.", "They came home."},
     {"a numeral after a verb counts the noun ending the sentence",
      "Tomi tarvitsi kolmekymmentä tikkiä.", "Tom needed thirty stitches.", "fi-en.stage04.genitives-articles", "25h"},
-    {"a noun before a capitalised word takes its pending preposition", "Olin huolissani Tomin terveydestä.",
-     "I was in my worry about the Tom health.", "fi-en.stage11.prepositional", "9"},
+    // (This row read "huolissani" as the noun "in my worry" before a name
+    // and named stage 11's prepositional rule 9; "huolissani" is now the
+    // adjective "worried", and rule 9 is tested on its slots in
+    // tests/fi_en_stage11.)
+    {"an adjective that governs the case after it takes no article", "Olin huolissani Tomista.",
+     "I was worried about Tom.", "fi-en.article-before-previous", "3a"},
     // (The rule that put "do" before a question's pending pronoun, whatever
     // verb opened the sentence, showed here on "kotoisin" read as the rare
     // "kotoistaa"; "kotoisin" is now a word of its own, and the rule is

@@ -119,7 +119,7 @@ const SentenceRow kReadings[] = {
     {"söit: past of syödä", "Mitä sinä söit?", "did you eat"},
     {"tulen: I + tulla, said of tomorrow", "Tulen huomenna.", "I will come tomorrow."},
     {"luulen: I + luulla", "Luulen niin.", "I think so."},
-    {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is in the church."},
+    {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is at church."},
     {"kerro: the imperative", "Kerro minulle.", "Tell me."},
     {"haluaa: wants", "Tom haluaa lähteä.", "Tom wants to go."},
     // The persons of olla held whole carry their subject, also where the

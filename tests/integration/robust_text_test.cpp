@@ -268,10 +268,11 @@ TEST_F(RobustText, KeepsWhatPassesThroughInBothDirections) {
       // A word in capitals after a preposition and a noun comes once.
       {"He sat on the sofa \xE2\x80\x98I do", {"\xE2\x80\x98"}, Direction::kEnglishToFinnish},
       {"He sat on the sofa NATO do", {"NATO"}, Direction::kEnglishToFinnish},
-      // Code in backquotes, a markup tag and a path come through whole.
+      // Code in backquotes, markup tags and a path come through whole (the
+      // words between tags are translated).
       {"Aja `ls -la` nyt.", {"`ls -la` "}},
       {"Aja `ls  -la` nyt.", {"`ls  -la` "}},
-      {"Use the tag <b>bold</b> here.", {"<b>bold</b> "}},
+      {"Use the tag <b>bold</b> here.", {" <b>", "</b> "}},
       {"Mene kansioon ~/koti nyt.", {"~/koti "}},
       // A colon between numbers that is no clock time's stays.
       {"The score was 3:2 for the team.", {"3:2 "}, Direction::kEnglishToFinnish},
@@ -465,7 +466,9 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       {"The\0house is big."sv, Direction::kEnglishToFinnish, "\0Talo on iso."sv},
       {"\0talo on iso."sv, Direction::kFinnishToEnglish, "\0House is big."sv},
       {"\tThe house is big.", Direction::kEnglishToFinnish, "\tTalo on iso."},
-      {"Talo\xD0\xB6 on iso.", Direction::kFinnishToEnglish, "Talo\xD0\xB6 is big."},
+      // A character of another script glued to a word sets it apart as a
+      // control character does: the word is translated, the character kept.
+      {"Talo\xD0\xB6 on iso.", Direction::kFinnishToEnglish, "House\xD0\xB6 is big."},
       {";big house", Direction::kEnglishToFinnish, ";iso talo"},
       {";5 cats", Direction::kEnglishToFinnish, ";5 kissaa"},
       {"abc. x", Direction::kFinnishToEnglish, "Abc. x"},

@@ -26,7 +26,7 @@ const SentenceRow kRows[] = {
     {"plural inessive", "Lapset leikkivät puistoissa.", "The children play in the parks."},
     {"possessive suffix with a case: 'in your'", "Hän asuu talossasi.", "He lives in your house."},
     {"adessive possession with 'oli ollut'", "Talolla oli ollut omistaja.", "House had been owner."},
-    {"a three-part compound, part by part", "Rautatieasemalla on kylmä.", "Railway station has cold."},
+    {"a three-part compound, part by part", "Rautatieasemalla on kylmä.", "It is cold at the railway station."},
     // The ninth stage joins a genitive and the noun after it that has a
     // pending preposition: "from the" and both nouns, in one slot.
     {"a compound whose rest is found with its case", "Ostimme kirjan kirjakaupasta.",

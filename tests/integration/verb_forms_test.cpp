@@ -22,7 +22,7 @@ namespace {
 
 using namespace test_support;
 
-constexpr int kFloor = 9899;
+constexpr int kFloor = 9908;
 
 class VerbForms : public WithRealData {};
 

@@ -339,8 +339,10 @@ bool RunBlockB() {
   // B3: a foreign politician's surname passes untranslated.
   if (RULE("B3", Is("putin"))) return true;
   // B4..B10: street names, longest ending first: "Koivunkatun" -- "Koivu road", genitive.
+  // (Only a name before the ending makes a street name: "kadulla" alone is
+  // "on the street".)
   for (StreetRow& r : kStreetRows) {
-    if (core::Fire(r.site, Ends(r.ending))) {
+    if (Len(CurrentWord).Int() > r.cut && core::Fire(r.site, Ends(r.ending))) {
       StreetName(r.cut);
       if (r.genitive) Genitive();
       if (r.pending) PendingWord = r.pending;

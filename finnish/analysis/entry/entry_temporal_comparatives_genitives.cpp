@@ -3,6 +3,7 @@
 // ends the analysis.
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
+#include "english/place_nouns.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 
@@ -427,9 +428,12 @@ bool RunBlockF() {
       return true;
     }
   }
-  // F19: "Pekalla on" -- "Pekka has"; the verb is passed over.
+  // F19: "Pekalla on" -- "Pekka has"; the verb is passed over. F19a: a
+  // place or a time owns nothing ("Pihalla on koira." There is a dog in
+  // the yard): the case rules give it its preposition.
   if (RULE("F19", LAST(3, " lla llä "_w))) if (S(SI + 2) == "on") {
-    if (Try(3, "")) {
+    if (Try(3, "") && RULE("F19a", Tri(PlaceNotOwner(T(TI).get())))) TakeBack();
+    if (Found()) {
       Suffix(" has");
       SI = SI + 2;
       WordClass = 8;

@@ -6,6 +6,7 @@
 #include "core/rules.h"
 #include "finnish/analysis/question/question.h"
 #include "finnish/analysis/entry/entry.h"
+#include "finnish/verb_forms.h"
 
 #define PARLENTO_RULE_GROUP "fi.question"
 
@@ -233,11 +234,69 @@ Outcome RunAuxiliaryTable() {
   return kEnd;
 }
 
+// Q1: a form of one of the commonest verbs with the clitic, read through
+// the verb form index before the ending rows, which take many such forms
+// for another word's: "näitkö" -- "did you see", "menikö" -- "did" ...
+// "go", "menivätkö" -- "did" ... "go", "toimiiko" -- "does" ... "work".
+Outcome CommonVerbQuestion() {
+  if (CurrentWord.bad()) return kGoOn;
+  const std::string& word = CurrentWord.str();
+  if (word.size() < 5 || !(word.ends_with("ko") || word.ends_with("k\xF6"))) return kGoOn;
+  const verb_forms::Reading* reading = verb_forms::Find(std::string_view(word).substr(0, word.size() - 2));
+  if (reading == nullptr || verb_forms::IsModal(reading->headword)) return kGoOn;
+  using verb_forms::Kind;
+  const char* auxiliary = nullptr;
+  switch (reading->kind) {
+    case Kind::kPresentPerson: auxiliary = "do"; break;
+    case Kind::kPastPerson: auxiliary = "did"; break;
+    case Kind::kPresentThird: auxiliary = "does"; break;
+    case Kind::kPastThird:
+    case Kind::kPastPlural: auxiliary = "did"; break;
+    default: return kGoOn;
+  }
+  // Q1a: a present said of the future asks with "will": "Tuletko
+  //      huomenna?" -- "Will you come tomorrow?".
+  if ((reading->kind == Kind::kPresentPerson || reading->kind == Kind::kPresentThird) &&
+      verb_forms::ClauseHasFutureTimeWord(SI.bad() ? 0 : SI.Int()) && RULE("Q1a", Tri(true))) {
+    auxiliary = "will";
+  }
+  if (!RULE("Q1", Tri(true))) return kGoOn;
+  LookUp(static_cast<int>(word.size()), reading->headword.c_str());
+  if (!Found()) return kGoOn;
+  if (WordClass != 3) {
+    TakeBack();
+    return kGoOn;
+  }
+  std::string subject = reading->subject;
+  // "Menivätkö he": "did they go", the pronoun taken in.
+  if (subject.empty() && reading->kind == Kind::kPastPlural && (S(SI + 2) == "he" || S(SI + 2) == "ne").is_true()) {
+    subject = "they";
+    S(SI + 2) = "";
+  }
+  if (subject.empty()) {
+    // "Menikö hän": the verb waits for its subject.
+    DeferredVerb = T(TI);
+    T(TI) = auxiliary;
+  } else {
+    // "Näitkö sinä": the Finnish pronoun goes, the auxiliary carries it.
+    static constexpr std::pair<const char*, const char*> kPronouns[] = {
+        {"i", "min\xE4"}, {"you", "sin\xE4"}, {"we", "me"}, {"you", "te"}};
+    for (const auto& [english, finnish] : kPronouns) {
+      if (subject == english && S(SI + 2) == finnish) S(SI + 2) = "";
+    }
+    T(TI) = Text(auxiliary) + " " + (subject == "i" ? "I" : subject.c_str()) + " " + T(TI);
+    PluralVerbFlag = 1;
+  }
+  WordClass = 8;
+  return kEnd;
+}
+
 }  // namespace analysis::question
 
 void TranslateFinnishQuestionVerb() {
   core::Tolerant tolerant;
   using namespace analysis;
+  if (question::CommonVerbQuestion() == kEnd) return;
   if (RunRows(question::kEndings) == kEnd) return;
   question::RunAuxiliaryTable();
 }

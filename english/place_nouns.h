@@ -1,0 +1,168 @@
+#pragma once
+// Places and times told with the adessive own nothing: "Pöydällä on kirja."
+// is "There is a book on the table.", not "The table has a book.". The
+// rules that read an adessive before "on" as its owner ("Matilla on" gives
+// "Matti has") ask here first, by the English head of the adessive word.
+#include <string>
+#include <string_view>
+
+#include "core/cp1252.h"
+#include "core/text.h"
+
+namespace parlento {
+
+inline constexpr std::string_view kPlacesNotOwners[] = {
+    "street", "road", "table", "yard", "floor", "wall", "shelf", "beach", "shore", "square", "market", "station",
+    "field", "hill", "balcony", "desk", "bed", "sofa", "platform", "plate", "ground", "lawn", "porch", "deck",
+    "summer", "winter", "spring", "autumn", "fall", "morning", "evening", "night", "weekend", "way",
+};
+
+// The English of an adessive word ("the table", "road") names a place or a
+// time of the table: its last word, in any case.
+inline bool PlaceNotOwner(const Text& english) {
+  if (english.bad()) return false;
+  std::string head = english.str();
+  const std::size_t blank = head.rfind(' ');
+  if (blank != std::string::npos) head = head.substr(blank + 1);
+  for (char& c : head) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+  for (std::string_view place : kPlacesNotOwners) {
+    if (head == place) return true;
+  }
+  return false;
+}
+
+// ---- The English phrase of a place or a time ----
+//
+// Nouns whose English place phrase is not the preposition the Finnish case
+// gives followed by "the": "koulussa" is "at school", "aamulla" "in the
+// morning", "bussilla" "by bus", "maanantaina" "on Monday". One row: the
+// English noun (lower case), the preposition the case gave (inessive "in",
+// adessive "on", essive "as", illative and allative "to", elative and
+// ablative "from"), and the whole English phrase. A noun or a case not
+// listed keeps the preposition and its article ("keittiössä": "in the
+// kitchen").
+
+struct PlaceNounRow {
+  const char* noun;
+  const char* preposition;
+  const char* phrase;
+};
+
+inline constexpr PlaceNounRow kPlaceNouns[] = {
+    // Institutions and activities English names without an article.
+    {"school", "in", "at school"},
+    {"school", "to", "to school"},
+    {"school", "from", "from school"},
+    {"work", "in", "at work"},
+    {"work", "to", "to work"},
+    {"work", "from", "from work"},
+    {"church", "in", "at church"},
+    {"church", "to", "to church"},
+    {"bed", "in", "in bed"},
+    {"bed", "to", "to bed"},
+    {"bed", "from", "out of bed"},
+    {"hospital", "in", "in hospital"},
+    {"hospital", "to", "to hospital"},
+    {"prison", "in", "in prison"},
+    {"prison", "to", "to prison"},
+    {"prison", "from", "out of prison"},
+    {"university", "in", "at university"},
+    {"university", "to", "to university"},
+    {"home", "in", "at home"},
+    {"home", "to", "home"},
+    {"home", "from", "from home"},
+    {"holiday", "on", "on holiday"},
+    {"holiday", "to", "on holiday"},
+    {"vacation", "on", "on holiday"},
+    {"vacation", "to", "on holiday"},
+    // Vehicles: "on the bus" inside, "by bus" as the means, "off the bus".
+    {"bus", "in", "on the bus"},
+    {"bus", "on", "by bus"},
+    {"bus", "to", "on the bus"},
+    {"bus", "from", "off the bus"},
+    {"train", "in", "on the train"},
+    {"train", "on", "by train"},
+    {"train", "to", "on the train"},
+    {"train", "from", "off the train"},
+    {"plane", "in", "on the plane"},
+    {"plane", "on", "by plane"},
+    {"plane", "to", "on the plane"},
+    {"plane", "from", "off the plane"},
+    {"tram", "in", "on the tram"},
+    {"tram", "on", "by tram"},
+    {"metro", "on", "by metro"},
+    {"ship", "on", "by ship"},
+    {"boat", "on", "by boat"},
+    {"car", "on", "by car"},
+    {"taxi", "on", "by taxi"},
+    {"bicycle", "on", "by bike"},
+    {"bike", "on", "by bike"},
+    // Places English meets "at" or "in" where the adessive gives "on".
+    {"yard", "on", "in the yard"},
+    {"station", "on", "at the station"},
+    {"airport", "on", "at the airport"},
+    {"stop", "on", "at the stop"},
+    {"door", "on", "at the door"},
+    {"cottage", "on", "at the cottage"},
+    {"market", "on", "at the market"},
+    {"doctor", "on", "at the doctor's"},
+    {"dentist", "on", "at the dentist's"},
+    {"concert", "in", "at the concert"},
+    {"party", "in", "at the party"},
+    {"meeting", "in", "at the meeting"},
+    {"wedding", "in", "at the wedding"},
+    // A goal on a surface: "pöydälle" is "on the table".
+    {"table", "to", "on the table"},
+    {"floor", "to", "on the floor"},
+    {"shelf", "to", "on the shelf"},
+    {"wall", "to", "on the wall"},
+    {"shelf", "from", "off the shelf"},
+    // Times of day and seasons: "aamulla" "in the morning", "kesällä" "in
+    // summer".
+    {"morning", "on", "in the morning"},
+    {"evening", "on", "in the evening"},
+    {"afternoon", "on", "in the afternoon"},
+    {"night", "on", "at night"},
+    {"day", "on", "during the day"},
+    {"weekend", "on", "at the weekend"},
+    {"weekend", "as", "at the weekend"},
+    {"summer", "on", "in summer"},
+    {"winter", "on", "in winter"},
+    {"spring", "on", "in spring"},
+    {"springtime", "on", "in spring"},
+    {"autumn", "on", "in autumn"},
+    // Weekdays take "on", months "in", and neither an article.
+    {"monday", "as", "on Monday"},
+    {"tuesday", "as", "on Tuesday"},
+    {"wednesday", "as", "on Wednesday"},
+    {"thursday", "as", "on Thursday"},
+    {"friday", "as", "on Friday"},
+    {"saturday", "as", "on Saturday"},
+    {"sunday", "as", "on Sunday"},
+    {"january", "in", "in January"},
+    {"february", "in", "in February"},
+    {"march", "in", "in March"},
+    {"april", "in", "in April"},
+    {"may", "in", "in May"},
+    {"june", "in", "in June"},
+    {"july", "in", "in July"},
+    {"august", "in", "in August"},
+    {"september", "in", "in September"},
+    {"october", "in", "in October"},
+    {"november", "in", "in November"},
+    {"december", "in", "in December"},
+};
+
+// The English place phrase for a singular noun after the preposition its
+// case gave, or nullptr when the noun keeps the preposition and "the".
+inline const char* PlacePhraseFor(const Text& preposition, const Text& noun) {
+  const std::string& p = preposition.str();
+  if (p.empty() || p.size() > 4) return nullptr;
+  const std::string word = LCase(noun).str();
+  for (const PlaceNounRow& row : kPlaceNouns) {
+    if (word == row.noun && p == row.preposition) return row.phrase;
+  }
+  return nullptr;
+}
+
+}  // namespace parlento
