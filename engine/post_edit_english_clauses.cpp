@@ -18,6 +18,7 @@
 #include "english/article_words.h"
 #include "engine/post_edit.h"
 #include "engine/sentence_state.h"
+#include "finnish/verb_forms.h"
 
 namespace parlento {
 namespace {
@@ -318,12 +319,15 @@ struct WeatherVerb {
   std::string_view finnish;
   std::string_view object;  // a word the verb takes into its English, or ""
   std::string_view english;
+  std::string_view future = "";  // with a word of time to come ("Sataa huomenna.": "It will rain tomorrow.")
 };
 constexpr WeatherVerb kWeatherVerbs[] = {
-    {"sataa", "lunta", "it is snowing"}, {"satoi", "lunta", "it snowed"},   {"sataako", "lunta", "is it snowing"},
-    {"sataa", "", "it is raining"},      {"satoi", "", "it rained"},        {"sataako", "", "is it raining"},
-    {"tuulee", "", "it is windy"},       {"tuuliko", "", "was it windy"},   {"tuuleeko", "", "is it windy"},
-    {"tuuli", "kovaa", "it was windy"},  {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
+    {"sataa", "lunta", "it is snowing", "it will snow"}, {"satoi", "lunta", "it snowed"},
+    {"sataako", "lunta", "is it snowing", "will it snow"}, {"sataa", "", "it is raining", "it will rain"},
+    {"satoi", "", "it rained"}, {"sataako", "", "is it raining", "will it rain"},
+    {"tuulee", "", "it is windy", "it will be windy"}, {"tuuliko", "", "was it windy"},
+    {"tuuleeko", "", "is it windy", "will it be windy"}, {"tuuli", "kovaa", "it was windy"},
+    {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
 };
 // The English words the chain wrote for the verb and its object, dropped.
 bool WeatherClause(const Source& src, English& e) {
@@ -336,7 +340,11 @@ bool WeatherClause(const Source& src, English& e) {
     // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
     if (drop > e.words.size()) drop = e.words.size();
     if (e.words.size() > drop && In(Lower(e.words[0]), {"does", "do", "did"}) && !with_object) drop = 1;
-    Words out{std::string(row.english)};
+    bool future = false;
+    if (!row.future.empty()) {
+      for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
+    }
+    Words out{std::string(future ? row.future : row.english)};
     out.insert(out.end(), e.words.begin() + static_cast<long>(drop), e.words.end());
     // A place or time word alone after the verb takes its table English
     // ("Sataako ulkona?" Is it raining outside?).
