@@ -305,6 +305,21 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2n.no: "She has no money." gives "Hänellä ei ole rahaa.": what a
+  //     possession phrase has "no" of is partitive, and the phrase is
+  //     negated here ("Heillä ei ollut lapsia.").
+  if ((WordClass < 3).is_true() && (TI > 4 && SI > 4).is_true() && (Tr(-2) == "ei" && Tr(-1) == " ").is_true() &&
+      (LCase(Sr(-2)) == "no").is_true()) {
+    const Text possession = Tr(-4);
+    if (RULE("2n.no", (EndsWith(possession, " on") || EndsWith(possession, " oli")) &&
+                          (EndsWith(FirstWordOf(possession), "lla") || EndsWith(FirstWordOf(possession), "ll\xE4")) &&
+                          !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
+      Tr(-2) = EndsWith(possession, " oli").is_true() ? "ei ollut" : "ei ole";
+      Tr(-4) = FirstWordOf(possession);
+      return AppendAndLeave("01");
+    }
+  }
   // 2n: "minulla ei ole" + "time": what one has not is partitive, "aikaa"
   //     (the slot of "do" between them is empty); a word before its noun
   //     ("an English keyboard") is left to the noun.

@@ -115,6 +115,8 @@ TEST_F(EnFiStage01RealData, PersonPronounsAndTheObjectAfterThem) {
       {"... 'hers'", "That bag is hers.", "Tuo laukku on hänen."},
       {"... 'his'", "It is his.", "Se on hänen."},
       {"'his' before its noun stays the possessive", "His car is red.", "Hänen autonsa on punainen."},
+      {"what one has 'no' of is partitive", "She has no money.", "Hänellä ei ole rahaa."},
+      {"... in the past the participle", "They had no children.", "Heillä ei ollut lapsia."},
       {"a subject pronoun that ends its question goes before the copula", "Where is she?", "Missä hän on?"},
       {"... in its person and tense", "Where were they?", "Missä he olivat?"},
       {"the object of an infinitive an imperative governs: the nominative", "Remember to close the door.",
