@@ -341,6 +341,8 @@ bool IsFinite(std::string_view word) {
   return reading && reading->kind != Kind::kImperativePlural && reading->kind != Kind::kImperativeWe;
 }
 
+bool IsFutureTimeWord(const std::string& word) { return Framed(kFutureWords, word.substr(0, word.find(' '))); }
+
 bool IsModal(const std::string& verb) { return Framed(kModalVerbs, verb); }
 
 bool TakesBareInfinitive(const std::string& verb) { return Framed(kBareInfinitiveVerbs, verb); }

@@ -43,6 +43,10 @@ const std::vector<std::string>& CommonVerbs();
 // as loaded now. A form two verbs share keeps the commoner verb's reading.
 void Build();
 
+// The word (Windows-1252, lower case) is one of time to come ("huomenna",
+// "ensi"); a joined phrase ("ensi viikolla") counts by its first word.
+bool IsFutureTimeWord(const std::string& word);
+
 // The verb is one English says as a modal ("voida": can): no "will" before it.
 bool IsModal(const std::string& verb);
 

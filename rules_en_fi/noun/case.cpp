@@ -337,6 +337,20 @@ void InflectFinnishNounPhrase() {
       joined = enfi::GovernmentBefore(T(TI - 2), LCase(S(SI - at - 2)));
       if (joined != nullptr && joined->particle == nullptr) joined = nullptr;
     }
+    // 13b: "I gave the book to Anna." gives "... kirjan Annalle.": a name
+    //      after "to" is the person a verb of giving or telling addresses,
+    //      the allative, not a place.
+    if ((T(TI - 2) == "to" && S(SI - 2) == "to").is_true() && BeginsWithCapital(CasedSourceWord).is_true() &&
+        !Contains(T(TI), " ").is_true()) {
+      bool addressed = false;
+      for (int back = 4; back <= 8 && SI - back >= 1; back += 2) {
+        addressed = addressed || enfi::PersonCase(enfi::GovernmentOf(LCase(S(SI - back)))) == enfi::Governed::kAllative;
+      }
+      if (RULE("13b", addressed)) {
+        T(TI) = Form(5) + "lle";
+        return;
+      }
+    }
     const enfi::Governed governed = enfi::ObjectCase(joined);
     if (RULE("13a", governed != enfi::Governed::kNone && !Contains(T(TI), " "))) {
       const bool plural = (PluralFlag > 0).is_true();

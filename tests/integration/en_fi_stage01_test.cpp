@@ -91,6 +91,9 @@ TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
       {"... and a noun", "We listened to the radio.", "kuuntelimme radiota."},
       {"a person after 'to' is the allative, in the slot of 'to'", "Give it to her.", "Anna se hänelle."},
       {"'to' and a possessive stay a place", "I went to her house.", "menin hänen "},
+      {"a name after 'to' and a verb of giving is the person: the allative", "I gave the book to Anna.",
+       "annoin kirjan Annalle."},
+      {"... after a verb of going a place", "He went to London.", "meni Lontooseen."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
@@ -112,6 +115,10 @@ TEST_F(EnFiStage01RealData, PersonPronounsAndTheObjectAfterThem) {
       {"... 'hers'", "That bag is hers.", "Tuo laukku on hänen."},
       {"... 'his'", "It is his.", "Se on hänen."},
       {"'his' before its noun stays the possessive", "His car is red.", "Hänen autonsa on punainen."},
+      {"what one has 'no' of is partitive", "She has no money.", "Hänellä ei ole rahaa."},
+      {"... in the past the participle", "They had no children.", "Heillä ei ollut lapsia."},
+      {"a subject pronoun that ends its question goes before the copula", "Where is she?", "Missä hän on?"},
+      {"... in its person and tense", "Where were they?", "Missä he olivat?"},
       {"the object of an infinitive an imperative governs: the nominative", "Remember to close the door.",
        "Muista sulkea ovi."},
       {"... of a passive's ('let's')", "Let's buy a car.", "Ostetaan auto."},
@@ -196,6 +203,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'kiivetä' on its record's stem", "We climb mountains.", "kiipeämme", "fi.paradigm.verb", "25a"},
       {"'pari' on its own cut", "The pairs are ready.", "Parit ", "fi.paradigm.nominal.d", "6"},
       {"a superlative after 'in'", "I live in the smallest house.", "pienimmässä talossa", "fi.paradigm.nominal", "sup"},
+      {"'-kkaus' on the cut of its cell", "The insults hurt.", "Loukkaukset ", "fi.paradigm.nominal.b", "1"},
       {"'meri': the partitive 'merta'", "I love the sea.", "merta", "fi.paradigm.nominal.d", "43"},
       {"'vasen' of back harmony, on its own stem", "The book is on the left side.", "vasemmalla", "fi.paradigm.nominal.e", "39e"},
   };
