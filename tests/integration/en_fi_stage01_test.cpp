@@ -15,7 +15,7 @@ namespace {
 using namespace test_support;
 
 const SentenceRow kSentences[] = {
-    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkuu yön yli sohvan."},
+    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkuu sohvalla."},
     {"'my' gives the possessive suffix", "My house is big.", "Taloni on iso."},
     {"the person ending after the subject pronoun", "They went to the shop.", "He menivät kauppaan."},
     {"an object after a verb and an article takes the genitive", "The boy read a book yesterday.",
@@ -23,6 +23,9 @@ const SentenceRow kSentences[] = {
     {"a noun, 'of' and a noun before the copula, the adjective after it", "The roof of the house is red.",
      "Talon ulkokatto on punainen."},
     {"'was' and a past verb", "The door was opened.", "Ovi avattiin."},
+    {"a noun, 'were' and an -ing verb: the past, no passive", "The dogs were playing.", "Koirat pelasivat."},
+    {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini keitti."},
+    {"'everybody was': the plural of 'kaikki'", "Everybody was dancing.", "Kaikki tanssivat."},
     {"'her' of the subject: the suffix alone", "She forgot her umbrella.", "Hän unohti sateenvarjonsa."},
     {"'her' of another: 'hänen' and the suffix", "He loves her smile.", "Hän rakastaa hänen hymynsä."},
     {"'her' that opens a clause of its own", "He is here and her car is red.",
