@@ -58,6 +58,20 @@ bool TryComparative() {
   return false;
 }
 
+// The source word before the current one is a form of the negative verb
+// ("ei", "en", "eivät", "älä"). Cheap tests of its length and first letter
+// first: most words are passed by them.
+constexpr std::string_view kNegativeVerbs = " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
+bool AfterNegativeVerb() {
+  if (SI.bad() || SI.Int() < 3) return false;
+  const Text& before = S(SI - 2).get();
+  if (before.bad() || before.str().size() < 2 || before.str().size() > 5) return false;
+  const unsigned char first = static_cast<unsigned char>(before.str()[0]);
+  if (first != 'e' && first != 'E' && first != 0xE4 && first != 0xC4) return false;
+  const std::string word = " " + LCase(before).str() + " ";
+  return kNegativeVerbs.find(word) != std::string_view::npos;
+}
+
 // The word's first byte is a capital letter.
 bool BeginsWithCapitalByte(const Text& word) {
   if (word.str().empty()) return false;
@@ -207,6 +221,31 @@ Then RunFirstAttempts() {
     if (Found()) return Then::kEnd;
     Num plural_subject;
     if (RULE("11.2", InList(S(SI - 2), " jotka ne he ") || PluralSubject > 0)) plural_subject = 1;
+    // 11.2a: "He asuvat maalla." -- "They live in the country.", "Lapset
+    //        leikkivät." -- "The children play.": the pronoun first in its
+    //        sentence, with its capital, and a plural noun before the verb
+    //        are plural subjects too.
+    if (plural_subject == 0 &&
+        RULE("11.2a", InList(LCase(S(SI - 2)), " jotka ne he ") ||
+                          (PreviousWordClass == 1 && TailIs(S(SI - 2), 1, "t") && Len(S(SI - 2)) > 3))) {
+      plural_subject = 1;
+    }
+    // 11.2b: the third person plural of a common verb is that verb:
+    //        "tulevat" of "tulla", "tekevät" of "tehdä".
+    if (plural_subject > 0 && !CurrentWord.bad()) {
+      if (const std::string* verb = verb_forms::VerbOfPresentPlural(CurrentWord.str());
+          verb != nullptr && RULE("11.2b", Tri(true))) {
+        CurrentWord = Text(*verb);
+        LookUp(0, "");
+        if (Found() && WordClass == 3) {
+          // "He tulevat huomenna." -- "They will come tomorrow."
+          if (!verb_forms::IsModal(*verb) && verb_forms::ClauseHasFutureTimeWord(SI.Int())) T(TI) = "will " + T(TI);
+          return Then::kEnd;
+        }
+        if (Found()) TakeBack();
+        Reselect();
+      }
+    }
     if (plural_subject > 0) {
       // 11.3: "he olivat" -- the -la infinitive ("olla"), simple past.
       if (RULE("11.3", TailIn(CurrentWord, 5, " livat livät "_cp))) {
@@ -313,6 +352,29 @@ Then RunFirstAttempts() {
   }
   // 20: the plain look-up; a genitive class (6, 7) becomes a genitive noun.
   if (RULE("20", WordHandled == 0)) LookUp(0, "");
+  // 20c: "He eivät asu täällä." -- "They do not live here.", not
+  //      "outfit"; "Hän ei halua tulla." -- "He does not want to come.", not
+  //      "desire": after the negative verb the present stem of a common verb
+  //      is that verb, whatever else the dictionary or the endings make of
+  //      it (20b below asks the analysis of other words held whole).
+  //      (Asked only right after a negative verb.)
+  if (AfterNegativeVerb()) {
+    const std::string* verb = CurrentWord.bad() ? nullptr : verb_forms::VerbOfPresentStem(CurrentWord.str());
+    if (verb != nullptr && RULE("20c", FiEn() && Tri(!(Found() && WordClass == 3)))) {
+      const bool was_found = Found().is_true();
+      if (was_found) TakeBack();
+      CurrentWord = Text(*verb);
+      LookUp(0, "");
+      if (Found() && WordClass == 3) {
+        CurrentWord = LookedUpForm;
+        call.LookUpPhraseFromFoundWord(WordDoneFlag);
+        return Then::kEnd;
+      }
+      if (Found()) TakeBack();
+      Reselect();
+      if (was_found) LookUp(0, "");
+    }
+  }
   // 20a: "Lääkäri tuli." -- "The doctor came.", not "fire"; "Lähetin
   //      kirjeen." -- "I sent", not "transmitter": a form of a common verb
   //      that the dictionary holds whole as another word is the verb where

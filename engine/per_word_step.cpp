@@ -337,6 +337,10 @@ Then RunOpening() {
         when = InList(LCase(S(SI - 2)), " ensi viime tänä joka jokaisena seuraavana edellisenä samana "_cp).is_true();
       if (day.essive && !when) {
         Emit("on " + day.english, 9);
+      } else if (!day.essive && SI > 2 && TI > 1 && LCase(S(SI - 2)) == "joka" && T(TI - 1) == "which") {
+        // "joka maanantai" -- "every Monday" (the slot before is TI - 1).
+        T(TI - 1) = "every";
+        Emit(day.english.starts_with("the ") ? day.english.substr(4) : day.english, 2);
       } else if (when && day.english.starts_with("the ")) {
         Emit(day.english.substr(4), 2);  // "ensi viikonloppuna" -- "next weekend"
       } else {

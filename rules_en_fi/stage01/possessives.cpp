@@ -107,7 +107,8 @@ bool RunPossessiveRules() {
   //      after a determiner that leaves it whole ("many people" is
   //      "monta ihmistä").
   //      (Nested: at the first word no word stands before.)
-  if ((WordClass < 3 && PluralFlag == 0 && LCase(CasedSourceWord) == "people").is_true()) {
+  if (CasedSourceWord.size() == 6 && (WordClass < 3 && PluralFlag == 0).is_true() &&
+      (LCase(CasedSourceWord) == "people").is_true()) {
     const bool whole =
         (SI == 1).is_true() || InList(LCase(Sr(-2)), " these those the my your his her our their ").is_true();
     if (RULE("10a", whole)) PluralFlag = 1;

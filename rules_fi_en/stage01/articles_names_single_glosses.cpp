@@ -16,7 +16,7 @@ namespace {
 // The English words before end in a modal: "can", "he can", "you must",
 // "could not".
 Tri EndsInEnglishModal(const Text& words) {
-  static constexpr const char* kModals[] = {"must", "can", "may", "might", "could", "should", "would", "will", "shall"};
+  static constexpr const char* kModals[] = {"must", "can", "cannot", "may", "might", "could", "should", "would", "will", "shall"};
   Tri any = false;
   Text bare;
   bare = words;
@@ -293,7 +293,10 @@ bool RunBlockA() {
     return kLeave;
   }
   // 36: a verb in its dictionary form after an adjective.
-  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3)) return AppendAndLeave("03");
+  //     (Not the negative verb glossed "no", whose rule E1 marks it: "Minä
+  //     en tule." keeps its negation: "I do not come.")
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3 &&
+                                                                           Tr(0) != "no")) return AppendAndLeave("03");
   // 37: "opettajanaan" after a noun: "as the teacher's".
   if (GATED(ClassBelow(3) && PendingIs("as") && CodesEnd("01"), "37", CodesEndWith("01") && PendingWord == "as" && WordClass < 3)) {
     if (RULE("37a", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) {

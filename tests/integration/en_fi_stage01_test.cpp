@@ -91,6 +91,9 @@ TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
       {"... and a noun", "We listened to the radio.", "kuuntelimme radiota."},
       {"a person after 'to' is the allative, in the slot of 'to'", "Give it to her.", "Anna se hänelle."},
       {"'to' and a possessive stay a place", "I went to her house.", "menin hänen "},
+      {"a name after 'to' and a verb of giving is the person: the allative", "I gave the book to Anna.",
+       "annoin kirjan Annalle."},
+      {"... after a verb of going a place", "He went to London.", "meni Lontooseen."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
@@ -112,6 +115,10 @@ TEST_F(EnFiStage01RealData, PersonPronounsAndTheObjectAfterThem) {
       {"... 'hers'", "That bag is hers.", "Tuo laukku on hänen."},
       {"... 'his'", "It is his.", "Se on hänen."},
       {"'his' before its noun stays the possessive", "His car is red.", "Hänen autonsa on punainen."},
+      {"what one has 'no' of is partitive", "She has no money.", "Hänellä ei ole rahaa."},
+      {"... in the past the participle", "They had no children.", "Heillä ei ollut lapsia."},
+      {"a subject pronoun that ends its question goes before the copula", "Where is she?", "Missä hän on?"},
+      {"... in its person and tense", "Where were they?", "Missä he olivat?"},
       {"the object of an infinitive an imperative governs: the nominative", "Remember to close the door.",
        "Muista sulkea ovi."},
       {"... of a passive's ('let's')", "Let's buy a car.", "Ostetaan auto."},
@@ -136,7 +143,25 @@ TEST_F(EnFiStage01RealData, QuestionsOpenWithTheVerbAndItsClitic) {
       {"the modal's question keeps a third person's pronoun", "Can she swim?", "Voiko hän uida?"},
       {"'should' is the necessive with the subject in the genitive", "Should I go?", "Pitäisikö minun mennä?"},
       {"the object after the modal's infinitive is whole", "Could you open the window?", "Voisitko avata ikkunan?"},
+      {"a weather verb has no subject: the verb opens its question", "Is it raining?", "Sataako?"},
+      {"... after 'will', with the words it brings", "Will it rain tomorrow?", "Sataako huomenna?"},
+      {"... after 'did' in the past", "Did it rain?", "Satoiko?"},
+      {"... and in a statement with 'will'", "It will snow.", "Sataa lunta."},
       {"a statement with 'was' keeps it plain", "It was good.", "Se oli hyvä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A relative clause is set off by commas, and one without its relative
+// word gets "jonka".
+TEST_F(EnFiStage01RealData, RelativeClauses) {
+  const SentenceRow rows[] = {
+      {"a subject's 'joka' and its verb close before the main copula", "The woman who called is my aunt.",
+       "Nainen, joka soitti, on tätini."},
+      {"a clause without its relative word: 'jonka', the pronoun dropped", "The man I met was kind.",
+       "Mies, jonka tapasin, oli kiltti."},
+      {"... with an object of its own", "The book you gave me is good.", "Kirja, jonka annoit minulle, on hyvä."},
+      {"no clause where the pronoun's word is the copula", "My friend is here.", "Ystäväni on täällä."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -178,6 +203,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'kiivetä' on its record's stem", "We climb mountains.", "kiipeämme", "fi.paradigm.verb", "25a"},
       {"'pari' on its own cut", "The pairs are ready.", "Parit ", "fi.paradigm.nominal.d", "6"},
       {"a superlative after 'in'", "I live in the smallest house.", "pienimmässä talossa", "fi.paradigm.nominal", "sup"},
+      {"'-kkaus' on the cut of its cell", "The insults hurt.", "Loukkaukset ", "fi.paradigm.nominal.b", "1"},
       {"'meri': the partitive 'merta'", "I love the sea.", "merta", "fi.paradigm.nominal.d", "43"},
       {"'vasen' of back harmony, on its own stem", "The book is on the left side.", "vasemmalla", "fi.paradigm.nominal.e", "39e"},
   };
