@@ -21,7 +21,7 @@ const SentenceRow kSentences[] = {
     {"an object after a verb and an article takes the genitive", "The boy read a book yesterday.",
      "Poika luki kirjan eilen."},
     {"a noun, 'of' and a noun before the copula, the adjective after it", "The roof of the house is red.",
-     "Talon ulkokatto on punainen."},
+     "Talon katto on punainen."},
     {"'was' and a past verb", "The door was opened.", "Ovi avattiin."},
     {"a noun, 'were' and an -ing verb: the past, no passive", "The dogs were playing.", "Koirat pelasivat."},
     {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini keitti."},
