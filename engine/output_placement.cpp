@@ -23,6 +23,80 @@ namespace {
 constexpr const char* kSoftHyphen = "\255";
 constexpr const char* kEnDash = "\226";
 
+// The held characters of `text` (another script, control characters, codes
+// held whole) in one form each, the plain held form, whatever blanks set
+// them apart; every other byte as it is.
+std::string PlainHeldForms(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size();) {
+    char32_t cp = 0;
+    if (const std::size_t len = cp1252::HeldAt(text, i, cp)) {
+      out += cp1252::Held(cp);
+      i += len;
+    } else {
+      out += text[i++];
+    }
+  }
+  return out;
+}
+
+std::size_t Occurrences(std::string_view text, std::string_view piece) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size())) ++n;
+  return n;
+}
+
+// What the engine held aside comes out: a run of held characters of the
+// source sentence that a rule of the translation dropped with the word
+// beside it ("at\0 a sa" lost the NUL with the "at" that "a" took) is put
+// back after the word of the translation that stands where its own place
+// in the source was, counted in words.
+std::string KeepHeldRuns(const std::string& source, std::string translation) {
+  if (source.find(cp1252::kHeldOpen) == std::string::npos) return translation;
+  const std::string plain_source = PlainHeldForms(source);
+  const auto held_at = [](std::string_view t, std::size_t at) {
+    char32_t cp = 0;
+    return cp1252::HeldAt(t, at, cp);
+  };
+  std::size_t words = 0;
+  bool in_word = false;
+  for (std::size_t i = 0; i < plain_source.size();) {
+    std::size_t end = i;
+    while (end < plain_source.size()) {
+      const std::size_t len = held_at(plain_source, end);
+      if (len == 0) break;
+      end += len;
+    }
+    if (end == i) {
+      const bool blank = plain_source[i] == ' ';
+      if (!blank && !in_word) ++words;
+      in_word = !blank;
+      ++i;
+      continue;
+    }
+    const std::string_view run = std::string_view(plain_source).substr(i, end - i);
+    i = end;
+    // Only a run the translation lost whole: one written elsewhere, or
+    // within a longer run, the rules placed themselves.
+    if (Occurrences(PlainHeldForms(translation), run) > 0) continue;
+    // After the translation's word of the same count, or at its end.
+    std::size_t at = 0;
+    std::size_t seen = 0;
+    bool word = false;
+    while (at < translation.size()) {
+      const std::size_t len = held_at(translation, at);
+      const bool blank = len == 0 && translation[at] == ' ';
+      if (!blank && !word && ++seen > words) break;
+      word = !blank;
+      at += len > 0 ? len : 1;
+    }
+    while (at > 0 && translation[at - 1] == ' ') --at;
+    translation.insert(at, at == 0 ? std::string(run) + " " : " " + std::string(run));
+  }
+  return translation;
+}
+
 // The layout's own clean-up, on each stretch of it: soft hyphens, and
 // double blanks inside a sentence's stretch. The blanks between sentences,
 // an indentation and the blanks that end a line stay as typed.
@@ -152,6 +226,23 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
     at = stretch.find(hyphens);
   }
   if (at != std::string::npos) return stretch.substr(0, at) + target + stretch.substr(at + source.size());
+  // The sentence marks made ". )" a ")" of the source ("— talo. )kis" is
+  // "talo)kis" there): the source is found with them read so, so that the
+  // marks before it stay ("— talo. )kis" lost its dash).
+  if (stretch.find(". )") != std::string::npos) {
+    std::string read;
+    std::vector<std::size_t> place;  // where each byte of `read` stands in the stretch
+    for (std::size_t k = 0; k < stretch.size(); ++k) {
+      if (stretch.compare(k, 3, ". )") == 0) k += 2;
+      read += stretch[k];
+      place.push_back(k);
+    }
+    if (const std::size_t found = read.find(source); found != std::string::npos && !source.empty()) {
+      const std::size_t begin = place[found];
+      const std::size_t end = place[found + source.size() - 1] + 1;
+      return stretch.substr(0, begin) + target + stretch.substr(end);
+    }
+  }
   return stretch.substr(0, first) + target + stretch.substr(last);
 }
 
@@ -409,6 +500,7 @@ void WriteTranslation() {
       translation = RestoreBracketKinds(source.get().str(), std::move(translation));
       translation = NoInventedStop(source.get().str(), std::move(translation));
       RestoreQuoteKinds(translation, 0, QuotesOf(source.get().str(), kSingleQuotes), kSingleQuotes);
+      translation = KeepHeldRuns(source.get().str(), std::move(translation));
     }
     if (!recorded) {
       cursor = PlaceBySearch(placed, cursor, source.get().str(), translation);

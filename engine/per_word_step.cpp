@@ -210,6 +210,9 @@ Then RunOpening() {
       }
       const bool country = capital && (!first || !(form.partitive || form.translative || language_noun));
       const Text& english = country ? form.country : form.language;
+      // A partitive is a form of its own headword, so that a verb before it
+      // governs it: "osaan englantia" -- "I know English".
+      if (form.partitive) LookedUpForm = Left(CurrentWord, Len(CurrentWord) - 1);
       if (form.preposition != "") {
         Emit(form.preposition + " " + english, 9);
       } else {
@@ -334,6 +337,10 @@ Then RunOpening() {
         when = InList(LCase(S(SI - 2)), " ensi viime tänä joka jokaisena seuraavana edellisenä samana "_cp).is_true();
       if (day.essive && !when) {
         Emit("on " + day.english, 9);
+      } else if (!day.essive && SI > 2 && TI > 1 && LCase(S(SI - 2)) == "joka" && T(TI - 1) == "which") {
+        // "joka maanantai" -- "every Monday" (the slot before is TI - 1).
+        T(TI - 1) = "every";
+        Emit(day.english.starts_with("the ") ? day.english.substr(4) : day.english, 2);
       } else if (when && day.english.starts_with("the ")) {
         Emit(day.english.substr(4), 2);  // "ensi viikonloppuna" -- "next weekend"
       } else {
@@ -436,8 +443,11 @@ Then RunOpening() {
   // 10: "olevassa talossa" -- the olla form is dropped, "talossa" is the word.
   //     (Every olla form begins "ol", so a word that stands framed among
   //     them does too.)
+  //     Guarded: "olutta" in the list is the partitive of "olut" (beer) too, which stays: "Haluan olutta." is
+  //     "I want beer.", not "I want.".
   if (GATED(!SourceAt(0) || core::TextBegins(CurrentWord, "ol"), "10", InList(LowerSourceWord(),
-                        " oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista olevaa "_cp))) {
+                        " oleviin olleita ollessa olevasta olevista olevassa olevista olevia olutta olessa oleista olevaa "_cp) &&
+                        Tri(LowerSourceWord() != "olutta"))) {
     SI = SI + 2;
     Reselect();
   }

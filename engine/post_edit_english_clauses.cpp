@@ -18,6 +18,7 @@
 #include "english/article_words.h"
 #include "engine/post_edit.h"
 #include "engine/sentence_state.h"
+#include "finnish/verb_forms.h"
 
 namespace parlento {
 namespace {
@@ -60,6 +61,23 @@ bool EndsIn(std::string_view word, std::string_view tail) {
   return word.size() > tail.size() && word.substr(word.size() - tail.size()) == tail;
 }
 
+// The word bytes and the small letters of Windows-1252, as tables: the two
+// readers below look at every character of every sentence.
+struct ByteTables {
+  std::array<bool, 256> word{};
+  std::array<char, 256> lower{};
+  ByteTables() {
+    for (int c = 0; c < 256; ++c) {
+      word[static_cast<std::size_t>(c)] = cp1252::IsWordByte(static_cast<unsigned char>(c));
+      lower[static_cast<std::size_t>(c)] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    }
+  }
+};
+const ByteTables& Bytes() {
+  static const ByteTables tables;
+  return tables;
+}
+
 // ---- The typed Finnish sentence ----
 
 struct Source {
@@ -80,18 +98,21 @@ Source ReadSource() {
   const SlotRef<Text> slot = SourceSentences(SentenceIndex);
   if (!slot.ok() || slot.get().bad()) return src;
   const std::string& typed = slot.get().str();
+  src.words.reserve(16);
+  src.marks.reserve(16);
   std::string word;
   auto flush = [&] {
     if (!word.empty()) {
-      src.words.push_back(Lower(word));
+      src.words.push_back(std::move(word));
       src.marks.emplace_back();
       word.clear();
     }
   };
+  const ByteTables& bytes = Bytes();
   for (const char ch : typed) {
     const auto c = static_cast<unsigned char>(ch);
-    if (cp1252::IsWordByte(c) || (ch == '-' && !word.empty())) {
-      word += ch;
+    if (bytes.word[c] || (ch == '-' && !word.empty())) {
+      word += bytes.lower[c];
       continue;
     }
     flush();
@@ -132,10 +153,11 @@ English ReadEnglish(const std::string& r) {
     s.pop_back();
   }
   e.end += closing;
+  e.words.reserve(16);
   std::string word;
   for (const char ch : s) {
     if (ch == ' ') {
-      if (!word.empty()) e.words.push_back(word);
+      if (!word.empty()) e.words.push_back(std::move(word));
       word.clear();
     } else {
       word += ch;
@@ -191,6 +213,8 @@ std::string VerbPerson(std::string word) {
   }
   const std::string negation = NegationPerson(word);
   if (!negation.empty()) return negation;
+  // "on" is the third person of "olla", not "o" + "-n" ("Missä on vessa?").
+  if (word == "on") return "";
   // A genitive pronoun is no verb ("Mikä sinun nimesi on?").
   if (In(word, {"minun", "sinun", "h\xE4nen", "meid\xE4n", "teid\xE4n", "heid\xE4n", "sen", "t\xE4m\xE4n", "tuon"})) return "";
   // The passive names no person ("Uskottiin, että ...", "Mennään!").
@@ -244,7 +268,9 @@ void ArticleBeforeThing(Words& w, std::size_t at) {
   const std::string word = Lower(w[at]);
   if (word.empty() || word != w[at] || !cp1252::IsWordByte(static_cast<unsigned char>(word[0]))) return;
   if (IsMassNoun(Text(word)).is_true() || IsDeterminer(Text(word)).is_true()) return;
-  if (In(word, {"a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "one", "two", "three", "four",
+  if (In(word, {"a", "an", "the", "no", "any", "some", "much", "many", "lots", "lot", "more", "less", "fewer",
+                "little", "too", "very", "so", "such", "been", "not", "to", "got", "never", "already", "also",
+                "one", "two", "three", "four",
                 "five", "ten", "enough", "nothing", "anything", "something", "children", "people", "money"}))
     return;
   // A noun whose plural is no -s form may stand for its plural ("Onko
@@ -285,18 +311,23 @@ bool ShortAnswer(const Source& src, std::string& r) {
   return false;
 }
 
+std::string TimeOrPlace(const std::string& w);
+
 // ---- B: weather verbs ----
 // "Sataa." gives "It is raining."; "Sataako?" gives "Is it raining?".
 struct WeatherVerb {
   std::string_view finnish;
   std::string_view object;  // a word the verb takes into its English, or ""
   std::string_view english;
+  std::string_view future = "";  // with a word of time to come ("Sataa huomenna.": "It will rain tomorrow.")
 };
 constexpr WeatherVerb kWeatherVerbs[] = {
-    {"sataa", "lunta", "it is snowing"}, {"satoi", "lunta", "it snowed"},   {"sataako", "lunta", "is it snowing"},
-    {"sataa", "", "it is raining"},      {"satoi", "", "it rained"},        {"sataako", "", "is it raining"},
-    {"tuulee", "", "it is windy"},       {"tuuliko", "", "was it windy"},   {"tuuleeko", "", "is it windy"},
-    {"tuuli", "kovaa", "it was windy"},  {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
+    {"sataa", "lunta", "it is snowing", "it will snow"}, {"satoi", "lunta", "it snowed"},
+    {"sataako", "lunta", "is it snowing", "will it snow"}, {"sataa", "", "it is raining", "it will rain"},
+    {"satoi", "", "it rained"}, {"sataako", "", "is it raining", "will it rain"},
+    {"tuulee", "", "it is windy", "it will be windy"}, {"tuuliko", "", "was it windy"},
+    {"tuuleeko", "", "is it windy", "will it be windy"}, {"tuuli", "kovaa", "it was windy"},
+    {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
 };
 // The English words the chain wrote for the verb and its object, dropped.
 bool WeatherClause(const Source& src, English& e) {
@@ -309,13 +340,24 @@ bool WeatherClause(const Source& src, English& e) {
     // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
     if (drop > e.words.size()) drop = e.words.size();
     if (e.words.size() > drop && In(Lower(e.words[0]), {"does", "do", "did"}) && !with_object) drop = 1;
-    Words out{std::string(row.english)};
+    bool future = false;
+    if (!row.future.empty()) {
+      for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
+    }
+    Words out{std::string(future ? row.future : row.english)};
     out.insert(out.end(), e.words.begin() + static_cast<long>(drop), e.words.end());
+    // A place or time word alone after the verb takes its table English
+    // ("Sataako ulkona?" Is it raining outside?).
+    const std::string where = TimeOrPlace(src.At(drop));
+    if (!where.empty() && src.words.size() == drop + 1 && out.size() == 2) out[1] = where;
     e.words = out;
     return true;
   }
   return false;
 }
+
+std::string PluralOf(const std::string& noun);
+bool IsPronoun(const std::string& w);
 
 // ---- C: the necessive ----
 // "Minun täytyy lähteä." gives "I must go."; "Sinun ei tarvitse tulla."
@@ -344,7 +386,7 @@ std::size_t NecessiveEnd(const Words& w) {
   std::size_t k = 0;
   if (k < w.size() && In(Lower(w[k]), {"does", "do", "did", "should", "must"})) ++k;
   if (k < w.size() && In(Lower(w[k]), {"my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she",
-                                       "me", "us", "them", "him"}))
+                                       "me", "us", "them", "him", "it"}))
     ++k;
   if (k < w.size() && In(Lower(w[k]), {"are", "is", "am"})) ++k;
   static const std::vector<Words> kModals = {
@@ -381,6 +423,23 @@ bool NecessiveClause(const Source& src, English& e) {
       }
     }
   }
+  // A noun in the genitive: "Lasten täytyy nukkua." gives "The children
+  // must sleep." (the chain wrote "Child must sleep."); a name stays as it
+  // came ("Matin täytyy mennä." Matti must go).
+  bool noun = false;
+  bool noun_plural = false;
+  const bool necessive_next =
+      src.Is(1, {"t\xE4ytyy", "pit\xE4\xE4", "t\xE4ytyi", "piti", "pit\xE4isi", "t\xE4ytyisi"}) ||
+      (src.Is(1, {"ei"}) && src.Is(2, {"tarvitse", "tarvinnut"}));
+  if (subject.empty() && necessive_next && src.words.size() >= 3 && EndsIn(src.words[0], "n") && e.words.size() >= 3 &&
+      cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back())) && !IsPronoun(e.words[0])) {
+    const std::string word = Lower(e.words[0]);
+    const bool name = word.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(word), kNameLikeWords).is_true();
+    noun_plural = !name && (EndsIn(src.words[0], "ten") || EndsIn(src.words[0], "jen") || EndsIn(src.words[0], "ien") ||
+                            EndsIn(src.words[0], "den"));
+    subject = name ? e.words[0] : "the " + (noun_plural ? PluralOf(word) : word);
+    noun = true;
+  }
   if (subject.empty()) return false;
   if (!question) {
     for (const NecessiveVerb& row : kNecessiveVerbs) {
@@ -403,12 +462,16 @@ bool NecessiveClause(const Source& src, English& e) {
   if (modal.empty()) return false;
   // The infinitive follows the necessive verb in the source.
   if (verb_at + 1 >= src.words.size()) return false;
-  const bool third = !Plural(subject) && subject != "I";
+  const bool third = noun ? !noun_plural : !Plural(subject) && subject != "I";
   if (third && modal == "have to") modal = "has to";
   if (third && negated) modal = modal == "don't have to" ? "doesn't have to" : modal;
   // The English after the chain's necessive words.
-  const std::size_t k = NecessiveEnd(e.words);
-  if (k == 0 || k >= e.words.size()) return false;
+  Words after_noun(e.words.begin() + (noun ? 1 : 0), e.words.end());
+  // After a noun the chain wrote the modal words at once ("Child does not
+  // need to come."): read them as after a pronoun.
+  if (noun) after_noun.insert(after_noun.begin(), "it");
+  const std::size_t k = NecessiveEnd(after_noun);
+  if (k == 0 || k >= e.words.size() || (noun && k < 2)) return false;
   Words out;
   if (question) {
     out = {third ? "does" : "do", subject, modal};
@@ -478,6 +541,19 @@ bool StateClause(const Source& src, English& e) {
       state = StateOf(src.At(at + 1));
       if (at + 2 < src.words.size()) return false;  // more than the state ("Minulla on kylmä talo.")
     }
+  }
+  // A noun owner: "Koiralla on nälkä." gives "The dog is hungry." (the
+  // chain wrote "Dog has hunger.").
+  if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 2 &&
+      (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && In(Lower(e.words[1]), {"has", "had"})) {
+    const std::string noun = Lower(e.words[0]);
+    if (noun == src.words[0] || IsPronoun(e.words[0])) return false;
+    const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
+    e.words = {name ? e.words[0] : "the", };
+    if (!name) e.words.push_back(noun);
+    e.words.push_back(past ? "was" : "is");
+    e.words.push_back(state);
+    return true;
   }
   if (subject.empty() || state.empty()) return false;
   if (question && src.words.size() > 3) return false;
@@ -632,6 +708,7 @@ bool PluralPhrase(const Words& phrase) {
 
 bool WeatherWord(const std::string& w);
 std::string TimeOrPlace(const std::string& w);
+std::string PluralOf(const std::string& noun);
 
 bool ExistentialClause(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3 || !LocalCase(src.words[0])) return false;
@@ -673,6 +750,21 @@ bool ExistentialClause(const Source& src, English& e) {
     out.insert(out.end(), place.begin(), place.end());
     e.words = out;
     return true;
+  }
+  // "paljon" came as "lot": "a lot of" ("Kaupungissa on paljon ihmisiä.").
+  if (thing.size() >= 2 && Lower(thing[0]) == "lot") {
+    thing[0] = "lot";
+    thing.insert(thing.begin() + 1, "of");
+    thing.insert(thing.begin(), "a");
+  }
+  // A count noun that came without its article or plural stood in the
+  // partitive, which says the plural ("Puistossa oli lapsia." There were
+  // children in the park); a mass noun stays ("maitoa": milk).
+  if (!negated && thing.size() == 1 && thing[0] == Lower(thing[0]) && !IsMassNoun(Text(thing[0])).is_true() &&
+      !IsDeterminer(Text(thing[0])).is_true() && cp1252::IsWordByte(static_cast<unsigned char>(thing[0].back())) &&
+      !EndsIn(thing[0], "s") && src.words.size() == at + 2 &&
+      (EndsIn(src.words[at + 1], "a") || EndsIn(src.words[at + 1], "\xE4"))) {
+    thing[0] = PluralOf(thing[0]);
   }
   std::string be = PluralPhrase(thing) ? (past ? "were" : "are") : (past ? "was" : "is");
   Words out{"there", be};
@@ -735,6 +827,46 @@ bool Infinitive(const std::string& w) {
   return In(std::string_view(&before, 1), {"d", "t", "l", "n", "r", "a", "e", "i", "o", "u", "y", "\xE4", "\xF6", "s"});
 }
 
+// The clause at English word `at` opens with the time word's English, "is"
+// or "was" and a thing with its article ("Tomorrow is a meeting"): "there
+// is a meeting tomorrow". The Finnish clause opens at source word `from`.
+bool ThereAfterTimeAt(const Source& src, std::size_t from, English& e, std::size_t at) {
+  const std::string time = TimeOrPlace(src.At(from));
+  if (time.empty() || !src.Is(from + 1, {"on", "oli"}) || at + 3 > e.words.size()) return false;
+  // The weather and a time noun are said of the time itself ("Eilen oli
+  // kylmä." It was cold yesterday; "Eilen oli kaunis päivä." Yesterday was
+  // a beautiful day).
+  if (WeatherWord(src.At(from + 2))) return false;
+  for (std::size_t j = from + 2; j < src.words.size() && src.marks[j - 1].empty(); ++j) {
+    if (In(src.words[j], {"p\xE4iv\xE4", "aamu", "ilta", "y\xF6", "viikko", "viikonloppu", "kuukausi", "vuosi",
+                          "s\xE4\xE4", "ilma", "maanantai", "tiistai", "keskiviikko", "torstai", "perjantai",
+                          "lauantai", "sunnuntai", "loma", "aika"}))
+      return false;
+  }
+  // The chain's English of the time word: one word ("Tomorrow") or the
+  // table's phrase without its preposition ("Evening" for "in the evening").
+  const std::string head = time.substr(time.rfind(' ') + 1);
+  if (Lower(e.words[at]) != head || !In(Lower(e.words[at + 1]), {"is", "was"})) return false;
+  if (!In(Lower(e.words[at + 2]), {"a", "an"})) return false;
+  // The thing runs to the clause's end, or to its mark.
+  std::size_t end = at + 3;
+  while (end < e.words.size() && e.words[end - 1].back() != ',') ++end;
+  Words out(e.words.begin(), e.words.begin() + static_cast<long>(at));
+  out.push_back("there");
+  out.push_back(Lower(e.words[at + 1]));
+  out.insert(out.end(), e.words.begin() + static_cast<long>(at) + 2, e.words.begin() + static_cast<long>(end));
+  std::string mark;
+  if (!out.back().empty() && out.back().back() == ',') {
+    out.back().pop_back();
+    mark = ",";
+  }
+  out.push_back(time + mark);
+  out.insert(out.end(), e.words.begin() + static_cast<long>(end), e.words.end());
+  e.words = out;
+  return true;
+}
+bool ThereAfterTime(const Source& src, English& e) { return ThereAfterTimeAt(src, 0, e, 0); }
+
 bool ItClause(const Source& src, English& e) {
   if (src.words.size() < 2 || e.words.empty() || src.end == "?") return false;
   // "On myöhä." / "Oli mukava tavata.": "olla" opens the sentence.
@@ -750,7 +882,9 @@ bool ItClause(const Source& src, English& e) {
       out.push_back(w);
     }
     // The infinitive: the third source word after the adjective.
-    if (src.words.size() >= 3 && src.marks[1].empty() && Infinitive(src.words[2]) && out.size() >= 4 &&
+    // (An adverb before a noun is no adjective: "On jo ilta." It is already evening.)
+    if (src.words.size() >= 3 && src.marks[1].empty() && !src.Is(1, {"jo", "viel\xE4", "nyt", "taas", "melkein"}) &&
+        Infinitive(src.words[2]) && out.size() >= 4 &&
         Lower(out[3]) != "to") {
       out.insert(out.begin() + 3, "to");
     }
@@ -764,6 +898,9 @@ bool ItClause(const Source& src, English& e) {
     e.words.insert(e.words.begin(), "it");
     return true;
   }
+  // "Huomenna on kokous.": "There is a meeting tomorrow."; a name stays the
+  // subject's predicate ("Tänään on maanantai." Today is Monday).
+  if (ThereAfterTime(src, e)) return true;
   // "Tänään on kuuma.": the adverb goes after the weather.
   const std::string adverb = TimeOrPlace(src.words[0]);
   if (!adverb.empty() && src.Is(1, {"on", "oli"}) && src.words.size() == 3 && WeatherWord(src.words[2])) {
@@ -800,7 +937,7 @@ bool GiveSubject(English& e, std::size_t at, const std::string& subject) {
 
 bool SubjectFromEnding(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty() || src.end == "?") return false;
-  bool changed = GiveSubject(e, 0, VerbPerson(src.words[0]));
+  bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
   // The clauses after a conjunction: their English opens after the same word.
   std::size_t from = 1;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
@@ -809,7 +946,7 @@ bool SubjectFromEnding(const Source& src, English& e) {
       const std::string person = VerbPerson(src.words[i + 1]);
       if (person.empty()) continue;
       for (std::size_t j = from; j + 1 < e.words.size(); ++j) {
-        if (Lower(e.words[j]) == c[1]) {
+        if (e.words[j] == c[1]) {  // inside the sentence, in small letters
           changed = GiveSubject(e, j + 1, person) || changed;
           from = j + 1;
           break;
@@ -867,6 +1004,33 @@ std::string BaseOf(const std::string& verb, bool& past) {
   return verb;
 }
 
+// "Where is a station" and "Where keys are", from English word `k` on:
+// "be", then the noun with "the".
+bool WhereIsThe(English& e, std::size_t k) {
+  auto definite = [](const std::string& w) {
+    return In(Lower(w), {"a", "an"}) ? 1 : (w == Lower(w) && !IsPronoun(w) && !IsDeterminer(Text(w)).is_true() &&
+                                            !InList(Text(w), kNameLikeWords).is_true() &&
+                                            !In(w, {"the", "my", "your", "his", "her", "our", "their", "not"}))
+                                               ? 2
+                                               : 0;
+  };
+  if (IsBe(e.words[k])) {
+    if (k + 1 >= e.words.size()) return false;
+    const int how = definite(e.words[k + 1]);
+    if (how == 1) e.words[k + 1] = "the";
+    if (how == 2) e.words.insert(e.words.begin() + static_cast<long>(k) + 1, "the");
+    return how != 0;
+  }
+  if (e.words.size() < k + 2 || !IsBe(e.words.back())) return false;
+  const std::string be = Lower(e.words.back());
+  e.words.pop_back();
+  const int how = definite(e.words[k]);
+  if (how == 1) e.words[k] = "the";
+  if (how == 2) e.words.insert(e.words.begin() + static_cast<long>(k), "the");
+  e.words.insert(e.words.begin() + static_cast<long>(k), be);
+  return true;
+}
+
 bool QuestionWordClause(const Source& src, English& e) {
   if (src.end != "?" || src.words.size() < 2) return false;
   const QuestionWord* q = nullptr;
@@ -893,6 +1057,14 @@ bool QuestionWordClause(const Source& src, English& e) {
   // The subject the verb's ending names, where no subject word stands.
   const std::string& verb_source = src.At(src.words[0] == "kenen" || src.words[0] == "kuinka" ? 2 : 1);
   const std::string person = VerbPerson(verb_source);
+  // "Missä olet ollut?" was "Where have been?": the perfect's auxiliary
+  // before the subject the ending names.
+  if (k + 1 < e.words.size() && In(Lower(e.words[k]), {"have", "has"}) && !person.empty() &&
+      !IsPronoun(e.words[k + 1])) {
+    e.words[k] = person == "I" || Plural(person) ? "have" : "has";
+    e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
+    return true;
+  }
   if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1]))) {
     // "Missä olit eilen?" was "Where were yesterday?".
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
@@ -907,6 +1079,10 @@ bool QuestionWordClause(const Source& src, English& e) {
     e.words[k + 1] = person;
     return true;
   }
+  // "Missä asema on?": "Where is the station?" (the chain wrote "Where is a
+  // station?" or "Where keys are?"): the thing asked about is known, "be"
+  // comes before it.
+  if (src.words[0] == "miss\xE4" && k < e.words.size() && !IsPronoun(e.words[k]) && WhereIsThe(e, k)) return true;
   if (k + 1 >= e.words.size() || !IsPronoun(e.words[k])) return changed;
   const std::string subject = e.words[k];
   std::string verb = e.words[k + 1];
@@ -1130,6 +1306,68 @@ bool NeverForNotEver(const Source& src, English& e) {
   return false;
 }
 
+// ---- Q: "there is" after a time word in a clause of "että" ----
+// "Muistatko, että huomenna on kokous?" gives "Do you remember that there
+// is a meeting tomorrow?".
+bool ThereInThatClause(const Source& src, English& e) {
+  for (std::size_t i = 0; i + 2 < src.words.size(); ++i) {
+    if (src.words[i] != "ett\xE4") continue;
+    for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+      if (Lower(e.words[j]) == "that") return ThereAfterTimeAt(src, i + 1, e, j + 1);
+    }
+  }
+  return false;
+}
+
+// ---- R: the thing owned ----
+// "Liisalla on kissa." gives "Liisa has a cat." (the chain wrote "Liisa has
+// cat."): after the possessor's "has" or "had", a singular count noun takes
+// its article.
+bool ThingOwned(const Source& src, English& e) {
+  if (src.words.size() < 3 || src.end == "?" || !src.Is(1, {"on", "oli"}) || src.Is(2, {"ollut"})) return false;
+  const std::string& owner = src.words[0];
+  if (!(EndsIn(owner, "lla") || EndsIn(owner, "ll\xE4"))) return false;
+  for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+    if (!In(Lower(e.words[j]), {"has", "have", "had"})) continue;
+    const std::size_t before = e.words.size();
+    ArticleBeforeThing(e.words, j + 1);
+    return e.words.size() != before;
+  }
+  return false;
+}
+
+// ---- S: "how many" and the owner ----
+// "Kuinka monta lasta sinulla on?" gives "How many children do you have?".
+std::string PluralOf(const std::string& noun) {
+  static constexpr std::string_view kIrregular[][2] = {
+      {"child", "children"}, {"person", "people"}, {"man", "men"}, {"woman", "women"}, {"foot", "feet"},
+      {"tooth", "teeth"},    {"mouse", "mice"},    {"sheep", "sheep"}, {"fish", "fish"}};
+  for (const auto& row : kIrregular) {
+    if (noun == row[0] || noun == row[1]) return std::string(row[1]);
+  }
+  if (EndsIn(noun, "s")) return noun;
+  return SFormOf(noun);
+}
+bool HowManyOwned(const Source& src, English& e) {
+  if (src.end != "?") return false;
+  // "kuinka monta" or "montako", the noun, the owner, "on".
+  const std::size_t at = src.Is(0, {"montako"}) ? 2 : (src.Is(0, {"kuinka"}) && src.Is(1, {"monta"})) ? 3 : 0;
+  if (at == 0 || src.words.size() != at + 2) return false;
+  const std::string owner = AdessiveSubject(src.At(at));
+  if (owner.empty() || !src.Is(at + 1, {"on"})) return false;
+  // The noun is the English word before the owner's ("How is many child you").
+  std::size_t n = 0;
+  for (std::size_t j = 0; j < e.words.size(); ++j) {
+    if (Lower(e.words[j]) == Lower(owner) && j > 0) n = j - 1;
+  }
+  if (n == 0 || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[n].back()))) return false;
+  // A word the dictionary did not know came as it was typed: no plural of it.
+  if (Lower(e.words[n]) == src.At(at - 1)) return false;
+  const bool third = !(owner == "I" || Plural(owner));
+  e.words = {"how", "many", PluralOf(Lower(e.words[n])), third ? "does" : "do", owner, "have"};
+  return true;
+}
+
 }  // namespace
 
 void FinishFinnishClauses() {
@@ -1152,7 +1390,10 @@ void FinishFinnishClauses() {
   changed = changed || OllaQuestionClause(src, e);
   changed = changed || ExistentialClause(src, e);
   changed = changed || ItClause(src, e);
+  changed = changed || HowManyOwned(src, e);
+  changed = changed || ThingOwned(src, e);
   changed = QuestionWordClause(src, e) || changed;
+  changed = ThereInThatClause(src, e) || changed;
   changed = ModalQuestion(src, e) || changed;
   changed = SubjectFromEnding(src, e) || changed;
   changed = NeverForNotEver(src, e) || changed;

@@ -172,8 +172,10 @@ void FinishPrepositionalNoun(Num& done) {
   }
   // 19a: a pronoun after an adjective, with the preposition the adjective
   //      asks for: "ylpeä sinusta" -- "proud of you", finished as it stands
-  //      (split, the pronoun would be read as a subject and lose "of").
-  if (RULE("19a", CodesEndWith("05") && bp > 0 && InStr(PrepositionList, " " + Left(T(TI), bp)) > 0 &&
+  //      (split, the pronoun would be read as a subject and lose "of"); and
+  //      after a noun, which it never follows as a genitive: "annan kirjan
+  //      sinulle" -- "I give the book to you".
+  if (RULE("19a", (CodesEndWith("05") || CodesEndWith("01")) && bp > 0 && InStr(PrepositionList, " " + Left(T(TI), bp)) > 0 &&
                       InList(Mid(T(TI), bp + 1), kObjectPronouns))) {
     WordClass = 1;
     SetTag(TI, "pr");

@@ -263,7 +263,10 @@ bool RunSuffixRules() {
     if (RULE("2b", (TI > 2 && InList(LCase(LastWordIn(Tr(-2))), kCopulas)).is_true())) {
       PredicateAdjective();
     } else {
-      InenReplacements();
+      // 2a: an adjective with a word after it in the clause stands before
+      //     its noun and keeps its base form: "A careful reader" gave
+      //     "Huolellista lukija", "The first day" "Ensimmäistä päivä".
+      if (!RULE("2a", Sr(1) == " " && !InList(LCase(Sr(2)), " and or but ").is_true())) InenReplacements();
       // 2c: an adjective that ends the clause after any other verb tells
       //     how or when: "He tulivat kotiin my\xF6h\xE4\xE4n" ("late" gave
       //     "my\xF6h\xE4ist\xE4").

@@ -52,6 +52,16 @@ bool Ends(const std::string& s, std::string_view end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
+// A Finnish cardinal in a case by its stem ("kolmesta", "kahdelle",
+// "viidessä", "kymmenestä").
+bool IsFinnishNumeral(const std::string& lower) {
+  static constexpr std::string_view kStems[] = {"yhde", "kahde", "kolme", "nelj", "viide", "kuude",
+                                                "seitsem", "kahdeksa", "yhdeks", "kymmene", "sada", "tuhanne"};
+  for (std::string_view stem : kStems)
+    if (lower.size() > stem.size() && lower.compare(0, stem.size(), stem) == 0) return true;
+  return false;
+}
+
 bool IsFinnishVowel(char c) {
   return std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
 }
@@ -128,6 +138,11 @@ std::size_t next_governor = 0;
 // The source slot of the last word whose case the word right before it
 // governed.
 long long governed_by_word_before = 0;
+// The last word given its preposition here, and its case: a noun after a
+// governed numeral in the same case takes none of its own ("koostuu
+// kolmesta huoneesta" -- "consists of three rooms").
+long long last_governed = 0;
+std::string last_governed_case;
 // How many words back a governing verb may stand ("kerro minulle
 // lomastasi"); an adjective or a noun governs the word right after it.
 constexpr long long kReach = 3;
@@ -256,6 +271,7 @@ void ApplyGovernment() {
   // The nearest governing word of the clause with a row for the case.
   const Governor* governor = nullptr;
   const GovernmentRow* row = nullptr;
+  long long governor_back = 0;
   for (long long back = 2; back <= 2 * kReach && !row; back += 2) {
     const long long at = si - back;
     if (at < 1) break;
@@ -271,7 +287,10 @@ void ApplyGovernment() {
     bool verb_met = false;
     for (const Governor& g : governors) {
       if (g.source != at || g.headword.empty()) continue;
-      if ((g.verb || back == 2) && (row = FindGovernment(g.headword, finnish_case))) governor = &g;
+      if ((g.verb || back == 2) && (row = FindGovernment(g.headword, finnish_case))) {
+        governor = &g;
+        governor_back = back;
+      }
       verb_met = g.verb;
       break;
     }
@@ -279,6 +298,25 @@ void ApplyGovernment() {
     if (verb_met) break;
   }
   if (!row) return;
+  // The noun after a governed numeral of the same case: the numeral took
+  // the preposition ("kolmesta huoneesta" -- "of three rooms").
+  if (last_governed == si - 2 && last_governed_case == finnish_case) {
+    const Text& before = S(Num(si - 2)).get();
+    if (!before.bad() && IsFinnishNumeral(Lower(before.str()))) {
+      if (RULE("5", Tri(PendingWord != ""))) PendingWord = "";
+      return;
+    }
+  }
+  last_governed = si;
+  last_governed_case = finnish_case;
+  // The receiver without "to" only right after its verb: "annoin hänelle
+  // kirjan" -- "I gave him a book", but "annoin sen hänelle" -- "I gave it
+  // to him".
+  GovernmentRow with_to;
+  if (finnish_case == "all" && row->preposition.str().empty() && governor_back > 2) {
+    with_to = GovernmentRow{Text("to"), row->verb};
+    row = &with_to;
+  }
   if (governor != nullptr && governor->source == si - 2) governed_by_word_before = si;
   Text word;
   word = T(TI);
@@ -374,6 +412,7 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   // A new sentence forgets the governing words of the last one.
   if ((source <= 1).is_true()) {
     governed_by_word_before = 0;
+    last_governed = 0;
     for (Governor& g : governors) g = Governor{};
   }
   if (LookedUpForm.bad() || gloss.bad()) return;

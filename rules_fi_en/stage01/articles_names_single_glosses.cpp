@@ -5,6 +5,7 @@
 #include "core/word_marks.h"
 #include "english/article_words.h"
 #include "finnish/verb_forms.h"
+#include "rules_fi_en/chain_helpers.h"
 #include "rules_fi_en/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage01.A"
@@ -15,7 +16,7 @@ namespace {
 // The English words before end in a modal: "can", "he can", "you must",
 // "could not".
 Tri EndsInEnglishModal(const Text& words) {
-  static constexpr const char* kModals[] = {"must", "can", "may", "might", "could", "should", "would", "will", "shall"};
+  static constexpr const char* kModals[] = {"must", "can", "cannot", "may", "might", "could", "should", "would", "will", "shall"};
   Tri any = false;
   Text bare;
   bare = words;
@@ -292,7 +293,10 @@ bool RunBlockA() {
     return kLeave;
   }
   // 36: a verb in its dictionary form after an adjective.
-  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3)) return AppendAndLeave("03");
+  //     (Not the negative verb glossed "no", whose rule E1 marks it: "Minä
+  //     en tule." keeps its negation: "I do not come.")
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3 &&
+                                                                           Tr(0) != "no")) return AppendAndLeave("03");
   // 37: "opettajanaan" after a noun: "as the teacher's".
   if (GATED(ClassBelow(3) && PendingIs("as") && CodesEnd("01"), "37", CodesEndWith("01") && PendingWord == "as" && WordClass < 3)) {
     if (RULE("37a", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) {
@@ -348,6 +352,17 @@ bool RunBlockA() {
   // 44: a noun after an absorbed word.
   if (GATED(ClassBelow(3) && PendingIs("") && CodesEnd("88"), "44", CodesEndWith("88") && PendingWord == "" && WordClass < 3)) {
     if (RULE("44a", G(0) > 0)) SetTagR(0, "g1");
+    // 44b: after "than" a singular count noun takes "the": "nopeampi kuin
+    //      bussi" -- "faster than the bus"; after "like" it takes "a":
+    //      "puhui kuin opettaja" -- "talked like a teacher". A season is
+    //      meant in general: "lämpimämpi kuin talvi" -- "warmer than winter".
+    //      (Read only past the first slot.)
+    if (RULE("44b", TI > 2 && (Tr(-2) == "than" || Tr(-2) == "like").is_true() && IsBareCountNoun(Tr(0)) &&
+                        !InList(LCase(Tr(0)), " summer winter spring autumn ").is_true())) {
+      // ("like the wind": the one of its kind.)
+      const bool one_of_its_kind = InList(LCase(Tr(0)), " wind sun moon sea sky world ").is_true();
+      Tr(0) = (Tr(-2) == "than" || one_of_its_kind ? Text("the") : IndefiniteArticleFor(Tr(0))) + " " + Tr(0);
+    }
     return FinishWith("01");
   }
   // 45: "hänen uusi talonsa": "his new house" in one slot.

@@ -260,6 +260,29 @@ TEST_F(ParadigmTest, VowelHarmonyOfNenWords) {
   }
 }
 
+// The superlatives inflect on -imma- by their harmony, "paras" on "parhaa-";
+// a noun in -in is no superlative.
+TEST_F(ParadigmTest, Superlatives) {
+  struct Case {
+    const char* word;
+    const char* genitive;
+    const char* partitive;
+    const char* illative;
+  } cases[] = {
+      {"isoin", "isoimman", "isointa", "isoimpaan"},
+      {"pienin", "pienimmän"_w, "pienintä"_w, "pienimpään"_w},
+      {"paras", "parhaan", "parasta", "parhaaseen"},
+  };
+  for (const Case& c : cases) {
+    auto f = Forms(1, c.word);
+    EXPECT_EQ(f[0], c.genitive) << c.word;
+    EXPECT_EQ(f[6], c.partitive) << c.word;
+    EXPECT_EQ(f[7], c.illative) << c.word;
+  }
+  auto f = Forms(1, "puhelin");
+  EXPECT_NE(f[0], "puhelimman");
+}
+
 TEST_F(ParadigmTest, Verbs) {
   auto f = Forms(2, "puhua");
   EXPECT_EQ(FormCut.value(), 5);

@@ -137,6 +137,10 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {". a *\u00B7\u00BD\u00B7\u2014 KISSA T\u00B7-^8\u00C8==9\u00C2\u00C2\u00C2\u00C2\u00C2\u00C2 iss", "T\u00B7-^8", Direction::kFinnishToEnglish},
       {"| Nimi | Ik\xC3\xA4 |", "| Name | Age |", Direction::kFinnishToEnglish},
       {"()", "()"},
+      // A mark before a sentence whose stop stands before a closing
+      // bracket stays before it.
+      {"\xE2\x80\x94 talo. )kissa", "\xE2\x80\x94 ", Direction::kFinnishToEnglish},
+      {"(\xE2\x80\x94 talo. )", "(\xE2\x80\x94 ", Direction::kFinnishToEnglish},
       // An empty pair of brackets is a mark of its own, held whole.
       {"[ ] talo", "[ ] "},
       {"( ) talo", "( ) "},
@@ -156,6 +160,40 @@ TEST_F(AsTyped, AMegabyteWordKeepsEveryLetter) {
   std::string en = TranslateUtf8("the house " + word + " is big", Direction::kEnglishToFinnish);
   for (char& c : en) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
   EXPECT_NE(en.find(" " + word + " "), std::string::npos) << en.size() << " bytes";
+}
+
+// The inputs the fuzzer reduced from its broken cases (bytes that are no
+// UTF-8 read as Windows-1252, as the runner reads them): the character the
+// engine held aside comes out once in both directions.
+TEST_F(AsTyped, TheFuzzersReducedInputsKeepWhatTheEngineHeld) {
+  using namespace std::string_view_literals;
+  const struct {
+    std::string_view bytes;
+    std::string_view held;  // UTF-8
+  } rows[] = {
+      {"\x00i\xf4 H-\x97\xab\xab\xbb\xbb"sv, "\0"sv},
+      {"\x00i\xf4 H-\x97\xab\xab\xbb\xbb"sv, "\xE2\x80\x94"sv},
+      {"I \\\x00iI"sv, "\0"sv},
+      {"\t\x10" "1o 2.39-"sv, "\x10"sv},
+      {"at\x00 a sa t t"sv, "\0"sv},
+      {"i \\\x00 -"sv, "\0"sv},
+      {"Seur\x9d"sv, "\xC2\x9D"sv},
+      {"\x96\x96" "4\x96" "4"sv, "\xE2\x80\x93\xE2\x80\x93"sv},
+      {"\xE2\x80\x94 KISSA T\xB7loALO. )KIS*SF2sO"sv, "\xE2\x80\x94"sv},
+  };
+  const auto count = [](std::string_view text, std::string_view piece) {
+    std::size_t n = 0;
+    for (std::size_t at = text.find(piece); at != std::string_view::npos; at = text.find(piece, at + piece.size())) ++n;
+    return n;
+  };
+  for (const auto& row : rows) {
+    const std::string typed = cp1252::ToUtf8(cp1252::FromUtf8(std::string(row.bytes)));
+    for (Direction direction : {Direction::kFinnishToEnglish, Direction::kEnglishToFinnish}) {
+      const std::string out = TranslateUtf8(std::string(row.bytes), direction);
+      EXPECT_EQ(count(out, row.held), count(typed, row.held))
+          << cp1252::EscapeControls(typed) << " gives " << cp1252::EscapeControls(out);
+    }
+  }
 }
 
 // No full stop is added to a line that had none; the blanks of the layout
