@@ -20,6 +20,7 @@
 #include "english/finishing.h"
 #include "english/place_nouns.h"
 #include "rules_fi_en/aspect.h"
+#include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/relative_slots.h"
 
 namespace parlento::fi_en {
@@ -69,6 +70,9 @@ inline bool TakesPlaceArticle(const Text& word) {
 // The preposition must be the case's own, not one a verb asked for
 // ("osallistui kokoukseen" is "took part in the meeting", no "at").
 inline const char* PlacePhraseHere() {
+  // A preposition the governing verb or adjective chose stays: "osallistui
+  // kokoukseen" -- "participated in the meeting", not "at".
+  if (fixed::PrepositionGovernedHere()) return nullptr;
   const char* place = PlacePhraseFor(PendingWord, Tr(0));
   if (place == nullptr) return nullptr;
   const Text word = LCase(CasedSourceWord);

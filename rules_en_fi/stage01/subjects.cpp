@@ -140,9 +140,12 @@ bool KnownPerson() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   if (enfi::SourceSlotIs(1, " ") || !(TI > 2 && SI > 2).is_true()) return false;
+  // (Only a word of two to four letters can be one of them.)
+  const std::size_t length = Sr(0).get().size();
+  if (length < 2 || length > 4) return false;
   // 2k.his: "It is his." gives "Se on hänen.": "his" that ends its clause
   //     is the owner itself.
-  if (RULE("2k.his", Tr(0) == "his" && LCase(Sr(0)) == "his" && Tr(-1) == " ")) {
+  if ((Tr(0) == "his").is_true() && RULE("2k.his", LCase(Sr(0)) == "his" && Tr(-1) == " ")) {
     Tr(0) = "h\xE4nen";
     WordClass = 8;
     AppendCode("88");
@@ -302,6 +305,21 @@ bool RunSubjectRules() {
         if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
       }
       Inflect(TI, 1, negated ? 7 : 1);
+      return AppendAndLeave("01");
+    }
+  }
+  // 2n.no: "She has no money." gives "Hänellä ei ole rahaa.": what a
+  //     possession phrase has "no" of is partitive, and the phrase is
+  //     negated here ("Heillä ei ollut lapsia.").
+  if ((WordClass < 3).is_true() && (TI > 4 && SI > 4).is_true() && (Tr(-2) == "ei" && Tr(-1) == " ").is_true() &&
+      (LCase(Sr(-2)) == "no").is_true()) {
+    const Text possession = Tr(-4);
+    if (RULE("2n.no", (EndsWith(possession, " on") || EndsWith(possession, " oli")) &&
+                          (EndsWith(FirstWordOf(possession), "lla") || EndsWith(FirstWordOf(possession), "ll\xE4")) &&
+                          !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
+      Tr(-2) = EndsWith(possession, " oli").is_true() ? "ei ollut" : "ei ole";
+      Tr(-4) = FirstWordOf(possession);
       return AppendAndLeave("01");
     }
   }

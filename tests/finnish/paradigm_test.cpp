@@ -194,11 +194,12 @@ TEST_F(ParadigmTest, OverrideRowsWithoutAMatchKeepTheCut) {
   EXPECT_EQ(FormCut.value(), 7);
   EXPECT_EQ(Slot(1), "aton");
   EXPECT_EQ(Slot(8), "atoon");
-  // A later row overwrites an earlier one: "pakkaus".
-  Forms(1, "pakkaus");
-  EXPECT_EQ(Slot(1), "kauksen");
-  EXPECT_EQ(Slot(3), "kaukset");
-  EXPECT_EQ(Slot(7), "kausta");
+  // A later row overwrites an earlier one: "pakkaus" (its rows set their
+  // own cut, so the forms hold without a cell).
+  auto f = Forms(1, "pakkaus");
+  EXPECT_EQ(f[0], "pakkauksen");
+  EXPECT_EQ(f[2], "pakkaukset");
+  EXPECT_EQ(f[6], "pakkausta");
 }
 
 TEST_F(ParadigmTest, ComputedRowsAndRepairs) {

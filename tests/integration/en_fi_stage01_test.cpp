@@ -15,7 +15,7 @@ namespace {
 using namespace test_support;
 
 const SentenceRow kSentences[] = {
-    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkuu yön yli sohvan."},
+    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkuu sohvalla."},
     {"'my' gives the possessive suffix", "My house is big.", "Taloni on iso."},
     {"the person ending after the subject pronoun", "They went to the shop.", "He menivät kauppaan."},
     {"an object after a verb and an article takes the genitive", "The boy read a book yesterday.",
@@ -23,6 +23,9 @@ const SentenceRow kSentences[] = {
     {"a noun, 'of' and a noun before the copula, the adjective after it", "The roof of the house is red.",
      "Talon ulkokatto on punainen."},
     {"'was' and a past verb", "The door was opened.", "Ovi avattiin."},
+    {"a noun, 'were' and an -ing verb: the past, no passive", "The dogs were playing.", "Koirat pelasivat."},
+    {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini keitti."},
+    {"'everybody was': the plural of 'kaikki'", "Everybody was dancing.", "Kaikki tanssivat."},
     {"'her' of the subject: the suffix alone", "She forgot her umbrella.", "Hän unohti sateenvarjonsa."},
     {"'her' of another: 'hänen' and the suffix", "He loves her smile.", "Hän rakastaa hänen hymynsä."},
     {"'her' that opens a clause of its own", "He is here and her car is red.",
@@ -115,6 +118,8 @@ TEST_F(EnFiStage01RealData, PersonPronounsAndTheObjectAfterThem) {
       {"... 'hers'", "That bag is hers.", "Tuo laukku on hänen."},
       {"... 'his'", "It is his.", "Se on hänen."},
       {"'his' before its noun stays the possessive", "His car is red.", "Hänen autonsa on punainen."},
+      {"what one has 'no' of is partitive", "She has no money.", "Hänellä ei ole rahaa."},
+      {"... in the past the participle", "They had no children.", "Heillä ei ollut lapsia."},
       {"a subject pronoun that ends its question goes before the copula", "Where is she?", "Missä hän on?"},
       {"... in its person and tense", "Where were they?", "Missä he olivat?"},
       {"the object of an infinitive an imperative governs: the nominative", "Remember to close the door.",
@@ -201,6 +206,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'kiivetä' on its record's stem", "We climb mountains.", "kiipeämme", "fi.paradigm.verb", "25a"},
       {"'pari' on its own cut", "The pairs are ready.", "Parit ", "fi.paradigm.nominal.d", "6"},
       {"a superlative after 'in'", "I live in the smallest house.", "pienimmässä talossa", "fi.paradigm.nominal", "sup"},
+      {"'-kkaus' on the cut of its cell", "The insults hurt.", "Loukkaukset ", "fi.paradigm.nominal.b", "1"},
       {"'meri': the partitive 'merta'", "I love the sea.", "merta", "fi.paradigm.nominal.d", "43"},
       {"'vasen' of back harmony, on its own stem", "The book is on the left side.", "vasemmalla", "fi.paradigm.nominal.e", "39e"},
   };
