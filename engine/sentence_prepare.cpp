@@ -196,7 +196,7 @@ void HoldOpeningMarksAside(SlotRef<Text> sentence) {
   OpeningMarks = "";
   if (WindowLookupMode > 0) return;
   const Text& text = sentence.get();
-  const Text quotes = "\"\x93\x94\xAB\xBB([";
+  const Text quotes = "\"\x93\x94\xAB\xBB([{";
   const Text apostrophes = "'\x91\x92";
   Num at;
   at = 1;

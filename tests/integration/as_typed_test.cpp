@@ -141,6 +141,16 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       // bracket stays before it.
       {"\xE2\x80\x94 talo. )kissa", "\xE2\x80\x94 ", Direction::kFinnishToEnglish},
       {"(\xE2\x80\x94 talo. )", "(\xE2\x80\x94 ", Direction::kFinnishToEnglish},
+      // Nested brackets keep every bracket, in its kind, and the words
+      // inside are translated; a quote after an opening brace stays.
+      {"((iso [kissa {koira}]))", "((Big [cat {", Direction::kFinnishToEnglish},
+      {"((iso [kissa {koira}]))", "}]))", Direction::kFinnishToEnglish},
+      {"((big [cat {dog}]))", "((Iso [", Direction::kEnglishToFinnish},
+      {"talo ((iso kissa)) on", "((big cat))", Direction::kFinnishToEnglish},
+      {"Talo (iso (kissa)) on.", "(big (cat))", Direction::kFinnishToEnglish},
+      {"talo [(iso kissa)] on", "[(big cat)]", Direction::kFinnishToEnglish},
+      {"{\"nimi\": \"talo\"}", "{\"", Direction::kFinnishToEnglish},
+      {"{\"name\": \"house\"}", "{\"", Direction::kEnglishToFinnish},
       // An empty pair of brackets is a mark of its own, held whole.
       {"[ ] talo", "[ ] "},
       {"( ) talo", "( ) "},
