@@ -243,6 +243,19 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
       return stretch.substr(0, begin) + target + stretch.substr(end);
     }
   }
+  // Else the whole stretch gives way to the translation, but for the marks
+  // before the source's first character ("?\u2014-\u2026\":' x" lost its
+  // dash, which opened the stretch and not the source): what stands before
+  // it holds no letter or digit, and stays.
+  if (!source.empty()) {
+    const std::size_t start = stretch.find(source[0], first);
+    if (start != std::string::npos && start > first && start < last &&
+        std::none_of(stretch.begin() + static_cast<std::ptrdiff_t>(first),
+                     stretch.begin() + static_cast<std::ptrdiff_t>(start),
+                     [](char c) { return cp1252::IsWordByte(static_cast<unsigned char>(c)); })) {
+      return stretch.substr(0, start) + target + stretch.substr(last);
+    }
+  }
   return stretch.substr(0, first) + target + stretch.substr(last);
 }
 
