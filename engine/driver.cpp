@@ -416,8 +416,9 @@ std::string HoldEngineMarks(const std::string& text) {
   // translated as a word of its own; the release takes the blanks away.
   const auto hold_span = [&](std::size_t from, std::size_t to, bool apart = false) {
     const std::string_view span(text.data(), to);
-    const bool before = apart && word_before(from);
-    const bool after = apart && word_after(to);
+    // (A tag is set apart from a mark glued to it too: "pieni.</p>".)
+    const bool before = apart && from > 0 && !WordEnd(text[from - 1]) && (word_before(from) || text[from - 1] != '>');
+    const bool after = apart && to < n && !WordEnd(text[to]) && (word_after(to) || text[to] != '<');
     for (std::size_t k = from; k < to;) {
       char32_t cp = 0;
       std::size_t len = cp1252::HeldAt(span, k, cp);

@@ -207,6 +207,14 @@ void HoldOpeningMarksAside(SlotRef<Text> sentence) {
       at = at + static_cast<long long>(dash);
       continue;
     }
+    // A markup tag that opens the sentence ("<b>Talo on iso</b>"): no word
+    // of it, and the first word after it opens the sentence ("The house").
+    if (!text.bad() && at.Int() >= 1) {
+      if (const std::size_t tag = HeldTagAt(text.str(), static_cast<std::size_t>(at.Int() - 1))) {
+        at = at + static_cast<long long>(tag);
+        continue;
+      }
+    }
     const Text ch = Mid(text, at, 1);
     const Text next = Mid(text, at + 1, 1);
     const bool loose_apostrophe =

@@ -102,8 +102,9 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"[i]iso[/i]", "[/i]"},
       // The words between tags are translated, the tags kept where they
       // stood.
-      {"[b]Talo on iso[/b]", "ouse is big[/b]", Direction::kFinnishToEnglish},
-      {"<b>Talo on iso</b>", "ouse is big</b>", Direction::kFinnishToEnglish},
+      {"[b]Talo on iso[/b]", "[b]The house is big[/b]", Direction::kFinnishToEnglish},
+      {"<b>Talo on iso</b>", "<b>The house is big</b>", Direction::kFinnishToEnglish},
+      {"<p><b>Kissa</b> on pieni.</p>", "<p><b>The cat</b> is small.</p>", Direction::kFinnishToEnglish},
       {"Talo on <i>iso</i>.", "The house is <i>big</i>.", Direction::kFinnishToEnglish},
       {"The house is <i>big</i>.", "Talo on <i>iso</i>.", Direction::kEnglishToFinnish},
       // A word glued to a character of another script keeps its letters.
