@@ -230,7 +230,9 @@ void Check(const std::string& input, Direction direction) {
   }
   // The brackets and double quotes come out, each as often (checked with
   // the digits).
-  const MarkCounts in_marks = CountMarks(shown);
+  // (Both in Windows-1252: the input as the engine shows it, unfolded.)
+  const std::string typed = ReleaseEngineMarks(HoldEngineMarks(input));
+  const MarkCounts in_marks = CountMarks(typed);
   const MarkCounts out_marks = CountMarks(translated);
   if (out_marks.opening < in_marks.opening || out_marks.closing < in_marks.closing ||
       out_marks.quotes < in_marks.quotes) {
@@ -239,7 +241,7 @@ void Check(const std::string& input, Direction direction) {
   }
   // Every line keeps its indentation.
   if (g_check_indentation) {
-    const std::vector<std::string> in_lines = Indentations(shown);
+    const std::vector<std::string> in_lines = Indentations(typed);
     const std::vector<std::string> out_lines = Indentations(translated);
     for (std::size_t k = 0; k < in_lines.size() && k < out_lines.size(); ++k) {
       if (in_lines[k] != out_lines[k]) {

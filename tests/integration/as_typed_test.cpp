@@ -118,6 +118,7 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
       {"talo \xE2\x80\x93\xE2\x80\x93 kissa", " \xE2\x80\x93\xE2\x80\x93 "},
       {"talo | kissa", " | "},
+      {"talo |\xE2\x80\x9Ckissa", "|\xE2\x80\x9C" "cat", Direction::kFinnishToEnglish},
       {"talo - - - kissa", " - - - "},
       // A word in English that the Finnish corrections would mend is the
       // user's where typed so.
