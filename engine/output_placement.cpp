@@ -248,7 +248,10 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
   // dash, which opened the stretch and not the source): what stands before
   // it holds no letter or digit, and stays.
   if (!source.empty()) {
-    const std::size_t start = stretch.find(source[0], first);
+    // (A held character is found whole: every one opens with the same byte.)
+    char32_t cp = 0;
+    const std::size_t head = std::max<std::size_t>(cp1252::HeldAt(source, 0, cp), 1);
+    const std::size_t start = stretch.find(source.substr(0, head), first);
     if (start != std::string::npos && start > first && start < last &&
         std::none_of(stretch.begin() + static_cast<std::ptrdiff_t>(first),
                      stretch.begin() + static_cast<std::ptrdiff_t>(start),

@@ -89,6 +89,8 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Etel\xC3\xA4-Suomi on kaunis.", "Finland", Direction::kFinnishToEnglish, "Etel"},
       // A capitalised word beside a name copied as typed is the rest of it.
       {"John Smith came home.", "John Smith ", Direction::kEnglishToFinnish},
+      // A code group typed twice comes twice.
+      {"1sz y2nd 1sz y2nd", "1sz y2nd 1sz y2nd", Direction::kEnglishToFinnish},
       {"Mary Baker is here.", "Mary Baker ", Direction::kEnglishToFinnish},
   });
 }
