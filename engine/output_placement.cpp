@@ -237,7 +237,13 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
       read += stretch[k];
       place.push_back(k);
     }
-    if (const std::size_t found = read.find(source); found != std::string::npos && !source.empty()) {
+    std::size_t found = read.find(source);
+    // (Letter case aside too, as above: "— KISO. )KIS".)
+    if (found == std::string::npos) {
+      for (char& c : read) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      found = read.find(source);
+    }
+    if (found != std::string::npos && !source.empty()) {
       const std::size_t begin = place[found];
       const std::size_t end = place[found + source.size() - 1] + 1;
       return stretch.substr(0, begin) + target + stretch.substr(end);

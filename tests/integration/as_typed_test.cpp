@@ -145,6 +145,7 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       // bracket stays before it.
       {"\xE2\x80\x94 talo. )kissa", "\xE2\x80\x94 ", Direction::kFinnishToEnglish},
       {"(\xE2\x80\x94 talo. )", "(\xE2\x80\x94 ", Direction::kFinnishToEnglish},
+      {"\xE2\x80\x94 KISSA. )TALO", "\xE2\x80\x94 ", Direction::kFinnishToEnglish},
       // Nested brackets keep every bracket, in its kind, and the words
       // inside are translated; a quote after an opening brace stays.
       {"((iso [kissa {koira}]))", "((Big [cat {", Direction::kFinnishToEnglish},
