@@ -10,7 +10,7 @@ namespace parlento::fixed {
 // In an English sentence: "long", "longer", "longest" become "tall",
 // "taller", "tallest" before a noun of a person, or after "is", "am", "are",
 // "was", "were" (and "very", "so", "as", "not" ...) with a personal pronoun
-// as the subject.
+// or a noun of a person as the subject.
 void TallOfPeople(std::string& sentence);
 
 }  // namespace parlento::fixed

@@ -58,6 +58,20 @@ bool TryComparative() {
   return false;
 }
 
+// The source word before the current one is a form of the negative verb
+// ("ei", "en", "eivät", "älä"). Cheap tests of its length and first letter
+// first: most words are passed by them.
+constexpr std::string_view kNegativeVerbs = " ei en et emme ette eiv\xE4t \xE4l\xE4 \xE4lk\xE4\xE4 ";
+bool AfterNegativeVerb() {
+  if (SI.bad() || SI.Int() < 3) return false;
+  const Text& before = S(SI - 2).get();
+  if (before.bad() || before.str().size() < 2 || before.str().size() > 5) return false;
+  const unsigned char first = static_cast<unsigned char>(before.str()[0]);
+  if (first != 'e' && first != 'E' && first != 0xE4 && first != 0xC4) return false;
+  const std::string word = " " + LCase(before).str() + " ";
+  return kNegativeVerbs.find(word) != std::string_view::npos;
+}
+
 // The word's first byte is a capital letter.
 bool BeginsWithCapitalByte(const Text& word) {
   if (word.str().empty()) return false;
@@ -170,6 +184,13 @@ Then RunFirstAttempts() {
   if (CodesEndWith("95")) {
     if (RULE("9", UCase(Right(ModeString, 1)) == "E" && WordHandled == 0 &&
                       TailIn(CurrentWord, 2, " va vä "_cp) && InList(T(TI - 1), " is are "))) {
+      // 9a: an active participle the dictionary holds as an adjective is that adjective: "Kivi on painava."
+      //     is "The stone is heavy.", not "must press" (the passive "tehtävä", "syötävä" keeps "must").
+      if (!TailIn(CurrentWord, 4, " tava tävä "_cp).is_true()) {
+        LookUp(0, "");
+        if (RULE("9a", Found() && WordClass == 5)) return Then::kEnd;
+        if (Found()) TakeBack();
+      }
       Series({{2, "a"}, {2, ""}, {4, "da"}, {5, "a"}, {6, "aa"}, {6, "taa"}});
       if (RULE("9.2", Found() && WordClass == 3)) {
         T(TI - 2) = "must";
@@ -200,6 +221,31 @@ Then RunFirstAttempts() {
     if (Found()) return Then::kEnd;
     Num plural_subject;
     if (RULE("11.2", InList(S(SI - 2), " jotka ne he ") || PluralSubject > 0)) plural_subject = 1;
+    // 11.2a: "He asuvat maalla." -- "They live in the country.", "Lapset
+    //        leikkivät." -- "The children play.": the pronoun first in its
+    //        sentence, with its capital, and a plural noun before the verb
+    //        are plural subjects too.
+    if (plural_subject == 0 &&
+        RULE("11.2a", InList(LCase(S(SI - 2)), " jotka ne he ") ||
+                          (PreviousWordClass == 1 && TailIs(S(SI - 2), 1, "t") && Len(S(SI - 2)) > 3))) {
+      plural_subject = 1;
+    }
+    // 11.2b: the third person plural of a common verb is that verb:
+    //        "tulevat" of "tulla", "tekevät" of "tehdä".
+    if (plural_subject > 0 && !CurrentWord.bad()) {
+      if (const std::string* verb = verb_forms::VerbOfPresentPlural(CurrentWord.str());
+          verb != nullptr && RULE("11.2b", Tri(true))) {
+        CurrentWord = Text(*verb);
+        LookUp(0, "");
+        if (Found() && WordClass == 3) {
+          // "He tulevat huomenna." -- "They will come tomorrow."
+          if (!verb_forms::IsModal(*verb) && verb_forms::ClauseHasFutureTimeWord(SI.Int())) T(TI) = "will " + T(TI);
+          return Then::kEnd;
+        }
+        if (Found()) TakeBack();
+        Reselect();
+      }
+    }
     if (plural_subject > 0) {
       // 11.3: "he olivat" -- the -la infinitive ("olla"), simple past.
       if (RULE("11.3", TailIn(CurrentWord, 5, " livat livät "_cp))) {
@@ -306,6 +352,29 @@ Then RunFirstAttempts() {
   }
   // 20: the plain look-up; a genitive class (6, 7) becomes a genitive noun.
   if (RULE("20", WordHandled == 0)) LookUp(0, "");
+  // 20c: "He eivät asu täällä." -- "They do not live here.", not
+  //      "outfit"; "Hän ei halua tulla." -- "He does not want to come.", not
+  //      "desire": after the negative verb the present stem of a common verb
+  //      is that verb, whatever else the dictionary or the endings make of
+  //      it (20b below asks the analysis of other words held whole).
+  //      (Asked only right after a negative verb.)
+  if (AfterNegativeVerb()) {
+    const std::string* verb = CurrentWord.bad() ? nullptr : verb_forms::VerbOfPresentStem(CurrentWord.str());
+    if (verb != nullptr && RULE("20c", FiEn() && Tri(!(Found() && WordClass == 3)))) {
+      const bool was_found = Found().is_true();
+      if (was_found) TakeBack();
+      CurrentWord = Text(*verb);
+      LookUp(0, "");
+      if (Found() && WordClass == 3) {
+        CurrentWord = LookedUpForm;
+        call.LookUpPhraseFromFoundWord(WordDoneFlag);
+        return Then::kEnd;
+      }
+      if (Found()) TakeBack();
+      Reselect();
+      if (was_found) LookUp(0, "");
+    }
+  }
   // 20a: "Lääkäri tuli." -- "The doctor came.", not "fire"; "Lähetin
   //      kirjeen." -- "I sent", not "transmitter": a form of a common verb
   //      that the dictionary holds whole as another word is the verb where
@@ -313,17 +382,27 @@ Then RunFirstAttempts() {
   //      fire).
   //      (Asked only of a form of a common verb.)
   // (Not right after "kuin": "parempaa kuin tee" -- "better than tea".)
-  const bool after_kuin = (SI > 2).is_true() && (LCase(S(SI - 2)) == "kuin").is_true();
-  bool verb_wanted = !CurrentWord.bad() && !after_kuin && verb_forms::Find(CurrentWord.str()) != nullptr &&
+  // The word two slots back, read only where a rule below asks: "kuin" or
+  // a negation verb ("ei", "en" ... "eivät").
+  auto word_before_is = [&](const Text& list) {
+    if (!(SI > 2).is_true()) return false;
+    const Text& before = S(SI - 2).get();
+    if (before.bad() || before.str().size() > 5) return false;
+    return InList(LCase(before), list).is_true();
+  };
+  static const Text kKuin = " kuin ";
+  static const Text kNegationVerbs = Cp(" ei en et emme ette eivät ");
+  bool verb_wanted = !CurrentWord.bad() && verb_forms::Find(CurrentWord.str()) != nullptr && !word_before_is(kKuin) &&
                      RULE("20a", FiEn() && Found() && WordClass != 3 && WordClass != 2 &&
                                      Tri(!verb_forms::ClauseHasOtherFiniteVerb(SI.bad() ? 0 : SI.Int(), call.FinnishNameAt)));
   // 20b: "Se ei toimi." -- "It does not work.", not "action": right after a
   //      form of the negation verb, a word the dictionary holds whole as
   //      another word is the verb's negative form where the analysis finds
-  //      one. (Asked only after a negation verb.)
-  if (!verb_wanted && SI > 2 && S(SI - 1) == " " &&
-      InList(LCase(S(SI - 2)), " ei en et emme ette eivät "_cp).is_true())
-    verb_wanted = RULE("20b", FiEn() && Found() && WordClass != 3 && WordClass != 2 && WordClass != 9);
+  //      one. (Asked only of a found word that is no verb, after a negation
+  //      verb.)
+  if (!verb_wanted && FiEn().is_true() && Found().is_true() && (WordClass != 3).is_true() &&
+      (S(SI - 1) == " ").is_true() && word_before_is(kNegationVerbs))
+    verb_wanted = RULE("20b", WordClass != 2 && WordClass != 9);
   if (verb_wanted) {
     TakeBack();
     call.AnalyseInflectedFinnishWord();

@@ -33,6 +33,14 @@ std::size_t ShapeOf(const std::string& word) {
   return first * 32 + std::min<std::size_t>(word.size(), 31);
 }
 
+// A word of five letters or more ending in a long vowel, as a third person
+// present does ("tietää", "tekee", "muuttuu"); "maa" and "puu" are too short.
+bool EndsInLongVowel(const std::string& lower) {
+  const std::size_t n = lower.size();
+  return n >= 5 && lower[n - 1] == lower[n - 2] &&
+         std::string_view("aeiouy\xE4\xF6").find(lower[n - 1]) != std::string_view::npos;
+}
+
 }  // namespace
 
 WordTable::WordTable(const char* group, std::initializer_list<WordRow> rows) : rows_(rows) {
@@ -210,6 +218,9 @@ Then RunOpening() {
       }
       const bool country = capital && (!first || !(form.partitive || form.translative || language_noun));
       const Text& english = country ? form.country : form.language;
+      // A partitive is a form of its own headword, so that a verb before it
+      // governs it: "osaan englantia" -- "I know English".
+      if (form.partitive) LookedUpForm = Left(CurrentWord, Len(CurrentWord) - 1);
       if (form.preposition != "") {
         Emit(form.preposition + " " + english, 9);
       } else {
@@ -334,6 +345,10 @@ Then RunOpening() {
         when = InList(LCase(S(SI - 2)), " ensi viime tänä joka jokaisena seuraavana edellisenä samana "_cp).is_true();
       if (day.essive && !when) {
         Emit("on " + day.english, 9);
+      } else if (!day.essive && SI > 2 && TI > 1 && LCase(S(SI - 2)) == "joka" && T(TI - 1) == "which") {
+        // "joka maanantai" -- "every Monday" (the slot before is TI - 1).
+        T(TI - 1) = "every";
+        Emit(day.english.starts_with("the ") ? day.english.substr(4) : day.english, 2);
       } else if (when && day.english.starts_with("the ")) {
         Emit(day.english.substr(4), 2);  // "ensi viikonloppuna" -- "next weekend"
       } else {
@@ -351,9 +366,7 @@ Then RunOpening() {
     bool verb = false;
     if ((S(SI + 1) == " ").is_true() && !next.bad()) {
       const std::string lower = LCase(next).str();
-      const std::size_t n = lower.size();
-      verb = verb_forms::Find(lower) != nullptr ||
-             (n >= 5 && lower[n - 1] == lower[n - 2] && std::string_view("aeiouy\xE4\xF6").find(lower[n - 1]) != std::string_view::npos);
+      verb = verb_forms::Find(lower) != nullptr || EndsInLongVowel(lower);
     }
     if (verb) {
       Emit("everyone", 1);
@@ -372,9 +385,7 @@ Then RunOpening() {
       const verb_forms::Reading* verb = verb_forms::Find(lower);
       // (A present plural keeps "all": the rules give its verb no -s.)
       const bool plural = verb != nullptr && verb->kind == Kind::kPastPlural;
-      const std::size_t n = lower.size();
-      const bool long_vowel =
-          n >= 5 && lower[n - 1] == lower[n - 2] && std::string_view("aeiouy\xE4\xF6").find(lower[n - 1]) != std::string_view::npos;
+      const bool long_vowel = EndsInLongVowel(lower);
       const bool singular = (verb != nullptr && (verb->kind == Kind::kPresentThird || verb->kind == Kind::kPastThird ||
                                                  verb->kind == Kind::kConditionalThird)) ||
                             (verb == nullptr && long_vowel);

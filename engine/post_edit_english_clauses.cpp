@@ -18,6 +18,7 @@
 #include "english/article_words.h"
 #include "engine/post_edit.h"
 #include "engine/sentence_state.h"
+#include "finnish/verb_forms.h"
 
 namespace parlento {
 namespace {
@@ -60,6 +61,23 @@ bool EndsIn(std::string_view word, std::string_view tail) {
   return word.size() > tail.size() && word.substr(word.size() - tail.size()) == tail;
 }
 
+// The word bytes and the small letters of Windows-1252, as tables: the two
+// readers below look at every character of every sentence.
+struct ByteTables {
+  std::array<bool, 256> word{};
+  std::array<char, 256> lower{};
+  ByteTables() {
+    for (int c = 0; c < 256; ++c) {
+      word[static_cast<std::size_t>(c)] = cp1252::IsWordByte(static_cast<unsigned char>(c));
+      lower[static_cast<std::size_t>(c)] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+    }
+  }
+};
+const ByteTables& Bytes() {
+  static const ByteTables tables;
+  return tables;
+}
+
 // ---- The typed Finnish sentence ----
 
 struct Source {
@@ -80,18 +98,21 @@ Source ReadSource() {
   const SlotRef<Text> slot = SourceSentences(SentenceIndex);
   if (!slot.ok() || slot.get().bad()) return src;
   const std::string& typed = slot.get().str();
+  src.words.reserve(16);
+  src.marks.reserve(16);
   std::string word;
   auto flush = [&] {
     if (!word.empty()) {
-      src.words.push_back(Lower(word));
+      src.words.push_back(std::move(word));
       src.marks.emplace_back();
       word.clear();
     }
   };
+  const ByteTables& bytes = Bytes();
   for (const char ch : typed) {
     const auto c = static_cast<unsigned char>(ch);
-    if (cp1252::IsWordByte(c) || (ch == '-' && !word.empty())) {
-      word += ch;
+    if (bytes.word[c] || (ch == '-' && !word.empty())) {
+      word += bytes.lower[c];
       continue;
     }
     flush();
@@ -132,10 +153,11 @@ English ReadEnglish(const std::string& r) {
     s.pop_back();
   }
   e.end += closing;
+  e.words.reserve(16);
   std::string word;
   for (const char ch : s) {
     if (ch == ' ') {
-      if (!word.empty()) e.words.push_back(word);
+      if (!word.empty()) e.words.push_back(std::move(word));
       word.clear();
     } else {
       word += ch;
@@ -289,18 +311,23 @@ bool ShortAnswer(const Source& src, std::string& r) {
   return false;
 }
 
+std::string TimeOrPlace(const std::string& w);
+
 // ---- B: weather verbs ----
 // "Sataa." gives "It is raining."; "Sataako?" gives "Is it raining?".
 struct WeatherVerb {
   std::string_view finnish;
   std::string_view object;  // a word the verb takes into its English, or ""
   std::string_view english;
+  std::string_view future = "";  // with a word of time to come ("Sataa huomenna.": "It will rain tomorrow.")
 };
 constexpr WeatherVerb kWeatherVerbs[] = {
-    {"sataa", "lunta", "it is snowing"}, {"satoi", "lunta", "it snowed"},   {"sataako", "lunta", "is it snowing"},
-    {"sataa", "", "it is raining"},      {"satoi", "", "it rained"},        {"sataako", "", "is it raining"},
-    {"tuulee", "", "it is windy"},       {"tuuliko", "", "was it windy"},   {"tuuleeko", "", "is it windy"},
-    {"tuuli", "kovaa", "it was windy"},  {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
+    {"sataa", "lunta", "it is snowing", "it will snow"}, {"satoi", "lunta", "it snowed"},
+    {"sataako", "lunta", "is it snowing", "will it snow"}, {"sataa", "", "it is raining", "it will rain"},
+    {"satoi", "", "it rained"}, {"sataako", "", "is it raining", "will it rain"},
+    {"tuulee", "", "it is windy", "it will be windy"}, {"tuuliko", "", "was it windy"},
+    {"tuuleeko", "", "is it windy", "will it be windy"}, {"tuuli", "kovaa", "it was windy"},
+    {"pakkasta", "", "it is freezing"}, {"tihkuttaa", "", "it is drizzling"},
 };
 // The English words the chain wrote for the verb and its object, dropped.
 bool WeatherClause(const Source& src, English& e) {
@@ -313,13 +340,24 @@ bool WeatherClause(const Source& src, English& e) {
     // "Sataako ulkona?" was "Does out?": the auxiliary and the verb go.
     if (drop > e.words.size()) drop = e.words.size();
     if (e.words.size() > drop && In(Lower(e.words[0]), {"does", "do", "did"}) && !with_object) drop = 1;
-    Words out{std::string(row.english)};
+    bool future = false;
+    if (!row.future.empty()) {
+      for (const std::string& w : src.words) future = future || verb_forms::IsFutureTimeWord(w);
+    }
+    Words out{std::string(future ? row.future : row.english)};
     out.insert(out.end(), e.words.begin() + static_cast<long>(drop), e.words.end());
+    // A place or time word alone after the verb takes its table English
+    // ("Sataako ulkona?" Is it raining outside?).
+    const std::string where = TimeOrPlace(src.At(drop));
+    if (!where.empty() && src.words.size() == drop + 1 && out.size() == 2) out[1] = where;
     e.words = out;
     return true;
   }
   return false;
 }
+
+std::string PluralOf(const std::string& noun);
+bool IsPronoun(const std::string& w);
 
 // ---- C: the necessive ----
 // "Minun täytyy lähteä." gives "I must go."; "Sinun ei tarvitse tulla."
@@ -348,7 +386,7 @@ std::size_t NecessiveEnd(const Words& w) {
   std::size_t k = 0;
   if (k < w.size() && In(Lower(w[k]), {"does", "do", "did", "should", "must"})) ++k;
   if (k < w.size() && In(Lower(w[k]), {"my", "your", "our", "their", "his", "her", "i", "you", "we", "they", "he", "she",
-                                       "me", "us", "them", "him"}))
+                                       "me", "us", "them", "him", "it"}))
     ++k;
   if (k < w.size() && In(Lower(w[k]), {"are", "is", "am"})) ++k;
   static const std::vector<Words> kModals = {
@@ -385,6 +423,23 @@ bool NecessiveClause(const Source& src, English& e) {
       }
     }
   }
+  // A noun in the genitive: "Lasten täytyy nukkua." gives "The children
+  // must sleep." (the chain wrote "Child must sleep."); a name stays as it
+  // came ("Matin täytyy mennä." Matti must go).
+  bool noun = false;
+  bool noun_plural = false;
+  const bool necessive_next =
+      src.Is(1, {"t\xE4ytyy", "pit\xE4\xE4", "t\xE4ytyi", "piti", "pit\xE4isi", "t\xE4ytyisi"}) ||
+      (src.Is(1, {"ei"}) && src.Is(2, {"tarvitse", "tarvinnut"}));
+  if (subject.empty() && necessive_next && src.words.size() >= 3 && EndsIn(src.words[0], "n") && e.words.size() >= 3 &&
+      cp1252::IsWordByte(static_cast<unsigned char>(e.words[0].back())) && !IsPronoun(e.words[0])) {
+    const std::string word = Lower(e.words[0]);
+    const bool name = word.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(word), kNameLikeWords).is_true();
+    noun_plural = !name && (EndsIn(src.words[0], "ten") || EndsIn(src.words[0], "jen") || EndsIn(src.words[0], "ien") ||
+                            EndsIn(src.words[0], "den"));
+    subject = name ? e.words[0] : "the " + (noun_plural ? PluralOf(word) : word);
+    noun = true;
+  }
   if (subject.empty()) return false;
   if (!question) {
     for (const NecessiveVerb& row : kNecessiveVerbs) {
@@ -407,12 +462,16 @@ bool NecessiveClause(const Source& src, English& e) {
   if (modal.empty()) return false;
   // The infinitive follows the necessive verb in the source.
   if (verb_at + 1 >= src.words.size()) return false;
-  const bool third = !Plural(subject) && subject != "I";
+  const bool third = noun ? !noun_plural : !Plural(subject) && subject != "I";
   if (third && modal == "have to") modal = "has to";
   if (third && negated) modal = modal == "don't have to" ? "doesn't have to" : modal;
   // The English after the chain's necessive words.
-  const std::size_t k = NecessiveEnd(e.words);
-  if (k == 0 || k >= e.words.size()) return false;
+  Words after_noun(e.words.begin() + (noun ? 1 : 0), e.words.end());
+  // After a noun the chain wrote the modal words at once ("Child does not
+  // need to come."): read them as after a pronoun.
+  if (noun) after_noun.insert(after_noun.begin(), "it");
+  const std::size_t k = NecessiveEnd(after_noun);
+  if (k == 0 || k >= e.words.size() || (noun && k < 2)) return false;
   Words out;
   if (question) {
     out = {third ? "does" : "do", subject, modal};
@@ -482,6 +541,19 @@ bool StateClause(const Source& src, English& e) {
       state = StateOf(src.At(at + 1));
       if (at + 2 < src.words.size()) return false;  // more than the state ("Minulla on kylmä talo.")
     }
+  }
+  // A noun owner: "Koiralla on nälkä." gives "The dog is hungry." (the
+  // chain wrote "Dog has hunger.").
+  if (subject.empty() && !state.empty() && !question && !negated && src.words.size() == 3 && e.words.size() >= 2 &&
+      (EndsIn(src.words[0], "lla") || EndsIn(src.words[0], "ll\xE4")) && In(Lower(e.words[1]), {"has", "had"})) {
+    const std::string noun = Lower(e.words[0]);
+    if (noun == src.words[0] || IsPronoun(e.words[0])) return false;
+    const bool name = noun.compare(0, 3, src.words[0], 0, 3) == 0 || InList(Text(noun), kNameLikeWords).is_true();
+    e.words = {name ? e.words[0] : "the", };
+    if (!name) e.words.push_back(noun);
+    e.words.push_back(past ? "was" : "is");
+    e.words.push_back(state);
+    return true;
   }
   if (subject.empty() || state.empty()) return false;
   if (question && src.words.size() > 3) return false;
@@ -636,6 +708,7 @@ bool PluralPhrase(const Words& phrase) {
 
 bool WeatherWord(const std::string& w);
 std::string TimeOrPlace(const std::string& w);
+std::string PluralOf(const std::string& noun);
 
 bool ExistentialClause(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3 || !LocalCase(src.words[0])) return false;
@@ -677,6 +750,21 @@ bool ExistentialClause(const Source& src, English& e) {
     out.insert(out.end(), place.begin(), place.end());
     e.words = out;
     return true;
+  }
+  // "paljon" came as "lot": "a lot of" ("Kaupungissa on paljon ihmisiä.").
+  if (thing.size() >= 2 && Lower(thing[0]) == "lot") {
+    thing[0] = "lot";
+    thing.insert(thing.begin() + 1, "of");
+    thing.insert(thing.begin(), "a");
+  }
+  // A count noun that came without its article or plural stood in the
+  // partitive, which says the plural ("Puistossa oli lapsia." There were
+  // children in the park); a mass noun stays ("maitoa": milk).
+  if (!negated && thing.size() == 1 && thing[0] == Lower(thing[0]) && !IsMassNoun(Text(thing[0])).is_true() &&
+      !IsDeterminer(Text(thing[0])).is_true() && cp1252::IsWordByte(static_cast<unsigned char>(thing[0].back())) &&
+      !EndsIn(thing[0], "s") && src.words.size() == at + 2 &&
+      (EndsIn(src.words[at + 1], "a") || EndsIn(src.words[at + 1], "\xE4"))) {
+    thing[0] = PluralOf(thing[0]);
   }
   std::string be = PluralPhrase(thing) ? (past ? "were" : "are") : (past ? "was" : "is");
   Words out{"there", be};
@@ -794,7 +882,9 @@ bool ItClause(const Source& src, English& e) {
       out.push_back(w);
     }
     // The infinitive: the third source word after the adjective.
-    if (src.words.size() >= 3 && src.marks[1].empty() && Infinitive(src.words[2]) && out.size() >= 4 &&
+    // (An adverb before a noun is no adjective: "On jo ilta." It is already evening.)
+    if (src.words.size() >= 3 && src.marks[1].empty() && !src.Is(1, {"jo", "viel\xE4", "nyt", "taas", "melkein"}) &&
+        Infinitive(src.words[2]) && out.size() >= 4 &&
         Lower(out[3]) != "to") {
       out.insert(out.begin() + 3, "to");
     }
@@ -847,7 +937,7 @@ bool GiveSubject(English& e, std::size_t at, const std::string& subject) {
 
 bool SubjectFromEnding(const Source& src, English& e) {
   if (src.words.empty() || e.words.empty() || src.end == "?") return false;
-  bool changed = GiveSubject(e, 0, VerbPerson(src.words[0]));
+  bool changed = IsAuxiliary(e.words[0]) && GiveSubject(e, 0, VerbPerson(src.words[0]));
   // The clauses after a conjunction: their English opens after the same word.
   std::size_t from = 1;
   for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
@@ -856,7 +946,7 @@ bool SubjectFromEnding(const Source& src, English& e) {
       const std::string person = VerbPerson(src.words[i + 1]);
       if (person.empty()) continue;
       for (std::size_t j = from; j + 1 < e.words.size(); ++j) {
-        if (Lower(e.words[j]) == c[1]) {
+        if (e.words[j] == c[1]) {  // inside the sentence, in small letters
           changed = GiveSubject(e, j + 1, person) || changed;
           from = j + 1;
           break;
@@ -967,6 +1057,14 @@ bool QuestionWordClause(const Source& src, English& e) {
   // The subject the verb's ending names, where no subject word stands.
   const std::string& verb_source = src.At(src.words[0] == "kenen" || src.words[0] == "kuinka" ? 2 : 1);
   const std::string person = VerbPerson(verb_source);
+  // "Missä olet ollut?" was "Where have been?": the perfect's auxiliary
+  // before the subject the ending names.
+  if (k + 1 < e.words.size() && In(Lower(e.words[k]), {"have", "has"}) && !person.empty() &&
+      !IsPronoun(e.words[k + 1])) {
+    e.words[k] = person == "I" || Plural(person) ? "have" : "has";
+    e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
+    return true;
+  }
   if (k < e.words.size() && IsBe(e.words[k]) && !person.empty() && (k + 1 >= e.words.size() || !IsPronoun(e.words[k + 1]))) {
     // "Missä olit eilen?" was "Where were yesterday?".
     e.words.insert(e.words.begin() + static_cast<long>(k) + 1, person);
@@ -1108,6 +1206,54 @@ bool ThatWithoutComma(const Source& src, English& e) {
   return changed;
 }
 
+// ---- K2: the conditional after "jos" ----
+// English says the past in an "if" clause where Finnish says the
+// conditional: "Olisin tullut, jos olisin tiennyt." gives "... if I had
+// known", not "if I would have known"; "Jos sataisi, jäisin kotiin." gives
+// "If it rained, I would stay home."
+std::string PastOf(const std::string& base);
+bool IfClausePast(const Source& src, English& e) {
+  bool jos = false;
+  bool rain = false;
+  std::string person;  // the subject the verb after "jos" names by its ending
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (src.words[i] == "jos" && !jos) person = VerbPerson(src.At(i + 1));
+    jos = jos || src.words[i] == "jos";
+    rain = rain || src.words[i] == "sataisi";
+  }
+  if (!jos) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (Lower(e.words[j]) != "if") continue;
+    std::size_t k = j + 1;
+    // "Jos sataisi" had no subject: the weather's "it"; "jos olisin" the
+    // person of its ending.
+    if ((rain || !person.empty()) && Lower(e.words[k]) == "would") {
+      e.words.insert(e.words.begin() + static_cast<long>(k), rain ? "it" : person);
+      changed = true;
+    }
+    if (!In(Lower(e.words[k]), {"i", "you", "he", "she", "it", "we", "they"})) continue;
+    if (k + 2 >= e.words.size() || Lower(e.words[k + 1]) != "would") continue;
+    std::string verb = e.words[k + 2];
+    std::string comma;
+    if (!verb.empty() && verb.back() == ',') {
+      comma = ",";
+      verb.pop_back();
+    }
+    bool was_past = false;
+    const std::string base = Lower(verb).empty() ? std::string() : BaseOf(Lower(verb), was_past);
+    if (base.empty() || was_past || !cp1252::IsWordByte(static_cast<unsigned char>(base.back())) ||
+        In(base, {"not", "never", "like", "rather"}) || IsModal(base)) {
+      continue;
+    }
+    const std::string past = base == "have" ? "had" : base == "be" ? "were" : PastOf(base);
+    e.words[k + 2] = past + comma;
+    e.words.erase(e.words.begin() + static_cast<long>(k) + 1);
+    changed = true;
+  }
+  return changed;
+}
+
 // ---- L: imperatives and "Let's" ----
 // "Älä huoli." gives "Don't worry." (the chain put an article after
 // "Don't"); "Mennään!" gives "Let's go!".
@@ -1245,7 +1391,7 @@ std::string PluralOf(const std::string& noun) {
       {"child", "children"}, {"person", "people"}, {"man", "men"}, {"woman", "women"}, {"foot", "feet"},
       {"tooth", "teeth"},    {"mouse", "mice"},    {"sheep", "sheep"}, {"fish", "fish"}};
   for (const auto& row : kIrregular) {
-    if (noun == row[0]) return std::string(row[1]);
+    if (noun == row[0] || noun == row[1]) return std::string(row[1]);
   }
   if (EndsIn(noun, "s")) return noun;
   return SFormOf(noun);
@@ -1263,6 +1409,8 @@ bool HowManyOwned(const Source& src, English& e) {
     if (Lower(e.words[j]) == Lower(owner) && j > 0) n = j - 1;
   }
   if (n == 0 || !cp1252::IsWordByte(static_cast<unsigned char>(e.words[n].back()))) return false;
+  // A word the dictionary did not know came as it was typed: no plural of it.
+  if (Lower(e.words[n]) == src.At(at - 1)) return false;
   const bool third = !(owner == "I" || Plural(owner));
   e.words = {"how", "many", PluralOf(Lower(e.words[n])), third ? "does" : "do", owner, "have"};
   return true;
@@ -1299,6 +1447,7 @@ void FinishFinnishClauses() {
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
+  changed = IfClausePast(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   if (!changed) return;

@@ -30,6 +30,10 @@ void TranslateSourceWord();
 void MakeIngForm();
 void MakePastForm();
 void MakeSForm();
+// The -s form of a verb its caller knows to be a present of the third
+// person singular ("Hän tuo kukkia.": "brings"): the gates that tell the
+// person by the Finnish word's shape let it on.
+void MakeThirdPersonSForm();
 
 // ---- English finishing procedures ----
 void ApplySourceCapitalisation();

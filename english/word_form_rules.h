@@ -24,6 +24,10 @@ inline const Text kFinalStressVerbs =
     "kidnap equip admit forget upset control patrol compel expel propel rebel excel confer "
     "infer transfer incur recur abhor unwrap ";
 
+// Set while MakeThirdPersonSForm runs: the verb is known to be of the
+// third person singular.
+inline bool g_third_person_known = false;
+
 // The -s form's values of one call, fresh at every call.
 struct SFormCall {
   // 1 after "both", "many", "few" or "several" two slots back.

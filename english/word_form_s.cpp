@@ -17,13 +17,26 @@
 #include "core/window.h"
 #include "engine/procedures.h"
 #include "english/word_form_rules.h"
+#include "finnish/verb_forms.h"
+#include "rules_fi_en/aspect.h"
 
 #define PARLENTO_RULE_GROUP "forms.s.A"
 
 namespace parlento {
 
+void MakeThirdPersonSForm() {
+  forms::g_third_person_known = true;
+  MakeSForm();
+  forms::g_third_person_known = false;
+}
+
 void MakeSForm() {
   core::Tolerant tolerant;
+  // What rule 2a learns of the verb holds for this call only.
+  struct KeepKnown {
+    bool was = forms::g_third_person_known;
+    ~KeepKnown() { forms::g_third_person_known = was; }
+  } keep_known;
   forms::SFormCall call;
   if (forms::SFormEntry(call)) return;
   // 14: a hyphenated source word ("Pohjois-Suomi") skips the middle of the
@@ -91,7 +104,9 @@ Tri LastLetterIs(const Text& text, char letter) {
 // partitive, "person", and the quantifier two slots back.
 bool SFormEntry(SFormCall& call) {
   // 1: a name whose -s form stage 1 suppressed is remembered and kept.
-  if (RULE("1", SFormSuppress > 0)) {
+  //    (Not a word a later stage made a verb of the third person: "oppilas
+  //    tuo" -- "the pupil brings", first glossed "that".)
+  if (!(g_third_person_known && WordClass == 3).is_true() && RULE("1", SFormSuppress > 0)) {
     SFormSkipWord = T(TI);
     return true;
   }
@@ -161,6 +176,18 @@ bool SFormEntry(SFormCall& call) {
 #undef PARLENTO_RULE_GROUP
 #define PARLENTO_RULE_GROUP "forms.s.B"
 
+// The typed source word is the present of the third person of a common
+// verb whose stem is one syllable ("syö", "juo", "vie"): no double vowel
+// shows it, as in "tekee". A modal ("voi": can) takes no -s.
+static bool ThirdPersonOfShortStem() {
+  if (TypedSourceWord.bad()) return false;
+  const std::string& word = TypedSourceWord.str();
+  if (word.size() < 2 || word.size() > 3) return false;
+  const verb_forms::Reading* reading = verb_forms::Find(LCase(TypedSourceWord).str());
+  return reading != nullptr && reading->kind == verb_forms::Kind::kPresentThird &&
+         !verb_forms::IsModal(reading->headword);
+}
+
 // The verb gate, the direction, names, articles and common nouns, "to"
 // between two verbs, and the once-per-word guard for words other than verbs.
 bool SFormGateAndNouns(SFormCall&) {
@@ -171,9 +198,19 @@ bool SFormGateAndNouns(SFormCall&) {
       return true;
     }
   }
+  // 2a: "Hän syö." -- "He eats.", "Hän juo kahvia." -- "He drinks
+  //     coffee.": a present of the third person whose stem is one syllable
+  //     goes on, as "tekee" does; first in its sentence it is the
+  //     imperative ("Syö!": "Eat!") and keeps the base form. So does a verb
+  //     the caller knows to be of the third person (MakeThirdPersonSForm).
+  const bool goes_on = (WordClass == 3 && SI > 1).is_true() && (g_third_person_known || ThirdPersonOfShortStem()) &&
+                       RULE("2a", Tri(true));
+  // Of a habit or a state it is the simple present ("Poika juo kahvia.":
+  // "The boy drinks coffee."), not the progressive of rule F5.
+  if (goes_on && !g_third_person_known && fi_en::SimplePresentWanted()) g_third_person_known = true;
   // 2: verb gate: "tekee" (he does) goes on; "tekevät" and "syö" keep
   // the base form; in a "when" clause every verb goes on.
-  if (RULE("2", PendingWord != "when" && WordClass == 3 &&
+  if (!goes_on && RULE("2", PendingWord != "when" && WordClass == 3 &&
                     !InList(Right(TypedSourceWord, 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 "))) {
     return true;
   }
@@ -326,7 +363,8 @@ bool SFormMiddle(SFormCall& call) {
   }
   // 9: second verb gate: a one-word verb whose Finnish form does not end in
   // a doubled vowel ("tekevät") keeps its base form.
-  if (TI > 2) {
+  // (Not the third person of a one-syllable stem, which 2a let on: "syö".)
+  if (TI > 2 && !(WordClass == 3 && (g_third_person_known || ThirdPersonOfShortStem()))) {
     if (RULE("9", gen(TI - 2) == 0 && WordClass == 3 && !Contains(T(TI), " ") &&
                       !InList(Right(TypedSourceWord, 2), " aa ee ii oo uu yy \xF6\xF6 ") &&
                       !InList(Right(S(SI), 2), " aa ee ii oo uu yy \xE4\xE4 \xF6\xF6 "))) {

@@ -18,6 +18,10 @@
 namespace parlento::forms {
 namespace {
 
+// English modals: their form is the same in every person.
+const Text kEnglishModals = " can cannot could must may might shall should will would ";
+
+
 Num& TI = TargetIndex;
 Num& SI = SourceIndex;
 
@@ -111,6 +115,14 @@ bool SFormVerbContexts() {
   if (RULE("7", CodesEndWith("05"))) {
     if (BeginsWith(T(TI - 2), "a ")) T(TI - 2) = Mid(T(TI - 2), 3);
     if (BeginsWith(T(TI - 2), "an ")) T(TI - 2) = Mid(T(TI - 2), 4);
+  }
+  // 8a: "Hän ei osaa uida." -- "He cannot swim.": an English modal takes
+  //     no -s ("cannots").
+  if (WordClass == 3 && TI > 0) {
+    if (RULE("8a", InList(T(TI), kEnglishModals) || BeginsWith(T(TI), "must not") ||
+                       BeginsWith(T(TI), "cannot "))) {
+      return true;
+    }
   }
   GATE(WordMayMatch<"haiwn", "">()) {
     // 8: "is", "were" and "not" stay.

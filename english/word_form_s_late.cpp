@@ -71,7 +71,9 @@ bool SFormLateExits() {
     }
   }
   // 7: the dictionary gave an adjective.
-  if (RULE("7", SavedWordClass == 5)) return true;
+  //    (Not a word a later stage made a verb of the third person: "tuo",
+  //    first glossed "that", as "brings".)
+  if (!(g_third_person_known && WordClass == 3).is_true() && RULE("7", SavedWordClass == 5)) return true;
   // 8: "a number of" stays.
   GATE(WordMayMatch<"", "">()) {
     if (RULE("8", EndsWith(T(TI), " of"))) return true;
@@ -202,7 +204,10 @@ bool SFormFixedPlurals() {
   }
   // 5: "the cat" + "sleep" gives "is sleeping", "are not sleeping" with a
   // plural subject and a negation earlier in the sentence.
-  if (CodesEndWith("01") && WordClass == 3 &&
+  // (Not where the caller asked for the simple present of a verb it knows
+  // to be of the third person: "Poika juo kahvia." -- "The boy drinks
+  // coffee.")
+  if (!g_third_person_known && CodesEndWith("01") && WordClass == 3 &&
       !InList(Right(S(SI), 2), " aa ee ii oo uu \xE4\xE4 \xF6\xF6 ")) {
     if (RULE("5", T(TI - 1) == " " && gen(TI - 2) == 0)) {
       IngFormFlag = 1;

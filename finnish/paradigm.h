@@ -21,5 +21,8 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call);
 void RunNominalOverrides(const Text& word, Call& call);
 // The verb override rows, in order.
 void RunVerbOverrides(const Text& word);
+// The dictionary's superlatives (blank-framed, lower case): the nominal
+// rows give them their -imma- stem, and the special words leave them to it.
+extern const Text kSuperlatives;
 
 }  // namespace parlento::paradigm

@@ -268,6 +268,13 @@ Text WindowBefore(const Text& word, int tail, int size) {
 
 }  // namespace
 
+// The superlatives of the English-Finnish dictionary (its words in -est,
+// "best", "worst"), which inflect on a stem in -imma- or, "paras", on
+// "parhaa-"; no ending cell tells them from the nouns in -in ("puhelin").
+const Text kSuperlatives =
+    " isoin pienin vanhin nuorin pisin lyhyin nopein hitain korkein matalin halvin kallein kovin vahvin heikoin "
+    "lähin helpoin vaikein suurin uusin pahin huonoin kaunein paras "_w;
+
 #define PARLENTO_RULE_GROUP "fi.paradigm.nominal"
 
 void RunNominalOverrides(const Text& word, Call& call) {
@@ -328,6 +335,25 @@ void RunNominalOverrides(const Text& word, Call& call) {
     }
   }
   Apply(kNominalE3, word, call);
+  // sup: the superlatives the English words in -est, "best" and "worst" are
+  // given, on their stem in -imma- ("isoin" gave "isoinssa", "pienin"
+  // "pietimen", "paras" "paraalle"); the harmony by the word.
+  if (EndsWith(word, "in") || EndsWith(word, "as")) {
+    if (RULE("sup", InList(LCase(word), kSuperlatives))) {
+      const bool back = BackHarmony(Left(word, Len(word) - 2));
+      FormCut = 2;
+      if (LCase(word) == "paras") {
+        const char* forms[9] = {"haan", "haiden", "haat", "haita", "haa", "hai", "asta", "haaseen", "haisiin"};
+        for (int slot = 1; slot <= 9; ++slot) FormTable(slot) = forms[slot - 1];
+      } else {
+        const char* forms[9] = {"imman", "impien", "immat", "impia", "imma", "immi", "inta", "impaan", "impiin"};
+        for (int slot = 1; slot <= 9; ++slot) {
+          Text s = forms[slot - 1];
+          FormTable(slot) = back ? s : Replace(s, "a", "ä"_w);
+        }
+      }
+    }
+  }
 }
 
 #undef PARLENTO_RULE_GROUP

@@ -62,7 +62,9 @@ bool RunSpecialWords(Num& mode, Text& word, Call& call) {
   // 1: an adjective in -n (not -nen), singular: no endings at all. The cut
   //    is 0, so every form is the word itself; the cut of the word before
   //    ("kahdella" for "kahdeksan" after a cut of 4) is not carried over.
-  if (EndsWith(word, "n") && !EndsWith(word, "nen") && mode == 1 && PluralFlag == 0 && WordClass == 5) {
+  //    A superlative is inflected (it gave "pieninssa" for "in the smallest").
+  if (EndsWith(word, "n") && !EndsWith(word, "nen") && mode == 1 && PluralFlag == 0 && WordClass == 5 &&
+      !InList(LCase(word), kSuperlatives)) {
     STEP("1");
     FormCut = 0;
     return true;

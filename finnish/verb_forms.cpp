@@ -16,10 +16,11 @@ constexpr const char* kCommonVerbsUtf8[] = {
 #include "finnish/common_verbs.inc"
 };
 
-// Imperatives of the common verbs ("tee", "tule"): finite, but no reading
-// of their own here.
-std::unordered_map<std::string, bool>& Imperatives() {
-  static std::unordered_map<std::string, bool> imperatives;
+// The present stems of the common verbs ("tee", "tule", "asu"), each with
+// its verb: the imperative of the second person, finite, and the form after
+// the negative verb ("ei tule"). A stem two verbs share keeps the commoner.
+std::unordered_map<std::string, std::string>& Imperatives() {
+  static std::unordered_map<std::string, std::string> imperatives;
   return imperatives;
 }
 
@@ -60,6 +61,14 @@ bool Framed(std::string_view list, const std::string& word) {
   if (word.empty()) return false;
   const std::string framed = " " + word + " ";
   return list.find(framed) != std::string_view::npos;
+}
+
+// The third persons plural of the present ("tulevat", "asuvat"), each with
+// its verb: kept apart from the index, since the form is as often the
+// participle ("tulevat vuodet").
+std::unordered_map<std::string, std::string>& PresentPlurals() {
+  static std::unordered_map<std::string, std::string> plurals;
+  return plurals;
 }
 
 std::unordered_map<std::string, Reading>& Index() {
@@ -259,6 +268,7 @@ void Build() {
   auto& index = Index();
   index.clear();
   Imperatives().clear();
+  PresentPlurals().clear();
   NegativeImperatives().clear();
   for (const std::string& verb : CommonVerbs()) {
     // "älkää olko" as every other verb: "olko" of "olla".
@@ -269,8 +279,13 @@ void Build() {
     for (auto& [form, reading] : FormsOf(verb)) {
       if (!Framed(kLeftToTheRules, form)) index.emplace(form, reading);
     }
+    const std::vector<std::string> strong = Slots(verb, 1);
+    // "tule" makes "tulevat", "saa" "saavat".
+    if (!strong[1].empty() && IsVowel(strong[1].back())) {
+      PresentPlurals().emplace(strong[1] + (verb.back() == 'a' ? "vat" : "v\xE4t"), verb);
+    }
     const std::vector<std::string> weak = Slots(verb, 0);
-    if (!weak[1].empty()) Imperatives().emplace(weak[1], true);
+    if (!weak[1].empty()) Imperatives().emplace(weak[1], verb);
   }
 }
 
@@ -326,9 +341,23 @@ bool IsFinite(std::string_view word) {
   return reading && reading->kind != Kind::kImperativePlural && reading->kind != Kind::kImperativeWe;
 }
 
+bool IsFutureTimeWord(const std::string& word) { return Framed(kFutureWords, word.substr(0, word.find(' '))); }
+
 bool IsModal(const std::string& verb) { return Framed(kModalVerbs, verb); }
 
 bool TakesBareInfinitive(const std::string& verb) { return Framed(kBareInfinitiveVerbs, verb); }
+
+const std::string* VerbOfPresentStem(std::string_view word) {
+  const auto& stems = Imperatives();
+  const auto it = stems.find(std::string(word));
+  return it == stems.end() ? nullptr : &it->second;
+}
+
+const std::string* VerbOfPresentPlural(std::string_view word) {
+  const auto& plurals = PresentPlurals();
+  const auto it = plurals.find(std::string(word));
+  return it == plurals.end() ? nullptr : &it->second;
+}
 
 const Reading* Find(std::string_view word) {
   const auto& index = Index();

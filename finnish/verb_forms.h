@@ -43,12 +43,26 @@ const std::vector<std::string>& CommonVerbs();
 // as loaded now. A form two verbs share keeps the commoner verb's reading.
 void Build();
 
+// The word (Windows-1252, lower case) is one of time to come ("huomenna",
+// "ensi"); a joined phrase ("ensi viikolla") counts by its first word.
+bool IsFutureTimeWord(const std::string& word);
+
 // The verb is one English says as a modal ("voida": can): no "will" before it.
 bool IsModal(const std::string& verb);
 
 // The verb's English is a modal that takes the bare infinitive ("voida":
 // can, "pitää" in "pitäisi": should).
 bool TakesBareInfinitive(const std::string& verb);
+
+// The verb whose present stem the word is ("tule" of "tulla", "asu" of
+// "asua"): the form after the negative verb and the imperative. Null where
+// the word is none of the common verbs'.
+const std::string* VerbOfPresentStem(std::string_view word);
+
+// The verb whose present third person plural the word is ("tulevat" of
+// "tulla"), or null. The form is as often the participle ("tulevat
+// vuodet"): the caller knows a plural subject stands before it.
+const std::string* VerbOfPresentPlural(std::string_view word);
 
 // The reading of a form of a common verb, or null.
 const Reading* Find(std::string_view word);

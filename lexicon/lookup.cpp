@@ -249,11 +249,18 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
     // 2.2: no code yet, or after a noun or a name: the noun.
     if (RULE("sense.2.2", Val(LastCode()) < 3)) marker = ":1";
     // 2.3: the last word of the sentence: the noun.
-    if (RULE("sense.2.3", SourceIndex + 1 >= SourceTokenCount)) marker = ":1";
-    // 2.4: after "kello" the number, last word or not: "tulen kello kuusi"
-    //      -- "at six", not "spruce". (Read only past the first word.)
+    // (Not after a form of "olla": "hän on kiltti" -- "he is kind", "ole
+    // kiltti" -- "be kind"; the predicate is the adjective.)
+    const bool after_olla =
+        (SourceIndex > 2).is_true() &&
+        (LastCode() == "95" || InList(LCase(S(SourceIndex - 2)), " ole olkaa olla on oli ovat olen olet olemme olette olin olit olivat ")).is_true();
+    if (!after_olla && RULE("sense.2.3", SourceIndex + 1 >= SourceTokenCount)) marker = ":1";
+    // 2.4: after "kello" or a word of a clock time, the number, last word
+    //      or not: "tulen kello kuusi" -- "at six", "vähän yli kuusi" --
+    //      "a little past six", not "spruce". (Read only past the first
+    //      word.)
     if ((SourceIndex > 2).is_true()) {
-      if (RULE("sense.2.4", InList(LCase(S(SourceIndex - 2)), " kello klo "))) marker = ":5";
+      if (RULE("sense.2.4", InList(LCase(S(SourceIndex - 2)), " kello klo yli vaille puoli tasan noin "))) marker = ":5";
     }
   }
   // 2a: a form with an ending, of a headword whose first group is a

@@ -59,6 +59,13 @@ constexpr Government kGovernment[] = {
     {" lend lends lent ", G::kNone, G::kAllative, false},
     // The person asked in the ablative: "kysyi minulta".
     {" ask asks asked asking ", G::kNone, G::kAblative, false},
+    // Adjectives joined to their object by a preposition: "ylpeä
+    // sinusta", "kiinnostunut taiteesta", "vihainen minulle", "hyvä
+    // matematiikassa".
+    {" proud ", G::kElative, G::kNone, false, "of", true},
+    {" interested ", G::kElative, G::kNone, false, "in", true},
+    {" angry ", G::kAllative, G::kNone, false, "with", true},
+    {" good bad ", G::kInessive, G::kNone, true, "at", true},
     // The first infinitive.
     {" want wants wanted wanting ", G::kNone, G::kNone, true},
     {" try tries tried trying ", G::kNone, G::kNone, true},
@@ -70,7 +77,7 @@ constexpr Government kGovernment[] = {
     {" remember remembers remembered ", G::kNone, G::kNone, true},
     {" begin begins began begun beginning ", G::kNone, G::kNone, true},
     {" dare dares dared ", G::kNone, G::kNone, true},
-    {" easy hard difficult possible impossible important necessary nice good time ", G::kNone, G::kNone, true},
+    {" easy hard difficult possible impossible important necessary nice time ", G::kNone, G::kNone, true},
 };
 
 using FormIndex = std::vector<std::pair<std::string_view, const Government*>>;

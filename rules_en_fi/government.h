@@ -8,7 +8,7 @@ namespace parlento::enfi {
 
 // The case a governed word asks for; kNone: the rules' default (the whole
 // object, the genitive or accusative, partitive under a negation).
-enum class Governed : unsigned char { kNone, kPartitive, kElative, kIllative, kAllative, kAblative };
+enum class Governed : unsigned char { kNone, kPartitive, kElative, kIllative, kAllative, kAblative, kInessive };
 
 struct Government {
   const char* forms;  // every English form the row holds, " like likes liked "

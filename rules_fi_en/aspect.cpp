@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "core/cp1252.h"
 #include "core/state.h"
 #include "core/text_sentence.h"
 #include "engine/procedures.h"
@@ -29,6 +30,19 @@ bool Framed(std::string_view list, const std::string& word) {
 }
 
 long long SourceSlot() { return SourceIndex.bad() ? 0 : SourceIndex.Int(); }
+
+// The Finnish present of the current source word is of the third person
+// singular: it ends in a vowel ("asuu", "tulee", "saa", "käy"), never in
+// a person ending ("asut", "asumme", "asutte", "asuvat").
+bool ThirdPersonSingularShape() {
+  if (SourceIndex.bad()) return true;
+  const Text& word = SourceTokens(SourceIndex).get();
+  if (word.bad() || word.str().size() < 3) return true;
+  const std::string& w = word.str();
+  const unsigned char last = static_cast<unsigned char>(cp1252::Lower(static_cast<unsigned char>(w.back())));
+  if (last == 'n' || last == 't') return false;
+  return !(w.ends_with("mme") || w.ends_with("tte"));
+}
 
 }  // namespace
 
@@ -57,12 +71,23 @@ bool SimplePresentWanted() {
 }
 
 void MakeSimplePresent() {
+  // A past form ("pyysi anteeksi": "apologised") is finished already.
+  if (!SourceIndex.bad()) {
+    const Text& word = SourceTokens(SourceIndex).get();
+    const verb_forms::Reading* reading = word.bad() ? nullptr : verb_forms::Find(LCase(word).str());
+    if (reading != nullptr && (reading->kind == verb_forms::Kind::kPastThird ||
+                               reading->kind == verb_forms::Kind::kPastPerson ||
+                               reading->kind == verb_forms::Kind::kPastPlural)) {
+      return;
+    }
+  }
   if (FutureMeant()) {
     TargetTokens(TargetIndex) = "will " + TargetTokens(TargetIndex);
     return;
   }
   if ((PluralSubject > 0).is_true()) return;
-  MakeSForm();
+  if (!ThirdPersonSingularShape()) return;
+  MakeThirdPersonSForm();
 }
 
 }  // namespace parlento::fi_en

@@ -20,6 +20,7 @@
 #include "english/finishing.h"
 #include "english/place_nouns.h"
 #include "rules_fi_en/aspect.h"
+#include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/relative_slots.h"
 
 namespace parlento::fi_en {
@@ -67,6 +68,9 @@ inline bool TakesPlaceArticle(const Text& word) {
 // hold, which keeps its preposition and article ("in the kitchen").
 inline const char* PlacePhraseHere() {
   if (!Is(PluralFlag, 0)) return nullptr;
+  // A preposition the governing verb or adjective chose stays: "osallistui
+  // kokoukseen" -- "participated in the meeting", not "at".
+  if (fixed::PrepositionGovernedHere()) return nullptr;
   return PlacePhraseFor(PendingWord, Tr(0));
 }
 

@@ -216,7 +216,13 @@ bool WholeEndingRules() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   if (PendingFamily(kFamily1, kFamily1Sites, false)) return true;
-  if (PendingFamily(kFamily2, kFamily2Sites, true)) return true;
+  if (PendingFamily(kFamily2, kFamily2Sites, true)) {
+    // 2a: "Säästän rahaa ostaakseni auton." -- "I save money to buy a
+    //     car.", not "in order for me to buy": the purpose form's person is
+    //     its clause's subject, which English does not say again.
+    if (RULE("2a", Tri(true))) PendingWord = "to";
+    return true;
+  }
   if (AfterParticiple()) return true;
   if (RULE("vieni", PluralGenitiveVa("vieni", "my"))) return true;
   for (std::size_t i = 0; i < std::size(kFamily4); ++i) {

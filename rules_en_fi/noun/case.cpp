@@ -327,14 +327,45 @@ void InflectFinnishNounPhrase() {
   NounForms();
   n.saved_cut = FormCut;
   // 13a: "He listens to music." gives "Hän kuuntelee musiikkia.": after a
-  //      verb joined to its object by "to" the noun takes the verb's case,
-  //      the partitive (enfi::GovernmentBefore), not a place's.
-  if (T(TI - 2) == "to" && SI > 4) {
-    const int to = InList(LCase(S(SI - 2)), " a an the ").is_true() ? 4 : 2;
-    if (RULE("13a", LCase(S(SI - to)) == "to" && SI - to > 2 &&
-                        enfi::ObjectCase(enfi::GovernmentBefore("to", LCase(S(SI - to - 2)))) ==
-                            enfi::Governed::kPartitive)) {
-      T(TI) = Form(PluralFlag > 0 ? 4 : 7);
+  //      word joined to its object by its preposition the noun takes that
+  //      word's case (enfi::GovernmentBefore), not the preposition's own:
+  //      "kiinnostuneita taiteesta", "hyvä matematiikassa".
+  if ((SI > 4).is_true() && InList(T(TI - 2), " to of in with at about ").is_true()) {
+    const int at = InList(LCase(S(SI - 2)), " a an the my your his her our their ").is_true() ? 4 : 2;
+    const enfi::Government* joined = nullptr;
+    if ((LCase(S(SI - at)) == T(TI - 2) && SI - at > 2).is_true()) {
+      joined = enfi::GovernmentBefore(T(TI - 2), LCase(S(SI - at - 2)));
+      if (joined != nullptr && joined->particle == nullptr) joined = nullptr;
+    }
+    // 13b: "I gave the book to Anna." gives "... kirjan Annalle.": a name
+    //      after "to" is the person a verb of giving or telling addresses,
+    //      the allative, not a place.
+    if ((T(TI - 2) == "to" && S(SI - 2) == "to").is_true() && BeginsWithCapital(CasedSourceWord).is_true() &&
+        !Contains(T(TI), " ").is_true()) {
+      bool addressed = false;
+      for (int back = 4; back <= 8 && SI - back >= 1; back += 2) {
+        addressed = addressed || enfi::PersonCase(enfi::GovernmentOf(LCase(S(SI - back)))) == enfi::Governed::kAllative;
+      }
+      if (RULE("13b", addressed)) {
+        T(TI) = Form(5) + "lle";
+        return;
+      }
+    }
+    const enfi::Governed governed = enfi::ObjectCase(joined);
+    if (RULE("13a", governed != enfi::Governed::kNone && !Contains(T(TI), " "))) {
+      const bool plural = (PluralFlag > 0).is_true();
+      const bool front = phrases::FrontVowelWord();
+      if (governed == enfi::Governed::kPartitive) {
+        T(TI) = Form(plural ? 4 : 7);
+      } else if (governed == enfi::Governed::kIllative) {
+        T(TI) = Form(plural ? 9 : 8);
+      } else {
+        const char* ending = governed == enfi::Governed::kElative    ? (front ? "st\xE4" : "sta")
+                             : governed == enfi::Governed::kInessive ? (front ? "ss\xE4" : "ssa")
+                             : governed == enfi::Governed::kAblative ? (front ? "lt\xE4" : "lta")
+                                                                     : "lle";
+        T(TI) = Form(plural ? 6 : 5) + ending;
+      }
       return;
     }
   }

@@ -193,7 +193,7 @@ const char* const kSubjectDeterminers = " the my your his her our their this tha
 // your sister work?". The source slot of the "do" (1, or 3 after a
 // question word), or 0.
 int NounDoQuestion(const Num& word_class) {
-  if (!(word_class == 3 && S(SourceTokenCount) == "?" && Sr(-1) == " ").is_true()) return 0;
+  if (!(word_class == 3).is_true() || !(S(SourceTokenCount) == "?").is_true() || !(Sr(-1) == " ").is_true()) return 0;
   int at = 1;
   if (InList(LCase(S(1)), kQuestionWords).is_true()) at = 3;
   if (!InList(LCase(S(at)), " do does did ").is_true()) return 0;
@@ -259,16 +259,40 @@ constexpr WeatherRow kWeatherVerbs[] = {
     {"raining", "sataa", "satoi"},      {"rains", "sataa", "sataa"},
     {"rained", "satoi", "satoi"},       {"snowing", "sataa lunta", "satoi lunta"},
     {"snows", "sataa lunta", "sataa lunta"}, {"snowed", "satoi lunta", "satoi lunta"},
+    {"rain", "sataa", "satoi"},         {"snow", "sataa lunta", "satoi lunta"},
 };
 
 // w: "it is snowing" (the transfer has emptied "se on"), "it rained": the
 //    verb alone, "it" emptied: "sataa lunta", "satoi".
 bool WeatherVerb() {
   if (!(SourceIndex > 2 && TargetIndex > 2).is_true()) return kGoOn;
+  // wq: "Is it raining?" gives "Sataako?", "Will it rain tomorrow?"
+  //     "Sataako huomenna?": the question's verb opens it with -ko, the
+  //     words before it emptied.
+  if ((SourceIndex == 5).is_true() && (LCase(S(3)) == "it").is_true() &&
+      InList(LCase(S(1)), " is was will does did ").is_true() && (S(SourceTokenCount) == "?").is_true()) {
+    for (const WeatherRow& row : kWeatherVerbs) {
+      if (!RULE("wq", LCase(CasedSourceWord) == row.english)) continue;
+      const Text verb = InList(LCase(S(1)), " was did ").is_true() ? Text(row.past) : Text(row.present);
+      const Num space = InStr(verb, " ");
+      Tr(0) = (space > 0).is_true() ? Left(verb, space - 1) + "ko" + Mid(verb, space) : verb + "ko";
+      CapitaliseR(0);
+      Text codes;
+      for (Num k = 1; (k < TargetIndex).is_true(); k = k + 2) {
+        T(k) = "";
+        codes = codes + "88";
+      }
+      ClassHistory = codes;
+      return AppendAndLeave("03");
+    }
+  }
   // (The empty slot and the pronoun first: most words stop there.)
   const bool progressive =
       (Tr(-2) == "").is_true() && (InList(Sr(-2), " is was ") && LCase(Sr(-4)) == "it").is_true();
-  const bool plain = (LCase(Sr(-2)) == "it").is_true() && InList(LCase(Tr(-2)), " it se ").is_true();
+  // ("it will rain": "will" has no slot of its own.)
+  const bool plain = ((LCase(Sr(-2)) == "it").is_true() ||
+                      ((SourceIndex > 4).is_true() && (LCase(Sr(-2)) == "will" && LCase(Sr(-4)) == "it").is_true())) &&
+                     InList(LCase(Tr(-2)), " it se ").is_true();
   if (!progressive && !plain) return kGoOn;
   for (const WeatherRow& row : kWeatherVerbs) {
     if (RULE("w", LCase(CasedSourceWord) == row.english)) {
@@ -377,8 +401,8 @@ void FinishDoQuestion(const Num& slot, const Num& word_class, const Text& as_fou
   //    in the pronoun's person; the verb after them is the first
   //    infinitive, the dictionary form the verb was found as. (By
   //    absolute slots: the verb's rules may have closed the word.)
-  if (slot == 5 && word_class == 3 && (SI == 5 || SI == 6).is_true() && S(SourceTokenCount) == "?" &&
-      InList(LCase(S(1)), " can could should must ").is_true() &&
+  if ((slot == 5).is_true() && (word_class == 3).is_true() && (SI == 5 || SI == 6).is_true() &&
+      (S(SourceTokenCount) == "?").is_true() && InList(LCase(S(1)), " can could should must ").is_true() &&
       !Contains(as_found, " ").is_true() && (Len(as_found) > 2).is_true()) {
     for (const ModalQuestionRow& row : kModalQuestions) {
       if (!(LCase(S(1)) == row.modal && LCase(S(3)) == row.pronoun).is_true()) continue;

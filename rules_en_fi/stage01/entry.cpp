@@ -89,14 +89,20 @@ const char* const kThatClauseNouns =
     " feeling news reason fact idea hope belief chance sign proof thought impression opinion truth rumor rumour"
     " way time day point sense claim doubt fear suggestion promise ";
 
+// 1d.contact: the determiners of a sentence's subject noun.
+const char* const kSubjectDeterminers = " the this that my your his her our their ";
+
 // 1e: a relative clause opened by rule 1d ("kirja, joka" / ", jonka") runs
-// to this word: after its relative word at least a verb and a word more,
-// with no comma and no copula between.
+// to this word: after its relative word at least a verb and a word more
+// (after a subject's "joka" a verb), with no comma and no copula between.
 bool RelativeClauseOpen() {
   for (Num k = 2; (k + 1 < TargetIndex).is_true(); k = k + 2) {
     const int w = -static_cast<int>(k.Int());
     if (InList(LCase(Tr(w)), " on ovat oli olivat is are was were ").is_true()) return false;
-    if ((Tr(w - 1) == ", ").is_true()) return (InList(Tr(w), " kuka joka jonka ") && k > 4).is_true();
+    // (A subject's "joka" and its verb are a clause: "Nainen, joka soitti, on".)
+    if ((Tr(w - 1) == ", ").is_true()) {
+      return (InList(Tr(w), " kuka joka jonka ") && (k > 4 || (Tr(w) == "joka" && k > 2))).is_true();
+    }
     if (!(Tr(w - 1) == " ").is_true()) return false;
   }
   return false;
@@ -180,8 +186,11 @@ bool RunEntryRepairs() {
   //     ("with her parents" is a possessive).
   //     (Only a test that holds counts: the slot is read before the
   //     lower case is made.)
+  //     (Not after a word joined to its object by "with", rule 1i:
+  //     "vihainen minulle".)
   if ((SourceIndex > 2).is_true() && (Tr(-2) == "kanssa").is_true() &&
-      (LCase(Sr(-2)) == "with" && Tr(-1) == " ").is_true()) {
+      (LCase(Sr(-2)) == "with" && Tr(-1) == " ").is_true() &&
+      ((SourceIndex < 5).is_true() || enfi::GovernmentBefore("with", LCase(Sr(-4))) == nullptr)) {
     for (const WithPronoun& row : kWithPronouns) {
       if (RULE("1g", LCase(Sr(0)) == row.english &&
                          (LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject)))) {
@@ -192,17 +201,26 @@ bool RunEntryRepairs() {
       }
     }
   }
-  // 1i: "Give it to her." gives "Anna se hÃ¤nelle.": a person pronoun after
+  // 1i: "Give it to her." gives "Anna se hänelle.": a person pronoun after
   //     "to" is the allative and takes the slot of "to"; after a verb
   //     joined to its object by "to" the verb's case: "Kuuntele minua.".
+  //     So after any word joined to its object by its preposition: "I am
+  //     proud of you." gives "Olen ylpeä sinusta.", "vihainen minulle".
   //     ("to her house" is a possessive.)
-  if ((SourceIndex > 4).is_true() && (Tail("90") && Tr(-2) == "to" && Tr(-1) == " ").is_true() &&
-      (LCase(Sr(-2)) == "to" && Sr(-1) == " ").is_true()) {
+  if ((SourceIndex > 4).is_true() && (Tail("90") || Tail("91") || Tail("61")).is_true() && (Tr(-1) == " " && Sr(-1) == " ").is_true() &&
+      (Tr(-2) == LCase(Sr(-2)) || Tr(-2) == "kanssa").is_true() && InList(LCase(Sr(-2)), " to of in with at about ").is_true()) {
+    const enfi::Government* joined = enfi::GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4)));
+    if (joined != nullptr && joined->particle == nullptr) joined = nullptr;
     for (ObjectPronoun& row : kObjectPronouns) {
       if (!row.person || !(LCase(Sr(0)) == row.english && !Contains(Tr(0), " ")).is_true()) continue;
+      if (joined == nullptr && !(LCase(Sr(-2)) == "to").is_true()) break;
       if (!RULE("1i", LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject))) continue;
-      const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore("to", LCase(Sr(-4))));
-      Tr(-2) = governed == enfi::Governed::kPartitive ? row.partitive : row.allative;
+      const enfi::Governed governed = enfi::ObjectCase(joined);
+      Tr(-2) = governed == enfi::Governed::kPartitive ? row.partitive
+               : governed == enfi::Governed::kElative ? row.elative
+               : governed == enfi::Governed::kIllative ? row.illative
+               : governed == enfi::Governed::kAblative ? row.ablative
+                                                        : row.allative;
       Tr(0) = "";
       TargetIndex = TargetIndex - 2;
       DropCodes();
@@ -279,6 +297,30 @@ bool RunEntryRepairs() {
       return AppendAndLeave("88");
     }
     if (RULE("1d.who", LCase(Sr(0)) != "that")) Tr(-1) = ", ";
+  }
+  // 1d.contact: "The man I met was kind." gives "Mies, jonka tapasin, oli
+  //     ...": a subject pronoun right after the sentence's subject noun,
+  //     with its verb and the main clause's copula after it, opens a
+  //     relative clause without its relative word; "jonka" is put in a
+  //     slot of its own before the pronoun, which goes on as the clause's
+  //     subject.
+  if ((SourceIndex == 5).is_true() && (Tail("01") && Sr(-1) == " " && Tr(-1) == " ").is_true() &&
+      InList(LCase(Sr(0)), kRelativeSubjects).is_true() && InList(LCase(S(1)), kSubjectDeterminers).is_true() &&
+      (S(SourceTokenCount) != "?").is_true() && !InList(LCase(Sr(2)), " am is are was were ").is_true()) {
+    bool copula_after = false;
+    for (int k = 4; k <= 8 && (SourceIndex + k <= SourceTokenCount).is_true(); k += 2) {
+      copula_after = copula_after || InList(LCase(Sr(k)), " is are was were ").is_true();
+    }
+    if (RULE("1d.contact", copula_after)) {
+      const Text pronoun = Tr(0);
+      Tr(-1) = ", ";
+      Tr(0) = "jonka";
+      AppendCode("88");
+      TargetIndex = TargetIndex + 1;
+      Tr(0) = " ";
+      TargetIndex = TargetIndex + 1;
+      Tr(0) = pronoun;
+    }
   }
   // 1e: "Mies, joka asuu täällä, on ystäväni.": the copula of the main
   //     clause after a relative clause is set off by a comma.

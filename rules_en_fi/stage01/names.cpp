@@ -11,6 +11,20 @@ namespace parlento::enfi01 {
 
 namespace {
 
+// 13a: the subject pronouns that can end their clause, in Finnish.
+// and their copula in the present and the past.
+struct SubjectPronounRow {
+  const char* english;
+  const char* finnish;
+  const char* present;
+  const char* past;
+};
+constexpr SubjectPronounRow kClauseEndSubjects[] = {
+    {"she", "h\xE4n", "on", "oli"},         {"he", "h\xE4n", "on", "oli"},
+    {"they", "he", "ovat", "olivat"},      {"we", "me", "olemme", "olimme"},
+    {"i", "min\xE4", "olen", "olin"},
+};
+
 struct ClassRow {
   core::RuleSite& site;
   int kind;  // 0: T(TI) equals `text`, 1: ends with it, 2: is in PostpositionList
@@ -159,6 +173,22 @@ bool RunNameRules() {
   if (GATED(LastSourceMisses() || WordIs("miss\xE4"), "11", Tr(0) == "miss\xE4" && S(SourceTokenCount) != "?" && TI > 2)) Tr(0) = "jossa";
   // 12: "said that": "that" is passed over.
   if (GATED(SourceMisses(2) || (ClassIs(3) && SourceSlotIs(2, "that")), "12", Sr(2) == "that" && WordClass == 3)) SI = SI + 2;
+  // 13a: "Where is she?" gives "Missä hän on?": a subject pronoun that ends
+  //      its clause has no verb after it to take it: its Finnish form, and
+  //      after a question word's copula it goes before the copula.
+  if (GATED(ClassIs(29), "13a", WordClass == 29 && !enfi::SourceSlotIs(1, " "))) {
+    for (const SubjectPronounRow& row : kClauseEndSubjects) {
+      if (!(LCase(Sr(0)) == row.english).is_true()) continue;
+      Tr(0) = row.finnish;
+      // (The copula is still the English word here.)
+      if ((TI > 4 && SI > 4).is_true() && InList(LCase(Sr(-4)), " where when why how who what ").is_true() &&
+          InList(Tr(-2), " is are was were ").is_true() && (Tr(-2) == LCase(Sr(-2))).is_true()) {
+        Tr(0) = InList(Tr(-2), " was were ").is_true() ? row.past : row.present;
+        Tr(-2) = row.finnish;
+      }
+      break;
+    }
+  }
   // 13: a subject pronoun is finished.
   if (GATED(ClassIs(29), "13", WordClass == 29)) return AppendAndLeave("29");
   // 14: a postposition before punctuation is absorbed.

@@ -102,6 +102,17 @@ bool RunPossessiveRules() {
     PluralFlag = 1;
     EnglishPluralFound = 0;
   }
+  // 10a: "Those people are nice." gives "Nuo ihmiset ovat ...": an English
+  //      noun plural without its -s, whose Finnish headword is singular,
+  //      after a determiner that leaves it whole ("many people" is
+  //      "monta ihmistä").
+  //      (Nested: at the first word no word stands before.)
+  if (CasedSourceWord.size() == 6 && (WordClass < 3 && PluralFlag == 0).is_true() &&
+      (LCase(CasedSourceWord) == "people").is_true()) {
+    const bool whole =
+        (SI == 1).is_true() || InList(LCase(Sr(-2)), " these those the my your his her our their ").is_true();
+    if (RULE("10a", whole)) PluralFlag = 1;
+  }
   // 11: "minun" goes back to "my", for the suffix of the next noun.
   //     (Not where no word follows: "This book is mine." "... on minun.")
   if (GATED(WordInList({"minun", "sinun", "meid\xE4n", "heid\xE4n", "h\xE4nen", "sen"}), "11",

@@ -114,6 +114,24 @@ constexpr QuestionSubject kQuestionSubjects[] = {
 
 }  // namespace
 
+// 2ia: the clause so far is an imperative or a passive ("let's") and the
+// verbs it governs, with no subject: every code a verb's or an absorbed
+// word's, the first a verb's, and no "älä" (a negation's object is
+// partitive).
+bool ImperativeChain() {
+  const std::string& codes = ClassHistory.str();
+  if (codes.size() < 4) return false;
+  // ("let's" leaves its slot empty, absorbed: "8803")
+  if (codes.compare(0, 2, "03") != 0 && !(codes.compare(0, 2, "88") == 0 && LCase(S(1)) == "let's").is_true()) {
+    return false;
+  }
+  for (std::size_t i = 0; i + 1 < codes.size(); i += 2) {
+    if (codes.compare(i, 2, "03") != 0 && codes.compare(i, 2, "88") != 0) return false;
+  }
+  if ((S(SourceTokenCount) == "?").is_true()) return false;
+  return !InList(LCase(LeadingWord(T(1))), " \xE4l\xE4 \xE4lk\xE4\xE4 ").is_true();
+}
+
 bool KnownPerson() {
   // 2k.person: "I know her." gives "Tunnen hänet.": a person pronoun that
   //     ends its clause after a form of "tietää" (a phrase's, "i know") is
@@ -121,10 +139,13 @@ bool KnownPerson() {
   //     possessive.
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
-  if (!(Sr(1) != " " && TI > 2 && SI > 2).is_true()) return false;
+  if (enfi::SourceSlotIs(1, " ") || !(TI > 2 && SI > 2).is_true()) return false;
+  // (Only a word of two to four letters can be one of them.)
+  const std::size_t length = Sr(0).get().size();
+  if (length < 2 || length > 4) return false;
   // 2k.his: "It is his." gives "Se on hänen.": "his" that ends its clause
   //     is the owner itself.
-  if (RULE("2k.his", Tr(0) == "his" && LCase(Sr(0)) == "his" && Tr(-1) == " ")) {
+  if ((Tr(0) == "his").is_true() && RULE("2k.his", LCase(Sr(0)) == "his" && Tr(-1) == " ")) {
     Tr(0) = "h\xE4nen";
     WordClass = 8;
     AppendCode("88");
@@ -247,13 +268,15 @@ bool RunSubjectRules() {
                            : governs == Governed::kPartitive ? &k2gPartitive
                                                              : nullptr;
     if (site != nullptr &&
-        core::Fire(*site, after_verb && (governs == Governed::kPartitive || (PluralFlag == 0).is_true()) &&
-                              !BeginsWithCapital(CasedSourceWord).is_true())) {
+        core::Fire(*site, after_verb && !BeginsWithCapital(CasedSourceWord).is_true())) {
       Paradigm(1, TI);
+      // (The plural on the plural stems: "pid\xE4n n\xE4ist\xE4 kengist\xE4".)
+      const bool plural = (PluralFlag > 0).is_true();
       if (governs == Governed::kIllative) {
-        Tr(0) = Stem(TI) + FormTable(8);
+        Tr(0) = Stem(TI) + FormTable(plural ? 9 : 8);
       } else if (governs == Governed::kElative) {
-        Tr(0) = Stem(TI) + FormTable(5) + ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
+        Tr(0) = Stem(TI) + FormTable(plural ? 6 : 5) +
+                ((Right(FormTable(4), 1) == "\xE4").is_true() ? Text("st\xE4") : Text("sta"));
       } else {
         Tr(0) = Stem(TI) + FormTable(PluralFlag > 0 ? 4 : 7);
       }
@@ -272,7 +295,7 @@ bool RunSubjectRules() {
   //     an article is the verb's whole object, the genitive; under a
   //     negation the partitive. (An imperative's object stays whole in the
   //     nominative: "Anna hänelle kirja.")
-  if (WordClass < 3 && PluralFlag == 0 && (TI > 4 && SI > 4).is_true() && Tail("88").is_true() &&
+  if ((WordClass < 3 && PluralFlag == 0).is_true() && (TI > 4 && SI > 4).is_true() && Tail("88").is_true() &&
       (Tr(-1) == " ").is_true() && InList(LCase(Sr(-2)), " a an the ").is_true() &&
       InList(LCase(Sr(-4)), " me you him her us them ").is_true()) {
     if (RULE("2u", (EndsWith(Tr(-2), "lle") || EndsWith(Tr(-2), "lta") || EndsWith(Tr(-2), "lt\xE4")) &&
@@ -282,6 +305,21 @@ bool RunSubjectRules() {
         if (TI > k) negated = negated || InList(LeadingWord(Tr(-k)), kNegations).is_true();
       }
       Inflect(TI, 1, negated ? 7 : 1);
+      return AppendAndLeave("01");
+    }
+  }
+  // 2n.no: "She has no money." gives "Hänellä ei ole rahaa.": what a
+  //     possession phrase has "no" of is partitive, and the phrase is
+  //     negated here ("Heillä ei ollut lapsia.").
+  if ((WordClass < 3).is_true() && (TI > 4 && SI > 4).is_true() && (Tr(-2) == "ei" && Tr(-1) == " ").is_true() &&
+      (LCase(Sr(-2)) == "no").is_true()) {
+    const Text possession = Tr(-4);
+    if (RULE("2n.no", (EndsWith(possession, " on") || EndsWith(possession, " oli")) &&
+                          (EndsWith(FirstWordOf(possession), "lla") || EndsWith(FirstWordOf(possession), "ll\xE4")) &&
+                          !Contains(Tr(0), " ") && !BeginsWithCapital(CasedSourceWord))) {
+      Inflect(TI, 1, PluralFlag > 0 ? 4 : 7);
+      Tr(-2) = EndsWith(possession, " oli").is_true() ? "ei ollut" : "ei ole";
+      Tr(-4) = FirstWordOf(possession);
       return AppendAndLeave("01");
     }
   }
@@ -332,6 +370,9 @@ bool RunSubjectRules() {
     // 2i: the verb opens the sentence, an imperative: its total object
     //     is the nominative, "Sulje ikkuna", "Ota kirja".
     if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");
+    // 2ia: so does the object of the verbs the imperative or the passive
+    //      governs: "Muista sulkea ovi.", "Ostetaan auto."
+    if (RULE("2ia", Tr(-1) == " " && ImperativeChain())) return AppendAndLeave("01");
     // (Not the subject after a question's "do": "Milloin elokuva alkaa?")
     if (RULE("2a", InList(Sr(-2), " a an the ") && !enfi::SubjectOfQuestionDo())) {
       Inflect(TI, 1, PluralFlag + 1);

@@ -68,6 +68,8 @@ constexpr IrregularRow kIrregularSuperlatives[] = {
 constexpr const char* kComparisonWords[] = {
     "enemmän", "vähemmän", "mieluummin", "ennemmin", "parempi", "paremmin", "parempaa", "paremman",
     "pahempi", "huonompi", "vanhempi", "vanhempaa", "nuorempi", "myöhemmin", "aiemmin", "aikaisemmin",
+    // "muu kuin" is "other than": "muuna kuin olet" -- "other than you are".
+    "muu", "muuta", "muuna", "muut", "muita",
 };
 
 bool IsVowel(char c) { return std::string_view("aeiouy").find(c) != std::string_view::npos; }

@@ -52,6 +52,16 @@ bool Ends(const std::string& s, std::string_view end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
+// A Finnish cardinal in a case by its stem ("kolmesta", "kahdelle",
+// "viidessä", "kymmenestä").
+bool IsFinnishNumeral(const std::string& lower) {
+  static constexpr std::string_view kStems[] = {"yhde", "kahde", "kolme", "nelj", "viide", "kuude",
+                                                "seitsem", "kahdeksa", "yhdeks", "kymmene", "sada", "tuhanne"};
+  for (std::string_view stem : kStems)
+    if (lower.size() > stem.size() && lower.compare(0, stem.size(), stem) == 0) return true;
+  return false;
+}
+
 bool IsFinnishVowel(char c) {
   return std::string_view("aeiouy\xE4\xF6").find(c) != std::string_view::npos;
 }
@@ -128,6 +138,14 @@ std::size_t next_governor = 0;
 // The source slot of the last word whose case the word right before it
 // governed.
 long long governed_by_word_before = 0;
+// The last word given its preposition here, and its case: a noun after a
+// governed numeral in the same case takes none of its own ("koostuu
+// kolmesta huoneesta" -- "consists of three rooms").
+long long last_governed = 0;
+std::string last_governed_case;
+// The source slot of the last word whose case's preposition a row changed
+// ("osallistui kokoukseen": "in", not the illative's "to").
+long long preposition_changed = 0;
 // How many words back a governing verb may stand ("kerro minulle
 // lomastasi"); an adjective or a noun governs the word right after it.
 constexpr long long kReach = 3;
@@ -283,6 +301,17 @@ void ApplyGovernment() {
     if (verb_met) break;
   }
   if (!row) return;
+  // The noun after a governed numeral of the same case: the numeral took
+  // the preposition ("kolmesta huoneesta" -- "of three rooms").
+  if (last_governed == si - 2 && last_governed_case == finnish_case) {
+    const Text& before = S(Num(si - 2)).get();
+    if (!before.bad() && IsFinnishNumeral(Lower(before.str()))) {
+      if (RULE("5", Tri(PendingWord != ""))) PendingWord = "";
+      return;
+    }
+  }
+  last_governed = si;
+  last_governed_case = finnish_case;
   // The receiver without "to" only right after its verb: "annoin hänelle
   // kirjan" -- "I gave him a book", but "annoin sen hänelle" -- "I gave it
   // to him".
@@ -329,6 +358,7 @@ void ApplyGovernment() {
       const std::string pending = PendingWord.bad() ? std::string() : PendingWord.str();
       const std::size_t blank = pending.find(' ');
       const std::string tail = blank == std::string::npos ? "" : pending.substr(blank);
+      if (pending.substr(0, blank) != row->preposition.str()) preposition_changed = si;
       if (row->preposition.str().empty()) {
         PendingWord = Text(tail.empty() ? "" : tail.substr(1));
       } else {
@@ -365,6 +395,12 @@ void ApplyGovernment() {
   }
 }
 
+// (Only where the row changed the case's own preposition: "menen kouluun"
+// keeps the place table's "to school".)
+bool PrepositionGovernedHere() {
+  return !SourceIndex.bad() && preposition_changed != 0 && preposition_changed == SourceIndex.Int();
+}
+
 bool GovernedByWordBefore() {
   if (SourceIndex.bad()) return false;
   const long long si = SourceIndex.Int();
@@ -386,6 +422,8 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   // A new sentence forgets the governing words of the last one.
   if ((source <= 1).is_true()) {
     governed_by_word_before = 0;
+    last_governed = 0;
+    preposition_changed = 0;
     for (Governor& g : governors) g = Governor{};
   }
   if (LookedUpForm.bad() || gloss.bad()) return;

@@ -70,7 +70,8 @@ void TallOfPeople(std::string& sentence) {
       if (!person) {
         std::size_t j = k;
         while (j > 0 && In(kBetween, word(j - 1))) --j;
-        person = j >= 2 && In(kCopulas, word(j - 1)) && In(kPersonSubjects, word(j - 2));
+        person = j >= 2 && In(kCopulas, word(j - 1)) &&
+                 (In(kPersonSubjects, word(j - 2)) || In(kPersonNouns, word(j - 2)));
       }
       if (person) {
         std::string tall(form.tall_form);

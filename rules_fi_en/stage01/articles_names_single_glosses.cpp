@@ -16,7 +16,7 @@ namespace {
 // The English words before end in a modal: "can", "he can", "you must",
 // "could not".
 Tri EndsInEnglishModal(const Text& words) {
-  static constexpr const char* kModals[] = {"must", "can", "may", "might", "could", "should", "would", "will", "shall"};
+  static constexpr const char* kModals[] = {"must", "can", "cannot", "may", "might", "could", "should", "would", "will", "shall"};
   Tri any = false;
   Text bare;
   bare = words;
@@ -293,7 +293,10 @@ bool RunBlockA() {
     return kLeave;
   }
   // 36: a verb in its dictionary form after an adjective.
-  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3)) return AppendAndLeave("03");
+  //     (Not the negative verb glossed "no", whose rule E1 marks it: "Minä
+  //     en tule." keeps its negation: "I do not come.")
+  if (GATED(slots.SourceMisses(0) || (ClassIs(3) && CodesEnd("05")), "36", CodesEndWith("05") && Sr(0) == LookedUpForm && WordClass == 3 &&
+                                                                           Tr(0) != "no")) return AppendAndLeave("03");
   // 37: "opettajanaan" after a noun: "as the teacher's".
   if (GATED(ClassBelow(3) && PendingIs("as") && CodesEnd("01"), "37", CodesEndWith("01") && PendingWord == "as" && WordClass < 3)) {
     if (RULE("37a", InList(Right(Sr(-2), 3), " nsa nsä "_cp))) {
@@ -354,7 +357,7 @@ bool RunBlockA() {
     //      "puhui kuin opettaja" -- "talked like a teacher". A season is
     //      meant in general: "lämpimämpi kuin talvi" -- "warmer than winter".
     //      (Read only past the first slot.)
-    if (RULE("44b", TI > 2 && InList(Tr(-2), " than like ").is_true() && IsBareCountNoun(Tr(0)) &&
+    if (RULE("44b", TI > 2 && (Tr(-2) == "than" || Tr(-2) == "like").is_true() && IsBareCountNoun(Tr(0)) &&
                         !InList(LCase(Tr(0)), " summer winter spring autumn ").is_true())) {
       // ("like the wind": the one of its kind.)
       const bool one_of_its_kind = InList(LCase(Tr(0)), " wind sun moon sea sky world ").is_true();

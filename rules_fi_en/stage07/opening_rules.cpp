@@ -3,6 +3,7 @@
 // ("opettajana": "as a teacher"), the progressive ("are running"), perfect
 // and negated verb forms, "and" joins; and after the word-specific fixes,
 // word pairs and perfects after "be" and "have".
+#include "rules_fi_en/aspect.h"
 #include "rules_fi_en/stage07/stage07.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage07.opening"
@@ -245,6 +246,12 @@ bool VerbFormsAndJoins() {
   }
   // 22: "juoksevat": "are running".
   if (Is(WordClass, 3) && GATED(ClassIs(3) && NumAbove(PluralFlag, 0) && PendingIs(""), "22", WordClass == 3 && PendingWord == "" && PluralFlag > 0)) {
+    // 22a: "Hän juo kahvia." -- "He drinks coffee.": the progressive only
+    //      where English uses it (aspect.h), else the simple present.
+    if (RULE("22a", Tri(SimplePresentWanted()))) {
+      MakeSimplePresent();
+      return FinishWith("03");
+    }
     MakeIngForm();
     return FinishProgressive();
   }

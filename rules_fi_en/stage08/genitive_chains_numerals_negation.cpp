@@ -272,7 +272,13 @@ bool RulesThirtySixToFortyThree() {
   // 36: "he" + a verb with a pending word: the pending word in front.
   if (Is(WordClass, 3) &&
       GATED(ClassIs(3) && NumIs(Tense, 0) && !PendingIs("") && !PendingIs("to") && CodesEnd("29"), "36", CodesEndWith("29") && WordClass == 3 && PendingWord != "" && PendingWord != "to" && Tense == 0)) {
-    Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+    // 36a: an auxiliary waits after the subject, no question made ("Me
+    //      tulemme huomenna." We will come tomorrow).
+    if (RULE("36a", InList(PendingWord, " will would can could must should "))) {
+      Tr(-2) = Tr(-2) + " " + PendingWord + " " + Tr(0);
+    } else {
+      Tr(-2) = PendingWord + " " + Tr(-2) + " " + Tr(0);
+    }
     TI = TI - 2;
     SetCodeR(0, "88");
     return kLeave;

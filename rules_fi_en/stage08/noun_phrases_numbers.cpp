@@ -176,10 +176,12 @@ bool RulesFifteenToTwentySeven() {
     }
   }
   // 24: a plain verb after a plural subject and an untagged word: "to go".
+  //     (Not right after a subject pronoun, whose verb it is: "Me mennään
+  //     kauppaan." -- "We go to the shop.")
   GATE(ClassIs(3) && NumAbove(PluralSubject, 0) && NumIs(PluralFlag, 0) && NumIs(Tense, 0) && PendingIs(""))
   if (Is(WordClass, 3) &&
       Holds(WordClass == 3 && PluralSubject > 0 && PluralFlag == 0 && Tense == 0 && PendingWord == "") &&
-      RULE("24", tagR(-2) == "  ")) {
+      RULE("24", tagR(-2) == "  " && !InList(LCase(Tr(-2)), " we they you "))) {
     Tr(0) = "to " + Tr(0);
     return AppendAndLeave("03");
   }

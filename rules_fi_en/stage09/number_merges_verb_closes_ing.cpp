@@ -4,6 +4,7 @@
 // prepositions dropped or placed, a genitive or adjective first in the
 // sentence settled, "is getting", -ing forms and progressives ("is
 // eating"), and "be" before a perfect made "have".
+#include "rules_fi_en/aspect.h"
 #include "rules_fi_en/stage09/stage09.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage09.verbs"
@@ -149,6 +150,13 @@ bool RulesFifteenToTwentySix() {
     // 25: "poika syö": "the boy is eating".
     if (GATED(!NumIs(PreviousWordClass, 3) && ClassIs(3) && NumIs(PluralFlag, 1) && !NumIs(PreviousWordClass, 5) && PendingIs(""), "25", TI > 2 && PreviousWordClass != 3 && WordClass == 3 && PluralFlag == 1 && PendingWord == "" &&
                        PreviousWordClass != 5)) {
+      // 25a: "Sinä asut täällä." -- "You live here.", "He asuvat
+      //      maalla." -- "They live in the country.": the progressive only
+      //      where English uses it (aspect.h), else the simple present.
+      if (RULE("25a", Tri(SimplePresentWanted()))) {
+        MakeSimplePresent();
+        return Close("03");
+      }
       IngFormFlag = 1;
       MakeIngForm();
       aux = Progressive();

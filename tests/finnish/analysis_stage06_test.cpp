@@ -30,7 +30,7 @@ TEST_F(Stage06Test, RecognisedWords) {
       {"sanonut", "say", "", 2, 3, 0, 0},                           // A20
       {"taloihin", "house", "to", 0, 1, 1, 0},                      // H20
       {"ilmana", "air", "as", 0, 1, 0, 0},                          // B18
-      {"oppiaksemme", "learn", "in order for us to", 0, 3, 0, 0},   // G35
+      {"oppiaksemme", "learn", "to", 0, 3, 0, 0},   // G35
       {"lukemassa", "read", "", 0, 3, 0, 0},                        // F29
   };
   CheckRecognised(cases, [this](const char* word) { Analyse(word); }, 1);

@@ -336,7 +336,7 @@ TEST_F(CaseAnalyserEdges, PossessiveFamilies) {
     int word_class;
   } cases[] = {
       {"syötyäni", "when i have eat+pp", "", 9},
-      {"ostaaksemme", "buy", "in order for us to", 3},
+      {"ostaaksemme", "buy", "to", 3},  // 2a: "to buy", the subject not said again
       {"rakkaideni", "dear", "my", 5},
       {"kirjoittamani", "write+past", "my", 79},
       {"sanoimme", "say", "we", 3},

@@ -194,11 +194,12 @@ TEST_F(ParadigmTest, OverrideRowsWithoutAMatchKeepTheCut) {
   EXPECT_EQ(FormCut.value(), 7);
   EXPECT_EQ(Slot(1), "aton");
   EXPECT_EQ(Slot(8), "atoon");
-  // A later row overwrites an earlier one: "pakkaus".
-  Forms(1, "pakkaus");
-  EXPECT_EQ(Slot(1), "kauksen");
-  EXPECT_EQ(Slot(3), "kaukset");
-  EXPECT_EQ(Slot(7), "kausta");
+  // A later row overwrites an earlier one: "pakkaus" (its rows set their
+  // own cut, so the forms hold without a cell).
+  auto f = Forms(1, "pakkaus");
+  EXPECT_EQ(f[0], "pakkauksen");
+  EXPECT_EQ(f[2], "pakkaukset");
+  EXPECT_EQ(f[6], "pakkausta");
 }
 
 TEST_F(ParadigmTest, ComputedRowsAndRepairs) {
@@ -258,6 +259,29 @@ TEST_F(ParadigmTest, VowelHarmonyOfNenWords) {
     EXPECT_EQ(Slot(4), c.partitive_plural) << c.word;
     EXPECT_EQ(Slot(7), c.partitive) << c.word;
   }
+}
+
+// The superlatives inflect on -imma- by their harmony, "paras" on "parhaa-";
+// a noun in -in is no superlative.
+TEST_F(ParadigmTest, Superlatives) {
+  struct Case {
+    const char* word;
+    const char* genitive;
+    const char* partitive;
+    const char* illative;
+  } cases[] = {
+      {"isoin", "isoimman", "isointa", "isoimpaan"},
+      {"pienin", "pienimmän"_w, "pienintä"_w, "pienimpään"_w},
+      {"paras", "parhaan", "parasta", "parhaaseen"},
+  };
+  for (const Case& c : cases) {
+    auto f = Forms(1, c.word);
+    EXPECT_EQ(f[0], c.genitive) << c.word;
+    EXPECT_EQ(f[6], c.partitive) << c.word;
+    EXPECT_EQ(f[7], c.illative) << c.word;
+  }
+  auto f = Forms(1, "puhelin");
+  EXPECT_NE(f[0], "puhelimman");
 }
 
 TEST_F(ParadigmTest, Verbs) {

@@ -15,7 +15,7 @@ namespace {
 using namespace test_support;
 
 const SentenceRow kSentences[] = {
-    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkuu yön yli sohvan."},
+    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkuu sohvalla."},
     {"'my' gives the possessive suffix", "My house is big.", "Taloni on iso."},
     {"the person ending after the subject pronoun", "They went to the shop.", "He menivät kauppaan."},
     {"an object after a verb and an article takes the genitive", "The boy read a book yesterday.",
@@ -23,6 +23,9 @@ const SentenceRow kSentences[] = {
     {"a noun, 'of' and a noun before the copula, the adjective after it", "The roof of the house is red.",
      "Talon ulkokatto on punainen."},
     {"'was' and a past verb", "The door was opened.", "Ovi avattiin."},
+    {"a noun, 'were' and an -ing verb: the past, no passive", "The dogs were playing.", "Koirat pelasivat."},
+    {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini keitti."},
+    {"'everybody was': the plural of 'kaikki'", "Everybody was dancing.", "Kaikki tanssivat."},
     {"'her' of the subject: the suffix alone", "She forgot her umbrella.", "Hän unohti sateenvarjonsa."},
     {"'her' of another: 'hänen' and the suffix", "He loves her smile.", "Hän rakastaa hänen hymynsä."},
     {"'her' that opens a clause of its own", "He is here and her car is red.",
@@ -81,10 +84,19 @@ TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
       {"the first infinitive after 'want'", "She wants to buy a car.", "haluaa ostaa auton."},
       {"the first infinitive after an adjective", "It is easy to learn.", "helppo oppia."},
       {"the third infinitive after any other verb", "He learned to swim.", "oppi uimaan."},
+      {"a plural object takes the governed case in the plural", "I like those cars.", "pidän noista autoista."},
+      {"an adjective governs through its preposition: a pronoun", "I am proud of you.", "olen ylpeä sinusta."},
+      {"... a noun", "They are interested in art.", "kiinnostuneita taiteesta."},
+      {"... 'with' is no 'kanssa' there", "He is angry with me.", "vihainen minulle."},
+      {"'with' elsewhere stays 'kanssa'", "Come with me.", "Tule minun kanssani."},
+      {"... the illative too", "She answered the questions.", "vastasi kysymyksiin."},
       {"the verb before its preposition governs a pronoun", "Look at me.", "Katso minua."},
       {"... and a noun", "We listened to the radio.", "kuuntelimme radiota."},
       {"a person after 'to' is the allative, in the slot of 'to'", "Give it to her.", "Anna se hänelle."},
       {"'to' and a possessive stay a place", "I went to her house.", "menin hänen "},
+      {"a name after 'to' and a verb of giving is the person: the allative", "I gave the book to Anna.",
+       "annoin kirjan Annalle."},
+      {"... after a verb of going a place", "He went to London.", "meni Lontooseen."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
@@ -101,10 +113,19 @@ TEST_F(EnFiStage01RealData, PersonPronounsAndTheObjectAfterThem) {
       {"the object after the person given to: the genitive", "I gave her a book.", "annoin hänelle kirjan."},
       {"... under a negation the partitive", "I didn't give him a book.", "en antanut hänelle kirjaa."},
       {"... after an imperative the nominative", "Give her a book.", "Anna hänelle kirja."},
+      {"'people' is a plural after its determiner", "Those people are nice.", "Nuo ihmiset ovat "},
       {"a possessive pronoun that ends the clause", "This book is mine.", "Tämä kirja on minun."},
       {"... 'hers'", "That bag is hers.", "Tuo laukku on hänen."},
       {"... 'his'", "It is his.", "Se on hänen."},
       {"'his' before its noun stays the possessive", "His car is red.", "Hänen autonsa on punainen."},
+      {"what one has 'no' of is partitive", "She has no money.", "Hänellä ei ole rahaa."},
+      {"... in the past the participle", "They had no children.", "Heillä ei ollut lapsia."},
+      {"a subject pronoun that ends its question goes before the copula", "Where is she?", "Missä hän on?"},
+      {"... in its person and tense", "Where were they?", "Missä he olivat?"},
+      {"the object of an infinitive an imperative governs: the nominative", "Remember to close the door.",
+       "Muista sulkea ovi."},
+      {"... of a passive's ('let's')", "Let's buy a car.", "Ostetaan auto."},
+      {"... but a subject's verb keeps it whole in the genitive", "I want to buy a car.", "ostaa auton."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
@@ -125,7 +146,25 @@ TEST_F(EnFiStage01RealData, QuestionsOpenWithTheVerbAndItsClitic) {
       {"the modal's question keeps a third person's pronoun", "Can she swim?", "Voiko hän uida?"},
       {"'should' is the necessive with the subject in the genitive", "Should I go?", "Pitäisikö minun mennä?"},
       {"the object after the modal's infinitive is whole", "Could you open the window?", "Voisitko avata ikkunan?"},
+      {"a weather verb has no subject: the verb opens its question", "Is it raining?", "Sataako?"},
+      {"... after 'will', with the words it brings", "Will it rain tomorrow?", "Sataako huomenna?"},
+      {"... after 'did' in the past", "Did it rain?", "Satoiko?"},
+      {"... and in a statement with 'will'", "It will snow.", "Sataa lunta."},
       {"a statement with 'was' keeps it plain", "It was good.", "Se oli hyvä."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A relative clause is set off by commas, and one without its relative
+// word gets "jonka".
+TEST_F(EnFiStage01RealData, RelativeClauses) {
+  const SentenceRow rows[] = {
+      {"a subject's 'joka' and its verb close before the main copula", "The woman who called is my aunt.",
+       "Nainen, joka soitti, on tätini."},
+      {"a clause without its relative word: 'jonka', the pronoun dropped", "The man I met was kind.",
+       "Mies, jonka tapasin, oli kiltti."},
+      {"... with an object of its own", "The book you gave me is good.", "Kirja, jonka annoit minulle, on hyvä."},
+      {"no clause where the pronoun's word is the copula", "My friend is here.", "Ystäväni on täällä."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
@@ -164,6 +203,10 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
        "en-fi.stage01.suffixes", "2a"},
       {"... a -llinen one too", "A careful reader would notice it.", "Huolellinen lukija", "en-fi.stage01.suffixes", "2a"},
+      {"'kiivetä' on its record's stem", "We climb mountains.", "kiipeämme", "fi.paradigm.verb", "25a"},
+      {"'pari' on its own cut", "The pairs are ready.", "Parit ", "fi.paradigm.nominal.d", "6"},
+      {"a superlative after 'in'", "I live in the smallest house.", "pienimmässä talossa", "fi.paradigm.nominal", "sup"},
+      {"'-kkaus' on the cut of its cell", "The insults hurt.", "Loukkaukset ", "fi.paradigm.nominal.b", "1"},
       {"'meri': the partitive 'merta'", "I love the sea.", "merta", "fi.paradigm.nominal.d", "43"},
       {"'vasen' of back harmony, on its own stem", "The book is on the left side.", "vasemmalla", "fi.paradigm.nominal.e", "39e"},
   };

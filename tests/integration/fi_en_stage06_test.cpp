@@ -21,9 +21,9 @@ const SentenceRow kRows[] = {
     {"a possessive pronoun is finished as one", "Englanti ei ole hänen ensikielensä.",
      "English is not his first language.", "fi-en.stage06.noun_merges", "24"},
     {"'tuo' after a noun is the verb 'bring'", "Tomin kaltainen hyvä oppilas tuo luokallemme kunniaa.",
-     "Tom's like good pupil is bringing honor to our class.", "fi-en.stage06.prepositional_nouns", "3"},
+     "Tom's like good pupil brings honor to our class.", "fi-en.stage06.prepositional_nouns", "3"},
     {"a noun goes before the prepositional noun it follows", "Tomin kaltainen hyvä oppilas tuo luokallemme kunniaa.",
-     "Tom's like good pupil is bringing honor to our class.", "fi-en.stage06.last_fixes", "16"},
+     "Tom's like good pupil brings honor to our class.", "fi-en.stage06.last_fixes", "16"},
     // (Without its own headword "saavat" was read as a form of "sata",
     // "hundred".)
     {"'saavat' is the verb 'get'", "He saavat kirjeen.", "They get the letter."},

@@ -26,7 +26,7 @@ const SentenceRow kRows[] = {
     {"a possessive is finished as a possessive, once", "Teidän veneenne ei ole iso.", "Your boat is not big.",
      "fi-en.stage06.noun_merges", "24"},
     {"a noun goes in front of the prepositional noun before it",
-     "Tomin kaltainen hyvä oppilas tuo luokallemme kunniaa.", "Tom's like good pupil is bringing honor to our class.",
+     "Tomin kaltainen hyvä oppilas tuo luokallemme kunniaa.", "Tom's like good pupil brings honor to our class.",
      "fi-en.stage06.last_fixes", "16"},
     {"an untagged adjective joins its noun", "Tomi ja Joni ovat hyviä ystäviä.", "Tom and Joni are good friends.",
      "fi-en.stage06.prepositions", "9"},

@@ -29,7 +29,7 @@ const SentenceRow kPerWordFiEn[] = {
     {"ovat ... -neet as a perfect", "Lapset ovat leikkineet.", "The children have played."},
     // The token «pyysi anteeksi» is one dictionary phrase.
     // (A later stage makes the idiom's past gloss a progressive.)
-    {"idiom pyysi anteeksi", "Hän pyysi anteeksi.", "He is apologiseding."},
+    {"idiom pyysi anteeksi", "Hän pyysi anteeksi.", "He apologised."},
     // A given name the import glosses as a plant stays a name.
     {"given name before an idiom", "Maija pyysi anteeksi.", "Maija apologised."},
     // The idiom verb and its particle are joined into «otti huomioon».
@@ -76,7 +76,7 @@ const SentenceRow kHead[] = {
     // E1: a personal form of the negative verb glossed "no" takes the
     // negation code; the verb after it then takes "do not".
     {"negative verb in the plural", "He eivät tiedä.", "They do not know."},
-    {"negative verb in the first person", "Minä en juo alkoholia.", "I doesn't drink alcohol."},
+    {"negative verb in the first person", "Minä en juo kahvia.", "I do not drink coffee."},
 };
 
 // The entry stage of the Finnish word analysis on inflected words.

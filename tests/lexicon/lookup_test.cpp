@@ -157,7 +157,9 @@ TEST_F(LookUpTest, AdjectiveOrNounByContext) {
     int word_class;
   } cases[] = {
       {"comma after a verb: no group named", {"oli", " ", "kylmä", ", ", "ja"}, 3, "03", "cold", 0},
-      {"last word after a verb: the noun", {"oli", " ", "kylmä"}, 3, "03", "cold weather", 1},
+      {"last word after a verb: the noun", {"tuli", " ", "kylmä"}, 3, "03", "cold weather", 1},
+      // ("hän on kiltti" is "he is kind", not "the kilt".)
+      {"last word after a form of olla: no noun", {"oli", " ", "kylmä"}, 3, "95", "cold", 0},
       {"after a noun: the noun", {"talo", " ", "kylmä", " ", "on"}, 3, "01", "cold weather", 1},
       {"after a verb, mid-sentence: the adjective", {"oli", " ", "kylmä", " ", "talo"}, 3, "03", "cold", 5},
       {"no code yet: the noun", {"kylmä", " ", "on"}, 1, "", "cold weather", 1},

@@ -5,10 +5,23 @@
 #include "core/rules.h"
 #include "finnish/analysis/entry/entry.h"
 #include "finnish/analysis/rule_table.h"
+#include "finnish/verb_forms.h"
 
 #define PARLENTO_RULE_GROUP "fi.analysis.entry"
 
 namespace parlento::entry {
+
+namespace {
+// A23a: "Auto korjataan huomenna." -- "The car will be repaired tomorrow.":
+// with a word of time to come (and no negation) the present passive is of
+// the future.
+void FutureOfPassive() {
+  if ((NegationSlot > 0).is_true()) return;
+  if (RULE("A23a", Tri(verb_forms::ClauseHasFutureTimeWord(SourceIndex.bad() ? 0 : SourceIndex.Int())))) {
+    PendingWord = "will be";
+  }
+}
+}  // namespace
 
 namespace {
 
@@ -269,6 +282,7 @@ bool RunBlockA() {
       TakeBack();
       if (Try(2)) {
         PendingWord = "is";
+        FutureOfPassive();
         Tense = 2;
         return true;
       }
@@ -284,6 +298,7 @@ bool RunBlockA() {
         } else {
           PendingWord = "is";
         }
+        FutureOfPassive();
         Tense = 2;
         return true;
       }
@@ -339,8 +354,10 @@ bool RunBlockB() {
   // B3: a foreign politician's surname passes untranslated.
   if (RULE("B3", Is("putin"))) return true;
   // B4..B10: street names, longest ending first: "Koivunkatun" -- "Koivu road", genitive.
+  // (Only a name before the ending makes a street name: "kadulla" alone is
+  // "on the street".)
   for (StreetRow& r : kStreetRows) {
-    if (core::Fire(r.site, Ends(r.ending))) {
+    if (Len(CurrentWord).Int() > r.cut && core::Fire(r.site, Ends(r.ending))) {
       StreetName(r.cut);
       if (r.genitive) Genitive();
       if (r.pending) PendingWord = r.pending;

@@ -64,6 +64,32 @@ constexpr PersonEnding kPersons[] = {{"n", "i"}, {"t", "you"}, {"mme", "we"}, {"
 constexpr std::pair<std::string_view, const char*> kModalConditionals[] = {
     {"can", "could"}, {"may", "might"}, {"will", "would"}, {"shall", "should"}};
 
+// English verbs whose conditional says another verb: "haluaisin" -- "I
+// would like", not "I would want".
+constexpr std::pair<std::string_view, const char*> kConditionalSenses[] = {{"want", "like"}};
+
+const char* ConditionalSense(const Text& english) {
+  if (english.bad()) return nullptr;
+  for (const auto& [verb, sense] : kConditionalSenses) {
+    if (english.str() == verb) return sense;
+  }
+  return nullptr;
+}
+
+// Verbs of saying and thinking whose present passive before "että" is
+// English's impersonal passive: "Sanotaan, että ..." -- "It is said that".
+constexpr std::pair<std::string_view, const char*> kReportingPassives[] = {
+    {"sanoa", "it is said"}, {"kertoa", "it is said"}, {"uskoa", "it is believed"},
+    {"arvella", "it is thought"}, {"tiet\xE4\xE4", "it is known"}, {"v\xE4itt\xE4\xE4", "it is claimed"},
+    {"arvioida", "it is estimated"}, {"odottaa", "it is expected"}};
+
+const char* ReportingPassive(const std::string& verb) {
+  for (const auto& [finnish, english] : kReportingPassives) {
+    if (verb == finnish) return english;
+  }
+  return nullptr;
+}
+
 // The conditional of the English modal `english`, or null.
 const char* ConditionalOfModal(const Text& english) {
   if (english.bad()) return nullptr;
@@ -109,7 +135,11 @@ bool RunBlockP() {
   // A present passive is read here only first in its sentence ("Mennään
   // kotiin." -- "Let's go home."); elsewhere the passive rules weigh it.
   const bool first = (SourceIndex == 1).is_true();
-  if (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first) reading = nullptr;
+  // P1e: "Me mennään kauppaan." -- "We go to the shop.": after "me" the
+  //      spoken present passive is the first person plural.
+  const bool after_me = reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first &&
+                        (LCase(S(SourceIndex - 2)) == "me").is_true();
+  if (reading != nullptr && reading->kind == verb_forms::Kind::kPassivePresent && !first && !after_me) reading = nullptr;
   if (reading != nullptr) {
     if (!RULE("P1a", Tri(true))) return false;
     if (!Try(static_cast<int>(word.size()), reading->headword.c_str())) return false;
@@ -134,6 +164,11 @@ bool RunBlockP() {
       if (!subject.empty()) PendingWord = subject;
       return true;
     }
+    // P1f: "Haluaisin kahvia." -- "I would like coffee."
+    if ((reading->kind == Kind::kConditionalPerson || reading->kind == Kind::kConditionalThird) &&
+        RULE("P1f", Tri(ConditionalSense(T(TargetIndex).get()) != nullptr))) {
+      T(TargetIndex) = ConditionalSense(T(TargetIndex).get());
+    }
     switch (reading->kind) {
       case Kind::kPresentPerson:
       case Kind::kPastPerson:
@@ -150,6 +185,17 @@ bool RunBlockP() {
         PendingWord = reading->subject;
         break;
       case Kind::kPassivePresent:
+        if (after_me) {
+          if (RULE("P1e", Tri(true))) PluralSubject = 1;
+          break;
+        }
+        // P1g: "Sanotaan, että hän on rikas." -- "It is said that he is
+        //      rich.": a verb of saying before "että" is no "let's".
+        if (ReportingPassive(reading->headword) != nullptr &&
+            RULE("P1g", S(SourceIndex + 1) == ", " && LCase(S(SourceIndex + 2)) == "ett\xE4")) {
+          T(TargetIndex) = ReportingPassive(reading->headword);
+          break;
+        }
         // P1d: "Mennään kotiin." -- "Let's go home."
         if (RULE("P1d", Tri(true))) T(TargetIndex) = "let's " + T(TargetIndex);
         break;

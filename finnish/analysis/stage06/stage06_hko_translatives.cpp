@@ -168,9 +168,11 @@ constexpr Row kRows[] = {
      .sure = []() -> Tri { return PluralSubject == 0; }, .tries = {L(4, "aa")}, .then = {SetTense(1)}},
     // G34: "-nevat" after a noun.
     {RULE_ROW("G34"), .test = Last(5, " nevat nevät "_w), .codes = "01", .tries = {L(4, "taa")}},
-    // G35: "oppiaksemme" -- "in order for us to learn".
+    // G35: "oppiaksemme" -- "to learn" ("Tulimme auttaaksemme.": "We came
+    //      to help."; the list's "in order for us to" says the subject
+    //      again, as English does not).
     {RULE_ROW("G35"), .test = Last(6, " ksemme "), .tries = {L(6)}, .accept = ClassIs(3),
-     .then = {Pending("in order for us to")}, .otherwise = kTakeBack},
+     .then = {Pending("to")}, .otherwise = kTakeBack},
     // G36: "kolme suurista"... after a numeral: plural.
     {RULE_ROW("G36"), .test = Last(5, " aista äistä "_w), .sure = []() -> Tri { return TI > 1; },
      .inner = []() -> Tri { return tag(TI - 1) == "Nu"; }, .tries = {L(3, "nen")}, .then = {Plural()}},
