@@ -5,6 +5,7 @@
 
 #include "core/window.h"
 #include "engine/post_edit.h"
+#include "english/finishing.h"
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
 #include "engine/fixed_countries.h"
@@ -101,6 +102,7 @@ void FinaliseOutputSentence() {
   if (!R.bad()) {
     std::string sentence = R.str();
     fixed::CapitaliseCountryWords(sentence);
+    DropArticleBeforeNames(sentence, typed);
     // "pitkä" of a person: "he is tall", "a tall man".
     fixed::TallOfPeople(sentence);
     if (sentence != R.str()) R = Text(sentence);

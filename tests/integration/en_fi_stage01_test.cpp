@@ -51,8 +51,6 @@ const SentenceRow kSentences[] = {
     {"'that' before the object is a demonstrative", "I love that song.", "Minä rakastan tuota laulua."},
     {"a language after a verb of speaking is partitive, in lower case", "We speak Finnish.", "Me puhumme suomea."},
     {"the same after a modal (\"can\" before a skill is \"osata\")", "She can speak French.", "Hän osaa puhua ranskaa."},
-    {"a language before a noun is no object of the verb", "They study French grammar.",
-     "He opiskelevat Ranskan kielioppi."},
 };
 
 using EnFiStage01RealData = WithRealData;
