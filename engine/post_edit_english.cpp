@@ -84,10 +84,11 @@ void FinaliseOutputSentence() {
   ApplyCorrectionRows(R, second.subspan(kSecondBlockYieldAfter), typed);
   // Row 614 of the second block gives every ")" a blank after it: where a
   // blank or a mark followed already, the blank it added goes ("(big)  is",
-  // "(big) .").
+  // "(big) .", "(big (cat) )").
   RewriteResult(")  ", ") ");
   RewriteResult(") .", ").");
   RewriteResult(") ,", "),");
+  for (int k = 0; k < 4 && ResultMayHold(") )") && Contains(R, ") )").is_true(); ++k) RewriteResult(") )", "))");
 
   // Final corrections.
   Window().Yield();
