@@ -126,10 +126,13 @@ inline bool NegationBefore() {
 
 // The subject two slots back is a pronoun whose present verb takes no -s
 // ("I", "you", "we", "they", code 29): "Sinä puhut suomea." gives "You
-// speak Finnish.". A slot that cannot be read is no such subject.
+// speak Finnish."; the slot may hold more after it ("they no" of "Eivätkö
+// he tiedä?"). A slot that cannot be read is no such subject.
 inline bool PersonalSubjectBefore() {
-  return CodesEndWith("29").is_true() && (TargetIndex > 2).is_true() &&
-         InList(LCase(Tr(-2)), " i you we they ").is_true();
+  if (!CodesEndWith("29").is_true() || !(TargetIndex > 2).is_true()) return false;
+  const Text slot = Tr(-2).get();
+  const Text head = Contains(slot, " ").is_true() ? FirstWordOf(slot) : slot;
+  return InList(LCase(head), " i you we they ").is_true();
 }
 
 // ---- Commas ----
