@@ -203,7 +203,13 @@ void HoldOpeningMarksAside(SlotRef<Text> sentence) {
   while ((at <= Len(text)).is_true()) {
     // A dash that opens a line of dialogue ("– Tule tänne!"), held as a
     // word of its own.
-    if (const std::size_t dash = HeldDashAt(text, at)) {
+    // (A dash glued to a held character after it, "—@–", is part of that
+    // run and stays with it.)
+    const auto dash_apart = [&](std::size_t dash) {
+      const std::size_t next = static_cast<std::size_t>(at.Int() - 1) + dash;
+      return next >= text.str().size() || text.str()[next] != cp1252::kHeldOpen;
+    };
+    if (const std::size_t dash = HeldDashAt(text, at); dash > 0 && dash_apart(dash)) {
       at = at + static_cast<long long>(dash);
       continue;
     }
