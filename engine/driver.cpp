@@ -416,8 +416,9 @@ std::string HoldEngineMarks(const std::string& text) {
   // translated as a word of its own; the release takes the blanks away.
   const auto hold_span = [&](std::size_t from, std::size_t to, bool apart = false) {
     const std::string_view span(text.data(), to);
-    const bool before = apart && word_before(from);
-    const bool after = apart && word_after(to);
+    // (A tag is set apart from a mark glued to it too: "pieni.</p>".)
+    const bool before = apart && from > 0 && !WordEnd(text[from - 1]) && (word_before(from) || text[from - 1] != '>');
+    const bool after = apart && to < n && !WordEnd(text[to]) && (word_after(to) || text[to] != '<');
     for (std::size_t k = from; k < to;) {
       char32_t cp = 0;
       std::size_t len = cp1252::HeldAt(span, k, cp);
@@ -539,8 +540,13 @@ std::string HoldEngineMarks(const std::string& text) {
     const bool control = IsControl(c) || cp1252::IsHeldByte(c) || c == kSoftHyphenByte;
     const bool glued_before = word_before(i - 1);
     const bool glued_after = word_after(i);
+    // A bar glued to anything is set apart from it, as a table's bar
+    // between blanks is ("talo |\x93kissa" lost the letters after the quote).
+    const bool bar_glued = c == '|' && ((i >= 2 && !WordEnd(text[i - 2])) || (i < n && !WordEnd(text[i])));
     if (c == '\t') {
       out += cp1252::HeldApart(c, true, true);
+    } else if (bar_glued) {
+      out += cp1252::HeldApart(c, i >= 2 && !WordEnd(text[i - 2]), i < n && !WordEnd(text[i]));
     } else if (control && (glued_before || glued_after)) {
       out += cp1252::HeldApart(cp1252::ToUnicode(c), glued_before, glued_after);
     } else if (c == '@' || c == '*' || c == '^' || c == '|' || c == 0xFB || c == 0xFF || control ||

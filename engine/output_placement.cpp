@@ -237,10 +237,32 @@ std::string PlaceInStretch(const std::string& stretch, const std::string& source
       read += stretch[k];
       place.push_back(k);
     }
-    if (const std::size_t found = read.find(source); found != std::string::npos && !source.empty()) {
+    std::size_t found = read.find(source);
+    // (Letter case aside too, as above: "— KISO. )KIS".)
+    if (found == std::string::npos) {
+      for (char& c : read) c = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(c)));
+      found = read.find(source);
+    }
+    if (found != std::string::npos && !source.empty()) {
       const std::size_t begin = place[found];
       const std::size_t end = place[found + source.size() - 1] + 1;
       return stretch.substr(0, begin) + target + stretch.substr(end);
+    }
+  }
+  // Else the whole stretch gives way to the translation, but for the marks
+  // before the source's first character ("?\u2014-\u2026\":' x" lost its
+  // dash, which opened the stretch and not the source): what stands before
+  // it holds no letter or digit, and stays.
+  if (!source.empty()) {
+    // (A held character is found whole: every one opens with the same byte.)
+    char32_t cp = 0;
+    const std::size_t head = std::max<std::size_t>(cp1252::HeldAt(source, 0, cp), 1);
+    const std::size_t start = stretch.find(source.substr(0, head), first);
+    if (start != std::string::npos && start > first && start < last &&
+        std::none_of(stretch.begin() + static_cast<std::ptrdiff_t>(first),
+                     stretch.begin() + static_cast<std::ptrdiff_t>(start),
+                     [](char c) { return cp1252::IsWordByte(static_cast<unsigned char>(c)); })) {
+      return stretch.substr(0, start) + target + stretch.substr(last);
     }
   }
   return stretch.substr(0, first) + target + stretch.substr(last);

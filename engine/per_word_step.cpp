@@ -33,6 +33,14 @@ std::size_t ShapeOf(const std::string& word) {
   return first * 32 + std::min<std::size_t>(word.size(), 31);
 }
 
+// A word of five letters or more ending in a long vowel, as a third person
+// present does ("tietää", "tekee", "muuttuu"); "maa" and "puu" are too short.
+bool EndsInLongVowel(const std::string& lower) {
+  const std::size_t n = lower.size();
+  return n >= 5 && lower[n - 1] == lower[n - 2] &&
+         std::string_view("aeiouy\xE4\xF6").find(lower[n - 1]) != std::string_view::npos;
+}
+
 }  // namespace
 
 WordTable::WordTable(const char* group, std::initializer_list<WordRow> rows) : rows_(rows) {
@@ -358,9 +366,7 @@ Then RunOpening() {
     bool verb = false;
     if ((S(SI + 1) == " ").is_true() && !next.bad()) {
       const std::string lower = LCase(next).str();
-      const std::size_t n = lower.size();
-      verb = verb_forms::Find(lower) != nullptr ||
-             (n >= 5 && lower[n - 1] == lower[n - 2] && std::string_view("aeiouy\xE4\xF6").find(lower[n - 1]) != std::string_view::npos);
+      verb = verb_forms::Find(lower) != nullptr || EndsInLongVowel(lower);
     }
     if (verb) {
       Emit("everyone", 1);
@@ -379,9 +385,7 @@ Then RunOpening() {
       const verb_forms::Reading* verb = verb_forms::Find(lower);
       // (A present plural keeps "all": the rules give its verb no -s.)
       const bool plural = verb != nullptr && verb->kind == Kind::kPastPlural;
-      const std::size_t n = lower.size();
-      const bool long_vowel =
-          n >= 5 && lower[n - 1] == lower[n - 2] && std::string_view("aeiouy\xE4\xF6").find(lower[n - 1]) != std::string_view::npos;
+      const bool long_vowel = EndsInLongVowel(lower);
       const bool singular = (verb != nullptr && (verb->kind == Kind::kPresentThird || verb->kind == Kind::kPastThird ||
                                                  verb->kind == Kind::kConditionalThird)) ||
                             (verb == nullptr && long_vowel);

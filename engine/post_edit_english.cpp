@@ -5,6 +5,7 @@
 
 #include "core/window.h"
 #include "engine/post_edit.h"
+#include "english/finishing.h"
 #include "engine/procedures.h"
 #include "engine/sentence_state.h"
 #include "engine/fixed_countries.h"
@@ -83,10 +84,11 @@ void FinaliseOutputSentence() {
   ApplyCorrectionRows(R, second.subspan(kSecondBlockYieldAfter), typed);
   // Row 614 of the second block gives every ")" a blank after it: where a
   // blank or a mark followed already, the blank it added goes ("(big)  is",
-  // "(big) .").
+  // "(big) .", "(big (cat) )").
   RewriteResult(")  ", ") ");
   RewriteResult(") .", ").");
   RewriteResult(") ,", "),");
+  for (int k = 0; k < 4 && ResultMayHold(") )") && Contains(R, ") )").is_true(); ++k) RewriteResult(") )", "))");
 
   // Final corrections.
   Window().Yield();
@@ -100,6 +102,7 @@ void FinaliseOutputSentence() {
   if (!R.bad()) {
     std::string sentence = R.str();
     fixed::CapitaliseCountryWords(sentence);
+    DropArticleBeforeNames(sentence, typed);
     // "pitkä" of a person: "he is tall", "a tall man".
     fixed::TallOfPeople(sentence);
     if (sentence != R.str()) R = Text(sentence);

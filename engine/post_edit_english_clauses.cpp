@@ -1206,6 +1206,54 @@ bool ThatWithoutComma(const Source& src, English& e) {
   return changed;
 }
 
+// ---- K2: the conditional after "jos" ----
+// English says the past in an "if" clause where Finnish says the
+// conditional: "Olisin tullut, jos olisin tiennyt." gives "... if I had
+// known", not "if I would have known"; "Jos sataisi, jäisin kotiin." gives
+// "If it rained, I would stay home."
+std::string PastOf(const std::string& base);
+bool IfClausePast(const Source& src, English& e) {
+  bool jos = false;
+  bool rain = false;
+  std::string person;  // the subject the verb after "jos" names by its ending
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (src.words[i] == "jos" && !jos) person = VerbPerson(src.At(i + 1));
+    jos = jos || src.words[i] == "jos";
+    rain = rain || src.words[i] == "sataisi";
+  }
+  if (!jos) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (Lower(e.words[j]) != "if") continue;
+    std::size_t k = j + 1;
+    // "Jos sataisi" had no subject: the weather's "it"; "jos olisin" the
+    // person of its ending.
+    if ((rain || !person.empty()) && Lower(e.words[k]) == "would") {
+      e.words.insert(e.words.begin() + static_cast<long>(k), rain ? "it" : person);
+      changed = true;
+    }
+    if (!In(Lower(e.words[k]), {"i", "you", "he", "she", "it", "we", "they"})) continue;
+    if (k + 2 >= e.words.size() || Lower(e.words[k + 1]) != "would") continue;
+    std::string verb = e.words[k + 2];
+    std::string comma;
+    if (!verb.empty() && verb.back() == ',') {
+      comma = ",";
+      verb.pop_back();
+    }
+    bool was_past = false;
+    const std::string base = Lower(verb).empty() ? std::string() : BaseOf(Lower(verb), was_past);
+    if (base.empty() || was_past || !cp1252::IsWordByte(static_cast<unsigned char>(base.back())) ||
+        In(base, {"not", "never", "like", "rather"}) || IsModal(base)) {
+      continue;
+    }
+    const std::string past = base == "have" ? "had" : base == "be" ? "were" : PastOf(base);
+    e.words[k + 2] = past + comma;
+    e.words.erase(e.words.begin() + static_cast<long>(k) + 1);
+    changed = true;
+  }
+  return changed;
+}
+
 // ---- L: imperatives and "Let's" ----
 // "Älä huoli." gives "Don't worry." (the chain put an article after
 // "Don't"); "Mennään!" gives "Let's go!".
@@ -1399,6 +1447,7 @@ void FinishFinnishClauses() {
   changed = NeverForNotEver(src, e) || changed;
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
+  changed = IfClausePast(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   if (!changed) return;

@@ -1,10 +1,27 @@
 // The second block of the English correction list, applied after the first.
 // Three guard groups keep a phrase from the general row between them
 // (rows 176-178, 458-460, 466-468, 538-545, 675-677).
+#include <cstring>
+
 #include "engine/post_edit.h"
+#include "core/state.h"
 
 namespace parlento {
 namespace {
+
+// The source sentence closes two brackets in a row, of any kinds ("))",
+// ")]", "}]"): the translation's "))" is the user's (row 463).
+bool TypedClosesTwice() {
+  const Text& typed = SourceSentences(SentenceIndex).get();
+  if (typed.bad()) return false;
+  const std::string& s = typed.str();
+  for (std::size_t i = 1; i < s.size(); ++i) {
+    if (std::strchr(")]}", s[i]) != nullptr && s[i] != '\0' && std::strchr(")]}", s[i - 1]) != nullptr && s[i - 1] != '\0') {
+      return true;
+    }
+  }
+  return false;
+}
 
 constexpr CorrectionRow kRows[] = {
     {" an over ", " over "},  // 1
@@ -469,7 +486,7 @@ constexpr CorrectionRow kRows[] = {
     {"Anx ", "Ann "},  // 460
     {" Iii ", " III "},  // 461
     {" Pond, ", " Lampi, "},  // 462 name
-    {"))", ")"},  // 463
+    {"))", ")", false, &TypedClosesTwice},  // 463 (not where the user typed two: "((iso kissa))")
     {" his his ", " his "},  // 464
     {"hhas ", "has "},  // 465
     {" no information ", " xx information "},  // 466

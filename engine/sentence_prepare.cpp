@@ -196,7 +196,7 @@ void HoldOpeningMarksAside(SlotRef<Text> sentence) {
   OpeningMarks = "";
   if (WindowLookupMode > 0) return;
   const Text& text = sentence.get();
-  const Text quotes = "\"\x93\x94\xAB\xBB([";
+  const Text quotes = "\"\x93\x94\xAB\xBB([{";
   const Text apostrophes = "'\x91\x92";
   Num at;
   at = 1;
@@ -206,6 +206,14 @@ void HoldOpeningMarksAside(SlotRef<Text> sentence) {
     if (const std::size_t dash = HeldDashAt(text, at)) {
       at = at + static_cast<long long>(dash);
       continue;
+    }
+    // A markup tag that opens the sentence ("<b>Talo on iso</b>"): no word
+    // of it, and the first word after it opens the sentence ("The house").
+    if (!text.bad() && at.Int() >= 1) {
+      if (const std::size_t tag = HeldTagAt(text.str(), static_cast<std::size_t>(at.Int() - 1))) {
+        at = at + static_cast<long long>(tag);
+        continue;
+      }
     }
     const Text ch = Mid(text, at, 1);
     const Text next = Mid(text, at + 1, 1);

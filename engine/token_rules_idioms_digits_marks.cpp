@@ -5,6 +5,7 @@
 // hyphens and brackets moved off the words into the separators, and the
 // places of words that later runs join. A comma separator ends a clause and
 // clears what was recorded in it.
+#include <algorithm>
 #include <cstring>
 
 #include "core/dispatch.h"
@@ -15,6 +16,12 @@
 
 namespace parlento::sentence {
 namespace {
+
+// How often the bracket `c` stands in the word (0 for a bad one).
+std::size_t BracketsIn(const Text& word, char c) {
+  if (word.bad()) return 0;
+  return static_cast<std::size_t>(std::count(word.str().begin(), word.str().end(), c));
+}
 
 // Only the digits 0 to 9 (the empty text too).
 bool OnlyDigits(const std::string& s) {
@@ -411,14 +418,19 @@ PassFlow ApplyTokenRulesRun2() {
       // 54: "sana (lisä)": the separator becomes " (" and the word "lisä)";
       //     the separator's own marks stay in front ("kissa, (iso)").
       if (GATED(CurBegins("("), "54", BeginsWith(Cur(), "("))) {
-        Back(1) = RTrim(Back(1)) + " (";
+        // 54a: every bracket the word loses goes into the separator ("((iso"
+        //      kept one of two).
+        const std::size_t n = BracketsIn(Cur().get(), '(');
+        Back(1) = RTrim(Back(1)) + (RULE("54a", Tri(n > 1)) ? " " + std::string(n, '(') : std::string(" ("));
         Cur() = Replace(Cur(), "(", "");
       }
     }
     if (CntAbove(2)) {
       // 55: a closing bracket ending the previous word goes into the separator.
       if (GATED(BackHolds(2, ")"), "55", EndsWith(Back(2), ")"))) {
-        Back(1) = ") ";
+        // 55a: every bracket the word loses ("kissa))" kept one of two).
+        const std::size_t n = BracketsIn(Back(2).get(), ')');
+        Back(1) = RULE("55a", Tri(n > 1)) ? std::string(n, ')') + " " : std::string(") ");
         Back(2) = Replace(Back(2), ")", "");
       }
     }

@@ -286,6 +286,20 @@ PassFlow ApplyTokenRulesRun4() {
         CompactClosingMarkStore();
         SentenceBuffer(1) = mark + SentenceBuffer(1);
         Cur() = CutEnd(Cur(), 1);
+        // 29b: "kissa))", "koira}]": the closing brackets before the one
+        //      taken go into the separator with it, so that the word is
+        //      read alone ("kissa)" was copied as it stood).
+        while (!Cur().get().bad() && Len(Cur()) > 1 && CurLastIn(")]}") &&
+               RULE("29b", CharIn(mark, ")]}") && CharIn(Right(Cur(), 1), ")]}"))) {
+          mark = Right(Cur(), 1);
+          if (SeparatorWrittenAhead == SourceTokenCount + 1 && mark != kQuote) {
+            S(SourceTokenCount + 1) = mark + S(SourceTokenCount + 1);
+          } else {
+            NextSeparator = mark + NextSeparator;
+          }
+          SentenceBuffer(1) = mark + SentenceBuffer(1);
+          Cur() = CutEnd(Cur(), 1);
+        }
       }
     }
     // 30: "can ... do" is "can do", in the place of "do".
@@ -304,6 +318,14 @@ PassFlow ApplyTokenRulesRun4() {
         // The separator's own marks stay in front ("kissa, (iso)").
         Back(1) = RTrim(Back(1)) + " " + mark;
         Cur() = Mid(Cur(), 2);
+        // 31b: "((iso", "[{koira": the opening brackets after the one taken
+        //      go into the separator with it ("((iso" lost one).
+        while (!Cur().get().bad() && Len(Cur()) > 1 && CurFirstIn("([{") &&
+               RULE("31b", CharIn(mark, "([{") && CharIn(Left(Cur(), 1), "([{"))) {
+          mark = Left(Cur(), 1);
+          Back(1) = Back(1) + mark;
+          Cur() = Mid(Cur(), 2);
+        }
       }
     }
 

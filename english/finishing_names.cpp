@@ -3,9 +3,11 @@
 // becomes one slot "Matti Virtanen"; "professori Matti Virtanen" joins the
 // title's slot: "Professor Matti Virtanen"; "Helsinki ja Tampere" gives
 // "Helsinki and" and leaves "Tampere" to the next word.
+#include "core/cp1252.h"
 #include "core/rules.h"
 #include "core/text_sentence.h"
 #include "core/window.h"
+#include "english/article_words.h"
 #include "english/finishing.h"
 
 #define PARLENTO_RULE_GROUP "en.names"
@@ -163,6 +165,66 @@ void AssembleProperNamePhrase() {
     }
     if (RULE("39", PendingWord != "")) return;
     if (RULE("40", CurrentWord == "")) return;
+  }
+}
+
+namespace {
+
+bool IsCapital(char c) { return cp1252::Upper(static_cast<unsigned char>(c)) == static_cast<unsigned char>(c) && cp1252::Lower(static_cast<unsigned char>(c)) != static_cast<unsigned char>(c); }
+bool IsLetter(char c) { return cp1252::IsWordByte(static_cast<unsigned char>(c)) && !(c >= '0' && c <= '9'); }
+
+// The words after which a name ends its noun phrase: "asked Tom to",
+// "What Tom did", "with Tom and".
+constexpr std::string_view kAfterName[] = {
+    "to", "and", "or", "but", "in", "on", "at", "from", "with", "for", "about", "is", "was", "are", "were", "did",
+    "does", "do", "has", "have", "had", "will", "would", "can", "could", "should", "must", "said", "says",
+};
+
+// Whether a word typed with a capital opens with the first three letters
+// of `name`, any case.
+bool TypedAsName(std::string_view name, std::string_view typed) {
+  if (name.size() < 3) return false;
+  for (std::size_t k = 0; k + 3 <= typed.size(); ++k) {
+    if (k > 0 && IsLetter(typed[k - 1])) continue;
+    if (!IsCapital(typed[k])) continue;
+    bool same = true;
+    for (std::size_t j = 0; j < 3 && same; ++j) {
+      same = cp1252::Lower(static_cast<unsigned char>(typed[k + j])) == cp1252::Lower(static_cast<unsigned char>(name[j]));
+    }
+    if (same) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void DropArticleBeforeNames(std::string& sentence, std::string_view typed) {
+  std::size_t at = 0;
+  while ((at = sentence.find("he ", at)) != std::string::npos) {
+    const std::size_t the = at - 1;
+    at += 3;
+    if (the == std::string::npos || (sentence[the] != 't' && sentence[the] != 'T')) continue;
+    if (the > 0 && IsLetter(sentence[the - 1])) continue;
+    const std::size_t name = the + 4;
+    if (name >= sentence.size() || !IsCapital(sentence[name])) continue;
+    std::size_t end = name;
+    while (end < sentence.size() && IsLetter(sentence[end])) ++end;
+    const std::string word = sentence.substr(name, end - name);
+    if (word.size() > 1 && IsCapital(word[1])) continue;  // "the BBC"
+    if (InList(Text(word), kNamesWithThe).is_true()) continue;
+    if (!TypedAsName(word, typed)) continue;
+    // A lower-case word after the name that is no function word: the name
+    // is its modifier ("the Helsinki office").
+    if (end + 1 < sentence.size() && sentence[end] == ' ' && IsLetter(sentence[end + 1]) && !IsCapital(sentence[end + 1])) {
+      std::size_t next_end = end + 1;
+      while (next_end < sentence.size() && IsLetter(sentence[next_end])) ++next_end;
+      const std::string_view next(sentence.data() + end + 1, next_end - end - 1);
+      bool function_word = false;
+      for (std::string_view w : kAfterName) function_word = function_word || w == next;
+      if (!function_word) continue;
+    }
+    sentence.erase(the, 4);
+    at = the;
   }
 }
 

@@ -111,6 +111,15 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"party", "in", "at the party"},
     {"meeting", "in", "at the meeting"},
     {"wedding", "in", "at the wedding"},
+    // Plurals that name one place or event: "elokuviin" "to the cinema",
+    // "juhlissa" "at the party".
+    {"movies", "to", "to the cinema"},
+    {"movies", "in", "at the cinema"},
+    {"movies", "from", "from the cinema"},
+    {"parties", "in", "at the party"},
+    {"parties", "to", "to the party"},
+    {"weddings", "in", "at the wedding"},
+    {"weddings", "to", "to the wedding"},
     // A goal on a surface: "pöydälle" is "on the table".
     {"table", "to", "on the table"},
     {"floor", "to", "on the floor"},
@@ -153,8 +162,9 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"december", "in", "in December"},
 };
 
-// The English place phrase for a singular noun after the preposition its
-// case gave, or nullptr when the noun keeps the preposition and "the".
+// The English place phrase for a noun (as the rules wrote it, singular or
+// plural) after the preposition its case gave, or nullptr when the noun
+// keeps the preposition and its article.
 inline const char* PlacePhraseFor(const Text& preposition, const Text& noun) {
   const std::string& p = preposition.str();
   if (p.empty() || p.size() > 4) return nullptr;

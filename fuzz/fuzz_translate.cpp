@@ -25,6 +25,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
+#include <vector>
 #include <string>
 
 #include "core/cp1252.h"
@@ -55,6 +57,7 @@ struct RunSnapshot {
 const RunSnapshot* g_loaded = nullptr;
 bool g_report_only = false;
 bool g_check_digits = false;
+bool g_check_indentation = false;
 std::size_t g_broken = 0;
 
 // The engine's text of the input, as the runner and the window give it.
@@ -119,6 +122,41 @@ std::array<std::size_t, 10> DigitCounts(const std::string& text) {
     if (c >= '0' && c <= '9') ++counts[static_cast<std::size_t>(c - '0')];
   }
   return counts;
+}
+
+// The brackets and double quotes the user types, Windows-1252: the
+// translation gives each back (a square bracket may come back round, a
+// quote in another kind: they are counted as pairs of kinds).
+constexpr std::string_view kOpening = "([{";
+constexpr std::string_view kClosing = ")]}";
+constexpr std::string_view kDoubleQuotes = "\"\x93\x94\xAB\xBB\x84";
+
+struct MarkCounts {
+  std::size_t opening = 0, closing = 0, quotes = 0;
+};
+MarkCounts CountMarks(const std::string& text) {
+  MarkCounts m;
+  for (const char c : text) {
+    m.opening += kOpening.find(c) != std::string_view::npos;
+    m.closing += kClosing.find(c) != std::string_view::npos;
+    m.quotes += kDoubleQuotes.find(c) != std::string_view::npos;
+  }
+  return m;
+}
+
+// The blanks and tabs that open each line of `text` (lines end in CR LF).
+std::vector<std::string> Indentations(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t at = 0; at <= text.size();) {
+    std::size_t end = text.find("\r\n", at);
+    if (end == std::string::npos) end = text.size();
+    std::size_t k = at;
+    while (k < end && (text[k] == ' ' || text[k] == '\t')) ++k;
+    // A line of blanks only is layout whatever its length.
+    lines.push_back(k == end ? std::string() : text.substr(at, k - at));
+    at = end + 2;
+  }
+  return lines;
 }
 
 // A broken invariant: reported, and the run ends unless only counting.
@@ -190,6 +228,28 @@ void Check(const std::string& input, Direction direction) {
       return;
     }
   }
+  // The brackets and double quotes come out, each as often (checked with
+  // the digits).
+  // (Both in Windows-1252: the input as the engine shows it, unfolded.)
+  const std::string typed = ReleaseEngineMarks(HoldEngineMarks(input));
+  const MarkCounts in_marks = CountMarks(typed);
+  const MarkCounts out_marks = CountMarks(translated);
+  if (out_marks.opening < in_marks.opening || out_marks.closing < in_marks.closing ||
+      out_marks.quotes < in_marks.quotes) {
+    Broken(input, translated, direction, "a bracket or a double quote of the input is missing in the output");
+    return;
+  }
+  // Every line keeps its indentation.
+  if (g_check_indentation) {
+    const std::vector<std::string> in_lines = Indentations(typed);
+    const std::vector<std::string> out_lines = Indentations(translated);
+    for (std::size_t k = 0; k < in_lines.size() && k < out_lines.size(); ++k) {
+      if (in_lines[k] != out_lines[k]) {
+        Broken(input, translated, direction, "line " + std::to_string(k + 1) + " lost its indentation");
+        return;
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -213,6 +273,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
   const char* invariant = std::getenv("PARLENTO_FUZZ_INVARIANT");
   g_report_only = invariant && std::string(invariant) == "report";
   g_check_digits = invariant && (std::string(invariant) == "report" || std::string(invariant) == "wide");
+  g_check_indentation = g_check_digits;
   if (g_report_only) {
     std::atexit([] { std::fprintf(stderr, "fuzz_translate: %zu translations broke the invariant\n", g_broken); });
   }

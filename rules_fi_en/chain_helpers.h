@@ -20,6 +20,7 @@
 #include "english/finishing.h"
 #include "english/place_nouns.h"
 #include "rules_fi_en/aspect.h"
+#include "rules_fi_en/fixed/government.h"
 #include "rules_fi_en/relative_slots.h"
 
 namespace parlento::fi_en {
@@ -61,13 +62,28 @@ inline bool TakesPlaceArticle(const Text& word) {
       .is_true();
 }
 
-// The place table's phrase for the current word, a singular noun, after
-// the preposition its case gave: "koulussa" "at school", "aamulla" "in the
-// morning", "maanantaina" "on Monday"; nullptr for a noun the table does not
-// hold, which keeps its preposition and article ("in the kitchen").
+// The place table's phrase for the current word after the preposition its
+// case gave: "koulussa" "at school", "aamulla" "in the morning",
+// "maanantaina" "on Monday", "elokuviin" "to the cinema"; nullptr for a
+// noun the table does not hold, which keeps its preposition and article
+// ("in the kitchen").
+// The preposition must be the case's own, not one a verb asked for
+// ("osallistui kokoukseen" is "took part in the meeting", no "at").
 inline const char* PlacePhraseHere() {
-  if (!Is(PluralFlag, 0)) return nullptr;
-  return PlacePhraseFor(PendingWord, Tr(0));
+  // A preposition the governing verb or adjective chose stays: "osallistui
+  // kokoukseen" -- "participated in the meeting", not "at".
+  if (fixed::PrepositionGovernedHere()) return nullptr;
+  const char* place = PlacePhraseFor(PendingWord, Tr(0));
+  if (place == nullptr) return nullptr;
+  const Text word = LCase(CasedSourceWord);
+  const std::string& p = PendingWord.str();
+  bool own = false;
+  if (p == "in") own = InList(Right(word, 3), " ssa ss\xE4 ").is_true();
+  if (p == "on") own = InList(Right(word, 3), " lla ll\xE4 ").is_true();
+  if (p == "as") own = InList(Right(word, 2), " na n\xE4 ").is_true();
+  if (p == "to") own = EndsWith(word, "lle").is_true() || EndsWith(word, "n").is_true();
+  if (p == "from") own = InList(Right(word, 3), " sta st\xE4 lta lt\xE4 ").is_true();
+  return own ? place : nullptr;
 }
 
 // "a" or "an" for a word by its first letter: "an apple", "an hour", "a
@@ -110,10 +126,13 @@ inline bool NegationBefore() {
 
 // The subject two slots back is a pronoun whose present verb takes no -s
 // ("I", "you", "we", "they", code 29): "Sinä puhut suomea." gives "You
-// speak Finnish.". A slot that cannot be read is no such subject.
+// speak Finnish."; the slot may hold more after it ("they no" of "Eivätkö
+// he tiedä?"). A slot that cannot be read is no such subject.
 inline bool PersonalSubjectBefore() {
-  return CodesEndWith("29").is_true() && (TargetIndex > 2).is_true() &&
-         InList(LCase(Tr(-2)), " i you we they ").is_true();
+  if (!CodesEndWith("29").is_true() || !(TargetIndex > 2).is_true()) return false;
+  const Text slot = Tr(-2).get();
+  const Text head = Contains(slot, " ").is_true() ? FirstWordOf(slot) : slot;
+  return InList(LCase(head), " i you we they ").is_true();
 }
 
 // ---- Commas ----

@@ -137,8 +137,10 @@ bool RunNameRules() {
   if (GATED(ClassBelow(3) && NumIs(ClauseClassSum, 0) && CodesEnd("01"), "4", Tail("01") && ClauseClassSum == 0 && WordClass < 3)) {
     // 4b: beside a name copied as typed ("John Smith"), a capitalised word
     //     is the rest of the name, as typed: not the noun it also is
-    //     ("John Seppä").
-    if (RULE("4b", BeginsWithCapital(CasedSourceWord) && Tr(-2) == Sr(-2) && BeginsWithCapital(Tr(-2)))) {
+    //     ("John Seppä"). (Only a slot of this word alone: one that took
+    //     the words after it keeps them, "1sz y2nd 1sz y2nd".)
+    if (RULE("4b", BeginsWithCapital(CasedSourceWord) && Tr(-2) == Sr(-2) && BeginsWithCapital(Tr(-2)) &&
+                       !Contains(Tr(0), " "))) {
       Tr(0) = CasedSourceWord;
       MergeBlank();
       return kLeave;

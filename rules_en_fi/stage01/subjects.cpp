@@ -140,9 +140,12 @@ bool KnownPerson() {
   Num& TI = TargetIndex;
   Num& SI = SourceIndex;
   if (enfi::SourceSlotIs(1, " ") || !(TI > 2 && SI > 2).is_true()) return false;
+  // (Only a word of two to four letters can be one of them.)
+  const std::size_t length = Sr(0).get().size();
+  if (length < 2 || length > 4) return false;
   // 2k.his: "It is his." gives "Se on hänen.": "his" that ends its clause
   //     is the owner itself.
-  if (RULE("2k.his", Tr(0) == "his" && LCase(Sr(0)) == "his" && Tr(-1) == " ")) {
+  if ((Tr(0) == "his").is_true() && RULE("2k.his", LCase(Sr(0)) == "his" && Tr(-1) == " ")) {
     Tr(0) = "h\xE4nen";
     WordClass = 8;
     AppendCode("88");

@@ -5,6 +5,7 @@
 // suffixes ("my house" gives "minun taloni"), genitives with "'s",
 // adjectives after a preposition, and the plural first word of a sentence.
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/government.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.suffixes"
 
@@ -215,6 +216,20 @@ bool PossessiveSuffix() {
     if (RULE("13d", InList(LCase(Sr(-4)), kIllativeVerbs) && Tr(-3) == " " && EndsWith(FormTable(8), "n"))) {
       const Text illative = Left(noun, Len(noun) - FormCut) + FormTable(8);
       Tr(0) = Left(illative, Len(illative) - 1) + suffix;
+    }
+  }
+  // 13f: after a verb whose object takes the partitive or the elative
+  //      (the government table), the singular takes that case before its
+  //      suffix: "I love my wife." -- "Rakastan vaimoani.", "I like my
+  //      job." -- "Pid\xE4n ty\xF6st\xE4ni.", not the nominative "vaimoni".
+  if ((d == 2 && PluralFlag == 0).is_true() && (SourceIndex > 4).is_true() && Tr(-3) == " ") {
+    // "wait for my friend": the verb before its preposition governs.
+    const Text before = SourceIndex > 6 ? LCase(Sr(-6)) : Text();
+    const enfi::Governed governed = enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-4)), before));
+    if (RULE("13f", governed == enfi::Governed::kPartitive || governed == enfi::Governed::kElative)) {
+      const Text base = Left(noun, Len(noun) - FormCut);
+      const Text a = EndsWith(FormTable(4), "\xE4").is_true() ? "\xE4" : "a";
+      Tr(0) = (governed == enfi::Governed::kPartitive ? base + FormTable(7) : base + FormTable(5) + "st" + a) + suffix;
     }
   }
   if (RULE("13b", Tail("01919801"))) {

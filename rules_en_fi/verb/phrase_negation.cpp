@@ -137,6 +137,25 @@ bool phrases::RunVerbNegationRules(VerbPhrase& v) {
       return true;
     }
   }
+  // 12a: a noun subject, "was"/"were" and an -ing form: the past of the
+  //      verb in the slot of "was", not its passive ("The dogs were
+  //      playing.": "Koirat leikkivät", not "leikittiin"). A pronoun
+  //      subject was taken by the rules before.
+  if (CodesEndWith("95") && Tense > 0 && WordClass == 3) {
+    if (RULE("12a", EndsWith(CasedSourceWord, "ing") && CasedSourceWord != "being" &&
+                        InList(T(TI - 2), " was were "))) {
+      // "everybody was": "kaikki" takes the plural.
+      const bool plural = (T(TI - 2) == "were" || LCase(T(TI - 4)) == "kaikki").is_true();
+      const Text verb = T(TI);
+      VerbForms();
+      Tense = 1;
+      T(TI - 2) = (plural ? PluralForm(verb) : Form(2)) + v.rest;
+      TI = TI - 2;
+      SetCode(TI, "03");
+      WordDoneFlag = 1;
+      return true;
+    }
+  }
   // 12: "was built": "rakennettiin" in the slot of "was".
   if (CodesEndWith("95") && Tense > 0) {
     if (RULE("12", InList(T(TI - 2), " was were oli olivat "))) {

@@ -143,6 +143,9 @@ long long governed_by_word_before = 0;
 // kolmesta huoneesta" -- "consists of three rooms").
 long long last_governed = 0;
 std::string last_governed_case;
+// The source slot of the last word whose case's preposition a row changed
+// ("osallistui kokoukseen": "in", not the illative's "to").
+long long preposition_changed = 0;
 // How many words back a governing verb may stand ("kerro minulle
 // lomastasi"); an adjective or a noun governs the word right after it.
 constexpr long long kReach = 3;
@@ -355,6 +358,7 @@ void ApplyGovernment() {
       const std::string pending = PendingWord.bad() ? std::string() : PendingWord.str();
       const std::size_t blank = pending.find(' ');
       const std::string tail = blank == std::string::npos ? "" : pending.substr(blank);
+      if (pending.substr(0, blank) != row->preposition.str()) preposition_changed = si;
       if (row->preposition.str().empty()) {
         PendingWord = Text(tail.empty() ? "" : tail.substr(1));
       } else {
@@ -391,6 +395,12 @@ void ApplyGovernment() {
   }
 }
 
+// (Only where the row changed the case's own preposition: "menen kouluun"
+// keeps the place table's "to school".)
+bool PrepositionGovernedHere() {
+  return !SourceIndex.bad() && preposition_changed != 0 && preposition_changed == SourceIndex.Int();
+}
+
 bool GovernedByWordBefore() {
   if (SourceIndex.bad()) return false;
   const long long si = SourceIndex.Int();
@@ -413,6 +423,7 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   if ((source <= 1).is_true()) {
     governed_by_word_before = 0;
     last_governed = 0;
+    preposition_changed = 0;
     for (Governor& g : governors) g = Governor{};
   }
   if (LookedUpForm.bad() || gloss.bad()) return;

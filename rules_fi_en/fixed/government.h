@@ -39,6 +39,8 @@ void ApplyGovernment();
 // right before it: "ylpeä pojasta" -- "proud of the boy", where "proud" is
 // no modifier of "boy" and takes no article.
 bool GovernedByWordBefore();
+// The word now translated took its preposition from a row of the table.
+bool PrepositionGovernedHere();
 // The word after the rule chain: remembered as a governing word for the
 // words after it (`gloss` its English before the chain, `source` its
 // source slot before the chain, `word_class` its class before the chain).

@@ -387,11 +387,12 @@ bool RunBlockE() {
       return kLeave;
     }
   }
-  // 50: "talon edellä": "ahead of".
+  // 50: "talon edellä": "ahead of"; "talon edessä", also glossed "ahead", is "in front of" ("Auto on talon
+  //     edessä.": "The car is in front of the house.").
   if (GATED(slots.Misses(0) || (CodesEnd("01") && slots.WordIs("ahead")), "50", CodesEndWith("01") && Tr(0) == "ahead")) {
     if (RULE("50a", tagR(-2) == "g1")) {
       WordClass = 81;
-      Tr(0) = "ahead of";
+      Tr(0) = static_cast<bool>(LowerIs(Sr(0), "edess\xE4")) ? "in front of" : "ahead of";
     }
   }
   // 51: A present participle before an adjective: its tag is cleared.

@@ -3,11 +3,20 @@
 // noun after a verb, numbers merged with their noun, and the genitive
 // merges that join a noun with the genitive before it ("Matti's house",
 // "the roof of the house").
+#include "core/cp1252.h"
 #include "rules_fi_en/stage02/stage02.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage02.names"
 
 namespace parlento::stage02 {
+
+namespace {
+// The token opens with a character held as typed (another script, a
+// markup tag): no word with a capital.
+bool OpensWithHeld(const Text& token) {
+  return !token.bad() && !token.str().empty() && token.str()[0] == cp1252::kHeldOpen;
+}
+}  // namespace
 
 bool RunNamesAndArticles() {
   const SlotBounds slots;
@@ -77,8 +86,10 @@ bool RunNamesAndArticles() {
     // 13a: "Opettaja on nuori.": a singular count noun that opens the
     // sentence is the known one, "The teacher is young."; a name, a mass
     // noun ("Vesi", "water") and a plural keep none.
-    // A title before a name ("Professori Virtanen") is part of the name.
-    if (RULE("13a", WordClass == 1 && IsBareCountNoun(Tr(0)) && !BeginsWithCapital(Sr(2)).is_true())) {
+    // A title before a name ("Professori Virtanen") is part of the name;
+    // a mark held as typed after the noun ("Kissa</b> on") is no name.
+    if (RULE("13a", WordClass == 1 && IsBareCountNoun(Tr(0)) &&
+                        !(BeginsWithCapital(Sr(2)).is_true() && !OpensWithHeld(Sr(2).get())))) {
       Tr(0) = "the " + Tr(0);
     }
     return CapitaliseAndFinish("01");

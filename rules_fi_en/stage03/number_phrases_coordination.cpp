@@ -151,7 +151,9 @@ bool RulesOneToSixteen() {
         Tr(0) = place;
         return FinishTagged("01", "pr");
       }
-      if (RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0)))) {
+      // 15c: a plural names no known place: "kouluissa" -- "in schools".
+      if (RULE("15a", InList(PendingWord, " in on at into onto ").is_true() && TakesPlaceArticle(Tr(0))) &&
+          !RULE("15c", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = "the " + Tr(0);
       }
       Tr(0) = PendingWord + " " + Tr(0);
@@ -316,7 +318,10 @@ bool RulesThirtyThreeOn() {
         Tr(0) = place;
       } else if (RULE("34a", (BeginsWithCapital(Sr(0)) && Sr(0) != UCase(Sr(0))) || Tri(fixed::IsCountryWord(Tr(0).get())))) {
         Tr(0) = PendingWord + " " + Tr(0);
-      } else if (RULE("34b", !TakesPlaceArticle(Tr(0)) || InList(PendingWord, " about of ").is_true())) {
+      // 34d: nor does a plural where it is: "leikkivät puistoissa" -- "play
+      //      in parks" (a goal keeps it: "menimme taloihin" -- "to the houses").
+      } else if (RULE("34b", !TakesPlaceArticle(Tr(0)) || InList(PendingWord, " about of ").is_true()) ||
+                 RULE("34d", PluralFlag > 0 && InList(PendingWord, " in on at "))) {
         Tr(0) = PendingWord + " " + Tr(0);
       } else {
         Tr(0) = PendingWord + " the " + Tr(0);

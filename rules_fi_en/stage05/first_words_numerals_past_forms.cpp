@@ -41,6 +41,8 @@ bool FirstWordOfSentence() {
   if (GATED(ClassBelow(3) && !PendingIs(""), "1a", WordClass < 3 && PendingWord != "")) {
     if (PluralFlag > 0) MakeSForm();
     JoinText = InSharedList(preposition_list, PendingWord, PrepositionList) ? Text(" the ") : Text(" ");
+    // 1e: a plural where it is names no known place: "Kaupoissa" -- "In shops".
+    if (RULE("1e", PluralFlag > 0 && InList(PendingWord, " in on at "))) JoinText = " ";
     // 1d: a noun of the place table takes its phrase: "Aamulla" -- "In the
     //     morning", "Perjantaina" -- "On Friday".
     if (const char* place = PlacePhraseHere(); RULE("1d", place != nullptr)) {

@@ -21,6 +21,9 @@ Text ArticleAfterPreposition() {
   } else {
     a = " the ";
   }
+  // 19b: a plural where it is names no known place: "kouluissa" -- "in
+  // schools".
+  if (RULE("19b", PluralFlag > 0 && InList(PendingWord, " in on at "))) a = " ";
   return a;
 }
 

@@ -267,7 +267,7 @@ TEST_F(AppTest, CtrlTTranslatesKeepingTheLayoutAndListsUnknownWordsOnce) {
   EXPECT_EQ(source->toPlainText(), QStringLiteral("Kissa \U0001F600  istuu \u4E2D"));
   // The engine carried them through untranslated, and they come back.
   const QString out = window_->TextBox(1)->toPlainText();
-  EXPECT_TRUE(out.startsWith(QStringLiteral("Cat"))) << out.toStdString();
+  EXPECT_TRUE(out.startsWith(QStringLiteral("The cat"))) << out.toStdString();
   EXPECT_TRUE(out.contains(QStringLiteral("\U0001F600")) && out.contains(QStringLiteral("\u4E2D")))
       << out.toStdString();
 }

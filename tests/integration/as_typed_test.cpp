@@ -89,6 +89,8 @@ TEST_F(AsTyped, CodesAndIdentifiersPassWhole) {
       {"Etel\xC3\xA4-Suomi on kaunis.", "Finland", Direction::kFinnishToEnglish, "Etel"},
       // A capitalised word beside a name copied as typed is the rest of it.
       {"John Smith came home.", "John Smith ", Direction::kEnglishToFinnish},
+      // A code group typed twice comes twice.
+      {"1sz y2nd 1sz y2nd", "1sz y2nd 1sz y2nd", Direction::kEnglishToFinnish},
       {"Mary Baker is here.", "Mary Baker ", Direction::kEnglishToFinnish},
   });
 }
@@ -102,8 +104,9 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"[i]iso[/i]", "[/i]"},
       // The words between tags are translated, the tags kept where they
       // stood.
-      {"[b]Talo on iso[/b]", "ouse is big[/b]", Direction::kFinnishToEnglish},
-      {"<b>Talo on iso</b>", "ouse is big</b>", Direction::kFinnishToEnglish},
+      {"[b]Talo on iso[/b]", "[b]The house is big[/b]", Direction::kFinnishToEnglish},
+      {"<b>Talo on iso</b>", "<b>The house is big</b>", Direction::kFinnishToEnglish},
+      {"<p><b>Kissa</b> on pieni.</p>", "<p><b>The cat</b> is small.</p>", Direction::kFinnishToEnglish},
       {"Talo on <i>iso</i>.", "The house is <i>big</i>.", Direction::kFinnishToEnglish},
       {"The house is <i>big</i>.", "Talo on <i>iso</i>.", Direction::kEnglishToFinnish},
       // A word glued to a character of another script keeps its letters.
@@ -117,6 +120,7 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       {"talo \xE2\x80\xA6 kissa", " \xE2\x80\xA6 "},
       {"talo \xE2\x80\x93\xE2\x80\x93 kissa", " \xE2\x80\x93\xE2\x80\x93 "},
       {"talo | kissa", " | "},
+      {"talo |\xE2\x80\x9Ckissa", "|\xE2\x80\x9C" "cat", Direction::kFinnishToEnglish},
       {"talo - - - kissa", " - - - "},
       // A word in English that the Finnish corrections would mend is the
       // user's where typed so.
@@ -141,6 +145,17 @@ TEST_F(AsTyped, MarkupAndMarksComeThroughAsTyped) {
       // bracket stays before it.
       {"\xE2\x80\x94 talo. )kissa", "\xE2\x80\x94 ", Direction::kFinnishToEnglish},
       {"(\xE2\x80\x94 talo. )", "(\xE2\x80\x94 ", Direction::kFinnishToEnglish},
+      {"\xE2\x80\x94 KISSA. )TALO", "\xE2\x80\x94 ", Direction::kFinnishToEnglish},
+      // Nested brackets keep every bracket, in its kind, and the words
+      // inside are translated; a quote after an opening brace stays.
+      {"((iso [kissa {koira}]))", "((Big [cat {", Direction::kFinnishToEnglish},
+      {"((iso [kissa {koira}]))", "}]))", Direction::kFinnishToEnglish},
+      {"((big [cat {dog}]))", "((Iso [", Direction::kEnglishToFinnish},
+      {"talo ((iso kissa)) on", "((big cat))", Direction::kFinnishToEnglish},
+      {"Talo (iso (kissa)) on.", "(big (cat))", Direction::kFinnishToEnglish},
+      {"talo [(iso kissa)] on", "[(big cat)]", Direction::kFinnishToEnglish},
+      {"{\"nimi\": \"talo\"}", "{\"", Direction::kFinnishToEnglish},
+      {"{\"name\": \"house\"}", "{\"", Direction::kEnglishToFinnish},
       // An empty pair of brackets is a mark of its own, held whole.
       {"[ ] talo", "[ ] "},
       {"( ) talo", "( ) "},

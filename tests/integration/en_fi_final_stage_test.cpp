@@ -76,13 +76,13 @@ TEST_F(EnFiFinalStage, SentencesThroughTheRunner) {
 // later look-up of the same word writes over it and never beside it.
 TEST_F(EnFiFinalStage, AWordFoundTwiceIsWrittenOnce) {
   const SentenceRow rows[] = {
-      // ("come home" is a phrase of its own, "tulla kotiin": "run" and "walk"
-      // still meet the ready word "kotona" twice.)
-      {"ready word found by a verb look-up, then again", "They ran home late.", "He juoksivat kotona myöhään."},
-      {"the same after a pronoun and a verb", "I will walk home at five.", "Minä kävelen kotona viideltä."},
+      // ("come home", "run home", "walk home" are phrases of their own, with
+      // "kotiin"; the word is written once all the same.)
+      {"ready word found by a verb look-up, then again", "They ran home late.", "He juoksivat kotiin myöhään."},
+      {"the same after a pronoun and a verb", "I will walk home at five.", "Minä kävelen kotiin viideltä."},
       {"a ready word after the copula", "This is right.", "Tämä on oikein."},
       {"a comma after the twice-found word", "When I walked home, everybody was sleeping.",
-       "Kun minä kävelin kotona, kaikki nukuttiin."},
+       "Kun minä kävelin kotiin, kaikki nukkuivat."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }

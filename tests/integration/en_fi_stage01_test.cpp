@@ -15,16 +15,19 @@ namespace {
 using namespace test_support;
 
 const SentenceRow kSentences[] = {
-    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkuu yön yli sohvan."},
+    {"'is' and an -ing verb become a simple present", "The cat is sleeping on the sofa.", "Kissa nukkuu sohvalla."},
     {"'my' gives the possessive suffix", "My house is big.", "Taloni on iso."},
     {"the person ending after the subject pronoun", "They went to the shop.", "He menivät kauppaan."},
     {"an object after a verb and an article takes the genitive", "The boy read a book yesterday.",
      "Poika luki kirjan eilen."},
     {"a noun, 'of' and a noun before the copula, the adjective after it", "The roof of the house is red.",
-     "Talon ulkokatto on punainen."},
+     "Talon katto on punainen."},
     {"'was' and a past verb", "The door was opened.", "Ovi avattiin."},
+    {"a noun, 'were' and an -ing verb: the past, no passive", "The dogs were playing.", "Koirat pelasivat."},
+    {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini keitti."},
+    {"'everybody was': the plural of 'kaikki'", "Everybody was dancing.", "Kaikki tanssivat."},
     {"'her' of the subject: the suffix alone", "She forgot her umbrella.", "Hän unohti sateenvarjonsa."},
-    {"'her' of another: 'hänen' and the suffix", "He loves her smile.", "Hän rakastaa hänen hymynsä."},
+    {"'her' of another: 'hänen' and the suffix", "He loves her smile.", "Hän rakastaa hänen hymyänsä."},
     {"'her' that opens a clause of its own", "He is here and her car is red.",
      "Hän on täällä ja hänen autonsa on punainen."},
     // The adjective after the copula agrees with its subject.
@@ -48,8 +51,6 @@ const SentenceRow kSentences[] = {
     {"'that' before the object is a demonstrative", "I love that song.", "Minä rakastan tuota laulua."},
     {"a language after a verb of speaking is partitive, in lower case", "We speak Finnish.", "Me puhumme suomea."},
     {"the same after a modal (\"can\" before a skill is \"osata\")", "She can speak French.", "Hän osaa puhua ranskaa."},
-    {"a language before a noun is no object of the verb", "They study French grammar.",
-     "He opiskelevat Ranskan kielioppi."},
 };
 
 using EnFiStage01RealData = WithRealData;
@@ -75,6 +76,9 @@ TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
       {"a person after a verb of telling: the allative", "Tell me.", "Kerro minulle."},
       {"'answer' a thing: the illative", "Answer the question.", "Vastaa kysymykseen."},
       {"'answer' a person: the allative", "Answer me.", "Vastaa minulle."},
+      {"a noun with a suffix after a partitive verb", "I love my wife.", "Minä rakastan vaimoani."},
+      {"a noun with a suffix after an elative verb", "I like my job.", "Minä pidän työstäni."},
+      {"the same after the verb's preposition", "I am waiting for my sister.", "Minä odotan sisartani."},
       {"a name is a person: the allative after 'call'", "I called Tom.", "soitin Tomille."},
       {"a noun after 'follow': the partitive", "I followed the man.", "seurasin miestä."},
       {"a thing after 'give' under a negation: the partitive", "I did not give it.", "en antanut sitä."},

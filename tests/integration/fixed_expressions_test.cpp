@@ -26,7 +26,7 @@ const SentenceRow kRows[] = {
     {"an age", "Poika on 5-vuotias.", "The boy is 5-year-old."},
     {"an age in the genitive", "Hän on 30-vuotiaan miehen isä.", "He is 30-year-old man father."},
     {"an abbreviation before a known word", "EU-maat päättivät asiasta.", "Eu-countries decided on the thing."},
-    {"a plural verb through its shortened stem", "Lapset leikkivät puistoissa.", "The children play in the parks."},
+    {"a plural verb through its shortened stem", "Lapset leikkivät puistoissa.", "The children play in parks."},
 };
 
 TEST_F(FixedExpressions, Sentences) {

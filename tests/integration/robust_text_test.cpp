@@ -461,14 +461,14 @@ TEST_F(RobustText, MarksStayAndTheWordsAroundThemAreTranslated) {
       {"He sytyttiv\xC3\xA4t talon tuleen, ja l\xC3\xA4htiv\xC3\xA4t.", Direction::kFinnishToEnglish, "house, and"},
       // A control character between two words separates them; a character
       // held aside at a word's end makes no capitals of it.
-      {"Talo\0on iso."sv, Direction::kFinnishToEnglish, "House\0is big."sv},
+      {"Talo\0on iso."sv, Direction::kFinnishToEnglish, "The house\0is big."sv},
       // A sentence's first word keeps its capital behind one ("\0talo").
       {"The\0house is big."sv, Direction::kEnglishToFinnish, "\0Talo on iso."sv},
       {"\0talo on iso."sv, Direction::kFinnishToEnglish, "\0House is big."sv},
       {"\tThe house is big.", Direction::kEnglishToFinnish, "\tTalo on iso."},
       // A character of another script glued to a word sets it apart as a
       // control character does: the word is translated, the character kept.
-      {"Talo\xD0\xB6 on iso.", Direction::kFinnishToEnglish, "House\xD0\xB6 is big."},
+      {"Talo\xD0\xB6 on iso.", Direction::kFinnishToEnglish, "The house\xD0\xB6 is big."},
       {";big house", Direction::kEnglishToFinnish, ";iso talo"},
       {";5 cats", Direction::kEnglishToFinnish, ";5 kissaa"},
       {"abc. x", Direction::kFinnishToEnglish, "Abc. x"},

@@ -23,7 +23,7 @@ const SentenceRow kRows[] = {
     // the present "istuu", "asuu" after it progressive.
     {"inessive: 'in' before the base word", "Hän istuu talossa.", "He sits in the house."},
     {"adessive: 'on'", "Kissa nukkuu sohvalla.", "The cat sleeps on the sofa."},
-    {"plural inessive", "Lapset leikkivät puistoissa.", "The children play in the parks."},
+    {"plural inessive", "Lapset leikkivät puistoissa.", "The children play in parks."},
     {"possessive suffix with a case: 'in your'", "Hän asuu talossasi.", "He lives in your house."},
     {"adessive possession with 'oli ollut'", "Talolla oli ollut omistaja.", "House had been owner."},
     {"a three-part compound, part by part", "Rautatieasemalla on kylmä.", "It is cold at the railway station."},

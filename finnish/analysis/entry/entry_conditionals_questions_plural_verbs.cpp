@@ -107,7 +107,9 @@ bool RunBlockI() {
   // I13: "-masta" -- "from".
   if (RULE("I13", LAST(5, " masta mästä "_w))) {
     if (Try(4, "inen")) {
-      Prefix("from ");
+      // I13a: "Lakkasin tupakoimasta." -- "I stopped smoking.": after a
+      //       verb of stopping the -ing form is its object, without "from".
+      if (!RULE("I13a", InList(PreviousLookedUpForm, " lakata lopettaa "))) Prefix("from ");
       WordClass = 8;
       return true;
     }
