@@ -621,6 +621,13 @@ Tri BeginsWithCapital(const Text& s) {
   return Tri(cp1252::Upper(first) == first);
 }
 
+Tri BeginsWithCapitalLetter(const Text& s) {
+  if (s.bad()) return Tri::Fail();
+  if (s.size() == 0) return Tri(false);
+  const unsigned char first = static_cast<unsigned char>(s.str()[0]);
+  return Tri(cp1252::Lower(first) != first);
+}
+
 Tri BeginsWithSmall(const Text& s) {
   if (s.bad()) return Tri::Fail();
   if (s.size() == 0) return Tri(true);

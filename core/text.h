@@ -448,6 +448,9 @@ Tri LastIsDigit(const Text& s);
 // s begins with a capital: its first character equals its upper case (so
 // digits, signs and the empty text pass too). IsSmall likewise with lower.
 Tri BeginsWithCapital(const Text& s);
+// A capital letter first: a sign or a digit ("—", "5") is none (BeginsWithCapital
+// counts every character without a small form).
+Tri BeginsWithCapitalLetter(const Text& s);
 Tri BeginsWithSmall(const Text& s);
 // Equal ignoring case (code-page case).
 Tri EqualsIgnoringCase(const Text& a, const Text& b);

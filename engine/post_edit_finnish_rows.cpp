@@ -1,8 +1,25 @@
 // The correction list of Finnish output, applied row by row in this order.
 #include "engine/post_edit.h"
+#include "engine/procedures.h"
+
+#include <cctype>
 
 namespace parlento {
 namespace {
+
+// 195a: "Omena" is the firm "Apple" only where the user typed the name, with
+// its capital and as a word of its own; the fruit ("The apple is sweet.",
+// "Apples are sweet.") stays "omena".
+bool NoAppleTyped() {
+  const std::string_view typed = SourceSentences(SentenceIndex).get().str();
+  if (typed.empty()) return false;  // no sentence to read: the row as it stands
+  for (std::size_t p = core::FindIn(typed, "Apple"); p != std::string_view::npos;
+       p = core::FindIn(typed, "Apple", p + 1)) {
+    const std::size_t end = p + 5;
+    if (end == typed.size() || !std::isalpha(static_cast<unsigned char>(typed[end]))) return false;
+  }
+  return true;
+}
 
 constexpr CorrectionRow kRows[] = {
     {" I ", " min\344 "},  // 1
@@ -201,7 +218,7 @@ constexpr CorrectionRow kRows[] = {
     {"j\344st\344 ", "j\344lt\344 "},  // 192
     {"j\344st\344.", "j\344lt\344."},  // 193
     {" been.", " ollut."},  // 194
-    {"Omena", "Apple"},  // 195
+    {"Omena", "Apple", false, NoAppleTyped},  // 195, 195a
     {"tettaan", "tetaan"},  // 196
     {"tett\344\344n", "tet\344\344n"},  // 197
     {"tattaan", "tataan"},  // 198

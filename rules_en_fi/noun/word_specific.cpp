@@ -186,9 +186,15 @@ void RunLastRules() {
             InList(CasedSourceWord, kConcernWords) && S(SI + 2) == "about")) S(SI + 2) = "from";
   if (GATED(Misses(0) || ClassIs(9), "42", !Contains(T(TI), " ") && WordClass == 9)) WordClass = 8;
   STEP("43");
-  S(SI) = CasedSourceWord;
-  if (GATED(ClassBelow(3) && CapitalisedInSentence.value() > 0, "44", WordClass < 3 && CapitalisedInSentence > 0)) {
-    S(SI) = UCase(Left(S(SI), 1)) + Mid(S(SI), 2);
+  // 43a: "The dog will sleep.": when the names step has already moved past
+  //      a "will" after the word, this slot is that of "will", not of the
+  //      word; writing the word over it hid "will" from the verb after it,
+  //      which was read as a noun and given its stem ("Koira nuku.").
+  if (!RULE("43a", S(SI) == "will" && LCase(CasedSourceWord) != "will")) {
+    S(SI) = CasedSourceWord;
+    if (GATED(ClassBelow(3) && CapitalisedInSentence.value() > 0, "44", WordClass < 3 && CapitalisedInSentence > 0)) {
+      S(SI) = UCase(Left(S(SI), 1)) + Mid(S(SI), 2);
+    }
   }
   if (GATED(ClassIs(0), "45", WordClass == 0)) WordClass = 1;
   if (GATED(Misses(0) || (ClassIs(90) && WordIs("of")), "46", T(TI) == "of" && WordClass == 90)) WordClass = 91;

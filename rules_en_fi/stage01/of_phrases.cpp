@@ -135,7 +135,9 @@ bool RunOfPhraseRules() {
     verb = Tr(0);
     Conjugate(Tense + 1);
     stem = Tr(0);
-    if (RULE("12a", Tense == 0)) Tr(0) = ThirdPersonOfStem(verb, stem);
+    // After the negation verb the present stem stays as it is: "Koira ei
+    // nuku.", not "ei nukkuu".
+    if (RULE("12a", Tense == 0 && !InList(Tr(-2), " ei en et emme ette eiv\xE4t "))) Tr(0) = ThirdPersonOfStem(verb, stem);
     if (RULE("12b", Tr(-2) == "jotka")) {
       if (Tense == 0) stem = phrases::StrongStem(verb, stem);
       Tr(0) = stem + "v" + (Right(verb, 1) == "\xE4" ? Text("\xE4") : Text("a")) + "t";

@@ -190,6 +190,10 @@ bool RunPossessiveRules() {
     //      "vuosia", "käsia"). Before 24a, which would take "vuosi".
     //      The numeral is read in lower case: "Two dogs came." gives "Kaksi
     //      koiraa", never "Kaksi koirat".
+    // 24d: a slot of more than one word is a group the dictionary gave
+    //      whole, numeral and all ("two pairs" is "kaksi paria"): left as
+    //      it is (24b gave "kaksi pariaa").
+    if (RULE("24d", Contains(Tr(0), " ") && InList(LCase(Sr(-2)), NumberWords))) return AppendAndLeave("01");
     if (RULE("24b", InList(LCase(Sr(-2)), NumberWords) && LCase(Sr(-2)) != "one")) {
       Paradigm(1, TI);
       if (RULE("24c", FormTable(7) != "")) {

@@ -397,9 +397,10 @@ bool RunSubjectRules() {
   //     verb (a subject pronoun's, "8888", or a noun's, "03") is its object,
   //     in the case the verb governs ("Pidän Tomista", "Rakastan Annaa"),
   //     else whole, the genitive. Not after a form of "olla" ("Tämä on Tom").
+  //     A sign is no name ("I give — the book." gave "annan —lle").
   if (WordClass < 3 && PluralFlag == 0 && (SI > 4 && TI > 2).is_true() && (Tr(-1) == " ").is_true() &&
       (Tail("03") || (Tail("8888") && InList(Tr(-4), kObjectSubjects))).is_true() &&
-      BeginsWithCapital(CasedSourceWord).is_true() && (Sr(-1) == " ").is_true() &&
+      BeginsWithCapitalLetter(CasedSourceWord).is_true() && (Sr(-1) == " ").is_true() &&
       !(Sr(1) == " " && BeginsWithCapital(Sr(2))).is_true() && !Contains(Tr(0), " ").is_true() &&  // "New York City"
       !InList(Tr(-2), kOllaForms).is_true() && !Contains(Tr(-2), " ").is_true() &&
       !InList(LCase(Sr(-2)), kNotObjectWords).is_true() && !enfi::SubjectOfQuestionDo()) {

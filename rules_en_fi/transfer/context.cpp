@@ -139,8 +139,22 @@ void MakeVerbalNoun() {
   WordClass = 1;
 }
 
+// 16b: the -ing words that after a form of be describe their subject (the
+// film is boring) rather than say what it does.
+const char* const kDescribingIngWords =
+    " boring interesting exciting amazing surprising tiring annoying confusing disappointing frightening"
+    " shocking relaxing charming embarrassing depressing fascinating terrifying worrying amusing ";
+
 // The -ing rules of a word after the second word of its sentence.
 bool RunIngRules(WordCall& c) {
+  // 16b: "The film was boring.": after a form of be, a describing -ing word
+  //      is the adjective, "Elokuva oli tylsä." (rule 16 read the verb
+  //      "bore" and gave the passive "tylsistytettiin").
+  if (RULE("16b", InList(CurrentWord, kDescribingIngWords) && InList(LCase(S(SI - 2)), " is are am was were be been "))) {
+    LE(":5");
+    if (FoundAs(5).is_true()) return kEnd;
+    if (Found().is_true()) Undo();
+  }
   // 16: "is singing" after an auxiliary: the verb.
   if (RULE("16", Last("95"))) {
     LE(":3");

@@ -98,6 +98,16 @@ bool phrases::RunVerbParticipleRules(VerbPhrase& v) {
       T(TI) = PluralForm(verb);
       return v.Done("03");
     }
+    // 2a: "the dog will sleep": after a singular noun subject and "will",
+    //     the third person singular present, "nukkuu" (the clause's own
+    //     rule gave the bare stem of the imperative, "Koira nuku.").
+    if (RULE("2a", SI > 2 && Tense == 0 && S(SI - 2) == "will")) {
+      Text verb;
+      verb = T(TI);
+      Conjugate(TI, 1, "");
+      T(TI) = ThirdPersonPresent(verb, T(TI));
+      return v.Done("03");
+    }
   }
   // 3: "is" left before "running": dropped; the verb keeps its form.
   if (CodesEndWith("95") && Tense == 0 && EndsWith(CasedSourceWord, "ing")) {

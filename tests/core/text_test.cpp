@@ -469,6 +469,12 @@ TEST(Text, ListAndCharacterTests) {
   EXPECT_FALSE(BeginsWithCapital("\xE4iti").is_true());
   EXPECT_TRUE(BeginsWithCapital("7").is_true());
   EXPECT_TRUE(BeginsWithCapital("").is_true());
+  // A capital letter, never a sign or a digit ("\x97" is the dash "—").
+  EXPECT_TRUE(BeginsWithCapitalLetter("\xC4iti").is_true());
+  EXPECT_FALSE(BeginsWithCapitalLetter("\xE4iti").is_true());
+  EXPECT_FALSE(BeginsWithCapitalLetter("\x97").is_true());
+  EXPECT_FALSE(BeginsWithCapitalLetter("7").is_true());
+  EXPECT_FALSE(BeginsWithCapitalLetter("").is_true());
   EXPECT_TRUE(BeginsWithSmall("").is_true());
   EXPECT_TRUE(BeginsWith("talossa", "talo").is_true());
   EXPECT_FALSE(BeginsWith("ta", "talo").is_true());

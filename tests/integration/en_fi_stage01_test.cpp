@@ -26,6 +26,7 @@ const SentenceRow kSentences[] = {
     {"a noun, 'were' and an -ing verb: the past, no passive", "The dogs were playing.", "Koirat pelasivat."},
     {"a noun, 'was' and an -ing verb", "My mother was cooking.", "Äitini keitti."},
     {"'everybody was': the plural of 'kaikki'", "Everybody was dancing.", "Kaikki tanssivat."},
+    {"a noun, 'will not' and a verb: the negation verb and the bare stem", "The dog will not sleep.", "Koira ei nuku."},
     {"'her' of the subject: the suffix alone", "She forgot her umbrella.", "Hän unohti sateenvarjonsa."},
     {"'her' of another: 'hänen' and the suffix", "He loves her smile.", "Hän rakastaa hänen hymyänsä."},
     {"'her' that opens a clause of its own", "He is here and her car is red.",
