@@ -118,6 +118,16 @@ constexpr QuestionSubject kQuestionSubjects[] = {
     {"he", "h\xE4n", "on"},   {"she", "h\xE4n", "on"},    {"it", "se", "on"},
 };
 
+// 17b: "would" agreed with its subject, then "not": the negation verb in
+// that person ("minä olisin ei" + "mennä" gives "minä en menisi").
+struct ConditionalNegation {
+  const char* auxiliary;
+  const char* negation;
+};
+constexpr ConditionalNegation kConditionalNegations[] = {
+    {"olisin", "en"}, {"olisit", "et"}, {"olisimme", "emme"}, {"olisitte", "ette"}, {"olisivat", "eiv\xE4t"},
+};
+
 }  // namespace
 
 // 2ia: the clause so far is an imperative or a passive ("let's") and the
@@ -607,6 +617,15 @@ bool RunSubjectRules() {
       Tr(-4) = Tr(-2);
       Tr(-2) = "olisi";
       SetCodesR(-4, "8888");
+    }
+    if (Tr(-2) == "ei") {
+      for (const ConditionalNegation& row : kConditionalNegations) {
+        if (!(Tr(-4) == row.auxiliary).is_true() || !RULE("17b", true)) continue;
+        Tr(-4) = row.negation;
+        Tr(-2) = "olisi";
+        SetCodesR(-4, "8888");
+        break;
+      }
     }
   }
   // 18: "yli" after a verb stands after its noun.

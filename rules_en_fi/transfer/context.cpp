@@ -11,6 +11,11 @@
 namespace parlento::transfer {
 namespace {
 
+// The words after which a verb is in its base form: the modals and "do".
+constexpr const char* kBaseAfter =
+    " would will can could must should might may shall wouldn't won't can't couldn't mustn't shouldn't"
+    " do does did don't doesn't didn't ";
+
 // The one place name and the one city name that are also ordinary words:
 // "in Reading" stays "Reading", "Bath" stays "Bath".
 const Text kPlaceName = "Reading";
@@ -331,6 +336,18 @@ bool RunContextLookUps(WordCall& c) {
   ReadIrregularVerbForms(c.irregular_found);
   if (RULE("26", c.irregular_found > 0)) {
     LE(":3");
+    // 26a: "would come", "would not put": after a modal or a form of "do"
+    //      (and "not") a form that is also the base is the base ("tulisi",
+    //      never "tultu"; "panisi", never "pani").
+    if ((Tense > 0 && SI > 2).is_true()) {
+      Text before;
+      before = LCase(S(SI - 2));
+      if ((before == "not" && SI > 4).is_true()) before = LCase(S(SI - 4));
+      if (RULE("26a", InList(before, kBaseAfter))) {
+        Tense = 0;
+        IrregularFormCode = 0;
+      }
+    }
     if (FoundAs(3).is_true()) return kEnd;
   }
   STEP("27");
