@@ -1371,6 +1371,69 @@ bool PermissionClause(const Source& src, English& e) {
   return changed;
 }
 
+// ---- V: the second infinitive ----
+// "Lukiessani kuuntelen musiikkia." gives "While reading, I listen to
+// music." (the chain wrote "When I am reading I listen to music."); "Hän
+// hymyili puhuessaan." "He smiled while speaking."; where the main verb
+// names another person, the possessor stays the subject: "Nukkuessasi
+// soitin." "While you were sleeping, I called."
+bool SecondInfinitiveClause(const Source& src, English& e) {
+  const verb_forms::SecondInfinitive* second = nullptr;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < src.words.size() && second == nullptr; ++i) {
+    if (src.words[i].size() > 8 && src.words[i].find("ess") != std::string::npos) {
+      second = verb_forms::SecondInfinitiveOf(src.words[i]);
+      at = i;
+    }
+  }
+  if (second == nullptr) return false;
+  // The main verb: its person and its tense.
+  const verb_forms::Reading* main = nullptr;
+  for (std::size_t i = 0; i < src.words.size() && main == nullptr; ++i) {
+    if (i != at) main = verb_forms::Find(src.words[i]);
+  }
+  if (main == nullptr) return false;
+  std::string person = main->subject;
+  if (person.ends_with(" would")) person.resize(person.size() - 6);
+  const std::string possessor = second->possessor;
+  const bool past = main->kind == verb_forms::Kind::kPastPerson || main->kind == verb_forms::Kind::kPastThird ||
+                    main->kind == verb_forms::Kind::kPastPlural;
+  // The third person's possessor is the main clause's subject only in the
+  // third person.
+  if (possessor.empty() && !person.empty()) return false;
+  for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
+    if (Lower(e.words[k]) != "when") continue;
+    std::size_t ing = k + 1;
+    if (!possessor.empty()) {
+      if (k + 3 >= e.words.size() || Lower(e.words[k + 1]) != (possessor == "i" ? "i" : possessor) ||
+          !In(Lower(e.words[k + 2]), {"am", "are"})) {
+        continue;
+      }
+      ing = k + 3;
+    }
+    if (!EndsIn(e.words[ing], "ing")) continue;
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(k));
+    out.emplace_back("while");
+    if (possessor != person) {
+      out.push_back(possessor == "i" ? "I" : possessor);
+      out.emplace_back(past ? (possessor == "i" ? "was" : "were") : (possessor == "i" ? "am" : "are"));
+    }
+    out.insert(out.end(), e.words.begin() + static_cast<long>(ing), e.words.end());
+    // Opening the sentence, the phrase ends with a comma before the main
+    // clause's subject.
+    if (k == 0) {
+      for (std::size_t m = out.size() - (e.words.size() - ing) + 1; m < out.size(); ++m) {
+        if (!In(out[m], {"I", "you", "he", "she", "it", "we", "they"})) continue;
+        if (!out[m - 1].empty() && cp1252::IsWordByte(static_cast<unsigned char>(out[m - 1].back()))) out[m - 1] += ",";
+        break;
+      }
+    }
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
 // ---- L: imperatives and "Let's" ----
 // "Älä huoli." gives "Don't worry." (the chain put an article after
 // "Don't"); "Mennään!" gives "Let's go!".
@@ -1567,6 +1630,7 @@ void FinishFinnishClauses() {
   changed = ThatWithoutComma(src, e) || changed;
   changed = IfClausePast(src, e) || changed;
   changed = PermissionClause(src, e) || changed;
+  changed = SecondInfinitiveClause(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   if (!changed) return;
