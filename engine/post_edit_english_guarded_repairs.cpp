@@ -27,6 +27,7 @@ bool TypedClosesTwice() {
 // "tekeekö"): the "do" of "do it" is some other person's, an infinitive or
 // an imperative (row 668: "Teen sen huomenna." I will do it tomorrow).
 bool NoThirdPersonOfTehda() {
+  if (SourceTokenCount.bad() || SourceTokenCount.Int() < 1) return false;  // no sentence: the row as it is
   for (long long k = 1; k <= SourceTokenCount.Int(); k += 2) {
     const Text& word = S(Num(k)).get();
     if (word.bad() || word.str().size() < 5) continue;
