@@ -139,6 +139,12 @@ inline Text LeadingWord(const Text& s) { return Contains(s, " ").is_true() ? Fir
 // The last character of s.
 inline Text LastChar(const Text& s) { return Right(s, 1); }
 
+// The current slot holds a postposition ("takana", "vieressä") and a word
+// follows it: its noun, which the postposition follows in Finnish.
+inline bool PostpositionBeforeItsNoun() {
+  return InList(Tr(0), PostpositionList).is_true() && (Sr(1) == " ").is_true();
+}
+
 // The rule blocks, in running order; each returns kLeave when a rule
 // finished the word.
 bool RunAuxiliaryRules();
