@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "core/cp1252.h"
+#include "core/word_map.h"
 
 namespace parlento::fixed {
 namespace {
@@ -21,8 +22,8 @@ constexpr SourceRow kExpressions[] = {
 };
 
 struct Table {
-  std::unordered_map<std::string, FixedExpression> by_phrase;
-  std::unordered_set<std::string> last_words;
+  core::WordMap<FixedExpression> by_phrase;
+  core::WordSet last_words;
 };
 
 const Table& TheTable() {
@@ -49,12 +50,12 @@ const FixedExpression* FindFixedExpression(std::string_view phrase, bool whole) 
     const auto alone = t.by_phrase.find("=" + std::string(phrase));
     if (alone != t.by_phrase.end()) return &alone->second;
   }
-  const auto it = t.by_phrase.find(std::string(phrase));
+  const auto it = t.by_phrase.find(phrase);
   return it == t.by_phrase.end() ? nullptr : &it->second;
 }
 
 bool MayEndFixedExpression(std::string_view lowered) {
-  return TheTable().last_words.count(std::string(lowered)) > 0;
+  return TheTable().last_words.count(lowered) > 0;
 }
 
 }  // namespace parlento::fixed
