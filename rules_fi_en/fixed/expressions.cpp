@@ -8,6 +8,7 @@
 
 #include "core/cp1252.h"
 #include "core/word_map.h"
+#include "core/word_shape.h"
 
 namespace parlento::fixed {
 namespace {
@@ -24,6 +25,8 @@ constexpr SourceRow kExpressions[] = {
 struct Table {
   core::WordMap<FixedExpression> by_phrase;
   core::WordSet last_words;
+  // The shapes of the last words: most words are passed over by them.
+  core::ShapeTable<4096> last_shapes;
 };
 
 const Table& TheTable() {
@@ -35,7 +38,9 @@ const Table& TheTable() {
       if (phrase.starts_with("= ")) phrase.erase(1, 1);
       // The first row of an expression wins.
       t.by_phrase.emplace(phrase, FixedExpression{Text(cp1252::FromUtf8(r.english)), r.word_class});
-      t.last_words.insert(phrase.substr(phrase.rfind(' ') + 1));
+      const std::string last = phrase.substr(phrase.rfind(' ') + 1);
+      t.last_shapes.Add(last);
+      t.last_words.insert(last);
     }
     return t;
   }();
@@ -55,7 +60,8 @@ const FixedExpression* FindFixedExpression(std::string_view phrase, bool whole) 
 }
 
 bool MayEndFixedExpression(std::string_view lowered) {
-  return TheTable().last_words.count(lowered) > 0;
+  const Table& t = TheTable();
+  return t.last_shapes.MayBeAsTyped(lowered) && t.last_words.count(lowered) > 0;
 }
 
 }  // namespace parlento::fixed
