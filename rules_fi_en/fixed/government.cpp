@@ -156,6 +156,18 @@ std::string Lower(const std::string& s) {
   return out;
 }
 
+// Lower(Trim(t).str()) in one copy: the text without its outer blanks, in
+// small letters.
+std::string LowerTrimmed(const Text& t) {
+  const std::string& s = t.str();
+  const std::size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return std::string();
+  const std::size_t e = s.find_last_not_of(' ');
+  std::string out(e - b + 1, '\0');
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[b + i])));
+  return out;
+}
+
 // The words that a class-9 gloss may open with, as the case's preposition
 // ("to me", "from me", "of it").
 constexpr std::string_view kGlossPrepositions[] = {"to ", "from ", "of ", "about ", "for ", "at ", "with ", "in ", "on ", "by "};
@@ -268,7 +280,7 @@ void ApplyGovernment() {
   // A fixed expression joined into one token ("hetken päästä") has its own
   // English.
   if (typed.bad() || typed.str().empty() || typed.str().find(' ') != std::string::npos) return;
-  std::string headword = LookedUpForm.bad() ? std::string() : Lower(Trim(LookedUpForm).str());
+  std::string headword = LookedUpForm.bad() ? std::string() : LowerTrimmed(LookedUpForm);
   const std::string finnish_case = CaseOfForm(Lower(typed.str()), headword.empty() ? Lower(typed.str()) : headword);
   if (finnish_case.empty()) return;
   // The nearest governing word of the clause with a row for the case.
@@ -411,7 +423,7 @@ bool GovernedByWordBefore() {
   for (const Governor& g : governors) {
     if (g.source != si - 2 || g.headword.empty() || g.verb) continue;
     const Text& typed = S(SourceIndex).get();
-    const std::string headword = LookedUpForm.bad() ? std::string() : Lower(Trim(LookedUpForm).str());
+    const std::string headword = LookedUpForm.bad() ? std::string() : LowerTrimmed(LookedUpForm);
     return !typed.bad() && !headword.empty() && Lower(typed.str()) != headword;
   }
   return false;
@@ -427,7 +439,7 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
     for (Governor& g : governors) g = Governor{};
   }
   if (LookedUpForm.bad() || gloss.bad()) return;
-  const std::string headword = Lower(Trim(LookedUpForm).str());
+  const std::string headword = LowerTrimmed(LookedUpForm);
   if (headword.empty() || GoverningWords().count(headword) == 0) return;
   // The verb of the gloss without the words a question or the person put
   // before it: "do you hold" -- "hold".
