@@ -16,6 +16,7 @@
 #include "core/cp1252.h"
 #include "core/text.h"
 #include "english/article_words.h"
+#include "engine/fixed_expressions.h"
 #include "engine/post_edit.h"
 #include "engine/sentence_state.h"
 #include "finnish/verb_forms.h"
@@ -658,6 +659,16 @@ bool OllaQuestionClause(const Source& src, English& e) {
   while (k < e.words.size() && !IsBeWord(e.words[k])) ++k;
   Words subject(e.words.begin() + static_cast<long>(subject_from), e.words.begin() + static_cast<long>(k));
   std::size_t rest = k < e.words.size() ? k + 1 : subject_from;
+  // E1a: "Oletko samaa mieltä?" gives "Do you agree?": where no "be" came,
+  //      a fixed expression opening the sentence gave the question a verb
+  //      of its own.
+  if (k >= e.words.size()) {
+    std::string phrase = src.words[0];
+    for (std::size_t n = 1; n < src.words.size() && n < 4; ++n) {
+      phrase += " " + src.words[n];
+      if (fixed::FindFixedExpression(phrase, n + 1 == src.words.size()) != nullptr) return false;
+    }
+  }
   if (k >= e.words.size()) {
     // No "be" came: "Onko kaikki hyvin?" was "Does all well?".
     subject.clear();
