@@ -387,15 +387,19 @@ void ApplyGovernment() {
   //    "katsomme televisiota" -- "we watch television", not "look at";
   //    "näytä minulle tie" -- "show me the way". (Asked only of a noun in
   //    the object's case, a verb of the table within reach.)
-  if (!headword.empty() && WordClass == 1 && (finnish_case.empty() || finnish_case == "par")) {
+  // (An object in "-een" of a noun in "-e" reads as an illative:
+  // "teki virheen" -- "made a mistake".)
+  if (!headword.empty() && WordClass == 1 && (finnish_case.empty() || finnish_case == "par" || finnish_case == "ill")) {
     for (long long back = 2; back <= 2 * kReach; back += 2) {
       const long long at = si - back;
       if (at < 1) break;
       const Text& separator = S(Num(at + 1)).get();
       if (separator.bad() || separator.str().find_first_of(",;:") != std::string::npos) break;
       const Governor* verb = nullptr;
+      // (A question in -ko/-kö comes finished as a ready phrase: "Soitatko
+      // kitaraa?" -- "Do you play the guitar?".)
       for (const Governor& g : governors)
-        if (g.source == at && g.verb && !g.headword.empty()) verb = &g;
+        if (g.source == at && !g.headword.empty()) verb = &g;
       if (verb == nullptr) continue;
       const Collocation* pair = FindCollocation(verb->headword, headword);
       if (pair != nullptr && RULE("6", Tri(true))) {
@@ -409,7 +413,9 @@ void ApplyGovernment() {
         }
         return;
       }
-      break;
+      // An adjective of the object may stand between: "teimme hyvän
+      // päätöksen".
+      if (verb->verb) break;
     }
   }
   if (finnish_case.empty()) return;

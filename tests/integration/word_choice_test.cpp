@@ -59,5 +59,20 @@ const SentenceRow kSenses[] = {
 
 TEST_F(WordChoice, AFormOrAnExpressionChoosesItsSense) { ExpectSentences(kSenses); }
 
+// A pronoun in the partitive before a comparative, and "as many ... as".
+const SentenceRow kComparisons[] = {
+    {"a partitive pronoun before the comparative: than", "Hän on minua vanhempi.", "He is older than me."},
+    {"the chain's subject form of the pronoun", "Olemme heitä nopeampia.", "We are faster than them."},
+    {"a comma after the comparative stays after the pronoun", "Hän on minua vanhempi, mutta pienempi.",
+     "He is older than me, but smaller."},
+    {"niin monta ... kuin", "Minulla on niin monta kirjaa kuin sinulla.", "I have as many books as you."},
+    {"yhtä monta ... kuin", "Minulla on yhtä monta kirjaa kuin sinulla.", "I have as many books as you."},
+    {"yhtä paljon ... kuin with a pronoun of the adessive", "Hänellä on yhtä paljon rahaa kuin minulla.",
+     "He has as much money as me."},
+    {"a comparative without a pronoun before it is left alone", "Kesä on lämpimämpi kuin talvi.", "warmer than winter."},
+};
+
+TEST_F(WordChoice, ComparisonsTakeThanAndAs) { ExpectSentences(kComparisons, Direction::kFinnishToEnglish, Expect::kPart); }
+
 }  // namespace
 }  // namespace parlento
