@@ -30,6 +30,13 @@ std::unordered_map<std::string, std::string>& NegativeImperatives() {
   return forms;
 }
 
+// The second infinitives with a possessive ending ("lukiessani"), each with
+// its reading.
+std::unordered_map<std::string, SecondInfinitive>& SecondInfinitives() {
+  static std::unordered_map<std::string, SecondInfinitive> forms;
+  return forms;
+}
+
 // The finite forms of "olla" and of the negative verb, and the words that
 // end a clause.
 constexpr std::string_view kOtherFinite =
@@ -270,7 +277,20 @@ void Build() {
   Imperatives().clear();
   PresentPlurals().clear();
   NegativeImperatives().clear();
+  SecondInfinitives().clear();
   for (const std::string& verb : CommonVerbs()) {
+    // The second infinitive from the base form: "tulla" "tullessa", "lukea"
+    // "lukiessa", "syödä" "syödessä"; then the possessor's ending.
+    if (verb.size() > 3) {
+      std::string stem = verb.substr(0, verb.size() - 1);
+      if (stem.back() == 'e') stem.back() = 'i';
+      const bool back = verb.back() == 'a';
+      const std::string base = stem + (back ? "essa" : "ess\xE4");
+      for (const auto& [ending, possessor] : {std::pair<const char*, const char*>{"ni", "i"}, {"si", "you"},
+                                             {"mme", "we"}, {"nne", "you"}, {back ? "an" : "\xE4n", ""}}) {
+        SecondInfinitives().emplace(base + ending, SecondInfinitive{verb, possessor});
+      }
+    }
     // "älkää olko" as every other verb: "olko" of "olla".
     const std::string stem = ImperativeStem(verb);
     if (!stem.empty()) NegativeImperatives().emplace(stem + (verb.back() == 'a' ? "ko" : "k\xF6"), verb);
@@ -364,6 +384,12 @@ const Reading* Find(std::string_view word) {
   if (index.empty()) return nullptr;
   const auto it = index.find(std::string(word));
   return it == index.end() ? nullptr : &it->second;
+}
+
+const SecondInfinitive* SecondInfinitiveOf(std::string_view word) {
+  const auto& forms = SecondInfinitives();
+  const auto it = forms.find(std::string(word));
+  return it == forms.end() ? nullptr : &it->second;
 }
 
 const std::string* NegativeImperativeOf(std::string_view word) {

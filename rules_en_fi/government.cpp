@@ -98,7 +98,21 @@ FormIndex BuildIndex() {
   return index;
 }
 
+// A verb whose sense after "would" is another verb's: "would like" is a
+// polite "want" ("haluaisin kahvia", "haluaisin auton"), never "pitää" with
+// its elative.
+constexpr std::pair<std::string_view, std::string_view> kSensesAfterWould[] = {
+    {"like", "want"},
+};
+
 }  // namespace
+
+const char* SenseAfterWould(const Text& verb) {
+  for (const auto& [word, sense] : kSensesAfterWould) {
+    if (verb.str() == word) return sense.data();
+  }
+  return nullptr;
+}
 
 const Government* GovernmentOf(const Text& word) {
   static const FormIndex index = BuildIndex();
@@ -109,6 +123,9 @@ const Government* GovernmentOf(const Text& word) {
 }
 
 const Government* GovernmentBefore(const Text& word, const Text& before) {
+  if (before.str() == "would") {
+    if (const char* sense = SenseAfterWould(word)) return GovernmentOf(Text(sense));
+  }
   const Government* own = GovernmentOf(word);
   if (own != nullptr) return own->only_joined ? nullptr : own;
   const Government* verb = GovernmentOf(before);

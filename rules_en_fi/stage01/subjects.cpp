@@ -25,6 +25,12 @@ const char* const kNotObjectWords =
     " let to of and or but than as like ";
 // Words between a pronoun and its verb that are no adverb of rule 3a.
 const char* const kNotAdverbs = " will would shall should can could may might must do does did not never ";
+// The word two before the current one is an adverb of frequency after a
+// subject pronoun: "she often drinks" + "milk".
+bool AfterPronounAndAdverb() {
+  return (SourceIndex > 6).is_true() && InList(LCase(Sr(-4)), enfi::kFrequencyAdverbs).is_true() &&
+         InList(LCase(Sr(-6)), " i you he she it we they ").is_true();
+}
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
 // 2g: the sites of the cases a verb's object takes (enfi::GovernmentOf).
 core::RuleSite& k2gElative = PARLENTO_SITE("2g.elative");
@@ -110,6 +116,16 @@ struct QuestionSubject {
 constexpr QuestionSubject kQuestionSubjects[] = {
     {"i", "min\xE4", "olen"}, {"you", "sin\xE4", "olet"}, {"we", "me", "olemme"}, {"they", "he", "ovat"},
     {"he", "h\xE4n", "on"},   {"she", "h\xE4n", "on"},    {"it", "se", "on"},
+};
+
+// 17b: "would" agreed with its subject, then "not": the negation verb in
+// that person ("minä olisin ei" + "mennä" gives "minä en menisi").
+struct ConditionalNegation {
+  const char* auxiliary;
+  const char* negation;
+};
+constexpr ConditionalNegation kConditionalNegations[] = {
+    {"olisin", "en"}, {"olisit", "et"}, {"olisimme", "emme"}, {"olisitte", "ette"}, {"olisivat", "eiv\xE4t"},
 };
 
 }  // namespace
@@ -354,12 +370,15 @@ bool RunSubjectRules() {
   //     noun's verb ("03") or a subject pronoun's ("8888"); a name or
   //     "home" is none, nor a word before an article ("lives outside the
   //     city").
+  // (2p also after a pronoun and an adverb of frequency: "I never drink
+  // milk.", "She often drinks coffee.")
   bool before_article = false;
   if (SI + 2 <= SourceTokenCount) before_article = InList(LCase(Sr(2)), " a an the ").is_true();
   if (WordClass < 3 && PluralFlag == 0 && SI > 2 && TI > 2 && !before_article && (Tail("03") || Tail("8888"))) {
     if (RULE("2p", !InList(LCase(Sr(-2)), kDeterminers) && !BeginsWithCapital(CasedSourceWord) &&
                        Tr(0) != "koti" && !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
-                       (Tail("03") || InList(LCase(Sr(-4)), " i you he she it we they ")))) {
+                       (Tail("03") || InList(LCase(Sr(-4)), " i you he she it we they ") ||
+                        AfterPronounAndAdverb()))) {
       Inflect(TI, 1, 7);
       return AppendAndLeave("01");
     }
@@ -480,9 +499,29 @@ bool RunSubjectRules() {
                                 Tr(-3) == " " && Tr(-4) != "" && !BeginsWith(Tr(-4), "ei ") &&
                                 !Contains(Tr(-4), " "))
                                    .is_true();
-    Text adverb;
+    Text adverb, dictionary;
     adverb = Tr(-4);
+    dictionary = Tr(0);
+    const bool past = (Tense > 0).is_true();
     BuildFinnishVerbPhrase();
+    // 3b: "I never smoke." gives "Minä en koskaan polta.", not "Ei koskaan
+    //     minä poltan.": a negative adverb ("ei koskaan") that the entry's
+    //     rule 25 put before the pronoun goes after it, its "ei" in the
+    //     pronoun's person, and the verb is the connegative ("he eivät
+    //     koskaan tulleet" in the past).
+    Text negation;
+    bool plural = false;
+    if (WordDoneFlag > 0 && (SourceIndex > 4 && TI > 4).is_true() &&
+        RULE("3b", BeginsWith(adverb, "ei ") && InList(LCase(Sr(-4)), " i you he she it we they ") &&
+                       Tr(-3) == " " && Tr(-1) == " " && !Contains(dictionary, ",") &&
+                       (EndsWith(LeadingWord(dictionary), "a") || EndsWith(LeadingWord(dictionary), "\xE4")) &&
+                       NegationOfPronoun(Tr(-2), negation, plural))) {
+      Tr(0) = dictionary;
+      WriteConnegative(past, plural);
+      Tr(-4) = Tr(-2);
+      Tr(-2) = negation + Mid(adverb, 3);
+      return kLeave;
+    }
     if (adverb_before && WordDoneFlag > 0 &&
         RULE("3a", Tr(-4) == adverb && Tr(-3) == " " && Tr(-1) == " " && Tr(0) != "" && !Contains(Tr(0), " "))) {
       MovedAdverbSlot = TI - 4;
@@ -578,6 +617,15 @@ bool RunSubjectRules() {
       Tr(-4) = Tr(-2);
       Tr(-2) = "olisi";
       SetCodesR(-4, "8888");
+    }
+    if (Tr(-2) == "ei") {
+      for (const ConditionalNegation& row : kConditionalNegations) {
+        if (!(Tr(-4) == row.auxiliary).is_true() || !RULE("17b", true)) continue;
+        Tr(-4) = row.negation;
+        Tr(-2) = "olisi";
+        SetCodesR(-4, "8888");
+        break;
+      }
     }
   }
   // 18: "yli" after a verb stands after its noun.
