@@ -60,6 +60,9 @@ const Text kLanguageVerbs =
 // grammar"): the language is then no object.
 const Text kLanguageAttributeNouns =
     " grammar language word words class classes lesson lessons teacher book books text literature course culture ";
+// Nouns of time: "this week", "that summer" after a verb say when, and are
+// no object.
+const Text kTimeNouns = " morning evening afternoon night day week weekend month year summer winter spring autumn time ";
 // The negation verb in its persons.
 const Text kNegations = " en et ei emme ette eiv\xE4t ";
 // Words before a noun that make it no bare mass word.
@@ -441,7 +444,15 @@ bool RunSubjectRules() {
   //     of "olla" ("hän on opettaja"), a preposition ("menemme to the
   //     mökki") or in the plural.
   if (Tail("8888") && TI > 4 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
-    if (RULE("2b", InList(LCase(Sr(-2)), " a an the ") && !InList(LCase(Sr(-4)), PrepositionList) &&
+    // (Or the demonstrative itself: "ostin" + "this" gives "t\xE4m\xE4n",
+    // unless the verb's object takes a case of its own: "pid\xE4n" +
+    // "this" + "song" is "t\xE4st\xE4 laulusta".)
+    const bool demonstrative = (WordClass == 5).is_true() && InList(LCase(Sr(0)), " this that ").is_true() &&
+                               InList(Tr(0), " t\xE4m\xE4 tuo ").is_true() &&
+                               ObjectCase(GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4)))) == Governed::kNone &&
+                               !InList(LCase(Sr(2)), kTimeNouns).is_true();
+    if (RULE("2b", (InList(LCase(Sr(-2)), " a an the ") || demonstrative) &&
+                       !InList(LCase(Sr(-4)), PrepositionList) &&
                        (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
@@ -465,8 +476,23 @@ bool RunSubjectRules() {
   //     genitive takes it too and joins it, "ison koiran"; "hänellä on
   //     punainen" + "car" is no object.
   if (Tail("01") && TI > 4 && PluralFlag == 0 && WordClass < 3) {
+    // 2c.n: after a negated verb both are partitive: "en n\xE4hnyt isoa" +
+    //       "dog" gives "isoa koiraa", "en ostanut t\xE4t\xE4" + "book"
+    //       "t\xE4t\xE4 kirjaa".
+    if (RULE("2c.n", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " &&
+                         (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")) &&
+                         (InList(LCase(Sr(-4)), " a an the ") || InList(LCase(Sr(-2)), " this that ")) &&
+                         !Contains(Tr(-4), " ") && !Contains(Tr(-2), " ") && !EndsWith(CasedSourceWord, "'s") &&
+                         !InList(LCase(Sr(0)), kTimeNouns) && NegationBefore(4, 8))) {
+      Paradigm(1, TI);
+      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(7);
+      TI = TI - 2;
+      return kLeave;
+    }
     if (RULE("2c", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " && EndsWith(Tr(-2), "n") &&
-                       !EndsWith(Tr(-2), "nen") && InList(LCase(Sr(-4)), " a an the ") &&
+                       !EndsWith(Tr(-2), "nen") &&
+                       (InList(LCase(Sr(-4)), " a an the ") ||
+                        (InList(LCase(Sr(-2)), " this that ") && !InList(LCase(Sr(0)), kTimeNouns))) &&
                        !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") && !Contains(Tr(-2), " "))) {
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(1);
