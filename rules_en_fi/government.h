@@ -6,6 +6,10 @@
 
 namespace parlento::enfi {
 
+// English adverbs of frequency, which stand between the subject and its
+// verb ("He always smokes.", "I never drink milk.").
+inline constexpr const char* kFrequencyAdverbs = " always never often sometimes usually rarely seldom ";
+
 // The case a governed word asks for; kNone: the rules' default (the whole
 // object, the genitive or accusative, partitive under a negation).
 enum class Governed : unsigned char { kNone, kPartitive, kElative, kIllative, kAllative, kAblative, kInessive };

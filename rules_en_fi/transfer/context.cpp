@@ -3,6 +3,7 @@
 // words as "laulamassa" or "laulaminen", a Finnish auxiliary before an -ing
 // verb absorbed into it, irregular pasts through their base form, and
 // genitives in "'s".
+#include "rules_en_fi/government.h"
 #include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.context"
@@ -90,6 +91,15 @@ LookUpRow kEveryWordRows[] = {
        return Then(SI > 4 && Last("8888"), InList(LCase(S(SI - 4)), " i you we they he she ") &&
                                                !InList(LCase(S(SI - 2)), kAuxiliaries) && S(SI + 1) != " " &&
                                                CurrentWord != "home");
+     },
+     ":1", Accept::kBelow3, kDone2},
+    // 8b: "She often drinks milk.": the same with an adverb of frequency
+    //     between the pronoun and its verb ("maitoa", not "lypsää").
+    {TRANSFER_ROW("8b"),
+     [] {
+       return Then(SI > 6 && Last("8888"), InList(LCase(S(SI - 4)), enfi::kFrequencyAdverbs) &&
+                                               InList(LCase(S(SI - 6)), " i you we they he she ") &&
+                                               S(SI + 1) != " " && CurrentWord != "home");
      },
      ":1", Accept::kBelow3, kDone2},
     // 9: after a postposition, a noun.
