@@ -472,15 +472,7 @@ bool RunSubjectRules() {
   //     of "olla" ("hän on opettaja"), a preposition ("menemme to the
   //     mökki") or in the plural.
   if (Tail("8888") && TI > 4 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
-    // (Or the demonstrative itself: "ostin" + "this" gives "t\xE4m\xE4n",
-    // unless the verb's object takes a case of its own: "pid\xE4n" +
-    // "this" + "song" is "t\xE4st\xE4 laulusta".)
-    const bool demonstrative = (WordClass == 5).is_true() && InList(LCase(Sr(0)), " this that ").is_true() &&
-                               InList(Tr(0), " t\xE4m\xE4 tuo ").is_true() &&
-                               ObjectCase(GovernmentBefore(LCase(Sr(-2)), LCase(Sr(-4)))) == Governed::kNone &&
-                               !InList(LCase(Sr(2)), kTimeNouns).is_true();
-    if (RULE("2b", (InList(LCase(Sr(-2)), " a an the ") || demonstrative) &&
-                       !InList(LCase(Sr(-4)), PrepositionList) &&
+    if (RULE("2b", InList(LCase(Sr(-2)), " a an the ") && !InList(LCase(Sr(-4)), PrepositionList) &&
                        (InList(Tr(-4), kObjectSubjects) || SubjectInOpener()) &&
                        !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
                        !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
@@ -495,7 +487,13 @@ bool RunSubjectRules() {
   if ((Tail("8888") || Tail("8805")) && TI > 6 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
     for (const DemonstrativeGenitive& row : kDemonstrativeGenitives) {
       if (!(LCase(Sr(-2)) == row.english && Tr(-2) == row.finnish).is_true()) continue;
-      if (RULE("2ba", Tr(-1) == " " && Tr(-3) == " " && InList(Tr(-6), kObjectSubjects) &&
+      // (Not a time: "this week" after a verb says when.)
+      // (Or after a question's verb and its subject: "N\xE4itk\xF6 sin\xE4 t\xE4m\xE4n elokuvan?")
+      const Text opener = LCase(LeadingWord(T(1)));
+      const bool question_subject = InList(Tr(-4), kObjectSubjects).is_true() &&
+                                    (EndsWith(opener, "ko") || EndsWith(opener, "k\xF6")).is_true();
+      if (RULE("2ba", Tr(-1) == " " && Tr(-3) == " " && (InList(Tr(-6), kObjectSubjects) || question_subject) &&
+                          !InList(LCase(Sr(0)), kTimeNouns) &&
                           !Contains(Tr(-4), " ") && !InList(Tr(-4), kOllaForms) &&
                           !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
         Tr(-2) = row.genitive;
