@@ -1434,6 +1434,38 @@ bool SecondInfinitiveClause(const Source& src, English& e) {
   return false;
 }
 
+// ---- W: "osata" and an infinitive ----
+// "Hän osaa uida." gives "He can swim." (the chain wrote "He knows how to
+// swim."); "Osasin ajaa." "I could drive."; "Hän ei osaa uida." "He cannot
+// swim.". Before a noun "osata" stays "know" ("Hän osaa englantia.").
+bool CanForKnowHow(const Source& src, English& e) {
+  bool osata = false;
+  for (const std::string& w : src.words) osata = osata || (w.size() > 3 && w.compare(0, 3, "osa") == 0);
+  if (!osata) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
+    const std::string verb = Lower(e.words[j]);
+    if (!In(verb, {"know", "knows", "knew"}) || Lower(e.words[j + 1]) != "how" || Lower(e.words[j + 2]) != "to") continue;
+    const bool negated = j >= 2 && In(Lower(e.words[j - 2]), {"do", "does", "did"}) && Lower(e.words[j - 1]) == "not";
+    const bool asked = !negated && j >= 2 && In(Lower(e.words[j - 2]), {"do", "does", "did"}) && src.end == "?";
+    const bool past = verb == "knew" || ((negated || asked) && Lower(e.words[j - 2]) == "did");
+    const std::string can = past ? "could" : "can";
+    if (negated || asked) {
+      // "He does not know how to swim": "He cannot swim"; "Do you know how
+      // to swim?": "Can you swim?".
+      e.words[j - 2] = negated ? (past ? "could not" : "cannot") : can;
+      if (negated) e.words.erase(e.words.begin() + static_cast<long>(j) - 1);
+      const std::size_t at = negated ? j - 1 : j;
+      e.words.erase(e.words.begin() + static_cast<long>(at), e.words.begin() + static_cast<long>(at) + 3);
+    } else {
+      e.words[j] = can;
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
+    }
+    changed = true;
+  }
+  return changed;
+}
+
 // ---- L: imperatives and "Let's" ----
 // "Älä huoli." gives "Don't worry." (the chain put an article after
 // "Don't"); "Mennään!" gives "Let's go!".
@@ -1631,6 +1663,7 @@ void FinishFinnishClauses() {
   changed = IfClausePast(src, e) || changed;
   changed = PermissionClause(src, e) || changed;
   changed = SecondInfinitiveClause(src, e) || changed;
+  changed = CanForKnowHow(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   if (!changed) return;

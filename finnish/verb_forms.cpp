@@ -1,6 +1,7 @@
 // The forms of the commonest Finnish verbs (verb_forms.h).
 #include "finnish/verb_forms.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -15,6 +16,12 @@ namespace {
 constexpr const char* kCommonVerbsUtf8[] = {
 #include "finnish/common_verbs.inc"
 };
+
+// Everyday verbs the frequency count ranks low, since most of their forms
+// are also another word's ("osaa" a form of "osa", "pesi" of "pesiä"): the
+// index holds them after the counted ones. UTF-8 here, converted by
+// CommonVerbs.
+constexpr const char* kEverydayVerbsUtf8[] = {"osata", "pest\u00e4"};
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with
 // its verb: the imperative of the second person, finite, and the form after
@@ -51,8 +58,9 @@ constexpr std::string_view kFutureWords =
 
 // Forms left to the ending rules: another word's far more often than this
 // verb's ("soi" rings, of "soida", more than it granted, of "suoda"; "tuo"
-// is the pronoun "that" more than it brings).
-constexpr std::string_view kLeftToTheRules = " soi tuo ";
+// is the pronoun "that" more than it brings; "osaa", "osaan" and "osasi"
+// are forms of "osa", part, as often as of "osata").
+constexpr std::string_view kLeftToTheRules = " soi tuo osaa osaan osasi ";
 
 // Verbs English says as modals, whose present takes no "will" before a word
 // of time to come: "Voin tulla huomenna.": "I can come tomorrow."
@@ -214,6 +222,9 @@ const std::vector<std::string>& CommonVerbs() {
   static const std::vector<std::string> verbs = [] {
     std::vector<std::string> out;
     for (const char* v : kCommonVerbsUtf8) out.push_back(cp1252::FromUtf8(v));
+    for (const char* v : kEverydayVerbsUtf8) {
+      if (std::find(out.begin(), out.end(), cp1252::FromUtf8(v)) == out.end()) out.push_back(cp1252::FromUtf8(v));
+    }
     return out;
   }();
   return verbs;

@@ -23,7 +23,7 @@ namespace {
 
 using namespace test_support;
 
-constexpr int kFloor = 9908;
+constexpr int kFloor = 9947;
 
 class VerbForms : public WithRealData {};
 
