@@ -1466,6 +1466,40 @@ bool CanForKnowHow(const Source& src, English& e) {
   return changed;
 }
 
+// ---- X: the imperative of the third person ----
+// "Menköön hän kotiin." gives "Let him go home." (the chain wrote "Let go
+// him home."), "Tulkoot he huomenna." "Let them come tomorrow.":
+// the subject pronoun stands before the verb, as an object.
+bool LetThirdPerson(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 3 || Lower(e.words[0]) != "let") return false;
+  const verb_forms::Reading* reading = verb_forms::Find(src.words[0]);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kImperativeThird) return false;
+  static constexpr std::string_view kObjects[][2] = {
+      {"he", "him"}, {"him", "him"}, {"she", "her"}, {"her", "her"}, {"they", "them"}, {"them", "them"}, {"it", "it"}};
+  for (const auto& row : kObjects) {
+    std::string pronoun = e.words[2];
+    std::string mark;
+    if (!pronoun.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(pronoun.back()))) {
+      mark = pronoun.substr(pronoun.size() - 1);
+      pronoun.pop_back();
+    }
+    if (Lower(pronoun) != row[0]) continue;
+    e.words[2] = e.words[1] + mark;
+    e.words[1] = std::string(row[1]);
+    return true;
+  }
+  // A noun with its article: "Tulkoon poika sisään." -- "Let the boy come in."
+  if (e.words.size() >= 4 && In(Lower(e.words[2]), {"the", "a", "an"}) && src.words.size() >= 2 &&
+      cp1252::IsWordByte(static_cast<unsigned char>(e.words[3].back()))) {
+    const std::string verb = e.words[1];
+    e.words[1] = e.words[2];
+    e.words[2] = e.words[3];
+    e.words[3] = verb;
+    return true;
+  }
+  return false;
+}
+
 // ---- L: imperatives and "Let's" ----
 // "Älä huoli." gives "Don't worry." (the chain put an article after
 // "Don't"); "Mennään!" gives "Let's go!".
@@ -1664,6 +1698,7 @@ void FinishFinnishClauses() {
   changed = PermissionClause(src, e) || changed;
   changed = SecondInfinitiveClause(src, e) || changed;
   changed = CanForKnowHow(src, e) || changed;
+  changed = LetThirdPerson(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   if (!changed) return;

@@ -274,6 +274,8 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
   if (!stem.empty()) {
     add(stem + (back ? "kaa" : "k\xE4\xE4"), Kind::kImperativePlural, "");
     add(stem + (back ? "kaamme" : "k\xE4\xE4mme"), Kind::kImperativeWe, "let us");
+    add(stem + (back ? "koon" : "k\xF6\xF6n"), Kind::kImperativeThird, "let");
+    add(stem + (back ? "koot" : "k\xF6\xF6t"), Kind::kImperativeThird, "let");
   }
   const std::string passive = PassivePresent(strong[6], back);
   if (!passive.empty()) add(passive, Kind::kPassivePresent, "");
@@ -369,7 +371,8 @@ bool IsFinite(std::string_view word) {
   const std::string w(word);
   if (Framed(kOtherFinite, w)) return true;
   const Reading* reading = Find(word);
-  return reading && reading->kind != Kind::kImperativePlural && reading->kind != Kind::kImperativeWe;
+  return reading && reading->kind != Kind::kImperativePlural && reading->kind != Kind::kImperativeWe &&
+         reading->kind != Kind::kImperativeThird;
 }
 
 bool IsFutureTimeWord(const std::string& word) { return Framed(kFutureWords, word.substr(0, word.find(' '))); }

@@ -23,6 +23,7 @@ enum class Kind : unsigned char {
   kConditionalThird,   // "tulisi", "tulisivat": "would"
   kImperativePlural,   // "tulkaa": "come"
   kImperativeWe,       // "tulkaamme": "let us come"
+  kImperativeThird,    // "tulkoon", "tulkoot": "let" (him, them) "come"
   kPassivePresent,     // "tullaan": first in a sentence "let's come"
 };
 
