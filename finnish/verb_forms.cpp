@@ -37,6 +37,12 @@ std::unordered_map<std::string, std::string>& NegativeImperatives() {
   return forms;
 }
 
+// The forms left to the ending rules (kLeftToTheRules), each with its reading.
+std::unordered_map<std::string, Reading>& LeftForms() {
+  static std::unordered_map<std::string, Reading> forms;
+  return forms;
+}
+
 // The second infinitives with a possessive ending ("lukiessani"), each with
 // its reading.
 std::unordered_map<std::string, SecondInfinitive>& SecondInfinitives() {
@@ -287,6 +293,7 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
 void Build() {
   auto& index = Index();
   index.clear();
+  LeftForms().clear();
   Imperatives().clear();
   PresentPlurals().clear();
   NegativeImperatives().clear();
@@ -310,7 +317,14 @@ void Build() {
     // "olla" has forms of its own ("on", "ovat") that every rule knows whole.
     if (verb == "olla") continue;
     for (auto& [form, reading] : FormsOf(verb)) {
-      if (!Framed(kLeftToTheRules, form)) index.emplace(form, reading);
+      if (!Framed(kLeftToTheRules, form)) {
+        index.emplace(form, reading);
+      } else if (reading.kind == Kind::kPresentThird) {
+        // "soi" rings (of "soida") before it granted (of "suoda").
+        LeftForms().insert_or_assign(form, reading);
+      } else {
+        LeftForms().emplace(form, reading);
+      }
     }
     const std::vector<std::string> strong = Slots(verb, 1);
     // "tule" makes "tulevat", "saa" "saavat".
@@ -391,6 +405,12 @@ const std::string* VerbOfPresentPlural(std::string_view word) {
   const auto& plurals = PresentPlurals();
   const auto it = plurals.find(std::string(word));
   return it == plurals.end() ? nullptr : &it->second;
+}
+
+const Reading* FindLeftToTheRules(std::string_view word) {
+  const auto& forms = LeftForms();
+  const auto it = forms.find(std::string(word));
+  return it == forms.end() ? nullptr : &it->second;
 }
 
 const Reading* Find(std::string_view word) {

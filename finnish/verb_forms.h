@@ -68,6 +68,11 @@ const std::string* VerbOfPresentPlural(std::string_view word);
 // The reading of a form of a common verb, or null.
 const Reading* Find(std::string_view word);
 
+// The reading of a form that Find leaves to the ending rules, as another
+// word's far more often ("soi" of "soida", "tuo"), or null: for a rule that
+// knows the word was read as the verb.
+const Reading* FindLeftToTheRules(std::string_view word);
+
 // The word (in small letters) is a finite form: of "olla", of the negative
 // verb, or a form of a common verb other than an imperative ("tuli",
 // "menee", "sanoivat").
