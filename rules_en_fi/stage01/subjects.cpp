@@ -57,6 +57,19 @@ constexpr DemonstrativeRow kDemonstratives[] = {
     {"nuo", "noista", "noihin", "noita"},
 };
 
+// 2ba: a demonstrative before a whole object, in the genitive ("tuon
+// kirjan"); "that" the transfer read as the conjunction is the same word.
+struct DemonstrativeGenitive {
+  const char* english;
+  const char* finnish;
+  const char* genitive;
+};
+constexpr DemonstrativeGenitive kDemonstrativeGenitives[] = {
+    {"that", "tuo", "tuon"},
+    {"that", "ett\xE4", "tuon"},
+    {"this", "t\xE4m\xE4", "t\xE4m\xE4n"},
+};
+
 // Verbs whose language object is partitive ("puhua suomea", "osata
 // ranskaa", "opiskella englantia"), by the English verb's forms.
 const Text kLanguageVerbs =
@@ -259,7 +272,8 @@ bool RunSubjectRules() {
   //     The verb's source word stands before the noun, or before its
   //     article or demonstrative ("this song": "t\xE4st\xE4 laulusta"), and
   //     "wait" before its "for".
-  if (WordClass < 3 && SI > 4 && TI > 2 && (Tail("03") || Tail("8888") || Tail("05"))) {
+  if (WordClass < 3 && SI > 4 && TI > 2 && (Tail("03") || Tail("8888") || Tail("05") || Tail("88"))) {
+    const bool after_word = (Tail("03") || Tail("8888") || Tail("05")).is_true();
     int k;
     k = -2;
     const DemonstrativeRow* demonstrative = nullptr;
@@ -275,10 +289,15 @@ bool RunSubjectRules() {
     if ((SI + k > 2).is_true()) before = LCase(Sr(k - 2));
     // "Wait a moment": a length of time is no object ("Odota hetki").
     const bool duration = InList(LCase(Sr(0)), " moment minute minutes second seconds while ").is_true();
+    const enfi::Government* government = GovernmentBefore(verb, before);
+    // (A phrase that holds the verb and its preposition in one slot, "she is
+    // afraid of" "hän pelkää", is the verb: "Hän pelkää pimeää.")
+    const bool joined_in_phrase = government != nullptr && government->particle != nullptr &&
+                                  (verb == government->particle && Tail("88")).is_true();
     const bool after_verb =
-        !duration && (demonstrative ? (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
-                                    : (Tail("03") || Tail("8888")).is_true());
-    const Governed governs = ObjectCase(GovernmentBefore(verb, before));
+        !duration && (demonstrative ? after_word && (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
+                                    : (Tail("03") || Tail("8888")).is_true() || joined_in_phrase);
+    const Governed governs = ObjectCase(government);
     core::RuleSite* site = governs == Governed::kElative    ? &k2gElative
                            : governs == Governed::kIllative  ? &k2gIllative
                            : governs == Governed::kPartitive ? &k2gPartitive
@@ -458,6 +477,23 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2ba: "I want that book." gives "Minä haluan tuon kirjan.": a
+  //      demonstrative between the verb and its object ("that" read as
+  //      "tuo" or as the conjunction "että") takes the genitive with it,
+  //      its adjective too ("näin tuon ison koiran").
+  if ((Tail("8888") || Tail("8805")) && TI > 6 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
+    for (const DemonstrativeGenitive& row : kDemonstrativeGenitives) {
+      if (!(LCase(Sr(-2)) == row.english && Tr(-2) == row.finnish).is_true()) continue;
+      if (RULE("2ba", Tr(-1) == " " && Tr(-3) == " " && InList(Tr(-6), kObjectSubjects) &&
+                          !Contains(Tr(-4), " ") && !InList(Tr(-4), kOllaForms) &&
+                          !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
+        Tr(-2) = row.genitive;
+        Inflect(TI, 1, 1);
+        return AppendAndLeave("01");
+      }
+      break;
+    }
+  }
   // 2d: "Did you see" + "the dog": the object of a question with "do",
   //     "does" or "did" takes the genitive, "Näitkö sinä koiran?"; what
   //     one has stays as it is, "Onko sinulla kynä?".
@@ -475,7 +511,7 @@ bool RunSubjectRules() {
   //     punainen" + "car" is no object.
   if (Tail("01") && TI > 4 && PluralFlag == 0 && WordClass < 3) {
     if (RULE("2c", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " && EndsWith(Tr(-2), "n") &&
-                       !EndsWith(Tr(-2), "nen") && InList(LCase(Sr(-4)), " a an the ") &&
+                       !EndsWith(Tr(-2), "nen") && InList(LCase(Sr(-4)), " a an the that this ") &&
                        !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") && !Contains(Tr(-2), " "))) {
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(1);

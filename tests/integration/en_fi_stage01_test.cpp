@@ -97,6 +97,28 @@ TEST_F(EnFiStage01RealData, ThatBeforeANoun) {
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
 
+// A demonstrative before a whole object takes the genitive with it and
+// with its adjective.
+TEST_F(EnFiStage01RealData, ADemonstrativeBeforeAWholeObject) {
+  const SentenceRow rows[] = {
+      {"'that' and a noun", "I bought that car.", "Minä ostin tuon auton."},
+      {"'that', an adjective and a noun", "I saw that big dog.", "Minä näin tuon ison koiran."},
+      {"'this'", "We bought this house.", "Me ostimme tämän talon."},
+      {"a verb of the elative keeps its case", "I like this house.", "Minä pidän tästä talosta."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// "be afraid of" is the verb "pelätä", whose object is partitive.
+TEST_F(EnFiStage01RealData, AfraidOfIsAVerbWithThePartitive) {
+  const SentenceRow rows[] = {
+      {"a pronoun subject, a singular object", "I am afraid of the water.", "Minä pelkään vettä."},
+      {"a noun subject", "My sister is afraid of cats.", "Sisareni pelkää kissoja."},
+      {"a plural subject", "The children are afraid of the dog.", "Lapset pelkäävät koiraa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // What a verb or adjective governs is one table, read by the rules of object
 // pronouns, object nouns, names and infinitives alike.
 TEST_F(EnFiStage01RealData, WhatAWordGovernsReachesEveryKindOfObject) {
