@@ -143,6 +143,12 @@ bool NegationBefore(int nearest, int farthest);
 // The last character of s.
 inline Text LastChar(const Text& s) { return Right(s, 1); }
 
+// The current slot holds a postposition ("takana", "vieressä") and a word
+// follows it: its noun, which the postposition follows in Finnish.
+inline bool PostpositionBeforeItsNoun() {
+  return InList(Tr(0), PostpositionList).is_true() && (Sr(1) == " ").is_true();
+}
+
 // The rule blocks, in running order; each returns kLeave when a rule
 // finished the word.
 bool RunAuxiliaryRules();
