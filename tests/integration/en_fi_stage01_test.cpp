@@ -265,7 +265,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'give me' in the past", "She gave me a book.", "antoi minulle"},
       {"'-veri' on the cut of its cell", "I know many guys.", "kavereita", "fi.paradigm.nominal.a", "7"},
       {"'monta' on its own cut", "Science has turned many problems into ideas.", "monen", "fi.paradigm.nominal.d", "28"},
-      {"'mikä tahansa' inflects its first word", "You did not write anything.", "minkä tahansa", "fi.paradigm.nominal.e", "39c"},
+      {"'mikä tahansa' inflects its first word", "You did not write anything.", "mitä tahansa", "fi.paradigm.nominal.e", "39c"},
       {"'viime' is not inflected", "His wife died last week.", "viime viikko", "fi.paradigm.nominal.e", "39d"},
       {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
        "en-fi.stage01.suffixes", "2a"},
