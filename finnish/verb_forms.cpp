@@ -99,6 +99,7 @@ std::vector<std::string> Slots(const std::string& verb, int plural) {
   const Num saved_plural = PluralFlag;
   const Num saved_class = WordClass;
   std::vector<Text> saved_forms;
+  saved_forms.reserve(kFormSlots + 1);
   for (int k = 0; k <= kFormSlots; ++k) saved_forms.push_back(FormTable(k).get());
   PluralFlag = plural;
   WordClass = 3;
