@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "core/text.h"
 #include "core/word_map.h"
+#include "core/word_shape.h"
 #include "engine/procedures.h"
 
 namespace parlento::verb_forms {
@@ -83,6 +84,13 @@ WordMap<std::string>& PresentPlurals() {
 WordMap<Reading>& Index() {
   static WordMap<Reading> index;
   return index;
+}
+
+// The shapes of the forms of Index() and Imperatives(): a word of none of
+// their shapes is no key of either, and neither map is searched for it.
+core::ShapeTable<8192>& FiniteShapes() {
+  static core::ShapeTable<8192> shapes;
+  return shapes;
 }
 
 bool IsVowel(char c) {
@@ -310,6 +318,9 @@ void Build() {
     const std::vector<std::string> weak = Slots(verb, 0);
     if (!weak[1].empty()) Imperatives().emplace(weak[1], verb);
   }
+  FiniteShapes().Clear();
+  for (const auto& [form, reading] : index) FiniteShapes().Add(form);
+  for (const auto& [stem, verb] : Imperatives()) FiniteShapes().Add(stem);
 }
 
 namespace {
@@ -358,7 +369,8 @@ bool ClauseHasFutureTimeWord(long long index) {
 
 bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
   return ClauseHolds(index, [is_name](std::string_view w, long long at) {
-    return (Framed(kOtherFinite, w) || Index().count(w) > 0 || Imperatives().count(w) > 0) &&
+    return (Framed(kOtherFinite, w) ||
+            (FiniteShapes().MayBeAsTyped(w) && (Index().count(w) > 0 || Imperatives().count(w) > 0))) &&
            !(is_name && is_name(at));
   });
 }
