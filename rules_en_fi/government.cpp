@@ -63,6 +63,9 @@ constexpr Government kGovernment[] = {
     // sinusta", "kiinnostunut taiteesta", "vihainen minulle", "hyvä
     // matematiikassa".
     {" proud ", G::kElative, G::kNone, false, "of", true},
+    // "afraid of" is the verb "pelätä" (a dictionary phrase), whose object
+    // is partitive: "pelkää koiria", "pelkään sinua".
+    {" afraid ", G::kPartitive, G::kNone, false, "of", true},
     {" interested ", G::kElative, G::kNone, false, "in", true},
     {" angry ", G::kAllative, G::kNone, false, "with", true},
     {" good bad ", G::kInessive, G::kNone, true, "at", true},
