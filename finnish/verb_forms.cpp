@@ -7,10 +7,14 @@
 
 #include "core/cp1252.h"
 #include "core/state.h"
+#include "core/text.h"
+#include "core/word_map.h"
 #include "engine/procedures.h"
 
 namespace parlento::verb_forms {
 namespace {
+
+using core::WordMap;
 
 constexpr const char* kCommonVerbsUtf8[] = {
 #include "finnish/common_verbs.inc"
@@ -19,14 +23,21 @@ constexpr const char* kCommonVerbsUtf8[] = {
 // The present stems of the common verbs ("tee", "tule", "asu"), each with
 // its verb: the imperative of the second person, finite, and the form after
 // the negative verb ("ei tule"). A stem two verbs share keeps the commoner.
-std::unordered_map<std::string, std::string>& Imperatives() {
-  static std::unordered_map<std::string, std::string> imperatives;
+WordMap<std::string>& Imperatives() {
+  static WordMap<std::string> imperatives;
   return imperatives;
 }
 
 // The negative imperatives of the plural ("tulko"), each with its verb.
-std::unordered_map<std::string, std::string>& NegativeImperatives() {
-  static std::unordered_map<std::string, std::string> forms;
+WordMap<std::string>& NegativeImperatives() {
+  static WordMap<std::string> forms;
+  return forms;
+}
+
+// The second infinitives with a possessive ending ("lukiessani"), each with
+// its reading.
+std::unordered_map<std::string, SecondInfinitive>& SecondInfinitives() {
+  static std::unordered_map<std::string, SecondInfinitive> forms;
   return forms;
 }
 
@@ -57,22 +68,20 @@ constexpr std::string_view kModalVerbs =
 constexpr std::string_view kBareInfinitiveVerbs =
     " voida voi saattaa t\xE4yty\xE4 t\xE4ytyy pit\xE4\xE4 pit\xE4isi saada saa ";
 
-bool Framed(std::string_view list, const std::string& word) {
-  if (word.empty()) return false;
-  const std::string framed = " " + word + " ";
-  return list.find(framed) != std::string_view::npos;
+bool Framed(std::string_view list, std::string_view word) {
+  return !word.empty() && core::FramedIn(list, ' ', word, ' ');
 }
 
 // The third persons plural of the present ("tulevat", "asuvat"), each with
 // its verb: kept apart from the index, since the form is as often the
 // participle ("tulevat vuodet").
-std::unordered_map<std::string, std::string>& PresentPlurals() {
-  static std::unordered_map<std::string, std::string> plurals;
+WordMap<std::string>& PresentPlurals() {
+  static WordMap<std::string> plurals;
   return plurals;
 }
 
-std::unordered_map<std::string, Reading>& Index() {
-  static std::unordered_map<std::string, Reading> index;
+WordMap<Reading>& Index() {
+  static WordMap<Reading> index;
   return index;
 }
 
@@ -270,7 +279,20 @@ void Build() {
   Imperatives().clear();
   PresentPlurals().clear();
   NegativeImperatives().clear();
+  SecondInfinitives().clear();
   for (const std::string& verb : CommonVerbs()) {
+    // The second infinitive from the base form: "tulla" "tullessa", "lukea"
+    // "lukiessa", "syödä" "syödessä"; then the possessor's ending.
+    if (verb.size() > 3) {
+      std::string stem = verb.substr(0, verb.size() - 1);
+      if (stem.back() == 'e') stem.back() = 'i';
+      const bool back = verb.back() == 'a';
+      const std::string base = stem + (back ? "essa" : "ess\xE4");
+      for (const auto& [ending, possessor] : {std::pair<const char*, const char*>{"ni", "i"}, {"si", "you"},
+                                             {"mme", "we"}, {"nne", "you"}, {back ? "an" : "\xE4n", ""}}) {
+        SecondInfinitives().emplace(base + ending, SecondInfinitive{verb, possessor});
+      }
+    }
     // "älkää olko" as every other verb: "olko" of "olla".
     const std::string stem = ImperativeStem(verb);
     if (!stem.empty()) NegativeImperatives().emplace(stem + (verb.back() == 'a' ? "ko" : "k\xF6"), verb);
@@ -293,8 +315,8 @@ namespace {
 
 // The test of a word, with its source index where the test asks for it.
 template <class Test>
-bool CallsWithIndex(Test& test, const std::string& w, long long at) {
-  if constexpr (std::is_invocable_v<Test&, const std::string&, long long>) {
+bool CallsWithIndex(Test& test, std::string_view w, long long at) {
+  if constexpr (std::is_invocable_v<Test&, std::string_view, long long>) {
     return test(w, at);
   } else {
     return test(w);
@@ -307,12 +329,18 @@ template <class Test>
 bool ClauseHolds(long long index, Test test) {
   if (SourceTokenCount.bad()) return false;
   const long long count = SourceTokenCount.Int();
+  std::string lower;
   for (int step : {-1, 1}) {
     for (long long i = index + step; i >= 1 && i <= count; i += step) {
       const Text& t = SourceTokens(Num(static_cast<double>(i))).get();
       if (t.bad()) break;
-      const std::string w = LCase(t).str();
-      if (w.find(',') != std::string::npos || w.find(';') != std::string::npos) break;
+      // The word in small letters, into a buffer kept between words.
+      const std::string& typed = t.str();
+      lower.resize(typed.size());
+      for (std::size_t k = 0; k < typed.size(); ++k)
+        lower[k] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed[k])));
+      const std::string_view w = lower;
+      if (w.find(',') != std::string_view::npos || w.find(';') != std::string_view::npos) break;
       if (Framed(kClauseEnds, w)) break;
       if (CallsWithIndex(test, w, i)) return true;
     }
@@ -324,19 +352,18 @@ bool ClauseHolds(long long index, Test test) {
 
 bool ClauseHasFutureTimeWord(long long index) {
   // A phrase the preparation joined ("ensi viikolla") counts by its first word.
-  return ClauseHolds(index, [](const std::string& w) { return Framed(kFutureWords, w.substr(0, w.find(' '))); });
+  return ClauseHolds(index, [](std::string_view w) { return Framed(kFutureWords, w.substr(0, w.find(' '))); });
 }
 
 bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
-  return ClauseHolds(index, [is_name](const std::string& w, long long at) {
+  return ClauseHolds(index, [is_name](std::string_view w, long long at) {
     return (Framed(kOtherFinite, w) || Index().count(w) > 0 || Imperatives().count(w) > 0) &&
            !(is_name && is_name(at));
   });
 }
 
 bool IsFinite(std::string_view word) {
-  const std::string w(word);
-  if (Framed(kOtherFinite, w)) return true;
+  if (Framed(kOtherFinite, word)) return true;
   const Reading* reading = Find(word);
   return reading && reading->kind != Kind::kImperativePlural && reading->kind != Kind::kImperativeWe;
 }
@@ -349,26 +376,32 @@ bool TakesBareInfinitive(const std::string& verb) { return Framed(kBareInfinitiv
 
 const std::string* VerbOfPresentStem(std::string_view word) {
   const auto& stems = Imperatives();
-  const auto it = stems.find(std::string(word));
+  const auto it = stems.find(word);
   return it == stems.end() ? nullptr : &it->second;
 }
 
 const std::string* VerbOfPresentPlural(std::string_view word) {
   const auto& plurals = PresentPlurals();
-  const auto it = plurals.find(std::string(word));
+  const auto it = plurals.find(word);
   return it == plurals.end() ? nullptr : &it->second;
 }
 
 const Reading* Find(std::string_view word) {
   const auto& index = Index();
   if (index.empty()) return nullptr;
-  const auto it = index.find(std::string(word));
+  const auto it = index.find(word);
   return it == index.end() ? nullptr : &it->second;
+}
+
+const SecondInfinitive* SecondInfinitiveOf(std::string_view word) {
+  const auto& forms = SecondInfinitives();
+  const auto it = forms.find(std::string(word));
+  return it == forms.end() ? nullptr : &it->second;
 }
 
 const std::string* NegativeImperativeOf(std::string_view word) {
   const auto& forms = NegativeImperatives();
-  const auto it = forms.find(std::string(word));
+  const auto it = forms.find(word);
   return it == forms.end() ? nullptr : &it->second;
 }
 

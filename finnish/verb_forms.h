@@ -78,6 +78,15 @@ bool IsFinite(std::string_view word);
 // such forms are questions ("saako", "syökö").
 const std::string* NegativeImperativeOf(std::string_view word);
 
+// The second infinitive of a common verb with a possessive ending
+// ("lukiessani" of "lukea", "puhuessaan" of "puhua"): the verb and the
+// possessor ("i", "you", "we"; "" for the third person), or null.
+struct SecondInfinitive {
+  std::string headword;   // Windows-1252
+  const char* possessor;  // "i", "you", "we" or ""
+};
+const SecondInfinitive* SecondInfinitiveOf(std::string_view word);
+
 // The clause of the source word at `index` holds a finite verb other than
 // that word: a form of a common verb, of "olla" or of the negative verb, or
 // an imperative of a common verb. The clause ends at a comma and at a

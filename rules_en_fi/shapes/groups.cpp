@@ -287,6 +287,9 @@ void LookUpPhraseFromFoundWord(Num& done) {
   Longest best;
   done = 0;
   j = SI;
+  // The class the word was found in: a verb's phrases are verb phrases.
+  Num found_class;
+  found_class = WordClass;
   CurrentWord = LookedUpForm;
   kept = T(TI);
   WordHandled = 0;
@@ -307,6 +310,14 @@ void LookUpPhraseFromFoundWord(Num& done) {
     //     "gave up on Monday" is still "give up".)
     if (RULE("3a", ParticleBeforeTime(j))) continue;
     Look(0);
+    // 2.4: a verb under another form takes no noun's phrase: "walked in
+    //      the park" is a walk, not the noun "walk in the park".
+    if (Found() && RULE("2.4", found_class == 3 && WordClass == 1)) {
+      WordClass = found_class;
+      SavedWordClass = found_class;
+      TI = TI - 1;
+      continue;
+    }
     if (Found()) {
       STEP("2.5");
       best.last_index = j;

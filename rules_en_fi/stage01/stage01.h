@@ -100,6 +100,14 @@ void Inflect(const Num& i, int mode, const Num& form);
 // Splits T(TI) at its first blank: T(TI) keeps the first word, the rest
 // (with its leading blank) is returned; "" when there is no blank.
 Text SplitRest();
+// The connegative of the verb in T(TI), which holds its dictionary form:
+// the present stem ("ymmärrä", "tule"), or with `past` the active past
+// participle ("tullut", with `plural` "tulleet"). The words after the verb
+// in its slot stay.
+void WriteConnegative(bool past, bool plural);
+// The negation verb of a subject pronoun's person ("minä" "en", "he"
+// "eivät"); false when `pronoun` is none.
+bool NegationOfPronoun(const Text& pronoun, Text& negation, bool& plural);
 // ConjugateFinnishVerb on the current slot with an empty person ending.
 void Conjugate(const Num& form);
 // The separator at slot TI+k as a merge writes it between two words: a
