@@ -1201,18 +1201,23 @@ bool PossessionDenied(const Source& src, English& e) {
 // ---- K: the comma before "that" ----
 // "Tiedän, että olet väsynyt." gives "I know that you are tired.": English
 // writes no comma before "that", the user's own commas elsewhere stay.
+// The same before "when" and "if" after the main clause: "Olin jo syönyt,
+// kun hän tuli." gives "I had already eaten when he came."
+constexpr std::string_view kNoCommaBefore[][2] = {{"ett\xE4", "that"}, {"kun", "when"}, {"jos", "if"}};
 bool ThatWithoutComma(const Source& src, English& e) {
-  bool comma_etta = false;
-  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i] == "," && src.words[i + 1] == "ett\xE4") comma_etta = true;
-  }
-  if (!comma_etta) return false;
   bool changed = false;
-  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
-    std::string& w = e.words[j];
-    if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == "that") {
-      w.pop_back();
-      changed = true;
+  for (const auto& row : kNoCommaBefore) {
+    bool comma_before = false;
+    for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+      if (src.marks[i] == "," && src.words[i + 1] == row[0]) comma_before = true;
+    }
+    if (!comma_before) continue;
+    for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+      std::string& w = e.words[j];
+      if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == row[1]) {
+        w.pop_back();
+        changed = true;
+      }
     }
   }
   return changed;
