@@ -1593,10 +1593,32 @@ std::string PastOf(const std::string& base) {
   if (EndsIn(base, "e")) return base + "d";
   return base + "ed";
 }
+// The perfect: "En ole koskaan nähnyt sitä." gives "I have never seen it."
+// (the chain wrote "I am not ever seen it."): "ole" and a past participle
+// after "koskaan".
+bool NeverInThePerfect(const Source& src, English& e) {
+  bool perfect = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    const std::string& next = src.words[i + 1];
+    perfect = perfect || (src.words[i] == "koskaan" && src.words[i - 1] == "ole" &&
+                          (EndsIn(next, "ut") || EndsIn(next, "yt") || EndsIn(next, "eet")));
+  }
+  if (!perfect) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    const std::string be = Lower(e.words[j - 1]);
+    if (!In(be, {"am", "is", "are"}) || Lower(e.words[j]) != "not" || Lower(e.words[j + 1]) != "ever") continue;
+    e.words[j - 1] = be == "is" ? "has" : "have";
+    e.words[j] = "never";
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    return true;
+  }
+  return false;
+}
 bool NeverForNotEver(const Source& src, English& e) {
   bool koskaan = false;
   for (const std::string& w : src.words) koskaan = koskaan || w == "koskaan";
   if (!koskaan) return false;
+  if (NeverInThePerfect(src, e)) return true;
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
     if (Lower(e.words[j]) != "ever" || Lower(e.words[j + 2]) != "not") continue;
     const std::string aux = Lower(e.words[j + 1]);
