@@ -79,6 +79,9 @@ const Text kLanguageVerbs =
 // grammar"): the language is then no object.
 const Text kLanguageAttributeNouns =
     " grammar language word words class classes lesson lessons teacher book books text literature course culture ";
+// Nouns of time: "this week", "that summer" after a verb say when, and are
+// no object.
+const Text kTimeNouns = " morning evening afternoon night day week weekend month year summer winter spring autumn time ";
 // The negation verb in its persons.
 const Text kNegations = " en et ei emme ette eiv\xE4t ";
 // Words before a noun that make it no bare mass word.
@@ -484,7 +487,13 @@ bool RunSubjectRules() {
   if ((Tail("8888") || Tail("8805")) && TI > 6 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
     for (const DemonstrativeGenitive& row : kDemonstrativeGenitives) {
       if (!(LCase(Sr(-2)) == row.english && Tr(-2) == row.finnish).is_true()) continue;
-      if (RULE("2ba", Tr(-1) == " " && Tr(-3) == " " && InList(Tr(-6), kObjectSubjects) &&
+      // (Not a time: "this week" after a verb says when.)
+      // (Or after a question's verb and its subject: "N\xE4itk\xF6 sin\xE4 t\xE4m\xE4n elokuvan?")
+      const Text opener = LCase(LeadingWord(T(1)));
+      const bool question_subject = InList(Tr(-4), kObjectSubjects).is_true() &&
+                                    (EndsWith(opener, "ko") || EndsWith(opener, "k\xF6")).is_true();
+      if (RULE("2ba", Tr(-1) == " " && Tr(-3) == " " && (InList(Tr(-6), kObjectSubjects) || question_subject) &&
+                          !InList(LCase(Sr(0)), kTimeNouns) &&
                           !Contains(Tr(-4), " ") && !InList(Tr(-4), kOllaForms) &&
                           !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
         Tr(-2) = row.genitive;
@@ -510,8 +519,23 @@ bool RunSubjectRules() {
   //     genitive takes it too and joins it, "ison koiran"; "hänellä on
   //     punainen" + "car" is no object.
   if (Tail("01") && TI > 4 && PluralFlag == 0 && WordClass < 3) {
+    // 2c.n: after a negated verb both are partitive: "en n\xE4hnyt isoa" +
+    //       "dog" gives "isoa koiraa", "en ostanut t\xE4t\xE4" + "book"
+    //       "t\xE4t\xE4 kirjaa".
+    if (RULE("2c.n", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " &&
+                         (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")) &&
+                         (InList(LCase(Sr(-4)), " a an the ") || InList(LCase(Sr(-2)), " this that ")) &&
+                         !Contains(Tr(-4), " ") && !Contains(Tr(-2), " ") && !EndsWith(CasedSourceWord, "'s") &&
+                         !InList(LCase(Sr(0)), kTimeNouns) && NegationBefore(4, 8))) {
+      Paradigm(1, TI);
+      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(7);
+      TI = TI - 2;
+      return kLeave;
+    }
     if (RULE("2c", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " && EndsWith(Tr(-2), "n") &&
-                       !EndsWith(Tr(-2), "nen") && InList(LCase(Sr(-4)), " a an the that this ") &&
+                       !EndsWith(Tr(-2), "nen") &&
+                       (InList(LCase(Sr(-4)), " a an the that this ") ||
+                        (InList(LCase(Sr(-2)), " this that ") && !InList(LCase(Sr(0)), kTimeNouns))) &&
                        !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") && !Contains(Tr(-2), " "))) {
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(1);
@@ -701,8 +725,10 @@ bool RunSubjectRules() {
   if (GATED(Misses(0) || SourceCapital(0), "24", !Contains(Tr(0), " ") && BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
   // 25: "milloin" in a statement is "kun".
   if (GATED(LastSourceMisses() || WordIs("milloin"), "25", S(SourceTokenCount) != "?" && Tr(0) == "milloin" && TI > 2)) Tr(0) = "kun";
-  // 26: a conjunction after an absorbed word is absorbed.
-  if (GATED(ClassIs(8) && CodesEnd("88"), "26", Tail("88") && WordClass == 8)) return AppendAndLeave("88");
+  // 26: a conjunction after an absorbed word is absorbed (not a
+  //     postposition before its noun: "Hän istui minun vieressäni.").
+  if (GATED(ClassIs(8) && CodesEnd("88"), "26", Tail("88") && WordClass == 8) && !PostpositionBeforeItsNoun())
+    return AppendAndLeave("88");
   // 27: "... of talo": "of" after an absorbed word is "from".
   if (GATED(ClassBelow(3) && CodesEnd("8891"), "27", Tail("8891") && WordClass < 3)) {
     SetCodesR(-2, "90");

@@ -11,10 +11,11 @@
 namespace parlento::transfer {
 namespace {
 
-// The words after which a verb is in its base form: the modals and "do".
+// The words after which a verb is in its base form: the modals, "do" and
+// the infinitive's "to".
 constexpr const char* kBaseAfter =
     " would will can could must should might may shall wouldn't won't can't couldn't mustn't shouldn't"
-    " do does did don't doesn't didn't ";
+    " do does did don't doesn't didn't to ";
 
 // The one place name and the one city name that are also ordinary words:
 // "in Reading" stays "Reading", "Bath" stays "Bath".
