@@ -1446,6 +1446,72 @@ bool SecondInfinitiveClause(const Source& src, English& e) {
   return false;
 }
 
+// ---- W: "osata" and an infinitive ----
+// "Hän osaa uida." gives "He can swim." (the chain wrote "He knows how to
+// swim."); "Osasin ajaa." "I could drive."; "Hän ei osaa uida." "He cannot
+// swim.". Before a noun "osata" stays "know" ("Hän osaa englantia.").
+bool CanForKnowHow(const Source& src, English& e) {
+  bool osata = false;
+  for (const std::string& w : src.words) osata = osata || (w.size() > 3 && w.compare(0, 3, "osa") == 0);
+  if (!osata) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
+    const std::string verb = Lower(e.words[j]);
+    if (!In(verb, {"know", "knows", "knew"}) || Lower(e.words[j + 1]) != "how" || Lower(e.words[j + 2]) != "to") continue;
+    const bool negated = j >= 2 && In(Lower(e.words[j - 2]), {"do", "does", "did"}) && Lower(e.words[j - 1]) == "not";
+    const bool asked = !negated && j >= 2 && In(Lower(e.words[j - 2]), {"do", "does", "did"}) && src.end == "?";
+    const bool past = verb == "knew" || ((negated || asked) && Lower(e.words[j - 2]) == "did");
+    const std::string can = past ? "could" : "can";
+    if (negated || asked) {
+      // "He does not know how to swim": "He cannot swim"; "Do you know how
+      // to swim?": "Can you swim?".
+      e.words[j - 2] = negated ? (past ? "could not" : "cannot") : can;
+      if (negated) e.words.erase(e.words.begin() + static_cast<long>(j) - 1);
+      const std::size_t at = negated ? j - 1 : j;
+      e.words.erase(e.words.begin() + static_cast<long>(at), e.words.begin() + static_cast<long>(at) + 3);
+    } else {
+      e.words[j] = can;
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
+    }
+    changed = true;
+  }
+  return changed;
+}
+
+// ---- X: the imperative of the third person ----
+// "Menköön hän kotiin." gives "Let him go home." (the chain wrote "Let go
+// him home."), "Tulkoot he huomenna." "Let them come tomorrow.":
+// the subject pronoun stands before the verb, as an object.
+bool LetThirdPerson(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 3 || Lower(e.words[0]) != "let") return false;
+  const verb_forms::Reading* reading = verb_forms::Find(src.words[0]);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kImperativeThird) return false;
+  static constexpr std::string_view kObjects[][2] = {
+      {"he", "him"}, {"him", "him"}, {"she", "her"}, {"her", "her"}, {"they", "them"}, {"them", "them"}, {"it", "it"}};
+  for (const auto& row : kObjects) {
+    std::string pronoun = e.words[2];
+    std::string mark;
+    if (!pronoun.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(pronoun.back()))) {
+      mark = pronoun.substr(pronoun.size() - 1);
+      pronoun.pop_back();
+    }
+    if (Lower(pronoun) != row[0]) continue;
+    e.words[2] = e.words[1] + mark;
+    e.words[1] = std::string(row[1]);
+    return true;
+  }
+  // A noun with its article: "Tulkoon poika sisään." -- "Let the boy come in."
+  if (e.words.size() >= 4 && In(Lower(e.words[2]), {"the", "a", "an"}) && src.words.size() >= 2 &&
+      cp1252::IsWordByte(static_cast<unsigned char>(e.words[3].back()))) {
+    const std::string verb = e.words[1];
+    e.words[1] = e.words[2];
+    e.words[2] = e.words[3];
+    e.words[3] = verb;
+    return true;
+  }
+  return false;
+}
+
 // ---- L: imperatives and "Let's" ----
 // "Älä huoli." gives "Don't worry." (the chain put an article after
 // "Don't"); "Mennään!" gives "Let's go!".
@@ -1754,6 +1820,8 @@ void FinishFinnishClauses() {
   changed = IfClausePast(src, e) || changed;
   changed = PermissionClause(src, e) || changed;
   changed = SecondInfinitiveClause(src, e) || changed;
+  changed = CanForKnowHow(src, e) || changed;
+  changed = LetThirdPerson(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;

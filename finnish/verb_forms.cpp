@@ -1,6 +1,7 @@
 // The forms of the commonest Finnish verbs (verb_forms.h).
 #include "finnish/verb_forms.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "core/state.h"
 #include "core/text.h"
 #include "core/word_map.h"
+#include "core/word_shape.h"
 #include "engine/procedures.h"
 
 namespace parlento::verb_forms {
@@ -19,6 +21,12 @@ using core::WordMap;
 constexpr const char* kCommonVerbsUtf8[] = {
 #include "finnish/common_verbs.inc"
 };
+
+// Everyday verbs the frequency count ranks low, since most of their forms
+// are also another word's ("osaa" a form of "osa", "pesi" of "pesiä"): the
+// index holds them after the counted ones. UTF-8 here, converted by
+// CommonVerbs.
+constexpr const char* kEverydayVerbsUtf8[] = {"osata", "pest\u00e4"};
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with
 // its verb: the imperative of the second person, finite, and the form after
@@ -31,6 +39,12 @@ WordMap<std::string>& Imperatives() {
 // The negative imperatives of the plural ("tulko"), each with its verb.
 WordMap<std::string>& NegativeImperatives() {
   static WordMap<std::string> forms;
+  return forms;
+}
+
+// The forms left to the ending rules (kLeftToTheRules), each with its reading.
+std::unordered_map<std::string, Reading>& LeftForms() {
+  static std::unordered_map<std::string, Reading> forms;
   return forms;
 }
 
@@ -55,8 +69,9 @@ constexpr std::string_view kFutureWords =
 
 // Forms left to the ending rules: another word's far more often than this
 // verb's ("soi" rings, of "soida", more than it granted, of "suoda"; "tuo"
-// is the pronoun "that" more than it brings).
-constexpr std::string_view kLeftToTheRules = " soi tuo ";
+// is the pronoun "that" more than it brings; "osaa", "osaan" and "osasi"
+// are forms of "osa", part, as often as of "osata").
+constexpr std::string_view kLeftToTheRules = " soi tuo osaa osaan osasi ";
 
 // Verbs English says as modals, whose present takes no "will" before a word
 // of time to come: "Voin tulla huomenna.": "I can come tomorrow."
@@ -85,6 +100,13 @@ WordMap<Reading>& Index() {
   return index;
 }
 
+// The shapes of the forms of Index() and Imperatives(): a word of none of
+// their shapes is no key of either, and neither map is searched for it.
+core::ShapeTable<8192>& FiniteShapes() {
+  static core::ShapeTable<8192> shapes;
+  return shapes;
+}
+
 bool IsVowel(char c) {
   static constexpr std::string_view kVowels = "aeiouy\xE4\xF6";
   return kVowels.find(c) != std::string_view::npos;
@@ -99,6 +121,7 @@ std::vector<std::string> Slots(const std::string& verb, int plural) {
   const Num saved_plural = PluralFlag;
   const Num saved_class = WordClass;
   std::vector<Text> saved_forms;
+  saved_forms.reserve(kFormSlots + 1);
   for (int k = 0; k <= kFormSlots; ++k) saved_forms.push_back(FormTable(k).get());
   PluralFlag = plural;
   WordClass = 3;
@@ -216,6 +239,9 @@ const std::vector<std::string>& CommonVerbs() {
   static const std::vector<std::string> verbs = [] {
     std::vector<std::string> out;
     for (const char* v : kCommonVerbsUtf8) out.push_back(cp1252::FromUtf8(v));
+    for (const char* v : kEverydayVerbsUtf8) {
+      if (std::find(out.begin(), out.end(), cp1252::FromUtf8(v)) == out.end()) out.push_back(cp1252::FromUtf8(v));
+    }
     return out;
   }();
   return verbs;
@@ -265,6 +291,8 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
   if (!stem.empty()) {
     add(stem + (back ? "kaa" : "k\xE4\xE4"), Kind::kImperativePlural, "");
     add(stem + (back ? "kaamme" : "k\xE4\xE4mme"), Kind::kImperativeWe, "let us");
+    add(stem + (back ? "koon" : "k\xF6\xF6n"), Kind::kImperativeThird, "let");
+    add(stem + (back ? "koot" : "k\xF6\xF6t"), Kind::kImperativeThird, "let");
   }
   const std::string passive = PassivePresent(strong[6], back);
   if (!passive.empty()) add(passive, Kind::kPassivePresent, "");
@@ -276,6 +304,7 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
 void Build() {
   auto& index = Index();
   index.clear();
+  LeftForms().clear();
   Imperatives().clear();
   PresentPlurals().clear();
   NegativeImperatives().clear();
@@ -299,7 +328,14 @@ void Build() {
     // "olla" has forms of its own ("on", "ovat") that every rule knows whole.
     if (verb == "olla") continue;
     for (auto& [form, reading] : FormsOf(verb)) {
-      if (!Framed(kLeftToTheRules, form)) index.emplace(form, reading);
+      if (!Framed(kLeftToTheRules, form)) {
+        index.emplace(form, reading);
+      } else if (reading.kind == Kind::kPresentThird) {
+        // "soi" rings (of "soida") before it granted (of "suoda").
+        LeftForms().insert_or_assign(form, reading);
+      } else {
+        LeftForms().emplace(form, reading);
+      }
     }
     const std::vector<std::string> strong = Slots(verb, 1);
     // "tule" makes "tulevat", "saa" "saavat".
@@ -309,6 +345,9 @@ void Build() {
     const std::vector<std::string> weak = Slots(verb, 0);
     if (!weak[1].empty()) Imperatives().emplace(weak[1], verb);
   }
+  FiniteShapes().Clear();
+  for (const auto& [form, reading] : index) FiniteShapes().Add(form);
+  for (const auto& [stem, verb] : Imperatives()) FiniteShapes().Add(stem);
 }
 
 namespace {
@@ -357,7 +396,8 @@ bool ClauseHasFutureTimeWord(long long index) {
 
 bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
   return ClauseHolds(index, [is_name](std::string_view w, long long at) {
-    return (Framed(kOtherFinite, w) || Index().count(w) > 0 || Imperatives().count(w) > 0) &&
+    return (Framed(kOtherFinite, w) ||
+            (FiniteShapes().MayBeAsTyped(w) && (Index().count(w) > 0 || Imperatives().count(w) > 0))) &&
            !(is_name && is_name(at));
   });
 }
@@ -365,7 +405,8 @@ bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
 bool IsFinite(std::string_view word) {
   if (Framed(kOtherFinite, word)) return true;
   const Reading* reading = Find(word);
-  return reading && reading->kind != Kind::kImperativePlural && reading->kind != Kind::kImperativeWe;
+  return reading && reading->kind != Kind::kImperativePlural && reading->kind != Kind::kImperativeWe &&
+         reading->kind != Kind::kImperativeThird;
 }
 
 bool IsFutureTimeWord(const std::string& word) { return Framed(kFutureWords, word.substr(0, word.find(' '))); }
@@ -384,6 +425,12 @@ const std::string* VerbOfPresentPlural(std::string_view word) {
   const auto& plurals = PresentPlurals();
   const auto it = plurals.find(word);
   return it == plurals.end() ? nullptr : &it->second;
+}
+
+const Reading* FindLeftToTheRules(std::string_view word) {
+  const auto& forms = LeftForms();
+  const auto it = forms.find(std::string(word));
+  return it == forms.end() ? nullptr : &it->second;
 }
 
 const Reading* Find(std::string_view word) {

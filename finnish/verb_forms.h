@@ -23,6 +23,7 @@ enum class Kind : unsigned char {
   kConditionalThird,   // "tulisi", "tulisivat": "would"
   kImperativePlural,   // "tulkaa": "come"
   kImperativeWe,       // "tulkaamme": "let us come"
+  kImperativeThird,    // "tulkoon", "tulkoot": "let" (him, them) "come"
   kPassivePresent,     // "tullaan": first in a sentence "let's come"
 };
 
@@ -66,6 +67,11 @@ const std::string* VerbOfPresentPlural(std::string_view word);
 
 // The reading of a form of a common verb, or null.
 const Reading* Find(std::string_view word);
+
+// The reading of a form that Find leaves to the ending rules, as another
+// word's far more often ("soi" of "soida", "tuo"), or null: for a rule that
+// knows the word was read as the verb.
+const Reading* FindLeftToTheRules(std::string_view word);
 
 // The word (in small letters) is a finite form: of "olla", of the negative
 // verb, or a form of a common verb other than an imperative ("tuli",

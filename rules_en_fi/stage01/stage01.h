@@ -36,6 +36,8 @@ inline void SetTagR(int k, const Text& t) { SetTag(TargetIndex + k, t); }
 // The codes end with `codes` ("tail 4 = 9001"); an empty history ends with
 // no code.
 inline Tri Tail(const Text& codes) { return CodesEndWith(codes); }
+// The same with a literal, making no text of it.
+[[gnu::always_inline]] inline Tri Tail(const char* codes) { return CodesEndWith(codes); }
 
 // The next source word of this sentence begins with a capital. The slots
 // past the sentence's end hold words of earlier sentences (or nothing, which
@@ -142,6 +144,12 @@ inline Text LeadingWord(const Text& s) { return Contains(s, " ").is_true() ? Fir
 bool NegationBefore(int nearest, int farthest);
 // The last character of s.
 inline Text LastChar(const Text& s) { return Right(s, 1); }
+
+// The current slot holds a postposition ("takana", "vieressä") and a word
+// follows it: its noun, which the postposition follows in Finnish.
+inline bool PostpositionBeforeItsNoun() {
+  return InList(Tr(0), PostpositionList).is_true() && (Sr(1) == " ").is_true();
+}
 
 // The rule blocks, in running order; each returns kLeave when a rule
 // finished the word.

@@ -746,8 +746,10 @@ bool RunSubjectRules() {
   if (GATED(Misses(0) || SourceCapital(0), "24", !Contains(Tr(0), " ") && BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
   // 25: "milloin" in a statement is "kun".
   if (GATED(LastSourceMisses() || WordIs("milloin"), "25", S(SourceTokenCount) != "?" && Tr(0) == "milloin" && TI > 2)) Tr(0) = "kun";
-  // 26: a conjunction after an absorbed word is absorbed.
-  if (GATED(ClassIs(8) && CodesEnd("88"), "26", Tail("88") && WordClass == 8)) return AppendAndLeave("88");
+  // 26: a conjunction after an absorbed word is absorbed (not a
+  //     postposition before its noun: "Hän istui minun vieressäni.").
+  if (GATED(ClassIs(8) && CodesEnd("88"), "26", Tail("88") && WordClass == 8) && !PostpositionBeforeItsNoun())
+    return AppendAndLeave("88");
   // 27: "... of talo": "of" after an absorbed word is "from".
   if (GATED(ClassBelow(3) && CodesEnd("8891"), "27", Tail("8891") && WordClass < 3)) {
     SetCodesR(-2, "90");

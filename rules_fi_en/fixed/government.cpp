@@ -12,6 +12,7 @@
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/text_sentence.h"
+#include "finnish/verb_forms.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.government"
 
@@ -327,6 +328,9 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   for (std::string_view p : {"minua", "sinua", "h\xE4nt\xE4", "meit\xE4", "teit\xE4", "heit\xE4", "sit\xE4",
                              "t\xE4t\xE4", "tuota", "niit\xE4", "n\xE4it\xE4"})
     if (w == p) return "par";
+  // "siitä" and "siihen", whose endings the rules below do not read.
+  if (w == "siit\xE4") return "ela";
+  if (w == "siihen" || w == "t\xE4h\xE4n") return "ill";
   // The third infinitive ("ottamassa", "syömään") is a verb's form, no case
   // of a noun.
   // (A noun's own form, its headword and an ending, is none: "lomasta".)
@@ -423,7 +427,10 @@ void ApplyGovernment() {
           std::string text = english.str();
           if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english)) T(Num(verb->target)) = Text(text);
         }
-        return;
+        // A goal in the illative keeps the preposition its verb asks for:
+        // "siirtyi uuteen työhön" -- "moved to a new job".
+        if (finnish_case != "ill" || FindGovernment(verb->headword, finnish_case) == nullptr) return;
+        break;
       }
       // An adjective of the object may stand between: "teimme hyvän
       // päätöksen".
@@ -587,8 +594,14 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
     for (Governor& g : governors) g = Governor{};
   }
   if (LookedUpForm.bad() || gloss.bad()) return;
-  const std::string headword = LowerTrimmed(LookedUpForm);
-  if (headword.empty() || GoverningWords().count(headword) == 0) return;
+  std::string headword = LowerTrimmed(LookedUpForm);
+  if (headword.empty()) return;
+  // A verb's form the dictionary holds whole governs as its verb does: "En
+  // välitä hänestä." -- "I do not care about him" ("välitä" of "välittää").
+  if (GoverningWords().count(headword) == 0 && (word_class == 3).is_true()) {
+    if (const std::string* verb = verb_forms::VerbOfPresentStem(headword)) headword = *verb;
+  }
+  if (GoverningWords().count(headword) == 0) return;
   // The verb of the gloss without the words a question or the person put
   // before it: "do you hold" -- "hold".
   static constexpr std::string_view kBefore[] = {"do", "does", "did", "i", "you", "we", "he", "she", "it", "they",

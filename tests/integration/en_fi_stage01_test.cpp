@@ -109,6 +109,22 @@ TEST_F(EnFiStage01RealData, ADemonstrativeBeforeAWholeObject) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A postposition follows its noun, in the genitive, after a verb too; a
+// pronoun before it is in the genitive and the postposition takes its
+// suffix.
+TEST_F(EnFiStage01RealData, PostpositionsFollowTheirNoun) {
+  const SentenceRow rows[] = {
+      {"after a noun's verb", "The children play behind the house.", "Lapset pelaavat talon takana."},
+      {"after a pronoun's verb", "I sat behind the door.", "Minä istuin oven takana."},
+      {"a phrase of two words", "The cat sleeps next to the dog.", "Kissa nukkuu koiran vieressä."},
+      {"'through'", "We walked through the forest.", "Me kävelimme metsän läpi."},
+      {"a pronoun", "She sat next to me.", "Hän istui minun vieressäni."},
+      {"a pronoun of the third person", "We live near them.", "Me asumme heidän lähellään."},
+      {"'it' takes no suffix", "The ball is under it.", "Pallo on sen alla."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // "be afraid of" is the verb "pelätä", whose object is partitive.
 TEST_F(EnFiStage01RealData, AfraidOfIsAVerbWithThePartitive) {
   const SentenceRow rows[] = {

@@ -39,6 +39,12 @@ const SentenceRow kCollocations[] = {
      "fi.fixed.government", "6"},
     {"soittaa with an instrument: play", "Soitan pianoa.", "I play the piano.", "fi.fixed.government", "6"},
     {"tehdä with a decision: make", "Teimme päätöksen.", "We made", "fi.fixed.government", "6"},
+    {"an adjective of the object between: make", "Teimme hyvän päätöksen.", "We made", "fi.fixed.government", "6"},
+    {"an object in -een of a noun in -e: make", "Hän teki virheen.", "He made", "fi.fixed.government", "6"},
+    {"a question form of the verb: play", "Soitatko kitaraa?", "Do you play the guitar?", "fi.fixed.government", "6"},
+    {"a goal in the illative keeps its verb's preposition", "Hän siirtyi uuteen työhön.", "moved to ",
+     "fi.fixed.government", "6"},
+    {"työ got: a job", "Sain uuden työn.", "I got a new job."},
     {"katsoa with a person keeps look at", "Hän katsoi meitä.", "He looked at us."},
     {"soittaa with a receiver keeps call", "Soitan sinulle huomenna.", "I will call you tomorrow."},
 };
@@ -55,6 +61,9 @@ const SentenceRow kSenses[] = {
     {"a question the expression made keeps its own verb", "Oletko samaa mieltä?", "Do you agree?"},
     {"an olla question without an expression still takes be", "Olivatko he kotona?", "Were they at home?"},
     {"ajoissa: on time", "Kaikki tulivat ajoissa.", "Everyone came on time."},
+    {"a negative form held whole governs as its verb: care about", "En välitä hänestä.", "I do not care about him."},
+    {"siitä governed: talk about it", "Älä puhu siitä.", "Don't talk about it."},
+    {"an expression longer than the one in it", "Älä välitä siitä.", "Don't worry about it."},
 };
 
 TEST_F(WordChoice, AFormOrAnExpressionChoosesItsSense) { ExpectSentences(kSenses); }

@@ -199,6 +199,7 @@ bool RunBlockP() {
       case Kind::kConditionalThird:
         PendingWord = "would";
         break;
+      case Kind::kImperativeThird:
       case Kind::kImperativeWe:
         PendingWord = reading->subject;
         break;
