@@ -296,6 +296,7 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
   }
   const std::string passive = PassivePresent(strong[6], back);
   if (!passive.empty()) add(passive, Kind::kPassivePresent, "");
+  if (!passive.empty() && strong[6].ends_with("iin")) add(strong[6], Kind::kPassivePast, "");
   add(conditional, Kind::kConditionalThird, "");
   add(conditional + plural, Kind::kConditionalThird, "");
   return forms;
