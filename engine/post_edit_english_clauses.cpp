@@ -1583,6 +1583,81 @@ bool ConditionalPossession(const Source& src, English& e) {
   return false;
 }
 
+// ---- Z: the progressive of an unfinished object ----
+// "Kirjoitamme kirjettä." gives "We are writing a letter." (the chain wrote
+// "We write letter."), "Luen kirjaa." "I am reading a book.": a verb of
+// making or using a thing, in the present, with one countable thing in the
+// partitive, tells what is going on. Said of a habit ("Luen kirjaa joka
+// ilta.") or of time to come, it stays the simple present.
+struct ActivityVerb {
+  std::string_view finnish;
+  std::string_view base;  // the English verb the chain wrote
+  std::string_view ing;
+};
+constexpr ActivityVerb kActivityVerbs[] = {
+    {"kirjoittaa", "write", "writing"}, {"lukea", "read", "reading"},     {"sy\xF6\x64\xE4", "eat", "eating"},
+    {"rakentaa", "build", "building"},  {"maalata", "paint", "painting"}, {"korjata", "fix", "fixing"},
+    {"korjata", "repair", "repairing"}, {"pest\xE4", "wash", "washing"},   {"siivota", "clean", "cleaning"},
+    {"piirt\xE4\xE4", "draw", "drawing"}, {"leipoa", "bake", "baking"}, {"ommella", "sew", "sewing"},
+};
+constexpr std::string_view kHabitWords[] = {"aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "joka",
+                                            "p\xE4ivitt\xE4in", "harvoin", "koskaan", "jokainen"};
+bool UnfinishedObject(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 2) return false;
+  for (const std::string& w : src.words) {
+    for (std::string_view habit : kHabitWords) {
+      if (w == habit) return false;
+    }
+    if (verb_forms::IsFutureTimeWord(w)) return false;
+  }
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    if (reading == nullptr || (reading->kind != verb_forms::Kind::kPresentPerson &&
+                               reading->kind != verb_forms::Kind::kPresentThird)) {
+      continue;
+    }
+    // One thing in the partitive: "kirjettä", "kirjaa", not "kirjoja".
+    const std::string& object = src.words[i + 1];
+    if (object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) || EndsIn(object, "ja") ||
+        EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
+      return false;
+    }
+    for (const ActivityVerb& row : kActivityVerbs) {
+      if (reading->headword != row.finnish) continue;
+      for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+        bool past = false;
+        const std::string verb = Lower(e.words[j]);
+        // ("read" is its own past: the Finnish says the present.)
+        if (verb.empty() || BaseOf(verb, past) != row.base) continue;
+        const std::string subject = e.words[j - 1];
+        const bool third = reading->kind == verb_forms::Kind::kPresentThird;
+        const std::string be = subject == "I"                               ? "am"
+                               : In(Lower(subject), {"you", "we", "they"}) ? "are"
+                               : third && cp1252::IsWordByte(static_cast<unsigned char>(subject.back())) ? "is"
+                                                                           : "";
+        if (be.empty()) return false;
+        const std::string noun = Lower(e.words[j + 1]);
+        // A meal is eaten as a habit or at its hour ("Syömme illallista
+        // seitsemältä."): "eat dinner".
+        if (IsMassNoun(Text(noun)).is_true() || In(noun, {"breakfast", "lunch", "dinner", "supper"})) return false;
+        Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+        out.push_back(be);
+        out.emplace_back(row.ing);
+        out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.end());
+        // "Isä rakentaa taloa.": "a house", not "the house".
+        if (noun == "the" && j + 3 < out.size() && !EndsIn(Lower(out[j + 3]), "s")) {
+          out.erase(out.begin() + static_cast<long>(j) + 2);
+        }
+        ArticleBeforeThing(out, j + 2);
+        e.words = std::move(out);
+        return true;
+      }
+    }
+    return false;
+  }
+  return false;
+}
+
 // ---- L: imperatives and "Let's" ----
 // "Älä huoli." gives "Don't worry." (the chain put an article after
 // "Don't"); "Mennään!" gives "Let's go!".
@@ -1916,6 +1991,7 @@ void FinishFinnishClauses() {
   changed = CanForKnowHow(src, e) || changed;
   changed = LetThirdPerson(src, e) || changed;
   changed = ConditionalPossession(src, e) || changed;
+  changed = UnfinishedObject(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;
