@@ -1736,6 +1736,52 @@ bool NothingDoneAtPlace(const Source& src, English& e) {
   return true;
 }
 
+// ---- AC: going to do a pastime ----
+// "Lähdemme kalastamaan." gives "We are going fishing." (the chain wrote "We
+// go to fish."), "Menimme hiihtämään." "We went skiing.": "mennä" or
+// "lähteä" with the third infinitive of a pastime, English "go" and its
+// -ing form; in the present, what is about to happen.
+constexpr std::string_view kPastimes[][2] = {
+    {"kalastamaan", "fishing"},   {"uimaan", "swimming"},     {"hiiht\xE4m\xE4\xE4n", "skiing"},
+    {"luistelemaan", "skating"},  {"juoksemaan", "running"},  {"k\xE4velem\xE4\xE4n", "walking"},
+    {"mets\xE4st\xE4m\xE4\xE4n", "hunting"}, {"tanssimaan", "dancing"}, {"py\xF6r\xE4ilem\xE4\xE4n", "cycling"},
+    {"purjehtimaan", "sailing"},  {"telttailemaan", "camping"},
+};
+bool GoingToAPastime(const Source& src, English& e) {
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    if (reading == nullptr || (reading->headword != "menn\xE4" && reading->headword != "l\xE4hte\xE4")) continue;
+    // The pastime ends the clause: "Menen ostamaan leipää." keeps "to buy".
+    const std::string& pastime = src.words[i + 1];
+    if (i + 2 < src.words.size() && src.marks[i + 1].empty()) return false;
+    std::string_view ing;
+    for (const auto& row : kPastimes) {
+      if (pastime == row[0]) ing = row[1];
+    }
+    if (ing.empty()) return false;
+    for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+      const std::string go = Lower(e.words[j]);
+      if (!In(go, {"go", "goes", "went"}) || Lower(e.words[j + 1]) != "to") continue;
+      if (j + 2 >= e.words.size()) return false;
+      std::string mark;
+      std::string& verb = e.words[j + 2];
+      if (!verb.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(verb.back()))) mark = verb.substr(verb.size() - 1);
+      e.words[j + 2] = std::string(ing) + mark;
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+      const bool present = reading->kind == verb_forms::Kind::kPresentPerson || reading->kind == verb_forms::Kind::kPresentThird;
+      if (present && j > 0 && go != "went") {
+        const std::string subject = e.words[j - 1];
+        const std::string be = subject == "I" ? "am" : go == "goes" ? "is" : "are";
+        e.words[j] = "going";
+        e.words.insert(e.words.begin() + static_cast<long>(j), be);
+      }
+      return true;
+    }
+    return false;
+  }
+  return false;
+}
+
 // ---- L: imperatives and "Let's" ----
 // "Älä huoli." gives "Don't worry." (the chain put an article after
 // "Don't"); "Mennään!" gives "Let's go!".
@@ -2072,6 +2118,7 @@ void FinishFinnishClauses() {
   changed = ConditionalPossession(src, e) || changed;
   changed = UnfinishedObject(src, e) || changed;
   changed = PluralPassivePerfect(src, e) || changed;
+  changed = GoingToAPastime(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;
