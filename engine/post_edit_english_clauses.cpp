@@ -1303,6 +1303,37 @@ bool PlaceWord(const std::string& w) {
 // and their English after "be"; another word is said of a thing ("Täällä voi
 // olla kylmä.": it can be cold here).
 constexpr std::string_view kPersonStates[][2] = {{"hiljaa", "quiet"}, {"ajoissa", "on time"}};
+// Asked: "Saako täällä uida?" gives "May I swim here?" (the chain wrote
+// "Can here to swim?"), "Voiko täällä maksaa kortilla?" "Can you pay by
+// card here?".
+constexpr std::string_view kImpersonalQuestions[][2] = {{"saako", "may I"}, {"voiko", "can you"}};
+bool ImpersonalModalQuestion(const Source& src, English& e) {
+  if (src.end != "?" || src.words.size() < 3 || src.words.size() > 6) return false;
+  std::string_view asked;
+  for (const auto& row : kImpersonalQuestions) {
+    if (src.At(0) == row[0]) asked = row[1];
+  }
+  if (asked.empty()) return false;
+  std::size_t i = 1;
+  while (i < src.words.size() && i < 3 && PlaceWord(src.words[i])) ++i;
+  const std::string& infinitive = src.At(i);
+  if (i == 1 || infinitive == "olla" || !(EndsIn(infinitive, "a") || EndsIn(infinitive, "\xE4"))) return false;
+  // The English: the modal, the place, "to", the rest.
+  std::size_t to = 1;
+  while (to < e.words.size() && Lower(e.words[to]) != "to") ++to;
+  if (to < 2 || to > 4 || to + 1 >= e.words.size()) return false;
+  Words out;
+  for (std::size_t from = 0, end; from < asked.size(); from = end + 1) {
+    end = asked.find(' ', from);
+    if (end == std::string_view::npos) end = asked.size();
+    out.emplace_back(asked.substr(from, end - from));
+  }
+  out.insert(out.end(), e.words.begin() + static_cast<long>(to) + 1, e.words.end());
+  for (std::size_t k = 1; k < to; ++k) out.push_back(k == 1 ? SmallFirst(e.words[k]) : e.words[k]);
+  e.words = std::move(out);
+  return true;
+}
+
 bool ImpersonalModalClause(const Source& src, English& e) {
   if (src.end == "?" || src.words.size() < 3 || src.words.size() > 7) return false;
   for (const std::string& mark : src.marks) {
@@ -1609,6 +1640,9 @@ bool UnfinishedObject(const Source& src, English& e) {
       if (w == habit) return false;
     }
     if (verb_forms::IsFutureTimeWord(w)) return false;
+    // Beside another action ("Syödessäni luen lehteä.", "kun ...") the
+    // simple present tells a habit.
+    if (w == "kun" || (w.size() > 8 && verb_forms::SecondInfinitiveOf(w) != nullptr)) return false;
   }
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
     const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
@@ -1856,6 +1890,10 @@ std::string PastOf(const std::string& base) {
     return table.substr(from, table.find(',', from) - from);
   }
   if (EndsIn(base, "e")) return base + "d";
+  // "try" "tried", "carry" "carried"; "play" "played".
+  if (EndsIn(base, "y") && base.size() > 1 && !In(std::string(1, base[base.size() - 2]), {"a", "e", "o", "u"})) {
+    return base.substr(0, base.size() - 1) + "ied";
+  }
   return base + "ed";
 }
 // The perfect: "En ole koskaan nähnyt sitä." gives "I have never seen it."
@@ -2102,6 +2140,7 @@ void FinishFinnishClauses() {
   changed = changed || HowManyOwned(src, e);
   changed = changed || ImpersonalModalClause(src, e);
   changed = changed || NothingDoneAtPlace(src, e);
+  changed = changed || ImpersonalModalQuestion(src, e);
   changed = changed || ThingOwned(src, e);
   changed = QuestionWordClause(src, e) || changed;
   changed = ThereInThatClause(src, e) || changed;
