@@ -429,6 +429,13 @@ bool RunSubjectRules() {
   // 2: "saw the cat": the object takes the genitive, "kissan".
   // The article is read only after a verb: the first word has no word before.
   if (GATED(ClassBelow(3) && CodesEnd("03"), "2", Tail("03") && WordClass < 3)) {
+    // 2ib: "Do the children sleep?" gives "Nukkuvatko lapset?": after the
+    //      "do" that opens a question the noun is the subject, in the
+    //      nominative, plural where it is (not the imperative's object).
+    if (TI == 3 && (S(SourceTokenCount) == "?").is_true() && InList(LCase(S(1)), " do does did ").is_true()) {
+      if (RULE("2ib", Tr(-1) == " " && PluralFlag > 0)) Inflect(TI, 1, 3);
+      return AppendAndLeave("01");
+    }
     // 2i: the verb opens the sentence, an imperative: its total object
     //     is the nominative, "Sulje ikkuna", "Ota kirja".
     if (RULE("2i", TI == 3 && Tr(-1) == " ")) return AppendAndLeave("01");
