@@ -162,6 +162,9 @@ inline constexpr const char* kPeopleNouns =
 
 // The rule blocks, in running order; each returns kLeave when a rule
 // finished the word.
+// Before the blocks: a verb's sense its subject chooses ("It works." "Se
+// toimii.").
+void ChooseVerbSenseBySubject();
 bool RunAuxiliaryRules();
 // "does she speak?": the verb's tense after "did" on entry, and after the
 // chain the verb with -ko/-kö in the slot of "does" ("puhuuko hän").

@@ -92,6 +92,19 @@ TEST_F(EnFiStage01RealData, AGovernedCaseBeforeAPossessiveSuffix) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A thing that works functions ("toimia"); questions the dictionary holds
+// whole take their everyday reading.
+TEST_F(EnFiStage01RealData, WorkOfAThingAndQuestionsHeldWhole) {
+  const SentenceRow rows[] = {
+      {"a statement", "It works.", "Se toimii."},
+      {"a negation", "It does not work.", "Se ei toimi."},
+      {"a question in the past", "Did it work?", "Toimiko se?"},
+      {"a person still works", "He works here.", "Hän tekee töitä täällä."},
+      {"'what do you mean'", "What do you mean?", "Mitä tarkoitat?"},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A plural subject of a question is whole, the nominative plural, and the
 // verb before it takes its number.
 TEST_F(EnFiStage01RealData, APluralSubjectInAQuestion) {
