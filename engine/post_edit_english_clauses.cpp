@@ -1369,8 +1369,12 @@ bool ImpersonalModalClause(const Source& src, English& e) {
   if (place_end == 0) return false;
   std::size_t rest = m + 1;
   if (rest < e.words.size() && Lower(e.words[rest]) == "not") ++rest;
-  if (rest < e.words.size() && Lower(e.words[rest]) == "to") ++rest;
+  const bool to = rest < e.words.size() && Lower(e.words[rest]) == "to";
+  if (to) ++rest;
   if (rest >= e.words.size()) return false;
+  // The word after the modal is an infinitive: a common verb's, or one the
+  // chain wrote with "to"; "Kaupassa saa maitoa." is no leave but milk got.
+  if (!to && !verb_forms::IsCommonVerb(infinitive) && !In(Lower(e.words[m]), {"can", "cannot", "must", "may"})) return false;
   Words out{"you"};
   for (std::size_t from = 0, to; from < english.size(); from = to + 1) {
     to = english.find(' ', from);
