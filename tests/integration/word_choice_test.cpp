@@ -64,6 +64,7 @@ const SentenceRow kSenses[] = {
     {"a negative form held whole governs as its verb: care about", "En välitä hänestä.", "I do not care about him."},
     {"siitä governed: talk about it", "Älä puhu siitä.", "Don't talk about it."},
     {"an expression longer than the one in it", "Älä välitä siitä.", "Don't worry about it."},
+    {"a receiver left bare by the government is no possessive", "Kerro minulle siitä.", "Tell me about it."},
 };
 
 TEST_F(WordChoice, AFormOrAnExpressionChoosesItsSense) { ExpectSentences(kSenses); }
