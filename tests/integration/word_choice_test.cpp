@@ -45,6 +45,8 @@ const SentenceRow kCollocations[] = {
     {"a goal in the illative keeps its verb's preposition", "Hän siirtyi uuteen työhön.", "moved to ",
      "fi.fixed.government", "6"},
     {"työ got: a job", "Sain uuden työn.", "I got a new job."},
+    {"a receiver left bare by the government is no phrase the object goes before", "Hän kysyi minulta tietä.",
+     "He asked me "},
     {"katsoa with a person keeps look at", "Hän katsoi meitä.", "He looked at us."},
     {"soittaa with a receiver keeps call", "Soitan sinulle huomenna.", "I will call you tomorrow."},
 };
