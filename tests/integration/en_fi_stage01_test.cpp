@@ -77,6 +77,18 @@ TEST_F(EnFiStage01RealData, NegationBesideAnAdverbAndInQuestions) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A name's genitive after a ready phrase, and the base form after a
+// pronoun and an adverb of frequency.
+TEST_F(EnFiStage01RealData, GenitivesAndBaseFormsAfterAPhraseOrAnAdverb) {
+  const SentenceRow rows[] = {
+      {"a name's genitive after 'this is'", "This is John's house.", "Tämä on Johnin talo."},
+      {"a noun's genitive after 'that is'", "That is the dog's bed.", "Se on koiran sänky."},
+      {"'come' after an adverb is the present", "We often come here.", "Me tulemme usein tänne."},
+      {"'came' stays the past", "I never came here.", "Minä en koskaan tullut tänne."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A name typed with its capital is found as itself, not as the plural of a
 // word ("James", not "jams").
 TEST_F(EnFiStage01RealData, ANameInSIsNoPlural) {
@@ -92,7 +104,7 @@ TEST_F(EnFiStage01RealData, ANameInSIsNoPlural) {
 TEST_F(EnFiStage01RealData, ThatBeforeANoun) {
   const SentenceRow rows[] = {
       {"a noun subject", "That man is here.", "Tuo mies on täällä."},
-      {"after a verb of thinking", "I think that men are tall.", "ajattelen että "},
+      {"after a verb of thinking", "I think that men are tall.", "ajattelen, että "},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
 }
