@@ -8,6 +8,7 @@
 
 #include "core/cp1252.h"
 #include "core/text.h"
+#include "core/word_shape.h"
 
 namespace parlento {
 
@@ -172,9 +173,17 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
 // The English place phrase for a noun (as the rules wrote it, singular or
 // plural) after the preposition its case gave, or nullptr when the noun
 // keeps the preposition and its article.
+// The shapes of the table's nouns in lower case: most words are none.
+inline constexpr core::WordShape kPlaceNounShapes = [] {
+  core::WordShape shapes(core::LetterCase::kFolded);
+  for (const PlaceNounRow& row : kPlaceNouns) shapes.Add(row.noun);
+  return shapes;
+}();
+
 inline const char* PlacePhraseFor(const Text& preposition, const Text& noun) {
   const std::string& p = preposition.str();
   if (p.empty() || p.size() > 4) return nullptr;
+  if (!kPlaceNounShapes.MayBe(noun.str())) return nullptr;
   const std::string word = LCase(noun).str();
   for (const PlaceNounRow& row : kPlaceNouns) {
     if (word == row.noun && p == row.preposition) return row.phrase;

@@ -89,7 +89,14 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
     line_end = InStr(WordHandled, holder, CR);
     Num wanted;
     wanted = InStr(WordHandled, holder, marker);
-    if (RULE("direct.no-sense", line_end < wanted)) WordHandled = 0;
+    if (RULE("direct.no-sense", line_end < wanted)) {
+      // no-sense.name: a name typed with its capital is found as itself, a
+      // name counting as a noun: "James is here." gives "James on
+      // täällä.", not the plural of "jam".
+      const bool name = (marker == ":1").is_true() && BeginsWithCapitalLetter(CasedSourceWord).is_true() &&
+                        Contains(Mid(holder, WordHandled, line_end - WordHandled), ":2").is_true();
+      if (!RULE("no-sense.name", name)) WordHandled = 0;
+    }
     // A marker that occurs nowhere after the word in the bucket: the hit
     // stands only when its line has a group that the choice below takes, so
     // that "running" (an adjective and a noun) at the end of its bucket

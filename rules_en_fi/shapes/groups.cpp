@@ -8,6 +8,8 @@
 #include "core/dispatch.h"
 #include "core/text_head.h"
 #include "lexicon/lexicon_state.h"
+#include "rules_en_fi/government.h"
+#include "core/gate_words.h"
 
 #define PARLENTO_RULE_GROUP "word-shapes.groups"
 
@@ -101,6 +103,18 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
                                                              BeginsWithCapital(S(j + 2))))) {
     TakeBack();
     return false;
+  }
+  // 5.14b: after a word that takes the "to"-infinitive, or "have" or
+  //        "need", "to" opens the infinitive, never a group of place:
+  //        "I want to work." is "haluan tehd\xE4 t\xF6it\xE4", "I have to
+  //        work." "minun t\xE4ytyy ...", never "t\xF6ihin".
+  if (Found() && (SI > 2).is_true() && core::TextBegins(CurrentWord, "to ")) {
+    const Text before = LCase(S(SI - 2));
+    if (RULE("5.14b", Left(CurrentWord, 3) == "to " &&
+                          (enfi::TakesFirstInfinitive(before) || InList(before, " have has had need needs needed ")))) {
+      TakeBack();
+      return false;
+    }
   }
   // 5.14-5.15: a hit is remembered; the next one lands in the same slot.
   if (Found()) {
@@ -287,6 +301,9 @@ void LookUpPhraseFromFoundWord(Num& done) {
   Longest best;
   done = 0;
   j = SI;
+  // The class the word was found in: a verb's phrases are verb phrases.
+  Num found_class;
+  found_class = WordClass;
   CurrentWord = LookedUpForm;
   kept = T(TI);
   WordHandled = 0;
@@ -307,6 +324,14 @@ void LookUpPhraseFromFoundWord(Num& done) {
     //     "gave up on Monday" is still "give up".)
     if (RULE("3a", ParticleBeforeTime(j))) continue;
     Look(0);
+    // 2.4: a verb under another form takes no noun's phrase: "walked in
+    //      the park" is a walk, not the noun "walk in the park".
+    if (Found() && RULE("2.4", found_class == 3 && WordClass == 1)) {
+      WordClass = found_class;
+      SavedWordClass = found_class;
+      TI = TI - 1;
+      continue;
+    }
     if (Found()) {
       STEP("2.5");
       best.last_index = j;
