@@ -1201,18 +1201,23 @@ bool PossessionDenied(const Source& src, English& e) {
 // ---- K: the comma before "that" ----
 // "Tiedän, että olet väsynyt." gives "I know that you are tired.": English
 // writes no comma before "that", the user's own commas elsewhere stay.
+// The same before "when" and "if" after the main clause: "Olin jo syönyt,
+// kun hän tuli." gives "I had already eaten when he came."
+constexpr std::string_view kNoCommaBefore[][2] = {{"ett\xE4", "that"}, {"kun", "when"}, {"jos", "if"}};
 bool ThatWithoutComma(const Source& src, English& e) {
-  bool comma_etta = false;
-  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i] == "," && src.words[i + 1] == "ett\xE4") comma_etta = true;
-  }
-  if (!comma_etta) return false;
   bool changed = false;
-  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
-    std::string& w = e.words[j];
-    if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == "that") {
-      w.pop_back();
-      changed = true;
+  for (const auto& row : kNoCommaBefore) {
+    bool comma_before = false;
+    for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+      if (src.marks[i] == "," && src.words[i + 1] == row[0]) comma_before = true;
+    }
+    if (!comma_before) continue;
+    for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+      std::string& w = e.words[j];
+      if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == row[1]) {
+        w.pop_back();
+        changed = true;
+      }
     }
   }
   return changed;
@@ -1512,6 +1517,72 @@ bool LetThirdPerson(const Source& src, English& e) {
   return false;
 }
 
+// ---- Y: possession in the conditional ----
+// "Jos minulla olisi rahaa, ostaisin auton." gives "If I had money, I would
+// buy a car." (the chain wrote "If on me would be money"); "Minulla olisi
+// aikaa." "I would have time."; "Olisiko sinulla aikaa?" "Would you have
+// time?".
+bool ConditionalPossession(const Source& src, English& e) {
+  // "Olisiko sinulla aikaa?" gives "Would you have time?".
+  if (src.end == "?" && src.Is(0, {"olisiko"}) && src.words.size() > 2) {
+    const std::string asked = AdessiveSubject(src.At(1));
+    if (asked.empty()) return false;
+    // The chain wrote the owner as the subject or the object ("on him").
+    static constexpr std::string_view kObjects[][2] = {
+        {"i", "me"}, {"he", "him"}, {"she", "her"}, {"we", "us"}, {"they", "them"}, {"you", "you"}};
+    std::string object = Lower(asked);
+    for (const auto& row : kObjects) {
+      if (object == row[0]) object = std::string(row[1]);
+    }
+    for (std::size_t j = 1; j + 1 < e.words.size() && j < 5; ++j) {
+      if (Lower(e.words[j]) != Lower(asked) && Lower(e.words[j]) != object) continue;
+      Words out{"would", asked, "have"};
+      out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.end());
+      ArticleBeforeThing(out, 3);
+      e.words = std::move(out);
+      return true;
+    }
+    return false;
+  }
+  std::size_t at = 0;
+  std::string owner;
+  for (std::size_t i = 0; i + 1 < src.words.size() && owner.empty(); ++i) {
+    if (src.words[i + 1] == "olisi" && src.marks[i].empty()) {
+      owner = AdessiveSubject(src.words[i]);
+      at = i;
+    }
+  }
+  if (owner.empty() || src.end == "?") return false;
+  const bool jos = at > 0 && src.words[at - 1] == "jos";
+  if (at > (jos ? 1u : 0u)) return false;  // the owner opens the sentence or the "jos" clause
+  // The English clause: after "if" or from the start, up to "would be" or
+  // "were"/"was", which the owner and "had" replace.
+  std::size_t start = 0;
+  if (jos) {
+    if (e.words.empty() || Lower(e.words[0]) != "if") return false;
+    start = 1;
+  }
+  for (std::size_t j = start; j < e.words.size() && j < start + 4; ++j) {
+    const std::string w = Lower(e.words[j]);
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+    const bool would_be = w == "be" && j > start && Lower(e.words[j - 1]) == "would";
+    if (!would_be && !In(w, {"were", "was"})) continue;
+    if (j + 1 >= e.words.size()) return false;
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(start));
+    out.push_back(owner);
+    if (jos) {
+      out.emplace_back("had");
+    } else {
+      out.emplace_back("would");
+      out.emplace_back("have");
+    }
+    out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
 // ---- L: imperatives and "Let's" ----
 // "Älä huoli." gives "Don't worry." (the chain put an article after
 // "Don't"); "Mennään!" gives "Let's go!".
@@ -1588,10 +1659,32 @@ std::string PastOf(const std::string& base) {
   if (EndsIn(base, "e")) return base + "d";
   return base + "ed";
 }
+// The perfect: "En ole koskaan nähnyt sitä." gives "I have never seen it."
+// (the chain wrote "I am not ever seen it."): "ole" and a past participle
+// after "koskaan".
+bool NeverInThePerfect(const Source& src, English& e) {
+  bool perfect = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    const std::string& next = src.words[i + 1];
+    perfect = perfect || (src.words[i] == "koskaan" && src.words[i - 1] == "ole" &&
+                          (EndsIn(next, "ut") || EndsIn(next, "yt") || EndsIn(next, "eet")));
+  }
+  if (!perfect) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    const std::string be = Lower(e.words[j - 1]);
+    if (!In(be, {"am", "is", "are"}) || Lower(e.words[j]) != "not" || Lower(e.words[j + 1]) != "ever") continue;
+    e.words[j - 1] = be == "is" ? "has" : "have";
+    e.words[j] = "never";
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    return true;
+  }
+  return false;
+}
 bool NeverForNotEver(const Source& src, English& e) {
   bool koskaan = false;
   for (const std::string& w : src.words) koskaan = koskaan || w == "koskaan";
   if (!koskaan) return false;
+  if (NeverInThePerfect(src, e)) return true;
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
     if (Lower(e.words[j]) != "ever" || Lower(e.words[j + 2]) != "not") continue;
     const std::string aux = Lower(e.words[j + 1]);
@@ -1822,6 +1915,7 @@ void FinishFinnishClauses() {
   changed = SecondInfinitiveClause(src, e) || changed;
   changed = CanForKnowHow(src, e) || changed;
   changed = LetThirdPerson(src, e) || changed;
+  changed = ConditionalPossession(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;

@@ -10,6 +10,7 @@
 #include "core/state.h"
 #include "core/text.h"
 #include "core/word_map.h"
+#include "core/word_shape.h"
 #include "engine/procedures.h"
 
 namespace parlento::verb_forms {
@@ -99,6 +100,13 @@ WordMap<Reading>& Index() {
   return index;
 }
 
+// The shapes of the forms of Index() and Imperatives(): a word of none of
+// their shapes is no key of either, and neither map is searched for it.
+core::ShapeTable<8192>& FiniteShapes() {
+  static core::ShapeTable<8192> shapes;
+  return shapes;
+}
+
 bool IsVowel(char c) {
   static constexpr std::string_view kVowels = "aeiouy\xE4\xF6";
   return kVowels.find(c) != std::string_view::npos;
@@ -113,6 +121,7 @@ std::vector<std::string> Slots(const std::string& verb, int plural) {
   const Num saved_plural = PluralFlag;
   const Num saved_class = WordClass;
   std::vector<Text> saved_forms;
+  saved_forms.reserve(kFormSlots + 1);
   for (int k = 0; k <= kFormSlots; ++k) saved_forms.push_back(FormTable(k).get());
   PluralFlag = plural;
   WordClass = 3;
@@ -287,6 +296,7 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
   }
   const std::string passive = PassivePresent(strong[6], back);
   if (!passive.empty()) add(passive, Kind::kPassivePresent, "");
+  if (!passive.empty() && strong[6].ends_with("iin")) add(strong[6], Kind::kPassivePast, "");
   add(conditional, Kind::kConditionalThird, "");
   add(conditional + plural, Kind::kConditionalThird, "");
   return forms;
@@ -336,6 +346,9 @@ void Build() {
     const std::vector<std::string> weak = Slots(verb, 0);
     if (!weak[1].empty()) Imperatives().emplace(weak[1], verb);
   }
+  FiniteShapes().Clear();
+  for (const auto& [form, reading] : index) FiniteShapes().Add(form);
+  for (const auto& [stem, verb] : Imperatives()) FiniteShapes().Add(stem);
 }
 
 namespace {
@@ -384,7 +397,8 @@ bool ClauseHasFutureTimeWord(long long index) {
 
 bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
   return ClauseHolds(index, [is_name](std::string_view w, long long at) {
-    return (Framed(kOtherFinite, w) || Index().count(w) > 0 || Imperatives().count(w) > 0) &&
+    return (Framed(kOtherFinite, w) ||
+            (FiniteShapes().MayBeAsTyped(w) && (Index().count(w) > 0 || Imperatives().count(w) > 0))) &&
            !(is_name && is_name(at));
   });
 }

@@ -25,6 +25,7 @@ enum class Kind : unsigned char {
   kImperativeWe,       // "tulkaamme": "let us come"
   kImperativeThird,    // "tulkoon", "tulkoot": "let" (him, them) "come"
   kPassivePresent,     // "tullaan": first in a sentence "let's come"
+  kPassivePast,        // "tultiin", "pidettiin": "was" and the past participle
 };
 
 struct Reading {

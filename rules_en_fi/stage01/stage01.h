@@ -36,6 +36,8 @@ inline void SetTagR(int k, const Text& t) { SetTag(TargetIndex + k, t); }
 // The codes end with `codes` ("tail 4 = 9001"); an empty history ends with
 // no code.
 inline Tri Tail(const Text& codes) { return CodesEndWith(codes); }
+// The same with a literal, making no text of it.
+[[gnu::always_inline]] inline Tri Tail(const char* codes) { return CodesEndWith(codes); }
 
 // The next source word of this sentence begins with a capital. The slots
 // past the sentence's end hold words of earlier sentences (or nothing, which

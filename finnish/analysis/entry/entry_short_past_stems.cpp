@@ -199,6 +199,15 @@ bool RunBlockP() {
       case Kind::kConditionalThird:
         PendingWord = "would";
         break;
+      case Kind::kPassivePast:
+        // P1i: "Kokous pidettiin eilen." -- "The meeting was held
+        //      yesterday.": the past passive, found by its form where the
+        //      consonant grade hides the verb.
+        if (RULE("P1i", Tri(true))) {
+          Tense = 2;
+          PendingWord = "was";
+        }
+        return true;
       case Kind::kImperativeThird:
       case Kind::kImperativeWe:
         PendingWord = reading->subject;
