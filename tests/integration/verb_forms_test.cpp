@@ -23,7 +23,7 @@ namespace {
 
 using namespace test_support;
 
-constexpr int kFloor = 11456;
+constexpr int kFloor = 11480;
 
 class VerbForms : public WithRealData {};
 
