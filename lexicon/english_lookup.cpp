@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/rules.h"
+#include "core/text_index.h"
 #include "core/window.h"
 #include "lexicon/lexicon.h"
 
@@ -203,13 +204,26 @@ namespace {
 struct IrregularIndex {
   std::string table;
   bool built = false;
+  // The mark of the table's text (core/text_index.h): while the text keeps
+  // it, it holds the bytes the index was made for, and is not compared.
+  std::uint32_t tag = 0;
   std::unordered_map<std::string, long long> past;        // 1-based position of "#"
   std::unordered_map<std::string, long long> participle;  // 1-based position of ","
 };
 
-const IrregularIndex& IndexOf(const std::string& table) {
+const IrregularIndex& IndexOf(const Text& table_text) {
   static IrregularIndex index;
-  if (index.built && index.table == table) return index;
+  const std::string& table = table_text.str();
+  if (index.built && index.tag != 0 && table_text.tag() == index.tag) return index;
+  const auto mark = [&] {
+    if (table_text.tag() == 0) table_text.set_tag(NewTextTag());
+    index.tag = table_text.tag();
+  };
+  if (index.built && index.table == table) {
+    mark();
+    return index;
+  }
+  mark();
   index.table = table;
   index.built = true;
   index.past.clear();
@@ -240,7 +254,7 @@ Num FindIrregularForm(const Text& word, Num& tense) {
     if ((hit > 0).is_true()) tense = 2;
     return hit;
   }
-  const IrregularIndex& index = IndexOf(IrregularVerbTable.str());
+  const IrregularIndex& index = IndexOf(IrregularVerbTable);
   if (auto it = index.past.find(w); it != index.past.end()) {
     tense = 1;
     return Num(it->second);

@@ -18,6 +18,7 @@
 #include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/files.h"
+#include "core/list_gate.h"
 #include "core/rules.h"
 #include "core/window.h"
 #include "lexicon/lexicon.h"
@@ -179,8 +180,10 @@ bool LookUpSpecialWord() {
   // a failed search could decide the test.)
   const bool english_source = TargetIsFinnish();
   const bool unreadable = CurrentWord.bad() || PrepositionList.bad();
+  // (The long list answered by the words of its gate.)
+  static core::ListGate prepositions;
   if ((english_source || unreadable) &&
-      RULE("special.4", english_source ? InList(CurrentWord, PrepositionList)
+      RULE("special.4", english_source ? prepositions.Holds(CurrentWord, PrepositionList)
                                        : (unreadable ? Tri::Fail() : Tri(false)))) {
     TargetIndex += 1;
     T(TargetIndex) = CurrentWord;

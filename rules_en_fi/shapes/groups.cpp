@@ -6,6 +6,7 @@
 #include "rules_en_fi/shapes/shapes.h"
 
 #include "core/dispatch.h"
+#include "core/list_gate.h"
 #include "core/text_head.h"
 #include "lexicon/lexicon_state.h"
 #include "rules_en_fi/government.h"
@@ -42,6 +43,27 @@ struct Longest {
 
 // Words that open a noun phrase after "to": "going to the station".
 const char* const kNounPhraseOpeners = " the a an my your his her our their this that these those school church bed ";
+
+// Whether `hay` holds `word` followed by a blank. A bucket holds few
+// blanks (only its headwords of several words): they are found and the
+// word's last letter tried before the word.
+bool HoldsWordAndBlank(std::string_view hay, std::string_view word) {
+  const std::size_t n = word.size();
+  if (n == 0) return hay.find(' ') != std::string_view::npos;
+  const char last = word.back();
+  for (std::size_t p = hay.find(' ', n); p != std::string_view::npos; p = hay.find(' ', p + 1)) {
+    if (hay[p - 1] == last && hay.compare(p - n, n, word) == 0) return true;
+  }
+  return false;
+}
+
+// Contains(BucketHolder(1), word + " ") is true, searched without the text
+// made.
+bool BucketHoldsWordAndBlank(const Text& word) {
+  const SlotRef<Text> holder = BucketHolder(1);
+  if (!holder.ok() || holder.get().bad() || word.bad()) return false;
+  return HoldsWordAndBlank(holder.get().str(), word.str());
+}
 
 // 5: one step of the group loop: the group one word longer, normalised and
 // looked up. False when no headword can continue the group.
@@ -95,7 +117,7 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
     if (Found()) PluralFlag = 1;
   }
   // 5.13: no headword of the bucket continues the group.
-  if (!Found() && !Contains(BucketHolder(1), CurrentWord + " ").is_true()) return false;
+  if (!Found() && !BucketHoldsWordAndBlank(CurrentWord)) return false;
   // 5.14a: "going to" before a noun phrase or a name is going somewhere,
   //        not the future: "They are going to the station." gives "He
   //        menevät asemalle.", not "He ovat aikoa asema."
@@ -126,19 +148,6 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
     TI = TI - 1;
   }
   return true;
-}
-
-// Whether `hay` holds `word` followed by a blank. A bucket holds few
-// blanks (only its headwords of several words): they are found and the
-// word's last letter tried before the word.
-bool HoldsWordAndBlank(std::string_view hay, std::string_view word) {
-  const std::size_t n = word.size();
-  if (n == 0) return hay.find(' ') != std::string_view::npos;
-  const char last = word.back();
-  for (std::size_t p = hay.find(' ', n); p != std::string_view::npos; p = hay.find(' ', p + 1)) {
-    if (hay[p - 1] == last && hay.compare(p - n, n, word) == 0) return true;
-  }
-  return false;
 }
 
 // 5, the short way: a Finnish word whose dictionary bucket holds it
@@ -250,9 +259,12 @@ void TranslateEnglishNounGroup(Num& done) {
   //    to the Finnish look-up.)
   AssignLowered(CurrentWord, CasedSourceWord);
   if (!EnglishToFinnish()) return;
+  // (The prepositions' long list answered by the words of its gate, with
+  // no copy of it.)
+  static core::ListGate prepositions;
   for (FunctionWordRow& row : kFunctionWords) {
-    const Text list = row.list[0] == '\0' ? PrepositionList : Text(row.list);
-    if (core::Fire(row.site, InList(CurrentWord, list))) {
+    const Tri in = row.list[0] == '\0' ? prepositions.Holds(CurrentWord, PrepositionList) : InList(CurrentWord, row.list);
+    if (core::Fire(row.site, in)) {
       Emit(CurrentWord, row.word_class);
       done = 1;
       return;

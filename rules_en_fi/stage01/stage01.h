@@ -36,6 +36,8 @@ inline void SetTagR(int k, const Text& t) { SetTag(TargetIndex + k, t); }
 // The codes end with `codes` ("tail 4 = 9001"); an empty history ends with
 // no code.
 inline Tri Tail(const Text& codes) { return CodesEndWith(codes); }
+// The same with a literal, making no text of it.
+[[gnu::always_inline]] inline Tri Tail(const char* codes) { return CodesEndWith(codes); }
 
 // The next source word of this sentence begins with a capital. The slots
 // past the sentence's end hold words of earlier sentences (or nothing, which
@@ -136,8 +138,8 @@ Text PartitiveVowel(const Text& w);
 Text ThirdPersonOfStem(const Text& verb, const Text& stem);
 // The first word of s; all of s when it holds no blank ("Voitko").
 inline Text LeadingWord(const Text& s) { return Contains(s, " ").is_true() ? FirstWordOf(s) : s; }
-// A Finnish negation verb ("en", "ei", "eiv\xE4t" ...), alone or leading
-// its slot, stands `nearest` to `farthest` slots back (even offsets): the
+// A Finnish negation verb ("en", "ei", "eiv\xE4t", the imperative's "\xE4l\xE4"
+// ...), alone or leading its slot, in any capital, stands `nearest` to `farthest` slots back (even offsets): the
 // object after the verb is partitive.
 bool NegationBefore(int nearest, int farthest);
 // The last character of s.

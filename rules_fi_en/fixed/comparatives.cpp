@@ -136,6 +136,13 @@ std::vector<ComparativeReading> ComparativeReadings(const std::string& lower) {
 }
 
 bool HasComparativeEnding(const std::string& lower) {
+  // (Only a word ending as one of the endings ends can.)
+  static const std::array<bool, 256> last_letters = [] {
+    std::array<bool, 256> out{};
+    for (const std::string& ending : Endings()) out[static_cast<unsigned char>(ending.back())] = true;
+    return out;
+  }();
+  if (lower.empty() || !last_letters[static_cast<unsigned char>(lower.back())]) return false;
   for (const std::string& ending : Endings())
     if (lower.size() >= ending.size() + 2 && EndsWith(lower, ending)) return true;
   return false;
