@@ -83,8 +83,10 @@ bool RunNamesAndArticles() {
     WordClass = 5;
     G(0) = 1;
   }
-  // 13: "Talo on iso": the noun opening the sentence.
-  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "13", TI == 1 && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
+  // 13: "Talo on iso": the noun opening the sentence, after marks alone
+  //     too ("\u65E5Kissa on pieni.", "[ ] Talo on iso.").
+  if (GATED(slots.Misses(0) || (ClassBelow(3) && PendingIs("")), "13",
+            (TI == 1 || Tri(TI > 1 && OnlyMarksBefore())) && WordClass < 3 && PendingWord == "" && G(0) == 0)) {
     // 13a: "Opettaja on nuori.": a singular count noun that opens the
     // sentence is the known one, "The teacher is young."; a name, a mass
     // noun ("Vesi", "water") and a plural keep none.
