@@ -209,6 +209,9 @@ bool PossessiveSuffix() {
     }
   }
   noun = Tr(0);
+  // 13g: a code or a word held as typed ("its 1i8") takes no suffix: the
+  //      determiner stays a word of its own.
+  if (RULE("13g", HoldsNonWordMark(noun))) return kGoOn;
   Paradigm(1, TI);
   if (RULE("13a", suffix == "nsa" && EndsWith(FormTable(4), "\xE4"))) suffix = "ns\xE4";
   // The nominative plural drops its -t before the suffix and is written as
