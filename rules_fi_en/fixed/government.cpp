@@ -71,6 +71,17 @@ const std::unordered_map<std::string, GovernmentRow>& Table() {
   return table;
 }
 
+// The verbs with a row for nothing after them ("-").
+const std::unordered_set<std::string>& AloneVerbs() {
+  static const std::unordered_set<std::string> words = [] {
+    std::unordered_set<std::string> w;
+    for (const SourceRow& r : kRows)
+      if (r.finnish_case[0] == '-' && r.finnish_case[1] == 0) w.insert(cp1252::FromUtf8(r.headword));
+    return w;
+  }();
+  return words;
+}
+
 // The governing headwords of the table: only they are remembered.
 const std::unordered_set<std::string>& GoverningWords() {
   static const std::unordered_set<std::string> words = [] {
@@ -598,10 +609,15 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   if (headword.empty()) return;
   // A verb's form the dictionary holds whole governs as its verb does: "En
   // välitä hänestä." -- "I do not care about him" ("välitä" of "välittää").
-  if (GoverningWords().count(headword) == 0 && (word_class == 3).is_true()) {
-    if (const std::string* verb = verb_forms::VerbOfPresentStem(headword)) headword = *verb;
+  const auto& governing = GoverningWords();
+  bool governs = governing.count(headword) != 0;
+  if (!governs && (word_class == 3).is_true()) {
+    if (const std::string* verb = verb_forms::VerbOfPresentStem(headword)) {
+      headword = *verb;
+      governs = governing.count(headword) != 0;
+    }
   }
-  if (GoverningWords().count(headword) == 0) return;
+  if (!governs) return;
   // The verb of the gloss without the words a question or the person put
   // before it: "do you hold" -- "hold".
   static constexpr std::string_view kBefore[] = {"do", "does", "did", "i", "you", "we", "he", "she", "it", "they",
@@ -625,7 +641,7 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   //    English of the row "-": "Muutan ensi vuonna." -- "I will move next
   //    year", "Bussi lähtee pian." -- "The bus leaves soon". ("Lähdetään!"
   //    keeps "let's go".)
-  if (!g.verb) return;
+  if (!g.verb || AloneVerbs().count(headword) == 0) return;
   const GovernmentRow* alone = FindGovernment(headword, "-");
   if (alone == nullptr || alone->verb.str().empty()) return;
   Text english;
