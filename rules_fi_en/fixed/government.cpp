@@ -236,7 +236,8 @@ constexpr const char* kFreeWords[] = {
     "huomenna", "pian", "nyt", "heti", "kohta", "tänään", "eilen", "ensi", "viime", "ensin", "myöhemmin",
     "aikaisin", "aikaisemmin", "ajoissa", "jo", "taas", "vihdoin", "ehkä", "varmaan", "kai", "jälleen", "aina",
     "usein", "joskus", "myöhään", "kello", "klo", "tänä", "tällä", "ylihuomenna", "juuri", "vasta", "vielä",
-    "sitten", "kuitenkin", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne",
+    "sitten", "kuitenkin", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne", "kuussa", "tunnissa",
+    "hetkessä", "päivässä",
 };
 
 // Words that are a goal before the verb ("Minne lähdet?").
@@ -372,26 +373,34 @@ bool ReplaceEnglishVerb(std::string& text, const std::string& from, const std::s
   const std::string to_tail = blank == std::string::npos ? "" : to.substr(blank);
   const std::array<std::string, 5> old_forms = FormsOf(from_first);
   const std::array<std::string, 5> new_forms = FormsOf(to_first);
-  // The word forms of the text, first found first.
+  // The last word form of the text: the verb itself comes after the
+  // auxiliaries ("did you do" -- "did you make", not "made you do").
+  std::size_t found_at = std::string::npos, found_end = 0, found_form = 0;
   for (std::size_t at = 0; at < text.size();) {
     std::size_t end = text.find(' ', at);
     if (end == std::string::npos) end = text.size();
     const std::string word = Lower(text.substr(at, end - at));
-    const bool capital = cp1252::Lower(static_cast<unsigned char>(text[at])) != static_cast<unsigned char>(text[at]);
     for (std::size_t i = 0; i < old_forms.size(); ++i) {
       if (word != old_forms[i]) continue;
-      // The old gloss's own tail ("look for") goes with it.
-      std::size_t replace_end = end;
-      const std::string from_tail = from.size() > from_first.size() ? from.substr(from_first.size()) : "";
-      if (!from_tail.empty() && text.compare(end, from_tail.size(), from_tail) == 0) replace_end = end + from_tail.size();
-      std::string form = new_forms[i] + to_tail;
-      if (capital) form[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(form[0])));
-      text.replace(at, replace_end - at, form);
-      return true;
+      found_at = at;
+      found_end = end;
+      found_form = i;
+      break;
     }
     at = end + 1;
   }
-  return false;
+  if (found_at == std::string::npos) return false;
+  const bool capital =
+      cp1252::Lower(static_cast<unsigned char>(text[found_at])) != static_cast<unsigned char>(text[found_at]);
+  // The old gloss's own tail ("look for") goes with it.
+  std::size_t replace_end = found_end;
+  const std::string from_tail = from.size() > from_first.size() ? from.substr(from_first.size()) : "";
+  if (!from_tail.empty() && text.compare(found_end, from_tail.size(), from_tail) == 0)
+    replace_end = found_end + from_tail.size();
+  std::string form = new_forms[found_form] + to_tail;
+  if (capital) form[0] = static_cast<char>(cp1252::Upper(static_cast<unsigned char>(form[0])));
+  text.replace(found_at, replace_end - found_at, form);
+  return true;
 }
 
 void ApplyGovernment() {
