@@ -1369,8 +1369,12 @@ bool ImpersonalModalClause(const Source& src, English& e) {
   if (place_end == 0) return false;
   std::size_t rest = m + 1;
   if (rest < e.words.size() && Lower(e.words[rest]) == "not") ++rest;
-  if (rest < e.words.size() && Lower(e.words[rest]) == "to") ++rest;
+  const bool to = rest < e.words.size() && Lower(e.words[rest]) == "to";
+  if (to) ++rest;
   if (rest >= e.words.size()) return false;
+  // The word after the modal is an infinitive: a common verb's, or one the
+  // chain wrote with "to"; "Kaupassa saa maitoa." is no leave but milk got.
+  if (!to && !verb_forms::IsCommonVerb(infinitive) && !In(Lower(e.words[m]), {"can", "cannot", "must", "may"})) return false;
   Words out{"you"};
   for (std::size_t from = 0, to; from < english.size(); from = to + 1) {
     to = english.find(' ', from);
@@ -1394,11 +1398,45 @@ bool PresentOfSaada(const std::string& w) {
 }
 bool PermissionClause(const Source& src, English& e) {
   bool saada = false;
-  for (const std::string& w : src.words) saada = saada || PresentOfSaada(w);
+  bool before_infinitive = false;  // "Hän saa tulla.": the chain wrote "gets come"
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (!PresentOfSaada(src.words[i])) continue;
+    saada = true;
+    before_infinitive = before_infinitive || verb_forms::IsCommonVerb(src.At(i + 1));
+  }
   if (!saada) return false;
+  // "Saako hän tulla?" gives "May he come?" (the chain wrote "Can him to
+  // come?").
+  static constexpr std::string_view kAskedPersons[][2] = {{"h\xE4n", "he"}, {"he", "they"}, {"se", "it"}};
+  if (src.end == "?" && src.Is(0, {"saako", "saavatko"}) && src.words.size() >= 3 &&
+      verb_forms::IsCommonVerb(src.At(2))) {
+    for (const auto& row : kAskedPersons) {
+      if (src.At(1) != row[0]) continue;
+      for (std::size_t to = 1; to + 1 < e.words.size() && to < 4; ++to) {
+        if (Lower(e.words[to]) != "to") continue;
+        Words out{"may", std::string(row[1])};
+        out.insert(out.end(), e.words.begin() + static_cast<long>(to) + 1, e.words.end());
+        e.words = std::move(out);
+        return true;
+      }
+    }
+  }
   bool changed = false;
-  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
-    if (!In(Lower(e.words[j]), {"get", "gets"}) || Lower(e.words[j + 1]) != "to") continue;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!In(Lower(e.words[j]), {"get", "gets"})) continue;
+    if (Lower(e.words[j + 1]) != "to") {
+      // "He gets come": "He may come".
+      if (before_infinitive && j > 0 && src.end != "?" && cp1252::IsWordByte(static_cast<unsigned char>(e.words[j].back()))) {
+        bool past = false;
+        const std::string next = Lower(e.words[j + 1]);
+        if (!next.empty() && BaseOf(next, past) == next && !In(next, {"a", "an", "the", "it", "them", "him", "her", "me", "us", "you"})) {
+          e.words[j] = "may";
+          changed = true;
+        }
+      }
+      continue;
+    }
+    if (j + 2 >= e.words.size()) continue;
     const bool first = j == 0 || (j == 1 && In(Lower(e.words[0]), {"do", "does"}));
     if (j >= 2 && In(Lower(e.words[j - 2]), {"do", "does"}) && Lower(e.words[j - 1]) == "not") {
       // "You do not get to go": "You may not go".
@@ -1816,6 +1854,86 @@ bool GoingToAPastime(const Source& src, English& e) {
   return false;
 }
 
+// ---- AD: how long, and how long ago ----
+// "Olen asunut täällä kolme vuotta." gives "I have lived here for three
+// years." (the chain wrote "... three years"), "Tulin kaksi päivää sitten."
+// "I came two days ago." (the chain wrote "two day then"), "Hän on asunut
+// täällä kauan." "He has lived here for a long time." (the chain wrote
+// "long"; denied or asked, "long" stays: "Hän ei viipynyt kauan.").
+constexpr std::string_view kTimeUnits[][3] = {
+    {"vuotta", "year", "years"},    {"kuukautta", "month", "months"}, {"viikkoa", "week", "weeks"},
+    {"p\xE4iv\xE4\xE4", "day", "days"}, {"tuntia", "hour", "hours"},      {"minuuttia", "minute", "minutes"},
+};
+bool NumberWord(const std::string& w) {
+  return In(w, {"two", "three", "four", "five", "six", "seven", "eight", "nine", "ten", "eleven", "twelve", "many",
+                "several", "few"}) ||
+         (!w.empty() && w[0] >= '0' && w[0] <= '9');
+}
+bool HowLong(const Source& src, English& e) {
+  bool changed = false;
+  for (std::size_t i = 1; i < src.words.size(); ++i) {
+    const auto* unit = static_cast<const std::string_view(*)[3]>(nullptr);
+    for (const auto& row : kTimeUnits) {
+      if (src.words[i] == row[0]) unit = &row;
+    }
+    if (unit == nullptr) continue;
+    const bool ago = src.Is(i + 1, {"sitten"});
+    for (std::size_t j = 1; j < e.words.size(); ++j) {
+      std::string noun = Lower(e.words[j]);
+      std::string mark;
+      if (!noun.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(noun.back()))) {
+        mark = noun.substr(noun.size() - 1);
+        noun.pop_back();
+      }
+      if ((noun != (*unit)[1] && noun != (*unit)[2]) || !NumberWord(Lower(e.words[j - 1]))) continue;
+      if (ago) {
+        if (j + 1 >= e.words.size() || !mark.empty()) break;
+        std::string then = e.words[j + 1];
+        std::string then_mark;
+        if (!then.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(then.back()))) {
+          then_mark = then.substr(then.size() - 1);
+          then.pop_back();
+        }
+        if (Lower(then) != "then") break;
+        e.words[j] = std::string((*unit)[2]);
+        e.words[j + 1] = "ago" + then_mark;
+        changed = true;
+      } else if (j >= 2 && !In(Lower(e.words[j - 2]), {"for", "in", "after", "the", "every", "last", "next", "of", "is", "are", "was", "were", "am", "lasts", "lasted", "takes", "took", "take"}) &&
+                 !(j + 1 < e.words.size() && In(Lower(e.words[j + 1]), {"old", "old.", "older", "younger"}))) {
+        // (An age stays: "He is two years old."; so does what a thing lasts:
+        // "The film lasted two hours.")
+        e.words.insert(e.words.begin() + static_cast<long>(j) - 1, "for");
+        changed = true;
+      }
+      break;
+    }
+  }
+  // "kauan" in a clause neither denied nor asked.
+  bool kauan = false;
+  bool denied = src.end == "?";
+  for (const std::string& w : src.words) {
+    kauan = kauan || w == "kauan";
+    denied = denied || !NegationPerson(w).empty() || w == "ei" || w == "eiv\xE4t";
+  }
+  if (kauan && !denied && src.words.size() <= 7) {
+    for (std::size_t j = 1; j < e.words.size(); ++j) {
+      std::string word = e.words[j];
+      std::string mark;
+      if (!word.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(word.back()))) {
+        mark = word.substr(word.size() - 1);
+        word.pop_back();
+      }
+      if (Lower(word) != "long" || In(Lower(e.words[j - 1]), {"how", "so", "too", "very", "as", "a"})) continue;
+      if (j + 1 < e.words.size() && mark.empty()) continue;  // "long" before a noun ("a long way")
+      e.words[j] = "for";
+      e.words.insert(e.words.begin() + static_cast<long>(j) + 1, {"a", "long", "time" + mark});
+      changed = true;
+      break;
+    }
+  }
+  return changed;
+}
+
 // ---- L: imperatives and "Let's" ----
 // "Älä huoli." gives "Don't worry." (the chain put an article after
 // "Don't"); "Mennään!" gives "Let's go!".
@@ -2158,6 +2276,7 @@ void FinishFinnishClauses() {
   changed = UnfinishedObject(src, e) || changed;
   changed = PluralPassivePerfect(src, e) || changed;
   changed = GoingToAPastime(src, e) || changed;
+  changed = HowLong(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
   changed = PronounBeforeComparative(src, e) || changed;

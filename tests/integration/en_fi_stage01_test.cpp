@@ -77,6 +77,19 @@ TEST_F(EnFiStage01RealData, NegationBesideAnAdverbAndInQuestions) {
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
+// A noun with a possessive suffix takes the case its verb governs, in the
+// plural too, and a person addressed takes the allative.
+TEST_F(EnFiStage01RealData, AGovernedCaseBeforeAPossessiveSuffix) {
+  const SentenceRow rows[] = {
+      {"a plural partitive", "We love our children.", "Me rakastamme lapsiamme."},
+      {"a plural elative", "I like my shoes.", "Minä pidän kengistäni."},
+      {"a person called, the subject's", "He called his wife.", "Hän soitti vaimolleen."},
+      {"a person told", "Tell your father.", "Kerro isällesi."},
+      {"a thing given stays whole", "I gave my book to him.", "Minä annoin kirjani hänelle."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // A plural subject of a question is whole, the nominative plural, and the
 // verb before it takes its number.
 TEST_F(EnFiStage01RealData, APluralSubjectInAQuestion) {
