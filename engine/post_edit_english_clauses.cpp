@@ -1695,6 +1695,11 @@ bool UnfinishedObject(const Source& src, English& e) {
         EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
       return false;
     }
+    // A place or a time in a local case is no object: "Luen illalla." is
+    // "I read in the evening.".
+    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4"}) {
+      if (EndsIn(object, local)) return false;
+    }
     for (const ActivityVerb& row : kActivityVerbs) {
       if (reading->headword != row.finnish) continue;
       for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
