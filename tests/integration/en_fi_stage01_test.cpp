@@ -101,6 +101,7 @@ TEST_F(EnFiStage01RealData, WorkOfAThingAndQuestionsHeldWhole) {
       {"a question in the past", "Did it work?", "Toimiko se?"},
       {"a person still works", "He works here.", "Hän tekee töitä täällä."},
       {"'what do you mean'", "What do you mean?", "Mitä tarkoitat?"},
+      {"'very good' is not 'hyvin hyvä'", "The food is very good.", "Ruoka on todella hyvä."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
