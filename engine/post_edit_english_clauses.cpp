@@ -979,6 +979,7 @@ struct QuestionWord {
 constexpr QuestionWord kQuestionWords[] = {
     {"miss\xE4", 1}, {"mit\xE4", 1}, {"miksi", 1}, {"milloin", 1}, {"kuka", 1},  {"mik\xE4", 1},  {"mihin", 1},
     {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 1}, {"keneen", 1},
+    {"keit\xE4", 1},
 };
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
 bool IsModal(const std::string& w) { return In(Lower(w), {"can", "could", "will", "would", "should", "must", "may", "might"}); }
@@ -1051,9 +1052,9 @@ bool QuestionWordClause(const Source& src, English& e) {
   }
   if (q == nullptr || e.words.size() < static_cast<std::size_t>(q->english_words)) return false;
   std::size_t k = static_cast<std::size_t>(q->english_words);
-  // "kuka" glossed as the abbreviation "WHO".
+  // "kuka" and its plural "keitä" glossed as the abbreviation "WHO".
   bool changed = false;
-  if (src.words[0] == "kuka" && e.words[0] == "WHO") {
+  if ((src.words[0] == "kuka" || src.words[0] == "keit\xE4") && e.words[0] == "WHO") {
     e.words[0] = "who";
     changed = true;
   }
@@ -1369,8 +1370,12 @@ bool ImpersonalModalClause(const Source& src, English& e) {
   if (place_end == 0) return false;
   std::size_t rest = m + 1;
   if (rest < e.words.size() && Lower(e.words[rest]) == "not") ++rest;
-  if (rest < e.words.size() && Lower(e.words[rest]) == "to") ++rest;
+  const bool to = rest < e.words.size() && Lower(e.words[rest]) == "to";
+  if (to) ++rest;
   if (rest >= e.words.size()) return false;
+  // The word after the modal is an infinitive: a common verb's, or one the
+  // chain wrote with "to"; "Kaupassa saa maitoa." is no leave but milk got.
+  if (!to && !verb_forms::IsCommonVerb(infinitive) && !In(Lower(e.words[m]), {"can", "cannot", "must", "may"})) return false;
   Words out{"you"};
   for (std::size_t from = 0, to; from < english.size(); from = to + 1) {
     to = english.find(' ', from);
@@ -1394,11 +1399,45 @@ bool PresentOfSaada(const std::string& w) {
 }
 bool PermissionClause(const Source& src, English& e) {
   bool saada = false;
-  for (const std::string& w : src.words) saada = saada || PresentOfSaada(w);
+  bool before_infinitive = false;  // "Hän saa tulla.": the chain wrote "gets come"
+  for (std::size_t i = 0; i < src.words.size(); ++i) {
+    if (!PresentOfSaada(src.words[i])) continue;
+    saada = true;
+    before_infinitive = before_infinitive || verb_forms::IsCommonVerb(src.At(i + 1));
+  }
   if (!saada) return false;
+  // "Saako hän tulla?" gives "May he come?" (the chain wrote "Can him to
+  // come?").
+  static constexpr std::string_view kAskedPersons[][2] = {{"h\xE4n", "he"}, {"he", "they"}, {"se", "it"}};
+  if (src.end == "?" && src.Is(0, {"saako", "saavatko"}) && src.words.size() >= 3 &&
+      verb_forms::IsCommonVerb(src.At(2))) {
+    for (const auto& row : kAskedPersons) {
+      if (src.At(1) != row[0]) continue;
+      for (std::size_t to = 1; to + 1 < e.words.size() && to < 4; ++to) {
+        if (Lower(e.words[to]) != "to") continue;
+        Words out{"may", std::string(row[1])};
+        out.insert(out.end(), e.words.begin() + static_cast<long>(to) + 1, e.words.end());
+        e.words = std::move(out);
+        return true;
+      }
+    }
+  }
   bool changed = false;
-  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
-    if (!In(Lower(e.words[j]), {"get", "gets"}) || Lower(e.words[j + 1]) != "to") continue;
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    if (!In(Lower(e.words[j]), {"get", "gets"})) continue;
+    if (Lower(e.words[j + 1]) != "to") {
+      // "He gets come": "He may come".
+      if (before_infinitive && j > 0 && src.end != "?" && cp1252::IsWordByte(static_cast<unsigned char>(e.words[j].back()))) {
+        bool past = false;
+        const std::string next = Lower(e.words[j + 1]);
+        if (!next.empty() && BaseOf(next, past) == next && !In(next, {"a", "an", "the", "it", "them", "him", "her", "me", "us", "you"})) {
+          e.words[j] = "may";
+          changed = true;
+        }
+      }
+      continue;
+    }
+    if (j + 2 >= e.words.size()) continue;
     const bool first = j == 0 || (j == 1 && In(Lower(e.words[0]), {"do", "does"}));
     if (j >= 2 && In(Lower(e.words[j - 2]), {"do", "does"}) && Lower(e.words[j - 1]) == "not") {
       // "You do not get to go": "You may not go".
@@ -1655,6 +1694,11 @@ bool UnfinishedObject(const Source& src, English& e) {
     if (object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) || EndsIn(object, "ja") ||
         EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
       return false;
+    }
+    // A place or a time in a local case is no object: "Luen illalla." is
+    // "I read in the evening.".
+    for (std::string_view local : {"lla", "ll\xE4", "ssa", "ss\xE4", "sta", "st\xE4", "lta", "lt\xE4"}) {
+      if (EndsIn(object, local)) return false;
     }
     for (const ActivityVerb& row : kActivityVerbs) {
       if (reading->headword != row.finnish) continue;

@@ -133,6 +133,8 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"evening", "on", "in the evening"},
     {"afternoon", "on", "in the afternoon"},
     {"night", "on", "at night"},
+    {"midnight", "on", "at midnight"},
+    {"small hours", "on", "in the small hours"},
     {"day", "on", "during the day"},
     {"weekend", "on", "at the weekend"},
     {"weekend", "as", "at the weekend"},
@@ -141,6 +143,13 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"spring", "on", "in spring"},
     {"springtime", "on", "in spring"},
     {"autumn", "on", "in autumn"},
+    // Towns and regions named in the adessive: "Tampereella" is "in
+    //  Tampere", "Vantaalla" "in Vantaa".
+    {"tampere", "on", "in Tampere"},
+    {"vantaa", "on", "in Vantaa"},
+    {"rovaniemi", "on", "in Rovaniemi"},
+    {"imatra", "on", "in Imatra"},
+    {"ostrobothnia", "on", "in Ostrobothnia"},
     // Weekdays take "on", months "in", and neither an article.
     {"monday", "as", "on Monday"},
     {"tuesday", "as", "on Tuesday"},

@@ -42,9 +42,13 @@ const SentenceRow kCollocations[] = {
     {"an adjective of the object between: make", "Teimme hyvän päätöksen.", "We made", "fi.fixed.government", "6"},
     {"an object in -een of a noun in -e: make", "Hän teki virheen.", "He made", "fi.fixed.government", "6"},
     {"a question form of the verb: play", "Soitatko kitaraa?", "Do you play the guitar?", "fi.fixed.government", "6"},
+    {"the verb after the question's auxiliary, not the auxiliary", "Teitkö päätöksen?", "Did you make ",
+     "fi.fixed.government", "6"},
     {"a goal in the illative keeps its verb's preposition", "Hän siirtyi uuteen työhön.", "moved to ",
      "fi.fixed.government", "6"},
     {"työ got: a job", "Sain uuden työn.", "I got a new job."},
+    {"a receiver left bare by the government is no phrase the object goes before", "Hän kysyi minulta tietä.",
+     "He asked me "},
     {"katsoa with a person keeps look at", "Hän katsoi meitä.", "He looked at us."},
     {"soittaa with a receiver keeps call", "Soitan sinulle huomenna.", "I will call you tomorrow."},
 };
@@ -58,12 +62,16 @@ const SentenceRow kSenses[] = {
     {"a present of maata", "Koira makaa lattialla.", "The dog lies on the floor.", "lexicon.lookup", "sense.2b"},
     {"the partitive maata itself stays the noun", "Viisi maata osallistui.", "Five countries participated."},
     {"a one-word sentence that is an expression: a goodbye", "Nähdään!", "See you!", "perword.open", "3a"},
+    {"a passive after an opening word and a comma: let's", "Hyvä, aloitetaan.", "Good, let's begin.",
+     "fi.analysis.entry", "P1h"},
     {"a question the expression made keeps its own verb", "Oletko samaa mieltä?", "Do you agree?"},
+    {"samaa mieltä after another form of olla", "Hän on samaa mieltä.", "He is of the same opinion."},
     {"an olla question without an expression still takes be", "Olivatko he kotona?", "Were they at home?"},
     {"ajoissa: on time", "Kaikki tulivat ajoissa.", "Everyone came on time."},
     {"a negative form held whole governs as its verb: care about", "En välitä hänestä.", "I do not care about him."},
     {"siitä governed: talk about it", "Älä puhu siitä.", "Don't talk about it."},
     {"an expression longer than the one in it", "Älä välitä siitä.", "Don't worry about it."},
+    {"a receiver left bare by the government is no possessive", "Kerro minulle siitä.", "Tell me about it."},
 };
 
 TEST_F(WordChoice, AFormOrAnExpressionChoosesItsSense) { ExpectSentences(kSenses); }
