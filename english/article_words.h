@@ -33,8 +33,15 @@ inline constexpr const char* kNamesWithThe =
     " United BBC EU UN USA UK Netherlands Philippines Alps Baltic Atlantic Pacific Mediterranean Arctic "
     "Himalayas Caribbean Sahara ";
 
+// Object pronouns: a slot holding one is no possessive before a noun
+// ("Kerro minulle lomastasi." gives "Tell me about your holiday", where the
+// government of "kertoa" left "minulle" as "me").
+inline constexpr const char* kObjectPronounWords = " me you him us them it ";
+
 // Whether the phrase, lower-cased, is one of the mass nouns.
 inline Tri IsMassNoun(const Text& word) { return InList(LCase(word), kMassNouns); }
+// Whether the word, lower-cased, is an object pronoun.
+inline Tri IsObjectPronoun(const Text& word) { return InList(LCase(word), kObjectPronounWords); }
 // Whether the word, lower-cased, is one of the determiners or pronouns:
 // "what", "something", "this" take no article ("tiedätkö mitä tapahtui"
 // gives "what happened", not "the what").

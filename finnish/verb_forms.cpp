@@ -26,7 +26,7 @@ constexpr const char* kCommonVerbsUtf8[] = {
 // are also another word's ("osaa" a form of "osa", "pesi" of "pesiä"): the
 // index holds them after the counted ones. UTF-8 here, converted by
 // CommonVerbs.
-constexpr const char* kEverydayVerbsUtf8[] = {"osata", "pest\u00e4"};
+constexpr const char* kEverydayVerbsUtf8[] = {"osata", "pest\u00e4", "leipoa"};
 
 // The present stems of the common verbs ("tee", "tule", "asu"), each with
 // its verb: the imperative of the second person, finite, and the form after
@@ -225,6 +225,16 @@ std::string PassivePresent(const std::string& past, bool back) {
   return "";
 }
 
+// The present stem of the third persons. A base form of two vowels at its
+// end shows it whole, in the strong grade ("lukea" "luke-e", "ottaa"
+// "otta-a", "nukkua" "nukku-u"), where the builder's stem may have lost a
+// consonant ("lue"); the other verbs take the builder's ("tulla" "tule").
+std::string StrongPresentStem(const std::string& verb, const std::string& builder) {
+  const std::size_t n = verb.size();
+  if (n >= 3 && (verb[n - 1] == 'a' || verb[n - 1] == '\xE4') && IsVowel(verb[n - 2])) return verb.substr(0, n - 1);
+  return builder;
+}
+
 struct Person {
   const char* ending;
   const char* subject;
@@ -245,6 +255,15 @@ const std::vector<std::string>& CommonVerbs() {
     return out;
   }();
   return verbs;
+}
+
+bool IsCommonVerb(std::string_view word) {
+  static const WordMap<char> verbs = [] {
+    WordMap<char> out;
+    for (const std::string& verb : CommonVerbs()) out.emplace(verb, 0);
+    return out;
+  }();
+  return verbs.find(word) != verbs.end();
 }
 
 std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
@@ -279,8 +298,9 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
     add(conditional + p.ending, Kind::kConditionalPerson, p.would);
   }
   // "tule" makes "tulee"; "saa", "juo" and "käy" stay as they are.
-  const char last = third.back();
-  if (IsVowel(last)) add(EndsLong(third) ? third : third + last, Kind::kPresentThird, "");
+  const std::string third_stem = StrongPresentStem(verb, third);
+  const char last = third_stem.back();
+  if (IsVowel(last)) add(EndsLong(third_stem) ? third_stem : third_stem + last, Kind::kPresentThird, "");
   // The third person plural ("tulevat") is as often the participle ("tulevat
   // vuodet", the coming years): the ending rules weigh it by the sentence.
   add(past, Kind::kPastThird, "");
@@ -296,6 +316,7 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
   }
   const std::string passive = PassivePresent(strong[6], back);
   if (!passive.empty()) add(passive, Kind::kPassivePresent, "");
+  if (!passive.empty() && strong[6].ends_with("iin")) add(strong[6], Kind::kPassivePast, "");
   add(conditional, Kind::kConditionalThird, "");
   add(conditional + plural, Kind::kConditionalThird, "");
   return forms;
@@ -339,8 +360,9 @@ void Build() {
     }
     const std::vector<std::string> strong = Slots(verb, 1);
     // "tule" makes "tulevat", "saa" "saavat".
-    if (!strong[1].empty() && IsVowel(strong[1].back())) {
-      PresentPlurals().emplace(strong[1] + (verb.back() == 'a' ? "vat" : "v\xE4t"), verb);
+    const std::string third_stem = strong[1].empty() ? std::string() : StrongPresentStem(verb, strong[1]);
+    if (!third_stem.empty() && IsVowel(third_stem.back())) {
+      PresentPlurals().emplace(third_stem + (verb.back() == 'a' ? "vat" : "v\xE4t"), verb);
     }
     const std::vector<std::string> weak = Slots(verb, 0);
     if (!weak[1].empty()) Imperatives().emplace(weak[1], verb);

@@ -25,6 +25,7 @@ enum class Kind : unsigned char {
   kImperativeWe,       // "tulkaamme": "let us come"
   kImperativeThird,    // "tulkoon", "tulkoot": "let" (him, them) "come"
   kPassivePresent,     // "tullaan": first in a sentence "let's come"
+  kPassivePast,        // "tultiin", "pidettiin": "was" and the past participle
 };
 
 struct Reading {
@@ -39,6 +40,9 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb);
 
 // The commonest verbs, commonest first (Windows-1252).
 const std::vector<std::string>& CommonVerbs();
+
+// The word is the base form of a common verb ("ajaa", "uida").
+bool IsCommonVerb(std::string_view word);
 
 // Makes the index of the common verbs' forms anew, from the builder's tables
 // as loaded now. A form two verbs share keeps the commoner verb's reading.

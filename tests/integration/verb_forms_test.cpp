@@ -1,7 +1,7 @@
 // Every form of the commonest Finnish verbs that the paradigm builder makes
 // (the persons of the present, the past and the conditional, the third
-// persons, the plural imperative, -kaamme, -koon and -koot and the present
-// passive), each translated alone, finds its verb as the headword (what
+// persons, the plural imperative, -kaamme, -koon and -koot, the present and
+// the past passive), each translated alone, finds its verb as the headword (what
 // `parlento-cli --lemmas` prints). A form the dictionary holds whole as a
 // verb ("saa", "voi") is its own headword and counts as found. The forms
 // still read as another word are printed by name; the test fails when fewer
@@ -23,7 +23,7 @@ namespace {
 
 using namespace test_support;
 
-constexpr int kFloor = 10949;
+constexpr int kFloor = 11480;
 
 class VerbForms : public WithRealData {};
 
