@@ -2148,13 +2148,20 @@ bool EnglishComparativeAt(const Words& w, std::size_t j) {
 }
 
 bool PronounBeforeComparative(const Source& src, English& e) {
+  static const std::array<std::string, std::size(kPartitivePronouns)> finnish = [] {
+    std::array<std::string, std::size(kPartitivePronouns)> out;
+    for (std::size_t k = 0; k < out.size(); ++k) out[k] = cp1252::FromUtf8(kPartitivePronouns[k][0]);
+    return out;
+  }();
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    // (Every such pronoun has five letters.)
+    if (src.words[i].size() != 5) continue;
     const char* object = nullptr;
     const char* subject = nullptr;
-    for (const auto& row : kPartitivePronouns) {
-      if (src.words[i] == cp1252::FromUtf8(row[0])) {
-        object = row[1];
-        subject = row[2];
+    for (std::size_t k = 0; k < finnish.size(); ++k) {
+      if (src.words[i] == finnish[k]) {
+        object = kPartitivePronouns[k][1];
+        subject = kPartitivePronouns[k][2];
       }
     }
     if (object == nullptr || !fixed::HasComparativeEnding(src.words[i + 1])) continue;
