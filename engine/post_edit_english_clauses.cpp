@@ -979,6 +979,7 @@ struct QuestionWord {
 constexpr QuestionWord kQuestionWords[] = {
     {"miss\xE4", 1}, {"mit\xE4", 1}, {"miksi", 1}, {"milloin", 1}, {"kuka", 1},  {"mik\xE4", 1},  {"mihin", 1},
     {"mist\xE4", 1}, {"miten", 1},   {"kenen", 2}, {"kuinka", 2},  {"paljonko", 2}, {"kenelle", 1}, {"keneen", 1},
+    {"keit\xE4", 1},
 };
 bool IsPronoun(const std::string& w) { return In(w, {"I", "you", "he", "she", "it", "we", "they", "this", "that", "these", "those"}); }
 bool IsModal(const std::string& w) { return In(Lower(w), {"can", "could", "will", "would", "should", "must", "may", "might"}); }
@@ -1051,9 +1052,9 @@ bool QuestionWordClause(const Source& src, English& e) {
   }
   if (q == nullptr || e.words.size() < static_cast<std::size_t>(q->english_words)) return false;
   std::size_t k = static_cast<std::size_t>(q->english_words);
-  // "kuka" glossed as the abbreviation "WHO".
+  // "kuka" and its plural "keitä" glossed as the abbreviation "WHO".
   bool changed = false;
-  if (src.words[0] == "kuka" && e.words[0] == "WHO") {
+  if ((src.words[0] == "kuka" || src.words[0] == "keit\xE4") && e.words[0] == "WHO") {
     e.words[0] = "who";
     changed = true;
   }
