@@ -9,6 +9,7 @@
 // "Let's" and the short answers. Each rule opens with its worked example;
 // the words each rule knows stand in its table.
 #include <array>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -2153,12 +2154,25 @@ bool EnglishComparativeAt(const Words& w, std::size_t j) {
          (word.size() > 4 && EndsIn(word, "er"));
 }
 
+// The first column of rows of UTF-8 texts, in Windows-1252: made once for
+// each table by the static that keeps it.
+template <std::size_t N, std::size_t M>
+std::array<std::string, N> FirstColumnConverted(const char* const (&rows)[N][M]) {
+  std::array<std::string, N> column;
+  for (std::size_t r = 0; r < N; ++r) column[r] = cp1252::FromUtf8(rows[r][0]);
+  return column;
+}
+
 bool PronounBeforeComparative(const Source& src, English& e) {
+  static const auto partitives = FirstColumnConverted(kPartitivePronouns);
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    // (Every such pronoun has five letters.)
+    if (src.words[i].size() != 5) continue;
     const char* object = nullptr;
     const char* subject = nullptr;
-    for (const auto& row : kPartitivePronouns) {
-      if (src.words[i] == cp1252::FromUtf8(row[0])) {
+    for (std::size_t r = 0; r < std::size(kPartitivePronouns); ++r) {
+      const auto& row = kPartitivePronouns[r];
+      if (src.words[i] == partitives[r]) {
         object = row[1];
         subject = row[2];
       }
@@ -2223,8 +2237,10 @@ bool AsManyAs(const Source& src, English& e) {
     // A pronoun of the adessive after "kuin", last in the sentence: its
     // object form ("kuin minulla" -- "as me", the chain wrote "as on the me").
     if (kuin + 2 == src.words.size()) {
-      for (const auto& row : kAdessivePronouns) {
-        if (src.words[kuin + 1] != cp1252::FromUtf8(row[0])) continue;
+      static const auto adessives = FirstColumnConverted(kAdessivePronouns);
+      for (std::size_t r = 0; r < std::size(kAdessivePronouns); ++r) {
+        const auto& row = kAdessivePronouns[r];
+        if (src.words[kuin + 1] != adessives[r]) continue;
         for (std::size_t k = out.size(); k-- > 0;) {
           if (Lower(out[k]) != "as" || k <= j + 1) continue;
           out.resize(k + 1);
