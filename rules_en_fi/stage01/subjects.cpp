@@ -119,6 +119,8 @@ constexpr KnowForm kKnowForms[] = {
     {"tiet\xE4\xE4", "tuntee", "Tuntee"},       {"tied\xE4mme", "tunnemme", "Tunnemme"},
     {"tied\xE4tte", "tunnette", "Tunnette"},   {"tiet\xE4v\xE4t", "tuntevat", "Tuntevat"},
     {"tiesin", "tunsin", "Tunsin"},           {"tiesi", "tunsi", "Tunsi"},
+    {"tiesit", "tunsit", "Tunsit"},           {"tiesimme", "tunsimme", "Tunsimme"},
+    {"tiesitte", "tunsitte", "Tunsitte"},     {"tiesiv\xE4t", "tunsivat", "Tunsivat"},
     {"tied\xE4tk\xF6", "tunnetko", "Tunnetko"}, {"tiet\xE4\xE4k\xF6", "tunteeko", "Tunteeko"},
 };
 // 2k.person: the person pronouns a clause can end with, whole.
@@ -154,6 +156,15 @@ constexpr ConditionalNegation kConditionalNegations[] = {
 };
 
 }  // namespace
+
+bool KnowAsTuntea(int k) {
+  for (const KnowForm& row : kKnowForms) {
+    if (!(LCase(Tr(k)) == row.tietaa).is_true()) continue;
+    Tr(k) = BeginsWithCapital(Tr(k)).is_true() ? Text(row.capital) : Text(row.tuntea);
+    return true;
+  }
+  return false;
+}
 
 // 2ia: the clause so far is an imperative or a passive ("let's") and the
 // verbs it governs, with no subject: every code a verb's or an absorbed
