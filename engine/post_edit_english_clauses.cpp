@@ -2166,6 +2166,8 @@ std::array<std::string, N> FirstColumnConverted(const char* const (&rows)[N][M])
 bool PronounBeforeComparative(const Source& src, English& e) {
   static const auto partitives = FirstColumnConverted(kPartitivePronouns);
   for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    // (Every such pronoun has five letters.)
+    if (src.words[i].size() != 5) continue;
     const char* object = nullptr;
     const char* subject = nullptr;
     for (std::size_t r = 0; r < std::size(kPartitivePronouns); ++r) {
