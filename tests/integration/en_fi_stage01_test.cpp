@@ -93,7 +93,7 @@ TEST_F(EnFiStage01RealData, AGovernedCaseBeforeAPossessiveSuffix) {
 }
 
 // A thing that works functions ("toimia"); questions the dictionary holds
-// whole take their everyday reading.
+// whole take their everyday reading; "very good" and a measure's substance.
 TEST_F(EnFiStage01RealData, WorkOfAThingAndQuestionsHeldWhole) {
   const SentenceRow rows[] = {
       {"a statement", "It works.", "Se toimii."},
@@ -101,6 +101,9 @@ TEST_F(EnFiStage01RealData, WorkOfAThingAndQuestionsHeldWhole) {
       {"a question in the past", "Did it work?", "Toimiko se?"},
       {"a person still works", "He works here.", "Hän tekee töitä täällä."},
       {"'what do you mean'", "What do you mean?", "Mitä tarkoitat?"},
+      {"'very good' is not 'hyvin hyvä'", "The food is very good.", "Ruoka on todella hyvä."},
+      {"a container and its substance", "She bought a bottle of water.", "Hän osti pullon vettä."},
+      {"another 'of' keeps the genitive", "The end of the war.", "Sodan loppu."},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
