@@ -20,6 +20,10 @@ class WordChoice : public WithRealData {};
 const SentenceRow kVerbAlone[] = {
     {"lähteä alone: leave", "Meidän bussi lähtee pian.", "Our bus will leave soon.", "fi.fixed.government", "7"},
     {"lähteä alone, in the past", "Juna lähti ajoissa.", "The train left on time.", "fi.fixed.government", "7"},
+    {"the hour after kello is a word of time", "Bussi lähtee kello seitsemän.", "The bus leaves at seven.",
+     "fi.fixed.government", "7"},
+    {"the time after ennen is a word of time", "Hän lähti ennen meitä.", "He left before us.", "fi.fixed.government",
+     "7"},
     {"muuttaa alone: move", "Muutan ensi vuonna.", "I will move next year.", "fi.fixed.government", "7"},
     {"muuttaa with a goal: move to", "Muutimme kaupunkiin.", "We moved to the city."},
     {"lähteä with a goal keeps go", "Lähden kotiin.", "I go home."},
