@@ -86,6 +86,7 @@ TEST_F(EnFiStage01RealData, AGovernedCaseBeforeAPossessiveSuffix) {
       {"a person called, the subject's", "He called his wife.", "Hän soitti vaimolleen."},
       {"a person told", "Tell your father.", "Kerro isällesi."},
       {"a thing given stays whole", "I gave my book to him.", "Minä annoin kirjani hänelle."},
+      {"a name spoken to, through 'to'", "I talked to Anna yesterday.", "Minä puhuin Annalle eilen."},
       {"a person known is 'tuntea'", "Do you know my sister?", "Tunnetko sisareni?"},
       {"a thing known stays 'tietää'", "I know your name.", "Tiedän nimesi."},
   };
