@@ -100,6 +100,8 @@ TEST_F(EnFiStage01RealData, WorkOfAThingAndQuestionsHeldWhole) {
       {"a negation", "It does not work.", "Se ei toimi."},
       {"a question in the past", "Did it work?", "Toimiko se?"},
       {"a person still works", "He works here.", "Hän tekee töitä täällä."},
+      {"'start' with no object is 'alkaa'", "The school starts tomorrow.", "Koulu alkaa huomenna."},
+      {"'start' with an object stays 'aloittaa'", "She started the car.", "Hän aloitti auton."},
       {"'what do you mean'", "What do you mean?", "Mitä tarkoitat?"},
       {"'very good' is not 'hyvin hyvä'", "The food is very good.", "Ruoka on todella hyvä."},
       {"a container and its substance", "She bought a bottle of water.", "Hän osti pullon vettä."},
