@@ -636,7 +636,7 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   // The verb of the gloss without the words a question or the person put
   // before it: "do you hold" -- "hold".
   static constexpr std::string_view kBefore[] = {"do", "does", "did", "i", "you", "we", "he", "she", "it", "they",
-                                                 "not", "will", "would", "to", "can", "could"};
+                                                 "not", "will", "would", "to", "can", "could", "let's"};
   std::string verb = Lower(gloss.str());
   for (bool cut = true; cut;) {
     cut = false;

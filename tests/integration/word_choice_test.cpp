@@ -53,6 +53,8 @@ const SentenceRow kCollocations[] = {
     {"työ got: a job", "Sain uuden työn.", "I got a new job."},
     {"a receiver left bare by the government is no phrase the object goes before", "Hän kysyi minulta tietä.",
      "He asked me "},
+    {"pitää with tauko: take a break", "Pidimme tauon kello kaksi.", "We took a break at two.", "fi.fixed.government", "6"},
+    {"the spoken we-form keeps its let's", "Tehdään päätös.", "Let's make ", "fi.fixed.government", "6"},
     {"katsoa with a person keeps look at", "Hän katsoi meitä.", "He looked at us."},
     {"soittaa with a receiver keeps call", "Soitan sinulle huomenna.", "I will call you tomorrow."},
 };
