@@ -363,12 +363,11 @@ bool NegativeQuestion() {
   for (const SubjectNegationRow& row : kSubjectNegations) {
     if (!(LCase(Sr(-2)) == row.english).is_true()) continue;
     if (RULE("nq", Tr(-5) == " " && Tr(-3) == " " && Tr(-1) == " " && Sr(0) != "have")) {
+      Text negation;
       bool plural = false;
-      for (const NegationRow& verb : kNegationVerbs) {
-        if ((Text(row.negation) == verb.negation).is_true()) plural = verb.plural;
-      }
+      NegationOfPronoun(Text(row.finnish), negation, plural);
       WriteConnegative((LCase(Sr(-6)) == "did").is_true(), plural);
-      Tr(-6) = Text(row.negation) + "k\xF6";
+      Tr(-6) = negation + "k\xF6";
       CapitaliseR(-6);
       Tr(-4) = row.finnish;
       Tr(-2) = "";
