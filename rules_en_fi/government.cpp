@@ -30,7 +30,7 @@ constexpr Government kGovernment[] = {
     {" help helps helped helping ", G::kPartitive, G::kNone, false},
     {" thank thanks thanked thanking ", G::kPartitive, G::kNone, false},
     {" wait waits waited waiting ", G::kPartitive, G::kNone, false, "for"},
-    {" look looks looked looking ", G::kPartitive, G::kNone, false, "at"},
+    {" look looks looked looking ", G::kPartitive, G::kNone, false, "at for"},
     {" listen listens listened listening ", G::kPartitive, G::kNone, false, "to"},
     {" think thinks thought thinking ", G::kPartitive, G::kNone, false, "about", true},
     {" kiss kisses kissed kissing ", G::kPartitive, G::kNone, false},
@@ -135,8 +135,19 @@ const Government* GovernmentBefore(const Text& word, const Text& before) {
   const Government* own = GovernmentOf(word);
   if (own != nullptr) return own->only_joined ? nullptr : own;
   const Government* verb = GovernmentOf(before);
-  if (verb != nullptr && verb->particle != nullptr && word.str() == verb->particle) return verb;
+  if (JoinedBy(verb, word.str())) return verb;
   return nullptr;
+}
+
+bool JoinedBy(const Government* g, std::string_view word) {
+  if (g == nullptr || g->particle == nullptr || word.empty()) return false;
+  const std::string_view particles(g->particle);
+  for (std::size_t at = 0; at < particles.size();) {
+    const std::size_t end = std::min(particles.find(' ', at), particles.size());
+    if (particles.substr(at, end - at) == word) return true;
+    at = end + 1;
+  }
+  return false;
 }
 
 }  // namespace parlento::enfi

@@ -2,6 +2,8 @@
 // What an English verb or adjective governs in Finnish: the case of its
 // object (a thing, and a person as its addressee) and the infinitive a
 // "to" + verb after it takes. One table (government.cpp), read here only.
+#include <string_view>
+
 #include "core/text.h"
 
 namespace parlento::enfi {
@@ -19,12 +21,17 @@ struct Government {
   Governed object;    // a thing or a noun: "pidän kahvista", "vastasi kysymykseen"
   Governed person;    // a person pronoun or a name; kNone: as `object`
   bool first_infinitive;  // "to" + verb is the dictionary form: "haluaa ostaa"
-  // The preposition that joins the verb to its object ("look at", "wait
-  // for"), or nullptr; with `only_joined` the cases hold only after it
-  // ("I think you are right" has no object of "think").
+  // The prepositions that join the verb to its object, separated by
+  // blanks ("look at", "look for": "at for"; "wait for"), or nullptr; with
+  // `only_joined` the cases hold only after one ("I think you are right"
+  // has no object of "think").
   const char* particle = nullptr;
   bool only_joined = false;
 };
+
+// The row joins its object by `word` (one of its prepositions: "look"
+// takes "at" and "for").
+bool JoinedBy(const Government* g, std::string_view word);
 
 // The row of a lower-case English word, or nullptr.
 const Government* GovernmentOf(const Text& word);

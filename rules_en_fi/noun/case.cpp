@@ -441,7 +441,9 @@ void InflectFinnishNounPhrase() {
       n.ending = "hin";
       FormCut = 0;
     }
-    if (RULE("21g", n.ending == "lle" && Contains("mamä"_w, Right(T(TI), 2)))) {
+    // (Guard on 21g: a place of the outside keeps its allative, "asemalle",
+    // as 21e's words do.)
+    if (RULE("21g", n.ending == "lle" && Contains("mamä"_w, Right(T(TI), 2)) && !OutsidePlace())) {
       n.ending = Right(T(TI), 1) + "n";
       FormCut = 0;
       FormTable(stem) = "";

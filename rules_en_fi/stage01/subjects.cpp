@@ -352,8 +352,7 @@ bool RunSubjectRules() {
     const enfi::Government* government = GovernmentBefore(verb, before);
     // (A phrase that holds the verb and its preposition in one slot, "she is
     // afraid of" "hän pelkää", is the verb: "Hän pelkää pimeää.")
-    const bool joined_in_phrase = government != nullptr && government->particle != nullptr &&
-                                  (verb == government->particle && Tail("88")).is_true();
+    const bool joined_in_phrase = enfi::JoinedBy(government, verb.str()) && Tail("88").is_true();
     const bool after_verb =
         !duration && (demonstrative || adjective
                           ? after_word && (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)

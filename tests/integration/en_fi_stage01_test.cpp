@@ -87,6 +87,7 @@ TEST_F(EnFiStage01RealData, AGovernedCaseBeforeAPossessiveSuffix) {
       {"a person told", "Tell your father.", "Kerro isällesi."},
       {"a thing given stays whole", "I gave my book to him.", "Minä annoin kirjani hänelle."},
       {"a name spoken to, through 'to'", "I talked to Anna yesterday.", "Minä puhuin Annalle eilen."},
+      {"a verb of two prepositions, 'look for'", "We are looking for the dog.", "Me etsimme koiraa."},
       {"a person known is 'tuntea'", "Do you know my sister?", "Tunnetko sisareni?"},
       {"a thing known stays 'tietää'", "I know your name.", "Tiedän nimesi."},
   };
@@ -186,6 +187,7 @@ TEST_F(EnFiStage01RealData, PostpositionsFollowTheirNoun) {
   const SentenceRow rows[] = {
       {"after a noun's verb", "The children play behind the house.", "Lapset pelaavat talon takana."},
       {"after a pronoun's verb", "I sat behind the door.", "Minä istuin oven takana."},
+      {"'to' a place of the outside: the allative", "We went to the station.", "Me menimme asemalle."},
       {"a phrase of two words", "The cat sleeps next to the dog.", "Kissa nukkuu koiran vieressä."},
       {"'through'", "We walked through the forest.", "Me kävelimme metsän läpi."},
       {"a pronoun", "She sat next to me.", "Hän istui minun vieressäni."},
