@@ -197,9 +197,13 @@ bool SFormEarlyExceptions() {
   if (TI > 2) {
     if (RULE("1g", WordClass < 3 && EndsWith(S(SI - 2), "-vuotiasta"))) return true;
   }
-  // 2: "be late" as a verb gives "are late".
+  // 2: "be late" as a verb gives "are late". 2a: the third person of a
+  //    singular subject is "is": "Se löytyy." gives "It is found.", not
+  //    "It are found."
   if (RULE("2", WordClass == 3 && BeginsWith(T(TI), "be "))) {
-    T(TI) = "are" + Mid(T(TI), 3);
+    const bool plural = (PluralSubject > 0).is_true() ||
+                        (TI > 2 && InList(LCase(T(TI - 2)), " we they you ")).is_true();
+    T(TI) = (RULE("2a", !plural) ? Text("is") : Text("are")) + Mid(T(TI), 3);
     return true;
   }
   // 3: once per source word: "beliefs" is not made "beliefss".

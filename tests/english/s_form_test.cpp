@@ -127,7 +127,7 @@ TEST(SForm, ThirdPersonOfVerbs) {
       {"play", "plays"},          {"look at", "looks at"},  {"give up", "gives up"},
       {"hurry up", "hurries up"}, {"fix", "fixes"},         {"watch", "watches"},
       {"go", "goes"},             {"do", "does"},           {"do it", "does it"},
-      {"go home", "goes home"},   {"have to", "has to"},    {"be late", "are late"},
+      {"go home", "goes home"},   {"have to", "has to"},    {"be late", "is late"},
       // Left alone.
       {"can go", "can go"},       {"must be", "must be"},   {"can't", "can't"},
       {"might", "might"},
