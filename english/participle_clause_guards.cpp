@@ -62,7 +62,9 @@ bool FirstRules(Num& done) {
       ClassHistory = "888888";
       Tk(4) = "";
       Tk(6) = "";
-      if (S(SI + 1) == " ") {
+      // 10a: no comma after "ja" or "tai", which go on the phrase: "a man
+      //      arrived to the village and his wife", never "and, his wife".
+      if (S(SI + 1) == " " && !RULE("10a", InList(LCase(S(SI)), " ja tai "))) {
         S(SI + 1) = ", ";
         return true;
       }
