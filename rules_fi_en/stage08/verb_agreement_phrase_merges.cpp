@@ -244,6 +244,12 @@ bool RulesSixteenToThirtyOne() {
   if (Is(WordClass, 3)) {
     // 23: "be " in the present: "is " or "are " by the subject.
     if (GATED(slots.WordBegins("be ") && (slots.Misses(0) || (ClassIs(3) && NumIs(Tense, 0) && PendingIs(""))), "23", TI > 2 && WordClass == 3 && BeginsWith(Tr(0), "be ") && Tense == 0 && PendingWord == "")) {
+      // 23a: after "I", "you", "we" or "they" the form of that person: "Me
+      //      loukkaannumme." gives "We are injured.", not "We is injured.".
+      const Text pronoun = LCase(Tr(-2));
+      if (RULE("23a", InList(pronoun, " i you we they "))) {
+        Tr(0) = Replace(Tr(0), "be ", pronoun == "i" ? "am " : "are ");
+      }
       GATE(NumIs(PluralSubject, 0))
       if (Holds(PluralSubject == 0)) Tr(0) = Replace(Tr(0), "be ", "is ");
       GATE(NumAbove(PluralSubject, 0))
