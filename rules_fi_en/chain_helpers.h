@@ -62,6 +62,13 @@ inline bool TakesPlaceArticle(const Text& word) {
       .is_true();
 }
 
+// A single word that takes no article wherever it stands: a mass noun, a
+// pronoun or determiner, a language ("kritiikille" gives "to criticism",
+// "hänelle" "to him", "ranskaa" "French").
+inline bool TakesNoArticle(const Text& word) {
+  return !Contains(word, " ").is_true() && (IsMassNoun(word) || IsDeterminer(word)).is_true();
+}
+
 // The place table's phrase for the current word after the preposition its
 // case gave: "koulussa" "at school", "aamulla" "in the morning",
 // "maanantaina" "on Monday", "elokuviin" "to the cinema"; nullptr for a

@@ -153,6 +153,9 @@ bool RunRepairsAndDates() {
                         !NegationBefore())) {
       return Finish("01");
     }
+    // 63b: a language or a pronoun takes none, a negation or not: "en
+    // puhu ranskaa" -- "do not speak French".
+    if (RULE("63b", TakesNoArticle(Tr(0)) && !IsMassNoun(Tr(0)).is_true())) return Finish("01");
     Tr(0) = "the " + Tr(0);
     return Finish("01");
   }
