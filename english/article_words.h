@@ -31,6 +31,20 @@ inline constexpr const char* kUncountableNouns =
 // business".
 inline constexpr const char* kCountedDespiteShape = " organism mechanism prism business witness harness tactics statistics ";
 
+// Words that pick out one thing of a row and so take "the": "ensimmäinen
+// kerta" gives "the first time", "paras ystävä" "the best friend". An
+// adjective in "-est" is one too, but for these.
+inline constexpr const char* kOrdinalWords =
+    " first second third fourth fifth sixth seventh eighth ninth tenth last same only best worst ";
+inline constexpr const char* kAdjectivesInEst = " honest modest ";
+
+inline bool IsOrdinalWord(const Text& word) {
+  const Text w = LCase(word);
+  if (InList(w, kOrdinalWords).is_true()) return true;
+  return w.str().size() > 5 && !Contains(w, " ").is_true() && EndsWith(w, "est").is_true() &&
+         !InList(w, kAdjectivesInEst).is_true();
+}
+
 // Languages and peoples' adjectives, which English writes as names:
 // "Puhun englantia" gives "I speak English"; and family words used as a
 // name: "Äiti nukkuu" gives "Mother sleeps".

@@ -102,6 +102,27 @@ inline Text IndefiniteArticleFor(const Text& word) {
   return CharIn(LCase(Left(word, 1)), "aeiou").is_true() ? Text("an") : Text("a");
 }
 
+// Verbs whose whole object is, the first time, a new thing: "ostin auton"
+// gives "I bought a car", "näin linnun" "I saw a bird", "teit virheen" "you
+// made a mistake". A verb that handles a thing already there keeps "the":
+// "avasin oven", "I opened the door".
+inline constexpr const char* kVerbsBringingAThing =
+    " ostaa saada nähdä löytää kirjoittaa tehdä syödä juoda tilata laulaa piirtää rakentaa vuokrata "
+    "lainata keksiä valmistaa leipoa hankkia varata lähettää tarvita haluta kuulla "_cp;
+
+// The article of a singular count noun, the whole object of the verb before
+// it: "a"/"an" the first time after a verb of kVerbsBringingAThing (its
+// base form is remembered among the words introduced with "a"), "the" after
+// any other verb or for a noun met before.
+inline Text ObjectArticle(const Text& word) {
+  if (!InList(PreviousLookedUpForm, kVerbsBringingAThing).is_true() || !TakesPlaceArticle(word) ||
+      InList(LookedUpForm, " " + SeenWords).is_true()) {
+    return "the";
+  }
+  SeenWords = SeenWords + LookedUpForm + " ";
+  return IndefiniteArticleFor(word);
+}
+
 // A singular count noun in its dictionary form, written in lower case, with
 // no word of its own before it: "lääkäri" ("doctor"), not "Matti", "vesi"
 // ("water"), "minä" or a phrase.
