@@ -510,6 +510,9 @@ Text core::ReplaceOf(const Text& s, std::string_view find, std::string_view repl
   for (;;) {
     std::size_t at = core::FindIn(t, find, pos);
     if (at == std::string::npos) break;
+    // Room for the text once, at the first hit: a long text with many hits
+    // is not grown again and again.
+    if (pos == 0) r.reserve(t.size() + (repl.size() > find.size() ? t.size() / 8 : 0));
     r.append(t, pos, at - pos);
     r += repl;
     pos = at + find.size();

@@ -181,14 +181,16 @@ Then RunOpening() {
   TakeLoweredSourceWord();
   CasedSourceWord = S(SI);
   // 3a: a fixed expression the sentence preparation joined into one token:
-  //     "ei kestä" -- "you're welcome".
+  //     "ei kestä" -- "you're welcome"; or a word that is the whole
+  //     sentence: "Nähdään!" -- "See you!", not "Let's see!".
   {
     const fixed::FixedExpression* expression = nullptr;
     const bool joined = CurrentWord.bad() || CurrentWord.str().find(' ') != std::string::npos;
     // The whole sentence: the first word, and no word after it.
     const bool whole = (SI == 1).is_true() && (SI + 1 >= SourceTokenCount).is_true();
-    if (joined && !CurrentWord.bad() && FiEn().is_true()) expression = fixed::FindFixedExpression(CurrentWord.str(), whole);
-    if (GATED(joined, "3a", Tri(expression != nullptr))) {
+    const bool asked = joined || whole;
+    if (asked && !CurrentWord.bad() && FiEn().is_true()) expression = fixed::FindFixedExpression(CurrentWord.str(), whole);
+    if (GATED(asked, "3a", Tri(expression != nullptr))) {
       Emit(expression->english, expression->word_class);
       // The expression is its own headword: it may govern the word after it
       // ("ota yhteyttä minuun" -- "contact me").

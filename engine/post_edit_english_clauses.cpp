@@ -16,6 +16,8 @@
 #include "core/cp1252.h"
 #include "core/text.h"
 #include "english/article_words.h"
+#include "engine/fixed_comparatives.h"
+#include "engine/fixed_expressions.h"
 #include "engine/post_edit.h"
 #include "engine/sentence_state.h"
 #include "finnish/verb_forms.h"
@@ -658,6 +660,16 @@ bool OllaQuestionClause(const Source& src, English& e) {
   while (k < e.words.size() && !IsBeWord(e.words[k])) ++k;
   Words subject(e.words.begin() + static_cast<long>(subject_from), e.words.begin() + static_cast<long>(k));
   std::size_t rest = k < e.words.size() ? k + 1 : subject_from;
+  // E1a: "Oletko samaa mieltä?" gives "Do you agree?": where no "be" came,
+  //      a fixed expression opening the sentence gave the question a verb
+  //      of its own.
+  if (k >= e.words.size()) {
+    std::string phrase = src.words[0];
+    for (std::size_t n = 1; n < src.words.size() && n < 4; ++n) {
+      phrase += " " + src.words[n];
+      if (fixed::FindFixedExpression(phrase, n + 1 == src.words.size()) != nullptr) return false;
+    }
+  }
   if (k >= e.words.size()) {
     // No "be" came: "Onko kaikki hyvin?" was "Does all well?".
     subject.clear();
@@ -1189,18 +1201,23 @@ bool PossessionDenied(const Source& src, English& e) {
 // ---- K: the comma before "that" ----
 // "Tiedän, että olet väsynyt." gives "I know that you are tired.": English
 // writes no comma before "that", the user's own commas elsewhere stay.
+// The same before "when" and "if" after the main clause: "Olin jo syönyt,
+// kun hän tuli." gives "I had already eaten when he came."
+constexpr std::string_view kNoCommaBefore[][2] = {{"ett\xE4", "that"}, {"kun", "when"}, {"jos", "if"}};
 bool ThatWithoutComma(const Source& src, English& e) {
-  bool comma_etta = false;
-  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
-    if (src.marks[i] == "," && src.words[i + 1] == "ett\xE4") comma_etta = true;
-  }
-  if (!comma_etta) return false;
   bool changed = false;
-  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
-    std::string& w = e.words[j];
-    if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == "that") {
-      w.pop_back();
-      changed = true;
+  for (const auto& row : kNoCommaBefore) {
+    bool comma_before = false;
+    for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+      if (src.marks[i] == "," && src.words[i + 1] == row[0]) comma_before = true;
+    }
+    if (!comma_before) continue;
+    for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+      std::string& w = e.words[j];
+      if (w.size() > 1 && w.back() == ',' && Lower(e.words[j + 1]) == row[1]) {
+        w.pop_back();
+        changed = true;
+      }
     }
   }
   return changed;
@@ -1252,6 +1269,393 @@ bool IfClausePast(const Source& src, English& e) {
     changed = true;
   }
   return changed;
+}
+
+// ---- T: the impersonal modal ----
+// "Täällä ei saa juosta." gives "You may not run here." (the chain wrote
+// "Here to must not run."); "Kotona voi levätä." "You can rest at home.":
+// a modal in the third person with no subject, after a word of place, says
+// what anyone may or must do there. English says it of "you", the place
+// last.
+struct ImpersonalModal {
+  std::string_view finnish;
+  std::string_view english;  // "" where the plain form is not this
+  std::string_view negated;  // after "ei"; "" where that is not this
+};
+constexpr ImpersonalModal kImpersonalModals[] = {
+    {"saa", "may", "may not"},
+    {"voi", "can", "cannot"},
+    {"pit\xE4\xE4", "must", "must not"},
+    {"t\xE4ytyy", "must", ""},
+    {"tarvitse", "", "don't have to"},
+};
+// The English the chain wrote for such a modal, after the place's English.
+bool ModalEnglish(const std::string& w) {
+  return In(Lower(w), {"must", "can", "cannot", "may", "might", "get", "gets", "need", "needs"});
+}
+// Words of place that stand before such a modal ("täällä", "kotona"); an
+// inessive ("kirjastossa") is one too.
+bool PlaceWord(const std::string& w) {
+  return In(w, {"t\xE4\xE4ll\xE4", "siell\xE4", "tuolla", "kotona", "ulkona", "sis\xE4ll\xE4", "t\xE4ss\xE4"}) ||
+         (w.size() > 5 && (EndsIn(w, "ssa") || EndsIn(w, "ss\xE4")));
+}
+// After "olla", the words a person is ("Kirjastossa pitää olla hiljaa."),
+// and their English after "be"; another word is said of a thing ("Täällä voi
+// olla kylmä.": it can be cold here).
+constexpr std::string_view kPersonStates[][2] = {{"hiljaa", "quiet"}, {"ajoissa", "on time"}};
+bool ImpersonalModalClause(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 3 || src.words.size() > 7) return false;
+  for (const std::string& mark : src.marks) {
+    if (!mark.empty()) return false;
+  }
+  // The place words, "ei", the modal, the infinitive.
+  std::size_t i = 0;
+  while (i < src.words.size() && i < 2 && PlaceWord(src.words[i])) ++i;
+  if (i == 0) return false;
+  const bool negated = src.Is(i, {"ei"});
+  if (negated) ++i;
+  const ImpersonalModal* modal = nullptr;
+  for (const ImpersonalModal& row : kImpersonalModals) {
+    if (src.At(i) == row.finnish) modal = &row;
+  }
+  if (modal == nullptr) return false;
+  const std::string_view english = negated ? modal->negated : modal->english;
+  const std::string& infinitive = src.At(i + 1);
+  if (english.empty() || !(EndsIn(infinitive, "a") || EndsIn(infinitive, "\xE4"))) return false;
+  std::string_view state;
+  if (infinitive == "olla") {
+    for (const auto& row : kPersonStates) {
+      if (src.At(i + 2) == row[0]) state = row[1];
+    }
+    if (state.empty() || src.words.size() != i + 3) return false;
+  }
+  // The English: the place, the modal ("to must not", "to get to"), the rest.
+  std::size_t m = 1;
+  while (m < e.words.size() && !ModalEnglish(e.words[m])) ++m;
+  if (m + 1 >= e.words.size() || m > 4) return false;
+  std::size_t place_end = m;
+  while (place_end > 0 && In(Lower(e.words[place_end - 1]), {"to", "does", "not"})) --place_end;
+  if (place_end == 0) return false;
+  std::size_t rest = m + 1;
+  if (rest < e.words.size() && Lower(e.words[rest]) == "not") ++rest;
+  if (rest < e.words.size() && Lower(e.words[rest]) == "to") ++rest;
+  if (rest >= e.words.size()) return false;
+  Words out{"you"};
+  for (std::size_t from = 0, to; from < english.size(); from = to + 1) {
+    to = english.find(' ', from);
+    if (to == std::string_view::npos) to = english.size();
+    out.emplace_back(english.substr(from, to - from));
+  }
+  for (std::size_t k = rest; k < e.words.size(); ++k) out.push_back(e.words[k]);
+  if (!state.empty() && out.size() >= 2 && Lower(out[out.size() - 2]) == "be") out.back() = std::string(state);
+  for (std::size_t k = 0; k < place_end; ++k) out.push_back(k == 0 ? SmallFirst(e.words[k]) : e.words[k]);
+  e.words = std::move(out);
+  return true;
+}
+
+// ---- U: "saada" and an infinitive ----
+// "Saat mennä." gives "You may go." (the chain wrote "You get to go."), "Et
+// saa mennä." "You may not go.", "Saanko tulla?" "May I come?": in the
+// present "saada" with an infinitive gives leave. The past stays "got to".
+bool PresentOfSaada(const std::string& w) {
+  return In(w, {"saan", "saat", "saa", "saamme", "saatte", "saavat", "saanko", "saatko", "saako", "saammeko",
+                "saatteko", "saavatko"});
+}
+bool PermissionClause(const Source& src, English& e) {
+  bool saada = false;
+  for (const std::string& w : src.words) saada = saada || PresentOfSaada(w);
+  if (!saada) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 2 < e.words.size(); ++j) {
+    if (!In(Lower(e.words[j]), {"get", "gets"}) || Lower(e.words[j + 1]) != "to") continue;
+    const bool first = j == 0 || (j == 1 && In(Lower(e.words[0]), {"do", "does"}));
+    if (j >= 2 && In(Lower(e.words[j - 2]), {"do", "does"}) && Lower(e.words[j - 1]) == "not") {
+      // "You do not get to go": "You may not go".
+      e.words[j - 2] = "may";
+      e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j) + 2);
+    } else if (j >= 2 && In(Lower(e.words[j - 2]), {"do", "does"}) && src.end == "?") {
+      // "Do I get to come?": "May I come?".
+      e.words[j - 2] = "may";
+      e.words.erase(e.words.begin() + static_cast<long>(j), e.words.begin() + static_cast<long>(j) + 2);
+    } else if (!first) {
+      e.words[j] = "may";
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    } else {
+      continue;
+    }
+    changed = true;
+  }
+  return changed;
+}
+
+// ---- V: the second infinitive ----
+// "Lukiessani kuuntelen musiikkia." gives "While reading, I listen to
+// music." (the chain wrote "When I am reading I listen to music."); "Hän
+// hymyili puhuessaan." "He smiled while speaking."; where the main verb
+// names another person, the possessor stays the subject: "Nukkuessasi
+// soitin." "While you were sleeping, I called."
+bool SecondInfinitiveClause(const Source& src, English& e) {
+  const verb_forms::SecondInfinitive* second = nullptr;
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < src.words.size() && second == nullptr; ++i) {
+    if (src.words[i].size() > 8 && src.words[i].find("ess") != std::string::npos) {
+      second = verb_forms::SecondInfinitiveOf(src.words[i]);
+      at = i;
+    }
+  }
+  if (second == nullptr) return false;
+  // The main verb: its person and its tense.
+  const verb_forms::Reading* main = nullptr;
+  for (std::size_t i = 0; i < src.words.size() && main == nullptr; ++i) {
+    if (i != at) main = verb_forms::Find(src.words[i]);
+  }
+  if (main == nullptr) return false;
+  std::string person = main->subject;
+  if (person.ends_with(" would")) person.resize(person.size() - 6);
+  const std::string possessor = second->possessor;
+  const bool past = main->kind == verb_forms::Kind::kPastPerson || main->kind == verb_forms::Kind::kPastThird ||
+                    main->kind == verb_forms::Kind::kPastPlural;
+  // The third person's possessor is the main clause's subject only in the
+  // third person.
+  if (possessor.empty() && !person.empty()) return false;
+  for (std::size_t k = 0; k + 1 < e.words.size(); ++k) {
+    if (Lower(e.words[k]) != "when") continue;
+    std::size_t ing = k + 1;
+    if (!possessor.empty()) {
+      if (k + 3 >= e.words.size() || Lower(e.words[k + 1]) != (possessor == "i" ? "i" : possessor) ||
+          !In(Lower(e.words[k + 2]), {"am", "are"})) {
+        continue;
+      }
+      ing = k + 3;
+    }
+    if (!EndsIn(e.words[ing], "ing")) continue;
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(k));
+    out.emplace_back("while");
+    if (possessor != person) {
+      out.push_back(possessor == "i" ? "I" : possessor);
+      out.emplace_back(past ? (possessor == "i" ? "was" : "were") : (possessor == "i" ? "am" : "are"));
+    }
+    out.insert(out.end(), e.words.begin() + static_cast<long>(ing), e.words.end());
+    // Opening the sentence, the phrase ends with a comma before the main
+    // clause's subject.
+    if (k == 0) {
+      for (std::size_t m = out.size() - (e.words.size() - ing) + 1; m < out.size(); ++m) {
+        if (!In(out[m], {"I", "you", "he", "she", "it", "we", "they"})) continue;
+        if (!out[m - 1].empty() && cp1252::IsWordByte(static_cast<unsigned char>(out[m - 1].back()))) out[m - 1] += ",";
+        break;
+      }
+    }
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// ---- W: "osata" and an infinitive ----
+// "Hän osaa uida." gives "He can swim." (the chain wrote "He knows how to
+// swim."); "Osasin ajaa." "I could drive."; "Hän ei osaa uida." "He cannot
+// swim.". Before a noun "osata" stays "know" ("Hän osaa englantia.").
+bool CanForKnowHow(const Source& src, English& e) {
+  bool osata = false;
+  for (const std::string& w : src.words) osata = osata || (w.size() > 3 && w.compare(0, 3, "osa") == 0);
+  if (!osata) return false;
+  bool changed = false;
+  for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
+    const std::string verb = Lower(e.words[j]);
+    if (!In(verb, {"know", "knows", "knew"}) || Lower(e.words[j + 1]) != "how" || Lower(e.words[j + 2]) != "to") continue;
+    const bool negated = j >= 2 && In(Lower(e.words[j - 2]), {"do", "does", "did"}) && Lower(e.words[j - 1]) == "not";
+    const bool asked = !negated && j >= 2 && In(Lower(e.words[j - 2]), {"do", "does", "did"}) && src.end == "?";
+    const bool past = verb == "knew" || ((negated || asked) && Lower(e.words[j - 2]) == "did");
+    const std::string can = past ? "could" : "can";
+    if (negated || asked) {
+      // "He does not know how to swim": "He cannot swim"; "Do you know how
+      // to swim?": "Can you swim?".
+      e.words[j - 2] = negated ? (past ? "could not" : "cannot") : can;
+      if (negated) e.words.erase(e.words.begin() + static_cast<long>(j) - 1);
+      const std::size_t at = negated ? j - 1 : j;
+      e.words.erase(e.words.begin() + static_cast<long>(at), e.words.begin() + static_cast<long>(at) + 3);
+    } else {
+      e.words[j] = can;
+      e.words.erase(e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(j) + 3);
+    }
+    changed = true;
+  }
+  return changed;
+}
+
+// ---- X: the imperative of the third person ----
+// "Menköön hän kotiin." gives "Let him go home." (the chain wrote "Let go
+// him home."), "Tulkoot he huomenna." "Let them come tomorrow.":
+// the subject pronoun stands before the verb, as an object.
+bool LetThirdPerson(const Source& src, English& e) {
+  if (src.words.size() < 2 || e.words.size() < 3 || Lower(e.words[0]) != "let") return false;
+  const verb_forms::Reading* reading = verb_forms::Find(src.words[0]);
+  if (reading == nullptr || reading->kind != verb_forms::Kind::kImperativeThird) return false;
+  static constexpr std::string_view kObjects[][2] = {
+      {"he", "him"}, {"him", "him"}, {"she", "her"}, {"her", "her"}, {"they", "them"}, {"them", "them"}, {"it", "it"}};
+  for (const auto& row : kObjects) {
+    std::string pronoun = e.words[2];
+    std::string mark;
+    if (!pronoun.empty() && !cp1252::IsWordByte(static_cast<unsigned char>(pronoun.back()))) {
+      mark = pronoun.substr(pronoun.size() - 1);
+      pronoun.pop_back();
+    }
+    if (Lower(pronoun) != row[0]) continue;
+    e.words[2] = e.words[1] + mark;
+    e.words[1] = std::string(row[1]);
+    return true;
+  }
+  // A noun with its article: "Tulkoon poika sisään." -- "Let the boy come in."
+  if (e.words.size() >= 4 && In(Lower(e.words[2]), {"the", "a", "an"}) && src.words.size() >= 2 &&
+      cp1252::IsWordByte(static_cast<unsigned char>(e.words[3].back()))) {
+    const std::string verb = e.words[1];
+    e.words[1] = e.words[2];
+    e.words[2] = e.words[3];
+    e.words[3] = verb;
+    return true;
+  }
+  return false;
+}
+
+// ---- Y: possession in the conditional ----
+// "Jos minulla olisi rahaa, ostaisin auton." gives "If I had money, I would
+// buy a car." (the chain wrote "If on me would be money"); "Minulla olisi
+// aikaa." "I would have time."; "Olisiko sinulla aikaa?" "Would you have
+// time?".
+bool ConditionalPossession(const Source& src, English& e) {
+  // "Olisiko sinulla aikaa?" gives "Would you have time?".
+  if (src.end == "?" && src.Is(0, {"olisiko"}) && src.words.size() > 2) {
+    const std::string asked = AdessiveSubject(src.At(1));
+    if (asked.empty()) return false;
+    // The chain wrote the owner as the subject or the object ("on him").
+    static constexpr std::string_view kObjects[][2] = {
+        {"i", "me"}, {"he", "him"}, {"she", "her"}, {"we", "us"}, {"they", "them"}, {"you", "you"}};
+    std::string object = Lower(asked);
+    for (const auto& row : kObjects) {
+      if (object == row[0]) object = std::string(row[1]);
+    }
+    for (std::size_t j = 1; j + 1 < e.words.size() && j < 5; ++j) {
+      if (Lower(e.words[j]) != Lower(asked) && Lower(e.words[j]) != object) continue;
+      Words out{"would", asked, "have"};
+      out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.end());
+      ArticleBeforeThing(out, 3);
+      e.words = std::move(out);
+      return true;
+    }
+    return false;
+  }
+  std::size_t at = 0;
+  std::string owner;
+  for (std::size_t i = 0; i + 1 < src.words.size() && owner.empty(); ++i) {
+    if (src.words[i + 1] == "olisi" && src.marks[i].empty()) {
+      owner = AdessiveSubject(src.words[i]);
+      at = i;
+    }
+  }
+  if (owner.empty() || src.end == "?") return false;
+  const bool jos = at > 0 && src.words[at - 1] == "jos";
+  if (at > (jos ? 1u : 0u)) return false;  // the owner opens the sentence or the "jos" clause
+  // The English clause: after "if" or from the start, up to "would be" or
+  // "were"/"was", which the owner and "had" replace.
+  std::size_t start = 0;
+  if (jos) {
+    if (e.words.empty() || Lower(e.words[0]) != "if") return false;
+    start = 1;
+  }
+  for (std::size_t j = start; j < e.words.size() && j < start + 4; ++j) {
+    const std::string w = Lower(e.words[j]);
+    if (!cp1252::IsWordByte(static_cast<unsigned char>(w.back()))) return false;
+    const bool would_be = w == "be" && j > start && Lower(e.words[j - 1]) == "would";
+    if (!would_be && !In(w, {"were", "was"})) continue;
+    if (j + 1 >= e.words.size()) return false;
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(start));
+    out.push_back(owner);
+    if (jos) {
+      out.emplace_back("had");
+    } else {
+      out.emplace_back("would");
+      out.emplace_back("have");
+    }
+    out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.end());
+    e.words = std::move(out);
+    return true;
+  }
+  return false;
+}
+
+// ---- Z: the progressive of an unfinished object ----
+// "Kirjoitamme kirjettä." gives "We are writing a letter." (the chain wrote
+// "We write letter."), "Luen kirjaa." "I am reading a book.": a verb of
+// making or using a thing, in the present, with one countable thing in the
+// partitive, tells what is going on. Said of a habit ("Luen kirjaa joka
+// ilta.") or of time to come, it stays the simple present.
+struct ActivityVerb {
+  std::string_view finnish;
+  std::string_view base;  // the English verb the chain wrote
+  std::string_view ing;
+};
+constexpr ActivityVerb kActivityVerbs[] = {
+    {"kirjoittaa", "write", "writing"}, {"lukea", "read", "reading"},     {"sy\xF6\x64\xE4", "eat", "eating"},
+    {"rakentaa", "build", "building"},  {"maalata", "paint", "painting"}, {"korjata", "fix", "fixing"},
+    {"korjata", "repair", "repairing"}, {"pest\xE4", "wash", "washing"},   {"siivota", "clean", "cleaning"},
+    {"piirt\xE4\xE4", "draw", "drawing"}, {"leipoa", "bake", "baking"}, {"ommella", "sew", "sewing"},
+};
+constexpr std::string_view kHabitWords[] = {"aina", "usein", "joskus", "yleens\xE4", "tavallisesti", "joka",
+                                            "p\xE4ivitt\xE4in", "harvoin", "koskaan", "jokainen"};
+bool UnfinishedObject(const Source& src, English& e) {
+  if (src.end == "?" || src.words.size() < 2) return false;
+  for (const std::string& w : src.words) {
+    for (std::string_view habit : kHabitWords) {
+      if (w == habit) return false;
+    }
+    if (verb_forms::IsFutureTimeWord(w)) return false;
+  }
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    const verb_forms::Reading* reading = verb_forms::Find(src.words[i]);
+    if (reading == nullptr || (reading->kind != verb_forms::Kind::kPresentPerson &&
+                               reading->kind != verb_forms::Kind::kPresentThird)) {
+      continue;
+    }
+    // One thing in the partitive: "kirjettä", "kirjaa", not "kirjoja".
+    const std::string& object = src.words[i + 1];
+    if (object.size() < 4 || !(EndsIn(object, "a") || EndsIn(object, "\xE4")) || EndsIn(object, "ja") ||
+        EndsIn(object, "j\xE4") || EndsIn(object, "ita") || EndsIn(object, "it\xE4")) {
+      return false;
+    }
+    for (const ActivityVerb& row : kActivityVerbs) {
+      if (reading->headword != row.finnish) continue;
+      for (std::size_t j = 1; j + 1 < e.words.size() && j < 4; ++j) {
+        bool past = false;
+        const std::string verb = Lower(e.words[j]);
+        // ("read" is its own past: the Finnish says the present.)
+        if (verb.empty() || BaseOf(verb, past) != row.base) continue;
+        const std::string subject = e.words[j - 1];
+        const bool third = reading->kind == verb_forms::Kind::kPresentThird;
+        const std::string be = subject == "I"                               ? "am"
+                               : In(Lower(subject), {"you", "we", "they"}) ? "are"
+                               : third && cp1252::IsWordByte(static_cast<unsigned char>(subject.back())) ? "is"
+                                                                           : "";
+        if (be.empty()) return false;
+        const std::string noun = Lower(e.words[j + 1]);
+        // A meal is eaten as a habit or at its hour ("Syömme illallista
+        // seitsemältä."): "eat dinner".
+        if (IsMassNoun(Text(noun)).is_true() || In(noun, {"breakfast", "lunch", "dinner", "supper"})) return false;
+        Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+        out.push_back(be);
+        out.emplace_back(row.ing);
+        out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.end());
+        // "Isä rakentaa taloa.": "a house", not "the house".
+        if (noun == "the" && j + 3 < out.size() && !EndsIn(Lower(out[j + 3]), "s")) {
+          out.erase(out.begin() + static_cast<long>(j) + 2);
+        }
+        ArticleBeforeThing(out, j + 2);
+        e.words = std::move(out);
+        return true;
+      }
+    }
+    return false;
+  }
+  return false;
 }
 
 // ---- L: imperatives and "Let's" ----
@@ -1330,10 +1734,32 @@ std::string PastOf(const std::string& base) {
   if (EndsIn(base, "e")) return base + "d";
   return base + "ed";
 }
+// The perfect: "En ole koskaan nähnyt sitä." gives "I have never seen it."
+// (the chain wrote "I am not ever seen it."): "ole" and a past participle
+// after "koskaan".
+bool NeverInThePerfect(const Source& src, English& e) {
+  bool perfect = false;
+  for (std::size_t i = 1; i + 1 < src.words.size(); ++i) {
+    const std::string& next = src.words[i + 1];
+    perfect = perfect || (src.words[i] == "koskaan" && src.words[i - 1] == "ole" &&
+                          (EndsIn(next, "ut") || EndsIn(next, "yt") || EndsIn(next, "eet")));
+  }
+  if (!perfect) return false;
+  for (std::size_t j = 1; j + 2 < e.words.size(); ++j) {
+    const std::string be = Lower(e.words[j - 1]);
+    if (!In(be, {"am", "is", "are"}) || Lower(e.words[j]) != "not" || Lower(e.words[j + 1]) != "ever") continue;
+    e.words[j - 1] = be == "is" ? "has" : "have";
+    e.words[j] = "never";
+    e.words.erase(e.words.begin() + static_cast<long>(j) + 1);
+    return true;
+  }
+  return false;
+}
 bool NeverForNotEver(const Source& src, English& e) {
   bool koskaan = false;
   for (const std::string& w : src.words) koskaan = koskaan || w == "koskaan";
   if (!koskaan) return false;
+  if (NeverInThePerfect(src, e)) return true;
   for (std::size_t j = 0; j + 3 < e.words.size(); ++j) {
     if (Lower(e.words[j]) != "ever" || Lower(e.words[j + 2]) != "not") continue;
     const std::string aux = Lower(e.words[j + 1]);
@@ -1416,6 +1842,117 @@ bool HowManyOwned(const Source& src, English& e) {
   return true;
 }
 
+// ---- T: comparisons ----
+// "Hän on minua vanhempi." gives "He is older than me." (the chain wrote
+// "He is me older."): a personal pronoun in the partitive right before a
+// comparative is what the comparative measures against.
+// "Minulla on yhtä monta kirjaa kuin sinulla." gives "I have as many books
+// as you." (the chain wrote "one many books as you", "so many").
+// UTF-8 here: converted where compared.
+// (The chain wrote the object form or the subject form.)
+constexpr const char* kPartitivePronouns[][3] = {
+    {"minua", "me", "i"}, {"sinua", "you", "you"}, {"häntä", "him", "he"},
+    {"meitä", "us", "we"}, {"teitä", "you", "you"}, {"heitä", "them", "they"},
+};
+// UTF-8 here: converted where compared.
+constexpr const char* kAdessivePronouns[][2] = {
+    {"minulla", "me"}, {"sinulla", "you"}, {"hänellä", "him"}, {"meillä", "us"}, {"teillä", "you"}, {"heillä", "them"},
+};
+
+bool EnglishComparativeAt(const Words& w, std::size_t j) {
+  if (j >= w.size()) return false;
+  std::string word = Lower(w[j]);
+  if (!word.empty() && word.back() == ',') word.pop_back();
+  return word == "more" || word == "less" || word == "better" || word == "worse" ||
+         (word.size() > 4 && EndsIn(word, "er"));
+}
+
+bool PronounBeforeComparative(const Source& src, English& e) {
+  for (std::size_t i = 0; i + 1 < src.words.size(); ++i) {
+    const char* object = nullptr;
+    const char* subject = nullptr;
+    for (const auto& row : kPartitivePronouns) {
+      if (src.words[i] == cp1252::FromUtf8(row[0])) {
+        object = row[1];
+        subject = row[2];
+      }
+    }
+    if (object == nullptr || !fixed::HasComparativeEnding(src.words[i + 1])) continue;
+    for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+      const std::string written = Lower(e.words[j]);
+      if ((written != object && written != subject) || !EnglishComparativeAt(e.words, j + 1)) continue;
+      // "more expensive" is two words.
+      const std::size_t last = In(Lower(e.words[j + 1]), {"more", "less"}) && j + 2 < e.words.size() ? j + 2 : j + 1;
+      Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+      out.insert(out.end(), e.words.begin() + static_cast<long>(j) + 1, e.words.begin() + static_cast<long>(last) + 1);
+      // A comma after the comparative goes after the pronoun.
+      std::string pronoun = object;
+      if (!out.back().empty() && out.back().back() == ',') {
+        out.back().pop_back();
+        pronoun += ",";
+      }
+      out.push_back("than");
+      out.push_back(pronoun);
+      out.insert(out.end(), e.words.begin() + static_cast<long>(last) + 1, e.words.end());
+      e.words = out;
+      return true;
+    }
+  }
+  return false;
+}
+
+bool AsManyAs(const Source& src, English& e) {
+  std::size_t at = 0;
+  bool found = false;
+  for (std::size_t i = 0; i + 2 < src.words.size() && !found; ++i) {
+    if (src.Is(i, {"niin", "yht\xE4"}) && src.Is(i + 1, {"monta", "paljon"})) {
+      at = i;
+      found = true;
+    }
+  }
+  if (!found) return false;
+  std::size_t kuin = 0;
+  for (std::size_t i = at + 2; i < src.words.size() && i < at + 6; ++i)
+    if (src.words[i] == "kuin") kuin = i;
+  if (kuin == 0) return false;
+  // The English of "niin"/"yhtä" and the quantity: "so many", "one many",
+  // "an one a lot", "as a lot".
+  for (std::size_t j = 0; j + 1 < e.words.size(); ++j) {
+    std::size_t q = j;
+    const std::string w = Lower(e.words[j]);
+    if (w == "an" && Lower(e.words[j + 1]) == "one") ++q;
+    else if (!In(w, {"so", "one", "as"})) continue;
+    if (q + 1 >= e.words.size()) return false;
+    std::string quantity = Lower(e.words[q + 1]);
+    std::size_t quantity_end = q + 1;
+    if (quantity == "a" && q + 2 < e.words.size() && Lower(e.words[q + 2]) == "lot") {
+      quantity = "much";
+      quantity_end = q + 2;
+    }
+    if (!In(quantity, {"many", "much"})) continue;
+    Words out(e.words.begin(), e.words.begin() + static_cast<long>(j));
+    out.push_back("as");
+    out.push_back(quantity);
+    out.insert(out.end(), e.words.begin() + static_cast<long>(quantity_end) + 1, e.words.end());
+    // A pronoun of the adessive after "kuin", last in the sentence: its
+    // object form ("kuin minulla" -- "as me", the chain wrote "as on the me").
+    if (kuin + 2 == src.words.size()) {
+      for (const auto& row : kAdessivePronouns) {
+        if (src.words[kuin + 1] != cp1252::FromUtf8(row[0])) continue;
+        for (std::size_t k = out.size(); k-- > 0;) {
+          if (Lower(out[k]) != "as" || k <= j + 1) continue;
+          out.resize(k + 1);
+          out.push_back(row[1]);
+          break;
+        }
+      }
+    }
+    e.words = out;
+    return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void FinishFinnishClauses() {
@@ -1439,6 +1976,7 @@ void FinishFinnishClauses() {
   changed = changed || ExistentialClause(src, e);
   changed = changed || ItClause(src, e);
   changed = changed || HowManyOwned(src, e);
+  changed = changed || ImpersonalModalClause(src, e);
   changed = changed || ThingOwned(src, e);
   changed = QuestionWordClause(src, e) || changed;
   changed = ThereInThatClause(src, e) || changed;
@@ -1448,8 +1986,16 @@ void FinishFinnishClauses() {
   changed = FrequencyAdverbFirst(src, e) || changed;
   changed = ThatWithoutComma(src, e) || changed;
   changed = IfClausePast(src, e) || changed;
+  changed = PermissionClause(src, e) || changed;
+  changed = SecondInfinitiveClause(src, e) || changed;
+  changed = CanForKnowHow(src, e) || changed;
+  changed = LetThirdPerson(src, e) || changed;
+  changed = ConditionalPossession(src, e) || changed;
+  changed = UnfinishedObject(src, e) || changed;
   changed = Imperative(src, e) || changed;
   changed = LetUs(src, e) || changed;
+  changed = PronounBeforeComparative(src, e) || changed;
+  changed = AsManyAs(src, e) || changed;
   if (!changed) return;
   R = Text(Write(e));
 }

@@ -23,6 +23,19 @@ bool TypedClosesTwice() {
   return false;
 }
 
+// No word of the source sentence is a third person of "tehdä" ("tekee",
+// "tekeekö"): the "do" of "do it" is some other person's, an infinitive or
+// an imperative (row 668: "Teen sen huomenna." I will do it tomorrow).
+bool NoThirdPersonOfTehda() {
+  if (SourceTokenCount.bad() || SourceTokenCount.Int() < 1) return false;  // no sentence: the row as it is
+  for (long long k = 1; k <= SourceTokenCount.Int(); k += 2) {
+    const Text& word = S(Num(k)).get();
+    if (word.bad() || word.str().size() < 5) continue;
+    if (BeginsWith(LCase(word), "tekee").is_true()) return false;
+  }
+  return true;
+}
+
 constexpr CorrectionRow kRows[] = {
     {" an over ", " over "},  // 1
     {" his His ", " his "},  // 2
@@ -691,7 +704,7 @@ constexpr CorrectionRow kRows[] = {
     {"h\344vitt\344j\344", "fighter plane"},  // 665
     {"dispute from ", "dispute about "},  // 666
     {"Dispute from ", "Dispute about "},  // 667
-    {" do it ", " does it "},  // 668
+    {" do it ", " does it ", false, &NoThirdPersonOfTehda},  // 668 (only for "tekee")
     {" feel from ", " feel "},  // 669
     {" their's ", " theirs "},  // 670
     {" Fairy Tale, ", " Satu, "},  // 671 name

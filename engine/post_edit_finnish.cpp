@@ -19,6 +19,15 @@ void CorrectFinnishOutput() {
   // (Not before "?", where it is as often the subject: "Onko se?")
   RewriteResult(" it, ", " sit\344, ");
   RewriteResult(" it!", " sit\344!");
+  // A clause of "että" stands after a comma ("Tiedän, että hän on
+  // täällä."), unless "ja" or "tai" joins it to one before; a comma the
+  // rules or the user wrote stays single.
+  if (ResultMayHold(" ett\344 ")) {
+    RewriteResult(" ett\344 ", ", ett\344 ");
+    RewriteResult(",, ett\344 ", ", ett\344 ");
+    RewriteResult(" ja, ett\344 ", " ja ett\344 ");
+    RewriteResult(" tai, ett\344 ", " tai ett\344 ");
+  }
 }
 
 }  // namespace parlento

@@ -293,11 +293,15 @@ void JoinWrappedLines(Text& text) {
   const std::string& s = text.str();
   std::string out;
   out.reserve(s.size());
+  // The text between two breaks is copied in one piece.
   for (std::size_t i = 0; i < s.size(); ++i) {
-    if (s.compare(i, 2, "\r\n") != 0) {
-      out += s[i];
-      continue;
+    const std::size_t at = s.find("\r\n", i);
+    if (at == std::string::npos) {
+      out.append(s, i, std::string::npos);
+      break;
     }
+    out.append(s, i, at - i);
+    i = at;
     std::size_t before = out.size();
     while (before > 0 && out[before - 1] == ' ') --before;
     std::size_t after = i + 2;

@@ -8,6 +8,7 @@
 
 #include "core/cp1252.h"
 #include "core/text.h"
+#include "core/word_shape.h"
 
 namespace parlento {
 
@@ -148,6 +149,22 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
     {"friday", "as", "on Friday"},
     {"saturday", "as", "on Saturday"},
     {"sunday", "as", "on Sunday"},
+    // A part of a weekday in the essive: "maanantaiaamuna" "on Monday morning",
+    // "perjantai-iltana" "on Friday evening" (a hyphen read as a blank).
+    {"monday morning", "as", "on Monday morning"}, {"monday afternoon", "as", "on Monday afternoon"},
+    {"monday evening", "as", "on Monday evening"}, {"monday night", "as", "on Monday night"},
+    {"tuesday morning", "as", "on Tuesday morning"}, {"tuesday afternoon", "as", "on Tuesday afternoon"},
+    {"tuesday evening", "as", "on Tuesday evening"}, {"tuesday night", "as", "on Tuesday night"},
+    {"wednesday morning", "as", "on Wednesday morning"}, {"wednesday afternoon", "as", "on Wednesday afternoon"},
+    {"wednesday evening", "as", "on Wednesday evening"}, {"wednesday night", "as", "on Wednesday night"},
+    {"thursday morning", "as", "on Thursday morning"}, {"thursday afternoon", "as", "on Thursday afternoon"},
+    {"thursday evening", "as", "on Thursday evening"}, {"thursday night", "as", "on Thursday night"},
+    {"friday morning", "as", "on Friday morning"}, {"friday afternoon", "as", "on Friday afternoon"},
+    {"friday evening", "as", "on Friday evening"}, {"friday night", "as", "on Friday night"},
+    {"saturday morning", "as", "on Saturday morning"}, {"saturday afternoon", "as", "on Saturday afternoon"},
+    {"saturday evening", "as", "on Saturday evening"}, {"saturday night", "as", "on Saturday night"},
+    {"sunday morning", "as", "on Sunday morning"}, {"sunday afternoon", "as", "on Sunday afternoon"},
+    {"sunday evening", "as", "on Sunday evening"}, {"sunday night", "as", "on Sunday night"},
     {"january", "in", "in January"},
     {"february", "in", "in February"},
     {"march", "in", "in March"},
@@ -165,10 +182,22 @@ inline constexpr PlaceNounRow kPlaceNouns[] = {
 // The English place phrase for a noun (as the rules wrote it, singular or
 // plural) after the preposition its case gave, or nullptr when the noun
 // keeps the preposition and its article.
+// The shapes of the table's nouns in lower case: most words are none.
+inline constexpr core::WordShape kPlaceNounShapes = [] {
+  core::WordShape shapes(core::LetterCase::kFolded);
+  for (const PlaceNounRow& row : kPlaceNouns) shapes.Add(row.noun);
+  return shapes;
+}();
+
 inline const char* PlacePhraseFor(const Text& preposition, const Text& noun) {
   const std::string& p = preposition.str();
   if (p.empty() || p.size() > 4) return nullptr;
-  const std::string word = LCase(noun).str();
+  // (A hyphen keeps the shape: "friday-evening" is read as "friday evening".)
+  if (!kPlaceNounShapes.MayBe(noun.str())) return nullptr;
+  std::string word = LCase(noun).str();
+  for (char& c : word) {
+    if (c == '-') c = ' ';
+  }
   for (const PlaceNounRow& row : kPlaceNouns) {
     if (word == row.noun && p == row.preposition) return row.phrase;
   }

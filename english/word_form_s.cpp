@@ -183,7 +183,11 @@ static bool ThirdPersonOfShortStem() {
   if (TypedSourceWord.bad()) return false;
   const std::string& word = TypedSourceWord.str();
   if (word.size() < 2 || word.size() > 3) return false;
-  const verb_forms::Reading* reading = verb_forms::Find(LCase(TypedSourceWord).str());
+  const std::string lower = LCase(TypedSourceWord).str();
+  const verb_forms::Reading* reading = verb_forms::Find(lower);
+  // "Puhelin soi." -- "The phone rings.": a form left to the ending rules,
+  // read as the verb (the caller asks of verbs only).
+  if (reading == nullptr) reading = verb_forms::FindLeftToTheRules(lower);
   return reading != nullptr && reading->kind == verb_forms::Kind::kPresentThird &&
          !verb_forms::IsModal(reading->headword);
 }

@@ -183,6 +183,8 @@ void NominalPath(Text& word, Call& call) {
   }
   // Derived slots: the singular stem and nominative plural from the
   // genitive, the plural stem from the illative plural ("taloihin" -> "taloi").
+  Text row_plural_stem;
+  if (p > 0) row_plural_stem = FormTable(6);
   FormTable(5) = Left(FormTable(1), Len(FormTable(1)) - 1);
   FormTable(3) = Left(FormTable(1), Len(FormTable(1)) - 1) + "t";
   if (EndsWith(FormTable(9), "hin")) {
@@ -190,7 +192,17 @@ void NominalPath(Text& word, Call& call) {
   } else {
     FormTable(6) = Left(FormTable(9), Len(FormTable(9)) - 2);
   }
+  Text derived_plural_stem;
+  derived_plural_stem = FormTable(6);
   paradigm::RunNominalOverrides(word, call);
+  // plural-stem: the illative plural has the strong grade, the plural stem
+  // of the other cases the weak one, which the row holds: "kengistä",
+  // "kaupoissa", "pöydillä", not "kenkistä", "kauppoissa", "pöytillä". The
+  // row's own stem stands where no override row wrote the slot.
+  if (RULE("plural-stem", row_plural_stem != "" && row_plural_stem != derived_plural_stem &&
+                              FormTable(6) == derived_plural_stem)) {
+    FormTable(6) = row_plural_stem;
+  }
   // Default endings for a word nothing matched: "pub" -> "pubin", "auto" -> "auton".
   if (FormTable(1) == "" && call.found == 0) {
     STEP("defaults");

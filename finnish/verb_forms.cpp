@@ -1,32 +1,57 @@
 // The forms of the commonest Finnish verbs (verb_forms.h).
 #include "finnish/verb_forms.h"
 
+#include <algorithm>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
 
 #include "core/cp1252.h"
 #include "core/state.h"
+#include "core/text.h"
+#include "core/word_map.h"
+#include "core/word_shape.h"
 #include "engine/procedures.h"
 
 namespace parlento::verb_forms {
 namespace {
 
+using core::WordMap;
+
 constexpr const char* kCommonVerbsUtf8[] = {
 #include "finnish/common_verbs.inc"
 };
 
+// Everyday verbs the frequency count ranks low, since most of their forms
+// are also another word's ("osaa" a form of "osa", "pesi" of "pesiä"): the
+// index holds them after the counted ones. UTF-8 here, converted by
+// CommonVerbs.
+constexpr const char* kEverydayVerbsUtf8[] = {"osata", "pest\u00e4", "leipoa"};
+
 // The present stems of the common verbs ("tee", "tule", "asu"), each with
 // its verb: the imperative of the second person, finite, and the form after
 // the negative verb ("ei tule"). A stem two verbs share keeps the commoner.
-std::unordered_map<std::string, std::string>& Imperatives() {
-  static std::unordered_map<std::string, std::string> imperatives;
+WordMap<std::string>& Imperatives() {
+  static WordMap<std::string> imperatives;
   return imperatives;
 }
 
 // The negative imperatives of the plural ("tulko"), each with its verb.
-std::unordered_map<std::string, std::string>& NegativeImperatives() {
-  static std::unordered_map<std::string, std::string> forms;
+WordMap<std::string>& NegativeImperatives() {
+  static WordMap<std::string> forms;
+  return forms;
+}
+
+// The forms left to the ending rules (kLeftToTheRules), each with its reading.
+std::unordered_map<std::string, Reading>& LeftForms() {
+  static std::unordered_map<std::string, Reading> forms;
+  return forms;
+}
+
+// The second infinitives with a possessive ending ("lukiessani"), each with
+// its reading.
+std::unordered_map<std::string, SecondInfinitive>& SecondInfinitives() {
+  static std::unordered_map<std::string, SecondInfinitive> forms;
   return forms;
 }
 
@@ -44,8 +69,9 @@ constexpr std::string_view kFutureWords =
 
 // Forms left to the ending rules: another word's far more often than this
 // verb's ("soi" rings, of "soida", more than it granted, of "suoda"; "tuo"
-// is the pronoun "that" more than it brings).
-constexpr std::string_view kLeftToTheRules = " soi tuo ";
+// is the pronoun "that" more than it brings; "osaa", "osaan" and "osasi"
+// are forms of "osa", part, as often as of "osata").
+constexpr std::string_view kLeftToTheRules = " soi tuo osaa osaan osasi ";
 
 // Verbs English says as modals, whose present takes no "will" before a word
 // of time to come: "Voin tulla huomenna.": "I can come tomorrow."
@@ -57,23 +83,28 @@ constexpr std::string_view kModalVerbs =
 constexpr std::string_view kBareInfinitiveVerbs =
     " voida voi saattaa t\xE4yty\xE4 t\xE4ytyy pit\xE4\xE4 pit\xE4isi saada saa ";
 
-bool Framed(std::string_view list, const std::string& word) {
-  if (word.empty()) return false;
-  const std::string framed = " " + word + " ";
-  return list.find(framed) != std::string_view::npos;
+bool Framed(std::string_view list, std::string_view word) {
+  return !word.empty() && core::FramedIn(list, ' ', word, ' ');
 }
 
 // The third persons plural of the present ("tulevat", "asuvat"), each with
 // its verb: kept apart from the index, since the form is as often the
 // participle ("tulevat vuodet").
-std::unordered_map<std::string, std::string>& PresentPlurals() {
-  static std::unordered_map<std::string, std::string> plurals;
+WordMap<std::string>& PresentPlurals() {
+  static WordMap<std::string> plurals;
   return plurals;
 }
 
-std::unordered_map<std::string, Reading>& Index() {
-  static std::unordered_map<std::string, Reading> index;
+WordMap<Reading>& Index() {
+  static WordMap<Reading> index;
   return index;
+}
+
+// The shapes of the forms of Index() and Imperatives(): a word of none of
+// their shapes is no key of either, and neither map is searched for it.
+core::ShapeTable<8192>& FiniteShapes() {
+  static core::ShapeTable<8192> shapes;
+  return shapes;
 }
 
 bool IsVowel(char c) {
@@ -90,6 +121,7 @@ std::vector<std::string> Slots(const std::string& verb, int plural) {
   const Num saved_plural = PluralFlag;
   const Num saved_class = WordClass;
   std::vector<Text> saved_forms;
+  saved_forms.reserve(kFormSlots + 1);
   for (int k = 0; k <= kFormSlots; ++k) saved_forms.push_back(FormTable(k).get());
   PluralFlag = plural;
   WordClass = 3;
@@ -193,6 +225,16 @@ std::string PassivePresent(const std::string& past, bool back) {
   return "";
 }
 
+// The present stem of the third persons. A base form of two vowels at its
+// end shows it whole, in the strong grade ("lukea" "luke-e", "ottaa"
+// "otta-a", "nukkua" "nukku-u"), where the builder's stem may have lost a
+// consonant ("lue"); the other verbs take the builder's ("tulla" "tule").
+std::string StrongPresentStem(const std::string& verb, const std::string& builder) {
+  const std::size_t n = verb.size();
+  if (n >= 3 && (verb[n - 1] == 'a' || verb[n - 1] == '\xE4') && IsVowel(verb[n - 2])) return verb.substr(0, n - 1);
+  return builder;
+}
+
 struct Person {
   const char* ending;
   const char* subject;
@@ -207,6 +249,9 @@ const std::vector<std::string>& CommonVerbs() {
   static const std::vector<std::string> verbs = [] {
     std::vector<std::string> out;
     for (const char* v : kCommonVerbsUtf8) out.push_back(cp1252::FromUtf8(v));
+    for (const char* v : kEverydayVerbsUtf8) {
+      if (std::find(out.begin(), out.end(), cp1252::FromUtf8(v)) == out.end()) out.push_back(cp1252::FromUtf8(v));
+    }
     return out;
   }();
   return verbs;
@@ -244,8 +289,9 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
     add(conditional + p.ending, Kind::kConditionalPerson, p.would);
   }
   // "tule" makes "tulee"; "saa", "juo" and "käy" stay as they are.
-  const char last = third.back();
-  if (IsVowel(last)) add(EndsLong(third) ? third : third + last, Kind::kPresentThird, "");
+  const std::string third_stem = StrongPresentStem(verb, third);
+  const char last = third_stem.back();
+  if (IsVowel(last)) add(EndsLong(third_stem) ? third_stem : third_stem + last, Kind::kPresentThird, "");
   // The third person plural ("tulevat") is as often the participle ("tulevat
   // vuodet", the coming years): the ending rules weigh it by the sentence.
   add(past, Kind::kPastThird, "");
@@ -256,9 +302,12 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
   if (!stem.empty()) {
     add(stem + (back ? "kaa" : "k\xE4\xE4"), Kind::kImperativePlural, "");
     add(stem + (back ? "kaamme" : "k\xE4\xE4mme"), Kind::kImperativeWe, "let us");
+    add(stem + (back ? "koon" : "k\xF6\xF6n"), Kind::kImperativeThird, "let");
+    add(stem + (back ? "koot" : "k\xF6\xF6t"), Kind::kImperativeThird, "let");
   }
   const std::string passive = PassivePresent(strong[6], back);
   if (!passive.empty()) add(passive, Kind::kPassivePresent, "");
+  if (!passive.empty() && strong[6].ends_with("iin")) add(strong[6], Kind::kPassivePast, "");
   add(conditional, Kind::kConditionalThird, "");
   add(conditional + plural, Kind::kConditionalThird, "");
   return forms;
@@ -267,34 +316,59 @@ std::vector<std::pair<std::string, Reading>> FormsOf(const std::string& verb) {
 void Build() {
   auto& index = Index();
   index.clear();
+  LeftForms().clear();
   Imperatives().clear();
   PresentPlurals().clear();
   NegativeImperatives().clear();
+  SecondInfinitives().clear();
   for (const std::string& verb : CommonVerbs()) {
+    // The second infinitive from the base form: "tulla" "tullessa", "lukea"
+    // "lukiessa", "syödä" "syödessä"; then the possessor's ending.
+    if (verb.size() > 3) {
+      std::string stem = verb.substr(0, verb.size() - 1);
+      if (stem.back() == 'e') stem.back() = 'i';
+      const bool back = verb.back() == 'a';
+      const std::string base = stem + (back ? "essa" : "ess\xE4");
+      for (const auto& [ending, possessor] : {std::pair<const char*, const char*>{"ni", "i"}, {"si", "you"},
+                                             {"mme", "we"}, {"nne", "you"}, {back ? "an" : "\xE4n", ""}}) {
+        SecondInfinitives().emplace(base + ending, SecondInfinitive{verb, possessor});
+      }
+    }
     // "älkää olko" as every other verb: "olko" of "olla".
     const std::string stem = ImperativeStem(verb);
     if (!stem.empty()) NegativeImperatives().emplace(stem + (verb.back() == 'a' ? "ko" : "k\xF6"), verb);
     // "olla" has forms of its own ("on", "ovat") that every rule knows whole.
     if (verb == "olla") continue;
     for (auto& [form, reading] : FormsOf(verb)) {
-      if (!Framed(kLeftToTheRules, form)) index.emplace(form, reading);
+      if (!Framed(kLeftToTheRules, form)) {
+        index.emplace(form, reading);
+      } else if (reading.kind == Kind::kPresentThird) {
+        // "soi" rings (of "soida") before it granted (of "suoda").
+        LeftForms().insert_or_assign(form, reading);
+      } else {
+        LeftForms().emplace(form, reading);
+      }
     }
     const std::vector<std::string> strong = Slots(verb, 1);
     // "tule" makes "tulevat", "saa" "saavat".
-    if (!strong[1].empty() && IsVowel(strong[1].back())) {
-      PresentPlurals().emplace(strong[1] + (verb.back() == 'a' ? "vat" : "v\xE4t"), verb);
+    const std::string third_stem = strong[1].empty() ? std::string() : StrongPresentStem(verb, strong[1]);
+    if (!third_stem.empty() && IsVowel(third_stem.back())) {
+      PresentPlurals().emplace(third_stem + (verb.back() == 'a' ? "vat" : "v\xE4t"), verb);
     }
     const std::vector<std::string> weak = Slots(verb, 0);
     if (!weak[1].empty()) Imperatives().emplace(weak[1], verb);
   }
+  FiniteShapes().Clear();
+  for (const auto& [form, reading] : index) FiniteShapes().Add(form);
+  for (const auto& [stem, verb] : Imperatives()) FiniteShapes().Add(stem);
 }
 
 namespace {
 
 // The test of a word, with its source index where the test asks for it.
 template <class Test>
-bool CallsWithIndex(Test& test, const std::string& w, long long at) {
-  if constexpr (std::is_invocable_v<Test&, const std::string&, long long>) {
+bool CallsWithIndex(Test& test, std::string_view w, long long at) {
+  if constexpr (std::is_invocable_v<Test&, std::string_view, long long>) {
     return test(w, at);
   } else {
     return test(w);
@@ -307,12 +381,18 @@ template <class Test>
 bool ClauseHolds(long long index, Test test) {
   if (SourceTokenCount.bad()) return false;
   const long long count = SourceTokenCount.Int();
+  std::string lower;
   for (int step : {-1, 1}) {
     for (long long i = index + step; i >= 1 && i <= count; i += step) {
       const Text& t = SourceTokens(Num(static_cast<double>(i))).get();
       if (t.bad()) break;
-      const std::string w = LCase(t).str();
-      if (w.find(',') != std::string::npos || w.find(';') != std::string::npos) break;
+      // The word in small letters, into a buffer kept between words.
+      const std::string& typed = t.str();
+      lower.resize(typed.size());
+      for (std::size_t k = 0; k < typed.size(); ++k)
+        lower[k] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed[k])));
+      const std::string_view w = lower;
+      if (w.find(',') != std::string_view::npos || w.find(';') != std::string_view::npos) break;
       if (Framed(kClauseEnds, w)) break;
       if (CallsWithIndex(test, w, i)) return true;
     }
@@ -324,21 +404,22 @@ bool ClauseHolds(long long index, Test test) {
 
 bool ClauseHasFutureTimeWord(long long index) {
   // A phrase the preparation joined ("ensi viikolla") counts by its first word.
-  return ClauseHolds(index, [](const std::string& w) { return Framed(kFutureWords, w.substr(0, w.find(' '))); });
+  return ClauseHolds(index, [](std::string_view w) { return Framed(kFutureWords, w.substr(0, w.find(' '))); });
 }
 
 bool ClauseHasOtherFiniteVerb(long long index, bool (*is_name)(long long)) {
-  return ClauseHolds(index, [is_name](const std::string& w, long long at) {
-    return (Framed(kOtherFinite, w) || Index().count(w) > 0 || Imperatives().count(w) > 0) &&
+  return ClauseHolds(index, [is_name](std::string_view w, long long at) {
+    return (Framed(kOtherFinite, w) ||
+            (FiniteShapes().MayBeAsTyped(w) && (Index().count(w) > 0 || Imperatives().count(w) > 0))) &&
            !(is_name && is_name(at));
   });
 }
 
 bool IsFinite(std::string_view word) {
-  const std::string w(word);
-  if (Framed(kOtherFinite, w)) return true;
+  if (Framed(kOtherFinite, word)) return true;
   const Reading* reading = Find(word);
-  return reading && reading->kind != Kind::kImperativePlural && reading->kind != Kind::kImperativeWe;
+  return reading && reading->kind != Kind::kImperativePlural && reading->kind != Kind::kImperativeWe &&
+         reading->kind != Kind::kImperativeThird;
 }
 
 bool IsFutureTimeWord(const std::string& word) { return Framed(kFutureWords, word.substr(0, word.find(' '))); }
@@ -349,26 +430,38 @@ bool TakesBareInfinitive(const std::string& verb) { return Framed(kBareInfinitiv
 
 const std::string* VerbOfPresentStem(std::string_view word) {
   const auto& stems = Imperatives();
-  const auto it = stems.find(std::string(word));
+  const auto it = stems.find(word);
   return it == stems.end() ? nullptr : &it->second;
 }
 
 const std::string* VerbOfPresentPlural(std::string_view word) {
   const auto& plurals = PresentPlurals();
-  const auto it = plurals.find(std::string(word));
+  const auto it = plurals.find(word);
   return it == plurals.end() ? nullptr : &it->second;
+}
+
+const Reading* FindLeftToTheRules(std::string_view word) {
+  const auto& forms = LeftForms();
+  const auto it = forms.find(std::string(word));
+  return it == forms.end() ? nullptr : &it->second;
 }
 
 const Reading* Find(std::string_view word) {
   const auto& index = Index();
   if (index.empty()) return nullptr;
-  const auto it = index.find(std::string(word));
+  const auto it = index.find(word);
   return it == index.end() ? nullptr : &it->second;
+}
+
+const SecondInfinitive* SecondInfinitiveOf(std::string_view word) {
+  const auto& forms = SecondInfinitives();
+  const auto it = forms.find(std::string(word));
+  return it == forms.end() ? nullptr : &it->second;
 }
 
 const std::string* NegativeImperativeOf(std::string_view word) {
   const auto& forms = NegativeImperatives();
-  const auto it = forms.find(std::string(word));
+  const auto it = forms.find(word);
   return it == forms.end() ? nullptr : &it->second;
 }
 

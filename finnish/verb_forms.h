@@ -23,7 +23,9 @@ enum class Kind : unsigned char {
   kConditionalThird,   // "tulisi", "tulisivat": "would"
   kImperativePlural,   // "tulkaa": "come"
   kImperativeWe,       // "tulkaamme": "let us come"
+  kImperativeThird,    // "tulkoon", "tulkoot": "let" (him, them) "come"
   kPassivePresent,     // "tullaan": first in a sentence "let's come"
+  kPassivePast,        // "tultiin", "pidettiin": "was" and the past participle
 };
 
 struct Reading {
@@ -67,6 +69,11 @@ const std::string* VerbOfPresentPlural(std::string_view word);
 // The reading of a form of a common verb, or null.
 const Reading* Find(std::string_view word);
 
+// The reading of a form that Find leaves to the ending rules, as another
+// word's far more often ("soi" of "soida", "tuo"), or null: for a rule that
+// knows the word was read as the verb.
+const Reading* FindLeftToTheRules(std::string_view word);
+
 // The word (in small letters) is a finite form: of "olla", of the negative
 // verb, or a form of a common verb other than an imperative ("tuli",
 // "menee", "sanoivat").
@@ -77,6 +84,15 @@ bool IsFinite(std::string_view word);
 // puhuko.": don't speak), or null. Kept apart from the index: alone, most
 // such forms are questions ("saako", "syökö").
 const std::string* NegativeImperativeOf(std::string_view word);
+
+// The second infinitive of a common verb with a possessive ending
+// ("lukiessani" of "lukea", "puhuessaan" of "puhua"): the verb and the
+// possessor ("i", "you", "we"; "" for the third person), or null.
+struct SecondInfinitive {
+  std::string headword;   // Windows-1252
+  const char* possessor;  // "i", "you", "we" or ""
+};
+const SecondInfinitive* SecondInfinitiveOf(std::string_view word);
 
 // The clause of the source word at `index` holds a finite verb other than
 // that word: a form of a common verb, of "olla" or of the negative verb, or

@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "core/rules.h"
+#include "core/text_index.h"
 #include "core/window.h"
 #include "lexicon/lexicon.h"
 
@@ -89,7 +90,14 @@ void LookUpEnglishWord(Text& marker, Num& cut, Text& ending) {
     line_end = InStr(WordHandled, holder, CR);
     Num wanted;
     wanted = InStr(WordHandled, holder, marker);
-    if (RULE("direct.no-sense", line_end < wanted)) WordHandled = 0;
+    if (RULE("direct.no-sense", line_end < wanted)) {
+      // no-sense.name: a name typed with its capital is found as itself, a
+      // name counting as a noun: "James is here." gives "James on
+      // täällä.", not the plural of "jam".
+      const bool name = (marker == ":1").is_true() && BeginsWithCapitalLetter(CasedSourceWord).is_true() &&
+                        Contains(Mid(holder, WordHandled, line_end - WordHandled), ":2").is_true();
+      if (!RULE("no-sense.name", name)) WordHandled = 0;
+    }
     // A marker that occurs nowhere after the word in the bucket: the hit
     // stands only when its line has a group that the choice below takes, so
     // that "running" (an adjective and a noun) at the end of its bucket
@@ -196,13 +204,26 @@ namespace {
 struct IrregularIndex {
   std::string table;
   bool built = false;
+  // The mark of the table's text (core/text_index.h): while the text keeps
+  // it, it holds the bytes the index was made for, and is not compared.
+  std::uint32_t tag = 0;
   std::unordered_map<std::string, long long> past;        // 1-based position of "#"
   std::unordered_map<std::string, long long> participle;  // 1-based position of ","
 };
 
-const IrregularIndex& IndexOf(const std::string& table) {
+const IrregularIndex& IndexOf(const Text& table_text) {
   static IrregularIndex index;
-  if (index.built && index.table == table) return index;
+  const std::string& table = table_text.str();
+  if (index.built && index.tag != 0 && table_text.tag() == index.tag) return index;
+  const auto mark = [&] {
+    if (table_text.tag() == 0) table_text.set_tag(NewTextTag());
+    index.tag = table_text.tag();
+  };
+  if (index.built && index.table == table) {
+    mark();
+    return index;
+  }
+  mark();
   index.table = table;
   index.built = true;
   index.past.clear();
@@ -233,7 +254,7 @@ Num FindIrregularForm(const Text& word, Num& tense) {
     if ((hit > 0).is_true()) tense = 2;
     return hit;
   }
-  const IrregularIndex& index = IndexOf(IrregularVerbTable.str());
+  const IrregularIndex& index = IndexOf(IrregularVerbTable);
   if (auto it = index.past.find(w); it != index.past.end()) {
     tense = 1;
     return Num(it->second);

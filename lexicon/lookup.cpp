@@ -18,6 +18,7 @@
 #include "core/cp1252.h"
 #include "core/dispatch.h"
 #include "core/files.h"
+#include "core/list_gate.h"
 #include "core/rules.h"
 #include "core/window.h"
 #include "lexicon/lexicon.h"
@@ -179,8 +180,10 @@ bool LookUpSpecialWord() {
   // a failed search could decide the test.)
   const bool english_source = TargetIsFinnish();
   const bool unreadable = CurrentWord.bad() || PrepositionList.bad();
+  // (The long list answered by the words of its gate.)
+  static core::ListGate prepositions;
   if ((english_source || unreadable) &&
-      RULE("special.4", english_source ? InList(CurrentWord, PrepositionList)
+      RULE("special.4", english_source ? prepositions.Holds(CurrentWord, PrepositionList)
                                        : (unreadable ? Tri::Fail() : Tri(false)))) {
     TargetIndex += 1;
     T(TargetIndex) = CurrentWord;
@@ -234,6 +237,17 @@ bool LookUpInUserDatabase(const Text& second) {
   return true;
 }
 
+// The headword ends as a Finnish verb's first infinitive does ("maata",
+// "tehdä", "tulla").
+bool LooksLikeInfinitive(const Text& headword) {
+  if (headword.bad()) return false;
+  const std::string& h = headword.str();
+  if (h.size() < 4) return false;
+  const char last = h.back();
+  const char before = h[h.size() - 2];
+  return (last == 'a' || last == '\xE4') && std::string_view("tdlnrs").find(before) != std::string_view::npos;
+}
+
 // Chooses the sense group of an entry of several groups by the context; the
 // result is its marker (":1", ":5" ...) or "" for none.
 Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
@@ -267,6 +281,13 @@ Text ChooseSense(const Text& entry, const Num& cut, const Text& ending) {
   //     function word and that has a noun group: the noun ("kelloa" --
   //     "clock", not "at"; "kohdassa" -- "place", not "soon").
   if (RULE("sense.2a", marker == ":8" && Contains(entry, ":1") && LCase(s) != LookedUpForm)) marker = ":1";
+  // 2b: another form reaching a headword whose first group is a noun's
+  //     form held whole and that has a verb group: the verb ("makasi"
+  //     reaches "maata": "lay", not "countries"). (Asked only of an
+  //     infinitive's shape, the typed word not the headword itself.)
+  if (marker == ":1" && Contains(entry, ":3").is_true() && LooksLikeInfinitive(CandidateForm)) {
+    if (RULE("sense.2b", LCase(s) != CandidateForm)) marker = ":3";
+  }
   // 3: a single word (no blank, no hyphen).
   if (RULE("sense.3", !Contains(s, " ") && !Contains(s, "-"))) {
     // 3.1: a plural where a noun is preferred.

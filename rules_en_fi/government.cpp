@@ -63,6 +63,9 @@ constexpr Government kGovernment[] = {
     // sinusta", "kiinnostunut taiteesta", "vihainen minulle", "hyvä
     // matematiikassa".
     {" proud ", G::kElative, G::kNone, false, "of", true},
+    // "afraid of" is the verb "pelätä" (a dictionary phrase), whose object
+    // is partitive: "pelkää koiria", "pelkään sinua".
+    {" afraid ", G::kPartitive, G::kNone, false, "of", true},
     {" interested ", G::kElative, G::kNone, false, "in", true},
     {" angry ", G::kAllative, G::kNone, false, "with", true},
     {" good bad ", G::kInessive, G::kNone, true, "at", true},
@@ -98,7 +101,21 @@ FormIndex BuildIndex() {
   return index;
 }
 
+// A verb whose sense after "would" is another verb's: "would like" is a
+// polite "want" ("haluaisin kahvia", "haluaisin auton"), never "pitää" with
+// its elative.
+constexpr std::pair<std::string_view, std::string_view> kSensesAfterWould[] = {
+    {"like", "want"},
+};
+
 }  // namespace
+
+const char* SenseAfterWould(const Text& verb) {
+  for (const auto& [word, sense] : kSensesAfterWould) {
+    if (verb.str() == word) return sense.data();
+  }
+  return nullptr;
+}
 
 const Government* GovernmentOf(const Text& word) {
   static const FormIndex index = BuildIndex();
@@ -109,6 +126,9 @@ const Government* GovernmentOf(const Text& word) {
 }
 
 const Government* GovernmentBefore(const Text& word, const Text& before) {
+  if (before.str() == "would") {
+    if (const char* sense = SenseAfterWould(word)) return GovernmentOf(Text(sense));
+  }
   const Government* own = GovernmentOf(word);
   if (own != nullptr) return own->only_joined ? nullptr : own;
   const Government* verb = GovernmentOf(before);

@@ -6,6 +6,10 @@
 
 namespace parlento::enfi {
 
+// English adverbs of frequency, which stand between the subject and its
+// verb ("He always smokes.", "I never drink milk.").
+inline constexpr const char* kFrequencyAdverbs = " always never often sometimes usually rarely seldom ";
+
 // The case a governed word asks for; kNone: the rules' default (the whole
 // object, the genitive or accusative, partitive under a negation).
 enum class Governed : unsigned char { kNone, kPartitive, kElative, kIllative, kAllative, kAblative, kInessive };
@@ -31,6 +35,10 @@ const Government* GovernmentOf(const Text& word);
 // "katso minua", "wait for" + "the bus" "odota bussia".
 const Government* GovernmentBefore(const Text& word, const Text& before);
 
+// The verb whose sense a lower-case verb has after "would" ("like":
+// "want"), or nullptr.
+const char* SenseAfterWould(const Text& verb);
+
 // The case a person (pronoun or name) takes after the word.
 inline Governed PersonCase(const Government* g) {
   if (g == nullptr) return Governed::kNone;
@@ -40,9 +48,11 @@ inline Governed ObjectCase(const Government* g) { return g == nullptr ? Governed
 
 // "to" + verb after the word is the first infinitive; a word that cannot be
 // read fails the test (and the rule's block runs, as for any failed test).
-inline Tri TakesFirstInfinitive(const Text& word) {
+// With the word before it: "would like" as "want" ("haluaisin nukkua").
+inline Tri TakesFirstInfinitive(const Text& word, const Text& before = Text()) {
   if (word.bad()) return Tri::Fail();
-  const Government* g = GovernmentOf(word);
+  const char* sense = !before.bad() && before.str() == "would" ? SenseAfterWould(word) : nullptr;
+  const Government* g = GovernmentOf(sense != nullptr ? Text(sense) : word);
   return Tri(g != nullptr && g->first_infinitive);
 }
 

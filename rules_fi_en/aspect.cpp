@@ -21,12 +21,8 @@ constexpr std::string_view kWeatherVerbs = " rain snow shine blow pour come ";
 // English modals: later stages finish "is must" as "must".
 constexpr std::string_view kEnglishModals = " must can may might could should would shall will ";
 
-bool Framed(std::string_view list, const std::string& word) {
-  if (word.empty()) return false;
-  for (std::size_t at = list.find(word); at != std::string_view::npos; at = list.find(word, at + 1)) {
-    if (at > 0 && list[at - 1] == ' ' && at + word.size() < list.size() && list[at + word.size()] == ' ') return true;
-  }
-  return false;
+bool Framed(std::string_view list, std::string_view word) {
+  return !word.empty() && core::FramedIn(list, ' ', word, ' ');
 }
 
 long long SourceSlot() { return SourceIndex.bad() ? 0 : SourceIndex.Int(); }
@@ -57,9 +53,15 @@ bool EnglishProgressiveWanted() {
   if (!verb.bad() && Framed(kWeatherVerbs, verb.str())) return true;
   if (SourceTokenCount.bad()) return false;
   const long long count = SourceTokenCount.Int();
+  std::string lower;
   for (long long i = 1; i <= count; ++i) {
     const Text& word = SourceTokens(Num(static_cast<double>(i))).get();
-    if (!word.bad() && Framed(kNowWords, LCase(word).str())) return true;
+    if (word.bad()) continue;
+    const std::string& typed = word.str();
+    lower.resize(typed.size());
+    for (std::size_t k = 0; k < typed.size(); ++k)
+      lower[k] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(typed[k])));
+    if (Framed(kNowWords, lower)) return true;
   }
   return false;
 }

@@ -227,7 +227,10 @@ constexpr StemRow kRowsC91[] = {
 
 constexpr StemRow kRowsC116[] = {
     {"C116", 2, " oi ui yi ", {L(1)}, Effect::kPlural},
-    {"C117", 2, " ni ", {L(2, "ti"), L(1)}, Effect::kPlural},
+    // C117 sets no plural: "tunni" is the singular stem of "tunti" ("tunnissa"
+    // in an hour, "tunnilla" in the lesson); the plural "tunnit" is read from
+    // its "-t", and the plural case stem is "tunnei".
+    {"C117", 2, " ni ", {L(2, "ti"), L(1)}, Effect::kNothing},
 };
 
 constexpr StemRow kRowsC118[] = {

@@ -6,8 +6,11 @@
 #include "rules_en_fi/shapes/shapes.h"
 
 #include "core/dispatch.h"
+#include "core/list_gate.h"
 #include "core/text_head.h"
 #include "lexicon/lexicon_state.h"
+#include "rules_en_fi/government.h"
+#include "core/gate_words.h"
 
 #define PARLENTO_RULE_GROUP "word-shapes.groups"
 
@@ -40,6 +43,27 @@ struct Longest {
 
 // Words that open a noun phrase after "to": "going to the station".
 const char* const kNounPhraseOpeners = " the a an my your his her our their this that these those school church bed ";
+
+// Whether `hay` holds `word` followed by a blank. A bucket holds few
+// blanks (only its headwords of several words): they are found and the
+// word's last letter tried before the word.
+bool HoldsWordAndBlank(std::string_view hay, std::string_view word) {
+  const std::size_t n = word.size();
+  if (n == 0) return hay.find(' ') != std::string_view::npos;
+  const char last = word.back();
+  for (std::size_t p = hay.find(' ', n); p != std::string_view::npos; p = hay.find(' ', p + 1)) {
+    if (hay[p - 1] == last && hay.compare(p - n, n, word) == 0) return true;
+  }
+  return false;
+}
+
+// Contains(BucketHolder(1), word + " ") is true, searched without the text
+// made.
+bool BucketHoldsWordAndBlank(const Text& word) {
+  const SlotRef<Text> holder = BucketHolder(1);
+  if (!holder.ok() || holder.get().bad() || word.bad()) return false;
+  return HoldsWordAndBlank(holder.get().str(), word.str());
+}
 
 // 5: one step of the group loop: the group one word longer, normalised and
 // looked up. False when no headword can continue the group.
@@ -93,7 +117,7 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
     if (Found()) PluralFlag = 1;
   }
   // 5.13: no headword of the bucket continues the group.
-  if (!Found() && !Contains(BucketHolder(1), CurrentWord + " ").is_true()) return false;
+  if (!Found() && !BucketHoldsWordAndBlank(CurrentWord)) return false;
   // 5.14a: "going to" before a noun phrase or a name is going somewhere,
   //        not the future: "They are going to the station." gives "He
   //        menevät asemalle.", not "He ovat aikoa asema."
@@ -101,6 +125,18 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
                                                              BeginsWithCapital(S(j + 2))))) {
     TakeBack();
     return false;
+  }
+  // 5.14b: after a word that takes the "to"-infinitive, or "have" or
+  //        "need", "to" opens the infinitive, never a group of place:
+  //        "I want to work." is "haluan tehd\xE4 t\xF6it\xE4", "I have to
+  //        work." "minun t\xE4ytyy ...", never "t\xF6ihin".
+  if (Found() && (SI > 2).is_true() && core::TextBegins(CurrentWord, "to ")) {
+    const Text before = LCase(S(SI - 2));
+    if (RULE("5.14b", Left(CurrentWord, 3) == "to " &&
+                          (enfi::TakesFirstInfinitive(before) || InList(before, " have has had need needs needed ")))) {
+      TakeBack();
+      return false;
+    }
   }
   // 5.14-5.15: a hit is remembered; the next one lands in the same slot.
   if (Found()) {
@@ -112,19 +148,6 @@ bool GroupStep(Text& group, Num& j, Longest& best) {
     TI = TI - 1;
   }
   return true;
-}
-
-// Whether `hay` holds `word` followed by a blank. A bucket holds few
-// blanks (only its headwords of several words): they are found and the
-// word's last letter tried before the word.
-bool HoldsWordAndBlank(std::string_view hay, std::string_view word) {
-  const std::size_t n = word.size();
-  if (n == 0) return hay.find(' ') != std::string_view::npos;
-  const char last = word.back();
-  for (std::size_t p = hay.find(' ', n); p != std::string_view::npos; p = hay.find(' ', p + 1)) {
-    if (hay[p - 1] == last && hay.compare(p - n, n, word) == 0) return true;
-  }
-  return false;
 }
 
 // 5, the short way: a Finnish word whose dictionary bucket holds it
@@ -236,9 +259,12 @@ void TranslateEnglishNounGroup(Num& done) {
   //    to the Finnish look-up.)
   AssignLowered(CurrentWord, CasedSourceWord);
   if (!EnglishToFinnish()) return;
+  // (The prepositions' long list answered by the words of its gate, with
+  // no copy of it.)
+  static core::ListGate prepositions;
   for (FunctionWordRow& row : kFunctionWords) {
-    const Text list = row.list[0] == '\0' ? PrepositionList : Text(row.list);
-    if (core::Fire(row.site, InList(CurrentWord, list))) {
+    const Tri in = row.list[0] == '\0' ? prepositions.Holds(CurrentWord, PrepositionList) : InList(CurrentWord, row.list);
+    if (core::Fire(row.site, in)) {
       Emit(CurrentWord, row.word_class);
       done = 1;
       return;
@@ -287,6 +313,9 @@ void LookUpPhraseFromFoundWord(Num& done) {
   Longest best;
   done = 0;
   j = SI;
+  // The class the word was found in: a verb's phrases are verb phrases.
+  Num found_class;
+  found_class = WordClass;
   CurrentWord = LookedUpForm;
   kept = T(TI);
   WordHandled = 0;
@@ -307,6 +336,14 @@ void LookUpPhraseFromFoundWord(Num& done) {
     //     "gave up on Monday" is still "give up".)
     if (RULE("3a", ParticleBeforeTime(j))) continue;
     Look(0);
+    // 2.4: a verb under another form takes no noun's phrase: "walked in
+    //      the park" is a walk, not the noun "walk in the park".
+    if (Found() && RULE("2.4", found_class == 3 && WordClass == 1)) {
+      WordClass = found_class;
+      SavedWordClass = found_class;
+      TI = TI - 1;
+      continue;
+    }
     if (Found()) {
       STEP("2.5");
       best.last_index = j;

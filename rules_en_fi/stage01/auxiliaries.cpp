@@ -11,6 +11,7 @@
 // After a modal the verb keeps its first infinitive ("me voimme mennä"),
 // and "must" and "should" take the subject in the genitive ("meidän täytyy
 // lähteä").
+#include "rules_en_fi/government.h"
 #include "rules_en_fi/stage01/stage01.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.auxiliaries"
@@ -39,17 +40,6 @@ const NegationRow& NegationOf(const Text& tehda) {
   return kNegationVerbs[std::size(kNegationVerbs) - 1];
 }
 
-// The connegative of the verb in T(TI): the present stem ("ymmärrä",
-// "tule"), or after "did" the active past participle ("tullut", plural
-// "tulleet").
-void WriteConnegative(bool past, bool plural) {
-  Text rest;
-  rest = SplitRest();
-  Paradigm(2, TargetIndex);
-  if (!past) Tr(0) = Stem(TargetIndex) + FormTable(1) + rest;
-  if (past && !plural) Tr(0) = Stem(TargetIndex) + FormTable(4) + rest;
-  if (past && plural) Tr(0) = Stem(TargetIndex) + FormTable(5) + rest;
-}
 
 // The subject pronouns of the necessive ("meidän täytyy lähteä") in the
 // genitive.
@@ -360,8 +350,56 @@ bool WillNot() {
   return kGoOn;
 }
 
+// nq: "Don't you know?" gives "Etkö sinä tiedä?", "Didn't she come?"
+//     "Eikö hän tullut?": "do" and "not" before a subject pronoun opening a
+//     question are the negation verb in the pronoun's person with -kö, the
+//     pronoun follows it and the verb is the connegative.
+bool NegativeQuestion() {
+  if (!(SourceIndex == 7 && S(SourceTokenCount) == "?").is_true()) return kGoOn;
+  if (!(Sr(-4) == "not" && InList(LCase(Sr(-6)), " do does did ") && Tr(-4) == "ei").is_true()) return kGoOn;
+  for (const SubjectNegationRow& row : kSubjectNegations) {
+    if (!(LCase(Sr(-2)) == row.english).is_true()) continue;
+    if (RULE("nq", Tr(-5) == " " && Tr(-3) == " " && Tr(-1) == " " && Sr(0) != "have")) {
+      bool plural = false;
+      for (const NegationRow& verb : kNegationVerbs) {
+        if ((Text(row.negation) == verb.negation).is_true()) plural = verb.plural;
+      }
+      WriteConnegative((LCase(Sr(-6)) == "did").is_true(), plural);
+      Tr(-6) = Text(row.negation) + "k\xF6";
+      CapitaliseR(-6);
+      Tr(-4) = row.finnish;
+      Tr(-2) = "";
+      SetCodesR(-6, "032988");
+      return AppendAndLeave("03");
+    }
+    return kGoOn;
+  }
+  return kGoOn;
+}
+
 }  // namespace
 
+void WriteConnegative(bool past, bool plural) {
+  Text rest;
+  rest = SplitRest();
+  Paradigm(2, TargetIndex);
+  if (!past) Tr(0) = Stem(TargetIndex) + FormTable(1) + rest;
+  if (past && !plural) Tr(0) = Stem(TargetIndex) + FormTable(4) + rest;
+  if (past && plural) Tr(0) = Stem(TargetIndex) + FormTable(5) + rest;
+}
+
+bool NegationOfPronoun(const Text& pronoun, Text& negation, bool& plural) {
+  for (const SubjectNegationRow& row : kSubjectNegations) {
+    if (!(LCase(pronoun) == row.finnish).is_true()) continue;
+    negation = row.negation;
+    plural = false;
+    for (const NegationRow& verb : kNegationVerbs) {
+      if ((negation == verb.negation).is_true()) plural = verb.plural;
+    }
+    return true;
+  }
+  return false;
+}
 
 void FinishNeverPerfect() {
   // n2: "i have never been": the possession phrase became the perfect
@@ -539,6 +577,21 @@ bool RunAuxiliaryRules() {
   }
   if (!(WordClass == 3 && SI > 4).is_true()) return kGoOn;
   if (WillNot()) return kLeave;
+  if (NegativeQuestion()) return kLeave;
+  // a1: "He does not often eat meat." gives "Hän ei usein syö lihaa.": an
+  //     adverb of frequency between "not" and the verb stays where it
+  //     stands; "does" becomes the negation verb, "not" goes.
+  if ((SI > 8).is_true() && InList(LCase(Sr(-2)), enfi::kFrequencyAdverbs).is_true()) {
+    if (RULE("a1", Sr(-4) == "not" && InList(LCase(Sr(-6)), " do does did ") && Tr(-4) == "ei" &&
+                       Tr(-3) == " " && Tr(-1) == " " && Sr(0) != "have")) {
+      const NegationRow& row = NegationOf(Tr(-6));
+      WriteConnegative((Sr(-6) == "did").is_true(), row.plural);
+      Tr(-6) = row.negation;
+      Tr(-4) = "";
+      SetCodesR(-4, "88");
+      return AppendAndLeave("03");
+    }
+  }
   if (!(Sr(-2) == "not" && InList(LCase(Sr(-4)), " do does did ") && Tr(-2) == "ei").is_true()) return kGoOn;
   // "have" after "do not" is possession ("I don't have time"): not here.
   if (RULE("a0", Sr(0) == "have")) return kGoOn;

@@ -119,6 +119,18 @@ constexpr WithPronoun kWithPronouns[] = {
     {"her", "h\xE4nen", "kanssaan"}, {"us", "meid\xE4n", "kanssamme"}, {"them", "heid\xE4n", "kanssaan"},
 };
 
+// 1ga: a pronoun before a postposition: its genitive and the suffix the
+// postposition takes ("n": its last vowel doubled and "n", "takanaan").
+struct PostpositionPronoun {
+  const char* english;
+  const char* genitive;
+  const char* suffix;
+};
+constexpr PostpositionPronoun kPostpositionPronouns[] = {
+    {"me", "minun", "ni"}, {"you", "sinun", "si"},  {"him", "h\xE4nen", "n"}, {"her", "h\xE4nen", "n"},
+    {"us", "meid\xE4n", "mme"}, {"them", "heid\xE4n", "n"}, {"it", "sen", ""},
+};
+
 // 1h: the perfect question's pronoun, its Finnish, the opener and the
 // number of the participle.
 struct PerfectQuestion {
@@ -196,6 +208,25 @@ bool RunEntryRepairs() {
                          (LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject)))) {
         Tr(-2) = row.genitive;
         Tr(0) = row.kanssa;
+        WordClass = 8;
+        return AppendAndLeave("88");
+      }
+    }
+  }
+  // 1ga: "I sat next to him." gives "Minä istuin hänen vieressään.": the
+  //      same after any postposition in -a/-ä ("minun takanani", "sen
+  //      alla"), which takes the pronoun's suffix.
+  if (Tail("61") && (SourceIndex > 2 && TargetIndex > 2).is_true() && (Tr(-1) == " ").is_true() &&
+      (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")).is_true() && (Tr(-2) != "kanssa").is_true() &&
+      InList(Tr(-2), PostpositionList).is_true()) {
+    for (const PostpositionPronoun& row : kPostpositionPronouns) {
+      if (RULE("1ga", LCase(Sr(0)) == row.english && !Contains(Tr(0), " ") &&
+                          (LCase(Sr(0)) != "her" || Sr(1) != " " || InList(LCase(Sr(2)), kAfterObject)))) {
+        Text suffix;
+        suffix = row.suffix;
+        if ((suffix == "n").is_true()) suffix = Right(Tr(-2), 1) + "n";
+        Tr(0) = Tr(-2) + suffix;
+        Tr(-2) = row.genitive;
         WordClass = 8;
         return AppendAndLeave("88");
       }
@@ -474,7 +505,11 @@ bool RunEntryRepairs() {
     WordClass = 8;
   }
   // 28: a conjunction before any clause word is finished as absorbed.
-  if (GATED(ClassIs(8) && NumIs(ClauseClassSum, 0), "28", ClauseClassSum == 0 && WordClass == 8)) return AppendAndLeave("88");
+  //     (Not a postposition before its noun: "The cat sleeps behind the
+  //     door." gives "Kissa nukkuu oven takana.", not "takana ovi".)
+  if (GATED(ClassIs(8) && NumIs(ClauseClassSum, 0), "28", ClauseClassSum == 0 && WordClass == 8) &&
+      !PostpositionBeforeItsNoun())
+    return AppendAndLeave("88");
   // 29: "nopeimmin" style adverb in "stin" after an adjective: "sti".
   if (GATED(Misses(-2) || (NumIs(PreviousWordClass, 5) && TI.value() > 2), "29",
             TI > 2 && PreviousWordClass == 5 && Right(Tr(-2), 4) == "stin")) {

@@ -64,6 +64,14 @@ void Paradigm(int mode, const Num& i) {
   BuildFinnishParadigm(m, *slot.ptr());
 }
 
+bool NegationBefore(int nearest, int farthest) {
+  static const Text kNegationVerbs = " en et ei emme ette eiv\xE4t ";
+  for (int k = nearest; k <= farthest; k += 2) {
+    if ((TargetIndex > k).is_true() && InList(LeadingWord(Tr(-k)), kNegationVerbs).is_true()) return true;
+  }
+  return false;
+}
+
 Text Stem(const Num& i) { return Left(T(i), Len(T(i)) - FormCut); }
 
 void Inflect(const Num& i, int mode, const Num& form) {

@@ -5,6 +5,7 @@
 // postposition, the perfect infinitive, genitives after a verb, the essive
 // participle, "has" in relative clauses and a few lexical repairs.
 #include "rules_en_fi/stage01/stage01.h"
+#include "rules_en_fi/government.h"
 #include "rules_en_fi/question_shape.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.stage01.passives"
@@ -139,7 +140,23 @@ bool RunPassiveRules() {
     // 10j: so does its demonstrative: "Read this book." gives "Lue tämä kirja."
     if (RULE("10j", SourceIndex == 3 && Tr(-1) == " " && InList(LCase(Sr(0)), " this "))) return AppendAndLeave("05");
   }
-  if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10", Tail("03") && WordClass == 5 && !EndsWith(Tr(0), "n"))) return GenitiveAfterVerb();
+  if (GATED(Misses(0) || (ClassIs(5) && CodesEnd("03")), "10", Tail("03") && WordClass == 5 && !EndsWith(Tr(0), "n"))) {
+    // 10g: a demonstrative after a verb whose object takes a case of its
+    //      own waits for its noun: "en pit\xE4nyt" + "this" + "film" gives
+    //      "t\xE4st\xE4 elokuvasta".
+    if (RULE("10g", InList(LCase(Sr(0)), " this that these those ") &&
+                        enfi::ObjectCase(enfi::GovernmentBefore(LCase(Sr(-2)), (SI > 4).is_true() ? LCase(Sr(-4)) : Text())) !=
+                            enfi::Governed::kNone)) {
+      return AppendAndLeave("05");
+    }
+    // 10n: after a negated verb the partitive: "en n\xE4hnyt isoa" (+ "koiraa").
+    //      (Not before a genitive: "en ymm\xE4rr\xE4 t\xE4m\xE4n romaanin juonta".)
+    if (RULE("10n", NegationBefore(2, 6) && !EndsWith(Sr(2), "'s"))) {
+      Inflect(TargetIndex, 1, PluralFlag > 0 ? 4 : 7);
+      return AppendAndLeave("01");
+    }
+    return GenitiveAfterVerb();
+  }
   // (Not the subject after a question's "do": "Missä Tom asuu?")
   if (GATED(ClassBelow(3) && CodesEnd("03"), "11", Tail("03") && WordClass < 3 && !enfi::SubjectOfQuestionDo())) {
     return GenitiveAfterVerb();

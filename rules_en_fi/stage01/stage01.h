@@ -36,6 +36,8 @@ inline void SetTagR(int k, const Text& t) { SetTag(TargetIndex + k, t); }
 // The codes end with `codes` ("tail 4 = 9001"); an empty history ends with
 // no code.
 inline Tri Tail(const Text& codes) { return CodesEndWith(codes); }
+// The same with a literal, making no text of it.
+[[gnu::always_inline]] inline Tri Tail(const char* codes) { return CodesEndWith(codes); }
 
 // The next source word of this sentence begins with a capital. The slots
 // past the sentence's end hold words of earlier sentences (or nothing, which
@@ -100,6 +102,14 @@ void Inflect(const Num& i, int mode, const Num& form);
 // Splits T(TI) at its first blank: T(TI) keeps the first word, the rest
 // (with its leading blank) is returned; "" when there is no blank.
 Text SplitRest();
+// The connegative of the verb in T(TI), which holds its dictionary form:
+// the present stem ("ymmärrä", "tule"), or with `past` the active past
+// participle ("tullut", with `plural` "tulleet"). The words after the verb
+// in its slot stay.
+void WriteConnegative(bool past, bool plural);
+// The negation verb of a subject pronoun's person ("minä" "en", "he"
+// "eivät"); false when `pronoun` is none.
+bool NegationOfPronoun(const Text& pronoun, Text& negation, bool& plural);
 // ConjugateFinnishVerb on the current slot with an empty person ending.
 void Conjugate(const Num& form);
 // The separator at slot TI+k as a merge writes it between two words: a
@@ -128,8 +138,18 @@ Text PartitiveVowel(const Text& w);
 Text ThirdPersonOfStem(const Text& verb, const Text& stem);
 // The first word of s; all of s when it holds no blank ("Voitko").
 inline Text LeadingWord(const Text& s) { return Contains(s, " ").is_true() ? FirstWordOf(s) : s; }
+// A Finnish negation verb ("en", "ei", "eiv\xE4t" ...), alone or leading
+// its slot, stands `nearest` to `farthest` slots back (even offsets): the
+// object after the verb is partitive.
+bool NegationBefore(int nearest, int farthest);
 // The last character of s.
 inline Text LastChar(const Text& s) { return Right(s, 1); }
+
+// The current slot holds a postposition ("takana", "vieressä") and a word
+// follows it: its noun, which the postposition follows in Finnish.
+inline bool PostpositionBeforeItsNoun() {
+  return InList(Tr(0), PostpositionList).is_true() && (Sr(1) == " ").is_true();
+}
 
 // The rule blocks, in running order; each returns kLeave when a rule
 // finished the word.

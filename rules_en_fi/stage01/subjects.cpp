@@ -25,6 +25,12 @@ const char* const kNotObjectWords =
     " let to of and or but than as like ";
 // Words between a pronoun and its verb that are no adverb of rule 3a.
 const char* const kNotAdverbs = " will would shall should can could may might must do does did not never ";
+// The word two before the current one is an adverb of frequency after a
+// subject pronoun: "she often drinks" + "milk".
+bool AfterPronounAndAdverb() {
+  return (SourceIndex > 6).is_true() && InList(LCase(Sr(-4)), enfi::kFrequencyAdverbs).is_true() &&
+         InList(LCase(Sr(-6)), " i you he she it we they ").is_true();
+}
 const Text kObjectSubjects = " min\xE4 sin\xE4 h\xE4n me te he se ";
 // 2g: the sites of the cases a verb's object takes (enfi::GovernmentOf).
 core::RuleSite& k2gElative = PARLENTO_SITE("2g.elative");
@@ -51,6 +57,19 @@ constexpr DemonstrativeRow kDemonstratives[] = {
     {"nuo", "noista", "noihin", "noita"},
 };
 
+// 2ba: a demonstrative before a whole object, in the genitive ("tuon
+// kirjan"); "that" the transfer read as the conjunction is the same word.
+struct DemonstrativeGenitive {
+  const char* english;
+  const char* finnish;
+  const char* genitive;
+};
+constexpr DemonstrativeGenitive kDemonstrativeGenitives[] = {
+    {"that", "tuo", "tuon"},
+    {"that", "ett\xE4", "tuon"},
+    {"this", "t\xE4m\xE4", "t\xE4m\xE4n"},
+};
+
 // Verbs whose language object is partitive ("puhua suomea", "osata
 // ranskaa", "opiskella englantia"), by the English verb's forms.
 const Text kLanguageVerbs =
@@ -60,6 +79,9 @@ const Text kLanguageVerbs =
 // grammar"): the language is then no object.
 const Text kLanguageAttributeNouns =
     " grammar language word words class classes lesson lessons teacher book books text literature course culture ";
+// Nouns of time: "this week", "that summer" after a verb say when, and are
+// no object.
+const Text kTimeNouns = " morning evening afternoon night day week weekend month year summer winter spring autumn time ";
 // The negation verb in its persons.
 const Text kNegations = " en et ei emme ette eiv\xE4t ";
 // Words before a noun that make it no bare mass word.
@@ -110,6 +132,16 @@ struct QuestionSubject {
 constexpr QuestionSubject kQuestionSubjects[] = {
     {"i", "min\xE4", "olen"}, {"you", "sin\xE4", "olet"}, {"we", "me", "olemme"}, {"they", "he", "ovat"},
     {"he", "h\xE4n", "on"},   {"she", "h\xE4n", "on"},    {"it", "se", "on"},
+};
+
+// 17b: "would" agreed with its subject, then "not": the negation verb in
+// that person ("minä olisin ei" + "mennä" gives "minä en menisi").
+struct ConditionalNegation {
+  const char* auxiliary;
+  const char* negation;
+};
+constexpr ConditionalNegation kConditionalNegations[] = {
+    {"olisin", "en"}, {"olisit", "et"}, {"olisimme", "emme"}, {"olisitte", "ette"}, {"olisivat", "eiv\xE4t"},
 };
 
 }  // namespace
@@ -243,7 +275,8 @@ bool RunSubjectRules() {
   //     The verb's source word stands before the noun, or before its
   //     article or demonstrative ("this song": "t\xE4st\xE4 laulusta"), and
   //     "wait" before its "for".
-  if (WordClass < 3 && SI > 4 && TI > 2 && (Tail("03") || Tail("8888") || Tail("05"))) {
+  if (WordClass < 3 && SI > 4 && TI > 2 && (Tail("03") || Tail("8888") || Tail("05") || Tail("88"))) {
+    const bool after_word = (Tail("03") || Tail("8888") || Tail("05")).is_true();
     int k;
     k = -2;
     const DemonstrativeRow* demonstrative = nullptr;
@@ -259,10 +292,15 @@ bool RunSubjectRules() {
     if ((SI + k > 2).is_true()) before = LCase(Sr(k - 2));
     // "Wait a moment": a length of time is no object ("Odota hetki").
     const bool duration = InList(LCase(Sr(0)), " moment minute minutes second seconds while ").is_true();
+    const enfi::Government* government = GovernmentBefore(verb, before);
+    // (A phrase that holds the verb and its preposition in one slot, "she is
+    // afraid of" "hän pelkää", is the verb: "Hän pelkää pimeää.")
+    const bool joined_in_phrase = government != nullptr && government->particle != nullptr &&
+                                  (verb == government->particle && Tail("88")).is_true();
     const bool after_verb =
-        !duration && (demonstrative ? (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
-                                    : (Tail("03") || Tail("8888")).is_true());
-    const Governed governs = ObjectCase(GovernmentBefore(verb, before));
+        !duration && (demonstrative ? after_word && (Tail("05") || Tail("88")).is_true() && (k == -4 || k == -6)
+                                    : (Tail("03") || Tail("8888")).is_true() || joined_in_phrase);
+    const Governed governs = ObjectCase(government);
     core::RuleSite* site = governs == Governed::kElative    ? &k2gElative
                            : governs == Governed::kIllative  ? &k2gIllative
                            : governs == Governed::kPartitive ? &k2gPartitive
@@ -354,12 +392,15 @@ bool RunSubjectRules() {
   //     noun's verb ("03") or a subject pronoun's ("8888"); a name or
   //     "home" is none, nor a word before an article ("lives outside the
   //     city").
+  // (2p also after a pronoun and an adverb of frequency: "I never drink
+  // milk.", "She often drinks coffee.")
   bool before_article = false;
   if (SI + 2 <= SourceTokenCount) before_article = InList(LCase(Sr(2)), " a an the ").is_true();
   if (WordClass < 3 && PluralFlag == 0 && SI > 2 && TI > 2 && !before_article && (Tail("03") || Tail("8888"))) {
     if (RULE("2p", !InList(LCase(Sr(-2)), kDeterminers) && !BeginsWithCapital(CasedSourceWord) &&
                        Tr(0) != "koti" && !Contains(Tr(-2), " ") && !InList(Tr(-2), kOllaForms) &&
-                       (Tail("03") || InList(LCase(Sr(-4)), " i you he she it we they ")))) {
+                       (Tail("03") || InList(LCase(Sr(-4)), " i you he she it we they ") ||
+                        AfterPronounAndAdverb()))) {
       Inflect(TI, 1, 7);
       return AppendAndLeave("01");
     }
@@ -439,6 +480,29 @@ bool RunSubjectRules() {
       return AppendAndLeave("01");
     }
   }
+  // 2ba: "I want that book." gives "Minä haluan tuon kirjan.": a
+  //      demonstrative between the verb and its object ("that" read as
+  //      "tuo" or as the conjunction "että") takes the genitive with it,
+  //      its adjective too ("näin tuon ison koiran").
+  if ((Tail("8888") || Tail("8805")) && TI > 6 && PluralFlag == 0 && (WordClass < 3 || WordClass == 5)) {
+    for (const DemonstrativeGenitive& row : kDemonstrativeGenitives) {
+      if (!(LCase(Sr(-2)) == row.english && Tr(-2) == row.finnish).is_true()) continue;
+      // (Not a time: "this week" after a verb says when.)
+      // (Or after a question's verb and its subject: "N\xE4itk\xF6 sin\xE4 t\xE4m\xE4n elokuvan?")
+      const Text opener = LCase(LeadingWord(T(1)));
+      const bool question_subject = InList(Tr(-4), kObjectSubjects).is_true() &&
+                                    (EndsWith(opener, "ko") || EndsWith(opener, "k\xF6")).is_true();
+      if (RULE("2ba", Tr(-1) == " " && Tr(-3) == " " && (InList(Tr(-6), kObjectSubjects) || question_subject) &&
+                          !InList(LCase(Sr(0)), kTimeNouns) &&
+                          !Contains(Tr(-4), " ") && !InList(Tr(-4), kOllaForms) &&
+                          !(WordClass == 5 && EndsWith(Tr(0), "n")))) {
+        Tr(-2) = row.genitive;
+        Inflect(TI, 1, 1);
+        return AppendAndLeave("01");
+      }
+      break;
+    }
+  }
   // 2d: "Did you see" + "the dog": the object of a question with "do",
   //     "does" or "did" takes the genitive, "Näitkö sinä koiran?"; what
   //     one has stays as it is, "Onko sinulla kynä?".
@@ -455,8 +519,23 @@ bool RunSubjectRules() {
   //     genitive takes it too and joins it, "ison koiran"; "hänellä on
   //     punainen" + "car" is no object.
   if (Tail("01") && TI > 4 && PluralFlag == 0 && WordClass < 3) {
+    // 2c.n: after a negated verb both are partitive: "en n\xE4hnyt isoa" +
+    //       "dog" gives "isoa koiraa", "en ostanut t\xE4t\xE4" + "book"
+    //       "t\xE4t\xE4 kirjaa".
+    if (RULE("2c.n", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " &&
+                         (EndsWith(Tr(-2), "a") || EndsWith(Tr(-2), "\xE4")) &&
+                         (InList(LCase(Sr(-4)), " a an the ") || InList(LCase(Sr(-2)), " this that ")) &&
+                         !Contains(Tr(-4), " ") && !Contains(Tr(-2), " ") && !EndsWith(CasedSourceWord, "'s") &&
+                         !InList(LCase(Sr(0)), kTimeNouns) && NegationBefore(4, 8))) {
+      Paradigm(1, TI);
+      Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(7);
+      TI = TI - 2;
+      return kLeave;
+    }
     if (RULE("2c", InList(codeR(-4), " 03 88 ") && Tr(-1) == " " && EndsWith(Tr(-2), "n") &&
-                       !EndsWith(Tr(-2), "nen") && InList(LCase(Sr(-4)), " a an the ") &&
+                       !EndsWith(Tr(-2), "nen") &&
+                       (InList(LCase(Sr(-4)), " a an the that this ") ||
+                        (InList(LCase(Sr(-2)), " this that ") && !InList(LCase(Sr(0)), kTimeNouns))) &&
                        !InList(Tr(-4), kOllaForms) && !Contains(Tr(-4), " ") && !Contains(Tr(-2), " "))) {
       Paradigm(1, TI);
       Tr(-2) = Tr(-2) + " " + Stem(TI) + FormTable(1);
@@ -480,9 +559,29 @@ bool RunSubjectRules() {
                                 Tr(-3) == " " && Tr(-4) != "" && !BeginsWith(Tr(-4), "ei ") &&
                                 !Contains(Tr(-4), " "))
                                    .is_true();
-    Text adverb;
+    Text adverb, dictionary;
     adverb = Tr(-4);
+    dictionary = Tr(0);
+    const bool past = (Tense > 0).is_true();
     BuildFinnishVerbPhrase();
+    // 3b: "I never smoke." gives "Minä en koskaan polta.", not "Ei koskaan
+    //     minä poltan.": a negative adverb ("ei koskaan") that the entry's
+    //     rule 25 put before the pronoun goes after it, its "ei" in the
+    //     pronoun's person, and the verb is the connegative ("he eivät
+    //     koskaan tulleet" in the past).
+    Text negation;
+    bool plural = false;
+    if (WordDoneFlag > 0 && (SourceIndex > 4 && TI > 4).is_true() &&
+        RULE("3b", BeginsWith(adverb, "ei ") && InList(LCase(Sr(-4)), " i you he she it we they ") &&
+                       Tr(-3) == " " && Tr(-1) == " " && !Contains(dictionary, ",") &&
+                       (EndsWith(LeadingWord(dictionary), "a") || EndsWith(LeadingWord(dictionary), "\xE4")) &&
+                       NegationOfPronoun(Tr(-2), negation, plural))) {
+      Tr(0) = dictionary;
+      WriteConnegative(past, plural);
+      Tr(-4) = Tr(-2);
+      Tr(-2) = negation + Mid(adverb, 3);
+      return kLeave;
+    }
     if (adverb_before && WordDoneFlag > 0 &&
         RULE("3a", Tr(-4) == adverb && Tr(-3) == " " && Tr(-1) == " " && Tr(0) != "" && !Contains(Tr(0), " "))) {
       MovedAdverbSlot = TI - 4;
@@ -579,6 +678,15 @@ bool RunSubjectRules() {
       Tr(-2) = "olisi";
       SetCodesR(-4, "8888");
     }
+    if (Tr(-2) == "ei") {
+      for (const ConditionalNegation& row : kConditionalNegations) {
+        if (!(Tr(-4) == row.auxiliary).is_true() || !RULE("17b", true)) continue;
+        Tr(-4) = row.negation;
+        Tr(-2) = "olisi";
+        SetCodesR(-4, "8888");
+        break;
+      }
+    }
   }
   // 18: "yli" after a verb stands after its noun.
   if (GATED(Misses(0) || (CodesEnd("03") && WordIs("yli")), "18", Tail("03") && Tr(0) == "yli")) WordClass = 61;
@@ -617,8 +725,10 @@ bool RunSubjectRules() {
   if (GATED(Misses(0) || SourceCapital(0), "24", !Contains(Tr(0), " ") && BeginsWithCapital(Sr(0)) && TI > 2)) CapitaliseR(0);
   // 25: "milloin" in a statement is "kun".
   if (GATED(LastSourceMisses() || WordIs("milloin"), "25", S(SourceTokenCount) != "?" && Tr(0) == "milloin" && TI > 2)) Tr(0) = "kun";
-  // 26: a conjunction after an absorbed word is absorbed.
-  if (GATED(ClassIs(8) && CodesEnd("88"), "26", Tail("88") && WordClass == 8)) return AppendAndLeave("88");
+  // 26: a conjunction after an absorbed word is absorbed (not a
+  //     postposition before its noun: "Hän istui minun vieressäni.").
+  if (GATED(ClassIs(8) && CodesEnd("88"), "26", Tail("88") && WordClass == 8) && !PostpositionBeforeItsNoun())
+    return AppendAndLeave("88");
   // 27: "... of talo": "of" after an absorbed word is "from".
   if (GATED(ClassBelow(3) && CodesEnd("8891"), "27", Tail("8891") && WordClass < 3)) {
     SetCodesR(-2, "90");

@@ -86,7 +86,10 @@ bool RunPastVerbsAndNumerals() {
   }
   // 9: "Dogs bark": "koirat haukkuvat".
   if (GATED(ClassHistory.str() == "0103", "9", H == "0103")) {
-    if (RULE("9a", Mid(G, 1, 2) == "pl" && Mid(G, 3, 2) != "pp")) {
+    // (Guard: only a verb still in its dictionary form; one the verb phrase
+    // already wrote stays: "Lapset pelaavat talon takana.", not "pelavät".)
+    if (RULE("9a", Mid(G, 1, 2) == "pl" && Mid(G, 3, 2) != "pp" &&
+                       (EndsWith(T(TI - 2), "a") || EndsWith(T(TI - 2), "\xE4")))) {
       Paradigm(1, T(TI - 4));
       Text ending;
       ending = "vät"_w;

@@ -3,6 +3,7 @@
 // noun, a verb or an adjective by what stands around it ("two cats": a
 // plural noun; "it will": a noun before "will"; "see them": a verb before
 // an object pronoun) and taken only in that class.
+#include "rules_en_fi/government.h"
 #include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.class1"
@@ -20,6 +21,14 @@ LookUpRow kFirstRows[] = {
      Accept::kBelow3, kPlural},
     // 3: "of the cars" after "of" and a noun: a plural noun.
     {TRANSFER_ROW("3"), [] { return Last("9101") && WordEnds("s"); }, ":1", Accept::kBelow3, kPlural},
+    // 4a: "He always smokes.": after a third-person pronoun and an adverb
+    //     of frequency, a verb in "s" ("polttaa", not "savuja").
+    {TRANSFER_ROW("4a"),
+     [] {
+       return Then(WordEnds("s") && SI > 4, InList(LCase(S(SI - 2)), enfi::kFrequencyAdverbs) &&
+                                                 InList(LCase(S(SI - 4)), " he she it "));
+     },
+     ":3", Accept::kAs3, kDone2 | kPlural},
     // 4: after an absorbed word, a plural noun.
     {TRANSFER_ROW("4"), [] { return Last("88") && WordEnds("s"); }, ":1", Accept::kBelow3, kPlural},
     // 5: "two cats": a plural noun after a number.

@@ -3,12 +3,19 @@
 // words as "laulamassa" or "laulaminen", a Finnish auxiliary before an -ing
 // verb absorbed into it, irregular pasts through their base form, and
 // genitives in "'s".
+#include "rules_en_fi/government.h"
 #include "rules_en_fi/transfer/transfer.h"
 
 #define PARLENTO_RULE_GROUP "en-fi.transfer.context"
 
 namespace parlento::transfer {
 namespace {
+
+// The words after which a verb is in its base form: the modals, "do" and
+// the infinitive's "to".
+constexpr const char* kBaseAfter =
+    " would will can could must should might may shall wouldn't won't can't couldn't mustn't shouldn't"
+    " do does did don't doesn't didn't to ";
 
 // The one place name and the one city name that are also ordinary words:
 // "in Reading" stays "Reading", "Bath" stays "Bath".
@@ -84,6 +91,15 @@ LookUpRow kEveryWordRows[] = {
        return Then(SI > 4 && Last("8888"), InList(LCase(S(SI - 4)), " i you we they he she ") &&
                                                !InList(LCase(S(SI - 2)), kAuxiliaries) && S(SI + 1) != " " &&
                                                CurrentWord != "home");
+     },
+     ":1", Accept::kBelow3, kDone2},
+    // 8b: "She often drinks milk.": the same with an adverb of frequency
+    //     between the pronoun and its verb ("maitoa", not "lypsää").
+    {TRANSFER_ROW("8b"),
+     [] {
+       return Then(SI > 6 && Last("8888"), InList(LCase(S(SI - 4)), enfi::kFrequencyAdverbs) &&
+                                               InList(LCase(S(SI - 6)), " i you we they he she ") &&
+                                               S(SI + 1) != " " && CurrentWord != "home");
      },
      ":1", Accept::kBelow3, kDone2},
     // 9: after a postposition, a noun.
@@ -321,6 +337,18 @@ bool RunContextLookUps(WordCall& c) {
   ReadIrregularVerbForms(c.irregular_found);
   if (RULE("26", c.irregular_found > 0)) {
     LE(":3");
+    // 26a: "would come", "would not put": after a modal or a form of "do"
+    //      (and "not") a form that is also the base is the base ("tulisi",
+    //      never "tultu"; "panisi", never "pani").
+    if ((Tense > 0 && SI > 2).is_true()) {
+      Text before;
+      before = LCase(S(SI - 2));
+      if ((before == "not" && SI > 4).is_true()) before = LCase(S(SI - 4));
+      if (RULE("26a", InList(before, kBaseAfter))) {
+        Tense = 0;
+        IrregularFormCode = 0;
+      }
+    }
     if (FoundAs(3).is_true()) return kEnd;
   }
   STEP("27");

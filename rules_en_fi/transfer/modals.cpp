@@ -5,6 +5,8 @@
 // or a genitive ("the apples": "omena", plural).
 #include "rules_en_fi/transfer/transfer.h"
 
+#include "rules_en_fi/government.h"
+
 #define PARLENTO_RULE_GROUP "en-fi.transfer.modal"
 
 namespace parlento::transfer {
@@ -27,6 +29,11 @@ bool RunModalsAndDeterminers(WordCall& c) {
   // 2: "can swim": after a modal or "to", a verb. (Read only after a first
   //    word: else every first word was a verb.)
   if ((SI > 2).is_true() && RULE("2", InList(S(SI - 2), " to can will must could would should might "))) {
+    // 2a: "would like": the sense of "want" (haluaisin), not "pitää".
+    if (LCase(S(SI - 2)) == "would") {
+      const char* sense = enfi::SenseAfterWould(CurrentWord);
+      if (RULE("2a", sense != nullptr)) CurrentWord = sense;
+    }
     LE(":3");
     if (FoundAs(3).is_true()) return Done(c, 2);
   }

@@ -110,7 +110,9 @@ bool phrases::RunVerbInfinitiveRules(VerbPhrase& v) {
         Absorb(2);
         return v.Done("03");
       }
-      if (RULE("5a", enfi::TakesFirstInfinitive(LCase(S(SourceBeforeTo()))))) {
+      const Num governing = SourceBeforeTo();
+      const Text before = (governing > 2).is_true() ? LCase(S(governing - 2)) : Text();
+      if (RULE("5a", enfi::TakesFirstInfinitive(LCase(S(governing)), before))) {
         T(TI - 2) = "";
         Absorb(2);
         return v.Done("03");

@@ -6,6 +6,8 @@
 // before the verb; a previous word found as a form ending in " been".
 #include "rules_en_fi/verb/verb.h"
 
+#include "core/gate_words.h"
+
 #define PARLENTO_RULE_GROUP "en-fi.verb.phrase.E"
 
 namespace parlento {
@@ -30,6 +32,22 @@ ProgressiveRow kProgressive[] = {
     {{PARLENTO_RULE_GROUP, "10.han", __LINE__}, "hän"_w, "keep", "hän "_w},
     {{PARLENTO_RULE_GROUP, "10.she", __LINE__}, "she", "keep", "hän "_w},
     {{PARLENTO_RULE_GROUP, "10.it", __LINE__}, "it", "keep", "se "},
+};
+
+struct ConditionalRow {
+  core::RuleSite site;
+  const char* auxiliary;
+  const char* ending;
+};
+
+// E5a: "would" agreed with its subject ("minä olisin") before a verb: the
+// verb takes the conditional and that person's ending ("menisin").
+ConditionalRow kConditionalPersons[] = {
+    {{PARLENTO_RULE_GROUP, "5a.olisin", __LINE__}, "olisin", "n"},
+    {{PARLENTO_RULE_GROUP, "5a.olisit", __LINE__}, "olisit", "t"},
+    {{PARLENTO_RULE_GROUP, "5a.olisimme", __LINE__}, "olisimme", "mme"},
+    {{PARLENTO_RULE_GROUP, "5a.olisitte", __LINE__}, "olisitte", "tte"},
+    {{PARLENTO_RULE_GROUP, "5a.olisivat", __LINE__}, "olisivat", "vat"},
 };
 
 }  // namespace
@@ -77,6 +95,20 @@ bool phrases::RunVerbPerfectRules(VerbPhrase& v) {
       T(TI - 2) = "";
       Absorb(2);
       return v.Done("03");
+    }
+  }
+  // 5a: "minä olisin" + a verb: "minä menisin"; "olisin" emptied. (Gated
+  //     on the auxiliary's first letters: most words are no "olis...".)
+  if (TI > 2) {
+    if (core::TextBegins(T(TI - 2), "olis")) {
+      for (ConditionalRow& row : kConditionalPersons) {
+        if (core::Fire(row.site, T(TI - 2) == row.auxiliary)) {
+          Conjugate(TI, 7, row.ending);
+          T(TI - 2) = "";
+          Absorb(2);
+          return v.Done("03");
+        }
+      }
     }
   }
   // 6: "minä olisi" + a verb: the conditional; " olisi" dropped.

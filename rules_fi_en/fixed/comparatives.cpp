@@ -2,6 +2,8 @@
 // and the English comparative. Rows, one reader each.
 #include "engine/fixed_comparatives.h"
 
+#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "core/cp1252.h"
@@ -91,20 +93,41 @@ bool EndsWith(const std::string& s, std::string_view end) {
   return s.size() >= end.size() && s.compare(s.size() - end.size(), end.size(), end) == 0;
 }
 
+// The tables' texts in Windows-1252, converted once.
+template <class Row, std::size_t N, class Field>
+std::array<std::string, N> Converted(const Row (&rows)[N], Field field) {
+  std::array<std::string, N> out;
+  for (std::size_t i = 0; i < N; ++i) out[i] = cp1252::FromUtf8(rows[i].*field);
+  return out;
+}
+const auto& Endings() {
+  static const auto endings = Converted(kEndings, &EndingRow::ending);
+  return endings;
+}
+const auto& StemEnds() {
+  static const auto ends = Converted(kStems, &StemRow::stem_end);
+  return ends;
+}
+const auto& AdjectiveEnds() {
+  static const auto ends = Converted(kStems, &StemRow::adjective_end);
+  return ends;
+}
+
 }  // namespace
 
 std::vector<ComparativeReading> ComparativeReadings(const std::string& lower) {
   std::vector<ComparativeReading> readings;
-  for (const EndingRow& e : kEndings) {
-    const std::string ending = cp1252::FromUtf8(e.ending);
+  for (std::size_t k = 0; k < std::size(kEndings); ++k) {
+    const EndingRow& e = kEndings[k];
+    const std::string& ending = Endings()[k];
     if (lower.size() < ending.size() + 2 || !EndsWith(lower, ending)) continue;
     const std::string stem = lower.substr(0, lower.size() - ending.size());
     // A single "i" before the ending is a superlative's ("suurimman",
     // "pienimpiä"); "kalliimpi" and "kauniimpi" are comparatives.
     if (stem.size() >= 2 && stem.back() == 'i' && stem[stem.size() - 2] != 'i') continue;
-    for (const StemRow& s : kStems) {
-      const std::string from = cp1252::FromUtf8(s.stem_end);
-      const std::string to = cp1252::FromUtf8(s.adjective_end);
+    for (std::size_t r = 0; r < std::size(kStems); ++r) {
+      const std::string& from = StemEnds()[r];
+      const std::string& to = AdjectiveEnds()[r];
       if (!EndsWith(stem, from) || stem.size() < from.size() + 1) continue;
       readings.push_back({stem.substr(0, stem.size() - from.size()) + to, e.plural, e.genitive, e.adverb});
     }
@@ -113,10 +136,15 @@ std::vector<ComparativeReading> ComparativeReadings(const std::string& lower) {
 }
 
 bool HasComparativeEnding(const std::string& lower) {
-  for (const EndingRow& e : kEndings) {
-    const std::string ending = cp1252::FromUtf8(e.ending);
+  // (Only a word ending as one of the endings ends can.)
+  static const std::array<bool, 256> last_letters = [] {
+    std::array<bool, 256> out{};
+    for (const std::string& ending : Endings()) out[static_cast<unsigned char>(ending.back())] = true;
+    return out;
+  }();
+  if (lower.empty() || !last_letters[static_cast<unsigned char>(lower.back())]) return false;
+  for (const std::string& ending : Endings())
     if (lower.size() >= ending.size() + 2 && EndsWith(lower, ending)) return true;
-  }
   return false;
 }
 
@@ -163,12 +191,15 @@ std::string EnglishComparative(const std::string& gloss) {
 }
 
 bool ComparesWithKuin(const std::string& lower) {
-  for (const char* word : kComparisonWords)
-    if (lower == cp1252::FromUtf8(word)) return true;
-  for (const EndingRow& e : kEndings) {
-    const std::string ending = cp1252::FromUtf8(e.ending);
+  static const auto words = [] {
+    std::array<std::string, std::size(kComparisonWords)> out;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = cp1252::FromUtf8(kComparisonWords[i]);
+    return out;
+  }();
+  for (const std::string& word : words)
+    if (lower == word) return true;
+  for (const std::string& ending : Endings())
     if (lower.size() >= ending.size() + 3 && EndsWith(lower, ending)) return true;
-  }
   return false;
 }
 
@@ -179,10 +210,13 @@ namespace parlento::fixed {
 bool IsConditionalForm(const std::string& lower) {
   // "olisin", "tulisit", "olisi", "menisimme", "olisivat" (UTF-8 here).
   static constexpr const char* kEndings[] = {"isin", "isit", "isi", "isimme", "isitte", "isivat", "isivät"};
-  for (const char* ending : kEndings) {
-    const std::string e = cp1252::FromUtf8(ending);
+  static const auto endings = [] {
+    std::array<std::string, std::size(kEndings)> out;
+    for (std::size_t i = 0; i < out.size(); ++i) out[i] = cp1252::FromUtf8(kEndings[i]);
+    return out;
+  }();
+  for (const std::string& e : endings)
     if (lower.size() >= e.size() + 2 && EndsWith(lower, e)) return true;
-  }
   return false;
 }
 

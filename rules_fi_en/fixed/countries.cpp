@@ -2,11 +2,13 @@
 // data/fixed/countries_fi_en.inc, and the case endings their forms take.
 #include "engine/fixed_countries.h"
 
+#include <array>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "core/cp1252.h"
+#include "core/word_map.h"
 
 namespace parlento::fixed {
 namespace {
@@ -82,9 +84,11 @@ const std::vector<Ending>& Endings() {
 
 // The words of the countries and languages in small letters, each with its
 // capital.
-const std::unordered_map<std::string, std::string>& CapitalWords() {
-  static const std::unordered_map<std::string, std::string> words = [] {
-    std::unordered_map<std::string, std::string> m;
+using CapitalMap = core::WordMap<std::string>;
+
+const CapitalMap& CapitalWords() {
+  static const CapitalMap words = [] {
+    CapitalMap m;
     auto add = [&m](const std::string& english) {
       for (std::size_t at = 0; at < english.size();) {
         std::size_t end = english.find(' ', at);
@@ -125,7 +129,7 @@ void CapitaliseCountryWords(std::string& sentence) {
     while (end < sentence.size() && IsLetter(sentence[end])) ++end;
     // Only a word that begins with a small letter can need its capital.
     if (cp1252::Lower(static_cast<unsigned char>(sentence[at])) == static_cast<unsigned char>(sentence[at])) {
-      const auto it = words.find(sentence.substr(at, end - at));
+      const auto it = words.find(std::string_view(sentence).substr(at, end - at));
       if (it != words.end()) sentence.replace(at, end - at, it->second);
     }
     at = end;
@@ -140,10 +144,13 @@ bool IsLanguageNoun(const std::string& lower) {
       "kieli", "kielen", "kieltä", "kielenä", "kielellä", "kielessä", "kielestä", "kieleen", "kieleksi",
       "kielet", "kielten", "kieliä", "kielissä", "kielistä", "kieliin", "kielillä",
       "kieleni", "kielesi", "kielensä", "kielemme", "kielenne", "kieltään", "kieltäni", "kieltäsi"};
-  for (const std::string& form : kForms) {
-    const std::string f = cp1252::FromUtf8(form);
+  static const std::vector<std::string> forms = [] {
+    std::vector<std::string> out;
+    for (const std::string& form : kForms) out.push_back(cp1252::FromUtf8(form));
+    return out;
+  }();
+  for (const std::string& f : forms)
     if (lower.size() >= f.size() && lower.compare(lower.size() - f.size(), f.size(), f) == 0) return true;
-  }
   return false;
 }
 
@@ -154,22 +161,43 @@ bool IsCountryWord(const Text& english) {
   return CapitalWords().count(lower) > 0;
 }
 
+namespace {
+
+// The stems by their first letter, each with its row, in the rows' order:
+// a word is compared only with the stems it can begin with.
+struct StemOfRow {
+  const Row* row;
+  const std::string* stem;
+};
+const std::array<std::vector<StemOfRow>, 256>& StemsByFirstLetter() {
+  static const auto stems = [] {
+    std::array<std::vector<StemOfRow>, 256> by_first;
+    for (const Row& row : Rows())
+      for (const std::string& stem : row.stems) by_first[static_cast<unsigned char>(stem[0])].push_back({&row, &stem});
+    return by_first;
+  }();
+  return stems;
+}
+
+}  // namespace
+
 bool FindCountryForm(const std::string& lower, CountryForm& form) {
-  for (const Row& row : Rows()) {
-    for (const std::string& stem : row.stems) {
-      if (lower.size() < stem.size() || lower.compare(0, stem.size(), stem) != 0) continue;
-      const std::string_view rest = std::string_view(lower).substr(stem.size());
-      // "suomi" and "suome" are both stems: "Suomi" is the first's plain form,
-      // and "suomea" the second's partitive.
-      for (const Ending& ending : Endings()) {
-        if (rest != ending.text) continue;
-        form = CountryForm{row.country, row.language, ending.preposition};
-        form.local = ending.form == Case::kLocal;
-        form.partitive = ending.form == Case::kPartitive;
-        form.translative = ending.form == Case::kTranslative;
-        form.genitive = ending.form == Case::kGenitive;
-        return true;
-      }
+  if (lower.empty()) return false;
+  for (const StemOfRow& entry : StemsByFirstLetter()[static_cast<unsigned char>(lower[0])]) {
+    const Row& row = *entry.row;
+    const std::string& stem = *entry.stem;
+    if (lower.size() < stem.size() || lower.compare(0, stem.size(), stem) != 0) continue;
+    const std::string_view rest = std::string_view(lower).substr(stem.size());
+    // "suomi" and "suome" are both stems: "Suomi" is the first's plain form,
+    // and "suomea" the second's partitive.
+    for (const Ending& ending : Endings()) {
+      if (rest != ending.text) continue;
+      form = CountryForm{row.country, row.language, ending.preposition};
+      form.local = ending.form == Case::kLocal;
+      form.partitive = ending.form == Case::kPartitive;
+      form.translative = ending.form == Case::kTranslative;
+      form.genitive = ending.form == Case::kGenitive;
+      return true;
     }
   }
   return false;

@@ -7,6 +7,8 @@
 #include <unordered_set>
 
 #include "core/cp1252.h"
+#include "core/word_map.h"
+#include "core/word_shape.h"
 
 namespace parlento::fixed {
 namespace {
@@ -21,8 +23,10 @@ constexpr SourceRow kExpressions[] = {
 };
 
 struct Table {
-  std::unordered_map<std::string, FixedExpression> by_phrase;
-  std::unordered_set<std::string> last_words;
+  core::WordMap<FixedExpression> by_phrase;
+  core::WordSet last_words;
+  // The shapes of the last words: most words are passed over by them.
+  core::ShapeTable<4096> last_shapes;
 };
 
 const Table& TheTable() {
@@ -34,7 +38,9 @@ const Table& TheTable() {
       if (phrase.starts_with("= ")) phrase.erase(1, 1);
       // The first row of an expression wins.
       t.by_phrase.emplace(phrase, FixedExpression{Text(cp1252::FromUtf8(r.english)), r.word_class});
-      t.last_words.insert(phrase.substr(phrase.rfind(' ') + 1));
+      const std::string last = phrase.substr(phrase.rfind(' ') + 1);
+      t.last_shapes.Add(last);
+      t.last_words.insert(last);
     }
     return t;
   }();
@@ -49,12 +55,13 @@ const FixedExpression* FindFixedExpression(std::string_view phrase, bool whole) 
     const auto alone = t.by_phrase.find("=" + std::string(phrase));
     if (alone != t.by_phrase.end()) return &alone->second;
   }
-  const auto it = t.by_phrase.find(std::string(phrase));
+  const auto it = t.by_phrase.find(phrase);
   return it == t.by_phrase.end() ? nullptr : &it->second;
 }
 
 bool MayEndFixedExpression(std::string_view lowered) {
-  return TheTable().last_words.count(std::string(lowered)) > 0;
+  const Table& t = TheTable();
+  return t.last_shapes.MayBeAsTyped(lowered) && t.last_words.count(lowered) > 0;
 }
 
 }  // namespace parlento::fixed

@@ -12,6 +12,7 @@
 #include "core/rules.h"
 #include "core/state.h"
 #include "core/text_sentence.h"
+#include "finnish/verb_forms.h"
 
 #define PARLENTO_RULE_GROUP "fi.fixed.government"
 
@@ -28,6 +29,38 @@ constexpr SourceRow kRows[] = {
 #include "data/fixed/government_fi_en.inc"
 };
 
+// A verb and its object noun that take other English together.
+struct CollocationSource {
+  const char* verb;
+  const char* noun;
+  const char* verb_english;
+  const char* noun_english;
+};
+constexpr CollocationSource kCollocationRows[] = {
+#include "data/fixed/collocations_fi_en.inc"
+};
+
+struct Collocation {
+  std::string verb_english;
+  std::string noun_english;
+};
+
+const std::unordered_map<std::string, Collocation>& Collocations() {
+  static const std::unordered_map<std::string, Collocation> table = [] {
+    std::unordered_map<std::string, Collocation> t;
+    for (const CollocationSource& r : kCollocationRows)
+      t.emplace(cp1252::FromUtf8(r.verb) + "|" + cp1252::FromUtf8(r.noun), Collocation{r.verb_english, r.noun_english});
+    return t;
+  }();
+  return table;
+}
+
+const Collocation* FindCollocation(const std::string& verb, const std::string& noun) {
+  const auto& t = Collocations();
+  const auto it = t.find(verb + "|" + noun);
+  return it == t.end() ? nullptr : &it->second;
+}
+
 const std::unordered_map<std::string, GovernmentRow>& Table() {
   static const std::unordered_map<std::string, GovernmentRow> table = [] {
     std::unordered_map<std::string, GovernmentRow> t;
@@ -43,6 +76,7 @@ const std::unordered_set<std::string>& GoverningWords() {
   static const std::unordered_set<std::string> words = [] {
     std::unordered_set<std::string> w;
     for (const SourceRow& r : kRows) w.insert(cp1252::FromUtf8(r.headword));
+    for (const CollocationSource& r : kCollocationRows) w.insert(cp1252::FromUtf8(r.verb));
     return w;
   }();
   return words;
@@ -156,6 +190,18 @@ std::string Lower(const std::string& s) {
   return out;
 }
 
+// Lower(Trim(t).str()) in one copy: the text without its outer blanks, in
+// small letters.
+std::string LowerTrimmed(const Text& t) {
+  const std::string& s = t.str();
+  const std::size_t b = s.find_first_not_of(' ');
+  if (b == std::string::npos) return std::string();
+  const std::size_t e = s.find_last_not_of(' ');
+  std::string out(e - b + 1, '\0');
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = static_cast<char>(cp1252::Lower(static_cast<unsigned char>(s[b + i])));
+  return out;
+}
+
 // The words that a class-9 gloss may open with, as the case's preposition
 // ("to me", "from me", "of it").
 constexpr std::string_view kGlossPrepositions[] = {"to ", "from ", "of ", "about ", "for ", "at ", "with ", "in ", "on ", "by "};
@@ -170,6 +216,86 @@ std::string ObjectPronoun(const std::string& english) {
   for (const auto& pair : kObjects)
     if (lower == pair[0]) return std::string(pair[1]);
   return "";
+}
+
+// Words of time and degree that leave a verb alone ("Lähden huomenna
+// aamulla.", "Muutamme ensi vuonna."), and the subject pronouns.
+// UTF-8 here: converted where they are read.
+constexpr const char* kFreeWords[] = {
+    "huomenna", "pian", "nyt", "heti", "kohta", "tänään", "eilen", "ensi", "viime", "ensin", "myöhemmin",
+    "aikaisin", "aikaisemmin", "ajoissa", "jo", "taas", "vihdoin", "ehkä", "varmaan", "kai", "jälleen", "aina",
+    "usein", "joskus", "myöhään", "kello", "klo", "tänä", "tällä", "ylihuomenna", "juuri", "vasta", "vielä",
+    "sitten", "kuitenkin", "myös", "minä", "sinä", "hän", "me", "te", "he", "se", "ne",
+};
+
+// Words that are a goal before the verb ("Minne lähdet?").
+// UTF-8 here: converted where they are read.
+constexpr const char* kGoalWords[] = {
+    "minne", "mihin", "sinne", "tänne", "tuonne", "kotiin", "ulos", "kauas", "takaisin", "mukaan", "pois",
+    "jonnekin", "muualle",
+};
+
+std::unordered_set<std::string> Converted(const char* const* from, std::size_t n) {
+  std::unordered_set<std::string> out;
+  for (std::size_t i = 0; i < n; ++i) out.insert(cp1252::FromUtf8(from[i]));
+  return out;
+}
+
+bool IsFreeWord(const std::string& w) {
+  static const std::unordered_set<std::string> words = Converted(kFreeWords, std::size(kFreeWords));
+  if (words.count(w) != 0) return true;
+  // A number; a word of time in the adessive or the essive ("aamulla",
+  // "viikolla", "vuonna", "maanantaina").
+  if (!w.empty() && std::string_view("0123456789").find(w[0]) != std::string_view::npos) return true;
+  return Ends(w, "lla") || Ends(w, "ll\xE4") || Ends(w, "na") || Ends(w, "n\xE4");
+}
+
+// Words that end a clause when they open the next one.
+bool OpensClause(const std::string& w) {
+  static constexpr std::string_view kConjunctions[] = {"ja", "mutta", "kun", "ett\xE4", "koska", "jos", "tai",
+                                                       "vaan", "vaikka", "kuin", "jotta", "joka", "mik\xE4"};
+  for (std::string_view c : kConjunctions)
+    if (w == c) return true;
+  return false;
+}
+
+bool IsGoalWord(const std::string& w) {
+  static const std::unordered_set<std::string> words = Converted(kGoalWords, std::size(kGoalWords));
+  return words.count(w) != 0;
+}
+
+// The verb at source slot `si` stands alone in its clause: after it only
+// words of time, before it no goal and no word in a local case.
+bool VerbStandsAlone(long long si) {
+  if (SourceTokenCount.bad()) return false;
+  const long long last = SourceTokenCount.Int();
+  for (long long at = si + 2; at <= last; at += 2) {
+    const Text& separator = S(Num(at - 1)).get();
+    if (separator.bad() || separator.str().find_first_of(",;:") != std::string::npos) break;
+    const Text& word = S(Num(at)).get();
+    if (word.bad()) return false;
+    const std::string lower = Lower(word.str());
+    if (lower.empty() || OpensClause(lower)) break;
+    // A phrase joined into one token counts by its words ("ensi viikolla").
+    for (std::size_t from = 0; from <= lower.size();) {
+      std::size_t blank = lower.find(' ', from);
+      if (blank == std::string::npos) blank = lower.size();
+      if (!IsFreeWord(lower.substr(from, blank - from))) return false;
+      from = blank + 1;
+    }
+  }
+  for (long long at = si - 2; at >= 1; at -= 2) {
+    const Text& separator = S(Num(at + 1)).get();
+    if (separator.bad() || separator.str().find_first_of(",;:") != std::string::npos) break;
+    const Text& word = S(Num(at)).get();
+    if (word.bad()) return false;
+    const std::string lower = Lower(word.str());
+    if (OpensClause(lower)) break;
+    if (IsGoalWord(lower)) return false;
+    const std::string c = CaseOfForm(lower, lower);
+    if (c == "ill" || c == "all" || c == "ela") return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -202,6 +328,9 @@ std::string CaseOfForm(const std::string& lower, const std::string& headword) {
   for (std::string_view p : {"minua", "sinua", "h\xE4nt\xE4", "meit\xE4", "teit\xE4", "heit\xE4", "sit\xE4",
                              "t\xE4t\xE4", "tuota", "niit\xE4", "n\xE4it\xE4"})
     if (w == p) return "par";
+  // "siitä" and "siihen", whose endings the rules below do not read.
+  if (w == "siit\xE4") return "ela";
+  if (w == "siihen" || w == "t\xE4h\xE4n") return "ill";
   // The third infinitive ("ottamassa", "syömään") is a verb's form, no case
   // of a noun.
   // (A noun's own form, its headword and an ending, is none: "lomasta".)
@@ -268,8 +397,46 @@ void ApplyGovernment() {
   // A fixed expression joined into one token ("hetken päästä") has its own
   // English.
   if (typed.bad() || typed.str().empty() || typed.str().find(' ') != std::string::npos) return;
-  std::string headword = LookedUpForm.bad() ? std::string() : Lower(Trim(LookedUpForm).str());
+  std::string headword = LookedUpForm.bad() ? std::string() : LowerTrimmed(LookedUpForm);
   const std::string finnish_case = CaseOfForm(Lower(typed.str()), headword.empty() ? Lower(typed.str()) : headword);
+  // 6: a verb and its object noun that take other English together:
+  //    "katsomme televisiota" -- "we watch television", not "look at";
+  //    "näytä minulle tie" -- "show me the way". (Asked only of a noun in
+  //    the object's case, a verb of the table within reach.)
+  // (An object in "-een" of a noun in "-e" reads as an illative:
+  // "teki virheen" -- "made a mistake".)
+  if (!headword.empty() && WordClass == 1 && (finnish_case.empty() || finnish_case == "par" || finnish_case == "ill")) {
+    for (long long back = 2; back <= 2 * kReach; back += 2) {
+      const long long at = si - back;
+      if (at < 1) break;
+      const Text& separator = S(Num(at + 1)).get();
+      if (separator.bad() || separator.str().find_first_of(",;:") != std::string::npos) break;
+      const Governor* verb = nullptr;
+      // (A question in -ko/-kö comes finished as a ready phrase: "Soitatko
+      // kitaraa?" -- "Do you play the guitar?".)
+      for (const Governor& g : governors)
+        if (g.source == at && !g.headword.empty()) verb = &g;
+      if (verb == nullptr) continue;
+      const Collocation* pair = FindCollocation(verb->headword, headword);
+      if (pair != nullptr && RULE("6", Tri(true))) {
+        PendingWord = "";
+        if (!pair->noun_english.empty()) T(TI) = Text(pair->noun_english);
+        Text english;
+        english = T(Num(verb->target));
+        if (!pair->verb_english.empty() && !english.bad()) {
+          std::string text = english.str();
+          if (ReplaceEnglishVerb(text, verb->gloss, pair->verb_english)) T(Num(verb->target)) = Text(text);
+        }
+        // A goal in the illative keeps the preposition its verb asks for:
+        // "siirtyi uuteen työhön" -- "moved to a new job".
+        if (finnish_case != "ill" || FindGovernment(verb->headword, finnish_case) == nullptr) return;
+        break;
+      }
+      // An adjective of the object may stand between: "teimme hyvän
+      // päätöksen".
+      if (verb->verb) break;
+    }
+  }
   if (finnish_case.empty()) return;
   // The nearest governing word of the clause with a row for the case.
   const Governor* governor = nullptr;
@@ -411,7 +578,7 @@ bool GovernedByWordBefore() {
   for (const Governor& g : governors) {
     if (g.source != si - 2 || g.headword.empty() || g.verb) continue;
     const Text& typed = S(SourceIndex).get();
-    const std::string headword = LookedUpForm.bad() ? std::string() : Lower(Trim(LookedUpForm).str());
+    const std::string headword = LookedUpForm.bad() ? std::string() : LowerTrimmed(LookedUpForm);
     return !typed.bad() && !headword.empty() && Lower(typed.str()) != headword;
   }
   return false;
@@ -427,8 +594,14 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
     for (Governor& g : governors) g = Governor{};
   }
   if (LookedUpForm.bad() || gloss.bad()) return;
-  const std::string headword = Lower(Trim(LookedUpForm).str());
-  if (headword.empty() || GoverningWords().count(headword) == 0) return;
+  std::string headword = LowerTrimmed(LookedUpForm);
+  if (headword.empty()) return;
+  // A verb's form the dictionary holds whole governs as its verb does: "En
+  // välitä hänestä." -- "I do not care about him" ("välitä" of "välittää").
+  if (GoverningWords().count(headword) == 0 && (word_class == 3).is_true()) {
+    if (const std::string* verb = verb_forms::VerbOfPresentStem(headword)) headword = *verb;
+  }
+  if (GoverningWords().count(headword) == 0) return;
   // The verb of the gloss without the words a question or the person put
   // before it: "do you hold" -- "hold".
   static constexpr std::string_view kBefore[] = {"do", "does", "did", "i", "you", "we", "he", "she", "it", "they",
@@ -448,6 +621,20 @@ void NoteGoverningWord(const Text& gloss, const Num& source, const Num& word_cla
   }
   Governor& g = governors[next_governor++ % kRemembered];
   g = Governor{source.Int(), TargetIndex.Int(), headword, verb, (word_class == 3).is_true()};
+  // 7: a verb with nothing but words of time in its clause takes its
+  //    English of the row "-": "Muutan ensi vuonna." -- "I will move next
+  //    year", "Bussi lähtee pian." -- "The bus leaves soon". ("Lähdetään!"
+  //    keeps "let's go".)
+  if (!g.verb) return;
+  const GovernmentRow* alone = FindGovernment(headword, "-");
+  if (alone == nullptr || alone->verb.str().empty()) return;
+  Text english;
+  english = T(TargetIndex);
+  if (english.bad() || Lower(english.str()).find("let's") != std::string::npos) return;
+  if (RULE("7", Tri(VerbStandsAlone(g.source)))) {
+    std::string text = english.str();
+    if (ReplaceEnglishVerb(text, g.gloss, alone->verb.str())) T(TargetIndex) = Text(text);
+  }
 }
 
 }  // namespace parlento::fixed

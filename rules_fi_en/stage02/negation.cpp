@@ -53,8 +53,10 @@ bool RunNegation() {
   // 6: " his " inside a phrase: " the ".
   STEP("6");
   ReplaceInWord(" his ", " the ");
-  // 7: "lukiessa" with "as" pending: "while reading".
-  if (GATED(slots.Misses(0) || PendingIs("as"), "7", PendingWord == "as" && Right(Tr(0), 3) == "ing" && EndsInOneOf(CasedSourceWord, " na nä "_cp, 2))) {
+  // 7: "lukiessa" with "as" pending: "while reading". Guarded: a noun in
+  //    -ing is no verb form ("iltana", "aamuna" glossed "evening",
+  //    "morning": "Sinä iltana hän tuli." gave "You while evening").
+  if (GATED(slots.Misses(0) || PendingIs("as"), "7", PendingWord == "as" && Right(Tr(0), 3) == "ing" && WordClass != 1 && EndsInOneOf(CasedSourceWord, " na nä "_cp, 2))) {
     PendingWord = "while";
     WordClass = 3;
   }

@@ -4,6 +4,7 @@
 // glosses chosen for the wrong reading are put right.
 #include "rules_fi_en/stage03/stage03.h"
 
+#include "finnish/verb_forms.h"
 #include "rules_fi_en/list_parts.h"
 
 #define PARLENTO_RULE_GROUP "fi-en.stage03.negation"
@@ -53,7 +54,10 @@ bool FixGlossRules() {
   if (GATED(slots.Misses(0) || (NumIs(PluralFlag, 0) && slots.WordIs("do")), "19", Tr(0) == "do" && PluralFlag == 0)) {
     const Tri person = InList(PendingWord, " i you we ") || BeginsWith(PendingWord, "i ") ||
                        BeginsWith(PendingWord, "you ") || BeginsWith(PendingWord, "we ");
-    if (!Holds(Tense > 0 || person)) Tr(0) = "does";
+    // Nor where the Finnish ending names another person: "Me teemme sen.".
+    const verb_forms::Reading* form = Sr(0).get().bad() ? nullptr : verb_forms::Find(LCase(Sr(0).get()).str());
+    const bool other_person = form != nullptr && *form->subject != '\0';
+    if (!Holds(Tense > 0 || person) && !other_person) Tr(0) = "does";
   }
   // 20: "tuli" glossed "came": "come" in the past.
   if (GATED(slots.WordIs("came"), "20", Tr(0) == "came")) {

@@ -60,14 +60,79 @@ TEST_F(EnFiStage01RealData, Sentences) {
   ExpectSentences(kSentences, Direction::kEnglishToFinnish);
 }
 
+// Finnish negates with the negation verb in the subject's person; an
+// adverb of frequency ("never", "often") beside it keeps its place and the
+// verb its connegative, in statements and questions alike.
+TEST_F(EnFiStage01RealData, NegationBesideAnAdverbAndInQuestions) {
+  const SentenceRow rows[] = {
+      {"'never' after a pronoun", "I never smoke.", "Minä en koskaan polta."},
+      {"'never' in the past, plural", "They never came.", "He eivät koskaan tulleet."},
+      {"'never' and a mass object in the partitive", "She never eats meat.", "Hän ei koskaan syö lihaa."},
+      {"an adverb between 'not' and the verb", "I do not often drink coffee.", "Minä en usein juo kahvia."},
+      {"a negative question", "Doesn't he smoke?", "Eikö hän polta?"},
+      {"a negative question in the past, plural", "Didn't we win?", "Emmekö me voittaneet?"},
+      {"after a pronoun and an adverb, a verb in 's'", "He always smokes.", "Hän polttaa aina."},
+      {"after a pronoun, an adverb and a verb, a noun", "She often drinks milk.", "Hän juo usein maitoa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A name typed with its capital is found as itself, not as the plural of a
+// word ("James", not "jams").
+TEST_F(EnFiStage01RealData, ANameInSIsNoPlural) {
+  const SentenceRow rows[] = {
+      {"as the subject", "James is here.", "James on täällä."},
+      {"as the object", "I met James.", "Minä tapasin Jamesin."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
 // "that" before a noun is the demonstrative "tuo", after a verb of saying
 // or knowing the conjunction "että".
 TEST_F(EnFiStage01RealData, ThatBeforeANoun) {
   const SentenceRow rows[] = {
       {"a noun subject", "That man is here.", "Tuo mies on täällä."},
-      {"after a verb of thinking", "I think that men are tall.", "ajattelen että "},
+      {"after a verb of thinking", "I think that men are tall.", "ajattelen, että "},
   };
   ExpectSentences(rows, Direction::kEnglishToFinnish, Expect::kPart);
+}
+
+// A demonstrative before a whole object takes the genitive with it and
+// with its adjective.
+TEST_F(EnFiStage01RealData, ADemonstrativeBeforeAWholeObject) {
+  const SentenceRow rows[] = {
+      {"'that' and a noun", "I bought that car.", "Minä ostin tuon auton."},
+      {"'that', an adjective and a noun", "I saw that big dog.", "Minä näin tuon ison koiran."},
+      {"'this'", "We bought this house.", "Me ostimme tämän talon."},
+      {"a verb of the elative keeps its case", "I like this house.", "Minä pidän tästä talosta."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// A postposition follows its noun, in the genitive, after a verb too; a
+// pronoun before it is in the genitive and the postposition takes its
+// suffix.
+TEST_F(EnFiStage01RealData, PostpositionsFollowTheirNoun) {
+  const SentenceRow rows[] = {
+      {"after a noun's verb", "The children play behind the house.", "Lapset pelaavat talon takana."},
+      {"after a pronoun's verb", "I sat behind the door.", "Minä istuin oven takana."},
+      {"a phrase of two words", "The cat sleeps next to the dog.", "Kissa nukkuu koiran vieressä."},
+      {"'through'", "We walked through the forest.", "Me kävelimme metsän läpi."},
+      {"a pronoun", "She sat next to me.", "Hän istui minun vieressäni."},
+      {"a pronoun of the third person", "We live near them.", "Me asumme heidän lähellään."},
+      {"'it' takes no suffix", "The ball is under it.", "Pallo on sen alla."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
+}
+
+// "be afraid of" is the verb "pelätä", whose object is partitive.
+TEST_F(EnFiStage01RealData, AfraidOfIsAVerbWithThePartitive) {
+  const SentenceRow rows[] = {
+      {"a pronoun subject, a singular object", "I am afraid of the water.", "Minä pelkään vettä."},
+      {"a noun subject", "My sister is afraid of cats.", "Sisareni pelkää kissoja."},
+      {"a plural subject", "The children are afraid of the dog.", "Lapset pelkäävät koiraa."},
+  };
+  ExpectSentences(rows, Direction::kEnglishToFinnish);
 }
 
 // What a verb or adjective governs is one table, read by the rules of object
@@ -200,7 +265,7 @@ TEST_F(EnFiStage01RealData, FormsOnTheirOwnCutAndHarmony) {
       {"'give me' in the past", "She gave me a book.", "antoi minulle"},
       {"'-veri' on the cut of its cell", "I know many guys.", "kavereita", "fi.paradigm.nominal.a", "7"},
       {"'monta' on its own cut", "Science has turned many problems into ideas.", "monen", "fi.paradigm.nominal.d", "28"},
-      {"'mikä tahansa' inflects its first word", "You did not write anything.", "minkä tahansa", "fi.paradigm.nominal.e", "39c"},
+      {"'mikä tahansa' inflects its first word", "You did not write anything.", "mitä tahansa", "fi.paradigm.nominal.e", "39c"},
       {"'viime' is not inflected", "His wife died last week.", "viime viikko", "fi.paradigm.nominal.e", "39d"},
       {"an adjective before its noun keeps its base form", "The first day was hard.", "Ensimmäinen päivä",
        "en-fi.stage01.suffixes", "2a"},

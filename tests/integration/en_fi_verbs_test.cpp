@@ -134,8 +134,8 @@ const SentenceRow kRelativeClauses[] = {
     {"object relative with a third person kept", "The book that he wrote is good.",
      "Kirja, jonka hän kirjoitti, on hyvä."},
     // After a noun of saying or knowing "that" stays "että".
-    {"that after a noun of knowing (its comma still missing)", "I have the feeling that he is here.",
-     "Minulla on tunne että hän on täällä."},
+    {"that after a noun of knowing, with its comma", "I have the feeling that he is here.",
+     "Minulla on tunne, että hän on täällä."},
 };
 
 const SentenceRow kQuestions[] = {

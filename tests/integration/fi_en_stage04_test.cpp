@@ -22,7 +22,7 @@ const SentenceRow kRows[] = {
     {"'are not' is split into an auxiliary and a negation", "He eivät ole täällä.", "They are not here.",
      "fi-en.stage04.negation-split", "1"},
     {"a plural before 'kuin' takes 'as'", "Ota niin monta persikkaa kuin haluat.",
-     "Take so many peaches as you want.", "fi-en.stage04.merges-agreement", "7a"},
+     "Take as many peaches as you want.", "fi-en.stage04.merges-agreement", "7a"},
     {"'its' after a verb is 'it'", "Olen kuullut sen.", "I have heard it.",
      "fi-en.stage04.pending-words", "21"},
     // (The seventh stage's opening steps then strip the leading "a " of

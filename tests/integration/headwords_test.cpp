@@ -121,7 +121,7 @@ const SentenceRow kReadings[] = {
     {"luulen: I + luulla", "Luulen niin.", "I think so."},
     {"kirkossa: in + kirkko", "Hän on kirkossa.", "He is at church."},
     {"kerro: the imperative", "Kerro minulle.", "Tell me."},
-    {"haluaa: wants", "Tom haluaa lähteä.", "Tom wants to go."},
+    {"haluaa: wants", "Tom haluaa lähteä.", "Tom wants to leave."},
     // The persons of olla held whole carry their subject, also where the
     // sentence preparation dropped the pronoun.
     {"olen: I am", "Olen väsynyt.", "I am tired."},

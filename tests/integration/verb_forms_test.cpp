@@ -1,7 +1,7 @@
 // Every form of the commonest Finnish verbs that the paradigm builder makes
 // (the persons of the present, the past and the conditional, the third
-// persons, the plural imperative, -kaamme and the present passive), each
-// translated alone, finds its verb as the headword (what
+// persons, the plural imperative, -kaamme, -koon and -koot, the present and
+// the past passive), each translated alone, finds its verb as the headword (what
 // `parlento-cli --lemmas` prints). A form the dictionary holds whole as a
 // verb ("saa", "voi") is its own headword and counts as found. The forms
 // still read as another word are printed by name; the test fails when fewer
@@ -13,6 +13,7 @@
 #include <string>
 
 #include "core/cp1252.h"
+#include "core/text_sentence.h"
 #include "engine/translate_api.h"
 #include "finnish/verb_forms.h"
 #include "tests/support/real_data.h"
@@ -22,7 +23,7 @@ namespace {
 
 using namespace test_support;
 
-constexpr int kFloor = 9908;
+constexpr int kFloor = 11480;
 
 class VerbForms : public WithRealData {};
 
@@ -58,6 +59,19 @@ TEST_F(VerbForms, EveryFormOfTheCommonVerbsFindsItsVerb) {
   std::cout << right << " of " << total << " forms find their verb; the others:\n" << wrong;
   EXPECT_GT(total, 5000) << "the paradigm builder made too few forms: are its tables loaded?";
   EXPECT_GE(right, kFloor);
+}
+
+// The second infinitive with a possessive ending finds its verb, whatever
+// other word its shape also fits ("tullessani" is no form of "tulli",
+// "syödessämme" none of "syöte").
+TEST_F(VerbForms, TheSecondInfinitiveFindsItsVerb) {
+  const std::pair<const char*, const char*> kRows[] = {
+      {"lukiessani", "lukea"},     {"tullessani", "tulla"},    {"syödessämme"_cp, "syödä"_cp},
+      {"odottaessasi", "odottaa"}, {"juostessaan", "juosta"}, {"tehdessään"_cp, "tehdä"_cp},
+  };
+  for (const auto& [form, verb] : kRows) {
+    EXPECT_EQ(HeadwordOf(form).first, verb) << cp1252::ToUtf8(form);
+  }
 }
 
 }  // namespace

@@ -30,7 +30,8 @@ struct FormsRow {
 };
 
 // Genitive, genitive plural, nominative plural, partitive plural, singular
-// stem, plural stem, partitive, illative, illative plural.
+// stem, plural stem (on the weak grade: "kaupoissa", "pöydillä"), partitive,
+// illative, illative plural.
 TEST_F(WordForms, NounCaseTable) {
   const FormsRow rows[] = {
       {"talo", "talon/talojen/talot/taloja/talo/taloi/taloa/taloon/taloihin"},
@@ -42,13 +43,13 @@ TEST_F(WordForms, NounCaseTable) {
       {"lukuvuosi", "lukuvuoden/lukuvuosien/lukuvuodet/lukuvuosia/lukuvuode/lukuvuosi/lukuvuotta/lukuvuoteen/lukuvuosiin"},
       {"vesi", "veden/vesien/vedet/vesiä/vede/vesi/vettä/veteen/vesiin"},
       {"kymmenen", "kymmenen/kymmenien/kymmenet/kymmeniä/kymmene/kymmeni/kymmentä/kymmeneen/kymmeniin"},
-      {"kauppa", "kaupan/kauppojen/kaupat/kauppoja/kaupa/kauppoi/kauppaa/kauppaan/kauppoihin"},
+      {"kauppa", "kaupan/kauppojen/kaupat/kauppoja/kaupa/kaupoi/kauppaa/kauppaan/kauppoihin"},
       {"mikä", "minkä/minkä/mitkä/mitä/mi/mi/mitä/mihin/mihin"},
       {"jokin", "jonkin/joidenkin/jotkin/joitakin/jo/joi/jotakin/johonkin/joihinkin"},
-      {"kaupunki", "kaupungin/kaupunkien/kaupungit/kaupunkeja/kaupungi/kaupunkei/kaupunkia/kaupunkiin/kaupunkeihin"},
+      {"kaupunki", "kaupungin/kaupunkien/kaupungit/kaupunkeja/kaupungi/kaupungei/kaupunkia/kaupunkiin/kaupunkeihin"},
       {"käsi", "käden/käsien/kädet/käsiä/käde/käsi/kättä/käteen/käsiin"},
       {"lapsi", "lapsen/lasten/lapset/lapsia/lapse/lapsi/lasta/lapseen/lapsiin"},
-      {"pöytä", "pöydän/pöytien/pöydät/pöytiä/pöydä/pöyti/pöytää/pöytään/pöytiin"},
+      {"pöytä", "pöydän/pöytien/pöydät/pöytiä/pöydä/pöydi/pöytää/pöytään/pöytiin"},
       {"tunti", "tunnin/tuntien/tunnit/tunteja/tunni/tuntei/tuntia/tuntiin/tunteihin"},
       {"puu", "puun/puiden/puut/puita/puu/pui/puuta/puuhun/puihin"},
   };

@@ -130,6 +130,24 @@ bool RunBlockP() {
       return Try(static_cast<int>(word.size()), verb->c_str()) && KeepVerb();
     }
   }
+  // P1h: the second infinitive with a possessive ending: "lukiessani" --
+  //      "when I am reading", "puhuessaan" -- "when speaking"; the
+  //      clause rules of the English weigh it against the main verb.
+  if (word.size() > 8 && word.find("ess") != std::string::npos) {
+    const verb_forms::SecondInfinitive* second = verb_forms::SecondInfinitiveOf(word);
+    if (second != nullptr && RULE("P1h", Tri(true))) {
+      if (!Try(static_cast<int>(word.size()), second->headword.c_str())) return false;
+      if (!KeepVerb()) return false;
+      IngFormFlag = 1;
+      g_analysis_calls.make_ing_form();
+      IngFormFlag = 0;
+      const std::string possessor = second->possessor;
+      const char* subject = possessor == "i" ? "I am " : possessor == "you" ? "you are " : possessor == "we" ? "we are " : "";
+      T(TargetIndex) = "when " + Text(subject) + T(TargetIndex);
+      WordClass = *subject ? 81 : 8;
+      return true;
+    }
+  }
   const verb_forms::Reading* reading = verb_forms::Find(word);
   if (reading != nullptr && InList(LCase(S(SourceIndex - 2)), " ei en et emme ette eiv\xE4t \xE4l\xE4 ").is_true()) reading = nullptr;
   // A present passive is read here only first in its sentence ("Mennään
@@ -181,6 +199,16 @@ bool RunBlockP() {
       case Kind::kConditionalThird:
         PendingWord = "would";
         break;
+      case Kind::kPassivePast:
+        // P1i: "Kokous pidettiin eilen." -- "The meeting was held
+        //      yesterday.": the past passive, found by its form where the
+        //      consonant grade hides the verb.
+        if (RULE("P1i", Tri(true))) {
+          Tense = 2;
+          PendingWord = "was";
+        }
+        return true;
+      case Kind::kImperativeThird:
       case Kind::kImperativeWe:
         PendingWord = reading->subject;
         break;

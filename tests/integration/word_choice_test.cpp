@@ -1,0 +1,87 @@
+// Word choice on the real data of the build: the English a Finnish verb
+// takes alone or with its object noun, the sense a form selects, and fixed
+// expressions that are a whole sentence. Each row names the rule that must
+// fire; where the rest of the sentence is other stages' work (articles), the
+// row checks the part the rule makes.
+#include <gtest/gtest.h>
+
+#include "engine/translate_api.h"
+#include "tests/support/real_data.h"
+
+namespace parlento {
+namespace {
+
+using namespace test_support;
+
+class WordChoice : public WithRealData {};
+
+// A verb with nothing but words of time after it takes its sense alone; a
+// goal or an object keeps the other.
+const SentenceRow kVerbAlone[] = {
+    {"lähteä alone: leave", "Meidän bussi lähtee pian.", "Our bus will leave soon.", "fi.fixed.government", "7"},
+    {"lähteä alone, in the past", "Juna lähti ajoissa.", "The train left on time.", "fi.fixed.government", "7"},
+    {"muuttaa alone: move", "Muutan ensi vuonna.", "I will move next year.", "fi.fixed.government", "7"},
+    {"muuttaa with a goal: move to", "Muutimme kaupunkiin.", "We moved to the city."},
+    {"lähteä with a goal keeps go", "Lähden kotiin.", "I go home."},
+    {"muuttaa with an object keeps change", "Muutin mieleni.", "I changed my mind."},
+    {"the passive first in a sentence keeps let's go", "Lähdetään!", "Let's go!"},
+};
+
+TEST_F(WordChoice, AVerbAloneTakesItsSenseAlone) { ExpectSentences(kVerbAlone); }
+
+// A verb and its object noun that take other English together.
+const SentenceRow kCollocations[] = {
+    {"katsoa with a film: watch", "Katsoin elokuvan eilen.", "I watched", "fi.fixed.government", "6"},
+    {"katsoa with television, in the partitive: watch, no 'at'", "Katsomme televisiota.", "We watch ",
+     "fi.fixed.government", "6"},
+    {"kysyä with tie: the way", "Kysyin tietä.", "I asked the way.", "fi.fixed.government", "6"},
+    {"näyttää with tie after the receiver: show the way", "Näytä minulle tie.", "Show me the way.",
+     "fi.fixed.government", "6"},
+    {"soittaa with an instrument: play", "Soitan pianoa.", "I play the piano.", "fi.fixed.government", "6"},
+    {"tehdä with a decision: make", "Teimme päätöksen.", "We made", "fi.fixed.government", "6"},
+    {"an adjective of the object between: make", "Teimme hyvän päätöksen.", "We made", "fi.fixed.government", "6"},
+    {"an object in -een of a noun in -e: make", "Hän teki virheen.", "He made", "fi.fixed.government", "6"},
+    {"a question form of the verb: play", "Soitatko kitaraa?", "Do you play the guitar?", "fi.fixed.government", "6"},
+    {"a goal in the illative keeps its verb's preposition", "Hän siirtyi uuteen työhön.", "moved to ",
+     "fi.fixed.government", "6"},
+    {"työ got: a job", "Sain uuden työn.", "I got a new job."},
+    {"katsoa with a person keeps look at", "Hän katsoi meitä.", "He looked at us."},
+    {"soittaa with a receiver keeps call", "Soitan sinulle huomenna.", "I will call you tomorrow."},
+};
+
+TEST_F(WordChoice, AVerbAndItsObjectTakeTheirEnglishTogether) { ExpectSentences(kCollocations, Direction::kFinnishToEnglish, Expect::kPart); }
+
+// Forms and expressions that choose a sense of their own.
+const SentenceRow kSenses[] = {
+    {"a past of maata reaches the verb, not the noun's form held whole", "Hän makasi sängyssä.", "He lay in bed.",
+     "lexicon.lookup", "sense.2b"},
+    {"a present of maata", "Koira makaa lattialla.", "The dog lies on the floor.", "lexicon.lookup", "sense.2b"},
+    {"the partitive maata itself stays the noun", "Viisi maata osallistui.", "Five countries participated."},
+    {"a one-word sentence that is an expression: a goodbye", "Nähdään!", "See you!", "perword.open", "3a"},
+    {"a question the expression made keeps its own verb", "Oletko samaa mieltä?", "Do you agree?"},
+    {"an olla question without an expression still takes be", "Olivatko he kotona?", "Were they at home?"},
+    {"ajoissa: on time", "Kaikki tulivat ajoissa.", "Everyone came on time."},
+    {"a negative form held whole governs as its verb: care about", "En välitä hänestä.", "I do not care about him."},
+    {"siitä governed: talk about it", "Älä puhu siitä.", "Don't talk about it."},
+    {"an expression longer than the one in it", "Älä välitä siitä.", "Don't worry about it."},
+};
+
+TEST_F(WordChoice, AFormOrAnExpressionChoosesItsSense) { ExpectSentences(kSenses); }
+
+// A pronoun in the partitive before a comparative, and "as many ... as".
+const SentenceRow kComparisons[] = {
+    {"a partitive pronoun before the comparative: than", "Hän on minua vanhempi.", "He is older than me."},
+    {"the chain's subject form of the pronoun", "Olemme heitä nopeampia.", "We are faster than them."},
+    {"a comma after the comparative stays after the pronoun", "Hän on minua vanhempi, mutta pienempi.",
+     "He is older than me, but smaller."},
+    {"niin monta ... kuin", "Minulla on niin monta kirjaa kuin sinulla.", "I have as many books as you."},
+    {"yhtä monta ... kuin", "Minulla on yhtä monta kirjaa kuin sinulla.", "I have as many books as you."},
+    {"yhtä paljon ... kuin with a pronoun of the adessive", "Hänellä on yhtä paljon rahaa kuin minulla.",
+     "He has as much money as me."},
+    {"a comparative without a pronoun before it is left alone", "Kesä on lämpimämpi kuin talvi.", "warmer than winter."},
+};
+
+TEST_F(WordChoice, ComparisonsTakeThanAndAs) { ExpectSentences(kComparisons, Direction::kFinnishToEnglish, Expect::kPart); }
+
+}  // namespace
+}  // namespace parlento
