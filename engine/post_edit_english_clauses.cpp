@@ -1978,7 +1978,10 @@ bool QuantityWords(const Source& src, English& e) {
     if (paljon && q == "lot" && !after_a) {
       e.words.insert(e.words.begin() + static_cast<long>(k), k == 0 ? "A" : "a");
       e.words[++k] = "lot";
-      if (k + 1 < e.words.size() && SmallWord(e.words[k + 1]) && e.words[k + 1] != "of") {
+      // Before a comparative it stays "a lot": "paljon enemmän", "a lot more".
+      if (k + 1 < e.words.size() && SmallWord(e.words[k + 1]) &&
+          !In(e.words[k + 1], {"of", "more", "less", "better", "worse", "fewer", "too", "earlier", "later",
+                               "longer", "faster", "bigger", "older", "easier", "harder"})) {
         e.words.insert(e.words.begin() + static_cast<long>(k + 1), "of");
       }
       changed = true;
